@@ -1,0 +1,13 @@
+-- Cluster-wide roles. Application users are login roles that belong to
+-- `usuarios`, which holds the right to work in the branch schemas. `sistema`
+-- only runs the account lock.
+select not exists (select 1 from pg_roles where rolname = 'usuarios') as falta_usuarios \gset
+\if :falta_usuarios
+  create role usuarios nologin;
+\endif
+
+select not exists (select 1 from pg_roles where rolname = 'sistema') as falta_sistema \gset
+\if :falta_sistema
+  create role sistema login;
+\endif
+alter role sistema with login password :'clave_sistema';

@@ -1,0 +1,36 @@
+#ifndef FOUNDATION_CURRENCY_H
+#define FOUNDATION_CURRENCY_H
+
+#include <fx.h>
+
+// A money amount as typed in an amount field: read with comma thousands
+// separators, written rounded half-up to cents with separators.
+class CurrencyField {
+public:
+  CurrencyField() = default;
+  CurrencyField(double amount) : monto(amount) {}
+  CurrencyField(const FXString& text) { set(text); }
+  CurrencyField(const CurrencyField&) = default;
+
+  CurrencyField& operator=(double amount) {
+    monto = amount;
+    return *this;
+  }
+  CurrencyField& operator=(const CurrencyField&) = default;
+  CurrencyField& operator=(const FXString& text) {
+    set(text);
+    return *this;
+  }
+
+  void set(const FXString& text);
+  FXString get() const;
+  FXString asString() const { return get(); }
+  operator FXString() const { return get(); }
+  double asDouble() const { return monto; }
+  operator double() const { return monto; }
+
+private:
+  double monto = 0.0;
+};
+
+#endif

@@ -1,0 +1,63 @@
+#include "foundation/dialogos.h"
+
+#include "foundation/engine.h"
+
+namespace {
+
+Respondedor* respondedorActual = nullptr;
+
+FXuint cajaReal(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo,
+                const FXString& texto) {
+  FXApp* app = FXApp::instance();
+  switch (tipo) {
+    case TipoCaja::Error:
+      return owner ? FXMessageBox::error(owner, opciones, titulo.text(), "%s", texto.text())
+                   : FXMessageBox::error(app, opciones, titulo.text(), "%s", texto.text());
+    case TipoCaja::Advertencia:
+      return owner ? FXMessageBox::warning(owner, opciones, titulo.text(), "%s", texto.text())
+                   : FXMessageBox::warning(app, opciones, titulo.text(), "%s", texto.text());
+    case TipoCaja::Informacion:
+      return owner ? FXMessageBox::information(owner, opciones, titulo.text(), "%s", texto.text())
+                   : FXMessageBox::information(app, opciones, titulo.text(), "%s", texto.text());
+    case TipoCaja::Pregunta:
+      break;
+  }
+  return owner ? FXMessageBox::question(owner, opciones, titulo.text(), "%s", texto.text())
+               : FXMessageBox::question(app, opciones, titulo.text(), "%s", texto.text());
+}
+
+FXuint caja(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo,
+            const FXString& texto) {
+  if (respondedorActual) return respondedorActual->caja(tipo, opciones, titulo, texto);
+  return cajaReal(tipo, owner, opciones, titulo, texto);
+}
+
+}  // namespace
+
+void instalaRespondedor(Respondedor* respondedor) { respondedorActual = respondedor; }
+
+FXuint mensajeError(FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto) {
+  return caja(TipoCaja::Error, owner, opciones, titulo, texto);
+}
+
+FXuint mensajeAdvertencia(FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto) {
+  return caja(TipoCaja::Advertencia, owner, opciones, titulo, texto);
+}
+
+FXuint mensajeInformacion(FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto) {
+  return caja(TipoCaja::Informacion, owner, opciones, titulo, texto);
+}
+
+FXuint pregunta(FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto) {
+  return caja(TipoCaja::Pregunta, owner, opciones, titulo, texto);
+}
+
+FXuint ejecutaModal(FXDialogBox& dialogo, FXuint placement) {
+  if (respondedorActual) return respondedorActual->ejecuta(dialogo);
+  return dialogo.execute(placement);
+}
+
+void reportaFalla(FXWindow* owner, const std::exception& falla) {
+  Engine::RollBackTransaction();
+  mensajeError(owner, MBOX_OK, "Error en Validación", falla.what());
+}

@@ -1,0 +1,17 @@
+#ifndef FOUNDATION_LAUNCHER_H
+#define FOUNDATION_LAUNCHER_H
+
+#include <fx.h>
+
+#include <vector>
+
+// Starts a program found on PATH with exactly these arguments, in the
+// background and without a shell, so no character of an argument can run a
+// command. False when the program is not found or cannot be started.
+bool lanzaPrograma(const std::vector<FXString>& argumentos);
+
+// Opens a web page, a PDF or a spreadsheet with the first viewer of its kind
+// found on PATH. False when none is found.
+bool fxexecute(FXString path);
+
+#endif

@@ -1,0 +1,70 @@
+#include "foundation/loginstate.h"
+
+PGconn* conn = nullptr;
+PGresult* res = nullptr;
+PGconn* connR = nullptr;
+bool bLocal = true;
+bool IsConectado = false;
+char Version[21] = "0.0.7";
+char glogin[21];
+char gsucursal[80];
+char gsMsgServidor[512];
+char gHost[51];
+char gPort[6];
+char gPortR[6];
+char pgUserR[21];
+char pgPasswdR[21];
+char pghostr[41];
+char dbNamer[21];
+char pgesquemar[21];
+char formatocuenta[25];
+
+char serie_user[3];
+char gcuentacaja[25];
+int gReportesLaser;
+char gLetraChicaLaser[51] = "\x1b(10U\x1b&k2S";
+
+char gsucid[5];
+char gnombrecaja[81];
+int gCalculaISRInversion;
+double gInversionExenta;
+char gccpresidente[51];
+char gccvicepresidente[51];
+char gccoficial[51];
+char gccanalista[51];
+char gccsecretario[51];
+int gBonificaEnPagoPuntual;
+double gPorcentajeBonifica;
+int gPreguntaPeriodo;
+int gSabana;
+double gIVA;
+int gReciboConQuery;
+int gAltaSucursales;
+int gOrdenAval;
+char gVersion[21];
+int gRetiraReciprocidad;
+int gNivel;
+int gModificarInversion;
+int gFormatoPoliza;
+long gCiudadMexID;
+int gfoliopdf;
+int gretirainteresinversion;
+double gPorIde;
+double gIdeExento;
+int gModificaTasas;
+int gInteresAmortiza;
+int gComisioncredito;
+double gPorcomision;
+int gNconcurrencias;
+int gdiaspagoinversion;
+int gperiodopagoinversion;
+int gabonointeres;
+int gManejochequegrupal;
+int gManejoPagoAmortizacion;
+int gusomultisucursal;
+int gManejoplazoinversion;
+char gclientesocio[11];
+int gModificarprestamo;
+int gDesglosaideIN;
+
+PGconn* connEnUso() { return bLocal ? conn : connR; }

@@ -1,0 +1,93 @@
+#ifndef FOUNDATION_LOGINSTATE_H
+#define FOUNDATION_LOGINSTATE_H
+
+#include <libpq-fe.h>
+
+// What the login leaves for every part of the program: the connections, the
+// current result, who is connected and where, and the company and per-user
+// parameters that the login copies into memory. Texts are fixed-width, as
+// the columns they come from.
+
+// Connections and identity.
+extern PGconn* conn;
+extern PGresult* res;
+extern PGconn* connR;
+extern bool bLocal;
+extern bool IsConectado;
+extern char Version[21];
+extern char glogin[21];
+extern char gsucursal[80];
+extern char gsMsgServidor[512];
+extern char gHost[51];
+extern char gPort[6];
+extern char gPortR[6];
+extern char pgUserR[21];
+extern char pgPasswdR[21];
+extern char pghostr[41];
+extern char dbNamer[21];
+extern char pgesquemar[21];
+extern char formatocuenta[25];
+
+// Per-user parameters.
+extern char serie_user[3];
+extern char gcuentacaja[25];
+extern int gReportesLaser;
+extern char gLetraChicaLaser[51];
+
+// Company parameters.
+extern char gsucid[5];
+extern char gnombrecaja[81];
+extern int gCalculaISRInversion;
+extern double gInversionExenta;
+extern char gccpresidente[51];
+extern char gccvicepresidente[51];
+extern char gccoficial[51];
+extern char gccanalista[51];
+extern char gccsecretario[51];
+extern int gBonificaEnPagoPuntual;
+extern double gPorcentajeBonifica;
+extern int gPreguntaPeriodo;
+extern int gSabana;
+extern double gIVA;
+extern int gReciboConQuery;
+extern int gAltaSucursales;
+extern int gOrdenAval;
+extern char gVersion[21];
+extern int gRetiraReciprocidad;
+extern int gNivel;
+extern int gModificarInversion;
+extern int gFormatoPoliza;
+extern long gCiudadMexID;
+extern int gfoliopdf;
+extern int gretirainteresinversion;
+extern double gPorIde;
+extern double gIdeExento;
+extern int gModificaTasas;
+extern int gInteresAmortiza;
+extern int gComisioncredito;
+extern double gPorcomision;
+extern int gNconcurrencias;
+extern int gdiaspagoinversion;
+extern int gperiodopagoinversion;
+extern int gabonointeres;
+extern int gManejochequegrupal;
+extern int gManejoPagoAmortizacion;
+extern int gusomultisucursal;
+extern int gManejoplazoinversion;
+extern char gclientesocio[11];
+extern int gModificarprestamo;
+extern int gDesglosaideIN;
+
+// The connection record statements run on: the linked branch's while a
+// branch link is active, the login branch's otherwise.
+PGconn* connEnUso();
+
+// Copies a text into a fixed-width global, cut to fit and always terminated.
+template <size_t N>
+void copiaCampo(char (&destino)[N], const char* origen) {
+  size_t i = 0;
+  for (; origen && origen[i] && i + 1 < N; ++i) destino[i] = origen[i];
+  destino[i] = '\0';
+}
+
+#endif

@@ -1,0 +1,84 @@
+#include "foundation/sql.h"
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "foundation/loginstate.h"
+
+std::string escapaTexto(const std::string& texto) {
+  PGconn* c = connEnUso();
+  if (!c) c = conn;
+  if (c) {
+    std::vector<char> buffer(2 * texto.size() + 1);
+    int error = 0;
+    PQescapeStringConn(c, buffer.data(), texto.data(), texto.size(), &error);
+    if (error) throw std::logic_error("texto no valido para la base de datos");
+    return buffer.data();
+  }
+  // Without a connection the server's standard_conforming_strings rule applies:
+  // only the quote needs doubling.
+  std::string escapado;
+  for (char ch : texto) {
+    if (ch == '\'') escapado += '\'';
+    escapado += ch;
+  }
+  return escapado;
+}
+
+namespace {
+
+template <typename T>
+std::string conFormato(const std::string& especificacion, T valor) {
+  const int n = std::snprintf(nullptr, 0, especificacion.c_str(), valor);
+  if (n < 0) throw std::logic_error("formato de sentencia no valido");
+  std::string texto(static_cast<size_t>(n), '\0');
+  std::snprintf(texto.data(), texto.size() + 1, especificacion.c_str(), valor);
+  return texto;
+}
+
+}  // namespace
+
+std::string formatSql(const char* formato, std::initializer_list<SqlArg> args) {
+  std::string sentencia;
+  auto siguiente = args.begin();
+  for (const char* p = formato; *p; ++p) {
+    if (*p != '%') {
+      sentencia += *p;
+      continue;
+    }
+    if (p[1] == '%') {
+      sentencia += '%';
+      ++p;
+      continue;
+    }
+    // Flags, width and precision are kept; length modifiers are replaced by
+    // the one that matches the typed value.
+    std::string especificacion = "%";
+    ++p;
+    while (*p && std::strchr("-+ #0123456789.", *p)) especificacion += *p++;
+    while (*p && std::strchr("hlLqjzt", *p)) ++p;
+    const char conversion = *p;
+    if (!conversion) throw std::logic_error("formato de sentencia incompleto");
+    if (siguiente == args.end()) throw std::logic_error("faltan argumentos de la sentencia");
+    const SqlArg& arg = *siguiente++;
+
+    const bool esReal = std::strchr("feEgGF", conversion) != nullptr;
+    const bool esEntero = std::strchr("diuxXoc", conversion) != nullptr;
+    if (conversion == 's' && arg.tipo == SqlArg::Tipo::Texto) {
+      sentencia += escapaTexto(conFormato(especificacion + 's', arg.texto.c_str()));
+    } else if (esEntero && arg.tipo == SqlArg::Tipo::Entero) {
+      especificacion += conversion == 'c' ? std::string("c") : std::string("ll") + conversion;
+      sentencia += conversion == 'c' ? conFormato(especificacion, static_cast<int>(arg.entero))
+                                     : conFormato(especificacion, arg.entero);
+    } else if (esReal && arg.tipo != SqlArg::Tipo::Texto) {
+      const double valor = arg.tipo == SqlArg::Tipo::Real ? arg.real : static_cast<double>(arg.entero);
+      sentencia += conFormato(especificacion + conversion, valor);
+    } else {
+      throw std::logic_error(std::string("argumento de tipo incorrecto para %") + conversion);
+    }
+  }
+  if (siguiente != args.end()) throw std::logic_error("sobran argumentos de la sentencia");
+  return sentencia;
+}

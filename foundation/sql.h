@@ -1,0 +1,46 @@
+#ifndef FOUNDATION_SQL_H
+#define FOUNDATION_SQL_H
+
+#include <fx.h>
+
+#include <initializer_list>
+#include <string>
+
+// One argument of a statement: a text (escaped before it is placed between
+// quotes) or a number (formatted from its typed value).
+class SqlArg {
+public:
+  enum class Tipo { Texto, Entero, Real };
+
+  SqlArg(const char* s) : tipo(Tipo::Texto), texto(s ? s : "") {}
+  SqlArg(const std::string& s) : tipo(Tipo::Texto), texto(s) {}
+  SqlArg(const FXString& s) : tipo(Tipo::Texto), texto(s.text()) {}
+  SqlArg(int n) : tipo(Tipo::Entero), entero(n) {}
+  SqlArg(long n) : tipo(Tipo::Entero), entero(n) {}
+  SqlArg(long long n) : tipo(Tipo::Entero), entero(n) {}
+  SqlArg(unsigned n) : tipo(Tipo::Entero), entero(n) {}
+  SqlArg(unsigned long n) : tipo(Tipo::Entero), entero(static_cast<long long>(n)) {}
+  SqlArg(char c) : tipo(Tipo::Entero), entero(c) {}
+  SqlArg(double x) : tipo(Tipo::Real), real(x) {}
+
+  Tipo tipo;
+  std::string texto;
+  long long entero = 0;
+  double real = 0.0;
+};
+
+// Builds a statement from a printf-style format. Every %s argument is escaped
+// for the server (quotes and backslashes can never end the literal), numbers
+// follow their own conversion. A text given to a numeric conversion, or the
+// reverse, is a programming error and throws std::logic_error.
+std::string formatSql(const char* formato, std::initializer_list<SqlArg> args);
+
+template <typename... Args>
+std::string sqlf(const char* formato, const Args&... args) {
+  return formatSql(formato, {SqlArg(args)...});
+}
+
+// The text escaped for a single-quoted literal.
+std::string escapaTexto(const std::string& texto);
+
+#endif

@@ -1,0 +1,83 @@
+#include "support/basedatos.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "foundation/engine.h"
+#include "foundation/loginstate.h"
+
+namespace {
+
+const char* entorno(const char* nombre, const char* omision) {
+  const char* valor = std::getenv(nombre);
+  return valor && *valor ? valor : omision;
+}
+
+void ejecutaEn(PGconn* c, const std::string& sentencia) {
+  PGresult* r = PQexec(c, sentencia.c_str());
+  const ExecStatusType estado = PQresultStatus(r);
+  const std::string error = PQresultErrorMessage(r);
+  PQclear(r);
+  ASSERT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << sentencia << "\n" << error;
+}
+
+std::atomic<int> secuencia{0};
+
+}  // namespace
+
+const char* BaseDatosTest::esquema() { return entorno("COOP_ESQUEMA", "centro"); }
+
+PGconn* BaseDatosTest::administra() const {
+  PGconn* c = PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, "postgres", nullptr, nullptr);
+  EXPECT_EQ(PQstatus(c), CONNECTION_OK) << "scripts/test starts the server: " << PQerrorMessage(c);
+  return c;
+}
+
+void BaseDatosTest::SetUp() {
+  nombreBase = "prueba_" + std::to_string(getpid()) + "_" + std::to_string(secuencia++);
+  PGconn* admin = administra();
+  ejecutaEn(admin, "create database " + nombreBase + " template " +
+                       entorno("COOP_PLANTILLA", "coop_plantilla"));
+  PQfinish(admin);
+  if (HasFatalFailure()) return;
+
+  conn = conecta();
+  ejecutaEn(conn, std::string("set search_path to public, ") + esquema());
+  res = nullptr;
+  connR = nullptr;
+  bLocal = true;
+  Engine::Inicializa();
+}
+
+void BaseDatosTest::TearDown() {
+  Engine::RollBackTransaction();
+  if (connR && connR != conn) PQfinish(connR);
+  if (conn) PQfinish(conn);
+  conn = connR = nullptr;
+  bLocal = true;
+  PGconn* admin = administra();
+  ejecutaEn(admin, "drop database if exists " + nombreBase + " with (force)");
+  PQfinish(admin);
+}
+
+PGconn* BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
+  PGconn* c = PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
+                           usuario.empty() ? nullptr : usuario.c_str(),
+                           clave.empty() ? nullptr : clave.c_str());
+  return c;
+}
+
+std::string BaseDatosTest::valor(const std::string& consulta) const {
+  PGresult* r = PQexec(conn, consulta.c_str());
+  std::string resultado;
+  if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0)
+    resultado = PQgetvalue(r, 0, 0);
+  else
+    ADD_FAILURE() << consulta << "\n" << PQresultErrorMessage(r);
+  PQclear(r);
+  return resultado;
+}
+
+void BaseDatosTest::ejecuta(const std::string& sentencia) const { ejecutaEn(conn, sentencia); }

@@ -1,0 +1,32 @@
+#ifndef TESTS_SUPPORT_BASEDATOS_H
+#define TESTS_SUPPORT_BASEDATOS_H
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <string>
+
+// Gives each test its own database, cloned from the template that
+// scripts/test builds with db/install, and drops it afterwards. The program's
+// connection `conn` points at it with the first branch schema on the path.
+class BaseDatosTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A new connection to the test's database; empty user means the superuser.
+  PGconn* conecta(const std::string& usuario = "", const std::string& clave = "") const;
+  // First column of the first row of a query run on `conn`.
+  std::string valor(const std::string& consulta) const;
+  long cuenta(const std::string& tabla) const { return std::stol(valor("select count(*) from " + tabla)); }
+  // Runs a statement on `conn` as the superuser's session; fails the test on error.
+  void ejecuta(const std::string& sentencia) const;
+
+  static const char* esquema();
+  std::string nombreBase;
+
+private:
+  PGconn* administra() const;
+};
+
+#endif
