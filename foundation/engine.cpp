@@ -71,6 +71,15 @@ PGresult* Engine::Ejecuta(const std::string& sentencia) {
   return res;
 }
 
+bool Engine::Busca(const std::string& consulta) {
+  PGconn* c = connEnUso();
+  res = c ? PQexec(c, consulta.c_str()) : nullptr;
+  if (res && PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) > 0) return true;
+  PQclear(res);
+  res = nullptr;
+  return false;
+}
+
 char* rtrim(const char* s) {
   size_t length = std::strlen(s);
   char* copy = new char[length + 1];

@@ -27,6 +27,9 @@ public:
   // Runs one statement on the connection in use and leaves its result in
   // `res`; a failed statement throws the server's message.
   static PGresult* Ejecuta(const std::string& sentencia);
+  // Runs a look-up on the connection in use. True when it found a row, which
+  // stays in `res`; a failed look-up reads as no row and throws nothing.
+  static bool Busca(const std::string& consulta);
 
   static int miTransactionCount;
   static int miNestedTransaction;

@@ -82,12 +82,4 @@ extern int gDesglosaideIN;
 // branch link is active, the login branch's otherwise.
 PGconn* connEnUso();
 
-// Copies a text into a fixed-width global, cut to fit and always terminated.
-template <size_t N>
-void copiaCampo(char (&destino)[N], const char* origen) {
-  size_t i = 0;
-  for (; origen && origen[i] && i + 1 < N; ++i) destino[i] = origen[i];
-  destino[i] = '\0';
-}
-
 #endif
