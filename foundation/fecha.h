@@ -1,0 +1,37 @@
+#ifndef FOUNDATION_FECHA_H
+#define FOUNDATION_FECHA_H
+
+#include <fx.h>
+
+#include "foundation/date.h"
+
+// The field in which dates are typed as d/m/yyyy. It refuses any keystroke
+// after which the text would no longer look like a date being typed.
+class cFecha : public FXTextField {
+  FXDECLARE(cFecha)
+
+public:
+  cFecha(FXObject* owner, FXComposite* parent, FXint ncols, FXObject* target = nullptr, FXSelector sel = 0,
+         FXuint opts = TEXTFIELD_NORMAL);
+  cFecha(const cFecha&) = delete;
+  cFecha& operator=(const cFecha&) = delete;
+
+  long onValidaFecha(FXObject*, FXSelector, void*);
+  long onKeyPress(FXObject*, FXSelector, void*);
+
+protected:
+  cFecha() = default;
+
+private:
+  FXObject* dueno = nullptr;  // the window that made the field; kept, not used
+};
+
+// True for a date in progress: 1 or 2 digits, then optionally "/" and up to
+// 2 digits, then optionally "/" and up to 4 digits, and nothing more.
+bool pareceFecha(const char* texto);
+
+// The date typed in a field, read part by part between the "/" (a missing or
+// non-numeric part reads as 0), without any check.
+date fechaDeTexto(const FXString& texto);
+
+#endif
