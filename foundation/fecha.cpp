@@ -11,8 +11,8 @@ FXDEFMAP(cFecha) cFechaMap[] = {
 
 FXIMPLEMENT(cFecha, FXTextField, cFechaMap, ARRAYNUMBER(cFechaMap))
 
-cFecha::cFecha(FXObject* owner, FXComposite* parent, FXint ncols, FXObject* target, FXSelector sel, FXuint opts)
-    : FXTextField(parent, ncols, target, sel, opts, 0, 0, 0, 0, 2, 2, 2, 2), dueno(owner) {}
+cFecha::cFecha(FXObject*, FXComposite* parent, FXint ncols, FXObject* target, FXSelector sel, FXuint opts)
+    : FXTextField(parent, ncols, target, sel, opts, 0, 0, 0, 0, 2, 2, 2, 2) {}
 
 // The toolkit's own checks (and the target's) still run, but only the shape
 // of the date decides.

@@ -21,9 +21,6 @@ public:
 
 protected:
   cFecha() = default;
-
-private:
-  FXObject* dueno = nullptr;  // the window that made the field; kept, not used
 };
 
 // True for a date in progress: 1 or 2 digits, then optionally "/" and up to

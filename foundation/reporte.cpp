@@ -5,15 +5,9 @@
 
 #include "foundation/launcher.h"
 #include "foundation/loginstate.h"
+#include "foundation/registro.h"
 
 namespace {
-
-// Copies in whole when it fits; a longer text is cut at the field's width.
-template <size_t N>
-char* copia(char (&campo)[N], const char* s) {
-  std::snprintf(campo, N, "%s", s ? s : "");
-  return campo;
-}
 
 const int lineasPorPagina = 60;
 
@@ -24,21 +18,36 @@ Reporte::Reporte() : firm(), title(), orderedBy(), enc1(), enc2(), enc3(), enc4(
 Reporte::Reporte(const char* firm, const char* title, const char* orderedBy, const char* enc1, const char* enc2,
                  const char* enc3, const char* enc4, const char* enc5, int page, int line)
     : page(page), line(line) {
-  copia(this->firm, firm);
-  copia(this->title, title);
-  copia(this->orderedBy, orderedBy);
-  copia(this->enc1, enc1);
-  copia(this->enc2, enc2);
-  copia(this->enc3, enc3);
-  copia(this->enc4, enc4);
-  copia(this->enc5, enc5);
+  copiaCampo(this->firm, firm);
+  copiaCampo(this->title, title);
+  copiaCampo(this->orderedBy, orderedBy);
+  copiaCampo(this->enc1, enc1);
+  copiaCampo(this->enc2, enc2);
+  copiaCampo(this->enc3, enc3);
+  copiaCampo(this->enc4, enc4);
+  copiaCampo(this->enc5, enc5);
 }
 
-char* Reporte::Enc1(const char* s) { return copia(enc1, s); }
-char* Reporte::Enc2(const char* s) { return copia(enc2, s); }
-char* Reporte::Enc3(const char* s) { return copia(enc3, s); }
-char* Reporte::Enc4(const char* s) { return copia(enc4, s); }
-char* Reporte::Enc5(const char* s) { return copia(enc5, s); }
+char* Reporte::Enc1(const char* s) {
+  copiaCampo(enc1, s);
+  return enc1;
+}
+char* Reporte::Enc2(const char* s) {
+  copiaCampo(enc2, s);
+  return enc2;
+}
+char* Reporte::Enc3(const char* s) {
+  copiaCampo(enc3, s);
+  return enc3;
+}
+char* Reporte::Enc4(const char* s) {
+  copiaCampo(enc4, s);
+  return enc4;
+}
+char* Reporte::Enc5(const char* s) {
+  copiaCampo(enc5, s);
+  return enc5;
+}
 
 void Reporte::Begin(FILE* f) {
   page = 1;
