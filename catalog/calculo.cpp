@@ -20,7 +20,9 @@ cCalculo::cCalculo(long id, const char* descripcion, float saldoInsoluto, long d
 }
 
 void cCalculo::setCalculoID(long valor) { asignaValor(CalculoID, valor, DataChanged); }
-void cCalculo::setDescripcionCalculo(const char* valor) { asignaTexto(DescripcionCalculo, valor, DataChanged); }
+void cCalculo::setDescripcionCalculo(const char* valor) {
+  asignaTexto(DescripcionCalculo, valor, DataChanged);
+}
 void cCalculo::setSaldoInsoluto(float valor) { asignaValor(SaldoInsoluto, valor, DataChanged); }
 void cCalculo::setDias(long valor) { asignaValor(Dias, valor, DataChanged); }
 void cCalculo::setTasaIntNormal(float valor) { asignaValor(TasaIntNormal, valor, DataChanged); }
@@ -51,7 +53,8 @@ void cCalculo::AddNew() {
 }
 
 void cCalculo::Update() {
-  escribeRegistro(*this, sqlf("select spucalculo(%li,'%s','%s');", CalculoID, DescripcionCalculo, Formula), conn);
+  escribeRegistro(*this, sqlf("select spucalculo(%li,'%s','%s');", CalculoID, DescripcionCalculo, Formula),
+                  conn);
 }
 
 void cCalculo::Delete() {

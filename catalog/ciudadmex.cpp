@@ -13,7 +13,9 @@ cCiudadMex::cCiudadMex(int id, const char* clave, const char* nombre, int estado
 }
 
 void cCiudadMex::setCiudadMexID(int valor) { asignaValor(CiudadMexID, valor, DataChanged); }
-void cCiudadMex::setClaveCiudadMex(const char* valor) { asignaTexto(ClaveCiudadMex, valor, DataChanged, "%-4s"); }
+void cCiudadMex::setClaveCiudadMex(const char* valor) {
+  asignaTexto(ClaveCiudadMex, valor, DataChanged, "%-4s");
+}
 void cCiudadMex::setNombreCiudadMex(const char* valor) { asignaTexto(NombreCiudadMex, valor, DataChanged); }
 void cCiudadMex::setEstadoMexID(int valor) { asignaValor(EstadoMexID, valor, DataChanged); }
 

@@ -11,8 +11,12 @@ cClasificacionCredito::cClasificacionCredito(int id, const char* texto, bool cha
   copiaCampo(Descripcion, texto);
 }
 
-void cClasificacionCredito::setClasificacionCreditoID(int valor) { asignaValor(ClasificacionCreditoID, valor, DataChanged); }
-void cClasificacionCredito::setDescripcion(const char* valor) { asignaTexto(Descripcion, valor, DataChanged, "%-3s"); }
+void cClasificacionCredito::setClasificacionCreditoID(int valor) {
+  asignaValor(ClasificacionCreditoID, valor, DataChanged);
+}
+void cClasificacionCredito::setDescripcion(const char* valor) {
+  asignaTexto(Descripcion, valor, DataChanged, "%-3s");
+}
 
 void cClasificacionCredito::Fill(int fila) {
   const FilaResultado f(res, fila);
@@ -27,11 +31,13 @@ void cClasificacionCredito::Find() {
 }
 
 void cClasificacionCredito::AddNew() {
-  escribeRegistro(*this, sqlf("select spiclasificacioncredito('%s');", Descripcion), conn, Traza::No, leeId(ClasificacionCreditoID));
+  escribeRegistro(*this, sqlf("select spiclasificacioncredito('%s');", Descripcion), conn, Traza::No,
+                  leeId(ClasificacionCreditoID));
 }
 
 void cClasificacionCredito::Update() {
-  escribeRegistro(*this, sqlf("select spuclasificacioncredito(%i,'%s');", ClasificacionCreditoID, Descripcion), conn);
+  escribeRegistro(
+      *this, sqlf("select spuclasificacioncredito(%i,'%s');", ClasificacionCreditoID, Descripcion), conn);
 }
 
 void cClasificacionCredito::Delete() {

@@ -22,8 +22,12 @@ public:
   const char* clase() const { return "ClasificacionCredito"; }
 
   // The catalog keeps them sorted by id.
-  bool operator>(const cClasificacionCredito& otro) const { return ClasificacionCreditoID > otro.ClasificacionCreditoID; }
-  bool operator<=(const cClasificacionCredito& otro) const { return ClasificacionCreditoID <= otro.ClasificacionCreditoID; }
+  bool operator>(const cClasificacionCredito& otro) const {
+    return ClasificacionCreditoID > otro.ClasificacionCreditoID;
+  }
+  bool operator<=(const cClasificacionCredito& otro) const {
+    return ClasificacionCreditoID <= otro.ClasificacionCreditoID;
+  }
 
   void Fill(int fila);
   void Find();

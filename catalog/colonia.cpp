@@ -19,7 +19,9 @@ cColonia::cColonia(long id, int ciudad, const char* nombre, long cp, int tipoAse
 
 void cColonia::setColoniaID(long valor) { asignaValor(ColoniaID, valor, DataChanged); }
 void cColonia::setCiudadMexID(int valor) { asignaValor(CiudadMexID, valor, DataChanged); }
-void cColonia::setNombreColonia(const char* valor) { asignaTexto(NombreColonia, valor, DataChanged, "%-50s"); }
+void cColonia::setNombreColonia(const char* valor) {
+  asignaTexto(NombreColonia, valor, DataChanged, "%-50s");
+}
 void cColonia::setCP(long valor) { asignaValor(CP, valor, DataChanged); }
 void cColonia::setTipoAsentamientoID(int valor) { asignaValor(TipoAsentamientoID, valor, DataChanged); }
 
@@ -39,9 +41,9 @@ void cColonia::Find() {
 }
 
 void cColonia::AddNew() {
-  escribeRegistro(*this,
-                  sqlf("select spicolonia(%i,'%s',%li,%i);", CiudadMexID, NombreColonia, CP, TipoAsentamientoID),
-                  nullptr, Traza::Si, leeId(ColoniaID));
+  escribeRegistro(
+      *this, sqlf("select spicolonia(%i,'%s',%li,%i);", CiudadMexID, NombreColonia, CP, TipoAsentamientoID),
+      nullptr, Traza::Si, leeId(ColoniaID));
 }
 
 void cColonia::Update() {

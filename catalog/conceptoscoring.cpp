@@ -12,7 +12,9 @@ cConceptoScoring::cConceptoScoring(int id, const char* concepto, bool changed, b
 }
 
 void cConceptoScoring::setConceptoScoringID(int valor) { asignaValor(ConceptoScoringID, valor, DataChanged); }
-void cConceptoScoring::setConceptoScoring(const char* valor) { asignaTexto(ConceptoScoring, valor, DataChanged); }
+void cConceptoScoring::setConceptoScoring(const char* valor) {
+  asignaTexto(ConceptoScoring, valor, DataChanged);
+}
 
 void cConceptoScoring::Fill(int fila) {
   const FilaResultado f(res, fila);
@@ -33,7 +35,8 @@ void cConceptoScoring::AddNew() {
 
 // The update function has always received the id as a quoted text.
 void cConceptoScoring::Update() {
-  escribeRegistro(*this, sqlf("select spuconceptoscoring('%i','%s');", ConceptoScoringID, ConceptoScoring), conn);
+  escribeRegistro(*this, sqlf("select spuconceptoscoring('%i','%s');", ConceptoScoringID, ConceptoScoring),
+                  conn);
 }
 
 void cConceptoScoring::Delete() {

@@ -13,7 +13,9 @@ cEstadoMex::cEstadoMex(int id, const char* clave, const char* nombre, bool chang
 }
 
 void cEstadoMex::setEstadoMexID(int valor) { asignaValor(EstadoMexID, valor, DataChanged); }
-void cEstadoMex::setClaveEstadoMex(const char* valor) { asignaTexto(ClaveEstadoMex, valor, DataChanged, "%-3s"); }
+void cEstadoMex::setClaveEstadoMex(const char* valor) {
+  asignaTexto(ClaveEstadoMex, valor, DataChanged, "%-3s");
+}
 void cEstadoMex::setNombreEstadoMex(const char* valor) { asignaTexto(NombreEstadoMex, valor, DataChanged); }
 
 void cEstadoMex::Fill(int fila) {
@@ -35,7 +37,8 @@ void cEstadoMex::AddNew() {
 }
 
 void cEstadoMex::Update() {
-  escribeRegistro(*this, sqlf("select spuestadomex('%s','%s',%i);", ClaveEstadoMex, NombreEstadoMex, EstadoMexID));
+  escribeRegistro(*this,
+                  sqlf("select spuestadomex('%s','%s',%i);", ClaveEstadoMex, NombreEstadoMex, EstadoMexID));
 }
 
 void cEstadoMex::Delete() {

@@ -12,8 +12,12 @@ cEstados_Credito::cEstados_Credito(const char* clave, const char* descripcion, b
   copiaCampo(DescripcionEdoCredito, descripcion);
 }
 
-void cEstados_Credito::setClaveEstadoCredito(const char* valor) { asignaTexto(ClaveEstadoCredito, valor, DataChanged, "%-3s"); }
-void cEstados_Credito::setDescripcionEdoCredito(const char* valor) { asignaTexto(DescripcionEdoCredito, valor, DataChanged); }
+void cEstados_Credito::setClaveEstadoCredito(const char* valor) {
+  asignaTexto(ClaveEstadoCredito, valor, DataChanged, "%-3s");
+}
+void cEstados_Credito::setDescripcionEdoCredito(const char* valor) {
+  asignaTexto(DescripcionEdoCredito, valor, DataChanged);
+}
 
 void cEstados_Credito::Fill(int fila) {
   const FilaResultado f(res, fila);
@@ -28,11 +32,13 @@ void cEstados_Credito::Find() {
 }
 
 void cEstados_Credito::AddNew() {
-  escribeRegistro(*this, sqlf("select spiestados_credito('%s','%s');", ClaveEstadoCredito, DescripcionEdoCredito), conn);
+  escribeRegistro(
+      *this, sqlf("select spiestados_credito('%s','%s');", ClaveEstadoCredito, DescripcionEdoCredito), conn);
 }
 
 void cEstados_Credito::Update() {
-  escribeRegistro(*this, sqlf("select spuestados_credito('%s','%s');", ClaveEstadoCredito, DescripcionEdoCredito), conn);
+  escribeRegistro(
+      *this, sqlf("select spuestados_credito('%s','%s');", ClaveEstadoCredito, DescripcionEdoCredito), conn);
 }
 
 void cEstados_Credito::Delete() {

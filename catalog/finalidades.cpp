@@ -12,8 +12,12 @@ cFinalidades::cFinalidades(const char* clave, const char* descripcion, bool chan
   copiaCampo(DescripcionFinalidad, descripcion);
 }
 
-void cFinalidades::setClaveFinalidad(const char* valor) { asignaTexto(ClaveFinalidad, valor, DataChanged, "%-3s"); }
-void cFinalidades::setDescripcionFinalidad(const char* valor) { asignaTexto(DescripcionFinalidad, valor, DataChanged); }
+void cFinalidades::setClaveFinalidad(const char* valor) {
+  asignaTexto(ClaveFinalidad, valor, DataChanged, "%-3s");
+}
+void cFinalidades::setDescripcionFinalidad(const char* valor) {
+  asignaTexto(DescripcionFinalidad, valor, DataChanged);
+}
 
 void cFinalidades::Fill(int fila) {
   const FilaResultado f(res, fila);
@@ -28,11 +32,13 @@ void cFinalidades::Find() {
 }
 
 void cFinalidades::AddNew() {
-  escribeRegistro(*this, sqlf("select spiFinalidades('%s','%s');", ClaveFinalidad, DescripcionFinalidad), conn);
+  escribeRegistro(*this, sqlf("select spiFinalidades('%s','%s');", ClaveFinalidad, DescripcionFinalidad),
+                  conn);
 }
 
 void cFinalidades::Update() {
-  escribeRegistro(*this, sqlf("select spufinalidades('%s','%s');", ClaveFinalidad, DescripcionFinalidad), conn);
+  escribeRegistro(*this, sqlf("select spufinalidades('%s','%s');", ClaveFinalidad, DescripcionFinalidad),
+                  conn);
 }
 
 void cFinalidades::Delete() {

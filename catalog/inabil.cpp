@@ -34,11 +34,13 @@ void cInabil::AddNew() {
 void cInabil::Update() {
   const std::string leida = FechaLeida.AsDMY();
   const auto diaMovido = [&leida](PGresult* r) {
-    if (std::atol(PQcmdTuples(r)) == 0) throw ErrorTexto("El dia " + leida + " no esta registrado como inhabil");
+    if (std::atol(PQcmdTuples(r)) == 0)
+      throw ErrorTexto("El dia " + leida + " no esta registrado como inhabil");
   };
-  if (escribeRegistro(*this,
-                      sqlf("update inabil set fecha='%.10s' where fecha='%.10s';", Fecha.AsChar(), FechaLeida.AsChar()),
-                      conn, Traza::Si, diaMovido))
+  if (escribeRegistro(
+          *this,
+          sqlf("update inabil set fecha='%.10s' where fecha='%.10s';", Fecha.AsChar(), FechaLeida.AsChar()),
+          conn, Traza::Si, diaMovido))
     FechaLeida = Fecha;
 }
 

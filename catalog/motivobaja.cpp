@@ -12,7 +12,9 @@ cMotivoBaja::cMotivoBaja(int id, const char* texto, bool changed, bool isNew)
 }
 
 void cMotivoBaja::setMotivoBajaID(int valor) { asignaValor(MotivoBajaID, valor, DataChanged); }
-void cMotivoBaja::setDescripcionMotivo(const char* valor) { asignaTexto(DescripcionMotivo, valor, DataChanged, "%-3s"); }
+void cMotivoBaja::setDescripcionMotivo(const char* valor) {
+  asignaTexto(DescripcionMotivo, valor, DataChanged, "%-3s");
+}
 
 void cMotivoBaja::Fill(int fila) {
   const FilaResultado f(res, fila);
@@ -27,7 +29,8 @@ void cMotivoBaja::Find() {
 }
 
 void cMotivoBaja::AddNew() {
-  escribeRegistro(*this, sqlf("select spimotivobaja('%s');", DescripcionMotivo), conn, Traza::No, leeId(MotivoBajaID));
+  escribeRegistro(*this, sqlf("select spimotivobaja('%s');", DescripcionMotivo), conn, Traza::No,
+                  leeId(MotivoBajaID));
 }
 
 void cMotivoBaja::Update() {

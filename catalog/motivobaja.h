@@ -3,7 +3,8 @@
 
 #include "foundation/engine.h"
 
-// A reason for a member's withdrawal; the server numbers them. A short description is padded to three characters.
+// A reason for a member's withdrawal; the server numbers them. A short description is padded to three
+// characters.
 class cMotivoBaja : public Engine {
 public:
   cMotivoBaja();

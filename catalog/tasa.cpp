@@ -50,18 +50,19 @@ void cTasa::Find() {
 // the user changes it again.
 void cTasa::AddNew() {
   const bool nuevo = EsNuevo;
-  escribeRegistro(*this,
-                  sqlf("SELECT spitasa('%s','%s','%s','%.10s','%.10s',%f,%f);", TipoPrestamoID, TipoInversionID,
-                       TipoMovimientoID, FechaInicial.AsChar(), FechaFinal.AsChar(), TasaNormal, TasaMoratorio),
-                  conn, Traza::Si, leeId(TasaID));
+  escribeRegistro(
+      *this,
+      sqlf("SELECT spitasa('%s','%s','%s','%.10s','%.10s',%f,%f);", TipoPrestamoID, TipoInversionID,
+           TipoMovimientoID, FechaInicial.AsChar(), FechaFinal.AsChar(), TasaNormal, TasaMoratorio),
+      conn, Traza::Si, leeId(TasaID));
   EsNuevo = nuevo;
 }
 
 void cTasa::Update() {
   escribeRegistro(*this,
                   sqlf("SELECT sputasa(%li,'%s','%s','%s','%.10s','%.10s',%f,%f);", TasaID, TipoPrestamoID,
-                       TipoInversionID, TipoMovimientoID, FechaInicial.AsChar(), FechaFinal.AsChar(), TasaNormal,
-                       TasaMoratorio),
+                       TipoInversionID, TipoMovimientoID, FechaInicial.AsChar(), FechaFinal.AsChar(),
+                       TasaNormal, TasaMoratorio),
                   conn);
 }
 

@@ -12,8 +12,12 @@ cTipo_Garantia::cTipo_Garantia(const char* clave, const char* descripcion, bool 
   copiaCampo(DescripcionGarantia, descripcion);
 }
 
-void cTipo_Garantia::setClaveGarantia(const char* valor) { asignaTexto(ClaveGarantia, valor, DataChanged, "%-3s"); }
-void cTipo_Garantia::setDescripcionGarantia(const char* valor) { asignaTexto(DescripcionGarantia, valor, DataChanged); }
+void cTipo_Garantia::setClaveGarantia(const char* valor) {
+  asignaTexto(ClaveGarantia, valor, DataChanged, "%-3s");
+}
+void cTipo_Garantia::setDescripcionGarantia(const char* valor) {
+  asignaTexto(DescripcionGarantia, valor, DataChanged);
+}
 
 void cTipo_Garantia::Fill(int fila) {
   const FilaResultado f(res, fila);
@@ -28,11 +32,13 @@ void cTipo_Garantia::Find() {
 }
 
 void cTipo_Garantia::AddNew() {
-  escribeRegistro(*this, sqlf("select spitipo_garantia('%s','%s');", ClaveGarantia, DescripcionGarantia), conn);
+  escribeRegistro(*this, sqlf("select spitipo_garantia('%s','%s');", ClaveGarantia, DescripcionGarantia),
+                  conn);
 }
 
 void cTipo_Garantia::Update() {
-  escribeRegistro(*this, sqlf("select sputipo_garantia('%s','%s');", ClaveGarantia, DescripcionGarantia), conn);
+  escribeRegistro(*this, sqlf("select sputipo_garantia('%s','%s');", ClaveGarantia, DescripcionGarantia),
+                  conn);
 }
 
 void cTipo_Garantia::Delete() {

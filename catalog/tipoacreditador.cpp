@@ -31,12 +31,14 @@ void cTipoAcreditadoR::Find() {
 }
 
 void cTipoAcreditadoR::AddNew() {
-  escribeRegistro(*this, sqlf("select spitipiacreditador(%i,'%s');", TipoAcreditadoID, DescripcionTipoAcreditado),
+  escribeRegistro(*this,
+                  sqlf("select spitipiacreditador(%i,'%s');", TipoAcreditadoID, DescripcionTipoAcreditado),
                   conn, Traza::No, leeId(TipoAcreditadoID));
 }
 
 void cTipoAcreditadoR::Update() {
-  escribeRegistro(*this, sqlf("select sputipoacreditador(%i,'%s');", TipoAcreditadoID, DescripcionTipoAcreditado),
+  escribeRegistro(*this,
+                  sqlf("select sputipoacreditador(%i,'%s');", TipoAcreditadoID, DescripcionTipoAcreditado),
                   conn, Traza::Si);
 }
 

@@ -11,7 +11,9 @@ cTipoAsentamiento::cTipoAsentamiento(int id, const char* asentamiento, bool chan
   copiaCampo(Asentamiento, asentamiento);
 }
 
-void cTipoAsentamiento::setTipoAsentamientoID(long valor) { asignaValor(TipoAsentamientoID, valor, DataChanged); }
+void cTipoAsentamiento::setTipoAsentamientoID(long valor) {
+  asignaValor(TipoAsentamientoID, valor, DataChanged);
+}
 void cTipoAsentamiento::setAsentamiento(const char* valor) {
   asignaTexto(Asentamiento, valor, DataChanged, "%-50s");
 }

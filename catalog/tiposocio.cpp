@@ -15,8 +15,12 @@ cTipoSocio::cTipoSocio(const char* id, const char* descripcion, const char* obse
 }
 
 void cTipoSocio::setTipoSocioID(const char* valor) { asignaTexto(TipoSocioID, valor, DataChanged, "%-2s"); }
-void cTipoSocio::setDescriTipoSocio(const char* valor) { asignaTexto(DescriTipoSocio, valor, DataChanged, "%.30s"); }
-void cTipoSocio::setObservaciones(const char* valor) { asignaTexto(Observaciones, valor, DataChanged, "%.254s"); }
+void cTipoSocio::setDescriTipoSocio(const char* valor) {
+  asignaTexto(DescriTipoSocio, valor, DataChanged, "%.30s");
+}
+void cTipoSocio::setObservaciones(const char* valor) {
+  asignaTexto(Observaciones, valor, DataChanged, "%.254s");
+}
 
 void cTipoSocio::Fill(int fila) {
   const FilaResultado f(res, fila);
@@ -32,14 +36,14 @@ void cTipoSocio::Find() {
 }
 
 void cTipoSocio::AddNew() {
-  escribeRegistro(*this, sqlf("select spitiposocio('%s','%s','%s');", TipoSocioID, DescriTipoSocio, Observaciones),
-                  conn);
+  escribeRegistro(
+      *this, sqlf("select spitiposocio('%s','%s','%s');", TipoSocioID, DescriTipoSocio, Observaciones), conn);
 }
 
 // The remarks go whole, as the insert sends them: an update never cuts them.
 void cTipoSocio::Update() {
-  escribeRegistro(*this, sqlf("select sputiposocio('%s','%s','%s');", TipoSocioID, DescriTipoSocio, Observaciones),
-                  conn);
+  escribeRegistro(
+      *this, sqlf("select sputiposocio('%s','%s','%s');", TipoSocioID, DescriTipoSocio, Observaciones), conn);
 }
 
 void cTipoSocio::Delete() {

@@ -38,35 +38,38 @@ TEST(AsignacionDeTextos, CadaRegistroGuardaASuAnchoYSoloMarcaCambiosReales) {
     std::string guardado;
     bool cambiaOtraVez;
   } casos[] = {
-      {"clave de moneda completa", dosVeces(&cMonedas::setMonedaID, &cMonedas::getMonedaID), "MX", "MX", false},
-      {"clave de garantia corta", dosVeces(&cTipo_Garantia::setClaveGarantia, &cTipo_Garantia::getClaveGarantia),
-       "AB", "AB ", true},
+      {"clave de moneda completa", dosVeces(&cMonedas::setMonedaID, &cMonedas::getMonedaID), "MX", "MX",
+       false},
+      {"clave de garantia corta",
+       dosVeces(&cTipo_Garantia::setClaveGarantia, &cTipo_Garantia::getClaveGarantia), "AB", "AB ", true},
       {"clave de garantia con su blanco",
        dosVeces(&cTipo_Garantia::setClaveGarantia, &cTipo_Garantia::getClaveGarantia), "AB ", "AB ", false},
       {"motivo de baja de una letra",
        dosVeces(&cMotivoBaja::setDescripcionMotivo, &cMotivoBaja::getDescripcionMotivo), "A", "A  ", true},
       {"clasificacion de dos letras",
-       dosVeces(&cClasificacionCredito::setDescripcion, &cClasificacionCredito::getDescripcion), "AA", "AA ", true},
+       dosVeces(&cClasificacionCredito::setDescripcion, &cClasificacionCredito::getDescripcion), "AA", "AA ",
+       true},
       {"colonia de tres letras", dosVeces(&cColonia::setNombreColonia, &cColonia::getNombreColonia), "Sol",
        "Sol" + std::string(47, ' '), true},
-      {"tipo de socio de una letra", dosVeces(&cTipoSocio::setTipoSocioID, &cTipoSocio::getTipoSocioID), "A", "A ",
-       true},
+      {"tipo de socio de una letra", dosVeces(&cTipoSocio::setTipoSocioID, &cTipoSocio::getTipoSocioID), "A",
+       "A ", true},
       {"descripcion de tipo de socio de 40",
        dosVeces(&cTipoSocio::setDescriTipoSocio, &cTipoSocio::getDescriTipoSocio), cuarenta.c_str(),
        std::string(30, 'x'), true},
       {"asentamiento", dosVeces(&cTipoAsentamiento::setAsentamiento, &cTipoAsentamiento::getAsentamiento),
        "Colonia", "Colonia" + std::string(43, ' '), true},
       {"tipo de acreditado a lo ancho del campo",
-       dosVeces(&cTipoAcreditadoR::setDescripcionTipoAcreditado, &cTipoAcreditadoR::getDescripcionTipoAcreditado),
+       dosVeces(&cTipoAcreditadoR::setDescripcionTipoAcreditado,
+                &cTipoAcreditadoR::getDescripcionTipoAcreditado),
        "Persona fisica", "Persona fisica" + std::string(16, ' '), true},
-      {"clave de estado", dosVeces(&cEstadoMex::setClaveEstadoMex, &cEstadoMex::getClaveEstadoMex), "JA", "JA ",
-       true},
-      {"clave de ciudad", dosVeces(&cCiudadMex::setClaveCiudadMex, &cCiudadMex::getClaveCiudadMex), "GDL", "GDL ",
-       true},
+      {"clave de estado", dosVeces(&cEstadoMex::setClaveEstadoMex, &cEstadoMex::getClaveEstadoMex), "JA",
+       "JA ", true},
+      {"clave de ciudad", dosVeces(&cCiudadMex::setClaveCiudadMex, &cCiudadMex::getClaveCiudadMex), "GDL",
+       "GDL ", true},
       {"ocupacion sin formato", dosVeces(&cOcupacion::setOcupacion, &cOcupacion::getOcupacion), "Empleado",
        "Empleado", false},
-      {"tipo de prestamo de una tasa, tal cual", dosVeces(&cTasa::setTipoPrestamoID, &cTasa::getTipoPrestamoID),
-       "P", "P", false},
+      {"tipo de prestamo de una tasa, tal cual",
+       dosVeces(&cTasa::setTipoPrestamoID, &cTasa::getTipoPrestamoID), "P", "P", false},
   };
   for (const Caso& c : casos) {
     const Asignado a = c.asigna(c.dado);
@@ -104,7 +107,8 @@ std::vector<long> idsEnOrden(Set set, Get get) {
 
 TEST(OrdenDelCatalogo, LasListasCorrenPorIdONombre) {
   const std::vector<long> ascendente = {-1, 2, 3, 12};
-  EXPECT_EQ((idsEnOrden<cMotivoBaja>(&cMotivoBaja::setMotivoBajaID, &cMotivoBaja::getMotivoBajaID)), ascendente);
+  EXPECT_EQ((idsEnOrden<cMotivoBaja>(&cMotivoBaja::setMotivoBajaID, &cMotivoBaja::getMotivoBajaID)),
+            ascendente);
   EXPECT_EQ((idsEnOrden<cClasificacionCredito>(&cClasificacionCredito::setClasificacionCreditoID,
                                                &cClasificacionCredito::getClasificacionCreditoID)),
             ascendente);

@@ -45,7 +45,8 @@ TEST_F(CalculoTest, CambiarUnaVariableReenviaNombreYFormula) {
     TrazaSentencias traza(conn);
     c.Update();
     EXPECT_EQ(traza.sentencias(),
-              (std::vector<std::string>{"BEGIN;", "select spucalculo(4,'Global','saldoinsoluto*dias');", "COMMIT;"}));
+              (std::vector<std::string>{"BEGIN;", "select spucalculo(4,'Global','saldoinsoluto*dias');",
+                                        "COMMIT;"}));
   }
 }
 

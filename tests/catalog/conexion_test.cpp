@@ -45,8 +45,8 @@ TEST_F(ConexionTest, LasDireccionesSiguenLaLigaConSucursalYLosDemasNo) {
   const std::string id = std::to_string(colonia.getColoniaID());
   const std::string nombre = "Centro" + std::string(44, ' ');
   EXPECT_EQ(sucursal.sentencias(),
-            (std::vector<std::string>{"BEGIN;", "select spicolonia(900,'" + nombre + "',44100,900);", "COMMIT;",
-                                      "SELECT * FROM spscolonia(" + id + ");"}));
+            (std::vector<std::string>{"BEGIN;", "select spicolonia(900,'" + nombre + "',44100,900);",
+                                      "COMMIT;", "SELECT * FROM spscolonia(" + id + ");"}));
   EXPECT_EQ(local.sentencias(), std::vector<std::string>{"SELECT * FROM spsmoneda('MX');"});
 }
 
@@ -116,8 +116,8 @@ TEST_F(ConexionTest, LasOperacionesConRastroEscribenSuSentencia) {
          c.setCP(44101);
          c.Update();
        },
-       "select spicolonia(900,'Centro" + std::string(44, ' ') + "',44100,900);\nselect spucolonia(1,900,'Centro" +
-           std::string(44, ' ') + "',44101,900);\n"},
+       "select spicolonia(900,'Centro" + std::string(44, ' ') +
+           "',44100,900);\nselect spucolonia(1,900,'Centro" + std::string(44, ' ') + "',44101,900);\n"},
       {"alta y cambio de asesor",
        [] {
          cAsesor a;

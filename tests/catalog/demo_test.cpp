@@ -25,7 +25,8 @@ protected:
     return valor(
         "select concat_ws('/', (select count(*) from estadomex), (select count(*) from ciudadmex),"
         " (select count(*) from colonia), (select count(*) from udis), (select count(*) from inpc),"
-        " (select count(*) from recargos), (select count(*) from moneda), (select count(*) from tipo_garantia),"
+        " (select count(*) from recargos), (select count(*) from moneda), (select count(*) from "
+        "tipo_garantia),"
         " (select count(*) from estados_credito), (select count(*) from finalidades),"
         " (select count(*) from motivobaja), (select count(*) from ocupacion))");
   }

@@ -179,9 +179,8 @@ struct Ficha<cFinalidades>
 };
 
 template <>
-struct Ficha<cAsesor>
-    : FichaIdTexto<cAsesor, &cAsesor::setAsesorID, &cAsesor::getAsesorID, &cAsesor::setNomAsesor,
-                   &cAsesor::getNomAsesor> {
+struct Ficha<cAsesor> : FichaIdTexto<cAsesor, &cAsesor::setAsesorID, &cAsesor::getAsesorID,
+                                     &cAsesor::setNomAsesor, &cAsesor::getNomAsesor> {
   static constexpr const char* nombre = "Asesor";
   static constexpr const char* busqueda = "SELECT * FROM spsasesor(7);";
   static constexpr const char* todas = "SELECT * FROM spsasesor(0);";
@@ -210,9 +209,8 @@ struct Ficha<cClasificacionCredito>
 };
 
 template <>
-struct Ficha<cOcupacion>
-    : FichaIdTexto<cOcupacion, &cOcupacion::setOcupacionID, &cOcupacion::getOcupacionID, &cOcupacion::setOcupacion,
-                   &cOcupacion::getOcupacion> {
+struct Ficha<cOcupacion> : FichaIdTexto<cOcupacion, &cOcupacion::setOcupacionID, &cOcupacion::getOcupacionID,
+                                        &cOcupacion::setOcupacion, &cOcupacion::getOcupacion> {
   static constexpr const char* nombre = "Ocupacion";
   static constexpr const char* busqueda = "SELECT * FROM spsocupacion(7);";
   static constexpr const char* todas = "SELECT * FROM spsocupacion(0);";
@@ -337,10 +335,11 @@ struct Ficha<cColonia> : FichaBase {
   }
   static void claveCorta(cColonia& r) { r.setColoniaID(7); }
   static std::vector<PasoCheck<cColonia>> pasos() {
-    return {{"El se especifico la clave de la ciudad", [](cColonia& r) { r.setCiudadMexID(900); }},
-            {"No se especifico el nombre de la colonia", [](cColonia& r) { r.setNombreColonia("Centro"); }},
-            {"El codigo postal no se ha especificado", [](cColonia& r) { r.setCP(44100); }},
-            {"El tipo de asentamiento no se ha especificado", [](cColonia& r) { r.setTipoAsentamientoID(900); }}};
+    return {
+        {"El se especifico la clave de la ciudad", [](cColonia& r) { r.setCiudadMexID(900); }},
+        {"No se especifico el nombre de la colonia", [](cColonia& r) { r.setNombreColonia("Centro"); }},
+        {"El codigo postal no se ha especificado", [](cColonia& r) { r.setCP(44100); }},
+        {"El tipo de asentamiento no se ha especificado", [](cColonia& r) { r.setTipoAsentamientoID(900); }}};
   }
 };
 
@@ -368,9 +367,9 @@ struct Ficha<cTasa> : FichaBase {
   }
   static void copiaClave(const cTasa& de, cTasa& a) { a.setTasaID(de.getTasaID()); }
   static Campos campos(const cTasa& r) {
-    return {std::to_string(r.getTasaID()),   r.getTipoPrestamoID(),        r.getTipoInversionID(),
-            r.getTipoMovimientoID(),         r.getFechaInicial().AsChar(), r.getFechaFinal().AsChar(),
-            numero(r.getTasaNormal()),       numero(r.getTasaMoratorio())};
+    return {std::to_string(r.getTasaID()), r.getTipoPrestamoID(),        r.getTipoInversionID(),
+            r.getTipoMovimientoID(),       r.getFechaInicial().AsChar(), r.getFechaFinal().AsChar(),
+            numero(r.getTasaNormal()),     numero(r.getTasaMoratorio())};
   }
   static void claveCorta(cTasa& r) { r.setTasaID(7); }
   static void invalida(cTasa& r) {
@@ -483,8 +482,9 @@ struct Ficha<cTipoSocio> : FichaBase {
   }
   static void claveCorta(cTipoSocio& r) { r.setTipoSocioID("X"); }
   static std::vector<PasoCheck<cTipoSocio>> pasos() {
-    return {{"No se especifico la descripciòn del socio", [](cTipoSocio& r) { r.setDescriTipoSocio("Socio"); }},
-            {"No ha especifico el identipicador", [](cTipoSocio& r) { r.setTipoSocioID("S"); }}};
+    return {
+        {"No se especifico la descripciòn del socio", [](cTipoSocio& r) { r.setDescriTipoSocio("Socio"); }},
+        {"No ha especifico el identipicador", [](cTipoSocio& r) { r.setTipoSocioID("S"); }}};
   }
 };
 

@@ -22,7 +22,13 @@ TEST_F(GuardasTest, SoloLlegaAlServidorLaClaveQueCadaRegistroBusca) {
     std::function<void()> opera;
     Enviadas enviadas;
   } casos[] = {
-      {"garantia sin clave", [] { cTipo_Garantia r; r.Find(); r.Delete(); }, {}},
+      {"garantia sin clave",
+       [] {
+         cTipo_Garantia r;
+         r.Find();
+         r.Delete();
+       },
+       {}},
       {"garantia con la clave vaciada",
        [] {
          cTipo_Garantia r;
@@ -31,7 +37,13 @@ TEST_F(GuardasTest, SoloLlegaAlServidorLaClaveQueCadaRegistroBusca) {
          r.Find();
        },
        {"SELECT * FROM spstipo_garantia('   ');"}},
-      {"moneda sin clave", [] { cMonedas r; r.Find(); r.Delete(); }, {}},
+      {"moneda sin clave",
+       [] {
+         cMonedas r;
+         r.Find();
+         r.Delete();
+       },
+       {}},
       {"motivo de baja 0 y -1",
        [] {
          cMotivoBaja r;
@@ -44,11 +56,34 @@ TEST_F(GuardasTest, SoloLlegaAlServidorLaClaveQueCadaRegistroBusca) {
          EXPECT_FALSE(r.IsNew());
        },
        {}},
-      {"tipo de acreditado -1", [] { cTipoAcreditadoR r; r.setTipoAcreditadoID(-1); r.Find(); },
+      {"tipo de acreditado -1",
+       [] {
+         cTipoAcreditadoR r;
+         r.setTipoAcreditadoID(-1);
+         r.Find();
+       },
        {"SELECT * FROM spstipoacreditador(-1);"}},
-      {"estado -3", [] { cEstadoMex r; r.setEstadoMexID(-3); r.Find(); }, {}},
-      {"ciudad 0", [] { cCiudadMex r; r.Find(); r.Delete(); }, {}},
-      {"colonia -3", [] { cColonia r; r.setColoniaID(-3); r.Find(); }, {"SELECT * FROM spscolonia(-3);"}},
+      {"estado -3",
+       [] {
+         cEstadoMex r;
+         r.setEstadoMexID(-3);
+         r.Find();
+       },
+       {}},
+      {"ciudad 0",
+       [] {
+         cCiudadMex r;
+         r.Find();
+         r.Delete();
+       },
+       {}},
+      {"colonia -3",
+       [] {
+         cColonia r;
+         r.setColoniaID(-3);
+         r.Find();
+       },
+       {"SELECT * FROM spscolonia(-3);"}},
       {"calculo 0 y -2",
        [] {
          cCalculo r;
@@ -66,7 +101,13 @@ TEST_F(GuardasTest, SoloLlegaAlServidorLaClaveQueCadaRegistroBusca) {
          r.Delete();
        },
        {"BEGIN;", "SELECT spdtasa(-1);", "COMMIT;"}},
-      {"udis sin fecha", [] { cUdis r; r.Find(); r.Delete(); }, {}},
+      {"udis sin fecha",
+       [] {
+         cUdis r;
+         r.Find();
+         r.Delete();
+       },
+       {}},
       {"inpc del mes 0",
        [] {
          cInpc r;
@@ -82,8 +123,20 @@ TEST_F(GuardasTest, SoloLlegaAlServidorLaClaveQueCadaRegistroBusca) {
          r.Delete();
        },
        {}},
-      {"dia inhabil sin fecha", [] { cInabil r; r.Find(); r.Delete(); }, {}},
-      {"tipo de socio sin clave", [] { cTipoSocio r; r.Find(); r.Delete(); }, {}},
+      {"dia inhabil sin fecha",
+       [] {
+         cInabil r;
+         r.Find();
+         r.Delete();
+       },
+       {}},
+      {"tipo de socio sin clave",
+       [] {
+         cTipoSocio r;
+         r.Find();
+         r.Delete();
+       },
+       {}},
       {"sin cambios no se revisa ni se escribe",
        [] {
          cMonedas m;

@@ -108,7 +108,8 @@ TEST_F(PeriodosTest, UnMesFueraDelAnoLoRechazaLaBaseDeDatos) {
         c.alta(mes);
         ADD_FAILURE() << c.que << " " << mes;
       } catch (const ErrorTexto& e) {
-        const std::string esperado = "El mes " + std::to_string(mes) + " no es valido: debe estar entre 1 y 12";
+        const std::string esperado =
+            "El mes " + std::to_string(mes) + " no es valido: debe estar entre 1 y 12";
         EXPECT_NE(std::string(e.what()).find(esperado), std::string::npos) << e.what();
       }
       GetCapturedStdout();

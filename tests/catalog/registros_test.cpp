@@ -43,10 +43,10 @@ struct NombreDeFicha {
   }
 };
 
-using Registros = ::testing::Types<cMonedas, cTipo_Garantia, cEstados_Credito, cFinalidades, cAsesor, cMotivoBaja,
-                                   cClasificacionCredito, cOcupacion, cConceptoScoring, cTipoAcreditadoR,
-                                   cTipoAsentamiento, cEstadoMex, cCiudadMex, cColonia, cTasa, cUdis, cInpc,
-                                   cRecargos, cInabil, cCalculo, cTipoSocio>;
+using Registros = ::testing::Types<cMonedas, cTipo_Garantia, cEstados_Credito, cFinalidades, cAsesor,
+                                   cMotivoBaja, cClasificacionCredito, cOcupacion, cConceptoScoring,
+                                   cTipoAcreditadoR, cTipoAsentamiento, cEstadoMex, cCiudadMex, cColonia,
+                                   cTasa, cUdis, cInpc, cRecargos, cInabil, cCalculo, cTipoSocio>;
 TYPED_TEST_SUITE(RegistroDeCatalogo, Registros, NombreDeFicha);
 
 TYPED_TEST(RegistroDeCatalogo, IdaYVueltaConCadaCampo) {
@@ -120,7 +120,8 @@ class CatalogoDeRegistros : public RegistroDeCatalogo<R> {};
 using RegistrosDelCatalogo =
     ::testing::Types<cMonedas, cTipo_Garantia, cEstados_Credito, cFinalidades, cAsesor, cMotivoBaja,
                      cClasificacionCredito, cOcupacion, cConceptoScoring, cTipoAcreditadoR, cTipoAsentamiento,
-                     cEstadoMex, cCiudadMex, cColonia, cUdis, cInpc, cRecargos, cInabil, cCalculo, cTipoSocio>;
+                     cEstadoMex, cCiudadMex, cColonia, cUdis, cInpc, cRecargos, cInabil, cCalculo,
+                     cTipoSocio>;
 TYPED_TEST_SUITE(CatalogoDeRegistros, RegistrosDelCatalogo, NombreDeFicha);
 
 TYPED_TEST(CatalogoDeRegistros, LaSentenciaDeTodasLasFilasLasLeeCadaUna) {
