@@ -54,6 +54,14 @@ TEST_F(DemoTest, CargarDosVecesNoCambiaNadaYLosRegistrosLaLeen) {
   testing::internal::GetCapturedStdout();
   EXPECT_STREQ(ciudad.getNombreCiudadMex(), "Cuauhtémoc");
 
+  // The address forms' lists: the cities of a state, the neighbourhoods of a city.
+  EXPECT_EQ(valor("select string_agg(nombreciudadmex, ',') from"
+                  " (select * from spsciudadxedo(9) order by nombreciudadmex) c"),
+            "Benito Juárez,Coyoacán,Cuauhtémoc");
+  EXPECT_EQ(valor("select string_agg(nombrecolonia || ' ' || cp, ',') from spscolonias(" +
+                  std::to_string(roma.getCiudadMexID()) + ")"),
+            "Centro 6000,Condesa 6140,Juárez 6600,Roma Norte 6700");
+
   // New rows get numbers past the demo's.
   const long ultimaColonia = std::stol(valor("select max(coloniaid) from colonia"));
   const long ultimoMotivo = std::stol(valor("select max(motivobajaid) from motivobaja"));
