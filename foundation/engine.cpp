@@ -59,11 +59,12 @@ void Engine::RollBackTransaction() {
   miTransactionCount = 0;
 }
 
-PGresult* Engine::Ejecuta(const std::string& sentencia) {
-  res = PQexec(conexion(), sentencia.c_str());
+PGresult* Engine::Ejecuta(const std::string& sentencia, PGconn* c) {
+  if (!c) c = conexion();
+  res = PQexec(c, sentencia.c_str());
   const ExecStatusType estado = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
   if (estado == PGRES_NONFATAL_ERROR || estado == PGRES_FATAL_ERROR || !res) {
-    std::string mensaje = res ? PQresultErrorMessage(res) : PQerrorMessage(conexion());
+    std::string mensaje = res ? PQresultErrorMessage(res) : PQerrorMessage(c);
     PQclear(res);
     res = nullptr;
     throw ErrorTexto(mensaje);
@@ -71,8 +72,8 @@ PGresult* Engine::Ejecuta(const std::string& sentencia) {
   return res;
 }
 
-bool Engine::Busca(const std::string& consulta) {
-  PGconn* c = connEnUso();
+bool Engine::Busca(const std::string& consulta, PGconn* c) {
+  if (!c) c = connEnUso();
   res = c ? PQexec(c, consulta.c_str()) : nullptr;
   if (res && PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) > 0) return true;
   PQclear(res);

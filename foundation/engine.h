@@ -24,12 +24,13 @@ public:
   static void RollBackTransaction();
   static bool Connected() { return true; }
 
-  // Runs one statement on the connection in use and leaves its result in
-  // `res`; a failed statement throws the server's message.
-  static PGresult* Ejecuta(const std::string& sentencia);
-  // Runs a look-up on the connection in use. True when it found a row, which
-  // stays in `res`; a failed look-up reads as no row and throws nothing.
-  static bool Busca(const std::string& consulta);
+  // Runs one statement on the given connection (the one in use when none is
+  // given) and leaves its result in `res`; a failed statement throws the
+  // server's message.
+  static PGresult* Ejecuta(const std::string& sentencia, PGconn* conexion = nullptr);
+  // Runs a look-up the same way. True when it found a row, which stays in
+  // `res`; a failed look-up reads as no row and throws nothing.
+  static bool Busca(const std::string& consulta, PGconn* conexion = nullptr);
 
   static int miTransactionCount;
   static int miNestedTransaction;

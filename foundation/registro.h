@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "foundation/date.h"
+#include "foundation/engine.h"
+#include "foundation/loginstate.h"
 
 // What every record class repeats: fixed-width text fields, setters that mark
 // the record changed only on a real change, and reading a result row.
@@ -43,6 +46,9 @@ void asignaValor(T& campo, V valor, bool& cambio) {
   cambio = true;
 }
 
+// An empty date is 1900-01-01; a text without a date reads as year 0.
+inline bool fechaEspecificada(const date& fecha) { return fecha.year() != 0 && fecha.year() != 1900; }
+
 // Reads the columns of one row of a result by position, as texts converted
 // the way the records always have (atoi, atol, atof; a date from its text).
 class FilaResultado {
@@ -64,5 +70,58 @@ private:
   const PGresult* r;
   int f;
 };
+
+// The steps every record's Find, AddNew, Update and Delete repeat. Each runs
+// on the connection given (the one in use when none is), and writes its
+// statement to standard output first when the record traces that operation.
+enum class Traza { No, Si };
+
+// Looked at once a write has succeeded, before it commits: reads what the
+// server returned (an assigned id) or throws when the result shows a fault.
+using AlEscribir = std::function<void(PGresult*)>;
+
+// Runs a write between BeginTransaction and CommitTransaction. A rejected
+// statement throws the server's message and leaves the transaction open for
+// the caller's rollback.
+void ejecutaEscritura(const std::string& sentencia, PGconn* conexion = nullptr,
+                      Traza traza = Traza::No, const AlEscribir& alEscribir = {});
+
+// Stores the id an insert function returns in row 0, column 0, when it
+// returns a row.
+template <class Id>
+AlEscribir leeId(Id& campo) {
+  return [&campo](PGresult* r) {
+    if (PQntuples(r) > 0) campo = static_cast<Id>(std::atol(PQgetvalue(r, 0, 0)));
+  };
+}
+
+// Fills the record from the first row found, which clears both flags, or
+// marks it new when there is none. A failed look-up reads as no row.
+template <class Registro>
+void buscaRegistro(Registro& registro, const std::string& consulta, PGconn* conexion = nullptr,
+                   Traza traza = Traza::No) {
+  if (traza == Traza::Si) std::puts(consulta.c_str());
+  if (Engine::Busca(consulta, conexion)) {
+    registro.Fill(0);
+    PQclear(res);
+    res = nullptr;
+  } else {
+    registro.setIsNew(true);
+  }
+}
+
+// AddNew and Update: nothing when the record is unchanged; Check before
+// anything is sent; the write; then both flags cleared. True when it wrote.
+// Whatever throws leaves the record as it was.
+template <class Registro>
+bool escribeRegistro(Registro& registro, const std::string& sentencia, PGconn* conexion = nullptr,
+                     Traza traza = Traza::No, const AlEscribir& alEscribir = {}) {
+  if (!registro.getDataChanged()) return false;
+  registro.Check();
+  ejecutaEscritura(sentencia, conexion, traza, alEscribir);
+  registro.setDataChanged(false);
+  registro.setIsNew(false);
+  return true;
+}
 
 #endif

@@ -1,0 +1,76 @@
+#include "catalog/calculo.h"
+
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+cCalculo::cCalculo() { Clear(); }
+
+cCalculo::cCalculo(long id, const char* descripcion, float saldoInsoluto, long dias, float tasaNormal,
+                   float tasaMoratorio, const char* formula, bool changed, bool isNew)
+    : CalculoID(id),
+      SaldoInsoluto(saldoInsoluto),
+      Dias(dias),
+      TasaIntNormal(tasaNormal),
+      TasaIntMoratorio(tasaMoratorio),
+      DataChanged(changed),
+      EsNuevo(isNew) {
+  copiaCampo(DescripcionCalculo, descripcion);
+  copiaCampo(Formula, formula);
+}
+
+void cCalculo::setCalculoID(long valor) { asignaValor(CalculoID, valor, DataChanged); }
+void cCalculo::setDescripcionCalculo(const char* valor) {
+  asignaTexto(DescripcionCalculo, valor, DataChanged);
+}
+void cCalculo::setSaldoInsoluto(float valor) { asignaValor(SaldoInsoluto, valor, DataChanged); }
+void cCalculo::setDias(long valor) { asignaValor(Dias, valor, DataChanged); }
+void cCalculo::setTasaIntNormal(float valor) { asignaValor(TasaIntNormal, valor, DataChanged); }
+void cCalculo::setTasaIntMoratorio(float valor) { asignaValor(TasaIntMoratorio, valor, DataChanged); }
+void cCalculo::setFormula(const char* valor) { asignaTexto(Formula, valor, DataChanged); }
+
+// Column 2 is not kept.
+void cCalculo::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  CalculoID = f.largo(0);
+  f.copia(1, DescripcionCalculo);
+  Dias = f.largo(3);
+  TasaIntNormal = static_cast<float>(f.real(4));
+  TasaIntMoratorio = static_cast<float>(f.real(5));
+  f.copia(6, Formula);
+  SaldoInsoluto = static_cast<float>(f.real(7));
+  DataChanged = EsNuevo = false;
+}
+
+void cCalculo::Find() {
+  if (CalculoID == 0) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spscalculo(%li);", CalculoID), conn);
+}
+
+void cCalculo::AddNew() {
+  escribeRegistro(*this, sqlf("select spicalculo('%s','%s');", DescripcionCalculo, Formula), conn, Traza::No,
+                  leeId(CalculoID));
+}
+
+void cCalculo::Update() {
+  escribeRegistro(*this, sqlf("select spucalculo(%li,'%s','%s');", CalculoID, DescripcionCalculo, Formula),
+                  conn);
+}
+
+void cCalculo::Delete() {
+  if (CalculoID == 0) return;
+  ejecutaEscritura(sqlf("SELECT spdcalculo(%li);", CalculoID), conn);
+}
+
+bool cCalculo::Check() const {
+  if (!*DescripcionCalculo) throw ErrorTexto("No se especifico el calculo");
+  if (!*Formula) throw ErrorTexto("No se especifico la formula");
+  return true;
+}
+
+void cCalculo::Clear() {
+  CalculoID = Dias = 0;
+  SaldoInsoluto = TasaIntNormal = TasaIntMoratorio = 0;
+  *DescripcionCalculo = *Formula = '\0';
+  DataChanged = EsNuevo = false;
+}

@@ -1,0 +1,39 @@
+#ifndef CATALOG_INABIL_H
+#define CATALOG_INABIL_H
+
+#include "foundation/date.h"
+#include "foundation/engine.h"
+
+// A non-working day. The record remembers the day it was read with, so that
+// Update moves that day to the one now set.
+class cInabil : public Engine {
+public:
+  cInabil();
+  cInabil(const date& fecha, bool changed, bool isNew);
+  void Copy(const cInabil& otro) { *this = otro; }
+
+  void setFecha(date valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  date getFecha() const { return Fecha; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  const char* clase() const { return "Inabil"; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+private:
+  date Fecha;
+  date FechaLeida;  // the day as the table holds it
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif

@@ -1,0 +1,66 @@
+#include "catalog/monedas.h"
+
+#include <cstdio>
+
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+cMonedas::cMonedas() { Clear(); }
+
+cMonedas::cMonedas(const char* id, const char* descri, float valor, bool changed, bool isNew)
+    : MonedaValor(valor), DataChanged(changed), EsNuevo(isNew) {
+  copiaCampo(MonedaID, id);
+  copiaCampo(MonedaDescri, descri);
+}
+
+void cMonedas::setMonedaID(const char* valor) { asignaTexto(MonedaID, valor, DataChanged, "%-2s"); }
+void cMonedas::setMonedaDescri(const char* valor) { asignaTexto(MonedaDescri, valor, DataChanged); }
+void cMonedas::setMonedaValor(float valor) { asignaValor(MonedaValor, valor, DataChanged); }
+
+void cMonedas::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  f.copia(0, MonedaID);
+  MonedaValor = static_cast<float>(f.real(1));
+  f.copia(2, MonedaDescri);
+  DataChanged = EsNuevo = false;
+}
+
+void cMonedas::Find() {
+  if (!*MonedaID) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spsmoneda('%s');", MonedaID), conn);
+}
+
+void cMonedas::AddNew() {
+  escribeRegistro(*this, sqlf("select spimoneda('%s','%s',%f);", MonedaID, MonedaDescri, MonedaValor), conn);
+}
+
+void cMonedas::Update() {
+  if (!DataChanged) return;
+  Check();  // a refused check is no server error: it writes nothing
+  try {
+    escribeRegistro(*this, sqlf("select spumoneda('%s','%s',%f);", MonedaID, MonedaDescri, MonedaValor), conn,
+                    Traza::Si);
+  } catch (const ErrorTexto&) {
+    std::puts("entrando a error");
+    throw;
+  }
+}
+
+void cMonedas::Delete() {
+  if (!*MonedaID) return;
+  ejecutaEscritura(sqlf("SELECT spdmoneda('%s');", MonedaID), conn);
+}
+
+bool cMonedas::Check() const {
+  if (!*MonedaID) throw ErrorTexto("No se especifico la clave");
+  if (!*MonedaDescri) throw ErrorTexto("No ha especificado la descripción");
+  if (MonedaValor < 0) throw ErrorTexto("El valor de la moneda no puede ser negativo");
+  return true;
+}
+
+void cMonedas::Clear() {
+  *MonedaID = *MonedaDescri = '\0';
+  MonedaValor = 0;
+  DataChanged = EsNuevo = false;
+}

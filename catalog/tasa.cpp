@@ -1,0 +1,91 @@
+#include "catalog/tasa.h"
+
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+cTasa::cTasa() { Clear(); }
+
+cTasa::cTasa(long id, const char* tipoPrestamo, const char* tipoInversion, const char* tipoMovimiento,
+             const date& inicial, const date& final, double normal, double moratorio, bool changed)
+    : TasaID(id),
+      FechaInicial(inicial),
+      FechaFinal(final),
+      TasaNormal(normal),
+      TasaMoratorio(moratorio),
+      DataChanged(changed) {
+  copiaCampo(TipoPrestamoID, tipoPrestamo);
+  copiaCampo(TipoInversionID, tipoInversion);
+  copiaCampo(TipoMovimientoID, tipoMovimiento);
+}
+
+void cTasa::setTasaID(long valor) { asignaValor(TasaID, valor, DataChanged); }
+void cTasa::setTipoPrestamoID(const char* valor) { asignaTexto(TipoPrestamoID, valor, DataChanged); }
+void cTasa::setTipoInversionID(const char* valor) { asignaTexto(TipoInversionID, valor, DataChanged); }
+void cTasa::setTipoMovimientoID(const char* valor) { asignaTexto(TipoMovimientoID, valor, DataChanged); }
+void cTasa::setFechaInicial(date valor) { asignaValor(FechaInicial, valor, DataChanged); }
+void cTasa::setFechaFinal(date valor) { asignaValor(FechaFinal, valor, DataChanged); }
+void cTasa::setTasaNormal(double valor) { asignaValor(TasaNormal, valor, DataChanged); }
+void cTasa::setTasaMoratorio(double valor) { asignaValor(TasaMoratorio, valor, DataChanged); }
+
+void cTasa::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  TasaID = f.largo(0);
+  f.copia(1, TipoPrestamoID);
+  f.copia(2, TipoInversionID);
+  f.copia(3, TipoMovimientoID);
+  FechaInicial = f.fecha(4);
+  FechaFinal = f.fecha(5);
+  TasaNormal = f.real(6);
+  TasaMoratorio = f.real(7);
+  DataChanged = EsNuevo = false;
+}
+
+void cTasa::Find() {
+  if (TasaID <= 0) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spstasa(%li);", TasaID), conn, Traza::Si);
+}
+
+// A registered rate stays new: the rate window registers another rate when
+// the user changes it again.
+void cTasa::AddNew() {
+  const bool nuevo = EsNuevo;
+  escribeRegistro(
+      *this,
+      sqlf("SELECT spitasa('%s','%s','%s','%.10s','%.10s',%f,%f);", TipoPrestamoID, TipoInversionID,
+           TipoMovimientoID, FechaInicial.AsChar(), FechaFinal.AsChar(), TasaNormal, TasaMoratorio),
+      conn, Traza::Si, leeId(TasaID));
+  EsNuevo = nuevo;
+}
+
+void cTasa::Update() {
+  escribeRegistro(*this,
+                  sqlf("SELECT sputasa(%li,'%s','%s','%s','%.10s','%.10s',%f,%f);", TasaID, TipoPrestamoID,
+                       TipoInversionID, TipoMovimientoID, FechaInicial.AsChar(), FechaFinal.AsChar(),
+                       TasaNormal, TasaMoratorio),
+                  conn);
+}
+
+void cTasa::Delete() {
+  if (TasaID == 0) return;
+  ejecutaEscritura(sqlf("SELECT spdtasa(%li);", TasaID), conn);
+}
+
+bool cTasa::Check() const {
+  if (!*TipoPrestamoID) throw ErrorTexto("No ha especificado el tipo de prestamo");
+  if (!*TipoInversionID) throw ErrorTexto("No ha especificado el tipo de inversion");
+  if (!*TipoMovimientoID) throw ErrorTexto("No ha especificado el tipo de movimiento");
+  if (!fechaEspecificada(FechaInicial)) throw ErrorTexto("No ha especificado la fecha de incio");
+  if (TasaNormal < 0) throw ErrorTexto("No ha especificado la Tasa Normal");
+  if (TasaMoratorio < 0) throw ErrorTexto("No ha especificado la Tasa Normal");
+  return true;
+}
+
+// Leaves IsNew as it was: the rate window marks new rates itself.
+void cTasa::Clear() {
+  TasaID = 0;
+  *TipoPrestamoID = *TipoInversionID = *TipoMovimientoID = '\0';
+  FechaInicial = FechaFinal = date();
+  TasaNormal = TasaMoratorio = 0;
+  DataChanged = false;
+}

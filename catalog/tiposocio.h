@@ -1,0 +1,44 @@
+#ifndef CATALOG_TIPOSOCIO_H
+#define CATALOG_TIPOSOCIO_H
+
+#include "foundation/engine.h"
+
+// A member type: a two-character code, a description and remarks. The member
+// record derives from it as well as from the person record, so Engine is a
+// virtual base here.
+class cTipoSocio : public virtual Engine {
+public:
+  cTipoSocio();
+  cTipoSocio(const char* id, const char* descripcion, const char* observaciones, bool changed, bool isNew);
+  void Copy(const cTipoSocio& otro) { *this = otro; }
+
+  void setTipoSocioID(const char* valor);
+  void setDescriTipoSocio(const char* valor);
+  void setObservaciones(const char* valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  const char* getTipoSocioID() const { return TipoSocioID; }
+  const char* getDescriTipoSocio() const { return DescriTipoSocio; }
+  const char* getObservaciones() const { return Observaciones; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  const char* clase() const { return "TipoSocio"; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+private:
+  char TipoSocioID[3];
+  char DescriTipoSocio[31];
+  char Observaciones[255];
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif

@@ -1,0 +1,40 @@
+#ifndef CATALOG_UDIS_H
+#define CATALOG_UDIS_H
+
+#include "foundation/date.h"
+#include "foundation/engine.h"
+
+// The value of the UDI investment unit on one day.
+class cUdis : public Engine {
+public:
+  cUdis();
+  cUdis(const date& fecha, double valor, bool changed, bool isNew);
+  void Copy(const cUdis& otro) { *this = otro; }
+
+  void setFecha(date valor);
+  void setValor(double valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  date getFecha() const { return Fecha; }
+  double getValor() const { return Valor; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  const char* clase() const { return "Udis"; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+private:
+  date Fecha;
+  double Valor;
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif

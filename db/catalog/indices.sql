@@ -1,0 +1,111 @@
+-- Index values by period: the UDI of a day (the date 1900-01-01 asks for
+-- every day), the INPC and the surcharge of a month (year 0 and month 0 ask
+-- for every month). A month outside 1..12 is refused by the tables; the
+-- inserts say so in Spanish.
+
+-- UDI.
+create or replace function spsudis(p_fecha text)
+returns table (fecha date, valor numeric)
+language sql stable as $$
+  with pedido as (select textoafecha(p_fecha) as dia)
+  select u.fecha, u.valor
+  from udis u, pedido p
+  where p.dia = date '1900-01-01' or u.fecha = p.dia
+  order by u.fecha;
+$$;
+
+create or replace function spiudis(p_fecha text, p_valor numeric) returns void
+language plpgsql as $$
+begin
+  insert into udis (fecha, valor) values (textoafecha(p_fecha), p_valor);
+exception when unique_violation then
+  raise exception 'Ya existe el valor de la UDI del %', p_fecha;
+end;
+$$;
+
+create or replace function spuudis(p_fecha text, p_valor numeric) returns void
+language plpgsql as $$
+begin
+  update udis set valor = p_valor where fecha = textoafecha(p_fecha);
+  if not found then
+    raise exception 'No existe el valor de la UDI del %', p_fecha;
+  end if;
+end;
+$$;
+
+create or replace function spdudis(p_fecha text) returns void
+language sql as $$
+  delete from udis where fecha = textoafecha(p_fecha);
+$$;
+
+-- INPC.
+create or replace function spsinpc(p_ano integer, p_mes integer)
+returns table (ano integer, mes integer, inpc numeric)
+language sql stable as $$
+  select i.ano, i.mes, i.inpc from inpc i
+  where (p_ano = 0 and p_mes = 0) or (i.ano = p_ano and i.mes = p_mes)
+  order by i.ano, i.mes;
+$$;
+
+create or replace function spiinpc(p_ano integer, p_mes integer, p_inpc numeric) returns void
+language plpgsql as $$
+begin
+  insert into inpc (ano, mes, inpc) values (p_ano, p_mes, p_inpc);
+exception
+  when check_violation then
+    raise exception 'El mes % no es valido: debe estar entre 1 y 12', p_mes;
+  when unique_violation then
+    raise exception 'Ya existe el INPC de %/%', p_mes, p_ano;
+end;
+$$;
+
+create or replace function spuinpc(p_ano integer, p_mes integer, p_inpc numeric) returns void
+language plpgsql as $$
+begin
+  update inpc set inpc = p_inpc where ano = p_ano and mes = p_mes;
+  if not found then
+    raise exception 'No existe el INPC de %/%', p_mes, p_ano;
+  end if;
+end;
+$$;
+
+create or replace function spdinpc(p_ano integer, p_mes integer) returns void
+language sql as $$
+  delete from inpc where ano = p_ano and mes = p_mes;
+$$;
+
+-- Surcharges.
+create or replace function spsrecargos(p_ano integer, p_mes integer)
+returns table (ano integer, mes integer, porcentaje numeric)
+language sql stable as $$
+  select r.ano, r.mes, r.porcentaje from recargos r
+  where (p_ano = 0 and p_mes = 0) or (r.ano = p_ano and r.mes = p_mes)
+  order by r.ano, r.mes;
+$$;
+
+create or replace function spirecargos(p_ano integer, p_mes integer, p_porcentaje numeric) returns void
+language plpgsql as $$
+begin
+  insert into recargos (ano, mes, porcentaje) values (p_ano, p_mes, p_porcentaje);
+exception
+  when check_violation then
+    raise exception 'El mes % no es valido: debe estar entre 1 y 12', p_mes;
+  when unique_violation then
+    raise exception 'Ya existe el recargo de %/%', p_mes, p_ano;
+end;
+$$;
+
+create or replace function spurecargos(p_ano integer, p_mes integer, p_porcentaje numeric) returns void
+language plpgsql as $$
+begin
+  update recargos set porcentaje = p_porcentaje where ano = p_ano and mes = p_mes;
+  if not found then
+    raise exception 'No existe el recargo de %/%', p_mes, p_ano;
+  end if;
+end;
+$$;
+
+create or replace function spdrecargos(p_ano integer, p_mes integer) returns void
+language sql as $$
+  delete from recargos where ano = p_ano and mes = p_mes;
+$$;

@@ -1,0 +1,43 @@
+-- Interest rates by period: a rate is found by its id only. Dates arrive as
+-- the programs write them and go through textoafecha.
+create or replace function spstasa(p_id integer)
+returns table (tasaid integer, tipoprestamoid varchar, tipoinversionid varchar, tipomovimientoid varchar,
+               fechainicial date, fechafinal date, tasanormal numeric, tasamoratorio numeric)
+language sql stable as $$
+  select t.tasaid, t.tipoprestamoid, t.tipoinversionid, t.tipomovimientoid,
+         t.fechainicial, t.fechafinal, t.tasanormal, t.tasamoratorio
+  from tasa t
+  where t.tasaid = p_id;
+$$;
+
+create or replace function spitasa(p_tipoprestamoid text, p_tipoinversionid text, p_tipomovimientoid text,
+                                   p_fechainicial text, p_fechafinal text,
+                                   p_tasanormal numeric, p_tasamoratorio numeric) returns integer
+language sql as $$
+  insert into tasa (tipoprestamoid, tipoinversionid, tipomovimientoid, fechainicial, fechafinal,
+                    tasanormal, tasamoratorio)
+  values (p_tipoprestamoid, p_tipoinversionid, p_tipomovimientoid, textoafecha(p_fechainicial),
+          textoafecha(p_fechafinal), p_tasanormal, p_tasamoratorio)
+  returning tasaid;
+$$;
+
+create or replace function sputasa(p_id integer, p_tipoprestamoid text, p_tipoinversionid text,
+                                   p_tipomovimientoid text, p_fechainicial text, p_fechafinal text,
+                                   p_tasanormal numeric, p_tasamoratorio numeric) returns void
+language plpgsql as $$
+begin
+  update tasa
+  set tipoprestamoid = p_tipoprestamoid, tipoinversionid = p_tipoinversionid,
+      tipomovimientoid = p_tipomovimientoid, fechainicial = textoafecha(p_fechainicial),
+      fechafinal = textoafecha(p_fechafinal), tasanormal = p_tasanormal, tasamoratorio = p_tasamoratorio
+  where tasaid = p_id;
+  if not found then
+    raise exception 'No existe la tasa %', p_id;
+  end if;
+end;
+$$;
+
+create or replace function spdtasa(p_id integer) returns void
+language sql as $$
+  delete from tasa where tasaid = p_id;
+$$;
