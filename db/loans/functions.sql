@@ -1,0 +1,102 @@
+-- Goods: select (all of a person's, or one by its own id), insert, update and
+-- delete. Values are money rounded half-up to cents; the guarantee ratio
+-- keeps four decimals. The adjudication date is kept only for an
+-- adjudicated good.
+
+create or replace function spsbienes(p_sujetoid bigint)
+returns table (bienid bigint, sujetoid bigint, propietario varchar, describien varchar, caracteristicas varchar,
+               registropublico varchar, valorcomercial numeric, valorfiscal numeric, valorcatastro numeric,
+               datoshipoteca varchar, relaciongarantia numeric, adjudicado char(1), fechaadjudicado text)
+language sql stable as $$
+  select b.bienid, b.sujetoid, b.propietario, b.describien, b.caracteristicas, b.registropublico,
+         b.valorcomercial, b.valorfiscal, b.valorcatastro, b.datoshipoteca, b.relaciongarantia, b.adjudicado,
+         coalesce(to_char(b.fechaadjudicado, 'YYYY-MM-DD'), '')
+  from bienes b
+  where b.sujetoid = p_sujetoid
+  order by b.describien, b.bienid;
+$$;
+
+create or replace function spsbien(p_bienid bigint)
+returns table (bienid bigint, sujetoid bigint, propietario varchar, describien varchar, caracteristicas varchar,
+               registropublico varchar, valorcomercial numeric, valorfiscal numeric, valorcatastro numeric,
+               datoshipoteca varchar, relaciongarantia numeric, adjudicado char(1), fechaadjudicado text)
+language sql stable as $$
+  select b.bienid, b.sujetoid, b.propietario, b.describien, b.caracteristicas, b.registropublico,
+         b.valorcomercial, b.valorfiscal, b.valorcatastro, b.datoshipoteca, b.relaciongarantia, b.adjudicado,
+         coalesce(to_char(b.fechaadjudicado, 'YYYY-MM-DD'), '')
+  from bienes b
+  where b.bienid = p_bienid;
+$$;
+
+-- What the table's own checks would refuse, refused first in Spanish.
+create or replace function revisabien(p_sujetoid bigint, p_adjudicado text, p_fechaadjudicado date)
+returns void
+language plpgsql stable as $$
+begin
+  if not exists (select 1 from sujeto where sujetoid = p_sujetoid) then
+    raise exception 'No existe la persona %', p_sujetoid;
+  end if;
+  if coalesce(p_adjudicado, '') not in ('S', 'N') then
+    raise exception 'El adjudicado debe ser S o N, no "%"', p_adjudicado;
+  end if;
+  if p_adjudicado = 'S' and p_fechaadjudicado is null then
+    raise exception 'No ha especificado la fecha de adjudicación';
+  end if;
+end;
+$$;
+
+create or replace function spibienes(p_sujetoid bigint, p_propietario text, p_describien text,
+                                     p_caracteristicas text, p_registropublico text, p_valorcomercial numeric,
+                                     p_valorfiscal numeric, p_valorcatastro numeric, p_datoshipoteca text,
+                                     p_relaciongarantia numeric, p_adjudicado text, p_fechaadjudicado text)
+returns bigint
+language plpgsql as $$
+declare
+  fecha date := textoafecha(p_fechaadjudicado);
+  nuevo bigint;
+begin
+  perform revisabien(p_sujetoid, p_adjudicado, fecha);
+  insert into bienes (sujetoid, propietario, describien, caracteristicas, registropublico, valorcomercial,
+                      valorfiscal, valorcatastro, datoshipoteca, relaciongarantia, adjudicado, fechaadjudicado)
+  values (p_sujetoid, p_propietario, p_describien, p_caracteristicas, p_registropublico,
+          round(p_valorcomercial, 2), round(p_valorfiscal, 2), round(p_valorcatastro, 2), p_datoshipoteca,
+          round(p_relaciongarantia, 4), p_adjudicado, case when p_adjudicado = 'S' then fecha end)
+  returning bienid into nuevo;
+  return nuevo;
+end;
+$$;
+
+create or replace function spubienes(p_bienid bigint, p_sujetoid bigint, p_propietario text, p_describien text,
+                                     p_caracteristicas text, p_registropublico text, p_valorcomercial numeric,
+                                     p_valorfiscal numeric, p_valorcatastro numeric, p_datoshipoteca text,
+                                     p_relaciongarantia numeric, p_adjudicado text, p_fechaadjudicado text)
+returns bigint
+language plpgsql as $$
+declare
+  fecha date := textoafecha(p_fechaadjudicado);
+begin
+  perform revisabien(p_sujetoid, p_adjudicado, fecha);
+  update bienes
+  set sujetoid = p_sujetoid, propietario = p_propietario, describien = p_describien,
+      caracteristicas = p_caracteristicas, registropublico = p_registropublico,
+      valorcomercial = round(p_valorcomercial, 2), valorfiscal = round(p_valorfiscal, 2),
+      valorcatastro = round(p_valorcatastro, 2), datoshipoteca = p_datoshipoteca,
+      relaciongarantia = round(p_relaciongarantia, 4), adjudicado = p_adjudicado,
+      fechaadjudicado = case when p_adjudicado = 'S' then fecha end
+  where bienid = p_bienid;
+  if not found then
+    raise exception 'No existe el bien %', p_bienid;
+  end if;
+  return p_bienid;
+end;
+$$;
+
+create or replace function spdbienes(p_bienid bigint) returns void
+language plpgsql as $$
+begin
+  delete from bienes where bienid = p_bienid;
+  if not found then
+    raise exception 'No existe el bien %', p_bienid;
+  end if;
+end;
+$$;

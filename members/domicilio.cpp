@@ -1,0 +1,112 @@
+#include "members/domicilio.h"
+
+#include <cstdio>
+
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+cDomicilio::cDomicilio() { Clear(); }
+
+cDomicilio::cDomicilio(long domicilioId, int ciudad, long sujeto, const char* calle, const char* numeroExt,
+                       const char* numeroInt, const char* colonia, long codPostal, const char* comunidad,
+                       const char* telefono, long coloniaId, bool changed, bool isNew)
+    : DomicilioID(domicilioId),
+      CiudadMexID(ciudad),
+      SujetoID(sujeto),
+      CodPostal(codPostal),
+      ColoniaID(coloniaId),
+      DataChanged(changed),
+      EsNuevo(isNew) {
+  copiaCampo(Calle, calle);
+  copiaCampo(Numero_Ext, numeroExt);
+  copiaCampo(Numero_Int, numeroInt);
+  copiaCampo(Colonia, colonia);
+  copiaCampo(Comunidad, comunidad);
+  copiaCampo(TelDomicilio, telefono);
+}
+
+void cDomicilio::setDomicilioID(long valor) { asignaValor(DomicilioID, valor, DataChanged); }
+void cDomicilio::setCiudadMexID(int valor) { asignaValor(CiudadMexID, valor, DataChanged); }
+void cDomicilio::setSujetoID(long valor) { asignaValor(SujetoID, valor, DataChanged); }
+void cDomicilio::setCalle(const char* valor) { asignaTexto(Calle, valor, DataChanged); }
+void cDomicilio::setNumero_Ext(const char* valor) { asignaTexto(Numero_Ext, valor, DataChanged); }
+void cDomicilio::setNumero_Int(const char* valor) { asignaTexto(Numero_Int, valor, DataChanged); }
+void cDomicilio::setColonia(const char* valor) { asignaTexto(Colonia, valor, DataChanged); }
+void cDomicilio::setCodPostal(long valor) { asignaValor(CodPostal, valor, DataChanged); }
+void cDomicilio::setComunidad(const char* valor) { asignaTexto(Comunidad, valor, DataChanged); }
+void cDomicilio::setTelDomicilio(const char* valor) { asignaTexto(TelDomicilio, valor, DataChanged); }
+void cDomicilio::setColoniaID(long valor) { asignaValor(ColoniaID, valor, DataChanged); }
+
+void cDomicilio::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  DomicilioID = f.largo(0);
+  CiudadMexID = f.entero(1);
+  SujetoID = f.largo(2);
+  f.copia(3, Calle);
+  f.copia(4, Numero_Ext);
+  f.copia(5, Numero_Int);
+  f.copia(6, Colonia);
+  CodPostal = f.largo(7);
+  f.copia(8, Comunidad);
+  f.copia(9, TelDomicilio);
+  ColoniaID = f.largo(10);
+  DataChanged = EsNuevo = false;
+}
+
+void cDomicilio::Find() {
+  if (DomicilioID == 0) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spsdomicilio(%li);", DomicilioID), nullptr, Traza::Si);
+}
+
+void cDomicilio::FindDomicilioSujeto() {
+  if (SujetoID == 0) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spsdomiciliosujeto(%li);", SujetoID), nullptr, Traza::Si);
+}
+
+// A rejected insert throws: the person record must not go on to write its
+// goods as if its address were stored.
+void cDomicilio::AddNew() {
+  const bool escrito =
+      escribeRegistro(*this,
+                      sqlf("SELECT spidomicilio(%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", CiudadMexID,
+                           SujetoID, Calle, Numero_Ext, Numero_Int, Colonia, CodPostal, Comunidad, TelDomicilio,
+                           ColoniaID),
+                      nullptr, Traza::Si, leeId(DomicilioID));
+  if (escrito) std::printf("Domicilio==%li\n", DomicilioID);
+}
+
+void cDomicilio::Update() {
+  std::printf("domicilio La Calle es : %s\n", Calle);
+  escribeRegistro(*this,
+                  sqlf("SELECT spudomicilio(%li,%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", DomicilioID,
+                       CiudadMexID, SujetoID, Calle, Numero_Ext, Numero_Int, Colonia, CodPostal, Comunidad,
+                       TelDomicilio, ColoniaID),
+                  nullptr, Traza::Si);
+}
+
+void cDomicilio::Delete() {
+  if (DomicilioID == 0) return;
+  ejecutaEscritura(sqlf("SELECT spdomicilio(%li);", DomicilioID), nullptr, Traza::Si);
+}
+
+bool cDomicilio::Check() const {
+  const auto revisa = [](const char* etiqueta, bool falla, const char* mensaje) {
+    std::puts(etiqueta);
+    if (falla) throw ErrorTexto(mensaje);
+  };
+  std::puts("Check Domicilio");
+  revisa("Check ciudad", CiudadMexID < 1, "No se especifico la ciudad");
+  revisa("Check colonia", ColoniaID < 1, "No se especifico la Colonia");
+  revisa("Check calle", !*Calle, "No se especifico la calle");
+  revisa("Check codigo postal", CodPostal < 0, "No se especifico el codigo postal");
+  std::puts("Termina Check domicilio");
+  return true;
+}
+
+void cDomicilio::Clear() {
+  DomicilioID = SujetoID = CodPostal = ColoniaID = 0;
+  CiudadMexID = 0;
+  *Calle = *Numero_Ext = *Numero_Int = *Colonia = *Comunidad = *TelDomicilio = '\0';
+  DataChanged = EsNuevo = false;
+}

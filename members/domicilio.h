@@ -1,0 +1,69 @@
+#ifndef MEMBERS_DOMICILIO_H
+#define MEMBERS_DOMICILIO_H
+
+#include "foundation/engine.h"
+
+// The street address of one person: the base of the person record, so every
+// person-shaped record carries its address. Read and written on the linked
+// branch while a branch link is active.
+class cDomicilio : public virtual Engine {
+public:
+  cDomicilio();
+  cDomicilio(long domicilioId, int ciudad, long sujeto, const char* calle, const char* numeroExt,
+             const char* numeroInt, const char* colonia, long codPostal, const char* comunidad,
+             const char* telefono, long coloniaId, bool changed, bool isNew);
+  void Copy(const cDomicilio& otro) { *this = otro; }
+
+  void setDomicilioID(long valor);
+  void setCiudadMexID(int valor);
+  void setSujetoID(long valor);
+  void setCalle(const char* valor);
+  void setNumero_Ext(const char* valor);
+  void setNumero_Int(const char* valor);
+  void setColonia(const char* valor);
+  void setCodPostal(long valor);
+  void setComunidad(const char* valor);
+  void setTelDomicilio(const char* valor);
+  void setColoniaID(long valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  long getDomicilioID() const { return DomicilioID; }
+  int getCiudadMexID() const { return CiudadMexID; }
+  const char* getCalle() const { return Calle; }
+  const char* getNumero_Ext() const { return Numero_Ext; }
+  const char* getNumero_Int() const { return Numero_Int; }
+  const char* getColonia() const { return Colonia; }
+  long getCodPostal() const { return CodPostal; }
+  const char* getComunidad() const { return Comunidad; }
+  const char* getTelDomicilio() const { return TelDomicilio; }
+  long getColoniaID() const { return ColoniaID; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+
+  void Fill(int fila);
+  void Find();
+  void FindDomicilioSujeto();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+private:
+  long DomicilioID;
+  int CiudadMexID;
+  long SujetoID;
+  char Calle[41];
+  char Numero_Ext[16];
+  char Numero_Int[16];
+  char Colonia[31];
+  long CodPostal;
+  char Comunidad[51];
+  char TelDomicilio[21];
+  long ColoniaID;
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif

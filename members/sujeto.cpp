@@ -1,0 +1,172 @@
+#include "members/sujeto.h"
+
+#include <cstdio>
+
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+cSujeto::cSujeto() { Clear(); }
+
+cSujeto::cSujeto(long sujetoId, const char* paterno, const char* materno, const char* nombre, const char* rfc,
+                 const char* curp, int edad, const date& fechaNacimiento, const char* razonSocial, bool changed,
+                 bool isNew)
+    : SujetoID(sujetoId), Edad(edad), FechaNacimiento(fechaNacimiento), DataChanged(changed), EsNuevo(isNew) {
+  copiaCampo(Paterno, paterno);
+  copiaCampo(Materno, materno);
+  copiaCampo(Nombre, nombre);
+  copiaCampo(Rfc, rfc);
+  copiaCampo(Curp, curp);
+  copiaCampo(RazonSocial, razonSocial);
+}
+
+cSujeto::cSujeto(const cSujeto& otro) : Engine(), cDomicilio() { Copy(otro); }
+
+cSujeto& cSujeto::operator=(const cSujeto& otro) {
+  Copy(otro);
+  return *this;
+}
+
+void cSujeto::Copy(const cSujeto& otro) {
+  if (this == &otro) return;
+  SujetoID = otro.SujetoID;
+  copiaCampo(Paterno, otro.Paterno);
+  copiaCampo(Materno, otro.Materno);
+  copiaCampo(Nombre, otro.Nombre);
+  copiaCampo(Rfc, otro.Rfc);
+  copiaCampo(Curp, otro.Curp);
+  Edad = otro.Edad;
+  FechaNacimiento = otro.FechaNacimiento;
+  copiaCampo(RazonSocial, otro.RazonSocial);
+  DataChanged = otro.DataChanged;
+  EsNuevo = otro.EsNuevo;
+  cDomicilio::Copy(otro);
+  Bienes.RemoverTodos();
+}
+
+void cSujeto::setSujetoID(long valor) { asignaValor(SujetoID, valor, DataChanged); }
+void cSujeto::setPaterno(const char* valor) { asignaTexto(Paterno, valor, DataChanged); }
+void cSujeto::setMaterno(const char* valor) { asignaTexto(Materno, valor, DataChanged); }
+void cSujeto::setNombre(const char* valor) { asignaTexto(Nombre, valor, DataChanged); }
+void cSujeto::setRfc(const char* valor) { asignaTexto(Rfc, valor, DataChanged); }
+void cSujeto::setCurp(const char* valor) { asignaTexto(Curp, valor, DataChanged); }
+void cSujeto::setEdad(int valor) { asignaValor(Edad, valor, DataChanged); }
+void cSujeto::setRazonSocial(const char* valor) { asignaTexto(RazonSocial, valor, DataChanged); }
+
+void cSujeto::setFechaNacimiento(const date& valor) {
+  if (FechaNacimiento != valor) {
+    FechaNacimiento = valor;
+    DataChanged = true;
+  }
+}
+
+void cSujeto::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  SujetoID = f.largo(0);
+  f.copia(1, Paterno);
+  f.copia(2, Materno);
+  f.copia(3, Nombre);
+  f.copia(4, Rfc);
+  f.copia(5, Curp);
+  Edad = f.entero(6);
+  FechaNacimiento = f.fecha(7);
+  f.copia(8, RazonSocial);
+  DataChanged = EsNuevo = false;
+}
+
+void cSujeto::Find() {
+  if (SujetoID == 0) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spssujeto(%li);", SujetoID), nullptr, Traza::Si);
+  if (EsNuevo) return;
+
+  cDomicilio::setSujetoID(SujetoID);
+  FindDomicilioSujeto();
+
+  Bienes.RemoverTodos();
+  if (Engine::Busca(sqlf("SELECT * FROM spsbienes(%li);", SujetoID))) {
+    for (int fila = 0; fila < PQntuples(res); ++fila) {
+      cBien bien;
+      bien.Fill(fila);
+      Bienes.Insertar(bien);
+    }
+    PQclear(res);
+    res = nullptr;
+  }
+  DataChanged = EsNuevo = false;
+}
+
+// A rejected insert throws: the address and the goods are never written
+// with a stale person id.
+void cSujeto::AddNew() {
+  if (!DataChanged) return;
+  Check();
+  Engine::BeginTransaction();
+  ejecutaEscritura(sqlf("select spisujeto('%s','%s','%s','%s','%s',%i,'%.10s','%s');", Paterno, Materno, Nombre,
+                        Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
+                   nullptr, Traza::Si, leeId(SujetoID));
+  std::printf("SujetoID==%li\n", SujetoID);
+  cDomicilio::setSujetoID(SujetoID);
+  cDomicilio::AddNew();
+  std::printf("DomicilioID==%li\n", getDomicilioID());
+  escribeBienes(Escritura::Alta);
+  Engine::CommitTransaction();
+  DataChanged = EsNuevo = false;
+}
+
+// The person is always written, whether or not its own fields changed.
+void cSujeto::Update() {
+  std::printf("sujeto La Calle es : %s\n", getCalle());
+  setDataChanged(true);
+  Check();
+  Engine::BeginTransaction();
+  ejecutaEscritura(sqlf("select spusujeto(%li,'%s','%s','%s','%s','%s',%i,'%.10s','%s');", SujetoID, Paterno,
+                        Materno, Nombre, Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
+                   nullptr, Traza::Si);
+  cDomicilio::Update();
+  escribeBienes(Escritura::Cambio);
+  Engine::CommitTransaction();
+  std::puts("LLega al fin de Update sujeto");
+  DataChanged = EsNuevo = false;
+}
+
+// Each good is written from a copy that takes the person's id; the list then
+// keeps what was stored (the id drawn, the flags cleared, a deleted good as
+// no longer stored), so saving the person again neither inserts its goods
+// twice nor deletes one twice. A new person leaves goods already stored
+// alone.
+void cSujeto::escribeBienes(Escritura escritura) {
+  for (int i = 0; i < Bienes.count; ++i) {
+    cBien bien = Bienes.Item(i);
+    if (bien.IsNew() && bien.Deleted()) continue;
+    if (!bien.IsNew() && escritura == Escritura::Alta) continue;
+    bien.setSujetoID(SujetoID);
+    if (bien.IsNew()) {
+      bien.AddNew();
+    } else if (bien.Deleted()) {
+      bien.Delete();
+      bien.setIsNew(true);
+    } else {
+      bien.Update();
+    }
+    Bienes.setItem(bien, i);
+  }
+}
+
+void cSujeto::Delete() {
+  if (SujetoID == 0) return;
+  ejecutaEscritura(sqlf("SELECT spsujeto(%li);", SujetoID), nullptr, Traza::Si);
+}
+
+bool cSujeto::Check() const {
+  if (!*Paterno) throw ErrorTexto("No ha especificado el apellido paterno");
+  if (!*Nombre) throw ErrorTexto("No ha especificado el nombre");
+  return cDomicilio::Check();
+}
+
+void cSujeto::Clear() {
+  SujetoID = 0;
+  Edad = 0;
+  *Paterno = *Materno = *Nombre = *Rfc = *Curp = *RazonSocial = '\0';
+  FechaNacimiento = date();
+  DataChanged = EsNuevo = false;
+}

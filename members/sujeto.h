@@ -1,0 +1,78 @@
+#ifndef MEMBERS_SUJETO_H
+#define MEMBERS_SUJETO_H
+
+#include "foundation/date.h"
+#include "foundation/lista.h"
+#include "loans/bien.h"
+#include "members/domicilio.h"
+
+// A person: names, tax and population identifiers, birth date, with the
+// person's address (the base) and goods. The base of every person-shaped
+// record; a person is written whole, person, address and goods in one
+// transaction.
+class cSujeto : public cDomicilio {
+public:
+  cSujeto();
+  cSujeto(long sujetoId, const char* paterno, const char* materno, const char* nombre, const char* rfc,
+          const char* curp, int edad, const date& fechaNacimiento, const char* razonSocial, bool changed,
+          bool isNew);
+  // A copy carries the person and the address but no goods: goods belong to
+  // the person they were read for.
+  cSujeto(const cSujeto& otro);
+  cSujeto& operator=(const cSujeto& otro);
+  void Copy(const cSujeto& otro);
+
+  void setSujetoID(long valor);
+  void setPaterno(const char* valor);
+  void setMaterno(const char* valor);
+  void setNombre(const char* valor);
+  void setRfc(const char* valor);
+  void setCurp(const char* valor);
+  void setEdad(int valor);
+  void setFechaNacimiento(const date& valor);
+  void setRazonSocial(const char* valor);
+  // Clearing the mark keeps it while the address has a change to write.
+  void setDataChanged(bool valor) { DataChanged = valor || cDomicilio::getDataChanged(); }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  long getSujetoID() const { return SujetoID; }
+  const char* getPaterno() const { return Paterno; }
+  const char* getMaterno() const { return Materno; }
+  const char* getNombre() const { return Nombre; }
+  const char* getRfc() const { return Rfc; }
+  const char* getCurp() const { return Curp; }
+  int getEdad() const { return Edad; }
+  date getFechaNacimiento() const { return FechaNacimiento; }
+  const char* getRazonSocial() const { return RazonSocial; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  const char* clase() const { return "Sujeto"; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+  lista<cBien> Bienes;
+
+private:
+  enum class Escritura { Alta, Cambio };
+  void escribeBienes(Escritura escritura);
+
+  long SujetoID;
+  char Paterno[41];
+  char Materno[41];
+  char Nombre[51];
+  char Rfc[17];
+  char Curp[22];
+  int Edad;
+  date FechaNacimiento;
+  char RazonSocial[61];
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif
