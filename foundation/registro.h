@@ -17,9 +17,11 @@
 // the record changed only on a real change, and reading a result row.
 
 // Copies a text into a fixed-width field, cut to fit and always terminated.
+// A cut never splits a UTF-8 character, which the server would refuse.
 template <size_t N>
 void copiaCampo(char (&destino)[N], const char* origen) {
-  const size_t largo = origen ? strnlen(origen, N - 1) : 0;
+  size_t largo = origen ? strnlen(origen, N - 1) : 0;
+  while (largo > 0 && (static_cast<unsigned char>(origen[largo]) & 0xC0) == 0x80) --largo;
   std::memcpy(destino, origen ? origen : "", largo);
   destino[largo] = '\0';
 }

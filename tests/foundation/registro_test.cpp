@@ -34,3 +34,17 @@ TEST(Registro, AsignaTextoMarcaSoloLosCambiosReales) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Registro, CopiaCampoNoPartaUnCaracter) {
+  char campo[6];
+  copiaCampo(campo, "Peña Nieto");
+  EXPECT_STREQ(campo, "Peña");
+  copiaCampo(campo, "ÁÉÍ");
+  EXPECT_STREQ(campo, "ÁÉ");
+  copiaCampo(campo, nullptr);
+  EXPECT_STREQ(campo, "");
+}
+
+}  // namespace
