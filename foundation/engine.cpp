@@ -59,11 +59,16 @@ void Engine::RollBackTransaction() {
   miTransactionCount = 0;
 }
 
-PGresult* Engine::Ejecuta(const std::string& sentencia) {
-  res = PQexec(conexion(), sentencia.c_str());
+PGresult* Engine::Ejecuta(const std::string& sentencia) { return EjecutaEn(connEnUso(), sentencia); }
+
+bool Engine::Busca(const std::string& consulta) { return BuscaEn(connEnUso(), consulta); }
+
+PGresult* Engine::EjecutaEn(PGconn* c, const std::string& sentencia) {
+  if (!c) throw ErrorTexto("No hay conexion con la base de datos");
+  res = PQexec(c, sentencia.c_str());
   const ExecStatusType estado = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
   if (estado == PGRES_NONFATAL_ERROR || estado == PGRES_FATAL_ERROR || !res) {
-    std::string mensaje = res ? PQresultErrorMessage(res) : PQerrorMessage(conexion());
+    std::string mensaje = res ? PQresultErrorMessage(res) : PQerrorMessage(c);
     PQclear(res);
     res = nullptr;
     throw ErrorTexto(mensaje);
@@ -71,8 +76,7 @@ PGresult* Engine::Ejecuta(const std::string& sentencia) {
   return res;
 }
 
-bool Engine::Busca(const std::string& consulta) {
-  PGconn* c = connEnUso();
+bool Engine::BuscaEn(PGconn* c, const std::string& consulta) {
   res = c ? PQexec(c, consulta.c_str()) : nullptr;
   if (res && PQresultStatus(res) == PGRES_TUPLES_OK && PQntuples(res) > 0) return true;
   PQclear(res);

@@ -30,6 +30,10 @@ public:
   // Runs a look-up on the connection in use. True when it found a row, which
   // stays in `res`; a failed look-up reads as no row and throws nothing.
   static bool Busca(const std::string& consulta);
+  // The same on a given connection, for what always runs on one of them
+  // (the login and the permission gate on the login branch's).
+  static PGresult* EjecutaEn(PGconn* conexion, const std::string& sentencia);
+  static bool BuscaEn(PGconn* conexion, const std::string& consulta);
 
   static int miTransactionCount;
   static int miNestedTransaction;

@@ -1,0 +1,26 @@
+#ifndef SHELL_ICONOS_H
+#define SHELL_ICONOS_H
+
+// The program's images, as X pixmaps compiled in (FXXPMIcon reads them).
+extern const char* bigcaja_icon[];
+extern const char* smallcaja[];
+extern const char* login_icon[];
+extern const char* login[];
+extern const char* quit_gif[];
+extern const char* socio_icon[];
+extern const char* office11[];
+extern const char* ctacontable_icon[];
+extern const char* poliza_icon[];
+extern const char* polizas2[];
+extern const char* depreciacion_icon[];
+extern const char* activo_icon[];
+extern const char* regiscredito[];
+extern const char* money[];
+extern const char* bigbanco[];
+extern const char* icoInversion[];
+extern const char* docs[];
+extern const char* sucx[];
+extern const char* ok_icon[];
+extern const char* cerrar_icon[];
+
+#endif
