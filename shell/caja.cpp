@@ -213,6 +213,7 @@ void Caja::construyeBarraEstado() {
                           FRAME_SUNKEN | JUSTIFY_RIGHT | LAYOUT_RIGHT | LAYOUT_CENTER_Y | TEXTFIELD_READONLY, 0, 0,
                           0, 0, 2, 2, 1, 1);
   reloj->setBackColor(statusbar->getBackColor());
+  statusbar->getStatusLine()->setNormalText("Listo.");
   lineaConexion = new FXLabel(statusbar, " ", nullptr, FRAME_SUNKEN | JUSTIFY_RIGHT | LAYOUT_RIGHT | LAYOUT_CENTER_Y,
                               0, 0, 0, 0, 2, 2, 1, 1);
 }

@@ -23,19 +23,20 @@ FXMatrix* matriz(FXComposite* padre) {
   return new FXMatrix(padre, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
 }
 
+}  // namespace
+
 // One row of a matrix: icon or blank, right-justified caption, field.
-FXTextField* fila(FXMatrix* m, FXIcon* icono, const char* titulo, int columnas, FXObject* destino,
-                  FXSelector mensaje, FXuint opciones) {
+FXTextField* Login_Window::fila(FXMatrix* m, FXIcon* icono, const char* titulo, int columnas,
+                                FXObject* destino, FXSelector mensaje, FXuint opciones) {
   if (icono)
     new FXLabel(m, FXString::null, icono, LABEL_NORMAL, 0, 0, 0, 0, 2, 2, 2, 2);
   else
     new FXLabel(m, " ", nullptr, LABEL_NORMAL, 0, 0, 0, 0, 2, 2, 2, 2);
-  new FXLabel(m, titulo, nullptr, JUSTIFY_RIGHT | LAYOUT_FILL_X | LAYOUT_CENTER_Y, 0, 0, 0, 0, 2, 2, 2, 2);
+  titulos.push_back(new FXLabel(m, titulo, nullptr, JUSTIFY_RIGHT | LAYOUT_FILL_X | LAYOUT_CENTER_Y, 0, 0, 0, 0,
+                                2, 2, 2, 2));
   // Limited: no more characters than columns can be typed.
   return new FXTextField(m, columnas, destino, mensaje, kCampo | opciones, 0, 0, 0, 0, 2, 2, 2, 2);
 }
-
-}  // namespace
 
 // clang-format off
 FXDEFMAP(Login_Window) Login_WindowMap[] = {
@@ -67,9 +68,10 @@ Login_Window::Login_Window(FXWindow* owner)
   fila(acceso, iconoLogin, "Login:", 20, &userTarget, FXDataTarget::ID_VALUE, TEXTFIELD_ENTER_ONLY);
   password = fila(acceso, nullptr, "Password:", 20, this, ID_ACEPTAR, TEXTFIELD_PASSWD);
 
-  auto* marcoOpciones = new FXVerticalFrame(izquierda, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
+  // No margins around the options, so their rows line up with the ones above.
+  auto* marcoOpciones = new FXVerticalFrame(izquierda, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
   opciones = new FXGroupBox(marcoOpciones, FXString::null, FRAME_NONE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
-                            4, 4, 4, 4, 4, 4);
+                            0, 0, 0, 0, 4, 4);
   FXMatrix* conexion = matriz(opciones);
   fila(conexion, iconoSucursal, "Sucursal:", 20, &branchTarget, FXDataTarget::ID_VALUE, 0);
   fila(conexion, nullptr, "Servidor:", 30, &serverTarget, FXDataTarget::ID_VALUE, 0);
@@ -84,9 +86,22 @@ Login_Window::Login_Window(FXWindow* owner)
   botonOpciones = new FXButton(derecha, "Opciones >>", nullptr, this, ID_CONFIGURAR, boton);
 
   readRegistry();
-  password->setFocus();
   opcionesVisibles = 0;
   Engine::Inicializa();
+}
+
+// The focus goes to the password once the field exists on the screen; the
+// captions of both groups take the width of the widest, so the fields line up.
+void Login_Window::create() {
+  FXDialogBox::create();
+  FXint ancho = 0;
+  for (FXLabel* titulo : titulos) ancho = FXMAX(ancho, titulo->getDefaultWidth());
+  for (FXLabel* titulo : titulos) {
+    titulo->setLayoutHints(titulo->getLayoutHints() | LAYOUT_FIX_WIDTH);
+    titulo->setWidth(ancho);
+  }
+  recalc();
+  password->setFocus();
 }
 
 Login_Window::~Login_Window() {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "shell/conexion.h"
 
@@ -16,6 +17,7 @@ class Login_Window : public FXDialogBox {
 public:
   explicit Login_Window(FXWindow* owner);
   ~Login_Window() override;
+  void create() override;
   Login_Window(const Login_Window&) = delete;
   Login_Window& operator=(const Login_Window&) = delete;
 
@@ -39,6 +41,8 @@ protected:
   Login_Window() = default;
 
 private:
+  FXTextField* fila(FXMatrix* m, FXIcon* icono, const char* titulo, int columnas, FXObject* destino,
+                    FXSelector mensaje, FXuint opciones);
   Servidor servidor() const;
   void bloquea();
   long rechaza(const char* motivo);
@@ -64,6 +68,7 @@ private:
   FXIcon* iconoSucursal = nullptr;
   FXIcon* iconoAceptar = nullptr;
   FXIcon* iconoCerrar = nullptr;
+  std::vector<FXLabel*> titulos;
   FXTextField* password = nullptr;
   FXGroupBox* opciones = nullptr;
   FXButton* botonOpciones = nullptr;
