@@ -44,11 +44,13 @@ void trazaEnlace() {
 
 }  // namespace
 
+// The link made before is given up first: whatever happens now, the records
+// never go on working on a branch other than the one asked for.
 void conectaSucursal(const std::string& consultaDirectorio) {
-  leeDirectorio(consultaDirectorio);
-  trazaEnlace();
   cierraConexion(connR);
   bLocal = true;
+  leeDirectorio(consultaDirectorio);
+  trazaEnlace();
 
   PGconn* nueva = abreConexion({pghostr, gPortR, dbNamer}, pgUserR, pgPasswdR);
   try {
