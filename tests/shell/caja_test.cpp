@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "foundation/loginstate.h"
-#include "sesion.h"
+#include "sesiontest.h"
 #include "shell/wlogin.h"
 
 namespace {

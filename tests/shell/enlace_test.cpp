@@ -8,7 +8,7 @@
 #include "foundation/loginstate.h"
 #include "foundation/registro.h"
 #include "shell/conexion.h"
-#include "sesion.h"
+#include "sesiontest.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "foundation/loginstate.h"
-#include "sesion.h"
+#include "sesiontest.h"
 
 namespace {
 

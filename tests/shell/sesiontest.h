@@ -1,5 +1,5 @@
-#ifndef TESTS_SHELL_SESION_H
-#define TESTS_SHELL_SESION_H
+#ifndef TESTS_SHELL_SESIONTEST_H
+#define TESTS_SHELL_SESIONTEST_H
 
 #include <fx.h>
 #include <gtest/gtest.h>
