@@ -82,7 +82,7 @@ TEST_F(CajaTest, DesconectarSoloConPermisoExplicito) {
       EXPECT_EQ(conn, nullptr);
       EXPECT_FALSE(IsConectado);
       EXPECT_EQ(lineaConexion(), "Usuario: " + usuario + " - Suc. centro ¡DESCONECTADO!");
-      EXPECT_EQ(sesiones(usuario), 0);
+      EXPECT_EQ(sesiones(usuario, 0), 0);
     } else {
       ASSERT_EQ(respuestas.cajas.size(), 1u);
       EXPECT_EQ(respuestas.cajas[0].titulo, "Acceso NO AUTORIZADO");

@@ -68,7 +68,7 @@ TEST_F(EnlaceTest, UnSegundoEnlaceCierraElPrimero) {
   ASSERT_TRUE(EnlazaSucursal(nullptr, 1));
   ASSERT_TRUE(EnlazaSucursal(nullptr, 0, std::getenv("PGHOST")));
   EXPECT_EQ(enSucursal("show search_path"), "public, centro");
-  EXPECT_EQ(sesiones(usuario), 1);
+  EXPECT_EQ(sesiones(usuario, 1), 1);
 }
 
 // Whatever fails, the box tells why, no branch connection is left open and

@@ -101,7 +101,7 @@ TEST_F(LoginTest, CadaVerificacionRechazaConSuMensajeSinContarIntento) {
     EXPECT_EQ(respuestas.cajas[0].texto, caso.mensaje);
     EXPECT_EQ(conn, nullptr);
     EXPECT_FALSE(IsConectado);
-    EXPECT_EQ(sesiones(usuario), 0);
+    EXPECT_EQ(sesiones(usuario, 0), 0);
     EXPECT_EQ(dialogo.intentosFallidos(usuario.c_str()), 0);
     EXPECT_EQ(ajuste("user"), usuario);
     EXPECT_STREQ(gsucid, "0001");
@@ -147,7 +147,7 @@ TEST_F(LoginTest, LasFallasCuentanPorUsuarioYCierranLaConexion) {
   EXPECT_EQ(dialogo.intentosFallidos(usuario.c_str()), 2);
   EXPECT_EQ(conn, nullptr);
   EXPECT_FALSE(IsConectado);
-  EXPECT_EQ(sesiones(usuario), 0);
+  EXPECT_EQ(sesiones(usuario, 0), 0);
 }
 
 TEST_F(LoginTest, LaQuintaPresionTrasCuatroFallasBloqueaAEseUsuario) {
@@ -217,7 +217,7 @@ TEST_F(LoginTest, SalirCierraLaConexionYBorraLaClave) {
   EXPECT_EQ(conn, nullptr);
   EXPECT_FALSE(IsConectado);
   EXPECT_EQ(campoDe(&dialogo, "Password:")->getText(), "");
-  EXPECT_EQ(sesiones(usuario), 0);
+  EXPECT_EQ(sesiones(usuario, 0), 0);
 }
 
 TEST_F(LoginTest, LasOpcionesSoloSeAbrenSiLaEstacionLoPermite) {

@@ -3,6 +3,7 @@
 
 #include <fx.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -77,9 +78,15 @@ protected:
     EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << sql << "\n" << PQresultErrorMessage(r);
     PQclear(r);
   }
-  // Sessions the user has open on the server.
-  int sesiones(const std::string& rol) {
-    return std::stoi(consulta("select count(*) from pg_stat_activity where usename = '" + rol + "'"));
+  // Sessions the user has open on the server, once it shows the number
+  // expected: a closed connection's backend leaves a moment later.
+  int sesiones(const std::string& rol, int esperadas) {
+    int abiertas = -1;
+    for (int intento = 0; intento < 50 && abiertas != esperadas; ++intento) {
+      if (intento) usleep(50 * 1000);
+      abiertas = std::stoi(consulta("select count(*) from pg_stat_activity where usename = '" + rol + "'"));
+    }
+    return abiertas;
   }
   bool puedeConectarse(const std::string& rol) {
     PGconn* c = conecta(rol, kClave);
