@@ -18,9 +18,8 @@ FXIMPLEMENT(Calendario_Window, FXDialogBox, Calendario_WindowMap, ARRAYNUMBER(Ca
 
 Calendario_Window::Calendario_Window(FXWindow* owner, date d)
     : FXDialogBox(owner, "", DECOR_BORDER, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2) {
-  const FXColor transparente = FXRGB(192, 192, 192);
-  iconoCerrar = new FXICOIcon(getApp(), cerrar_icon, transparente, IMAGE_ALPHACOLOR);
-  iconoAceptar = new FXICOIcon(getApp(), ok_icon, transparente, IMAGE_ALPHACOLOR);
+  iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
+  iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
 
   FXVerticalFrame* marco = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, DEFAULT_SPACING,
                                                DEFAULT_SPACING, DEFAULT_SPACING, DEFAULT_SPACING, 4, 4);

@@ -1,0 +1,11 @@
+#include "shell/autoriza.h"
+
+#include "foundation/dialogos.h"
+#include "foundation/loginstate.h"
+#include "shell/permisosmodulos.h"
+
+bool autoriza(FXWindow* owner, const char* claveModulo) {
+  if (permite.Acceso(glogin, claveModulo)) return true;
+  mensajeError(owner, MBOX_OK, "Acceso NO AUTORIZADO", "No tiene acceso a la opción ...");
+  return false;
+}

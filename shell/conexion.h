@@ -1,0 +1,43 @@
+#ifndef SHELL_CONEXION_H
+#define SHELL_CONEXION_H
+
+#include <libpq-fe.h>
+
+#include <string>
+
+// Where a workstation connects: the database server's host (or socket
+// folder), its port and the database.
+struct Servidor {
+  std::string host;
+  std::string puerto;
+  std::string base;
+};
+
+// Opens a connection as the given role. The values are taken as they are,
+// never read as a connection string. The caller checks the status.
+PGconn* abreConexion(const Servidor& servidor, const char* usuario, const char* clave);
+
+// Closes the connection, if any, and leaves the handle empty.
+void cierraConexion(PGconn*& conexion);
+
+// The notice receiver of every connection: keeps the last server notice in
+// gsMsgServidor and writes it on standard output.
+void msgservidor(void* argumento, const char* aviso);
+
+// Installs msgservidor on a new connection and forgets the last notice.
+void instalaAvisos(PGconn* conexion);
+
+// The two forms of the statement that puts a branch schema on the search
+// path: the login's and the branch link's.
+extern const char* const kRutaLogin;
+extern const char* const kRutaEnlace;
+
+// Puts "public, <esquema>" on the search path of the whole session, between
+// BEGIN and COMMIT; a failure throws the server's message.
+void fijaRutaBusqueda(PGconn* conexion, const char* formatoRuta, const char* esquema);
+
+// The part of a server message worth showing: from its first line break
+// followed by "FATAL" (or from "FATAL" itself), else the whole text.
+std::string mensajeFatal(const std::string& mensaje);
+
+#endif

@@ -1,0 +1,128 @@
+#include "shell/parametro.h"
+
+#include <cstdio>
+
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+cParametro::cParametro(long parametroid, const char* usuarioid, const char* serieuser,
+                       const char* cuentacaja, const char* impresoracaja,
+                       const char* impresorareporte, int reporteslaser,
+                       const char* clavesociointerno, bool datachanged, bool isnew)
+    : ParametroID(parametroid), ReportesLaser(reporteslaser), DataChanged(datachanged), IsNew(isnew) {
+  copiaCampo(UsuarioID, usuarioid);
+  copiaCampo(SerieUser, serieuser);
+  copiaCampo(CuentaCaja, cuentacaja);
+  copiaCampo(ImpresoraCaja, impresoracaja);
+  copiaCampo(ImpresoraReporte, impresorareporte);
+  copiaCampo(ClaveSocioInt, clavesociointerno);
+}
+
+void cParametro::setParametroID(long valor) { asignaValor(ParametroID, valor, DataChanged); }
+void cParametro::setUsuarioID(const char* valor) { asignaTexto(UsuarioID, valor, DataChanged); }
+void cParametro::setSerieUser(const char* valor) { asignaTexto(SerieUser, valor, DataChanged); }
+void cParametro::setCuentaCaja(const char* valor) { asignaTexto(CuentaCaja, valor, DataChanged); }
+void cParametro::setImpresoraCaja(const char* valor) { asignaTexto(ImpresoraCaja, valor, DataChanged); }
+void cParametro::setImpresoraReporte(const char* valor) {
+  asignaTexto(ImpresoraReporte, valor, DataChanged);
+}
+void cParametro::setReportesLaser(int valor) { asignaValor(ReportesLaser, valor, DataChanged); }
+void cParametro::setClaveSocioInt(const char* valor) { asignaTexto(ClaveSocioInt, valor, DataChanged); }
+
+// Every field but the looked-up name, and both flags.
+void cParametro::Copy(const cParametro& otro) {
+  ParametroID = otro.ParametroID;
+  copiaCampo(UsuarioID, otro.UsuarioID);
+  copiaCampo(SerieUser, otro.SerieUser);
+  copiaCampo(CuentaCaja, otro.CuentaCaja);
+  copiaCampo(ImpresoraCaja, otro.ImpresoraCaja);
+  copiaCampo(ImpresoraReporte, otro.ImpresoraReporte);
+  ReportesLaser = otro.ReportesLaser;
+  copiaCampo(ClaveSocioInt, otro.ClaveSocioInt);
+  DataChanged = otro.DataChanged;
+  IsNew = otro.IsNew;
+}
+
+void cParametro::Clear() {
+  ParametroID = 0;
+  UsuarioID[0] = SerieUser[0] = CuentaCaja[0] = ImpresoraCaja[0] = ImpresoraReporte[0] = '\0';
+  ClaveSocioInt[0] = '\0';
+  ReportesLaser = 0;
+  DataChanged = IsNew = false;
+}
+
+void cParametro::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  ParametroID = f.largo(0);
+  f.copia(1, UsuarioID);
+  f.copia(2, SerieUser);
+  f.copia(3, CuentaCaja);
+  f.copia(4, ImpresoraCaja);
+  f.copia(5, ImpresoraReporte);
+  ReportesLaser = f.entero(6);
+  f.copia(7, ClaveSocioInt);
+  std::printf("leyendo parametros\n%s\n%s\n", SerieUser, CuentaCaja);
+  DataChanged = IsNew = false;
+}
+
+void cParametro::Find() {
+  if (!*UsuarioID) return;
+  const std::string consulta = sqlf("SELECT * FROM spsparametro('%s');", UsuarioID);
+  std::printf("%s\n", consulta.c_str());
+  Engine::Ejecuta(consulta, conn);
+  if (PQntuples(res) > 0) {
+    Fill(0);
+  } else {
+    IsNew = true;
+  }
+  PQclear(res);
+  res = nullptr;
+}
+
+bool cParametro::Check() const {
+  if (!*UsuarioID) throw ErrorTexto("No se especifico el usuario");
+  if (!*SerieUser) throw ErrorTexto("No ha especifico la serie");
+  if (!*CuentaCaja) throw ErrorTexto("No ha especificado la cuenta");
+  return true;
+}
+
+// Insert and update send the same values in the same order.
+void cParametro::escribe(const char* formato, bool muestra) {
+  const std::string sentencia = sqlf(formato, UsuarioID, SerieUser, CuentaCaja, ImpresoraCaja,
+                                     ImpresoraReporte, ReportesLaser, ClaveSocioInt);
+  if (muestra) std::printf("%s\n", sentencia.c_str());
+  Engine::BeginTransaction();
+  Engine::Ejecuta(sentencia, conn);
+  PQclear(res);
+  res = nullptr;
+  Engine::CommitTransaction();
+  DataChanged = IsNew = false;
+}
+
+void cParametro::AddNew() {
+  if (!DataChanged || !Check()) return;
+  escribe("select spiparametro('%s','%s','%s','%s','%s',%i,'%s');", false);
+}
+
+void cParametro::Update() {
+  if (!DataChanged || !Check()) return;
+  escribe("select spuparametro('%s','%s','%s','%s','%s',%i,'%s');", true);
+}
+
+void cParametro::Delete() {
+  if (!*UsuarioID) return;
+  Engine::BeginTransaction();
+  Engine::Ejecuta(sqlf("SELECT spdparametro('%s');", UsuarioID), conn);
+  PQclear(res);
+  res = nullptr;
+  Engine::CommitTransaction();
+}
+
+const char* cParametro::getNombreUsuario(const char* serie) {
+  Engine::Ejecuta(sqlf("select nombreusuario('%.2s');", serie), conn);
+  copiaCampo(NombreUsuario, PQntuples(res) > 0 ? PQgetvalue(res, 0, 0) : "");
+  PQclear(res);
+  res = nullptr;
+  return NombreUsuario;
+}

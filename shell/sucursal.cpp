@@ -1,0 +1,72 @@
+#include "shell/sucursal.h"
+
+#include <cstdio>
+
+#include "foundation/engine.h"
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+#include "shell/conexion.h"
+#include "shell/sesion.h"
+
+std::string consultaSucursalDeSocio(const char* claveSocio) {
+  return sqlf("select * from buscasucursal('%s')", claveSocio);
+}
+
+std::string consultaSucursalEnPosicion(int posicion) {
+  return sqlf("select * from buscasucursalid(%i)", posicion);
+}
+
+std::string consultaSucursalEnPosicion(int posicion, const char* host) {
+  return sqlf("select * from buscasucursalid(%i,'%s')", posicion, host);
+}
+
+namespace {
+
+void leeDirectorio(const std::string& consulta) {
+  std::printf("%s\n", consulta.c_str());
+  if (!Engine::Busca(consulta, conn)) throw ErrorTexto("La sucursal no esta en el directorio de sucursales");
+  const FilaResultado fila(res, 0);
+  fila.copia(0, pghostr);
+  fila.copia(1, dbNamer);
+  fila.copia(2, pgesquemar);
+  PQclear(res);
+  res = nullptr;
+  // A branch kept on the login's server has no server of its own.
+  if (!*pghostr) copiaCampo(pghostr, gHost);
+}
+
+// The password is never written out.
+void trazaEnlace() {
+  std::printf("pghostr==%s\ngPortR==%s\ndbNamer==%s\npguserR==%s\npgpasswdR==%s\npgesquemar==%s\n",
+              pghostr, gPortR, dbNamer, pgUserR, "********", pgesquemar);
+}
+
+}  // namespace
+
+// The link made before is given up first: whatever happens now, the records
+// never go on working on a branch other than the one asked for.
+void conectaSucursal(const std::string& consultaDirectorio) {
+  cierraConexion(connR);
+  bLocal = true;
+  leeDirectorio(consultaDirectorio);
+  trazaEnlace();
+
+  PGconn* nueva = abreConexion({pghostr, gPortR, dbNamer}, pgUserR, pgPasswdR);
+  try {
+    if (PQstatus(nueva) != CONNECTION_OK) {
+      std::printf("Aqui no se enlaza\n");
+      throw ErrorTexto(PQerrorMessage(nueva));
+    }
+    instalaAvisos(nueva);
+    IsConectado = false;
+    std::printf("Realice enlace 2      public, %s\n", pgesquemar);
+    fijaRutaBusqueda(nueva, kRutaEnlace, pgesquemar);
+    if (!fechaServidorCoincide(nueva)) throw ErrorTexto("La fecha de TU computadora NO COINCIDE con la del SERVIDOR");
+  } catch (...) {
+    cierraConexion(nueva);
+    throw;
+  }
+  connR = nueva;
+  bLocal = false;
+}

@@ -1,0 +1,135 @@
+#include "shell/caja.h"
+
+#include <gtest/gtest.h>
+
+#include <fxkeys.h>
+
+#include <functional>
+#include <regex>
+
+#include "foundation/loginstate.h"
+#include "sesiontest.h"
+#include "shell/wlogin.h"
+
+namespace {
+
+class CajaTest : public SesionTest {
+protected:
+  void TearDown() override {
+    delete caja;
+    SesionTest::TearDown();
+  }
+  // Starts the main window; its login is answered with the password given,
+  // or cancelled when there is none.
+  void inicia(const std::string& usuario, const char* clave) {
+    ajuste("user", usuario);
+    respuestas.alEjecutar([clave](FXDialogBox& dialogo) -> FXuint {
+      if (!clave) return 0;
+      dialogo.create();
+      campoDe(&dialogo, "Password:")->setText(clave);
+      dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, Login_Window::ID_ACEPTAR), nullptr);
+      return IsConectado;
+    });
+    caja = new Caja(&app);
+    caja->create();
+  }
+  std::string lineaConexion() {
+    FXLabel* linea = etiquetaQueEmpiezaCon(caja, "Usuario:");
+    return linea ? linea->getText().text() : "";
+  }
+  Caja* caja = nullptr;
+};
+
+TEST_F(CajaTest, ElIngresoEscribeLaLineaDeConexion) {
+  const std::string usuario = creaUsuario("a");
+  inicia(usuario, kClave);
+  EXPECT_TRUE(IsConectado);
+  EXPECT_EQ(lineaConexion(), "Usuario: " + usuario + " - Suc. \\\\" + std::getenv("PGHOST") + "\\" + nombreBase +
+                                 "\\centro *");
+}
+
+TEST_F(CajaTest, SinIngresoNiAjustesLaLineaMuestraXxxDesconectado) {
+  app.reg().deleteSection("SETTINGS");
+  inicia("", nullptr);
+  app.reg().deleteSection("SETTINGS");
+  caja->readRegistry();
+  EXPECT_EQ(lineaConexion(), "Usuario: xxx - Suc. \\\\xxx\\xxx\\xxx ¡DESCONECTADO!");
+}
+
+// Disconnecting is gated by module "0102": only an explicit "S" lets it run.
+TEST_F(CajaTest, DesconectarSoloConPermisoExplicito) {
+  ejecutaAdmin("alter table permisomodulo drop constraint permisomodulo_permiso_check");
+  ejecutaAdmin("insert into modulo values ('0102', 'Desconectar')");
+  struct Caso {
+    const char* marca;  // null: no row for the module
+    bool desconecta;
+  } casos[] = {{nullptr, false}, {"N", false}, {"", false}, {"s", false}, {"S", true}};
+  const std::string usuario = creaUsuario("d");
+  inicia(usuario, kClave);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.marca ? caso.marca : "sin fila");
+    ejecutaAdmin("delete from permisomodulo");
+    if (caso.marca)
+      ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0102', '" + usuario + "', '" +
+                   caso.marca + "')");
+    respuestas.cajas.clear();
+    const std::string antes = lineaConexion();
+
+    caja->handle(caja, FXSEL(SEL_COMMAND, Caja::ID_DESCONECTAR), nullptr);
+
+    if (caso.desconecta) {
+      EXPECT_TRUE(respuestas.cajas.empty());
+      EXPECT_EQ(conn, nullptr);
+      EXPECT_FALSE(IsConectado);
+      EXPECT_EQ(lineaConexion(), "Usuario: " + usuario + " - Suc. centro ¡DESCONECTADO!");
+      EXPECT_EQ(sesiones(usuario, 0), 0);
+    } else {
+      ASSERT_EQ(respuestas.cajas.size(), 1u);
+      EXPECT_EQ(respuestas.cajas[0].titulo, "Acceso NO AUTORIZADO");
+      EXPECT_EQ(respuestas.cajas[0].texto, "No tiene acceso a la opción ...");
+      EXPECT_NE(conn, nullptr);
+      EXPECT_EQ(lineaConexion(), antes);
+    }
+  }
+  // Without a connection every gated command is denied.
+  respuestas.cajas.clear();
+  caja->handle(caja, FXSEL(SEL_COMMAND, Caja::ID_IMPRESORA), nullptr);
+  ASSERT_EQ(respuestas.cajas.size(), 1u);
+  EXPECT_EQ(respuestas.cajas[0].titulo, "Acceso NO AUTORIZADO");
+}
+
+TEST_F(CajaTest, MenusTeclasYReloj) {
+  inicia("", nullptr);
+  std::vector<std::string> titulos;
+  int comandos = 0;
+  std::function<void(FXWindow*)> cuenta = [&](FXWindow* pane) {
+    for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
+      if (auto* cascada = dynamic_cast<FXMenuCascade*>(w))
+        cuenta(cascada->getMenu());
+      else if (dynamic_cast<FXMenuCommand*>(w))
+        ++comandos;
+    }
+  };
+  FXMenuBar* barra = busca<FXMenuBar>(caja);
+  ASSERT_NE(barra, nullptr);
+  for (FXWindow* w = barra->getFirst(); w; w = w->getNext()) {
+    if (auto* titulo = dynamic_cast<FXMenuTitle*>(w)) {
+      titulos.push_back(titulo->getText().text());
+      cuenta(titulo->getMenu());
+    }
+  }
+  EXPECT_EQ(titulos, (std::vector<std::string>{"Inicio", "Socio-Cliente", "Contabilidad", "Depreciacion", "Prestamos",
+                                               "Bancos", "Caja", "Inversiones", "Procesos", "Ayuda"}));
+  EXPECT_EQ(comandos, 60);
+
+  for (FXuint tecla : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F6, KEY_F7, KEY_F8})
+    EXPECT_TRUE(caja->getAccelTable()->hasAccel(MKUINT(tecla, 0))) << tecla;
+
+  caja->handle(caja, FXSEL(SEL_TIMEOUT, Caja::ID_CLOCK), nullptr);
+  FXTextField* reloj = busca<FXTextField>(busca<FXStatusBar>(caja));
+  ASSERT_NE(reloj, nullptr);
+  EXPECT_TRUE(std::regex_match(reloj->getText().text(), std::regex("(0[1-9]|1[0-2]):[0-5][0-9]:[0-5][0-9] (AM|PM)")))
+      << reloj->getText().text();
+}
+
+}  // namespace
