@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalog/catalogo.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/loginstate.h"
@@ -231,6 +232,15 @@ std::string Login_Window::verificaYCarga() {
 
   consultaFechaCobroIva();
   cargaParametrosUsuario();
+  getApp()->beginWaitCursor();
+  try {
+    Catalogo::setLoad(false);
+    catalogo.Load();
+  } catch (...) {
+    getApp()->endWaitCursor();
+    throw;
+  }
+  getApp()->endWaitCursor();
   return std::string();
 }
 

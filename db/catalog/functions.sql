@@ -19,3 +19,4 @@ $$;
 \ir indices.sql
 \ir calculo.sql
 \ir tiposocio.sql
+\ir cletra.sql

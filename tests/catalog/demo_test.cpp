@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "fichas.h"
@@ -12,14 +10,7 @@ namespace {
 
 class DemoTest : public BaseDatosTest {
 protected:
-  void carga() {
-    const std::string fuente = __FILE__;
-    std::ifstream archivo(fuente.substr(0, fuente.rfind("/tests/")) + "/db/demo/20-catalog.sql");
-    ASSERT_TRUE(archivo) << "db/demo/20-catalog.sql";
-    std::stringstream texto;
-    texto << archivo.rdbuf();
-    ejecuta(texto.str());
-  }
+  void carga() { ejecutaArchivo("db/demo/20-catalog.sql"); }
 
   std::string cuentas() {
     return valor(

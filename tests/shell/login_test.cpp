@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "catalog/catalogo.h"
 #include "foundation/loginstate.h"
 #include "sesiontest.h"
 
@@ -259,6 +260,38 @@ TEST_F(LoginTest, NingunaClaveLlegaALaSalidaEstandar) {
   EXPECT_TRUE(IsConectado);
   EXPECT_EQ(salida.find("Equivocada.77"), std::string::npos) << salida;
   EXPECT_EQ(salida.find(kClave), std::string::npos) << salida;
+}
+
+}  // namespace
+
+namespace {
+
+class LoginCatalogoTest : public SesionTest {};
+
+// The login ends by loading the code tables as the user who logged in.
+TEST_F(LoginCatalogoTest, UnIngresoCargaElCatalogoDeLaSucursal) {
+  ejecutaArchivo("db/demo/20-catalog.sql");
+  ejecutaAdmin("insert into asesor (nomasesor) values ('Ana'), ('Beto'), ('Carla')");
+  const std::string usuario = creaUsuario("c");
+  Login_Window dialogo(app.getRootWindow());
+  dialogo.create();
+  campoDe(&dialogo, "Login:")->setText(usuario.c_str(), TRUE);
+  campoDe(&dialogo, "Password:")->setText(kClave);
+  Catalogo::setLoad(false);
+  testing::internal::CaptureStdout();
+  dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, Login_Window::ID_ACEPTAR), nullptr);
+  const std::string salida = testing::internal::GetCapturedStdout();
+
+  ASSERT_TRUE(IsConectado);
+  EXPECT_TRUE(Catalogo::bLoad);
+  EXPECT_EQ(std::to_string(Catalogo::EstadosMex.size()), consulta("select count(*) from estadomex"));
+  EXPECT_EQ(std::to_string(Catalogo::CiudadesMex.size()), consulta("select count(*) from ciudadmex"));
+  EXPECT_EQ(std::to_string(catalogo.Colonias.count), consulta("select count(*) from colonia"));
+  EXPECT_EQ(std::to_string(Catalogo::Udis.size()), consulta("select count(*) from udis"));
+  EXPECT_EQ(Catalogo::Asesores.begin()->first, 1);
+  EXPECT_EQ(Catalogo::Asesores.rbegin()->first, 3);
+  EXPECT_NE(salida.find("13     \nLeyendo ciudades\n"), std::string::npos);
+  Catalogo::setLoad(false);
 }
 
 }  // namespace

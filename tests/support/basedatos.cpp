@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "foundation/engine.h"
 #include "foundation/loginstate.h"
@@ -81,3 +83,11 @@ std::string BaseDatosTest::valor(const std::string& consulta) const {
 }
 
 void BaseDatosTest::ejecuta(const std::string& sentencia) const { ejecutaEn(conn, sentencia); }
+
+void BaseDatosTest::ejecutaArchivo(const std::string& rutaEnElProyecto) const {
+  std::ifstream archivo(std::string(TEST_SOURCE_DIR) + "/../" + rutaEnElProyecto);
+  ASSERT_TRUE(archivo) << rutaEnElProyecto;
+  std::stringstream texto;
+  texto << archivo.rdbuf();
+  ejecuta(texto.str());
+}

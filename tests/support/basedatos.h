@@ -21,6 +21,8 @@ protected:
   long cuenta(const std::string& tabla) const { return std::stol(valor("select count(*) from " + tabla)); }
   // Runs a statement on `conn` as the superuser's session; fails the test on error.
   void ejecuta(const std::string& sentencia) const;
+  // Runs a file of the project's (e.g. "db/demo/20-catalog.sql") the same way.
+  void ejecutaArchivo(const std::string& rutaEnElProyecto) const;
 
   static const char* esquema();
   std::string nombreBase;

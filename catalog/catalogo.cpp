@@ -1,0 +1,223 @@
+#include "catalog/catalogo.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "catalog/cargador.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+Catalogo catalogo;
+
+bool Catalogo::bLoad = false;
+std::map<int, cMonedas> Catalogo::Monedas;
+std::map<int, cTipo_Garantia> Catalogo::Tipo_Garantia;
+std::map<int, cEstados_Credito> Catalogo::Estados_Credito;
+std::map<int, cFinalidades> Catalogo::Finalidades;
+std::map<int, cEstadoMex> Catalogo::EstadosMex;
+std::map<int, cCiudadMex> Catalogo::CiudadesMex;
+std::map<int, cTipoSocio> Catalogo::TiposSocios;
+std::map<int, cCalculo> Catalogo::Calculos;
+std::map<int, cSujeto> Catalogo::Sujetos;
+std::map<int, cAsesor> Catalogo::Asesores;
+std::map<int, cUdis> Catalogo::Udis;
+std::map<int, cInpc> Catalogo::Inpc;
+std::map<int, cRecargos> Catalogo::Recargos;
+std::map<int, cTipoAsentamiento> Catalogo::TipoAsentamientos;
+std::map<int, cInabil> Catalogo::Inabiles;
+std::map<int, cConceptoScoring> Catalogo::ConceptosScoring;
+
+namespace {
+
+// The "all rows" argument of the text-keyed select functions.
+const char* const todas = "  ";
+
+// One step of the login's load: its progress text, whether a line end
+// follows it, and its loader. The numbers are the steps' own; tables whose
+// records don't exist in this program yet have no step.
+struct Paso {
+  const char* progreso;
+  bool finDeLinea;
+  void (Catalogo::*carga)();
+};
+
+const Paso pasos[] = {
+    {"1", true, &Catalogo::LoadMonedas},
+    {"7      ", true, &Catalogo::LoadTipoGarantia},
+    {"8      ", true, &Catalogo::LoadEstadosCredito},
+    {"9      ", true, &Catalogo::LoadFinalidades},
+    {"12     ", true, &Catalogo::LoadEstadosMex},
+    {"13     \nLeyendo ciudades", true, &Catalogo::LoadCiudadesMex},
+    {"15     ", true, &Catalogo::LoadTiposSocios},
+    {"18     ", true, &Catalogo::LoadCalculos},
+    {"21     ", false, &Catalogo::LoadAsesor},
+    {"23     ", false, &Catalogo::LoadColonias},
+    {"24     ", false, &Catalogo::LoadMotivosBaja},
+    {"25     ", false, &Catalogo::LoadClasificacionCreditos},
+    {"26     ", false, &Catalogo::LoadUdis},
+    {"27     ", false, &Catalogo::LoadInpc},
+    {"28     ", false, &Catalogo::LoadRecargos},
+    {"29     ", false, &Catalogo::LoadTipoAcreditadosR},
+    {"30     ", false, &Catalogo::LoadTipoAsentamientos},
+    {"31     ", false, &Catalogo::LoadInabiles},
+    {"33       ", false, &Catalogo::LoadOcupaciones},
+    {"35       ", false, &Catalogo::LoadConceptosScoring},
+};
+
+}  // namespace
+
+void Catalogo::Load() {
+  if (bLoad) return;
+  for (const Paso& paso : pasos) {
+    std::fputs(paso.progreso, stdout);
+    if (paso.finDeLinea) std::fputc('\n', stdout);
+    (this->*paso.carga)();
+  }
+  std::fflush(stdout);
+  bLoad = true;
+}
+
+void Catalogo::LoadMonedas() {
+  cargaMapaEnTransaccion(Monedas, sqlf("SELECT * FROM spsmoneda('%s');", todas),
+                         "Error al cargar catalogo de monedas.", TrazaCarga::No);
+}
+
+void Catalogo::LoadTipoGarantia() {
+  cargaMapaEnTransaccion(Tipo_Garantia, sqlf("SELECT * FROM spstipo_garantia('%s');", todas),
+                         "Error al cargar catalogo de tipos de garantias.", TrazaCarga::No);
+}
+
+void Catalogo::LoadEstadosCredito() {
+  cargaMapaEnTransaccion(Estados_Credito, sqlf("SELECT * FROM spsestados_credito('%s');", todas),
+                         "Error al cargar catalogo de estados de crédito.", TrazaCarga::No);
+}
+
+void Catalogo::LoadFinalidades() {
+  cargaMapaEnTransaccion(Finalidades, sqlf("SELECT * FROM spsfinalidades('%s');", todas),
+                         "Error al cargar catalogo de finalidades.", TrazaCarga::No);
+}
+
+void Catalogo::LoadEstadosMex() {
+  cargaMapa(EstadosMex, sqlf("SELECT * FROM spsestadomex(%i);", 0), TrazaCarga::Si);
+}
+
+void Catalogo::LoadCiudadesMex() {
+  cargaMapaEnTransaccion(CiudadesMex, sqlf("SELECT * FROM spsciudadmex(%i) order by nombreciudadmex;", 0),
+                         "Error al cargar catalogo de ciudad.", TrazaCarga::No);
+}
+
+void Catalogo::LoadTiposSocios() {
+  cargaMapaEnTransaccion(TiposSocios, sqlf("SELECT * FROM spstiposocio('%s');", todas),
+                         "Error al cargar catalogo de tipos de socios.", TrazaCarga::No);
+}
+
+void Catalogo::LoadCalculos() {
+  cargaMapaEnTransaccion(Calculos, sqlf("SELECT * FROM spscalculo(%li);", 0L),
+                         "Error al cargar catalogo de calculos.", TrazaCarga::No);
+}
+
+void Catalogo::LoadColonias() { cargaLista(Colonias, sqlf("SELECT * FROM spscolonia(%i);", 0)); }
+
+// The PROCAMPO loan window's adviser list starts with "<NINGUNO>" at 0.
+void Catalogo::LoadAsesor() {
+  cargaMapaEnTransaccion(Asesores, sqlf("SELECT * FROM spsasesor(%i);", 0), "Error al cargar catalogo de asesor.",
+                         TrazaCarga::No, nullptr, 1);
+}
+
+void Catalogo::LoadMotivosBaja() { cargaLista(MotivosBaja, sqlf("SELECT * FROM spsmotivobaja(%i);", 0)); }
+
+void Catalogo::LoadClasificacionCreditos() {
+  cargaLista(ClasificacionCreditos, sqlf("SELECT * FROM spsclasificacioncredito(%i);", 0));
+}
+
+void Catalogo::LoadUdis() { cargaMapa(Udis, "SELECT * FROM spsudis('1900-01-01');", TrazaCarga::Si); }
+
+void Catalogo::LoadInpc() { cargaMapa(Inpc, sqlf("SELECT * FROM spsinpc(%i,%i);", 0, 0), TrazaCarga::Si); }
+
+void Catalogo::LoadRecargos() {
+  cargaMapa(Recargos, sqlf("SELECT * FROM spsrecargos(%i,%i);", 0, 0), TrazaCarga::Si);
+}
+
+void Catalogo::LoadTipoAcreditadosR() {
+  cargaLista(TipoAcreditadosR, sqlf("SELECT * FROM spstipoacreditador(%i);", 0), "Inserto Tipo Acreditado R");
+}
+
+void Catalogo::LoadTipoAsentamientos() {
+  cargaMapa(TipoAsentamientos, sqlf("SELECT * FROM spstipoasentamiento(%li);", 0L), TrazaCarga::Si);
+}
+
+void Catalogo::LoadInabiles() { cargaMapa(Inabiles, "SELECT * FROM inabil;", TrazaCarga::Si); }
+
+void Catalogo::LoadOcupaciones() { cargaLista(Ocupaciones, sqlf("SELECT * FROM spsocupacion(%i);", 0)); }
+
+void Catalogo::LoadConceptosScoring() {
+  cargaMapa(ConceptosScoring, sqlf("SELECT * FROM spsconceptoscoring(%i);", 0), TrazaCarga::No);
+}
+
+void Catalogo::LoadCiudadesXEdo(int estadoMexId) {
+  cargaMapa(CiudadesMex, sqlf("SELECT * FROM spsciudadxedo(%i) order by nombreciudadmex;", estadoMexId),
+            TrazaCarga::No);
+}
+
+void Catalogo::LoadColoniaCD(long ciudadMexId) {
+  cargaLista(ColoniasFiltro, sqlf("SELECT * FROM spscolonias(%li);", ciudadMexId));
+}
+
+void Catalogo::LoadColoniaCP(long codigoPostal) {
+  cargaLista(ColoniasFiltro, sqlf("SELECT * FROM spscoloniacp(%li);", codigoPostal));
+}
+
+cEstados_Credito Catalogo::EstadoCredito(const char* clave) {
+  cEstados_Credito estado;
+  for (const auto& [posicion, fila] : Estados_Credito) {
+    if (std::strcmp(fila.getClaveEstadoCredito(), clave) == 0) {
+      estado = fila;
+      break;
+    }
+  }
+  return estado;
+}
+
+// Written by the server; a failed statement leaves an empty text.
+const char* Catalogo::CantidadConLetra(double importe) {
+  CantidadLetra[0] = '\0';
+  if (cargador::consulta(sqlf("SELECT * FROM cletra(%f);", importe), nullptr) > 0)
+    copiaCampo(CantidadLetra, PQgetvalue(res, 0, 0));
+  cargador::liberaResultado();
+  return CantidadLetra;
+}
+
+// The trace line never shows the password.
+bool Catalogo::Login(const char* usuario, const char* clave) {
+  std::printf("%s\n", sqlf("select login('%s','%s');", usuario, "********").c_str());
+  Engine::Ejecuta(sqlf("select login('%s','%s');", usuario, clave));
+  const bool valido = PQntuples(res) > 0 && std::atoi(PQgetvalue(res, 0, 0)) == 1;
+  cargador::liberaResultado();
+  return valido;
+}
+
+const char* Catalogo::TimeStampToStr(long segundos) {
+  static char texto[32];
+  const std::time_t t = segundos;
+  std::tm local{};
+  localtime_r(&t, &local);
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", (local.tm_year + 1900) % 10000,
+                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  return texto;
+}
+
+long Catalogo::StrToTimeStamp(const char* texto) {
+  std::printf("Fecha Actual ----> %s\n", TimeStampToStr(static_cast<long>(std::time(nullptr))));
+  std::printf("Convirtiend ---> %s\n", texto);
+  std::tm partes{};
+  std::sscanf(texto, "%d-%d-%d %d:%d:%d", &partes.tm_year, &partes.tm_mon, &partes.tm_mday, &partes.tm_hour,
+              &partes.tm_min, &partes.tm_sec);
+  std::printf("Año %d\nMes %d\nDia %d\nHora %d\nMin. %d\nSec. %d\n", partes.tm_year, partes.tm_mon, partes.tm_mday,
+              partes.tm_hour, partes.tm_min, partes.tm_sec);
+  partes.tm_year -= 1900;
+  partes.tm_mon -= 1;
+  partes.tm_isdst = -1;
+  return static_cast<long>(std::mktime(&partes));
+}

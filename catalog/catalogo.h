@@ -1,0 +1,106 @@
+#ifndef CATALOG_CATALOGO_H
+#define CATALOG_CATALOGO_H
+
+#include <map>
+
+#include "catalog/asesor.h"
+#include "catalog/calculo.h"
+#include "catalog/ciudadmex.h"
+#include "catalog/clasificacioncredito.h"
+#include "catalog/colonia.h"
+#include "catalog/conceptoscoring.h"
+#include "catalog/estadomex.h"
+#include "catalog/estados_credito.h"
+#include "catalog/finalidades.h"
+#include "catalog/inabil.h"
+#include "catalog/inpc.h"
+#include "catalog/monedas.h"
+#include "catalog/motivobaja.h"
+#include "catalog/ocupacion.h"
+#include "catalog/recargos.h"
+#include "catalog/tipo_garantia.h"
+#include "catalog/tipoacreditador.h"
+#include "catalog/tipoasentamiento.h"
+#include "catalog/tiposocio.h"
+#include "catalog/udis.h"
+#include "foundation/lista.h"
+#include "members/sujeto.h"
+
+// The program-wide cache of the code tables, loaded whole at every login and
+// reloaded table by table by the windows that edit them. Maps are keyed by
+// the row's position in the loading statement's result (advisers from 1);
+// lists keep their rows in the element's own order.
+class Catalogo {
+public:
+  Catalogo() = default;
+  Catalogo(const Catalogo&) = delete;
+  Catalogo& operator=(const Catalogo&) = delete;
+
+  static void setLoad(bool valor) { bLoad = valor; }
+  void Load();
+
+  // Code tables.
+  void LoadMonedas();
+  void LoadTipoGarantia();
+  void LoadEstadosCredito();
+  void LoadFinalidades();
+  void LoadEstadosMex();
+  void LoadCiudadesMex();
+  void LoadTiposSocios();
+  void LoadCalculos();
+  void LoadColonias();
+  void LoadAsesor();
+  void LoadMotivosBaja();
+  void LoadClasificacionCreditos();
+  void LoadUdis();
+  void LoadInpc();
+  void LoadRecargos();
+  void LoadTipoAcreditadosR();
+  void LoadTipoAsentamientos();
+  void LoadInabiles();
+  void LoadOcupaciones();
+  void LoadConceptosScoring();
+
+  // Address look-ups of the address forms.
+  void LoadCiudadesXEdo(int estadoMexId);
+  void LoadColoniaCD(long ciudadMexId);
+  void LoadColoniaCP(long codigoPostal);
+
+  // Look-ups and conversions.
+  cEstados_Credito EstadoCredito(const char* clave);
+  const char* CantidadConLetra(double importe);
+  bool Login(const char* usuario, const char* clave);
+  const char* TimeStampToStr(long segundos);
+  long StrToTimeStamp(const char* texto);
+
+  static bool bLoad;
+  static std::map<int, cMonedas> Monedas;
+  static std::map<int, cTipo_Garantia> Tipo_Garantia;
+  static std::map<int, cEstados_Credito> Estados_Credito;
+  static std::map<int, cFinalidades> Finalidades;
+  static std::map<int, cEstadoMex> EstadosMex;
+  static std::map<int, cCiudadMex> CiudadesMex;
+  static std::map<int, cTipoSocio> TiposSocios;
+  static std::map<int, cCalculo> Calculos;
+  static std::map<int, cSujeto> Sujetos;
+  static std::map<int, cAsesor> Asesores;
+  static std::map<int, cUdis> Udis;
+  static std::map<int, cInpc> Inpc;
+  static std::map<int, cRecargos> Recargos;
+  static std::map<int, cTipoAsentamiento> TipoAsentamientos;
+  static std::map<int, cInabil> Inabiles;
+  static std::map<int, cConceptoScoring> ConceptosScoring;
+
+  long ActualizacionSocios = 0;
+  char CantidadLetra[256] = "";
+  lista<cColonia> Colonias;
+  lista<cMotivoBaja> MotivosBaja;
+  lista<cClasificacionCredito> ClasificacionCreditos;
+  lista<cColonia> ColoniasFiltro;
+  lista<cTipoAcreditadoR> TipoAcreditadosR;
+  lista<cOcupacion> Ocupaciones;
+};
+
+extern Catalogo catalogo;
+
+#endif
