@@ -38,7 +38,9 @@ void cCatalogo_Ctas::setSaldo_Inic_Ejer(double valor) { asignaValor(Saldo_Inic_E
 void cCatalogo_Ctas::setCargos_Acum_Ejer(double valor) { asignaValor(Cargos_Acum_Ejer, valor, DataChanged); }
 void cCatalogo_Ctas::setAbonos_Acum_Ejer(double valor) { asignaValor(Abonos_Acum_Ejer, valor, DataChanged); }
 
-bool cCatalogo_Ctas::operator>(const cCatalogo_Ctas& otra) const { return std::strcmp(CuentaID, otra.CuentaID) > 0; }
+bool cCatalogo_Ctas::operator>(const cCatalogo_Ctas& otra) const {
+  return std::strcmp(CuentaID, otra.CuentaID) > 0;
+}
 bool cCatalogo_Ctas::operator<=(const cCatalogo_Ctas& otra) const {
   return std::strcmp(CuentaID, otra.CuentaID) <= 0;
 }

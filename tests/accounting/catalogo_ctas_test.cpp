@@ -43,8 +43,8 @@ Campos campos(const cCatalogo_Ctas& c) {
 
 // An account with what Check asks for; a parent is given as the chart keeps
 // it, padded, the way the chart window takes it from the catalog.
-cCatalogo_Ctas nuevaCuenta(const std::string& codigo, const std::string& acumula, const char* tipo, const char* nombre,
-                      double saldo = 0) {
+cCatalogo_Ctas nuevaCuenta(const std::string& codigo, const std::string& acumula, const char* tipo,
+                           const char* nombre, double saldo = 0) {
   cCatalogo_Ctas c;
   c.setCuentaID(codigo.c_str());
   c.setCuentaAcumula(acumula.empty() ? "" : relleno(acumula).c_str());
@@ -66,16 +66,16 @@ protected:
     return c;
   }
 
-  static void alta(const std::string& codigo, const std::string& acumula, const char* tipo, const char* nombre,
-                   double saldo = 0) {
+  static void alta(const std::string& codigo, const std::string& acumula, const char* tipo,
+                   const char* nombre, double saldo = 0) {
     cCatalogo_Ctas c = nuevaCuenta(codigo, acumula, tipo, nombre, saldo);
     c.AddNew();
   }
 
   std::string catalogo() const {
     return valor(
-        "select coalesce(string_agg(concat_ws('|', cuentaid, cat_cuentaid, tipo_cta, cuentanombre, saldo_inic_ejer),"
-        " ',' order by cuentaid), '') from catalogo_ctas");
+        "select coalesce(string_agg(concat_ws('|', cuentaid, cat_cuentaid, tipo_cta, cuentanombre,"
+        " saldo_inic_ejer), ',' order by cuentaid), '') from catalogo_ctas");
   }
 };
 
@@ -109,7 +109,7 @@ TEST_F(CuentaTest, IdaYVueltaConCadaCampo) {
 
   leida.setCuentaAcumula(relleno("1-01").c_str());
   leida.setIdentificacion("5");
-  leida.setCuentaNombre("Caja 'chica' de Ma\xC3\xB1" "ana");
+  leida.setCuentaNombre("Caja 'chica' de Muñoz");
   leida.setTipo_Cta("C");
   leida.setEstado_Cta("C");
   leida.setFecha_Estado(date(1, 1, 2025));
@@ -150,14 +150,15 @@ TEST_F(CuentaTest, LaClaveViajaRellenaA24Caracteres) {
   EXPECT_TRUE(c.IsNew());
   EXPECT_EQ(campos(c), antes);
   c.AddNew();
-  EXPECT_EQ(traza.sentencias(),
-            (std::vector<std::string>{
-                "SELECT * FROM spscatalogo_ctas('1101                    ');",
-                "BEGIN;",
-                "select spicatalogo_ctas('1101                    ',NULL,'0','Caja','A','','2007-3-5','1900-1-1',"
-                "'D',0.000000,1500.000000,0.000000,0.000000);",
-                "COMMIT;",
-            }));
+  EXPECT_EQ(
+      traza.sentencias(),
+      (std::vector<std::string>{
+          "SELECT * FROM spscatalogo_ctas('1101                    ');",
+          "BEGIN;",
+          "select spicatalogo_ctas('1101                    ',NULL,'0','Caja','A','','2007-3-5','1900-1-1',"
+          "'D',0.000000,1500.000000,0.000000,0.000000);",
+          "COMMIT;",
+      }));
   EXPECT_EQ(busca("1101").getCuentaID(), relleno("1101"));
 }
 
@@ -259,8 +260,8 @@ TEST_F(CuentaTest, UnaFechaNulaConservaLaQueTenia) {
   c.setFecha_Estado(date(5, 3, 2007));
   c.setCuentaAcumula("11");
   Engine::Ejecuta(
-      "select '1101'::char(24), null::char(24), '0', 'Caja', 'A', 'A', null::text, '2024-06-30', 'D', 101, 1.5,"
-      " 2.25, 3.75;");
+      "select '1101'::char(24), null::char(24), '0', 'Caja', 'A', 'A', null::text, '2024-06-30', 'D',"
+      " 101, 1.5, 2.25, 3.75;");
   c.Fill(0);
   PQclear(res);
   res = nullptr;
@@ -326,7 +327,8 @@ TEST_F(CuentaTest, ElServidorRechazaLoQueDesordenariaElCatalogo) {
          c.Update();
        },
        "La cuenta 3 no puede acumular a una de sus subcuentas"},
-      {"cambio de una que no existe", [] { nuevaCuenta("8", "", "A", "Nada").Update(); }, "No existe la cuenta 8"},
+      {"cambio de una que no existe", [] { nuevaCuenta("8", "", "A", "Nada").Update(); },
+       "No existe la cuenta 8"},
       {"acumuladora vuelta afectable",
        [] {
          cCatalogo_Ctas c = busca("1");
@@ -345,7 +347,8 @@ TEST_F(CuentaTest, ElServidorRechazaLoQueDesordenariaElCatalogo) {
        "La cuenta 1 tiene cuentas que acumulan a ella: no se puede borrar"},
       {"borrar una con saldo", [] { busca("1-01").Delete(); },
        "La cuenta 1-01 tiene saldo en el ejercicio: no se puede borrar"},
-      {"borrar una que no existe", [] { nuevaCuenta("8", "", "A", "Nada").Delete(); }, "No existe la cuenta 8"},
+      {"borrar una que no existe", [] { nuevaCuenta("8", "", "A", "Nada").Delete(); },
+       "No existe la cuenta 8"},
   };
   for (const Caso& caso : casos) {
     try {

@@ -6,6 +6,7 @@
 
 #include "accounting/catalogo_ctas.h"
 #include "foundation/loginstate.h"
+#include "foundation/sql.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 
@@ -30,15 +31,16 @@ protected:
   void SetUp() override {
     BaseDatosTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta("insert into public.sucursales (sucid, nombre, basedatos, esquema, posicion) values"
-            " ('0001', 'Centro', '" + nombreBase + "', 'centro', 0),"
-            " ('0002', 'Norte', '" + nombreBase + "', 'norte', 1)");
+    ejecuta(
+        sqlf("insert into public.sucursales (sucid, nombre, basedatos, esquema, posicion) values"
+             " ('0001', 'Centro', '%s', 'centro', 0), ('0002', 'Norte', '%s', 'norte', 1)",
+             nombreBase, nombreBase));
   }
 
   std::string enSucursales(const char* columna, const char* codigo) const {
     const std::string donde = std::string(" where cuentaid = '") + codigo + "'";
-    return valor(std::string("select concat_ws('/', (select ") + columna + " from centro.catalogo_ctas" + donde +
-                 "), (select " + columna + " from norte.catalogo_ctas" + donde + "))");
+    return valor(std::string("select concat_ws('/', (select ") + columna + " from centro.catalogo_ctas" +
+                 donde + "), (select " + columna + " from norte.catalogo_ctas" + donde + "))");
   }
 };
 
@@ -46,8 +48,9 @@ protected:
 // dd/mm/yyyy, a blank for no date. A branch that already has the account
 // keeps it as it is.
 TEST_F(AltaEnSucursalesTest, LaCuentaLlegaACadaSucursal) {
-  ejecuta("insert into norte.catalogo_ctas (cuentaid, identificacion, cuentanombre, tipo_cta, naturaleza)"
-          " values ('2', '1', 'Pasivo de norte', 'C', 'A')");
+  ejecuta(
+      "insert into norte.catalogo_ctas (cuentaid, identificacion, cuentanombre, tipo_cta, naturaleza)"
+      " values ('2', '1', 'Pasivo de norte', 'C', 'A')");
   cCatalogo_Ctas activo = nuevaCuenta("1", "", "C", "Activo");
   activo.setFecha_Estado(date(5, 3, 2007));
   activo.setFecha_Ult_Mov(date(""));
@@ -89,8 +92,9 @@ TEST_F(AltaEnSucursalesTest, UnaSucursalQueNoPuedeRecibirlaLaRechazaEnTodas) {
       {"sin la acumuladora", [] {}, "1-01", "1", "No existe la cuenta acumuladora 1 (sucursal norte)"},
       {"sucursal en otra base",
        [this] {
-         ejecuta("insert into public.sucursales (sucid, nombre, basedatos, esquema, posicion)"
-                 " values ('0003', 'Sur', 'otra', 'sur', 2)");
+         ejecuta(
+             "insert into public.sucursales (sucid, nombre, basedatos, esquema, posicion)"
+             " values ('0003', 'Sur', 'otra', 'sur', 2)");
        },
        "4", "", "La sucursal Sur no tiene catalogo de cuentas en esta base de datos"},
   };
