@@ -1,0 +1,95 @@
+-- The demo chart of accounts of a savings-and-credit cooperative, in the
+-- company's code format 9-99-99-99-99-99-99: the first level is the class
+-- (1 assets, 2 liabilities, 3 capital, 4 income, 5 expenses, 6 memorandum),
+-- each further level two digits, 00 where unused. Headings are summary
+-- accounts ("C"); the leaves take postings ("A"). Opening balances stand on
+-- each account's natural side and balance: debits equal credits. The two
+-- cash accounts are the demo users' tills. Loading it again changes nothing.
+
+insert into catalogo_ctas (cuentaid, cat_cuentaid, identificacion, cuentanombre, tipo_cta, naturaleza,
+                           digito_agrupador, saldo_inic_ejer, fecha_estado)
+select c.cuentaid, c.acumula, c.rubro, c.nombre, c.tipo, c.naturaleza, c.agrupador, c.saldo, date '2025-01-01'
+from (values
+  ('1-00-00-00-00-00-00', null, '0', 'Activo', 'C', 'D', 100, 0),
+  ('1-01-00-00-00-00-00', '1-00-00-00-00-00-00', '0', 'Disponibilidades', 'C', 'D', 101, 0),
+  ('1-01-01-00-00-00-00', '1-01-00-00-00-00-00', '0', 'Caja', 'C', 'D', 101, 0),
+  ('1-01-01-01-00-00-00', '1-01-01-00-00-00-00', '0', 'Caja general', 'A', 'D', 101, 85000),
+  ('1-01-01-02-00-00-00', '1-01-01-00-00-00-00', '0', 'Caja de ventanilla', 'A', 'D', 101, 25000),
+  ('1-01-01-03-00-00-00', '1-01-01-00-00-00-00', '0', 'Fondo fijo de caja', 'A', 'D', 101, 5000),
+  ('1-01-02-00-00-00-00', '1-01-00-00-00-00-00', '0', 'Bancos', 'C', 'D', 102, 0),
+  ('1-01-02-01-00-00-00', '1-01-02-00-00-00-00', '0', 'BBVA cuenta de cheques', 'A', 'D', 102, 950000),
+  ('1-01-02-02-00-00-00', '1-01-02-00-00-00-00', '0', 'Banorte cuenta de cheques', 'A', 'D', 102, 300000),
+  ('1-02-00-00-00-00-00', '1-00-00-00-00-00-00', '0', 'Inversiones en valores', 'C', 'D', 103, 0),
+  ('1-02-01-00-00-00-00', '1-02-00-00-00-00-00', '0', 'Títulos para negociar', 'C', 'D', 103, 0),
+  ('1-02-01-01-00-00-00', '1-02-01-00-00-00-00', '0', 'Pagarés bancarios', 'A', 'D', 103, 0),
+  ('1-03-00-00-00-00-00', '1-00-00-00-00-00-00', '0', 'Cartera de crédito vigente', 'C', 'D', 105, 0),
+  ('1-03-01-00-00-00-00', '1-03-00-00-00-00-00', '0', 'Créditos comerciales', 'C', 'D', 105, 0),
+  ('1-03-01-01-00-00-00', '1-03-01-00-00-00-00', '0', 'Créditos a actividades productivas', 'A', 'D', 105, 0),
+  ('1-03-02-00-00-00-00', '1-03-00-00-00-00-00', '0', 'Créditos al consumo', 'C', 'D', 105, 0),
+  ('1-03-02-01-00-00-00', '1-03-02-00-00-00-00', '0', 'Préstamos ordinarios', 'A', 'D', 105, 2600000),
+  ('1-03-02-02-00-00-00', '1-03-02-00-00-00-00', '0', 'Préstamos con garantía de ahorro', 'A', 'D', 105, 800000),
+  ('1-03-03-00-00-00-00', '1-03-00-00-00-00-00', '0', 'Créditos a la vivienda', 'C', 'D', 105, 0),
+  ('1-03-03-01-00-00-00', '1-03-03-00-00-00-00', '0', 'Mejoramiento de vivienda', 'A', 'D', 105, 0),
+  ('1-04-00-00-00-00-00', '1-00-00-00-00-00-00', '0', 'Cartera de crédito vencida', 'C', 'D', 105, 0),
+  ('1-04-01-00-00-00-00', '1-04-00-00-00-00-00', '0', 'Créditos al consumo vencidos', 'C', 'D', 105, 0),
+  ('1-04-01-01-00-00-00', '1-04-01-00-00-00-00', '0', 'Préstamos ordinarios vencidos', 'A', 'D', 105, 0),
+  ('1-05-00-00-00-00-00', '1-00-00-00-00-00-00', '0', 'Estimación preventiva para riesgos crediticios', 'C', 'A', 108, 0),
+  ('1-05-01-00-00-00-00', '1-05-00-00-00-00-00', '0', 'Estimación de cartera de consumo', 'A', 'A', 108, 68000),
+  ('1-06-00-00-00-00-00', '1-00-00-00-00-00-00', '0', 'Otras cuentas por cobrar', 'C', 'D', 107, 0),
+  ('1-06-01-00-00-00-00', '1-06-00-00-00-00-00', '0', 'Intereses devengados por cobrar', 'A', 'D', 107, 0),
+  ('1-06-02-00-00-00-00', '1-06-00-00-00-00-00', '0', 'Deudores diversos', 'A', 'D', 107, 0),
+  ('1-07-00-00-00-00-00', '1-00-00-00-00-00-00', '0', 'Mobiliario y equipo', 'C', 'D', 155, 0),
+  ('1-07-01-00-00-00-00', '1-07-00-00-00-00-00', '0', 'Mobiliario y equipo de oficina', 'A', 'D', 155, 180000),
+  ('1-07-02-00-00-00-00', '1-07-00-00-00-00-00', '0', 'Equipo de cómputo', 'A', 'D', 156, 95000),
+  ('1-07-03-00-00-00-00', '1-07-00-00-00-00-00', '0', 'Depreciación acumulada', 'A', 'A', 171, 55000),
+
+  ('2-00-00-00-00-00-00', null, '1', 'Pasivo', 'C', 'A', 200, 0),
+  ('2-01-00-00-00-00-00', '2-00-00-00-00-00-00', '1', 'Captación tradicional', 'C', 'A', 202, 0),
+  ('2-01-01-00-00-00-00', '2-01-00-00-00-00-00', '1', 'Depósitos de exigibilidad inmediata', 'C', 'A', 202, 0),
+  ('2-01-01-01-00-00-00', '2-01-01-00-00-00-00', '1', 'Ahorro a la vista', 'A', 'A', 202, 2150000),
+  ('2-01-01-02-00-00-00', '2-01-01-00-00-00-00', '1', 'Ahorro infantil', 'A', 'A', 202, 120000),
+  ('2-01-02-00-00-00-00', '2-01-00-00-00-00-00', '1', 'Depósitos a plazo', 'C', 'A', 202, 0),
+  ('2-01-02-01-00-00-00', '2-01-02-00-00-00-00', '1', 'Inversiones a plazo fijo', 'A', 'A', 202, 1400000),
+  ('2-01-03-00-00-00-00', '2-01-00-00-00-00-00', '1', 'Intereses por pagar sobre depósitos', 'A', 'A', 202, 12000),
+  ('2-02-00-00-00-00-00', '2-00-00-00-00-00-00', '1', 'Otras cuentas por pagar', 'C', 'A', 205, 0),
+  ('2-02-01-00-00-00-00', '2-02-00-00-00-00-00', '1', 'ISR retenido por pagar', 'A', 'A', 216, 3000),
+  ('2-02-02-00-00-00-00', '2-02-00-00-00-00-00', '1', 'IVA trasladado', 'A', 'A', 208, 0),
+  ('2-02-03-00-00-00-00', '2-02-00-00-00-00-00', '1', 'Acreedores diversos', 'A', 'A', 205, 20000),
+
+  ('3-00-00-00-00-00-00', null, '2', 'Capital', 'C', 'A', 300, 0),
+  ('3-01-00-00-00-00-00', '3-00-00-00-00-00-00', '2', 'Capital contribuido', 'C', 'A', 301, 0),
+  ('3-01-01-00-00-00-00', '3-01-00-00-00-00-00', '2', 'Certificados de aportación ordinarios', 'A', 'A', 301, 850000),
+  ('3-02-00-00-00-00-00', '3-00-00-00-00-00-00', '2', 'Capital ganado', 'C', 'A', 304, 0),
+  ('3-02-01-00-00-00-00', '3-02-00-00-00-00-00', '2', 'Fondo de reserva', 'A', 'A', 303, 210000),
+  ('3-02-02-00-00-00-00', '3-02-00-00-00-00-00', '2', 'Resultado de ejercicios anteriores', 'A', 'A', 304, 152000),
+  ('3-02-03-00-00-00-00', '3-02-00-00-00-00-00', '2', 'Resultado del ejercicio', 'A', 'A', 305, 0),
+
+  ('4-00-00-00-00-00-00', null, '3', 'Ingresos', 'C', 'A', 400, 0),
+  ('4-01-00-00-00-00-00', '4-00-00-00-00-00-00', '3', 'Ingresos por intereses', 'C', 'A', 401, 0),
+  ('4-01-01-00-00-00-00', '4-01-00-00-00-00-00', '3', 'Intereses de cartera vigente', 'A', 'A', 401, 0),
+  ('4-01-02-00-00-00-00', '4-01-00-00-00-00-00', '3', 'Intereses moratorios', 'A', 'A', 401, 0),
+  ('4-01-03-00-00-00-00', '4-01-00-00-00-00-00', '3', 'Intereses de inversiones en valores', 'A', 'A', 702, 0),
+  ('4-02-00-00-00-00-00', '4-00-00-00-00-00-00', '3', 'Comisiones cobradas', 'A', 'A', 401, 0),
+  ('4-03-00-00-00-00-00', '4-00-00-00-00-00-00', '3', 'Otros ingresos', 'A', 'A', 403, 0),
+
+  ('5-00-00-00-00-00-00', null, '4', 'Egresos', 'C', 'D', 600, 0),
+  ('5-01-00-00-00-00-00', '5-00-00-00-00-00-00', '4', 'Gastos por intereses', 'C', 'D', 701, 0),
+  ('5-01-01-00-00-00-00', '5-01-00-00-00-00-00', '4', 'Intereses sobre ahorro', 'A', 'D', 701, 0),
+  ('5-01-02-00-00-00-00', '5-01-00-00-00-00-00', '4', 'Intereses sobre depósitos a plazo', 'A', 'D', 701, 0),
+  ('5-02-00-00-00-00-00', '5-00-00-00-00-00-00', '4', 'Estimación preventiva del ejercicio', 'A', 'D', 601, 0),
+  ('5-03-00-00-00-00-00', '5-00-00-00-00-00-00', '4', 'Gastos de administración', 'C', 'D', 603, 0),
+  ('5-03-01-00-00-00-00', '5-03-00-00-00-00-00', '4', 'Sueldos y salarios', 'A', 'D', 603, 0),
+  ('5-03-02-00-00-00-00', '5-03-00-00-00-00-00', '4', 'Renta de oficinas', 'A', 'D', 603, 0),
+  ('5-03-03-00-00-00-00', '5-03-00-00-00-00-00', '4', 'Papelería y útiles', 'A', 'D', 603, 0),
+  ('5-03-04-00-00-00-00', '5-03-00-00-00-00-00', '4', 'Energía eléctrica y teléfono', 'A', 'D', 603, 0),
+  ('5-03-05-00-00-00-00', '5-03-00-00-00-00-00', '4', 'Depreciaciones del ejercicio', 'A', 'D', 603, 0),
+
+  ('6-00-00-00-00-00-00', null, '5', 'Cuentas de orden', 'C', 'D', 800, 0),
+  ('6-01-00-00-00-00-00', '6-00-00-00-00-00-00', '5', 'Cuentas de orden deudoras', 'C', 'D', 800, 0),
+  ('6-01-01-00-00-00-00', '6-01-00-00-00-00-00', '5', 'Garantías recibidas', 'A', 'D', 800, 1200000),
+  ('6-01-02-00-00-00-00', '6-01-00-00-00-00-00', '5', 'Créditos castigados', 'A', 'D', 800, 0),
+  ('6-02-00-00-00-00-00', '6-00-00-00-00-00-00', '5', 'Cuentas de orden acreedoras', 'C', 'A', 800, 0),
+  ('6-02-01-00-00-00-00', '6-02-00-00-00-00-00', '5', 'Garantías recibidas por contra', 'A', 'A', 800, 1200000),
+  ('6-02-02-00-00-00-00', '6-02-00-00-00-00-00', '5', 'Créditos castigados por contra', 'A', 'A', 800, 0)
+) as c (cuentaid, acumula, rubro, nombre, tipo, naturaleza, agrupador, saldo)
+on conflict do nothing;
