@@ -12,6 +12,7 @@
 Catalogo catalogo;
 
 bool Catalogo::bLoad = false;
+std::map<int, cCatalogo_Ctas> Catalogo::Catalogo_Ctas;
 std::map<int, cMonedas> Catalogo::Monedas;
 std::map<int, cTipo_Garantia> Catalogo::Tipo_Garantia;
 std::map<int, cEstados_Credito> Catalogo::Estados_Credito;
@@ -44,6 +45,7 @@ struct Paso {
 };
 
 const Paso pasos[] = {
+    {"0", true, &Catalogo::LoadCuentas},
     {"1", true, &Catalogo::LoadMonedas},
     {"7      ", true, &Catalogo::LoadTipoGarantia},
     {"8      ", true, &Catalogo::LoadEstadosCredito},
@@ -66,6 +68,15 @@ const Paso pasos[] = {
     {"35       ", false, &Catalogo::LoadConceptosScoring},
 };
 
+// The first row, in the server's order, whose key is byte for byte the one
+// given (text keys as stored, with their padding blanks).
+template <class T>
+const T* primeraConClave(const std::map<int, T>& mapa, const char* clave, const char* (T::*getClave)() const) {
+  for (const auto& [posicion, fila] : mapa)
+    if (std::strcmp((fila.*getClave)(), clave) == 0) return &fila;
+  return nullptr;
+}
+
 }  // namespace
 
 void Catalogo::Load() {
@@ -77,6 +88,11 @@ void Catalogo::Load() {
   }
   std::fflush(stdout);
   bLoad = true;
+}
+
+void Catalogo::LoadCuentas() {
+  cargaMapaEnTransaccion(Catalogo_Ctas, sqlf("SELECT * FROM spscatalogo_ctas('%s');", todas),
+                         "Error al cargar catalogo de cuentas.", TrazaCarga::No);
 }
 
 void Catalogo::LoadMonedas() {
@@ -169,15 +185,21 @@ void Catalogo::LoadColoniaCP(long codigoPostal) {
   cargaLista(ColoniasFiltro, sqlf("SELECT * FROM spscoloniacp(%li);", codigoPostal));
 }
 
+// An account the catalog doesn't hold passes: the callers' checks rely on it.
+bool Catalogo::EsAfectable(const char* cuenta) {
+  const cCatalogo_Ctas* fila = primeraConClave(Catalogo_Ctas, cuenta, &cCatalogo_Ctas::getCuentaID);
+  return !fila || std::strcmp(fila->getTipo_Cta(), "A") == 0;
+}
+
+cCatalogo_Ctas Catalogo::Cuenta(const char* cuenta) {
+  const cCatalogo_Ctas* fila = primeraConClave(Catalogo_Ctas, cuenta, &cCatalogo_Ctas::getCuentaID);
+  return fila ? *fila : cCatalogo_Ctas();
+}
+
 cEstados_Credito Catalogo::EstadoCredito(const char* clave) {
-  cEstados_Credito estado;
-  for (const auto& [posicion, fila] : Estados_Credito) {
-    if (std::strcmp(fila.getClaveEstadoCredito(), clave) == 0) {
-      estado = fila;
-      break;
-    }
-  }
-  return estado;
+  const cEstados_Credito* fila =
+      primeraConClave(Estados_Credito, clave, &cEstados_Credito::getClaveEstadoCredito);
+  return fila ? *fila : cEstados_Credito();
 }
 
 // Written by the server; a failed statement leaves an empty text.

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "accounting/catalogo_ctas.h"
 #include "catalog/asesor.h"
 #include "catalog/calculo.h"
 #include "catalog/ciudadmex.h"
@@ -40,6 +41,7 @@ public:
   void Load();
 
   // Code tables.
+  void LoadCuentas();
   void LoadMonedas();
   void LoadTipoGarantia();
   void LoadEstadosCredito();
@@ -67,6 +69,8 @@ public:
   void LoadColoniaCP(long codigoPostal);
 
   // Look-ups and conversions.
+  bool EsAfectable(const char* cuenta);
+  cCatalogo_Ctas Cuenta(const char* cuenta);
   cEstados_Credito EstadoCredito(const char* clave);
   const char* CantidadConLetra(double importe);
   bool Login(const char* usuario, const char* clave);
@@ -74,6 +78,7 @@ public:
   long StrToTimeStamp(const char* texto);
 
   static bool bLoad;
+  static std::map<int, cCatalogo_Ctas> Catalogo_Ctas;
   static std::map<int, cMonedas> Monedas;
   static std::map<int, cTipo_Garantia> Tipo_Garantia;
   static std::map<int, cEstados_Credito> Estados_Credito;
@@ -93,6 +98,8 @@ public:
 
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";
+  lista<cCatalogo_Ctas> RptBalanza;
+  lista<cCatalogo_Ctas> RptBalanza2;
   lista<cColonia> Colonias;
   lista<cMotivoBaja> MotivosBaja;
   lista<cClasificacionCredito> ClasificacionCreditos;

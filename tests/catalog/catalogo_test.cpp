@@ -36,6 +36,7 @@ TEST_F(CatalogoTest, LoadLlenaCadaContenedorConLasFilasDeSuTabla) {
   catalogo.Load();
   const std::string salida = GetCapturedStdout();
 
+  EXPECT_EQ(Catalogo::Catalogo_Ctas.size(), filas("catalogo_ctas"));
   EXPECT_EQ(Catalogo::Monedas.size(), filas("moneda"));
   EXPECT_EQ(Catalogo::Tipo_Garantia.size(), filas("tipo_garantia"));
   EXPECT_EQ(Catalogo::Estados_Credito.size(), filas("estados_credito"));
@@ -68,7 +69,7 @@ TEST_F(CatalogoTest, LoadLlenaCadaContenedorConLasFilasDeSuTabla) {
             std::string(Catalogo::CiudadesMex.rbegin()->second.getNombreCiudadMex()));
 
   // Progress texts and traced statements.
-  EXPECT_EQ(salida.rfind("1\n", 0), 0u) << salida;
+  EXPECT_EQ(salida.rfind("0\n1\n", 0), 0u) << salida;
   EXPECT_NE(salida.find("13     \nLeyendo ciudades\n"), std::string::npos);
   EXPECT_NE(salida.find("12     \nSELECT * FROM spsestadomex(0);\n"), std::string::npos);
   EXPECT_NE(salida.find("26     SELECT * FROM spsudis('1900-01-01');\n"), std::string::npos);
@@ -184,6 +185,28 @@ TEST(CatalogoHora, TimeStampToStrEscribeElAnioCompleto) {
   CaptureStdout();
   EXPECT_EQ(catalogo.StrToTimeStamp("2007-06-28 03:06:40"), 1183000000L);
   EXPECT_NE(GetCapturedStdout().find("Año 2007\nMes 6\nDia 28\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+class CuentasCatalogoTest : public CatalogoTest {};
+
+TEST_F(CuentasCatalogoTest, EsAfectableYCuentaSegunElCatalogo) {
+  ejecutaArchivo("db/demo/30-cuentas.sql");
+  catalogo.LoadCuentas();
+  ASSERT_EQ(Catalogo::Catalogo_Ctas.size(), filas("catalogo_ctas"));
+  const std::string afectable = valor("select cuentaid from catalogo_ctas where tipo_cta = 'A' order by 1 limit 1");
+  const std::string acumulativa = valor("select cuentaid from catalogo_ctas where tipo_cta <> 'A' order by 1 limit 1");
+  EXPECT_TRUE(catalogo.EsAfectable(afectable.c_str()));
+  EXPECT_FALSE(catalogo.EsAfectable(acumulativa.c_str()));
+  EXPECT_TRUE(catalogo.EsAfectable("9-99-99-99-99-99-99"));
+  EXPECT_STREQ(catalogo.Cuenta(afectable.c_str()).getCuentaID(), afectable.c_str());
+  EXPECT_STREQ(catalogo.Cuenta("no existe").getCuentaID(), "");
+
+  Catalogo::Catalogo_Ctas.clear();
+  EXPECT_TRUE(catalogo.EsAfectable(acumulativa.c_str()));
 }
 
 }  // namespace

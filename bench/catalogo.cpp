@@ -1,0 +1,71 @@
+// Times the login's catalog load against the database the libpq environment
+// names (PGHOST, PGPORT, PGDATABASE, PGUSER), on the branch schema given as
+// the first argument, and reports the wall time of each load and the peak
+// resident memory of the process.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "catalog/catalogo.h"
+#include "foundation/engine.h"
+#include "foundation/loginstate.h"
+#include "foundation/sql.h"
+
+namespace {
+
+// The loaders write their progress and statements; keep them off the figures.
+class SilencioEnSalida {
+public:
+  SilencioEnSalida() : original(dup(STDOUT_FILENO)) {
+    std::fflush(stdout);
+    const int nulo = open("/dev/null", O_WRONLY);
+    dup2(nulo, STDOUT_FILENO);
+    close(nulo);
+  }
+  ~SilencioEnSalida() {
+    std::fflush(stdout);
+    dup2(original, STDOUT_FILENO);
+    close(original);
+  }
+
+private:
+  int original;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string esquema = argc > 1 ? argv[1] : "centro";
+  const int vueltas = argc > 2 ? std::atoi(argv[2]) : 1;
+  conn = PQconnectdb("");
+  if (PQstatus(conn) != CONNECTION_OK) {
+    std::fprintf(stderr, "%s", PQerrorMessage(conn));
+    return 1;
+  }
+  Engine::Inicializa();
+  Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", "public, " + esquema));
+  PQclear(res);
+  res = nullptr;
+
+  for (int i = 1; i <= vueltas; ++i) {
+    const auto inicio = std::chrono::steady_clock::now();
+    {
+      SilencioEnSalida silencio;
+      Catalogo::setLoad(false);
+      catalogo.Load();
+    }
+    const std::chrono::duration<double> duracion = std::chrono::steady_clock::now() - inicio;
+    std::printf("carga %d: %.3f s (%zu ciudades, %d colonias)\n", i, duracion.count(), Catalogo::CiudadesMex.size(),
+                catalogo.Colonias.count);
+  }
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  std::printf("memoria maxima: %.1f MiB\n", uso.ru_maxrss / 1024.0);
+  PQfinish(conn);
+  return 0;
+}
