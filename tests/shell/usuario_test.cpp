@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,7 +63,8 @@ protected:
                                 {"0602", "Consulta de movimientos"},
                                 {"0603", "Corte de caja"}};
     int fila = 0;
-    for (const auto& m : modulos) cUsuario::Permisos[fila++] = cPermisosModulos(0, m[0], "", "N", m[1], true, false, false);
+    for (const auto& m : modulos)
+      cUsuario::Permisos[fila++] = cPermisosModulos(0, m[0], "", "N", m[1], true, false, false);
   }
 
   std::vector<std::string> enviadas(const std::function<void()>& operacion) const {
@@ -394,6 +397,48 @@ TEST_F(UsuarioTest, BorrarQuitaUsuarioPermisosYParametrosYDejaLaPersona) {
 
   cUsuario vacio;
   EXPECT_TRUE(enviadas([&] { vacio.Delete(); }).empty());
+}
+
+class DemoUsuariosTest : public BaseDatosTest {
+protected:
+  void carga(const char* archivo) {
+    const std::string fuente = __FILE__;
+    std::ifstream sql(fuente.substr(0, fuente.rfind("/tests/")) + "/db/demo/" + archivo);
+    ASSERT_TRUE(sql) << archivo;
+    std::stringstream texto;
+    texto << sql.rdbuf();
+    ejecuta(texto.str());
+  }
+  void cargaDemo() {
+    for (const char* archivo : {"10-shell.sql", "20-catalog.sql", "25-usuarios.sql"}) carga(archivo);
+  }
+};
+
+// The demo's users are whole: person with address, type, boss, parameters
+// and one permission per module; loading again adds nothing.
+TEST_F(DemoUsuariosTest, LosUsuariosDeLaDemoSeLeenEnterosYCargarDosVecesNoCambiaNada) {
+  const auto cuentas = [this] {
+    return valor("select concat_ws('/', (select count(*) from usuario), (select count(*) from sujeto),"
+                 " (select count(*) from domicilio), (select count(*) from tipousuario))");
+  };
+  cargaDemo();
+  EXPECT_EQ(cuentas(), "2/2/2/5");
+  cargaDemo();
+  EXPECT_EQ(cuentas(), "2/2/2/5");
+
+  cUsuario cajero;
+  cajero.setUsuarioID("cajero");
+  testing::internal::CaptureStdout();
+  cajero.Find();
+  cajero.LeePermisos();
+  testing::internal::GetCapturedStdout();
+  EXPECT_STREQ(cajero.getUsu_UsuarioID(), "gerente");
+  EXPECT_STREQ(cajero.getDescripcionTipoUsuario(), "Cajero");
+  EXPECT_STREQ(cajero.getNombre(), "Jorge");
+  EXPECT_STREQ(cajero.getColonia(), "Centro");
+  EXPECT_EQ(cajero.getCodPostal(), 68000);
+  EXPECT_STREQ(cajero.getSerieUser(), "CA");
+  EXPECT_EQ(std::to_string(cUsuario::Permisos.size()), valor("select count(*) from modulo"));
 }
 
 }  // namespace
