@@ -30,3 +30,13 @@ create table if not exists domicilio (
   coloniaid    integer     not null references colonia
 );
 create index if not exists domicilio_colonia on domicilio (coloniaid);
+
+-- A user's names and address are a person row (the user table comes first,
+-- with the shell): the person stays while a user refers to it.
+do $$
+begin
+  if not exists (select 1 from pg_constraint
+                  where conname = 'usuario_sujetoid_fkey' and conrelid = 'usuario'::regclass) then
+    alter table usuario add constraint usuario_sujetoid_fkey foreign key (sujetoid) references sujeto;
+  end if;
+end $$;

@@ -38,6 +38,147 @@ do $$ begin
   execute format('grant usage on schema %I to sistema', current_schema());
 end $$;
 
+-- HMAC-SHA-256 (RFC 2104) from the server's own sha256: the key padded to
+-- the 64-byte block and mixed with the inner (54) or outer (92) byte.
+create or replace function hmacrelleno(clave bytea, relleno integer) returns bytea
+language plpgsql immutable strict as $$
+declare
+  k bytea := case when length(clave) > 64 then sha256(clave) else clave end;
+  mezcla bytea;
+begin
+  k := k || decode(repeat('00', 64 - length(k)), 'hex');
+  mezcla := k;
+  for i in 0..63 loop
+    mezcla := set_byte(mezcla, i, get_byte(k, i) # relleno);
+  end loop;
+  return mezcla;
+end;
+$$;
+
+create or replace function hmacsha256(clave bytea, mensaje bytea) returns bytea
+language sql immutable strict as $$
+  select sha256(hmacrelleno(clave, 92) || sha256(hmacrelleno(clave, 54) || mensaje));
+$$;
+
+-- PBKDF2 with HMAC-SHA-256 (RFC 8018), one 32-byte block: what SCRAM calls
+-- the salted password. The pads are mixed once; each round only hashes.
+create or replace function pbkdf2sha256(clave bytea, sal bytea, iteraciones integer) returns bytea
+language plpgsql immutable strict as $$
+declare
+  interior bytea := hmacrelleno(clave, 54);
+  exterior bytea := hmacrelleno(clave, 92);
+  u bytea := sha256(exterior || sha256(interior || sal || '\x00000001'::bytea));
+  suma bit(256) := ('x' || encode(u, 'hex'))::bit(256);
+  hex text := '';
+begin
+  for i in 2..iteraciones loop
+    u := sha256(exterior || sha256(interior || u));
+    suma := suma # ('x' || encode(u, 'hex'))::bit(256);
+  end loop;
+  for i in 0..3 loop
+    hex := hex || lpad(to_hex(substring(suma from i * 64 + 1 for 64)::bit(64)::bigint), 16, '0');
+  end loop;
+  return decode(hex, 'hex');
+end;
+$$;
+
+-- Whether a login and password are a valid pair: the login is an
+-- application user (a member of `usuarios`, not a superuser) that may
+-- connect now, and the password matches the verifier the server keeps for
+-- the role (SCRAM-SHA-256, or md5 from older installations). 1 when valid,
+-- else 0, with no word on why. The password is only hashed, never kept or
+-- reported. Runs with its owner's rights to read the verifier.
+create or replace function login(usuario text, clave text) returns integer
+language plpgsql stable security definer as $$
+declare
+  verificador text;
+  scram text[];
+  preparada text := clave;
+begin
+  select a.rolpassword into verificador
+    from pg_authid a
+    join pg_auth_members m on m.member = a.oid
+    join pg_roles g on g.oid = m.roleid
+   where g.rolname = 'usuarios' and a.rolname = usuario and a.rolcanlogin and not a.rolsuper
+     and (a.rolvaliduntil is null or a.rolvaliduntil > now());
+  if verificador is null or clave is null then
+    return 0;
+  end if;
+  if verificador like 'md5%' then
+    return (verificador = 'md5' || md5(clave || usuario))::integer;
+  end if;
+  -- SCRAM-SHA-256$<iterations>:<salt>$<stored key>:<server key>
+  scram := regexp_match(verificador, '^SCRAM-SHA-256\$(\d+):([^$]+)\$([^:]+):(.+)$');
+  if scram is null then
+    return 0;
+  end if;
+  -- The server prepares a password with non-ASCII letters before hashing
+  -- it (SASLprep): other spaces become a blank, joiners go, then NFKC.
+  if clave ~ '[^\x01-\x7f]' then
+    preparada := normalize(regexp_replace(regexp_replace(clave,
+                   '[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000]', ' ', 'g'),
+                   '[\u00ad\u034f\u1806\u180b-\u180d\u200c\u200d\u2060\ufe00-\ufe0f\ufeff]', '', 'g'), nfkc);
+  end if;
+  return (sha256(hmacsha256(pbkdf2sha256(convert_to(preparada, 'UTF8'), decode(scram[2], 'base64'),
+                                         scram[1]::integer),
+                            convert_to('Client Key', 'UTF8')))
+          = decode(scram[3], 'base64'))::integer;
+end;
+$$;
+-- Only the catalogs and this branch's own helpers, which no application
+-- user can replace, are on its path.
+do $$ begin
+  execute format('alter function login(text, text) set search_path = pg_catalog, %I, pg_temp', current_schema());
+end $$;
+revoke all on function login(text, text) from public;
+grant execute on function login(text, text) to usuarios;
+
+-- Modules ----------------------------------------------------------------
+
+-- Keys arrive blank-padded and are compared as char(10); two blanks alone
+-- ask for every module.
+create or replace function spsmodulo(clave text)
+returns table (clavemodulo char(10), descripcionmodulo varchar(80))
+language sql stable as $$
+  select m.clavemodulo, m.descripcionmodulo from modulo m
+   where clave = '  ' or m.clavemodulo = clave::char(10)
+   order by m.clavemodulo;
+$$;
+
+create or replace function spimodulo(clave text, descripcion text) returns void
+language plpgsql as $$
+begin
+  if btrim(coalesce(clave, '')) = '' then
+    raise exception 'No se especifico la clave';
+  end if;
+  insert into modulo (clavemodulo, descripcionmodulo) values (clave, descripcion);
+exception when unique_violation then
+  raise exception 'Ya existe el modulo %', rtrim(clave);
+end;
+$$;
+
+create or replace function spumodulo(clave text, descripcion text) returns void
+language plpgsql as $$
+begin
+  update modulo set descripcionmodulo = descripcion where clavemodulo = clave::char(10);
+  if not found then
+    raise exception 'No existe el modulo %', rtrim(clave);
+  end if;
+end;
+$$;
+
+-- A module that no longer exists takes its permission rows with it.
+create or replace function spdmodulo(clave text) returns void
+language plpgsql as $$
+begin
+  delete from permisomodulo where clavemodulo = clave::char(10);
+  delete from modulo where clavemodulo = clave::char(10);
+  if not found then
+    raise exception 'No existe el modulo %', rtrim(clave);
+  end if;
+end;
+$$;
+
 -- Module permissions -----------------------------------------------------
 
 -- Rows are (permisomoduloid, clavemodulo, usuarioid, permiso, descripcionmodulo).
@@ -158,6 +299,140 @@ create or replace function nombreusuario(serie text) returns text
 language sql stable as $$
   select coalesce((select usuarioid from parametros where serieuser = serie
                     order by usuarioid limit 1), '');
+$$;
+
+-- User types -------------------------------------------------------------
+
+-- Keys arrive blank-padded and are compared as char(3); two blanks alone
+-- ask for every type.
+create or replace function spstipousuario(clave text)
+returns table (tipousuarioid char(3), descripciontipousuario varchar(20))
+language sql stable as $$
+  select t.tipousuarioid, t.descripciontipousuario from tipousuario t
+   where clave = '  ' or t.tipousuarioid = clave::char(3)
+   order by t.tipousuarioid;
+$$;
+
+create or replace function spitipousuario(clave text, descripcion text) returns void
+language plpgsql as $$
+begin
+  if btrim(coalesce(clave, '')) = '' then
+    raise exception 'No se especifico la clave';
+  end if;
+  insert into tipousuario (tipousuarioid, descripciontipousuario) values (clave, descripcion);
+exception when unique_violation then
+  raise exception 'Ya existe el tipo de usuario %', rtrim(clave);
+end;
+$$;
+
+create or replace function sputipousuario(clave text, descripcion text) returns void
+language plpgsql as $$
+begin
+  update tipousuario set descripciontipousuario = descripcion where tipousuarioid = clave::char(3);
+  if not found then
+    raise exception 'No existe el tipo de usuario %', rtrim(clave);
+  end if;
+end;
+$$;
+
+create or replace function spdtipousuario(clave text) returns void
+language plpgsql as $$
+begin
+  delete from tipousuario where tipousuarioid = clave::char(3);
+  if not found then
+    raise exception 'No existe el tipo de usuario %', rtrim(clave);
+  end if;
+exception when foreign_key_violation then
+  raise exception 'El tipo de usuario % tiene usuarios: no se puede borrar', rtrim(clave);
+end;
+$$;
+
+-- Users ------------------------------------------------------------------
+
+-- Rows are (usuarioid, tipousuarioid, usu_usuarioid, contrasenia, email,
+-- dicola, obsusuario, sujetoid); two blanks alone ask for every user. The
+-- password column is always empty: passwords are the roles' own.
+create or replace function spsusuario(login text)
+returns table (usuarioid varchar(20), tipousuarioid char(3), usu_usuarioid varchar(20),
+               contrasenia varchar(13), email varchar(30), dicola varchar(10),
+               obsusuario varchar(255), sujetoid bigint)
+language sql stable as $$
+  select u.usuarioid, u.tipousuarioid, u.usu_usuarioid, ''::varchar(13), u.email, u.dicola,
+         u.obsusuario, u.sujetoid
+    from usuario u
+   where login = '  ' or u.usuarioid = login
+   order by u.usuarioid;
+$$;
+
+-- What an insert and an update both ask of a user, in Spanish: a type and a
+-- person that exist, and a boss that exists and is someone else.
+create or replace function revisausuario(login text, tipo text, jefe text, persona bigint)
+returns void language plpgsql stable as $$
+begin
+  if btrim(coalesce(login, '')) = '' then
+    raise exception 'No se especifico la clave del usuario';
+  end if;
+  if not exists (select 1 from tipousuario where tipousuarioid = tipo::char(3)) then
+    raise exception 'No existe el tipo de usuario %', coalesce(rtrim(tipo), '');
+  end if;
+  if jefe = login then
+    raise exception 'El usuario no puede depender de El mismo';
+  end if;
+  if jefe is not null and not exists (select 1 from usuario where usuarioid = jefe) then
+    raise exception 'No existe el usuario %', jefe;
+  end if;
+  if not exists (select 1 from sujeto where sujetoid = persona) then
+    raise exception 'No existe la persona %', persona;
+  end if;
+end;
+$$;
+
+-- A boss given as NULL or blank is no boss. The password argument is
+-- accepted and not stored (see spsusuario).
+create or replace function spiusuario(login text, tipo text, jefe text, clave text, correo text, cola text,
+                                      observaciones text, persona bigint)
+returns void language plpgsql as $$
+declare
+  superior text := nullif(btrim(jefe), '');
+begin
+  perform revisausuario(login, tipo, superior, persona);
+  insert into usuario (usuarioid, tipousuarioid, usu_usuarioid, email, dicola, obsusuario, sujetoid)
+  values (login, tipo, superior, correo, cola, observaciones, persona);
+exception when unique_violation then
+  raise exception 'Ya existe el usuario %', login;
+end;
+$$;
+
+create or replace function spuusuario(login text, tipo text, jefe text, clave text, correo text, cola text,
+                                      observaciones text, persona bigint)
+returns void language plpgsql as $$
+declare
+  superior text := nullif(btrim(jefe), '');
+begin
+  perform revisausuario(login, tipo, superior, persona);
+  update usuario
+     set tipousuarioid = tipo, usu_usuarioid = superior, email = correo, dicola = cola,
+         obsusuario = observaciones, sujetoid = persona
+   where usuarioid = login;
+  if not found then
+    raise exception 'No existe el usuario %', login;
+  end if;
+end;
+$$;
+
+-- The user's permissions and parameters go with the user, so a login given
+-- to someone later starts with nothing; the person stays (it may be a
+-- member too) and the users who had this one as boss are left without one.
+create or replace function spdusuario(login text) returns void
+language plpgsql as $$
+begin
+  delete from permisomodulo where usuarioid = login;
+  delete from parametros where usuarioid = login;
+  delete from usuario where usuarioid = login;
+  if not found then
+    raise exception 'No existe el usuario %', login;
+  end if;
+end;
 $$;
 
 -- Branch directory -------------------------------------------------------

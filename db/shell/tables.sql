@@ -105,3 +105,24 @@ create table if not exists permisomodulo (
   permiso          char(1)      not null check (permiso in ('S', 'N')),
   unique (usuarioid, clavemodulo)
 );
+
+-- The kinds of application user; keys are blank-padded to 3.
+create table if not exists tipousuario (
+  tipousuarioid           char(3)      primary key,
+  descripciontipousuario  varchar(20)  not null default ''
+);
+
+-- An application user. The login is a database role of the group
+-- `usuarios`; the user's names and address are a person row (the members
+-- area ties sujetoid to it). No password is kept here: the role's own,
+-- stored by the server as a verifier, is the only one.
+create table if not exists usuario (
+  usuarioid      varchar(20)   primary key,
+  tipousuarioid  char(3)       not null references tipousuario,
+  usu_usuarioid  varchar(20)   references usuario on delete set null,
+  email          varchar(30)   not null default '',
+  dicola         varchar(10)   not null default '',
+  obsusuario     varchar(255)  not null default '',
+  sujetoid       bigint        not null,
+  check (usu_usuarioid <> usuarioid)
+);

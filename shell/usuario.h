@@ -1,0 +1,84 @@
+#ifndef SHELL_USUARIO_H
+#define SHELL_USUARIO_H
+
+#include <map>
+
+#include "members/sujeto.h"
+#include "shell/parametro.h"
+#include "shell/permisosmodulos.h"
+#include "shell/tipousuario.h"
+
+// An application user: the login the person connects with, the user's type,
+// boss and contact data, and through its parts the person (names and
+// address), the type's description and the user's operating parameters. A
+// save writes the person, the user, the module permissions and the
+// parameters in one transaction.
+class cUsuario : public cSujeto, public cTipoUsuario, public cParametro {
+public:
+  cUsuario() { Clear(); }
+  cUsuario(const char* usuarioId, const char* tipoUsuarioId, const char* jefe, const char* contrasenia,
+           const char* email, const char* dicola, const char* obsUsuario, long sujetoId, bool changed, bool isNew);
+  // A copy carries the user's own fields only: its parts start cleared (the
+  // copy constructor) or stay as they were (assignment).
+  cUsuario(const cUsuario& otro);
+  cUsuario& operator=(const cUsuario& otro);
+  void Copy(const cUsuario& otro);
+
+  void setUsuarioID(const char* valor);
+  void setTipoUsuarioID(const char* valor);
+  void setUsu_UsuarioID(const char* valor);
+  void setContrasenia(const char* valor);
+  void setEmail(const char* valor);
+  void setDicola(const char* valor);
+  void setObsUsuario(const char* valor);
+  void setSujetoID(long valor);
+  // Clearing the mark keeps it while the person or its address has a change
+  // to write.
+  void setDataChanged(bool valor);
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  const char* getUsuarioID() const { return UsuarioID; }
+  const char* getTipoUsuarioID() const { return TipoUsuarioID; }
+  const char* getUsu_UsuarioID() const { return Usu_UsuarioID; }
+  const char* getContrasenia() const { return Contrasenia; }
+  const char* getEmail() const { return Email; }
+  const char* getDicola() const { return Dicola; }
+  const char* getObsUsuario() const { return ObsUsuario; }
+  long getSujetoID() const { return SujetoID; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  const char* clase() const { return "Usuario"; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+  // Replaces the permissions being edited with the user's rows, keyed 0, 1, 2...
+  void LeePermisos();
+
+  // The module permissions of the user being edited, keyed by their row in
+  // the users window's permission table.
+  static std::map<int, cPermisosModulos> Permisos;
+
+private:
+  void guarda(void (cUsuario::*escritura)());
+  void alta();
+  void cambio();
+  void escribeUsuario(const char* sinJefe, const char* conJefe);
+
+  char UsuarioID[21];
+  char TipoUsuarioID[4];
+  char Usu_UsuarioID[21];
+  char Contrasenia[14];
+  char Email[31];
+  char Dicola[11];
+  char ObsUsuario[256];
+  long SujetoID;
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif
