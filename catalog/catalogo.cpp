@@ -19,7 +19,10 @@ std::map<int, cEstados_Credito> Catalogo::Estados_Credito;
 std::map<int, cFinalidades> Catalogo::Finalidades;
 std::map<int, cEstadoMex> Catalogo::EstadosMex;
 std::map<int, cCiudadMex> Catalogo::CiudadesMex;
+std::map<int, cTipoUsuario> Catalogo::TiposUsuarios;
 std::map<int, cTipoSocio> Catalogo::TiposSocios;
+std::map<int, cModulo> Catalogo::Modulos;
+std::map<int, cUsuario> Catalogo::Usuarios;
 std::map<int, cCalculo> Catalogo::Calculos;
 std::map<int, cSujeto> Catalogo::Sujetos;
 std::map<int, cAsesor> Catalogo::Asesores;
@@ -52,7 +55,10 @@ const Paso pasos[] = {
     {"9      ", true, &Catalogo::LoadFinalidades},
     {"12     ", true, &Catalogo::LoadEstadosMex},
     {"13     \nLeyendo ciudades", true, &Catalogo::LoadCiudadesMex},
+    {"14     ", true, &Catalogo::LoadTiposUsuarios},
     {"15     ", true, &Catalogo::LoadTiposSocios},
+    {"16     ", true, &Catalogo::LoadModulos},
+    {"17     ", true, &Catalogo::LoadUsuarios},
     {"18     ", true, &Catalogo::LoadCalculos},
     {"21     ", false, &Catalogo::LoadAsesor},
     {"23     ", false, &Catalogo::LoadColonias},
@@ -122,6 +128,21 @@ void Catalogo::LoadEstadosMex() {
 void Catalogo::LoadCiudadesMex() {
   cargaMapaEnTransaccion(CiudadesMex, sqlf("SELECT * FROM spsciudadmex(%i) order by nombreciudadmex;", 0),
                          "Error al cargar catalogo de ciudad.", TrazaCarga::No);
+}
+
+void Catalogo::LoadTiposUsuarios() {
+  cargaMapaEnTransaccion(TiposUsuarios, sqlf("SELECT * FROM spstipousuario('%s');", todas),
+                         "Error al cargar catalogo de tipos de usuario.", TrazaCarga::No);
+}
+
+void Catalogo::LoadModulos() {
+  cargaMapaEnTransaccion(Modulos, sqlf("SELECT * FROM spsmodulo('%s');", todas),
+                         "Error al cargar catalogo de modulos.", TrazaCarga::No);
+}
+
+void Catalogo::LoadUsuarios() {
+  cargaMapaEnTransaccion(Usuarios, sqlf("SELECT * FROM spsusuario('%s');", todas),
+                         "Error al cargar catalogo de usuarios.", TrazaCarga::No);
 }
 
 void Catalogo::LoadTiposSocios() {

@@ -26,6 +26,9 @@
 #include "catalog/udis.h"
 #include "foundation/lista.h"
 #include "members/sujeto.h"
+#include "shell/modulo.h"
+#include "shell/tipousuario.h"
+#include "shell/usuario.h"
 
 // The program-wide cache of the code tables, loaded whole at every login and
 // reloaded table by table by the windows that edit them. Maps are keyed by
@@ -48,7 +51,10 @@ public:
   void LoadFinalidades();
   void LoadEstadosMex();
   void LoadCiudadesMex();
+  void LoadTiposUsuarios();
   void LoadTiposSocios();
+  void LoadModulos();
+  void LoadUsuarios();
   void LoadCalculos();
   void LoadColonias();
   void LoadAsesor();
@@ -85,7 +91,10 @@ public:
   static std::map<int, cFinalidades> Finalidades;
   static std::map<int, cEstadoMex> EstadosMex;
   static std::map<int, cCiudadMex> CiudadesMex;
+  static std::map<int, cTipoUsuario> TiposUsuarios;
   static std::map<int, cTipoSocio> TiposSocios;
+  static std::map<int, cModulo> Modulos;
+  static std::map<int, cUsuario> Usuarios;
   static std::map<int, cCalculo> Calculos;
   static std::map<int, cSujeto> Sujetos;
   static std::map<int, cAsesor> Asesores;

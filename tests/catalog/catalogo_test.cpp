@@ -19,7 +19,9 @@ protected:
   void SetUp() override {
     BaseDatosTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecutaArchivo("db/demo/20-catalog.sql");
+    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql",
+                             "db/demo/30-cuentas.sql"})
+      ejecutaArchivo(demo);
     ejecuta("insert into asesor (nomasesor) values ('Ana'), ('Beto'), ('Carla')");
     ejecuta("insert into motivobaja (descripcionmotivo) values ('Cambio de domicilio'), ('Defuncion')");
     Catalogo::setLoad(false);
@@ -44,6 +46,9 @@ TEST_F(CatalogoTest, LoadLlenaCadaContenedorConLasFilasDeSuTabla) {
   EXPECT_EQ(Catalogo::EstadosMex.size(), filas("estadomex"));
   EXPECT_EQ(Catalogo::CiudadesMex.size(), filas("ciudadmex"));
   EXPECT_EQ(Catalogo::TiposSocios.size(), filas("tiposocio"));
+  EXPECT_EQ(Catalogo::TiposUsuarios.size(), filas("tipousuario"));
+  EXPECT_EQ(Catalogo::Modulos.size(), filas("modulo"));
+  EXPECT_EQ(Catalogo::Usuarios.size(), filas("usuario"));
   EXPECT_EQ(Catalogo::Calculos.size(), filas("calculo"));
   EXPECT_EQ(Catalogo::Asesores.size(), filas("asesor"));
   EXPECT_EQ(Catalogo::Udis.size(), filas("udis"));
@@ -58,6 +63,8 @@ TEST_F(CatalogoTest, LoadLlenaCadaContenedorConLasFilasDeSuTabla) {
   EXPECT_EQ(static_cast<size_t>(catalogo.TipoAcreditadosR.count), filas("tipoacreditador"));
   EXPECT_EQ(static_cast<size_t>(catalogo.Ocupaciones.count), filas("ocupacion"));
   EXPECT_GT(Catalogo::EstadosMex.size(), 0u);
+  EXPECT_GT(Catalogo::Usuarios.size(), 0u);
+  EXPECT_GT(Catalogo::Modulos.size(), 0u);
   EXPECT_GT(catalogo.Colonias.count, 0);
 
   // Advisers are keyed from 1; cities come in name order.
@@ -194,7 +201,6 @@ namespace {
 class CuentasCatalogoTest : public CatalogoTest {};
 
 TEST_F(CuentasCatalogoTest, EsAfectableYCuentaSegunElCatalogo) {
-  ejecutaArchivo("db/demo/30-cuentas.sql");
   catalogo.LoadCuentas();
   ASSERT_EQ(Catalogo::Catalogo_Ctas.size(), filas("catalogo_ctas"));
   const std::string afectable = valor("select cuentaid from catalogo_ctas where tipo_cta = 'A' order by 1 limit 1");
