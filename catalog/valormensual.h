@@ -1,0 +1,56 @@
+#ifndef CATALOG_VALORMENSUAL_H
+#define CATALOG_VALORMENSUAL_H
+
+#include "foundation/engine.h"
+
+// One value per month of a year (the consumer price index, the surcharge
+// percentage): the same row in two tables, each reached through its own
+// sps/spi/spu/spd functions.
+class cValorMensual : public Engine {
+public:
+  // What tells the two tables apart: the stem of their functions, the name of
+  // the value in Check's message, whether the insert is traced, the title.
+  struct Tabla {
+    const char* raiz;
+    const char* nombreValor;
+    bool trazaAlta;
+    const char* clase;
+  };
+
+  void setAno(int valor);
+  void setMes(int valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  int getAno() const { return Ano; }
+  int getMes() const { return Mes; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  const char* clase() const { return tabla->clase; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+protected:
+  explicit cValorMensual(const Tabla& t) : tabla(&t) { Clear(); }
+  cValorMensual(const Tabla& t, int ano, int mes, double valor, bool changed, bool isNew)
+      : tabla(&t), Ano(ano), Mes(mes), Valor(valor), DataChanged(changed), EsNuevo(isNew) {}
+
+  void setValor(double valor);
+  double getValor() const { return Valor; }
+
+private:
+  const Tabla* tabla;
+  int Ano;
+  int Mes;
+  double Valor;
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif
