@@ -23,3 +23,14 @@ exception
     raise exception 'Fecha invalida: %', texto;
 end;
 $$;
+
+-- A text key of blanks could never be looked up on its own (two blanks read
+-- the whole table), so no insert stores one.
+create or replace function exigeclave(p_clave text) returns void
+language plpgsql immutable as $$
+begin
+  if btrim(coalesce(p_clave, '')) = '' then
+    raise exception 'No se especifico la clave';
+  end if;
+end;
+$$;

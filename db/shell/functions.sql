@@ -148,9 +148,7 @@ $$;
 create or replace function spimodulo(clave text, descripcion text) returns void
 language plpgsql as $$
 begin
-  if btrim(coalesce(clave, '')) = '' then
-    raise exception 'No se especifico la clave';
-  end if;
+  perform exigeclave(clave);
   insert into modulo (clavemodulo, descripcionmodulo) values (clave, descripcion);
 exception when unique_violation then
   raise exception 'Ya existe el modulo %', rtrim(clave);
@@ -316,9 +314,7 @@ $$;
 create or replace function spitipousuario(clave text, descripcion text) returns void
 language plpgsql as $$
 begin
-  if btrim(coalesce(clave, '')) = '' then
-    raise exception 'No se especifico la clave';
-  end if;
+  perform exigeclave(clave);
   insert into tipousuario (tipousuarioid, descripciontipousuario) values (clave, descripcion);
 exception when unique_violation then
   raise exception 'Ya existe el tipo de usuario %', rtrim(clave);
