@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
       catalogo.Load();
     }
     const std::chrono::duration<double> duracion = std::chrono::steady_clock::now() - inicio;
-    std::printf("carga %d: %.3f s (%zu ciudades, %d colonias)\n", i, duracion.count(), Catalogo::CiudadesMex.size(),
-                catalogo.Colonias.count);
+    std::printf("carga %d: %.3f s (%zu ciudades, %d colonias)\n", i, duracion.count(),
+                Catalogo::CiudadesMex.size(), catalogo.Colonias.count);
   }
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);

@@ -77,7 +77,8 @@ const Paso pasos[] = {
 // The first row, in the server's order, whose key is byte for byte the one
 // given (text keys as stored, with their padding blanks).
 template <class T>
-const T* primeraConClave(const std::map<int, T>& mapa, const char* clave, const char* (T::*getClave)() const) {
+const T* primeraConClave(const std::map<int, T>& mapa, const char* clave,
+                         const char* (T::*getClave)() const) {
   for (const auto& [posicion, fila] : mapa)
     if (std::strcmp((fila.*getClave)(), clave) == 0) return &fila;
   return nullptr;
@@ -159,8 +160,8 @@ void Catalogo::LoadColonias() { cargaLista(Colonias, sqlf("SELECT * FROM spscolo
 
 // The PROCAMPO loan window's adviser list starts with "<NINGUNO>" at 0.
 void Catalogo::LoadAsesor() {
-  cargaMapaEnTransaccion(Asesores, sqlf("SELECT * FROM spsasesor(%i);", 0), "Error al cargar catalogo de asesor.",
-                         TrazaCarga::No, nullptr, 1);
+  cargaMapaEnTransaccion(Asesores, sqlf("SELECT * FROM spsasesor(%i);", 0),
+                         "Error al cargar catalogo de asesor.", TrazaCarga::No, nullptr, 1);
 }
 
 void Catalogo::LoadMotivosBaja() { cargaLista(MotivosBaja, sqlf("SELECT * FROM spsmotivobaja(%i);", 0)); }
@@ -257,8 +258,8 @@ long Catalogo::StrToTimeStamp(const char* texto) {
   std::tm partes{};
   std::sscanf(texto, "%d-%d-%d %d:%d:%d", &partes.tm_year, &partes.tm_mon, &partes.tm_mday, &partes.tm_hour,
               &partes.tm_min, &partes.tm_sec);
-  std::printf("Año %d\nMes %d\nDia %d\nHora %d\nMin. %d\nSec. %d\n", partes.tm_year, partes.tm_mon, partes.tm_mday,
-              partes.tm_hour, partes.tm_min, partes.tm_sec);
+  std::printf("Año %d\nMes %d\nDia %d\nHora %d\nMin. %d\nSec. %d\n", partes.tm_year, partes.tm_mon,
+              partes.tm_mday, partes.tm_hour, partes.tm_min, partes.tm_sec);
   partes.tm_year -= 1900;
   partes.tm_mon -= 1;
   partes.tm_isdst = -1;

@@ -34,13 +34,13 @@ void cValorMensual::Find() {
 }
 
 void cValorMensual::AddNew() {
-  escribeRegistro(*this, sqlf(sentencia("select spi", tabla->raiz, "(%i,%i,%f);").c_str(), Ano, Mes, Valor), conn,
-                  tabla->trazaAlta ? Traza::Si : Traza::No);
+  escribeRegistro(*this, sqlf(sentencia("select spi", tabla->raiz, "(%i,%i,%f);").c_str(), Ano, Mes, Valor),
+                  conn, tabla->trazaAlta ? Traza::Si : Traza::No);
 }
 
 void cValorMensual::Update() {
-  escribeRegistro(*this, sqlf(sentencia("select spu", tabla->raiz, "(%i,%i,%f);").c_str(), Ano, Mes, Valor), conn,
-                  Traza::Si);
+  escribeRegistro(*this, sqlf(sentencia("select spu", tabla->raiz, "(%i,%i,%f);").c_str(), Ano, Mes, Valor),
+                  conn, Traza::Si);
 }
 
 void cValorMensual::Delete() {

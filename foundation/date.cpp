@@ -78,9 +78,7 @@ void date::writeTexts() {
   std::snprintf(sqlText, sizeof sqlText, "%.11s", buffer);
 }
 
-const char* date::AsDMY() const {
-  return std::strcmp(dmyText, "00/00/0000") == 0 ? " " : dmyText;
-}
+const char* date::AsDMY() const { return std::strcmp(dmyText, "00/00/0000") == 0 ? " " : dmyText; }
 
 bool date::valid() const {
   return yyyy >= 0 && mm >= 1 && mm <= 12 && dd >= 1 && dd <= monthLength(mm, yyyy);
@@ -102,8 +100,7 @@ date date::operator--(int) {
 }
 
 bool operator==(const date& a, const date& b) {
-  return a.valid() && b.valid() && a.day() == b.day() && a.month() == b.month() &&
-         a.year() == b.year();
+  return a.valid() && b.valid() && a.day() == b.day() && a.month() == b.month() && a.year() == b.year();
 }
 
 bool operator!=(const date& a, const date& b) { return !(a == b); }
@@ -192,9 +189,7 @@ int dif_dates(const date& from, const date& to) {
   return count;
 }
 
-int int_date(const date& d) {
-  return d.valid() ? d.year() * 10000 + d.month() * 100 + d.day() : -1;
-}
+int int_date(const date& d) { return d.valid() ? d.year() * 10000 + d.month() * 100 + d.day() : -1; }
 
 std::ostream& operator<<(std::ostream& os, const date& d) {
   if (d.valid()) return os << " " << int_date(d) << " ";

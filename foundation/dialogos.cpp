@@ -26,8 +26,7 @@ FXuint cajaReal(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString&
                : FXMessageBox::question(app, opciones, titulo.text(), "%s", texto.text());
 }
 
-FXuint caja(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo,
-            const FXString& texto) {
+FXuint caja(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto) {
   if (respondedorActual) return respondedorActual->caja(tipo, opciones, titulo, texto);
   return cajaReal(tipo, owner, opciones, titulo, texto);
 }

@@ -20,8 +20,8 @@ PGconn* conexion() {
 // "ROLLBACK": that is a failure, never a success.
 void ejecutaControl(const char* sentencia, const char* etiquetaEsperada) {
   PGresult* r = PQexec(conexion(), sentencia);
-  const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK &&
-                  std::strcmp(PQcmdStatus(r), etiquetaEsperada) == 0;
+  const bool ok =
+      r && PQresultStatus(r) == PGRES_COMMAND_OK && std::strcmp(PQcmdStatus(r), etiquetaEsperada) == 0;
   std::string mensaje;
   if (!ok) {
     mensaje = r ? PQresultErrorMessage(r) : PQerrorMessage(conexion());
@@ -85,7 +85,6 @@ char* rtrim(const char* s) {
   size_t length = std::strlen(s);
   char* copy = new char[length + 1];
   std::memcpy(copy, s, length + 1);
-  while (length > 1 && std::isspace(static_cast<unsigned char>(copy[length - 1])))
-    copy[--length] = '\0';
+  while (length > 1 && std::isspace(static_cast<unsigned char>(copy[length - 1]))) copy[--length] = '\0';
   return copy;
 }

@@ -3,6 +3,7 @@
 // Drawn for this program: a rounded tile in the colour of its area with a
 // white symbol; 32 pixels for the tool bar and the dialogs, 16 for menus.
 
+// clang-format off
 const char* bigcaja_icon[] = {
   "32 32 11 1 ",
   "  c #134B47",
@@ -751,3 +752,4 @@ const char* cerrar_icon[] = {
   "# X..........X #",
   "##            ##",
 };
+// clang-format on

@@ -4,8 +4,9 @@
 
 // Conversions after Algorithm 199 of the Collected Algorithms of the ACM.
 
-const char* const jDate::monthNames[12] = {"Enero", "Febrero", "Marzo",     "Abril",   "Mayo",      "Junio",
-                                           "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+const char* const jDate::monthNames[12] = {"Enero",      "Febrero", "Marzo",     "Abril",
+                                           "Mayo",       "Junio",   "Julio",     "Agosto",
+                                           "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 const char* const jDate::dayNames[7] = {"Dom", "Lun", "Mar", "Mie", "Jue", "Vie", "Sab"};
 const int jDate::monthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 

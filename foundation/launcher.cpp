@@ -10,9 +10,7 @@ const char* const navegadores = "mozilla-firefox\tmozilla\tnetscape\tkonqueror\t
 const char* const visoresPdf = "gsview\tacroread\tkghostview\tgpdf\txpdf";
 const char* const hojasCalculo = "oocalc\toocalc2";
 
-FXString buscaEnPath(const FXString& programa) {
-  return FXPath::search(FXSystem::getExecPath(), programa);
-}
+FXString buscaEnPath(const FXString& programa) { return FXPath::search(FXSystem::getExecPath(), programa); }
 
 bool esWeb(const FXString& path, const FXString& extension) {
   const FXString esquema = path.before(':');

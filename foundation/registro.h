@@ -85,8 +85,8 @@ using AlEscribir = std::function<void(PGresult*)>;
 // Runs a write between BeginTransaction and CommitTransaction. A rejected
 // statement throws the server's message and leaves the transaction open for
 // the caller's rollback.
-void ejecutaEscritura(const std::string& sentencia, PGconn* conexion = nullptr,
-                      Traza traza = Traza::No, const AlEscribir& alEscribir = {});
+void ejecutaEscritura(const std::string& sentencia, PGconn* conexion = nullptr, Traza traza = Traza::No,
+                      const AlEscribir& alEscribir = {});
 
 // Stores the id an insert function returns in row 0, column 0, when it
 // returns a row.

@@ -15,8 +15,8 @@ const int lineasPorPagina = 60;
 
 Reporte::Reporte() : firm(), title(), orderedBy(), enc1(), enc2(), enc3(), enc4(), enc5(), page(0), line(0) {}
 
-Reporte::Reporte(const char* firm, const char* title, const char* orderedBy, const char* enc1, const char* enc2,
-                 const char* enc3, const char* enc4, const char* enc5, int page, int line)
+Reporte::Reporte(const char* firm, const char* title, const char* orderedBy, const char* enc1,
+                 const char* enc2, const char* enc3, const char* enc4, const char* enc5, int page, int line)
     : page(page), line(line) {
   copiaCampo(this->firm, firm);
   copiaCampo(this->title, title);

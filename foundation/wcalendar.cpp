@@ -21,11 +21,12 @@ Calendario_Window::Calendario_Window(FXWindow* owner, date d)
   iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
   iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
 
-  FXVerticalFrame* marco = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, DEFAULT_SPACING,
-                                               DEFAULT_SPACING, DEFAULT_SPACING, DEFAULT_SPACING, 4, 4);
-  FXHorizontalFrame* arriba = new FXHorizontalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
-                                                    DEFAULT_SPACING, DEFAULT_SPACING, DEFAULT_SPACING,
-                                                    DEFAULT_SPACING, 4, 4);
+  FXVerticalFrame* marco =
+      new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, DEFAULT_SPACING, DEFAULT_SPACING,
+                          DEFAULT_SPACING, DEFAULT_SPACING, 4, 4);
+  FXHorizontalFrame* arriba =
+      new FXHorizontalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, DEFAULT_SPACING,
+                            DEFAULT_SPACING, DEFAULT_SPACING, DEFAULT_SPACING, 4, 4);
   calendario = new FXCalendar(arriba, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   new FXHorizontalSeparator(marco, SEPARATOR_GROOVE | LAYOUT_FILL_X, 0, 0, 0, 0, 1, 1, 0, 0);
   FXHorizontalFrame* botones =

@@ -27,10 +27,7 @@ public:
   long onCmdAceptar(FXObject*, FXSelector, void*);
   long onCmdQuit(FXObject*, FXSelector, void*);
 
-  enum {
-    ID_ACEPTAR = FXDialogBox::ID_LAST,
-    ID_LAST
-  };
+  enum { ID_ACEPTAR = FXDialogBox::ID_LAST, ID_LAST };
 
 protected:
   Calendario_Window() = default;

@@ -19,7 +19,8 @@ Preview_Window::Preview_Window(FXWindow* owner, const FXString& path)
   std::printf("entrando a preview\n");
   FXHorizontalFrame* marco =
       new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
-  texto = new FXText(marco, this, ID_TEXTO, TEXT_SHOWACTIVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 3, 3, 2, 2);
+  texto = new FXText(marco, this, ID_TEXTO, TEXT_SHOWACTIVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 3, 3,
+                     2, 2);
   texto->setHiliteMatchTime(2000);
   texto->setBarColumns(0);
   texto->setScrollStyle(texto->getScrollStyle() | SCROLLERS_DONT_TRACK);

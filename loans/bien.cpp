@@ -7,9 +7,9 @@
 cBien::cBien() { Clear(); }
 
 cBien::cBien(long bienId, long sujetoId, const char* propietario, const char* descripcion,
-             const char* caracteristicas, const char* registroPublico, float valorComercial, float valorFiscal,
-             float valorCatastro, const char* datosHipoteca, float relacionGarantia, const char* adjudicado,
-             const date& fechaAdjudicado, bool changed, bool isNew, bool deleted)
+             const char* caracteristicas, const char* registroPublico, float valorComercial,
+             float valorFiscal, float valorCatastro, const char* datosHipoteca, float relacionGarantia,
+             const char* adjudicado, const date& fechaAdjudicado, bool changed, bool isNew, bool deleted)
     : BienID(bienId),
       SujetoID(sujetoId),
       ValorComercial(valorComercial),
@@ -76,9 +76,9 @@ void cBien::Find() {
 // The parameters the insert and the update share; the adjudication date
 // travels only for an adjudicated good.
 std::string cBien::parametros() const {
-  const std::string valores =
-      sqlf("%li,'%s','%s','%s','%s',%f,%f,%f,'%s',%f,'%s',", SujetoID, Propietario, DescriBien, Caracteristicas,
-           RegistroPublico, ValorComercial, ValorFiscal, ValorCatastro, DatosHipoteca, RelacionGarantia, Adjudicado);
+  const std::string valores = sqlf("%li,'%s','%s','%s','%s',%f,%f,%f,'%s',%f,'%s',", SujetoID, Propietario,
+                                   DescriBien, Caracteristicas, RegistroPublico, ValorComercial, ValorFiscal,
+                                   ValorCatastro, DatosHipoteca, RelacionGarantia, Adjudicado);
   return valores + (std::strcmp(Adjudicado, "S") == 0 ? sqlf("'%s'", FechaAdjudicado.AsChar()) : "NULL");
 }
 

@@ -13,10 +13,10 @@
 class cBien : public virtual Engine {
 public:
   cBien();
-  cBien(long bienId, long sujetoId, const char* propietario, const char* descripcion, const char* caracteristicas,
-        const char* registroPublico, float valorComercial, float valorFiscal, float valorCatastro,
-        const char* datosHipoteca, float relacionGarantia, const char* adjudicado, const date& fechaAdjudicado,
-        bool changed, bool isNew, bool deleted);
+  cBien(long bienId, long sujetoId, const char* propietario, const char* descripcion,
+        const char* caracteristicas, const char* registroPublico, float valorComercial, float valorFiscal,
+        float valorCatastro, const char* datosHipoteca, float relacionGarantia, const char* adjudicado,
+        const date& fechaAdjudicado, bool changed, bool isNew, bool deleted);
   void Copy(const cBien& otro) { *this = otro; }
 
   void setBienID(long valor);

@@ -67,22 +67,21 @@ void cDomicilio::FindDomicilioSujeto() {
 // A rejected insert throws: the person record must not go on to write its
 // goods as if its address were stored.
 void cDomicilio::AddNew() {
-  const bool escrito =
-      escribeRegistro(*this,
-                      sqlf("SELECT spidomicilio(%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", CiudadMexID,
-                           SujetoID, Calle, Numero_Ext, Numero_Int, Colonia, CodPostal, Comunidad, TelDomicilio,
-                           ColoniaID),
-                      nullptr, Traza::Si, leeId(DomicilioID));
+  const bool escrito = escribeRegistro(
+      *this,
+      sqlf("SELECT spidomicilio(%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", CiudadMexID, SujetoID, Calle,
+           Numero_Ext, Numero_Int, Colonia, CodPostal, Comunidad, TelDomicilio, ColoniaID),
+      nullptr, Traza::Si, leeId(DomicilioID));
   if (escrito) std::printf("Domicilio==%li\n", DomicilioID);
 }
 
 void cDomicilio::Update() {
   std::printf("domicilio La Calle es : %s\n", Calle);
-  escribeRegistro(*this,
-                  sqlf("SELECT spudomicilio(%li,%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", DomicilioID,
-                       CiudadMexID, SujetoID, Calle, Numero_Ext, Numero_Int, Colonia, CodPostal, Comunidad,
-                       TelDomicilio, ColoniaID),
-                  nullptr, Traza::Si);
+  escribeRegistro(
+      *this,
+      sqlf("SELECT spudomicilio(%li,%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", DomicilioID, CiudadMexID,
+           SujetoID, Calle, Numero_Ext, Numero_Int, Colonia, CodPostal, Comunidad, TelDomicilio, ColoniaID),
+      nullptr, Traza::Si);
 }
 
 void cDomicilio::Delete() {

@@ -9,8 +9,8 @@
 cSujeto::cSujeto() { Clear(); }
 
 cSujeto::cSujeto(long sujetoId, const char* paterno, const char* materno, const char* nombre, const char* rfc,
-                 const char* curp, int edad, const date& fechaNacimiento, const char* razonSocial, bool changed,
-                 bool isNew)
+                 const char* curp, int edad, const date& fechaNacimiento, const char* razonSocial,
+                 bool changed, bool isNew)
     : SujetoID(sujetoId), Edad(edad), FechaNacimiento(fechaNacimiento), DataChanged(changed), EsNuevo(isNew) {
   copiaCampo(Paterno, paterno);
   copiaCampo(Materno, materno);
@@ -101,8 +101,8 @@ void cSujeto::AddNew() {
   if (!DataChanged) return;
   Check();
   Engine::BeginTransaction();
-  ejecutaEscritura(sqlf("select spisujeto('%s','%s','%s','%s','%s',%i,'%.10s','%s');", Paterno, Materno, Nombre,
-                        Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
+  ejecutaEscritura(sqlf("select spisujeto('%s','%s','%s','%s','%s',%i,'%.10s','%s');", Paterno, Materno,
+                        Nombre, Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
                    nullptr, Traza::Si, leeId(SujetoID));
   std::printf("SujetoID==%li\n", SujetoID);
   cDomicilio::setSujetoID(SujetoID);

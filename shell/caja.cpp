@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "foundation/dialogos.h"
+#include "foundation/iconos.h"
 #include "foundation/loginstate.h"
 #include "foundation/mdiarray.h"
 #include "shell/autoriza.h"
 #include "shell/conexion.h"
-#include "foundation/iconos.h"
 #include "shell/wlogin.h"
 
 namespace {
@@ -31,7 +31,8 @@ FXDEFMAP(Caja) CajaMap[] = {
 
 FXIMPLEMENT(Caja, FXMainWindow, CajaMap, ARRAYNUMBER(CajaMap))
 
-Caja::Caja(FXApp* app) : FXMainWindow(app, "Velmora Orvanta V. 0.0.7a", nullptr, nullptr, DECOR_ALL, 0, 0, 800, 600) {
+Caja::Caja(FXApp* app)
+    : FXMainWindow(app, "Velmora Orvanta V. 0.0.7a", nullptr, nullptr, DECOR_ALL, 0, 0, 800, 600) {
   setIcon(icono(bigcaja_icon));
   setMiniIcon(icono(smallcaja));
   if (app->getNormalFont()->getName() != "arial")
@@ -39,10 +40,12 @@ Caja::Caja(FXApp* app) : FXMainWindow(app, "Velmora Orvanta V. 0.0.7a", nullptr,
 
   auto* dockSuperior = new FXDockSite(this, DOCKSITE_NO_WRAP | LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
   dragshellMenu = new FXToolBarShell(this, FRAME_RAISED);
-  menubar = new FXMenuBar(dockSuperior, dragshellMenu, LAYOUT_DOCK_NEXT | LAYOUT_SIDE_TOP | LAYOUT_FILL_X | FRAME_RAISED);
+  menubar = new FXMenuBar(dockSuperior, dragshellMenu,
+                          LAYOUT_DOCK_NEXT | LAYOUT_SIDE_TOP | LAYOUT_FILL_X | FRAME_RAISED);
   new FXToolBarGrip(menubar, menubar, FXMenuBar::ID_TOOLBARGRIP, TOOLBARGRIP_DOUBLE);
   dragshellHerramientas = new FXToolBarShell(this, FRAME_RAISED);
-  toolbar = new FXToolBar(dockSuperior, dragshellHerramientas, LAYOUT_DOCK_NEXT | LAYOUT_SIDE_TOP | FRAME_RAISED);
+  toolbar =
+      new FXToolBar(dockSuperior, dragshellHerramientas, LAYOUT_DOCK_NEXT | LAYOUT_SIDE_TOP | FRAME_RAISED);
   new FXToolBarGrip(toolbar, toolbar, FXToolBar::ID_TOOLBARGRIP, TOOLBARGRIP_DOUBLE);
   construyeBarraEstado();
   mdiclient = new FXMDIClient(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
@@ -54,8 +57,9 @@ Caja::Caja(FXApp* app) : FXMainWindow(app, "Velmora Orvanta V. 0.0.7a", nullptr,
   const struct {
     FXuint tecla;
     FXSelector id;
-  } teclas[] = {{KEY_F2, ID_SOCIOS}, {KEY_F3, ID_PRESTAMOS}, {KEY_F4, ID_CAJA},     {KEY_F5, ID_MOVIMIENTOBANCO},
-                {KEY_F6, ID_ACTPOLIZAS}, {KEY_F7, ID_CONSULTA}, {KEY_F8, ID_INVERSION}};
+  } teclas[] = {{KEY_F2, ID_SOCIOS},          {KEY_F3, ID_PRESTAMOS},  {KEY_F4, ID_CAJA},
+                {KEY_F5, ID_MOVIMIENTOBANCO}, {KEY_F6, ID_ACTPOLIZAS}, {KEY_F7, ID_CONSULTA},
+                {KEY_F8, ID_INVERSION}};
   for (const auto& t : teclas) getAccelTable()->addAccel(MKUINT(t.tecla, 0), this, FXSEL(SEL_COMMAND, t.id));
 
   limpiaRegistroVentanas();
@@ -107,7 +111,8 @@ void Caja::construyeMenus() {
   comando(socios, "&Consulta de Sujeto", ID_SUJETO);
 
   FXMenuPane* contabilidad = menu("C&ontabilidad");
-  comando(contabilidad, "&Cuentas Contables\t\tCatalogo de cuentas contables", ID_CUENTASCONTABLES, ctacontable_icon);
+  comando(contabilidad, "&Cuentas Contables\t\tCatalogo de cuentas contables", ID_CUENTASCONTABLES,
+          ctacontable_icon);
   new FXMenuSeparator(contabilidad);
   comando(contabilidad, "&Actualización de Polizas\t\tABC de Polizas Contables", ID_ACTPOLIZAS, poliza_icon);
   comando(contabilidad, "Poliza de &movimientos en caja", ID_MOVENCAJA);
@@ -133,8 +138,10 @@ void Caja::construyeMenus() {
   comando(depreciacion, "&Tipos de Depreciación\t\tCatalogo de tipos de depreciaciones", ID_DEPRECIACION,
           depreciacion_icon);
   comando(depreciacion, "Activos\t\tCatalogo de Activos", ID_ACTIVOS, activo_icon);
-  comando(depreciacion, "Poliza Depreciación Contable\t\tPoliza Depreciación Contable", ID_POLIZADEPRECIACIONCONTABLE);
-  comando(depreciacion, "Poliza Depreciación Fiscal\t\tPoliza Depreciación Fiscal", ID_POLIZADEPRECIACIONFISCAL);
+  comando(depreciacion, "Poliza Depreciación Contable\t\tPoliza Depreciación Contable",
+          ID_POLIZADEPRECIACIONCONTABLE);
+  comando(depreciacion, "Poliza Depreciación Fiscal\t\tPoliza Depreciación Fiscal",
+          ID_POLIZADEPRECIACIONFISCAL);
 
   FXMenuPane* prestamos = menu("&Prestamos");
   comando(prestamos, "Solicitud de &Crédito", ID_SOLICITUDPRESTAMO);
@@ -208,14 +215,16 @@ void Caja::construyeBarraHerramientas() {
 }
 
 void Caja::construyeBarraEstado() {
-  statusbar = new FXStatusBar(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | STATUSBAR_WITH_DRAGCORNER | FRAME_RAISED);
+  statusbar =
+      new FXStatusBar(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | STATUSBAR_WITH_DRAGCORNER | FRAME_RAISED);
   reloj = new FXTextField(statusbar, 11, nullptr, 0,
-                          FRAME_SUNKEN | JUSTIFY_RIGHT | LAYOUT_RIGHT | LAYOUT_CENTER_Y | TEXTFIELD_READONLY, 0, 0,
-                          0, 0, 2, 2, 1, 1);
+                          FRAME_SUNKEN | JUSTIFY_RIGHT | LAYOUT_RIGHT | LAYOUT_CENTER_Y | TEXTFIELD_READONLY,
+                          0, 0, 0, 0, 2, 2, 1, 1);
   reloj->setBackColor(statusbar->getBackColor());
   statusbar->getStatusLine()->setNormalText("Listo.");
-  lineaConexion = new FXLabel(statusbar, " ", nullptr, FRAME_SUNKEN | JUSTIFY_RIGHT | LAYOUT_RIGHT | LAYOUT_CENTER_Y,
-                              0, 0, 0, 0, 2, 2, 1, 1);
+  lineaConexion =
+      new FXLabel(statusbar, " ", nullptr, FRAME_SUNKEN | JUSTIFY_RIGHT | LAYOUT_RIGHT | LAYOUT_CENTER_Y, 0,
+                  0, 0, 0, 2, 2, 1, 1);
 }
 
 void Caja::create() {
@@ -236,12 +245,10 @@ void Caja::ejecutaLogin() {
 
 void Caja::readRegistry() {
   FXRegistry& registro = getApp()->reg();
-  lineaConexion->setText(FXStringFormat("Usuario: %s - Suc. \\\\%s\\%s\\%s %s",
-                                        registro.readStringEntry(kSeccion, "user", "xxx"),
-                                        registro.readStringEntry(kSeccion, "servidor", "xxx"),
-                                        registro.readStringEntry(kSeccion, "db", "xxx"),
-                                        registro.readStringEntry(kSeccion, "sucursal", "xxx"),
-                                        IsConectado ? "*" : "¡DESCONECTADO!"));
+  lineaConexion->setText(FXStringFormat(
+      "Usuario: %s - Suc. \\\\%s\\%s\\%s %s", registro.readStringEntry(kSeccion, "user", "xxx"),
+      registro.readStringEntry(kSeccion, "servidor", "xxx"), registro.readStringEntry(kSeccion, "db", "xxx"),
+      registro.readStringEntry(kSeccion, "sucursal", "xxx"), IsConectado ? "*" : "¡DESCONECTADO!"));
 }
 
 long Caja::onClock(FXObject*, FXSelector, void*) {
@@ -260,8 +267,9 @@ long Caja::onCmdDesconectar(FXObject*, FXSelector, void*) {
   cierraConexion(conn);
   IsConectado = false;
   FXRegistry& registro = getApp()->reg();
-  lineaConexion->setText(FXStringFormat("Usuario: %s - Suc. %s %s", registro.readStringEntry(kSeccion, "user", "xxx"),
-                                        registro.readStringEntry(kSeccion, "sucursal", "xxx"), "¡DESCONECTADO!"));
+  lineaConexion->setText(
+      FXStringFormat("Usuario: %s - Suc. %s %s", registro.readStringEntry(kSeccion, "user", "xxx"),
+                     registro.readStringEntry(kSeccion, "sucursal", "xxx"), "¡DESCONECTADO!"));
   return 1;
 }
 
@@ -284,8 +292,8 @@ long Caja::onCmdAbout(FXObject*, FXSelector, void*) {
                              Version),
               nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X);
   auto* ok = new FXButton(marco, "&OK", nullptr, &acerca, FXDialogBox::ID_ACCEPT,
-                          BUTTON_DEFAULT | BUTTON_INITIAL | FRAME_RAISED | FRAME_THICK | LAYOUT_CENTER_X, 0, 0, 0, 0,
-                          32, 32);
+                          BUTTON_DEFAULT | BUTTON_INITIAL | FRAME_RAISED | FRAME_THICK | LAYOUT_CENTER_X, 0,
+                          0, 0, 0, 32, 32);
   ok->setFocus();
   ejecutaModal(acerca, PLACEMENT_OWNER);
   return 1;

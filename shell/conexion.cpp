@@ -19,8 +19,8 @@ const char* const kRutaEnlace =
 
 PGconn* abreConexion(const Servidor& servidor, const char* usuario, const char* clave) {
   const char* claves[] = {"host", "port", "dbname", "user", "password", nullptr};
-  const char* valores[] = {servidor.host.c_str(), servidor.puerto.c_str(), servidor.base.c_str(),
-                           usuario, clave, nullptr};
+  const char* valores[] = {
+      servidor.host.c_str(), servidor.puerto.c_str(), servidor.base.c_str(), usuario, clave, nullptr};
   return PQconnectdbParams(claves, valores, 0);
 }
 

@@ -22,7 +22,9 @@ bool EnlazaSucursal(FXWindow* owner, const char* claveSocio) {
   return enlaza(owner, consultaSucursalDeSocio(claveSocio));
 }
 
-bool EnlazaSucursal(FXWindow* owner, int posicion) { return enlaza(owner, consultaSucursalEnPosicion(posicion)); }
+bool EnlazaSucursal(FXWindow* owner, int posicion) {
+  return enlaza(owner, consultaSucursalEnPosicion(posicion));
+}
 
 bool EnlazaSucursal(FXWindow* owner, int posicion, const char* host) {
   return enlaza(owner, consultaSucursalEnPosicion(posicion, host));

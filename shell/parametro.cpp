@@ -6,9 +6,8 @@
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
-cParametro::cParametro(long parametroid, const char* usuarioid, const char* serieuser,
-                       const char* cuentacaja, const char* impresoracaja,
-                       const char* impresorareporte, int reporteslaser,
+cParametro::cParametro(long parametroid, const char* usuarioid, const char* serieuser, const char* cuentacaja,
+                       const char* impresoracaja, const char* impresorareporte, int reporteslaser,
                        const char* clavesociointerno, bool datachanged, bool isnew)
     : ParametroID(parametroid), ReportesLaser(reporteslaser), DataChanged(datachanged), IsNew(isnew) {
   copiaCampo(UsuarioID, usuarioid);
@@ -24,9 +23,7 @@ void cParametro::setUsuarioID(const char* valor) { asignaTexto(UsuarioID, valor,
 void cParametro::setSerieUser(const char* valor) { asignaTexto(SerieUser, valor, DataChanged); }
 void cParametro::setCuentaCaja(const char* valor) { asignaTexto(CuentaCaja, valor, DataChanged); }
 void cParametro::setImpresoraCaja(const char* valor) { asignaTexto(ImpresoraCaja, valor, DataChanged); }
-void cParametro::setImpresoraReporte(const char* valor) {
-  asignaTexto(ImpresoraReporte, valor, DataChanged);
-}
+void cParametro::setImpresoraReporte(const char* valor) { asignaTexto(ImpresoraReporte, valor, DataChanged); }
 void cParametro::setReportesLaser(int valor) { asignaValor(ReportesLaser, valor, DataChanged); }
 void cParametro::setClaveSocioInt(const char* valor) { asignaTexto(ClaveSocioInt, valor, DataChanged); }
 

@@ -11,9 +11,8 @@ cPermisosModulos permite;
 cPermisosModulos permitemod;
 cPermisosModulos permitemodb;
 
-cPermisosModulos::cPermisosModulos(long id, const char* clave, const char* usuario,
-                                   const char* marca, const char* descripcion, bool cambio,
-                                   bool nuevo, bool borrado)
+cPermisosModulos::cPermisosModulos(long id, const char* clave, const char* usuario, const char* marca,
+                                   const char* descripcion, bool cambio, bool nuevo, bool borrado)
     : permisomoduloid(id), datachanged(cambio), isnew(nuevo), deleted(borrado) {
   copiaCampo(clavemodulo, clave);
   copiaCampo(usuarioid, usuario);
@@ -71,8 +70,9 @@ void cPermisosModulos::AddNew() {
 void cPermisosModulos::Update() {
   if (!datachanged || !Check()) return;
   Engine::BeginTransaction();
-  Engine::Ejecuta(sqlf("select spupermisomodulo(%li,'%s','%s','%s');", permisomoduloid,
-                               clavemodulo, usuarioid, permiso), conn);
+  Engine::Ejecuta(
+      sqlf("select spupermisomodulo(%li,'%s','%s','%s');", permisomoduloid, clavemodulo, usuarioid, permiso),
+      conn);
   PQclear(res);
   res = nullptr;
   Engine::CommitTransaction();

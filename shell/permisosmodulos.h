@@ -8,9 +8,8 @@
 class cPermisosModulos : public Engine {
 public:
   cPermisosModulos() { Clear(); }
-  cPermisosModulos(long permisomoduloid, const char* clavemodulo, const char* usuarioid,
-                   const char* permiso, const char* descripcionmodulo, bool datachanged,
-                   bool isnew, bool deleted);
+  cPermisosModulos(long permisomoduloid, const char* clavemodulo, const char* usuarioid, const char* permiso,
+                   const char* descripcionmodulo, bool datachanged, bool isnew, bool deleted);
 
   void setPermisoModuloID(long valor);
   void setClaveModulo(const char* valor);

@@ -156,13 +156,13 @@ bool fechaServidorCoincide(PGconn* conexion) {
 }
 
 std::string vigenciaClave() {
-  return primerValor(sqlf(
-      "select coalesce(to_char(valuntil,'DD-MM-YYYY'),'NULL') from pg_user where usename='%s'", glogin));
+  return primerValor(
+      sqlf("select coalesce(to_char(valuntil,'DD-MM-YYYY'),'NULL') from pg_user where usename='%s'", glogin));
 }
 
 void sellaFechaCalculo() {
-  PQclear(Engine::Ejecuta(sqlf("update parametros set fechacalculo=current_date where usuarioid='%s'",
-                                       glogin), conn));
+  PQclear(Engine::Ejecuta(
+      sqlf("update parametros set fechacalculo=current_date where usuarioid='%s'", glogin), conn));
   res = nullptr;
 }
 

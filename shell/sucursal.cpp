@@ -38,8 +38,8 @@ void leeDirectorio(const std::string& consulta) {
 
 // The password is never written out.
 void trazaEnlace() {
-  std::printf("pghostr==%s\ngPortR==%s\ndbNamer==%s\npguserR==%s\npgpasswdR==%s\npgesquemar==%s\n",
-              pghostr, gPortR, dbNamer, pgUserR, "********", pgesquemar);
+  std::printf("pghostr==%s\ngPortR==%s\ndbNamer==%s\npguserR==%s\npgpasswdR==%s\npgesquemar==%s\n", pghostr,
+              gPortR, dbNamer, pgUserR, "********", pgesquemar);
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ void conectaSucursal(const std::string& consultaDirectorio) {
     IsConectado = false;
     std::printf("Realice enlace 2      public, %s\n", pgesquemar);
     fijaRutaBusqueda(nueva, kRutaEnlace, pgesquemar);
-    if (!fechaServidorCoincide(nueva)) throw ErrorTexto("La fecha de TU computadora NO COINCIDE con la del SERVIDOR");
+    if (!fechaServidorCoincide(nueva))
+      throw ErrorTexto("La fecha de TU computadora NO COINCIDE con la del SERVIDOR");
   } catch (...) {
     cierraConexion(nueva);
     throw;

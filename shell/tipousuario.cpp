@@ -10,7 +10,9 @@ cTipoUsuario::cTipoUsuario(const char* tipoUsuarioId, const char* descripcion, b
   copiaCampo(DescripcionTipoUsuario, descripcion);
 }
 
-void cTipoUsuario::setTipoUsuarioID(const char* valor) { asignaTexto(TipoUsuarioID, valor, DataChanged, "%-3s"); }
+void cTipoUsuario::setTipoUsuarioID(const char* valor) {
+  asignaTexto(TipoUsuarioID, valor, DataChanged, "%-3s");
+}
 void cTipoUsuario::setDescripcionTipoUsuario(const char* valor) {
   asignaTexto(DescripcionTipoUsuario, valor, DataChanged);
 }
@@ -28,11 +30,13 @@ void cTipoUsuario::Find() {
 }
 
 void cTipoUsuario::AddNew() {
-  escribeRegistro(*this, sqlf("select spitipousuario('%s','%s');", TipoUsuarioID, DescripcionTipoUsuario), conn);
+  escribeRegistro(*this, sqlf("select spitipousuario('%s','%s');", TipoUsuarioID, DescripcionTipoUsuario),
+                  conn);
 }
 
 void cTipoUsuario::Update() {
-  escribeRegistro(*this, sqlf("select sputipousuario('%s','%s');", TipoUsuarioID, DescripcionTipoUsuario), conn);
+  escribeRegistro(*this, sqlf("select sputipousuario('%s','%s');", TipoUsuarioID, DescripcionTipoUsuario),
+                  conn);
 }
 
 void cTipoUsuario::Delete() {

@@ -9,9 +9,9 @@
 
 std::map<int, cPermisosModulos> cUsuario::Permisos;
 
-cUsuario::cUsuario(const char* usuarioId, const char* tipoUsuarioId, const char* jefe, const char* contrasenia,
-                   const char* email, const char* dicola, const char* obsUsuario, long sujetoId, bool changed,
-                   bool isNew)
+cUsuario::cUsuario(const char* usuarioId, const char* tipoUsuarioId, const char* jefe,
+                   const char* contrasenia, const char* email, const char* dicola, const char* obsUsuario,
+                   long sujetoId, bool changed, bool isNew)
     : SujetoID(sujetoId), DataChanged(changed), EsNuevo(isNew) {
   copiaCampo(UsuarioID, usuarioId);
   copiaCampo(TipoUsuarioID, tipoUsuarioId);
@@ -211,7 +211,8 @@ bool cUsuario::Check() const {
   if (!*UsuarioID) throw ErrorTexto("No se especifico la clave del usuario");
   if (!*TipoUsuarioID) throw ErrorTexto("No se especifico el tipo de usuario");
   if (!*Email) throw ErrorTexto("No se ha especifico el Email");
-  if (std::strcmp(UsuarioID, Usu_UsuarioID) == 0) throw ErrorTexto("El usuario no puede depender de El mismo");
+  if (std::strcmp(UsuarioID, Usu_UsuarioID) == 0)
+    throw ErrorTexto("El usuario no puede depender de El mismo");
   return true;
 }
 

@@ -17,7 +17,8 @@ class cUsuario : public cSujeto, public cTipoUsuario, public cParametro {
 public:
   cUsuario() { Clear(); }
   cUsuario(const char* usuarioId, const char* tipoUsuarioId, const char* jefe, const char* contrasenia,
-           const char* email, const char* dicola, const char* obsUsuario, long sujetoId, bool changed, bool isNew);
+           const char* email, const char* dicola, const char* obsUsuario, long sujetoId, bool changed,
+           bool isNew);
   // A copy carries the user's own fields only: its parts start cleared (the
   // copy constructor) or stay as they were (assignment).
   cUsuario(const cUsuario& otro);

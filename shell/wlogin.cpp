@@ -6,9 +6,9 @@
 #include "catalog/catalogo.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
+#include "foundation/iconos.h"
 #include "foundation/loginstate.h"
 #include "foundation/registro.h"
-#include "foundation/iconos.h"
 #include "shell/sesion.h"
 
 namespace {
@@ -21,7 +21,8 @@ const char* const kClaveSistema = "q7vmt3kar";
 const FXuint kCampo = FRAME_SUNKEN | FRAME_THICK | TEXTFIELD_LIMITED | JUSTIFY_LEFT;
 
 FXMatrix* matriz(FXComposite* padre) {
-  return new FXMatrix(padre, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
+  return new FXMatrix(padre, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4,
+                      4);
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ FXTextField* Login_Window::fila(FXMatrix* m, FXIcon* icono, const char* titulo, 
     new FXLabel(m, FXString::null, icono, LABEL_NORMAL, 0, 0, 0, 0, 2, 2, 2, 2);
   else
     new FXLabel(m, " ", nullptr, LABEL_NORMAL, 0, 0, 0, 0, 2, 2, 2, 2);
-  titulos.push_back(new FXLabel(m, titulo, nullptr, JUSTIFY_RIGHT | LAYOUT_FILL_X | LAYOUT_CENTER_Y, 0, 0, 0, 0,
-                                2, 2, 2, 2));
+  titulos.push_back(new FXLabel(m, titulo, nullptr, JUSTIFY_RIGHT | LAYOUT_FILL_X | LAYOUT_CENTER_Y, 0, 0, 0,
+                                0, 2, 2, 2, 2));
   // Limited: no more characters than columns can be typed.
   return new FXTextField(m, columnas, destino, mensaje, kCampo | opciones, 0, 0, 0, 0, 2, 2, 2, 2);
 }
@@ -70,9 +71,10 @@ Login_Window::Login_Window(FXWindow* owner)
   password = fila(acceso, nullptr, "Password:", 20, this, ID_ACEPTAR, TEXTFIELD_PASSWD);
 
   // No margins around the options, so their rows line up with the ones above.
-  auto* marcoOpciones = new FXVerticalFrame(izquierda, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
-  opciones = new FXGroupBox(marcoOpciones, FXString::null, FRAME_NONE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0,
-                            0, 0, 0, 0, 4, 4);
+  auto* marcoOpciones =
+      new FXVerticalFrame(izquierda, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4);
+  opciones = new FXGroupBox(marcoOpciones, FXString::null, FRAME_NONE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0,
+                            0, 0, 0, 0, 0, 0, 4, 4);
   FXMatrix* conexion = matriz(opciones);
   fila(conexion, iconoSucursal, "Sucursal:", 20, &branchTarget, FXDataTarget::ID_VALUE, 0);
   fila(conexion, nullptr, "Servidor:", 30, &serverTarget, FXDataTarget::ID_VALUE, 0);

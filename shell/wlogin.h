@@ -30,12 +30,7 @@ public:
   long onCmdConfigurar(FXObject*, FXSelector, void*);
   long onCmdQuit(FXObject*, FXSelector, void*);
 
-  enum {
-    ID_ACEPTAR = FXDialogBox::ID_LAST,
-    ID_CONFIGURAR,
-    ID_QUIT,
-    ID_LAST
-  };
+  enum { ID_ACEPTAR = FXDialogBox::ID_LAST, ID_CONFIGURAR, ID_QUIT, ID_LAST };
 
 protected:
   Login_Window() = default;

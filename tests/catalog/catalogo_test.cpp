@@ -127,16 +127,20 @@ TEST_F(CatalogoTest, UnBeginRechazadoVaciaElMapaYLanzaSuTexto) {
 }
 
 TEST_F(CatalogoTest, CiudadesYColoniasDeLosFormulariosDeDomicilio) {
-  const std::string estado = valor("select estadomexid from ciudadmex group by estadomexid order by count(*) desc limit 1");
+  const std::string estado =
+      valor("select estadomexid from ciudadmex group by estadomexid order by count(*) desc limit 1");
   catalogo.LoadCiudadesXEdo(std::stoi(estado));
-  EXPECT_EQ(Catalogo::CiudadesMex.size(),
-            static_cast<size_t>(std::stol(valor("select count(*) from ciudadmex where estadomexid = " + estado))));
+  EXPECT_EQ(
+      Catalogo::CiudadesMex.size(),
+      static_cast<size_t>(std::stol(valor("select count(*) from ciudadmex where estadomexid = " + estado))));
 
-  const std::string ciudad = valor("select ciudadmexid from colonia group by ciudadmexid order by count(*) desc limit 1");
+  const std::string ciudad =
+      valor("select ciudadmexid from colonia group by ciudadmexid order by count(*) desc limit 1");
   CaptureStdout();
   catalogo.LoadColoniaCD(std::stol(ciudad));
   EXPECT_EQ(GetCapturedStdout(), "SELECT * FROM spscolonias(" + ciudad + ");\n");
-  EXPECT_EQ(catalogo.ColoniasFiltro.count, std::stoi(valor("select count(*) from colonia where ciudadmexid = " + ciudad)));
+  EXPECT_EQ(catalogo.ColoniasFiltro.count,
+            std::stoi(valor("select count(*) from colonia where ciudadmexid = " + ciudad)));
   for (int i = 1; i < catalogo.ColoniasFiltro.count; ++i)
     EXPECT_LE(std::string(catalogo.ColoniasFiltro.Item(i - 1).getNombreColonia()),
               std::string(catalogo.ColoniasFiltro.Item(i).getNombreColonia()));
@@ -151,7 +155,10 @@ TEST_F(CatalogoTest, CiudadesYColoniasDeLosFormulariosDeDomicilio) {
 }
 
 TEST_F(CatalogoTest, CantidadConLetraComoEnLosCheques) {
-  struct Caso { double importe; const char* letra; } casos[] = {
+  struct Caso {
+    double importe;
+    const char* letra;
+  } casos[] = {
       {0, "CERO PESOS 00/100 M.N."},
       {1, "UN PESO 00/100 M.N."},
       {15, "QUINCE PESOS 00/100 M.N."},
@@ -166,12 +173,14 @@ TEST_F(CatalogoTest, CantidadConLetraComoEnLosCheques) {
       {1000000, "UN MILLON DE PESOS 00/100 M.N."},
       {1001000, "UN MILLON UN MIL PESOS 00/100 M.N."},
       {2000000.99, "DOS MILLONES DE PESOS 99/100 M.N."},
-      {777777777.77, "SETECIENTOS SETENTA Y SIETE MILLONES SETECIENTOS SETENTA Y SIETE MIL SETECIENTOS "
-                     "SETENTA Y SIETE PESOS 77/100 M.N."},
+      {777777777.77,
+       "SETECIENTOS SETENTA Y SIETE MILLONES SETECIENTOS SETENTA Y SIETE MIL SETECIENTOS "
+       "SETENTA Y SIETE PESOS 77/100 M.N."},
   };
   for (const Caso& c : casos) EXPECT_STREQ(catalogo.CantidadConLetra(c.importe), c.letra) << c.importe;
-  EXPECT_STREQ(catalogo.CantidadLetra, "SETECIENTOS SETENTA Y SIETE MILLONES SETECIENTOS SETENTA Y SIETE MIL "
-                                       "SETECIENTOS SETENTA Y SIETE PESOS 77/100 M.N.");
+  EXPECT_STREQ(catalogo.CantidadLetra,
+               "SETECIENTOS SETENTA Y SIETE MILLONES SETECIENTOS SETENTA Y SIETE MIL "
+               "SETECIENTOS SETENTA Y SIETE PESOS 77/100 M.N.");
 }
 
 TEST_F(CatalogoTest, EstadoDeCreditoPorSuClaveComoSeGuarda) {
@@ -203,8 +212,10 @@ class CuentasCatalogoTest : public CatalogoTest {};
 TEST_F(CuentasCatalogoTest, EsAfectableYCuentaSegunElCatalogo) {
   catalogo.LoadCuentas();
   ASSERT_EQ(Catalogo::Catalogo_Ctas.size(), filas("catalogo_ctas"));
-  const std::string afectable = valor("select cuentaid from catalogo_ctas where tipo_cta = 'A' order by 1 limit 1");
-  const std::string acumulativa = valor("select cuentaid from catalogo_ctas where tipo_cta <> 'A' order by 1 limit 1");
+  const std::string afectable =
+      valor("select cuentaid from catalogo_ctas where tipo_cta = 'A' order by 1 limit 1");
+  const std::string acumulativa =
+      valor("select cuentaid from catalogo_ctas where tipo_cta <> 'A' order by 1 limit 1");
   EXPECT_TRUE(catalogo.EsAfectable(afectable.c_str()));
   EXPECT_FALSE(catalogo.EsAfectable(acumulativa.c_str()));
   EXPECT_TRUE(catalogo.EsAfectable("9-99-99-99-99-99-99"));

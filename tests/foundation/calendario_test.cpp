@@ -45,7 +45,9 @@ TEST(DiaJuliano, AniosDeDosDigitosYDesbordes) {
   EXPECT_EQ(corto.month(), 3);
   EXPECT_EQ(corto.day(), 1);
 
-  struct Caso { int y, m, d, ey, em, ed; } casos[] = {
+  struct Caso {
+    int y, m, d, ey, em, ed;
+  } casos[] = {
       {2005, 13, 1, 2006, 1, 1}, {2005, 0, 1, 2004, 12, 1}, {2005, 2, 31, 2005, 3, 3},
       {2004, 2, 31, 2004, 3, 2}, {2003, 2, 29, 2003, 3, 1},
   };
@@ -177,7 +179,8 @@ TEST_F(CalendarioTest, HoyVuelveALaFechaDeHoy) {
   const jDate hoy;
   calendario->setDate(1999, 7, 4);
   EXPECT_EQ(envia(FXCalendar::ID_TODAY), 1);
-  EXPECT_EQ(fecha(), std::to_string(hoy.day()) + "/" + std::to_string(hoy.month()) + "/" + std::to_string(hoy.year()));
+  EXPECT_EQ(fecha(),
+            std::to_string(hoy.day()) + "/" + std::to_string(hoy.month()) + "/" + std::to_string(hoy.year()));
 }
 
 }  // namespace

@@ -10,9 +10,12 @@ namespace {
 std::string dmy(const date& d) { return d.AsDMY(); }
 
 TEST(Fecha, ConstructorDeDiaMesAnioAplicaLaReglaDeDosDigitos) {
-  struct Caso { int d, m, y; const char* esperado; } casos[] = {
-      {5, 3, 24, "05/03/2024"}, {5, 3, 25, "05/03/1925"}, {5, 3, 99, "05/03/1999"},
-      {5, 3, 100, "05/03/0100"}, {5, 3, 0, "05/03/2000"}, {5, 3, -1, "05/03/1999"},
+  struct Caso {
+    int d, m, y;
+    const char* esperado;
+  } casos[] = {
+      {5, 3, 24, "05/03/2024"},   {5, 3, 25, "05/03/1925"}, {5, 3, 99, "05/03/1999"},
+      {5, 3, 100, "05/03/0100"},  {5, 3, 0, "05/03/2000"},  {5, 3, -1, "05/03/1999"},
       {5, 3, 2005, "05/03/2005"},
   };
   for (const Caso& c : casos) EXPECT_EQ(dmy(date(c.d, c.m, c.y)), c.esperado) << c.y;
@@ -96,7 +99,11 @@ TEST(Fecha, SumaYRestaDeDias) {
 }
 
 TEST(Fecha, SumaDeMesesAlFinDeMes) {
-  struct Caso { date inicio; int meses; const char* esperado; } casos[] = {
+  struct Caso {
+    date inicio;
+    int meses;
+    const char* esperado;
+  } casos[] = {
       {date(31, 1, 2005), 1, "28/02/2005"},  {date(31, 1, 2004), 1, "29/02/2004"},
       {date(31, 3, 2005), -1, "28/02/2005"}, {date(15, 2, 2006), -14, "15/12/2004"},
       {date(15, 11, 2005), 3, "15/02/2006"}, {date(31, 5, 2005), 1, "30/06/2005"},

@@ -125,9 +125,16 @@ TEST_F(EngineTest, UnTextoConComillaBarraYPuntoYComaLlegaIntacto) {
 }
 
 TEST_F(EngineTest, LaFechaDelServidorAceptaLasFormasDeLosProgramas) {
-  struct Caso { const char* texto; const char* fecha; } casos[] = {
-      {"15/03/2005", "2005-03-15"}, {"5/3/2005", "2005-03-05"}, {"2005-03-15", "2005-03-15"},
-      {"2005-3-5", "2005-03-05"},   {" ", ""},                  {"", ""},
+  struct Caso {
+    const char* texto;
+    const char* fecha;
+  } casos[] = {
+      {"15/03/2005", "2005-03-15"},
+      {"5/3/2005", "2005-03-05"},
+      {"2005-03-15", "2005-03-15"},
+      {"2005-3-5", "2005-03-05"},
+      {" ", ""},
+      {"", ""},
       {"0000-00-00", ""},
   };
   for (const Caso& c : casos)
@@ -143,7 +150,8 @@ TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
       t.Confirma();
       FAIL() << mala;
     } catch (const ErrorTexto& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string("Fecha invalida: ") + mala), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::string("Fecha invalida: ") + mala), std::string::npos)
+          << e.what();
     }
     EXPECT_EQ(Engine::miTransactionCount, 0);
   }

@@ -16,8 +16,8 @@ TEST(FormaDeFecha, AceptaFechasEnCurso) {
 }
 
 TEST(FormaDeFecha, RechazaLoQueNoEsFecha) {
-  for (const char* texto : {"", "/", "/1/2005", "123", "1/123", "15/03/20051", "1/2/2005/", "1///", "a",
-                            "1a", "15/0x", "15/03/2o05", " 1", "1 ", "-1", "15-03-2005"}) {
+  for (const char* texto : {"", "/", "/1/2005", "123", "1/123", "15/03/20051", "1/2/2005/", "1///", "a", "1a",
+                            "15/0x", "15/03/2o05", " 1", "1 ", "-1", "15-03-2005"}) {
     EXPECT_FALSE(pareceFecha(texto)) << texto;
   }
 }

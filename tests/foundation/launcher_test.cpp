@@ -46,7 +46,11 @@ protected:
 };
 
 TEST_F(LanzadorTest, EligeElPrimerVisorDeCadaTipo) {
-  struct Caso { const char* ruta; std::vector<const char*> programas; const char* elegido; } casos[] = {
+  struct Caso {
+    const char* ruta;
+    std::vector<const char*> programas;
+    const char* elegido;
+  } casos[] = {
       {"HTTP://servidor:3000/recibo/1", {"firefox", "lynx"}, "lynx"},
       {"http://s:3000/x", {"firefox", "mozilla-firefox"}, "mozilla-firefox"},
       {"/tmp/contrato.PDF", {"xpdf", "gpdf"}, "gpdf"},

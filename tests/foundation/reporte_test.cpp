@@ -120,9 +120,15 @@ TEST_F(ReporteTest, LaPrimeraPaginaEsLaUnoAunqueSeConstruyaConOtra) {
 TEST_F(ReporteTest, LaImpresoraLaserRecibeAntesSuLetraChica) {
   gReportesLaser = 1;
   std::strcpy(gLetraChicaLaser, "\x1b(s16.66H");
-  EXPECT_EQ(escribe(1).rfind("\x1b(s16.66H\x12" "CAJA POPULAR", 0), 0u);
+  EXPECT_EQ(escribe(1).rfind("\x1b(s16.66H\x12"
+                             "CAJA POPULAR",
+                             0),
+            0u);
   gReportesLaser = 0;
-  EXPECT_EQ(escribe(1).rfind("\x12" "CAJA POPULAR", 0), 0u);
+  EXPECT_EQ(escribe(1).rfind("\x12"
+                             "CAJA POPULAR",
+                             0),
+            0u);
 }
 
 TEST_F(ReporteTest, ImprimirPasaLaLineaDeComandoSinShell) {

@@ -70,8 +70,8 @@ TEST_F(CalendarioVentanaTest, UnaFechaInvalidaAbreEnHoyYCerrarLaDevuelveIgual) {
   const jDate hoy;
   respuestas.alEjecutar([&](FXDialogBox& dialogo) -> FXuint {
     const FXCalendar& calendario = *dynamic_cast<Calendario_Window&>(dialogo).getCalendario();
-    EXPECT_EQ(fecha(calendario),
-              std::to_string(hoy.day()) + "/" + std::to_string(hoy.month()) + "/" + std::to_string(hoy.year()));
+    EXPECT_EQ(fecha(calendario), std::to_string(hoy.day()) + "/" + std::to_string(hoy.month()) + "/" +
+                                     std::to_string(hoy.year()));
     return 0;
   });
   eligeFecha(principal, *campo);

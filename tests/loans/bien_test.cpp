@@ -37,7 +37,8 @@ TEST(Bien, CheckReportaLasFaltasEnOrden) {
       {"No ha especificado los datos de la hipoteca", [](cBien& b) { b.setDatosHipoteca("Ninguna"); }},
       {"No ha especificado la garantia", [](cBien& b) { b.setRelacionGarantia(0); }},
       {"No ha especificado el adjudicado", [](cBien& b) { b.setAdjudicado("S"); }},
-      {"No ha especificado la fecha de adjudicación", [](cBien& b) { b.setFechaAdjudicado(date(2, 1, 1900)); }},
+      {"No ha especificado la fecha de adjudicación",
+       [](cBien& b) { b.setFechaAdjudicado(date(2, 1, 1900)); }},
   };
   cBien b;
   b.setValorComercial(-0.01f);
@@ -68,7 +69,8 @@ protected:
   void SetUp() override {
     BaseDatosTest::SetUp();
     if (HasFatalFailure()) return;
-    persona = std::stol(valor("insert into sujeto (paterno, nombre) values ('Lopez', 'Ana') returning sujetoid"));
+    persona =
+        std::stol(valor("insert into sujeto (paterno, nombre) values ('Lopez', 'Ana') returning sujetoid"));
   }
 
   cBien completo(const char* adjudicado, const date& fecha) const {
@@ -88,8 +90,8 @@ protected:
   }
 
   std::string guardado(const cBien& b, const char* columna) const {
-    return valor(std::string("select coalesce(") + columna + "::text, 'NULL') from bienes where bienid = " +
-                 std::to_string(b.getBienID()));
+    return valor(std::string("select coalesce(") + columna +
+                 "::text, 'NULL') from bienes where bienid = " + std::to_string(b.getBienID()));
   }
 
   long persona = 0;
@@ -128,8 +130,10 @@ TEST_F(BienTest, SeGuardaSeCambiaSeBuscaYSeBorra) {
     TrazaSentencias traza(conn);
     b.Update();
     const std::string cambio = traza.sentencias().at(1);
-    EXPECT_EQ(cambio.rfind("select spubienes(" + std::to_string(b.getBienID()) + "," + std::to_string(persona), 0),
-              0u) << cambio;
+    EXPECT_EQ(
+        cambio.rfind("select spubienes(" + std::to_string(b.getBienID()) + "," + std::to_string(persona), 0),
+        0u)
+        << cambio;
     EXPECT_EQ(cambio.substr(cambio.size() - 11), ",'N',NULL);");
   }
   EXPECT_EQ(guardado(b, "fechaadjudicado"), "NULL");
@@ -171,10 +175,24 @@ TEST_F(BienTest, UnRechazoDelServidorSeLanzaYDejaLaTransaccionAlLlamador) {
     std::function<void(cBien&)> opera;
     const char* mensaje;
   } casos[] = {
-      {"alta de un adjudicado sin fecha", [](cBien& b) { b.setFechaAdjudicado(date("")); b.AddNew(); },
+      {"alta de un adjudicado sin fecha",
+       [](cBien& b) {
+         b.setFechaAdjudicado(date(""));
+         b.AddNew();
+       },
        "No ha especificado la fecha de adjudicación"},
-      {"cambio de un bien que no existe", [](cBien& b) { b.setBienID(999); b.Update(); }, "No existe el bien 999"},
-      {"baja de un bien que no existe", [](cBien& b) { b.setBienID(999); b.Delete(); }, "No existe el bien 999"},
+      {"cambio de un bien que no existe",
+       [](cBien& b) {
+         b.setBienID(999);
+         b.Update();
+       },
+       "No existe el bien 999"},
+      {"baja de un bien que no existe",
+       [](cBien& b) {
+         b.setBienID(999);
+         b.Delete();
+       },
+       "No existe el bien 999"},
   };
   for (const Caso& caso : casos) {
     cBien b = completo("S", date(9, 3, 2021));
@@ -182,7 +200,8 @@ TEST_F(BienTest, UnRechazoDelServidorSeLanzaYDejaLaTransaccionAlLlamador) {
       caso.opera(b);
       ADD_FAILURE() << caso.nombre << ": no se lanzo nada";
     } catch (const ErrorTexto& e) {
-      EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos) << caso.nombre << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos)
+          << caso.nombre << ": " << e.what();
     }
     EXPECT_TRUE(b.getDataChanged() && b.IsNew()) << caso.nombre;
     EXPECT_EQ(Engine::miTransactionCount, 1) << caso.nombre;

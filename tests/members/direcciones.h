@@ -14,22 +14,24 @@ protected:
   void SetUp() override {
     BaseDatosTest::SetUp();
     if (HasFatalFailure()) return;
-    const std::string estado =
-        valor("insert into estadomex (claveestadomex, nombreestadomex) values ('JAL', 'Jalisco') returning estadomexid");
+    const std::string estado = valor(
+        "insert into estadomex (claveestadomex, nombreestadomex) values ('JAL', 'Jalisco') returning "
+        "estadomexid");
     const std::string tipo =
         valor("insert into tipoasentamiento (asentamiento) values ('Colonia') returning tipoasentamientoid");
     ciudad = std::stoi(nueva("ciudadmex (estadomexid, claveciudadmex, nombreciudadmex) values (" + estado +
                              ", '039', 'Guadalajara') returning ciudadmexid"));
-    otraCiudad = std::stoi(nueva("ciudadmex (estadomexid, claveciudadmex, nombreciudadmex) values (" + estado +
-                                 ", '120', 'Zapopan') returning ciudadmexid"));
-    colonia = std::stol(nueva("colonia (ciudadmexid, nombrecolonia, cp, tipoasentamientoid) values (" +
-                              std::to_string(ciudad) + ", 'Americana', 44160, " + tipo + ") returning coloniaid"));
-    otraColonia = std::stol(nueva("colonia (ciudadmexid, nombrecolonia, cp, tipoasentamientoid) values (" +
-                                  std::to_string(ciudad) + ", 'Chapalita', 44500, " + tipo +
-                                  ") returning coloniaid"));
-    coloniaDeOtraCiudad = std::stol(nueva("colonia (ciudadmexid, nombrecolonia, cp, tipoasentamientoid) values (" +
-                                          std::to_string(otraCiudad) + ", 'Providencia', 45010, " + tipo +
-                                          ") returning coloniaid"));
+    otraCiudad = std::stoi(nueva("ciudadmex (estadomexid, claveciudadmex, nombreciudadmex) values (" +
+                                 estado + ", '120', 'Zapopan') returning ciudadmexid"));
+    colonia =
+        std::stol(nueva("colonia (ciudadmexid, nombrecolonia, cp, tipoasentamientoid) values (" +
+                        std::to_string(ciudad) + ", 'Americana', 44160, " + tipo + ") returning coloniaid"));
+    otraColonia =
+        std::stol(nueva("colonia (ciudadmexid, nombrecolonia, cp, tipoasentamientoid) values (" +
+                        std::to_string(ciudad) + ", 'Chapalita', 44500, " + tipo + ") returning coloniaid"));
+    coloniaDeOtraCiudad = std::stol(
+        nueva("colonia (ciudadmexid, nombrecolonia, cp, tipoasentamientoid) values (" +
+              std::to_string(otraCiudad) + ", 'Providencia', 45010, " + tipo + ") returning coloniaid"));
   }
 
   // A person row to own addresses, written straight to the table.

@@ -91,7 +91,8 @@ TEST_F(DomicilioTest, SeGuardaSeLeeSeCambiaYSeBorra) {
   porId.setColonia("Chapalita");
   porId.Update();
   EXPECT_FALSE(porId.getDataChanged());
-  EXPECT_EQ(valor("select colonia || ' ' || coloniaid from domicilio"), "Chapalita " + std::to_string(otraColonia));
+  EXPECT_EQ(valor("select colonia || ' ' || coloniaid from domicilio"),
+            "Chapalita " + std::to_string(otraColonia));
 
   porId.Delete();
   EXPECT_EQ(cuenta("domicilio"), 0);
@@ -129,7 +130,9 @@ TEST_F(DomicilioTest, UnRechazoDelServidorSeLanzaConSuMensaje) {
          d.setColoniaID(coloniaDeOtraCiudad);
          d.AddNew();
        },
-       "La colonia " + std::to_string(coloniaDeOtraCiudad) + " no pertenece a la ciudad " + std::to_string(ciudad), 0},
+       "La colonia " + std::to_string(coloniaDeOtraCiudad) + " no pertenece a la ciudad " +
+           std::to_string(ciudad),
+       0},
       {"cambio de un domicilio que no existe",
        [](cDomicilio& d) {
          d.setDomicilioID(999);
@@ -151,7 +154,8 @@ TEST_F(DomicilioTest, UnRechazoDelServidorSeLanzaConSuMensaje) {
       caso.opera(d);
       ADD_FAILURE() << caso.nombre << ": no se lanzo nada";
     } catch (const ErrorTexto& e) {
-      EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos) << caso.nombre << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos)
+          << caso.nombre << ": " << e.what();
     }
     EXPECT_EQ(d.getDomicilioID(), caso.idQueda) << caso.nombre;
     EXPECT_TRUE(d.getDataChanged()) << caso.nombre;

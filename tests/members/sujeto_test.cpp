@@ -56,8 +56,8 @@ TEST(Sujeto, CheckReportaLasFaltasEnOrdenYLuegoLasDelDomicilio) {
 }
 
 TEST(Sujeto, UnaCopiaLlevaElDomicilioPeroNoLosBienes) {
-  cSujeto original(15, "Ruiz", "Paz", "Elena", "RUPE800101", "RUPE800101MJCZZL09", 44, date(1, 1, 1980), "", true,
-                   false);
+  cSujeto original(15, "Ruiz", "Paz", "Elena", "RUPE800101", "RUPE800101MJCZZL09", 44, date(1, 1, 1980), "",
+                   true, false);
   original.setCalle("Juarez");
   original.setColoniaID(3);
   original.Bienes.Insertar(bienNuevo("Casa"));
@@ -207,9 +207,11 @@ TEST_F(SujetoTest, UpdateEscribeLaPersonaYAltaBajaYCambiaSusBienes) {
   for (const std::string& e : enviadas) EXPECT_EQ(e.find("Motocicleta"), std::string::npos) << e;
   EXPECT_EQ(enviadas.back(), "COMMIT;");
 
-  EXPECT_EQ(valor("select string_agg(describien || '=' || valorcomercial, ', ' order by describien) from bienes "
-                  "where sujetoid = " + std::to_string(s.getSujetoID())),
-            "Casa en 'La Loma'=910000.00, Terreno ejidal=850000.50");
+  EXPECT_EQ(
+      valor("select string_agg(describien || '=' || valorcomercial, ', ' order by describien) from bienes "
+            "where sujetoid = " +
+            std::to_string(s.getSujetoID())),
+      "Casa en 'La Loma'=910000.00, Terreno ejidal=850000.50");
 }
 
 // The list keeps what was stored, so saving the same person again neither
@@ -285,7 +287,8 @@ TEST_F(SujetoTest, UnRechazoDeLaPersonaNoEscribeDomicilioNiBienes) {
       caso.opera(s);
       ADD_FAILURE() << caso.nombre << ": no se lanzo nada";
     } catch (const ErrorTexto& e) {
-      EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos) << caso.nombre << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos)
+          << caso.nombre << ": " << e.what();
       Engine::RollBackTransaction();
     }
     const auto enviadas = traza.sentencias();

@@ -44,8 +44,8 @@ TEST_F(CajaTest, ElIngresoEscribeLaLineaDeConexion) {
   const std::string usuario = creaUsuario("a");
   inicia(usuario, kClave);
   EXPECT_TRUE(IsConectado);
-  EXPECT_EQ(lineaConexion(), "Usuario: " + usuario + " - Suc. \\\\" + std::getenv("PGHOST") + "\\" + nombreBase +
-                                 "\\centro *");
+  EXPECT_EQ(lineaConexion(), "Usuario: " + usuario + " - Suc. \\\\" + std::getenv("PGHOST") + "\\" +
+                                 nombreBase + "\\centro *");
 }
 
 TEST_F(CajaTest, SinIngresoNiAjustesLaLineaMuestraXxxDesconectado) {
@@ -70,8 +70,8 @@ TEST_F(CajaTest, DesconectarSoloConPermisoExplicito) {
     SCOPED_TRACE(caso.marca ? caso.marca : "sin fila");
     ejecutaAdmin("delete from permisomodulo");
     if (caso.marca)
-      ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0102', '" + usuario + "', '" +
-                   caso.marca + "')");
+      ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0102', '" + usuario +
+                   "', '" + caso.marca + "')");
     respuestas.cajas.clear();
     const std::string antes = lineaConexion();
 
@@ -118,8 +118,9 @@ TEST_F(CajaTest, MenusTeclasYReloj) {
       cuenta(titulo->getMenu());
     }
   }
-  EXPECT_EQ(titulos, (std::vector<std::string>{"Inicio", "Socio-Cliente", "Contabilidad", "Depreciacion", "Prestamos",
-                                               "Bancos", "Caja", "Inversiones", "Procesos", "Ayuda"}));
+  EXPECT_EQ(titulos,
+            (std::vector<std::string>{"Inicio", "Socio-Cliente", "Contabilidad", "Depreciacion", "Prestamos",
+                                      "Bancos", "Caja", "Inversiones", "Procesos", "Ayuda"}));
   EXPECT_EQ(comandos, 60);
 
   for (FXuint tecla : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F6, KEY_F7, KEY_F8})
@@ -128,7 +129,8 @@ TEST_F(CajaTest, MenusTeclasYReloj) {
   caja->handle(caja, FXSEL(SEL_TIMEOUT, Caja::ID_CLOCK), nullptr);
   FXTextField* reloj = busca<FXTextField>(busca<FXStatusBar>(caja));
   ASSERT_NE(reloj, nullptr);
-  EXPECT_TRUE(std::regex_match(reloj->getText().text(), std::regex("(0[1-9]|1[0-2]):[0-5][0-9]:[0-5][0-9] (AM|PM)")))
+  EXPECT_TRUE(
+      std::regex_match(reloj->getText().text(), std::regex("(0[1-9]|1[0-2]):[0-5][0-9]:[0-5][0-9] (AM|PM)")))
       << reloj->getText().text();
 }
 

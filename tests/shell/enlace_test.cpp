@@ -7,8 +7,8 @@
 #include "foundation/engine.h"
 #include "foundation/loginstate.h"
 #include "foundation/registro.h"
-#include "shell/conexion.h"
 #include "sesiontest.h"
+#include "shell/conexion.h"
 
 namespace {
 
@@ -19,10 +19,15 @@ protected:
   void SetUp() override {
     SesionTest::SetUp();
     usuario = creaUsuario("e");
-    ejecutaAdmin("insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
-                 "('0001', 'Centro', '', '" + nombreBase + "', 'centro', 0), "
-                 "('0002', 'Norte', '" + std::getenv("PGHOST") + "', '" + nombreBase + "', 'norte', 1)");
-    ejecutaAdmin("insert into norte.empresa (empresaid, sucid, nombrecaja) values (1, '0002', 'Sucursal Norte')");
+    ejecutaAdmin(
+        "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+        "('0001', 'Centro', '', '" +
+        nombreBase +
+        "', 'centro', 0), "
+        "('0002', 'Norte', '" +
+        std::getenv("PGHOST") + "', '" + nombreBase + "', 'norte', 1)");
+    ejecutaAdmin(
+        "insert into norte.empresa (empresaid, sucid, nombrecaja) values (1, '0002', 'Sucursal Norte')");
     copiaCampo(gHost, std::getenv("PGHOST"));
     copiaCampo(gPortR, std::getenv("PGPORT"));
     copiaCampo(pgUserR, usuario.c_str());
@@ -85,7 +90,9 @@ TEST_F(EnlaceTest, UnEnlaceFallidoSeMuestraYSigueLaSucursalLocal) {
        "password authentication failed"},
       {"otra fecha",
        [this] {
-         ejecutaAdmin("create or replace function norte.serverdate(fecha text) returns integer language sql as 'select 0'");
+         ejecutaAdmin(
+             "create or replace function norte.serverdate(fecha text) returns integer language sql as "
+             "'select 0'");
        },
        "00020000123", "La fecha de TU computadora NO COINCIDE con la del SERVIDOR"},
   };
@@ -117,7 +124,9 @@ TEST_F(EnlaceTest, LaTrazaDelEnlaceNoEscribeLaClave) {
 
 TEST_F(EnlaceTest, DirectorioYLectorDeTarjetas) {
   EXPECT_EQ(consulta("select servidor from buscasucursalid(0, 'srv1')"), "srv1");
-  EXPECT_EQ(consulta(std::string("select servidor = '") + std::getenv("PGHOST") + "' from buscasucursalid(1, 'srv1')"), "t");
+  EXPECT_EQ(consulta(std::string("select servidor = '") + std::getenv("PGHOST") +
+                     "' from buscasucursalid(1, 'srv1')"),
+            "t");
   EXPECT_EQ(consulta("select esquema from buscasucursal('00020000123')"), "norte");
   EXPECT_EQ(consulta("select clavesocio from clavelector('%B00020000123^PEREZ/JUAN^')"), "00020000123");
 }

@@ -36,8 +36,11 @@ TEST_F(LoginTest, UnIngresoCorrectoCargaLaSesionYSellaLaFechaDeCalculo) {
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_EQ(respuestas.cajas[0].tipo, TipoCaja::Informacion);
   EXPECT_EQ(respuestas.cajas[0].titulo, "Validando usuario");
-  EXPECT_EQ(respuestas.cajas[0].texto, "Bienvenido " + usuario + " tu contraseña es valida hasta el 31-12-2099 ");
-  EXPECT_EQ(consulta("select fechacalculo = current_date from parametros where usuarioid = '" + usuario + "'"), "t");
+  EXPECT_EQ(respuestas.cajas[0].texto,
+            "Bienvenido " + usuario + " tu contraseña es valida hasta el 31-12-2099 ");
+  EXPECT_EQ(
+      consulta("select fechacalculo = current_date from parametros where usuarioid = '" + usuario + "'"),
+      "t");
   EXPECT_STREQ(PQuser(conn), usuario.c_str());
   EXPECT_STREQ(glogin, usuario.c_str());
   EXPECT_STREQ(gsucid, "0001");
@@ -68,10 +71,13 @@ TEST_F(LoginTest, CadaVerificacionRechazaConSuMensajeSinContarIntento) {
          ejecutaAdmin("update empresa set version = '0.0.7a'");
          return creaUsuario("v");
        },
-       "La Version de la BD es diferente a tu Versión del Programa\n\nFavor de Actualizar tu Versión del Programa"},
+       "La Version de la BD es diferente a tu Versión del Programa\n\nFavor de Actualizar tu Versión del "
+       "Programa"},
       {"otra fecha",
        [this] {
-         ejecutaAdmin("create or replace function centro.serverdate(fecha text) returns integer language sql as 'select 0'");
+         ejecutaAdmin(
+             "create or replace function centro.serverdate(fecha text) returns integer language sql as "
+             "'select 0'");
          return creaUsuario("f");
        },
        "La fecha de TU computadora NO COINCIDE con la del SERVIDOR"},
@@ -87,8 +93,9 @@ TEST_F(LoginTest, CadaVerificacionRechazaConSuMensajeSinContarIntento) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     ejecutaAdmin("update empresa set version = '0.0.7', nconcurrencias = 5");
-    ejecutaAdmin("create or replace function centro.serverdate(fecha text) returns integer language sql as "
-                 "$$ select case when public.textoafecha(fecha) = current_date then 1 else 0 end $$");
+    ejecutaAdmin(
+        "create or replace function centro.serverdate(fecha text) returns integer language sql as "
+        "$$ select case when public.textoafecha(fecha) = current_date then 1 else 0 end $$");
     const std::string usuario = caso.prepara();
     respuestas.cajas.clear();
     ajuste("user", "");
@@ -169,7 +176,8 @@ TEST_F(LoginTest, LaQuintaPresionTrasCuatroFallasBloqueaAEseUsuario) {
 
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_EQ(respuestas.cajas[0].titulo, "CUENTA BLOQUEDA");
-  EXPECT_EQ(respuestas.cajas[0].texto, "El sistema ha bloqueado la cuenta, se han realizado mas de 3 intentos");
+  EXPECT_EQ(respuestas.cajas[0].texto,
+            "El sistema ha bloqueado la cuenta, se han realizado mas de 3 intentos");
   EXPECT_FALSE(dialogo.shown());
   EXPECT_FALSE(IsConectado);
   EXPECT_FALSE(puedeConectarse(fallido));

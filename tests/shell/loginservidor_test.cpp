@@ -30,9 +30,10 @@ TEST_F(LoginServidorTest, SoloUnUsuarioDeLaAplicacionConSuClaveEsUnParValido) {
   const std::string antiguo = rol("antiguo", "login password 'viejo' in role usuarios");
   ejecutaAdmin("reset password_encryption");
   const std::string fuera = rol("fuera", std::string("login password '") + kClave + "'");
-  const std::string bloqueado = rol("bloqueado", std::string("nologin password '") + kClave + "' in role usuarios");
-  const std::string vencido =
-      rol("vencido", std::string("login password '") + kClave + "' valid until '2001-01-01' in role usuarios");
+  const std::string bloqueado =
+      rol("bloqueado", std::string("nologin password '") + kClave + "' in role usuarios");
+  const std::string vencido = rol(
+      "vencido", std::string("login password '") + kClave + "' valid until '2001-01-01' in role usuarios");
   const std::string superusuario =
       rol("super", std::string("superuser login password '") + kClave + "' in role usuarios");
 
@@ -46,7 +47,10 @@ TEST_F(LoginServidorTest, SoloUnUsuarioDeLaAplicacionConSuClaveEsUnParValido) {
       {"otra clave", ana, "clave.2025", 0},
       {"clave vacia", ana, "", 0},
       {"letras con acento", acentos, "Contraseña 1", 1},
-      {"acento como letra y marca", acentos, "Contrasen\xCC\x83" "a 1", 1},
+      {"acento como letra y marca", acentos,
+       "Contrasen\xCC\x83"
+       "a 1",
+       1},
       {"verificador md5", antiguo, "viejo", 1},
       {"verificador md5, otra clave", antiguo, "nuevo", 0},
       {"fuera del grupo de usuarios", fuera, kClave, 0},

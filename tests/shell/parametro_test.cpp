@@ -24,7 +24,8 @@ TEST_F(ParametroTest, FindSinUsuarioNoEnviaNadaYSinFilaSoloMarcaNuevo) {
 }
 
 TEST_F(ParametroTest, AltaYCambioLleganIntactosYUnCambioIgualNoEnviaNada) {
-  cParametro parametro(0, "ana", "A1", "1-01-01", "caja 'principal'", "laser\\2", 1, "00010000123", true, true);
+  cParametro parametro(0, "ana", "A1", "1-01-01", "caja 'principal'", "laser\\2", 1, "00010000123", true,
+                       true);
   parametro.AddNew();
   EXPECT_FALSE(parametro.getDataChanged());
 

@@ -12,11 +12,13 @@ class PermisosTest : public BaseDatosTest {
 protected:
   void SetUp() override {
     BaseDatosTest::SetUp();
-    ejecuta("insert into modulo values ('0201', 'Socios'), ('BONIFICA', 'Bonificacion'), ('0102', 'Desconectar')");
+    ejecuta(
+        "insert into modulo values ('0201', 'Socios'), ('BONIFICA', 'Bonificacion'), ('0102', "
+        "'Desconectar')");
   }
   void marca(const char* usuario, const char* clave, const char* permiso) {
-    ejecuta(std::string("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('") + clave + "', '" +
-            usuario + "', '" + permiso + "')");
+    ejecuta(std::string("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('") + clave +
+            "', '" + usuario + "', '" + permiso + "')");
   }
 };
 
@@ -29,11 +31,12 @@ TEST_F(PermisosTest, SoloUnaSExplicitaConcedeElAcceso) {
     const char* marca;  // null: no row
     bool concede;
   } casos[] = {
-      {"ana", "S", true}, {"beto", "N", false}, {"carla", nullptr, false},
-      {"dora", "", false}, {"eva", "s", false}, {"O'Brien", "S", true},
+      {"ana", "S", true},  {"beto", "N", false}, {"carla", nullptr, false},
+      {"dora", "", false}, {"eva", "s", false},  {"O'Brien", "S", true},
   };
   for (const Caso& caso : casos) {
-    if (caso.marca) marca(caso.usuario == std::string("O'Brien") ? "O''Brien" : caso.usuario, "0201", caso.marca);
+    if (caso.marca)
+      marca(caso.usuario == std::string("O'Brien") ? "O''Brien" : caso.usuario, "0201", caso.marca);
     EXPECT_EQ(permite.Acceso(caso.usuario, "0201"), caso.concede) << caso.usuario;
     EXPECT_EQ(permite.IsNew(), caso.marca == nullptr) << caso.usuario;
   }
@@ -59,7 +62,7 @@ TEST_F(PermisosTest, ElRegistroInsertaActualizaLeeYBorra) {
   cPermisosModulos permiso;
   {
     TrazaSentencias traza(conn);
-    permiso.Find();  // no id yet
+    permiso.Find();    // no id yet
     permiso.AddNew();  // nothing changed yet
     EXPECT_TRUE(traza.sentencias().empty());
   }

@@ -27,8 +27,9 @@ protected:
     if (HasFatalFailure()) return;
     admin = conecta();
     ejecutaAdmin(std::string("set search_path to public, ") + esquema());
-    ejecutaAdmin("insert into empresa (empresaid, sucid, nombrecaja, version, nconcurrencias, formatocuenta) "
-                 "values (1, '0001', 'Caja de Prueba', '0.0.7', 5, '9-99-99')");
+    ejecutaAdmin(
+        "insert into empresa (empresaid, sucid, nombrecaja, version, nconcurrencias, formatocuenta) "
+        "values (1, '0001', 'Caja de Prueba', '0.0.7', 5, '9-99-99')");
     app.reg().deleteSection("SETTINGS");
     ajuste("servidor", std::getenv("PGHOST"));
     ajuste("puerto", std::getenv("PGPORT"));
@@ -58,7 +59,9 @@ protected:
     return rol;
   }
 
-  void ajuste(const char* clave, const std::string& valor) { app.reg().writeStringEntry("SETTINGS", clave, valor.c_str()); }
+  void ajuste(const char* clave, const std::string& valor) {
+    app.reg().writeStringEntry("SETTINGS", clave, valor.c_str());
+  }
   std::string ajuste(const char* clave) { return app.reg().readStringEntry("SETTINGS", clave, ""); }
 
   // On the superuser's own connection: `conn` is the program's.
@@ -75,7 +78,8 @@ protected:
   void ejecutaAdmin(const std::string& sql) {
     PGresult* r = PQexec(admin, sql.c_str());
     const ExecStatusType estado = PQresultStatus(r);
-    EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << sql << "\n" << PQresultErrorMessage(r);
+    EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << sql << "\n"
+                                                                         << PQresultErrorMessage(r);
     PQclear(r);
   }
   // Sessions the user has open on the server, once it shows the number
@@ -104,7 +108,8 @@ protected:
 // Widgets found the way a user finds them: the first of a kind that
 // matches, the field beside its caption, a label by the start of its text.
 template <class T>
-T* busca(FXWindow* raiz, const std::function<bool(T*)>& cumple = [](T*) { return true; }) {
+T* busca(
+    FXWindow* raiz, const std::function<bool(T*)>& cumple = [](T*) { return true; }) {
   for (FXWindow* w = raiz->getFirst(); w; w = w->getNext()) {
     T* encontrado = dynamic_cast<T*>(w);
     if (encontrado && cumple(encontrado)) return encontrado;
@@ -119,7 +124,8 @@ inline FXTextField* campoDe(FXWindow* ventana, const char* titulo) {
 }
 
 inline FXLabel* etiquetaQueEmpiezaCon(FXWindow* ventana, const char* inicio) {
-  return busca<FXLabel>(ventana, [inicio](FXLabel* l) { return l->getText().left(std::strlen(inicio)) == inicio; });
+  return busca<FXLabel>(ventana,
+                        [inicio](FXLabel* l) { return l->getText().left(std::strlen(inicio)) == inicio; });
 }
 
 #endif

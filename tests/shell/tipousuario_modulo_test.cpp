@@ -124,7 +124,8 @@ TYPED_TEST(CodigoUsuarioTest, AltaLecturaCambioYBorradoEnElServidor) {
   EXPECT_STREQ(T::descripcion(releido), "Cambiada");
 
   const std::string repetida = mensajeDe([&] { this->nuevo(T::corta, "Otra").AddNew(); });
-  EXPECT_NE(repetida.find(std::string("Ya existe ") + T::nombre + " " + T::corta), std::string::npos) << repetida;
+  EXPECT_NE(repetida.find(std::string("Ya existe ") + T::nombre + " " + T::corta), std::string::npos)
+      << repetida;
   Engine::RollBackTransaction();
 
   releido.Delete();
@@ -133,7 +134,8 @@ TYPED_TEST(CodigoUsuarioTest, AltaLecturaCambioYBorradoEnElServidor) {
   borrado.Find();
   EXPECT_TRUE(borrado.IsNew());
   T::descripcion(releido, "Otra vez");
-  EXPECT_NE(mensajeDe([&] { releido.Update(); }).find(std::string("No existe ") + T::nombre), std::string::npos);
+  EXPECT_NE(mensajeDe([&] { releido.Update(); }).find(std::string("No existe ") + T::nombre),
+            std::string::npos);
   Engine::RollBackTransaction();
 }
 
@@ -143,18 +145,21 @@ using CodigosUsuarioTest = BaseDatosTest;
 TEST_F(CodigosUsuarioTest, UnTipoEnUsoNoSeBorraYUnModuloSeLlevaSusPermisos) {
   ejecuta("insert into tipousuario values ('CAJ', 'Cajero')");
   ejecuta("insert into sujeto (paterno, nombre) values ('Paz', 'Eva')");
-  ejecuta("insert into usuario (usuarioid, tipousuarioid, email, sujetoid) "
-          "select 'eva', 'CAJ', 'eva@caja.mx', sujetoid from sujeto");
+  ejecuta(
+      "insert into usuario (usuarioid, tipousuarioid, email, sujetoid) "
+      "select 'eva', 'CAJ', 'eva@caja.mx', sujetoid from sujeto");
   cTipoUsuario tipo;
   tipo.setTipoUsuarioID("CAJ");
-  EXPECT_NE(mensajeDe([&] { tipo.Delete(); }).find("El tipo de usuario CAJ tiene usuarios: no se puede borrar"),
-            std::string::npos);
+  EXPECT_NE(
+      mensajeDe([&] { tipo.Delete(); }).find("El tipo de usuario CAJ tiene usuarios: no se puede borrar"),
+      std::string::npos);
   Engine::RollBackTransaction();
   EXPECT_EQ(cuenta("tipousuario"), 1);
 
   ejecuta("insert into modulo values ('0201', 'Socios'), ('0204', 'Bancos')");
-  ejecuta("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0201', 'eva', 'S'),"
-          " ('0204', 'eva', 'N')");
+  ejecuta(
+      "insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0201', 'eva', 'S'),"
+      " ('0204', 'eva', 'N')");
   cModulo modulo;
   modulo.setClaveModulo("0201");
   modulo.Delete();

@@ -30,12 +30,15 @@ protected:
   void SetUp() override {
     DireccionesTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta("insert into modulo values ('0201', 'Socios'), ('0204', 'Bancos'), ('0601', 'Movimientos de caja'),"
-            " ('0602', 'Consulta de movimientos'), ('0603', 'Corte de caja'), ('0102', 'Desconectar')");
+    ejecuta(
+        "insert into modulo values ('0201', 'Socios'), ('0204', 'Bancos'), ('0601', 'Movimientos de caja'),"
+        " ('0602', 'Consulta de movimientos'), ('0603', 'Corte de caja'), ('0102', 'Desconectar')");
     ejecuta("insert into tipousuario values ('GER', 'Gerente'), ('CAJ', 'Cajero')");
     jefe = std::to_string(personaGuardada());
-    ejecuta("insert into usuario (usuarioid, tipousuarioid, email, sujetoid) values ('gerente', 'GER', "
-            "'gerente@caja.mx', " + jefe + ")");
+    ejecuta(
+        "insert into usuario (usuarioid, tipousuarioid, email, sujetoid) values ('gerente', 'GER', "
+        "'gerente@caja.mx', " +
+        jefe + ")");
     cUsuario::Permisos.clear();
   }
 
@@ -76,9 +79,10 @@ protected:
   }
 
   std::string conteos() const {
-    return valor("select concat_ws('/', (select count(*) from sujeto), (select count(*) from domicilio),"
-                 " (select count(*) from usuario), (select count(*) from permisomodulo),"
-                 " (select count(*) from parametros))");
+    return valor(
+        "select concat_ws('/', (select count(*) from sujeto), (select count(*) from domicilio),"
+        " (select count(*) from usuario), (select count(*) from permisomodulo),"
+        " (select count(*) from parametros))");
   }
 
   std::string jefe;  // the boss's person
@@ -93,8 +97,8 @@ TEST_F(UsuarioTest, UnAltaConCincoPermisosEnviaTodoEnUnaTransaccionYEnOrden) {
   EXPECT_EQ(e[0], "BEGIN;");
   EXPECT_EQ(enviadasQueEmpiezan({e[1]}, "select spisujeto('Lopez','Diaz','Ana',"), 1) << e[1];
   EXPECT_EQ(enviadasQueEmpiezan({e[2]}, "SELECT spidomicilio("), 1) << e[2];
-  EXPECT_EQ(e[3], "select spiusuario('ana','CAJ',NULL,'','ana@caja.mx','caja1','Turno ''matutino''',"
-                  + std::to_string(u.getSujetoID()) + ");");
+  EXPECT_EQ(e[3], "select spiusuario('ana','CAJ',NULL,'','ana@caja.mx','caja1','Turno ''matutino'''," +
+                      std::to_string(u.getSujetoID()) + ");");
   EXPECT_EQ(enviadasQueEmpiezan({e[4], e[5], e[6], e[7], e[8]}, "select spipermisomodulo("), 5);
   EXPECT_EQ(e[4], "select spipermisomodulo('0201','ana','N');");
   EXPECT_EQ(e[9], "select spiparametro('ana','A1','1-01-01-02','','',0,'');");
@@ -145,8 +149,10 @@ TEST_F(UsuarioTest, UnaFallaAMitadDelAltaNoDejaNadaYGuardarDeNuevoEscribeTodo) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.falla);
-    ejecuta("delete from permisomodulo; delete from parametros; delete from usuario where usuarioid <> 'gerente';"
-            " delete from sujeto where sujetoid <> " + jefe);
+    ejecuta(
+        "delete from permisomodulo; delete from parametros; delete from usuario where usuarioid <> 'gerente';"
+        " delete from sujeto where sujetoid <> " +
+        jefe);
     cUsuario u;
     llenaUsuario(u, "ana");
     caso.rompe(u);
@@ -202,7 +208,9 @@ TEST_F(UsuarioTest, SinJefeSeEnviaNullYConJefeSuLoginEntreComillas) {
     const char* jefeAlta;
     const char* jefeCambio;
   } casos[] = {{"ana", "", "gerente"}, {"beto", "gerente", ""}};
-  const auto posicion = [](const char* jefe) { return *jefe ? "'" + std::string(jefe) + "'," : std::string("NULL,"); };
+  const auto posicion = [](const char* jefe) {
+    return *jefe ? "'" + std::string(jefe) + "'," : std::string("NULL,");
+  };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.login);
     const std::string guardado = "select coalesce(usu_usuarioid, 'NULL') from usuario where usuarioid = '" +
@@ -252,8 +260,9 @@ TEST_F(UsuarioTest, SinCambiosNoSeEnviaNadaYUnPermisoCambiadoEnviaSoloSuFila) {
   EXPECT_EQ(e[3], "select spupermisomodulo(" + std::to_string(cUsuario::Permisos[2].getPermisoModuloID()) +
                       ",'0601      ','ana','S');");
   EXPECT_EQ(e[4], "COMMIT;");
-  EXPECT_EQ(valor("select string_agg(trim(clavemodulo) || permiso, ' ' order by clavemodulo) from permisomodulo"),
-            "0201N 0204N 0601S 0602N 0603N");
+  EXPECT_EQ(
+      valor("select string_agg(trim(clavemodulo) || permiso, ' ' order by clavemodulo) from permisomodulo"),
+      "0201N 0204N 0601S 0602N 0603N");
 }
 
 TEST_F(UsuarioTest, FindSinLoginNoEnviaNadaYUnLoginDesconocidoLanzaYMarcaNuevo) {
@@ -297,8 +306,9 @@ TEST_F(UsuarioTest, FindLeePersonaTipoYParametrosDelUsuarioSinArrastrarLosDelAnt
 }
 
 TEST_F(UsuarioTest, LeePermisosReemplazaElMapaConLlavesDeCeroANMenosUno) {
-  ejecuta("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0603', 'gerente', 'S'),"
-          " ('0201', 'gerente', 'N'), ('0602', 'gerente', 'S'), ('0204', 'otro', 'S')");
+  ejecuta(
+      "insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0603', 'gerente', 'S'),"
+      " ('0201', 'gerente', 'N'), ('0602', 'gerente', 'S'), ('0204', 'otro', 'S')");
   for (int fila = 0; fila < 7; ++fila) cUsuario::Permisos[fila] = cPermisosModulos();
   cUsuario u;
   u.setUsuarioID("gerente");
@@ -309,7 +319,8 @@ TEST_F(UsuarioTest, LeePermisosReemplazaElMapaConLlavesDeCeroANMenosUno) {
   for (const auto& [fila, permiso] : cUsuario::Permisos) {
     EXPECT_EQ(fila, esperada++);
     EXPECT_FALSE(permiso.getDataChanged() || permiso.IsNew() || permiso.Deleted());
-    leidos += std::string(permiso.getClaveModulo()) + permiso.getPermiso() + "|" + permiso.getDescripcionModulo() + " ";
+    leidos += std::string(permiso.getClaveModulo()) + permiso.getPermiso() + "|" +
+              permiso.getDescripcionModulo() + " ";
   }
   EXPECT_EQ(leidos, "0201      N|Socios 0602      S|Consulta de movimientos 0603      S|Corte de caja ");
 }
@@ -418,8 +429,9 @@ protected:
 // and one permission per module; loading again adds nothing.
 TEST_F(DemoUsuariosTest, LosUsuariosDeLaDemoSeLeenEnterosYCargarDosVecesNoCambiaNada) {
   const auto cuentas = [this] {
-    return valor("select concat_ws('/', (select count(*) from usuario), (select count(*) from sujeto),"
-                 " (select count(*) from domicilio), (select count(*) from tipousuario))");
+    return valor(
+        "select concat_ws('/', (select count(*) from usuario), (select count(*) from sujeto),"
+        " (select count(*) from domicilio), (select count(*) from tipousuario))");
   };
   cargaDemo();
   EXPECT_EQ(cuentas(), "2/2/2/5");

@@ -40,8 +40,8 @@ PGconn* BaseDatosTest::administra() const {
 void BaseDatosTest::SetUp() {
   nombreBase = "prueba_" + std::to_string(getpid()) + "_" + std::to_string(secuencia++);
   PGconn* admin = administra();
-  ejecutaEn(admin, "create database " + nombreBase + " template " +
-                       entorno("COOP_PLANTILLA", "coop_plantilla"));
+  ejecutaEn(admin,
+            "create database " + nombreBase + " template " + entorno("COOP_PLANTILLA", "coop_plantilla"));
   PQfinish(admin);
   if (HasFatalFailure()) return;
 
@@ -65,9 +65,9 @@ void BaseDatosTest::TearDown() {
 }
 
 PGconn* BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
-  PGconn* c = PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
-                           usuario.empty() ? nullptr : usuario.c_str(),
-                           clave.empty() ? nullptr : clave.c_str());
+  PGconn* c =
+      PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
+                   usuario.empty() ? nullptr : usuario.c_str(), clave.empty() ? nullptr : clave.c_str());
   return c;
 }
 
