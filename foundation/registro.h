@@ -26,6 +26,7 @@ public:
   static constexpr size_t caracteres = N;
 
   operator const char*() const { return texto; }
+  const char* c_str() const { return texto; }
   char& operator*() { return texto[0]; }
   char operator*() const { return texto[0]; }
 
