@@ -91,11 +91,11 @@ TEST_F(CajaTest, DesconectarSoloConPermisoExplicito) {
       EXPECT_EQ(lineaConexion(), antes);
     }
   }
-  // Without a connection every gated command is denied.
+  // Without a connection a gated command says so instead of denying.
   respuestas.cajas.clear();
   caja->handle(caja, FXSEL(SEL_COMMAND, Caja::ID_IMPRESORA), nullptr);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
-  EXPECT_EQ(respuestas.cajas[0].titulo, "Acceso NO AUTORIZADO");
+  EXPECT_EQ(respuestas.cajas[0].titulo, "¡DESCONECTADO!");
 }
 
 TEST_F(CajaTest, MenusTeclasYReloj) {
