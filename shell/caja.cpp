@@ -332,7 +332,9 @@ void Caja::abreDialogo(const Comando& comando) {
 
 // A window already open is left as it is, not brought forward.
 void Caja::abreVentana(const Comando& comando) {
-  if (mdiArray[comando.bandera] || !comando.ventana) return;
+  if (mdiArray[comando.bandera]) return;
+  if (comando.traza) std::printf("%s\n", comando.traza);
+  if (!comando.ventana) return;
   comando.ventana(mdiclient, mdimenu)->show();
 }
 

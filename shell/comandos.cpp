@@ -93,7 +93,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTRESUMENCAPTACION, "onCmdRptResumenCaptacion", "0803"),   // RptResumenCaptacion_Window
   // Procesos
   mdi(Caja::ID_IMPORTAR,             "onCmdImportar",         "IMPOR", 90),  // Importar_Window
-  mdi(Caja::ID_REINVERSION,          "onCmdReInversion",      "0423", 93),   // ReInversion_Window
+  {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, nullptr, "Reinversiones"},  // ReInversion_Window
   mdi(Caja::ID_CONSOLIDA,            "onCmdConsolida",        "0451", 99),   // Consolida_Window
   modal(Caja::ID_RPTETIQUETAS,       "onCmdRptEtiquetas",     "ETIQUETAS"),  // RptEtiquetas_Window
   // Ayuda

@@ -31,6 +31,7 @@ struct Comando {
   int bandera;  // registry flag tested before opening, or kSinBandera
   FabricaDialogo dialogo = nullptr;
   FabricaVentana ventana = nullptr;
+  const char* traza = nullptr;  // written on standard output before the window opens
 };
 
 template <class Dialogo>

@@ -2,6 +2,7 @@
 #define TESTS_SHELL_CAJATEST_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/loginstate.h"
@@ -22,6 +23,12 @@ protected:
   // or cancelled when there is none.
   void inicia(const std::string& usuario, const char* clave) {
     ajuste("user", usuario);
+    respondeIngreso(clave);
+    caja = new Caja(&app);
+    caja->create();
+  }
+  // The next login dialog gets this password, or is cancelled without one.
+  void respondeIngreso(const char* clave) {
     respuestas.alEjecutar([clave](FXDialogBox& dialogo) -> FXuint {
       if (!clave) return 0;
       dialogo.create();
@@ -29,8 +36,13 @@ protected:
       dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, Login_Window::ID_ACEPTAR), nullptr);
       return IsConectado;
     });
-    caja = new Caja(&app);
-    caja->create();
+  }
+  // Caption and text of each box shown so far.
+  using Cajas = std::vector<std::pair<std::string, std::string>>;
+  Cajas cajas() const {
+    Cajas mostradas;
+    for (const CajaMostrada& caja : respuestas.cajas) mostradas.emplace_back(caja.titulo, caja.texto);
+    return mostradas;
   }
   std::string lineaConexion() {
     FXLabel* linea = etiquetaQueEmpiezaCon(caja, "Usuario:");

@@ -49,9 +49,7 @@ TEST_F(ComandosTest, CadaComandoSeNiegaSinSuModuloYCorreConEl) {
     otorga({});
     respuestas.cajas.clear();
     pulsa(comando.id);
-    ASSERT_EQ(respuestas.cajas.size(), 1u);
-    EXPECT_EQ(respuestas.cajas[0].titulo, "Acceso NO AUTORIZADO");
-    EXPECT_EQ(respuestas.cajas[0].texto, "No tiene acceso a la opción ...");
+    EXPECT_EQ(cajas(), (Cajas{{"Acceso NO AUTORIZADO", "No tiene acceso a la opción ..."}}));
     EXPECT_TRUE(ventanas().empty());
 
     otorga({comando.clave});
@@ -59,7 +57,7 @@ TEST_F(ComandosTest, CadaComandoSeNiegaSinSuModuloYCorreConEl) {
     int dialogos = 0;
     if (comando.dialogo) respuestas.alEjecutar([&dialogos](FXDialogBox&) -> FXuint { return ++dialogos, 0; });
     pulsa(comando.id);
-    EXPECT_TRUE(respuestas.cajas.empty()) << respuestas.cajas[0].texto;
+    EXPECT_EQ(cajas(), Cajas{});
     EXPECT_EQ(dialogos, comando.dialogo ? 1 : 0);
     EXPECT_EQ(ventanas().size(), comando.ventana ? 1u : 0u);
     cierraVentanas();

@@ -65,9 +65,7 @@ TEST_F(EmpresaVentanaTest, MuestraLaFilaYSinCambiosNoPreguntaNada) {
 TEST_F(EmpresaVentanaTest, UnDatoQueFaltaSeMuestraYNoSeEscribeNada) {
   campo("Nombre Caja:")->setText("");
   acepta();
-  ASSERT_EQ(respuestas.cajas.size(), 1u);
-  EXPECT_EQ(respuestas.cajas[0].titulo, "Error en Validación");
-  EXPECT_EQ(respuestas.cajas[0].texto, "Falta la capturar el nombre de la caja");
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "Falta la capturar el nombre de la caja"}}));
   EXPECT_EQ(columna("nombrecaja"), "Caja de Prueba");
   EXPECT_EQ(campo("Nombre Caja:")->getText(), "");
 }
@@ -83,17 +81,14 @@ TEST_F(EmpresaVentanaTest, GuardaCadaCampoSoloEnLaFilaDeLaEmpresaTrasPreguntar) 
 
   respuestas.respondeNo();
   acepta();
-  ASSERT_EQ(respuestas.cajas.size(), 1u);
-  EXPECT_EQ(respuestas.cajas[0].titulo, "Empresa");
-  EXPECT_EQ(respuestas.cajas[0].texto, "Guardar cambios realizados ?");
+  const std::pair<std::string, std::string> pregunta = {"Empresa", "Guardar cambios realizados ?"};
+  EXPECT_EQ(cajas(), Cajas{pregunta});
   EXPECT_EQ(columna("gerente"), "Laura");
 
   respuestas.cajas.clear();
   respuestas.respondeSi();
   acepta();
-  ASSERT_EQ(respuestas.cajas.size(), 2u);
-  EXPECT_EQ(respuestas.cajas[1].titulo, "Parametros");
-  EXPECT_EQ(respuestas.cajas[1].texto, "Transacción exitosa");
+  EXPECT_EQ(cajas(), (Cajas{pregunta, {"Parametros", "Transacción exitosa"}}));
   EXPECT_EQ(columna("gerente"), "Ana 'la' Ruiz");
   EXPECT_EQ(columna("porcentajebonifica"), "2.7500");
   EXPECT_EQ(columna("diasanualesmov"), "365");
@@ -111,12 +106,7 @@ TEST_F(EmpresaVentanaTest, ElSiguienteIngresoLeeLosNuevosParametros) {
   respuestas.respondeSi();
   acepta();
   EXPECT_STREQ(gnombrecaja, "Caja de Prueba");
-  respuestas.alEjecutar([](FXDialogBox& dialogo) -> FXuint {
-    dialogo.create();
-    campoDe(&dialogo, "Password:")->setText(kClave);
-    dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, Login_Window::ID_ACEPTAR), nullptr);
-    return IsConectado;
-  });
+  respondeIngreso(kClave);
   pulsa(Caja::ID_CONECTAR);
   EXPECT_STREQ(gnombrecaja, "Caja Renovada");
   EXPECT_DOUBLE_EQ(gIVA, 0.08);
