@@ -85,8 +85,14 @@ void cEmpresa::setDireccionCaja(const char* valor) { asignaTexto(DireccionCaja, 
 void cEmpresa::setContadorSucursal(const char* valor) { asignaTexto(ContadorSucursal, valor, DataChanged); }
 void cEmpresa::setNivelOperaciones(const char* valor) { asignaTexto(NivelOperaciones, valor, DataChanged); }
 void cEmpresa::setLineasIniciales(int valor) { asignaValor(LineasIniciales, valor, DataChanged); }
+// Compared part by part: a row without a date reads as 00/00/0000, which is
+// no valid date but is still the same value when it comes back unchanged.
 void cEmpresa::setIniciaDevengamiento(const date& valor) {
-  asignaValor(IniciaDevengamiento, valor, DataChanged);
+  if (valor.day() == IniciaDevengamiento.day() && valor.month() == IniciaDevengamiento.month() &&
+      valor.year() == IniciaDevengamiento.year())
+    return;
+  IniciaDevengamiento = valor;
+  DataChanged = true;
 }
 void cEmpresa::setGeneraSocio(const char* valor) { asignaTexto(GeneraSocio, valor, DataChanged); }
 void cEmpresa::setCalculaIsrInversion(int valor) { asignaValor(CalculaIsrInversion, valor, DataChanged); }

@@ -8,6 +8,7 @@
 #include "cajatest.h"
 #include "foundation/fecha.h"
 #include "foundation/loginstate.h"
+#include "foundation/wcalendar.h"
 #include "support/captura.h"
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(EmpresaVentanaTest, MuestraLaFilaYSinCambiosNoPreguntaNada) {
   EXPECT_FALSE(casilla("Aplica Reciprocidad:")->getCheck());
   acepta();
   EXPECT_TRUE(respuestas.cajas.empty());
+
+  // A row without an accrual date is unchanged as well.
+  ejecutaAdmin("update empresa set iniciadevengamiento = null where empresaid = 1");
+  ventana->Load();
+  acepta();
+  EXPECT_TRUE(respuestas.cajas.empty());
+}
+
+TEST_F(EmpresaVentanaTest, ElCalendarioEscribeLaFechaElegida) {
+  respuestas.alEjecutar([](FXDialogBox&) -> FXuint {
+    EXPECT_EQ(gFecha, date(1, 1, 2025));
+    gFecha = date(20, 6, 2025);
+    return 1;
+  });
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, Empresa_Window::ID_CALENDARIO), nullptr);
+  EXPECT_EQ(busca<cFecha>(ventana)->getText(), "20/06/2025");
 }
 
 TEST_F(EmpresaVentanaTest, UnDatoQueFaltaSeMuestraYNoSeEscribeNada) {
