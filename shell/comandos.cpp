@@ -13,7 +13,7 @@
 
 namespace {
 
-FXDialogBox* dialogoImpresora(FXWindow* duenio) { return new FXPrintDialog(duenio, "Impresora"); }
+FXDialogBox* dialogoImpresora(Caja* duenio) { return new FXPrintDialog(duenio, "Impresora"); }
 
 Comando propio(FXSelector id, const char* manejador, const char* clave) {
   return {id, manejador, clave, Forma::Propia, kSinBandera};

@@ -18,7 +18,11 @@ enum class Forma {
   SoloVerifica,  // the permission check and nothing after it
 };
 
-using FabricaDialogo = FXDialogBox* (*)(FXWindow* duenio);
+class Caja;
+
+// The main window is the owner of every dialog; some dialogs take it as
+// Caja*, the others as FXWindow*.
+using FabricaDialogo = FXDialogBox* (*)(Caja* duenio);
 using FabricaVentana = FXMDIChild* (*)(FXMDIClient* area, FXMDIMenu* menu);
 
 constexpr int kSinBandera = -1;
@@ -35,7 +39,7 @@ struct Comando {
 };
 
 template <class Dialogo>
-FXDialogBox* dialogo(FXWindow* duenio) {
+FXDialogBox* dialogo(Caja* duenio) {
   return new Dialogo(duenio);
 }
 
