@@ -18,6 +18,7 @@ create or replace function spimoneda(p_monedaid text, p_descri text, p_valor num
 language plpgsql as $$
 begin
   perform exigeclave(p_monedaid);
+  perform exigemonto(p_valor, 'El valor de la moneda no puede ser negativo');
   insert into moneda (monedaid, monedadescri, monedavalor) values (p_monedaid, p_descri, p_valor);
 exception when unique_violation then
   raise exception 'Ya existe la moneda %', rtrim(p_monedaid);
@@ -27,6 +28,7 @@ $$;
 create or replace function spumoneda(p_monedaid text, p_descri text, p_valor numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemonto(p_valor, 'El valor de la moneda no puede ser negativo');
   update moneda set monedadescri = p_descri, monedavalor = p_valor
   where monedaid = p_monedaid::bpchar;
   if not found then
@@ -311,12 +313,16 @@ begin
   if p_id > 0 then
     insert into tipoacreditador (tipoacreditadoid, descripciontipoacreditado)
     values (p_id, p_descripcion) returning tipoacreditadoid into nuevo;
-    -- Numbers drawn later must pass the ones given.
-    perform setval(pg_get_serial_sequence('tipoacreditador', 'tipoacreditadoid'),
-                   (select max(tipoacreditadoid) from tipoacreditador));
+    -- Numbers drawn later pass the ones given; the sequence never goes back.
+    perform adelantasecuencia(pg_get_serial_sequence('tipoacreditador', 'tipoacreditadoid'), p_id);
   else
-    insert into tipoacreditador (descripciontipoacreditado)
-    values (p_descripcion) returning tipoacreditadoid into nuevo;
+    -- A number given by hand, even one not yet committed, is skipped.
+    loop
+      insert into tipoacreditador (tipoacreditadoid, descripciontipoacreditado)
+      values (nextval(pg_get_serial_sequence('tipoacreditador', 'tipoacreditadoid')), p_descripcion)
+      on conflict (tipoacreditadoid) do nothing returning tipoacreditadoid into nuevo;
+      exit when nuevo is not null;
+    end loop;
   end if;
   return nuevo;
 exception when unique_violation then

@@ -28,12 +28,16 @@ begin
   if p_id > 0 then
     insert into tipoasentamiento (tipoasentamientoid, asentamiento)
     values (p_id, p_asentamiento) returning tipoasentamientoid into nuevo;
-    -- Numbers drawn later must pass the ones given.
-    perform setval(pg_get_serial_sequence('tipoasentamiento', 'tipoasentamientoid'),
-                   (select max(tipoasentamientoid) from tipoasentamiento));
+    -- Numbers drawn later pass the ones given; the sequence never goes back.
+    perform adelantasecuencia(pg_get_serial_sequence('tipoasentamiento', 'tipoasentamientoid'), p_id);
   else
-    insert into tipoasentamiento (asentamiento)
-    values (p_asentamiento) returning tipoasentamientoid into nuevo;
+    -- A number given by hand, even one not yet committed, is skipped.
+    loop
+      insert into tipoasentamiento (tipoasentamientoid, asentamiento)
+      values (nextval(pg_get_serial_sequence('tipoasentamiento', 'tipoasentamientoid')), p_asentamiento)
+      on conflict (tipoasentamientoid) do nothing returning tipoasentamientoid into nuevo;
+      exit when nuevo is not null;
+    end loop;
   end if;
   return nuevo;
 exception when unique_violation then

@@ -34,3 +34,43 @@ begin
   end if;
 end;
 $$;
+
+-- The server's half of the permission gate: the session's user must hold
+-- one of the modules given, as the client's gate reads it (a row with an
+-- explicit "S"). Writing functions call it first, so a refused caller
+-- changes nothing. The superuser who installs and repairs the database
+-- passes. Runs with the caller's search path: the branch's own
+-- permissions decide.
+create or replace function exigemodulo(variadic p_claves text[]) returns void
+language plpgsql stable as $$
+begin
+  if exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
+    return;
+  end if;
+  if not exists (select 1 from permisomodulo p
+                  where p.usuarioid = session_user::text and p.permiso = 'S'
+                    and p.clavemodulo = any (p_claves::char(10)[])) then
+    raise exception 'Acceso NO AUTORIZADO';
+  end if;
+end;
+$$;
+
+-- An amount the programs refuse when negative is refused by the server too,
+-- with the programs' own message; NaN, which passes any comparison the
+-- programs make, and a missing amount likewise.
+create or replace function exigemonto(p_monto numeric, p_mensaje text) returns void
+language plpgsql immutable as $$
+begin
+  if p_monto is null or p_monto = 'NaN'::numeric or p_monto < 0 then
+    raise exception '%', p_mensaje;
+  end if;
+end;
+$$;
+
+-- Moves a sequence forward to a number given by hand, never back: numbers
+-- drawn later pass it, and a late, smaller number never rewinds the count.
+create or replace function adelantasecuencia(p_secuencia text, p_numero bigint) returns void
+language sql as $$
+  select setval(p_secuencia::regclass, p_numero)
+   where p_numero > coalesce(pg_sequence_last_value(p_secuencia::regclass), 0);
+$$;
