@@ -13,7 +13,7 @@ declare
   columnas text;
   clase text;
 begin
-  execute format('grant usage on schema %I to usuarios', esquema);
+  execute format('grant usage on schema %I to usuarios, sistema', esquema);
   execute format('revoke create on schema %I from public', esquema);
 
   for objeto in
