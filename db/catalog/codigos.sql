@@ -307,24 +307,8 @@ $$;
 
 create or replace function spitipiacreditador(p_id integer, p_descripcion text) returns integer
 language plpgsql as $$
-declare
-  nuevo integer;
 begin
-  if p_id > 0 then
-    insert into tipoacreditador (tipoacreditadoid, descripciontipoacreditado)
-    values (p_id, p_descripcion) returning tipoacreditadoid into nuevo;
-    -- Numbers drawn later pass the ones given; the sequence never goes back.
-    perform adelantasecuencia(pg_get_serial_sequence('tipoacreditador', 'tipoacreditadoid'), p_id);
-  else
-    -- A number given by hand, even one not yet committed, is skipped.
-    loop
-      insert into tipoacreditador (tipoacreditadoid, descripciontipoacreditado)
-      values (nextval(pg_get_serial_sequence('tipoacreditador', 'tipoacreditadoid')), p_descripcion)
-      on conflict (tipoacreditadoid) do nothing returning tipoacreditadoid into nuevo;
-      exit when nuevo is not null;
-    end loop;
-  end if;
-  return nuevo;
+  return insertanumerado('tipoacreditador', 'tipoacreditadoid', 'descripciontipoacreditado', p_id, p_descripcion);
 exception when unique_violation then
   raise exception 'Ya existe el tipo de acreditado %', p_id;
 end;

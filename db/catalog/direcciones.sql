@@ -22,24 +22,8 @@ $$;
 
 create or replace function spitipoasentamiento(p_id integer, p_asentamiento text) returns integer
 language plpgsql as $$
-declare
-  nuevo integer;
 begin
-  if p_id > 0 then
-    insert into tipoasentamiento (tipoasentamientoid, asentamiento)
-    values (p_id, p_asentamiento) returning tipoasentamientoid into nuevo;
-    -- Numbers drawn later pass the ones given; the sequence never goes back.
-    perform adelantasecuencia(pg_get_serial_sequence('tipoasentamiento', 'tipoasentamientoid'), p_id);
-  else
-    -- A number given by hand, even one not yet committed, is skipped.
-    loop
-      insert into tipoasentamiento (tipoasentamientoid, asentamiento)
-      values (nextval(pg_get_serial_sequence('tipoasentamiento', 'tipoasentamientoid')), p_asentamiento)
-      on conflict (tipoasentamientoid) do nothing returning tipoasentamientoid into nuevo;
-      exit when nuevo is not null;
-    end loop;
-  end if;
-  return nuevo;
+  return insertanumerado('tipoasentamiento', 'tipoasentamientoid', 'asentamiento', p_id, p_asentamiento);
 exception when unique_violation then
   raise exception 'Ya existe el tipo de asentamiento %', p_id;
 end;

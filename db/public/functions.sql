@@ -67,10 +67,31 @@ begin
 end;
 $$;
 
--- Moves a sequence forward to a number given by hand, never back: numbers
--- drawn later pass it, and a late, smaller number never rewinds the count.
-create or replace function adelantasecuencia(p_secuencia text, p_numero bigint) returns void
-language sql as $$
-  select setval(p_secuencia::regclass, p_numero)
-   where p_numero > coalesce(pg_sequence_last_value(p_secuencia::regclass), 0);
+-- Inserts a row of a code table whose id is either given by hand (an
+-- outside catalog's number, p_id > 0) or drawn from the table's sequence.
+-- The sequence only moves forward, past every number given, and a drawn
+-- number that someone gave by hand meanwhile, committed or not, is skipped:
+-- concurrent inserts never collide. Answers the row's id.
+create or replace function insertanumerado(p_tabla regclass, p_columnaid text, p_columnatexto text,
+                                           p_id integer, p_texto text)
+returns integer
+language plpgsql as $$
+declare
+  secuencia constant text := pg_get_serial_sequence(p_tabla::text, p_columnaid);
+  nuevo integer;
+begin
+  if p_id > 0 then
+    execute format('insert into %s (%I, %I) values ($1, $2) returning %I', p_tabla, p_columnaid, p_columnatexto,
+                   p_columnaid) into nuevo using p_id, p_texto;
+    perform setval(secuencia, p_id) where p_id > coalesce(pg_sequence_last_value(secuencia), 0);
+    return nuevo;
+  end if;
+  loop
+    execute format('insert into %s (%I, %I) values (nextval(%L), $1) on conflict (%I) do nothing returning %I',
+                   p_tabla, p_columnaid, p_columnatexto, secuencia, p_columnaid, p_columnaid)
+      into nuevo using p_texto;
+    exit when nuevo is not null;
+  end loop;
+  return nuevo;
+end;
 $$;
