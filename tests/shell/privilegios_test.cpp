@@ -130,6 +130,18 @@ TEST_F(PrivilegiosTest, CadaTablaYFuncionTieneSuLugarEnElModelo) {
     ADD_FAILURE() << "Falta " << suelto[0]
                   << " en el modelo de privilegios: agreguele una fila en el privilegios.txt del area que "
                      "la crea (db/PRIVILEGIOS.md dice como)";
+
+  // And a row whose object is gone would hide a misspelt name.
+  const auto sobrantes =
+      filas(std::string("select m.objeto || ' ' || m.nombre || ' (' || m.area || ')' from "
+                        "public.privilegios m where not exists (select 1 from pg_class c where "
+                        "m.objeto = 'tabla' and c.relname = m.nombre and c.relnamespace in ") +
+            kEsquemas +
+            ") and not exists (select 1 from pg_proc p where m.objeto = 'funcion' and "
+            "p.proname = m.nombre and p.pronamespace in " +
+            kEsquemas + ") order by 1");
+  for (const auto& sobrante : sobrantes)
+    ADD_FAILURE() << "El modelo de privilegios nombra " << sobrante[0] << ", que no existe";
 }
 
 // Every table of every branch: what the group may read and write there is
