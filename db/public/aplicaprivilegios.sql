@@ -11,6 +11,7 @@ declare
   objeto record;
   derecho text[];
   columnas text;
+  escribe text[];
   clase text;
 begin
   execute format('grant usage on schema %I to usuarios, sistema', esquema);
@@ -30,13 +31,14 @@ begin
       execute format('drop policy if exists privilegios_propia on %s', objeto.tabla);
       execute format('alter table %s disable row level security', objeto.tabla);
     end if;
+    escribe := null;
     if objeto.derechos is null then
       raise warning 'La tabla %.% no esta en el modelo de privilegios: agreguela al privilegios.txt de su area (db/PRIVILEGIOS.md)',
         esquema, objeto.relname;
       continue;
     end if;
     for derecho in
-      select regexp_match(palabra, '^(select|insert|update|delete|propia)(?:\(([a-z0-9_,]+)\))?$')
+      select regexp_match(palabra, '^(select|insert|update|delete|propia|modulo)(?:\(([A-Za-z0-9_,]+)\))?$')
         from regexp_split_to_table(btrim(objeto.derechos), '\s+') palabra
        where palabra not in ('', '-')
     loop
@@ -45,17 +47,24 @@ begin
       end if;
       columnas := (select string_agg(quote_ident(c), ', ') from unnest(string_to_array(derecho[2], ',')) c);
       if derecho[1] = 'propia' then
-        -- Everyone reads every row; a user writes only the row that is its own.
-        execute format('alter table %s enable row level security', objeto.tabla);
-        execute format('create policy privilegios_lee on %s for select to usuarios using (true)', objeto.tabla);
-        execute format('create policy privilegios_propia on %s to usuarios using (%s = current_user) '
-                       'with check (%s = current_user)', objeto.tabla, columnas, columnas);
+        escribe := escribe || format('%s = current_user', columnas);
+      elsif derecho[1] = 'modulo' then
+        escribe := escribe || format('exigemodulo(%s)',
+                                     (select string_agg(quote_literal(m), ', ') from unnest(string_to_array(derecho[2], ',')) m));
       elsif columnas is null then
         execute format('grant %s on %s to usuarios', derecho[1], objeto.tabla);
       else
         execute format('grant %s (%s) on %s to usuarios', derecho[1], columnas, objeto.tabla);
       end if;
     end loop;
+    if escribe is not null then
+      -- Everyone reads every row; a write must meet every condition: the
+      -- row is the user's own, the user holds the window's module.
+      execute format('alter table %s enable row level security', objeto.tabla);
+      execute format('create policy privilegios_lee on %s for select to usuarios using (true)', objeto.tabla);
+      execute format('create policy privilegios_propia on %s to usuarios using (%s) with check (%s)',
+                     objeto.tabla, array_to_string(escribe, ' and '), array_to_string(escribe, ' and '));
+    end if;
   end loop;
 
   for objeto in

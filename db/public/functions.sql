@@ -38,20 +38,22 @@ $$;
 -- The server's half of the permission gate: the session's user must hold
 -- one of the modules given, as the client's gate reads it (a row with an
 -- explicit "S"). Writing functions call it first, so a refused caller
--- changes nothing. The superuser who installs and repairs the database
+-- changes nothing; as a row policy (true or refused) it guards the plain
+-- statements a window sends. The superuser who installs and repairs the database
 -- passes. Runs with the caller's search path: the branch's own
 -- permissions decide.
-create or replace function exigemodulo(variadic p_claves text[]) returns void
+create or replace function exigemodulo(variadic p_claves text[]) returns boolean
 language plpgsql stable as $$
 begin
   if exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
-    return;
+    return true;
   end if;
   if not exists (select 1 from permisomodulo p
                   where p.usuarioid = session_user::text and p.permiso = 'S'
                     and p.clavemodulo = any (p_claves::char(10)[])) then
     raise exception 'Acceso NO AUTORIZADO';
   end if;
+  return true;
 end;
 $$;
 

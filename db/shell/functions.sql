@@ -507,6 +507,7 @@ create or replace function spiempresa(
   pdiasanualesprestamo integer, pdiasanualesinversion integer, pdiasanualesmov integer)
 returns integer language plpgsql as $$
 begin
+  perform exigemodulo('0103');
   if exists (select 1 from empresa where empresaid = pempresaid) then
     raise exception 'Ya existe la empresa %', pempresaid;
   end if;
@@ -532,6 +533,7 @@ $$;
 create or replace function spdempresa(pempresaid integer) returns integer
 language plpgsql as $$
 begin
+  perform exigemodulo('0103');
   delete from empresa where empresaid = pempresaid;
   if not found then
     raise exception 'No existe la empresa %', pempresaid;
