@@ -1,7 +1,9 @@
 // Times the login's catalog load against the database the libpq environment
 // names (PGHOST, PGPORT, PGDATABASE, PGUSER), on the branch schema given as
 // the first argument, and reports the wall time of each load and the peak
-// resident memory of the process.
+// resident memory of the process. With a third argument, a first load that
+// is not timed writes libpq's protocol trace there, so the statements the
+// load sends can be replayed by psql against the same data.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -37,6 +39,12 @@ private:
   int original;
 };
 
+void cargaEnSilencio() {
+  SilencioEnSalida silencio;
+  Catalogo::setLoad(false);
+  catalogo.Load();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,13 +60,22 @@ int main(int argc, char** argv) {
   PQclear(res);
   res = nullptr;
 
+  if (argc > 3) {
+    FILE* traza = std::fopen(argv[3], "w");
+    if (!traza) {
+      std::perror(argv[3]);
+      return 1;
+    }
+    PQtrace(conn, traza);
+    PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+    cargaEnSilencio();
+    PQuntrace(conn);
+    std::fclose(traza);
+  }
+
   for (int i = 1; i <= vueltas; ++i) {
     const auto inicio = std::chrono::steady_clock::now();
-    {
-      SilencioEnSalida silencio;
-      Catalogo::setLoad(false);
-      catalogo.Load();
-    }
+    cargaEnSilencio();
     const std::chrono::duration<double> duracion = std::chrono::steady_clock::now() - inicio;
     std::printf("carga %d: %.3f s (%zu ciudades, %d colonias)\n", i, duracion.count(),
                 Catalogo::CiudadesMex.size(), catalogo.Colonias.count);
