@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +12,9 @@
 // insertion order. T supplies copy, assignment and operator> (its operator<=
 // is the complement).
 //
-// Rows are held by position, so every positional read costs the same. A row
+// The rows live in one array in the order they arrived (no allocation per
+// row, and a refill reuses the room of the last fill); a second array holds
+// their places in list order, so every positional read costs the same. A row
 // that belongs at the tail is appended; rows that arrive out of order wait
 // and are placed together, with one stable sort and one merge, before the
 // next positional access. Filling a list from n rows in any order therefore
@@ -45,25 +45,28 @@ public:
   void Insertar(T x) {
     ++count;
     cursor = 0;
-    auto fila = std::make_unique<T>(std::move(x));
+    const std::size_t fila = elementos.size();
+    elementos.push_back(std::move(x));
+    const T& nuevo = elementos.back();
     if (desordenes > 0) {
-      const auto mayor = std::find_if(filas.begin(), filas.end(), [&](const auto& f) { return *f > *fila; });
-      filas.insert(mayor, std::move(fila));
-    } else if (pendientes.empty() && (filas.empty() || !(*filas.back() > *fila))) {
-      filas.push_back(std::move(fila));
+      const auto mayor =
+          std::find_if(orden.begin(), orden.end(), [&](std::size_t f) { return elementos[f] > nuevo; });
+      orden.insert(mayor, fila);
+    } else if (pendientes.empty() && (orden.empty() || !(elementos[orden.back()] > nuevo))) {
+      orden.push_back(fila);
     } else {
-      pendientes.push_back(std::move(fila));
+      pendientes.push_back(fila);
     }
   }
 
   // Positions outside 0..count-1 read the head or the tail. An empty list
   // has neither: reading or writing it throws instead of reaching no row.
-  T Item(int i) { return *filas[posicion(i)]; }
+  T Item(int i) { return enPosicion(posicion(i)); }
 
   void setItem(T x, int i) {
     const std::size_t p = posicion(i);
     desordenes -= desordenesJunto(p);
-    *filas[p] = std::move(x);
+    enPosicion(p) = std::move(x);
     desordenes += desordenesJunto(p);
   }
 
@@ -71,48 +74,51 @@ public:
     count = 0;
     cursor = 0;
     desordenes = 0;
-    filas.clear();
+    elementos.clear();
+    orden.clear();
     pendientes.clear();
   }
 
   int count = 0;
 
 private:
-  using Fila = std::unique_ptr<T>;
-
-  std::size_t tamano() const { return filas.size() + pendientes.size(); }
+  std::size_t tamano() const { return elementos.size(); }
+  T& enPosicion(std::size_t p) { return elementos[orden[p]]; }
+  const T& enPosicion(std::size_t p) const { return elementos[orden[p]]; }
 
   // Stable on both sides: rows already placed go before equal rows that
   // waited, and the waiting rows keep their insertion order among equals.
   void colocaPendientes() {
     if (pendientes.empty()) return;
-    const auto menor = [](const Fila& a, const Fila& b) { return *b > *a; };
+    const auto menor = [this](std::size_t a, std::size_t b) { return elementos[b] > elementos[a]; };
     std::stable_sort(pendientes.begin(), pendientes.end(), menor);
-    const auto colocadas = static_cast<std::ptrdiff_t>(filas.size());
-    filas.insert(filas.end(), std::make_move_iterator(pendientes.begin()),
-                 std::make_move_iterator(pendientes.end()));
+    const auto colocadas = static_cast<std::ptrdiff_t>(orden.size());
+    orden.insert(orden.end(), pendientes.begin(), pendientes.end());
     pendientes.clear();
-    std::inplace_merge(filas.begin(), filas.begin() + colocadas, filas.end(), menor);
+    std::inplace_merge(orden.begin(), orden.begin() + colocadas, orden.end(), menor);
   }
 
   std::size_t posicion(int i) {
     Primero();
-    if (filas.empty())
+    if (orden.empty())
       throw ErrorTexto("La lista está vacía: no hay elemento en la posición " + std::to_string(i));
     if (i <= 0) return 0;
-    return std::min(static_cast<std::size_t>(i), filas.size() - 1);
+    return std::min(static_cast<std::size_t>(i), orden.size() - 1);
   }
 
   // How many of the two neighbour pairs of position p are out of order.
   int desordenesJunto(std::size_t p) const {
     int n = 0;
-    if (p > 0 && *filas[p - 1] > *filas[p]) ++n;
-    if (p + 1 < filas.size() && *filas[p] > *filas[p + 1]) ++n;
+    if (p > 0 && enPosicion(p - 1) > enPosicion(p)) ++n;
+    if (p + 1 < orden.size() && enPosicion(p) > enPosicion(p + 1)) ++n;
     return n;
   }
 
-  std::vector<Fila> filas;
-  std::vector<Fila> pendientes;
+  std::vector<T> elementos;
+  // Indexes into elementos: the placed rows in list order, and the rows
+  // still waiting for their place in arrival order.
+  std::vector<std::size_t> orden;
+  std::vector<std::size_t> pendientes;
   // Neighbour pairs out of order; only setItem makes any.
   int desordenes = 0;
   std::size_t cursor = 0;
