@@ -43,10 +43,10 @@ public:
   bool ListaVacia() const { return cursor >= tamano(); }
 
   void Insertar(T x) {
-    ++count;
-    cursor = 0;
     const std::size_t fila = elementos.size();
     elementos.push_back(std::move(x));
+    ++count;
+    cursor = 0;
     const T& nuevo = elementos.back();
     if (desordenes > 0) {
       const auto mayor =
@@ -57,6 +57,14 @@ public:
     } else {
       pendientes.push_back(fila);
     }
+  }
+
+  // Makes room for `filas` more rows, so a fill whose size is known never
+  // moves the rows already held.
+  void Reserva(int filas) {
+    if (filas <= 0) return;
+    elementos.reserve(elementos.size() + static_cast<std::size_t>(filas));
+    orden.reserve(orden.size() + static_cast<std::size_t>(filas));
   }
 
   // Positions outside 0..count-1 read the head or the tail. An empty list
