@@ -77,10 +77,10 @@ void cargaLista(lista<T>& destino, const std::string& sentencia, const char* por
     destino.Insertar(registro);
     if (porFila) std::fputs(porFila, stdout);
   }
+  cargador::liberaResultado();
   // Rows that came out of order take their places now, inside the load,
   // rather than at the first read.
   destino.Primero();
-  cargador::liberaResultado();
 }
 
 #endif
