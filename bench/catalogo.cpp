@@ -48,9 +48,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   Engine::Inicializa();
-  Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", "public, " + esquema));
-  PQclear(res);
-  res = nullptr;
+  {
+    const Resultado ruta =
+        Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", "public, " + esquema));
+  }
 
   for (int i = 1; i <= vueltas; ++i) {
     const auto inicio = std::chrono::steady_clock::now();

@@ -53,6 +53,7 @@ public:
   bool IsNew() const { return EsNuevo; }
   bool Deleted() const { return Borrado; }
   const char* clase() const { return "Bien"; }
+  static constexpr Conexion kConexion = Conexion::SigueEnlace;
 
   // A person's goods are listed in byte order of their descriptions.
   bool operator>(const cBien& otro) const { return std::strcmp(DescriBien, otro.DescriBien) > 0; }

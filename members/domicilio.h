@@ -40,6 +40,7 @@ public:
   long getColoniaID() const { return ColoniaID; }
   bool getDataChanged() const { return DataChanged; }
   bool IsNew() const { return EsNuevo; }
+  static constexpr Conexion kConexion = Conexion::SigueEnlace;
 
   void Fill(int fila);
   void Find();

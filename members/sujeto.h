@@ -47,6 +47,7 @@ public:
   bool getDataChanged() const { return DataChanged; }
   bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Sujeto"; }
+  static constexpr Conexion kConexion = Conexion::SigueEnlace;
 
   void Fill(int fila);
   void Find();
@@ -60,6 +61,7 @@ public:
 
 private:
   enum class Escritura { Alta, Cambio };
+  void guarda(Escritura escritura);
   void escribeBienes(Escritura escritura);
 
   long SujetoID;

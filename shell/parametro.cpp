@@ -67,14 +67,12 @@ void cParametro::Find() {
   if (!*UsuarioID) return;
   const std::string consulta = sqlf("SELECT * FROM spsparametro('%s');", UsuarioID);
   std::printf("%s\n", consulta.c_str());
-  Engine::Ejecuta(consulta, conn);
-  if (PQntuples(res) > 0) {
+  const Resultado leido = Engine::Ejecuta(consulta, conn);
+  if (leido.filas() > 0) {
     Fill(0);
   } else {
     IsNew = true;
   }
-  PQclear(res);
-  res = nullptr;
 }
 
 bool cParametro::Check() const {
@@ -89,11 +87,7 @@ void cParametro::escribe(const char* formato, bool muestra) {
   const std::string sentencia = sqlf(formato, UsuarioID, SerieUser, CuentaCaja, ImpresoraCaja,
                                      ImpresoraReporte, ReportesLaser, ClaveSocioInt);
   if (muestra) std::printf("%s\n", sentencia.c_str());
-  Engine::BeginTransaction();
-  Engine::Ejecuta(sentencia, conn);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
+  ejecutaEscritura(sentencia, conn);
   DataChanged = IsNew = false;
 }
 
@@ -109,17 +103,11 @@ void cParametro::Update() {
 
 void cParametro::Delete() {
   if (!*UsuarioID) return;
-  Engine::BeginTransaction();
-  Engine::Ejecuta(sqlf("SELECT spdparametro('%s');", UsuarioID), conn);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
+  ejecutaEscritura(sqlf("SELECT spdparametro('%s');", UsuarioID), conn);
 }
 
 const char* cParametro::getNombreUsuario(const char* serie) {
-  Engine::Ejecuta(sqlf("select nombreusuario('%.2s');", serie), conn);
-  copiaCampo(NombreUsuario, PQntuples(res) > 0 ? PQgetvalue(res, 0, 0) : "");
-  PQclear(res);
-  res = nullptr;
+  const Resultado nombre = Engine::Ejecuta(sqlf("select nombreusuario('%.2s');", serie), conn);
+  copiaCampo(NombreUsuario, nombre.filas() > 0 ? PQgetvalue(nombre.get(), 0, 0) : "");
   return NombreUsuario;
 }

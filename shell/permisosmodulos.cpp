@@ -46,46 +46,33 @@ void cPermisosModulos::Fill(int fila) {
 
 void cPermisosModulos::Find() {
   if (permisomoduloid == 0) return;
-  Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conn);
-  if (PQntuples(res) > 0) {
+  const Resultado leido =
+      Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conn);
+  if (leido.filas() > 0) {
     Fill(0);
   } else {
     isnew = true;
   }
-  PQclear(res);
-  res = nullptr;
 }
 
 void cPermisosModulos::AddNew() {
   if (!datachanged || !Check()) return;
-  Engine::BeginTransaction();
-  Engine::Ejecuta(sqlf("select spipermisomodulo('%s','%s','%s');", clavemodulo, usuarioid, permiso), conn);
-  if (PQntuples(res) > 0) permisomoduloid = FilaResultado(res, 0).largo(0);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
+  ejecutaEscritura(sqlf("select spipermisomodulo('%s','%s','%s');", clavemodulo, usuarioid, permiso), conn,
+                   Traza::No, leeId(permisomoduloid));
   datachanged = isnew = false;
 }
 
 void cPermisosModulos::Update() {
   if (!datachanged || !Check()) return;
-  Engine::BeginTransaction();
-  Engine::Ejecuta(
+  ejecutaEscritura(
       sqlf("select spupermisomodulo(%li,'%s','%s','%s');", permisomoduloid, clavemodulo, usuarioid, permiso),
       conn);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
   datachanged = isnew = false;
 }
 
 void cPermisosModulos::Delete() {
   if (permisomoduloid == 0) return;
-  Engine::BeginTransaction();
-  Engine::Ejecuta(sqlf("SELECT spdpermisosmodulos(%li);", permisomoduloid), conn);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
+  ejecutaEscritura(sqlf("SELECT spdpermisosmodulos(%li);", permisomoduloid), conn);
 }
 
 bool cPermisosModulos::Check() const {
@@ -98,12 +85,11 @@ bool cPermisosModulos::Check() const {
 bool cPermisosModulos::Acceso(const char* usuario, const char* clave) {
   const std::string consulta = sqlf("SELECT * FROM spspermisomodulo('%s','%s');", usuario, clave);
   std::printf("%s\n", consulta.c_str());
-  if (!Engine::Busca(consulta, conn)) {
+  const Resultado fila = Engine::Busca(consulta, conn);
+  if (fila.filas() == 0) {
     isnew = true;
     return false;
   }
   Fill(0);
-  PQclear(res);
-  res = nullptr;
   return std::strcmp(permiso, "S") == 0;
 }

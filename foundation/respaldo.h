@@ -1,0 +1,57 @@
+#ifndef FOUNDATION_RESPALDO_H
+#define FOUNDATION_RESPALDO_H
+
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "foundation/lista.h"
+
+// How a record made of several parts (person, address and goods; user,
+// permissions and parameters) is saved: when the save fails, each part is
+// put back as it was before it, stored marks and drawn ids included, so that
+// saving again sends all of it. The server's side is the rollback's.
+
+// A part as it was: a copy, put back by assignment.
+template <class Parte>
+class Respaldo {
+public:
+  explicit Respaldo(Parte& parte) : parte(parte), antes(parte) {}
+  void restaura() { parte = antes; }
+
+private:
+  Parte& parte;
+  const Parte antes;
+};
+
+// A list of parts as it was, row by row.
+template <class T>
+class Respaldo<lista<T>> {
+public:
+  explicit Respaldo(lista<T>& parte) : parte(parte) {
+    for (int i = 0; i < parte.count; ++i) antes.push_back(parte.Item(i));
+  }
+  void restaura() {
+    parte.RemoverTodos();
+    for (const T& fila : antes) parte.Insertar(fila);
+  }
+
+private:
+  lista<T>& parte;
+  std::vector<T> antes;
+};
+
+// Runs the save; when it throws, puts the parts back in the order given (a
+// part whose restoring empties another comes before it) and throws again.
+template <class... Partes>
+void guardaOComoEstaba(const std::function<void()>& guarda, Partes&... partes) {
+  std::tuple<Respaldo<Partes>...> respaldos{Respaldo<Partes>{partes}...};
+  try {
+    guarda();
+  } catch (...) {
+    std::apply([](auto&... respaldo) { (respaldo.restaura(), ...); }, respaldos);
+    throw;
+  }
+}
+
+#endif
