@@ -273,6 +273,7 @@ TEST_F(SujetoTest, GuardarOtraVezTrasUnaFallaEscribeTodo) {
   const auto guardaDosVeces = [&](cSujeto& s, void (cSujeto::*guarda)()) {
     s.Bienes.Insertar(bienNuevo("Tractor", "X"));
     EXPECT_THROW((s.*guarda)(), ErrorTexto);
+    Engine::RollBackTransaction();  // as the handler does
     mendaElTractor(s);
     (s.*guarda)();
   };
