@@ -5,12 +5,13 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/engine.h"
 #include "foundation/lista.h"
 
 // How a record made of several parts (person, address and goods; user,
-// permissions and parameters) is saved: when the save fails, each part is
-// put back as it was before it, stored marks and drawn ids included, so that
-// saving again sends all of it. The server's side is the rollback's.
+// permissions and parameters) is saved: in one transaction, and when the
+// save fails each part is put back as it was before it, stored marks and
+// drawn ids included, so that saving again sends all of it.
 
 // A part as it was: a copy, put back by assignment.
 template <class Parte>
@@ -41,13 +42,16 @@ private:
   std::vector<T> antes;
 };
 
-// Runs the save; when it throws, puts the parts back in the order given (a
-// part whose restoring empties another comes before it) and throws again.
+// Runs the writes in one transaction and commits it; when anything throws,
+// the transaction is rolled back, the parts are put back in the order given
+// (a part whose restoring empties another comes before it) and it throws again.
 template <class... Partes>
-void guardaOComoEstaba(const std::function<void()>& guarda, Partes&... partes) {
+void guardaOComoEstaba(const std::function<void()>& escribe, Partes&... partes) {
   std::tuple<Respaldo<Partes>...> respaldos{Respaldo<Partes>{partes}...};
   try {
-    guarda();
+    Transaccion transaccion;
+    escribe();
+    transaccion.Confirma();
   } catch (...) {
     std::apply([](auto&... respaldo) { (respaldo.restaura(), ...); }, respaldos);
     throw;

@@ -113,7 +113,6 @@ void cSujeto::guarda(Escritura escritura) {
   Check();
   guardaOComoEstaba(
       [this, escritura] {
-        Transaccion transaccion;
         if (escritura == Escritura::Alta) {
           ejecutaEscritura(sqlf("select spisujeto('%s','%s','%s','%s','%s',%i,'%.10s','%s');", Paterno,
                                 Materno, Nombre, Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
@@ -130,10 +129,9 @@ void cSujeto::guarda(Escritura escritura) {
           cDomicilio::Update();
         }
         escribeBienes(escritura);
-        transaccion.Confirma();
-        DataChanged = EsNuevo = false;
       },
       static_cast<cSujeto&>(*this), Bienes);
+  DataChanged = EsNuevo = false;
 }
 
 // Each good is written from a copy that takes the person's id; the list then

@@ -95,15 +95,14 @@ void cUsuario::Fill(int fila) {
 // those of the user read before.
 void cUsuario::Find() {
   if (!*UsuarioID) return;
-  const bool encontrado = [this] {
+  {
     const Resultado r =
         Engine::Ejecuta(sqlf("SELECT * FROM spsusuario('%s');", UsuarioID), conexionDe(*this));
-    if (r.filas() > 0) Fill(0);
-    return r.filas() > 0;
-  }();
-  if (!encontrado) {
-    EsNuevo = true;
-    throw ErrorTexto("El usuario no se encontro en la BD");
+    if (r.filas() == 0) {
+      EsNuevo = true;
+      throw ErrorTexto("El usuario no se encontro en la BD");
+    }
+    Fill(0);
   }
 
   cSujeto::setSujetoID(SujetoID);
@@ -131,14 +130,9 @@ void cUsuario::Update() {
 // that saving again writes it all. The person goes before its goods, whose
 // list restoring the person empties.
 void cUsuario::guarda(void (cUsuario::*escritura)()) {
-  guardaOComoEstaba(
-      [this, escritura] {
-        Transaccion transaccion;
-        (this->*escritura)();
-        transaccion.Confirma();
-        DataChanged = EsNuevo = false;
-      },
-      *this, static_cast<cSujeto&>(*this), Bienes, static_cast<cParametro&>(*this), Permisos);
+  guardaOComoEstaba([this, escritura] { (this->*escritura)(); }, *this, static_cast<cSujeto&>(*this), Bienes,
+                    static_cast<cParametro&>(*this), Permisos);
+  DataChanged = EsNuevo = false;
 }
 
 void cUsuario::alta() {
