@@ -20,8 +20,7 @@ public:
   ConexionPerdida() : ErrorTexto("Se perdió la conexión con el servidor") {}
 };
 
-// Where a record class runs its statements, stated once in the class as
-// `static constexpr Conexion kConexion`: always on the login branch's
+// Where a record runs its statements: always on the login branch's
 // connection, or on the linked branch's while a branch link is active.
 enum class Conexion { Local, SigueEnlace };
 
@@ -60,6 +59,11 @@ public:
   static void CommitTransaction();
   static void RollBackTransaction();
   static bool Connected() { return true; }
+
+  // A record class states its connection once by overriding this; a record
+  // that is a part of another (the person of a user) runs where the whole
+  // record does. Records that state nothing follow the branch link.
+  virtual Conexion politica() const { return Conexion::SigueEnlace; }
 
   // Runs one statement on the given connection (the one in use when none is
   // given); a failed statement throws the server's message, a lost

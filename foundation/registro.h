@@ -8,7 +8,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <type_traits>
 
 #include "foundation/date.h"
 #include "foundation/engine.h"
@@ -74,19 +73,12 @@ private:
   int f;
 };
 
-// A class that states no connection policy follows the branch link.
 inline PGconn* conexionPara(Conexion politica) { return politica == Conexion::Local ? conn : connEnUso(); }
 
-template <class Registro, class = void>
-struct PoliticaDe : std::integral_constant<Conexion, Conexion::SigueEnlace> {};
+// The connection the record runs its statements on now.
 template <class Registro>
-struct PoliticaDe<Registro, std::void_t<decltype(Registro::kConexion)>>
-    : std::integral_constant<Conexion, Registro::kConexion> {};
-
-// The connection a record of this class runs its statements on now.
-template <class Registro>
-PGconn* conexionDe(const Registro&) {
-  return conexionPara(PoliticaDe<Registro>::value);
+PGconn* conexionDe(const Registro& registro) {
+  return conexionPara(registro.politica());
 }
 
 // The steps every record's Find, AddNew, Update and Delete repeat. Each runs

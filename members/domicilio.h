@@ -40,7 +40,6 @@ public:
   long getColoniaID() const { return ColoniaID; }
   bool getDataChanged() const { return DataChanged; }
   bool IsNew() const { return EsNuevo; }
-  static constexpr Conexion kConexion = Conexion::SigueEnlace;
 
   void Fill(int fila);
   void Find();

@@ -145,6 +145,7 @@ void cSujeto::escribeBienes(Escritura escritura) {
     if (bien.IsNew() && bien.Deleted()) continue;
     if (!bien.IsNew() && escritura == Escritura::Alta) continue;
     bien.setSujetoID(SujetoID);
+    bien.setPolitica(politica());
     if (bien.IsNew()) {
       bien.AddNew();
     } else if (bien.Deleted()) {

@@ -47,7 +47,6 @@ public:
   bool getDataChanged() const { return DataChanged; }
   bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Sujeto"; }
-  static constexpr Conexion kConexion = Conexion::SigueEnlace;
 
   void Fill(int fila);
   void Find();
