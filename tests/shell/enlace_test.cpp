@@ -76,6 +76,8 @@ TEST_F(EnlaceTest, UnaEscrituraEnLaSucursalSeguidaDeUnaFallaNoDejaNadaEnNingunaC
 // transaction too, begun before the link or during it: a rollback leaves
 // nothing on either connection, and neither stays inside a transaction.
 TEST_F(EnlaceTest, LosRegistrosDeLaSucursalLocalTambienSeRevierten) {
+  ejecutaAdmin("create table norte.enlazada (concepto text)");
+  ejecutaAdmin("grant insert on norte.enlazada to " + usuario);
   for (const bool enlazaAntes : {true, false}) {
     SCOPED_TRACE(enlazaAntes ? "enlazada antes" : "enlazada dentro");
     if (enlazaAntes) {
@@ -91,11 +93,10 @@ TEST_F(EnlaceTest, LosRegistrosDeLaSucursalLocalTambienSeRevierten) {
       if (!enlazaAntes) {
         ASSERT_TRUE(EnlazaSucursal(nullptr, 1));
       }
-      const Resultado r =
-          Engine::Ejecuta("insert into parametros (usuarioid, serieuser) values ('remoto', 'R1');");
+      const Resultado r = Engine::Ejecuta("insert into enlazada values ('remoto');");
     }
     EXPECT_EQ(consulta("select count(*) from centro.parametros where usuarioid = 'local'"), "0");
-    EXPECT_EQ(consulta("select count(*) from norte.parametros"), "0");
+    EXPECT_EQ(consulta("select count(*) from norte.enlazada"), "0");
     EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
     EXPECT_EQ(PQtransactionStatus(connR), PQTRANS_IDLE);
     cierraConexion(connR);
