@@ -236,10 +236,8 @@ const char* Catalogo::CantidadConLetra(double importe) {
 // The trace line never shows the password.
 bool Catalogo::Login(const char* usuario, const char* clave) {
   std::printf("%s\n", sqlf("select login('%s','%s');", usuario, "********").c_str());
-  Engine::Ejecuta(sqlf("select login('%s','%s');", usuario, clave));
-  const bool valido = PQntuples(res) > 0 && std::atoi(PQgetvalue(res, 0, 0)) == 1;
-  cargador::liberaResultado();
-  return valido;
+  const Resultado r = Engine::Ejecuta(sqlf("select login('%s','%s');", usuario, clave));
+  return r.filas() > 0 && std::atoi(PQgetvalue(r.get(), 0, 0)) == 1;
 }
 
 const char* Catalogo::TimeStampToStr(long segundos) {

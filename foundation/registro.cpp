@@ -18,15 +18,9 @@ void ejecutaEscritura(const std::string& sentencia, PGconn* conexion, Traza traz
                       const AlEscribir& alEscribir) {
   Engine::BeginTransaction();
   if (traza == Traza::Si) std::puts(sentencia.c_str());
-  PGresult* resultado = Engine::Ejecuta(sentencia, conexion);
-  try {
-    if (alEscribir) alEscribir(resultado);
-  } catch (...) {
-    PQclear(resultado);
-    res = nullptr;
-    throw;
+  {
+    const Resultado resultado = Engine::Ejecuta(sentencia, conexion);
+    if (alEscribir) alEscribir(resultado.get());
   }
-  PQclear(resultado);
-  res = nullptr;
   Engine::CommitTransaction();
 }

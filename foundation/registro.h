@@ -128,8 +128,16 @@ private:
   int f;
 };
 
+inline PGconn* conexionPara(Conexion politica) { return politica == Conexion::Local ? conn : connEnUso(); }
+
+// The connection the record runs its statements on now.
+template <class Registro>
+PGconn* conexionDe(const Registro& registro) {
+  return conexionPara(registro.politica());
+}
+
 // The steps every record's Find, AddNew, Update and Delete repeat. Each runs
-// on the connection given (the one in use when none is), and writes its
+// on the connection given (the record's own when none is), and writes its
 // statement to standard output first when the record traces that operation.
 enum class Traza { No, Si };
 
@@ -153,18 +161,23 @@ AlEscribir leeId(Id& campo) {
 }
 
 // Fills the record from the first row found, which clears both flags, or
-// marks it new when there is none. A failed look-up reads as no row.
+// marks it new when there is none. A failed look-up reads as no row; a lost
+// connection throws.
 template <class Registro>
 void buscaRegistro(Registro& registro, const std::string& consulta, PGconn* conexion = nullptr,
                    Traza traza = Traza::No) {
   if (traza == Traza::Si) std::puts(consulta.c_str());
-  if (Engine::Busca(consulta, conexion)) {
+  const Resultado encontrado = Engine::Busca(consulta, conexion ? conexion : conexionDe(registro));
+  if (encontrado.filas() > 0)
     registro.Fill(0);
-    PQclear(res);
-    res = nullptr;
-  } else {
+  else
     registro.setIsNew(true);
-  }
+}
+
+// On the record's own connection.
+template <class Registro>
+void buscaRegistro(Registro& registro, const std::string& consulta, Traza traza) {
+  buscaRegistro(registro, consulta, nullptr, traza);
 }
 
 // AddNew and Update: nothing when the record is unchanged; Check before
@@ -175,10 +188,16 @@ bool escribeRegistro(Registro& registro, const std::string& sentencia, PGconn* c
                      Traza traza = Traza::No, const AlEscribir& alEscribir = {}) {
   if (!registro.getDataChanged()) return false;
   registro.Check();
-  ejecutaEscritura(sentencia, conexion, traza, alEscribir);
+  ejecutaEscritura(sentencia, conexion ? conexion : conexionDe(registro), traza, alEscribir);
   registro.setDataChanged(false);
   registro.setIsNew(false);
   return true;
+}
+
+template <class Registro>
+bool escribeRegistro(Registro& registro, const std::string& sentencia, Traza traza,
+                     const AlEscribir& alEscribir = {}) {
+  return escribeRegistro(registro, sentencia, nullptr, traza, alEscribir);
 }
 
 #endif

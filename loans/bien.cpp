@@ -83,17 +83,17 @@ std::string cBien::parametros() const {
 }
 
 void cBien::AddNew() {
-  escribeRegistro(*this, "select spibienes(" + parametros() + ");", nullptr, Traza::No, leeId(BienID));
+  escribeRegistro(*this, "select spibienes(" + parametros() + ");", Traza::No, leeId(BienID));
 }
 
 void cBien::Update() {
-  escribeRegistro(*this, sqlf("select spubienes(%li,", BienID) + parametros() + ");", nullptr, Traza::No,
+  escribeRegistro(*this, sqlf("select spubienes(%li,", BienID) + parametros() + ");", Traza::No,
                   leeId(BienID));
 }
 
 void cBien::Delete() {
   if (BienID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdbienes(%li);", BienID));
+  ejecutaEscritura(sqlf("SELECT spdbienes(%li);", BienID), conexionDe(*this));
 }
 
 bool cBien::Check() const {

@@ -54,6 +54,9 @@ public:
   bool IsNew() const { return EsNuevo; }
   bool Deleted() const { return Borrado; }
   const char* clase() const { return "Bien"; }
+  // A good is written where its person is.
+  Conexion politica() const override { return PoliticaDelDueno; }
+  void setPolitica(Conexion valor) { PoliticaDelDueno = valor; }
 
   // A person's goods are listed in byte order of their descriptions.
   bool operator>(const cBien& otro) const { return std::strcmp(DescriBien, otro.DescriBien) > 0; }
@@ -86,6 +89,7 @@ private:
   bool DataChanged;
   bool EsNuevo;
   bool Borrado;
+  Conexion PoliticaDelDueno = Conexion::SigueEnlace;
 };
 
 #endif

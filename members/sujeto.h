@@ -60,6 +60,7 @@ public:
 
 private:
   enum class Escritura { Alta, Cambio };
+  void guarda(Escritura escritura);
   void escribeBienes(Escritura escritura);
 
   long SujetoID;

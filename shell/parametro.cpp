@@ -66,14 +66,12 @@ void cParametro::Find() {
   if (!*UsuarioID) return;
   const std::string consulta = sqlf("SELECT * FROM spsparametro('%s');", UsuarioID);
   std::printf("%s\n", consulta.c_str());
-  Engine::Ejecuta(consulta, conn);
-  if (PQntuples(res) > 0) {
+  const Resultado leido = Engine::Ejecuta(consulta, conn);
+  if (leido.filas() > 0) {
     Fill(0);
   } else {
     EsNuevo = true;
   }
-  PQclear(res);
-  res = nullptr;
 }
 
 bool cParametro::Check() const {
@@ -104,9 +102,7 @@ void cParametro::Delete() {
 }
 
 const char* cParametro::getNombreUsuario(const char* serie) {
-  Engine::Ejecuta(sqlf("select nombreusuario('%.2s');", serie), conn);
-  copiaCampo(NombreUsuario, PQntuples(res) > 0 ? PQgetvalue(res, 0, 0) : "");
-  PQclear(res);
-  res = nullptr;
+  const Resultado nombre = Engine::Ejecuta(sqlf("select nombreusuario('%.2s');", serie), conn);
+  copiaCampo(NombreUsuario, nombre.filas() > 0 ? PQgetvalue(nombre.get(), 0, 0) : "");
   return NombreUsuario;
 }

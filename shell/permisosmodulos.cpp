@@ -47,14 +47,13 @@ void cPermisosModulos::Fill(int fila) {
 
 void cPermisosModulos::Find() {
   if (permisomoduloid == 0) return;
-  Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conn);
-  if (PQntuples(res) > 0) {
+  const Resultado leido =
+      Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conn);
+  if (leido.filas() > 0) {
     Fill(0);
   } else {
     EsNuevo = true;
   }
-  PQclear(res);
-  res = nullptr;
 }
 
 void cPermisosModulos::AddNew() {
@@ -84,12 +83,11 @@ bool cPermisosModulos::Check() const {
 bool cPermisosModulos::Acceso(const char* usuario, const char* clave) {
   const std::string consulta = sqlf("SELECT * FROM spspermisomodulo('%s','%s');", usuario, clave);
   std::printf("%s\n", consulta.c_str());
-  if (!Engine::Busca(consulta, conn)) {
+  const Resultado fila = Engine::Busca(consulta, conn);
+  if (fila.filas() == 0) {
     EsNuevo = true;
     return false;
   }
   Fill(0);
-  PQclear(res);
-  res = nullptr;
   return std::strcmp(permiso, "S") == 0;
 }

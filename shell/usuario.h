@@ -49,6 +49,8 @@ public:
   bool getDataChanged() const { return DataChanged; }
   bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Usuario"; }
+  // Users, their persons and permissions live on the login branch.
+  Conexion politica() const override { return Conexion::Local; }
 
   void Fill(int fila);
   void Find();
