@@ -16,8 +16,10 @@ namespace {
 
 const char* const descuadrada = "No puede registrarse una poliza descuadrada, Verifique !!!";
 
-// Dates go to the voucher functions as year-month-day without leading zeros.
+// Dates go to the voucher functions as year-month-day without leading zeros;
+// a date never given goes empty, which the server reads as none.
 std::string fechaGuiones(const date& fecha) {
+  if (fecha.year() == 0) return "";
   char texto[32];
   std::snprintf(texto, sizeof texto, "%d-%d-%d", fecha.year(), fecha.month(), fecha.day());
   return texto;

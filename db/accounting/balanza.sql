@@ -68,11 +68,14 @@ begin
 end;
 $$;
 
--- The login branch's trial balance (the branch on the search path).
+-- The login branch's trial balance: the branch whose vouchers the search
+-- path reaches, as every other statement of the session.
 create or replace function balanza(p_desde text, p_hasta text, p_ejercicio integer, p_periodo integer)
 returns setof filabalanza
 language sql stable as $$
-  select * from balanzaesquema(current_schema(), p_desde, p_hasta, p_ejercicio, p_periodo);
+  select * from balanzaesquema(
+    (select n.nspname::text from pg_class c join pg_namespace n on n.oid = c.relnamespace
+      where c.oid = 'polizas'::regclass), p_desde, p_hasta, p_ejercicio, p_periodo);
 $$;
 
 -- Every branch of the directory together: per account code, the branches'

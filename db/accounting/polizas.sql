@@ -161,9 +161,9 @@ returns bigint
 language plpgsql as $$
 declare
   id bigint;
-  fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
+  v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
-  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, fecha);
+  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   if coalesce(p_numero_poliza, 0) <= 0 or p_numero_poliza > coalesce(
        (select ultimo from consecutivopoliza
          where ejercicio = p_ejercicio and periodo = p_periodo and tipo_poliza = p_tipo_poliza
@@ -173,7 +173,7 @@ begin
   insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, identificacion, fecha,
                        tipo_poliza, clase_poliza, diario_agrupador, concepto_poliza, fecha_fin_aceptacion)
   values (p_referencia, p_serie, coalesce(p_tipo, ''), p_numero_poliza, p_ejercicio, p_periodo,
-          coalesce(p_identificacion, ''), fecha, p_tipo_poliza, coalesce(p_clase_poliza, ''),
+          coalesce(p_identificacion, ''), v_fecha, p_tipo_poliza, coalesce(p_clase_poliza, ''),
           coalesce(p_diario_agrupador, ''), coalesce(p_concepto_poliza, ''),
           textoafecha(p_fecha_fin_aceptacion))
   returning polizaid into id;
@@ -195,9 +195,9 @@ returns void
 language plpgsql as $$
 declare
   p polizas;
-  fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
+  v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
-  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, fecha);
+  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   select * into p from polizas where polizaid = p_polizaid for update;
   if not found then
     raise exception 'No existe la poliza %', p_polizaid;
@@ -210,7 +210,7 @@ begin
     raise exception 'No se puede cambiar el ejercicio, periodo, tipo, serie o numero de una poliza registrada';
   end if;
   update polizas
-     set identificacion = coalesce(p_identificacion, ''), fecha = spupoliza.fecha,
+     set identificacion = coalesce(p_identificacion, ''), fecha = v_fecha,
          clase_poliza = coalesce(p_clase_poliza, ''), diario_agrupador = coalesce(p_diario_agrupador, ''),
          concepto_poliza = coalesce(p_concepto_poliza, ''),
          fecha_fin_aceptacion = textoafecha(p_fecha_fin_aceptacion)
