@@ -360,26 +360,15 @@ begin
 end;
 $$;
 
--- The vouchers of the date's period for the voucher search, by number; a
--- blank kind or series means all.
-create or replace function spspolizas(p_fecha text, p_tipo_poliza text, p_serie text)
-returns table (polizaid bigint, numero_poliza bigint, referencia bigint, serie varchar, fecha text,
-               tipo_poliza char(1), concepto_poliza varchar)
-language sql stable as $$
-  select p.polizaid, p.numero_poliza, p.referencia, p.serie, p.fecha, p.tipo_poliza, p.concepto_poliza
-    from vpolizas p
-   where p.ejercicio = extract(year from textoafecha(p_fecha))
-     and p.periodo = extract(month from textoafecha(p_fecha))
-     and (btrim(coalesce(p_tipo_poliza, '')) = '' or p.tipo_poliza = btrim(p_tipo_poliza))
-     and (btrim(coalesce(p_serie, '')) = '' or p.serie = btrim(p_serie))
-   order by p.numero_poliza, p.polizaid;
-$$;
+-- A row of the voucher lists: id, number, reference, series, date, kind and
+-- narrative.
+create or replace view filapolizas as
+  select polizaid, numero_poliza, referencia, serie, fecha, tipo_poliza, concepto_poliza from vpolizas;
 
--- The vouchers of one period for the navigation dialog; a blank kind or
--- series means all.
+-- The vouchers of one period for the navigation dialog and the search; a
+-- blank kind or series means all.
 create or replace function spnavega(p_ejercicio integer, p_periodo integer, p_tipo_poliza text, p_serie text)
-returns table (polizaid bigint, numero_poliza bigint, referencia bigint, serie varchar, fecha text,
-               tipo_poliza char(1), concepto_poliza varchar)
+returns setof filapolizas
 language sql stable as $$
   select p.polizaid, p.numero_poliza, p.referencia, p.serie, p.fecha, p.tipo_poliza, p.concepto_poliza
     from vpolizas p
@@ -387,6 +376,15 @@ language sql stable as $$
      and (btrim(coalesce(p_tipo_poliza, '')) = '' or p.tipo_poliza = btrim(p_tipo_poliza))
      and (btrim(coalesce(p_serie, '')) = '' or p.serie = btrim(p_serie))
    order by p.fecha, p.tipo_poliza, p.serie, p.numero_poliza;
+$$;
+
+-- The vouchers of the date's period for the voucher search, by number.
+create or replace function spspolizas(p_fecha text, p_tipo_poliza text, p_serie text)
+returns setof filapolizas
+language sql stable as $$
+  select * from spnavega(extract(year from textoafecha(p_fecha))::integer,
+                         extract(month from textoafecha(p_fecha))::integer, p_tipo_poliza, p_serie)
+   order by numero_poliza, polizaid;
 $$;
 
 -- The printable text of a voucher: header, one line per movement with the
