@@ -59,11 +59,16 @@ create trigger movipolizas_revisa before insert or update or delete on movipoliz
 -- credits, to the cent (amounts are stored in cents). A voucher without
 -- lines balances. 1 when it balances, 0 otherwise or when it doesn't exist.
 create or replace function cuadrada(p_polizaid bigint) returns integer
-language sql stable as $$
-  select case when exists (select 1 from polizas where polizaid = p_polizaid)
-               and (select coalesce(sum(debe), 0) = coalesce(sum(haber), 0)
-                      from movipolizas where referencia_pol = p_polizaid)
-              then 1 else 0 end;
+language plpgsql stable as $$
+declare
+  diferencia numeric;
+begin
+  if not exists (select 1 from polizas where polizaid = p_polizaid) then
+    return 0;
+  end if;
+  select coalesce(sum(debe - haber), 0) into diferencia from movipolizas where referencia_pol = p_polizaid;
+  return case when diferencia = 0 then 1 else 0 end;
+end;
 $$;
 
 -- The one place the balance rule is enforced: checked when the writing
