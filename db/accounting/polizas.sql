@@ -94,14 +94,20 @@ create constraint trigger movipolizas_cuadre after insert or update or delete on
 
 -- The audit row's time is the server's and its session the role that wrote
 -- it. A voucher is cancelled once: its cancellation row is written by
--- cancelapoliza, and a second one adds nothing.
+-- cancelapoliza, a second one adds nothing, and one for a voucher that is
+-- not cancelled is refused.
 create or replace function registralogpoliza() returns trigger
 language plpgsql as $$
 begin
   new.fecha := current_timestamp;
   new.sesion := session_user;
-  if new.accion = 'C' and exists (select 1 from logpoliza where polizaid = new.polizaid and accion = 'C') then
-    return null;
+  if new.accion = 'C' then
+    if not exists (select 1 from polizas where polizaid = new.polizaid and cancelada) then
+      raise exception 'La poliza % no esta cancelada', new.polizaid;
+    end if;
+    if exists (select 1 from logpoliza where polizaid = new.polizaid and accion = 'C') then
+      return null;
+    end if;
   end if;
   return new;
 end;

@@ -324,6 +324,8 @@ TEST_F(PolizaTest, CancelarMarcaLaPolizaUnaSolaVez) {
   cPoliza poliza;
   poliza.setPolizaID(id);
   poliza.FindID();
+  EXPECT_THROW(poliza.RegistraLog("C"), ErrorTexto);
+  Engine::RollBackTransaction();
   poliza.Cancelar();
   EXPECT_EQ(valor(sqlf("select cancelada::text || numero_poliza from polizas where polizaid = %li", id)),
             "true1");
