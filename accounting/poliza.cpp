@@ -115,11 +115,15 @@ bool cPoliza::Consecutivo() {
   return true;
 }
 
-std::string cPoliza::valoresCabecera() const {
-  return sqlf("%li,'%s','%s',%li,  %i,%i,'%s','%s','%s','%s','%s','%s','%s'", d.Referencia, d.Serie, d.Tipo,
-              d.Numero_Poliza, d.Ejercicio, d.Periodo, d.Identificacion, fechaGuiones(d.Fecha).c_str(),
-              d.Tipo_Poliza, d.Clase_Poliza, d.Diario_Agrupador, d.Concepto_Poliza,
-              fechaGuiones(d.Fecha_Fin_Aceptacion).c_str());
+// The update's statement sets its class apart with two blanks, as the
+// insert's does not.
+std::string cPoliza::valoresCabecera(const char* antesDeClase) const {
+  return sqlf(
+      (std::string("%li,'%s','%s',%li,  %i,%i,'%s','%s','%s',") + antesDeClase + "'%s','%s','%s','%s'")
+          .c_str(),
+      d.Referencia, d.Serie, d.Tipo, d.Numero_Poliza, d.Ejercicio, d.Periodo, d.Identificacion,
+      fechaGuiones(d.Fecha).c_str(), d.Tipo_Poliza, d.Clase_Poliza, d.Diario_Agrupador, d.Concepto_Poliza,
+      fechaGuiones(d.Fecha_Fin_Aceptacion).c_str());
 }
 
 // A failed save leaves the voucher and its lines as they were before it, so
@@ -156,7 +160,7 @@ void cPoliza::AddNew() {
 // unchanged from another voucher or a template.
 void cPoliza::guardaNueva() {
   Engine::BeginTransaction();
-  const std::string sentencia = "SELECT spipoliza(" + valoresCabecera() + ");";
+  const std::string sentencia = "SELECT spipoliza(" + valoresCabecera("") + ");";
   std::puts(sentencia.c_str());
   try {
     Engine::Ejecuta(sentencia);
@@ -188,7 +192,7 @@ void cPoliza::Update() {
 
 void cPoliza::guardaCambios() {
   Engine::BeginTransaction();
-  Engine::Ejecuta("SELECT spupoliza(" + valoresCabecera() + sqlf(",%li);", d.PolizaID));
+  Engine::Ejecuta("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", d.PolizaID));
   liberaResultado();
   for (auto& [clave, linea] : *lineas) {
     cMoviPolizas copia = linea;

@@ -105,7 +105,7 @@ private:
     bool EsNuevo;
   };
 
-  std::string valoresCabecera() const;
+  std::string valoresCabecera(const char* antesDeClase) const;
   bool cargaPoliza(const std::string& consulta, bool trazaLineas);
   void cargaLineas(const std::string& consulta);
   void guardaNueva();
