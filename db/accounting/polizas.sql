@@ -249,6 +249,7 @@ language plpgsql as $$
 declare
   ya_cancelada boolean;
 begin
+  perform exigemodulo('0304');
   select cancelada into ya_cancelada from polizas where polizaid = p_polizaid for update;
   if ya_cancelada is null then
     raise exception 'No existe la poliza %', p_polizaid;

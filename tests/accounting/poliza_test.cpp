@@ -197,6 +197,7 @@ TEST_F(PolizaTest, CadaLineaSeRevisaEnElClienteYEnElServidor) {
 TEST_F(PolizaTest, UnRolQueInsertaDirectoUnaPolizaDescuadradaFallaAlConfirmar) {
   const std::string rol = nombreBase + "_directo";
   ejecuta("create role " + rol + " login password 'directo2025'");
+  ejecuta("grant usuarios to " + rol);
   ejecuta(std::string("grant usage on schema ") + esquema() + " to " + rol);
   ejecuta(std::string("grant select, insert on all tables in schema ") + esquema() + " to " + rol);
   ejecuta(std::string("grant usage on all sequences in schema ") + esquema() + " to " + rol);
