@@ -207,6 +207,54 @@ void Catalogo::LoadColoniaCP(long codigoPostal) {
   cargaLista(ColoniasFiltro, sqlf("SELECT * FROM spscoloniacp(%li);", codigoPostal));
 }
 
+void Catalogo::LoadPolizas(date fecha, const char* texto) {
+  cargaLista(Polizas,
+             sqlf("SELECT * FROM spspolizas('%.10s','%s','%s');", fecha.AsChar(), texto, serie_user));
+  std::puts("Termina lectura de polizas");
+}
+
+namespace {
+
+// The trial balance sums the branch function's rows per account, in the
+// account record's thirteen columns.
+std::string sentenciaBalanza(const char* desde, const char* hasta, int ejercicio, int periodo) {
+  return sqlf(
+      "select cuentaid,cat_cuentaid,identificacion,cuentanombre,tipo_cta,estado_cta,                         "
+      " "
+      "fecha_estado,fecha_ult_mov,naturaleza,digito_agrupador,                                         "
+      "sum(saldo_inic_ejer) as saldo_inic_ejer,                                                        "
+      "sum(cargos_acum_ejer) as cargos_acum_ejer,                                                      "
+      "sum(abonos_acum_ejer) as abonos_acum_ejer                                                  "
+      "from balanza('%s','%s',%i,%i)                                                               "
+      "group by cuentaid,cat_cuentaid,identificacion,cuentanombre,tipo_cta,estado_cta,                       "
+      "   "
+      "fecha_estado,fecha_ult_mov,naturaleza,digito_agrupador;",
+      desde, hasta, ejercicio, periodo);
+}
+
+void cargaBalanza(lista<cCatalogo_Ctas>& destino, const std::string& sentencia) {
+  cargaLista(destino, sentencia);
+  std::printf("realiza bien el query recuperara --> %i\n", destino.count);
+}
+
+}  // namespace
+
+void Catalogo::LoadRptBalanza(const char* desde, const char* hasta, int ejercicio, int periodo) {
+  cargaBalanza(RptBalanza, sentenciaBalanza(desde, hasta, ejercicio, periodo));
+}
+
+void Catalogo::LoadRptBalanzaC(int ejercicio, int periodo) {
+  cargaBalanza(RptBalanza, sqlf("select * from consolidabalanza(%i,%i);", ejercicio, periodo));
+}
+
+void Catalogo::LoadRptBalanza2(const char* desde, const char* hasta, int ejercicio, int periodo) {
+  cargaBalanza(RptBalanza2, sentenciaBalanza(desde, hasta, ejercicio, periodo));
+}
+
+void Catalogo::LoadRptBalanzaC2(int ejercicio, int periodo) {
+  cargaBalanza(RptBalanza2, sqlf("select * from consolidabalanza(%i,%i);", ejercicio, periodo));
+}
+
 // An account the catalog doesn't hold passes: the callers' checks rely on it.
 bool Catalogo::EsAfectable(const char* cuenta) {
   const cCatalogo_Ctas* fila = primeraConClave(Catalogo_Ctas, cuenta, &cCatalogo_Ctas::getCuentaID);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "accounting/catalogo_ctas.h"
+#include "accounting/polizas.h"
 #include "catalog/asesor.h"
 #include "catalog/calculo.h"
 #include "catalog/ciudadmex.h"
@@ -74,6 +75,13 @@ public:
   void LoadColoniaCD(long ciudadMexId);
   void LoadColoniaCP(long codigoPostal);
 
+  // Result sets of the voucher search and the trial balance.
+  void LoadPolizas(date fecha, const char* texto);
+  void LoadRptBalanza(const char* desde, const char* hasta, int ejercicio, int periodo);
+  void LoadRptBalanzaC(int ejercicio, int periodo);
+  void LoadRptBalanza2(const char* desde, const char* hasta, int ejercicio, int periodo);
+  void LoadRptBalanzaC2(int ejercicio, int periodo);
+
   // Look-ups and conversions.
   bool EsAfectable(const char* cuenta);
   cCatalogo_Ctas Cuenta(const char* cuenta);
@@ -107,6 +115,7 @@ public:
 
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";
+  lista<cPolizas> Polizas;
   lista<cCatalogo_Ctas> RptBalanza;
   lista<cCatalogo_Ctas> RptBalanza2;
   lista<cColonia> Colonias;
