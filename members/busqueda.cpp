@@ -43,7 +43,7 @@ FXString recortado(const FXString& texto) {
 
 // No title bar: the dialog closes only through its two buttons.
 Busqueda_Window::Busqueda_Window(FXWindow* owner)
-    : FXDialogBox(owner, "", DECOR_BORDER, 0, 0, 0, 0, 4, 4, 4, 4), filtroTarget(filtro) {
+    : FXDialogBox(owner, "", DECOR_BORDER, 0, 0, 0, 0, 4, 4, 4, 4) {
   iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
   iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
   iconoBuscar = new FXXPMIcon(getApp(), buscar_icon);
@@ -61,7 +61,7 @@ void Busqueda_Window::completa() {
   // The limit of a TEXTFIELD_LIMITED field is its column count.
   new FXLabel(matriz, "Filtro:");
   FXHorizontalFrame* filaFiltro = new FXHorizontalFrame(matriz, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  txtFiltro = new FXTextField(filaFiltro, 20, &filtroTarget, FXDataTarget::ID_VALUE,
+  txtFiltro = new FXTextField(filaFiltro, 20, nullptr, 0,
                               TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   new FXButton(filaFiltro, "", iconoBuscar, this, ID_FILTRO, BUTTON_DEFAULT | BUTTON_NORMAL);
   new FXButton(matriz, "&Cerrar", iconoCerrar, this, ID_CANCEL,
@@ -107,7 +107,7 @@ long Busqueda_Window::onCmdFiltro(FXObject*, FXSelector, void*) {
   txtBuscar->disable();
   lstResultados->clearItems();
   if (!preparaBusqueda()) return 1;
-  if (!recarga(filtro)) return 1;
+  if (!recarga(txtFiltro->getText())) return 1;
   for (int i = 0; i < entradas(); ++i) lstResultados->appendItem(renglon(i));
   return 1;
 }

@@ -55,8 +55,6 @@ private:
   FXIcon* iconoAceptar = nullptr;
   FXIcon* iconoCerrar = nullptr;
   FXIcon* iconoBuscar = nullptr;
-  FXString filtro;
-  FXDataTarget filtroTarget;
   FXString resultado;
 };
 

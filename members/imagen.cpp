@@ -50,17 +50,22 @@ void escribeArchivo(const char* destino, const std::string& bytes) {
 
 }  // namespace
 
-void guardaImagen(const char* tabla, long solicitudIngresoId, const char* archivo, const char* mostrar) {
+std::string rutaImagen(const char* tabla) {
+  const char* carpeta = std::getenv("TMPDIR");
+  return std::string(carpeta && *carpeta ? carpeta : "/tmp") + "/" + tabla + ".jpg";
+}
+
+void guardaImagen(const char* tabla, long solicitudIngresoId, const char* archivo) {
   std::ifstream entrada(archivo ? archivo : "", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
   if (!entrada.is_open() || bytes.empty())
     throw ErrorTexto(std::string("No se puede abrir archivo: ") + (archivo ? archivo : ""));
   ejecutaEscritura(
       sqlf("select guardaimagen('%s',%li,'%s');", tabla, solicitudIngresoId, hexadecimal(bytes)));
-  muestraImagen(tabla, solicitudIngresoId, mostrar);
+  muestraImagen(tabla, solicitudIngresoId);
 }
 
-void muestraImagen(const char* tabla, long solicitudIngresoId, const char* mostrar) {
+void muestraImagen(const char* tabla, long solicitudIngresoId) {
   if (!Engine::Busca(sqlf("select leeimagen('%s',%li);", tabla, solicitudIngresoId))) return;
   const bool hay = !PQgetisnull(res, 0, 0);
   const std::string bytes = hay ? deHexadecimal(PQgetvalue(res, 0, 0)) : std::string();
@@ -68,6 +73,6 @@ void muestraImagen(const char* tabla, long solicitudIngresoId, const char* mostr
   res = nullptr;
   if (hay) {
     std::printf("exportando %s\n", tabla);
-    escribeArchivo(mostrar, bytes);
+    escribeArchivo(rutaImagen(tabla).c_str(), bytes);
   }
 }

@@ -10,13 +10,6 @@
 #include "members/imagen.h"
 #include "members/respaldo.h"
 
-namespace {
-
-const char* const kArchivoFoto = "/tmp/foto.jpg";
-const char* const kArchivoFirma = "/tmp/firma.jpg";
-
-}  // namespace
-
 cSolicitudIngreso::cSolicitudIngreso() { Clear(); }
 
 cSolicitudIngreso::cSolicitudIngreso(
@@ -355,8 +348,8 @@ void cSolicitudIngreso::Clear() {
   limpio.FechaSolicitud = limpio.FechaIngreso = limpio.LastUpdate = date();
   d = limpio;
   Relaciones.RemoverTodos();
-  std::remove(kArchivoFoto);
-  std::remove(kArchivoFirma);
+  std::remove(rutaImagen("foto").c_str());
+  std::remove(rutaImagen("firma").c_str());
   Conyuge.Clear();
 }
 
@@ -421,17 +414,17 @@ void cSolicitudIngreso::LoadFormatoBaja() {
 }
 
 void cSolicitudIngreso::SaveFoto(const char* archivo) {
-  if (d.SolicitudIngresoID > 0) guardaImagen("foto", d.SolicitudIngresoID, archivo, kArchivoFoto);
+  if (d.SolicitudIngresoID > 0) guardaImagen("foto", d.SolicitudIngresoID, archivo);
 }
 
 void cSolicitudIngreso::LoadFoto() {
-  if (d.SolicitudIngresoID > 0) muestraImagen("foto", d.SolicitudIngresoID, kArchivoFoto);
+  if (d.SolicitudIngresoID > 0) muestraImagen("foto", d.SolicitudIngresoID);
 }
 
 void cSolicitudIngreso::SaveFirma(const char* archivo) {
-  if (d.SolicitudIngresoID > 0) guardaImagen("firma", d.SolicitudIngresoID, archivo, kArchivoFirma);
+  if (d.SolicitudIngresoID > 0) guardaImagen("firma", d.SolicitudIngresoID, archivo);
 }
 
 void cSolicitudIngreso::LoadFirma() {
-  if (d.SolicitudIngresoID > 0) muestraImagen("firma", d.SolicitudIngresoID, kArchivoFirma);
+  if (d.SolicitudIngresoID > 0) muestraImagen("firma", d.SolicitudIngresoID);
 }
