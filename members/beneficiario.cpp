@@ -19,13 +19,7 @@ cBeneficiario::cBeneficiario(long beneficiarioId, long inversionId, long socioId
       esbeneficiario(esBeneficiario),
       esrepresentante(esRepresentante),
       escootitular(esCootitular) {
-  sujetoid = sujetoId;
-  socioid = socioId;
-  copiaCampo(parentesco, parentescoDado);
-  porcentaje = porcentajeDado;
-  Cambio = changed;
-  Nuevo = isNew;
-  Borrado = deleted;
+  asignaVinculo(sujetoId, socioId, parentescoDado, porcentajeDado, changed, isNew, deleted);
 }
 
 bool cBeneficiario::operator>(const cBeneficiario& otro) const {

@@ -61,8 +61,7 @@ void Busqueda_Window::completa() {
   // The limit of a TEXTFIELD_LIMITED field is its column count.
   new FXLabel(matriz, "Filtro:");
   FXHorizontalFrame* filaFiltro = new FXHorizontalFrame(matriz, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  txtFiltro = new FXTextField(filaFiltro, 20, nullptr, 0,
-                              TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  txtFiltro = new FXTextField(filaFiltro, 20, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   new FXButton(filaFiltro, "", iconoBuscar, this, ID_FILTRO, BUTTON_DEFAULT | BUTTON_NORMAL);
   new FXButton(matriz, "&Cerrar", iconoCerrar, this, ID_CANCEL,
                BUTTON_NORMAL | LAYOUT_FILL_X | ICON_BEFORE_TEXT);

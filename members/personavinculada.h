@@ -38,13 +38,18 @@ protected:
     return *this;
   }
   void copiaVinculo(const cPersonaVinculada& otro) {
-    sujetoid = otro.sujetoid;
-    socioid = otro.socioid;
-    copiaCampo(parentesco, otro.parentesco);
-    porcentaje = otro.porcentaje;
-    Cambio = otro.Cambio;
-    Nuevo = otro.Nuevo;
-    Borrado = otro.Borrado;
+    asignaVinculo(otro.sujetoid, otro.socioid, otro.parentesco, otro.porcentaje, otro.Cambio, otro.Nuevo,
+                  otro.Borrado);
+  }
+  void asignaVinculo(long sujetoId, long socioId, const char* parentescoDado, double porcentajeDado,
+                     bool changed, bool isNew, bool deleted) {
+    sujetoid = sujetoId;
+    socioid = socioId;
+    copiaCampo(parentesco, parentescoDado);
+    porcentaje = porcentajeDado;
+    Cambio = changed;
+    Nuevo = isNew;
+    Borrado = deleted;
   }
   void limpiaVinculo() {
     sujetoid = socioid = 0;

@@ -19,13 +19,7 @@ cRelacion::cRelacion(long relacionId, long solicitudIngresoId, long sujetoId, lo
       esrepresentante(esRepresentante),
       escotitular(esCotitular),
       tiporelacion(tipoRelacion) {
-  sujetoid = sujetoId;
-  socioid = socioId;
-  copiaCampo(parentesco, parentescoDado);
-  porcentaje = porcentajeDado;
-  Cambio = changed;
-  Nuevo = isNew;
-  Borrado = deleted;
+  asignaVinculo(sujetoId, socioId, parentescoDado, porcentajeDado, changed, isNew, deleted);
 }
 
 void cRelacion::Fill(int fila) {

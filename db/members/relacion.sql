@@ -10,25 +10,19 @@ begin
 end;
 $$;
 
-create or replace function spsrelacion(p_relacionid bigint)
-returns table (relacionid bigint, solicitudingresoid bigint, sujetoid bigint, socioid bigint, parentesco varchar,
-               porcentaje numeric, esbeneficiario integer, esreferenciapersonal integer, esrepresentante integer,
-               escotitular integer, tiporelacion integer)
+create or replace view vrelacion as
+  select r.relacionid, r.solicitudingresoid, r.sujetoid, coalesce(r.socioid, 0) as socioid, r.parentesco,
+         r.porcentaje, r.esbeneficiario, r.esreferenciapersonal, r.esrepresentante, r.escotitular, r.tiporelacion
+  from relacion r;
+
+create or replace function spsrelacion(p_relacionid bigint) returns setof vrelacion
 language sql stable as $$
-  select r.relacionid, r.solicitudingresoid, r.sujetoid, coalesce(r.socioid, 0), r.parentesco, r.porcentaje,
-         r.esbeneficiario, r.esreferenciapersonal, r.esrepresentante, r.escotitular, r.tiporelacion
-  from relacion r
-  where r.relacionid = p_relacionid;
+  select v.* from vrelacion v where v.relacionid = p_relacionid;
 $$;
 
-create or replace function spsrelaciones(p_solicitudingresoid bigint)
-returns table (relacionid bigint, solicitudingresoid bigint, sujetoid bigint, socioid bigint, parentesco varchar,
-               porcentaje numeric, esbeneficiario integer, esreferenciapersonal integer, esrepresentante integer,
-               escotitular integer, tiporelacion integer)
+create or replace function spsrelaciones(p_solicitudingresoid bigint) returns setof vrelacion
 language sql stable as $$
-  select f.* from relacion r, spsrelacion(r.relacionid) f
-  where r.solicitudingresoid = p_solicitudingresoid
-  order by r.sujetoid, r.relacionid;
+  select v.* from vrelacion v where v.solicitudingresoid = p_solicitudingresoid order by v.sujetoid, v.relacionid;
 $$;
 
 create or replace function exigerelacion(p_parentesco text, p_porcentaje numeric, p_esbeneficiario integer,

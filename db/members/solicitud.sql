@@ -1,53 +1,28 @@
 -- Membership applications: look-ups, writes, numbering, the member they
 -- generate, its status, the print texts, and the photo and signature.
 
-create or replace function spssolicitudingresofila(p_solicitudingresoid bigint)
-returns table (solicitudingresoid bigint, nosolicitud bigint, fechasolicitud text, fechaingreso text,
-               socioid bigint, sujetoid bigint, ciudadmexid integer, sexo integer, nivelestudiosid integer,
-               profesion varchar, ocupacion varchar, tipocasaid integer, estadocivilid integer, conyugeid bigint,
-               regimenmatrimonial integer, tiempovivirendomicilio varchar, motivoingresoid integer,
-               medioseenteroid integer, perteneceaotracaja integer, otracaja varchar, claveescuela varchar,
-               nombreescuela varchar, personaautorizadaid bigint, usuarioid varchar, lastusuarioid varchar,
-               lastupdate text, tiposocioid char(2), observaciones text, doccompleta integer, docfaltante text,
-               personajuridicaid integer, grupo varchar, cta varchar)
-language sql stable as $$
-  select a.solicitudingresoid, a.nosolicitud, coalesce(to_char(a.fechasolicitud, 'YYYY-MM-DD'), ''),
-         coalesce(to_char(a.fechaingreso, 'YYYY-MM-DD'), ''), a.socioid, a.sujetoid, a.ciudadmexid, a.sexo,
-         a.nivelestudiosid, a.profesion, a.ocupacion, a.tipocasaid, a.estadocivilid, coalesce(a.conyugeid, 0),
-         a.regimenmatrimonial, a.tiempovivirendomicilio, a.motivoingresoid, a.medioseenteroid,
-         a.perteneceaotracaja, a.otracaja, a.claveescuela, a.nombreescuela, a.personaautorizadaid, a.usuarioid,
-         a.lastusuarioid, coalesce(to_char(a.lastupdate, 'YYYY-MM-DD'), ''), coalesce(a.tiposocioid, ''),
+-- An application as the program reads it: dates as text, no spouse or
+-- member type as 0 and blank.
+create or replace view vsolicitudingreso as
+  select a.solicitudingresoid, a.nosolicitud, coalesce(to_char(a.fechasolicitud, 'YYYY-MM-DD'), '') as fechasolicitud,
+         coalesce(to_char(a.fechaingreso, 'YYYY-MM-DD'), '') as fechaingreso, a.socioid, a.sujetoid, a.ciudadmexid,
+         a.sexo, a.nivelestudiosid, a.profesion, a.ocupacion, a.tipocasaid, a.estadocivilid,
+         coalesce(a.conyugeid, 0) as conyugeid, a.regimenmatrimonial, a.tiempovivirendomicilio, a.motivoingresoid,
+         a.medioseenteroid, a.perteneceaotracaja, a.otracaja, a.claveescuela, a.nombreescuela,
+         a.personaautorizadaid, a.usuarioid, a.lastusuarioid,
+         coalesce(to_char(a.lastupdate, 'YYYY-MM-DD'), '') as lastupdate, coalesce(a.tiposocioid, '') as tiposocioid,
          a.observaciones, a.doccompleta, a.docfaltante, a.personajuridicaid, a.grupo, a.cta
-  from solicitudingreso a
-  where a.solicitudingresoid = p_solicitudingresoid;
-$$;
+  from solicitudingreso a;
 
 -- By application number, or by the key of the member it generated.
-create or replace function spssolicitudingreso(p_nosolicitud bigint)
-returns table (solicitudingresoid bigint, nosolicitud bigint, fechasolicitud text, fechaingreso text,
-               socioid bigint, sujetoid bigint, ciudadmexid integer, sexo integer, nivelestudiosid integer,
-               profesion varchar, ocupacion varchar, tipocasaid integer, estadocivilid integer, conyugeid bigint,
-               regimenmatrimonial integer, tiempovivirendomicilio varchar, motivoingresoid integer,
-               medioseenteroid integer, perteneceaotracaja integer, otracaja varchar, claveescuela varchar,
-               nombreescuela varchar, personaautorizadaid bigint, usuarioid varchar, lastusuarioid varchar,
-               lastupdate text, tiposocioid char(2), observaciones text, doccompleta integer, docfaltante text,
-               personajuridicaid integer, grupo varchar, cta varchar)
+create or replace function spssolicitudingreso(p_nosolicitud bigint) returns setof vsolicitudingreso
 language sql stable as $$
-  select f.* from solicitudingreso a, spssolicitudingresofila(a.solicitudingresoid) f
-  where a.nosolicitud = p_nosolicitud;
+  select v.* from vsolicitudingreso v where v.nosolicitud = p_nosolicitud;
 $$;
 
-create or replace function spssolicitudingreso(p_clave text)
-returns table (solicitudingresoid bigint, nosolicitud bigint, fechasolicitud text, fechaingreso text,
-               socioid bigint, sujetoid bigint, ciudadmexid integer, sexo integer, nivelestudiosid integer,
-               profesion varchar, ocupacion varchar, tipocasaid integer, estadocivilid integer, conyugeid bigint,
-               regimenmatrimonial integer, tiempovivirendomicilio varchar, motivoingresoid integer,
-               medioseenteroid integer, perteneceaotracaja integer, otracaja varchar, claveescuela varchar,
-               nombreescuela varchar, personaautorizadaid bigint, usuarioid varchar, lastusuarioid varchar,
-               lastupdate text, tiposocioid char(2), observaciones text, doccompleta integer, docfaltante text,
-               personajuridicaid integer, grupo varchar, cta varchar)
+create or replace function spssolicitudingreso(p_clave text) returns setof vsolicitudingreso
 language sql stable as $$
-  select f.* from socio s, spssolicitudingresofila(s.solicitudingresoid) f
+  select v.* from vsolicitudingreso v join socio s on s.solicitudingresoid = v.solicitudingresoid
   where s.clavesocioint = btrim(p_clave);
 $$;
 
@@ -282,7 +257,5 @@ begin
   return old;
 end;
 $$;
-drop trigger if exists foto_objeto on foto;
-create trigger foto_objeto after delete on foto for each row execute function borraobjetoimagen();
-drop trigger if exists firma_objeto on firma;
-create trigger firma_objeto after delete on firma for each row execute function borraobjetoimagen();
+create or replace trigger foto_objeto after delete on foto for each row execute function borraobjetoimagen();
+create or replace trigger firma_objeto after delete on firma for each row execute function borraobjetoimagen();
