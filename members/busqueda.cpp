@@ -125,4 +125,12 @@ long Busqueda_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+FXString Busqueda_Window::columna(const char* texto, int ancho) {
+  FXString t(texto);
+  int caracteres = 0;
+  for (int i = 0; i < t.length(); ++i) caracteres += (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
+  if (caracteres < ancho) t.append(' ', ancho - caracteres);
+  return t;
+}
+
 long Busqueda_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }

@@ -44,6 +44,10 @@ protected:
   virtual FXString renglon(int entrada) const = 0;
   virtual FXString eleccion(int entrada, const FXString& renglon) const = 0;
 
+  // The text left-aligned in `ancho` characters (not bytes), so columns
+  // with accented names still line up.
+  static FXString columna(const char* texto, int ancho);
+
   FXMatrix* matriz = nullptr;
 
 private:

@@ -52,9 +52,8 @@ FXString BusquedaSocio_Window::renglon(int entrada) const {
   FXString nombre;
   nombre.format("%s %s %s", socio.getNombre(), socio.getPaterno(), socio.getMaterno());
   nombre.trimEnd();
-  FXString fila;
-  fila.format("%-12s %-40s %-20s", socio.getClaveSocioInt(), nombre.text(), socio.getEstatus());
-  return fila;
+  return columna(socio.getClaveSocioInt(), 12) + " " + columna(nombre.text(), 40) + " " +
+         columna(socio.getEstatus(), 20);
 }
 
 // The member's key itself, whatever its length.

@@ -37,7 +37,9 @@ protected:
     SesionTest::TearDown();
   }
 
-  static void manda(Busqueda_Window& d, FXSelector tipo, FXSelector id) { d.handle(&d, FXSEL(tipo, id), nullptr); }
+  static void manda(Busqueda_Window& d, FXSelector tipo, FXSelector id) {
+    d.handle(&d, FXSEL(tipo, id), nullptr);
+  }
   static void escribe(Busqueda_Window& d, const char* texto) {
     d.campoBusqueda()->setText(texto);
     manda(d, SEL_CHANGED, Busqueda_Window::ID_BUSCAR);
@@ -50,10 +52,12 @@ protected:
     d.lista()->setCurrentItem(fila);
     manda(d, SEL_COMMAND, Busqueda_Window::ID_LISTA);
   }
-  static std::string renglon(const char* clave, const char* nombre, const char* estatus) {
-    FXString fila;
-    fila.format("%-12s %-40s %-20s", clave, nombre, estatus);
-    return fila.text();
+  // The columns are counted in characters: an accented name takes as many
+  // places as its letters.
+  static std::string renglon(const std::string& clave, const std::string& nombre, const std::string& estatus,
+                             int acentos) {
+    return clave + std::string(13 - clave.size(), ' ') + nombre +
+           std::string(41 - nombre.size() + acentos, ' ') + estatus + std::string(20 - estatus.size(), ' ');
   }
 
   std::string usuario;
@@ -73,10 +77,12 @@ TEST_F(BusquedaTest, UnFiltroListaLosSociosYLaEleccionDevuelveSoloLaClave) {
     filtra(dialogo, "LOPEZ");
     enviadas = traza.sentencias();
   }
-  EXPECT_EQ(enviadas, (std::vector<std::string>{"BEGIN;", "SELECT * FROM spssociocajaf('LOPEZ');", "COMMIT;"}));
+  EXPECT_EQ(enviadas,
+            (std::vector<std::string>{"BEGIN;", "SELECT * FROM spssociocajaf('LOPEZ');", "COMMIT;"}));
   ASSERT_EQ(dialogo.lista()->getNumItems(), 2);
-  EXPECT_EQ(dialogo.lista()->getItemText(0).text(), renglon("00010000001", "María Elena López García", "ACTIVO"));
-  EXPECT_EQ(dialogo.lista()->getItemText(1).text(), renglon("00010000002", "José Lopez Cruz", "ACTIVO"));
+  EXPECT_EQ(dialogo.lista()->getItemText(0).text(),
+            renglon("00010000001", "María Elena López García", "ACTIVO", 3));
+  EXPECT_EQ(dialogo.lista()->getItemText(1).text(), renglon("00010000002", "José Lopez Cruz", "ACTIVO", 1));
   EXPECT_FALSE(dialogo.campoBusqueda()->isEnabled());
 
   manda(dialogo, SEL_COMMAND, FXDialogBox::ID_CANCEL);
@@ -85,7 +91,8 @@ TEST_F(BusquedaTest, UnFiltroListaLosSociosYLaEleccionDevuelveSoloLaClave) {
   EXPECT_STREQ(dialogo.campoBusqueda()->getText().text(), "00010000002");
   manda(dialogo, SEL_COMMAND, Busqueda_Window::ID_ACEPTAR);
   EXPECT_STREQ(sbusquedasocio, "00010000002");
-  EXPECT_EQ(dialogo.handle(&dialogo, FXSEL(SEL_CLOSE, 0), nullptr), 1) << "el cierre de la ventana no hace nada";
+  EXPECT_EQ(dialogo.handle(&dialogo, FXSEL(SEL_CLOSE, 0), nullptr), 1)
+      << "el cierre de la ventana no hace nada";
 }
 
 // A character that makes the key match no member is taken back; a key of
@@ -156,7 +163,8 @@ TEST_F(BusquedaTest, UnEnlaceFallidoSeMuestraYSigueEnLaSucursalPropia) {
 // The person search hands back the id right-aligned in six columns; an
 // empty filter lists nothing and keeps the catalogue.
 TEST_F(BusquedaTest, LaBusquedaDePersonasDevuelveElIdEnSeisColumnas) {
-  ejecuta("insert into sujeto (sujetoid, paterno, materno, nombre) values (42, 'Díaz', 'Ortiz', 'Ana Sofía')");
+  ejecuta(
+      "insert into sujeto (sujetoid, paterno, materno, nombre) values (42, 'Díaz', 'Ortiz', 'Ana Sofía')");
   BusquedaSujeto_Window dialogo(app.getRootWindow());
   dialogo.create();
   filtra(dialogo, "ana");

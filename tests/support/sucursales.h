@@ -22,8 +22,8 @@ inline std::string sqlDosSucursales(const std::string& baseDatos, const std::str
     sql += "insert into " + esquema + ".tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador');";
   for (const auto& s : socios) {
     const std::string e = s[0];
-    sql += "with p as (insert into " + e + ".sujeto (paterno, materno, nombre) values ('" + s[2] + "', '" + s[3] +
-           "', '" + s[4] + "') returning sujetoid) insert into " + e +
+    sql += "with p as (insert into " + e + ".sujeto (paterno, materno, nombre) values ('" + s[2] + "', '" +
+           s[3] + "', '" + s[4] + "') returning sujetoid) insert into " + e +
            ".socio (sujetoid, tiposocioid, clavesocioint, fechaalta) select sujetoid, '01', '" + s[1] +
            "', '2024-05-01' from p;";
   }
