@@ -25,7 +25,7 @@ declare
   numero bigint;
 begin
   foreach s slice 1 in array socios loop
-    continue when s[1] <> (select e.sucid from empresa e order by e.empresaid limit 1);
+    continue when s[1] <> coalesce((select e.sucid from empresa e order by e.empresaid limit 1), '');
     continue when exists (select 1 from sujeto p where p.rfc = s[5]);
     insert into sujeto (paterno, materno, nombre, rfc, edad, fechanacimiento)
     values (s[2], s[3], s[4], s[5], extract(year from age(s[6]::date)), s[6]::date)
