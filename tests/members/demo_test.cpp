@@ -4,9 +4,11 @@
 
 namespace {
 
+class DemoSociosTest : public BaseDatosTest {};
+
 // The demo loads into a branch the members whose key carries that branch's
 // id, each generated from its application; loading again changes nothing.
-TEST_F(BaseDatosTest, LosSociosDeDemostracionSonDeSuSucursal) {
+TEST_F(DemoSociosTest, LosSociosDeDemostracionSonDeSuSucursal) {
   ejecuta(
       "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
       "('0001', 'Centro', '', current_database(), 'centro', 0)");
