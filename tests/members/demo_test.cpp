@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/basedatos.h"
 
 namespace {
@@ -12,6 +14,9 @@ TEST_F(DemoSociosTest, LosSociosDeDemostracionSonDeSuSucursal) {
   ejecuta(
       "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
       "('0001', 'Centro', '', current_database(), 'centro', 0)");
+  // The demo is loaded with the branch first on the path, as the demo's
+  // loader does.
+  ejecuta(std::string("set search_path to ") + esquema() + ", public");
   for (int vez = 0; vez < 2; ++vez)
     for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/40-socios.sql"})
       ejecutaArchivo(demo);
