@@ -44,26 +44,47 @@ begin
 end;
 $$;
 
+-- Inserts a relation (id 0) or rewrites the one named; returns its id.
+create or replace function escriberelacion(p_relacionid bigint, p_solicitudingresoid bigint, p_sujetoid bigint,
+                                           p_socioid bigint, p_parentesco text, p_porcentaje numeric,
+                                           p_esbeneficiario integer, p_esreferenciapersonal integer,
+                                           p_esrepresentante integer, p_escotitular integer)
+returns bigint
+language plpgsql as $$
+declare
+  id bigint := p_relacionid;
+begin
+  perform exigerelacion(p_parentesco, p_porcentaje, p_esbeneficiario, p_esreferenciapersonal, p_esrepresentante,
+                        p_escotitular);
+  if id = 0 then
+    insert into relacion (solicitudingresoid, sujetoid, parentesco) values (p_solicitudingresoid, p_sujetoid, p_parentesco)
+    returning relacionid into id;
+  end if;
+  update relacion
+  set solicitudingresoid = p_solicitudingresoid, sujetoid = p_sujetoid, socioid = nullif(p_socioid, 0),
+      parentesco = p_parentesco, porcentaje = p_porcentaje, esbeneficiario = p_esbeneficiario,
+      esreferenciapersonal = p_esreferenciapersonal, esrepresentante = p_esrepresentante,
+      escotitular = p_escotitular
+  where relacionid = id;
+  if not found then
+    raise exception 'No existe la relacion %', p_relacionid;
+  end if;
+  return id;
+exception when foreign_key_violation then
+  raise exception 'La solicitud, la persona o el socio de la relacion no existen';
+end;
+$$;
+
+-- The new relation's id is drawn whatever id the program sends; a change
+-- needs the id of a stored relation.
 create or replace function spirelacion(p_relacionid bigint, p_solicitudingresoid bigint, p_sujetoid bigint,
                                        p_socioid bigint, p_parentesco text, p_porcentaje numeric,
                                        p_esbeneficiario integer, p_esreferenciapersonal integer,
                                        p_esrepresentante integer, p_escotitular integer)
 returns bigint
-language plpgsql as $$
-declare
-  nuevo bigint;
-begin
-  perform exigerelacion(p_parentesco, p_porcentaje, p_esbeneficiario, p_esreferenciapersonal, p_esrepresentante,
-                        p_escotitular);
-  insert into relacion (solicitudingresoid, sujetoid, socioid, parentesco, porcentaje, esbeneficiario,
-                        esreferenciapersonal, esrepresentante, escotitular)
-  values (p_solicitudingresoid, p_sujetoid, nullif(p_socioid, 0), p_parentesco, p_porcentaje, p_esbeneficiario,
-          p_esreferenciapersonal, p_esrepresentante, p_escotitular)
-  returning relacionid into nuevo;
-  return nuevo;
-exception when foreign_key_violation then
-  raise exception 'La solicitud, la persona o el socio de la relacion no existen';
-end;
+language sql as $$
+  select escriberelacion(0, p_solicitudingresoid, p_sujetoid, p_socioid, p_parentesco, p_porcentaje, p_esbeneficiario,
+                         p_esreferenciapersonal, p_esrepresentante, p_escotitular);
 $$;
 
 create or replace function spurelacion(p_relacionid bigint, p_solicitudingresoid bigint, p_sujetoid bigint,
@@ -71,23 +92,9 @@ create or replace function spurelacion(p_relacionid bigint, p_solicitudingresoid
                                        p_esbeneficiario integer, p_esreferenciapersonal integer,
                                        p_esrepresentante integer, p_escotitular integer)
 returns bigint
-language plpgsql as $$
-begin
-  perform exigerelacion(p_parentesco, p_porcentaje, p_esbeneficiario, p_esreferenciapersonal, p_esrepresentante,
-                        p_escotitular);
-  update relacion
-  set solicitudingresoid = p_solicitudingresoid, sujetoid = p_sujetoid, socioid = nullif(p_socioid, 0),
-      parentesco = p_parentesco, porcentaje = p_porcentaje, esbeneficiario = p_esbeneficiario,
-      esreferenciapersonal = p_esreferenciapersonal, esrepresentante = p_esrepresentante,
-      escotitular = p_escotitular
-  where relacionid = p_relacionid;
-  if not found then
-    raise exception 'No existe la relacion %', p_relacionid;
-  end if;
-  return p_relacionid;
-exception when foreign_key_violation then
-  raise exception 'La solicitud, la persona o el socio de la relacion no existen';
-end;
+language sql as $$
+  select escriberelacion(coalesce(nullif(p_relacionid, 0), -1), p_solicitudingresoid, p_sujetoid, p_socioid, p_parentesco,
+                         p_porcentaje, p_esbeneficiario, p_esreferenciapersonal, p_esrepresentante, p_escotitular);
 $$;
 
 create or replace function spdrelacion(p_relacionid bigint) returns void
