@@ -25,5 +25,6 @@ extern const char* sucx[];
 extern const char* ok_icon[];
 extern const char* cerrar_icon[];
 extern const char* buscar_icon[];
+extern const char* calendario[];
 
 #endif
