@@ -25,6 +25,7 @@
 #include "catalog/tiposocio.h"
 #include "catalog/udis.h"
 #include "foundation/lista.h"
+#include "loans/tipoprestamo.h"
 #include "members/sujeto.h"
 #include "shell/modulo.h"
 #include "shell/tipousuario.h"
@@ -68,6 +69,7 @@ public:
   void LoadInabiles();
   void LoadOcupaciones();
   void LoadConceptosScoring();
+  void LoadTipoPrestamo();
 
   // Address look-ups of the address forms.
   void LoadCiudadesXEdo(int estadoMexId);
@@ -104,6 +106,7 @@ public:
   static std::map<int, cTipoAsentamiento> TipoAsentamientos;
   static std::map<int, cInabil> Inabiles;
   static std::map<int, cConceptoScoring> ConceptosScoring;
+  static std::map<int, cTipoPrestamo> TipoPrestamo;
 
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";
