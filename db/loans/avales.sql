@@ -78,6 +78,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
+  perform exigemodulo('0310', '0401');
   perform revisaaval(p_sujetoid, p_porcentaje, p_relacion, p_noaval);
   insert into avales (prestamoid, socioid, sujetoid, porcentajeavala, relacionconsocio, essobreprestamo, noaval,
                       solicitudprestamoid, clavesociointaval)
@@ -94,6 +95,7 @@ create or replace function spuaval(p_avalid bigint, p_prestamoid bigint, p_socio
 returns bigint
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   perform revisaaval(p_sujetoid, p_porcentaje, p_relacion, p_noaval);
   update avales
      set prestamoid = nullif(p_prestamoid, 0), socioid = p_socioid, sujetoid = p_sujetoid,
@@ -112,6 +114,7 @@ create or replace function spdaval(p_avalid bigint)
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   delete from avales where avalid = p_avalid;
   if not found then
     raise exception 'No existe el aval %', p_avalid;
@@ -193,6 +196,7 @@ language plpgsql as $$
 declare
   id bigint;
 begin
+  perform exigemodulo('0310', '0401');
   perform revisascoring(p_avalid, p_ingreso, p_egreso, p_dependientes);
   insert into scoring (solicitudprestamoid, avalid, genero, estadocivil, tipovivienda, tiempoendomicilio,
                        tiempoentrabajo, ingresomensual, egresomensual, dependienteseconomicos, calificacionburo,
@@ -222,6 +226,7 @@ create or replace function spuscoring(p_solicitudprestamoid bigint, p_avalid big
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   perform revisascoring(p_avalid, p_ingreso, p_egreso, p_dependientes);
   update scoring
      set solicitudprestamoid = nullif(p_solicitudprestamoid, 0), avalid = p_avalid, genero = p_genero,
@@ -241,6 +246,7 @@ create or replace function spdscoring(p_scoringid bigint)
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   delete from scoring where scoringid = p_scoringid;
   if not found then
     raise exception 'No existe el scoring %', p_scoringid;

@@ -173,6 +173,7 @@ create or replace function spitipoprestamo(p_tipoprestamoid text, p_desctipopres
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0208');
   perform revisatipoprestamo(p_tipoprestamoid, p_desctipoprestamo, p_aplicaivaprestamo, p_calculonormalid,
                              p_calculomoraid, p_clavefinalidad);
   if exists (select 1 from tipoprestamo where tipoprestamoid = p_tipoprestamoid::bpchar) then
@@ -210,6 +211,7 @@ create or replace function sputipoprestamo(p_tipoprestamoid text, p_desctipopres
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0208');
   perform revisatipoprestamo(p_tipoprestamoid, p_desctipoprestamo, p_aplicaivaprestamo, p_calculonormalid,
                              p_calculomoraid, p_clavefinalidad);
   update tipoprestamo
@@ -255,6 +257,7 @@ create or replace function spdtipoprestamo(p_clave text)
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0208');
   delete from tipoprestamo where tipoprestamoid = p_clave::bpchar;
   if not found then
     raise exception 'No existe el tipo de prestamo %', p_clave;
