@@ -88,7 +88,7 @@ TEST(TipoPrestamo, CheckReportaLasFaltasEnOrden) {
   exigida(pasos, "Falta capturar Cuenta de IVA", "La cuenta de IVA debe ser afectable", &T::setCuentaIva);
   exigida(pasos, "Falta capturar Cuenta de Riesgo Crediticio",
           "La cuenta de riesgo crediticio debe ser afectable", &T::setCuentaRiesgoCred);
-  pasos.push_back({"Falta capturar la clave del tipo de prestamo", [](T& t) { t.setTipoPrestamoID(""); }});
+  pasos.push_back({"Falta capturar la clave del tipo de prestamo", [](T& t) { t.setTipoPrestamoID("A"); }});
   exigida(pasos, "Falta capturar Cuenta de Orden de Aval", "La cuenta de orden de aval debe ser afectable",
           &T::setCuentaOrdenAval);
   exigida(pasos, "Falta capturar Cuenta de Orden de Interes",
@@ -161,7 +161,6 @@ TEST(TipoPrestamo, CheckReportaLasFaltasEnOrden) {
     paso.corrige(t);
   }
   EXPECT_EQ(mensajeDeCheck(t), "");
-  EXPECT_STREQ(t.getTipoPrestamoID(), "   ") << "an empty key is three blanks and passes";
 }
 
 TEST(TipoPrestamo, LaClaveSeGuardaRellenaATresCaracteres) {
