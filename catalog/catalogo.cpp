@@ -35,6 +35,7 @@ std::map<int, cConceptoScoring> Catalogo::ConceptosScoring;
 std::map<int, cSocioCaja> Catalogo::SociosCaja;
 std::map<int, cTelefonosadicional> Catalogo::Telefonosadicional;
 std::map<int, cDireccionesadicional> Catalogo::Direccionesadicional;
+std::map<int, cTipoPrestamo> Catalogo::TipoPrestamo;
 
 namespace {
 
@@ -53,6 +54,7 @@ struct Paso {
 const Paso pasos[] = {
     {"0", true, &Catalogo::LoadCuentas},
     {"1", true, &Catalogo::LoadMonedas},
+    {"4      ", true, &Catalogo::LoadTipoPrestamo},
     {"7      ", true, &Catalogo::LoadTipoGarantia},
     {"8      ", true, &Catalogo::LoadEstadosCredito},
     {"9      ", true, &Catalogo::LoadFinalidades},
@@ -196,6 +198,12 @@ void Catalogo::LoadOcupaciones() { cargaLista(Ocupaciones, sqlf("SELECT * FROM s
 
 void Catalogo::LoadConceptosScoring() {
   cargaMapa(ConceptosScoring, sqlf("SELECT * FROM spsconceptoscoring(%i);", 0), TrazaCarga::No);
+}
+
+// Loan types are keyed by three characters, so "all" is three blanks.
+void Catalogo::LoadTipoPrestamo() {
+  cargaMapaEnTransaccion(TipoPrestamo, sqlf("SELECT * FROM spstipoprestamo('%s');", "   "),
+                         "Error al cargar catalogo de tipos de prestamo.", TrazaCarga::Si, conn);
 }
 
 void Catalogo::LoadCiudadesXEdo(int estadoMexId) {

@@ -27,6 +27,7 @@
 #include "catalog/tiposocio.h"
 #include "catalog/udis.h"
 #include "foundation/lista.h"
+#include "loans/tipoprestamo.h"
 #include "members/direccionesdetalle.h"
 #include "members/sociocaja.h"
 #include "members/sujeto.h"
@@ -73,6 +74,7 @@ public:
   void LoadInabiles();
   void LoadOcupaciones();
   void LoadConceptosScoring();
+  void LoadTipoPrestamo();
 
   // Address look-ups of the address forms.
   void LoadCiudadesXEdo(int estadoMexId);
@@ -129,6 +131,7 @@ public:
   static std::map<int, cSocioCaja> SociosCaja;
   static std::map<int, cTelefonosadicional> Telefonosadicional;
   static std::map<int, cDireccionesadicional> Direccionesadicional;
+  static std::map<int, cTipoPrestamo> TipoPrestamo;
 
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";

@@ -116,3 +116,8 @@ begin
   end if;
 end;
 $$;
+
+-- Loan products and the records of a loan application.
+\ir tipoprestamo.sql
+\ir avales.sql
+\ir expediente.sql

@@ -1,0 +1,213 @@
+#include "loans/aval.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+#include "loans/idonulo.h"
+
+namespace {
+
+// The count a look-up function answers in its first row; 0 without one.
+int cuentaAvalados(const char* funcion, const char* nombre, const char* paterno, const char* materno,
+                   const char* rfc) {
+  const std::string consulta =
+      std::string("SELECT * FROM ") + funcion + sqlf("('%s','%s','%s','%s');", nombre, paterno, materno, rfc);
+  std::puts(consulta.c_str());
+  if (!Engine::Busca(consulta)) return 0;
+  const int cuantos = std::atoi(PQgetvalue(res, 0, 0));
+  PQclear(res);
+  res = nullptr;
+  return cuantos;
+}
+
+}  // namespace
+
+cAval::cAval() { Clear(); }
+
+cAval::cAval(long avalId, long prestamoId, long socioId, long sujetoId, float porcentajeAvala,
+             const char* relacionConSocio, int noAval, int esSobrePrestamo, long solicitudPrestamoId,
+             const char* claveSocioIntaval, bool changed, bool isNew, bool deleted)
+    : AvalID(avalId),
+      PrestamoID(prestamoId),
+      SocioID(socioId),
+      SujetoID(sujetoId),
+      PorcentajeAvala(porcentajeAvala),
+      NoAval(noAval),
+      EsSobrePrestamo(esSobrePrestamo),
+      SolicitudPrestamoID(solicitudPrestamoId),
+      DataChanged(changed),
+      EsNuevo(isNew),
+      Borrado(deleted) {
+  copiaCampo(RelacionConSocio, relacionConSocio);
+  copiaCampo(ClaveSocioIntaval, claveSocioIntaval);
+}
+
+cAval::cAval(const cAval& otro) : Engine(), cSujeto(), cScoring() { Copy(otro); }
+
+cAval& cAval::operator=(const cAval& otro) {
+  Copy(otro);
+  return *this;
+}
+
+void cAval::Copy(const cAval& otro) {
+  if (this == &otro) return;
+  AvalID = otro.AvalID;
+  PrestamoID = otro.PrestamoID;
+  SocioID = otro.SocioID;
+  SujetoID = otro.SujetoID;
+  PorcentajeAvala = otro.PorcentajeAvala;
+  copiaCampo(RelacionConSocio, otro.RelacionConSocio);
+  copiaCampo(ClaveSocioIntaval, otro.ClaveSocioIntaval);
+  NoAval = otro.NoAval;
+  EsSobrePrestamo = otro.EsSobrePrestamo;
+  SolicitudPrestamoID = otro.SolicitudPrestamoID;
+  DataChanged = otro.DataChanged;
+  EsNuevo = otro.EsNuevo;
+  Borrado = otro.Borrado;
+  cSujeto::Copy(otro);
+  cScoring::Copy(otro);
+}
+
+void cAval::setAvalID(long valor) { asignaValor(AvalID, valor, DataChanged); }
+void cAval::setPrestamoID(long valor) { asignaValor(PrestamoID, valor, DataChanged); }
+void cAval::setSocioID(long valor) { asignaValor(SocioID, valor, DataChanged); }
+void cAval::setSujetoID(long valor) { asignaValor(SujetoID, valor, DataChanged); }
+void cAval::setPorcentajeAvala(float valor) { asignaValor(PorcentajeAvala, valor, DataChanged); }
+void cAval::setRelacionConSocio(const char* valor) { asignaTexto(RelacionConSocio, valor, DataChanged); }
+void cAval::setNoAval(int valor) { asignaValor(NoAval, valor, DataChanged); }
+void cAval::setEsSobrePrestamo(int valor) { asignaValor(EsSobrePrestamo, valor, DataChanged); }
+void cAval::setSolicitudPrestamoID(long valor) { asignaValor(SolicitudPrestamoID, valor, DataChanged); }
+void cAval::setClaveSocioIntaval(const char* valor) { asignaTexto(ClaveSocioIntaval, valor, DataChanged); }
+
+void cAval::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  AvalID = f.largo(0);
+  PrestamoID = f.largo(1);
+  SocioID = f.largo(2);
+  SujetoID = f.largo(3);
+  PorcentajeAvala = static_cast<float>(f.real(4));
+  f.copia(5, RelacionConSocio);
+  NoAval = f.entero(6);
+  SolicitudPrestamoID = f.largo(7);
+  f.copia(8, ClaveSocioIntaval);
+  EsSobrePrestamo = 0;
+  DataChanged = EsNuevo = Borrado = false;
+}
+
+void cAval::Find() {
+  if (AvalID == 0) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spsaval(%li);", AvalID));
+  if (EsNuevo) return;
+  cSujeto::setSujetoID(SujetoID);
+  cSujeto::Find();
+  cScoring::setAvalID(AvalID);
+  cScoring::Find();
+}
+
+// Any percentage above 0 up to 100 covers part of the loan, fractions
+// included.
+bool cAval::Check() const {
+  if (NoAval < 1) throw ErrorTexto("No ha especificado el No. de Aval");
+  if (PorcentajeAvala == 0) throw ErrorTexto("No se especifico el porcentaje del aval");
+  if (PorcentajeAvala < 0 || PorcentajeAvala > 100) throw ErrorTexto("El Porcentaje debe ser entre 1 y 100");
+  if (!*RelacionConSocio) throw ErrorTexto("No ha especificado la relacion con el Socio");
+  if (!cSujeto::Check()) return false;
+  return cScoring::Check();
+}
+
+void cAval::AddNew() {
+  if (!DataChanged || !Check()) return;
+  guarda(Escritura::Alta);
+}
+
+void cAval::Update() {
+  if (!DataChanged || !Check()) return;
+  guarda(Escritura::Cambio);
+}
+
+// A failed save is undone on the server by the caller's rollback; this puts
+// back what the writes that did run changed in memory (the ids drawn, the
+// marks cleared, the goods stored), so saving again writes it all.
+void cAval::guarda(Escritura escritura) {
+  const cAval antes(*this);
+  std::vector<cBien> bienes;
+  for (int i = 0; i < Bienes.count; ++i) bienes.push_back(Bienes.Item(i));
+  try {
+    Engine::BeginTransaction();
+    escritura == Escritura::Alta ? alta() : cambio();
+    escribeScoring();
+    Engine::CommitTransaction();
+  } catch (...) {
+    Copy(antes);  // which empties the goods
+    for (const cBien& bien : bienes) Bienes.Insertar(bien);
+    throw;
+  }
+  DataChanged = EsNuevo = false;
+}
+
+// A person not stored yet is inserted first, and the guarantor takes its id.
+void cAval::alta() {
+  if (SujetoID == 0) {
+    cSujeto::AddNew();
+    SujetoID = cSujeto::getSujetoID();
+  }
+  if (SolicitudPrestamoID == 0 && SocioID != 0) std::printf("El aval es el socio %li\n", SocioID);
+  const std::string sentencia =
+      "select spiaval(" + idONulo(PrestamoID) + "," + idONulo(SocioID) +
+      sqlf(",%li,%f,'%s',%i,%i,", SujetoID, PorcentajeAvala, RelacionConSocio, EsSobrePrestamo, NoAval) +
+      idONulo(SolicitudPrestamoID) + sqlf(",'%s');", ClaveSocioIntaval);
+  if (bLocal) std::printf("Estoy en la base local %li\n", SocioID);
+  ejecutaEscritura(sentencia, nullptr, Traza::Si, leeId(AvalID));
+  std::printf("El aval es el socio aqui %li\n", SocioID);
+  std::printf("AVALID===%li\n", AvalID);
+}
+
+// The person is rewritten on every update. Without an application the loan
+// id always travels as a number.
+void cAval::cambio() {
+  cSujeto::setDataChanged(true);
+  cSujeto::Update();
+  const std::string prestamo = SolicitudPrestamoID ? idONulo(PrestamoID) : std::to_string(PrestamoID);
+  const std::string sentencia =
+      sqlf("select spuaval(%li,", AvalID) + prestamo + "," + idONulo(SocioID) +
+      sqlf(",%li,%f,'%s',%i,", SujetoID, PorcentajeAvala, RelacionConSocio, NoAval) +
+      idONulo(SolicitudPrestamoID) + ");";
+  ejecutaEscritura(sentencia, nullptr, Traza::No, leeId(AvalID));
+}
+
+// The answers go to the insert function whenever they changed, keyed by
+// the guarantor; unchanged answers are not sent.
+void cAval::escribeScoring() {
+  cScoring::setSolicitudPrestamoID(SolicitudPrestamoID);
+  cScoring::setAvalID(AvalID);
+  cScoring::AddNew();
+}
+
+// The person, its goods and the answers stay: the server decides what goes
+// with the guarantor.
+void cAval::Delete() {
+  if (AvalID == 0) return;
+  ejecutaEscritura(sqlf("SELECT spdaval(%li);", AvalID));
+}
+
+void cAval::Clear() {
+  AvalID = PrestamoID = SocioID = SujetoID = SolicitudPrestamoID = 0;
+  PorcentajeAvala = 0;
+  NoAval = 0;
+  *RelacionConSocio = *ClaveSocioIntaval = '\0';
+  cSujeto::Clear();
+  cScoring::Clear();
+  DataChanged = EsNuevo = Borrado = false;
+}
+
+int cAval::Avala(const char* nombre, const char* paterno, const char* materno, const char* rfc) {
+  return cuentaAvalados("spsavala", nombre, paterno, materno, rfc);
+}
+
+int cAval::AvalaC(const char* nombre, const char* paterno, const char* materno, const char* rfc) {
+  return cuentaAvalados("spsavalac", nombre, paterno, materno, rfc);
+}

@@ -1,0 +1,90 @@
+#ifndef LOANS_AVAL_H
+#define LOANS_AVAL_H
+
+#include "loans/scoring.h"
+#include "members/sujeto.h"
+
+// One guarantor of a loan application or of a granted loan: a person (the
+// first base) with the guarantee's data and the guarantor's scoring answers
+// (the second base). Its owner, the application or the loan, keeps its
+// guarantors in a list ordered by number and saves each inside its own
+// transaction: person, guarantor and answers commit or roll back together.
+class cAval : public cSujeto, public cScoring {
+public:
+  cAval();
+  cAval(long avalId, long prestamoId, long socioId, long sujetoId, float porcentajeAvala,
+        const char* relacionConSocio, int noAval, int esSobrePrestamo, long solicitudPrestamoId,
+        const char* claveSocioIntaval, bool changed, bool isNew, bool deleted);
+  cAval(const cAval& otro);
+  cAval& operator=(const cAval& otro);
+  void Copy(const cAval& otro);
+
+  void setAvalID(long valor);
+  void setPrestamoID(long valor);
+  void setSocioID(long valor);
+  void setSujetoID(long valor);
+  void setPorcentajeAvala(float valor);
+  void setRelacionConSocio(const char* valor);
+  void setNoAval(int valor);
+  void setEsSobrePrestamo(int valor);
+  void setSolicitudPrestamoID(long valor);
+  void setClaveSocioIntaval(const char* valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+  void setDeleted(bool valor) { Borrado = valor; }
+
+  long getAvalID() const { return AvalID; }
+  long getPrestamoID() const { return PrestamoID; }
+  long getSocioID() const { return SocioID; }
+  long getSujetoID() const { return SujetoID; }
+  float getPorcentajeAvala() const { return PorcentajeAvala; }
+  const char* getRelacionConSocio() const { return RelacionConSocio; }
+  const char* getClaveSocioIntaval() const { return ClaveSocioIntaval; }
+  int getNoAval() const { return NoAval; }
+  int getEsSobrePrestamo() const { return EsSobrePrestamo; }
+  long getSolicitudPrestamoID() const { return SolicitudPrestamoID; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  bool Deleted() const { return Borrado; }
+  const char* clase() const { return "Aval"; }
+
+  // Guarantors are listed by number; equal numbers keep their order.
+  bool operator>(const cAval& otro) const { return NoAval > otro.NoAval; }
+  bool operator<=(const cAval& otro) const { return NoAval <= otro.NoAval; }
+
+  void Fill(int fila);
+  void Find();
+  bool Check() const;
+  void AddNew();
+  void Update();
+  void Delete();
+  void Clear();
+
+  // How many loans the person so named already guarantees, in this branch
+  // and in all of them; a look-up that fails answers 0.
+  int Avala(const char* nombre, const char* paterno, const char* materno, const char* rfc);
+  int AvalaC(const char* nombre, const char* paterno, const char* materno, const char* rfc);
+
+private:
+  enum class Escritura { Alta, Cambio };
+  void guarda(Escritura escritura);
+  void alta();
+  void cambio();
+  void escribeScoring();
+
+  long AvalID;
+  long PrestamoID;
+  long SocioID;
+  long SujetoID;
+  float PorcentajeAvala;
+  char RelacionConSocio[21];
+  char ClaveSocioIntaval[19];
+  int NoAval;
+  int EsSobrePrestamo = 0;
+  long SolicitudPrestamoID;
+  bool DataChanged;
+  bool EsNuevo;
+  bool Borrado;
+};
+
+#endif

@@ -1,0 +1,99 @@
+#include "loans/datoingreso.h"
+
+#include <cstdio>
+
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+cDatoIngreso::cDatoIngreso(long datoIngresoId, const char* conyuge, const char* empresa,
+                           const char* ocupacion, double ingresosMensuales, double otrosIngresos,
+                           int dependientes, double totalEgresos, double ahorroMensual, int estadoCivil,
+                           bool changed, bool isNew)
+    : DatoIngresoID(datoIngresoId),
+      IngresosMensuales(ingresosMensuales),
+      OtrosIngresos(otrosIngresos),
+      No_Dependientes(dependientes),
+      TotalEgresos(totalEgresos),
+      AhorroMensual(ahorroMensual),
+      EstadoCivil(estadoCivil),
+      DataChanged(changed),
+      EsNuevo(isNew) {
+  copiaCampo(NombreDelConyuge, conyuge);
+  copiaCampo(EmpresaDondeTrabaja, empresa);
+  copiaCampo(Ocupacion, ocupacion);
+}
+
+void cDatoIngreso::setDatoIngresoID(long valor) { asignaValor(DatoIngresoID, valor, DataChanged); }
+void cDatoIngreso::setNombreDelConyuge(const char* valor) {
+  asignaTexto(NombreDelConyuge, valor, DataChanged);
+}
+void cDatoIngreso::setEmpresaDondeTrabaja(const char* valor) {
+  asignaTexto(EmpresaDondeTrabaja, valor, DataChanged);
+}
+void cDatoIngreso::setOcupacion(const char* valor) { asignaTexto(Ocupacion, valor, DataChanged); }
+void cDatoIngreso::setIngresosMensuales(double valor) { asignaValor(IngresosMensuales, valor, DataChanged); }
+void cDatoIngreso::setOtrosIngresos(double valor) { asignaValor(OtrosIngresos, valor, DataChanged); }
+void cDatoIngreso::setNo_Dependientes(int valor) { asignaValor(No_Dependientes, valor, DataChanged); }
+void cDatoIngreso::setTotalEgresos(double valor) { asignaValor(TotalEgresos, valor, DataChanged); }
+void cDatoIngreso::setAhorroMensual(double valor) { asignaValor(AhorroMensual, valor, DataChanged); }
+void cDatoIngreso::setEstadoCivil(int valor) { asignaValor(EstadoCivil, valor, DataChanged); }
+
+void cDatoIngreso::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  DatoIngresoID = f.largo(0);
+  f.copia(1, NombreDelConyuge);
+  f.copia(2, EmpresaDondeTrabaja);
+  f.copia(3, Ocupacion);
+  IngresosMensuales = f.real(4);
+  OtrosIngresos = f.real(5);
+  No_Dependientes = f.entero(6);
+  TotalEgresos = f.real(7);
+  AhorroMensual = f.real(8);
+  EstadoCivil = f.entero(9);
+  DataChanged = EsNuevo = false;
+}
+
+void cDatoIngreso::Find() {
+  if (DatoIngresoID == 0) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spsdatoingreso(%li);", DatoIngresoID), conn);
+}
+
+bool cDatoIngreso::Check() const {
+  if (!*Ocupacion) throw ErrorTexto("No se ha especificado la ocupacion");
+  if (IngresosMensuales < 0) throw ErrorTexto("No se ha especificado los ingresos mensuales");
+  if (OtrosIngresos < 0) throw ErrorTexto("No se ha especificado");
+  if (No_Dependientes < 0) throw ErrorTexto("No se ha especificado el numero de dependientes");
+  if (TotalEgresos < 0) throw ErrorTexto("No se ha especificado el Total de Egresos");
+  if (AhorroMensual < 0) throw ErrorTexto("No se ha especificado el Ahorro Mensual");
+  if (EstadoCivil < 0) throw ErrorTexto("No se ha especificado el estado civil");
+  return true;
+}
+
+// The nine values the insert and the update share.
+std::string cDatoIngreso::valores() const {
+  return sqlf("'%s','%s','%s',%.2f,%.2f,%i,%.2f,%.2f,%i", NombreDelConyuge, EmpresaDondeTrabaja, Ocupacion,
+              IngresosMensuales, OtrosIngresos, No_Dependientes, TotalEgresos, AhorroMensual, EstadoCivil);
+}
+
+// A refused write throws the server's message like every other record's.
+void cDatoIngreso::AddNew() {
+  escribeRegistro(*this, "select spidatoingreso(" + valores() + ");", conn, Traza::Si, leeId(DatoIngresoID));
+}
+
+void cDatoIngreso::Update() {
+  escribeRegistro(*this, sqlf("select spudatoingreso(%li,", DatoIngresoID) + valores() + ");", conn);
+}
+
+void cDatoIngreso::Delete() {
+  if (DatoIngresoID == 0) return;
+  ejecutaEscritura(sqlf("SELECT spddatoingreso(%li);", DatoIngresoID), conn);
+}
+
+void cDatoIngreso::Clear() {
+  DatoIngresoID = 0;
+  *NombreDelConyuge = *EmpresaDondeTrabaja = *Ocupacion = '\0';
+  IngresosMensuales = OtrosIngresos = TotalEgresos = AhorroMensual = 0;
+  No_Dependientes = EstadoCivil = 0;
+  DataChanged = EsNuevo = false;
+}

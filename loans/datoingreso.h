@@ -1,0 +1,70 @@
+#ifndef LOANS_DATOINGRESO_H
+#define LOANS_DATOINGRESO_H
+
+#include <string>
+
+#include "foundation/engine.h"
+
+// The income data of a loan applicant: spouse, employer, occupation, monthly
+// and other income, dependants, expenses, savings and civil status. Amounts
+// are held as double and travel with two decimals. Always on the login
+// branch's connection.
+class cDatoIngreso : public virtual Engine {
+public:
+  cDatoIngreso() { Clear(); }
+  cDatoIngreso(long datoIngresoId, const char* conyuge, const char* empresa, const char* ocupacion,
+               double ingresosMensuales, double otrosIngresos, int dependientes, double totalEgresos,
+               double ahorroMensual, int estadoCivil, bool changed, bool isNew);
+
+  void setDatoIngresoID(long valor);
+  void setNombreDelConyuge(const char* valor);
+  void setEmpresaDondeTrabaja(const char* valor);
+  void setOcupacion(const char* valor);
+  void setIngresosMensuales(double valor);
+  void setOtrosIngresos(double valor);
+  void setNo_Dependientes(int valor);
+  void setTotalEgresos(double valor);
+  void setAhorroMensual(double valor);
+  void setEstadoCivil(int valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  long getDatoIngresoID() const { return DatoIngresoID; }
+  const char* getNombreDelConyuge() const { return NombreDelConyuge; }
+  const char* getEmpresaDondeTrabaja() const { return EmpresaDondeTrabaja; }
+  const char* getOcupacion() const { return Ocupacion; }
+  double getIngresosMensuales() const { return IngresosMensuales; }
+  double getOtrosIngresos() const { return OtrosIngresos; }
+  int getNo_Dependientes() const { return No_Dependientes; }
+  double getTotalEgresos() const { return TotalEgresos; }
+  double getAhorroMensual() const { return AhorroMensual; }
+  int getEstadoCivil() const { return EstadoCivil; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+private:
+  std::string valores() const;
+
+  long DatoIngresoID;
+  char NombreDelConyuge[41];
+  char EmpresaDondeTrabaja[51];
+  char Ocupacion[32];
+  double IngresosMensuales;
+  double OtrosIngresos;
+  int No_Dependientes;
+  double TotalEgresos;
+  double AhorroMensual;
+  int EstadoCivil;
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif

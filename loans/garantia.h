@@ -1,0 +1,67 @@
+#ifndef LOANS_GARANTIA_H
+#define LOANS_GARANTIA_H
+
+#include <string>
+
+#include "foundation/date.h"
+#include "foundation/engine.h"
+
+// A registered guarantee of a loan or a loan application: mortgage number,
+// registry folio, registration and expiry dates and a description. Always on
+// the login branch's connection.
+class cGarantia : public Engine {
+public:
+  cGarantia() { Clear(); }
+  cGarantia(long garantiaId, long solicitudPrestamoId, long prestamoId, long otroId, const char* noHip,
+            const char* folio, const date& fechaRegistro, const date& fechaVencimiento,
+            const char* descripcion, bool changed, bool isNew);
+
+  void setGarantiaID(long valor);
+  void setSolicitudPrestamoID(long valor);
+  void setPrestamoID(long valor);
+  void setNoHip(const char* valor);
+  void setFolio(const char* valor);
+  void setFechaRegistro(const date& valor);
+  void setFechaVencimiento(const date& valor);
+  void setDescripcion(const char* valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  long getGarantiaID() const { return GarantiaID; }
+  long getSolicitudPrestamoID() const { return SolicitudPrestamoID; }
+  long getPrestamoID() const { return PrestamoID; }
+  long getOtroID() const { return OtroID; }
+  const char* getNoHip() const { return NoHip; }
+  const char* getFolio() const { return Folio; }
+  date getFechaRegistro() const { return FechaRegistro; }
+  date getFechaVencimiento() const { return FechaVencimiento; }
+  const char* getDescripcion() const { return Descripcion; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+
+  void Fill(int fila);
+  void FindPorPrestamo();
+  void FindPorSolicitud();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const { return true; }
+  void Clear();
+
+private:
+  std::string valores() const;
+
+  long GarantiaID;
+  long SolicitudPrestamoID;
+  long PrestamoID;
+  long OtroID;
+  char NoHip[31];
+  char Folio[33];
+  date FechaRegistro;
+  date FechaVencimiento;
+  char Descripcion[101];
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif

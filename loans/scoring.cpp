@@ -1,0 +1,121 @@
+#include "loans/scoring.h"
+
+#include <cstdio>
+
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+void cScoring::Copy(const cScoring& otro) {
+  if (this == &otro) return;
+  ScoringID = otro.ScoringID;
+  SolicitudPrestamoID = otro.SolicitudPrestamoID;
+  AvalID = otro.AvalID;
+  Genero = otro.Genero;
+  EstadoCivil = otro.EstadoCivil;
+  TipoVivienda = otro.TipoVivienda;
+  TiempoEnDomicilio = otro.TiempoEnDomicilio;
+  TiempoEnTrabajo = otro.TiempoEnTrabajo;
+  IngresoMensual = otro.IngresoMensual;
+  EgresoMensual = otro.EgresoMensual;
+  DependientesEconomicos = otro.DependientesEconomicos;
+  CalificacionBuro = otro.CalificacionBuro;
+  copiaCampo(Telefono1, otro.Telefono1);
+  copiaCampo(Telefono2, otro.Telefono2);
+  copiaCampo(FuenteIngreso, otro.FuenteIngreso);
+  copiaCampo(Actividad, otro.Actividad);
+  Verificado = otro.Verificado;
+  copiaCampo(Obs, otro.Obs);
+  DataChanged = otro.DataChanged;
+  EsNuevo = otro.EsNuevo;
+}
+
+void cScoring::setScoringID(long valor) { asignaValor(ScoringID, valor, DataChanged); }
+void cScoring::setSolicitudPrestamoID(long valor) { asignaValor(SolicitudPrestamoID, valor, DataChanged); }
+void cScoring::setAvalID(long valor) { asignaValor(AvalID, valor, DataChanged); }
+void cScoring::setGenero(int valor) { asignaValor(Genero, valor, DataChanged); }
+void cScoring::setEstadoCivil(int valor) { asignaValor(EstadoCivil, valor, DataChanged); }
+void cScoring::setTipoVivienda(int valor) { asignaValor(TipoVivienda, valor, DataChanged); }
+void cScoring::setTiempoEnDomicilio(int valor) { asignaValor(TiempoEnDomicilio, valor, DataChanged); }
+void cScoring::setTiempoEnTrabajo(int valor) { asignaValor(TiempoEnTrabajo, valor, DataChanged); }
+void cScoring::setIngresoMensual(double valor) { asignaValor(IngresoMensual, valor, DataChanged); }
+void cScoring::setEgresoMensual(double valor) { asignaValor(EgresoMensual, valor, DataChanged); }
+void cScoring::setDependientesEconomicos(int valor) {
+  asignaValor(DependientesEconomicos, valor, DataChanged);
+}
+void cScoring::setCalificacionBuro(int valor) { asignaValor(CalificacionBuro, valor, DataChanged); }
+void cScoring::setTelefono1(const char* valor) { asignaTexto(Telefono1, valor, DataChanged); }
+void cScoring::setTelefono2(const char* valor) { asignaTexto(Telefono2, valor, DataChanged); }
+void cScoring::setFuenteIngreso(const char* valor) { asignaTexto(FuenteIngreso, valor, DataChanged); }
+void cScoring::setActividad(const char* valor) { asignaTexto(Actividad, valor, DataChanged); }
+void cScoring::setVerificado(int valor) { asignaValor(Verificado, valor, DataChanged); }
+void cScoring::setObs(const char* valor) { asignaTexto(Obs, valor, DataChanged); }
+
+void cScoring::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  ScoringID = f.largo(0);
+  SolicitudPrestamoID = f.largo(1);
+  AvalID = f.largo(2);
+  Genero = f.entero(3);
+  EstadoCivil = f.entero(4);
+  TipoVivienda = f.entero(5);
+  TiempoEnDomicilio = f.entero(6);
+  TiempoEnTrabajo = f.entero(7);
+  IngresoMensual = f.real(8);
+  EgresoMensual = f.real(9);
+  DependientesEconomicos = f.entero(10);
+  CalificacionBuro = f.entero(11);
+  f.copia(12, Telefono1);
+  f.copia(13, Telefono2);
+  f.copia(14, FuenteIngreso);
+  f.copia(15, Actividad);
+  Verificado = f.entero(16);
+  f.copia(17, Obs);
+  std::puts("Lee scoring");
+  DataChanged = EsNuevo = false;
+}
+
+void cScoring::Find() {
+  if (AvalID == 0) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spsscoring(%li);", AvalID), conn, Traza::Si);
+}
+
+// The seventeen values the insert and the update share.
+std::string cScoring::valores() const {
+  return sqlf("%li,%li,%i,%i,%i,%i,%i,%f,%f,%i,%i,'%s','%s','%s','%s',%i,'%s'", SolicitudPrestamoID, AvalID,
+              Genero, EstadoCivil, TipoVivienda, TiempoEnDomicilio, TiempoEnTrabajo, IngresoMensual,
+              EgresoMensual, DependientesEconomicos, CalificacionBuro, Telefono1, Telefono2, FuenteIngreso,
+              Actividad, Verificado, Obs);
+}
+
+// The id the insert draws is not kept: the answers are found again by the
+// guarantor's id.
+void cScoring::AddNew() { escribeRegistro(*this, "select spiscoring(" + valores() + ");", conn, Traza::Si); }
+
+void cScoring::Update() {
+  std::puts("spuscoring");
+  escribeRegistro(*this, "select spuscoring(" + valores() + sqlf(",%li);", ScoringID), conn);
+}
+
+void cScoring::Delete() {
+  if (ScoringID == 0) return;
+  ejecutaEscritura(sqlf("SELECT spdscoring(%li);", ScoringID), conn);
+}
+
+bool cScoring::Check() const {
+  if (Genero < 0) throw ErrorTexto("No ha especificado el Genero");
+  if (EstadoCivil < 0) throw ErrorTexto("No ha especificado el Estado Civil");
+  if (TipoVivienda < 0) throw ErrorTexto("No ha especificado el Tipo de vivienda");
+  if (TiempoEnTrabajo < 0) throw ErrorTexto("No ha especificado el Tiempo en el Trabajo");
+  if (CalificacionBuro < 0) throw ErrorTexto("No ha especificado la calificación del Buro");
+  return true;
+}
+
+void cScoring::Clear() {
+  ScoringID = SolicitudPrestamoID = AvalID = 0;
+  Genero = EstadoCivil = TipoVivienda = TiempoEnDomicilio = TiempoEnTrabajo = CalificacionBuro = -1;
+  IngresoMensual = EgresoMensual = 0.0;
+  DependientesEconomicos = Verificado = 0;
+  *Telefono1 = *Telefono2 = *FuenteIngreso = *Actividad = *Obs = '\0';
+  DataChanged = EsNuevo = false;
+}

@@ -1,0 +1,95 @@
+#ifndef LOANS_SCORING_H
+#define LOANS_SCORING_H
+
+#include <string>
+
+#include "foundation/engine.h"
+
+// The credit-scoring answers given for one guarantor. The answers that
+// start at -1 are positions in the guarantor window's lists of choices;
+// -1 means not answered. The points they earn are the server's business.
+// Always on the login branch's connection.
+class cScoring : public virtual Engine {
+public:
+  cScoring() { Clear(); }
+  cScoring(const cScoring& otro) : Engine() { Copy(otro); }
+  cScoring& operator=(const cScoring& otro) {
+    Copy(otro);
+    return *this;
+  }
+  void Copy(const cScoring& otro);
+
+  void setScoringID(long valor);
+  void setSolicitudPrestamoID(long valor);
+  void setAvalID(long valor);
+  void setGenero(int valor);
+  void setEstadoCivil(int valor);
+  void setTipoVivienda(int valor);
+  void setTiempoEnDomicilio(int valor);
+  void setTiempoEnTrabajo(int valor);
+  void setIngresoMensual(double valor);
+  void setEgresoMensual(double valor);
+  void setDependientesEconomicos(int valor);
+  void setCalificacionBuro(int valor);
+  void setTelefono1(const char* valor);
+  void setTelefono2(const char* valor);
+  void setFuenteIngreso(const char* valor);
+  void setActividad(const char* valor);
+  void setVerificado(int valor);
+  void setObs(const char* valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  long getScoringID() const { return ScoringID; }
+  int getGenero() const { return Genero; }
+  int getEstadoCivil() const { return EstadoCivil; }
+  int getTipoVivienda() const { return TipoVivienda; }
+  int getTiempoEnDomicilio() const { return TiempoEnDomicilio; }
+  int getTiempoEnTrabajo() const { return TiempoEnTrabajo; }
+  double getIngresoMensual() const { return IngresoMensual; }
+  double getEgresoMensual() const { return EgresoMensual; }
+  int getDependientesEconomicos() const { return DependientesEconomicos; }
+  int getCalificacionBuro() const { return CalificacionBuro; }
+  const char* getTelefono1() const { return Telefono1; }
+  const char* getTelefono2() const { return Telefono2; }
+  const char* getFuenteIngreso() const { return FuenteIngreso; }
+  const char* getActividad() const { return Actividad; }
+  int getVerificado() const { return Verificado; }
+  const char* getObs() const { return Obs; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+private:
+  std::string valores() const;
+
+  long ScoringID;
+  long SolicitudPrestamoID;
+  long AvalID;
+  int Genero;
+  int EstadoCivil;
+  int TipoVivienda;
+  int TiempoEnDomicilio;
+  int TiempoEnTrabajo;
+  double IngresoMensual;
+  double EgresoMensual;
+  int DependientesEconomicos;
+  int CalificacionBuro;
+  char Telefono1[21];
+  char Telefono2[21];
+  char FuenteIngreso[31];
+  char Actividad[31];
+  int Verificado;
+  char Obs[256];
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif

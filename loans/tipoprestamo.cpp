@@ -1,0 +1,400 @@
+#include "loans/tipoprestamo.h"
+
+#include <cstdio>
+
+#include "catalog/catalogo.h"
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+void cTipoPrestamo::Copy(const cTipoPrestamo& otro) {
+  if (this == &otro) return;
+  copiaCampo(TipoPrestamoID, otro.TipoPrestamoID);
+  copiaCampo(DescTipoPrestamo, otro.DescTipoPrestamo);
+  Tantos = otro.Tantos;
+  Tasa_Normal = otro.Tasa_Normal;
+  Tasa_Mora = otro.Tasa_Mora;
+  copiaCampo(ClaveMoviGarantia, otro.ClaveMoviGarantia);
+  copiaCampo(CuentaActivo, otro.CuentaActivo);
+  copiaCampo(CuentaActivoVencida, otro.CuentaActivoVencida);
+  copiaCampo(CuentaIntNormal, otro.CuentaIntNormal);
+  copiaCampo(CuentaIntNormalVencida, otro.CuentaIntNormalVencida);
+  copiaCampo(CuentaIntNormalNocob, otro.CuentaIntNormalNocob);
+  copiaCampo(CuentaIntMora, otro.CuentaIntMora);
+  copiaCampo(CuentaIntMoraVencida, otro.CuentaIntMoraVencida);
+  copiaCampo(CuentaIva, otro.CuentaIva);
+  copiaCampo(CuentaRiesgoCred, otro.CuentaRiesgoCred);
+  copiaCampo(CuentaOrdenAval, otro.CuentaOrdenAval);
+  copiaCampo(CuentaOrdenInteres, otro.CuentaOrdenInteres);
+  copiaCampo(AplicaIvaPrestamo, otro.AplicaIvaPrestamo);
+  DiasTraspasoAVencida = otro.DiasTraspasoAVencida;
+  copiaCampo(CuentaIntDevNoCobres, otro.CuentaIntDevNoCobres);
+  copiaCampo(CuentaRiesgoCredRes, otro.CuentaRiesgoCredRes);
+  copiaCampo(CuentaIntMoraNoCobAct, otro.CuentaIntMoraNoCobAct);
+  copiaCampo(CuentaIntMoraDevNoCobRes, otro.CuentaIntMoraDevNoCobRes);
+  copiaCampo(OrdenDeudorNormalBonificado, otro.OrdenDeudorNormalBonificado);
+  copiaCampo(OrdenAcredorNormalBonificado, otro.OrdenAcredorNormalBonificado);
+  copiaCampo(CuentaFondoRecuperacion, otro.CuentaFondoRecuperacion);
+  copiaCampo(CuentaGtosAdm, otro.CuentaGtosAdm);
+  copiaCampo(CuentaIntNormalResVencida, otro.CuentaIntNormalResVencida);
+  copiaCampo(OrdenInteresAcreedor, otro.OrdenInteresAcreedor);
+  CalculoNormalID = otro.CalculoNormalID;
+  CalculoMoraID = otro.CalculoMoraID;
+  copiaCampo(ClaveFinalidad, otro.ClaveFinalidad);
+  copiaCampo(CuentaIntNormalResVigente, otro.CuentaIntNormalResVigente);
+  copiaCampo(CuentaOrdenAvalAcredor, otro.CuentaOrdenAvalAcredor);
+  copiaCampo(CuentaGarantiaDeudor, otro.CuentaGarantiaDeudor);
+  copiaCampo(CuentaGarantiaAcredor, otro.CuentaGarantiaAcredor);
+  copiaCampo(CuentaProvisionIVA, otro.CuentaProvisionIVA);
+  MontoMaximo = otro.MontoMaximo;
+  PlazoMaximo = otro.PlazoMaximo;
+  MontoMinimo = otro.MontoMinimo;
+  AvalesMinimos = otro.AvalesMinimos;
+  PeriodoDiasDefault = otro.PeriodoDiasDefault;
+  Estatus = otro.Estatus;
+  Comision = otro.Comision;
+  Ivacomision = otro.Ivacomision;
+  copiaCampo(CuentaComision, otro.CuentaComision);
+  copiaCampo(CuentaIvaComision, otro.CuentaIvaComision);
+  NivelAutorizacion = otro.NivelAutorizacion;
+  Reciprocidad = otro.Reciprocidad;
+  PrestamoGrupal = otro.PrestamoGrupal;
+  DataChanged = otro.DataChanged;
+  EsNuevo = otro.EsNuevo;
+}
+
+// The key is kept blank-padded to three characters, so an empty key is three
+// blanks.
+void cTipoPrestamo::setTipoPrestamoID(const char* valor) {
+  asignaTexto(TipoPrestamoID, valor, DataChanged, "%-3s");
+}
+void cTipoPrestamo::setDescTipoPrestamo(const char* valor) {
+  asignaTexto(DescTipoPrestamo, valor, DataChanged);
+}
+void cTipoPrestamo::setTantos(int valor) { asignaValor(Tantos, valor, DataChanged); }
+void cTipoPrestamo::setTasa_Normal(float valor) { asignaValor(Tasa_Normal, valor, DataChanged); }
+void cTipoPrestamo::setTasa_Mora(float valor) { asignaValor(Tasa_Mora, valor, DataChanged); }
+void cTipoPrestamo::setClaveMoviGarantia(const char* valor) {
+  asignaTexto(ClaveMoviGarantia, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaActivo(const char* valor) { asignaTexto(CuentaActivo, valor, DataChanged); }
+void cTipoPrestamo::setCuentaActivoVencida(const char* valor) {
+  asignaTexto(CuentaActivoVencida, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaIntNormal(const char* valor) {
+  asignaTexto(CuentaIntNormal, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaIntNormalVencida(const char* valor) {
+  asignaTexto(CuentaIntNormalVencida, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaIntNormalNocob(const char* valor) {
+  asignaTexto(CuentaIntNormalNocob, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaIntMora(const char* valor) { asignaTexto(CuentaIntMora, valor, DataChanged); }
+void cTipoPrestamo::setCuentaIntMoraVencida(const char* valor) {
+  asignaTexto(CuentaIntMoraVencida, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaIva(const char* valor) { asignaTexto(CuentaIva, valor, DataChanged); }
+void cTipoPrestamo::setCuentaRiesgoCred(const char* valor) {
+  asignaTexto(CuentaRiesgoCred, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaOrdenAval(const char* valor) {
+  asignaTexto(CuentaOrdenAval, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaOrdenInteres(const char* valor) {
+  asignaTexto(CuentaOrdenInteres, valor, DataChanged);
+}
+void cTipoPrestamo::setAplicaIvaPrestamo(const char* valor) {
+  asignaTexto(AplicaIvaPrestamo, valor, DataChanged);
+}
+void cTipoPrestamo::setDiasTraspasoAVencida(int valor) {
+  asignaValor(DiasTraspasoAVencida, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaIntDevNoCobres(const char* valor) {
+  asignaTexto(CuentaIntDevNoCobres, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaRiesgoCredRes(const char* valor) {
+  asignaTexto(CuentaRiesgoCredRes, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaIntMoraNoCobAct(const char* valor) {
+  asignaTexto(CuentaIntMoraNoCobAct, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaIntMoraDevNoCobRes(const char* valor) {
+  asignaTexto(CuentaIntMoraDevNoCobRes, valor, DataChanged);
+}
+void cTipoPrestamo::setOrdenDeudorNormalBonificado(const char* valor) {
+  asignaTexto(OrdenDeudorNormalBonificado, valor, DataChanged);
+}
+void cTipoPrestamo::setOrdenAcredorNormalBonificado(const char* valor) {
+  asignaTexto(OrdenAcredorNormalBonificado, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaFondoRecuperacion(const char* valor) {
+  asignaTexto(CuentaFondoRecuperacion, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaGtosAdm(const char* valor) { asignaTexto(CuentaGtosAdm, valor, DataChanged); }
+void cTipoPrestamo::setCuentaIntNormalResVencida(const char* valor) {
+  asignaTexto(CuentaIntNormalResVencida, valor, DataChanged);
+}
+void cTipoPrestamo::setOrdenInteresAcreedor(const char* valor) {
+  asignaTexto(OrdenInteresAcreedor, valor, DataChanged);
+}
+void cTipoPrestamo::setCalculoNormalID(long valor) { asignaValor(CalculoNormalID, valor, DataChanged); }
+void cTipoPrestamo::setCalculoMoraID(long valor) { asignaValor(CalculoMoraID, valor, DataChanged); }
+void cTipoPrestamo::setClaveFinalidad(const char* valor) { asignaTexto(ClaveFinalidad, valor, DataChanged); }
+void cTipoPrestamo::setCuentaIntNormalResVigente(const char* valor) {
+  asignaTexto(CuentaIntNormalResVigente, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaOrdenAvalAcredor(const char* valor) {
+  asignaTexto(CuentaOrdenAvalAcredor, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaGarantiaDeudor(const char* valor) {
+  asignaTexto(CuentaGarantiaDeudor, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaGarantiaAcredor(const char* valor) {
+  asignaTexto(CuentaGarantiaAcredor, valor, DataChanged);
+}
+void cTipoPrestamo::setCuentaProvisionIVA(const char* valor) {
+  asignaTexto(CuentaProvisionIVA, valor, DataChanged);
+}
+void cTipoPrestamo::setMontoMaximo(double valor) { asignaValor(MontoMaximo, valor, DataChanged); }
+void cTipoPrestamo::setPlazoMaximo(int valor) { asignaValor(PlazoMaximo, valor, DataChanged); }
+void cTipoPrestamo::setMontoMinimo(double valor) { asignaValor(MontoMinimo, valor, DataChanged); }
+void cTipoPrestamo::setAvalesMinimos(int valor) { asignaValor(AvalesMinimos, valor, DataChanged); }
+void cTipoPrestamo::setPeriodoDiasDefault(int valor) { asignaValor(PeriodoDiasDefault, valor, DataChanged); }
+void cTipoPrestamo::setEstatus(int valor) { asignaValor(Estatus, valor, DataChanged); }
+void cTipoPrestamo::setComision(double valor) { asignaValor(Comision, valor, DataChanged); }
+void cTipoPrestamo::setIvacomision(double valor) { asignaValor(Ivacomision, valor, DataChanged); }
+void cTipoPrestamo::setCuentaComision(const char* valor) { asignaTexto(CuentaComision, valor, DataChanged); }
+void cTipoPrestamo::setCuentaIvaComision(const char* valor) {
+  asignaTexto(CuentaIvaComision, valor, DataChanged);
+}
+void cTipoPrestamo::setNivelAutorizacion(int valor) { asignaValor(NivelAutorizacion, valor, DataChanged); }
+void cTipoPrestamo::setReciprocidad(double valor) { asignaValor(Reciprocidad, valor, DataChanged); }
+void cTipoPrestamo::setPrestamoGrupal(int valor) { asignaValor(PrestamoGrupal, valor, DataChanged); }
+
+void cTipoPrestamo::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  f.copia(0, TipoPrestamoID);
+  f.copia(1, CuentaActivo);
+  f.copia(2, CuentaActivoVencida);
+  f.copia(3, CuentaIntNormal);
+  f.copia(4, CuentaIntNormalVencida);
+  f.copia(5, CuentaIntNormalNocob);
+  f.copia(6, CuentaIntMora);
+  f.copia(7, CuentaIntMoraVencida);
+  f.copia(8, CuentaIva);
+  f.copia(9, CuentaRiesgoCred);
+  f.copia(10, CuentaOrdenInteres);
+  f.copia(11, CuentaOrdenAval);
+  f.copia(12, ClaveMoviGarantia);
+  f.copia(13, DescTipoPrestamo);
+  Tantos = f.entero(14);
+  Tasa_Normal = static_cast<float>(f.real(15));
+  Tasa_Mora = static_cast<float>(f.real(16));
+  f.copia(17, AplicaIvaPrestamo);
+  DiasTraspasoAVencida = f.entero(18);
+  f.copia(19, CuentaIntDevNoCobres);
+  f.copia(20, CuentaRiesgoCredRes);
+  f.copia(21, CuentaIntMoraNoCobAct);
+  f.copia(22, CuentaIntMoraDevNoCobRes);
+  f.copia(23, OrdenDeudorNormalBonificado);
+  f.copia(24, OrdenAcredorNormalBonificado);
+  f.copia(25, CuentaFondoRecuperacion);
+  f.copia(26, CuentaGtosAdm);
+  f.copia(27, CuentaIntNormalResVencida);
+  f.copia(28, OrdenInteresAcreedor);
+  CalculoNormalID = f.largo(29);
+  CalculoMoraID = f.largo(30);
+  f.copia(31, ClaveFinalidad);
+  f.copia(32, CuentaIntNormalResVigente);
+  f.copia(33, CuentaOrdenAvalAcredor);
+  f.copia(34, CuentaGarantiaDeudor);
+  f.copia(35, CuentaGarantiaAcredor);
+  f.copia(36, CuentaProvisionIVA);
+  MontoMaximo = f.real(37);
+  PlazoMaximo = f.entero(38);
+  MontoMinimo = f.real(39);
+  AvalesMinimos = f.entero(40);
+  PeriodoDiasDefault = f.entero(41);
+  Estatus = f.entero(42);
+  Comision = f.real(43);
+  Ivacomision = f.real(44);
+  f.copia(45, CuentaComision);
+  f.copia(46, CuentaIvaComision);
+  NivelAutorizacion = f.entero(47);
+  Reciprocidad = f.real(48);
+  PrestamoGrupal = f.entero(49);
+  DataChanged = EsNuevo = false;
+}
+
+// Loan types live on the login branch: a branch link never moves them.
+void cTipoPrestamo::Find() {
+  if (!*TipoPrestamoID) return;
+  buscaRegistro(*this, sqlf("SELECT * FROM spstipoprestamo('%s');", TipoPrestamoID), conn, Traza::Si);
+}
+
+// The 32 values the insert and the update functions share, in their order.
+std::string cTipoPrestamo::parametros() const {
+  return sqlf(
+      "'%s','%s',%i,%f,%f,'%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',%i,'%s','%s','%s',"
+      "'%s',"
+      "'%s','%s','%s','%s','%s','%s',%li,%li,'%s'",
+      TipoPrestamoID, DescTipoPrestamo, Tantos, Tasa_Normal, Tasa_Mora, ClaveMoviGarantia, CuentaActivo,
+      CuentaActivoVencida, CuentaIntNormal, CuentaIntNormalVencida, CuentaIntNormalNocob, CuentaIntMora,
+      CuentaIntMoraVencida, CuentaIva, CuentaRiesgoCred, CuentaOrdenAval, CuentaOrdenInteres,
+      AplicaIvaPrestamo, DiasTraspasoAVencida, CuentaIntDevNoCobres, CuentaRiesgoCredRes,
+      CuentaIntMoraNoCobAct, CuentaIntMoraDevNoCobRes, OrdenDeudorNormalBonificado,
+      OrdenAcredorNormalBonificado, CuentaFondoRecuperacion, CuentaGtosAdm, CuentaIntNormalResVencida,
+      OrdenInteresAcreedor, CalculoNormalID, CalculoMoraID, ClaveFinalidad);
+}
+
+// The function writes the first 32 columns and a plain update the rest this
+// program edits, in one transaction; a rejected statement throws the server's
+// message with the transaction open for the caller's rollback, and the
+// record keeps its marks so the same save can be sent again.
+void cTipoPrestamo::escribe(Escritura escritura) {
+  if (!DataChanged) return;
+  Check();
+  const bool alta = escritura == Escritura::Alta;
+  Engine::BeginTransaction();
+  ejecutaEscritura(
+      std::string(alta ? "select spitipoprestamo(" : "select sputipoprestamo(") + parametros() + ");", conn,
+      alta ? Traza::Si : Traza::No);
+  ejecutaEscritura(sqlf("update tipoprestamo set cuentaintnormalresvigente='%s',cuentaordenavalacredor='%s',"
+                        "cuentagarantiadeudor='%s',cuentagarantiaacredor='%s',cuentaprovisioniva='%s',"
+                        "montomaximo=%f,plazomaximo=%i,montominimo=%f,avalesminimos=%i,periododiasdefault=%i,"
+                        "estatus=%i where tipoprestamoid='%s';",
+                        CuentaIntNormalResVigente, CuentaOrdenAvalAcredor, CuentaGarantiaDeudor,
+                        CuentaGarantiaAcredor, CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo,
+                        AvalesMinimos, PeriodoDiasDefault, Estatus, TipoPrestamoID),
+                   conn, alta ? Traza::No : Traza::Si);
+  Engine::CommitTransaction();
+  DataChanged = EsNuevo = false;
+}
+
+void cTipoPrestamo::AddNew() { escribe(Escritura::Alta); }
+void cTipoPrestamo::Update() { escribe(Escritura::Cambio); }
+
+void cTipoPrestamo::Delete() {
+  if (!*TipoPrestamoID) return;
+  ejecutaEscritura(sqlf("SELECT spdtipoprestamo('%s');", TipoPrestamoID), conn);
+}
+
+namespace {
+
+// An account that must be given (when `falta` names the message) and must
+// take postings (when `noAfectable` does); a code the cached chart doesn't
+// hold passes the second test.
+void exigeCuenta(const char* cuenta, const char* falta, const char* noAfectable) {
+  if (falta && !*cuenta) throw ErrorTexto(falta);
+  if (noAfectable && !catalogo.EsAfectable(cuenta)) throw ErrorTexto(noAfectable);
+}
+
+void exige(bool cumple, const char* mensaje) {
+  if (!cumple) throw ErrorTexto(mensaje);
+}
+
+}  // namespace
+
+bool cTipoPrestamo::Check() const {
+  exige(*DescTipoPrestamo, "No ha capturado la descripción");
+  exigeCuenta(CuentaActivo, "Falta capturar cuenta de Activo", "La cuenta de activo debe ser afectable");
+  exigeCuenta(CuentaActivoVencida, "Falta capturar Cuenta de Activo Vencido",
+              "La cuenta de activo vencida debe ser afectable");
+  exigeCuenta(CuentaIntNormal, "Falta capturar Cuenta de Interes Normal",
+              "La cuenta de interes normal debe ser afectable");
+  exigeCuenta(CuentaIntNormalVencida, "Falta capturar Cuenta de Interes Normal Vencido",
+              "La cuenta de interes normal vencido debe ser afectable");
+  exigeCuenta(CuentaIntNormalNocob, "Falta capturar Cuenta de Interes Normal no cobrado",
+              "La cuenta de interes normal no cobrado debe ser afectable");
+  exigeCuenta(CuentaIntMora, "Falta capturar Cuenta de Interes Moratorio",
+              "La cuenta de interes moratorio debe ser afectable");
+  exigeCuenta(CuentaIntMoraVencida, "Falta capturar Cuenta de Interes Moratorio Vencido",
+              "La cuenta de interes moratorio vencida debe ser afectable");
+  exigeCuenta(CuentaIva, "Falta capturar Cuenta de IVA", "La cuenta de IVA debe ser afectable");
+  exigeCuenta(CuentaRiesgoCred, "Falta capturar Cuenta de Riesgo Crediticio",
+              "La cuenta de riesgo crediticio debe ser afectable");
+  exige(*TipoPrestamoID, "Falta capturar la clave del tipo de prestamo");
+  exigeCuenta(CuentaOrdenAval, "Falta capturar Cuenta de Orden de Aval",
+              "La cuenta de orden de aval debe ser afectable");
+  exigeCuenta(CuentaOrdenInteres, "Falta capturar Cuenta de Orden de Interes",
+              "La cuenta de orden de interes debe ser afectable");
+  exige(*AplicaIvaPrestamo, "Falta definir si el prestamo aplica IVA");
+  exige(DiasTraspasoAVencida != 0, "Falta especificar los dias para traspasar a Cartera Vencida");
+  exigeCuenta(CuentaIntDevNoCobres,
+              "Falta capturar Cuenta de Interes Normal Devengado No Cobrado de Resultados",
+              "La cuenta de interes devengado no cobrado de resultados debe ser afectable");
+  exigeCuenta(CuentaIntMoraNoCobAct, "Falta capturar Cuenta de Interes Moratorio No Cobrado de Activo",
+              "La cuenta de interes moratorio no cobrado de activo debe ser afectable");
+  exigeCuenta(CuentaIntMoraDevNoCobRes,
+              "Falta capturar Cuenta de Interes Moratorio Devengado No Cobrado de Resultados",
+              "La cuenta de interes moratorio devengado no cobrado de resultados debe ser afectable");
+  const char* bonificado = "La cuenta de orden deudor normal bonificado de resultados debe ser afectable";
+  exigeCuenta(OrdenDeudorNormalBonificado, nullptr, bonificado);
+  exigeCuenta(OrdenAcredorNormalBonificado, nullptr, bonificado);
+  exigeCuenta(CuentaFondoRecuperacion, nullptr, "La cuenta de Fondo de Recuperación debe ser afectable");
+  exigeCuenta(CuentaGtosAdm, nullptr, "La cuenta de Gastos Adm. debe ser afectable");
+  exigeCuenta(CuentaIntNormalResVencida, nullptr,
+              "La cuenta de Int. Normal Resultados Vencida debe ser afectable");
+  exigeCuenta(OrdenInteresAcreedor, nullptr, "La cuenta de Orden Interes Acredor debe ser afectable");
+  exigeCuenta(CuentaIntNormalResVigente, nullptr,
+              "La cuenta de Int. Normal Resultados Vigente debe ser afectable");
+  exige(CalculoNormalID > 0, "No ha especificado la formula de default para el interes normal.");
+  exige(CalculoMoraID > 0, "No ha especificado la formula de default para el interes moratorio.");
+  exige(*ClaveFinalidad, "Falta capturar la finalidad de default");
+  exigeCuenta(CuentaOrdenAvalAcredor, "Falta capturar la Cuenta de Orden Aval Acredor", nullptr);
+  exigeCuenta(CuentaGarantiaDeudor, "Falta capturar la Cuenta de Garantias Deudora", nullptr);
+  exigeCuenta(CuentaGarantiaAcredor, "Falta capturar la Cuenta de Garantias Acredora", nullptr);
+  exigeCuenta(CuentaProvisionIVA, "Falta capturar la Cuenta de Provision de IVA", nullptr);
+  exigeCuenta(CuentaOrdenAvalAcredor, nullptr, "La cuenta de Orden Aval Acredor debe ser afectable");
+  exigeCuenta(CuentaGarantiaDeudor, nullptr, "La cuenta de Garantia Deudor debe ser afectable");
+  exigeCuenta(CuentaGarantiaAcredor, nullptr, "La cuenta de Garantia Acredor debe ser afectable");
+  exigeCuenta(CuentaProvisionIVA, nullptr, "La cuenta de Provision de IVA debe ser afectable");
+  exige(MontoMaximo >= 0, "El monto maximo no puede ser negativo");
+  exige(PlazoMaximo >= 0, "El plazo maximo no puede ser negativo");
+  exige(MontoMinimo > 0, "El monto minimo debe ser mayo que cero");
+  exige(AvalesMinimos >= 0, "El numero de avales no puede ser negativo");
+  exige(PeriodoDiasDefault >= 0, "El Periodo de Default no puede ser negativo");
+  exige(Estatus >= 0, "El Estatus no puede ser negativo");
+  return true;
+}
+
+void cTipoPrestamo::Clear() {
+  *TipoPrestamoID = '\0';
+  *DescTipoPrestamo = '\0';
+  *ClaveMoviGarantia = '\0';
+  *CuentaActivo = '\0';
+  *CuentaActivoVencida = '\0';
+  *CuentaIntNormal = '\0';
+  *CuentaIntNormalVencida = '\0';
+  *CuentaIntNormalNocob = '\0';
+  *CuentaIntMora = '\0';
+  *CuentaIntMoraVencida = '\0';
+  *CuentaIva = '\0';
+  *CuentaRiesgoCred = '\0';
+  *CuentaOrdenAval = '\0';
+  *CuentaOrdenInteres = '\0';
+  *AplicaIvaPrestamo = '\0';
+  *CuentaIntDevNoCobres = '\0';
+  *CuentaRiesgoCredRes = '\0';
+  *CuentaIntMoraNoCobAct = '\0';
+  *CuentaIntMoraDevNoCobRes = '\0';
+  *OrdenDeudorNormalBonificado = '\0';
+  *OrdenAcredorNormalBonificado = '\0';
+  *CuentaFondoRecuperacion = '\0';
+  *CuentaGtosAdm = '\0';
+  *CuentaIntNormalResVencida = '\0';
+  *OrdenInteresAcreedor = '\0';
+  *ClaveFinalidad = '\0';
+  *CuentaIntNormalResVigente = '\0';
+  *CuentaOrdenAvalAcredor = '\0';
+  *CuentaGarantiaDeudor = '\0';
+  *CuentaGarantiaAcredor = '\0';
+  *CuentaProvisionIVA = '\0';
+  *CuentaComision = '\0';
+  *CuentaIvaComision = '\0';
+  Tantos = Tasa_Normal = Tasa_Mora = DiasTraspasoAVencida = CalculoNormalID = CalculoMoraID = MontoMaximo =
+      PlazoMaximo = MontoMinimo = AvalesMinimos = PeriodoDiasDefault = Estatus = Comision = Ivacomision =
+          NivelAutorizacion = Reciprocidad = PrestamoGrupal = 0;
+  DataChanged = EsNuevo = false;
+}

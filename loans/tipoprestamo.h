@@ -1,0 +1,194 @@
+#ifndef LOANS_TIPOPRESTAMO_H
+#define LOANS_TIPOPRESTAMO_H
+
+#include <string>
+
+#include "foundation/engine.h"
+
+// A loan product: its default rates, formulas, purpose and period, its
+// amount, term and guarantor limits, whether VAT applies, when a loan turns
+// past-due, and the ledger and memorandum accounts of every voucher its
+// loans post. The commission, authorisation, reciprocity and group values
+// are kept by the administration client: this program reads them and never
+// writes them.
+class cTipoPrestamo : public virtual Engine {
+public:
+  cTipoPrestamo() { Clear(); }
+  cTipoPrestamo(const cTipoPrestamo& otro) : Engine() { Copy(otro); }
+  cTipoPrestamo& operator=(const cTipoPrestamo& otro) {
+    Copy(otro);
+    return *this;
+  }
+  void Copy(const cTipoPrestamo& otro);
+
+  void setTipoPrestamoID(const char* valor);
+  void setDescTipoPrestamo(const char* valor);
+  void setTantos(int valor);
+  void setTasa_Normal(float valor);
+  void setTasa_Mora(float valor);
+  void setClaveMoviGarantia(const char* valor);
+  void setCuentaActivo(const char* valor);
+  void setCuentaActivoVencida(const char* valor);
+  void setCuentaIntNormal(const char* valor);
+  void setCuentaIntNormalVencida(const char* valor);
+  void setCuentaIntNormalNocob(const char* valor);
+  void setCuentaIntMora(const char* valor);
+  void setCuentaIntMoraVencida(const char* valor);
+  void setCuentaIva(const char* valor);
+  void setCuentaRiesgoCred(const char* valor);
+  void setCuentaOrdenAval(const char* valor);
+  void setCuentaOrdenInteres(const char* valor);
+  void setAplicaIvaPrestamo(const char* valor);
+  void setDiasTraspasoAVencida(int valor);
+  void setCuentaIntDevNoCobres(const char* valor);
+  void setCuentaRiesgoCredRes(const char* valor);
+  void setCuentaIntMoraNoCobAct(const char* valor);
+  void setCuentaIntMoraDevNoCobRes(const char* valor);
+  void setOrdenDeudorNormalBonificado(const char* valor);
+  void setOrdenAcredorNormalBonificado(const char* valor);
+  void setCuentaFondoRecuperacion(const char* valor);
+  void setCuentaGtosAdm(const char* valor);
+  void setCuentaIntNormalResVencida(const char* valor);
+  void setOrdenInteresAcreedor(const char* valor);
+  void setCalculoNormalID(long valor);
+  void setCalculoMoraID(long valor);
+  void setClaveFinalidad(const char* valor);
+  void setCuentaIntNormalResVigente(const char* valor);
+  void setCuentaOrdenAvalAcredor(const char* valor);
+  void setCuentaGarantiaDeudor(const char* valor);
+  void setCuentaGarantiaAcredor(const char* valor);
+  void setCuentaProvisionIVA(const char* valor);
+  void setMontoMaximo(double valor);
+  void setPlazoMaximo(int valor);
+  void setMontoMinimo(double valor);
+  void setAvalesMinimos(int valor);
+  void setPeriodoDiasDefault(int valor);
+  void setEstatus(int valor);
+  void setComision(double valor);
+  void setIvacomision(double valor);
+  void setCuentaComision(const char* valor);
+  void setCuentaIvaComision(const char* valor);
+  void setNivelAutorizacion(int valor);
+  void setReciprocidad(double valor);
+  void setPrestamoGrupal(int valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  const char* getTipoPrestamoID() const { return TipoPrestamoID; }
+  const char* getDescTipoPrestamo() const { return DescTipoPrestamo; }
+  int getTantos() const { return Tantos; }
+  float getTasa_Normal() const { return Tasa_Normal; }
+  float getTasa_Mora() const { return Tasa_Mora; }
+  const char* getClaveMoviGarantia() const { return ClaveMoviGarantia; }
+  const char* getCuentaActivo() const { return CuentaActivo; }
+  const char* getCuentaActivoVencida() const { return CuentaActivoVencida; }
+  const char* getCuentaIntNormal() const { return CuentaIntNormal; }
+  const char* getCuentaIntNormalVencida() const { return CuentaIntNormalVencida; }
+  const char* getCuentaIntNormalNocob() const { return CuentaIntNormalNocob; }
+  const char* getCuentaIntMora() const { return CuentaIntMora; }
+  const char* getCuentaIntMoraVencida() const { return CuentaIntMoraVencida; }
+  const char* getCuentaIva() const { return CuentaIva; }
+  const char* getCuentaRiesgoCred() const { return CuentaRiesgoCred; }
+  const char* getCuentaOrdenAval() const { return CuentaOrdenAval; }
+  const char* getCuentaOrdenInteres() const { return CuentaOrdenInteres; }
+  const char* getAplicaIvaPrestamo() const { return AplicaIvaPrestamo; }
+  int getDiasTraspasoAVencida() const { return DiasTraspasoAVencida; }
+  const char* getCuentaIntDevNoCobres() const { return CuentaIntDevNoCobres; }
+  const char* getCuentaRiesgoCredRes() const { return CuentaRiesgoCredRes; }
+  const char* getCuentaIntMoraNoCobAct() const { return CuentaIntMoraNoCobAct; }
+  const char* getCuentaIntMoraDevNoCobRes() const { return CuentaIntMoraDevNoCobRes; }
+  const char* getOrdenDeudorNormalBonificado() const { return OrdenDeudorNormalBonificado; }
+  const char* getOrdenAcredorNormalBonificado() const { return OrdenAcredorNormalBonificado; }
+  const char* getCuentaFondoRecuperacion() const { return CuentaFondoRecuperacion; }
+  const char* getCuentaGtosAdm() const { return CuentaGtosAdm; }
+  const char* getCuentaIntNormalResVencida() const { return CuentaIntNormalResVencida; }
+  const char* getOrdenInteresAcreedor() const { return OrdenInteresAcreedor; }
+  long getCalculoNormalID() const { return CalculoNormalID; }
+  long getCalculoMoraID() const { return CalculoMoraID; }
+  const char* getClaveFinalidad() const { return ClaveFinalidad; }
+  const char* getCuentaIntNormalResVigente() const { return CuentaIntNormalResVigente; }
+  const char* getCuentaOrdenAvalAcredor() const { return CuentaOrdenAvalAcredor; }
+  const char* getCuentaGarantiaDeudor() const { return CuentaGarantiaDeudor; }
+  const char* getCuentaGarantiaAcredor() const { return CuentaGarantiaAcredor; }
+  const char* getCuentaProvisionIVA() const { return CuentaProvisionIVA; }
+  double getMontoMaximo() const { return MontoMaximo; }
+  int getPlazoMaximo() const { return PlazoMaximo; }
+  double getMontoMinimo() const { return MontoMinimo; }
+  int getAvalesMinimos() const { return AvalesMinimos; }
+  int getPeriodoDiasDefault() const { return PeriodoDiasDefault; }
+  int getEstatus() const { return Estatus; }
+  const char* getCuentaComision() const { return CuentaComision; }
+  const char* getCuentaIvaComision() const { return CuentaIvaComision; }
+  int getPrestamoGrupal() const { return PrestamoGrupal; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  const char* clase() const { return "Tipo de Prestamo"; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+private:
+  enum class Escritura { Alta, Cambio };
+  void escribe(Escritura escritura);
+  std::string parametros() const;
+
+  char TipoPrestamoID[4];
+  char DescTipoPrestamo[32];
+  int Tantos;
+  float Tasa_Normal;
+  float Tasa_Mora;
+  char ClaveMoviGarantia[3];
+  char CuentaActivo[25];
+  char CuentaActivoVencida[25];
+  char CuentaIntNormal[25];
+  char CuentaIntNormalVencida[25];
+  char CuentaIntNormalNocob[25];
+  char CuentaIntMora[25];
+  char CuentaIntMoraVencida[25];
+  char CuentaIva[25];
+  char CuentaRiesgoCred[25];
+  char CuentaOrdenAval[25];
+  char CuentaOrdenInteres[25];
+  char AplicaIvaPrestamo[2];
+  int DiasTraspasoAVencida;
+  char CuentaIntDevNoCobres[25];
+  char CuentaRiesgoCredRes[25];
+  char CuentaIntMoraNoCobAct[25];
+  char CuentaIntMoraDevNoCobRes[25];
+  char OrdenDeudorNormalBonificado[25];
+  char OrdenAcredorNormalBonificado[25];
+  char CuentaFondoRecuperacion[25];
+  char CuentaGtosAdm[25];
+  char CuentaIntNormalResVencida[25];
+  char OrdenInteresAcreedor[25];
+  long CalculoNormalID;
+  long CalculoMoraID;
+  char ClaveFinalidad[4];
+  char CuentaIntNormalResVigente[25];
+  char CuentaOrdenAvalAcredor[25];
+  char CuentaGarantiaDeudor[25];
+  char CuentaGarantiaAcredor[25];
+  char CuentaProvisionIVA[25];
+  double MontoMaximo;
+  int PlazoMaximo;
+  double MontoMinimo;
+  int AvalesMinimos;
+  int PeriodoDiasDefault;
+  int Estatus;
+  double Comision;
+  double Ivacomision;
+  char CuentaComision[25];
+  char CuentaIvaComision[25];
+  int NivelAutorizacion;
+  double Reciprocidad;
+  int PrestamoGrupal;
+  bool DataChanged;
+  bool EsNuevo;
+};
+
+#endif
