@@ -25,5 +25,8 @@ extern const char* sucx[];
 extern const char* ok_icon[];
 extern const char* cerrar_icon[];
 extern const char* calendario[];
+extern const char* nuevo_icon[];
+extern const char* find_icon[];
+extern const char* borrar_icon[];
 
 #endif

@@ -48,6 +48,14 @@ public:
     cursor->siguiente = nuevo;
   }
 
+  // Visits the rows in order until the visitor returns false.
+  template <class F>
+  void Recorre(F visita) {
+    Primero();
+    for (nodo<T>* n = cursor; n; n = n->siguiente)
+      if (!visita(n->elemento)) return;
+  }
+
   // Positions outside 0..count-1 read the head or the tail.
   T Item(int i) { return nodoEn(i)->elemento; }
 
