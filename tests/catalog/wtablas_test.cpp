@@ -118,7 +118,8 @@ TEST_P(CodigosVentanaTest, BuscaRegistraYBorraUnaFila) {
   escribe(m.etiquetaTexto, "x");
   escribe(m.etiquetaTexto, "");
   manda(PanelCodigo::ID_ACEPTAR);
-  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", m.faltaTexto}}));
+  // (A new sorted-list row with no text differs in nothing from a cleared one.)
+  EXPECT_EQ(cajas(), (m.ausente ? Cajas{{"Error en Validación", m.faltaTexto}} : Cajas{}));
   EXPECT_EQ(filas(), antes);
 
   // Answered no, nothing is stored; yes stores the row and shows it current.
@@ -161,7 +162,14 @@ TEST_P(CodigosVentanaTest, SinCambiosNoPreguntaNada) {
 }
 
 TEST_P(CodigosVentanaTest, SeVeComo) {
-  capturaVentana(*ventana, std::string("codigos-") + GetParam().nombre + ".png");
+  const std::string archivo = std::string("codigos-") + GetParam().nombre + ".png";
+  if (auto* dialogo = dynamic_cast<FXDialogBox*>(ventana)) {
+    dialogo->show(PLACEMENT_OWNER);
+    capturaVentana(*dialogo, archivo);
+  } else {
+    ventana->show();
+    capturaVentana(*caja, archivo);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Miembros, CodigosVentanaTest, ::testing::ValuesIn(kMiembros),
