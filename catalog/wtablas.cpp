@@ -105,10 +105,7 @@ public:
   bool buscaPorClave() const override { return false; }
   bool claveDelServidor() const override { return true; }
   void textosFilas(FXList& lista) override {
-    filas.Recorre([&](const R& fila) {
-      lista.appendItem(this->ficha.texto(fila));
-      return true;
-    });
+    for (int i = 0; i < filas.count; ++i) lista.appendItem(this->ficha.texto(filas.Item(i)));
   }
   void elige(int fila) override {
     if (fila >= filas.count) return;
@@ -117,17 +114,14 @@ public:
     this->ficha.actual.setIsNew(false);
   }
   int filaActual(const ValoresCodigo& valores) override {
-    int fila = 0, hallada = -1;
-    filas.Recorre([&](const R& entrada) {
-      this->ficha.actual = entrada;
-      char* recortado = rtrim(this->ficha.texto(entrada));
+    for (int fila = 0; fila < filas.count; ++fila) {
+      this->ficha.actual = filas.Item(fila);
+      char* recortado = rtrim(this->ficha.texto(this->ficha.actual));
       const bool igual = valores.texto == recortado;
       delete[] recortado;
-      if (igual) hallada = fila;
-      ++fila;
-      return !igual;
-    });
-    return hallada;
+      if (igual) return fila;
+    }
+    return -1;
   }
 
 private:
