@@ -168,7 +168,7 @@ TEST_P(CodigosVentanaTest, SeVeComo) {
     capturaVentana(*dialogo, archivo);
   } else {
     ventana->show();
-    capturaVentana(*caja, archivo);
+    capturaVentana(*ventana, archivo);
   }
 }
 
