@@ -803,3 +803,25 @@ const char* calendario[] = {
 };
 
 // clang-format on
+
+// The edit windows' new, find and delete buttons.
+const char* nuevo_icon[] = {
+    "16 16 2 1 ",       "  c None",         "X c #2D8A56",      "                ", "                ",
+    "      XXXX      ", "      XXXX      ", "      XXXX      ", "      XXXX      ", "  XXXXXXXXXXXX  ",
+    "  XXXXXXXXXXXX  ", "  XXXXXXXXXXXX  ", "  XXXXXXXXXXXX  ", "      XXXX      ", "      XXXX      ",
+    "      XXXX      ", "      XXXX      ", "                ", "                ",
+};
+
+const char* find_icon[] = {
+    "16 16 2 1 ",       "  c None",         "X c #1C3F7A",      "                ", "    XXXXX       ",
+    "   XX   XX      ", "  XX     XX     ", "  X       X     ", "  X       X     ", "  X       X     ",
+    "  XX     XX     ", "   XX   XXX     ", "    XXXXX XX    ", "           XX   ", "            XX  ",
+    "             XX ", "              X ", "                ", "                ",
+};
+
+const char* borrar_icon[] = {
+    "16 16 2 1 ",       "  c None",         "X c #B22222",      "                ", "  XX        XX  ",
+    "  XXX      XXX  ", "   XXX    XXX   ", "    XXX  XXX    ", "     XXXXXX     ", "      XXXX      ",
+    "      XXXX      ", "     XXXXXX     ", "    XXX  XXX    ", "   XXX    XXX   ", "  XXX      XXX  ",
+    "  XX        XX  ", "                ", "                ", "                ",
+};

@@ -26,5 +26,8 @@ extern const char* ok_icon[];
 extern const char* cerrar_icon[];
 extern const char* buscar_icon[];
 extern const char* calendario[];
+extern const char* nuevo_icon[];
+extern const char* find_icon[];
+extern const char* borrar_icon[];
 
 #endif

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "catalog/wtablas.h"
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
 #include "foundation/loginstate.h"
@@ -106,16 +107,16 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4),    // Usuario_Window
   mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5),    // TipoMovimiento_Window
   mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6),    // TipoPrestamo_Window
-  modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209"),       // Tipo_Garantia_Window
-  modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210"),       // Estados_Credito_Window
-  modal(Caja::ID_FINALIDADES,        "onCmdFinalidades",      "0211"),       // Finalidades_Window
+  modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209", dialogo<Tipo_Garantia_Window>),
+  modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210", dialogo<Estados_Credito_Window>),
+  modal(Caja::ID_FINALIDADES,        "onCmdFinalidades",      "0211", dialogo<Finalidades_Window>),
   mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3),    // TipoMoviBanco_Window
   mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10),   // TipoInversion_Window
   {Caja::ID_RPTBANCOS,               "onCmdRptBancos",        "030807", Forma::SoloVerifica, kSinBandera},
   modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402"),       // RptPrestamos_Window
   modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409"),       // RptCartera_Window
   modal(Caja::ID_PROCAMPO,           "onCmdProcampo",         "PROCAMPO"),   // ProCampo_Window
-  mdi(Caja::ID_ASESOR,               "onCmdAsesor",           "0434", 1),    // Asesor_Window
+  mdi(Caja::ID_ASESOR,               "onCmdAsesor",           "0434", 1, ventana<Asesor_Window>),
   modal(Caja::ID_RPTAHORRO,          "onCmdRptAhorro",        "0704"),       // RptAhorro_Window
   modal(Caja::ID_RPTPRESTAMOSXT,     "onCmdRptPrestamosXT",   "0404"),       // RptPrestamosXT_Window
   modal(Caja::ID_RPTSALDOSXFECHA,    "onCmdRptSaldosXFecha",  "0705"),       // RptSaldosXFecha_Window
@@ -131,7 +132,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91),   // TipoPromocion_Window
   mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94),   // Tasa_Window
   mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1),    // Recargos_Window
-  mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99),  // MotivoBaja_Window
+  mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99, ventana<MotivoBaja_Window>),
   modal(Caja::ID_RPTHISTORIALSOCIOS, "onCmdRptHistorialSocios", "030808"),   // RptHistorialSocios_Window
 };
 // clang-format on

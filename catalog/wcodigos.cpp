@@ -1,0 +1,224 @@
+#include "catalog/wcodigos.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "foundation/dialogos.h"
+#include "foundation/iconos.h"
+#include "foundation/mdiarray.h"
+
+namespace {
+
+const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_X | LAYOUT_CENTER_Y | LAYOUT_FILL_ROW;
+const FXuint kCampo = TEXTFIELD_NORMAL | TEXTFIELD_LIMITED | LAYOUT_CENTER_Y | LAYOUT_FILL_ROW;
+const FXuint kBoton = ICON_BEFORE_TEXT | FRAME_RAISED | FRAME_THICK | LAYOUT_FILL_X;
+
+FXMatrix* grupo(FXComposite* marco, const char* titulo) {
+  auto* caja = new FXGroupBox(marco, titulo, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL);
+  return new FXMatrix(caja, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL);
+}
+
+}  // namespace
+
+// clang-format off
+FXDEFMAP(PanelCodigo) PanelCodigoMap[] = {
+  FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_ACEPTAR, PanelCodigo::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_BUSCAR,  PanelCodigo::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_NUEVO,   PanelCodigo::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_BORRAR,  PanelCodigo::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_LISTA,   PanelCodigo::onCmdLista),
+};
+// clang-format on
+
+FXIMPLEMENT(PanelCodigo, FXHorizontalFrame, PanelCodigoMap, ARRAYNUMBER(PanelCodigoMap))
+
+PanelCodigo::PanelCodigo(FXComposite* anfitrion, TablaCodigo& tabla, FXSelector cerrar)
+    : FXHorizontalFrame(anfitrion, LAYOUT_FILL, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4), tabla(&tabla) {
+  const TextosCodigo& t = tabla.textos();
+  FXApp* app = getApp();
+  const char** imagenes[] = {ok_icon, find_icon, nuevo_icon, borrar_icon, cerrar_icon};
+  for (int i = 0; i < 5; ++i) iconos[i] = new FXXPMIcon(app, imagenes[i]);
+
+  auto* cajaLista = new FXGroupBox(this, t.grupoLista, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL);
+  auto* marcoLista =
+      new FXVerticalFrame(cajaLista, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
+  lista = new FXList(marcoLista, this, ID_LISTA,
+                     LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, 150);
+
+  auto* centro = new FXVerticalFrame(this, LAYOUT_FILL);
+  FXMatrix* matrizClave = grupo(centro, t.grupoClave ? t.grupoClave : "");
+  FXMatrix* matrizDatos = t.grupoClave ? grupo(centro, t.grupoDatos) : matrizClave;
+  const FXuint justificaClave =
+      tabla.buscaPorClave() ? TEXTFIELD_ENTER_ONLY : TEXTFIELD_ENTER_ONLY | JUSTIFY_RIGHT;
+  campo(matrizClave, t.etiquetaClave, t.columnasClave, t.columnasClave,
+        justificaClave | (tabla.claveDelServidor() ? TEXTFIELD_INTEGER : 0), valores.clave, enlaceClave);
+  campo(matrizDatos, t.etiquetaTexto, t.columnasTexto, t.maximoTexto, 0, valores.texto, enlaceTexto);
+  if (t.etiquetaValor)
+    campo(matrizDatos, t.etiquetaValor, 10, 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, valores.valor, enlaceValor);
+
+  auto* botones = new FXGroupBox(this, FXString::null, LAYOUT_FILL_Y);
+  new FXButton(botones, "&Nuevo", iconos[2], this, ID_NUEVO, kBoton | BUTTON_DEFAULT);
+  if (tabla.buscaPorClave())
+    new FXButton(botones, "&Buscar", iconos[1], this, ID_BUSCAR, kBoton | BUTTON_DEFAULT);
+  new FXButton(botones, "&Borrar", iconos[3], this, ID_BORRAR, kBoton | BUTTON_DEFAULT);
+  new FXButton(botones, "&Cerrar", iconos[4], anfitrion, cerrar, kBoton | LAYOUT_SIDE_BOTTOM);
+  new FXButton(botones, "&Aceptar", iconos[0], this, ID_ACEPTAR,
+               kBoton | BUTTON_DEFAULT | LAYOUT_SIDE_BOTTOM);
+
+  Load();
+  Clear();
+  tabla.marcaNuevo();
+}
+
+PanelCodigo::~PanelCodigo() {
+  delete enlaceClave;
+  delete enlaceTexto;
+  delete enlaceValor;
+  for (FXIcon* icono : iconos) delete icono;
+}
+
+FXTextField* PanelCodigo::campo(FXMatrix* matriz, const char* etiqueta, int columnas, int maximo,
+                                FXuint opciones, FXString& valor, FXDataTarget*& enlace) {
+  new FXLabel(matriz, etiqueta, nullptr, kEtiqueta, 0, 0, 0, 0, 2, 2, 2, 2);
+  enlace = new FXDataTarget(valor);
+  auto* campo = new FXTextField(matriz, maximo, enlace, FXDataTarget::ID_VALUE,
+                                kCampo | FRAME_SUNKEN | FRAME_THICK | opciones, 0, 0, 0, 0, 2, 2, 2, 2);
+  // The field takes as many characters as its column holds; it shows fewer
+  // where the window is narrow.
+  campo->setNumColumns(columnas);
+  return campo;
+}
+
+void PanelCodigo::Load() {
+  lista->clearItems();
+  tabla->recarga();
+  tabla->textosFilas(*lista);
+}
+
+void PanelCodigo::Clear() {
+  valores = ValoresCodigo();
+  valores.valor = "0";
+  if (!tabla->claveDelServidor()) return;
+  valores.clave = "0";
+}
+
+void PanelCodigo::Read() { tabla->lee(valores); }
+
+void PanelCodigo::Update() { tabla->escribe(valores); }
+
+void PanelCodigo::muestraFila(int fila) {
+  if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
+}
+
+long PanelCodigo::onCmdLista(FXObject*, FXSelector, void*) {
+  const int fila = lista->getCurrentItem();
+  if (fila < 0) return 0;
+  tabla->elige(fila);
+  Read();
+  return 0;
+}
+
+long PanelCodigo::onCmdClear(FXObject*, FXSelector, void*) {
+  Clear();
+  tabla->marcaNuevo();
+  return 1;
+}
+
+long PanelCodigo::onCmdFind(FXObject*, FXSelector, void*) {
+  tabla->fijaClave(valores);
+  tabla->Find();
+  if (tabla->esNuevo()) {
+    mensajeInformacion(this, MBOX_OK, tabla->clase(), "Registro NO encontrado");
+    Clear();
+    return 1;
+  }
+  Read();
+  muestraFila(tabla->filaActual(valores));
+  return 1;
+}
+
+long PanelCodigo::onCmdAgregar(FXObject*, FXSelector, void*) {
+  try {
+    Update();
+    if (!tabla->cambio()) return 1;
+    tabla->Check();
+    if (tabla->esNuevo()) {
+      if (pregunta(this, MBOX_YES_NO, tabla->clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
+      tabla->AddNew();
+      Load();
+      const int fila = tabla->filaActual(valores);
+      if (tabla->claveDelServidor() && tabla->buscaPorClave()) {
+        ValoresCodigo asignados;
+        tabla->lee(asignados);
+        valores.clave = asignados.clave;
+      }
+      muestraFila(fila);
+    } else {
+      if (pregunta(this, MBOX_YES_NO, tabla->clase(), "Guardar cambios realizados ?") != MBOX_CLICKED_YES)
+        return 1;
+      tabla->Update();
+      const int fila = lista->getCurrentItem();
+      Load();
+      muestraFila(fila);
+    }
+  } catch (const std::exception& falla) {
+    std::printf("entrando a error\n");
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long PanelCodigo::onCmdBorrar(FXObject*, FXSelector, void*) {
+  try {
+    tabla->fijaClave(valores);
+    tabla->Find();
+    Read();
+    if (tabla->esNuevo()) {
+      Clear();
+      return 1;
+    }
+    if (pregunta(this, MBOX_YES_NO, tabla->clase(), "Borrar el registro ?") != MBOX_CLICKED_YES) return 1;
+    tabla->Delete();
+    Load();
+    Clear();
+    tabla->marcaNuevo();
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+// clang-format off
+FXDEFMAP(DialogoCodigo) DialogoCodigoMap[] = {
+  FXMAPFUNC(SEL_CLOSE, 0, DialogoCodigo::onCmdQuit),
+};
+FXDEFMAP(VentanaCodigo) VentanaCodigoMap[] = {
+  FXMAPFUNC(SEL_CLOSE, 0, VentanaCodigo::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(DialogoCodigo, FXDialogBox, DialogoCodigoMap, ARRAYNUMBER(DialogoCodigoMap))
+FXIMPLEMENT(VentanaCodigo, FXMDIChild, VentanaCodigoMap, ARRAYNUMBER(VentanaCodigoMap))
+
+DialogoCodigo::DialogoCodigo(FXWindow* duenio, TablaCodigo& tabla)
+    : FXDialogBox(duenio, tabla.textos().titulo, DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE, 0, 0, 0, 0, 0, 0,
+                  0, 0, 4, 4) {
+  panel = new PanelCodigo(this, tabla, FXDialogBox::ID_CANCEL);
+}
+
+// A window-manager close leaves the dialog open: Cerrar ends it.
+long DialogoCodigo::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
+
+VentanaCodigo::VentanaCodigo(FXMDIClient* area, FXMDIMenu* menu, TablaCodigo& tabla, FXint ancho, FXint alto,
+                             int bandera, const char* traza)
+    : FXMDIChild(area, tabla.textos().titulo, nullptr, menu, 0, 20, 20, ancho, alto), bandera(bandera) {
+  panel = new PanelCodigo(this, tabla, FXMDIChild::ID_MDI_CLOSE);
+  if (traza) std::printf("%s\n", traza);
+  create();
+  setFocus();
+  mdiArray[bandera] = 1;
+}
+
+VentanaCodigo::~VentanaCodigo() { mdiArray[bandera] = 0; }
+
+long VentanaCodigo::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }

@@ -1,0 +1,147 @@
+#ifndef CATALOG_WCODIGOS_H
+#define CATALOG_WCODIGOS_H
+
+#include <fx.h>
+
+// The edit pattern every small code table shares: the catalog's rows on the
+// left, the current entry's fields in the middle, the commands on the right.
+// A table plugs in through TablaCodigo; the panel holds the behaviour, and a
+// dialog or a work window only hosts it.
+
+// What the window shows of its table: titles, captions and field widths.
+struct TextosCodigo {
+  const char* titulo;
+  const char* grupoLista;
+  const char* grupoClave;  // null: one group holds the key and the text
+  const char* grupoDatos;
+  const char* etiquetaClave;
+  int columnasClave;
+  const char* etiquetaTexto;
+  int columnasTexto;
+  int maximoTexto;                      // characters the text field takes
+  const char* etiquetaValor = nullptr;  // currencies only
+};
+
+// The window's bound values, as the fields hold them.
+struct ValoresCodigo {
+  FXString clave;
+  FXString texto;
+  FXString valor;
+};
+
+// One code table as the panel sees it: its program-wide current record, its
+// catalog container and how values reach the record.
+class TablaCodigo {
+public:
+  virtual ~TablaCodigo() = default;
+  virtual const TextosCodigo& textos() const = 0;
+  // Map tables can find by key; sorted lists cannot.
+  virtual bool buscaPorClave() const = 0;
+  // The server assigns the key and the panel shows it after an insert.
+  virtual bool claveDelServidor() const = 0;
+
+  // The catalog: reload the table, its rows' texts, make row n current.
+  virtual void recarga() = 0;
+  virtual void textosFilas(FXList& lista) = 0;
+  virtual void elige(int fila) = 0;
+  // Row of the current record (the list's text search for sorted lists,
+  // which leaves the record on the row found); -1 when no row holds it.
+  virtual int filaActual(const ValoresCodigo& valores) = 0;
+
+  // Between the current record and the values.
+  virtual void lee(ValoresCodigo& valores) const = 0;
+  virtual void fijaClave(const ValoresCodigo& valores) = 0;
+  virtual void escribe(const ValoresCodigo& valores) = 0;
+
+  // The current record's own operations.
+  virtual const char* clase() const = 0;
+  virtual bool esNuevo() const = 0;
+  virtual void marcaNuevo() = 0;
+  virtual bool cambio() const = 0;
+  virtual void Find() = 0;
+  virtual void AddNew() = 0;
+  virtual void Update() = 0;
+  virtual void Delete() = 0;
+  virtual void Check() = 0;
+};
+
+// The list, the fields and the buttons, with the commands behind them.
+class PanelCodigo : public FXHorizontalFrame {
+  FXDECLARE(PanelCodigo)
+
+public:
+  // Cerrar sends selector `cerrar` to `anfitrion` (the dialog's cancel, the
+  // work window's close).
+  PanelCodigo(FXComposite* anfitrion, TablaCodigo& tabla, FXSelector cerrar);
+  ~PanelCodigo() override;
+  PanelCodigo(const PanelCodigo&) = delete;
+  PanelCodigo& operator=(const PanelCodigo&) = delete;
+
+  void Load();
+  void Clear();
+  void Read();
+  void Update();
+
+  long onCmdAgregar(FXObject*, FXSelector, void*);
+  long onCmdFind(FXObject*, FXSelector, void*);
+  long onCmdClear(FXObject*, FXSelector, void*);
+  long onCmdBorrar(FXObject*, FXSelector, void*);
+  long onCmdLista(FXObject*, FXSelector, void*);
+
+  enum { ID_ACEPTAR = FXHorizontalFrame::ID_LAST, ID_BUSCAR, ID_NUEVO, ID_BORRAR, ID_LISTA, ID_LAST };
+
+protected:
+  PanelCodigo() = default;
+
+private:
+  FXTextField* campo(FXMatrix* matriz, const char* etiqueta, int columnas, int maximo, FXuint opciones,
+                     FXString& valor, FXDataTarget*& enlace);
+  void muestraFila(int fila);
+
+  TablaCodigo* tabla = nullptr;
+  FXList* lista = nullptr;
+  ValoresCodigo valores;
+  FXDataTarget* enlaceClave = nullptr;
+  FXDataTarget* enlaceTexto = nullptr;
+  FXDataTarget* enlaceValor = nullptr;
+  FXIcon* iconos[5] = {};
+};
+
+// Host of the modal members: built, run and destroyed by its opener.
+class DialogoCodigo : public FXDialogBox {
+  FXDECLARE(DialogoCodigo)
+
+public:
+  DialogoCodigo(FXWindow* duenio, TablaCodigo& tabla);
+  long onCmdQuit(FXObject*, FXSelector, void*);
+  PanelCodigo* getPanel() const { return panel; }
+
+protected:
+  DialogoCodigo() = default;
+
+private:
+  PanelCodigo* panel = nullptr;
+};
+
+// Host of the work-window members, unique through its registry flag.
+class VentanaCodigo : public FXMDIChild {
+  FXDECLARE(VentanaCodigo)
+
+public:
+  VentanaCodigo(FXMDIClient* area, FXMDIMenu* menu, TablaCodigo& tabla, FXint ancho, FXint alto, int bandera,
+                const char* traza);
+  ~VentanaCodigo() override;
+  VentanaCodigo(const VentanaCodigo&) = delete;
+  VentanaCodigo& operator=(const VentanaCodigo&) = delete;
+  long onCmdQuit(FXObject*, FXSelector, void*);
+  PanelCodigo* getPanel() const { return panel; }
+
+protected:
+  VentanaCodigo() = default;
+
+private:
+  PanelCodigo* panel = nullptr;
+  int bandera = 0;
+};
+
+#endif

@@ -1,0 +1,264 @@
+#include "catalog/wtablas.h"
+
+#include <cstdlib>
+#include <iterator>
+
+#include "catalog/catalogo.h"
+#include "foundation/engine.h"
+
+namespace {
+
+// How one record's key, text and (currencies) value read and write as the
+// window's texts.
+template <class R>
+struct FichaCodigo {
+  TextosCodigo textos;
+  R& actual;
+  void (Catalogo::*recarga)();
+  FXString (*clave)(const R&);
+  void (*fijaClave)(R&, const FXString&);
+  const char* (*texto)(const R&);
+  void (*fijaTexto)(R&, const char*);
+  double (*valor)(const R&) = nullptr;
+  void (*fijaValor)(R&, double) = nullptr;
+};
+
+// A number typed in a value field; anything else is refused, never read as 0.
+double numero(const FXString& texto) {
+  const char* inicio = texto.text();
+  char* fin = nullptr;
+  const double valor = std::strtod(inicio, &fin);
+  while (fin && *fin == ' ') ++fin;
+  if (fin == inicio || *fin) throw ErrorTexto("El valor capturado no es un número");
+  return valor;
+}
+
+// What every table does the same way, whatever its catalog container.
+template <class R>
+class TablaDe : public TablaCodigo {
+public:
+  explicit TablaDe(const FichaCodigo<R>& ficha) : ficha(ficha) {}
+  const TextosCodigo& textos() const override { return ficha.textos; }
+  void recarga() override { (catalogo.*ficha.recarga)(); }
+  void lee(ValoresCodigo& v) const override {
+    v.clave = ficha.clave(ficha.actual);
+    v.texto = ficha.texto(ficha.actual);
+    if (ficha.valor) v.valor = FXStringVal(ficha.valor(ficha.actual));
+  }
+  void fijaClave(const ValoresCodigo& v) override { ficha.fijaClave(ficha.actual, v.clave); }
+  void escribe(const ValoresCodigo& v) override {
+    fijaClave(v);
+    ficha.fijaTexto(ficha.actual, v.texto.text());
+    if (ficha.valor) ficha.fijaValor(ficha.actual, numero(v.valor));
+  }
+  const char* clase() const override { return ficha.actual.clase(); }
+  bool esNuevo() const override { return ficha.actual.IsNew(); }
+  void marcaNuevo() override { ficha.actual.setIsNew(true); }
+  bool cambio() const override { return ficha.actual.getDataChanged(); }
+  void Find() override { ficha.actual.Find(); }
+  void AddNew() override { ficha.actual.AddNew(); }
+  void Update() override { ficha.actual.Update(); }
+  void Delete() override { ficha.actual.Delete(); }
+  void Check() override { ficha.actual.Check(); }
+
+protected:
+  FichaCodigo<R> ficha;
+};
+
+// A table held in a catalog map keyed by row position.
+template <class R>
+class TablaMapa : public TablaDe<R> {
+public:
+  TablaMapa(const FichaCodigo<R>& ficha, std::map<int, R>& mapa, bool numerada)
+      : TablaDe<R>(ficha), mapa(mapa), numerada(numerada) {}
+  bool buscaPorClave() const override { return true; }
+  bool claveDelServidor() const override { return numerada; }
+  void textosFilas(FXList& lista) override {
+    for (const auto& fila : mapa) lista.appendItem(this->ficha.texto(fila.second));
+  }
+  void elige(int fila) override {
+    if (fila >= static_cast<int>(mapa.size())) return;
+    this->ficha.actual = std::next(mapa.begin(), fila)->second;
+    this->ficha.actual.setDataChanged(false);
+  }
+  int filaActual(const ValoresCodigo&) override {
+    const FXString buscada = this->ficha.clave(this->ficha.actual);
+    int fila = 0;
+    for (const auto& entrada : mapa) {
+      if (this->ficha.clave(entrada.second) == buscada) return fila;
+      ++fila;
+    }
+    return -1;
+  }
+
+private:
+  std::map<int, R>& mapa;
+  bool numerada;
+};
+
+// A table held in one of the catalog's sorted lists; a new row is found by
+// its text, since the list has no find by key.
+template <class R>
+class TablaLista : public TablaDe<R> {
+public:
+  TablaLista(const FichaCodigo<R>& ficha, lista<R>& filas) : TablaDe<R>(ficha), filas(filas) {}
+  bool buscaPorClave() const override { return false; }
+  bool claveDelServidor() const override { return true; }
+  void textosFilas(FXList& lista) override {
+    for (int i = 0; i < filas.count; ++i) lista.appendItem(this->ficha.texto(filas.Item(i)));
+  }
+  void elige(int fila) override {
+    if (fila >= filas.count) return;
+    this->ficha.actual = filas.Item(fila);
+    this->ficha.actual.setDataChanged(false);
+    this->ficha.actual.setIsNew(false);
+  }
+  int filaActual(const ValoresCodigo& valores) override {
+    for (int fila = 0; fila < filas.count; ++fila) {
+      this->ficha.actual = filas.Item(fila);
+      char* recortado = rtrim(this->ficha.texto(this->ficha.actual));
+      const bool igual = valores.texto == recortado;
+      delete[] recortado;
+      if (igual) return fila;
+    }
+    return -1;
+  }
+
+private:
+  lista<R>& filas;
+};
+
+template <class R>
+FXString claveNumero(int (R::*lee)() const, const R& r) {
+  return FXStringVal((r.*lee)());
+}
+
+cTipo_Garantia tipo_garantia;
+cEstados_Credito estados_credito;
+cFinalidades finalidades;
+cConceptoScoring conceptoscoring;
+cAsesor asesor;
+cMonedas moneda;
+cMotivoBaja motivobaja;
+cClasificacionCredito clasificacioncredito;
+cOcupacion ocupacion;
+
+// clang-format off
+TablaMapa<cTipo_Garantia> tablaTipoGarantia(
+    {{"Tipo de Garantia", "Tipo Garantia", "Identificación", "Datos del Tipo de Garantia",
+      "Clave:", 3, "Descripción:", 30, 30},
+     tipo_garantia, &Catalogo::LoadTipoGarantia,
+     [](const cTipo_Garantia& r) { return FXString(r.getClaveGarantia()); },
+     [](cTipo_Garantia& r, const FXString& v) { r.setClaveGarantia(v.text()); },
+     [](const cTipo_Garantia& r) { return r.getDescripcionGarantia(); },
+     [](cTipo_Garantia& r, const char* v) { r.setDescripcionGarantia(v); }},
+    Catalogo::Tipo_Garantia, false);
+
+TablaMapa<cEstados_Credito> tablaEstadosCredito(
+    {{"Estados del Credito", "Estado del Credito", "Identificacion", "Datos del estado del credito",
+      "Clave:", 3, "Descripción:", 30, 30},
+     estados_credito, &Catalogo::LoadEstadosCredito,
+     [](const cEstados_Credito& r) { return FXString(r.getClaveEstadoCredito()); },
+     [](cEstados_Credito& r, const FXString& v) { r.setClaveEstadoCredito(v.text()); },
+     [](const cEstados_Credito& r) { return r.getDescripcionEdoCredito(); },
+     [](cEstados_Credito& r, const char* v) { r.setDescripcionEdoCredito(v); }},
+    Catalogo::Estados_Credito, false);
+
+TablaMapa<cFinalidades> tablaFinalidades(
+    {{"Finalidades", "Finalidades", "Identificación", "Datos de la Finalidad del Credito",
+      "Clave:", 3, "Descripción:", 30, 30},
+     finalidades, &Catalogo::LoadFinalidades,
+     [](const cFinalidades& r) { return FXString(r.getClaveFinalidad()); },
+     [](cFinalidades& r, const FXString& v) { r.setClaveFinalidad(v.text()); },
+     [](const cFinalidades& r) { return r.getDescripcionFinalidad(); },
+     [](cFinalidades& r, const char* v) { r.setDescripcionFinalidad(v); }},
+    Catalogo::Finalidades, false);
+
+TablaMapa<cConceptoScoring> tablaConceptoScoring(
+    {{"Concepto Scoring", "Concepto Scoring", "Identificación", "Concepto",
+      "Identificador:", 2, "Nombre:", 20, 20},
+     conceptoscoring, &Catalogo::LoadConceptosScoring,
+     [](const cConceptoScoring& r) { return claveNumero(&cConceptoScoring::getConceptoScoringID, r); },
+     [](cConceptoScoring& r, const FXString& v) { r.setConceptoScoringID(FXIntVal(v)); },
+     [](const cConceptoScoring& r) { return r.getConceptoScoring(); },
+     [](cConceptoScoring& r, const char* v) { r.setConceptoScoring(v); }},
+    Catalogo::ConceptosScoring, true);
+
+TablaMapa<cAsesor> tablaAsesor(
+    {{"Catalogo de Asesores", "Asesor", "Identificación", "Datos del Asesor",
+      "Identificador:", 2, "Asesor:", 50, 50},
+     asesor, &Catalogo::LoadAsesor,
+     [](const cAsesor& r) { return claveNumero(&cAsesor::getAsesorID, r); },
+     [](cAsesor& r, const FXString& v) { r.setAsesorID(FXIntVal(v)); },
+     [](const cAsesor& r) { return r.getNomAsesor(); },
+     [](cAsesor& r, const char* v) { r.setNomAsesor(v); }},
+    Catalogo::Asesores, true);
+
+TablaMapa<cMonedas> tablaMonedas(
+    {{"Catalogo de Monedas", "Monedas", "Identificación", "Datos de la Moneda",
+      "Moneda:", 2, "Descripción:", 30, 30, "Valor :"},
+     moneda, &Catalogo::LoadMonedas,
+     [](const cMonedas& r) { return FXString(r.getMonedaID()); },
+     [](cMonedas& r, const FXString& v) { r.setMonedaID(v.text()); },
+     [](const cMonedas& r) { return r.getMonedaDescri(); },
+     [](cMonedas& r, const char* v) { r.setMonedaDescri(v); },
+     [](const cMonedas& r) { return static_cast<double>(r.getMonedaValor()); },
+     [](cMonedas& r, double v) { r.setMonedaValor(static_cast<float>(v)); }},
+    Catalogo::Monedas, false);
+
+TablaLista<cMotivoBaja> tablaMotivoBaja(
+    {{"Motivos Baja", "Motivos", nullptr, nullptr, "Identificador:", 4, "Descripcion:", 30, 29},
+     motivobaja, &Catalogo::LoadMotivosBaja,
+     [](const cMotivoBaja& r) { return claveNumero(&cMotivoBaja::getMotivoBajaID, r); },
+     [](cMotivoBaja& r, const FXString& v) { r.setMotivoBajaID(FXIntVal(v)); },
+     [](const cMotivoBaja& r) { return r.getDescripcionMotivo(); },
+     [](cMotivoBaja& r, const char* v) { r.setDescripcionMotivo(v); }},
+    catalogo.MotivosBaja);
+
+TablaLista<cClasificacionCredito> tablaClasificacionCredito(
+    {{"Clasificacion de Creditos", "Calsificacion de Creditos", nullptr, nullptr,
+      "Identificador:", 4, "Descripcion:", 30, 29},
+     clasificacioncredito, &Catalogo::LoadClasificacionCreditos,
+     [](const cClasificacionCredito& r) {
+       return claveNumero(&cClasificacionCredito::getClasificacionCreditoID, r);
+     },
+     [](cClasificacionCredito& r, const FXString& v) { r.setClasificacionCreditoID(FXIntVal(v)); },
+     [](const cClasificacionCredito& r) { return r.getDescripcion(); },
+     [](cClasificacionCredito& r, const char* v) { r.setDescripcion(v); }},
+    catalogo.ClasificacionCreditos);
+
+TablaLista<cOcupacion> tablaOcupacion(
+    {{"Ocupacions", "Ocupacions", nullptr, nullptr, "Identificador:", 4, "Ocupacion:", 30, 30},
+     ocupacion, &Catalogo::LoadOcupaciones,
+     [](const cOcupacion& r) { return claveNumero(&cOcupacion::getOcupacionID, r); },
+     [](cOcupacion& r, const FXString& v) { r.setOcupacionID(FXIntVal(v)); },
+     [](const cOcupacion& r) { return r.getOcupacion(); },
+     [](cOcupacion& r, const char* v) { r.setOcupacion(v); }},
+    catalogo.Ocupaciones);
+// clang-format on
+
+constexpr int kBanderaMapa = 1;
+constexpr int kBanderaLista = 99;
+
+}  // namespace
+
+Tipo_Garantia_Window::Tipo_Garantia_Window(FXWindow* duenio) : DialogoCodigo(duenio, tablaTipoGarantia) {}
+Estados_Credito_Window::Estados_Credito_Window(FXWindow* duenio)
+    : DialogoCodigo(duenio, tablaEstadosCredito) {}
+Finalidades_Window::Finalidades_Window(FXWindow* duenio) : DialogoCodigo(duenio, tablaFinalidades) {}
+ConceptoScoring_Window::ConceptoScoring_Window(FXWindow* duenio)
+    : DialogoCodigo(duenio, tablaConceptoScoring) {}
+
+Asesor_Window::Asesor_Window(FXMDIClient* area, FXMDIMenu* menu)
+    : VentanaCodigo(area, menu, tablaAsesor, 620, 205, kBanderaMapa, nullptr) {}
+Monedas_Window::Monedas_Window(FXMDIClient* area, FXMDIMenu* menu)
+    : VentanaCodigo(area, menu, tablaMonedas, 620, 205, kBanderaMapa, nullptr) {}
+MotivoBaja_Window::MotivoBaja_Window(FXMDIClient* area, FXMDIMenu* menu)
+    : VentanaCodigo(area, menu, tablaMotivoBaja, 550, 170, kBanderaLista,
+                    "terminando creacion frm motivobaja") {}
+ClasificacionCredito_Window::ClasificacionCredito_Window(FXMDIClient* area, FXMDIMenu* menu)
+    : VentanaCodigo(area, menu, tablaClasificacionCredito, 550, 170, kBanderaLista,
+                    "terminando creacion frm clasificacioncredito") {}
+Ocupacion_Window::Ocupacion_Window(FXMDIClient* area, FXMDIMenu* menu)
+    : VentanaCodigo(area, menu, tablaOcupacion, 550, 170, kBanderaLista,
+                    "terminando creacion frm ocupacion") {}
