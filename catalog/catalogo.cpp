@@ -32,6 +32,9 @@ std::map<int, cRecargos> Catalogo::Recargos;
 std::map<int, cTipoAsentamiento> Catalogo::TipoAsentamientos;
 std::map<int, cInabil> Catalogo::Inabiles;
 std::map<int, cConceptoScoring> Catalogo::ConceptosScoring;
+std::map<int, cSocioCaja> Catalogo::SociosCaja;
+std::map<int, cTelefonosadicional> Catalogo::Telefonosadicional;
+std::map<int, cDireccionesadicional> Catalogo::Direccionesadicional;
 
 namespace {
 
@@ -72,6 +75,7 @@ const Paso pasos[] = {
     {"31     ", false, &Catalogo::LoadInabiles},
     {"33       ", false, &Catalogo::LoadOcupaciones},
     {"35       ", false, &Catalogo::LoadConceptosScoring},
+    {"40       ", false, &Catalogo::VaciaDireccionesadicional},
 };
 
 // The first row, in the server's order, whose key is byte for byte the one
@@ -264,4 +268,30 @@ long Catalogo::StrToTimeStamp(const char* texto) {
   partes.tm_mon -= 1;
   partes.tm_isdst = -1;
   return static_cast<long>(std::mktime(&partes));
+}
+
+void Catalogo::LoadSociosCajaF(const char* filtro) {
+  cargaMapaEnTransaccion(SociosCaja, sqlf("SELECT * FROM spssociocajaf('%s');", filtro),
+                         "Error al cargar socios de la caja.", TrazaCarga::Si);
+}
+
+void Catalogo::LoadSujetos(const char* filtro) {
+  cargaMapa(Sujetos, sqlf("SELECT * FROM spssujetos('%s');", filtro), TrazaCarga::Si);
+}
+
+void Catalogo::LoadTelefonosadicional(const std::string& sentencia) {
+  cargaMapaEnTransaccion(Telefonosadicional, sentencia, "Error al cargar catalogo de telefonos detalle.",
+                         TrazaCarga::No);
+}
+
+void Catalogo::LoadDireccionesadicional(const std::string& sentencia) {
+  cargaMapaEnTransaccion(Direccionesadicional, sentencia,
+                         "Error al cargar catalogo de direcciones adicionales.", TrazaCarga::Si);
+}
+
+// At login no member is open: the extra addresses are emptied with a
+// statement that finds none, instead of one the server rejects (which would
+// abort a transaction the caller has open).
+void Catalogo::VaciaDireccionesadicional() {
+  LoadDireccionesadicional(sqlf("SELECT * FROM domicilioadicional where socioid =%li", 0L));
 }

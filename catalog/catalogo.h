@@ -2,6 +2,7 @@
 #define CATALOG_CATALOGO_H
 
 #include <map>
+#include <string>
 
 #include "accounting/catalogo_ctas.h"
 #include "catalog/asesor.h"
@@ -25,7 +26,10 @@
 #include "catalog/tiposocio.h"
 #include "catalog/udis.h"
 #include "foundation/lista.h"
+#include "members/direccionesdetalle.h"
+#include "members/sociocaja.h"
 #include "members/sujeto.h"
+#include "members/telefonosdetalle.h"
 #include "shell/modulo.h"
 #include "shell/tipousuario.h"
 #include "shell/usuario.h"
@@ -74,6 +78,16 @@ public:
   void LoadColoniaCD(long ciudadMexId);
   void LoadColoniaCP(long codigoPostal);
 
+  // Rows of the member and person searches and of a member's extra phones
+  // and addresses. The phone and address loaders run the statement their
+  // caller composed.
+  void LoadSociosCajaF(const char* filtro);
+  void LoadSujetos(const char* filtro);
+  void LoadTelefonosadicional(const std::string& sentencia);
+  void LoadDireccionesadicional(const std::string& sentencia);
+  // The login's step for the extra addresses: no member is open yet.
+  void VaciaDireccionesadicional();
+
   // Look-ups and conversions.
   bool EsAfectable(const char* cuenta);
   cCatalogo_Ctas Cuenta(const char* cuenta);
@@ -104,6 +118,9 @@ public:
   static std::map<int, cTipoAsentamiento> TipoAsentamientos;
   static std::map<int, cInabil> Inabiles;
   static std::map<int, cConceptoScoring> ConceptosScoring;
+  static std::map<int, cSocioCaja> SociosCaja;
+  static std::map<int, cTelefonosadicional> Telefonosadicional;
+  static std::map<int, cDireccionesadicional> Direccionesadicional;
 
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";
