@@ -50,6 +50,7 @@ Baja_Window::Baja_Window(FXWindow* owner)
     : FXDialogBox(owner, "Baja de Socios", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE) {
   iconos = {new FXXPMIcon(getApp(), buscar_icon), new FXXPMIcon(getApp(), docs),
             new FXXPMIcon(getApp(), cerrar_icon)};
+  iconos[1]->scale(16, 16);  // the size of the other buttons' icons
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   auto* grupo = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   auto* matriz = new FXMatrix(grupo, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
@@ -57,7 +58,6 @@ Baja_Window::Baja_Window(FXWindow* owner)
   etiqueta(matriz, "Socio:");
   FXHorizontalFrame* fila = conBoton(matriz);
   clave = new FXTextField(fila, 24, nullptr, 0, kCampo);
-  clave->setNumColumns(24);
   new FXButton(fila, FXString::null, iconos[0], this, ID_BUSQUEDASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
 
   etiqueta(matriz, "Nombre:");
@@ -89,6 +89,10 @@ Baja_Window::Baja_Window(FXWindow* owner)
 
   bLocal = true;
   clave->setText(gsucid);
+}
+
+void Baja_Window::create() {
+  FXDialogBox::create();
   clave->setCursorPos(5);
   clave->setFocus();
 }
@@ -98,8 +102,12 @@ Baja_Window::~Baja_Window() {
   for (FXIcon* icono : iconos) delete icono;
 }
 
+// A key longer than any member's finds none, rather than the member of its
+// first characters.
 void Baja_Window::buscaSocio(cSocio& socio) const {
-  socio.setClaveSocioInt(clave->getText().trim().text());
+  FXString texto = clave->getText();
+  if (texto.trim().count() > kLargoClave) return;
+  socio.setClaveSocioInt(texto.text());
   socio.Find();
 }
 

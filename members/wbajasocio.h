@@ -19,6 +19,8 @@ public:
   ~Baja_Window() override;
   Baja_Window(const Baja_Window&) = delete;
   Baja_Window& operator=(const Baja_Window&) = delete;
+  // Puts the cursor after the branch code, once the key field exists.
+  void create() override;
 
   // Member look-up and the reason picked.
   long onCmdBusquedaSocio(FXObject*, FXSelector, void*);
@@ -50,7 +52,7 @@ private:
   FXTextField* nombre = nullptr;
   FXCheckButton* activo = nullptr;
   FXTextField* fechaBaja = nullptr;
-  FXListBox* motivos = nullptr;
+  FXComboBox* motivos = nullptr;
   std::vector<FXIcon*> iconos;
   int motivoElegido = 0;
 };

@@ -60,6 +60,7 @@ DetalleSocio_Window::~DetalleSocio_Window() {
 void DetalleSocio_Window::completa() {
   iconos = {new FXXPMIcon(getApp(), docs), new FXXPMIcon(getApp(), quit_gif),
             new FXXPMIcon(getApp(), cerrar_icon), new FXXPMIcon(getApp(), ok_icon)};
+  iconos[0]->scale(16, 16);  // the size of the other buttons' icons
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
   const FXuint boton = BUTTON_NORMAL | LAYOUT_FILL_X;
   new FXButton(botones, "&Nuevo\tNuevo telefono", iconos[0], this, ID_NUEVO, boton);
@@ -98,9 +99,17 @@ FXString DetalleSocio_Window::observacion(FXText* editor, int limite) {
   return texto;
 }
 
+// The list is refilled with no row highlighted.
 void DetalleSocio_Window::Load() {
   filas->clearItems();
   for (const FXString& renglon : renglones()) filas->appendItem(renglon);
+  filas->setCurrentItem(-1);
+}
+
+void DetalleSocio_Window::resalta(int fila) {
+  if (fila < 0 || fila >= filas->getNumItems()) return;
+  filas->setCurrentItem(fila);
+  filas->selectItem(fila);
 }
 
 // A new row forgets the one shown before, so "&Borrar" never deletes a row
@@ -133,15 +142,14 @@ long DetalleSocio_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
       if (pregunta(this, MBOX_YES_NO, clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
       agrega();
       Load();
-      const int fila = filaAgregada();
-      if (fila >= 0) filas->setCurrentItem(fila);
+      resalta(filaAgregada());
       mensajeInformacion(this, MBOX_OK, clase(), exitoAlta());
     } else {
       if (pregunta(this, MBOX_YES_NO, clase(), "Guardar cambios realizados ?") != MBOX_CLICKED_YES) return 1;
       cambia();
       const int fila = filas->getCurrentItem();
       Load();
-      if (fila >= 0 && fila < filas->getNumItems()) filas->setCurrentItem(fila);
+      resalta(fila);
       mensajeInformacion(this, MBOX_OK, clase(), "Transacción exitosa");
     }
   } catch (const std::exception& falla) {

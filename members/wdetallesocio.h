@@ -75,6 +75,10 @@ protected:
   FXHorizontalFrame* marco = nullptr;
 
 private:
+  // Highlights a row without telling the window; -1 or a row past the end
+  // highlights none.
+  void resalta(int fila);
+
   FXList* filas = nullptr;
   FXFont* fuente = nullptr;
   std::vector<FXIcon*> iconos;

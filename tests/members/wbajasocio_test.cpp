@@ -142,7 +142,7 @@ TEST_F(BajaTest, BajaPreguntaGuardaYNoSeRepiteYElReingresoLaConserva) {
   respuestas.respondeNo();
   manda(Baja_Window::ID_BAJA);
   EXPECT_EQ(cajas(), Cajas{kPreguntaBaja});
-  EXPECT_EQ(columnas(conSolicitud), "1 2020-02-03 - -");
+  EXPECT_EQ(columnas(conSolicitud), "1 2020-02-03 - 0");
 
   respuestas.respondeSi();
   manda(Baja_Window::ID_BAJA);
@@ -159,7 +159,7 @@ TEST_F(BajaTest, BajaPreguntaGuardaYNoSeRepiteYElReingresoLaConserva) {
   EXPECT_EQ(cajas(),
             (Cajas{{"Socio", "¿Esta Usted seguro que desea realizar el REINGRESO del Socio?"}, kExito}));
   EXPECT_EQ(columnas(conSolicitud), "3 " + hoy() + " " + hoy() + " 3");
-  EXPECT_EQ(columnas(sinSolicitud), "1 2020-02-03 - -");
+  EXPECT_EQ(columnas(sinSolicitud), "1 2020-02-03 - 0");
 
   // Re-admitted, the member can be withdrawn again.
   eligeMotivo(0);
