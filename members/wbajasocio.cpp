@@ -157,22 +157,8 @@ long Baja_Window::onCmdBaja(FXObject*, FXSelector, void*) {
       return 1;
     }
     socio.setMotivoBajaID(motivoElegido);
-    if (socio.getSocioID() < 1) {
-      mensajeError(this, MBOX_OK, kError, "Debe seleccionar primeramente al socio.");
-      return 1;
-    }
-    if (socio.getEstatusSocio() == 2) {
-      mensajeError(this, MBOX_OK, kError, "El socio ya se encuentra dado de baja");
-      return 1;
-    }
-    if (pregunta(this, MBOX_YES_NO, socio.clase(),
-                 "¿Esta Usted seguro que desea realizar la BAJA del Socio?") != MBOX_CLICKED_YES)
-      return 1;
-    socio.setEstatusSocio(2);
-    socio.setFechaBaja(today());
-    socio.Update();
-    muestraSocio(socio);
-    mensajeInformacion(this, MBOX_OK, socio.clase(), "Transacción exitosa");
+    cambiaEstatus(socio, socio.getEstatusSocio() == 2 ? "El socio ya se encuentra dado de baja" : nullptr,
+                  "¿Esta Usted seguro que desea realizar la BAJA del Socio?", 2);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
@@ -183,26 +169,32 @@ long Baja_Window::onCmdReingreso(FXObject*, FXSelector, void*) {
   try {
     cSocio socio;
     buscaSocio(socio);
-    if (socio.getSocioID() < 1) {
-      mensajeError(this, MBOX_OK, kError, "Debe seleccionar primeramente al socio.");
-      return 1;
-    }
-    if (socio.getEstatusSocio() != 2) {
-      mensajeError(this, MBOX_OK, kError, "El socio NO se encuentra dado de BAJA");
-      return 1;
-    }
-    if (pregunta(this, MBOX_YES_NO, socio.clase(),
-                 "¿Esta Usted seguro que desea realizar el REINGRESO del Socio?") != MBOX_CLICKED_YES)
-      return 1;
-    socio.setEstatusSocio(3);
-    socio.setFechaAlta(today());
-    socio.Update();
-    muestraSocio(socio);
-    mensajeInformacion(this, MBOX_OK, socio.clase(), "Transacción exitosa");
+    cambiaEstatus(socio, socio.getEstatusSocio() != 2 ? "El socio NO se encuentra dado de BAJA" : nullptr,
+                  "¿Esta Usted seguro que desea realizar el REINGRESO del Socio?", 3);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
   return 1;
+}
+
+// Refuses a key without member or the reason given; otherwise asks and
+// writes the new status with today's date: the withdrawal date for a
+// withdrawal, the admission date for a re-admission.
+void Baja_Window::cambiaEstatus(cSocio& socio, const char* negativa, const char* confirmacion, int estatus) {
+  if (socio.getSocioID() < 1) negativa = "Debe seleccionar primeramente al socio.";
+  if (negativa) {
+    mensajeError(this, MBOX_OK, kError, negativa);
+    return;
+  }
+  if (pregunta(this, MBOX_YES_NO, socio.clase(), confirmacion) != MBOX_CLICKED_YES) return;
+  socio.setEstatusSocio(estatus);
+  if (estatus == 2)
+    socio.setFechaBaja(today());
+  else
+    socio.setFechaAlta(today());
+  socio.Update();
+  muestraSocio(socio);
+  mensajeInformacion(this, MBOX_OK, socio.clase(), "Transacción exitosa");
 }
 
 long Baja_Window::onCmdImprimeBaja(FXObject*, FXSelector, void*) {

@@ -47,6 +47,7 @@ private:
   // The member of the key in the field, or a cleared one when none has it.
   void buscaSocio(cSocio& socio) const;
   void muestraSocio(const cSocio& socio);
+  void cambiaEstatus(cSocio& socio, const char* negativa, const char* confirmacion, int estatus);
 
   FXTextField* clave = nullptr;
   FXTextField* nombre = nullptr;

@@ -16,9 +16,8 @@
 #include "foundation/registro.h"
 #include "members/busqueda.h"
 #include "shell/sesiontest.h"
-#include "socios.h"
 #include "support/captura.h"
-#include "support/ventanas.h"
+#include "ventanasocios.h"
 
 namespace {
 
@@ -32,10 +31,10 @@ std::string lee(const std::string& ruta) {
 // Two members on file (one with its application), three withdrawal reasons
 // in the catalog, and the dialog open in a folder of its own, where the
 // form is written and the stand-in spooler logs what it is handed.
-class BajaTest : public SociosTest {
+class BajaTest : public VentanaSociosTest {
 protected:
   void SetUp() override {
-    SociosTest::SetUp();
+    VentanaSociosTest::SetUp();
     if (HasFatalFailure()) return;
     ejecuta(
         "insert into motivobaja (motivobajaid, descripcionmotivo) values (1, 'Cambio de domicilio'), "
@@ -65,7 +64,7 @@ protected:
       EXPECT_EQ(chdir("/"), 0);
       std::system(("rm -rf " + dir).c_str());
     }
-    SociosTest::TearDown();
+    VentanaSociosTest::TearDown();
   }
 
   // A member with a complete person, as the person's update needs.
@@ -91,13 +90,6 @@ protected:
     busca<FXComboBox>(ventana)->setCurrentItem(posicion);
     manda(Baja_Window::ID_MOTIVOBAJA);
   }
-  using Cajas = std::vector<std::pair<std::string, std::string>>;
-  Cajas cajas() {
-    Cajas mostradas;
-    for (const CajaMostrada& caja : respuestas.cajas) mostradas.emplace_back(caja.titulo, caja.texto);
-    respuestas.cajas.clear();
-    return mostradas;
-  }
   std::string columnas(const std::string& socioid) {
     return valor(
         "select estatussocio || ' ' || fechaalta || ' ' || coalesce(fechabaja::text, '-') || ' ' || "
@@ -108,8 +100,6 @@ protected:
   std::string campo(const char* titulo) { return campoDe(ventana, titulo)->getText().text(); }
   static std::string hoy() { return today().AsChar(); }
 
-  FXApp& app = aplicacionPruebas();
-  RespondedorGuionado respuestas;
   Baja_Window* ventana = nullptr;
   std::string conSolicitud, sinSolicitud, dir;
 };

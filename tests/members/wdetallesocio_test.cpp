@@ -8,18 +8,17 @@
 #include "members/wdireccionesdetalle.h"
 #include "members/wtelefonosdetalle.h"
 #include "shell/sesiontest.h"
-#include "socios.h"
 #include "support/captura.h"
-#include "support/ventanas.h"
+#include "ventanasocios.h"
 
 namespace {
 
 // A member with one phone and one address on file, another member with
 // one of each, and the key of the first in the collection window's global.
-class DetalleSocioTest : public SociosTest {
+class DetalleSocioTest : public VentanaSociosTest {
 protected:
   void SetUp() override {
-    SociosTest::SetUp();
+    VentanaSociosTest::SetUp();
     if (HasFatalFailure()) return;
     socio = socioNuevo("00010000001");
     otro = socioNuevo("00010000002");
@@ -52,19 +51,10 @@ protected:
     EXPECT_NE(encontrado, nullptr) << titulo;
     return encontrado;
   }
-  using Cajas = std::vector<std::pair<std::string, std::string>>;
-  Cajas cajas() {
-    Cajas mostradas;
-    for (const CajaMostrada& caja : respuestas.cajas) mostradas.emplace_back(caja.titulo, caja.texto);
-    respuestas.cajas.clear();
-    return mostradas;
-  }
   std::string id(const std::string& tabla, const std::string& columnaId, const std::string& donde) {
     return valor("select " + columnaId + " from " + tabla + " where " + donde);
   }
 
-  FXApp& app = aplicacionPruebas();
-  RespondedorGuionado respuestas;
   std::string socio, otro;
 };
 
