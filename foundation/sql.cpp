@@ -5,16 +5,23 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/engine.h"
 #include "foundation/loginstate.h"
+#include "foundation/utf8.h"
+
+const char* const mensajeTextoNoValido = "El texto contiene caracteres no válidos";
 
 std::string escapaTexto(const std::string& texto) {
+  // A NUL would end the text early on the server; bad UTF-8 would be refused
+  // there. Either is the user's input, never a programming error.
+  if (!textoValido(texto)) throw ErrorTexto(mensajeTextoNoValido);
   PGconn* c = connEnUso();
   if (!c) c = conn;
   if (c) {
     std::vector<char> buffer(2 * texto.size() + 1);
     int error = 0;
     PQescapeStringConn(c, buffer.data(), texto.data(), texto.size(), &error);
-    if (error) throw std::logic_error("texto no valido para la base de datos");
+    if (error) throw ErrorTexto(mensajeTextoNoValido);
     return buffer.data();
   }
   // Without a connection the server's standard_conforming_strings rule applies:
@@ -67,7 +74,7 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args) {
     const bool esReal = std::strchr("feEgGF", conversion) != nullptr;
     const bool esEntero = std::strchr("diuxXoc", conversion) != nullptr;
     if (conversion == 's' && arg.tipo == SqlArg::Tipo::Texto) {
-      sentencia += escapaTexto(conFormato(especificacion + 's', arg.texto.c_str()));
+      sentencia += escapaTexto(formateaTexto(especificacion, arg.texto));
     } else if (esEntero && arg.tipo == SqlArg::Tipo::Entero) {
       especificacion += conversion == 'c' ? std::string("c") : std::string("ll") + conversion;
       sentencia += conversion == 'c' ? conFormato(especificacion, static_cast<int>(arg.entero))

@@ -76,7 +76,7 @@ void cDomicilio::AddNew() {
 }
 
 void cDomicilio::Update() {
-  std::printf("domicilio La Calle es : %s\n", Calle);
+  std::printf("domicilio La Calle es : %s\n", Calle.c_str());
   escribeRegistro(
       *this,
       sqlf("SELECT spudomicilio(%li,%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", DomicilioID, CiudadMexID,
