@@ -20,9 +20,6 @@ FXDEFMAP(Busqueda_Window) Busqueda_WindowMap[] = {
 
 FXIMPLEMENT_ABSTRACT(Busqueda_Window, FXDialogBox, Busqueda_WindowMap, ARRAYNUMBER(Busqueda_WindowMap))
 
-namespace {
-
-// Columns of formatted text line up in a fixed-pitch face.
 FXFont* fuenteFija(FXApp* app) {
   FXFontDesc d{};
   std::strncpy(d.face, "courier [adobe]", sizeof d.face - 1);
@@ -33,6 +30,8 @@ FXFont* fuenteFija(FXApp* app) {
   d.flags = FXFont::Fixed;
   return new FXFont(app, d);
 }
+
+namespace {
 
 FXString recortado(const FXString& texto) {
   FXString t(texto);

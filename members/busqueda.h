@@ -62,6 +62,10 @@ private:
   FXString resultado;
 };
 
+// The fixed-pitch face in which lists of formatted columns line up; the
+// caller owns it.
+FXFont* fuenteFija(FXApp* app);
+
 // The choice of the last member or person search.
 extern char sbusquedasocio[16];
 

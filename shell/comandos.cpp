@@ -8,6 +8,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
 #include "foundation/loginstate.h"
+#include "members/wbajasocio.h"
 #include "shell/autoriza.h"
 #include "shell/caja.h"
 #include "shell/wempresa.h"
@@ -35,7 +36,7 @@ const std::vector<Comando> comandos = {
   // Socio-Cliente
   modal(Caja::ID_SOCIOS,             "onCmdSocios",           "0201"),       // SolicitudIWindow
   mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", 99),   // Grupo_Window
-  modal(Caja::ID_BAJA,               "onCmdBaja",             "0433"),       // Baja_Window
+  modal(Caja::ID_BAJA,               "onCmdBaja",             "0433", dialogo<Baja_Window>),
   modal(Caja::ID_RPTINTERESAHORRO,   "onCmdRptInteresAhorro", "0706"),       // RptInteresAhorro_Window
   mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92),   // Promocion_Window
   modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442"),       // Sujeto_Window

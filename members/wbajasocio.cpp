@@ -1,0 +1,222 @@
+#include "members/wbajasocio.h"
+
+#include <cstdio>
+
+#include "catalog/catalogo.h"
+#include "foundation/date.h"
+#include "foundation/dialogos.h"
+#include "foundation/iconos.h"
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "foundation/reporte.h"
+#include "members/busqueda.h"
+#include "members/socio.h"
+#include "members/solicitudingreso.h"
+#include "members/wbusquedasocio.h"
+
+namespace {
+
+const char* const kError = "Error en Validación";
+const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
+
+// The member key is 15 characters wherever it is kept, the search included.
+constexpr int kLargoClave = sizeof(sbusquedasocio) - 1;
+
+FXLabel* etiqueta(FXComposite* matriz, const char* titulo) {
+  return new FXLabel(matriz, titulo, nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y);
+}
+
+// A field with a button beside it, as the second column of the grid.
+FXHorizontalFrame* conBoton(FXComposite* matriz) {
+  return new FXHorizontalFrame(matriz, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+}  // namespace
+
+// clang-format off
+FXDEFMAP(Baja_Window) Baja_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND, Baja_Window::ID_BUSQUEDASOCIO, Baja_Window::onCmdBusquedaSocio),
+  FXMAPFUNC(SEL_COMMAND, Baja_Window::ID_MOTIVOBAJA,    Baja_Window::onCmdMotivoBaja),
+  FXMAPFUNC(SEL_COMMAND, Baja_Window::ID_BAJA,          Baja_Window::onCmdBaja),
+  FXMAPFUNC(SEL_COMMAND, Baja_Window::ID_REINGRESO,     Baja_Window::onCmdReingreso),
+  FXMAPFUNC(SEL_COMMAND, Baja_Window::ID_IMPRIMEBAJA,   Baja_Window::onCmdImprimeBaja),
+  FXMAPFUNC(SEL_CLOSE,   0,                             Baja_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(Baja_Window, FXDialogBox, Baja_WindowMap, ARRAYNUMBER(Baja_WindowMap))
+
+Baja_Window::Baja_Window(FXWindow* owner)
+    : FXDialogBox(owner, "Baja de Socios", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE) {
+  iconos = {new FXXPMIcon(getApp(), buscar_icon), new FXXPMIcon(getApp(), docs),
+            new FXXPMIcon(getApp(), cerrar_icon)};
+  iconos[1]->scale(16, 16);  // the size of the other buttons' icons
+  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* grupo = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* matriz = new FXMatrix(grupo, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
+
+  etiqueta(matriz, "Socio:");
+  FXHorizontalFrame* fila = conBoton(matriz);
+  clave = new FXTextField(fila, 24, nullptr, 0, kCampo);
+  new FXButton(fila, FXString::null, iconos[0], this, ID_BUSQUEDASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
+
+  etiqueta(matriz, "Nombre:");
+  nombre = new FXTextField(matriz, 50, nullptr, 0, kCampo | TEXTFIELD_READONLY);
+  nombre->disable();
+
+  etiqueta(matriz, "Socio Activo:");
+  activo = new FXCheckButton(matriz, FXString::null);
+  activo->disable();
+
+  // The date stored with the withdrawal is always the day it is confirmed,
+  // so the field only shows it.
+  etiqueta(matriz, "Fecha Baja:");
+  fechaBaja = new FXTextField(matriz, 10, nullptr, 0, kCampo | TEXTFIELD_READONLY);
+  fechaBaja->disable();
+
+  etiqueta(matriz, "Motivo Baja:");
+  motivos = new FXComboBox(matriz, 30, this, ID_MOTIVOBAJA, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
+  motivos->setNumVisible(5);
+  lista<cMotivoBaja>& razones = catalogo.MotivosBaja;
+  for (int i = 0; i < razones.count; ++i) motivos->appendItem(razones.Item(i).getDescripcionMotivo());
+  motivos->setCurrentItem(-1);
+
+  auto* botones = new FXVerticalFrame(marco, FRAME_GROOVE | LAYOUT_FILL_Y);
+  new FXButton(botones, "Baja", nullptr, this, ID_BAJA, BUTTON_NORMAL | LAYOUT_FILL_X);
+  new FXButton(botones, "Reactivar", nullptr, this, ID_REINGRESO, BUTTON_NORMAL | LAYOUT_FILL_X);
+  new FXButton(botones, "&Imprimir", iconos[1], this, ID_IMPRIMEBAJA, BUTTON_NORMAL | LAYOUT_FILL_X);
+  new FXButton(botones, "&Cerrar", iconos[2], this, FXDialogBox::ID_CANCEL, BUTTON_NORMAL | LAYOUT_FILL_X);
+
+  bLocal = true;
+  clave->setText(gsucid);
+}
+
+void Baja_Window::create() {
+  FXDialogBox::create();
+  clave->setCursorPos(5);
+  clave->setFocus();
+}
+
+Baja_Window::~Baja_Window() {
+  bLocal = true;
+  for (FXIcon* icono : iconos) delete icono;
+}
+
+// A key longer than any member's finds none, rather than the member of its
+// first characters.
+void Baja_Window::buscaSocio(cSocio& socio) const {
+  FXString texto = clave->getText();
+  if (texto.trim().count() > kLargoClave) return;
+  socio.setClaveSocioInt(texto.text());
+  socio.Find();
+}
+
+long Baja_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+  copiaCampo(sbusquedasocio, clave->getText().trim().left(kLargoClave).text());
+  {
+    BusquedaSocio_Window busqueda(this);
+    ejecutaModal(busqueda);
+  }
+  clave->setText(sbusquedasocio);
+  cSocio socio;
+  buscaSocio(socio);
+  muestraSocio(socio);
+  return 1;
+}
+
+// Shows the member found; the reason chosen becomes the member's own, so a
+// reason picked for an earlier member is never used for this one.
+void Baja_Window::muestraSocio(const cSocio& socio) {
+  FXString texto;
+  texto.format("%s %s %s", socio.getNombre(), socio.getPaterno(), socio.getMaterno());
+  nombre->setText(texto.trim());
+  activo->setCheck(socio.getEstatusSocio() == 1 || socio.getEstatusSocio() == 3);
+  motivoElegido = 0;
+  motivos->setCurrentItem(-1);
+  lista<cMotivoBaja>& razones = catalogo.MotivosBaja;
+  for (int i = 0; i < motivos->getNumItems(); ++i)
+    if (razones.Item(i).getMotivoBajaID() == socio.getMotivoBajaID()) {
+      motivos->setCurrentItem(i);
+      motivoElegido = socio.getMotivoBajaID();
+    }
+  fechaBaja->setText(fechaEspecificada(socio.getFechaBaja()) ? socio.getFechaBaja().AsDMY() : "");
+}
+
+long Baja_Window::onCmdMotivoBaja(FXObject*, FXSelector, void*) {
+  const int posicion = motivos->getCurrentItem();
+  motivoElegido = posicion < 0 ? 0 : catalogo.MotivosBaja.Item(posicion).getMotivoBajaID();
+  return 1;
+}
+
+long Baja_Window::onCmdBaja(FXObject*, FXSelector, void*) {
+  try {
+    cSocio socio;
+    buscaSocio(socio);
+    if (motivoElegido < 1) {
+      mensajeInformacion(this, MBOX_OK, socio.clase(), "No ha especificado el motivo de la baja");
+      return 1;
+    }
+    socio.setMotivoBajaID(motivoElegido);
+    cambiaEstatus(socio, socio.getEstatusSocio() == 2 ? "El socio ya se encuentra dado de baja" : nullptr,
+                  "¿Esta Usted seguro que desea realizar la BAJA del Socio?", 2);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long Baja_Window::onCmdReingreso(FXObject*, FXSelector, void*) {
+  try {
+    cSocio socio;
+    buscaSocio(socio);
+    cambiaEstatus(socio, socio.getEstatusSocio() != 2 ? "El socio NO se encuentra dado de BAJA" : nullptr,
+                  "¿Esta Usted seguro que desea realizar el REINGRESO del Socio?", 3);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+// Refuses a key without member or the reason given; otherwise asks and
+// writes the new status with today's date: the withdrawal date for a
+// withdrawal, the admission date for a re-admission.
+void Baja_Window::cambiaEstatus(cSocio& socio, const char* negativa, const char* confirmacion, int estatus) {
+  if (socio.getSocioID() < 1) negativa = "Debe seleccionar primeramente al socio.";
+  if (negativa) {
+    mensajeError(this, MBOX_OK, kError, negativa);
+    return;
+  }
+  if (pregunta(this, MBOX_YES_NO, socio.clase(), confirmacion) != MBOX_CLICKED_YES) return;
+  socio.setEstatusSocio(estatus);
+  if (estatus == 2)
+    socio.setFechaBaja(today());
+  else
+    socio.setFechaAlta(today());
+  socio.Update();
+  muestraSocio(socio);
+  mensajeInformacion(this, MBOX_OK, socio.clase(), "Transacción exitosa");
+}
+
+long Baja_Window::onCmdImprimeBaja(FXObject*, FXSelector, void*) {
+  try {
+    cSocio socio;
+    buscaSocio(socio);
+    cSolicitudIngreso solicitud;
+    solicitud.setSolicitudIngresoID(socio.getSocioID() > 0 ? socio.getSolicitudIngresoID() : 0);
+    if (solicitud.getSolicitudIngresoID() > 0) solicitud.LoadFormatoBaja();
+    if (!*solicitud.getFormatoBaja()) {
+      mensajeError(this, MBOX_OK, kError, "Debe seleccionar primeramente la Solicitud.");
+      return 1;
+    }
+    FILE* archivo = abreReporte();
+    if (!archivo) throw ErrorTexto("No se puede abrir archivo: reporte.txt");
+    std::fputs(solicitud.getFormatoBaja(), archivo);
+    std::fclose(archivo);
+    mandaImprimir("lpr -l reporte.txt");
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long Baja_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }

@@ -1,0 +1,227 @@
+#include "members/wbajasocio.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalog/catalogo.h"
+#include "foundation/date.h"
+#include "foundation/loginstate.h"
+#include "foundation/registro.h"
+#include "members/busqueda.h"
+#include "shell/sesiontest.h"
+#include "support/captura.h"
+#include "ventanasocios.h"
+
+namespace {
+
+std::string lee(const std::string& ruta) {
+  std::ifstream archivo(ruta, std::ios::binary);
+  std::stringstream todo;
+  todo << archivo.rdbuf();
+  return todo.str();
+}
+
+// Two members on file (one with its application), three withdrawal reasons
+// in the catalog, and the dialog open in a folder of its own, where the
+// form is written and the stand-in spooler logs what it is handed.
+class BajaTest : public VentanaSociosTest {
+protected:
+  void SetUp() override {
+    VentanaSociosTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta(
+        "insert into motivobaja (motivobajaid, descripcionmotivo) values (1, 'Cambio de domicilio'), "
+        "(2, 'Defuncion'), (3, 'Voluntaria')");
+    catalogo.LoadMotivosBaja();
+    conSolicitud = socio("00010000001", "Ana");
+    const std::string solicitud = valor("insert into solicitudingreso (nosolicitud, sujetoid) values (1, " +
+                                        valor("select sujetoid from socio where socioid = " + conSolicitud) +
+                                        ") returning solicitudingresoid");
+    ejecuta("update socio set solicitudingresoid = " + solicitud + " where socioid = " + conSolicitud);
+    sinSolicitud = socio("00010000002", "Luis");
+
+    char plantilla[] = "/tmp/coop-baja-XXXXXX";
+    dir = mkdtemp(plantilla);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    setenv("STANDIN_LOG", (dir + "/bitacora").c_str(), 1);
+    copiaCampo(gsucid, "0001");
+    gReportesLaser = 0;
+    bLocal = false;  // as a branch link would leave it
+    ventana = new Baja_Window(app.getRootWindow());
+    ventana->create();
+  }
+  void TearDown() override {
+    delete ventana;
+    unsetenv("STANDIN_LOG");
+    if (!dir.empty()) {
+      EXPECT_EQ(chdir("/"), 0);
+      std::system(("rm -rf " + dir).c_str());
+    }
+    VentanaSociosTest::TearDown();
+  }
+
+  // A member with a complete person, as the person's update needs.
+  std::string socio(const char* clave, const char* nombre) {
+    cSujeto persona;
+    llenaPersona(persona, nombre);
+    persona.AddNew();
+    return valor("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" +
+                 std::to_string(persona.getSujetoID()) + ", '01', '" + clave +
+                 "', '2020-02-03') returning socioid");
+  }
+
+  void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
+  // The member search hands back the key given.
+  void buscaSocio(const char* clave) {
+    respuestas.alEjecutar([clave](FXDialogBox&) -> FXuint {
+      copiaCampo(sbusquedasocio, clave);
+      return 1;
+    });
+    manda(Baja_Window::ID_BUSQUEDASOCIO);
+  }
+  void eligeMotivo(int posicion) {
+    busca<FXComboBox>(ventana)->setCurrentItem(posicion);
+    manda(Baja_Window::ID_MOTIVOBAJA);
+  }
+  std::string columnas(const std::string& socioid) {
+    return valor(
+        "select estatussocio || ' ' || fechaalta || ' ' || coalesce(fechabaja::text, '-') || ' ' || "
+        "coalesce(motivobajaid::text, '-') from socio where socioid = " +
+        socioid);
+  }
+  FXTextField* clave() { return busca<FXTextField>(ventana); }
+  std::string campo(const char* titulo) { return campoDe(ventana, titulo)->getText().text(); }
+  static std::string hoy() { return today().AsChar(); }
+
+  Baja_Window* ventana = nullptr;
+  std::string conSolicitud, sinSolicitud, dir;
+};
+
+const std::pair<std::string, std::string> kExito = {"Socio", "Transacción exitosa"};
+const std::pair<std::string, std::string> kPreguntaBaja = {
+    "Socio", "¿Esta Usted seguro que desea realizar la BAJA del Socio?"};
+
+// The window opens on the login branch with the branch code as the start
+// of a key; the look-up shows the member; "Baja" asks for a reason first,
+// then asks, then stores status, today's date and the reason; a second
+// "Baja" is refused; "Reactivar" sets the status and admission date and
+// keeps the withdrawal.
+TEST_F(BajaTest, BajaPreguntaGuardaYNoSeRepiteYElReingresoLaConserva) {
+  EXPECT_TRUE(bLocal);
+  EXPECT_EQ(clave()->getText(), "0001");
+  EXPECT_EQ(busca<FXComboBox>(ventana)->getNumItems(), 3);
+
+  buscaSocio("00010000001");
+  EXPECT_EQ(campo("Nombre:"), "Ana O'Higgins Núñez \\ Peña");
+  EXPECT_TRUE(busca<FXCheckButton>(ventana)->getCheck());
+  EXPECT_EQ(busca<FXComboBox>(ventana)->getCurrentItem(), -1);
+
+  manda(Baja_Window::ID_REINGRESO);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El socio NO se encuentra dado de BAJA"}}));
+  manda(Baja_Window::ID_BAJA);
+  EXPECT_EQ(cajas(), (Cajas{{"Socio", "No ha especificado el motivo de la baja"}}));
+
+  eligeMotivo(2);
+  respuestas.respondeNo();
+  manda(Baja_Window::ID_BAJA);
+  EXPECT_EQ(cajas(), Cajas{kPreguntaBaja});
+  EXPECT_EQ(columnas(conSolicitud), "1 2020-02-03 - 0");
+
+  respuestas.respondeSi();
+  manda(Baja_Window::ID_BAJA);
+  EXPECT_EQ(cajas(), (Cajas{kPreguntaBaja, kExito}));
+  EXPECT_EQ(columnas(conSolicitud), "2 2020-02-03 " + hoy() + " 3");
+  EXPECT_EQ(campo("Fecha Baja:"), today().AsDMY()) << "la fecha guardada";
+  EXPECT_FALSE(busca<FXCheckButton>(ventana)->getCheck());
+
+  manda(Baja_Window::ID_BAJA);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El socio ya se encuentra dado de baja"}}));
+
+  respuestas.respondeSi();
+  manda(Baja_Window::ID_REINGRESO);
+  EXPECT_EQ(cajas(),
+            (Cajas{{"Socio", "¿Esta Usted seguro que desea realizar el REINGRESO del Socio?"}, kExito}));
+  EXPECT_EQ(columnas(conSolicitud), "3 " + hoy() + " " + hoy() + " 3");
+  EXPECT_EQ(columnas(sinSolicitud), "1 2020-02-03 - 0");
+
+  // Re-admitted, the member can be withdrawn again.
+  eligeMotivo(0);
+  respuestas.respondeSi();
+  manda(Baja_Window::ID_BAJA);
+  EXPECT_EQ(cajas(), (Cajas{kPreguntaBaja, kExito}));
+  EXPECT_EQ(columnas(conSolicitud), "2 " + hoy() + " " + hoy() + " 1");
+}
+
+// Each look-up takes the member's own reason: a reason picked for one
+// member is never used for the next, and a withdrawn member shows the
+// stored reason and date.
+TEST_F(BajaTest, CadaBusquedaTomaElMotivoDelSocioBuscado) {
+  ejecuta("update socio set estatussocio = 2, fechabaja = '2024-05-06', motivobajaid = 2 where socioid = " +
+          conSolicitud);
+  eligeMotivo(2);
+  buscaSocio("00010000002");
+  EXPECT_EQ(busca<FXComboBox>(ventana)->getCurrentItem(), -1);
+  manda(Baja_Window::ID_BAJA);
+  EXPECT_EQ(cajas(), (Cajas{{"Socio", "No ha especificado el motivo de la baja"}}));
+
+  buscaSocio("00010000001");
+  EXPECT_EQ(busca<FXComboBox>(ventana)->getCurrentItem(), 1);
+  EXPECT_EQ(campo("Fecha Baja:"), "06/05/2024");
+  manda(Baja_Window::ID_BAJA);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El socio ya se encuentra dado de baja"}}));
+
+  // A key no member has: the reason is asked first, then the member.
+  buscaSocio("00019999999");
+  EXPECT_EQ(campo("Nombre:"), "");
+  EXPECT_EQ(campo("Fecha Baja:"), "");
+  manda(Baja_Window::ID_REINGRESO);
+  eligeMotivo(0);
+  manda(Baja_Window::ID_BAJA);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "Debe seleccionar primeramente al socio."},
+                            {"Error en Validación", "Debe seleccionar primeramente al socio."}}));
+  EXPECT_EQ(busca<FXComboBox>(ventana)->getNumItems(), 3) << "las busquedas no agregan motivos";
+}
+
+// The form the database writes goes to reporte.txt and the spooler is
+// handed "-l reporte.txt"; a member without application prints nothing.
+TEST_F(BajaTest, ImprimeElFormatoDeBajaSoloConSolicitud) {
+  clave()->setText("00010000002");
+  manda(Baja_Window::ID_IMPRIMEBAJA);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "Debe seleccionar primeramente la Solicitud."}}));
+  EXPECT_NE(access("reporte.txt", F_OK), 0);
+
+  gReportesLaser = 1;
+  copiaCampo(gLetraChicaLaser, "\x1b(s16.66H");
+  clave()->setText("00010000001");
+  manda(Baja_Window::ID_IMPRIMEBAJA);
+  EXPECT_TRUE(cajas().empty());
+  const std::string formato = lee("reporte.txt");
+  EXPECT_EQ(formato.rfind("\x1b(s16.66HSOLICITUD DE BAJA DE SOCIO\nSocio: 00010000001", 0), 0u) << formato;
+  std::string bitacora;
+  for (int i = 0; i < 100 && bitacora.empty(); ++i, usleep(50000)) bitacora = lee(dir + "/bitacora");
+  EXPECT_EQ(bitacora, "lpr\t-l\treporte.txt\n");
+}
+
+// The close box does nothing; closing goes back to the login branch even
+// after the member search linked another.
+TEST_F(BajaTest, AlCerrarVuelveALaSucursalPropia) {
+  EXPECT_EQ(ventana->handle(ventana, FXSEL(SEL_CLOSE, 0), nullptr), 1);
+  bLocal = false;
+  delete ventana;
+  ventana = nullptr;
+  EXPECT_TRUE(bLocal);
+}
+
+TEST_F(BajaTest, SeVeComoLaBajaDeSocios) {
+  buscaSocio("00010000001");
+  capturaVentana(*ventana, "baja-socios.png");
+}
+
+}  // namespace
