@@ -25,11 +25,6 @@ std::string fechaGuiones(const date& fecha) {
   return texto;
 }
 
-void liberaResultado() {
-  PQclear(res);
-  res = nullptr;
-}
-
 }  // namespace
 
 cPoliza::cPoliza() : lineas(&MoviPolizas) { Clear(); }
@@ -162,14 +157,14 @@ void cPoliza::guardaNueva() {
   Engine::BeginTransaction();
   const std::string sentencia = "SELECT spipoliza(" + valoresCabecera("") + ");";
   std::puts(sentencia.c_str());
+  Resultado insertada;
   try {
-    Engine::Ejecuta(sentencia);
+    insertada = Engine::Ejecuta(sentencia);
   } catch (const ErrorTexto&) {
     std::puts("regresando un error de postgresql");
     throw;
   }
-  if (PQntuples(res) > 0) d.PolizaID = std::atol(PQgetvalue(res, 0, 0));
-  liberaResultado();
+  if (insertada.filas() > 0) d.PolizaID = std::atol(PQgetvalue(insertada.get(), 0, 0));
   std::printf("PolizaID == %li\n", d.PolizaID);
   for (auto& [clave, linea] : *lineas) {
     if (linea.Deleted()) continue;
@@ -192,8 +187,7 @@ void cPoliza::Update() {
 
 void cPoliza::guardaCambios() {
   Engine::BeginTransaction();
-  Engine::Ejecuta("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", d.PolizaID));
-  liberaResultado();
+  ejecutaEscritura("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", d.PolizaID));
   for (auto& [clave, linea] : *lineas) {
     cMoviPolizas copia = linea;
     if (linea.IsNew()) {
@@ -226,21 +220,17 @@ void cPoliza::Delete() {
 bool cPoliza::Cuadrada(long polizaId) {
   const std::string sentencia = sqlf("SELECT * FROM cuadrada(%li);", polizaId);
   std::puts(sentencia.c_str());
-  Engine::Ejecuta(sentencia);
-  const bool cuadra = PQntuples(res) > 0 && std::atoi(PQgetvalue(res, 0, 0)) == 1;
-  liberaResultado();
-  return cuadra;
+  const Resultado leido = Engine::Ejecuta(sentencia);
+  return leido.filas() > 0 && std::atoi(PQgetvalue(leido.get(), 0, 0)) == 1;
 }
 
 void cPoliza::cargaLineas(const std::string& consulta) {
   lineas->clear();
-  if (Engine::Busca(consulta)) {
-    cMoviPolizas linea;
-    for (int i = 0; i < PQntuples(res); ++i) {
-      linea.Fill(i);
-      (*lineas)[i] = linea;
-    }
-    liberaResultado();
+  const Resultado leidas = Engine::Busca(consulta);
+  cMoviPolizas linea;
+  for (int i = 0; i < leidas.filas(); ++i) {
+    linea.Fill(i);
+    (*lineas)[i] = linea;
   }
 }
 
@@ -248,13 +238,11 @@ void cPoliza::cargaLineas(const std::string& consulta) {
 // nothing changes. True when it found the voucher.
 bool cPoliza::cargaPoliza(const std::string& consulta, bool trazaLineas) {
   std::puts(consulta.c_str());
-  Engine::Ejecuta(consulta);
-  if (PQntuples(res) == 0) {
-    liberaResultado();
-    return false;
+  {
+    const Resultado leida = Engine::Ejecuta(consulta);
+    if (leida.filas() == 0) return false;
+    Fill(0);
   }
-  Fill(0);
-  liberaResultado();
   lineas->clear();
   if (d.PolizaID != 0) {
     const std::string consultaLineas = sqlf("SELECT * FROM spsmovipoliza(%li);", d.PolizaID);
@@ -304,8 +292,7 @@ void cPoliza::Cancelar() {
   Engine::BeginTransaction();
   const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li,'%s');", d.PolizaID, glogin);
   std::puts(sentencia.c_str());
-  Engine::Ejecuta(sentencia);
-  liberaResultado();
+  ejecutaEscritura(sentencia);
   RegistraLog("C");
   Engine::CommitTransaction();
 }
@@ -319,10 +306,9 @@ void cPoliza::RegistraLog(const char* accion) {
 const char* cPoliza::getUltimoUsuario() {
   if (d.PolizaID < 1) return UltimoUsuario;
   *UltimoUsuario = '\0';
-  Engine::Ejecuta(
+  const Resultado leido = Engine::Ejecuta(
       sqlf("select usuarioid from logpoliza where polizaid=%li order by fecha desc limit 1;", d.PolizaID));
-  if (PQntuples(res) > 0) copiaCampo(UltimoUsuario, PQgetvalue(res, 0, 0));
-  liberaResultado();
+  if (leido.filas() > 0) copiaCampo(UltimoUsuario, PQgetvalue(leido.get(), 0, 0));
   return UltimoUsuario;
 }
 
@@ -333,13 +319,11 @@ void cPoliza::FindPrepoliza(long prepolizaId) {
   if (prepolizaId == 0) return;
   const std::string consulta = sqlf("SELECT * FROM prepolizas where prepolizaid=%li;", prepolizaId);
   std::puts(consulta.c_str());
-  Engine::Ejecuta(consulta);
-  if (PQntuples(res) == 0) {
-    liberaResultado();
-    return;
+  {
+    const Resultado leida = Engine::Ejecuta(consulta);
+    if (leida.filas() == 0) return;
+    Fill(0);
   }
-  Fill(0);
-  liberaResultado();
   lineas->clear();
   if (d.PolizaID != 0) cargaLineas(sqlf("SELECT * FROM premovipolizas where prepolizaid=%li;", prepolizaId));
   for (auto& [clave, linea] : *lineas) {
@@ -356,10 +340,8 @@ void cPoliza::LoadFormatoPoliza() {
   if (d.PolizaID != 0) {
     const std::string consulta = sqlf("select * from formatopoliza(%li);", d.PolizaID);
     std::puts(consulta.c_str());
-    if (Engine::Busca(consulta)) {
-      FormatoPoliza.setTexto(PQgetvalue(res, 0, 0));
-      liberaResultado();
-    }
+    const Resultado leido = Engine::Busca(consulta);
+    if (leido.filas() > 0) FormatoPoliza.setTexto(PQgetvalue(leido.get(), 0, 0));
   }
   std::puts("lee correctamente el formato de la poliza");
 }

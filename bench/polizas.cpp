@@ -18,6 +18,7 @@
 #include "accounting/poliza.h"
 #include "foundation/engine.h"
 #include "foundation/loginstate.h"
+#include "foundation/registro.h"
 #include "foundation/sql.h"
 
 namespace {
@@ -39,8 +40,7 @@ long cajero(const std::string& esquema, int numero, double segundos) {
     return -1;
   }
   Engine::Inicializa();
-  Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
-  PQclear(res);
+  ejecutaEscritura(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
   std::snprintf(serie_user, sizeof serie_user, "%c%c", 'P' + numero / 10, '0' + numero % 10);
   std::strcpy(glogin, "bench");
 

@@ -192,10 +192,8 @@ void cSocio::Clear() {
 
 const char* cSocio::NextSocio() {
   *ClaveSiguiente = '\0';
-  if (Engine::Busca("SELECT * FROM nextsocio();")) {
+  if (const Resultado fila = Engine::Busca("SELECT * FROM nextsocio();"); fila.filas() > 0) {
     copiaCampo(ClaveSiguiente, PQgetvalue(res, 0, 0));
-    PQclear(res);
-    res = nullptr;
   }
   return ClaveSiguiente;
 }

@@ -181,12 +181,11 @@ void cSolicitudIngreso::busca(const std::string& consulta) {
   }
   std::puts("Sale bien de SolicitudIngreso");
   Relaciones.RemoverTodos();
-  if (Engine::Busca(sqlf("SELECT * FROM spsrelaciones(%li);", d.SolicitudIngresoID))) {
+  if (const Resultado fila = Engine::Busca(sqlf("SELECT * FROM spsrelaciones(%li);", d.SolicitudIngresoID));
+      fila.filas() > 0) {
     const int filas = PQntuples(res);
     std::vector<cRelacion> leidas(filas);
     for (int i = 0; i < filas; ++i) leidas[i].Fill(i);
-    PQclear(res);
-    res = nullptr;
     for (const cRelacion& r : leidas) Relaciones.Insertar(r);
   }
   for (int i = 0; i < Relaciones.count; ++i) {
@@ -355,19 +354,16 @@ void cSolicitudIngreso::Clear() {
 
 long cSolicitudIngreso::NextSolicitudIngreso() {
   long numero = 0;
-  if (Engine::Busca("SELECT * FROM nextsolicitudingreso();")) {
+  if (const Resultado fila = Engine::Busca("SELECT * FROM nextsolicitudingreso();"); fila.filas() > 0) {
     numero = std::atol(PQgetvalue(res, 0, 0));
-    PQclear(res);
-    res = nullptr;
   }
   return numero;
 }
 
 long cSolicitudIngreso::NoSolicitud() {
-  if (Engine::Busca(sqlf("select nosolicitudi(%li);", d.SolicitudIngresoID))) {
+  if (const Resultado fila = Engine::Busca(sqlf("select nosolicitudi(%li);", d.SolicitudIngresoID));
+      fila.filas() > 0) {
     d.NoSolicitud = std::atol(PQgetvalue(res, 0, 0));
-    PQclear(res);
-    res = nullptr;
   }
   return d.NoSolicitud;
 }
@@ -384,18 +380,15 @@ long cSolicitudIngreso::GeneraSocio(const char* clave) {
 
 bool cSolicitudIngreso::SocioEstatus() {
   if (d.SolicitudIngresoID == 0) return false;
-  if (!Engine::Busca(sqlf("select * from socioestatus(%li);", d.SolicitudIngresoID))) return false;
+  const Resultado fila = Engine::Busca(sqlf("select * from socioestatus(%li);", d.SolicitudIngresoID));
+  if (fila.filas() == 0) return false;
   const bool activo = std::atoi(PQgetvalue(res, 0, 0)) != 2;
-  PQclear(res);
-  res = nullptr;
   return activo;
 }
 
 void cSolicitudIngreso::leeTexto(const std::string& consulta, std::string& destino) {
-  if (Engine::Busca(consulta)) {
+  if (const Resultado fila = Engine::Busca(consulta); fila.filas() > 0) {
     destino = PQgetvalue(res, 0, 0);
-    PQclear(res);
-    res = nullptr;
   }
 }
 
