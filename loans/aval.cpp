@@ -17,10 +17,9 @@ int cuentaAvalados(const char* funcion, const char* nombre, const char* paterno,
   const std::string consulta =
       std::string("SELECT * FROM ") + funcion + sqlf("('%s','%s','%s','%s');", nombre, paterno, materno, rfc);
   std::puts(consulta.c_str());
-  if (!Engine::Busca(consulta)) return 0;
+  const Resultado fila = Engine::Busca(consulta);
+  if (fila.filas() == 0) return 0;
   const int cuantos = std::atoi(PQgetvalue(res, 0, 0));
-  PQclear(res);
-  res = nullptr;
   return cuantos;
 }
 

@@ -125,10 +125,9 @@ void cDocumentacion::GuardaHistorial(const char* historial) {
 
 void cDocumentacion::HistoricoDefault() {
   if (DocumentacionID == 0) return;
-  if (!Engine::Busca(sqlf("SELECT * FROM historicodefault(%i);", 1), conn)) return;
+  const Resultado fila = Engine::Busca(sqlf("SELECT * FROM historicodefault(%i);", 1), conn);
+  if (fila.filas() == 0) return;
   Historial = PQgetvalue(res, 0, 0);
-  PQclear(res);
-  res = nullptr;
 }
 
 void cDocumentacion::Clear() {

@@ -44,10 +44,10 @@ DetalleSocio_Window::DetalleSocio_Window(FXWindow* owner, const char* titulo, co
   fuente = fuenteFija(getApp());
   filas->setFont(fuente);
 
-  if (Engine::Busca(sqlf("select socioid from socio where clavesocioint='%s';", sgClaveSocioInt), conn)) {
+  if (const Resultado fila =
+          Engine::Busca(sqlf("select socioid from socio where clavesocioint='%s';", sgClaveSocioInt), conn);
+      fila.filas() > 0) {
     socioid = std::atol(PQgetvalue(res, 0, 0));
-    PQclear(res);
-    res = nullptr;
   }
   std::puts("Localice socioid      ");
 }
