@@ -40,8 +40,10 @@ PGconn* BaseDatosTest::administra() const {
 void BaseDatosTest::SetUp() {
   nombreBase = "prueba_" + std::to_string(getpid()) + "_" + std::to_string(secuencia++);
   PGconn* admin = administra();
-  ejecutaEn(admin,
-            "create database " + nombreBase + " template " + entorno("COOP_PLANTILLA", "coop_plantilla"));
+  // A file copy of the small template is quicker than the default, which
+  // writes every block of it to the write-ahead log.
+  ejecutaEn(admin, "create database " + nombreBase + " template " +
+                       entorno("COOP_PLANTILLA", "coop_plantilla") + " strategy file_copy");
   PQfinish(admin);
   if (HasFatalFailure()) return;
 
