@@ -3,13 +3,13 @@
 
 #include <libpq-fe.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
 #include "foundation/engine.h"
 #include "foundation/lista.h"
 #include "foundation/loginstate.h"
+#include "foundation/traza.h"
 
 // The three shapes every catalog loader takes. Each empties its container
 // and refills it from one statement whose rows the element record copies
@@ -46,7 +46,7 @@ template <class T>
 void cargaMapa(std::map<int, T>& mapa, const std::string& sentencia, TrazaCarga traza,
                PGconn* conexion = nullptr, int primeraClave = 0) {
   mapa.clear();
-  if (traza == TrazaCarga::Si) std::puts(sentencia.c_str());
+  if (traza == TrazaCarga::Si) trazaTexto(sentencia);
   cargador::llenaMapa(mapa, cargador::consulta(sentencia, conexion), primeraClave);
   cargador::liberaResultado();
 }
@@ -55,7 +55,7 @@ template <class T>
 void cargaMapaEnTransaccion(std::map<int, T>& mapa, const std::string& sentencia, const char* falla,
                             TrazaCarga traza, PGconn* conexion = nullptr, int primeraClave = 0) {
   mapa.clear();
-  if (traza == TrazaCarga::Si) std::puts(sentencia.c_str());
+  if (traza == TrazaCarga::Si) trazaTexto(sentencia);
   const bool abierta = cargador::abreTransaccion(falla);
   cargador::llenaMapa(mapa, cargador::consulta(sentencia, conexion), primeraClave);
   cargador::liberaResultado();
@@ -66,13 +66,13 @@ void cargaMapaEnTransaccion(std::map<int, T>& mapa, const std::string& sentencia
 template <class T>
 void cargaLista(lista<T>& destino, const std::string& sentencia, const char* porFila = nullptr) {
   destino.RemoverTodos();
-  std::puts(sentencia.c_str());
+  trazaTexto(sentencia);
   const int filas = cargador::consulta(sentencia, nullptr);
   T registro;
   for (int i = 0; i < filas; ++i) {
     registro.Fill(i);
     destino.Insertar(registro);
-    if (porFila) std::fputs(porFila, stdout);
+    if (porFila) trazaTexto(porFila, FinDeLinea::No);
   }
   cargador::liberaResultado();
 }

@@ -8,6 +8,7 @@
 #include "catalog/cargador.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 Catalogo catalogo;
 
@@ -89,8 +90,7 @@ const T* primeraConClave(const std::map<int, T>& mapa, const char* clave,
 void Catalogo::Load() {
   if (bLoad) return;
   for (const Paso& paso : pasos) {
-    std::fputs(paso.progreso, stdout);
-    if (paso.finDeLinea) std::fputc('\n', stdout);
+    trazaTexto(paso.progreso, paso.finDeLinea ? FinDeLinea::Si : FinDeLinea::No);
     (this->*paso.carga)();
   }
   std::fflush(stdout);
@@ -235,8 +235,7 @@ const char* Catalogo::CantidadConLetra(double importe) {
 
 // The trace line never shows the password.
 bool Catalogo::Login(const char* usuario, const char* clave) {
-  std::printf("%s\n", sqlf("select login('%s','%s');", usuario, "********").c_str());
-  Engine::Ejecuta(sqlf("select login('%s','%s');", usuario, clave));
+  Engine::Ejecuta(sqlTrazada("select login('%s','%s');", usuario, Secreto{clave}));
   const bool valido = PQntuples(res) > 0 && std::atoi(PQgetvalue(res, 0, 0)) == 1;
   cargador::liberaResultado();
   return valido;
@@ -253,13 +252,13 @@ const char* Catalogo::TimeStampToStr(long segundos) {
 }
 
 long Catalogo::StrToTimeStamp(const char* texto) {
-  std::printf("Fecha Actual ----> %s\n", TimeStampToStr(static_cast<long>(std::time(nullptr))));
-  std::printf("Convirtiend ---> %s\n", texto);
+  trazaf("Fecha Actual ----> %s", TimeStampToStr(static_cast<long>(std::time(nullptr))));
+  trazaf("Convirtiend ---> %s", texto);
   std::tm partes{};
   std::sscanf(texto, "%d-%d-%d %d:%d:%d", &partes.tm_year, &partes.tm_mon, &partes.tm_mday, &partes.tm_hour,
               &partes.tm_min, &partes.tm_sec);
-  std::printf("Año %d\nMes %d\nDia %d\nHora %d\nMin. %d\nSec. %d\n", partes.tm_year, partes.tm_mon,
-              partes.tm_mday, partes.tm_hour, partes.tm_min, partes.tm_sec);
+  trazaf("Año %d\nMes %d\nDia %d\nHora %d\nMin. %d\nSec. %d", partes.tm_year, partes.tm_mon, partes.tm_mday,
+         partes.tm_hour, partes.tm_min, partes.tm_sec);
   partes.tm_year -= 1900;
   partes.tm_mon -= 1;
   partes.tm_isdst = -1;

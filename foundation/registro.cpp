@@ -3,7 +3,7 @@
 void ejecutaEscritura(const std::string& sentencia, PGconn* conexion, Traza traza,
                       const AlEscribir& alEscribir) {
   Engine::BeginTransaction();
-  if (traza == Traza::Si) std::puts(sentencia.c_str());
+  if (traza == Traza::Si) trazaTexto(sentencia);
   PGresult* resultado = Engine::Ejecuta(sentencia, conexion);
   try {
     if (alEscribir) alEscribir(resultado);

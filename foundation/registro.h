@@ -12,6 +12,7 @@
 #include "foundation/date.h"
 #include "foundation/engine.h"
 #include "foundation/loginstate.h"
+#include "foundation/traza.h"
 
 // What every record class repeats: fixed-width text fields, setters that mark
 // the record changed only on a real change, and reading a result row.
@@ -102,7 +103,7 @@ AlEscribir leeId(Id& campo) {
 template <class Registro>
 void buscaRegistro(Registro& registro, const std::string& consulta, PGconn* conexion = nullptr,
                    Traza traza = Traza::No) {
-  if (traza == Traza::Si) std::puts(consulta.c_str());
+  if (traza == Traza::Si) trazaTexto(consulta);
   if (Engine::Busca(consulta, conexion)) {
     registro.Fill(0);
     PQclear(res);

@@ -38,9 +38,12 @@ std::string conFormato(const std::string& especificacion, T valor) {
   return texto;
 }
 
+// What a trace line shows in place of a secret.
+constexpr char kSecretoOculto[] = "********";
+
 }  // namespace
 
-std::string formatSql(const char* formato, std::initializer_list<SqlArg> args) {
+std::string formatSql(const char* formato, std::initializer_list<SqlArg> args, Lector lector) {
   std::string sentencia;
   auto siguiente = args.begin();
   for (const char* p = formato; *p; ++p) {
@@ -66,8 +69,11 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args) {
 
     const bool esReal = std::strchr("feEgGF", conversion) != nullptr;
     const bool esEntero = std::strchr("diuxXoc", conversion) != nullptr;
-    if (conversion == 's' && arg.tipo == SqlArg::Tipo::Texto) {
-      sentencia += escapaTexto(conFormato(especificacion + 's', arg.texto.c_str()));
+    if (conversion == 's' && arg.secreto && lector != Lector::Servidor) {
+      sentencia += kSecretoOculto;
+    } else if (conversion == 's' && arg.tipo == SqlArg::Tipo::Texto) {
+      const std::string texto = conFormato(especificacion + 's', arg.texto.c_str());
+      sentencia += lector == Lector::Traza ? texto : escapaTexto(texto);
     } else if (esEntero && arg.tipo == SqlArg::Tipo::Entero) {
       especificacion += conversion == 'c' ? std::string("c") : std::string("ll") + conversion;
       sentencia += conversion == 'c' ? conFormato(especificacion, static_cast<int>(arg.entero))

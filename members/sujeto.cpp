@@ -1,10 +1,9 @@
 #include "members/sujeto.h"
 
-#include <cstdio>
-
 #include "foundation/loginstate.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 cSujeto::cSujeto() { Clear(); }
 
@@ -104,10 +103,10 @@ void cSujeto::AddNew() {
   ejecutaEscritura(sqlf("select spisujeto('%s','%s','%s','%s','%s',%i,'%.10s','%s');", Paterno, Materno,
                         Nombre, Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
                    nullptr, Traza::Si, leeId(SujetoID));
-  std::printf("SujetoID==%li\n", SujetoID);
+  trazaf("SujetoID==%li", SujetoID);
   cDomicilio::setSujetoID(SujetoID);
   cDomicilio::AddNew();
-  std::printf("DomicilioID==%li\n", getDomicilioID());
+  trazaf("DomicilioID==%li", getDomicilioID());
   escribeBienes(Escritura::Alta);
   Engine::CommitTransaction();
   DataChanged = EsNuevo = false;
@@ -115,7 +114,7 @@ void cSujeto::AddNew() {
 
 // The person is always written, whether or not its own fields changed.
 void cSujeto::Update() {
-  std::printf("sujeto La Calle es : %s\n", getCalle());
+  trazaf("sujeto La Calle es : %s", getCalle());
   setDataChanged(true);
   Check();
   Engine::BeginTransaction();
@@ -125,7 +124,7 @@ void cSujeto::Update() {
   cDomicilio::Update();
   escribeBienes(Escritura::Cambio);
   Engine::CommitTransaction();
-  std::puts("LLega al fin de Update sujeto");
+  trazaTexto("LLega al fin de Update sujeto");
   DataChanged = EsNuevo = false;
 }
 

@@ -2,12 +2,11 @@
 
 #include <fxkeys.h>
 
-#include <cstdio>
-
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/loginstate.h"
 #include "foundation/mdiarray.h"
+#include "foundation/traza.h"
 #include "shell/autoriza.h"
 #include "shell/conexion.h"
 #include "shell/wlogin.h"
@@ -232,7 +231,7 @@ void Caja::create() {
   getApp()->addTimeout(this, ID_CLOCK, 1);
   show(PLACEMENT_SCREEN);
   ejecutaLogin();
-  std::printf("Formato Cuenta %s\n", formatocuenta);
+  trazaf("Formato Cuenta %s", formatocuenta);
 }
 
 // The login decides for itself whether the program is connected; the line

@@ -1,10 +1,9 @@
 #include "shell/parametro.h"
 
-#include <cstdio>
-
 #include "foundation/loginstate.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 cParametro::cParametro(long parametroid, const char* usuarioid, const char* serieuser, const char* cuentacaja,
                        const char* impresoracaja, const char* impresorareporte, int reporteslaser,
@@ -59,14 +58,14 @@ void cParametro::Fill(int fila) {
   f.copia(5, ImpresoraReporte);
   ReportesLaser = f.entero(6);
   f.copia(7, ClaveSocioInt);
-  std::printf("leyendo parametros\n%s\n%s\n", SerieUser, CuentaCaja);
+  trazaf("leyendo parametros\n%s\n%s", SerieUser, CuentaCaja);
   DataChanged = IsNew = false;
 }
 
 void cParametro::Find() {
   if (!*UsuarioID) return;
   const std::string consulta = sqlf("SELECT * FROM spsparametro('%s');", UsuarioID);
-  std::printf("%s\n", consulta.c_str());
+  trazaTexto(consulta);
   Engine::Ejecuta(consulta, conn);
   if (PQntuples(res) > 0) {
     Fill(0);
@@ -88,7 +87,7 @@ bool cParametro::Check() const {
 void cParametro::escribe(const char* formato, bool muestra) {
   const std::string sentencia = sqlf(formato, UsuarioID, SerieUser, CuentaCaja, ImpresoraCaja,
                                      ImpresoraReporte, ReportesLaser, ClaveSocioInt);
-  if (muestra) std::printf("%s\n", sentencia.c_str());
+  if (muestra) trazaTexto(sentencia);
   Engine::BeginTransaction();
   Engine::Ejecuta(sentencia, conn);
   PQclear(res);

@@ -98,8 +98,7 @@ TEST_F(EngineTest, ElGuardaRevierteSiNoSeConfirma) {
 }
 
 TEST_F(EngineTest, LasTransaccionesVanALaConexionEnUso) {
-  connR = conecta();
-  bLocal = false;
+  enlazaSucursal();
   TrazaSentencias local(conn), sucursal(connR);
   Engine::BeginTransaction();
   Engine::Ejecuta("insert into movimiento (concepto) values ('remoto');");

@@ -315,9 +315,7 @@ TEST_F(SujetoTest, BuscarUnaPersonaQueNoExisteNoCambiaNada) {
 // With a branch linked, the goods travel with their person on the branch's
 // connection, inside the person's transaction there.
 TEST_F(SujetoTest, LosBienesVanPorLaConexionDeLaPersona) {
-  connR = conecta();
-  PQclear(PQexec(connR, (std::string("set search_path to public, ") + esquema()).c_str()));
-  bLocal = false;
+  enlazaSucursal();
   cSujeto s;
   llenaPersona(s);
   std::vector<std::string> local, sucursal;

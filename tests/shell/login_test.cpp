@@ -205,12 +205,11 @@ TEST_F(LoginTest, LaFuncionDeBloqueoSoloAlcanzaAUsuariosDeLaAplicacion) {
   const std::string usuario = creaUsuario("b");
   EXPECT_EQ(consulta("select bloqueacuenta('postgres')::text"), "false");
   EXPECT_EQ(consulta("select rolcanlogin::text from pg_roles where rolname = 'postgres'"), "true");
-  PGconn* propio = conecta(usuario, kClave);
-  PGresult* r = PQexec(propio, "select centro.bloqueacuenta('postgres')");
+  const Conexion propio = conecta(usuario, kClave);
+  PGresult* r = PQexec(propio.get(), "select centro.bloqueacuenta('postgres')");
   EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
   EXPECT_NE(std::string(PQresultErrorMessage(r)).find("permission denied"), std::string::npos);
   PQclear(r);
-  PQfinish(propio);
 }
 
 TEST_F(LoginTest, SalirCierraLaConexionYBorraLaClave) {

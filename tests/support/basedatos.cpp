@@ -47,7 +47,7 @@ void BaseDatosTest::SetUp() {
   PQfinish(admin);
   if (HasFatalFailure()) return;
 
-  conn = conecta();
+  conn = conecta().release();
   ejecutaEn(conn, std::string("set search_path to public, ") + esquema());
   res = nullptr;
   connR = nullptr;
@@ -66,11 +66,16 @@ void BaseDatosTest::TearDown() {
   PQfinish(admin);
 }
 
-PGconn* BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
-  PGconn* c =
-      PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
-                   usuario.empty() ? nullptr : usuario.c_str(), clave.empty() ? nullptr : clave.c_str());
-  return c;
+Conexion BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
+  return Conexion(PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
+                               usuario.empty() ? nullptr : usuario.c_str(),
+                               clave.empty() ? nullptr : clave.c_str()));
+}
+
+void BaseDatosTest::enlazaSucursal() {
+  connR = conecta().release();
+  ejecutaEn(connR, std::string("set search_path to public, ") + esquema());
+  bLocal = false;
 }
 
 std::string BaseDatosTest::valor(const std::string& consulta) const {
