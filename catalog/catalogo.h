@@ -15,6 +15,7 @@
 #include "catalog/finalidades.h"
 #include "catalog/inabil.h"
 #include "catalog/inpc.h"
+#include "catalog/modulo.h"
 #include "catalog/monedas.h"
 #include "catalog/motivobaja.h"
 #include "catalog/ocupacion.h"
@@ -23,12 +24,11 @@
 #include "catalog/tipoacreditador.h"
 #include "catalog/tipoasentamiento.h"
 #include "catalog/tiposocio.h"
+#include "catalog/tipousuario.h"
 #include "catalog/udis.h"
+#include "catalog/usuario.h"
 #include "foundation/lista.h"
 #include "members/sujeto.h"
-#include "shell/modulo.h"
-#include "shell/tipousuario.h"
-#include "shell/usuario.h"
 
 // The program-wide cache of the code tables, loaded whole at every login and
 // reloaded table by table by the windows that edit them. Maps are keyed by

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <functional>
 
+#include "catalog/parametro.h"
 #include "foundation/date.h"
 #include "foundation/engine.h"
 #include "foundation/loginstate.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
-#include "shell/parametro.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/parametro.h"
+#include "catalog/parametro.h"
 
 #include "foundation/loginstate.h"
 #include "foundation/registro.h"

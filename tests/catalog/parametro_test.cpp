@@ -1,4 +1,4 @@
-#include "shell/parametro.h"
+#include "catalog/parametro.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/modulo.h"
+#include "catalog/modulo.h"
 
 #include "foundation/loginstate.h"
 #include "foundation/registro.h"

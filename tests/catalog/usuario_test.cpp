@@ -1,4 +1,4 @@
-#include "shell/usuario.h"
+#include "catalog/usuario.h"
 
 #include <gtest/gtest.h>
 

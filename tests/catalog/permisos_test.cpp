@@ -1,4 +1,4 @@
-#include "shell/permisosmodulos.h"
+#include "catalog/permisosmodulos.h"
 
 #include <gtest/gtest.h>
 

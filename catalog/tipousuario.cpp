@@ -1,4 +1,4 @@
-#include "shell/tipousuario.h"
+#include "catalog/tipousuario.h"
 
 #include "foundation/loginstate.h"
 #include "foundation/registro.h"
