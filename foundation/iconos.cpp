@@ -752,4 +752,30 @@ const char* cerrar_icon[] = {
   "# X..........X #",
   "##            ##",
 };
+const char* calendario[] = {
+  "16 16 6 1 ",
+  "  c #5A2A0E",
+  ". c #B85A1E",
+  "X c #FCF7F3",
+  "o c #E9C7AE",
+  "O c #8C4416",
+  "# c None",
+  "##            ##",
+  "# ............ #",
+  " .............. ",
+  " ..O.......O... ",
+  " .............. ",
+  " .XXXXXXXXXXXX. ",
+  " .XoXoXoXoXoXX. ",
+  " .XXXXXXXXXXXX. ",
+  " .XoXoXoXoXoXX. ",
+  " .XXXXXXXXXXXX. ",
+  " .XoXoXoX  XXX. ",
+  " .XXXXXXX  XXX. ",
+  " .XXXXXXXXXXXX. ",
+  " .............. ",
+  "# ............ #",
+  "##            ##",
+};
+
 // clang-format on

@@ -2,12 +2,16 @@
 
 #include <fxkeys.h>
 
+#include <memory>
+
 #include "foundation/dialogos.h"
+#include "foundation/engine.h"
 #include "foundation/iconos.h"
+#include "foundation/launcher.h"
 #include "foundation/loginstate.h"
 #include "foundation/mdiarray.h"
 #include "foundation/traza.h"
-#include "shell/autoriza.h"
+#include "shell/comandos.h"
 #include "shell/conexion.h"
 #include "shell/wlogin.h"
 
@@ -24,7 +28,7 @@ FXDEFMAP(Caja) CajaMap[] = {
   FXMAPFUNC(SEL_COMMAND, Caja::ID_ABOUT,       Caja::onCmdAbout),
   FXMAPFUNC(SEL_COMMAND, Caja::ID_CONECTAR,    Caja::onCmdConectar),
   FXMAPFUNC(SEL_COMMAND, Caja::ID_DESCONECTAR, Caja::onCmdDesconectar),
-  FXMAPFUNC(SEL_COMMAND, Caja::ID_IMPRESORA,   Caja::onCmdImpresora),
+  FXMAPFUNCS(SEL_COMMAND, Caja::ID_ABOUT, Caja::ID_RPTETIQUETAS, Caja::onCmdComando),
 };
 // clang-format on
 
@@ -262,20 +266,13 @@ long Caja::onCmdConectar(FXObject*, FXSelector, void*) {
 }
 
 long Caja::onCmdDesconectar(FXObject*, FXSelector, void*) {
-  if (!autoriza(this, "0102")) return 1;
+  if (!puedeUsar(this, "0102")) return 1;
   cierraConexion(conn);
   IsConectado = false;
   FXRegistry& registro = getApp()->reg();
   lineaConexion->setText(
       FXStringFormat("Usuario: %s - Suc. %s %s", registro.readStringEntry(kSeccion, "user", "xxx"),
                      registro.readStringEntry(kSeccion, "sucursal", "xxx"), "¡DESCONECTADO!"));
-  return 1;
-}
-
-long Caja::onCmdImpresora(FXObject*, FXSelector, void*) {
-  if (!autoriza(this, "0104")) return 1;
-  FXPrintDialog dialogo(this, "Impresora");
-  ejecutaModal(dialogo, PLACEMENT_SCREEN);
   return 1;
 }
 
@@ -296,4 +293,54 @@ long Caja::onCmdAbout(FXObject*, FXSelector, void*) {
   ok->setFocus();
   ejecutaModal(acerca, PLACEMENT_OWNER);
   return 1;
+}
+
+long Caja::onCmdComando(FXObject*, FXSelector sel, void*) {
+  const Comando* comando = buscaComando(FXSELID(sel));
+  if (!comando) return 0;
+  try {
+    ejecuta(*comando);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+void Caja::ejecuta(const Comando& comando) {
+  if (!puedeUsar(this, comando.clave)) return;
+  switch (comando.forma) {
+    case Forma::Modal:
+      abreDialogo(comando);
+      break;
+    case Forma::Mdi:
+      abreVentana(comando);
+      break;
+    case Forma::Documento:
+      abreDocumento(comando);
+      break;
+    case Forma::Propia:
+    case Forma::SoloVerifica:
+      break;
+  }
+}
+
+void Caja::abreDialogo(const Comando& comando) {
+  if (!comando.dialogo) return;
+  std::unique_ptr<FXDialogBox> dialogo(comando.dialogo(this));
+  ejecutaModal(*dialogo, PLACEMENT_SCREEN);
+}
+
+// A window already open is left as it is, not brought forward.
+void Caja::abreVentana(const Comando& comando) {
+  if (mdiArray[comando.bandera]) return;
+  if (comando.traza) trazaTexto(comando.traza);
+  if (!comando.ventana) return;
+  comando.ventana(mdiclient, mdimenu)->show();
+}
+
+void Caja::abreDocumento(const Comando& comando) {
+  if (mdiArray[comando.bandera]) return;
+  const FXString direccion = direccionLineaCredito();
+  trazaTexto(direccion.text());
+  fxexecute(direccion);
 }

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+struct Comando;
+
 // The main window: menus, tool bar, function keys, the work area where the
 // long-lived windows open, and the status bar with the connection line and
 // the clock.
@@ -26,8 +28,9 @@ public:
   // Connection and program.
   long onCmdConectar(FXObject*, FXSelector, void*);
   long onCmdDesconectar(FXObject*, FXSelector, void*);
-  long onCmdImpresora(FXObject*, FXSelector, void*);
   long onCmdAbout(FXObject*, FXSelector, void*);
+  // Every other command: its row of the command table says what it does.
+  long onCmdComando(FXObject*, FXSelector, void*);
 
   // Command ids, numbered on from the main window's; the gaps are ids no
   // command uses.
@@ -140,6 +143,10 @@ private:
   void construyeBarraHerramientas();
   void construyeBarraEstado();
   void ejecutaLogin();
+  void ejecuta(const Comando& comando);
+  void abreDialogo(const Comando& comando);
+  void abreVentana(const Comando& comando);
+  void abreDocumento(const Comando& comando);
 
   FXMDIClient* mdiclient = nullptr;
   FXMDIMenu* mdimenu = nullptr;

@@ -53,6 +53,17 @@ insert into modulo (clavemodulo, descripcionmodulo) values
   ('CTOSCTAS', 'Contratos de cuentas'), ('IMPOR', 'Importar archivos')
 on conflict (clavemodulo) do nothing;
 
+-- The VAT account the company parameters ask for.
+update empresa set cuentaid = '2-02-02-00-00-00-00' where empresaid = 1 and cuentaid = '';
+
+-- PROCAMPO, its two reports, withdrawal reasons and labels: granted like
+-- every other command.
+insert into modulo (clavemodulo, descripcionmodulo) values
+  ('PROCAMPO', 'Prestamos PROCAMPO'), ('RPTPAGPROC', 'Reporte de pagos PROCAMPO'),
+  ('RPTPREPROC', 'Reporte de prestamos PROCAMPO'), ('MOTIVOBAJA', 'Motivos de baja'),
+  ('ETIQUETAS', 'Imprimir etiquetas')
+on conflict (clavemodulo) do nothing;
+
 insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte, reporteslaser)
 values ('gerente', 'GE', '1-01-01-01-00-00-00', 'caja1', 'reportes', 1),
        ('cajero',  'CA', '1-01-01-02-00-00-00', 'caja2', 'reportes', 0)

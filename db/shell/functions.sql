@@ -464,3 +464,52 @@ create or replace function clavelector(pista text) returns table (clavesocio var
 language sql immutable as $$
   select substring(pista from '^%[A-Za-z]?([0-9]{1,15})')::varchar(15);
 $$;
+
+-- Company parameters ------------------------------------------------------
+
+-- Adds the company row with the values its record holds; the accrual date
+-- arrives as text. Returns the row's id.
+create or replace function spiempresa(
+  pempresaid integer, pdomicilioid integer, pcuentaid text, pnombrecaja text, prfccaja text, psucid text,
+  phistorial text, pinteresminimo numeric, pformatocuenta text, paplicareciprocidad text, pgerente text,
+  ppresidenteadmon text, pcontador text, pdireccioncaja text, pcontadorsucursal text,
+  pniveloperaciones text, plineasiniciales integer, piniciadevengamiento text, pgenerasocio text,
+  pcalculaisrinversion integer, pinversionexenta numeric, pporcentajeisrinversion numeric,
+  pccpresidente text, pccvicepresidente text, pccoficial text, pccanalista text, pccsecretario text,
+  pbonificaenpagopuntual integer, pporcentajebonifica numeric, ppreguntaperiodo integer, psabana integer,
+  piva numeric, preciboconquery integer, paltasucursales integer, pcobrardiainicial integer,
+  pdiasanualesprestamo integer, pdiasanualesinversion integer, pdiasanualesmov integer)
+returns integer language plpgsql as $$
+begin
+  if exists (select 1 from empresa where empresaid = pempresaid) then
+    raise exception 'Ya existe la empresa %', pempresaid;
+  end if;
+  insert into empresa (empresaid, domicilioid, cuentaid, nombrecaja, rfccaja, sucid, historial,
+                       interesminimo, formatocuenta, aplicareciprocidad, gerente, presidenteadmon, contador,
+                       direccioncaja, contadorsucursal, niveloperaciones, lineasiniciales,
+                       iniciadevengamiento, generasocio, calculaisrinversion, inversionexenta,
+                       porcentajeisrinversion, ccpresidente, ccvicepresidente, ccoficial, ccanalista,
+                       ccsecretario, bonificaenpagopuntual, porcentajebonifica, preguntaperiodo, sabana, iva,
+                       reciboconquery, altasucursales, cobrardiainicial, diasanualesprestamo,
+                       diasanualesinversion, diasanualesmov)
+  values (pempresaid, pdomicilioid, pcuentaid, pnombrecaja, prfccaja, psucid, phistorial, pinteresminimo,
+          pformatocuenta, paplicareciprocidad, pgerente, ppresidenteadmon, pcontador, pdireccioncaja,
+          pcontadorsucursal, pniveloperaciones, plineasiniciales, public.textoafecha(piniciadevengamiento),
+          pgenerasocio, pcalculaisrinversion, pinversionexenta, pporcentajeisrinversion, pccpresidente,
+          pccvicepresidente, pccoficial, pccanalista, pccsecretario, pbonificaenpagopuntual,
+          pporcentajebonifica, ppreguntaperiodo, psabana, piva, preciboconquery, paltasucursales,
+          pcobrardiainicial, pdiasanualesprestamo, pdiasanualesinversion, pdiasanualesmov);
+  return pempresaid;
+end;
+$$;
+
+create or replace function spdempresa(pempresaid integer) returns integer
+language plpgsql as $$
+begin
+  delete from empresa where empresaid = pempresaid;
+  if not found then
+    raise exception 'No existe la empresa %', pempresaid;
+  end if;
+  return pempresaid;
+end;
+$$;

@@ -7,38 +7,10 @@
 #include <functional>
 #include <regex>
 
+#include "cajatest.h"
 #include "foundation/loginstate.h"
-#include "sesiontest.h"
-#include "shell/wlogin.h"
 
 namespace {
-
-class CajaTest : public SesionTest {
-protected:
-  void TearDown() override {
-    delete caja;
-    SesionTest::TearDown();
-  }
-  // Starts the main window; its login is answered with the password given,
-  // or cancelled when there is none.
-  void inicia(const std::string& usuario, const char* clave) {
-    ajuste("user", usuario);
-    respuestas.alEjecutar([clave](FXDialogBox& dialogo) -> FXuint {
-      if (!clave) return 0;
-      dialogo.create();
-      campoDe(&dialogo, "Password:")->setText(clave);
-      dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, Login_Window::ID_ACEPTAR), nullptr);
-      return IsConectado;
-    });
-    caja = new Caja(&app);
-    caja->create();
-  }
-  std::string lineaConexion() {
-    FXLabel* linea = etiquetaQueEmpiezaCon(caja, "Usuario:");
-    return linea ? linea->getText().text() : "";
-  }
-  Caja* caja = nullptr;
-};
 
 TEST_F(CajaTest, ElIngresoEscribeLaLineaDeConexion) {
   const std::string usuario = creaUsuario("a");
@@ -91,11 +63,11 @@ TEST_F(CajaTest, DesconectarSoloConPermisoExplicito) {
       EXPECT_EQ(lineaConexion(), antes);
     }
   }
-  // Without a connection every gated command is denied.
+  // Without a connection a gated command says so instead of denying.
   respuestas.cajas.clear();
   caja->handle(caja, FXSEL(SEL_COMMAND, Caja::ID_IMPRESORA), nullptr);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
-  EXPECT_EQ(respuestas.cajas[0].titulo, "Acceso NO AUTORIZADO");
+  EXPECT_EQ(respuestas.cajas[0].titulo, "¡DESCONECTADO!");
 }
 
 TEST_F(CajaTest, MenusTeclasYReloj) {

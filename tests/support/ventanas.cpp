@@ -22,7 +22,7 @@ static bool recorreHijos(const FXWindow* raiz, const std::function<bool(FXWindow
     FXPopup* menu = nullptr;
     if (auto* titulo = dynamic_cast<FXMenuTitle*>(w)) menu = titulo->getMenu();
     if (auto* cascada = dynamic_cast<FXMenuCascade*>(w)) menu = cascada->getMenu();
-    if (menu && !recorreHijos(menu, visita)) return false;
+    if (menu && (!visita(menu) || !recorreHijos(menu, visita))) return false;
     if (!recorreHijos(w, visita)) return false;
   }
   return true;
@@ -33,11 +33,6 @@ void recorre(const FXWindow* raiz, const std::function<bool(FXWindow*)>& visita)
 }
 
 }  // namespace detalle
-
-FXTextField* campoDe(const FXWindow* ventana, const char* titulo) {
-  FXLabel* etiqueta = busca<FXLabel>(ventana, [titulo](FXLabel* l) { return l->getText() == titulo; });
-  return etiqueta ? dynamic_cast<FXTextField*>(etiqueta->getNext()) : nullptr;
-}
 
 FXLabel* etiquetaQueEmpiezaCon(const FXWindow* ventana, const char* inicio) {
   return busca<FXLabel>(ventana,

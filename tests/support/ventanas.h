@@ -22,7 +22,8 @@ protected:
 };
 
 // Widgets found the way a user finds them: in the order they are laid out,
-// opening menus on the way (a menu's pane is not a child of its title).
+// opening menus on the way (a menu's pane is not a child of its title, so
+// the pane itself is met right after its title or cascade).
 template <class T>
 using Condicion = std::function<bool(T*)>;
 
@@ -56,8 +57,12 @@ T* busca(
   return encontrado;
 }
 
-// The text field beside its caption.
-FXTextField* campoDe(const FXWindow* ventana, const char* titulo);
+// The field (a text field unless told) beside its caption.
+template <class T = FXTextField>
+T* campoDe(const FXWindow* ventana, const char* titulo) {
+  FXLabel* etiqueta = busca<FXLabel>(ventana, [titulo](FXLabel* l) { return l->getText() == titulo; });
+  return etiqueta ? dynamic_cast<T*>(etiqueta->getNext()) : nullptr;
+}
 // A label by the start of its text.
 FXLabel* etiquetaQueEmpiezaCon(const FXWindow* ventana, const char* inicio);
 

@@ -1,0 +1,181 @@
+#include "shell/comandos.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+
+#include "foundation/dialogos.h"
+#include "foundation/launcher.h"
+#include "foundation/loginstate.h"
+#include "shell/autoriza.h"
+#include "shell/caja.h"
+#include "shell/wempresa.h"
+
+namespace {
+
+FXDialogBox* dialogoImpresora(Caja* duenio) { return new FXPrintDialog(duenio, "Impresora"); }
+
+Comando propio(FXSelector id, const char* manejador, const char* clave) {
+  return {id, manejador, clave, Forma::Propia, kSinBandera};
+}
+Comando modal(FXSelector id, const char* manejador, const char* clave, FabricaDialogo fabrica = nullptr) {
+  return {id, manejador, clave, Forma::Modal, kSinBandera, fabrica};
+}
+Comando mdi(FXSelector id, const char* manejador, const char* clave, int bandera,
+            FabricaVentana fabrica = nullptr) {
+  return {id, manejador, clave, Forma::Mdi, bandera, nullptr, fabrica};
+}
+
+// clang-format off
+const std::vector<Comando> comandos = {
+  // Inicio
+  propio(Caja::ID_CONECTAR,    "onCmdConectar",    nullptr),
+  propio(Caja::ID_DESCONECTAR, "onCmdDesconectar", "0102"),
+  // Socio-Cliente
+  modal(Caja::ID_SOCIOS,             "onCmdSocios",           "0201"),       // SolicitudIWindow
+  mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", 99),   // Grupo_Window
+  modal(Caja::ID_BAJA,               "onCmdBaja",             "0433"),       // Baja_Window
+  modal(Caja::ID_RPTINTERESAHORRO,   "onCmdRptInteresAhorro", "0706"),       // RptInteresAhorro_Window
+  mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92),   // Promocion_Window
+  modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442"),       // Sujeto_Window
+  // Contabilidad
+  mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0),    // Catalogo_Ctas_Window
+  mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31),   // Poliza_Window
+  modal(Caja::ID_MOVENCAJA,          "onCmdMovEnCaja",        "0305"),       // RptIngresoEgreso_Window
+  modal(Caja::ID_INTERESESDEVENGADOS, "onCmdInteresesDevengados", "0306"),   // DevengaInteres_Window
+  modal(Caja::ID_DEVENGAINTERESINVERSIONES, "onCmdDevengaInteresInversiones", "0312"),  // DevengaInteresInversion_Window
+  modal(Caja::ID_DEVENGAINTERESAHORROS, "onCmdDevengaInteresAhorros", "0313"),  // DevengaInteresAhorro_Window
+  modal(Caja::ID_DIARIOGENERAL,      "onCmdDiarioGeneral",    "030801"),     // RptDiario_Window
+  modal(Caja::ID_MAYORGENERAL,       "onCmdMayorGeneral",     "030802"),     // RptLibroMayor_Window
+  modal(Caja::ID_BALANZACOMPROBACION, "onCmdBalanzaComprobacion", "030803"), // RptBalanza_Window
+  modal(Caja::ID_LISTADOMOVIMIENTOS, "onCmdListadoMovimientos", "030804"),   // RptMovimientos_Window
+  modal(Caja::ID_RPTPOLIZAS,         "onCmdRptPolizas",       "030808"),     // RptPolizas_Window
+  modal(Caja::ID_CIERREEJERCICIO,    "onCmdCierreEjercicio",  "0903"),       // CierreEjercicio_Window
+  modal(Caja::ID_POLIZACONSOLIDACION, "onCmdPolizaConsolidacion", "0904"),   // PolizaCierre_Window
+  modal(Caja::ID_PRECIERRE,          "onCmdPreCierre",        "0905"),       // PreCierre_Window
+  modal(Caja::ID_CIERRE,             "onCmdCierre",           "0906"),       // Cierre_Window
+  // Depreciacion
+  modal(Caja::ID_DEPRECIACION,       "onCmdDepreciacion",     "0302"),       // TipoDepreciaciones_Window
+  modal(Caja::ID_ACTIVOS,            "onCmdActivos",          "0303"),       // Activo_Window
+  modal(Caja::ID_POLIZADEPRECIACIONCONTABLE, "onCmdPolizaDepreciacionContable", "0444"),  // PolizaDepreciacionContable_Window
+  modal(Caja::ID_POLIZADEPRECIACIONFISCAL, "onCmdPolizaDepreciacionFiscal", "0445"),  // PolizaDepreciacionFiscal_Window
+  // Prestamos
+  mdi(Caja::ID_SOLICITUDPRESTAMO,    "onCmdSolicitudPrestamo", "0310", 35),  // SolicitudPrestamo_Window
+  mdi(Caja::ID_PRESTAMOS,            "onCmdPrestamos",        "0401", 32),   // Prestamos_Window
+  modal(Caja::ID_SOLICITUDGRUPAL,    "onCmdSolicitudGrupal",  "0602"),       // Solicitudgrupal_Window
+  // The credit-line list is a page, not a window: flag 32 is the loan
+  // window's, which keeps the list from opening beside it.
+  {Caja::ID_LINEACREDITO,            "onCmdLineacredito",     "0401LI", Forma::Documento, 32},
+  modal(Caja::ID_CAMBIATIPO,         "onCmdCambiaTipo",       "CAMBIATIPO"), // CambioTipo_Window
+  modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412"),     // RptSaldosPrestamos_Window
+  modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405"),       // RptEdoCta_Window
+  modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415"),       // RptSalCorte_Window
+  mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2),    // CargoPrestamo_Window
+  // Bancos
+  modal(Caja::ID_MOVIMIENTOBANCO,    "onCmdMovimientoBanco",  "0501"),       // MoviBanco_Window
+  modal(Caja::ID_RPTEDOBANCO,        "onCmdRptEdoBanco",      "0502"),       // RptEdoBanco_Window
+  modal(Caja::ID_CONCILIACIONBANCO,  "onCmdConciliacionBanco", "0422"),      // Conciliacion_Window
+  // Caja
+  modal(Caja::ID_CAJA,               "onCmdCaja",             "0601"),       // MoviCaja_Window
+  modal(Caja::ID_CONSULTA,           "onCmdConsulta",         "0602"),       // Consulta_Window
+  modal(Caja::ID_PAGOGRUPAL,         "onCmdPagoGrupal",       "0602"),       // Pagogrupal_Window
+  modal(Caja::ID_CORTECAJA,          "onCmdCorteCaja",        "0603"),       // CorteCaja_Window
+  modal(Caja::ID_RPTCONSULTAMOV,     "onCmdRptConsultaMov",   "0604"),       // ConsultaMov_Window
+  modal(Caja::ID_CONTRATO,           "onCmdContrato",         "CTOSCTAS"),   // Contrato_Window
+  modal(Caja::ID_RPTSABANA,          "onCmdRptSabana",        "0425"),       // RptSabana_Window
+  modal(Caja::ID_RPTESTADISTICOCTAS, "onCmdRptEstadisticoCtas", "0417"),     // RptEstadisticoCtas_Window
+  modal(Caja::ID_RPTFOLIOSCANCELADOS, "onCmdRptFoliosCancelados", "0439"),   // RptFoliosCancelados_Window
+  // Inversiones
+  modal(Caja::ID_INVERSION,          "onCmdInversion",        "030810"),     // Inversion_Window
+  modal(Caja::ID_RPTINVERSION,       "onCmdRptInversion",     "0801"),       // RptInversion_Window
+  modal(Caja::ID_RPTINVERSIONESPORTIPO, "onCmdRptInversionesPorTipo", "0437"),  // RptInversionesPorTipo_Window
+  modal(Caja::ID_RPTINVERSIONES,     "onCmdRptInversiones",   "0802"),       // RptInversiones_Window
+  modal(Caja::ID_RPTRESUMENCAPTACION, "onCmdRptResumenCaptacion", "0803"),   // RptResumenCaptacion_Window
+  // Procesos
+  mdi(Caja::ID_IMPORTAR,             "onCmdImportar",         "IMPOR", 90),  // Importar_Window
+  {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, nullptr, "Reinversiones"},  // ReInversion_Window
+  mdi(Caja::ID_CONSOLIDA,            "onCmdConsolida",        "0451", 99),   // Consolida_Window
+  modal(Caja::ID_RPTETIQUETAS,       "onCmdRptEtiquetas",     "ETIQUETAS"),  // RptEtiquetas_Window
+  // Ayuda
+  propio(Caja::ID_ABOUT,             "onCmdAbout",            nullptr),
+
+  // Commands without a menu entry.
+  mdi(Caja::ID_PARAMETROS,           "onCmdParametros",       "0103", 91, ventana<Empresa_Window>),
+  modal(Caja::ID_IMPRESORA,          "onCmdImpresora",        "0104", dialogoImpresora),
+  mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2),    // Banco_Window
+  mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4),    // Usuario_Window
+  mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5),    // TipoMovimiento_Window
+  mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6),    // TipoPrestamo_Window
+  modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209"),       // Tipo_Garantia_Window
+  modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210"),       // Estados_Credito_Window
+  modal(Caja::ID_FINALIDADES,        "onCmdFinalidades",      "0211"),       // Finalidades_Window
+  mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3),    // TipoMoviBanco_Window
+  mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10),   // TipoInversion_Window
+  {Caja::ID_RPTBANCOS,               "onCmdRptBancos",        "030807", Forma::SoloVerifica, kSinBandera},
+  modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402"),       // RptPrestamos_Window
+  modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409"),       // RptCartera_Window
+  modal(Caja::ID_PROCAMPO,           "onCmdProcampo",         "PROCAMPO"),   // ProCampo_Window
+  mdi(Caja::ID_ASESOR,               "onCmdAsesor",           "0434", 1),    // Asesor_Window
+  modal(Caja::ID_RPTAHORRO,          "onCmdRptAhorro",        "0704"),       // RptAhorro_Window
+  modal(Caja::ID_RPTPRESTAMOSXT,     "onCmdRptPrestamosXT",   "0404"),       // RptPrestamosXT_Window
+  modal(Caja::ID_RPTSALDOSXFECHA,    "onCmdRptSaldosXFecha",  "0705"),       // RptSaldosXFecha_Window
+  modal(Caja::ID_RPTRESUMENCREDITOS, "onCmdRptResumenCreditos", "0410"),     // RptResumenCreditos_Window
+  modal(Caja::ID_RPTCATALOGOSOCIO,   "onCmdRptCatalogoSocio", "0708"),       // RptCatalogoSocio_Window
+  modal(Caja::ID_RPTSOCIOPA,         "onCmdRptSocioPA",       "0703"),       // RptParteSocial_Window
+  modal(Caja::ID_RPTPAGOSPROCAMPO,   "onCmdRptPagosProcampo", "RPTPAGPROC"), // RptPagosProcampo_Window
+  modal(Caja::ID_RPTPRESPROCAMPO,    "onCmdRptPresProcampo",  "RPTPREPROC"), // RptPresProcampo_Window
+  modal(Caja::ID_RPTMOVIMIENTOXFECHA, "onCmdRptMovimientoXFecha", "0414"),   // RptMovimientosXFecha_Window
+  modal(Caja::ID_RPTINTDEVXTIPO,     "onCmdRptIntDevXTipo",   "0418"),       // IntDevXTipo_Window
+  modal(Caja::ID_RPTCARTERACREDITICIA, "onCmdRptCarteraCrediticia", "0436"), // CarteraCrediticia_Window
+  modal(Caja::ID_RPTCONSULTASOCIO,   "onCmdRptConsultaSocio", "0419"),       // RptConsultaSocio_Window
+  mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91),   // TipoPromocion_Window
+  mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94),   // Tasa_Window
+  mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1),    // Recargos_Window
+  mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99),  // MotivoBaja_Window
+  modal(Caja::ID_RPTHISTORIALSOCIOS, "onCmdRptHistorialSocios", "030808"),   // RptHistorialSocios_Window
+};
+// clang-format on
+
+bool hayConexion() { return conn && PQstatus(conn) == CONNECTION_OK; }
+
+// Percent-encodes all but the unreserved characters, so a host taken from
+// the settings can never add a path or a query to the address.
+FXString codificaParte(const FXString& parte) {
+  static const char hex[] = "0123456789ABCDEF";
+  FXString codificada;
+  for (FXint i = 0; i < parte.length(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(parte[i]);
+    if (Ascii::isAlphaNumeric(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      codificada.append(static_cast<FXchar>(c));
+    } else {
+      codificada.append('%');
+      codificada.append(hex[c >> 4]);
+      codificada.append(hex[c & 15]);
+    }
+  }
+  return codificada;
+}
+
+}  // namespace
+
+const std::vector<Comando>& tablaComandos() { return comandos; }
+
+const Comando* buscaComando(FXSelector id) {
+  const auto fila =
+      std::find_if(comandos.begin(), comandos.end(), [id](const Comando& c) { return c.id == id; });
+  return fila == comandos.end() ? nullptr : &*fila;
+}
+
+FXString direccionLineaCredito() {
+  return "http://" + codificaParte(gHost) + ":" + codificaParte(gPort) + "/lineacredito/listalineacredito";
+}
+
+bool puedeUsar(FXWindow* duenio, const char* clave) {
+  if (!clave) return true;
+  if (!hayConexion()) {
+    mensajeError(duenio, MBOX_OK, "¡DESCONECTADO!",
+                 "No hay conexión con la base de datos: use Inicio › Conectar.");
+    return false;
+  }
+  return autoriza(duenio, clave);
+}

@@ -1,0 +1,66 @@
+#ifndef SHELL_COMANDOS_H
+#define SHELL_COMANDOS_H
+
+#include <fx.h>
+
+#include <vector>
+
+// The main window's commands as data: each row says which module key the
+// command asks the gate for, what it opens and how, and which registry flag
+// keeps its window unique. A window is wired by filling its row's factory;
+// until then its command passes the gate and does nothing.
+
+enum class Forma {
+  Propia,        // a handler of the main window's own (connect, about...)
+  Modal,         // a dialog run modally over the main window
+  Mdi,           // a work window in the MDI area, one per registry flag
+  Documento,     // a page of the document server opened in the browser
+  SoloVerifica,  // the permission check and nothing after it
+};
+
+class Caja;
+
+// The main window is the owner of every dialog; some dialogs take it as
+// Caja*, the others as FXWindow*.
+using FabricaDialogo = FXDialogBox* (*)(Caja* duenio);
+using FabricaVentana = FXMDIChild* (*)(FXMDIClient* area, FXMDIMenu* menu);
+
+constexpr int kSinBandera = -1;
+
+struct Comando {
+  FXSelector id;
+  const char* manejador;  // the handler's name, as the menu and the admin client know it
+  const char* clave;      // module key; null when anyone may run it
+  Forma forma;
+  int bandera;  // registry flag tested before opening, or kSinBandera
+  FabricaDialogo dialogo = nullptr;
+  FabricaVentana ventana = nullptr;
+  const char* traza = nullptr;  // written on standard output before the window opens
+};
+
+template <class Dialogo>
+FXDialogBox* dialogo(Caja* duenio) {
+  return new Dialogo(duenio);
+}
+
+template <class Ventana>
+FXMDIChild* ventana(FXMDIClient* area, FXMDIMenu* menu) {
+  return new Ventana(area, menu);
+}
+
+// Every command of the main window, in the order of its menus and then the
+// commands without a menu entry.
+const std::vector<Comando>& tablaComandos();
+
+// The row of a command id, or null (an id no handler answers).
+const Comando* buscaComando(FXSelector id);
+
+// The address of the credit-line list on the document server.
+FXString direccionLineaCredito();
+
+// A command with a module key needs the database: without a live connection
+// it says so; with one it asks the gate, which shows the denial box itself.
+// True when the command may go on.
+bool puedeUsar(FXWindow* duenio, const char* clave);
+
+#endif
