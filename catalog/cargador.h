@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/lista.h"
-#include "foundation/loginstate.h"
 #include "foundation/traza.h"
 
 // The three shapes every catalog loader takes. Each empties its container

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 
 int Engine::miTransactionCount = 0;
 int Engine::miNestedTransaction = 0;

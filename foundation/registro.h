@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 #include "foundation/traza.h"
 
 // What every record class repeats: fixed-width text fields, setters that mark

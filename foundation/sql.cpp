@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 
 std::string escapaTexto(const std::string& texto) {
   PGconn* c = connEnUso();

@@ -1,8 +1,8 @@
 #include "shell/autoriza.h"
 
 #include "catalog/permisosmodulos.h"
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
-#include "foundation/loginstate.h"
 
 bool autoriza(FXWindow* owner, const char* claveModulo) {
   if (permite.Acceso(glogin, claveModulo)) return true;

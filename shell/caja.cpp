@@ -4,12 +4,13 @@
 
 #include <memory>
 
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/iconos.h"
 #include "foundation/launcher.h"
-#include "foundation/loginstate.h"
 #include "foundation/mdiarray.h"
+#include "foundation/parametros.h"
 #include "foundation/traza.h"
 #include "shell/comandos.h"
 #include "shell/conexion.h"

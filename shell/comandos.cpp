@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
-#include "foundation/loginstate.h"
 #include "shell/autoriza.h"
 #include "shell/caja.h"
 #include "shell/wempresa.h"

@@ -5,9 +5,10 @@
 #include <functional>
 
 #include "catalog/parametro.h"
+#include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

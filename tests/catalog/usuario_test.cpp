@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "members/direcciones.h"
 #include "support/traza.h"
 

@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "cajatest.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "sesiontest.h"
 #include "shell/caja.h"
 #include "shell/wlogin.h"

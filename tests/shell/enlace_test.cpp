@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 #include "foundation/registro.h"
 #include "sesiontest.h"
 #include "shell/conexion.h"

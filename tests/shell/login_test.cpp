@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "catalog/catalogo.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "sesiontest.h"
 
 namespace {

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "support/basedatos.h"
 #include "support/ventanas.h"
 

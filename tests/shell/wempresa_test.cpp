@@ -6,7 +6,7 @@
 
 #include "cajatest.h"
 #include "foundation/fecha.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/wcalendar.h"
 #include "support/captura.h"
 

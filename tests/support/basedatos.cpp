@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 
 namespace {
 
