@@ -1,12 +1,12 @@
 #include "shell/wempresa.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/traza.h"
 #include "foundation/wcalendar.h"
 #include "shell/empresa.h"
 
