@@ -1,7 +1,10 @@
 // Times the login's catalog load against the database the libpq environment
 // names (PGHOST, PGPORT, PGDATABASE, PGUSER), on the branch schema given as
 // the first argument, and reports the wall time of each load and the peak
-// resident memory of the process.
+// resident memory of the process. The first load is a login's: a new
+// process on a new connection. With a third argument the loads write
+// libpq's protocol trace there (and are slower for it), so the statements
+// they send can be replayed by psql against the same data.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -37,6 +40,12 @@ private:
   int original;
 };
 
+void cargaEnSilencio() {
+  SilencioEnSalida silencio;
+  Catalogo::setLoad(false);
+  catalogo.Load();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,16 +61,22 @@ int main(int argc, char** argv) {
   PQclear(res);
   res = nullptr;
 
+  FILE* traza = argc > 3 ? std::fopen(argv[3], "w") : nullptr;
+  if (traza) {
+    PQtrace(conn, traza);
+    PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
+  }
+
   for (int i = 1; i <= vueltas; ++i) {
     const auto inicio = std::chrono::steady_clock::now();
-    {
-      SilencioEnSalida silencio;
-      Catalogo::setLoad(false);
-      catalogo.Load();
-    }
+    cargaEnSilencio();
     const std::chrono::duration<double> duracion = std::chrono::steady_clock::now() - inicio;
     std::printf("carga %d: %.3f s (%zu ciudades, %d colonias)\n", i, duracion.count(),
                 Catalogo::CiudadesMex.size(), catalogo.Colonias.count);
+  }
+  if (traza) {
+    PQuntrace(conn);
+    std::fclose(traza);
   }
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);

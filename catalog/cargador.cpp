@@ -1,8 +1,25 @@
 #include "catalog/cargador.h"
 
+#include <malloc.h>
+
 namespace cargador {
 
+namespace {
+
+// A large result is freed in thousands of small blocks. With glibc's default
+// trim threshold, each block freed at the top of the heap hands one page back
+// to the kernel with its own system call, and on a busy machine those calls
+// cost more than the whole fetch. The process keeps freed memory (up to 64 MB)
+// for the next result instead.
+void conservaMemoriaLiberada() {
+  static const bool hecho = mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024) == 1;
+  static_cast<void>(hecho);
+}
+
+}  // namespace
+
 int consulta(const std::string& sentencia, PGconn* conexion) {
+  conservaMemoriaLiberada();
   if (!conexion) conexion = connEnUso();
   res = conexion ? PQexec(conexion, sentencia.c_str()) : nullptr;
   return res && PQresultStatus(res) == PGRES_TUPLES_OK ? PQntuples(res) : 0;

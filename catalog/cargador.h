@@ -30,12 +30,14 @@ void liberaResultado();
 bool abreTransaccion(const char* falla);
 void cierraTransaccion(bool abierta);
 
+// The map is empty and the keys rise, so each row goes in at the end in
+// constant time instead of a search from the root.
 template <class T>
 void llenaMapa(std::map<int, T>& mapa, int filas, int primeraClave) {
   T registro;
   for (int i = 0; i < filas; ++i) {
     registro.Fill(i);
-    mapa[i + primeraClave] = registro;
+    mapa.emplace_hint(mapa.end(), i + primeraClave, registro);
   }
 }
 
@@ -68,6 +70,7 @@ void cargaLista(lista<T>& destino, const std::string& sentencia, const char* por
   destino.RemoverTodos();
   trazaTexto(sentencia);
   const int filas = cargador::consulta(sentencia, nullptr);
+  destino.Reserva(filas);
   T registro;
   for (int i = 0; i < filas; ++i) {
     registro.Fill(i);
@@ -75,6 +78,9 @@ void cargaLista(lista<T>& destino, const std::string& sentencia, const char* por
     if (porFila) trazaTexto(porFila, FinDeLinea::No);
   }
   cargador::liberaResultado();
+  // Rows that came out of order take their places now, inside the load,
+  // rather than at the first read.
+  destino.Primero();
 }
 
 #endif

@@ -1,18 +1,27 @@
 #ifndef FOUNDATION_LISTA_H
 #define FOUNDATION_LISTA_H
 
-// Node of a lista: the element first, so a node pointer is an element pointer.
-template <class T>
-struct nodo {
-  nodo(T x, nodo* siguiente, nodo* anterior) : elemento(x), siguiente(siguiente), anterior(anterior) {}
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
 
-  T elemento;
-  nodo* siguiente;
-  nodo* anterior;
-};
+#include "foundation/engine.h"
 
 // Rows kept in ascending order of T's own comparison; equal keys keep their
-// insertion order. T supplies copy, assignment, operator> and operator<=.
+// insertion order. T supplies copy, assignment and operator> (its operator<=
+// is the complement).
+//
+// The rows live in one array in list order, so every positional read costs
+// the same and a fill allocates nothing per row (a refill reuses the room of
+// the last one). A row that belongs at the tail is appended in place; rows
+// that arrive out of order wait behind the placed ones and take their places
+// together, with one stable sort and one merge, before the next positional
+// access. Filling a list from n rows in any order therefore costs
+// O(n log n), and a loop over Item(0..count-1) costs O(n).
+//
+// setItem never re-sorts. Once it has broken the order, each new row goes
+// where a walk from the head would put it: before the first greater row.
 template <class T>
 class lista {
 public:
@@ -22,58 +31,93 @@ public:
   ~lista() { RemoverTodos(); }
 
   void Primero() {
-    while (cursor && cursor->anterior) cursor = cursor->anterior;
+    colocaPendientes();
+    cursor = 0;
   }
 
   void Siguiente() {
-    if (cursor) cursor = cursor->siguiente;
+    if (cursor < filas.size()) ++cursor;
   }
 
-  bool ListaVacia() const { return cursor == nullptr; }
+  // Also true once Siguiente has stepped past the tail.
+  bool ListaVacia() const { return cursor >= filas.size(); }
 
   void Insertar(T x) {
-    ++count;
-    Primero();
-    if (!cursor || cursor->elemento > x) {
-      nodo<T>* nuevo = new nodo<T>(x, cursor, nullptr);
-      if (cursor)
-        cursor->anterior = nuevo;
-      else
-        cursor = nuevo;
-      return;
+    if (desordenes > 0) {
+      const auto mayor = std::find_if(filas.begin(), filas.end(), [&](const T& f) { return f > x; });
+      filas.insert(mayor, std::move(x));
+      ++colocadas;
+    } else {
+      const bool enSuLugar = colocadas == filas.size() && (filas.empty() || !(filas.back() > x));
+      filas.push_back(std::move(x));
+      if (enSuLugar) ++colocadas;
     }
-    while (cursor->siguiente && cursor->siguiente->elemento <= x) cursor = cursor->siguiente;
-    nodo<T>* nuevo = new nodo<T>(x, cursor->siguiente, cursor);
-    if (nuevo->siguiente) nuevo->siguiente->anterior = nuevo;
-    cursor->siguiente = nuevo;
+    ++count;
+    cursor = 0;
   }
 
-  // Positions outside 0..count-1 read the head or the tail.
-  T Item(int i) { return nodoEn(i)->elemento; }
+  // Makes room for `cuantas` more rows, so a fill whose size is known never
+  // moves the rows already held.
+  void Reserva(int cuantas) {
+    if (cuantas > 0) filas.reserve(filas.size() + static_cast<std::size_t>(cuantas));
+  }
 
-  void setItem(T x, int i) { nodoEn(i)->elemento = x; }
+  // Positions outside 0..count-1 read the head or the tail. An empty list
+  // has neither: reading or writing it throws instead of reaching no row.
+  T Item(int i) { return filas[posicion(i)]; }
+
+  void setItem(T x, int i) {
+    const std::size_t p = posicion(i);
+    desordenes -= desordenesJunto(p);
+    filas[p] = std::move(x);
+    desordenes += desordenesJunto(p);
+  }
 
   void RemoverTodos() {
     count = 0;
-    Primero();
-    while (cursor) {
-      nodo<T>* siguiente = cursor->siguiente;
-      delete cursor;
-      cursor = siguiente;
-    }
+    cursor = 0;
+    desordenes = 0;
+    colocadas = 0;
+    filas.clear();
   }
 
   int count = 0;
 
 private:
-  nodo<T>* nodoEn(int i) {
+  // Stable on both sides: rows already placed go before equal rows that
+  // waited, and the waiting rows keep their insertion order among equals.
+  void colocaPendientes() {
+    if (colocadas == filas.size()) return;
+    const auto menor = [](const T& a, const T& b) { return b > a; };
+    const auto esperan = filas.begin() + static_cast<std::ptrdiff_t>(colocadas);
+    std::stable_sort(esperan, filas.end(), menor);
+    std::inplace_merge(filas.begin(), esperan, filas.end(), menor);
+    colocadas = filas.size();
+  }
+
+  std::size_t posicion(int i) {
     Primero();
-    nodo<T>* n = cursor;
-    for (int paso = 0; paso < i && n->siguiente; ++paso) n = n->siguiente;
+    if (filas.empty())
+      throw ErrorTexto("La lista está vacía: no hay elemento en la posición " + std::to_string(i));
+    if (i <= 0) return 0;
+    return std::min(static_cast<std::size_t>(i), filas.size() - 1);
+  }
+
+  // How many of the two neighbour pairs of position p are out of order.
+  int desordenesJunto(std::size_t p) const {
+    int n = 0;
+    if (p > 0 && filas[p - 1] > filas[p]) ++n;
+    if (p + 1 < filas.size() && filas[p] > filas[p + 1]) ++n;
     return n;
   }
 
-  nodo<T>* cursor = nullptr;
+  // The placed rows in list order, then the rows waiting for their place in
+  // arrival order.
+  std::vector<T> filas;
+  std::size_t colocadas = 0;
+  // Neighbour pairs out of order; only setItem makes any, and none wait then.
+  int desordenes = 0;
+  std::size_t cursor = 0;
 };
 
 #endif

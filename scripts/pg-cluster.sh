@@ -15,32 +15,48 @@ como_servidor() {
   if [ "$(id -u)" -eq 0 ]; then (cd / && runuser -u postgres -- "$@"); else "$@"; fi
 }
 
+# The OS user the server runs as.
+usuario_servidor() { if [ "$(id -u)" -eq 0 ]; then echo postgres; else id -un; fi; }
+
 # pg_cluster_init <data dir> <socket dir>
 pg_cluster_init() {
-  local data=$1 socket=$2 bin
-  bin=$(pg_bin)
+  local data=$1 socket=$2
   mkdir -p "$data" "$socket"
+  chmod 700 "$data" "$socket"
   if [ "$(id -u)" -eq 0 ]; then chown postgres "$data" "$socket"; fi
-  como_servidor "$bin/initdb" -D "$data" -U postgres -E UTF8 --locale=C.UTF-8 -A trust >/dev/null
-  # The superuser enters by the socket without a password (only the owner of
-  # the machine reaches it); application roles always need their password.
+  como_servidor "$(pg_bin)/initdb" -D "$data" -U postgres -E UTF8 --locale=C.UTF-8 \
+    --auth-local=peer --auth-host=reject >/dev/null
+}
+
+# Nobody is trusted: the superuser enters only from the OS account that runs
+# the cluster or started it (peer, through a private socket folder),
+# application roles always with their password, and nothing over TCP.
+# Written again at every start, so an older cluster is brought in line.
+pg_cluster_acceso() {
+  local data=$1
   cat >"$data/pg_hba.conf.nuevo" <<'HBA'
-local   all   postgres                 trust
+local   all   postgres                 peer map=duenos
 local   all   all                      scram-sha-256
-host    all   all       127.0.0.1/32   scram-sha-256
-host    all   all       ::1/128        scram-sha-256
 HBA
+  printf 'duenos  %s  postgres\nduenos  %s  postgres\n' "$(id -un)" "$(usuario_servidor)" >"$data/pg_ident.conf.nuevo"
   mv "$data/pg_hba.conf.nuevo" "$data/pg_hba.conf"
-  if [ "$(id -u)" -eq 0 ]; then chown postgres "$data/pg_hba.conf"; fi
+  mv "$data/pg_ident.conf.nuevo" "$data/pg_ident.conf"
+  if [ "$(id -u)" -eq 0 ]; then chown postgres "$data/pg_hba.conf" "$data/pg_ident.conf"; fi
 }
 
 # pg_cluster_start <data dir> <socket dir> <log file> [extra server options]
+# The log is the cluster owner's alone and never holds a failed statement's
+# text (a failed login would carry its password).
 pg_cluster_start() {
   local data=$1 socket=$2 log=$3 extra=${4:-}
-  touch "$log"
-  if [ "$(id -u)" -eq 0 ]; then chown postgres "$log"; fi
+  mkdir -p "$socket"
+  (umask 077 && touch "$log")
+  chmod 600 "$log"
+  chmod 700 "$socket"
+  if [ "$(id -u)" -eq 0 ]; then chown postgres "$log" "$socket"; fi
+  pg_cluster_acceso "$data"
   como_servidor "$(pg_bin)/pg_ctl" -D "$data" -l "$log" -w -t 60 \
-    -o "-k $socket -c listen_addresses='' -c max_connections=300 $extra" start >/dev/null
+    -o "-k $socket -c listen_addresses='' -c unix_socket_permissions=0700 -c max_connections=300 -c log_min_error_statement=panic $extra" start >/dev/null
 }
 
 pg_cluster_stop() {

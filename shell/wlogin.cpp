@@ -16,8 +16,6 @@ namespace {
 
 const char* const kSeccion = "SETTINGS";
 const char* const kTituloError = "Error en Validación";
-// The lock role's password, when the workstation's settings do not change it.
-const char* const kClaveSistema = "q7vmt3kar";
 
 const FXuint kCampo = FRAME_SUNKEN | FRAME_THICK | TEXTFIELD_LIMITED | JUSTIFY_LEFT;
 
@@ -276,7 +274,7 @@ void Login_Window::anotaFalla(const char* traza) {
 // tells it only when the lock went through.
 void Login_Window::bloquea() {
   std::printf("supero intentos\n");
-  const char* claveSistema = getApp()->reg().readStringEntry(kSeccion, "clavesistema", kClaveSistema);
+  const char* claveSistema = getApp()->reg().readStringEntry(kSeccion, "clavesistema", "");
   try {
     bloqueaCuenta(servidor(), branch.text(), user.text(), claveSistema);
     mensajeError(this, MBOX_OK, "CUENTA BLOQUEDA",

@@ -131,6 +131,7 @@ create or replace function spicatalogo_ctas(p_cuentaid text, p_cat_cuentaid text
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0202');
   perform revisacuenta(p_cuentaid, p_identificacion, p_cuentanombre, p_tipo_cta, p_naturaleza,
                        p_digito_agrupador);
   if not insertacuenta('catalogo_ctas', p_cuentaid, p_cat_cuentaid, p_identificacion, p_cuentanombre,
@@ -158,6 +159,7 @@ declare
   sucursal record;
   altas integer := 0;
 begin
+  perform exigemodulo('0202');
   perform revisacuenta(p_cuentaid, p_identificacion, p_cuentanombre, p_tipo_cta, p_naturaleza,
                        p_digito_agrupador);
   for sucursal in select s.nombre, s.esquema from public.sucursales s order by s.posicion loop
@@ -193,6 +195,7 @@ create or replace function spucatalogo_ctas(p_cuentaid text, p_cat_cuentaid text
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0202');
   perform revisacuenta(p_cuentaid, p_identificacion, p_cuentanombre, p_tipo_cta, p_naturaleza,
                        p_digito_agrupador);
   perform revisaacumula('catalogo_ctas', p_cuentaid, cuentaacumula(p_cat_cuentaid));
@@ -219,6 +222,7 @@ $$;
 create or replace function spdcatalogo_ctas(p_cuentaid text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0202');
   if exists (select 1 from catalogo_ctas where cat_cuentaid = p_cuentaid::bpchar) then
     raise exception 'La cuenta % tiene cuentas que acumulan a ella: no se puede borrar', rtrim(p_cuentaid);
   end if;

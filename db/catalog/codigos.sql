@@ -18,6 +18,7 @@ create or replace function spimoneda(p_monedaid text, p_descri text, p_valor num
 language plpgsql as $$
 begin
   perform exigeclave(p_monedaid);
+  perform exigemonto(p_valor, 'El valor de la moneda no puede ser negativo');
   insert into moneda (monedaid, monedadescri, monedavalor) values (p_monedaid, p_descri, p_valor);
 exception when unique_violation then
   raise exception 'Ya existe la moneda %', rtrim(p_monedaid);
@@ -27,6 +28,7 @@ $$;
 create or replace function spumoneda(p_monedaid text, p_descri text, p_valor numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemonto(p_valor, 'El valor de la moneda no puede ser negativo');
   update moneda set monedadescri = p_descri, monedavalor = p_valor
   where monedaid = p_monedaid::bpchar;
   if not found then
@@ -305,20 +307,8 @@ $$;
 
 create or replace function spitipiacreditador(p_id integer, p_descripcion text) returns integer
 language plpgsql as $$
-declare
-  nuevo integer;
 begin
-  if p_id > 0 then
-    insert into tipoacreditador (tipoacreditadoid, descripciontipoacreditado)
-    values (p_id, p_descripcion) returning tipoacreditadoid into nuevo;
-    -- Numbers drawn later must pass the ones given.
-    perform setval(pg_get_serial_sequence('tipoacreditador', 'tipoacreditadoid'),
-                   (select max(tipoacreditadoid) from tipoacreditador));
-  else
-    insert into tipoacreditador (descripciontipoacreditado)
-    values (p_descripcion) returning tipoacreditadoid into nuevo;
-  end if;
-  return nuevo;
+  return insertanumerado('tipoacreditador', 'tipoacreditadoid', 'descripciontipoacreditado', p_id, p_descripcion);
 exception when unique_violation then
   raise exception 'Ya existe el tipo de acreditado %', p_id;
 end;

@@ -22,20 +22,8 @@ $$;
 
 create or replace function spitipoasentamiento(p_id integer, p_asentamiento text) returns integer
 language plpgsql as $$
-declare
-  nuevo integer;
 begin
-  if p_id > 0 then
-    insert into tipoasentamiento (tipoasentamientoid, asentamiento)
-    values (p_id, p_asentamiento) returning tipoasentamientoid into nuevo;
-    -- Numbers drawn later must pass the ones given.
-    perform setval(pg_get_serial_sequence('tipoasentamiento', 'tipoasentamientoid'),
-                   (select max(tipoasentamientoid) from tipoasentamiento));
-  else
-    insert into tipoasentamiento (asentamiento)
-    values (p_asentamiento) returning tipoasentamientoid into nuevo;
-  end if;
-  return nuevo;
+  return insertanumerado('tipoasentamiento', 'tipoasentamientoid', 'asentamiento', p_id, p_asentamiento);
 exception when unique_violation then
   raise exception 'Ya existe el tipo de asentamiento %', p_id;
 end;

@@ -17,6 +17,7 @@ $$;
 create or replace function spiudis(p_fecha text, p_valor numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemonto(p_valor, 'El valor no puede ser negativo');
   insert into udis (fecha, valor) values (textoafecha(p_fecha), p_valor);
 exception when unique_violation then
   raise exception 'Ya existe el valor de la UDI del %', p_fecha;
@@ -26,6 +27,7 @@ $$;
 create or replace function spuudis(p_fecha text, p_valor numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemonto(p_valor, 'El valor no puede ser negativo');
   update udis set valor = p_valor where fecha = textoafecha(p_fecha);
   if not found then
     raise exception 'No existe el valor de la UDI del %', p_fecha;
@@ -50,6 +52,7 @@ $$;
 create or replace function spiinpc(p_ano integer, p_mes integer, p_inpc numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemonto(p_inpc, 'No ha especificado el Inpc');
   insert into inpc (ano, mes, inpc) values (p_ano, p_mes, p_inpc);
 exception
   when check_violation then
@@ -62,6 +65,7 @@ $$;
 create or replace function spuinpc(p_ano integer, p_mes integer, p_inpc numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemonto(p_inpc, 'No ha especificado el Inpc');
   update inpc set inpc = p_inpc where ano = p_ano and mes = p_mes;
   if not found then
     raise exception 'No existe el INPC de %/%', p_mes, p_ano;
@@ -86,6 +90,7 @@ $$;
 create or replace function spirecargos(p_ano integer, p_mes integer, p_porcentaje numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemonto(p_porcentaje, 'No ha especificado el Porcentaje');
   insert into recargos (ano, mes, porcentaje) values (p_ano, p_mes, p_porcentaje);
 exception
   when check_violation then
@@ -98,6 +103,7 @@ $$;
 create or replace function spurecargos(p_ano integer, p_mes integer, p_porcentaje numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemonto(p_porcentaje, 'No ha especificado el Porcentaje');
   update recargos set porcentaje = p_porcentaje where ano = p_ano and mes = p_mes;
   if not found then
     raise exception 'No existe el recargo de %/%', p_mes, p_ano;

@@ -14,6 +14,8 @@ create or replace function spitasa(p_tipoprestamoid text, p_tipoinversionid text
                                    p_fechainicial text, p_fechafinal text,
                                    p_tasanormal numeric, p_tasamoratorio numeric) returns integer
 language sql as $$
+  select exigemonto(p_tasanormal, 'No ha especificado la Tasa Normal'),
+         exigemonto(p_tasamoratorio, 'No ha especificado la Tasa Normal');
   insert into tasa (tipoprestamoid, tipoinversionid, tipomovimientoid, fechainicial, fechafinal,
                     tasanormal, tasamoratorio)
   values (p_tipoprestamoid, p_tipoinversionid, p_tipomovimientoid, textoafecha(p_fechainicial),
@@ -26,6 +28,8 @@ create or replace function sputasa(p_id integer, p_tipoprestamoid text, p_tipoin
                                    p_tasanormal numeric, p_tasamoratorio numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemonto(p_tasanormal, 'No ha especificado la Tasa Normal'),
+          exigemonto(p_tasamoratorio, 'No ha especificado la Tasa Normal');
   update tasa
   set tipoprestamoid = p_tipoprestamoid, tipoinversionid = p_tipoinversionid,
       tipomovimientoid = p_tipomovimientoid, fechainicial = textoafecha(p_fechainicial),

@@ -50,7 +50,8 @@ insert into modulo (clavemodulo, descripcionmodulo) values
   ('FECHACAL', 'Cambiar fecha de calculo'), ('CANFGRUPO', 'Cancelar folio grupal'),
   ('CAMBECH', 'Cambiar cheque de movimiento bancario'), ('MTAINV', 'Modificar inversion'),
   ('BONIFICA', 'Bonificacion en pago parcial'), ('CAMBIATIPO', 'Cambiar tipo de credito'),
-  ('CTOSCTAS', 'Contratos de cuentas'), ('IMPOR', 'Importar archivos')
+  ('CTOSCTAS', 'Contratos de cuentas'), ('IMPOR', 'Importar archivos'),
+  ('0215', 'Modulos'), ('0216', 'Tipos de usuario')
 on conflict (clavemodulo) do nothing;
 
 -- The VAT account the company parameters ask for.

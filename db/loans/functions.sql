@@ -45,6 +45,20 @@ begin
 end;
 $$;
 
+-- The values the programs refuse when negative, refused with their
+-- messages, in the programs' order.
+create or replace function revisavaloresbien(p_valorcomercial numeric, p_valorfiscal numeric,
+                                             p_valorcatastro numeric, p_relaciongarantia numeric)
+returns void
+language plpgsql immutable as $$
+begin
+  perform exigemonto(p_valorcomercial, 'El valor comercial no puede ser negativo');
+  perform exigemonto(p_valorfiscal, 'El valor fiscal no puede ser negativo');
+  perform exigemonto(p_valorcatastro, 'El valor de catastro no puede ser negativo');
+  perform exigemonto(p_relaciongarantia, 'No ha especificado la garantia');
+end;
+$$;
+
 create or replace function spibienes(p_sujetoid bigint, p_propietario text, p_describien text,
                                      p_caracteristicas text, p_registropublico text, p_valorcomercial numeric,
                                      p_valorfiscal numeric, p_valorcatastro numeric, p_datoshipoteca text,
@@ -56,6 +70,7 @@ declare
   nuevo bigint;
 begin
   perform revisabien(p_sujetoid, p_adjudicado, fecha);
+  perform revisavaloresbien(p_valorcomercial, p_valorfiscal, p_valorcatastro, p_relaciongarantia);
   insert into bienes (sujetoid, propietario, describien, caracteristicas, registropublico, valorcomercial,
                       valorfiscal, valorcatastro, datoshipoteca, relaciongarantia, adjudicado, fechaadjudicado)
   values (p_sujetoid, p_propietario, p_describien, p_caracteristicas, p_registropublico,
@@ -76,6 +91,7 @@ declare
   fecha date := textoafecha(p_fechaadjudicado);
 begin
   perform revisabien(p_sujetoid, p_adjudicado, fecha);
+  perform revisavaloresbien(p_valorcomercial, p_valorfiscal, p_valorcatastro, p_relaciongarantia);
   update bienes
   set sujetoid = p_sujetoid, propietario = p_propietario, describien = p_describien,
       caracteristicas = p_caracteristicas, registropublico = p_registropublico,

@@ -34,3 +34,66 @@ begin
   end if;
 end;
 $$;
+
+-- The server's half of the permission gate: the session's user must hold
+-- one of the modules given, as the client's gate reads it (a row with an
+-- explicit "S"). Writing functions call it first, so a refused caller
+-- changes nothing; as a row policy (true or refused) it guards the plain
+-- statements a window sends. The superuser who installs and repairs the database
+-- passes. Runs with the caller's search path: the branch's own
+-- permissions decide.
+create or replace function exigemodulo(variadic p_claves text[]) returns boolean
+language plpgsql stable as $$
+begin
+  if exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
+    return true;
+  end if;
+  if not exists (select 1 from permisomodulo p
+                  where p.usuarioid = session_user::text and p.permiso = 'S'
+                    and p.clavemodulo = any (p_claves::char(10)[])) then
+    raise exception 'Acceso NO AUTORIZADO';
+  end if;
+  return true;
+end;
+$$;
+
+-- An amount the programs refuse when negative is refused by the server too,
+-- with the programs' own message; NaN, which passes any comparison the
+-- programs make, and a missing amount likewise.
+create or replace function exigemonto(p_monto numeric, p_mensaje text) returns void
+language plpgsql immutable as $$
+begin
+  if p_monto is null or p_monto = 'NaN'::numeric or p_monto < 0 then
+    raise exception '%', p_mensaje;
+  end if;
+end;
+$$;
+
+-- Inserts a row of a code table whose id is either given by hand (an
+-- outside catalog's number, p_id > 0) or drawn from the table's sequence.
+-- The sequence only moves forward, past every number given, and a drawn
+-- number that someone gave by hand meanwhile, committed or not, is skipped:
+-- concurrent inserts never collide. Answers the row's id.
+create or replace function insertanumerado(p_tabla regclass, p_columnaid text, p_columnatexto text,
+                                           p_id integer, p_texto text)
+returns integer
+language plpgsql as $$
+declare
+  secuencia constant text := pg_get_serial_sequence(p_tabla::text, p_columnaid);
+  nuevo integer;
+begin
+  if p_id > 0 then
+    execute format('insert into %s (%I, %I) values ($1, $2) returning %I', p_tabla, p_columnaid, p_columnatexto,
+                   p_columnaid) into nuevo using p_id, p_texto;
+    perform setval(secuencia, p_id) where p_id > coalesce(pg_sequence_last_value(secuencia), 0);
+    return nuevo;
+  end if;
+  loop
+    execute format('insert into %s (%I, %I) values (nextval(%L), $1) on conflict (%I) do nothing returning %I',
+                   p_tabla, p_columnaid, p_columnatexto, secuencia, p_columnaid, p_columnaid)
+      into nuevo using p_texto;
+    exit when nuevo is not null;
+  end loop;
+  return nuevo;
+end;
+$$;

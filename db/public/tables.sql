@@ -9,3 +9,23 @@ create table if not exists sucursales (
   posicion   integer     not null unique
 );
 grant select on sucursales to usuarios;
+
+-- Failed password checks through login(), per name asked: the name is
+-- locked when they reach the attempts the login dialog allows. Only the
+-- checking function reads or writes it.
+create table if not exists intentoslogin (
+  usuario  text         primary key,
+  fallos   integer      not null default 0,
+  ultimo   timestamptz  not null default now()
+);
+
+-- The privilege model as db/install last loaded it from every area's
+-- privilegios.txt: per table the rights of the application group, per
+-- function its class (and the modules a writing function demands).
+create table if not exists privilegios (
+  objeto    text  not null check (objeto in ('tabla', 'funcion')),
+  nombre    text  not null,
+  derechos  text  not null,
+  area      text  not null,
+  primary key (objeto, nombre)
+);

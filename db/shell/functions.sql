@@ -32,11 +32,6 @@ begin
   return true;
 end;
 $$;
-revoke all on function bloqueacuenta(text) from public;
-grant execute on function bloqueacuenta(text) to sistema;
-do $$ begin
-  execute format('grant usage on schema %I to sistema', current_schema());
-end $$;
 
 -- HMAC-SHA-256 (RFC 2104) from the server's own sha256: the key padded to
 -- the 64-byte block and mixed with the inner (54) or outer (92) byte.
@@ -88,50 +83,66 @@ $$;
 -- the role (SCRAM-SHA-256, or md5 from older installations). 1 when valid,
 -- else 0, with no word on why. The password is only hashed, never kept or
 -- reported. Runs with its owner's rights to read the verifier.
+-- Guessing is bounded: each failure is counted for the name asked and the
+-- name is locked (bloqueacuenta) at the fifth in a row, as the login
+-- dialog does. So that a
+-- caller cannot undo the count, login runs only as its own statement,
+-- select login('...','...'), outside any transaction block. A name that
+-- does not exist costs the same hashing as one that does.
 create or replace function login(usuario text, clave text) returns integer
-language plpgsql stable security definer as $$
+language plpgsql security definer as $$
 declare
   verificador text;
   scram text[];
   preparada text := clave;
+  valido boolean;
+  seguidos integer;
+  permitidos constant integer := 5;
 begin
+  if current_query() !~* '^\s*select\s+([a-z_][a-z0-9_]*\.)?login\s*\(\s*(''([^'']|'''')*''|\$1)\s*,\s*(''([^'']|'''')*''|\$2)\s*\)\s*;?\s*$'
+     or statement_timestamp() <> transaction_timestamp() then
+    raise exception 'login se consulta sola: select login(''usuario'',''clave'');';
+  end if;
   select a.rolpassword into verificador
     from pg_authid a
     join pg_auth_members m on m.member = a.oid
     join pg_roles g on g.oid = m.roleid
    where g.rolname = 'usuarios' and a.rolname = usuario and a.rolcanlogin and not a.rolsuper
      and (a.rolvaliduntil is null or a.rolvaliduntil > now());
-  if verificador is null or clave is null then
-    return 0;
-  end if;
-  if verificador like 'md5%' then
-    return (verificador = 'md5' || md5(clave || usuario))::integer;
-  end if;
   -- SCRAM-SHA-256$<iterations>:<salt>$<stored key>:<server key>
-  scram := regexp_match(verificador, '^SCRAM-SHA-256\$(\d+):([^$]+)\$([^:]+):(.+)$');
-  if scram is null then
-    return 0;
+  scram := regexp_match(coalesce(verificador, ''), '^SCRAM-SHA-256\$(\d+):([^$]+)\$([^:]+):(.+)$');
+  if verificador like 'md5%' then
+    valido := verificador = 'md5' || md5(coalesce(clave, '') || usuario);
+  else
+    -- The server prepares a password with non-ASCII letters before hashing
+    -- it (SASLprep): other spaces become a blank, joiners go, then NFKC.
+    if clave ~ '[^\x01-\x7f]' then
+      preparada := normalize(regexp_replace(regexp_replace(clave,
+                     '[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000]', ' ', 'g'),
+                     '[\u00ad\u034f\u1806\u180b-\u180d\u200c\u200d\u2060\ufe00-\ufe0f\ufeff]', '', 'g'), nfkc);
+    end if;
+    -- No verifier: the same work against one nobody can match.
+    valido := coalesce(sha256(hmacsha256(pbkdf2sha256(convert_to(coalesce(preparada, ''), 'UTF8'),
+                                                      decode(coalesce(scram[2], 'c2luIHVzdWFyaW8='), 'base64'),
+                                                      coalesce(scram[1]::integer, 4096)),
+                                         convert_to('Client Key', 'UTF8')))
+                       = decode(scram[3], 'base64'), false)
+              and clave is not null;
   end if;
-  -- The server prepares a password with non-ASCII letters before hashing
-  -- it (SASLprep): other spaces become a blank, joiners go, then NFKC.
-  if clave ~ '[^\x01-\x7f]' then
-    preparada := normalize(regexp_replace(regexp_replace(clave,
-                   '[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000]', ' ', 'g'),
-                   '[\u00ad\u034f\u1806\u180b-\u180d\u200c\u200d\u2060\ufe00-\ufe0f\ufeff]', '', 'g'), nfkc);
+  if valido then
+    delete from public.intentoslogin i where i.usuario = login.usuario;
+    return 1;
   end if;
-  return (sha256(hmacsha256(pbkdf2sha256(convert_to(preparada, 'UTF8'), decode(scram[2], 'base64'),
-                                         scram[1]::integer),
-                            convert_to('Client Key', 'UTF8')))
-          = decode(scram[3], 'base64'))::integer;
+  insert into public.intentoslogin as i (usuario, fallos, ultimo) values (login.usuario, 1, now())
+  on conflict on constraint intentoslogin_pkey do update set fallos = i.fallos + 1, ultimo = now()
+  returning i.fallos into seguidos;
+  if seguidos >= permitidos then
+    perform bloqueacuenta(usuario);
+    update public.intentoslogin i set fallos = 0 where i.usuario = login.usuario;
+  end if;
+  return 0;
 end;
 $$;
--- Only the catalogs and this branch's own helpers, which no application
--- user can replace, are on its path.
-do $$ begin
-  execute format('alter function login(text, text) set search_path = pg_catalog, %I, pg_temp', current_schema());
-end $$;
-revoke all on function login(text, text) from public;
-grant execute on function login(text, text) to usuarios;
 
 -- Modules ----------------------------------------------------------------
 
@@ -148,6 +159,7 @@ $$;
 create or replace function spimodulo(clave text, descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0215');
   perform exigeclave(clave);
   insert into modulo (clavemodulo, descripcionmodulo) values (clave, descripcion);
 exception when unique_violation then
@@ -158,6 +170,7 @@ $$;
 create or replace function spumodulo(clave text, descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0215');
   update modulo set descripcionmodulo = descripcion where clavemodulo = clave::char(10);
   if not found then
     raise exception 'No existe el modulo %', rtrim(clave);
@@ -169,6 +182,7 @@ $$;
 create or replace function spdmodulo(clave text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0215');
   delete from permisomodulo where clavemodulo = clave::char(10);
   delete from modulo where clavemodulo = clave::char(10);
   if not found then
@@ -216,6 +230,7 @@ returns integer language plpgsql as $$
 declare
   id integer;
 begin
+  perform exigemodulo('0206');
   if not exists (select 1 from modulo where clavemodulo = clave::char(10)) then
     raise exception 'No existe el modulo %', clave;
   end if;
@@ -230,6 +245,7 @@ $$;
 create or replace function spupermisomodulo(id bigint, clave text, usuario text, marca text)
 returns void language plpgsql as $$
 begin
+  perform exigemodulo('0206');
   update permisomodulo
      set clavemodulo = clave, usuarioid = usuario, permiso = marca
    where permisomoduloid = id;
@@ -241,6 +257,7 @@ $$;
 
 create or replace function spdpermisosmodulos(id bigint) returns void
 language sql as $$
+  select exigemodulo('0206');
   delete from permisomodulo where permisomoduloid = id;
 $$;
 
@@ -262,6 +279,7 @@ returns integer language plpgsql as $$
 declare
   id integer;
 begin
+  perform exigemodulo('0206');
   insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte,
                           reporteslaser, clavesocioint)
   values (usuario, serie, cuenta, impcaja, impreporte, laser, clavesocio)
@@ -277,6 +295,7 @@ $$;
 create or replace function spuparametro(usuario text, serie text, cuenta text, impcaja text,
                                         impreporte text, laser integer, clavesocio text)
 returns void language sql as $$
+  select exigemodulo('0206');
   insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte,
                           reporteslaser, clavesocioint)
   values (usuario, serie, cuenta, impcaja, impreporte, laser, clavesocio)
@@ -288,6 +307,7 @@ $$;
 
 create or replace function spdparametro(usuario text) returns void
 language sql as $$
+  select exigemodulo('0206');
   delete from parametros where usuarioid = usuario;
 $$;
 
@@ -314,6 +334,7 @@ $$;
 create or replace function spitipousuario(clave text, descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0216');
   perform exigeclave(clave);
   insert into tipousuario (tipousuarioid, descripciontipousuario) values (clave, descripcion);
 exception when unique_violation then
@@ -324,6 +345,7 @@ $$;
 create or replace function sputipousuario(clave text, descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0216');
   update tipousuario set descripciontipousuario = descripcion where tipousuarioid = clave::char(3);
   if not found then
     raise exception 'No existe el tipo de usuario %', rtrim(clave);
@@ -334,6 +356,7 @@ $$;
 create or replace function spdtipousuario(clave text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0216');
   delete from tipousuario where tipousuarioid = clave::char(3);
   if not found then
     raise exception 'No existe el tipo de usuario %', rtrim(clave);
@@ -391,6 +414,7 @@ returns void language plpgsql as $$
 declare
   superior text := nullif(btrim(jefe), '');
 begin
+  perform exigemodulo('0206');
   perform revisausuario(login, tipo, superior, persona);
   insert into usuario (usuarioid, tipousuarioid, usu_usuarioid, email, dicola, obsusuario, sujetoid)
   values (login, tipo, superior, correo, cola, observaciones, persona);
@@ -405,6 +429,7 @@ returns void language plpgsql as $$
 declare
   superior text := nullif(btrim(jefe), '');
 begin
+  perform exigemodulo('0206');
   perform revisausuario(login, tipo, superior, persona);
   update usuario
      set tipousuarioid = tipo, usu_usuarioid = superior, email = correo, dicola = cola,
@@ -422,6 +447,7 @@ $$;
 create or replace function spdusuario(login text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0206');
   delete from permisomodulo where usuarioid = login;
   delete from parametros where usuarioid = login;
   delete from usuario where usuarioid = login;
@@ -481,6 +507,7 @@ create or replace function spiempresa(
   pdiasanualesprestamo integer, pdiasanualesinversion integer, pdiasanualesmov integer)
 returns integer language plpgsql as $$
 begin
+  perform exigemodulo('0103');
   if exists (select 1 from empresa where empresaid = pempresaid) then
     raise exception 'Ya existe la empresa %', pempresaid;
   end if;
@@ -506,6 +533,7 @@ $$;
 create or replace function spdempresa(pempresaid integer) returns integer
 language plpgsql as $$
 begin
+  perform exigemodulo('0103');
   delete from empresa where empresaid = pempresaid;
   if not found then
     raise exception 'No existe la empresa %', pempresaid;

@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sesiontest.h"
+
+namespace {
+
+// What the server answered to one statement.
+struct Respuesta {
+  bool ok;
+  std::string estado;   // SQLSTATE
+  std::string mensaje;  // primary message
+  std::string filas;    // rows affected
+};
+
+Respuesta corre(PGconn* c, const std::string& sql) {
+  PGresult* r = PQexec(c, sql.c_str());
+  const ExecStatusType s = PQresultStatus(r);
+  const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+  const char* mensaje = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+  Respuesta respuesta{s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK, estado ? estado : "",
+                      mensaje ? mensaje : "", PQcmdTuples(r)};
+  PQclear(r);
+  return respuesta;
+}
+
+const char* const kNegado = "42501";  // insufficient_privilege
+
+// The words of a table's rights, each column list in a fixed order, so the
+// model's text and the server's grants compare as sets.
+std::set<std::string> palabras(const std::string& derechos) {
+  std::set<std::string> conjunto;
+  std::istringstream texto(derechos);
+  for (std::string palabra; texto >> palabra;) {
+    if (palabra == "-" || palabra.rfind("propia", 0) == 0 || palabra.rfind("modulo", 0) == 0) continue;
+    const std::size_t abre = palabra.find('(');
+    if (abre != std::string::npos) {
+      std::vector<std::string> columnas;
+      std::istringstream lista(palabra.substr(abre + 1, palabra.size() - abre - 2));
+      for (std::string columna; std::getline(lista, columna, ',');) columnas.push_back(columna);
+      std::sort(columnas.begin(), columnas.end());
+      palabra = palabra.substr(0, abre + 1);
+      for (const std::string& columna : columnas) palabra += columna + ",";
+      palabra.back() = ')';
+    }
+    conjunto.insert(palabra);
+  }
+  return conjunto;
+}
+
+std::string junta(const std::set<std::string>& conjunto) {
+  std::string texto;
+  for (const std::string& palabra : conjunto) texto += (texto.empty() ? "" : " ") + palabra;
+  return texto.empty() ? "-" : texto;
+}
+
+// The application schemas: public and every branch the template holds.
+const char* const kEsquemas =
+    "(select oid from pg_namespace where nspname = 'public' or nspname in (select esquema from "
+    "public.sucursales) or nspname in ('centro', 'norte'))";
+
+// The privilege model against the installed database, as the demo's teller
+// and manager: roles of this test's own with the demo's permissions.
+class PrivilegiosTest : public SesionTest {
+protected:
+  void SetUp() override {
+    SesionTest::SetUp();
+    if (HasFatalFailure()) return;
+    cajero = creaUsuario("c");
+    gerente = creaUsuario("g");
+    ejecutaArchivo("db/demo/10-shell.sql");
+    for (const std::string& rol : {cajero, gerente}) {
+      const std::string demo = rol == cajero ? "cajero" : "gerente";
+      ejecuta("update permisomodulo set usuarioid = '" + rol + "' where usuarioid = '" + demo + "'");
+    }
+  }
+
+  // A connection as the role, on the test's branch.
+  PGconn* como(const std::string& rol) {
+    PGconn* c = conecta(rol, kClave);
+    EXPECT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
+    corre(c, std::string("set search_path to public, ") + esquema());
+    abiertas.push_back(c);
+    return c;
+  }
+
+  void TearDown() override {
+    for (PGconn* c : abiertas) PQfinish(c);
+    SesionTest::TearDown();
+  }
+
+  std::vector<std::vector<std::string>> filas(const std::string& sql) {
+    PGresult* r = PQexec(admin, sql.c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << sql << "\n" << PQresultErrorMessage(r);
+    std::vector<std::vector<std::string>> todas(PQntuples(r));
+    for (int i = 0; i < PQntuples(r); ++i)
+      for (int j = 0; j < PQnfields(r); ++j) todas[i].push_back(PQgetvalue(r, i, j));
+    PQclear(r);
+    return todas;
+  }
+
+  std::string cajero, gerente;
+  std::vector<PGconn*> abiertas;
+};
+
+TEST_F(PrivilegiosTest, CadaTablaYFuncionTieneSuLugarEnElModelo) {
+  const auto sueltos = filas(std::string("select 'la tabla ' || c.oid::regclass::text from pg_class c "
+                                         "where c.relkind in ('r', 'p', 'v', 'm') and c.relnamespace in ") +
+                             kEsquemas +
+                             " and not exists (select 1 from public.privilegios p where p.objeto = 'tabla'"
+                             " and p.nombre = c.relname) "
+                             "union all select 'la funcion ' || p.oid::regprocedure::text from pg_proc p "
+                             "where p.pronamespace in " +
+                             kEsquemas +
+                             " and not exists (select 1 from public.privilegios m where m.objeto = 'funcion'"
+                             " and m.nombre = p.proname) order by 1");
+  for (const auto& suelto : sueltos)
+    ADD_FAILURE() << "Falta " << suelto[0]
+                  << " en el modelo de privilegios: agreguele una fila en el privilegios.txt del area que "
+                     "la crea (db/PRIVILEGIOS.md dice como)";
+
+  // And a row whose object is gone would hide a misspelt name.
+  const auto sobrantes =
+      filas(std::string("select m.objeto || ' ' || m.nombre || ' (' || m.area || ')' from "
+                        "public.privilegios m where not exists (select 1 from pg_class c where "
+                        "m.objeto = 'tabla' and c.relname = m.nombre and c.relnamespace in ") +
+            kEsquemas +
+            ") and not exists (select 1 from pg_proc p where m.objeto = 'funcion' and "
+            "p.proname = m.nombre and p.pronamespace in " +
+            kEsquemas + ") order by 1");
+  for (const auto& sobrante : sobrantes)
+    ADD_FAILURE() << "El modelo de privilegios nombra " << sobrante[0] << ", que no existe";
+}
+
+// Every table of every branch: what the group may read and write there is
+// what the model says, for both users; nothing else.
+TEST_F(PrivilegiosTest, LasTablasDanLosDerechosDelModeloYNingunoMas) {
+  const std::string columnas =
+      "(select coalesce(string_agg(a.attname, ',' order by a.attname), '') from pg_attribute a "
+      "where a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped and has_column_privilege($1, c.oid, "
+      "a.attnum, '%1$s') and not has_table_privilege($1, c.oid, '%1$s'))";
+  for (const std::string& rol : {cajero, gerente}) {
+    std::string sql =
+        "select c.oid::regclass::text, coalesce(p.derechos, '-'), "
+        "concat_ws(' ', case when has_table_privilege($1, c.oid, 'SELECT') then 'select' end, "
+        "case when has_table_privilege($1, c.oid, 'INSERT') then 'insert' end, "
+        "case when has_table_privilege($1, c.oid, 'UPDATE') then 'update' end, "
+        "case when has_table_privilege($1, c.oid, 'DELETE') then 'delete' end, "
+        "case when has_table_privilege($1, c.oid, 'TRUNCATE') then 'truncate' end, "
+        "case when has_table_privilege($1, c.oid, 'REFERENCES') then 'references' end, "
+        "case when has_table_privilege($1, c.oid, 'TRIGGER') then 'trigger' end, "
+        "nullif('select(' || COLS_SELECT || ')', 'select()'), "
+        "nullif('insert(' || COLS_INSERT || ')', 'insert()'), "
+        "nullif('update(' || COLS_UPDATE || ')', 'update()')) "
+        "from pg_class c left join public.privilegios p on p.objeto = 'tabla' and p.nombre = c.relname "
+        "where c.relkind in ('r', 'p', 'v', 'm') and c.relnamespace in " +
+        std::string(kEsquemas) + " order by 1";
+    for (const char* privilegio : {"SELECT", "INSERT", "UPDATE"}) {
+      std::string estas = columnas;
+      for (std::size_t i; (i = estas.find("%1$s")) != std::string::npos;) estas.replace(i, 4, privilegio);
+      const std::string marca = std::string("COLS_") + privilegio;
+      sql.replace(sql.find(marca), marca.size(), estas);
+    }
+    for (std::size_t i; (i = sql.find("$1")) != std::string::npos;) sql.replace(i, 2, "'" + rol + "'");
+    for (const auto& fila : filas(sql))
+      EXPECT_EQ(junta(palabras(fila[2])), junta(palabras(fila[1]))) << rol << " en " << fila[0];
+  }
+}
+
+// Every function: who may run it, with whose rights and on what path, and,
+// called by each user, whether the server refuses it for the module.
+TEST_F(PrivilegiosTest, LasFuncionesSeEjecutanComoDiceElModelo) {
+  const auto funciones = filas(
+      std::string("select n.nspname, p.oid::regprocedure::text, coalesce(m.derechos, '-'), "
+                  "p.prosecdef::text, coalesce(array_to_string(p.proconfig, ';'), ''), "
+                  "has_function_privilege('") +
+      cajero + "', p.oid, 'EXECUTE')::text, has_function_privilege('" + gerente +
+      "', p.oid, 'EXECUTE')::text, has_function_privilege('sistema', p.oid, 'EXECUTE')::text, "
+      "format('select %I.%I(%s)', n.nspname, p.proname, (select string_agg(case when p.provariadic <> 0 "
+      "and a.n = p.pronargs then 'variadic ' else '' end || 'null::' || format_type(a.t, null), ', ' "
+      "order by a.n) from unnest(p.proargtypes) with ordinality a(t, n))) "
+      "from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
+      "left join public.privilegios m on m.objeto = 'funcion' and m.nombre = p.proname "
+      "where p.pronamespace in " +
+      kEsquemas + " order by 2");
+  ASSERT_GT(funciones.size(), 100u);
+  const std::string propio = valor(
+      "select string_agg(trim(clavemodulo), ' ') from permisomodulo "
+      "where permiso = 'S' and usuarioid = '" +
+      cajero + "'");
+  PGconn* deCajero = como(cajero);
+  PGconn* deGerente = como(gerente);
+  corre(deCajero, "begin");
+  corre(deGerente, "begin");
+  for (const auto& f : funciones) {
+    const std::string &nombre = f[1], &derechos = f[2];
+    std::istringstream palabras(derechos);
+    std::string clase;
+    palabras >> clase;
+    std::vector<std::string> modulos;
+    for (std::string modulo; palabras >> modulo;) modulos.push_back(modulo);
+    const bool lo_ejecutan = clase == "lee" || clase == "escribe";
+    EXPECT_EQ(f[5], lo_ejecutan ? "true" : "false") << nombre << " para " << cajero;
+    EXPECT_EQ(f[6], lo_ejecutan ? "true" : "false") << nombre << " para " << gerente;
+    EXPECT_EQ(f[7], clase == "sistema" ? "true" : "false") << nombre << " para sistema";
+    if (clase == "escribe") {
+      EXPECT_EQ(f[3], "true") << nombre << " corre con los derechos de su dueno";
+      EXPECT_EQ(f[4], "search_path=pg_catalog, " + f[0] + ", public, pg_temp") << nombre;
+    } else if (clase == "lee") {
+      EXPECT_EQ(f[3], "false") << nombre << " corre con los derechos de quien la llama";
+    }
+    // Strict functions called with nothing are answered without running,
+    // so only what the group may run is called.
+    if (!lo_ejecutan || (f[0] != esquema() && f[0] != "public")) continue;
+
+    // Called with nothing at all: a refused right or module shows before
+    // anything else, and everything is undone.
+    bool cajeroTiene = modulos.empty();
+    for (const std::string& m : modulos)
+      cajeroTiene |= (" " + propio + " ").find(" " + m + " ") != std::string::npos;
+    for (auto [c, rol, tiene] :
+         {std::tuple{deCajero, cajero, cajeroTiene}, std::tuple{deGerente, gerente, true}}) {
+      corre(c, "savepoint prueba");
+      const Respuesta r = corre(c, f[8]);
+      corre(c, "rollback to savepoint prueba");
+      EXPECT_NE(r.estado, kNegado) << nombre << " para " << rol << ": " << r.mensaje;
+      if (clase == "escribe") {
+        EXPECT_EQ(r.mensaje == "Acceso NO AUTORIZADO", !tiene) << nombre << " para " << rol;
+      }
+    }
+  }
+}
+
+// What the teller's plain statements can and cannot do: the client's own
+// calculation-date stamp on its own row, and nothing the gate denies.
+TEST_F(PrivilegiosTest, ElCajeroConSuClaveNoCambiaLoQueElGateLeNiega) {
+  ejecuta(
+      "insert into catalogo_ctas (cuentaid, identificacion, cuentanombre, tipo_cta, naturaleza, "
+      "saldo_inic_ejer) values ('1', '1', 'Caja', 'A', 'D', 100)");
+  PGconn* c = como(cajero);
+  struct Caso {
+    const char* que;
+    std::string sql;
+    const char* filas;  // null: refused
+  } casos[] = {
+      {"concederse un modulo", "update permisomodulo set permiso = 'S' where usuarioid = '" + cajero + "'",
+       nullptr},
+      {"agregarse un modulo",
+       "insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('IMPOR', '" + cajero + "', 'S')",
+       nullptr},
+      {"el IVA de la empresa", "update empresa set iva = 0 where empresaid = 1", nullptr},
+      {"el limite de conexiones", "update empresa set nconcurrencias = 99", nullptr},
+      {"la cuenta de caja de otro",
+       "update parametros set cuentacaja = '9' where usuarioid = '" + gerente + "'", nullptr},
+      {"la fecha de calculo de otro",
+       "update parametros set fechacalculo = current_date where usuarioid = '" + gerente + "'", "0"},
+      {"su propia fecha de calculo",
+       "update parametros set fechacalculo = current_date where usuarioid = '" + cajero + "'", "1"},
+      {"un usuario nuevo",
+       "insert into usuario (usuarioid, tipousuarioid, sujetoid) values ('intruso', 'CAJ', 1)", nullptr},
+      {"el saldo inicial de una cuenta",
+       "update catalogo_ctas set saldo_inic_ejer = saldo_inic_ejer + 1000000", nullptr},
+      {"el saldo por la funcion del catalogo",
+       "select spucatalogo_ctas('1', null, '1', 'Caja', 'A', 'A', '', '', 'D', 0, 1000100, 0, 0)", nullptr},
+      {"un permiso por la funcion de usuarios", "select spipermisomodulo('IMPOR', '" + cajero + "', 'S')",
+       nullptr},
+  };
+  for (const Caso& caso : casos) {
+    const Respuesta r = corre(c, caso.sql);
+    EXPECT_EQ(r.ok, caso.filas != nullptr) << caso.que << ": " << r.mensaje;
+    if (caso.filas) {
+      EXPECT_EQ(r.filas, caso.filas) << caso.que;
+    }
+  }
+  EXPECT_EQ(valor("select count(*) from permisomodulo where usuarioid = '" + cajero + "' and permiso = 'S'"),
+            "14");
+  EXPECT_EQ(valor("select saldo_inic_ejer from catalogo_ctas"), "100.00");
+  EXPECT_EQ(valor("select coalesce(fechacalculo::text, 'ninguna') from parametros where usuarioid = '" +
+                  gerente + "'"),
+            "ninguna");
+  EXPECT_EQ(valor("select count(*) from usuario where usuarioid = 'intruso'"), "0");
+}
+
+// The company window's own plain statements reach the row only for a user
+// who holds that window's module.
+TEST_F(PrivilegiosTest, LaFilaDeLaEmpresaSoloLaCambiaQuienTieneSuModulo) {
+  for (const auto& [rol, filas, mensaje] :
+       {std::tuple<std::string, std::string, std::string>{cajero, "", "Acceso NO AUTORIZADO"},
+        {gerente, "1", ""}}) {
+    const Respuesta r = corre(como(rol), "update empresa set iva=0.15,  historial='x' where empresaid=1;");
+    EXPECT_EQ(r.mensaje, mensaje) << rol;
+    EXPECT_EQ(r.filas, filas) << rol;
+  }
+  EXPECT_EQ(valor("select iva from empresa"), "0.1500");
+}
+
+// Guessing through login(): the fifth wrong guess in a row locks the role,
+// and the count cannot be undone by wrapping the call.
+TEST_F(PrivilegiosTest, VeinteIntentosPorLoginBloqueanAlRolAdivinado) {
+  PGconn* c = como(cajero);
+  for (const std::string& envuelta :
+       {"select login('" + gerente + "','x'), 1",
+        "select case when login('" + gerente + "','x') = 0 then 1 / (random() * 0)::int end",
+        "select login('" + gerente + "','x'); select 1/0"}) {
+    const Respuesta r = corre(c, envuelta);
+    EXPECT_FALSE(r.ok) << envuelta;
+    EXPECT_EQ(r.mensaje, "login se consulta sola: select login('usuario','clave');") << envuelta;
+  }
+  corre(c, "begin");
+  EXPECT_FALSE(corre(c, "select login('" + gerente + "','x');").ok) << "dentro de una transaccion";
+  corre(c, "rollback");
+
+  for (int i = 0; i < 20; ++i) {
+    const Respuesta r = corre(c, "select login('" + gerente + "','adivina" + std::to_string(i) + "');");
+    ASSERT_TRUE(r.ok) << r.mensaje;
+  }
+  EXPECT_FALSE(puedeConectarse(gerente));
+  EXPECT_EQ(consulta("select rolcanlogin::text from pg_roles where rolname = '" + gerente + "'"), "false");
+}
+
+TEST_F(PrivilegiosTest, UnaFallaBienHechaReiniciaLaCuentaDeFallos) {
+  PGconn* c = como(cajero);
+  for (int i = 0; i < 4; ++i) corre(c, "select login('" + gerente + "','mala');");
+  EXPECT_TRUE(corre(c, "select login('" + gerente + "','" + kClave + "');").ok);
+  for (int i = 0; i < 4; ++i) corre(c, "select login('" + gerente + "','mala');");
+  EXPECT_TRUE(puedeConectarse(gerente));
+}
+
+// The check costs the same whether the name exists or not.
+TEST_F(PrivilegiosTest, ElTiempoDeLoginNoDelataSiElUsuarioExiste) {
+  PGconn* c = como(cajero);
+  auto mejor = [c](const std::string& usuario) {
+    double menor = 1e9;
+    for (int i = 0; i < 3; ++i) {
+      const auto inicio = std::chrono::steady_clock::now();
+      corre(c, "select login('" + usuario + "','no-es');");
+      menor =
+          std::min(menor, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+    }
+    return menor;
+  };
+  const double existe = mejor(gerente);
+  const double noExiste = mejor(nombreBase + "_nadie");
+  EXPECT_GT(noExiste, existe / 3) << "existe " << existe << " s, no existe " << noExiste << " s";
+  EXPECT_GT(existe, noExiste / 3) << "existe " << existe << " s, no existe " << noExiste << " s";
+}
+
+// The lock role's password is the installation's own, not a built-in one.
+TEST_F(PrivilegiosTest, ElRolDeBloqueoNoTieneUnaClaveDeFabrica) {
+  const char* clave = std::getenv("COOP_CLAVE_SISTEMA");
+  ASSERT_NE(clave, nullptr);
+  for (const auto& [prueba, entra] : {std::pair<std::string, bool>{"q7vmt3kar", false}, {clave, true}}) {
+    PGconn* s = conecta("sistema", prueba);
+    EXPECT_EQ(PQstatus(s) == CONNECTION_OK, entra);
+    PQfinish(s);
+  }
+}
+
+// Another OS account of the machine reaches no database of the cluster, not
+// even as the superuser, and cannot read its log.
+TEST_F(PrivilegiosTest, OtraCuentaDelSistemaNoEntraAlCluster) {
+  const char* log = std::getenv("COOP_LOG_SERVIDOR");
+  ASSERT_NE(log, nullptr);
+  struct stat datos;
+  ASSERT_EQ(stat(log, &datos), 0);
+  EXPECT_EQ(datos.st_mode & 077, 0u) << "el log es solo de su dueno";
+  PGconn* c = como(cajero);
+  corre(c, "select login('" + gerente + "','secreto-que-no-se-escribe'), 1");
+  std::ifstream texto(log);
+  std::stringstream contenido;
+  contenido << texto.rdbuf();
+  EXPECT_EQ(contenido.str().find("secreto-que-no-se-escribe"), std::string::npos);
+
+  const passwd* nadie = getpwnam("nobody");
+  if (getuid() != 0 || !nadie) GTEST_SKIP() << "solo root puede probar con otra cuenta";
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    if (setgid(nadie->pw_gid) != 0 || setuid(nadie->pw_uid) != 0) _exit(3);
+    for (const char* usuario : {"postgres", "sistema"}) {
+      PGconn* intento = PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, "postgres", usuario, nullptr);
+      const bool entro = PQstatus(intento) == CONNECTION_OK;
+      PQfinish(intento);
+      if (entro) _exit(1);
+    }
+    _exit(0);
+  }
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "estado " << estado;
+}
+
+}  // namespace
