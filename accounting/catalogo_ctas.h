@@ -5,13 +5,14 @@
 
 #include "foundation/date.h"
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // One ledger account of the chart: its code, the summary account it
 // accumulates into, its class, name, type, state, natural side, grouping
 // digit and the year's balances. Always read and written on the local
 // connection, even while a branch is linked. Sorted lists of accounts
 // follow the code, byte by byte.
-class cCatalogo_Ctas : public Engine {
+class cCatalogo_Ctas : public cRegistro {
 public:
   cCatalogo_Ctas();
   void Copy(const cCatalogo_Ctas& otro) { *this = otro; }
@@ -29,8 +30,6 @@ public:
   void setSaldo_Inic_Ejer(double valor);
   void setCargos_Acum_Ejer(double valor);
   void setAbonos_Acum_Ejer(double valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   const char* getCuentaID() const { return CuentaID; }
   const char* getCuentaAcumula() const { return CuentaAcumula; }
@@ -45,8 +44,6 @@ public:
   double getSaldo_Inic_Ejer() const { return Saldo_Inic_Ejer; }
   double getCargos_Acum_Ejer() const { return Cargos_Acum_Ejer; }
   double getAbonos_Acum_Ejer() const { return Abonos_Acum_Ejer; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Cuenta"; }
 
   bool operator>(const cCatalogo_Ctas& otra) const;
@@ -66,21 +63,19 @@ public:
 private:
   std::string sentenciaEscritura(const char* funcion, const char* fechaEstado, const char* fechaUltMov) const;
 
-  char CuentaID[25];
-  char CuentaAcumula[25];
-  char Identificacion[2];
-  char CuentaNombre[101];
-  char Tipo_Cta[2];
-  char Estado_Cta[4];
+  CampoTexto<24> CuentaID;
+  CampoTexto<24> CuentaAcumula;
+  CampoTexto<1> Identificacion;
+  CampoTexto<100> CuentaNombre;
+  CampoTexto<1> Tipo_Cta;
+  CampoTexto<3> Estado_Cta;
   date Fecha_Estado;
   date Fecha_Ult_Mov;
-  char Naturaleza[4];
+  CampoTexto<3> Naturaleza;
   double Digito_Agrupador;
   double Saldo_Inic_Ejer;
   double Cargos_Acum_Ejer;
   double Abonos_Acum_Ejer;
-  bool DataChanged;
-  bool EsNuevo = false;
 };
 
 #endif

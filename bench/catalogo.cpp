@@ -57,9 +57,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   Engine::Inicializa();
-  Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", "public, " + esquema));
-  PQclear(res);
-  res = nullptr;
+  {
+    const Resultado ruta =
+        Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", "public, " + esquema));
+  }
 
   FILE* traza = argc > 3 ? std::fopen(argv[3], "w") : nullptr;
   if (traza) {

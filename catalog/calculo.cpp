@@ -6,15 +6,14 @@
 
 cCalculo::cCalculo() { Clear(); }
 
-cCalculo::cCalculo(long id, const char* descripcion, float saldoInsoluto, long dias, float tasaNormal,
-                   float tasaMoratorio, const char* formula, bool changed, bool isNew)
-    : CalculoID(id),
+cCalculo::cCalculo(long id, const char* descripcion, double saldoInsoluto, long dias, double tasaNormal,
+                   double tasaMoratorio, const char* formula, bool changed, bool isNew)
+    : cRegistro(changed, isNew),
+      CalculoID(id),
       SaldoInsoluto(saldoInsoluto),
       Dias(dias),
       TasaIntNormal(tasaNormal),
-      TasaIntMoratorio(tasaMoratorio),
-      DataChanged(changed),
-      EsNuevo(isNew) {
+      TasaIntMoratorio(tasaMoratorio) {
   copiaCampo(DescripcionCalculo, descripcion);
   copiaCampo(Formula, formula);
 }
@@ -23,10 +22,10 @@ void cCalculo::setCalculoID(long valor) { asignaValor(CalculoID, valor, DataChan
 void cCalculo::setDescripcionCalculo(const char* valor) {
   asignaTexto(DescripcionCalculo, valor, DataChanged);
 }
-void cCalculo::setSaldoInsoluto(float valor) { asignaValor(SaldoInsoluto, valor, DataChanged); }
+void cCalculo::setSaldoInsoluto(double valor) { asignaValor(SaldoInsoluto, valor, DataChanged); }
 void cCalculo::setDias(long valor) { asignaValor(Dias, valor, DataChanged); }
-void cCalculo::setTasaIntNormal(float valor) { asignaValor(TasaIntNormal, valor, DataChanged); }
-void cCalculo::setTasaIntMoratorio(float valor) { asignaValor(TasaIntMoratorio, valor, DataChanged); }
+void cCalculo::setTasaIntNormal(double valor) { asignaValor(TasaIntNormal, valor, DataChanged); }
+void cCalculo::setTasaIntMoratorio(double valor) { asignaValor(TasaIntMoratorio, valor, DataChanged); }
 void cCalculo::setFormula(const char* valor) { asignaTexto(Formula, valor, DataChanged); }
 
 // Column 2 is not kept.
@@ -35,10 +34,10 @@ void cCalculo::Fill(int fila) {
   CalculoID = f.largo(0);
   f.copia(1, DescripcionCalculo);
   Dias = f.largo(3);
-  TasaIntNormal = static_cast<float>(f.real(4));
-  TasaIntMoratorio = static_cast<float>(f.real(5));
+  TasaIntNormal = f.real(4);
+  TasaIntMoratorio = f.real(5);
   f.copia(6, Formula);
-  SaldoInsoluto = static_cast<float>(f.real(7));
+  SaldoInsoluto = f.real(7);
   DataChanged = EsNuevo = false;
 }
 

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "catalog/cargador.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
@@ -33,6 +34,9 @@ std::map<int, cRecargos> Catalogo::Recargos;
 std::map<int, cTipoAsentamiento> Catalogo::TipoAsentamientos;
 std::map<int, cInabil> Catalogo::Inabiles;
 std::map<int, cConceptoScoring> Catalogo::ConceptosScoring;
+std::map<int, cSocioCaja> Catalogo::SociosCaja;
+std::map<int, cTelefonosadicional> Catalogo::Telefonosadicional;
+std::map<int, cDireccionesadicional> Catalogo::Direccionesadicional;
 
 namespace {
 
@@ -73,6 +77,7 @@ const Paso pasos[] = {
     {"31     ", false, &Catalogo::LoadInabiles},
     {"33       ", false, &Catalogo::LoadOcupaciones},
     {"35       ", false, &Catalogo::LoadConceptosScoring},
+    {"40       ", false, &Catalogo::VaciaDireccionesadicional},
 };
 
 // The first row, in the server's order, whose key is byte for byte the one
@@ -207,6 +212,54 @@ void Catalogo::LoadColoniaCP(long codigoPostal) {
   cargaLista(ColoniasFiltro, sqlf("SELECT * FROM spscoloniacp(%li);", codigoPostal));
 }
 
+void Catalogo::LoadPolizas(date fecha, const char* texto) {
+  cargaLista(Polizas,
+             sqlf("SELECT * FROM spspolizas('%.10s','%s','%s');", fecha.AsChar(), texto, serie_user));
+  std::puts("Termina lectura de polizas");
+}
+
+namespace {
+
+// The trial balance sums the branch function's rows per account, in the
+// account record's thirteen columns.
+std::string sentenciaBalanza(const char* desde, const char* hasta, int ejercicio, int periodo) {
+  return sqlf(
+      "select cuentaid,cat_cuentaid,identificacion,cuentanombre,tipo_cta,estado_cta,                         "
+      " "
+      "fecha_estado,fecha_ult_mov,naturaleza,digito_agrupador,                                         "
+      "sum(saldo_inic_ejer) as saldo_inic_ejer,                                                        "
+      "sum(cargos_acum_ejer) as cargos_acum_ejer,                                                      "
+      "sum(abonos_acum_ejer) as abonos_acum_ejer                                                  "
+      "from balanza('%s','%s',%i,%i)                                                               "
+      "group by cuentaid,cat_cuentaid,identificacion,cuentanombre,tipo_cta,estado_cta,                       "
+      "   "
+      "fecha_estado,fecha_ult_mov,naturaleza,digito_agrupador;",
+      desde, hasta, ejercicio, periodo);
+}
+
+void cargaBalanza(lista<cCatalogo_Ctas>& destino, const std::string& sentencia) {
+  cargaLista(destino, sentencia);
+  std::printf("realiza bien el query recuperara --> %i\n", destino.count);
+}
+
+}  // namespace
+
+void Catalogo::LoadRptBalanza(const char* desde, const char* hasta, int ejercicio, int periodo) {
+  cargaBalanza(RptBalanza, sentenciaBalanza(desde, hasta, ejercicio, periodo));
+}
+
+void Catalogo::LoadRptBalanzaC(int ejercicio, int periodo) {
+  cargaBalanza(RptBalanza, sqlf("select * from consolidabalanza(%i,%i);", ejercicio, periodo));
+}
+
+void Catalogo::LoadRptBalanza2(const char* desde, const char* hasta, int ejercicio, int periodo) {
+  cargaBalanza(RptBalanza2, sentenciaBalanza(desde, hasta, ejercicio, periodo));
+}
+
+void Catalogo::LoadRptBalanzaC2(int ejercicio, int periodo) {
+  cargaBalanza(RptBalanza2, sqlf("select * from consolidabalanza(%i,%i);", ejercicio, periodo));
+}
+
 // An account the catalog doesn't hold passes: the callers' checks rely on it.
 bool Catalogo::EsAfectable(const char* cuenta) {
   const cCatalogo_Ctas* fila = primeraConClave(Catalogo_Ctas, cuenta, &cCatalogo_Ctas::getCuentaID);
@@ -235,10 +288,8 @@ const char* Catalogo::CantidadConLetra(double importe) {
 
 // The trace line never shows the password.
 bool Catalogo::Login(const char* usuario, const char* clave) {
-  Engine::Ejecuta(sqlTrazada("select login('%s','%s');", usuario, Secreto{clave}));
-  const bool valido = PQntuples(res) > 0 && std::atoi(PQgetvalue(res, 0, 0)) == 1;
-  cargador::liberaResultado();
-  return valido;
+  const Resultado r = Engine::Ejecuta(sqlTrazada("select login('%s','%s');", usuario, Secreto{clave}));
+  return r.filas() > 0 && std::atoi(PQgetvalue(r.get(), 0, 0)) == 1;
 }
 
 const char* Catalogo::TimeStampToStr(long segundos) {
@@ -263,4 +314,30 @@ long Catalogo::StrToTimeStamp(const char* texto) {
   partes.tm_mon -= 1;
   partes.tm_isdst = -1;
   return static_cast<long>(std::mktime(&partes));
+}
+
+void Catalogo::LoadSociosCajaF(const char* filtro) {
+  cargaMapaEnTransaccion(SociosCaja, sqlf("SELECT * FROM spssociocajaf('%s');", filtro),
+                         "Error al cargar socios de la caja.", TrazaCarga::Si);
+}
+
+void Catalogo::LoadSujetos(const char* filtro) {
+  cargaMapa(Sujetos, sqlf("SELECT * FROM spssujetos('%s');", filtro), TrazaCarga::Si);
+}
+
+void Catalogo::LoadTelefonosadicional(const std::string& sentencia) {
+  cargaMapaEnTransaccion(Telefonosadicional, sentencia, "Error al cargar catalogo de telefonos detalle.",
+                         TrazaCarga::No);
+}
+
+void Catalogo::LoadDireccionesadicional(const std::string& sentencia) {
+  cargaMapaEnTransaccion(Direccionesadicional, sentencia,
+                         "Error al cargar catalogo de direcciones adicionales.", TrazaCarga::Si);
+}
+
+// At login no member is open: the extra addresses are emptied with a
+// statement that finds none, instead of one the server rejects (which would
+// abort a transaction the caller has open).
+void Catalogo::VaciaDireccionesadicional() {
+  LoadDireccionesadicional(sqlf("SELECT * FROM domicilioadicional where socioid =%li", 0L));
 }

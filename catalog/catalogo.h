@@ -2,8 +2,10 @@
 #define CATALOG_CATALOGO_H
 
 #include <map>
+#include <string>
 
 #include "accounting/catalogo_ctas.h"
+#include "accounting/polizas.h"
 #include "catalog/asesor.h"
 #include "catalog/calculo.h"
 #include "catalog/ciudadmex.h"
@@ -28,7 +30,10 @@
 #include "catalog/udis.h"
 #include "catalog/usuario.h"
 #include "foundation/lista.h"
+#include "members/direccionesdetalle.h"
+#include "members/sociocaja.h"
 #include "members/sujeto.h"
+#include "members/telefonosdetalle.h"
 
 // The program-wide cache of the code tables, loaded whole at every login and
 // reloaded table by table by the windows that edit them. Maps are keyed by
@@ -74,6 +79,23 @@ public:
   void LoadColoniaCD(long ciudadMexId);
   void LoadColoniaCP(long codigoPostal);
 
+  // Result sets of the voucher search and the trial balance.
+  void LoadPolizas(date fecha, const char* texto);
+  void LoadRptBalanza(const char* desde, const char* hasta, int ejercicio, int periodo);
+  void LoadRptBalanzaC(int ejercicio, int periodo);
+  void LoadRptBalanza2(const char* desde, const char* hasta, int ejercicio, int periodo);
+  void LoadRptBalanzaC2(int ejercicio, int periodo);
+
+  // Rows of the member and person searches and of a member's extra phones
+  // and addresses. The phone and address loaders run the statement their
+  // caller composed.
+  void LoadSociosCajaF(const char* filtro);
+  void LoadSujetos(const char* filtro);
+  void LoadTelefonosadicional(const std::string& sentencia);
+  void LoadDireccionesadicional(const std::string& sentencia);
+  // The login's step for the extra addresses: no member is open yet.
+  void VaciaDireccionesadicional();
+
   // Look-ups and conversions.
   bool EsAfectable(const char* cuenta);
   cCatalogo_Ctas Cuenta(const char* cuenta);
@@ -104,9 +126,13 @@ public:
   static std::map<int, cTipoAsentamiento> TipoAsentamientos;
   static std::map<int, cInabil> Inabiles;
   static std::map<int, cConceptoScoring> ConceptosScoring;
+  static std::map<int, cSocioCaja> SociosCaja;
+  static std::map<int, cTelefonosadicional> Telefonosadicional;
+  static std::map<int, cDireccionesadicional> Direccionesadicional;
 
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";
+  lista<cPolizas> Polizas;
   lista<cCatalogo_Ctas> RptBalanza;
   lista<cCatalogo_Ctas> RptBalanza2;
   lista<cColonia> Colonias;

@@ -7,7 +7,7 @@
 cCiudadMex::cCiudadMex() { Clear(); }
 
 cCiudadMex::cCiudadMex(int id, const char* clave, const char* nombre, int estado, bool changed, bool isNew)
-    : CiudadMexID(id), EstadoMexID(estado), DataChanged(changed), EsNuevo(isNew) {
+    : cRegistro(changed, isNew), CiudadMexID(id), EstadoMexID(estado) {
   copiaCampo(ClaveCiudadMex, clave);
   copiaCampo(NombreCiudadMex, nombre);
 }

@@ -2,10 +2,11 @@
 #define CATALOG_CIUDADMEX_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A city of a Mexican state; the server numbers them. Read on the linked
 // branch while a branch link is active.
-class cCiudadMex : public Engine {
+class cCiudadMex : public cRegistro {
 public:
   cCiudadMex();
   cCiudadMex(int id, const char* clave, const char* nombre, int estado, bool changed, bool isNew);
@@ -15,15 +16,11 @@ public:
   void setClaveCiudadMex(const char* valor);
   void setNombreCiudadMex(const char* valor);
   void setEstadoMexID(int valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   int getCiudadMexID() const { return CiudadMexID; }
   const char* getClaveCiudadMex() const { return ClaveCiudadMex; }
   const char* getNombreCiudadMex() const { return NombreCiudadMex; }
   int getEstadoMexID() const { return EstadoMexID; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Ciudadades"; }
 
   void Fill(int fila);
@@ -36,11 +33,9 @@ public:
 
 private:
   int CiudadMexID;
-  char ClaveCiudadMex[5];
-  char NombreCiudadMex[51];
+  CampoTexto<4> ClaveCiudadMex;
+  CampoTexto<50> NombreCiudadMex;
   int EstadoMexID;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

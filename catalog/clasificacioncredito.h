@@ -1,47 +1,23 @@
 #ifndef CATALOG_CLASIFICACIONCREDITO_H
 #define CATALOG_CLASIFICACIONCREDITO_H
 
-#include "foundation/engine.h"
+#include "catalog/idtexto.h"
 
 // A credit classification; the server numbers them. A short description is padded to three characters.
-class cClasificacionCredito : public Engine {
+class cClasificacionCredito : public cIdTexto {
 public:
-  cClasificacionCredito();
-  cClasificacionCredito(int id, const char* texto, bool changed, bool isNew);
+  cClasificacionCredito() : cIdTexto(tabla) {}
+  cClasificacionCredito(int id, const char* texto, bool changed, bool isNew)
+      : cIdTexto(tabla, id, texto, changed, isNew) {}
   void Copy(const cClasificacionCredito& otro) { *this = otro; }
 
-  void setClasificacionCreditoID(int valor);
-  void setDescripcion(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
-
-  int getClasificacionCreditoID() const { return ClasificacionCreditoID; }
-  const char* getDescripcion() const { return Descripcion; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
-  const char* clase() const { return "ClasificacionCredito"; }
-
-  // The catalog keeps them sorted by id.
-  bool operator>(const cClasificacionCredito& otro) const {
-    return ClasificacionCreditoID > otro.ClasificacionCreditoID;
-  }
-  bool operator<=(const cClasificacionCredito& otro) const {
-    return ClasificacionCreditoID <= otro.ClasificacionCreditoID;
-  }
-
-  void Fill(int fila);
-  void Find();
-  void AddNew();
-  void Update();
-  void Delete();
-  bool Check() const;
-  void Clear();
+  void setClasificacionCreditoID(int valor) { setId(valor); }
+  void setDescripcion(const char* valor) { setTexto(valor); }
+  int getClasificacionCreditoID() const { return static_cast<int>(getId()); }
+  const char* getDescripcion() const { return getTexto(); }
 
 private:
-  int ClasificacionCreditoID;
-  char Descripcion[30];
-  bool DataChanged;
-  bool EsNuevo;
+  static const Tabla tabla;
 };
 
 #endif

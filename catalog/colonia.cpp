@@ -8,12 +8,11 @@ cColonia::cColonia() { Clear(); }
 
 cColonia::cColonia(long id, int ciudad, const char* nombre, long cp, int tipoAsentamiento, bool changed,
                    bool isNew)
-    : ColoniaID(id),
+    : cRegistro(changed, isNew),
+      ColoniaID(id),
       CiudadMexID(ciudad),
       CP(cp),
-      TipoAsentamientoID(tipoAsentamiento),
-      DataChanged(changed),
-      EsNuevo(isNew) {
+      TipoAsentamientoID(tipoAsentamiento) {
   copiaCampo(NombreColonia, nombre);
 }
 

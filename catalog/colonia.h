@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A neighbourhood of a city, with its postal code and settlement type; the
 // server numbers them. Read and written on the linked branch while a branch
 // link is active.
-class cColonia : public Engine {
+class cColonia : public cRegistro {
 public:
   cColonia();
   cColonia(long id, int ciudad, const char* nombre, long cp, int tipoAsentamiento, bool changed, bool isNew);
@@ -19,16 +20,12 @@ public:
   void setNombreColonia(const char* valor);
   void setCP(long valor);
   void setTipoAsentamientoID(int valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getColoniaID() const { return ColoniaID; }
   int getCiudadMexID() const { return CiudadMexID; }
   const char* getNombreColonia() const { return NombreColonia; }
   long getCP() const { return CP; }
   int getTipoAsentamientoID() const { return TipoAsentamientoID; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Colonia"; }
 
   // The catalog's lists run in byte order of the stored names.
@@ -46,11 +43,9 @@ public:
 private:
   long ColoniaID;
   int CiudadMexID;
-  char NombreColonia[104];
+  CampoTexto<103> NombreColonia;
   long CP;
   int TipoAsentamientoID;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

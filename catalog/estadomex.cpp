@@ -7,7 +7,7 @@
 cEstadoMex::cEstadoMex() { Clear(); }
 
 cEstadoMex::cEstadoMex(int id, const char* clave, const char* nombre, bool changed, bool isNew)
-    : EstadoMexID(id), DataChanged(changed), EsNuevo(isNew) {
+    : cRegistro(changed, isNew), EstadoMexID(id) {
   copiaCampo(ClaveEstadoMex, clave);
   copiaCampo(NombreEstadoMex, nombre);
 }

@@ -2,10 +2,11 @@
 #define CATALOG_ESTADOMEX_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A Mexican state; the server numbers them. Like the cities and
 // neighbourhoods it is read on the linked branch while a branch link is active.
-class cEstadoMex : public Engine {
+class cEstadoMex : public cRegistro {
 public:
   cEstadoMex();
   cEstadoMex(int id, const char* clave, const char* nombre, bool changed, bool isNew);
@@ -14,14 +15,10 @@ public:
   void setEstadoMexID(int valor);
   void setClaveEstadoMex(const char* valor);
   void setNombreEstadoMex(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   int getEstadoMexID() const { return EstadoMexID; }
   const char* getClaveEstadoMex() const { return ClaveEstadoMex; }
   const char* getNombreEstadoMex() const { return NombreEstadoMex; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "EstadoMex"; }
 
   void Fill(int fila);
@@ -34,10 +31,8 @@ public:
 
 private:
   int EstadoMexID;
-  char ClaveEstadoMex[4];
-  char NombreEstadoMex[21];
-  bool DataChanged;
-  bool EsNuevo;
+  CampoTexto<3> ClaveEstadoMex;
+  CampoTexto<20> NombreEstadoMex;
 };
 
 #endif

@@ -10,7 +10,7 @@
 cInabil::cInabil() { Clear(); }
 
 cInabil::cInabil(const date& fecha, bool changed, bool isNew)
-    : Fecha(fecha), FechaLeida(fecha), DataChanged(changed), EsNuevo(isNew) {}
+    : cRegistro(changed, isNew), Fecha(fecha), FechaLeida(fecha) {}
 
 void cInabil::setFecha(date valor) { asignaValor(Fecha, valor, DataChanged); }
 

@@ -3,22 +3,19 @@
 
 #include "foundation/date.h"
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A non-working day. The record remembers the day it was read with, so that
 // Update moves that day to the one now set.
-class cInabil : public Engine {
+class cInabil : public cRegistro {
 public:
   cInabil();
   cInabil(const date& fecha, bool changed, bool isNew);
   void Copy(const cInabil& otro) { *this = otro; }
 
   void setFecha(date valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   date getFecha() const { return Fecha; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Inabil"; }
 
   void Fill(int fila);
@@ -32,8 +29,6 @@ public:
 private:
   date Fecha;
   date FechaLeida;  // the day as the table holds it
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

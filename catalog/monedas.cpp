@@ -7,20 +7,20 @@
 
 cMonedas::cMonedas() { Clear(); }
 
-cMonedas::cMonedas(const char* id, const char* descri, float valor, bool changed, bool isNew)
-    : MonedaValor(valor), DataChanged(changed), EsNuevo(isNew) {
+cMonedas::cMonedas(const char* id, const char* descri, double valor, bool changed, bool isNew)
+    : cRegistro(changed, isNew), MonedaValor(valor) {
   copiaCampo(MonedaID, id);
   copiaCampo(MonedaDescri, descri);
 }
 
 void cMonedas::setMonedaID(const char* valor) { asignaTexto(MonedaID, valor, DataChanged, "%-2s"); }
 void cMonedas::setMonedaDescri(const char* valor) { asignaTexto(MonedaDescri, valor, DataChanged); }
-void cMonedas::setMonedaValor(float valor) { asignaValor(MonedaValor, valor, DataChanged); }
+void cMonedas::setMonedaValor(double valor) { asignaValor(MonedaValor, valor, DataChanged); }
 
 void cMonedas::Fill(int fila) {
   const FilaResultado f(res, fila);
   f.copia(0, MonedaID);
-  MonedaValor = static_cast<float>(f.real(1));
+  MonedaValor = f.real(1);
   f.copia(2, MonedaDescri);
   DataChanged = EsNuevo = false;
 }

@@ -2,25 +2,22 @@
 #define CATALOG_MONEDAS_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A currency: the two-letter code the user gives it, its name and its value.
-class cMonedas : public Engine {
+class cMonedas : public cRegistro {
 public:
   cMonedas();
-  cMonedas(const char* id, const char* descri, float valor, bool changed, bool isNew);
+  cMonedas(const char* id, const char* descri, double valor, bool changed, bool isNew);
   void Copy(const cMonedas& otro) { *this = otro; }
 
   void setMonedaID(const char* valor);
   void setMonedaDescri(const char* valor);
-  void setMonedaValor(float valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
+  void setMonedaValor(double valor);
 
   const char* getMonedaID() const { return MonedaID; }
   const char* getMonedaDescri() const { return MonedaDescri; }
-  float getMonedaValor() const { return MonedaValor; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
+  double getMonedaValor() const { return MonedaValor; }
   const char* clase() const { return "Moneda"; }
 
   void Fill(int fila);
@@ -32,11 +29,9 @@ public:
   void Clear();
 
 private:
-  char MonedaID[3];
-  char MonedaDescri[32];
-  float MonedaValor;
-  bool DataChanged;
-  bool EsNuevo;
+  CampoTexto<2> MonedaID;
+  CampoTexto<31> MonedaDescri;
+  double MonedaValor;
 };
 
 #endif

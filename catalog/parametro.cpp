@@ -8,7 +8,7 @@
 cParametro::cParametro(long parametroid, const char* usuarioid, const char* serieuser, const char* cuentacaja,
                        const char* impresoracaja, const char* impresorareporte, int reporteslaser,
                        const char* clavesociointerno, bool datachanged, bool isnew)
-    : ParametroID(parametroid), ReportesLaser(reporteslaser), DataChanged(datachanged), IsNew(isnew) {
+    : cRegistro(datachanged, isnew), ParametroID(parametroid), ReportesLaser(reporteslaser) {
   copiaCampo(UsuarioID, usuarioid);
   copiaCampo(SerieUser, serieuser);
   copiaCampo(CuentaCaja, cuentacaja);
@@ -37,15 +37,14 @@ void cParametro::Copy(const cParametro& otro) {
   ReportesLaser = otro.ReportesLaser;
   copiaCampo(ClaveSocioInt, otro.ClaveSocioInt);
   DataChanged = otro.DataChanged;
-  IsNew = otro.IsNew;
+  EsNuevo = otro.EsNuevo;
 }
 
 void cParametro::Clear() {
   ParametroID = 0;
-  UsuarioID[0] = SerieUser[0] = CuentaCaja[0] = ImpresoraCaja[0] = ImpresoraReporte[0] = '\0';
-  ClaveSocioInt[0] = '\0';
+  *UsuarioID = *SerieUser = *CuentaCaja = *ImpresoraCaja = *ImpresoraReporte = *ClaveSocioInt = '\0';
   ReportesLaser = 0;
-  DataChanged = IsNew = false;
+  limpiaMarcas();
 }
 
 void cParametro::Fill(int fila) {
@@ -59,21 +58,19 @@ void cParametro::Fill(int fila) {
   ReportesLaser = f.entero(6);
   f.copia(7, ClaveSocioInt);
   trazaf("leyendo parametros\n%s\n%s", SerieUser, CuentaCaja);
-  DataChanged = IsNew = false;
+  limpiaMarcas();
 }
 
 void cParametro::Find() {
   if (!*UsuarioID) return;
   const std::string consulta = sqlf("SELECT * FROM spsparametro('%s');", UsuarioID);
   trazaTexto(consulta);
-  Engine::Ejecuta(consulta, conn);
-  if (PQntuples(res) > 0) {
+  const Resultado leido = Engine::Ejecuta(consulta, conn);
+  if (leido.filas() > 0) {
     Fill(0);
   } else {
-    IsNew = true;
+    EsNuevo = true;
   }
-  PQclear(res);
-  res = nullptr;
 }
 
 bool cParametro::Check() const {
@@ -84,41 +81,27 @@ bool cParametro::Check() const {
 }
 
 // Insert and update send the same values in the same order.
-void cParametro::escribe(const char* formato, bool muestra) {
-  const std::string sentencia = sqlf(formato, UsuarioID, SerieUser, CuentaCaja, ImpresoraCaja,
-                                     ImpresoraReporte, ReportesLaser, ClaveSocioInt);
-  if (muestra) trazaTexto(sentencia);
-  Engine::BeginTransaction();
-  Engine::Ejecuta(sentencia, conn);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
-  DataChanged = IsNew = false;
+std::string cParametro::sentencia(const char* formato) const {
+  return sqlf(formato, UsuarioID, SerieUser, CuentaCaja, ImpresoraCaja, ImpresoraReporte, ReportesLaser,
+              ClaveSocioInt);
 }
 
 void cParametro::AddNew() {
-  if (!DataChanged || !Check()) return;
-  escribe("select spiparametro('%s','%s','%s','%s','%s',%i,'%s');", false);
+  escribeRegistro(*this, sentencia("select spiparametro('%s','%s','%s','%s','%s',%i,'%s');"), conn);
 }
 
 void cParametro::Update() {
-  if (!DataChanged || !Check()) return;
-  escribe("select spuparametro('%s','%s','%s','%s','%s',%i,'%s');", true);
+  escribeRegistro(*this, sentencia("select spuparametro('%s','%s','%s','%s','%s',%i,'%s');"), conn,
+                  Traza::Si);
 }
 
 void cParametro::Delete() {
   if (!*UsuarioID) return;
-  Engine::BeginTransaction();
-  Engine::Ejecuta(sqlf("SELECT spdparametro('%s');", UsuarioID), conn);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
+  ejecutaEscritura(sqlf("SELECT spdparametro('%s');", UsuarioID), conn);
 }
 
 const char* cParametro::getNombreUsuario(const char* serie) {
-  Engine::Ejecuta(sqlf("select nombreusuario('%.2s');", serie), conn);
-  copiaCampo(NombreUsuario, PQntuples(res) > 0 ? PQgetvalue(res, 0, 0) : "");
-  PQclear(res);
-  res = nullptr;
+  const Resultado nombre = Engine::Ejecuta(sqlf("select nombreusuario('%.2s');", serie), conn);
+  copiaCampo(NombreUsuario, nombre.filas() > 0 ? PQgetvalue(nombre.get(), 0, 0) : "");
   return NombreUsuario;
 }

@@ -1,19 +1,22 @@
 #ifndef CATALOG_PARAMETRO_H
 #define CATALOG_PARAMETRO_H
 
+#include <string>
+
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A user's operating parameters: receipt series, cash account, printers,
 // laser flag and a member key. The calculation date in the same row is set
 // by statements of its own. Statements always run on the login branch's
 // connection.
-class cParametro : public virtual Engine {
+class cParametro : public cRegistro {
 public:
   cParametro() { Clear(); }
   cParametro(long parametroid, const char* usuarioid, const char* serieuser, const char* cuentacaja,
              const char* impresoracaja, const char* impresorareporte, int reporteslaser,
              const char* clavesociointerno, bool datachanged, bool isnew);
-  cParametro(const cParametro& otro) { Copy(otro); }
+  cParametro(const cParametro& otro) : cRegistro(otro) { Copy(otro); }
   cParametro& operator=(const cParametro& otro) {
     Copy(otro);
     return *this;
@@ -28,8 +31,6 @@ public:
   void setImpresoraReporte(const char* valor);
   void setReportesLaser(int valor);
   void setClaveSocioInt(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { IsNew = valor; }
 
   const char* getSerieUser() const { return SerieUser; }
   const char* getCuentaCaja() const { return CuentaCaja; }
@@ -37,8 +38,7 @@ public:
   const char* getImpresoraReporte() const { return ImpresoraReporte; }
   int getReportesLaser() const { return ReportesLaser; }
   const char* getClaveSocioInt() const { return ClaveSocioInt; }
-  bool getDataChanged() const { return DataChanged; }
-  bool getIsNew() const { return IsNew; }
+  bool getIsNew() const { return IsNew(); }
 
   void Copy(const cParametro& otro);
   void Clear();
@@ -52,19 +52,17 @@ public:
   const char* getNombreUsuario(const char* serie);
 
 private:
-  void escribe(const char* formato, bool muestra);
+  std::string sentencia(const char* formato) const;
 
   long ParametroID;
-  char UsuarioID[21];
-  char SerieUser[3];
-  char CuentaCaja[25];
-  char ImpresoraCaja[51];
-  char ImpresoraReporte[51];
+  CampoTexto<20> UsuarioID;
+  CampoTexto<2> SerieUser;
+  CampoTexto<24> CuentaCaja;
+  CampoTexto<50> ImpresoraCaja;
+  CampoTexto<50> ImpresoraReporte;
   int ReportesLaser;
   char NombreUsuario[81] = "";
-  char ClaveSocioInt[16];
-  bool DataChanged;
-  bool IsNew;
+  CampoTexto<15> ClaveSocioInt;
 };
 
 #endif

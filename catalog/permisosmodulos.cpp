@@ -13,25 +13,25 @@ cPermisosModulos permitemodb;
 
 cPermisosModulos::cPermisosModulos(long id, const char* clave, const char* usuario, const char* marca,
                                    const char* descripcion, bool cambio, bool nuevo, bool borrado)
-    : permisomoduloid(id), datachanged(cambio), isnew(nuevo), deleted(borrado) {
+    : cRegistro(cambio, nuevo), permisomoduloid(id), deleted(borrado) {
   copiaCampo(clavemodulo, clave);
   copiaCampo(usuarioid, usuario);
   copiaCampo(permiso, marca);
   copiaCampo(descripcionmodulo, descripcion);
 }
 
-void cPermisosModulos::setPermisoModuloID(long valor) { asignaValor(permisomoduloid, valor, datachanged); }
-void cPermisosModulos::setClaveModulo(const char* valor) { asignaTexto(clavemodulo, valor, datachanged); }
-void cPermisosModulos::setUsuarioID(const char* valor) { asignaTexto(usuarioid, valor, datachanged); }
-void cPermisosModulos::setPermiso(const char* valor) { asignaTexto(permiso, valor, datachanged); }
+void cPermisosModulos::setPermisoModuloID(long valor) { asignaValor(permisomoduloid, valor, DataChanged); }
+void cPermisosModulos::setClaveModulo(const char* valor) { asignaTexto(clavemodulo, valor, DataChanged); }
+void cPermisosModulos::setUsuarioID(const char* valor) { asignaTexto(usuarioid, valor, DataChanged); }
+void cPermisosModulos::setPermiso(const char* valor) { asignaTexto(permiso, valor, DataChanged); }
 void cPermisosModulos::setDescripcionModulo(const char* valor) {
-  asignaTexto(descripcionmodulo, valor, datachanged);
+  asignaTexto(descripcionmodulo, valor, DataChanged);
 }
 
 void cPermisosModulos::Clear() {
   permisomoduloid = 0;
-  clavemodulo[0] = usuarioid[0] = permiso[0] = descripcionmodulo[0] = '\0';
-  datachanged = isnew = false;
+  *clavemodulo = *usuarioid = *permiso = *descripcionmodulo = '\0';
+  limpiaMarcas();
 }
 
 void cPermisosModulos::Fill(int fila) {
@@ -41,51 +41,36 @@ void cPermisosModulos::Fill(int fila) {
   f.copia(2, usuarioid);
   f.copia(3, permiso);
   f.copia(4, descripcionmodulo);
-  datachanged = isnew = deleted = false;
+  limpiaMarcas();
+  deleted = false;
 }
 
 void cPermisosModulos::Find() {
   if (permisomoduloid == 0) return;
-  Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conn);
-  if (PQntuples(res) > 0) {
+  const Resultado leido =
+      Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conn);
+  if (leido.filas() > 0) {
     Fill(0);
   } else {
-    isnew = true;
+    EsNuevo = true;
   }
-  PQclear(res);
-  res = nullptr;
 }
 
 void cPermisosModulos::AddNew() {
-  if (!datachanged || !Check()) return;
-  Engine::BeginTransaction();
-  Engine::Ejecuta(sqlf("select spipermisomodulo('%s','%s','%s');", clavemodulo, usuarioid, permiso), conn);
-  if (PQntuples(res) > 0) permisomoduloid = FilaResultado(res, 0).largo(0);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
-  datachanged = isnew = false;
+  escribeRegistro(*this, sqlf("select spipermisomodulo('%s','%s','%s');", clavemodulo, usuarioid, permiso),
+                  conn, Traza::No, leeId(permisomoduloid));
 }
 
 void cPermisosModulos::Update() {
-  if (!datachanged || !Check()) return;
-  Engine::BeginTransaction();
-  Engine::Ejecuta(
+  escribeRegistro(
+      *this,
       sqlf("select spupermisomodulo(%li,'%s','%s','%s');", permisomoduloid, clavemodulo, usuarioid, permiso),
       conn);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
-  datachanged = isnew = false;
 }
 
 void cPermisosModulos::Delete() {
   if (permisomoduloid == 0) return;
-  Engine::BeginTransaction();
-  Engine::Ejecuta(sqlf("SELECT spdpermisosmodulos(%li);", permisomoduloid), conn);
-  PQclear(res);
-  res = nullptr;
-  Engine::CommitTransaction();
+  ejecutaEscritura(sqlf("SELECT spdpermisosmodulos(%li);", permisomoduloid), conn);
 }
 
 bool cPermisosModulos::Check() const {
@@ -98,12 +83,11 @@ bool cPermisosModulos::Check() const {
 bool cPermisosModulos::Acceso(const char* usuario, const char* clave) {
   const std::string consulta = sqlf("SELECT * FROM spspermisomodulo('%s','%s');", usuario, clave);
   trazaTexto(consulta);
-  if (!Engine::Busca(consulta, conn)) {
-    isnew = true;
+  const Resultado fila = Engine::Busca(consulta, conn);
+  if (fila.filas() == 0) {
+    EsNuevo = true;
     return false;
   }
   Fill(0);
-  PQclear(res);
-  res = nullptr;
   return std::strcmp(permiso, "S") == 0;
 }

@@ -2,10 +2,11 @@
 #define CATALOG_PERMISOSMODULOS_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // One user's permission on one module, and the gate every command asks.
 // Its statements always run on the login branch's connection.
-class cPermisosModulos : public Engine {
+class cPermisosModulos : public cRegistro {
 public:
   cPermisosModulos() { Clear(); }
   cPermisosModulos(long permisomoduloid, const char* clavemodulo, const char* usuarioid, const char* permiso,
@@ -16,8 +17,6 @@ public:
   void setUsuarioID(const char* valor);
   void setPermiso(const char* valor);
   void setDescripcionModulo(const char* valor);
-  void setDataChanged(bool valor) { datachanged = valor; }
-  void setIsNew(bool valor) { isnew = valor; }
   void setDeleted(bool valor) { deleted = valor; }
 
   long getPermisoModuloID() const { return permisomoduloid; }
@@ -25,8 +24,6 @@ public:
   const char* getUsuarioID() const { return usuarioid; }
   const char* getPermiso() const { return permiso; }
   const char* getDescripcionModulo() const { return descripcionmodulo; }
-  bool getDataChanged() const { return datachanged; }
-  bool IsNew() const { return isnew; }
   bool Deleted() const { return deleted; }
 
   void Clear();
@@ -43,12 +40,10 @@ public:
 
 private:
   long permisomoduloid;
-  char clavemodulo[11];
-  char usuarioid[21];
-  char permiso[2];
-  char descripcionmodulo[81];
-  bool datachanged;
-  bool isnew;
+  CampoTexto<10> clavemodulo;
+  CampoTexto<20> usuarioid;
+  CampoTexto<1> permiso;
+  CampoTexto<80> descripcionmodulo;
   bool deleted = false;
 };
 

@@ -8,12 +8,12 @@ cTasa::cTasa() { Clear(); }
 
 cTasa::cTasa(long id, const char* tipoPrestamo, const char* tipoInversion, const char* tipoMovimiento,
              const date& inicial, const date& final, double normal, double moratorio, bool changed)
-    : TasaID(id),
+    : cRegistro(changed),
+      TasaID(id),
       FechaInicial(inicial),
       FechaFinal(final),
       TasaNormal(normal),
-      TasaMoratorio(moratorio),
-      DataChanged(changed) {
+      TasaMoratorio(moratorio) {
   copiaCampo(TipoPrestamoID, tipoPrestamo);
   copiaCampo(TipoInversionID, tipoInversion);
   copiaCampo(TipoMovimientoID, tipoMovimiento);

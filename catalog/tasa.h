@@ -3,10 +3,11 @@
 
 #include "foundation/date.h"
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A normal and a penalty interest rate that apply from one date to another
 // for a loan, an investment and a movement type. The server numbers them.
-class cTasa : public virtual Engine {
+class cTasa : public cRegistro {
 public:
   cTasa();
   cTasa(long id, const char* tipoPrestamo, const char* tipoInversion, const char* tipoMovimiento,
@@ -21,8 +22,6 @@ public:
   void setFechaFinal(date valor);
   void setTasaNormal(double valor);
   void setTasaMoratorio(double valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getTasaID() const { return TasaID; }
   const char* getTipoPrestamoID() const { return TipoPrestamoID; }
@@ -32,8 +31,6 @@ public:
   date getFechaFinal() const { return FechaFinal; }
   double getTasaNormal() const { return TasaNormal; }
   double getTasaMoratorio() const { return TasaMoratorio; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Tasa"; }
 
   void Fill(int fila);
@@ -46,15 +43,13 @@ public:
 
 private:
   long TasaID;
-  char TipoPrestamoID[4];
-  char TipoInversionID[4];
-  char TipoMovimientoID[4];
+  CampoTexto<3> TipoPrestamoID;
+  CampoTexto<3> TipoInversionID;
+  CampoTexto<3> TipoMovimientoID;
   date FechaInicial;
   date FechaFinal;
   double TasaNormal;
   double TasaMoratorio;
-  bool DataChanged;
-  bool EsNuevo = false;
 };
 
 #endif

@@ -1,39 +1,23 @@
 #ifndef CATALOG_TIPO_GARANTIA_H
 #define CATALOG_TIPO_GARANTIA_H
 
-#include "foundation/engine.h"
+#include "catalog/clavetexto.h"
 
 // A guarantee type: a three-letter code the user gives it and its name.
-class cTipo_Garantia : public Engine {
+class cTipo_Garantia : public cClaveTexto {
 public:
-  cTipo_Garantia();
-  cTipo_Garantia(const char* clave, const char* descripcion, bool changed, bool isNew);
+  cTipo_Garantia() : cClaveTexto(tabla) {}
+  cTipo_Garantia(const char* clave, const char* descripcion, bool changed, bool isNew)
+      : cClaveTexto(tabla, clave, descripcion, changed, isNew) {}
   void Copy(const cTipo_Garantia& otro) { *this = otro; }
 
-  void setClaveGarantia(const char* valor);
-  void setDescripcionGarantia(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
-
-  const char* getClaveGarantia() const { return ClaveGarantia; }
-  const char* getDescripcionGarantia() const { return DescripcionGarantia; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
-  const char* clase() const { return "Tipo de Garantía"; }
-
-  void Fill(int fila);
-  void Find();
-  void AddNew();
-  void Update();
-  void Delete();
-  bool Check() const;
-  void Clear();
+  void setClaveGarantia(const char* valor) { setClave(valor); }
+  void setDescripcionGarantia(const char* valor) { setTexto(valor); }
+  const char* getClaveGarantia() const { return getClave(); }
+  const char* getDescripcionGarantia() const { return getTexto(); }
 
 private:
-  char ClaveGarantia[4];
-  char DescripcionGarantia[31];
-  bool DataChanged;
-  bool EsNuevo;
+  static const Tabla tabla;
 };
 
 #endif

@@ -1,40 +1,25 @@
 #ifndef CATALOG_TIPOASENTAMIENTO_H
 #define CATALOG_TIPOASENTAMIENTO_H
 
-#include "foundation/engine.h"
+#include "catalog/idtexto.h"
 
 // A settlement type of the neighbourhoods (colonia, barrio, fraccionamiento).
 // Only read through the catalog; an insert sends the record's id, which the
 // server keeps when positive.
-class cTipoAsentamiento : public Engine {
+class cTipoAsentamiento : public cIdTexto {
 public:
-  cTipoAsentamiento();
-  cTipoAsentamiento(int id, const char* asentamiento, bool changed, bool isNew);
+  cTipoAsentamiento() : cIdTexto(tabla) {}
+  cTipoAsentamiento(int id, const char* asentamiento, bool changed, bool isNew)
+      : cIdTexto(tabla, id, asentamiento, changed, isNew) {}
   void Copy(const cTipoAsentamiento& otro) { *this = otro; }
 
-  void setTipoAsentamientoID(long valor);
-  void setAsentamiento(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
-
-  int getTipoAsentamientoID() const { return TipoAsentamientoID; }
-  const char* getAsentamiento() const { return Asentamiento; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
-
-  void Fill(int fila);
-  void Find();
-  void AddNew();
-  void Update();
-  void Delete();
-  bool Check() const;
-  void Clear();
+  void setTipoAsentamientoID(long valor) { setId(valor); }
+  void setAsentamiento(const char* valor) { setTexto(valor); }
+  int getTipoAsentamientoID() const { return static_cast<int>(getId()); }
+  const char* getAsentamiento() const { return getTexto(); }
 
 private:
-  int TipoAsentamientoID;
-  char Asentamiento[51];
-  bool DataChanged;
-  bool EsNuevo;
+  static const Tabla tabla;
 };
 
 #endif

@@ -8,7 +8,7 @@ cTipoSocio::cTipoSocio() { Clear(); }
 
 cTipoSocio::cTipoSocio(const char* id, const char* descripcion, const char* observaciones, bool changed,
                        bool isNew)
-    : DataChanged(changed), EsNuevo(isNew) {
+    : cRegistro(changed, isNew) {
   copiaCampo(TipoSocioID, id);
   copiaCampo(DescriTipoSocio, descripcion);
   copiaCampo(Observaciones, observaciones);

@@ -2,11 +2,12 @@
 #define CATALOG_TIPOSOCIO_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A member type: a two-character code, a description and remarks. The member
 // record derives from it as well as from the person record, so Engine is a
 // virtual base here.
-class cTipoSocio : public virtual Engine {
+class cTipoSocio : public cRegistro {
 public:
   cTipoSocio();
   cTipoSocio(const char* id, const char* descripcion, const char* observaciones, bool changed, bool isNew);
@@ -15,14 +16,10 @@ public:
   void setTipoSocioID(const char* valor);
   void setDescriTipoSocio(const char* valor);
   void setObservaciones(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   const char* getTipoSocioID() const { return TipoSocioID; }
   const char* getDescriTipoSocio() const { return DescriTipoSocio; }
   const char* getObservaciones() const { return Observaciones; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "TipoSocio"; }
 
   void Fill(int fila);
@@ -34,11 +31,9 @@ public:
   void Clear();
 
 private:
-  char TipoSocioID[3];
-  char DescriTipoSocio[31];
-  char Observaciones[255];
-  bool DataChanged;
-  bool EsNuevo;
+  CampoTexto<2> TipoSocioID;
+  CampoTexto<30> DescriTipoSocio;
+  CampoTexto<254> Observaciones;
 };
 
 #endif

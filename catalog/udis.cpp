@@ -7,7 +7,7 @@
 cUdis::cUdis() { Clear(); }
 
 cUdis::cUdis(const date& fecha, double valor, bool changed, bool isNew)
-    : Fecha(fecha), Valor(valor), DataChanged(changed), EsNuevo(isNew) {}
+    : cRegistro(changed, isNew), Fecha(fecha), Valor(valor) {}
 
 void cUdis::setFecha(date valor) { asignaValor(Fecha, valor, DataChanged); }
 void cUdis::setValor(double valor) { asignaValor(Valor, valor, DataChanged); }

@@ -3,9 +3,10 @@
 
 #include "foundation/date.h"
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // The value of the UDI investment unit on one day.
-class cUdis : public Engine {
+class cUdis : public cRegistro {
 public:
   cUdis();
   cUdis(const date& fecha, double valor, bool changed, bool isNew);
@@ -13,13 +14,9 @@ public:
 
   void setFecha(date valor);
   void setValor(double valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   date getFecha() const { return Fecha; }
   double getValor() const { return Valor; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Udis"; }
 
   void Fill(int fila);
@@ -33,8 +30,6 @@ public:
 private:
   date Fecha;
   double Valor;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

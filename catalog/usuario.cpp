@@ -1,10 +1,10 @@
 #include "catalog/usuario.h"
 
 #include <cstring>
-#include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
+#include "foundation/respaldo.h"
 #include "foundation/sql.h"
 
 std::map<int, cPermisosModulos> cUsuario::Permisos;
@@ -95,14 +95,14 @@ void cUsuario::Fill(int fila) {
 // those of the user read before.
 void cUsuario::Find() {
   if (!*UsuarioID) return;
-  Engine::Ejecuta(sqlf("SELECT * FROM spsusuario('%s');", UsuarioID), conn);
-  const bool encontrado = PQntuples(res) > 0;
-  if (encontrado) Fill(0);
-  PQclear(res);
-  res = nullptr;
-  if (!encontrado) {
-    EsNuevo = true;
-    throw ErrorTexto("El usuario no se encontro en la BD");
+  {
+    const Resultado r =
+        Engine::Ejecuta(sqlf("SELECT * FROM spsusuario('%s');", UsuarioID), conexionDe(*this));
+    if (r.filas() == 0) {
+      EsNuevo = true;
+      throw ErrorTexto("El usuario no se encontro en la BD");
+    }
+    Fill(0);
   }
 
   cSujeto::setSujetoID(SujetoID);
@@ -125,32 +125,17 @@ void cUsuario::Update() {
   guarda(&cUsuario::cambio);
 }
 
-// A failed save is undone on the server by the caller's rollback; this puts
-// back what the writes that did run changed in memory (ids drawn, marks
-// cleared, permissions stored back), so that saving again writes it all.
+// One transaction; a failure takes all of it back on the server and leaves
+// the user, its person, goods, parameters and permissions as they were, so
+// that saving again writes it all. The person goes before its goods, whose
+// list restoring the person empties.
 void cUsuario::guarda(void (cUsuario::*escritura)()) {
-  const cUsuario propio(*this);
-  const cSujeto persona(*this);
-  std::vector<cBien> bienes;
-  for (int i = 0; i < Bienes.count; ++i) bienes.push_back(Bienes.Item(i));
-  const cParametro parametros(*this);
-  const std::map<int, cPermisosModulos> permisos = Permisos;
-  try {
-    (this->*escritura)();
-  } catch (...) {
-    Copy(propio);
-    cSujeto::Copy(persona);  // which empties the goods
-    for (const cBien& bien : bienes) Bienes.Insertar(bien);
-    cParametro::Copy(parametros);
-    Permisos = permisos;
-    throw;
-  }
+  guardaOComoEstaba([this, escritura] { (this->*escritura)(); }, *this, static_cast<cSujeto&>(*this), Bienes,
+                    static_cast<cParametro&>(*this), Permisos);
+  DataChanged = EsNuevo = false;
 }
 
-// Every write runs inside the user's transaction; whatever fails leaves it
-// open for the caller's rollback, which takes all of them back.
 void cUsuario::alta() {
-  Engine::BeginTransaction();
   cSujeto::AddNew();
   SujetoID = cSujeto::getSujetoID();
   escribeUsuario("select spiusuario('%s','%s',NULL,'%s','%s','%s','%s',%li);",
@@ -161,12 +146,9 @@ void cUsuario::alta() {
   }
   cParametro::setUsuarioID(UsuarioID);
   cParametro::AddNew();
-  Engine::CommitTransaction();
-  DataChanged = EsNuevo = false;
 }
 
 void cUsuario::cambio() {
-  Engine::BeginTransaction();
   cSujeto::Update();
   escribeUsuario("select spuusuario('%s','%s',NULL,'%s','%s','%s','%s',%li);",
                  "select spuusuario('%s','%s','%s','%s','%s','%s','%s',%li);");
@@ -181,8 +163,6 @@ void cUsuario::cambio() {
     }
   }
   cParametro::Update();
-  Engine::CommitTransaction();
-  DataChanged = EsNuevo = false;
 }
 
 // A user without a boss is sent with NULL in the boss's place.
@@ -191,20 +171,19 @@ void cUsuario::escribeUsuario(const char* sinJefe, const char* conJefe) {
                                          Dicola, ObsUsuario, SujetoID)
                                   : sqlf(sinJefe, UsuarioID, TipoUsuarioID, Contrasenia, Email, Dicola,
                                          ObsUsuario, SujetoID),
-                   conn);
+                   conexionDe(*this));
 }
 
 void cUsuario::Delete() {
   if (!*UsuarioID) return;
-  ejecutaEscritura(sqlf("SELECT spdusuario('%s');", UsuarioID), conn);
+  ejecutaEscritura(sqlf("SELECT spdusuario('%s');", UsuarioID), conexionDe(*this));
 }
 
 void cUsuario::LeePermisos() {
   Permisos.clear();
-  Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos('%s');", UsuarioID), conn);
-  for (int fila = 0; fila < PQntuples(res); ++fila) Permisos[fila].Fill(fila);
-  PQclear(res);
-  res = nullptr;
+  const Resultado filas =
+      Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos('%s');", UsuarioID), conexionDe(*this));
+  for (int fila = 0; fila < filas.filas(); ++fila) Permisos[fila].Fill(fila);
 }
 
 bool cUsuario::Check() const {

@@ -49,6 +49,8 @@ public:
   bool getDataChanged() const { return DataChanged; }
   bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Usuario"; }
+  // Users, their persons and permissions live on the login branch.
+  Conexion politica() const override { return Conexion::Local; }
 
   void Fill(int fila);
   void Find();
@@ -70,13 +72,13 @@ private:
   void cambio();
   void escribeUsuario(const char* sinJefe, const char* conJefe);
 
-  char UsuarioID[21];
-  char TipoUsuarioID[4];
-  char Usu_UsuarioID[21];
-  char Contrasenia[14];
-  char Email[31];
-  char Dicola[11];
-  char ObsUsuario[256];
+  CampoTexto<20> UsuarioID;
+  CampoTexto<3> TipoUsuarioID;
+  CampoTexto<20> Usu_UsuarioID;
+  CampoTexto<13> Contrasenia;
+  CampoTexto<30> Email;
+  CampoTexto<10> Dicola;
+  CampoTexto<255> ObsUsuario;
   long SujetoID;
   bool DataChanged;
   bool EsNuevo;

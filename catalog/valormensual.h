@@ -2,11 +2,12 @@
 #define CATALOG_VALORMENSUAL_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // One value per month of a year (the consumer price index, the surcharge
 // percentage): the same row in two tables, each reached through its own
 // sps/spi/spu/spd functions.
-class cValorMensual : public Engine {
+class cValorMensual : public cRegistro {
 public:
   // What tells the two tables apart: the stem of their functions, the name of
   // the value in Check's message, whether the insert is traced, the title.
@@ -19,13 +20,9 @@ public:
 
   void setAno(int valor);
   void setMes(int valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   int getAno() const { return Ano; }
   int getMes() const { return Mes; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return tabla->clase; }
 
   void Fill(int fila);
@@ -39,7 +36,7 @@ public:
 protected:
   explicit cValorMensual(const Tabla& t) : tabla(&t) { Clear(); }
   cValorMensual(const Tabla& t, int ano, int mes, double valor, bool changed, bool isNew)
-      : tabla(&t), Ano(ano), Mes(mes), Valor(valor), DataChanged(changed), EsNuevo(isNew) {}
+      : cRegistro(changed, isNew), tabla(&t), Ano(ano), Mes(mes), Valor(valor) {}
 
   void setValor(double valor);
   double getValor() const { return Valor; }
@@ -49,8 +46,6 @@ private:
   int Ano;
   int Mes;
   double Valor;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

@@ -155,22 +155,13 @@ date operator-(const date& d, const int& days) {
 date operator+=(date& d, const int& days) { return d = d + days; }
 date operator-=(date& d, const int& days) { return d = d - days; }
 
+// The day stays unless the target month is shorter, then it is that month's
+// last day; the result is built whole, so its texts always match its numbers.
 date add_months(const date& d, const int& months) {
   if (!d.valid() || months == 0) return d;
-  date work(d);
-  const int years = months / 12;
-  if (years != 0) work.set_year(d.year() + years);
-  const int rest = months - 12 * years;
-  if (rest == 0) return work;
-  int month = d.month() + rest;
-  int year = work.year();
-  if (months < 0 && month < 1) {
-    month += 12;
-    year -= 1;
-  } else if (months > 0 && month > 12) {
-    month -= 12;
-    year += 1;
-  }
+  const long total = 12L * d.year() + (d.month() - 1) + months;
+  const int year = static_cast<int>(total / 12);
+  const int month = static_cast<int>(total % 12) + 1;
   for (int back = 0; back <= 3; ++back) {
     date candidate(d.day() - back, month, year);
     if (candidate.valid()) return candidate;

@@ -752,6 +752,30 @@ const char* cerrar_icon[] = {
   "# X..........X #",
   "##            ##",
 };
+const char* buscar_icon[] = {
+  "16 16 4 1 ",
+  "  c None",
+  ". c #1F3A5F",
+  "X c #A9C4E4",
+  "o c #6B4423",
+  "                ",
+  "    ......      ",
+  "   .XXXXXX.     ",
+  "  .XXXXXXXX.    ",
+  " .XXXXXXXXXX.   ",
+  " .XXXXXXXXXX.   ",
+  " .XXXXXXXXXX.   ",
+  " .XXXXXXXXXX.   ",
+  " .XXXXXXXXXX.   ",
+  "  .XXXXXXXX.    ",
+  "   .XXXXXX..    ",
+  "    ...... oo   ",
+  "            ooo ",
+  "             ooo",
+  "              oo",
+  "                ",
+};
+
 const char* calendario[] = {
   "16 16 6 1 ",
   "  c #5A2A0E",

@@ -24,6 +24,7 @@ extern const char* docs[];
 extern const char* sucx[];
 extern const char* ok_icon[];
 extern const char* cerrar_icon[];
+extern const char* buscar_icon[];
 extern const char* calendario[];
 
 #endif

@@ -1,18 +1,26 @@
 #include "foundation/registro.h"
 
+void asignaTexto(std::string& campo, const char* valor, bool& cambio, size_t caracteres,
+                 const char* formato) {
+  if (!valor) valor = "";
+  if (campo == valor) return;
+  campo = primerosCaracteres(formateaTexto(formato, valor).c_str(), caracteres);
+  cambio = true;
+}
+
+void revisaCaptura(std::string_view valor, size_t caracteres, const char* campo) {
+  if (!textoValido(valor)) throw ErrorTexto(std::string(campo) + " contiene caracteres no válidos");
+  if (cuentaCaracteres(valor) > caracteres)
+    throw ErrorTexto(std::string(campo) + " no puede pasar de " + std::to_string(caracteres) + " caracteres");
+}
+
 void ejecutaEscritura(const std::string& sentencia, PGconn* conexion, Traza traza,
                       const AlEscribir& alEscribir) {
   Engine::BeginTransaction();
   if (traza == Traza::Si) trazaTexto(sentencia);
-  PGresult* resultado = Engine::Ejecuta(sentencia, conexion);
-  try {
-    if (alEscribir) alEscribir(resultado);
-  } catch (...) {
-    PQclear(resultado);
-    res = nullptr;
-    throw;
+  {
+    const Resultado resultado = Engine::Ejecuta(sentencia, conexion);
+    if (alEscribir) alEscribir(resultado.get());
   }
-  PQclear(resultado);
-  res = nullptr;
   Engine::CommitTransaction();
 }

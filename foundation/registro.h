@@ -8,17 +8,44 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/engine.h"
 #include "foundation/traza.h"
+#include "foundation/utf8.h"
 
 // What every record class repeats: fixed-width text fields, setters that mark
 // the record changed only on a real change, and reading a result row.
 
-// Copies a text into a fixed-width field, cut to fit and always terminated.
-// A cut never splits a UTF-8 character, which the server would refuse.
+// A text field of N characters, as wide as its column: UTF-8 needs up to
+// four bytes a character. Reads as the text it holds.
+template <size_t N>
+class CampoTexto {
+public:
+  static constexpr size_t caracteres = N;
+
+  operator const char*() const { return texto; }
+  const char* c_str() const { return texto; }
+  char& operator*() { return texto[0]; }
+  char operator*() const { return texto[0]; }
+
+  // Keeps at most N characters of the text given.
+  void copia(const char* origen) {
+    const std::string_view valor = origen ? origen : "";
+    const size_t largo = bytesDeCaracteres(valor, N);
+    std::memcpy(texto, valor.data(), largo);
+    texto[largo] = '\0';
+  }
+
+private:
+  char texto[4 * N + 1] = "";
+};
+
+// Copies a text into a fixed-width byte buffer, cut to fit and always
+// terminated. A cut never splits a UTF-8 character, which the server would
+// refuse.
 template <size_t N>
 void copiaCampo(char (&destino)[N], const char* origen) {
   size_t largo = origen ? strnlen(origen, N - 1) : 0;
@@ -27,20 +54,48 @@ void copiaCampo(char (&destino)[N], const char* origen) {
   destino[largo] = '\0';
 }
 
+template <size_t N>
+void copiaCampo(CampoTexto<N>& destino, const char* origen) {
+  destino.copia(origen);
+}
+
 // When the value given differs from what is stored, stores it formatted as
 // the record keeps it ("%s" unchanged, "%-3s" padded with blanks, "%.30s"
-// cut) and marks the record changed. The comparison is with the value as
-// given, so a padded key set again unpadded counts as a change.
-template <size_t N>
-void asignaTexto(char (&campo)[N], const char* valor, bool& cambio, const char* formato = "%s") {
+// cut; widths count characters), cut to the field, and marks the record
+// changed. The comparison is with the value as given, so a padded key set
+// again unpadded counts as a change.
+template <class Campo>
+void asignaTexto(Campo& campo, const char* valor, bool& cambio, const char* formato = "%s") {
   if (!valor) valor = "";
   if (std::strcmp(campo, valor) == 0) return;
-  const int largo = std::snprintf(nullptr, 0, formato, valor);
-  std::string formateado(largo > 0 ? static_cast<size_t>(largo) : 0, '\0');
-  std::snprintf(formateado.data(), formateado.size() + 1, formato, valor);
-  copiaCampo(campo, formateado.c_str());
+  copiaCampo(campo, formateaTexto(formato, valor).c_str());
   cambio = true;
 }
+
+// The same for a field whose width a record's descriptor gives.
+void asignaTexto(std::string& campo, const char* valor, bool& cambio, size_t caracteres,
+                 const char* formato = "%s");
+
+// Typed input is checked before it reaches a setter, which would cut it: a
+// text longer than its column, or with a NUL or an invalid byte, is refused
+// with a message that names the field ("La descripción").
+void revisaCaptura(std::string_view valor, size_t caracteres, const char* campo);
+
+// The change and is-new marks every record keeps, with their accessors.
+class cRegistro : public virtual Engine {
+public:
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+
+protected:
+  explicit cRegistro(bool changed = false, bool isNew = false) : DataChanged(changed), EsNuevo(isNew) {}
+  void limpiaMarcas() { DataChanged = EsNuevo = false; }
+
+  bool DataChanged;
+  bool EsNuevo;
+};
 
 template <class T, class V>
 void asignaValor(T& campo, V valor, bool& cambio) {
@@ -64,8 +119,8 @@ public:
   double real(int columna) const { return std::atof(texto(columna)); }
   date fecha(int columna) const { return date(texto(columna)); }
   bool nulo(int columna) const { return PQgetisnull(r, f, columna); }
-  template <size_t N>
-  void copia(int columna, char (&campo)[N]) const {
+  template <class Campo>
+  void copia(int columna, Campo& campo) const {
     copiaCampo(campo, texto(columna));
   }
 
@@ -74,8 +129,16 @@ private:
   int f;
 };
 
+inline PGconn* conexionPara(Conexion politica) { return politica == Conexion::Local ? conn : connEnUso(); }
+
+// The connection the record runs its statements on now.
+template <class Registro>
+PGconn* conexionDe(const Registro& registro) {
+  return conexionPara(registro.politica());
+}
+
 // The steps every record's Find, AddNew, Update and Delete repeat. Each runs
-// on the connection given (the one in use when none is), and writes its
+// on the connection given (the record's own when none is), and writes its
 // statement to standard output first when the record traces that operation.
 enum class Traza { No, Si };
 
@@ -99,18 +162,23 @@ AlEscribir leeId(Id& campo) {
 }
 
 // Fills the record from the first row found, which clears both flags, or
-// marks it new when there is none. A failed look-up reads as no row.
+// marks it new when there is none. A failed look-up reads as no row; a lost
+// connection throws.
 template <class Registro>
 void buscaRegistro(Registro& registro, const std::string& consulta, PGconn* conexion = nullptr,
                    Traza traza = Traza::No) {
   if (traza == Traza::Si) trazaTexto(consulta);
-  if (Engine::Busca(consulta, conexion)) {
+  const Resultado encontrado = Engine::Busca(consulta, conexion ? conexion : conexionDe(registro));
+  if (encontrado.filas() > 0)
     registro.Fill(0);
-    PQclear(res);
-    res = nullptr;
-  } else {
+  else
     registro.setIsNew(true);
-  }
+}
+
+// On the record's own connection.
+template <class Registro>
+void buscaRegistro(Registro& registro, const std::string& consulta, Traza traza) {
+  buscaRegistro(registro, consulta, nullptr, traza);
 }
 
 // AddNew and Update: nothing when the record is unchanged; Check before
@@ -121,10 +189,16 @@ bool escribeRegistro(Registro& registro, const std::string& sentencia, PGconn* c
                      Traza traza = Traza::No, const AlEscribir& alEscribir = {}) {
   if (!registro.getDataChanged()) return false;
   registro.Check();
-  ejecutaEscritura(sentencia, conexion, traza, alEscribir);
+  ejecutaEscritura(sentencia, conexion ? conexion : conexionDe(registro), traza, alEscribir);
   registro.setDataChanged(false);
   registro.setIsNew(false);
   return true;
+}
+
+template <class Registro>
+bool escribeRegistro(Registro& registro, const std::string& sentencia, Traza traza,
+                     const AlEscribir& alEscribir = {}) {
+  return escribeRegistro(registro, sentencia, nullptr, traza, alEscribir);
 }
 
 #endif

@@ -6,15 +6,22 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/engine.h"
+#include "foundation/utf8.h"
+
+const char* const mensajeTextoNoValido = "El texto contiene caracteres no válidos";
 
 std::string escapaTexto(const std::string& texto) {
+  // A NUL would end the text early on the server; bad UTF-8 would be refused
+  // there. Either is the user's input, never a programming error.
+  if (!textoValido(texto)) throw ErrorTexto(mensajeTextoNoValido);
   PGconn* c = connEnUso();
   if (!c) c = conn;
   if (c) {
     std::vector<char> buffer(2 * texto.size() + 1);
     int error = 0;
     PQescapeStringConn(c, buffer.data(), texto.data(), texto.size(), &error);
-    if (error) throw std::logic_error("texto no valido para la base de datos");
+    if (error) throw ErrorTexto(mensajeTextoNoValido);
     return buffer.data();
   }
   // Without a connection the server's standard_conforming_strings rule applies:
@@ -72,7 +79,7 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args, L
     if (conversion == 's' && arg.secreto && lector != Lector::Servidor) {
       sentencia += kSecretoOculto;
     } else if (conversion == 's' && arg.tipo == SqlArg::Tipo::Texto) {
-      const std::string texto = conFormato(especificacion + 's', arg.texto.c_str());
+      const std::string texto = formateaTexto(especificacion, arg.texto);
       sentencia += lector == Lector::Traza ? texto : escapaTexto(texto);
     } else if (esEntero && arg.tipo == SqlArg::Tipo::Entero) {
       especificacion += conversion == 'c' ? std::string("c") : std::string("ll") + conversion;

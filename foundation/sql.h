@@ -44,7 +44,8 @@ enum class Lector { Servidor, TrazaDeSentencia, Traza };
 
 // Builds a statement from a printf-style format. Every %s argument is escaped
 // for the server (quotes and backslashes can never end the literal), numbers
-// follow their own conversion. A text given to a numeric conversion, or the
+// follow their own conversion; a text's width and precision count characters.
+// A text given to a numeric conversion, or the
 // reverse, is a programming error and throws std::logic_error.
 std::string formatSql(const char* formato, std::initializer_list<SqlArg> args,
                       Lector lector = Lector::Servidor);
@@ -54,7 +55,9 @@ std::string sqlf(const char* formato, const Args&... args) {
   return formatSql(formato, {SqlArg(args)...});
 }
 
-// The text escaped for a single-quoted literal.
+// The text escaped for a single-quoted literal. A text with a NUL byte or
+// that is not UTF-8 throws ErrorTexto with this message.
+extern const char* const mensajeTextoNoValido;
 std::string escapaTexto(const std::string& texto);
 
 #endif

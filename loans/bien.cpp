@@ -7,8 +7,8 @@
 cBien::cBien() { Clear(); }
 
 cBien::cBien(long bienId, long sujetoId, const char* propietario, const char* descripcion,
-             const char* caracteristicas, const char* registroPublico, float valorComercial,
-             float valorFiscal, float valorCatastro, const char* datosHipoteca, float relacionGarantia,
+             const char* caracteristicas, const char* registroPublico, double valorComercial,
+             double valorFiscal, double valorCatastro, const char* datosHipoteca, double relacionGarantia,
              const char* adjudicado, const date& fechaAdjudicado, bool changed, bool isNew, bool deleted)
     : BienID(bienId),
       SujetoID(sujetoId),
@@ -34,11 +34,11 @@ void cBien::setPropietario(const char* valor) { asignaTexto(Propietario, valor, 
 void cBien::setDescriBien(const char* valor) { asignaTexto(DescriBien, valor, DataChanged); }
 void cBien::setCaracteristicas(const char* valor) { asignaTexto(Caracteristicas, valor, DataChanged); }
 void cBien::setRegistroPublico(const char* valor) { asignaTexto(RegistroPublico, valor, DataChanged); }
-void cBien::setValorComercial(float valor) { asignaValor(ValorComercial, valor, DataChanged); }
-void cBien::setValorFiscal(float valor) { asignaValor(ValorFiscal, valor, DataChanged); }
-void cBien::setValorCatastro(float valor) { asignaValor(ValorCatastro, valor, DataChanged); }
+void cBien::setValorComercial(double valor) { asignaValor(ValorComercial, valor, DataChanged); }
+void cBien::setValorFiscal(double valor) { asignaValor(ValorFiscal, valor, DataChanged); }
+void cBien::setValorCatastro(double valor) { asignaValor(ValorCatastro, valor, DataChanged); }
 void cBien::setDatosHipoteca(const char* valor) { asignaTexto(DatosHipoteca, valor, DataChanged); }
-void cBien::setRelacionGarantia(float valor) { asignaValor(RelacionGarantia, valor, DataChanged); }
+void cBien::setRelacionGarantia(double valor) { asignaValor(RelacionGarantia, valor, DataChanged); }
 void cBien::setAdjudicado(const char* valor) { asignaTexto(Adjudicado, valor, DataChanged); }
 
 void cBien::setFechaAdjudicado(const date& valor) {
@@ -56,11 +56,11 @@ void cBien::Fill(int fila) {
   f.copia(3, DescriBien);
   f.copia(4, Caracteristicas);
   f.copia(5, RegistroPublico);
-  ValorComercial = static_cast<float>(f.real(6));
-  ValorFiscal = static_cast<float>(f.real(7));
-  ValorCatastro = static_cast<float>(f.real(8));
+  ValorComercial = f.real(6);
+  ValorFiscal = f.real(7);
+  ValorCatastro = f.real(8);
   f.copia(9, DatosHipoteca);
-  RelacionGarantia = static_cast<float>(f.real(10));
+  RelacionGarantia = f.real(10);
   f.copia(11, Adjudicado);
   FechaAdjudicado = f.fecha(12);
   DataChanged = EsNuevo = Borrado = false;
@@ -74,26 +74,26 @@ void cBien::Find() {
 }
 
 // The parameters the insert and the update share; the adjudication date
-// travels only for an adjudicated good.
+// travels only for an adjudicated good. Values are money: two decimals.
 std::string cBien::parametros() const {
-  const std::string valores = sqlf("%li,'%s','%s','%s','%s',%f,%f,%f,'%s',%f,'%s',", SujetoID, Propietario,
-                                   DescriBien, Caracteristicas, RegistroPublico, ValorComercial, ValorFiscal,
-                                   ValorCatastro, DatosHipoteca, RelacionGarantia, Adjudicado);
+  const std::string valores = sqlf("%li,'%s','%s','%s','%s',%.2f,%.2f,%.2f,'%s',%f,'%s',", SujetoID,
+                                   Propietario, DescriBien, Caracteristicas, RegistroPublico, ValorComercial,
+                                   ValorFiscal, ValorCatastro, DatosHipoteca, RelacionGarantia, Adjudicado);
   return valores + (std::strcmp(Adjudicado, "S") == 0 ? sqlf("'%s'", FechaAdjudicado.AsChar()) : "NULL");
 }
 
 void cBien::AddNew() {
-  escribeRegistro(*this, "select spibienes(" + parametros() + ");", nullptr, Traza::No, leeId(BienID));
+  escribeRegistro(*this, "select spibienes(" + parametros() + ");", Traza::No, leeId(BienID));
 }
 
 void cBien::Update() {
-  escribeRegistro(*this, sqlf("select spubienes(%li,", BienID) + parametros() + ");", nullptr, Traza::No,
+  escribeRegistro(*this, sqlf("select spubienes(%li,", BienID) + parametros() + ");", Traza::No,
                   leeId(BienID));
 }
 
 void cBien::Delete() {
   if (BienID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdbienes(%li);", BienID));
+  ejecutaEscritura(sqlf("SELECT spdbienes(%li);", BienID), conexionDe(*this));
 }
 
 bool cBien::Check() const {

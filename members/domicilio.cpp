@@ -55,12 +55,12 @@ void cDomicilio::Fill(int fila) {
 
 void cDomicilio::Find() {
   if (DomicilioID == 0) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spsdomicilio(%li);", DomicilioID), nullptr, Traza::Si);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsdomicilio(%li);", DomicilioID), Traza::Si);
 }
 
 void cDomicilio::FindDomicilioSujeto() {
   if (SujetoID == 0) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spsdomiciliosujeto(%li);", SujetoID), nullptr, Traza::Si);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsdomiciliosujeto(%li);", SujetoID), Traza::Si);
 }
 
 // A rejected insert throws: the person record must not go on to write its
@@ -70,7 +70,7 @@ void cDomicilio::AddNew() {
       *this,
       sqlf("SELECT spidomicilio(%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", CiudadMexID, SujetoID, Calle,
            Numero_Ext, Numero_Int, Colonia, CodPostal, Comunidad, TelDomicilio, ColoniaID),
-      nullptr, Traza::Si, leeId(DomicilioID));
+      Traza::Si, leeId(DomicilioID));
   if (escrito) trazaf("Domicilio==%li", DomicilioID);
 }
 
@@ -80,12 +80,12 @@ void cDomicilio::Update() {
       *this,
       sqlf("SELECT spudomicilio(%li,%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", DomicilioID, CiudadMexID,
            SujetoID, Calle, Numero_Ext, Numero_Int, Colonia, CodPostal, Comunidad, TelDomicilio, ColoniaID),
-      nullptr, Traza::Si);
+      Traza::Si);
 }
 
 void cDomicilio::Delete() {
   if (DomicilioID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdomicilio(%li);", DomicilioID), nullptr, Traza::Si);
+  ejecutaEscritura(sqlf("SELECT spdomicilio(%li);", DomicilioID), conexionDe(*this), Traza::Si);
 }
 
 bool cDomicilio::Check() const {

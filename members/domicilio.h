@@ -2,6 +2,7 @@
 #define MEMBERS_DOMICILIO_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // The street address of one person: the base of the person record, so every
 // person-shaped record carries its address. Read and written on the linked
@@ -54,13 +55,13 @@ private:
   long DomicilioID;
   int CiudadMexID;
   long SujetoID;
-  char Calle[41];
-  char Numero_Ext[16];
-  char Numero_Int[16];
-  char Colonia[31];
+  CampoTexto<40> Calle;
+  CampoTexto<15> Numero_Ext;
+  CampoTexto<15> Numero_Int;
+  CampoTexto<30> Colonia;
   long CodPostal;
-  char Comunidad[51];
-  char TelDomicilio[21];
+  CampoTexto<50> Comunidad;
+  CampoTexto<20> TelDomicilio;
   long ColoniaID;
   bool DataChanged;
   bool EsNuevo;

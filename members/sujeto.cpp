@@ -2,6 +2,7 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
+#include "foundation/respaldo.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 
@@ -82,49 +83,53 @@ void cSujeto::Find() {
   FindDomicilioSujeto();
 
   Bienes.RemoverTodos();
-  if (Engine::Busca(sqlf("SELECT * FROM spsbienes(%li);", SujetoID))) {
-    for (int fila = 0; fila < PQntuples(res); ++fila) {
-      cBien bien;
-      bien.Fill(fila);
-      Bienes.Insertar(bien);
-    }
-    PQclear(res);
-    res = nullptr;
+  const Resultado bienes = Engine::Busca(sqlf("SELECT * FROM spsbienes(%li);", SujetoID), conexionDe(*this));
+  for (int fila = 0; fila < bienes.filas(); ++fila) {
+    cBien bien;
+    bien.Fill(fila);
+    Bienes.Insertar(bien);
   }
   DataChanged = EsNuevo = false;
 }
 
-// A rejected insert throws: the address and the goods are never written
-// with a stale person id.
 void cSujeto::AddNew() {
   if (!DataChanged) return;
-  Check();
-  Engine::BeginTransaction();
-  ejecutaEscritura(sqlf("select spisujeto('%s','%s','%s','%s','%s',%i,'%.10s','%s');", Paterno, Materno,
-                        Nombre, Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
-                   nullptr, Traza::Si, leeId(SujetoID));
-  trazaf("SujetoID==%li", SujetoID);
-  cDomicilio::setSujetoID(SujetoID);
-  cDomicilio::AddNew();
-  trazaf("DomicilioID==%li", getDomicilioID());
-  escribeBienes(Escritura::Alta);
-  Engine::CommitTransaction();
-  DataChanged = EsNuevo = false;
+  guarda(Escritura::Alta);
 }
 
 // The person is always written, whether or not its own fields changed.
 void cSujeto::Update() {
   trazaf("sujeto La Calle es : %s", getCalle());
   setDataChanged(true);
-  Check();
-  Engine::BeginTransaction();
-  ejecutaEscritura(sqlf("select spusujeto(%li,'%s','%s','%s','%s','%s',%i,'%.10s','%s');", SujetoID, Paterno,
-                        Materno, Nombre, Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
-                   nullptr, Traza::Si);
-  cDomicilio::Update();
-  escribeBienes(Escritura::Cambio);
-  Engine::CommitTransaction();
+  guarda(Escritura::Cambio);
   trazaTexto("LLega al fin de Update sujeto");
+}
+
+// Person, address and goods in one transaction. A rejected insert throws, so
+// the address and the goods are never written with a stale person id; a
+// failure leaves all three as they were, so saving again writes them all.
+void cSujeto::guarda(Escritura escritura) {
+  Check();
+  guardaOComoEstaba(
+      [this, escritura] {
+        if (escritura == Escritura::Alta) {
+          ejecutaEscritura(sqlf("select spisujeto('%s','%s','%s','%s','%s',%i,'%.10s','%s');", Paterno,
+                                Materno, Nombre, Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
+                           conexionDe(*this), Traza::Si, leeId(SujetoID));
+          trazaf("SujetoID==%li", SujetoID);
+          cDomicilio::setSujetoID(SujetoID);
+          cDomicilio::AddNew();
+          trazaf("DomicilioID==%li", getDomicilioID());
+        } else {
+          ejecutaEscritura(
+              sqlf("select spusujeto(%li,'%s','%s','%s','%s','%s',%i,'%.10s','%s');", SujetoID, Paterno,
+                   Materno, Nombre, Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
+              conexionDe(*this), Traza::Si);
+          cDomicilio::Update();
+        }
+        escribeBienes(escritura);
+      },
+      static_cast<cSujeto&>(*this), Bienes);
   DataChanged = EsNuevo = false;
 }
 
@@ -139,6 +144,7 @@ void cSujeto::escribeBienes(Escritura escritura) {
     if (bien.IsNew() && bien.Deleted()) continue;
     if (!bien.IsNew() && escritura == Escritura::Alta) continue;
     bien.setSujetoID(SujetoID);
+    bien.setPolitica(politica());
     if (bien.IsNew()) {
       bien.AddNew();
     } else if (bien.Deleted()) {
@@ -153,7 +159,7 @@ void cSujeto::escribeBienes(Escritura escritura) {
 
 void cSujeto::Delete() {
   if (SujetoID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spsujeto(%li);", SujetoID), nullptr, Traza::Si);
+  ejecutaEscritura(sqlf("SELECT spsujeto(%li);", SujetoID), conexionDe(*this), Traza::Si);
 }
 
 bool cSujeto::Check() const {

@@ -60,17 +60,18 @@ public:
 
 private:
   enum class Escritura { Alta, Cambio };
+  void guarda(Escritura escritura);
   void escribeBienes(Escritura escritura);
 
   long SujetoID;
-  char Paterno[41];
-  char Materno[41];
-  char Nombre[51];
-  char Rfc[17];
-  char Curp[22];
+  CampoTexto<40> Paterno;
+  CampoTexto<40> Materno;
+  CampoTexto<50> Nombre;
+  CampoTexto<16> Rfc;
+  CampoTexto<21> Curp;
   int Edad;
   date FechaNacimiento;
-  char RazonSocial[61];
+  CampoTexto<60> RazonSocial;
   bool DataChanged;
   bool EsNuevo;
 };

@@ -14,6 +14,7 @@
 #include "foundation/traza.h"
 #include "shell/comandos.h"
 #include "shell/conexion.h"
+#include "shell/sesion.h"
 #include "shell/wlogin.h"
 
 namespace {
@@ -258,6 +259,14 @@ void Caja::readRegistry() {
 long Caja::onClock(FXObject*, FXSelector, void*) {
   reloj->setText(FXSystem::time("%I:%M:%S %p", FXSystem::now()));
   getApp()->addTimeout(this, ID_CLOCK, kMedioSegundo);
+  // A statement found the server gone: the session ends, and a new login is offered.
+  if (IsConectado && conn && PQstatus(conn) == CONNECTION_BAD) {
+    cierraSesion();
+    readRegistry();
+    if (pregunta(this, MBOX_YES_NO, "Conexión perdida",
+                 "Se perdió la conexión con el servidor.\n¿Desea conectarse de nuevo?") == MBOX_CLICKED_YES)
+      ejecutaLogin();
+  }
   return 1;
 }
 
@@ -268,8 +277,7 @@ long Caja::onCmdConectar(FXObject*, FXSelector, void*) {
 
 long Caja::onCmdDesconectar(FXObject*, FXSelector, void*) {
   if (!puedeUsar(this, "0102")) return 1;
-  cierraConexion(conn);
-  IsConectado = false;
+  cierraSesion();
   FXRegistry& registro = getApp()->reg();
   lineaConexion->setText(
       FXStringFormat("Usuario: %s - Suc. %s %s", registro.readStringEntry(kSeccion, "user", "xxx"),

@@ -17,15 +17,27 @@ const char* const kRutaLogin =
 const char* const kRutaEnlace =
     "select set_config(cast('search_path' as varchar),cast('%s' as varchar),cast('f' as bool));";
 
+// Every connection reads and writes UTF-8 with standard strings, whatever
+// its server's defaults: a text escaped for one of them is escaped right for
+// whichever of them runs the statement.
 PGconn* abreConexion(const Servidor& servidor, const char* usuario, const char* clave) {
-  const char* claves[] = {"host", "port", "dbname", "user", "password", nullptr};
-  const char* valores[] = {
-      servidor.host.c_str(), servidor.puerto.c_str(), servidor.base.c_str(), usuario, clave, nullptr};
+  const char* claves[] = {"host",    "port", "dbname", "user", "password", "client_encoding",
+                          "options", nullptr};
+  const char* valores[] = {servidor.host.c_str(),
+                           servidor.puerto.c_str(),
+                           servidor.base.c_str(),
+                           usuario,
+                           clave,
+                           "UTF8",
+                           "-c standard_conforming_strings=on",
+                           nullptr};
   return PQconnectdbParams(claves, valores, 0);
 }
 
 void cierraConexion(PGconn*& conexion) {
-  if (conexion) PQfinish(conexion);
+  if (!conexion) return;
+  Engine::OlvidaConexion(conexion);
+  PQfinish(conexion);
   conexion = nullptr;
 }
 
@@ -41,27 +53,28 @@ void instalaAvisos(PGconn* conexion) {
 
 namespace {
 
-void ejecutaControl(PGconn* conexion, const char* sentencia) {
-  PGresult* r = PQexec(conexion, sentencia);
-  const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+void ejecutaDirecto(PGconn* conexion, const std::string& sentencia) {
+  PGresult* r = PQexec(conexion, sentencia.c_str());
+  const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
   const std::string mensaje = r ? PQresultErrorMessage(r) : PQerrorMessage(conexion);
   PQclear(r);
-  if (!ok) throw ErrorTexto(mensaje);
+  if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) throw ErrorTexto(mensaje);
 }
 
 }  // namespace
 
+// Its own transaction, apart from the Engine's: the path belongs to the
+// session, not to a command.
 void fijaRutaBusqueda(PGconn* conexion, const char* formatoRuta, const char* esquema) {
-  ejecutaControl(conexion, "BEGIN;");
+  ejecutaDirecto(conexion, "BEGIN;");
   const std::string ruta = std::string("public, ") + esquema;
   try {
-    PQclear(Engine::Ejecuta(sqlf(formatoRuta, ruta), conexion));
+    ejecutaDirecto(conexion, sqlf(formatoRuta, ruta));
   } catch (const ErrorTexto&) {
     PQclear(PQexec(conexion, "ROLLBACK;"));
     throw;
   }
-  res = nullptr;
-  ejecutaControl(conexion, "COMMIT;");
+  ejecutaDirecto(conexion, "COMMIT;");
 }
 
 std::string mensajeFatal(const std::string& mensaje) {

@@ -116,11 +116,8 @@ std::string sentenciaEmpresa() {
 
 // The first value of a one-row answer, as text.
 std::string primerValor(const std::string& consulta) {
-  Engine::Ejecuta(consulta, conn);
-  const std::string valor = PQntuples(res) > 0 ? PQgetvalue(res, 0, 0) : "";
-  PQclear(res);
-  res = nullptr;
-  return valor;
+  const Resultado r = Engine::Ejecuta(consulta, conn);
+  return r.filas() > 0 ? PQgetvalue(r.get(), 0, 0) : "";
 }
 
 }  // namespace
@@ -128,19 +125,16 @@ std::string primerValor(const std::string& consulta) {
 void cargaEmpresa() {
   const std::string sentencia = sentenciaEmpresa();
   std::printf("%s\n", sentencia.c_str());
-  Engine::Ejecuta(sentencia, conn);
-  const bool hayFila = PQntuples(res) > 0;
-  if (hayFila) {
-    const FilaResultado fila(res, 0);
+  const Resultado r = Engine::Ejecuta(sentencia, conn);
+  if (r.filas() > 0) {
+    const FilaResultado fila(r.get(), 0);
     int c = 0;
     for (const ColumnaEmpresa& columna : columnasEmpresa) {
       if (columna.copia) columna.copia(fila, c);
       ++c;
     }
   }
-  PQclear(res);
-  res = nullptr;
-  if (!hayFila) throw ErrorTexto("No estan capturados los parametros de la empresa");
+  if (r.filas() == 0) throw ErrorTexto("No estan capturados los parametros de la empresa");
 }
 
 long conexionesAbiertas() {
@@ -149,11 +143,8 @@ long conexionesAbiertas() {
 }
 
 bool fechaServidorCoincide(PGconn* conexion) {
-  Engine::Ejecuta(sqlf("select serverdate('%.10s');", today().AsChar()), conexion);
-  const bool coincide = PQntuples(res) > 0 && std::atoi(PQgetvalue(res, 0, 0)) != 0;
-  PQclear(res);
-  res = nullptr;
-  return coincide;
+  const Resultado r = Engine::Ejecuta(sqlf("select serverdate('%.10s');", today().AsChar()), conexion);
+  return r.filas() > 0 && std::atoi(PQgetvalue(r.get(), 0, 0)) != 0;
 }
 
 std::string vigenciaClave() {
@@ -162,9 +153,8 @@ std::string vigenciaClave() {
 }
 
 void sellaFechaCalculo() {
-  PQclear(Engine::Ejecuta(
-      sqlf("update parametros set fechacalculo=current_date where usuarioid='%s'", glogin), conn));
-  res = nullptr;
+  const Resultado sello = Engine::Ejecuta(
+      sqlf("update parametros set fechacalculo=current_date where usuarioid='%s'", glogin), conn);
 }
 
 void consultaFechaCobroIva() { primerValor("select fechacobroiva();"); }
@@ -179,6 +169,13 @@ void cargaParametrosUsuario() {
   copiaCampo(gLetraChicaLaser, "\x1b(10U\x1b&k2S");
 }
 
+void cierraSesion() {
+  cierraConexion(connR);
+  bLocal = true;
+  cierraConexion(conn);
+  IsConectado = false;
+}
+
 void bloqueaCuenta(const Servidor& servidor, const char* sucursal, const char* usuario,
                    const char* claveSistema) {
   std::printf("Asigna usuario sistema\n");
@@ -191,8 +188,7 @@ void bloqueaCuenta(const Servidor& servidor, const char* sucursal, const char* u
     fijaRutaBusqueda(sistema, kRutaLogin, sucursal);
     const std::string sentencia = sqlf("select * from bloqueacuenta('%s');", usuario);
     std::printf("query==%s\n", sentencia.c_str());
-    PQclear(Engine::Ejecuta(sentencia, sistema));
-    res = nullptr;
+    const Resultado bloqueo = Engine::Ejecuta(sentencia, sistema);
   } catch (...) {
     cierraConexion(sistema);
     throw;

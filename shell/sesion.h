@@ -26,6 +26,10 @@ void consultaFechaCobroIva();
 // login globals; a user without parameters gets empty ones.
 void cargaParametrosUsuario();
 
+// Ends the session: closes the login branch's connection and the branch
+// link, so the records work on no branch, and marks the program disconnected.
+void cierraSesion();
+
 // Locks an application user through the lock role, which connects with the
 // password given and may only run the lock function.
 void bloqueaCuenta(const Servidor& servidor, const char* sucursal, const char* usuario,

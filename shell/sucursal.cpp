@@ -24,13 +24,12 @@ namespace {
 
 void leeDirectorio(const std::string& consulta) {
   trazaTexto(consulta);
-  if (!Engine::Busca(consulta, conn)) throw ErrorTexto("La sucursal no esta en el directorio de sucursales");
-  const FilaResultado fila(res, 0);
+  const Resultado encontrada = Engine::Busca(consulta, conn);
+  if (encontrada.filas() == 0) throw ErrorTexto("La sucursal no esta en el directorio de sucursales");
+  const FilaResultado fila(encontrada.get(), 0);
   fila.copia(0, pghostr);
   fila.copia(1, dbNamer);
   fila.copia(2, pgesquemar);
-  PQclear(res);
-  res = nullptr;
   // A branch kept on the login's server has no server of its own.
   if (!*pghostr) copiaCampo(pghostr, gHost);
 }

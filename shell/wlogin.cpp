@@ -161,8 +161,7 @@ long Login_Window::onCmdConfigurar(FXObject*, FXSelector, void*) {
 long Login_Window::onCmdQuit(FXObject*, FXSelector, void*) {
   std::printf("Saliendo con ESC\n");
   password->setText(FXString::null);
-  cierraConexion(conn);
-  IsConectado = false;
+  cierraSesion();
   return 0;
 }
 
@@ -176,23 +175,22 @@ long Login_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
   }
 
   std::printf("En el try\n");
-  copiaCampo(glogin, user.text());
   const FXString clave = password->getText();
-  // A new login replaces the session that may be open.
-  cierraConexion(conn);
-  conn = abreConexion(servidor(), user.text(), clave.text());
-  copiaCampo(pgPasswdR, clave.text());
-  copiaCampo(pgUserR, user.text());
-  copiaCampo(gPortR, port.text());
-  if (PQstatus(conn) != CONNECTION_OK) {
-    const std::string mensaje = mensajeFatal(PQerrorMessage(conn));
-    cierraConexion(conn);
+  // The session that may be open stays until the new connection is open;
+  // from then on the new one replaces it, branch link included.
+  PGconn* nueva = abreConexion(servidor(), user.text(), clave.text());
+  if (PQstatus(nueva) != CONNECTION_OK) {
+    const std::string mensaje = mensajeFatal(PQerrorMessage(nueva));
+    cierraConexion(nueva);
     std::printf("En el catch:%s\n", mensaje.c_str());
     mensajeError(this, MBOX_OK, kTituloError, mensaje.c_str());
     anotaFalla("Incremento intentos invalidos");
     return 0;
   }
 
+  cierraSesion();
+  conn = nueva;
+  copiaCampo(glogin, user.text());
   try {
     instalaAvisos(conn);
     IsConectado = false;
@@ -205,6 +203,10 @@ long Login_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
     return fallaSentencia(e.what());
   }
 
+  // The branch link connects as the user who got in, never as a refused one.
+  copiaCampo(pgPasswdR, clave.text());
+  copiaCampo(pgUserR, user.text());
+  copiaCampo(gPortR, port.text());
   copiaCampo(gHost, server.text());
   copiaCampo(gPort, "3000");
   IsConectado = true;
@@ -248,8 +250,7 @@ std::string Login_Window::verificaYCarga() {
 // A check refused the login: nothing counts against the user.
 long Login_Window::rechaza(const char* motivo) {
   mensajeError(this, MBOX_OK, kTituloError, motivo);
-  cierraConexion(conn);
-  IsConectado = false;
+  cierraSesion();
   return 0;
 }
 
@@ -260,8 +261,7 @@ long Login_Window::fallaSentencia(const std::string& error) {
   std::printf("En el catch:%s\n", mensaje.c_str());
   mensajeError(this, MBOX_OK, kTituloError, mensaje.c_str());
   anotaFalla("Incremento intentos");
-  cierraConexion(conn);
-  IsConectado = false;
+  cierraSesion();
   return 1;
 }
 

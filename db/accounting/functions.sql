@@ -238,3 +238,6 @@ exception when foreign_key_violation then
   raise exception 'La cuenta % tiene registros que dependen de ella: no se puede borrar', rtrim(p_cuentaid);
 end;
 $$;
+
+\ir polizas.sql
+\ir balanza.sql

@@ -20,3 +20,5 @@ create table if not exists catalogo_ctas (
   abonos_acum_ejer numeric(14,2) not null default 0
 );
 create index if not exists catalogo_ctas_acumula on catalogo_ctas (cat_cuentaid);
+
+\ir polizas-tablas.sql

@@ -21,7 +21,7 @@ begin
   perform exigemonto(p_valor, 'El valor de la moneda no puede ser negativo');
   insert into moneda (monedaid, monedadescri, monedavalor) values (p_monedaid, p_descri, p_valor);
 exception when unique_violation then
-  raise exception 'Ya existe la moneda %', rtrim(p_monedaid);
+  perform yaexiste('la moneda', rtrim(p_monedaid));
 end;
 $$;
 
@@ -31,15 +31,16 @@ begin
   perform exigemonto(p_valor, 'El valor de la moneda no puede ser negativo');
   update moneda set monedadescri = p_descri, monedavalor = p_valor
   where monedaid = p_monedaid::bpchar;
-  if not found then
-    raise exception 'No existe la moneda %', rtrim(p_monedaid);
-  end if;
+  perform exigefila(found, 'la moneda', rtrim(p_monedaid));
 end;
 $$;
 
 create or replace function spdmoneda(p_monedaid text) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from moneda where monedaid = p_monedaid::bpchar;
+  perform exigefila(found, 'la moneda', rtrim(p_monedaid));
+end;
 $$;
 
 -- Guarantee types.
@@ -58,7 +59,7 @@ begin
   perform exigeclave(p_clave);
   insert into tipo_garantia (clavegarantia, descripciongarantia) values (p_clave, p_descripcion);
 exception when unique_violation then
-  raise exception 'Ya existe el tipo de garantia %', rtrim(p_clave);
+  perform yaexiste('el tipo de garantia', rtrim(p_clave));
 end;
 $$;
 
@@ -66,15 +67,16 @@ create or replace function sputipo_garantia(p_clave text, p_descripcion text) re
 language plpgsql as $$
 begin
   update tipo_garantia set descripciongarantia = p_descripcion where clavegarantia = p_clave::bpchar;
-  if not found then
-    raise exception 'No existe el tipo de garantia %', rtrim(p_clave);
-  end if;
+  perform exigefila(found, 'el tipo de garantia', rtrim(p_clave));
 end;
 $$;
 
 create or replace function spdtipo_garantia(p_clave text) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from tipo_garantia where clavegarantia = p_clave::bpchar;
+  perform exigefila(found, 'el tipo de garantia', rtrim(p_clave));
+end;
 $$;
 
 -- Loan states.
@@ -93,7 +95,7 @@ begin
   perform exigeclave(p_clave);
   insert into estados_credito (claveestadocredito, descripcionedocredito) values (p_clave, p_descripcion);
 exception when unique_violation then
-  raise exception 'Ya existe el estado de credito %', rtrim(p_clave);
+  perform yaexiste('el estado de credito', rtrim(p_clave));
 end;
 $$;
 
@@ -102,15 +104,16 @@ language plpgsql as $$
 begin
   update estados_credito set descripcionedocredito = p_descripcion
   where claveestadocredito = p_clave::bpchar;
-  if not found then
-    raise exception 'No existe el estado de credito %', rtrim(p_clave);
-  end if;
+  perform exigefila(found, 'el estado de credito', rtrim(p_clave));
 end;
 $$;
 
 create or replace function spdestados_credito(p_clave text) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from estados_credito where claveestadocredito = p_clave::bpchar;
+  perform exigefila(found, 'el estado de credito', rtrim(p_clave));
+end;
 $$;
 
 -- Loan purposes. The programs call the insert spiFinalidades, which the
@@ -130,7 +133,7 @@ begin
   perform exigeclave(p_clave);
   insert into finalidades (clavefinalidad, descripcionfinalidad) values (p_clave, p_descripcion);
 exception when unique_violation then
-  raise exception 'Ya existe la finalidad %', rtrim(p_clave);
+  perform yaexiste('la finalidad', rtrim(p_clave));
 end;
 $$;
 
@@ -138,15 +141,16 @@ create or replace function spufinalidades(p_clave text, p_descripcion text) retu
 language plpgsql as $$
 begin
   update finalidades set descripcionfinalidad = p_descripcion where clavefinalidad = p_clave::bpchar;
-  if not found then
-    raise exception 'No existe la finalidad %', rtrim(p_clave);
-  end if;
+  perform exigefila(found, 'la finalidad', rtrim(p_clave));
 end;
 $$;
 
 create or replace function spdfinalidades(p_clave text) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from finalidades where clavefinalidad = p_clave::bpchar;
+  perform exigefila(found, 'la finalidad', rtrim(p_clave));
+end;
 $$;
 
 -- Advisers. The insert's id argument is always 0: the server draws the number.
@@ -167,15 +171,16 @@ create or replace function spuasesor(p_id integer, p_nombre text) returns void
 language plpgsql as $$
 begin
   update asesor set nomasesor = p_nombre where asesorid = p_id;
-  if not found then
-    raise exception 'No existe el asesor %', p_id;
-  end if;
+  perform exigefila(found, 'el asesor', p_id::text);
 end;
 $$;
 
 create or replace function spdasesor(p_id integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from asesor where asesorid = p_id;
+  perform exigefila(found, 'el asesor', p_id::text);
+end;
 $$;
 
 -- Member withdrawal reasons.
@@ -196,15 +201,16 @@ create or replace function spumotivobaja(p_id integer, p_descripcion text) retur
 language plpgsql as $$
 begin
   update motivobaja set descripcionmotivo = p_descripcion where motivobajaid = p_id;
-  if not found then
-    raise exception 'No existe el motivo de baja %', p_id;
-  end if;
+  perform exigefila(found, 'el motivo de baja', p_id::text);
 end;
 $$;
 
 create or replace function spdmotivobaja(p_id integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from motivobaja where motivobajaid = p_id;
+  perform exigefila(found, 'el motivo de baja', p_id::text);
+end;
 $$;
 
 -- Credit classifications.
@@ -225,15 +231,16 @@ create or replace function spuclasificacioncredito(p_id integer, p_descripcion t
 language plpgsql as $$
 begin
   update clasificacioncredito set descripcion = p_descripcion where clasificacioncreditoid = p_id;
-  if not found then
-    raise exception 'No existe la clasificacion de credito %', p_id;
-  end if;
+  perform exigefila(found, 'la clasificacion de credito', p_id::text);
 end;
 $$;
 
 create or replace function spdclasificacioncredito(p_id integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from clasificacioncredito where clasificacioncreditoid = p_id;
+  perform exigefila(found, 'la clasificacion de credito', p_id::text);
+end;
 $$;
 
 -- Occupations.
@@ -254,15 +261,16 @@ create or replace function spuocupacion(p_id integer, p_ocupacion text) returns 
 language plpgsql as $$
 begin
   update ocupacion set ocupacion = p_ocupacion where ocupacionid = p_id;
-  if not found then
-    raise exception 'No existe la ocupacion %', p_id;
-  end if;
+  perform exigefila(found, 'la ocupacion', p_id::text);
 end;
 $$;
 
 create or replace function spdocupacion(p_id integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from ocupacion where ocupacionid = p_id;
+  perform exigefila(found, 'la ocupacion', p_id::text);
+end;
 $$;
 
 -- Scoring concepts.
@@ -283,15 +291,16 @@ create or replace function spuconceptoscoring(p_id integer, p_concepto text) ret
 language plpgsql as $$
 begin
   update conceptoscoring set conceptoscoring = p_concepto where conceptoscoringid = p_id;
-  if not found then
-    raise exception 'No existe el concepto de scoring %', p_id;
-  end if;
+  perform exigefila(found, 'el concepto de scoring', p_id::text);
 end;
 $$;
 
 create or replace function spdconceptoscoring(p_id integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from conceptoscoring where conceptoscoringid = p_id;
+  perform exigefila(found, 'el concepto de scoring', p_id::text);
+end;
 $$;
 
 -- Borrower types of the regulator's reports. The insert keeps a positive id
@@ -310,7 +319,7 @@ language plpgsql as $$
 begin
   return insertanumerado('tipoacreditador', 'tipoacreditadoid', 'descripciontipoacreditado', p_id, p_descripcion);
 exception when unique_violation then
-  raise exception 'Ya existe el tipo de acreditado %', p_id;
+  perform yaexiste('el tipo de acreditado', p_id::text);
 end;
 $$;
 
@@ -318,13 +327,14 @@ create or replace function sputipoacreditador(p_id integer, p_descripcion text) 
 language plpgsql as $$
 begin
   update tipoacreditador set descripciontipoacreditado = p_descripcion where tipoacreditadoid = p_id;
-  if not found then
-    raise exception 'No existe el tipo de acreditado %', p_id;
-  end if;
+  perform exigefila(found, 'el tipo de acreditado', p_id::text);
 end;
 $$;
 
 create or replace function spdtipoacreditador(p_id integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from tipoacreditador where tipoacreditadoid = p_id;
+  perform exigefila(found, 'el tipo de acreditado', p_id::text);
+end;
 $$;

@@ -115,3 +115,20 @@ create or replace function spdrecargos(p_ano integer, p_mes integer) returns voi
 language sql as $$
   delete from recargos where ano = p_ano and mes = p_mes;
 $$;
+
+-- Non-working days: the programs insert and move them with plain statements,
+-- so a day already listed is refused here with a Spanish message rather than
+-- the primary key's English one.
+create or replace function inabil_unico() returns trigger
+language plpgsql as $$
+begin
+  if (tg_op = 'INSERT' or new.fecha is distinct from old.fecha)
+     and exists (select 1 from inabil where fecha = new.fecha) then
+    raise exception 'Ya existe el dia inhabil %', to_char(new.fecha, 'DD/MM/YYYY');
+  end if;
+  return new;
+end;
+$$;
+
+create or replace trigger inabil_unico before insert or update of fecha on inabil
+for each row execute function inabil_unico();

@@ -161,3 +161,10 @@ begin
   end if;
 end;
 $$;
+
+-- Members, applications, related persons, beneficiaries, extra phones and
+-- addresses, one file each.
+\ir socio.sql
+\ir solicitud.sql
+\ir relacion.sql
+\ir adicionales.sql

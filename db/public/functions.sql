@@ -97,3 +97,23 @@ begin
   return nuevo;
 end;
 $$;
+
+-- The one message for a row that is not there, for updates and deletes
+-- alike: callers pass FOUND after their statement.
+create or replace function exigefila(p_encontrada boolean, p_que text, p_clave text) returns void
+language plpgsql immutable as $$
+begin
+  if not p_encontrada then
+    raise exception 'No existe % %', p_que, p_clave;
+  end if;
+end;
+$$;
+
+-- The one message for a key that is already there, raised from a
+-- unique_violation handler so the server's English text never reaches a user.
+create or replace function yaexiste(p_que text, p_clave text) returns void
+language plpgsql immutable as $$
+begin
+  raise exception 'Ya existe % %', p_que, p_clave;
+end;
+$$;

@@ -230,7 +230,7 @@ TEST_F(CuentaTest, LaSentenciaDeTodasLasFilasDaCadaCuentaEnOrdenDeCodigo) {
   alta("1101", "11", "A", "Caja general");
   alta("1-01", "", "A", "Bancos");
 
-  Engine::Ejecuta("SELECT * FROM spscatalogo_ctas('  ');");
+  const Resultado r = Engine::Ejecuta("SELECT * FROM spscatalogo_ctas('  ');");
   Campos leidas;
   lista<cCatalogo_Ctas> ordenada;
   for (int fila = PQntuples(res) - 1; fila >= 0; --fila) {
@@ -243,8 +243,6 @@ TEST_F(CuentaTest, LaSentenciaDeTodasLasFilasDaCadaCuentaEnOrdenDeCodigo) {
     leidas.insert(leidas.begin(), c.getCuentaID());
     ordenada.Insertar(c);
   }
-  PQclear(res);
-  res = nullptr;
   const Campos esperadas = {relleno("1-01"), relleno("11"), relleno("1101"), relleno("2")};
   EXPECT_EQ(leidas, esperadas);
   Campos enLista;
@@ -259,12 +257,10 @@ TEST_F(CuentaTest, UnaFechaNulaConservaLaQueTenia) {
   cCatalogo_Ctas c;
   c.setFecha_Estado(date(5, 3, 2007));
   c.setCuentaAcumula("11");
-  Engine::Ejecuta(
+  const Resultado r = Engine::Ejecuta(
       "select '1101'::char(24), null::char(24), '0', 'Caja', 'A', 'A', null::text, '2024-06-30', 'D',"
       " 101, 1.5, 2.25, 3.75;");
   c.Fill(0);
-  PQclear(res);
-  res = nullptr;
   EXPECT_EQ(c.getFecha_Estado(), date(5, 3, 2007));
   EXPECT_EQ(c.getFecha_Ult_Mov(), date(30, 6, 2024));
   EXPECT_STREQ(c.getCuentaAcumula(), "");

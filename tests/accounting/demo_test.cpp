@@ -52,3 +52,20 @@ TEST_F(CuentasDemoTest, CargarDosVecesNoCambiaNadaYElCatalogoCuadra) {
 }
 
 }  // namespace
+
+namespace {
+
+class PolizasDemoTest : public BaseDatosTest {};
+
+// The demo's vouchers balance, load once, and one of them is cancelled.
+TEST_F(PolizasDemoTest, CargarDosVecesNoCambiaNadaYCadaPolizaCuadra) {
+  ejecutaArchivo("db/demo/30-cuentas.sql");
+  ejecutaArchivo("db/demo/40-polizas.sql");
+  ejecutaArchivo("db/demo/40-polizas.sql");
+  EXPECT_EQ(valor("select count(*) || '/' || count(*) filter (where cancelada) || '/' ||"
+                  " count(*) filter (where cuadrada(polizaid) = 1) from polizas"),
+            "4/1/4");
+  EXPECT_EQ(valor("select count(*) from logpoliza"), "5");
+}
+
+}  // namespace

@@ -12,11 +12,10 @@ namespace {
 using CalculoTest = BaseDatosTest;
 
 TEST_F(CalculoTest, FillLeeLasVariablesDeSuColumnaYSaltaLaSegunda) {
-  Engine::Ejecuta("select 4, 'Global', 99.5, 30, 12.5, 36.25, 'saldoinsoluto*dias', 1500.75;");
+  const Resultado r =
+      Engine::Ejecuta("select 4, 'Global', 99.5, 30, 12.5, 36.25, 'saldoinsoluto*dias', 1500.75;");
   cCalculo c;
   c.Fill(0);
-  PQclear(res);
-  res = nullptr;
   EXPECT_EQ(c.getCalculoID(), 4);
   EXPECT_STREQ(c.getDescripcionCalculo(), "Global");
   EXPECT_EQ(c.getDias(), 30);

@@ -104,7 +104,8 @@ TEST_F(CatalogoTest, LosCargadoresConTransaccionNoCierranLaDelLlamador) {
   EXPECT_EQ(traza.sentencias().back(), "COMMIT;");
 
   Engine::BeginTransaction();
-  ejecuta("insert into moneda (monedaid, monedadescri, monedavalor) values ('ZZ', 'Prueba', 1)");
+  const Resultado r =
+      Engine::Ejecuta("insert into moneda (monedaid, monedadescri, monedavalor) values ('ZZ', 'Prueba', 1)");
   catalogo.LoadMonedas();
   EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
   Engine::RollBackTransaction();

@@ -31,12 +31,10 @@ TEST_F(DemoTest, CargarDosVecesNoCambiaNadaYLosRegistrosLaLeen) {
   EXPECT_EQ(valor("select count(*) from estadomex"), "32");
 
   // A postal code of Mexico City finds its neighbourhood.
-  Engine::Ejecuta("SELECT * FROM spscoloniacp(6700);");
+  const Resultado r = Engine::Ejecuta("SELECT * FROM spscoloniacp(6700);");
   ASSERT_EQ(PQntuples(res), 1);
   cColonia roma;
   roma.Fill(0);
-  PQclear(res);
-  res = nullptr;
   EXPECT_STREQ(roma.getNombreColonia(), "Roma Norte");
   cCiudadMex ciudad;
   ciudad.setCiudadMexID(roma.getCiudadMexID());

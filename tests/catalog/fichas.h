@@ -280,7 +280,8 @@ struct Ficha<cCiudadMex> : FichaBase {
   static constexpr const char* busqueda = "SELECT * FROM spsciudadmex(7);";
   static constexpr const char* todas = "SELECT * FROM spsciudadmex(0) order by nombreciudadmex;";
   static void prepara() {
-    Engine::Ejecuta("insert into estadomex values (900, 'JAL', 'Jalisco'), (901, 'NLE', 'Nuevo León');");
+    const Resultado r =
+        Engine::Ejecuta("insert into estadomex values (900, 'JAL', 'Jalisco'), (901, 'NLE', 'Nuevo León');");
   }
   static void llena(cCiudadMex& r, int n) {
     r.setClaveCiudadMex(n == 0 ? "GD" : "ZP");
@@ -311,7 +312,7 @@ struct Ficha<cColonia> : FichaBase {
   static constexpr const char* busqueda = "SELECT * FROM spscolonia(7);";
   static constexpr const char* todas = "SELECT * FROM spscolonia(0);";
   static void prepara() {
-    Engine::Ejecuta(
+    const Resultado r = Engine::Ejecuta(
         "insert into estadomex values (900, 'JAL', 'Jalisco');"
         "insert into ciudadmex values (900, 900, 'GDL ', 'Guadalajara'), (901, 900, 'ZAP ', 'Zapopan');"
         "insert into tipoasentamiento values (900, 'Colonia'), (901, 'Fraccionamiento');");

@@ -124,11 +124,9 @@ TEST_F(PeriodosTest, UnMesFueraDelAnoLoRechazaLaBaseDeDatos) {
 // is a copy of a catalog entry, as the window uses it.
 TEST_F(PeriodosTest, CambiarUnDiaInhabilMueveElDiaLeido) {
   ejecuta("insert into inabil values ('2024-12-24'), ('2024-12-31');");
-  Engine::Ejecuta("SELECT * FROM inabil order by fecha;");
+  const Resultado r = Engine::Ejecuta("SELECT * FROM inabil order by fecha;");
   cInabil delCatalogo;
   delCatalogo.Fill(0);
-  PQclear(res);
-  res = nullptr;
 
   cInabil dia = delCatalogo;
   dia.setFecha(date(25, 12, 2024));

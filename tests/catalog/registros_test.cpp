@@ -128,7 +128,7 @@ TYPED_TEST(CatalogoDeRegistros, LaSentenciaDeTodasLasFilasLasLeeCadaUna) {
   using F = Ficha<TypeParam>;
   std::vector<Campos> esperados = {F::campos(this->alta(0)), F::campos(this->alta(1))};
 
-  Engine::Ejecuta(F::todas);
+  const Resultado r = Engine::Ejecuta(F::todas);
   std::vector<Campos> leidos;
   for (int fila = 0; fila < PQntuples(res); ++fila) {
     TypeParam r;
@@ -139,8 +139,6 @@ TYPED_TEST(CatalogoDeRegistros, LaSentenciaDeTodasLasFilasLasLeeCadaUna) {
     EXPECT_FALSE(r.IsNew());
     leidos.push_back(F::campos(r));
   }
-  PQclear(res);
-  res = nullptr;
   std::sort(esperados.begin(), esperados.end());
   std::sort(leidos.begin(), leidos.end());
   EXPECT_EQ(leidos, esperados);

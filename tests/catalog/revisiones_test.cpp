@@ -61,7 +61,7 @@ TEST_F(RevisionesTest, ElServidorRechazaMontosNegativosYNaNConElMensajeDelRegist
 // go past both, instead of running into the larger one.
 TEST_F(RevisionesTest, LosNumerosQueDaElServidorNuncaChocanConLosDadosAMano) {
   for (const std::string insercion : {"spitipiacreditador", "spitipoasentamiento"}) {
-    const Conexion conexion = conecta();
+    const ConexionPropia conexion = conecta();
     PGconn* otra = conexion.get();
     PQclear(PQexec(otra, (std::string("set search_path to public, ") + esquema() + "; begin").c_str()));
     PQclear(PQexec(otra, ("select " + insercion + "(10, 'Diez')").c_str()));

@@ -68,6 +68,22 @@ TEST_F(ServidorTest, UnaEscrituraRechazadaDaElMensajeDelServidorYNoDejaNada) {
          e.Delete();
        },
        "El estado 900 tiene ciudades: no se puede borrar"},
+      {"borrado de lo que no existe",
+       [] {
+         cAsesor a;
+         a.setAsesorID(999);
+         a.Delete();
+       },
+       "No existe el asesor 999"},
+      {"dia inhabil repetido",
+       [] {
+         for (int vez = 0; vez < 2; ++vez) {
+           cInabil d;
+           d.setFecha(date(16, 9, 2025));
+           d.AddNew();
+         }
+       },
+       "Ya existe el dia inhabil 16/09/2025"},
   };
   for (const Caso& c : casos) {
     try {

@@ -105,16 +105,14 @@ TYPED_TEST(CodigoUsuarioTest, AltaLecturaCambioYBorradoEnElServidor) {
   EXPECT_STREQ(T::descripcion(leido), "Con 'comillas'");
 
   // Two blanks ask for every row, in key order.
-  ASSERT_TRUE(Engine::Busca(T::todas));
-  ASSERT_EQ(PQntuples(res), 2);
+  const Resultado todas = Engine::Busca(T::todas);
+  ASSERT_EQ(todas.filas(), 2);
   TypeParam primero, segundo;
   primero.Fill(0);
   segundo.Fill(1);
   EXPECT_STREQ(T::clave(primero), T::rellena);
   EXPECT_EQ(T::clave(segundo)[0], 'Z');
   EXPECT_STREQ(T::descripcion(segundo), "Ultimo");
-  PQclear(res);
-  res = nullptr;
 
   T::descripcion(leido, "Cambiada");
   leido.Update();

@@ -177,6 +177,27 @@ TEST_F(UsuarioTest, UnaFallaAMitadDelAltaNoDejaNadaYGuardarDeNuevoEscribeTodo) {
   }
 }
 
+// With a branch linked, a user is still saved whole on the login branch,
+// its person and address included: the user states it once for all its
+// parts. Nothing reaches the branch.
+TEST_F(UsuarioTest, ConUnEnlaceElUsuarioSeGuardaEnteroEnLaSucursalLocal) {
+  enlazaSucursal();
+  cUsuario u;
+  llenaUsuario(u, "ana");
+  std::vector<std::string> sucursal;
+  {
+    TrazaSentencias trazaSucursal(connR);
+    const auto local = enviadas([&] { u.AddNew(); });
+    sucursal = trazaSucursal.sentencias();
+    EXPECT_EQ(enviadasQueEmpiezan(local, "select spisujeto("), 1);
+    EXPECT_EQ(enviadasQueEmpiezan(local, "SELECT spidomicilio("), 1);
+    EXPECT_EQ(enviadasQueEmpiezan(local, "select spiusuario("), 1);
+  }
+  bLocal = true;
+  EXPECT_TRUE(sucursal.empty());
+  EXPECT_EQ(conteos(), "2/1/2/5/1");
+}
+
 TEST_F(UsuarioTest, CheckRechazaEnOrdenAntesDeEnviarNada) {
   struct Paso {
     const char* falta;

@@ -109,13 +109,28 @@ TEST(Fecha, SumaDeMesesAlFinDeMes) {
       {date(15, 11, 2005), 3, "15/02/2006"}, {date(31, 5, 2005), 1, "30/06/2005"},
       {date(15, 3, 2005), 24, "15/03/2007"}, {date(15, 3, 2005), 0, "15/03/2005"},
   };
-  // Whole years only move the year number: assigning brings the texts in line.
-  date resultado;
-  for (const Caso& c : casos) {
-    resultado = add_months(c.inicio, c.meses);
-    EXPECT_EQ(dmy(resultado), c.esperado) << dmy(c.inicio) << " " << c.meses;
-  }
+  for (const Caso& c : casos)
+    EXPECT_EQ(dmy(add_months(c.inicio, c.meses)), c.esperado) << dmy(c.inicio) << " " << c.meses;
   EXPECT_EQ(dmy(next_month(date(31, 12, 2005))), "31/01/2006");
+}
+
+// What a caller sends to the server is the text, read straight from the result.
+TEST(Fecha, SumarAniosEnterosEscribeLosTextosDelAnioNuevo) {
+  struct Caso {
+    date inicio;
+    int meses;
+    const char* sql;
+    const char* dmy;
+  } casos[] = {
+      {date(15, 3, 2005), 12, "2006-03-15", "15/03/2006"},
+      {date(15, 3, 2005), -24, "2003-03-15", "15/03/2003"},
+      {date(29, 2, 2024), 12, "2025-02-28", "28/02/2025"},
+  };
+  for (const Caso& c : casos) {
+    const date resultado = add_months(c.inicio, c.meses);
+    EXPECT_STREQ(resultado.AsChar(), c.sql) << dmy(c.inicio) << " " << c.meses;
+    EXPECT_STREQ(resultado.AsDMY(), c.dmy) << dmy(c.inicio) << " " << c.meses;
+  }
 }
 
 TEST(Fecha, DiferenciaEnDias) {

@@ -21,7 +21,7 @@ protected:
     if (pregunta(nullptr, MBOX_YES_NO, "Recibo", "Registrar ?") != MBOX_CLICKED_YES) return;
     try {
       Transaccion t;
-      Engine::Ejecuta(sqlf("insert into recibo (importe) values ('%s');", importe));
+      const Resultado r = Engine::Ejecuta(sqlf("insert into recibo (importe) values ('%s');", importe));
       t.Confirma();
     } catch (const std::exception& e) {
       reportaFalla(nullptr, e);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <type_traits>
+
 #include "foundation/conexiones.h"
 #include "foundation/sql.h"
 #include "support/basedatos.h"
@@ -16,7 +19,7 @@ protected:
     ejecuta("create table movimiento (id serial primary key, concepto text not null)");
   }
   void inserta(const char* concepto) {
-    Engine::Ejecuta(sqlf("insert into movimiento (concepto) values ('%s');", concepto));
+    const Resultado r = Engine::Ejecuta(sqlf("insert into movimiento (concepto) values ('%s');", concepto));
   }
 };
 
@@ -45,7 +48,7 @@ TEST_F(EngineTest, UnaFallaSeguidaDeRollbackNoDejaNadaYElContadorVuelveACero) {
     Engine::BeginTransaction();
     inserta("uno");
     Engine::CommitTransaction();
-    Engine::Ejecuta("insert into movimiento (concepto) values (null);");
+    const Resultado r2 = Engine::Ejecuta("insert into movimiento (concepto) values (null);");
     FAIL() << "la insercion debia fallar";
   } catch (const ErrorTexto& e) {
     EXPECT_NE(std::string(e.what()).find("null"), std::string::npos) << e.what();
@@ -56,19 +59,17 @@ TEST_F(EngineTest, UnaFallaSeguidaDeRollbackNoDejaNadaYElContadorVuelveACero) {
   EXPECT_EQ(cuenta("movimiento"), 0);
 
   Engine::BeginTransaction();
-  EXPECT_EQ(traza.sentencias().back(), "BEGIN;");
+  inserta("dos");
+  EXPECT_EQ(traza.sentencias()[traza.sentencias().size() - 2], "BEGIN;");
   Engine::RollBackTransaction();
 }
 
+// Nothing began, so nothing reaches the server.
 TEST_F(EngineTest, RollbackYCommitEnNivelCero) {
   TrazaSentencias traza(conn);
   Engine::RollBackTransaction();
-  EXPECT_TRUE(traza.sentencias().empty());
-  EXPECT_EQ(Engine::miTransactionCount, 0);
-  // COMMIT outside a transaction only draws a warning from the server.
   Engine::CommitTransaction();
-  ASSERT_EQ(traza.sentencias().size(), 1u);
-  EXPECT_EQ(traza.sentencias()[0], "COMMIT;");
+  EXPECT_TRUE(traza.sentencias().empty());
   EXPECT_EQ(Engine::miTransactionCount, 0);
 }
 
@@ -97,17 +98,112 @@ TEST_F(EngineTest, ElGuardaRevierteSiNoSeConfirma) {
   EXPECT_EQ(cuenta("movimiento"), 1);
 }
 
-TEST_F(EngineTest, LasTransaccionesVanALaConexionEnUso) {
-  enlazaSucursal();
+// A transaction reaches each connection with its first statement there, and
+// ends on every one: begun before a branch link or during it, pinned to the
+// login branch or following the link.
+TEST_F(EngineTest, UnaTransaccionCubreCadaConexionEnLaQueCorreUnaSentencia) {
+  connR = conecta().release();
+  PQclear(PQexec(connR, "create table remoto (concepto text)"));
   TrazaSentencias local(conn), sucursal(connR);
-  Engine::BeginTransaction();
-  Engine::Ejecuta("insert into movimiento (concepto) values ('remoto');");
-  Engine::RollBackTransaction();
+  {
+    Transaccion t;
+    inserta("antes del enlace");
+    bLocal = false;
+    const Resultado r = Engine::Ejecuta("insert into remoto values ('en la sucursal');");
+    const Resultado l = Engine::Ejecuta("insert into movimiento (concepto) values ('local');", conn);
+  }
   bLocal = true;
-  EXPECT_TRUE(local.sentencias().empty());
+  EXPECT_EQ(local.sentencias().front(), "BEGIN;");
+  EXPECT_EQ(local.sentencias().back(), "ROLLBACK;");
   EXPECT_EQ(sucursal.sentencias().front(), "BEGIN;");
   EXPECT_EQ(sucursal.sentencias().back(), "ROLLBACK;");
+  EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+  EXPECT_EQ(PQtransactionStatus(connR), PQTRANS_IDLE);
   EXPECT_EQ(cuenta("movimiento"), 0);
+  EXPECT_EQ(cuenta("remoto"), 0);
+
+  {
+    Transaccion t;
+    inserta("local");
+    const Resultado r = Engine::Ejecuta("insert into remoto values ('en la sucursal');", connR);
+    t.Confirma();
+  }
+  EXPECT_EQ(local.sentencias().back(), "COMMIT;");
+  EXPECT_EQ(sucursal.sentencias().back(), "COMMIT;");
+  EXPECT_EQ(cuenta("movimiento"), 1);
+  EXPECT_EQ(cuenta("remoto"), 1);
+}
+
+// One connection's part failed without a word to the program, or the
+// connection was closed: the COMMIT fails and no other part stays.
+TEST_F(EngineTest, UnaParteFallidaOCerradaReviertaLasDemasYElCommitFalla) {
+  connR = conecta().release();
+  PQclear(PQexec(connR, "create table remoto (concepto text)"));
+  const std::function<void()> fallas[] = {
+      [] { PQclear(PQexec(connR, "select 1/0;")); },
+      [] {
+        Engine::OlvidaConexion(connR);
+        PQclear(PQexec(connR, "ROLLBACK;"));
+      },
+  };
+  for (const auto& falla : fallas) {
+    Engine::BeginTransaction();
+    inserta("local");
+    const Resultado r = Engine::Ejecuta("insert into remoto values ('en la sucursal');", connR);
+    falla();
+    EXPECT_THROW(Engine::CommitTransaction(), ErrorTexto);
+    EXPECT_EQ(Engine::miTransactionCount, 0);
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+    EXPECT_EQ(cuenta("movimiento"), 0);
+    EXPECT_EQ(cuenta("remoto"), 0);
+  }
+}
+
+// A result clears itself and what it published as `res`; moving it moves
+// the ownership, never a second clear.
+TEST_F(EngineTest, UnResultadoSeLiberaSoloYSePuedeMover) {
+  static_assert(!std::is_copy_constructible_v<Resultado>);
+  Resultado afuera;
+  {
+    Resultado r = Engine::Ejecuta("select 1 union all select 2;");
+    EXPECT_EQ(res, r.get());
+    EXPECT_EQ(r.filas(), 2);
+    afuera = std::move(r);
+    EXPECT_EQ(r.get(), nullptr);
+  }
+  EXPECT_EQ(afuera.filas(), 2);
+  EXPECT_EQ(res, afuera.get());
+  afuera = Resultado();
+  EXPECT_EQ(res, nullptr);
+  EXPECT_EQ(Engine::Busca("select 1 where false;").filas(), 0);
+  EXPECT_EQ(Engine::Busca("select * from tabla_que_no_existe;").filas(), 0);
+}
+
+// A server gone is neither "no row" nor a refused statement.
+TEST_F(EngineTest, UnaConexionPerdidaSeReportaComoTal) {
+  const std::function<void()> operaciones[] = {
+      [] { (void)Engine::Busca("select 1;"); },
+      [] { (void)Engine::Ejecuta("select 1;"); },
+      [] {
+        Transaccion t;
+        (void)Engine::Ejecuta("select 1;");
+      },
+  };
+  for (const auto& opera : operaciones) {
+    PQclear(
+        PQexec(conecta().get(), sqlf("select pg_terminate_backend(%i, 5000);", PQbackendPID(conn)).c_str()));
+    try {
+      opera();
+      ADD_FAILURE() << "debia perderse la conexion";
+    } catch (const ErrorTexto& e) {
+      EXPECT_STREQ(e.what(), "Se perdió la conexión con el servidor");
+      EXPECT_NE(dynamic_cast<const ConexionPerdida*>(&e), nullptr);
+    }
+    Engine::RollBackTransaction();
+    PQfinish(conn);
+    conn = conecta().release();
+    PQclear(PQexec(conn, (std::string("set search_path to public, ") + esquema()).c_str()));
+  }
 }
 
 TEST_F(EngineTest, UnTextoConComillaBarraYPuntoYComaLlegaIntacto) {
@@ -116,7 +212,7 @@ TEST_F(EngineTest, UnTextoConComillaBarraYPuntoYComaLlegaIntacto) {
   EXPECT_EQ(valor("select concepto from movimiento"), dificil);
   EXPECT_EQ(valor(sqlf("select length('%s')::text;", dificil)), std::to_string(dificil.size()));
   try {
-    Engine::Ejecuta(sqlf("select textoafecha('%s');", dificil));
+    const Resultado r4 = Engine::Ejecuta(sqlf("select textoafecha('%s');", dificil));
     FAIL();
   } catch (const ErrorTexto& e) {
     EXPECT_NE(std::string(e.what()).find("Fecha invalida: " + dificil), std::string::npos) << e.what();
@@ -145,7 +241,7 @@ TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
     try {
       Transaccion t;
       inserta("antes de la fecha");
-      Engine::Ejecuta(sqlf("select textoafecha('%s');", mala));
+      const Resultado r5 = Engine::Ejecuta(sqlf("select textoafecha('%s');", mala));
       t.Confirma();
       FAIL() << mala;
     } catch (const ErrorTexto& e) {

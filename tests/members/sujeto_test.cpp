@@ -6,6 +6,7 @@
 
 #include "direcciones.h"
 #include "foundation/conexiones.h"
+#include "foundation/sql.h"
 #include "support/traza.h"
 
 namespace {
@@ -255,6 +256,44 @@ TEST_F(SujetoTest, UnaFallaEnLosBienesNoDejaPersonaNiDomicilio) {
     EXPECT_EQ(cuenta("domicilio"), 0);
     EXPECT_EQ(cuenta("bienes"), 0);
   }
+}
+
+// A save the server refuses leaves the person as it was before it, so once
+// the user mends the good, saving again writes everything: a new person with
+// all its goods, a changed street with the new good.
+TEST_F(SujetoTest, GuardarOtraVezTrasUnaFallaEscribeTodo) {
+  const auto mendaElTractor = [](cSujeto& s) {
+    for (int i = 0; i < s.Bienes.count; ++i) {
+      cBien bien = s.Bienes.Item(i);
+      if (std::string(bien.getDescriBien()) != "Tractor") continue;
+      bien.setAdjudicado("N");
+      s.Bienes.setItem(bien, i);
+    }
+  };
+  const auto guardaDosVeces = [&](cSujeto& s, void (cSujeto::*guarda)()) {
+    s.Bienes.Insertar(bienNuevo("Tractor", "X"));
+    EXPECT_THROW((s.*guarda)(), ErrorTexto);
+    Engine::RollBackTransaction();  // as the handler does
+    mendaElTractor(s);
+    (s.*guarda)();
+  };
+
+  cSujeto nuevo;
+  llenaPersona(nuevo);
+  guardaDosVeces(nuevo, &cSujeto::AddNew);
+  EXPECT_EQ(cuenta("sujeto"), 1);
+  EXPECT_EQ(cuenta("domicilio"), 1);
+  EXPECT_EQ(valor(sqlf("select count(*) from bienes where sujetoid = %li", nuevo.getSujetoID())), "3");
+
+  cSujeto cambiado;
+  llenaPersona(cambiado);
+  cambiado.AddNew();
+  cambiado.setCalle("Calle Nueva 5");
+  guardaDosVeces(cambiado, &cSujeto::Update);
+  EXPECT_EQ(valor(sqlf("select calle from domicilio where sujetoid = %li", cambiado.getSujetoID())),
+            "Calle Nueva 5");
+  EXPECT_EQ(valor(sqlf("select count(*) from bienes where sujetoid = %li", cambiado.getSujetoID())), "3");
+  EXPECT_EQ(Engine::miTransactionCount, 0);
 }
 
 // When the server refuses the person, nothing of the address or the goods is

@@ -92,4 +92,59 @@ TEST_F(CajaTest, MenusTeclasYReloj) {
       << reloj->getText().text();
 }
 
+// Conectar with a wrong password, then Cerrar: the session that was open is
+// still open and the line says so. Desconectar ends the branch link too.
+TEST_F(CajaTest, UnReingresoFallidoConservaLaSesionYDesconectarTerminaElEnlace) {
+  const std::string usuario = creaUsuario("c");
+  inicia(usuario, kClave);
+  respuestas.alEjecutar([](FXDialogBox& dialogo) -> FXuint {
+    dialogo.create();
+    campoDe(&dialogo, "Password:")->setText("equivocada");
+    dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, Login_Window::ID_ACEPTAR), nullptr);
+    return 0;
+  });
+  caja->handle(caja, FXSEL(SEL_COMMAND, Caja::ID_CONECTAR), nullptr);
+  ASSERT_NE(conn, nullptr);
+  EXPECT_EQ(PQstatus(conn), CONNECTION_OK);
+  EXPECT_EQ(sesiones(usuario, 1), 1);
+  EXPECT_EQ(lineaConexion().back(), '*');
+
+  ejecutaAdmin("insert into modulo values ('0102', 'Desconectar')");
+  ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0102', '" + usuario +
+               "', 'S')");
+  connR = conecta(usuario, kClave).release();
+  bLocal = false;
+  caja->handle(caja, FXSEL(SEL_COMMAND, Caja::ID_DESCONECTAR), nullptr);
+  EXPECT_EQ(conn, nullptr);
+  EXPECT_EQ(connR, nullptr);
+  EXPECT_TRUE(bLocal);
+  EXPECT_EQ(sesiones(usuario, 0), 0);
+}
+
+// The server gone: the gate says so instead of "no permission", and the
+// main window ends the session and offers to connect again.
+TEST_F(CajaTest, UnaConexionPerdidaSeDiceYSeOfreceReconectar) {
+  const std::string usuario = creaUsuario("l");
+  inicia(usuario, kClave);
+  ejecutaAdmin("select pg_terminate_backend(pid, 5000) from pg_stat_activity where usename = '" + usuario +
+               "'");
+  respuestas.cajas.clear();
+
+  caja->handle(caja, FXSEL(SEL_COMMAND, Caja::ID_IMPRESORA), nullptr);
+  ASSERT_EQ(respuestas.cajas.size(), 1u);
+  EXPECT_EQ(respuestas.cajas[0].titulo, "Error en Validación");
+  EXPECT_EQ(respuestas.cajas[0].texto, "Se perdió la conexión con el servidor");
+
+  respuestas.respondeNo();
+  caja->handle(caja, FXSEL(SEL_TIMEOUT, Caja::ID_CLOCK), nullptr);
+  ASSERT_EQ(respuestas.cajas.size(), 2u);
+  EXPECT_EQ(respuestas.cajas[1].tipo, TipoCaja::Pregunta);
+  EXPECT_NE(respuestas.cajas[1].texto.find("Se perdió la conexión con el servidor"), std::string::npos);
+  EXPECT_FALSE(IsConectado);
+  EXPECT_EQ(conn, nullptr);
+  EXPECT_NE(lineaConexion().find("¡DESCONECTADO!"), std::string::npos);
+  caja->handle(caja, FXSEL(SEL_TIMEOUT, Caja::ID_CLOCK), nullptr);
+  EXPECT_EQ(respuestas.cajas.size(), 2u) << "asked once";
+}
+
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 
+#include "catalog/parametro.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/registro.h"
+#include "foundation/sql.h"
 #include "sesiontest.h"
 #include "shell/conexion.h"
 
@@ -56,9 +58,10 @@ TEST_F(EnlaceTest, UnaEscrituraEnLaSucursalSeguidaDeUnaFallaNoDejaNadaEnNingunaC
   ASSERT_TRUE(EnlazaSucursal(nullptr, 1));
   try {
     Transaccion t;
-    Engine::Ejecuta("insert into parametros (usuarioid, serieuser) values ('remoto', 'R1');");
+    const Resultado r =
+        Engine::Ejecuta("insert into parametros (usuarioid, serieuser) values ('remoto', 'R1');");
     EXPECT_EQ(enSucursal("select count(*) from norte.parametros"), "1");
-    Engine::Ejecuta("select 1/0;");
+    const Resultado r2 = Engine::Ejecuta("select 1/0;");
     t.Confirma();
     FAIL();
   } catch (const ErrorTexto&) {
@@ -67,6 +70,54 @@ TEST_F(EnlaceTest, UnaEscrituraEnLaSucursalSeguidaDeUnaFallaNoDejaNadaEnNingunaC
   EXPECT_EQ(consulta("select count(*) from centro.parametros where usuarioid = 'remoto'"), "0");
   EXPECT_EQ(PQtransactionStatus(connR), PQTRANS_IDLE);
   EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+}
+
+// Records kept on the login branch (a user's parameters) write inside the
+// transaction too, begun before the link or during it: a rollback leaves
+// nothing on either connection, and neither stays inside a transaction.
+TEST_F(EnlaceTest, LosRegistrosDeLaSucursalLocalTambienSeRevierten) {
+  ejecutaAdmin("create table norte.enlazada (concepto text)");
+  ejecutaAdmin("grant insert on norte.enlazada to " + usuario);
+  for (const bool enlazaAntes : {true, false}) {
+    SCOPED_TRACE(enlazaAntes ? "enlazada antes" : "enlazada dentro");
+    if (enlazaAntes) {
+      ASSERT_TRUE(EnlazaSucursal(nullptr, 1));
+    }
+    {
+      Transaccion t;
+      cParametro parametro;
+      parametro.setUsuarioID("local");
+      parametro.setSerieUser("L1");
+      parametro.setCuentaCaja("1-01-01");
+      parametro.AddNew();
+      if (!enlazaAntes) {
+        ASSERT_TRUE(EnlazaSucursal(nullptr, 1));
+      }
+      const Resultado r = Engine::Ejecuta("insert into enlazada values ('remoto');");
+    }
+    EXPECT_EQ(consulta("select count(*) from centro.parametros where usuarioid = 'local'"), "0");
+    EXPECT_EQ(consulta("select count(*) from norte.enlazada"), "0");
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+    EXPECT_EQ(PQtransactionStatus(connR), PQTRANS_IDLE);
+    cierraConexion(connR);
+    bLocal = true;
+  }
+}
+
+// A branch whose server reads backslashes as escapes still gets the text
+// escaped for the other connection intact: every connection the program
+// opens uses standard strings and UTF-8.
+TEST_F(EnlaceTest, UnTextoEscapadoLlegaIgualPorCualquierConexion) {
+  ejecutaAdmin("alter role " + usuario + " set standard_conforming_strings = off");
+  ejecutaAdmin("alter role " + usuario + " set client_encoding = 'LATIN1'");
+  ASSERT_TRUE(EnlazaSucursal(nullptr, 1));
+  const std::string dificil = "Peña \\' or '1'='1 \\";
+  bLocal = true;
+  const std::string sentencia = sqlf("select '%s';", dificil);
+  bLocal = false;
+  const Resultado r = Engine::Ejecuta(sentencia);
+  ASSERT_EQ(r.filas(), 1);
+  EXPECT_EQ(PQgetvalue(r.get(), 0, 0), dificil);
 }
 
 TEST_F(EnlaceTest, UnSegundoEnlaceCierraElPrimero) {

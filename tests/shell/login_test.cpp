@@ -59,6 +59,46 @@ TEST_F(LoginTest, UnIngresoCorrectoCargaLaSesionYSellaLaFechaDeCalculo) {
   EXPECT_FALSE(dialogo.shown());
 }
 
+// A refused new login leaves the open session, its state and the branch
+// link's credentials as they were; one that gets in ends the branch link of
+// the session before it.
+TEST_F(LoginTest, UnReingresoRechazadoConservaLaSesionYUnoAceptadoTerminaElEnlace) {
+  const std::string usuario = creaUsuario("r");
+  const std::string otro = creaUsuario("o");
+  {
+    Login_Window dialogo(app.getRootWindow());
+    dialogo.create();
+    ASSERT_EQ(presiona(dialogo, usuario, kClave), 1);
+  }
+  PGconn* sesion = conn;
+  connR = conecta(usuario, kClave).release();
+  bLocal = false;
+  {
+    Login_Window dialogo(app.getRootWindow());
+    dialogo.create();
+    EXPECT_EQ(presiona(dialogo, otro, "equivocada"), 0);
+  }
+  EXPECT_EQ(conn, sesion);
+  EXPECT_EQ(PQstatus(conn), CONNECTION_OK);
+  EXPECT_TRUE(IsConectado);
+  EXPECT_FALSE(bLocal);
+  EXPECT_STREQ(glogin, usuario.c_str());
+  EXPECT_STREQ(pgUserR, usuario.c_str());
+  EXPECT_STREQ(pgPasswdR, kClave);
+
+  {
+    Login_Window dialogo(app.getRootWindow());
+    dialogo.create();
+    ASSERT_EQ(presiona(dialogo, otro, kClave), 1);
+  }
+  EXPECT_TRUE(IsConectado);
+  EXPECT_TRUE(bLocal);
+  EXPECT_EQ(connR, nullptr);
+  EXPECT_STREQ(PQuser(conn), otro.c_str());
+  EXPECT_STREQ(pgUserR, otro.c_str());
+  EXPECT_EQ(sesiones(usuario, 0), 0);
+}
+
 // A check that refuses the login closes the connection and does not count
 // against the user; the settings and the company values are kept.
 TEST_F(LoginTest, CadaVerificacionRechazaConSuMensajeSinContarIntento) {
@@ -142,13 +182,15 @@ TEST_F(LoginTest, LasFallasCuentanPorUsuarioYCierranLaConexion) {
   const std::string usuario = creaUsuario("p");
   Login_Window dialogo(app.getRootWindow());
   dialogo.create();
+  PGconn* abierta = conn;
 
   EXPECT_EQ(presiona(dialogo, usuario, "equivocada"), 0);
   EXPECT_EQ(ultimaCaja().titulo, "Error en Validación");
   EXPECT_NE(ultimaCaja().texto.find("FATAL"), std::string::npos) << ultimaCaja().texto;
   EXPECT_NE(ultimaCaja().texto.find("password authentication failed"), std::string::npos);
   EXPECT_EQ(dialogo.intentosFallidos(usuario.c_str()), 1);
-  EXPECT_EQ(conn, nullptr);
+  EXPECT_EQ(conn, abierta) << "the session open before stays";
+  EXPECT_EQ(sesiones(usuario, 0), 0);
 
   campoDe(&dialogo, "Sucursal:")->setText("sin_sucursal", TRUE);
   EXPECT_EQ(presiona(dialogo, usuario, kClave), 1);
@@ -206,7 +248,7 @@ TEST_F(LoginTest, LaFuncionDeBloqueoSoloAlcanzaAUsuariosDeLaAplicacion) {
   const std::string usuario = creaUsuario("b");
   EXPECT_EQ(consulta("select bloqueacuenta('postgres')::text"), "false");
   EXPECT_EQ(consulta("select rolcanlogin::text from pg_roles where rolname = 'postgres'"), "true");
-  const Conexion propio = conecta(usuario, kClave);
+  const ConexionPropia propio = conecta(usuario, kClave);
   PGresult* r = PQexec(propio.get(), "select centro.bloqueacuenta('postgres')");
   EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
   EXPECT_NE(std::string(PQresultErrorMessage(r)).find("permission denied"), std::string::npos);

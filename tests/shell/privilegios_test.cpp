@@ -112,7 +112,7 @@ protected:
   }
 
   std::string cajero, gerente;
-  std::vector<Conexion> abiertas;
+  std::vector<ConexionPropia> abiertas;
 };
 
 TEST_F(PrivilegiosTest, CadaTablaYFuncionTieneSuLugarEnElModelo) {

@@ -101,7 +101,7 @@ protected:
 
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;
-  Conexion admin;
+  ConexionPropia admin;
   std::vector<std::string> roles;
 };
 

@@ -66,10 +66,10 @@ void BaseDatosTest::TearDown() {
   PQfinish(admin);
 }
 
-Conexion BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
-  return Conexion(PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
-                               usuario.empty() ? nullptr : usuario.c_str(),
-                               clave.empty() ? nullptr : clave.c_str()));
+ConexionPropia BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
+  return ConexionPropia(PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
+                                     usuario.empty() ? nullptr : usuario.c_str(),
+                                     clave.empty() ? nullptr : clave.c_str()));
 }
 
 void BaseDatosTest::enlazaSucursal() {

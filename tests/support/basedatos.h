@@ -11,7 +11,7 @@
 struct CierraConexion {
   void operator()(PGconn* c) const { PQfinish(c); }
 };
-using Conexion = std::unique_ptr<PGconn, CierraConexion>;
+using ConexionPropia = std::unique_ptr<PGconn, CierraConexion>;
 
 // Gives each test its own database, cloned from the template that
 // scripts/test builds with db/install, and drops it afterwards. The program's
@@ -22,7 +22,7 @@ protected:
   void TearDown() override;
 
   // A new connection to the test's database; empty user means the superuser.
-  Conexion conecta(const std::string& usuario = "", const std::string& clave = "") const;
+  ConexionPropia conecta(const std::string& usuario = "", const std::string& clave = "") const;
   // Links a branch as the program does: `connR` is a second connection to the
   // test's database, in use until the test ends, which closes it.
   void enlazaSucursal();

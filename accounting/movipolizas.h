@@ -1,0 +1,74 @@
+#ifndef ACCOUNTING_MOVIPOLIZAS_H
+#define ACCOUNTING_MOVIPOLIZAS_H
+
+#include "foundation/engine.h"
+
+// One line of a journal voucher: an account charged (Debe) or credited
+// (Haber), its reference and description, and the loan or investment that
+// caused it (0 for none). Lines live in their voucher's line map, which
+// stores them when the voucher is saved.
+class cMoviPolizas : public virtual Engine {
+public:
+  cMoviPolizas();
+  void Copy(const cMoviPolizas& otro) { *this = otro; }
+
+  void setNumMovimiento(long valor);
+  void setReferencia_Pol(long valor);
+  void setIdentificacion(const char* valor);
+  void setCuentaID(const char* valor);
+  void setReferencia_Mov(const char* valor);
+  void setTipo_Mov(const char* valor);
+  void setDebe(double valor);
+  void setHaber(double valor);
+  void setDiario_Mov(const char* valor);
+  void setIdentific_Descr(const char* valor);
+  void setDescripcion(const char* valor);
+  void setPrestamoID(long valor);
+  void setInversionID(long valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+  void setDeleted(bool valor) { Borrado = valor; }
+
+  long getNumMovimiento() const { return NumMovimiento; }
+  long getReferencia_Pol() const { return Referencia_Pol; }
+  const char* getCuentaID() const { return CuentaID; }
+  const char* getReferencia_Mov() const { return Referencia_Mov; }
+  double getDebe() const { return Debe; }
+  double getHaber() const { return Haber; }
+  const char* getDescripcion() const { return Descripcion; }
+  long getPrestamoID() const { return PrestamoID; }
+  long getInversionID() const { return InversionID; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  bool Deleted() const { return Borrado; }
+  const char* clase() const { return "Movimiento de Poliza"; }
+
+  void Fill(int fila);
+  bool Check() const;
+  void AddNew();
+  void Update();
+  void Delete();
+  void Find();
+  // Every field as a new line; the loan and investment links stay.
+  void Clear();
+
+private:
+  long NumMovimiento;
+  long Referencia_Pol;
+  char Identificacion[2];
+  char CuentaID[25];
+  char Referencia_Mov[9];
+  char Tipo_Mov[4];
+  double Debe;
+  double Haber;
+  char Diario_Mov[4];
+  char Identific_Descr[2];
+  char Descripcion[30];
+  long PrestamoID = 0;
+  long InversionID = 0;
+  bool DataChanged;
+  bool EsNuevo;
+  bool Borrado;
+};
+
+#endif

@@ -1,0 +1,144 @@
+#ifndef ACCOUNTING_POLIZA_H
+#define ACCOUNTING_POLIZA_H
+
+#include <map>
+#include <string>
+
+#include "accounting/movipolizas.h"
+#include "foundation/date.h"
+#include "foundation/engine.h"
+#include "foundation/mstring.h"
+
+// One journal voucher: its identity (year, period, kind, series, number),
+// narrative and lines. The voucher window edits one voucher at a time with
+// its lines in the process-wide map MoviPolizas; an automatic voucher
+// (cPolizaAutomatica) keeps its lines in a map of its own. Saving checks the
+// balance here and again in the database, which refuses an unbalanced
+// voucher whatever path writes it.
+class cPoliza : public virtual Engine {
+public:
+  cPoliza();
+  cPoliza(const cPoliza& otro);
+  cPoliza& operator=(const cPoliza& otro);
+  void Copy(const cPoliza& otro) { *this = otro; }
+
+  static std::map<int, cMoviPolizas> MoviPolizas;
+  // The lines of this voucher: the window's shared map, or an automatic
+  // voucher's own.
+  std::map<int, cMoviPolizas>& Movimientos() { return *lineas; }
+
+  void setPolizaID(long valor);
+  void setReferencia(long valor);
+  void setSerie(const char* valor);
+  void setTipo(const char* valor);
+  void setNumero_Poliza(long valor);
+  void setEjercicio(int valor);
+  void setPeriodo(int valor);
+  void setIdentificacion(const char* valor);
+  void setFecha(date valor);
+  void setTipo_Poliza(const char* valor);
+  void setClase_Poliza(const char* valor);
+  void setDiario_Agrupador(const char* valor);
+  void setConcepto_Poliza(const char* valor);
+  void setFecha_Fin_Aceptacion(date valor);
+  void setDataChanged(bool valor) { d.DataChanged = valor; }
+  void setIsNew(bool valor) { d.EsNuevo = valor; }
+
+  long getPolizaID() const { return d.PolizaID; }
+  long getReferencia() const { return d.Referencia; }
+  const char* getSerie() const { return d.Serie; }
+  const char* getTipo() const { return d.Tipo; }
+  long getNumero_Poliza() const { return d.Numero_Poliza; }
+  int getEjercicio() const { return d.Ejercicio; }
+  int getPeriodo() const { return d.Periodo; }
+  const char* getIdentificacion() const { return d.Identificacion; }
+  date getFecha() const { return d.Fecha; }
+  const char* getTipo_Poliza() const { return d.Tipo_Poliza; }
+  const char* getClase_Poliza() const { return d.Clase_Poliza; }
+  const char* getDiario_Agrupador() const { return d.Diario_Agrupador; }
+  const char* getConcepto_Poliza() const { return d.Concepto_Poliza; }
+  date getFecha_Fin_Aceptacion() const { return d.Fecha_Fin_Aceptacion; }
+  Texto getFormatoPoliza() const { return FormatoPoliza; }
+  bool getDataChanged() const { return d.DataChanged; }
+  bool IsNew() const { return d.EsNuevo; }
+  const char* clase() const { return "Poliza"; }
+
+  void Fill(int fila);
+  bool Check() const;
+  bool Consecutivo();
+  void AddNew();
+  void Update();
+  void Delete();
+  void Find();
+  void FindID();
+  void FindSig();
+  void FindAnt();
+  bool Cuadrada(long polizaId);
+  void Cancelar();
+  void RegistraLog(const char* accion);
+  const char* getUltimoUsuario();
+  void FindPrepoliza(long prepolizaId);
+  void LoadFormatoPoliza();
+  void Clear();
+
+protected:
+  explicit cPoliza(std::map<int, cMoviPolizas>& propias);
+
+private:
+  // The header and flags, which copies and a failed save's restore take whole.
+  struct Datos {
+    long PolizaID;
+    long Referencia;
+    char Serie[3];
+    char Tipo[3];
+    long Numero_Poliza;
+    int Ejercicio;
+    int Periodo;
+    char Identificacion[4];
+    date Fecha;
+    char Tipo_Poliza[2];
+    char Clase_Poliza[2];
+    char Diario_Agrupador[4];
+    char Concepto_Poliza[256];
+    date Fecha_Fin_Aceptacion;
+    bool DataChanged;
+    bool EsNuevo;
+  };
+
+  std::string valoresCabecera(const char* antesDeClase) const;
+  bool cargaPoliza(const std::string& consulta, bool trazaLineas);
+  void cargaLineas(const std::string& consulta);
+  void guardaNueva();
+  void guardaCambios();
+  void verificaCuadre();
+  template <class Guardado>
+  void guardaRestaurando(Guardado guardado);
+
+  Datos d;
+  std::map<int, cMoviPolizas>* lineas;
+  Texto FormatoPoliza;
+  char UltimoUsuario[21] = "";
+};
+
+// A voucher posted by the cash desk, banks or investments inside their own
+// transaction. Its lines are its own, so posting it never touches the
+// voucher being typed in the voucher window.
+class cPolizaAutomatica : public cPoliza {
+public:
+  cPolizaAutomatica() : cPoliza(propias) {}
+  cPolizaAutomatica(const cPolizaAutomatica&) = delete;
+  cPolizaAutomatica& operator=(const cPolizaAutomatica&) = delete;
+
+  // Empties the voucher and its lines, sets the header of an automatic
+  // voucher of the user's series on the operation's date and draws its
+  // number.
+  void Inicia(const date& fecha, const char* concepto);
+  // Adds a line under the caller's key; a loan or investment of 0 is none.
+  void AgregaMovimiento(int clave, const char* cuenta, const char* referencia, double debe, double haber,
+                        const char* descripcion, long prestamo = 0, long inversion = 0);
+
+private:
+  std::map<int, cMoviPolizas> propias;
+};
+
+#endif

@@ -1,0 +1,30 @@
+#include "accounting/polizas.h"
+
+#include <cstdio>
+
+#include "foundation/conexiones.h"
+#include "foundation/registro.h"
+
+cPolizas::cPolizas() = default;
+
+void cPolizas::setPolizaID(long valor) { asignaValor(PolizaID, valor, DataChanged); }
+void cPolizas::setNumero_Poliza(long valor) { asignaValor(Numero_Poliza, valor, DataChanged); }
+void cPolizas::setReferencia(long valor) { asignaValor(Referencia, valor, DataChanged); }
+void cPolizas::setSerie(const char* valor) { asignaTexto(Serie, valor, DataChanged); }
+void cPolizas::setFecha(date valor) { asignaValor(Fecha, valor, DataChanged); }
+void cPolizas::setTipo_Poliza(const char* valor) { asignaTexto(Tipo_Poliza, valor, DataChanged); }
+void cPolizas::setConcepto_Poliza(const char* valor) { asignaTexto(Concepto_Poliza, valor, DataChanged); }
+
+void cPolizas::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  PolizaID = f.largo(0);
+  Numero_Poliza = f.largo(1);
+  Referencia = f.largo(2);
+  f.copia(3, Serie);
+  Fecha = f.fecha(4);
+  f.copia(5, Tipo_Poliza);
+  std::puts("fill");
+  f.copia(6, Concepto_Poliza);
+  std::puts("fill end");
+  DataChanged = EsNuevo = false;
+}

@@ -1,0 +1,112 @@
+// Posting throughput: N processes, each a teller with a series of its own on
+// its own connection, post automatic vouchers of four lines (two debits, two
+// credits) in their own transactions for a fixed time, as the cash desk
+// does. Reports vouchers per second over all of them. The database comes
+// from the libpq environment (PGHOST, PGPORT, PGDATABASE, PGUSER).
+// Usage: bench_polizas <branch schema> <connections> <seconds>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "accounting/poliza.h"
+#include "foundation/conexiones.h"
+#include "foundation/engine.h"
+#include "foundation/parametros.h"
+#include "foundation/sql.h"
+
+namespace {
+
+// The records write their statements; keep them off the figures.
+void silenciaSalida() {
+  std::fflush(stdout);
+  const int nulo = open("/dev/null", O_WRONLY);
+  dup2(nulo, STDOUT_FILENO);
+  close(nulo);
+}
+
+// One teller: posts until the time is up and returns how many vouchers it
+// stored, or -1 when a posting failed.
+long cajero(const std::string& esquema, int numero, double segundos) {
+  conn = PQconnectdb("");
+  if (PQstatus(conn) != CONNECTION_OK) {
+    std::fprintf(stderr, "%s", PQerrorMessage(conn));
+    return -1;
+  }
+  Engine::Inicializa();
+  {
+    const Resultado ruta =
+        Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
+  }
+  std::snprintf(serie_user, sizeof serie_user, "%c%c", 'P' + numero / 10, '0' + numero % 10);
+  std::strcpy(glogin, "bench");
+
+  const date hoy = today();
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
+  long polizas = 0;
+  cPolizaAutomatica poliza;
+  try {
+    while (std::chrono::steady_clock::now() < fin) {
+      Transaccion t;
+      poliza.Inicia(hoy, "Poliza Aut. de caja");
+      poliza.AgregaMovimiento(1, "1-01-01-02-00-00-00", "B", 1250.50, 0, "Deposito en ventanilla");
+      poliza.AgregaMovimiento(2, "1-03-02-01-00-00-00", "B", 349.50, 0, "Abono a prestamo");
+      poliza.AgregaMovimiento(3, "2-01-01-01-00-00-00", "B", 0, 1250.50, "Ahorro a la vista");
+      poliza.AgregaMovimiento(4, "4-01-01-00-00-00-00", "B", 0, 349.50, "Intereses cobrados");
+      poliza.AddNew();
+      t.Confirma();
+      ++polizas;
+    }
+  } catch (const ErrorTexto& e) {
+    std::fprintf(stderr, "cajero %d: %s\n", numero, e.what());
+    polizas = -1;
+  }
+  PQfinish(conn);
+  return polizas;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "uso: bench_polizas <esquema> <conexiones> <segundos>\n");
+    return 2;
+  }
+  const std::string esquema = argv[1];
+  const int conexiones = std::atoi(argv[2]);
+  const double segundos = std::atof(argv[3]);
+
+  std::vector<int> lecturas;
+  for (int i = 0; i < conexiones; ++i) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return 1;
+    if (fork() == 0) {
+      close(tubo[0]);
+      silenciaSalida();
+      const long polizas = cajero(esquema, i, segundos);
+      const bool escrito = write(tubo[1], &polizas, sizeof polizas) == sizeof polizas;
+      _exit(escrito ? 0 : 1);
+    }
+    close(tubo[1]);
+    lecturas.push_back(tubo[0]);
+  }
+  long total = 0;
+  bool fallo = false;
+  for (int lectura : lecturas) {
+    long polizas = -1;
+    if (read(lectura, &polizas, sizeof polizas) != sizeof polizas || polizas < 0) fallo = true;
+    total += polizas > 0 ? polizas : 0;
+    close(lectura);
+  }
+  while (wait(nullptr) > 0) {
+  }
+  std::printf("polizas: %ld en %.0f s con %d conexiones = %.1f polizas/s\n", total, segundos, conexiones,
+              total / segundos);
+  return fallo ? 1 : 0;
+}

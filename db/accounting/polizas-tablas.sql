@@ -1,0 +1,104 @@
+-- Journal vouchers. A voucher is identified by year, period, kind and series
+-- plus its number; its lines post to postable accounts, one side each. The
+-- balance rule (debits equal credits to the cent) is a deferred constraint
+-- trigger, so no path can commit an unbalanced voucher. A cancelled voucher
+-- keeps its number and lines and stops counting in balances.
+
+create table if not exists polizas (
+  polizaid             bigserial     primary key,
+  referencia           bigint        not null default 0,
+  serie                varchar(2)    not null check (btrim(serie) <> ''),
+  tipo                 varchar(2)    not null default '',
+  numero_poliza        bigint        not null check (numero_poliza > 0),
+  ejercicio            integer       not null check (ejercicio >= 2000),
+  periodo              integer       not null check (periodo between 1 and 13),
+  identificacion       varchar(3)    not null default '',
+  fecha                date          not null,
+  tipo_poliza          char(1)       not null check (tipo_poliza in ('D', 'I', 'E', 'O')),
+  clase_poliza         varchar(1)    not null default '',
+  diario_agrupador     varchar(3)    not null default '',
+  concepto_poliza      varchar(255)  not null default '',
+  fecha_fin_aceptacion date,
+  cancelada            boolean       not null default false,
+  unique (ejercicio, periodo, tipo_poliza, serie, numero_poliza)
+);
+
+create table if not exists movipolizas (
+  nummovimiento    bigserial     primary key,
+  referencia_pol   bigint        not null references polizas on delete cascade,
+  cuentaid         char(24)      not null references catalogo_ctas,
+  referencia_mov   varchar(8)    not null default '',
+  tipo_mov         varchar(3)    not null default '',
+  debe             numeric(14,2) not null default 0,
+  haber            numeric(14,2) not null default 0,
+  diario_mov       varchar(3)    not null default '',
+  identific_descr  varchar(1)    not null default '',
+  descripcion      varchar(29)   not null default '',
+  prestamoid       bigint,
+  inversionid      bigint
+);
+create index if not exists movipolizas_poliza on movipolizas (referencia_pol);
+create index if not exists movipolizas_cuenta on movipolizas (cuentaid);
+
+-- Who inserted, changed or cancelled a voucher. The programs insert the
+-- first four columns; the time is the server's and `sesion` the database
+-- role that wrote the row, whatever login the row names.
+create table if not exists logpoliza (
+  fecha      timestamptz  not null default current_timestamp,
+  polizaid   bigint       not null references polizas on delete cascade,
+  usuarioid  varchar(20)  not null,
+  accion     char(1)      not null check (accion in ('I', 'U', 'C')),
+  sesion     name         not null default session_user
+);
+create index if not exists logpoliza_poliza on logpoliza (polizaid, fecha);
+
+-- The numbers drawn per year, period, kind and series, and the running
+-- reference per year and series. Each draw updates its row, whose lock is
+-- held to the end of the drawing transaction: concurrent postings wait in
+-- turn, and a posting that rolls back gives its number back.
+create table if not exists consecutivopoliza (
+  ejercicio    integer     not null,
+  periodo      integer     not null,
+  tipo_poliza  char(1)     not null,
+  serie        varchar(2)  not null,
+  ultimo       bigint      not null,
+  primary key (ejercicio, periodo, tipo_poliza, serie)
+);
+create table if not exists referenciapoliza (
+  ejercicio  integer     not null,
+  serie      varchar(2)  not null,
+  ultima     bigint      not null,
+  primary key (ejercicio, serie)
+);
+
+-- Voucher templates: the same columns as a voucher and its lines, read
+-- whole by the programs.
+create table if not exists prepolizas (
+  prepolizaid          bigserial     primary key,
+  referencia           bigint        not null default 0,
+  serie                varchar(2)    not null default '',
+  tipo                 varchar(2)    not null default '',
+  numero_poliza        bigint        not null default 0,
+  ejercicio            integer       not null default 0,
+  periodo              integer       not null default 0,
+  fecha                date,
+  tipo_poliza          char(1)       not null default 'D',
+  clase_poliza         varchar(1)    not null default '',
+  diario_agrupador     varchar(3)    not null default '',
+  concepto_poliza      varchar(255)  not null default '',
+  fecha_fin_aceptacion date
+);
+create table if not exists premovipolizas (
+  nummovimiento    bigserial     primary key,
+  prepolizaid      bigint        not null references prepolizas on delete cascade,
+  cuentaid         char(24)      not null references catalogo_ctas,
+  referencia_mov   varchar(8)    not null default '',
+  tipo_mov         varchar(3)    not null default '',
+  debe             numeric(14,2) not null default 0,
+  haber            numeric(14,2) not null default 0,
+  diario_mov       varchar(3)    not null default '',
+  identific_descr  varchar(1)    not null default '',
+  descripcion      varchar(29)   not null default '',
+  prestamoid       bigint,
+  inversionid      bigint
+);

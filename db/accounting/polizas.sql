@@ -1,0 +1,423 @@
+-- Journal vouchers and their lines: numbering, the balance rule, the audit
+-- trail, cancellation, and the look-ups of the voucher window and its
+-- searches. Amounts are numeric(14,2); the programs send them in cents.
+
+-- What every line must be, whichever path writes it: one side only, a
+-- positive amount, a postable account of the chart, a voucher not cancelled.
+create or replace function revisamovipoliza() returns trigger
+language plpgsql as $$
+declare
+  poliza_cancelada boolean;
+  tipo text;
+begin
+  if tg_op in ('UPDATE', 'DELETE') then
+    select cancelada into poliza_cancelada from polizas where polizaid = old.referencia_pol;
+    if poliza_cancelada then
+      raise exception 'La poliza esta cancelada: no se puede modificar';
+    end if;
+    if tg_op = 'DELETE' then
+      return old;
+    end if;
+  end if;
+  select cancelada into poliza_cancelada from polizas where polizaid = new.referencia_pol;
+  if poliza_cancelada is null then
+    raise exception 'No existe la poliza %', new.referencia_pol;
+  end if;
+  if poliza_cancelada then
+    raise exception 'La poliza esta cancelada: no se puede modificar';
+  end if;
+  select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid;
+  if btrim(coalesce(new.cuentaid, '')) = '' then
+    raise exception 'No ha seleccionado la cuenta contable';
+  end if;
+  if tipo is null then
+    raise exception 'No existe la cuenta %', rtrim(new.cuentaid);
+  end if;
+  if tipo <> 'A' then
+    raise exception E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.';
+  end if;
+  if new.debe is null or new.haber is null or new.debe = 'NaN' or new.haber = 'NaN' then
+    raise exception 'El importe del movimiento no es un numero';
+  end if;
+  if new.debe < 0 or new.haber < 0 then
+    raise exception 'El importe del movimiento no puede ser negativo';
+  end if;
+  if new.debe <> 0 and new.haber <> 0 then
+    raise exception 'No puede registrar cargo y abono en un solo movimiento';
+  end if;
+  if new.debe = 0 and new.haber = 0 then
+    raise exception 'No ha especificado la cantidad del cargo ó abono';
+  end if;
+  return new;
+end;
+$$;
+drop trigger if exists movipolizas_revisa on movipolizas;
+create trigger movipolizas_revisa before insert or update or delete on movipolizas
+  for each row execute function revisamovipoliza();
+
+-- Rule: a voucher balances when the sum of its debits equals the sum of its
+-- credits, to the cent (amounts are stored in cents). A voucher without
+-- lines balances. 1 when it balances, 0 otherwise or when it doesn't exist.
+create or replace function cuadrada(p_polizaid bigint) returns integer
+language plpgsql stable as $$
+declare
+  diferencia numeric;
+begin
+  if not exists (select 1 from polizas where polizaid = p_polizaid) then
+    return 0;
+  end if;
+  select coalesce(sum(debe - haber), 0) into diferencia from movipolizas where referencia_pol = p_polizaid;
+  return case when diferencia = 0 then 1 else 0 end;
+end;
+$$;
+
+-- The one place the balance rule is enforced: checked when the writing
+-- transaction commits, for every voucher whose lines it touched, so an
+-- unbalanced voucher is never committed by any path.
+create or replace function verificacuadre() returns trigger
+language plpgsql as $$
+begin
+  if tg_op in ('INSERT', 'UPDATE') and exists (select 1 from polizas where polizaid = new.referencia_pol)
+     and cuadrada(new.referencia_pol) = 0 then
+    raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+  end if;
+  if tg_op in ('UPDATE', 'DELETE') and exists (select 1 from polizas where polizaid = old.referencia_pol)
+     and cuadrada(old.referencia_pol) = 0 then
+    raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists movipolizas_cuadre on movipolizas;
+create constraint trigger movipolizas_cuadre after insert or update or delete on movipolizas
+  deferrable initially deferred for each row execute function verificacuadre();
+
+-- The audit row's time is the server's and its session the role that wrote
+-- it. A voucher is cancelled once: its cancellation row is written by
+-- cancelapoliza, a second one adds nothing, and one for a voucher that is
+-- not cancelled is refused.
+create or replace function registralogpoliza() returns trigger
+language plpgsql as $$
+begin
+  new.fecha := current_timestamp;
+  new.sesion := session_user;
+  if new.accion = 'C' then
+    if not exists (select 1 from polizas where polizaid = new.polizaid and cancelada) then
+      raise exception 'La poliza % no esta cancelada', new.polizaid;
+    end if;
+    if exists (select 1 from logpoliza where polizaid = new.polizaid and accion = 'C') then
+      return null;
+    end if;
+  end if;
+  return new;
+end;
+$$;
+drop trigger if exists logpoliza_registra on logpoliza;
+create trigger logpoliza_registra before insert on logpoliza
+  for each row execute function registralogpoliza();
+
+-- What a voucher header must hold, in the order the programs check it.
+create or replace function revisapoliza(p_serie text, p_ejercicio integer, p_periodo integer,
+                                        p_tipo_poliza text, p_fecha date)
+returns void
+language plpgsql immutable as $$
+begin
+  if btrim(coalesce(p_serie, '')) = '' then
+    raise exception 'No ha especificado la serie';
+  end if;
+  if coalesce(p_ejercicio, 0) < 2000 then
+    raise exception 'El ejercicio no se ha especificado';
+  end if;
+  if coalesce(p_periodo, 0) not between 1 and 13 then
+    raise exception 'El periodo no se ha especificado';
+  end if;
+  if coalesce(p_tipo_poliza, '') not in ('D', 'I', 'E', 'O') then
+    raise exception 'No se ha especificado el tipo de poliza';
+  end if;
+  if p_fecha is null then
+    raise exception 'No ha especificado la fecha de la poliza';
+  end if;
+end;
+$$;
+
+-- Rule: numbers run 1, 2, 3 ... per year, period, kind and series; the
+-- reference runs per year and series across periods and kinds. Both are
+-- drawn from their counter rows, locked until the drawing transaction
+-- ends, so concurrent postings get distinct numbers and a rolled-back
+-- posting leaves no gap. The origin is not part of the numbering.
+create or replace function rconspoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
+                                       p_serie text, p_tipo text)
+returns table (numero_poliza bigint, referencia bigint)
+language plpgsql as $$
+begin
+  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
+  insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
+  values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 1)
+  on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + 1
+  returning c.ultimo into numero_poliza;
+  insert into referenciapoliza as r (ejercicio, serie, ultima) values (p_ejercicio, p_serie, 1)
+  on conflict (ejercicio, serie) do update set ultima = r.ultima + 1
+  returning r.ultima into referencia;
+  return next;
+end;
+$$;
+
+-- Stores a voucher header under a number drawn by rconspoliza; returns its id.
+create or replace function spipoliza(p_referencia bigint, p_serie text, p_tipo text, p_numero_poliza bigint,
+                                     p_ejercicio integer, p_periodo integer, p_identificacion text,
+                                     p_fecha text, p_tipo_poliza text, p_clase_poliza text,
+                                     p_diario_agrupador text, p_concepto_poliza text,
+                                     p_fecha_fin_aceptacion text)
+returns bigint
+language plpgsql as $$
+declare
+  id bigint;
+  v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
+begin
+  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
+  if coalesce(p_numero_poliza, 0) <= 0 or p_numero_poliza > coalesce(
+       (select ultimo from consecutivopoliza
+         where ejercicio = p_ejercicio and periodo = p_periodo and tipo_poliza = p_tipo_poliza
+           and serie = p_serie), 0) then
+    raise exception 'El numero de poliza % no ha sido asignado: pida el consecutivo', p_numero_poliza;
+  end if;
+  insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, identificacion, fecha,
+                       tipo_poliza, clase_poliza, diario_agrupador, concepto_poliza, fecha_fin_aceptacion)
+  values (p_referencia, p_serie, coalesce(p_tipo, ''), p_numero_poliza, p_ejercicio, p_periodo,
+          coalesce(p_identificacion, ''), v_fecha, p_tipo_poliza, coalesce(p_clase_poliza, ''),
+          coalesce(p_diario_agrupador, ''), coalesce(p_concepto_poliza, ''),
+          textoafecha(p_fecha_fin_aceptacion))
+  returning polizaid into id;
+  return id;
+exception when unique_violation then
+  raise exception 'Ya existe la poliza % % de la serie % en el periodo %/%', p_tipo_poliza, p_numero_poliza,
+    p_serie, p_periodo, p_ejercicio;
+end;
+$$;
+
+-- Rewrites a voucher's header. Its identity (year, period, kind, series and
+-- number) stays: a number belongs to the voucher it was drawn for.
+create or replace function spupoliza(p_referencia bigint, p_serie text, p_tipo text, p_numero_poliza bigint,
+                                     p_ejercicio integer, p_periodo integer, p_identificacion text,
+                                     p_fecha text, p_tipo_poliza text, p_clase_poliza text,
+                                     p_diario_agrupador text, p_concepto_poliza text,
+                                     p_fecha_fin_aceptacion text, p_polizaid bigint)
+returns void
+language plpgsql as $$
+declare
+  p polizas;
+  v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
+begin
+  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
+  select * into p from polizas where polizaid = p_polizaid for update;
+  if not found then
+    raise exception 'No existe la poliza %', p_polizaid;
+  end if;
+  if p.cancelada then
+    raise exception 'La poliza esta cancelada: no se puede modificar';
+  end if;
+  if (p.ejercicio, p.periodo, p.tipo_poliza, p.serie, p.numero_poliza)
+     is distinct from (p_ejercicio, p_periodo, p_tipo_poliza::char(1), p_serie::varchar, p_numero_poliza) then
+    raise exception 'No se puede cambiar el ejercicio, periodo, tipo, serie o numero de una poliza registrada';
+  end if;
+  update polizas
+     set identificacion = coalesce(p_identificacion, ''), fecha = v_fecha,
+         clase_poliza = coalesce(p_clase_poliza, ''), diario_agrupador = coalesce(p_diario_agrupador, ''),
+         concepto_poliza = coalesce(p_concepto_poliza, ''),
+         fecha_fin_aceptacion = textoafecha(p_fecha_fin_aceptacion)
+   where polizaid = p_polizaid;
+end;
+$$;
+
+-- A stored voucher is history: it is cancelled, never deleted, so its
+-- number stays accounted for.
+create or replace function spdpoliza(p_polizaid bigint) returns void
+language plpgsql as $$
+begin
+  if not exists (select 1 from polizas where polizaid = p_polizaid) then
+    raise exception 'No existe la poliza %', p_polizaid;
+  end if;
+  raise exception 'Una poliza registrada no se borra: cancelela';
+end;
+$$;
+
+-- Rule: cancelling marks the voucher cancelled and records who and when in
+-- logpoliza; the voucher keeps its number and lines and stops counting in
+-- balances. A cancelled voucher cannot be cancelled again or changed.
+create or replace function cancelapoliza(p_polizaid bigint, p_usuarioid text) returns bigint
+language plpgsql as $$
+declare
+  ya_cancelada boolean;
+begin
+  perform exigemodulo('0304');
+  select cancelada into ya_cancelada from polizas where polizaid = p_polizaid for update;
+  if ya_cancelada is null then
+    raise exception 'No existe la poliza %', p_polizaid;
+  end if;
+  if ya_cancelada then
+    raise exception 'La poliza ya esta cancelada';
+  end if;
+  update polizas set cancelada = true where polizaid = p_polizaid;
+  insert into logpoliza (polizaid, usuarioid, accion) values (p_polizaid, p_usuarioid, 'C');
+  return p_polizaid;
+end;
+$$;
+
+-- A voucher row, in the order the programs read it; `cancelada` follows.
+create or replace view vpolizas as
+  select p.polizaid, p.referencia, p.serie, p.tipo, p.numero_poliza, p.ejercicio, p.periodo,
+         to_char(p.fecha, 'YYYY-MM-DD') as fecha, p.tipo_poliza, p.clase_poliza, p.diario_agrupador,
+         p.concepto_poliza, to_char(p.fecha_fin_aceptacion, 'YYYY-MM-DD') as fecha_fin_aceptacion, p.cancelada
+    from polizas p;
+
+create or replace function spspoliza(p_polizaid bigint) returns setof vpolizas
+language sql stable as $$
+  select * from vpolizas where polizaid = p_polizaid;
+$$;
+
+-- By identity: the date's year and month select the year and period.
+create or replace function spspoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
+                                     p_numero_poliza bigint, p_serie text)
+returns setof vpolizas
+language sql stable as $$
+  select * from vpolizas
+   where ejercicio = p_ejercicio and periodo = p_periodo and tipo_poliza = p_tipo_poliza
+     and numero_poliza = p_numero_poliza and serie = p_serie;
+$$;
+
+-- The next voucher of the same period, kind and series from the number
+-- given on (the window asks with the current number plus one), skipping
+-- numbers that were never stored; the previous one the same way down.
+create or replace function spspolizasig(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
+                                        p_numero_poliza bigint, p_serie text)
+returns setof vpolizas
+language sql stable as $$
+  select * from vpolizas
+   where ejercicio = p_ejercicio and periodo = p_periodo and tipo_poliza = p_tipo_poliza
+     and serie = p_serie and numero_poliza >= p_numero_poliza
+   order by numero_poliza limit 1;
+$$;
+
+create or replace function spspolizaant(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
+                                        p_numero_poliza bigint, p_serie text)
+returns setof vpolizas
+language sql stable as $$
+  select * from vpolizas
+   where ejercicio = p_ejercicio and periodo = p_periodo and tipo_poliza = p_tipo_poliza
+     and serie = p_serie and numero_poliza <= p_numero_poliza
+   order by numero_poliza desc limit 1;
+$$;
+
+-- Lines of a voucher in the order they were stored, and one line by id.
+create or replace function spsmovipoliza(p_polizaid bigint) returns setof movipolizas
+language sql stable as $$
+  select * from movipolizas where referencia_pol = p_polizaid order by nummovimiento;
+$$;
+
+create or replace function spsmovipolizas(p_nummovimiento bigint) returns setof movipolizas
+language sql stable as $$
+  select * from movipolizas where nummovimiento = p_nummovimiento;
+$$;
+
+-- A line and its loan and investment links (NULL for none); returns its id.
+-- The line trigger checks it.
+create or replace function spimovipoliza(p_referencia_pol bigint, p_cuentaid text, p_referencia_mov text,
+                                         p_tipo_mov text, p_debe numeric, p_haber numeric,
+                                         p_diario_mov text, p_identific_descr text, p_descripcion text,
+                                         p_prestamoid bigint default null, p_inversionid bigint default null)
+returns bigint
+language plpgsql as $$
+declare
+  id bigint;
+begin
+  insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
+                           identific_descr, descripcion, prestamoid, inversionid)
+  values (p_referencia_pol, p_cuentaid, coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
+          round(p_debe, 2), round(p_haber, 2), coalesce(p_diario_mov, ''), coalesce(p_identific_descr, ''),
+          coalesce(p_descripcion, ''), nullif(p_prestamoid, 0), nullif(p_inversionid, 0))
+  returning nummovimiento into id;
+  return id;
+exception when foreign_key_violation then
+  raise exception 'No existe la poliza %', p_referencia_pol;
+end;
+$$;
+
+-- Rewrites a line; its loan and investment links stay.
+create or replace function spumovipoliza(p_nummovimiento bigint, p_referencia_pol bigint, p_cuentaid text,
+                                         p_referencia_mov text, p_tipo_mov text, p_debe numeric,
+                                         p_haber numeric, p_diario_mov text, p_identific_descr text,
+                                         p_descripcion text)
+returns void
+language plpgsql as $$
+begin
+  update movipolizas
+     set referencia_pol = p_referencia_pol, cuentaid = p_cuentaid, referencia_mov = coalesce(p_referencia_mov, ''),
+         tipo_mov = coalesce(p_tipo_mov, ''), debe = round(p_debe, 2), haber = round(p_haber, 2),
+         diario_mov = coalesce(p_diario_mov, ''), identific_descr = coalesce(p_identific_descr, ''),
+         descripcion = coalesce(p_descripcion, '')
+   where nummovimiento = p_nummovimiento;
+  if not found then
+    raise exception 'No existe el movimiento de poliza %', p_nummovimiento;
+  end if;
+end;
+$$;
+
+create or replace function spdmovipolizas(p_nummovimiento bigint) returns void
+language plpgsql as $$
+begin
+  delete from movipolizas where nummovimiento = p_nummovimiento;
+  if not found then
+    raise exception 'No existe el movimiento de poliza %', p_nummovimiento;
+  end if;
+end;
+$$;
+
+-- A row of the voucher lists: id, number, reference, series, date, kind and
+-- narrative.
+create or replace view filapolizas as
+  select polizaid, numero_poliza, referencia, serie, fecha, tipo_poliza, concepto_poliza from vpolizas;
+
+-- The vouchers of one period for the navigation dialog and the search; a
+-- blank kind or series means all.
+create or replace function spnavega(p_ejercicio integer, p_periodo integer, p_tipo_poliza text, p_serie text)
+returns setof filapolizas
+language sql stable as $$
+  select p.polizaid, p.numero_poliza, p.referencia, p.serie, p.fecha, p.tipo_poliza, p.concepto_poliza
+    from vpolizas p
+   where p.ejercicio = p_ejercicio and p.periodo = p_periodo
+     and (btrim(coalesce(p_tipo_poliza, '')) = '' or p.tipo_poliza = btrim(p_tipo_poliza))
+     and (btrim(coalesce(p_serie, '')) = '' or p.serie = btrim(p_serie))
+   order by p.fecha, p.tipo_poliza, p.serie, p.numero_poliza;
+$$;
+
+-- The vouchers of the date's period for the voucher search, by number.
+create or replace function spspolizas(p_fecha text, p_tipo_poliza text, p_serie text)
+returns setof filapolizas
+language sql stable as $$
+  select * from spnavega(extract(year from textoafecha(p_fecha))::integer,
+                         extract(month from textoafecha(p_fecha))::integer, p_tipo_poliza, p_serie)
+   order by numero_poliza, polizaid;
+$$;
+
+-- The printable text of a voucher: header, one line per movement with the
+-- account's name, and the totals.
+create or replace function formatopoliza(p_polizaid bigint) returns text
+language sql stable as $$
+  select format(E'%s\nPOLIZA %s %s-%s   EJERCICIO %s PERIODO %s   FECHA %s%s\n%s\n\n',
+                (select nombrecaja from empresa limit 1), p.tipo_poliza, p.serie, lpad(p.numero_poliza::text, 6, '0'),
+                p.ejercicio, p.periodo, to_char(p.fecha, 'DD/MM/YYYY'),
+                case when p.cancelada then '   CANCELADA' else '' end, p.concepto_poliza)
+      || format(E'%-24s %-30s %-8s %15s %15s\n', 'CUENTA', 'NOMBRE', 'REF.', 'CARGO', 'ABONO')
+      || coalesce((select string_agg(format(E'%-24s %-30s %-8s %15s %15s\n', rtrim(m.cuentaid),
+                                            left(c.cuentanombre, 30), m.referencia_mov,
+                                            to_char(m.debe, 'FM999,999,999,990.00'),
+                                            to_char(m.haber, 'FM999,999,999,990.00')), '' order by m.nummovimiento)
+                     from movipolizas m join catalogo_ctas c on c.cuentaid = m.cuentaid
+                    where m.referencia_pol = p.polizaid), '')
+      || format(E'%-64s %15s %15s\n', 'SUMAS IGUALES',
+                to_char(coalesce((select sum(debe) from movipolizas where referencia_pol = p.polizaid), 0),
+                        'FM999,999,999,990.00'),
+                to_char(coalesce((select sum(haber) from movipolizas where referencia_pol = p.polizaid), 0),
+                        'FM999,999,999,990.00'))
+    from polizas p where p.polizaid = p_polizaid;
+$$;

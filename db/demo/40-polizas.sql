@@ -1,0 +1,35 @@
+-- A few journal vouchers of the current month on the demo chart, so the
+-- voucher search and the trial balance have something to show: the
+-- teller's deposits and a loan payment (series CA), a transfer to the bank
+-- (series GE) and a cancelled deposit. Posted through the voucher functions,
+-- as the programs post them. Loading it again changes nothing.
+do $$
+declare
+  hoy date := current_date;
+  v record;
+  id bigint;
+  n record;
+begin
+  if exists (select 1 from polizas) then
+    return;
+  end if;
+  for v in select * from (values
+      (1, 'CA', 'Poliza Aut. de caja', '1-01-01-02-00-00-00', '2-01-01-01-00-00-00', 2500.00, false),
+      (2, 'CA', 'Poliza Aut. de caja', '1-01-01-02-00-00-00', '1-03-02-01-00-00-00', 1180.45, false),
+      (3, 'GE', 'Traspaso de caja general a BBVA', '1-01-02-01-00-00-00', '1-01-01-01-00-00-00', 20000.00, false),
+      (4, 'CA', 'Poliza Aut. de caja', '1-01-01-02-00-00-00', '2-01-01-01-00-00-00', 300.00, true))
+    as p (orden, serie, concepto, cargo, abono, importe, cancelar) order by orden
+  loop
+    select * into n from rconspoliza(extract(year from hoy)::int, extract(month from hoy)::int, 'D', v.serie, 'A');
+    id := spipoliza(n.referencia, v.serie, 'A', n.numero_poliza, extract(year from hoy)::int,
+                    extract(month from hoy)::int, '', hoy::text, 'D', '', '', v.concepto, hoy::text);
+    perform spimovipoliza(id, v.cargo, 'DEMO', '', v.importe, 0, '', '', 'Demo');
+    perform spimovipoliza(id, v.abono, 'DEMO', '', 0, v.importe, '', '', 'Demo');
+    insert into logpoliza (polizaid, usuarioid, accion)
+    values (id, case v.serie when 'CA' then 'cajero' else 'gerente' end, 'I');
+    if v.cancelar then
+      perform cancelapoliza(id, 'gerente');
+    end if;
+  end loop;
+end;
+$$;

@@ -1,0 +1,136 @@
+#include "members/busqueda.h"
+
+#include <cstring>
+
+#include "foundation/iconos.h"
+#include "foundation/registro.h"
+
+char sbusquedasocio[16] = "";
+
+// clang-format off
+FXDEFMAP(Busqueda_Window) Busqueda_WindowMap[] = {
+  FXMAPFUNC(SEL_CHANGED, Busqueda_Window::ID_BUSCAR,  Busqueda_Window::onCmdBuscar),
+  FXMAPFUNC(SEL_COMMAND, Busqueda_Window::ID_FILTRO,  Busqueda_Window::onCmdFiltro),
+  FXMAPFUNC(SEL_COMMAND, Busqueda_Window::ID_LISTA,   Busqueda_Window::onCmdLista),
+  FXMAPFUNC(SEL_COMMAND, Busqueda_Window::ID_ACEPTAR, Busqueda_Window::onCmdAceptar),
+  FXMAPFUNC(SEL_CLOSE,   0,                           Busqueda_Window::onCmdQuit),
+  FXMAPFUNC(SEL_SIGNAL,  Busqueda_Window::ID_QUIT,    Busqueda_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT_ABSTRACT(Busqueda_Window, FXDialogBox, Busqueda_WindowMap, ARRAYNUMBER(Busqueda_WindowMap))
+
+namespace {
+
+// Columns of formatted text line up in a fixed-pitch face.
+FXFont* fuenteFija(FXApp* app) {
+  FXFontDesc d{};
+  std::strncpy(d.face, "courier [adobe]", sizeof d.face - 1);
+  d.size = 90;
+  d.weight = FXFont::Medium;
+  d.slant = FXFont::Straight;
+  d.encoding = FONTENCODING_DEFAULT;
+  d.flags = FXFont::Fixed;
+  return new FXFont(app, d);
+}
+
+FXString recortado(const FXString& texto) {
+  FXString t(texto);
+  return t.trim();
+}
+
+}  // namespace
+
+// No title bar: the dialog closes only through its two buttons.
+Busqueda_Window::Busqueda_Window(FXWindow* owner)
+    : FXDialogBox(owner, "", DECOR_BORDER, 0, 0, 0, 0, 4, 4, 4, 4) {
+  iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
+  iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
+  iconoBuscar = new FXXPMIcon(getApp(), buscar_icon);
+  marco = new FXVerticalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y | FRAME_RAISED);
+  FXGroupBox* grupo = new FXGroupBox(marco, "", GROUPBOX_NORMAL | FRAME_GROOVE | LAYOUT_FILL_X);
+  matriz = new FXMatrix(grupo, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
+}
+
+void Busqueda_Window::completa() {
+  new FXLabel(matriz, "Buscar: ");
+  txtBuscar = new FXTextField(matriz, 20, this, ID_BUSCAR, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  txtBuscar->setText("");
+  new FXButton(matriz, "&Aceptar", iconoAceptar, this, ID_ACEPTAR,
+               BUTTON_DEFAULT | BUTTON_NORMAL | LAYOUT_FILL_X | ICON_BEFORE_TEXT);
+  // The limit of a TEXTFIELD_LIMITED field is its column count.
+  new FXLabel(matriz, "Filtro:");
+  FXHorizontalFrame* filaFiltro = new FXHorizontalFrame(matriz, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
+  txtFiltro = new FXTextField(filaFiltro, 20, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  new FXButton(filaFiltro, "", iconoBuscar, this, ID_FILTRO, BUTTON_DEFAULT | BUTTON_NORMAL);
+  new FXButton(matriz, "&Cerrar", iconoCerrar, this, ID_CANCEL,
+               BUTTON_NORMAL | LAYOUT_FILL_X | ICON_BEFORE_TEXT);
+
+  FXHorizontalFrame* marcoLista = new FXHorizontalFrame(
+      marco, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  lstResultados = new FXList(marcoLista, this, ID_LISTA, LIST_BROWSESELECT | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y,
+                             0, 0, 500, 0);
+  lstResultados->setNumVisible(10);
+  fuente = fuenteFija(getApp());
+  lstResultados->setFont(fuente);
+}
+
+Busqueda_Window::~Busqueda_Window() {
+  delete fuente;
+  delete iconoAceptar;
+  delete iconoCerrar;
+  delete iconoBuscar;
+}
+
+// Each keystroke selects the first entry whose key starts with the typed
+// text; a character that makes the text match nothing is taken back.
+long Busqueda_Window::onCmdBuscar(FXObject*, FXSelector, void*) {
+  if (!preparaBusqueda()) return 1;
+  const FXString buscado = recortado(txtBuscar->getText());
+  const int largo = buscado.length();
+  for (int i = 0; i < entradas(); ++i) {
+    if (std::strncmp(claveBuscada(i), buscado.text(), largo) != 0) continue;
+    // The catalogue may still hold rows of an earlier search that the list
+    // does not show: only a row that is there is selected.
+    if (i < lstResultados->getNumItems()) {
+      lstResultados->setCurrentItem(i, FALSE);
+      lstResultados->makeItemVisible(i);
+    }
+    return 1;
+  }
+  txtBuscar->setText(buscado.left(largo > 0 ? largo - 1 : 0));
+  return 1;
+}
+
+long Busqueda_Window::onCmdFiltro(FXObject*, FXSelector, void*) {
+  txtBuscar->disable();
+  lstResultados->clearItems();
+  if (!preparaBusqueda()) return 1;
+  if (!recarga(txtFiltro->getText())) return 1;
+  for (int i = 0; i < entradas(); ++i) lstResultados->appendItem(renglon(i));
+  return 1;
+}
+
+long Busqueda_Window::onCmdLista(FXObject*, FXSelector, void*) {
+  const int actual = lstResultados->getCurrentItem();
+  if (actual < 0 || actual >= lstResultados->getNumItems() || actual >= entradas()) return 1;
+  resultado = eleccion(actual, lstResultados->getItemText(actual));
+  txtBuscar->setText(resultado);
+  return 1;
+}
+
+long Busqueda_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
+  copiaCampo(sbusquedasocio, resultado.text());
+  handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
+  return 1;
+}
+
+FXString Busqueda_Window::columna(const char* texto, int ancho) {
+  FXString t(texto);
+  int caracteres = 0;
+  for (int i = 0; i < t.length(); ++i) caracteres += (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
+  if (caracteres < ancho) t.append(' ', ancho - caracteres);
+  return t;
+}
+
+long Busqueda_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }

@@ -1,0 +1,77 @@
+#include "members/imagen.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "foundation/conexiones.h"
+#include "foundation/engine.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+
+namespace {
+
+std::string hexadecimal(const std::string& bytes) {
+  static const char digitos[] = "0123456789abcdef";
+  std::string texto;
+  texto.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    texto += digitos[c >> 4];
+    texto += digitos[c & 0x0f];
+  }
+  return texto;
+}
+
+std::string deHexadecimal(const char* texto) {
+  std::string bytes;
+  for (const char* p = texto; p[0] && p[1]; p += 2)
+    bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+  return bytes;
+}
+
+// Into a new file beside the destination, then renamed over it: a link
+// planted at the fixed name is replaced, never followed.
+void escribeArchivo(const char* destino, const std::string& bytes) {
+  std::string plantilla = std::string(destino) + ".XXXXXX";
+  const int fd = mkstemp(plantilla.data());
+  if (fd < 0) throw ErrorTexto(std::string("No se puede escribir archivo: ") + destino);
+  const bool escrito = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  close(fd);
+  if (!escrito || std::rename(plantilla.c_str(), destino) != 0) {
+    std::remove(plantilla.c_str());
+    throw ErrorTexto(std::string("No se puede escribir archivo: ") + destino);
+  }
+}
+
+}  // namespace
+
+std::string rutaImagen(const char* tabla) {
+  const char* carpeta = std::getenv("TMPDIR");
+  return std::string(carpeta && *carpeta ? carpeta : "/tmp") + "/" + tabla + ".jpg";
+}
+
+void guardaImagen(const char* tabla, long solicitudIngresoId, const char* archivo) {
+  std::ifstream entrada(archivo ? archivo : "", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+  if (!entrada.is_open() || bytes.empty())
+    throw ErrorTexto(std::string("No se puede abrir archivo: ") + (archivo ? archivo : ""));
+  ejecutaEscritura(
+      sqlf("select guardaimagen('%s',%li,'%s');", tabla, solicitudIngresoId, hexadecimal(bytes)));
+  muestraImagen(tabla, solicitudIngresoId);
+}
+
+void muestraImagen(const char* tabla, long solicitudIngresoId) {
+  const Resultado leida = Engine::Busca(sqlf("select leeimagen('%s',%li);", tabla, solicitudIngresoId));
+  if (leida.filas() == 0) return;
+  const bool hay = !PQgetisnull(leida.get(), 0, 0);
+  const std::string bytes = hay ? deHexadecimal(PQgetvalue(leida.get(), 0, 0)) : std::string();
+  if (hay) {
+    std::printf("exportando %s\n", tabla);
+    escribeArchivo(rutaImagen(tabla).c_str(), bytes);
+  }
+}

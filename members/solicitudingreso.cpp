@@ -1,0 +1,417 @@
+#include "members/solicitudingreso.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "foundation/conexiones.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+#include "members/imagen.h"
+#include "members/respaldo.h"
+
+cSolicitudIngreso::cSolicitudIngreso() { Clear(); }
+
+cSolicitudIngreso::cSolicitudIngreso(
+    long solicitudIngresoId, long noSolicitud, const date& fechaSolicitud, const date& fechaIngreso,
+    long socioId, long sujetoId, int ciudadMexId, int sexo, int nivelEstudiosId, const char* profesion,
+    const char* ocupacion, int tipoCasaId, int estadoCivilId, long conyugeId, int regimenMatrimonial,
+    const char* tiempoVivirEnDomicilio, int motivoIngresoId, int medioSeEnteroId, int perteneceAOtraCaja,
+    const char* otraCaja, const char* claveEscuela, const char* nombreEscuela, long personaAutorizadaId,
+    const char* usuarioId, const char* lastUsuarioId, const date& lastUpdate, const char* tipoSocioId,
+    const char* observaciones, int docCompleta, const char* docFaltante, int personaJuridicaId,
+    const char* grupo, const char* cta, bool changed) {
+  Clear();
+  d.SolicitudIngresoID = solicitudIngresoId;
+  d.NoSolicitud = noSolicitud;
+  d.FechaSolicitud = fechaSolicitud;
+  d.FechaIngreso = fechaIngreso;
+  d.SocioID = socioId;
+  d.SujetoID = sujetoId;
+  d.CiudadMexID = ciudadMexId;
+  d.Sexo = sexo;
+  d.NivelEstudiosID = nivelEstudiosId;
+  copiaCampo(d.Profesion, profesion);
+  copiaCampo(d.Ocupacion, ocupacion);
+  d.TipoCasaID = tipoCasaId;
+  d.EstadoCivilID = estadoCivilId;
+  d.ConyugeID = conyugeId;
+  d.RegimenMatrimonial = regimenMatrimonial;
+  copiaCampo(d.TiempoVivirEnDomicilio, tiempoVivirEnDomicilio);
+  d.MotivoIngresoID = motivoIngresoId;
+  d.MedioSeEnteroID = medioSeEnteroId;
+  d.PerteneceAOtraCaja = perteneceAOtraCaja;
+  copiaCampo(d.OtraCaja, otraCaja);
+  copiaCampo(d.ClaveEscuela, claveEscuela);
+  copiaCampo(d.NombreEscuela, nombreEscuela);
+  d.PersonaAutorizadaID = personaAutorizadaId;
+  copiaCampo(d.UsuarioID, usuarioId);
+  copiaCampo(d.LastUsuarioID, lastUsuarioId);
+  d.LastUpdate = lastUpdate;
+  copiaCampo(d.TipoSocioID, tipoSocioId);
+  setObservaciones(observaciones);
+  d.DocCompleta = docCompleta;
+  setDocFaltante(docFaltante);
+  d.PersonaJuridicaID = personaJuridicaId;
+  copiaCampo(d.Grupo, grupo);
+  copiaCampo(d.Cta, cta);
+  d.DataChanged = changed;
+}
+
+cSolicitudIngreso::cSolicitudIngreso(const cSolicitudIngreso& otro) : Engine(), cSujeto(), d(otro.d) {}
+
+cSolicitudIngreso& cSolicitudIngreso::operator=(const cSolicitudIngreso& otro) {
+  Copy(otro);
+  return *this;
+}
+
+void cSolicitudIngreso::Copy(const cSolicitudIngreso& otro) {
+  if (this != &otro) d = otro.d;
+}
+
+void cSolicitudIngreso::setSolicitudIngresoID(long v) { asignaValor(d.SolicitudIngresoID, v, d.DataChanged); }
+void cSolicitudIngreso::setNoSolicitud(long v) { asignaValor(d.NoSolicitud, v, d.DataChanged); }
+void cSolicitudIngreso::setSocioID(long v) { asignaValor(d.SocioID, v, d.DataChanged); }
+void cSolicitudIngreso::setCiudadMexID(int v) { asignaValor(d.CiudadMexID, v, d.DataChanged); }
+void cSolicitudIngreso::setSexo(int v) { asignaValor(d.Sexo, v, d.DataChanged); }
+void cSolicitudIngreso::setNivelEstudiosID(int v) { asignaValor(d.NivelEstudiosID, v, d.DataChanged); }
+void cSolicitudIngreso::setProfesion(const char* v) { asignaTexto(d.Profesion, v, d.DataChanged); }
+void cSolicitudIngreso::setOcupacion(const char* v) { asignaTexto(d.Ocupacion, v, d.DataChanged); }
+void cSolicitudIngreso::setTipoCasaID(int v) { asignaValor(d.TipoCasaID, v, d.DataChanged); }
+void cSolicitudIngreso::setEstadoCivilID(int v) { asignaValor(d.EstadoCivilID, v, d.DataChanged); }
+void cSolicitudIngreso::setConyugeID(long v) { asignaValor(d.ConyugeID, v, d.DataChanged); }
+void cSolicitudIngreso::setRegimenMatrimonial(int v) { asignaValor(d.RegimenMatrimonial, v, d.DataChanged); }
+void cSolicitudIngreso::setTiempoVivirEnDomicilio(const char* v) {
+  asignaTexto(d.TiempoVivirEnDomicilio, v, d.DataChanged);
+}
+void cSolicitudIngreso::setMotivoIngresoID(int v) { asignaValor(d.MotivoIngresoID, v, d.DataChanged); }
+void cSolicitudIngreso::setMedioSeEnteroID(int v) { asignaValor(d.MedioSeEnteroID, v, d.DataChanged); }
+void cSolicitudIngreso::setPerteneceAOtraCaja(int v) { asignaValor(d.PerteneceAOtraCaja, v, d.DataChanged); }
+void cSolicitudIngreso::setOtraCaja(const char* v) { asignaTexto(d.OtraCaja, v, d.DataChanged); }
+void cSolicitudIngreso::setClaveEscuela(const char* v) { asignaTexto(d.ClaveEscuela, v, d.DataChanged); }
+void cSolicitudIngreso::setNombreEscuela(const char* v) { asignaTexto(d.NombreEscuela, v, d.DataChanged); }
+void cSolicitudIngreso::setPersonaAutorizadaID(long v) {
+  asignaValor(d.PersonaAutorizadaID, v, d.DataChanged);
+}
+void cSolicitudIngreso::setUsuarioID(const char* v) { asignaTexto(d.UsuarioID, v, d.DataChanged); }
+void cSolicitudIngreso::setLastUsuarioID(const char* v) { asignaTexto(d.LastUsuarioID, v, d.DataChanged); }
+void cSolicitudIngreso::setTipoSocioID(const char* v) { asignaTexto(d.TipoSocioID, v, d.DataChanged); }
+void cSolicitudIngreso::setDocCompleta(int v) { asignaValor(d.DocCompleta, v, d.DataChanged); }
+void cSolicitudIngreso::setPersonaJuridicaID(int v) { asignaValor(d.PersonaJuridicaID, v, d.DataChanged); }
+void cSolicitudIngreso::setGrupo(const char* v) { asignaTexto(d.Grupo, v, d.DataChanged); }
+void cSolicitudIngreso::setCta(const char* v) { asignaTexto(d.Cta, v, d.DataChanged); }
+
+namespace {
+
+void asignaFecha(date& campo, const date& valor, bool& cambio) {
+  if (campo != valor) {
+    campo = valor;
+    cambio = true;
+  }
+}
+
+}  // namespace
+
+void cSolicitudIngreso::setFechaSolicitud(const date& v) { asignaFecha(d.FechaSolicitud, v, d.DataChanged); }
+void cSolicitudIngreso::setFechaIngreso(const date& v) { asignaFecha(d.FechaIngreso, v, d.DataChanged); }
+void cSolicitudIngreso::setLastUpdate(const date& v) { asignaFecha(d.LastUpdate, v, d.DataChanged); }
+
+// Naming another applicant loads that person.
+void cSolicitudIngreso::setSujetoID(long valor) {
+  if (d.SujetoID == valor) return;
+  d.SujetoID = valor;
+  if (cSujeto::getSujetoID() != valor) {
+    cSujeto::setSujetoID(valor);
+    cSujeto::Find();
+  }
+  d.DataChanged = true;
+}
+
+void cSolicitudIngreso::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  d.SolicitudIngresoID = f.largo(0);
+  d.NoSolicitud = f.largo(1);
+  d.FechaSolicitud = f.fecha(2);
+  d.FechaIngreso = f.fecha(3);
+  d.SocioID = f.largo(4);
+  d.SujetoID = f.largo(5);
+  d.CiudadMexID = f.entero(6);
+  d.Sexo = f.entero(7);
+  d.NivelEstudiosID = f.entero(8);
+  f.copia(9, d.Profesion);
+  f.copia(10, d.Ocupacion);
+  d.TipoCasaID = f.entero(11);
+  d.EstadoCivilID = f.entero(12);
+  d.ConyugeID = f.largo(13);
+  d.RegimenMatrimonial = f.entero(14);
+  f.copia(15, d.TiempoVivirEnDomicilio);
+  d.MotivoIngresoID = f.entero(16);
+  d.MedioSeEnteroID = f.entero(17);
+  d.PerteneceAOtraCaja = f.entero(18);
+  f.copia(19, d.OtraCaja);
+  f.copia(20, d.ClaveEscuela);
+  f.copia(21, d.NombreEscuela);
+  d.PersonaAutorizadaID = f.largo(22);
+  f.copia(23, d.UsuarioID);
+  f.copia(24, d.LastUsuarioID);
+  d.LastUpdate = f.fecha(25);
+  f.copia(26, d.TipoSocioID);
+  d.Observaciones = f.texto(27);
+  d.DocCompleta = f.entero(28);
+  d.DocFaltante = f.texto(29);
+  d.PersonaJuridicaID = f.entero(30);
+  f.copia(31, d.Grupo);
+  f.copia(32, d.Cta);
+  d.DataChanged = EsNuevo = false;
+  std::printf("Socio en solicitud --> %li\n", d.SocioID);
+}
+
+// The application with its applicant, spouse and related persons, each
+// related person with its own person.
+void cSolicitudIngreso::busca(const std::string& consulta) {
+  buscaRegistro(*this, consulta, nullptr, Traza::Si);
+  if (EsNuevo) return;
+  cSujeto::setSujetoID(d.SujetoID);
+  cSujeto::Find();
+  if (d.ConyugeID >= 1) {
+    Conyuge.setSujetoID(d.ConyugeID);
+    Conyuge.Find();
+  } else {
+    Conyuge.Clear();
+  }
+  std::puts("Sale bien de SolicitudIngreso");
+  Relaciones.RemoverTodos();
+  {
+    const Resultado relaciones =
+        Engine::Busca(sqlf("SELECT * FROM spsrelaciones(%li);", d.SolicitudIngresoID));
+    std::vector<cRelacion> leidas(relaciones.filas());
+    for (int i = 0; i < relaciones.filas(); ++i) leidas[i].Fill(i);
+    for (const cRelacion& r : leidas) Relaciones.Insertar(r);
+  }
+  for (int i = 0; i < Relaciones.count; ++i) {
+    cRelacion relacion = Relaciones.Item(i);
+    relacion.cSujeto::setSujetoID(relacion.getSujetoID());
+    relacion.cSujeto::Find();
+    relacion.setIsNew(false);
+    Relaciones.setItem(relacion, i);
+  }
+  d.DataChanged = EsNuevo = false;
+}
+
+void cSolicitudIngreso::Find() {
+  if (d.NoSolicitud == 0) return;
+  busca(sqlf("SELECT * FROM spssolicitudingreso(%li);", d.NoSolicitud));
+}
+
+void cSolicitudIngreso::FindClaveSocioInt(const char* clave) {
+  if (!clave || !*clave) return;
+  busca(sqlf("SELECT * FROM spssolicitudingreso('%s');", clave));
+}
+
+// The values after the number (or after the id and the number), shared by
+// the insert and the update; the spouse is NULL while none is stored.
+std::string cSolicitudIngreso::datosSolicitud() const {
+  const std::string conyuge = d.ConyugeID > 0 ? sqlf("%li,                                  ", d.ConyugeID)
+                                              : std::string("NULL,                                 ");
+  return sqlf("%li,%li,%i,%i,%i,                                     '%s','%s',%i,%i,", d.SocioID, d.SujetoID,
+              d.CiudadMexID, d.Sexo, d.NivelEstudiosID, d.Profesion, d.Ocupacion, d.TipoCasaID,
+              d.EstadoCivilID) +
+         conyuge +
+         sqlf(
+             "%i,'%s',%i,                                           %i,%i,'%s','%s',                         "
+             "     "
+             "        '%s',%li,'%s','%s',                                   '%.10s','%s','%s',               "
+             "     "
+             "                %i,'%s',%i);",
+             d.RegimenMatrimonial, d.TiempoVivirEnDomicilio, d.MotivoIngresoID, d.MedioSeEnteroID,
+             d.PerteneceAOtraCaja, d.OtraCaja, d.ClaveEscuela, d.NombreEscuela, d.PersonaAutorizadaID,
+             d.UsuarioID, d.UsuarioID, today().AsChar(), d.TipoSocioID, d.Observaciones, d.DocCompleta,
+             d.DocFaltante, d.PersonaJuridicaID);
+}
+
+void cSolicitudIngreso::escribeGrupoYCuenta() {
+  ejecutaEscritura(
+      sqlf("update solicitudingreso                             set grupo='%s',cta='%s'           "
+           "             where solicitudingresoid=%li;",
+           d.Grupo, d.Cta, d.SolicitudIngresoID));
+}
+
+// The spouse lives at the applicant's address.
+void cSolicitudIngreso::guardaConyuge() {
+  Conyuge.setCiudadMexID(cDomicilio::getCiudadMexID());
+  Conyuge.setCalle(getCalle());
+  Conyuge.setNumero_Ext(getNumero_Ext());
+  Conyuge.setNumero_Int(getNumero_Int());
+  Conyuge.setColonia(getColonia());
+  Conyuge.setCodPostal(getCodPostal());
+  Conyuge.setColoniaID(getColoniaID());
+  Conyuge.setComunidad(getComunidad());
+  Conyuge.setTelDomicilio(getTelDomicilio());
+  Conyuge.setDataChanged(true);
+  Conyuge.AddNew();
+  d.ConyugeID = Conyuge.getSujetoID();
+  std::printf("Inserta bien conyuge %li\n", d.ConyugeID);
+}
+
+void cSolicitudIngreso::AddNew() {
+  if (d.DataChanged) guarda(&cSolicitudIngreso::alta);
+}
+
+void cSolicitudIngreso::Update() {
+  std::puts("Update");
+  if (d.DataChanged) guarda(&cSolicitudIngreso::cambio);
+}
+
+// A failed save puts back applicant, spouse, relations and the
+// application's own data, so saving again writes all of it again.
+void cSolicitudIngreso::guarda(void (cSolicitudIngreso::*escritura)()) {
+  RespaldoPersona conyuge(Conyuge);
+  std::vector<cRelacion> relaciones;
+  for (int i = 0; i < Relaciones.count; ++i) relaciones.push_back(Relaciones.Item(i));
+  try {
+    guardaConRespaldo(*this, [this, escritura] { (this->*escritura)(); });
+  } catch (...) {
+    conyuge.Restaura();
+    Relaciones.RemoverTodos();
+    for (const cRelacion& r : relaciones) Relaciones.Insertar(r);
+    throw;
+  }
+}
+
+void cSolicitudIngreso::alta() {
+  Engine::BeginTransaction();
+  cSujeto::AddNew();
+  d.SujetoID = cSujeto::getSujetoID();
+  std::printf("Inserta bien sujeto\nConyuge Nombre %s\n", Conyuge.getNombre());
+  if (*Conyuge.getNombre()) guardaConyuge();
+  ejecutaEscritura(
+      sqlf("SELECT * FROM spisolicitudingreso(             %li,'%.10s','%.10s',                    "
+           "              ",
+           d.NoSolicitud, d.FechaSolicitud.AsChar(), d.FechaIngreso.AsChar()) +
+          datosSolicitud(),
+      nullptr, Traza::Si, leeId(d.SolicitudIngresoID));
+  std::printf("SolicitudIngresoID==%li\n", d.SolicitudIngresoID);
+  NoSolicitud();
+  escribeGrupoYCuenta();
+  for (int i = 0; i < Relaciones.count; ++i) {
+    cRelacion relacion = Relaciones.Item(i);
+    if (!relacion.IsNew() || relacion.Deleted()) continue;
+    relacion.setSolicitudIngresoID(d.SolicitudIngresoID);
+    relacion.AddNew();
+    Relaciones.setItem(relacion, i);
+  }
+  Engine::CommitTransaction();
+  d.DataChanged = false;
+}
+
+void cSolicitudIngreso::cambio() {
+  Engine::BeginTransaction();
+  cSujeto::Update();
+  d.SujetoID = cSujeto::getSujetoID();
+  if (*Conyuge.getNombre() && d.ConyugeID <= 0) guardaConyuge();
+  ejecutaEscritura(
+      sqlf("SELECT * FROM spusolicitudingreso(             %li,%li,'%.10s','%.10s',              "
+           "                ",
+           d.SolicitudIngresoID, d.NoSolicitud, d.FechaSolicitud.AsChar(), d.FechaIngreso.AsChar()) +
+          datosSolicitud(),
+      nullptr, Traza::Si);
+  escribeGrupoYCuenta();
+  for (int i = 0; i < Relaciones.count; ++i) {
+    cRelacion relacion = Relaciones.Item(i);
+    if (relacion.IsNew() && relacion.Deleted()) continue;
+    relacion.setSolicitudIngresoID(d.SolicitudIngresoID);
+    if (relacion.Deleted()) {
+      relacion.Delete();
+      relacion.setIsNew(true);
+    } else if (relacion.IsNew()) {
+      relacion.AddNew();
+    } else {
+      relacion.setDataChanged(true);
+      relacion.Update();
+    }
+    Relaciones.setItem(relacion, i);
+  }
+  Engine::CommitTransaction();
+  d.DataChanged = false;
+}
+
+void cSolicitudIngreso::Delete() {
+  if (d.SolicitudIngresoID == 0) return;
+  ejecutaEscritura(sqlf("SELECT spdsolicitudingreso(%li);", d.SolicitudIngresoID));
+}
+
+void cSolicitudIngreso::Clear() {
+  Datos limpio{};
+  copiaCampo(limpio.Grupo, d.Grupo);
+  copiaCampo(limpio.Cta, d.Cta);
+  limpio.FechaSolicitud = limpio.FechaIngreso = limpio.LastUpdate = date();
+  d = limpio;
+  Relaciones.RemoverTodos();
+  std::remove(rutaImagen("foto").c_str());
+  std::remove(rutaImagen("firma").c_str());
+  Conyuge.Clear();
+}
+
+long cSolicitudIngreso::NextSolicitudIngreso() {
+  long numero = 0;
+  const Resultado siguiente = Engine::Busca("SELECT * FROM nextsolicitudingreso();");
+  if (siguiente.filas() > 0) numero = std::atol(PQgetvalue(siguiente.get(), 0, 0));
+  return numero;
+}
+
+long cSolicitudIngreso::NoSolicitud() {
+  const Resultado numero = Engine::Busca(sqlf("select nosolicitudi(%li);", d.SolicitudIngresoID));
+  if (numero.filas() > 0) d.NoSolicitud = std::atol(PQgetvalue(numero.get(), 0, 0));
+  return d.NoSolicitud;
+}
+
+// The member gets the key given, or the branch id and the next number when
+// the key is blank.
+long cSolicitudIngreso::GeneraSocio(const char* clave) {
+  long socio = 0;
+  ejecutaEscritura(sqlf("select generasocio(%li,'%s');", d.NoSolicitud, clave), nullptr, Traza::Si,
+                   leeId(socio));
+  if (socio > 0) d.SocioID = socio;
+  return socio;
+}
+
+bool cSolicitudIngreso::SocioEstatus() {
+  if (d.SolicitudIngresoID == 0) return false;
+  const Resultado estatus = Engine::Busca(sqlf("select * from socioestatus(%li);", d.SolicitudIngresoID));
+  return estatus.filas() > 0 && std::atoi(PQgetvalue(estatus.get(), 0, 0)) != 2;
+}
+
+void cSolicitudIngreso::leeTexto(const std::string& consulta, std::string& destino) {
+  const Resultado leido = Engine::Busca(consulta);
+  if (leido.filas() > 0) destino = PQgetvalue(leido.get(), 0, 0);
+}
+
+void cSolicitudIngreso::LoadFormatoSolicitud() {
+  std::puts("Empezando query");
+  if (d.SolicitudIngresoID != 0)
+    leeTexto(sqlf("select * from formatosolicitud(%li)", d.SolicitudIngresoID), FormatoSolicitud);
+  std::puts("lee correctamente el formato de la solicitud");
+}
+
+void cSolicitudIngreso::LoadFormatoBaja() {
+  std::puts("Empezando query");
+  if (d.SolicitudIngresoID != 0)
+    leeTexto(sqlf("select * from formatobaja(%li);", d.SolicitudIngresoID), FormatoBaja);
+  std::puts("lee correctamente el formato de la solicitud");
+}
+
+void cSolicitudIngreso::SaveFoto(const char* archivo) {
+  if (d.SolicitudIngresoID > 0) guardaImagen("foto", d.SolicitudIngresoID, archivo);
+}
+
+void cSolicitudIngreso::LoadFoto() {
+  if (d.SolicitudIngresoID > 0) muestraImagen("foto", d.SolicitudIngresoID);
+}
+
+void cSolicitudIngreso::SaveFirma(const char* archivo) {
+  if (d.SolicitudIngresoID > 0) guardaImagen("firma", d.SolicitudIngresoID, archivo);
+}
+
+void cSolicitudIngreso::LoadFirma() {
+  if (d.SolicitudIngresoID > 0) muestraImagen("firma", d.SolicitudIngresoID);
+}

@@ -1,0 +1,50 @@
+#ifndef MEMBERS_TELEFONOSDETALLE_H
+#define MEMBERS_TELEFONOSDETALLE_H
+
+#include "foundation/engine.h"
+
+// One of a member's phones besides the home phone of the address, with a
+// priority and a remark. Read and written on the connection in use.
+class cTelefonosadicional : public virtual Engine {
+public:
+  cTelefonosadicional();
+  cTelefonosadicional(long telefonoAdicionalId, long socioId, int prioridad, const char* telefono,
+                      const char* observacion, bool changed);
+  void Copy(const cTelefonosadicional& otro) { *this = otro; }
+
+  void setTelefonoAdicionalID(long valor);
+  void setSocioID(long valor);
+  void setPrioridad(int valor);
+  void setTelefono(const char* valor);
+  void setObservacion(const char* valor);
+  void setDataChanged(bool valor) { DataChanged = valor; }
+  void setIsNew(bool valor) { EsNuevo = valor; }
+
+  long getTelefonoAdicionalID() const { return TelefonoAdicionalID; }
+  long getSocioID() const { return SocioID; }
+  int getPrioridad() const { return Prioridad; }
+  const char* getTelefono() const { return Telefono; }
+  const char* getObservacion() const { return Observacion; }
+  bool getDataChanged() const { return DataChanged; }
+  bool IsNew() const { return EsNuevo; }
+  const char* clase() const { return "Telefonoadicional"; }
+
+  void Fill(int fila);
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
+
+private:
+  long TelefonoAdicionalID;
+  long SocioID;
+  int Prioridad;
+  char Telefono[16];
+  char Observacion[251];
+  bool DataChanged;
+  bool EsNuevo = false;
+};
+
+#endif

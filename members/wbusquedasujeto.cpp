@@ -1,0 +1,30 @@
+#include "members/wbusquedasujeto.h"
+
+#include "catalog/catalogo.h"
+
+FXIMPLEMENT(BusquedaSujeto_Window, Busqueda_Window, nullptr, 0)
+
+BusquedaSujeto_Window::BusquedaSujeto_Window(FXWindow* owner) : Busqueda_Window(owner) { completa(); }
+
+int BusquedaSujeto_Window::entradas() const { return static_cast<int>(Catalogo::Sujetos.size()); }
+
+const char* BusquedaSujeto_Window::claveBuscada(int entrada) const {
+  return Catalogo::Sujetos.at(entrada).getNombre();
+}
+
+// An empty filter lists nothing and leaves the catalogue alone.
+bool BusquedaSujeto_Window::recarga(const FXString& filtro) {
+  if (filtro.empty()) return false;
+  catalogo.LoadSujetos(filtro.text());
+  return true;
+}
+
+FXString BusquedaSujeto_Window::renglon(int entrada) const {
+  const cSujeto& persona = Catalogo::Sujetos.at(entrada);
+  FXString fila;
+  fila.format("%6li %s %s %s", persona.getSujetoID(), persona.getNombre(), persona.getPaterno(),
+              persona.getMaterno());
+  return fila;
+}
+
+FXString BusquedaSujeto_Window::eleccion(int, const FXString& renglon) const { return renglon.left(6); }

@@ -1,0 +1,461 @@
+#include "accounting/poliza.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conpolizas.h"
+#include "foundation/sql.h"
+#include "support/traza.h"
+
+namespace {
+
+// A voucher typed in the voucher window: header of 7 March 2025, kind D,
+// series A1, numbered, lines in the window's shared map.
+cPoliza polizaDeVentanilla() {
+  cPoliza poliza;
+  poliza.setFecha(date(7, 3, 2025));
+  poliza.setFecha_Fin_Aceptacion(date(7, 3, 2025));
+  poliza.setEjercicio(2025);
+  poliza.setPeriodo(3);
+  poliza.setTipo_Poliza("D");
+  poliza.setSerie("A1");
+  poliza.setConcepto_Poliza("Traspaso a bancos");
+  return poliza;
+}
+
+cMoviPolizas linea(const char* cuenta, double debe, double haber) {
+  cMoviPolizas m;
+  m.setCuentaID(cuenta);
+  m.setReferencia_Mov("T-1");
+  m.setDebe(debe);
+  m.setHaber(haber);
+  m.setDescripcion("Traspaso");
+  return m;
+}
+
+TEST_F(PolizaTest, UnaPolizaCuadradaSeGuardaConSusLineasYElRegistroDeQuienLaHizo) {
+  cPoliza poliza = polizaDeVentanilla();
+  poliza.Consecutivo();
+  cPoliza::MoviPolizas[0] = linea(cuentas::bancos, 1500.00, 0);
+  cPoliza::MoviPolizas[1] = linea(cuentas::caja, 0, 1500.00);
+  poliza.AddNew();
+
+  ASSERT_GT(poliza.getPolizaID(), 0);
+  EXPECT_FALSE(poliza.IsNew());
+  EXPECT_EQ(valor(sqlf("select concat_ws('|', tipo_poliza, serie, numero_poliza, ejercicio, periodo, fecha)"
+                       " from polizas where polizaid = %li",
+                       poliza.getPolizaID())),
+            "D|A1|1|2025|3|2025-03-07");
+  EXPECT_EQ(valor(sqlf("select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber, ',' order by"
+                       " nummovimiento) from movipolizas where referencia_pol = %li",
+                       poliza.getPolizaID())),
+            "1-01-02-01-00-00-00 1500.00 0.00,1-01-01-01-00-00-00 0.00 1500.00");
+  for (const auto& [clave, m] : cPoliza::MoviPolizas) {
+    EXPECT_GT(m.getNumMovimiento(), 0) << clave;
+    EXPECT_FALSE(m.getDataChanged()) << clave;
+  }
+  EXPECT_EQ(
+      valor(sqlf("select usuarioid || accion from logpoliza where polizaid = %li", poliza.getPolizaID())),
+      "cajeroI");
+  EXPECT_STREQ(poliza.getUltimoUsuario(), "cajero");
+}
+
+// A cent short is refused before anything is sent, and nothing is stored.
+TEST_F(PolizaTest, UnCentavoDeDiferenciaNoSeGuarda) {
+  cPoliza poliza = polizaDeVentanilla();
+  poliza.Consecutivo();
+  cPoliza::MoviPolizas[0] = linea(cuentas::bancos, 1500.00, 0);
+  cPoliza::MoviPolizas[1] = linea(cuentas::caja, 0, 1499.99);
+  try {
+    poliza.AddNew();
+    FAIL() << "una poliza descuadrada se guardo";
+  } catch (const ErrorTexto& e) {
+    EXPECT_STREQ(e.what(), "La suma de cargos y abonos es diferente.");
+  }
+  EXPECT_EQ(cuenta("polizas"), 0);
+  EXPECT_EQ(cuenta("movipolizas"), 0);
+  EXPECT_EQ(poliza.getPolizaID(), 0);
+}
+
+struct CasoCuadre {
+  double debe, haber;
+  bool cuadra;
+};
+
+// Each amount counts rounded half up to cents; a deleted line doesn't count.
+TEST_F(PolizaTest, ElCuadreCuentaCentavos) {
+  const CasoCuadre casos[] = {
+      {100.004, 100.00, true}, {100.01, 100.00, false}, {1.005, 1.00, true}, {0.005, 0.01, true}};
+  for (const CasoCuadre& caso : casos) {
+    cPoliza poliza = polizaDeVentanilla();
+    cPoliza::MoviPolizas.clear();
+    cPoliza::MoviPolizas[0] = linea(cuentas::bancos, caso.debe, 0);
+    cPoliza::MoviPolizas[1] = linea(cuentas::caja, 0, caso.haber);
+    cPoliza::MoviPolizas[2] = linea(cuentas::caja, 0, 50);
+    cPoliza::MoviPolizas[2].setDeleted(true);
+    if (caso.cuadra)
+      EXPECT_TRUE(poliza.Check()) << caso.debe << " " << caso.haber;
+    else
+      EXPECT_THROW(poliza.Check(), ErrorTexto) << caso.debe << " " << caso.haber;
+  }
+}
+
+// The server stores the cents the client counted: 1.005 is 1.00 for both,
+// so the voucher the client found balanced is balanced in the database too.
+TEST_F(PolizaTest, ElServidorRecibeLosCentavosQueElClienteSumo) {
+  cPoliza poliza = polizaDeVentanilla();
+  poliza.Consecutivo();
+  cPoliza::MoviPolizas[0] = linea(cuentas::bancos, 1.005, 0);
+  cPoliza::MoviPolizas[1] = linea(cuentas::caja, 0, 1.00);
+  TrazaSentencias traza(conn);
+  poliza.AddNew();
+  EXPECT_EQ(valor("select sum(debe) || '/' || sum(haber) from movipolizas"), "1.00/1.00");
+  bool enviado = false;
+  for (const std::string& s : traza.sentencias())
+    if (s.find("spimovipoliza") != std::string::npos && s.find(",1.00,0.00,") != std::string::npos)
+      enviado = true;
+  EXPECT_TRUE(enviado);
+}
+
+struct CasoCabecera {
+  int ejercicio, periodo;
+  const char* serie;
+  const char* tipo;
+  const char* mensaje;
+};
+
+TEST_F(PolizaTest, LaCabeceraSeRevisaEnOrden) {
+  const CasoCabecera casos[] = {
+      {2025, 13, "A1", "D", nullptr},
+      {2025, 0, "A1", "D", "El periodo no se ha especificado"},
+      {2025, 14, "A1", "D", "El periodo no se ha especificado"},
+      {1999, 3, "A1", "D", "El ejercicio no se ha especificado"},
+      {1999, 0, "", "", "No ha especificado la serie"},
+      {2025, 3, "A1", "", "No se ha especificado el tipo de poliza"},
+  };
+  for (const CasoCabecera& caso : casos) {
+    cPoliza poliza;
+    poliza.setEjercicio(caso.ejercicio);
+    poliza.setPeriodo(caso.periodo);
+    poliza.setSerie(caso.serie);
+    poliza.setTipo_Poliza(caso.tipo);
+    try {
+      poliza.Check();
+      EXPECT_EQ(caso.mensaje, nullptr);
+    } catch (const ErrorTexto& e) {
+      EXPECT_STREQ(e.what(), caso.mensaje ? caso.mensaje : "(pasa)");
+    }
+  }
+}
+
+struct CasoLinea {
+  const char* cuenta;
+  double debe, haber;
+  const char* mensaje;
+};
+
+// The client refuses what the server refuses too; an account the cached
+// chart doesn't hold is left to the server.
+TEST_F(PolizaTest, CadaLineaSeRevisaEnElClienteYEnElServidor) {
+  const std::string cajaResumen = std::string(cuentas::cajaResumen) + "     ";
+  const CasoLinea casos[] = {
+      {"", 5, 0, "No ha seleccionado la cuenta contable"},
+      {cuentas::caja, 5, 5, "No puede registrar cargo y abono en un solo movimiento"},
+      {cuentas::caja, 0, 0, "No ha especificado la cantidad del cargo ó abono"},
+      {cajaResumen.c_str(), 5, 0, "La cuenta no es afectable.\nDebe seleccionar una cuenta afectable."},
+  };
+  for (const CasoLinea& caso : casos) {
+    try {
+      linea(caso.cuenta, caso.debe, caso.haber).Check();
+      ADD_FAILURE() << caso.mensaje;
+    } catch (const ErrorTexto& e) {
+      EXPECT_STREQ(e.what(), caso.mensaje);
+    }
+  }
+  const long id = posta(date(7, 3, 2025), 10, 10);
+  const CasoLinea servidor[] = {
+      {cuentas::caja, 5, 5, "No puede registrar cargo y abono en un solo movimiento"},
+      {cuentas::caja, 0, 0, "No ha especificado la cantidad del cargo ó abono"},
+      {cuentas::cajaResumen, 5, 0, "La cuenta no es afectable."},
+      {"9-99", 5, 0, "No existe la cuenta 9-99"},
+      {cuentas::caja, -5, 0, "El importe del movimiento no puede ser negativo"},
+  };
+  for (const CasoLinea& caso : servidor) {
+    PGresult* r = PQexec(conn, sqlf("select spimovipoliza(%li, '%s', '', '', %f, %f, '', '', '');", id,
+                                    caso.cuenta, caso.debe, caso.haber)
+                                   .c_str());
+    EXPECT_NE(std::string(PQresultErrorMessage(r)).find(caso.mensaje), std::string::npos)
+        << caso.mensaje << ": " << PQresultErrorMessage(r);
+    PQclear(r);
+  }
+  EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
+}
+
+// However the rows reach the tables, an unbalanced voucher never commits.
+TEST_F(PolizaTest, UnRolQueInsertaDirectoUnaPolizaDescuadradaFallaAlConfirmar) {
+  const std::string rol = nombreBase + "_directo";
+  ejecuta("create role " + rol + " login password 'directo2025'");
+  ejecuta("grant usuarios to " + rol);
+  ejecuta(std::string("grant usage on schema ") + esquema() + " to " + rol);
+  ejecuta(std::string("grant select, insert on all tables in schema ") + esquema() + " to " + rol);
+  ejecuta(std::string("grant usage on all sequences in schema ") + esquema() + " to " + rol);
+  ConexionPropia conexion = conecta(rol, "directo2025");
+  PGconn* directo = conexion.get();
+  ASSERT_EQ(PQstatus(directo), CONNECTION_OK) << PQerrorMessage(directo);
+  const std::string pasos[] = {
+      std::string("set search_path to ") + esquema() + ", public",
+      "begin",
+      "insert into polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza)"
+      " values ('Z9', 1, 2025, 3, '2025-03-07', 'D')",
+      "insert into movipolizas (referencia_pol, cuentaid, debe, haber)"
+      " values (currval('polizas_polizaid_seq'), '1-01-01-01-00-00-00', 1500, 0)",
+      "insert into movipolizas (referencia_pol, cuentaid, debe, haber)"
+      " values (currval('polizas_polizaid_seq'), '2-01-01-01-00-00-00', 0, 1499.99)",
+  };
+  for (const std::string& paso : pasos) {
+    PGresult* r = PQexec(directo, paso.c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << paso << ": " << PQresultErrorMessage(r);
+    PQclear(r);
+  }
+  PGresult* r = PQexec(directo, "commit");
+  EXPECT_NE(
+      std::string(PQresultErrorMessage(r)).find("No puede registrarse una poliza descuadrada, Verifique !!!"),
+      std::string::npos)
+      << PQresultErrorMessage(r);
+  PQclear(r);
+  conexion.reset();
+  EXPECT_EQ(cuenta("polizas"), 0);
+  ejecuta(std::string("drop owned by ") + rol);
+  ejecuta("drop role " + rol);
+}
+
+// The server sees a cent more than the client sent on lines described
+// "desvio": the client's balance passes and the database's doesn't.
+class PolizaDesviadaTest : public PolizaTest {
+protected:
+  void SetUp() override {
+    PolizaTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta(
+        "create function desvia() returns trigger language plpgsql as $$ begin"
+        " if new.descripcion = 'desvio' then new.haber := new.haber + 0.01; end if; return new; end $$");
+    ejecuta("create trigger desvia before insert on movipolizas for each row execute function desvia()");
+  }
+};
+
+// A voucher posted inside the caller's transaction takes the caller's
+// earlier rows down with it, and leaves the window's voucher alone.
+TEST_F(PolizaDesviadaTest, ElCuadreDelServidorRevierteLaTransaccionDelLlamador) {
+  cPoliza::MoviPolizas[0] = linea(cuentas::bancos, 75, 0);
+  try {
+    Transaccion t;
+    cPolizaAutomatica anterior;
+    anterior.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
+    anterior.AgregaMovimiento(1, cuentas::caja, "R1", 200, 0, "Deposito");
+    anterior.AgregaMovimiento(2, cuentas::ahorro, "R1", 0, 200, "Deposito");
+    anterior.AddNew();
+
+    cPolizaAutomatica poliza;
+    poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
+    poliza.AgregaMovimiento(1, cuentas::caja, "R2", 100, 0, "Deposito");
+    poliza.AgregaMovimiento(2, cuentas::ahorro, "R2", 0, 100, "desvio");
+    poliza.AddNew();
+    t.Confirma();
+    FAIL() << "la poliza descuadrada se confirmo";
+  } catch (const ErrorTexto& e) {
+    EXPECT_STREQ(e.what(), "No puede registrarse una poliza descuadrada, Verifique !!!");
+  }
+  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(cuenta("polizas"), 0);
+  EXPECT_EQ(cuenta("movipolizas"), 0);
+  EXPECT_EQ(valor("select count(*) from consecutivopoliza"), "0");
+  ASSERT_EQ(cPoliza::MoviPolizas.size(), 1u);
+  EXPECT_EQ(cPoliza::MoviPolizas[0].getDebe(), 75);
+}
+
+// A failed save leaves the voucher as it was before it, so a second save
+// sends everything again.
+TEST_F(PolizaDesviadaTest, UnaPolizaQueNoSeGuardoSePuedeGuardarDeNuevo) {
+  cPoliza poliza = polizaDeVentanilla();
+  poliza.Consecutivo();
+  cPoliza::MoviPolizas[0] = linea(cuentas::bancos, 100, 0);
+  cPoliza::MoviPolizas[1] = linea(cuentas::caja, 0, 100);
+  cPoliza::MoviPolizas[1].setDescripcion("desvio");
+  EXPECT_THROW(poliza.AddNew(), ErrorTexto);
+  EXPECT_EQ(poliza.getPolizaID(), 0);
+  EXPECT_TRUE(poliza.getDataChanged());
+  EXPECT_EQ(cPoliza::MoviPolizas[0].getNumMovimiento(), 0);
+
+  cPoliza::MoviPolizas[1].setDescripcion("Traspaso");
+  Engine::RollBackTransaction();
+  poliza.AddNew();
+  EXPECT_GT(poliza.getPolizaID(), 0);
+  EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
+}
+
+TEST_F(PolizaTest, LosCambiosYLasLineasBorradasSeGuardanCuadrados) {
+  cPoliza poliza = polizaDeVentanilla();
+  poliza.Consecutivo();
+  cPoliza::MoviPolizas[0] = linea(cuentas::bancos, 300, 0);
+  cPoliza::MoviPolizas[1] = linea(cuentas::caja, 0, 300);
+  poliza.AddNew();
+
+  poliza.setConcepto_Poliza("Traspaso corregido");
+  cPoliza::MoviPolizas[0].setDebe(250);
+  cPoliza::MoviPolizas[1].setDeleted(true);
+  cPoliza::MoviPolizas[2] = linea(cuentas::caja, 0, 250);
+  poliza.Update();
+  EXPECT_EQ(valor("select string_agg(debe || '/' || haber, ',' order by nummovimiento) from movipolizas"),
+            "250.00/0.00,0.00/250.00");
+  EXPECT_EQ(valor("select concepto_poliza from polizas"), "Traspaso corregido");
+  EXPECT_EQ(valor("select string_agg(accion, '' order by fecha) from logpoliza"), "IU");
+
+  cPoliza::MoviPolizas.clear();
+  cPoliza::MoviPolizas[0] = linea(cuentas::caja, 0, 10);
+  poliza.FindID();
+  EXPECT_EQ(cPoliza::MoviPolizas.size(), 2u);
+  EXPECT_STREQ(poliza.getConcepto_Poliza(), "Traspaso corregido");
+}
+
+// Cancelling keeps the number and the lines, records who and when once, and
+// refuses a second cancellation and any change afterwards.
+TEST_F(PolizaTest, CancelarMarcaLaPolizaUnaSolaVez) {
+  const long id = posta(date(7, 3, 2025), 100, 100);
+  cPoliza poliza;
+  poliza.setPolizaID(id);
+  poliza.FindID();
+  EXPECT_THROW(poliza.RegistraLog("C"), ErrorTexto);
+  Engine::RollBackTransaction();
+  poliza.Cancelar();
+  EXPECT_EQ(valor(sqlf("select cancelada::text || numero_poliza from polizas where polizaid = %li", id)),
+            "true1");
+  EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
+  EXPECT_EQ(valor("select string_agg(accion || usuarioid, ',' order by fecha) from logpoliza"),
+            "Icajero,Ccajero");
+  EXPECT_EQ(valor("select cuadrada(" + std::to_string(id) + ")"), "1");
+
+  try {
+    poliza.Cancelar();
+    ADD_FAILURE() << "se cancelo dos veces";
+  } catch (const ErrorTexto& e) {
+    EXPECT_NE(std::string(e.what()).find("La poliza ya esta cancelada"), std::string::npos) << e.what();
+  }
+  Engine::RollBackTransaction();
+  cPoliza::MoviPolizas[0].setDebe(90);
+  cPoliza::MoviPolizas[1].setHaber(90);
+  try {
+    poliza.Update();
+    ADD_FAILURE() << "se modifico una poliza cancelada";
+  } catch (const ErrorTexto& e) {
+    EXPECT_NE(std::string(e.what()).find("La poliza esta cancelada"), std::string::npos) << e.what();
+  }
+  Engine::RollBackTransaction();
+  EXPECT_EQ(valor("select sum(debe) from movipolizas"), "100.00");
+}
+
+// Numbers run per period, kind and series; next and previous skip to the
+// stored neighbours and stay put at the ends.
+TEST_F(PolizaTest, NumerosPorSeriePeriodoYRecorrido) {
+  posta(date(7, 3, 2025), 1, 1);
+  posta(date(8, 3, 2025), 2, 2);
+  posta(date(1, 4, 2025), 3, 3);
+  std::strcpy(serie_user, "B2");
+  posta(date(9, 3, 2025), 4, 4);
+  EXPECT_EQ(valor("select string_agg(serie || periodo || '-' || numero_poliza || '/' || referencia, ','"
+                  " order by polizaid) from polizas"),
+            "A13-1/1,A13-2/2,A14-1/3,B23-1/1");
+
+  cPoliza poliza;
+  poliza.setFecha(date(7, 3, 2025));
+  poliza.setTipo_Poliza("D");
+  poliza.setSerie("A1");
+  poliza.setNumero_Poliza(1);
+  poliza.Find();
+  ASSERT_FALSE(poliza.IsNew());
+  EXPECT_EQ(cPoliza::MoviPolizas[0].getDebe(), 1);
+  const long primera = poliza.getPolizaID();
+  poliza.setNumero_Poliza(2);
+  poliza.FindSig();
+  EXPECT_EQ(poliza.getNumero_Poliza(), 2);
+  const long segunda = poliza.getPolizaID();
+  poliza.setNumero_Poliza(3);
+  poliza.FindSig();
+  EXPECT_EQ(poliza.getNumero_Poliza(), 2);
+  EXPECT_EQ(poliza.getPolizaID(), segunda);
+  poliza.setNumero_Poliza(1);
+  poliza.FindAnt();
+  EXPECT_EQ(poliza.getPolizaID(), primera);
+
+  poliza.setNumero_Poliza(9);
+  poliza.Find();
+  EXPECT_TRUE(poliza.IsNew());
+}
+
+// The search lists a period's vouchers by number for the user's series; the
+// navigation takes a blank kind and series as all.
+TEST_F(PolizaTest, BusquedaYNavegacion) {
+  posta(date(7, 3, 2025), 1, 1);
+  posta(date(8, 3, 2025), 2, 2);
+  std::strcpy(serie_user, "B2");
+  posta(date(9, 3, 2025), 4, 4);
+  std::strcpy(serie_user, "A1");
+  catalogo.LoadPolizas(date(1, 3, 2025), "D");
+  ASSERT_EQ(catalogo.Polizas.count, 2);
+  EXPECT_EQ(catalogo.Polizas.Item(0).getNumero_Poliza(), 1);
+  EXPECT_STREQ(catalogo.Polizas.Item(1).getConcepto_Poliza(), "Poliza Aut. de caja");
+  EXPECT_EQ(catalogo.Polizas.Item(1).getFecha(), date(8, 3, 2025));
+  EXPECT_EQ(valor("select count(*) from spnavega(2025, 3, ' ', '  ')"), "3");
+  EXPECT_EQ(valor("select count(*) from spnavega(2025, 3, 'D', 'B2')"), "1");
+  EXPECT_EQ(valor("select count(*) from spnavega(2025, 4, 'D', '  ')"), "0");
+}
+
+// A template becomes a new voucher with the template's lines and no id.
+TEST_F(PolizaTest, UnaPrepolizaSeCargaComoPolizaNueva) {
+  const long id = posta(date(7, 3, 2025), 5, 5);
+  ejecuta(
+      sqlf("insert into prepolizas (prepolizaid, serie, tipo_poliza, concepto_poliza) values (%li, 'A1',"
+           " 'D', 'Pago de nomina')",
+           id));
+  ejecuta(
+      sqlf("insert into premovipolizas (prepolizaid, cuentaid, debe, haber) values (%li, '%s', 900, 0),"
+           " (%li, '%s', 0, 900)",
+           id, cuentas::bancos, id, cuentas::caja));
+  cPoliza poliza;
+  poliza.FindPrepoliza(id);
+  EXPECT_TRUE(poliza.IsNew());
+  EXPECT_EQ(poliza.getPolizaID(), 0);
+  EXPECT_STREQ(poliza.getConcepto_Poliza(), "Pago de nomina");
+  ASSERT_EQ(cPoliza::MoviPolizas.size(), 2u);
+  EXPECT_EQ(cPoliza::MoviPolizas[1].getHaber(), 900);
+
+  poliza.setFecha(date(10, 3, 2025));
+  poliza.setEjercicio(2025);
+  poliza.setPeriodo(3);
+  poliza.Consecutivo();
+  poliza.AddNew();
+  EXPECT_EQ(valor(sqlf("select sum(debe) from movipolizas where referencia_pol = %li", poliza.getPolizaID())),
+            "900.00");
+}
+
+TEST_F(PolizaTest, UnaPolizaRegistradaNoSeBorraNiCambiaDeNumero) {
+  const long id = posta(date(7, 3, 2025), 5, 5);
+  cPoliza poliza;
+  poliza.setPolizaID(id);
+  poliza.FindID();
+  EXPECT_THROW(poliza.Delete(), ErrorTexto);
+  Engine::RollBackTransaction();
+  poliza.setNumero_Poliza(7);
+  EXPECT_THROW(poliza.Update(), ErrorTexto);
+  Engine::RollBackTransaction();
+  EXPECT_EQ(valor("select numero_poliza from polizas"), "1");
+
+  poliza.FindID();
+  poliza.LoadFormatoPoliza();
+  char texto[2048];
+  poliza.getFormatoPoliza().getTexto(texto);
+  EXPECT_NE(std::string(texto).find("SUMAS IGUALES"), std::string::npos) << texto;
+}
+
+}  // namespace
