@@ -158,14 +158,14 @@ void cPoliza::guardaNueva() {
   Engine::BeginTransaction();
   const std::string sentencia = "SELECT spipoliza(" + valoresCabecera("") + ");";
   std::puts(sentencia.c_str());
-  Resultado alta;
+  Resultado insertada;
   try {
-    alta = Engine::Ejecuta(sentencia);
+    insertada = Engine::Ejecuta(sentencia);
   } catch (const ErrorTexto&) {
     std::puts("regresando un error de postgresql");
     throw;
   }
-  if (alta.filas() > 0) d.PolizaID = std::atol(PQgetvalue(alta.get(), 0, 0));
+  if (insertada.filas() > 0) d.PolizaID = std::atol(PQgetvalue(insertada.get(), 0, 0));
   std::printf("PolizaID == %li\n", d.PolizaID);
   for (auto& [clave, linea] : *lineas) {
     if (linea.Deleted()) continue;
@@ -188,10 +188,7 @@ void cPoliza::Update() {
 
 void cPoliza::guardaCambios() {
   Engine::BeginTransaction();
-  {
-    const Resultado cambio =
-        Engine::Ejecuta("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", d.PolizaID));
-  }
+  ejecutaEscritura("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", d.PolizaID));
   for (auto& [clave, linea] : *lineas) {
     cMoviPolizas copia = linea;
     if (linea.IsNew()) {
@@ -224,8 +221,8 @@ void cPoliza::Delete() {
 bool cPoliza::Cuadrada(long polizaId) {
   const std::string sentencia = sqlf("SELECT * FROM cuadrada(%li);", polizaId);
   std::puts(sentencia.c_str());
-  const Resultado cuadre = Engine::Ejecuta(sentencia);
-  return cuadre.filas() > 0 && std::atoi(PQgetvalue(cuadre.get(), 0, 0)) == 1;
+  const Resultado leido = Engine::Ejecuta(sentencia);
+  return leido.filas() > 0 && std::atoi(PQgetvalue(leido.get(), 0, 0)) == 1;
 }
 
 void cPoliza::cargaLineas(const std::string& consulta) {
@@ -243,8 +240,8 @@ void cPoliza::cargaLineas(const std::string& consulta) {
 bool cPoliza::cargaPoliza(const std::string& consulta, bool trazaLineas) {
   std::puts(consulta.c_str());
   {
-    const Resultado cabecera = Engine::Ejecuta(consulta);
-    if (cabecera.filas() == 0) return false;
+    const Resultado leida = Engine::Ejecuta(consulta);
+    if (leida.filas() == 0) return false;
     Fill(0);
   }
   lineas->clear();
@@ -296,7 +293,7 @@ void cPoliza::Cancelar() {
   Engine::BeginTransaction();
   const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li,'%s');", d.PolizaID, glogin);
   std::puts(sentencia.c_str());
-  { const Resultado cancelada = Engine::Ejecuta(sentencia); }
+  ejecutaEscritura(sentencia);
   RegistraLog("C");
   Engine::CommitTransaction();
 }
@@ -310,9 +307,9 @@ void cPoliza::RegistraLog(const char* accion) {
 const char* cPoliza::getUltimoUsuario() {
   if (d.PolizaID < 1) return UltimoUsuario;
   *UltimoUsuario = '\0';
-  const Resultado ultimo = Engine::Ejecuta(
+  const Resultado leido = Engine::Ejecuta(
       sqlf("select usuarioid from logpoliza where polizaid=%li order by fecha desc limit 1;", d.PolizaID));
-  if (ultimo.filas() > 0) copiaCampo(UltimoUsuario, PQgetvalue(ultimo.get(), 0, 0));
+  if (leido.filas() > 0) copiaCampo(UltimoUsuario, PQgetvalue(leido.get(), 0, 0));
   return UltimoUsuario;
 }
 
@@ -324,8 +321,8 @@ void cPoliza::FindPrepoliza(long prepolizaId) {
   const std::string consulta = sqlf("SELECT * FROM prepolizas where prepolizaid=%li;", prepolizaId);
   std::puts(consulta.c_str());
   {
-    const Resultado cabecera = Engine::Ejecuta(consulta);
-    if (cabecera.filas() == 0) return;
+    const Resultado leida = Engine::Ejecuta(consulta);
+    if (leida.filas() == 0) return;
     Fill(0);
   }
   lineas->clear();
@@ -344,8 +341,8 @@ void cPoliza::LoadFormatoPoliza() {
   if (d.PolizaID != 0) {
     const std::string consulta = sqlf("select * from formatopoliza(%li);", d.PolizaID);
     std::puts(consulta.c_str());
-    const Resultado formato = Engine::Busca(consulta);
-    if (formato.filas() > 0) FormatoPoliza.setTexto(PQgetvalue(formato.get(), 0, 0));
+    const Resultado leido = Engine::Busca(consulta);
+    if (leido.filas() > 0) FormatoPoliza.setTexto(PQgetvalue(leido.get(), 0, 0));
   }
   std::puts("lee correctamente el formato de la poliza");
 }

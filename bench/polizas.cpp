@@ -19,6 +19,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/parametros.h"
+#include "foundation/registro.h"
 #include "foundation/sql.h"
 
 namespace {
@@ -40,10 +41,7 @@ long cajero(const std::string& esquema, int numero, double segundos) {
     return -1;
   }
   Engine::Inicializa();
-  {
-    const Resultado ruta =
-        Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
-  }
+  ejecutaEscritura(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
   std::snprintf(serie_user, sizeof serie_user, "%c%c", 'P' + numero / 10, '0' + numero % 10);
   std::strcpy(glogin, "bench");
 

@@ -19,7 +19,7 @@ size_t bytesDeCaracteres(std::string_view texto, size_t caracteres);
 // The text cut to at most that many characters (a null pointer reads as "").
 std::string primerosCaracteres(const char* texto, size_t caracteres);
 
-// A text formatted by a printf "%s" specification ("%-3s", "%.30s", "%10s"),
+// A text formatted by a printf "%s" conversion ("%-3s", "%.30s", "%10s"),
 // with its width and precision counted in characters.
 std::string formateaTexto(std::string_view especificacion, std::string_view texto);
 

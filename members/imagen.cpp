@@ -66,10 +66,10 @@ void guardaImagen(const char* tabla, long solicitudIngresoId, const char* archiv
 }
 
 void muestraImagen(const char* tabla, long solicitudIngresoId) {
-  const Resultado leida = Engine::Busca(sqlf("select leeimagen('%s',%li);", tabla, solicitudIngresoId));
-  if (leida.filas() == 0) return;
-  const bool hay = !PQgetisnull(leida.get(), 0, 0);
-  const std::string bytes = hay ? deHexadecimal(PQgetvalue(leida.get(), 0, 0)) : std::string();
+  const Resultado fila = Engine::Busca(sqlf("select leeimagen('%s',%li);", tabla, solicitudIngresoId));
+  if (fila.filas() == 0) return;
+  const bool hay = !PQgetisnull(res, 0, 0);
+  const std::string bytes = hay ? deHexadecimal(PQgetvalue(res, 0, 0)) : std::string();
   if (hay) {
     std::printf("exportando %s\n", tabla);
     escribeArchivo(rutaImagen(tabla).c_str(), bytes);

@@ -192,7 +192,8 @@ void cSocio::Clear() {
 
 const char* cSocio::NextSocio() {
   *ClaveSiguiente = '\0';
-  const Resultado siguiente = Engine::Busca("SELECT * FROM nextsocio();");
-  if (siguiente.filas() > 0) copiaCampo(ClaveSiguiente, PQgetvalue(siguiente.get(), 0, 0));
+  if (const Resultado fila = Engine::Busca("SELECT * FROM nextsocio();"); fila.filas() > 0) {
+    copiaCampo(ClaveSiguiente, PQgetvalue(res, 0, 0));
+  }
   return ClaveSiguiente;
 }

@@ -181,11 +181,11 @@ void cSolicitudIngreso::busca(const std::string& consulta) {
   }
   std::puts("Sale bien de SolicitudIngreso");
   Relaciones.RemoverTodos();
-  {
-    const Resultado relaciones =
-        Engine::Busca(sqlf("SELECT * FROM spsrelaciones(%li);", d.SolicitudIngresoID));
-    std::vector<cRelacion> leidas(relaciones.filas());
-    for (int i = 0; i < relaciones.filas(); ++i) leidas[i].Fill(i);
+  if (const Resultado fila = Engine::Busca(sqlf("SELECT * FROM spsrelaciones(%li);", d.SolicitudIngresoID));
+      fila.filas() > 0) {
+    const int filas = PQntuples(res);
+    std::vector<cRelacion> leidas(filas);
+    for (int i = 0; i < filas; ++i) leidas[i].Fill(i);
     for (const cRelacion& r : leidas) Relaciones.Insertar(r);
   }
   for (int i = 0; i < Relaciones.count; ++i) {
@@ -354,14 +354,17 @@ void cSolicitudIngreso::Clear() {
 
 long cSolicitudIngreso::NextSolicitudIngreso() {
   long numero = 0;
-  const Resultado siguiente = Engine::Busca("SELECT * FROM nextsolicitudingreso();");
-  if (siguiente.filas() > 0) numero = std::atol(PQgetvalue(siguiente.get(), 0, 0));
+  if (const Resultado fila = Engine::Busca("SELECT * FROM nextsolicitudingreso();"); fila.filas() > 0) {
+    numero = std::atol(PQgetvalue(res, 0, 0));
+  }
   return numero;
 }
 
 long cSolicitudIngreso::NoSolicitud() {
-  const Resultado numero = Engine::Busca(sqlf("select nosolicitudi(%li);", d.SolicitudIngresoID));
-  if (numero.filas() > 0) d.NoSolicitud = std::atol(PQgetvalue(numero.get(), 0, 0));
+  if (const Resultado fila = Engine::Busca(sqlf("select nosolicitudi(%li);", d.SolicitudIngresoID));
+      fila.filas() > 0) {
+    d.NoSolicitud = std::atol(PQgetvalue(res, 0, 0));
+  }
   return d.NoSolicitud;
 }
 
@@ -377,13 +380,16 @@ long cSolicitudIngreso::GeneraSocio(const char* clave) {
 
 bool cSolicitudIngreso::SocioEstatus() {
   if (d.SolicitudIngresoID == 0) return false;
-  const Resultado estatus = Engine::Busca(sqlf("select * from socioestatus(%li);", d.SolicitudIngresoID));
-  return estatus.filas() > 0 && std::atoi(PQgetvalue(estatus.get(), 0, 0)) != 2;
+  const Resultado fila = Engine::Busca(sqlf("select * from socioestatus(%li);", d.SolicitudIngresoID));
+  if (fila.filas() == 0) return false;
+  const bool activo = std::atoi(PQgetvalue(res, 0, 0)) != 2;
+  return activo;
 }
 
 void cSolicitudIngreso::leeTexto(const std::string& consulta, std::string& destino) {
-  const Resultado leido = Engine::Busca(consulta);
-  if (leido.filas() > 0) destino = PQgetvalue(leido.get(), 0, 0);
+  if (const Resultado fila = Engine::Busca(consulta); fila.filas() > 0) {
+    destino = PQgetvalue(res, 0, 0);
+  }
 }
 
 void cSolicitudIngreso::LoadFormatoSolicitud() {

@@ -19,9 +19,10 @@ BusquedaSocio_Window::BusquedaSocio_Window(FXWindow* owner) : Busqueda_Window(ow
   new FXLabel(matriz, "");
   completa();
 
-  if (gusomultisucursal == 1) {
-    const Resultado sucursales = Engine::Busca(sqlf("SELECT * FROM spssucursal(%i);", 0), conn);
-    for (int i = 0; i < sucursales.filas(); ++i) cmbSucursal->appendItem(PQgetvalue(sucursales.get(), i, 1));
+  if (gusomultisucursal != 1) return;
+  if (const Resultado sucursales = Engine::Busca(sqlf("SELECT * FROM spssucursal(%i);", 0), conn);
+      sucursales.filas() > 0) {
+    for (int i = 0; i < PQntuples(res); ++i) cmbSucursal->appendItem(PQgetvalue(res, i, 1));
   }
 }
 

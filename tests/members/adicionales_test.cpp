@@ -80,7 +80,7 @@ TEST_F(AdicionalesTest, UnaDireccionSeGuardaYLaCargaInicialVaciaElCatalogo) {
   Engine::BeginTransaction();
   catalogo.VaciaDireccionesadicional();
   EXPECT_TRUE(Catalogo::Direccionesadicional.empty());
-  const Resultado cualquiera = Engine::Ejecuta("select 1;");
+  EXPECT_EQ(Engine::Ejecuta("select 1;").filas(), 1);
   Engine::CommitTransaction();
 }
 
