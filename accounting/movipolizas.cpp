@@ -5,7 +5,7 @@
 
 #include "accounting/centavos.h"
 #include "catalog/catalogo.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

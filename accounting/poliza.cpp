@@ -6,7 +6,8 @@
 #include <cstring>
 
 #include "accounting/centavos.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

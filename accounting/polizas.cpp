@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 
 cPolizas::cPolizas() = default;

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "catalog/catalogo.h"
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 #include "foundation/sql.h"
 
 namespace {

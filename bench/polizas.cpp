@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "accounting/poliza.h"
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

@@ -3,13 +3,13 @@
 
 #include <libpq-fe.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/lista.h"
-#include "foundation/loginstate.h"
+#include "foundation/traza.h"
 
 // The three shapes every catalog loader takes. Each empties its container
 // and refills it from one statement whose rows the element record copies
@@ -48,7 +48,7 @@ template <class T>
 void cargaMapa(std::map<int, T>& mapa, const std::string& sentencia, TrazaCarga traza,
                PGconn* conexion = nullptr, int primeraClave = 0) {
   mapa.clear();
-  if (traza == TrazaCarga::Si) std::puts(sentencia.c_str());
+  if (traza == TrazaCarga::Si) trazaTexto(sentencia);
   cargador::llenaMapa(mapa, cargador::consulta(sentencia, conexion), primeraClave);
   cargador::liberaResultado();
 }
@@ -57,7 +57,7 @@ template <class T>
 void cargaMapaEnTransaccion(std::map<int, T>& mapa, const std::string& sentencia, const char* falla,
                             TrazaCarga traza, PGconn* conexion = nullptr, int primeraClave = 0) {
   mapa.clear();
-  if (traza == TrazaCarga::Si) std::puts(sentencia.c_str());
+  if (traza == TrazaCarga::Si) trazaTexto(sentencia);
   const bool abierta = cargador::abreTransaccion(falla);
   cargador::llenaMapa(mapa, cargador::consulta(sentencia, conexion), primeraClave);
   cargador::liberaResultado();
@@ -68,14 +68,14 @@ void cargaMapaEnTransaccion(std::map<int, T>& mapa, const std::string& sentencia
 template <class T>
 void cargaLista(lista<T>& destino, const std::string& sentencia, const char* porFila = nullptr) {
   destino.RemoverTodos();
-  std::puts(sentencia.c_str());
+  trazaTexto(sentencia);
   const int filas = cargador::consulta(sentencia, nullptr);
   destino.Reserva(filas);
   T registro;
   for (int i = 0; i < filas; ++i) {
     registro.Fill(i);
     destino.Insertar(registro);
-    if (porFila) std::fputs(porFila, stdout);
+    if (porFila) trazaTexto(porFila, FinDeLinea::No);
   }
   cargador::liberaResultado();
   // Rows that came out of order take their places now, inside the load,

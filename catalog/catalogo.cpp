@@ -6,8 +6,10 @@
 #include <ctime>
 
 #include "catalog/cargador.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 Catalogo catalogo;
 
@@ -95,8 +97,7 @@ const T* primeraConClave(const std::map<int, T>& mapa, const char* clave,
 void Catalogo::Load() {
   if (bLoad) return;
   for (const Paso& paso : pasos) {
-    std::fputs(paso.progreso, stdout);
-    if (paso.finDeLinea) std::fputc('\n', stdout);
+    trazaTexto(paso.progreso, paso.finDeLinea ? FinDeLinea::Si : FinDeLinea::No);
     (this->*paso.carga)();
   }
   std::fflush(stdout);
@@ -295,8 +296,7 @@ const char* Catalogo::CantidadConLetra(double importe) {
 
 // The trace line never shows the password.
 bool Catalogo::Login(const char* usuario, const char* clave) {
-  std::printf("%s\n", sqlf("select login('%s','%s');", usuario, "********").c_str());
-  const Resultado r = Engine::Ejecuta(sqlf("select login('%s','%s');", usuario, clave));
+  const Resultado r = Engine::Ejecuta(sqlTrazada("select login('%s','%s');", usuario, Secreto{clave}));
   return r.filas() > 0 && std::atoi(PQgetvalue(r.get(), 0, 0)) == 1;
 }
 
@@ -311,13 +311,13 @@ const char* Catalogo::TimeStampToStr(long segundos) {
 }
 
 long Catalogo::StrToTimeStamp(const char* texto) {
-  std::printf("Fecha Actual ----> %s\n", TimeStampToStr(static_cast<long>(std::time(nullptr))));
-  std::printf("Convirtiend ---> %s\n", texto);
+  trazaf("Fecha Actual ----> %s", TimeStampToStr(static_cast<long>(std::time(nullptr))));
+  trazaf("Convirtiend ---> %s", texto);
   std::tm partes{};
   std::sscanf(texto, "%d-%d-%d %d:%d:%d", &partes.tm_year, &partes.tm_mon, &partes.tm_mday, &partes.tm_hour,
               &partes.tm_min, &partes.tm_sec);
-  std::printf("Año %d\nMes %d\nDia %d\nHora %d\nMin. %d\nSec. %d\n", partes.tm_year, partes.tm_mon,
-              partes.tm_mday, partes.tm_hour, partes.tm_min, partes.tm_sec);
+  trazaf("Año %d\nMes %d\nDia %d\nHora %d\nMin. %d\nSec. %d", partes.tm_year, partes.tm_mon, partes.tm_mday,
+         partes.tm_hour, partes.tm_min, partes.tm_sec);
   partes.tm_year -= 1900;
   partes.tm_mon -= 1;
   partes.tm_isdst = -1;

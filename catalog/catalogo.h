@@ -17,6 +17,7 @@
 #include "catalog/finalidades.h"
 #include "catalog/inabil.h"
 #include "catalog/inpc.h"
+#include "catalog/modulo.h"
 #include "catalog/monedas.h"
 #include "catalog/motivobaja.h"
 #include "catalog/ocupacion.h"
@@ -25,16 +26,15 @@
 #include "catalog/tipoacreditador.h"
 #include "catalog/tipoasentamiento.h"
 #include "catalog/tiposocio.h"
+#include "catalog/tipousuario.h"
 #include "catalog/udis.h"
+#include "catalog/usuario.h"
 #include "foundation/lista.h"
 #include "loans/tipoprestamo.h"
 #include "members/direccionesdetalle.h"
 #include "members/sociocaja.h"
 #include "members/sujeto.h"
 #include "members/telefonosdetalle.h"
-#include "shell/modulo.h"
-#include "shell/tipousuario.h"
-#include "shell/usuario.h"
 
 // The program-wide cache of the code tables, loaded whole at every login and
 // reloaded table by table by the windows that edit them. Maps are keyed by

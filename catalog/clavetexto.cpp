@@ -1,6 +1,6 @@
 #include "catalog/clavetexto.h"
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/sql.h"
 
 cClaveTexto::cClaveTexto(const Tabla& t, const char* clave, const char* texto, bool changed, bool isNew)

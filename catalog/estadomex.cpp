@@ -1,6 +1,6 @@
 #include "catalog/estadomex.h"
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

@@ -1,6 +1,6 @@
 #include "catalog/idtexto.h"
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/sql.h"
 
 cIdTexto::cIdTexto(const Tabla& t, long id, const char* texto, bool changed, bool isNew)

@@ -1,10 +1,9 @@
 #include "catalog/monedas.h"
 
-#include <cstdio>
-
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 cMonedas::cMonedas() { Clear(); }
 
@@ -42,7 +41,7 @@ void cMonedas::Update() {
     escribeRegistro(*this, sqlf("select spumoneda('%s','%s',%f);", MonedaID, MonedaDescri, MonedaValor), conn,
                     Traza::Si);
   } catch (const ErrorTexto&) {
-    std::puts("entrando a error");
+    trazaTexto("entrando a error");
     throw;
   }
 }

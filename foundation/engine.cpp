@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 
 int Engine::miTransactionCount = 0;
 int Engine::miNestedTransaction = 0;

@@ -17,7 +17,7 @@ void revisaCaptura(std::string_view valor, size_t caracteres, const char* campo)
 void ejecutaEscritura(const std::string& sentencia, PGconn* conexion, Traza traza,
                       const AlEscribir& alEscribir) {
   Engine::BeginTransaction();
-  if (traza == Traza::Si) std::puts(sentencia.c_str());
+  if (traza == Traza::Si) trazaTexto(sentencia);
   {
     const Resultado resultado = Engine::Ejecuta(sentencia, conexion);
     if (alEscribir) alEscribir(resultado.get());

@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
+#include "foundation/traza.h"
 #include "foundation/utf8.h"
 
 // What every record class repeats: fixed-width text fields, setters that mark
@@ -166,7 +167,7 @@ AlEscribir leeId(Id& campo) {
 template <class Registro>
 void buscaRegistro(Registro& registro, const std::string& consulta, PGconn* conexion = nullptr,
                    Traza traza = Traza::No) {
-  if (traza == Traza::Si) std::puts(consulta.c_str());
+  if (traza == Traza::Si) trazaTexto(consulta);
   const Resultado encontrado = Engine::Busca(consulta, conexion ? conexion : conexionDe(registro));
   if (encontrado.filas() > 0)
     registro.Fill(0);

@@ -3,8 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/conexiones.h"
 #include "foundation/launcher.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 #include "foundation/utf8.h"
 
 const char* const mensajeTextoNoValido = "El texto contiene caracteres no válidos";
@@ -45,9 +45,12 @@ std::string conFormato(const std::string& especificacion, T valor) {
   return texto;
 }
 
+// What a trace line shows in place of a secret.
+constexpr char kSecretoOculto[] = "********";
+
 }  // namespace
 
-std::string formatSql(const char* formato, std::initializer_list<SqlArg> args) {
+std::string formatSql(const char* formato, std::initializer_list<SqlArg> args, Lector lector) {
   std::string sentencia;
   auto siguiente = args.begin();
   for (const char* p = formato; *p; ++p) {
@@ -73,8 +76,11 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args) {
 
     const bool esReal = std::strchr("feEgGF", conversion) != nullptr;
     const bool esEntero = std::strchr("diuxXoc", conversion) != nullptr;
-    if (conversion == 's' && arg.tipo == SqlArg::Tipo::Texto) {
-      sentencia += escapaTexto(formateaTexto(especificacion, arg.texto));
+    if (conversion == 's' && arg.secreto && lector != Lector::Servidor) {
+      sentencia += kSecretoOculto;
+    } else if (conversion == 's' && arg.tipo == SqlArg::Tipo::Texto) {
+      const std::string texto = formateaTexto(especificacion, arg.texto);
+      sentencia += lector == Lector::Traza ? texto : escapaTexto(texto);
     } else if (esEntero && arg.tipo == SqlArg::Tipo::Entero) {
       especificacion += conversion == 'c' ? std::string("c") : std::string("ll") + conversion;
       sentencia += conversion == 'c' ? conFormato(especificacion, static_cast<int>(arg.entero))

@@ -6,6 +6,12 @@
 #include <initializer_list>
 #include <string>
 
+// A password or other secret given to a statement: the statement carries it,
+// its trace line (foundation/traza.h) shows a mask instead.
+struct Secreto {
+  const char* valor;
+};
+
 // One argument of a statement: a text (escaped before it is placed between
 // quotes) or a number (formatted from its typed value).
 class SqlArg {
@@ -15,6 +21,7 @@ public:
   SqlArg(const char* s) : tipo(Tipo::Texto), texto(s ? s : "") {}
   SqlArg(const std::string& s) : tipo(Tipo::Texto), texto(s) {}
   SqlArg(const FXString& s) : tipo(Tipo::Texto), texto(s.text()) {}
+  SqlArg(Secreto s) : tipo(Tipo::Texto), texto(s.valor ? s.valor : ""), secreto(true) {}
   SqlArg(int n) : tipo(Tipo::Entero), entero(n) {}
   SqlArg(long n) : tipo(Tipo::Entero), entero(n) {}
   SqlArg(long long n) : tipo(Tipo::Entero), entero(n) {}
@@ -27,14 +34,21 @@ public:
   std::string texto;
   long long entero = 0;
   double real = 0.0;
+  bool secreto = false;
 };
+
+// Who reads the text built: the server gets every value escaped; a
+// statement's trace line gets it as sent but each secret masked; any other
+// trace line gets texts as they are, secrets masked.
+enum class Lector { Servidor, TrazaDeSentencia, Traza };
 
 // Builds a statement from a printf-style format. Every %s argument is escaped
 // for the server (quotes and backslashes can never end the literal), numbers
 // follow their own conversion; a text's width and precision count characters.
 // A text given to a numeric conversion, or the
 // reverse, is a programming error and throws std::logic_error.
-std::string formatSql(const char* formato, std::initializer_list<SqlArg> args);
+std::string formatSql(const char* formato, std::initializer_list<SqlArg> args,
+                      Lector lector = Lector::Servidor);
 
 template <typename... Args>
 std::string sqlf(const char* formato, const Args&... args) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/dialogos.h"
+#include "foundation/traza.h"
 
 // clang-format off
 FXDEFMAP(Preview_Window) Preview_WindowMap[] = {
@@ -16,7 +17,7 @@ FXIMPLEMENT(Preview_Window, FXDialogBox, Preview_WindowMap, ARRAYNUMBER(Preview_
 
 Preview_Window::Preview_Window(FXWindow* owner, const FXString& path)
     : FXDialogBox(owner, "Reporte", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4) {
-  std::printf("entrando a preview\n");
+  trazaTexto("entrando a preview");
   FXHorizontalFrame* marco =
       new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   texto = new FXText(marco, this, ID_TEXTO, TEXT_SHOWACTIVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 3, 3,

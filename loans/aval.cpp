@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "loans/idonulo.h"

@@ -1,6 +1,6 @@
 #include "loans/bien.h"
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "catalog/catalogo.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

@@ -1,10 +1,9 @@
 #include "members/domicilio.h"
 
-#include <cstdio>
-
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 cDomicilio::cDomicilio() { Clear(); }
 
@@ -72,11 +71,11 @@ void cDomicilio::AddNew() {
       sqlf("SELECT spidomicilio(%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", CiudadMexID, SujetoID, Calle,
            Numero_Ext, Numero_Int, Colonia, CodPostal, Comunidad, TelDomicilio, ColoniaID),
       Traza::Si, leeId(DomicilioID));
-  if (escrito) std::printf("Domicilio==%li\n", DomicilioID);
+  if (escrito) trazaf("Domicilio==%li", DomicilioID);
 }
 
 void cDomicilio::Update() {
-  std::printf("domicilio La Calle es : %s\n", Calle.c_str());
+  trazaf("domicilio La Calle es : %s", Calle);
   escribeRegistro(
       *this,
       sqlf("SELECT spudomicilio(%li,%i,%li,'%s','%s','%s','%s',%li,'%s','%s',%li);", DomicilioID, CiudadMexID,
@@ -91,15 +90,15 @@ void cDomicilio::Delete() {
 
 bool cDomicilio::Check() const {
   const auto revisa = [](const char* etiqueta, bool falla, const char* mensaje) {
-    std::puts(etiqueta);
+    trazaTexto(etiqueta);
     if (falla) throw ErrorTexto(mensaje);
   };
-  std::puts("Check Domicilio");
+  trazaTexto("Check Domicilio");
   revisa("Check ciudad", CiudadMexID < 1, "No se especifico la ciudad");
   revisa("Check colonia", ColoniaID < 1, "No se especifico la Colonia");
   revisa("Check calle", !*Calle, "No se especifico la calle");
   revisa("Check codigo postal", CodPostal < 0, "No se especifico el codigo postal");
-  std::puts("Termina Check domicilio");
+  trazaTexto("Termina Check domicilio");
   return true;
 }
 

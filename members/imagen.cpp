@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

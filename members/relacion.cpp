@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/sql.h"
 #include "members/respaldo.h"
 

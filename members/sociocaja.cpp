@@ -1,6 +1,6 @@
 #include "members/sociocaja.h"
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 
 cSocioCaja::cSocioCaja(long socioId, const char* claveSocioInt, const char* paterno, const char* materno,

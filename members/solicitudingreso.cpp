@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "members/imagen.h"

@@ -1,11 +1,10 @@
 #include "members/sujeto.h"
 
-#include <cstdio>
-
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 cSujeto::cSujeto() { Clear(); }
 
@@ -100,10 +99,10 @@ void cSujeto::AddNew() {
 
 // The person is always written, whether or not its own fields changed.
 void cSujeto::Update() {
-  std::printf("sujeto La Calle es : %s\n", getCalle());
+  trazaf("sujeto La Calle es : %s", getCalle());
   setDataChanged(true);
   guarda(Escritura::Cambio);
-  std::puts("LLega al fin de Update sujeto");
+  trazaTexto("LLega al fin de Update sujeto");
 }
 
 // Person, address and goods in one transaction. A rejected insert throws, so
@@ -117,10 +116,10 @@ void cSujeto::guarda(Escritura escritura) {
           ejecutaEscritura(sqlf("select spisujeto('%s','%s','%s','%s','%s',%i,'%.10s','%s');", Paterno,
                                 Materno, Nombre, Rfc, Curp, Edad, FechaNacimiento.AsChar(), RazonSocial),
                            conexionDe(*this), Traza::Si, leeId(SujetoID));
-          std::printf("SujetoID==%li\n", SujetoID);
+          trazaf("SujetoID==%li", SujetoID);
           cDomicilio::setSujetoID(SujetoID);
           cDomicilio::AddNew();
-          std::printf("DomicilioID==%li\n", getDomicilioID());
+          trazaf("DomicilioID==%li", getDomicilioID());
         } else {
           ejecutaEscritura(
               sqlf("select spusujeto(%li,'%s','%s','%s','%s','%s',%i,'%.10s','%s');", SujetoID, Paterno,

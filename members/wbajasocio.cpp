@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "catalog/catalogo.h"
+#include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/reporte.h"
 #include "members/busqueda.h"

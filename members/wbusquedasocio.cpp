@@ -4,8 +4,9 @@
 #include <cstring>
 
 #include "catalog/catalogo.h"
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "shell/enlace.h"
 

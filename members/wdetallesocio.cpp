@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/iconos.h"
-#include "foundation/loginstate.h"
 #include "foundation/sql.h"
 #include "members/busqueda.h"
 

@@ -1,9 +1,9 @@
 #include "shell/autoriza.h"
 
+#include "catalog/permisosmodulos.h"
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
-#include "shell/permisosmodulos.h"
 
 // A gate that cannot ask the server (a lost connection) says so, never that
 // the right is missing.

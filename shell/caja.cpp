@@ -2,15 +2,16 @@
 
 #include <fxkeys.h>
 
-#include <cstdio>
 #include <memory>
 
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/iconos.h"
 #include "foundation/launcher.h"
-#include "foundation/loginstate.h"
 #include "foundation/mdiarray.h"
+#include "foundation/parametros.h"
+#include "foundation/traza.h"
 #include "shell/comandos.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
@@ -236,7 +237,7 @@ void Caja::create() {
   getApp()->addTimeout(this, ID_CLOCK, 1);
   show(PLACEMENT_SCREEN);
   ejecutaLogin();
-  std::printf("Formato Cuenta %s\n", formatocuenta);
+  trazaf("Formato Cuenta %s", formatocuenta);
 }
 
 // The login decides for itself whether the program is connected; the line
@@ -341,7 +342,7 @@ void Caja::abreDialogo(const Comando& comando) {
 // A window already open is left as it is, not brought forward.
 void Caja::abreVentana(const Comando& comando) {
   if (mdiArray[comando.bandera]) return;
-  if (comando.traza) std::printf("%s\n", comando.traza);
+  if (comando.traza) trazaTexto(comando.traza);
   if (!comando.ventana) return;
   comando.ventana(mdiclient, mdimenu)->show();
 }
@@ -349,6 +350,6 @@ void Caja::abreVentana(const Comando& comando) {
 void Caja::abreDocumento(const Comando& comando) {
   if (mdiArray[comando.bandera]) return;
   const FXString direccion = direccionLineaCredito();
-  std::printf("%s\n", direccion.text());
+  trazaTexto(direccion.text());
   fxexecute(direccion);
 }

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "catalog/wtablas.h"
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
-#include "foundation/loginstate.h"
 #include "members/wbajasocio.h"
 #include "shell/autoriza.h"
 #include "shell/caja.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 

@@ -4,12 +4,13 @@
 #include <cstdlib>
 #include <functional>
 
+#include "catalog/parametro.h"
+#include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
-#include "shell/parametro.h"
 
 namespace {
 

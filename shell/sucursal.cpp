@@ -1,11 +1,10 @@
 #include "shell/sucursal.h"
 
-#include <cstdio>
-
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 #include "shell/conexion.h"
 #include "shell/sesion.h"
 
@@ -24,7 +23,7 @@ std::string consultaSucursalEnPosicion(int posicion, const char* host) {
 namespace {
 
 void leeDirectorio(const std::string& consulta) {
-  std::printf("%s\n", consulta.c_str());
+  trazaTexto(consulta);
   const Resultado encontrada = Engine::Busca(consulta, conn);
   if (encontrada.filas() == 0) throw ErrorTexto("La sucursal no esta en el directorio de sucursales");
   const FilaResultado fila(encontrada.get(), 0);
@@ -35,10 +34,9 @@ void leeDirectorio(const std::string& consulta) {
   if (!*pghostr) copiaCampo(pghostr, gHost);
 }
 
-// The password is never written out.
 void trazaEnlace() {
-  std::printf("pghostr==%s\ngPortR==%s\ndbNamer==%s\npguserR==%s\npgpasswdR==%s\npgesquemar==%s\n", pghostr,
-              gPortR, dbNamer, pgUserR, "********", pgesquemar);
+  trazaf("pghostr==%s\ngPortR==%s\ndbNamer==%s\npguserR==%s\npgpasswdR==%s\npgesquemar==%s", pghostr, gPortR,
+         dbNamer, pgUserR, Secreto{pgPasswdR}, pgesquemar);
 }
 
 }  // namespace
@@ -54,12 +52,12 @@ void conectaSucursal(const std::string& consultaDirectorio) {
   PGconn* nueva = abreConexion({pghostr, gPortR, dbNamer}, pgUserR, pgPasswdR);
   try {
     if (PQstatus(nueva) != CONNECTION_OK) {
-      std::printf("Aqui no se enlaza\n");
+      trazaTexto("Aqui no se enlaza");
       throw ErrorTexto(PQerrorMessage(nueva));
     }
     instalaAvisos(nueva);
     IsConectado = false;
-    std::printf("Realice enlace 2      public, %s\n", pgesquemar);
+    trazaf("Realice enlace 2      public, %s", pgesquemar);
     fijaRutaBusqueda(nueva, kRutaEnlace, pgesquemar);
     if (!fechaServidorCoincide(nueva))
       throw ErrorTexto("La fecha de TU computadora NO COINCIDE con la del SERVIDOR");

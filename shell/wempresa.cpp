@@ -1,12 +1,12 @@
 #include "shell/wempresa.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/traza.h"
 #include "foundation/wcalendar.h"
 #include "shell/empresa.h"
 
@@ -98,7 +98,7 @@ Empresa_Window::Empresa_Window(FXMDIClient* area, FXMDIMenu* menu)
   construyeImpresion();
 
   Load();
-  std::printf("terminando creacion frm empresa\n");
+  trazaTexto("terminando creacion frm empresa");
   create();
   setFocus();
   mdiArray[kBandera] = 1;

@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "catalog/catalogo.h"
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/iconos.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "shell/sesion.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/conexiones.h"
 #include "foundation/lista.h"
-#include "foundation/loginstate.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

@@ -6,7 +6,8 @@
 
 #include "accounting/poliza.h"
 #include "catalog/catalogo.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "support/basedatos.h"
 
 // Accounts of the demo chart the voucher tests post to.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "accounting/catalogo_ctas.h"
-#include "foundation/loginstate.h"
 #include "support/basedatos.h"
 
 namespace {

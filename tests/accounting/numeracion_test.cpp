@@ -19,7 +19,8 @@ TEST_F(PolizaTest, OchoConexionesObtienenNumerosDistintosYSinHuecos) {
   std::vector<std::string> fallas(conexiones);
   for (int n = 0; n < conexiones; ++n) {
     cajeros.emplace_back([this, n, &fallas] {
-      PGconn* c = conecta();
+      const ConexionPropia conexion = conecta();
+      PGconn* c = conexion.get();
       auto corre = [&](const std::string& sentencia) {
         PGresult* r = PQexec(c, sentencia.c_str());
         const ExecStatusType estado = PQresultStatus(r);
@@ -41,7 +42,6 @@ TEST_F(PolizaTest, OchoConexionesObtienenNumerosDistintosYSinHuecos) {
             " '', '')");
         corre((i + n) % 5 == 0 ? "rollback" : "commit");
       }
-      PQfinish(c);
     });
   }
   for (std::thread& t : cajeros) t.join();

@@ -201,7 +201,8 @@ TEST_F(PolizaTest, UnRolQueInsertaDirectoUnaPolizaDescuadradaFallaAlConfirmar) {
   ejecuta(std::string("grant usage on schema ") + esquema() + " to " + rol);
   ejecuta(std::string("grant select, insert on all tables in schema ") + esquema() + " to " + rol);
   ejecuta(std::string("grant usage on all sequences in schema ") + esquema() + " to " + rol);
-  PGconn* directo = conecta(rol, "directo2025");
+  ConexionPropia conexion = conecta(rol, "directo2025");
+  PGconn* directo = conexion.get();
   ASSERT_EQ(PQstatus(directo), CONNECTION_OK) << PQerrorMessage(directo);
   const std::string pasos[] = {
       std::string("set search_path to ") + esquema() + ", public",
@@ -224,7 +225,7 @@ TEST_F(PolizaTest, UnRolQueInsertaDirectoUnaPolizaDescuadradaFallaAlConfirmar) {
       std::string::npos)
       << PQresultErrorMessage(r);
   PQclear(r);
-  PQfinish(directo);
+  conexion.reset();
   EXPECT_EQ(cuenta("polizas"), 0);
   ejecuta(std::string("drop owned by ") + rol);
   ejecuta("drop role " + rol);

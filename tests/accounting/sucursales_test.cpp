@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "accounting/catalogo_ctas.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/sql.h"
 #include "support/basedatos.h"
 #include "support/traza.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "fichas.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fichas.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 
@@ -21,9 +21,7 @@ TEST_F(ConexionTest, LasDireccionesSiguenLaLigaConSucursalYLosDemasNo) {
       "insert into estadomex values (900, 'JAL', 'Jalisco');"
       "insert into ciudadmex values (900, 900, 'GDL ', 'Guadalajara');"
       "insert into tipoasentamiento values (900, 'Colonia');");
-  connR = conecta();
-  PQclear(PQexec(connR, (std::string("set search_path to public, ") + esquema()).c_str()));
-  bLocal = false;
+  enlazaSucursal();
   TrazaSentencias local(conn), sucursal(connR);
 
   cColonia colonia;

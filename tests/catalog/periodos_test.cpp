@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fichas.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

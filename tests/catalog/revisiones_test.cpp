@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "support/basedatos.h"
 
 namespace {
@@ -61,12 +61,12 @@ TEST_F(RevisionesTest, ElServidorRechazaMontosNegativosYNaNConElMensajeDelRegist
 // go past both, instead of running into the larger one.
 TEST_F(RevisionesTest, LosNumerosQueDaElServidorNuncaChocanConLosDadosAMano) {
   for (const std::string insercion : {"spitipiacreditador", "spitipoasentamiento"}) {
-    PGconn* otra = conecta();
+    const ConexionPropia conexion = conecta();
+    PGconn* otra = conexion.get();
     PQclear(PQexec(otra, (std::string("set search_path to public, ") + esquema() + "; begin").c_str()));
     PQclear(PQexec(otra, ("select " + insercion + "(10, 'Diez')").c_str()));
     ejecuta("select " + insercion + "(5, 'Cinco')");
     PQclear(PQexec(otra, "commit"));
-    PQfinish(otra);
     for (int i = 0; i < 8; ++i)
       EXPECT_EQ(rechazo("select " + insercion + "(0, 'Nuevo')"), "") << insercion << " " << i;
   }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "fichas.h"
-#include "foundation/loginstate.h"
 #include "support/basedatos.h"
 
 namespace {

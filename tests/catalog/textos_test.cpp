@@ -4,12 +4,12 @@
 #include <string>
 
 #include "catalog/fichas.h"
+#include "catalog/modulo.h"
+#include "catalog/parametro.h"
+#include "catalog/tipousuario.h"
 #include "foundation/sql.h"
 #include "foundation/utf8.h"
 #include "loans/bien.h"
-#include "shell/modulo.h"
-#include "shell/parametro.h"
-#include "shell/tipousuario.h"
 #include "support/basedatos.h"
 
 namespace {

@@ -81,14 +81,8 @@ protected:
     principal = new FXMainWindow(&app, "Caja");
     calendario = new FXCalendar(principal);
     principal->create();
-    for (FXWindow* w = calendario->getFirst(); w; w = w->getNext()) {
-      if (FXMatrix* rejilla = dynamic_cast<FXMatrix*>(w)) {
-        for (FXWindow* hijo = rejilla->getFirst(); hijo; hijo = hijo->getNext()) {
-          if (FXButton* boton = dynamic_cast<FXButton*>(hijo)) dias.push_back(boton);
-        }
-      }
-    }
-    titulo = dynamic_cast<FXLabel*>(calendario->getFirst());
+    dias = todos<FXButton>(busca<FXMatrix>(calendario));
+    titulo = busca<FXLabel>(calendario);
   }
   void TearDown() override { delete principal; }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/sql.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
@@ -102,7 +102,7 @@ TEST_F(EngineTest, ElGuardaRevierteSiNoSeConfirma) {
 // ends on every one: begun before a branch link or during it, pinned to the
 // login branch or following the link.
 TEST_F(EngineTest, UnaTransaccionCubreCadaConexionEnLaQueCorreUnaSentencia) {
-  connR = conecta();
+  connR = conecta().release();
   PQclear(PQexec(connR, "create table remoto (concepto text)"));
   TrazaSentencias local(conn), sucursal(connR);
   {
@@ -137,7 +137,7 @@ TEST_F(EngineTest, UnaTransaccionCubreCadaConexionEnLaQueCorreUnaSentencia) {
 // One connection's part failed without a word to the program, or the
 // connection was closed: the COMMIT fails and no other part stays.
 TEST_F(EngineTest, UnaParteFallidaOCerradaReviertaLasDemasYElCommitFalla) {
-  connR = conecta();
+  connR = conecta().release();
   PQclear(PQexec(connR, "create table remoto (concepto text)"));
   const std::function<void()> fallas[] = {
       [] { PQclear(PQexec(connR, "select 1/0;")); },
@@ -190,9 +190,8 @@ TEST_F(EngineTest, UnaConexionPerdidaSeReportaComoTal) {
       },
   };
   for (const auto& opera : operaciones) {
-    PGconn* otra = conecta();
-    PQclear(PQexec(otra, sqlf("select pg_terminate_backend(%i, 5000);", PQbackendPID(conn)).c_str()));
-    PQfinish(otra);
+    PQclear(
+        PQexec(conecta().get(), sqlf("select pg_terminate_backend(%i, 5000);", PQbackendPID(conn)).c_str()));
     try {
       opera();
       ADD_FAILURE() << "debia perderse la conexion";
@@ -202,7 +201,7 @@ TEST_F(EngineTest, UnaConexionPerdidaSeReportaComoTal) {
     }
     Engine::RollBackTransaction();
     PQfinish(conn);
-    conn = conecta();
+    conn = conecta().release();
     PQclear(PQexec(conn, (std::string("set search_path to public, ") + esquema()).c_str()));
   }
 }

@@ -9,7 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 
 namespace {
 

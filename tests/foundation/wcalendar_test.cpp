@@ -27,25 +27,15 @@ protected:
     calendario.getDate(y, m, d);
     return std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(y);
   }
+  // Day buttons live in the calendar's grid.
   static FXButton* diaMarcado(const FXCalendar& calendario) {
-    for (FXWindow* w = calendario.getFirst(); w; w = w->getNext()) {
-      if (!dynamic_cast<FXMatrix*>(w)) continue;
-      for (FXWindow* hijo = w->getFirst(); hijo; hijo = hijo->getNext()) {
-        FXButton* boton = dynamic_cast<FXButton*>(hijo);
-        if (boton && boton->isEnabled() && boton->getTextColor() == FXRGB(255, 0, 0)) return boton;
-      }
-    }
-    return nullptr;
+    return busca<FXButton>(busca<FXMatrix>(&calendario), [](FXButton* boton) {
+      return boton->isEnabled() && boton->getTextColor() == FXRGB(255, 0, 0);
+    });
   }
   static FXButton* botonDia(const FXCalendar& calendario, const char* dia) {
-    for (FXWindow* w = calendario.getFirst(); w; w = w->getNext()) {
-      if (!dynamic_cast<FXMatrix*>(w)) continue;
-      for (FXWindow* hijo = w->getFirst(); hijo; hijo = hijo->getNext()) {
-        FXButton* boton = dynamic_cast<FXButton*>(hijo);
-        if (boton && boton->getText() == dia) return boton;
-      }
-    }
-    return nullptr;
+    return busca<FXButton>(busca<FXMatrix>(&calendario),
+                           [dia](FXButton* boton) { return boton->getText() == dia; });
   }
 
   FXMainWindow* principal = nullptr;

@@ -8,7 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "support/captura.h"
 #include "support/ventanas.h"

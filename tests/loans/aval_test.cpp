@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/conexiones.h"
 #include "foundation/lista.h"
-#include "foundation/loginstate.h"
 #include "members/direcciones.h"
 #include "support/traza.h"
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "foundation/conexiones.h"
 #include "foundation/lista.h"
-#include "foundation/loginstate.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "loans/datoingreso.h"
 #include "loans/documentacion.h"
 #include "loans/garantia.h"

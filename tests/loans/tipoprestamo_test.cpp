@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog/catalogo.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

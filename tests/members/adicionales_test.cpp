@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/catalogo.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/sql.h"
 #include "members/direccionesdetalle.h"
 #include "members/telefonosdetalle.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "members/relacion.h"
 #include "socios.h"
 #include "support/traza.h"

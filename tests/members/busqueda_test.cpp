@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 #include "catalog/catalogo.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "members/socio.h"
 #include "members/wbusquedasocio.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "direcciones.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "support/traza.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "members/socio.h"
 #include "socios.h"
 #include "support/traza.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "direcciones.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/sql.h"
 #include "support/traza.h"
 
@@ -354,9 +354,7 @@ TEST_F(SujetoTest, BuscarUnaPersonaQueNoExisteNoCambiaNada) {
 // With a branch linked, the goods travel with their person on the branch's
 // connection, inside the person's transaction there.
 TEST_F(SujetoTest, LosBienesVanPorLaConexionDeLaPersona) {
-  connR = conecta();
-  PQclear(PQexec(connR, (std::string("set search_path to public, ") + esquema()).c_str()));
-  bLocal = false;
+  enlazaSucursal();
   cSujeto s;
   llenaPersona(s);
   std::vector<std::string> local, sucursal;

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "catalog/catalogo.h"
+#include "foundation/conexiones.h"
 #include "foundation/date.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "members/busqueda.h"
 #include "shell/sesiontest.h"

@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "cajatest.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 
 namespace {
 
@@ -72,28 +72,14 @@ TEST_F(CajaTest, DesconectarSoloConPermisoExplicito) {
 
 TEST_F(CajaTest, MenusTeclasYReloj) {
   inicia("", nullptr);
-  std::vector<std::string> titulos;
-  int comandos = 0;
-  std::function<void(FXWindow*)> cuenta = [&](FXWindow* pane) {
-    for (FXWindow* w = pane->getFirst(); w; w = w->getNext()) {
-      if (auto* cascada = dynamic_cast<FXMenuCascade*>(w))
-        cuenta(cascada->getMenu());
-      else if (dynamic_cast<FXMenuCommand*>(w))
-        ++comandos;
-    }
-  };
   FXMenuBar* barra = busca<FXMenuBar>(caja);
   ASSERT_NE(barra, nullptr);
-  for (FXWindow* w = barra->getFirst(); w; w = w->getNext()) {
-    if (auto* titulo = dynamic_cast<FXMenuTitle*>(w)) {
-      titulos.push_back(titulo->getText().text());
-      cuenta(titulo->getMenu());
-    }
-  }
+  std::vector<std::string> titulos;
+  for (FXMenuTitle* titulo : todos<FXMenuTitle>(barra)) titulos.push_back(titulo->getText().text());
   EXPECT_EQ(titulos,
             (std::vector<std::string>{"Inicio", "Socio-Cliente", "Contabilidad", "Depreciacion", "Prestamos",
                                       "Bancos", "Caja", "Inversiones", "Procesos", "Ayuda"}));
-  EXPECT_EQ(comandos, 60);
+  EXPECT_EQ(todos<FXMenuCommand>(barra).size(), 60u);
 
   for (FXuint tecla : {KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F6, KEY_F7, KEY_F8})
     EXPECT_TRUE(caja->getAccelTable()->hasAccel(MKUINT(tecla, 0))) << tecla;
@@ -126,7 +112,7 @@ TEST_F(CajaTest, UnReingresoFallidoConservaLaSesionYDesconectarTerminaElEnlace) 
   ejecutaAdmin("insert into modulo values ('0102', 'Desconectar')");
   ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0102', '" + usuario +
                "', 'S')");
-  connR = conecta(usuario, kClave);
+  connR = conecta(usuario, kClave).release();
   bLocal = false;
   caja->handle(caja, FXSEL(SEL_COMMAND, Caja::ID_DESCONECTAR), nullptr);
   EXPECT_EQ(conn, nullptr);

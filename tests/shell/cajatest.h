@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "sesiontest.h"
 #include "shell/caja.h"
 #include "shell/wlogin.h"
@@ -67,12 +67,7 @@ protected:
     }
   }
   // The work windows open in the main window's MDI area.
-  std::vector<FXMDIChild*> ventanas() {
-    std::vector<FXMDIChild*> abiertas;
-    for (FXWindow* w = busca<FXMDIClient>(caja)->getFirst(); w; w = w->getNext())
-      if (auto* hija = dynamic_cast<FXMDIChild*>(w)) abiertas.push_back(hija);
-    return abiertas;
-  }
+  std::vector<FXMDIChild*> ventanas() { return todos<FXMDIChild>(busca<FXMDIClient>(caja)); }
   void cierraVentanas() {
     if (!caja) return;
     for (FXMDIChild* ventana : ventanas())

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

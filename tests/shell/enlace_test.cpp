@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
+#include "catalog/parametro.h"
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "sesiontest.h"
 #include "shell/conexion.h"
-#include "shell/parametro.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "catalog/catalogo.h"
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "sesiontest.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(LoginTest, UnReingresoRechazadoConservaLaSesionYUnoAceptadoTerminaElEnlac
     ASSERT_EQ(presiona(dialogo, usuario, kClave), 1);
   }
   PGconn* sesion = conn;
-  connR = conecta(usuario, kClave);
+  connR = conecta(usuario, kClave).release();
   bLocal = false;
   {
     Login_Window dialogo(app.getRootWindow());
@@ -247,12 +248,11 @@ TEST_F(LoginTest, LaFuncionDeBloqueoSoloAlcanzaAUsuariosDeLaAplicacion) {
   const std::string usuario = creaUsuario("b");
   EXPECT_EQ(consulta("select bloqueacuenta('postgres')::text"), "false");
   EXPECT_EQ(consulta("select rolcanlogin::text from pg_roles where rolname = 'postgres'"), "true");
-  PGconn* propio = conecta(usuario, kClave);
-  PGresult* r = PQexec(propio, "select centro.bloqueacuenta('postgres')");
+  const ConexionPropia propio = conecta(usuario, kClave);
+  PGresult* r = PQexec(propio.get(), "select centro.bloqueacuenta('postgres')");
   EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
   EXPECT_NE(std::string(PQresultErrorMessage(r)).find("permission denied"), std::string::npos);
   PQclear(r);
-  PQfinish(propio);
 }
 
 TEST_F(LoginTest, SalirCierraLaConexionYBorraLaClave) {

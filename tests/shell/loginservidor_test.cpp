@@ -69,15 +69,14 @@ TEST_F(LoginServidorTest, LosUsuariosDeLaAplicacionPuedenPreguntarYNadieMas) {
   const std::string fuera = rol("fuera", std::string("login password '") + kClave + "'");
   const std::string pregunta = std::string("select ") + esquema() + ".login('" + ana + "', '" + kClave + "')";
   for (const auto& [quien, puede] : {std::pair{ana, true}, std::pair{fuera, false}}) {
-    PGconn* c = conecta(quien, kClave);
-    ASSERT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
-    PGresult* r = PQexec(c, pregunta.c_str());
+    const ConexionPropia c = conecta(quien, kClave);
+    ASSERT_EQ(PQstatus(c.get()), CONNECTION_OK) << PQerrorMessage(c.get());
+    PGresult* r = PQexec(c.get(), pregunta.c_str());
     EXPECT_EQ(PQresultStatus(r) == PGRES_TUPLES_OK, puede) << quien << ": " << PQresultErrorMessage(r);
     if (puede) {
       EXPECT_STREQ(PQgetvalue(r, 0, 0), "1");
     }
     PQclear(r);
-    PQfinish(c);
   }
 }
 

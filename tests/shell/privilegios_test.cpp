@@ -89,20 +89,20 @@ protected:
 
   // A connection as the role, on the test's branch.
   PGconn* como(const std::string& rol) {
-    PGconn* c = conecta(rol, kClave);
+    abiertas.push_back(conecta(rol, kClave));
+    PGconn* c = abiertas.back().get();
     EXPECT_EQ(PQstatus(c), CONNECTION_OK) << PQerrorMessage(c);
     corre(c, std::string("set search_path to public, ") + esquema());
-    abiertas.push_back(c);
     return c;
   }
 
   void TearDown() override {
-    for (PGconn* c : abiertas) PQfinish(c);
+    abiertas.clear();
     SesionTest::TearDown();
   }
 
   std::vector<std::vector<std::string>> filas(const std::string& sql) {
-    PGresult* r = PQexec(admin, sql.c_str());
+    PGresult* r = PQexec(admin.get(), sql.c_str());
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << sql << "\n" << PQresultErrorMessage(r);
     std::vector<std::vector<std::string>> todas(PQntuples(r));
     for (int i = 0; i < PQntuples(r); ++i)
@@ -112,7 +112,7 @@ protected:
   }
 
   std::string cajero, gerente;
-  std::vector<PGconn*> abiertas;
+  std::vector<ConexionPropia> abiertas;
 };
 
 TEST_F(PrivilegiosTest, CadaTablaYFuncionTieneSuLugarEnElModelo) {
@@ -362,9 +362,7 @@ TEST_F(PrivilegiosTest, ElRolDeBloqueoNoTieneUnaClaveDeFabrica) {
   const char* clave = std::getenv("COOP_CLAVE_SISTEMA");
   ASSERT_NE(clave, nullptr);
   for (const auto& [prueba, entra] : {std::pair<std::string, bool>{"q7vmt3kar", false}, {clave, true}}) {
-    PGconn* s = conecta("sistema", prueba);
-    EXPECT_EQ(PQstatus(s) == CONNECTION_OK, entra);
-    PQfinish(s);
+    EXPECT_EQ(PQstatus(conecta("sistema", prueba).get()) == CONNECTION_OK, entra);
   }
 }
 

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "support/basedatos.h"
 #include "support/ventanas.h"
 
@@ -41,7 +42,7 @@ protected:
   }
 
   void TearDown() override {
-    if (admin) PQfinish(admin);
+    admin.reset();
     BaseDatosTest::TearDown();
     PGconn* cluster = PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, "postgres", nullptr, nullptr);
     for (const std::string& rol : roles) PQclear(PQexec(cluster, ("drop role if exists " + rol).c_str()));
@@ -68,7 +69,7 @@ protected:
 
   // On the superuser's own connection: `conn` is the program's.
   std::string consulta(const std::string& sql) {
-    PGresult* r = PQexec(admin, sql.c_str());
+    PGresult* r = PQexec(admin.get(), sql.c_str());
     std::string valor;
     if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0)
       valor = PQgetvalue(r, 0, 0);
@@ -78,7 +79,7 @@ protected:
     return valor;
   }
   void ejecutaAdmin(const std::string& sql) {
-    PGresult* r = PQexec(admin, sql.c_str());
+    PGresult* r = PQexec(admin.get(), sql.c_str());
     const ExecStatusType estado = PQresultStatus(r);
     EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << sql << "\n"
                                                                          << PQresultErrorMessage(r);
@@ -95,39 +96,13 @@ protected:
     return abiertas;
   }
   bool puedeConectarse(const std::string& rol) {
-    PGconn* c = conecta(rol, kClave);
-    const bool ok = PQstatus(c) == CONNECTION_OK;
-    PQfinish(c);
-    return ok;
+    return PQstatus(conecta(rol, kClave).get()) == CONNECTION_OK;
   }
 
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;
-  PGconn* admin = nullptr;
+  ConexionPropia admin;
   std::vector<std::string> roles;
 };
-
-// Widgets found the way a user finds them: the first of a kind that
-// matches, the field beside its caption, a label by the start of its text.
-template <class T>
-T* busca(
-    FXWindow* raiz, const std::function<bool(T*)>& cumple = [](T*) { return true; }) {
-  for (FXWindow* w = raiz->getFirst(); w; w = w->getNext()) {
-    T* encontrado = dynamic_cast<T*>(w);
-    if (encontrado && cumple(encontrado)) return encontrado;
-    if ((encontrado = busca<T>(w, cumple))) return encontrado;
-  }
-  return nullptr;
-}
-
-inline FXTextField* campoDe(FXWindow* ventana, const char* titulo) {
-  FXLabel* etiqueta = busca<FXLabel>(ventana, [titulo](FXLabel* l) { return l->getText() == titulo; });
-  return etiqueta ? dynamic_cast<FXTextField*>(etiqueta->getNext()) : nullptr;
-}
-
-inline FXLabel* etiquetaQueEmpiezaCon(FXWindow* ventana, const char* inicio) {
-  return busca<FXLabel>(ventana,
-                        [inicio](FXLabel* l) { return l->getText().left(std::strlen(inicio)) == inicio; });
-}
 
 #endif

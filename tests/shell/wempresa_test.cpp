@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "cajatest.h"
 #include "foundation/fecha.h"
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 #include "foundation/wcalendar.h"
 #include "support/captura.h"
 
@@ -39,10 +38,7 @@ protected:
     EXPECT_NE(encontrado, nullptr) << titulo;
     return encontrado;
   }
-  FXCheckButton* casilla(const char* titulo) {
-    FXLabel* etiqueta = busca<FXLabel>(ventana, [titulo](FXLabel* l) { return l->getText() == titulo; });
-    return etiqueta ? dynamic_cast<FXCheckButton*>(etiqueta->getNext()) : nullptr;
-  }
+  FXCheckButton* casilla(const char* titulo) { return campoDe<FXCheckButton>(ventana, titulo); }
   void acepta() { ventana->handle(ventana, FXSEL(SEL_COMMAND, Empresa_Window::ID_ACEPTAR), nullptr); }
   std::string columna(const std::string& nombre) {
     return consulta("select " + nombre + "::text from empresa where empresaid = 1");
@@ -137,16 +133,11 @@ TEST_F(EmpresaVentanaTest, SeVeComoLosParametrosDeLaEmpresa) {
     capturaVentana(*caja, std::string("empresa-") + nombres[i] + ".png");
   }
   int panel = 0;
-  std::function<void(FXMenuPane*)> captura = [&](FXMenuPane* menu) {
+  for (FXMenuPane* menu : todos<FXMenuPane>(busca<FXMenuBar>(caja))) {
     menu->popup(nullptr, 40, 40);
     capturaVentana(*menu, "menu-" + std::to_string(++panel) + ".png");
-    for (FXWindow* w = menu->getFirst(); w; w = w->getNext())
-      if (auto* cascada = dynamic_cast<FXMenuCascade*>(w))
-        captura(dynamic_cast<FXMenuPane*>(cascada->getMenu()));
     menu->popdown();
-  };
-  for (FXWindow* w = busca<FXMenuBar>(caja)->getFirst(); w; w = w->getNext())
-    if (auto* titulo = dynamic_cast<FXMenuTitle*>(w)) captura(dynamic_cast<FXMenuPane*>(titulo->getMenu()));
+  }
   EXPECT_EQ(panel, 12);
 }
 

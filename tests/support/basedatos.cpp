@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/conexiones.h"
 #include "foundation/engine.h"
-#include "foundation/loginstate.h"
 
 namespace {
 
@@ -40,12 +40,14 @@ PGconn* BaseDatosTest::administra() const {
 void BaseDatosTest::SetUp() {
   nombreBase = "prueba_" + std::to_string(getpid()) + "_" + std::to_string(secuencia++);
   PGconn* admin = administra();
-  ejecutaEn(admin,
-            "create database " + nombreBase + " template " + entorno("COOP_PLANTILLA", "coop_plantilla"));
+  // A file copy of the small template is quicker than the default, which
+  // writes every block of it to the write-ahead log.
+  ejecutaEn(admin, "create database " + nombreBase + " template " +
+                       entorno("COOP_PLANTILLA", "coop_plantilla") + " strategy file_copy");
   PQfinish(admin);
   if (HasFatalFailure()) return;
 
-  conn = conecta();
+  conn = conecta().release();
   ejecutaEn(conn, std::string("set search_path to public, ") + esquema());
   res = nullptr;
   connR = nullptr;
@@ -64,11 +66,16 @@ void BaseDatosTest::TearDown() {
   PQfinish(admin);
 }
 
-PGconn* BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
-  PGconn* c =
-      PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
-                   usuario.empty() ? nullptr : usuario.c_str(), clave.empty() ? nullptr : clave.c_str());
-  return c;
+ConexionPropia BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
+  return ConexionPropia(PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
+                                     usuario.empty() ? nullptr : usuario.c_str(),
+                                     clave.empty() ? nullptr : clave.c_str()));
+}
+
+void BaseDatosTest::enlazaSucursal() {
+  connR = conecta().release();
+  ejecutaEn(connR, std::string("set search_path to public, ") + esquema());
+  bLocal = false;
 }
 
 std::string BaseDatosTest::valor(const std::string& consulta) const {

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <memory>
 #include <string>
+
+// A connection of the test's own: it closes when it goes out of scope.
+struct CierraConexion {
+  void operator()(PGconn* c) const { PQfinish(c); }
+};
+using ConexionPropia = std::unique_ptr<PGconn, CierraConexion>;
 
 // Gives each test its own database, cloned from the template that
 // scripts/test builds with db/install, and drops it afterwards. The program's
@@ -15,7 +22,10 @@ protected:
   void TearDown() override;
 
   // A new connection to the test's database; empty user means the superuser.
-  PGconn* conecta(const std::string& usuario = "", const std::string& clave = "") const;
+  ConexionPropia conecta(const std::string& usuario = "", const std::string& clave = "") const;
+  // Links a branch as the program does: `connR` is a second connection to the
+  // test's database, in use until the test ends, which closes it.
+  void enlazaSucursal();
   // First column of the first row of a query run on `conn`.
   std::string valor(const std::string& consulta) const;
   long cuenta(const std::string& tabla) const { return std::stol(valor("select count(*) from " + tabla)); }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 // Every test program runs with its own empty HOME (the toolkit keeps its
 // settings there) and with the stand-in outside programs first on PATH, so
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
   setenv("PATH", (std::string(TEST_SUPPORT_BIN) + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   const int resultado = RUN_ALL_TESTS();
-  std::system((std::string("rm -rf ") + home).c_str());
+  std::error_code ignorado;
+  std::filesystem::remove_all(home, ignorado);
   return resultado;
 }

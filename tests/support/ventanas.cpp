@@ -12,3 +12,29 @@ FXApp& aplicacionPruebas() {
   }();
   return *app;
 }
+
+namespace detalle {
+
+// Depth first; stops as soon as `visita` answers false.
+static bool recorreHijos(const FXWindow* raiz, const std::function<bool(FXWindow*)>& visita) {
+  for (FXWindow* w = raiz->getFirst(); w; w = w->getNext()) {
+    if (!visita(w)) return false;
+    FXPopup* menu = nullptr;
+    if (auto* titulo = dynamic_cast<FXMenuTitle*>(w)) menu = titulo->getMenu();
+    if (auto* cascada = dynamic_cast<FXMenuCascade*>(w)) menu = cascada->getMenu();
+    if (menu && (!visita(menu) || !recorreHijos(menu, visita))) return false;
+    if (!recorreHijos(w, visita)) return false;
+  }
+  return true;
+}
+
+void recorre(const FXWindow* raiz, const std::function<bool(FXWindow*)>& visita) {
+  if (raiz) recorreHijos(raiz, visita);
+}
+
+}  // namespace detalle
+
+FXLabel* etiquetaQueEmpiezaCon(const FXWindow* ventana, const char* inicio) {
+  return busca<FXLabel>(ventana,
+                        [inicio](FXLabel* l) { return l->getText().left(std::strlen(inicio)) == inicio; });
+}

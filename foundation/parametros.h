@@ -1,31 +1,10 @@
-#ifndef FOUNDATION_LOGINSTATE_H
-#define FOUNDATION_LOGINSTATE_H
+#ifndef FOUNDATION_PARAMETROS_H
+#define FOUNDATION_PARAMETROS_H
 
-#include <libpq-fe.h>
+// The company and per-user parameters the login copies into memory. Texts
+// are fixed-width, as the columns they come from.
 
-// What the login leaves for every part of the program: the connections, the
-// current result, who is connected and where, and the company and per-user
-// parameters that the login copies into memory. Texts are fixed-width, as
-// the columns they come from.
-
-// Connections and identity.
-extern PGconn* conn;
-extern PGresult* res;
-extern PGconn* connR;
-extern bool bLocal;
-extern bool IsConectado;
-extern char Version[21];
-extern char glogin[21];
-extern char gsucursal[80];
-extern char gsMsgServidor[512];
-extern char gHost[51];
-extern char gPort[6];
-extern char gPortR[6];
-extern char pgUserR[21];
-extern char pgPasswdR[21];
-extern char pghostr[41];
-extern char dbNamer[21];
-extern char pgesquemar[21];
+// Account code format.
 extern char formatocuenta[25];
 
 // Per-user parameters.
@@ -77,9 +56,5 @@ extern int gManejoplazoinversion;
 extern char gclientesocio[11];
 extern int gModificarprestamo;
 extern int gDesglosaideIN;
-
-// The connection record statements run on: the linked branch's while a
-// branch link is active, the login branch's otherwise.
-PGconn* connEnUso();
 
 #endif

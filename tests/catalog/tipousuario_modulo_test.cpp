@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "foundation/loginstate.h"
-#include "shell/modulo.h"
-#include "shell/tipousuario.h"
+#include "catalog/modulo.h"
+#include "catalog/tipousuario.h"
+#include "foundation/conexiones.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

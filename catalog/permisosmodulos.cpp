@@ -1,11 +1,11 @@
-#include "shell/permisosmodulos.h"
+#include "catalog/permisosmodulos.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 cPermisosModulos permite;
 cPermisosModulos permitemod;
@@ -82,7 +82,7 @@ bool cPermisosModulos::Check() const {
 
 bool cPermisosModulos::Acceso(const char* usuario, const char* clave) {
   const std::string consulta = sqlf("SELECT * FROM spspermisomodulo('%s','%s');", usuario, clave);
-  std::printf("%s\n", consulta.c_str());
+  trazaTexto(consulta);
   const Resultado fila = Engine::Busca(consulta, conn);
   if (fila.filas() == 0) {
     EsNuevo = true;

@@ -1,5 +1,5 @@
-#ifndef SHELL_TIPOUSUARIO_H
-#define SHELL_TIPOUSUARIO_H
+#ifndef CATALOG_TIPOUSUARIO_H
+#define CATALOG_TIPOUSUARIO_H
 
 #include "catalog/clavetexto.h"
 

@@ -1,5 +1,5 @@
-#ifndef SHELL_MODULO_H
-#define SHELL_MODULO_H
+#ifndef CATALOG_MODULO_H
+#define CATALOG_MODULO_H
 
 #include "catalog/clavetexto.h"
 

@@ -1,8 +1,8 @@
-#include "shell/permisosmodulos.h"
+#include "catalog/permisosmodulos.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

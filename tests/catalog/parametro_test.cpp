@@ -1,8 +1,8 @@
-#include "shell/parametro.h"
+#include "catalog/parametro.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

@@ -1,5 +1,5 @@
-#ifndef SHELL_PARAMETRO_H
-#define SHELL_PARAMETRO_H
+#ifndef CATALOG_PARAMETRO_H
+#define CATALOG_PARAMETRO_H
 
 #include <string>
 

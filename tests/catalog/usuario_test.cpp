@@ -1,4 +1,4 @@
-#include "shell/usuario.h"
+#include "catalog/usuario.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "members/direcciones.h"
 #include "support/traza.h"
 
@@ -181,9 +181,7 @@ TEST_F(UsuarioTest, UnaFallaAMitadDelAltaNoDejaNadaYGuardarDeNuevoEscribeTodo) {
 // its person and address included: the user states it once for all its
 // parts. Nothing reaches the branch.
 TEST_F(UsuarioTest, ConUnEnlaceElUsuarioSeGuardaEnteroEnLaSucursalLocal) {
-  connR = conecta();
-  PQclear(PQexec(connR, (std::string("set search_path to public, ") + esquema()).c_str()));
-  bLocal = false;
+  enlazaSucursal();
   cUsuario u;
   llenaUsuario(u, "ana");
   std::vector<std::string> sucursal;

@@ -1,8 +1,8 @@
-#include "shell/usuario.h"
+#include "catalog/usuario.h"
 
 #include <cstring>
 
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"

@@ -1,5 +1,5 @@
-#ifndef SHELL_PERMISOSMODULOS_H
-#define SHELL_PERMISOSMODULOS_H
+#ifndef CATALOG_PERMISOSMODULOS_H
+#define CATALOG_PERMISOSMODULOS_H
 
 #include "foundation/engine.h"
 #include "foundation/registro.h"

@@ -1,10 +1,9 @@
-#include "shell/parametro.h"
+#include "catalog/parametro.h"
 
-#include <cstdio>
-
-#include "foundation/loginstate.h"
+#include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 cParametro::cParametro(long parametroid, const char* usuarioid, const char* serieuser, const char* cuentacaja,
                        const char* impresoracaja, const char* impresorareporte, int reporteslaser,
@@ -58,14 +57,14 @@ void cParametro::Fill(int fila) {
   f.copia(5, ImpresoraReporte);
   ReportesLaser = f.entero(6);
   f.copia(7, ClaveSocioInt);
-  std::printf("leyendo parametros\n%s\n%s\n", SerieUser.c_str(), CuentaCaja.c_str());
+  trazaf("leyendo parametros\n%s\n%s", SerieUser, CuentaCaja);
   limpiaMarcas();
 }
 
 void cParametro::Find() {
   if (!*UsuarioID) return;
   const std::string consulta = sqlf("SELECT * FROM spsparametro('%s');", UsuarioID);
-  std::printf("%s\n", consulta.c_str());
+  trazaTexto(consulta);
   const Resultado leido = Engine::Ejecuta(consulta, conn);
   if (leido.filas() > 0) {
     Fill(0);

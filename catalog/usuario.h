@@ -1,12 +1,12 @@
-#ifndef SHELL_USUARIO_H
-#define SHELL_USUARIO_H
+#ifndef CATALOG_USUARIO_H
+#define CATALOG_USUARIO_H
 
 #include <map>
 
+#include "catalog/parametro.h"
+#include "catalog/permisosmodulos.h"
+#include "catalog/tipousuario.h"
 #include "members/sujeto.h"
-#include "shell/parametro.h"
-#include "shell/permisosmodulos.h"
-#include "shell/tipousuario.h"
 
 // An application user: the login the person connects with, the user's type,
 // boss and contact data, and through its parts the person (names and

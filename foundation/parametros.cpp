@@ -1,29 +1,10 @@
-#include "foundation/loginstate.h"
+#include "foundation/parametros.h"
 
-PGconn* conn = nullptr;
-PGresult* res = nullptr;
-PGconn* connR = nullptr;
-bool bLocal = true;
-bool IsConectado = false;
-char Version[21] = "0.0.7";
-char glogin[21];
-char gsucursal[80];
-char gsMsgServidor[512];
-char gHost[51];
-char gPort[6];
-char gPortR[6];
-char pgUserR[21];
-char pgPasswdR[21];
-char pghostr[41];
-char dbNamer[21];
-char pgesquemar[21];
 char formatocuenta[25];
-
 char serie_user[3];
 char gcuentacaja[25];
 int gReportesLaser;
 char gLetraChicaLaser[51] = "\x1b(10U\x1b&k2S";
-
 char gsucid[5];
 char gnombrecaja[81];
 int gCalculaISRInversion;
@@ -66,5 +47,3 @@ int gManejoplazoinversion;
 char gclientesocio[11];
 int gModificarprestamo;
 int gDesglosaideIN;
-
-PGconn* connEnUso() { return bLocal ? conn : connR; }
