@@ -27,7 +27,7 @@ int cuentaAvalados(const char* funcion, const char* nombre, const char* paterno,
 
 cAval::cAval() { Clear(); }
 
-cAval::cAval(long avalId, long prestamoId, long socioId, long sujetoId, float porcentajeAvala,
+cAval::cAval(long avalId, long prestamoId, long socioId, long sujetoId, double porcentajeAvala,
              const char* relacionConSocio, int noAval, int esSobrePrestamo, long solicitudPrestamoId,
              const char* claveSocioIntaval, bool changed, bool isNew, bool deleted)
     : AvalID(avalId),
@@ -75,7 +75,7 @@ void cAval::setAvalID(long valor) { asignaValor(AvalID, valor, DataChanged); }
 void cAval::setPrestamoID(long valor) { asignaValor(PrestamoID, valor, DataChanged); }
 void cAval::setSocioID(long valor) { asignaValor(SocioID, valor, DataChanged); }
 void cAval::setSujetoID(long valor) { asignaValor(SujetoID, valor, DataChanged); }
-void cAval::setPorcentajeAvala(float valor) { asignaValor(PorcentajeAvala, valor, DataChanged); }
+void cAval::setPorcentajeAvala(double valor) { asignaValor(PorcentajeAvala, valor, DataChanged); }
 void cAval::setRelacionConSocio(const char* valor) { asignaTexto(RelacionConSocio, valor, DataChanged); }
 void cAval::setNoAval(int valor) { asignaValor(NoAval, valor, DataChanged); }
 void cAval::setEsSobrePrestamo(int valor) { asignaValor(EsSobrePrestamo, valor, DataChanged); }
@@ -88,7 +88,7 @@ void cAval::Fill(int fila) {
   PrestamoID = f.largo(1);
   SocioID = f.largo(2);
   SujetoID = f.largo(3);
-  PorcentajeAvala = static_cast<float>(f.real(4));
+  PorcentajeAvala = f.real(4);
   f.copia(5, RelacionConSocio);
   NoAval = f.entero(6);
   SolicitudPrestamoID = f.largo(7);

@@ -12,7 +12,7 @@
 class cAval : public cSujeto, public cScoring {
 public:
   cAval();
-  cAval(long avalId, long prestamoId, long socioId, long sujetoId, float porcentajeAvala,
+  cAval(long avalId, long prestamoId, long socioId, long sujetoId, double porcentajeAvala,
         const char* relacionConSocio, int noAval, int esSobrePrestamo, long solicitudPrestamoId,
         const char* claveSocioIntaval, bool changed, bool isNew, bool deleted);
   cAval(const cAval& otro);
@@ -23,7 +23,7 @@ public:
   void setPrestamoID(long valor);
   void setSocioID(long valor);
   void setSujetoID(long valor);
-  void setPorcentajeAvala(float valor);
+  void setPorcentajeAvala(double valor);
   void setRelacionConSocio(const char* valor);
   void setNoAval(int valor);
   void setEsSobrePrestamo(int valor);
@@ -37,7 +37,7 @@ public:
   long getPrestamoID() const { return PrestamoID; }
   long getSocioID() const { return SocioID; }
   long getSujetoID() const { return SujetoID; }
-  float getPorcentajeAvala() const { return PorcentajeAvala; }
+  double getPorcentajeAvala() const { return PorcentajeAvala; }
   const char* getRelacionConSocio() const { return RelacionConSocio; }
   const char* getClaveSocioIntaval() const { return ClaveSocioIntaval; }
   int getNoAval() const { return NoAval; }
@@ -76,7 +76,7 @@ private:
   long PrestamoID;
   long SocioID;
   long SujetoID;
-  float PorcentajeAvala;
+  double PorcentajeAvala;
   char RelacionConSocio[21];
   char ClaveSocioIntaval[19];
   int NoAval;

@@ -72,8 +72,8 @@ void cTipoPrestamo::setDescTipoPrestamo(const char* valor) {
   asignaTexto(DescTipoPrestamo, valor, DataChanged);
 }
 void cTipoPrestamo::setTantos(int valor) { asignaValor(Tantos, valor, DataChanged); }
-void cTipoPrestamo::setTasa_Normal(float valor) { asignaValor(Tasa_Normal, valor, DataChanged); }
-void cTipoPrestamo::setTasa_Mora(float valor) { asignaValor(Tasa_Mora, valor, DataChanged); }
+void cTipoPrestamo::setTasa_Normal(double valor) { asignaValor(Tasa_Normal, valor, DataChanged); }
+void cTipoPrestamo::setTasa_Mora(double valor) { asignaValor(Tasa_Mora, valor, DataChanged); }
 void cTipoPrestamo::setClaveMoviGarantia(const char* valor) {
   asignaTexto(ClaveMoviGarantia, valor, DataChanged);
 }
@@ -189,8 +189,8 @@ void cTipoPrestamo::Fill(int fila) {
   f.copia(12, ClaveMoviGarantia);
   f.copia(13, DescTipoPrestamo);
   Tantos = f.entero(14);
-  Tasa_Normal = static_cast<float>(f.real(15));
-  Tasa_Mora = static_cast<float>(f.real(16));
+  Tasa_Normal = f.real(15);
+  Tasa_Mora = f.real(16);
   f.copia(17, AplicaIvaPrestamo);
   DiasTraspasoAVencida = f.entero(18);
   f.copia(19, CuentaIntDevNoCobres);

@@ -24,8 +24,8 @@ public:
   void setTipoPrestamoID(const char* valor);
   void setDescTipoPrestamo(const char* valor);
   void setTantos(int valor);
-  void setTasa_Normal(float valor);
-  void setTasa_Mora(float valor);
+  void setTasa_Normal(double valor);
+  void setTasa_Mora(double valor);
   void setClaveMoviGarantia(const char* valor);
   void setCuentaActivo(const char* valor);
   void setCuentaActivoVencida(const char* valor);
@@ -77,8 +77,8 @@ public:
   const char* getTipoPrestamoID() const { return TipoPrestamoID; }
   const char* getDescTipoPrestamo() const { return DescTipoPrestamo; }
   int getTantos() const { return Tantos; }
-  float getTasa_Normal() const { return Tasa_Normal; }
-  float getTasa_Mora() const { return Tasa_Mora; }
+  double getTasa_Normal() const { return Tasa_Normal; }
+  double getTasa_Mora() const { return Tasa_Mora; }
   const char* getClaveMoviGarantia() const { return ClaveMoviGarantia; }
   const char* getCuentaActivo() const { return CuentaActivo; }
   const char* getCuentaActivoVencida() const { return CuentaActivoVencida; }
@@ -140,8 +140,8 @@ private:
   char TipoPrestamoID[4];
   char DescTipoPrestamo[32];
   int Tantos;
-  float Tasa_Normal;
-  float Tasa_Mora;
+  double Tasa_Normal;
+  double Tasa_Mora;
   char ClaveMoviGarantia[3];
   char CuentaActivo[25];
   char CuentaActivoVencida[25];

@@ -64,7 +64,7 @@ TEST(Scoring, CheckReportaLaPrimeraRespuestaQueFalta) {
 TEST(Aval, CheckDelAval) {
   struct Caso {
     int numero;
-    float porcentaje;
+    double porcentaje;
     const char* relacion;
     const char* mensaje;
   } casos[] = {
