@@ -9,6 +9,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
+#include "foundation/respaldo.h"
 #include "foundation/sql.h"
 
 std::map<int, cMoviPolizas> cPoliza::MoviPolizas;
@@ -122,40 +123,21 @@ std::string cPoliza::valoresCabecera(const char* antesDeClase) const {
       fechaGuiones(d.Fecha_Fin_Aceptacion).c_str());
 }
 
-// A failed save leaves the voucher and its lines as they were before it, so
-// saving again sends everything again.
-template <class Guardado>
-void cPoliza::guardaRestaurando(Guardado guardado) {
-  const Datos antes = d;
-  const std::map<int, cMoviPolizas> lineasAntes = *lineas;
-  try {
-    guardado();
-  } catch (...) {
-    d = antes;
-    *lineas = lineasAntes;
-    throw;
-  }
-}
-
 // The database's own balance check: when it fails the whole transaction,
-// the caller's earlier rows included, is rolled back before the throw.
+// the caller's earlier rows included, is rolled back by the throw.
 void cPoliza::verificaCuadre() {
-  if (!Cuadrada(d.PolizaID)) {
-    Engine::RollBackTransaction();
-    throw ErrorTexto(descuadrada);
-  }
+  if (!Cuadrada(d.PolizaID)) throw ErrorTexto(descuadrada);
 }
 
 void cPoliza::AddNew() {
   if (!d.DataChanged) return;
   Check();
-  guardaRestaurando([this] { guardaNueva(); });
+  guardaOComoEstaba([this] { guardaNueva(); }, d, *lineas);
 }
 
 // Every line not deleted is stored with the new voucher, also one loaded
 // unchanged from another voucher or a template.
 void cPoliza::guardaNueva() {
-  Engine::BeginTransaction();
   const std::string sentencia = "SELECT spipoliza(" + valoresCabecera("") + ");";
   std::puts(sentencia.c_str());
   Resultado insertada;
@@ -177,17 +159,15 @@ void cPoliza::guardaNueva() {
   }
   verificaCuadre();
   RegistraLog("I");
-  Engine::CommitTransaction();
   d.DataChanged = d.EsNuevo = false;
 }
 
 void cPoliza::Update() {
   Check();
-  guardaRestaurando([this] { guardaCambios(); });
+  guardaOComoEstaba([this] { guardaCambios(); }, d, *lineas);
 }
 
 void cPoliza::guardaCambios() {
-  Engine::BeginTransaction();
   ejecutaEscritura("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", d.PolizaID));
   for (auto& [clave, linea] : *lineas) {
     cMoviPolizas copia = linea;
@@ -209,7 +189,6 @@ void cPoliza::guardaCambios() {
   }
   verificaCuadre();
   RegistraLog("U");
-  Engine::CommitTransaction();
   d.DataChanged = d.EsNuevo = false;
 }
 
@@ -290,12 +269,12 @@ void cPoliza::FindAnt() {
 // The database records who cancelled and when; the log row written here
 // then adds nothing.
 void cPoliza::Cancelar() {
-  Engine::BeginTransaction();
+  Transaccion transaccion;
   const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li,'%s');", d.PolizaID, glogin);
   std::puts(sentencia.c_str());
   ejecutaEscritura(sentencia);
   RegistraLog("C");
-  Engine::CommitTransaction();
+  transaccion.Confirma();
 }
 
 void cPoliza::RegistraLog(const char* accion) {

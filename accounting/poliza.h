@@ -8,6 +8,7 @@
 #include "foundation/date.h"
 #include "foundation/engine.h"
 #include "foundation/mstring.h"
+#include "foundation/registro.h"
 
 // One journal voucher: its identity (year, period, kind, series, number),
 // narrative and lines. The voucher window edits one voucher at a time with
@@ -17,6 +18,9 @@
 // voucher whatever path writes it.
 class cPoliza : public virtual Engine {
 public:
+  // The books of the branch in use: the linked one while a branch link is
+  // active.
+  Conexion politica() const override { return Conexion::SigueEnlace; }
   cPoliza();
   cPoliza(const cPoliza& otro);
   cPoliza& operator=(const cPoliza& otro);
@@ -89,17 +93,17 @@ private:
   struct Datos {
     long PolizaID;
     long Referencia;
-    char Serie[3];
-    char Tipo[3];
+    CampoTexto<2> Serie;
+    CampoTexto<2> Tipo;
     long Numero_Poliza;
     int Ejercicio;
     int Periodo;
-    char Identificacion[4];
+    CampoTexto<3> Identificacion;
     date Fecha;
-    char Tipo_Poliza[2];
-    char Clase_Poliza[2];
-    char Diario_Agrupador[4];
-    char Concepto_Poliza[256];
+    CampoTexto<1> Tipo_Poliza;
+    CampoTexto<1> Clase_Poliza;
+    CampoTexto<3> Diario_Agrupador;
+    CampoTexto<255> Concepto_Poliza;
     date Fecha_Fin_Aceptacion;
     bool DataChanged;
     bool EsNuevo;
@@ -111,13 +115,11 @@ private:
   void guardaNueva();
   void guardaCambios();
   void verificaCuadre();
-  template <class Guardado>
-  void guardaRestaurando(Guardado guardado);
 
   Datos d;
   std::map<int, cMoviPolizas>* lineas;
   Texto FormatoPoliza;
-  char UltimoUsuario[21] = "";
+  CampoTexto<20> UltimoUsuario;
 };
 
 // A voucher posted by the cash desk, banks or investments inside their own

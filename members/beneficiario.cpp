@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "foundation/conexiones.h"
+#include "foundation/respaldo.h"
 #include "foundation/sql.h"
-#include "members/respaldo.h"
 
 cBeneficiario::cBeneficiario() { Clear(); }
 
@@ -92,23 +92,21 @@ std::string cBeneficiario::cambio() const {
 
 void cBeneficiario::AddNew() {
   if (!Cambio || !Check()) return;
-  guardaConRespaldo(*this, [this] {
-    Engine::BeginTransaction();
-    std::puts("AGREGANDO BENEFICIARIO ...");
-    guardaPersonaSiFalta();
-    if (sujetoid == 0) throw ErrorTexto("No se especifico la clave del sujeto");
-    ejecutaEscritura(alta(), nullptr, Traza::Si, leeId(beneficiarioid));
-    Engine::CommitTransaction();
-  });
+  guardaOComoEstaba(
+      [this] {
+        std::puts("AGREGANDO BENEFICIARIO ...");
+        guardaPersonaSiFalta();
+        if (sujetoid == 0) throw ErrorTexto("No se especifico la clave del sujeto");
+        ejecutaEscritura(alta(), nullptr, Traza::Si, leeId(beneficiarioid));
+      },
+      *this, static_cast<cSujeto&>(*this), Bienes);
   escrito();
 }
 
 // The person is not rewritten with the beneficiary.
 void cBeneficiario::Update() {
   if (!Cambio || !Check()) return;
-  Engine::BeginTransaction();
   ejecutaEscritura(cambio(), nullptr, Traza::Si, leeId(beneficiarioid));
-  Engine::CommitTransaction();
   escrito();
 }
 

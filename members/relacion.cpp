@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "foundation/conexiones.h"
+#include "foundation/respaldo.h"
 #include "foundation/sql.h"
-#include "members/respaldo.h"
 
 cRelacion::cRelacion() { Clear(); }
 
@@ -73,13 +73,13 @@ std::string cRelacion::sentencia(const char* funcion) const {
 
 void cRelacion::AddNew() {
   if (!Cambio || !Check()) return;
-  guardaConRespaldo(*this, [this] {
-    Engine::BeginTransaction();
-    guardaPersonaSiFalta();
-    if (socioid != 0) std::printf("La relacion  es el socio %li\n", socioid);
-    ejecutaEscritura(sentencia("spirelacion"), nullptr, Traza::Si, leeId(relacionid));
-    Engine::CommitTransaction();
-  });
+  guardaOComoEstaba(
+      [this] {
+        guardaPersonaSiFalta();
+        if (socioid != 0) std::printf("La relacion  es el socio %li\n", socioid);
+        ejecutaEscritura(sentencia("spirelacion"), nullptr, Traza::Si, leeId(relacionid));
+      },
+      *this, static_cast<cSujeto&>(*this), Bienes);
   escrito();
 }
 
@@ -87,13 +87,13 @@ void cRelacion::AddNew() {
 // relation.
 void cRelacion::Update() {
   if (!Cambio || !Check()) return;
-  guardaConRespaldo(*this, [this] {
-    Engine::BeginTransaction();
-    cSujeto::setDataChanged(true);
-    cSujeto::Update();
-    ejecutaEscritura(sentencia("spurelacion"), nullptr, Traza::No, leeId(relacionid));
-    Engine::CommitTransaction();
-  });
+  guardaOComoEstaba(
+      [this] {
+        cSujeto::setDataChanged(true);
+        cSujeto::Update();
+        ejecutaEscritura(sentencia("spurelacion"), nullptr, Traza::No, leeId(relacionid));
+      },
+      *this, static_cast<cSujeto&>(*this), Bienes);
   escrito();
 }
 

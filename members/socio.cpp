@@ -5,8 +5,8 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
+#include "foundation/respaldo.h"
 #include "foundation/sql.h"
-#include "members/respaldo.h"
 
 cSocio::cSocio() { Clear(); }
 
@@ -103,7 +103,7 @@ void cSocio::Fill(int fila) {
   SolicitudIngresoID = f.largo(7);
   MotivoBajaID = f.entero(8);
   DataChanged = EsNuevo = false;
-  std::printf("Fill socio correcto %s\n", ClaveSocioInt);
+  std::printf("Fill socio correcto %s\n", ClaveSocioInt.c_str());
 }
 
 // Lookups run on the connection in use: a linked branch's member is read
@@ -137,30 +137,28 @@ bool cSocio::Check() const {
 
 void cSocio::AddNew() {
   if (!DataChanged || !cSujeto::Check() || !Check()) return;
-  guardaConRespaldo(*this, [this] { alta(); });
+  guardaOComoEstaba([this] { alta(); }, *this, static_cast<cSujeto&>(*this), Bienes);
 }
 
 void cSocio::Update() {
   std::printf("socio La Calle es : %s\n", getCalle());
-  if (DataChanged && Check()) guardaConRespaldo(*this, [this] { cambio(); });
+  if (DataChanged && Check())
+    guardaOComoEstaba([this] { cambio(); }, *this, static_cast<cSujeto&>(*this), Bienes);
   std::puts("Termina update socio");
 }
 
 void cSocio::alta() {
-  Engine::BeginTransaction();
   cSujeto::AddNew();
   SujetoID = cSujeto::getSujetoID();
   ejecutaEscritura(
       sqlf("SELECT spisocio(%li,'%s','%s','%.10s','%.10s',%li,%i);", SujetoID, TipoSocioID, ClaveSocioInt,
            FechaAlta.AsChar(), FechaBaja.AsChar(), SolicitudIngresoID, MotivoBajaID),
       nullptr, Traza::Si, leeId(SocioID));
-  Engine::CommitTransaction();
   DataChanged = EsNuevo = false;
 }
 
 // A member read with no withdrawal date is written back with none.
 void cSocio::cambio() {
-  Engine::BeginTransaction();
   cSujeto::Update();
   SujetoID = cSujeto::getSujetoID();
   ejecutaEscritura(
@@ -171,7 +169,6 @@ void cSocio::cambio() {
                  TipoSocioID, ClaveSocioInt, FechaAlta.AsChar(), FechaBaja.AsChar(), EstatusSocio,
                  SolicitudIngresoID, MotivoBajaID),
       nullptr, Traza::Si);
-  Engine::CommitTransaction();
   DataChanged = EsNuevo = false;
 }
 

@@ -6,9 +6,9 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
+#include "foundation/respaldo.h"
 #include "foundation/sql.h"
 #include "members/imagen.h"
-#include "members/respaldo.h"
 
 cSolicitudIngreso::cSolicitudIngreso() { Clear(); }
 
@@ -265,21 +265,11 @@ void cSolicitudIngreso::Update() {
 // A failed save puts back applicant, spouse, relations and the
 // application's own data, so saving again writes all of it again.
 void cSolicitudIngreso::guarda(void (cSolicitudIngreso::*escritura)()) {
-  RespaldoPersona conyuge(Conyuge);
-  std::vector<cRelacion> relaciones;
-  for (int i = 0; i < Relaciones.count; ++i) relaciones.push_back(Relaciones.Item(i));
-  try {
-    guardaConRespaldo(*this, [this, escritura] { (this->*escritura)(); });
-  } catch (...) {
-    conyuge.Restaura();
-    Relaciones.RemoverTodos();
-    for (const cRelacion& r : relaciones) Relaciones.Insertar(r);
-    throw;
-  }
+  guardaOComoEstaba([this, escritura] { (this->*escritura)(); }, *this, static_cast<cSujeto&>(*this), Bienes,
+                    Conyuge, Conyuge.Bienes, Relaciones);
 }
 
 void cSolicitudIngreso::alta() {
-  Engine::BeginTransaction();
   cSujeto::AddNew();
   d.SujetoID = cSujeto::getSujetoID();
   std::printf("Inserta bien sujeto\nConyuge Nombre %s\n", Conyuge.getNombre());
@@ -300,12 +290,10 @@ void cSolicitudIngreso::alta() {
     relacion.AddNew();
     Relaciones.setItem(relacion, i);
   }
-  Engine::CommitTransaction();
   d.DataChanged = false;
 }
 
 void cSolicitudIngreso::cambio() {
-  Engine::BeginTransaction();
   cSujeto::Update();
   d.SujetoID = cSujeto::getSujetoID();
   if (*Conyuge.getNombre() && d.ConyugeID <= 0) guardaConyuge();
@@ -331,7 +319,6 @@ void cSolicitudIngreso::cambio() {
     }
     Relaciones.setItem(relacion, i);
   }
-  Engine::CommitTransaction();
   d.DataChanged = false;
 }
 
