@@ -73,7 +73,7 @@ void cCatalogo_Ctas::Fill(int fila) {
 
 void cCatalogo_Ctas::Find() {
   if (!*CuentaID) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spscatalogo_ctas('%s');", CuentaID), conn);
+  buscaRegistro(*this, sqlf("SELECT * FROM spscatalogo_ctas('%s');", CuentaID));
 }
 
 // A code of blanks is not empty here; the server refuses it.
@@ -98,29 +98,25 @@ std::string cCatalogo_Ctas::sentenciaEscritura(const char* funcion, const char* 
 }
 
 void cCatalogo_Ctas::AddNew() {
-  escribeRegistro(*this,
-                  sentenciaEscritura("spicatalogo_ctas", fechaGuiones(Fecha_Estado).c_str(),
-                                     fechaGuiones(Fecha_Ult_Mov).c_str()),
-                  conn);
+  escribeRegistro(*this, sentenciaEscritura("spicatalogo_ctas", fechaGuiones(Fecha_Estado).c_str(),
+                                            fechaGuiones(Fecha_Ult_Mov).c_str()));
 }
 
 void cCatalogo_Ctas::Update() {
-  escribeRegistro(*this,
-                  sentenciaEscritura("spucatalogo_ctas", fechaGuiones(Fecha_Estado).c_str(),
-                                     fechaGuiones(Fecha_Ult_Mov).c_str()),
-                  conn);
+  escribeRegistro(*this, sentenciaEscritura("spucatalogo_ctas", fechaGuiones(Fecha_Estado).c_str(),
+                                            fechaGuiones(Fecha_Ult_Mov).c_str()));
 }
 
 // Posts the account to this branch and every branch of the directory, in
 // one statement the server runs whole.
 void cCatalogo_Ctas::AddNewSucursales() {
   escribeRegistro(*this, sentenciaEscritura("spicatalogo_ctasc", Fecha_Estado.AsDMY(), Fecha_Ult_Mov.AsDMY()),
-                  conn, Traza::Si);
+                  conexionDe(*this), Traza::Si);
 }
 
 void cCatalogo_Ctas::Delete() {
   if (!*CuentaID) return;
-  ejecutaEscritura(sqlf("SELECT spdcatalogo_ctas('%s');", CuentaID), conn);
+  ejecutaEscritura(sqlf("SELECT spdcatalogo_ctas('%s');", CuentaID), conexionDe(*this));
 }
 
 void cCatalogo_Ctas::Clear() {

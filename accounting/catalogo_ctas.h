@@ -14,6 +14,8 @@
 // follow the code, byte by byte.
 class cCatalogo_Ctas : public cRegistro {
 public:
+  // The chart of accounts is the login branch's, whatever branch is linked.
+  Conexion politica() const override { return Conexion::Local; }
   cCatalogo_Ctas();
   void Copy(const cCatalogo_Ctas& otro) { *this = otro; }
 

@@ -2,6 +2,7 @@
 #define ACCOUNTING_MOVIPOLIZAS_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // One line of a journal voucher: an account charged (Debe) or credited
 // (Haber), its reference and description, and the loan or investment that
@@ -9,6 +10,9 @@
 // stores them when the voucher is saved.
 class cMoviPolizas : public virtual Engine {
 public:
+  // The books of the branch in use: the linked one while a branch link is
+  // active.
+  Conexion politica() const override { return Conexion::SigueEnlace; }
   cMoviPolizas();
   void Copy(const cMoviPolizas& otro) { *this = otro; }
 
@@ -55,15 +59,15 @@ public:
 private:
   long NumMovimiento;
   long Referencia_Pol;
-  char Identificacion[2];
-  char CuentaID[25];
-  char Referencia_Mov[9];
-  char Tipo_Mov[4];
+  CampoTexto<1> Identificacion;
+  CampoTexto<24> CuentaID;
+  CampoTexto<8> Referencia_Mov;
+  CampoTexto<3> Tipo_Mov;
   double Debe;
   double Haber;
-  char Diario_Mov[4];
-  char Identific_Descr[2];
-  char Descripcion[30];
+  CampoTexto<3> Diario_Mov;
+  CampoTexto<1> Identific_Descr;
+  CampoTexto<29> Descripcion;
   long PrestamoID = 0;
   long InversionID = 0;
   bool DataChanged;

@@ -3,11 +3,15 @@
 
 #include "foundation/date.h"
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // One row of the voucher search: a light copy of a voucher header. Lists of
 // rows keep them in voucher-number order.
 class cPolizas : public virtual Engine {
 public:
+  // The books of the branch in use: the linked one while a branch link is
+  // active.
+  Conexion politica() const override { return Conexion::SigueEnlace; }
   cPolizas();
   void Copy(const cPolizas& otro) { *this = otro; }
 
@@ -38,11 +42,10 @@ private:
   long PolizaID = 0;
   long Numero_Poliza = 0;
   long Referencia = 0;
-  char Serie[3] = "";
+  CampoTexto<2> Serie;
   date Fecha;
-  char Tipo_Poliza[2] = "";
-  // A loaded row keeps at most the narrative's first 250 bytes.
-  char Concepto_Poliza[251] = "";
+  CampoTexto<1> Tipo_Poliza;
+  CampoTexto<255> Concepto_Poliza;
   bool DataChanged = false;
   bool EsNuevo = false;
 };

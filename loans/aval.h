@@ -1,6 +1,7 @@
 #ifndef LOANS_AVAL_H
 #define LOANS_AVAL_H
 
+#include "foundation/registro.h"
 #include "loans/scoring.h"
 #include "members/sujeto.h"
 
@@ -11,6 +12,10 @@
 // transaction: person, guarantor and answers commit or roll back together.
 class cAval : public cSujeto, public cScoring {
 public:
+  // The guarantor's person is read and written where the member is (the
+  // linked branch while a link is active); the scoring stays with the loan
+  // file on the login branch.
+  Conexion politica() const override { return Conexion::SigueEnlace; }
   cAval();
   cAval(long avalId, long prestamoId, long socioId, long sujetoId, double porcentajeAvala,
         const char* relacionConSocio, int noAval, int esSobrePrestamo, long solicitudPrestamoId,
@@ -77,8 +82,8 @@ private:
   long SocioID;
   long SujetoID;
   double PorcentajeAvala;
-  char RelacionConSocio[21];
-  char ClaveSocioIntaval[19];
+  CampoTexto<20> RelacionConSocio;
+  CampoTexto<18> ClaveSocioIntaval;
   int NoAval;
   int EsSobrePrestamo = 0;
   long SolicitudPrestamoID;

@@ -56,7 +56,7 @@ void cDatoIngreso::Fill(int fila) {
 
 void cDatoIngreso::Find() {
   if (DatoIngresoID == 0) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spsdatoingreso(%li);", DatoIngresoID), conn);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsdatoingreso(%li);", DatoIngresoID));
 }
 
 bool cDatoIngreso::Check() const {
@@ -78,16 +78,18 @@ std::string cDatoIngreso::valores() const {
 
 // A refused write throws the server's message like every other record's.
 void cDatoIngreso::AddNew() {
-  escribeRegistro(*this, "select spidatoingreso(" + valores() + ");", conn, Traza::Si, leeId(DatoIngresoID));
+  escribeRegistro(*this, "select spidatoingreso(" + valores() + ");", conexionDe(*this), Traza::Si,
+                  leeId(DatoIngresoID));
 }
 
 void cDatoIngreso::Update() {
-  escribeRegistro(*this, sqlf("select spudatoingreso(%li,", DatoIngresoID) + valores() + ");", conn);
+  escribeRegistro(*this, sqlf("select spudatoingreso(%li,", DatoIngresoID) + valores() + ");",
+                  conexionDe(*this));
 }
 
 void cDatoIngreso::Delete() {
   if (DatoIngresoID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spddatoingreso(%li);", DatoIngresoID), conn);
+  ejecutaEscritura(sqlf("SELECT spddatoingreso(%li);", DatoIngresoID), conexionDe(*this));
 }
 
 void cDatoIngreso::Clear() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // The income data of a loan applicant: spouse, employer, occupation, monthly
 // and other income, dependants, expenses, savings and civil status. Amounts
@@ -11,6 +12,8 @@
 // branch's connection.
 class cDatoIngreso : public virtual Engine {
 public:
+  // Loan files are kept on the login branch, whatever branch is linked.
+  Conexion politica() const override { return Conexion::Local; }
   cDatoIngreso() { Clear(); }
   cDatoIngreso(long datoIngresoId, const char* conyuge, const char* empresa, const char* ocupacion,
                double ingresosMensuales, double otrosIngresos, int dependientes, double totalEgresos,
@@ -54,9 +57,9 @@ private:
   std::string valores() const;
 
   long DatoIngresoID;
-  char NombreDelConyuge[41];
-  char EmpresaDondeTrabaja[51];
-  char Ocupacion[32];
+  CampoTexto<40> NombreDelConyuge;
+  CampoTexto<50> EmpresaDondeTrabaja;
+  CampoTexto<31> Ocupacion;
   double IngresosMensuales;
   double OtrosIngresos;
   int No_Dependientes;

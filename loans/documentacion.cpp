@@ -71,7 +71,7 @@ void cDocumentacion::Fill(int fila) {
 
 void cDocumentacion::Find() {
   if (DocumentacionID == 0) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spsdocumentacion(%li);", DocumentacionID), conn);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsdocumentacion(%li);", DocumentacionID));
 }
 
 bool cDocumentacion::Check() const {
@@ -97,7 +97,7 @@ void cDocumentacion::AddNew() {
   escribeRegistro(*this,
                   sqlf("select spidocumentacion( '%s','%s','%s','%s','%s' );", DocuCompletaSocio,
                        DocuFaltanteSocio, DocuCompletaPres, DocuFaltantePres, fechaTexto()),
-                  conn, Traza::No, leeId(DocumentacionID));
+                  conexionDe(*this), Traza::No, leeId(DocumentacionID));
 }
 
 void cDocumentacion::Update() {
@@ -105,12 +105,12 @@ void cDocumentacion::Update() {
       *this,
       sqlf("select spudocumentacion(%li,'%s','%s','%s','%s','%s');", DocumentacionID, DocuCompletaSocio,
            rellena(DocuFaltanteSocio, 254), DocuCompletaPres, rellena(DocuFaltantePres, 254), fechaTexto()),
-      conn);
+      conexionDe(*this));
 }
 
 void cDocumentacion::Delete() {
   if (DocumentacionID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spddocumentacion(%li);", DocumentacionID), conn);
+  ejecutaEscritura(sqlf("SELECT spddocumentacion(%li);", DocumentacionID), conexionDe(*this));
 }
 
 // The text is escaped by the statement builder; the trace line keeps the
@@ -120,12 +120,12 @@ void cDocumentacion::GuardaHistorial(const char* historial) {
   const std::string escapado = escapaTexto(historial);
   std::printf("%zu       %zu      %d\n", escapado.size(), std::strlen(historial), 0);
   if (DocumentacionID <= 0) return;
-  ejecutaEscritura(sqlf("select spuhistorial(%li,'%s');", DocumentacionID, historial), conn);
+  ejecutaEscritura(sqlf("select spuhistorial(%li,'%s');", DocumentacionID, historial), conexionDe(*this));
 }
 
 void cDocumentacion::HistoricoDefault() {
   if (DocumentacionID == 0) return;
-  const Resultado fila = Engine::Busca(sqlf("SELECT * FROM historicodefault(%i);", 1), conn);
+  const Resultado fila = Engine::Busca(sqlf("SELECT * FROM historicodefault(%i);", 1), conexionDe(*this));
   if (fila.filas() == 0) return;
   Historial = PQgetvalue(res, 0, 0);
 }

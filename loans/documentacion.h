@@ -5,6 +5,7 @@
 
 #include "foundation/date.h"
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // The documentation checklist of a file: whether the member's and the
 // loan's papers are complete, what is missing on each side, when the member
@@ -12,6 +13,8 @@
 // branch's connection.
 class cDocumentacion : public virtual Engine {
 public:
+  // Loan files are kept on the login branch, whatever branch is linked.
+  Conexion politica() const override { return Conexion::Local; }
   cDocumentacion() { Clear(); }
   cDocumentacion(long documentacionId, const char* completaSocio, const char* faltanteSocio,
                  const char* completaPres, const char* faltantePres, const char* historial,
@@ -52,10 +55,10 @@ private:
   std::string fechaTexto() const;
 
   long DocumentacionID;
-  char DocuCompletaSocio[2];
-  char DocuFaltanteSocio[255];
-  char DocuCompletaPres[2];
-  char DocuFaltantePres[255];
+  CampoTexto<1> DocuCompletaSocio;
+  CampoTexto<254> DocuFaltanteSocio;
+  CampoTexto<1> DocuCompletaPres;
+  CampoTexto<254> DocuFaltantePres;
   date FechaNotificacion;
   std::string Historial;
   bool DataChanged;

@@ -60,12 +60,12 @@ void cGarantia::Fill(int fila) {
 
 void cGarantia::FindPorPrestamo() {
   if (PrestamoID == 0) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spsgarantiap(%li);", PrestamoID), conn);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsgarantiap(%li);", PrestamoID));
 }
 
 void cGarantia::FindPorSolicitud() {
   if (SolicitudPrestamoID == 0) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spsgarantias(%li);", SolicitudPrestamoID), conn);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsgarantias(%li);", SolicitudPrestamoID));
 }
 
 // The application id (and the further id) travel as NULL when 0, the loan
@@ -78,15 +78,18 @@ std::string cGarantia::valores() const {
 
 // The id the insert draws is not read back: the guarantee is found again by
 // its loan or application.
-void cGarantia::AddNew() { escribeRegistro(*this, "select spigarantia(" + valores() + ");", conn); }
+void cGarantia::AddNew() {
+  escribeRegistro(*this, "select spigarantia(" + valores() + ");", conexionDe(*this));
+}
 
 void cGarantia::Update() {
-  escribeRegistro(*this, sqlf("select spugarantia(%li,", GarantiaID) + valores() + ");", conn, Traza::Si);
+  escribeRegistro(*this, sqlf("select spugarantia(%li,", GarantiaID) + valores() + ");", conexionDe(*this),
+                  Traza::Si);
 }
 
 void cGarantia::Delete() {
   if (GarantiaID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdgarantia(%li);", GarantiaID), conn);
+  ejecutaEscritura(sqlf("SELECT spdgarantia(%li);", GarantiaID), conexionDe(*this));
 }
 
 void cGarantia::Clear() {

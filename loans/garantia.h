@@ -5,12 +5,15 @@
 
 #include "foundation/date.h"
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A registered guarantee of a loan or a loan application: mortgage number,
 // registry folio, registration and expiry dates and a description. Always on
 // the login branch's connection.
 class cGarantia : public Engine {
 public:
+  // Loan files are kept on the login branch, whatever branch is linked.
+  Conexion politica() const override { return Conexion::Local; }
   cGarantia() { Clear(); }
   cGarantia(long garantiaId, long solicitudPrestamoId, long prestamoId, long otroId, const char* noHip,
             const char* folio, const date& fechaRegistro, const date& fechaVencimiento,
@@ -55,11 +58,11 @@ private:
   long SolicitudPrestamoID;
   long PrestamoID;
   long OtroID;
-  char NoHip[31];
-  char Folio[33];
+  CampoTexto<30> NoHip;
+  CampoTexto<32> Folio;
   date FechaRegistro;
   date FechaVencimiento;
-  char Descripcion[101];
+  CampoTexto<100> Descripcion;
   bool DataChanged;
   bool EsNuevo;
 };

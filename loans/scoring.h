@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // The credit-scoring answers given for one guarantor. The answers that
 // start at -1 are positions in the guarantor window's lists of choices;
@@ -11,6 +12,8 @@
 // Always on the login branch's connection.
 class cScoring : public virtual Engine {
 public:
+  // Loan files are kept on the login branch, whatever branch is linked.
+  Conexion politica() const override { return Conexion::Local; }
   cScoring() { Clear(); }
   cScoring(const cScoring& otro) : Engine() { Copy(otro); }
   cScoring& operator=(const cScoring& otro) {
@@ -82,12 +85,12 @@ private:
   double EgresoMensual;
   int DependientesEconomicos;
   int CalificacionBuro;
-  char Telefono1[21];
-  char Telefono2[21];
-  char FuenteIngreso[31];
-  char Actividad[31];
+  CampoTexto<20> Telefono1;
+  CampoTexto<20> Telefono2;
+  CampoTexto<30> FuenteIngreso;
+  CampoTexto<30> Actividad;
   int Verificado;
-  char Obs[256];
+  CampoTexto<255> Obs;
   bool DataChanged;
   bool EsNuevo;
 };

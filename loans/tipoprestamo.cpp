@@ -227,10 +227,9 @@ void cTipoPrestamo::Fill(int fila) {
   DataChanged = EsNuevo = false;
 }
 
-// Loan types live on the login branch: a branch link never moves them.
 void cTipoPrestamo::Find() {
   if (!*TipoPrestamoID) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spstipoprestamo('%s');", TipoPrestamoID), conn, Traza::Si);
+  buscaRegistro(*this, sqlf("SELECT * FROM spstipoprestamo('%s');", TipoPrestamoID), Traza::Si);
 }
 
 // The 32 values the insert and the update functions share, in their order.
@@ -258,8 +257,8 @@ void cTipoPrestamo::escribe(Escritura escritura) {
   const bool alta = escritura == Escritura::Alta;
   Engine::BeginTransaction();
   ejecutaEscritura(
-      std::string(alta ? "select spitipoprestamo(" : "select sputipoprestamo(") + parametros() + ");", conn,
-      alta ? Traza::Si : Traza::No);
+      std::string(alta ? "select spitipoprestamo(" : "select sputipoprestamo(") + parametros() + ");",
+      conexionDe(*this), alta ? Traza::Si : Traza::No);
   ejecutaEscritura(sqlf("update tipoprestamo set cuentaintnormalresvigente='%s',cuentaordenavalacredor='%s',"
                         "cuentagarantiadeudor='%s',cuentagarantiaacredor='%s',cuentaprovisioniva='%s',"
                         "montomaximo=%f,plazomaximo=%i,montominimo=%f,avalesminimos=%i,periododiasdefault=%i,"
@@ -267,7 +266,7 @@ void cTipoPrestamo::escribe(Escritura escritura) {
                         CuentaIntNormalResVigente, CuentaOrdenAvalAcredor, CuentaGarantiaDeudor,
                         CuentaGarantiaAcredor, CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo,
                         AvalesMinimos, PeriodoDiasDefault, Estatus, TipoPrestamoID),
-                   conn, alta ? Traza::No : Traza::Si);
+                   conexionDe(*this), alta ? Traza::No : Traza::Si);
   Engine::CommitTransaction();
   DataChanged = EsNuevo = false;
 }
@@ -277,7 +276,7 @@ void cTipoPrestamo::Update() { escribe(Escritura::Cambio); }
 
 void cTipoPrestamo::Delete() {
   if (!*TipoPrestamoID) return;
-  ejecutaEscritura(sqlf("SELECT spdtipoprestamo('%s');", TipoPrestamoID), conn);
+  ejecutaEscritura(sqlf("SELECT spdtipoprestamo('%s');", TipoPrestamoID), conexionDe(*this));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // A loan product: its default rates, formulas, purpose and period, its
 // amount, term and guarantor limits, whether VAT applies, when a loan turns
@@ -13,6 +14,8 @@
 // writes them.
 class cTipoPrestamo : public virtual Engine {
 public:
+  // A code table of the login branch, whatever branch is linked.
+  Conexion politica() const override { return Conexion::Local; }
   cTipoPrestamo() { Clear(); }
   cTipoPrestamo(const cTipoPrestamo& otro) : Engine() { Copy(otro); }
   cTipoPrestamo& operator=(const cTipoPrestamo& otro) {
@@ -137,43 +140,43 @@ private:
   void escribe(Escritura escritura);
   std::string parametros() const;
 
-  char TipoPrestamoID[4];
-  char DescTipoPrestamo[32];
+  CampoTexto<3> TipoPrestamoID;
+  CampoTexto<31> DescTipoPrestamo;
   int Tantos;
   double Tasa_Normal;
   double Tasa_Mora;
-  char ClaveMoviGarantia[3];
-  char CuentaActivo[25];
-  char CuentaActivoVencida[25];
-  char CuentaIntNormal[25];
-  char CuentaIntNormalVencida[25];
-  char CuentaIntNormalNocob[25];
-  char CuentaIntMora[25];
-  char CuentaIntMoraVencida[25];
-  char CuentaIva[25];
-  char CuentaRiesgoCred[25];
-  char CuentaOrdenAval[25];
-  char CuentaOrdenInteres[25];
-  char AplicaIvaPrestamo[2];
+  CampoTexto<2> ClaveMoviGarantia;
+  CampoTexto<24> CuentaActivo;
+  CampoTexto<24> CuentaActivoVencida;
+  CampoTexto<24> CuentaIntNormal;
+  CampoTexto<24> CuentaIntNormalVencida;
+  CampoTexto<24> CuentaIntNormalNocob;
+  CampoTexto<24> CuentaIntMora;
+  CampoTexto<24> CuentaIntMoraVencida;
+  CampoTexto<24> CuentaIva;
+  CampoTexto<24> CuentaRiesgoCred;
+  CampoTexto<24> CuentaOrdenAval;
+  CampoTexto<24> CuentaOrdenInteres;
+  CampoTexto<1> AplicaIvaPrestamo;
   int DiasTraspasoAVencida;
-  char CuentaIntDevNoCobres[25];
-  char CuentaRiesgoCredRes[25];
-  char CuentaIntMoraNoCobAct[25];
-  char CuentaIntMoraDevNoCobRes[25];
-  char OrdenDeudorNormalBonificado[25];
-  char OrdenAcredorNormalBonificado[25];
-  char CuentaFondoRecuperacion[25];
-  char CuentaGtosAdm[25];
-  char CuentaIntNormalResVencida[25];
-  char OrdenInteresAcreedor[25];
+  CampoTexto<24> CuentaIntDevNoCobres;
+  CampoTexto<24> CuentaRiesgoCredRes;
+  CampoTexto<24> CuentaIntMoraNoCobAct;
+  CampoTexto<24> CuentaIntMoraDevNoCobRes;
+  CampoTexto<24> OrdenDeudorNormalBonificado;
+  CampoTexto<24> OrdenAcredorNormalBonificado;
+  CampoTexto<24> CuentaFondoRecuperacion;
+  CampoTexto<24> CuentaGtosAdm;
+  CampoTexto<24> CuentaIntNormalResVencida;
+  CampoTexto<24> OrdenInteresAcreedor;
   long CalculoNormalID;
   long CalculoMoraID;
-  char ClaveFinalidad[4];
-  char CuentaIntNormalResVigente[25];
-  char CuentaOrdenAvalAcredor[25];
-  char CuentaGarantiaDeudor[25];
-  char CuentaGarantiaAcredor[25];
-  char CuentaProvisionIVA[25];
+  CampoTexto<3> ClaveFinalidad;
+  CampoTexto<24> CuentaIntNormalResVigente;
+  CampoTexto<24> CuentaOrdenAvalAcredor;
+  CampoTexto<24> CuentaGarantiaDeudor;
+  CampoTexto<24> CuentaGarantiaAcredor;
+  CampoTexto<24> CuentaProvisionIVA;
   double MontoMaximo;
   int PlazoMaximo;
   double MontoMinimo;
@@ -182,8 +185,8 @@ private:
   int Estatus;
   double Comision;
   double Ivacomision;
-  char CuentaComision[25];
-  char CuentaIvaComision[25];
+  CampoTexto<24> CuentaComision;
+  CampoTexto<24> CuentaIvaComision;
   int NivelAutorizacion;
   double Reciprocidad;
   int PrestamoGrupal;

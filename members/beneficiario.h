@@ -6,7 +6,7 @@
 // A person a member names on a product: a term investment, a savings
 // contract, or neither (a PROCAMPO loan). The owner decides the form of the
 // statements. Kept in the owner's list in byte order of the relationship.
-class cBeneficiario : public cPersonaVinculada<32> {
+class cBeneficiario : public cPersonaVinculada<31> {
 public:
   cBeneficiario();
   cBeneficiario(long beneficiarioId, long inversionId, long socioId, long sujetoId, const char* parentesco,

@@ -2,12 +2,16 @@
 #define MEMBERS_DIRECCIONESDETALLE_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // One of a member's addresses besides the one of the person record: plain
 // texts as typed, not tied to the address code tables. Read and written on
 // the connection in use.
 class cDireccionesadicional : public virtual Engine {
 public:
+  // Read and written where the member is: on the linked branch while a
+  // branch link is active.
+  Conexion politica() const override { return Conexion::SigueEnlace; }
   cDireccionesadicional() = default;
   cDireccionesadicional(long domicilioId, long socioId, int prioridad, const char* descripcion,
                         const char* calle, const char* numExt, const char* numInt, const char* colonia,
@@ -57,15 +61,15 @@ private:
   long SocioID = 0;
   long DomicilioID = 0;
   int Prioridad = 0;
-  char Descripcion[21] = "";
-  char Calle[41] = "";
-  char NumExt[16] = "";
-  char NumInt[16] = "";
-  char Colonia[41] = "";
+  CampoTexto<20> Descripcion;
+  CampoTexto<40> Calle;
+  CampoTexto<15> NumExt;
+  CampoTexto<15> NumInt;
+  CampoTexto<40> Colonia;
   int CodigoPostal = 0;
-  char Comunidad[51] = "";
-  char Municipio[51] = "";
-  char Observacion[251] = "";
+  CampoTexto<50> Comunidad;
+  CampoTexto<50> Municipio;
+  CampoTexto<250> Observacion;
   bool DataChanged = false;
   bool EsNuevo = false;
 };

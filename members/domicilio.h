@@ -9,6 +9,9 @@
 // branch while a branch link is active.
 class cDomicilio : public virtual Engine {
 public:
+  // Read and written where the member is: on the linked branch while a
+  // branch link is active.
+  Conexion politica() const override { return Conexion::SigueEnlace; }
   cDomicilio();
   cDomicilio(long domicilioId, int ciudad, long sujeto, const char* calle, const char* numeroExt,
              const char* numeroInt, const char* colonia, long codPostal, const char* comunidad,

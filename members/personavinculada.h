@@ -10,7 +10,7 @@
 // own (the base) linked to an owner with a relationship text and a share,
 // the member when the person is one, and the marks of a list entry (new,
 // changed, to be deleted when the owner is saved). `N` is the width of the
-// relationship text.
+// relationship text in characters.
 template <size_t N>
 class cPersonaVinculada : public cSujeto {
 public:
@@ -78,7 +78,7 @@ protected:
 
   long sujetoid = 0;
   long socioid = 0;
-  char parentesco[N] = "";
+  CampoTexto<N> parentesco;
   double porcentaje = 0;
   bool Cambio = false;
   bool Nuevo = false;

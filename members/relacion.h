@@ -6,7 +6,7 @@
 // A person related to an applicant: beneficiary, personal reference, legal
 // representative or co-holder, with the relationship and a share. Kept in
 // the application's list in order of the related person's id.
-class cRelacion : public cPersonaVinculada<24> {
+class cRelacion : public cPersonaVinculada<23> {
 public:
   cRelacion();
   cRelacion(long relacionId, long solicitudIngresoId, long sujetoId, long socioId, const char* parentesco,

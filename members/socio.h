@@ -3,6 +3,7 @@
 
 #include "catalog/tiposocio.h"
 #include "foundation/date.h"
+#include "foundation/registro.h"
 #include "members/sujeto.h"
 
 // A member: the person (with address and goods), the member type, the key
@@ -64,14 +65,14 @@ private:
 
   long SocioID;
   long SujetoID;
-  char TipoSocioID[3];
-  char ClaveSocioInt[16];
+  CampoTexto<2> TipoSocioID;
+  CampoTexto<15> ClaveSocioInt;
   date FechaAlta;
   date FechaBaja;
   int EstatusSocio;
   long SolicitudIngresoID;
   int MotivoBajaID;
-  char ClaveSiguiente[16] = "";
+  CampoTexto<15> ClaveSiguiente;
   bool DataChanged;
   bool EsNuevo = false;
 };

@@ -2,11 +2,15 @@
 #define MEMBERS_SOCIOCAJA_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // One row of the member catalogue the member search lists: id, key, names
 // and the status as text. It has no statements of its own.
 class cSocioCaja : public virtual Engine {
 public:
+  // Read and written where the member is: on the linked branch while a
+  // branch link is active.
+  Conexion politica() const override { return Conexion::SigueEnlace; }
   cSocioCaja() = default;
   cSocioCaja(long socioId, const char* claveSocioInt, const char* paterno, const char* materno,
              const char* nombre, const char* estatus);
@@ -30,11 +34,11 @@ public:
 
 private:
   long SocioID = 0;
-  char Paterno[41] = "";
-  char Materno[41] = "";
-  char Nombre[51] = "";
-  char ClaveSocioInt[16] = "";
-  char Estatus[31] = "";
+  CampoTexto<40> Paterno;
+  CampoTexto<40> Materno;
+  CampoTexto<50> Nombre;
+  CampoTexto<15> ClaveSocioInt;
+  CampoTexto<30> Estatus;
 };
 
 #endif

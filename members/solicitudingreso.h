@@ -5,6 +5,7 @@
 
 #include "foundation/date.h"
 #include "foundation/lista.h"
+#include "foundation/registro.h"
 #include "members/relacion.h"
 #include "members/sujeto.h"
 
@@ -148,30 +149,30 @@ private:
     int CiudadMexID;
     int Sexo;
     int NivelEstudiosID;
-    char Profesion[41];
-    char Ocupacion[41];
+    CampoTexto<40> Profesion;
+    CampoTexto<40> Ocupacion;
     int TipoCasaID;
     int EstadoCivilID;
     long ConyugeID;
     int RegimenMatrimonial;
-    char TiempoVivirEnDomicilio[16];
+    CampoTexto<15> TiempoVivirEnDomicilio;
     int MotivoIngresoID;
     int MedioSeEnteroID;
     int PerteneceAOtraCaja;
-    char OtraCaja[41];
-    char ClaveEscuela[21];
-    char NombreEscuela[51];
+    CampoTexto<40> OtraCaja;
+    CampoTexto<20> ClaveEscuela;
+    CampoTexto<50> NombreEscuela;
     long PersonaAutorizadaID;
-    char UsuarioID[21];
-    char LastUsuarioID[21];
+    CampoTexto<20> UsuarioID;
+    CampoTexto<20> LastUsuarioID;
     date LastUpdate;
-    char TipoSocioID[3];
+    CampoTexto<2> TipoSocioID;
     std::string Observaciones;
     int DocCompleta;
     std::string DocFaltante;
     int PersonaJuridicaID;
-    char Grupo[26];
-    char Cta[26];
+    CampoTexto<25> Grupo;
+    CampoTexto<25> Cta;
     bool DataChanged;
   };
 

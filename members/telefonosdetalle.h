@@ -2,11 +2,15 @@
 #define MEMBERS_TELEFONOSDETALLE_H
 
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // One of a member's phones besides the home phone of the address, with a
 // priority and a remark. Read and written on the connection in use.
 class cTelefonosadicional : public virtual Engine {
 public:
+  // Read and written where the member is: on the linked branch while a
+  // branch link is active.
+  Conexion politica() const override { return Conexion::SigueEnlace; }
   cTelefonosadicional();
   cTelefonosadicional(long telefonoAdicionalId, long socioId, int prioridad, const char* telefono,
                       const char* observacion, bool changed);
@@ -41,8 +45,8 @@ private:
   long TelefonoAdicionalID;
   long SocioID;
   int Prioridad;
-  char Telefono[16];
-  char Observacion[251];
+  CampoTexto<15> Telefono;
+  CampoTexto<250> Observacion;
   bool DataChanged;
   bool EsNuevo = false;
 };

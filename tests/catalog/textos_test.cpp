@@ -10,6 +10,11 @@
 #include "foundation/sql.h"
 #include "foundation/utf8.h"
 #include "loans/bien.h"
+#include "loans/datoingreso.h"
+#include "loans/documentacion.h"
+#include "loans/garantia.h"
+#include "members/direccionesdetalle.h"
+#include "members/telefonosdetalle.h"
 #include "support/basedatos.h"
 
 namespace {
@@ -59,6 +64,83 @@ std::function<Viaje()> viajeConClave(void (R::*setClave)(const char*), void (R::
   };
 }
 
+// The same for a record of the loan file or a member's extra rows: `llena`
+// gives it what its Check and the server ask for, `lee` finds it again as
+// written.
+template <class R>
+std::function<Viaje()> viajeDe(std::function<void(R&)> llena, void (R::*set)(const char*),
+                               const char* (R::*get)() const, size_t ancho,
+                               std::function<void(const R&, R&)> lee) {
+  return [=] {
+    R r;
+    llena(r);
+    (r.*set)(acentuado(ancho).c_str());
+    r.AddNew();
+    R leido;
+    lee(r, leido);
+    return Viaje{(r.*get)(), (leido.*get)()};
+  };
+}
+
+// A member to hang extra phones and addresses on.
+long socioDePrueba() {
+  const auto primero = [](const std::string& sentencia) {
+    const Resultado r = Engine::Ejecuta(sentencia);
+    return std::atol(PQgetvalue(r.get(), 0, 0));
+  };
+  primero("insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador') returning 1");
+  const long persona =
+      primero("insert into sujeto (paterno, nombre) values ('Peña', 'Ana') returning sujetoid");
+  return primero(
+      sqlf("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) "
+           "values (%li, '01', 'S-1', '2024-01-02') returning socioid",
+           persona));
+}
+
+void llenaDatoIngreso(cDatoIngreso& r) {
+  r = cDatoIngreso(0, "Luz", "Taller", "Mecanico", 12500.5, 0, 2, 8000, 1500.25, 1, true, true);
+}
+void leeDatoIngreso(const cDatoIngreso& de, cDatoIngreso& a) {
+  a.setDatoIngresoID(de.getDatoIngresoID());
+  a.Find();
+}
+void llenaDocumentacion(cDocumentacion& r) {
+  r.setDocuCompletaSocio("N");
+  r.setDocuFaltanteSocio("Acta");
+  r.setDocuCompletaPres("S");
+  r.setDocuFaltantePres("Pagare");
+}
+void leeDocumentacion(const cDocumentacion& de, cDocumentacion& a) {
+  a.setDocumentacionID(de.getDocumentacionID());
+  a.Find();
+}
+void llenaGarantia(cGarantia& r) {
+  r.setPrestamoID(300);
+  r.setNoHip("H-12");
+  r.setFolio("F-1");
+  r.setDescripcion("Casa");
+}
+void leeGarantia(const cGarantia&, cGarantia& a) {
+  a.setPrestamoID(300);
+  a.FindPorPrestamo();
+}
+void llenaTelefono(cTelefonosadicional& r) {
+  r.setSocioID(socioDePrueba());
+  r.setTelefono("4421234567");
+}
+void leeTelefono(const cTelefonosadicional& de, cTelefonosadicional& a) {
+  a.setTelefonoAdicionalID(de.getTelefonoAdicionalID());
+  a.Find();
+}
+void llenaDireccion(cDireccionesadicional& r) {
+  r.setSocioid(socioDePrueba());
+  r.setDescripcion("Casa");
+}
+void leeDireccion(const cDireccionesadicional& de, cDireccionesadicional& a) {
+  a.setDomicilioid(de.getDomicilioid());
+  a.Find();
+}
+
 using TextosTest = BaseDatosTest;
 
 TEST_F(TextosTest, CadaCampoDeTextoGuardaYLeeSusCaracteresAcentuadosSinCortes) {
@@ -100,6 +182,32 @@ TEST_F(TextosTest, CadaCampoDeTextoGuardaYLeeSusCaracteresAcentuadosSinCortes) {
                      &cTipoUsuario::getDescripcionTipoUsuario, 20)},
       {"modulo", 80,
        viajeConClave(&cModulo::setClaveModulo, &cModulo::setDescriModulo, &cModulo::getDescriModulo, 80)},
+      {"conyuge del dato de ingreso", 40,
+       viajeDe<cDatoIngreso>(llenaDatoIngreso, &cDatoIngreso::setNombreDelConyuge,
+                             &cDatoIngreso::getNombreDelConyuge, 40, leeDatoIngreso)},
+      {"empresa del dato de ingreso", 50,
+       viajeDe<cDatoIngreso>(llenaDatoIngreso, &cDatoIngreso::setEmpresaDondeTrabaja,
+                             &cDatoIngreso::getEmpresaDondeTrabaja, 50, leeDatoIngreso)},
+      {"ocupacion del dato de ingreso", 31,
+       viajeDe<cDatoIngreso>(llenaDatoIngreso, &cDatoIngreso::setOcupacion, &cDatoIngreso::getOcupacion, 31,
+                             leeDatoIngreso)},
+      {"documentos faltantes", 254,
+       viajeDe<cDocumentacion>(llenaDocumentacion, &cDocumentacion::setDocuFaltantePres,
+                               &cDocumentacion::getDocuFaltantePres, 254, leeDocumentacion)},
+      {"folio de garantia", 32,
+       viajeDe<cGarantia>(llenaGarantia, &cGarantia::setFolio, &cGarantia::getFolio, 32, leeGarantia)},
+      {"descripcion de garantia", 100,
+       viajeDe<cGarantia>(llenaGarantia, &cGarantia::setDescripcion, &cGarantia::getDescripcion, 100,
+                          leeGarantia)},
+      {"observacion del telefono", 250,
+       viajeDe<cTelefonosadicional>(llenaTelefono, &cTelefonosadicional::setObservacion,
+                                    &cTelefonosadicional::getObservacion, 250, leeTelefono)},
+      {"calle adicional", 40,
+       viajeDe<cDireccionesadicional>(llenaDireccion, &cDireccionesadicional::setCalle,
+                                      &cDireccionesadicional::getCalle, 40, leeDireccion)},
+      {"municipio adicional", 50,
+       viajeDe<cDireccionesadicional>(llenaDireccion, &cDireccionesadicional::setMunicipio,
+                                      &cDireccionesadicional::getMunicipio, 50, leeDireccion)},
   };
   for (const Caso& c : casos) {
     // Each case in a transaction of its own that leaves nothing behind, so the
