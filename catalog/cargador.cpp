@@ -18,29 +18,19 @@ void conservaMemoriaLiberada() {
 
 }  // namespace
 
-int consulta(const std::string& sentencia, PGconn* conexion) {
+Resultado consulta(const std::string& sentencia, PGconn* conexion) {
   conservaMemoriaLiberada();
-  if (!conexion) conexion = connEnUso();
-  res = conexion ? PQexec(conexion, sentencia.c_str()) : nullptr;
-  return res && PQresultStatus(res) == PGRES_TUPLES_OK ? PQntuples(res) : 0;
+  return Engine::Busca(sentencia, conexion);
 }
 
-void liberaResultado() {
-  PQclear(res);
-  res = nullptr;
+Lectura::Lectura(const char* falla) : abierta(Engine::miTransactionCount == 0) {
+  if (!abierta) return;
+  const Resultado inicio = ejecutaFuera(conn, "BEGIN;");
+  if (!inicio.get() || PQresultStatus(inicio.get()) != PGRES_COMMAND_OK) throw ErrorTexto(falla);
 }
 
-bool abreTransaccion(const char* falla) {
-  if (Engine::miTransactionCount > 0) return false;
-  PGresult* r = conn ? PQexec(conn, "BEGIN;") : nullptr;
-  const bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
-  PQclear(r);
-  if (!ok) throw ErrorTexto(falla);
-  return true;
-}
-
-void cierraTransaccion(bool abierta) {
-  if (abierta) PQclear(PQexec(conn, "COMMIT;"));
+Lectura::~Lectura() {
+  if (abierta) static_cast<void>(ejecutaFuera(conn, "COMMIT;"));
 }
 
 }  // namespace cargador

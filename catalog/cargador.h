@@ -19,16 +19,25 @@ enum class TrazaCarga { No, Si };
 
 namespace cargador {
 
-// Runs the loader's statement into `res` and returns its row count; a
-// statement the server rejects reads as no rows, as the loaders never report it.
-int consulta(const std::string& sentencia, PGconn* conexion);
-void liberaResultado();
+// Runs the loader's statement; while the result lives it is `res`, which the
+// element records' Fill read. A statement the server rejects reads as no
+// rows, as the loaders never report it; a lost connection throws.
+Resultado consulta(const std::string& sentencia, PGconn* conexion);
 
 // The loader's own BEGIN, on the login branch's connection, throwing the
-// loader's failure text when it is refused. Inside a caller's transaction
-// nothing is sent: the loader must not end what the caller has open.
-bool abreTransaccion(const char* falla);
-void cierraTransaccion(bool abierta);
+// loader's failure text when it is refused, and its COMMIT when it leaves
+// scope. Inside a caller's transaction nothing is sent: the loader must not
+// end what the caller has open.
+class Lectura {
+public:
+  explicit Lectura(const char* falla);
+  Lectura(const Lectura&) = delete;
+  Lectura& operator=(const Lectura&) = delete;
+  ~Lectura();
+
+private:
+  bool abierta;
+};
 
 // The map is empty and the keys rise, so each row goes in at the end in
 // constant time instead of a search from the root.
@@ -49,8 +58,8 @@ void cargaMapa(std::map<int, T>& mapa, const std::string& sentencia, TrazaCarga 
                PGconn* conexion = nullptr, int primeraClave = 0) {
   mapa.clear();
   if (traza == TrazaCarga::Si) trazaTexto(sentencia);
-  cargador::llenaMapa(mapa, cargador::consulta(sentencia, conexion), primeraClave);
-  cargador::liberaResultado();
+  const Resultado filas = cargador::consulta(sentencia, conexion);
+  cargador::llenaMapa(mapa, filas.filas(), primeraClave);
 }
 
 template <class T>
@@ -58,10 +67,9 @@ void cargaMapaEnTransaccion(std::map<int, T>& mapa, const std::string& sentencia
                             TrazaCarga traza, PGconn* conexion = nullptr, int primeraClave = 0) {
   mapa.clear();
   if (traza == TrazaCarga::Si) trazaTexto(sentencia);
-  const bool abierta = cargador::abreTransaccion(falla);
-  cargador::llenaMapa(mapa, cargador::consulta(sentencia, conexion), primeraClave);
-  cargador::liberaResultado();
-  cargador::cierraTransaccion(abierta);
+  const cargador::Lectura lectura(falla);
+  const Resultado filas = cargador::consulta(sentencia, conexion);
+  cargador::llenaMapa(mapa, filas.filas(), primeraClave);
 }
 
 // `porFila`, when given, is written (without a line end) after each row.
@@ -69,7 +77,8 @@ template <class T>
 void cargaLista(lista<T>& destino, const std::string& sentencia, const char* porFila = nullptr) {
   destino.RemoverTodos();
   trazaTexto(sentencia);
-  const int filas = cargador::consulta(sentencia, nullptr);
+  const Resultado leidas = cargador::consulta(sentencia, nullptr);
+  const int filas = leidas.filas();
   destino.Reserva(filas);
   T registro;
   for (int i = 0; i < filas; ++i) {
@@ -77,7 +86,6 @@ void cargaLista(lista<T>& destino, const std::string& sentencia, const char* por
     destino.Insertar(registro);
     if (porFila) trazaTexto(porFila, FinDeLinea::No);
   }
-  cargador::liberaResultado();
   // Rows that came out of order take their places now, inside the load,
   // rather than at the first read.
   destino.Primero();

@@ -288,9 +288,8 @@ cEstados_Credito Catalogo::EstadoCredito(const char* clave) {
 // Written by the server; a failed statement leaves an empty text.
 const char* Catalogo::CantidadConLetra(double importe) {
   CantidadLetra[0] = '\0';
-  if (cargador::consulta(sqlf("SELECT * FROM cletra(%f);", importe), nullptr) > 0)
-    copiaCampo(CantidadLetra, PQgetvalue(res, 0, 0));
-  cargador::liberaResultado();
+  const Resultado letra = Engine::Busca(sqlf("SELECT * FROM cletra(%f);", importe));
+  if (letra.filas() > 0) copiaCampo(CantidadLetra, PQgetvalue(letra.get(), 0, 0));
   return CantidadLetra;
 }
 

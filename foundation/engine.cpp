@@ -158,6 +158,10 @@ Resultado Engine::Busca(const std::string& consulta, PGconn* c) {
   return Resultado();
 }
 
+Resultado ejecutaFuera(PGconn* conexion, const char* sentencia) {
+  return Resultado(conexion ? PQexec(conexion, sentencia) : nullptr);
+}
+
 char* rtrim(const char* s) {
   size_t length = std::strlen(s);
   char* copy = new char[length + 1];

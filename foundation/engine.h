@@ -100,6 +100,10 @@ private:
   bool confirmada = false;
 };
 
+// Runs a statement on a connection outside the Engine's transactions (the
+// session's or a loader's own BEGIN and COMMIT); no connection runs nothing.
+Resultado ejecutaFuera(PGconn* conexion, const char* sentencia);
+
 // A new array (free with delete[]) holding s without its trailing white space;
 // the first character always stays.
 char* rtrim(const char* s);

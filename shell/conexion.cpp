@@ -54,10 +54,9 @@ void instalaAvisos(PGconn* conexion) {
 namespace {
 
 void ejecutaDirecto(PGconn* conexion, const std::string& sentencia) {
-  PGresult* r = PQexec(conexion, sentencia.c_str());
-  const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-  const std::string mensaje = r ? PQresultErrorMessage(r) : PQerrorMessage(conexion);
-  PQclear(r);
+  const Resultado r = ejecutaFuera(conexion, sentencia.c_str());
+  const ExecStatusType estado = r.get() ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+  const std::string mensaje = r.get() ? PQresultErrorMessage(r.get()) : PQerrorMessage(conexion);
   if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) throw ErrorTexto(mensaje);
 }
 
@@ -71,7 +70,7 @@ void fijaRutaBusqueda(PGconn* conexion, const char* formatoRuta, const char* esq
   try {
     ejecutaDirecto(conexion, sqlf(formatoRuta, ruta));
   } catch (const ErrorTexto&) {
-    PQclear(PQexec(conexion, "ROLLBACK;"));
+    static_cast<void>(ejecutaFuera(conexion, "ROLLBACK;"));
     throw;
   }
   ejecutaDirecto(conexion, "COMMIT;");
