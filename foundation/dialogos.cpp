@@ -60,3 +60,13 @@ void reportaFalla(FXWindow* owner, const std::exception& falla) {
   Engine::RollBackTransaction();
   mensajeError(owner, MBOX_OK, "Error en Validación", falla.what());
 }
+
+FXint ejecutaAplicacion(FXApp& aplicacion) {
+  for (;;) {
+    try {
+      return aplicacion.run();
+    } catch (const ErrorTexto& falla) {
+      reportaFalla(aplicacion.getActiveWindow(), falla);
+    }
+  }
+}

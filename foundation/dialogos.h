@@ -33,4 +33,9 @@ FXuint ejecutaModal(FXDialogBox& dialogo, FXuint placement = PLACEMENT_CURSOR);
 // shows the text in the box titled "Error en Validación".
 void reportaFalla(FXWindow* owner, const std::exception& falla);
 
+// Runs the program's event loop until it exits. A failure no handler caught
+// is handled the same way over the active window, and the loop goes on:
+// input never ends the program.
+FXint ejecutaAplicacion(FXApp& aplicacion);
+
 #endif

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "shell/caja.h"
 
@@ -11,9 +12,9 @@ int main(int argc, char** argv) {
     application.init(argc, argv);
     new Caja(&application);
     application.create();
-    return application.run();
+    return ejecutaAplicacion(application);
   } catch (const ErrorTexto& e) {
-    // An error no window caught ends the program.
+    // A failure before the main window is up ends the program.
     std::printf("%s\n", e.what());
     return 0;
   }
