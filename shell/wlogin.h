@@ -40,12 +40,7 @@ private:
                     FXSelector mensaje, FXuint opciones);
   Servidor servidor() const;
   void bloquea();
-  long rechaza(const char* motivo);
-  long fallaSentencia(const std::string& mensaje);
-  void anotaFalla(const char* traza);
-  // The checks and loads after the connection; the refusal text when one
-  // of them refuses, empty when the login may go on.
-  std::string verificaYCarga();
+  void anotaFalla(const std::string& error, const char* traza);
 
   FXString user;
   FXString branch;
