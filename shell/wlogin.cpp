@@ -190,20 +190,8 @@ long Login_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
 
   std::printf("En el try\n");
   const FXString clave = password->getText();
-  PasosIngreso pasos;
-  pasos.conectado = [this] { writeRegistry(); };
-  pasos.aceptado = [this](const std::string& vigencia) {
-    const std::string bienvenida =
-        std::string("Bienvenido ") + glogin + " tu contraseña es valida hasta el " + vigencia + " ";
-    mensajeInformacion(this, MBOX_OK, "Validando usuario", bienvenida.c_str());
-  };
-  pasos.cargando = [this](bool cargando) {
-    if (cargando)
-      getApp()->beginWaitCursor();
-    else
-      getApp()->endWaitCursor();
-  };
-  const ResultadoIngreso ingreso = ingresa(servidor(), branch.text(), user.text(), clave.text(), pasos);
+  const ResultadoIngreso ingreso =
+      ingresa(servidor(), branch.text(), user.text(), clave.text(), pasosDelIngreso());
   switch (ingreso.rechazo) {
     case Rechazo::ninguno:
       handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
@@ -219,6 +207,26 @@ long Login_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
       mensajeError(this, MBOX_OK, kTituloError, textoDelRechazo(ingreso.rechazo));
       return 0;
   }
+}
+
+// The dialog's part of a login: it keeps the settings typed once the
+// connection is open, welcomes the user, and shows the wait cursor while the
+// code tables load.
+PasosIngreso Login_Window::pasosDelIngreso() {
+  PasosIngreso pasos;
+  pasos.conectado = [this] { writeRegistry(); };
+  pasos.aceptado = [this](const std::string& vigencia) {
+    const std::string bienvenida =
+        std::string("Bienvenido ") + glogin + " tu contraseña es valida hasta el " + vigencia + " ";
+    mensajeInformacion(this, MBOX_OK, "Validando usuario", bienvenida.c_str());
+  };
+  pasos.cargando = [this](bool cargando) {
+    if (cargando)
+      getApp()->beginWaitCursor();
+    else
+      getApp()->endWaitCursor();
+  };
+  return pasos;
 }
 
 // The server refused the connection or a statement failed: the attempt counts.

@@ -9,6 +9,8 @@
 
 #include "shell/conexion.h"
 
+struct PasosIngreso;
+
 // The login dialog: the database user and password, and the workstation's
 // connection values kept in the settings section "SETTINGS".
 class Login_Window : public FXDialogBox {
@@ -39,6 +41,7 @@ private:
   FXTextField* fila(FXMatrix* m, FXIcon* icono, const char* titulo, int columnas, FXObject* destino,
                     FXSelector mensaje, FXuint opciones);
   Servidor servidor() const;
+  PasosIngreso pasosDelIngreso();
   void bloquea();
   void anotaFalla(const std::string& error, const char* traza);
 
