@@ -38,6 +38,7 @@ std::map<int, cSocioCaja> Catalogo::SociosCaja;
 std::map<int, cTelefonosadicional> Catalogo::Telefonosadicional;
 std::map<int, cDireccionesadicional> Catalogo::Direccionesadicional;
 std::map<int, cTipoPrestamo> Catalogo::TipoPrestamo;
+std::map<int, cTasa> Catalogo::Tasas;
 
 namespace {
 
@@ -348,4 +349,8 @@ void Catalogo::LoadDireccionesadicional(const std::string& sentencia) {
 // abort a transaction the caller has open).
 void Catalogo::VaciaDireccionesadicional() {
   LoadDireccionesadicional(sqlf("SELECT * FROM domicilioadicional where socioid =%li", 0L));
+}
+
+void Catalogo::LoadTasas(int tipo) {
+  cargaMapa(Tasas, sqlf("SELECT * FROM spstasas(%i);", tipo), TrazaCarga::Si, conn);
 }

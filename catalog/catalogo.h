@@ -22,6 +22,7 @@
 #include "catalog/motivobaja.h"
 #include "catalog/ocupacion.h"
 #include "catalog/recargos.h"
+#include "catalog/tasa.h"
 #include "catalog/tipo_garantia.h"
 #include "catalog/tipoacreditador.h"
 #include "catalog/tipoasentamiento.h"
@@ -95,6 +96,9 @@ public:
   void LoadSujetos(const char* filtro);
   void LoadTelefonosadicional(const std::string& sentencia);
   void LoadDireccionesadicional(const std::string& sentencia);
+  // The rates of one kind of product (0 loans, 1 movements, 2 investments),
+  // newest first, for the rate browser.
+  void LoadTasas(int tipo);
   // The login's step for the extra addresses: no member is open yet.
   void VaciaDireccionesadicional();
 
@@ -132,6 +136,7 @@ public:
   static std::map<int, cTelefonosadicional> Telefonosadicional;
   static std::map<int, cDireccionesadicional> Direccionesadicional;
   static std::map<int, cTipoPrestamo> TipoPrestamo;
+  static std::map<int, cTasa> Tasas;
 
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";
