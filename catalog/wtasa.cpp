@@ -56,7 +56,7 @@ const Pestana kPestanas[] = {
       {"Fecha Final", 80},
       {"Tipo Prestamo", 100},
       {"Tasa Normal", 100},
-      {"Tasa Moratorio", 100}}},
+      {"Tasa Moratorio", 110}}},
     {"&Movimiento", {{"Fecha Inicial", 80}, {"Fecha Final", 80}, {"Tipo Movimiento", 100}, {"Tasa", 100}}},
     {"&Tasa Inversion",
      {{"Fecha Inicial", 80}, {"Fecha Final", 80}, {"Tipo Inversion", 100}, {"Tasa Normal", 100}}},

@@ -1,12 +1,9 @@
 -- The rates of one kind of product, newest first, for the rate browser's
 -- tabs: 0 loan types, 1 movement types, 2 investment types. A rate belongs
 -- to the kinds whose type key it carries (the others hold a blank).
-create or replace function spstasas(p_tipo integer)
-returns table (tasaid integer, tipoprestamoid varchar, tipoinversionid varchar, tipomovimientoid varchar,
-               fechainicial date, fechafinal date, tasanormal numeric, tasamoratorio numeric)
+create or replace function spstasas(p_tipo integer) returns setof tasa
 language sql stable as $$
-  select t.tasaid, t.tipoprestamoid, t.tipoinversionid, t.tipomovimientoid,
-         t.fechainicial, t.fechafinal, t.tasanormal, t.tasamoratorio
+  select t.*
   from tasa t
   where case p_tipo
           when 0 then trim(t.tipoprestamoid) <> ''
