@@ -36,6 +36,8 @@
 #include "members/sociocaja.h"
 #include "members/sujeto.h"
 #include "members/telefonosdetalle.h"
+#include "savings/tipoinversion.h"
+#include "savings/tipomovimiento.h"
 
 // The program-wide cache of the code tables, loaded whole at every login and
 // reloaded table by table by the windows that edit them. Maps are keyed by
@@ -76,6 +78,8 @@ public:
   void LoadOcupaciones();
   void LoadConceptosScoring();
   void LoadTipoPrestamo();
+  void LoadTipoMovimiento();
+  void LoadTipoInversiones();
 
   // Address look-ups of the address forms.
   void LoadCiudadesXEdo(int estadoMexId);
@@ -137,6 +141,8 @@ public:
   static std::map<int, cDireccionesadicional> Direccionesadicional;
   static std::map<int, cTipoPrestamo> TipoPrestamo;
   static std::map<int, cTasa> Tasas;
+  static std::map<int, cTipoMovimiento> TipoMovimiento;
+  static std::map<int, cTipoInversion> TipoInversiones;
 
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";

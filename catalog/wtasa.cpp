@@ -29,6 +29,12 @@ Tipos tiposDe(int tipo) {
   if (tipo == 0)
     for (const auto& entrada : Catalogo::TipoPrestamo)
       tipos.emplace_back(entrada.second.getTipoPrestamoID(), entrada.second.getDescTipoPrestamo());
+  if (tipo == 1)
+    for (const auto& entrada : Catalogo::TipoMovimiento)
+      tipos.emplace_back(entrada.second.getTipoMovimientoID(), entrada.second.getDescTipoMovimiento());
+  if (tipo == 2)
+    for (const auto& entrada : Catalogo::TipoInversiones)
+      tipos.emplace_back(entrada.second.getTipoInversionID(), entrada.second.getDescTipoInversion());
   return tipos;
 }
 

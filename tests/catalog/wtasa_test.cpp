@@ -11,12 +11,33 @@
 
 namespace {
 
+// One kind of product per tab: the type the user picks, the column its key
+// lands in, and the tab's type column.
+struct Clase {
+  int tipo;
+  const char* descripcion;
+  const char* columna;
+};
+const Clase kClases[] = {{0, "Automotriz", "tipoprestamoid"},
+                         {1, "Ahorro infantil", "tipomovimientoid"},
+                         {2, "Plazo fijo", "tipoinversionid"}};
+const char* const kColumnas[] = {"tipoprestamoid", "tipomovimientoid", "tipoinversionid"};
+
+std::ostream& operator<<(std::ostream& os, const Clase& c) { return os << c.columna; }
+
 class TasaVentanaTest : public CajaTest {
 protected:
   void SetUp() override {
     CajaTest::SetUp();
+    // Two types of each kind; the second is the one picked.
+    ejecutaAdmin(
+        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento) values "
+        "('AH', 'Ahorro'), ('AI', 'Ahorro infantil')");
+    ejecutaAdmin(
+        "insert into tipoinversion (tipoinversionid, desctipoinversion) values "
+        "('IN', 'Inversion'), ('PF', 'Plazo fijo')");
     ingresaCon({"0424"});
-    // The editor offers the loan types the login loaded.
+    // The loan types are injected as the login would have loaded them.
     Catalogo::TipoPrestamo.clear();
     const char* tipos[][2] = {{"PQ", "Personal"}, {"AU", "Automotriz"}};
     int clave = 0;
@@ -41,7 +62,8 @@ protected:
       if (auto* e = dynamic_cast<NuevoTasa_Window*>(v)) editor = e;
     return editor;
   }
-  NuevoTasa_Window* nuevo() {
+  NuevoTasa_Window* nuevo(int tipo = 0) {
+    busca<FXTabBook>(navegador)->setCurrent(tipo);
     navegador->handle(navegador, FXSEL(SEL_COMMAND, Tasa_Window::ID_NUEVO), nullptr);
     return ultimoEditor();
   }
@@ -77,8 +99,11 @@ protected:
   Tasa_Window* navegador = nullptr;
 };
 
-TEST_F(TasaVentanaTest, UnaTasaSeRegistraApareceSeAbreCambiaYBorra) {
-  NuevoTasa_Window* editor = nuevo();
+class TasaDeCadaClaseTest : public TasaVentanaTest, public ::testing::WithParamInterface<Clase> {};
+
+TEST_P(TasaDeCadaClaseTest, SeRegistraApareceEnSuPestanaSeAbreCambiaYBorra) {
+  const Clase& c = GetParam();
+  NuevoTasa_Window* editor = nuevo(c.tipo);
   ASSERT_NE(editor, nullptr);
   llena(editor, 1, "01/01/2024", "31/12/2024", "2.5", "4");
   respuestas.respondeNo();
@@ -87,18 +112,25 @@ TEST_F(TasaVentanaTest, UnaTasaSeRegistraApareceSeAbreCambiaYBorra) {
   respuestas.respondeSi();
   manda(editor, NuevoTasa_Window::ID_ACEPTAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tasa", "Registrar ?"}, {"Tasa", "Registrar ?"}}));
-  EXPECT_EQ(tasas("trim(tipoprestamoid) = 'AU' and trim(tipomovimientoid) = '' and "
-                  "trim(tipoinversionid) = '' and fechainicial = '2024-01-01' and "
-                  "fechafinal = '2024-12-31' and tasanormal = 2.5 and tasamoratorio = 4"),
-            "1");
+  // Its own kind's key, a blank in the other two.
+  std::string donde =
+      "fechainicial = '2024-01-01' and fechafinal = '2024-12-31' and tasanormal = 2.5 and "
+      "tasamoratorio = 4";
+  for (const char* columna : kColumnas)
+    donde += std::string(" and ") + (columna == std::string(c.columna)
+                                         ? "trim(" + std::string(columna) + ") <> ''"
+                                         : "trim(" + std::string(columna) + ") = ''");
+  EXPECT_EQ(tasas(donde), "1");
 
-  // The loan tab lists it; the other kinds do not.
-  FXTable* prestamos = navegador->getTabla(0);
-  EXPECT_EQ(prestamos->getItemText(0, 0), "01/01/2024");
-  EXPECT_EQ(prestamos->getItemText(0, 2), "Automotriz");
-  EXPECT_EQ(prestamos->getItemText(0, 3), "2.5000");
-  EXPECT_EQ(navegador->getTabla(1)->getItemText(0, 0), "");
-  EXPECT_EQ(navegador->getTabla(2)->getItemText(0, 0), "");
+  // Its tab lists it, with the type's description; the other tabs do not.
+  FXTable* propia = navegador->getTabla(c.tipo);
+  EXPECT_EQ(propia->getItemText(0, 0), "01/01/2024");
+  EXPECT_EQ(propia->getItemText(0, 2), c.descripcion);
+  EXPECT_EQ(propia->getItemText(0, 3), "2.5000");
+  for (int otra = 0; otra < 3; ++otra)
+    if (otra != c.tipo) {
+      EXPECT_EQ(navegador->getTabla(otra)->getItemText(0, 0), "") << otra;
+    }
 
   // A further change to the rate just stored updates it.
   respuestas.cajas.clear();
@@ -110,10 +142,10 @@ TEST_F(TasaVentanaTest, UnaTasaSeRegistraApareceSeAbreCambiaYBorra) {
   EXPECT_EQ(tasas("tasanormal = 2.75"), "1");
 
   // Double-clicking the row opens that rate; outside the rows, nothing.
-  EXPECT_EQ(dobleClic(0, -1), nullptr);
-  NuevoTasa_Window* abierto = dobleClic(0, 0);
+  EXPECT_EQ(dobleClic(c.tipo, -1), nullptr);
+  NuevoTasa_Window* abierto = dobleClic(c.tipo, 0);
   ASSERT_NE(abierto, nullptr);
-  EXPECT_EQ(busca<FXComboBox>(abierto)->getText(), "Automotriz");
+  EXPECT_EQ(busca<FXComboBox>(abierto)->getText(), c.descripcion);
   app.forceRefresh();
   EXPECT_EQ(todos<cFecha>(abierto)[1]->getText(), "31/12/2024");
 
@@ -126,8 +158,11 @@ TEST_F(TasaVentanaTest, UnaTasaSeRegistraApareceSeAbreCambiaYBorra) {
   manda(abierto, NuevoTasa_Window::ID_BORRAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tasa", "Borrar el registro ?"}, {"Tasa", "Borrar el registro ?"}}));
   EXPECT_EQ(tasas(), "0");
-  EXPECT_EQ(prestamos->getItemText(0, 0), "");
+  EXPECT_EQ(propia->getItemText(0, 0), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Clases, TasaDeCadaClaseTest, ::testing::ValuesIn(kClases),
+                         [](const auto& info) { return std::string(info.param.columna); });
 
 // Refused with a message, nothing stored: a start after the end, a rate that
 // is not a number, a rate without a type.
