@@ -38,6 +38,9 @@ std::map<int, cSocioCaja> Catalogo::SociosCaja;
 std::map<int, cTelefonosadicional> Catalogo::Telefonosadicional;
 std::map<int, cDireccionesadicional> Catalogo::Direccionesadicional;
 std::map<int, cTipoPrestamo> Catalogo::TipoPrestamo;
+std::map<int, cTasa> Catalogo::Tasas;
+std::map<int, cTipoMovimiento> Catalogo::TipoMovimiento;
+std::map<int, cTipoInversion> Catalogo::TipoInversiones;
 
 namespace {
 
@@ -57,9 +60,11 @@ const Paso pasos[] = {
     {"0", true, &Catalogo::LoadCuentas},
     {"1", true, &Catalogo::LoadMonedas},
     {"4      ", true, &Catalogo::LoadTipoPrestamo},
+    {"5      ", true, &Catalogo::LoadTipoMovimiento},
     {"7      ", true, &Catalogo::LoadTipoGarantia},
     {"8      ", true, &Catalogo::LoadEstadosCredito},
     {"9      ", true, &Catalogo::LoadFinalidades},
+    {"11     ", true, &Catalogo::LoadTipoInversiones},
     {"12     ", true, &Catalogo::LoadEstadosMex},
     {"13     \nLeyendo ciudades", true, &Catalogo::LoadCiudadesMex},
     {"14     ", true, &Catalogo::LoadTiposUsuarios},
@@ -347,4 +352,20 @@ void Catalogo::LoadDireccionesadicional(const std::string& sentencia) {
 // abort a transaction the caller has open).
 void Catalogo::VaciaDireccionesadicional() {
   LoadDireccionesadicional(sqlf("SELECT * FROM domicilioadicional where socioid =%li", 0L));
+}
+
+void Catalogo::LoadTasas(int tipo) {
+  cargaMapa(Tasas, sqlf("SELECT * FROM spstasas(%i);", tipo), TrazaCarga::Si, conn);
+}
+
+// Movement types are keyed by two characters, investment types by three;
+// "all" is two blanks for both.
+void Catalogo::LoadTipoMovimiento() {
+  cargaMapaEnTransaccion(TipoMovimiento, sqlf("SELECT * FROM spstipomovimiento('%s');", "  "),
+                         "Error al cargar catalogo de tipos de movimientos.", TrazaCarga::Si);
+}
+
+void Catalogo::LoadTipoInversiones() {
+  cargaMapaEnTransaccion(TipoInversiones, sqlf("SELECT * FROM spstipoinversion('%s');", "  "),
+                         "Error al cargar catalogo de tipo de inversiones.", TrazaCarga::No);
 }

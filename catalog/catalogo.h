@@ -22,6 +22,7 @@
 #include "catalog/motivobaja.h"
 #include "catalog/ocupacion.h"
 #include "catalog/recargos.h"
+#include "catalog/tasa.h"
 #include "catalog/tipo_garantia.h"
 #include "catalog/tipoacreditador.h"
 #include "catalog/tipoasentamiento.h"
@@ -35,6 +36,8 @@
 #include "members/sociocaja.h"
 #include "members/sujeto.h"
 #include "members/telefonosdetalle.h"
+#include "savings/tipoinversion.h"
+#include "savings/tipomovimiento.h"
 
 // The program-wide cache of the code tables, loaded whole at every login and
 // reloaded table by table by the windows that edit them. Maps are keyed by
@@ -75,6 +78,8 @@ public:
   void LoadOcupaciones();
   void LoadConceptosScoring();
   void LoadTipoPrestamo();
+  void LoadTipoMovimiento();
+  void LoadTipoInversiones();
 
   // Address look-ups of the address forms.
   void LoadCiudadesXEdo(int estadoMexId);
@@ -95,6 +100,9 @@ public:
   void LoadSujetos(const char* filtro);
   void LoadTelefonosadicional(const std::string& sentencia);
   void LoadDireccionesadicional(const std::string& sentencia);
+  // The rates of one kind of product (0 loans, 1 movements, 2 investments),
+  // newest first, for the rate browser.
+  void LoadTasas(int tipo);
   // The login's step for the extra addresses: no member is open yet.
   void VaciaDireccionesadicional();
 
@@ -132,6 +140,9 @@ public:
   static std::map<int, cTelefonosadicional> Telefonosadicional;
   static std::map<int, cDireccionesadicional> Direccionesadicional;
   static std::map<int, cTipoPrestamo> TipoPrestamo;
+  static std::map<int, cTasa> Tasas;
+  static std::map<int, cTipoMovimiento> TipoMovimiento;
+  static std::map<int, cTipoInversion> TipoInversiones;
 
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";

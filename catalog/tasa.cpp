@@ -76,6 +76,9 @@ bool cTasa::Check() const {
   if (!*TipoInversionID) throw ErrorTexto("No ha especificado el tipo de inversion");
   if (!*TipoMovimientoID) throw ErrorTexto("No ha especificado el tipo de movimiento");
   if (!fechaEspecificada(FechaInicial)) throw ErrorTexto("No ha especificado la fecha de incio");
+  // A rate that ends before it starts would never apply.
+  if (fechaEspecificada(FechaFinal) && FechaFinal < FechaInicial)
+    throw ErrorTexto("La fecha inicial no puede ser posterior a la fecha final");
   if (TasaNormal < 0) throw ErrorTexto("No ha especificado la Tasa Normal");
   if (TasaMoratorio < 0) throw ErrorTexto("No ha especificado la Tasa Normal");
   return true;

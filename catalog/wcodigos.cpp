@@ -1,11 +1,15 @@
 #include "catalog/wcodigos.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "foundation/dialogos.h"
+#include "foundation/engine.h"
+#include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/wcalendar.h"
 
 namespace {
 
@@ -20,6 +24,22 @@ FXMatrix* grupo(FXComposite* marco, const char* titulo) {
 
 }  // namespace
 
+double numeroCapturado(const FXString& texto) {
+  const char* inicio = texto.text();
+  char* fin = nullptr;
+  const double valor = std::strtod(inicio, &fin);
+  while (fin && *fin == ' ') ++fin;
+  if (fin == inicio || *fin) throw ErrorTexto("El valor capturado no es un número");
+  return valor;
+}
+
+date fechaCapturada(const FXString& texto) {
+  if (FXString(texto).trim().empty()) return date();
+  const date partes = fechaDeTexto(texto);
+  if (!partes.valid() || partes.year() < 1000) throw ErrorTexto("La fecha capturada no es válida");
+  return date(partes.day(), partes.month(), partes.year());
+}
+
 // clang-format off
 FXDEFMAP(PanelCodigo) PanelCodigoMap[] = {
   FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_ACEPTAR, PanelCodigo::onCmdAgregar),
@@ -27,6 +47,7 @@ FXDEFMAP(PanelCodigo) PanelCodigoMap[] = {
   FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_NUEVO,   PanelCodigo::onCmdClear),
   FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_BORRAR,  PanelCodigo::onCmdBorrar),
   FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_LISTA,   PanelCodigo::onCmdLista),
+  FXMAPFUNC(SEL_COMMAND, PanelCodigo::ID_CALENDARIO, PanelCodigo::onCmdCalendario),
 };
 // clang-format on
 
@@ -36,8 +57,8 @@ PanelCodigo::PanelCodigo(FXComposite* anfitrion, TablaCodigo& tabla, FXSelector 
     : FXHorizontalFrame(anfitrion, LAYOUT_FILL, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4), tabla(&tabla) {
   const TextosCodigo& t = tabla.textos();
   FXApp* app = getApp();
-  const char** imagenes[] = {ok_icon, find_icon, nuevo_icon, borrar_icon, cerrar_icon};
-  for (int i = 0; i < 5; ++i) iconos[i] = new FXXPMIcon(app, imagenes[i]);
+  const char** imagenes[] = {ok_icon, find_icon, nuevo_icon, borrar_icon, cerrar_icon, calendario};
+  for (int i = 0; i < 6; ++i) iconos[i] = new FXXPMIcon(app, imagenes[i]);
 
   auto* cajaLista = new FXGroupBox(this, t.grupoLista, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL);
   auto* marcoLista =
@@ -46,15 +67,23 @@ PanelCodigo::PanelCodigo(FXComposite* anfitrion, TablaCodigo& tabla, FXSelector 
                      LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, 150);
 
   auto* centro = new FXVerticalFrame(this, LAYOUT_FILL);
-  FXMatrix* matrizClave = grupo(centro, t.grupoClave ? t.grupoClave : "");
+  FXMatrix* matrizClave = grupo(centro, t.grupoClave ? t.grupoClave : t.grupoDatos ? t.grupoDatos : "");
   FXMatrix* matrizDatos = t.grupoClave ? grupo(centro, t.grupoDatos) : matrizClave;
+  if (t.claveEnDatos) matrizClave = matrizDatos;
   const FXuint justificaClave =
       tabla.buscaPorClave() ? TEXTFIELD_ENTER_ONLY : TEXTFIELD_ENTER_ONLY | JUSTIFY_RIGHT;
-  campo(matrizClave, t.etiquetaClave, t.columnasClave, t.columnasClave,
-        justificaClave | (tabla.claveDelServidor() ? TEXTFIELD_INTEGER : 0), valores.clave, enlaceClave);
-  campo(matrizDatos, t.etiquetaTexto, t.columnasTexto, t.maximoTexto, 0, valores.texto, enlaceTexto);
+  if (t.formatoFecha) {
+    campoFecha(matrizClave, t);
+  } else {
+    campo(matrizClave, t.etiquetaClave, t.columnasClave, t.columnasClave,
+          justificaClave | (tabla.claveDelServidor() ? TEXTFIELD_INTEGER : 0), valores.clave, enlaceClave);
+  }
+  if (t.etiquetaTexto)
+    campo(matrizDatos, t.etiquetaTexto, t.columnasTexto, t.maximoTexto, t.opcionesTexto, valores.texto,
+          enlaceTexto);
   if (t.etiquetaValor)
-    campo(matrizDatos, t.etiquetaValor, 10, 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, valores.valor, enlaceValor);
+    campo(matrizDatos, t.etiquetaValor, 10, t.maximoValor, TEXTFIELD_REAL | JUSTIFY_RIGHT, valores.valor,
+          enlaceValor);
 
   auto* botones = new FXGroupBox(this, FXString::null, LAYOUT_FILL_Y);
   new FXButton(botones, "&Nuevo", iconos[2], this, ID_NUEVO, kBoton | BUTTON_DEFAULT);
@@ -89,6 +118,18 @@ FXTextField* PanelCodigo::campo(FXMatrix* matriz, const char* etiqueta, int colu
   return campo;
 }
 
+// A date key: the field and its calendar button share the grid's second
+// column.
+void PanelCodigo::campoFecha(FXMatrix* matriz, const TextosCodigo& t) {
+  new FXLabel(matriz, t.etiquetaClave, nullptr, kEtiqueta, 0, 0, 0, 0, 2, 2, 2, 2);
+  auto* marco = new FXHorizontalFrame(matriz, LAYOUT_FILL_ROW | LAYOUT_CENTER_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  enlaceClave = new FXDataTarget(valores.clave);
+  fecha = new cFecha(this, marco, t.columnasClave, enlaceClave, FXDataTarget::ID_VALUE,
+                     TEXTFIELD_NORMAL | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
+  new FXButton(marco, FXString::null, iconos[5], this, ID_CALENDARIO,
+               FRAME_RAISED | FRAME_THICK | LAYOUT_CENTER_Y);
+}
+
 void PanelCodigo::Load() {
   lista->clearItems();
   tabla->recarga();
@@ -98,8 +139,8 @@ void PanelCodigo::Load() {
 void PanelCodigo::Clear() {
   valores = ValoresCodigo();
   valores.valor = "0";
-  if (!tabla->claveDelServidor()) return;
-  valores.clave = "0";
+  if (tabla->claveDelServidor()) valores.clave = "0";
+  tabla->limpia(valores);
 }
 
 void PanelCodigo::Read() { tabla->lee(valores); }
@@ -118,6 +159,13 @@ long PanelCodigo::onCmdLista(FXObject*, FXSelector, void*) {
   return 0;
 }
 
+long PanelCodigo::onCmdCalendario(FXObject*, FXSelector, void*) {
+  eligeFecha(this, *fecha, tabla->textos().formatoFecha);
+  valores.clave = fecha->getText();
+  std::printf("%s\n", valores.clave.text());
+  return 1;
+}
+
 long PanelCodigo::onCmdClear(FXObject*, FXSelector, void*) {
   Clear();
   tabla->marcaNuevo();
@@ -125,7 +173,12 @@ long PanelCodigo::onCmdClear(FXObject*, FXSelector, void*) {
 }
 
 long PanelCodigo::onCmdFind(FXObject*, FXSelector, void*) {
-  tabla->fijaClave(valores);
+  try {
+    tabla->fijaClave(valores);
+  } catch (const std::exception& falla) {  // a date that is no day
+    reportaFalla(this, falla);
+    return 1;
+  }
   tabla->Find();
   if (tabla->esNuevo()) {
     mensajeInformacion(this, MBOX_OK, tabla->clase(), "Registro NO encontrado");

@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include "foundation/date.h"
+
 // The edit pattern every small code table shares: the catalog's rows on the
 // left, the current entry's fields in the middle, the commands on the right.
 // A table plugs in through TablaCodigo; the panel holds the behaviour, and a
@@ -12,14 +14,20 @@
 struct TextosCodigo {
   const char* titulo;
   const char* grupoLista;
-  const char* grupoClave;  // null: one group holds the key and the text
+  const char* grupoClave;  // null: one group, titled grupoDatos, holds every field
   const char* grupoDatos;
   const char* etiquetaClave;
   int columnasClave;
-  const char* etiquetaTexto;
+  const char* etiquetaTexto;  // null: no second field
   int columnasTexto;
   int maximoTexto;                      // characters the text field takes
-  const char* etiquetaValor = nullptr;  // currencies only
+  const char* etiquetaValor = nullptr;  // a decimal value (currencies, index values)
+  int maximoValor = 10;
+  FXuint opcionesTexto = 0;
+  // The key is a day typed in a date field with its calendar button, which
+  // writes the picked day back in this format (day, month, year).
+  const char* formatoFecha = nullptr;
+  bool claveEnDatos = false;  // the key stands in the data group; the identification group stays empty
 };
 
 // The window's bound values, as the fields hold them.
@@ -52,6 +60,9 @@ public:
   virtual void lee(ValoresCodigo& valores) const = 0;
   virtual void fijaClave(const ValoresCodigo& valores) = 0;
   virtual void escribe(const ValoresCodigo& valores) = 0;
+
+  // Values of a cleared window beyond the empty texts and zeros.
+  virtual void limpia(ValoresCodigo&) const {}
 
   // The current record's own operations.
   virtual const char* clase() const = 0;
@@ -87,8 +98,17 @@ public:
   long onCmdClear(FXObject*, FXSelector, void*);
   long onCmdBorrar(FXObject*, FXSelector, void*);
   long onCmdLista(FXObject*, FXSelector, void*);
+  long onCmdCalendario(FXObject*, FXSelector, void*);
 
-  enum { ID_ACEPTAR = FXHorizontalFrame::ID_LAST, ID_BUSCAR, ID_NUEVO, ID_BORRAR, ID_LISTA, ID_LAST };
+  enum {
+    ID_ACEPTAR = FXHorizontalFrame::ID_LAST,
+    ID_BUSCAR,
+    ID_NUEVO,
+    ID_BORRAR,
+    ID_LISTA,
+    ID_CALENDARIO,
+    ID_LAST
+  };
 
 protected:
   PanelCodigo() = default;
@@ -96,16 +116,25 @@ protected:
 private:
   FXTextField* campo(FXMatrix* matriz, const char* etiqueta, int columnas, int maximo, FXuint opciones,
                      FXString& valor, FXDataTarget*& enlace);
+  void campoFecha(FXMatrix* matriz, const TextosCodigo& t);
   void muestraFila(int fila);
 
   TablaCodigo* tabla = nullptr;
   FXList* lista = nullptr;
+  FXTextField* fecha = nullptr;
   ValoresCodigo valores;
   FXDataTarget* enlaceClave = nullptr;
   FXDataTarget* enlaceTexto = nullptr;
   FXDataTarget* enlaceValor = nullptr;
-  FXIcon* iconos[5] = {};
+  FXIcon* iconos[6] = {};
 };
+
+// What the user typed in an amount or rate field, refused unless it is a
+// number (never read as 0).
+double numeroCapturado(const FXString& texto);
+// What the user typed in a date field: empty is the empty date, anything else
+// must be a real day.
+date fechaCapturada(const FXString& texto);
 
 // Host of the modal members: built, run and destroyed by its opener.
 class DialogoCodigo : public FXDialogBox {

@@ -1,9 +1,9 @@
 #include "catalog/wtablas.h"
 
-#include <cstdlib>
 #include <iterator>
 
 #include "catalog/catalogo.h"
+#include "catalog/tablaregistro.h"
 #include "foundation/engine.h"
 
 namespace {
@@ -23,21 +23,11 @@ struct FichaCodigo {
   void (*fijaValor)(R&, double) = nullptr;
 };
 
-// A number typed in a value field; anything else is refused, never read as 0.
-double numero(const FXString& texto) {
-  const char* inicio = texto.text();
-  char* fin = nullptr;
-  const double valor = std::strtod(inicio, &fin);
-  while (fin && *fin == ' ') ++fin;
-  if (fin == inicio || *fin) throw ErrorTexto("El valor capturado no es un número");
-  return valor;
-}
-
 // What every table does the same way, whatever its catalog container.
 template <class R>
-class TablaDe : public TablaCodigo {
+class TablaDe : public TablaRegistro<R> {
 public:
-  explicit TablaDe(const FichaCodigo<R>& ficha) : ficha(ficha) {}
+  explicit TablaDe(const FichaCodigo<R>& ficha) : TablaRegistro<R>(ficha.actual), ficha(ficha) {}
   const TextosCodigo& textos() const override { return ficha.textos; }
   void recarga() override { (catalogo.*ficha.recarga)(); }
   void lee(ValoresCodigo& v) const override {
@@ -49,17 +39,8 @@ public:
   void escribe(const ValoresCodigo& v) override {
     fijaClave(v);
     ficha.fijaTexto(ficha.actual, v.texto.text());
-    if (ficha.valor) ficha.fijaValor(ficha.actual, numero(v.valor));
+    if (ficha.valor) ficha.fijaValor(ficha.actual, numeroCapturado(v.valor));
   }
-  const char* clase() const override { return ficha.actual.clase(); }
-  bool esNuevo() const override { return ficha.actual.IsNew(); }
-  void marcaNuevo() override { ficha.actual.setIsNew(true); }
-  bool cambio() const override { return ficha.actual.getDataChanged(); }
-  void Find() override { ficha.actual.Find(); }
-  void AddNew() override { ficha.actual.AddNew(); }
-  void Update() override { ficha.actual.Update(); }
-  void Delete() override { ficha.actual.Delete(); }
-  void Check() override { ficha.actual.Check(); }
 
 protected:
   FichaCodigo<R> ficha;

@@ -30,7 +30,7 @@ FXDEFMAP(Caja) CajaMap[] = {
   FXMAPFUNC(SEL_COMMAND, Caja::ID_ABOUT,       Caja::onCmdAbout),
   FXMAPFUNC(SEL_COMMAND, Caja::ID_CONECTAR,    Caja::onCmdConectar),
   FXMAPFUNC(SEL_COMMAND, Caja::ID_DESCONECTAR, Caja::onCmdDesconectar),
-  FXMAPFUNCS(SEL_COMMAND, Caja::ID_ABOUT, Caja::ID_RPTETIQUETAS, Caja::onCmdComando),
+  FXMAPFUNCS(SEL_COMMAND, Caja::ID_ABOUT, Caja::ID_LAST - 1, Caja::onCmdComando),
 };
 // clang-format on
 

@@ -128,6 +128,12 @@ public:
     ID_CONTRATO,
     ID_CARGOPRESTAMO,
     ID_RPTETIQUETAS,
+    // Code-table windows that only the administration client offers in its
+    // menus: reachable here by command id.
+    ID_UDIS,
+    ID_INPC,
+    ID_INABIL,
+    ID_COLONIA,
     ID_LAST
   };
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "catalog/wcolonia.h"
+#include "catalog/windices.h"
 #include "catalog/wtablas.h"
+#include "catalog/wtasa.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
@@ -131,10 +134,14 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTCARTERACREDITICIA, "onCmdRptCarteraCrediticia", "0436"), // CarteraCrediticia_Window
   modal(Caja::ID_RPTCONSULTASOCIO,   "onCmdRptConsultaSocio", "0419"),       // RptConsultaSocio_Window
   mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91),   // TipoPromocion_Window
-  mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94),   // Tasa_Window
-  mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1),    // Recargos_Window
+  mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94, ventana<Tasa_Window>),
+  mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1, ventana<Recargos_Window>),
   mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99, ventana<MotivoBaja_Window>),
   modal(Caja::ID_RPTHISTORIALSOCIOS, "onCmdRptHistorialSocios", "030808"),   // RptHistorialSocios_Window
+  mdi(Caja::ID_UDIS,                 "onCmdUdis",             "0427", 1, ventana<Udis_Window>),
+  mdi(Caja::ID_INPC,                 "onCmdInpc",             "0428", 1, ventana<Inpc_Window>),
+  mdi(Caja::ID_INABIL,               "onCmdInabil",           "0448", 1, ventana<Inabil_Window>),
+  mdi(Caja::ID_COLONIA,              "onCmdColonia",          "COLONIA", 99, ventana<Colonia_Window>),
 };
 // clang-format on
 

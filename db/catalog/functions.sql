@@ -9,3 +9,4 @@
 \ir calculo.sql
 \ir tiposocio.sql
 \ir cletra.sql
+\ir tasas.sql

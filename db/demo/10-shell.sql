@@ -62,7 +62,8 @@ update empresa set cuentaid = '2-02-02-00-00-00-00' where empresaid = 1 and cuen
 insert into modulo (clavemodulo, descripcionmodulo) values
   ('PROCAMPO', 'Prestamos PROCAMPO'), ('RPTPAGPROC', 'Reporte de pagos PROCAMPO'),
   ('RPTPREPROC', 'Reporte de prestamos PROCAMPO'), ('MOTIVOBAJA', 'Motivos de baja'),
-  ('ETIQUETAS', 'Imprimir etiquetas')
+  ('ETIQUETAS', 'Imprimir etiquetas'),
+  ('0427', 'Udis'), ('0428', 'Inpc'), ('0448', 'Dias inabiles'), ('COLONIA', 'Colonias')
 on conflict (clavemodulo) do nothing;
 
 insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte, reporteslaser)

@@ -48,9 +48,22 @@ TEST_F(PeriodosTest, UnaTasaViajaConSusFechasYSigueNuevaTrasRegistrarse) {
             "2024-01-01..2024-12-31,2024-01-01..2024-12-31");
 }
 
-TEST_F(PeriodosTest, UnaTasaQueEmpiezaDespuesDeTerminarPasaLaRevision) {
+// A rate that ends before it starts would never apply: refused. Without an
+// end it is open.
+TEST_F(PeriodosTest, UnaTasaQueEmpiezaDespuesDeTerminarNoPasaLaRevision) {
   cTasa t = tasaDe2024();
   t.setFechaInicial(date(1, 1, 2025));
+  EXPECT_THROW(
+      {
+        try {
+          t.Check();
+        } catch (const ErrorTexto& e) {
+          EXPECT_STREQ(e.what(), "La fecha inicial no puede ser posterior a la fecha final");
+          throw;
+        }
+      },
+      ErrorTexto);
+  t.setFechaFinal(date());
   EXPECT_TRUE(t.Check());
   t.setFechaInicial(date());
   EXPECT_THROW(t.Check(), ErrorTexto);

@@ -1,5 +1,7 @@
 #include "support/captura.h"
 
+#include <X11/Xlib.h>
+#include <X11/extensions/Xcomposite.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,36 @@ void pinta(FXApp& app) {
     app.flush(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+// Tests run side by side on one display, so another test's window may lie
+// over this one: what it covered came out black. The window's top window is
+// drawn off screen instead (the Composite extension keeps its picture
+// whatever covers it) and mapped again so that all of it is painted there.
+void dibujaAparte(FXWindow& tope) {
+  auto* pantalla = static_cast<Display*>(tope.getApp()->getDisplay());
+  int evento = 0, error = 0;
+  if (!XCompositeQueryExtension(pantalla, &evento, &error)) return;
+  tope.hide();
+  XCompositeRedirectWindow(pantalla, tope.id(), CompositeRedirectAutomatic);
+  tope.show();
+}
+
+// A work window in the MDI area is drawn only where its top window is laid
+// out and large enough to hold it: the top window takes the screen and the
+// work window is raised above its siblings.
+void muestraEntera(FXWindow& ventana) {
+  auto* tope = dynamic_cast<FXTopWindow*>(ventana.getShell());
+  if (!tope) return;
+  if (tope != &ventana) {
+    FXWindow* raiz = ventana.getApp()->getRootWindow();
+    tope->position(0, 0, raiz->getWidth(), raiz->getHeight());
+    if (!tope->shown()) tope->show(PLACEMENT_DEFAULT);
+    tope->layout();
+    for (FXWindow* w = &ventana; w && w != tope; w = w->getParent()) w->layout();
+    ventana.raise();
+  }
+  dibujaAparte(*tope);
 }
 
 bool ejecuta(const std::vector<std::string>& argumentos) {
@@ -53,6 +85,7 @@ std::string capturaVentana(FXWindow& ventana, const std::string& png) {
       ventana.show();
     }
   }
+  muestraEntera(ventana);
   pinta(app);
 
   const std::string archivo = std::string(carpeta) + "/" + png;

@@ -1,0 +1,68 @@
+#ifndef SAVINGS_TIPOMOVIMIENTO_H
+#define SAVINGS_TIPOMOVIMIENTO_H
+
+#include "foundation/registro.h"
+
+// A movement type on a member's accounts (one savings or cash product): its
+// code, description, flags, rate and the ledger accounts its movements post
+// to. Read through the catalog; its own window comes with the savings
+// windows.
+class cTipoMovimiento : public cRegistro {
+public:
+  cTipoMovimiento() = default;
+
+  const char* getTipoMovimientoID() const { return TipoMovimientoID; }
+  const char* getDescTipoMovimiento() const { return DescTipoMovimiento; }
+  const char* getAplicaSaldo() const { return AplicaSaldo; }
+  const char* getCuentaDeposito() const { return CuentaDeposito; }
+  const char* getCuentaRetiro() const { return CuentaRetiro; }
+  const char* getCuentaIntPagado() const { return CuentaIntPagado; }
+  const char* getCuentaIntCobrado() const { return CuentaIntCobrado; }
+  const char* getCuentaIvaMovimiento() const { return CuentaIvaMovimiento; }
+  const char* getCuentaISR() const { return CuentaISR; }
+  const char* getTipoPoliza() const { return TipoPoliza; }
+  const char* getAceptaDeposito() const { return AceptaDeposito; }
+  const char* getAceptaRetiro() const { return AceptaRetiro; }
+  double getTasaInteres() const { return TasaInteres; }
+  const char* getCuentaOrdenAcredor() const { return CuentaOrdenAcredor; }
+  const char* getCuentaOrdenDeudor() const { return CuentaOrdenDeudor; }
+  const char* getCuentaOrden() const { return CuentaOrden; }
+  const char* getCuentaProvisionISR() const { return CuentaProvisionISR; }
+  double getComision() const { return Comision; }
+  double getPorcomision() const { return Porcomision; }
+  double getPorivacomision() const { return Porivacomision; }
+  const char* getCuentaComision() const { return CuentaComision; }
+  const char* getCuentaIvaComision() const { return CuentaIvaComision; }
+  int getDesglosaIva() const { return DesglosaIva; }
+  const char* clase() const { return "Tipo de Movimiento"; }
+
+  void Fill(int fila);
+  void Clear() { *this = cTipoMovimiento(); }
+
+private:
+  CampoTexto<2> TipoMovimientoID;
+  CampoTexto<30> DescTipoMovimiento;
+  CampoTexto<1> AplicaSaldo;
+  CampoTexto<24> CuentaDeposito;
+  CampoTexto<24> CuentaRetiro;
+  CampoTexto<24> CuentaIntPagado;
+  CampoTexto<24> CuentaIntCobrado;
+  CampoTexto<24> CuentaIvaMovimiento;
+  CampoTexto<24> CuentaISR;
+  CampoTexto<1> TipoPoliza;
+  CampoTexto<1> AceptaDeposito;
+  CampoTexto<1> AceptaRetiro;
+  double TasaInteres = 0;
+  CampoTexto<24> CuentaOrdenAcredor;
+  CampoTexto<24> CuentaOrdenDeudor;
+  CampoTexto<1> CuentaOrden;
+  CampoTexto<24> CuentaProvisionISR;
+  double Comision = 0;
+  double Porcomision = 0;
+  double Porivacomision = 0;
+  CampoTexto<24> CuentaComision;
+  CampoTexto<24> CuentaIvaComision;
+  int DesglosaIva = 0;
+};
+
+#endif
