@@ -45,17 +45,6 @@ protected:
     ventana->create();
   }
   void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
-  // Types into a one-line field as a user does: its data target follows.
-  void escribe(const char* etiqueta, const char* texto) {
-    FXTextField* campo = campoDe(ventana, etiqueta);
-    ASSERT_NE(campo, nullptr) << etiqueta;
-    campo->setText(texto);
-    campo->getTarget()->handle(campo, FXSEL(SEL_COMMAND, campo->getSelector()), (void*)texto);
-  }
-  std::string muestra(const char* etiqueta) {
-    app.forceRefresh();
-    return campoDe(ventana, etiqueta)->getText().text();
-  }
   // The multi-line boxes stand in a frame beside their caption.
   FXText* caja(const char* etiqueta) {
     FXLabel* l = busca<FXLabel>(ventana, [etiqueta](FXLabel* e) { return e->getText() == etiqueta; });
@@ -64,12 +53,12 @@ protected:
   FXCheckButton* adjudicado() { return busca<FXCheckButton>(ventana); }
   cFecha* fecha() { return busca<cFecha>(ventana); }
   void llenaNuevo() {
-    escribe("Propietario:", "Luis Paz");
-    escribe("Descripción:", "Bodega");
+    teclea(ventana, "Propietario:", "Luis Paz");
+    teclea(ventana, "Descripción:", "Bodega");
     caja("Caracteristicas:")->setText("  Nave de 200 m2 \n\n");
     caja("Registro Publico:")->setText("Libro 3\t");
     caja("Datos Hipoteca:")->setText("Ninguna");
-    escribe("Valor comercial:", "1200000.25");
+    teclea(ventana, "Valor comercial:", "1200000.25");
   }
   std::vector<std::pair<std::string, std::string>> cajas() {
     std::vector<std::pair<std::string, std::string>> mostradas;
@@ -91,7 +80,7 @@ using Cajas = std::vector<std::pair<std::string, std::string>>;
 
 TEST_F(BienVentanaTest, UnBienNuevoEntraEnLaListaPorSuDescripcion) {
   abre(-1);
-  EXPECT_EQ(muestra("Propietario:"), "");
+  EXPECT_EQ(muestra(ventana, "Propietario:"), "");
   EXPECT_FALSE(adjudicado()->getCheck());
   EXPECT_EQ(fecha()->getText(), "");
   EXPECT_TRUE(bien.IsNew());
@@ -107,7 +96,7 @@ TEST_F(BienVentanaTest, UnBienNuevoEntraEnLaListaPorSuDescripcion) {
   manda(Bien_Window::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No ha especificado la fecha de adjudicación"}}));
   EXPECT_EQ(socio.Bienes.count, 2);
-  EXPECT_EQ(muestra("Descripción:"), "Bodega") << "the input stays";
+  EXPECT_EQ(muestra(ventana, "Descripción:"), "Bodega") << "the input stays";
 
   fecha()->setText("1/2/24");
   manda(Bien_Window::ID_AGREGAR);
@@ -147,13 +136,13 @@ TEST_F(BienVentanaTest, UnTextoMasLargoQueSuColumnaSeRechaza) {
 
 TEST_F(BienVentanaTest, UnBienGuardadoSeMuestraYSeCambiaEnSuLugar) {
   abre(1);
-  EXPECT_EQ(muestra("Descripción:"), "Casa");
-  EXPECT_EQ(muestra("Valor comercial:"), "850000.5");
+  EXPECT_EQ(muestra(ventana, "Descripción:"), "Casa");
+  EXPECT_EQ(muestra(ventana, "Valor comercial:"), "850000.5");
   EXPECT_EQ(caja("Datos Hipoteca:")->getText(), "Sin gravamen");
   EXPECT_TRUE(adjudicado()->getCheck());
   EXPECT_EQ(fecha()->getText(), "5/3/2024");
 
-  escribe("Descripción:", "Almacen");
+  teclea(ventana, "Descripción:", "Almacen");
   manda(Bien_Window::ID_AGREGAR);
   EXPECT_EQ(descripciones(), (std::vector<std::string>{"Auto", "Almacen"}));
   const cBien cambiado = socio.Bienes.Item(1);
@@ -165,7 +154,7 @@ TEST_F(BienVentanaTest, UnBienGuardadoSeMuestraYSeCambiaEnSuLugar) {
 // Deleting marks the good as the dialog opened it; what was typed is lost.
 TEST_F(BienVentanaTest, BorrarMarcaElBienComoEstaba) {
   abre(0);
-  escribe("Descripción:", "Camioneta");
+  teclea(ventana, "Descripción:", "Camioneta");
   respuestas.respondeNo();
   manda(Bien_Window::ID_BORRAR);
   EXPECT_FALSE(socio.Bienes.Item(0).Deleted());

@@ -50,20 +50,6 @@ protected:
   }
 
   void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
-  // Types into a field as a user does: its data target follows.
-  void escribe(const char* etiqueta, const char* texto) {
-    FXTextField* campo = campoDe(ventana, etiqueta);
-    ASSERT_NE(campo, nullptr) << etiqueta;
-    escribe(campo, texto);
-  }
-  static void escribe(FXTextField* campo, const char* texto) {
-    campo->setText(texto);
-    campo->getTarget()->handle(campo, FXSEL(SEL_COMMAND, campo->getSelector()), (void*)texto);
-  }
-  std::string muestra(const char* etiqueta) {
-    app.forceRefresh();
-    return campoDe(ventana, etiqueta)->getText().text();
-  }
   // Picks an item as a user does; the window hears of it.
   static void elige(FXComboBox* desplegado, int posicion) {
     desplegado->setCurrentItem(posicion);
@@ -85,22 +71,22 @@ protected:
   // Everything a new type needs but its minimum amount.
   void llenaNuevo() {
     manda(W::ID_CLEAR);
-    escribe("Clave:", "N");
-    escribe("Descripción:", "Credito d'Nomina");
-    escribe("Tasa Int. Normal:", "24.5");
+    teclea(ventana, "Clave:", "N");
+    teclea(ventana, "Descripción:", "Credito d'Nomina");
+    teclea(ventana, "Tasa Int. Normal:", "24.5");
     for (FXComboBox* fila : cuentas()) elige(fila, kAfectable);
     // The days field stands before its caption.
-    escribe(dynamic_cast<FXTextField*>(
-                busca<FXLabel>(ventana,
-                               [](FXLabel* l) { return l->getText() == "Dias para traspasar a Vencida"; })
-                    ->getPrev()),
-            "90");
+    teclea(dynamic_cast<FXTextField*>(
+               busca<FXLabel>(ventana,
+                              [](FXLabel* l) { return l->getText() == "Dias para traspasar a Vencida"; })
+                   ->getPrev()),
+           "90");
     elige(desplegableDe("Calculo Normal de Default:"), 0);
     elige(desplegableDe("Calculo Morat. de Default:"), 1);
     elige(desplegableDe("Finalidad de Default:"), 0);
     tilda("Aplica IVA:", true);
     tilda("Estatus:", true);
-    escribe("Monto Maximo:", "50000");
+    teclea(ventana, "Monto Maximo:", "50000");
   }
   std::string columna(const char* nombre, const char* clave) {
     return consulta(std::string("select ") + nombre + "::text from tipoprestamo where tipoprestamoid = '" +
@@ -137,7 +123,7 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoNuevoSeRevisaSeRegistraYQuedaElegido) {
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El monto minimo debe ser mayo que cero"}}));
 
   respuestas.cajas.clear();
-  escribe("Monto Minimo:", "1000");
+  teclea(ventana, "Monto Minimo:", "1000");
   respuestas.respondeNo();
   manda(W::ID_AGREGAR);
   EXPECT_EQ(cuenta("tipoprestamo"), 1);
@@ -162,7 +148,7 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoNuevoSeRevisaSeRegistraYQuedaElegido) {
 // An account the cached chart can't post to is refused by the record's Check.
 TEST_F(TipoPrestamoVentanaTest, UnaCuentaAcumulativaSeRechaza) {
   llenaNuevo();
-  escribe("Monto Minimo:", "1000");
+  teclea(ventana, "Monto Minimo:", "1000");
   elige(cuentas()[0], kAcumula);
   manda(W::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "La cuenta de activo debe ser afectable"}}));
@@ -175,9 +161,9 @@ TEST_F(TipoPrestamoVentanaTest, UnaCuentaAcumulativaSeRechaza) {
 TEST_F(TipoPrestamoVentanaTest, UnTipoElegidoSeMuestraYSeGuardaAlCambiar) {
   lista->setCurrentItem(0);
   manda(W::ID_TIPOPRESTAMO);
-  EXPECT_EQ(muestra("Clave:"), "B  ");
-  EXPECT_EQ(muestra("Descripción:"), "Consumo");
-  EXPECT_EQ(muestra("Monto Minimo:"), "500");
+  EXPECT_EQ(muestra(ventana, "Clave:"), "B  ");
+  EXPECT_EQ(muestra(ventana, "Descripción:"), "Consumo");
+  EXPECT_EQ(muestra(ventana, "Monto Minimo:"), "500");
   EXPECT_EQ(desplegableDe("Calculo Normal de Default:")->getCurrentItem(), 1);
   EXPECT_EQ(desplegableDe("Calculo Morat. de Default:")->getCurrentItem(), 0);
   EXPECT_EQ(desplegableDe("Finalidad de Default:")->getCurrentItem(), 1);
@@ -190,7 +176,7 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoElegidoSeMuestraYSeGuardaAlCambiar) {
   manda(W::ID_AGREGAR);
   EXPECT_TRUE(cajas().empty());
 
-  escribe("Descripción:", "Consumo ordinario");
+  teclea(ventana, "Descripción:", "Consumo ordinario");
   tilda("Estatus:", false);
   manda(W::ID_AGREGAR);
   // The rest of its Check passes: the stored type lacks its other accounts.
@@ -210,34 +196,34 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoElegidoSeMuestraYSeGuardaAlCambiar) {
 }
 
 TEST_F(TipoPrestamoVentanaTest, BuscarYBorrarPorClave) {
-  escribe("Clave:", "Z");
+  teclea(ventana, "Clave:", "Z");
   manda(W::ID_FIND);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Prestamo", "Registro NO encontrado"}}));
-  EXPECT_EQ(muestra("Clave:"), "");
+  EXPECT_EQ(muestra(ventana, "Clave:"), "");
 
   respuestas.cajas.clear();
-  escribe("Clave:", "");  // three blanks: the first type the server lists
+  teclea(ventana, "Clave:", "");  // three blanks: the first type the server lists
   manda(W::ID_FIND);
   EXPECT_TRUE(cajas().empty());
-  EXPECT_EQ(muestra("Descripción:"), "Consumo");
+  EXPECT_EQ(muestra(ventana, "Descripción:"), "Consumo");
 
-  escribe("Clave:", "Z");
+  teclea(ventana, "Clave:", "Z");
   manda(W::ID_BORRAR);
   EXPECT_TRUE(cajas().empty()) << "a key without a row only empties the form";
-  EXPECT_EQ(muestra("Descripción:"), "");
+  EXPECT_EQ(muestra(ventana, "Descripción:"), "");
 
-  escribe("Clave:", "B");
+  teclea(ventana, "Clave:", "B");
   respuestas.respondeNo();
   manda(W::ID_BORRAR);
   EXPECT_EQ(cuenta("tipoprestamo"), 1);
-  EXPECT_EQ(muestra("Descripción:"), "Consumo");
+  EXPECT_EQ(muestra(ventana, "Descripción:"), "Consumo");
   respuestas.respondeSi();
   manda(W::ID_BORRAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Prestamo", "Borrar el registro ?"},
                             {"Tipo de Prestamo", "Borrar el registro ?"}}));
   EXPECT_EQ(cuenta("tipoprestamo"), 0);
   EXPECT_EQ(lista->getNumItems(), 0);
-  EXPECT_EQ(muestra("Descripción:"), "");
+  EXPECT_EQ(muestra(ventana, "Descripción:"), "");
   EXPECT_TRUE(tipoprestamo.IsNew());
 }
 
