@@ -9,6 +9,7 @@
 #include "foundation/fecha.h"
 #include "foundation/wcalendar.h"
 #include "members/socio.h"
+#include "members/ventanasocios.h"
 #include "support/captura.h"
 #include "support/ventanas.h"
 
@@ -175,6 +176,40 @@ TEST_F(BienVentanaTest, ElCalendarioEscribeLaFechaSinCeros) {
   });
   manda(Bien_Window::ID_CALENDARIO);
   EXPECT_EQ(fecha()->getText(), "9/7/2025");
+}
+
+// What the dialog leaves in the person's list reaches the database when the
+// person is saved: the new good inserted, then the deleted one removed.
+class BienConPersonaTest : public VentanaSociosTest {};
+
+TEST_F(BienConPersonaTest, LoQueDejaElDialogoSeGuardaConLaPersona) {
+  cSocio socio;
+  llenaPersona(socio);
+  socio.cSujeto::AddNew();
+  const std::string bienesDeLaPersona =
+      "select count(*) from bienes where sujetoid = " + std::to_string(socio.cSujeto::getSujetoID());
+  {
+    Bien_Window nuevo(app.getRootWindow(), &socio, -1);
+    nuevo.create();
+    teclea(&nuevo, "Propietario:", "Luis Paz");
+    teclea(&nuevo, "Descripción:", "Bodega");
+    for (const char* etiqueta : {"Caracteristicas:", "Registro Publico:", "Datos Hipoteca:"})
+      dynamic_cast<FXText*>(campoDe<FXComposite>(&nuevo, etiqueta)->getFirst())->setText("Nave industrial");
+    nuevo.handle(&nuevo, FXSEL(SEL_COMMAND, Bien_Window::ID_AGREGAR), nullptr);
+  }
+  ASSERT_EQ(socio.Bienes.count, 1);
+  socio.cSujeto::Update();
+  EXPECT_EQ(valor(bienesDeLaPersona), "1");
+  EXPECT_EQ(valor("select describien || '|' || adjudicado from bienes"), "Bodega|N");
+
+  {
+    Bien_Window guardado(app.getRootWindow(), &socio, 0);
+    guardado.create();
+    respuestas.respondeSi();
+    guardado.handle(&guardado, FXSEL(SEL_COMMAND, Bien_Window::ID_BORRAR), nullptr);
+  }
+  socio.cSujeto::Update();
+  EXPECT_EQ(valor(bienesDeLaPersona), "0");
 }
 
 TEST_F(BienVentanaTest, SeVeComoElBien) {
