@@ -24,3 +24,10 @@ FXString CurrencyField::get() const {
   for (int i = 1; i <= separators; ++i) text.insert(digits - 3 * i, ',');
   return text;
 }
+
+FXString textoReal(double valor) {
+  FXString texto = FXStringFormat("%.6f", valor);
+  while (texto[texto.length() - 1] == '0') texto.trunc(texto.length() - 1);
+  if (texto[texto.length() - 1] == '.') texto.trunc(texto.length() - 1);
+  return texto;
+}

@@ -33,4 +33,9 @@ private:
   double monto = 0.0;
 };
 
+// A rate or an amount as a number field shows it: six decimals at most,
+// without the trailing zeros (the toolkit's own conversion keeps six
+// significant digits, which would lose the cents of a large amount).
+FXString textoReal(double valor);
+
 #endif

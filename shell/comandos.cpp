@@ -11,6 +11,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
+#include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
 #include "shell/autoriza.h"
 #include "shell/caja.h"
@@ -110,7 +111,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2),    // Banco_Window
   mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4),    // Usuario_Window
   mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5),    // TipoMovimiento_Window
-  mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6),    // TipoPrestamo_Window
+  mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6, ventana<TipoPrestamo_Window>),
   modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209", dialogo<Tipo_Garantia_Window>),
   modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210", dialogo<Estados_Credito_Window>),
   modal(Caja::ID_FINALIDADES,        "onCmdFinalidades",      "0211", dialogo<Finalidades_Window>),

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/currency.h"
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
@@ -15,14 +16,6 @@ namespace {
 using Enlace = Empresa_Window::Enlace;
 
 const FXuint kCampo = TEXTFIELD_ENTER_ONLY | TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
-
-// Enough decimals for rates and amounts, without the trailing zeros.
-FXString textoReal(double valor) {
-  FXString texto = FXStringFormat("%.6f", valor);
-  while (texto[texto.length() - 1] == '0') texto.trunc(texto.length() - 1);
-  if (texto[texto.length() - 1] == '.') texto.trunc(texto.length() - 1);
-  return texto;
-}
 
 FXTextField* campo(FXMatrix* matriz, const char* titulo, int columnas, FXuint tipo = 0) {
   new FXLabel(matriz, titulo, nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X);

@@ -76,17 +76,6 @@ protected:
     if (dynamic_cast<FXDialogBox*>(ventana)) delete ventana;
     CajaTest::TearDown();
   }
-  // Types into a field as a user does: its data target follows.
-  void escribe(const char* etiqueta, const char* texto) {
-    FXTextField* campo = campoDe(ventana, etiqueta);
-    ASSERT_NE(campo, nullptr) << etiqueta;
-    campo->setText(texto);
-    campo->getTarget()->handle(campo, FXSEL(SEL_COMMAND, campo->getSelector()), (void*)texto);
-  }
-  std::string muestra(const char* etiqueta) {
-    app.forceRefresh();
-    return campoDe(ventana, etiqueta)->getText().text();
-  }
   void manda(FXSelector id) { panel->handle(panel, FXSEL(SEL_COMMAND, id), nullptr); }
   std::string filas() { return consulta(std::string("select count(*) from ") + GetParam().tabla); }
   std::string guardadas() {
@@ -104,19 +93,19 @@ TEST_P(CodigosVentanaTest, BuscaRegistraYBorraUnaFila) {
   const Miembro& m = GetParam();
   const std::string antes = filas();
   if (m.ausente) {
-    escribe(m.etiquetaClave, m.ausente);
+    teclea(ventana, m.etiquetaClave, m.ausente);
     manda(PanelCodigo::ID_BUSCAR);
     EXPECT_EQ(cajas(), (Cajas{{m.clase, "Registro NO encontrado"}}));
-    EXPECT_EQ(muestra(m.etiquetaTexto), "");
+    EXPECT_EQ(muestra(ventana, m.etiquetaTexto), "");
     respuestas.cajas.clear();
   }
 
   // A missing text is refused before anything reaches the server.
   manda(PanelCodigo::ID_NUEVO);
-  if (m.claveNueva) escribe(m.etiquetaClave, m.claveNueva);
-  escribe(m.etiquetaTexto, "");
-  escribe(m.etiquetaTexto, "x");
-  escribe(m.etiquetaTexto, "");
+  if (m.claveNueva) teclea(ventana, m.etiquetaClave, m.claveNueva);
+  teclea(ventana, m.etiquetaTexto, "");
+  teclea(ventana, m.etiquetaTexto, "x");
+  teclea(ventana, m.etiquetaTexto, "");
   manda(PanelCodigo::ID_ACEPTAR);
   // (A new sorted-list row with no text differs in nothing from a cleared one.)
   EXPECT_EQ(cajas(), (m.ausente ? Cajas{{"Error en Validación", m.faltaTexto}} : Cajas{}));
@@ -124,7 +113,7 @@ TEST_P(CodigosVentanaTest, BuscaRegistraYBorraUnaFila) {
 
   // Answered no, nothing is stored; yes stores the row and shows it current.
   respuestas.cajas.clear();
-  escribe(m.etiquetaTexto, kTexto);
+  teclea(ventana, m.etiquetaTexto, kTexto);
   respuestas.respondeNo();
   manda(PanelCodigo::ID_ACEPTAR);
   EXPECT_EQ(filas(), antes);
@@ -137,9 +126,9 @@ TEST_P(CodigosVentanaTest, BuscaRegistraYBorraUnaFila) {
 
   // Picking the row shows it back unchanged, with its key.
   panel->handle(lista, FXSEL(SEL_COMMAND, PanelCodigo::ID_LISTA), nullptr);
-  EXPECT_EQ(FXString(muestra(m.etiquetaTexto).c_str()).trimEnd(), kTexto);
+  EXPECT_EQ(FXString(muestra(ventana, m.etiquetaTexto).c_str()).trimEnd(), kTexto);
   if (!m.claveNueva) {
-    EXPECT_NE(muestra(m.etiquetaClave), "0");
+    EXPECT_NE(muestra(ventana, m.etiquetaClave), "0");
   }
 
   // Delete asks; no keeps the row, yes removes exactly that row.
@@ -152,7 +141,7 @@ TEST_P(CodigosVentanaTest, BuscaRegistraYBorraUnaFila) {
   EXPECT_EQ(cajas(), (Cajas{{m.clase, "Borrar el registro ?"}, {m.clase, "Borrar el registro ?"}}));
   EXPECT_EQ(guardadas(), "0");
   EXPECT_EQ(filas(), antes);
-  EXPECT_EQ(muestra(m.etiquetaTexto), "");
+  EXPECT_EQ(muestra(ventana, m.etiquetaTexto), "");
 }
 
 TEST_P(CodigosVentanaTest, SinCambiosNoPreguntaNada) {
@@ -206,14 +195,9 @@ TEST_F(CodigosComandoTest, LosComandosAbrenSuVentana) {
 TEST_F(CodigosComandoTest, ElValorDeLaMonedaNoAceptaTexto) {
   ingresaCon({});
   auto* ventana = new Monedas_Window(busca<FXMDIClient>(caja), nullptr);
-  auto escribe = [&](const char* etiqueta, const char* texto) {
-    FXTextField* campo = campoDe(ventana, etiqueta);
-    campo->setText(texto);
-    campo->getTarget()->handle(campo, FXSEL(SEL_COMMAND, campo->getSelector()), (void*)texto);
-  };
-  escribe("Moneda:", "QX");
-  escribe("Descripción:", "Quetzal");
-  escribe("Valor :", "12,5x");
+  teclea(ventana, "Moneda:", "QX");
+  teclea(ventana, "Descripción:", "Quetzal");
+  teclea(ventana, "Valor :", "12,5x");
   PanelCodigo* panel = busca<PanelCodigo>(ventana);
   panel->handle(panel, FXSEL(SEL_COMMAND, PanelCodigo::ID_ACEPTAR), nullptr);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El valor capturado no es un número"}}));

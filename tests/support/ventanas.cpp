@@ -38,3 +38,23 @@ FXLabel* etiquetaQueEmpiezaCon(const FXWindow* ventana, const char* inicio) {
   return busca<FXLabel>(ventana,
                         [inicio](FXLabel* l) { return l->getText().left(std::strlen(inicio)) == inicio; });
 }
+
+void teclea(FXTextField* campo, const char* texto) {
+  campo->setText(texto);
+  campo->getTarget()->handle(campo, FXSEL(SEL_COMMAND, campo->getSelector()), const_cast<char*>(texto));
+}
+
+void teclea(const FXWindow* ventana, const char* etiqueta, const char* texto) {
+  FXTextField* campo = campoDe(ventana, etiqueta);
+  if (!campo) {
+    ADD_FAILURE() << "no hay campo " << etiqueta;
+    return;
+  }
+  teclea(campo, texto);
+}
+
+std::string muestra(const FXWindow* ventana, const char* etiqueta) {
+  ventana->getApp()->forceRefresh();
+  FXTextField* campo = campoDe(ventana, etiqueta);
+  return campo ? campo->getText().text() : "(no hay campo)";
+}

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "support/respondedor.h"
@@ -65,5 +66,12 @@ T* campoDe(const FXWindow* ventana, const char* titulo) {
 }
 // A label by the start of its text.
 FXLabel* etiquetaQueEmpiezaCon(const FXWindow* ventana, const char* inicio);
+
+// Types a text into a field as a user does: its target (a data target, or
+// the window) hears of it. The second form finds the field by its caption.
+void teclea(FXTextField* campo, const char* texto);
+void teclea(const FXWindow* ventana, const char* etiqueta, const char* texto);
+// What the field beside a caption shows once the bound values are refreshed.
+std::string muestra(const FXWindow* ventana, const char* etiqueta);
 
 #endif

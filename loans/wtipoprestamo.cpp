@@ -1,0 +1,447 @@
+#include "loans/wtipoprestamo.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+#include "catalog/catalogo.h"
+#include "foundation/currency.h"
+#include "foundation/dialogos.h"
+#include "foundation/iconos.h"
+#include "foundation/mdiarray.h"
+#include "foundation/traza.h"
+
+cTipoPrestamo tipoprestamo;
+
+namespace {
+
+using W = TipoPrestamo_Window;
+
+const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
+const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y;
+const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
+
+enum Pestana { Activo, Pasivo, Resultados, Orden };
+
+// The tabs' grids are tight: the window is only 450 pixels high.
+FXMatrix* grilla(FXComposite* padre, int columnas) {
+  return new FXMatrix(padre, columnas, MATRIX_BY_COLUMNS | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 1);
+}
+
+// One ledger account of the type as the window shows it: where, under which
+// caption, which field of the record, and the drop-down's message.
+struct FilaCuenta {
+  Pestana pestana;
+  const char* etiqueta;
+  const char* (cTipoPrestamo::*lee)() const;
+  void (cTipoPrestamo::*escribe)(const char*);
+  FXSelector id;
+};
+
+using T = cTipoPrestamo;
+
+// clang-format off
+const FilaCuenta kCuentas[] = {
+  {Activo,     "Activo:",           &T::getCuentaActivo,              &T::setCuentaActivo,              W::ID_CUENTAACTIVO},
+  {Activo,     "Activo Vencida:",   &T::getCuentaActivoVencida,       &T::setCuentaActivoVencida,       W::ID_CUENTAACTIVOVENCIDA},
+  {Activo,     "Normal Venc.:",     &T::getCuentaIntNormalVencida,    &T::setCuentaIntNormalVencida,    W::ID_CUENTAINTNORMALVENCIDA},
+  {Activo,     "Cuenta ISR:",       &T::getCuentaRiesgoCred,          &T::setCuentaRiesgoCred,          W::ID_CUENTARIESGOCRED},
+  {Activo,     "Int. Devengado:",   &T::getCuentaIntDevNoCobres,      &T::setCuentaIntDevNoCobres,      W::ID_CUENTAINTDEVNOCOBRES},
+  {Pasivo,     "Cta. de IVA:",      &T::getCuentaIva,                 &T::setCuentaIva,                 W::ID_CUENTAIVA},
+  {Pasivo,     "Fondo Recup:",      &T::getCuentaFondoRecuperacion,   &T::setCuentaFondoRecuperacion,   W::ID_CUENTAFONDORECUPERACION},
+  {Pasivo,     "Gtos. Adms.:",      &T::getCuentaGtosAdm,             &T::setCuentaGtosAdm,             W::ID_CUENTAGTOSADM},
+  {Pasivo,     "Provision IVA:",    &T::getCuentaProvisionIVA,        &T::setCuentaProvisionIVA,        W::ID_CUENTAPROVISIONIVA},
+  {Pasivo,     "Aval Acredor:",     &T::getCuentaOrdenAvalAcredor,    &T::setCuentaOrdenAvalAcredor,    W::ID_CUENTAORDENAVALACREDOR},
+  {Pasivo,     "Garantia Deudor:",  &T::getCuentaGarantiaDeudor,      &T::setCuentaGarantiaDeudor,      W::ID_CUENTAGARANTIADEUDOR},
+  {Pasivo,     "Garantia Acredor:", &T::getCuentaGarantiaAcredor,     &T::setCuentaGarantiaAcredor,     W::ID_CUENTAGARANTIAACREDOR},
+  {Resultados, "Int. Normal:",      &T::getCuentaIntNormal,           &T::setCuentaIntNormal,           W::ID_CUENTAINTNORMAL},
+  {Resultados, "Norm. No Cob.:",    &T::getCuentaIntNormalNocob,      &T::setCuentaIntNormalNocob,      W::ID_CUENTAINTNORMALNOCOB},
+  {Resultados, "Int. Moratorio:",   &T::getCuentaIntMora,             &T::setCuentaIntMora,             W::ID_CUENTAINTMORA},
+  {Resultados, "Moratorio Venc.:",  &T::getCuentaIntMoraVencida,      &T::setCuentaIntMoraVencida,      W::ID_CUENTAINTMORAVENCIDA},
+  {Resultados, "Riesgo Cred.:",     &T::getCuentaRiesgoCredRes,       &T::setCuentaRiesgoCredRes,       W::ID_CUENTARIESGOCREDRES},
+  {Resultados, "Int. Norm. Venc.:", &T::getCuentaIntNormalResVencida, &T::setCuentaIntNormalResVencida, W::ID_CUENTAINTNORMALRESVENCIDA},
+  {Resultados, "Int. Norm. Vig.:",  &T::getCuentaIntNormalResVigente, &T::setCuentaIntNormalResVigente, W::ID_CUENTAINTNORMALRESVIGENTE},
+  {Orden,      "Aval Deudor:",      &T::getCuentaOrdenAval,           &T::setCuentaOrdenAval,           W::ID_CUENTAORDENAVAL},
+  {Orden,      "Orden Interes:",    &T::getCuentaOrdenInteres,        &T::setCuentaOrdenInteres,        W::ID_CUENTAORDENINTERES},
+  {Orden, "Orden Deudor Moratorio Bonificado",  &T::getCuentaIntMoraNoCobAct,       &T::setCuentaIntMoraNoCobAct,       W::ID_CUENTAINTMORANOCOBACT},
+  {Orden, "Orden Acredor Moratorio Bonificado", &T::getCuentaIntMoraDevNoCobRes,    &T::setCuentaIntMoraDevNoCobRes,    W::ID_CUENTAINTMORADEVNOCOBRES},
+  {Orden, "Orden Deudor Normal Bonificado",     &T::getOrdenDeudorNormalBonificado,  &T::setOrdenDeudorNormalBonificado,  W::ID_ORDENDEUDORNORMALBONIFICADO},
+  {Orden, "Orden Acredor Normal Bonificado",    &T::getOrdenAcredorNormalBonificado, &T::setOrdenAcredorNormalBonificado, W::ID_ORDENACREDORNORMALBONIFICADO},
+  {Orden, "Orden Interes Acreedor",             &T::getOrdenInteresAcreedor,         &T::setOrdenInteresAcreedor,         W::ID_ORDENINTERESACREEDOR},
+};
+// clang-format on
+
+constexpr size_t kNumCuentas = sizeof kCuentas / sizeof kCuentas[0];
+
+// Blank-padded codes name the same key with or without their padding, as the
+// server compares them ("02" and "02 ").
+bool mismaClave(const char* a, const char* b) {
+  const size_t largoA = std::strlen(a), largoB = std::strlen(b);
+  const size_t comun = std::min(largoA, largoB);
+  if (std::strncmp(a, b, comun) != 0) return false;
+  const char* resto = largoA > comun ? a + comun : b + comun;
+  return std::strspn(resto, " ") == std::strlen(resto);
+}
+
+// The first of a map's entries (in key order) that `coincide` picks, -1 for none.
+template <class R, class Coincide>
+int posicionEn(const std::map<int, R>& mapa, Coincide coincide) {
+  for (const auto& [posicion, registro] : mapa)
+    if (coincide(registro)) return posicion;
+  return -1;
+}
+
+// The record at a drop-down's chosen position, or null when none is chosen.
+template <class R>
+const R* elegido(const std::map<int, R>& mapa, const FXComboBox* lista) {
+  const auto fila = mapa.find(lista->getCurrentItem());
+  return fila == mapa.end() ? nullptr : &fila->second;
+}
+
+// Shows an item without telling the window, or no item at all for -1.
+void situa(FXComboBox* desplegado, int posicion) {
+  desplegado->setCurrentItem(posicion < desplegado->getNumItems() ? posicion : -1);
+}
+
+}  // namespace
+
+// clang-format off
+FXDEFMAP(TipoPrestamo_Window) TipoPrestamo_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  W::ID_AGREGAR,                     W::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,                        W::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,                       W::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,                      W::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOPRESTAMO,                W::onCmdTipoPrestamo),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTAACTIVO,                W::ID_CUENTAPROVISIONIVA,           W::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_ORDENDEUDORNORMALBONIFICADO, W::ID_ORDENACREDORNORMALBONIFICADO, W::onCmdCuenta),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_PANEL,                       W::onCmdPanel),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_APLICAIVA,                   W::onCmdAplicaIva),
+  FXMAPFUNC(SEL_CLOSE,    0,                                 W::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(TipoPrestamo_Window, FXMDIChild, TipoPrestamo_WindowMap, ARRAYNUMBER(TipoPrestamo_WindowMap))
+
+TipoPrestamo_Window::TipoPrestamo_Window(FXMDIClient* area, FXMDIMenu* menu)
+    : FXMDIChild(area, "Catalogo Tipo de Prestamos", nullptr, menu, 0, 20, 20, 815, 450) {
+  for (const char** imagen : {nuevo_icon, find_icon, borrar_icon, cerrar_icon, ok_icon})
+    iconos.push_back(new FXXPMIcon(getApp(), imagen));
+  fuente = new FXFont(getApp(), "helvica", 8);
+
+  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* grupoLista =
+      new FXGroupBox(marco, "Tipo de Prestamos", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
+  auto* marcoLista =
+      new FXVerticalFrame(grupoLista, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  lista = new FXList(marcoLista, this, ID_TIPOPRESTAMO,
+                     LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y, 0, 0, 200);
+
+  auto* centro = new FXVerticalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  auto* identificacion =
+      new FXGroupBox(centro, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
+  auto* matrizClave = new FXMatrix(identificacion, 2, MATRIX_BY_COLUMNS);
+  campo(matrizClave, "Clave:", 3, 0, enlaza(clave));
+  pestanas = new FXTabBook(centro, this, ID_PANEL, TABBOOK_NORMAL | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  construyeGenerales(pestana("&Generales", 2));
+  construyeCuentas();
+
+  auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
+  new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
+  new FXButton(botones, "&Buscar", iconos[1], this, ID_FIND, kBoton);
+  new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
+  new FXButton(botones, "&Cerrar", iconos[3], this, FXMDIChild::ID_MDI_CLOSE, kBoton);
+  new FXButton(botones, "&Aceptar", iconos[4], this, ID_AGREGAR, kBoton | BUTTON_DEFAULT);
+
+  trazaTexto("llegando aqui ....");
+  llenaDesplegables();
+  Clear();
+  Load();
+  tipoprestamo.setIsNew(true);
+  trazaTexto("terminando creacion frm tipoprestamo");
+  create();
+  setFocus();
+  mdiArray[kBandera] = 1;
+}
+
+TipoPrestamo_Window::~TipoPrestamo_Window() {
+  mdiArray[kBandera] = 0;
+  for (FXDataTarget* enlace : enlaces) delete enlace;
+  for (FXIcon* icono : iconos) delete icono;
+  delete fuente;
+}
+
+FXMatrix* TipoPrestamo_Window::pestana(const char* titulo, int columnas) {
+  new FXTabItem(pestanas, titulo);
+  auto* hoja = new FXVerticalFrame(pestanas, FRAME_RAISED | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 2, 2,
+                                   4, 4, 0, 6);
+  return grilla(hoja, columnas);
+}
+
+FXTextField* TipoPrestamo_Window::campo(FXMatrix* matriz, const char* titulo, int columnas, FXuint tipo,
+                                        FXDataTarget* enlace) {
+  if (titulo) new FXLabel(matriz, titulo, nullptr, kEtiqueta);
+  return new FXTextField(matriz, columnas, enlace, FXDataTarget::ID_VALUE, kCampo | tipo);
+}
+
+FXComboBox* TipoPrestamo_Window::desplegable(FXComposite* padre, int visibles, FXSelector id) {
+  auto* desplegado =
+      new FXComboBox(padre, 30, this, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
+  desplegado->setNumVisible(visibles);
+  return desplegado;
+}
+
+void TipoPrestamo_Window::construyeGenerales(FXMatrix* m) {
+  campo(m, "Descripción:", 30, 0, enlaza(descripcion));
+  campo(m, "Tantos:", 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(tantos));
+  campo(m, "Tasa Int. Normal:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(tasaNormal));
+  campo(m, "Tasa Int. Moratorio:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(tasaMora));
+  new FXLabel(m, "Mov. Garantía:", nullptr, kEtiqueta);
+  movimiento = desplegable(m, 10, ID_TIPOMOVIMIENTO);
+  movimiento->setFont(fuente);
+  new FXLabel(m, "Calculo Normal de Default:", nullptr, kEtiqueta);
+  calculoNormal = desplegable(m, 5, ID_SINMANEJADOR);
+  new FXLabel(m, "Calculo Morat. de Default:", nullptr, kEtiqueta);
+  calculoMora = desplegable(m, 5, ID_SINMANEJADOR);
+  new FXLabel(m, "Finalidad de Default:", nullptr, kEtiqueta);
+  finalidad = desplegable(m, 5, ID_SINMANEJADOR);
+
+  auto* limites = grilla(static_cast<FXComposite*>(m->getParent()), 4);
+  campo(limites, nullptr, 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(diasVencida));
+  new FXLabel(limites, "Dias para traspasar a Vencida", nullptr, kEtiqueta);
+  new FXLabel(limites, "Aplica IVA:", nullptr, kEtiqueta);
+  aplicaIva = new FXCheckButton(limites, FXString::null, this, ID_APLICAIVA);
+  campo(limites, "Monto Maximo:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(montoMaximo));
+  campo(limites, "Plazo Maximo:", 5, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(plazoMaximo));
+  campo(limites, "Monto Minimo:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(montoMinimo));
+  campo(limites, "Avales Minimos:", 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(avalesMinimos));
+  campo(limites, "Periodo Default:", 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(periodo));
+  new FXLabel(limites, "Estatus:", nullptr, kEtiqueta);
+  estatus = new FXCheckButton(limites, FXString::null, this, ID_SINMANEJADOR);
+}
+
+// The long captions of the memorandum tab stand on a row of their own, with
+// the drop-down on the next.
+void TipoPrestamo_Window::construyeCuentas() {
+  FXMatrix* hojas[] = {pestana("&Activo", 2), pestana("&Pasivo", 2), pestana("&Resultados", 2),
+                       pestana("&Orden", 2)};
+  for (const FilaCuenta& fila : kCuentas) {
+    FXMatrix* m = hojas[fila.pestana];
+    if (std::strchr(fila.etiqueta, ':')) {
+      new FXLabel(m, fila.etiqueta, nullptr, kEtiqueta);
+    } else {
+      new FXLabel(m, FXString::null, nullptr, kEtiqueta);
+      new FXLabel(m, fila.etiqueta, nullptr, kEtiqueta);
+      new FXLabel(m, FXString::null, nullptr, kEtiqueta);
+    }
+    FXComboBox* desplegado = desplegable(m, 10, fila.id);
+    desplegado->setFont(fuente);
+    cuentas.push_back({desplegado, FXString::null});
+  }
+}
+
+// Accounts as "%.18s  %.29s", formulas and purposes by description; the
+// guarantee movements come with the movement types.
+void TipoPrestamo_Window::llenaDesplegables() {
+  for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
+    const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());
+    for (Cuenta& c : cuentas) c.lista->appendItem(linea);
+  }
+  trazaTexto("paso");
+  for (const auto& [posicion, calculo] : Catalogo::Calculos) {
+    calculoNormal->appendItem(calculo.getDescripcionCalculo());
+    calculoMora->appendItem(calculo.getDescripcionCalculo());
+  }
+  for (const auto& [posicion, uso] : Catalogo::Finalidades)
+    finalidad->appendItem(uso.getDescripcionFinalidad());
+}
+
+void TipoPrestamo_Window::Load() {
+  lista->clearItems();
+  catalogo.LoadTipoPrestamo();
+  for (const auto& [posicion, tipo] : Catalogo::TipoPrestamo) lista->appendItem(tipo.getDescTipoPrestamo());
+}
+
+int TipoPrestamo_Window::FindCuenta(const char* cuenta) {
+  return posicionEn(Catalogo::Catalogo_Ctas,
+                    [cuenta](const cCatalogo_Ctas& c) { return mismaClave(c.getCuentaID(), cuenta); });
+}
+
+int TipoPrestamo_Window::FindFinalidad(const char* clave) {
+  return posicionEn(Catalogo::Finalidades,
+                    [clave](const cFinalidades& f) { return mismaClave(f.getClaveFinalidad(), clave); });
+}
+
+int TipoPrestamo_Window::FindCalculo(long calculoId) {
+  return posicionEn(Catalogo::Calculos,
+                    [calculoId](const cCalculo& c) { return c.getCalculoID() == calculoId; });
+}
+
+void TipoPrestamo_Window::Clear() {
+  clave = descripcion = claveMovimiento = FXString::null;
+  tantos = diasVencida = plazoMaximo = avalesMinimos = periodo = 0;
+  tasaNormal = tasaMora = montoMaximo = montoMinimo = "0";
+  iva = "N";
+  for (Cuenta& cuenta : cuentas) {
+    cuenta.valor = FXString::null;
+    situa(cuenta.lista, -1);
+  }
+  for (FXComboBox* desplegado : {movimiento, calculoNormal, calculoMora, finalidad}) situa(desplegado, -1);
+  aplicaIva->setCheck(false);
+  estatus->setCheck(false);
+}
+
+void TipoPrestamo_Window::Read() {
+  const cTipoPrestamo& t = tipoprestamo;
+  clave = t.getTipoPrestamoID();
+  descripcion = t.getDescTipoPrestamo();
+  tantos = t.getTantos();
+  tasaNormal = textoReal(t.getTasa_Normal());
+  tasaMora = textoReal(t.getTasa_Mora());
+  diasVencida = t.getDiasTraspasoAVencida();
+  montoMaximo = textoReal(t.getMontoMaximo());
+  plazoMaximo = t.getPlazoMaximo();
+  montoMinimo = textoReal(t.getMontoMinimo());
+  avalesMinimos = t.getAvalesMinimos();
+  periodo = t.getPeriodoDiasDefault();
+  claveMovimiento = t.getClaveMoviGarantia();
+  for (size_t i = 0; i < kNumCuentas; ++i) {
+    cuentas[i].valor = (t.*kCuentas[i].lee)();
+    situa(cuentas[i].lista, FindCuenta(cuentas[i].valor.text()));
+  }
+  iva = t.getAplicaIvaPrestamo();
+  aplicaIva->setCheck(iva == "S");
+  situa(calculoNormal, FindCalculo(t.getCalculoNormalID()));
+  situa(calculoMora, FindCalculo(t.getCalculoMoraID()));
+  situa(finalidad, FindFinalidad(t.getClaveFinalidad()));
+  estatus->setCheck(t.getEstatus() == 1);
+}
+
+void TipoPrestamo_Window::Update() {
+  cTipoPrestamo& t = tipoprestamo;
+  t.setTipoPrestamoID(clave.text());
+  t.setDescTipoPrestamo(descripcion.text());
+  t.setTantos(tantos);
+  t.setTasa_Normal(FXDoubleVal(tasaNormal));
+  t.setTasa_Mora(FXDoubleVal(tasaMora));
+  t.setClaveMoviGarantia(claveMovimiento.text());
+  for (size_t i = 0; i < kNumCuentas; ++i) (t.*kCuentas[i].escribe)(cuentas[i].valor.text());
+  t.setAplicaIvaPrestamo(iva.text());
+  t.setDiasTraspasoAVencida(diasVencida);
+  const cCalculo* normal = elegido(Catalogo::Calculos, calculoNormal);
+  const cCalculo* mora = elegido(Catalogo::Calculos, calculoMora);
+  const cFinalidades* uso = elegido(Catalogo::Finalidades, finalidad);
+  t.setCalculoNormalID(normal ? normal->getCalculoID() : 0);
+  t.setCalculoMoraID(mora ? mora->getCalculoID() : 0);
+  // The type may hold the purpose's key unpadded: the same key is no change.
+  const char* claveUso = uso ? uso->getClaveFinalidad() : "";
+  if (!mismaClave(claveUso, t.getClaveFinalidad())) t.setClaveFinalidad(claveUso);
+  t.setMontoMaximo(FXDoubleVal(montoMaximo));
+  t.setPlazoMaximo(plazoMaximo);
+  t.setMontoMinimo(FXDoubleVal(montoMinimo));
+  t.setAvalesMinimos(avalesMinimos);
+  t.setPeriodoDiasDefault(periodo);
+  t.setEstatus(estatus->getCheck() ? 1 : 0);
+}
+
+void TipoPrestamo_Window::muestraFila(int fila) {
+  if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
+}
+
+long TipoPrestamo_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
+  try {
+    Update();
+    if (!tipoprestamo.getDataChanged()) return 1;
+    tipoprestamo.Check();
+    if (!tipoprestamo.IsNew()) {
+      if (pregunta(this, MBOX_YES_NO, tipoprestamo.clase(), "Guardar cambios realizados ?") !=
+          MBOX_CLICKED_YES)
+        return 1;
+      tipoprestamo.Update();
+      const int fila = lista->getCurrentItem();
+      Load();
+      muestraFila(fila);
+    } else {
+      if (pregunta(this, MBOX_YES_NO, tipoprestamo.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
+      tipoprestamo.AddNew();
+      Load();
+      const char* guardada = tipoprestamo.getTipoPrestamoID();
+      muestraFila(posicionEn(Catalogo::TipoPrestamo, [guardada](const cTipoPrestamo& tipo) {
+        return mismaClave(tipo.getTipoPrestamoID(), guardada);
+      }));
+      tipoprestamo.setIsNew(false);
+    }
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long TipoPrestamo_Window::onCmdFind(FXObject*, FXSelector, void*) {
+  try {
+    tipoprestamo.setTipoPrestamoID(clave.text());
+    tipoprestamo.Find();
+    if (tipoprestamo.IsNew()) {
+      mensajeInformacion(this, MBOX_OK, tipoprestamo.clase(), "Registro NO encontrado");
+      Clear();
+      return 1;
+    }
+    Read();
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long TipoPrestamo_Window::onCmdClear(FXObject*, FXSelector, void*) {
+  Clear();
+  tipoprestamo.setIsNew(true);
+  return 1;
+}
+
+long TipoPrestamo_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
+  try {
+    tipoprestamo.setTipoPrestamoID(clave.text());
+    tipoprestamo.Find();
+    Read();
+    if (tipoprestamo.IsNew()) {
+      Clear();
+      return 1;
+    }
+    if (pregunta(this, MBOX_YES_NO, tipoprestamo.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES)
+      return 1;
+    tipoprestamo.Delete();
+    Load();
+    Clear();
+    tipoprestamo.setIsNew(true);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long TipoPrestamo_Window::onCmdTipoPrestamo(FXObject*, FXSelector, void*) {
+  const auto fila = Catalogo::TipoPrestamo.find(lista->getCurrentItem());
+  if (fila == Catalogo::TipoPrestamo.end()) return 1;
+  tipoprestamo = fila->second;
+  Read();
+  tipoprestamo.setDataChanged(false);
+  return 1;
+}
+
+long TipoPrestamo_Window::onCmdCuenta(FXObject*, FXSelector sel, void*) {
+  for (size_t i = 0; i < kNumCuentas; ++i) {
+    if (kCuentas[i].id != FXSELID(sel)) continue;
+    const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, cuentas[i].lista);
+    if (cuenta) cuentas[i].valor = cuenta->getCuentaID();
+  }
+  return 1;
+}
+
+long TipoPrestamo_Window::onCmdAplicaIva(FXObject*, FXSelector, void*) {
+  iva = aplicaIva->getCheck() ? "S" : "N";
+  return 1;
+}
+
+long TipoPrestamo_Window::onCmdPanel(FXObject*, FXSelector, void*) { return 1; }
+
+long TipoPrestamo_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
