@@ -30,6 +30,7 @@
 #include "catalog/udis.h"
 #include "catalog/usuario.h"
 #include "foundation/lista.h"
+#include "loans/prestamo.h"
 #include "loans/tipoprestamo.h"
 #include "members/direccionesdetalle.h"
 #include "members/sociocaja.h"
@@ -95,6 +96,8 @@ public:
   void LoadSujetos(const char* filtro);
   void LoadTelefonosadicional(const std::string& sentencia);
   void LoadDireccionesadicional(const std::string& sentencia);
+  // A member's loans, for the loan look-up.
+  void LoadPrestamosSocio(const char* claveSocio);
   // The login's step for the extra addresses: no member is open yet.
   void VaciaDireccionesadicional();
 
@@ -136,6 +139,7 @@ public:
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";
   lista<cPolizas> Polizas;
+  lista<cPrestamo> PrestamosSocio;
   lista<cCatalogo_Ctas> RptBalanza;
   lista<cCatalogo_Ctas> RptBalanza2;
   lista<cColonia> Colonias;
