@@ -34,11 +34,11 @@ create or replace function spscalculopagod(p_prestamoid bigint, p_fecha text)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
 language sql stable as $$
-  select p_prestamoid, count(*)::numeric, coalesce(sum(c.capital + c.interes), 0),
-         coalesce(textoafecha(p_fecha) - min(c.fechadepago), 0), coalesce(sum(c.capital), 0),
-         coalesce(sum(c.interes), 0), coalesce(sum(c.moratorio), 0),
-         coalesce(sum(c.ivainteres + c.ivamoratorio), 0),
-         coalesce(sum(c.capital + c.interes + c.moratorio + c.ivainteres + c.ivamoratorio), 0)
+  select p_prestamoid, count(*)::numeric, round(coalesce(sum(c.capital + c.interes), 0), 2),
+         coalesce(textoafecha(p_fecha) - min(c.fechadepago), 0), round(coalesce(sum(c.capital), 0), 2),
+         round(coalesce(sum(c.interes), 0), 2), round(coalesce(sum(c.moratorio), 0), 2),
+         round(coalesce(sum(c.ivainteres + c.ivamoratorio), 0), 2),
+         round(coalesce(sum(c.capital + c.interes + c.moratorio + c.ivainteres + c.ivamoratorio), 0), 2)
   from cuotasadeudadas(p_prestamoid, coalesce(textoafecha(p_fecha), current_date)) c
   where c.vencida;
 $$;

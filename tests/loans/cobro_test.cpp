@@ -56,7 +56,7 @@ TEST_F(Cobro, DosAmortizacionesVencidasDanElAdeudoDeUnCalculoAMano) {
             pesos(1000000 - capital));
   const auto despues = adeudo(id, "2027-03-20");
   EXPECT_EQ(despues[1], "0");
-  EXPECT_EQ(despues[8], "0");
+  EXPECT_EQ(despues[8], "0.00");
   const auto filasPagadas =
       filas(sqlf("select numamortizacion, claveestadocredito, abonopagado = importeamortizacion,"
                  " interespagado = interesnormal, ultimoabono from spsamortizaciones(%li)"
@@ -72,7 +72,7 @@ TEST_F(Cobro, DosAmortizacionesVencidasDanElAdeudoDeUnCalculoAMano) {
 // instalment without arrears.
 TEST_F(Cobro, AntesYElDiaDelVencimiento) {
   const long id = otorgaPrestamo();
-  EXPECT_EQ(adeudo(id, "2027-01-31")[8], "0");
+  EXPECT_EQ(adeudo(id, "2027-01-31")[8], "0.00");
   const auto diaDelPago = adeudo(id, "2027-02-01");
   EXPECT_EQ(diaDelPago[3], "0");
   EXPECT_EQ(diaDelPago[6], "0.00");

@@ -14,6 +14,12 @@
 
 namespace {
 
+// The first line of the server's message, without its "ERROR:" label.
+std::string delServidor(const std::string& mensaje) {
+  const size_t inicio = mensaje.rfind("ERROR:  ", 0) == 0 ? 8 : 0;
+  return mensaje.substr(inicio, mensaje.find('\n') - inicio);
+}
+
 std::string mensajeDeCheck(cPrestamos& p) {
   try {
     return p.Check() ? "" : "false";
@@ -230,7 +236,7 @@ TEST_F(Prestamos, UnFalloEnElUltimoAvalNoDejaNada) {
     t.Confirma();
     ADD_FAILURE() << "the second guarantor names no person";
   } catch (const ErrorTexto& e) {
-    EXPECT_STREQ(e.what(), "No existe la persona 999999");
+    EXPECT_EQ(delServidor(e.what()), "No existe la persona 999999");
   }
   EXPECT_EQ(p.getPrestamoID(), 0) << "a retry inserts again";
   EXPECT_TRUE(p.getDataChanged());
@@ -277,7 +283,7 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
       t.Confirma();
       return std::string();
     } catch (const ErrorTexto& e) {
-      return std::string(e.what());
+      return delServidor(e.what());
     }
   };
   EXPECT_EQ(mensaje([&] { p.CambiaTipoPrestamo("ZZ"); }),
