@@ -27,128 +27,128 @@ public:
   bool operator>(const cPrestamos& otro) const;
   bool operator<=(const cPrestamos& otro) const;
 
-  void setPrestamoID(long valor) { asignaValor(PrestamoID, valor, DataChanged); }
-  void setSocioID(long valor) { asignaValor(SocioID, valor, DataChanged); }
-  void setTipoPrestamoID(const char* valor) { asignaTexto(TipoPrestamoID, valor, DataChanged, "%-3s"); }
-  void setClaveGarantia(const char* valor) { asignaTexto(ClaveGarantia, valor, DataChanged); }
-  void setClaveEstadoCredito(const char* valor) { asignaTexto(ClaveEstadoCredito, valor, DataChanged); }
-  void setUsuarioID(const char* valor) { asignaTexto(UsuarioID, valor, DataChanged); }
-  void setClaveFinalidad(const char* valor) { asignaTexto(ClaveFinalidad, valor, DataChanged); }
-  void setCalculoNormalID(int valor) { asignaValor(CalculoNormalID, valor, DataChanged); }
-  void setCalculoMoratorioID(int valor) { asignaValor(CalculoMoratorioID, valor, DataChanged); }
-  void setReferenciaPrestamo(const char* valor) { asignaTexto(ReferenciaPrestamo, valor, DataChanged); }
+  void setPrestamoID(long valor) { asignaValor(d.PrestamoID, valor, DataChanged); }
+  void setSocioID(long valor) { asignaValor(d.SocioID, valor, DataChanged); }
+  void setTipoPrestamoID(const char* valor) { asignaTexto(d.TipoPrestamoID, valor, DataChanged, "%-3s"); }
+  void setClaveGarantia(const char* valor) { asignaTexto(d.ClaveGarantia, valor, DataChanged); }
+  void setClaveEstadoCredito(const char* valor) { asignaTexto(d.ClaveEstadoCredito, valor, DataChanged); }
+  void setUsuarioID(const char* valor) { asignaTexto(d.UsuarioID, valor, DataChanged); }
+  void setClaveFinalidad(const char* valor) { asignaTexto(d.ClaveFinalidad, valor, DataChanged); }
+  void setCalculoNormalID(int valor) { asignaValor(d.CalculoNormalID, valor, DataChanged); }
+  void setCalculoMoratorioID(int valor) { asignaValor(d.CalculoMoratorioID, valor, DataChanged); }
+  void setReferenciaPrestamo(const char* valor) { asignaTexto(d.ReferenciaPrestamo, valor, DataChanged); }
   void setMontoPrestamo(double valor);
-  void setSaldoPrestamo(double valor) { asignaValor(SaldoPrestamo, valor, DataChanged); }
-  void setNumero_De_Amor(int valor) { asignaValor(Numero_De_Amor, valor, DataChanged); }
-  void setFecha_Otorga(const date& valor) { asignaValor(Fecha_Otorga, valor, DataChanged); }
-  void setFecha_Vencimiento(const date& valor) { asignaValor(Fecha_Vencimiento, valor, DataChanged); }
-  void setTasa_Normal(double valor) { asignaValor(Tasa_Normal, valor, DataChanged); }
-  void setTasa_Moratoria(double valor) { asignaValor(Tasa_Moratoria, valor, DataChanged); }
-  void setDias_De_Cobro(int valor) { asignaValor(Dias_De_Cobro, valor, DataChanged); }
-  void setMeses_De_Cobro(int valor) { asignaValor(Meses_De_Cobro, valor, DataChanged); }
-  void setDia_Mes_Cobro(int valor) { asignaValor(Dia_Mes_Cobro, valor, DataChanged); }
-  void setFecha_1er_Pago(const date& valor) { asignaValor(Fecha_1er_Pago, valor, DataChanged); }
-  void setMonto_Garantia(double valor) { asignaValor(Monto_Garantia, valor, DataChanged); }
-  void setFechaUltimoPago(const date& valor) { asignaValor(FechaUltimoPago, valor, DataChanged); }
-  void setSolicitudPrestamoID(long valor) { asignaValor(SolicitudPrestamoID, valor, DataChanged); }
-  void setNoRenovaciones(int valor) { asignaValor(NoRenovaciones, valor, DataChanged); }
-  void setFormalizado(int valor) { asignaValor(Formalizado, valor, DataChanged); }
-  void setCondicionID(int valor) { asignaValor(CondicionID, valor, DataChanged); }
-  void setClasificacionCreditoID(int valor) { asignaValor(ClasificacionCreditoID, valor, DataChanged); }
-  void setSujetoID(long valor) { asignaValor(SujetoID, valor, DataChanged); }
-  void setTipoAcreditadoID(int valor) { asignaValor(TipoAcreditadoID, valor, DataChanged); }
+  void setSaldoPrestamo(double valor) { asignaValor(d.SaldoPrestamo, valor, DataChanged); }
+  void setNumero_De_Amor(int valor) { asignaValor(d.Numero_De_Amor, valor, DataChanged); }
+  void setFecha_Otorga(const date& valor) { asignaValor(d.Fecha_Otorga, valor, DataChanged); }
+  void setFecha_Vencimiento(const date& valor) { asignaValor(d.Fecha_Vencimiento, valor, DataChanged); }
+  void setTasa_Normal(double valor) { asignaValor(d.Tasa_Normal, valor, DataChanged); }
+  void setTasa_Moratoria(double valor) { asignaValor(d.Tasa_Moratoria, valor, DataChanged); }
+  void setDias_De_Cobro(int valor) { asignaValor(d.Dias_De_Cobro, valor, DataChanged); }
+  void setMeses_De_Cobro(int valor) { asignaValor(d.Meses_De_Cobro, valor, DataChanged); }
+  void setDia_Mes_Cobro(int valor) { asignaValor(d.Dia_Mes_Cobro, valor, DataChanged); }
+  void setFecha_1er_Pago(const date& valor) { asignaValor(d.Fecha_1er_Pago, valor, DataChanged); }
+  void setMonto_Garantia(double valor) { asignaValor(d.Monto_Garantia, valor, DataChanged); }
+  void setFechaUltimoPago(const date& valor) { asignaValor(d.FechaUltimoPago, valor, DataChanged); }
+  void setSolicitudPrestamoID(long valor) { asignaValor(d.SolicitudPrestamoID, valor, DataChanged); }
+  void setNoRenovaciones(int valor) { asignaValor(d.NoRenovaciones, valor, DataChanged); }
+  void setFormalizado(int valor) { asignaValor(d.Formalizado, valor, DataChanged); }
+  void setCondicionID(int valor) { asignaValor(d.CondicionID, valor, DataChanged); }
+  void setClasificacionCreditoID(int valor) { asignaValor(d.ClasificacionCreditoID, valor, DataChanged); }
+  void setSujetoID(long valor) { asignaValor(d.SujetoID, valor, DataChanged); }
+  void setTipoAcreditadoID(int valor) { asignaValor(d.TipoAcreditadoID, valor, DataChanged); }
   void setFechaValuacionGarantia(const date& valor) {
-    asignaValor(FechaValuacionGarantia, valor, DataChanged);
+    asignaValor(d.FechaValuacionGarantia, valor, DataChanged);
   }
-  void setPrestamoDescontado(const char* valor) { asignaTexto(PrestamoDescontado, valor, DataChanged); }
-  void setComision(double valor) { asignaValor(Comision, valor, DataChanged); }
-  void setTipoCobroComision(int valor) { asignaValor(TipoCobroComision, valor, DataChanged); }
-  void setAhorroCompromiso(double valor) { asignaValor(AhorroCompromiso, valor, DataChanged); }
-  void setInteresanticipado(int valor) { asignaValor(Interesanticipado, valor, DataChanged); }
-  void setPorcentajeredescuento(double valor) { asignaValor(Porcentajeredescuento, valor, DataChanged); }
-  void setAutorizacionBuro(const char* valor) { asignaTexto(AutorizacionBuro, valor, DataChanged); }
-  void setTipoPrestamoRES(const char* valor) { asignaTexto(TipoPrestamoRES, valor, DataChanged); }
+  void setPrestamoDescontado(const char* valor) { asignaTexto(d.PrestamoDescontado, valor, DataChanged); }
+  void setComision(double valor) { asignaValor(d.Comision, valor, DataChanged); }
+  void setTipoCobroComision(int valor) { asignaValor(d.TipoCobroComision, valor, DataChanged); }
+  void setAhorroCompromiso(double valor) { asignaValor(d.AhorroCompromiso, valor, DataChanged); }
+  void setInteresanticipado(int valor) { asignaValor(d.Interesanticipado, valor, DataChanged); }
+  void setPorcentajeredescuento(double valor) { asignaValor(d.Porcentajeredescuento, valor, DataChanged); }
+  void setAutorizacionBuro(const char* valor) { asignaTexto(d.AutorizacionBuro, valor, DataChanged); }
+  void setTipoPrestamoRES(const char* valor) { asignaTexto(d.TipoPrestamoRES, valor, DataChanged); }
   void setReferenciaPrestamoOrigen(const char* valor) {
-    asignaTexto(ReferenciaPrestamoOrigen, valor, DataChanged);
+    asignaTexto(d.ReferenciaPrestamoOrigen, valor, DataChanged);
   }
-  void setFolioprocampo(const char* valor) { asignaTexto(Folioprocampo, valor, DataChanged); }
-  void setNohectareas(double valor) { asignaValor(Nohectareas, valor, DataChanged); }
-  void setCredxhec(double valor) { asignaValor(Credxhec, valor, DataChanged); }
-  void setComxhec(double valor) { asignaValor(Comxhec, valor, DataChanged); }
-  void setComxch(double valor) { asignaValor(Comxch, valor, DataChanged); }
-  void setInterespro(double valor) { asignaValor(Interespro, valor, DataChanged); }
-  void setMontoentregado(double valor) { asignaValor(Montoentregado, valor, DataChanged); }
-  void setComasesor(double valor) { asignaValor(Comasesor, valor, DataChanged); }
-  void setMontoprocampo(double valor) { asignaValor(Montoprocampo, valor, DataChanged); }
-  void setDiadecorte(int valor) { asignaValor(Diadecorte, valor, DataChanged); }
-  void setPorcentajepagominimo(double valor) { asignaValor(Porcentajepagominimo, valor, DataChanged); }
-  void setDiadepago(int valor) { asignaValor(Diadepago, valor, DataChanged); }
-  void setGastoscobranza(double valor) { asignaValor(Gastoscobranza, valor, DataChanged); }
-  void setLimitedecredito(double valor) { asignaValor(Limitedecredito, valor, DataChanged); }
-  void setFechaRegistro(const date& valor) { asignaValor(FechaRegistro, valor, DataChanged); }
-  void setReferenciaLinea(const char* valor) { asignaTexto(ReferenciaLinea, valor, DataChanged); }
-  void setEsSobrePrestamo(int valor) { EsSobrePrestamo = valor; }
+  void setFolioprocampo(const char* valor) { asignaTexto(d.Folioprocampo, valor, DataChanged); }
+  void setNohectareas(double valor) { asignaValor(d.Nohectareas, valor, DataChanged); }
+  void setCredxhec(double valor) { asignaValor(d.Credxhec, valor, DataChanged); }
+  void setComxhec(double valor) { asignaValor(d.Comxhec, valor, DataChanged); }
+  void setComxch(double valor) { asignaValor(d.Comxch, valor, DataChanged); }
+  void setInterespro(double valor) { asignaValor(d.Interespro, valor, DataChanged); }
+  void setMontoentregado(double valor) { asignaValor(d.Montoentregado, valor, DataChanged); }
+  void setComasesor(double valor) { asignaValor(d.Comasesor, valor, DataChanged); }
+  void setMontoprocampo(double valor) { asignaValor(d.Montoprocampo, valor, DataChanged); }
+  void setDiadecorte(int valor) { asignaValor(d.Diadecorte, valor, DataChanged); }
+  void setPorcentajepagominimo(double valor) { asignaValor(d.Porcentajepagominimo, valor, DataChanged); }
+  void setDiadepago(int valor) { asignaValor(d.Diadepago, valor, DataChanged); }
+  void setGastoscobranza(double valor) { asignaValor(d.Gastoscobranza, valor, DataChanged); }
+  void setLimitedecredito(double valor) { asignaValor(d.Limitedecredito, valor, DataChanged); }
+  void setFechaRegistro(const date& valor) { asignaValor(d.FechaRegistro, valor, DataChanged); }
+  void setReferenciaLinea(const char* valor) { asignaTexto(d.ReferenciaLinea, valor, DataChanged); }
+  void setEsSobrePrestamo(int valor) { d.EsSobrePrestamo = valor; }
   void setCapital(double valor) { Capital = valor; }
   void setDataChanged(bool valor) { DataChanged = valor; }
   void setIsNew(bool valor) { EsNuevo = valor; }
 
-  long getPrestamoID() const { return PrestamoID; }
-  const char* getTipoPrestamoID() const { return TipoPrestamoID; }
-  long getSocioID() const { return SocioID; }
-  const char* getClaveGarantia() const { return ClaveGarantia; }
-  const char* getClaveEstadoCredito() const { return ClaveEstadoCredito; }
-  const char* getUsuarioID() const { return UsuarioID; }
-  const char* getClaveFinalidad() const { return ClaveFinalidad; }
-  int getCalculoNormalID() const { return CalculoNormalID; }
-  int getCalculoMoratorioID() const { return CalculoMoratorioID; }
-  const char* getReferenciaPrestamo() const { return ReferenciaPrestamo; }
-  double getMontoPrestamo() const { return MontoPrestamo; }
-  double getSaldoPrestamo() const { return SaldoPrestamo; }
-  int getNumero_De_Amor() const { return Numero_De_Amor; }
-  date getFecha_Otorga() const { return Fecha_Otorga; }
-  date getFecha_Vencimiento() const { return Fecha_Vencimiento; }
-  double getTasa_Normal() const { return Tasa_Normal; }
-  double getTasa_Moratoria() const { return Tasa_Moratoria; }
-  int getDias_De_Cobro() const { return Dias_De_Cobro; }
-  int getMeses_De_Cobro() const { return Meses_De_Cobro; }
-  int getDia_Mes_Cobro() const { return Dia_Mes_Cobro; }
-  date getFecha_1er_Pago() const { return Fecha_1er_Pago; }
-  double getMonto_Garantia() const { return Monto_Garantia; }
-  date getFechaUltimoPago() const { return FechaUltimoPago; }
-  long getSolicitudPrestamoID() const { return SolicitudPrestamoID; }
-  int getNoRenovaciones() const { return NoRenovaciones; }
-  int getFormalizado() const { return Formalizado; }
-  int getCondicionID() const { return CondicionID; }
-  int getClasificacionCreditoID() const { return ClasificacionCreditoID; }
-  long getSujetoID() const { return SujetoID; }
-  int getTipoAcreditadoID() const { return TipoAcreditadoID; }
-  date getFechaValuacionGarantia() const { return FechaValuacionGarantia; }
-  const char* getPrestamoDescontado() const { return PrestamoDescontado; }
-  double getComision() const { return Comision; }
-  int getTipoCobroComision() const { return TipoCobroComision; }
-  double getAhorroCompromiso() const { return AhorroCompromiso; }
-  int getInteresanticipado() const { return Interesanticipado; }
-  double getPorcentajeredescuento() const { return Porcentajeredescuento; }
-  const char* getAutorizacionBuro() const { return AutorizacionBuro; }
-  const char* getTipoPrestamoRES() const { return TipoPrestamoRES; }
-  const char* getReferenciaPrestamoOrigen() const { return ReferenciaPrestamoOrigen; }
-  const char* getFolioprocampo() const { return Folioprocampo; }
-  double getNohectareas() const { return Nohectareas; }
-  double getCredxhec() const { return Credxhec; }
-  double getComxhec() const { return Comxhec; }
-  double getComxch() const { return Comxch; }
-  double getInterespro() const { return Interespro; }
-  double getMontoentregado() const { return Montoentregado; }
-  double getComasesor() const { return Comasesor; }
-  double getMontoprocampo() const { return Montoprocampo; }
-  int getDiadecorte() const { return Diadecorte; }
-  double getPorcentajepagominimo() const { return Porcentajepagominimo; }
-  int getDiadepago() const { return Diadepago; }
-  double getGastoscobranza() const { return Gastoscobranza; }
-  double getLimitedecredito() const { return Limitedecredito; }
-  date getFechaRegistro() const { return FechaRegistro; }
-  const char* getReferenciaLinea() const { return ReferenciaLinea; }
-  int getEsSobrePrestamo() const { return EsSobrePrestamo; }
+  long getPrestamoID() const { return d.PrestamoID; }
+  const char* getTipoPrestamoID() const { return d.TipoPrestamoID; }
+  long getSocioID() const { return d.SocioID; }
+  const char* getClaveGarantia() const { return d.ClaveGarantia; }
+  const char* getClaveEstadoCredito() const { return d.ClaveEstadoCredito; }
+  const char* getUsuarioID() const { return d.UsuarioID; }
+  const char* getClaveFinalidad() const { return d.ClaveFinalidad; }
+  int getCalculoNormalID() const { return d.CalculoNormalID; }
+  int getCalculoMoratorioID() const { return d.CalculoMoratorioID; }
+  const char* getReferenciaPrestamo() const { return d.ReferenciaPrestamo; }
+  double getMontoPrestamo() const { return d.MontoPrestamo; }
+  double getSaldoPrestamo() const { return d.SaldoPrestamo; }
+  int getNumero_De_Amor() const { return d.Numero_De_Amor; }
+  date getFecha_Otorga() const { return d.Fecha_Otorga; }
+  date getFecha_Vencimiento() const { return d.Fecha_Vencimiento; }
+  double getTasa_Normal() const { return d.Tasa_Normal; }
+  double getTasa_Moratoria() const { return d.Tasa_Moratoria; }
+  int getDias_De_Cobro() const { return d.Dias_De_Cobro; }
+  int getMeses_De_Cobro() const { return d.Meses_De_Cobro; }
+  int getDia_Mes_Cobro() const { return d.Dia_Mes_Cobro; }
+  date getFecha_1er_Pago() const { return d.Fecha_1er_Pago; }
+  double getMonto_Garantia() const { return d.Monto_Garantia; }
+  date getFechaUltimoPago() const { return d.FechaUltimoPago; }
+  long getSolicitudPrestamoID() const { return d.SolicitudPrestamoID; }
+  int getNoRenovaciones() const { return d.NoRenovaciones; }
+  int getFormalizado() const { return d.Formalizado; }
+  int getCondicionID() const { return d.CondicionID; }
+  int getClasificacionCreditoID() const { return d.ClasificacionCreditoID; }
+  long getSujetoID() const { return d.SujetoID; }
+  int getTipoAcreditadoID() const { return d.TipoAcreditadoID; }
+  date getFechaValuacionGarantia() const { return d.FechaValuacionGarantia; }
+  const char* getPrestamoDescontado() const { return d.PrestamoDescontado; }
+  double getComision() const { return d.Comision; }
+  int getTipoCobroComision() const { return d.TipoCobroComision; }
+  double getAhorroCompromiso() const { return d.AhorroCompromiso; }
+  int getInteresanticipado() const { return d.Interesanticipado; }
+  double getPorcentajeredescuento() const { return d.Porcentajeredescuento; }
+  const char* getAutorizacionBuro() const { return d.AutorizacionBuro; }
+  const char* getTipoPrestamoRES() const { return d.TipoPrestamoRES; }
+  const char* getReferenciaPrestamoOrigen() const { return d.ReferenciaPrestamoOrigen; }
+  const char* getFolioprocampo() const { return d.Folioprocampo; }
+  double getNohectareas() const { return d.Nohectareas; }
+  double getCredxhec() const { return d.Credxhec; }
+  double getComxhec() const { return d.Comxhec; }
+  double getComxch() const { return d.Comxch; }
+  double getInterespro() const { return d.Interespro; }
+  double getMontoentregado() const { return d.Montoentregado; }
+  double getComasesor() const { return d.Comasesor; }
+  double getMontoprocampo() const { return d.Montoprocampo; }
+  int getDiadecorte() const { return d.Diadecorte; }
+  double getPorcentajepagominimo() const { return d.Porcentajepagominimo; }
+  int getDiadepago() const { return d.Diadepago; }
+  double getGastoscobranza() const { return d.Gastoscobranza; }
+  double getLimitedecredito() const { return d.Limitedecredito; }
+  date getFechaRegistro() const { return d.FechaRegistro; }
+  const char* getReferenciaLinea() const { return d.ReferenciaLinea; }
+  int getEsSobrePrestamo() const { return d.EsSobrePrestamo; }
   bool getDataChanged() const { return DataChanged; }
   bool IsNew() const { return EsNuevo; }
 
@@ -202,63 +202,67 @@ private:
   void guardaAvales(bool alta);
   void guarda(bool alta);
 
-  long PrestamoID;
-  CampoTexto<3> TipoPrestamoID;
-  long SocioID;
-  CampoTexto<3> ClaveGarantia;
-  CampoTexto<3> ClaveEstadoCredito;
-  CampoTexto<20> UsuarioID;
-  CampoTexto<6> ClaveFinalidad;
-  int CalculoNormalID;
-  int CalculoMoratorioID;
-  CampoTexto<18> ReferenciaPrestamo;
-  double MontoPrestamo;
-  double SaldoPrestamo;
-  int Numero_De_Amor;
-  date Fecha_Otorga;
-  date Fecha_Vencimiento;
-  double Tasa_Normal;
-  double Tasa_Moratoria;
-  int Dias_De_Cobro;
-  int Meses_De_Cobro;
-  int Dia_Mes_Cobro;
-  date Fecha_1er_Pago;
-  double Monto_Garantia;
-  date FechaUltimoPago;
-  int EsSobrePrestamo;
-  long SolicitudPrestamoID;
-  int NoRenovaciones;
-  int Formalizado;
-  int CondicionID;
-  int ClasificacionCreditoID;
-  long SujetoID;
-  int TipoAcreditadoID;
-  date FechaValuacionGarantia;
-  CampoTexto<3> PrestamoDescontado;
-  double Comision;
-  int TipoCobroComision;
-  double AhorroCompromiso;
-  int Interesanticipado;
-  double Porcentajeredescuento;
-  CampoTexto<20> AutorizacionBuro;
-  CampoTexto<3> TipoPrestamoRES;
-  CampoTexto<18> ReferenciaPrestamoOrigen;
-  CampoTexto<23> Folioprocampo;
-  double Nohectareas;
-  double Credxhec;
-  double Comxhec;
-  double Comxch;
-  double Interespro;
-  double Montoentregado;
-  double Comasesor;
-  double Montoprocampo;
-  int Diadecorte;
-  double Porcentajepagominimo;
-  int Diadepago;
-  double Gastoscobranza;
-  double Limitedecredito;
-  date FechaRegistro;
-  CampoTexto<18> ReferenciaLinea;
+  // The loan row and the over-loan mark: what Copy copies and Clear resets.
+  struct Fila {
+    long PrestamoID{};
+    CampoTexto<3> TipoPrestamoID;
+    long SocioID{};
+    CampoTexto<3> ClaveGarantia;
+    CampoTexto<3> ClaveEstadoCredito;
+    CampoTexto<20> UsuarioID;
+    CampoTexto<6> ClaveFinalidad;
+    int CalculoNormalID{};
+    int CalculoMoratorioID{};
+    CampoTexto<18> ReferenciaPrestamo;
+    double MontoPrestamo{};
+    double SaldoPrestamo{};
+    int Numero_De_Amor{};
+    date Fecha_Otorga;
+    date Fecha_Vencimiento;
+    double Tasa_Normal{};
+    double Tasa_Moratoria{};
+    int Dias_De_Cobro{};
+    int Meses_De_Cobro{};
+    int Dia_Mes_Cobro{};
+    date Fecha_1er_Pago;
+    double Monto_Garantia{};
+    date FechaUltimoPago;
+    int EsSobrePrestamo{};
+    long SolicitudPrestamoID{};
+    int NoRenovaciones{};
+    int Formalizado{};
+    int CondicionID{};
+    int ClasificacionCreditoID{};
+    long SujetoID{};
+    int TipoAcreditadoID{};
+    date FechaValuacionGarantia;
+    CampoTexto<3> PrestamoDescontado;
+    double Comision{};
+    int TipoCobroComision{};
+    double AhorroCompromiso{};
+    int Interesanticipado{};
+    double Porcentajeredescuento{};
+    CampoTexto<20> AutorizacionBuro;
+    CampoTexto<3> TipoPrestamoRES;
+    CampoTexto<18> ReferenciaPrestamoOrigen;
+    CampoTexto<23> Folioprocampo;
+    double Nohectareas{};
+    double Credxhec{};
+    double Comxhec{};
+    double Comxch{};
+    double Interespro{};
+    double Montoentregado{};
+    double Comasesor{};
+    double Montoprocampo{};
+    int Diadecorte{};
+    double Porcentajepagominimo{};
+    int Diadepago{};
+    double Gastoscobranza{};
+    double Limitedecredito{};
+    date FechaRegistro;
+    CampoTexto<18> ReferenciaLinea;
+  };
+  Fila d;
   bool DataChanged;
   bool EsNuevo;
 

@@ -41,7 +41,7 @@ void cPrestamos::leeAdeudo(const std::string& consulta, Redondeo redondeo) {
 void cPrestamos::leeAmortizaciones() {
   Amortizaciones.RemoverTodos();
   const Resultado filas =
-      Engine::Busca(sqlf("SELECT * FROM spsamortizaciones(%li);", PrestamoID), conexionDe(*this));
+      Engine::Busca(sqlf("SELECT * FROM spsamortizaciones(%li);", d.PrestamoID), conexionDe(*this));
   for (int i = 0; i < filas.filas(); ++i) {
     cAmortizaciones fila;
     fila.Fill(i);
@@ -54,7 +54,7 @@ void cPrestamos::leeAvales(Garantes garantes) {
   Avales.RemoverTodos();
   {
     const Resultado filas =
-        Engine::Busca(sqlf("SELECT * FROM spsavales(%li);", PrestamoID), conexionDe(*this));
+        Engine::Busca(sqlf("SELECT * FROM spsavales(%li);", d.PrestamoID), conexionDe(*this));
     for (int i = 0; i < filas.filas(); ++i) {
       cAval aval;
       aval.Fill(i);
@@ -84,10 +84,11 @@ void cPrestamos::busca(const std::string& consulta, const std::string& adeudo, R
     }
     Fill(0);
   }
-  cSocio::setSocioID(SocioID);
+  cSocio::setSocioID(d.SocioID);
   cSocio::FindID();
-  leeAdeudo(adeudo.empty() ? sqlf("SELECT * FROM spscalculopago(%li,'%s');", PrestamoID, glogin)
-                           : sqlf("SELECT * FROM spscalculopagod(%li,'%.10s');", PrestamoID, adeudo.c_str()),
+  leeAdeudo(adeudo.empty()
+                ? sqlf("SELECT * FROM spscalculopago(%li,'%s');", d.PrestamoID, glogin)
+                : sqlf("SELECT * FROM spscalculopagod(%li,'%.10s');", d.PrestamoID, adeudo.c_str()),
             redondeo);
   leeAmortizaciones();
   leeAvales(garantes);
@@ -97,20 +98,21 @@ void cPrestamos::busca(const std::string& consulta, const std::string& adeudo, R
 // A user of series "XA" sees the dues of today; any other those of the
 // calculation date of the user's login.
 void cPrestamos::Find() {
-  if (!*ReferenciaPrestamo) return;
+  if (!*d.ReferenciaPrestamo) return;
   const std::string hoy = std::strcmp(serie_user, "XA") == 0 ? today().AsChar() : "";
-  busca(sqlf("SELECT * FROM spsprestamos('%.18s');", ReferenciaPrestamo.c_str()), hoy, Redondeo::Centavos,
+  busca(sqlf("SELECT * FROM spsprestamos('%.18s');", d.ReferenciaPrestamo.c_str()), hoy, Redondeo::Centavos,
         Garantes::ConScoring);
 }
 
 void cPrestamos::FindID() {
-  if (PrestamoID == 0) return;
-  busca(sqlf("SELECT * FROM spsprestamo(%li);", PrestamoID), "", Redondeo::ComoLlega, Garantes::SoloPersona);
+  if (d.PrestamoID == 0) return;
+  busca(sqlf("SELECT * FROM spsprestamo(%li);", d.PrestamoID), "", Redondeo::ComoLlega,
+        Garantes::SoloPersona);
 }
 
 void cPrestamos::FindFecha(const date& fecha) {
-  if (!*ReferenciaPrestamo) return;
-  busca(sqlf("SELECT * FROM spsprestamos('%.18s');", ReferenciaPrestamo.c_str()), fecha.AsChar(),
+  if (!*d.ReferenciaPrestamo) return;
+  busca(sqlf("SELECT * FROM spsprestamos('%.18s');", d.ReferenciaPrestamo.c_str()), fecha.AsChar(),
         Redondeo::ComoLlega, Garantes::SoloPersona);
 }
 
@@ -118,25 +120,25 @@ void cPrestamos::FindFecha(const date& fecha) {
 // reloads the stored one. A table whose capital never sums to the amount
 // leaves the list empty after eleven tries, and Check refuses the loan.
 void cPrestamos::GeneraTabla() {
-  MontoPrestamo = aCentavos(MontoPrestamo);
+  d.MontoPrestamo = aCentavos(d.MontoPrestamo);
   const std::string terminos =
-      sqlf("%.2f,'%.10s','%s',%i,%i,%i,%i,'%.10s',%f,", MontoPrestamo, Fecha_1er_Pago.AsChar(),
-           TipoPrestamoID.c_str(), Numero_De_Amor, Dias_De_Cobro, Meses_De_Cobro, Dia_Mes_Cobro,
-           Fecha_Otorga.AsChar(), Tasa_Normal);
+      sqlf("%.2f,'%.10s','%s',%i,%i,%i,%i,'%.10s',%f,", d.MontoPrestamo, d.Fecha_1er_Pago.AsChar(),
+           d.TipoPrestamoID.c_str(), d.Numero_De_Amor, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
+           d.Fecha_Otorga.AsChar(), d.Tasa_Normal);
   double cambia = 0;
   {
     const Resultado r = Engine::Busca(
-        "select * from cambiatabla(" + terminos + std::to_string(PrestamoID) + ");", conexionDe(*this));
+        "select * from cambiatabla(" + terminos + std::to_string(d.PrestamoID) + ");", conexionDe(*this));
     if (r.filas() > 0) cambia = CurrencyField(FXString(PQgetvalue(r.get(), 0, 0))).asDouble();
   }
   if (!(cambia > 0.001)) {
     leeAmortizaciones();
     for (int i = 0; i < Amortizaciones.count; ++i)
-      Fecha_Vencimiento = Amortizaciones.Item(i).getFechaDePago();
+      d.Fecha_Vencimiento = Amortizaciones.Item(i).getFechaDePago();
     return;
   }
   const std::string sentencia =
-      "SELECT * FROM sptablaamor(" + terminos + std::to_string(SolicitudPrestamoID) + ");";
+      "SELECT * FROM sptablaamor(" + terminos + std::to_string(d.SolicitudPrestamoID) + ");";
   for (int intento = 0; intento < 11; ++intento) {
     double capital = 0;
     Amortizaciones.RemoverTodos();
@@ -152,14 +154,14 @@ void cPrestamos::GeneraTabla() {
       fila.setSaldo_Absoluto(f.real(6));
       fila.setEstatusAmortizacion("2");
       fila.setAbonoPagado(0);
-      fila.setUltimoAbono(Fecha_Otorga);
+      fila.setUltimoAbono(d.Fecha_Otorga);
       fila.setIva(f.real(5));
       fila.setTotalPago(f.real(7));
       Amortizaciones.Insertar(fila);
       capital += f.real(3);
-      Fecha_Vencimiento = f.fecha(1);
+      d.Fecha_Vencimiento = f.fecha(1);
     }
-    if (aCentavos(capital) == MontoPrestamo) return;
+    if (aCentavos(capital) == d.MontoPrestamo) return;
   }
   Amortizaciones.RemoverTodos();
 }
@@ -167,7 +169,7 @@ void cPrestamos::GeneraTabla() {
 void cPrestamos::Abono() {
   std::puts("realizando abono");
   if (Capital < 0) Capital = 0;
-  ejecutaEscritura(sqlf("select spabonoprestamo(%li,%.2f);", PrestamoID, Capital), conexionDe(*this),
+  ejecutaEscritura(sqlf("select spabonoprestamo(%li,%.2f);", d.PrestamoID, Capital), conexionDe(*this),
                    Traza::Si);
   DataChanged = EsNuevo = false;
 }
@@ -183,9 +185,9 @@ const char* cPrestamos::NextPrestamo() {
 // The first column of a one-value function of the loan, as money; 0 for a
 // loan without id or a look-up without a row.
 double cPrestamos::consultaMonto(const char* funcion) {
-  if (PrestamoID == 0) return 0;
+  if (d.PrestamoID == 0) return 0;
   const Resultado r =
-      Engine::Busca(std::string("SELECT ") + funcion + sqlf("(%li);", PrestamoID), conexionDe(*this));
+      Engine::Busca(std::string("SELECT ") + funcion + sqlf("(%li);", d.PrestamoID), conexionDe(*this));
   return r.filas() ? CurrencyField(FXString(PQgetvalue(r.get(), 0, 0))).asDouble() : 0;
 }
 
@@ -198,22 +200,23 @@ void cPrestamos::SobrePrestamo(double saldo, double interes, double moratorio, d
   if (!(saldo >= 0) || !fecha.valid() || !nuevaReferencia || !*nuevaReferencia)
     throw ErrorTexto("Complete los datos, antes de procesar el Sobre-Prestamo");
   ejecutaEscritura(sqlf("select sobreprestamo('%s',%.2f,%.2f,%.2f,%.2f,'%.10s','%s','%s','%s');",
-                        ReferenciaPrestamo.c_str(), saldo, interes, moratorio, iva, fecha.AsChar(),
+                        d.ReferenciaPrestamo.c_str(), saldo, interes, moratorio, iva, fecha.AsChar(),
                         nuevaReferencia, serie_user, gcuentacaja),
                    conexionDe(*this), Traza::Si);
 }
 
 // A change the server refuses throws its message.
 void cPrestamos::CambiaTipoPrestamo(const char* nuevoTipo) {
-  if (PrestamoID == 0) return;
-  ejecutaEscritura(sqlf("SELECT cambiartipo(%li,'%s','%s');", PrestamoID, TipoPrestamoID.c_str(), nuevoTipo),
-                   conexionDe(*this), Traza::Si);
+  if (d.PrestamoID == 0) return;
+  ejecutaEscritura(
+      sqlf("SELECT cambiartipo(%li,'%s','%s');", d.PrestamoID, d.TipoPrestamoID.c_str(), nuevoTipo),
+      conexionDe(*this), Traza::Si);
 }
 
 void cPrestamos::LoadFormatoPagare(int numero) {
-  if (PrestamoID != 0) {
+  if (d.PrestamoID != 0) {
     const Resultado r =
-        Engine::Busca(sqlf("select * from formatopagare(%li,%i)", PrestamoID, numero), conexionDe(*this));
+        Engine::Busca(sqlf("select * from formatopagare(%li,%i)", d.PrestamoID, numero), conexionDe(*this));
     if (r.filas() > 0) FormatoPagare = PQgetvalue(r.get(), 0, 0);
   }
   std::puts("lee correctamente el formato del pagare");

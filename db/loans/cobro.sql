@@ -75,6 +75,8 @@ declare
   tiva numeric;
   paga numeric;
   base numeric;
+  cargo numeric;
+  coniva numeric;
 begin
   perform exigemonto(p_monto, 'El importe del abono es incorrecto');
   if p_fecha is null then
@@ -83,22 +85,19 @@ begin
   select * into p from prestamos where prestamoid = p_prestamoid for update;
   perform exigefila(found, 'el prestamo', p_prestamoid::text);
   tiva := tasaivaprestamo(p.tipoprestamoid);
-  -- Arrears with their VAT, then interest with its VAT.
-  for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
-    exit when resto <= 0;
-    paga := least(resto, c.moratorio + c.ivamoratorio);
-    base := case when paga = c.moratorio + c.ivamoratorio then c.moratorio else round(paga / (1 + tiva), 2) end;
-    update amortizaciones set moratoriopagado = moratoriopagado + base, ultimoabono = p_fecha
-     where amortizacionid = c.amortizacionid and paga > 0;
-    resto := resto - paga;
-  end loop;
-  for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
-    exit when resto <= 0;
-    paga := least(resto, c.interes + c.ivainteres);
-    base := case when paga = c.interes + c.ivainteres then c.interes else round(paga / (1 + tiva), 2) end;
-    update amortizaciones set interespagado = interespagado + base, ultimoabono = p_fecha
-     where amortizacionid = c.amortizacionid and paga > 0;
-    resto := resto - paga;
+  -- Arrears with their VAT (phase 1), then interest with its VAT (phase 2).
+  for fase in 1 .. 2 loop
+    for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
+      exit when resto <= 0;
+      cargo := case fase when 1 then c.moratorio else c.interes end;
+      coniva := cargo + case fase when 1 then c.ivamoratorio else c.ivainteres end;
+      paga := least(resto, coniva);
+      base := case when paga = coniva then cargo else round(paga / (1 + tiva), 2) end;
+      update amortizaciones set moratoriopagado = moratoriopagado + case fase when 1 then base else 0 end,
+             interespagado = interespagado + case fase when 2 then base else 0 end, ultimoabono = p_fecha
+       where amortizacionid = c.amortizacionid and paga > 0;
+      resto := resto - paga;
+    end loop;
   end loop;
   for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) order by vencida desc, case when vencida then numamortizacion else -numamortizacion end loop
     exit when resto <= 0;

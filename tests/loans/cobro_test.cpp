@@ -10,16 +10,6 @@
 // fixed instalments, due on the 1st from February 2027, arrears at 36 %.
 namespace {
 
-using Centavos = long long;
-
-Centavos divide(Centavos a, Centavos b) { return (2 * a + b) / (2 * b); }
-
-std::string pesos(Centavos c) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%lld.%02lld", c / 100, c % 100);
-  return texto;
-}
-
 // The first two instalments: capital and interest (the second on the
 // balance after the first), worked out from the fixed instalment 945.60.
 constexpr Centavos kCapital1 = 94560 - 20000, kInteres1 = 20000;

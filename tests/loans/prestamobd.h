@@ -3,12 +3,23 @@
 
 #include <libpq-fe.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/sql.h"
 #include "support/basedatos.h"
+
+// Whole cents: a / b rounded half-up (a >= 0, b > 0), and the server's text
+// of an amount.
+using Centavos = long long;
+inline Centavos divide(Centavos a, Centavos b) { return (2 * a + b) / (2 * b); }
+inline std::string pesos(Centavos c) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%lld.%02lld", c / 100, c % 100);
+  return texto;
+}
 
 // A database with what a loan needs: the company's VAT at 16 %, one loan
 // type per amortization method ("F" fixed instalment, "I" saldos insolutos,

@@ -10,17 +10,6 @@
 // whole cents, from the closed forms: nothing below calls the code it checks.
 namespace {
 
-using Centavos = long long;
-
-// a / b rounded half-up, for a >= 0 and b > 0.
-Centavos divide(Centavos a, Centavos b) { return (2 * a + b) / (2 * b); }
-
-std::string pesos(Centavos c) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%lld.%02lld", c / 100, c % 100);
-  return texto;
-}
-
 struct Renglon {
   Centavos capital, interes, iva, saldo;
 };
