@@ -19,11 +19,11 @@ language sql stable as $$
                     then greatest(round((a.importeamortizacion - a.abonopagado) * (p_fecha - a.fechadepago)
                                         * p.tasa_moratoria / 36000, 2) - a.moratoriopagado, 0)
                     else 0 end as moratorio,
-               tasaivaprestamo(p.tipoprestamoid) as tiva
-        from amortizaciones a
-        join prestamos p on p.prestamoid = a.prestamoid
-        where a.prestamoid = p_prestamoid
-          and (a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal)) c
+               p.tiva
+        from (select p.prestamoid, p.tasa_moratoria, tasaivaprestamo(p.tipoprestamoid) as tiva
+                from prestamos p where p.prestamoid = p_prestamoid) p
+        join amortizaciones a on a.prestamoid = p.prestamoid
+        where a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal) c
   order by c.numamortizacion;
 $$;
 
