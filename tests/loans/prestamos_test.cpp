@@ -68,6 +68,8 @@ protected:
     std::strcpy(serie_user, "A1");
   }
 
+  void unFalloEnElUltimoAvalNoDejaNada();
+
   // The monthly loan of PrestamoBDTest's otorgaPrestamo, filled as the
   // loan window fills it, its table not yet generated.
   void llena(cPrestamos& p, const char* referencia = "PR00000001") const {
@@ -223,7 +225,9 @@ TEST_F(Prestamos, ElPrestamoSuTablaYSusAvalesSeGuardanJuntos) {
   EXPECT_DOUBLE_EQ(leido.getTotal(), std::stod(total));
 }
 
-TEST_F(Prestamos, UnFalloEnElUltimoAvalNoDejaNada) {
+// Run on the login branch and on a linked one: the loan's statements go
+// where the link says, and the transaction reaches that connection too.
+void Prestamos::unFalloEnElUltimoAvalNoDejaNada() {
   const long persona = std::stol(valor("select max(sujetoid) from sujeto"));
   cPrestamos p;
   llena(p);
@@ -244,6 +248,13 @@ TEST_F(Prestamos, UnFalloEnElUltimoAvalNoDejaNada) {
   EXPECT_EQ(cuenta("amortizaciones"), 0);
   EXPECT_EQ(cuenta("avales"), 0);
   EXPECT_EQ(valor("select referencia from nextprestamo()"), "PR00000001");
+}
+
+TEST_F(Prestamos, UnFalloEnElUltimoAvalNoDejaNada) { unFalloEnElUltimoAvalNoDejaNada(); }
+
+TEST_F(Prestamos, EnOtraSucursalUnFalloEnElUltimoAvalNoDejaNada) {
+  enlazaSucursal();
+  unFalloEnElUltimoAvalNoDejaNada();
 }
 
 // A guarantor of the loan's application is linked once, not copied.
