@@ -5,7 +5,9 @@
 -- arrears = round(unpaid capital x days since it fell due x arrears rate /
 -- 36000, 2) less the arrears already paid on it (never below 0), and the
 -- VAT of the interest and of the arrears, each round(base x VAT rate, 2).
--- An instalment not yet due owes only its capital (as a prepayment).
+-- An instalment not yet due owes only its capital (as a prepayment). The
+-- loan's VAT rate is worked out once ("offset 0" keeps the planner from
+-- copying its look-ups into every row's expressions).
 create or replace function cuotasadeudadas(p_prestamoid bigint, p_fecha date)
 returns table (amortizacionid bigint, numamortizacion integer, fechadepago date, vencida boolean,
                capital numeric, interes numeric, moratorio numeric, ivainteres numeric, ivamoratorio numeric)
@@ -21,7 +23,7 @@ language sql stable as $$
                     else 0 end as moratorio,
                p.tiva
         from (select p.prestamoid, p.tasa_moratoria, tasaivaprestamo(p.tipoprestamoid) as tiva
-                from prestamos p where p.prestamoid = p_prestamoid) p
+                from prestamos p where p.prestamoid = p_prestamoid offset 0) p
         join amortizaciones a on a.prestamoid = p.prestamoid
         where a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal) c
   order by c.numamortizacion;
