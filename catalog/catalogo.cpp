@@ -347,6 +347,12 @@ void Catalogo::LoadDireccionesadicional(const std::string& sentencia) {
                          "Error al cargar catalogo de direcciones adicionales.", TrazaCarga::Si);
 }
 
+// A failed look-up, an unknown key or a member without loans leaves the
+// list empty.
+void Catalogo::LoadPrestamosSocio(const char* claveSocio) {
+  cargaLista(PrestamosSocio, sqlf("SELECT * FROM rprestamossocio('%s');", claveSocio));
+}
+
 // At login no member is open: the extra addresses are emptied with a
 // statement that finds none, instead of one the server rejects (which would
 // abort a transaction the caller has open).

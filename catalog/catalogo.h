@@ -31,6 +31,7 @@
 #include "catalog/udis.h"
 #include "catalog/usuario.h"
 #include "foundation/lista.h"
+#include "loans/prestamo.h"
 #include "loans/tipoprestamo.h"
 #include "members/direccionesdetalle.h"
 #include "members/sociocaja.h"
@@ -103,6 +104,8 @@ public:
   // The rates of one kind of product (0 loans, 1 movements, 2 investments),
   // newest first, for the rate browser.
   void LoadTasas(int tipo);
+  // A member's loans, for the loan look-up.
+  void LoadPrestamosSocio(const char* claveSocio);
   // The login's step for the extra addresses: no member is open yet.
   void VaciaDireccionesadicional();
 
@@ -147,6 +150,7 @@ public:
   long ActualizacionSocios = 0;
   char CantidadLetra[256] = "";
   lista<cPolizas> Polizas;
+  lista<cPrestamo> PrestamosSocio;
   lista<cCatalogo_Ctas> RptBalanza;
   lista<cCatalogo_Ctas> RptBalanza2;
   lista<cColonia> Colonias;

@@ -36,9 +36,9 @@ date::date() : dmyText("01/01/1900"), yyyy(1900), mm(1), dd(1), sqlText("1900-01
 
 date::date(int d, int m, int y) : yyyy(twoDigitYear(y)), mm(m), dd(d) { writeTexts(); }
 
+// A two-digit year takes the century the day-month-year constructor gives it.
 date::date(long n) {
-  yyyy = static_cast<int>(n / 10000);
-  if (yyyy <= 99) yyyy += 1900;
+  yyyy = twoDigitYear(static_cast<int>(n / 10000));
   mm = static_cast<int>((n % 10000) / 100);
   dd = static_cast<int>(n % 100);
   writeTexts();

@@ -75,9 +75,12 @@ void cScoring::Fill(int fila) {
   DataChanged = EsNuevo = false;
 }
 
+// The answers live where their guarantor does: on a linked branch while the
+// link is active, so a guarantor and its answers are written on one
+// connection inside one transaction.
 void cScoring::Find() {
   if (AvalID == 0) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spsscoring(%li);", AvalID), conn, Traza::Si);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsscoring(%li);", AvalID), Traza::Si);
 }
 
 // The seventeen values the insert and the update share.
@@ -90,16 +93,16 @@ std::string cScoring::valores() const {
 
 // The id the insert draws is not kept: the answers are found again by the
 // guarantor's id.
-void cScoring::AddNew() { escribeRegistro(*this, "select spiscoring(" + valores() + ");", conn, Traza::Si); }
+void cScoring::AddNew() { escribeRegistro(*this, "select spiscoring(" + valores() + ");", Traza::Si); }
 
 void cScoring::Update() {
   std::puts("spuscoring");
-  escribeRegistro(*this, "select spuscoring(" + valores() + sqlf(",%li);", ScoringID), conn);
+  escribeRegistro(*this, "select spuscoring(" + valores() + sqlf(",%li);", ScoringID));
 }
 
 void cScoring::Delete() {
   if (ScoringID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdscoring(%li);", ScoringID), conn);
+  ejecutaEscritura(sqlf("SELECT spdscoring(%li);", ScoringID), conexionDe(*this));
 }
 
 bool cScoring::Check() const {

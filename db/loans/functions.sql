@@ -112,3 +112,8 @@ $$;
 \ir tipoprestamo.sql
 \ir avales.sql
 \ir expediente.sql
+\ir prestamos-tablas.sql
+\ir tablaamor.sql
+\ir prestamos.sql
+\ir cobro.sql
+\ir pagoprestamo.sql

@@ -24,7 +24,10 @@ TEST(Fecha, ConstructorDeDiaMesAnioAplicaLaReglaDeDosDigitos) {
 
 TEST(Fecha, ConstructorNumerico) {
   EXPECT_EQ(dmy(date(20050315L)), "15/03/2005");
-  EXPECT_EQ(dmy(date(50315L)), "15/03/1905");
+  // A two-digit year follows the same century rule as date(d, m, y).
+  for (long yy : {0L, 5L, 24L, 25L, 99L})
+    EXPECT_EQ(date(yy * 10000 + 315), date(15, 3, static_cast<int>(yy))) << yy;
+  EXPECT_EQ(dmy(date(50315L)), "15/03/2005");
 }
 
 TEST(Fecha, TextosPorColumnasFijas) {

@@ -1,0 +1,100 @@
+// Loan origination throughput: one teller's connection generates the
+// amortization table of a loan (sptablaamor), then stores the loan, whose
+// insert builds and stores the same table, each loan in its own transaction,
+// as loan origination does. Loans are monthly, 24 instalments, amounts and
+// rates varying. Reports loans per second. The database comes from the
+// libpq environment (PGHOST, PGPORT, PGDATABASE, PGUSER).
+// Usage: bench_prestamos <branch schema> <loans> <member id>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "foundation/conexiones.h"
+#include "foundation/engine.h"
+#include "foundation/parametros.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+#include "loans/prestamos.h"
+
+namespace {
+
+// The records write their statements; keep them off the figures.
+int silenciaSalida() {
+  std::fflush(stdout);
+  const int copia = dup(STDOUT_FILENO);
+  const int nulo = open("/dev/null", O_WRONLY);
+  dup2(nulo, STDOUT_FILENO);
+  close(nulo);
+  return copia;
+}
+
+void llena(cPrestamos& p, long numero, long socio) {
+  p.Clear();
+  p.Amortizaciones.RemoverTodos();
+  p.setReferenciaPrestamo(sqlf("B%09li", numero).c_str());
+  p.setTipoPrestamoID("F");
+  p.setSocioID(socio);
+  p.setMontoPrestamo(5000 + (numero % 200) * 100 + 0.37);
+  p.setNumero_De_Amor(24);
+  p.setTasa_Normal(18 + numero % 13);
+  p.setTasa_Moratoria(36);
+  p.setMeses_De_Cobro(1);
+  p.setDia_Mes_Cobro(1 + numero % 31);
+  p.setFecha_Otorga(date("2027-01-01"));
+  p.setFecha_1er_Pago(date(1 + numero % 28, 2, 2027));
+  p.setClaveGarantia("HIP");
+  p.setClaveEstadoCredito("VIG");
+  p.setUsuarioID("bench");
+  p.setClaveFinalidad("CON");
+  p.setCalculoNormalID(1);
+  p.setCalculoMoratorioID(2);
+  p.setPrestamoDescontado("N");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "uso: bench_prestamos <esquema> <prestamos> <socio>\n");
+    return 2;
+  }
+  const std::string esquema = argv[1];
+  const long cuantos = std::atol(argv[2]);
+  const long socio = std::atol(argv[3]);
+  conn = PQconnectdb("");
+  if (PQstatus(conn) != CONNECTION_OK) {
+    std::fprintf(stderr, "%s", PQerrorMessage(conn));
+    return 1;
+  }
+  Engine::Inicializa();
+  ejecutaEscritura(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
+  std::strcpy(glogin, "bench");
+  const int salida = silenciaSalida();
+
+  cPrestamos p;
+  const auto inicio = std::chrono::steady_clock::now();
+  try {
+    for (long i = 1; i <= cuantos; ++i) {
+      llena(p, i, socio);
+      p.GeneraTabla();
+      Transaccion t;
+      p.AddNew();
+      t.Confirma();
+    }
+  } catch (const ErrorTexto& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  std::fflush(stdout);
+  dup2(salida, STDOUT_FILENO);
+  std::printf("prestamos: %ld de 24 amortizaciones en %.1f s = %.1f prestamos/s\n", cuantos, segundos,
+              cuantos / segundos);
+  PQfinish(conn);
+  return 0;
+}

@@ -1,0 +1,290 @@
+-- What a loan owes on a day, and how a payment reduces it.
+
+-- The unpaid instalments of a loan on a date, by number. For each: whether
+-- it is due (its date has come), the capital and interest still unpaid, the
+-- arrears = round(unpaid capital x days since it fell due x arrears rate /
+-- 36000, 2) less the arrears already paid on it (never below 0), and the
+-- VAT of the interest and of the arrears, each round(base x VAT rate, 2).
+-- An instalment not yet due owes only its capital (as a prepayment). The
+-- loan's VAT rate is worked out once ("offset 0" keeps the planner from
+-- copying its look-ups into every row's expressions).
+create or replace function cuotasadeudadas(p_prestamoid bigint, p_fecha date)
+returns table (amortizacionid bigint, numamortizacion integer, fechadepago date, vencida boolean,
+               capital numeric, interes numeric, moratorio numeric, ivainteres numeric, ivamoratorio numeric)
+language sql stable as $$
+  select c.amortizacionid, c.numamortizacion, c.fechadepago, c.vencida, c.capital, c.interes, c.moratorio,
+         round(c.interes * c.tiva, 2), round(c.moratorio * c.tiva, 2)
+  from (select a.amortizacionid, a.numamortizacion, a.fechadepago, a.fechadepago <= p_fecha as vencida,
+               a.importeamortizacion - a.abonopagado as capital,
+               case when a.fechadepago <= p_fecha then a.interesnormal - a.interespagado else 0 end as interes,
+               case when a.fechadepago < p_fecha
+                    then greatest(round((a.importeamortizacion - a.abonopagado) * (p_fecha - a.fechadepago)
+                                        * p.tasa_moratoria / 36000, 2) - a.moratoriopagado, 0)
+                    else 0 end as moratorio,
+               p.tiva
+        from (select p.prestamoid, p.tasa_moratoria, tasaivaprestamo(p.tipoprestamoid) as tiva
+                from prestamos p where p.prestamoid = p_prestamoid offset 0) p
+        join amortizaciones a on a.prestamoid = p.prestamoid
+        where a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal) c
+  order by c.numamortizacion;
+$$;
+
+-- The dues of a loan on a date: instalments due and unpaid, the amount
+-- overdue (their capital and interest), the days since the oldest of them
+-- fell due, capital, interest, arrears, VAT and the total that settles them.
+create or replace function spscalculopagod(p_prestamoid bigint, p_fecha text)
+returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
+               interes numeric, moratorio numeric, iva numeric, total numeric)
+language sql stable as $$
+  select p_prestamoid, count(*)::numeric, round(coalesce(sum(c.capital + c.interes), 0), 2),
+         coalesce(textoafecha(p_fecha) - min(c.fechadepago), 0), round(coalesce(sum(c.capital), 0), 2),
+         round(coalesce(sum(c.interes), 0), 2), round(coalesce(sum(c.moratorio), 0), 2),
+         round(coalesce(sum(c.ivainteres + c.ivamoratorio), 0), 2),
+         round(coalesce(sum(c.capital + c.interes + c.moratorio + c.ivainteres + c.ivamoratorio), 0), 2)
+  from cuotasadeudadas(p_prestamoid, coalesce(textoafecha(p_fecha), current_date)) c
+  where c.vencida;
+$$;
+
+-- The user's calculation date (parametros.fechacalculo), or today.
+create or replace function fechacalculode(p_usuario text) returns date
+language sql stable as $$
+  select coalesce((select r.fechacalculo from parametros r where r.usuarioid = p_usuario), current_date);
+$$;
+
+-- The dues of a loan on the user's calculation date.
+create or replace function spscalculopago(p_prestamoid bigint, p_usuario text)
+returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
+               interes numeric, moratorio numeric, iva numeric, total numeric)
+language sql stable as $$
+  select * from spscalculopagod(p_prestamoid, to_char(fechacalculode(p_usuario), 'YYYY-MM-DD'));
+$$;
+
+-- Applies a payment on a date and answers the new balance. Order: arrears
+-- and their VAT, then interest and its VAT, of the instalments due, oldest
+-- first; then their capital, oldest first; then capital not yet due,
+-- latest instalment first (a prepayment shortens the loan, and the interest
+-- of an instalment it pays off is no longer owed). Where a payment covers
+-- part of a charge with its VAT, the charge takes round(part / (1 + VAT
+-- rate), 2). More than the loan owes is refused. Every row it touches
+-- takes the date as its last payment; a row paid whole gets status "LIQ",
+-- and so does the loan when its balance reaches 0.
+create or replace function aplicaabono(p_prestamoid bigint, p_monto numeric, p_fecha date) returns numeric
+language plpgsql as $$
+declare
+  p prestamos;
+  c record;
+  resto numeric := round(p_monto, 2);
+  tiva numeric;
+  paga numeric;
+  base numeric;
+  cargo numeric;
+  coniva numeric;
+begin
+  perform exigemonto(p_monto, 'El importe del abono es incorrecto');
+  if p_fecha is null then
+    raise exception 'No se especifico la fecha del abono';
+  end if;
+  select * into p from prestamos where prestamoid = p_prestamoid for update;
+  perform exigefila(found, 'el prestamo', p_prestamoid::text);
+  tiva := tasaivaprestamo(p.tipoprestamoid);
+  -- Arrears with their VAT (phase 1), then interest with its VAT (phase 2).
+  for fase in 1 .. 2 loop
+    for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
+      exit when resto <= 0;
+      cargo := case fase when 1 then c.moratorio else c.interes end;
+      coniva := cargo + case fase when 1 then c.ivamoratorio else c.ivainteres end;
+      paga := least(resto, coniva);
+      base := case when paga = coniva then cargo else round(paga / (1 + tiva), 2) end;
+      update amortizaciones set moratoriopagado = moratoriopagado + case fase when 1 then base else 0 end,
+             interespagado = interespagado + case fase when 2 then base else 0 end, ultimoabono = p_fecha
+       where amortizacionid = c.amortizacionid and paga > 0;
+      resto := resto - paga;
+    end loop;
+  end loop;
+  for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) order by vencida desc, case when vencida then numamortizacion else -numamortizacion end loop
+    exit when resto <= 0;
+    paga := least(resto, c.capital);
+    update amortizaciones set abonopagado = abonopagado + paga, ultimoabono = p_fecha,
+           interesnormal = case when not c.vencida and paga = c.capital then interespagado else interesnormal end
+     where amortizacionid = c.amortizacionid and paga > 0;
+    resto := resto - paga;
+  end loop;
+  if resto > 0 then
+    raise exception 'El abono excede el adeudo del prestamo %', p.referenciaprestamo;
+  end if;
+  update amortizaciones set claveestadocredito = 'LIQ',
+         iva = round(interesnormal * tiva, 2),
+         totalpago = importeamortizacion + interesnormal + round(interesnormal * tiva, 2)
+   where prestamoid = p_prestamoid and claveestadocredito <> 'LIQ'
+     and abonopagado = importeamortizacion and interespagado = interesnormal;
+  update prestamos set saldoprestamo = montoprestamo - (select coalesce(sum(a.abonopagado), 0)
+                                                         from amortizaciones a where a.prestamoid = p_prestamoid),
+         fechaultimopago = p_fecha
+   where prestamoid = p_prestamoid
+   returning saldoprestamo into base;
+  if base = 0 then
+    update prestamos set claveestadocredito = 'LIQ' where prestamoid = p_prestamoid;
+  end if;
+  return base;
+end;
+$$;
+
+-- A payment at the cash desk, on the date given or on the caller's
+-- calculation date; the order is that of aplicaabono.
+create or replace function spabonoprestamo(p_prestamoid bigint, p_monto numeric, p_fecha text) returns numeric
+language plpgsql as $$
+begin
+  return aplicaabono(p_prestamoid, p_monto, textoafecha(p_fecha));
+end;
+$$;
+
+create or replace function spabonoprestamo(p_prestamoid bigint, p_monto numeric) returns numeric
+language plpgsql as $$
+begin
+  return aplicaabono(p_prestamoid, p_monto, fechacalculode(session_user::text));
+end;
+$$;
+
+-- An over-loan: the new loan (already stored, by its reference) settles
+-- the old one on the date. The balance, interest, arrears and VAT given are
+-- paid into the old loan in the payment order; they must settle it whole,
+-- else nothing is done. The old loan ends "LIQ" and the new one records
+-- where it comes from. The receipt series and cash account name the teller's
+-- till for the voucher the cash desk posts.
+create or replace function sobreprestamo(p_referencia text, p_saldo numeric, p_interes numeric, p_moratorio numeric,
+                                         p_iva numeric, p_fecha text, p_nuevareferencia text, p_serie text,
+                                         p_cuenta text)
+returns numeric
+language plpgsql as $$
+declare
+  viejo bigint;
+begin
+  perform exigemodulo('0401', '0310');
+  perform exigemonto(p_saldo, 'El saldo del prestamo es incorrecto');
+  perform exigemonto(p_interes, 'El interes del prestamo es incorrecto');
+  perform exigemonto(p_moratorio, 'El interes moratorio del prestamo es incorrecto');
+  perform exigemonto(p_iva, 'El iva del prestamo es incorrecto');
+  select prestamoid into viejo from prestamos where referenciaprestamo = p_referencia;
+  perform exigefila(found, 'el prestamo', p_referencia);
+  update prestamos set referenciaprestamoorigen = p_referencia, essobreprestamo = 1
+   where referenciaprestamo = p_nuevareferencia and referenciaprestamo <> p_referencia;
+  perform exigefila(found, 'el prestamo', p_nuevareferencia);
+  if aplicaabono(viejo, p_saldo + p_interes + p_moratorio + p_iva, textoafecha(p_fecha)) <> 0 then
+    raise exception 'El sobre-prestamo no liquida el prestamo %', p_referencia;
+  end if;
+  return 0;
+end;
+$$;
+
+-- Moves a loan to another type, when it still has the type the caller saw
+-- and the new type exists and is active.
+create or replace function cambiartipo(p_prestamoid bigint, p_tipoactual text, p_tiponuevo text) returns integer
+language plpgsql as $$
+begin
+  perform exigemodulo('0401');
+  if not exists (select 1 from tipoprestamo t where t.tipoprestamoid = p_tiponuevo::bpchar and t.estatus = 1) then
+    raise exception 'El tipo de prestamo % no existe o ya no se encuentra activo', p_tiponuevo;
+  end if;
+  update prestamos set tipoprestamoid = p_tiponuevo
+   where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar;
+  perform exigefila(found, 'el prestamo con el tipo', p_tipoactual);
+  return 1;
+end;
+$$;
+
+-- Writes a loan off on the caller's calculation date: records the capital
+-- outstanding and the interest and arrears due, and marks the loan "CAS". A
+-- loan settled or already written off is refused.
+create or replace function castigoprestamo(p_prestamoid bigint, p_usuario text) returns numeric
+language plpgsql as $$
+declare
+  p prestamos;
+  d record;
+  fecha constant date := fechacalculode(p_usuario);
+begin
+  perform exigemodulo('CASTIGO');
+  select * into p from prestamos where prestamoid = p_prestamoid for update;
+  perform exigefila(found, 'el prestamo', p_prestamoid::text);
+  if p.saldoprestamo = 0 or p.claveestadocredito = 'CAS' then
+    raise exception 'El prestamo % no tiene saldo que castigar', p.referenciaprestamo;
+  end if;
+  select * into d from spscalculopagod(p_prestamoid, to_char(fecha, 'YYYY-MM-DD'));
+  insert into castigos (prestamoid, fecha, capital, interes, moratorio, usuarioid)
+  values (p_prestamoid, fecha, p.saldoprestamo, d.interes, d.moratorio, p_usuario);
+  update prestamos set claveestadocredito = 'CAS' where prestamoid = p_prestamoid;
+  return p.saldoprestamo;
+end;
+$$;
+
+-- The savings a loan type asks the member to keep, as a percentage of the
+-- loan; 0 when the company does not apply reciprocity.
+create or replace function tasareciprocidad(p_prestamoid bigint) returns numeric
+language sql stable as $$
+  select coalesce((select t.reciprocidad from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+                    where p.prestamoid = p_prestamoid
+                      and exists (select 1 from empresa e where e.empresaid = 1 and e.aplicareciprocidad = 'S')),
+                  0);
+$$;
+
+-- The reciprocity the loan asks for now: round(balance x rate / 100, 2).
+create or replace function reciprocidadactual(p_prestamoid bigint) returns numeric
+language sql stable as $$
+  select coalesce((select round(p.saldoprestamo * tasareciprocidad(p.prestamoid) / 100, 2)
+                     from prestamos p where p.prestamoid = p_prestamoid), 0);
+$$;
+
+-- The bonus for paying on time: when the company grants it and nothing is
+-- overdue today, the company's percentage of the interest of the next
+-- instalment, rounded to cents; else 0.
+create or replace function spsbonifica(p_prestamoid bigint) returns numeric
+language sql stable as $$
+  select case
+           when e.bonificaenpagopuntual = 1
+                and not exists (select 1 from cuotasadeudadas(p_prestamoid, current_date) c
+                                 where c.fechadepago < current_date)
+           then coalesce((select round(c.interes_siguiente * e.porcentajebonifica / 100, 2)
+                            from (select a.interesnormal - a.interespagado as interes_siguiente
+                                    from amortizaciones a
+                                   where a.prestamoid = p_prestamoid and a.interespagado < a.interesnormal
+                                   order by a.numamortizacion limit 1) c), 0)
+           else 0
+         end
+  from empresa e where e.empresaid = 1;
+$$;
+
+-- The text of a loan's promissory note; n numbers the note among the copies
+-- printed.
+create or replace function formatopagare(p_prestamoid bigint, p_numero integer) returns table (texto text)
+language sql stable as $$
+  select format(E'PAGARE No. %s-%s\n\nBueno por $ %s\n\n'
+                'Debo y pagare incondicionalmente por este pagare a la orden de %s, la cantidad de '
+                '$ %s (%s), en %s amortizaciones a partir del %s y a mas tardar el %s, con intereses '
+                'ordinarios a la tasa anual de %s %% y moratorios a la tasa anual de %s %%.\n\n'
+                'Suscriptor: %s %s %s',
+                p.referenciaprestamo, p_numero, to_char(p.montoprestamo, 'FM999,999,999,990.00'),
+                coalesce(e.nombrecaja, ''), to_char(p.montoprestamo, 'FM999,999,999,990.00'),
+                cletra(p.montoprestamo), p.numero_de_amor, to_char(p.fecha_1er_pago, 'DD/MM/YYYY'),
+                to_char(p.fecha_vencimiento, 'DD/MM/YYYY'), p.tasa_normal, p.tasa_moratoria,
+                s.nombre, s.paterno, s.materno)
+  from prestamos p
+  join socio so on so.socioid = p.socioid
+  join sujeto s on s.sujetoid = so.sujetoid
+  left join empresa e on e.empresaid = 1
+  where p.prestamoid = p_prestamoid;
+$$;
+
+-- Records one printing of a loan's document (1 contract, 2 promissory note,
+-- 3 guarantors' form, 4 cash voucher) and answers how many times it has
+-- been printed.
+create or replace function spdocumentoimpreso(p_tipo integer, p_referencia text, p_documento integer)
+returns integer
+language plpgsql as $$
+declare
+  id bigint;
+begin
+  select prestamoid into id from prestamos where referenciaprestamo = p_referencia;
+  perform exigefila(found, 'el prestamo', p_referencia);
+  insert into documentoimpreso (prestamoid, documento, usuarioid) values (id, p_documento, session_user);
+  return (select count(*) from documentoimpreso d where d.prestamoid = id and d.documento = p_documento);
+end;
+$$;

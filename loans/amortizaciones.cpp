@@ -1,0 +1,115 @@
+#include "loans/amortizaciones.h"
+
+#include <string>
+
+#include "foundation/sql.h"
+
+cAmortizaciones::cAmortizaciones(long operacion, long numPrestamo, int numAmortizacion,
+                                 const date& fechaDePago, double importeAmortizacion, double interesNormal,
+                                 double saldoAbsoluto, const char* estatusAmortizacion, double interesPagado,
+                                 double abonoPagado, double tasaInteres, const date& ultimoAbono, double iva,
+                                 double totalPago, double ahorro, double seguro, double ahorroPagado,
+                                 double seguroPagado, double cobranza, double cobranzaPagado,
+                                 double moraPagado, bool changed, bool isNew, bool deleted)
+    : cRegistro(changed, isNew),
+      Operacion(operacion),
+      NumPrestamo(numPrestamo),
+      NumAmortizacion(numAmortizacion),
+      FechaDePago(fechaDePago),
+      ImporteAmortizacion(importeAmortizacion),
+      InteresNormal(interesNormal),
+      Saldo_Absoluto(saldoAbsoluto),
+      InteresPagado(interesPagado),
+      AbonoPagado(abonoPagado),
+      UltimoAbono(ultimoAbono),
+      Iva(iva),
+      TotalPago(totalPago),
+      TasaInteres(tasaInteres),
+      Ahorro(ahorro),
+      Seguro(seguro),
+      AhorroPagado(ahorroPagado),
+      SeguroPagado(seguroPagado),
+      Cobranza(cobranza),
+      CobranzaPagado(cobranzaPagado),
+      MoraPagado(moraPagado),
+      Borrado(deleted) {
+  EstatusAmortizacion.copia(estatusAmortizacion);
+}
+
+void cAmortizaciones::Clear() {
+  *this = cAmortizaciones(0, 0, 0, date(), 0, 0, 0, "", 0, 0, 0, date(), 0, 0, 0, 0, 0, 0, 0, 0, 0, false,
+                          false, false);
+}
+
+// The columns of spsamortizaciones, in their order.
+void cAmortizaciones::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  Operacion = f.largo(0);
+  NumPrestamo = f.largo(1);
+  f.copia(2, EstatusAmortizacion);
+  NumAmortizacion = f.entero(3);
+  FechaDePago = f.fecha(4);
+  ImporteAmortizacion = f.real(5);
+  InteresNormal = f.real(6);
+  Saldo_Absoluto = f.real(7);
+  InteresPagado = f.real(8);
+  AbonoPagado = f.real(9);
+  UltimoAbono = f.fecha(10);
+  Iva = f.real(11);
+  TotalPago = f.real(12);
+  Ahorro = f.real(13);
+  Seguro = f.real(14);
+  AhorroPagado = f.real(15);
+  SeguroPagado = f.real(16);
+  Cobranza = f.real(17);
+  CobranzaPagado = f.real(18);
+  MoraPagado = f.real(19);
+  TasaInteres = 0;
+  DataChanged = EsNuevo = Borrado = false;
+}
+
+bool cAmortizaciones::Check() const {
+  if (NumPrestamo == 0) throw ErrorTexto("No se ha especificado el número de prestamo");
+  if (!(ImporteAmortizacion > 0)) throw ErrorTexto("No ha especificado el importe de la amortización");
+  if (FechaDePago == date()) throw ErrorTexto("No ha espeficidado la fecha de pago");
+  if (InteresNormal == 0) throw ErrorTexto("No se ha especificado el interes normal");
+  if (!*EstatusAmortizacion) throw ErrorTexto("No ha especificado el estatus de amortizacion");
+  return true;
+}
+
+void cAmortizaciones::AddNew() {
+  escribeRegistro(
+      *this,
+      sqlf(
+          "select spiamortizacion(%li,%i,'%.10s',%.2f,%.2f,%.2f,'%s',%.2f,%.2f,'%.10s',%.2f,%.2f,%.2f,%.2f);",
+          NumPrestamo, NumAmortizacion, FechaDePago.AsChar(), ImporteAmortizacion, InteresNormal,
+          Saldo_Absoluto, EstatusAmortizacion.c_str(), InteresPagado, AbonoPagado, UltimoAbono.AsChar(), Iva,
+          TotalPago, Ahorro, Seguro),
+      Traza::No, leeId(Operacion));
+}
+
+void cAmortizaciones::Update() {
+  if (escribeRegistro(
+          *this,
+          sqlf("select spuamortizacion(%li,%li,%i,'%.10s',%.2f,%.2f,%.2f,'%s',%.2f,%.2f,'%.10s',%.2f,%.2f);",
+               Operacion, NumPrestamo, NumAmortizacion, FechaDePago.AsChar(), ImporteAmortizacion,
+               InteresNormal, Saldo_Absoluto, EstatusAmortizacion.c_str(), InteresPagado, AbonoPagado,
+               UltimoAbono.AsChar(), Iva, TotalPago),
+          Traza::No, leeId(Operacion)))
+    Borrado = false;
+}
+
+void cAmortizaciones::Delete() {
+  if (Operacion == 0) return;
+  ejecutaEscritura(sqlf("SELECT spdamortizaciones(%li);", Operacion), conexionDe(*this));
+}
+
+void cAmortizaciones::Find() {
+  if (Operacion == 0) return;
+  buscaRegistro(
+      *this, sqlf("SELECT amortizacionid , prestamoid , claveestadocredito , numamortizacion , fechadepago , "
+                  "importeamortizacion , interesnormal , saldo_absoluto , interespagado,abonopagado , "
+                  "ultimoabono ,iva, totalpago,ahorro,seguro,ahorropagado,seguropagado,cobranza,"
+                  "cobranzapagado, moratoriopagado FROM spsamortizaciones(%li);",
+                  Operacion));
+}

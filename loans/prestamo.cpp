@@ -1,0 +1,30 @@
+#include "loans/prestamo.h"
+
+#include <cstring>
+
+cPrestamo::cPrestamo(const char* referencia, const date& fechaOtorga, const char* claveSocioInt, double monto,
+                     const char* descripcionEdoCredito, bool changed, bool isNew)
+    : cRegistro(changed, isNew), Fecha_Otorga(fechaOtorga), MontoPrestamo(monto) {
+  ReferenciaPrestamo.copia(referencia);
+  ClaveSocioInt.copia(claveSocioInt);
+  DescripcionEdoCredito.copia(descripcionEdoCredito);
+}
+
+bool cPrestamo::operator>(const cPrestamo& otro) const {
+  return std::strcmp(ReferenciaPrestamo, otro.ReferenciaPrestamo) > 0;
+}
+
+bool cPrestamo::operator<=(const cPrestamo& otro) const {
+  return std::strcmp(ReferenciaPrestamo, otro.ReferenciaPrestamo) <= 0;
+}
+
+// A row of rprestamossocio.
+void cPrestamo::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  f.copia(0, ReferenciaPrestamo);
+  Fecha_Otorga = f.fecha(1);
+  f.copia(2, ClaveSocioInt);
+  MontoPrestamo = f.real(3);
+  f.copia(4, DescripcionEdoCredito);
+  limpiaMarcas();
+}

@@ -1,0 +1,291 @@
+#include "loans/prestamos.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "foundation/sql.h"
+#include "foundation/traza.h"
+#include "loans/idonulo.h"
+#include "loans/tipoprestamo.h"
+
+namespace {
+
+double aCentavos(double monto) { return std::floor(monto * 100 + 0.5) / 100; }
+
+}  // namespace
+
+cPrestamos::cPrestamos() { Clear(); }
+
+cPrestamos::cPrestamos(const cPrestamos& otro) : Engine(), cSocio() {
+  Clear();
+  Copy(otro);
+}
+
+cPrestamos& cPrestamos::operator=(const cPrestamos& otro) {
+  Copy(otro);
+  return *this;
+}
+
+// The loan row, the over-loan mark, both flags and the member's own fields;
+// the dues, the promissory note and the lists come from a find.
+void cPrestamos::Copy(const cPrestamos& otro) {
+  if (this == &otro) return;
+  d = otro.d;
+  DataChanged = otro.DataChanged;
+  EsNuevo = otro.EsNuevo;
+  cSocio::Copy(otro);
+}
+
+bool cPrestamos::operator>(const cPrestamos& otro) const {
+  return std::strcmp(d.ReferenciaPrestamo, otro.d.ReferenciaPrestamo) > 0;
+}
+
+bool cPrestamos::operator<=(const cPrestamos& otro) const {
+  return std::strcmp(d.ReferenciaPrestamo, otro.d.ReferenciaPrestamo) <= 0;
+}
+
+// The amount and the balance move together, in cents.
+void cPrestamos::setMontoPrestamo(double valor) {
+  if (valor == d.MontoPrestamo) return;
+  d.MontoPrestamo = d.SaldoPrestamo = aCentavos(valor);
+  DataChanged = true;
+}
+
+void cPrestamos::Clear() {
+  d = Fila();
+  DataChanged = EsNuevo = false;
+}
+
+// The 56 columns every select of loans returns.
+void cPrestamos::Fill(int fila) {
+  const FilaResultado f(res, fila);
+  d.PrestamoID = f.largo(0);
+  f.copia(1, d.TipoPrestamoID);
+  d.SocioID = f.largo(2);
+  f.copia(3, d.ClaveGarantia);
+  f.copia(4, d.ClaveEstadoCredito);
+  f.copia(5, d.UsuarioID);
+  f.copia(6, d.ClaveFinalidad);
+  d.CalculoNormalID = f.entero(7);
+  d.CalculoMoratorioID = f.entero(8);
+  f.copia(9, d.ReferenciaPrestamo);
+  d.MontoPrestamo = f.real(10);
+  d.SaldoPrestamo = f.real(11);
+  d.Numero_De_Amor = f.entero(12);
+  d.Fecha_Otorga = f.fecha(13);
+  d.Fecha_Vencimiento = f.fecha(14);
+  d.Tasa_Normal = f.real(15);
+  d.Tasa_Moratoria = f.real(16);
+  d.Dias_De_Cobro = f.entero(17);
+  d.Meses_De_Cobro = f.entero(18);
+  d.Dia_Mes_Cobro = f.entero(19);
+  d.Fecha_1er_Pago = f.fecha(20);
+  d.Monto_Garantia = f.real(21);
+  d.FechaUltimoPago = f.fecha(22);
+  d.SolicitudPrestamoID = f.largo(23);
+  d.NoRenovaciones = f.entero(24);
+  d.Formalizado = f.entero(25);
+  d.CondicionID = f.entero(26);
+  d.ClasificacionCreditoID = f.entero(27);
+  d.SujetoID = f.largo(28);
+  d.TipoAcreditadoID = f.entero(29);
+  d.FechaValuacionGarantia = f.fecha(30);
+  f.copia(31, d.PrestamoDescontado);
+  d.Comision = f.real(32);
+  d.TipoCobroComision = f.entero(33);
+  d.AhorroCompromiso = f.real(34);
+  d.Interesanticipado = f.entero(35);
+  d.Porcentajeredescuento = f.real(36);
+  f.copia(37, d.AutorizacionBuro);
+  f.copia(38, d.TipoPrestamoRES);
+  f.copia(39, d.ReferenciaPrestamoOrigen);
+  f.copia(40, d.Folioprocampo);
+  d.Nohectareas = f.real(41);
+  d.Credxhec = f.real(42);
+  d.Comxhec = f.real(43);
+  d.Comxch = f.real(44);
+  d.Interespro = f.real(45);
+  d.Montoentregado = f.real(46);
+  d.Comasesor = f.real(47);
+  d.Montoprocampo = f.real(48);
+  d.Diadecorte = f.entero(49);
+  d.Porcentajepagominimo = f.real(50);
+  d.Diadepago = f.entero(51);
+  d.Gastoscobranza = f.real(52);
+  d.Limitedecredito = f.real(53);
+  d.FechaRegistro = f.fecha(54);
+  f.copia(55, d.ReferenciaLinea);
+  std::printf("%i\n", d.ClasificacionCreditoID);
+  DataChanged = EsNuevo = false;
+}
+
+bool cPrestamos::Check() {
+  cTipoPrestamo tipo;
+  tipo.setTipoPrestamoID(d.TipoPrestamoID);
+  tipo.Find();
+  if (!*d.ReferenciaPrestamo) throw ErrorTexto("No se especifico la referencia");
+  if (!(d.MontoPrestamo > 0)) throw ErrorTexto("No ha especificado el monto del prestamo");
+  if (!*d.TipoPrestamoID) throw ErrorTexto("No ha especificado el tipo del prestamo");
+  if (d.Tasa_Normal < 0) throw ErrorTexto("No ha especificado la tasa de interes normal");
+  if (d.Tasa_Moratoria < 0) throw ErrorTexto("La tasa de interes moratorio no puede ser negativa");
+  if (!(d.Dias_De_Cobro > 0) && !(d.Dia_Mes_Cobro > 0))
+    throw ErrorTexto("No ha especificado el dia de cobro");
+  if (!*d.ClaveGarantia) throw ErrorTexto("No ha especificado el tipo de garantía");
+  if (!*d.UsuarioID) throw ErrorTexto("No ha especificado quien autoriza el prestamo");
+  if (!*d.ClaveFinalidad) throw ErrorTexto("No ha especificado la finalidad del prestamo");
+  if (d.Fecha_Otorga == date()) throw ErrorTexto("Fecha de otorgamiento incorrecta");
+  if (d.Fecha_Vencimiento == date()) throw ErrorTexto("Fecha de vencimiento incorrecta");
+  if (d.Dias_De_Cobro > 0 && (d.Meses_De_Cobro > 0 || d.Dia_Mes_Cobro > 0))
+    throw ErrorTexto("Debe especificar o periodo en dias o meses de cobro no ambos");
+  if (d.Dia_Mes_Cobro >= 1 && d.Meses_De_Cobro == 0)
+    throw ErrorTexto("Debe especificar cada cuantos meses es el pago");
+  if (d.NoRenovaciones < 0) throw ErrorTexto("El numero de renovaciones es incorrecto");
+  if (d.Formalizado < 0) throw ErrorTexto("No ha seleccionado si el prestamo esta formalizado");
+  if (d.CondicionID < 0) throw ErrorTexto("Debe especificar la condición del tipo de pago");
+  if (d.SujetoID < 0) throw ErrorTexto("No se especifico el sujeto");
+  if (d.TipoAcreditadoID < 0) throw ErrorTexto("No se ha especificado el tipo de relación");
+  if (d.FechaValuacionGarantia == date()) d.FechaValuacionGarantia = today();
+  if (d.FechaRegistro == date()) d.FechaRegistro = today();
+  if (!*d.PrestamoDescontado) throw ErrorTexto("No ha especificado Prestamo Descontado");
+  double capital = 0;
+  for (int i = 0; i < Amortizaciones.count; ++i) capital += Amortizaciones.Item(i).getImporteAmortizacion();
+  if (aCentavos(capital) != d.MontoPrestamo) {
+    std::printf("%f %f\n", capital, d.MontoPrestamo);
+    throw ErrorTexto("No ha generado la tabla de amortizaciones");
+  }
+  if (d.Fecha_1er_Pago < d.Fecha_Otorga)
+    throw ErrorTexto("La fecha del 1er Pago debe ser mayor a la fecha de otorgamiento");
+  if (d.CalculoNormalID == 0)
+    throw ErrorTexto("No se ha especificado el tipo de cálculo para el interes normal");
+  if (d.CalculoMoratorioID == 0)
+    throw ErrorTexto("No se ha especificado el tipo de cálculo para el interes moratorio");
+  for (int i = 0; i < Avales.count; ++i)
+    if (!Avales.Item(i).Check()) return false;
+  if (d.ClasificacionCreditoID < 0) throw ErrorTexto("No se ha especificado la clasificación del Crédito");
+  if (d.MontoPrestamo < tipo.getMontoMinimo() || d.MontoPrestamo > tipo.getMontoMaximo())
+    throw ErrorTexto("El monto es incorrecto para este tipo de prestamo");
+  if (Avales.count < tipo.getAvalesMinimos())
+    throw ErrorTexto("No cumple con el numero de avales minimos para este tipo de prestamo");
+  if (tipo.getEstatus() != 1)
+    throw ErrorTexto("El tipo de prestamo que quiere otorgar ya no se encuentra activo");
+  const int plazo = dif_dates(d.Fecha_Otorga, d.Fecha_Vencimiento);
+  if (plazo > tipo.getPlazoMaximo()) throw ErrorTexto("Excede el plazo maximo para el tipo de prestamo");
+  std::printf("%i %i\n", plazo, tipo.getPlazoMaximo());
+  return true;
+}
+
+// The 20 columns the insert and update functions do not take.
+std::string cPrestamos::datosRestantes() const {
+  return sqlf(
+      "UPDATE prestamos SET  Porcentajeredescuento=%f, autorizacionburo='%s',tipoprestamores='%s',"
+      "referenciaprestamoorigen='%s',Folioprocampo='%s',Nohectareas=%f,Credxhec=%.2f, Comxhec=%.2f,"
+      "Comxch=%.2f,Interespro=%.2f, Montoentregado=%.2f,  Comasesor=%.2f,  Montoprocampo=%.2f,"
+      "Diadecorte=%i, Porcentajepagominimo=%f, Diadepago=%i,Gastoscobranza=%.2f,Limitedecredito=%.2f,"
+      "fecharegistro='%.10s',referencialinea='%s' WHERE PrestamoID=%li;",
+      d.Porcentajeredescuento, d.AutorizacionBuro.c_str(), d.TipoPrestamoRES.c_str(),
+      d.ReferenciaPrestamoOrigen.c_str(), d.Folioprocampo.c_str(), d.Nohectareas, d.Credxhec, d.Comxhec,
+      d.Comxch, d.Interespro, d.Montoentregado, d.Comasesor, d.Montoprocampo, d.Diadecorte,
+      d.Porcentajepagominimo, d.Diadepago, d.Gastoscobranza, d.Limitedecredito, d.FechaRegistro.AsChar(),
+      d.ReferenciaLinea.c_str(), d.PrestamoID);
+}
+
+// A guarantor is linked to the loan once. With an application, the
+// application's stored guarantors are linked by one update and are not
+// inserted again; any other guarantor of the list is written with the
+// loan's id: inserted when new, deleted when marked so, else updated.
+void cPrestamos::guardaAvales(bool alta) {
+  for (int i = 0; i < Avales.count; ++i) {
+    cAval aval = Avales.Item(i);
+    const bool deLaSolicitud = d.SolicitudPrestamoID > 0 && aval.getAvalID() != 0 &&
+                               aval.getSolicitudPrestamoID() == d.SolicitudPrestamoID;
+    if (alta && deLaSolicitud) continue;
+    aval.setPrestamoID(d.PrestamoID);
+    if (alta) aval.setIsNew(true);
+    if (aval.Deleted()) {
+      if (!aval.IsNew()) aval.Delete();
+    } else if (aval.IsNew()) {
+      aval.AddNew();
+    } else {
+      aval.setDataChanged(true);
+      aval.Update();
+    }
+  }
+  if (alta && d.SolicitudPrestamoID > 0)
+    ejecutaEscritura(sqlf("update avales set prestamoid=%li where solicitudprestamoid=%li;", d.PrestamoID,
+                          d.SolicitudPrestamoID),
+                     conexionDe(*this));
+}
+
+// The loan, its complement and its guarantors in one transaction. A failure
+// throws the server's message with the transaction open for the caller's
+// rollback, and leaves the record as it was (no id drawn), so a retry sends
+// everything again.
+void cPrestamos::guarda(bool alta) {
+  const long idAntes = d.PrestamoID;
+  try {
+    Engine::BeginTransaction();
+    const std::string valores =
+        sqlf("'%s',%.2f,%.2f,%i,'%.10s','%.10s','%s',%f,%f,%li,%i,%i,%i,'%.10s','%s',%.2f,'%s','%.20s','%s',",
+             d.ReferenciaPrestamo.c_str(), d.MontoPrestamo, d.SaldoPrestamo, d.Numero_De_Amor,
+             d.Fecha_Otorga.AsChar(), d.Fecha_Vencimiento.AsChar(), d.TipoPrestamoID.c_str(), d.Tasa_Normal,
+             d.Tasa_Moratoria, d.SocioID, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
+             d.Fecha_1er_Pago.AsChar(), d.ClaveGarantia.c_str(), d.Monto_Garantia,
+             d.ClaveEstadoCredito.c_str(), d.UsuarioID.c_str(), d.ClaveFinalidad.c_str());
+    const std::string resto =
+        sqlf(",%i,%i,%i,%i,%li,%i,'%.10s','%s',%f,%i,%.2f,%i);", d.NoRenovaciones, d.Formalizado,
+             d.CondicionID, d.ClasificacionCreditoID, d.SujetoID, d.TipoAcreditadoID,
+             d.FechaValuacionGarantia.AsChar(), d.PrestamoDescontado.c_str(), d.Comision, d.TipoCobroComision,
+             d.AhorroCompromiso, d.Interesanticipado);
+    const std::string sentencia =
+        alta ? "select spiprestamos(" + valores +
+                   sqlf("%li,%li,%i,", d.CalculoNormalID, d.CalculoMoratorioID, d.EsSobrePrestamo) +
+                   idONulo(d.SolicitudPrestamoID) + resto
+             : "select spuprestamos(" + valores +
+                   sqlf("%li,%li,%li,", d.PrestamoID, d.CalculoNormalID, d.CalculoMoratorioID) +
+                   idONulo(d.SolicitudPrestamoID) + resto;
+    trazaTexto(sentencia);
+    const Resultado fila = Engine::Ejecuta(sentencia, conexionDe(*this));
+    if (fila.filas() == 0) throw ErrorTexto("El servidor no devolvio el prestamo");
+    d.PrestamoID = std::atol(PQgetvalue(fila.get(), 0, 0));
+    std::printf("%li\n", d.PrestamoID);
+    ejecutaEscritura(datosRestantes(), conexionDe(*this), Traza::Si);
+    guardaAvales(alta);
+    Engine::CommitTransaction();
+  } catch (...) {
+    d.PrestamoID = idAntes;
+    throw;
+  }
+  DataChanged = EsNuevo = false;
+}
+
+void cPrestamos::AddNew() {
+  if (!DataChanged || !Check()) return;
+  guarda(true);
+}
+
+void cPrestamos::Update() {
+  std::puts("entrando a update prestamos");
+  if (!DataChanged || !Check()) return;
+  guarda(false);
+}
+
+void cPrestamos::UpdateComplementarios() {
+  std::puts("entrando a update prestamos");
+  if (!DataChanged || !Check()) return;
+  const std::string sujeto = d.SujetoID > 0 ? std::to_string(d.SujetoID) : "NULL";
+  const std::string sentencia =
+      sqlf("select spucomplementarios(%li,%i,%i,%i,%i,", d.PrestamoID, d.NoRenovaciones, d.Formalizado,
+           d.CondicionID, d.ClasificacionCreditoID) +
+      sujeto +
+      sqlf(",%i,'%.10s','%s');", d.TipoAcreditadoID, d.FechaValuacionGarantia.AsChar(),
+           d.PrestamoDescontado.c_str());
+  ejecutaEscritura(sentencia, conexionDe(*this), Traza::Si, leeId(d.PrestamoID));
+  DataChanged = EsNuevo = false;
+}
+
+void cPrestamos::Delete() {
+  if (!*d.ReferenciaPrestamo) return;
+  ejecutaEscritura(sqlf("SELECT spdprestamos('%s');", d.ReferenciaPrestamo.c_str()), conexionDe(*this));
+}

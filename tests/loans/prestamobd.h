@@ -1,0 +1,83 @@
+#ifndef TESTS_LOANS_PRESTAMOBD_H
+#define TESTS_LOANS_PRESTAMOBD_H
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "foundation/conexiones.h"
+#include "foundation/sql.h"
+#include "support/basedatos.h"
+
+// Whole cents: a / b rounded half-up (a >= 0, b > 0), and the server's text
+// of an amount.
+using Centavos = long long;
+inline Centavos divide(Centavos a, Centavos b) { return (2 * a + b) / (2 * b); }
+inline std::string pesos(Centavos c) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%lld.%02lld", c / 100, c % 100);
+  return texto;
+}
+
+// A database with what a loan needs: the company's VAT at 16 %, one loan
+// type per amortization method ("F" fixed instalment, "I" saldos insolutos,
+// "G" saldos globales; VAT applied, amounts 1,000.00 to 50,000.00, a year
+// and a month at most), and one member.
+class PrestamoBDTest : public BaseDatosTest {
+protected:
+  void SetUp() override {
+    BaseDatosTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta(
+        "insert into empresa (empresaid, iva) values (1, 0.16) on conflict (empresaid) do update set iva = "
+        "0.16;"
+        "insert into tipoprestamo (tipoprestamoid, desctipoprestamo, aplicaivaprestamo, montominimo, "
+        "montomaximo,"
+        "  estatus, plazomaximo, avalesminimos, metodoamortizacion) values"
+        "  ('F', 'Pagos fijos', 'S', 1000, 50000, 1, 396, 0, 'F'),"
+        "  ('I', 'Saldos insolutos', 'S', 1000, 50000, 1, 396, 0, 'I'),"
+        "  ('G', 'Saldos globales', 'S', 1000, 50000, 1, 396, 0, 'G');"
+        "insert into tiposocio (tiposocioid, descritiposocio) values ('SO', 'Socio') on conflict do nothing;"
+        "insert into sujeto (paterno, nombre) values ('Perez', 'Juan');"
+        "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
+        "  select max(sujetoid), 'SO', '0001', '2020-01-01' from sujeto;");
+    socioId = std::stol(valor("select max(socioid) from socio"));
+  }
+
+  // Rows of a query as texts, one vector per row.
+  std::vector<std::vector<std::string>> filas(const std::string& consulta) const {
+    std::vector<std::vector<std::string>> todas;
+    PGresult* r = PQexec(conn, consulta.c_str());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) ADD_FAILURE() << consulta << "\n" << PQresultErrorMessage(r);
+    for (int f = 0; f < PQntuples(r); ++f) {
+      todas.emplace_back();
+      for (int c = 0; c < PQnfields(r); ++c) todas.back().push_back(PQgetvalue(r, f, c));
+    }
+    PQclear(r);
+    return todas;
+  }
+
+  // The server's message for a statement that must fail; empty when it ran.
+  std::string error(const std::string& sentencia) const {
+    PGresult* r = PQexec(conn, sentencia.c_str());
+    std::string mensaje;
+    if (PQresultStatus(r) == PGRES_FATAL_ERROR) mensaje = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    PQclear(r);
+    return mensaje;
+  }
+
+  // Stores a monthly loan of 10,000.00 at 24 % (arrears 36 %), 12
+  // instalments from 1 February 2027, granted on 1 January 2027.
+  long otorgaPrestamo(const char* tipo = "F", const char* referencia = "PR00000001") const {
+    return std::stol(valor(sqlf(
+        "select spiprestamos('%s',10000,10000,12,'2027-01-01','2028-01-01','%s',24,36,%li,0,1,1,'2027-02-01',"
+        "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0)",
+        referencia, tipo, socioId)));
+  }
+
+  long socioId = 0;
+};
+
+#endif

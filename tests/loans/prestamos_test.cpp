@@ -1,0 +1,342 @@
+#include "loans/prestamos.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
+#include "loans/pagoprestamo.h"
+#include "loans/prestamobd.h"
+
+namespace {
+
+// The first line of the server's message, without its "ERROR:" label.
+std::string delServidor(const std::string& mensaje) {
+  const size_t inicio = mensaje.rfind("ERROR:  ", 0) == 0 ? 8 : 0;
+  return mensaje.substr(inicio, mensaje.find('\n') - inicio);
+}
+
+std::string mensajeDeCheck(cPrestamos& p) {
+  try {
+    return p.Check() ? "" : "false";
+  } catch (const ErrorTexto& e) {
+    return e.what();
+  }
+}
+
+// One amortization row carrying the whole capital given.
+void tablaDeCapitales(cPrestamos& p, const std::vector<double>& capitales) {
+  p.Amortizaciones.RemoverTodos();
+  int numero = 0;
+  for (double capital : capitales) {
+    cAmortizaciones fila;
+    fila.setNumAmortizacion(++numero);
+    fila.setImporteAmortizacion(capital);
+    p.Amortizaciones.Insertar(fila);
+  }
+}
+
+// A guarantor whose own checks pass, on the person given.
+cAval avalDe(long sujetoId, int numero) {
+  cAval aval;
+  aval.setSujetoID(sujetoId);
+  aval.setNoAval(numero);
+  aval.setPorcentajeAvala(50);
+  aval.setRelacionConSocio("Hermano");
+  aval.setPaterno("Lopez");
+  aval.setNombre("Ana");
+  aval.setCiudadMexID(1);
+  aval.setColoniaID(1);
+  aval.setCalle("Hidalgo");
+  aval.setGenero(1);
+  aval.setEstadoCivil(0);
+  aval.setTipoVivienda(0);
+  aval.setTiempoEnTrabajo(1);
+  aval.setCalificacionBuro(0);
+  return aval;
+}
+
+class Prestamos : public PrestamoBDTest {
+protected:
+  void SetUp() override {
+    PrestamoBDTest::SetUp();
+    std::strcpy(glogin, "cajero");
+    std::strcpy(serie_user, "A1");
+  }
+
+  void unFalloEnElUltimoAvalNoDejaNada();
+
+  // The monthly loan of PrestamoBDTest's otorgaPrestamo, filled as the
+  // loan window fills it, its table not yet generated.
+  void llena(cPrestamos& p, const char* referencia = "PR00000001") const {
+    p.setReferenciaPrestamo(referencia);
+    p.setTipoPrestamoID("F");
+    p.setSocioID(socioId);
+    p.setMontoPrestamo(10000);
+    p.setNumero_De_Amor(12);
+    p.setTasa_Normal(24);
+    p.setTasa_Moratoria(36);
+    p.setMeses_De_Cobro(1);
+    p.setDia_Mes_Cobro(1);
+    p.setFecha_Otorga(date("2027-01-01"));
+    p.setFecha_1er_Pago(date("2027-02-01"));
+    p.setFecha_Vencimiento(date("2028-01-01"));
+    p.setClaveGarantia("HIP");
+    p.setClaveEstadoCredito("VIG");
+    p.setUsuarioID("cajero");
+    p.setClaveFinalidad("CON");
+    p.setCalculoNormalID(1);
+    p.setCalculoMoratorioID(2);
+    p.setPrestamoDescontado("N");
+  }
+};
+
+// From a cleared loan each correction uncovers the next rule, in order.
+TEST_F(Prestamos, CheckReportaLasFaltasEnOrden) {
+  using P = cPrestamos;
+  const std::vector<std::pair<const char*, std::function<void(P&)>>> pasos = {
+      {"No se especifico la referencia", [](P& p) { p.setReferenciaPrestamo("PR00000001"); }},
+      {"No ha especificado el monto del prestamo", [](P& p) { p.setMontoPrestamo(1000); }},
+      {"No ha especificado el tipo del prestamo", [](P& p) { p.setTipoPrestamoID("F"); }},
+      {"No ha especificado la tasa de interes normal", [](P& p) { p.setTasa_Normal(0); }},
+      {"La tasa de interes moratorio no puede ser negativa", [](P& p) { p.setTasa_Moratoria(0); }},
+      {"No ha especificado el dia de cobro",
+       [](P& p) {
+         p.setDias_De_Cobro(15);
+         p.setMeses_De_Cobro(1);
+       }},
+      {"No ha especificado el tipo de garantía", [](P& p) { p.setClaveGarantia("HIP"); }},
+      {"No ha especificado quien autoriza el prestamo", [](P& p) { p.setUsuarioID("cajero"); }},
+      {"No ha especificado la finalidad del prestamo", [](P& p) { p.setClaveFinalidad("CON"); }},
+      {"Fecha de otorgamiento incorrecta", [](P& p) { p.setFecha_Otorga(date("2027-01-01")); }},
+      {"Fecha de vencimiento incorrecta", [](P& p) { p.setFecha_Vencimiento(date("2027-12-31")); }},
+      {"Debe especificar o periodo en dias o meses de cobro no ambos",
+       [](P& p) {
+         p.setDias_De_Cobro(0);
+         p.setMeses_De_Cobro(0);
+         p.setDia_Mes_Cobro(1);
+       }},
+      {"Debe especificar cada cuantos meses es el pago", [](P& p) { p.setMeses_De_Cobro(1); }},
+      {"El numero de renovaciones es incorrecto", [](P& p) { p.setNoRenovaciones(0); }},
+      {"No ha seleccionado si el prestamo esta formalizado", [](P& p) { p.setFormalizado(0); }},
+      {"Debe especificar la condición del tipo de pago", [](P& p) { p.setCondicionID(0); }},
+      {"No se especifico el sujeto", [](P& p) { p.setSujetoID(0); }},
+      {"No se ha especificado el tipo de relación", [](P& p) { p.setTipoAcreditadoID(0); }},
+      {"No ha especificado Prestamo Descontado", [](P& p) { p.setPrestamoDescontado("N"); }},
+      {"No ha generado la tabla de amortizaciones", [](P& p) { tablaDeCapitales(p, {1000}); }},
+      {"La fecha del 1er Pago debe ser mayor a la fecha de otorgamiento",
+       [](P& p) { p.setFecha_1er_Pago(date("2027-01-01")); }},
+      {"No se ha especificado el tipo de cálculo para el interes normal",
+       [](P& p) { p.setCalculoNormalID(1); }},
+      {"No se ha especificado el tipo de cálculo para el interes moratorio",
+       [](P& p) { p.setCalculoMoratorioID(2); }},
+      {"No se ha especificado la clasificación del Crédito", [](P& p) { p.setClasificacionCreditoID(0); }},
+  };
+  cPrestamos p;
+  for (auto setter : {&P::setNoRenovaciones, &P::setFormalizado, &P::setCondicionID, &P::setTipoAcreditadoID,
+                      &P::setClasificacionCreditoID})
+    (p.*setter)(-1);
+  p.setSujetoID(-1);
+  p.setTasa_Normal(-0.01);
+  p.setTasa_Moratoria(-1);
+  for (const auto& paso : pasos) {
+    EXPECT_EQ(mensajeDeCheck(p), paso.first);
+    paso.second(p);
+  }
+  EXPECT_EQ(mensajeDeCheck(p), "") << "a first payment on the grant date passes";
+  EXPECT_EQ(p.getFechaRegistro(), today());
+
+  ejecuta("update tipoprestamo set avalesminimos = 1 where tipoprestamoid = 'F'");
+  EXPECT_EQ(mensajeDeCheck(p), "No cumple con el numero de avales minimos para este tipo de prestamo");
+  ejecuta("update tipoprestamo set avalesminimos = 0, estatus = 2 where tipoprestamoid = 'F'");
+  EXPECT_EQ(mensajeDeCheck(p), "El tipo de prestamo que quiere otorgar ya no se encuentra activo");
+  ejecuta("update tipoprestamo set estatus = 1, plazomaximo = 363 where tipoprestamoid = 'F'");
+  EXPECT_EQ(mensajeDeCheck(p), "Excede el plazo maximo para el tipo de prestamo") << "364 days";
+  ejecuta("update tipoprestamo set plazomaximo = 364 where tipoprestamoid = 'F'");
+  EXPECT_EQ(mensajeDeCheck(p), "");
+}
+
+TEST_F(Prestamos, ElMontoSeMideContraLosLimitesDelTipoYLaTablaContraElMonto) {
+  const char* const fueraDeLimites = "El monto es incorrecto para este tipo de prestamo";
+  const char* const sinTabla = "No ha generado la tabla de amortizaciones";
+  const struct {
+    double monto;
+    std::vector<double> capitales;
+    const char* mensaje;
+  } casos[] = {
+      {999.99, {999.99}, fueraDeLimites},
+      {1000.00, {1000.00}, ""},
+      {50000.00, {50000.00}, ""},
+      {50000.01, {50000.01}, fueraDeLimites},
+      {10000.00, {3333.332, 3333.332, 3333.332}, ""},
+      {10000.00, {5000.00, 4999.99}, sinTabla},
+      {10000.00, {}, sinTabla},
+  };
+  for (const auto& caso : casos) {
+    cPrestamos p;
+    llena(p);
+    p.setMontoPrestamo(caso.monto);
+    tablaDeCapitales(p, caso.capitales);
+    EXPECT_EQ(mensajeDeCheck(p), caso.mensaje) << caso.monto << " en " << caso.capitales.size() << " filas";
+  }
+}
+
+// The loan, its table and its guarantors go in one transaction; the server
+// builds the table it stores from the loan's terms.
+TEST_F(Prestamos, ElPrestamoSuTablaYSusAvalesSeGuardanJuntos) {
+  const long persona = std::stol(valor("select max(sujetoid) from sujeto"));
+  cPrestamos p;
+  llena(p, p.NextPrestamo());
+  p.GeneraTabla();
+  ASSERT_EQ(p.Amortizaciones.count, 12);
+  EXPECT_EQ(p.getFecha_Vencimiento(), date("2028-01-01"));
+  p.Avales.Insertar(avalDe(persona, 1));
+  p.Avales.Insertar(avalDe(persona, 2));
+  {
+    Transaccion t;
+    p.AddNew();
+    t.Confirma();
+  }
+  EXPECT_GT(p.getPrestamoID(), 0);
+  EXPECT_FALSE(p.getDataChanged());
+  EXPECT_EQ(cuenta("amortizaciones"), 12);
+  EXPECT_EQ(cuenta("avales"), 2);
+  EXPECT_EQ(valor("select referencia from nextprestamo()"), "PR00000002");
+
+  cPrestamos leido;
+  leido.setReferenciaPrestamo("PR00000001");
+  leido.Find();
+  EXPECT_FALSE(leido.IsNew());
+  EXPECT_EQ(leido.getMontoPrestamo(), 10000);
+  EXPECT_EQ(leido.Amortizaciones.count, 12);
+  EXPECT_EQ(leido.Avales.count, 2);
+  EXPECT_STREQ(leido.getClaveSocioInt(), "0001");
+
+  // On 20 March two instalments are due; paying their total clears them.
+  leido.FindFecha(date("2027-03-20"));
+  EXPECT_EQ(leido.getAmortizacion(), 2);
+  EXPECT_EQ(leido.getDiasInt(), 47);
+  const std::string total =
+      valor("select total from spscalculopagod(" + std::to_string(leido.getPrestamoID()) + ", '2027-03-20')");
+  EXPECT_DOUBLE_EQ(leido.getTotal(), std::stod(total));
+}
+
+// Run on the login branch and on a linked one: the loan's statements go
+// where the link says, and the transaction reaches that connection too.
+void Prestamos::unFalloEnElUltimoAvalNoDejaNada() {
+  const long persona = std::stol(valor("select max(sujetoid) from sujeto"));
+  cPrestamos p;
+  llena(p);
+  p.GeneraTabla();
+  p.Avales.Insertar(avalDe(persona, 1));
+  p.Avales.Insertar(avalDe(999999, 2));
+  try {
+    Transaccion t;
+    p.AddNew();
+    t.Confirma();
+    ADD_FAILURE() << "the second guarantor names no person";
+  } catch (const ErrorTexto& e) {
+    EXPECT_EQ(delServidor(e.what()), "No existe la persona 999999");
+  }
+  EXPECT_EQ(p.getPrestamoID(), 0) << "a retry inserts again";
+  EXPECT_TRUE(p.getDataChanged());
+  EXPECT_EQ(cuenta("prestamos"), 0);
+  EXPECT_EQ(cuenta("amortizaciones"), 0);
+  EXPECT_EQ(cuenta("avales"), 0);
+  EXPECT_EQ(valor("select referencia from nextprestamo()"), "PR00000001");
+}
+
+TEST_F(Prestamos, UnFalloEnElUltimoAvalNoDejaNada) { unFalloEnElUltimoAvalNoDejaNada(); }
+
+TEST_F(Prestamos, EnOtraSucursalUnFalloEnElUltimoAvalNoDejaNada) {
+  enlazaSucursal();
+  unFalloEnElUltimoAvalNoDejaNada();
+}
+
+// A guarantor of the loan's application is linked once, not copied.
+TEST_F(Prestamos, LosAvalesDeLaSolicitudSeLiganUnaSolaVez) {
+  const long persona = std::stol(valor("select max(sujetoid) from sujeto"));
+  const long avalId =
+      std::stol(valor(sqlf("insert into avales (sujetoid, porcentajeavala, relacionconsocio, noaval,"
+                           " solicitudprestamoid) values (%li, 100, 'Padre', 1, 77) returning avalid",
+                           persona)));
+  cAval deLaSolicitud = avalDe(persona, 1);
+  deLaSolicitud.setAvalID(avalId);
+  deLaSolicitud.setSolicitudPrestamoID(77);
+  cPrestamos p;
+  llena(p);
+  p.setSolicitudPrestamoID(77);
+  p.GeneraTabla();
+  p.Avales.Insertar(deLaSolicitud);
+  {
+    Transaccion t;
+    p.AddNew();
+    t.Confirma();
+  }
+  EXPECT_EQ(valor("select count(*) || ' ' || min(prestamoid) from avales"),
+            "1 " + std::to_string(p.getPrestamoID()));
+}
+
+// What the server refuses reaches the caller as its own Spanish text.
+TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
+  const long id = otorgaPrestamo();
+  cPrestamos p;
+  p.setPrestamoID(id);
+  p.FindID();
+  const auto mensaje = [](const std::function<void()>& operacion) {
+    try {
+      Transaccion t;
+      operacion();
+      t.Confirma();
+      return std::string();
+    } catch (const ErrorTexto& e) {
+      return delServidor(e.what());
+    }
+  };
+  EXPECT_EQ(mensaje([&] { p.CambiaTipoPrestamo("ZZ"); }),
+            "El tipo de prestamo ZZ no existe o ya no se encuentra activo");
+  valor(sqlf("select spabonoprestamo(%li, 500, '2027-03-01')", id));
+  p.FindID();
+  p.setNumero_De_Amor(6);
+  p.GeneraTabla();
+  EXPECT_EQ(mensaje([&] { p.Update(); }),
+            "El prestamo PR00000001 ya tiene pagos: su tabla de amortizaciones no puede cambiar");
+  EXPECT_EQ(valor(sqlf("select numero_de_amor from prestamos where prestamoid = %li", id)), "12");
+  p.setCapital(1e9);
+  EXPECT_EQ(mensaje([&] { p.Abono(); }), "El abono excede el adeudo del prestamo PR00000001");
+}
+
+TEST_F(Prestamos, ElPagoDeUnPrestamoSeGuardaYSeLee) {
+  const long id = otorgaPrestamo();
+  cPagoPrestamo pago;
+  EXPECT_THROW(pago.Check(), ErrorTexto);
+  pago.setPagoPrestamoID(1);
+  pago.setPolizaID(5);
+  pago.setPrestamoID(id);
+  pago.setReferenciaPagoPrestamo("R1");
+  pago.setSeriePagoPrestamo("A1");
+  pago.setTipoPagoPrestamo("N");
+  pago.setCapitalPagoPrestamo(-0.01);
+  pago.setFechaPago(date("2027-02-01"));
+  pago.setFechaPagoAnterior(date("2027-01-01"));
+  try {
+    pago.Check();
+    ADD_FAILURE();
+  } catch (const ErrorTexto& e) {
+    EXPECT_STREQ(e.what(), "No se especifico el capital");
+  }
+  pago.setCapitalPagoPrestamo(745.6);
+  pago.AddNew();
+  cPagoPrestamo leido;
+  leido.setPagoPrestamoID(std::stol(valor("select max(pagoprestamoid) from pagoprestamo")));
+  leido.Find();
+  EXPECT_FALSE(leido.IsNew());
+  EXPECT_EQ(leido.getCapitalPagoPrestamo(), 745.6);
+  EXPECT_EQ(leido.getFechaPago(), date("2027-02-01"));
+}
+
+}  // namespace
