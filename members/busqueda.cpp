@@ -20,17 +20,6 @@ FXDEFMAP(Busqueda_Window) Busqueda_WindowMap[] = {
 
 FXIMPLEMENT_ABSTRACT(Busqueda_Window, FXDialogBox, Busqueda_WindowMap, ARRAYNUMBER(Busqueda_WindowMap))
 
-FXFont* fuenteFija(FXApp* app) {
-  FXFontDesc d{};
-  std::strncpy(d.face, "courier [adobe]", sizeof d.face - 1);
-  d.size = 90;
-  d.weight = FXFont::Medium;
-  d.slant = FXFont::Straight;
-  d.encoding = FONTENCODING_DEFAULT;
-  d.flags = FXFont::Fixed;
-  return new FXFont(app, d);
-}
-
 namespace {
 
 FXString recortado(const FXString& texto) {

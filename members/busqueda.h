@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include "foundation/fuentefija.h"
+
 // The one implementation of the member and person searches: a search field
 // that walks the catalogue as the user types, a filter that reloads the
 // catalogue and lists it, and a click that takes the row's choice. The
@@ -61,10 +63,6 @@ private:
   FXIcon* iconoBuscar = nullptr;
   FXString resultado;
 };
-
-// The fixed-pitch face in which lists of formatted columns line up; the
-// caller owns it.
-FXFont* fuenteFija(FXApp* app);
 
 // The choice of the last member or person search.
 extern char sbusquedasocio[16];
