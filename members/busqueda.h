@@ -10,13 +10,13 @@
 // catalogue and lists it, and a click that takes the row's choice. The
 // choice goes back through `sbusquedasocio` on "&Aceptar"; "&Cerrar" leaves
 // it as the caller wrote it.
-class Busqueda_Window : public FXDialogBox {
-  FXDECLARE_ABSTRACT(Busqueda_Window)
+class BusquedaPersonas_Window : public FXDialogBox {
+  FXDECLARE_ABSTRACT(BusquedaPersonas_Window)
 
 public:
-  ~Busqueda_Window() override;
-  Busqueda_Window(const Busqueda_Window&) = delete;
-  Busqueda_Window& operator=(const Busqueda_Window&) = delete;
+  ~BusquedaPersonas_Window() override;
+  BusquedaPersonas_Window(const BusquedaPersonas_Window&) = delete;
+  BusquedaPersonas_Window& operator=(const BusquedaPersonas_Window&) = delete;
 
   long onCmdBuscar(FXObject*, FXSelector, void*);
   long onCmdFiltro(FXObject*, FXSelector, void*);
@@ -31,8 +31,8 @@ public:
   FXList* lista() const { return lstResultados; }
 
 protected:
-  Busqueda_Window() = default;
-  explicit Busqueda_Window(FXWindow* owner);
+  BusquedaPersonas_Window() = default;
+  explicit BusquedaPersonas_Window(FXWindow* owner);
   // Adds the search and filter rows and the list under what the dialog put
   // in `matriz` first.
   void completa();
