@@ -104,17 +104,18 @@ BloqueDomicilio::BloqueDomicilio(FXComposite* padre, const OpcionesDomicilio& op
     colonias->setFont(fuente);
   }
 
-  m = grid(this, 6);
+  // Street and community under the lists, numbers and phone in pairs: the
+  // block fits the narrow forms too.
   etiqueta(m, "        Calle:");
   calle = new FXTextField(m, 30, nullptr, 0, kCampo);
+  etiqueta(m, "Comunidad:");
+  comunidad = new FXTextField(m, 30, nullptr, 0, kCampo);
+
+  m = grid(this, 4);
   etiqueta(m, "      No.Ext.:");
   numeroExt = new FXTextField(m, 10, nullptr, 0, kCampo);
   etiqueta(m, "      No.Int.:");
   numeroInt = new FXTextField(m, 10, nullptr, 0, kCampo);
-
-  m = grid(this, 4);
-  etiqueta(m, "Comunidad:");
-  comunidad = new FXTextField(m, 30, nullptr, 0, kCampo);
   etiqueta(m, "    Telefono:");
   telefono = new FXTextField(m, 20, nullptr, 0, kCampo);
 

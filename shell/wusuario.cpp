@@ -34,6 +34,13 @@ FXTextField* campo(FXComposite* padre, const char* titulo, int columnas, FXuint 
   return new FXTextField(padre, columnas, nullptr, 0, kCampo | opciones);
 }
 
+// A printer name: up to 50 characters in the fewer columns the tab has room
+// for, so its length is checked at save instead of by the field.
+FXTextField* campoImpresora(FXComposite* padre, const char* titulo) {
+  etiqueta(padre, titulo);
+  return new FXTextField(padre, 36, nullptr, 0, TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK);
+}
+
 FXComboBox* desplegable(FXComposite* padre, const char* titulo, int columnas, int visibles, FXObject* destino,
                         FXSelector id) {
   etiqueta(padre, titulo);
@@ -173,6 +180,7 @@ void Usuario_Window::construyeDatosGenerales(FXTabBook* pestanas) {
   FXMatrix* m = grid(p, 3);
   paterno = campo(m, "Apellidos:", 20);
   materno = new FXTextField(m, 20, nullptr, 0, kCampo);
+  m = grid(p, 2);
   nombre = campo(m, "  Nombre: ", 40);
   m = grid(p, 4);
   etiqueta(m, "Fech. Nac.:");
@@ -215,7 +223,8 @@ void Usuario_Window::construyeParametros(FXTabBook* pestanas) {
   serie = campo(m, "Serie:", 2);
   etiqueta(m, "Cta. Caja:");
   auto* fila = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  cuentas = new FXComboBox(fila, 40, this, ID_CUENTA, kLista);
+  // As wide as the tab allows, whatever the width of the account names.
+  cuentas = new FXComboBox(fila, 1, this, ID_CUENTA, kLista | LAYOUT_FIX_WIDTH, 0, 0, 280);
   cuentas->setNumVisible(10);
   fuenteCuentas = new FXFont(getApp(), "helvetica", 8);
   cuentas->setFont(fuenteCuentas);
@@ -225,8 +234,8 @@ void Usuario_Window::construyeParametros(FXTabBook* pestanas) {
                             .c_str());
   iconos.push_back(new FXXPMIcon(getApp(), find_icon));
   new FXButton(fila, FXString::null, iconos.back(), this, ID_BUSQUEDA, BUTTON_NORMAL | LAYOUT_CENTER_Y);
-  impresoraCaja = campo(m, "Impresora CAJA:", 50, TEXTFIELD_ENTER_ONLY);
-  impresoraReporte = campo(m, "Impresora REPORTE:", 50, TEXTFIELD_ENTER_ONLY);
+  impresoraCaja = campoImpresora(m, "Impresora CAJA:");
+  impresoraReporte = campoImpresora(m, "Impresora REPORTE:");
   etiqueta(m, "Reportes Laser:");
   laser = new FXCheckButton(m, FXString::null, this, ID_SENAL);
   socio = campo(m, "Socio:", 15);
@@ -300,10 +309,13 @@ void Usuario_Window::Read() {
   laser->setCheck(usuario.getReportesLaser() != 0);
 }
 
-// The remarks are the one text typed without a limit of the widget's own.
+// The remarks and the printers are typed without a limit of the widget's
+// own: a longer text is refused, not cut.
 void Usuario_Window::Update() {
   const FXString obs = sinBlancosFinales(observaciones->getText());
   revisaCaptura(obs.text(), 255, "Las observaciones");
+  revisaCaptura(impresoraCaja->getText().text(), 50, "La impresora de caja");
+  revisaCaptura(impresoraReporte->getText().text(), 50, "La impresora de reportes");
   usuario.setUsuarioID(sinBlancosFinales(login->getText()).text());
   usuario.setTipoUsuarioID(tipoUsuario.text());
   usuario.setUsu_UsuarioID(sinBlancosFinales(jefe).text());

@@ -278,6 +278,7 @@ TEST_F(UsuarioVentanaTest, NoPasswordReachesTheTraceOrTheList) {
 }
 
 TEST_F(UsuarioVentanaTest, SeVeComo) {
+  caja->resize(1000, 700);  // the window's own size fits, as on a workstation's screen
   clic("cajero");
   FXTabBook* pestanas = busca<FXTabBook>(ventana);
   const char* nombres[] = {"datos", "domicilio", "accesos", "parametros"};
