@@ -132,6 +132,13 @@ TEST_F(UsuarioVentanaTest, ListsTheUsersLastFirstAndPickingOneShowsItsPermission
   EXPECT_EQ(columnaPermiso(), cajero);
   EXPECT_EQ(lista()->getCurrentItem()->getText().after('\t'), "cajero");
   EXPECT_TRUE(respuestas.cajas.empty());
+
+  // One users window at a time; closing it lets the command open another.
+  pulsa(Caja::ID_USUARIOS);
+  EXPECT_EQ(ventanas().size(), 1u);
+  cierraVentanas();
+  pulsa(Caja::ID_USUARIOS);
+  EXPECT_EQ(ventanas().size(), 1u);
 }
 
 // Saving a new user: every module stored, only the toggled ones granted.
