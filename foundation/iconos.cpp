@@ -825,3 +825,10 @@ const char* borrar_icon[] = {
     "      XXXX      ", "     XXXXXX     ", "    XXX  XXX    ", "   XXX    XXX   ", "  XXX      XXX  ",
     "  XX        XX  ", "                ", "                ", "                ",
 };
+
+const char* user2[] = {
+    "16 16 3 1 ",       "  c None",         "X c #1C3F7A",      "o c #7FA7D9",      "                ",
+    "      XXXX      ", "     XooooX     ", "    XooooooX    ", "    XooooooX    ", "    XooooooX    ",
+    "     XooooX     ", "      XXXX      ", "    XXooooXX    ", "   XooooooooX   ", "  XooooooooooX  ",
+    "  XooooooooooX  ", "  XooooooooooX  ", "  XXXXXXXXXXXX  ", "                ", "                ",
+};

@@ -16,6 +16,7 @@
 #include "shell/autoriza.h"
 #include "shell/caja.h"
 #include "shell/wempresa.h"
+#include "shell/wusuario.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_PARAMETROS,           "onCmdParametros",       "0103", 91, ventana<Empresa_Window>),
   modal(Caja::ID_IMPRESORA,          "onCmdImpresora",        "0104", dialogoImpresora),
   mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2),    // Banco_Window
-  mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4),    // Usuario_Window
+  mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4, ventana<Usuario_Window>),
   mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5),    // TipoMovimiento_Window
   mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6, ventana<TipoPrestamo_Window>),
   modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209", dialogo<Tipo_Garantia_Window>),

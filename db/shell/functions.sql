@@ -442,14 +442,38 @@ $$;
 -- The user's permissions and parameters go with the user, so a login given
 -- to someone later starts with nothing; the person stays (it may be a
 -- member too) and the users who had this one as boss are left without one.
+-- A user whom the branch's history names (a column ending in "usuarioid"
+-- outside the user's own tables: voucher log, applications, receipts...) is
+-- not deleted at all, so the books keep who did what.
 create or replace function spdusuario(p_login text) returns void
 language plpgsql as $$
+declare
+  esquema name := (select n.nspname from pg_class c join pg_namespace n on n.oid = c.relnamespace
+                    where c.oid = 'usuario'::regclass);
+  columna record;
+  usado boolean;
 begin
   perform exigemodulo('0206');
+  perform 1 from usuario where usuarioid = p_login;
+  perform exigefila(found, 'el usuario', p_login);
+  for columna in
+    select c.relname as tabla, a.attname as campo
+      from pg_attribute a
+      join pg_class c on c.oid = a.attrelid
+      join pg_namespace n on n.oid = c.relnamespace
+     where n.nspname = esquema and c.relkind in ('r', 'p') and a.attnum > 0 and not a.attisdropped
+       and a.attname like '%usuarioid' and c.relname not in ('usuario', 'permisomodulo', 'parametros')
+     order by c.relname, a.attname
+  loop
+    execute format('select exists (select 1 from %I.%I where %I = $1)', esquema, columna.tabla, columna.campo)
+      into usado using p_login;
+    if usado then
+      raise exception 'No se puede borrar el usuario %: tiene registros a su nombre en %', p_login, columna.tabla;
+    end if;
+  end loop;
   delete from permisomodulo where usuarioid = p_login;
   delete from parametros where usuarioid = p_login;
   delete from usuario where usuarioid = p_login;
-  perform exigefila(found, 'el usuario', p_login);
 end;
 $$;
 

@@ -1,0 +1,298 @@
+#include "shell/wusuario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "accounting/wbusqueda.h"
+#include "cajatest.h"
+#include "catalog/bloquedomicilio.h"
+#include "catalog/catalogo.h"
+#include "foundation/fecha.h"
+#include "support/captura.h"
+#include "support/traza.h"
+
+namespace {
+
+const char* const kValidacion = "Error en Validación";
+
+// The demo's modules, places, chart and two users (gerente and cajero, with
+// their permissions), and the users window opened by a user who holds
+// module 0206.
+class UsuarioVentanaTest : public CajaTest {
+protected:
+  void SetUp() override {
+    CajaTest::SetUp();
+    if (HasFatalFailure()) return;
+    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql",
+                             "db/demo/30-cuentas.sql"})
+      ejecutaArchivo(demo);
+    ingresaCon({"0206"});
+    ejecutaAdmin(
+        "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, 'gerente', 'S' "
+        "from modulo");
+    ejecutaAdmin(
+        "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, 'cajero', "
+        "case when trim(clavemodulo) in ('0201', '0601') then 'S' else 'N' end from modulo");
+    modulos = static_cast<int>(Catalogo::Modulos.size());
+    pulsa(Caja::ID_USUARIOS);
+    ASSERT_EQ(ventanas().size(), 1u);
+    ventana = dynamic_cast<Usuario_Window*>(ventanas()[0]);
+    ASSERT_NE(ventana, nullptr);
+  }
+
+  void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
+  FXTextField* campo(const char* titulo) {
+    FXTextField* f = campoDe(ventana, titulo);
+    EXPECT_NE(f, nullptr) << titulo;
+    return f;
+  }
+  FXComboBox* combo(const char* titulo) { return campoDe<FXComboBox>(ventana, titulo); }
+  FXFoldingList* lista() { return busca<FXFoldingList>(ventana); }
+  FXTable* tabla() { return busca<FXTable>(ventana); }
+  static void elige(FXComboBox* c, int posicion) { c->setCurrentItem(posicion, true); }
+
+  // A click on the list's entry of a login.
+  void clic(const std::string& login) {
+    for (FXFoldingItem* i = lista()->getFirstItem()->getFirst(); i; i = i->getNext())
+      if (i->getText().after('\t') == login.c_str()) lista()->setCurrentItem(i);
+    manda(Usuario_Window::ID_USUARIO);
+  }
+  void dobleClic(int fila) {
+    tabla()->setCurrentItem(fila, 1);
+    ventana->handle(tabla(), FXSEL(SEL_DOUBLECLICKED, Usuario_Window::ID_PERMISO), nullptr);
+  }
+  std::vector<std::string> columnaPermiso() {
+    std::vector<std::string> textos;
+    for (int r = 0; r < tabla()->getNumRows(); ++r) textos.push_back(tabla()->getItemText(r, 1).text());
+    return textos;
+  }
+
+  void buscaCP(const char* cp) {
+    campo("          C.P.:")->setText(cp);
+    auto* bloque = busca<BloqueDomicilio>(ventana);
+    bloque->handle(bloque, FXSEL(SEL_COMMAND, BloqueDomicilio::ID_CP), nullptr);
+  }
+  // Everything a new user needs, as a user types it.
+  void llenaNuevo(const char* login) {
+    manda(Usuario_Window::ID_NUEVO);
+    campo("Login:")->setText(login);
+    elige(combo("Tipo:"), 2);  // Cajero
+    campo("Email:")->setText("ana@orvanta.mx");
+    campo("Apellidos:")->setText("Lopez");
+    campo("  Nombre: ")->setText("Ana");
+    buscaCP("68000");
+    campo("        Calle:")->setText("Reforma");
+    campo("Serie:")->setText("AN");
+    // The account list shares its cell with the search button.
+    auto* celda = campoDe<FXHorizontalFrame>(ventana, "Cta. Caja:");
+    elige(dynamic_cast<FXComboBox*>(celda->getFirst()), FindCuenta("1-01-01-02-00-00-00"));
+  }
+  void guarda() {
+    respuestas.respondeSi();
+    manda(Usuario_Window::ID_ACEPTAR);
+  }
+  std::string conteos() {
+    return consulta(
+        "select concat_ws('/', (select count(*) from usuario), (select count(*) from sujeto), "
+        "(select count(*) from domicilio), (select count(*) from permisomodulo), "
+        "(select count(*) from parametros))");
+  }
+
+  Usuario_Window* ventana = nullptr;
+  int modulos = 0;
+};
+
+TEST_F(UsuarioVentanaTest, ListsTheUsersLastFirstAndPickingOneShowsItsPermissions) {
+  FXFoldingItem* raiz = lista()->getFirstItem();
+  ASSERT_NE(raiz, nullptr);
+  EXPECT_EQ(raiz->getText(), "Usuarios\tLogin");
+  std::vector<std::string> entradas;
+  for (FXFoldingItem* i = raiz->getFirst(); i; i = i->getNext()) entradas.push_back(i->getText().text());
+  EXPECT_EQ(entradas,
+            (std::vector<std::string>{"Laura Méndez Ortiz  \tgerente", "Jorge Hernández Ruiz\tcajero"}));
+  ASSERT_EQ(combo("Jefe:")->getNumItems(), 3);
+  EXPECT_EQ(combo("Jefe:")->getItemText(0), "Ninguno");
+  EXPECT_EQ(columnaPermiso(), std::vector<std::string>(modulos, "N"));
+
+  clic("gerente");
+  EXPECT_EQ(columnaPermiso(), std::vector<std::string>(modulos, "S"));
+  clic("cajero");
+  EXPECT_EQ(campo("Login:")->getText(), "cajero");
+  EXPECT_EQ(combo("Jefe:")->getText(), "Laura Méndez Ortiz");
+  EXPECT_EQ(combo("     Estado:")->getText(), "Oaxaca");
+  const std::vector<std::string> cajero = columnaPermiso();
+  EXPECT_EQ(std::count(cajero.begin(), cajero.end(), "S"), 2);
+
+  // Searching a login after picking another shows the one searched.
+  clic("gerente");
+  campo("Login:")->setText("cajero");
+  manda(Usuario_Window::ID_BUSCAR);
+  EXPECT_EQ(columnaPermiso(), cajero);
+  EXPECT_EQ(lista()->getCurrentItem()->getText().after('\t'), "cajero");
+  EXPECT_TRUE(respuestas.cajas.empty());
+
+  // One users window at a time; closing it lets the command open another.
+  pulsa(Caja::ID_USUARIOS);
+  EXPECT_EQ(ventanas().size(), 1u);
+  cierraVentanas();
+  pulsa(Caja::ID_USUARIOS);
+  EXPECT_EQ(ventanas().size(), 1u);
+}
+
+// Saving a new user: every module stored, only the toggled ones granted.
+TEST_F(UsuarioVentanaTest, NewUserStoresOneRowPerModuleWithTheToggledOnesGranted) {
+  struct Caso {
+    const char* login;
+    std::vector<int> filas;
+  };
+  for (const Caso& caso : {Caso{"ana", {}}, Caso{"beto", {0, 3}}, Caso{"carla", {5, 5}}}) {
+    SCOPED_TRACE(caso.login);
+    llenaNuevo(caso.login);
+    for (int fila : caso.filas) dobleClic(fila);
+    guarda();
+    ASSERT_EQ(cajas().back(), std::make_pair(std::string("Usuario"), std::string("Transacción exitosa")));
+    respuestas.cajas.clear();
+    const std::string dueno = std::string("usuarioid = '") + caso.login + "'";
+    EXPECT_EQ(consulta("select count(*) from permisomodulo where " + dueno), std::to_string(modulos));
+    const int concedidos = caso.filas.size() == 2 && caso.filas[0] != caso.filas[1] ? 2 : 0;
+    EXPECT_EQ(consulta("select count(*) from permisomodulo where permiso = 'S' and " + dueno),
+              std::to_string(concedidos));
+  }
+  // Rows run in the catalog's module order.
+  const auto clave = [](int fila) { return FXString(Catalogo::Modulos[fila].getClaveModulo()).trim(); };
+  EXPECT_EQ(consulta("select string_agg(trim(clavemodulo), ',' order by clavemodulo) from permisomodulo "
+                     "where permiso = 'S' and usuarioid = 'beto'"),
+            (clave(0) + "," + clave(3)).text());
+  EXPECT_EQ(
+      consulta("select concat_ws('/', u.tipousuarioid, u.email, s.paterno, d.codpostal, p.serieuser, "
+               "rtrim(p.cuentacaja)) from usuario u join sujeto s using (sujetoid) join domicilio d using "
+               "(sujetoid) join parametros p using (usuarioid) where u.usuarioid = 'ana'"),
+      "CAJ/ana@orvanta.mx/Lopez/68000/AN/1-01-01-02-00-00-00");
+}
+
+// Refused saves name what is missing and store nothing; the e-mail is
+// checked before the question, the series inside the save, which a retry
+// then writes whole.
+TEST_F(UsuarioVentanaTest, ARefusedNewUserStoresNothing) {
+  const std::string antes = conteos();
+  llenaNuevo("ana");
+  campo("Email:")->setText("");
+  manda(Usuario_Window::ID_ACEPTAR);
+  EXPECT_EQ(cajas(), (Cajas{{kValidacion, "No se ha especifico el Email"}}));
+  respuestas.cajas.clear();
+
+  campo("Email:")->setText("ana@orvanta.mx");
+  campo("Serie:")->setText("");
+  guarda();
+  EXPECT_EQ(cajas(), (Cajas{{"Usuario", "Registrar ?"}, {kValidacion, "No ha especifico la serie"}}));
+  EXPECT_EQ(conteos(), antes);
+  respuestas.cajas.clear();
+
+  campo("Serie:")->setText("AN");
+  guarda();
+  EXPECT_EQ(cajas().back().second, "Transacción exitosa");
+  EXPECT_EQ(consulta("select count(*) from permisomodulo where usuarioid = 'ana'"), std::to_string(modulos));
+}
+
+TEST_F(UsuarioVentanaTest, EditingAPermissionWritesOnlyThatRow) {
+  clic("cajero");
+  dobleClic(4);
+  dobleClic(7);
+  dobleClic(7);  // back as it was, still written
+  std::vector<std::string> enviadas;
+  {
+    TrazaSentencias traza(conn);
+    guarda();
+    enviadas = traza.sentencias();
+  }
+  EXPECT_EQ(cajas().front(),
+            std::make_pair(std::string("Usuario"), std::string("Guardar cambios realizados ?")));
+  int permisosEscritos = 0;
+  for (const std::string& s : enviadas) permisosEscritos += s.find("permisomodulo(") != std::string::npos;
+  EXPECT_EQ(permisosEscritos, 2);
+  const std::string fila4 = consulta(
+      "select permiso from permisomodulo where usuarioid = 'cajero' order by clavemodulo offset 4 limit 1");
+  EXPECT_EQ(fila4, columnaPermiso()[4]);
+  EXPECT_EQ(consulta("select count(*) from permisomodulo where usuarioid = 'cajero' and permiso = 'S'"), "3");
+}
+
+TEST_F(UsuarioVentanaTest, UnknownLoginOrPostalCode) {
+  clic("gerente");
+  campo("Login:")->setText("nadie");
+  manda(Usuario_Window::ID_BUSCAR);
+  EXPECT_EQ(cajas(), (Cajas{{"Usuario", "Registro NO encontrado"}}));
+  EXPECT_EQ(campo("Login:")->getText(), "");
+  EXPECT_EQ(campo("  Nombre: ")->getText(), "");
+  EXPECT_EQ(columnaPermiso(), std::vector<std::string>(modulos, "N"));
+  respuestas.cajas.clear();
+
+  buscaCP("99999");
+  EXPECT_EQ(cajas(), (Cajas{{kValidacion, "El Codigo Postal capturado no existe, Verifique !!!"}}));
+}
+
+// A user the books name is kept whole; one they do not is removed with its
+// permissions and parameters. "No" changes nothing.
+TEST_F(UsuarioVentanaTest, DeletingAUserWithHistoryIsRefusedWhole) {
+  llenaNuevo("ana");
+  guarda();
+  respuestas.cajas.clear();
+  ejecutaAdmin(
+      "insert into solicitudingreso (nosolicitud, sujetoid, usuarioid) select 77, sujetoid, 'cajero' "
+      "from usuario where usuarioid = 'cajero'");
+  const std::string antes = conteos();
+
+  campo("Login:")->setText("cajero");
+  respuestas.respondeNo();
+  manda(Usuario_Window::ID_BORRAR);
+  EXPECT_EQ(conteos(), antes);
+
+  respuestas.respondeSi();
+  manda(Usuario_Window::ID_BORRAR);
+  ASSERT_EQ(respuestas.cajas.size(), 3u);
+  EXPECT_EQ(respuestas.cajas[2].titulo, kValidacion);
+  EXPECT_NE(respuestas.cajas[2].texto.find(
+                "No se puede borrar el usuario cajero: tiene registros a su nombre en solicitudingreso"),
+            std::string::npos);
+  EXPECT_EQ(conteos(), antes);
+  respuestas.cajas.clear();
+
+  campo("Login:")->setText("ana");
+  respuestas.respondeSi();
+  manda(Usuario_Window::ID_BORRAR);
+  EXPECT_EQ(cajas(), (Cajas{{"Usuario", "Borrar el registro ?"}}));
+  EXPECT_EQ(consulta("select count(*) from usuario where usuarioid = 'ana'") + "/" +
+                consulta("select count(*) from permisomodulo where usuarioid = 'ana'") + "/" +
+                consulta("select count(*) from parametros where usuarioid = 'ana'"),
+            "0/0/0");
+  EXPECT_EQ(campo("Login:")->getText(), "");
+}
+
+// The password column is never traced nor listed, whatever the record holds.
+TEST_F(UsuarioVentanaTest, NoPasswordReachesTheTraceOrTheList) {
+  testing::internal::CaptureStdout();
+  clic("cajero");
+  ::usuario.setContrasenia("Secreta.9");
+  guarda();
+  llenaNuevo("ana");
+  guarda();
+  const std::string salida = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(salida.find("Secreta.9"), std::string::npos);
+  for (FXFoldingItem* i = lista()->getFirstItem()->getFirst(); i; i = i->getNext())
+    EXPECT_EQ(std::string(i->getText().text()).find("Secreta"), std::string::npos);
+  EXPECT_STREQ(::usuario.getContrasenia(), "");  // a new user carries nothing of the one shown before
+}
+
+TEST_F(UsuarioVentanaTest, SeVeComo) {
+  caja->resize(1000, 700);  // the window's own size fits, as on a workstation's screen
+  clic("cajero");
+  FXTabBook* pestanas = busca<FXTabBook>(ventana);
+  const char* nombres[] = {"datos", "domicilio", "accesos", "parametros"};
+  for (int i = 0; i < 4; ++i) {
+    pestanas->setCurrent(i);
+    capturaVentana(*caja, std::string("usuarios-") + nombres[i] + ".png");
+  }
+}
+
+}  // namespace
