@@ -9,12 +9,11 @@ cDireccionesadicional::cDireccionesadicional(long domicilioId, long socioId, int
                                              const char* numInt, const char* colonia, int codigoPostal,
                                              const char* comunidad, const char* municipio,
                                              const char* observacion, bool changed, bool isNew)
-    : SocioID(socioId),
+    : cRegistro(changed, isNew),
+      SocioID(socioId),
       DomicilioID(domicilioId),
       Prioridad(prioridad),
-      CodigoPostal(codigoPostal),
-      DataChanged(changed),
-      EsNuevo(isNew) {
+      CodigoPostal(codigoPostal) {
   copiaCampo(Descripcion, descripcion);
   copiaCampo(Calle, calle);
   copiaCampo(NumExt, numExt);

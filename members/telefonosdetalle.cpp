@@ -8,7 +8,7 @@ cTelefonosadicional::cTelefonosadicional() { Clear(); }
 
 cTelefonosadicional::cTelefonosadicional(long telefonoAdicionalId, long socioId, int prioridad,
                                          const char* telefono, const char* observacion, bool changed)
-    : TelefonoAdicionalID(telefonoAdicionalId), SocioID(socioId), Prioridad(prioridad), DataChanged(changed) {
+    : cRegistro(changed), TelefonoAdicionalID(telefonoAdicionalId), SocioID(socioId), Prioridad(prioridad) {
   copiaCampo(Telefono, telefono);
   copiaCampo(Observacion, observacion);
 }
