@@ -1,6 +1,5 @@
 #include "accounting/movipolizas.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "accounting/centavos.h"
@@ -81,7 +80,7 @@ void cMoviPolizas::Delete() {
 }
 
 void cMoviPolizas::Find() {
-  std::puts("movipolizas find");
+  trazaTexto("movipolizas find");
   if (NumMovimiento == 0) return;
   buscaRegistro(*this, sqlf("SELECT * FROM spsmovipolizas(%li);", NumMovimiento), nullptr, Traza::Si);
 }

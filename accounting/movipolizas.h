@@ -8,7 +8,7 @@
 // (Haber), its reference and description, and the loan or investment that
 // caused it (0 for none). Lines live in their voucher's line map, which
 // stores them when the voucher is saved.
-class cMoviPolizas : public virtual Engine {
+class cMoviPolizas : public cRegistro {
 public:
   // The books of the branch in use: the linked one while a branch link is
   // active.
@@ -29,8 +29,6 @@ public:
   void setDescripcion(const char* valor);
   void setPrestamoID(long valor);
   void setInversionID(long valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
   void setDeleted(bool valor) { Borrado = valor; }
 
   long getNumMovimiento() const { return NumMovimiento; }
@@ -42,8 +40,6 @@ public:
   const char* getDescripcion() const { return Descripcion; }
   long getPrestamoID() const { return PrestamoID; }
   long getInversionID() const { return InversionID; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   bool Deleted() const { return Borrado; }
   const char* clase() const { return "Movimiento de Poliza"; }
 
@@ -70,8 +66,6 @@ private:
   CampoTexto<29> Descripcion;
   long PrestamoID = 0;
   long InversionID = 0;
-  bool DataChanged;
-  bool EsNuevo;
   bool Borrado;
 };
 

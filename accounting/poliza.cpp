@@ -91,10 +91,10 @@ bool cPoliza::Check() const {
     if (linea.Deleted()) continue;
     cargos += centavos(linea.getDebe());
     abonos += centavos(linea.getHaber());
-    std::printf("cargos %.2f abonos %.2f\n", cargos, abonos);
+    trazaf("cargos %.2f abonos %.2f", cargos, abonos);
   }
   const double diferencia = centavos(abonos) - centavos(cargos);
-  std::printf("diferencia %.2f\n", diferencia);
+  trazaf("diferencia %.2f", diferencia);
   if (!(std::fabs(diferencia) <= 0.009999)) throw ErrorTexto("La suma de cargos y abonos es diferente.");
   return true;
 }
@@ -139,16 +139,16 @@ void cPoliza::AddNew() {
 // unchanged from another voucher or a template.
 void cPoliza::guardaNueva() {
   const std::string sentencia = "SELECT spipoliza(" + valoresCabecera("") + ");";
-  std::puts(sentencia.c_str());
+  trazaTexto(sentencia);
   Resultado insertada;
   try {
     insertada = Engine::Ejecuta(sentencia);
   } catch (const ErrorTexto&) {
-    std::puts("regresando un error de postgresql");
+    trazaTexto("regresando un error de postgresql");
     throw;
   }
   if (insertada.filas() > 0) d.PolizaID = std::atol(PQgetvalue(insertada.get(), 0, 0));
-  std::printf("PolizaID == %li\n", d.PolizaID);
+  trazaf("PolizaID == %li", d.PolizaID);
   for (auto& [clave, linea] : *lineas) {
     if (linea.Deleted()) continue;
     cMoviPolizas copia = linea;
@@ -179,7 +179,7 @@ void cPoliza::guardaCambios() {
       copia.Delete();
     } else {
       copia.setReferencia_Pol(d.PolizaID);
-      std::printf("%li\n", copia.getNumMovimiento());
+      trazaf("%li", copia.getNumMovimiento());
       if (copia.getNumMovimiento() > 0)
         copia.Update();
       else
@@ -199,7 +199,7 @@ void cPoliza::Delete() {
 
 bool cPoliza::Cuadrada(long polizaId) {
   const std::string sentencia = sqlf("SELECT * FROM cuadrada(%li);", polizaId);
-  std::puts(sentencia.c_str());
+  trazaTexto(sentencia);
   const Resultado leido = Engine::Ejecuta(sentencia);
   return leido.filas() > 0 && std::atoi(PQgetvalue(leido.get(), 0, 0)) == 1;
 }
@@ -217,7 +217,7 @@ void cPoliza::cargaLineas(const std::string& consulta) {
 // Header from the first row and lines from the database; without a row
 // nothing changes. True when it found the voucher.
 bool cPoliza::cargaPoliza(const std::string& consulta, bool trazaLineas) {
-  std::puts(consulta.c_str());
+  trazaTexto(consulta);
   {
     const Resultado leida = Engine::Ejecuta(consulta);
     if (leida.filas() == 0) return false;
@@ -226,14 +226,14 @@ bool cPoliza::cargaPoliza(const std::string& consulta, bool trazaLineas) {
   lineas->clear();
   if (d.PolizaID != 0) {
     const std::string consultaLineas = sqlf("SELECT * FROM spsmovipoliza(%li);", d.PolizaID);
-    if (trazaLineas) std::puts(consultaLineas.c_str());
+    if (trazaLineas) trazaTexto(consultaLineas);
     cargaLineas(consultaLineas);
   }
   return true;
 }
 
 void cPoliza::Find() {
-  std::puts("entre a find poliza");
+  trazaTexto("entre a find poliza");
   if (d.Numero_Poliza == 0 || !*d.Tipo_Poliza) return;
   if (!cargaPoliza(sqlf("SELECT * FROM spspoliza(%i,%i,'%s',%li,'%s');", d.Fecha.year(), d.Fecha.month(),
                         d.Tipo_Poliza, d.Numero_Poliza, d.Serie),
@@ -271,7 +271,7 @@ void cPoliza::FindAnt() {
 void cPoliza::Cancelar() {
   Transaccion transaccion;
   const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li,'%s');", d.PolizaID, glogin);
-  std::puts(sentencia.c_str());
+  trazaTexto(sentencia);
   ejecutaEscritura(sentencia);
   RegistraLog("C");
   transaccion.Confirma();
@@ -298,7 +298,7 @@ const char* cPoliza::getUltimoUsuario() {
 void cPoliza::FindPrepoliza(long prepolizaId) {
   if (prepolizaId == 0) return;
   const std::string consulta = sqlf("SELECT * FROM prepolizas where prepolizaid=%li;", prepolizaId);
-  std::puts(consulta.c_str());
+  trazaTexto(consulta);
   {
     const Resultado leida = Engine::Ejecuta(consulta);
     if (leida.filas() == 0) return;
@@ -316,14 +316,14 @@ void cPoliza::FindPrepoliza(long prepolizaId) {
 }
 
 void cPoliza::LoadFormatoPoliza() {
-  std::puts("Empezando query");
+  trazaTexto("Empezando query");
   if (d.PolizaID != 0) {
     const std::string consulta = sqlf("select * from formatopoliza(%li);", d.PolizaID);
-    std::puts(consulta.c_str());
+    trazaTexto(consulta);
     const Resultado leido = Engine::Busca(consulta);
     if (leido.filas() > 0) FormatoPoliza.setTexto(PQgetvalue(leido.get(), 0, 0));
   }
-  std::puts("lee correctamente el formato de la poliza");
+  trazaTexto("lee correctamente el formato de la poliza");
 }
 
 void cPoliza::Clear() {

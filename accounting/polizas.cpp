@@ -1,7 +1,5 @@
 #include "accounting/polizas.h"
 
-#include <cstdio>
-
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 
@@ -23,8 +21,8 @@ void cPolizas::Fill(int fila) {
   f.copia(3, Serie);
   Fecha = f.fecha(4);
   f.copia(5, Tipo_Poliza);
-  std::puts("fill");
+  trazaTexto("fill");
   f.copia(6, Concepto_Poliza);
-  std::puts("fill end");
+  trazaTexto("fill end");
   DataChanged = EsNuevo = false;
 }

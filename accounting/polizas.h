@@ -7,7 +7,7 @@
 
 // One row of the voucher search: a light copy of a voucher header. Lists of
 // rows keep them in voucher-number order.
-class cPolizas : public virtual Engine {
+class cPolizas : public cRegistro {
 public:
   // The books of the branch in use: the linked one while a branch link is
   // active.
@@ -22,8 +22,6 @@ public:
   void setFecha(date valor);
   void setTipo_Poliza(const char* valor);
   void setConcepto_Poliza(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getPolizaID() const { return PolizaID; }
   long getNumero_Poliza() const { return Numero_Poliza; }
@@ -46,8 +44,6 @@ private:
   date Fecha;
   CampoTexto<1> Tipo_Poliza;
   CampoTexto<255> Concepto_Poliza;
-  bool DataChanged = false;
-  bool EsNuevo = false;
 };
 
 #endif

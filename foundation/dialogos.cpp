@@ -61,12 +61,22 @@ void reportaFalla(FXWindow* owner, const std::exception& falla) {
   mensajeError(owner, MBOX_OK, "Error en Validación", falla.what());
 }
 
-FXint ejecutaAplicacion(FXApp& aplicacion) {
-  for (;;) {
-    try {
-      return aplicacion.run();
-    } catch (const ErrorTexto& falla) {
-      reportaFalla(aplicacion.getActiveWindow(), falla);
-    }
+void Aplicacion::reporta(const std::exception& falla) { reportaFalla(getActiveWindow(), falla); }
+
+bool Aplicacion::getNextEvent(FXRawEvent& evento, bool bloquea) {
+  try {
+    return FXApp::getNextEvent(evento, bloquea);
+  } catch (const ErrorTexto& falla) {
+    reporta(falla);
+    return false;
+  }
+}
+
+bool Aplicacion::dispatchEvent(FXRawEvent& evento) {
+  try {
+    return FXApp::dispatchEvent(evento);
+  } catch (const ErrorTexto& falla) {
+    reporta(falla);
+    return true;
   }
 }

@@ -33,9 +33,20 @@ FXuint ejecutaModal(FXDialogBox& dialogo, FXuint placement = PLACEMENT_CURSOR);
 // shows the text in the box titled "Error en Validación".
 void reportaFalla(FXWindow* owner, const std::exception& falla);
 
-// Runs the program's event loop until it exits. A failure no handler caught
-// is handled the same way over the active window, and the loop goes on:
-// input never ends the program.
-FXint ejecutaAplicacion(FXApp& aplicacion);
+// The program's application object. A failure no handler caught is handled
+// the same way over the active window where the toolkit hands out an event
+// (input, timers, chores), and the loop goes on: input never ends the
+// program. Letting it pass would leave the toolkit's modal loops behind.
+class Aplicacion : public FXApp {
+public:
+  using FXApp::FXApp;
+
+protected:
+  bool getNextEvent(FXRawEvent& evento, bool bloquea = true) override;
+  bool dispatchEvent(FXRawEvent& evento) override;
+
+private:
+  void reporta(const std::exception& falla);
+};
 
 #endif

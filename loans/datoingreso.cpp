@@ -10,15 +10,14 @@ cDatoIngreso::cDatoIngreso(long datoIngresoId, const char* conyuge, const char* 
                            const char* ocupacion, double ingresosMensuales, double otrosIngresos,
                            int dependientes, double totalEgresos, double ahorroMensual, int estadoCivil,
                            bool changed, bool isNew)
-    : DatoIngresoID(datoIngresoId),
+    : cRegistro(changed, isNew),
+      DatoIngresoID(datoIngresoId),
       IngresosMensuales(ingresosMensuales),
       OtrosIngresos(otrosIngresos),
       No_Dependientes(dependientes),
       TotalEgresos(totalEgresos),
       AhorroMensual(ahorroMensual),
-      EstadoCivil(estadoCivil),
-      DataChanged(changed),
-      EsNuevo(isNew) {
+      EstadoCivil(estadoCivil) {
   copiaCampo(NombreDelConyuge, conyuge);
   copiaCampo(EmpresaDondeTrabaja, empresa);
   copiaCampo(Ocupacion, ocupacion);

@@ -10,7 +10,7 @@
 // and other income, dependants, expenses, savings and civil status. Amounts
 // are held as double and travel with two decimals. Always on the login
 // branch's connection.
-class cDatoIngreso : public virtual Engine {
+class cDatoIngreso : public cRegistro {
 public:
   // Loan files are kept on the login branch, whatever branch is linked.
   Conexion politica() const override { return Conexion::Local; }
@@ -29,8 +29,6 @@ public:
   void setTotalEgresos(double valor);
   void setAhorroMensual(double valor);
   void setEstadoCivil(int valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getDatoIngresoID() const { return DatoIngresoID; }
   const char* getNombreDelConyuge() const { return NombreDelConyuge; }
@@ -42,8 +40,6 @@ public:
   double getTotalEgresos() const { return TotalEgresos; }
   double getAhorroMensual() const { return AhorroMensual; }
   int getEstadoCivil() const { return EstadoCivil; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
 
   void Fill(int fila);
   void Find();
@@ -66,8 +62,6 @@ private:
   double TotalEgresos;
   double AhorroMensual;
   int EstadoCivil;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

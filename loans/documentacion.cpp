@@ -25,11 +25,10 @@ std::string rellena(const char* texto, size_t ancho) {
 cDocumentacion::cDocumentacion(long documentacionId, const char* completaSocio, const char* faltanteSocio,
                                const char* completaPres, const char* faltantePres, const char* historial,
                                const date& fechaNotificacion, bool changed, bool isNew)
-    : DocumentacionID(documentacionId),
+    : cRegistro(changed, isNew),
+      DocumentacionID(documentacionId),
       FechaNotificacion(fechaNotificacion),
-      Historial(historial ? historial : ""),
-      DataChanged(changed),
-      EsNuevo(isNew) {
+      Historial(historial ? historial : "") {
   copiaCampo(DocuCompletaSocio, completaSocio);
   copiaCampo(DocuFaltanteSocio, faltanteSocio);
   copiaCampo(DocuCompletaPres, completaPres);

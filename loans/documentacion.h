@@ -11,7 +11,7 @@
 // loan's papers are complete, what is missing on each side, when the member
 // was told, and a free-text history saved on its own. Always on the login
 // branch's connection.
-class cDocumentacion : public virtual Engine {
+class cDocumentacion : public cRegistro {
 public:
   // Loan files are kept on the login branch, whatever branch is linked.
   Conexion politica() const override { return Conexion::Local; }
@@ -28,8 +28,6 @@ public:
   void setFechaNotificacion(const date& valor);
   // The history is saved by GuardaHistorial, not with the record.
   void setHistorial(const char* valor) { Historial = valor ? valor : ""; }
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getDocumentacionID() const { return DocumentacionID; }
   const char* getDocuCompletaSocio() const { return DocuCompletaSocio; }
@@ -38,8 +36,6 @@ public:
   const char* getDocuFaltantePres() const { return DocuFaltantePres; }
   date getFechaNotificacion() const { return FechaNotificacion; }
   const char* getHistorial() const { return Historial.c_str(); }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
 
   void Fill(int fila);
   void Find();
@@ -61,8 +57,6 @@ private:
   CampoTexto<254> DocuFaltantePres;
   date FechaNotificacion;
   std::string Historial;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

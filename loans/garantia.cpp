@@ -10,14 +10,13 @@
 cGarantia::cGarantia(long garantiaId, long solicitudPrestamoId, long prestamoId, long otroId,
                      const char* noHip, const char* folio, const date& fechaRegistro,
                      const date& fechaVencimiento, const char* descripcion, bool changed, bool isNew)
-    : GarantiaID(garantiaId),
+    : cRegistro(changed, isNew),
+      GarantiaID(garantiaId),
       SolicitudPrestamoID(solicitudPrestamoId),
       PrestamoID(prestamoId),
       OtroID(otroId),
       FechaRegistro(fechaRegistro),
-      FechaVencimiento(fechaVencimiento),
-      DataChanged(changed),
-      EsNuevo(isNew) {
+      FechaVencimiento(fechaVencimiento) {
   copiaCampo(NoHip, noHip);
   copiaCampo(Folio, folio);
   copiaCampo(Descripcion, descripcion);

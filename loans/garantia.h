@@ -10,7 +10,7 @@
 // A registered guarantee of a loan or a loan application: mortgage number,
 // registry folio, registration and expiry dates and a description. Always on
 // the login branch's connection.
-class cGarantia : public Engine {
+class cGarantia : public cRegistro {
 public:
   // Loan files are kept on the login branch, whatever branch is linked.
   Conexion politica() const override { return Conexion::Local; }
@@ -27,8 +27,6 @@ public:
   void setFechaRegistro(const date& valor);
   void setFechaVencimiento(const date& valor);
   void setDescripcion(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getGarantiaID() const { return GarantiaID; }
   long getSolicitudPrestamoID() const { return SolicitudPrestamoID; }
@@ -39,8 +37,6 @@ public:
   date getFechaRegistro() const { return FechaRegistro; }
   date getFechaVencimiento() const { return FechaVencimiento; }
   const char* getDescripcion() const { return Descripcion; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
 
   void Fill(int fila);
   void FindPorPrestamo();
@@ -63,8 +59,6 @@ private:
   date FechaRegistro;
   date FechaVencimiento;
   CampoTexto<100> Descripcion;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

@@ -12,12 +12,12 @@
 // loans post. The commission, authorisation, reciprocity and group values
 // are kept by the administration client: this program reads them and never
 // writes them.
-class cTipoPrestamo : public virtual Engine {
+class cTipoPrestamo : public cRegistro {
 public:
   // A code table of the login branch, whatever branch is linked.
   Conexion politica() const override { return Conexion::Local; }
   cTipoPrestamo() { Clear(); }
-  cTipoPrestamo(const cTipoPrestamo& otro) : Engine() { Copy(otro); }
+  cTipoPrestamo(const cTipoPrestamo& otro) : Engine(), cRegistro() { Copy(otro); }
   cTipoPrestamo& operator=(const cTipoPrestamo& otro) {
     Copy(otro);
     return *this;
@@ -74,8 +74,6 @@ public:
   void setNivelAutorizacion(int valor);
   void setReciprocidad(double valor);
   void setPrestamoGrupal(int valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   const char* getTipoPrestamoID() const { return TipoPrestamoID; }
   const char* getDescTipoPrestamo() const { return DescTipoPrestamo; }
@@ -123,8 +121,6 @@ public:
   const char* getCuentaComision() const { return CuentaComision; }
   const char* getCuentaIvaComision() const { return CuentaIvaComision; }
   int getPrestamoGrupal() const { return PrestamoGrupal; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Tipo de Prestamo"; }
 
   void Fill(int fila);
@@ -190,8 +186,6 @@ private:
   int NivelAutorizacion;
   double Reciprocidad;
   int PrestamoGrupal;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

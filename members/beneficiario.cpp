@@ -1,11 +1,11 @@
 #include "members/beneficiario.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "foundation/conexiones.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 cBeneficiario::cBeneficiario() { Clear(); }
 
@@ -31,7 +31,7 @@ bool cBeneficiario::operator<=(const cBeneficiario& otro) const {
 }
 
 void cBeneficiario::Fill(int fila) {
-  std::puts("Fill Beneficiario");
+  trazaTexto("Fill Beneficiario");
   const FilaResultado f(res, fila);
   beneficiarioid = f.largo(0);
   inversionid = f.largo(1);
@@ -94,7 +94,7 @@ void cBeneficiario::AddNew() {
   if (!Cambio || !Check()) return;
   guardaOComoEstaba(
       [this] {
-        std::puts("AGREGANDO BENEFICIARIO ...");
+        trazaTexto("AGREGANDO BENEFICIARIO ...");
         guardaPersonaSiFalta();
         if (sujetoid == 0) throw ErrorTexto("No se especifico la clave del sujeto");
         ejecutaEscritura(alta(), nullptr, Traza::Si, leeId(beneficiarioid));

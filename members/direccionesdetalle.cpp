@@ -1,7 +1,5 @@
 #include "members/direccionesdetalle.h"
 
-#include <cstdio>
-
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -11,12 +9,11 @@ cDireccionesadicional::cDireccionesadicional(long domicilioId, long socioId, int
                                              const char* numInt, const char* colonia, int codigoPostal,
                                              const char* comunidad, const char* municipio,
                                              const char* observacion, bool changed, bool isNew)
-    : SocioID(socioId),
+    : cRegistro(changed, isNew),
+      SocioID(socioId),
       DomicilioID(domicilioId),
       Prioridad(prioridad),
-      CodigoPostal(codigoPostal),
-      DataChanged(changed),
-      EsNuevo(isNew) {
+      CodigoPostal(codigoPostal) {
   copiaCampo(Descripcion, descripcion);
   copiaCampo(Calle, calle);
   copiaCampo(NumExt, numExt);
@@ -65,7 +62,7 @@ void cDireccionesadicional::Find() {
   if (DomicilioID == 0) return;
   const std::string consulta =
       sqlf("SELECT * from domicilioadicional where domicilioadicionalid=%li;", DomicilioID);
-  std::printf("Busca domicilioadicionalID %s\n", consulta.c_str());
+  trazaf("Busca domicilioadicionalID %s", consulta.c_str());
   buscaRegistro(*this, consulta);
 }
 
@@ -75,14 +72,14 @@ bool cDireccionesadicional::Check() const {
 }
 
 void cDireccionesadicional::AddNew() {
-  std::puts("Entrando a AddNew");
+  trazaTexto("Entrando a AddNew");
   const bool escrito = escribeRegistro(
       *this,
       sqlf("select * from spidireccionadicional(%li,%i,'%s','%s','%s','%s','%s',%i,'%s','%s','%s');", SocioID,
            Prioridad, Descripcion, Calle, NumExt, NumInt, Colonia, CodigoPostal, Comunidad, Municipio,
            Observacion),
       nullptr, Traza::No, leeId(DomicilioID));
-  if (escrito) std::printf("lDomicilioid == %li\n", DomicilioID);
+  if (escrito) trazaf("lDomicilioid == %li", DomicilioID);
 }
 
 void cDireccionesadicional::Update() {

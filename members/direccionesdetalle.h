@@ -7,7 +7,7 @@
 // One of a member's addresses besides the one of the person record: plain
 // texts as typed, not tied to the address code tables. Read and written on
 // the connection in use.
-class cDireccionesadicional : public virtual Engine {
+class cDireccionesadicional : public cRegistro {
 public:
   // Read and written where the member is: on the linked branch while a
   // branch link is active.
@@ -31,8 +31,6 @@ public:
   void setComunidad(const char* valor);
   void setMunicipio(const char* valor);
   void setObservacionDomi(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getSocioid() const { return SocioID; }
   long getDomicilioid() const { return DomicilioID; }
@@ -46,8 +44,6 @@ public:
   const char* getComunidad() const { return Comunidad; }
   const char* getMunicipio() const { return Municipio; }
   const char* getObservacionDomi() const { return Observacion; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Direccionadicional"; }
 
   void Fill(int fila);
@@ -70,8 +66,6 @@ private:
   CampoTexto<50> Comunidad;
   CampoTexto<50> Municipio;
   CampoTexto<250> Observacion;
-  bool DataChanged = false;
-  bool EsNuevo = false;
 };
 
 #endif

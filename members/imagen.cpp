@@ -71,7 +71,7 @@ void muestraImagen(const char* tabla, long solicitudIngresoId) {
   const bool hay = !PQgetisnull(res, 0, 0);
   const std::string bytes = hay ? deHexadecimal(PQgetvalue(res, 0, 0)) : std::string();
   if (hay) {
-    std::printf("exportando %s\n", tabla);
+    trazaf("exportando %s", tabla);
     escribeArchivo(rutaImagen(tabla).c_str(), bytes);
   }
 }

@@ -1,10 +1,9 @@
 #include "members/relacion.h"
 
-#include <cstdio>
-
 #include "foundation/conexiones.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 cRelacion::cRelacion() { Clear(); }
 
@@ -47,7 +46,7 @@ void cRelacion::Find() {
 // A share is a percentage: a beneficiary's must be given, and none may be
 // negative or above 100.
 bool cRelacion::Check() const {
-  std::puts("Realizando Check");
+  trazaTexto("Realizando Check");
   if (!*parentesco) throw ErrorTexto("No especifico el parentesco");
   if (esbeneficiario + esreferenciapersonal + esrepresentante + escotitular == 0)
     throw ErrorTexto("Debe especificar si es Beneficiario, Referencia Personal, Representante o Cotitular");
@@ -55,7 +54,7 @@ bool cRelacion::Check() const {
     throw ErrorTexto("Debe especificar el Porcentaje del Beneficiario");
   if (porcentaje < 0 || porcentaje > 100) throw ErrorTexto("El % debe ser entre 1 y 100");
   if (!cSujeto::Check()) return false;
-  std::puts("Termina Check");
+  trazaTexto("Termina Check");
   return true;
 }
 
@@ -76,7 +75,7 @@ void cRelacion::AddNew() {
   guardaOComoEstaba(
       [this] {
         guardaPersonaSiFalta();
-        if (socioid != 0) std::printf("La relacion  es el socio %li\n", socioid);
+        if (socioid != 0) trazaf("La relacion  es el socio %li", socioid);
         ejecutaEscritura(sentencia("spirelacion"), nullptr, Traza::Si, leeId(relacionid));
       },
       *this, static_cast<cSujeto&>(*this), Bienes);

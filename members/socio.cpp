@@ -1,6 +1,5 @@
 #include "members/socio.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "foundation/conexiones.h"
@@ -103,7 +102,7 @@ void cSocio::Fill(int fila) {
   SolicitudIngresoID = f.largo(7);
   MotivoBajaID = f.entero(8);
   DataChanged = EsNuevo = false;
-  std::printf("Fill socio correcto %s\n", ClaveSocioInt.c_str());
+  trazaf("Fill socio correcto %s", ClaveSocioInt.c_str());
 }
 
 // Lookups run on the connection in use: a linked branch's member is read
@@ -113,12 +112,12 @@ void cSocio::busca(const std::string& consulta) {
   if (EsNuevo) return;
   cSujeto::setSujetoID(SujetoID);
   cSujeto::Find();
-  std::puts("Sale bien de Socio");
+  trazaTexto("Sale bien de Socio");
   DataChanged = EsNuevo = false;
 }
 
 void cSocio::Find() {
-  std::puts(bLocal ? "Local" : "Remoto");
+  trazaTexto(bLocal ? "Local" : "Remoto");
   if (!*ClaveSocioInt) return;
   busca(sqlf("SELECT * FROM spssocio('%s');", ClaveSocioInt));
 }
@@ -141,10 +140,10 @@ void cSocio::AddNew() {
 }
 
 void cSocio::Update() {
-  std::printf("socio La Calle es : %s\n", getCalle());
+  trazaf("socio La Calle es : %s", getCalle());
   if (DataChanged && Check())
     guardaOComoEstaba([this] { cambio(); }, *this, static_cast<cSujeto&>(*this), Bienes);
-  std::puts("Termina update socio");
+  trazaTexto("Termina update socio");
 }
 
 void cSocio::alta() {

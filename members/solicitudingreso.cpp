@@ -163,7 +163,7 @@ void cSolicitudIngreso::Fill(int fila) {
   f.copia(31, d.Grupo);
   f.copia(32, d.Cta);
   d.DataChanged = EsNuevo = false;
-  std::printf("Socio en solicitud --> %li\n", d.SocioID);
+  trazaf("Socio en solicitud --> %li", d.SocioID);
 }
 
 // The application with its applicant, spouse and related persons, each
@@ -179,7 +179,7 @@ void cSolicitudIngreso::busca(const std::string& consulta) {
   } else {
     Conyuge.Clear();
   }
-  std::puts("Sale bien de SolicitudIngreso");
+  trazaTexto("Sale bien de SolicitudIngreso");
   Relaciones.RemoverTodos();
   if (const Resultado fila = Engine::Busca(sqlf("SELECT * FROM spsrelaciones(%li);", d.SolicitudIngresoID));
       fila.filas() > 0) {
@@ -250,7 +250,7 @@ void cSolicitudIngreso::guardaConyuge() {
   Conyuge.setDataChanged(true);
   Conyuge.AddNew();
   d.ConyugeID = Conyuge.getSujetoID();
-  std::printf("Inserta bien conyuge %li\n", d.ConyugeID);
+  trazaf("Inserta bien conyuge %li", d.ConyugeID);
 }
 
 void cSolicitudIngreso::AddNew() {
@@ -258,7 +258,7 @@ void cSolicitudIngreso::AddNew() {
 }
 
 void cSolicitudIngreso::Update() {
-  std::puts("Update");
+  trazaTexto("Update");
   if (d.DataChanged) guarda(&cSolicitudIngreso::cambio);
 }
 
@@ -272,7 +272,7 @@ void cSolicitudIngreso::guarda(void (cSolicitudIngreso::*escritura)()) {
 void cSolicitudIngreso::alta() {
   cSujeto::AddNew();
   d.SujetoID = cSujeto::getSujetoID();
-  std::printf("Inserta bien sujeto\nConyuge Nombre %s\n", Conyuge.getNombre());
+  trazaf("Inserta bien sujeto\nConyuge Nombre %s", Conyuge.getNombre());
   if (*Conyuge.getNombre()) guardaConyuge();
   ejecutaEscritura(
       sqlf("SELECT * FROM spisolicitudingreso(             %li,'%.10s','%.10s',                    "
@@ -280,7 +280,7 @@ void cSolicitudIngreso::alta() {
            d.NoSolicitud, d.FechaSolicitud.AsChar(), d.FechaIngreso.AsChar()) +
           datosSolicitud(),
       nullptr, Traza::Si, leeId(d.SolicitudIngresoID));
-  std::printf("SolicitudIngresoID==%li\n", d.SolicitudIngresoID);
+  trazaf("SolicitudIngresoID==%li", d.SolicitudIngresoID);
   NoSolicitud();
   escribeGrupoYCuenta();
   for (int i = 0; i < Relaciones.count; ++i) {
@@ -380,17 +380,17 @@ void cSolicitudIngreso::leeTexto(const std::string& consulta, std::string& desti
 }
 
 void cSolicitudIngreso::LoadFormatoSolicitud() {
-  std::puts("Empezando query");
+  trazaTexto("Empezando query");
   if (d.SolicitudIngresoID != 0)
     leeTexto(sqlf("select * from formatosolicitud(%li)", d.SolicitudIngresoID), FormatoSolicitud);
-  std::puts("lee correctamente el formato de la solicitud");
+  trazaTexto("lee correctamente el formato de la solicitud");
 }
 
 void cSolicitudIngreso::LoadFormatoBaja() {
-  std::puts("Empezando query");
+  trazaTexto("Empezando query");
   if (d.SolicitudIngresoID != 0)
     leeTexto(sqlf("select * from formatobaja(%li);", d.SolicitudIngresoID), FormatoBaja);
-  std::puts("lee correctamente el formato de la solicitud");
+  trazaTexto("lee correctamente el formato de la solicitud");
 }
 
 void cSolicitudIngreso::SaveFoto(const char* archivo) {

@@ -1,7 +1,5 @@
 #include "members/telefonosdetalle.h"
 
-#include <cstdio>
-
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -10,7 +8,7 @@ cTelefonosadicional::cTelefonosadicional() { Clear(); }
 
 cTelefonosadicional::cTelefonosadicional(long telefonoAdicionalId, long socioId, int prioridad,
                                          const char* telefono, const char* observacion, bool changed)
-    : TelefonoAdicionalID(telefonoAdicionalId), SocioID(socioId), Prioridad(prioridad), DataChanged(changed) {
+    : cRegistro(changed), TelefonoAdicionalID(telefonoAdicionalId), SocioID(socioId), Prioridad(prioridad) {
   copiaCampo(Telefono, telefono);
   copiaCampo(Observacion, observacion);
 }
@@ -49,7 +47,7 @@ void cTelefonosadicional::AddNew() {
                                        sqlf("select * from spitelefonoadicional(%li,%i,'%s','%s');", SocioID,
                                             Prioridad, Telefono, Observacion),
                                        nullptr, Traza::No, leeId(TelefonoAdicionalID));
-  if (escrito) std::printf("lTelefonoAdicionalID == %li\n", TelefonoAdicionalID);
+  if (escrito) trazaf("lTelefonoAdicionalID == %li", TelefonoAdicionalID);
 }
 
 void cTelefonosadicional::Update() {

@@ -6,7 +6,7 @@
 
 // One of a member's phones besides the home phone of the address, with a
 // priority and a remark. Read and written on the connection in use.
-class cTelefonosadicional : public virtual Engine {
+class cTelefonosadicional : public cRegistro {
 public:
   // Read and written where the member is: on the linked branch while a
   // branch link is active.
@@ -21,16 +21,12 @@ public:
   void setPrioridad(int valor);
   void setTelefono(const char* valor);
   void setObservacion(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getTelefonoAdicionalID() const { return TelefonoAdicionalID; }
   long getSocioID() const { return SocioID; }
   int getPrioridad() const { return Prioridad; }
   const char* getTelefono() const { return Telefono; }
   const char* getObservacion() const { return Observacion; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Telefonoadicional"; }
 
   void Fill(int fila);
@@ -47,8 +43,6 @@ private:
   int Prioridad;
   CampoTexto<15> Telefono;
   CampoTexto<250> Observacion;
-  bool DataChanged;
-  bool EsNuevo = false;
 };
 
 #endif

@@ -8,11 +8,11 @@
 
 int main(int argc, char** argv) {
   try {
-    FXApp application("brisel", "Velmora");
+    Aplicacion application("brisel", "Velmora");
     application.init(argc, argv);
     new Caja(&application);
     application.create();
-    return ejecutaAplicacion(application);
+    return application.run();
   } catch (const ErrorTexto& e) {
     // A failure before the main window is up ends the program.
     std::printf("%s\n", e.what());

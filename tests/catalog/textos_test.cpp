@@ -97,22 +97,23 @@ long socioDePrueba() {
            persona));
 }
 
+// Finds the record again by the id its AddNew drew.
+template <class R>
+std::function<void(const R&, R&)> porId(long (R::*get)() const, void (R::*set)(long)) {
+  return [=](const R& de, R& a) {
+    (a.*set)((de.*get)());
+    a.Find();
+  };
+}
+
 void llenaDatoIngreso(cDatoIngreso& r) {
   r = cDatoIngreso(0, "Luz", "Taller", "Mecanico", 12500.5, 0, 2, 8000, 1500.25, 1, true, true);
-}
-void leeDatoIngreso(const cDatoIngreso& de, cDatoIngreso& a) {
-  a.setDatoIngresoID(de.getDatoIngresoID());
-  a.Find();
 }
 void llenaDocumentacion(cDocumentacion& r) {
   r.setDocuCompletaSocio("N");
   r.setDocuFaltanteSocio("Acta");
   r.setDocuCompletaPres("S");
   r.setDocuFaltantePres("Pagare");
-}
-void leeDocumentacion(const cDocumentacion& de, cDocumentacion& a) {
-  a.setDocumentacionID(de.getDocumentacionID());
-  a.Find();
 }
 void llenaGarantia(cGarantia& r) {
   r.setPrestamoID(300);
@@ -128,17 +129,9 @@ void llenaTelefono(cTelefonosadicional& r) {
   r.setSocioID(socioDePrueba());
   r.setTelefono("4421234567");
 }
-void leeTelefono(const cTelefonosadicional& de, cTelefonosadicional& a) {
-  a.setTelefonoAdicionalID(de.getTelefonoAdicionalID());
-  a.Find();
-}
 void llenaDireccion(cDireccionesadicional& r) {
   r.setSocioid(socioDePrueba());
   r.setDescripcion("Casa");
-}
-void leeDireccion(const cDireccionesadicional& de, cDireccionesadicional& a) {
-  a.setDomicilioid(de.getDomicilioid());
-  a.Find();
 }
 
 using TextosTest = BaseDatosTest;
@@ -184,16 +177,19 @@ TEST_F(TextosTest, CadaCampoDeTextoGuardaYLeeSusCaracteresAcentuadosSinCortes) {
        viajeConClave(&cModulo::setClaveModulo, &cModulo::setDescriModulo, &cModulo::getDescriModulo, 80)},
       {"conyuge del dato de ingreso", 40,
        viajeDe<cDatoIngreso>(llenaDatoIngreso, &cDatoIngreso::setNombreDelConyuge,
-                             &cDatoIngreso::getNombreDelConyuge, 40, leeDatoIngreso)},
+                             &cDatoIngreso::getNombreDelConyuge, 40,
+                             porId(&cDatoIngreso::getDatoIngresoID, &cDatoIngreso::setDatoIngresoID))},
       {"empresa del dato de ingreso", 50,
        viajeDe<cDatoIngreso>(llenaDatoIngreso, &cDatoIngreso::setEmpresaDondeTrabaja,
-                             &cDatoIngreso::getEmpresaDondeTrabaja, 50, leeDatoIngreso)},
+                             &cDatoIngreso::getEmpresaDondeTrabaja, 50,
+                             porId(&cDatoIngreso::getDatoIngresoID, &cDatoIngreso::setDatoIngresoID))},
       {"ocupacion del dato de ingreso", 31,
        viajeDe<cDatoIngreso>(llenaDatoIngreso, &cDatoIngreso::setOcupacion, &cDatoIngreso::getOcupacion, 31,
-                             leeDatoIngreso)},
+                             porId(&cDatoIngreso::getDatoIngresoID, &cDatoIngreso::setDatoIngresoID))},
       {"documentos faltantes", 254,
-       viajeDe<cDocumentacion>(llenaDocumentacion, &cDocumentacion::setDocuFaltantePres,
-                               &cDocumentacion::getDocuFaltantePres, 254, leeDocumentacion)},
+       viajeDe<cDocumentacion>(
+           llenaDocumentacion, &cDocumentacion::setDocuFaltantePres, &cDocumentacion::getDocuFaltantePres,
+           254, porId(&cDocumentacion::getDocumentacionID, &cDocumentacion::setDocumentacionID))},
       {"folio de garantia", 32,
        viajeDe<cGarantia>(llenaGarantia, &cGarantia::setFolio, &cGarantia::getFolio, 32, leeGarantia)},
       {"descripcion de garantia", 100,
@@ -201,13 +197,17 @@ TEST_F(TextosTest, CadaCampoDeTextoGuardaYLeeSusCaracteresAcentuadosSinCortes) {
                           leeGarantia)},
       {"observacion del telefono", 250,
        viajeDe<cTelefonosadicional>(llenaTelefono, &cTelefonosadicional::setObservacion,
-                                    &cTelefonosadicional::getObservacion, 250, leeTelefono)},
+                                    &cTelefonosadicional::getObservacion, 250,
+                                    porId(&cTelefonosadicional::getTelefonoAdicionalID,
+                                          &cTelefonosadicional::setTelefonoAdicionalID))},
       {"calle adicional", 40,
-       viajeDe<cDireccionesadicional>(llenaDireccion, &cDireccionesadicional::setCalle,
-                                      &cDireccionesadicional::getCalle, 40, leeDireccion)},
+       viajeDe<cDireccionesadicional>(
+           llenaDireccion, &cDireccionesadicional::setCalle, &cDireccionesadicional::getCalle, 40,
+           porId(&cDireccionesadicional::getDomicilioid, &cDireccionesadicional::setDomicilioid))},
       {"municipio adicional", 50,
-       viajeDe<cDireccionesadicional>(llenaDireccion, &cDireccionesadicional::setMunicipio,
-                                      &cDireccionesadicional::getMunicipio, 50, leeDireccion)},
+       viajeDe<cDireccionesadicional>(
+           llenaDireccion, &cDireccionesadicional::setMunicipio, &cDireccionesadicional::getMunicipio, 50,
+           porId(&cDireccionesadicional::getDomicilioid, &cDireccionesadicional::setDomicilioid))},
   };
   for (const Caso& c : casos) {
     // Each case in a transaction of its own that leaves nothing behind, so the

@@ -1,6 +1,9 @@
 #include <fx.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "support/ventanas.h"
@@ -8,28 +11,26 @@
 namespace {
 
 // A handler that fails the way a record does on bad input, inside a
-// transaction it never ends, and one that closes the program.
+// transaction it never ends, and one that runs after it.
 class Manejador : public FXObject {
   FXDECLARE(Manejador)
 public:
-  enum { ID_FALLA = 1, ID_TERMINA };
+  enum { ID_FALLA = 1, ID_SIGUE };
   long onFalla(FXObject*, FXSelector, void*) {
     Engine::BeginTransaction();
     throw ErrorTexto("La descripción contiene caracteres no válidos");
   }
-  long onTermina(FXObject*, FXSelector, void*) {
-    getApp()->exit(7);
+  long onSigue(FXObject*, FXSelector, void*) {
+    siguio = true;
     return 1;
   }
-
-private:
-  FXApp* getApp() const { return FXApp::instance(); }
+  bool siguio = false;
 };
 
 FXDEFMAP(Manejador)
 ManejadorMap[] = {
     FXMAPFUNC(SEL_TIMEOUT, Manejador::ID_FALLA, Manejador::onFalla),
-    FXMAPFUNC(SEL_TIMEOUT, Manejador::ID_TERMINA, Manejador::onTermina),
+    FXMAPFUNC(SEL_TIMEOUT, Manejador::ID_SIGUE, Manejador::onSigue),
 };
 FXIMPLEMENT(Manejador, FXObject, ManejadorMap, ARRAYNUMBER(ManejadorMap))
 
@@ -38,8 +39,12 @@ using BucleTest = VentanaTest;
 TEST_F(BucleTest, UnaFallaQueNadieAtrapoSeMuestraYElProgramaSigue) {
   Manejador manejador;
   app.addTimeout(&manejador, Manejador::ID_FALLA, 1);
-  app.addTimeout(&manejador, Manejador::ID_TERMINA, 50);
-  EXPECT_EQ(ejecutaAplicacion(app), 7);
+  app.addTimeout(&manejador, Manejador::ID_SIGUE, 20);
+  for (int i = 0; i < 500 && !manejador.siguio; ++i) {
+    app.runOneEvent(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(manejador.siguio);
   EXPECT_EQ(Engine::miTransactionCount, 0);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_EQ(respuestas.cajas[0].tipo, TipoCaja::Error);

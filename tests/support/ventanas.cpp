@@ -1,11 +1,13 @@
 #include "support/ventanas.h"
 
+#include "foundation/dialogos.h"
+
 FXApp& aplicacionPruebas() {
   static FXApp* app = [] {
     static int argc = 1;
     static char nombre[] = "pruebas";
     static char* argv[] = {nombre, nullptr};
-    FXApp* nueva = new FXApp("brisel", "Velmora");
+    FXApp* nueva = new Aplicacion("brisel", "Velmora");
     nueva->init(argc, argv);
     nueva->create();
     return nueva;
