@@ -64,7 +64,7 @@ cEmpresa::cEmpresa(int empresaid, int domicilioid, const char* cuentaid, const c
   setNivelCiti(nivelciti);
   setEntidadCiti(entidadciti);
   DataChanged = datachanged;
-  IsNew = isnew;
+  EsNuevo = isnew;
 }
 
 void cEmpresa::setEmpresaID(int valor) { asignaValor(EmpresaID, valor, DataChanged); }
@@ -125,14 +125,12 @@ void cEmpresa::Clear() {
   PreguntaPeriodo = Sabana = ReciboConQuery = AltaSucursales = CobraDiaInicial = 0;
   DiasAnualesPrestamo = DiasAnualesInversion = DiasAnualesMov = 0;
   InteresMinimo = InversionExenta = PorcentajeIsrInversion = PorcentajeBonifica = Iva = 0.0;
-  for (char* texto : {CuentaID,         NombreCaja,         RFCCaja,          SucID,           Historial,
-                      FormatoCuenta,    AplicaReciprocidad, Gerente,          PresidenteAdmon, Contador,
-                      DireccionCaja,    ContadorSucursal,   NivelOperaciones, GeneraSocio,     CcPresidente,
-                      CcVicePresidente, CcOficial,          CcAnalista,       CcSecretario,    NivelCiti,
-                      EntidadCiti})
-    texto[0] = '\0';
+  *CuentaID = *NombreCaja = *RFCCaja = *SucID = *Historial = *FormatoCuenta = *AplicaReciprocidad = *Gerente =
+      *PresidenteAdmon = *Contador = *DireccionCaja = *ContadorSucursal = *NivelOperaciones = *GeneraSocio =
+          *CcPresidente = *CcVicePresidente = *CcOficial = *CcAnalista = *CcSecretario = *NivelCiti =
+              *EntidadCiti = '\0';
   IniciaDevengamiento = date();
-  DataChanged = IsNew = false;
+  limpiaMarcas();
 }
 
 // The columns in the order of the fields.
@@ -178,7 +176,7 @@ void cEmpresa::Fill(int fila) {
   DiasAnualesMov = f.entero(37);
   f.copia(38, NivelCiti);
   f.copia(39, EntidadCiti);
-  DataChanged = IsNew = false;
+  limpiaMarcas();
 }
 
 void cEmpresa::Find() {
@@ -281,7 +279,7 @@ void cEmpresa::Update() {
                         DiasAnualesInversion, DiasAnualesMov, NivelCiti, EntidadCiti, EmpresaID),
                    conn, Traza::Si, exigeUnaFila);
   transaccion.Confirma();
-  DataChanged = IsNew = false;
+  limpiaMarcas();
 }
 
 void cEmpresa::AddNew() {

@@ -2,13 +2,13 @@
 #define SHELL_EMPRESA_H
 
 #include "foundation/date.h"
-#include "foundation/engine.h"
+#include "foundation/registro.h"
 
 // The cooperative's company parameters: the one row of `empresa` with
 // empresaid 1, as its parameters window shows and saves it. The login reads
 // the same row on its own into the login-state globals. Statements always
 // run on the login branch's connection.
-class cEmpresa : public virtual Engine {
+class cEmpresa : public cRegistro {
 public:
   cEmpresa() { Clear(); }
   cEmpresa(int empresaid, int domicilioid, const char* cuentaid, const char* nombrecaja, const char* rfccaja,
@@ -66,8 +66,6 @@ public:
   void setDiasAnualesMov(int valor);
   void setNivelCiti(const char* valor);
   void setEntidadCiti(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { IsNew = valor; }
 
   const char* getNombreCaja() const { return NombreCaja; }
   const char* getRFCCaja() const { return RFCCaja; }
@@ -105,8 +103,7 @@ public:
   int getDiasAnualesMov() const { return DiasAnualesMov; }
   const char* getNivelCiti() const { return NivelCiti; }
   const char* getEntidadCiti() const { return EntidadCiti; }
-  bool getDataChanged() const { return DataChanged; }
-  bool getIsNew() const { return IsNew; }
+  bool getIsNew() const { return IsNew(); }
 
   void Clear();
   void Fill(int fila);
@@ -119,31 +116,31 @@ public:
 private:
   int EmpresaID;
   int DomicilioID;
-  char CuentaID[25];
-  char NombreCaja[81];
-  char RFCCaja[21];
-  char SucID[5];
-  char Historial[28];
+  CampoTexto<24> CuentaID;
+  CampoTexto<80> NombreCaja;
+  CampoTexto<20> RFCCaja;
+  CampoTexto<4> SucID;
+  CampoTexto<27> Historial;
   double InteresMinimo;
-  char FormatoCuenta[25];
-  char AplicaReciprocidad[2];
-  char Gerente[81];
-  char PresidenteAdmon[81];
-  char Contador[81];
-  char DireccionCaja[101];
-  char ContadorSucursal[81];
-  char NivelOperaciones[81];
+  CampoTexto<24> FormatoCuenta;
+  CampoTexto<1> AplicaReciprocidad;
+  CampoTexto<80> Gerente;
+  CampoTexto<80> PresidenteAdmon;
+  CampoTexto<80> Contador;
+  CampoTexto<100> DireccionCaja;
+  CampoTexto<80> ContadorSucursal;
+  CampoTexto<80> NivelOperaciones;
   int LineasIniciales;
   date IniciaDevengamiento;
-  char GeneraSocio[2];
+  CampoTexto<1> GeneraSocio;
   int CalculaIsrInversion;
   double InversionExenta;
   double PorcentajeIsrInversion;
-  char CcPresidente[51];
-  char CcVicePresidente[51];
-  char CcOficial[51];
-  char CcAnalista[51];
-  char CcSecretario[51];
+  CampoTexto<50> CcPresidente;
+  CampoTexto<50> CcVicePresidente;
+  CampoTexto<50> CcOficial;
+  CampoTexto<50> CcAnalista;
+  CampoTexto<50> CcSecretario;
   int BonificaEnPagoPuntual;
   double PorcentajeBonifica;
   int PreguntaPeriodo;
@@ -155,10 +152,8 @@ private:
   int DiasAnualesPrestamo;
   int DiasAnualesInversion;
   int DiasAnualesMov;
-  char NivelCiti[7];
-  char EntidadCiti[7];
-  bool DataChanged;
-  bool IsNew;
+  CampoTexto<6> NivelCiti;
+  CampoTexto<6> EntidadCiti;
 };
 
 // The record the company parameters window works on.

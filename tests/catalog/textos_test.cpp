@@ -15,6 +15,7 @@
 #include "loans/garantia.h"
 #include "members/direccionesdetalle.h"
 #include "members/telefonosdetalle.h"
+#include "shell/empresa.h"
 #include "support/basedatos.h"
 
 namespace {
@@ -125,6 +126,16 @@ void leeGarantia(const cGarantia&, cGarantia& a) {
   a.setPrestamoID(300);
   a.FindPorPrestamo();
 }
+void llenaEmpresa(cEmpresa& r) {
+  r = cEmpresa(5, 0, "2-02-02", "Caja", "CSO980312KT4", "0001", "", 1.25, "9-99-99", "S", "Gerente",
+               "Presidente", "Contador", "Calle 5", "Contador Suc", "Nivel II", 4, date(15, 3, 2025), "S", 1,
+               25000.5, 0.6, "Cc P", "Cc V", "Cc O", "Cc A", "Cc S", 1, 2.5, 1, 1, 0.16, 1, 1, 1, 360, 365,
+               366, "N1", "E2", true, true);
+}
+void leeEmpresa(const cEmpresa&, cEmpresa& a) {
+  a.setEmpresaID(5);
+  a.Find();
+}
 void llenaTelefono(cTelefonosadicional& r) {
   r.setSocioID(socioDePrueba());
   r.setTelefono("4421234567");
@@ -208,6 +219,11 @@ TEST_F(TextosTest, CadaCampoDeTextoGuardaYLeeSusCaracteresAcentuadosSinCortes) {
        viajeDe<cDireccionesadicional>(
            llenaDireccion, &cDireccionesadicional::setMunicipio, &cDireccionesadicional::getMunicipio, 50,
            porId(&cDireccionesadicional::getDomicilioid, &cDireccionesadicional::setDomicilioid))},
+      {"gerente de la empresa", 80,
+       viajeDe<cEmpresa>(llenaEmpresa, &cEmpresa::setGerente, &cEmpresa::getGerente, 80, leeEmpresa)},
+      {"direccion de la empresa", 100,
+       viajeDe<cEmpresa>(llenaEmpresa, &cEmpresa::setDireccionCaja, &cEmpresa::getDireccionCaja, 100,
+                         leeEmpresa)},
   };
   for (const Caso& c : casos) {
     // Each case in a transaction of its own that leaves nothing behind, so the
