@@ -30,6 +30,7 @@
 #include "catalog/udis.h"
 #include "catalog/usuario.h"
 #include "foundation/lista.h"
+#include "groups/grupo.h"
 #include "loans/tipoprestamo.h"
 #include "members/direccionesdetalle.h"
 #include "members/sociocaja.h"
@@ -75,6 +76,7 @@ public:
   void LoadOcupaciones();
   void LoadConceptosScoring();
   void LoadTipoPrestamo();
+  void LoadGrupos();
 
   // Address look-ups of the address forms.
   void LoadCiudadesXEdo(int estadoMexId);
@@ -144,6 +146,7 @@ public:
   lista<cColonia> ColoniasFiltro;
   lista<cTipoAcreditadoR> TipoAcreditadosR;
   lista<cOcupacion> Ocupaciones;
+  lista<cGrupo> Grupos;
 };
 
 extern Catalogo catalogo;

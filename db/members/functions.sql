@@ -168,3 +168,5 @@ $$;
 \ir solicitud.sql
 \ir relacion.sql
 \ir adicionales.sql
+\ir rfc.sql
+\ir verificaciones.sql
