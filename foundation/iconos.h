@@ -29,5 +29,10 @@ extern const char* calendario[];
 extern const char* nuevo_icon[];
 extern const char* find_icon[];
 extern const char* borrar_icon[];
+extern const char* iconsolicitud[];
+extern const char* otros[];
+extern const char* icoRelacion[];
+extern const char* bigsocio[];
+extern const char* netprint[];
 
 #endif

@@ -10,6 +10,8 @@
 #include "members/imagen.h"
 #include "members/respaldo.h"
 
+cSolicitudIngreso solicitud;
+
 cSolicitudIngreso::cSolicitudIngreso() { Clear(); }
 
 cSolicitudIngreso::cSolicitudIngreso(
