@@ -11,6 +11,7 @@
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
 #include "members/busqueda.h"
+#include "members/socio.h"
 #include "members/sujeto.h"
 #include "members/wbusquedasocio.h"
 #include "members/wbusquedasujeto.h"
@@ -131,18 +132,27 @@ FXString textoFecha(const date& fecha) {
   return texto.format("%02d/%02d/%04d", fecha.day(), fecha.month(), fecha.year());
 }
 
-bool buscaPersona(FXWindow* duenio, const FXString& inicial, long& sujetoId) {
+bool eligePersona(FXWindow* duenio, const FXString& inicial, cSujeto& persona) {
   copiaCampo(sbusquedasocio, inicial.text());
-  BusquedaSujeto_Window busqueda(duenio);
-  if (!ejecutaModal(busqueda)) return false;
-  sujetoId = std::atol(sbusquedasocio);
-  return sujetoId > 0;
+  {
+    BusquedaSujeto_Window busqueda(duenio);
+    if (!ejecutaModal(busqueda)) return false;
+  }
+  const long id = std::atol(sbusquedasocio);
+  if (id <= 0) return false;
+  persona.setSujetoID(id);
+  persona.Find();
+  return !persona.IsNew() && persona.getSujetoID() > 0;
 }
 
-bool buscaSocio(FXWindow* duenio, const FXString& inicial, FXString& clave) {
+bool eligeSocio(FXWindow* duenio, const FXString& inicial, cSocio& socio) {
   copiaCampo(sbusquedasocio, inicial.text());
-  BusquedaSocio_Window busqueda(duenio);
-  if (!ejecutaModal(busqueda)) return false;
-  clave = sbusquedasocio;
-  return !clave.empty();
+  {
+    BusquedaSocio_Window busqueda(duenio);
+    if (!ejecutaModal(busqueda)) return false;
+  }
+  if (!*sbusquedasocio) return false;
+  socio.setClaveSocioInt(sbusquedasocio);
+  socio.Find();
+  return socio.getSocioID() > 0;
 }

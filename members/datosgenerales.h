@@ -6,6 +6,7 @@
 #include "foundation/date.h"
 
 class cFecha;
+class cSocio;
 class cSujeto;
 
 // The person's general data as every person form captures them: surnames,
@@ -58,8 +59,10 @@ FXString nombreDe(const cSujeto& persona);
 FXString textoFecha(const date& fecha);
 
 // The person and member searches, run modally over `duenio` on the text
-// given. A cancelled search answers false and the caller changes nothing.
-bool buscaPersona(FXWindow* duenio, const FXString& inicial, long& sujetoId);
-bool buscaSocio(FXWindow* duenio, const FXString& inicial, FXString& clave);
+// given, and the person or member chosen loaded. False when the search was
+// closed without a choice or the choice is not on file: the caller then
+// changes nothing.
+bool eligePersona(FXWindow* duenio, const FXString& inicial, cSujeto& persona);
+bool eligeSocio(FXWindow* duenio, const FXString& inicial, cSocio& socio);
 
 #endif

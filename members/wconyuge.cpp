@@ -74,25 +74,16 @@ void Conyuge_Window::tomaPersona(const cSujeto& persona) {
 }
 
 long Conyuge_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
-  FXString elegida;
-  if (!buscaSocio(this, clave->getText(), elegida)) return 1;
   cSocio socio;
-  socio.setClaveSocioInt(elegida.text());
-  socio.Find();
-  if (socio.getSocioID() <= 0) return 1;
-  clave->setText(elegida);
+  if (!eligeSocio(this, clave->getText(), socio)) return 1;
+  clave->setText(socio.getClaveSocioInt());
   tomaPersona(socio);
   return 1;
 }
 
 long Conyuge_Window::onCmdBusquedaSujeto(FXObject*, FXSelector, void*) {
-  long elegido = 0;
-  if (!buscaPersona(this, clave->getText(), elegido)) return 1;
   cSujeto persona;
-  persona.setSujetoID(elegido);
-  persona.Find();
-  if (persona.IsNew() || persona.getSujetoID() <= 0) return 1;
-  tomaPersona(persona);
+  if (eligePersona(this, clave->getText(), persona)) tomaPersona(persona);
   return 1;
 }
 

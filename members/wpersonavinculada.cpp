@@ -128,12 +128,8 @@ long PersonaVinculada_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
 }
 
 long PersonaVinculada_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
-  FXString elegida;
-  if (!buscaSocio(this, clave->getText(), elegida)) return 1;
   cSocio socio;
-  socio.setClaveSocioInt(elegida.text());
-  socio.Find();
-  if (socio.getSocioID() <= 0) return 1;
+  if (!eligeSocio(this, clave->getText(), socio)) return 1;
   muestraPersona(socio, socio.getSocioID());
   if (bloqueaNombresDeSocio()) datos->habilitaNombres(false);
   return 1;
@@ -142,12 +138,8 @@ long PersonaVinculada_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
 // The person's data are copied into the form; the entry gets a person of
 // its own when the owner is saved.
 long PersonaVinculada_Window::onCmdBusquedaSujeto(FXObject*, FXSelector, void*) {
-  long elegido = 0;
-  if (!buscaPersona(this, clave->getText(), elegido)) return 1;
   cSujeto persona;
-  persona.setSujetoID(elegido);
-  persona.Find();
-  if (persona.IsNew() || persona.getSujetoID() <= 0) return 1;
+  if (!eligePersona(this, clave->getText(), persona)) return 1;
   const FXString claveTecleada = clave->getText();
   muestraPersona(persona, 0);
   clave->setText(claveTecleada);

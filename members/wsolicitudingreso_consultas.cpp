@@ -12,6 +12,7 @@
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
 #include "members/datosgenerales.h"
+#include "members/socio.h"
 #include "members/solicitudingreso.h"
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
@@ -53,10 +54,10 @@ long SolicitudIWindow::onCmdFind(FXObject*, FXSelector, void*) {
 long SolicitudIWindow::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
   const FXString inicial = claveSocio->getText();
   Clear();
-  FXString clave;
-  if (!buscaSocio(this, inicial, clave)) return 1;
-  claveSocio->setText(clave);
-  solicitud.FindClaveSocioInt(clave.text());
+  cSocio socio;
+  if (!eligeSocio(this, inicial, socio)) return 1;
+  claveSocio->setText(socio.getClaveSocioInt());
+  solicitud.FindClaveSocioInt(socio.getClaveSocioInt());
   trazaTexto(std::to_string(solicitud.getSolicitudIngresoID()));
   if (solicitud.getSolicitudIngresoID() > 0) Read();
   muestraEncabezados();
@@ -75,12 +76,8 @@ long SolicitudIWindow::onCmdBusSocio(FXObject*, FXSelector, void*) {
 // The person's data are copied into the form only: the application will
 // store a person of its own.
 long SolicitudIWindow::onCmdBusquedaSujeto(FXObject*, FXSelector, void*) {
-  long elegido = 0;
-  if (!buscaPersona(this, claveSocio->getText(), elegido)) return 1;
   cSujeto persona;
-  persona.setSujetoID(elegido);
-  persona.Find();
-  if (persona.IsNew() || persona.getSujetoID() <= 0) return 1;
+  if (!eligePersona(this, claveSocio->getText(), persona)) return 1;
   datos->muestra(persona);
   domicilio->muestra(persona);
   muestraEncabezados();

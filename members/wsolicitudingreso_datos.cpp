@@ -1,6 +1,6 @@
 // The membership application window: between the form and the record.
-#include <fx.h>
 #include <FXJPGImage.h>
+#include <fx.h>
 
 #include <cstdio>
 

@@ -10,28 +10,23 @@ create or replace function verisolicitudingreso(p_personajuridica integer, p_ocu
 returns table (duplicada integer, mensaje text)
 language plpgsql stable as $$
 declare
+  rfcdado text := upper(btrim(coalesce(p_rfc, '')));
+  curpdada text := upper(btrim(coalesce(p_curp, '')));
   solicitante text := rfctexto(concat_ws(' ', p_nombre, p_paterno, p_materno));
-  otro text;
 begin
-  select nombrepersona(s.sujetoid) into otro
-  from solicitudingreso a join sujeto s on s.sujetoid = a.sujetoid
-  where btrim(coalesce(p_rfc, '')) <> '' and upper(btrim(s.rfc)) = upper(btrim(p_rfc))
-    and rfctexto(concat_ws(' ', s.nombre, s.paterno, s.materno)) <> solicitante
-  limit 1;
-  if found then
-    return query select 1, format('El RFC %s ya esta registrado a nombre de %s', btrim(p_rfc), otro);
-    return;
+  return query
+    select 1, case when rfcdado <> '' and upper(btrim(s.rfc)) = rfcdado
+                   then format('El RFC %s ya esta registrado a nombre de %s', btrim(p_rfc), nombrepersona(s.sujetoid))
+                   else format('La CURP %s ya esta registrada a nombre de %s', btrim(p_curp), nombrepersona(s.sujetoid))
+              end
+    from solicitudingreso a join sujeto s on s.sujetoid = a.sujetoid
+    where ((rfcdado <> '' and upper(btrim(s.rfc)) = rfcdado) or (curpdada <> '' and upper(btrim(s.curp)) = curpdada))
+      and rfctexto(concat_ws(' ', s.nombre, s.paterno, s.materno)) <> solicitante
+    order by upper(btrim(s.rfc)) = rfcdado desc
+    limit 1;
+  if not found then
+    return query select 0, ''::text;
   end if;
-  select nombrepersona(s.sujetoid) into otro
-  from solicitudingreso a join sujeto s on s.sujetoid = a.sujetoid
-  where btrim(coalesce(p_curp, '')) <> '' and upper(btrim(s.curp)) = upper(btrim(p_curp))
-    and rfctexto(concat_ws(' ', s.nombre, s.paterno, s.materno)) <> solicitante
-  limit 1;
-  if found then
-    return query select 1, format('La CURP %s ya esta registrada a nombre de %s', btrim(p_curp), otro);
-    return;
-  end if;
-  return query select 0, ''::text;
 end;
 $$;
 

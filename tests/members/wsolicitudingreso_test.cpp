@@ -278,6 +278,41 @@ TEST_F(SolicitudIWindowTest, LasRelacionesSeListanYSeGuardanConLaSolicitud) {
             "Hija 100 Lucía");
 }
 
+// A picture needs a stored application; once stored it is shown again when
+// the application is found.
+TEST_F(SolicitudIWindowTest, LaFotoPideLaSolicitudGuardadaYVuelveAlBuscarla) {
+  const std::string jpg = dir + "/foto.jpg";
+  ASSERT_EQ(std::system(("convert -size 24x32 xc:steelblue " + jpg).c_str()), 0);
+  const auto eligeArchivo = [this, jpg](bool acepta) {
+    respuestas.alEjecutar([jpg, acepta](FXDialogBox& d) -> FXuint {
+      dynamic_cast<FXFileDialog&>(d).setFilename(jpg.c_str());
+      return acepta ? 1 : 0;
+    });
+    manda(SolicitudIWindow::ID_CAPTURAFOTO);
+  };
+  FXImageView* foto = busca<FXImageView>(ventana);
+  eligeArchivo(false);
+  EXPECT_EQ(cajas(), Cajas{});
+  eligeArchivo(true);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "Debe estar registrada primeramente la Solicitud."}}));
+  EXPECT_EQ(cuenta("foto"), 0);
+
+  llenaPersonaFisica();
+  registra();
+  cajas();
+  numero()->setText("1");
+  manda(SolicitudIWindow::ID_FIND);
+  eligeArchivo(true);
+  EXPECT_EQ(cajas(), Cajas{});
+  EXPECT_EQ(cuenta("foto"), 1);
+  EXPECT_NE(foto->getImage(), nullptr);
+  manda(SolicitudIWindow::ID_CLEAR);
+  EXPECT_EQ(foto->getImage(), nullptr);
+  numero()->setText("1");
+  manda(SolicitudIWindow::ID_FIND);
+  EXPECT_NE(foto->getImage(), nullptr);
+}
+
 // What a person sees, page by page.
 TEST_F(SolicitudIWindowTest, SeVeComo) {
   llenaPersonaFisica();
