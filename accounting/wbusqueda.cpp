@@ -83,6 +83,7 @@ Busqueda_Window::Busqueda_Window(FXWindow* owner)
   }
   if (lstCuentas->getNumItems() > 0) {
     lstCuentas->setCurrentItem(elegida);
+    lstCuentas->selectItem(elegida);
     lstCuentas->makeItemVisible(elegida);
   }
 }
@@ -101,6 +102,7 @@ long Busqueda_Window::onCmdBuscar(FXObject*, FXSelector, void*) {
   for (const auto& [clave, cuenta] : Catalogo::Catalogo_Ctas) {
     if (std::strncmp(cuenta.getCuentaID(), texto.text(), texto.length()) == 0) {
       lstCuentas->setCurrentItem(posicion);
+      lstCuentas->selectItem(posicion);
       lstCuentas->makeItemVisible(posicion);
       return 1;
     }

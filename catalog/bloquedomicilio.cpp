@@ -24,8 +24,21 @@ FXLabel* etiqueta(FXComposite* padre, const char* texto) {
   return new FXLabel(padre, texto, nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
 }
 
-FXComboBox* listaDe(FXComposite* padre, int columnas, FXObject* destino, FXSelector id) {
-  auto* lista = new FXComboBox(padre, columnas, destino, id, kLista | LAYOUT_FILL_X);
+// A list as wide as given, whatever the width of its items, so long names
+// never push the form past its window. An item wider than the list shows
+// its start: the neighbourhood's postal code, not its settlement type.
+class ListaDomicilio : public FXComboBox {
+public:
+  ListaDomicilio(FXComposite* padre, int ancho, FXObject* destino, FXSelector id)
+      : FXComboBox(padre, 1, destino, id, kLista | LAYOUT_FIX_WIDTH | LAYOUT_FILL_X, 0, 0, ancho) {}
+  void muestraInicio() {
+    field->setCursorPos(0);
+    field->makePositionVisible(0);
+  }
+};
+
+FXComboBox* listaDe(FXComposite* padre, int ancho, FXObject* destino, FXSelector id) {
+  auto* lista = new ListaDomicilio(padre, ancho, destino, id);
   lista->setNumVisible(10);
   return lista;
 }
@@ -36,6 +49,7 @@ void elige(FXComboBox* lista, int posicion) {
   if (posicion < 0 || posicion >= lista->getNumItems()) posicion = -1;
   lista->setCurrentItem(posicion);
   if (posicion < 0) lista->setText(FXString::null);
+  static_cast<ListaDomicilio*>(lista)->muestraInicio();
 }
 
 void vacia(FXComboBox* lista) {
@@ -78,13 +92,13 @@ BloqueDomicilio::BloqueDomicilio(FXComposite* padre, const OpcionesDomicilio& op
   codigoPostal = new FXTextField(m, 5, nullptr, 0, kCampo | TEXTFIELD_INTEGER | JUSTIFY_RIGHT);
   new FXButton(m, "...", nullptr, this, ID_CP, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   etiqueta(m, "     Estado:");
-  estados = listaDe(m, 20, this, ID_ESTADO);
+  estados = listaDe(m, 180, this, ID_ESTADO);
 
   m = grid(this, 2);
   etiqueta(m, "  Municipio:");
-  ciudades = listaDe(m, 30, this, ID_CIUDAD);
+  ciudades = listaDe(m, 380, this, ID_CIUDAD);
   etiqueta(m, "  Colonia:");
-  colonias = listaDe(m, 50, this, ID_COLONIA);
+  colonias = listaDe(m, 380, this, ID_COLONIA);
   if (opciones.coloniaFija) {
     fuente = fuenteFija(getApp());
     colonias->setFont(fuente);
@@ -111,9 +125,9 @@ BloqueDomicilio::~BloqueDomicilio() { delete fuente; }
 
 void BloqueDomicilio::construyeNacimiento(FXComposite* matriz) {
   etiqueta(matriz, "Edo. Nac.:");
-  estadosNacimiento = listaDe(matriz, 20, this, ID_ESTADO_NAC);
+  estadosNacimiento = listaDe(matriz, 180, this, ID_ESTADO_NAC);
   etiqueta(matriz, "Cd. Nac.:");
-  ciudadesNacimiento = listaDe(matriz, 38, this, ID_CIUDAD_NAC);
+  ciudadesNacimiento = listaDe(matriz, 320, this, ID_CIUDAD_NAC);
   if (fuente) ciudadesNacimiento->setFont(fuente);
   listaEstados(estadosNacimiento);
 }
@@ -204,6 +218,7 @@ long BloqueDomicilio::onCmdCiudades(FXObject*, FXSelector sel, void*) {
 long BloqueDomicilio::onCmdColonia(FXObject*, FXSelector, void*) {
   const int posicion = colonias->getCurrentItem();
   if (posicion < 0 || posicion >= catalogo.ColoniasFiltro.count) return 1;
+  static_cast<ListaDomicilio*>(colonias)->muestraInicio();
   const cColonia colonia = catalogo.ColoniasFiltro.Item(posicion);
   if (alElegirColonia) alElegirColonia(colonia.getColoniaID());
   codigoPostal->setText(FXStringVal(static_cast<FXint>(colonia.getCP())));

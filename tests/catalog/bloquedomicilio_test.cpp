@@ -231,6 +231,7 @@ TEST_F(BloqueDomicilioTest, BirthPairLeavesTheAddressAlone) {
 TEST_F(BloqueDomicilioTest, SeVeComo) {
   abre({}, true);
   bloque->muestra(enZapopan());
+  dialogo->resize(dialogo->getDefaultWidth(), dialogo->getDefaultHeight());
   capturaVentana(*dialogo, "bloque-domicilio.png");
 }
 
