@@ -81,7 +81,6 @@ TEST_F(PersonasTest, ConyugeEdadRfcYBusquedaCancelada) {
   pulsa(&ventana, Conyuge_Window::ID_BUSQUEDASUJETO);
   EXPECT_EQ(texto(&ventana, "  Nombre: "), "Juan");
   EXPECT_EQ(conyuge.getSujetoID(), enArchivo);
-  capturaVentana(ventana, "conyuge.png");
 
   respuestas.respondeSi();
   pulsa(&ventana, Conyuge_Window::ID_BORRAR);
@@ -119,7 +118,6 @@ TEST_F(PersonasTest, RelacionRolesAltasYBorrado) {
   Relacion_Window ventana(app.getRootWindow(), &solicitudPrueba, 1);
   ventana.create();
   EXPECT_EQ(texto(&ventana, "  Nombre: "), solicitudPrueba.Relaciones.Item(1).getNombre());
-  capturaVentana(ventana, "relacion.png");
   respuestas.respondeSi();
   pulsa(&ventana, Relacion_Window::ID_BORRAR);
   EXPECT_EQ(solicitudPrueba.Relaciones.count, 2);
@@ -139,7 +137,6 @@ TEST_F(PersonasTest, BeneficiarioPorcentajeYFecha) {
   pulsa(&ventana, Beneficiario_Window::ID_CALENDARIO);
   EXPECT_EQ(texto(&ventana, "RFC:"), "XAXX010101000");
   EXPECT_EQ(texto(&ventana, "Edad:"), std::to_string(aniosCumplidos(date(15, 6, 1990), today())));
-  capturaVentana(ventana, "beneficiario.png");
 
   pulsa(&ventana, Beneficiario_Window::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El % debe ser entre 1 y 100"}}));
@@ -151,6 +148,22 @@ TEST_F(PersonasTest, BeneficiarioPorcentajeYFecha) {
   ASSERT_EQ(beneficiarios.count, 1);
   EXPECT_EQ(beneficiarios.Item(0).getPorcentajeBeneficiario(), 100);
   EXPECT_STREQ(beneficiarios.Item(0).getParentesco(), "Esposa");
+}
+
+// What a person sees: each dialog over a person on file.
+TEST_F(PersonasTest, SeVeComoLosDialogosDePersonas) {
+  cSujeto persona;
+  persona.setSujetoID(enArchivo);
+  persona.Find();
+  Conyuge_Window conyuge(app.getRootWindow(), &persona);
+  capturaVentana(conyuge, "conyuge.png");
+  cSolicitudIngreso solicitudPrueba;
+  Relacion_Window relacionNueva(app.getRootWindow(), &solicitudPrueba, -1);
+  llenaDomicilio(&relacionNueva);
+  capturaVentana(relacionNueva, "relacion.png");
+  lista<cBeneficiario> beneficiarios;
+  Beneficiario_Window beneficiarioNuevo(app.getRootWindow(), &beneficiarios, -1);
+  capturaVentana(beneficiarioNuevo, "beneficiario.png");
 }
 
 }  // namespace
