@@ -32,6 +32,7 @@
 #include "catalog/usuario.h"
 #include "foundation/lista.h"
 #include "loans/prestamo.h"
+#include "groups/grupo.h"
 #include "loans/tipoprestamo.h"
 #include "members/direccionesdetalle.h"
 #include "members/sociocaja.h"
@@ -81,6 +82,7 @@ public:
   void LoadTipoPrestamo();
   void LoadTipoMovimiento();
   void LoadTipoInversiones();
+  void LoadGrupos();
 
   // Address look-ups of the address forms.
   void LoadCiudadesXEdo(int estadoMexId);
@@ -159,6 +161,7 @@ public:
   lista<cColonia> ColoniasFiltro;
   lista<cTipoAcreditadoR> TipoAcreditadosR;
   lista<cOcupacion> Ocupaciones;
+  lista<cGrupo> Grupos;
 };
 
 extern Catalogo catalogo;
