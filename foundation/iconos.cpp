@@ -825,3 +825,10 @@ const char* borrar_icon[] = {
     "      XXXX      ", "     XXXXXX     ", "    XXX  XXX    ", "   XXX    XXX   ", "  XXX      XXX  ",
     "  XX        XX  ", "                ", "                ", "                ",
 };
+
+const char* siguiente_icon[] = {
+    "16 16 2 1 ",       "  c None",         "X c #1C3F7A",      "                ", "                ",
+    "     X          ", "     XX         ", "     XXX        ", "     XXXX       ", "     XXXXX      ",
+    "     XXXXXX     ", "     XXXXX      ", "     XXXX       ", "     XXX        ", "     XX         ",
+    "     X          ", "                ", "                ", "                ",
+};

@@ -29,5 +29,6 @@ extern const char* calendario[];
 extern const char* nuevo_icon[];
 extern const char* find_icon[];
 extern const char* borrar_icon[];
+extern const char* siguiente_icon[];
 
 #endif

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "accounting/wcatalogo_ctas.h"
+#include "accounting/wpoliza.h"
 #include "catalog/wtablas.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
@@ -41,8 +43,8 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92),   // Promocion_Window
   modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442"),       // Sujeto_Window
   // Contabilidad
-  mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0),    // Catalogo_Ctas_Window
-  mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31),   // Poliza_Window
+  mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0, ventana<Catalogo_Ctas_Window>),
+  mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31, ventana<Poliza_Window>),
   modal(Caja::ID_MOVENCAJA,          "onCmdMovEnCaja",        "0305"),       // RptIngresoEgreso_Window
   modal(Caja::ID_INTERESESDEVENGADOS, "onCmdInteresesDevengados", "0306"),   // DevengaInteres_Window
   modal(Caja::ID_DEVENGAINTERESINVERSIONES, "onCmdDevengaInteresInversiones", "0312"),  // DevengaInteresInversion_Window
@@ -140,24 +142,6 @@ const std::vector<Comando> comandos = {
 
 bool hayConexion() { return conn && PQstatus(conn) == CONNECTION_OK; }
 
-// Percent-encodes all but the unreserved characters, so a host taken from
-// the settings can never add a path or a query to the address.
-FXString codificaParte(const FXString& parte) {
-  static const char hex[] = "0123456789ABCDEF";
-  FXString codificada;
-  for (FXint i = 0; i < parte.length(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(parte[i]);
-    if (Ascii::isAlphaNumeric(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      codificada.append(static_cast<FXchar>(c));
-    } else {
-      codificada.append('%');
-      codificada.append(hex[c >> 4]);
-      codificada.append(hex[c & 15]);
-    }
-  }
-  return codificada;
-}
-
 }  // namespace
 
 const std::vector<Comando>& tablaComandos() { return comandos; }
@@ -168,9 +152,7 @@ const Comando* buscaComando(FXSelector id) {
   return fila == comandos.end() ? nullptr : &*fila;
 }
 
-FXString direccionLineaCredito() {
-  return "http://" + codificaParte(gHost) + ":" + codificaParte(gPort) + "/lineacredito/listalineacredito";
-}
+FXString direccionLineaCredito() { return direccionDocumento("/lineacredito/listalineacredito"); }
 
 bool puedeUsar(FXWindow* duenio, const char* clave) {
   if (!clave) return true;
