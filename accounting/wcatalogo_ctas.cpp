@@ -77,7 +77,7 @@ FXDEFMAP(Catalogo_Ctas_Window) Catalogo_Ctas_WindowMap[] = {
 FXIMPLEMENT(Catalogo_Ctas_Window, FXMDIChild, Catalogo_Ctas_WindowMap, ARRAYNUMBER(Catalogo_Ctas_WindowMap))
 
 Catalogo_Ctas_Window::Catalogo_Ctas_Window(FXMDIClient* client, FXMDIMenu* menu)
-    : FXMDIChild(client, "Catalogo de Cuentas Contables", nullptr, menu, 0, 20, 20, 700, 450) {
+    : FXMDIChild(client, "Catalogo de Cuentas Contables", nullptr, menu, 0, 20, 20, 730, 560) {
   FXString* textos[] = {&codigo, &estado, &fechaEstado, &fechaUltMov};
   for (int i = 0; i < 4; ++i) enlaces[i].connect(*textos[i]);
   enlaces[4].connect(digito);
@@ -93,7 +93,7 @@ Catalogo_Ctas_Window::Catalogo_Ctas_Window(FXMDIClient* client, FXMDIMenu* menu)
   auto* marcoLista =
       new FXVerticalFrame(cajaLista, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
   cuentas = new FXList(marcoLista, this, ID_CUENTA,
-                       LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y, 0, 0, 140);
+                       LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y, 0, 0, 175);
   fuente = fuenteFija(getApp());
   cuentas->setFont(fuente);
 

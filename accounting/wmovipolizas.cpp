@@ -71,15 +71,17 @@ MovPoliza_Window::MovPoliza_Window(FXWindow* owner, cPoliza& poliza, int clave)
   cuentas->setCurrentItem(-1);
   new FXButton(fila, FXString::null, iconos[0], this, ID_BUSCAR, BUTTON_NORMAL | LAYOUT_CENTER_Y);
 
+  // Debit and credit stand at the right edge, one under the other, each
+  // with its caption just before it.
   fila = renglon(datos);
   new FXLabel(fila, "Ref.:", nullptr, kEtiqueta);
   campo(fila, 8, enlaces[1]);
-  new FXLabel(fila, "   Debe:", nullptr, kEtiqueta);
-  campo(fila, 22, enlaces[2], JUSTIFY_RIGHT);
+  campo(fila, 22, enlaces[2], JUSTIFY_RIGHT | LAYOUT_RIGHT);
+  new FXLabel(fila, "   Debe:", nullptr, kEtiqueta | LAYOUT_RIGHT);
 
   fila = renglon(datos);
-  new FXLabel(fila, "                        Haber:", nullptr, kEtiqueta);
-  campo(fila, 22, enlaces[3], JUSTIFY_RIGHT);
+  campo(fila, 22, enlaces[3], JUSTIFY_RIGHT | LAYOUT_RIGHT);
+  new FXLabel(fila, "                        Haber:", nullptr, kEtiqueta | LAYOUT_RIGHT);
 
   fila = renglon(datos);
   new FXLabel(fila, "Descripción:", nullptr, kEtiqueta);

@@ -175,9 +175,14 @@ long Poliza_Window::onCmdNavega(FXObject*, FXSelector, void*) {
 }
 
 // A voucher found has another id; none found leaves the voucher as it was.
+// Numbers start at 1: the first voucher has no previous one.
 void Poliza_Window::vecina(int paso, const char* ultima) {
   if (!guardada()) return;
   const long antes = poliza.getPolizaID();
+  if (poliza.getNumero_Poliza() + paso < 1) {
+    informa(this, ultima);
+    return;
+  }
   poliza.setNumero_Poliza(poliza.getNumero_Poliza() + paso);
   poliza.setSerie(serie.text());
   if (paso > 0)

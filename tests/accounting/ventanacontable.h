@@ -63,6 +63,12 @@ protected:
     lista->setCurrentItem(posicion);
     lista->getTarget()->handle(lista, FXSEL(SEL_COMMAND, lista->getSelector()), nullptr);
   }
+  // Lays a work window out as the event loop would, so a picture shows it.
+  void despliega(FXWindow* ventana) {
+    principal->layout();
+    ventana->layout();
+    app.forceRefresh();
+  }
   // Caption and text of each box shown since the last call.
   Cajas cajas() {
     Cajas mostradas;

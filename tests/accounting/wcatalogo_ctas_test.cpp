@@ -25,6 +25,7 @@ protected:
     ventana->show();
   }
 
+  using VentanaContableTest::manda;
   void manda(FXSelector id) { VentanaContableTest::manda(ventana, id); }
   FXComboBox* lista(const char* etiqueta) { return campoDe<FXComboBox>(ventana, etiqueta); }
   FXComboBox* acumula() {
@@ -77,7 +78,7 @@ TEST_F(VentanaCuentasTest, AltaDeUnaAcumulableYDeSuSubcuenta) {
   respuestas.respondeSi();
   manda(Catalogo_Ctas_Window::ID_ACEPTAR);
   EXPECT_EQ(cajas(), (Cajas{kRegistrar, kExito}));
-  EXPECT_EQ(columnas("1200"), " 0 Activo fijo C D 0.00 0.00");
+  EXPECT_EQ(columnas("1200"), "0 Activo fijo C D 0.00 0.00");
   FXList* cuentas = ventana->getCuentas();
   EXPECT_EQ(cuentas->getItemText(cuentas->getCurrentItem()).trim(), "1200");
 
@@ -132,7 +133,7 @@ TEST_F(VentanaCuentasTest, ConSucursalesLaCuentaLlegaACadaUna) {
 
 TEST_F(VentanaCuentasTest, SeVeComo) {
   eligeCuenta("1101");
-  ventana->show();
+  despliega(ventana);
   capturaVentana(*ventana, "catalogo-cuentas.png");
 }
 

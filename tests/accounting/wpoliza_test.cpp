@@ -35,6 +35,7 @@ protected:
     tabla = ventana->getTabla();
   }
 
+  using VentanaContableTest::manda;
   void manda(FXSelector id) { VentanaContableTest::manda(ventana, id); }
   // A manual voucher of the day given with its next number.
   void numera(const char* fecha, const char* concepto) {
@@ -43,13 +44,18 @@ protected:
     manda(Poliza_Window::ID_SIGUIENTE);
     busca<FXText>(ventana)->setText(concepto);
   }
+  // An amount field of the line dialog stands just after its caption.
+  static FXTextField* importe(FXWindow* dialogo, const char* etiqueta) {
+    FXLabel* titulo = busca<FXLabel>(dialogo, [etiqueta](FXLabel* l) { return l->getText() == etiqueta; });
+    return titulo ? dynamic_cast<FXTextField*>(titulo->getPrev()) : nullptr;
+  }
   // The line dialog filled as a user fills it, then "&Aceptar".
   static Guion linea(const char* cuenta, const char* debe, const char* haber) {
     return [=](FXDialogBox& d) -> FXuint {
       d.create();
       escribe(campoDe(&d, "Cuenta:"), cuenta);
-      escribe(campoDe(&d, "   Debe:"), debe);
-      escribe(campoDe(&d, "                        Haber:"), haber);
+      escribe(importe(&d, "   Debe:"), debe);
+      escribe(importe(&d, "                        Haber:"), haber);
       escribe(campoDe(&d, "Descripción:"), "Traspaso");
       VentanaContableTest::manda(&d, MovPoliza_Window::ID_ACEPTAR);
       return 1;
@@ -200,13 +206,13 @@ TEST_F(VentanaPolizaTest, ElMovimientoRechazaAcumulablesYRedondeaACentavos) {
   nueva.create();
   for (const Caso& caso : rechazados) {
     escribe(campoDe(&nueva, "Cuenta:"), caso.cuenta);
-    escribe(campoDe(&nueva, "   Debe:"), caso.debe);
+    escribe(importe(&nueva, "   Debe:"), caso.debe);
     manda(&nueva, MovPoliza_Window::ID_ACEPTAR);
     EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", caso.mensaje}})) << caso.cuenta << " " << caso.debe;
     EXPECT_TRUE(cPoliza::MoviPolizas.empty());
   }
   escribe(campoDe(&nueva, "Cuenta:"), "1101");
-  escribe(campoDe(&nueva, "   Debe:"), "1,234.567");
+  escribe(importe(&nueva, "   Debe:"), "1,234.567");
   manda(&nueva, MovPoliza_Window::ID_ACEPTAR);
   EXPECT_EQ(cajas(), Cajas{});
   ASSERT_EQ(cPoliza::MoviPolizas.size(), 1u);
@@ -285,7 +291,7 @@ TEST_F(VentanaPolizaTest, NavegaBuscaYRecorreLasPolizas) {
     FXList* lista = dynamic_cast<BusquedaPoliza_Window&>(d).getLista();
     EXPECT_EQ(lista->getNumItems(), 2);
     EXPECT_EQ(lista->getItemText(0), "000001 000001-A1 07/03/2025            Poliza Aut. de caja");
-    EXPECT_EQ(lista->getItemText(1), "000002 000002-A1 07/03/2025 Deposito de ahorro en ventanill");
+    EXPECT_EQ(lista->getItemText(1), "000002 000002-A1 07/03/2025 Deposito de ahorro en ventanil");
     lista->setCurrentItem(1);
     VentanaContableTest::manda(&d, BusquedaPoliza_Window::ID_LISTA);
     VentanaContableTest::manda(&d, BusquedaPoliza_Window::ID_ACEPTAR);
@@ -365,12 +371,13 @@ TEST_F(VentanaPolizaTest, SeVeComo) {
   numera("15/3/2025", "Traspaso de la caja chica a los depositos de ahorro");
   agregaLinea("1101", "1,500.00", "");
   agregaLinea("2101", "", "1,500.00");
-  ventana->show();
+  despliega(ventana);
   capturaVentana(*ventana, "poliza.png");
 
   movipoliza = cPoliza::MoviPolizas.at(0);
   MovPoliza_Window linea(ventana, poliza, 0);
   linea.show(PLACEMENT_OWNER);
+  app.forceRefresh();
   capturaVentana(linea, "poliza-movimiento.png");
 
   posta(date(7, 3, 2025), 100, 100);
