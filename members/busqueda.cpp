@@ -8,28 +8,18 @@
 char sbusquedasocio[16] = "";
 
 // clang-format off
-FXDEFMAP(Busqueda_Window) Busqueda_WindowMap[] = {
-  FXMAPFUNC(SEL_CHANGED, Busqueda_Window::ID_BUSCAR,  Busqueda_Window::onCmdBuscar),
-  FXMAPFUNC(SEL_COMMAND, Busqueda_Window::ID_FILTRO,  Busqueda_Window::onCmdFiltro),
-  FXMAPFUNC(SEL_COMMAND, Busqueda_Window::ID_LISTA,   Busqueda_Window::onCmdLista),
-  FXMAPFUNC(SEL_COMMAND, Busqueda_Window::ID_ACEPTAR, Busqueda_Window::onCmdAceptar),
-  FXMAPFUNC(SEL_CLOSE,   0,                           Busqueda_Window::onCmdQuit),
-  FXMAPFUNC(SEL_SIGNAL,  Busqueda_Window::ID_QUIT,    Busqueda_Window::onCmdQuit),
+FXDEFMAP(BusquedaPersonas_Window) BusquedaPersonas_WindowMap[] = {
+  FXMAPFUNC(SEL_CHANGED, BusquedaPersonas_Window::ID_BUSCAR,  BusquedaPersonas_Window::onCmdBuscar),
+  FXMAPFUNC(SEL_COMMAND, BusquedaPersonas_Window::ID_FILTRO,  BusquedaPersonas_Window::onCmdFiltro),
+  FXMAPFUNC(SEL_COMMAND, BusquedaPersonas_Window::ID_LISTA,   BusquedaPersonas_Window::onCmdLista),
+  FXMAPFUNC(SEL_COMMAND, BusquedaPersonas_Window::ID_ACEPTAR, BusquedaPersonas_Window::onCmdAceptar),
+  FXMAPFUNC(SEL_CLOSE,   0,                           BusquedaPersonas_Window::onCmdQuit),
+  FXMAPFUNC(SEL_SIGNAL,  BusquedaPersonas_Window::ID_QUIT,    BusquedaPersonas_Window::onCmdQuit),
 };
 // clang-format on
 
-FXIMPLEMENT_ABSTRACT(Busqueda_Window, FXDialogBox, Busqueda_WindowMap, ARRAYNUMBER(Busqueda_WindowMap))
-
-FXFont* fuenteFija(FXApp* app) {
-  FXFontDesc d{};
-  std::strncpy(d.face, "courier [adobe]", sizeof d.face - 1);
-  d.size = 90;
-  d.weight = FXFont::Medium;
-  d.slant = FXFont::Straight;
-  d.encoding = FONTENCODING_DEFAULT;
-  d.flags = FXFont::Fixed;
-  return new FXFont(app, d);
-}
+FXIMPLEMENT_ABSTRACT(BusquedaPersonas_Window, FXDialogBox, BusquedaPersonas_WindowMap,
+                     ARRAYNUMBER(BusquedaPersonas_WindowMap))
 
 namespace {
 
@@ -41,7 +31,7 @@ FXString recortado(const FXString& texto) {
 }  // namespace
 
 // No title bar: the dialog closes only through its two buttons.
-Busqueda_Window::Busqueda_Window(FXWindow* owner)
+BusquedaPersonas_Window::BusquedaPersonas_Window(FXWindow* owner)
     : FXDialogBox(owner, "", DECOR_BORDER, 0, 0, 0, 0, 4, 4, 4, 4) {
   iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
   iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
@@ -51,7 +41,7 @@ Busqueda_Window::Busqueda_Window(FXWindow* owner)
   matriz = new FXMatrix(grupo, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
 }
 
-void Busqueda_Window::completa() {
+void BusquedaPersonas_Window::completa() {
   new FXLabel(matriz, "Buscar: ");
   txtBuscar = new FXTextField(matriz, 20, this, ID_BUSCAR, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   txtBuscar->setText("");
@@ -74,7 +64,7 @@ void Busqueda_Window::completa() {
   lstResultados->setFont(fuente);
 }
 
-Busqueda_Window::~Busqueda_Window() {
+BusquedaPersonas_Window::~BusquedaPersonas_Window() {
   delete fuente;
   delete iconoAceptar;
   delete iconoCerrar;
@@ -83,7 +73,7 @@ Busqueda_Window::~Busqueda_Window() {
 
 // Each keystroke selects the first entry whose key starts with the typed
 // text; a character that makes the text match nothing is taken back.
-long Busqueda_Window::onCmdBuscar(FXObject*, FXSelector, void*) {
+long BusquedaPersonas_Window::onCmdBuscar(FXObject*, FXSelector, void*) {
   if (!preparaBusqueda()) return 1;
   const FXString buscado = recortado(txtBuscar->getText());
   const int largo = buscado.length();
@@ -101,7 +91,7 @@ long Busqueda_Window::onCmdBuscar(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long Busqueda_Window::onCmdFiltro(FXObject*, FXSelector, void*) {
+long BusquedaPersonas_Window::onCmdFiltro(FXObject*, FXSelector, void*) {
   txtBuscar->disable();
   lstResultados->clearItems();
   if (!preparaBusqueda()) return 1;
@@ -110,7 +100,7 @@ long Busqueda_Window::onCmdFiltro(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long Busqueda_Window::onCmdLista(FXObject*, FXSelector, void*) {
+long BusquedaPersonas_Window::onCmdLista(FXObject*, FXSelector, void*) {
   const int actual = lstResultados->getCurrentItem();
   if (actual < 0 || actual >= lstResultados->getNumItems() || actual >= entradas()) return 1;
   resultado = eleccion(actual, lstResultados->getItemText(actual));
@@ -118,13 +108,13 @@ long Busqueda_Window::onCmdLista(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long Busqueda_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
+long BusquedaPersonas_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
   copiaCampo(sbusquedasocio, resultado.text());
   handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
   return 1;
 }
 
-FXString Busqueda_Window::columna(const char* texto, int ancho) {
+FXString BusquedaPersonas_Window::columna(const char* texto, int ancho) {
   FXString t(texto);
   int caracteres = 0;
   for (int i = 0; i < t.length(); ++i) caracteres += (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80;
@@ -132,4 +122,4 @@ FXString Busqueda_Window::columna(const char* texto, int ancho) {
   return t;
 }
 
-long Busqueda_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
+long BusquedaPersonas_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }

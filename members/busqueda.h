@@ -3,18 +3,20 @@
 
 #include <fx.h>
 
+#include "foundation/fuentefija.h"
+
 // The one implementation of the member and person searches: a search field
 // that walks the catalogue as the user types, a filter that reloads the
 // catalogue and lists it, and a click that takes the row's choice. The
 // choice goes back through `sbusquedasocio` on "&Aceptar"; "&Cerrar" leaves
 // it as the caller wrote it.
-class Busqueda_Window : public FXDialogBox {
-  FXDECLARE_ABSTRACT(Busqueda_Window)
+class BusquedaPersonas_Window : public FXDialogBox {
+  FXDECLARE_ABSTRACT(BusquedaPersonas_Window)
 
 public:
-  ~Busqueda_Window() override;
-  Busqueda_Window(const Busqueda_Window&) = delete;
-  Busqueda_Window& operator=(const Busqueda_Window&) = delete;
+  ~BusquedaPersonas_Window() override;
+  BusquedaPersonas_Window(const BusquedaPersonas_Window&) = delete;
+  BusquedaPersonas_Window& operator=(const BusquedaPersonas_Window&) = delete;
 
   long onCmdBuscar(FXObject*, FXSelector, void*);
   long onCmdFiltro(FXObject*, FXSelector, void*);
@@ -29,8 +31,8 @@ public:
   FXList* lista() const { return lstResultados; }
 
 protected:
-  Busqueda_Window() = default;
-  explicit Busqueda_Window(FXWindow* owner);
+  BusquedaPersonas_Window() = default;
+  explicit BusquedaPersonas_Window(FXWindow* owner);
   // Adds the search and filter rows and the list under what the dialog put
   // in `matriz` first.
   void completa();
@@ -61,10 +63,6 @@ private:
   FXIcon* iconoBuscar = nullptr;
   FXString resultado;
 };
-
-// The fixed-pitch face in which lists of formatted columns line up; the
-// caller owns it.
-FXFont* fuenteFija(FXApp* app);
 
 // The choice of the last member or person search.
 extern char sbusquedasocio[16];

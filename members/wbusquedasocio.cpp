@@ -10,9 +10,9 @@
 #include "foundation/sql.h"
 #include "shell/enlace.h"
 
-FXIMPLEMENT(BusquedaSocio_Window, Busqueda_Window, nullptr, 0)
+FXIMPLEMENT(BusquedaSocio_Window, BusquedaPersonas_Window, nullptr, 0)
 
-BusquedaSocio_Window::BusquedaSocio_Window(FXWindow* owner) : Busqueda_Window(owner) {
+BusquedaSocio_Window::BusquedaSocio_Window(FXWindow* owner) : BusquedaPersonas_Window(owner) {
   new FXLabel(matriz, "Sucursal: ");
   cmbSucursal = new FXComboBox(matriz, 20, nullptr, 0, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
   cmbSucursal->setNumVisible(10);

@@ -7,7 +7,7 @@
 // hands back the picked member's key. Where the cooperative links several
 // branches, the branch chosen is linked first, so the list and the
 // caller's look-ups run on that branch's database.
-class BusquedaSocio_Window : public Busqueda_Window {
+class BusquedaSocio_Window : public BusquedaPersonas_Window {
   FXDECLARE(BusquedaSocio_Window)
 
 public:

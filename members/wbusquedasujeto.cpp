@@ -2,9 +2,9 @@
 
 #include "catalog/catalogo.h"
 
-FXIMPLEMENT(BusquedaSujeto_Window, Busqueda_Window, nullptr, 0)
+FXIMPLEMENT(BusquedaSujeto_Window, BusquedaPersonas_Window, nullptr, 0)
 
-BusquedaSujeto_Window::BusquedaSujeto_Window(FXWindow* owner) : Busqueda_Window(owner) { completa(); }
+BusquedaSujeto_Window::BusquedaSujeto_Window(FXWindow* owner) : BusquedaPersonas_Window(owner) { completa(); }
 
 int BusquedaSujeto_Window::entradas() const { return static_cast<int>(Catalogo::Sujetos.size()); }
 

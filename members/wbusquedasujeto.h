@@ -6,7 +6,7 @@
 // The person search: lists the persons (members or not) whose name matches
 // the filter and hands back the picked person's id, right-aligned in six
 // columns.
-class BusquedaSujeto_Window : public Busqueda_Window {
+class BusquedaSujeto_Window : public BusquedaPersonas_Window {
   FXDECLARE(BusquedaSujeto_Window)
 
 public:

@@ -38,20 +38,20 @@ protected:
     SesionTest::TearDown();
   }
 
-  static void manda(Busqueda_Window& d, FXSelector tipo, FXSelector id) {
+  static void manda(BusquedaPersonas_Window& d, FXSelector tipo, FXSelector id) {
     d.handle(&d, FXSEL(tipo, id), nullptr);
   }
-  static void escribe(Busqueda_Window& d, const char* texto) {
+  static void escribe(BusquedaPersonas_Window& d, const char* texto) {
     d.campoBusqueda()->setText(texto);
-    manda(d, SEL_CHANGED, Busqueda_Window::ID_BUSCAR);
+    manda(d, SEL_CHANGED, BusquedaPersonas_Window::ID_BUSCAR);
   }
-  static void filtra(Busqueda_Window& d, const char* texto) {
+  static void filtra(BusquedaPersonas_Window& d, const char* texto) {
     d.campoFiltro()->setText(texto);
-    manda(d, SEL_COMMAND, Busqueda_Window::ID_FILTRO);
+    manda(d, SEL_COMMAND, BusquedaPersonas_Window::ID_FILTRO);
   }
-  static void elige(Busqueda_Window& d, int fila) {
+  static void elige(BusquedaPersonas_Window& d, int fila) {
     d.lista()->setCurrentItem(fila);
-    manda(d, SEL_COMMAND, Busqueda_Window::ID_LISTA);
+    manda(d, SEL_COMMAND, BusquedaPersonas_Window::ID_LISTA);
   }
   // The columns are counted in characters: an accented name takes as many
   // places as its letters.
@@ -90,7 +90,7 @@ TEST_F(BusquedaTest, UnFiltroListaLosSociosYLaEleccionDevuelveSoloLaClave) {
   EXPECT_STREQ(sbusquedasocio, "escrito");
   elige(dialogo, 1);
   EXPECT_STREQ(dialogo.campoBusqueda()->getText().text(), "00010000002");
-  manda(dialogo, SEL_COMMAND, Busqueda_Window::ID_ACEPTAR);
+  manda(dialogo, SEL_COMMAND, BusquedaPersonas_Window::ID_ACEPTAR);
   EXPECT_STREQ(sbusquedasocio, "00010000002");
   EXPECT_EQ(dialogo.handle(&dialogo, FXSEL(SEL_CLOSE, 0), nullptr), 1)
       << "el cierre de la ventana no hace nada";
@@ -135,7 +135,7 @@ TEST_F(BusquedaTest, UnSocioDeOtraSucursalSeEncuentraPorElEnlace) {
   EXPECT_TRUE(respuestas.cajas.empty());
   ASSERT_EQ(dialogo.lista()->getNumItems(), 1);
   elige(dialogo, 0);
-  manda(dialogo, SEL_COMMAND, Busqueda_Window::ID_ACEPTAR);
+  manda(dialogo, SEL_COMMAND, BusquedaPersonas_Window::ID_ACEPTAR);
   EXPECT_STREQ(sbusquedasocio, "00020000001");
 
   cSocio socio;
@@ -172,7 +172,7 @@ TEST_F(BusquedaTest, LaBusquedaDePersonasDevuelveElIdEnSeisColumnas) {
   ASSERT_EQ(dialogo.lista()->getNumItems(), 1);
   EXPECT_STREQ(dialogo.lista()->getItemText(0).text(), "    42 Ana Sofía Díaz Ortiz");
   elige(dialogo, 0);
-  manda(dialogo, SEL_COMMAND, Busqueda_Window::ID_ACEPTAR);
+  manda(dialogo, SEL_COMMAND, BusquedaPersonas_Window::ID_ACEPTAR);
   EXPECT_STREQ(sbusquedasocio, "    42");
 
   BusquedaSujeto_Window otro(app.getRootWindow());
