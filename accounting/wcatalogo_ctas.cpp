@@ -3,17 +3,19 @@
 #include <cstdlib>
 #include <exception>
 
+#include "accounting/cuenta.h"
 #include "accounting/posicioncuenta.h"
+#include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
+#include "foundation/fuentefija.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/traza.h"
 #include "foundation/utf8.h"
-#include "members/busqueda.h"
 
 cCatalogo_Ctas cuenta;
 
@@ -101,7 +103,9 @@ Catalogo_Ctas_Window::Catalogo_Ctas_Window(FXMDIClient* client, FXMDIMenu* menu)
   FXMatrix* identificacion = grupo(centro, "Identificación");
   new FXLabel(identificacion, "Cuenta:", nullptr, kEtiqueta);
   auto* filaCodigo = new FXHorizontalFrame(identificacion, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  new FXTextField(filaCodigo, 24, &enlaces[0], FXDataTarget::ID_VALUE, kCampo | LAYOUT_FILL_X);
+  new cCuenta(this, filaCodigo, cCuenta::kLargo, &enlaces[0], FXDataTarget::ID_VALUE,
+              TEXTFIELD_LIMITED | TEXTFIELD_OVERSTRIKE | JUSTIFY_LEFT | FRAME_SUNKEN | FRAME_THICK |
+                  LAYOUT_CENTER_Y | LAYOUT_FILL_X);
   if (gAltaSucursales == 1)
     new FXButton(filaCodigo, "C", nullptr, this, ID_ALTASUCURSALES, BUTTON_NORMAL | LAYOUT_CENTER_Y);
 
@@ -274,7 +278,7 @@ long Catalogo_Ctas_Window::onCmdCuentaAcumula(FXObject*, FXSelector, void*) {
 }
 
 long Catalogo_Ctas_Window::onCmdBusqueda(FXObject*, FXSelector, void*) {
-  // TODO account search
+  cuentaAcumula = eligeCuenta(this, cuentaAcumula);
   acumula->setCurrentItem(FindCuenta(cuentaAcumula.text()));
   return 1;
 }

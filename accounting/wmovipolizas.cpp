@@ -3,8 +3,10 @@
 #include <exception>
 
 #include "accounting/centavos.h"
+#include "accounting/cuenta.h"
 #include "accounting/poliza.h"
 #include "accounting/posicioncuenta.h"
+#include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
@@ -19,6 +21,9 @@ namespace {
 
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y;
 const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_Y;
+// The code is typed over what the field holds, as codes of one format are.
+const FXuint kCodigo = TEXTFIELD_LIMITED | TEXTFIELD_OVERSTRIKE | JUSTIFY_LEFT | FRAME_SUNKEN | FRAME_THICK |
+                       LAYOUT_CENTER_Y | LAYOUT_FILL_ROW;
 
 FXHorizontalFrame* renglon(FXComposite* grupo) {
   return new FXHorizontalFrame(grupo, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -55,7 +60,7 @@ MovPoliza_Window::MovPoliza_Window(FXWindow* owner, cPoliza& poliza, int clave)
   auto* datos = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL);
   FXHorizontalFrame* fila = renglon(datos);
   new FXLabel(fila, "Cuenta:", nullptr, kEtiqueta);
-  campo(fila, 24, enlaces[0]);
+  new cCuenta(this, fila, cCuenta::kLargo, &enlaces[0], FXDataTarget::ID_VALUE, kCodigo);
 
   fila = renglon(datos);
   cuentas = new FXComboBox(fila, 40, this, ID_CUENTA,
@@ -131,7 +136,7 @@ long MovPoliza_Window::onCmdCuenta(FXObject*, FXSelector, void*) {
 }
 
 long MovPoliza_Window::onCmdBuscar(FXObject*, FXSelector, void*) {
-  // TODO account search
+  muestraCuenta(eligeCuenta(this, cuenta));
   return 1;
 }
 

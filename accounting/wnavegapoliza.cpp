@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "accounting/tablarayada.h"
 #include "accounting/tipospoliza.h"
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
@@ -17,14 +18,12 @@ namespace {
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y;
 enum Columna { kFecha, kSerie, kNumero, kTipo, kConcepto, kPolizaID, kColumnas };
 
-// Sizing the table drops its headers: they are set again after each size.
-void encabezados(FXTable& tabla) {
-  const char* titulos[] = {"Fecha", "  ", "No.", "Tipo", "Concepto", "PolizaID"};
-  const int anchos[] = {80, 25, 75, 75, 340, 0};
-  for (int c = 0; c < kColumnas; ++c) {
-    tabla.setColumnText(c, titulos[c]);
-    tabla.setColumnWidth(c, anchos[c]);
-  }
+// The vouchers of the period, striped light green; the id is hidden.
+void preparaTabla(FXTable& tabla, int filas) {
+  preparaTablaRayada(
+      tabla, filas,
+      {{"Fecha", 80}, {"  ", 25}, {"No.", 75}, {"Tipo", 75}, {"Concepto", 340}, {"PolizaID", 0}},
+      FXRGB(240, 255, 240));
 }
 
 FXTextField* campo(FXComposite* fila, const char* etiqueta, int columnas, FXDataTarget& enlace,
@@ -71,19 +70,8 @@ NavegaPoliza_Window::NavegaPoliza_Window(FXWindow* owner)
   for (const char* nombre : kNombresTipoPoliza) tipos->appendItem(nombre);
   tipos->appendItem("<TODAS>");
 
-  auto* marcoTabla =
-      new FXVerticalFrame(izquierda, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
-  tabla = new FXTable(marcoTabla, this, ID_TABLA,
-                      TABLE_COL_SIZABLE | TABLE_ROW_SIZABLE | TABLE_READONLY | LAYOUT_FILL);
-  tabla->setVisibleRows(20);
-  tabla->setVisibleColumns(kColumnas);
-  tabla->setRowHeaderWidth(3);
-  tabla->setTableSize(0, kColumnas);
-  encabezados(*tabla);
-  tabla->setCellColor(0, 0, FXRGB(240, 255, 240));
-  tabla->setCellColor(0, 1, FXRGB(240, 255, 240));
-  tabla->setCellColor(1, 0, FXRGB(255, 255, 255));
-  tabla->setCellColor(1, 1, FXRGB(255, 255, 255));
+  tabla = creaTablaRayada(izquierda, this, ID_TABLA, 20, kColumnas);
+  preparaTabla(*tabla, 0);
 
   auto* botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
   const FXuint kBoton = BUTTON_NORMAL | LAYOUT_FILL_X | ICON_BEFORE_TEXT;
@@ -111,8 +99,7 @@ void NavegaPoliza_Window::Consulta() {
       sqlf("select * from spnavega(%i,%i,'%s','%s');", ejercicio, periodo, tipo.text(), serie.text());
   trazaTexto(consulta);
   const Resultado polizas = Engine::Busca(consulta, conn);
-  tabla->setTableSize(polizas.filas(), kColumnas);
-  encabezados(*tabla);
+  preparaTabla(*tabla, polizas.filas());
   for (int f = 0; f < polizas.filas(); ++f) {
     PGresult* r = polizas.get();
     tabla->setItemText(f, kFecha, date(PQgetvalue(r, f, 4)).AsDMY());

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "accounting/posicioncuenta.h"
+#include "accounting/tablarayada.h"
 #include "accounting/tipospoliza.h"
 #include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
@@ -121,12 +122,7 @@ Poliza_Window::Poliza_Window(FXMDIClient* client, FXMDIMenu* menu)
 
   auto* movimientos =
       new FXGroupBox(izquierda, "Movimientos de la Poliza", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL);
-  auto* marcoTabla =
-      new FXVerticalFrame(movimientos, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
-  tabla = new FXTable(marcoTabla, this, ID_TABLA,
-                      TABLE_COL_SIZABLE | TABLE_ROW_SIZABLE | TABLE_READONLY | LAYOUT_FILL);
-  tabla->setVisibleRows(10);
-  tabla->setVisibleColumns(kColumnas);
+  tabla = creaTablaRayada(movimientos, this, ID_TABLA, 10, kColumnas);
   new FXHorizontalSeparator(movimientos, SEPARATOR_GROOVE | LAYOUT_FILL_X);
   auto* pie = new FXHorizontalFrame(movimientos, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   new FXButton(pie, "Agregar", nullptr, this, ID_NUEVOMOV, BUTTON_NORMAL);
@@ -165,21 +161,12 @@ Poliza_Window::~Poliza_Window() {
   for (FXIcon* icono : iconos) delete icono;
 }
 
-// Sizing the grid empties it and drops its headers and colours.
+// The lines' grid: two rows a line, striped light grey.
 void Poliza_Window::preparaTabla(int filas) {
-  tabla->setTableSize(filas, kColumnas);
-  tabla->setBackColor(FXRGB(255, 255, 255));
-  tabla->setCellColor(0, 0, FXRGB(240, 240, 240));
-  tabla->setCellColor(0, 1, FXRGB(240, 240, 240));
-  tabla->setCellColor(1, 0, FXRGB(255, 255, 255));
-  tabla->setCellColor(1, 1, FXRGB(255, 255, 255));
-  tabla->setRowHeaderWidth(3);
-  const char* titulos[] = {" #", "Cuenta", "Nombre", "Ref.", "Debe", "Haber"};
-  const int anchos[] = {22, 190, 200, 65, 85, 85};
-  for (int c = 0; c < kColumnas; ++c) {
-    tabla->setColumnText(c, titulos[c]);
-    tabla->setColumnWidth(c, anchos[c]);
-  }
+  preparaTablaRayada(
+      *tabla, filas,
+      {{" #", 22}, {"Cuenta", 190}, {"Nombre", 200}, {"Ref.", 65}, {"Debe", 85}, {"Haber", 85}},
+      FXRGB(240, 240, 240));
 }
 
 void Poliza_Window::Clear() {

@@ -4,10 +4,10 @@
 
 #include "accounting/polizas.h"
 #include "catalog/catalogo.h"
+#include "foundation/fuentefija.h"
 #include "foundation/iconos.h"
 #include "foundation/traza.h"
 #include "foundation/utf8.h"
-#include "members/busqueda.h"
 
 long lnumero_poliza = 0;
 

@@ -11,12 +11,14 @@
 #include <string>
 
 #include "accounting/posicioncuenta.h"
+#include "accounting/wbusqueda.h"
 #include "accounting/wmovipolizas.h"
 #include "accounting/wnavegapoliza.h"
 #include "accounting/wpolizas.h"
 #include "accounting/wprepoliza.h"
 #include "foundation/conexiones.h"
 #include "foundation/fecha.h"
+#include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "support/captura.h"
 #include "ventanacontable.h"
@@ -211,6 +213,12 @@ TEST_F(VentanaPolizaTest, ElMovimientoRechazaAcumulablesYRedondeaACentavos) {
     EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", caso.mensaje}})) << caso.cuenta << " " << caso.debe;
     EXPECT_TRUE(cPoliza::MoviPolizas.empty());
   }
+  respuestas.alEjecutar([](FXDialogBox&) -> FXuint {
+    copiaCampo(sbusqueda, ("2101" + std::string(20, ' ')).c_str());
+    return 1;
+  });
+  manda(&nueva, MovPoliza_Window::ID_BUSCAR);
+  EXPECT_EQ(nueva.getCuentas()->getCurrentItem(), posicionCuenta(("2101" + std::string(20, ' ')).c_str()));
   escribe(campoDe(&nueva, "Cuenta:"), "1101");
   escribe(importe(&nueva, "   Debe:"), "1,234.567");
   manda(&nueva, MovPoliza_Window::ID_ACEPTAR);
