@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
+#include "catalog/catalogo.h"
 #include "catalog/parametro.h"
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
@@ -115,58 +117,139 @@ std::string sentenciaEmpresa() {
 }
 
 // The first value of a one-row answer, as text.
-std::string primerValor(const std::string& consulta) {
-  const Resultado r = Engine::Ejecuta(consulta, conn);
+std::string primerValor(PGconn* conexion, const std::string& consulta) {
+  const Resultado r = Engine::Ejecuta(consulta, conexion);
   return r.filas() > 0 ? PQgetvalue(r.get(), 0, 0) : "";
 }
 
-}  // namespace
-
-void cargaEmpresa() {
+// Reads the company row into the company globals.
+void cargaEmpresa(PGconn* conexion) {
   const std::string sentencia = sentenciaEmpresa();
   std::printf("%s\n", sentencia.c_str());
-  const Resultado r = Engine::Ejecuta(sentencia, conn);
-  if (r.filas() > 0) {
-    const FilaResultado fila(r.get(), 0);
-    int c = 0;
-    for (const ColumnaEmpresa& columna : columnasEmpresa) {
-      if (columna.copia) columna.copia(fila, c);
-      ++c;
-    }
-  }
+  const Resultado r = Engine::Ejecuta(sentencia, conexion);
   if (r.filas() == 0) throw ErrorTexto("No estan capturados los parametros de la empresa");
+  const FilaResultado fila(r.get(), 0);
+  int c = 0;
+  for (const ColumnaEmpresa& columna : columnasEmpresa) {
+    if (columna.copia) columna.copia(fila, c);
+    ++c;
+  }
 }
 
-long conexionesAbiertas() {
+// Connections the user has open on the server, the new one included.
+long conexionesAbiertas(PGconn* conexion, const char* usuario) {
   return std::atol(
-      primerValor(sqlf("select count(usename) from pg_stat_activity where usename='%s';", glogin)).c_str());
+      primerValor(conexion, sqlf("select count(usename) from pg_stat_activity where usename='%s';", usuario))
+          .c_str());
 }
 
-bool fechaServidorCoincide(PGconn* conexion) {
-  const Resultado r = Engine::Ejecuta(sqlf("select serverdate('%.10s');", today().AsChar()), conexion);
-  return r.filas() > 0 && std::atoi(PQgetvalue(r.get(), 0, 0)) != 0;
-}
-
-std::string vigenciaClave() {
+// The role's password expiry as dd-mm-yyyy, or "NULL" when it has none.
+std::string vigenciaClave(PGconn* conexion, const char* usuario) {
   return primerValor(
-      sqlf("select coalesce(to_char(valuntil,'DD-MM-YYYY'),'NULL') from pg_user where usename='%s'", glogin));
+      conexion, sqlf("select coalesce(to_char(valuntil,'DD-MM-YYYY'),'NULL') from pg_user where usename='%s'",
+                     usuario));
 }
 
-void sellaFechaCalculo() {
+// Sets the user's calculation date to the server's date.
+void sellaFechaCalculo(PGconn* conexion, const char* usuario) {
   const Resultado sello = Engine::Ejecuta(
-      sqlf("update parametros set fechacalculo=current_date where usuarioid='%s'", glogin), conn);
+      sqlf("update parametros set fechacalculo=current_date where usuarioid='%s'", usuario), conexion);
 }
 
-void consultaFechaCobroIva() { primerValor("select fechacobroiva();"); }
-
-void cargaParametrosUsuario() {
+// Copies the user's receipt series, cash account and printer flag into the
+// login globals; a user without parameters gets empty ones.
+void cargaParametrosUsuario(const char* usuario) {
   cParametro parametro;
-  parametro.setUsuarioID(glogin);
+  parametro.setUsuarioID(usuario);
   parametro.Find();
   copiaCampo(serie_user, parametro.getSerieUser());
   copiaCampo(gcuentacaja, parametro.getCuentaCaja());
   gReportesLaser = parametro.getReportesLaser();
   copiaCampo(gLetraChicaLaser, "\x1b(10U\x1b&k2S");
+}
+
+void consultaFechaCobroIva(PGconn* conexion) { primerValor(conexion, "select fechacobroiva();"); }
+
+void cargaCatalogo(const PasosIngreso& pasos) {
+  if (pasos.cargando) pasos.cargando(true);
+  try {
+    Catalogo::setLoad(false);
+    catalogo.Load();
+  } catch (...) {
+    if (pasos.cargando) pasos.cargando(false);
+    throw;
+  }
+  if (pasos.cargando) pasos.cargando(false);
+}
+
+// The checks and loads once the connection is open on the branch; the
+// first check that refuses ends them. A failed statement throws.
+Rechazo verificaYCarga(PGconn* conexion, const char* usuario, const PasosIngreso& pasos) {
+  cargaEmpresa(conexion);
+  const long abiertas = conexionesAbiertas(conexion, usuario);
+  std::printf("Query==%ld\n", abiertas);
+  if (abiertas > gNconcurrencias) return Rechazo::yaConectado;
+  if (std::strcmp(gVersion, Version) != 0) return Rechazo::otraVersion;
+  if (!fechaServidorCoincide(conexion)) return Rechazo::otraFecha;
+
+  const std::string vigencia = vigenciaClave(conexion, usuario);
+  std::printf("Fecha==%s\n", vigencia.c_str());
+  if (vigencia.compare(0, 4, "NULL") == 0) return Rechazo::sinVigencia;
+  sellaFechaCalculo(conexion, usuario);
+  if (pasos.aceptado) pasos.aceptado(vigencia);
+
+  consultaFechaCobroIva(conexion);
+  cargaParametrosUsuario(usuario);
+  cargaCatalogo(pasos);
+  return Rechazo::ninguno;
+}
+
+}  // namespace
+
+ResultadoIngreso ingresa(const Servidor& servidor, const char* sucursal, const char* usuario,
+                         const char* clave, const PasosIngreso& pasos) {
+  // The session that may be open stays until the new connection is open;
+  // from then on the new one replaces it, branch link included.
+  PGconn* nueva = abreConexion(servidor, usuario, clave);
+  if (PQstatus(nueva) != CONNECTION_OK) {
+    ResultadoIngreso rechazado{Rechazo::sinConexion, PQerrorMessage(nueva)};
+    cierraConexion(nueva);
+    return rechazado;
+  }
+  cierraSesion();
+  conn = nueva;
+  copiaCampo(glogin, usuario);
+  Rechazo rechazo = Rechazo::ninguno;
+  try {
+    instalaAvisos(conn);
+    IsConectado = false;
+    copiaCampo(gsucursal, sucursal);
+    fijaRutaBusqueda(conn, kRutaLogin, sucursal);
+    if (pasos.conectado) pasos.conectado();
+    rechazo = verificaYCarga(conn, usuario, pasos);
+  } catch (const ErrorTexto& e) {
+    // The half-made session must not hold one of the user's connections.
+    cierraSesion();
+    return {Rechazo::sentencia, e.what()};
+  }
+  if (rechazo != Rechazo::ninguno) {
+    cierraSesion();
+    return {rechazo, std::string()};
+  }
+
+  // The branch link connects as the user who got in, never as a refused one.
+  copiaCampo(pgPasswdR, clave);
+  copiaCampo(pgUserR, usuario);
+  copiaCampo(gPortR, servidor.puerto.c_str());
+  copiaCampo(gHost, servidor.host.c_str());
+  copiaCampo(gPort, "3000");
+  IsConectado = true;
+  return {};
+}
+
+bool fechaServidorCoincide(PGconn* conexion) {
+  const Resultado r = Engine::Ejecuta(sqlf("select serverdate('%.10s');", today().AsChar()), conexion);
+  return r.filas() > 0 && std::atoi(PQgetvalue(r.get(), 0, 0)) != 0;
 }
 
 void cierraSesion() {

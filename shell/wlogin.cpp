@@ -3,13 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/iconos.h"
-#include "foundation/parametros.h"
-#include "foundation/registro.h"
 #include "shell/sesion.h"
 
 namespace {
@@ -22,6 +19,23 @@ const FXuint kCampo = FRAME_SUNKEN | FRAME_THICK | TEXTFIELD_LIMITED | JUSTIFY_L
 FXMatrix* matriz(FXComposite* padre) {
   return new FXMatrix(padre, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4,
                       4);
+}
+
+// The box text of each check that refuses a login.
+const char* textoDelRechazo(Rechazo rechazo) {
+  switch (rechazo) {
+    case Rechazo::yaConectado:
+      return "Tu usuario ya esta conectado ";
+    case Rechazo::otraVersion:
+      return "La Version de la BD es diferente a tu Versión del Programa\n\n"
+             "Favor de Actualizar tu Versión del Programa";
+    case Rechazo::otraFecha:
+      return "La fecha de TU computadora NO COINCIDE con la del SERVIDOR";
+    case Rechazo::sinVigencia:
+      return "Actualiza tu password no tienes fecha de vigencia, por ser tu primer ingreso";
+    default:
+      return "";
+  }
 }
 
 }  // namespace
@@ -176,96 +190,50 @@ long Login_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
 
   std::printf("En el try\n");
   const FXString clave = password->getText();
-  // The session that may be open stays until the new connection is open;
-  // from then on the new one replaces it, branch link included.
-  PGconn* nueva = abreConexion(servidor(), user.text(), clave.text());
-  if (PQstatus(nueva) != CONNECTION_OK) {
-    const std::string mensaje = mensajeFatal(PQerrorMessage(nueva));
-    cierraConexion(nueva);
-    std::printf("En el catch:%s\n", mensaje.c_str());
-    mensajeError(this, MBOX_OK, kTituloError, mensaje.c_str());
-    anotaFalla("Incremento intentos invalidos");
-    return 0;
+  const ResultadoIngreso ingreso =
+      ingresa(servidor(), branch.text(), user.text(), clave.text(), pasosDelIngreso());
+  switch (ingreso.rechazo) {
+    case Rechazo::ninguno:
+      handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
+      return 1;
+    case Rechazo::sinConexion:
+      anotaFalla(ingreso.error, "Incremento intentos invalidos");
+      return 0;
+    case Rechazo::sentencia:
+      anotaFalla(ingreso.error, "Incremento intentos");
+      return 1;
+    default:
+      // A check refused the login: nothing counts against the user.
+      mensajeError(this, MBOX_OK, kTituloError, textoDelRechazo(ingreso.rechazo));
+      return 0;
   }
-
-  cierraSesion();
-  conn = nueva;
-  copiaCampo(glogin, user.text());
-  try {
-    instalaAvisos(conn);
-    IsConectado = false;
-    copiaCampo(gsucursal, branch.text());
-    fijaRutaBusqueda(conn, kRutaLogin, branch.text());
-    writeRegistry();
-    const std::string motivo = verificaYCarga();
-    if (!motivo.empty()) return rechaza(motivo.c_str());
-  } catch (const ErrorTexto& e) {
-    return fallaSentencia(e.what());
-  }
-
-  // The branch link connects as the user who got in, never as a refused one.
-  copiaCampo(pgPasswdR, clave.text());
-  copiaCampo(pgUserR, user.text());
-  copiaCampo(gPortR, port.text());
-  copiaCampo(gHost, server.text());
-  copiaCampo(gPort, "3000");
-  IsConectado = true;
-  handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
-  return 1;
 }
 
-std::string Login_Window::verificaYCarga() {
-  cargaEmpresa();
-  const long abiertas = conexionesAbiertas();
-  std::printf("Query==%ld\n", abiertas);
-  if (abiertas > gNconcurrencias) return "Tu usuario ya esta conectado ";
-  if (std::strcmp(gVersion, Version) != 0)
-    return "La Version de la BD es diferente a tu Versión del Programa\n\n"
-           "Favor de Actualizar tu Versión del Programa";
-  if (!fechaServidorCoincide(conn)) return "La fecha de TU computadora NO COINCIDE con la del SERVIDOR";
-
-  const std::string vigencia = vigenciaClave();
-  std::printf("Fecha==%s\n", vigencia.c_str());
-  if (vigencia.compare(0, 4, "NULL") == 0)
-    return "Actualiza tu password no tienes fecha de vigencia, por ser tu primer ingreso";
-  sellaFechaCalculo();
-  const std::string bienvenida =
-      std::string("Bienvenido ") + glogin + " tu contraseña es valida hasta el " + vigencia + " ";
-  mensajeInformacion(this, MBOX_OK, "Validando usuario", bienvenida.c_str());
-
-  consultaFechaCobroIva();
-  cargaParametrosUsuario();
-  getApp()->beginWaitCursor();
-  try {
-    Catalogo::setLoad(false);
-    catalogo.Load();
-  } catch (...) {
-    getApp()->endWaitCursor();
-    throw;
-  }
-  getApp()->endWaitCursor();
-  return std::string();
+// The dialog's part of a login: it keeps the settings typed once the
+// connection is open, welcomes the user, and shows the wait cursor while the
+// code tables load.
+PasosIngreso Login_Window::pasosDelIngreso() {
+  PasosIngreso pasos;
+  pasos.conectado = [this] { writeRegistry(); };
+  pasos.aceptado = [this](const std::string& vigencia) {
+    const std::string bienvenida =
+        std::string("Bienvenido ") + glogin + " tu contraseña es valida hasta el " + vigencia + " ";
+    mensajeInformacion(this, MBOX_OK, "Validando usuario", bienvenida.c_str());
+  };
+  pasos.cargando = [this](bool cargando) {
+    if (cargando)
+      getApp()->beginWaitCursor();
+    else
+      getApp()->endWaitCursor();
+  };
+  return pasos;
 }
 
-// A check refused the login: nothing counts against the user.
-long Login_Window::rechaza(const char* motivo) {
-  mensajeError(this, MBOX_OK, kTituloError, motivo);
-  cierraSesion();
-  return 0;
-}
-
-// A statement failed: the attempt counts, and the half-made session is
-// closed so it does not hold one of the user's connections.
-long Login_Window::fallaSentencia(const std::string& error) {
+// The server refused the connection or a statement failed: the attempt counts.
+void Login_Window::anotaFalla(const std::string& error, const char* traza) {
   const std::string mensaje = mensajeFatal(error);
   std::printf("En el catch:%s\n", mensaje.c_str());
   mensajeError(this, MBOX_OK, kTituloError, mensaje.c_str());
-  anotaFalla("Incremento intentos");
-  cierraSesion();
-  return 1;
-}
-
-void Login_Window::anotaFalla(const char* traza) {
   std::printf("%s\n", traza);
   ++intentos[user.text()];
 }

@@ -9,6 +9,8 @@
 
 #include "shell/conexion.h"
 
+struct PasosIngreso;
+
 // The login dialog: the database user and password, and the workstation's
 // connection values kept in the settings section "SETTINGS".
 class Login_Window : public FXDialogBox {
@@ -39,13 +41,9 @@ private:
   FXTextField* fila(FXMatrix* m, FXIcon* icono, const char* titulo, int columnas, FXObject* destino,
                     FXSelector mensaje, FXuint opciones);
   Servidor servidor() const;
+  PasosIngreso pasosDelIngreso();
   void bloquea();
-  long rechaza(const char* motivo);
-  long fallaSentencia(const std::string& mensaje);
-  void anotaFalla(const char* traza);
-  // The checks and loads after the connection; the refusal text when one
-  // of them refuses, empty when the login may go on.
-  std::string verificaYCarga();
+  void anotaFalla(const std::string& error, const char* traza);
 
   FXString user;
   FXString branch;

@@ -137,7 +137,7 @@ begin
   if not insertacuenta('catalogo_ctas', p_cuentaid, p_cat_cuentaid, p_identificacion, p_cuentanombre,
                        p_tipo_cta, p_estado_cta, p_fecha_estado, p_fecha_ult_mov, p_naturaleza,
                        p_digito_agrupador, p_saldo_inic_ejer, p_cargos_acum_ejer, p_abonos_acum_ejer) then
-    raise exception 'Ya existe la cuenta %', rtrim(p_cuentaid);
+    perform yaexiste('la cuenta', rtrim(p_cuentaid));
   end if;
 end;
 $$;
@@ -211,9 +211,7 @@ begin
       digito_agrupador = p_digito_agrupador, saldo_inic_ejer = round(p_saldo_inic_ejer, 2),
       cargos_acum_ejer = round(p_cargos_acum_ejer, 2), abonos_acum_ejer = round(p_abonos_acum_ejer, 2)
   where cuentaid = p_cuentaid::bpchar;
-  if not found then
-    raise exception 'No existe la cuenta %', rtrim(p_cuentaid);
-  end if;
+  perform exigefila(found, 'la cuenta', rtrim(p_cuentaid));
 end;
 $$;
 
@@ -231,9 +229,7 @@ begin
     raise exception 'La cuenta % tiene saldo en el ejercicio: no se puede borrar', rtrim(p_cuentaid);
   end if;
   delete from catalogo_ctas where cuentaid = p_cuentaid::bpchar;
-  if not found then
-    raise exception 'No existe la cuenta %', rtrim(p_cuentaid);
-  end if;
+  perform exigefila(found, 'la cuenta', rtrim(p_cuentaid));
 exception when foreign_key_violation then
   raise exception 'La cuenta % tiene registros que dependen de ella: no se puede borrar', rtrim(p_cuentaid);
 end;

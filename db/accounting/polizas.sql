@@ -190,8 +190,8 @@ begin
   returning polizaid into id;
   return id;
 exception when unique_violation then
-  raise exception 'Ya existe la poliza % % de la serie % en el periodo %/%', p_tipo_poliza, p_numero_poliza,
-    p_serie, p_periodo, p_ejercicio;
+  perform yaexiste('la poliza', format('%s %s de la serie %s en el periodo %s/%s', p_tipo_poliza, p_numero_poliza,
+                                       p_serie, p_periodo, p_ejercicio));
 end;
 $$;
 
@@ -210,9 +210,7 @@ declare
 begin
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   select * into p from polizas where polizaid = p_polizaid for update;
-  if not found then
-    raise exception 'No existe la poliza %', p_polizaid;
-  end if;
+  perform exigefila(found, 'la poliza', p_polizaid::text);
   if p.cancelada then
     raise exception 'La poliza esta cancelada: no se puede modificar';
   end if;
@@ -234,9 +232,8 @@ $$;
 create or replace function spdpoliza(p_polizaid bigint) returns void
 language plpgsql as $$
 begin
-  if not exists (select 1 from polizas where polizaid = p_polizaid) then
-    raise exception 'No existe la poliza %', p_polizaid;
-  end if;
+  perform exigefila(exists (select 1 from polizas where polizaid = p_polizaid),
+                    'la poliza', p_polizaid::text);
   raise exception 'Una poliza registrada no se borra: cancelela';
 end;
 $$;
@@ -356,9 +353,7 @@ begin
          diario_mov = coalesce(p_diario_mov, ''), identific_descr = coalesce(p_identific_descr, ''),
          descripcion = coalesce(p_descripcion, '')
    where nummovimiento = p_nummovimiento;
-  if not found then
-    raise exception 'No existe el movimiento de poliza %', p_nummovimiento;
-  end if;
+  perform exigefila(found, 'el movimiento de poliza', p_nummovimiento::text);
 end;
 $$;
 
@@ -366,9 +361,7 @@ create or replace function spdmovipolizas(p_nummovimiento bigint) returns void
 language plpgsql as $$
 begin
   delete from movipolizas where nummovimiento = p_nummovimiento;
-  if not found then
-    raise exception 'No existe el movimiento de poliza %', p_nummovimiento;
-  end if;
+  perform exigefila(found, 'el movimiento de poliza', p_nummovimiento::text);
 end;
 $$;
 

@@ -23,13 +23,14 @@ create or replace function spucalculo(p_id integer, p_descripcion text, p_formul
 language plpgsql as $$
 begin
   update calculo set descripcioncalculo = p_descripcion, formula = p_formula where calculoid = p_id;
-  if not found then
-    raise exception 'No existe el calculo %', p_id;
-  end if;
+  perform exigefila(found, 'el calculo', p_id::text);
 end;
 $$;
 
 create or replace function spdcalculo(p_id integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from calculo where calculoid = p_id;
+  perform exigefila(found, 'el calculo', p_id::text);
+end;
 $$;

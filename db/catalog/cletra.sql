@@ -3,8 +3,12 @@
 -- accents, "UN" before a noun (VEINTIUN PESOS, UN MIL), "DE" after exact
 -- millions (UN MILLON DE PESOS), the cents rounded half-up as xx/100.
 
+-- An install made before named the arguments without the p_ prefix, which
+-- create or replace cannot change.
+drop function if exists letras_centenas(integer), letras_entero(bigint), cletra(numeric);
+
 -- Words for 1..999, with the short form UN that stands before a noun.
-create or replace function letras_centenas(n integer) returns text
+create or replace function letras_centenas(p_numero integer) returns text
 language plpgsql immutable as $$
 declare
   unidades   text[] := array['UN','DOS','TRES','CUATRO','CINCO','SEIS','SIETE','OCHO','NUEVE'];
@@ -15,11 +19,11 @@ declare
   decenas    text[] := array['TREINTA','CUARENTA','CINCUENTA','SESENTA','SETENTA','OCHENTA','NOVENTA'];
   centenas   text[] := array['CIENTO','DOSCIENTOS','TRESCIENTOS','CUATROCIENTOS','QUINIENTOS',
                              'SEISCIENTOS','SETECIENTOS','OCHOCIENTOS','NOVECIENTOS'];
-  c integer := n / 100;
-  r integer := n % 100;
+  c integer := p_numero / 100;
+  r integer := p_numero % 100;
   partes text[] := '{}';
 begin
-  if n = 100 then
+  if p_numero = 100 then
     return 'CIEN';
   end if;
   if c > 0 then
@@ -39,15 +43,15 @@ end;
 $$;
 
 -- Words for a whole number below a billion (10^12).
-create or replace function letras_entero(n bigint) returns text
+create or replace function letras_entero(p_numero bigint) returns text
 language plpgsql immutable as $$
 declare
-  millones bigint := n / 1000000;
-  miles integer := (n / 1000 % 1000)::integer;
-  resto integer := (n % 1000)::integer;
+  millones bigint := p_numero / 1000000;
+  miles integer := (p_numero / 1000 % 1000)::integer;
+  resto integer := (p_numero % 1000)::integer;
   partes text[] := '{}';
 begin
-  if n = 0 then
+  if p_numero = 0 then
     return 'CERO';
   end if;
   if millones = 1 then
@@ -65,16 +69,16 @@ begin
 end;
 $$;
 
-create or replace function cletra(monto numeric) returns text
+create or replace function cletra(p_monto numeric) returns text
 language plpgsql immutable as $$
 declare
-  redondeado numeric := round(abs(monto), 2);
+  redondeado numeric := round(abs(p_monto), 2);
   pesos bigint := trunc(redondeado);
   centavos integer := ((redondeado - pesos) * 100)::integer;
   texto text;
 begin
   if pesos >= 1000000000000 then
-    raise exception 'Importe demasiado grande para escribirlo con letra: %', monto;
+    raise exception 'Importe demasiado grande para escribirlo con letra: %', p_monto;
   end if;
   texto := letras_entero(pesos);
   if pesos >= 1000000 and pesos % 1000000 = 0 then
@@ -82,7 +86,7 @@ begin
   end if;
   texto := texto || case when pesos = 1 then ' PESO ' else ' PESOS ' end
                  || lpad(centavos::text, 2, '0') || '/100 M.N.';
-  if monto < 0 and redondeado > 0 then
+  if p_monto < 0 and redondeado > 0 then
     texto := 'MENOS ' || texto;
   end if;
   return texto;

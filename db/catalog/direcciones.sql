@@ -2,6 +2,12 @@
 -- are drawn by the server; an id of 0 asks for every row. A row still
 -- referred to cannot be deleted.
 
+-- The readers of cities and neighbourhoods answer rows of a view now; an
+-- install made before has them returning a table, which create or replace
+-- cannot change.
+drop function if exists spsciudadmex(integer), spsciudadxedo(integer), spscolonia(integer),
+  spscolonias(integer), spscoloniacp(integer);
+
 -- Settlement types. The insert keeps a positive id it is given (the postal
 -- service's number) and draws one otherwise. The record finds a type
 -- through spsasentamiento; the catalog reads them through
@@ -25,7 +31,7 @@ language plpgsql as $$
 begin
   return insertanumerado('tipoasentamiento', 'tipoasentamientoid', 'asentamiento', p_id, p_asentamiento);
 exception when unique_violation then
-  raise exception 'Ya existe el tipo de asentamiento %', p_id;
+  perform yaexiste('el tipo de asentamiento', p_id::text);
 end;
 $$;
 
@@ -33,9 +39,7 @@ create or replace function sputipoasentamiento(p_id integer, p_asentamiento text
 language plpgsql as $$
 begin
   update tipoasentamiento set asentamiento = p_asentamiento where tipoasentamientoid = p_id;
-  if not found then
-    raise exception 'No existe el tipo de asentamiento %', p_id;
-  end if;
+  perform exigefila(found, 'el tipo de asentamiento', p_id::text);
 end;
 $$;
 
@@ -43,6 +47,7 @@ create or replace function spdtipoasentamiento(p_id integer) returns void
 language plpgsql as $$
 begin
   delete from tipoasentamiento where tipoasentamientoid = p_id;
+  perform exigefila(found, 'el tipo de asentamiento', p_id::text);
 exception when foreign_key_violation then
   raise exception 'El tipo de asentamiento % tiene colonias: no se puede borrar', p_id;
 end;
@@ -67,9 +72,7 @@ create or replace function spuestadomex(p_clave text, p_nombre text, p_id intege
 language plpgsql as $$
 begin
   update estadomex set claveestadomex = p_clave, nombreestadomex = p_nombre where estadomexid = p_id;
-  if not found then
-    raise exception 'No existe el estado %', p_id;
-  end if;
+  perform exigefila(found, 'el estado', p_id::text);
 end;
 $$;
 
@@ -77,34 +80,32 @@ create or replace function spdestadomex(p_id integer) returns void
 language plpgsql as $$
 begin
   delete from estadomex where estadomexid = p_id;
+  perform exigefila(found, 'el estado', p_id::text);
 exception when foreign_key_violation then
   raise exception 'El estado % tiene ciudades: no se puede borrar', p_id;
 end;
 $$;
 
--- Cities. The catalog orders them itself (by nombreciudadmex).
-create or replace function spsciudadmex(p_id integer)
-returns table (ciudadmexid integer, estadomexid integer, claveciudadmex char(4), nombreciudadmex varchar)
+-- Cities: one, all, or those of a state, each as a row of vciudadmex. The
+-- catalog orders them itself (by nombreciudadmex).
+create or replace view vciudadmex as
+  select ciudadmexid, estadomexid, claveciudadmex, nombreciudadmex from ciudadmex;
+
+create or replace function spsciudadmex(p_id integer) returns setof vciudadmex
 language sql stable as $$
-  select c.ciudadmexid, c.estadomexid, c.claveciudadmex, c.nombreciudadmex from ciudadmex c
-  where p_id = 0 or c.ciudadmexid = p_id
-  order by c.ciudadmexid;
+  select * from vciudadmex c where p_id = 0 or c.ciudadmexid = p_id order by c.ciudadmexid;
 $$;
 
-create or replace function spsciudadxedo(p_estadomexid integer)
-returns table (ciudadmexid integer, estadomexid integer, claveciudadmex char(4), nombreciudadmex varchar)
+create or replace function spsciudadxedo(p_estadomexid integer) returns setof vciudadmex
 language sql stable as $$
-  select c.ciudadmexid, c.estadomexid, c.claveciudadmex, c.nombreciudadmex from ciudadmex c
-  where c.estadomexid = p_estadomexid
-  order by c.ciudadmexid;
+  select * from vciudadmex c where c.estadomexid = p_estadomexid order by c.ciudadmexid;
 $$;
 
 create or replace function exigeestado(p_estadomexid integer) returns void
 language plpgsql stable as $$
 begin
-  if not exists (select 1 from estadomex where estadomexid = p_estadomexid) then
-    raise exception 'No existe el estado %', p_estadomexid;
-  end if;
+  perform exigefila(exists (select 1 from estadomex where estadomexid = p_estadomexid), 'el estado',
+                    p_estadomexid::text);
 end;
 $$;
 
@@ -127,9 +128,7 @@ begin
   perform exigeestado(p_estadomexid);
   update ciudadmex set claveciudadmex = p_clave, nombreciudadmex = p_nombre, estadomexid = p_estadomexid
   where ciudadmexid = p_id;
-  if not found then
-    raise exception 'No existe la ciudad %', p_id;
-  end if;
+  perform exigefila(found, 'la ciudad', p_id::text);
 end;
 $$;
 
@@ -137,49 +136,40 @@ create or replace function spdciudadmex(p_id integer) returns void
 language plpgsql as $$
 begin
   delete from ciudadmex where ciudadmexid = p_id;
+  perform exigefila(found, 'la ciudad', p_id::text);
 exception when foreign_key_violation then
   raise exception 'La ciudad % tiene colonias: no se puede borrar', p_id;
 end;
 $$;
 
--- Neighbourhoods: one, all, those of a city or those of a postal code.
-create or replace function spscolonia(p_id integer)
-returns table (coloniaid integer, ciudadmexid integer, nombrecolonia varchar, cp integer,
-               tipoasentamientoid integer)
+-- Neighbourhoods: one, all, those of a city or those of a postal code, each
+-- as a row of vcolonia.
+create or replace view vcolonia as
+  select coloniaid, ciudadmexid, nombrecolonia, cp, tipoasentamientoid from colonia;
+
+create or replace function spscolonia(p_id integer) returns setof vcolonia
 language sql stable as $$
-  select c.coloniaid, c.ciudadmexid, c.nombrecolonia, c.cp, c.tipoasentamientoid from colonia c
-  where p_id = 0 or c.coloniaid = p_id
-  order by c.coloniaid;
+  select * from vcolonia c where p_id = 0 or c.coloniaid = p_id order by c.coloniaid;
 $$;
 
-create or replace function spscolonias(p_ciudadmexid integer)
-returns table (coloniaid integer, ciudadmexid integer, nombrecolonia varchar, cp integer,
-               tipoasentamientoid integer)
+create or replace function spscolonias(p_ciudadmexid integer) returns setof vcolonia
 language sql stable as $$
-  select c.coloniaid, c.ciudadmexid, c.nombrecolonia, c.cp, c.tipoasentamientoid from colonia c
-  where c.ciudadmexid = p_ciudadmexid
-  order by c.nombrecolonia;
+  select * from vcolonia c where c.ciudadmexid = p_ciudadmexid order by c.nombrecolonia;
 $$;
 
-create or replace function spscoloniacp(p_cp integer)
-returns table (coloniaid integer, ciudadmexid integer, nombrecolonia varchar, cp integer,
-               tipoasentamientoid integer)
+create or replace function spscoloniacp(p_cp integer) returns setof vcolonia
 language sql stable as $$
-  select c.coloniaid, c.ciudadmexid, c.nombrecolonia, c.cp, c.tipoasentamientoid from colonia c
-  where c.cp = p_cp
-  order by c.nombrecolonia;
+  select * from vcolonia c where c.cp = p_cp order by c.nombrecolonia;
 $$;
 
 create or replace function exigeciudadyasentamiento(p_ciudadmexid integer, p_tipoasentamientoid integer)
 returns void
 language plpgsql stable as $$
 begin
-  if not exists (select 1 from ciudadmex where ciudadmexid = p_ciudadmexid) then
-    raise exception 'No existe la ciudad %', p_ciudadmexid;
-  end if;
-  if not exists (select 1 from tipoasentamiento where tipoasentamientoid = p_tipoasentamientoid) then
-    raise exception 'No existe el tipo de asentamiento %', p_tipoasentamientoid;
-  end if;
+  perform exigefila(exists (select 1 from ciudadmex where ciudadmexid = p_ciudadmexid), 'la ciudad',
+                    p_ciudadmexid::text);
+  perform exigefila(exists (select 1 from tipoasentamiento where tipoasentamientoid = p_tipoasentamientoid),
+                    'el tipo de asentamiento', p_tipoasentamientoid::text);
 end;
 $$;
 
@@ -205,9 +195,7 @@ begin
   set ciudadmexid = p_ciudadmexid, nombrecolonia = p_nombre, cp = p_cp,
       tipoasentamientoid = p_tipoasentamientoid
   where coloniaid = p_id;
-  if not found then
-    raise exception 'No existe la colonia %', p_id;
-  end if;
+  perform exigefila(found, 'la colonia', p_id::text);
 end;
 $$;
 
@@ -215,6 +203,7 @@ create or replace function spdcolonia(p_id integer) returns void
 language plpgsql as $$
 begin
   delete from colonia where coloniaid = p_id;
+  perform exigefila(found, 'la colonia', p_id::text);
 exception when foreign_key_violation then
   raise exception 'La colonia % esta en uso: no se puede borrar', p_id;
 end;

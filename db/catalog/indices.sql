@@ -20,7 +20,7 @@ begin
   perform exigemonto(p_valor, 'El valor no puede ser negativo');
   insert into udis (fecha, valor) values (textoafecha(p_fecha), p_valor);
 exception when unique_violation then
-  raise exception 'Ya existe el valor de la UDI del %', p_fecha;
+  perform yaexiste('el valor de la UDI del', p_fecha);
 end;
 $$;
 
@@ -29,15 +29,16 @@ language plpgsql as $$
 begin
   perform exigemonto(p_valor, 'El valor no puede ser negativo');
   update udis set valor = p_valor where fecha = textoafecha(p_fecha);
-  if not found then
-    raise exception 'No existe el valor de la UDI del %', p_fecha;
-  end if;
+  perform exigefila(found, 'el valor de la UDI del', p_fecha);
 end;
 $$;
 
 create or replace function spdudis(p_fecha text) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from udis where fecha = textoafecha(p_fecha);
+  perform exigefila(found, 'el valor de la UDI del', p_fecha);
+end;
 $$;
 
 -- INPC.
@@ -58,7 +59,7 @@ exception
   when check_violation then
     raise exception 'El mes % no es valido: debe estar entre 1 y 12', p_mes;
   when unique_violation then
-    raise exception 'Ya existe el INPC de %/%', p_mes, p_ano;
+    perform yaexiste('el INPC de', p_mes || '/' || p_ano);
 end;
 $$;
 
@@ -67,15 +68,16 @@ language plpgsql as $$
 begin
   perform exigemonto(p_inpc, 'No ha especificado el Inpc');
   update inpc set inpc = p_inpc where ano = p_ano and mes = p_mes;
-  if not found then
-    raise exception 'No existe el INPC de %/%', p_mes, p_ano;
-  end if;
+  perform exigefila(found, 'el INPC de', p_mes || '/' || p_ano);
 end;
 $$;
 
 create or replace function spdinpc(p_ano integer, p_mes integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from inpc where ano = p_ano and mes = p_mes;
+  perform exigefila(found, 'el INPC de', p_mes || '/' || p_ano);
+end;
 $$;
 
 -- Surcharges.
@@ -96,7 +98,7 @@ exception
   when check_violation then
     raise exception 'El mes % no es valido: debe estar entre 1 y 12', p_mes;
   when unique_violation then
-    raise exception 'Ya existe el recargo de %/%', p_mes, p_ano;
+    perform yaexiste('el recargo de', p_mes || '/' || p_ano);
 end;
 $$;
 
@@ -105,15 +107,16 @@ language plpgsql as $$
 begin
   perform exigemonto(p_porcentaje, 'No ha especificado el Porcentaje');
   update recargos set porcentaje = p_porcentaje where ano = p_ano and mes = p_mes;
-  if not found then
-    raise exception 'No existe el recargo de %/%', p_mes, p_ano;
-  end if;
+  perform exigefila(found, 'el recargo de', p_mes || '/' || p_ano);
 end;
 $$;
 
 create or replace function spdrecargos(p_ano integer, p_mes integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from recargos where ano = p_ano and mes = p_mes;
+  perform exigefila(found, 'el recargo de', p_mes || '/' || p_ano);
+end;
 $$;
 
 -- Non-working days: the programs insert and move them with plain statements,

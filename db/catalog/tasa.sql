@@ -35,9 +35,7 @@ begin
       tipomovimientoid = p_tipomovimientoid, fechainicial = textoafecha(p_fechainicial),
       fechafinal = textoafecha(p_fechafinal), tasanormal = p_tasanormal, tasamoratorio = p_tasamoratorio
   where tasaid = p_id;
-  if not found then
-    raise exception 'No existe la tasa %', p_id;
-  end if;
+  perform exigefila(found, 'la tasa', p_id::text);
 end;
 $$;
 

@@ -16,7 +16,7 @@ begin
   insert into tiposocio (tiposocioid, descritiposocio, observaciones)
   values (p_tiposocioid, p_descripcion, p_observaciones);
 exception when unique_violation then
-  raise exception 'Ya existe el tipo de socio %', rtrim(p_tiposocioid);
+  perform yaexiste('el tipo de socio', rtrim(p_tiposocioid));
 end;
 $$;
 
@@ -26,13 +26,14 @@ language plpgsql as $$
 begin
   update tiposocio set descritiposocio = p_descripcion, observaciones = p_observaciones
   where tiposocioid = p_tiposocioid::bpchar;
-  if not found then
-    raise exception 'No existe el tipo de socio %', rtrim(p_tiposocioid);
-  end if;
+  perform exigefila(found, 'el tipo de socio', rtrim(p_tiposocioid));
 end;
 $$;
 
 create or replace function spdtiposocio(p_tiposocioid text) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from tiposocio where tiposocioid = p_tiposocioid::bpchar;
+  perform exigefila(found, 'el tipo de socio', rtrim(p_tiposocioid));
+end;
 $$;

@@ -55,9 +55,8 @@ create or replace function revisaaval(p_sujetoid bigint, p_porcentaje numeric, p
 returns void
 language plpgsql stable as $$
 begin
-  if not exists (select 1 from sujeto where sujetoid = p_sujetoid) then
-    raise exception 'No existe la persona %', p_sujetoid;
-  end if;
+  perform exigefila(exists (select 1 from sujeto where sujetoid = p_sujetoid),
+                    'la persona', p_sujetoid::text);
   if coalesce(p_noaval, 0) < 1 then
     raise exception 'No ha especificado el No. de Aval';
   end if;
@@ -102,9 +101,7 @@ begin
          porcentajeavala = p_porcentaje, relacionconsocio = p_relacion, noaval = p_noaval,
          solicitudprestamoid = p_solicitudprestamoid
    where avalid = p_avalid;
-  if not found then
-    raise exception 'No existe el aval %', p_avalid;
-  end if;
+  perform exigefila(found, 'el aval', p_avalid::text);
   return p_avalid;
 end;
 $$;
@@ -116,9 +113,7 @@ language plpgsql as $$
 begin
   perform exigemodulo('0310', '0401');
   delete from avales where avalid = p_avalid;
-  if not found then
-    raise exception 'No existe el aval %', p_avalid;
-  end if;
+  perform exigefila(found, 'el aval', p_avalid::text);
 end;
 $$;
 
@@ -170,9 +165,7 @@ create or replace function revisascoring(p_avalid bigint, p_ingreso numeric, p_e
 returns void
 language plpgsql stable as $$
 begin
-  if not exists (select 1 from avales where avalid = p_avalid) then
-    raise exception 'No existe el aval %', p_avalid;
-  end if;
+  perform exigefila(exists (select 1 from avales where avalid = p_avalid), 'el aval', p_avalid::text);
   if p_ingreso is null or p_ingreso < 0 or p_ingreso = 'NaN' then
     raise exception 'El ingreso mensual no puede ser negativo';
   end if;
@@ -236,9 +229,7 @@ begin
          telefono1 = p_telefono1, telefono2 = p_telefono2, fuenteingreso = p_fuenteingreso,
          actividad = p_actividad, verificado = p_verificado, obs = p_obs
    where scoringid = p_scoringid;
-  if not found then
-    raise exception 'No existe el scoring %', p_scoringid;
-  end if;
+  perform exigefila(found, 'el scoring', p_scoringid::text);
 end;
 $$;
 
@@ -248,8 +239,6 @@ language plpgsql as $$
 begin
   perform exigemodulo('0310', '0401');
   delete from scoring where scoringid = p_scoringid;
-  if not found then
-    raise exception 'No existe el scoring %', p_scoringid;
-  end if;
+  perform exigefila(found, 'el scoring', p_scoringid::text);
 end;
 $$;

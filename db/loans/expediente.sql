@@ -17,29 +17,26 @@ create table if not exists garantias (
 create index if not exists garantias_prestamo on garantias (prestamoid);
 create index if not exists garantias_solicitud on garantias (solicitudprestamoid);
 
-create or replace function filagarantia(g garantias)
-returns table (garantiaid bigint, solicitudprestamoid bigint, prestamoid bigint, otroid bigint, nohip varchar,
-               folio varchar, fecharegistro text, fechavencimiento text, descripcion varchar)
-language sql immutable as $$
-  select g.garantiaid, g.solicitudprestamoid, g.prestamoid, g.otroid, g.nohip, g.folio,
-         coalesce(to_char(g.fecharegistro, 'YYYY-MM-DD'), ''), coalesce(to_char(g.fechavencimiento, 'YYYY-MM-DD'), ''),
-         g.descripcion;
-$$;
+-- A guarantee as its readers answer it, the dates as yyyy-mm-dd text (empty
+-- when there is none). An install made before answered these readers as
+-- tables through a row function, which create or replace cannot change.
+drop function if exists spsgarantiap(bigint), spsgarantias(bigint), filagarantia(garantias);
+
+create or replace view vgarantia as
+  select garantiaid, solicitudprestamoid, prestamoid, otroid, nohip, folio,
+         coalesce(to_char(fecharegistro, 'YYYY-MM-DD'), '') as fecharegistro,
+         coalesce(to_char(fechavencimiento, 'YYYY-MM-DD'), '') as fechavencimiento, descripcion
+  from garantias;
 
 -- The guarantee of a loan, or of an application; the newest first.
-create or replace function spsgarantiap(p_prestamoid bigint)
-returns table (garantiaid bigint, solicitudprestamoid bigint, prestamoid bigint, otroid bigint, nohip varchar,
-               folio varchar, fecharegistro text, fechavencimiento text, descripcion varchar)
+create or replace function spsgarantiap(p_prestamoid bigint) returns setof vgarantia
 language sql stable as $$
-  select f.* from garantias g, filagarantia(g) f where g.prestamoid = p_prestamoid order by g.garantiaid desc;
+  select * from vgarantia g where g.prestamoid = p_prestamoid order by g.garantiaid desc;
 $$;
 
-create or replace function spsgarantias(p_solicitudprestamoid bigint)
-returns table (garantiaid bigint, solicitudprestamoid bigint, prestamoid bigint, otroid bigint, nohip varchar,
-               folio varchar, fecharegistro text, fechavencimiento text, descripcion varchar)
+create or replace function spsgarantias(p_solicitudprestamoid bigint) returns setof vgarantia
 language sql stable as $$
-  select f.* from garantias g, filagarantia(g) f
-  where g.solicitudprestamoid = p_solicitudprestamoid order by g.garantiaid desc;
+  select * from vgarantia g where g.solicitudprestamoid = p_solicitudprestamoid order by g.garantiaid desc;
 $$;
 
 create or replace function revisagarantia(p_registro date, p_vencimiento date)
@@ -87,9 +84,7 @@ begin
          nohip = p_nohip, folio = p_folio, fecharegistro = registro, fechavencimiento = vencimiento,
          descripcion = p_descripcion
    where garantiaid = p_garantiaid;
-  if not found then
-    raise exception 'No existe la garantia %', p_garantiaid;
-  end if;
+  perform exigefila(found, 'la garantia', p_garantiaid::text);
 end;
 $$;
 
@@ -98,9 +93,7 @@ returns void
 language plpgsql as $$
 begin
   delete from garantias where garantiaid = p_garantiaid;
-  if not found then
-    raise exception 'No existe la garantia %', p_garantiaid;
-  end if;
+  perform exigefila(found, 'la garantia', p_garantiaid::text);
 end;
 $$;
 
@@ -170,9 +163,7 @@ begin
          docucompletapres = p_completapres, docufaltantepres = rtrim(p_faltantepres),
          fechanotificacion = textoafecha(p_fechanotificacion)
    where documentacionid = p_documentacionid;
-  if not found then
-    raise exception 'No existe la documentacion %', p_documentacionid;
-  end if;
+  perform exigefila(found, 'la documentacion', p_documentacionid::text);
 end;
 $$;
 
@@ -181,9 +172,7 @@ returns void
 language plpgsql as $$
 begin
   delete from documentacion where documentacionid = p_documentacionid;
-  if not found then
-    raise exception 'No existe la documentacion %', p_documentacionid;
-  end if;
+  perform exigefila(found, 'la documentacion', p_documentacionid::text);
 end;
 $$;
 
@@ -192,9 +181,7 @@ returns void
 language plpgsql as $$
 begin
   update documentacion set historial = coalesce(p_historial, '') where documentacionid = p_documentacionid;
-  if not found then
-    raise exception 'No existe la documentacion %', p_documentacionid;
-  end if;
+  perform exigefila(found, 'la documentacion', p_documentacionid::text);
 end;
 $$;
 
@@ -279,9 +266,7 @@ begin
          ingresosmensuales = round(p_ingresos, 2), otrosingresos = round(p_otros, 2), no_dependientes = p_dependientes,
          totalegresos = round(p_egresos, 2), ahorromensual = round(p_ahorro, 2), estadocivil = p_estadocivil
    where datoingresoid = p_datoingresoid;
-  if not found then
-    raise exception 'No existe el dato de ingreso %', p_datoingresoid;
-  end if;
+  perform exigefila(found, 'el dato de ingreso', p_datoingresoid::text);
 end;
 $$;
 
@@ -290,8 +275,6 @@ returns void
 language plpgsql as $$
 begin
   delete from datoingreso where datoingresoid = p_datoingresoid;
-  if not found then
-    raise exception 'No existe el dato de ingreso %', p_datoingresoid;
-  end if;
+  perform exigefila(found, 'el dato de ingreso', p_datoingresoid::text);
 end;
 $$;

@@ -3,29 +3,25 @@
 -- keeps four decimals. The adjudication date is kept only for an
 -- adjudicated good.
 
-create or replace function spsbienes(p_sujetoid bigint)
-returns table (bienid bigint, sujetoid bigint, propietario varchar, describien varchar, caracteristicas varchar,
-               registropublico varchar, valorcomercial numeric, valorfiscal numeric, valorcatastro numeric,
-               datoshipoteca varchar, relaciongarantia numeric, adjudicado char(1), fechaadjudicado text)
+-- A good as its readers answer it, the adjudication date as yyyy-mm-dd
+-- text. An install made before answered the readers as tables, which create
+-- or replace cannot change.
+drop function if exists spsbienes(bigint), spsbien(bigint);
+
+create or replace view vbien as
+  select bienid, sujetoid, propietario, describien, caracteristicas, registropublico, valorcomercial,
+         valorfiscal, valorcatastro, datoshipoteca, relaciongarantia, adjudicado,
+         coalesce(to_char(fechaadjudicado, 'YYYY-MM-DD'), '') as fechaadjudicado
+  from bienes;
+
+create or replace function spsbienes(p_sujetoid bigint) returns setof vbien
 language sql stable as $$
-  select b.bienid, b.sujetoid, b.propietario, b.describien, b.caracteristicas, b.registropublico,
-         b.valorcomercial, b.valorfiscal, b.valorcatastro, b.datoshipoteca, b.relaciongarantia, b.adjudicado,
-         coalesce(to_char(b.fechaadjudicado, 'YYYY-MM-DD'), '')
-  from bienes b
-  where b.sujetoid = p_sujetoid
-  order by b.describien, b.bienid;
+  select * from vbien b where b.sujetoid = p_sujetoid order by b.describien, b.bienid;
 $$;
 
-create or replace function spsbien(p_bienid bigint)
-returns table (bienid bigint, sujetoid bigint, propietario varchar, describien varchar, caracteristicas varchar,
-               registropublico varchar, valorcomercial numeric, valorfiscal numeric, valorcatastro numeric,
-               datoshipoteca varchar, relaciongarantia numeric, adjudicado char(1), fechaadjudicado text)
+create or replace function spsbien(p_bienid bigint) returns setof vbien
 language sql stable as $$
-  select b.bienid, b.sujetoid, b.propietario, b.describien, b.caracteristicas, b.registropublico,
-         b.valorcomercial, b.valorfiscal, b.valorcatastro, b.datoshipoteca, b.relaciongarantia, b.adjudicado,
-         coalesce(to_char(b.fechaadjudicado, 'YYYY-MM-DD'), '')
-  from bienes b
-  where b.bienid = p_bienid;
+  select * from vbien b where b.bienid = p_bienid;
 $$;
 
 -- What the table's own checks would refuse, refused first in Spanish.
@@ -33,9 +29,8 @@ create or replace function revisabien(p_sujetoid bigint, p_adjudicado text, p_fe
 returns void
 language plpgsql stable as $$
 begin
-  if not exists (select 1 from sujeto where sujetoid = p_sujetoid) then
-    raise exception 'No existe la persona %', p_sujetoid;
-  end if;
+  perform exigefila(exists (select 1 from sujeto where sujetoid = p_sujetoid),
+                    'la persona', p_sujetoid::text);
   if coalesce(p_adjudicado, '') not in ('S', 'N') then
     raise exception 'El adjudicado debe ser S o N, no "%"', p_adjudicado;
   end if;
@@ -100,9 +95,7 @@ begin
       relaciongarantia = round(p_relaciongarantia, 4), adjudicado = p_adjudicado,
       fechaadjudicado = case when p_adjudicado = 'S' then fecha end
   where bienid = p_bienid;
-  if not found then
-    raise exception 'No existe el bien %', p_bienid;
-  end if;
+  perform exigefila(found, 'el bien', p_bienid::text);
   return p_bienid;
 end;
 $$;
@@ -111,9 +104,7 @@ create or replace function spdbienes(p_bienid bigint) returns void
 language plpgsql as $$
 begin
   delete from bienes where bienid = p_bienid;
-  if not found then
-    raise exception 'No existe el bien %', p_bienid;
-  end if;
+  perform exigefila(found, 'el bien', p_bienid::text);
 end;
 $$;
 

@@ -177,7 +177,7 @@ begin
   perform revisatipoprestamo(p_tipoprestamoid, p_desctipoprestamo, p_aplicaivaprestamo, p_calculonormalid,
                              p_calculomoraid, p_clavefinalidad);
   if exists (select 1 from tipoprestamo where tipoprestamoid = p_tipoprestamoid::bpchar) then
-    raise exception 'Ya existe el tipo de prestamo %', p_tipoprestamoid;
+    perform yaexiste('el tipo de prestamo', p_tipoprestamoid);
   end if;
   insert into tipoprestamo (tipoprestamoid, desctipoprestamo, tantos, tasa_normal, tasa_mora, clavemovigarantia, cuentaactivo,
                             cuentaactivovencida, cuentaintnormal, cuentaintnormalvencida, cuentaintnormalnocob, cuentaintmora,
@@ -247,9 +247,7 @@ begin
          calculomoraid = nullif(p_calculomoraid, 0),
          clavefinalidad = nullif(btrim(p_clavefinalidad), '')
    where tipoprestamoid = p_tipoprestamoid::bpchar;
-  if not found then
-    raise exception 'No existe el tipo de prestamo %', p_tipoprestamoid;
-  end if;
+  perform exigefila(found, 'el tipo de prestamo', p_tipoprestamoid);
 end;
 $$;
 
@@ -259,8 +257,6 @@ language plpgsql as $$
 begin
   perform exigemodulo('0208');
   delete from tipoprestamo where tipoprestamoid = p_clave::bpchar;
-  if not found then
-    raise exception 'No existe el tipo de prestamo %', p_clave;
-  end if;
+  perform exigefila(found, 'el tipo de prestamo', p_clave);
 end;
 $$;

@@ -51,9 +51,7 @@ begin
   set paterno = p_paterno, materno = p_materno, nombre = p_nombre, rfc = p_rfc, curp = p_curp, edad = p_edad,
       fechanacimiento = textoafecha(p_fechanacimiento), razonsocial = p_razonsocial
   where sujetoid = p_sujetoid;
-  if not found then
-    raise exception 'No existe la persona %', p_sujetoid;
-  end if;
+  perform exigefila(found, 'la persona', p_sujetoid::text);
 end;
 $$;
 
@@ -63,35 +61,29 @@ create or replace function spsujeto(p_sujetoid bigint) returns void
 language plpgsql as $$
 begin
   delete from sujeto where sujetoid = p_sujetoid;
-  if not found then
-    raise exception 'No existe la persona %', p_sujetoid;
-  end if;
+  perform exigefila(found, 'la persona', p_sujetoid::text);
 exception when foreign_key_violation then
   raise exception 'La persona % tiene registros que dependen de ella: no se puede borrar', p_sujetoid;
 end;
 $$;
 
--- Addresses.
-create or replace function spsdomicilio(p_domicilioid bigint)
-returns table (domicilioid bigint, ciudadmexid integer, sujetoid bigint, calle varchar, numero_ext varchar,
-               numero_int varchar, colonia varchar, codpostal integer, comunidad varchar, teldomicilio varchar,
-               coloniaid integer)
+-- Addresses, each as a row of vdomicilio. An install made before answered
+-- the readers as tables, which create or replace cannot change.
+drop function if exists spsdomicilio(bigint), spsdomiciliosujeto(bigint);
+
+create or replace view vdomicilio as
+  select domicilioid, ciudadmexid, sujetoid, calle, numero_ext, numero_int, colonia, codpostal, comunidad,
+         teldomicilio, coloniaid
+  from domicilio;
+
+create or replace function spsdomicilio(p_domicilioid bigint) returns setof vdomicilio
 language sql stable as $$
-  select d.domicilioid, d.ciudadmexid, d.sujetoid, d.calle, d.numero_ext, d.numero_int, d.colonia, d.codpostal,
-         d.comunidad, d.teldomicilio, d.coloniaid
-  from domicilio d
-  where d.domicilioid = p_domicilioid;
+  select * from vdomicilio d where d.domicilioid = p_domicilioid;
 $$;
 
-create or replace function spsdomiciliosujeto(p_sujetoid bigint)
-returns table (domicilioid bigint, ciudadmexid integer, sujetoid bigint, calle varchar, numero_ext varchar,
-               numero_int varchar, colonia varchar, codpostal integer, comunidad varchar, teldomicilio varchar,
-               coloniaid integer)
+create or replace function spsdomiciliosujeto(p_sujetoid bigint) returns setof vdomicilio
 language sql stable as $$
-  select d.domicilioid, d.ciudadmexid, d.sujetoid, d.calle, d.numero_ext, d.numero_int, d.colonia, d.codpostal,
-         d.comunidad, d.teldomicilio, d.coloniaid
-  from domicilio d
-  where d.sujetoid = p_sujetoid;
+  select * from vdomicilio d where d.sujetoid = p_sujetoid;
 $$;
 
 -- An address belongs to a stored person, and its neighbourhood to its city.
@@ -99,12 +91,10 @@ create or replace function revisadomicilio(p_ciudadmexid integer, p_sujetoid big
 returns void
 language plpgsql stable as $$
 begin
-  if not exists (select 1 from sujeto where sujetoid = p_sujetoid) then
-    raise exception 'No existe la persona %', p_sujetoid;
-  end if;
-  if not exists (select 1 from ciudadmex where ciudadmexid = p_ciudadmexid) then
-    raise exception 'No existe la ciudad %', p_ciudadmexid;
-  end if;
+  perform exigefila(exists (select 1 from sujeto where sujetoid = p_sujetoid),
+                    'la persona', p_sujetoid::text);
+  perform exigefila(exists (select 1 from ciudadmex where ciudadmexid = p_ciudadmexid),
+                    'la ciudad', p_ciudadmexid::text);
   if not exists (select 1 from colonia where coloniaid = p_coloniaid and ciudadmexid = p_ciudadmexid) then
     raise exception 'La colonia % no pertenece a la ciudad %', p_coloniaid, p_ciudadmexid;
   end if;
@@ -127,7 +117,7 @@ begin
   returning domicilioid into nuevo;
   return nuevo;
 exception when unique_violation then
-  raise exception 'La persona % ya tiene domicilio', p_sujetoid;
+  perform yaexiste('el domicilio de la persona', p_sujetoid::text);
 end;
 $$;
 
@@ -144,11 +134,9 @@ begin
       numero_int = p_numero_int, colonia = p_colonia, codpostal = p_codpostal, comunidad = p_comunidad,
       teldomicilio = p_teldomicilio, coloniaid = p_coloniaid
   where domicilioid = p_domicilioid;
-  if not found then
-    raise exception 'No existe el domicilio %', p_domicilioid;
-  end if;
+  perform exigefila(found, 'el domicilio', p_domicilioid::text);
 exception when unique_violation then
-  raise exception 'La persona % ya tiene domicilio', p_sujetoid;
+  perform yaexiste('el domicilio de la persona', p_sujetoid::text);
 end;
 $$;
 
@@ -156,9 +144,7 @@ create or replace function spdomicilio(p_domicilioid bigint) returns void
 language plpgsql as $$
 begin
   delete from domicilio where domicilioid = p_domicilioid;
-  if not found then
-    raise exception 'No existe el domicilio %', p_domicilioid;
-  end if;
+  perform exigefila(found, 'el domicilio', p_domicilioid::text);
 end;
 $$;
 

@@ -66,9 +66,7 @@ begin
       esreferenciapersonal = p_esreferenciapersonal, esrepresentante = p_esrepresentante,
       escotitular = p_escotitular
   where relacionid = id;
-  if not found then
-    raise exception 'No existe la relacion %', p_relacionid;
-  end if;
+  perform exigefila(found, 'la relacion', p_relacionid::text);
   return id;
 exception when foreign_key_violation then
   raise exception 'La solicitud, la persona o el socio de la relacion no existen';
@@ -101,9 +99,7 @@ create or replace function spdrelacion(p_relacionid bigint) returns void
 language plpgsql as $$
 begin
   delete from relacion where relacionid = p_relacionid;
-  if not found then
-    raise exception 'No existe la relacion %', p_relacionid;
-  end if;
+  perform exigefila(found, 'la relacion', p_relacionid::text);
 end;
 $$;
 
@@ -189,9 +185,7 @@ begin
       esbeneficiario = coalesce(p_esbeneficiario, 0), esrepresentante = coalesce(p_esrepresentante, 0),
       escootitular = coalesce(p_escootitular, 0)
   where beneficiarioid = p_beneficiarioid;
-  if not found then
-    raise exception 'No existe el beneficiario %', p_beneficiarioid;
-  end if;
+  perform exigefila(found, 'el beneficiario', p_beneficiarioid::text);
   return p_beneficiarioid;
 exception when foreign_key_violation then
   raise exception 'La persona o el socio del beneficiario no existen';
@@ -211,8 +205,6 @@ create or replace function spdbeneficiario(p_beneficiarioid bigint) returns void
 language plpgsql as $$
 begin
   delete from beneficiario where beneficiarioid = p_beneficiarioid;
-  if not found then
-    raise exception 'No existe el beneficiario %', p_beneficiarioid;
-  end if;
+  perform exigefila(found, 'el beneficiario', p_beneficiarioid::text);
 end;
 $$;

@@ -1,22 +1,25 @@
 -- Members: look-ups by key and by id, writes, numbering, the member and
 -- person catalogues of the search dialogs and the branch list.
 
-create or replace function spssocio(p_clave text)
-returns table (socioid bigint, sujetoid bigint, tiposocioid char(2), clavesocioint varchar, fechaalta text,
-               fechabaja text, estatussocio integer, solicitudingresoid bigint, motivobajaid integer)
+-- A member as its readers answer it: dates as yyyy-mm-dd text (empty when
+-- none), no application as 0. An install made before answered the readers
+-- as tables, which create or replace cannot change.
+drop function if exists spssocio(text), spssocio(bigint), spssociocajaf(text), spssociocaja();
+
+create or replace view vsocio as
+  select socioid, sujetoid, tiposocioid, clavesocioint, coalesce(to_char(fechaalta, 'YYYY-MM-DD'), '') as fechaalta,
+         coalesce(to_char(fechabaja, 'YYYY-MM-DD'), '') as fechabaja, estatussocio,
+         coalesce(solicitudingresoid, 0) as solicitudingresoid, motivobajaid
+  from socio;
+
+create or replace function spssocio(p_clave text) returns setof vsocio
 language sql stable as $$
-  select s.socioid, s.sujetoid, s.tiposocioid, s.clavesocioint, coalesce(to_char(s.fechaalta, 'YYYY-MM-DD'), ''),
-         coalesce(to_char(s.fechabaja, 'YYYY-MM-DD'), ''), s.estatussocio, coalesce(s.solicitudingresoid, 0),
-         s.motivobajaid
-  from socio s
-  where s.clavesocioint = btrim(p_clave);
+  select * from vsocio s where s.clavesocioint = btrim(p_clave);
 $$;
 
-create or replace function spssocio(p_socioid bigint)
-returns table (socioid bigint, sujetoid bigint, tiposocioid char(2), clavesocioint varchar, fechaalta text,
-               fechabaja text, estatussocio integer, solicitudingresoid bigint, motivobajaid integer)
+create or replace function spssocio(p_socioid bigint) returns setof vsocio
 language sql stable as $$
-  select * from spssocio((select s.clavesocioint::text from socio s where s.socioid = p_socioid));
+  select * from vsocio s where s.socioid = p_socioid;
 $$;
 
 -- The blank withdrawal date of a cleared form (1900-01-01) is no date.
@@ -57,7 +60,7 @@ begin
   return nuevo;
 exception
   when unique_violation then
-    raise exception 'Ya existe un socio con la clave %', btrim(p_clave);
+    perform yaexiste('un socio con la clave', btrim(p_clave));
   when foreign_key_violation then
     raise exception 'El tipo de socio, la persona o la solicitud del socio % no existen', btrim(p_clave);
 end;
@@ -78,12 +81,10 @@ begin
       fechaalta = textoafecha(p_fechaalta), fechabaja = fechaobaja(p_fechabaja), estatussocio = p_estatus,
       solicitudingresoid = nullif(p_solicitudingresoid, 0), motivobajaid = p_motivobajaid
   where socioid = p_socioid;
-  if not found then
-    raise exception 'No existe el socio %', p_socioid;
-  end if;
+  perform exigefila(found, 'el socio', p_socioid::text);
 exception
   when unique_violation then
-    raise exception 'Ya existe un socio con la clave %', btrim(p_clave);
+    perform yaexiste('un socio con la clave', btrim(p_clave));
   when foreign_key_violation then
     raise exception 'El tipo de socio o la persona del socio % no existen', btrim(p_clave);
 end;
@@ -94,9 +95,7 @@ create or replace function spsocio(p_clave text) returns void
 language plpgsql as $$
 begin
   delete from socio where clavesocioint = btrim(p_clave);
-  if not found then
-    raise exception 'No existe el socio %', btrim(p_clave);
-  end if;
+  perform exigefila(found, 'el socio', btrim(p_clave));
 exception when foreign_key_violation then
   raise exception 'El socio % tiene registros que dependen de el: no se puede borrar', btrim(p_clave);
 end;
@@ -152,22 +151,21 @@ $$;
 
 -- The member search: members whose name (in either order) holds the filter,
 -- or whose key starts with it; an empty filter lists everyone.
-create or replace function spssociocajaf(p_filtro text)
-returns table (socioid bigint, clavesocioint varchar, paterno varchar, materno varchar, nombre varchar,
-               estatus text)
+create or replace view vsociocaja as
+  select s.socioid, s.clavesocioint, p.paterno, p.materno, p.nombre, estatussociotexto(s.estatussocio) as estatus
+  from socio s join sujeto p on p.sujetoid = s.sujetoid;
+
+create or replace function spssociocajaf(p_filtro text) returns setof vsociocaja
 language sql stable as $$
-  select s.socioid, s.clavesocioint, p.paterno, p.materno, p.nombre, estatussociotexto(s.estatussocio)
-  from socio s join sujeto p on p.sujetoid = s.sujetoid
+  select * from vsociocaja s
   where btrim(p_filtro) = ''
      or s.clavesocioint like btrim(p_filtro) || '%'
-     or textobusqueda(p.nombre || ' ' || p.paterno || ' ' || p.materno) like '%' || textobusqueda(btrim(p_filtro)) || '%'
-     or textobusqueda(p.paterno || ' ' || p.materno || ' ' || p.nombre) like '%' || textobusqueda(btrim(p_filtro)) || '%'
+     or textobusqueda(s.nombre || ' ' || s.paterno || ' ' || s.materno) like '%' || textobusqueda(btrim(p_filtro)) || '%'
+     or textobusqueda(s.paterno || ' ' || s.materno || ' ' || s.nombre) like '%' || textobusqueda(btrim(p_filtro)) || '%'
   order by s.clavesocioint collate "C";
 $$;
 
-create or replace function spssociocaja()
-returns table (socioid bigint, clavesocioint varchar, paterno varchar, materno varchar, nombre varchar,
-               estatus text)
+create or replace function spssociocaja() returns setof vsociocaja
 language sql stable as $$
   select * from spssociocajaf('');
 $$;

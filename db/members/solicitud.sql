@@ -69,7 +69,7 @@ begin
   return nuevo;
 exception
   when unique_violation then
-    raise exception 'Ya existe la solicitud numero %', p_nosolicitud;
+    perform yaexiste('la solicitud numero', p_nosolicitud::text);
   when foreign_key_violation then
     raise exception 'El solicitante, el conyuge o el tipo de socio de la solicitud no existen';
 end;
@@ -100,9 +100,7 @@ begin
       observaciones = p_observaciones, doccompleta = p_doccompleta, docfaltante = p_docfaltante,
       personajuridicaid = p_personajuridicaid
   where solicitudingresoid = p_solicitudingresoid;
-  if not found then
-    raise exception 'No existe la solicitud %', p_solicitudingresoid;
-  end if;
+  perform exigefila(found, 'la solicitud', p_solicitudingresoid::text);
 exception when foreign_key_violation then
   raise exception 'El solicitante, el conyuge o el tipo de socio de la solicitud no existen';
 end;
@@ -112,9 +110,7 @@ create or replace function spdsolicitudingreso(p_solicitudingresoid bigint) retu
 language plpgsql as $$
 begin
   delete from solicitudingreso where solicitudingresoid = p_solicitudingresoid;
-  if not found then
-    raise exception 'No existe la solicitud %', p_solicitudingresoid;
-  end if;
+  perform exigefila(found, 'la solicitud', p_solicitudingresoid::text);
 exception when foreign_key_violation then
   raise exception 'La solicitud % ya genero un socio: no se puede borrar', p_solicitudingresoid;
 end;
@@ -143,9 +139,7 @@ declare
   nuevo bigint;
 begin
   select * into a from solicitudingreso where nosolicitud = p_nosolicitud for update;
-  if not found then
-    raise exception 'No existe la solicitud numero %', p_nosolicitud;
-  end if;
+  perform exigefila(found, 'la solicitud numero', p_nosolicitud::text);
   if exists (select 1 from socio s where s.solicitudingresoid = a.solicitudingresoid) then
     raise exception 'La solicitud % ya genero un socio', p_nosolicitud;
   end if;
@@ -220,9 +214,8 @@ begin
   if coalesce(p_hex, '') = '' then
     raise exception 'La imagen esta vacia';
   end if;
-  if not exists (select 1 from solicitudingreso where solicitudingresoid = p_solicitudingresoid) then
-    raise exception 'No existe la solicitud %', p_solicitudingresoid;
-  end if;
+  perform exigefila(exists (select 1 from solicitudingreso where solicitudingresoid = p_solicitudingresoid),
+                    'la solicitud', p_solicitudingresoid::text);
   execute format('select foto from %I where solicitudingresoid = $1 for update', p_tabla)
     into anterior using p_solicitudingresoid;
   nuevo := lo_from_bytea(0, decode(p_hex, 'hex'));

@@ -1,10 +1,12 @@
 -- Dates reach the server as typed (d/m/yyyy, dd/mm/yyyy) or as the programs
 -- write them (yyyy-m-d, yyyy-mm-dd). Blank, empty and the zero date are no
--- date at all; anything else is refused.
-create or replace function textoafecha(texto text) returns date
+-- date at all; anything else is refused. An install made before named the
+-- argument without the p_ prefix, which create or replace cannot change.
+drop function if exists textoafecha(text);
+create or replace function textoafecha(p_texto text) returns date
 language plpgsql immutable as $$
 declare
-  t text := btrim(coalesce(texto, ''));
+  t text := btrim(coalesce(p_texto, ''));
   partes text[];
 begin
   if t = '' or t = '0000-00-00' then
@@ -17,10 +19,10 @@ begin
     partes := string_to_array(t, '-');
     return make_date(partes[1]::int, partes[2]::int, partes[3]::int);
   end if;
-  raise exception 'Fecha invalida: %', texto;
+  raise exception 'Fecha invalida: %', p_texto;
 exception
   when datetime_field_overflow or invalid_datetime_format then
-    raise exception 'Fecha invalida: %', texto;
+    raise exception 'Fecha invalida: %', p_texto;
 end;
 $$;
 

@@ -1,6 +1,24 @@
+-- An install made before named these functions' arguments without the p_
+-- prefix, which create or replace cannot change.
+drop function if exists bloqueacuenta(text), hmacrelleno(bytea, integer), hmacsha256(bytea, bytea),
+  pbkdf2sha256(bytea, bytea, integer), login(text, text), spsmodulo(text), spimodulo(text, text),
+  spumodulo(text, text), spdmodulo(text), spspermisomodulo(text, text), spspermisosmodulos(bigint),
+  spspermisosmodulos(text), spipermisomodulo(text, text, text), spupermisomodulo(bigint, text, text, text),
+  spdpermisosmodulos(bigint), spsparametro(text), spiparametro(text, text, text, text, text, integer, text),
+  spuparametro(text, text, text, text, text, integer, text), spdparametro(text), nombreusuario(text),
+  spstipousuario(text), spitipousuario(text, text), sputipousuario(text, text), spdtipousuario(text),
+  spsusuario(text), revisausuario(text, text, text, bigint), spiusuario(text, text, text, text, text, text,
+  text, bigint), spuusuario(text, text, text, text, text, text, text, bigint), spdusuario(text),
+  buscasucursal(text), buscasucursalid(integer), buscasucursalid(integer, text), clavelector(text),
+  spiempresa(integer, integer, text, text, text, text, text, numeric, text, text, text, text, text, text,
+  text, text, integer, text, text, integer, numeric, numeric, text, text, text, text, text, integer, numeric,
+  integer, integer, numeric, integer, integer, integer, integer, integer, integer), spdempresa(integer);
+
 -- Login checks -----------------------------------------------------------
 
 -- 1 when the workstation's date (as it sends it) is the server's date, else 0.
+-- Its argument keeps the name fecha: the login tests replace the function in
+-- place to stage a workstation with another date.
 create or replace function serverdate(fecha text) returns integer
 language sql stable as $$
   select case when public.textoafecha(fecha) = current_date then 1 else 0 end;
@@ -18,55 +36,55 @@ $$;
 -- longer connect. Only members of `usuarios` that are not superusers can be
 -- locked; any other name is ignored, so the answer tells nothing about which
 -- names exist. Runs with its owner's rights; only `sistema` may call it.
-create or replace function bloqueacuenta(usuario text) returns boolean
+create or replace function bloqueacuenta(p_usuario text) returns boolean
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
   if not exists (select 1
                    from pg_auth_members m
                    join pg_roles g on g.oid = m.roleid
                    join pg_roles u on u.oid = m.member
-                  where g.rolname = 'usuarios' and u.rolname = usuario and not u.rolsuper) then
+                  where g.rolname = 'usuarios' and u.rolname = p_usuario and not u.rolsuper) then
     return false;
   end if;
-  execute format('alter role %I nologin', usuario);
+  execute format('alter role %I nologin', p_usuario);
   return true;
 end;
 $$;
 
 -- HMAC-SHA-256 (RFC 2104) from the server's own sha256: the key padded to
 -- the 64-byte block and mixed with the inner (54) or outer (92) byte.
-create or replace function hmacrelleno(clave bytea, relleno integer) returns bytea
+create or replace function hmacrelleno(p_clave bytea, p_relleno integer) returns bytea
 language plpgsql immutable strict as $$
 declare
-  k bytea := case when length(clave) > 64 then sha256(clave) else clave end;
+  k bytea := case when length(p_clave) > 64 then sha256(p_clave) else p_clave end;
   mezcla bytea;
 begin
   k := k || decode(repeat('00', 64 - length(k)), 'hex');
   mezcla := k;
   for i in 0..63 loop
-    mezcla := set_byte(mezcla, i, get_byte(k, i) # relleno);
+    mezcla := set_byte(mezcla, i, get_byte(k, i) # p_relleno);
   end loop;
   return mezcla;
 end;
 $$;
 
-create or replace function hmacsha256(clave bytea, mensaje bytea) returns bytea
+create or replace function hmacsha256(p_clave bytea, p_mensaje bytea) returns bytea
 language sql immutable strict as $$
-  select sha256(hmacrelleno(clave, 92) || sha256(hmacrelleno(clave, 54) || mensaje));
+  select sha256(hmacrelleno(p_clave, 92) || sha256(hmacrelleno(p_clave, 54) || p_mensaje));
 $$;
 
 -- PBKDF2 with HMAC-SHA-256 (RFC 8018), one 32-byte block: what SCRAM calls
 -- the salted password. The pads are mixed once; each round only hashes.
-create or replace function pbkdf2sha256(clave bytea, sal bytea, iteraciones integer) returns bytea
+create or replace function pbkdf2sha256(p_clave bytea, p_sal bytea, p_iteraciones integer) returns bytea
 language plpgsql immutable strict as $$
 declare
-  interior bytea := hmacrelleno(clave, 54);
-  exterior bytea := hmacrelleno(clave, 92);
-  u bytea := sha256(exterior || sha256(interior || sal || '\x00000001'::bytea));
+  interior bytea := hmacrelleno(p_clave, 54);
+  exterior bytea := hmacrelleno(p_clave, 92);
+  u bytea := sha256(exterior || sha256(interior || p_sal || '\x00000001'::bytea));
   suma bit(256) := ('x' || encode(u, 'hex'))::bit(256);
   hex text := '';
 begin
-  for i in 2..iteraciones loop
+  for i in 2..p_iteraciones loop
     u := sha256(exterior || sha256(interior || u));
     suma := suma # ('x' || encode(u, 'hex'))::bit(256);
   end loop;
@@ -89,12 +107,12 @@ $$;
 -- caller cannot undo the count, login runs only as its own statement,
 -- select login('...','...'), outside any transaction block. A name that
 -- does not exist costs the same hashing as one that does.
-create or replace function login(usuario text, clave text) returns integer
+create or replace function login(p_usuario text, p_clave text) returns integer
 language plpgsql security definer as $$
 declare
   verificador text;
   scram text[];
-  preparada text := clave;
+  preparada text := p_clave;
   valido boolean;
   seguidos integer;
   permitidos constant integer := 5;
@@ -107,17 +125,17 @@ begin
     from pg_authid a
     join pg_auth_members m on m.member = a.oid
     join pg_roles g on g.oid = m.roleid
-   where g.rolname = 'usuarios' and a.rolname = usuario and a.rolcanlogin and not a.rolsuper
+   where g.rolname = 'usuarios' and a.rolname = p_usuario and a.rolcanlogin and not a.rolsuper
      and (a.rolvaliduntil is null or a.rolvaliduntil > now());
   -- SCRAM-SHA-256$<iterations>:<salt>$<stored key>:<server key>
   scram := regexp_match(coalesce(verificador, ''), '^SCRAM-SHA-256\$(\d+):([^$]+)\$([^:]+):(.+)$');
   if verificador like 'md5%' then
-    valido := verificador = 'md5' || md5(coalesce(clave, '') || usuario);
+    valido := verificador = 'md5' || md5(coalesce(p_clave, '') || p_usuario);
   else
     -- The server prepares a password with non-ASCII letters before hashing
     -- it (SASLprep): other spaces become a blank, joiners go, then NFKC.
-    if clave ~ '[^\x01-\x7f]' then
-      preparada := normalize(regexp_replace(regexp_replace(clave,
+    if p_clave ~ '[^\x01-\x7f]' then
+      preparada := normalize(regexp_replace(regexp_replace(p_clave,
                      '[\u00a0\u1680\u2000-\u200b\u202f\u205f\u3000]', ' ', 'g'),
                      '[\u00ad\u034f\u1806\u180b-\u180d\u200c\u200d\u2060\ufe00-\ufe0f\ufeff]', '', 'g'), nfkc);
     end if;
@@ -127,18 +145,18 @@ begin
                                                       coalesce(scram[1]::integer, 4096)),
                                          convert_to('Client Key', 'UTF8')))
                        = decode(scram[3], 'base64'), false)
-              and clave is not null;
+              and p_clave is not null;
   end if;
   if valido then
-    delete from public.intentoslogin i where i.usuario = login.usuario;
+    delete from public.intentoslogin i where i.usuario = p_usuario;
     return 1;
   end if;
-  insert into public.intentoslogin as i (usuario, fallos, ultimo) values (login.usuario, 1, now())
+  insert into public.intentoslogin as i (usuario, fallos, ultimo) values (p_usuario, 1, now())
   on conflict on constraint intentoslogin_pkey do update set fallos = i.fallos + 1, ultimo = now()
   returning i.fallos into seguidos;
   if seguidos >= permitidos then
-    perform bloqueacuenta(usuario);
-    update public.intentoslogin i set fallos = 0 where i.usuario = login.usuario;
+    perform bloqueacuenta(p_usuario);
+    update public.intentoslogin i set fallos = 0 where i.usuario = p_usuario;
   end if;
   return 0;
 end;
@@ -148,133 +166,120 @@ $$;
 
 -- Keys arrive blank-padded and are compared as char(10); two blanks alone
 -- ask for every module.
-create or replace function spsmodulo(clave text)
+create or replace function spsmodulo(p_clave text)
 returns table (clavemodulo char(10), descripcionmodulo varchar(80))
 language sql stable as $$
   select m.clavemodulo, m.descripcionmodulo from modulo m
-   where clave = '  ' or m.clavemodulo = clave::char(10)
+   where p_clave = '  ' or m.clavemodulo = p_clave::char(10)
    order by m.clavemodulo;
 $$;
 
-create or replace function spimodulo(clave text, descripcion text) returns void
+create or replace function spimodulo(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0215');
-  perform exigeclave(clave);
-  insert into modulo (clavemodulo, descripcionmodulo) values (clave, descripcion);
+  perform exigeclave(p_clave);
+  insert into modulo (clavemodulo, descripcionmodulo) values (p_clave, p_descripcion);
 exception when unique_violation then
-  raise exception 'Ya existe el modulo %', rtrim(clave);
+  perform yaexiste('el modulo', rtrim(p_clave));
 end;
 $$;
 
-create or replace function spumodulo(clave text, descripcion text) returns void
+create or replace function spumodulo(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0215');
-  update modulo set descripcionmodulo = descripcion where clavemodulo = clave::char(10);
-  if not found then
-    raise exception 'No existe el modulo %', rtrim(clave);
-  end if;
+  update modulo set descripcionmodulo = p_descripcion where clavemodulo = p_clave::char(10);
+  perform exigefila(found, 'el modulo', rtrim(p_clave));
 end;
 $$;
 
 -- A module that no longer exists takes its permission rows with it.
-create or replace function spdmodulo(clave text) returns void
+create or replace function spdmodulo(p_clave text) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0215');
-  delete from permisomodulo where clavemodulo = clave::char(10);
-  delete from modulo where clavemodulo = clave::char(10);
-  if not found then
-    raise exception 'No existe el modulo %', rtrim(clave);
-  end if;
+  delete from permisomodulo where clavemodulo = p_clave::char(10);
+  delete from modulo where clavemodulo = p_clave::char(10);
+  perform exigefila(found, 'el modulo', rtrim(p_clave));
 end;
 $$;
 
 -- Module permissions -----------------------------------------------------
 
--- Rows are (permisomoduloid, clavemodulo, usuarioid, permiso, descripcionmodulo).
-create or replace function spspermisomodulo(usuario text, clave text)
-returns table (permisomoduloid integer, clavemodulo char(10), usuarioid varchar(20),
-               permiso char(1), descripcionmodulo varchar(80))
-language sql stable as $$
+-- A permission row with its module's description, as every reader answers it.
+create or replace view vpermisomodulo as
   select p.permisomoduloid, p.clavemodulo, p.usuarioid, p.permiso, m.descripcionmodulo
-    from permisomodulo p join modulo m on m.clavemodulo = p.clavemodulo
-   where p.usuarioid = usuario and p.clavemodulo = clave::char(10);
+    from permisomodulo p join modulo m on m.clavemodulo = p.clavemodulo;
+
+create or replace function spspermisomodulo(p_usuario text, p_clave text) returns setof vpermisomodulo
+language sql stable as $$
+  select * from vpermisomodulo p where p.usuarioid = p_usuario and p.clavemodulo = p_clave::char(10);
 $$;
 
-create or replace function spspermisosmodulos(id bigint)
-returns table (permisomoduloid integer, clavemodulo char(10), usuarioid varchar(20),
-               permiso char(1), descripcionmodulo varchar(80))
+create or replace function spspermisosmodulos(p_id bigint) returns setof vpermisomodulo
 language sql stable as $$
-  select p.permisomoduloid, p.clavemodulo, p.usuarioid, p.permiso, m.descripcionmodulo
-    from permisomodulo p join modulo m on m.clavemodulo = p.clavemodulo
-   where p.permisomoduloid = id;
+  select * from vpermisomodulo p where p.permisomoduloid = p_id;
 $$;
 
 -- Every permission row of one user, in module order.
-create or replace function spspermisosmodulos(usuario text)
-returns table (permisomoduloid integer, clavemodulo char(10), usuarioid varchar(20),
-               permiso char(1), descripcionmodulo varchar(80))
+create or replace function spspermisosmodulos(p_usuario text) returns setof vpermisomodulo
 language sql stable as $$
-  select p.permisomoduloid, p.clavemodulo, p.usuarioid, p.permiso, m.descripcionmodulo
-    from permisomodulo p join modulo m on m.clavemodulo = p.clavemodulo
-   where p.usuarioid = usuario
-   order by p.clavemodulo;
+  select * from vpermisomodulo p where p.usuarioid = p_usuario order by p.clavemodulo;
 $$;
 
 -- Grants or denies a module to a user; a second grant of the same module
 -- changes the existing row. Answers the row's id.
-create or replace function spipermisomodulo(clave text, usuario text, marca text)
+create or replace function spipermisomodulo(p_clave text, p_usuario text, p_marca text)
 returns integer language plpgsql as $$
 declare
   id integer;
 begin
   perform exigemodulo('0206');
-  if not exists (select 1 from modulo where clavemodulo = clave::char(10)) then
-    raise exception 'No existe el modulo %', clave;
-  end if;
+  perform exigefila(exists (select 1 from modulo where clavemodulo = p_clave::char(10)),
+                    'el modulo', p_clave);
   insert into permisomodulo (clavemodulo, usuarioid, permiso)
-  values (clave, usuario, marca)
+  values (p_clave, p_usuario, p_marca)
   on conflict (usuarioid, clavemodulo) do update set permiso = excluded.permiso
   returning permisomoduloid into id;
   return id;
 end;
 $$;
 
-create or replace function spupermisomodulo(id bigint, clave text, usuario text, marca text)
+create or replace function spupermisomodulo(p_id bigint, p_clave text, p_usuario text, p_marca text)
 returns void language plpgsql as $$
 begin
   perform exigemodulo('0206');
   update permisomodulo
-     set clavemodulo = clave, usuarioid = usuario, permiso = marca
-   where permisomoduloid = id;
-  if not found then
-    raise exception 'No existe el permiso %', id;
-  end if;
+     set clavemodulo = p_clave, usuarioid = p_usuario, permiso = p_marca
+   where permisomoduloid = p_id;
+  perform exigefila(found, 'el permiso', p_id::text);
 end;
 $$;
 
-create or replace function spdpermisosmodulos(id bigint) returns void
-language sql as $$
-  select exigemodulo('0206');
-  delete from permisomodulo where permisomoduloid = id;
+create or replace function spdpermisosmodulos(p_id bigint) returns void
+language plpgsql as $$
+begin
+  perform exigemodulo('0206');
+  delete from permisomodulo where permisomoduloid = p_id;
+  perform exigefila(found, 'el permiso', p_id::text);
+end;
 $$;
 
 -- Per-user parameters ----------------------------------------------------
 
-create or replace function spsparametro(usuario text)
+create or replace function spsparametro(p_usuario text)
 returns table (parametroid integer, usuarioid varchar(20), serieuser varchar(2),
                cuentacaja varchar(24), impresoracaja varchar(50), impresorareporte varchar(50),
                reporteslaser integer, clavesocioint varchar(15))
 language sql stable as $$
   select parametroid, usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte,
          reporteslaser, clavesocioint
-    from parametros where usuarioid = usuario;
+    from parametros where usuarioid = p_usuario;
 $$;
 
-create or replace function spiparametro(usuario text, serie text, cuenta text, impcaja text,
-                                        impreporte text, laser integer, clavesocio text)
+create or replace function spiparametro(p_usuario text, p_serie text, p_cuenta text, p_impcaja text,
+                                        p_impreporte text, p_laser integer, p_clavesocio text)
 returns integer language plpgsql as $$
 declare
   id integer;
@@ -282,40 +287,43 @@ begin
   perform exigemodulo('0206');
   insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte,
                           reporteslaser, clavesocioint)
-  values (usuario, serie, cuenta, impcaja, impreporte, laser, clavesocio)
+  values (p_usuario, p_serie, p_cuenta, p_impcaja, p_impreporte, p_laser, p_clavesocio)
   returning parametroid into id;
   return id;
 exception
   when unique_violation then
-    raise exception 'El usuario % ya tiene parametros', usuario;
+    perform yaexiste('el parametro del usuario', p_usuario);
 end;
 $$;
 
 -- A user found without parameters gets them on the first update.
-create or replace function spuparametro(usuario text, serie text, cuenta text, impcaja text,
-                                        impreporte text, laser integer, clavesocio text)
+create or replace function spuparametro(p_usuario text, p_serie text, p_cuenta text, p_impcaja text,
+                                        p_impreporte text, p_laser integer, p_clavesocio text)
 returns void language sql as $$
   select exigemodulo('0206');
   insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte,
                           reporteslaser, clavesocioint)
-  values (usuario, serie, cuenta, impcaja, impreporte, laser, clavesocio)
+  values (p_usuario, p_serie, p_cuenta, p_impcaja, p_impreporte, p_laser, p_clavesocio)
   on conflict (usuarioid) do update
      set serieuser = excluded.serieuser, cuentacaja = excluded.cuentacaja,
          impresoracaja = excluded.impresoracaja, impresorareporte = excluded.impresorareporte,
          reporteslaser = excluded.reporteslaser, clavesocioint = excluded.clavesocioint;
 $$;
 
-create or replace function spdparametro(usuario text) returns void
-language sql as $$
-  select exigemodulo('0206');
-  delete from parametros where usuarioid = usuario;
+create or replace function spdparametro(p_usuario text) returns void
+language plpgsql as $$
+begin
+  perform exigemodulo('0206');
+  delete from parametros where usuarioid = p_usuario;
+  perform exigefila(found, 'el parametro del usuario', p_usuario);
+end;
 $$;
 
 -- The user who numbers receipts with a series (the first by login when a
 -- series is shared); empty when nobody does.
-create or replace function nombreusuario(serie text) returns text
+create or replace function nombreusuario(p_serie text) returns text
 language sql stable as $$
-  select coalesce((select usuarioid from parametros where serieuser = serie
+  select coalesce((select usuarioid from parametros where serieuser = p_serie
                     order by usuarioid limit 1), '');
 $$;
 
@@ -323,46 +331,42 @@ $$;
 
 -- Keys arrive blank-padded and are compared as char(3); two blanks alone
 -- ask for every type.
-create or replace function spstipousuario(clave text)
+create or replace function spstipousuario(p_clave text)
 returns table (tipousuarioid char(3), descripciontipousuario varchar(20))
 language sql stable as $$
   select t.tipousuarioid, t.descripciontipousuario from tipousuario t
-   where clave = '  ' or t.tipousuarioid = clave::char(3)
+   where p_clave = '  ' or t.tipousuarioid = p_clave::char(3)
    order by t.tipousuarioid;
 $$;
 
-create or replace function spitipousuario(clave text, descripcion text) returns void
+create or replace function spitipousuario(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0216');
-  perform exigeclave(clave);
-  insert into tipousuario (tipousuarioid, descripciontipousuario) values (clave, descripcion);
+  perform exigeclave(p_clave);
+  insert into tipousuario (tipousuarioid, descripciontipousuario) values (p_clave, p_descripcion);
 exception when unique_violation then
-  raise exception 'Ya existe el tipo de usuario %', rtrim(clave);
+  perform yaexiste('el tipo de usuario', rtrim(p_clave));
 end;
 $$;
 
-create or replace function sputipousuario(clave text, descripcion text) returns void
+create or replace function sputipousuario(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0216');
-  update tipousuario set descripciontipousuario = descripcion where tipousuarioid = clave::char(3);
-  if not found then
-    raise exception 'No existe el tipo de usuario %', rtrim(clave);
-  end if;
+  update tipousuario set descripciontipousuario = p_descripcion where tipousuarioid = p_clave::char(3);
+  perform exigefila(found, 'el tipo de usuario', rtrim(p_clave));
 end;
 $$;
 
-create or replace function spdtipousuario(clave text) returns void
+create or replace function spdtipousuario(p_clave text) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0216');
-  delete from tipousuario where tipousuarioid = clave::char(3);
-  if not found then
-    raise exception 'No existe el tipo de usuario %', rtrim(clave);
-  end if;
+  delete from tipousuario where tipousuarioid = p_clave::char(3);
+  perform exigefila(found, 'el tipo de usuario', rtrim(p_clave));
 exception when foreign_key_violation then
-  raise exception 'El tipo de usuario % tiene usuarios: no se puede borrar', rtrim(clave);
+  raise exception 'El tipo de usuario % tiene usuarios: no se puede borrar', rtrim(p_clave);
 end;
 $$;
 
@@ -371,7 +375,7 @@ $$;
 -- Rows are (usuarioid, tipousuarioid, usu_usuarioid, contrasenia, email,
 -- dicola, obsusuario, sujetoid); two blanks alone ask for every user. The
 -- password column is always empty: passwords are the roles' own.
-create or replace function spsusuario(login text)
+create or replace function spsusuario(p_login text)
 returns table (usuarioid varchar(20), tipousuarioid char(3), usu_usuarioid varchar(20),
                contrasenia varchar(13), email varchar(30), dicola varchar(10),
                obsusuario varchar(255), sujetoid bigint)
@@ -379,81 +383,73 @@ language sql stable as $$
   select u.usuarioid, u.tipousuarioid, u.usu_usuarioid, ''::varchar(13), u.email, u.dicola,
          u.obsusuario, u.sujetoid
     from usuario u
-   where login = '  ' or u.usuarioid = login
+   where p_login = '  ' or u.usuarioid = p_login
    order by u.usuarioid;
 $$;
 
 -- What an insert and an update both ask of a user, in Spanish: a type and a
 -- person that exist, and a boss that exists and is someone else.
-create or replace function revisausuario(login text, tipo text, jefe text, persona bigint)
+create or replace function revisausuario(p_login text, p_tipo text, p_jefe text, p_persona bigint)
 returns void language plpgsql stable as $$
 begin
-  if btrim(coalesce(login, '')) = '' then
+  if btrim(coalesce(p_login, '')) = '' then
     raise exception 'No se especifico la clave del usuario';
   end if;
-  if not exists (select 1 from tipousuario where tipousuarioid = tipo::char(3)) then
-    raise exception 'No existe el tipo de usuario %', coalesce(rtrim(tipo), '');
-  end if;
-  if jefe = login then
+  perform exigefila(exists (select 1 from tipousuario where tipousuarioid = p_tipo::char(3)), 'el tipo de usuario',
+                    coalesce(rtrim(p_tipo), ''));
+  if p_jefe = p_login then
     raise exception 'El usuario no puede depender de El mismo';
   end if;
-  if jefe is not null and not exists (select 1 from usuario where usuarioid = jefe) then
-    raise exception 'No existe el usuario %', jefe;
-  end if;
-  if not exists (select 1 from sujeto where sujetoid = persona) then
-    raise exception 'No existe la persona %', persona;
-  end if;
+  perform exigefila(p_jefe is null or exists (select 1 from usuario where usuarioid = p_jefe),
+                    'el usuario', p_jefe);
+  perform exigefila(exists (select 1 from sujeto where sujetoid = p_persona), 'la persona', p_persona::text);
 end;
 $$;
 
 -- A boss given as NULL or blank is no boss. The password argument is
 -- accepted and not stored (see spsusuario).
-create or replace function spiusuario(login text, tipo text, jefe text, clave text, correo text, cola text,
-                                      observaciones text, persona bigint)
+create or replace function spiusuario(p_login text, p_tipo text, p_jefe text, p_clave text, p_correo text,
+                                      p_cola text, p_observaciones text, p_persona bigint)
 returns void language plpgsql as $$
 declare
-  superior text := nullif(btrim(jefe), '');
+  superior text := nullif(btrim(p_jefe), '');
 begin
   perform exigemodulo('0206');
-  perform revisausuario(login, tipo, superior, persona);
+  perform revisausuario(p_login, p_tipo, superior, p_persona);
   insert into usuario (usuarioid, tipousuarioid, usu_usuarioid, email, dicola, obsusuario, sujetoid)
-  values (login, tipo, superior, correo, cola, observaciones, persona);
+  values (p_login, p_tipo, superior, p_correo, p_cola, p_observaciones, p_persona);
 exception when unique_violation then
-  raise exception 'Ya existe el usuario %', login;
+  perform yaexiste('el usuario', p_login);
 end;
 $$;
 
-create or replace function spuusuario(login text, tipo text, jefe text, clave text, correo text, cola text,
-                                      observaciones text, persona bigint)
+create or replace function spuusuario(p_login text, p_tipo text, p_jefe text, p_clave text, p_correo text,
+                                      p_cola text, p_observaciones text, p_persona bigint)
 returns void language plpgsql as $$
 declare
-  superior text := nullif(btrim(jefe), '');
+  superior text := nullif(btrim(p_jefe), '');
 begin
   perform exigemodulo('0206');
-  perform revisausuario(login, tipo, superior, persona);
+  perform revisausuario(p_login, p_tipo, superior, p_persona);
   update usuario
-     set tipousuarioid = tipo, usu_usuarioid = superior, email = correo, dicola = cola,
-         obsusuario = observaciones, sujetoid = persona
-   where usuarioid = login;
-  if not found then
-    raise exception 'No existe el usuario %', login;
-  end if;
+     set tipousuarioid = p_tipo, usu_usuarioid = superior, email = p_correo, dicola = p_cola,
+         obsusuario = p_observaciones, sujetoid = p_persona
+   where usuarioid = p_login;
+  perform exigefila(found, 'el usuario', p_login);
 end;
 $$;
 
 -- The user's permissions and parameters go with the user, so a login given
 -- to someone later starts with nothing; the person stays (it may be a
 -- member too) and the users who had this one as boss are left without one.
-create or replace function spdusuario(login text) returns void
+create or replace function spdusuario(p_login text) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0206');
-  delete from permisomodulo where usuarioid = login;
-  delete from parametros where usuarioid = login;
-  delete from usuario where usuarioid = login;
-  if not found then
-    raise exception 'No existe el usuario %', login;
-  end if;
+  delete from permisomodulo where usuarioid = p_login;
+  delete from parametros where usuarioid = p_login;
+  delete from usuario where usuarioid = p_login;
+  perform exigefila(found, 'el usuario', p_login);
 end;
 $$;
 
@@ -461,34 +457,34 @@ $$;
 
 -- Where the branch that holds a member keeps its data: the branch is the
 -- first four characters of the member key.
-create or replace function buscasucursal(clavesocio text)
+create or replace function buscasucursal(p_clavesocio text)
 returns table (servidor varchar(40), basedatos varchar(20), esquema varchar(20))
 language sql stable as $$
-  select servidor, basedatos, esquema from public.sucursales where sucid = left(clavesocio, 4);
+  select servidor, basedatos, esquema from public.sucursales where sucid = left(p_clavesocio, 4);
 $$;
 
 -- The branch at a position of the branch lists (0 = first).
-create or replace function buscasucursalid(posicion integer)
+create or replace function buscasucursalid(p_posicion integer)
 returns table (servidor varchar(40), basedatos varchar(20), esquema varchar(20))
 language sql stable as $$
-  select servidor, basedatos, esquema from public.sucursales s where s.posicion = buscasucursalid.posicion;
+  select servidor, basedatos, esquema from public.sucursales s where s.posicion = p_posicion;
 $$;
 
 -- The same, for a workstation that reaches the servers at its own address:
 -- a branch kept on the login's server (no server of its own in the
 -- directory) is reached at the host the workstation logged in with.
-create or replace function buscasucursalid(posicion integer, host text)
+create or replace function buscasucursalid(p_posicion integer, p_host text)
 returns table (servidor varchar(40), basedatos varchar(20), esquema varchar(20))
 language sql stable as $$
-  select coalesce(nullif(s.servidor, ''), host)::varchar(40), s.basedatos, s.esquema
-    from public.sucursales s where s.posicion = buscasucursalid.posicion;
+  select coalesce(nullif(s.servidor, ''), p_host)::varchar(40), s.basedatos, s.esquema
+    from public.sucursales s where s.posicion = p_posicion;
 $$;
 
 -- The member key read from a card's magnetic track: after the leading "%"
 -- and the track's format letter, the digits up to the first separator.
-create or replace function clavelector(pista text) returns table (clavesocio varchar(15))
+create or replace function clavelector(p_pista text) returns table (clavesocio varchar(15))
 language sql immutable as $$
-  select substring(pista from '^%[A-Za-z]?([0-9]{1,15})')::varchar(15);
+  select substring(p_pista from '^%[A-Za-z]?([0-9]{1,15})')::varchar(15);
 $$;
 
 -- Company parameters ------------------------------------------------------
@@ -496,21 +492,18 @@ $$;
 -- Adds the company row with the values its record holds; the accrual date
 -- arrives as text. Returns the row's id.
 create or replace function spiempresa(
-  pempresaid integer, pdomicilioid integer, pcuentaid text, pnombrecaja text, prfccaja text, psucid text,
-  phistorial text, pinteresminimo numeric, pformatocuenta text, paplicareciprocidad text, pgerente text,
-  ppresidenteadmon text, pcontador text, pdireccioncaja text, pcontadorsucursal text,
-  pniveloperaciones text, plineasiniciales integer, piniciadevengamiento text, pgenerasocio text,
-  pcalculaisrinversion integer, pinversionexenta numeric, pporcentajeisrinversion numeric,
-  pccpresidente text, pccvicepresidente text, pccoficial text, pccanalista text, pccsecretario text,
-  pbonificaenpagopuntual integer, pporcentajebonifica numeric, ppreguntaperiodo integer, psabana integer,
-  piva numeric, preciboconquery integer, paltasucursales integer, pcobrardiainicial integer,
-  pdiasanualesprestamo integer, pdiasanualesinversion integer, pdiasanualesmov integer)
+  p_empresaid integer, p_domicilioid integer, p_cuentaid text, p_nombrecaja text, p_rfccaja text, p_sucid text,
+  p_historial text, p_interesminimo numeric, p_formatocuenta text, p_aplicareciprocidad text, p_gerente text,
+  p_presidenteadmon text, p_contador text, p_direccioncaja text, p_contadorsucursal text,
+  p_niveloperaciones text, p_lineasiniciales integer, p_iniciadevengamiento text, p_generasocio text,
+  p_calculaisrinversion integer, p_inversionexenta numeric, p_porcentajeisrinversion numeric,
+  p_ccpresidente text, p_ccvicepresidente text, p_ccoficial text, p_ccanalista text, p_ccsecretario text,
+  p_bonificaenpagopuntual integer, p_porcentajebonifica numeric, p_preguntaperiodo integer, p_sabana integer,
+  p_iva numeric, p_reciboconquery integer, p_altasucursales integer, p_cobrardiainicial integer,
+  p_diasanualesprestamo integer, p_diasanualesinversion integer, p_diasanualesmov integer)
 returns integer language plpgsql as $$
 begin
   perform exigemodulo('0103');
-  if exists (select 1 from empresa where empresaid = pempresaid) then
-    raise exception 'Ya existe la empresa %', pempresaid;
-  end if;
   insert into empresa (empresaid, domicilioid, cuentaid, nombrecaja, rfccaja, sucid, historial,
                        interesminimo, formatocuenta, aplicareciprocidad, gerente, presidenteadmon, contador,
                        direccioncaja, contadorsucursal, niveloperaciones, lineasiniciales,
@@ -519,25 +512,25 @@ begin
                        ccsecretario, bonificaenpagopuntual, porcentajebonifica, preguntaperiodo, sabana, iva,
                        reciboconquery, altasucursales, cobrardiainicial, diasanualesprestamo,
                        diasanualesinversion, diasanualesmov)
-  values (pempresaid, pdomicilioid, pcuentaid, pnombrecaja, prfccaja, psucid, phistorial, pinteresminimo,
-          pformatocuenta, paplicareciprocidad, pgerente, ppresidenteadmon, pcontador, pdireccioncaja,
-          pcontadorsucursal, pniveloperaciones, plineasiniciales, public.textoafecha(piniciadevengamiento),
-          pgenerasocio, pcalculaisrinversion, pinversionexenta, pporcentajeisrinversion, pccpresidente,
-          pccvicepresidente, pccoficial, pccanalista, pccsecretario, pbonificaenpagopuntual,
-          pporcentajebonifica, ppreguntaperiodo, psabana, piva, preciboconquery, paltasucursales,
-          pcobrardiainicial, pdiasanualesprestamo, pdiasanualesinversion, pdiasanualesmov);
-  return pempresaid;
+  values (p_empresaid, p_domicilioid, p_cuentaid, p_nombrecaja, p_rfccaja, p_sucid, p_historial, p_interesminimo,
+          p_formatocuenta, p_aplicareciprocidad, p_gerente, p_presidenteadmon, p_contador, p_direccioncaja,
+          p_contadorsucursal, p_niveloperaciones, p_lineasiniciales, public.textoafecha(p_iniciadevengamiento),
+          p_generasocio, p_calculaisrinversion, p_inversionexenta, p_porcentajeisrinversion, p_ccpresidente,
+          p_ccvicepresidente, p_ccoficial, p_ccanalista, p_ccsecretario, p_bonificaenpagopuntual,
+          p_porcentajebonifica, p_preguntaperiodo, p_sabana, p_iva, p_reciboconquery, p_altasucursales,
+          p_cobrardiainicial, p_diasanualesprestamo, p_diasanualesinversion, p_diasanualesmov);
+  return p_empresaid;
+exception when unique_violation then
+  perform yaexiste('la empresa', p_empresaid::text);
 end;
 $$;
 
-create or replace function spdempresa(pempresaid integer) returns integer
+create or replace function spdempresa(p_empresaid integer) returns integer
 language plpgsql as $$
 begin
   perform exigemodulo('0103');
-  delete from empresa where empresaid = pempresaid;
-  if not found then
-    raise exception 'No existe la empresa %', pempresaid;
-  end if;
-  return pempresaid;
+  delete from empresa where empresaid = p_empresaid;
+  perform exigefila(found, 'la empresa', p_empresaid::text);
+  return p_empresaid;
 end;
 $$;
