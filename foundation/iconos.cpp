@@ -992,3 +992,9 @@ const char* netprint[] = {"16 16 5 1 ",       "  c None",         ". c #FFFFFF",
                           " ############## ", " #gggggggggggg# ", " #ggggggggggrg# ", " #gggggggggggg# ",
                           " #gg########gg# ", " ####......#### ", "    #......#    ", "    #......#    ",
                           "    ########    ", "                "};
+const char* siguiente_icon[] = {
+    "16 16 2 1 ",       "  c None",         "X c #1C3F7A",      "                ", "                ",
+    "     X          ", "     XX         ", "     XXX        ", "     XXXX       ", "     XXXXX      ",
+    "     XXXXXX     ", "     XXXXX      ", "     XXXX       ", "     XXX        ", "     XX         ",
+    "     X          ", "                ", "                ", "                ",
+};

@@ -35,5 +35,6 @@ extern const char* otros[];
 extern const char* icoRelacion[];
 extern const char* bigsocio[];
 extern const char* netprint[];
+extern const char* siguiente_icon[];
 
 #endif

@@ -52,26 +52,6 @@ bool arranca(const FXString& programa, const std::vector<FXString>& argumentos) 
   return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
-}  // namespace
-
-bool lanzaPrograma(const std::vector<FXString>& argumentos) {
-  if (argumentos.empty()) return false;
-  const FXString programa = buscaEnPath(argumentos.front());
-  if (programa.empty()) return false;
-  return arranca(programa, argumentos);
-}
-
-bool fxexecute(FXString path) {
-  const FXString candidatos = candidatosPara(path);
-  for (FXint i = 0; i < candidatos.contains('\t') + 1; ++i) {
-    const FXString programa = buscaEnPath(candidatos.section('\t', i));
-    if (!programa.empty()) return arranca(programa, {programa, path});
-  }
-  return false;
-}
-
-namespace {
-
 // Percent-encodes all but the unreserved characters.
 FXString codificaParte(const FXString& parte) {
   static const char hex[] = "0123456789ABCDEF";
@@ -90,6 +70,22 @@ FXString codificaParte(const FXString& parte) {
 }
 
 }  // namespace
+
+bool lanzaPrograma(const std::vector<FXString>& argumentos) {
+  if (argumentos.empty()) return false;
+  const FXString programa = buscaEnPath(argumentos.front());
+  if (programa.empty()) return false;
+  return arranca(programa, argumentos);
+}
+
+bool fxexecute(FXString path) {
+  const FXString candidatos = candidatosPara(path);
+  for (FXint i = 0; i < candidatos.contains('\t') + 1; ++i) {
+    const FXString programa = buscaEnPath(candidatos.section('\t', i));
+    if (!programa.empty()) return arranca(programa, {programa, path});
+  }
+  return false;
+}
 
 FXString direccionDocumento(const FXString& ruta) {
   return "http://" + codificaParte(gHost) + ":" + codificaParte(gPort) + ruta;

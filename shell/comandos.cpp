@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "accounting/wcatalogo_ctas.h"
+#include "accounting/wpoliza.h"
 #include "catalog/wcolonia.h"
 #include "catalog/windices.h"
 #include "catalog/wtablas.h"
@@ -47,8 +49,8 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92),   // Promocion_Window
   modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442"),       // Sujeto_Window
   // Contabilidad
-  mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0),    // Catalogo_Ctas_Window
-  mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31),   // Poliza_Window
+  mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0, ventana<Catalogo_Ctas_Window>),
+  mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31, ventana<Poliza_Window>),
   modal(Caja::ID_MOVENCAJA,          "onCmdMovEnCaja",        "0305"),       // RptIngresoEgreso_Window
   modal(Caja::ID_INTERESESDEVENGADOS, "onCmdInteresesDevengados", "0306"),   // DevengaInteres_Window
   modal(Caja::ID_DEVENGAINTERESINVERSIONES, "onCmdDevengaInteresInversiones", "0312"),  // DevengaInteresInversion_Window
