@@ -43,22 +43,21 @@ void cCalculo::Fill(int fila) {
 
 void cCalculo::Find() {
   if (CalculoID == 0) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spscalculo(%li);", CalculoID), conn);
+  buscaRegistro(*this, sqlf("SELECT * FROM spscalculo(%li);", CalculoID));
 }
 
 void cCalculo::AddNew() {
-  escribeRegistro(*this, sqlf("select spicalculo('%s','%s');", DescripcionCalculo, Formula), conn, Traza::No,
+  escribeRegistro(*this, sqlf("select spicalculo('%s','%s');", DescripcionCalculo, Formula), Traza::No,
                   leeId(CalculoID));
 }
 
 void cCalculo::Update() {
-  escribeRegistro(*this, sqlf("select spucalculo(%li,'%s','%s');", CalculoID, DescripcionCalculo, Formula),
-                  conn);
+  escribeRegistro(*this, sqlf("select spucalculo(%li,'%s','%s');", CalculoID, DescripcionCalculo, Formula));
 }
 
 void cCalculo::Delete() {
   if (CalculoID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdcalculo(%li);", CalculoID), conn);
+  ejecutaEscritura(sqlf("SELECT spdcalculo(%li);", CalculoID), conexionDe(*this));
 }
 
 bool cCalculo::Check() const {

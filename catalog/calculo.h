@@ -9,6 +9,7 @@
 // the formula works on are read with it and never written back.
 class cCalculo : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   cCalculo();
   cCalculo(long id, const char* descripcion, double saldoInsoluto, long dias, double tasaNormal,
            double tasaMoratorio, const char* formula, bool changed, bool isNew);

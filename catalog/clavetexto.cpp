@@ -34,20 +34,20 @@ void cClaveTexto::Fill(int fila) {
 
 void cClaveTexto::Find() {
   if (Clave.empty()) return;
-  buscaRegistro(*this, sqlf(sentencia("SELECT * FROM sps", "('%s');").c_str(), Clave), conn);
+  buscaRegistro(*this, sqlf(sentencia("SELECT * FROM sps", "('%s');").c_str(), Clave));
 }
 
 void cClaveTexto::AddNew() {
-  escribeRegistro(*this, sqlf(sentencia("select spi", "('%s','%s');").c_str(), Clave, Texto), conn);
+  escribeRegistro(*this, sqlf(sentencia("select spi", "('%s','%s');").c_str(), Clave, Texto));
 }
 
 void cClaveTexto::Update() {
-  escribeRegistro(*this, sqlf(sentencia("select spu", "('%s','%s');").c_str(), Clave, Texto), conn);
+  escribeRegistro(*this, sqlf(sentencia("select spu", "('%s','%s');").c_str(), Clave, Texto));
 }
 
 void cClaveTexto::Delete() {
   if (Clave.empty()) return;
-  ejecutaEscritura(sqlf(sentencia("SELECT spd", "('%s');").c_str(), Clave), conn);
+  ejecutaEscritura(sqlf(sentencia("SELECT spd", "('%s');").c_str(), Clave), conexionDe(*this));
 }
 
 bool cClaveTexto::Check() const {

@@ -10,6 +10,7 @@
 // classes differ only in their descriptor and the names of their accessors.
 class cClaveTexto : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   // What tells the tables apart: the stem of their functions, the widths of
   // the key and the description (the key is padded to its width), the
   // message when the description is missing, the title.

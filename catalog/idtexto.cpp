@@ -21,19 +21,19 @@ void cIdTexto::Fill(int fila) {
 
 void cIdTexto::Find() {
   if (tabla->idExterno ? Id == 0 : Id <= 0) return;
-  buscaRegistro(*this, sqlf(tabla->busca, Id), conn);
+  buscaRegistro(*this, sqlf(tabla->busca, Id));
 }
 
 void cIdTexto::AddNew() {
   const std::string alta = tabla->idExterno ? sqlf(tabla->alta, Id, Texto) : sqlf(tabla->alta, Texto);
-  escribeRegistro(*this, alta, conn, Traza::No, leeId(Id));
+  escribeRegistro(*this, alta, Traza::No, leeId(Id));
 }
 
-void cIdTexto::Update() { escribeRegistro(*this, sqlf(tabla->cambio, Id, Texto), conn, tabla->trazaCambio); }
+void cIdTexto::Update() { escribeRegistro(*this, sqlf(tabla->cambio, Id, Texto), tabla->trazaCambio); }
 
 void cIdTexto::Delete() {
   if (Id == 0) return;
-  ejecutaEscritura(sqlf(tabla->baja, Id), conn);
+  ejecutaEscritura(sqlf(tabla->baja, Id), conexionDe(*this));
 }
 
 bool cIdTexto::Check() const {

@@ -11,6 +11,7 @@
 // by number.
 class cIdTexto : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   // What tells the tables apart: the four statements, whether the number
   // comes from an outside catalog (then the insert sends it before the text
   // and any number but 0 is looked up), whether the update is traced,

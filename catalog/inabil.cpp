@@ -21,11 +21,11 @@ void cInabil::Fill(int fila) {
 
 void cInabil::Find() {
   if (!fechaEspecificada(Fecha)) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM inabil where fecha='%.10s';", Fecha.AsChar()), conn, Traza::Si);
+  buscaRegistro(*this, sqlf("SELECT * FROM inabil where fecha='%.10s';", Fecha.AsChar()), Traza::Si);
 }
 
 void cInabil::AddNew() {
-  if (escribeRegistro(*this, sqlf("insert into inabil values('%.10s');", Fecha.AsChar()), conn, Traza::Si))
+  if (escribeRegistro(*this, sqlf("insert into inabil values('%.10s');", Fecha.AsChar()), Traza::Si))
     FechaLeida = Fecha;
 }
 
@@ -40,13 +40,14 @@ void cInabil::Update() {
   if (escribeRegistro(
           *this,
           sqlf("update inabil set fecha='%.10s' where fecha='%.10s';", Fecha.AsChar(), FechaLeida.AsChar()),
-          conn, Traza::Si, diaMovido))
+          Traza::Si, diaMovido))
     FechaLeida = Fecha;
 }
 
 void cInabil::Delete() {
   if (!fechaEspecificada(Fecha)) return;
-  ejecutaEscritura(sqlf("delete from inabil where fecha='%.10s';", Fecha.AsChar()), conn, Traza::Si);
+  ejecutaEscritura(sqlf("delete from inabil where fecha='%.10s';", Fecha.AsChar()), conexionDe(*this),
+                   Traza::Si);
 }
 
 bool cInabil::Check() const {

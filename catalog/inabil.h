@@ -9,6 +9,7 @@
 // Update moves that day to the one now set.
 class cInabil : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   cInabil();
   cInabil(const date& fecha, bool changed, bool isNew);
   void Copy(const cInabil& otro) { *this = otro; }

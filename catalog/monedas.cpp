@@ -27,18 +27,18 @@ void cMonedas::Fill(int fila) {
 
 void cMonedas::Find() {
   if (!*MonedaID) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spsmoneda('%s');", MonedaID), conn);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsmoneda('%s');", MonedaID));
 }
 
 void cMonedas::AddNew() {
-  escribeRegistro(*this, sqlf("select spimoneda('%s','%s',%f);", MonedaID, MonedaDescri, MonedaValor), conn);
+  escribeRegistro(*this, sqlf("select spimoneda('%s','%s',%f);", MonedaID, MonedaDescri, MonedaValor));
 }
 
 void cMonedas::Update() {
   if (!DataChanged) return;
   Check();  // a refused check is no server error: it writes nothing
   try {
-    escribeRegistro(*this, sqlf("select spumoneda('%s','%s',%f);", MonedaID, MonedaDescri, MonedaValor), conn,
+    escribeRegistro(*this, sqlf("select spumoneda('%s','%s',%f);", MonedaID, MonedaDescri, MonedaValor),
                     Traza::Si);
   } catch (const ErrorTexto&) {
     trazaTexto("entrando a error");
@@ -48,7 +48,7 @@ void cMonedas::Update() {
 
 void cMonedas::Delete() {
   if (!*MonedaID) return;
-  ejecutaEscritura(sqlf("SELECT spdmoneda('%s');", MonedaID), conn);
+  ejecutaEscritura(sqlf("SELECT spdmoneda('%s');", MonedaID), conexionDe(*this));
 }
 
 bool cMonedas::Check() const {

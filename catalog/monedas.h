@@ -7,6 +7,7 @@
 // A currency: the two-letter code the user gives it, its name and its value.
 class cMonedas : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   cMonedas();
   cMonedas(const char* id, const char* descri, double valor, bool changed, bool isNew);
   void Copy(const cMonedas& otro) { *this = otro; }

@@ -65,7 +65,7 @@ void cParametro::Find() {
   if (!*UsuarioID) return;
   const std::string consulta = sqlf("SELECT * FROM spsparametro('%s');", UsuarioID);
   trazaTexto(consulta);
-  const Resultado leido = Engine::Ejecuta(consulta, conn);
+  const Resultado leido = Engine::Ejecuta(consulta, conexionDe(*this));
   if (leido.filas() > 0) {
     Fill(0);
   } else {
@@ -87,21 +87,20 @@ std::string cParametro::sentencia(const char* formato) const {
 }
 
 void cParametro::AddNew() {
-  escribeRegistro(*this, sentencia("select spiparametro('%s','%s','%s','%s','%s',%i,'%s');"), conn);
+  escribeRegistro(*this, sentencia("select spiparametro('%s','%s','%s','%s','%s',%i,'%s');"));
 }
 
 void cParametro::Update() {
-  escribeRegistro(*this, sentencia("select spuparametro('%s','%s','%s','%s','%s',%i,'%s');"), conn,
-                  Traza::Si);
+  escribeRegistro(*this, sentencia("select spuparametro('%s','%s','%s','%s','%s',%i,'%s');"), Traza::Si);
 }
 
 void cParametro::Delete() {
   if (!*UsuarioID) return;
-  ejecutaEscritura(sqlf("SELECT spdparametro('%s');", UsuarioID), conn);
+  ejecutaEscritura(sqlf("SELECT spdparametro('%s');", UsuarioID), conexionDe(*this));
 }
 
 const char* cParametro::getNombreUsuario(const char* serie) {
-  const Resultado nombre = Engine::Ejecuta(sqlf("select nombreusuario('%.2s');", serie), conn);
+  const Resultado nombre = Engine::Ejecuta(sqlf("select nombreusuario('%.2s');", serie), conexionDe(*this));
   copiaCampo(NombreUsuario, nombre.filas() > 0 ? PQgetvalue(nombre.get(), 0, 0) : "");
   return NombreUsuario;
 }

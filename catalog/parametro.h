@@ -12,6 +12,7 @@
 // connection.
 class cParametro : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   cParametro() { Clear(); }
   cParametro(long parametroid, const char* usuarioid, const char* serieuser, const char* cuentacaja,
              const char* impresoracaja, const char* impresorareporte, int reporteslaser,

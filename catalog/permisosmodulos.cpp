@@ -48,7 +48,7 @@ void cPermisosModulos::Fill(int fila) {
 void cPermisosModulos::Find() {
   if (permisomoduloid == 0) return;
   const Resultado leido =
-      Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conn);
+      Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conexionDe(*this));
   if (leido.filas() > 0) {
     Fill(0);
   } else {
@@ -58,19 +58,17 @@ void cPermisosModulos::Find() {
 
 void cPermisosModulos::AddNew() {
   escribeRegistro(*this, sqlf("select spipermisomodulo('%s','%s','%s');", clavemodulo, usuarioid, permiso),
-                  conn, Traza::No, leeId(permisomoduloid));
+                  Traza::No, leeId(permisomoduloid));
 }
 
 void cPermisosModulos::Update() {
-  escribeRegistro(
-      *this,
-      sqlf("select spupermisomodulo(%li,'%s','%s','%s');", permisomoduloid, clavemodulo, usuarioid, permiso),
-      conn);
+  escribeRegistro(*this, sqlf("select spupermisomodulo(%li,'%s','%s','%s');", permisomoduloid, clavemodulo,
+                              usuarioid, permiso));
 }
 
 void cPermisosModulos::Delete() {
   if (permisomoduloid == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdpermisosmodulos(%li);", permisomoduloid), conn);
+  ejecutaEscritura(sqlf("SELECT spdpermisosmodulos(%li);", permisomoduloid), conexionDe(*this));
 }
 
 bool cPermisosModulos::Check() const {
@@ -83,7 +81,7 @@ bool cPermisosModulos::Check() const {
 bool cPermisosModulos::Acceso(const char* usuario, const char* clave) {
   const std::string consulta = sqlf("SELECT * FROM spspermisomodulo('%s','%s');", usuario, clave);
   trazaTexto(consulta);
-  const Resultado fila = Engine::Busca(consulta, conn);
+  const Resultado fila = Engine::Busca(consulta, conexionDe(*this));
   if (fila.filas() == 0) {
     EsNuevo = true;
     return false;

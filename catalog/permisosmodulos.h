@@ -8,6 +8,7 @@
 // Its statements always run on the login branch's connection.
 class cPermisosModulos : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   cPermisosModulos() { Clear(); }
   cPermisosModulos(long permisomoduloid, const char* clavemodulo, const char* usuarioid, const char* permiso,
                    const char* descripcionmodulo, bool datachanged, bool isnew, bool deleted);

@@ -43,7 +43,7 @@ void cTasa::Fill(int fila) {
 
 void cTasa::Find() {
   if (TasaID <= 0) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spstasa(%li);", TasaID), conn, Traza::Si);
+  buscaRegistro(*this, sqlf("SELECT * FROM spstasa(%li);", TasaID), Traza::Si);
 }
 
 // A registered rate stays new: the rate window registers another rate when
@@ -54,21 +54,19 @@ void cTasa::AddNew() {
       *this,
       sqlf("SELECT spitasa('%s','%s','%s','%.10s','%.10s',%f,%f);", TipoPrestamoID, TipoInversionID,
            TipoMovimientoID, FechaInicial.AsChar(), FechaFinal.AsChar(), TasaNormal, TasaMoratorio),
-      conn, Traza::Si, leeId(TasaID));
+      Traza::Si, leeId(TasaID));
   EsNuevo = nuevo;
 }
 
 void cTasa::Update() {
-  escribeRegistro(*this,
-                  sqlf("SELECT sputasa(%li,'%s','%s','%s','%.10s','%.10s',%f,%f);", TasaID, TipoPrestamoID,
-                       TipoInversionID, TipoMovimientoID, FechaInicial.AsChar(), FechaFinal.AsChar(),
-                       TasaNormal, TasaMoratorio),
-                  conn);
+  escribeRegistro(*this, sqlf("SELECT sputasa(%li,'%s','%s','%s','%.10s','%.10s',%f,%f);", TasaID,
+                              TipoPrestamoID, TipoInversionID, TipoMovimientoID, FechaInicial.AsChar(),
+                              FechaFinal.AsChar(), TasaNormal, TasaMoratorio));
 }
 
 void cTasa::Delete() {
   if (TasaID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdtasa(%li);", TasaID), conn);
+  ejecutaEscritura(sqlf("SELECT spdtasa(%li);", TasaID), conexionDe(*this));
 }
 
 bool cTasa::Check() const {

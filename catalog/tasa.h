@@ -9,6 +9,7 @@
 // for a loan, an investment and a movement type. The server numbers them.
 class cTasa : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   cTasa();
   cTasa(long id, const char* tipoPrestamo, const char* tipoInversion, const char* tipoMovimiento,
         const date& inicial, const date& final, double normal, double moratorio, bool changed);

@@ -4,6 +4,14 @@
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
+namespace {
+
+// Member types are a local code table, also when a member that follows the
+// branch link reads them: so a fixed connection, not the virtual policy.
+PGconn* conexionTipos() { return conexionPara(Conexion::Local); }
+
+}  // namespace
+
 cTipoSocio::cTipoSocio() { Clear(); }
 
 cTipoSocio::cTipoSocio(const char* id, const char* descripcion, const char* observaciones, bool changed,
@@ -32,23 +40,25 @@ void cTipoSocio::Fill(int fila) {
 
 void cTipoSocio::Find() {
   if (!*TipoSocioID) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spstiposocio('%s');", TipoSocioID), conn);
+  buscaRegistro(*this, sqlf("SELECT * FROM spstiposocio('%s');", TipoSocioID), conexionTipos());
 }
 
 void cTipoSocio::AddNew() {
-  escribeRegistro(
-      *this, sqlf("select spitiposocio('%s','%s','%s');", TipoSocioID, DescriTipoSocio, Observaciones), conn);
+  escribeRegistro(*this,
+                  sqlf("select spitiposocio('%s','%s','%s');", TipoSocioID, DescriTipoSocio, Observaciones),
+                  conexionTipos());
 }
 
 // The remarks go whole, as the insert sends them: an update never cuts them.
 void cTipoSocio::Update() {
-  escribeRegistro(
-      *this, sqlf("select sputiposocio('%s','%s','%s');", TipoSocioID, DescriTipoSocio, Observaciones), conn);
+  escribeRegistro(*this,
+                  sqlf("select sputiposocio('%s','%s','%s');", TipoSocioID, DescriTipoSocio, Observaciones),
+                  conexionTipos());
 }
 
 void cTipoSocio::Delete() {
   if (!*TipoSocioID) return;
-  ejecutaEscritura(sqlf("SELECT spdtiposocio('%s');", TipoSocioID), conn);
+  ejecutaEscritura(sqlf("SELECT spdtiposocio('%s');", TipoSocioID), conexionTipos());
 }
 
 // The description is tested before the key.

@@ -21,20 +21,20 @@ void cUdis::Fill(int fila) {
 
 void cUdis::Find() {
   if (!fechaEspecificada(Fecha)) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM spsudis('%.10s');", Fecha.AsChar()), conn, Traza::Si);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsudis('%.10s');", Fecha.AsChar()), Traza::Si);
 }
 
 void cUdis::AddNew() {
-  escribeRegistro(*this, sqlf("select spiudis('%.10s',%f);", Fecha.AsChar(), Valor), conn, Traza::Si);
+  escribeRegistro(*this, sqlf("select spiudis('%.10s',%f);", Fecha.AsChar(), Valor), Traza::Si);
 }
 
 void cUdis::Update() {
-  escribeRegistro(*this, sqlf("select spuudis('%.10s',%f);", Fecha.AsChar(), Valor), conn, Traza::Si);
+  escribeRegistro(*this, sqlf("select spuudis('%.10s',%f);", Fecha.AsChar(), Valor), Traza::Si);
 }
 
 void cUdis::Delete() {
   if (!fechaEspecificada(Fecha)) return;
-  ejecutaEscritura(sqlf("SELECT spdudis('%.10s');", Fecha.AsChar()), conn, Traza::Si);
+  ejecutaEscritura(sqlf("SELECT spdudis('%.10s');", Fecha.AsChar()), conexionDe(*this), Traza::Si);
 }
 
 bool cUdis::Check() const {

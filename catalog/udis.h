@@ -8,6 +8,7 @@
 // The value of the UDI investment unit on one day.
 class cUdis : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   cUdis();
   cUdis(const date& fecha, double valor, bool changed, bool isNew);
   void Copy(const cUdis& otro) { *this = otro; }

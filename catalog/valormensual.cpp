@@ -29,23 +29,24 @@ void cValorMensual::Fill(int fila) {
 
 void cValorMensual::Find() {
   if (Ano <= 0 || Mes <= 0) return;
-  buscaRegistro(*this, sqlf(sentencia("SELECT * FROM sps", tabla->raiz, "(%i,%i);").c_str(), Ano, Mes), conn,
+  buscaRegistro(*this, sqlf(sentencia("SELECT * FROM sps", tabla->raiz, "(%i,%i);").c_str(), Ano, Mes),
                 Traza::Si);
 }
 
 void cValorMensual::AddNew() {
   escribeRegistro(*this, sqlf(sentencia("select spi", tabla->raiz, "(%i,%i,%f);").c_str(), Ano, Mes, Valor),
-                  conn, tabla->trazaAlta ? Traza::Si : Traza::No);
+                  tabla->trazaAlta ? Traza::Si : Traza::No);
 }
 
 void cValorMensual::Update() {
   escribeRegistro(*this, sqlf(sentencia("select spu", tabla->raiz, "(%i,%i,%f);").c_str(), Ano, Mes, Valor),
-                  conn, Traza::Si);
+                  Traza::Si);
 }
 
 void cValorMensual::Delete() {
   if (Ano == 0 || Mes < 1 || Mes > 12) return;
-  ejecutaEscritura(sqlf(sentencia("SELECT spd", tabla->raiz, "(%i,%i);").c_str(), Ano, Mes), conn, Traza::Si);
+  ejecutaEscritura(sqlf(sentencia("SELECT spd", tabla->raiz, "(%i,%i);").c_str(), Ano, Mes),
+                   conexionDe(*this), Traza::Si);
 }
 
 // A month above 12 passes here; the table refuses it.

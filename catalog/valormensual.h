@@ -9,6 +9,7 @@
 // sps/spi/spu/spd functions.
 class cValorMensual : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   // What tells the two tables apart: the stem of their functions, the name of
   // the value in Check's message, whether the insert is traced, the title.
   struct Tabla {

@@ -193,7 +193,7 @@ void cEmpresa::Find() {
                      "diasanualesinversion,diasanualesmov,nivelciti,entidadciti"
                      " FROM empresa where empresaid=%i;",
                      EmpresaID),
-                conn, Traza::Si);
+                Traza::Si);
 }
 
 bool cEmpresa::Check() const {
@@ -271,13 +271,13 @@ void cEmpresa::Update() {
            PorcentajeIsrInversion, CcPresidente, CcVicePresidente, CcOficial, CcAnalista, CcSecretario,
            BonificaEnPagoPuntual, PorcentajeBonifica, PreguntaPeriodo, Sabana, Iva, NivelCiti, EntidadCiti,
            EmpresaID),
-      conn, Traza::Si, exigeUnaFila);
+      conexionDe(*this), Traza::Si, exigeUnaFila);
   ejecutaEscritura(sqlf("update empresa set reciboconquery=%i,altasucursales=%i,cobrardiainicial=%i,"
                         "diasanualesprestamo=%i,diasanualesinversion=%i,diasanualesmov=%i,nivelciti='%s',"
                         "entidadciti='%s' where empresaid=%i;",
                         ReciboConQuery, AltaSucursales, CobraDiaInicial, DiasAnualesPrestamo,
                         DiasAnualesInversion, DiasAnualesMov, NivelCiti, EntidadCiti, EmpresaID),
-                   conn, Traza::Si, exigeUnaFila);
+                   conexionDe(*this), Traza::Si, exigeUnaFila);
   transaccion.Confirma();
   limpiaMarcas();
 }
@@ -294,10 +294,10 @@ void cEmpresa::AddNew() {
            CcOficial, CcAnalista, CcSecretario, BonificaEnPagoPuntual, PorcentajeBonifica, PreguntaPeriodo,
            Sabana, Iva, ReciboConQuery, AltaSucursales, CobraDiaInicial, DiasAnualesPrestamo,
            DiasAnualesInversion, DiasAnualesMov),
-      conn, Traza::Si);
+      Traza::Si);
 }
 
 void cEmpresa::Delete() {
   if (EmpresaID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdempresa(%i);", EmpresaID), conn, Traza::Si);
+  ejecutaEscritura(sqlf("SELECT spdempresa(%i);", EmpresaID), conexionDe(*this), Traza::Si);
 }

@@ -10,6 +10,7 @@
 // run on the login branch's connection.
 class cEmpresa : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   cEmpresa() { Clear(); }
   cEmpresa(int empresaid, int domicilioid, const char* cuentaid, const char* nombrecaja, const char* rfccaja,
            const char* sucid, const char* historial, double interesminimo, const char* formatocuenta,

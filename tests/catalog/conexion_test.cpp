@@ -5,6 +5,7 @@
 
 #include "fichas.h"
 #include "foundation/conexiones.h"
+#include "members/socio.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 
@@ -46,6 +47,23 @@ TEST_F(ConexionTest, LasDireccionesSiguenLaLigaConSucursalYLosDemasNo) {
             (std::vector<std::string>{"BEGIN;", "select spicolonia(900,'" + nombre + "',44100,900);",
                                       "COMMIT;", "SELECT * FROM spscolonia(" + id + ");"}));
   EXPECT_EQ(local.sentencias(), std::vector<std::string>{"SELECT * FROM spsmoneda('MX');"});
+}
+
+// A member follows the branch link, but its member type is a local code
+// table: looked up through a member, it is still read on the login branch.
+TEST_F(ConexionTest, ElTipoDeUnSocioSeLeeEnLaSucursalLocalConEnlace) {
+  ejecuta("insert into tiposocio values ('A ', 'Socio activo', '');");
+  enlazaSucursal();
+  TrazaSentencias local(conn), sucursal(connR);
+  cSocio socio;
+  socio.cTipoSocio::setTipoSocioID("A");
+  socio.cTipoSocio::Find();
+  bLocal = true;
+
+  EXPECT_FALSE(socio.cTipoSocio::IsNew());
+  EXPECT_STREQ(socio.getDescriTipoSocio(), "Socio activo");
+  EXPECT_EQ(local.sentencias(), std::vector<std::string>{"SELECT * FROM spstiposocio('A ');"});
+  EXPECT_TRUE(sucursal.sentencias().empty());
 }
 
 // The operations that leave a trace write their statement before running it.
