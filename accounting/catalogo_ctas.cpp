@@ -111,7 +111,7 @@ void cCatalogo_Ctas::Update() {
 // one statement the server runs whole.
 void cCatalogo_Ctas::AddNewSucursales() {
   escribeRegistro(*this, sentenciaEscritura("spicatalogo_ctasc", Fecha_Estado.AsDMY(), Fecha_Ult_Mov.AsDMY()),
-                  conexionDe(*this), Traza::Si);
+                  Traza::Si);
 }
 
 void cCatalogo_Ctas::Delete() {

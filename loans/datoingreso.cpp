@@ -77,13 +77,11 @@ std::string cDatoIngreso::valores() const {
 
 // A refused write throws the server's message like every other record's.
 void cDatoIngreso::AddNew() {
-  escribeRegistro(*this, "select spidatoingreso(" + valores() + ");", conexionDe(*this), Traza::Si,
-                  leeId(DatoIngresoID));
+  escribeRegistro(*this, "select spidatoingreso(" + valores() + ");", Traza::Si, leeId(DatoIngresoID));
 }
 
 void cDatoIngreso::Update() {
-  escribeRegistro(*this, sqlf("select spudatoingreso(%li,", DatoIngresoID) + valores() + ");",
-                  conexionDe(*this));
+  escribeRegistro(*this, sqlf("select spudatoingreso(%li,", DatoIngresoID) + valores() + ");");
 }
 
 void cDatoIngreso::Delete() {

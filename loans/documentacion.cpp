@@ -96,15 +96,13 @@ void cDocumentacion::AddNew() {
   escribeRegistro(*this,
                   sqlf("select spidocumentacion( '%s','%s','%s','%s','%s' );", DocuCompletaSocio,
                        DocuFaltanteSocio, DocuCompletaPres, DocuFaltantePres, fechaTexto()),
-                  conexionDe(*this), Traza::No, leeId(DocumentacionID));
+                  Traza::No, leeId(DocumentacionID));
 }
 
 void cDocumentacion::Update() {
-  escribeRegistro(
-      *this,
-      sqlf("select spudocumentacion(%li,'%s','%s','%s','%s','%s');", DocumentacionID, DocuCompletaSocio,
-           rellena(DocuFaltanteSocio, 254), DocuCompletaPres, rellena(DocuFaltantePres, 254), fechaTexto()),
-      conexionDe(*this));
+  escribeRegistro(*this, sqlf("select spudocumentacion(%li,'%s','%s','%s','%s','%s');", DocumentacionID,
+                              DocuCompletaSocio, rellena(DocuFaltanteSocio, 254), DocuCompletaPres,
+                              rellena(DocuFaltantePres, 254), fechaTexto()));
 }
 
 void cDocumentacion::Delete() {

@@ -77,13 +77,10 @@ std::string cGarantia::valores() const {
 
 // The id the insert draws is not read back: the guarantee is found again by
 // its loan or application.
-void cGarantia::AddNew() {
-  escribeRegistro(*this, "select spigarantia(" + valores() + ");", conexionDe(*this));
-}
+void cGarantia::AddNew() { escribeRegistro(*this, "select spigarantia(" + valores() + ");"); }
 
 void cGarantia::Update() {
-  escribeRegistro(*this, sqlf("select spugarantia(%li,", GarantiaID) + valores() + ");", conexionDe(*this),
-                  Traza::Si);
+  escribeRegistro(*this, sqlf("select spugarantia(%li,", GarantiaID) + valores() + ");", Traza::Si);
 }
 
 void cGarantia::Delete() {
