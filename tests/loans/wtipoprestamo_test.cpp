@@ -284,6 +284,7 @@ TEST_F(TipoPrestamoVentanaTest, BuscarYBorrarPorClave) {
 TEST_F(TipoPrestamoVentanaTest, SeVeComoElCatalogoDeTiposDePrestamo) {
   lista->setCurrentItem(0);
   manda(W::ID_TIPOPRESTAMO);
+  elige(desplegableDe("Mov. Garantía:"), 1);
   FXTabBook* pestanas = busca<FXTabBook>(ventana);
   caja->resize(900, 650);  // room for the window's own 815 by 450
   const char* nombres[] = {"generales", "activo", "pasivo", "resultados", "orden"};
