@@ -76,9 +76,9 @@ void cCatalogo_Ctas::Find() {
   buscaRegistro(*this, sqlf("SELECT * FROM spscatalogo_ctas('%s');", CuentaID));
 }
 
-// A code of blanks is not empty here; the server refuses it.
+// A code of blanks is as empty as no code: the form pads what it gets.
 bool cCatalogo_Ctas::Check() const {
-  if (!*CuentaID) throw ErrorTexto("No ha especificado la cuenta.");
+  if (CuentaID.c_str()[std::strspn(CuentaID, " ")] == '\0') throw ErrorTexto("No ha especificado la cuenta.");
   if (!esUno(Tipo_Cta, "AC")) throw ErrorTexto("No ha especificado el tipo de cuenta");
   if (!esUno(Naturaleza, "AD")) throw ErrorTexto("No ha especificado la Naturaleza");
   if (!esUno(Identificacion, "0123456")) throw ErrorTexto("No ha especificado el Rubro de la cuenta");

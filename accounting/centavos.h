@@ -2,6 +2,8 @@
 #define ACCOUNTING_CENTAVOS_H
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "foundation/engine.h"
@@ -17,6 +19,20 @@ inline std::string importeSql(double importe) {
   char texto[64];
   std::snprintf(texto, sizeof texto, "%.2f", centavos(importe));
   return texto;
+}
+
+// An amount as typed, thousands separators allowed, rounded to cents; an
+// empty text is 0 and anything that is not a number is refused, never
+// read as 0.
+inline double importeDeTexto(const std::string& texto) {
+  std::string cifras;
+  for (char c : texto)
+    if (c != ',' && c != ' ') cifras += c;
+  if (cifras.empty()) return 0.0;
+  char* fin = nullptr;
+  const double importe = std::strtod(cifras.c_str(), &fin);
+  if (*fin || !std::isfinite(importe)) throw ErrorTexto("El importe capturado no es un número");
+  return centavos(importe);
 }
 
 #endif

@@ -82,6 +82,7 @@ const Paso pasos[] = {
     {"29     ", false, &Catalogo::LoadTipoAcreditadosR},
     {"30     ", false, &Catalogo::LoadTipoAsentamientos},
     {"31     ", false, &Catalogo::LoadInabiles},
+    {"32       ", false, &Catalogo::LoadGrupos},
     {"33       ", false, &Catalogo::LoadOcupaciones},
     {"35       ", false, &Catalogo::LoadConceptosScoring},
     {"40       ", false, &Catalogo::VaciaDireccionesadicional},
@@ -199,6 +200,8 @@ void Catalogo::LoadTipoAsentamientos() {
 }
 
 void Catalogo::LoadInabiles() { cargaMapa(Inabiles, "SELECT * FROM inabil;", TrazaCarga::Si); }
+
+void Catalogo::LoadGrupos() { cargaLista(Grupos, sqlf("SELECT * FROM spsgrupo(%i);", 0)); }
 
 void Catalogo::LoadOcupaciones() { cargaLista(Ocupaciones, sqlf("SELECT * FROM spsocupacion(%i);", 0)); }
 

@@ -31,6 +31,7 @@
 #include "catalog/udis.h"
 #include "catalog/usuario.h"
 #include "foundation/lista.h"
+#include "groups/grupo.h"
 #include "loans/prestamo.h"
 #include "loans/tipoprestamo.h"
 #include "members/direccionesdetalle.h"
@@ -81,6 +82,7 @@ public:
   void LoadTipoPrestamo();
   void LoadTipoMovimiento();
   void LoadTipoInversiones();
+  void LoadGrupos();
 
   // Address look-ups of the address forms.
   void LoadCiudadesXEdo(int estadoMexId);
@@ -159,6 +161,7 @@ public:
   lista<cColonia> ColoniasFiltro;
   lista<cTipoAcreditadoR> TipoAcreditadosR;
   lista<cOcupacion> Ocupaciones;
+  lista<cGrupo> Grupos;
 };
 
 extern Catalogo catalogo;

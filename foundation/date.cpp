@@ -180,6 +180,12 @@ int dif_dates(const date& from, const date& to) {
   return count;
 }
 
+int aniosCumplidos(const date& birth, const date& on) {
+  if (!birth.valid() || !on.valid() || on < birth) return 0;
+  const bool cumplio = on.month() > birth.month() || (on.month() == birth.month() && on.day() >= birth.day());
+  return on.year() - birth.year() - (cumplio ? 0 : 1);
+}
+
 int int_date(const date& d) { return d.valid() ? d.year() * 10000 + d.month() * 100 + d.day() : -1; }
 
 std::ostream& operator<<(std::ostream& os, const date& d) {

@@ -57,6 +57,9 @@ date operator-=(date& d, const int& days);
 date add_months(const date& d, const int& months);
 date next_month(const date& d);
 int dif_dates(const date& from, const date& to);
+// Whole years lived from `birth` to `on`: a birthday not yet reached that
+// year does not count; 0 for an invalid date or one after `on`.
+int aniosCumplidos(const date& birth, const date& on);
 int int_date(const date& d);
 std::ostream& operator<<(std::ostream& os, const date& d);
 date today();

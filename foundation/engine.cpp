@@ -47,9 +47,12 @@ bool perdida(PGconn* c) { return PQstatus(c) == CONNECTION_BAD; }
 
 const char* const kRevertida = "La transaccion no pudo completarse y fue revertida";
 
-// The server's message of a failed statement; a lost connection throws its own.
+// The server's message of a failed statement, as the user should read it:
+// without the "ERROR:" label and the function context lines. A lost
+// connection throws its own.
 [[noreturn]] void lanzaFalla(PGconn* c, PGresult* r) {
-  std::string mensaje = r ? PQresultErrorMessage(r) : PQerrorMessage(c);
+  const char* primario = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  std::string mensaje = primario ? primario : r ? PQresultErrorMessage(r) : PQerrorMessage(c);
   PQclear(r);
   if (perdida(c)) throw ConexionPerdida();
   throw ErrorTexto(mensaje.empty() ? kRevertida : mensaje);

@@ -30,5 +30,11 @@ extern const char* nuevo_icon[];
 extern const char* find_icon[];
 extern const char* borrar_icon[];
 extern const char* user2[];
+extern const char* iconsolicitud[];
+extern const char* otros[];
+extern const char* icoRelacion[];
+extern const char* bigsocio[];
+extern const char* netprint[];
+extern const char* siguiente_icon[];
 
 #endif

@@ -14,4 +14,9 @@ bool lanzaPrograma(const std::vector<FXString>& argumentos);
 // found on PATH. False when none is found.
 bool fxexecute(FXString path);
 
+// The address of a page of the document server (gHost, gPort) at `ruta`.
+// Host and port are percent-encoded, so a setting can never add a path or a
+// query of its own.
+FXString direccionDocumento(const FXString& ruta);
+
 #endif

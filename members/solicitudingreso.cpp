@@ -10,6 +10,8 @@
 #include "foundation/sql.h"
 #include "members/imagen.h"
 
+cSolicitudIngreso solicitud;
+
 cSolicitudIngreso::cSolicitudIngreso() { Clear(); }
 
 cSolicitudIngreso::cSolicitudIngreso(

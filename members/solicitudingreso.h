@@ -191,4 +191,7 @@ private:
   bool EsNuevo = false;
 };
 
+// The application the membership application window edits.
+extern cSolicitudIngreso solicitud;
+
 #endif

@@ -178,42 +178,48 @@ long Baja_Window::onCmdReingreso(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// Refuses a key without member or the reason given; otherwise asks and
-// writes the new status with today's date: the withdrawal date for a
-// withdrawal, the admission date for a re-admission.
-void Baja_Window::cambiaEstatus(cSocio& socio, const char* negativa, const char* confirmacion, int estatus) {
+bool cambiaEstatusSocio(FXWindow* owner, cSocio& socio, const char* negativa, const char* confirmacion,
+                        int estatus) {
   if (socio.getSocioID() < 1) negativa = "Debe seleccionar primeramente al socio.";
   if (negativa) {
-    mensajeError(this, MBOX_OK, kError, negativa);
-    return;
+    mensajeError(owner, MBOX_OK, kError, negativa);
+    return false;
   }
-  if (pregunta(this, MBOX_YES_NO, socio.clase(), confirmacion) != MBOX_CLICKED_YES) return;
+  if (pregunta(owner, MBOX_YES_NO, socio.clase(), confirmacion) != MBOX_CLICKED_YES) return false;
   socio.setEstatusSocio(estatus);
   if (estatus == 2)
     socio.setFechaBaja(today());
   else
     socio.setFechaAlta(today());
   socio.Update();
-  muestraSocio(socio);
-  mensajeInformacion(this, MBOX_OK, socio.clase(), "Transacción exitosa");
+  mensajeInformacion(owner, MBOX_OK, socio.clase(), "Transacción exitosa");
+  return true;
+}
+
+void Baja_Window::cambiaEstatus(cSocio& socio, const char* negativa, const char* confirmacion, int estatus) {
+  if (cambiaEstatusSocio(this, socio, negativa, confirmacion, estatus)) muestraSocio(socio);
+}
+
+void imprimeFormatoBaja(FXWindow* owner, long solicitudIngresoId) {
+  cSolicitudIngreso solicitud;
+  solicitud.setSolicitudIngresoID(solicitudIngresoId);
+  if (solicitudIngresoId > 0) solicitud.LoadFormatoBaja();
+  if (!*solicitud.getFormatoBaja()) {
+    mensajeError(owner, MBOX_OK, kError, "Debe seleccionar primeramente la Solicitud.");
+    return;
+  }
+  FILE* archivo = abreReporte();
+  if (!archivo) throw ErrorTexto("No se puede abrir archivo: reporte.txt");
+  std::fputs(solicitud.getFormatoBaja(), archivo);
+  std::fclose(archivo);
+  mandaImprimir("lpr -l reporte.txt");
 }
 
 long Baja_Window::onCmdImprimeBaja(FXObject*, FXSelector, void*) {
   try {
     cSocio socio;
     buscaSocio(socio);
-    cSolicitudIngreso solicitud;
-    solicitud.setSolicitudIngresoID(socio.getSocioID() > 0 ? socio.getSolicitudIngresoID() : 0);
-    if (solicitud.getSolicitudIngresoID() > 0) solicitud.LoadFormatoBaja();
-    if (!*solicitud.getFormatoBaja()) {
-      mensajeError(this, MBOX_OK, kError, "Debe seleccionar primeramente la Solicitud.");
-      return 1;
-    }
-    FILE* archivo = abreReporte();
-    if (!archivo) throw ErrorTexto("No se puede abrir archivo: reporte.txt");
-    std::fputs(solicitud.getFormatoBaja(), archivo);
-    std::fclose(archivo);
-    mandaImprimir("lpr -l reporte.txt");
+    imprimeFormatoBaja(this, socio.getSocioID() > 0 ? socio.getSolicitudIngresoID() : 0);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }

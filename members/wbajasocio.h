@@ -58,4 +58,14 @@ private:
   int motivoElegido = 0;
 };
 
+// What the withdrawal window and the application window share: refuses a
+// key without member or the reason given; otherwise asks and writes the new
+// status with today's date (the withdrawal date for a withdrawal, the
+// admission date for a re-admission). True when it wrote.
+bool cambiaEstatusSocio(FXWindow* owner, cSocio& socio, const char* negativa, const char* confirmacion,
+                        int estatus);
+// Writes the application's withdrawal form to reporte.txt and hands it to
+// the spooler; without a stored application, says so.
+void imprimeFormatoBaja(FXWindow* owner, long solicitudIngresoId);
+
 #endif

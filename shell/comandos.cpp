@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "accounting/wcatalogo_ctas.h"
+#include "accounting/wpoliza.h"
 #include "catalog/wcolonia.h"
 #include "catalog/windices.h"
 #include "catalog/wtablas.h"
@@ -13,6 +15,7 @@
 #include "foundation/launcher.h"
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
+#include "members/wsolicitudingreso.h"
 #include "shell/autoriza.h"
 #include "shell/caja.h"
 #include "shell/wempresa.h"
@@ -39,15 +42,15 @@ const std::vector<Comando> comandos = {
   propio(Caja::ID_CONECTAR,    "onCmdConectar",    nullptr),
   propio(Caja::ID_DESCONECTAR, "onCmdDesconectar", "0102"),
   // Socio-Cliente
-  modal(Caja::ID_SOCIOS,             "onCmdSocios",           "0201"),       // SolicitudIWindow
+  modal(Caja::ID_SOCIOS,             "onCmdSocios",           "0201", dialogo<SolicitudIWindow>),
   mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", 99),   // Grupo_Window
   modal(Caja::ID_BAJA,               "onCmdBaja",             "0433", dialogo<Baja_Window>),
   modal(Caja::ID_RPTINTERESAHORRO,   "onCmdRptInteresAhorro", "0706"),       // RptInteresAhorro_Window
   mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92),   // Promocion_Window
   modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442"),       // Sujeto_Window
   // Contabilidad
-  mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0),    // Catalogo_Ctas_Window
-  mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31),   // Poliza_Window
+  mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0, ventana<Catalogo_Ctas_Window>),
+  mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31, ventana<Poliza_Window>),
   modal(Caja::ID_MOVENCAJA,          "onCmdMovEnCaja",        "0305"),       // RptIngresoEgreso_Window
   modal(Caja::ID_INTERESESDEVENGADOS, "onCmdInteresesDevengados", "0306"),   // DevengaInteres_Window
   modal(Caja::ID_DEVENGAINTERESINVERSIONES, "onCmdDevengaInteresInversiones", "0312"),  // DevengaInteresInversion_Window
@@ -149,24 +152,6 @@ const std::vector<Comando> comandos = {
 
 bool hayConexion() { return conn && PQstatus(conn) == CONNECTION_OK; }
 
-// Percent-encodes all but the unreserved characters, so a host taken from
-// the settings can never add a path or a query to the address.
-FXString codificaParte(const FXString& parte) {
-  static const char hex[] = "0123456789ABCDEF";
-  FXString codificada;
-  for (FXint i = 0; i < parte.length(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(parte[i]);
-    if (Ascii::isAlphaNumeric(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      codificada.append(static_cast<FXchar>(c));
-    } else {
-      codificada.append('%');
-      codificada.append(hex[c >> 4]);
-      codificada.append(hex[c & 15]);
-    }
-  }
-  return codificada;
-}
-
 }  // namespace
 
 const std::vector<Comando>& tablaComandos() { return comandos; }
@@ -177,9 +162,7 @@ const Comando* buscaComando(FXSelector id) {
   return fila == comandos.end() ? nullptr : &*fila;
 }
 
-FXString direccionLineaCredito() {
-  return "http://" + codificaParte(gHost) + ":" + codificaParte(gPort) + "/lineacredito/listalineacredito";
-}
+FXString direccionLineaCredito() { return direccionDocumento("/lineacredito/listalineacredito"); }
 
 bool puedeUsar(FXWindow* duenio, const char* clave) {
   if (!clave) return true;

@@ -154,3 +154,5 @@ $$;
 \ir solicitud.sql
 \ir relacion.sql
 \ir adicionales.sql
+\ir rfc.sql
+\ir verificaciones.sql

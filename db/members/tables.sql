@@ -171,3 +171,4 @@ create table if not exists firma (
   solicitudingresoid bigint primary key references solicitudingreso on delete cascade,
   foto               oid    not null
 );
+\ir prevencion-tablas.sql

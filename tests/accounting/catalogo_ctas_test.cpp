@@ -303,11 +303,11 @@ TEST_F(CuentaTest, ElServidorRechazaLoQueDesordenariaElCatalogo) {
     const char* mensaje;
   } casos[] = {
       {"codigo repetido", [] { nuevaCuenta("2", "", "A", "Otro pasivo").AddNew(); }, "Ya existe la cuenta 2"},
+      // The record refuses a code of blanks itself; the server does too.
       {"codigo de blancos",
        [] {
-         cCatalogo_Ctas c = nuevaCuenta("9", "", "A", "Sin codigo");
-         c.setCuentaID("");
-         c.AddNew();
+         ejecutaEscritura("select spicatalogo_ctas('" + std::string(24, ' ') +
+                          "',NULL,'0','Sin codigo','A','','','','D',0,0,0,0);");
        },
        "No ha especificado la cuenta."},
       {"acumula a una que no existe", [] { nuevaCuenta("4", "9", "A", "Huerfana").AddNew(); },

@@ -154,3 +154,19 @@ TEST(Fecha, SalidaAFlujo) {
 TEST(Fecha, HoyEsValida) { EXPECT_TRUE(today().valid()); }
 
 }  // namespace
+
+// Age in calendar years: the birthday itself completes a year, the day
+// before it does not (a 365-day count would be a day off after each leap
+// year); 29 February completes on 1 March in other years.
+TEST(DateTest, AniosCumplidosCuentaCumpleanos) {
+  const struct {
+    date nacimiento, dia;
+    int anios;
+  } casos[] = {
+      {date(15, 6, 1990), date(14, 6, 2025), 34}, {date(15, 6, 1990), date(15, 6, 2025), 35},
+      {date(1, 1, 2024), date(31, 12, 2024), 0},  {date(1, 1, 2024), date(1, 1, 2025), 1},
+      {date(29, 2, 2000), date(28, 2, 2001), 0},  {date(29, 2, 2000), date(1, 3, 2001), 1},
+      {date(1, 1, 2030), date(1, 1, 2025), 0},    {date(0, 0, 0), date(1, 1, 2025), 0},
+  };
+  for (const auto& c : casos) EXPECT_EQ(aniosCumplidos(c.nacimiento, c.dia), c.anios) << c.dia;
+}

@@ -14,12 +14,6 @@
 
 namespace {
 
-// The first line of the server's message, without its "ERROR:" label.
-std::string delServidor(const std::string& mensaje) {
-  const size_t inicio = mensaje.rfind("ERROR:  ", 0) == 0 ? 8 : 0;
-  return mensaje.substr(inicio, mensaje.find('\n') - inicio);
-}
-
 std::string mensajeDeCheck(cPrestamos& p) {
   try {
     return p.Check() ? "" : "false";
@@ -240,7 +234,7 @@ void Prestamos::unFalloEnElUltimoAvalNoDejaNada() {
     t.Confirma();
     ADD_FAILURE() << "the second guarantor names no person";
   } catch (const ErrorTexto& e) {
-    EXPECT_EQ(delServidor(e.what()), "No existe la persona 999999");
+    EXPECT_EQ(std::string(e.what()), "No existe la persona 999999");
   }
   EXPECT_EQ(p.getPrestamoID(), 0) << "a retry inserts again";
   EXPECT_TRUE(p.getDataChanged());
@@ -294,7 +288,7 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
       t.Confirma();
       return std::string();
     } catch (const ErrorTexto& e) {
-      return delServidor(e.what());
+      return std::string(e.what());
     }
   };
   EXPECT_EQ(mensaje([&] { p.CambiaTipoPrestamo("ZZ"); }),

@@ -1,0 +1,68 @@
+#ifndef MEMBERS_DATOSGENERALES_H
+#define MEMBERS_DATOSGENERALES_H
+
+#include <fx.h>
+
+#include "foundation/date.h"
+
+class cFecha;
+class cSocio;
+class cSujeto;
+
+// The person's general data as every person form captures them: surnames,
+// given names (with the person search beside them), business name, birth
+// date (with its calendar button), age, RFC and CURP. The buttons send the
+// ids given to the window, whose handlers call back here.
+class DatosGenerales {
+public:
+  DatosGenerales(FXComposite* padre, FXObject* ventana, FXSelector idBuscaSujeto, FXSelector idCalendario,
+                 const char* titulo = "Datos Generales");
+  ~DatosGenerales();
+  DatosGenerales(const DatosGenerales&) = delete;
+  DatosGenerales& operator=(const DatosGenerales&) = delete;
+
+  void muestra(const cSujeto& persona);
+  // The birth date typed: a text that is no date is stored as the empty
+  // date, 1 January 1900.
+  void copiaA(cSujeto& persona) const;
+  void limpia();
+  // "nombre paterno materno", as the headers and the tables show a person.
+  FXString nombreMostrado() const;
+  // The birth date from the calendar, opened on the date typed; with
+  // `calculaEdad` the age in completed years; with `proponeRfc` the server's
+  // RFC for the names and date (the CURP is the person's own and is left as
+  // it is).
+  void eligeNacimiento(FXWindow* duenio, bool calculaEdad, bool proponeRfc);
+  // The names of a member taken from the member search are not the form's to
+  // change.
+  void habilitaNombres(bool si);
+  // What a legal person has not: age and CURP.
+  void habilitaPersonaFisica(bool si);
+
+  FXTextField* paterno = nullptr;
+  FXTextField* materno = nullptr;
+  FXTextField* nombre = nullptr;
+  FXTextField* razonSocial = nullptr;
+  cFecha* nacimiento = nullptr;
+  FXTextField* edad = nullptr;
+  FXTextField* rfc = nullptr;
+  FXTextField* curp = nullptr;
+
+private:
+  FXIcon* iconoBuscar = nullptr;
+  FXIcon* iconoCalendario = nullptr;
+};
+
+// "nombre paterno materno" of a stored person.
+FXString nombreDe(const cSujeto& persona);
+// A date as the forms show it, or an empty text for none (1900 or before).
+FXString textoFecha(const date& fecha);
+
+// The person and member searches, run modally over `duenio` on the text
+// given, and the person or member chosen loaded. False when the search was
+// closed without a choice or the choice is not on file: the caller then
+// changes nothing.
+bool eligePersona(FXWindow* duenio, const FXString& inicial, cSujeto& persona);
+bool eligeSocio(FXWindow* duenio, const FXString& inicial, cSocio& socio);
+
+#endif
