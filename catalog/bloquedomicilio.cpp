@@ -26,19 +26,25 @@ FXLabel* etiqueta(FXComposite* padre, const char* texto) {
 
 // A list as wide as given, whatever the width of its items, so long names
 // never push the form past its window. An item wider than the list shows
-// its start: the neighbourhood's postal code, not its settlement type.
+// its start, but a neighbourhood shows its end: its name is right-justified
+// in a wide column, and the postal code already stands in its own field.
 class ListaDomicilio : public FXComboBox {
 public:
-  ListaDomicilio(FXComposite* padre, int ancho, FXObject* destino, FXSelector id)
-      : FXComboBox(padre, 1, destino, id, kLista | LAYOUT_FIX_WIDTH | LAYOUT_FILL_X, 0, 0, ancho) {}
-  void muestraInicio() {
-    field->setCursorPos(0);
-    field->makePositionVisible(0);
+  ListaDomicilio(FXComposite* padre, int ancho, FXObject* destino, FXSelector id, bool alFinal)
+      : FXComboBox(padre, 1, destino, id, kLista | LAYOUT_FIX_WIDTH | LAYOUT_FILL_X, 0, 0, ancho),
+        alFinal(alFinal) {}
+  void muestraElegido() {
+    const FXint posicion = alFinal ? field->getText().length() : 0;
+    field->setCursorPos(posicion);
+    field->makePositionVisible(posicion);
   }
+
+private:
+  bool alFinal;
 };
 
-FXComboBox* listaDe(FXComposite* padre, int ancho, FXObject* destino, FXSelector id) {
-  auto* lista = new ListaDomicilio(padre, ancho, destino, id);
+FXComboBox* listaDe(FXComposite* padre, int ancho, FXObject* destino, FXSelector id, bool alFinal = false) {
+  auto* lista = new ListaDomicilio(padre, ancho, destino, id, alFinal);
   lista->setNumVisible(10);
   return lista;
 }
@@ -49,7 +55,7 @@ void elige(FXComboBox* lista, int posicion) {
   if (posicion < 0 || posicion >= lista->getNumItems()) posicion = -1;
   lista->setCurrentItem(posicion);
   if (posicion < 0) lista->setText(FXString::null);
-  static_cast<ListaDomicilio*>(lista)->muestraInicio();
+  static_cast<ListaDomicilio*>(lista)->muestraElegido();
 }
 
 void vacia(FXComboBox* lista) {
@@ -98,7 +104,7 @@ BloqueDomicilio::BloqueDomicilio(FXComposite* padre, const OpcionesDomicilio& op
   etiqueta(m, "  Municipio:");
   ciudades = listaDe(m, 380, this, ID_CIUDAD);
   etiqueta(m, "  Colonia:");
-  colonias = listaDe(m, 380, this, ID_COLONIA);
+  colonias = listaDe(m, 380, this, ID_COLONIA, true);
   if (opciones.coloniaFija) {
     fuente = fuenteFija(getApp());
     colonias->setFont(fuente);
@@ -219,7 +225,7 @@ long BloqueDomicilio::onCmdCiudades(FXObject*, FXSelector sel, void*) {
 long BloqueDomicilio::onCmdColonia(FXObject*, FXSelector, void*) {
   const int posicion = colonias->getCurrentItem();
   if (posicion < 0 || posicion >= catalogo.ColoniasFiltro.count) return 1;
-  static_cast<ListaDomicilio*>(colonias)->muestraInicio();
+  static_cast<ListaDomicilio*>(colonias)->muestraElegido();
   const cColonia colonia = catalogo.ColoniasFiltro.Item(posicion);
   if (alElegirColonia) alElegirColonia(colonia.getColoniaID());
   codigoPostal->setText(FXStringVal(static_cast<FXint>(colonia.getCP())));

@@ -1,5 +1,6 @@
 #include "catalog/wtasa.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -62,7 +63,7 @@ const Pestana kPestanas[] = {
       {"Fecha Final", 80},
       {"Tipo Prestamo", 100},
       {"Tasa Normal", 100},
-      {"Tasa Moratorio", 110}}},
+      {"Tasa Moratorio", 100}}},
     {"&Movimiento", {{"Fecha Inicial", 80}, {"Fecha Final", 80}, {"Tipo Movimiento", 100}, {"Tasa", 100}}},
     {"&Tasa Inversion",
      {{"Fecha Inicial", 80}, {"Fecha Final", 80}, {"Tipo Inversion", 100}, {"Tasa Normal", 100}}},
@@ -70,6 +71,18 @@ const Pestana kPestanas[] = {
 
 FXString textoFecha(const date& fecha) {
   return fecha.year() == 1900 || fecha.year() == 0 ? FXString() : FXString(fecha.AsDMY());
+}
+
+// Titles and widths of a kind's columns; resizing a table forgets both. A
+// column is never narrower than its title.
+void encabeza(FXTable* tabla, int tipo) {
+  const auto& columnas = kPestanas[tipo].columnas;
+  for (size_t c = 0; c < columnas.size(); ++c) {
+    const FXint columna = static_cast<FXint>(c);
+    tabla->setColumnText(columna, columnas[c].first);
+    const FXint titulo = tabla->getColumnHeader()->getFont()->getTextWidth(columnas[c].first) + 12;
+    tabla->setColumnWidth(columna, std::max(columnas[c].second, titulo));
+  }
 }
 
 Tasa_Window* abierto = nullptr;
@@ -101,10 +114,7 @@ Tasa_Window::Tasa_Window(FXMDIClient* area, FXMDIMenu* menu)
     tabla->setTableSize(kFilas, static_cast<FXint>(p.columnas.size()));
     tabla->setVisibleRows(11);
     tabla->setRowHeaderWidth(0);
-    for (size_t c = 0; c < p.columnas.size(); ++c) {
-      tabla->setColumnText(static_cast<FXint>(c), p.columnas[c].first);
-      tabla->setColumnWidth(static_cast<FXint>(c), p.columnas[c].second);
-    }
+    encabeza(tabla, tipo);
     tablas[tipo] = tabla;
     new FXButton(hoja, "&Nuevo", iconoNuevo, this, ID_NUEVO, kBoton | LAYOUT_FILL_X);
   }
@@ -141,8 +151,7 @@ void Tasa_Window::llenaTabla(int tipo) {
   const Tipos tipos = tiposDe(tipo);
   const FXint filas = std::max<FXint>(kFilas, static_cast<FXint>(Catalogo::Tasas.size()));
   tabla->setTableSize(filas, tabla->getNumColumns());
-  for (int c = 0; c < tabla->getNumColumns(); ++c)
-    tabla->setColumnText(c, kPestanas[tipo].columnas[static_cast<size_t>(c)].first);
+  encabeza(tabla, tipo);
   FXint fila = 0;
   for (const auto& entrada : Catalogo::Tasas) {
     const cTasa& t = entrada.second;

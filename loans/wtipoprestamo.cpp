@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 
+#include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
@@ -29,49 +30,62 @@ FXMatrix* grilla(FXComposite* padre, int columnas) {
 }
 
 // One ledger account of the type as the window shows it: where, under which
-// caption, which field of the record, and the drop-down's message.
+// caption, which field of the record, the drop-down's message and its search
+// button's.
 struct FilaCuenta {
   Pestana pestana;
   const char* etiqueta;
   const char* (cTipoPrestamo::*lee)() const;
   void (cTipoPrestamo::*escribe)(const char*);
   FXSelector id;
+  FXSelector buscar;
 };
 
 using T = cTipoPrestamo;
+// The two runs of search button messages.
+constexpr FXSelector P1 = W::ID_BUSCAR_PRIMERO;
+constexpr FXSelector P2 = W::ID_BUSCAR_SEGUNDO;
 
 // clang-format off
 const FilaCuenta kCuentas[] = {
-  {Activo,     "Activo:",           &T::getCuentaActivo,              &T::setCuentaActivo,              W::ID_CUENTAACTIVO},
-  {Activo,     "Activo Vencida:",   &T::getCuentaActivoVencida,       &T::setCuentaActivoVencida,       W::ID_CUENTAACTIVOVENCIDA},
-  {Activo,     "Normal Venc.:",     &T::getCuentaIntNormalVencida,    &T::setCuentaIntNormalVencida,    W::ID_CUENTAINTNORMALVENCIDA},
-  {Activo,     "Cuenta ISR:",       &T::getCuentaRiesgoCred,          &T::setCuentaRiesgoCred,          W::ID_CUENTARIESGOCRED},
-  {Activo,     "Int. Devengado:",   &T::getCuentaIntDevNoCobres,      &T::setCuentaIntDevNoCobres,      W::ID_CUENTAINTDEVNOCOBRES},
-  {Pasivo,     "Cta. de IVA:",      &T::getCuentaIva,                 &T::setCuentaIva,                 W::ID_CUENTAIVA},
-  {Pasivo,     "Fondo Recup:",      &T::getCuentaFondoRecuperacion,   &T::setCuentaFondoRecuperacion,   W::ID_CUENTAFONDORECUPERACION},
-  {Pasivo,     "Gtos. Adms.:",      &T::getCuentaGtosAdm,             &T::setCuentaGtosAdm,             W::ID_CUENTAGTOSADM},
-  {Pasivo,     "Provision IVA:",    &T::getCuentaProvisionIVA,        &T::setCuentaProvisionIVA,        W::ID_CUENTAPROVISIONIVA},
-  {Pasivo,     "Aval Acredor:",     &T::getCuentaOrdenAvalAcredor,    &T::setCuentaOrdenAvalAcredor,    W::ID_CUENTAORDENAVALACREDOR},
-  {Pasivo,     "Garantia Deudor:",  &T::getCuentaGarantiaDeudor,      &T::setCuentaGarantiaDeudor,      W::ID_CUENTAGARANTIADEUDOR},
-  {Pasivo,     "Garantia Acredor:", &T::getCuentaGarantiaAcredor,     &T::setCuentaGarantiaAcredor,     W::ID_CUENTAGARANTIAACREDOR},
-  {Resultados, "Int. Normal:",      &T::getCuentaIntNormal,           &T::setCuentaIntNormal,           W::ID_CUENTAINTNORMAL},
-  {Resultados, "Norm. No Cob.:",    &T::getCuentaIntNormalNocob,      &T::setCuentaIntNormalNocob,      W::ID_CUENTAINTNORMALNOCOB},
-  {Resultados, "Int. Moratorio:",   &T::getCuentaIntMora,             &T::setCuentaIntMora,             W::ID_CUENTAINTMORA},
-  {Resultados, "Moratorio Venc.:",  &T::getCuentaIntMoraVencida,      &T::setCuentaIntMoraVencida,      W::ID_CUENTAINTMORAVENCIDA},
-  {Resultados, "Riesgo Cred.:",     &T::getCuentaRiesgoCredRes,       &T::setCuentaRiesgoCredRes,       W::ID_CUENTARIESGOCREDRES},
-  {Resultados, "Int. Norm. Venc.:", &T::getCuentaIntNormalResVencida, &T::setCuentaIntNormalResVencida, W::ID_CUENTAINTNORMALRESVENCIDA},
-  {Resultados, "Int. Norm. Vig.:",  &T::getCuentaIntNormalResVigente, &T::setCuentaIntNormalResVigente, W::ID_CUENTAINTNORMALRESVIGENTE},
-  {Orden,      "Aval Deudor:",      &T::getCuentaOrdenAval,           &T::setCuentaOrdenAval,           W::ID_CUENTAORDENAVAL},
-  {Orden,      "Orden Interes:",    &T::getCuentaOrdenInteres,        &T::setCuentaOrdenInteres,        W::ID_CUENTAORDENINTERES},
-  {Orden, "Orden Deudor Moratorio Bonificado",  &T::getCuentaIntMoraNoCobAct,       &T::setCuentaIntMoraNoCobAct,       W::ID_CUENTAINTMORANOCOBACT},
-  {Orden, "Orden Acredor Moratorio Bonificado", &T::getCuentaIntMoraDevNoCobRes,    &T::setCuentaIntMoraDevNoCobRes,    W::ID_CUENTAINTMORADEVNOCOBRES},
-  {Orden, "Orden Deudor Normal Bonificado",     &T::getOrdenDeudorNormalBonificado,  &T::setOrdenDeudorNormalBonificado,  W::ID_ORDENDEUDORNORMALBONIFICADO},
-  {Orden, "Orden Acredor Normal Bonificado",    &T::getOrdenAcredorNormalBonificado, &T::setOrdenAcredorNormalBonificado, W::ID_ORDENACREDORNORMALBONIFICADO},
-  {Orden, "Orden Interes Acreedor",             &T::getOrdenInteresAcreedor,         &T::setOrdenInteresAcreedor,         W::ID_ORDENINTERESACREEDOR},
+  {Activo,     "Activo:",           &T::getCuentaActivo,              &T::setCuentaActivo,              W::ID_CUENTAACTIVO,                 P1 + 0},
+  {Activo,     "Activo Vencida:",   &T::getCuentaActivoVencida,       &T::setCuentaActivoVencida,       W::ID_CUENTAACTIVOVENCIDA,          P1 + 1},
+  {Activo,     "Normal Venc.:",     &T::getCuentaIntNormalVencida,    &T::setCuentaIntNormalVencida,    W::ID_CUENTAINTNORMALVENCIDA,       P1 + 3},
+  {Activo,     "Cuenta ISR:",       &T::getCuentaRiesgoCred,          &T::setCuentaRiesgoCred,          W::ID_CUENTARIESGOCRED,             P1 + 8},
+  {Activo,     "Int. Devengado:",   &T::getCuentaIntDevNoCobres,      &T::setCuentaIntDevNoCobres,      W::ID_CUENTAINTDEVNOCOBRES,         P1 + 11},
+  {Pasivo,     "Cta. de IVA:",      &T::getCuentaIva,                 &T::setCuentaIva,                 W::ID_CUENTAIVA,                    P1 + 7},
+  {Pasivo,     "Fondo Recup:",      &T::getCuentaFondoRecuperacion,   &T::setCuentaFondoRecuperacion,   W::ID_CUENTAFONDORECUPERACION,      P2 + 2},
+  {Pasivo,     "Gtos. Adms.:",      &T::getCuentaGtosAdm,             &T::setCuentaGtosAdm,             W::ID_CUENTAGTOSADM,                P2 + 3},
+  {Pasivo,     "Provision IVA:",    &T::getCuentaProvisionIVA,        &T::setCuentaProvisionIVA,        W::ID_CUENTAPROVISIONIVA,           P2 + 10},
+  {Pasivo,     "Aval Acredor:",     &T::getCuentaOrdenAvalAcredor,    &T::setCuentaOrdenAvalAcredor,    W::ID_CUENTAORDENAVALACREDOR,       P2 + 7},
+  {Pasivo,     "Garantia Deudor:",  &T::getCuentaGarantiaDeudor,      &T::setCuentaGarantiaDeudor,      W::ID_CUENTAGARANTIADEUDOR,         P2 + 8},
+  {Pasivo,     "Garantia Acredor:", &T::getCuentaGarantiaAcredor,     &T::setCuentaGarantiaAcredor,     W::ID_CUENTAGARANTIAACREDOR,        P2 + 9},
+  {Resultados, "Int. Normal:",      &T::getCuentaIntNormal,           &T::setCuentaIntNormal,           W::ID_CUENTAINTNORMAL,              P1 + 2},
+  {Resultados, "Norm. No Cob.:",    &T::getCuentaIntNormalNocob,      &T::setCuentaIntNormalNocob,      W::ID_CUENTAINTNORMALNOCOB,         P1 + 4},
+  {Resultados, "Int. Moratorio:",   &T::getCuentaIntMora,             &T::setCuentaIntMora,             W::ID_CUENTAINTMORA,                P1 + 5},
+  {Resultados, "Moratorio Venc.:",  &T::getCuentaIntMoraVencida,      &T::setCuentaIntMoraVencida,      W::ID_CUENTAINTMORAVENCIDA,         P1 + 6},
+  {Resultados, "Riesgo Cred.:",     &T::getCuentaRiesgoCredRes,       &T::setCuentaRiesgoCredRes,       W::ID_CUENTARIESGOCREDRES,          P1 + 12},
+  {Resultados, "Int. Norm. Venc.:", &T::getCuentaIntNormalResVencida, &T::setCuentaIntNormalResVencida, W::ID_CUENTAINTNORMALRESVENCIDA,    P2 + 4},
+  {Resultados, "Int. Norm. Vig.:",  &T::getCuentaIntNormalResVigente, &T::setCuentaIntNormalResVigente, W::ID_CUENTAINTNORMALRESVIGENTE,    P2 + 6},
+  {Orden,      "Aval Deudor:",      &T::getCuentaOrdenAval,           &T::setCuentaOrdenAval,           W::ID_CUENTAORDENAVAL,              P1 + 9},
+  {Orden,      "Orden Interes:",    &T::getCuentaOrdenInteres,        &T::setCuentaOrdenInteres,        W::ID_CUENTAORDENINTERES,           P1 + 10},
+  {Orden, "Orden Deudor Moratorio Bonificado",  &T::getCuentaIntMoraNoCobAct,       &T::setCuentaIntMoraNoCobAct,       W::ID_CUENTAINTMORANOCOBACT,        P1 + 13},
+  {Orden, "Orden Acredor Moratorio Bonificado", &T::getCuentaIntMoraDevNoCobRes,    &T::setCuentaIntMoraDevNoCobRes,    W::ID_CUENTAINTMORADEVNOCOBRES,     P1 + 14},
+  {Orden, "Orden Deudor Normal Bonificado",     &T::getOrdenDeudorNormalBonificado,  &T::setOrdenDeudorNormalBonificado,  W::ID_ORDENDEUDORNORMALBONIFICADO,  P2 + 0},
+  {Orden, "Orden Acredor Normal Bonificado",    &T::getOrdenAcredorNormalBonificado, &T::setOrdenAcredorNormalBonificado, W::ID_ORDENACREDORNORMALBONIFICADO, P2 + 1},
+  {Orden, "Orden Interes Acreedor",             &T::getOrdenInteresAcreedor,         &T::setOrdenInteresAcreedor,         W::ID_ORDENINTERESACREEDOR,         P2 + 5},
 };
 // clang-format on
 
 constexpr size_t kNumCuentas = sizeof kCuentas / sizeof kCuentas[0];
+
+// The account row whose drop-down or search button sends a message, or
+// kNumCuentas when none does.
+size_t filaDe(FXSelector FilaCuenta::*mensaje, FXSelector id) {
+  size_t i = 0;
+  while (i < kNumCuentas && kCuentas[i].*mensaje != id) ++i;
+  return i;
+}
 
 // Blank-padded codes name the same key with or without their padding, as the
 // server compares them ("02" and "02 ").
@@ -112,9 +126,12 @@ FXDEFMAP(TipoPrestamo_Window) TipoPrestamo_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,                       W::onCmdClear),
   FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,                      W::onCmdBorrar),
   FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOPRESTAMO,                W::onCmdTipoPrestamo),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTAACTIVO,                W::ID_CUENTAPROVISIONIVA,           W::onCmdCuenta),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_ORDENDEUDORNORMALBONIFICADO, W::ID_ORDENACREDORNORMALBONIFICADO, W::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTAACTIVO,                W::ID_CUENTAPROVISIONIVA,              W::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_ORDENDEUDORNORMALBONIFICADO, W::ID_ORDENACREDORNORMALBONIFICADO,    W::onCmdCuenta),
   FXMAPFUNC(SEL_COMMAND,  W::ID_PANEL,                       W::onCmdPanel),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOMOVIMIENTO,              W::onCmdTipoMovimiento),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR_PRIMERO,              W::ID_ORDENDEUDORNORMALBONIFICADO - 1, W::onCmdBuscar),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR_SEGUNDO,              W::ID_SINMANEJADOR - 1,                W::onCmdBuscar),
   FXMAPFUNC(SEL_COMMAND,  W::ID_APLICAIVA,                   W::onCmdAplicaIva),
   FXMAPFUNC(SEL_CLOSE,    0,                                 W::onCmdQuit),
 };
@@ -219,11 +236,12 @@ void TipoPrestamo_Window::construyeGenerales(FXMatrix* m) {
   estatus = new FXCheckButton(limites, FXString::null, this, ID_SINMANEJADOR);
 }
 
-// The long captions of the memorandum tab stand on a row of their own, with
-// the drop-down on the next.
+// Each row: caption, drop-down, search button. The long captions of the
+// memorandum tab stand on a row of their own, with the drop-down on the next.
 void TipoPrestamo_Window::construyeCuentas() {
-  FXMatrix* hojas[] = {pestana("&Activo", 2), pestana("&Pasivo", 2), pestana("&Resultados", 2),
-                       pestana("&Orden", 2)};
+  FXMatrix* hojas[] = {pestana("&Activo", 3), pestana("&Pasivo", 3), pestana("&Resultados", 3),
+                       pestana("&Orden", 3)};
+  FXIcon* lupa = iconos[1];
   for (const FilaCuenta& fila : kCuentas) {
     FXMatrix* m = hojas[fila.pestana];
     if (std::strchr(fila.etiqueta, ':')) {
@@ -232,21 +250,25 @@ void TipoPrestamo_Window::construyeCuentas() {
       new FXLabel(m, FXString::null, nullptr, kEtiqueta);
       new FXLabel(m, fila.etiqueta, nullptr, kEtiqueta);
       new FXLabel(m, FXString::null, nullptr, kEtiqueta);
+      new FXLabel(m, FXString::null, nullptr, kEtiqueta);
     }
     FXComboBox* desplegado = desplegable(m, 10, fila.id);
     desplegado->setFont(fuente);
+    new FXButton(m, FXString::null, lupa, this, fila.buscar, BUTTON_NORMAL | LAYOUT_CENTER_Y);
     cuentas.push_back({desplegado, FXString::null});
   }
 }
 
-// Accounts as "%.18s  %.29s", formulas and purposes by description; the
-// guarantee movements come with the movement types.
+// Accounts as "%.18s  %.29s", movement types by key and description,
+// formulas and purposes by description.
 void TipoPrestamo_Window::llenaDesplegables() {
   for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
     const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());
     for (Cuenta& c : cuentas) c.lista->appendItem(linea);
   }
   trazaTexto("paso");
+  for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento)
+    movimiento->appendItem(FXStringFormat("%s %s", tipo.getTipoMovimientoID(), tipo.getDescTipoMovimiento()));
   for (const auto& [posicion, calculo] : Catalogo::Calculos) {
     calculoNormal->appendItem(calculo.getDescripcionCalculo());
     calculoMora->appendItem(calculo.getDescripcionCalculo());
@@ -264,6 +286,11 @@ void TipoPrestamo_Window::Load() {
 int TipoPrestamo_Window::FindCuenta(const char* cuenta) {
   return posicionEn(Catalogo::Catalogo_Ctas,
                     [cuenta](const cCatalogo_Ctas& c) { return mismaClave(c.getCuentaID(), cuenta); });
+}
+
+int TipoPrestamo_Window::FindTipoMovimiento(const char* clave) {
+  return posicionEn(Catalogo::TipoMovimiento,
+                    [clave](const cTipoMovimiento& t) { return mismaClave(t.getTipoMovimientoID(), clave); });
 }
 
 int TipoPrestamo_Window::FindFinalidad(const char* clave) {
@@ -304,6 +331,7 @@ void TipoPrestamo_Window::Read() {
   avalesMinimos = t.getAvalesMinimos();
   periodo = t.getPeriodoDiasDefault();
   claveMovimiento = t.getClaveMoviGarantia();
+  situa(movimiento, FindTipoMovimiento(claveMovimiento.text()));
   for (size_t i = 0; i < kNumCuentas; ++i) {
     cuentas[i].valor = (t.*kCuentas[i].lee)();
     situa(cuentas[i].lista, FindCuenta(cuentas[i].valor.text()));
@@ -429,11 +457,27 @@ long TipoPrestamo_Window::onCmdTipoPrestamo(FXObject*, FXSelector, void*) {
 }
 
 long TipoPrestamo_Window::onCmdCuenta(FXObject*, FXSelector sel, void*) {
-  for (size_t i = 0; i < kNumCuentas; ++i) {
-    if (kCuentas[i].id != FXSELID(sel)) continue;
-    const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, cuentas[i].lista);
-    if (cuenta) cuentas[i].valor = cuenta->getCuentaID();
-  }
+  const size_t i = filaDe(&FilaCuenta::id, FXSELID(sel));
+  if (i == kNumCuentas) return 1;
+  const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, cuentas[i].lista);
+  if (cuenta) cuentas[i].valor = cuenta->getCuentaID();
+  return 1;
+}
+
+// The search starts on the row's account and hands back the one chosen, or
+// the row's own when it is closed.
+long TipoPrestamo_Window::onCmdBuscar(FXObject*, FXSelector sel, void*) {
+  const size_t i = filaDe(&FilaCuenta::buscar, FXSELID(sel));
+  if (i == kNumCuentas) return 1;
+  Cuenta& fila = cuentas[i];
+  fila.valor = eligeCuenta(this, fila.valor);
+  situa(fila.lista, FindCuenta(fila.valor.text()));
+  return 1;
+}
+
+long TipoPrestamo_Window::onCmdTipoMovimiento(FXObject*, FXSelector, void*) {
+  const cTipoMovimiento* tipo = elegido(Catalogo::TipoMovimiento, movimiento);
+  if (tipo) claveMovimiento = tipo->getTipoMovimientoID();
   return 1;
 }
 

@@ -33,6 +33,7 @@ public:
 
   // Positions in the catalog's maps, -1 when none holds the value.
   static int FindCuenta(const char* cuenta);
+  static int FindTipoMovimiento(const char* clave);
   static int FindFinalidad(const char* clave);
   static int FindCalculo(long calculoId);
 
@@ -44,6 +45,8 @@ public:
   // Choices.
   long onCmdTipoPrestamo(FXObject*, FXSelector, void*);
   long onCmdCuenta(FXObject*, FXSelector, void*);
+  long onCmdBuscar(FXObject*, FXSelector, void*);
+  long onCmdTipoMovimiento(FXObject*, FXSelector, void*);
   long onCmdAplicaIva(FXObject*, FXSelector, void*);
   // Tab changes and the close request: handled, nothing else.
   long onCmdPanel(FXObject*, FXSelector, void*);

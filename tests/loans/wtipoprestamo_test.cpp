@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/mdiarray.h"
 #include "shell/cajatest.h"
@@ -18,10 +21,12 @@ using W = TipoPrestamo_Window;
 // Positions of the fixture's chart in the catalog (it lists by code).
 constexpr int kAcumula = 0;
 constexpr int kAfectable = 1;
+constexpr int kIntereses = 2;
 
-// A chart of three accounts, two formulas, two purposes and one loan type
-// ("B", whose guarantee deposit account is not in the chart), and the window
-// opened through its command by a user who holds its module.
+// A chart of three accounts, two formulas, two purposes, two movement types
+// and one loan type ("B", whose guarantee deposit account and guarantee
+// movement are not in the catalog), and the window opened through its
+// command by a user who holds its module.
 class TipoPrestamoVentanaTest : public CajaTest {
 protected:
   void SetUp() override {
@@ -37,10 +42,14 @@ protected:
         "'S*D*T/36000'), (902, 'Moratorio', 'S*D*M/36000')");
     ejecuta("insert into finalidades values ('01', 'Consumo'), ('02', 'Vivienda')");
     ejecuta(
+        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento) values ('01', 'Ahorro'),"
+        " ('03', 'Garantia liquida')");
+    ejecuta(
         "insert into tipoprestamo (tipoprestamoid, desctipoprestamo, cuentaactivo, cuentagarantiadeudor,"
         " aplicaivaprestamo, diastraspasoavencida, calculonormalid, calculomoraid, clavefinalidad, "
         "montominimo,"
-        " estatus) values ('B', 'Consumo', rpad('1-03-01', 24), '9-99', 'S', 90, 902, 901, '02', 500, 1)");
+        " estatus, clavemovigarantia) values ('B', 'Consumo', rpad('1-03-01', 24), '9-99', 'S', 90, 902, 901,"
+        " '02', 500, 1, '09')");
     ingresaCon({"0208"});
     pulsa(Caja::ID_TIPOPRESTAMOS);
     ASSERT_EQ(ventanas().size(), 1u);
@@ -63,6 +72,14 @@ protected:
              id == W::ID_ORDENDEUDORNORMALBONIFICADO || id == W::ID_ORDENACREDORNORMALBONIFICADO;
     });
   }
+  // The search button behind a row's drop-down, pressed; the search itself
+  // is run by the script given.
+  void buscaCuenta(const char* etiqueta, std::function<FXuint(FXDialogBox&)> guion) {
+    auto* boton = dynamic_cast<FXButton*>(desplegableDe(etiqueta)->getNext());
+    ASSERT_NE(boton, nullptr);
+    respuestas.alEjecutar(std::move(guion));
+    boton->getTarget()->handle(boton, FXSEL(SEL_COMMAND, boton->getSelector()), nullptr);
+  }
   void tilda(const char* etiqueta, bool valor) {
     FXCheckButton* casilla = campoDe<FXCheckButton>(ventana, etiqueta);
     casilla->setCheck(valor);
@@ -84,6 +101,7 @@ protected:
     elige(desplegableDe("Calculo Normal de Default:"), 0);
     elige(desplegableDe("Calculo Morat. de Default:"), 1);
     elige(desplegableDe("Finalidad de Default:"), 0);
+    elige(desplegableDe("Mov. Garantía:"), 1);
     tilda("Aplica IVA:", true);
     tilda("Estatus:", true);
     teclea(ventana, "Monto Maximo:", "50000");
@@ -105,6 +123,9 @@ TEST_F(TipoPrestamoVentanaTest, ElComandoAbreUnaSolaVentanaConLaListaDeTipos) {
   EXPECT_EQ(lista->getItemText(0), "Consumo");
   EXPECT_TRUE(tipoprestamo.IsNew());
   EXPECT_EQ(cuentas().size(), 26u);
+  FXComboBox* movimientos = desplegableDe("Mov. Garantía:");
+  ASSERT_EQ(movimientos->getNumItems(), 2);
+  EXPECT_EQ(movimientos->getItemText(1), "03 Garantia liquida");
   // The code cut to 18 characters, two blanks, the name cut to 29.
   EXPECT_EQ(cuentas()[0]->getItemText(kAfectable),
             FXString("1-03-01") + FXString(' ', 13) + "Cartera vigente de consumo co");
@@ -134,9 +155,10 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoNuevoSeRevisaSeRegistraYQuedaElegido) {
       consulta("select concat_ws('|', tipoprestamoid, desctipoprestamo, tasa_normal, rtrim(cuentaactivo),"
                " rtrim(ordenacredornormalbonificado), rtrim(cuentaprovisioniva), aplicaivaprestamo,"
                " diastraspasoavencida,"
-               " calculonormalid, calculomoraid, clavefinalidad, montomaximo, montominimo, estatus)"
+               " calculonormalid, calculomoraid, clavefinalidad, montomaximo, montominimo, estatus,"
+               " clavemovigarantia)"
                " from tipoprestamo where tipoprestamoid = 'N'"),
-      "N  |Credito d'Nomina|24.5000|1-03-01|1-03-01|1-03-01|S|90|901|902|01 |50000.00|1000.00|1");
+      "N  |Credito d'Nomina|24.5000|1-03-01|1-03-01|1-03-01|S|90|901|902|01 |50000.00|1000.00|1|03");
   // The list is in key order: the new type is second, and chosen.
   ASSERT_EQ(lista->getNumItems(), 2);
   EXPECT_EQ(lista->getCurrentItem(), 1);
@@ -172,6 +194,7 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoElegidoSeMuestraYSeGuardaAlCambiar) {
   EXPECT_EQ(desplegableDe("Activo:")->getCurrentItem(), kAfectable);
   EXPECT_EQ(desplegableDe("Garantia Deudor:")->getCurrentItem(), -1);
   EXPECT_EQ(desplegableDe("Garantia Deudor:")->getText(), "");
+  EXPECT_EQ(desplegableDe("Mov. Garantía:")->getCurrentItem(), -1);
 
   manda(W::ID_AGREGAR);
   EXPECT_TRUE(cajas().empty());
@@ -190,9 +213,40 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoElegidoSeMuestraYSeGuardaAlCambiar) {
   EXPECT_EQ(columna("desctipoprestamo", "B"), "Consumo ordinario");
   EXPECT_EQ(columna("estatus", "B"), "0");
   EXPECT_EQ(columna("cuentagarantiadeudor", "B"), "9-99");
+  EXPECT_EQ(columna("clavemovigarantia", "B"), "09");
   EXPECT_EQ(columna("rtrim(cuentaactivovencida)", "B"), "1-03-01");
   EXPECT_EQ(lista->getCurrentItem(), 0);
   EXPECT_EQ(lista->getItemText(0), "Consumo ordinario");
+}
+
+// The search opens on the row's account; the account chosen there shows in
+// the row's drop-down and is saved. A search closed leaves the row as it was.
+TEST_F(TipoPrestamoVentanaTest, UnaCuentaBuscadaQuedaEnSuFilaYSeGuarda) {
+  llenaNuevo();
+  teclea(ventana, "Monto Minimo:", "1000");
+  int abiertaEn = -1;
+  buscaCuenta("Activo Vencida:", [&abiertaEn](FXDialogBox& d) -> FXuint {
+    auto* lista = busca<FXList>(&d);
+    abiertaEn = lista->getCurrentItem();
+    lista->setCurrentItem(kIntereses);
+    d.handle(&d, FXSEL(SEL_COMMAND, Busqueda_Window::ID_LISTA), nullptr);
+    d.handle(&d, FXSEL(SEL_COMMAND, Busqueda_Window::ID_ACEPTAR), nullptr);
+    return 1;
+  });
+  EXPECT_EQ(abiertaEn, kAfectable);
+  EXPECT_EQ(desplegableDe("Activo Vencida:")->getCurrentItem(), kIntereses);
+  buscaCuenta("Cta. de IVA:", [](FXDialogBox& d) -> FXuint {
+    busca<FXList>(&d)->setCurrentItem(kIntereses);
+    d.handle(&d, FXSEL(SEL_COMMAND, Busqueda_Window::ID_LISTA), nullptr);
+    return 0;
+  });
+  EXPECT_EQ(desplegableDe("Cta. de IVA:")->getCurrentItem(), kAfectable);
+
+  respuestas.respondeSi();
+  manda(W::ID_AGREGAR);
+  EXPECT_EQ(cajas(), (Cajas{{"Tipo de Prestamo", "Registrar ?"}}));
+  EXPECT_EQ(columna("rtrim(cuentaactivovencida)", "N"), "5-01-01");
+  EXPECT_EQ(columna("rtrim(cuentaiva)", "N"), "1-03-01");
 }
 
 TEST_F(TipoPrestamoVentanaTest, BuscarYBorrarPorClave) {
@@ -230,6 +284,7 @@ TEST_F(TipoPrestamoVentanaTest, BuscarYBorrarPorClave) {
 TEST_F(TipoPrestamoVentanaTest, SeVeComoElCatalogoDeTiposDePrestamo) {
   lista->setCurrentItem(0);
   manda(W::ID_TIPOPRESTAMO);
+  elige(desplegableDe("Mov. Garantía:"), 1);
   FXTabBook* pestanas = busca<FXTabBook>(ventana);
   caja->resize(900, 650);  // room for the window's own 815 by 450
   const char* nombres[] = {"generales", "activo", "pasivo", "resultados", "orden"};
