@@ -120,4 +120,18 @@ private:
   std::size_t cursor = 0;
 };
 
+// A list its owner's copy does not take: the copy starts empty, and an
+// assignment empties it (a person's goods belong to the person they were
+// read for).
+template <class T>
+class listaPropia : public lista<T> {
+public:
+  listaPropia() = default;
+  listaPropia(const listaPropia&) : lista<T>() {}
+  listaPropia& operator=(const listaPropia& otra) {
+    if (this != &otra) this->RemoverTodos();
+    return *this;
+  }
+};
+
 #endif

@@ -42,6 +42,13 @@ private:
   std::vector<T> antes;
 };
 
+// A list its owner's copy leaves out is put back row by row all the same.
+template <class T>
+class Respaldo<listaPropia<T>> : public Respaldo<lista<T>> {
+public:
+  using Respaldo<lista<T>>::Respaldo;
+};
+
 // Runs the writes in one transaction and commits it; when anything throws,
 // the transaction is rolled back, the parts are put back in the order given
 // (a part whose restoring empties another comes before it) and it throws again.

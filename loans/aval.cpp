@@ -30,7 +30,8 @@ cAval::cAval() { Clear(); }
 cAval::cAval(long avalId, long prestamoId, long socioId, long sujetoId, double porcentajeAvala,
              const char* relacionConSocio, int noAval, int esSobrePrestamo, long solicitudPrestamoId,
              const char* claveSocioIntaval, bool changed, bool isNew, bool deleted)
-    : AvalID(avalId),
+    : cRegistroSobre(changed, isNew),
+      AvalID(avalId),
       PrestamoID(prestamoId),
       SocioID(socioId),
       SujetoID(sujetoId),
@@ -38,37 +39,9 @@ cAval::cAval(long avalId, long prestamoId, long socioId, long sujetoId, double p
       NoAval(noAval),
       EsSobrePrestamo(esSobrePrestamo),
       SolicitudPrestamoID(solicitudPrestamoId),
-      DataChanged(changed),
-      EsNuevo(isNew),
       Borrado(deleted) {
   copiaCampo(RelacionConSocio, relacionConSocio);
   copiaCampo(ClaveSocioIntaval, claveSocioIntaval);
-}
-
-cAval::cAval(const cAval& otro) : Engine(), cSujeto(), cScoring() { Copy(otro); }
-
-cAval& cAval::operator=(const cAval& otro) {
-  Copy(otro);
-  return *this;
-}
-
-void cAval::Copy(const cAval& otro) {
-  if (this == &otro) return;
-  AvalID = otro.AvalID;
-  PrestamoID = otro.PrestamoID;
-  SocioID = otro.SocioID;
-  SujetoID = otro.SujetoID;
-  PorcentajeAvala = otro.PorcentajeAvala;
-  copiaCampo(RelacionConSocio, otro.RelacionConSocio);
-  copiaCampo(ClaveSocioIntaval, otro.ClaveSocioIntaval);
-  NoAval = otro.NoAval;
-  EsSobrePrestamo = otro.EsSobrePrestamo;
-  SolicitudPrestamoID = otro.SolicitudPrestamoID;
-  DataChanged = otro.DataChanged;
-  EsNuevo = otro.EsNuevo;
-  Borrado = otro.Borrado;
-  cSujeto::Copy(otro);
-  cScoring::Copy(otro);
 }
 
 void cAval::setAvalID(long valor) { asignaValor(AvalID, valor, DataChanged); }
@@ -101,8 +74,7 @@ void cAval::Find() {
   if (AvalID == 0) return;
   buscaRegistro(*this, sqlf("SELECT * FROM spsaval(%li);", AvalID));
   if (EsNuevo) return;
-  cSujeto::setSujetoID(SujetoID);
-  cSujeto::Find();
+  leePersona(SujetoID);
   cScoring::setAvalID(AvalID);
   cScoring::Find();
 }
@@ -141,7 +113,7 @@ void cAval::guarda(Escritura escritura) {
     escribeScoring();
     Engine::CommitTransaction();
   } catch (...) {
-    Copy(antes);  // which empties the goods
+    *this = antes;  // which empties the goods
     for (const cBien& bien : bienes) Bienes.Insertar(bien);
     throw;
   }

@@ -2,6 +2,7 @@
 #define LOANS_AVAL_H
 
 #include "foundation/registro.h"
+#include "foundation/registrosobre.h"
 #include "loans/scoring.h"
 #include "members/sujeto.h"
 
@@ -10,7 +11,7 @@
 // (the second base). Its owner, the application or the loan, keeps its
 // guarantors in a list ordered by number and saves each inside its own
 // transaction: person, guarantor and answers commit or roll back together.
-class cAval : public cSujeto, public cScoring {
+class cAval : public cRegistroSobre<cSujeto, cScoring> {
 public:
   // The guarantor's person is read and written where the member is (the
   // linked branch while a link is active); the scoring stays with the loan
@@ -20,9 +21,7 @@ public:
   cAval(long avalId, long prestamoId, long socioId, long sujetoId, double porcentajeAvala,
         const char* relacionConSocio, int noAval, int esSobrePrestamo, long solicitudPrestamoId,
         const char* claveSocioIntaval, bool changed, bool isNew, bool deleted);
-  cAval(const cAval& otro);
-  cAval& operator=(const cAval& otro);
-  void Copy(const cAval& otro);
+  void Copy(const cAval& otro) { *this = otro; }
 
   void setAvalID(long valor);
   void setPrestamoID(long valor);
@@ -34,8 +33,6 @@ public:
   void setEsSobrePrestamo(int valor);
   void setSolicitudPrestamoID(long valor);
   void setClaveSocioIntaval(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
   void setDeleted(bool valor) { Borrado = valor; }
 
   long getAvalID() const { return AvalID; }
@@ -48,8 +45,6 @@ public:
   int getNoAval() const { return NoAval; }
   int getEsSobrePrestamo() const { return EsSobrePrestamo; }
   long getSolicitudPrestamoID() const { return SolicitudPrestamoID; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   bool Deleted() const { return Borrado; }
   const char* clase() const { return "Aval"; }
 
@@ -87,8 +82,6 @@ private:
   int NoAval;
   int EsSobrePrestamo = 0;
   long SolicitudPrestamoID;
-  bool DataChanged;
-  bool EsNuevo;
   bool Borrado;
 };
 

@@ -10,15 +10,14 @@ cBien::cBien(long bienId, long sujetoId, const char* propietario, const char* de
              const char* caracteristicas, const char* registroPublico, double valorComercial,
              double valorFiscal, double valorCatastro, const char* datosHipoteca, double relacionGarantia,
              const char* adjudicado, const date& fechaAdjudicado, bool changed, bool isNew, bool deleted)
-    : BienID(bienId),
+    : cRegistro(changed, isNew),
+      BienID(bienId),
       SujetoID(sujetoId),
       ValorComercial(valorComercial),
       ValorFiscal(valorFiscal),
       ValorCatastro(valorCatastro),
       RelacionGarantia(relacionGarantia),
       FechaAdjudicado(fechaAdjudicado),
-      DataChanged(changed),
-      EsNuevo(isNew),
       Borrado(deleted) {
   copiaCampo(Propietario, propietario);
   copiaCampo(DescriBien, descripcion);
@@ -40,13 +39,7 @@ void cBien::setValorCatastro(double valor) { asignaValor(ValorCatastro, valor, D
 void cBien::setDatosHipoteca(const char* valor) { asignaTexto(DatosHipoteca, valor, DataChanged); }
 void cBien::setRelacionGarantia(double valor) { asignaValor(RelacionGarantia, valor, DataChanged); }
 void cBien::setAdjudicado(const char* valor) { asignaTexto(Adjudicado, valor, DataChanged); }
-
-void cBien::setFechaAdjudicado(const date& valor) {
-  if (FechaAdjudicado != valor) {
-    FechaAdjudicado = valor;
-    DataChanged = true;
-  }
-}
+void cBien::setFechaAdjudicado(const date& valor) { asignaValor(FechaAdjudicado, valor, DataChanged); }
 
 void cBien::Fill(int fila) {
   const FilaResultado f(res, fila);

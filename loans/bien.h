@@ -11,7 +11,7 @@
 // A good a person owns and can offer as a loan's guarantee. The person record
 // keeps its goods in a list ordered by description and writes them inside
 // its own transaction, on the connection its own statements use.
-class cBien : public virtual Engine {
+class cBien : public cRegistro {
 public:
   cBien();
   cBien(long bienId, long sujetoId, const char* propietario, const char* descripcion,
@@ -33,8 +33,6 @@ public:
   void setRelacionGarantia(double valor);
   void setAdjudicado(const char* valor);
   void setFechaAdjudicado(const date& valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
   void setDeleted(bool valor) { Borrado = valor; }
 
   long getBienID() const { return BienID; }
@@ -50,8 +48,6 @@ public:
   double getRelacionGarantia() const { return RelacionGarantia; }
   const char* getAdjudicado() const { return Adjudicado; }
   date getFechaAdjudicado() const { return FechaAdjudicado; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   bool Deleted() const { return Borrado; }
   const char* clase() const { return "Bien"; }
   // A good is written where its person is.
@@ -86,8 +82,6 @@ private:
   double RelacionGarantia;
   CampoTexto<1> Adjudicado;
   date FechaAdjudicado;
-  bool DataChanged;
-  bool EsNuevo;
   bool Borrado;
   Conexion PoliticaDelDueno = Conexion::SigueEnlace;
 };

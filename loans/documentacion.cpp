@@ -50,10 +50,7 @@ void cDocumentacion::setDocuFaltantePres(const char* valor) {
 }
 
 void cDocumentacion::setFechaNotificacion(const date& valor) {
-  if (FechaNotificacion != valor) {
-    FechaNotificacion = valor;
-    DataChanged = true;
-  }
+  asignaValor(FechaNotificacion, valor, DataChanged);
 }
 
 void cDocumentacion::Fill(int fila) {

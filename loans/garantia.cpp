@@ -28,20 +28,8 @@ void cGarantia::setPrestamoID(long valor) { asignaValor(PrestamoID, valor, DataC
 void cGarantia::setNoHip(const char* valor) { asignaTexto(NoHip, valor, DataChanged); }
 void cGarantia::setFolio(const char* valor) { asignaTexto(Folio, valor, DataChanged); }
 void cGarantia::setDescripcion(const char* valor) { asignaTexto(Descripcion, valor, DataChanged); }
-
-void cGarantia::setFechaRegistro(const date& valor) {
-  if (FechaRegistro != valor) {
-    FechaRegistro = valor;
-    DataChanged = true;
-  }
-}
-
-void cGarantia::setFechaVencimiento(const date& valor) {
-  if (FechaVencimiento != valor) {
-    FechaVencimiento = valor;
-    DataChanged = true;
-  }
-}
+void cGarantia::setFechaRegistro(const date& valor) { asignaValor(FechaRegistro, valor, DataChanged); }
+void cGarantia::setFechaVencimiento(const date& valor) { asignaValor(FechaVencimiento, valor, DataChanged); }
 
 void cGarantia::Fill(int fila) {
   const FilaResultado f(res, fila);

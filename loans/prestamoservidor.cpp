@@ -63,8 +63,7 @@ void cPrestamos::leeAvales(Garantes garantes) {
   }
   for (int i = 0; i < Avales.count; ++i) {
     cAval aval = Avales.Item(i);
-    aval.cSujeto::setSujetoID(aval.getSujetoID());
-    aval.cSujeto::Find();
+    aval.leePersona(aval.getSujetoID());
     if (garantes == Garantes::ConScoring) {
       aval.cScoring::setAvalID(aval.getAvalID());
       aval.cScoring::Find();

@@ -6,30 +6,6 @@
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
-void cScoring::Copy(const cScoring& otro) {
-  if (this == &otro) return;
-  ScoringID = otro.ScoringID;
-  SolicitudPrestamoID = otro.SolicitudPrestamoID;
-  AvalID = otro.AvalID;
-  Genero = otro.Genero;
-  EstadoCivil = otro.EstadoCivil;
-  TipoVivienda = otro.TipoVivienda;
-  TiempoEnDomicilio = otro.TiempoEnDomicilio;
-  TiempoEnTrabajo = otro.TiempoEnTrabajo;
-  IngresoMensual = otro.IngresoMensual;
-  EgresoMensual = otro.EgresoMensual;
-  DependientesEconomicos = otro.DependientesEconomicos;
-  CalificacionBuro = otro.CalificacionBuro;
-  copiaCampo(Telefono1, otro.Telefono1);
-  copiaCampo(Telefono2, otro.Telefono2);
-  copiaCampo(FuenteIngreso, otro.FuenteIngreso);
-  copiaCampo(Actividad, otro.Actividad);
-  Verificado = otro.Verificado;
-  copiaCampo(Obs, otro.Obs);
-  DataChanged = otro.DataChanged;
-  EsNuevo = otro.EsNuevo;
-}
-
 void cScoring::setScoringID(long valor) { asignaValor(ScoringID, valor, DataChanged); }
 void cScoring::setSolicitudPrestamoID(long valor) { asignaValor(SolicitudPrestamoID, valor, DataChanged); }
 void cScoring::setAvalID(long valor) { asignaValor(AvalID, valor, DataChanged); }
@@ -72,7 +48,7 @@ void cScoring::Fill(int fila) {
   Verificado = f.entero(16);
   f.copia(17, Obs);
   std::puts("Lee scoring");
-  DataChanged = EsNuevo = false;
+  limpiaMarcas();
 }
 
 // The answers live where their guarantor does: on a linked branch while the
@@ -120,5 +96,5 @@ void cScoring::Clear() {
   IngresoMensual = EgresoMensual = 0.0;
   DependientesEconomicos = Verificado = 0;
   *Telefono1 = *Telefono2 = *FuenteIngreso = *Actividad = *Obs = '\0';
-  DataChanged = EsNuevo = false;
+  limpiaMarcas();
 }

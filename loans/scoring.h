@@ -10,17 +10,12 @@
 // start at -1 are positions in the guarantor window's lists of choices;
 // -1 means not answered. The points they earn are the server's business.
 // Always on the login branch's connection.
-class cScoring : public virtual Engine {
+class cScoring : public cRegistro {
 public:
   // Loan files are kept on the login branch, whatever branch is linked.
   Conexion politica() const override { return Conexion::Local; }
   cScoring() { Clear(); }
-  cScoring(const cScoring& otro) : Engine() { Copy(otro); }
-  cScoring& operator=(const cScoring& otro) {
-    Copy(otro);
-    return *this;
-  }
-  void Copy(const cScoring& otro);
+  void Copy(const cScoring& otro) { *this = otro; }
 
   void setScoringID(long valor);
   void setSolicitudPrestamoID(long valor);
@@ -40,8 +35,6 @@ public:
   void setActividad(const char* valor);
   void setVerificado(int valor);
   void setObs(const char* valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getScoringID() const { return ScoringID; }
   int getGenero() const { return Genero; }
@@ -59,8 +52,6 @@ public:
   const char* getActividad() const { return Actividad; }
   int getVerificado() const { return Verificado; }
   const char* getObs() const { return Obs; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
 
   void Fill(int fila);
   void Find();
@@ -91,8 +82,6 @@ private:
   CampoTexto<30> Actividad;
   int Verificado;
   CampoTexto<255> Obs;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

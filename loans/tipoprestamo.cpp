@@ -7,62 +7,6 @@
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
-void cTipoPrestamo::Copy(const cTipoPrestamo& otro) {
-  if (this == &otro) return;
-  copiaCampo(TipoPrestamoID, otro.TipoPrestamoID);
-  copiaCampo(DescTipoPrestamo, otro.DescTipoPrestamo);
-  Tantos = otro.Tantos;
-  Tasa_Normal = otro.Tasa_Normal;
-  Tasa_Mora = otro.Tasa_Mora;
-  copiaCampo(ClaveMoviGarantia, otro.ClaveMoviGarantia);
-  copiaCampo(CuentaActivo, otro.CuentaActivo);
-  copiaCampo(CuentaActivoVencida, otro.CuentaActivoVencida);
-  copiaCampo(CuentaIntNormal, otro.CuentaIntNormal);
-  copiaCampo(CuentaIntNormalVencida, otro.CuentaIntNormalVencida);
-  copiaCampo(CuentaIntNormalNocob, otro.CuentaIntNormalNocob);
-  copiaCampo(CuentaIntMora, otro.CuentaIntMora);
-  copiaCampo(CuentaIntMoraVencida, otro.CuentaIntMoraVencida);
-  copiaCampo(CuentaIva, otro.CuentaIva);
-  copiaCampo(CuentaRiesgoCred, otro.CuentaRiesgoCred);
-  copiaCampo(CuentaOrdenAval, otro.CuentaOrdenAval);
-  copiaCampo(CuentaOrdenInteres, otro.CuentaOrdenInteres);
-  copiaCampo(AplicaIvaPrestamo, otro.AplicaIvaPrestamo);
-  DiasTraspasoAVencida = otro.DiasTraspasoAVencida;
-  copiaCampo(CuentaIntDevNoCobres, otro.CuentaIntDevNoCobres);
-  copiaCampo(CuentaRiesgoCredRes, otro.CuentaRiesgoCredRes);
-  copiaCampo(CuentaIntMoraNoCobAct, otro.CuentaIntMoraNoCobAct);
-  copiaCampo(CuentaIntMoraDevNoCobRes, otro.CuentaIntMoraDevNoCobRes);
-  copiaCampo(OrdenDeudorNormalBonificado, otro.OrdenDeudorNormalBonificado);
-  copiaCampo(OrdenAcredorNormalBonificado, otro.OrdenAcredorNormalBonificado);
-  copiaCampo(CuentaFondoRecuperacion, otro.CuentaFondoRecuperacion);
-  copiaCampo(CuentaGtosAdm, otro.CuentaGtosAdm);
-  copiaCampo(CuentaIntNormalResVencida, otro.CuentaIntNormalResVencida);
-  copiaCampo(OrdenInteresAcreedor, otro.OrdenInteresAcreedor);
-  CalculoNormalID = otro.CalculoNormalID;
-  CalculoMoraID = otro.CalculoMoraID;
-  copiaCampo(ClaveFinalidad, otro.ClaveFinalidad);
-  copiaCampo(CuentaIntNormalResVigente, otro.CuentaIntNormalResVigente);
-  copiaCampo(CuentaOrdenAvalAcredor, otro.CuentaOrdenAvalAcredor);
-  copiaCampo(CuentaGarantiaDeudor, otro.CuentaGarantiaDeudor);
-  copiaCampo(CuentaGarantiaAcredor, otro.CuentaGarantiaAcredor);
-  copiaCampo(CuentaProvisionIVA, otro.CuentaProvisionIVA);
-  MontoMaximo = otro.MontoMaximo;
-  PlazoMaximo = otro.PlazoMaximo;
-  MontoMinimo = otro.MontoMinimo;
-  AvalesMinimos = otro.AvalesMinimos;
-  PeriodoDiasDefault = otro.PeriodoDiasDefault;
-  Estatus = otro.Estatus;
-  Comision = otro.Comision;
-  Ivacomision = otro.Ivacomision;
-  copiaCampo(CuentaComision, otro.CuentaComision);
-  copiaCampo(CuentaIvaComision, otro.CuentaIvaComision);
-  NivelAutorizacion = otro.NivelAutorizacion;
-  Reciprocidad = otro.Reciprocidad;
-  PrestamoGrupal = otro.PrestamoGrupal;
-  DataChanged = otro.DataChanged;
-  EsNuevo = otro.EsNuevo;
-}
-
 // The key is kept blank-padded to three characters, so an empty key is three
 // blanks.
 void cTipoPrestamo::setTipoPrestamoID(const char* valor) {

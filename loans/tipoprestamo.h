@@ -17,12 +17,7 @@ public:
   // A code table of the login branch, whatever branch is linked.
   Conexion politica() const override { return Conexion::Local; }
   cTipoPrestamo() { Clear(); }
-  cTipoPrestamo(const cTipoPrestamo& otro) : Engine(), cRegistro() { Copy(otro); }
-  cTipoPrestamo& operator=(const cTipoPrestamo& otro) {
-    Copy(otro);
-    return *this;
-  }
-  void Copy(const cTipoPrestamo& otro);
+  void Copy(const cTipoPrestamo& otro) { *this = otro; }
 
   void setTipoPrestamoID(const char* valor);
   void setDescTipoPrestamo(const char* valor);

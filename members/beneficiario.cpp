@@ -35,21 +35,17 @@ void cBeneficiario::Fill(int fila) {
   const FilaResultado f(res, fila);
   beneficiarioid = f.largo(0);
   inversionid = f.largo(1);
-  socioid = f.largo(2);
-  sujetoid = f.largo(3);
-  f.copia(4, parentesco);
-  porcentaje = f.real(5);
+  leeVinculo(f, 3, 2, 4, 5);
   contratoid = f.largo(6);
   esbeneficiario = f.entero(7);
   esrepresentante = f.entero(8);
   escootitular = f.entero(9);
-  Cambio = Nuevo = Borrado = false;
 }
 
 void cBeneficiario::Find() {
   if (beneficiarioid == 0) return;
   buscaRegistro(*this, sqlf("SELECT * FROM spsbeneficiario(%li);", beneficiarioid), nullptr, Traza::Si);
-  if (!Nuevo) leePersona();
+  if (!EsNuevo) leePersona(sujetoid);
 }
 
 bool cBeneficiario::Check() const {
@@ -91,7 +87,7 @@ std::string cBeneficiario::cambio() const {
 }
 
 void cBeneficiario::AddNew() {
-  if (!Cambio || !Check()) return;
+  if (!DataChanged || !Check()) return;
   guardaOComoEstaba(
       [this] {
         trazaTexto("AGREGANDO BENEFICIARIO ...");
@@ -105,7 +101,7 @@ void cBeneficiario::AddNew() {
 
 // The person is not rewritten with the beneficiary.
 void cBeneficiario::Update() {
-  if (!Cambio || !Check()) return;
+  if (!DataChanged || !Check()) return;
   ejecutaEscritura(cambio(), nullptr, Traza::Si, leeId(beneficiarioid));
   escrito();
 }

@@ -19,14 +19,14 @@ public:
   bool operator>(const cBeneficiario& otro) const;
   bool operator<=(const cBeneficiario& otro) const;
 
-  void setBeneficiarioID(long valor) { asignaValor(beneficiarioid, valor, Cambio); }
-  void setInversionID(long valor) { asignaValor(inversionid, valor, Cambio); }
-  void setContratoID(long valor) { asignaValor(contratoid, valor, Cambio); }
+  void setBeneficiarioID(long valor) { asignaValor(beneficiarioid, valor, DataChanged); }
+  void setInversionID(long valor) { asignaValor(inversionid, valor, DataChanged); }
+  void setContratoID(long valor) { asignaValor(contratoid, valor, DataChanged); }
   // The share is a percentage held as a double, sent with six decimals.
-  void setPorcentajeBeneficiario(double valor) { asignaValor(porcentaje, valor, Cambio); }
-  void setEsBeneficiario(int valor) { asignaValor(esbeneficiario, valor, Cambio); }
-  void setEsRepresentante(int valor) { asignaValor(esrepresentante, valor, Cambio); }
-  void setEsCootitular(int valor) { asignaValor(escootitular, valor, Cambio); }
+  void setPorcentajeBeneficiario(double valor) { asignaValor(porcentaje, valor, DataChanged); }
+  void setEsBeneficiario(int valor) { asignaValor(esbeneficiario, valor, DataChanged); }
+  void setEsRepresentante(int valor) { asignaValor(esrepresentante, valor, DataChanged); }
+  void setEsCootitular(int valor) { asignaValor(escootitular, valor, DataChanged); }
 
   long getBeneficiarioID() const { return beneficiarioid; }
   long getInversionID() const { return inversionid; }

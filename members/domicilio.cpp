@@ -10,13 +10,12 @@ cDomicilio::cDomicilio() { Clear(); }
 cDomicilio::cDomicilio(long domicilioId, int ciudad, long sujeto, const char* calle, const char* numeroExt,
                        const char* numeroInt, const char* colonia, long codPostal, const char* comunidad,
                        const char* telefono, long coloniaId, bool changed, bool isNew)
-    : DomicilioID(domicilioId),
+    : cRegistro(changed, isNew),
+      DomicilioID(domicilioId),
       CiudadMexID(ciudad),
       SujetoID(sujeto),
       CodPostal(codPostal),
-      ColoniaID(coloniaId),
-      DataChanged(changed),
-      EsNuevo(isNew) {
+      ColoniaID(coloniaId) {
   copiaCampo(Calle, calle);
   copiaCampo(Numero_Ext, numeroExt);
   copiaCampo(Numero_Int, numeroInt);
@@ -50,7 +49,7 @@ void cDomicilio::Fill(int fila) {
   f.copia(8, Comunidad);
   f.copia(9, TelDomicilio);
   ColoniaID = f.largo(10);
-  DataChanged = EsNuevo = false;
+  limpiaMarcas();
 }
 
 void cDomicilio::Find() {
@@ -106,5 +105,5 @@ void cDomicilio::Clear() {
   DomicilioID = SujetoID = CodPostal = ColoniaID = 0;
   CiudadMexID = 0;
   *Calle = *Numero_Ext = *Numero_Int = *Colonia = *Comunidad = *TelDomicilio = '\0';
-  DataChanged = EsNuevo = false;
+  limpiaMarcas();
 }

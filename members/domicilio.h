@@ -7,7 +7,7 @@
 // The street address of one person: the base of the person record, so every
 // person-shaped record carries its address. Read and written on the linked
 // branch while a branch link is active.
-class cDomicilio : public virtual Engine {
+class cDomicilio : public cRegistro {
 public:
   // Read and written where the member is: on the linked branch while a
   // branch link is active.
@@ -29,8 +29,6 @@ public:
   void setComunidad(const char* valor);
   void setTelDomicilio(const char* valor);
   void setColoniaID(long valor);
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getDomicilioID() const { return DomicilioID; }
   int getCiudadMexID() const { return CiudadMexID; }
@@ -42,8 +40,6 @@ public:
   const char* getComunidad() const { return Comunidad; }
   const char* getTelDomicilio() const { return TelDomicilio; }
   long getColoniaID() const { return ColoniaID; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
 
   void Fill(int fila);
   void Find();
@@ -66,8 +62,6 @@ private:
   CampoTexto<50> Comunidad;
   CampoTexto<20> TelDomicilio;
   long ColoniaID;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "foundation/registro.h"
+#include "foundation/registrosobre.h"
 #include "members/sujeto.h"
 
 // What a related person and a beneficiary share: a person of the system's
@@ -12,51 +13,47 @@
 // changed, to be deleted when the owner is saved). `N` is the width of the
 // relationship text in characters.
 template <size_t N>
-class cPersonaVinculada : public cSujeto {
+class cPersonaVinculada : public cRegistroSobre<cSujeto> {
 public:
   // The person as the link row names it; the person part keeps its own id.
-  void setSujetoID(long valor) { asignaValor(sujetoid, valor, Cambio); }
-  void setSocioID(long valor) { asignaValor(socioid, valor, Cambio); }
-  void setParentesco(const char* valor) { asignaTexto(parentesco, valor, Cambio); }
-  void setDataChanged(bool valor) { Cambio = valor; }
-  void setIsNew(bool valor) { Nuevo = valor; }
+  void setSujetoID(long valor) { asignaValor(sujetoid, valor, DataChanged); }
+  void setSocioID(long valor) { asignaValor(socioid, valor, DataChanged); }
+  void setParentesco(const char* valor) { asignaTexto(parentesco, valor, DataChanged); }
   void setDeleted(bool valor) { Borrado = valor; }
 
   long getSujetoID() const { return sujetoid; }
   long getSocioID() const { return socioid; }
   const char* getParentesco() const { return parentesco; }
-  bool getDataChanged() const { return Cambio; }
-  bool IsNew() const { return Nuevo; }
   bool Deleted() const { return Borrado; }
 
 protected:
   cPersonaVinculada() = default;
-  cPersonaVinculada(const cPersonaVinculada& otro) : Engine(), cSujeto(otro) { copiaVinculo(otro); }
-  cPersonaVinculada& operator=(const cPersonaVinculada& otro) {
-    copiaVinculo(otro);
-    cSujeto::Copy(otro);
-    return *this;
-  }
-  void copiaVinculo(const cPersonaVinculada& otro) {
-    asignaVinculo(otro.sujetoid, otro.socioid, otro.parentesco, otro.porcentaje, otro.Cambio, otro.Nuevo,
-                  otro.Borrado);
-  }
   void asignaVinculo(long sujetoId, long socioId, const char* parentescoDado, double porcentajeDado,
                      bool changed, bool isNew, bool deleted) {
     sujetoid = sujetoId;
     socioid = socioId;
     copiaCampo(parentesco, parentescoDado);
     porcentaje = porcentajeDado;
-    Cambio = changed;
-    Nuevo = isNew;
+    DataChanged = changed;
+    EsNuevo = isNew;
     Borrado = deleted;
+  }
+  // Reads the link's columns of a row (the positions differ by table) and
+  // leaves the marks of a stored, unchanged row.
+  void leeVinculo(const FilaResultado& f, int columnaSujeto, int columnaSocio, int columnaParentesco,
+                  int columnaPorcentaje) {
+    sujetoid = f.largo(columnaSujeto);
+    socioid = f.largo(columnaSocio);
+    f.copia(columnaParentesco, parentesco);
+    porcentaje = f.real(columnaPorcentaje);
+    DataChanged = EsNuevo = Borrado = false;
   }
   void limpiaVinculo() {
     sujetoid = socioid = 0;
     *parentesco = '\0';
     porcentaje = 0;
     cSujeto::Clear();
-    Cambio = Nuevo = Borrado = false;
+    DataChanged = EsNuevo = Borrado = false;
   }
 
   // A person without a row of its own is inserted first, in the owner's
@@ -68,20 +65,12 @@ protected:
   }
 
   // After a write: the marks of a stored, unchanged row.
-  void escrito() { Cambio = Nuevo = false; }
-
-  // Loads the person part named by the link row.
-  void leePersona() {
-    cSujeto::setSujetoID(sujetoid);
-    cSujeto::Find();
-  }
+  void escrito() { DataChanged = EsNuevo = false; }
 
   long sujetoid = 0;
   long socioid = 0;
   CampoTexto<N> parentesco;
   double porcentaje = 0;
-  bool Cambio = false;
-  bool Nuevo = false;
   bool Borrado = false;
 };
 

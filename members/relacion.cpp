@@ -25,22 +25,18 @@ void cRelacion::Fill(int fila) {
   const FilaResultado f(res, fila);
   relacionid = f.largo(0);
   solicitudingresoid = f.largo(1);
-  sujetoid = f.largo(2);
-  socioid = f.largo(3);
-  f.copia(4, parentesco);
-  porcentaje = f.real(5);
+  leeVinculo(f, 2, 3, 4, 5);
   esbeneficiario = f.entero(6);
   esreferenciapersonal = f.entero(7);
   esrepresentante = f.entero(8);
   escotitular = f.entero(9);
   tiporelacion = f.entero(10);
-  Cambio = Nuevo = Borrado = false;
 }
 
 void cRelacion::Find() {
   if (relacionid == 0) return;
   buscaRegistro(*this, sqlf("SELECT * FROM spsrelacion(%li);", relacionid));
-  if (!Nuevo) leePersona();
+  if (!EsNuevo) leePersona(sujetoid);
 }
 
 // A share is a percentage: a beneficiary's must be given, and none may be
@@ -71,7 +67,7 @@ std::string cRelacion::sentencia(const char* funcion) const {
 }
 
 void cRelacion::AddNew() {
-  if (!Cambio || !Check()) return;
+  if (!DataChanged || !Check()) return;
   guardaOComoEstaba(
       [this] {
         guardaPersonaSiFalta();
@@ -85,7 +81,7 @@ void cRelacion::AddNew() {
 // The person and the address are rewritten with every change of the
 // relation.
 void cRelacion::Update() {
-  if (!Cambio || !Check()) return;
+  if (!DataChanged || !Check()) return;
   guardaOComoEstaba(
       [this] {
         cSujeto::setDataChanged(true);

@@ -19,14 +19,14 @@ public:
   bool operator>(const cRelacion& otro) const { return sujetoid > otro.sujetoid; }
   bool operator<=(const cRelacion& otro) const { return sujetoid <= otro.sujetoid; }
 
-  void setRelacionID(long valor) { asignaValor(relacionid, valor, Cambio); }
-  void setSolicitudIngresoID(long valor) { asignaValor(solicitudingresoid, valor, Cambio); }
-  void setPorcentaje(double valor) { asignaValor(porcentaje, valor, Cambio); }
-  void setEsBeneficiario(int valor) { asignaValor(esbeneficiario, valor, Cambio); }
-  void setEsReferenciaPersonal(int valor) { asignaValor(esreferenciapersonal, valor, Cambio); }
-  void setEsRepresentante(int valor) { asignaValor(esrepresentante, valor, Cambio); }
-  void setEsCotitular(int valor) { asignaValor(escotitular, valor, Cambio); }
-  void setTipoRelacion(int valor) { asignaValor(tiporelacion, valor, Cambio); }
+  void setRelacionID(long valor) { asignaValor(relacionid, valor, DataChanged); }
+  void setSolicitudIngresoID(long valor) { asignaValor(solicitudingresoid, valor, DataChanged); }
+  void setPorcentaje(double valor) { asignaValor(porcentaje, valor, DataChanged); }
+  void setEsBeneficiario(int valor) { asignaValor(esbeneficiario, valor, DataChanged); }
+  void setEsReferenciaPersonal(int valor) { asignaValor(esreferenciapersonal, valor, DataChanged); }
+  void setEsRepresentante(int valor) { asignaValor(esrepresentante, valor, DataChanged); }
+  void setEsCotitular(int valor) { asignaValor(escotitular, valor, DataChanged); }
+  void setTipoRelacion(int valor) { asignaValor(tiporelacion, valor, DataChanged); }
 
   long getRelacionID() const { return relacionid; }
   long getSolicitudIngresoID() const { return solicitudingresoid; }

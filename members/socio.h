@@ -4,23 +4,24 @@
 #include "catalog/tiposocio.h"
 #include "foundation/date.h"
 #include "foundation/registro.h"
+#include "foundation/registrosobre.h"
 #include "members/sujeto.h"
 
 // A member: the person (with address and goods), the member type, the key
 // tellers type and the status (1 active, 2 withdrawn, 3 re-admitted). Every
 // statement runs on the connection in use, so a member found on a linked
 // branch is read and written there, never under its ids in the login branch.
-class cSocio : public cSujeto, public cTipoSocio {
+class cSocio : public cRegistroSobre<cSujeto, cTipoSocio> {
 public:
   cSocio();
   cSocio(long socioId, long sujetoId, const char* tipoSocioId, const char* claveSocioInt,
          const date& fechaAlta, const date& fechaBaja, int estatusSocio, long solicitudIngresoId,
          int motivoBajaId, bool changed);
   // A copy takes the person and address as well; an assignment only the
-  // member's own fields.
+  // member's own fields. Neither takes the member type read for the other.
   cSocio(const cSocio& otro);
   cSocio& operator=(const cSocio& otro);
-  void Copy(const cSocio& otro);
+  void Copy(const cSocio& otro) { *this = otro; }
 
   void setSocioID(long valor);
   void setSujetoID(long valor);
@@ -33,19 +34,16 @@ public:
   void setMotivoBajaID(int valor);
   // Clearing the mark keeps it while the person has a change to write.
   void setDataChanged(bool valor) { DataChanged = valor || cSujeto::getDataChanged(); }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
-  long getSocioID() const { return SocioID; }
-  long getSujetoID() const { return SujetoID; }
-  const char* getTipoSocioID() const { return TipoSocioID; }
-  const char* getClaveSocioInt() const { return ClaveSocioInt; }
-  date getFechaAlta() const { return FechaAlta; }
-  date getFechaBaja() const { return FechaBaja; }
-  int getEstatusSocio() const { return EstatusSocio; }
-  long getSolicitudIngresoID() const { return SolicitudIngresoID; }
-  int getMotivoBajaID() const { return MotivoBajaID; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
+  long getSocioID() const { return d.SocioID; }
+  long getSujetoID() const { return d.SujetoID; }
+  const char* getTipoSocioID() const { return d.TipoSocioID; }
+  const char* getClaveSocioInt() const { return d.ClaveSocioInt; }
+  date getFechaAlta() const { return d.FechaAlta; }
+  date getFechaBaja() const { return d.FechaBaja; }
+  int getEstatusSocio() const { return d.EstatusSocio; }
+  long getSolicitudIngresoID() const { return d.SolicitudIngresoID; }
+  int getMotivoBajaID() const { return d.MotivoBajaID; }
   const char* clase() const { return "Socio"; }
 
   void Fill(int fila);
@@ -63,18 +61,21 @@ private:
   void alta();
   void cambio();
 
-  long SocioID;
-  long SujetoID;
-  CampoTexto<2> TipoSocioID;
-  CampoTexto<15> ClaveSocioInt;
-  date FechaAlta;
-  date FechaBaja;
-  int EstatusSocio;
-  long SolicitudIngresoID;
-  int MotivoBajaID;
+  // The member's own fields: what an assignment carries.
+  struct Datos {
+    long SocioID;
+    long SujetoID;
+    CampoTexto<2> TipoSocioID;
+    CampoTexto<15> ClaveSocioInt;
+    date FechaAlta;
+    date FechaBaja;
+    int EstatusSocio;
+    long SolicitudIngresoID;
+    int MotivoBajaID;
+  };
+
+  Datos d;
   CampoTexto<15> ClaveSiguiente;
-  bool DataChanged;
-  bool EsNuevo = false;
 };
 
 #endif

@@ -103,31 +103,11 @@ void cSolicitudIngreso::setPersonaJuridicaID(int v) { asignaValor(d.PersonaJurid
 void cSolicitudIngreso::setGrupo(const char* v) { asignaTexto(d.Grupo, v, d.DataChanged); }
 void cSolicitudIngreso::setCta(const char* v) { asignaTexto(d.Cta, v, d.DataChanged); }
 
-namespace {
+void cSolicitudIngreso::setFechaSolicitud(const date& v) { asignaValor(d.FechaSolicitud, v, d.DataChanged); }
+void cSolicitudIngreso::setFechaIngreso(const date& v) { asignaValor(d.FechaIngreso, v, d.DataChanged); }
+void cSolicitudIngreso::setLastUpdate(const date& v) { asignaValor(d.LastUpdate, v, d.DataChanged); }
 
-void asignaFecha(date& campo, const date& valor, bool& cambio) {
-  if (campo != valor) {
-    campo = valor;
-    cambio = true;
-  }
-}
-
-}  // namespace
-
-void cSolicitudIngreso::setFechaSolicitud(const date& v) { asignaFecha(d.FechaSolicitud, v, d.DataChanged); }
-void cSolicitudIngreso::setFechaIngreso(const date& v) { asignaFecha(d.FechaIngreso, v, d.DataChanged); }
-void cSolicitudIngreso::setLastUpdate(const date& v) { asignaFecha(d.LastUpdate, v, d.DataChanged); }
-
-// Naming another applicant loads that person.
-void cSolicitudIngreso::setSujetoID(long valor) {
-  if (d.SujetoID == valor) return;
-  d.SujetoID = valor;
-  if (cSujeto::getSujetoID() != valor) {
-    cSujeto::setSujetoID(valor);
-    cSujeto::Find();
-  }
-  d.DataChanged = true;
-}
+void cSolicitudIngreso::setSujetoID(long v) { asignaPersona(d.SujetoID, v, d.DataChanged); }
 
 void cSolicitudIngreso::Fill(int fila) {
   const FilaResultado f(res, fila);
@@ -173,8 +153,7 @@ void cSolicitudIngreso::Fill(int fila) {
 void cSolicitudIngreso::busca(const std::string& consulta) {
   buscaRegistro(*this, consulta, nullptr, Traza::Si);
   if (EsNuevo) return;
-  cSujeto::setSujetoID(d.SujetoID);
-  cSujeto::Find();
+  leePersona(d.SujetoID);
   if (d.ConyugeID >= 1) {
     Conyuge.setSujetoID(d.ConyugeID);
     Conyuge.Find();
@@ -192,8 +171,7 @@ void cSolicitudIngreso::busca(const std::string& consulta) {
   }
   for (int i = 0; i < Relaciones.count; ++i) {
     cRelacion relacion = Relaciones.Item(i);
-    relacion.cSujeto::setSujetoID(relacion.getSujetoID());
-    relacion.cSujeto::Find();
+    relacion.leePersona(relacion.getSujetoID());
     relacion.setIsNew(false);
     Relaciones.setItem(relacion, i);
   }

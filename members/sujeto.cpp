@@ -11,37 +11,13 @@ cSujeto::cSujeto() { Clear(); }
 cSujeto::cSujeto(long sujetoId, const char* paterno, const char* materno, const char* nombre, const char* rfc,
                  const char* curp, int edad, const date& fechaNacimiento, const char* razonSocial,
                  bool changed, bool isNew)
-    : SujetoID(sujetoId), Edad(edad), FechaNacimiento(fechaNacimiento), DataChanged(changed), EsNuevo(isNew) {
+    : cRegistroSobre(changed, isNew), SujetoID(sujetoId), Edad(edad), FechaNacimiento(fechaNacimiento) {
   copiaCampo(Paterno, paterno);
   copiaCampo(Materno, materno);
   copiaCampo(Nombre, nombre);
   copiaCampo(Rfc, rfc);
   copiaCampo(Curp, curp);
   copiaCampo(RazonSocial, razonSocial);
-}
-
-cSujeto::cSujeto(const cSujeto& otro) : Engine(), cDomicilio() { Copy(otro); }
-
-cSujeto& cSujeto::operator=(const cSujeto& otro) {
-  Copy(otro);
-  return *this;
-}
-
-void cSujeto::Copy(const cSujeto& otro) {
-  if (this == &otro) return;
-  SujetoID = otro.SujetoID;
-  copiaCampo(Paterno, otro.Paterno);
-  copiaCampo(Materno, otro.Materno);
-  copiaCampo(Nombre, otro.Nombre);
-  copiaCampo(Rfc, otro.Rfc);
-  copiaCampo(Curp, otro.Curp);
-  Edad = otro.Edad;
-  FechaNacimiento = otro.FechaNacimiento;
-  copiaCampo(RazonSocial, otro.RazonSocial);
-  DataChanged = otro.DataChanged;
-  EsNuevo = otro.EsNuevo;
-  cDomicilio::Copy(otro);
-  Bienes.RemoverTodos();
 }
 
 void cSujeto::setSujetoID(long valor) { asignaValor(SujetoID, valor, DataChanged); }
@@ -52,13 +28,7 @@ void cSujeto::setRfc(const char* valor) { asignaTexto(Rfc, valor, DataChanged); 
 void cSujeto::setCurp(const char* valor) { asignaTexto(Curp, valor, DataChanged); }
 void cSujeto::setEdad(int valor) { asignaValor(Edad, valor, DataChanged); }
 void cSujeto::setRazonSocial(const char* valor) { asignaTexto(RazonSocial, valor, DataChanged); }
-
-void cSujeto::setFechaNacimiento(const date& valor) {
-  if (FechaNacimiento != valor) {
-    FechaNacimiento = valor;
-    DataChanged = true;
-  }
-}
+void cSujeto::setFechaNacimiento(const date& valor) { asignaValor(FechaNacimiento, valor, DataChanged); }
 
 void cSujeto::Fill(int fila) {
   const FilaResultado f(res, fila);

@@ -3,24 +3,21 @@
 
 #include "foundation/date.h"
 #include "foundation/lista.h"
+#include "foundation/registrosobre.h"
 #include "loans/bien.h"
 #include "members/domicilio.h"
 
 // A person: names, tax and population identifiers, birth date, with the
 // person's address (the base) and goods. The base of every person-shaped
 // record; a person is written whole, person, address and goods in one
-// transaction.
-class cSujeto : public cDomicilio {
+// transaction. The person and the address keep a change mark each.
+class cSujeto : public cRegistroSobre<cDomicilio> {
 public:
   cSujeto();
   cSujeto(long sujetoId, const char* paterno, const char* materno, const char* nombre, const char* rfc,
           const char* curp, int edad, const date& fechaNacimiento, const char* razonSocial, bool changed,
           bool isNew);
-  // A copy carries the person and the address but no goods: goods belong to
-  // the person they were read for.
-  cSujeto(const cSujeto& otro);
-  cSujeto& operator=(const cSujeto& otro);
-  void Copy(const cSujeto& otro);
+  void Copy(const cSujeto& otro) { *this = otro; }
 
   void setSujetoID(long valor);
   void setPaterno(const char* valor);
@@ -33,7 +30,6 @@ public:
   void setRazonSocial(const char* valor);
   // Clearing the mark keeps it while the address has a change to write.
   void setDataChanged(bool valor) { DataChanged = valor || cDomicilio::getDataChanged(); }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getSujetoID() const { return SujetoID; }
   const char* getPaterno() const { return Paterno; }
@@ -44,19 +40,36 @@ public:
   int getEdad() const { return Edad; }
   date getFechaNacimiento() const { return FechaNacimiento; }
   const char* getRazonSocial() const { return RazonSocial; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Sujeto"; }
 
   void Fill(int fila);
   void Find();
+  // Reads the person so named: what a record built on a person does with
+  // the id its own row holds.
+  void leePersona(long sujetoId) {
+    setSujetoID(sujetoId);
+    Find();
+  }
   void AddNew();
   void Update();
   void Delete();
   bool Check() const;
   void Clear();
 
-  lista<cBien> Bienes;
+  // A copy carries the person and the address but no goods: goods belong to
+  // the person they were read for.
+  listaPropia<cBien> Bienes;
+
+protected:
+  // Names the person a record built on a person points to (its own copy of
+  // the id in `campo`): naming another one loads it and marks the record
+  // changed.
+  void asignaPersona(long& campo, long valor, bool& cambio) {
+    if (campo == valor) return;
+    campo = valor;
+    if (SujetoID != valor) leePersona(valor);
+    cambio = true;
+  }
 
 private:
   enum class Escritura { Alta, Cambio };
@@ -72,8 +85,6 @@ private:
   int Edad;
   date FechaNacimiento;
   CampoTexto<60> RazonSocial;
-  bool DataChanged;
-  bool EsNuevo;
 };
 
 #endif
