@@ -171,4 +171,20 @@ TEST(Lista, SiguienteRecorreHastaPasarLaCola) {
   EXPECT_EQ(orden(l), "1 2 3 ");
 }
 
+// The owner's copy starts without the rows and its assignment empties them;
+// assigning the list to itself keeps them.
+TEST(Lista, UnaListaPropiaNoViajaConLaCopiaDeSuDueno) {
+  listaPropia<Fila> l;
+  l.Insertar(Fila{1, "1"});
+  const listaPropia<Fila> copia(l);
+  EXPECT_EQ(copia.count, 0);
+  listaPropia<Fila> otra;
+  otra.Insertar(Fila{2, "2"});
+  otra = l;
+  EXPECT_EQ(otra.count, 0);
+  listaPropia<Fila>& misma = l;
+  l = misma;
+  EXPECT_EQ(orden(l), "1 ");
+}
+
 }  // namespace
