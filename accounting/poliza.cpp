@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "accounting/centavos.h"
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
@@ -48,21 +49,11 @@ void cPoliza::setDiario_Agrupador(const char* valor) { asignaTexto(Diario_Agrupa
 void cPoliza::setConcepto_Poliza(const char* valor) { asignaTexto(Concepto_Poliza, valor, DataChanged); }
 void cPoliza::setFecha_Fin_Aceptacion(date valor) { asignaValor(Fecha_Fin_Aceptacion, valor, DataChanged); }
 
+// Identificacion is not among the columns.
 void cPoliza::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  PolizaID = f.largo(0);
-  Referencia = f.largo(1);
-  f.copia(2, Serie);
-  f.copia(3, Tipo);
-  Numero_Poliza = f.largo(4);
-  Ejercicio = f.entero(5);
-  Periodo = f.entero(6);
-  Fecha = f.fecha(7);
-  f.copia(8, Tipo_Poliza);
-  f.copia(9, Clase_Poliza);
-  f.copia(10, Diario_Agrupador);
-  f.copia(11, Concepto_Poliza);
-  Fecha_Fin_Aceptacion = f.fecha(12);
+  leeColumnas(FilaResultado(res, fila), 0, PolizaID, Referencia, Serie, Tipo, Numero_Poliza, Ejercicio,
+              Periodo, Fecha, Tipo_Poliza, Clase_Poliza, Diario_Agrupador, Concepto_Poliza,
+              Fecha_Fin_Aceptacion);
   limpiaMarcas();
 }
 
