@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/columnas.h"
 #include "foundation/sql.h"
 
 cAmortizaciones::cAmortizaciones(long operacion, long numPrestamo, int numAmortizacion,
@@ -44,26 +45,10 @@ void cAmortizaciones::Clear() {
 // The columns of spsamortizaciones, in their order.
 void cAmortizaciones::Fill(int fila) {
   const FilaResultado f(res, fila);
-  Operacion = f.largo(0);
-  NumPrestamo = f.largo(1);
-  f.copia(2, EstatusAmortizacion);
-  NumAmortizacion = f.entero(3);
-  FechaDePago = f.fecha(4);
-  ImporteAmortizacion = f.real(5);
-  InteresNormal = f.real(6);
-  Saldo_Absoluto = f.real(7);
-  InteresPagado = f.real(8);
-  AbonoPagado = f.real(9);
-  UltimoAbono = f.fecha(10);
-  Iva = f.real(11);
-  TotalPago = f.real(12);
-  Ahorro = f.real(13);
-  Seguro = f.real(14);
-  AhorroPagado = f.real(15);
-  SeguroPagado = f.real(16);
-  Cobranza = f.real(17);
-  CobranzaPagado = f.real(18);
-  MoraPagado = f.real(19);
+  leeColumnas(f, 0, Operacion, NumPrestamo, EstatusAmortizacion, NumAmortizacion, FechaDePago,
+              ImporteAmortizacion, InteresNormal, Saldo_Absoluto, InteresPagado, AbonoPagado, UltimoAbono,
+              Iva, TotalPago, Ahorro, Seguro, AhorroPagado, SeguroPagado, Cobranza, CobranzaPagado,
+              MoraPagado);
   TasaInteres = 0;
   DataChanged = EsNuevo = Borrado = false;
 }

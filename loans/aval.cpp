@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -57,15 +58,8 @@ void cAval::setClaveSocioIntaval(const char* valor) { asignaTexto(ClaveSocioInta
 
 void cAval::Fill(int fila) {
   const FilaResultado f(res, fila);
-  AvalID = f.largo(0);
-  PrestamoID = f.largo(1);
-  SocioID = f.largo(2);
-  SujetoID = f.largo(3);
-  PorcentajeAvala = f.real(4);
-  f.copia(5, RelacionConSocio);
-  NoAval = f.entero(6);
-  SolicitudPrestamoID = f.largo(7);
-  f.copia(8, ClaveSocioIntaval);
+  leeColumnas(f, 0, AvalID, PrestamoID, SocioID, SujetoID, PorcentajeAvala, RelacionConSocio, NoAval,
+              SolicitudPrestamoID, ClaveSocioIntaval);
   EsSobrePrestamo = 0;
   DataChanged = EsNuevo = Borrado = false;
 }

@@ -1,5 +1,6 @@
 #include "loans/bien.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -43,19 +44,9 @@ void cBien::setFechaAdjudicado(const date& valor) { asignaValor(FechaAdjudicado,
 
 void cBien::Fill(int fila) {
   const FilaResultado f(res, fila);
-  BienID = f.largo(0);
-  SujetoID = f.largo(1);
-  f.copia(2, Propietario);
-  f.copia(3, DescriBien);
-  f.copia(4, Caracteristicas);
-  f.copia(5, RegistroPublico);
-  ValorComercial = f.real(6);
-  ValorFiscal = f.real(7);
-  ValorCatastro = f.real(8);
-  f.copia(9, DatosHipoteca);
-  RelacionGarantia = f.real(10);
-  f.copia(11, Adjudicado);
-  FechaAdjudicado = f.fecha(12);
+  leeColumnas(f, 0, BienID, SujetoID, Propietario, DescriBien, Caracteristicas, RegistroPublico,
+              ValorComercial, ValorFiscal, ValorCatastro, DatosHipoteca, RelacionGarantia, Adjudicado,
+              FechaAdjudicado);
   DataChanged = EsNuevo = Borrado = false;
 }
 

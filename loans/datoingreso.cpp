@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -40,16 +41,8 @@ void cDatoIngreso::setEstadoCivil(int valor) { asignaValor(EstadoCivil, valor, D
 
 void cDatoIngreso::Fill(int fila) {
   const FilaResultado f(res, fila);
-  DatoIngresoID = f.largo(0);
-  f.copia(1, NombreDelConyuge);
-  f.copia(2, EmpresaDondeTrabaja);
-  f.copia(3, Ocupacion);
-  IngresosMensuales = f.real(4);
-  OtrosIngresos = f.real(5);
-  No_Dependientes = f.entero(6);
-  TotalEgresos = f.real(7);
-  AhorroMensual = f.real(8);
-  EstadoCivil = f.entero(9);
+  leeColumnas(f, 0, DatoIngresoID, NombreDelConyuge, EmpresaDondeTrabaja, Ocupacion, IngresosMensuales,
+              OtrosIngresos, No_Dependientes, TotalEgresos, AhorroMensual, EstadoCivil);
   DataChanged = EsNuevo = false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -55,12 +56,8 @@ void cDocumentacion::setFechaNotificacion(const date& valor) {
 
 void cDocumentacion::Fill(int fila) {
   const FilaResultado f(res, fila);
-  DocumentacionID = f.largo(0);
-  f.copia(1, DocuCompletaSocio);
-  f.copia(2, DocuFaltanteSocio);
-  f.copia(3, DocuCompletaPres);
-  f.copia(4, DocuFaltantePres);
-  FechaNotificacion = f.fecha(5);
+  leeColumnas(f, 0, DocumentacionID, DocuCompletaSocio, DocuFaltanteSocio, DocuCompletaPres, DocuFaltantePres,
+              FechaNotificacion);
   Historial = f.texto(6);
   DataChanged = EsNuevo = false;
 }

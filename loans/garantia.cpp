@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -33,15 +34,8 @@ void cGarantia::setFechaVencimiento(const date& valor) { asignaValor(FechaVencim
 
 void cGarantia::Fill(int fila) {
   const FilaResultado f(res, fila);
-  GarantiaID = f.largo(0);
-  SolicitudPrestamoID = f.largo(1);
-  PrestamoID = f.largo(2);
-  OtroID = f.largo(3);
-  f.copia(4, NoHip);
-  f.copia(5, Folio);
-  FechaRegistro = f.fecha(6);
-  FechaVencimiento = f.fecha(7);
-  f.copia(8, Descripcion);
+  leeColumnas(f, 0, GarantiaID, SolicitudPrestamoID, PrestamoID, OtroID, NoHip, Folio, FechaRegistro,
+              FechaVencimiento, Descripcion);
   DataChanged = EsNuevo = false;
 }
 

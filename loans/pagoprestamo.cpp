@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/columnas.h"
 #include "foundation/sql.h"
 
 cPagoPrestamo::cPagoPrestamo(long pagoPrestamoId, long polizaId, long prestamoId, const char* referencia,
@@ -41,21 +42,10 @@ void cPagoPrestamo::Clear() {
 
 void cPagoPrestamo::Fill(int fila) {
   const FilaResultado f(res, fila);
-  PagoPrestamoID = f.largo(0);
-  PolizaID = f.largo(1);
-  PrestamoID = f.largo(2);
-  f.copia(3, ReferenciaPagoPrestamo);
-  f.copia(4, SeriePagoPrestamo);
-  f.copia(5, TipoPagoPrestamo);
-  CapitalPagoPrestamo = f.real(6);
-  InteresPagoPrestamo = f.real(7);
-  MoratoriosPagoPrestamo = f.real(8);
-  OtrosPagoPrestamo = f.real(9);
-  IvaPagoPrestamo = f.real(10);
-  TasaInteresNormal = f.real(11);
-  TasaInteresMoratorio = f.real(12);
-  FechaPago = f.fecha(13);
-  FechaPagoAnterior = f.fecha(14);
+  leeColumnas(f, 0, PagoPrestamoID, PolizaID, PrestamoID, ReferenciaPagoPrestamo, SeriePagoPrestamo,
+              TipoPagoPrestamo, CapitalPagoPrestamo, InteresPagoPrestamo, MoratoriosPagoPrestamo,
+              OtrosPagoPrestamo, IvaPagoPrestamo, TasaInteresNormal, TasaInteresMoratorio, FechaPago,
+              FechaPagoAnterior);
   limpiaMarcas();
 }
 

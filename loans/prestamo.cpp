@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/columnas.h"
+
 cPrestamo::cPrestamo(const char* referencia, const date& fechaOtorga, const char* claveSocioInt, double monto,
                      const char* descripcionEdoCredito, bool changed, bool isNew)
     : cRegistro(changed, isNew), Fecha_Otorga(fechaOtorga), MontoPrestamo(monto) {
@@ -21,10 +23,6 @@ bool cPrestamo::operator<=(const cPrestamo& otro) const {
 // A row of rprestamossocio.
 void cPrestamo::Fill(int fila) {
   const FilaResultado f(res, fila);
-  f.copia(0, ReferenciaPrestamo);
-  Fecha_Otorga = f.fecha(1);
-  f.copia(2, ClaveSocioInt);
-  MontoPrestamo = f.real(3);
-  f.copia(4, DescripcionEdoCredito);
+  leeColumnas(f, 0, ReferenciaPrestamo, Fecha_Otorga, ClaveSocioInt, MontoPrestamo, DescripcionEdoCredito);
   limpiaMarcas();
 }

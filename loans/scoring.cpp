@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -29,24 +30,9 @@ void cScoring::setObs(const char* valor) { asignaTexto(Obs, valor, DataChanged);
 
 void cScoring::Fill(int fila) {
   const FilaResultado f(res, fila);
-  ScoringID = f.largo(0);
-  SolicitudPrestamoID = f.largo(1);
-  AvalID = f.largo(2);
-  Genero = f.entero(3);
-  EstadoCivil = f.entero(4);
-  TipoVivienda = f.entero(5);
-  TiempoEnDomicilio = f.entero(6);
-  TiempoEnTrabajo = f.entero(7);
-  IngresoMensual = f.real(8);
-  EgresoMensual = f.real(9);
-  DependientesEconomicos = f.entero(10);
-  CalificacionBuro = f.entero(11);
-  f.copia(12, Telefono1);
-  f.copia(13, Telefono2);
-  f.copia(14, FuenteIngreso);
-  f.copia(15, Actividad);
-  Verificado = f.entero(16);
-  f.copia(17, Obs);
+  leeColumnas(f, 0, ScoringID, SolicitudPrestamoID, AvalID, Genero, EstadoCivil, TipoVivienda,
+              TiempoEnDomicilio, TiempoEnTrabajo, IngresoMensual, EgresoMensual, DependientesEconomicos,
+              CalificacionBuro, Telefono1, Telefono2, FuenteIngreso, Actividad, Verificado, Obs);
   std::puts("Lee scoring");
   limpiaMarcas();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "catalog/catalogo.h"
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -118,56 +119,17 @@ void cTipoPrestamo::setPrestamoGrupal(int valor) { asignaValor(PrestamoGrupal, v
 
 void cTipoPrestamo::Fill(int fila) {
   const FilaResultado f(res, fila);
-  f.copia(0, TipoPrestamoID);
-  f.copia(1, CuentaActivo);
-  f.copia(2, CuentaActivoVencida);
-  f.copia(3, CuentaIntNormal);
-  f.copia(4, CuentaIntNormalVencida);
-  f.copia(5, CuentaIntNormalNocob);
-  f.copia(6, CuentaIntMora);
-  f.copia(7, CuentaIntMoraVencida);
-  f.copia(8, CuentaIva);
-  f.copia(9, CuentaRiesgoCred);
-  f.copia(10, CuentaOrdenInteres);
-  f.copia(11, CuentaOrdenAval);
-  f.copia(12, ClaveMoviGarantia);
-  f.copia(13, DescTipoPrestamo);
-  Tantos = f.entero(14);
-  Tasa_Normal = f.real(15);
-  Tasa_Mora = f.real(16);
-  f.copia(17, AplicaIvaPrestamo);
-  DiasTraspasoAVencida = f.entero(18);
-  f.copia(19, CuentaIntDevNoCobres);
-  f.copia(20, CuentaRiesgoCredRes);
-  f.copia(21, CuentaIntMoraNoCobAct);
-  f.copia(22, CuentaIntMoraDevNoCobRes);
-  f.copia(23, OrdenDeudorNormalBonificado);
-  f.copia(24, OrdenAcredorNormalBonificado);
-  f.copia(25, CuentaFondoRecuperacion);
-  f.copia(26, CuentaGtosAdm);
-  f.copia(27, CuentaIntNormalResVencida);
-  f.copia(28, OrdenInteresAcreedor);
-  CalculoNormalID = f.largo(29);
-  CalculoMoraID = f.largo(30);
-  f.copia(31, ClaveFinalidad);
-  f.copia(32, CuentaIntNormalResVigente);
-  f.copia(33, CuentaOrdenAvalAcredor);
-  f.copia(34, CuentaGarantiaDeudor);
-  f.copia(35, CuentaGarantiaAcredor);
-  f.copia(36, CuentaProvisionIVA);
-  MontoMaximo = f.real(37);
-  PlazoMaximo = f.entero(38);
-  MontoMinimo = f.real(39);
-  AvalesMinimos = f.entero(40);
-  PeriodoDiasDefault = f.entero(41);
-  Estatus = f.entero(42);
-  Comision = f.real(43);
-  Ivacomision = f.real(44);
-  f.copia(45, CuentaComision);
-  f.copia(46, CuentaIvaComision);
-  NivelAutorizacion = f.entero(47);
-  Reciprocidad = f.real(48);
-  PrestamoGrupal = f.entero(49);
+  leeColumnas(f, 0, TipoPrestamoID, CuentaActivo, CuentaActivoVencida, CuentaIntNormal,
+              CuentaIntNormalVencida, CuentaIntNormalNocob, CuentaIntMora, CuentaIntMoraVencida, CuentaIva,
+              CuentaRiesgoCred, CuentaOrdenInteres, CuentaOrdenAval, ClaveMoviGarantia, DescTipoPrestamo,
+              Tantos, Tasa_Normal, Tasa_Mora, AplicaIvaPrestamo, DiasTraspasoAVencida, CuentaIntDevNoCobres,
+              CuentaRiesgoCredRes, CuentaIntMoraNoCobAct, CuentaIntMoraDevNoCobRes,
+              OrdenDeudorNormalBonificado, OrdenAcredorNormalBonificado, CuentaFondoRecuperacion,
+              CuentaGtosAdm, CuentaIntNormalResVencida, OrdenInteresAcreedor, CalculoNormalID, CalculoMoraID,
+              ClaveFinalidad, CuentaIntNormalResVigente, CuentaOrdenAvalAcredor, CuentaGarantiaDeudor,
+              CuentaGarantiaAcredor, CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo, AvalesMinimos,
+              PeriodoDiasDefault, Estatus, Comision, Ivacomision, CuentaComision, CuentaIvaComision,
+              NivelAutorizacion, Reciprocidad, PrestamoGrupal);
   DataChanged = EsNuevo = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
@@ -36,10 +37,7 @@ void cBeneficiario::Fill(int fila) {
   beneficiarioid = f.largo(0);
   inversionid = f.largo(1);
   leeVinculo(f, 3, 2, 4, 5);
-  contratoid = f.largo(6);
-  esbeneficiario = f.entero(7);
-  esrepresentante = f.entero(8);
-  escootitular = f.entero(9);
+  leeColumnas(f, 6, contratoid, esbeneficiario, esrepresentante, escootitular);
 }
 
 void cBeneficiario::Find() {

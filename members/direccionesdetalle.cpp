@@ -1,5 +1,6 @@
 #include "members/direccionesdetalle.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -43,18 +44,8 @@ void cDireccionesadicional::setObservacionDomi(const char* valor) {
 
 void cDireccionesadicional::Fill(int fila) {
   const FilaResultado f(res, fila);
-  DomicilioID = f.largo(0);
-  SocioID = f.largo(1);
-  Prioridad = f.entero(2);
-  f.copia(3, Descripcion);
-  f.copia(4, Calle);
-  f.copia(5, NumExt);
-  f.copia(6, NumInt);
-  f.copia(7, Colonia);
-  CodigoPostal = f.entero(8);
-  f.copia(9, Comunidad);
-  f.copia(10, Municipio);
-  f.copia(11, Observacion);
+  leeColumnas(f, 0, DomicilioID, SocioID, Prioridad, Descripcion, Calle, NumExt, NumInt, Colonia,
+              CodigoPostal, Comunidad, Municipio, Observacion);
   DataChanged = EsNuevo = false;
 }
 

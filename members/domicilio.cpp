@@ -1,5 +1,6 @@
 #include "members/domicilio.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -38,17 +39,8 @@ void cDomicilio::setColoniaID(long valor) { asignaValor(ColoniaID, valor, DataCh
 
 void cDomicilio::Fill(int fila) {
   const FilaResultado f(res, fila);
-  DomicilioID = f.largo(0);
-  CiudadMexID = f.entero(1);
-  SujetoID = f.largo(2);
-  f.copia(3, Calle);
-  f.copia(4, Numero_Ext);
-  f.copia(5, Numero_Int);
-  f.copia(6, Colonia);
-  CodPostal = f.largo(7);
-  f.copia(8, Comunidad);
-  f.copia(9, TelDomicilio);
-  ColoniaID = f.largo(10);
+  leeColumnas(f, 0, DomicilioID, CiudadMexID, SujetoID, Calle, Numero_Ext, Numero_Int, Colonia, CodPostal,
+              Comunidad, TelDomicilio, ColoniaID);
   limpiaMarcas();
 }
 

@@ -1,5 +1,6 @@
 #include "members/relacion.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
@@ -26,11 +27,7 @@ void cRelacion::Fill(int fila) {
   relacionid = f.largo(0);
   solicitudingresoid = f.largo(1);
   leeVinculo(f, 2, 3, 4, 5);
-  esbeneficiario = f.entero(6);
-  esreferenciapersonal = f.entero(7);
-  esrepresentante = f.entero(8);
-  escotitular = f.entero(9);
-  tiporelacion = f.entero(10);
+  leeColumnas(f, 6, esbeneficiario, esreferenciapersonal, esrepresentante, escotitular, tiporelacion);
 }
 
 void cRelacion::Find() {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
@@ -52,15 +53,8 @@ void cSocio::setTipoSocioID(const char* valor) {
 
 void cSocio::Fill(int fila) {
   const FilaResultado f(res, fila);
-  d.SocioID = f.largo(0);
-  d.SujetoID = f.largo(1);
-  f.copia(2, d.TipoSocioID);
-  f.copia(3, d.ClaveSocioInt);
-  d.FechaAlta = f.fecha(4);
-  d.FechaBaja = f.fecha(5);
-  d.EstatusSocio = f.entero(6);
-  d.SolicitudIngresoID = f.largo(7);
-  d.MotivoBajaID = f.entero(8);
+  leeColumnas(f, 0, d.SocioID, d.SujetoID, d.TipoSocioID, d.ClaveSocioInt, d.FechaAlta, d.FechaBaja,
+              d.EstatusSocio, d.SolicitudIngresoID, d.MotivoBajaID);
   DataChanged = EsNuevo = false;
   trazaf("Fill socio correcto %s", d.ClaveSocioInt.c_str());
 }

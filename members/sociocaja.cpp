@@ -1,5 +1,6 @@
 #include "members/sociocaja.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 
@@ -21,10 +22,5 @@ void cSocioCaja::setEstatus(const char* valor) { copiaCampo(Estatus, valor); }
 
 void cSocioCaja::Fill(int fila) {
   const FilaResultado f(res, fila);
-  SocioID = f.largo(0);
-  f.copia(1, ClaveSocioInt);
-  f.copia(2, Paterno);
-  f.copia(3, Materno);
-  f.copia(4, Nombre);
-  f.copia(5, Estatus);
+  leeColumnas(f, 0, SocioID, ClaveSocioInt, Paterno, Materno, Nombre, Estatus);
 }

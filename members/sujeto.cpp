@@ -1,5 +1,6 @@
 #include "members/sujeto.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
@@ -32,15 +33,7 @@ void cSujeto::setFechaNacimiento(const date& valor) { asignaValor(FechaNacimient
 
 void cSujeto::Fill(int fila) {
   const FilaResultado f(res, fila);
-  SujetoID = f.largo(0);
-  f.copia(1, Paterno);
-  f.copia(2, Materno);
-  f.copia(3, Nombre);
-  f.copia(4, Rfc);
-  f.copia(5, Curp);
-  Edad = f.entero(6);
-  FechaNacimiento = f.fecha(7);
-  f.copia(8, RazonSocial);
+  leeColumnas(f, 0, SujetoID, Paterno, Materno, Nombre, Rfc, Curp, Edad, FechaNacimiento, RazonSocial);
   DataChanged = EsNuevo = false;
 }
 

@@ -1,5 +1,6 @@
 #include "members/telefonosdetalle.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -23,11 +24,7 @@ void cTelefonosadicional::setObservacion(const char* valor) { asignaTexto(Observ
 
 void cTelefonosadicional::Fill(int fila) {
   const FilaResultado f(res, fila);
-  TelefonoAdicionalID = f.largo(0);
-  SocioID = f.largo(1);
-  Prioridad = f.entero(2);
-  f.copia(3, Telefono);
-  f.copia(4, Observacion);
+  leeColumnas(f, 0, TelefonoAdicionalID, SocioID, Prioridad, Telefono, Observacion);
   DataChanged = EsNuevo = false;
 }
 
