@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/columnas.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "loans/idonulo.h"
@@ -18,7 +19,7 @@ double aCentavos(double monto) { return std::floor(monto * 100 + 0.5) / 100; }
 
 cPrestamos::cPrestamos() { Clear(); }
 
-cPrestamos::cPrestamos(const cPrestamos& otro) : Engine(), cSocio() {
+cPrestamos::cPrestamos(const cPrestamos& otro) : Engine(), cRegistroSobre() {
   Clear();
   Copy(otro);
 }
@@ -61,62 +62,18 @@ void cPrestamos::Clear() {
 // The 56 columns every select of loans returns.
 void cPrestamos::Fill(int fila) {
   const FilaResultado f(res, fila);
-  d.PrestamoID = f.largo(0);
-  f.copia(1, d.TipoPrestamoID);
-  d.SocioID = f.largo(2);
-  f.copia(3, d.ClaveGarantia);
-  f.copia(4, d.ClaveEstadoCredito);
-  f.copia(5, d.UsuarioID);
-  f.copia(6, d.ClaveFinalidad);
-  d.CalculoNormalID = f.entero(7);
-  d.CalculoMoratorioID = f.entero(8);
-  f.copia(9, d.ReferenciaPrestamo);
-  d.MontoPrestamo = f.real(10);
-  d.SaldoPrestamo = f.real(11);
-  d.Numero_De_Amor = f.entero(12);
-  d.Fecha_Otorga = f.fecha(13);
-  d.Fecha_Vencimiento = f.fecha(14);
-  d.Tasa_Normal = f.real(15);
-  d.Tasa_Moratoria = f.real(16);
-  d.Dias_De_Cobro = f.entero(17);
-  d.Meses_De_Cobro = f.entero(18);
-  d.Dia_Mes_Cobro = f.entero(19);
-  d.Fecha_1er_Pago = f.fecha(20);
-  d.Monto_Garantia = f.real(21);
-  d.FechaUltimoPago = f.fecha(22);
-  d.SolicitudPrestamoID = f.largo(23);
-  d.NoRenovaciones = f.entero(24);
-  d.Formalizado = f.entero(25);
-  d.CondicionID = f.entero(26);
-  d.ClasificacionCreditoID = f.entero(27);
-  d.SujetoID = f.largo(28);
-  d.TipoAcreditadoID = f.entero(29);
-  d.FechaValuacionGarantia = f.fecha(30);
-  f.copia(31, d.PrestamoDescontado);
-  d.Comision = f.real(32);
-  d.TipoCobroComision = f.entero(33);
-  d.AhorroCompromiso = f.real(34);
-  d.Interesanticipado = f.entero(35);
-  d.Porcentajeredescuento = f.real(36);
-  f.copia(37, d.AutorizacionBuro);
-  f.copia(38, d.TipoPrestamoRES);
-  f.copia(39, d.ReferenciaPrestamoOrigen);
-  f.copia(40, d.Folioprocampo);
-  d.Nohectareas = f.real(41);
-  d.Credxhec = f.real(42);
-  d.Comxhec = f.real(43);
-  d.Comxch = f.real(44);
-  d.Interespro = f.real(45);
-  d.Montoentregado = f.real(46);
-  d.Comasesor = f.real(47);
-  d.Montoprocampo = f.real(48);
-  d.Diadecorte = f.entero(49);
-  d.Porcentajepagominimo = f.real(50);
-  d.Diadepago = f.entero(51);
-  d.Gastoscobranza = f.real(52);
-  d.Limitedecredito = f.real(53);
-  d.FechaRegistro = f.fecha(54);
-  f.copia(55, d.ReferenciaLinea);
+  leeColumnas(f, 0, d.PrestamoID, d.TipoPrestamoID, d.SocioID, d.ClaveGarantia, d.ClaveEstadoCredito,
+              d.UsuarioID, d.ClaveFinalidad, d.CalculoNormalID, d.CalculoMoratorioID, d.ReferenciaPrestamo,
+              d.MontoPrestamo, d.SaldoPrestamo, d.Numero_De_Amor, d.Fecha_Otorga, d.Fecha_Vencimiento,
+              d.Tasa_Normal, d.Tasa_Moratoria, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
+              d.Fecha_1er_Pago, d.Monto_Garantia, d.FechaUltimoPago, d.SolicitudPrestamoID, d.NoRenovaciones,
+              d.Formalizado, d.CondicionID, d.ClasificacionCreditoID, d.SujetoID, d.TipoAcreditadoID,
+              d.FechaValuacionGarantia, d.PrestamoDescontado, d.Comision, d.TipoCobroComision,
+              d.AhorroCompromiso, d.Interesanticipado, d.Porcentajeredescuento, d.AutorizacionBuro,
+              d.TipoPrestamoRES, d.ReferenciaPrestamoOrigen, d.Folioprocampo, d.Nohectareas, d.Credxhec,
+              d.Comxhec, d.Comxch, d.Interespro, d.Montoentregado, d.Comasesor, d.Montoprocampo, d.Diadecorte,
+              d.Porcentajepagominimo, d.Diadepago, d.Gastoscobranza, d.Limitedecredito, d.FechaRegistro,
+              d.ReferenciaLinea);
   std::printf("%i\n", d.ClasificacionCreditoID);
   DataChanged = EsNuevo = false;
 }

@@ -6,6 +6,7 @@
 #include "foundation/date.h"
 #include "foundation/lista.h"
 #include "foundation/registro.h"
+#include "foundation/registrosobre.h"
 #include "loans/amortizaciones.h"
 #include "loans/aval.h"
 #include "members/socio.h"
@@ -16,7 +17,7 @@
 // writes run inside one transaction of the Engine, which covers whichever
 // connection they run on, so a loan, its table and its guarantors are stored
 // whole or not at all.
-class cPrestamos : public virtual cSocio {
+class cPrestamos : public cRegistroSobre<cSocio> {
 public:
   cPrestamos();
   cPrestamos(const cPrestamos& otro);
@@ -89,8 +90,6 @@ public:
   void setReferenciaLinea(const char* valor) { asignaTexto(d.ReferenciaLinea, valor, DataChanged); }
   void setEsSobrePrestamo(int valor) { d.EsSobrePrestamo = valor; }
   void setCapital(double valor) { Capital = valor; }
-  void setDataChanged(bool valor) { DataChanged = valor; }
-  void setIsNew(bool valor) { EsNuevo = valor; }
 
   long getPrestamoID() const { return d.PrestamoID; }
   const char* getTipoPrestamoID() const { return d.TipoPrestamoID; }
@@ -149,8 +148,6 @@ public:
   date getFechaRegistro() const { return d.FechaRegistro; }
   const char* getReferenciaLinea() const { return d.ReferenciaLinea; }
   int getEsSobrePrestamo() const { return d.EsSobrePrestamo; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
 
   // What is due on the day the finders asked for.
   double getAmortizacion() const { return Amortizacion; }
@@ -263,8 +260,6 @@ private:
     CampoTexto<18> ReferenciaLinea;
   };
   Fila d;
-  bool DataChanged;
-  bool EsNuevo;
 
   double Amortizacion = 0;
   double Vencidas = 0;

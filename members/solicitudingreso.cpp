@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
@@ -57,10 +58,11 @@ cSolicitudIngreso::cSolicitudIngreso(
   d.PersonaJuridicaID = personaJuridicaId;
   copiaCampo(d.Grupo, grupo);
   copiaCampo(d.Cta, cta);
-  d.DataChanged = changed;
+  DataChanged = changed;
 }
 
-cSolicitudIngreso::cSolicitudIngreso(const cSolicitudIngreso& otro) : Engine(), cSujeto(), d(otro.d) {}
+cSolicitudIngreso::cSolicitudIngreso(const cSolicitudIngreso& otro)
+    : Engine(), cRegistroSobre(otro.DataChanged), d(otro.d) {}
 
 cSolicitudIngreso& cSolicitudIngreso::operator=(const cSolicitudIngreso& otro) {
   Copy(otro);
@@ -68,83 +70,58 @@ cSolicitudIngreso& cSolicitudIngreso::operator=(const cSolicitudIngreso& otro) {
 }
 
 void cSolicitudIngreso::Copy(const cSolicitudIngreso& otro) {
-  if (this != &otro) d = otro.d;
+  d = otro.d;
+  DataChanged = otro.DataChanged;
 }
 
-void cSolicitudIngreso::setSolicitudIngresoID(long v) { asignaValor(d.SolicitudIngresoID, v, d.DataChanged); }
-void cSolicitudIngreso::setNoSolicitud(long v) { asignaValor(d.NoSolicitud, v, d.DataChanged); }
-void cSolicitudIngreso::setSocioID(long v) { asignaValor(d.SocioID, v, d.DataChanged); }
-void cSolicitudIngreso::setCiudadMexID(int v) { asignaValor(d.CiudadMexID, v, d.DataChanged); }
-void cSolicitudIngreso::setSexo(int v) { asignaValor(d.Sexo, v, d.DataChanged); }
-void cSolicitudIngreso::setNivelEstudiosID(int v) { asignaValor(d.NivelEstudiosID, v, d.DataChanged); }
-void cSolicitudIngreso::setProfesion(const char* v) { asignaTexto(d.Profesion, v, d.DataChanged); }
-void cSolicitudIngreso::setOcupacion(const char* v) { asignaTexto(d.Ocupacion, v, d.DataChanged); }
-void cSolicitudIngreso::setTipoCasaID(int v) { asignaValor(d.TipoCasaID, v, d.DataChanged); }
-void cSolicitudIngreso::setEstadoCivilID(int v) { asignaValor(d.EstadoCivilID, v, d.DataChanged); }
-void cSolicitudIngreso::setConyugeID(long v) { asignaValor(d.ConyugeID, v, d.DataChanged); }
-void cSolicitudIngreso::setRegimenMatrimonial(int v) { asignaValor(d.RegimenMatrimonial, v, d.DataChanged); }
+void cSolicitudIngreso::setSolicitudIngresoID(long v) { asignaValor(d.SolicitudIngresoID, v, DataChanged); }
+void cSolicitudIngreso::setNoSolicitud(long v) { asignaValor(d.NoSolicitud, v, DataChanged); }
+void cSolicitudIngreso::setSocioID(long v) { asignaValor(d.SocioID, v, DataChanged); }
+void cSolicitudIngreso::setCiudadMexID(int v) { asignaValor(d.CiudadMexID, v, DataChanged); }
+void cSolicitudIngreso::setSexo(int v) { asignaValor(d.Sexo, v, DataChanged); }
+void cSolicitudIngreso::setNivelEstudiosID(int v) { asignaValor(d.NivelEstudiosID, v, DataChanged); }
+void cSolicitudIngreso::setProfesion(const char* v) { asignaTexto(d.Profesion, v, DataChanged); }
+void cSolicitudIngreso::setOcupacion(const char* v) { asignaTexto(d.Ocupacion, v, DataChanged); }
+void cSolicitudIngreso::setTipoCasaID(int v) { asignaValor(d.TipoCasaID, v, DataChanged); }
+void cSolicitudIngreso::setEstadoCivilID(int v) { asignaValor(d.EstadoCivilID, v, DataChanged); }
+void cSolicitudIngreso::setConyugeID(long v) { asignaValor(d.ConyugeID, v, DataChanged); }
+void cSolicitudIngreso::setRegimenMatrimonial(int v) { asignaValor(d.RegimenMatrimonial, v, DataChanged); }
 void cSolicitudIngreso::setTiempoVivirEnDomicilio(const char* v) {
-  asignaTexto(d.TiempoVivirEnDomicilio, v, d.DataChanged);
+  asignaTexto(d.TiempoVivirEnDomicilio, v, DataChanged);
 }
-void cSolicitudIngreso::setMotivoIngresoID(int v) { asignaValor(d.MotivoIngresoID, v, d.DataChanged); }
-void cSolicitudIngreso::setMedioSeEnteroID(int v) { asignaValor(d.MedioSeEnteroID, v, d.DataChanged); }
-void cSolicitudIngreso::setPerteneceAOtraCaja(int v) { asignaValor(d.PerteneceAOtraCaja, v, d.DataChanged); }
-void cSolicitudIngreso::setOtraCaja(const char* v) { asignaTexto(d.OtraCaja, v, d.DataChanged); }
-void cSolicitudIngreso::setClaveEscuela(const char* v) { asignaTexto(d.ClaveEscuela, v, d.DataChanged); }
-void cSolicitudIngreso::setNombreEscuela(const char* v) { asignaTexto(d.NombreEscuela, v, d.DataChanged); }
-void cSolicitudIngreso::setPersonaAutorizadaID(long v) {
-  asignaValor(d.PersonaAutorizadaID, v, d.DataChanged);
-}
-void cSolicitudIngreso::setUsuarioID(const char* v) { asignaTexto(d.UsuarioID, v, d.DataChanged); }
-void cSolicitudIngreso::setLastUsuarioID(const char* v) { asignaTexto(d.LastUsuarioID, v, d.DataChanged); }
-void cSolicitudIngreso::setTipoSocioID(const char* v) { asignaTexto(d.TipoSocioID, v, d.DataChanged); }
-void cSolicitudIngreso::setDocCompleta(int v) { asignaValor(d.DocCompleta, v, d.DataChanged); }
-void cSolicitudIngreso::setPersonaJuridicaID(int v) { asignaValor(d.PersonaJuridicaID, v, d.DataChanged); }
-void cSolicitudIngreso::setGrupo(const char* v) { asignaTexto(d.Grupo, v, d.DataChanged); }
-void cSolicitudIngreso::setCta(const char* v) { asignaTexto(d.Cta, v, d.DataChanged); }
+void cSolicitudIngreso::setMotivoIngresoID(int v) { asignaValor(d.MotivoIngresoID, v, DataChanged); }
+void cSolicitudIngreso::setMedioSeEnteroID(int v) { asignaValor(d.MedioSeEnteroID, v, DataChanged); }
+void cSolicitudIngreso::setPerteneceAOtraCaja(int v) { asignaValor(d.PerteneceAOtraCaja, v, DataChanged); }
+void cSolicitudIngreso::setOtraCaja(const char* v) { asignaTexto(d.OtraCaja, v, DataChanged); }
+void cSolicitudIngreso::setClaveEscuela(const char* v) { asignaTexto(d.ClaveEscuela, v, DataChanged); }
+void cSolicitudIngreso::setNombreEscuela(const char* v) { asignaTexto(d.NombreEscuela, v, DataChanged); }
+void cSolicitudIngreso::setPersonaAutorizadaID(long v) { asignaValor(d.PersonaAutorizadaID, v, DataChanged); }
+void cSolicitudIngreso::setUsuarioID(const char* v) { asignaTexto(d.UsuarioID, v, DataChanged); }
+void cSolicitudIngreso::setLastUsuarioID(const char* v) { asignaTexto(d.LastUsuarioID, v, DataChanged); }
+void cSolicitudIngreso::setTipoSocioID(const char* v) { asignaTexto(d.TipoSocioID, v, DataChanged); }
+void cSolicitudIngreso::setDocCompleta(int v) { asignaValor(d.DocCompleta, v, DataChanged); }
+void cSolicitudIngreso::setPersonaJuridicaID(int v) { asignaValor(d.PersonaJuridicaID, v, DataChanged); }
+void cSolicitudIngreso::setGrupo(const char* v) { asignaTexto(d.Grupo, v, DataChanged); }
+void cSolicitudIngreso::setCta(const char* v) { asignaTexto(d.Cta, v, DataChanged); }
 
-void cSolicitudIngreso::setFechaSolicitud(const date& v) { asignaValor(d.FechaSolicitud, v, d.DataChanged); }
-void cSolicitudIngreso::setFechaIngreso(const date& v) { asignaValor(d.FechaIngreso, v, d.DataChanged); }
-void cSolicitudIngreso::setLastUpdate(const date& v) { asignaValor(d.LastUpdate, v, d.DataChanged); }
+void cSolicitudIngreso::setFechaSolicitud(const date& v) { asignaValor(d.FechaSolicitud, v, DataChanged); }
+void cSolicitudIngreso::setFechaIngreso(const date& v) { asignaValor(d.FechaIngreso, v, DataChanged); }
+void cSolicitudIngreso::setLastUpdate(const date& v) { asignaValor(d.LastUpdate, v, DataChanged); }
 
-void cSolicitudIngreso::setSujetoID(long v) { asignaPersona(d.SujetoID, v, d.DataChanged); }
+void cSolicitudIngreso::setSujetoID(long v) { asignaPersona(d.SujetoID, v, DataChanged); }
 
 void cSolicitudIngreso::Fill(int fila) {
   const FilaResultado f(res, fila);
-  d.SolicitudIngresoID = f.largo(0);
-  d.NoSolicitud = f.largo(1);
-  d.FechaSolicitud = f.fecha(2);
-  d.FechaIngreso = f.fecha(3);
-  d.SocioID = f.largo(4);
-  d.SujetoID = f.largo(5);
-  d.CiudadMexID = f.entero(6);
-  d.Sexo = f.entero(7);
-  d.NivelEstudiosID = f.entero(8);
-  f.copia(9, d.Profesion);
-  f.copia(10, d.Ocupacion);
-  d.TipoCasaID = f.entero(11);
-  d.EstadoCivilID = f.entero(12);
-  d.ConyugeID = f.largo(13);
-  d.RegimenMatrimonial = f.entero(14);
-  f.copia(15, d.TiempoVivirEnDomicilio);
-  d.MotivoIngresoID = f.entero(16);
-  d.MedioSeEnteroID = f.entero(17);
-  d.PerteneceAOtraCaja = f.entero(18);
-  f.copia(19, d.OtraCaja);
-  f.copia(20, d.ClaveEscuela);
-  f.copia(21, d.NombreEscuela);
-  d.PersonaAutorizadaID = f.largo(22);
-  f.copia(23, d.UsuarioID);
-  f.copia(24, d.LastUsuarioID);
-  d.LastUpdate = f.fecha(25);
-  f.copia(26, d.TipoSocioID);
+  leeColumnas(f, 0, d.SolicitudIngresoID, d.NoSolicitud, d.FechaSolicitud, d.FechaIngreso, d.SocioID,
+              d.SujetoID, d.CiudadMexID, d.Sexo, d.NivelEstudiosID, d.Profesion, d.Ocupacion, d.TipoCasaID,
+              d.EstadoCivilID, d.ConyugeID, d.RegimenMatrimonial, d.TiempoVivirEnDomicilio, d.MotivoIngresoID,
+              d.MedioSeEnteroID, d.PerteneceAOtraCaja, d.OtraCaja, d.ClaveEscuela, d.NombreEscuela,
+              d.PersonaAutorizadaID, d.UsuarioID, d.LastUsuarioID, d.LastUpdate, d.TipoSocioID);
   d.Observaciones = f.texto(27);
   d.DocCompleta = f.entero(28);
   d.DocFaltante = f.texto(29);
-  d.PersonaJuridicaID = f.entero(30);
-  f.copia(31, d.Grupo);
-  f.copia(32, d.Cta);
-  d.DataChanged = EsNuevo = false;
+  leeColumnas(f, 30, d.PersonaJuridicaID, d.Grupo, d.Cta);
+  DataChanged = EsNuevo = false;
   trazaf("Socio en solicitud --> %li", d.SocioID);
 }
 
@@ -175,7 +152,7 @@ void cSolicitudIngreso::busca(const std::string& consulta) {
     relacion.setIsNew(false);
     Relaciones.setItem(relacion, i);
   }
-  d.DataChanged = EsNuevo = false;
+  DataChanged = EsNuevo = false;
 }
 
 void cSolicitudIngreso::Find() {
@@ -234,12 +211,12 @@ void cSolicitudIngreso::guardaConyuge() {
 }
 
 void cSolicitudIngreso::AddNew() {
-  if (d.DataChanged) guarda(&cSolicitudIngreso::alta);
+  if (DataChanged) guarda(&cSolicitudIngreso::alta);
 }
 
 void cSolicitudIngreso::Update() {
   trazaTexto("Update");
-  if (d.DataChanged) guarda(&cSolicitudIngreso::cambio);
+  if (DataChanged) guarda(&cSolicitudIngreso::cambio);
 }
 
 // A failed save puts back applicant, spouse, relations and the
@@ -270,7 +247,7 @@ void cSolicitudIngreso::alta() {
     relacion.AddNew();
     Relaciones.setItem(relacion, i);
   }
-  d.DataChanged = false;
+  DataChanged = false;
 }
 
 void cSolicitudIngreso::cambio() {
@@ -299,7 +276,7 @@ void cSolicitudIngreso::cambio() {
     }
     Relaciones.setItem(relacion, i);
   }
-  d.DataChanged = false;
+  DataChanged = false;
 }
 
 void cSolicitudIngreso::Delete() {
@@ -313,6 +290,7 @@ void cSolicitudIngreso::Clear() {
   copiaCampo(limpio.Cta, d.Cta);
   limpio.FechaSolicitud = limpio.FechaIngreso = limpio.LastUpdate = date();
   d = limpio;
+  DataChanged = false;
   Relaciones.RemoverTodos();
   std::remove(rutaImagen("foto").c_str());
   std::remove(rutaImagen("firma").c_str());

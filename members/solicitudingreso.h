@@ -6,6 +6,7 @@
 #include "foundation/date.h"
 #include "foundation/lista.h"
 #include "foundation/registro.h"
+#include "foundation/registrosobre.h"
 #include "members/relacion.h"
 #include "members/sujeto.h"
 
@@ -14,7 +15,7 @@
 // whole in one transaction; a member is generated from it on the server.
 // Every statement runs on the connection in use, so an application read on
 // a linked branch is written there and never into a local row.
-class cSolicitudIngreso : public virtual cSujeto {
+class cSolicitudIngreso : public cRegistroSobre<cSujeto> {
 public:
   cSolicitudIngreso();
   cSolicitudIngreso(long solicitudIngresoId, long noSolicitud, const date& fechaSolicitud,
@@ -27,8 +28,8 @@ public:
                     const char* lastUsuarioId, const date& lastUpdate, const char* tipoSocioId,
                     const char* observaciones, int docCompleta, const char* docFaltante,
                     int personaJuridicaId, const char* grupo, const char* cta, bool changed);
-  // Copies carry the application's own data only: not the applicant, the
-  // spouse, the relations or the print texts.
+  // Copies carry the application's own data and change mark only: not the
+  // applicant, the spouse, the relations or the print texts.
   cSolicitudIngreso(const cSolicitudIngreso& otro);
   cSolicitudIngreso& operator=(const cSolicitudIngreso& otro);
   void Copy(const cSolicitudIngreso& otro);
@@ -70,8 +71,7 @@ public:
   void setFormatoSolicitud(const char* valor) { FormatoSolicitud = valor ? valor : ""; }
   void setFormatoBaja(const char* valor) { FormatoBaja = valor ? valor : ""; }
   // Clearing the mark keeps it while the applicant has a change to write.
-  void setDataChanged(bool valor) { d.DataChanged = valor || cSujeto::getDataChanged(); }
-  void setIsNew(bool valor) { EsNuevo = valor; }
+  void setDataChanged(bool valor) { DataChanged = valor || cSujeto::getDataChanged(); }
 
   long getSolicitudIngresoID() const { return d.SolicitudIngresoID; }
   long getNoSolicitud() const { return d.NoSolicitud; }
@@ -108,8 +108,6 @@ public:
   const char* getFormatoBaja() const { return FormatoBaja.c_str(); }
   const char* getGrupo() const { return d.Grupo; }
   const char* getCta() const { return d.Cta; }
-  bool getDataChanged() const { return d.DataChanged; }
-  bool IsNew() const { return EsNuevo; }
   const char* clase() const { return "Solicitud"; }
 
   void Fill(int fila);
@@ -173,7 +171,6 @@ private:
     int PersonaJuridicaID;
     CampoTexto<25> Grupo;
     CampoTexto<25> Cta;
-    bool DataChanged;
   };
 
   void busca(const std::string& consulta);
@@ -188,7 +185,6 @@ private:
   Datos d;
   std::string FormatoSolicitud;
   std::string FormatoBaja;
-  bool EsNuevo = false;
 };
 
 // The application the membership application window edits.
