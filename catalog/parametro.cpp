@@ -26,20 +26,6 @@ void cParametro::setImpresoraReporte(const char* valor) { asignaTexto(ImpresoraR
 void cParametro::setReportesLaser(int valor) { asignaValor(ReportesLaser, valor, DataChanged); }
 void cParametro::setClaveSocioInt(const char* valor) { asignaTexto(ClaveSocioInt, valor, DataChanged); }
 
-// Every field but the looked-up name, and both flags.
-void cParametro::Copy(const cParametro& otro) {
-  ParametroID = otro.ParametroID;
-  copiaCampo(UsuarioID, otro.UsuarioID);
-  copiaCampo(SerieUser, otro.SerieUser);
-  copiaCampo(CuentaCaja, otro.CuentaCaja);
-  copiaCampo(ImpresoraCaja, otro.ImpresoraCaja);
-  copiaCampo(ImpresoraReporte, otro.ImpresoraReporte);
-  ReportesLaser = otro.ReportesLaser;
-  copiaCampo(ClaveSocioInt, otro.ClaveSocioInt);
-  DataChanged = otro.DataChanged;
-  EsNuevo = otro.EsNuevo;
-}
-
 void cParametro::Clear() {
   ParametroID = 0;
   *UsuarioID = *SerieUser = *CuentaCaja = *ImpresoraCaja = *ImpresoraReporte = *ClaveSocioInt = '\0';
@@ -63,14 +49,7 @@ void cParametro::Fill(int fila) {
 
 void cParametro::Find() {
   if (!*UsuarioID) return;
-  const std::string consulta = sqlf("SELECT * FROM spsparametro('%s');", UsuarioID);
-  trazaTexto(consulta);
-  const Resultado leido = Engine::Ejecuta(consulta, conexionDe(*this));
-  if (leido.filas() > 0) {
-    Fill(0);
-  } else {
-    EsNuevo = true;
-  }
+  leeRegistro(*this, sqlf("SELECT * FROM spsparametro('%s');", UsuarioID), Traza::Si);
 }
 
 bool cParametro::Check() const {

@@ -5,7 +5,6 @@
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
-#include "foundation/traza.h"
 
 cPermisosModulos permite;
 cPermisosModulos permitemod;
@@ -47,13 +46,7 @@ void cPermisosModulos::Fill(int fila) {
 
 void cPermisosModulos::Find() {
   if (permisomoduloid == 0) return;
-  const Resultado leido =
-      Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conexionDe(*this));
-  if (leido.filas() > 0) {
-    Fill(0);
-  } else {
-    EsNuevo = true;
-  }
+  leeRegistro(*this, sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid));
 }
 
 void cPermisosModulos::AddNew() {
@@ -79,13 +72,6 @@ bool cPermisosModulos::Check() const {
 }
 
 bool cPermisosModulos::Acceso(const char* usuario, const char* clave) {
-  const std::string consulta = sqlf("SELECT * FROM spspermisomodulo('%s','%s');", usuario, clave);
-  trazaTexto(consulta);
-  const Resultado fila = Engine::Busca(consulta, conexionDe(*this));
-  if (fila.filas() == 0) {
-    EsNuevo = true;
-    return false;
-  }
-  Fill(0);
-  return std::strcmp(permiso, "S") == 0;
+  buscaRegistro(*this, sqlf("SELECT * FROM spspermisomodulo('%s','%s');", usuario, clave), Traza::Si);
+  return !EsNuevo && std::strcmp(permiso, "S") == 0;
 }
