@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -55,20 +56,11 @@ bool cCatalogo_Ctas::operator==(const cCatalogo_Ctas& otra) const {
 // so they are read by position.
 void cCatalogo_Ctas::Fill(int fila) {
   const FilaResultado f(res, fila);
-  f.copia(0, CuentaID);
-  f.copia(1, CuentaAcumula);
-  f.copia(2, Identificacion);
-  f.copia(3, CuentaNombre);
-  f.copia(4, Tipo_Cta);
-  f.copia(5, Estado_Cta);
+  leeColumnas(f, 0, CuentaID, CuentaAcumula, Identificacion, CuentaNombre, Tipo_Cta, Estado_Cta);
   if (!f.nulo(6)) Fecha_Estado = f.fecha(6);
   if (!f.nulo(7)) Fecha_Ult_Mov = f.fecha(7);
-  f.copia(8, Naturaleza);
-  Digito_Agrupador = f.real(9);
-  Saldo_Inic_Ejer = f.real(10);
-  Cargos_Acum_Ejer = f.real(11);
-  Abonos_Acum_Ejer = f.real(12);
-  DataChanged = EsNuevo = false;
+  leeColumnas(f, 8, Naturaleza, Digito_Agrupador, Saldo_Inic_Ejer, Cargos_Acum_Ejer, Abonos_Acum_Ejer);
+  limpiaMarcas();
 }
 
 void cCatalogo_Ctas::Find() {

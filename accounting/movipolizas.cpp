@@ -4,6 +4,7 @@
 
 #include "accounting/centavos.h"
 #include "catalog/catalogo.h"
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -25,20 +26,9 @@ void cMoviPolizas::setPrestamoID(long valor) { asignaValor(PrestamoID, valor, Da
 void cMoviPolizas::setInversionID(long valor) { asignaValor(InversionID, valor, DataChanged); }
 
 void cMoviPolizas::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  NumMovimiento = f.largo(0);
-  Referencia_Pol = f.largo(1);
-  f.copia(2, CuentaID);
-  f.copia(3, Referencia_Mov);
-  f.copia(4, Tipo_Mov);
-  Debe = f.real(5);
-  Haber = f.real(6);
-  f.copia(7, Diario_Mov);
-  f.copia(8, Identific_Descr);
-  f.copia(9, Descripcion);
-  PrestamoID = f.largo(10);
-  InversionID = f.largo(11);
-  DataChanged = EsNuevo = false;
+  leeColumnas(FilaResultado(res, fila), 0, NumMovimiento, Referencia_Pol, CuentaID, Referencia_Mov, Tipo_Mov,
+              Debe, Haber, Diario_Mov, Identific_Descr, Descripcion, PrestamoID, InversionID);
+  limpiaMarcas();
 }
 
 // An account the cached chart doesn't hold passes here; the server refuses

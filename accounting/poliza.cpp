@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "accounting/centavos.h"
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
@@ -33,59 +34,36 @@ cPoliza::cPoliza() : lineas(&MoviPolizas) { Clear(); }
 
 cPoliza::cPoliza(std::map<int, cMoviPolizas>& propias) : lineas(&propias) { Clear(); }
 
-// The printable text and the last user are the voucher's own: not copied.
-cPoliza::cPoliza(const cPoliza& otro) : Engine(), d(otro.d), lineas(otro.lineas) {}
+void cPoliza::setPolizaID(long valor) { asignaValor(PolizaID, valor, DataChanged); }
+void cPoliza::setReferencia(long valor) { asignaValor(Referencia, valor, DataChanged); }
+void cPoliza::setSerie(const char* valor) { asignaTexto(Serie, valor, DataChanged); }
+void cPoliza::setTipo(const char* valor) { asignaTexto(Tipo, valor, DataChanged); }
+void cPoliza::setNumero_Poliza(long valor) { asignaValor(Numero_Poliza, valor, DataChanged); }
+void cPoliza::setEjercicio(int valor) { asignaValor(Ejercicio, valor, DataChanged); }
+void cPoliza::setPeriodo(int valor) { asignaValor(Periodo, valor, DataChanged); }
+void cPoliza::setIdentificacion(const char* valor) { asignaTexto(Identificacion, valor, DataChanged); }
+void cPoliza::setFecha(date valor) { asignaValor(Fecha, valor, DataChanged); }
+void cPoliza::setTipo_Poliza(const char* valor) { asignaTexto(Tipo_Poliza, valor, DataChanged); }
+void cPoliza::setClase_Poliza(const char* valor) { asignaTexto(Clase_Poliza, valor, DataChanged); }
+void cPoliza::setDiario_Agrupador(const char* valor) { asignaTexto(Diario_Agrupador, valor, DataChanged); }
+void cPoliza::setConcepto_Poliza(const char* valor) { asignaTexto(Concepto_Poliza, valor, DataChanged); }
+void cPoliza::setFecha_Fin_Aceptacion(date valor) { asignaValor(Fecha_Fin_Aceptacion, valor, DataChanged); }
 
-cPoliza& cPoliza::operator=(const cPoliza& otro) {
-  d = otro.d;
-  lineas = otro.lineas;
-  return *this;
-}
-
-void cPoliza::setPolizaID(long valor) { asignaValor(d.PolizaID, valor, d.DataChanged); }
-void cPoliza::setReferencia(long valor) { asignaValor(d.Referencia, valor, d.DataChanged); }
-void cPoliza::setSerie(const char* valor) { asignaTexto(d.Serie, valor, d.DataChanged); }
-void cPoliza::setTipo(const char* valor) { asignaTexto(d.Tipo, valor, d.DataChanged); }
-void cPoliza::setNumero_Poliza(long valor) { asignaValor(d.Numero_Poliza, valor, d.DataChanged); }
-void cPoliza::setEjercicio(int valor) { asignaValor(d.Ejercicio, valor, d.DataChanged); }
-void cPoliza::setPeriodo(int valor) { asignaValor(d.Periodo, valor, d.DataChanged); }
-void cPoliza::setIdentificacion(const char* valor) { asignaTexto(d.Identificacion, valor, d.DataChanged); }
-void cPoliza::setFecha(date valor) { asignaValor(d.Fecha, valor, d.DataChanged); }
-void cPoliza::setTipo_Poliza(const char* valor) { asignaTexto(d.Tipo_Poliza, valor, d.DataChanged); }
-void cPoliza::setClase_Poliza(const char* valor) { asignaTexto(d.Clase_Poliza, valor, d.DataChanged); }
-void cPoliza::setDiario_Agrupador(const char* valor) {
-  asignaTexto(d.Diario_Agrupador, valor, d.DataChanged);
-}
-void cPoliza::setConcepto_Poliza(const char* valor) { asignaTexto(d.Concepto_Poliza, valor, d.DataChanged); }
-void cPoliza::setFecha_Fin_Aceptacion(date valor) {
-  asignaValor(d.Fecha_Fin_Aceptacion, valor, d.DataChanged);
-}
-
+// Identificacion is not among the columns.
 void cPoliza::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  d.PolizaID = f.largo(0);
-  d.Referencia = f.largo(1);
-  f.copia(2, d.Serie);
-  f.copia(3, d.Tipo);
-  d.Numero_Poliza = f.largo(4);
-  d.Ejercicio = f.entero(5);
-  d.Periodo = f.entero(6);
-  d.Fecha = f.fecha(7);
-  f.copia(8, d.Tipo_Poliza);
-  f.copia(9, d.Clase_Poliza);
-  f.copia(10, d.Diario_Agrupador);
-  f.copia(11, d.Concepto_Poliza);
-  d.Fecha_Fin_Aceptacion = f.fecha(12);
-  d.DataChanged = d.EsNuevo = false;
+  leeColumnas(FilaResultado(res, fila), 0, PolizaID, Referencia, Serie, Tipo, Numero_Poliza, Ejercicio,
+              Periodo, Fecha, Tipo_Poliza, Clase_Poliza, Diario_Agrupador, Concepto_Poliza,
+              Fecha_Fin_Aceptacion);
+  limpiaMarcas();
 }
 
 // The balance test adds each amount rounded to cents, as the server stores
 // them; a voucher without lines passes and the database decides.
 bool cPoliza::Check() const {
-  if (!*d.Serie) throw ErrorTexto("No ha especificado la serie");
-  if (d.Ejercicio < 2000) throw ErrorTexto("El ejercicio no se ha especificado");
-  if (d.Periodo < 1 || d.Periodo > 13) throw ErrorTexto("El periodo no se ha especificado");
-  if (!*d.Tipo_Poliza) throw ErrorTexto("No se ha especificado el tipo de poliza");
+  if (!*Serie) throw ErrorTexto("No ha especificado la serie");
+  if (Ejercicio < 2000) throw ErrorTexto("El ejercicio no se ha especificado");
+  if (Periodo < 1 || Periodo > 13) throw ErrorTexto("El periodo no se ha especificado");
+  if (!*Tipo_Poliza) throw ErrorTexto("No se ha especificado el tipo de poliza");
   double cargos = 0, abonos = 0;
   for (const auto& [clave, linea] : *lineas) {
     if (linea.Deleted()) continue;
@@ -101,14 +79,14 @@ bool cPoliza::Check() const {
 
 bool cPoliza::Consecutivo() {
   Check();
-  const std::string sentencia = sqlf("SELECT * FROM rconspoliza(%i,%i,'%s','%s','%s');", d.Ejercicio,
-                                     d.Periodo, d.Tipo_Poliza, d.Serie, d.Tipo);
+  const std::string sentencia =
+      sqlf("SELECT * FROM rconspoliza(%i,%i,'%s','%s','%s');", Ejercicio, Periodo, Tipo_Poliza, Serie, Tipo);
   ejecutaEscritura(sentencia, nullptr, Traza::Si, [this](PGresult* r) {
     if (PQntuples(r) == 0) return;
-    d.Numero_Poliza = std::atol(PQgetvalue(r, 0, 0));
-    d.Referencia = std::atol(PQgetvalue(r, 0, 1));
+    Numero_Poliza = std::atol(PQgetvalue(r, 0, 0));
+    Referencia = std::atol(PQgetvalue(r, 0, 1));
   });
-  d.DataChanged = d.EsNuevo = true;
+  DataChanged = EsNuevo = true;
   return true;
 }
 
@@ -118,21 +96,15 @@ std::string cPoliza::valoresCabecera(const char* antesDeClase) const {
   return sqlf(
       (std::string("%li,'%s','%s',%li,  %i,%i,'%s','%s','%s',") + antesDeClase + "'%s','%s','%s','%s'")
           .c_str(),
-      d.Referencia, d.Serie, d.Tipo, d.Numero_Poliza, d.Ejercicio, d.Periodo, d.Identificacion,
-      fechaGuiones(d.Fecha).c_str(), d.Tipo_Poliza, d.Clase_Poliza, d.Diario_Agrupador, d.Concepto_Poliza,
-      fechaGuiones(d.Fecha_Fin_Aceptacion).c_str());
-}
-
-// The database's own balance check: when it fails the whole transaction,
-// the caller's earlier rows included, is rolled back by the throw.
-void cPoliza::verificaCuadre() {
-  if (!Cuadrada(d.PolizaID)) throw ErrorTexto(descuadrada);
+      Referencia, Serie, Tipo, Numero_Poliza, Ejercicio, Periodo, Identificacion, fechaGuiones(Fecha).c_str(),
+      Tipo_Poliza, Clase_Poliza, Diario_Agrupador, Concepto_Poliza,
+      fechaGuiones(Fecha_Fin_Aceptacion).c_str());
 }
 
 void cPoliza::AddNew() {
-  if (!d.DataChanged) return;
+  if (!DataChanged) return;
   Check();
-  guardaOComoEstaba([this] { guardaNueva(); }, d, *lineas);
+  guardaOComoEstaba([this] { guardaNueva(); }, *this, *lineas);
 }
 
 // Every line not deleted is stored with the new voucher, also one loaded
@@ -147,38 +119,36 @@ void cPoliza::guardaNueva() {
     trazaTexto("regresando un error de postgresql");
     throw;
   }
-  if (insertada.filas() > 0) d.PolizaID = std::atol(PQgetvalue(insertada.get(), 0, 0));
-  trazaf("PolizaID == %li", d.PolizaID);
+  if (insertada.filas() > 0) PolizaID = std::atol(PQgetvalue(insertada.get(), 0, 0));
+  trazaf("PolizaID == %li", PolizaID);
   for (auto& [clave, linea] : *lineas) {
     if (linea.Deleted()) continue;
     cMoviPolizas copia = linea;
-    copia.setReferencia_Pol(d.PolizaID);
+    copia.setReferencia_Pol(PolizaID);
     copia.setDataChanged(true);
     copia.AddNew();
     linea = copia;
   }
-  verificaCuadre();
-  RegistraLog("I");
-  d.DataChanged = d.EsNuevo = false;
+  terminaGuardado("I");
 }
 
 void cPoliza::Update() {
   Check();
-  guardaOComoEstaba([this] { guardaCambios(); }, d, *lineas);
+  guardaOComoEstaba([this] { guardaCambios(); }, *this, *lineas);
 }
 
 void cPoliza::guardaCambios() {
-  ejecutaEscritura("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", d.PolizaID));
+  ejecutaEscritura("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", PolizaID));
   for (auto& [clave, linea] : *lineas) {
     cMoviPolizas copia = linea;
     if (linea.IsNew()) {
       if (linea.Deleted()) continue;
-      copia.setReferencia_Pol(d.PolizaID);
+      copia.setReferencia_Pol(PolizaID);
       copia.AddNew();
     } else if (linea.Deleted()) {
       copia.Delete();
     } else {
-      copia.setReferencia_Pol(d.PolizaID);
+      copia.setReferencia_Pol(PolizaID);
       trazaf("%li", copia.getNumMovimiento());
       if (copia.getNumMovimiento() > 0)
         copia.Update();
@@ -187,14 +157,20 @@ void cPoliza::guardaCambios() {
       linea = copia;
     }
   }
-  verificaCuadre();
-  RegistraLog("U");
-  d.DataChanged = d.EsNuevo = false;
+  terminaGuardado("U");
+}
+
+// The database's own balance check: when it fails the whole transaction,
+// the caller's earlier rows included, is rolled back by the throw.
+void cPoliza::terminaGuardado(const char* accion) {
+  if (!Cuadrada(PolizaID)) throw ErrorTexto(descuadrada);
+  RegistraLog(accion);
+  limpiaMarcas();
 }
 
 void cPoliza::Delete() {
-  if (d.PolizaID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdpoliza(%li);", d.PolizaID));
+  if (PolizaID == 0) return;
+  ejecutaEscritura(sqlf("SELECT spdpoliza(%li);", PolizaID));
 }
 
 bool cPoliza::Cuadrada(long polizaId) {
@@ -204,8 +180,20 @@ bool cPoliza::Cuadrada(long polizaId) {
   return leido.filas() > 0 && std::atoi(PQgetvalue(leido.get(), 0, 0)) == 1;
 }
 
-void cPoliza::cargaLineas(const std::string& consulta) {
+// The header from the first row; without a row nothing changes.
+bool cPoliza::cargaCabecera(const std::string& consulta) {
+  trazaTexto(consulta);
+  const Resultado leida = Engine::Ejecuta(consulta);
+  if (leida.filas() == 0) return false;
+  Fill(0);
+  return true;
+}
+
+// The lines of the header just read; a header without an id has none.
+void cPoliza::cargaLineas(const std::string& consulta, Traza traza) {
   lineas->clear();
+  if (PolizaID == 0) return;
+  if (traza == Traza::Si) trazaTexto(consulta);
   const Resultado leidas = Engine::Busca(consulta);
   cMoviPolizas linea;
   for (int i = 0; i < leidas.filas(); ++i) {
@@ -214,63 +202,52 @@ void cPoliza::cargaLineas(const std::string& consulta) {
   }
 }
 
-// Header from the first row and lines from the database; without a row
-// nothing changes. True when it found the voucher.
-bool cPoliza::cargaPoliza(const std::string& consulta, bool trazaLineas) {
-  trazaTexto(consulta);
-  {
-    const Resultado leida = Engine::Ejecuta(consulta);
-    if (leida.filas() == 0) return false;
-    Fill(0);
-  }
-  lineas->clear();
-  if (d.PolizaID != 0) {
-    const std::string consultaLineas = sqlf("SELECT * FROM spsmovipoliza(%li);", d.PolizaID);
-    if (trazaLineas) trazaTexto(consultaLineas);
-    cargaLineas(consultaLineas);
-  }
+// True when it found the voucher.
+bool cPoliza::cargaPoliza(const std::string& consulta, Traza trazaLineas) {
+  if (!cargaCabecera(consulta)) return false;
+  cargaLineas(sqlf("SELECT * FROM spsmovipoliza(%li);", PolizaID), trazaLineas);
   return true;
+}
+
+// The voucher of this number, kind and series in its date's month, or its
+// neighbour, through the look-up function named.
+bool cPoliza::cargaPorNumero(const char* funcion) {
+  return cargaPoliza(
+      std::string("SELECT * FROM ") + funcion +
+          sqlf("(%i,%i,'%s',%li,'%s');", Fecha.year(), Fecha.month(), Tipo_Poliza, Numero_Poliza, Serie),
+      Traza::Si);
 }
 
 void cPoliza::Find() {
   trazaTexto("entre a find poliza");
-  if (d.Numero_Poliza == 0 || !*d.Tipo_Poliza) return;
-  if (!cargaPoliza(sqlf("SELECT * FROM spspoliza(%i,%i,'%s',%li,'%s');", d.Fecha.year(), d.Fecha.month(),
-                        d.Tipo_Poliza, d.Numero_Poliza, d.Serie),
-                   true))
-    d.EsNuevo = true;
+  if (sinNumero()) return;
+  if (!cargaPorNumero("spspoliza")) EsNuevo = true;
 }
 
 void cPoliza::FindID() {
-  if (d.PolizaID == 0) return;
+  if (PolizaID == 0) return;
   Engine::BeginTransaction();
-  if (!cargaPoliza(sqlf("SELECT * FROM spspoliza(%li);", d.PolizaID), false)) d.EsNuevo = true;
+  if (!cargaPoliza(sqlf("SELECT * FROM spspoliza(%li);", PolizaID), Traza::No)) EsNuevo = true;
   Engine::CommitTransaction();
 }
 
 // Past the last or before the first voucher the number goes back to the
 // current one, so the voucher stays as it was.
 void cPoliza::FindSig() {
-  if (d.Numero_Poliza == 0 || !*d.Tipo_Poliza) return;
-  if (!cargaPoliza(sqlf("SELECT * FROM spspolizasig(%i,%i,'%s',%li,'%s');", d.Fecha.year(), d.Fecha.month(),
-                        d.Tipo_Poliza, d.Numero_Poliza, d.Serie),
-                   true))
-    --d.Numero_Poliza;
+  if (sinNumero()) return;
+  if (!cargaPorNumero("spspolizasig")) --Numero_Poliza;
 }
 
 void cPoliza::FindAnt() {
-  if (d.Numero_Poliza == 0 || !*d.Tipo_Poliza) return;
-  if (!cargaPoliza(sqlf("SELECT * FROM spspolizaant(%i,%i,'%s',%li,'%s');", d.Fecha.year(), d.Fecha.month(),
-                        d.Tipo_Poliza, d.Numero_Poliza, d.Serie),
-                   true))
-    ++d.Numero_Poliza;
+  if (sinNumero()) return;
+  if (!cargaPorNumero("spspolizaant")) ++Numero_Poliza;
 }
 
 // The database records who cancelled and when; the log row written here
 // then adds nothing.
 void cPoliza::Cancelar() {
   Transaccion transaccion;
-  const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li,'%s');", d.PolizaID, glogin);
+  const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li,'%s');", PolizaID, glogin);
   trazaTexto(sentencia);
   ejecutaEscritura(sentencia);
   RegistraLog("C");
@@ -278,16 +255,16 @@ void cPoliza::Cancelar() {
 }
 
 void cPoliza::RegistraLog(const char* accion) {
-  if (d.PolizaID <= 0) return;
+  if (PolizaID <= 0) return;
   ejecutaEscritura(
-      sqlf("insert into logpoliza values(current_timestamp,%li,'%s','%s');", d.PolizaID, glogin, accion));
+      sqlf("insert into logpoliza values(current_timestamp,%li,'%s','%s');", PolizaID, glogin, accion));
 }
 
 const char* cPoliza::getUltimoUsuario() {
-  if (d.PolizaID < 1) return UltimoUsuario;
+  if (PolizaID < 1) return UltimoUsuario;
   *UltimoUsuario = '\0';
   const Resultado leido = Engine::Ejecuta(
-      sqlf("select usuarioid from logpoliza where polizaid=%li order by fecha desc limit 1;", d.PolizaID));
+      sqlf("select usuarioid from logpoliza where polizaid=%li order by fecha desc limit 1;", PolizaID));
   if (leido.filas() > 0) copiaCampo(UltimoUsuario, PQgetvalue(leido.get(), 0, 0));
   return UltimoUsuario;
 }
@@ -297,42 +274,35 @@ const char* cPoliza::getUltimoUsuario() {
 // happens to share the number.
 void cPoliza::FindPrepoliza(long prepolizaId) {
   if (prepolizaId == 0) return;
-  const std::string consulta = sqlf("SELECT * FROM prepolizas where prepolizaid=%li;", prepolizaId);
-  trazaTexto(consulta);
-  {
-    const Resultado leida = Engine::Ejecuta(consulta);
-    if (leida.filas() == 0) return;
-    Fill(0);
-  }
-  lineas->clear();
-  if (d.PolizaID != 0) cargaLineas(sqlf("SELECT * FROM premovipolizas where prepolizaid=%li;", prepolizaId));
+  if (!cargaCabecera(sqlf("SELECT * FROM prepolizas where prepolizaid=%li;", prepolizaId))) return;
+  cargaLineas(sqlf("SELECT * FROM premovipolizas where prepolizaid=%li;", prepolizaId), Traza::No);
   for (auto& [clave, linea] : *lineas) {
     linea.setNumMovimiento(0);
     linea.setReferencia_Pol(0);
     linea.setIsNew(true);
   }
-  d.PolizaID = 0;
-  d.EsNuevo = true;
+  PolizaID = 0;
+  EsNuevo = true;
 }
 
 void cPoliza::LoadFormatoPoliza() {
   trazaTexto("Empezando query");
-  if (d.PolizaID != 0) {
-    const std::string consulta = sqlf("select * from formatopoliza(%li);", d.PolizaID);
+  if (PolizaID != 0) {
+    const std::string consulta = sqlf("select * from formatopoliza(%li);", PolizaID);
     trazaTexto(consulta);
     const Resultado leido = Engine::Busca(consulta);
-    if (leido.filas() > 0) FormatoPoliza.setTexto(PQgetvalue(leido.get(), 0, 0));
+    if (leido.filas() > 0) FormatoPoliza = PQgetvalue(leido.get(), 0, 0);
   }
   trazaTexto("lee correctamente el formato de la poliza");
 }
 
 void cPoliza::Clear() {
-  d.PolizaID = d.Referencia = d.Numero_Poliza = 0;
-  d.Ejercicio = d.Periodo = 0;
-  *d.Serie = *d.Tipo = *d.Identificacion = *d.Tipo_Poliza = *d.Clase_Poliza = *d.Diario_Agrupador =
-      *d.Concepto_Poliza = '\0';
-  d.Fecha = date();
-  d.DataChanged = d.EsNuevo = false;
+  PolizaID = Referencia = Numero_Poliza = 0;
+  Ejercicio = Periodo = 0;
+  *Serie = *Tipo = *Identificacion = *Tipo_Poliza = *Clase_Poliza = *Diario_Agrupador = *Concepto_Poliza =
+      '\0';
+  Fecha = date();
+  limpiaMarcas();
 }
 
 void cPolizaAutomatica::Inicia(const date& fecha, const char* concepto) {

@@ -6,7 +6,6 @@
 
 #include "accounting/movipolizas.h"
 #include "foundation/date.h"
-#include "foundation/engine.h"
 #include "foundation/mstring.h"
 #include "foundation/registro.h"
 
@@ -16,14 +15,12 @@
 // (cPolizaAutomatica) keeps its lines in a map of its own. Saving checks the
 // balance here and again in the database, which refuses an unbalanced
 // voucher whatever path writes it.
-class cPoliza : public virtual Engine {
+class cPoliza : public cRegistro {
 public:
   // The books of the branch in use: the linked one while a branch link is
   // active.
   Conexion politica() const override { return Conexion::SigueEnlace; }
   cPoliza();
-  cPoliza(const cPoliza& otro);
-  cPoliza& operator=(const cPoliza& otro);
   void Copy(const cPoliza& otro) { *this = otro; }
 
   static std::map<int, cMoviPolizas> MoviPolizas;
@@ -45,26 +42,22 @@ public:
   void setDiario_Agrupador(const char* valor);
   void setConcepto_Poliza(const char* valor);
   void setFecha_Fin_Aceptacion(date valor);
-  void setDataChanged(bool valor) { d.DataChanged = valor; }
-  void setIsNew(bool valor) { d.EsNuevo = valor; }
 
-  long getPolizaID() const { return d.PolizaID; }
-  long getReferencia() const { return d.Referencia; }
-  const char* getSerie() const { return d.Serie; }
-  const char* getTipo() const { return d.Tipo; }
-  long getNumero_Poliza() const { return d.Numero_Poliza; }
-  int getEjercicio() const { return d.Ejercicio; }
-  int getPeriodo() const { return d.Periodo; }
-  const char* getIdentificacion() const { return d.Identificacion; }
-  date getFecha() const { return d.Fecha; }
-  const char* getTipo_Poliza() const { return d.Tipo_Poliza; }
-  const char* getClase_Poliza() const { return d.Clase_Poliza; }
-  const char* getDiario_Agrupador() const { return d.Diario_Agrupador; }
-  const char* getConcepto_Poliza() const { return d.Concepto_Poliza; }
-  date getFecha_Fin_Aceptacion() const { return d.Fecha_Fin_Aceptacion; }
-  Texto getFormatoPoliza() const { return FormatoPoliza; }
-  bool getDataChanged() const { return d.DataChanged; }
-  bool IsNew() const { return d.EsNuevo; }
+  long getPolizaID() const { return PolizaID; }
+  long getReferencia() const { return Referencia; }
+  const char* getSerie() const { return Serie; }
+  const char* getTipo() const { return Tipo; }
+  long getNumero_Poliza() const { return Numero_Poliza; }
+  int getEjercicio() const { return Ejercicio; }
+  int getPeriodo() const { return Periodo; }
+  const char* getIdentificacion() const { return Identificacion; }
+  date getFecha() const { return Fecha; }
+  const char* getTipo_Poliza() const { return Tipo_Poliza; }
+  const char* getClase_Poliza() const { return Clase_Poliza; }
+  const char* getDiario_Agrupador() const { return Diario_Agrupador; }
+  const char* getConcepto_Poliza() const { return Concepto_Poliza; }
+  date getFecha_Fin_Aceptacion() const { return Fecha_Fin_Aceptacion; }
+  Texto getFormatoPoliza() const { return Texto(FormatoPoliza.c_str()); }
   const char* clase() const { return "Poliza"; }
 
   void Fill(int fila);
@@ -89,36 +82,32 @@ protected:
   explicit cPoliza(std::map<int, cMoviPolizas>& propias);
 
 private:
-  // The header and flags, which copies and a failed save's restore take whole.
-  struct Datos {
-    long PolizaID;
-    long Referencia;
-    CampoTexto<2> Serie;
-    CampoTexto<2> Tipo;
-    long Numero_Poliza;
-    int Ejercicio;
-    int Periodo;
-    CampoTexto<3> Identificacion;
-    date Fecha;
-    CampoTexto<1> Tipo_Poliza;
-    CampoTexto<1> Clase_Poliza;
-    CampoTexto<3> Diario_Agrupador;
-    CampoTexto<255> Concepto_Poliza;
-    date Fecha_Fin_Aceptacion;
-    bool DataChanged;
-    bool EsNuevo;
-  };
-
+  bool cargaCabecera(const std::string& consulta);
+  void cargaLineas(const std::string& consulta, Traza traza);
+  bool cargaPoliza(const std::string& consulta, Traza trazaLineas);
+  bool cargaPorNumero(const char* funcion);
+  bool sinNumero() const { return Numero_Poliza == 0 || !*Tipo_Poliza; }
   std::string valoresCabecera(const char* antesDeClase) const;
-  bool cargaPoliza(const std::string& consulta, bool trazaLineas);
-  void cargaLineas(const std::string& consulta);
   void guardaNueva();
   void guardaCambios();
-  void verificaCuadre();
+  void terminaGuardado(const char* accion);
 
-  Datos d;
+  long PolizaID;
+  long Referencia;
+  CampoTexto<2> Serie;
+  CampoTexto<2> Tipo;
+  long Numero_Poliza;
+  int Ejercicio;
+  int Periodo;
+  CampoTexto<3> Identificacion;
+  date Fecha;
+  CampoTexto<1> Tipo_Poliza;
+  CampoTexto<1> Clase_Poliza;
+  CampoTexto<3> Diario_Agrupador;
+  CampoTexto<255> Concepto_Poliza;
+  date Fecha_Fin_Aceptacion;
   std::map<int, cMoviPolizas>* lineas;
-  Texto FormatoPoliza;
+  std::string FormatoPoliza;
   CampoTexto<20> UltimoUsuario;
 };
 

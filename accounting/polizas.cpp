@@ -1,5 +1,6 @@
 #include "accounting/polizas.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 
@@ -15,14 +16,9 @@ void cPolizas::setConcepto_Poliza(const char* valor) { asignaTexto(Concepto_Poli
 
 void cPolizas::Fill(int fila) {
   const FilaResultado f(res, fila);
-  PolizaID = f.largo(0);
-  Numero_Poliza = f.largo(1);
-  Referencia = f.largo(2);
-  f.copia(3, Serie);
-  Fecha = f.fecha(4);
-  f.copia(5, Tipo_Poliza);
+  leeColumnas(f, 0, PolizaID, Numero_Poliza, Referencia, Serie, Fecha, Tipo_Poliza);
   trazaTexto("fill");
   f.copia(6, Concepto_Poliza);
   trazaTexto("fill end");
-  DataChanged = EsNuevo = false;
+  limpiaMarcas();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
@@ -135,47 +136,14 @@ void cEmpresa::Clear() {
 
 // The columns in the order of the fields.
 void cEmpresa::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  EmpresaID = f.entero(0);
-  DomicilioID = f.entero(1);
-  f.copia(2, CuentaID);
-  f.copia(3, NombreCaja);
-  f.copia(4, RFCCaja);
-  f.copia(5, SucID);
-  f.copia(6, Historial);
-  InteresMinimo = f.real(7);
-  f.copia(8, FormatoCuenta);
-  f.copia(9, AplicaReciprocidad);
-  f.copia(10, Gerente);
-  f.copia(11, PresidenteAdmon);
-  f.copia(12, Contador);
-  f.copia(13, DireccionCaja);
-  f.copia(14, ContadorSucursal);
-  f.copia(15, NivelOperaciones);
-  LineasIniciales = f.entero(16);
-  IniciaDevengamiento = f.fecha(17);
-  f.copia(18, GeneraSocio);
-  CalculaIsrInversion = f.entero(19);
-  InversionExenta = f.real(20);
-  PorcentajeIsrInversion = f.real(21);
-  f.copia(22, CcPresidente);
-  f.copia(23, CcVicePresidente);
-  f.copia(24, CcOficial);
-  f.copia(25, CcAnalista);
-  f.copia(26, CcSecretario);
-  BonificaEnPagoPuntual = f.entero(27);
-  PorcentajeBonifica = f.real(28);
-  PreguntaPeriodo = f.entero(29);
-  Sabana = f.entero(30);
-  Iva = f.real(31);
-  ReciboConQuery = f.entero(32);
-  AltaSucursales = f.entero(33);
-  CobraDiaInicial = f.entero(34);
-  DiasAnualesPrestamo = f.entero(35);
-  DiasAnualesInversion = f.entero(36);
-  DiasAnualesMov = f.entero(37);
-  f.copia(38, NivelCiti);
-  f.copia(39, EntidadCiti);
+  leeColumnas(FilaResultado(res, fila), 0, EmpresaID, DomicilioID, CuentaID, NombreCaja, RFCCaja, SucID,
+              Historial, InteresMinimo, FormatoCuenta, AplicaReciprocidad, Gerente, PresidenteAdmon, Contador,
+              DireccionCaja, ContadorSucursal, NivelOperaciones, LineasIniciales, IniciaDevengamiento,
+              GeneraSocio, CalculaIsrInversion, InversionExenta, PorcentajeIsrInversion, CcPresidente,
+              CcVicePresidente, CcOficial, CcAnalista, CcSecretario, BonificaEnPagoPuntual,
+              PorcentajeBonifica, PreguntaPeriodo, Sabana, Iva, ReciboConQuery, AltaSucursales,
+              CobraDiaInicial, DiasAnualesPrestamo, DiasAnualesInversion, DiasAnualesMov, NivelCiti,
+              EntidadCiti);
   limpiaMarcas();
 }
 

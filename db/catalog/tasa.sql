@@ -39,7 +39,14 @@ begin
 end;
 $$;
 
+-- Ids are drawn from 1 up, so a key below 1 names no rate and deletes
+-- nothing; a real id that is gone is an error, like the update's.
 create or replace function spdtasa(p_id integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   delete from tasa where tasaid = p_id;
+  if p_id > 0 then
+    perform exigefila(found, 'la tasa', p_id::text);
+  end if;
+end;
 $$;

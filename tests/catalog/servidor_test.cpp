@@ -75,6 +75,13 @@ TEST_F(ServidorTest, UnaEscrituraRechazadaDaElMensajeDelServidorYNoDejaNada) {
          a.Delete();
        },
        "No existe el asesor 999"},
+      {"tasa que no existe",
+       [] {
+         cTasa t;
+         t.setTasaID(999);
+         t.Delete();
+       },
+       "No existe la tasa 999"},
       {"dia inhabil repetido",
        [] {
          for (int vez = 0; vez < 2; ++vez) {

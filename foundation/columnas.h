@@ -1,0 +1,30 @@
+#ifndef FOUNDATION_COLUMNAS_H
+#define FOUNDATION_COLUMNAS_H
+
+#include <cstddef>
+
+#include "foundation/date.h"
+#include "foundation/registro.h"
+
+// A row whose columns follow a record's fields is read in one call: each
+// column into the next field, converted by the field's type the way
+// FilaResultado reads it. A column read another way (a date that may be
+// NULL) stays a line of its own between two calls.
+
+inline void leeColumna(const FilaResultado& fila, int columna, int& campo) { campo = fila.entero(columna); }
+inline void leeColumna(const FilaResultado& fila, int columna, long& campo) { campo = fila.largo(columna); }
+inline void leeColumna(const FilaResultado& fila, int columna, double& campo) { campo = fila.real(columna); }
+inline void leeColumna(const FilaResultado& fila, int columna, date& campo) { campo = fila.fecha(columna); }
+template <size_t N>
+void leeColumna(const FilaResultado& fila, int columna, CampoTexto<N>& campo) {
+  fila.copia(columna, campo);
+}
+
+// Columns primera, primera + 1, ... into the fields given, in that order.
+template <class... Campos>
+void leeColumnas(const FilaResultado& fila, int primera, Campos&... campos) {
+  int columna = primera;
+  (leeColumna(fila, columna++, campos), ...);
+}
+
+#endif
