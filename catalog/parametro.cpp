@@ -1,5 +1,6 @@
 #include "catalog/parametro.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -34,15 +35,8 @@ void cParametro::Clear() {
 }
 
 void cParametro::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  ParametroID = f.largo(0);
-  f.copia(1, UsuarioID);
-  f.copia(2, SerieUser);
-  f.copia(3, CuentaCaja);
-  f.copia(4, ImpresoraCaja);
-  f.copia(5, ImpresoraReporte);
-  ReportesLaser = f.entero(6);
-  f.copia(7, ClaveSocioInt);
+  leeColumnas(FilaResultado(res, fila), 0, ParametroID, UsuarioID, SerieUser, CuentaCaja, ImpresoraCaja,
+              ImpresoraReporte, ReportesLaser, ClaveSocioInt);
   trazaf("leyendo parametros\n%s\n%s", SerieUser, CuentaCaja);
   limpiaMarcas();
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -34,12 +35,8 @@ void cPermisosModulos::Clear() {
 }
 
 void cPermisosModulos::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  permisomoduloid = f.largo(0);
-  f.copia(1, clavemodulo);
-  f.copia(2, usuarioid);
-  f.copia(3, permiso);
-  f.copia(4, descripcionmodulo);
+  leeColumnas(FilaResultado(res, fila), 0, permisomoduloid, clavemodulo, usuarioid, permiso,
+              descripcionmodulo);
   limpiaMarcas();
   deleted = false;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
@@ -66,15 +67,8 @@ void cUsuario::setDataChanged(bool valor) {
 }
 
 void cUsuario::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  f.copia(0, d.UsuarioID);
-  f.copia(1, d.TipoUsuarioID);
-  f.copia(2, d.Usu_UsuarioID);
-  f.copia(3, d.Contrasenia);
-  f.copia(4, d.Email);
-  f.copia(5, d.Dicola);
-  f.copia(6, d.ObsUsuario);
-  d.SujetoID = f.largo(7);
+  leeColumnas(FilaResultado(res, fila), 0, d.UsuarioID, d.TipoUsuarioID, d.Usu_UsuarioID, d.Contrasenia,
+              d.Email, d.Dicola, d.ObsUsuario, d.SujetoID);
   d.DataChanged = d.EsNuevo = false;
 }
 
