@@ -1,5 +1,6 @@
 #include "catalog/calculo.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -31,13 +32,8 @@ void cCalculo::setFormula(const char* valor) { asignaTexto(Formula, valor, DataC
 // Column 2 is not kept.
 void cCalculo::Fill(int fila) {
   const FilaResultado f(res, fila);
-  CalculoID = f.largo(0);
-  f.copia(1, DescripcionCalculo);
-  Dias = f.largo(3);
-  TasaIntNormal = f.real(4);
-  TasaIntMoratorio = f.real(5);
-  f.copia(6, Formula);
-  SaldoInsoluto = f.real(7);
+  leeColumnas(f, 0, CalculoID, DescripcionCalculo);
+  leeColumnas(f, 3, Dias, TasaIntNormal, TasaIntMoratorio, Formula, SaldoInsoluto);
   DataChanged = EsNuevo = false;
 }
 

@@ -1,5 +1,6 @@
 #include "catalog/colonia.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -25,12 +26,7 @@ void cColonia::setCP(long valor) { asignaValor(CP, valor, DataChanged); }
 void cColonia::setTipoAsentamientoID(int valor) { asignaValor(TipoAsentamientoID, valor, DataChanged); }
 
 void cColonia::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  ColoniaID = f.largo(0);
-  CiudadMexID = f.entero(1);
-  f.copia(2, NombreColonia);
-  CP = f.largo(3);
-  TipoAsentamientoID = f.entero(4);
+  leeColumnas(FilaResultado(res, fila), 0, ColoniaID, CiudadMexID, NombreColonia, CP, TipoAsentamientoID);
   DataChanged = EsNuevo = false;
 }
 

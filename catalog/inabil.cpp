@@ -3,25 +3,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/conexiones.h"
-#include "foundation/registro.h"
 #include "foundation/sql.h"
 
-cInabil::cInabil() { Clear(); }
-
-cInabil::cInabil(const date& fecha, bool changed, bool isNew)
-    : cRegistro(changed, isNew), Fecha(fecha), FechaLeida(fecha) {}
-
-void cInabil::setFecha(date valor) { asignaValor(Fecha, valor, DataChanged); }
+const cRegistroDia::Tabla cInabil::tabla = {"SELECT * FROM inabil where fecha='%.10s';",
+                                            "delete from inabil where fecha='%.10s';", "Inabil"};
 
 void cInabil::Fill(int fila) {
-  Fecha = FechaLeida = FilaResultado(res, fila).fecha(0);
-  DataChanged = EsNuevo = false;
-}
-
-void cInabil::Find() {
-  if (!fechaEspecificada(Fecha)) return;
-  buscaRegistro(*this, sqlf("SELECT * FROM inabil where fecha='%.10s';", Fecha.AsChar()), Traza::Si);
+  cRegistroDia::Fill(fila);
+  FechaLeida = Fecha;
 }
 
 void cInabil::AddNew() {
@@ -44,18 +33,7 @@ void cInabil::Update() {
     FechaLeida = Fecha;
 }
 
-void cInabil::Delete() {
-  if (!fechaEspecificada(Fecha)) return;
-  ejecutaEscritura(sqlf("delete from inabil where fecha='%.10s';", Fecha.AsChar()), conexionDe(*this),
-                   Traza::Si);
-}
-
-bool cInabil::Check() const {
-  if (!fechaEspecificada(Fecha)) throw ErrorTexto("No ha especificado la fecha");
-  return true;
-}
-
 void cInabil::Clear() {
-  Fecha = FechaLeida = date();
-  DataChanged = EsNuevo = false;
+  cRegistroDia::Clear();
+  FechaLeida = date();
 }

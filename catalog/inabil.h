@@ -1,34 +1,24 @@
 #ifndef CATALOG_INABIL_H
 #define CATALOG_INABIL_H
 
-#include "foundation/date.h"
-#include "foundation/engine.h"
-#include "foundation/registro.h"
+#include "catalog/registrodia.h"
 
 // A non-working day. The record remembers the day it was read with, so that
 // Update moves that day to the one now set.
-class cInabil : public cRegistro {
+class cInabil : public cRegistroDia {
 public:
-  Conexion politica() const override { return Conexion::Local; }
-  cInabil();
-  cInabil(const date& fecha, bool changed, bool isNew);
+  cInabil() : cRegistroDia(tabla) {}
+  cInabil(const date& fecha, bool changed, bool isNew)
+      : cRegistroDia(tabla, fecha, changed, isNew), FechaLeida(fecha) {}
   void Copy(const cInabil& otro) { *this = otro; }
 
-  void setFecha(date valor);
-
-  date getFecha() const { return Fecha; }
-  const char* clase() const { return "Inabil"; }
-
-  void Fill(int fila);
-  void Find();
+  void Fill(int fila) override;
   void AddNew();
   void Update();
-  void Delete();
-  bool Check() const;
   void Clear();
 
 private:
-  date Fecha;
+  static const Tabla tabla;
   date FechaLeida;  // the day as the table holds it
 };
 

@@ -1,5 +1,6 @@
 #include "catalog/monedas.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -18,10 +19,7 @@ void cMonedas::setMonedaDescri(const char* valor) { asignaTexto(MonedaDescri, va
 void cMonedas::setMonedaValor(double valor) { asignaValor(MonedaValor, valor, DataChanged); }
 
 void cMonedas::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  f.copia(0, MonedaID);
-  MonedaValor = f.real(1);
-  f.copia(2, MonedaDescri);
+  leeColumnas(FilaResultado(res, fila), 0, MonedaID, MonedaValor, MonedaDescri);
   DataChanged = EsNuevo = false;
 }
 

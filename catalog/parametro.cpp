@@ -1,5 +1,6 @@
 #include "catalog/parametro.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -26,20 +27,6 @@ void cParametro::setImpresoraReporte(const char* valor) { asignaTexto(ImpresoraR
 void cParametro::setReportesLaser(int valor) { asignaValor(ReportesLaser, valor, DataChanged); }
 void cParametro::setClaveSocioInt(const char* valor) { asignaTexto(ClaveSocioInt, valor, DataChanged); }
 
-// Every field but the looked-up name, and both flags.
-void cParametro::Copy(const cParametro& otro) {
-  ParametroID = otro.ParametroID;
-  copiaCampo(UsuarioID, otro.UsuarioID);
-  copiaCampo(SerieUser, otro.SerieUser);
-  copiaCampo(CuentaCaja, otro.CuentaCaja);
-  copiaCampo(ImpresoraCaja, otro.ImpresoraCaja);
-  copiaCampo(ImpresoraReporte, otro.ImpresoraReporte);
-  ReportesLaser = otro.ReportesLaser;
-  copiaCampo(ClaveSocioInt, otro.ClaveSocioInt);
-  DataChanged = otro.DataChanged;
-  EsNuevo = otro.EsNuevo;
-}
-
 void cParametro::Clear() {
   ParametroID = 0;
   *UsuarioID = *SerieUser = *CuentaCaja = *ImpresoraCaja = *ImpresoraReporte = *ClaveSocioInt = '\0';
@@ -48,29 +35,15 @@ void cParametro::Clear() {
 }
 
 void cParametro::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  ParametroID = f.largo(0);
-  f.copia(1, UsuarioID);
-  f.copia(2, SerieUser);
-  f.copia(3, CuentaCaja);
-  f.copia(4, ImpresoraCaja);
-  f.copia(5, ImpresoraReporte);
-  ReportesLaser = f.entero(6);
-  f.copia(7, ClaveSocioInt);
+  leeColumnas(FilaResultado(res, fila), 0, ParametroID, UsuarioID, SerieUser, CuentaCaja, ImpresoraCaja,
+              ImpresoraReporte, ReportesLaser, ClaveSocioInt);
   trazaf("leyendo parametros\n%s\n%s", SerieUser, CuentaCaja);
   limpiaMarcas();
 }
 
 void cParametro::Find() {
   if (!*UsuarioID) return;
-  const std::string consulta = sqlf("SELECT * FROM spsparametro('%s');", UsuarioID);
-  trazaTexto(consulta);
-  const Resultado leido = Engine::Ejecuta(consulta, conexionDe(*this));
-  if (leido.filas() > 0) {
-    Fill(0);
-  } else {
-    EsNuevo = true;
-  }
+  leeRegistro(*this, sqlf("SELECT * FROM spsparametro('%s');", UsuarioID), Traza::Si);
 }
 
 bool cParametro::Check() const {

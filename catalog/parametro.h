@@ -17,12 +17,7 @@ public:
   cParametro(long parametroid, const char* usuarioid, const char* serieuser, const char* cuentacaja,
              const char* impresoracaja, const char* impresorareporte, int reporteslaser,
              const char* clavesociointerno, bool datachanged, bool isnew);
-  cParametro(const cParametro& otro) : cRegistro(otro) { Copy(otro); }
-  cParametro& operator=(const cParametro& otro) {
-    Copy(otro);
-    return *this;
-  }
-  virtual ~cParametro() = default;
+  void Copy(const cParametro& otro) { *this = otro; }
 
   void setParametroID(long valor);
   void setUsuarioID(const char* valor);
@@ -41,7 +36,6 @@ public:
   const char* getClaveSocioInt() const { return ClaveSocioInt; }
   bool getIsNew() const { return IsNew(); }
 
-  void Copy(const cParametro& otro);
   void Clear();
   void Fill(int fila);
   void Find();

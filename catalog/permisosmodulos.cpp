@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
-#include "foundation/traza.h"
 
 cPermisosModulos permite;
 cPermisosModulos permitemod;
@@ -35,25 +35,15 @@ void cPermisosModulos::Clear() {
 }
 
 void cPermisosModulos::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  permisomoduloid = f.largo(0);
-  f.copia(1, clavemodulo);
-  f.copia(2, usuarioid);
-  f.copia(3, permiso);
-  f.copia(4, descripcionmodulo);
+  leeColumnas(FilaResultado(res, fila), 0, permisomoduloid, clavemodulo, usuarioid, permiso,
+              descripcionmodulo);
   limpiaMarcas();
   deleted = false;
 }
 
 void cPermisosModulos::Find() {
   if (permisomoduloid == 0) return;
-  const Resultado leido =
-      Engine::Ejecuta(sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid), conexionDe(*this));
-  if (leido.filas() > 0) {
-    Fill(0);
-  } else {
-    EsNuevo = true;
-  }
+  leeRegistro(*this, sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid));
 }
 
 void cPermisosModulos::AddNew() {
@@ -79,13 +69,6 @@ bool cPermisosModulos::Check() const {
 }
 
 bool cPermisosModulos::Acceso(const char* usuario, const char* clave) {
-  const std::string consulta = sqlf("SELECT * FROM spspermisomodulo('%s','%s');", usuario, clave);
-  trazaTexto(consulta);
-  const Resultado fila = Engine::Busca(consulta, conexionDe(*this));
-  if (fila.filas() == 0) {
-    EsNuevo = true;
-    return false;
-  }
-  Fill(0);
-  return std::strcmp(permiso, "S") == 0;
+  buscaRegistro(*this, sqlf("SELECT * FROM spspermisomodulo('%s','%s');", usuario, clave), Traza::Si);
+  return !EsNuevo && std::strcmp(permiso, "S") == 0;
 }

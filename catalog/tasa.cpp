@@ -1,5 +1,6 @@
 #include "catalog/tasa.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -29,15 +30,8 @@ void cTasa::setTasaNormal(double valor) { asignaValor(TasaNormal, valor, DataCha
 void cTasa::setTasaMoratorio(double valor) { asignaValor(TasaMoratorio, valor, DataChanged); }
 
 void cTasa::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  TasaID = f.largo(0);
-  f.copia(1, TipoPrestamoID);
-  f.copia(2, TipoInversionID);
-  f.copia(3, TipoMovimientoID);
-  FechaInicial = f.fecha(4);
-  FechaFinal = f.fecha(5);
-  TasaNormal = f.real(6);
-  TasaMoratorio = f.real(7);
+  leeColumnas(FilaResultado(res, fila), 0, TasaID, TipoPrestamoID, TipoInversionID, TipoMovimientoID,
+              FechaInicial, FechaFinal, TasaNormal, TasaMoratorio);
   DataChanged = EsNuevo = false;
 }
 

@@ -1,5 +1,6 @@
 #include "catalog/tiposocio.h"
 
+#include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -31,10 +32,7 @@ void cTipoSocio::setObservaciones(const char* valor) {
 }
 
 void cTipoSocio::Fill(int fila) {
-  const FilaResultado f(res, fila);
-  f.copia(0, TipoSocioID);
-  f.copia(1, DescriTipoSocio);
-  f.copia(2, Observaciones);
+  leeColumnas(FilaResultado(res, fila), 0, TipoSocioID, DescriTipoSocio, Observaciones);
   DataChanged = EsNuevo = false;
 }
 

@@ -1,35 +1,32 @@
 #ifndef CATALOG_UDIS_H
 #define CATALOG_UDIS_H
 
-#include "foundation/date.h"
-#include "foundation/engine.h"
-#include "foundation/registro.h"
+#include <string>
+
+#include "catalog/registrodia.h"
 
 // The value of the UDI investment unit on one day.
-class cUdis : public cRegistro {
+class cUdis : public cRegistroDia {
 public:
-  Conexion politica() const override { return Conexion::Local; }
-  cUdis();
-  cUdis(const date& fecha, double valor, bool changed, bool isNew);
+  cUdis() : cRegistroDia(tabla), Valor(0) {}
+  cUdis(const date& fecha, double valor, bool changed, bool isNew)
+      : cRegistroDia(tabla, fecha, changed, isNew), Valor(valor) {}
   void Copy(const cUdis& otro) { *this = otro; }
 
-  void setFecha(date valor);
-  void setValor(double valor);
-
-  date getFecha() const { return Fecha; }
+  void setValor(double valor) { asignaValor(Valor, valor, DataChanged); }
   double getValor() const { return Valor; }
-  const char* clase() const { return "Udis"; }
 
-  void Fill(int fila);
-  void Find();
+  void Fill(int fila) override;
   void AddNew();
   void Update();
-  void Delete();
   bool Check() const;
   void Clear();
 
 private:
-  date Fecha;
+  // Insert and update send the day and the value.
+  std::string sentencia(const char* formato) const;
+
+  static const Tabla tabla;
   double Valor;
 };
 

@@ -23,7 +23,7 @@ public:
   // copy constructor) or stay as they were (assignment).
   cUsuario(const cUsuario& otro);
   cUsuario& operator=(const cUsuario& otro);
-  void Copy(const cUsuario& otro);
+  void Copy(const cUsuario& otro) { d = otro.d; }
 
   void setUsuarioID(const char* valor);
   void setTipoUsuarioID(const char* valor);
@@ -36,18 +36,18 @@ public:
   // Clearing the mark keeps it while the person or its address has a change
   // to write.
   void setDataChanged(bool valor);
-  void setIsNew(bool valor) { EsNuevo = valor; }
+  void setIsNew(bool valor) { d.EsNuevo = valor; }
 
-  const char* getUsuarioID() const { return UsuarioID; }
-  const char* getTipoUsuarioID() const { return TipoUsuarioID; }
-  const char* getUsu_UsuarioID() const { return Usu_UsuarioID; }
-  const char* getContrasenia() const { return Contrasenia; }
-  const char* getEmail() const { return Email; }
-  const char* getDicola() const { return Dicola; }
-  const char* getObsUsuario() const { return ObsUsuario; }
-  long getSujetoID() const { return SujetoID; }
-  bool getDataChanged() const { return DataChanged; }
-  bool IsNew() const { return EsNuevo; }
+  const char* getUsuarioID() const { return d.UsuarioID; }
+  const char* getTipoUsuarioID() const { return d.TipoUsuarioID; }
+  const char* getUsu_UsuarioID() const { return d.Usu_UsuarioID; }
+  const char* getContrasenia() const { return d.Contrasenia; }
+  const char* getEmail() const { return d.Email; }
+  const char* getDicola() const { return d.Dicola; }
+  const char* getObsUsuario() const { return d.ObsUsuario; }
+  long getSujetoID() const { return d.SujetoID; }
+  bool getDataChanged() const { return d.DataChanged; }
+  bool IsNew() const { return d.EsNuevo; }
   const char* clase() const { return "Usuario"; }
   // Users, their persons and permissions live on the login branch.
   Conexion politica() const override { return Conexion::Local; }
@@ -72,16 +72,20 @@ private:
   void cambio();
   void escribeUsuario(const char* sinJefe, const char* conJefe);
 
-  CampoTexto<20> UsuarioID;
-  CampoTexto<3> TipoUsuarioID;
-  CampoTexto<20> Usu_UsuarioID;
-  CampoTexto<13> Contrasenia;
-  CampoTexto<30> Email;
-  CampoTexto<10> Dicola;
-  CampoTexto<255> ObsUsuario;
-  long SujetoID;
-  bool DataChanged;
-  bool EsNuevo;
+  // The user's own fields and marks, copied as one; the parts are not.
+  struct Datos {
+    CampoTexto<20> UsuarioID;
+    CampoTexto<3> TipoUsuarioID;
+    CampoTexto<20> Usu_UsuarioID;
+    CampoTexto<13> Contrasenia;
+    CampoTexto<30> Email;
+    CampoTexto<10> Dicola;
+    CampoTexto<255> ObsUsuario;
+    long SujetoID = 0;
+    bool DataChanged = false;
+    bool EsNuevo = false;
+  };
+  Datos d;
 };
 
 #endif

@@ -161,6 +161,16 @@ AlEscribir leeId(Id& campo) {
   };
 }
 
+// Fills the record from the first row of a result, which clears both flags,
+// or marks it new when there is none.
+template <class Registro>
+void llenaOMarcaNuevo(Registro& registro, const Resultado& encontrado) {
+  if (encontrado.filas() > 0)
+    registro.Fill(0);
+  else
+    registro.setIsNew(true);
+}
+
 // Fills the record from the first row found, which clears both flags, or
 // marks it new when there is none. A failed look-up reads as no row; a lost
 // connection throws.
@@ -168,17 +178,21 @@ template <class Registro>
 void buscaRegistro(Registro& registro, const std::string& consulta, PGconn* conexion = nullptr,
                    Traza traza = Traza::No) {
   if (traza == Traza::Si) trazaTexto(consulta);
-  const Resultado encontrado = Engine::Busca(consulta, conexion ? conexion : conexionDe(registro));
-  if (encontrado.filas() > 0)
-    registro.Fill(0);
-  else
-    registro.setIsNew(true);
+  llenaOMarcaNuevo(registro, Engine::Busca(consulta, conexion ? conexion : conexionDe(registro)));
 }
 
 // On the record's own connection.
 template <class Registro>
 void buscaRegistro(Registro& registro, const std::string& consulta, Traza traza) {
   buscaRegistro(registro, consulta, nullptr, traza);
+}
+
+// The same where a failed look-up must not pass for a missing row (it would
+// make a row that exists look new): it throws the server's message.
+template <class Registro>
+void leeRegistro(Registro& registro, const std::string& consulta, Traza traza = Traza::No) {
+  if (traza == Traza::Si) trazaTexto(consulta);
+  llenaOMarcaNuevo(registro, Engine::Ejecuta(consulta, conexionDe(registro)));
 }
 
 // AddNew and Update: nothing when the record is unchanged; Check before

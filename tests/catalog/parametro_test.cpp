@@ -85,4 +85,16 @@ TEST_F(ParametroTest, ElNombreDeUsuarioSeBuscaPorLaSerieDeDosLetras) {
   EXPECT_STREQ(parametro.getNombreUsuario("ZZ"), "");
 }
 
+// A refused look-up is not a user without parameters: that one would be
+// marked new and its save would insert a second row.
+TEST_F(ParametroTest, UnaBusquedaQueElServidorRechazaEsUnErrorNoUnUsuarioSinParametros) {
+  ejecuta("insert into parametros (usuarioid, serieuser) values ('beto', 'CA')");
+  ejecuta("alter function spsparametro(text) rename to spsparametro_fuera");
+  cParametro parametro;
+  parametro.setUsuarioID("beto");
+  parametro.setIsNew(false);
+  EXPECT_THROW(parametro.Find(), ErrorTexto);
+  EXPECT_FALSE(parametro.getIsNew());
+}
+
 }  // namespace
