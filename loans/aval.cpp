@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
+#include "foundation/respaldo.h"
 #include "foundation/sql.h"
 #include "loans/idonulo.h"
 
@@ -94,23 +94,16 @@ void cAval::Update() {
   guarda(Escritura::Cambio);
 }
 
-// A failed save is undone on the server by the caller's rollback; this puts
-// back what the writes that did run changed in memory (the ids drawn, the
-// marks cleared, the goods stored), so saving again writes it all.
+// The person, the guarantor and its scoring in one transaction; a failed
+// save puts back what the writes that did run changed in memory (the ids
+// drawn, the marks cleared, the goods stored), so saving again writes it all.
 void cAval::guarda(Escritura escritura) {
-  const cAval antes(*this);
-  std::vector<cBien> bienes;
-  for (int i = 0; i < Bienes.count; ++i) bienes.push_back(Bienes.Item(i));
-  try {
-    Engine::BeginTransaction();
-    escritura == Escritura::Alta ? alta() : cambio();
-    escribeScoring();
-    Engine::CommitTransaction();
-  } catch (...) {
-    *this = antes;  // which empties the goods
-    for (const cBien& bien : bienes) Bienes.Insertar(bien);
-    throw;
-  }
+  guardaOComoEstaba(
+      [this, escritura] {
+        escritura == Escritura::Alta ? alta() : cambio();
+        escribeScoring();
+      },
+      *this, Bienes);  // restoring the guarantor empties the goods, so they come after
   DataChanged = EsNuevo = false;
 }
 

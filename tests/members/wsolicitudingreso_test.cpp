@@ -243,6 +243,10 @@ TEST_F(SolicitudIWindowTest, DocumentosYAlertaDeListaDePrevencion) {
                              "Verifique su enlace al navegador, alerta sujeto en lista "
                              "ENCONTRADO"}}));
   EXPECT_EQ(cuenta("solicitudingreso"), 1);
+  // The browser starts without being waited for: the alert's launch is
+  // logged before the next one starts, so the order of the lines is fixed.
+  EXPECT_EQ(bitacora(1),
+            std::vector<std::string>{"mozilla-firefox\thttp://docs.caja:8080/alertapdl/alertalistapdlc/1/1"});
   manda(SolicitudIWindow::ID_EMPLEO);
   EXPECT_EQ(bitacora(2),
             (std::vector<std::string>{
