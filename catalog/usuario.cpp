@@ -52,15 +52,7 @@ void cUsuario::setTipoUsuarioID(const char* valor) {
 }
 
 // The person part follows: it reads the person with its address.
-void cUsuario::setSujetoID(long valor) {
-  if (valor == d.SujetoID) return;
-  d.SujetoID = valor;
-  if (cSujeto::getSujetoID() != valor) {
-    cSujeto::setSujetoID(valor);
-    cSujeto::Find();
-  }
-  d.DataChanged = true;
-}
+void cUsuario::setSujetoID(long valor) { asignaPersona(d.SujetoID, valor, d.DataChanged); }
 
 void cUsuario::setDataChanged(bool valor) {
   d.DataChanged = valor || cSujeto::getDataChanged() || cDomicilio::getDataChanged();
