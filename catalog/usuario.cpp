@@ -12,10 +12,9 @@ std::map<int, cPermisosModulos> cUsuario::Permisos;
 
 cUsuario::cUsuario(const char* usuarioId, const char* tipoUsuarioId, const char* jefe,
                    const char* contrasenia, const char* email, const char* dicola, const char* obsUsuario,
-                   long sujetoId, bool changed, bool isNew) {
+                   long sujetoId, bool changed, bool isNew)
+    : cRegistroSobre(changed, isNew) {
   d.SujetoID = sujetoId;
-  d.DataChanged = changed;
-  d.EsNuevo = isNew;
   copiaCampo(d.UsuarioID, usuarioId);
   copiaCampo(d.TipoUsuarioID, tipoUsuarioId);
   copiaCampo(d.Usu_UsuarioID, jefe);
@@ -25,19 +24,26 @@ cUsuario::cUsuario(const char* usuarioId, const char* tipoUsuarioId, const char*
   copiaCampo(d.ObsUsuario, obsUsuario);
 }
 
-cUsuario::cUsuario(const cUsuario& otro) : Engine(), cSujeto(), cTipoUsuario(), cParametro(), d(otro.d) {}
+cUsuario::cUsuario(const cUsuario& otro)
+    : Engine(), cRegistroSobre(otro.DataChanged, otro.EsNuevo), d(otro.d) {}
 
 cUsuario& cUsuario::operator=(const cUsuario& otro) {
   Copy(otro);
   return *this;
 }
 
-void cUsuario::setUsuarioID(const char* valor) { asignaTexto(d.UsuarioID, valor, d.DataChanged); }
-void cUsuario::setUsu_UsuarioID(const char* valor) { asignaTexto(d.Usu_UsuarioID, valor, d.DataChanged); }
-void cUsuario::setContrasenia(const char* valor) { asignaTexto(d.Contrasenia, valor, d.DataChanged); }
-void cUsuario::setEmail(const char* valor) { asignaTexto(d.Email, valor, d.DataChanged); }
-void cUsuario::setDicola(const char* valor) { asignaTexto(d.Dicola, valor, d.DataChanged); }
-void cUsuario::setObsUsuario(const char* valor) { asignaTexto(d.ObsUsuario, valor, d.DataChanged); }
+void cUsuario::Copy(const cUsuario& otro) {
+  d = otro.d;
+  DataChanged = otro.DataChanged;
+  EsNuevo = otro.EsNuevo;
+}
+
+void cUsuario::setUsuarioID(const char* valor) { asignaTexto(d.UsuarioID, valor, DataChanged); }
+void cUsuario::setUsu_UsuarioID(const char* valor) { asignaTexto(d.Usu_UsuarioID, valor, DataChanged); }
+void cUsuario::setContrasenia(const char* valor) { asignaTexto(d.Contrasenia, valor, DataChanged); }
+void cUsuario::setEmail(const char* valor) { asignaTexto(d.Email, valor, DataChanged); }
+void cUsuario::setDicola(const char* valor) { asignaTexto(d.Dicola, valor, DataChanged); }
+void cUsuario::setObsUsuario(const char* valor) { asignaTexto(d.ObsUsuario, valor, DataChanged); }
 
 // The type part follows, so that its description is the new type's.
 void cUsuario::setTipoUsuarioID(const char* valor) {
@@ -48,20 +54,20 @@ void cUsuario::setTipoUsuarioID(const char* valor) {
     cTipoUsuario::setTipoUsuarioID(d.TipoUsuarioID);
     cTipoUsuario::Find();
   }
-  d.DataChanged = true;
+  DataChanged = true;
 }
 
 // The person part follows: it reads the person with its address.
-void cUsuario::setSujetoID(long valor) { asignaPersona(d.SujetoID, valor, d.DataChanged); }
+void cUsuario::setSujetoID(long valor) { asignaPersona(d.SujetoID, valor, DataChanged); }
 
 void cUsuario::setDataChanged(bool valor) {
-  d.DataChanged = valor || cSujeto::getDataChanged() || cDomicilio::getDataChanged();
+  DataChanged = valor || cSujeto::getDataChanged() || cDomicilio::getDataChanged();
 }
 
 void cUsuario::Fill(int fila) {
   leeColumnas(FilaResultado(res, fila), 0, d.UsuarioID, d.TipoUsuarioID, d.Usu_UsuarioID, d.Contrasenia,
               d.Email, d.Dicola, d.ObsUsuario, d.SujetoID);
-  d.DataChanged = d.EsNuevo = false;
+  DataChanged = EsNuevo = false;
 }
 
 // Reads the user, then its person, type and parameters. The parameters part
@@ -73,7 +79,7 @@ void cUsuario::Find() {
     const Resultado r =
         Engine::Ejecuta(sqlf("SELECT * FROM spsusuario('%s');", d.UsuarioID), conexionDe(*this));
     if (r.filas() == 0) {
-      d.EsNuevo = true;
+      EsNuevo = true;
       throw ErrorTexto("El usuario no se encontro en la BD");
     }
     Fill(0);
@@ -86,16 +92,16 @@ void cUsuario::Find() {
   cParametro::Clear();
   cParametro::setUsuarioID(d.UsuarioID);
   cParametro::Find();
-  d.DataChanged = d.EsNuevo = false;
+  DataChanged = EsNuevo = false;
 }
 
 void cUsuario::AddNew() {
-  if (!d.DataChanged || !Check()) return;
+  if (!DataChanged || !Check()) return;
   guarda(&cUsuario::alta);
 }
 
 void cUsuario::Update() {
-  if (!d.DataChanged || !Check()) return;
+  if (!DataChanged || !Check()) return;
   guarda(&cUsuario::cambio);
 }
 
@@ -106,7 +112,7 @@ void cUsuario::Update() {
 void cUsuario::guarda(void (cUsuario::*escritura)()) {
   guardaOComoEstaba([this, escritura] { (this->*escritura)(); }, *this, static_cast<cSujeto&>(*this), Bienes,
                     static_cast<cParametro&>(*this), Permisos);
-  d.DataChanged = d.EsNuevo = false;
+  DataChanged = EsNuevo = false;
 }
 
 void cUsuario::alta() {
@@ -173,5 +179,5 @@ void cUsuario::Clear() {
   *d.UsuarioID = *d.TipoUsuarioID = *d.Usu_UsuarioID = *d.Contrasenia = *d.Email = *d.Dicola = *d.ObsUsuario =
       '\0';
   d.SujetoID = 0;
-  d.DataChanged = d.EsNuevo = false;
+  DataChanged = EsNuevo = false;
 }

@@ -6,6 +6,7 @@
 #include "catalog/parametro.h"
 #include "catalog/permisosmodulos.h"
 #include "catalog/tipousuario.h"
+#include "foundation/registrosobre.h"
 #include "members/sujeto.h"
 
 // An application user: the login the person connects with, the user's type,
@@ -13,17 +14,17 @@
 // address), the type's description and the user's operating parameters. A
 // save writes the person, the user, the module permissions and the
 // parameters in one transaction.
-class cUsuario : public cSujeto, public cTipoUsuario, public cParametro {
+class cUsuario : public cRegistroSobre<cSujeto, cTipoUsuario, cParametro> {
 public:
   cUsuario() { Clear(); }
   cUsuario(const char* usuarioId, const char* tipoUsuarioId, const char* jefe, const char* contrasenia,
            const char* email, const char* dicola, const char* obsUsuario, long sujetoId, bool changed,
            bool isNew);
-  // A copy carries the user's own fields only: its parts start cleared (the
-  // copy constructor) or stay as they were (assignment).
+  // A copy carries the user's own fields and marks only: its parts start
+  // cleared (the copy constructor) or stay as they were (assignment).
   cUsuario(const cUsuario& otro);
   cUsuario& operator=(const cUsuario& otro);
-  void Copy(const cUsuario& otro) { d = otro.d; }
+  void Copy(const cUsuario& otro);
 
   void setUsuarioID(const char* valor);
   void setTipoUsuarioID(const char* valor);
@@ -36,7 +37,6 @@ public:
   // Clearing the mark keeps it while the person or its address has a change
   // to write.
   void setDataChanged(bool valor);
-  void setIsNew(bool valor) { d.EsNuevo = valor; }
 
   const char* getUsuarioID() const { return d.UsuarioID; }
   const char* getTipoUsuarioID() const { return d.TipoUsuarioID; }
@@ -46,8 +46,6 @@ public:
   const char* getDicola() const { return d.Dicola; }
   const char* getObsUsuario() const { return d.ObsUsuario; }
   long getSujetoID() const { return d.SujetoID; }
-  bool getDataChanged() const { return d.DataChanged; }
-  bool IsNew() const { return d.EsNuevo; }
   const char* clase() const { return "Usuario"; }
   // Users, their persons and permissions live on the login branch.
   Conexion politica() const override { return Conexion::Local; }
@@ -72,7 +70,7 @@ private:
   void cambio();
   void escribeUsuario(const char* sinJefe, const char* conJefe);
 
-  // The user's own fields and marks, copied as one; the parts are not.
+  // The user's own fields, copied as one; the parts are not.
   struct Datos {
     CampoTexto<20> UsuarioID;
     CampoTexto<3> TipoUsuarioID;
@@ -82,8 +80,6 @@ private:
     CampoTexto<10> Dicola;
     CampoTexto<255> ObsUsuario;
     long SujetoID = 0;
-    bool DataChanged = false;
-    bool EsNuevo = false;
   };
   Datos d;
 };
