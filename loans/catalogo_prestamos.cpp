@@ -1,6 +1,7 @@
 #include "loans/catalogo_prestamos.h"
 
 #include "catalog/cargador.h"
+#include "catalog/indiceclave.h"
 #include "foundation/sql.h"
 
 namespace Catalogo {
@@ -10,6 +11,8 @@ lista<cPrestamo> PrestamosSocio;
 
 namespace {
 
+IndiceClave<cTipoPrestamo> tiposPorClave(TipoPrestamo, &cTipoPrestamo::getTipoPrestamoID);
+
 [[maybe_unused]] const bool registrados = registraPasos({{4, "4      ", true, &LoadTipoPrestamo}});
 
 }  // namespace
@@ -18,10 +21,13 @@ namespace {
 void LoadTipoPrestamo() {
   cargaMapaEnTransaccion(TipoPrestamo, sqlf("SELECT * FROM spstipoprestamo('%s');", "   "),
                          "Error al cargar catalogo de tipos de prestamo.", TrazaCarga::Si, conn);
+  tiposPorClave.construye();
 }
 
 void LoadPrestamosSocio(const char* claveSocio) {
   cargaLista(PrestamosSocio, sqlf("SELECT * FROM rprestamossocio('%s');", claveSocio));
 }
+
+const cTipoPrestamo* TipoDePrestamo(const char* clave) { return tiposPorClave.busca(clave); }
 
 }  // namespace Catalogo

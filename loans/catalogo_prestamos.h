@@ -16,6 +16,9 @@ void LoadTipoPrestamo();
 // A failed look-up, an unknown key or a member without loans leaves the
 // list empty.
 void LoadPrestamosSocio(const char* claveSocio);
+// The loaded type of that key, as stored (padded to three); null when the
+// catalog doesn't hold it.
+const cTipoPrestamo* TipoDePrestamo(const char* clave);
 
 extern std::map<int, cTipoPrestamo> TipoPrestamo;
 extern lista<cPrestamo> PrestamosSocio;
