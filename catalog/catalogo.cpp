@@ -21,7 +21,6 @@ std::map<int, cCiudadMex> CiudadesMex;
 std::map<int, cTipoUsuario> TiposUsuarios;
 std::map<int, cTipoSocio> TiposSocios;
 std::map<int, cModulo> Modulos;
-std::map<int, cUsuario> Usuarios;
 std::map<int, cCalculo> Calculos;
 std::map<int, cAsesor> Asesores;
 std::map<int, cUdis> Udis;
@@ -56,7 +55,6 @@ IndiceClave<cEstados_Credito> estadosPorClave(Estados_Credito, &cEstados_Credito
     {14, "14     ", true, &LoadTiposUsuarios},
     {15, "15     ", true, &LoadTiposSocios},
     {16, "16     ", true, &LoadModulos},
-    {17, "17     ", true, &LoadUsuarios},
     {18, "18     ", true, &LoadCalculos},
     {21, "21     ", false, &LoadAsesor},
     {23, "23     ", false, &LoadColonias},
@@ -110,11 +108,6 @@ void LoadTiposUsuarios() {
 void LoadModulos() {
   cargaMapaEnTransaccion(Modulos, sqlf("SELECT * FROM spsmodulo('%s');", todas),
                          "Error al cargar catalogo de modulos.", TrazaCarga::No);
-}
-
-void LoadUsuarios() {
-  cargaMapaEnTransaccion(Usuarios, sqlf("SELECT * FROM spsusuario('%s');", todas),
-                         "Error al cargar catalogo de usuarios.", TrazaCarga::No);
 }
 
 void LoadTiposSocios() {

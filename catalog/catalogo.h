@@ -27,7 +27,6 @@
 #include "catalog/tiposocio.h"
 #include "catalog/tipousuario.h"
 #include "catalog/udis.h"
-#include "catalog/usuario.h"
 #include "foundation/lista.h"
 
 // The catalog's own part: the code tables, loaded whole at every login and
@@ -45,7 +44,6 @@ void LoadCiudadesMex();
 void LoadTiposUsuarios();
 void LoadTiposSocios();
 void LoadModulos();
-void LoadUsuarios();
 void LoadCalculos();
 void LoadColonias();
 void LoadAsesor();
@@ -85,7 +83,6 @@ extern std::map<int, cCiudadMex> CiudadesMex;
 extern std::map<int, cTipoUsuario> TiposUsuarios;
 extern std::map<int, cTipoSocio> TiposSocios;
 extern std::map<int, cModulo> Modulos;
-extern std::map<int, cUsuario> Usuarios;
 extern std::map<int, cCalculo> Calculos;
 extern std::map<int, cAsesor> Asesores;
 extern std::map<int, cUdis> Udis;

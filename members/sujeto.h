@@ -4,7 +4,7 @@
 #include "foundation/date.h"
 #include "foundation/lista.h"
 #include "foundation/registrosobre.h"
-#include "loans/bien.h"
+#include "members/bien.h"
 #include "members/domicilio.h"
 
 // A person: names, tax and population identifiers, birth date, with the

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "catalog/bloquedomicilio.h"
 #include "foundation/traza.h"
 #include "members/beneficiario.h"
+#include "members/bloquedomicilio.h"
 
 cBeneficiario beneficiario;
 

@@ -5,10 +5,10 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
+#include "foundation/enlace.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "members/catalogo_socios.h"
-#include "shell/enlace.h"
 
 FXIMPLEMENT(BusquedaSocio_Window, BusquedaPersonas_Window, nullptr, 0)
 

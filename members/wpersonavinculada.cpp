@@ -1,9 +1,9 @@
 #include "members/wpersonavinculada.h"
 
-#include "catalog/bloquedomicilio.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/iconos.h"
+#include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
 #include "members/socio.h"
 #include "members/sujeto.h"

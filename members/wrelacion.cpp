@@ -1,6 +1,6 @@
 #include "members/wrelacion.h"
 
-#include "catalog/bloquedomicilio.h"
+#include "members/bloquedomicilio.h"
 #include "members/relacion.h"
 #include "members/solicitudingreso.h"
 

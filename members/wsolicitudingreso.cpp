@@ -2,13 +2,13 @@
 
 #include <fxkeys.h>
 
-#include "catalog/bloquedomicilio.h"
 #include "catalog/catalogo.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
 #include "groups/catalogo_grupos.h"
+#include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
 #include "members/solicitudingreso.h"
 

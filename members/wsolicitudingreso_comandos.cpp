@@ -1,6 +1,6 @@
 // The membership application window: saving, the member, related persons
 // and spouse.
-#include "catalog/bloquedomicilio.h"
+#include "catalog/autoriza.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
@@ -8,6 +8,7 @@
 #include "foundation/launcher.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
+#include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
 #include "members/domicilio.h"
 #include "members/socio.h"
@@ -16,7 +17,6 @@
 #include "members/wconyuge.h"
 #include "members/wrelacion.h"
 #include "members/wsolicitudingreso.h"
-#include "shell/autoriza.h"
 
 namespace {
 

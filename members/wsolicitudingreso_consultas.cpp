@@ -2,7 +2,6 @@
 // pictures.
 #include <cstdlib>
 
-#include "catalog/bloquedomicilio.h"
 #include "catalog/catalogo.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
@@ -12,6 +11,7 @@
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
 #include "groups/catalogo_grupos.h"
+#include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
 #include "members/socio.h"
 #include "members/solicitudingreso.h"

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "catalog/bloquedomicilio.h"
 #include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
 #include "groups/catalogo_grupos.h"
+#include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
 #include "members/imagen.h"
 #include "members/socio.h"

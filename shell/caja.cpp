@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "foundation/conexion.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
@@ -13,7 +14,6 @@
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
 #include "shell/comandos.h"
-#include "shell/conexion.h"
 #include "shell/sesion.h"
 #include "shell/wlogin.h"
 

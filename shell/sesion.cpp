@@ -247,11 +247,6 @@ ResultadoIngreso ingresa(const Servidor& servidor, const char* sucursal, const c
   return {};
 }
 
-bool fechaServidorCoincide(PGconn* conexion) {
-  const Resultado r = Engine::Ejecuta(sqlf("select serverdate('%.10s');", today().AsChar()), conexion);
-  return r.filas() > 0 && std::atoi(PQgetvalue(r.get(), 0, 0)) != 0;
-}
-
 void cierraSesion() {
   cierraConexion(connR);
   bLocal = true;

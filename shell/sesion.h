@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/conexion.h"
+#include "foundation/conexion.h"
 
 // Why a login was refused.
 enum class Rechazo {
@@ -42,9 +42,6 @@ struct PasosIngreso {
 // credentials.
 ResultadoIngreso ingresa(const Servidor& servidor, const char* sucursal, const char* usuario,
                          const char* clave, const PasosIngreso& pasos = {});
-
-// Whether the server's date is the workstation's.
-bool fechaServidorCoincide(PGconn* conexion);
 
 // Ends the session: closes the login branch's connection and the branch
 // link, so the records work on no branch, and marks the program disconnected.

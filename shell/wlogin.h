@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/conexion.h"
+#include "foundation/conexion.h"
 
 struct PasosIngreso;
 

@@ -6,7 +6,6 @@
 
 #include "accounting/catalogo_cuentas.h"
 #include "accounting/wbusqueda.h"
-#include "catalog/bloquedomicilio.h"
 #include "catalog/catalogo.h"
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
@@ -15,6 +14,8 @@
 #include "foundation/registro.h"
 #include "foundation/traza.h"
 #include "foundation/utf8.h"
+#include "members/bloquedomicilio.h"
+#include "shell/catalogo_usuarios.h"
 
 cUsuario usuario;
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "catalog/usuario.h"
+#include "shell/usuario.h"
 
 class BloqueDomicilio;
 class cFecha;

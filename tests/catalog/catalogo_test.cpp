@@ -1,12 +1,13 @@
 #include "catalog/catalogo.h"
-#include "accounting/catalogo_cuentas.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "accounting/catalogo_cuentas.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
+#include "shell/catalogo_usuarios.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 

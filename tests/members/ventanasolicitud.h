@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "catalog/bloquedomicilio.h"
 #include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/wcalendar.h"
 #include "groups/catalogo_grupos.h"
+#include "members/bloquedomicilio.h"
 #include "support/basedatos.h"
 #include "support/ventanas.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "catalog/bloquedomicilio.h"
+#include "members/bloquedomicilio.h"
 #include "members/solicitudingreso.h"
 #include "members/wconyuge.h"
 #include "members/wrelacion.h"

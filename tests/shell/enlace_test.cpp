@@ -1,16 +1,16 @@
-#include "shell/enlace.h"
+#include "foundation/enlace.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "catalog/parametro.h"
+#include "foundation/conexion.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "sesiontest.h"
-#include "shell/conexion.h"
 
 namespace {
 

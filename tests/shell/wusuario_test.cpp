@@ -7,9 +7,9 @@
 
 #include "accounting/wbusqueda.h"
 #include "cajatest.h"
-#include "catalog/bloquedomicilio.h"
 #include "catalog/catalogo.h"
 #include "foundation/fecha.h"
+#include "members/bloquedomicilio.h"
 #include "support/captura.h"
 #include "support/traza.h"
 

@@ -1,12 +1,11 @@
-#include "shell/sucursal.h"
+#include "foundation/sucursal.h"
 
+#include "foundation/conexion.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
-#include "shell/conexion.h"
-#include "shell/sesion.h"
 
 std::string consultaSucursalDeSocio(const char* claveSocio) {
   return sqlf("select * from buscasucursal('%s')", claveSocio);

@@ -1,5 +1,5 @@
-#ifndef SHELL_AUTORIZA_H
-#define SHELL_AUTORIZA_H
+#ifndef CATALOG_AUTORIZA_H
+#define CATALOG_AUTORIZA_H
 
 #include <fx.h>
 

@@ -1,4 +1,4 @@
-#include "catalog/bloquedomicilio.h"
+#include "members/bloquedomicilio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#ifndef LOANS_WBIEN_H
-#define LOANS_WBIEN_H
+#ifndef MEMBERS_WBIEN_H
+#define MEMBERS_WBIEN_H
 
 #include <fx.h>
 
-#include "loans/bien.h"
+#include "members/bien.h"
 
 class cFecha;
 class cSocio;

@@ -1,5 +1,5 @@
-#ifndef LOANS_BIEN_H
-#define LOANS_BIEN_H
+#ifndef MEMBERS_BIEN_H
+#define MEMBERS_BIEN_H
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "loans/bien.h"
+#include "members/bien.h"
 
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"

@@ -1,5 +1,5 @@
-#ifndef CATALOG_USUARIO_H
-#define CATALOG_USUARIO_H
+#ifndef SHELL_USUARIO_H
+#define SHELL_USUARIO_H
 
 #include <map>
 

@@ -1,8 +1,10 @@
-#include "shell/conexion.h"
+#include "foundation/conexion.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "foundation/conexiones.h"
+#include "foundation/date.h"
 #include "foundation/engine.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -80,4 +82,9 @@ std::string mensajeFatal(const std::string& mensaje) {
   size_t desde = mensaje.find("\nFATAL");
   if (desde == std::string::npos) desde = mensaje.find("FATAL");
   return desde == std::string::npos ? mensaje : mensaje.substr(desde);
+}
+
+bool fechaServidorCoincide(PGconn* conexion) {
+  const Resultado r = Engine::Ejecuta(sqlf("select serverdate('%.10s');", today().AsChar()), conexion);
+  return r.filas() > 0 && std::atoi(PQgetvalue(r.get(), 0, 0)) != 0;
 }

@@ -1,4 +1,4 @@
-#include "shell/autoriza.h"
+#include "catalog/autoriza.h"
 
 #include "catalog/permisosmodulos.h"
 #include "foundation/conexiones.h"

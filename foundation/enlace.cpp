@@ -1,8 +1,8 @@
-#include "shell/enlace.h"
+#include "foundation/enlace.h"
 
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
-#include "shell/sucursal.h"
+#include "foundation/sucursal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "catalog/usuario.h"
+#include "shell/usuario.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#ifndef SHELL_ENLACE_H
-#define SHELL_ENLACE_H
+#ifndef FOUNDATION_ENLACE_H
+#define FOUNDATION_ENLACE_H
 
 #include <fx.h>
 

@@ -1,5 +1,5 @@
-#ifndef SHELL_SUCURSAL_H
-#define SHELL_SUCURSAL_H
+#ifndef FOUNDATION_SUCURSAL_H
+#define FOUNDATION_SUCURSAL_H
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#ifndef SHELL_CONEXION_H
-#define SHELL_CONEXION_H
+#ifndef FOUNDATION_CONEXION_H
+#define FOUNDATION_CONEXION_H
 
 #include <libpq-fe.h>
 
@@ -35,6 +35,9 @@ extern const char* const kRutaEnlace;
 // Puts "public, <esquema>" on the search path of the whole session, between
 // BEGIN and COMMIT; a failure throws the server's message.
 void fijaRutaBusqueda(PGconn* conexion, const char* formatoRuta, const char* esquema);
+
+// Whether the server's date is the workstation's.
+bool fechaServidorCoincide(PGconn* conexion);
 
 // The part of a server message worth showing: from its first line break
 // followed by "FATAL" (or from "FATAL" itself), else the whole text.

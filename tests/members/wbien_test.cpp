@@ -1,4 +1,4 @@
-#include "loans/wbien.h"
+#include "members/wbien.h"
 
 #include <gtest/gtest.h>
 

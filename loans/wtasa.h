@@ -1,5 +1,5 @@
-#ifndef CATALOG_WTASA_H
-#define CATALOG_WTASA_H
+#ifndef LOANS_WTASA_H
+#define LOANS_WTASA_H
 
 #include <fx.h>
 

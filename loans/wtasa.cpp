@@ -1,4 +1,4 @@
-#include "catalog/wtasa.h"
+#include "loans/wtasa.h"
 
 #include <algorithm>
 #include <cstdio>
