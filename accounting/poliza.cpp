@@ -49,11 +49,13 @@ void cPoliza::setDiario_Agrupador(const char* valor) { asignaTexto(Diario_Agrupa
 void cPoliza::setConcepto_Poliza(const char* valor) { asignaTexto(Concepto_Poliza, valor, DataChanged); }
 void cPoliza::setFecha_Fin_Aceptacion(date valor) { asignaValor(Fecha_Fin_Aceptacion, valor, DataChanged); }
 
-// Identificacion is not among the columns.
+// Identificacion is not among the columns; a template has no cancelled mark.
 void cPoliza::Fill(int fila) {
   leeColumnas(FilaResultado(res, fila), 0, PolizaID, Referencia, Serie, Tipo, Numero_Poliza, Ejercicio,
               Periodo, Fecha, Tipo_Poliza, Clase_Poliza, Diario_Agrupador, Concepto_Poliza,
               Fecha_Fin_Aceptacion);
+  const int columnaCancelada = PQfnumber(res, "cancelada");
+  Cancelada = columnaCancelada >= 0 && *PQgetvalue(res, fila, columnaCancelada) == 't';
   limpiaMarcas();
 }
 
@@ -252,6 +254,7 @@ void cPoliza::Cancelar() {
   ejecutaEscritura(sentencia);
   RegistraLog("C");
   transaccion.Confirma();
+  Cancelada = true;
 }
 
 void cPoliza::RegistraLog(const char* accion) {
@@ -302,6 +305,7 @@ void cPoliza::Clear() {
   *Serie = *Tipo = *Identificacion = *Tipo_Poliza = *Clase_Poliza = *Diario_Agrupador = *Concepto_Poliza =
       '\0';
   Fecha = date();
+  Cancelada = false;
   limpiaMarcas();
 }
 

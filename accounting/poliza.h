@@ -57,6 +57,8 @@ public:
   const char* getDiario_Agrupador() const { return Diario_Agrupador; }
   const char* getConcepto_Poliza() const { return Concepto_Poliza; }
   date getFecha_Fin_Aceptacion() const { return Fecha_Fin_Aceptacion; }
+  // A cancelled voucher keeps its number and lines but counts no more.
+  bool getCancelada() const { return Cancelada; }
   Texto getFormatoPoliza() const { return Texto(FormatoPoliza.c_str()); }
   const char* clase() const { return "Poliza"; }
 
@@ -106,6 +108,7 @@ private:
   CampoTexto<3> Diario_Agrupador;
   CampoTexto<255> Concepto_Poliza;
   date Fecha_Fin_Aceptacion;
+  bool Cancelada = false;
   std::map<int, cMoviPolizas>* lineas;
   std::string FormatoPoliza;
   CampoTexto<20> UltimoUsuario;

@@ -36,6 +36,12 @@ extern const char* const kRutaEnlace;
 // BEGIN and COMMIT; a failure throws the server's message.
 void fijaRutaBusqueda(PGconn* conexion, const char* formatoRuta, const char* esquema);
 
+// What a user is told when the server refuses a connection to `servidor`,
+// in Spanish, from the text libpq gives: wrong user or password, a locked
+// account, no such database, no room for more connections, or no server
+// there at all. The server's text itself belongs in the trace.
+std::string rechazoEnEspanol(const std::string& textoServidor, const Servidor& servidor);
+
 // The part of a server message worth showing: from its first line break
 // followed by "FATAL" (or from "FATAL" itself), else the whole text.
 std::string mensajeFatal(const std::string& mensaje);

@@ -146,6 +146,38 @@ TEST_F(VentanaPolizaTest, DescuadradaNoSeGuardaCuadradaSiYSeCancela) {
             "cajeroI,cajeroC");
 }
 
+// Found again, a cancelled voucher says so in its header and its lines are
+// read-only: no line is added or opened (an unscripted dialog would fail
+// the test). A new voucher starts without the mark.
+TEST_F(VentanaPolizaTest, UnaPolizaCanceladaSeVeCanceladaYSusLineasNoCambian) {
+  guardaPoliza("15/3/2025", "100");
+  FXButton* agregar = busca<FXButton>(ventana, [](FXButton* b) { return b->getText() == "Agregar"; });
+  const auto aviso = [this] { return etiquetaQueEmpiezaCon(ventana, "CANCELADA") != nullptr; };
+  EXPECT_FALSE(aviso());
+  respuestas.respondeSi();
+  manda(Poliza_Window::ID_CANCELAR);
+  EXPECT_TRUE(aviso());
+  EXPECT_FALSE(agregar->isEnabled());
+
+  manda(Poliza_Window::ID_NUEVO);
+  EXPECT_FALSE(aviso());
+  EXPECT_TRUE(agregar->isEnabled());
+
+  elige(busca<FXComboBox>(ventana), 0);
+  escribe(busca<cFecha>(ventana), "15/03/2025");
+  escribe(campoDe(ventana, "No."), "1");
+  manda(Poliza_Window::ID_BUSCAR);
+  EXPECT_EQ(celda(0, 4), "100.00");
+  EXPECT_TRUE(aviso());
+  EXPECT_FALSE(agregar->isEnabled());
+  cajas();
+  manda(Poliza_Window::ID_NUEVOMOV);
+  dobleClic(0);
+  dobleClic(4);
+  EXPECT_EQ(cajas(), Cajas{});
+  EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
+}
+
 // A new voucher, fresh or from a template, has no id: cancelling and
 // printing wait until it is stored, and a voucher written with nothing
 // changed is never reported as stored.
