@@ -9,7 +9,7 @@
 -- once, less the arrears already paid, never below 0.
 create or replace function moratoriocuota(p_pendiente numeric, p_devengado numeric, p_desde date, p_fecha date,
                                           p_tasa numeric, p_pagado numeric) returns numeric
-language sql immutable as $$
+language sql immutable parallel safe as $$
   select greatest(round(p_devengado + p_pendiente * greatest(p_fecha - p_desde, 0) * p_tasa / 36000, 2) - p_pagado,
                   0);
 $$;
@@ -21,12 +21,14 @@ $$;
 -- round(base x VAT rate, 2), the rate being the company's when the loan's
 -- type applies VAT. An instalment not yet due owes only its capital (as a
 -- prepayment). The per-loan dues and the portfolio's reports read this one
--- form; a filter on the loan reaches the instalments' index.
+-- form; a filter on the loan reaches the instalments' index, and over the
+-- whole portfolio the scan runs in parallel (hence "parallel safe", which
+-- the planner weighs before it inlines the function).
 create or replace function cuotaspendientes(p_fecha date)
 returns table (prestamoid bigint, amortizacionid bigint, numamortizacion integer, fechadepago date,
                vencida boolean, capital numeric, interes numeric, moratorio numeric, ivainteres numeric,
                ivamoratorio numeric)
-language sql stable as $$
+language sql stable parallel safe as $$
   select c.prestamoid, c.amortizacionid, c.numamortizacion, c.fechadepago, c.vencida, c.capital, c.interes,
          c.moratorio, round(c.interes * c.tiva, 2), round(c.moratorio * c.tiva, 2)
   from (select a.prestamoid, a.amortizacionid, a.numamortizacion, a.fechadepago, a.fechadepago <= p_fecha as vencida,
@@ -37,11 +39,13 @@ language sql stable as $$
                                         coalesce(a.moratoriodesde, a.fechadepago), p_fecha, p.tasa_moratoria,
                                         a.moratoriopagado)
                     else 0 end as moratorio,
-               case when t.aplicaivaprestamo = 'S' then coalesce(e.iva, 0) else 0 end as tiva
+               t.tiva
         from amortizaciones a
         join prestamos p on p.prestamoid = a.prestamoid
-        join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-        left join empresa e on e.empresaid = 1
+        join (select t.tipoprestamoid,
+                     case when t.aplicaivaprestamo = 'S'
+                          then coalesce((select e.iva from empresa e where e.empresaid = 1), 0) else 0 end as tiva
+                from tipoprestamo t) t on t.tipoprestamoid = p.tipoprestamoid
         where a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal
            or round(a.moratoriodevengado, 2) > a.moratoriopagado) c;
 $$;
@@ -50,7 +54,7 @@ $$;
 create or replace function cuotasadeudadas(p_prestamoid bigint, p_fecha date)
 returns table (amortizacionid bigint, numamortizacion integer, fechadepago date, vencida boolean,
                capital numeric, interes numeric, moratorio numeric, ivainteres numeric, ivamoratorio numeric)
-language sql stable as $$
+language sql stable parallel safe as $$
   select c.amortizacionid, c.numamortizacion, c.fechadepago, c.vencida, c.capital, c.interes, c.moratorio,
          c.ivainteres, c.ivamoratorio
   from cuotaspendientes(p_fecha) c
@@ -66,7 +70,7 @@ $$;
 create or replace function calculopagos(p_fecha date)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
-language sql stable as $$
+language sql stable parallel safe as $$
   select d.prestamoid, d.amortizacion, d.capital + d.interes, d.diasint, d.capital, d.interes, d.moratorio, d.iva,
          d.capital + d.interes + d.moratorio + d.iva
   from (select c.prestamoid, count(*)::numeric as amortizacion, p_fecha - min(c.fechadepago) as diasint,
