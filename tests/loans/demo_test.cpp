@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalog/catalogo.h"
+#include "accounting/catalogo_cuentas.h"
 #include "loans/tipoprestamo.h"
 #include "support/basedatos.h"
 
@@ -48,7 +48,7 @@ TEST_F(PrestamosDemoTest, CargarDosVecesNoCambiaNadaYHayPrestamosQueVer) {
             "AHOI ORDF VIVG");
 
   Catalogo::Catalogo_Ctas.clear();
-  catalogo.LoadCuentas();
+  Catalogo::LoadCuentas();
   for (const char* clave : {"ORD", "AHO", "VIV"}) {
     cTipoPrestamo tipo;
     tipo.setTipoPrestamoID(clave);
