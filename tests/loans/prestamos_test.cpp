@@ -9,6 +9,7 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
+#include "loans/catalogo_prestamos.h"
 #include "loans/pagoprestamo.h"
 #include "loans/prestamobd.h"
 
@@ -154,6 +155,39 @@ TEST_F(Prestamos, CheckReportaLasFaltasEnOrden) {
   EXPECT_EQ(mensajeDeCheck(p), "");
 }
 
+// The type's limits come from the login's catalog without a statement, as
+// they stood at its last load (the type window reloads it after a change); a
+// type the catalog doesn't hold is read from the server.
+TEST_F(Prestamos, ElTipoSaleDelCatalogoCargadoOSiNoLoTieneDelServidor) {
+  const char* const inactivo = "El tipo de prestamo que quiere otorgar ya no se encuentra activo";
+  const auto revisaCapturando = [](cPrestamos& p, std::string& salida) {
+    testing::internal::CaptureStdout();
+    const std::string mensaje = mensajeDeCheck(p);
+    salida = testing::internal::GetCapturedStdout();
+    return mensaje;
+  };
+  const auto cargaTipos = [] {
+    testing::internal::CaptureStdout();
+    Catalogo::LoadTipoPrestamo();
+    testing::internal::GetCapturedStdout();
+  };
+  cPrestamos p;
+  llena(p);
+  p.GeneraTabla();
+  std::string salida;
+
+  cargaTipos();
+  ejecuta("update tipoprestamo set estatus = 2 where tipoprestamoid = 'F'");
+  EXPECT_EQ(revisaCapturando(p, salida), "");
+  EXPECT_EQ(salida.find("spstipoprestamo"), std::string::npos) << salida;
+  cargaTipos();
+  EXPECT_EQ(revisaCapturando(p, salida), inactivo);
+
+  Catalogo::TipoPrestamo.clear();
+  EXPECT_EQ(revisaCapturando(p, salida), inactivo);
+  EXPECT_NE(salida.find("SELECT * FROM spstipoprestamo('F  ');"), std::string::npos) << salida;
+}
+
 TEST_F(Prestamos, ElMontoSeMideContraLosLimitesDelTipoYLaTablaContraElMonto) {
   const char* const fueraDeLimites = "El monto es incorrecto para este tipo de prestamo";
   const char* const sinTabla = "No ha generado la tabla de amortizaciones";
@@ -277,7 +311,7 @@ TEST_F(Prestamos, LosAvalesDeLaSolicitudSeLiganUnaSolaVez) {
 
 // What the server refuses reaches the caller as its own Spanish text.
 TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
-  const long id = otorgaPrestamo();
+  const long id = otorgaPrestamoEn(2026);
   cPrestamos p;
   p.setPrestamoID(id);
   p.FindID();
@@ -293,7 +327,7 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
   };
   EXPECT_EQ(mensaje([&] { p.CambiaTipoPrestamo("ZZ"); }),
             "El tipo de prestamo ZZ no existe o ya no se encuentra activo");
-  valor(sqlf("select spabonoprestamo(%li, 500, '2027-03-01')", id));
+  valor(sqlf("select spabonoprestamo(%li, 500)", id));
   p.FindID();
   p.setNumero_De_Amor(6);
   p.GeneraTabla();
@@ -302,6 +336,10 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
   EXPECT_EQ(valor(sqlf("select numero_de_amor from prestamos where prestamoid = %li", id)), "12");
   p.setCapital(1e9);
   EXPECT_EQ(mensaje([&] { p.Abono(); }), "El abono excede el adeudo del prestamo PR00000001");
+  // A receipt line of interest alone applies no capital and is no error.
+  p.setCapital(0.004);
+  EXPECT_EQ(mensaje([&] { p.Abono(); }), "");
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9500.00");
 }
 
 TEST_F(Prestamos, ElPagoDeUnPrestamoSeGuardaYSeLee) {
