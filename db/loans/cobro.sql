@@ -134,6 +134,7 @@ $$;
 create or replace function spabonoprestamo(p_prestamoid bigint, p_monto numeric, p_fecha text) returns numeric
 language plpgsql as $$
 begin
+  perform exigemodulo('0601', 'BONIFICA');
   return aplicaabono(p_prestamoid, p_monto, textoafecha(p_fecha));
 end;
 $$;
@@ -141,6 +142,7 @@ $$;
 create or replace function spabonoprestamo(p_prestamoid bigint, p_monto numeric) returns numeric
 language plpgsql as $$
 begin
+  perform exigemodulo('0601', 'BONIFICA');
   return aplicaabono(p_prestamoid, p_monto, fechacalculode(session_user::text));
 end;
 $$;
@@ -282,6 +284,7 @@ language plpgsql as $$
 declare
   id bigint;
 begin
+  perform exigemodulo('0401');
   select prestamoid into id from prestamos where referenciaprestamo = p_referencia;
   perform exigefila(found, 'el prestamo', p_referencia);
   insert into documentoimpreso (prestamoid, documento, usuarioid) values (id, p_documento, session_user);

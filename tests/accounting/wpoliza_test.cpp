@@ -131,7 +131,7 @@ TEST_F(VentanaPolizaTest, DescuadradaNoSeGuardaCuadradaSiYSeCancela) {
       valor("select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber, ',' order by nummovimiento)"
             " from movipolizas"),
       "1101 1500.00 0.00,2101 0.00 1500.00");
-  EXPECT_EQ(valor("select string_agg(usuarioid || accion, ',') from logpoliza"), "cajeroI");
+  EXPECT_EQ(valor("select string_agg((usuarioid = session_user) || accion, ',') from logpoliza"), "trueI");
 
   respuestas.respondeNo();
   manda(Poliza_Window::ID_CANCELAR);
@@ -142,8 +142,8 @@ TEST_F(VentanaPolizaTest, DescuadradaNoSeGuardaCuadradaSiYSeCancela) {
                             {"CANCELACIÓN", "Esta Usted seguro que desea CANCELAR la poliza ... ?"},
                             {"Poliza", "Transacción exitosa"}}));
   EXPECT_EQ(valor("select cancelada from polizas"), "t");
-  EXPECT_EQ(valor("select string_agg(usuarioid || accion, ',' order by fecha) from logpoliza"),
-            "cajeroI,cajeroC");
+  EXPECT_EQ(valor("select string_agg((usuarioid = session_user) || accion, ',' order by fecha) from logpoliza"),
+            "trueI,trueC");
 }
 
 // A new voucher, fresh or from a template, has no id: cancelling and
