@@ -332,8 +332,9 @@ TEST_F(PolizaTest, CancelarMarcaLaPolizaUnaSolaVez) {
   EXPECT_EQ(valor(sqlf("select cancelada::text || numero_poliza from polizas where polizaid = %li", id)),
             "true1");
   EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
-  EXPECT_EQ(valor("select string_agg(accion || (usuarioid = session_user), ',' order by fecha) from logpoliza"),
-            "Itrue,Ctrue");
+  EXPECT_EQ(
+      valor("select string_agg(accion || (usuarioid = session_user), ',' order by fecha) from logpoliza"),
+      "Itrue,Ctrue");
   EXPECT_EQ(valor("select cuadrada(" + std::to_string(id) + ")"), "1");
 
   try {

@@ -142,8 +142,9 @@ TEST_F(VentanaPolizaTest, DescuadradaNoSeGuardaCuadradaSiYSeCancela) {
                             {"CANCELACIÓN", "Esta Usted seguro que desea CANCELAR la poliza ... ?"},
                             {"Poliza", "Transacción exitosa"}}));
   EXPECT_EQ(valor("select cancelada from polizas"), "t");
-  EXPECT_EQ(valor("select string_agg((usuarioid = session_user) || accion, ',' order by fecha) from logpoliza"),
-            "trueI,trueC");
+  EXPECT_EQ(
+      valor("select string_agg((usuarioid = session_user) || accion, ',' order by fecha) from logpoliza"),
+      "trueI,trueC");
 }
 
 // A new voucher, fresh or from a template, has no id: cancelling and
