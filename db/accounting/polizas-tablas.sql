@@ -52,12 +52,13 @@ alter table polizas add column if not exists transaccionalta xid8 not null defau
 create table if not exists logpoliza (
   fecha          timestamptz  not null default clock_timestamp(),
   polizaid       bigint       not null references polizas on delete cascade,
-  usuarioid      varchar(20)  not null default session_user,
+  usuarioid      varchar(63)  not null default session_user,
   accion         char(1)      not null,
   sesion         name         not null default session_user,
   nummovimiento  bigint
 );
 alter table logpoliza add column if not exists nummovimiento bigint;
+alter table logpoliza alter column usuarioid type varchar(63);
 alter table logpoliza alter column usuarioid set default session_user;
 alter table logpoliza alter column fecha set default clock_timestamp();
 alter table logpoliza drop constraint if exists logpoliza_accion_check;

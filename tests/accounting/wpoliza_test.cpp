@@ -283,7 +283,7 @@ TEST_F(VentanaPolizaTest, NavegaBuscaYRecorreLasPolizas) {
   manda(Poliza_Window::ID_NAVEGA);
   EXPECT_EQ(muestra(campoDe(ventana, "No.")), "1");
   EXPECT_EQ(celda(0, 4), "100.00");
-  EXPECT_EQ(muestra(campoDe(ventana, "Ult.Modifico")), "cajero");
+  EXPECT_EQ(muestra(campoDe(ventana, "Ult.Modifico")), valor("select session_user"));
 
   manda(Poliza_Window::ID_POLIZAANT);
   EXPECT_EQ(cajas(), (Cajas{{"Poliza", "Esta es la Primera poliza"}}));
