@@ -8,6 +8,7 @@
 #include "foundation/columnas.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
+#include "loans/catalogo_prestamos.h"
 #include "loans/idonulo.h"
 #include "loans/tipoprestamo.h"
 
@@ -78,10 +79,18 @@ void cPrestamos::Fill(int fila) {
   DataChanged = EsNuevo = false;
 }
 
-bool cPrestamos::Check() {
+// The type as the login's catalog holds it (the type window reloads it after
+// a change); one the catalog doesn't hold is read from the server.
+cTipoPrestamo cPrestamos::tipoDelPrestamo() const {
+  if (const cTipoPrestamo* cargado = Catalogo::TipoDePrestamo(d.TipoPrestamoID.c_str())) return *cargado;
   cTipoPrestamo tipo;
   tipo.setTipoPrestamoID(d.TipoPrestamoID);
   tipo.Find();
+  return tipo;
+}
+
+bool cPrestamos::Check() {
+  const cTipoPrestamo tipo = tipoDelPrestamo();
   if (!*d.ReferenciaPrestamo) throw ErrorTexto("No se especifico la referencia");
   if (!(d.MontoPrestamo > 0)) throw ErrorTexto("No ha especificado el monto del prestamo");
   if (!*d.TipoPrestamoID) throw ErrorTexto("No ha especificado el tipo del prestamo");

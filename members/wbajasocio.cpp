@@ -78,7 +78,7 @@ Baja_Window::Baja_Window(FXWindow* owner)
   etiqueta(matriz, "Motivo Baja:");
   motivos = new FXComboBox(matriz, 30, this, ID_MOTIVOBAJA, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
   motivos->setNumVisible(5);
-  lista<cMotivoBaja>& razones = catalogo.MotivosBaja;
+  lista<cMotivoBaja>& razones = Catalogo::MotivosBaja;
   for (int i = 0; i < razones.count; ++i) motivos->appendItem(razones.Item(i).getDescripcionMotivo());
   motivos->setCurrentItem(-1);
 
@@ -125,27 +125,30 @@ long Baja_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// Shows the member found; the reason chosen becomes the member's own, so a
-// reason picked for an earlier member is never used for this one.
+// Shows the member found. Only a withdrawn member shows (and holds as
+// chosen) its stored reason, which no withdrawal can take since the member
+// is out already; anyone else shows none, so a withdrawal always takes a
+// reason picked now, never an earlier member's or an earlier withdrawal's.
 void Baja_Window::muestraSocio(const cSocio& socio) {
   FXString texto;
   texto.format("%s %s %s", socio.getNombre(), socio.getPaterno(), socio.getMaterno());
   nombre->setText(texto.trim());
   activo->setCheck(socio.getEstatusSocio() == 1 || socio.getEstatusSocio() == 3);
+  const int guardado = socio.getEstatusSocio() == 2 ? socio.getMotivoBajaID() : 0;
   motivoElegido = 0;
   motivos->setCurrentItem(-1);
-  lista<cMotivoBaja>& razones = catalogo.MotivosBaja;
+  lista<cMotivoBaja>& razones = Catalogo::MotivosBaja;
   for (int i = 0; i < motivos->getNumItems(); ++i)
-    if (razones.Item(i).getMotivoBajaID() == socio.getMotivoBajaID()) {
+    if (guardado > 0 && razones.Item(i).getMotivoBajaID() == guardado) {
       motivos->setCurrentItem(i);
-      motivoElegido = socio.getMotivoBajaID();
+      motivoElegido = guardado;
     }
   fechaBaja->setText(fechaEspecificada(socio.getFechaBaja()) ? socio.getFechaBaja().AsDMY() : "");
 }
 
 long Baja_Window::onCmdMotivoBaja(FXObject*, FXSelector, void*) {
   const int posicion = motivos->getCurrentItem();
-  motivoElegido = posicion < 0 ? 0 : catalogo.MotivosBaja.Item(posicion).getMotivoBajaID();
+  motivoElegido = posicion < 0 ? 0 : Catalogo::MotivosBaja.Item(posicion).getMotivoBajaID();
   return 1;
 }
 

@@ -1,6 +1,6 @@
 #include "members/wbusquedasujeto.h"
 
-#include "catalog/catalogo.h"
+#include "members/catalogo_socios.h"
 
 FXIMPLEMENT(BusquedaSujeto_Window, BusquedaPersonas_Window, nullptr, 0)
 
@@ -15,7 +15,7 @@ const char* BusquedaSujeto_Window::claveBuscada(int entrada) const {
 // An empty filter lists nothing and leaves the catalogue alone.
 bool BusquedaSujeto_Window::recarga(const FXString& filtro) {
   if (filtro.empty()) return false;
-  catalogo.LoadSujetos(filtro.text());
+  Catalogo::LoadSujetos(filtro.text());
   return true;
 }
 
@@ -27,4 +27,9 @@ FXString BusquedaSujeto_Window::renglon(int entrada) const {
   return fila;
 }
 
-FXString BusquedaSujeto_Window::eleccion(int, const FXString& renglon) const { return renglon.left(6); }
+// The person's own id, right-aligned in six columns as the row shows it and
+// whole when it is wider.
+FXString BusquedaSujeto_Window::eleccion(int entrada) const {
+  FXString id;
+  return id.format("%6li", Catalogo::Sujetos.at(entrada).getSujetoID());
+}

@@ -3,13 +3,16 @@
 #include <fx.h>
 
 #include <cstdio>
+#include <string>
 
 #include "catalog/bloquedomicilio.h"
 #include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
+#include "groups/catalogo_grupos.h"
 #include "members/datosgenerales.h"
+#include "members/imagen.h"
 #include "members/socio.h"
 #include "members/solicitudingreso.h"
 #include "members/wsolicitudingreso.h"
@@ -84,11 +87,11 @@ void SolicitudIWindow::Clear() {
 
 void SolicitudIWindow::Read() {
   numero->setText(FXStringVal(solicitud.NoSolicitud()));
-  const int grupo = posicionPorNombre(catalogo.Grupos, solicitud.getGrupo(), &cGrupo::getGrupo);
+  const int grupo = posicionPorNombre(Catalogo::Grupos, solicitud.getGrupo(), &cGrupo::getGrupo);
   grupoElegido = grupo >= 0 ? solicitud.getGrupo() : "";
   grupos->setCurrentItem(grupo);
   const int ocupacion =
-      posicionPorNombre(catalogo.Ocupaciones, solicitud.getOcupacion(), &cOcupacion::getOcupacion);
+      posicionPorNombre(Catalogo::Ocupaciones, solicitud.getOcupacion(), &cOcupacion::getOcupacion);
   ocupacionElegida = solicitud.getOcupacion();
   ocupaciones->setCurrentItem(ocupacion);
   cuenta->setText(solicitud.getCta());
@@ -124,12 +127,15 @@ void SolicitudIWindow::Read() {
   conyuge->setText(solicitud.getConyugeID() > 0 ? nombreDe(solicitud.Conyuge) : FXString::null);
   habilitaPersonaFisica(solicitud.getPersonaJuridicaID() != 1);
   ResizeTabla();
-  std::remove("/tmp/foto.jpg");
-  std::remove("/tmp/firma.jpg");
+  // The record writes each stored picture where rutaImagen says; a file
+  // left there by an earlier application goes first.
+  const std::string rutaFoto = rutaImagen("foto"), rutaFirma = rutaImagen("firma");
+  std::remove(rutaFoto.c_str());
+  std::remove(rutaFirma.c_str());
   solicitud.LoadFoto();
-  muestraImagen(foto, imagenFoto, "/tmp/foto.jpg");
+  muestraImagen(foto, imagenFoto, rutaFoto.c_str());
   solicitud.LoadFirma();
-  muestraImagen(firma, imagenFirma, "/tmp/firma.jpg");
+  muestraImagen(firma, imagenFirma, rutaFirma.c_str());
   estatus->setText(solicitud.SocioEstatus() ? "ACTIVO" : "BAJA");
   muestraEncabezados();
 }

@@ -174,7 +174,7 @@ void cargaCatalogo(const PasosIngreso& pasos) {
   if (pasos.cargando) pasos.cargando(true);
   try {
     Catalogo::setLoad(false);
-    catalogo.Load();
+    Catalogo::Load();
   } catch (...) {
     if (pasos.cargando) pasos.cargando(false);
     throw;

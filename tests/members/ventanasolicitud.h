@@ -17,6 +17,7 @@
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/wcalendar.h"
+#include "groups/catalogo_grupos.h"
 #include "support/basedatos.h"
 #include "support/ventanas.h"
 
@@ -36,10 +37,10 @@ protected:
         "insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador'), ('02', 'Menor')");
     ejecuta("insert into empresa (empresaid, sucid, nombrecaja) values (1, '0001', 'Caja de Prueba')");
     ejecuta("insert into modulo (clavemodulo, descripcionmodulo) values ('AUSOCIO', 'Alta de socio')");
-    catalogo.LoadEstadosMex();
-    catalogo.LoadTipoAsentamientos();
-    catalogo.LoadGrupos();
-    catalogo.LoadOcupaciones();
+    Catalogo::LoadEstadosMex();
+    Catalogo::LoadTipoAsentamientos();
+    Catalogo::LoadGrupos();
+    Catalogo::LoadOcupaciones();
     copiaCampo(gsucid, "0001");
     copiaCampo(glogin, "cajera");
     copiaCampo(gclientesocio, "Socio:");
@@ -48,9 +49,13 @@ protected:
     char plantilla[] = "/tmp/coop-solicitud-XXXXXX";
     dir = mkdtemp(plantilla);
     setenv("STANDIN_LOG", (dir + "/bitacora").c_str(), 1);
+    // The application's pictures are shown from files in TMPDIR: a folder
+    // of the test's own, not the /tmp every test shares.
+    setenv("TMPDIR", dir.c_str(), 1);
   }
   void TearDown() override {
     unsetenv("STANDIN_LOG");
+    unsetenv("TMPDIR");
     if (!dir.empty()) std::system(("rm -rf " + dir).c_str());
     BaseDatosTest::TearDown();
   }
