@@ -131,7 +131,7 @@ void cPoliza::guardaNueva() {
     copia.AddNew();
     linea = copia;
   }
-  terminaGuardado("I");
+  terminaGuardado();
 }
 
 void cPoliza::Update() {
@@ -159,14 +159,14 @@ void cPoliza::guardaCambios() {
       linea = copia;
     }
   }
-  terminaGuardado("U");
+  terminaGuardado();
 }
 
 // The database's own balance check: when it fails the whole transaction,
-// the caller's earlier rows included, is rolled back by the throw.
-void cPoliza::terminaGuardado(const char* accion) {
+// the caller's earlier rows included, is rolled back by the throw. The
+// server logs the change itself, under the session's role.
+void cPoliza::terminaGuardado() {
   if (!Cuadrada(PolizaID)) throw ErrorTexto(descuadrada);
-  RegistraLog(accion);
   limpiaMarcas();
 }
 
@@ -245,22 +245,14 @@ void cPoliza::FindAnt() {
   if (!cargaPorNumero("spspolizaant")) ++Numero_Poliza;
 }
 
-// The database records who cancelled and when; the log row written here
-// then adds nothing.
+// The database records who cancelled and when.
 void cPoliza::Cancelar() {
   Transaccion transaccion;
   const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li,'%s');", PolizaID, glogin);
   trazaTexto(sentencia);
   ejecutaEscritura(sentencia);
-  RegistraLog("C");
   transaccion.Confirma();
   Cancelada = true;
-}
-
-void cPoliza::RegistraLog(const char* accion) {
-  if (PolizaID <= 0) return;
-  ejecutaEscritura(
-      sqlf("insert into logpoliza values(current_timestamp,%li,'%s','%s');", PolizaID, glogin, accion));
 }
 
 const char* cPoliza::getUltimoUsuario() {

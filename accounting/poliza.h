@@ -74,7 +74,6 @@ public:
   void FindAnt();
   bool Cuadrada(long polizaId);
   void Cancelar();
-  void RegistraLog(const char* accion);
   const char* getUltimoUsuario();
   void FindPrepoliza(long prepolizaId);
   void LoadFormatoPoliza();
@@ -92,7 +91,7 @@ private:
   std::string valoresCabecera(const char* antesDeClase) const;
   void guardaNueva();
   void guardaCambios();
-  void terminaGuardado(const char* accion);
+  void terminaGuardado();
 
   long PolizaID;
   long Referencia;

@@ -257,6 +257,7 @@ drop function if exists spabonoprestamo(bigint, numeric, text);
 create or replace function spabonoprestamo(p_prestamoid bigint, p_capital numeric) returns numeric
 language plpgsql as $$
 begin
+  perform exigemodulo('0601', 'BONIFICA');
   return abonacapital(p_prestamoid, p_capital, fechacalculode(session_user::text));
 end;
 $$;
@@ -398,6 +399,7 @@ language plpgsql as $$
 declare
   id bigint;
 begin
+  perform exigemodulo('0401');
   select prestamoid into id from prestamos where referenciaprestamo = p_referencia;
   perform exigefila(found, 'el prestamo', p_referencia);
   insert into documentoimpreso (prestamoid, documento, usuarioid) values (id, p_documento, session_user);
