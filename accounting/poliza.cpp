@@ -49,11 +49,13 @@ void cPoliza::setDiario_Agrupador(const char* valor) { asignaTexto(Diario_Agrupa
 void cPoliza::setConcepto_Poliza(const char* valor) { asignaTexto(Concepto_Poliza, valor, DataChanged); }
 void cPoliza::setFecha_Fin_Aceptacion(date valor) { asignaValor(Fecha_Fin_Aceptacion, valor, DataChanged); }
 
-// Identificacion is not among the columns.
+// Identificacion is not among the columns; a template has no cancelled mark.
 void cPoliza::Fill(int fila) {
   leeColumnas(FilaResultado(res, fila), 0, PolizaID, Referencia, Serie, Tipo, Numero_Poliza, Ejercicio,
               Periodo, Fecha, Tipo_Poliza, Clase_Poliza, Diario_Agrupador, Concepto_Poliza,
               Fecha_Fin_Aceptacion);
+  const int columnaCancelada = PQfnumber(res, "cancelada");
+  Cancelada = columnaCancelada >= 0 && *PQgetvalue(res, fila, columnaCancelada) == 't';
   limpiaMarcas();
 }
 
@@ -129,7 +131,7 @@ void cPoliza::guardaNueva() {
     copia.AddNew();
     linea = copia;
   }
-  terminaGuardado("I");
+  terminaGuardado();
 }
 
 void cPoliza::Update() {
@@ -157,14 +159,14 @@ void cPoliza::guardaCambios() {
       linea = copia;
     }
   }
-  terminaGuardado("U");
+  terminaGuardado();
 }
 
 // The database's own balance check: when it fails the whole transaction,
-// the caller's earlier rows included, is rolled back by the throw.
-void cPoliza::terminaGuardado(const char* accion) {
+// the caller's earlier rows included, is rolled back by the throw. The
+// server logs the change itself, under the session's role.
+void cPoliza::terminaGuardado() {
   if (!Cuadrada(PolizaID)) throw ErrorTexto(descuadrada);
-  RegistraLog(accion);
   limpiaMarcas();
 }
 
@@ -243,21 +245,14 @@ void cPoliza::FindAnt() {
   if (!cargaPorNumero("spspolizaant")) ++Numero_Poliza;
 }
 
-// The database records who cancelled and when; the log row written here
-// then adds nothing.
+// The database records who cancelled and when.
 void cPoliza::Cancelar() {
   Transaccion transaccion;
   const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li,'%s');", PolizaID, glogin);
   trazaTexto(sentencia);
   ejecutaEscritura(sentencia);
-  RegistraLog("C");
   transaccion.Confirma();
-}
-
-void cPoliza::RegistraLog(const char* accion) {
-  if (PolizaID <= 0) return;
-  ejecutaEscritura(
-      sqlf("insert into logpoliza values(current_timestamp,%li,'%s','%s');", PolizaID, glogin, accion));
+  Cancelada = true;
 }
 
 const char* cPoliza::getUltimoUsuario() {
@@ -302,6 +297,7 @@ void cPoliza::Clear() {
   *Serie = *Tipo = *Identificacion = *Tipo_Poliza = *Clase_Poliza = *Diario_Agrupador = *Concepto_Poliza =
       '\0';
   Fecha = date();
+  Cancelada = false;
   limpiaMarcas();
 }
 

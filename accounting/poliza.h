@@ -57,6 +57,8 @@ public:
   const char* getDiario_Agrupador() const { return Diario_Agrupador; }
   const char* getConcepto_Poliza() const { return Concepto_Poliza; }
   date getFecha_Fin_Aceptacion() const { return Fecha_Fin_Aceptacion; }
+  // A cancelled voucher keeps its number and lines but counts no more.
+  bool getCancelada() const { return Cancelada; }
   Texto getFormatoPoliza() const { return Texto(FormatoPoliza.c_str()); }
   const char* clase() const { return "Poliza"; }
 
@@ -72,7 +74,6 @@ public:
   void FindAnt();
   bool Cuadrada(long polizaId);
   void Cancelar();
-  void RegistraLog(const char* accion);
   const char* getUltimoUsuario();
   void FindPrepoliza(long prepolizaId);
   void LoadFormatoPoliza();
@@ -90,7 +91,7 @@ private:
   std::string valoresCabecera(const char* antesDeClase) const;
   void guardaNueva();
   void guardaCambios();
-  void terminaGuardado(const char* accion);
+  void terminaGuardado();
 
   long PolizaID;
   long Referencia;
@@ -106,6 +107,7 @@ private:
   CampoTexto<3> Diario_Agrupador;
   CampoTexto<255> Concepto_Poliza;
   date Fecha_Fin_Aceptacion;
+  bool Cancelada = false;
   std::map<int, cMoviPolizas>* lineas;
   std::string FormatoPoliza;
   CampoTexto<20> UltimoUsuario;

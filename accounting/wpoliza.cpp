@@ -97,7 +97,8 @@ Poliza_Window::Poliza_Window(FXMDIClient* client, FXMDIMenu* menu)
   new FXFrame(matriz, LAYOUT_FILL_X);
   new FXLabel(matriz, "No.", nullptr, kIzquierda);
   campoNumero = campo(matriz, 10, enlaces[1], TEXTFIELD_INTEGER | JUSTIFY_RIGHT);
-  new FXLabel(matriz, FXString::null);
+  avisoCancelada = new FXLabel(matriz, FXString::null, nullptr, kIzquierda);
+  avisoCancelada->setTextColor(FXRGB(200, 0, 0));
   new FXLabel(matriz, FXString::null);
 
   new FXLabel(matriz, "Ejercicio:", nullptr, kDerecha);
@@ -122,13 +123,15 @@ Poliza_Window::Poliza_Window(FXMDIClient* client, FXMDIMenu* menu)
 
   auto* movimientos =
       new FXGroupBox(izquierda, "Movimientos de la Poliza", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL);
-  tabla = creaTablaRayada(movimientos, this, ID_TABLA, 10, kColumnas);
-  new FXHorizontalSeparator(movimientos, SEPARATOR_GROOVE | LAYOUT_FILL_X);
-  auto* pie = new FXHorizontalFrame(movimientos, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  new FXButton(pie, "Agregar", nullptr, this, ID_NUEVOMOV, BUTTON_NORMAL);
+  // The foot (add a line, the totals) is packed first, at the bottom: the
+  // grid takes what is left.
+  auto* pie = new FXHorizontalFrame(movimientos, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
+  botonAgregar = new FXButton(pie, "Agregar", nullptr, this, ID_NUEVOMOV, BUTTON_NORMAL);
   new FXLabel(pie, " ", nullptr, LAYOUT_RIGHT);
   totalHaber = new FXLabel(pie, FXString::null, nullptr, FRAME_SUNKEN | JUSTIFY_RIGHT | LAYOUT_RIGHT);
   totalDebe = new FXLabel(pie, FXString::null, nullptr, FRAME_SUNKEN | JUSTIFY_RIGHT | LAYOUT_RIGHT);
+  new FXHorizontalSeparator(movimientos, SEPARATOR_GROOVE | LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X);
+  tabla = creaTablaRayada(movimientos, this, ID_TABLA, 10, kColumnas);
 
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
   const FXuint kBoton = BUTTON_NORMAL | LAYOUT_FILL_X | ICON_BEFORE_TEXT;
@@ -186,6 +189,15 @@ void Poliza_Window::Clear() {
   for (int fila = 0; fila < 50; fila += 2) tabla->setItemText(fila, 0, FXStringVal(fila / 2 + 1));
   tipos->setCurrentItem(-1);
   cPoliza::MoviPolizas.clear();
+  muestraCancelada(false);
+}
+
+// A cancelled voucher says so in its header, and its lines can no longer be
+// added to or opened for change.
+void Poliza_Window::muestraCancelada(bool si) {
+  cancelada = si;
+  avisoCancelada->setText(si ? "CANCELADA" : "");
+  si ? botonAgregar->disable() : botonAgregar->enable();
 }
 
 int Poliza_Window::Read() {
@@ -207,6 +219,7 @@ int Poliza_Window::Read() {
   dibujaLineas(true);
   for (int linea = lineas; 2 * linea < 20; ++linea) tabla->setItemText(2 * linea, 0, FXStringVal(linea + 1));
   ultimoUsuario = poliza.getPolizaID() > 0 ? poliza.getUltimoUsuario() : "";
+  muestraCancelada(poliza.getCancelada());
   return 1;
 }
 

@@ -85,6 +85,7 @@ private:
   // A stored voucher: not new and with its id. Cancelling and printing act
   // only on one.
   bool guardada() const;
+  void muestraCancelada(bool si);
   template <class Accion>
   long comando(Accion accion);
 
@@ -95,6 +96,9 @@ private:
   FXText* textoConcepto = nullptr;
   FXLabel* totalDebe = nullptr;
   FXLabel* totalHaber = nullptr;
+  FXLabel* avisoCancelada = nullptr;
+  FXButton* botonAgregar = nullptr;
+  bool cancelada = false;
   FXIcon* iconos[6] = {};
 
   FXint referencia = 0;

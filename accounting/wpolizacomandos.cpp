@@ -133,6 +133,7 @@ long Poliza_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
 }
 
 long Poliza_Window::onCmdNewMov(FXObject*, FXSelector, void*) {
+  if (cancelada) return 1;
   return comando([this] {
     {
       MovPoliza_Window linea(this, poliza, -1);
@@ -147,6 +148,7 @@ long Poliza_Window::onCmdNewMov(FXObject*, FXSelector, void*) {
 // Each line takes two grid rows; the two rows just below the last line
 // start a new one.
 long Poliza_Window::onCmdEditMov(FXObject*, FXSelector, void* dato) {
+  if (cancelada) return 1;
   const auto* posicion = static_cast<const FXTablePos*>(dato);
   const int fila = posicion ? posicion->row : tabla->getCurrentRow();
   return comando([this, fila] {
@@ -260,6 +262,7 @@ long Poliza_Window::onCmdCancelar(FXObject*, FXSelector, void*) {
   if (!confirma(this, "CANCELACIÓN", "Esta Usted seguro que desea CANCELAR la poliza ... ?")) return 1;
   try {
     poliza.Cancelar();
+    muestraCancelada(true);
     informa(this, kExito);
   } catch (const std::exception& falla) {
     Engine::RollBackTransaction();

@@ -9,6 +9,7 @@
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/ventanamdi.h"
 #include "foundation/wcalendar.h"
 
 namespace {
@@ -267,6 +268,7 @@ VentanaCodigo::VentanaCodigo(FXMDIClient* area, FXMDIMenu* menu, TablaCodigo& ta
                              int bandera, const char* traza)
     : FXMDIChild(area, tabla.textos().titulo, nullptr, menu, 0, 20, 20, ancho, alto), bandera(bandera) {
   panel = new PanelCodigo(this, tabla, FXMDIChild::ID_MDI_CLOSE);
+  creceAlContenido(*this);
   if (traza) std::printf("%s\n", traza);
   create();
   setFocus();

@@ -88,3 +88,22 @@ bool fechaServidorCoincide(PGconn* conexion) {
   const Resultado r = Engine::Ejecuta(sqlf("select serverdate('%.10s');", today().AsChar()), conexion);
   return r.filas() > 0 && std::atoi(PQgetvalue(r.get(), 0, 0)) != 0;
 }
+
+// Matched on the server's and libpq's English texts; anything else still
+// gets a Spanish sentence. A role that does not exist reads as a wrong
+// password, so the box never tells which user names exist.
+std::string rechazoEnEspanol(const std::string& textoServidor, const Servidor& servidor) {
+  const auto dice = [&textoServidor](const char* parte) {
+    return textoServidor.find(parte) != std::string::npos;
+  };
+  if (dice("is not permitted to log in")) return "La cuenta está bloqueada";
+  if (dice("password authentication failed") || (dice("role \"") && dice("does not exist")) ||
+      dice("no password supplied"))
+    return "Usuario o contraseña incorrectos";
+  if (dice("database \"") && dice("does not exist"))
+    return "No existe la base de datos " + servidor.base + " en el servidor";
+  if (dice("too many connections") || dice("remaining connection slots"))
+    return "El servidor no admite más conexiones por ahora; intente más tarde";
+  if (dice("pg_hba.conf")) return "El servidor no admite conexiones de esta estación";
+  return "No se puede conectar con el servidor " + servidor.host + " en el puerto " + servidor.puerto;
+}

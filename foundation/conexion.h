@@ -39,6 +39,12 @@ void fijaRutaBusqueda(PGconn* conexion, const char* formatoRuta, const char* esq
 // Whether the server's date is the workstation's.
 bool fechaServidorCoincide(PGconn* conexion);
 
+// What a user is told when the server refuses a connection to `servidor`,
+// in Spanish, from the text libpq gives: wrong user or password, a locked
+// account, no such database, no room for more connections, or no server
+// there at all. The server's text itself belongs in the trace.
+std::string rechazoEnEspanol(const std::string& textoServidor, const Servidor& servidor);
+
 // The part of a server message worth showing: from its first line break
 // followed by "FATAL" (or from "FATAL" itself), else the whole text.
 std::string mensajeFatal(const std::string& mensaje);

@@ -1,5 +1,6 @@
 #include "foundation/dialogos.h"
 
+#include "foundation/cajamensaje.h"
 #include "foundation/engine.h"
 
 namespace {
@@ -8,22 +9,12 @@ Respondedor* respondedorActual = nullptr;
 
 FXuint cajaReal(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo,
                 const FXString& texto) {
-  FXApp* app = FXApp::instance();
-  switch (tipo) {
-    case TipoCaja::Error:
-      return owner ? FXMessageBox::error(owner, opciones, titulo.text(), "%s", texto.text())
-                   : FXMessageBox::error(app, opciones, titulo.text(), "%s", texto.text());
-    case TipoCaja::Advertencia:
-      return owner ? FXMessageBox::warning(owner, opciones, titulo.text(), "%s", texto.text())
-                   : FXMessageBox::warning(app, opciones, titulo.text(), "%s", texto.text());
-    case TipoCaja::Informacion:
-      return owner ? FXMessageBox::information(owner, opciones, titulo.text(), "%s", texto.text())
-                   : FXMessageBox::information(app, opciones, titulo.text(), "%s", texto.text());
-    case TipoCaja::Pregunta:
-      break;
+  if (owner) {
+    CajaMensaje caja(owner, tipo, opciones, titulo, texto);
+    return caja.execute(PLACEMENT_OWNER);
   }
-  return owner ? FXMessageBox::question(owner, opciones, titulo.text(), "%s", texto.text())
-               : FXMessageBox::question(app, opciones, titulo.text(), "%s", texto.text());
+  CajaMensaje caja(FXApp::instance(), tipo, opciones, titulo, texto);
+  return caja.execute(PLACEMENT_SCREEN);
 }
 
 FXuint caja(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/mensajeservidor.h"
 
 int Engine::miTransactionCount = 0;
 int Engine::miNestedTransaction = 0;
@@ -51,8 +52,7 @@ const char* const kRevertida = "La transaccion no pudo completarse y fue reverti
 // without the "ERROR:" label and the function context lines. A lost
 // connection throws its own.
 [[noreturn]] void lanzaFalla(PGconn* c, PGresult* r) {
-  const char* primario = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-  std::string mensaje = primario ? primario : r ? PQresultErrorMessage(r) : PQerrorMessage(c);
+  const std::string mensaje = r ? mensajeDelServidor(r) : PQerrorMessage(c);
   PQclear(r);
   if (perdida(c)) throw ConexionPerdida();
   throw ErrorTexto(mensaje.empty() ? kRevertida : mensaje);

@@ -48,7 +48,8 @@ DatosGenerales::DatosGenerales(FXComposite* padre, FXObject* ventana, FXSelector
   auto* datos = new FXMatrix(grupo, 4, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   new FXLabel(datos, "Fech. Nac.:", nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
   fila = new FXHorizontalFrame(datos, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  nacimiento = new cFecha(nullptr, fila, 10, nullptr, 0, kCampo);
+  // The typed date reaches the window as its calendar button does.
+  nacimiento = new cFecha(nullptr, fila, 10, ventana, idCalendario, kCampo);
   new FXButton(fila, FXString::null, iconoCalendario, ventana, idCalendario, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   edad = campo(datos, "Edad:", 2, TEXTFIELD_INTEGER | JUSTIFY_RIGHT);
   rfc = campo(datos, "RFC:", 15);
@@ -95,11 +96,13 @@ FXString DatosGenerales::nombreMostrado() const {
          materno->getText();
 }
 
-void DatosGenerales::eligeNacimiento(FXWindow* duenio, bool calculaEdad, bool proponeRfc) {
+void DatosGenerales::eligeNacimiento(FXWindow* duenio, FXObject* origen, bool calculaEdad, bool proponeRfc) {
   gFecha = fechaDeTexto(nacimiento->getText());
-  {
+  if (origen != nacimiento) {
     Calendario_Window calendario(duenio, gFecha);
     ejecutaModal(calendario);
+  } else if (!gFecha.valid() || gFecha.year() <= 1900) {
+    return;
   }
   FXString texto;
   texto.format("%02d/%02d/%04d", gFecha.day(), gFecha.month(), gFecha.year());

@@ -28,11 +28,12 @@ public:
   void limpia();
   // "nombre paterno materno", as the headers and the tables show a person.
   FXString nombreMostrado() const;
-  // The birth date from the calendar, opened on the date typed; with
-  // `calculaEdad` the age in completed years; with `proponeRfc` the server's
-  // RFC for the names and date (the CURP is the person's own and is left as
-  // it is).
-  void eligeNacimiento(FXWindow* duenio, bool calculaEdad, bool proponeRfc);
+  // The birth date from the calendar, opened on the date typed, or, when
+  // `origen` is the date field itself (Enter, or leaving it changed), the
+  // date typed if it is a real day; with `calculaEdad` the age in completed
+  // years; with `proponeRfc` the server's RFC for the names and date (the
+  // CURP is the person's own and is left as it is).
+  void eligeNacimiento(FXWindow* duenio, FXObject* origen, bool calculaEdad, bool proponeRfc);
   // The names of a member taken from the member search are not the form's to
   // change.
   void habilitaNombres(bool si);

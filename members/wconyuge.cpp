@@ -87,8 +87,8 @@ long Conyuge_Window::onCmdBusquedaSujeto(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long Conyuge_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
-  datos->eligeNacimiento(this, true, true);
+long Conyuge_Window::onCmdCalendario(FXObject* origen, FXSelector, void*) {
+  datos->eligeNacimiento(this, origen, true, true);
   return 1;
 }
 

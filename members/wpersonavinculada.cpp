@@ -146,8 +146,8 @@ long PersonaVinculada_Window::onCmdBusquedaSujeto(FXObject*, FXSelector, void*) 
   return 1;
 }
 
-long PersonaVinculada_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
-  datos->eligeNacimiento(this, true, proponeRfc());
+long PersonaVinculada_Window::onCmdCalendario(FXObject* origen, FXSelector, void*) {
+  datos->eligeNacimiento(this, origen, true, proponeRfc());
   return 1;
 }
 

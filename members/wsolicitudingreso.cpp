@@ -77,14 +77,15 @@ SolicitudIWindow::SolicitudIWindow(FXWindow* owner)
   for (const char** imagen : {ok_icon, cerrar_icon, nuevo_icon, find_icon, calendario, bigsocio, netprint,
                               iconsolicitud, otros, icoRelacion})
     iconos.push_back(new FXXPMIcon(app, imagen));
-  auto* arriba = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  construyePaginas(arriba);
-  new FXHorizontalSeparator(this, SEPARATOR_GROOVE | LAYOUT_FILL_X);
-  auto* barra = new FXHorizontalFrame(this, LAYOUT_FILL_X | PACK_UNIFORM_WIDTH);
+  // The bar is packed first, at the bottom: the pages take what is left.
+  auto* barra = new FXHorizontalFrame(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | PACK_UNIFORM_WIDTH);
   new FXButton(barra, "&Nuevo", iconos[2], this, ID_CLEAR, BUTTON_NORMAL);
   new FXButton(barra, "&Buscar", iconos[3], this, ID_FIND, BUTTON_NORMAL);
   new FXButton(barra, "&Cerrar", iconos[1], this, FXDialogBox::ID_CANCEL, BUTTON_NORMAL);
   new FXButton(barra, "&Aceptar", iconos[0], this, ID_AGREGAR, BUTTON_NORMAL);
+  new FXHorizontalSeparator(this, SEPARATOR_GROOVE | LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X);
+  auto* arriba = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  construyePaginas(arriba);
   Clear();
   getAccelTable()->addAccel(KEY_F3, this, FXSEL(SEL_COMMAND, ID_BUSSOCIO));
 }
@@ -244,12 +245,12 @@ void SolicitudIWindow::construyeOtros(FXComposite* p) {
 void SolicitudIWindow::construyeRelaciones(FXComposite* p) {
   auto* grupo =
       new FXGroupBox(p, "Relaciones", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  new FXButton(grupo, "&Nuevo", iconos[2], this, ID_NUEVARELACION, BUTTON_NORMAL | LAYOUT_SIDE_BOTTOM);
   auto* marco = new FXVerticalFrame(grupo, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0,
                                     0, 0, 0, 0, 0, 0);
   relaciones = new FXTable(marco, this, ID_EDITRELACION, TABLE_READONLY | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   relaciones->setVisibleRows(15);
   relaciones->setVisibleColumns(2);
-  new FXButton(grupo, "&Nuevo", iconos[2], this, ID_NUEVARELACION, BUTTON_NORMAL);
 }
 
 void SolicitudIWindow::construyeFotos(FXComposite* p) {

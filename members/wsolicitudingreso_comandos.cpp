@@ -138,7 +138,7 @@ void SolicitudIWindow::guarda() {
 }
 
 // A member is generated once: a second try is refused before anything is
-// sent, and the server refuses it too.
+// sent, and the server refuses it too. Like every write, it asks first.
 long SolicitudIWindow::onCmdGeneraSocio(FXObject*, FXSelector, void*) {
   if (!autoriza(this, "AUSOCIO")) return 1;
   if (solicitud.getSocioID() != 0) {
@@ -146,6 +146,7 @@ long SolicitudIWindow::onCmdGeneraSocio(FXObject*, FXSelector, void*) {
                  "Ya se encuentra generado el socio\n\nPara la solicitud seleccionada !!!");
     return 1;
   }
+  if (pregunta(this, MBOX_YES_NO, solicitud.clase(), "Generar socio ?") != MBOX_CLICKED_YES) return 1;
   try {
     solicitud.GeneraSocio(claveSocio->getText().trim().text());
     Read();

@@ -124,10 +124,10 @@ long SolicitudIWindow::onCmdPersona(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long SolicitudIWindow::onCmdCalendario(FXObject*, FXSelector sel, void*) {
+long SolicitudIWindow::onCmdCalendario(FXObject* origen, FXSelector sel, void*) {
   if (FXSELID(sel) == ID_CALNACIMIENTO) {
     const bool fisica = persona->getCurrentItem() == 0;
-    datos->eligeNacimiento(this, fisica, fisica);
+    datos->eligeNacimiento(this, origen, fisica, fisica);
     return 1;
   }
   FXTextField* campo = FXSELID(sel) == ID_CALFECHA ? fechaSolicitud : fechaIngreso;

@@ -46,7 +46,10 @@ HBA
 
 # pg_cluster_start <data dir> <socket dir> <log file> [extra server options]
 # The log is the cluster owner's alone and never holds a failed statement's
-# text (a failed login would carry its password).
+# text (a failed login would carry its password). Every failed
+# authentication waits a second before its answer (contrib's auth_delay),
+# which login() cannot count: it slows password guessing over plain
+# connections.
 pg_cluster_start() {
   local data=$1 socket=$2 log=$3 extra=${4:-}
   mkdir -p "$socket"
@@ -56,7 +59,7 @@ pg_cluster_start() {
   if [ "$(id -u)" -eq 0 ]; then chown postgres "$log" "$socket"; fi
   pg_cluster_acceso "$data"
   como_servidor "$(pg_bin)/pg_ctl" -D "$data" -l "$log" -w -t 60 \
-    -o "-k $socket -c listen_addresses='' -c unix_socket_permissions=0700 -c max_connections=300 -c log_min_error_statement=panic $extra" start >/dev/null
+    -o "-k $socket -c listen_addresses='' -c unix_socket_permissions=0700 -c max_connections=300 -c log_min_error_statement=panic -c shared_preload_libraries=auth_delay -c auth_delay.milliseconds=1000 $extra" start >/dev/null
 }
 
 pg_cluster_stop() {

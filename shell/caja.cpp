@@ -22,6 +22,20 @@ namespace {
 const char* const kSeccion = "SETTINGS";
 const FXuint kMedioSegundo = 500;
 
+// The main window's size is remembered apart from the connection settings.
+// It opens at a size that holds every window whole (the widest is the
+// membership application, the tallest the chart of accounts in the work
+// area), or maximised on a screen too small for it, title bar and desktop
+// panel included.
+const char* const kSeccionVentana = "VENTANA";
+const FXint kAnchoInicial = 1100;
+const FXint kAltoInicial = 780;
+const FXint kMarcoEscritorio = 48;
+
+FXint medidaGuardada(FXApp* app, const char* clave, FXint inicial) {
+  return app->reg().readIntEntry(kSeccionVentana, clave, inicial);
+}
+
 }  // namespace
 
 // clang-format off
@@ -37,7 +51,8 @@ FXDEFMAP(Caja) CajaMap[] = {
 FXIMPLEMENT(Caja, FXMainWindow, CajaMap, ARRAYNUMBER(CajaMap))
 
 Caja::Caja(FXApp* app)
-    : FXMainWindow(app, "Velmora Orvanta V. 0.0.7a", nullptr, nullptr, DECOR_ALL, 0, 0, 800, 600) {
+    : FXMainWindow(app, "Velmora Orvanta V. 0.0.7a", nullptr, nullptr, DECOR_ALL, 0, 0,
+                   medidaGuardada(app, "ancho", kAnchoInicial), medidaGuardada(app, "alto", kAltoInicial)) {
   setIcon(icono(bigcaja_icon));
   setMiniIcon(icono(smallcaja));
   if (app->getNormalFont()->getName() != "arial")
@@ -71,6 +86,7 @@ Caja::Caja(FXApp* app)
 }
 
 Caja::~Caja() {
+  guardaTamanio();
   getApp()->removeTimeout(this, ID_CLOCK);
   for (FXMenuPane* pane : panes) delete pane;
   delete dragshellMenu;
@@ -235,9 +251,28 @@ void Caja::construyeBarraEstado() {
 void Caja::create() {
   FXMainWindow::create();
   getApp()->addTimeout(this, ID_CLOCK, 1);
-  show(PLACEMENT_SCREEN);
+  const FXWindow* pantalla = getRoot();
+  if (medidaGuardada(getApp(), "maximizada", 0) || pantalla->getWidth() < getWidth() ||
+      pantalla->getHeight() < getHeight() + kMarcoEscritorio) {
+    show(PLACEMENT_MAXIMIZED);
+    maximize();
+  } else {
+    show(PLACEMENT_SCREEN);
+  }
   ejecutaLogin();
   trazaf("Formato Cuenta %s", formatocuenta);
+}
+
+// The registry is written here too: the application writes it when it
+// quits, before the main window is destroyed.
+void Caja::guardaTamanio() {
+  FXRegistry& registro = getApp()->reg();
+  registro.writeIntEntry(kSeccionVentana, "maximizada", isMaximized());
+  if (!isMaximized()) {
+    registro.writeIntEntry(kSeccionVentana, "ancho", getWidth());
+    registro.writeIntEntry(kSeccionVentana, "alto", getHeight());
+  }
+  registro.write();
 }
 
 // The login decides for itself whether the program is connected; the line
@@ -344,7 +379,7 @@ void Caja::abreVentana(const Comando& comando) {
   if (mdiArray[comando.bandera]) return;
   if (comando.traza) trazaTexto(comando.traza);
   if (!comando.ventana) return;
-  comando.ventana(mdiclient, mdimenu)->show();
+  muestraVentanaDe(comando, mdiclient, mdimenu);
 }
 
 void Caja::abreDocumento(const Comando& comando) {

@@ -149,6 +149,7 @@ private:
   void construyeBarraHerramientas();
   void construyeBarraEstado();
   void ejecutaLogin();
+  void guardaTamanio();
   void ejecuta(const Comando& comando);
   void abreDialogo(const Comando& comando);
   void abreVentana(const Comando& comando);

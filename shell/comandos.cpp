@@ -13,6 +13,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
+#include "foundation/ventanamdi.h"
 #include "loans/wtasa.h"
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
@@ -160,6 +161,13 @@ const Comando* buscaComando(FXSelector id) {
   const auto fila =
       std::find_if(comandos.begin(), comandos.end(), [id](const Comando& c) { return c.id == id; });
   return fila == comandos.end() ? nullptr : &*fila;
+}
+
+FXMDIChild* muestraVentanaDe(const Comando& comando, FXMDIClient* area, FXMDIMenu* menu) {
+  FXMDIChild* ventana = comando.ventana(area, menu);
+  creceAlContenido(*ventana);
+  ventana->show();
+  return ventana;
 }
 
 FXString direccionLineaCredito() { return direccionDocumento("/lineacredito/listalineacredito"); }

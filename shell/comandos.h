@@ -55,6 +55,10 @@ const std::vector<Comando>& tablaComandos();
 // The row of a command id, or null (an id no handler answers).
 const Comando* buscaComando(FXSelector id);
 
+// Builds the command's work window in the work area and shows it, grown to
+// hold all of its contents where the size it asks for is smaller.
+FXMDIChild* muestraVentanaDe(const Comando& comando, FXMDIClient* area, FXMDIMenu* menu);
+
 // The address of the credit-line list on the document server.
 FXString direccionLineaCredito();
 

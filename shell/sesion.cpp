@@ -259,7 +259,11 @@ void bloqueaCuenta(const Servidor& servidor, const char* sucursal, const char* u
   std::printf("Asigna usuario sistema\n");
   PGconn* sistema = abreConexion(servidor, "sistema", claveSistema);
   try {
-    if (PQstatus(sistema) != CONNECTION_OK) throw ErrorTexto(PQerrorMessage(sistema));
+    if (PQstatus(sistema) != CONNECTION_OK) {
+      std::printf("%s\n", PQerrorMessage(sistema));
+      throw ErrorTexto("No se pudo bloquear la cuenta: " +
+                       rechazoEnEspanol(PQerrorMessage(sistema), servidor));
+    }
     instalaAvisos(sistema);
     IsConectado = false;
     copiaCampo(gsucursal, sucursal);

@@ -197,10 +197,10 @@ long Login_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
       handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
       return 1;
     case Rechazo::sinConexion:
-      anotaFalla(ingreso.error, "Incremento intentos invalidos");
+      anotaFalla(rechazoEnEspanol(ingreso.error, servidor()), ingreso.error, "Incremento intentos invalidos");
       return 0;
     case Rechazo::sentencia:
-      anotaFalla(ingreso.error, "Incremento intentos");
+      anotaFalla(mensajeFatal(ingreso.error), ingreso.error, "Incremento intentos");
       return 1;
     default:
       // A check refused the login: nothing counts against the user.
@@ -229,10 +229,10 @@ PasosIngreso Login_Window::pasosDelIngreso() {
   return pasos;
 }
 
-// The server refused the connection or a statement failed: the attempt counts.
-void Login_Window::anotaFalla(const std::string& error, const char* traza) {
-  const std::string mensaje = mensajeFatal(error);
-  std::printf("En el catch:%s\n", mensaje.c_str());
+// The server refused the connection or a statement failed: the attempt
+// counts. The user reads `mensaje`; the server's own text goes to the trace.
+void Login_Window::anotaFalla(const std::string& mensaje, const std::string& error, const char* traza) {
+  std::printf("En el catch:%s\n", mensajeFatal(error).c_str());
   mensajeError(this, MBOX_OK, kTituloError, mensaje.c_str());
   std::printf("%s\n", traza);
   ++intentos[user.text()];

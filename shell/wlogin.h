@@ -43,7 +43,7 @@ private:
   Servidor servidor() const;
   PasosIngreso pasosDelIngreso();
   void bloquea();
-  void anotaFalla(const std::string& error, const char* traza);
+  void anotaFalla(const std::string& mensaje, const std::string& error, const char* traza);
 
   FXString user;
   FXString branch;

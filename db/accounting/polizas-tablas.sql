@@ -40,16 +40,29 @@ create table if not exists movipolizas (
 create index if not exists movipolizas_poliza on movipolizas (referencia_pol);
 create index if not exists movipolizas_cuenta on movipolizas (cuentaid);
 
--- Who inserted, changed or cancelled a voucher. The programs insert the
--- first four columns; the time is the server's and `sesion` the database
--- role that wrote the row, whatever login the row names.
+-- The transaction that created a voucher: the lines it is created with are
+-- part of its creation, any later change to them is logged.
+alter table polizas add column if not exists transaccionalta xid8 not null default pg_current_xact_id();
+
+-- Who created, changed or cancelled a voucher, written only by the server's
+-- triggers (no application user inserts here): "I" created, "U" header
+-- changed, "C" cancelled, "A" line added, "M" line changed, "B" line
+-- deleted (with the line's id). The time is the server's, `usuarioid` and
+-- `sesion` the database role that made the change.
 create table if not exists logpoliza (
-  fecha      timestamptz  not null default current_timestamp,
-  polizaid   bigint       not null references polizas on delete cascade,
-  usuarioid  varchar(20)  not null,
-  accion     char(1)      not null check (accion in ('I', 'U', 'C')),
-  sesion     name         not null default session_user
+  fecha          timestamptz  not null default clock_timestamp(),
+  polizaid       bigint       not null references polizas on delete cascade,
+  usuarioid      varchar(63)  not null default session_user,
+  accion         char(1)      not null,
+  sesion         name         not null default session_user,
+  nummovimiento  bigint
 );
+alter table logpoliza add column if not exists nummovimiento bigint;
+alter table logpoliza alter column usuarioid type varchar(63);
+alter table logpoliza alter column usuarioid set default session_user;
+alter table logpoliza alter column fecha set default clock_timestamp();
+alter table logpoliza drop constraint if exists logpoliza_accion_check;
+alter table logpoliza add constraint logpoliza_accion_check check (accion in ('I', 'U', 'C', 'A', 'M', 'B'));
 create index if not exists logpoliza_poliza on logpoliza (polizaid, fecha);
 
 -- The numbers drawn per year, period, kind and series, and the running

@@ -72,18 +72,39 @@ end;
 $$;
 
 -- The one place the balance rule is enforced: checked when the writing
--- transaction commits, for every voucher whose lines it touched, so an
--- unbalanced voucher is never committed by any path.
+-- transaction commits, for every voucher it created or whose lines it
+-- touched, so no path commits a voucher that is unbalanced or has no lines
+-- (a voucher deleted meanwhile is not checked). The checks run with the
+-- owner's rights on a fixed path (db/install), never on the committing
+-- user's.
+create or replace function exigecuadre(p_polizaid bigint) returns void
+language plpgsql as $$
+declare
+  lineas bigint;
+  diferencia numeric;
+begin
+  if not exists (select 1 from polizas where polizaid = p_polizaid) then
+    return;
+  end if;
+  select count(*), coalesce(sum(debe - haber), 0) into lineas, diferencia
+    from movipolizas where referencia_pol = p_polizaid;
+  if lineas = 0 then
+    raise exception 'No puede registrarse una poliza sin movimientos, Verifique !!!';
+  end if;
+  if diferencia <> 0 then
+    raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+  end if;
+end;
+$$;
+
 create or replace function verificacuadre() returns trigger
 language plpgsql as $$
 begin
-  if tg_op in ('INSERT', 'UPDATE') and exists (select 1 from polizas where polizaid = new.referencia_pol)
-     and cuadrada(new.referencia_pol) = 0 then
-    raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+  if tg_op in ('INSERT', 'UPDATE') then
+    perform exigecuadre(new.referencia_pol);
   end if;
-  if tg_op in ('UPDATE', 'DELETE') and exists (select 1 from polizas where polizaid = old.referencia_pol)
-     and cuadrada(old.referencia_pol) = 0 then
-    raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+  if tg_op = 'DELETE' or (tg_op = 'UPDATE' and old.referencia_pol <> new.referencia_pol) then
+    perform exigecuadre(old.referencia_pol);
   end if;
   return null;
 end;
@@ -92,29 +113,67 @@ drop trigger if exists movipolizas_cuadre on movipolizas;
 create constraint trigger movipolizas_cuadre after insert or update or delete on movipolizas
   deferrable initially deferred for each row execute function verificacuadre();
 
--- The audit row's time is the server's and its session the role that wrote
--- it. A voucher is cancelled once: its cancellation row is written by
--- cancelapoliza, a second one adds nothing, and one for a voucher that is
--- not cancelled is refused.
-create or replace function registralogpoliza() returns trigger
+create or replace function verificapoliza() returns trigger
 language plpgsql as $$
 begin
-  new.fecha := current_timestamp;
-  new.sesion := session_user;
-  if new.accion = 'C' then
-    if not exists (select 1 from polizas where polizaid = new.polizaid and cancelada) then
-      raise exception 'La poliza % no esta cancelada', new.polizaid;
-    end if;
-    if exists (select 1 from logpoliza where polizaid = new.polizaid and accion = 'C') then
-      return null;
-    end if;
-  end if;
-  return new;
+  perform exigecuadre(new.polizaid);
+  return null;
 end;
 $$;
+drop trigger if exists polizas_cuadre on polizas;
+create constraint trigger polizas_cuadre after insert on polizas
+  deferrable initially deferred for each row execute function verificapoliza();
+
+-- The audit trail, written here and nowhere else: the voucher's creation,
+-- every change to its header and its cancellation, and every line added,
+-- changed or deleted after the transaction that created it.
 drop trigger if exists logpoliza_registra on logpoliza;
-create trigger logpoliza_registra before insert on logpoliza
-  for each row execute function registralogpoliza();
+drop function if exists registralogpoliza();
+
+create or replace function registracambiopoliza() returns trigger
+language plpgsql as $$
+begin
+  if tg_op = 'INSERT' then
+    insert into logpoliza (polizaid, accion) values (new.polizaid, 'I');
+  elsif new.cancelada and not old.cancelada then
+    insert into logpoliza (polizaid, accion) values (new.polizaid, 'C');
+  elsif new is distinct from old then
+    insert into logpoliza (polizaid, accion) values (new.polizaid, 'U');
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists polizas_registra on polizas;
+create trigger polizas_registra after insert or update on polizas
+  for each row execute function registracambiopoliza();
+
+create or replace function registracambiomovimiento() returns trigger
+language plpgsql as $$
+declare
+  linea movipolizas := case when tg_op = 'DELETE' then old else new end;
+  alta xid8;
+begin
+  if tg_op = 'UPDATE' and new is not distinct from old then
+    return null;
+  end if;
+  if tg_op = 'UPDATE' and old.referencia_pol <> new.referencia_pol then
+    select transaccionalta into alta from polizas where polizaid = old.referencia_pol;
+    if found and alta <> pg_current_xact_id() then
+      insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
+    end if;
+  end if;
+  select transaccionalta into alta from polizas where polizaid = linea.referencia_pol;
+  if found and alta <> pg_current_xact_id() then
+    insert into logpoliza (polizaid, accion, nummovimiento)
+    values (linea.referencia_pol, case tg_op when 'INSERT' then 'A' when 'UPDATE' then 'M' else 'B' end,
+            linea.nummovimiento);
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists movipolizas_registra on movipolizas;
+create trigger movipolizas_registra after insert or update or delete on movipolizas
+  for each row execute function registracambiomovimiento();
 
 -- What a voucher header must hold, in the order the programs check it.
 create or replace function revisapoliza(p_serie text, p_ejercicio integer, p_periodo integer,
@@ -150,6 +209,7 @@ create or replace function rconspoliza(p_ejercicio integer, p_periodo integer, p
 returns table (numero_poliza bigint, referencia bigint)
 language plpgsql as $$
 begin
+  perform exigemodulo('0304');
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
   insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
   values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 1)
@@ -174,6 +234,7 @@ declare
   id bigint;
   v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
+  perform exigemodulo('0304');
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   if coalesce(p_numero_poliza, 0) <= 0 or p_numero_poliza > coalesce(
        (select ultimo from consecutivopoliza
@@ -208,6 +269,7 @@ declare
   p polizas;
   v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
+  perform exigemodulo('0304');
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   select * into p from polizas where polizaid = p_polizaid for update;
   perform exigefila(found, 'la poliza', p_polizaid::text);
@@ -232,14 +294,16 @@ $$;
 create or replace function spdpoliza(p_polizaid bigint) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0304');
   perform exigefila(exists (select 1 from polizas where polizaid = p_polizaid),
                     'la poliza', p_polizaid::text);
   raise exception 'Una poliza registrada no se borra: cancelela';
 end;
 $$;
 
--- Rule: cancelling marks the voucher cancelled and records who and when in
--- logpoliza; the voucher keeps its number and lines and stops counting in
+-- Rule: cancelling marks the voucher cancelled, which the audit trigger
+-- records in logpoliza under the session's role (the login the programs
+-- pass is not trusted for it); the voucher keeps its number and lines and stops counting in
 -- balances. A cancelled voucher cannot be cancelled again or changed.
 create or replace function cancelapoliza(p_polizaid bigint, p_usuarioid text) returns bigint
 language plpgsql as $$
@@ -255,7 +319,6 @@ begin
     raise exception 'La poliza ya esta cancelada';
   end if;
   update polizas set cancelada = true where polizaid = p_polizaid;
-  insert into logpoliza (polizaid, usuarioid, accion) values (p_polizaid, p_usuarioid, 'C');
   return p_polizaid;
 end;
 $$;
@@ -327,6 +390,7 @@ language plpgsql as $$
 declare
   id bigint;
 begin
+  perform exigemodulo('0304');
   insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
                            identific_descr, descripcion, prestamoid, inversionid)
   values (p_referencia_pol, p_cuentaid, coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
@@ -347,6 +411,7 @@ create or replace function spumovipoliza(p_nummovimiento bigint, p_referencia_po
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0304');
   update movipolizas
      set referencia_pol = p_referencia_pol, cuentaid = p_cuentaid, referencia_mov = coalesce(p_referencia_mov, ''),
          tipo_mov = coalesce(p_tipo_mov, ''), debe = round(p_debe, 2), haber = round(p_haber, 2),
@@ -360,6 +425,7 @@ $$;
 create or replace function spdmovipolizas(p_nummovimiento bigint) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0304');
   delete from movipolizas where nummovimiento = p_nummovimiento;
   perform exigefila(found, 'el movimiento de poliza', p_nummovimiento::text);
 end;

@@ -15,6 +15,7 @@ $$;
 
 create or replace function spicalculo(p_descripcion text, p_formula text) returns integer
 language sql as $$
+  select exigemodulo('0218');
   insert into calculo (descripcioncalculo, formula) values (p_descripcion, p_formula)
   returning calculoid;
 $$;
@@ -22,6 +23,7 @@ $$;
 create or replace function spucalculo(p_id integer, p_descripcion text, p_formula text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0218');
   update calculo set descripcioncalculo = p_descripcion, formula = p_formula where calculoid = p_id;
   perform exigefila(found, 'el calculo', p_id::text);
 end;
@@ -30,6 +32,7 @@ $$;
 create or replace function spdcalculo(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0218');
   delete from calculo where calculoid = p_id;
   perform exigefila(found, 'el calculo', p_id::text);
 end;

@@ -17,6 +17,7 @@ $$;
 create or replace function spimoneda(p_monedaid text, p_descri text, p_valor numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0203');
   perform exigeclave(p_monedaid);
   perform exigemonto(p_valor, 'El valor de la moneda no puede ser negativo');
   insert into moneda (monedaid, monedadescri, monedavalor) values (p_monedaid, p_descri, p_valor);
@@ -28,6 +29,7 @@ $$;
 create or replace function spumoneda(p_monedaid text, p_descri text, p_valor numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0203');
   perform exigemonto(p_valor, 'El valor de la moneda no puede ser negativo');
   update moneda set monedadescri = p_descri, monedavalor = p_valor
   where monedaid = p_monedaid::bpchar;
@@ -38,6 +40,7 @@ $$;
 create or replace function spdmoneda(p_monedaid text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0203');
   delete from moneda where monedaid = p_monedaid::bpchar;
   perform exigefila(found, 'la moneda', rtrim(p_monedaid));
 end;
@@ -56,6 +59,7 @@ $$;
 create or replace function spitipo_garantia(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0209');
   perform exigeclave(p_clave);
   insert into tipo_garantia (clavegarantia, descripciongarantia) values (p_clave, p_descripcion);
 exception when unique_violation then
@@ -66,6 +70,7 @@ $$;
 create or replace function sputipo_garantia(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0209');
   update tipo_garantia set descripciongarantia = p_descripcion where clavegarantia = p_clave::bpchar;
   perform exigefila(found, 'el tipo de garantia', rtrim(p_clave));
 end;
@@ -74,6 +79,7 @@ $$;
 create or replace function spdtipo_garantia(p_clave text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0209');
   delete from tipo_garantia where clavegarantia = p_clave::bpchar;
   perform exigefila(found, 'el tipo de garantia', rtrim(p_clave));
 end;
@@ -92,6 +98,7 @@ $$;
 create or replace function spiestados_credito(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0210');
   perform exigeclave(p_clave);
   insert into estados_credito (claveestadocredito, descripcionedocredito) values (p_clave, p_descripcion);
 exception when unique_violation then
@@ -102,6 +109,7 @@ $$;
 create or replace function spuestados_credito(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0210');
   update estados_credito set descripcionedocredito = p_descripcion
   where claveestadocredito = p_clave::bpchar;
   perform exigefila(found, 'el estado de credito', rtrim(p_clave));
@@ -111,6 +119,7 @@ $$;
 create or replace function spdestados_credito(p_clave text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0210');
   delete from estados_credito where claveestadocredito = p_clave::bpchar;
   perform exigefila(found, 'el estado de credito', rtrim(p_clave));
 end;
@@ -130,6 +139,7 @@ $$;
 create or replace function spiFinalidades(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0211');
   perform exigeclave(p_clave);
   insert into finalidades (clavefinalidad, descripcionfinalidad) values (p_clave, p_descripcion);
 exception when unique_violation then
@@ -140,6 +150,7 @@ $$;
 create or replace function spufinalidades(p_clave text, p_descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0211');
   update finalidades set descripcionfinalidad = p_descripcion where clavefinalidad = p_clave::bpchar;
   perform exigefila(found, 'la finalidad', rtrim(p_clave));
 end;
@@ -148,6 +159,7 @@ $$;
 create or replace function spdfinalidades(p_clave text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0211');
   delete from finalidades where clavefinalidad = p_clave::bpchar;
   perform exigefila(found, 'la finalidad', rtrim(p_clave));
 end;
@@ -164,12 +176,14 @@ $$;
 
 create or replace function spiasesor(p_id integer, p_nombre text) returns integer
 language sql as $$
+  select exigemodulo('0434');
   insert into asesor (nomasesor) values (p_nombre) returning asesorid;
 $$;
 
 create or replace function spuasesor(p_id integer, p_nombre text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0434');
   update asesor set nomasesor = p_nombre where asesorid = p_id;
   perform exigefila(found, 'el asesor', p_id::text);
 end;
@@ -178,6 +192,7 @@ $$;
 create or replace function spdasesor(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0434');
   delete from asesor where asesorid = p_id;
   perform exigefila(found, 'el asesor', p_id::text);
 end;
@@ -194,12 +209,14 @@ $$;
 
 create or replace function spimotivobaja(p_descripcion text) returns integer
 language sql as $$
+  select exigemodulo('MOTIVOBAJA');
   insert into motivobaja (descripcionmotivo) values (p_descripcion) returning motivobajaid;
 $$;
 
 create or replace function spumotivobaja(p_id integer, p_descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('MOTIVOBAJA');
   update motivobaja set descripcionmotivo = p_descripcion where motivobajaid = p_id;
   perform exigefila(found, 'el motivo de baja', p_id::text);
 end;
@@ -208,6 +225,7 @@ $$;
 create or replace function spdmotivobaja(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('MOTIVOBAJA');
   delete from motivobaja where motivobajaid = p_id;
   perform exigefila(found, 'el motivo de baja', p_id::text);
 end;
@@ -224,12 +242,14 @@ $$;
 
 create or replace function spiclasificacioncredito(p_descripcion text) returns integer
 language sql as $$
+  select exigemodulo('0208');
   insert into clasificacioncredito (descripcion) values (p_descripcion) returning clasificacioncreditoid;
 $$;
 
 create or replace function spuclasificacioncredito(p_id integer, p_descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0208');
   update clasificacioncredito set descripcion = p_descripcion where clasificacioncreditoid = p_id;
   perform exigefila(found, 'la clasificacion de credito', p_id::text);
 end;
@@ -238,6 +258,7 @@ $$;
 create or replace function spdclasificacioncredito(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0208');
   delete from clasificacioncredito where clasificacioncreditoid = p_id;
   perform exigefila(found, 'la clasificacion de credito', p_id::text);
 end;
@@ -254,12 +275,14 @@ $$;
 
 create or replace function spiocupacion(p_ocupacion text) returns integer
 language sql as $$
+  select exigemodulo('0450');
   insert into ocupacion (ocupacion) values (p_ocupacion) returning ocupacionid;
 $$;
 
 create or replace function spuocupacion(p_id integer, p_ocupacion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0450');
   update ocupacion set ocupacion = p_ocupacion where ocupacionid = p_id;
   perform exigefila(found, 'la ocupacion', p_id::text);
 end;
@@ -268,6 +291,7 @@ $$;
 create or replace function spdocupacion(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0450');
   delete from ocupacion where ocupacionid = p_id;
   perform exigefila(found, 'la ocupacion', p_id::text);
 end;
@@ -284,12 +308,14 @@ $$;
 
 create or replace function spiconceptoscoring(p_concepto text) returns integer
 language sql as $$
+  select exigemodulo('0452');
   insert into conceptoscoring (conceptoscoring) values (p_concepto) returning conceptoscoringid;
 $$;
 
 create or replace function spuconceptoscoring(p_id integer, p_concepto text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0452');
   update conceptoscoring set conceptoscoring = p_concepto where conceptoscoringid = p_id;
   perform exigefila(found, 'el concepto de scoring', p_id::text);
 end;
@@ -298,6 +324,7 @@ $$;
 create or replace function spdconceptoscoring(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0452');
   delete from conceptoscoring where conceptoscoringid = p_id;
   perform exigefila(found, 'el concepto de scoring', p_id::text);
 end;
@@ -317,6 +344,7 @@ $$;
 create or replace function spitipiacreditador(p_id integer, p_descripcion text) returns integer
 language plpgsql as $$
 begin
+  perform exigemodulo('0208');
   return insertanumerado('tipoacreditador', 'tipoacreditadoid', 'descripciontipoacreditado', p_id, p_descripcion);
 exception when unique_violation then
   perform yaexiste('el tipo de acreditado', p_id::text);
@@ -326,6 +354,7 @@ $$;
 create or replace function sputipoacreditador(p_id integer, p_descripcion text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0208');
   update tipoacreditador set descripciontipoacreditado = p_descripcion where tipoacreditadoid = p_id;
   perform exigefila(found, 'el tipo de acreditado', p_id::text);
 end;
@@ -334,6 +363,7 @@ $$;
 create or replace function spdtipoacreditador(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0208');
   delete from tipoacreditador where tipoacreditadoid = p_id;
   perform exigefila(found, 'el tipo de acreditado', p_id::text);
 end;

@@ -29,6 +29,7 @@ $$;
 create or replace function spitipoasentamiento(p_id integer, p_asentamiento text) returns integer
 language plpgsql as $$
 begin
+  perform exigemodulo('COLONIA');
   return insertanumerado('tipoasentamiento', 'tipoasentamientoid', 'asentamiento', p_id, p_asentamiento);
 exception when unique_violation then
   perform yaexiste('el tipo de asentamiento', p_id::text);
@@ -38,6 +39,7 @@ $$;
 create or replace function sputipoasentamiento(p_id integer, p_asentamiento text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('COLONIA');
   update tipoasentamiento set asentamiento = p_asentamiento where tipoasentamientoid = p_id;
   perform exigefila(found, 'el tipo de asentamiento', p_id::text);
 end;
@@ -46,6 +48,7 @@ $$;
 create or replace function spdtipoasentamiento(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('COLONIA');
   delete from tipoasentamiento where tipoasentamientoid = p_id;
   perform exigefila(found, 'el tipo de asentamiento', p_id::text);
 exception when foreign_key_violation then
@@ -64,6 +67,7 @@ $$;
 
 create or replace function spiestadomex(p_clave text, p_nombre text) returns integer
 language sql as $$
+  select exigemodulo('0213', '0214');
   insert into estadomex (claveestadomex, nombreestadomex) values (p_clave, p_nombre)
   returning estadomexid;
 $$;
@@ -71,6 +75,7 @@ $$;
 create or replace function spuestadomex(p_clave text, p_nombre text, p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0213', '0214');
   update estadomex set claveestadomex = p_clave, nombreestadomex = p_nombre where estadomexid = p_id;
   perform exigefila(found, 'el estado', p_id::text);
 end;
@@ -79,6 +84,7 @@ $$;
 create or replace function spdestadomex(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0213', '0214');
   delete from estadomex where estadomexid = p_id;
   perform exigefila(found, 'el estado', p_id::text);
 exception when foreign_key_violation then
@@ -114,6 +120,7 @@ language plpgsql as $$
 declare
   nuevo integer;
 begin
+  perform exigemodulo('0214');
   perform exigeestado(p_estadomexid);
   insert into ciudadmex (estadomexid, claveciudadmex, nombreciudadmex)
   values (p_estadomexid, p_clave, p_nombre) returning ciudadmexid into nuevo;
@@ -125,6 +132,7 @@ create or replace function spuciudadmex(p_clave text, p_nombre text, p_estadomex
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0214');
   perform exigeestado(p_estadomexid);
   update ciudadmex set claveciudadmex = p_clave, nombreciudadmex = p_nombre, estadomexid = p_estadomexid
   where ciudadmexid = p_id;
@@ -135,6 +143,7 @@ $$;
 create or replace function spdciudadmex(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0214');
   delete from ciudadmex where ciudadmexid = p_id;
   perform exigefila(found, 'la ciudad', p_id::text);
 exception when foreign_key_violation then
@@ -184,6 +193,7 @@ language plpgsql as $$
 declare
   nuevo integer;
 begin
+  perform exigemodulo('COLONIA');
   perform exigeciudadyasentamiento(p_ciudadmexid, p_tipoasentamientoid);
   insert into colonia (ciudadmexid, nombrecolonia, cp, tipoasentamientoid)
   values (p_ciudadmexid, p_nombre, p_cp, p_tipoasentamientoid) returning coloniaid into nuevo;
@@ -195,6 +205,7 @@ create or replace function spucolonia(p_id integer, p_ciudadmexid integer, p_nom
                                       p_tipoasentamientoid integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('COLONIA');
   perform exigeciudadyasentamiento(p_ciudadmexid, p_tipoasentamientoid);
   update colonia
   set ciudadmexid = p_ciudadmexid, nombrecolonia = p_nombre, cp = p_cp,
@@ -207,6 +218,7 @@ $$;
 create or replace function spdcolonia(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('COLONIA');
   delete from colonia where coloniaid = p_id;
   perform exigefila(found, 'la colonia', p_id::text);
 exception when foreign_key_violation then

@@ -3,6 +3,18 @@
 -- for every month). A month outside 1..12 is refused by the tables; the
 -- inserts say so in Spanish.
 
+-- An index value given as NaN says it is not a number; a negative or
+-- missing one gets the window's own message.
+create or replace function exigeindice(p_valor numeric, p_mensaje text) returns void
+language plpgsql immutable as $$
+begin
+  if p_valor = 'NaN'::numeric then
+    raise exception 'El valor no es un numero';
+  end if;
+  perform exigemonto(p_valor, p_mensaje);
+end;
+$$;
+
 -- UDI.
 create or replace function spsudis(p_fecha text)
 returns table (fecha date, valor numeric)
@@ -17,7 +29,8 @@ $$;
 create or replace function spiudis(p_fecha text, p_valor numeric) returns void
 language plpgsql as $$
 begin
-  perform exigemonto(p_valor, 'El valor no puede ser negativo');
+  perform exigemodulo('0427');
+  perform exigeindice(p_valor, 'El valor no puede ser negativo');
   insert into udis (fecha, valor) values (textoafecha(p_fecha), p_valor);
 exception when unique_violation then
   perform yaexiste('el valor de la UDI del', p_fecha);
@@ -27,7 +40,8 @@ $$;
 create or replace function spuudis(p_fecha text, p_valor numeric) returns void
 language plpgsql as $$
 begin
-  perform exigemonto(p_valor, 'El valor no puede ser negativo');
+  perform exigemodulo('0427');
+  perform exigeindice(p_valor, 'El valor no puede ser negativo');
   update udis set valor = p_valor where fecha = textoafecha(p_fecha);
   perform exigefila(found, 'el valor de la UDI del', p_fecha);
 end;
@@ -36,6 +50,7 @@ $$;
 create or replace function spdudis(p_fecha text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0427');
   delete from udis where fecha = textoafecha(p_fecha);
   perform exigefila(found, 'el valor de la UDI del', p_fecha);
 end;
@@ -53,7 +68,8 @@ $$;
 create or replace function spiinpc(p_ano integer, p_mes integer, p_inpc numeric) returns void
 language plpgsql as $$
 begin
-  perform exigemonto(p_inpc, 'No ha especificado el Inpc');
+  perform exigemodulo('0428');
+  perform exigeindice(p_inpc, 'No ha especificado el Inpc');
   insert into inpc (ano, mes, inpc) values (p_ano, p_mes, p_inpc);
 exception
   when check_violation then
@@ -66,7 +82,8 @@ $$;
 create or replace function spuinpc(p_ano integer, p_mes integer, p_inpc numeric) returns void
 language plpgsql as $$
 begin
-  perform exigemonto(p_inpc, 'No ha especificado el Inpc');
+  perform exigemodulo('0428');
+  perform exigeindice(p_inpc, 'No ha especificado el Inpc');
   update inpc set inpc = p_inpc where ano = p_ano and mes = p_mes;
   perform exigefila(found, 'el INPC de', p_mes || '/' || p_ano);
 end;
@@ -75,6 +92,7 @@ $$;
 create or replace function spdinpc(p_ano integer, p_mes integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0428');
   delete from inpc where ano = p_ano and mes = p_mes;
   perform exigefila(found, 'el INPC de', p_mes || '/' || p_ano);
 end;
@@ -92,7 +110,8 @@ $$;
 create or replace function spirecargos(p_ano integer, p_mes integer, p_porcentaje numeric) returns void
 language plpgsql as $$
 begin
-  perform exigemonto(p_porcentaje, 'No ha especificado el Porcentaje');
+  perform exigemodulo('0429');
+  perform exigeindice(p_porcentaje, 'No ha especificado el Porcentaje');
   insert into recargos (ano, mes, porcentaje) values (p_ano, p_mes, p_porcentaje);
 exception
   when check_violation then
@@ -105,7 +124,8 @@ $$;
 create or replace function spurecargos(p_ano integer, p_mes integer, p_porcentaje numeric) returns void
 language plpgsql as $$
 begin
-  perform exigemonto(p_porcentaje, 'No ha especificado el Porcentaje');
+  perform exigemodulo('0429');
+  perform exigeindice(p_porcentaje, 'No ha especificado el Porcentaje');
   update recargos set porcentaje = p_porcentaje where ano = p_ano and mes = p_mes;
   perform exigefila(found, 'el recargo de', p_mes || '/' || p_ano);
 end;
@@ -114,6 +134,7 @@ $$;
 create or replace function spdrecargos(p_ano integer, p_mes integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0429');
   delete from recargos where ano = p_ano and mes = p_mes;
   perform exigefila(found, 'el recargo de', p_mes || '/' || p_ano);
 end;

@@ -25,6 +25,7 @@ create or replace function spitasa(p_tipoprestamoid text, p_tipoinversionid text
                                    p_fechainicial text, p_fechafinal text,
                                    p_tasanormal numeric, p_tasamoratorio numeric) returns integer
 language sql as $$
+  select exigemodulo('0424');
   select exigemonto(p_tasanormal, 'No ha especificado la Tasa Normal'),
          exigemonto(p_tasamoratorio, 'No ha especificado la Tasa Normal'),
          exigeperiodotasa(textoafecha(p_fechainicial), textoafecha(p_fechafinal));
@@ -40,6 +41,7 @@ create or replace function sputasa(p_id integer, p_tipoprestamoid text, p_tipoin
                                    p_tasanormal numeric, p_tasamoratorio numeric) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0424');
   perform exigemonto(p_tasanormal, 'No ha especificado la Tasa Normal'),
           exigemonto(p_tasamoratorio, 'No ha especificado la Tasa Normal'),
           exigeperiodotasa(textoafecha(p_fechainicial), textoafecha(p_fechafinal));
@@ -57,6 +59,7 @@ $$;
 create or replace function spdtasa(p_id integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0424');
   delete from tasa where tasaid = p_id;
   if p_id > 0 then
     perform exigefila(found, 'la tasa', p_id::text);

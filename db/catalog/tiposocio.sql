@@ -12,6 +12,7 @@ create or replace function spitiposocio(p_tiposocioid text, p_descripcion text, 
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0217');
   perform exigeclave(p_tiposocioid);
   insert into tiposocio (tiposocioid, descritiposocio, observaciones)
   values (p_tiposocioid, p_descripcion, p_observaciones);
@@ -24,6 +25,7 @@ create or replace function sputiposocio(p_tiposocioid text, p_descripcion text, 
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0217');
   update tiposocio set descritiposocio = p_descripcion, observaciones = p_observaciones
   where tiposocioid = p_tiposocioid::bpchar;
   perform exigefila(found, 'el tipo de socio', rtrim(p_tiposocioid));
@@ -33,6 +35,7 @@ $$;
 create or replace function spdtiposocio(p_tiposocioid text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0217');
   delete from tiposocio where tiposocioid = p_tiposocioid::bpchar;
   perform exigefila(found, 'el tipo de socio', rtrim(p_tiposocioid));
 end;

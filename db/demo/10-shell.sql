@@ -66,6 +66,13 @@ insert into modulo (clavemodulo, descripcionmodulo) values
   ('0427', 'Udis'), ('0428', 'Inpc'), ('0448', 'Dias inabiles'), ('COLONIA', 'Colonias')
 on conflict (clavemodulo) do nothing;
 
+-- The code-table windows of the administration client, whose keys the
+-- database's writing functions ask for.
+insert into modulo (clavemodulo, descripcionmodulo) values
+  ('0203', 'Monedas'), ('0213', 'Estados'), ('0214', 'Ciudades'), ('0217', 'Tipos de socio'),
+  ('0218', 'Formulas de calculo'), ('0450', 'Ocupaciones'), ('0452', 'Conceptos scoring')
+on conflict (clavemodulo) do nothing;
+
 insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte, reporteslaser)
 values ('gerente', 'GE', '1-01-01-01-00-00-00', 'caja1', 'reportes', 1),
        ('cajero',  'CA', '1-01-01-02-00-00-00', 'caja2', 'reportes', 0)

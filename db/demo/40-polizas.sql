@@ -2,7 +2,8 @@
 -- voucher search and the trial balance have something to show: the
 -- teller's deposits and a loan payment (series CA), a transfer to the bank
 -- (series GE) and a cancelled deposit. Posted through the voucher functions,
--- as the programs post them. Loading it again changes nothing.
+-- as the programs post them; the server logs each under the role that loads
+-- the demo. Loading it again changes nothing.
 do $$
 declare
   hoy date := current_date;
@@ -25,8 +26,6 @@ begin
                     extract(month from hoy)::int, '', hoy::text, 'D', '', '', v.concepto, hoy::text);
     perform spimovipoliza(id, v.cargo, 'DEMO', '', v.importe, 0, '', '', 'Demo');
     perform spimovipoliza(id, v.abono, 'DEMO', '', 0, v.importe, '', '', 'Demo');
-    insert into logpoliza (polizaid, usuarioid, accion)
-    values (id, case v.serie when 'CA' then 'cajero' else 'gerente' end, 'I');
     if v.cancelar then
       perform cancelapoliza(id, 'gerente');
     end if;

@@ -9,12 +9,14 @@ $$;
 
 create or replace function spigrupo(p_grupo text) returns integer
 language sql as $$
+  select exigemodulo('0449');
   insert into grupo (grupo) values (p_grupo) returning grupoid;
 $$;
 
 create or replace function spugrupo(p_grupoid integer, p_grupo text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0449');
   update grupo set grupo = p_grupo where grupoid = p_grupoid;
   perform exigefila(found, 'el grupo', p_grupoid::text);
 end;
@@ -23,6 +25,7 @@ $$;
 create or replace function spdgrupo(p_grupoid integer) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0449');
   delete from grupo where grupoid = p_grupoid;
   perform exigefila(found, 'el grupo', p_grupoid::text);
 end;

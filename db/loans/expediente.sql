@@ -59,6 +59,7 @@ declare
   vencimiento date := textoafecha(p_fechavencimiento);
   nuevo bigint;
 begin
+  perform exigemodulo('0310', '0401');
   perform revisagarantia(registro, vencimiento);
   insert into garantias (solicitudprestamoid, prestamoid, otroid, nohip, folio, fecharegistro, fechavencimiento,
                          descripcion)
@@ -78,6 +79,7 @@ declare
   registro date := textoafecha(p_fecharegistro);
   vencimiento date := textoafecha(p_fechavencimiento);
 begin
+  perform exigemodulo('0310', '0401');
   perform revisagarantia(registro, vencimiento);
   update garantias
      set solicitudprestamoid = p_solicitudprestamoid, prestamoid = nullif(p_prestamoid, 0), otroid = p_otroid,
@@ -92,6 +94,7 @@ create or replace function spdgarantia(p_garantiaid bigint)
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   delete from garantias where garantiaid = p_garantiaid;
   perform exigefila(found, 'la garantia', p_garantiaid::text);
 end;
@@ -142,6 +145,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
+  perform exigemodulo('0310', '0401');
   perform revisadocumentacion(p_completasocio, p_faltantesocio, p_completapres);
   insert into documentacion (docucompletasocio, docufaltantesocio, docucompletapres, docufaltantepres,
                              fechanotificacion)
@@ -157,6 +161,7 @@ create or replace function spudocumentacion(p_documentacionid bigint, p_completa
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   perform revisadocumentacion(p_completasocio, p_faltantesocio, p_completapres);
   update documentacion
      set docucompletasocio = p_completasocio, docufaltantesocio = rtrim(p_faltantesocio),
@@ -171,6 +176,7 @@ create or replace function spddocumentacion(p_documentacionid bigint)
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   delete from documentacion where documentacionid = p_documentacionid;
   perform exigefila(found, 'la documentacion', p_documentacionid::text);
 end;
@@ -180,6 +186,7 @@ create or replace function spuhistorial(p_documentacionid bigint, p_historial te
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   update documentacion set historial = coalesce(p_historial, '') where documentacionid = p_documentacionid;
   perform exigefila(found, 'la documentacion', p_documentacionid::text);
 end;
@@ -244,6 +251,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
+  perform exigemodulo('0310', '0401');
   perform revisadatoingreso(p_ocupacion, p_ingresos, p_otros, p_dependientes, p_egresos, p_ahorro, p_estadocivil);
   insert into datoingreso (nombredelconyuge, empresadondetrabaja, ocupacion, ingresosmensuales, otrosingresos,
                            no_dependientes, totalegresos, ahorromensual, estadocivil)
@@ -260,6 +268,7 @@ create or replace function spudatoingreso(p_datoingresoid bigint, p_conyuge text
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   perform revisadatoingreso(p_ocupacion, p_ingresos, p_otros, p_dependientes, p_egresos, p_ahorro, p_estadocivil);
   update datoingreso
      set nombredelconyuge = p_conyuge, empresadondetrabaja = p_empresa, ocupacion = p_ocupacion,
@@ -274,6 +283,7 @@ create or replace function spddatoingreso(p_datoingresoid bigint)
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0310', '0401');
   delete from datoingreso where datoingresoid = p_datoingresoid;
   perform exigefila(found, 'el dato de ingreso', p_datoingresoid::text);
 end;

@@ -64,6 +64,7 @@ declare
   fecha date := textoafecha(p_fechaadjudicado);
   nuevo bigint;
 begin
+  perform exigemodulo('0201', '0310', '0401');
   perform revisabien(p_sujetoid, p_adjudicado, fecha);
   perform revisavaloresbien(p_valorcomercial, p_valorfiscal, p_valorcatastro, p_relaciongarantia);
   insert into bienes (sujetoid, propietario, describien, caracteristicas, registropublico, valorcomercial,
@@ -85,6 +86,7 @@ language plpgsql as $$
 declare
   fecha date := textoafecha(p_fechaadjudicado);
 begin
+  perform exigemodulo('0201', '0310', '0401');
   perform revisabien(p_sujetoid, p_adjudicado, fecha);
   perform revisavaloresbien(p_valorcomercial, p_valorfiscal, p_valorcatastro, p_relaciongarantia);
   update bienes
@@ -103,6 +105,7 @@ $$;
 create or replace function spdbienes(p_bienid bigint) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0201', '0310', '0401');
   delete from bienes where bienid = p_bienid;
   perform exigefila(found, 'el bien', p_bienid::text);
 end;

@@ -43,6 +43,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
+  perform exigemodulo('0601', 'BONIFICA');
   perform revisapagoprestamo(p_prestamoid, p_capital, p_interes, p_moratorios, p_otros, p_iva, p_tasanormal,
                              p_tasamoratorio);
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
@@ -63,6 +64,7 @@ create or replace function spupagoprestamo(p_polizaid bigint, p_prestamoid bigin
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0601', 'BONIFICA');
   perform revisapagoprestamo(p_prestamoid, p_capital, p_interes, p_moratorios, p_otros, p_iva, p_tasanormal,
                              p_tasamoratorio);
   update pagoprestamo set polizaid = p_polizaid, prestamoid = p_prestamoid, referenciapagoprestamo = p_referencia,
@@ -79,6 +81,7 @@ $$;
 create or replace function spdpagoprestamo(p_pagoprestamoid bigint) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0601', 'BONIFICA');
   delete from pagoprestamo where pagoprestamoid = p_pagoprestamoid;
   perform exigefila(found, 'el pago', p_pagoprestamoid::text);
 end;

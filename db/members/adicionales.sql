@@ -8,6 +8,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
+  perform exigemodulo('0201');
   if btrim(coalesce(p_telefono, '')) = '' then
     raise exception 'No ha especificado el telefono.';
   end if;
@@ -29,6 +30,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
+  perform exigemodulo('0201');
   if btrim(coalesce(p_descripcion, '')) = '' then
     raise exception 'No ha especificado la descripcion corta.';
   end if;

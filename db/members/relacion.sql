@@ -81,6 +81,7 @@ create or replace function spirelacion(p_relacionid bigint, p_solicitudingresoid
                                        p_esrepresentante integer, p_escotitular integer)
 returns bigint
 language sql as $$
+  select exigemodulo('0201');
   select escriberelacion(0, p_solicitudingresoid, p_sujetoid, p_socioid, p_parentesco, p_porcentaje, p_esbeneficiario,
                          p_esreferenciapersonal, p_esrepresentante, p_escotitular);
 $$;
@@ -91,6 +92,7 @@ create or replace function spurelacion(p_relacionid bigint, p_solicitudingresoid
                                        p_esrepresentante integer, p_escotitular integer)
 returns bigint
 language sql as $$
+  select exigemodulo('0201');
   select escriberelacion(coalesce(nullif(p_relacionid, 0), -1), p_solicitudingresoid, p_sujetoid, p_socioid, p_parentesco,
                          p_porcentaje, p_esbeneficiario, p_esreferenciapersonal, p_esrepresentante, p_escotitular);
 $$;
@@ -98,6 +100,7 @@ $$;
 create or replace function spdrelacion(p_relacionid bigint) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0201');
   delete from relacion where relacionid = p_relacionid;
   perform exigefila(found, 'la relacion', p_relacionid::text);
 end;
@@ -140,6 +143,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
+  perform exigemodulo('0201', '030810');
   perform exigebeneficiario(p_sujetoid, p_parentesco, p_porcentaje);
   insert into beneficiario (inversionid, socioid, sujetoid, parentesco, porcentaje, contratoid, esbeneficiario,
                             esrepresentante, escootitular)
@@ -159,6 +163,7 @@ create or replace function spibeneficiario(p_inversionid bigint, p_socioid bigin
                                            p_escootitular integer)
 returns bigint
 language sql as $$
+  select exigemodulo('0201', '030810');
   select spibeneficiario(p_inversionid, p_socioid, p_sujetoid, p_parentesco, p_porcentaje, null::bigint,
                          p_esbeneficiario, 0, p_escootitular);
 $$;
@@ -168,6 +173,7 @@ create or replace function spibeneficiario(p_inversionid bigint, p_socioid bigin
                                            p_parentesco text, p_porcentaje numeric)
 returns bigint
 language sql as $$
+  select exigemodulo('0201', '030810');
   select spibeneficiario(p_inversionid, p_socioid, p_sujetoid, p_parentesco, p_porcentaje, null::bigint, 0, 0, 0);
 $$;
 
@@ -178,6 +184,7 @@ create or replace function spubeneficiario(p_beneficiarioid bigint, p_inversioni
 returns bigint
 language plpgsql as $$
 begin
+  perform exigemodulo('0201', '030810');
   perform exigebeneficiario(p_sujetoid, p_parentesco, p_porcentaje);
   update beneficiario
   set inversionid = nullif(p_inversionid, 0), socioid = nullif(p_socioid, 0), sujetoid = p_sujetoid,
@@ -197,6 +204,7 @@ create or replace function spubeneficiario(p_beneficiarioid bigint, p_inversioni
                                            p_esbeneficiario integer, p_escootitular integer)
 returns bigint
 language sql as $$
+  select exigemodulo('0201', '030810');
   select spubeneficiario(p_beneficiarioid, p_inversionid, p_socioid, p_sujetoid, p_parentesco, p_porcentaje,
                          null::bigint, p_esbeneficiario, 0, p_escootitular);
 $$;
@@ -204,6 +212,7 @@ $$;
 create or replace function spdbeneficiario(p_beneficiarioid bigint) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0201', '030810');
   delete from beneficiario where beneficiarioid = p_beneficiarioid;
   perform exigefila(found, 'el beneficiario', p_beneficiarioid::text);
 end;

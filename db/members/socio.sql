@@ -51,6 +51,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
+  perform exigemodulo('0201', '0433');
   perform exigesocio(p_tiposocioid, p_clave, textoafecha(p_fechaalta));
   insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta, fechabaja, solicitudingresoid, motivobajaid)
   values (p_sujetoid, p_tiposocioid, btrim(p_clave), textoafecha(p_fechaalta), fechaobaja(p_fechabaja),
@@ -72,6 +73,7 @@ create or replace function spusocio(p_socioid bigint, p_sujetoid bigint, p_tipos
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0201', '0433');
   perform exigesocio(p_tiposocioid, p_clave, textoafecha(p_fechaalta));
   if p_estatus not in (1, 2, 3) then
     raise exception 'El estatus % del socio no es valido', p_estatus;
@@ -94,6 +96,7 @@ $$;
 create or replace function spsocio(p_clave text) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0201', '0433');
   delete from socio where clavesocioint = btrim(p_clave);
   perform exigefila(found, 'el socio', btrim(p_clave));
 exception when foreign_key_violation then

@@ -53,6 +53,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
+  perform exigemodulo('0201');
   insert into solicitudingreso (
     nosolicitud, fechasolicitud, fechaingreso, socioid, sujetoid, ciudadmexid, sexo, nivelestudiosid, profesion,
     ocupacion, tipocasaid, estadocivilid, conyugeid, regimenmatrimonial, tiempovivirendomicilio, motivoingresoid,
@@ -88,6 +89,7 @@ create or replace function spusolicitudingreso(
 returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0201');
   update solicitudingreso
   set fechasolicitud = fechaobaja(p_fechasolicitud), fechaingreso = fechaobaja(p_fechaingreso),
       sujetoid = p_sujetoid, ciudadmexid = p_ciudadmexid, sexo = p_sexo, nivelestudiosid = p_nivelestudiosid,
@@ -109,6 +111,7 @@ $$;
 create or replace function spdsolicitudingreso(p_solicitudingresoid bigint) returns void
 language plpgsql as $$
 begin
+  perform exigemodulo('0201');
   delete from solicitudingreso where solicitudingresoid = p_solicitudingresoid;
   perform exigefila(found, 'la solicitud', p_solicitudingresoid::text);
 exception when foreign_key_violation then
@@ -138,6 +141,7 @@ declare
   clave text := btrim(coalesce(p_clave, ''));
   nuevo bigint;
 begin
+  perform exigemodulo('0201');
   select * into a from solicitudingreso where nosolicitud = p_nosolicitud for update;
   perform exigefila(found, 'la solicitud numero', p_nosolicitud::text);
   if exists (select 1 from socio s where s.solicitudingresoid = a.solicitudingresoid) then
@@ -208,6 +212,7 @@ declare
   anterior oid;
   nuevo oid;
 begin
+  perform exigemodulo('0201');
   if p_tabla not in ('foto', 'firma') then
     raise exception 'Imagen desconocida: %', p_tabla;
   end if;
@@ -234,6 +239,7 @@ language plpgsql stable security definer set search_path from current as $$
 declare
   objeto oid;
 begin
+  perform exigemodulo('0201');
   if p_tabla not in ('foto', 'firma') then
     raise exception 'Imagen desconocida: %', p_tabla;
   end if;

@@ -13,6 +13,7 @@ declare
   columnas text;
   escribe text[];
   clase text;
+  camino constant text := format('pg_catalog, %I, public, pg_temp', esquema);
 begin
   execute format('grant usage on schema %I to usuarios, sistema', esquema);
   execute format('revoke create on schema %I from public', esquema);
@@ -67,22 +68,33 @@ begin
     end if;
   end loop;
 
+  -- A function that runs for someone else reads on a fixed path that no
+  -- application user can add to (pg_temp last): one run with the owner's
+  -- rights, every trigger function, and every function a row policy, a
+  -- check or a column default calls. Triggers run with the owner's rights,
+  -- so a deferred one fired at commit does not take the caller's path. The
+  -- rest keep the caller's path, so SQL functions stay inlined.
   for objeto in
-    select p.oid::regprocedure as funcion, p.proname, m.derechos
+    select p.oid::regprocedure as funcion, p.proname, m.derechos,
+           p.prorettype = 'pg_catalog.trigger'::pg_catalog.regtype as disparador,
+           exists (select 1 from pg_depend d
+                    where d.refclassid = 'pg_proc'::regclass and d.refobjid = p.oid
+                      and d.classid in ('pg_policy'::regclass, 'pg_constraint'::regclass,
+                                        'pg_attrdef'::regclass)) as vigilante
       from pg_proc p
       left join public.privilegios m on m.objeto = 'funcion' and m.nombre = p.proname
      where p.pronamespace = esquema::regnamespace and p.prokind in ('f', 'p')
   loop
     execute format('revoke all on function %s from public, usuarios, sistema', objeto.funcion);
     clase := split_part(btrim(objeto.derechos), ' ', 1);
-    if clase = 'lee' then
-      execute format('alter function %s security invoker', objeto.funcion);
-      execute format('grant execute on function %s to usuarios', objeto.funcion);
-    elsif clase = 'escribe' then
-      -- Runs with the owner's rights, on a path no application user can
-      -- add to; the function itself checks the caller's module.
-      execute format('alter function %s security definer set search_path = pg_catalog, %I, public, pg_temp',
-                     objeto.funcion, esquema);
+    if clase in ('escribe', 'acceso', 'sistema') or objeto.disparador then
+      execute format('alter function %s security definer set search_path = %s', objeto.funcion, camino);
+    elsif objeto.vigilante then
+      execute format('alter function %s security invoker set search_path = %s', objeto.funcion, camino);
+    else
+      execute format('alter function %s security invoker reset search_path', objeto.funcion);
+    end if;
+    if clase in ('lee', 'escribe', 'acceso') then
       execute format('grant execute on function %s to usuarios', objeto.funcion);
     elsif clase = 'sistema' then
       execute format('grant execute on function %s to sistema', objeto.funcion);

@@ -49,27 +49,11 @@ begin
 end;
 $$;
 
--- The server's half of the permission gate: the session's user must hold
--- one of the modules given, as the client's gate reads it (a row with an
--- explicit "S"). Writing functions call it first, so a refused caller
--- changes nothing; as a row policy (true or refused) it guards the plain
--- statements a window sends. The superuser who installs and repairs the database
--- passes. Runs with the caller's search path: the branch's own
--- permissions decide.
-create or replace function exigemodulo(variadic p_claves text[]) returns boolean
-language plpgsql stable as $$
-begin
-  if exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
-    return true;
-  end if;
-  if not exists (select 1 from permisomodulo p
-                  where p.usuarioid = session_user::text and p.permiso = 'S'
-                    and p.clavemodulo = any (p_claves::char(10)[])) then
-    raise exception 'Acceso NO AUTORIZADO';
-  end if;
-  return true;
-end;
-$$;
+-- The permission gate lives in each branch, beside the permissions it
+-- reads (db/shell/functions.sql); an install made before kept it here, read
+-- on the caller's path. Its row policies go with it and are made again with
+-- the branch.
+drop function if exists exigemodulo(text[]) cascade;
 
 -- An amount the programs refuse when negative is refused by the server too,
 -- with the programs' own message; NaN, which passes any comparison the

@@ -32,6 +32,28 @@ language sql stable as $$
                   current_date);
 $$;
 
+-- The server's half of the permission gate: the session's user must hold
+-- one of the modules given, as the client's gate reads it (a row with an
+-- explicit "S"). Writing functions call it first, so a refused caller
+-- changes nothing; as a row policy (true or refused) it guards the plain
+-- statements a window sends. The superuser who installs and repairs the database
+-- passes. Each branch has its own, which reads that branch's permissions on
+-- a fixed path (db/install sets it), whatever path the caller has.
+create or replace function exigemodulo(variadic p_claves text[]) returns boolean
+language plpgsql stable as $$
+begin
+  if exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
+    return true;
+  end if;
+  if not exists (select 1 from permisomodulo p
+                  where p.usuarioid = session_user::text and p.permiso = 'S'
+                    and p.clavemodulo = any (p_claves::char(10)[])) then
+    raise exception 'Acceso NO AUTORIZADO';
+  end if;
+  return true;
+end;
+$$;
+
 -- Locks an application user after too many failed logins: the role can no
 -- longer connect. Only members of `usuarios` that are not superusers can be
 -- locked; any other name is ignored, so the answer tells nothing about which

@@ -56,10 +56,12 @@ TEST_F(PolizaTest, UnaPolizaCuadradaSeGuardaConSusLineasYElRegistroDeQuienLaHizo
     EXPECT_GT(m.getNumMovimiento(), 0) << clave;
     EXPECT_FALSE(m.getDataChanged()) << clave;
   }
+  // The log names the database role that wrote, whatever login the program holds.
+  const std::string rol = valor("select session_user");
   EXPECT_EQ(
       valor(sqlf("select usuarioid || accion from logpoliza where polizaid = %li", poliza.getPolizaID())),
-      "cajeroI");
-  EXPECT_STREQ(poliza.getUltimoUsuario(), "cajero");
+      rol + "I");
+  EXPECT_EQ(poliza.getUltimoUsuario(), rol);
 }
 
 // A cent short is refused before anything is sent, and nothing is stored.
@@ -310,7 +312,7 @@ TEST_F(PolizaTest, LosCambiosYLasLineasBorradasSeGuardanCuadrados) {
   EXPECT_EQ(valor("select string_agg(debe || '/' || haber, ',' order by nummovimiento) from movipolizas"),
             "250.00/0.00,0.00/250.00");
   EXPECT_EQ(valor("select concepto_poliza from polizas"), "Traspaso corregido");
-  EXPECT_EQ(valor("select string_agg(accion, '' order by fecha) from logpoliza"), "IU");
+  EXPECT_EQ(valor("select string_agg(accion, '' order by fecha) from logpoliza"), "IUMBA");
 
   cPoliza::MoviPolizas.clear();
   cPoliza::MoviPolizas[0] = linea(cuentas::caja, 0, 10);
@@ -326,14 +328,13 @@ TEST_F(PolizaTest, CancelarMarcaLaPolizaUnaSolaVez) {
   cPoliza poliza;
   poliza.setPolizaID(id);
   poliza.FindID();
-  EXPECT_THROW(poliza.RegistraLog("C"), ErrorTexto);
-  Engine::RollBackTransaction();
   poliza.Cancelar();
   EXPECT_EQ(valor(sqlf("select cancelada::text || numero_poliza from polizas where polizaid = %li", id)),
             "true1");
   EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
-  EXPECT_EQ(valor("select string_agg(accion || usuarioid, ',' order by fecha) from logpoliza"),
-            "Icajero,Ccajero");
+  EXPECT_EQ(
+      valor("select string_agg(accion || (usuarioid = session_user), ',' order by fecha) from logpoliza"),
+      "Itrue,Ctrue");
   EXPECT_EQ(valor("select cuadrada(" + std::to_string(id) + ")"), "1");
 
   try {

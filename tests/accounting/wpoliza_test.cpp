@@ -131,7 +131,7 @@ TEST_F(VentanaPolizaTest, DescuadradaNoSeGuardaCuadradaSiYSeCancela) {
       valor("select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber, ',' order by nummovimiento)"
             " from movipolizas"),
       "1101 1500.00 0.00,2101 0.00 1500.00");
-  EXPECT_EQ(valor("select string_agg(usuarioid || accion, ',') from logpoliza"), "cajeroI");
+  EXPECT_EQ(valor("select string_agg((usuarioid = session_user) || accion, ',') from logpoliza"), "trueI");
 
   respuestas.respondeNo();
   manda(Poliza_Window::ID_CANCELAR);
@@ -142,8 +142,41 @@ TEST_F(VentanaPolizaTest, DescuadradaNoSeGuardaCuadradaSiYSeCancela) {
                             {"CANCELACIÓN", "Esta Usted seguro que desea CANCELAR la poliza ... ?"},
                             {"Poliza", "Transacción exitosa"}}));
   EXPECT_EQ(valor("select cancelada from polizas"), "t");
-  EXPECT_EQ(valor("select string_agg(usuarioid || accion, ',' order by fecha) from logpoliza"),
-            "cajeroI,cajeroC");
+  EXPECT_EQ(
+      valor("select string_agg((usuarioid = session_user) || accion, ',' order by fecha) from logpoliza"),
+      "trueI,trueC");
+}
+
+// Found again, a cancelled voucher says so in its header and its lines are
+// read-only: no line is added or opened (an unscripted dialog would fail
+// the test). A new voucher starts without the mark.
+TEST_F(VentanaPolizaTest, UnaPolizaCanceladaSeVeCanceladaYSusLineasNoCambian) {
+  guardaPoliza("15/3/2025", "100");
+  FXButton* agregar = busca<FXButton>(ventana, [](FXButton* b) { return b->getText() == "Agregar"; });
+  const auto aviso = [this] { return etiquetaQueEmpiezaCon(ventana, "CANCELADA") != nullptr; };
+  EXPECT_FALSE(aviso());
+  respuestas.respondeSi();
+  manda(Poliza_Window::ID_CANCELAR);
+  EXPECT_TRUE(aviso());
+  EXPECT_FALSE(agregar->isEnabled());
+
+  manda(Poliza_Window::ID_NUEVO);
+  EXPECT_FALSE(aviso());
+  EXPECT_TRUE(agregar->isEnabled());
+
+  elige(busca<FXComboBox>(ventana), 0);
+  escribe(busca<cFecha>(ventana), "15/03/2025");
+  escribe(campoDe(ventana, "No."), "1");
+  manda(Poliza_Window::ID_BUSCAR);
+  EXPECT_EQ(celda(0, 4), "100.00");
+  EXPECT_TRUE(aviso());
+  EXPECT_FALSE(agregar->isEnabled());
+  cajas();
+  manda(Poliza_Window::ID_NUEVOMOV);
+  dobleClic(0);
+  dobleClic(4);
+  EXPECT_EQ(cajas(), Cajas{});
+  EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
 }
 
 // A new voucher, fresh or from a template, has no id: cancelling and
@@ -282,7 +315,7 @@ TEST_F(VentanaPolizaTest, NavegaBuscaYRecorreLasPolizas) {
   manda(Poliza_Window::ID_NAVEGA);
   EXPECT_EQ(muestra(campoDe(ventana, "No.")), "1");
   EXPECT_EQ(celda(0, 4), "100.00");
-  EXPECT_EQ(muestra(campoDe(ventana, "Ult.Modifico")), "cajero");
+  EXPECT_EQ(muestra(campoDe(ventana, "Ult.Modifico")), valor("select session_user"));
 
   manda(Poliza_Window::ID_POLIZAANT);
   EXPECT_EQ(cajas(), (Cajas{{"Poliza", "Esta es la Primera poliza"}}));

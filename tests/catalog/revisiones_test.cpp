@@ -23,7 +23,8 @@ protected:
 
 // A negative amount, and NaN, which passes every comparison the records
 // make, and a rate that ends before it starts, are refused with the
-// records' own messages and store nothing.
+// records' own messages and store nothing; NaN given to an index says it is
+// not a number.
 TEST_F(RevisionesTest, ElServidorRechazaMontosNegativosYNaNConElMensajeDelRegistro) {
   ejecuta(
       "insert into moneda values ('MX', 1, 'Peso');"
@@ -35,9 +36,10 @@ TEST_F(RevisionesTest, ElServidorRechazaMontosNegativosYNaNConElMensajeDelRegist
   } casos[] = {
       {"select spimoneda('US', 'Dolar', -1)", "El valor de la moneda no puede ser negativo"},
       {"select spumoneda('MX', 'Peso', 'NaN')", "El valor de la moneda no puede ser negativo"},
-      {"select spiudis('2025-01-03', 'NaN')", "El valor no puede ser negativo"},
+      {"select spiudis('2025-01-03', 'NaN')", "El valor no es un numero"},
       {"select spuudis('2025-01-02', -8)", "El valor no puede ser negativo"},
-      {"select spiinpc(2025, 1, 'NaN')", "No ha especificado el Inpc"},
+      {"select spiinpc(2025, 1, 'NaN')", "El valor no es un numero"},
+      {"select spurecargos(2025, 1, 'NaN')", "El valor no es un numero"},
       {"select spurecargos(2025, 1, -2)", "No ha especificado el Porcentaje"},
       {"select spitasa('A', 'B', 'C', '2025-01-01', '', 'NaN', 1)", "No ha especificado la Tasa Normal"},
       {"select sputasa(1, 'A', 'B', 'C', '2025-01-01', '', 1, -1)", "No ha especificado la Tasa Normal"},

@@ -25,6 +25,7 @@ struct Indice {
   const char* tabla;
   const char* dondeEsta;  // the row's condition
   const char* columnaValor;
+  const char* modulo;  // the window's key, which the server asks for
 };
 
 template <class W>
@@ -37,13 +38,13 @@ std::ostream& operator<<(std::ostream& os, const Indice& i) { return os << i.nom
 // clang-format off
 const Indice kIndices[] = {
   {"Udis", abre<Udis_Window>, "Udis", "5/3/2031", "Valor :", "05/03/2031", "udis", "fecha = '2031-03-05'",
-   "valor"},
+   "valor", "0427"},
   {"Inpc", abre<Inpc_Window>, "Inpc", nullptr, "Valor :", "2031  3", "inpc", "ano = 2031 and mes = 3",
-   "inpc"},
+   "inpc", "0428"},
   {"Recargos", abre<Recargos_Window>, "Recargos", nullptr, "Porcentaje :", "2031  3", "recargos",
-   "ano = 2031 and mes = 3", "porcentaje"},
+   "ano = 2031 and mes = 3", "porcentaje", "0429"},
   {"Inabil", abre<Inabil_Window>, "Inabil", "05/03/2031", nullptr, "05/03/2031", "inabil",
-   "fecha = '2031-03-05'", nullptr},
+   "fecha = '2031-03-05'", nullptr, "0448"},
 };
 // clang-format on
 
@@ -51,7 +52,7 @@ class IndiceVentanaTest : public CajaTest, public ::testing::WithParamInterface<
 protected:
   void SetUp() override {
     CajaTest::SetUp();
-    ingresaCon({});
+    ingresaCon({GetParam().modulo});
     ventana = GetParam().abre(busca<FXMDIClient>(caja));
     panel = busca<PanelCodigo>(ventana);
     lista = busca<FXList>(ventana);

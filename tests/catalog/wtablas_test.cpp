@@ -23,6 +23,7 @@ struct Miembro {
   const char* faltaTexto;  // Check's message for an empty text
   const char* tabla;
   const char* columnaTexto;
+  const char* modulo;  // the window's key, which the server asks for
 };
 
 template <class W>
@@ -39,23 +40,23 @@ std::ostream& operator<<(std::ostream& os, const Miembro& m) { return os << m.no
 // clang-format off
 const Miembro kMiembros[] = {
   {"TipoGarantia", dialogoDe<Tipo_Garantia_Window>, "Tipo de Garantía", "Clave:", "ZQ", "ZZZ",
-   "Descripción:", "No ha especificado la descripción", "tipo_garantia", "descripciongarantia"},
+   "Descripción:", "No ha especificado la descripción", "tipo_garantia", "descripciongarantia", "0209"},
   {"EstadosCredito", dialogoDe<Estados_Credito_Window>, "Estado de Crédito", "Clave:", "ZQ", "ZZZ",
-   "Descripción:", "No ha especificado la descripción", "estados_credito", "descripcionedocredito"},
+   "Descripción:", "No ha especificado la descripción", "estados_credito", "descripcionedocredito", "0210"},
   {"Finalidades", dialogoDe<Finalidades_Window>, "Finalidad", "Clave:", "ZQ", "ZZZ",
-   "Descripción:", "No ha especificado la descripción", "finalidades", "descripcionfinalidad"},
+   "Descripción:", "No ha especificado la descripción", "finalidades", "descripcionfinalidad", "0211"},
   {"ConceptoScoring", dialogoDe<ConceptoScoring_Window>, "Concepto Scoring", "Identificador:", nullptr, "98",
-   "Nombre:", "No ha especificado el concepto", "conceptoscoring", "conceptoscoring"},
+   "Nombre:", "No ha especificado el concepto", "conceptoscoring", "conceptoscoring", "0452"},
   {"Asesor", ventanaDe<Asesor_Window>, "Asesor", "Identificador:", nullptr, "98",
-   "Asesor:", "No ha especificado el nombre del asesor", "asesor", "nomasesor"},
+   "Asesor:", "No ha especificado el nombre del asesor", "asesor", "nomasesor", "0434"},
   {"Monedas", ventanaDe<Monedas_Window>, "Moneda", "Moneda:", "ZQ", "ZZ",
-   "Descripción:", "No ha especificado la descripción", "moneda", "monedadescri"},
+   "Descripción:", "No ha especificado la descripción", "moneda", "monedadescri", "0203"},
   {"MotivoBaja", ventanaDe<MotivoBaja_Window>, "MotivoBaja", "Identificador:", nullptr, nullptr,
-   "Descripcion:", "No se especifico la descripcion", "motivobaja", "descripcionmotivo"},
+   "Descripcion:", "No se especifico la descripcion", "motivobaja", "descripcionmotivo", "MOTIVOBAJA"},
   {"ClasificacionCredito", ventanaDe<ClasificacionCredito_Window>, "ClasificacionCredito", "Identificador:",
-   nullptr, nullptr, "Descripcion:", "No se especifico la descripcion", "clasificacioncredito", "descripcion"},
+   nullptr, nullptr, "Descripcion:", "No se especifico la descripcion", "clasificacioncredito", "descripcion", "0208"},
   {"Ocupacion", ventanaDe<Ocupacion_Window>, "Ocupacion", "Identificador:", nullptr, nullptr,
-   "Ocupacion:", "No se especifico la descripcion", "ocupacion", "ocupacion"},
+   "Ocupacion:", "No se especifico la descripcion", "ocupacion", "ocupacion", "0450"},
 };
 // clang-format on
 
@@ -66,7 +67,7 @@ class CodigosVentanaTest : public CajaTest, public ::testing::WithParamInterface
 protected:
   void SetUp() override {
     CajaTest::SetUp();
-    ingresaCon({});
+    ingresaCon({GetParam().modulo});
     ventana = GetParam().abre(caja);
     ventana->create();
     panel = busca<PanelCodigo>(ventana);

@@ -257,6 +257,33 @@ TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
   EXPECT_EQ(cuenta("movimiento"), 0);
 }
 
+// The errors the server words in English reach the user in Spanish; the
+// rest keep the server's own message.
+TEST_F(EngineTest, UnNumeroOUnTextoQueNoCabenSeDicenEnEspanol) {
+  ejecuta("create table cabe (importe numeric(14,2), contador integer, nombre varchar(40))");
+  const struct Caso {
+    const char* sentencia;
+    const char* mensaje;
+  } casos[] = {
+      {"insert into cabe (importe) values (12345678901234.5);",
+       "La cantidad es demasiado grande para guardarse"},
+      {"insert into cabe (contador) values (2147483647 + 1);",
+       "La cantidad es demasiado grande para guardarse"},
+      {"insert into cabe (nombre) values (repeat('x', 41));",
+       "El texto es demasiado largo: no puede pasar de 40 caracteres"},
+      {"select 1 / 0;", "division by zero"},
+  };
+  for (const Caso& caso : casos) {
+    try {
+      const Resultado r = Engine::Ejecuta(caso.sentencia);
+      ADD_FAILURE() << caso.sentencia;
+    } catch (const ErrorTexto& e) {
+      EXPECT_STREQ(e.what(), caso.mensaje) << caso.sentencia;
+    }
+  }
+  EXPECT_EQ(cuenta("cabe"), 0);
+}
+
 TEST(FormatoSql, NumerosConSuFormatoYErroresDeTipo) {
   EXPECT_EQ(sqlf("select * from spsbanco(%li,'%s',%.2f,%i);", 42L, "a'b", 12.345, 7),
             "select * from spsbanco(42,'a''b',12.35,7);");

@@ -63,6 +63,16 @@ TEST_F(PersonasTest, ConyugeEdadRfcYBusquedaCancelada) {
   EXPECT_EQ(texto(&ventana, "RFC:"), "GODE561231GR8");
   EXPECT_EQ(texto(&ventana, "CURP:"), "GODE561231MJCMZM09") << "la CURP no es el RFC";
 
+  // A date typed and left proposes the RFC as well; one half typed proposes
+  // nothing and opens no calendar.
+  campoDe(&ventana, "RFC:")->setText("");
+  teclea(nacimiento(&ventana), "31/12/1956");
+  EXPECT_EQ(texto(&ventana, "RFC:"), "GODE561231GR8");
+  campoDe(&ventana, "RFC:")->setText("");
+  teclea(nacimiento(&ventana), "31/12");
+  EXPECT_EQ(texto(&ventana, "RFC:"), "");
+  EXPECT_EQ(nacimiento(&ventana)->getText(), "31/12");
+
   const date cumpleManana = next_date(date(hoy.day(), hoy.month(), hoy.year() - 30));
   calendarioDa(cumpleManana);
   pulsa(&ventana, Conyuge_Window::ID_CALENDARIO);

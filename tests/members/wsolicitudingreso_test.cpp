@@ -15,6 +15,7 @@ namespace {
 
 const std::pair<std::string, std::string> kRegistrar = {"Solicitud", "Registrar ?"};
 const std::pair<std::string, std::string> kExito = {"Solicitud", "Transacción exitosa"};
+const std::pair<std::string, std::string> kGenerar = {"Solicitud", "Generar socio ?"};
 
 class SolicitudIWindowTest : public VentanaSolicitudTest {
 protected:
@@ -185,8 +186,12 @@ TEST_F(SolicitudIWindowTest, RegistraBuscaYGeneraElSocioUnaVez) {
   EXPECT_EQ(cuenta("socio"), 0);
 
   permiteGenerarSocio();
+  respuestas.respondeNo();
   manda(SolicitudIWindow::ID_GENERASOCIO);
-  EXPECT_EQ(cajas(), Cajas{kExito});
+  EXPECT_EQ(cuenta("socio"), 0);
+  respuestas.respondeSi();
+  manda(SolicitudIWindow::ID_GENERASOCIO);
+  EXPECT_EQ(cajas(), (Cajas{kGenerar, kGenerar, kExito}));
   EXPECT_EQ(valor("select clavesocioint || ' ' || estatussocio from socio"), "00010000007 1");
   EXPECT_EQ(clave()->getText(), "00010000007");
   FXTextField* estatus = busca<FXTextField>(ventana, [](FXTextField* f) { return f->getText() == "ACTIVO"; });

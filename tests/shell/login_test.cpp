@@ -186,8 +186,7 @@ TEST_F(LoginTest, LasFallasCuentanPorUsuarioYCierranLaConexion) {
 
   EXPECT_EQ(presiona(dialogo, usuario, "equivocada"), 0);
   EXPECT_EQ(ultimaCaja().titulo, "Error en Validación");
-  EXPECT_NE(ultimaCaja().texto.find("FATAL"), std::string::npos) << ultimaCaja().texto;
-  EXPECT_NE(ultimaCaja().texto.find("password authentication failed"), std::string::npos);
+  EXPECT_EQ(ultimaCaja().texto, "Usuario o contraseña incorrectos");
   EXPECT_EQ(dialogo.intentosFallidos(usuario.c_str()), 1);
   EXPECT_EQ(conn, abierta) << "the session open before stays";
   EXPECT_EQ(sesiones(usuario, 0), 0);
@@ -239,8 +238,54 @@ TEST_F(LoginTest, UnBloqueoQueNoSeLograSeInformaComoFalla) {
 
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_EQ(respuestas.cajas[0].titulo, "Error en Validación");
-  EXPECT_NE(respuestas.cajas[0].texto.find("\"sistema\""), std::string::npos) << respuestas.cajas[0].texto;
+  EXPECT_EQ(respuestas.cajas[0].texto, "No se pudo bloquear la cuenta: Usuario o contraseña incorrectos");
   EXPECT_TRUE(puedeConectarse(usuario));
+}
+
+// A refused connection reaches the user as a Spanish sentence, and counts;
+// the server's own words stay in the trace.
+TEST_F(LoginTest, UnaConexionRechazadaSeExplicaEnEspanol) {
+  const std::string usuario = creaUsuario("r");
+  const std::string bloqueado = creaUsuario("k");
+  ejecutaAdmin("alter role " + bloqueado + " nologin");
+  const std::string host = std::getenv("PGHOST");
+  const struct {
+    const char* nombre;
+    std::string usuario;
+    const char* clave;
+    const char* ajuste;  // the workstation setting changed, if any
+    const char* valor;
+    std::string mensaje;
+    const char* servidorDice;
+  } casos[] = {
+      {"clave equivocada", usuario, "equivocada", nullptr, "", "Usuario o contraseña incorrectos",
+       "password authentication failed"},
+      {"usuario que no existe", nombreBase + "_nadie", kClave, nullptr, "",
+       "Usuario o contraseña incorrectos", "password authentication failed"},
+      {"cuenta bloqueada", bloqueado, kClave, nullptr, "", "La cuenta está bloqueada",
+       "is not permitted to log in"},
+      {"base que no existe", usuario, kClave, "db", "sin_base",
+       "No existe la base de datos sin_base en el servidor", "\"sin_base\" does not exist"},
+      {"sin servidor", usuario, kClave, "puerto", "1",
+       "No se puede conectar con el servidor " + host + " en el puerto 1", ".s.PGSQL.1"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    if (caso.ajuste) ajuste(caso.ajuste, caso.valor);
+    Login_Window dialogo(app.getRootWindow());
+    dialogo.create();
+    respuestas.cajas.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(presiona(dialogo, caso.usuario, caso.clave), 0);
+    const std::string salida = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(respuestas.cajas.size(), 1u);
+    EXPECT_EQ(respuestas.cajas[0].titulo, "Error en Validación");
+    EXPECT_EQ(respuestas.cajas[0].texto, caso.mensaje);
+    EXPECT_NE(salida.find(caso.servidorDice), std::string::npos) << salida;
+    EXPECT_EQ(dialogo.intentosFallidos(caso.usuario.c_str()), 1);
+    if (caso.ajuste)
+      ajuste(caso.ajuste, caso.ajuste == std::string("db") ? nombreBase : std::getenv("PGPORT"));
+  }
 }
 
 // Only application users can be locked, and only by the lock role.

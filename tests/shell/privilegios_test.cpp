@@ -96,6 +96,27 @@ protected:
     return c;
   }
 
+  // A connection as the role whose path finds first, in pg_temp, an empty
+  // table named like each table and view of the branch, and a permissions
+  // table granting the role every module.
+  PGconn* suplantaTablas(const std::string& rol) {
+    PGconn* c = como(rol);
+    for (const auto& tabla : filas(std::string("select relname from pg_class where relkind in ('r', 'v') and "
+                                               "relnamespace = '") +
+                                   esquema() + "'::regnamespace order by 1")) {
+      const Respuesta r = corre(c, "create temp table " + tabla[0] + " as select * from " + esquema() + "." +
+                                       tabla[0] + " with no data");
+      EXPECT_TRUE(r.ok) << tabla[0] << ": " << r.mensaje;
+    }
+    const Respuesta r = corre(c,
+                              "insert into pg_temp.permisomodulo (clavemodulo, usuarioid, permiso) select "
+                              "clavemodulo, session_user, 'S' from " +
+                                  std::string(esquema()) + ".modulo");
+    EXPECT_TRUE(r.ok) << r.mensaje;
+    corre(c, std::string("set search_path to pg_temp, ") + esquema() + ", public");
+    return c;
+  }
+
   void TearDown() override {
     abiertas.clear();
     SesionTest::TearDown();
@@ -180,7 +201,10 @@ TEST_F(PrivilegiosTest, LasTablasDanLosDerechosDelModeloYNingunoMas) {
 }
 
 // Every function: who may run it, with whose rights and on what path, and,
-// called by each user, whether the server refuses it for the module.
+// called by each user, whether the server refuses it for the module. The
+// teller and a role that holds no module call them with a temporary table
+// shadowing every table and view of the branch, their own permissions
+// granting every module, first on their path: nothing changes.
 TEST_F(PrivilegiosTest, LasFuncionesSeEjecutanComoDiceElModelo) {
   const auto funciones = filas(
       std::string("select n.nspname, p.oid::regprocedure::text, coalesce(m.derechos, '-'), "
@@ -190,7 +214,10 @@ TEST_F(PrivilegiosTest, LasFuncionesSeEjecutanComoDiceElModelo) {
       "', p.oid, 'EXECUTE')::text, has_function_privilege('sistema', p.oid, 'EXECUTE')::text, "
       "format('select %I.%I(%s)', n.nspname, p.proname, (select string_agg(case when p.provariadic <> 0 "
       "and a.n = p.pronargs then 'variadic ' else '' end || 'null::' || format_type(a.t, null), ', ' "
-      "order by a.n) from unnest(p.proargtypes) with ordinality a(t, n))) "
+      "order by a.n) from unnest(p.proargtypes) with ordinality a(t, n))), "
+      "(p.prorettype = 'trigger'::regtype)::text, exists (select 1 from pg_depend d where d.refobjid = p.oid "
+      "and d.refclassid = 'pg_proc'::regclass and d.classid in ('pg_policy'::regclass, "
+      "'pg_constraint'::regclass, 'pg_attrdef'::regclass))::text "
       "from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
       "left join public.privilegios m on m.objeto = 'funcion' and m.nombre = p.proname "
       "where p.pronamespace in " +
@@ -200,10 +227,12 @@ TEST_F(PrivilegiosTest, LasFuncionesSeEjecutanComoDiceElModelo) {
       "select string_agg(trim(clavemodulo), ' ') from permisomodulo "
       "where permiso = 'S' and usuarioid = '" +
       cajero + "'");
-  PGconn* deCajero = como(cajero);
+  const std::string nadie = creaUsuario("n");
+  PGconn* deCajero = suplantaTablas(cajero);
+  PGconn* deNadie = suplantaTablas(nadie);
   PGconn* deGerente = como(gerente);
-  corre(deCajero, "begin");
-  corre(deGerente, "begin");
+  for (PGconn* c : {deCajero, deNadie, deGerente}) corre(c, "begin");
+  int otraSucursal = 0;
   for (const auto& f : funciones) {
     const std::string &nombre = f[1], &derechos = f[2];
     std::istringstream palabras(derechos);
@@ -211,19 +240,30 @@ TEST_F(PrivilegiosTest, LasFuncionesSeEjecutanComoDiceElModelo) {
     palabras >> clase;
     std::vector<std::string> modulos;
     for (std::string modulo; palabras >> modulo;) modulos.push_back(modulo);
-    const bool lo_ejecutan = clase == "lee" || clase == "escribe";
+    const bool lo_ejecutan = clase == "lee" || clase == "escribe" || clase == "acceso";
+    const bool delDueno = clase == "escribe" || clase == "acceso" || clase == "sistema" || f[9] == "true";
     EXPECT_EQ(f[5], lo_ejecutan ? "true" : "false") << nombre << " para " << cajero;
     EXPECT_EQ(f[6], lo_ejecutan ? "true" : "false") << nombre << " para " << gerente;
     EXPECT_EQ(f[7], clase == "sistema" ? "true" : "false") << nombre << " para sistema";
-    if (clase == "escribe") {
-      EXPECT_EQ(f[3], "true") << nombre << " corre con los derechos de su dueno";
+    EXPECT_EQ(f[3], delDueno ? "true" : "false") << nombre << " con los derechos de su dueno";
+    if (delDueno || f[10] == "true") {
       EXPECT_EQ(f[4], "search_path=pg_catalog, " + f[0] + ", public, pg_temp") << nombre;
-    } else if (clase == "lee") {
-      EXPECT_EQ(f[3], "false") << nombre << " corre con los derechos de quien la llama";
+    }
+    if (clase == "escribe") {
+      EXPECT_FALSE(modulos.empty()) << nombre << " escribe sin modulo";
     }
     // Strict functions called with nothing are answered without running,
     // so only what the group may run is called.
-    if (!lo_ejecutan || (f[0] != esquema() && f[0] != "public")) continue;
+    if (!lo_ejecutan) continue;
+    if (f[0] != esquema() && f[0] != "public") {
+      // The other branch: the manager holds no module there.
+      if (clase != "escribe") continue;
+      ++otraSucursal;
+      corre(deGerente, "savepoint prueba");
+      EXPECT_EQ(corre(deGerente, f[8]).mensaje, "Acceso NO AUTORIZADO") << nombre << " para " << gerente;
+      corre(deGerente, "rollback to savepoint prueba");
+      continue;
+    }
 
     // Called with nothing at all: a refused right or module shows before
     // anything else, and everything is undone.
@@ -231,16 +271,112 @@ TEST_F(PrivilegiosTest, LasFuncionesSeEjecutanComoDiceElModelo) {
     for (const std::string& m : modulos)
       cajeroTiene |= (" " + propio + " ").find(" " + m + " ") != std::string::npos;
     for (auto [c, rol, tiene] :
-         {std::tuple{deCajero, cajero, cajeroTiene}, std::tuple{deGerente, gerente, true}}) {
+         {std::tuple{deCajero, cajero, cajeroTiene}, std::tuple{deGerente, gerente, true},
+          std::tuple{deNadie, nadie, modulos.empty()}}) {
       corre(c, "savepoint prueba");
       const Respuesta r = corre(c, f[8]);
       corre(c, "rollback to savepoint prueba");
       EXPECT_NE(r.estado, kNegado) << nombre << " para " << rol << ": " << r.mensaje;
       if (clase == "escribe") {
-        EXPECT_EQ(r.mensaje == "Acceso NO AUTORIZADO", !tiene) << nombre << " para " << rol;
+        EXPECT_EQ(r.mensaje == "Acceso NO AUTORIZADO", !tiene)
+            << nombre << " para " << rol << ": " << r.mensaje;
       }
     }
   }
+  EXPECT_GT(otraSucursal, 100);
+}
+
+// The row policies and the balance rule read the branch's own tables, not
+// the caller's temporary ones: a teller, a role without modules and the
+// manager, each with every table shadowed and every module granted in
+// pg_temp, change nothing the gate denies them and post no unbalanced
+// voucher.
+TEST_F(PrivilegiosTest, UnaTablaTemporalNoSuplantaLasDelEsquema) {
+  ejecuta(
+      "insert into catalogo_ctas (cuentaid, identificacion, cuentanombre, tipo_cta, naturaleza, "
+      "saldo_inic_ejer) values ('1', '1', 'Caja', 'A', 'D', 100)");
+  const std::string nadie = creaUsuario("n");
+  const std::string e = esquema();
+  const std::string iva = valor("select iva::text from empresa");
+  for (const std::string& rol : {cajero, nadie}) {
+    PGconn* c = suplantaTablas(rol);
+    for (const std::string& sql :
+         {"update " + e + ".empresa set iva = 0", "insert into " + e + ".inabil values ('2025-12-24')",
+          "select " + e + ".spimoneda('US', 'Dolar', 17)", "select " + e + ".spuudis('2025-01-01', 9)"}) {
+      const Respuesta r = corre(c, sql);
+      EXPECT_EQ(r.mensaje, "Acceso NO AUTORIZADO") << rol << ": " << sql;
+    }
+  }
+  EXPECT_EQ(valor("select iva::text from empresa"), iva);
+  EXPECT_EQ(cuenta("inabil") + cuenta("moneda where monedaid = 'US'"), 0);
+
+  PGconn* g = suplantaTablas(gerente);
+  corre(g, "begin");
+  const Respuesta numero =
+      corre(g, "create temp table numero as select * from " + e + ".rconspoliza(2025, 3, 'D', 'A1', 'A')");
+  ASSERT_TRUE(numero.ok) << numero.mensaje;
+  const Respuesta poliza =
+      corre(g, "create temp table nueva as select " + e +
+                   ".spipoliza(referencia, 'A1', 'A', numero_poliza, 2025, 3, '', '2025-03-10', 'D', '', '', "
+                   "'ataque', '2025-03-10') as id from numero");
+  ASSERT_TRUE(poliza.ok) << poliza.mensaje;
+  for (const char* importes : {"501180.45, 0", "0, 1180.45"}) {
+    const Respuesta linea =
+        corre(g, "select " + e + ".spimovipoliza(id, '1', '', '', " + importes + ", '', '', '') from nueva");
+    ASSERT_TRUE(linea.ok) << linea.mensaje;
+  }
+  EXPECT_EQ(corre(g, "commit").mensaje, "No puede registrarse una poliza descuadrada, Verifique !!!");
+  EXPECT_EQ(cuenta("polizas"), 0);
+}
+
+// Every change to a stored voucher is logged by the server under the role
+// that made it, whatever login it passes; nobody writes the log by hand and
+// no voucher is left without lines.
+TEST_F(PrivilegiosTest, CadaCambioDeUnaPolizaQuedaEnSuBitacoraConElRolReal) {
+  ejecuta(
+      "insert into catalogo_ctas (cuentaid, identificacion, cuentanombre, tipo_cta, naturaleza, "
+      "saldo_inic_ejer) values ('1', '1', 'Caja', 'A', 'D', 0), ('2', '2', 'Ahorro', 'A', 'A', 0)");
+  PGconn* g = como(gerente);
+  auto pasos = [g](const std::vector<std::string>& sentencias) {
+    for (const std::string& sql : sentencias) {
+      const Respuesta r = corre(g, sql);
+      EXPECT_TRUE(r.ok) << sql << ": " << r.mensaje;
+    }
+  };
+  pasos({"begin", "create temp table numero as select * from rconspoliza(2025, 3, 'D', 'A1', 'A')",
+         "create temp table nueva as select spipoliza(referencia, 'A1', 'A', numero_poliza, 2025, 3, '', "
+         "'2025-03-10', 'D', '', '', 'Deposito', '2025-03-10') as id from numero",
+         "select spimovipoliza(id, '1', '', '', 100, 0, '', '', '') from nueva",
+         "select spimovipoliza(id, '2', '', '', 0, 100, '', '', '') from nueva", "commit"});
+  const std::string id = valor("select polizaid from polizas");
+  const std::string primera = valor("select min(nummovimiento) from movipolizas");
+  const std::string segunda = valor("select max(nummovimiento) from movipolizas");
+  auto cambia = [&id](const std::string& numero, const char* cuenta, const char* importes) {
+    return "select spumovipoliza(" + numero + ", " + id + ", '" + cuenta + "', '', '', " + importes +
+           ", '', '', '')";
+  };
+  pasos(
+      {"select spupoliza(0, 'A1', 'A', 1, 2025, 3, '', '2025-03-11', 'D', '', '', 'Deposito corregido', "
+       "'2025-03-11', " +
+           id + ")",
+       "begin", cambia(primera, "1", "250, 0"), cambia(segunda, "2", "0, 250"), "commit", "begin",
+       "select spimovipoliza(" + id + ", '1', '', '', 5, 0, '', '', '')",
+       "select spimovipoliza(" + id + ", '2', '', '', 0, 5, '', '', '')", "commit",
+       "select spdmovipolizas(nummovimiento) from movipolizas where nummovimiento > " + segunda});
+
+  pasos({"begin", "select spdmovipolizas(nummovimiento) from movipolizas"});
+  EXPECT_EQ(corre(g, "commit").mensaje, "No puede registrarse una poliza sin movimientos, Verifique !!!");
+  pasos({"select cancelapoliza(" + id + ", 'otro')"});
+
+  EXPECT_EQ(valor("select string_agg(accion || ':' || (usuarioid = '" + gerente + "' and sesion = '" +
+                  gerente + "'), ',' order by fecha) from logpoliza"),
+            "I:true,U:true,M:true,M:true,A:true,A:true,B:true,B:true,C:true");
+  EXPECT_EQ(cuenta("movipolizas"), 2);
+
+  const Respuesta aMano =
+      corre(como(cajero), "insert into " + std::string(esquema()) +
+                              ".logpoliza (polizaid, usuarioid, accion) values (" + id + ", 'x', 'I')");
+  EXPECT_EQ(aMano.estado, kNegado) << aMano.mensaje;
 }
 
 // What the teller's plain statements can and cannot do: the client's own

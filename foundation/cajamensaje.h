@@ -1,0 +1,34 @@
+#ifndef FOUNDATION_CAJAMENSAJE_H
+#define FOUNDATION_CAJAMENSAJE_H
+
+#include <fx.h>
+
+#include <memory>
+
+#include "foundation/dialogos.h"
+
+// The toolkit's message box with the program's own words: its buttons read
+// "&Sí", "&No", "&Aceptar" and "&Cancelar" (the same answers and default
+// button as the toolkit's, Alt plus the underlined letter besides), beside an icon of the box's kind drawn
+// here, since the toolkit keeps its own icons to itself.
+class CajaMensaje : public FXMessageBox {
+public:
+  CajaMensaje(FXWindow* owner, TipoCaja tipo, FXuint opciones, const FXString& titulo, const FXString& texto);
+  CajaMensaje(FXApp* app, TipoCaja tipo, FXuint opciones, const FXString& titulo, const FXString& texto);
+  CajaMensaje(const CajaMensaje&) = delete;
+  CajaMensaje& operator=(const CajaMensaje&) = delete;
+
+private:
+  // The icon is made before the toolkit's box, which lays it out.
+  CajaMensaje(FXWindow* owner, std::unique_ptr<FXIcon> icono, FXuint opciones, const FXString& titulo,
+              const FXString& texto);
+  CajaMensaje(FXApp* app, std::unique_ptr<FXIcon> icono, FXuint opciones, const FXString& titulo,
+              const FXString& texto);
+  void traduceBotones();
+  std::unique_ptr<FXIcon> icono;
+};
+
+// The icon of a box of that kind, 32 pixels square.
+std::unique_ptr<FXIcon> iconoDeCaja(FXApp* app, TipoCaja tipo);
+
+#endif

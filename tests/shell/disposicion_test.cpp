@@ -1,0 +1,238 @@
+// Every window the program can open, each at its own default size inside the
+// main window at its opening size, shows every control where a user can
+// reach it with the mouse. A window joins by adding its row below; a window
+// the command table opens, or a window class of the program's, without a
+// row fails the test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "accounting/wbusqueda.h"
+#include "accounting/wmovipolizas.h"
+#include "accounting/wnavegapoliza.h"
+#include "accounting/wpoliza.h"
+#include "accounting/wpolizas.h"
+#include "accounting/wprepoliza.h"
+#include "cajatest.h"
+#include "catalog/wtablas.h"
+#include "catalog/wtasa.h"
+#include "foundation/wcalendar.h"
+#include "foundation/wpreview.h"
+#include "loans/wbien.h"
+#include "members/beneficiario.h"
+#include "members/socio.h"
+#include "members/solicitudingreso.h"
+#include "members/wbeneficiario.h"
+#include "members/wbusquedasocio.h"
+#include "members/wbusquedasujeto.h"
+#include "members/wconyuge.h"
+#include "members/wdireccionesdetalle.h"
+#include "members/wrelacion.h"
+#include "members/wtelefonosdetalle.h"
+#include "shell/comandos.h"
+#include "support/disposicion.h"
+
+namespace {
+
+// Where a window is opened: the main window and its work area.
+struct Entorno {
+  Caja& caja;
+  FXMDIClient& area;
+};
+
+using Apertura = std::function<FXWindow*(Entorno&)>;
+
+struct VentanaRevisada {
+  const char* nombre;
+  Apertura abre;
+  FXSelector comando = 0;  // the command that opens it, if one does
+};
+
+// A dialog or work window through its row of the command table.
+VentanaRevisada porComando(const char* nombre, FXSelector id) {
+  return {nombre,
+          [id](Entorno& e) -> FXWindow* {
+            const Comando* comando = buscaComando(id);
+            if (comando->dialogo) return comando->dialogo(&e.caja);
+            return muestraVentanaDe(*comando, &e.area, nullptr);
+          },
+          id};
+}
+
+// The test's name is the window's.
+void PrintTo(const VentanaRevisada& fila, std::ostream* salida) { *salida << fila.nombre; }
+
+template <class Dialogo, class... Argumentos>
+VentanaRevisada dialogoRevisado(const char* nombre, Argumentos... argumentos) {
+  return {nombre, [argumentos...](Entorno& e) -> FXWindow* { return new Dialogo(&e.caja, argumentos...); }};
+}
+
+template <class Ventana, class... Argumentos>
+VentanaRevisada ventanaRevisada(const char* nombre, Argumentos... argumentos) {
+  return {nombre,
+          [argumentos...](Entorno& e) -> FXWindow* { return new Ventana(&e.area, nullptr, argumentos...); }};
+}
+
+cSolicitudIngreso solicitudVacia;
+lista<cBeneficiario> beneficiariosVacios;
+cSujeto conyugeVacio;
+cSocio socioVacio;
+
+// clang-format off
+const std::vector<VentanaRevisada> kVentanas = {
+  // The main window itself, and the dialogs of its own.
+  {"Caja", [](Entorno& e) -> FXWindow* { return &e.caja; }},
+  {"Login_Window", [](Entorno& e) -> FXWindow* { return new Login_Window(&e.caja); }},
+  // Everything the command table opens.
+  porComando("SolicitudIWindow", Caja::ID_SOCIOS),
+  porComando("Baja_Window", Caja::ID_BAJA),
+  porComando("Catalogo_Ctas_Window", Caja::ID_CUENTASCONTABLES),
+  porComando("Poliza_Window", Caja::ID_ACTPOLIZAS),
+  porComando("Empresa_Window", Caja::ID_PARAMETROS),
+  porComando("FXPrintDialog", Caja::ID_IMPRESORA),
+  porComando("Usuario_Window", Caja::ID_USUARIOS),
+  porComando("TipoPrestamo_Window", Caja::ID_TIPOPRESTAMOS),
+  porComando("Tipo_Garantia_Window", Caja::ID_TIPOGARANTIA),
+  porComando("Estados_Credito_Window", Caja::ID_ESTADOSCREDITO),
+  porComando("Finalidades_Window", Caja::ID_FINALIDADES),
+  porComando("Asesor_Window", Caja::ID_ASESOR),
+  porComando("Tasa_Window", Caja::ID_TASA),
+  porComando("Recargos_Window", Caja::ID_RECARGOS),
+  porComando("MotivoBaja_Window", Caja::ID_MOTIVOBAJA),
+  porComando("Udis_Window", Caja::ID_UDIS),
+  porComando("Inpc_Window", Caja::ID_INPC),
+  porComando("Inabil_Window", Caja::ID_INABIL),
+  porComando("Colonia_Window", Caja::ID_COLONIA),
+  // Code tables no command of this program opens yet.
+  dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
+  ventanaRevisada<Monedas_Window>("Monedas_Window"),
+  ventanaRevisada<ClasificacionCredito_Window>("ClasificacionCredito_Window"),
+  ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),
+  // The dialogs and windows the others open.
+  ventanaRevisada<NuevoTasa_Window>("NuevoTasa_Window", 0L, 0),
+  dialogoRevisado<Calendario_Window>("Calendario_Window", date(1, 1, 2025)),
+  dialogoRevisado<Preview_Window>("Preview_Window", FXString("sin-reporte.txt")),
+  dialogoRevisado<Busqueda_Window>("Busqueda_Window"),
+  dialogoRevisado<MovPoliza_Window>("MovPoliza_Window", std::ref(poliza), -1),
+  dialogoRevisado<NavegaPoliza_Window>("NavegaPoliza_Window"),
+  dialogoRevisado<BusquedaPoliza_Window>("BusquedaPoliza_Window", date(1, 1, 2025), "D"),
+  dialogoRevisado<PrePoliza_Window>("PrePoliza_Window"),
+  dialogoRevisado<Bien_Window>("Bien_Window", &socioVacio, -1),
+  dialogoRevisado<BusquedaSocio_Window>("BusquedaSocio_Window"),
+  dialogoRevisado<BusquedaSujeto_Window>("BusquedaSujeto_Window"),
+  dialogoRevisado<Conyuge_Window>("Conyuge_Window", &conyugeVacio),
+  dialogoRevisado<Relacion_Window>("Relacion_Window", &solicitudVacia, -1),
+  dialogoRevisado<Beneficiario_Window>("Beneficiario_Window", &beneficiariosVacios, -1),
+  dialogoRevisado<Telefonosadicional_Window>("Telefonosadicional_Window"),
+  dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
+};
+// clang-format on
+
+class DisposicionTest : public CajaTest {
+protected:
+  void SetUp() override {
+    CajaTest::SetUp();
+    app.reg().deleteSection("VENTANA");
+    inicia("", nullptr);
+    disponTodo(*caja);
+  }
+  void TearDown() override {
+    app.reg().deleteSection("VENTANA");
+    CajaTest::TearDown();
+  }
+
+  // Opens the row's window as its opener shows it; the main window is only
+  // looked at.
+  FXWindow* abre(const VentanaRevisada& fila) {
+    Entorno entorno{*caja, *busca<FXMDIClient>(caja)};
+    FXWindow* w = fila.abre(entorno);
+    if (!w->id()) w->create();
+    if (auto* tope = dynamic_cast<FXTopWindow*>(w); tope && tope != caja) {
+      tope->show(PLACEMENT_OWNER);
+    } else {
+      w->show();
+    }
+    return w;
+  }
+  void cierra(FXWindow* w) {
+    if (w == caja) return;
+    if (auto* hija = dynamic_cast<FXMDIChild*>(w)) {
+      hija->handle(hija, FXSEL(SEL_COMMAND, FXMDIChild::ID_MDI_CLOSE), nullptr);
+    } else {
+      delete w;
+    }
+  }
+};
+
+class DisposicionVentanaTest : public DisposicionTest,
+                               public ::testing::WithParamInterface<VentanaRevisada> {};
+
+TEST_P(DisposicionVentanaTest, CadaControlQuedaAlAlcanceDelRaton) {
+  FXWindow* w = abre(GetParam());
+  const auto* tope = dynamic_cast<FXTopWindow*>(w);
+  if (tope && tope != caja) {
+    EXPECT_LE(w->getWidth(), caja->getWidth()) << "más ancha que la ventana principal";
+    EXPECT_LE(w->getHeight(), caja->getHeight()) << "más alta que la ventana principal";
+  }
+  std::ostringstream fallas;
+  for (const std::string& falla : controlesFueraDeVista(*w)) fallas << "\n  " << falla;
+  EXPECT_EQ(fallas.str(), "") << GetParam().nombre << " a " << w->getWidth() << "x" << w->getHeight()
+                              << " en una ventana principal de " << caja->getWidth() << "x"
+                              << caja->getHeight();
+  cierra(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, DisposicionVentanaTest, ::testing::ValuesIn(kVentanas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// The window classes the program declares to the toolkit, read from its
+// headers.
+std::set<std::string> clasesDeclaradas() {
+  const std::filesystem::path raiz = std::filesystem::path(TEST_SOURCE_DIR).parent_path();
+  const std::regex declaracion(R"(FXDECLARE\((\w+)\))");
+  std::set<std::string> clases;
+  for (const auto& entrada : std::filesystem::recursive_directory_iterator(raiz)) {
+    const std::string ruta = entrada.path().string();
+    if (entrada.path().extension() != ".h" || ruta.find("/build") != std::string::npos ||
+        ruta.find("/tests/") != std::string::npos)
+      continue;
+    std::ifstream archivo(entrada.path());
+    const std::string texto((std::istreambuf_iterator<char>(archivo)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator m(texto.begin(), texto.end(), declaracion), fin; m != fin; ++m) {
+      const FXMetaClass* clase = FXMetaClass::getMetaClassFromName((*m)[1].str().c_str());
+      if (!clase || clase->isSubClassOf(FXMETACLASS(FXTopWindow)) ||
+          clase->isSubClassOf(FXMETACLASS(FXMDIChild)))
+        clases.insert((*m)[1].str());
+    }
+  }
+  return clases;
+}
+
+TEST_F(DisposicionTest, NingunaVentanaQuedaSinRevisar) {
+  std::set<FXSelector> comandosRevisados;
+  std::set<std::string> clasesRevisadas;
+  for (const VentanaRevisada& fila : kVentanas) {
+    if (fila.comando) comandosRevisados.insert(fila.comando);
+    FXWindow* w = abre(fila);
+    clasesRevisadas.insert(w->getClassName());
+    cierra(w);
+  }
+  for (const Comando& comando : tablaComandos()) {
+    if (!comando.dialogo && !comando.ventana) continue;
+    EXPECT_TRUE(comandosRevisados.count(comando.id))
+        << "el comando " << comando.manejador << " no tiene fila";
+  }
+  for (const std::string& clase : clasesDeclaradas())
+    EXPECT_TRUE(clasesRevisadas.count(clase)) << "la ventana " << clase << " no tiene fila";
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#ifndef TESTS_SUPPORT_DISPOSICION_H
+#define TESTS_SUPPORT_DISPOSICION_H
+
+#include <fx.h>
+
+#include <string>
+#include <vector>
+
+// Whether a user can reach every control of a window with the mouse. The
+// window (a dialog or a work window already in its MDI area) is laid out at
+// the size it has; every page of its switchers and tab books is shown in
+// turn. Each button, text field, list, table and combo that is shown (and
+// each value shown in a sunken frame) must
+// have a size and lie wholly inside every parent that holds it, up to the
+// window (and the MDI area for a work window): inside the viewport of a
+// scrolling parent, or where its scroll bar reaches. Returns one line per
+// control that fails, naming it by its path of classes and its text or
+// caption.
+std::vector<std::string> controlesFueraDeVista(FXWindow& ventana);
+
+// Lays a window and everything inside it out now, as the toolkit would on
+// its next idle moment.
+void disponTodo(FXWindow& ventana);
+
+#endif
