@@ -196,6 +196,7 @@ private:
   void leeAvales(Garantes garantes);
   double consultaMonto(const char* funcion);
   std::string datosRestantes() const;
+  void escribe(bool alta);
   void guardaAvales(bool alta);
   void guarda(bool alta);
 
