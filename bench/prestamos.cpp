@@ -1,9 +1,12 @@
 // Loan origination throughput: one teller's connection generates the
 // amortization table of a loan (sptablaamor), then stores the loan, whose
 // insert builds and stores the same table, each loan in its own transaction,
-// as loan origination does. Loans are monthly, 24 instalments, amounts and
-// rates varying. Reports loans per second. The database comes from the
-// libpq environment (PGHOST, PGPORT, PGDATABASE, PGUSER).
+// as loan origination does, with the loan types loaded as at login. Then, as
+// the yardstick, as many loans again each with the insert function alone,
+// committed on its own (the least a client can send for a loan). Loans are
+// monthly, 24 instalments, amounts and rates varying. Reports loans per
+// second of both and their ratio. The database comes from the libpq
+// environment (PGHOST, PGPORT, PGDATABASE, PGUSER).
 // Usage: bench_prestamos <branch schema> <loans> <member id>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/parametros.h"
@@ -56,6 +60,19 @@ void llena(cPrestamos& p, long numero, long socio) {
   p.setPrestamoDescontado("N");
 }
 
+// The insert of loan `numero` with the values llena gives, in one statement.
+std::string insercion(long numero, long socio) {
+  return sqlf(
+      "select spiprestamos('B%09li',%.2f,0,24,'2027-01-01','','F',%i,36,%li,0,1,%li,'2027-02-%li',"
+      "'HIP',0,'VIG','bench','CON',1,2,0,null,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0);",
+      numero, 5000 + (numero % 200) * 100 + 0.37, static_cast<int>(18 + numero % 13), socio, 1 + numero % 31,
+      1 + numero % 28);
+}
+
+double segundosDesde(std::chrono::steady_clock::time_point inicio) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,10 +92,13 @@ int main(int argc, char** argv) {
   ejecutaEscritura(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
   std::strcpy(glogin, "bench");
   const int salida = silenciaSalida();
+  catalogo.LoadTipoPrestamo();
 
   cPrestamos p;
-  const auto inicio = std::chrono::steady_clock::now();
+  double registro = 0;
+  double referencia = 0;
   try {
+    const auto inicio = std::chrono::steady_clock::now();
     for (long i = 1; i <= cuantos; ++i) {
       llena(p, i, socio);
       p.GeneraTabla();
@@ -86,15 +106,23 @@ int main(int argc, char** argv) {
       p.AddNew();
       t.Confirma();
     }
+    registro = segundosDesde(inicio);
+    const auto inicioReferencia = std::chrono::steady_clock::now();
+    for (long i = cuantos + 1; i <= 2 * cuantos; ++i) {
+      const Resultado insertado = Engine::Ejecuta(insercion(i, socio));
+    }
+    referencia = segundosDesde(inicioReferencia);
   } catch (const ErrorTexto& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   std::fflush(stdout);
   dup2(salida, STDOUT_FILENO);
-  std::printf("prestamos: %ld de 24 amortizaciones en %.1f s = %.1f prestamos/s\n", cuantos, segundos,
-              cuantos / segundos);
+  std::printf("prestamos por el registro: %ld de 24 amortizaciones en %.1f s = %.1f prestamos/s\n", cuantos,
+              registro, cuantos / registro);
+  std::printf("una insercion por prestamo: %ld en %.1f s = %.1f prestamos/s\n", cuantos, referencia,
+              cuantos / referencia);
+  std::printf("razon registro/insercion: %.2f\n", referencia / registro);
   PQfinish(conn);
   return 0;
 }

@@ -293,6 +293,10 @@ cEstados_Credito Catalogo::EstadoCredito(const char* clave) {
   return fila ? *fila : cEstados_Credito();
 }
 
+const cTipoPrestamo* Catalogo::TipoDePrestamo(const char* clave) {
+  return primeraConClave(TipoPrestamo, clave, &cTipoPrestamo::getTipoPrestamoID);
+}
+
 // Written by the server; a failed statement leaves an empty text.
 const char* Catalogo::CantidadConLetra(double importe) {
   CantidadLetra[0] = '\0';

@@ -115,6 +115,9 @@ public:
   bool EsAfectable(const char* cuenta);
   cCatalogo_Ctas Cuenta(const char* cuenta);
   cEstados_Credito EstadoCredito(const char* clave);
+  // The loaded type of that key, as stored (padded to three); null when the
+  // catalog doesn't hold it.
+  const cTipoPrestamo* TipoDePrestamo(const char* clave);
   const char* CantidadConLetra(double importe);
   bool Login(const char* usuario, const char* clave);
   const char* TimeStampToStr(long segundos);

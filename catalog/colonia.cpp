@@ -4,6 +4,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "foundation/utf8.h"
 
 cColonia::cColonia() { Clear(); }
 
@@ -11,16 +12,15 @@ cColonia::cColonia(long id, int ciudad, const char* nombre, long cp, int tipoAse
                    bool isNew)
     : cRegistro(changed, isNew),
       ColoniaID(id),
-      CiudadMexID(ciudad),
       CP(cp),
-      TipoAsentamientoID(tipoAsentamiento) {
-  copiaCampo(NombreColonia, nombre);
-}
+      CiudadMexID(ciudad),
+      TipoAsentamientoID(tipoAsentamiento),
+      NombreColonia(primerosCaracteres(nombre, anchoNombre)) {}
 
 void cColonia::setColoniaID(long valor) { asignaValor(ColoniaID, valor, DataChanged); }
 void cColonia::setCiudadMexID(int valor) { asignaValor(CiudadMexID, valor, DataChanged); }
 void cColonia::setNombreColonia(const char* valor) {
-  asignaTexto(NombreColonia, valor, DataChanged, "%-50s");
+  asignaTexto(NombreColonia, valor, DataChanged, anchoNombre, "%-50s");
 }
 void cColonia::setCP(long valor) { asignaValor(CP, valor, DataChanged); }
 void cColonia::setTipoAsentamientoID(int valor) { asignaValor(TipoAsentamientoID, valor, DataChanged); }
@@ -55,7 +55,7 @@ void cColonia::Delete() {
 
 bool cColonia::Check() const {
   if (CiudadMexID <= 0) throw ErrorTexto("El se especifico la clave de la ciudad");
-  if (!*NombreColonia) throw ErrorTexto("No se especifico el nombre de la colonia");
+  if (NombreColonia.empty()) throw ErrorTexto("No se especifico el nombre de la colonia");
   if (CP <= 0) throw ErrorTexto("El codigo postal no se ha especificado");
   if (TipoAsentamientoID <= 0) throw ErrorTexto("El tipo de asentamiento no se ha especificado");
   return true;
@@ -64,6 +64,6 @@ bool cColonia::Check() const {
 void cColonia::Clear() {
   ColoniaID = CP = 0;
   CiudadMexID = TipoAsentamientoID = 0;
-  *NombreColonia = '\0';
+  NombreColonia.clear();
   DataChanged = EsNuevo = false;
 }

@@ -1,7 +1,7 @@
 #ifndef CATALOG_COLONIA_H
 #define CATALOG_COLONIA_H
 
-#include <cstring>
+#include <string>
 
 #include "foundation/engine.h"
 #include "foundation/registro.h"
@@ -23,14 +23,15 @@ public:
 
   long getColoniaID() const { return ColoniaID; }
   int getCiudadMexID() const { return CiudadMexID; }
-  const char* getNombreColonia() const { return NombreColonia; }
+  const char* getNombreColonia() const { return NombreColonia.c_str(); }
   long getCP() const { return CP; }
   int getTipoAsentamientoID() const { return TipoAsentamientoID; }
   const char* clase() const { return "Colonia"; }
 
-  // The catalog's lists run in byte order of the stored names.
-  bool operator>(const cColonia& otro) const { return std::strcmp(NombreColonia, otro.NombreColonia) > 0; }
-  bool operator<=(const cColonia& otro) const { return std::strcmp(NombreColonia, otro.NombreColonia) <= 0; }
+  // The catalog's lists run in byte order of the stored names (the server's
+  // "C" collation, which sends them in that order).
+  bool operator>(const cColonia& otro) const { return NombreColonia.compare(otro.NombreColonia) > 0; }
+  bool operator<=(const cColonia& otro) const { return NombreColonia.compare(otro.NombreColonia) <= 0; }
 
   void Fill(int fila);
   void Find();
@@ -41,11 +42,15 @@ public:
   void Clear();
 
 private:
+  // The national catalogue holds about 145,000 of these: the name is as long
+  // as it is (the column's 103 characters at most), not a buffer of the
+  // column's width, and the numbers sit together without padding.
+  static constexpr size_t anchoNombre = 103;
   long ColoniaID;
-  int CiudadMexID;
-  CampoTexto<103> NombreColonia;
   long CP;
+  int CiudadMexID;
   int TipoAsentamientoID;
+  std::string NombreColonia;
 };
 
 #endif

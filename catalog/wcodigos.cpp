@@ -198,14 +198,15 @@ long PanelCodigo::onCmdAgregar(FXObject*, FXSelector, void*) {
     if (tabla->esNuevo()) {
       if (pregunta(this, MBOX_YES_NO, tabla->clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
       tabla->AddNew();
-      Load();
-      const int fila = tabla->filaActual(valores);
-      if (tabla->claveDelServidor() && tabla->buscaPorClave()) {
+      // The key the server answered, taken before the row is looked for in
+      // the reloaded list: an edit right after updates this row.
+      if (tabla->claveDelServidor()) {
         ValoresCodigo asignados;
         tabla->lee(asignados);
         valores.clave = asignados.clave;
       }
-      muestraFila(fila);
+      Load();
+      muestraFila(tabla->filaActual(valores));
     } else {
       if (pregunta(this, MBOX_YES_NO, tabla->clase(), "Guardar cambios realizados ?") != MBOX_CLICKED_YES)
         return 1;

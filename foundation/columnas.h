@@ -2,6 +2,7 @@
 #define FOUNDATION_COLUMNAS_H
 
 #include <cstddef>
+#include <string>
 
 #include "foundation/date.h"
 #include "foundation/registro.h"
@@ -15,6 +16,11 @@ inline void leeColumna(const FilaResultado& fila, int columna, int& campo) { cam
 inline void leeColumna(const FilaResultado& fila, int columna, long& campo) { campo = fila.largo(columna); }
 inline void leeColumna(const FilaResultado& fila, int columna, double& campo) { campo = fila.real(columna); }
 inline void leeColumna(const FilaResultado& fila, int columna, date& campo) { campo = fila.fecha(columna); }
+// A text held at its own length takes the server's value whole: the column
+// bounds it.
+inline void leeColumna(const FilaResultado& fila, int columna, std::string& campo) {
+  campo.assign(fila.texto(columna));
+}
 template <size_t N>
 void leeColumna(const FilaResultado& fila, int columna, CampoTexto<N>& campo) {
   fila.copia(columna, campo);

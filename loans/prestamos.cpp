@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "catalog/catalogo.h"
 #include "foundation/columnas.h"
 #include "foundation/hijos.h"
 #include "foundation/respaldo.h"
@@ -80,10 +81,18 @@ void cPrestamos::Fill(int fila) {
   DataChanged = EsNuevo = false;
 }
 
-bool cPrestamos::Check() {
+// The type as the login's catalog holds it (the type window reloads it after
+// a change); one the catalog doesn't hold is read from the server.
+cTipoPrestamo cPrestamos::tipoDelPrestamo() const {
+  if (const cTipoPrestamo* cargado = catalogo.TipoDePrestamo(d.TipoPrestamoID.c_str())) return *cargado;
   cTipoPrestamo tipo;
   tipo.setTipoPrestamoID(d.TipoPrestamoID);
   tipo.Find();
+  return tipo;
+}
+
+bool cPrestamos::Check() {
+  const cTipoPrestamo tipo = tipoDelPrestamo();
   if (!*d.ReferenciaPrestamo) throw ErrorTexto("No se especifico la referencia");
   if (!(d.MontoPrestamo > 0)) throw ErrorTexto("No ha especificado el monto del prestamo");
   if (!*d.TipoPrestamoID) throw ErrorTexto("No ha especificado el tipo del prestamo");

@@ -9,6 +9,7 @@
 #include "foundation/registrosobre.h"
 #include "loans/amortizaciones.h"
 #include "loans/aval.h"
+#include "loans/tipoprestamo.h"
 #include "members/socio.h"
 
 // One granted loan: its row of `prestamos`, the member who owns it (the
@@ -195,6 +196,7 @@ private:
   void leeAmortizaciones();
   void leeAvales(Garantes garantes);
   double consultaMonto(const char* funcion);
+  cTipoPrestamo tipoDelPrestamo() const;
   std::string datosRestantes() const;
   void escribe(bool alta);
   void guardaAvales(bool alta);

@@ -124,8 +124,10 @@ void cPrestamos::GeneraTabla() {
       sqlf("%.2f,'%.10s','%s',%i,%i,%i,%i,'%.10s',%f,", d.MontoPrestamo, d.Fecha_1er_Pago.AsChar(),
            d.TipoPrestamoID.c_str(), d.Numero_De_Amor, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
            d.Fecha_Otorga.AsChar(), d.Tasa_Normal);
-  double cambia = 0;
-  {
+  // A loan not stored yet has no table to keep, as the server would answer.
+  double cambia = 1;
+  if (d.PrestamoID != 0) {
+    cambia = 0;
     const Resultado r = Engine::Busca(
         "select * from cambiatabla(" + terminos + std::to_string(d.PrestamoID) + ");", conexionDe(*this));
     if (r.filas() > 0) cambia = CurrencyField(FXString(PQgetvalue(r.get(), 0, 0))).asDouble();

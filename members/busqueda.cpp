@@ -103,7 +103,7 @@ long BusquedaPersonas_Window::onCmdFiltro(FXObject*, FXSelector, void*) {
 long BusquedaPersonas_Window::onCmdLista(FXObject*, FXSelector, void*) {
   const int actual = lstResultados->getCurrentItem();
   if (actual < 0 || actual >= lstResultados->getNumItems() || actual >= entradas()) return 1;
-  resultado = eleccion(actual, lstResultados->getItemText(actual));
+  resultado = eleccion(actual);
   txtBuscar->setText(resultado);
   return 1;
 }

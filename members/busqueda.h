@@ -44,7 +44,7 @@ protected:
   virtual const char* claveBuscada(int entrada) const = 0;
   virtual bool recarga(const FXString& filtro) = 0;
   virtual FXString renglon(int entrada) const = 0;
-  virtual FXString eleccion(int entrada, const FXString& renglon) const = 0;
+  virtual FXString eleccion(int entrada) const = 0;
 
   // The text left-aligned in `ancho` characters (not bytes), so columns
   // with accented names still line up.

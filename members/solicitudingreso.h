@@ -124,9 +124,9 @@ public:
   bool SocioEstatus();
   void LoadFormatoSolicitud();
   void LoadFormatoBaja();
-  // The picture is read from the file given and shown from "/tmp/foto.jpg"
-  // ("/tmp/firma.jpg" for the signature). A file that cannot be read stores
-  // nothing; a new picture replaces the old one.
+  // The picture is read from the file given and shown from the file
+  // rutaImagen names ("foto.jpg" or "firma.jpg" in TMPDIR, else /tmp). A
+  // file that cannot be read stores nothing; a new picture replaces the old.
   void SaveFoto(const char* archivo);
   void LoadFoto();
   void SaveFirma(const char* archivo);

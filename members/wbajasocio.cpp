@@ -125,20 +125,23 @@ long Baja_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// Shows the member found; the reason chosen becomes the member's own, so a
-// reason picked for an earlier member is never used for this one.
+// Shows the member found. Only a withdrawn member shows (and holds as
+// chosen) its stored reason, which no withdrawal can take since the member
+// is out already; anyone else shows none, so a withdrawal always takes a
+// reason picked now, never an earlier member's or an earlier withdrawal's.
 void Baja_Window::muestraSocio(const cSocio& socio) {
   FXString texto;
   texto.format("%s %s %s", socio.getNombre(), socio.getPaterno(), socio.getMaterno());
   nombre->setText(texto.trim());
   activo->setCheck(socio.getEstatusSocio() == 1 || socio.getEstatusSocio() == 3);
+  const int guardado = socio.getEstatusSocio() == 2 ? socio.getMotivoBajaID() : 0;
   motivoElegido = 0;
   motivos->setCurrentItem(-1);
   lista<cMotivoBaja>& razones = catalogo.MotivosBaja;
   for (int i = 0; i < motivos->getNumItems(); ++i)
-    if (razones.Item(i).getMotivoBajaID() == socio.getMotivoBajaID()) {
+    if (guardado > 0 && razones.Item(i).getMotivoBajaID() == guardado) {
       motivos->setCurrentItem(i);
-      motivoElegido = socio.getMotivoBajaID();
+      motivoElegido = guardado;
     }
   fechaBaja->setText(fechaEspecificada(socio.getFechaBaja()) ? socio.getFechaBaja().AsDMY() : "");
 }

@@ -58,7 +58,7 @@ FXString BusquedaSocio_Window::renglon(int entrada) const {
 }
 
 // The member's key itself, whatever its length.
-FXString BusquedaSocio_Window::eleccion(int entrada, const FXString&) const {
+FXString BusquedaSocio_Window::eleccion(int entrada) const {
   FXString clave(Catalogo::SociosCaja.at(entrada).getClaveSocioInt());
   return clave.trim();
 }

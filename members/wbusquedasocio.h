@@ -24,7 +24,7 @@ private:
   const char* claveBuscada(int entrada) const override;
   bool recarga(const FXString& filtro) override;
   FXString renglon(int entrada) const override;
-  FXString eleccion(int entrada, const FXString& renglon) const override;
+  FXString eleccion(int entrada) const override;
 
   FXComboBox* cmbSucursal = nullptr;
   int sucursalEnlazada = -1;

@@ -27,4 +27,9 @@ FXString BusquedaSujeto_Window::renglon(int entrada) const {
   return fila;
 }
 
-FXString BusquedaSujeto_Window::eleccion(int, const FXString& renglon) const { return renglon.left(6); }
+// The person's own id, right-aligned in six columns as the row shows it and
+// whole when it is wider.
+FXString BusquedaSujeto_Window::eleccion(int entrada) const {
+  FXString id;
+  return id.format("%6li", Catalogo::Sujetos.at(entrada).getSujetoID());
+}

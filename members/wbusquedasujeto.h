@@ -20,7 +20,7 @@ private:
   const char* claveBuscada(int entrada) const override;
   bool recarga(const FXString& filtro) override;
   FXString renglon(int entrada) const override;
-  FXString eleccion(int entrada, const FXString& renglon) const override;
+  FXString eleccion(int entrada) const override;
 };
 
 #endif

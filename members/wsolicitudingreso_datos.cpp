@@ -3,6 +3,7 @@
 #include <fx.h>
 
 #include <cstdio>
+#include <string>
 
 #include "catalog/bloquedomicilio.h"
 #include "catalog/catalogo.h"
@@ -10,6 +11,7 @@
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
 #include "members/datosgenerales.h"
+#include "members/imagen.h"
 #include "members/socio.h"
 #include "members/solicitudingreso.h"
 #include "members/wsolicitudingreso.h"
@@ -124,12 +126,15 @@ void SolicitudIWindow::Read() {
   conyuge->setText(solicitud.getConyugeID() > 0 ? nombreDe(solicitud.Conyuge) : FXString::null);
   habilitaPersonaFisica(solicitud.getPersonaJuridicaID() != 1);
   ResizeTabla();
-  std::remove("/tmp/foto.jpg");
-  std::remove("/tmp/firma.jpg");
+  // The record writes each stored picture where rutaImagen says; a file
+  // left there by an earlier application goes first.
+  const std::string rutaFoto = rutaImagen("foto"), rutaFirma = rutaImagen("firma");
+  std::remove(rutaFoto.c_str());
+  std::remove(rutaFirma.c_str());
   solicitud.LoadFoto();
-  muestraImagen(foto, imagenFoto, "/tmp/foto.jpg");
+  muestraImagen(foto, imagenFoto, rutaFoto.c_str());
   solicitud.LoadFirma();
-  muestraImagen(firma, imagenFirma, "/tmp/firma.jpg");
+  muestraImagen(firma, imagenFirma, rutaFirma.c_str());
   estatus->setText(solicitud.SocioEstatus() ? "ACTIVO" : "BAJA");
   muestraEncabezados();
 }

@@ -173,8 +173,8 @@ bool cEmpresa::Check() const {
       {!*RFCCaja, "Falta capturar el rfc de la caja"},
       {!*SucID, "No ha especificado"},
       {InteresMinimo <= 0, "No ha especificado el interes mimino "},
-      // The ledger account the cooperative's VAT is posted to.
-      {!*CuentaID, "Falta capturar Cuenta de IVA"},
+      // No test of the ledger account (CuentaID): the company window neither
+      // shows nor writes it, and a row without one must still be saved.
       {!*FormatoCuenta, "No ha especificado el formato de la cuenta"},
       {!*AplicaReciprocidad, "No ha especificado si aplica reprocidad"},
       {!*Gerente, "No ha especificado el gerente"},

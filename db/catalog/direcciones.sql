@@ -143,23 +143,28 @@ end;
 $$;
 
 -- Neighbourhoods: one, all, those of a city or those of a postal code, each
--- as a row of vcolonia.
+-- as a row of vcolonia. They come in the order the programs' lists keep:
+-- name byte by byte (collation "C"), then id, so a national catalogue is
+-- appended row by row instead of sorted again on the client.
 create or replace view vcolonia as
   select coloniaid, ciudadmexid, nombrecolonia, cp, tipoasentamientoid from colonia;
 
 create or replace function spscolonia(p_id integer) returns setof vcolonia
 language sql stable as $$
-  select * from vcolonia c where p_id = 0 or c.coloniaid = p_id order by c.coloniaid;
+  select * from vcolonia c where p_id = 0 or c.coloniaid = p_id
+  order by c.nombrecolonia collate "C", c.coloniaid;
 $$;
 
 create or replace function spscolonias(p_ciudadmexid integer) returns setof vcolonia
 language sql stable as $$
-  select * from vcolonia c where c.ciudadmexid = p_ciudadmexid order by c.nombrecolonia;
+  select * from vcolonia c where c.ciudadmexid = p_ciudadmexid
+  order by c.nombrecolonia collate "C", c.coloniaid;
 $$;
 
 create or replace function spscoloniacp(p_cp integer) returns setof vcolonia
 language sql stable as $$
-  select * from vcolonia c where c.cp = p_cp order by c.nombrecolonia;
+  select * from vcolonia c where c.cp = p_cp
+  order by c.nombrecolonia collate "C", c.coloniaid;
 $$;
 
 create or replace function exigeciudadyasentamiento(p_ciudadmexid integer, p_tipoasentamientoid integer)

@@ -10,12 +10,24 @@ language sql stable as $$
   where t.tasaid = p_id;
 $$;
 
+-- A rate that ends before it starts would never apply; the rate window
+-- refuses it with the same words. An open end is always later.
+create or replace function exigeperiodotasa(p_fechainicial date, p_fechafinal date) returns void
+language plpgsql immutable as $$
+begin
+  if p_fechafinal < p_fechainicial then
+    raise exception 'La fecha inicial no puede ser posterior a la fecha final';
+  end if;
+end;
+$$;
+
 create or replace function spitasa(p_tipoprestamoid text, p_tipoinversionid text, p_tipomovimientoid text,
                                    p_fechainicial text, p_fechafinal text,
                                    p_tasanormal numeric, p_tasamoratorio numeric) returns integer
 language sql as $$
   select exigemonto(p_tasanormal, 'No ha especificado la Tasa Normal'),
-         exigemonto(p_tasamoratorio, 'No ha especificado la Tasa Normal');
+         exigemonto(p_tasamoratorio, 'No ha especificado la Tasa Normal'),
+         exigeperiodotasa(textoafecha(p_fechainicial), textoafecha(p_fechafinal));
   insert into tasa (tipoprestamoid, tipoinversionid, tipomovimientoid, fechainicial, fechafinal,
                     tasanormal, tasamoratorio)
   values (p_tipoprestamoid, p_tipoinversionid, p_tipomovimientoid, textoafecha(p_fechainicial),
@@ -29,7 +41,8 @@ create or replace function sputasa(p_id integer, p_tipoprestamoid text, p_tipoin
 language plpgsql as $$
 begin
   perform exigemonto(p_tasanormal, 'No ha especificado la Tasa Normal'),
-          exigemonto(p_tasamoratorio, 'No ha especificado la Tasa Normal');
+          exigemonto(p_tasamoratorio, 'No ha especificado la Tasa Normal'),
+          exigeperiodotasa(textoafecha(p_fechainicial), textoafecha(p_fechafinal));
   update tasa
   set tipoprestamoid = p_tipoprestamoid, tipoinversionid = p_tipoinversionid,
       tipomovimientoid = p_tipomovimientoid, fechainicial = textoafecha(p_fechainicial),

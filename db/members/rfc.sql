@@ -31,9 +31,9 @@ $$;
 -- The four letters: first letter and first inner vowel of the first
 -- surname, first letter of the second surname and of the given name; a
 -- first surname of one or two letters takes the first letter of each
--- surname and two of the name; a single surname its first letter and inner
--- vowel and two letters of the name. Ñ reads as X, and a word on the
--- authority's list of inconvenient words ends in X instead.
+-- surname and two of the name; a single surname its first two letters and
+-- two of the name. Ñ reads as X, and a word on the authority's list of
+-- inconvenient words ends in X instead.
 create or replace function rfcletras(p_paterno text, p_materno text, p_nombre text) returns text
 language plpgsql immutable as $$
 declare
@@ -49,7 +49,7 @@ begin
   end if;
   vocal := coalesce(substring(substr(paterno, 2) from '[AEIOU]'), 'X');
   if materno = '' then
-    letras := substr(paterno, 1, 1) || vocal || substr(nombre, 1, 2);
+    letras := substr(paterno, 1, 2) || substr(nombre, 1, 2);
   elsif length(paterno) <= 2 then
     letras := substr(paterno, 1, 1) || substr(materno, 1, 1) || substr(nombre, 1, 2);
   else

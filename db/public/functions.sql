@@ -8,21 +8,33 @@ language plpgsql immutable as $$
 declare
   t text := btrim(coalesce(p_texto, ''));
   partes text[];
+  anio integer;
+  mes integer;
+  dia integer;
 begin
   if t = '' or t = '0000-00-00' then
     return null;
   end if;
-  if t ~ '^\d{1,2}/\d{1,2}/\d{4}$' then
+  if t ~ '^[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}$' then
     partes := string_to_array(t, '/');
-    return make_date(partes[3]::int, partes[2]::int, partes[1]::int);
-  elsif t ~ '^\d{4}-\d{1,2}-\d{1,2}$' then
+    anio := partes[3];
+    mes := partes[2];
+    dia := partes[1];
+  elsif t ~ '^[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}$' then
     partes := string_to_array(t, '-');
-    return make_date(partes[1]::int, partes[2]::int, partes[3]::int);
-  end if;
-  raise exception 'Fecha invalida: %', p_texto;
-exception
-  when datetime_field_overflow or invalid_datetime_format then
+    anio := partes[1];
+    mes := partes[2];
+    dia := partes[3];
+  else
     raise exception 'Fecha invalida: %', p_texto;
+  end if;
+  -- The day is checked against its month here rather than caught from
+  -- make_date: a block that catches opens a subtransaction on every call.
+  if anio < 1 or mes not between 1 and 12 or dia < 1
+     or dia > extract(day from make_date(anio, mes, 1) + interval '1 month' - interval '1 day') then
+    raise exception 'Fecha invalida: %', p_texto;
+  end if;
+  return make_date(anio, mes, dia);
 end;
 $$;
 

@@ -327,6 +327,7 @@ protected:
   }
   void TearDown() override {
     unsetenv("STANDIN_LOG");
+    unsetenv("STANDIN_LENTO");
     if (!dir.empty()) {
       EXPECT_EQ(chdir("/"), 0);
       std::system(("rm -rf " + dir).c_str());
@@ -357,12 +358,17 @@ TEST_F(ImpresionPolizaTest, ImprimeElTextoOAbreLaPagina) {
   guardaPoliza("15/3/2025", "100");
   cajas();
   const std::string id = std::to_string(poliza.getPolizaID());
+  // The spooler and the browser are started without being waited for: the
+  // page is asked for once the spooler's line is there, so the order of the
+  // lines is fixed however slow the spooler is.
+  setenv("STANDIN_LENTO", "lpr", 1);
   gFormatoPoliza = 1;
   respuestas.respondeSi();
   manda(Poliza_Window::ID_IMPRIMIR);
   EXPECT_EQ(cajas(), (Cajas{{"Imprimir", "Desea realizar la Impresión de la Poliza ?"}}));
   EXPECT_EQ(lee("reporte.txt"), valor("select formatopoliza(" + id + ")"));
   EXPECT_NE(lee("reporte.txt").find("Caja chica"), std::string::npos);
+  EXPECT_EQ(bitacora(1), "lpr\t-l\treporte.txt\n");
 
   gFormatoPoliza = 0;
   respuestas.respondeNo();

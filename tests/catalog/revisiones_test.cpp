@@ -22,7 +22,8 @@ protected:
 };
 
 // A negative amount, and NaN, which passes every comparison the records
-// make, are refused with the records' own messages and store nothing.
+// make, and a rate that ends before it starts, are refused with the
+// records' own messages and store nothing.
 TEST_F(RevisionesTest, ElServidorRechazaMontosNegativosYNaNConElMensajeDelRegistro) {
   ejecuta(
       "insert into moneda values ('MX', 1, 'Peso');"
@@ -40,6 +41,10 @@ TEST_F(RevisionesTest, ElServidorRechazaMontosNegativosYNaNConElMensajeDelRegist
       {"select spurecargos(2025, 1, -2)", "No ha especificado el Porcentaje"},
       {"select spitasa('A', 'B', 'C', '2025-01-01', '', 'NaN', 1)", "No ha especificado la Tasa Normal"},
       {"select sputasa(1, 'A', 'B', 'C', '2025-01-01', '', 1, -1)", "No ha especificado la Tasa Normal"},
+      {"select spitasa('A', 'B', 'C', '2025-02-01', '2025-01-31', 1, 1)",
+       "La fecha inicial no puede ser posterior a la fecha final"},
+      {"select sputasa(1, 'A', 'B', 'C', '01/02/2025', '31/01/2025', 1, 1)",
+       "La fecha inicial no puede ser posterior a la fecha final"},
       {"select spibienes(1, 'Ana', 'Casa', 'x', 'x', 'NaN', 0, 0, 'x', 0, 'N', '')",
        "El valor comercial no puede ser negativo"},
       {"select spubienes(1, 1, 'Ana', 'Casa', 'x', 'x', 0, -1, 0, 'x', 0, 'N', '')",

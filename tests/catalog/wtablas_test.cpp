@@ -60,6 +60,7 @@ const Miembro kMiembros[] = {
 // clang-format on
 
 const char* const kTexto = "Peso d'Oro Ñandú";
+const char* const kEditado = "Lira d'Oro Ñandú";
 
 class CodigosVentanaTest : public CajaTest, public ::testing::WithParamInterface<Miembro> {
 protected:
@@ -78,10 +79,13 @@ protected:
   }
   void manda(FXSelector id) { panel->handle(panel, FXSEL(SEL_COMMAND, id), nullptr); }
   std::string filas() { return consulta(std::string("select count(*) from ") + GetParam().tabla); }
-  std::string guardadas() {
+  // Rows holding the text given (which has one quote, doubled here).
+  std::string guardadas(const char* texto = kTexto) {
     const Miembro& m = GetParam();
+    std::string literal = texto;
+    literal.insert(literal.find('\''), "'");
     return consulta(std::string("select count(*) from ") + m.tabla + " where " + m.columnaTexto + " = '" +
-                    "Peso d''Oro Ñandú'");
+                    literal + "'");
   }
 
   FXWindow* ventana = nullptr;
@@ -123,6 +127,23 @@ TEST_P(CodigosVentanaTest, BuscaRegistraYBorraUnaFila) {
   EXPECT_EQ(guardadas(), "1");
   ASSERT_GE(lista->getCurrentItem(), 0);
   EXPECT_EQ(lista->getItemText(lista->getCurrentItem()).trim(), kTexto);
+  if (!m.claveNueva) {
+    EXPECT_NE(muestra(ventana, m.etiquetaClave), "0") << "la clave que dio el servidor";
+  }
+
+  // Edited right away, the row just stored is the one changed.
+  respuestas.cajas.clear();
+  teclea(ventana, m.etiquetaTexto, kEditado);
+  respuestas.respondeSi();
+  manda(PanelCodigo::ID_ACEPTAR);
+  EXPECT_EQ(cajas(), (Cajas{{m.clase, "Guardar cambios realizados ?"}}));
+  EXPECT_EQ(guardadas(kEditado), "1");
+  EXPECT_EQ(guardadas(), "0");
+  teclea(ventana, m.etiquetaTexto, kTexto);
+  respuestas.respondeSi();
+  manda(PanelCodigo::ID_ACEPTAR);
+  EXPECT_EQ(guardadas(), "1");
+  EXPECT_EQ(filas(), std::to_string(std::stoi(antes) + 1));
 
   // Picking the row shows it back unchanged, with its key.
   panel->handle(lista, FXSEL(SEL_COMMAND, PanelCodigo::ID_LISTA), nullptr);

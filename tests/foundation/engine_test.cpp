@@ -301,6 +301,9 @@ TEST_F(EngineTest, LaFechaDelServidorAceptaLasFormasDeLosProgramas) {
       {"5/3/2005", "2005-03-05"},
       {"2005-03-15", "2005-03-15"},
       {"2005-3-5", "2005-03-05"},
+      {"29/02/2004", "2004-02-29"},
+      {"31/12/9999", "9999-12-31"},
+      {"0001-01-01", "0001-01-01"},
       {" ", ""},
       {"", ""},
       {"0000-00-00", ""},
@@ -310,7 +313,8 @@ TEST_F(EngineTest, LaFechaDelServidorAceptaLasFormasDeLosProgramas) {
 }
 
 TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
-  for (const char* mala : {"31/02/2005", "2005/03/15", "15-03-2005", "ayer", "2005-13-01"}) {
+  for (const char* mala : {"31/02/2005", "29/02/2001", "2004-04-31", "0/1/2005", "1/0/2005", "0000-01-01",
+                           "2005/03/15", "15-03-2005", "ayer", "2005-13-01", "2005-00-10", "99/99/9999"}) {
     try {
       Transaccion t;
       inserta("antes de la fecha");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "loans/pagoprestamo.h"
@@ -152,6 +153,39 @@ TEST_F(Prestamos, CheckReportaLasFaltasEnOrden) {
   EXPECT_EQ(mensajeDeCheck(p), "Excede el plazo maximo para el tipo de prestamo") << "364 days";
   ejecuta("update tipoprestamo set plazomaximo = 364 where tipoprestamoid = 'F'");
   EXPECT_EQ(mensajeDeCheck(p), "");
+}
+
+// The type's limits come from the login's catalog without a statement, as
+// they stood at its last load (the type window reloads it after a change); a
+// type the catalog doesn't hold is read from the server.
+TEST_F(Prestamos, ElTipoSaleDelCatalogoCargadoOSiNoLoTieneDelServidor) {
+  const char* const inactivo = "El tipo de prestamo que quiere otorgar ya no se encuentra activo";
+  const auto revisaCapturando = [](cPrestamos& p, std::string& salida) {
+    testing::internal::CaptureStdout();
+    const std::string mensaje = mensajeDeCheck(p);
+    salida = testing::internal::GetCapturedStdout();
+    return mensaje;
+  };
+  const auto cargaTipos = [] {
+    testing::internal::CaptureStdout();
+    catalogo.LoadTipoPrestamo();
+    testing::internal::GetCapturedStdout();
+  };
+  cPrestamos p;
+  llena(p);
+  p.GeneraTabla();
+  std::string salida;
+
+  cargaTipos();
+  ejecuta("update tipoprestamo set estatus = 2 where tipoprestamoid = 'F'");
+  EXPECT_EQ(revisaCapturando(p, salida), "");
+  EXPECT_EQ(salida.find("spstipoprestamo"), std::string::npos) << salida;
+  cargaTipos();
+  EXPECT_EQ(revisaCapturando(p, salida), inactivo);
+
+  Catalogo::TipoPrestamo.clear();
+  EXPECT_EQ(revisaCapturando(p, salida), inactivo);
+  EXPECT_NE(salida.find("SELECT * FROM spstipoprestamo('F  ');"), std::string::npos) << salida;
 }
 
 TEST_F(Prestamos, ElMontoSeMideContraLosLimitesDelTipoYLaTablaContraElMonto) {

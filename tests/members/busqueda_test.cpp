@@ -161,24 +161,36 @@ TEST_F(BusquedaTest, UnEnlaceFallidoSeMuestraYSigueEnLaSucursalPropia) {
   EXPECT_EQ(dialogo.lista()->getNumItems(), 0);
 }
 
-// The person search hands back the id right-aligned in six columns; an
-// empty filter lists nothing and keeps the catalogue.
-TEST_F(BusquedaTest, LaBusquedaDePersonasDevuelveElIdEnSeisColumnas) {
+// The person search hands back the id right-aligned in six columns, and a
+// wider id whole, never its first digits (another person's id); an empty
+// filter lists nothing and keeps the catalogue.
+TEST_F(BusquedaTest, LaBusquedaDePersonasDevuelveElIdCompleto) {
   ejecuta(
-      "insert into sujeto (sujetoid, paterno, materno, nombre) values (42, 'Díaz', 'Ortiz', 'Ana Sofía')");
-  BusquedaSujeto_Window dialogo(app.getRootWindow());
-  dialogo.create();
-  filtra(dialogo, "ana");
-  ASSERT_EQ(dialogo.lista()->getNumItems(), 1);
-  EXPECT_STREQ(dialogo.lista()->getItemText(0).text(), "    42 Ana Sofía Díaz Ortiz");
-  elige(dialogo, 0);
-  manda(dialogo, SEL_COMMAND, BusquedaPersonas_Window::ID_ACEPTAR);
-  EXPECT_STREQ(sbusquedasocio, "    42");
+      "insert into sujeto (sujetoid, paterno, materno, nombre) values (42, 'Díaz', 'Ortiz', 'Ana Sofía'), "
+      "(123456, 'Ruiz', 'Paz', 'Beatriz'), (1234567, 'Ruiz', 'Paz', 'Bertha')");
+  const struct Caso {
+    const char* filtro;
+    const char* renglon;
+    const char* elegido;
+  } casos[] = {
+      {"ana", "    42 Ana Sofía Díaz Ortiz", "    42"},
+      {"bertha", "1234567 Bertha Ruiz Paz", "1234567"},
+  };
+  for (const Caso& c : casos) {
+    BusquedaSujeto_Window dialogo(app.getRootWindow());
+    dialogo.create();
+    filtra(dialogo, c.filtro);
+    ASSERT_EQ(dialogo.lista()->getNumItems(), 1) << c.filtro;
+    EXPECT_STREQ(dialogo.lista()->getItemText(0).text(), c.renglon);
+    elige(dialogo, 0);
+    manda(dialogo, SEL_COMMAND, BusquedaPersonas_Window::ID_ACEPTAR);
+    EXPECT_STREQ(sbusquedasocio, c.elegido);
+  }
 
   BusquedaSujeto_Window otro(app.getRootWindow());
   otro.create();
-  escribe(otro, "A");
-  EXPECT_STREQ(otro.campoBusqueda()->getText().text(), "A") << "el catalogo guarda el filtro anterior";
+  escribe(otro, "B");
+  EXPECT_STREQ(otro.campoBusqueda()->getText().text(), "B") << "el catalogo guarda el filtro anterior";
   filtra(otro, "");
   EXPECT_EQ(otro.lista()->getNumItems(), 0);
   EXPECT_EQ(Catalogo::Sujetos.size(), 1u);

@@ -33,10 +33,14 @@ TEST_F(RfcTest, LetrasYFechaSegunLasReglas) {
       {"Camargo", "Hernández", "José Antonio", "01/01/1980", "CAHA800101"},  // JOSE gives way
       {"Ramírez", "Sánchez", "María Luisa", "01/01/1980", "RASL800101"},     // MARIA gives way
       {"Pérez", "López", "José", "01/01/1980", "PELJ800101"},                // a lone JOSE is the name
-      {"Martínez", "", "Juan", "01/01/1980", "MAJU800101"},                  // a single surname
-      {"de la O", "Lozano", "Álvaro", "01/01/1980", "OLAL800101"},           // a surname of one letter
-      {"Ek", "Rivera", "Ernesto", "01/01/1980", "ERER800101"},               // and of two
-      {"Pedrero", "Domínguez", "Ofelia", "01/01/1980", "PEDX800101"},        // inconvenient word
+      {"Martínez", "", "Juan", "01/01/1980", "MAJU800101"},                  // a single surname:
+      {"Cruz", "", "Juan", "1970-01-01", "CRJU700101"},                      // its first two letters,
+      {"Flores", "", "María", "01/01/1980", "FLMA800101"},                   // not letter and vowel
+      {"", "Cruz", "Juan", "1970-01-01", "CRJU700101"},                      // the second one alone
+      {"Cruz", "", "José Luis", "1970-01-01", "CRLU700101"},
+      {"de la O", "Lozano", "Álvaro", "01/01/1980", "OLAL800101"},     // a surname of one letter
+      {"Ek", "Rivera", "Ernesto", "01/01/1980", "ERER800101"},         // and of two
+      {"Pedrero", "Domínguez", "Ofelia", "01/01/1980", "PEDX800101"},  // inconvenient word
       {"Bustos", "Estrada", "Yolanda", "01/01/1980", "BUEX800101"},
       {"Pérez", "Ñuñez", "Carlos", "01/01/1980", "PEXC800101"},  // Ñ reads as X
   };

@@ -48,9 +48,13 @@ protected:
     char plantilla[] = "/tmp/coop-solicitud-XXXXXX";
     dir = mkdtemp(plantilla);
     setenv("STANDIN_LOG", (dir + "/bitacora").c_str(), 1);
+    // The application's pictures are shown from files in TMPDIR: a folder
+    // of the test's own, not the /tmp every test shares.
+    setenv("TMPDIR", dir.c_str(), 1);
   }
   void TearDown() override {
     unsetenv("STANDIN_LOG");
+    unsetenv("TMPDIR");
     if (!dir.empty()) std::system(("rm -rf " + dir).c_str());
     BaseDatosTest::TearDown();
   }

@@ -152,7 +152,11 @@ TEST_F(BajaTest, BajaPreguntaGuardaYNoSeRepiteYElReingresoLaConserva) {
   EXPECT_EQ(columnas(conSolicitud), "3 " + hoy() + " " + hoy() + " 3");
   EXPECT_EQ(columnas(sinSolicitud), "1 2020-02-03 - 0");
 
-  // Re-admitted, the member can be withdrawn again.
+  // Re-admitted, the member can be withdrawn again, for a reason picked
+  // now: the first withdrawal's is not taken again.
+  EXPECT_EQ(busca<FXComboBox>(ventana)->getCurrentItem(), -1);
+  manda(Baja_Window::ID_BAJA);
+  EXPECT_EQ(cajas(), (Cajas{{"Socio", "No ha especificado el motivo de la baja"}}));
   eligeMotivo(0);
   respuestas.respondeSi();
   manda(Baja_Window::ID_BAJA);
@@ -160,17 +164,21 @@ TEST_F(BajaTest, BajaPreguntaGuardaYNoSeRepiteYElReingresoLaConserva) {
   EXPECT_EQ(columnas(conSolicitud), "2 " + hoy() + " " + hoy() + " 1");
 }
 
-// Each look-up takes the member's own reason: a reason picked for one
-// member is never used for the next, and a withdrawn member shows the
-// stored reason and date.
-TEST_F(BajaTest, CadaBusquedaTomaElMotivoDelSocioBuscado) {
+// A withdrawal takes the reason picked after the look-up: neither one picked
+// for an earlier member nor the reason a re-admitted member left with the
+// first time. A withdrawn member shows the stored reason and date.
+TEST_F(BajaTest, LaBajaTomaSoloElMotivoElegidoTrasLaBusqueda) {
   ejecuta("update socio set estatussocio = 2, fechabaja = '2024-05-06', motivobajaid = 2 where socioid = " +
           conSolicitud);
+  ejecuta("update socio set estatussocio = 3, fechabaja = '2023-01-02', motivobajaid = 3 where socioid = " +
+          sinSolicitud);
   eligeMotivo(2);
   buscaSocio("00010000002");
   EXPECT_EQ(busca<FXComboBox>(ventana)->getCurrentItem(), -1);
+  respuestas.respondeSi();
   manda(Baja_Window::ID_BAJA);
   EXPECT_EQ(cajas(), (Cajas{{"Socio", "No ha especificado el motivo de la baja"}}));
+  EXPECT_EQ(columnas(sinSolicitud), "3 2020-02-03 2023-01-02 3");
 
   buscaSocio("00010000001");
   EXPECT_EQ(busca<FXComboBox>(ventana)->getCurrentItem(), 1);

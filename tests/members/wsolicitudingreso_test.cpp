@@ -312,9 +312,9 @@ TEST_F(SolicitudIWindowTest, LasRelacionesSeListanYSeGuardanConLaSolicitud) {
 }
 
 // A picture needs a stored application; once stored it is shown again when
-// the application is found.
+// the application is found, from the file the record wrote in TMPDIR.
 TEST_F(SolicitudIWindowTest, LaFotoPideLaSolicitudGuardadaYVuelveAlBuscarla) {
-  const std::string jpg = dir + "/foto.jpg";
+  const std::string jpg = dir + "/retrato.jpg";
   ASSERT_EQ(std::system(("convert -size 24x32 xc:steelblue " + jpg).c_str()), 0);
   const auto eligeArchivo = [this, jpg](bool acepta) {
     respuestas.alEjecutar([jpg, acepta](FXDialogBox& d) -> FXuint {

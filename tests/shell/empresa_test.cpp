@@ -34,7 +34,6 @@ TEST_F(EmpresaTest, CheckDaCadaMensajeEnSuOrden) {
       {"Falta capturar el rfc de la caja", [&] { e.setRFCCaja("CSO980312KT4"); }},
       {"No ha especificado", [&] { e.setSucID("0001"); }},
       {"No ha especificado el interes mimino ", [&] { e.setInteresMinimo(1); }},
-      {"Falta capturar Cuenta de IVA", [&] { e.setCuentaID("2-02-02"); }},
       {"No ha especificado el formato de la cuenta", [&] { e.setFormatoCuenta("9-99-99"); }},
       {"No ha especificado si aplica reprocidad", [&] { e.setAplicaReciprocidad("N"); }},
       {"No ha especificado el gerente", [&] { e.setGerente("G"); }},

@@ -112,6 +112,20 @@ TEST_F(EmpresaVentanaTest, GuardaCadaCampoSoloEnLaFilaDeLaEmpresaTrasPreguntar) 
   EXPECT_EQ(consulta("select row(e.*)::text from empresa e where empresaid = 2"), otraAntes);
 }
 
+// The ledger account is not on the window: a row without one is saved all
+// the same, and keeps what it holds.
+TEST_F(EmpresaVentanaTest, UnaFilaSinCuentaSeGuardaYLaConserva) {
+  ejecutaAdmin("update empresa set cuentaid = '' where empresaid = 1");
+  ventana->Load();
+  campo("Gerente:")->setText("Marta");
+  respuestas.respondeSi();
+  acepta();
+  EXPECT_EQ(cajas(),
+            (Cajas{{"Empresa", "Guardar cambios realizados ?"}, {"Parametros", "Transacción exitosa"}}));
+  EXPECT_EQ(columna("gerente"), "Marta");
+  EXPECT_EQ(columna("cuentaid"), "");
+}
+
 // The login copies the row into memory: a change shows at the next login.
 TEST_F(EmpresaVentanaTest, ElSiguienteIngresoLeeLosNuevosParametros) {
   campo("Nombre Caja:")->setText("Caja Renovada");
