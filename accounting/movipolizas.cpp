@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "accounting/catalogo_cuentas.h"
 #include "accounting/centavos.h"
-#include "catalog/catalogo.h"
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
@@ -37,7 +37,7 @@ bool cMoviPolizas::Check() const {
   if (!*CuentaID) throw ErrorTexto("No ha seleccionado la cuenta contable");
   if (Debe != 0 && Haber != 0) throw ErrorTexto("No puede registrar cargo y abono en un solo movimiento");
   if (Debe == 0 && Haber == 0) throw ErrorTexto("No ha especificado la cantidad del cargo ó abono");
-  if (!catalogo.EsAfectable(CuentaID))
+  if (!Catalogo::EsAfectable(CuentaID))
     throw ErrorTexto("La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.");
   return true;
 }

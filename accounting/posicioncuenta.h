@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "catalog/catalogo.h"
+#include "accounting/catalogo_cuentas.h"
 
 // Position of the account in the cached chart (the order of its query),
 // compared byte for byte, blanks included; -1 when the cache lacks it.

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "catalog/catalogo.h"
+#include "accounting/catalogo_cuentas.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/registro.h"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <exception>
 
+#include "accounting/catalogo_cuentas.h"
 #include "accounting/cuenta.h"
 #include "accounting/posicioncuenta.h"
 #include "accounting/wbusqueda.h"
-#include "catalog/catalogo.h"
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/fuentefija.h"
@@ -163,7 +163,7 @@ void Catalogo_Ctas_Window::Load() {
   cuentas->clearItems();
   acumula->clearItems();
   acumula->appendItem("Ninguna");
-  catalogo.LoadCuentas();
+  Catalogo::LoadCuentas();
   for (const auto& [posicion, c] : Catalogo::Catalogo_Ctas) {
     const std::string corto = formateaTexto("%.18s", c.getCuentaID());
     cuentas->appendItem(corto.c_str());

@@ -2,12 +2,12 @@
 
 #include <exception>
 
+#include "accounting/catalogo_cuentas.h"
 #include "accounting/centavos.h"
 #include "accounting/cuenta.h"
 #include "accounting/poliza.h"
 #include "accounting/posicioncuenta.h"
 #include "accounting/wbusqueda.h"
-#include "catalog/catalogo.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "accounting/catalogo_cuentas.h"
 #include "accounting/posicioncuenta.h"
 #include "accounting/tablarayada.h"
 #include "accounting/tipospoliza.h"
-#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
 #include "foundation/fecha.h"

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "accounting/catalogo_cuentas.h"
 #include "accounting/polizas.h"
-#include "catalog/catalogo.h"
 #include "foundation/fuentefija.h"
 #include "foundation/iconos.h"
 #include "foundation/traza.h"
@@ -56,9 +56,9 @@ BusquedaPoliza_Window::BusquedaPoliza_Window(FXWindow* owner, date fecha, const 
   new FXButton(botones, "&Aceptar", iconos[1], this, ID_ACEPTAR, kBoton);
 
   // The dialog keeps only the texts: the catalog's list is emptied again.
-  auto& polizas = catalogo.Polizas;
+  auto& polizas = Catalogo::Polizas;
   polizas.RemoverTodos();
-  catalogo.LoadPolizas(fecha, tipo);
+  Catalogo::LoadPolizas(fecha, tipo);
   for (int i = 0; i < polizas.count; ++i) lista->appendItem(renglon(polizas.Item(i)));
   polizas.RemoverTodos();
 }

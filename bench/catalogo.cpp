@@ -43,7 +43,7 @@ private:
 void cargaEnSilencio() {
   SilencioEnSalida silencio;
   Catalogo::setLoad(false);
-  catalogo.Load();
+  Catalogo::Load();
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     cargaEnSilencio();
     const std::chrono::duration<double> duracion = std::chrono::steady_clock::now() - inicio;
     std::printf("carga %d: %.3f s (%zu ciudades, %d colonias)\n", i, duracion.count(),
-                Catalogo::CiudadesMex.size(), catalogo.Colonias.count);
+                Catalogo::CiudadesMex.size(), Catalogo::Colonias.count);
   }
   if (traza) {
     PQuntrace(conn);

@@ -17,12 +17,12 @@
 #include <cstring>
 #include <string>
 
-#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
+#include "loans/catalogo_prestamos.h"
 #include "loans/prestamos.h"
 
 namespace {
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   ejecutaEscritura(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
   std::strcpy(glogin, "bench");
   const int salida = silenciaSalida();
-  catalogo.LoadTipoPrestamo();
+  Catalogo::LoadTipoPrestamo();
 
   cPrestamos p;
   double registro = 0;

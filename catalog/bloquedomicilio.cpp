@@ -163,7 +163,7 @@ void BloqueDomicilio::listaCiudades(FXComboBox* estado, FXComboBox* lista, const
   lista->clearItems();
   const int estadoId = estadoElegido(estado);
   if (estadoId > 0) {
-    catalogo.LoadCiudadesXEdo(estadoId);
+    Catalogo::LoadCiudadesXEdo(estadoId);
     for (const auto& [clave, c] : Catalogo::CiudadesMex)
       lista->appendItem(formateaTexto(formato, c.getNombreCiudadMex()).c_str());
   }
@@ -172,7 +172,7 @@ void BloqueDomicilio::listaCiudades(FXComboBox* estado, FXComboBox* lista, const
 
 void BloqueDomicilio::listaColonias() {
   colonias->clearItems();
-  lista<cColonia>& filas = catalogo.ColoniasFiltro;
+  lista<cColonia>& filas = Catalogo::ColoniasFiltro;
   for (int i = 0; i < filas.count; ++i) colonias->appendItem(textoColonia(filas.Item(i)));
   elige(colonias, -1);
 }
@@ -208,7 +208,7 @@ long BloqueDomicilio::onCmdCiudades(FXObject*, FXSelector sel, void*) {
   FXComboBox* estado = nacimiento ? estadosNacimiento : estados;
   FXComboBox* lista = nacimiento ? ciudadesNacimiento : ciudades;
   const int estadoId = estadoElegido(estado);
-  if (estadoId > 0) catalogo.LoadCiudadesXEdo(estadoId);
+  if (estadoId > 0) Catalogo::LoadCiudadesXEdo(estadoId);
   const auto elegida = Catalogo::CiudadesMex.find(lista->getCurrentItem());
   if (elegida == Catalogo::CiudadesMex.end()) return 1;
   const int ciudadId = elegida->second.getCiudadMexID();
@@ -217,16 +217,16 @@ long BloqueDomicilio::onCmdCiudades(FXObject*, FXSelector sel, void*) {
     return 1;
   }
   ciudad = ciudadId;
-  catalogo.LoadColoniaCD(ciudad);
+  Catalogo::LoadColoniaCD(ciudad);
   listaColonias();
   return 1;
 }
 
 long BloqueDomicilio::onCmdColonia(FXObject*, FXSelector, void*) {
   const int posicion = colonias->getCurrentItem();
-  if (posicion < 0 || posicion >= catalogo.ColoniasFiltro.count) return 1;
+  if (posicion < 0 || posicion >= Catalogo::ColoniasFiltro.count) return 1;
   static_cast<ListaDomicilio*>(colonias)->muestraElegido();
-  const cColonia colonia = catalogo.ColoniasFiltro.Item(posicion);
+  const cColonia colonia = Catalogo::ColoniasFiltro.Item(posicion);
   if (alElegirColonia) alElegirColonia(colonia.getColoniaID());
   codigoPostal->setText(FXStringVal(static_cast<FXint>(colonia.getCP())));
   ciudad = colonia.getCiudadMexID();
@@ -236,9 +236,9 @@ long BloqueDomicilio::onCmdColonia(FXObject*, FXSelector, void*) {
 long BloqueDomicilio::onCmdCP(FXObject*, FXSelector, void*) {
   const int cp = getCodigoPostal();
   if (cp <= 0) return 1;
-  catalogo.LoadColoniaCP(cp);
+  Catalogo::LoadColoniaCP(cp);
   vacia(colonias);
-  lista<cColonia>& filas = catalogo.ColoniasFiltro;
+  lista<cColonia>& filas = Catalogo::ColoniasFiltro;
   if (filas.count == 0) {
     mensajeError(this, MBOX_OK, "Error en Validación", "El Codigo Postal capturado no existe, Verifique !!!");
     return 1;
@@ -270,9 +270,9 @@ void BloqueDomicilio::muestra(const cDomicilio& domicilio) {
   if (eligeCiudad(ciudad, estadoId, estados, ciudades, kCiudad)) trazaTexto("asigno ciudad");
   vacia(colonias);
   if (ciudad <= 0) return;
-  catalogo.LoadColoniaCD(ciudad);
+  Catalogo::LoadColoniaCD(ciudad);
   listaColonias();
-  lista<cColonia>& filas = catalogo.ColoniasFiltro;
+  lista<cColonia>& filas = Catalogo::ColoniasFiltro;
   int posicion = 0;
   for (int i = 0; i < filas.count; ++i)
     if (filas.Item(i).getColoniaID() == domicilio.getColoniaID()) {
@@ -295,16 +295,16 @@ void BloqueDomicilio::recoge(cDomicilio& domicilio) {
   // The city the user sees picked wins over the one last remembered: a
   // postal-code look-up picks a city without making it the address's.
   const int estadoId = estadoElegido(estados);
-  if (estadoId > 0) catalogo.LoadCiudadesXEdo(estadoId);
+  if (estadoId > 0) Catalogo::LoadCiudadesXEdo(estadoId);
   const auto elegida = Catalogo::CiudadesMex.find(ciudades->getCurrentItem());
   if (estadoId > 0 && elegida != Catalogo::CiudadesMex.end()) ciudad = elegida->second.getCiudadMexID();
   domicilio.setCiudadMexID(ciudad);
 
   // Reload the neighbourhoods the list was filled from: another form may
   // have replaced them since.
-  catalogo.LoadColoniaCP(cp);
-  lista<cColonia>& filas = catalogo.ColoniasFiltro;
-  if (colonias->getNumItems() != filas.count) catalogo.LoadColoniaCD(ciudad);
+  Catalogo::LoadColoniaCP(cp);
+  lista<cColonia>& filas = Catalogo::ColoniasFiltro;
+  if (colonias->getNumItems() != filas.count) Catalogo::LoadColoniaCD(ciudad);
   if (opciones.sinColoniaEsMenosUno) domicilio.setColoniaID(-1);
   const int posicion = colonias->getCurrentItem();
   if (posicion < 0 || posicion >= filas.count) return;

@@ -116,7 +116,7 @@ Colonia_Window::Colonia_Window(FXMDIClient* area, FXMDIMenu* menu)
   ciudad.Find();
   std::printf("Leyendo ciudades del estado %d\n", ciudad.getEstadoMexID());
   llenaCiudades(ciudad.getEstadoMexID());
-  catalogo.LoadTipoAsentamientos();
+  Catalogo::LoadTipoAsentamientos();
   for (const auto& t : Catalogo::TipoAsentamientos) asentamientos->appendItem(t.second.getAsentamiento());
   std::printf("leyendo colonias de ciudad %ld\n", gCiudadMexID);
   recargaColonias(gCiudadMexID);
@@ -135,7 +135,7 @@ Colonia_Window::~Colonia_Window() {
 }
 
 void Colonia_Window::llenaCiudades(int estadoMexId) {
-  catalogo.LoadCiudadesXEdo(estadoMexId);
+  Catalogo::LoadCiudadesXEdo(estadoMexId);
   ciudades->clearItems();
   for (const auto& c : Catalogo::CiudadesMex) ciudades->appendItem(c.second.getNombreCiudadMex());
   ciudades->setText(FXString::null);
@@ -145,15 +145,15 @@ void Colonia_Window::llenaCiudades(int estadoMexId) {
 // again from the server.
 void Colonia_Window::recargaColonias(long ciudad) {
   ciudadListada = ciudad;
-  catalogo.LoadColoniaCD(ciudad);
+  Catalogo::LoadColoniaCD(ciudad);
   Load();
 }
 
 void Colonia_Window::Load() {
   lista->clearItems();
   std::printf("Realizando Load\n");
-  for (int i = 0; i < catalogo.ColoniasFiltro.count; ++i)
-    lista->appendItem(catalogo.ColoniasFiltro.Item(i).getNombreColonia());
+  for (int i = 0; i < Catalogo::ColoniasFiltro.count; ++i)
+    lista->appendItem(Catalogo::ColoniasFiltro.Item(i).getNombreColonia());
 }
 
 void Colonia_Window::Clear() {
@@ -180,8 +180,8 @@ void Colonia_Window::Read() {
 
 // Makes the listed neighbourhood of that id the current record and row.
 void Colonia_Window::seleccionaColonia(long id) {
-  for (int i = 0; i < catalogo.ColoniasFiltro.count; ++i) {
-    const cColonia& c = catalogo.ColoniasFiltro.Item(i);
+  for (int i = 0; i < Catalogo::ColoniasFiltro.count; ++i) {
+    const cColonia& c = Catalogo::ColoniasFiltro.Item(i);
     std::printf("%d\t%ld\t%ld\n", coloniaId, c.getColoniaID(), c.getCP());
     if (c.getColoniaID() != id) continue;
     lista->setCurrentItem(i);
@@ -192,8 +192,8 @@ void Colonia_Window::seleccionaColonia(long id) {
 
 long Colonia_Window::onCmdColonia(FXObject*, FXSelector, void*) {
   const int fila = lista->getCurrentItem();
-  if (fila < 0 || fila >= catalogo.ColoniasFiltro.count) return 0;
-  colonia = catalogo.ColoniasFiltro.Item(fila);
+  if (fila < 0 || fila >= Catalogo::ColoniasFiltro.count) return 0;
+  colonia = Catalogo::ColoniasFiltro.Item(fila);
   Read();
   colonia.setDataChanged(false);
   colonia.setIsNew(false);

@@ -14,7 +14,7 @@ struct FichaIndice {
   TextosCodigo textos;
   R& actual;
   std::map<int, R>& mapa;
-  void (Catalogo::*recarga)();
+  void (*recarga)();
   FXString (*fila)(const R&);  // the list's text of a row
   bool (*mismaClave)(const R&, const R&);
   void (*fijaClave)(R&, const ValoresCodigo&);
@@ -30,7 +30,7 @@ public:
   const TextosCodigo& textos() const override { return ficha.textos; }
   bool buscaPorClave() const override { return true; }
   bool claveDelServidor() const override { return false; }
-  void recarga() override { (catalogo.*ficha.recarga)(); }
+  void recarga() override { ficha.recarga(); }
   void textosFilas(FXList& lista) override {
     for (const auto& entrada : ficha.mapa) lista.appendItem(ficha.fila(entrada.second));
   }
@@ -73,7 +73,7 @@ void fijaValorDe(cRecargos& r, double valor) { r.setPorcentaje(valor); }
 
 template <class R>
 FichaIndice<R> fichaMensual(const TextosCodigo& textos, R& actual, std::map<int, R>& mapa,
-                            void (Catalogo::*recarga)()) {
+                            void (*recarga)()) {
   return {textos,
           actual,
           mapa,

@@ -14,7 +14,7 @@ template <class R>
 struct FichaCodigo {
   TextosCodigo textos;
   R& actual;
-  void (Catalogo::*recarga)();
+  void (*recarga)();
   FXString (*clave)(const R&);
   void (*fijaClave)(R&, const FXString&);
   const char* (*texto)(const R&);
@@ -29,7 +29,7 @@ class TablaDe : public TablaRegistro<R> {
 public:
   explicit TablaDe(const FichaCodigo<R>& ficha) : TablaRegistro<R>(ficha.actual), ficha(ficha) {}
   const TextosCodigo& textos() const override { return ficha.textos; }
-  void recarga() override { (catalogo.*ficha.recarga)(); }
+  void recarga() override { ficha.recarga(); }
   void lee(ValoresCodigo& v) const override {
     v.clave = ficha.clave(ficha.actual);
     v.texto = ficha.texto(ficha.actual);
@@ -194,7 +194,7 @@ TablaLista<cMotivoBaja> tablaMotivoBaja(
      [](cMotivoBaja& r, const FXString& v) { r.setMotivoBajaID(FXIntVal(v)); },
      [](const cMotivoBaja& r) { return r.getDescripcionMotivo(); },
      [](cMotivoBaja& r, const char* v) { r.setDescripcionMotivo(v); }},
-    catalogo.MotivosBaja);
+    Catalogo::MotivosBaja);
 
 TablaLista<cClasificacionCredito> tablaClasificacionCredito(
     {{"Clasificacion de Creditos", "Calsificacion de Creditos", nullptr, nullptr,
@@ -206,7 +206,7 @@ TablaLista<cClasificacionCredito> tablaClasificacionCredito(
      [](cClasificacionCredito& r, const FXString& v) { r.setClasificacionCreditoID(FXIntVal(v)); },
      [](const cClasificacionCredito& r) { return r.getDescripcion(); },
      [](cClasificacionCredito& r, const char* v) { r.setDescripcion(v); }},
-    catalogo.ClasificacionCreditos);
+    Catalogo::ClasificacionCreditos);
 
 TablaLista<cOcupacion> tablaOcupacion(
     {{"Ocupacions", "Ocupacions", nullptr, nullptr, "Identificador:", 4, "Ocupacion:", 30, 30},
@@ -215,7 +215,7 @@ TablaLista<cOcupacion> tablaOcupacion(
      [](cOcupacion& r, const FXString& v) { r.setOcupacionID(FXIntVal(v)); },
      [](const cOcupacion& r) { return r.getOcupacion(); },
      [](cOcupacion& r, const char* v) { r.setOcupacion(v); }},
-    catalogo.Ocupaciones);
+    Catalogo::Ocupaciones);
 // clang-format on
 
 constexpr int kBanderaMapa = 1;

@@ -13,6 +13,8 @@
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
 #include "foundation/wcalendar.h"
+#include "loans/catalogo_prestamos.h"
+#include "savings/catalogo_ahorro.h"
 
 namespace {
 
@@ -147,7 +149,7 @@ void Tasa_Window::Load() {
 // show only what the user reads.
 void Tasa_Window::llenaTabla(int tipo) {
   FXTable* tabla = tablas[tipo];
-  catalogo.LoadTasas(tipo);
+  Catalogo::LoadTasas(tipo);
   const Tipos tipos = tiposDe(tipo);
   const FXint filas = std::max<FXint>(kFilas, static_cast<FXint>(Catalogo::Tasas.size()));
   tabla->setTableSize(filas, tabla->getNumColumns());

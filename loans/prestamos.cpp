@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "catalog/catalogo.h"
 #include "foundation/columnas.h"
 #include "foundation/hijos.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
+#include "loans/catalogo_prestamos.h"
 #include "loans/idonulo.h"
 #include "loans/tipoprestamo.h"
 
@@ -84,7 +84,7 @@ void cPrestamos::Fill(int fila) {
 // The type as the login's catalog holds it (the type window reloads it after
 // a change); one the catalog doesn't hold is read from the server.
 cTipoPrestamo cPrestamos::tipoDelPrestamo() const {
-  if (const cTipoPrestamo* cargado = catalogo.TipoDePrestamo(d.TipoPrestamoID.c_str())) return *cargado;
+  if (const cTipoPrestamo* cargado = Catalogo::TipoDePrestamo(d.TipoPrestamoID.c_str())) return *cargado;
   cTipoPrestamo tipo;
   tipo.setTipoPrestamoID(d.TipoPrestamoID);
   tipo.Find();

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "catalog/catalogo.h"
+#include "accounting/catalogo_cuentas.h"
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
@@ -192,7 +192,7 @@ namespace {
 // hold passes the second test.
 void exigeCuenta(const char* cuenta, const char* falta, const char* noAfectable) {
   if (falta && !*cuenta) throw ErrorTexto(falta);
-  if (noAfectable && !catalogo.EsAfectable(cuenta)) throw ErrorTexto(noAfectable);
+  if (noAfectable && !Catalogo::EsAfectable(cuenta)) throw ErrorTexto(noAfectable);
 }
 
 void exige(bool cumple, const char* mensaje) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 
+#include "accounting/catalogo_cuentas.h"
 #include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
@@ -11,6 +12,8 @@
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
 #include "foundation/traza.h"
+#include "loans/catalogo_prestamos.h"
+#include "savings/catalogo_ahorro.h"
 
 cTipoPrestamo tipoprestamo;
 
@@ -279,7 +282,7 @@ void TipoPrestamo_Window::llenaDesplegables() {
 
 void TipoPrestamo_Window::Load() {
   lista->clearItems();
-  catalogo.LoadTipoPrestamo();
+  Catalogo::LoadTipoPrestamo();
   for (const auto& [posicion, tipo] : Catalogo::TipoPrestamo) lista->appendItem(tipo.getDescTipoPrestamo());
 }
 

@@ -78,7 +78,7 @@ Baja_Window::Baja_Window(FXWindow* owner)
   etiqueta(matriz, "Motivo Baja:");
   motivos = new FXComboBox(matriz, 30, this, ID_MOTIVOBAJA, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
   motivos->setNumVisible(5);
-  lista<cMotivoBaja>& razones = catalogo.MotivosBaja;
+  lista<cMotivoBaja>& razones = Catalogo::MotivosBaja;
   for (int i = 0; i < razones.count; ++i) motivos->appendItem(razones.Item(i).getDescripcionMotivo());
   motivos->setCurrentItem(-1);
 
@@ -137,7 +137,7 @@ void Baja_Window::muestraSocio(const cSocio& socio) {
   const int guardado = socio.getEstatusSocio() == 2 ? socio.getMotivoBajaID() : 0;
   motivoElegido = 0;
   motivos->setCurrentItem(-1);
-  lista<cMotivoBaja>& razones = catalogo.MotivosBaja;
+  lista<cMotivoBaja>& razones = Catalogo::MotivosBaja;
   for (int i = 0; i < motivos->getNumItems(); ++i)
     if (guardado > 0 && razones.Item(i).getMotivoBajaID() == guardado) {
       motivos->setCurrentItem(i);
@@ -148,7 +148,7 @@ void Baja_Window::muestraSocio(const cSocio& socio) {
 
 long Baja_Window::onCmdMotivoBaja(FXObject*, FXSelector, void*) {
   const int posicion = motivos->getCurrentItem();
-  motivoElegido = posicion < 0 ? 0 : catalogo.MotivosBaja.Item(posicion).getMotivoBajaID();
+  motivoElegido = posicion < 0 ? 0 : Catalogo::MotivosBaja.Item(posicion).getMotivoBajaID();
   return 1;
 }
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
+#include "members/catalogo_socios.h"
 #include "shell/enlace.h"
 
 FXIMPLEMENT(BusquedaSocio_Window, BusquedaPersonas_Window, nullptr, 0)
@@ -44,7 +44,7 @@ const char* BusquedaSocio_Window::claveBuscada(int entrada) const {
 }
 
 bool BusquedaSocio_Window::recarga(const FXString& filtro) {
-  catalogo.LoadSociosCajaF(filtro.text());
+  Catalogo::LoadSociosCajaF(filtro.text());
   return true;
 }
 

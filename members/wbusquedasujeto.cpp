@@ -1,6 +1,6 @@
 #include "members/wbusquedasujeto.h"
 
-#include "catalog/catalogo.h"
+#include "members/catalogo_socios.h"
 
 FXIMPLEMENT(BusquedaSujeto_Window, BusquedaPersonas_Window, nullptr, 0)
 
@@ -15,7 +15,7 @@ const char* BusquedaSujeto_Window::claveBuscada(int entrada) const {
 // An empty filter lists nothing and leaves the catalogue alone.
 bool BusquedaSujeto_Window::recarga(const FXString& filtro) {
   if (filtro.empty()) return false;
-  catalogo.LoadSujetos(filtro.text());
+  Catalogo::LoadSujetos(filtro.text());
   return true;
 }
 

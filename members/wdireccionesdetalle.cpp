@@ -1,7 +1,7 @@
 #include "members/wdireccionesdetalle.h"
 
-#include "catalog/catalogo.h"
 #include "foundation/sql.h"
+#include "members/catalogo_socios.h"
 
 FXIMPLEMENT(Direccionesadicional_Window, DetalleSocio_Window, nullptr, 0)
 
@@ -22,7 +22,7 @@ Direccionesadicional_Window::Direccionesadicional_Window(FXWindow* owner)
 }
 
 std::vector<FXString> Direccionesadicional_Window::renglones() {
-  catalogo.LoadDireccionesadicional(sqlf("SELECT * FROM domicilioadicional where socioid =%li", socioID()));
+  Catalogo::LoadDireccionesadicional(sqlf("SELECT * FROM domicilioadicional where socioid =%li", socioID()));
   std::vector<FXString> texto;
   for (const auto& [clave, fila] : Catalogo::Direccionesadicional)
     texto.push_back(FXStringFormat("%6li %15s", fila.getDomicilioid(), fila.getDescripcion()));

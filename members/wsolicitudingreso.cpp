@@ -8,6 +8,7 @@
 #include "foundation/iconos.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
+#include "groups/catalogo_grupos.h"
 #include "members/datosgenerales.h"
 #include "members/solicitudingreso.h"
 
@@ -171,7 +172,7 @@ void SolicitudIWindow::construyeSolicitud(FXComposite* p) {
   auto* otra = new FXMatrix(p, 4, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   etiqueta(otra, "Grupo:");
   grupos = desplegable(otra, 25, 10, this, ID_GRUPO);
-  for (int i = 0; i < catalogo.Grupos.count; ++i) grupos->appendItem(catalogo.Grupos.Item(i).getGrupo());
+  for (int i = 0; i < Catalogo::Grupos.count; ++i) grupos->appendItem(Catalogo::Grupos.Item(i).getGrupo());
   etiqueta(otra, "Cta:");
   cuenta = campo(otra, 25);
   etiqueta(otra, "Persona:");
@@ -180,7 +181,7 @@ void SolicitudIWindow::construyeSolicitud(FXComposite* p) {
   persona->appendItem("Moral");
   etiqueta(otra, "Tipo:");
   tipos = desplegable(otra, 25, 3, this, ID_TIPOSOCIO);
-  catalogo.LoadTiposSocios();
+  Catalogo::LoadTiposSocios();
   for (const auto& [posicion, tipo] : Catalogo::TiposSocios) tipos->appendItem(tipo.getDescriTipoSocio());
 
   datos = std::make_unique<DatosGenerales>(
@@ -202,8 +203,8 @@ void SolicitudIWindow::construyeOtros(FXComposite* p) {
                         "Maestria", "No aplica"});
   etiqueta(matriz, "Ocupación:");
   ocupaciones = desplegable(matriz, 20, 10, this, ID_OCUPACION);
-  for (int i = 0; i < catalogo.Ocupaciones.count; ++i)
-    ocupaciones->appendItem(catalogo.Ocupaciones.Item(i).getOcupacion());
+  for (int i = 0; i < Catalogo::Ocupaciones.count; ++i)
+    ocupaciones->appendItem(Catalogo::Ocupaciones.Item(i).getOcupacion());
   estadoCivil =
       listaFija(matriz, "Estado Civil:", 5,
                 {"Soltero(a)", "Casado(a)", "Divorciado(a)", "Viudo(a)", "Unión libre", "No aplica"});

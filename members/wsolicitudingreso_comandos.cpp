@@ -1,7 +1,6 @@
 // The membership application window: saving, the member, related persons
 // and spouse.
 #include "catalog/bloquedomicilio.h"
-#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"

@@ -11,6 +11,7 @@
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
+#include "groups/catalogo_grupos.h"
 #include "members/datosgenerales.h"
 #include "members/socio.h"
 #include "members/solicitudingreso.h"
@@ -92,14 +93,14 @@ long SolicitudIWindow::onCmdTipoSocio(FXObject*, FXSelector, void*) {
 
 long SolicitudIWindow::onCmdGrupo(FXObject*, FXSelector, void*) {
   const int posicion = grupos->getCurrentItem();
-  grupoElegido = posicion >= 0 ? catalogo.Grupos.Item(posicion).getGrupo() : "";
+  grupoElegido = posicion >= 0 ? Catalogo::Grupos.Item(posicion).getGrupo() : "";
   trazaTexto(grupoElegido.text());
   return 1;
 }
 
 long SolicitudIWindow::onCmdOcupacion(FXObject*, FXSelector, void*) {
   const int posicion = ocupaciones->getCurrentItem();
-  ocupacionElegida = posicion >= 0 ? catalogo.Ocupaciones.Item(posicion).getOcupacion() : "";
+  ocupacionElegida = posicion >= 0 ? Catalogo::Ocupaciones.Item(posicion).getOcupacion() : "";
   trazaTexto(ocupacionElegida.text());
   return 1;
 }
@@ -114,7 +115,7 @@ long SolicitudIWindow::onCmdPersona(FXObject*, FXSelector, void*) {
   sexo->setCurrentItem(2);
   if (ocupaciones->getNumItems() > 0) {
     ocupaciones->setCurrentItem(0);
-    ocupacionElegida = catalogo.Ocupaciones.Item(0).getOcupacion();
+    ocupacionElegida = Catalogo::Ocupaciones.Item(0).getOcupacion();
   }
   casa->setCurrentItem(5);
   estadoCivil->setCurrentItem(5);

@@ -10,6 +10,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
+#include "groups/catalogo_grupos.h"
 #include "members/datosgenerales.h"
 #include "members/imagen.h"
 #include "members/socio.h"
@@ -86,11 +87,11 @@ void SolicitudIWindow::Clear() {
 
 void SolicitudIWindow::Read() {
   numero->setText(FXStringVal(solicitud.NoSolicitud()));
-  const int grupo = posicionPorNombre(catalogo.Grupos, solicitud.getGrupo(), &cGrupo::getGrupo);
+  const int grupo = posicionPorNombre(Catalogo::Grupos, solicitud.getGrupo(), &cGrupo::getGrupo);
   grupoElegido = grupo >= 0 ? solicitud.getGrupo() : "";
   grupos->setCurrentItem(grupo);
   const int ocupacion =
-      posicionPorNombre(catalogo.Ocupaciones, solicitud.getOcupacion(), &cOcupacion::getOcupacion);
+      posicionPorNombre(Catalogo::Ocupaciones, solicitud.getOcupacion(), &cOcupacion::getOcupacion);
   ocupacionElegida = solicitud.getOcupacion();
   ocupaciones->setCurrentItem(ocupacion);
   cuenta->setText(solicitud.getCta());

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "catalog/catalogo.h"
 #include "foundation/sql.h"
+#include "members/catalogo_socios.h"
 
 FXIMPLEMENT(Telefonosadicional_Window, DetalleSocio_Window, nullptr, 0)
 
@@ -17,7 +17,7 @@ Telefonosadicional_Window::Telefonosadicional_Window(FXWindow* owner)
 }
 
 std::vector<FXString> Telefonosadicional_Window::renglones() {
-  catalogo.LoadTelefonosadicional(sqlf("SELECT * FROM telefonosadicional where socioid =%li", socioID()));
+  Catalogo::LoadTelefonosadicional(sqlf("SELECT * FROM telefonosadicional where socioid =%li", socioID()));
   std::vector<FXString> texto;
   for (const auto& [clave, fila] : Catalogo::Telefonosadicional)
     texto.push_back(FXStringFormat("%6li %15s", fila.getTelefonoAdicionalID(), fila.getTelefono()));

@@ -176,7 +176,7 @@ void cargaCatalogo(const PasosIngreso& pasos) {
   if (pasos.cargando) pasos.cargando(true);
   try {
     Catalogo::setLoad(false);
-    catalogo.Load();
+    Catalogo::Load();
   } catch (const ConexionPerdida&) {
     if (pasos.cargando) pasos.cargando(false);
     throw;

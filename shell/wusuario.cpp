@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "accounting/catalogo_cuentas.h"
 #include "accounting/wbusqueda.h"
 #include "catalog/bloquedomicilio.h"
 #include "catalog/catalogo.h"
@@ -242,7 +243,7 @@ void Usuario_Window::construyeParametros(FXTabBook* pestanas) {
 }
 
 void Usuario_Window::completa() {
-  catalogo.LoadTiposUsuarios();
+  Catalogo::LoadTiposUsuarios();
   for (const auto& [clave, tipo] : Catalogo::TiposUsuarios)
     tipos->appendItem(tipo.getDescripcionTipoUsuario());
   Load();
@@ -267,7 +268,7 @@ void Usuario_Window::Load() {
   raiz = lista->appendItem(nullptr, "Usuarios\tLogin", iconoUsuario, iconoUsuario);
   jefes->clearItems();
   jefes->appendItem("Ninguno");
-  catalogo.LoadUsuarios();
+  Catalogo::LoadUsuarios();
   for (const auto& [clave, u] : Catalogo::Usuarios) {
     const FXString nombre = nombreDe(u.getSujetoID());
     jefes->appendItem(nombre);

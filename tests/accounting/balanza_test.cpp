@@ -52,8 +52,8 @@ protected:
 // children carry (a child of the other nature counting against it); the
 // closing balances of the whole chart still balance.
 TEST_F(BalanzaTest, LaBalanzaDelMesCuadraYAcumulaEnLosPadres) {
-  catalogo.LoadRptBalanza("", "", 2025, 3);
-  const auto cuentasBalanza = porCodigo(catalogo.RptBalanza);
+  Catalogo::LoadRptBalanza("", "", 2025, 3);
+  const auto cuentasBalanza = porCodigo(Catalogo::RptBalanza);
   ASSERT_EQ(cuentasBalanza.size(),
             static_cast<size_t>(std::stoi(valor("select count(*) from catalogo_ctas"))));
 
@@ -95,8 +95,8 @@ TEST_F(BalanzaTest, LaBalanzaDelMesCuadraYAcumulaEnLosPadres) {
 }
 
 TEST_F(BalanzaTest, UnRangoDeCuentasTraeSoloEsas) {
-  catalogo.LoadRptBalanza("1-01-01", "1-01-01-99", 2025, 2);
-  const auto cuentasBalanza = porCodigo(catalogo.RptBalanza);
+  Catalogo::LoadRptBalanza("1-01-01", "1-01-01-99", 2025, 2);
+  const auto cuentasBalanza = porCodigo(Catalogo::RptBalanza);
   ASSERT_EQ(cuentasBalanza.size(), 4u);
   EXPECT_DOUBLE_EQ(cuentasBalanza.at(cuentas::caja).getSaldo_Inic_Ejer(), 85000);
   EXPECT_DOUBLE_EQ(cuentasBalanza.at(cuentas::cajaResumen).getCargos_Acum_Ejer(), 1000);
@@ -113,8 +113,8 @@ TEST_F(BalanzaTest, LaBalanzaConsolidadaSumaLasSucursales) {
   posta(date(7, 3, 2025), 70, 70);
   ejecuta(std::string("set search_path to public, ") + esquema());
 
-  catalogo.LoadRptBalanzaC(2025, 3);
-  const auto cuentasBalanza = porCodigo(catalogo.RptBalanza);
+  Catalogo::LoadRptBalanzaC(2025, 3);
+  const auto cuentasBalanza = porCodigo(Catalogo::RptBalanza);
   const cCatalogo_Ctas& caja = cuentasBalanza.at(cuentas::caja);
   EXPECT_DOUBLE_EQ(caja.getSaldo_Inic_Ejer(), 85000 * 2 + 1000);
   EXPECT_DOUBLE_EQ(caja.getCargos_Acum_Ejer(), 620);

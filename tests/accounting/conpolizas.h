@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "accounting/catalogo_cuentas.h"
 #include "accounting/poliza.h"
-#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "support/basedatos.h"
@@ -30,7 +30,7 @@ protected:
     std::strcpy(glogin, "cajero");
     std::strcpy(serie_user, "A1");
     Catalogo::Catalogo_Ctas.clear();
-    catalogo.LoadCuentas();
+    Catalogo::LoadCuentas();
     cPoliza::MoviPolizas.clear();
   }
 

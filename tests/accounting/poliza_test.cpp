@@ -423,11 +423,11 @@ TEST_F(PolizaTest, BusquedaYNavegacion) {
   std::strcpy(serie_user, "B2");
   posta(date(9, 3, 2025), 4, 4);
   std::strcpy(serie_user, "A1");
-  catalogo.LoadPolizas(date(1, 3, 2025), "D");
-  ASSERT_EQ(catalogo.Polizas.count, 2);
-  EXPECT_EQ(catalogo.Polizas.Item(0).getNumero_Poliza(), 1);
-  EXPECT_STREQ(catalogo.Polizas.Item(1).getConcepto_Poliza(), "Poliza Aut. de caja");
-  EXPECT_EQ(catalogo.Polizas.Item(1).getFecha(), date(8, 3, 2025));
+  Catalogo::LoadPolizas(date(1, 3, 2025), "D");
+  ASSERT_EQ(Catalogo::Polizas.count, 2);
+  EXPECT_EQ(Catalogo::Polizas.Item(0).getNumero_Poliza(), 1);
+  EXPECT_STREQ(Catalogo::Polizas.Item(1).getConcepto_Poliza(), "Poliza Aut. de caja");
+  EXPECT_EQ(Catalogo::Polizas.Item(1).getFecha(), date(8, 3, 2025));
   EXPECT_EQ(valor("select count(*) from spnavega(2025, 3, ' ', '  ')"), "3");
   EXPECT_EQ(valor("select count(*) from spnavega(2025, 3, 'D', 'B2')"), "1");
   EXPECT_EQ(valor("select count(*) from spnavega(2025, 4, 'D', '  ')"), "0");

@@ -29,7 +29,7 @@ protected:
         "('1101', '1100', '0', 'Caja chica', 'A', 'D'), ('2101', null, '1', 'Depositos de ahorro', 'A', "
         "'A')");
     Catalogo::Catalogo_Ctas.clear();
-    catalogo.LoadCuentas();
+    Catalogo::LoadCuentas();
     gPreguntaPeriodo = 0;
     gFormatoPoliza = 0;
     gAltaSucursales = 0;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "accounting/catalogo_cuentas.h"
 #include "accounting/cuenta.h"
-#include "catalog/catalogo.h"
 #include "foundation/registro.h"
 #include "support/captura.h"
 #include "support/ventanas.h"

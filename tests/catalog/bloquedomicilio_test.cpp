@@ -25,8 +25,8 @@ protected:
     BaseDatosTest::SetUp();
     if (HasFatalFailure()) return;
     ejecutaArchivo("db/demo/20-catalog.sql");
-    catalogo.LoadEstadosMex();
-    catalogo.LoadTipoAsentamientos();
+    Catalogo::LoadEstadosMex();
+    Catalogo::LoadTipoAsentamientos();
   }
   void TearDown() override {
     delete dialogo;
@@ -157,8 +157,8 @@ TEST_F(BloqueDomicilioTest, ShowsAndCollectsAStoredAddress) {
   EXPECT_EQ(campoDe(dialogo, "        Calle:")->getText(), "Av. Patria");
 
   // Another form replaces the shared lists before this one saves.
-  catalogo.LoadColoniaCD(1);
-  catalogo.LoadCiudadesXEdo(19);
+  Catalogo::LoadColoniaCD(1);
+  Catalogo::LoadCiudadesXEdo(19);
   cDomicilio recogido;
   bloque->recoge(recogido);
   EXPECT_EQ(recogido.getCiudadMexID(), 2);

@@ -1,4 +1,5 @@
 #include "catalog/catalogo.h"
+#include "accounting/catalogo_cuentas.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(CatalogoTest, LoadLlenaCadaContenedorConLasFilasDeSuTabla) {
   CaptureStdout();
-  catalogo.Load();
+  Catalogo::Load();
   const std::string salida = GetCapturedStdout();
 
   EXPECT_EQ(Catalogo::Catalogo_Ctas.size(), filas("catalogo_ctas"));
@@ -57,15 +58,15 @@ TEST_F(CatalogoTest, LoadLlenaCadaContenedorConLasFilasDeSuTabla) {
   EXPECT_EQ(Catalogo::TipoAsentamientos.size(), filas("tipoasentamiento"));
   EXPECT_EQ(Catalogo::Inabiles.size(), filas("inabil"));
   EXPECT_EQ(Catalogo::ConceptosScoring.size(), filas("conceptoscoring"));
-  EXPECT_EQ(static_cast<size_t>(catalogo.Colonias.count), filas("colonia"));
-  EXPECT_EQ(static_cast<size_t>(catalogo.MotivosBaja.count), filas("motivobaja"));
-  EXPECT_EQ(static_cast<size_t>(catalogo.ClasificacionCreditos.count), filas("clasificacioncredito"));
-  EXPECT_EQ(static_cast<size_t>(catalogo.TipoAcreditadosR.count), filas("tipoacreditador"));
-  EXPECT_EQ(static_cast<size_t>(catalogo.Ocupaciones.count), filas("ocupacion"));
+  EXPECT_EQ(static_cast<size_t>(Catalogo::Colonias.count), filas("colonia"));
+  EXPECT_EQ(static_cast<size_t>(Catalogo::MotivosBaja.count), filas("motivobaja"));
+  EXPECT_EQ(static_cast<size_t>(Catalogo::ClasificacionCreditos.count), filas("clasificacioncredito"));
+  EXPECT_EQ(static_cast<size_t>(Catalogo::TipoAcreditadosR.count), filas("tipoacreditador"));
+  EXPECT_EQ(static_cast<size_t>(Catalogo::Ocupaciones.count), filas("ocupacion"));
   EXPECT_GT(Catalogo::EstadosMex.size(), 0u);
   EXPECT_GT(Catalogo::Usuarios.size(), 0u);
   EXPECT_GT(Catalogo::Modulos.size(), 0u);
-  EXPECT_GT(catalogo.Colonias.count, 0);
+  EXPECT_GT(Catalogo::Colonias.count, 0);
 
   // Advisers are keyed from 1; cities come in name order.
   ASSERT_EQ(Catalogo::Asesores.size(), 3u);
@@ -87,18 +88,18 @@ TEST_F(CatalogoTest, LoadLlenaCadaContenedorConLasFilasDeSuTabla) {
 
 TEST_F(CatalogoTest, UnSegundoLoadSinSetLoadNoLeeNada) {
   CaptureStdout();
-  catalogo.Load();
+  Catalogo::Load();
   GetCapturedStdout();
   TrazaSentencias traza(conn);
   CaptureStdout();
-  catalogo.Load();
+  Catalogo::Load();
   EXPECT_EQ(GetCapturedStdout(), "");
   EXPECT_TRUE(traza.sentencias().empty());
 }
 
 TEST_F(CatalogoTest, LosCargadoresConTransaccionNoCierranLaDelLlamador) {
   TrazaSentencias traza(conn);
-  catalogo.LoadMonedas();
+  Catalogo::LoadMonedas();
   ASSERT_EQ(traza.sentencias().size(), 3u);
   EXPECT_EQ(traza.sentencias().front(), "BEGIN;");
   EXPECT_EQ(traza.sentencias().back(), "COMMIT;");
@@ -107,19 +108,19 @@ TEST_F(CatalogoTest, LosCargadoresConTransaccionNoCierranLaDelLlamador) {
     Transaccion deshecha;
     const Resultado r = Engine::Ejecuta(
         "insert into moneda (monedaid, monedadescri, monedavalor) values ('ZZ', 'Prueba', 1)");
-    catalogo.LoadMonedas();
+    Catalogo::LoadMonedas();
     EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
   }
   EXPECT_EQ(valor("select count(*) from moneda where monedaid = 'ZZ'"), "0");
 }
 
 TEST_F(CatalogoTest, UnBeginRechazadoVaciaElMapaYLanzaSuTexto) {
-  catalogo.LoadMonedas();
+  Catalogo::LoadMonedas();
   ASSERT_FALSE(Catalogo::Monedas.empty());
   PGconn* vigente = conn;
   conn = nullptr;
   try {
-    catalogo.LoadMonedas();
+    Catalogo::LoadMonedas();
     ADD_FAILURE() << "debia fallar";
   } catch (const ErrorTexto& e) {
     EXPECT_STREQ(e.what(), "Error al cargar catalogo de monedas.");
@@ -131,7 +132,7 @@ TEST_F(CatalogoTest, UnBeginRechazadoVaciaElMapaYLanzaSuTexto) {
 TEST_F(CatalogoTest, CiudadesYColoniasDeLosFormulariosDeDomicilio) {
   const std::string estado =
       valor("select estadomexid from ciudadmex group by estadomexid order by count(*) desc limit 1");
-  catalogo.LoadCiudadesXEdo(std::stoi(estado));
+  Catalogo::LoadCiudadesXEdo(std::stoi(estado));
   EXPECT_EQ(
       Catalogo::CiudadesMex.size(),
       static_cast<size_t>(std::stol(valor("select count(*) from ciudadmex where estadomexid = " + estado))));
@@ -139,21 +140,22 @@ TEST_F(CatalogoTest, CiudadesYColoniasDeLosFormulariosDeDomicilio) {
   const std::string ciudad =
       valor("select ciudadmexid from colonia group by ciudadmexid order by count(*) desc limit 1");
   CaptureStdout();
-  catalogo.LoadColoniaCD(std::stol(ciudad));
+  Catalogo::LoadColoniaCD(std::stol(ciudad));
   EXPECT_EQ(GetCapturedStdout(), "SELECT * FROM spscolonias(" + ciudad + ");\n");
-  EXPECT_EQ(catalogo.ColoniasFiltro.count,
+  EXPECT_EQ(Catalogo::ColoniasFiltro.count,
             std::stoi(valor("select count(*) from colonia where ciudadmexid = " + ciudad)));
-  for (int i = 1; i < catalogo.ColoniasFiltro.count; ++i)
-    EXPECT_LE(std::string(catalogo.ColoniasFiltro.Item(i - 1).getNombreColonia()),
-              std::string(catalogo.ColoniasFiltro.Item(i).getNombreColonia()));
+  for (int i = 1; i < Catalogo::ColoniasFiltro.count; ++i)
+    EXPECT_LE(std::string(Catalogo::ColoniasFiltro.Item(i - 1).getNombreColonia()),
+              std::string(Catalogo::ColoniasFiltro.Item(i).getNombreColonia()));
 
   const std::string cp = valor("select cp from colonia limit 1");
   CaptureStdout();
-  catalogo.LoadColoniaCP(std::stol(cp));
+  Catalogo::LoadColoniaCP(std::stol(cp));
   GetCapturedStdout();
-  EXPECT_EQ(catalogo.ColoniasFiltro.count, std::stoi(valor("select count(*) from colonia where cp = " + cp)));
-  catalogo.LoadColoniaCP(99999);
-  EXPECT_EQ(catalogo.ColoniasFiltro.count, 0);
+  EXPECT_EQ(Catalogo::ColoniasFiltro.count,
+            std::stoi(valor("select count(*) from colonia where cp = " + cp)));
+  Catalogo::LoadColoniaCP(99999);
+  EXPECT_EQ(Catalogo::ColoniasFiltro.count, 0);
 }
 
 TEST_F(CatalogoTest, CantidadConLetraComoEnLosCheques) {
@@ -179,29 +181,29 @@ TEST_F(CatalogoTest, CantidadConLetraComoEnLosCheques) {
        "SETECIENTOS SETENTA Y SIETE MILLONES SETECIENTOS SETENTA Y SIETE MIL SETECIENTOS "
        "SETENTA Y SIETE PESOS 77/100 M.N."},
   };
-  for (const Caso& c : casos) EXPECT_STREQ(catalogo.CantidadConLetra(c.importe), c.letra) << c.importe;
-  EXPECT_STREQ(catalogo.CantidadLetra,
+  for (const Caso& c : casos) EXPECT_STREQ(Catalogo::CantidadConLetra(c.importe), c.letra) << c.importe;
+  EXPECT_STREQ(Catalogo::CantidadLetra,
                "SETECIENTOS SETENTA Y SIETE MILLONES SETECIENTOS SETENTA Y SIETE MIL "
                "SETECIENTOS SETENTA Y SIETE PESOS 77/100 M.N.");
 }
 
 TEST_F(CatalogoTest, EstadoDeCreditoPorSuClaveComoSeGuarda) {
-  catalogo.LoadEstadosCredito();
+  Catalogo::LoadEstadosCredito();
   ASSERT_FALSE(Catalogo::Estados_Credito.empty());
   const cEstados_Credito primero = Catalogo::Estados_Credito.begin()->second;
-  EXPECT_STREQ(catalogo.EstadoCredito(primero.getClaveEstadoCredito()).getDescripcionEdoCredito(),
+  EXPECT_STREQ(Catalogo::EstadoCredito(primero.getClaveEstadoCredito()).getDescripcionEdoCredito(),
                primero.getDescripcionEdoCredito());
-  EXPECT_STREQ(catalogo.EstadoCredito("no existe").getDescripcionEdoCredito(), "");
+  EXPECT_STREQ(Catalogo::EstadoCredito("no existe").getDescripcionEdoCredito(), "");
 }
 
 TEST(CatalogoHora, TimeStampToStrEscribeElAnioCompleto) {
   setenv("TZ", "UTC", 1);
   tzset();
-  EXPECT_STREQ(catalogo.TimeStampToStr(0), "1970-01-01 00:00:00");
-  EXPECT_STREQ(catalogo.TimeStampToStr(946684799), "1999-12-31 23:59:59");
-  EXPECT_STREQ(catalogo.TimeStampToStr(1183000000), "2007-06-28 03:06:40");
+  EXPECT_STREQ(Catalogo::TimeStampToStr(0), "1970-01-01 00:00:00");
+  EXPECT_STREQ(Catalogo::TimeStampToStr(946684799), "1999-12-31 23:59:59");
+  EXPECT_STREQ(Catalogo::TimeStampToStr(1183000000), "2007-06-28 03:06:40");
   CaptureStdout();
-  EXPECT_EQ(catalogo.StrToTimeStamp("2007-06-28 03:06:40"), 1183000000L);
+  EXPECT_EQ(Catalogo::StrToTimeStamp("2007-06-28 03:06:40"), 1183000000L);
   EXPECT_NE(GetCapturedStdout().find("Año 2007\nMes 6\nDia 28\n"), std::string::npos);
 }
 
@@ -212,20 +214,20 @@ namespace {
 class CuentasCatalogoTest : public CatalogoTest {};
 
 TEST_F(CuentasCatalogoTest, EsAfectableYCuentaSegunElCatalogo) {
-  catalogo.LoadCuentas();
+  Catalogo::LoadCuentas();
   ASSERT_EQ(Catalogo::Catalogo_Ctas.size(), filas("catalogo_ctas"));
   const std::string afectable =
       valor("select cuentaid from catalogo_ctas where tipo_cta = 'A' order by 1 limit 1");
   const std::string acumulativa =
       valor("select cuentaid from catalogo_ctas where tipo_cta <> 'A' order by 1 limit 1");
-  EXPECT_TRUE(catalogo.EsAfectable(afectable.c_str()));
-  EXPECT_FALSE(catalogo.EsAfectable(acumulativa.c_str()));
-  EXPECT_TRUE(catalogo.EsAfectable("9-99-99-99-99-99-99"));
-  EXPECT_STREQ(catalogo.Cuenta(afectable.c_str()).getCuentaID(), afectable.c_str());
-  EXPECT_STREQ(catalogo.Cuenta("no existe").getCuentaID(), "");
+  EXPECT_TRUE(Catalogo::EsAfectable(afectable.c_str()));
+  EXPECT_FALSE(Catalogo::EsAfectable(acumulativa.c_str()));
+  EXPECT_TRUE(Catalogo::EsAfectable("9-99-99-99-99-99-99"));
+  EXPECT_STREQ(Catalogo::Cuenta(afectable.c_str()).getCuentaID(), afectable.c_str());
+  EXPECT_STREQ(Catalogo::Cuenta("no existe").getCuentaID(), "");
 
   Catalogo::Catalogo_Ctas.clear();
-  EXPECT_TRUE(catalogo.EsAfectable(acumulativa.c_str()));
+  EXPECT_TRUE(Catalogo::EsAfectable(acumulativa.c_str()));
 }
 
 }  // namespace

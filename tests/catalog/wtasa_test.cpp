@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "catalog/catalogo.h"
 #include "foundation/fecha.h"
+#include "loans/catalogo_prestamos.h"
 #include "shell/cajatest.h"
 #include "support/captura.h"
 

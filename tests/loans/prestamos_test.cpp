@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
+#include "loans/catalogo_prestamos.h"
 #include "loans/pagoprestamo.h"
 #include "loans/prestamobd.h"
 
@@ -168,7 +168,7 @@ TEST_F(Prestamos, ElTipoSaleDelCatalogoCargadoOSiNoLoTieneDelServidor) {
   };
   const auto cargaTipos = [] {
     testing::internal::CaptureStdout();
-    catalogo.LoadTipoPrestamo();
+    Catalogo::LoadTipoPrestamo();
     testing::internal::GetCapturedStdout();
   };
   cPrestamos p;

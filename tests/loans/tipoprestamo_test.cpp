@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalogo.h"
+#include "accounting/catalogo_cuentas.h"
 #include "foundation/conexiones.h"
+#include "loans/catalogo_prestamos.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
 
@@ -409,7 +410,7 @@ TEST_F(TipoPrestamoTest, BuscarUnaClaveQueNoExisteConservaLosCampos) {
 TEST_F(TipoPrestamoTest, ElCatalogoCargaLosTiposEnOrdenDeClave) {
   completo("H").AddNew();
   completo("G").AddNew();
-  catalogo.LoadTipoPrestamo();
+  Catalogo::LoadTipoPrestamo();
   ASSERT_EQ(Catalogo::TipoPrestamo.size(), 2u);
   EXPECT_STREQ(Catalogo::TipoPrestamo[0].getTipoPrestamoID(), "G  ");
   EXPECT_STREQ(Catalogo::TipoPrestamo[1].getTipoPrestamoID(), "H  ");

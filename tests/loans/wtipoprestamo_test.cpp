@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "accounting/wbusqueda.h"
-#include "catalog/catalogo.h"
 #include "foundation/mdiarray.h"
+#include "loans/catalogo_prestamos.h"
 #include "shell/cajatest.h"
 #include "support/captura.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/sql.h"
+#include "members/catalogo_socios.h"
 #include "members/direccionesdetalle.h"
 #include "members/telefonosdetalle.h"
 #include "socios.h"
@@ -40,7 +40,7 @@ TEST_F(AdicionalesTest, UnTelefonoSeGuardaCambiaYBorraYElCatalogoLosListaEnOrden
     t.AddNew();
     EXPECT_GT(t.getTelefonoAdicionalID(), 0);
   }
-  catalogo.LoadTelefonosadicional(sqlf("SELECT * FROM telefonosadicional where socioid =%li", socio));
+  Catalogo::LoadTelefonosadicional(sqlf("SELECT * FROM telefonosadicional where socioid =%li", socio));
   ASSERT_EQ(Catalogo::Telefonosadicional.size(), 2u);
   cTelefonosadicional t = Catalogo::Telefonosadicional.at(0);
   EXPECT_STREQ(t.getTelefono(), "9515162000");
@@ -71,14 +71,14 @@ TEST_F(AdicionalesTest, UnaDireccionSeGuardaYLaCargaInicialVaciaElCatalogo) {
   d.setMunicipio("Santa Lucía del Camino");
   d.AddNew();
   EXPECT_GT(d.getDomicilioid(), 0);
-  catalogo.LoadDireccionesadicional(sqlf("SELECT * FROM domicilioadicional where socioid =%li", socio));
+  Catalogo::LoadDireccionesadicional(sqlf("SELECT * FROM domicilioadicional where socioid =%li", socio));
   ASSERT_EQ(Catalogo::Direccionesadicional.size(), 1u);
   EXPECT_STREQ(Catalogo::Direccionesadicional.at(0).getMunicipio(), "Santa Lucía del Camino");
   EXPECT_EQ(Catalogo::Direccionesadicional.at(0).getCodigo_Postal(), 68050);
 
   // The login's step inside an open transaction neither fails nor spoils it.
   Transaccion transaccion;
-  catalogo.VaciaDireccionesadicional();
+  Catalogo::VaciaDireccionesadicional();
   EXPECT_TRUE(Catalogo::Direccionesadicional.empty());
   EXPECT_EQ(Engine::Ejecuta("select 1;").filas(), 1);
   transaccion.Confirma();

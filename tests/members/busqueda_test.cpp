@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
+#include "members/catalogo_socios.h"
 #include "members/socio.h"
 #include "members/wbusquedasocio.h"
 #include "members/wbusquedasujeto.h"
@@ -104,7 +104,7 @@ TEST_F(BusquedaTest, UnaTeclaQueNoCoincideSeQuita) {
   escribe(dialogo, "0");
   EXPECT_STREQ(dialogo.campoBusqueda()->getText().text(), "") << "catalogo vacio";
 
-  catalogo.LoadSociosCajaF("");
+  Catalogo::LoadSociosCajaF("");
   escribe(dialogo, "00010000002");
   EXPECT_EQ(dialogo.lista()->getCurrentItem(), -1);
   escribe(dialogo, "0001X");

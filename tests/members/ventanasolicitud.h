@@ -17,6 +17,7 @@
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/wcalendar.h"
+#include "groups/catalogo_grupos.h"
 #include "support/basedatos.h"
 #include "support/ventanas.h"
 
@@ -36,10 +37,10 @@ protected:
         "insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador'), ('02', 'Menor')");
     ejecuta("insert into empresa (empresaid, sucid, nombrecaja) values (1, '0001', 'Caja de Prueba')");
     ejecuta("insert into modulo (clavemodulo, descripcionmodulo) values ('AUSOCIO', 'Alta de socio')");
-    catalogo.LoadEstadosMex();
-    catalogo.LoadTipoAsentamientos();
-    catalogo.LoadGrupos();
-    catalogo.LoadOcupaciones();
+    Catalogo::LoadEstadosMex();
+    Catalogo::LoadTipoAsentamientos();
+    Catalogo::LoadGrupos();
+    Catalogo::LoadOcupaciones();
     copiaCampo(gsucid, "0001");
     copiaCampo(glogin, "cajera");
     copiaCampo(gclientesocio, "Socio:");

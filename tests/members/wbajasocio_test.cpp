@@ -40,7 +40,7 @@ protected:
     ejecuta(
         "insert into motivobaja (motivobajaid, descripcionmotivo) values (1, 'Cambio de domicilio'), "
         "(2, 'Defuncion'), (3, 'Voluntaria')");
-    catalogo.LoadMotivosBaja();
+    Catalogo::LoadMotivosBaja();
     conSolicitud = socio("00010000001", "Ana");
     const std::string solicitud = valor("insert into solicitudingreso (nosolicitud, sujetoid) values (1, " +
                                         valor("select sujetoid from socio where socioid = " + conSolicitud) +

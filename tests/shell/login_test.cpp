@@ -336,7 +336,7 @@ TEST_F(LoginCatalogoTest, UnIngresoCargaElCatalogoDeLaSucursal) {
   EXPECT_TRUE(Catalogo::bLoad);
   EXPECT_EQ(std::to_string(Catalogo::EstadosMex.size()), consulta("select count(*) from estadomex"));
   EXPECT_EQ(std::to_string(Catalogo::CiudadesMex.size()), consulta("select count(*) from ciudadmex"));
-  EXPECT_EQ(std::to_string(catalogo.Colonias.count), consulta("select count(*) from colonia"));
+  EXPECT_EQ(std::to_string(Catalogo::Colonias.count), consulta("select count(*) from colonia"));
   EXPECT_EQ(std::to_string(Catalogo::Udis.size()), consulta("select count(*) from udis"));
   EXPECT_EQ(Catalogo::Asesores.begin()->first, 1);
   EXPECT_EQ(Catalogo::Asesores.rbegin()->first, 3);

@@ -1,0 +1,28 @@
+#ifndef LOANS_CATALOGO_PRESTAMOS_H
+#define LOANS_CATALOGO_PRESTAMOS_H
+
+#include <map>
+
+#include "catalog/cargacatalogo.h"
+#include "foundation/lista.h"
+#include "loans/prestamo.h"
+#include "loans/tipoprestamo.h"
+
+// The loans' part of the catalog: the loan types and a member's loans for
+// the loan look-up.
+namespace Catalogo {
+
+void LoadTipoPrestamo();
+// A failed look-up, an unknown key or a member without loans leaves the
+// list empty.
+void LoadPrestamosSocio(const char* claveSocio);
+// The loaded type of that key, as stored (padded to three); null when the
+// catalog doesn't hold it.
+const cTipoPrestamo* TipoDePrestamo(const char* clave);
+
+extern std::map<int, cTipoPrestamo> TipoPrestamo;
+extern lista<cPrestamo> PrestamosSocio;
+
+}  // namespace Catalogo
+
+#endif

@@ -1,0 +1,42 @@
+#include "savings/catalogo_ahorro.h"
+
+#include "catalog/cargador.h"
+#include "catalog/indiceclave.h"
+#include "foundation/sql.h"
+
+namespace Catalogo {
+
+std::map<int, cTipoMovimiento> TipoMovimiento;
+std::map<int, cTipoInversion> TipoInversiones;
+
+namespace {
+
+IndiceClave<cTipoMovimiento> movimientosPorClave(TipoMovimiento, &cTipoMovimiento::getTipoMovimientoID);
+IndiceClave<cTipoInversion> inversionesPorClave(TipoInversiones, &cTipoInversion::getTipoInversionID);
+
+[[maybe_unused]] const bool registrados = registraPasos({
+    {5, "5      ", true, &LoadTipoMovimiento},
+    {11, "11     ", true, &LoadTipoInversiones},
+});
+
+}  // namespace
+
+// Movement types are keyed by two characters, investment types by three;
+// "all" is two blanks for both.
+void LoadTipoMovimiento() {
+  cargaMapaEnTransaccion(TipoMovimiento, sqlf("SELECT * FROM spstipomovimiento('%s');", todas),
+                         "Error al cargar catalogo de tipos de movimientos.", TrazaCarga::Si);
+  movimientosPorClave.construye();
+}
+
+void LoadTipoInversiones() {
+  cargaMapaEnTransaccion(TipoInversiones, sqlf("SELECT * FROM spstipoinversion('%s');", todas),
+                         "Error al cargar catalogo de tipo de inversiones.", TrazaCarga::No);
+  inversionesPorClave.construye();
+}
+
+cTipoMovimiento TipoMovi(const char* clave) { return movimientosPorClave.copia(clave); }
+
+cTipoInversion TipoInversion(const char* clave) { return inversionesPorClave.copia(clave); }
+
+}  // namespace Catalogo
