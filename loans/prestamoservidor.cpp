@@ -170,6 +170,12 @@ void cPrestamos::GeneraTabla() {
 void cPrestamos::Abono() {
   std::puts("realizando abono");
   if (Capital < 0) Capital = 0;
+  // A receipt line of interest alone has no capital to apply, and the
+  // server refuses a payment under a cent.
+  if (aCentavos(Capital) == 0) {
+    DataChanged = EsNuevo = false;
+    return;
+  }
   ejecutaEscritura(sqlf("select spabonoprestamo(%li,%.2f);", d.PrestamoID, Capital), conexionDe(*this),
                    Traza::Si);
   DataChanged = EsNuevo = false;

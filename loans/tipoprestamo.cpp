@@ -1,6 +1,7 @@
 #include "loans/tipoprestamo.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "accounting/catalogo_cuentas.h"
 #include "foundation/columnas.h"
@@ -116,6 +117,9 @@ void cTipoPrestamo::setCuentaIvaComision(const char* valor) {
 void cTipoPrestamo::setNivelAutorizacion(int valor) { asignaValor(NivelAutorizacion, valor, DataChanged); }
 void cTipoPrestamo::setReciprocidad(double valor) { asignaValor(Reciprocidad, valor, DataChanged); }
 void cTipoPrestamo::setPrestamoGrupal(int valor) { asignaValor(PrestamoGrupal, valor, DataChanged); }
+void cTipoPrestamo::setMetodoAmortizacion(const char* valor) {
+  asignaTexto(MetodoAmortizacion, valor, DataChanged);
+}
 
 void cTipoPrestamo::Fill(int fila) {
   const FilaResultado f(res, fila);
@@ -130,6 +134,7 @@ void cTipoPrestamo::Fill(int fila) {
               CuentaGarantiaAcredor, CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo, AvalesMinimos,
               PeriodoDiasDefault, Estatus, Comision, Ivacomision, CuentaComision, CuentaIvaComision,
               NivelAutorizacion, Reciprocidad, PrestamoGrupal);
+  leeColumnas(f, 51, MetodoAmortizacion);
   DataChanged = EsNuevo = false;
 }
 
@@ -168,10 +173,10 @@ void cTipoPrestamo::escribe(Escritura escritura) {
   ejecutaEscritura(sqlf("update tipoprestamo set cuentaintnormalresvigente='%s',cuentaordenavalacredor='%s',"
                         "cuentagarantiadeudor='%s',cuentagarantiaacredor='%s',cuentaprovisioniva='%s',"
                         "montomaximo=%f,plazomaximo=%i,montominimo=%f,avalesminimos=%i,periododiasdefault=%i,"
-                        "estatus=%i where tipoprestamoid='%s';",
+                        "estatus=%i,metodoamortizacion='%s' where tipoprestamoid='%s';",
                         CuentaIntNormalResVigente, CuentaOrdenAvalAcredor, CuentaGarantiaDeudor,
                         CuentaGarantiaAcredor, CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo,
-                        AvalesMinimos, PeriodoDiasDefault, Estatus, TipoPrestamoID),
+                        AvalesMinimos, PeriodoDiasDefault, Estatus, MetodoAmortizacion, TipoPrestamoID),
                    conexionDe(*this), alta ? Traza::No : Traza::Si);
   transaccion.Confirma();
   DataChanged = EsNuevo = false;
@@ -261,6 +266,8 @@ bool cTipoPrestamo::Check() const {
   exige(AvalesMinimos >= 0, "El numero de avales no puede ser negativo");
   exige(PeriodoDiasDefault >= 0, "El Periodo de Default no puede ser negativo");
   exige(Estatus >= 0, "El Estatus no puede ser negativo");
+  exige(*MetodoAmortizacion && std::strchr("FIG", *MetodoAmortizacion),
+        "Falta especificar el metodo de amortizacion");
   return true;
 }
 
@@ -301,5 +308,7 @@ void cTipoPrestamo::Clear() {
   Tantos = Tasa_Normal = Tasa_Mora = DiasTraspasoAVencida = CalculoNormalID = CalculoMoraID = MontoMaximo =
       PlazoMaximo = MontoMinimo = AvalesMinimos = PeriodoDiasDefault = Estatus = Comision = Ivacomision =
           NivelAutorizacion = Reciprocidad = PrestamoGrupal = 0;
+  // A new type builds fixed-instalment tables unless the user picks another.
+  MetodoAmortizacion.copia("F");
   DataChanged = EsNuevo = false;
 }

@@ -11,7 +11,9 @@
 // past-due, and the ledger and memorandum accounts of every voucher its
 // loans post. The commission, authorisation, reciprocity and group values
 // are kept by the administration client: this program reads them and never
-// writes them.
+// writes them. The type also chooses how its loans' tables are built
+// (`MetodoAmortizacion`: "F" fixed instalment, "I" saldos insolutos, "G"
+// saldos globales).
 class cTipoPrestamo : public cRegistro {
 public:
   // A code table of the login branch, whatever branch is linked.
@@ -69,6 +71,7 @@ public:
   void setNivelAutorizacion(int valor);
   void setReciprocidad(double valor);
   void setPrestamoGrupal(int valor);
+  void setMetodoAmortizacion(const char* valor);
 
   const char* getTipoPrestamoID() const { return TipoPrestamoID; }
   const char* getDescTipoPrestamo() const { return DescTipoPrestamo; }
@@ -116,6 +119,7 @@ public:
   const char* getCuentaComision() const { return CuentaComision; }
   const char* getCuentaIvaComision() const { return CuentaIvaComision; }
   int getPrestamoGrupal() const { return PrestamoGrupal; }
+  const char* getMetodoAmortizacion() const { return MetodoAmortizacion; }
   const char* clase() const { return "Tipo de Prestamo"; }
 
   void Fill(int fila);
@@ -181,6 +185,7 @@ private:
   int NivelAutorizacion;
   double Reciprocidad;
   int PrestamoGrupal;
+  CampoTexto<1> MetodoAmortizacion;
 };
 
 #endif

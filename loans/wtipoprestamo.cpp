@@ -82,6 +82,15 @@ const FilaCuenta kCuentas[] = {
 
 constexpr size_t kNumCuentas = sizeof kCuentas / sizeof kCuentas[0];
 
+// The amortization methods a type can build its tables with, as the record
+// keeps them and as the window names them.
+struct Metodo {
+  const char* clave;
+  const char* nombre;
+};
+const Metodo kMetodos[] = {{"F", "Pagos fijos"}, {"I", "Saldos insolutos"}, {"G", "Saldos globales"}};
+constexpr int kNumMetodos = sizeof kMetodos / sizeof kMetodos[0];
+
 // The account row whose drop-down or search button sends a message, or
 // kNumCuentas when none does.
 size_t filaDe(FXSelector FilaCuenta::*mensaje, FXSelector id) {
@@ -224,6 +233,9 @@ void TipoPrestamo_Window::construyeGenerales(FXMatrix* m) {
   calculoMora = desplegable(m, 5, ID_SINMANEJADOR);
   new FXLabel(m, "Finalidad de Default:", nullptr, kEtiqueta);
   finalidad = desplegable(m, 5, ID_SINMANEJADOR);
+  new FXLabel(m, "Método de Amortización:", nullptr, kEtiqueta);
+  metodo = desplegable(m, kNumMetodos, ID_SINMANEJADOR);
+  for (const Metodo& opcion : kMetodos) metodo->appendItem(opcion.nombre);
 
   auto* limites = grilla(static_cast<FXComposite*>(m->getParent()), 4);
   campo(limites, nullptr, 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(diasVencida));
@@ -301,6 +313,12 @@ int TipoPrestamo_Window::FindFinalidad(const char* clave) {
                     [clave](const cFinalidades& f) { return mismaClave(f.getClaveFinalidad(), clave); });
 }
 
+int TipoPrestamo_Window::FindMetodo(const char* clave) {
+  for (int i = 0; i < kNumMetodos; ++i)
+    if (mismaClave(kMetodos[i].clave, clave)) return i;
+  return -1;
+}
+
 int TipoPrestamo_Window::FindCalculo(long calculoId) {
   return posicionEn(Catalogo::Calculos,
                     [calculoId](const cCalculo& c) { return c.getCalculoID() == calculoId; });
@@ -316,6 +334,7 @@ void TipoPrestamo_Window::Clear() {
     situa(cuenta.lista, -1);
   }
   for (FXComboBox* desplegado : {movimiento, calculoNormal, calculoMora, finalidad}) situa(desplegado, -1);
+  situa(metodo, 0);
   aplicaIva->setCheck(false);
   estatus->setCheck(false);
 }
@@ -344,6 +363,7 @@ void TipoPrestamo_Window::Read() {
   situa(calculoNormal, FindCalculo(t.getCalculoNormalID()));
   situa(calculoMora, FindCalculo(t.getCalculoMoraID()));
   situa(finalidad, FindFinalidad(t.getClaveFinalidad()));
+  situa(metodo, FindMetodo(t.getMetodoAmortizacion()));
   estatus->setCheck(t.getEstatus() == 1);
 }
 
@@ -372,6 +392,8 @@ void TipoPrestamo_Window::Update() {
   t.setAvalesMinimos(avalesMinimos);
   t.setPeriodoDiasDefault(periodo);
   t.setEstatus(estatus->getCheck() ? 1 : 0);
+  const int elegido = metodo->getCurrentItem();
+  t.setMetodoAmortizacion(elegido >= 0 ? kMetodos[elegido].clave : "");
 }
 
 void TipoPrestamo_Window::muestraFila(int fila) {

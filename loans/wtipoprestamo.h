@@ -36,6 +36,7 @@ public:
   static int FindTipoMovimiento(const char* clave);
   static int FindFinalidad(const char* clave);
   static int FindCalculo(long calculoId);
+  static int FindMetodo(const char* clave);
 
   // Commands.
   long onCmdAgregar(FXObject*, FXSelector, void*);
@@ -130,6 +131,7 @@ private:
   FXComboBox* calculoNormal = nullptr;
   FXComboBox* calculoMora = nullptr;
   FXComboBox* finalidad = nullptr;
+  FXComboBox* metodo = nullptr;
   FXCheckButton* aplicaIva = nullptr;
   FXCheckButton* estatus = nullptr;
   std::vector<Cuenta> cuentas;

@@ -46,7 +46,7 @@ begin
         from %1$I.catalogo_ctas c left join movimientos m on m.cuentaid = c.cuentaid
        where c.tipo_cta = 'A'),
     cuentas as (
-      select c.*, regexp_replace(rtrim(c.cuentaid), '(-[0 ]*)+$', '-') as prefijo
+      select c.*, %1$I.prefijocuenta(c.cuentaid) as prefijo
         from %1$I.catalogo_ctas c
        where (btrim($1) = '' or rtrim(c.cuentaid) >= btrim($1) collate "C")
          and (btrim($2) = '' or rtrim(c.cuentaid) <= btrim($2) collate "C"))

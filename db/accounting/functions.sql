@@ -6,16 +6,39 @@
 -- write that cannot be done is refused with a Spanish message, never
 -- reported as done.
 
+-- The code prefix a summary account gathers: its code less its trailing
+-- empty segments ("1-01-00-00" gathers every code starting "1-01-").
+create or replace function prefijocuenta(p_cuentaid text) returns text
+language sql immutable as $$
+  select regexp_replace(rtrim(p_cuentaid), '(-[0 ]*)+$', '-');
+$$;
+
+-- The accounts, with the year's debits and credits as the voucher lines of
+-- the current year give them (cancelled vouchers left out, a summary account
+-- rolling up its postable accounts by code prefix, as the trial balance
+-- does). Postings never update an account row, so tellers posting to the
+-- same cash account never wait on each other; the stored columns of the
+-- year's figures are not read.
 create or replace function spscatalogo_ctas(p_cuentaid text)
 returns table (cuentaid char(24), cat_cuentaid char(24), identificacion char(1), cuentanombre varchar,
                tipo_cta char(1), estado_cta varchar, fecha_estado text, fecha_ult_mov text, naturaleza varchar,
                digito_agrupador integer, saldo_inic_ejer numeric, cargos_acum_ejer numeric,
                abonos_acum_ejer numeric)
 language sql stable as $$
+  with movimientos as materialized (
+    select m.cuentaid::text as cuentaid, sum(m.debe) as cargos, sum(m.haber) as abonos
+      from movipolizas m join polizas p on p.polizaid = m.referencia_pol
+     where p.ejercicio = extract(year from current_date)::integer and not p.cancelada
+     group by m.cuentaid)
   select c.cuentaid, c.cat_cuentaid, c.identificacion, c.cuentanombre, c.tipo_cta, c.estado_cta,
          to_char(c.fecha_estado, 'YYYY-MM-DD'), to_char(c.fecha_ult_mov, 'YYYY-MM-DD'), c.naturaleza,
-         c.digito_agrupador, c.saldo_inic_ejer, c.cargos_acum_ejer, c.abonos_acum_ejer
+         c.digito_agrupador, c.saldo_inic_ejer, coalesce(s.cargos, 0.00), coalesce(s.abonos, 0.00)
   from catalogo_ctas c
+  cross join lateral (
+    select sum(m.cargos) as cargos, sum(m.abonos) as abonos
+      from movimientos m
+     where m.cuentaid = c.cuentaid::text
+        or (c.tipo_cta = 'C' and left(m.cuentaid, length(prefijocuenta(c.cuentaid))) = prefijocuenta(c.cuentaid))) s
   where p_cuentaid = '  ' or c.cuentaid = p_cuentaid::bpchar
   order by c.cuentaid collate "C";
 $$;

@@ -1,48 +1,97 @@
 -- What a loan owes on a day, and how a payment reduces it.
 
--- The unpaid instalments of a loan on a date, by number. For each: whether
--- it is due (its date has come), the capital and interest still unpaid, the
--- arrears = round(unpaid capital x days since it fell due x arrears rate /
--- 36000, 2) less the arrears already paid on it (never below 0), and the
--- VAT of the interest and of the arrears, each round(base x VAT rate, 2).
--- An instalment not yet due owes only its capital (as a prepayment). The
--- loan's VAT rate is worked out once ("offset 0" keeps the planner from
--- copying its look-ups into every row's expressions).
-create or replace function cuotasadeudadas(p_prestamoid bigint, p_fecha date)
-returns table (amortizacionid bigint, numamortizacion integer, fechadepago date, vencida boolean,
-               capital numeric, interes numeric, moratorio numeric, ivainteres numeric, ivamoratorio numeric)
-language sql stable as $$
-  select c.amortizacionid, c.numamortizacion, c.fechadepago, c.vencida, c.capital, c.interes, c.moratorio,
-         round(c.interes * c.tiva, 2), round(c.moratorio * c.tiva, 2)
-  from (select a.amortizacionid, a.numamortizacion, a.fechadepago, a.fechadepago <= p_fecha as vencida,
+-- Arrears of one instalment on a date past its due date. They accrue day by
+-- day on the capital pending that day: the sum, over each stretch between
+-- capital payments, of capital pending x days x arrears rate / 36000. The
+-- stretches before the last capital payment are kept at full precision in
+-- moratoriodevengado; the open one runs from moratoriodesde (the due date
+-- while no capital was paid late) to the date. The sum is rounded to cents
+-- once, less the arrears already paid, never below 0.
+create or replace function moratoriocuota(p_pendiente numeric, p_devengado numeric, p_desde date, p_fecha date,
+                                          p_tasa numeric, p_pagado numeric) returns numeric
+language sql immutable parallel safe as $$
+  select greatest(round(p_devengado + p_pendiente * greatest(p_fecha - p_desde, 0) * p_tasa / 36000, 2) - p_pagado,
+                  0);
+$$;
+
+-- The unpaid instalments of every loan on a date, in one pass over the
+-- instalments. For each: whether it is due (its date has come), the capital
+-- and interest still unpaid, the arrears (moratoriocuota, from the day after
+-- the due date) and the VAT of the interest and of the arrears, each
+-- round(base x VAT rate, 2), the rate being the company's when the loan's
+-- type applies VAT. An instalment not yet due owes only its capital (as a
+-- prepayment). The per-loan dues and the portfolio's reports read this one
+-- form; a filter on the loan reaches the instalments' index, and over the
+-- whole portfolio the scan runs in parallel (hence "parallel safe", which
+-- the planner weighs before it inlines the function).
+create or replace function cuotaspendientes(p_fecha date)
+returns table (prestamoid bigint, amortizacionid bigint, numamortizacion integer, fechadepago date,
+               vencida boolean, capital numeric, interes numeric, moratorio numeric, ivainteres numeric,
+               ivamoratorio numeric)
+language sql stable parallel safe as $$
+  select c.prestamoid, c.amortizacionid, c.numamortizacion, c.fechadepago, c.vencida, c.capital, c.interes,
+         c.moratorio, round(c.interes * c.tiva, 2), round(c.moratorio * c.tiva, 2)
+  from (select a.prestamoid, a.amortizacionid, a.numamortizacion, a.fechadepago, a.fechadepago <= p_fecha as vencida,
                a.importeamortizacion - a.abonopagado as capital,
                case when a.fechadepago <= p_fecha then a.interesnormal - a.interespagado else 0 end as interes,
                case when a.fechadepago < p_fecha
-                    then greatest(round((a.importeamortizacion - a.abonopagado) * (p_fecha - a.fechadepago)
-                                        * p.tasa_moratoria / 36000, 2) - a.moratoriopagado, 0)
+                    then moratoriocuota(a.importeamortizacion - a.abonopagado, a.moratoriodevengado,
+                                        coalesce(a.moratoriodesde, a.fechadepago), p_fecha, p.tasa_moratoria,
+                                        a.moratoriopagado)
                     else 0 end as moratorio,
-               p.tiva
-        from (select p.prestamoid, p.tasa_moratoria, tasaivaprestamo(p.tipoprestamoid) as tiva
-                from prestamos p where p.prestamoid = p_prestamoid offset 0) p
-        join amortizaciones a on a.prestamoid = p.prestamoid
-        where a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal) c
+               t.tiva
+        from amortizaciones a
+        join prestamos p on p.prestamoid = a.prestamoid
+        join (select t.tipoprestamoid,
+                     case when t.aplicaivaprestamo = 'S'
+                          then coalesce((select e.iva from empresa e where e.empresaid = 1), 0) else 0 end as tiva
+                from tipoprestamo t) t on t.tipoprestamoid = p.tipoprestamoid
+        where a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal
+           or round(a.moratoriodevengado, 2) > a.moratoriopagado) c;
+$$;
+
+-- The unpaid instalments of one loan on a date, by number.
+create or replace function cuotasadeudadas(p_prestamoid bigint, p_fecha date)
+returns table (amortizacionid bigint, numamortizacion integer, fechadepago date, vencida boolean,
+               capital numeric, interes numeric, moratorio numeric, ivainteres numeric, ivamoratorio numeric)
+language sql stable parallel safe as $$
+  select c.amortizacionid, c.numamortizacion, c.fechadepago, c.vencida, c.capital, c.interes, c.moratorio,
+         c.ivainteres, c.ivamoratorio
+  from cuotaspendientes(p_fecha) c
+  where c.prestamoid = p_prestamoid
   order by c.numamortizacion;
 $$;
 
--- The dues of a loan on a date: instalments due and unpaid, the amount
--- overdue (their capital and interest), the days since the oldest of them
--- fell due, capital, interest, arrears, VAT and the total that settles them.
+-- The dues of every loan with instalments due on a date, one statement over
+-- all their instalments: instalments due and unpaid, the amount overdue
+-- (their capital and interest), the days since the oldest of them fell due,
+-- capital, interest, arrears, VAT and the total that settles them. Every
+-- part is a sum of amounts already in cents, so the total is their sum.
+create or replace function calculopagos(p_fecha date)
+returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
+               interes numeric, moratorio numeric, iva numeric, total numeric)
+language sql stable parallel safe as $$
+  select d.prestamoid, d.amortizacion, d.capital + d.interes, d.diasint, d.capital, d.interes, d.moratorio, d.iva,
+         d.capital + d.interes + d.moratorio + d.iva
+  from (select c.prestamoid, count(*)::numeric as amortizacion, p_fecha - min(c.fechadepago) as diasint,
+               round(sum(c.capital), 2) as capital, round(sum(c.interes), 2) as interes,
+               round(sum(c.moratorio), 2) as moratorio, round(sum(c.ivainteres + c.ivamoratorio), 2) as iva
+        from cuotaspendientes(p_fecha) c
+        where c.vencida
+        group by c.prestamoid) d;
+$$;
+
+-- The dues of one loan on a date (today when none is given); a loan with
+-- nothing due owes zeros.
 create or replace function spscalculopagod(p_prestamoid bigint, p_fecha text)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
 language sql stable as $$
-  select p_prestamoid, count(*)::numeric, round(coalesce(sum(c.capital + c.interes), 0), 2),
-         coalesce(textoafecha(p_fecha) - min(c.fechadepago), 0), round(coalesce(sum(c.capital), 0), 2),
-         round(coalesce(sum(c.interes), 0), 2), round(coalesce(sum(c.moratorio), 0), 2),
-         round(coalesce(sum(c.ivainteres + c.ivamoratorio), 0), 2),
-         round(coalesce(sum(c.capital + c.interes + c.moratorio + c.ivainteres + c.ivamoratorio), 0), 2)
-  from cuotasadeudadas(p_prestamoid, coalesce(textoafecha(p_fecha), current_date)) c
-  where c.vencida;
+  select p_prestamoid, coalesce(d.amortizacion, 0), coalesce(d.vencidas, 0.00), coalesce(d.diasint, 0),
+         coalesce(d.capital, 0.00), coalesce(d.interes, 0.00), coalesce(d.moratorio, 0.00), coalesce(d.iva, 0.00),
+         coalesce(d.total, 0.00)
+  from (values (1)) uno
+  left join calculopagos(coalesce(textoafecha(p_fecha), current_date)) d on d.prestamoid = p_prestamoid;
 $$;
 
 -- The user's calculation date (parametros.fechacalculo), or today.
@@ -59,15 +108,112 @@ language sql stable as $$
   select * from spscalculopagod(p_prestamoid, to_char(fechacalculode(p_usuario), 'YYYY-MM-DD'));
 $$;
 
--- Applies a payment on a date and answers the new balance. Order: arrears
--- and their VAT, then interest and its VAT, of the instalments due, oldest
--- first; then their capital, oldest first; then capital not yet due,
--- latest instalment first (a prepayment shortens the loan, and the interest
--- of an instalment it pays off is no longer owed). Where a payment covers
--- part of a charge with its VAT, the charge takes round(part / (1 + VAT
--- rate), 2). More than the loan owes is refused. Every row it touches
--- takes the date as its last payment; a row paid whole gets status "LIQ",
--- and so does the loan when its balance reaches 0.
+-- The loan a payment goes to, locked to the end of the payment. The
+-- payment's date must fall on or after the grant and the loan's last
+-- payment (the arrears of the stretches before it are already counted), and
+-- not after today.
+create or replace function prestamoaabonar(p_prestamoid bigint, p_fecha date) returns prestamos
+language plpgsql as $$
+declare
+  p prestamos;
+begin
+  select * into p from prestamos where prestamoid = p_prestamoid for update;
+  perform exigefila(found, 'el prestamo', p_prestamoid::text);
+  if p_fecha is null then
+    raise exception 'No se especifico la fecha del abono';
+  end if;
+  if p_fecha < p.fecha_otorga then
+    raise exception 'La fecha del abono % es anterior al otorgamiento del prestamo %', to_char(p_fecha, 'DD/MM/YYYY'),
+      p.referenciaprestamo;
+  end if;
+  if p_fecha < p.fechaultimopago then
+    raise exception 'La fecha del abono % es anterior al ultimo abono del prestamo %', to_char(p_fecha, 'DD/MM/YYYY'),
+      p.referenciaprestamo;
+  end if;
+  if p_fecha > current_date then
+    raise exception 'La fecha del abono % es posterior al dia de hoy', to_char(p_fecha, 'DD/MM/YYYY');
+  end if;
+  return p;
+end;
+$$;
+
+-- After a payment: a row paid whole (capital, interest and arrears) gets
+-- status "LIQ", the balance is the amount less the capital paid, the loan
+-- takes the date as its last payment and is "LIQ" when its balance reaches
+-- 0. Answers the balance.
+create or replace function cierraabono(p_prestamoid bigint, p_fecha date) returns numeric
+language plpgsql as $$
+declare
+  tiva constant numeric := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p where p.prestamoid = p_prestamoid);
+  saldo numeric;
+begin
+  update amortizaciones set claveestadocredito = 'LIQ',
+         iva = round(interesnormal * tiva, 2),
+         totalpago = importeamortizacion + interesnormal + round(interesnormal * tiva, 2)
+   where prestamoid = p_prestamoid and claveestadocredito <> 'LIQ'
+     and abonopagado = importeamortizacion and interespagado = interesnormal
+     and round(moratoriodevengado, 2) <= moratoriopagado;
+  update prestamos set saldoprestamo = montoprestamo - (select coalesce(sum(a.abonopagado), 0)
+                                                         from amortizaciones a where a.prestamoid = p_prestamoid),
+         fechaultimopago = p_fecha
+   where prestamoid = p_prestamoid
+   returning saldoprestamo into saldo;
+  if saldo = 0 then
+    update prestamos set claveestadocredito = 'LIQ' where prestamoid = p_prestamoid;
+  end if;
+  return saldo;
+end;
+$$;
+
+-- Applies capital alone on a date: overdue capital oldest first, then
+-- capital not yet due, latest instalment first (a prepayment shortens the
+-- loan, and the interest of an instalment it pays off is no longer owed).
+-- Before an overdue instalment's capital goes down, the arrears of the
+-- stretch since its last capital payment are added to what it has accrued,
+-- so the arrears follow the capital pending each day (moratoriocuota). A
+-- capital under a cent, or more than the loan owes, is refused. Answers the
+-- new balance.
+create or replace function abonacapital(p_prestamoid bigint, p_capital numeric, p_fecha date) returns numeric
+language plpgsql as $$
+declare
+  p prestamos;
+  c record;
+  resto numeric := round(p_capital, 2);
+  paga numeric;
+begin
+  if p_capital is null or p_capital = 'NaN'::numeric or p_capital < 0.01 then
+    raise exception 'El importe del abono debe ser de al menos un centavo';
+  end if;
+  p := prestamoaabonar(p_prestamoid, p_fecha);
+  for c in select * from cuotasadeudadas(p_prestamoid, p_fecha)
+            where capital > 0
+            order by vencida desc, case when vencida then numamortizacion else -numamortizacion end loop
+    exit when resto <= 0;
+    paga := least(resto, c.capital);
+    update amortizaciones
+       set moratoriodevengado = moratoriodevengado
+             + case when fechadepago < p_fecha
+                    then (importeamortizacion - abonopagado) * (p_fecha - coalesce(moratoriodesde, fechadepago))
+                         * p.tasa_moratoria / 36000
+                    else 0 end,
+           moratoriodesde = case when fechadepago < p_fecha then p_fecha else moratoriodesde end,
+           abonopagado = abonopagado + paga, ultimoabono = p_fecha,
+           interesnormal = case when not c.vencida and paga = c.capital then interespagado else interesnormal end
+     where amortizacionid = c.amortizacionid;
+    resto := resto - paga;
+  end loop;
+  if resto > 0 then
+    raise exception 'El abono excede el adeudo del prestamo %', p.referenciaprestamo;
+  end if;
+  return cierraabono(p_prestamoid, p_fecha);
+end;
+$$;
+
+-- Applies a whole payment on a date in the payment order: arrears and their
+-- VAT, then interest and its VAT, of the instalments due, oldest first; then
+-- capital (abonacapital). Where a payment covers part of a charge with its
+-- VAT, the charge takes round(part / (1 + VAT rate), 2). Answers the new
+-- balance.
 create or replace function aplicaabono(p_prestamoid bigint, p_monto numeric, p_fecha date) returns numeric
 language plpgsql as $$
 declare
@@ -81,11 +227,7 @@ declare
   coniva numeric;
 begin
   perform exigemonto(p_monto, 'El importe del abono es incorrecto');
-  if p_fecha is null then
-    raise exception 'No se especifico la fecha del abono';
-  end if;
-  select * into p from prestamos where prestamoid = p_prestamoid for update;
-  perform exigefila(found, 'el prestamo', p_prestamoid::text);
+  p := prestamoaabonar(p_prestamoid, p_fecha);
   tiva := tasaivaprestamo(p.tipoprestamoid);
   -- Arrears with their VAT (phase 1), then interest with its VAT (phase 2).
   for fase in 1 .. 2 loop
@@ -101,47 +243,21 @@ begin
       resto := resto - paga;
     end loop;
   end loop;
-  for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) order by vencida desc, case when vencida then numamortizacion else -numamortizacion end loop
-    exit when resto <= 0;
-    paga := least(resto, c.capital);
-    update amortizaciones set abonopagado = abonopagado + paga, ultimoabono = p_fecha,
-           interesnormal = case when not c.vencida and paga = c.capital then interespagado else interesnormal end
-     where amortizacionid = c.amortizacionid and paga > 0;
-    resto := resto - paga;
-  end loop;
   if resto > 0 then
-    raise exception 'El abono excede el adeudo del prestamo %', p.referenciaprestamo;
+    return abonacapital(p_prestamoid, resto, p_fecha);
   end if;
-  update amortizaciones set claveestadocredito = 'LIQ',
-         iva = round(interesnormal * tiva, 2),
-         totalpago = importeamortizacion + interesnormal + round(interesnormal * tiva, 2)
-   where prestamoid = p_prestamoid and claveestadocredito <> 'LIQ'
-     and abonopagado = importeamortizacion and interespagado = interesnormal;
-  update prestamos set saldoprestamo = montoprestamo - (select coalesce(sum(a.abonopagado), 0)
-                                                         from amortizaciones a where a.prestamoid = p_prestamoid),
-         fechaultimopago = p_fecha
-   where prestamoid = p_prestamoid
-   returning saldoprestamo into base;
-  if base = 0 then
-    update prestamos set claveestadocredito = 'LIQ' where prestamoid = p_prestamoid;
-  end if;
-  return base;
+  return cierraabono(p_prestamoid, p_fecha);
 end;
 $$;
 
--- A payment at the cash desk, on the date given or on the caller's
--- calculation date; the order is that of aplicaabono.
-create or replace function spabonoprestamo(p_prestamoid bigint, p_monto numeric, p_fecha text) returns numeric
+-- The capital of a receipt's loan line, as the cash desk split it off the
+-- payment: capital alone (the receipt pays interest and arrears with their
+-- own function), on the caller's calculation date. Answers the new balance.
+drop function if exists spabonoprestamo(bigint, numeric, text);
+create or replace function spabonoprestamo(p_prestamoid bigint, p_capital numeric) returns numeric
 language plpgsql as $$
 begin
-  return aplicaabono(p_prestamoid, p_monto, textoafecha(p_fecha));
-end;
-$$;
-
-create or replace function spabonoprestamo(p_prestamoid bigint, p_monto numeric) returns numeric
-language plpgsql as $$
-begin
-  return aplicaabono(p_prestamoid, p_monto, fechacalculode(session_user::text));
+  return abonacapital(p_prestamoid, p_capital, fechacalculode(session_user::text));
 end;
 $$;
 

@@ -57,7 +57,16 @@ create table if not exists tipoprestamo (
   clasificacioncontable         varchar(24) not null default ''
 );
 
--- Loan types: every type for a blank key, else the one with that key.
+-- How a loan type's tables are built, chosen with the type: "F" fixed
+-- instalment (pagos fijos), "I" fixed capital on the outstanding balance
+-- (saldos insolutos), "G" flat interest on the original amount (saldos
+-- globales).
+alter table tipoprestamo add column if not exists metodoamortizacion char(1) not null default 'F'
+  check (metodoamortizacion in ('F', 'I', 'G'));
+
+-- Loan types: every type for a blank key, else the one with that key. The
+-- amortization method comes after the administration client's columns.
+drop function if exists spstipoprestamo(text);
 create or replace function spstipoprestamo(p_clave text)
 returns table (tipoprestamoid bpchar,
                cuentaactivo varchar,
@@ -109,7 +118,8 @@ returns table (tipoprestamoid bpchar,
                nivelautorizacion integer,
                reciprocidad numeric,
                prestamogrupal integer,
-               clasificacioncontable varchar)
+               clasificacioncontable varchar,
+               metodoamortizacion bpchar)
 language sql stable as $$
   select t.tipoprestamoid, t.cuentaactivo, t.cuentaactivovencida, t.cuentaintnormal,
          t.cuentaintnormalvencida, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaintmoravencida,
@@ -122,7 +132,7 @@ language sql stable as $$
          t.cuentaordenavalacredor, t.cuentagarantiadeudor, t.cuentagarantiaacredor, t.cuentaprovisioniva,
          t.montomaximo, t.plazomaximo, t.montominimo, t.avalesminimos, t.periododiasdefault, t.estatus,
          t.comision, t.ivacomision, t.cuentacomision, t.cuentaivacomision, t.nivelautorizacion,
-         t.reciprocidad, t.prestamogrupal, t.clasificacioncontable
+         t.reciprocidad, t.prestamogrupal, t.clasificacioncontable, t.metodoamortizacion
   from tipoprestamo t
   where btrim(coalesce(p_clave, '')) = '' or t.tipoprestamoid = p_clave::bpchar
   order by t.tipoprestamoid;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "conpolizas.h"
 #include "foundation/sql.h"
@@ -119,6 +121,61 @@ TEST_F(BalanzaTest, LaBalanzaConsolidadaSumaLasSucursales) {
   EXPECT_DOUBLE_EQ(caja.getSaldo_Inic_Ejer(), 85000 * 2 + 1000);
   EXPECT_DOUBLE_EQ(caja.getCargos_Acum_Ejer(), 620);
   EXPECT_DOUBLE_EQ(caja.getAbonos_Acum_Ejer(), 300);
+}
+
+// The chart shows the year's debits and credits the voucher lines give, as
+// the trial balance does, whichever teller's connection posted them: 1,000
+// from the cash to savings here, 300 from the cash to the bank on another
+// connection, and nothing of last year. No account row is written by a
+// posting.
+TEST_F(PolizaTest, ElCatalogoMuestraLosCargosYAbonosDelAnioComoLaBalanza) {
+  const date hoy = today();
+  posta(hoy, 1000, 1000);
+  posta(date(1, 1, hoy.year() - 1), 77, 77);
+  {
+    const ConexionPropia otra = conecta();
+    for (const std::string& sentencia :
+         {std::string("set search_path to public, ") + esquema(), std::string("begin"),
+          sqlf("select spipoliza(r.referencia, 'A1', 'A', r.numero_poliza, %i, %i, '', '%s', 'D', '', '',"
+               " 'Traspaso', '%s') from rconspoliza(%i, %i, 'D', 'A1', 'A') r",
+               hoy.year(), hoy.month(), hoy.AsChar(), hoy.AsChar(), hoy.year(), hoy.month()),
+          sqlf("select spimovipoliza(currval('polizas_polizaid_seq'), '%s', 'R', '', 300, 0, '', '', '')",
+               cuentas::bancos),
+          sqlf("select spimovipoliza(currval('polizas_polizaid_seq'), '%s', 'R', '', 0, 300, '', '', '')",
+               cuentas::caja),
+          std::string("commit")}) {
+      PGresult* r = PQexec(otra.get(), sentencia.c_str());
+      EXPECT_NE(PQresultStatus(r), PGRES_FATAL_ERROR) << sentencia << PQresultErrorMessage(r);
+      PQclear(r);
+    }
+  }
+  Catalogo::Catalogo_Ctas.clear();
+  Catalogo::LoadCuentas();
+  std::map<std::string, cCatalogo_Ctas> catalogoPorCodigo;
+  for (const auto& [posicion, c] : Catalogo::Catalogo_Ctas) {
+    std::string codigo = c.getCuentaID();
+    codigo.erase(codigo.find_last_not_of(' ') + 1);
+    catalogoPorCodigo[codigo] = c;
+  }
+  const auto figuras = [&](const char* codigo) {
+    const cCatalogo_Ctas& c = catalogoPorCodigo.at(codigo);
+    return std::make_pair(c.getCargos_Acum_Ejer(), c.getAbonos_Acum_Ejer());
+  };
+  EXPECT_EQ(figuras(cuentas::caja), std::make_pair(1000.0, 300.0));
+  EXPECT_EQ(figuras("1-01-00-00-00-00-00"), std::make_pair(1300.0, 300.0))
+      << "a summary rolls up its accounts";
+  EXPECT_EQ(figuras(cuentas::ahorro), std::make_pair(0.0, 1000.0));
+
+  Catalogo::LoadRptBalanza("", "", hoy.year(), hoy.month());
+  const auto balanza = porCodigo(Catalogo::RptBalanza);
+  ASSERT_EQ(balanza.size(), catalogoPorCodigo.size());
+  for (const auto& [codigo, c] : balanza)
+    EXPECT_EQ(figuras(codigo.c_str()), std::make_pair(c.getCargos_Acum_Ejer(), c.getAbonos_Acum_Ejer()))
+        << codigo;
+  EXPECT_EQ(valor(sqlf(
+                "select cargos_acum_ejer || '/' || abonos_acum_ejer from catalogo_ctas where cuentaid = '%s'",
+                cuentas::caja)),
+            "0.00/0.00");
 }
 
 }  // namespace

@@ -105,7 +105,11 @@ TEST_F(CuentaTest, IdaYVueltaConCadaCampo) {
   cCatalogo_Ctas leida = busca("1-01-01");
   EXPECT_FALSE(leida.IsNew());
   EXPECT_FALSE(leida.getDataChanged());
-  EXPECT_EQ(campos(leida), campos(caja));
+  // The year's debits and credits are what the vouchers give, not what was
+  // sent: none yet.
+  Campos enviada = campos(caja);
+  enviada[11] = enviada[12] = numero(0);
+  EXPECT_EQ(campos(leida), enviada);
 
   leida.setCuentaAcumula(relleno("1-01").c_str());
   leida.setIdentificacion("5");
@@ -124,7 +128,7 @@ TEST_F(CuentaTest, IdaYVueltaConCadaCampo) {
 
   const Campos cambiada = campos(busca("1-01-01"));
   EXPECT_EQ(cambiada, campos(leida));
-  EXPECT_NE(cambiada, campos(caja));
+  EXPECT_NE(cambiada, enviada);
 
   leida.Delete();
   EXPECT_EQ(campos(leida), cambiada) << "Delete leaves the record as it was";

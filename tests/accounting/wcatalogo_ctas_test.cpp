@@ -93,11 +93,20 @@ TEST_F(VentanaCuentasTest, AltaDeUnaAcumulableYDeSuSubcuenta) {
 }
 
 // The year's balances are the books': shown, never typed, and a change of
-// name keeps what the books hold now, not what the window read earlier.
+// name keeps what the books hold now (the opening balance and the vouchers
+// posted since), not what the window read earlier.
 TEST_F(VentanaCuentasTest, GuardarNoDevuelveLosSaldosDelEjercicio) {
   eligeCuenta("1101");
   EXPECT_FALSE(campoDe(ventana, "Saldo Inic. Ejer.:")->isEnabled());
-  ejecuta("update catalogo_ctas set saldo_inic_ejer = 750, cargos_acum_ejer = 10 where cuentaid = '1101'");
+  // Meanwhile the opening balance is set and a voucher debits 10.00.
+  ejecuta("update catalogo_ctas set saldo_inic_ejer = 750 where cuentaid = '1101'");
+  ejecuta(
+      "with p as (insert into polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza)"
+      " values ('A1', 1, extract(year from current_date), extract(month from current_date), current_date, "
+      "'D')"
+      " returning polizaid)"
+      " insert into movipolizas (referencia_pol, cuentaid, debe, haber)"
+      " select polizaid, '1101', 10, 0 from p union all select polizaid, '2101', 0, 10 from p");
   busca<FXText>(ventana)->setText("Caja chica de la sucursal");
   respuestas.respondeSi();
   manda(Catalogo_Ctas_Window::ID_ACEPTAR);

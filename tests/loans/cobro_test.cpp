@@ -15,18 +15,39 @@ namespace {
 constexpr Centavos kCapital1 = 94560 - 20000, kInteres1 = 20000;
 constexpr Centavos kInteres2 = (2 * (1000000 - kCapital1) * 2 + 100) / 200, kCapital2 = 94560 - kInteres2;
 
+// Arrears in cents of a capital (cents) pending some days at 36 % a year,
+// before rounding: capital x days x 36 / 36000, kept as a numerator over
+// 36000 so stretches add up exactly.
+constexpr Centavos tramo(Centavos capital, int dias) { return capital * dias * 36; }
+Centavos mora(Centavos tramos) { return divide(tramos, 36000); }
+
+// Payments are dated on the caller's calculation date, which must have
+// come, so these loans are granted on 1 January 2026.
 class Cobro : public PrestamoBDTest {
 protected:
+  long otorga(const char* tipo = "F", const char* referencia = "PR00000001") const {
+    return otorgaPrestamoEn(2026, tipo, referencia);
+  }
   std::vector<std::string> adeudo(long id, const char* fecha) const {
     return filas(sqlf("select * from spscalculopagod(%li, '%s')", id, fecha)).at(0);
   }
+  void fechaCalculo(const char* fecha) const {
+    ejecuta(
+        sqlf("insert into parametros (usuarioid, fechacalculo) values (session_user, '%s')"
+             " on conflict (usuarioid) do update set fechacalculo = excluded.fechacalculo",
+             fecha));
+  }
+  std::string abona(long id, const char* capital) const {
+    return valor(sqlf("select spabonoprestamo(%li, %s)", id, capital));
+  }
+  std::string saldo(long id) const { return valor(sqlf("select saldoprestamo from spsprestamo(%li)", id)); }
 };
 
 // On 20 March the February and March instalments are unpaid: 47 and 19
 // days late. Arrears = pending capital x days x 36 / 36000, each rounded.
 TEST_F(Cobro, DosAmortizacionesVencidasDanElAdeudoDeUnCalculoAMano) {
-  const long id = otorgaPrestamo();
-  const Centavos mora1 = divide(kCapital1 * 47 * 36, 36000), mora2 = divide(kCapital2 * 19 * 36, 36000);
+  const long id = otorga();
+  const Centavos mora1 = mora(tramo(kCapital1, 47)), mora2 = mora(tramo(kCapital2, 19));
   const Centavos iva = divide(kInteres1 * 16, 100) + divide(kInteres2 * 16, 100) + divide(mora1 * 16, 100) +
                        divide(mora2 * 16, 100);
   const Centavos capital = kCapital1 + kCapital2, interes = kInteres1 + kInteres2;
@@ -39,89 +60,155 @@ TEST_F(Cobro, DosAmortizacionesVencidasDanElAdeudoDeUnCalculoAMano) {
                                              pesos(mora1 + mora2),
                                              pesos(iva),
                                              pesos(capital + interes + mora1 + mora2 + iva)};
-  EXPECT_EQ(adeudo(id, "2027-03-20"), esperado);
-
-  // Paying exactly that total leaves nothing due and both instalments paid.
-  EXPECT_EQ(valor(sqlf("select spabonoprestamo(%li, %s, '2027-03-20')", id, esperado[8].c_str())),
-            pesos(1000000 - capital));
-  const auto despues = adeudo(id, "2027-03-20");
-  EXPECT_EQ(despues[1], "0");
-  EXPECT_EQ(despues[8], "0.00");
-  const auto filasPagadas =
-      filas(sqlf("select numamortizacion, claveestadocredito, abonopagado = importeamortizacion,"
-                 " interespagado = interesnormal, ultimoabono from spsamortizaciones(%li)"
-                 " where numamortizacion <= 3",
-                 id));
-  EXPECT_EQ(filasPagadas[0], (std::vector<std::string>{"1", "LIQ", "t", "t", "2027-03-20"}));
-  EXPECT_EQ(filasPagadas[1], (std::vector<std::string>{"2", "LIQ", "t", "t", "2027-03-20"}));
-  EXPECT_EQ(filasPagadas[2], (std::vector<std::string>{"3", "2", "f", "f", "2027-01-01"}));
-  EXPECT_EQ(valor(sqlf("select fechaultimopago from spsprestamo(%li)", id)), "2027-03-20");
+  EXPECT_EQ(adeudo(id, "2026-03-20"), esperado);
+  EXPECT_EQ(filas("select * from calculopagos('2026-03-20')"),
+            (std::vector<std::vector<std::string>>{esperado}))
+      << "the portfolio's form gives the loan's own dues";
 }
 
-// Before anything is due a loan owes nothing; on the due date it owes the
-// instalment without arrears.
+// Before anything is due a loan owes nothing (zeros, not a missing row); on
+// the due date it owes the instalment without arrears.
 TEST_F(Cobro, AntesYElDiaDelVencimiento) {
-  const long id = otorgaPrestamo();
-  EXPECT_EQ(adeudo(id, "2027-01-31")[8], "0.00");
-  const auto diaDelPago = adeudo(id, "2027-02-01");
+  const long id = otorga();
+  EXPECT_EQ(adeudo(id, "2026-01-31"), (std::vector<std::string>{std::to_string(id), "0", "0.00", "0", "0.00",
+                                                                "0.00", "0.00", "0.00", "0.00"}));
+  const auto diaDelPago = adeudo(id, "2026-02-01");
   EXPECT_EQ(diaDelPago[3], "0");
   EXPECT_EQ(diaDelPago[6], "0.00");
   EXPECT_EQ(diaDelPago[8], pesos(94560 + divide(kInteres1 * 16, 100)));
 }
 
-// A partial payment goes to arrears and VAT first, then interest, then
-// capital: 100.00 on 20 March covers both instalments' arrears with their
-// VAT and part of the February interest with its VAT, and no capital.
-TEST_F(Cobro, UnPagoParcialSigueElOrdenDePrelacion) {
-  const long id = otorgaPrestamo();
-  valor(sqlf("select spabonoprestamo(%li, 100, '2027-03-20')", id));
+// Paying the overdue capital lowers the balance by exactly that capital:
+// the interest and arrears stay owed for the receipt's own interest line,
+// and the arrears stop growing with the capital gone.
+TEST_F(Cobro, UnAbonoDeCapitalBajaElSaldoExactamenteEnElCapital) {
+  const long id = otorga();
+  fechaCalculo("2026-03-20");
+  EXPECT_EQ(abona(id, pesos(kCapital1 + kCapital2).c_str()), pesos(1000000 - kCapital1 - kCapital2));
+  EXPECT_EQ(saldo(id), "8493.89");
+  const Centavos mora1 = mora(tramo(kCapital1, 47)), mora2 = mora(tramo(kCapital2, 19));
+  const auto despues = adeudo(id, "2026-03-25");
+  EXPECT_EQ(despues[1], "2");
+  EXPECT_EQ(despues[4], "0.00");
+  EXPECT_EQ(despues[5], pesos(kInteres1 + kInteres2));
+  EXPECT_EQ(despues[6], pesos(mora1 + mora2));
+  EXPECT_EQ(filas(sqlf("select abonopagado, interespagado, moratoriopagado, claveestadocredito, ultimoabono"
+                       " from spsamortizaciones(%li) where numamortizacion <= 2",
+                       id)),
+            (std::vector<std::vector<std::string>>{{pesos(kCapital1), "0.00", "0.00", "2", "2026-03-20"},
+                                                   {pesos(kCapital2), "0.00", "0.00", "2", "2026-03-20"}}));
+}
+
+// Arrears accrue per day on the capital pending that day. 1,000.00 on 10
+// March pays the February instalment whole (37 days late) and leaves the
+// March one at 506.11 after 9 days late; 300.00 on 20 March leaves it at
+// 206.11 after 10 more days.
+TEST_F(Cobro, ElMoratorioCorrePorDiaSobreElCapitalPendiente) {
+  const long id = otorga();
+  fechaCalculo("2026-03-10");
+  abona(id, "1000");
+  const Centavos pendiente = kCapital2 - (100000 - kCapital1);
+  ASSERT_EQ(pendiente, 50611);
+  const Centavos febrero = mora(tramo(kCapital1, 37));
+  EXPECT_EQ(adeudo(id, "2026-03-13")[6], pesos(febrero + mora(tramo(kCapital2, 9) + tramo(pendiente, 3))));
+
+  fechaCalculo("2026-03-20");
+  abona(id, "300");
+  const Centavos marzo = mora(tramo(kCapital2, 9) + tramo(pendiente, 10) + tramo(pendiente - 30000, 11));
+  const auto dia31 = adeudo(id, "2026-03-31");
+  EXPECT_EQ(dia31[6], pesos(febrero + marzo));
+  EXPECT_EQ(dia31[6], "41.76") << "27.59 + 14.17";
+  EXPECT_EQ(dia31[4], pesos(pendiente - 30000));
+  EXPECT_EQ(saldo(id), pesos(1000000 - 130000));
+}
+
+// A payment the cash desk must not make changes nothing: on a date before
+// the grant, after today or before the loan's last payment, of nothing or
+// under a cent; the payment with a date of the caller's choosing is gone.
+TEST_F(Cobro, FechasEImportesDeAbonoQueSeRechazan) {
+  const long id = otorga();
+  fechaCalculo("2026-03-20");
+  abona(id, "100");
+  struct Caso {
+    const char* fecha;
+    const char* capital;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"2025-12-31", "100",
+       "La fecha del abono 31/12/2025 es anterior al otorgamiento del prestamo PR00000001"},
+      {"2026-03-19", "100",
+       "La fecha del abono 19/03/2026 es anterior al ultimo abono del prestamo PR00000001"},
+      {"2026-03-20", "0", "El importe del abono debe ser de al menos un centavo"},
+      {"2026-03-20", "0.004", "El importe del abono debe ser de al menos un centavo"},
+      {"2026-03-20", "-1", "El importe del abono debe ser de al menos un centavo"},
+      {"2026-03-20", "NULL", "El importe del abono debe ser de al menos un centavo"},
+  };
+  for (const Caso& caso : casos) {
+    fechaCalculo(caso.fecha);
+    EXPECT_EQ(error(sqlf("select spabonoprestamo(%li, %s)", id, caso.capital)), caso.mensaje) << caso.fecha;
+  }
+  ejecuta("update parametros set fechacalculo = current_date + 1 where usuarioid = session_user");
+  EXPECT_NE(error(sqlf("select spabonoprestamo(%li, 100)", id)).find("es posterior al dia de hoy"),
+            std::string::npos);
+  EXPECT_NE(error(sqlf("select spabonoprestamo(%li, 100, '2026-03-20')", id)), "");
+  EXPECT_EQ(saldo(id), "9900.00");
+  EXPECT_EQ(valor(sqlf("select fechaultimopago from spsprestamo(%li)", id)), "2026-03-20");
+}
+
+// The whole-payment order an over-loan uses: arrears and VAT first, then
+// interest, then capital. 100.00 on 20 March covers both instalments'
+// arrears with their VAT and part of the February interest with its VAT,
+// and no capital.
+TEST_F(Cobro, UnPagoCompletoSigueElOrdenDePrelacion) {
+  const long id = otorga();
+  valor(sqlf("select aplicaabono(%li, 100, '2026-03-20')", id));
   const auto pagado =
       filas(sqlf("select moratoriopagado, interespagado, abonopagado from spsamortizaciones(%li)"
                  " where numamortizacion <= 2",
                  id));
-  const Centavos mora1 = divide(kCapital1 * 47 * 36, 36000), mora2 = divide(kCapital2 * 19 * 36, 36000);
+  const Centavos mora1 = mora(tramo(kCapital1, 47)), mora2 = mora(tramo(kCapital2, 19));
   const Centavos resto = 10000 - mora1 - divide(mora1 * 16, 100) - mora2 - divide(mora2 * 16, 100);
   EXPECT_EQ(pagado[0], (std::vector<std::string>{pesos(mora1), pesos(divide(resto * 100, 116)), "0.00"}));
   EXPECT_EQ(pagado[1], (std::vector<std::string>{pesos(mora2), "0.00", "0.00"}));
-  EXPECT_EQ(valor(sqlf("select saldoprestamo from spsprestamo(%li)", id)), "10000.00");
+  EXPECT_EQ(saldo(id), "10000.00");
 }
 
 // Capital paid ahead reduces the last instalments, whose interest is then
 // no longer owed; more than the loan owes is refused and changes nothing.
 TEST_F(Cobro, UnPrepagoReduceLasUltimasYUnExcesoSeRechaza) {
-  const long id = otorgaPrestamo();
+  const long id = otorga();
   const std::string ultima =
       valor(sqlf("select importeamortizacion from spsamortizaciones(%li)"
                  " where numamortizacion = 12",
                  id));
-  valor(sqlf("select spabonoprestamo(%li, %s, '2027-01-15')", id, ultima.c_str()));
+  fechaCalculo("2026-01-15");
+  abona(id, ultima.c_str());
   EXPECT_EQ(
       filas(sqlf("select claveestadocredito, interesnormal from spsamortizaciones(%li)"
                  " where numamortizacion in (11, 12) order by 1",
                  id)),
       (std::vector<std::vector<std::string>>{{"2", filas(sqlf("select interes from sptablaamor(10000,"
-                                                              "'2027-02-01','F',12,0,1,1,'2027-01-01',24,0)"
+                                                              "'2026-02-01','F',12,0,1,1,'2026-01-01',24,0)"
                                                               " where numamortizacion = 11"))[0][0]},
                                              {"LIQ", "0.00"}}));
-  const std::string saldo = valor(sqlf("select saldoprestamo from spsprestamo(%li)", id));
-  EXPECT_EQ(error(sqlf("select spabonoprestamo(%li, 20000, '2027-01-15')", id)),
+  const std::string antes = saldo(id);
+  EXPECT_EQ(error(sqlf("select spabonoprestamo(%li, 20000)", id)),
             "El abono excede el adeudo del prestamo PR00000001");
-  EXPECT_EQ(error(sqlf("select spabonoprestamo(%li, -1, '2027-01-15')", id)),
-            "El importe del abono es incorrecto");
-  EXPECT_EQ(valor(sqlf("select saldoprestamo from spsprestamo(%li)", id)), saldo);
+  EXPECT_EQ(saldo(id), antes);
 }
 
 // An over-loan settles the old loan whole with what the new one brings, or
 // does nothing.
 TEST_F(Cobro, ElSobrePrestamoLiquidaElAnteriorONadaCambia) {
-  const long viejo = otorgaPrestamo("F", "PR00000001");
-  otorgaPrestamo("F", "PR00000002");
-  const auto d = adeudo(viejo, "2027-03-20");
+  const long viejo = otorga("F", "PR00000001");
+  otorga("F", "PR00000002");
+  const auto d = adeudo(viejo, "2026-03-20");
   EXPECT_EQ(
-      error(sqlf("select sobreprestamo('PR00000001', 9000, %s, %s, %s, '2027-03-20', 'PR00000002', 'A', '')",
+      error(sqlf("select sobreprestamo('PR00000001', 9000, %s, %s, %s, '2026-03-20', 'PR00000002', 'A', '')",
                  d[5].c_str(), d[6].c_str(), d[7].c_str())),
       "El sobre-prestamo no liquida el prestamo PR00000001");
-  valor(sqlf("select sobreprestamo('PR00000001', 10000, %s, %s, %s, '2027-03-20', 'PR00000002', 'A', '')",
+  valor(sqlf("select sobreprestamo('PR00000001', 10000, %s, %s, %s, '2026-03-20', 'PR00000002', 'A', '')",
              d[5].c_str(), d[6].c_str(), d[7].c_str()));
   EXPECT_EQ(valor(sqlf("select saldoprestamo || ' ' || claveestadocredito from spsprestamo(%li)", viejo)),
             "0.00 LIQ");

@@ -71,10 +71,15 @@ protected:
   // Stores a monthly loan of 10,000.00 at 24 % (arrears 36 %), 12
   // instalments from 1 February 2027, granted on 1 January 2027.
   long otorgaPrestamo(const char* tipo = "F", const char* referencia = "PR00000001") const {
-    return std::stol(valor(sqlf(
-        "select spiprestamos('%s',10000,10000,12,'2027-01-01','2028-01-01','%s',24,36,%li,0,1,1,'2027-02-01',"
-        "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0)",
-        referencia, tipo, socioId)));
+    return otorgaPrestamoEn(2027, tipo, referencia);
+  }
+
+  // The same loan granted on 1 January of another year.
+  long otorgaPrestamoEn(int anio, const char* tipo = "F", const char* referencia = "PR00000001") const {
+    return std::stol(valor(
+        sqlf("select spiprestamos('%s',10000,10000,12,'%i-01-01','%i-01-01','%s',24,36,%li,0,1,1,'%i-02-01',"
+             "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'%i-01-01','N',0,0,0,0)",
+             referencia, anio, anio + 1, tipo, socioId, anio, anio)));
   }
 
   long socioId = 0;

@@ -349,7 +349,7 @@ TEST_F(Prestamos, LosAvalesDeLaSolicitudSeLiganUnaSolaVez) {
 
 // What the server refuses reaches the caller as its own Spanish text.
 TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
-  const long id = otorgaPrestamo();
+  const long id = otorgaPrestamoEn(2026);
   cPrestamos p;
   p.setPrestamoID(id);
   p.FindID();
@@ -365,7 +365,7 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
   };
   EXPECT_EQ(mensaje([&] { p.CambiaTipoPrestamo("ZZ"); }),
             "El tipo de prestamo ZZ no existe o ya no se encuentra activo");
-  valor(sqlf("select spabonoprestamo(%li, 500, '2027-03-01')", id));
+  valor(sqlf("select spabonoprestamo(%li, 500)", id));
   p.FindID();
   p.setNumero_De_Amor(6);
   p.GeneraTabla();
@@ -374,6 +374,10 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
   EXPECT_EQ(valor(sqlf("select numero_de_amor from prestamos where prestamoid = %li", id)), "12");
   p.setCapital(1e9);
   EXPECT_EQ(mensaje([&] { p.Abono(); }), "El abono excede el adeudo del prestamo PR00000001");
+  // A receipt line of interest alone applies no capital and is no error.
+  p.setCapital(0.004);
+  EXPECT_EQ(mensaje([&] { p.Abono(); }), "");
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9500.00");
 }
 
 TEST_F(Prestamos, ElPagoDeUnPrestamoSeGuardaYSeLee) {

@@ -8,6 +8,7 @@
 
 #include "accounting/catalogo_cuentas.h"
 #include "foundation/conexiones.h"
+#include "foundation/sql.h"
 #include "loans/catalogo_prestamos.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
@@ -286,7 +287,8 @@ protected:
             std::to_string(t.getAvalesMinimos()),
             std::to_string(t.getPeriodoDiasDefault()),
             std::to_string(t.getEstatus()),
-            std::to_string(t.getPrestamoGrupal())};
+            std::to_string(t.getPrestamoGrupal()),
+            t.getMetodoAmortizacion()};
   }
 
   static cTipoPrestamo leido(const char* clave) {
@@ -416,6 +418,41 @@ TEST_F(TipoPrestamoTest, ElCatalogoCargaLosTiposEnOrdenDeClave) {
   EXPECT_STREQ(Catalogo::TipoPrestamo[1].getTipoPrestamoID(), "H  ");
   EXPECT_FALSE(Catalogo::TipoPrestamo[1].getDataChanged());
   Catalogo::TipoPrestamo.clear();
+}
+
+// A type of each method, created through the record, builds its loans'
+// tables by that method. 1,200.00 in 3 monthly instalments at 12 % a year
+// (1 % a month): fixed instalment 408.03 (1,200 x 0.01 / (1 - 1.01^-3) =
+// 408.0265), interest on the balance 12.00, 8.04 (803.97) and 4.04
+// (403.98), the last row taking the capital left; saldos insolutos 400.00
+// of capital a row with interest 12.00, 8.00, 4.00; saldos globales 36.00
+// of interest on the original amount, 12.00 a row.
+TEST_F(TipoPrestamoTest, UnTipoDeCadaMetodoDaLaTablaDeSuMetodo) {
+  struct Caso {
+    const char* clave;
+    const char* metodo;
+    const char* filas;  // capital/interest/balance of each row
+  };
+  const Caso casos[] = {
+      {"PF", "F", "396.03/12.00/803.97 399.99/8.04/403.98 403.98/4.04/0.00"},
+      {"SI", "I", "400.00/12.00/800.00 400.00/8.00/400.00 400.00/4.00/0.00"},
+      {"SG", "G", "400.00/12.00/800.00 400.00/12.00/400.00 400.00/12.00/0.00"},
+  };
+  for (const Caso& caso : casos) {
+    cTipoPrestamo t = completo(caso.clave);
+    t.setMetodoAmortizacion(caso.metodo);
+    t.AddNew();
+    EXPECT_STREQ(leido(caso.clave).getMetodoAmortizacion(), caso.metodo);
+    EXPECT_EQ(
+        valor(sqlf("select string_agg(concat_ws('/', capital, interes, saldo), ' ' order by numamortizacion)"
+                   " from sptablaamor(1200, '2026-02-01', '%s', 3, 0, 1, 1, '2026-01-01', 12, 0)",
+                   caso.clave)),
+        caso.filas)
+        << caso.metodo;
+  }
+  cTipoPrestamo sinMetodo = completo("X");
+  sinMetodo.setMetodoAmortizacion("");
+  EXPECT_EQ(mensajeDeCheck(sinMetodo), "Falta especificar el metodo de amortizacion");
 }
 
 }  // namespace

@@ -148,6 +148,8 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoNuevoSeRevisaSeRegistraYQuedaElegido) {
   respuestas.respondeNo();
   manda(W::ID_AGREGAR);
   EXPECT_EQ(cuenta("tipoprestamo"), 1);
+  EXPECT_EQ(desplegableDe("Método de Amortización:")->getText(), "Pagos fijos") << "a new type's default";
+  elige(desplegableDe("Método de Amortización:"), 2);
   respuestas.respondeSi();
   manda(W::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Prestamo", "Registrar ?"}, {"Tipo de Prestamo", "Registrar ?"}}));
@@ -156,9 +158,9 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoNuevoSeRevisaSeRegistraYQuedaElegido) {
                " rtrim(ordenacredornormalbonificado), rtrim(cuentaprovisioniva), aplicaivaprestamo,"
                " diastraspasoavencida,"
                " calculonormalid, calculomoraid, clavefinalidad, montomaximo, montominimo, estatus,"
-               " clavemovigarantia)"
+               " clavemovigarantia, metodoamortizacion)"
                " from tipoprestamo where tipoprestamoid = 'N'"),
-      "N  |Credito d'Nomina|24.5000|1-03-01|1-03-01|1-03-01|S|90|901|902|01 |50000.00|1000.00|1|03");
+      "N  |Credito d'Nomina|24.5000|1-03-01|1-03-01|1-03-01|S|90|901|902|01 |50000.00|1000.00|1|03|G");
   // The list is in key order: the new type is second, and chosen.
   ASSERT_EQ(lista->getNumItems(), 2);
   EXPECT_EQ(lista->getCurrentItem(), 1);

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "accounting/catalogo_cuentas.h"
+#include "loans/tipoprestamo.h"
+#include "support/basedatos.h"
+
+namespace {
+
+class PrestamosDemoTest : public BaseDatosTest {
+protected:
+  // The demo of branch 0001, loaded with the branch first on the path as
+  // the demo's loader does.
+  void SetUp() override {
+    BaseDatosTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta(
+        "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+        "('0001', 'Centro', '', current_database(), 'centro', 0)");
+    ejecuta(std::string("set search_path to ") + esquema() + ", public");
+  }
+  void carga() {
+    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
+                             "db/demo/40-socios.sql", "db/demo/50-prestamos.sql"})
+      ejecutaArchivo(demo);
+  }
+  std::string cuentas() {
+    return valor(
+        "select concat_ws('/', (select count(*) from tipoprestamo), (select count(*) from tasa),"
+        " (select count(*) from tipomovimiento), (select count(*) from tipoinversion),"
+        " (select count(*) from prestamos), (select count(*) from amortizaciones))");
+  }
+};
+
+// A new user finds a loan type of each method that the type window can save
+// as it stands, rates for every product, and the branch's members with a
+// loan of each type, whose first instalment is paid and whose table sums to
+// the amount.
+TEST_F(PrestamosDemoTest, CargarDosVecesNoCambiaNadaYHayPrestamosQueVer) {
+  carga();
+  const std::string primera = cuentas();
+  carga();
+  EXPECT_EQ(cuentas(), primera);
+  EXPECT_EQ(primera, "3/6/2/1/3/36");
+  EXPECT_EQ(valor("select string_agg(rtrim(tipoprestamoid) || metodoamortizacion, ' ' order by "
+                  "tipoprestamoid) from tipoprestamo"),
+            "AHOI ORDF VIVG");
+
+  Catalogo::Catalogo_Ctas.clear();
+  Catalogo::LoadCuentas();
+  for (const char* clave : {"ORD", "AHO", "VIV"}) {
+    cTipoPrestamo tipo;
+    tipo.setTipoPrestamoID(clave);
+    tipo.Find();
+    ASSERT_FALSE(tipo.IsNew()) << clave;
+    try {
+      EXPECT_TRUE(tipo.Check()) << clave;
+    } catch (const ErrorTexto& e) {
+      ADD_FAILURE() << clave << ": " << e.what();
+    }
+  }
+  Catalogo::Catalogo_Ctas.clear();
+
+  EXPECT_EQ(
+      valor("select count(*) from prestamos p"
+            " where (select sum(a.importeamortizacion) from amortizaciones a"
+            "         where a.prestamoid = p.prestamoid) = p.montoprestamo"
+            "   and p.saldoprestamo = p.montoprestamo - (select a.importeamortizacion from amortizaciones a"
+            "         where a.prestamoid = p.prestamoid and a.numamortizacion = 1)"
+            "   and (select a.claveestadocredito from amortizaciones a"
+            "         where a.prestamoid = p.prestamoid and a.numamortizacion = 1) = 'LIQ'"),
+      "3");
+  EXPECT_EQ(valor("select count(distinct p.socioid) from prestamos p"), "3");
+}
+
+}  // namespace
