@@ -8,6 +8,7 @@
 #include "accounting/centavos.h"
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
+#include "foundation/hijos.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
@@ -110,7 +111,8 @@ void cPoliza::AddNew() {
 }
 
 // Every line not deleted is stored with the new voucher, also one loaded
-// unchanged from another voucher or a template.
+// unchanged from another voucher or a template; a deleted one is left
+// alone for good (its number may be another voucher's line).
 void cPoliza::guardaNueva() {
   const std::string sentencia = "SELECT spipoliza(" + valoresCabecera("") + ");";
   trazaTexto(sentencia);
@@ -123,14 +125,13 @@ void cPoliza::guardaNueva() {
   }
   if (insertada.filas() > 0) PolizaID = std::atol(PQgetvalue(insertada.get(), 0, 0));
   trazaf("PolizaID == %li", PolizaID);
-  for (auto& [clave, linea] : *lineas) {
-    if (linea.Deleted()) continue;
-    cMoviPolizas copia = linea;
-    copia.setReferencia_Pol(PolizaID);
-    copia.setDataChanged(true);
-    copia.AddNew();
-    linea = copia;
-  }
+  guardaHijos(*lineas, [this](cMoviPolizas& linea) {
+    linea.setIsNew(true);
+    if (linea.Deleted()) return false;
+    linea.setReferencia_Pol(PolizaID);
+    linea.setDataChanged(true);
+    return true;
+  });
   terminaGuardado();
 }
 
@@ -141,24 +142,12 @@ void cPoliza::Update() {
 
 void cPoliza::guardaCambios() {
   ejecutaEscritura("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", PolizaID));
-  for (auto& [clave, linea] : *lineas) {
-    cMoviPolizas copia = linea;
-    if (linea.IsNew()) {
-      if (linea.Deleted()) continue;
-      copia.setReferencia_Pol(PolizaID);
-      copia.AddNew();
-    } else if (linea.Deleted()) {
-      copia.Delete();
-    } else {
-      copia.setReferencia_Pol(PolizaID);
-      trazaf("%li", copia.getNumMovimiento());
-      if (copia.getNumMovimiento() > 0)
-        copia.Update();
-      else
-        copia.AddNew();
-      linea = copia;
-    }
-  }
+  // A stored line without a number was never inserted.
+  guardaHijos(*lineas, [this](cMoviPolizas& linea) {
+    linea.setReferencia_Pol(PolizaID);
+    if (!linea.IsNew() && linea.getNumMovimiento() <= 0) linea.setIsNew(true);
+    return true;
+  });
   terminaGuardado();
 }
 
@@ -228,9 +217,9 @@ void cPoliza::Find() {
 
 void cPoliza::FindID() {
   if (PolizaID == 0) return;
-  Engine::BeginTransaction();
+  Transaccion transaccion;
   if (!cargaPoliza(sqlf("SELECT * FROM spspoliza(%li);", PolizaID), Traza::No)) EsNuevo = true;
-  Engine::CommitTransaction();
+  transaccion.Confirma();
 }
 
 // Past the last or before the first voucher the number goes back to the

@@ -35,8 +35,8 @@ void informa(FXWindow* ventana, const char* texto) {
 
 }  // namespace
 
-// A command that fails rolls back and shows why; the form keeps what it
-// showed.
+// A command that fails shows why (its transaction's guard has already
+// rolled it back); the form keeps what it showed.
 template <class Accion>
 long Poliza_Window::comando(Accion accion) {
   try {
@@ -265,7 +265,6 @@ long Poliza_Window::onCmdCancelar(FXObject*, FXSelector, void*) {
     muestraCancelada(true);
     informa(this, kExito);
   } catch (const std::exception& falla) {
-    Engine::RollBackTransaction();
     mensajeAdvertencia(this, MBOX_OK, "Error en Validación", falla.what());
   }
   return 1;

@@ -23,7 +23,7 @@ Resultado consulta(const std::string& sentencia, PGconn* conexion) {
   return Engine::Busca(sentencia, conexion);
 }
 
-Lectura::Lectura(const char* falla) : abierta(Engine::miTransactionCount == 0) {
+Lectura::Lectura(const char* falla) : abierta(Engine::nivel() == 0) {
   if (!abierta) return;
   const Resultado inicio = ejecutaFuera(conn, "BEGIN;");
   if (!inicio.get() || PQresultStatus(inicio.get()) != PGRES_COMMAND_OK) throw ErrorTexto(falla);

@@ -20,8 +20,9 @@ enum class TrazaCarga { No, Si };
 namespace cargador {
 
 // Runs the loader's statement; while the result lives it is `res`, which the
-// element records' Fill read. A statement the server rejects reads as no
-// rows, as the loaders never report it; a lost connection throws.
+// element records' Fill read. A statement the server rejects throws its
+// message, and a lost connection ConexionPerdida: a catalog is never loaded
+// half empty.
 Resultado consulta(const std::string& sentencia, PGconn* conexion);
 
 // The loader's own BEGIN, on the login branch's connection, throwing the

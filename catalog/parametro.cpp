@@ -43,7 +43,7 @@ void cParametro::Fill(int fila) {
 
 void cParametro::Find() {
   if (!*UsuarioID) return;
-  leeRegistro(*this, sqlf("SELECT * FROM spsparametro('%s');", UsuarioID), Traza::Si);
+  buscaRegistro(*this, sqlf("SELECT * FROM spsparametro('%s');", UsuarioID), Traza::Si);
 }
 
 bool cParametro::Check() const {

@@ -43,7 +43,7 @@ void cPermisosModulos::Fill(int fila) {
 
 void cPermisosModulos::Find() {
   if (permisomoduloid == 0) return;
-  leeRegistro(*this, sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid));
+  buscaRegistro(*this, sqlf("SELECT * FROM spspermisosmodulos(%li);", permisomoduloid));
 }
 
 void cPermisosModulos::AddNew() {

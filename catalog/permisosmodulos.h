@@ -35,8 +35,9 @@ public:
   void Delete();
   bool Check() const;
 
-  // True only when the user's row for the module is marked "S". No row, no
-  // connection or a failed look-up deny. Leaves the row read in this record.
+  // True only when the user's row for the module is marked "S"; no row
+  // denies. Without a connection, or when the look-up fails, it throws: a
+  // gate that cannot ask never answers. Leaves the row read in this record.
   bool Acceso(const char* usuario, const char* clave);
 
 private:

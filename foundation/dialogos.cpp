@@ -48,7 +48,6 @@ FXuint ejecutaModal(FXDialogBox& dialogo, FXuint placement) {
 }
 
 void reportaFalla(FXWindow* owner, const std::exception& falla) {
-  Engine::RollBackTransaction();
   mensajeError(owner, MBOX_OK, "Error en Validación", falla.what());
 }
 

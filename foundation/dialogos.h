@@ -29,8 +29,9 @@ FXuint mensajeInformacion(FXWindow* owner, FXuint opciones, const FXString& titu
 FXuint pregunta(FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto);
 FXuint ejecutaModal(FXDialogBox& dialogo, FXuint placement = PLACEMENT_CURSOR);
 
-// The common failure handler of a command: rolls the transaction back and
-// shows the text in the box titled "Error en Validación".
+// The common failure handler of a command: shows the text in the box titled
+// "Error en Validación". The failed command's guards have already rolled
+// its writes back; a handler never ends a transaction it did not open.
 void reportaFalla(FXWindow* owner, const std::exception& falla);
 
 // The program's application object. A failure no handler caught is handled

@@ -3,6 +3,7 @@
 
 #include <libpq-fe.h>
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -46,18 +47,18 @@ private:
   PGresult* r = nullptr;
 };
 
-// Base of every record class. Transactions nest through one program-wide
-// counter: only the outermost Commit or a RollBack reach the server. A
-// transaction covers every connection a statement runs on inside it: each
-// begins on its first statement, and all commit or roll back together.
+// Base of every record class. A transaction is opened only by the
+// `Transaccion` guard: the outermost guard is a transaction that covers every
+// connection a statement runs on inside it (each begins on its first
+// statement there, and all commit or roll back together); a guard opened
+// inside another is a savepoint on every one of those connections, so its
+// failure takes back only its own work.
 class Engine {
 public:
+  // Forgets, without a word to the server, whatever a closed session left.
   static void Inicializa();
-  static void BeginTransaction();
-  // A connection that failed or was lost inside the transaction rolls all of
-  // them back, and a refused COMMIT, throw: never a success.
-  static void CommitTransaction();
-  static void RollBackTransaction();
+  // How many guards are open now: 0 outside any transaction.
+  static int nivel();
   static bool Connected() { return true; }
 
   // A record class states its connection once by overriding this; a record
@@ -67,37 +68,55 @@ public:
 
   // Runs one statement on the given connection (the one in use when none is
   // given); a failed statement throws the server's message, a lost
-  // connection ConexionPerdida.
+  // connection ConexionPerdida, and no connection at all says so.
   static Resultado Ejecuta(const std::string& sentencia, PGconn* conexion = nullptr);
-  // Runs a look-up the same way. Without a connection, or when the look-up
-  // fails, it holds no row; only a lost connection throws.
+  // Runs a look-up the same way: a server error is never "no row". Each
+  // states the rows it expects: any number, exactly one (a check or a
+  // function that always answers), zero or one (a row by its key); another
+  // count throws.
   static Resultado Busca(const std::string& consulta, PGconn* conexion = nullptr);
+  static Resultado BuscaUna(const std::string& consulta, PGconn* conexion = nullptr);
+  static Resultado BuscaUnaONinguna(const std::string& consulta, PGconn* conexion = nullptr);
 
   // Called before a connection closes: what it wrote inside the open
   // transaction is gone, so that transaction can only roll back.
   static void OlvidaConexion(PGconn* conexion);
 
-  static int miTransactionCount;
-  static int miNestedTransaction;
+private:
+  friend class Transaccion;
+  static void BeginTransaction();
+  // The outermost level: a connection that failed or was lost inside the
+  // transaction rolls all of them back, and a refused COMMIT, throw: never a
+  // success. An inner level releases its savepoint, or rolls back to it and
+  // throws when a connection's part failed.
+  static void CommitTransaction();
+  // `conExcepcion` false: the guard was left without a word (an inner
+  // failure nobody reported), so the outermost commit must fail.
+  static void RollBackTransaction(bool conExcepcion);
 };
 
-// Rolls back unless confirmed, so every failure path of a command undoes its
-// writes without repeating the catch-and-rollback lines.
+// Rolls back unless confirmed, so every failure path undoes its writes
+// without repeating the catch-and-rollback lines. Inside another guard it
+// undoes only its own work: the caller that catches the failure may go on
+// and confirm the rest. One left unconfirmed with no exception on its way
+// makes the outer Confirma() throw.
 class Transaccion {
 public:
-  Transaccion() { Engine::BeginTransaction(); }
+  Transaccion() : excepciones(std::uncaught_exceptions()) { Engine::BeginTransaction(); }
   Transaccion(const Transaccion&) = delete;
   Transaccion& operator=(const Transaccion&) = delete;
   ~Transaccion() {
-    if (!confirmada) Engine::RollBackTransaction();
+    if (!terminada) Engine::RollBackTransaction(std::uncaught_exceptions() > excepciones);
   }
+  // A failed commit has already rolled its level back when it throws.
   void Confirma() {
-    confirmada = true;
+    terminada = true;
     Engine::CommitTransaction();
   }
 
 private:
-  bool confirmada = false;
+  const int excepciones;
+  bool terminada = false;
 };
 
 // Runs a statement on a connection outside the Engine's transactions (the

@@ -16,11 +16,11 @@ void revisaCaptura(std::string_view valor, size_t caracteres, const char* campo)
 
 void ejecutaEscritura(const std::string& sentencia, PGconn* conexion, Traza traza,
                       const AlEscribir& alEscribir) {
-  Engine::BeginTransaction();
+  Transaccion transaccion;
   if (traza == Traza::Si) trazaTexto(sentencia);
   {
     const Resultado resultado = Engine::Ejecuta(sentencia, conexion);
     if (alEscribir) alEscribir(resultado.get());
   }
-  Engine::CommitTransaction();
+  transaccion.Confirma();
 }

@@ -146,9 +146,9 @@ enum class Traza { No, Si };
 // server returned (an assigned id) or throws when the result shows a fault.
 using AlEscribir = std::function<void(PGresult*)>;
 
-// Runs a write between BeginTransaction and CommitTransaction. A rejected
-// statement throws the server's message and leaves the transaction open for
-// the caller's rollback.
+// Runs a write in a transaction of its own, or as a savepoint inside the
+// caller's: a rejected statement throws the server's message with only its
+// own work undone.
 void ejecutaEscritura(const std::string& sentencia, PGconn* conexion = nullptr, Traza traza = Traza::No,
                       const AlEscribir& alEscribir = {});
 
@@ -172,8 +172,9 @@ void llenaOMarcaNuevo(Registro& registro, const Resultado& encontrado) {
 }
 
 // Fills the record from the first row found, which clears both flags, or
-// marks it new when there is none. A failed look-up reads as no row; a lost
-// connection throws.
+// marks it new when there is none. A failed look-up throws the server's
+// message and a lost connection ConexionPerdida: neither passes for a
+// missing row, which would make a stored row look new.
 template <class Registro>
 void buscaRegistro(Registro& registro, const std::string& consulta, PGconn* conexion = nullptr,
                    Traza traza = Traza::No) {
@@ -185,14 +186,6 @@ void buscaRegistro(Registro& registro, const std::string& consulta, PGconn* cone
 template <class Registro>
 void buscaRegistro(Registro& registro, const std::string& consulta, Traza traza) {
   buscaRegistro(registro, consulta, nullptr, traza);
-}
-
-// The same where a failed look-up must not pass for a missing row (it would
-// make a row that exists look new): it throws the server's message.
-template <class Registro>
-void leeRegistro(Registro& registro, const std::string& consulta, Traza traza = Traza::No) {
-  if (traza == Traza::Si) trazaTexto(consulta);
-  llenaOMarcaNuevo(registro, Engine::Ejecuta(consulta, conexionDe(registro)));
 }
 
 // AddNew and Update: nothing when the record is unchanged; Check before

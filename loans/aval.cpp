@@ -12,16 +12,14 @@
 
 namespace {
 
-// The count a look-up function answers in its first row; 0 without one.
+// The count a look-up function answers in its one row.
 int cuentaAvalados(const char* funcion, const char* nombre, const char* paterno, const char* materno,
                    const char* rfc) {
   const std::string consulta =
       std::string("SELECT * FROM ") + funcion + sqlf("('%s','%s','%s','%s');", nombre, paterno, materno, rfc);
   std::puts(consulta.c_str());
-  const Resultado fila = Engine::Busca(consulta);
-  if (fila.filas() == 0) return 0;
-  const int cuantos = std::atoi(PQgetvalue(res, 0, 0));
-  return cuantos;
+  const Resultado fila = Engine::BuscaUna(consulta);
+  return std::atoi(PQgetvalue(fila.get(), 0, 0));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ public:
   void Clear();
 
   // How many loans the person so named already guarantees, in this branch
-  // and in all of them; a look-up that fails answers 0.
+  // and in all of them; a look-up that fails throws, never answers 0.
   int Avala(const char* nombre, const char* paterno, const char* materno, const char* rfc);
   int AvalaC(const char* nombre, const char* paterno, const char* materno, const char* rfc);
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "foundation/columnas.h"
+#include "foundation/hijos.h"
+#include "foundation/respaldo.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "loans/catalogo_prestamos.h"
@@ -160,24 +162,18 @@ std::string cPrestamos::datosRestantes() const {
 // A guarantor is linked to the loan once. With an application, the
 // application's stored guarantors are linked by one update and are not
 // inserted again; any other guarantor of the list is written with the
-// loan's id: inserted when new, deleted when marked so, else updated.
+// loan's id: all inserted with a new loan, else inserted when new, deleted
+// when marked so, rewritten when stored.
 void cPrestamos::guardaAvales(bool alta) {
-  for (int i = 0; i < Avales.count; ++i) {
-    cAval aval = Avales.Item(i);
+  guardaHijos(Avales, [this, alta](cAval& aval) {
     const bool deLaSolicitud = d.SolicitudPrestamoID > 0 && aval.getAvalID() != 0 &&
                                aval.getSolicitudPrestamoID() == d.SolicitudPrestamoID;
-    if (alta && deLaSolicitud) continue;
+    if (alta && deLaSolicitud) return false;
     aval.setPrestamoID(d.PrestamoID);
     if (alta) aval.setIsNew(true);
-    if (aval.Deleted()) {
-      if (!aval.IsNew()) aval.Delete();
-    } else if (aval.IsNew()) {
-      aval.AddNew();
-    } else {
-      aval.setDataChanged(true);
-      aval.Update();
-    }
-  }
+    aval.setDataChanged(true);
+    return true;
+  });
   if (alta && d.SolicitudPrestamoID > 0)
     ejecutaEscritura(sqlf("update avales set prestamoid=%li where solicitudprestamoid=%li;", d.PrestamoID,
                           d.SolicitudPrestamoID),
@@ -185,45 +181,40 @@ void cPrestamos::guardaAvales(bool alta) {
 }
 
 // The loan, its complement and its guarantors in one transaction. A failure
-// throws the server's message with the transaction open for the caller's
-// rollback, and leaves the record as it was (no id drawn), so a retry sends
-// everything again.
+// throws the server's message with all of it undone, and leaves the loan and
+// its guarantors as they were (no id drawn), so a retry sends everything
+// again.
 void cPrestamos::guarda(bool alta) {
-  const long idAntes = d.PrestamoID;
-  try {
-    Engine::BeginTransaction();
-    const std::string valores =
-        sqlf("'%s',%.2f,%.2f,%i,'%.10s','%.10s','%s',%f,%f,%li,%i,%i,%i,'%.10s','%s',%.2f,'%s','%.20s','%s',",
-             d.ReferenciaPrestamo.c_str(), d.MontoPrestamo, d.SaldoPrestamo, d.Numero_De_Amor,
-             d.Fecha_Otorga.AsChar(), d.Fecha_Vencimiento.AsChar(), d.TipoPrestamoID.c_str(), d.Tasa_Normal,
-             d.Tasa_Moratoria, d.SocioID, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
-             d.Fecha_1er_Pago.AsChar(), d.ClaveGarantia.c_str(), d.Monto_Garantia,
-             d.ClaveEstadoCredito.c_str(), d.UsuarioID.c_str(), d.ClaveFinalidad.c_str());
-    const std::string resto =
-        sqlf(",%i,%i,%i,%i,%li,%i,'%.10s','%s',%f,%i,%.2f,%i);", d.NoRenovaciones, d.Formalizado,
-             d.CondicionID, d.ClasificacionCreditoID, d.SujetoID, d.TipoAcreditadoID,
-             d.FechaValuacionGarantia.AsChar(), d.PrestamoDescontado.c_str(), d.Comision, d.TipoCobroComision,
-             d.AhorroCompromiso, d.Interesanticipado);
-    const std::string sentencia =
-        alta ? "select spiprestamos(" + valores +
-                   sqlf("%li,%li,%i,", d.CalculoNormalID, d.CalculoMoratorioID, d.EsSobrePrestamo) +
-                   idONulo(d.SolicitudPrestamoID) + resto
-             : "select spuprestamos(" + valores +
-                   sqlf("%li,%li,%li,", d.PrestamoID, d.CalculoNormalID, d.CalculoMoratorioID) +
-                   idONulo(d.SolicitudPrestamoID) + resto;
-    trazaTexto(sentencia);
-    const Resultado fila = Engine::Ejecuta(sentencia, conexionDe(*this));
-    if (fila.filas() == 0) throw ErrorTexto("El servidor no devolvio el prestamo");
-    d.PrestamoID = std::atol(PQgetvalue(fila.get(), 0, 0));
-    std::printf("%li\n", d.PrestamoID);
-    ejecutaEscritura(datosRestantes(), conexionDe(*this), Traza::Si);
-    guardaAvales(alta);
-    Engine::CommitTransaction();
-  } catch (...) {
-    d.PrestamoID = idAntes;
-    throw;
-  }
+  guardaOComoEstaba([this, alta] { escribe(alta); }, d, Avales);
   DataChanged = EsNuevo = false;
+}
+
+void cPrestamos::escribe(bool alta) {
+  const std::string valores =
+      sqlf("'%s',%.2f,%.2f,%i,'%.10s','%.10s','%s',%f,%f,%li,%i,%i,%i,'%.10s','%s',%.2f,'%s','%.20s','%s',",
+           d.ReferenciaPrestamo.c_str(), d.MontoPrestamo, d.SaldoPrestamo, d.Numero_De_Amor,
+           d.Fecha_Otorga.AsChar(), d.Fecha_Vencimiento.AsChar(), d.TipoPrestamoID.c_str(), d.Tasa_Normal,
+           d.Tasa_Moratoria, d.SocioID, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
+           d.Fecha_1er_Pago.AsChar(), d.ClaveGarantia.c_str(), d.Monto_Garantia, d.ClaveEstadoCredito.c_str(),
+           d.UsuarioID.c_str(), d.ClaveFinalidad.c_str());
+  const std::string resto = sqlf(
+      ",%i,%i,%i,%i,%li,%i,'%.10s','%s',%f,%i,%.2f,%i);", d.NoRenovaciones, d.Formalizado, d.CondicionID,
+      d.ClasificacionCreditoID, d.SujetoID, d.TipoAcreditadoID, d.FechaValuacionGarantia.AsChar(),
+      d.PrestamoDescontado.c_str(), d.Comision, d.TipoCobroComision, d.AhorroCompromiso, d.Interesanticipado);
+  const std::string sentencia =
+      alta ? "select spiprestamos(" + valores +
+                 sqlf("%li,%li,%i,", d.CalculoNormalID, d.CalculoMoratorioID, d.EsSobrePrestamo) +
+                 idONulo(d.SolicitudPrestamoID) + resto
+           : "select spuprestamos(" + valores +
+                 sqlf("%li,%li,%li,", d.PrestamoID, d.CalculoNormalID, d.CalculoMoratorioID) +
+                 idONulo(d.SolicitudPrestamoID) + resto;
+  trazaTexto(sentencia);
+  const Resultado fila = Engine::Ejecuta(sentencia, conexionDe(*this));
+  if (fila.filas() == 0) throw ErrorTexto("El servidor no devolvio el prestamo");
+  d.PrestamoID = std::atol(PQgetvalue(fila.get(), 0, 0));
+  std::printf("%li\n", d.PrestamoID);
+  ejecutaEscritura(datosRestantes(), conexionDe(*this), Traza::Si);
+  guardaAvales(alta);
 }
 
 void cPrestamos::AddNew() {

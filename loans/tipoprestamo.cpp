@@ -160,13 +160,13 @@ std::string cTipoPrestamo::parametros() const {
 
 // The function writes the first 32 columns and a plain update the rest this
 // program edits, in one transaction; a rejected statement throws the server's
-// message with the transaction open for the caller's rollback, and the
-// record keeps its marks so the same save can be sent again.
+// message with both undone, and the record keeps its marks so the same save
+// can be sent again.
 void cTipoPrestamo::escribe(Escritura escritura) {
   if (!DataChanged) return;
   Check();
   const bool alta = escritura == Escritura::Alta;
-  Engine::BeginTransaction();
+  Transaccion transaccion;
   ejecutaEscritura(
       std::string(alta ? "select spitipoprestamo(" : "select sputipoprestamo(") + parametros() + ");",
       conexionDe(*this), alta ? Traza::Si : Traza::No);
@@ -178,7 +178,7 @@ void cTipoPrestamo::escribe(Escritura escritura) {
                         CuentaGarantiaAcredor, CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo,
                         AvalesMinimos, PeriodoDiasDefault, Estatus, MetodoAmortizacion, TipoPrestamoID),
                    conexionDe(*this), alta ? Traza::No : Traza::Si);
-  Engine::CommitTransaction();
+  transaccion.Confirma();
   DataChanged = EsNuevo = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
+#include "foundation/hijos.h"
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
@@ -240,13 +241,7 @@ void cSolicitudIngreso::alta() {
   trazaf("SolicitudIngresoID==%li", d.SolicitudIngresoID);
   NoSolicitud();
   escribeGrupoYCuenta();
-  for (int i = 0; i < Relaciones.count; ++i) {
-    cRelacion relacion = Relaciones.Item(i);
-    if (!relacion.IsNew() || relacion.Deleted()) continue;
-    relacion.setSolicitudIngresoID(d.SolicitudIngresoID);
-    relacion.AddNew();
-    Relaciones.setItem(relacion, i);
-  }
+  guardaRelaciones();
   DataChanged = false;
 }
 
@@ -261,22 +256,17 @@ void cSolicitudIngreso::cambio() {
           datosSolicitud(),
       nullptr, Traza::Si);
   escribeGrupoYCuenta();
-  for (int i = 0; i < Relaciones.count; ++i) {
-    cRelacion relacion = Relaciones.Item(i);
-    if (relacion.IsNew() && relacion.Deleted()) continue;
-    relacion.setSolicitudIngresoID(d.SolicitudIngresoID);
-    if (relacion.Deleted()) {
-      relacion.Delete();
-      relacion.setIsNew(true);
-    } else if (relacion.IsNew()) {
-      relacion.AddNew();
-    } else {
-      relacion.setDataChanged(true);
-      relacion.Update();
-    }
-    Relaciones.setItem(relacion, i);
-  }
+  guardaRelaciones();
   DataChanged = false;
+}
+
+// Each relation with the application's id; a stored one is rewritten.
+void cSolicitudIngreso::guardaRelaciones() {
+  guardaHijos(Relaciones, [this](cRelacion& relacion) {
+    relacion.setSolicitudIngresoID(d.SolicitudIngresoID);
+    if (!relacion.IsNew()) relacion.setDataChanged(true);
+    return true;
+  });
 }
 
 void cSolicitudIngreso::Delete() {

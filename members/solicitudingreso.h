@@ -177,6 +177,7 @@ private:
   void guarda(void (cSolicitudIngreso::*escritura)());
   void alta();
   void cambio();
+  void guardaRelaciones();
   void guardaConyuge();
   std::string datosSolicitud() const;
   void escribeGrupoYCuenta();

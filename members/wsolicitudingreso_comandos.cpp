@@ -69,7 +69,8 @@ const char* SolicitudIWindow::faltaEnFormulario() {
   return nullptr;
 }
 
-// The server's duplicate check; true when the save may go on.
+// The server's duplicate check; true when the save may go on. A check that
+// cannot run throws: it never lets a duplicate through.
 bool SolicitudIWindow::revisaDuplicado() {
   const std::string consulta =
       sqlf("select * from verisolicitudingreso(%i,'%s','%s','%s','%s','%s','%s','%s')",
@@ -77,22 +78,22 @@ bool SolicitudIWindow::revisaDuplicado() {
            datos->paterno->getText().text(), datos->materno->getText().text(), datos->rfc->getText().text(),
            datos->curp->getText().text(), domicilioCapturado().getTelDomicilio());
   trazaTexto(consulta);
-  const Resultado respuesta = Engine::Busca(consulta);
-  if (respuesta.filas() == 0 || FXIntVal(PQgetvalue(respuesta.get(), 0, 0)) != 1) return true;
+  const Resultado respuesta = Engine::BuscaUna(consulta);
+  if (FXIntVal(PQgetvalue(respuesta.get(), 0, 0)) != 1) return true;
   mensajeError(this, MBOX_OK, kError, PQgetvalue(respuesta.get(), 0, 1));
   return false;
 }
 
 // A person on the prevention list is saved all the same; the alert is shown
-// and its page opened for the compliance officer.
+// and its page opened for the compliance officer. A check that cannot run
+// throws, so nobody is saved unchecked.
 void SolicitudIWindow::revisaListaPrevencion() {
   const std::string consulta =
       sqlf("select * from verificalistaprevencion('%s','%s','%s','%s','%s');",
            datos->paterno->getText().text(), datos->materno->getText().text(),
            datos->nombre->getText().text(), datos->rfc->getText().text(), datos->curp->getText().text());
   trazaTexto(consulta);
-  const Resultado respuesta = Engine::Busca(consulta);
-  if (respuesta.filas() == 0) return;
+  const Resultado respuesta = Engine::BuscaUna(consulta);
   const FXString resultado = PQgetvalue(respuesta.get(), 0, 0);
   trazaTexto(resultado.text());
   if (resultado != "ENCONTRADO") return;

@@ -170,14 +170,19 @@ void cargaParametrosUsuario(const char* usuario) {
 
 void consultaFechaCobroIva(PGconn* conexion) { primerValor(conexion, "select fechacobroiva();"); }
 
+// A code table that cannot load ends the login: the main window never
+// opens over a half-empty catalog.
 void cargaCatalogo(const PasosIngreso& pasos) {
   if (pasos.cargando) pasos.cargando(true);
   try {
     Catalogo::setLoad(false);
     Catalogo::Load();
-  } catch (...) {
+  } catch (const ConexionPerdida&) {
     if (pasos.cargando) pasos.cargando(false);
     throw;
+  } catch (const ErrorTexto& falla) {
+    if (pasos.cargando) pasos.cargando(false);
+    throw ErrorTexto(std::string("No se pudo cargar el catálogo: ") + falla.what());
   }
   if (pasos.cargando) pasos.cargando(false);
 }

@@ -133,7 +133,7 @@ TEST_F(CuentaTest, IdaYVueltaConCadaCampo) {
   leida.Delete();
   EXPECT_EQ(campos(leida), cambiada) << "Delete leaves the record as it was";
   EXPECT_TRUE(busca("1-01-01").IsNew());
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
 }
 
 // The code is padded however it was typed, and setting it again unpadded
@@ -200,7 +200,7 @@ TEST_F(CuentaTest, CheckDiceCadaMensajeEnOrdenSinEnviarNada) {
   EXPECT_TRUE(c.Check());
   EXPECT_TRUE(c.getDataChanged());
   EXPECT_TRUE(traza.sentencias().empty());
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
 }
 
 TEST(Cuenta, UnSetterMarcaElCambioSoloCuandoElValorCambia) {
@@ -357,8 +357,7 @@ TEST_F(CuentaTest, ElServidorRechazaLoQueDesordenariaElCatalogo) {
     } catch (const ErrorTexto& e) {
       EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos) << caso.que << ": " << e.what();
     }
-    EXPECT_EQ(Engine::miTransactionCount, 1) << caso.que;
-    Engine::RollBackTransaction();
+    EXPECT_EQ(Engine::nivel(), 0) << caso.que;
   }
   EXPECT_EQ(catalogo(), antes);
 }

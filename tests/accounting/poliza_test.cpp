@@ -269,7 +269,7 @@ TEST_F(PolizaDesviadaTest, ElCuadreDelServidorRevierteLaTransaccionDelLlamador) 
   } catch (const ErrorTexto& e) {
     EXPECT_STREQ(e.what(), "No puede registrarse una poliza descuadrada, Verifique !!!");
   }
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
   EXPECT_EQ(cuenta("polizas"), 0);
   EXPECT_EQ(cuenta("movipolizas"), 0);
   EXPECT_EQ(valor("select count(*) from consecutivopoliza"), "0");
@@ -291,7 +291,6 @@ TEST_F(PolizaDesviadaTest, UnaPolizaQueNoSeGuardoSePuedeGuardarDeNuevo) {
   EXPECT_EQ(cPoliza::MoviPolizas[0].getNumMovimiento(), 0);
 
   cPoliza::MoviPolizas[1].setDescripcion("Traspaso");
-  Engine::RollBackTransaction();
   poliza.AddNew();
   EXPECT_GT(poliza.getPolizaID(), 0);
   EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
@@ -321,6 +320,32 @@ TEST_F(PolizaTest, LosCambiosYLasLineasBorradasSeGuardanCuadrados) {
   EXPECT_STREQ(poliza.getConcepto_Poliza(), "Traspaso corregido");
 }
 
+// The lines keep what the server answered: saved again, twice, a line added
+// by the first change is not inserted again and a line it deleted is not
+// deleted again; each stored line is rewritten under its number.
+TEST_F(PolizaTest, GuardarOtraVezReescribeLasMismasLineas) {
+  cPoliza poliza = polizaDeVentanilla();
+  poliza.Consecutivo();
+  cPoliza::MoviPolizas[0] = linea(cuentas::bancos, 300, 0);
+  cPoliza::MoviPolizas[1] = linea(cuentas::caja, 0, 300);
+  poliza.AddNew();
+  cPoliza::MoviPolizas[1].setDeleted(true);
+  cPoliza::MoviPolizas[2] = linea(cuentas::caja, 0, 300);
+  for (const double importe : {250.0, 200.0}) {
+    cPoliza::MoviPolizas[0].setDebe(importe);
+    cPoliza::MoviPolizas[2].setHaber(importe);
+    poliza.Update();
+    const auto numero = [](int clave) {
+      return std::to_string(cPoliza::MoviPolizas[clave].getNumMovimiento());
+    };
+    EXPECT_EQ(
+        valor("select string_agg(nummovimiento || ' ' || debe || '/' || haber, ',' order by nummovimiento)"
+              " from movipolizas"),
+        sqlf("%s %.2f/0.00,%s 0.00/%.2f", numero(0).c_str(), importe, numero(2).c_str(), importe));
+  }
+  EXPECT_EQ(valor("select string_agg(accion, '' order by fecha) from logpoliza"), "IUU");
+}
+
 // Cancelling keeps the number and the lines, records who and when once, and
 // refuses a second cancellation and any change afterwards.
 TEST_F(PolizaTest, CancelarMarcaLaPolizaUnaSolaVez) {
@@ -343,7 +368,6 @@ TEST_F(PolizaTest, CancelarMarcaLaPolizaUnaSolaVez) {
   } catch (const ErrorTexto& e) {
     EXPECT_NE(std::string(e.what()).find("La poliza ya esta cancelada"), std::string::npos) << e.what();
   }
-  Engine::RollBackTransaction();
   cPoliza::MoviPolizas[0].setDebe(90);
   cPoliza::MoviPolizas[1].setHaber(90);
   try {
@@ -352,7 +376,6 @@ TEST_F(PolizaTest, CancelarMarcaLaPolizaUnaSolaVez) {
   } catch (const ErrorTexto& e) {
     EXPECT_NE(std::string(e.what()).find("La poliza esta cancelada"), std::string::npos) << e.what();
   }
-  Engine::RollBackTransaction();
   EXPECT_EQ(valor("select sum(debe) from movipolizas"), "100.00");
 }
 
@@ -446,10 +469,8 @@ TEST_F(PolizaTest, UnaPolizaRegistradaNoSeBorraNiCambiaDeNumero) {
   poliza.setPolizaID(id);
   poliza.FindID();
   EXPECT_THROW(poliza.Delete(), ErrorTexto);
-  Engine::RollBackTransaction();
   poliza.setNumero_Poliza(7);
   EXPECT_THROW(poliza.Update(), ErrorTexto);
-  Engine::RollBackTransaction();
   EXPECT_EQ(valor("select numero_poliza from polizas"), "1");
 
   poliza.FindID();

@@ -108,8 +108,7 @@ TEST_F(AltaEnSucursalesTest, UnaSucursalQueNoPuedeRecibirlaLaRechazaEnTodas) {
       EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos) << caso.que << ": " << e.what();
     }
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(Engine::miTransactionCount, 1) << caso.que;
-    Engine::RollBackTransaction();
+    EXPECT_EQ(Engine::nivel(), 0) << caso.que;
     EXPECT_EQ(valor("select count(*) from centro.catalogo_ctas") + "/" +
                   valor("select count(*) from norte.catalogo_ctas"),
               "1/0")

@@ -139,6 +139,7 @@ TEST_F(BusquedaCuentaTest, CallersGetTheirCodeBackWhenClosed) {
 }
 
 TEST_F(BusquedaCuentaTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   abre(codigo("1102"));
   capturaVentana(*dialogo, "busqueda-cuenta.png");
 }

@@ -141,6 +141,7 @@ TEST_F(VentanaCuentasTest, ConSucursalesLaCuentaLlegaACadaUna) {
 }
 
 TEST_F(VentanaCuentasTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   eligeCuenta("1101");
   despliega(ventana);
   capturaVentana(*ventana, "catalogo-cuentas.png");

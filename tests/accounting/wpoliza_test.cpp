@@ -415,6 +415,7 @@ TEST_F(ImpresionPolizaTest, ImprimeElTextoOAbreLaPagina) {
 
 // The window with two lines, and each of its dialogs.
 TEST_F(VentanaPolizaTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   numera("15/3/2025", "Traspaso de la caja chica a los depositos de ahorro");
   agregaLinea("1101", "1,500.00", "");
   agregaLinea("2101", "", "1,500.00");

@@ -105,12 +105,13 @@ TEST_F(CatalogoTest, LosCargadoresConTransaccionNoCierranLaDelLlamador) {
   EXPECT_EQ(traza.sentencias().front(), "BEGIN;");
   EXPECT_EQ(traza.sentencias().back(), "COMMIT;");
 
-  Engine::BeginTransaction();
-  const Resultado r =
-      Engine::Ejecuta("insert into moneda (monedaid, monedadescri, monedavalor) values ('ZZ', 'Prueba', 1)");
-  Catalogo::LoadMonedas();
-  EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
-  Engine::RollBackTransaction();
+  {
+    Transaccion deshecha;
+    const Resultado r = Engine::Ejecuta(
+        "insert into moneda (monedaid, monedadescri, monedavalor) values ('ZZ', 'Prueba', 1)");
+    Catalogo::LoadMonedas();
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
+  }
   EXPECT_EQ(valor("select count(*) from moneda where monedaid = 'ZZ'"), "0");
 }
 

@@ -95,7 +95,6 @@ TEST_F(ConexionTest, LasOperacionesConRastroEscribenSuSentencia) {
          try {
            m.Update();
          } catch (const ErrorTexto&) {
-           Engine::RollBackTransaction();
          }
        },
        "select spumoneda('ZZ','Nada',0.000000);\nentrando a error\n"},

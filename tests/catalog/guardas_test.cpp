@@ -155,7 +155,7 @@ TEST_F(GuardasTest, SoloLlegaAlServidorLaClaveQueCadaRegistroBusca) {
     c.opera();
     EXPECT_EQ(traza.sentencias(), c.enviadas) << c.que;
   }
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
 }
 
 }  // namespace

@@ -126,7 +126,6 @@ TEST_F(PeriodosTest, UnMesFueraDelAnoLoRechazaLaBaseDeDatos) {
         EXPECT_NE(std::string(e.what()).find(esperado), std::string::npos) << e.what();
       }
       GetCapturedStdout();
-      Engine::RollBackTransaction();
     }
   }
   EXPECT_EQ(cuenta("inpc"), 0);
@@ -175,7 +174,6 @@ TEST_F(PeriodosTest, CambiarUnDiaQueYaNoEstaEsUnaFalla) {
   }
   GetCapturedStdout();
   EXPECT_TRUE(dia.getDataChanged());
-  Engine::RollBackTransaction();
   EXPECT_EQ(cuenta("inabil"), 0);
 }
 

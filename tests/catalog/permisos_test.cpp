@@ -52,9 +52,10 @@ TEST_F(PermisosTest, ElGateDejaLaFilaLeidaYRespetaLosBlancosDeLaClave) {
   EXPECT_FALSE(permite.Acceso("ana", "0102"));
   EXPECT_STREQ(permite.getDescripcionModulo(), "Desconectar");
 
+  // Without a connection the gate cannot tell, and says so: never a yes.
   PGconn* guardada = conn;
   conn = nullptr;
-  EXPECT_FALSE(permite.Acceso("ana", "BONIFICA"));
+  EXPECT_THROW(permite.Acceso("ana", "BONIFICA"), ErrorTexto);
   conn = guardada;
 }
 
@@ -120,7 +121,6 @@ TEST_F(PermisosTest, UnModuloQueNoExisteSeRechazaEnEspanol) {
     permiso.AddNew();
     FAIL();
   } catch (const ErrorTexto& e) {
-    Engine::RollBackTransaction();
     EXPECT_NE(std::string(e.what()).find("No existe el modulo 9999"), std::string::npos) << e.what();
   }
   EXPECT_EQ(cuenta("permisomodulo"), 0);

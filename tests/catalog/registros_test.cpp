@@ -73,7 +73,7 @@ TYPED_TEST(RegistroDeCatalogo, IdaYVueltaConCadaCampo) {
   cambiado.Delete();
   EXPECT_EQ(F::campos(cambiado), F::campos(leido)) << "Delete leaves the record as it was";
   EXPECT_TRUE(this->busca(cambiado).IsNew());
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
 }
 
 // Text keys travel padded to their width; a key without a row marks the
@@ -110,7 +110,7 @@ TYPED_TEST(RegistroDeCatalogo, CheckDiceCadaMensajeEnOrdenAntesDeEnviarNada) {
   EXPECT_TRUE(r.Check());
   EXPECT_TRUE(r.getDataChanged());
   EXPECT_TRUE(traza.sentencias().empty());
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
 }
 
 // The statement the catalog loads a whole table with; rates have none.

@@ -99,8 +99,7 @@ TEST_F(ServidorTest, UnaEscrituraRechazadaDaElMensajeDelServidorYNoDejaNada) {
     } catch (const ErrorTexto& e) {
       EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << c.que << ": " << e.what();
     }
-    EXPECT_EQ(Engine::miTransactionCount, 1) << c.que;
-    Engine::RollBackTransaction();
+    EXPECT_EQ(Engine::nivel(), 0) << c.que;
   }
   EXPECT_EQ(valor("select (select count(*) from moneda) || '/' || (select count(*) from estadomex) || '/' ||"
                   " (select count(*) from ciudadmex) || '/' || (select count(*) from finalidades) || '/' ||"

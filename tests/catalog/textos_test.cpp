@@ -228,9 +228,11 @@ TEST_F(TextosTest, CadaCampoDeTextoGuardaYLeeSusCaracteresAcentuadosSinCortes) {
   for (const Caso& c : casos) {
     // Each case in a transaction of its own that leaves nothing behind, so the
     // rows the records refer to can be added again.
-    Engine::BeginTransaction();
-    const Viaje v = c.viaja();
-    Engine::RollBackTransaction();
+    Viaje v;
+    {
+      Transaccion deshecha;
+      v = c.viaja();
+    }
     EXPECT_EQ(v.guardado.substr(0, acentuado(c.ancho).size()), acentuado(c.ancho)) << c.que;
     EXPECT_EQ(v.leido, v.guardado) << c.que;
   }

@@ -124,7 +124,6 @@ TYPED_TEST(CodigoUsuarioTest, AltaLecturaCambioYBorradoEnElServidor) {
   const std::string repetida = mensajeDe([&] { this->nuevo(T::corta, "Otra").AddNew(); });
   EXPECT_NE(repetida.find(std::string("Ya existe ") + T::nombre + " " + T::corta), std::string::npos)
       << repetida;
-  Engine::RollBackTransaction();
 
   releido.Delete();
   TypeParam borrado;
@@ -134,7 +133,6 @@ TYPED_TEST(CodigoUsuarioTest, AltaLecturaCambioYBorradoEnElServidor) {
   T::descripcion(releido, "Otra vez");
   EXPECT_NE(mensajeDe([&] { releido.Update(); }).find(std::string("No existe ") + T::nombre),
             std::string::npos);
-  Engine::RollBackTransaction();
 }
 
 using CodigosUsuarioTest = BaseDatosTest;
@@ -151,7 +149,6 @@ TEST_F(CodigosUsuarioTest, UnTipoEnUsoNoSeBorraYUnModuloSeLlevaSusPermisos) {
   EXPECT_NE(
       mensajeDe([&] { tipo.Delete(); }).find("El tipo de usuario CAJ tiene usuarios: no se puede borrar"),
       std::string::npos);
-  Engine::RollBackTransaction();
   EXPECT_EQ(cuenta("tipousuario"), 1);
 
   ejecuta("insert into modulo values ('0201', 'Socios'), ('0204', 'Bancos')");

@@ -145,6 +145,7 @@ TEST_F(ColoniaVentanaTest, RechazaUnaColoniaIncompleta) {
 }
 
 TEST_F(ColoniaVentanaTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   ventana->show();
   capturaVentana(*ventana, "colonia.png");
 }

@@ -162,6 +162,7 @@ TEST_P(IndiceVentanaTest, RechazaValoresQueNoSonNumeroNiFecha) {
 }
 
 TEST_P(IndiceVentanaTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   ventana->show();
   capturaVentana(*ventana, std::string("indices-") + GetParam().nombre + ".png");
 }

@@ -173,6 +173,7 @@ TEST_P(CodigosVentanaTest, SinCambiosNoPreguntaNada) {
 }
 
 TEST_P(CodigosVentanaTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   const std::string archivo = std::string("codigos-") + GetParam().nombre + ".png";
   if (auto* dialogo = dynamic_cast<FXDialogBox*>(ventana)) {
     dialogo->show(PLACEMENT_OWNER);

@@ -11,13 +11,13 @@
 namespace {
 
 // A handler that fails the way a record does on bad input, inside a
-// transaction it never ends, and one that runs after it.
+// transaction it never confirms, and one that runs after it.
 class Manejador : public FXObject {
   FXDECLARE(Manejador)
 public:
   enum { ID_FALLA = 1, ID_SIGUE };
   long onFalla(FXObject*, FXSelector, void*) {
-    Engine::BeginTransaction();
+    Transaccion transaccion;
     throw ErrorTexto("La descripción contiene caracteres no válidos");
   }
   long onSigue(FXObject*, FXSelector, void*) {
@@ -45,7 +45,7 @@ TEST_F(BucleTest, UnaFallaQueNadieAtrapoSeMuestraYElProgramaSigue) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_TRUE(manejador.siguio);
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_EQ(respuestas.cajas[0].tipo, TipoCaja::Error);
   EXPECT_EQ(respuestas.cajas[0].titulo, "Error en Validación");

@@ -48,7 +48,7 @@ TEST_F(DialogosTest, UnaFallaSeMuestraLiteralYRevierte) {
   respuestas.respondeSi();
   registra("cien %s pesos");
   EXPECT_EQ(cuenta("recibo"), 0);
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
   ASSERT_EQ(respuestas.cajas.size(), 2u);
   EXPECT_EQ(respuestas.cajas[1].tipo, TipoCaja::Error);
   EXPECT_EQ(respuestas.cajas[1].titulo, "Error en Validación");

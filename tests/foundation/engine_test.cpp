@@ -18,67 +18,140 @@ protected:
     BaseDatosTest::SetUp();
     ejecuta("create table movimiento (id serial primary key, concepto text not null)");
   }
-  void inserta(const char* concepto) {
-    const Resultado r = Engine::Ejecuta(sqlf("insert into movimiento (concepto) values ('%s');", concepto));
+  static void inserta(const char* concepto) {
+    const Resultado r =
+        Engine::Ejecuta(sqlf("insert into movimiento (concepto) values ('%s');", concepto), conn);
   }
 };
 
-TEST_F(EngineTest, LasTransaccionesAnidadasSoloLleganAlServidorEnElNivelExterior) {
+// An inner guard's savepoint and its release travel with the statements the
+// connection sends anyway: the nesting costs no round trip of its own.
+TEST_F(EngineTest, UnGuardaAnidadoEsUnPuntoDeGuardadoSinViajesPropios) {
   TrazaSentencias traza(conn);
-  Engine::BeginTransaction();
-  Engine::BeginTransaction();
-  inserta("uno");
-  Engine::CommitTransaction();
-  EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
-  Engine::CommitTransaction();
-  EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
-  EXPECT_EQ(Engine::miTransactionCount, 0);
-
-  const auto enviadas = traza.sentencias();
-  ASSERT_EQ(enviadas.size(), 3u);
-  EXPECT_EQ(enviadas[0], "BEGIN;");
-  EXPECT_EQ(enviadas[2], "COMMIT;");
-  EXPECT_EQ(cuenta("movimiento"), 1);
-}
-
-TEST_F(EngineTest, UnaFallaSeguidaDeRollbackNoDejaNadaYElContadorVuelveACero) {
-  TrazaSentencias traza(conn);
-  Engine::BeginTransaction();
-  try {
-    Engine::BeginTransaction();
-    inserta("uno");
-    Engine::CommitTransaction();
-    const Resultado r2 = Engine::Ejecuta("insert into movimiento (concepto) values (null);");
-    FAIL() << "la insercion debia fallar";
-  } catch (const ErrorTexto& e) {
-    EXPECT_NE(std::string(e.what()).find("null"), std::string::npos) << e.what();
-    Engine::RollBackTransaction();
+  {
+    Transaccion exterior;
+    {
+      Transaccion interior;
+      inserta("uno");
+      interior.Confirma();
+    }
+    EXPECT_EQ(Engine::nivel(), 1);
+    inserta("dos");
+    exterior.Confirma();
   }
-  EXPECT_EQ(Engine::miTransactionCount, 0);
-  EXPECT_EQ(traza.sentencias().back(), "ROLLBACK;");
-  EXPECT_EQ(cuenta("movimiento"), 0);
+  EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+  EXPECT_EQ(Engine::nivel(), 0);
+  const auto enviadas = traza.sentencias(TrazaSentencias::PuntosDeGuardado::Incluidos);
+  ASSERT_EQ(enviadas.size(), 4u);
+  EXPECT_EQ(enviadas[0], "BEGIN;");
+  EXPECT_EQ(enviadas[1].rfind("SAVEPOINT guarda", 0), 0u) << enviadas[1];
+  EXPECT_EQ(enviadas[2].rfind("RELEASE SAVEPOINT guarda", 0), 0u) << enviadas[2];
+  EXPECT_EQ(enviadas[3], "COMMIT;");
+  EXPECT_EQ(cuenta("movimiento"), 2);
 
-  Engine::BeginTransaction();
-  inserta("dos");
-  EXPECT_EQ(traza.sentencias()[traza.sentencias().size() - 2], "BEGIN;");
-  Engine::RollBackTransaction();
+  TrazaSentencias vacia(conn);
+  {
+    Transaccion sinSentencias;
+    sinSentencias.Confirma();
+  }
+  { Transaccion revertidaSinSentencias; }
+  EXPECT_TRUE(vacia.sentencias().empty());
 }
 
-// Nothing began, so nothing reaches the server.
-TEST_F(EngineTest, RollbackYCommitEnNivelCero) {
-  TrazaSentencias traza(conn);
-  Engine::RollBackTransaction();
-  Engine::CommitTransaction();
-  EXPECT_TRUE(traza.sentencias().empty());
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+// The outer transaction writes row 1, an inner guard row 2 and fails, the
+// outer writes row 3 and confirms. Caught, the failure takes back only row
+// 2; not caught, or an inner guard left without a word, nothing stays and
+// the outer transaction reports it. With a branch link active, rows 2 and 3
+// go to both connections: the linked one joins inside the inner guard.
+TEST_F(EngineTest, UnaFallaInteriorSoloDeshaceLoSuyoYLaNoAtrapadaFallaElExterior) {
+  struct Caso {
+    const char* que;
+    std::function<void(const std::function<void()>& escribeDos)> interior;
+    bool confirmaExterior;
+  } casos[] = {
+      {"falla lanzada y atrapada",
+       [](const auto& escribeDos) {
+         try {
+           Transaccion interior;
+           escribeDos();
+           throw ErrorTexto("revision");
+         } catch (const ErrorTexto&) {
+         }
+       },
+       true},
+      {"sentencia rechazada y atrapada",
+       [](const auto& escribeDos) {
+         try {
+           Transaccion interior;
+           escribeDos();
+           const Resultado r = Engine::Ejecuta("insert into movimiento (concepto) values (null);");
+         } catch (const ErrorTexto&) {
+         }
+       },
+       true},
+      {"parte fallida sin aviso",
+       [](const auto& escribeDos) {
+         Transaccion interior;
+         escribeDos();
+         PQclear(PQexec(connEnUso(), "select 1/0;"));
+         EXPECT_THROW(interior.Confirma(), ErrorTexto);
+       },
+       true},
+      {"guarda interior abandonado",
+       [](const auto& escribeDos) {
+         Transaccion interior;
+         escribeDos();
+       },
+       false},
+      {"falla no atrapada",
+       [](const auto& escribeDos) {
+         Transaccion interior;
+         escribeDos();
+         throw ErrorTexto("revision");
+       },
+       false},
+  };
+  ejecuta("create table remoto (id serial primary key, concepto text)");
+  const auto escribe = [](const char* concepto) {
+    inserta(concepto);
+    if (connR) {
+      const Resultado r =
+          Engine::Ejecuta(sqlf("insert into remoto (concepto) values ('%s');", concepto), connR);
+    }
+  };
+  const auto filas = [this](const char* tabla) {
+    return valor(std::string("select coalesce(string_agg(concepto, ',' order by id), '') from ") + tabla);
+  };
+  for (const bool enlazada : {false, true}) {
+    if (enlazada) enlazaSucursal();
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(std::string(caso.que) + (enlazada ? " con enlace" : " sin enlace"));
+      ejecuta("truncate movimiento; truncate remoto;");
+      bool fallo = false;
+      try {
+        Transaccion exterior;
+        inserta("1");
+        caso.interior([&] { escribe("2"); });
+        escribe("3");
+        exterior.Confirma();
+      } catch (const ErrorTexto&) {
+        fallo = true;
+      }
+      EXPECT_EQ(fallo, !caso.confirmaExterior);
+      EXPECT_EQ(Engine::nivel(), 0);
+      EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+      EXPECT_EQ(filas("movimiento"), caso.confirmaExterior ? "1,3" : "");
+      EXPECT_EQ(filas("remoto"), caso.confirmaExterior && enlazada ? "3" : "");
+    }
+  }
 }
 
 TEST_F(EngineTest, UnCommitQueElServidorRevierteSeReportaComoFalla) {
-  Engine::BeginTransaction();
+  Transaccion t;
   inserta("uno");
   PQclear(PQexec(conn, "select 1/0;"));
-  EXPECT_THROW(Engine::CommitTransaction(), ErrorTexto);
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_THROW(t.Confirma(), ErrorTexto);
+  EXPECT_EQ(Engine::nivel(), 0);
   EXPECT_EQ(cuenta("movimiento"), 0);
 }
 
@@ -147,12 +220,12 @@ TEST_F(EngineTest, UnaParteFallidaOCerradaReviertaLasDemasYElCommitFalla) {
       },
   };
   for (const auto& falla : fallas) {
-    Engine::BeginTransaction();
+    Transaccion t;
     inserta("local");
     const Resultado r = Engine::Ejecuta("insert into remoto values ('en la sucursal');", connR);
     falla();
-    EXPECT_THROW(Engine::CommitTransaction(), ErrorTexto);
-    EXPECT_EQ(Engine::miTransactionCount, 0);
+    EXPECT_THROW(t.Confirma(), ErrorTexto);
+    EXPECT_EQ(Engine::nivel(), 0);
     EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
     EXPECT_EQ(cuenta("movimiento"), 0);
     EXPECT_EQ(cuenta("remoto"), 0);
@@ -176,7 +249,7 @@ TEST_F(EngineTest, UnResultadoSeLiberaSoloYSePuedeMover) {
   afuera = Resultado();
   EXPECT_EQ(res, nullptr);
   EXPECT_EQ(Engine::Busca("select 1 where false;").filas(), 0);
-  EXPECT_EQ(Engine::Busca("select * from tabla_que_no_existe;").filas(), 0);
+  EXPECT_THROW((void)Engine::Busca("select * from tabla_que_no_existe;"), ErrorTexto);
 }
 
 // A server gone is neither "no row" nor a refused statement.
@@ -199,7 +272,7 @@ TEST_F(EngineTest, UnaConexionPerdidaSeReportaComoTal) {
       EXPECT_STREQ(e.what(), "Se perdió la conexión con el servidor");
       EXPECT_NE(dynamic_cast<const ConexionPerdida*>(&e), nullptr);
     }
-    Engine::RollBackTransaction();
+    EXPECT_EQ(Engine::nivel(), 0);
     PQfinish(conn);
     conn = conecta().release();
     PQclear(PQexec(conn, (std::string("set search_path to public, ") + esquema()).c_str()));
@@ -252,7 +325,7 @@ TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
       EXPECT_NE(std::string(e.what()).find(std::string("Fecha invalida: ") + mala), std::string::npos)
           << e.what();
     }
-    EXPECT_EQ(Engine::miTransactionCount, 0);
+    EXPECT_EQ(Engine::nivel(), 0);
   }
   EXPECT_EQ(cuenta("movimiento"), 0);
 }

@@ -179,7 +179,6 @@ TEST_F(AvalTest, UnScoringRechazadoNoDejaNada) {
     EXPECT_NE(std::string(e.what()).find("El ingreso mensual no puede ser negativo"), std::string::npos)
         << e.what();
   }
-  Engine::RollBackTransaction();
   EXPECT_EQ(filas(), antes);
   EXPECT_EQ(a.getSujetoID(), 0);
   EXPECT_EQ(a.getAvalID(), 0);

@@ -141,7 +141,6 @@ TEST_F(ExpedienteTest, DocumentacionIdaYVueltaEHistorial) {
   cDocumentacion invalida = leida;
   invalida.setDocuCompletaSocio("X");  // the server refuses it, and says so
   EXPECT_THROW(invalida.Update(), ErrorTexto);
-  Engine::RollBackTransaction();
 }
 
 // Amounts travel with two decimals; the server refuses what the client's
@@ -170,7 +169,6 @@ TEST_F(ExpedienteTest, DatoIngresoIdaYVueltaYRechazos) {
   leido.Delete();
   EXPECT_EQ(cuenta("datoingreso"), 0);
   EXPECT_THROW(leido.Delete(), ErrorTexto) << "a row already deleted";
-  Engine::RollBackTransaction();
 }
 
 }  // namespace

@@ -285,6 +285,44 @@ TEST_F(Prestamos, EnOtraSucursalUnFalloEnElUltimoAvalNoDejaNada) {
   unFalloEnElUltimoAvalNoDejaNada();
 }
 
+// What the server answered for each guarantor stays in the loan's list: a
+// loan added with two new guarantors, changed and saved twice, keeps one row
+// and one person per guarantor under the same ids.
+TEST_F(Prestamos, GuardarOtraVezConservaLosAvalesNuevos) {
+  ejecuta(
+      "insert into tipoasentamiento (tipoasentamientoid, asentamiento) values (1, 'Colonia');"
+      "insert into estadomex (estadomexid, claveestadomex, nombreestadomex) values (14, 'JAL', 'Jalisco');"
+      "insert into ciudadmex (ciudadmexid, estadomexid, claveciudadmex, nombreciudadmex)"
+      "  values (1, 14, 'GDL', 'Guadalajara');"
+      "insert into colonia (coloniaid, ciudadmexid, nombrecolonia, cp, tipoasentamientoid)"
+      "  values (1, 1, 'Centro', 44100, 1);");
+  const long personasAntes = cuenta("sujeto");
+  cPrestamos p;
+  llena(p, p.NextPrestamo());
+  p.GeneraTabla();
+  p.Avales.Insertar(avalDe(0, 1));
+  p.Avales.Insertar(avalDe(0, 2));
+  p.AddNew();
+  const std::string ids =
+      valor("select string_agg(avalid || '/' || sujetoid, ',' order by noaval) from avales");
+  for (const double tasa : {30.0, 32.0}) {
+    p.setTasa_Moratoria(tasa);
+    cAval segundo = p.Avales.Item(1);
+    segundo.setPorcentajeAvala(tasa);
+    p.Avales.setItem(segundo, 1);
+    p.Update();
+    EXPECT_FALSE(p.getDataChanged());
+    EXPECT_EQ(valor("select string_agg(avalid || '/' || sujetoid, ',' order by noaval) from avales"), ids);
+    EXPECT_EQ(valor("select porcentajeavala::float8 from avales where noaval = 2"),
+              std::to_string(int(tasa)));
+  }
+  EXPECT_EQ(cuenta("sujeto"), personasAntes + 2);
+  for (int i = 0; i < p.Avales.count; ++i) {
+    EXPECT_FALSE(p.Avales.Item(i).IsNew()) << i;
+    EXPECT_GT(p.Avales.Item(i).getAvalID(), 0) << i;
+  }
+}
+
 // A guarantor of the loan's application is linked once, not copied.
 TEST_F(Prestamos, LosAvalesDeLaSolicitudSeLiganUnaSolaVez) {
   const long persona = std::stol(valor("select max(sujetoid) from sujeto"));

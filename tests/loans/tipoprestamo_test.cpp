@@ -387,16 +387,13 @@ TEST_F(TipoPrestamoTest, LosRechazosDelServidorSeLanzanConSuTexto) {
     } catch (const ErrorTexto& e) {
       EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos) << e.what();
     }
-    Engine::RollBackTransaction();
     EXPECT_TRUE(t.getDataChanged());
   }
   EXPECT_EQ(cuenta("tipoprestamo"), 1);
 
   cTipoPrestamo inexistente = completo("Z");
   EXPECT_THROW(inexistente.Update(), ErrorTexto);
-  Engine::RollBackTransaction();
   EXPECT_THROW(inexistente.Delete(), ErrorTexto);
-  Engine::RollBackTransaction();
 }
 
 TEST_F(TipoPrestamoTest, BuscarUnaClaveQueNoExisteConservaLosCampos) {

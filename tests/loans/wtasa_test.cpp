@@ -191,6 +191,7 @@ TEST_F(TasaVentanaTest, RechazaLoQueNoEsUnaTasa) {
 }
 
 TEST_F(TasaVentanaTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   navegador->show();
   capturaVentana(*navegador, "tasa.png");
   NuevoTasa_Window* editor = nuevo();

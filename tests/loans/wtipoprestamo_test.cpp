@@ -284,6 +284,7 @@ TEST_F(TipoPrestamoVentanaTest, BuscarYBorrarPorClave) {
 }
 
 TEST_F(TipoPrestamoVentanaTest, SeVeComoElCatalogoDeTiposDePrestamo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   lista->setCurrentItem(0);
   manda(W::ID_TIPOPRESTAMO);
   elige(desplegableDe("Mov. Garantía:"), 1);

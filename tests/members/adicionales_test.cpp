@@ -77,11 +77,11 @@ TEST_F(AdicionalesTest, UnaDireccionSeGuardaYLaCargaInicialVaciaElCatalogo) {
   EXPECT_EQ(Catalogo::Direccionesadicional.at(0).getCodigo_Postal(), 68050);
 
   // The login's step inside an open transaction neither fails nor spoils it.
-  Engine::BeginTransaction();
+  Transaccion transaccion;
   Catalogo::VaciaDireccionesadicional();
   EXPECT_TRUE(Catalogo::Direccionesadicional.empty());
   EXPECT_EQ(Engine::Ejecuta("select 1;").filas(), 1);
-  Engine::CommitTransaction();
+  transaccion.Confirma();
 }
 
 }  // namespace

@@ -204,8 +204,7 @@ TEST_F(BienTest, UnRechazoDelServidorSeLanzaYDejaLaTransaccionAlLlamador) {
           << caso.nombre << ": " << e.what();
     }
     EXPECT_TRUE(b.getDataChanged() && b.IsNew()) << caso.nombre;
-    EXPECT_EQ(Engine::miTransactionCount, 1) << caso.nombre;
-    Engine::RollBackTransaction();
+    EXPECT_EQ(Engine::nivel(), 0) << caso.nombre;
   }
   EXPECT_EQ(cuenta("bienes"), 0);
 }

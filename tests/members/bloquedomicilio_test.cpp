@@ -229,6 +229,7 @@ TEST_F(BloqueDomicilioTest, BirthPairLeavesTheAddressAlone) {
 }
 
 TEST_F(BloqueDomicilioTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   abre({}, true);
   bloque->muestra(enZapopan());
   dialogo->resize(dialogo->getDefaultWidth(), dialogo->getDefaultHeight());

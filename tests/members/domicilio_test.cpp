@@ -159,8 +159,7 @@ TEST_F(DomicilioTest, UnRechazoDelServidorSeLanzaConSuMensaje) {
     }
     EXPECT_EQ(d.getDomicilioID(), caso.idQueda) << caso.nombre;
     EXPECT_TRUE(d.getDataChanged()) << caso.nombre;
-    EXPECT_EQ(Engine::miTransactionCount, 1) << caso.nombre << ": la transaccion queda para el llamador";
-    Engine::RollBackTransaction();
+    EXPECT_EQ(Engine::nivel(), 0) << caso.nombre << ": la transaccion no queda abierta";
   }
   EXPECT_EQ(cuenta("domicilio"), 0);
 }

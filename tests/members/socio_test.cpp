@@ -176,7 +176,6 @@ TEST_F(SocioTest, UnaClaveRepetidaSeRechazaYElReintentoGuardaTodo) {
   } catch (const ErrorTexto& e) {
     EXPECT_NE(std::string(e.what()).find("Ya existe un socio con la clave 00010000045"), std::string::npos)
         << e.what();
-    Engine::RollBackTransaction();
   }
   EXPECT_EQ(segundo.cSujeto::getSujetoID(), 0);
   EXPECT_TRUE(segundo.getDataChanged());

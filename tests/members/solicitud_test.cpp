@@ -129,7 +129,6 @@ TEST_F(SolicitudTest, UnaFallaEnLaSegundaRelacionNoDejaNada) {
     FAIL() << "la segunda relacion debia rechazarse";
   } catch (const ErrorTexto& e) {
     EXPECT_STREQ(e.what(), "El % debe ser entre 1 y 100");
-    Engine::RollBackTransaction();
   }
   for (const char* tabla : {"solicitudingreso", "relacion", "sujeto", "domicilio"})
     EXPECT_EQ(cuenta(tabla), 0) << tabla;
@@ -177,7 +176,6 @@ TEST_F(SolicitudTest, GeneraSocioYSocioEstatus) {
     FAIL() << "una solicitud genera un solo socio";
   } catch (const ErrorTexto& e) {
     EXPECT_NE(std::string(e.what()).find("ya genero un socio"), std::string::npos) << e.what();
-    Engine::RollBackTransaction();
   }
 
   for (const int estatus : {3, 2}) {
@@ -235,6 +233,30 @@ TEST_F(SolicitudTest, LaFotoSeGuardaSeReemplazaYSeMuestraIgual) {
 
 // Changing a saved application rewrites it and its relations; a stored
 // spouse is not written again, and a relation marked deleted goes.
+// The relations keep what the server answered: the same application saved
+// again, twice, rewrites each relation under its id and adds no person.
+TEST_F(SolicitudTest, GuardarOtraVezReescribeLasMismasRelaciones) {
+  cSolicitudIngreso s;
+  llenaSolicitud(s);
+  s.AddNew();
+  const long personas = cuenta("sujeto");
+  const std::string ids =
+      valor("select string_agg(relacionid || '/' || sujetoid, ',' order by parentesco) from relacion");
+  for (const double porcentaje : {60.0, 70.0}) {
+    s.setProfesion(porcentaje == 60 ? "Contadora" : "Maestra");
+    cRelacion hija = s.Relaciones.Item(0);
+    hija.setPorcentaje(porcentaje);
+    s.Relaciones.setItem(hija, 0);
+    s.Update();
+    EXPECT_EQ(
+        valor("select string_agg(relacionid || '/' || sujetoid, ',' order by parentesco) from relacion"),
+        ids);
+    EXPECT_EQ(valor("select porcentaje::float8 from relacion where parentesco = 'Hija'"),
+              std::to_string(static_cast<int>(porcentaje)));
+    EXPECT_EQ(cuenta("sujeto"), personas);
+  }
+}
+
 TEST_F(SolicitudTest, UpdateReescribeLaSolicitudYSusRelaciones) {
   cSolicitudIngreso s;
   llenaSolicitud(s);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "direcciones.h"
 #include "foundation/conexiones.h"
@@ -230,26 +231,26 @@ TEST_F(SujetoTest, GuardarOtraVezNoDuplicaNiBorraDosVecesLosBienes) {
   s.Update();
   s.Update();
   EXPECT_EQ(cuenta("bienes"), 1);
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
 }
 
-// A good the server refuses throws its message; once the caller rolls back
-// there is neither person nor address, whether or not the caller had opened
-// a transaction of its own.
+// A good the server refuses throws its message; once the failure has left
+// the guards there is neither person nor address, whether or not the caller
+// had opened a transaction of its own.
 TEST_F(SujetoTest, UnaFallaEnLosBienesNoDejaPersonaNiDomicilio) {
   for (const bool transaccionDelLlamador : {true, false}) {
     cSujeto s;
     llenaPersona(s);
     s.Bienes.Insertar(bienNuevo("Tractor", "X"));
     try {
-      if (transaccionDelLlamador) Engine::BeginTransaction();
+      std::optional<Transaccion> delLlamador;
+      if (transaccionDelLlamador) delLlamador.emplace();
       s.AddNew();
-      if (transaccionDelLlamador) Engine::CommitTransaction();
+      if (delLlamador) delLlamador->Confirma();
       ADD_FAILURE() << "el alta debia fallar";
     } catch (const ErrorTexto& e) {
       EXPECT_NE(std::string(e.what()).find("El adjudicado debe ser S o N"), std::string::npos) << e.what();
       EXPECT_TRUE(s.getDataChanged());
-      Engine::RollBackTransaction();
     }
     EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
     EXPECT_EQ(cuenta("sujeto"), 0);
@@ -273,7 +274,6 @@ TEST_F(SujetoTest, GuardarOtraVezTrasUnaFallaEscribeTodo) {
   const auto guardaDosVeces = [&](cSujeto& s, void (cSujeto::*guarda)()) {
     s.Bienes.Insertar(bienNuevo("Tractor", "X"));
     EXPECT_THROW((s.*guarda)(), ErrorTexto);
-    Engine::RollBackTransaction();  // as the handler does
     mendaElTractor(s);
     (s.*guarda)();
   };
@@ -293,7 +293,7 @@ TEST_F(SujetoTest, GuardarOtraVezTrasUnaFallaEscribeTodo) {
   EXPECT_EQ(valor(sqlf("select calle from domicilio where sujetoid = %li", cambiado.getSujetoID())),
             "Calle Nueva 5");
   EXPECT_EQ(valor(sqlf("select count(*) from bienes where sujetoid = %li", cambiado.getSujetoID())), "3");
-  EXPECT_EQ(Engine::miTransactionCount, 0);
+  EXPECT_EQ(Engine::nivel(), 0);
 }
 
 // When the server refuses the person, nothing of the address or the goods is
@@ -328,7 +328,6 @@ TEST_F(SujetoTest, UnRechazoDeLaPersonaNoEscribeDomicilioNiBienes) {
     } catch (const ErrorTexto& e) {
       EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos)
           << caso.nombre << ": " << e.what();
-      Engine::RollBackTransaction();
     }
     const auto enviadas = traza.sentencias();
     EXPECT_EQ(enviadasQueEmpiezan(enviadas, "SELECT spidomicilio("), 0) << caso.nombre;

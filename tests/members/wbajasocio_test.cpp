@@ -229,6 +229,7 @@ TEST_F(BajaTest, AlCerrarVuelveALaSucursalPropia) {
 }
 
 TEST_F(BajaTest, SeVeComoLaBajaDeSocios) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   buscaSocio("00010000001");
   capturaVentana(*ventana, "baja-socios.png");
 }

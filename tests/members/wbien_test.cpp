@@ -213,6 +213,7 @@ TEST_F(BienConPersonaTest, LoQueDejaElDialogoSeGuardaConLaPersona) {
 }
 
 TEST_F(BienVentanaTest, SeVeComoElBien) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   abre(1);
   ventana->show(PLACEMENT_SCREEN);
   app.forceRefresh();

@@ -214,6 +214,7 @@ TEST_F(DetalleSocioTest, UnaDireccionSeInsertaCambiaYNuevoLaOlvida) {
 }
 
 TEST_F(DetalleSocioTest, SeVeComoTelefonosYDirecciones) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   ejecuta("insert into telefonosadicional (socioid, prioridad, telefono) values (" + socio +
           ", 1, '3336150000'), (" + socio + ", 2, '3312345678')");
   ejecuta("insert into domicilioadicional (socioid, prioridad, descripcion_corta, calle) values (" + socio +

@@ -162,6 +162,7 @@ TEST_F(PersonasTest, BeneficiarioPorcentajeYFecha) {
 
 // What a person sees: each dialog over a person on file.
 TEST_F(PersonasTest, SeVeComoLosDialogosDePersonas) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   cSujeto persona;
   persona.setSujetoID(enArchivo);
   persona.Find();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/sql.h"
 #include "members/bloquedomicilio.h"
 #include "members/solicitudingreso.h"
 #include "members/wconyuge.h"
@@ -259,6 +260,34 @@ TEST_F(SolicitudIWindowTest, DocumentosYAlertaDeListaDePrevencion) {
                 "mozilla-firefox\thttp://docs.caja:8080/conoceatucliente/datosempleo?nosolicitud=1"}));
 }
 
+// A check whose look-up cannot run says so and never passes for "no
+// duplicate" or "not on the list": the duplicate check stops the save, the
+// list check, run after the save, shows the failure instead of nothing.
+TEST_F(SolicitudIWindowTest, UnaRevisionQueNoPuedeCorrerLoDiceYNoDejaPasar) {
+  struct Caso {
+    const char* funcion;  // renamed away for the case
+    bool guarda;
+  } casos[] = {
+      {"verisolicitudingreso", false},
+      {"verificalistaprevencion", true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.funcion);
+    ejecuta(sqlf("alter function %s rename to fuera_de_servicio", caso.funcion));
+    llenaPersonaFisica();
+    registra();
+    const Cajas mostradas = cajas();
+    ASSERT_EQ(mostradas.size(), caso.guarda ? 3u : 1u);
+    EXPECT_EQ(mostradas.back().first, "Error en Validación");
+    EXPECT_NE(mostradas.back().second.find(caso.funcion), std::string::npos) << mostradas.back().second;
+    if (caso.guarda) {
+      EXPECT_EQ(mostradas[1], kExito);
+    }
+    ejecuta(sqlf("alter function fuera_de_servicio rename to %s", caso.funcion));
+    EXPECT_EQ(cuenta("solicitudingreso"), caso.guarda ? 1 : 0);
+  }
+}
+
 // A relation accepted in its window is listed, and saved with the
 // application; a removed one stays listed, hatched, until the save.
 TEST_F(SolicitudIWindowTest, LasRelacionesSeListanYSeGuardanConLaSolicitud) {
@@ -324,6 +353,7 @@ TEST_F(SolicitudIWindowTest, LaFotoPideLaSolicitudGuardadaYVuelveAlBuscarla) {
 
 // What a person sees, page by page.
 TEST_F(SolicitudIWindowTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   llenaPersonaFisica();
   FXSwitcher* paginas = busca<FXSwitcher>(ventana);
   for (int i = 0; i < 4; ++i) {

@@ -135,7 +135,6 @@ TEST_F(EmpresaTest, SinLaFilaDeLaEmpresaGuardarFallaYNoToca) {
           e.Update();
         } catch (const ErrorTexto& falla) {
           EXPECT_STREQ(falla.what(), "No estan capturados los parametros de la empresa");
-          Engine::RollBackTransaction();
           throw;
         }
       },

@@ -128,6 +128,24 @@ TEST_P(RechazoTest, DaSuMotivoYNoDejaNada) {
 INSTANTIATE_TEST_SUITE_P(Ingreso, RechazoTest, testing::ValuesIn(IngresoTest::rechazos()),
                          [](const testing::TestParamInfo<CasoRechazo>& info) { return info.param.nombre; });
 
+// A code table whose look-up fails ends the login with the failure; it is
+// never read as an empty table.
+TEST_F(IngresoTest, UnCatalogoQueNoCargaNoDejaEntrar) {
+  const std::string usuario = creaUsuario("k");
+  ejecutaAdmin("alter function spsmoneda rename to fuera_de_servicio");
+
+  const ResultadoIngreso ingreso = ingresaComo(usuario);
+
+  EXPECT_EQ(ingreso.rechazo, Rechazo::sentencia);
+  EXPECT_EQ(ingreso.error.rfind("No se pudo cargar el catálogo: ", 0), 0u) << ingreso.error;
+  EXPECT_NE(ingreso.error.find("spsmoneda"), std::string::npos) << ingreso.error;
+  EXPECT_EQ(pasosDados, (Pasos{"conectado", "aceptado 31-12-2099", "cargando", "cargado"}));
+  EXPECT_FALSE(IsConectado);
+  EXPECT_FALSE(Catalogo::bLoad);
+  EXPECT_EQ(conn, nullptr);
+  EXPECT_EQ(sesiones(usuario, 0), 0);
+}
+
 TEST_F(IngresoTest, UnIngresoAceptadoPasaPorCadaPasoYQuedaConectado) {
   const std::string usuario = creaUsuario("a");
 

@@ -160,7 +160,6 @@ TEST_F(UsuarioTest, UnaFallaAMitadDelAltaNoDejaNadaYGuardarDeNuevoEscribeTodo) {
     const std::string mensaje = mensajeDe([&] { u.AddNew(); });
     testing::internal::GetCapturedStdout();
     EXPECT_NE(mensaje.find(caso.mensaje), std::string::npos) << mensaje;
-    Engine::RollBackTransaction();
     EXPECT_EQ(conteos(), "1/0/1/0/0");
 
     EXPECT_TRUE(u.getDataChanged() && u.IsNew());
@@ -425,7 +424,6 @@ TEST_F(UsuarioTest, BorrarQuitaUsuarioPermisosYParametrosYDejaLaPersona) {
   EXPECT_EQ(conteos(), "2/1/1/5/1");
   EXPECT_EQ(valor("select coalesce(usu_usuarioid, 'NULL') from usuario where usuarioid = 'ana'"), "NULL");
   EXPECT_NE(mensajeDe([&] { gerente.Delete(); }).find("No existe el usuario gerente"), std::string::npos);
-  Engine::RollBackTransaction();
 
   cUsuario vacio;
   EXPECT_TRUE(enviadas([&] { vacio.Delete(); }).empty());

@@ -285,6 +285,7 @@ TEST_F(UsuarioVentanaTest, NoPasswordReachesTheTraceOrTheList) {
 }
 
 TEST_F(UsuarioVentanaTest, SeVeComo) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
   caja->resize(1000, 700);  // the window's own size fits, as on a workstation's screen
   clic("cajero");
   FXTabBook* pestanas = busca<FXTabBook>(ventana);

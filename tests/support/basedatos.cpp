@@ -56,7 +56,7 @@ void BaseDatosTest::SetUp() {
 }
 
 void BaseDatosTest::TearDown() {
-  Engine::RollBackTransaction();
+  Engine::Inicializa();
   if (connR && connR != conn) PQfinish(connR);
   if (conn) PQfinish(conn);
   conn = connR = nullptr;

@@ -70,9 +70,14 @@ bool ejecuta(const std::vector<std::string>& argumentos) {
 
 }  // namespace
 
-std::string capturaVentana(FXWindow& ventana, const std::string& png) {
+bool capturasPedidas() {
   const char* carpeta = std::getenv("COOP_CAPTURAS");
-  if (!carpeta || !*carpeta) return "";
+  return carpeta && *carpeta;
+}
+
+std::string capturaVentana(FXWindow& ventana, const std::string& png) {
+  if (!capturasPedidas()) return "";
+  const char* carpeta = std::getenv("COOP_CAPTURAS");
   mkdir(carpeta, 0755);
 
   FXApp& app = *ventana.getApp();

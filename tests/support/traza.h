@@ -16,7 +16,10 @@ public:
   TrazaSentencias(const TrazaSentencias&) = delete;
   TrazaSentencias& operator=(const TrazaSentencias&) = delete;
 
-  std::vector<std::string> sentencias() const;
+  // The savepoints of nested transactions travel in front of the program's
+  // statements; they are left out unless asked for.
+  enum class PuntosDeGuardado { Omitidos, Incluidos };
+  std::vector<std::string> sentencias(PuntosDeGuardado puntos = PuntosDeGuardado::Omitidos) const;
 
 private:
   PGconn* conexion;
