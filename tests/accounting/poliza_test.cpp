@@ -343,7 +343,9 @@ TEST_F(PolizaTest, GuardarOtraVezReescribeLasMismasLineas) {
               " from movipolizas"),
         sqlf("%s %.2f/0.00,%s 0.00/%.2f", numero(0).c_str(), importe, numero(2).c_str(), importe));
   }
-  EXPECT_EQ(valor("select string_agg(accion, '' order by fecha) from logpoliza"), "IUU");
+  // The server's log: one deletion and one addition in all, then the two
+  // stored lines rewritten; the header never changed.
+  EXPECT_EQ(valor("select string_agg(accion, '' order by fecha) from logpoliza"), "IMBAMM");
 }
 
 // Cancelling keeps the number and the lines, records who and when once, and
