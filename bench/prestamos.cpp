@@ -1,6 +1,6 @@
 // Loan origination throughput: one teller's connection generates the
 // amortization table of a loan (sptablaamor), then stores the loan, whose
-// insert builds and stores the same table, each loan in its own transaction,
+// insert builds and stores the same table, each save its own transaction,
 // as loan origination does, with the loan types loaded as at login. Then, as
 // the yardstick, as many loans again each with the insert function alone,
 // committed on its own (the least a client can send for a loan). Loans are
@@ -102,9 +102,7 @@ int main(int argc, char** argv) {
     for (long i = 1; i <= cuantos; ++i) {
       llena(p, i, socio);
       p.GeneraTabla();
-      Transaccion t;
       p.AddNew();
-      t.Confirma();
     }
     registro = segundosDesde(inicio);
     const auto inicioReferencia = std::chrono::steady_clock::now();

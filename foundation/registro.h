@@ -142,13 +142,9 @@ PGconn* conexionDe(const Registro& registro) {
 // statement to standard output first when the record traces that operation.
 enum class Traza { No, Si };
 
-// Looked at once a write has succeeded, before it commits: reads what the
-// server returned (an assigned id) or throws when the result shows a fault.
-using AlEscribir = std::function<void(PGresult*)>;
-
 // Runs a write in a transaction of its own, or as a savepoint inside the
 // caller's: a rejected statement throws the server's message with only its
-// own work undone.
+// own work undone. Inside a `LoteDeEscrituras` it is queued instead.
 void ejecutaEscritura(const std::string& sentencia, PGconn* conexion = nullptr, Traza traza = Traza::No,
                       const AlEscribir& alEscribir = {});
 

@@ -198,6 +198,7 @@ private:
   double consultaMonto(const char* funcion);
   cTipoPrestamo tipoDelPrestamo() const;
   std::string datosRestantes() const;
+  void escribeDatosRestantes();
   void escribe(bool alta);
   void guardaAvales(bool alta);
   void guarda(bool alta);
