@@ -6,6 +6,10 @@
 
 #include "accounting/wcatalogo_ctas.h"
 #include "accounting/wpoliza.h"
+#include "banks/wbanco.h"
+#include "banks/wconciliacion.h"
+#include "banks/wmovibanco.h"
+#include "banks/wtipomovibanco.h"
 #include "catalog/autoriza.h"
 #include "catalog/wcolonia.h"
 #include "catalog/windices.h"
@@ -83,9 +87,9 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415"),       // RptSalCorte_Window
   mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2),    // CargoPrestamo_Window
   // Bancos
-  modal(Caja::ID_MOVIMIENTOBANCO,    "onCmdMovimientoBanco",  "0501"),       // MoviBanco_Window
+  modal(Caja::ID_MOVIMIENTOBANCO,    "onCmdMovimientoBanco",  "0501", dialogo<MoviBanco_Window>),
   modal(Caja::ID_RPTEDOBANCO,        "onCmdRptEdoBanco",      "0502"),       // RptEdoBanco_Window
-  modal(Caja::ID_CONCILIACIONBANCO,  "onCmdConciliacionBanco", "0422"),      // Conciliacion_Window
+  modal(Caja::ID_CONCILIACIONBANCO,  "onCmdConciliacionBanco", "0422", dialogo<Conciliacion_Window>),
   // Caja
   modal(Caja::ID_CAJA,               "onCmdCaja",             "0601"),       // MoviCaja_Window
   modal(Caja::ID_CONSULTA,           "onCmdConsulta",         "0602"),       // Consulta_Window
@@ -113,14 +117,14 @@ const std::vector<Comando> comandos = {
   // Commands without a menu entry.
   mdi(Caja::ID_PARAMETROS,           "onCmdParametros",       "0103", 91, ventana<Empresa_Window>),
   modal(Caja::ID_IMPRESORA,          "onCmdImpresora",        "0104", dialogoImpresora),
-  mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2),    // Banco_Window
+  mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2, ventana<Banco_Window>),
   mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4, ventana<Usuario_Window>),
   mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5),    // TipoMovimiento_Window
   mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6, ventana<TipoPrestamo_Window>),
   modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209", dialogo<Tipo_Garantia_Window>),
   modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210", dialogo<Estados_Credito_Window>),
   modal(Caja::ID_FINALIDADES,        "onCmdFinalidades",      "0211", dialogo<Finalidades_Window>),
-  mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3),    // TipoMoviBanco_Window
+  mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3, ventana<TipoMoviBanco_Window>),
   mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10),   // TipoInversion_Window
   {Caja::ID_RPTBANCOS,               "onCmdRptBancos",        "030807", Forma::SoloVerifica, kSinBandera},
   modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402"),       // RptPrestamos_Window

@@ -209,7 +209,7 @@ create or replace function rconspoliza(p_ejercicio integer, p_periodo integer, p
 returns table (numero_poliza bigint, referencia bigint)
 language plpgsql as $$
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
   insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
   values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 1)
@@ -234,7 +234,7 @@ declare
   id bigint;
   v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   if coalesce(p_numero_poliza, 0) <= 0 or p_numero_poliza > coalesce(
        (select ultimo from consecutivopoliza
@@ -269,7 +269,7 @@ declare
   p polizas;
   v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   select * into p from polizas where polizaid = p_polizaid for update;
   perform exigefila(found, 'la poliza', p_polizaid::text);
@@ -310,7 +310,7 @@ language plpgsql as $$
 declare
   ya_cancelada boolean;
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   select cancelada into ya_cancelada from polizas where polizaid = p_polizaid for update;
   if ya_cancelada is null then
     raise exception 'No existe la poliza %', p_polizaid;
@@ -390,7 +390,7 @@ language plpgsql as $$
 declare
   id bigint;
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
                            identific_descr, descripcion, prestamoid, inversionid)
   values (p_referencia_pol, p_cuentaid, coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
@@ -411,7 +411,7 @@ create or replace function spumovipoliza(p_nummovimiento bigint, p_referencia_po
 returns void
 language plpgsql as $$
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   update movipolizas
      set referencia_pol = p_referencia_pol, cuentaid = p_cuentaid, referencia_mov = coalesce(p_referencia_mov, ''),
          tipo_mov = coalesce(p_tipo_mov, ''), debe = round(p_debe, 2), haber = round(p_haber, 2),
@@ -425,7 +425,7 @@ $$;
 create or replace function spdmovipolizas(p_nummovimiento bigint) returns void
 language plpgsql as $$
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   delete from movipolizas where nummovimiento = p_nummovimiento;
   perform exigefila(found, 'el movimiento de poliza', p_nummovimiento::text);
 end;

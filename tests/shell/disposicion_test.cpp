@@ -22,6 +22,7 @@
 #include "accounting/wpoliza.h"
 #include "accounting/wpolizas.h"
 #include "accounting/wprepoliza.h"
+#include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "catalog/wtablas.h"
 #include "foundation/wcalendar.h"
@@ -112,6 +113,10 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Inpc_Window", Caja::ID_INPC),
   porComando("Inabil_Window", Caja::ID_INABIL),
   porComando("Colonia_Window", Caja::ID_COLONIA),
+  porComando("Banco_Window", Caja::ID_BANCOS),
+  porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
+  porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
+  porComando("Conciliacion_Window", Caja::ID_CONCILIACIONBANCO),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
@@ -126,6 +131,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<NavegaPoliza_Window>("NavegaPoliza_Window"),
   dialogoRevisado<BusquedaPoliza_Window>("BusquedaPoliza_Window", date(1, 1, 2025), "D"),
   dialogoRevisado<PrePoliza_Window>("PrePoliza_Window"),
+  dialogoRevisado<BusquedaMoviBanco_Window>("BusquedaMoviBanco_Window", "0147852369", date(1, 1, 2025), "GE", 1),
   dialogoRevisado<Bien_Window>("Bien_Window", &socioVacio, -1),
   dialogoRevisado<BusquedaSocio_Window>("BusquedaSocio_Window"),
   dialogoRevisado<BusquedaSujeto_Window>("BusquedaSujeto_Window"),
