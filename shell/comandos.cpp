@@ -22,6 +22,7 @@
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
+#include "savings/wtipoinversion.h"
 #include "shell/caja.h"
 #include "shell/wempresa.h"
 #include "shell/wusuario.h"
@@ -125,7 +126,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210", dialogo<Estados_Credito_Window>),
   modal(Caja::ID_FINALIDADES,        "onCmdFinalidades",      "0211", dialogo<Finalidades_Window>),
   mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3, ventana<TipoMoviBanco_Window>),
-  mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10),   // TipoInversion_Window
+  mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10, ventana<TipoInversion_Window>),
   {Caja::ID_RPTBANCOS,               "onCmdRptBancos",        "030807", Forma::SoloVerifica, kSinBandera},
   modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402"),       // RptPrestamos_Window
   modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409"),       // RptCartera_Window

@@ -50,3 +50,5 @@ create table if not exists tipoinversion (
   montomin            numeric(14,2) not null default 0 check (montomin >= 0),
   plazomax            integer       not null default 0
 );
+
+\ir inversiones-tablas.sql

@@ -117,6 +117,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
   porComando("Conciliacion_Window", Caja::ID_CONCILIACIONBANCO),
+  porComando("TipoInversion_Window", Caja::ID_TIPOINVERSION),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
