@@ -18,6 +18,7 @@
 #include "loans/prestamobd.h"
 #include "loans/wbusquedasolicitud.h"
 #include "members/catalogo_socios.h"
+#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -716,6 +717,7 @@ TEST_F(SolicitudBD, LaBusquedaDevuelveElNumeroCompletoYSinEleccionNada) {
     dialogo.campoFiltro()->setText("perez");
     manda(dialogo, BusquedaPersonas_Window::ID_FILTRO);
     ASSERT_EQ(dialogo.lista()->getNumItems(), 1);
+    capturaVentana(dialogo, "busqueda-solicitudes.png");
     EXPECT_EQ(std::string(dialogo.lista()->getItemText(0).text()).substr(0, 19), "1234567 Juan Perez ");
     dialogo.lista()->setCurrentItem(0);
     manda(dialogo, BusquedaPersonas_Window::ID_LISTA);
