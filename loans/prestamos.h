@@ -190,7 +190,6 @@ public:
 
 private:
   enum class Redondeo { Centavos, ComoLlega };
-  enum class Garantes { ConScoring, SoloPersona };
   void busca(const std::string& consulta, const std::string& adeudo, Redondeo redondeo, Garantes garantes);
   void leeAdeudo(const std::string& consulta, Redondeo redondeo);
   void leeAmortizaciones();

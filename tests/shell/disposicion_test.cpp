@@ -27,6 +27,7 @@
 #include "catalog/wtablas.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
+#include "loans/wbusquedasolicitud.h"
 #include "loans/wtasa.h"
 #include "members/beneficiario.h"
 #include "members/socio.h"
@@ -141,6 +142,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Beneficiario_Window>("Beneficiario_Window", &beneficiariosVacios, -1),
   dialogoRevisado<Telefonosadicional_Window>("Telefonosadicional_Window"),
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
+  dialogoRevisado<BusquedaSolicitud_Window>("BusquedaSolicitud_Window"),
 };
 // clang-format on
 
