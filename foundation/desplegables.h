@@ -7,8 +7,8 @@
 #include <cstring>
 #include <map>
 
-// What the windows that choose a catalog entry from a drop-down share: the
-// catalog's maps are keyed by the row's position, which is the item's.
+// What the windows do between a catalog map (keyed by row position) and a
+// drop-down or list filled from it in key order, so item i is row i.
 
 // Blank-padded codes name the same key with or without their padding, as the
 // server compares them ("02" and "02 ").
@@ -37,7 +37,7 @@ const R* elegido(const std::map<int, R>& mapa, const FXComboBox* lista) {
 
 // Shows an item without telling the window, or no item at all for -1.
 inline void situa(FXComboBox* desplegado, int posicion) {
-  desplegado->setCurrentItem(posicion < desplegado->getNumItems() ? posicion : -1);
+  desplegado->setCurrentItem(posicion >= 0 && posicion < desplegado->getNumItems() ? posicion : -1);
 }
 
 #endif

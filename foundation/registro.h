@@ -81,6 +81,11 @@ void asignaTexto(std::string& campo, const char* valor, bool& cambio, size_t car
 // with a message that names the field ("La descripción").
 void revisaCaptura(std::string_view valor, size_t caracteres, const char* campo);
 
+// A Check rule: throws its message when the value given breaks it.
+inline void exige(bool cumple, const char* mensaje) {
+  if (!cumple) throw ErrorTexto(mensaje);
+}
+
 // The change and is-new marks every record keeps, with their accessors.
 class cRegistro : public virtual Engine {
 public:

@@ -275,8 +275,7 @@ int TipoPrestamo_Window::FindCuenta(const char* cuenta) {
 }
 
 int TipoPrestamo_Window::FindTipoMovimiento(const char* clave) {
-  return posicionEn(Catalogo::TipoMovimiento,
-                    [clave](const cTipoMovimiento& t) { return mismaClave(t.getTipoMovimientoID(), clave); });
+  return Catalogo::PosicionTipoMovimiento(clave);
 }
 
 int TipoPrestamo_Window::FindFinalidad(const char* clave) {

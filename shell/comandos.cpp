@@ -23,6 +23,9 @@
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
 #include "savings/wtipoinversion.h"
+#include "savings/wpromocion.h"
+#include "savings/wtipomovimiento.h"
+#include "savings/wtipopromocion.h"
 #include "shell/caja.h"
 #include "shell/wempresa.h"
 #include "shell/wusuario.h"
@@ -52,7 +55,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", 99),   // Grupo_Window
   modal(Caja::ID_BAJA,               "onCmdBaja",             "0433", dialogo<Baja_Window>),
   modal(Caja::ID_RPTINTERESAHORRO,   "onCmdRptInteresAhorro", "0706"),       // RptInteresAhorro_Window
-  mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92),   // Promocion_Window
+  mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92, ventana<Promocion_Window>),
   modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442"),       // Sujeto_Window
   // Contabilidad
   mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0, ventana<Catalogo_Ctas_Window>),
@@ -120,7 +123,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_IMPRESORA,          "onCmdImpresora",        "0104", dialogoImpresora),
   mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2, ventana<Banco_Window>),
   mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4, ventana<Usuario_Window>),
-  mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5),    // TipoMovimiento_Window
+  mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5, ventana<TipoMovimiento_Window>),
   mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6, ventana<TipoPrestamo_Window>),
   modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209", dialogo<Tipo_Garantia_Window>),
   modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210", dialogo<Estados_Credito_Window>),
@@ -144,7 +147,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTINTDEVXTIPO,     "onCmdRptIntDevXTipo",   "0418"),       // IntDevXTipo_Window
   modal(Caja::ID_RPTCARTERACREDITICIA, "onCmdRptCarteraCrediticia", "0436"), // CarteraCrediticia_Window
   modal(Caja::ID_RPTCONSULTASOCIO,   "onCmdRptConsultaSocio", "0419"),       // RptConsultaSocio_Window
-  mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91),   // TipoPromocion_Window
+  mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91, ventana<TipoPromocion_Window>),
   mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94, ventana<Tasa_Window>),
   mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1, ventana<Recargos_Window>),
   mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99, ventana<MotivoBaja_Window>),

@@ -1,11 +1,3 @@
--- Movement types: every type for a blank key, else the one with that key.
-create or replace function spstipomovimiento(p_clave text) returns setof tipomovimiento
-language sql stable as $$
-  select * from tipomovimiento
-  where trim(p_clave) = '' or tipomovimientoid = rpad(p_clave, 2)
-  order by tipomovimientoid;
-$$;
-
 -- Investment types: every type for a blank key, else the one with that key,
 -- padded or not (compared as the padded key the table holds).
 create or replace function spstipoinversion(p_clave text) returns setof tipoinversion
@@ -15,6 +7,9 @@ language sql stable as $$
   order by tipoinversionid;
 $$;
 
+\ir tipomovimiento.sql
+\ir contrato.sql
+\ir promocion.sql
 \ir tipoinversion.sql
 \ir interesinversion.sql
 \ir inversion.sql

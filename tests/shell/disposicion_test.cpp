@@ -40,6 +40,7 @@
 #include "members/wdireccionesdetalle.h"
 #include "members/wrelacion.h"
 #include "members/wtelefonosdetalle.h"
+#include "savings/wpromocion.h"
 #include "shell/comandos.h"
 #include "support/disposicion.h"
 
@@ -103,6 +104,9 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("FXPrintDialog", Caja::ID_IMPRESORA),
   porComando("Usuario_Window", Caja::ID_USUARIOS),
   porComando("TipoPrestamo_Window", Caja::ID_TIPOPRESTAMOS),
+  porComando("TipoMovimiento_Window", Caja::ID_TIPOMOVIMIENTO),
+  porComando("TipoPromocion_Window", Caja::ID_TIPOPROMOCION),
+  porComando("Promocion_Window", Caja::ID_PROMOCION),
   porComando("Tipo_Garantia_Window", Caja::ID_TIPOGARANTIA),
   porComando("Estados_Credito_Window", Caja::ID_ESTADOSCREDITO),
   porComando("Finalidades_Window", Caja::ID_FINALIDADES),
@@ -137,6 +141,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Bien_Window>("Bien_Window", &socioVacio, -1),
   dialogoRevisado<BusquedaSocio_Window>("BusquedaSocio_Window"),
   dialogoRevisado<BusquedaSujeto_Window>("BusquedaSujeto_Window"),
+  dialogoRevisado<PromocionSocio_Window>("PromocionSocio_Window", 0L, 0),
   dialogoRevisado<Conyuge_Window>("Conyuge_Window", &conyugeVacio),
   dialogoRevisado<Relacion_Window>("Relacion_Window", &solicitudVacia, -1),
   dialogoRevisado<Beneficiario_Window>("Beneficiario_Window", &beneficiariosVacios, -1),
