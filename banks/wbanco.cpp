@@ -7,6 +7,7 @@
 #include "accounting/catalogo_cuentas.h"
 #include "accounting/wbusqueda.h"
 #include "banks/catalogo_bancos.h"
+#include "banks/ventanacatalogo.h"
 #include "catalog/wcodigos.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
@@ -22,7 +23,6 @@ namespace {
 
 const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_Y | LAYOUT_FILL_ROW;
 const FXuint kCampo = TEXTFIELD_NORMAL | TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y;
-const FXuint kBoton = ICON_BEFORE_TEXT | FRAME_RAISED | FRAME_THICK | LAYOUT_FILL_X;
 constexpr int kBandera = 2;
 
 }  // namespace
@@ -52,11 +52,7 @@ Banco_Window::Banco_Window(FXMDIClient* area, FXMDIMenu* menu)
   letra = new FXFont(app, "helvica", 8, FXFont::Normal);
 
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
-  auto* cajaLista = new FXGroupBox(marco, "Banco", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
-  auto* marcoLista =
-      new FXVerticalFrame(cajaLista, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  lista = new FXList(marcoLista, this, ID_LISTA,
-                     LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, 215);
+  lista = listaDeCatalogo(marco, "Banco", this, 215);
 
   auto* centro = new FXVerticalFrame(marco, LAYOUT_FILL);
   auto* cajaClave =
@@ -78,7 +74,7 @@ Banco_Window::Banco_Window(FXMDIClient* area, FXMDIMenu* menu)
   campo(matriz, "Saldo Pen. :", 20, TEXTFIELD_REAL | JUSTIFY_RIGHT, saldoPen);
   new FXLabel(matriz, "Cta. Contable:", nullptr, kEtiqueta);
   auto* filaCuenta = new FXHorizontalFrame(matriz, LAYOUT_FILL_ROW, 0, 0, 0, 0, 0, 0, 0, 0);
-  cuentas = new FXComboBox(filaCuenta, 30, this, ID_CUENTA, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
+  cuentas = new FXComboBox(filaCuenta, 45, this, ID_CUENTA, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
   cuentas->setNumVisible(10);
   cuentas->setFont(letra);
   for (const auto& [clave, c] : Catalogo::Catalogo_Ctas)
@@ -91,13 +87,7 @@ Banco_Window::Banco_Window(FXMDIClient* area, FXMDIMenu* menu)
                    kCampo | TEXTFIELD_INTEGER | JUSTIFY_RIGHT))
       ->setNumColumns(10);
 
-  auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
-  new FXButton(botones, "&Nuevo", iconos[0], this, ID_NUEVO, kBoton);
-  new FXButton(botones, "&Buscar", iconos[1], this, ID_BUSCAR, kBoton);
-  new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
-  new FXButton(botones, "&Cerrar", iconos[3], this, FXMDIChild::ID_MDI_CLOSE, kBoton | LAYOUT_SIDE_BOTTOM);
-  new FXButton(botones, "&Aceptar", iconos[4], this, ID_ACEPTAR,
-               kBoton | BUTTON_DEFAULT | LAYOUT_SIDE_BOTTOM);
+  comandosDeCatalogo(marco, this, iconos);
 
   Load();
   Clear();
@@ -204,21 +194,10 @@ long Banco_Window::onCmdFind(FXObject*, FXSelector, void*) {
 long Banco_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   try {
     Update();
-    if (!banco.getDataChanged()) return 1;
-    banco.Check();
-    if (banco.IsNew()) {
-      if (pregunta(this, MBOX_YES_NO, banco.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
-      banco.AddNew();
-      Load();
-      muestraFila(banco.getNo_Cuenta());
-    } else {
-      if (pregunta(this, MBOX_YES_NO, banco.clase(), "Guardar cambios realizados ?") != MBOX_CLICKED_YES)
-        return 1;
-      banco.Update();
-      const int fila = lista->getCurrentItem();
-      Load();
-      if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
-    }
+    if (!guardaEnCatalogo(
+            this, lista, banco, [this] { Load(); }, [this] { muestraFila(banco.getNo_Cuenta()); }))
+      return 1;
+    // The current balance is the server's.
     banco.Find();
     Read();
   } catch (const std::exception& falla) {
@@ -230,17 +209,8 @@ long Banco_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
 long Banco_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
   try {
     banco.setNo_Cuenta(noCuenta.text());
-    banco.Find();
-    Read();
-    if (banco.IsNew()) {
-      Clear();
-      return 1;
-    }
-    if (pregunta(this, MBOX_YES_NO, banco.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES) return 1;
-    banco.Delete();
-    Load();
-    Clear();
-    banco.setIsNew(true);
+    borraDeCatalogo(
+        this, banco, [this] { Read(); }, [this] { Clear(); }, [this] { Load(); });
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }

@@ -4,6 +4,7 @@
 #include <fx.h>
 
 #include "banks/banco.h"
+#include "banks/ventanacatalogo.h"
 
 class cFecha;
 
@@ -38,12 +39,12 @@ public:
   long onCmdQuit(FXObject*, FXSelector, void*);
 
   enum {
-    ID_ACEPTAR = FXMDIChild::ID_LAST,
-    ID_BUSCAR,
-    ID_NUEVO,
-    ID_BORRAR,
-    ID_LISTA,
-    ID_CUENTA,
+    ID_ACEPTAR = IdsCatalogo::ID_ACEPTAR,
+    ID_BUSCAR = IdsCatalogo::ID_BUSCAR,
+    ID_NUEVO = IdsCatalogo::ID_NUEVO,
+    ID_BORRAR = IdsCatalogo::ID_BORRAR,
+    ID_LISTA = IdsCatalogo::ID_LISTA,
+    ID_CUENTA = IdsCatalogo::ID_LAST,
     ID_CALENDARIO,
     ID_BUSQUEDA,
     ID_LAST

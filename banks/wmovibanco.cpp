@@ -77,9 +77,9 @@ MoviBanco_Window::MoviBanco_Window(FXWindow* duenio)
     : FXDialogBox(duenio, "Movimiento de Bancos", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE, 0, 0, 0, 0, 4, 4,
                   4, 4, 4, 4) {
   FXApp* app = getApp();
-  const char** imagenes[] = {nuevo_icon, find_icon,  netprint,    borrar_icon, cerrar_icon,
-                             ok_icon,    calendario, buscar_icon, polizas2};
-  for (int i = 0; i < 9; ++i) iconos[i] = new FXXPMIcon(app, imagenes[i]);
+  const char** imagenes[] = {nuevo_icon,  find_icon, netprint,   borrar_icon,
+                             cerrar_icon, ok_icon,   calendario, buscar_icon};
+  for (int i = 0; i < 8; ++i) iconos[i] = new FXXPMIcon(app, imagenes[i]);
 
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
   auto* izquierda = new FXVerticalFrame(marco, LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -165,7 +165,7 @@ MoviBanco_Window::MoviBanco_Window(FXWindow* duenio)
       botones, "&Imprime", iconos[2], menuImprime,
       MENUBUTTON_DOWN | ICON_BEFORE_TEXT | FRAME_RAISED | FRAME_THICK | LAYOUT_FIX_WIDTH | LAYOUT_FIX_HEIGHT,
       0, 0, 80, 25);
-  new FXButton(botones, "&Plantilla", iconos[8], this, ID_PREPOLIZA, kBoton);
+  new FXButton(botones, "&Plantilla", nullptr, this, ID_PREPOLIZA, kBoton);
   new FXButton(botones, "&Cancelar", iconos[3], this, ID_CANCELAR, kBoton);
   new FXButton(botones, "&Cerrar", iconos[4], this, FXDialogBox::ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
   new FXButton(botones, "&Aceptar", iconos[5], this, ID_ACEPTAR,

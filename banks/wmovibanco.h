@@ -104,7 +104,7 @@ private:
   FXLabel* totalDebe = nullptr;
   FXLabel* totalHaber = nullptr;
   FXPopup* menuImprime = nullptr;
-  FXIcon* iconos[9] = {};
+  FXIcon* iconos[8] = {};
   FXDataTarget* enlaces[10] = {};
 
   long movimiento = 0;

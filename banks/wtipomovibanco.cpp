@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "banks/catalogo_bancos.h"
+#include "banks/ventanacatalogo.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
@@ -14,7 +15,6 @@ namespace {
 
 const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_Y | LAYOUT_FILL_ROW;
 const FXuint kCampo = TEXTFIELD_NORMAL | TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y;
-const FXuint kBoton = ICON_BEFORE_TEXT | FRAME_RAISED | FRAME_THICK | LAYOUT_FILL_X;
 constexpr int kBandera = 3;
 
 }  // namespace
@@ -40,11 +40,7 @@ TipoMoviBanco_Window::TipoMoviBanco_Window(FXMDIClient* area, FXMDIMenu* menu)
   for (int i = 0; i < 5; ++i) iconos[i] = new FXXPMIcon(app, imagenes[i]);
 
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
-  auto* cajaLista = new FXGroupBox(marco, "Movimiento", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
-  auto* marcoLista =
-      new FXVerticalFrame(cajaLista, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  lista = new FXList(marcoLista, this, ID_LISTA,
-                     LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, 150);
+  lista = listaDeCatalogo(marco, "Movimiento", this, 150);
 
   auto* centro = new FXVerticalFrame(marco, LAYOUT_FILL);
   auto* cajaClave =
@@ -63,13 +59,7 @@ TipoMoviBanco_Window::TipoMoviBanco_Window(FXMDIClient* area, FXMDIMenu* menu)
   incrementa =
       new FXCheckButton(matriz, FXString::null, this, ID_SIGNO, CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
 
-  auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
-  new FXButton(botones, "&Nuevo", iconos[0], this, ID_NUEVO, kBoton);
-  new FXButton(botones, "&Buscar", iconos[1], this, ID_BUSCAR, kBoton);
-  new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
-  new FXButton(botones, "&Cerrar", iconos[3], this, FXMDIChild::ID_MDI_CLOSE, kBoton | LAYOUT_SIDE_BOTTOM);
-  new FXButton(botones, "&Aceptar", iconos[4], this, ID_ACEPTAR,
-               kBoton | BUTTON_DEFAULT | LAYOUT_SIDE_BOTTOM);
+  comandosDeCatalogo(marco, this, iconos);
 
   Load();
   Clear();
@@ -150,22 +140,9 @@ long TipoMoviBanco_Window::onCmdFind(FXObject*, FXSelector, void*) {
 long TipoMoviBanco_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   try {
     Update();
-    if (!tipomovibanco.getDataChanged()) return 1;
-    tipomovibanco.Check();
-    if (tipomovibanco.IsNew()) {
-      if (pregunta(this, MBOX_YES_NO, tipomovibanco.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
-      tipomovibanco.AddNew();
-      Load();
-      muestraFila(tipomovibanco.getTipoMoviBancoID());
-    } else {
-      if (pregunta(this, MBOX_YES_NO, tipomovibanco.clase(), "Guardar cambios realizados ?") !=
-          MBOX_CLICKED_YES)
-        return 1;
-      tipomovibanco.Update();
-      const int fila = lista->getCurrentItem();
-      Load();
-      if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
-    }
+    guardaEnCatalogo(
+        this, lista, tipomovibanco, [this] { Load(); },
+        [this] { muestraFila(tipomovibanco.getTipoMoviBancoID()); });
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
@@ -175,18 +152,8 @@ long TipoMoviBanco_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
 long TipoMoviBanco_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
   try {
     tipomovibanco.setTipoMoviBancoID(clave.text());
-    tipomovibanco.Find();
-    Read();
-    if (tipomovibanco.IsNew()) {
-      Clear();
-      return 1;
-    }
-    if (pregunta(this, MBOX_YES_NO, tipomovibanco.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES)
-      return 1;
-    tipomovibanco.Delete();
-    Load();
-    Clear();
-    tipomovibanco.setIsNew(true);
+    borraDeCatalogo(
+        this, tipomovibanco, [this] { Read(); }, [this] { Clear(); }, [this] { Load(); });
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }

@@ -4,6 +4,7 @@
 #include <fx.h>
 
 #include "banks/tipomovibanco.h"
+#include "banks/ventanacatalogo.h"
 
 // The kind shown and edited in the bank movement kinds window.
 extern cTipoMoviBanco tipomovibanco;
