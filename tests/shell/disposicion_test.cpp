@@ -113,6 +113,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Inabil_Window", Caja::ID_INABIL),
   porComando("Colonia_Window", Caja::ID_COLONIA),
   porComando("TipoInversion_Window", Caja::ID_TIPOINVERSION),
+  porComando("ReInversion_Window", Caja::ID_REINVERSION),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
