@@ -72,13 +72,6 @@ TipoInversion_Window::TipoInversion_Window(FXMDIClient* area, FXMDIMenu* menu)
   fuente = new FXFont(getApp(), "helvica", 8);
 
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y | LAYOUT_SIDE_RIGHT);
-  new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
-  new FXButton(botones, "&Buscar", iconos[1], this, ID_FIND, kBoton);
-  new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
-  new FXButton(botones, "&Cerrar", iconos[3], this, FXMDIChild::ID_MDI_CLOSE, kBoton);
-  new FXButton(botones, "&Aceptar", iconos[4], this, ID_AGREGAR, kBoton | BUTTON_DEFAULT);
-
   auto* grupoLista =
       new FXGroupBox(marco, "Tipo de Inversión", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
   auto* marcoLista =
@@ -125,6 +118,13 @@ TipoInversion_Window::TipoInversion_Window(FXMDIClient* area, FXMDIMenu* menu)
   clasificacion = desplegable(o, 2, ID_SINMANEJADOR);
   clasificacion->appendItem("Inversión Normal");
   clasificacion->appendItem("Certificado Aportacion");
+
+  auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
+  new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
+  new FXButton(botones, "&Buscar", iconos[1], this, ID_FIND, kBoton);
+  new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
+  new FXButton(botones, "&Cerrar", iconos[3], this, FXMDIChild::ID_MDI_CLOSE, kBoton);
+  new FXButton(botones, "&Aceptar", iconos[4], this, ID_AGREGAR, kBoton | BUTTON_DEFAULT);
 
   for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
     const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());

@@ -22,6 +22,7 @@
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
+#include "savings/wreinversion.h"
 #include "savings/wtipoinversion.h"
 #include "savings/wpromocion.h"
 #include "savings/wtipomovimiento.h"
@@ -112,7 +113,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTRESUMENCAPTACION, "onCmdRptResumenCaptacion", "0803"),   // RptResumenCaptacion_Window
   // Procesos
   mdi(Caja::ID_IMPORTAR,             "onCmdImportar",         "IMPOR", 90),  // Importar_Window
-  {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, nullptr, "Reinversiones"},  // ReInversion_Window
+  {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, ventana<ReInversion_Window>, "Reinversiones"},
   mdi(Caja::ID_CONSOLIDA,            "onCmdConsolida",        "0451", 99),   // Consolida_Window
   modal(Caja::ID_RPTETIQUETAS,       "onCmdRptEtiquetas",     "ETIQUETAS"),  // RptEtiquetas_Window
   // Ayuda

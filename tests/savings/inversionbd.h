@@ -10,44 +10,54 @@
 #include "foundation/sql.h"
 #include "support/basedatos.h"
 
-// A database with what an investment needs: the demo chart, a teller's
-// series "PR" on the general cash account for the session's user, a
-// savings movement type "AH", the term type "PF" (rate 9 %, 90 to 360
-// days, 1,000.00 to 1,000,000.00) posting to postable accounts, the
-// company's ISR at 0.50 % a year withheld, and one member "0001".
+// Accounts of the demo chart the investments post to.
+constexpr const char* kCaja = "1-01-01-01-00-00-00";
+constexpr const char* kPasivo = "2-01-02-01-00-00-00";
+constexpr const char* kInteres = "5-01-02-00-00-00-00";
+constexpr const char* kIsr = "2-02-01-00-00-00-00";
+constexpr const char* kIde = "2-02-03-00-00-00-00";
+constexpr const char* kAhorro = "2-01-01-01-00-00-00";
+
+// Over the demo chart: a teller's series "PR" on the general cash account
+// for the user named (an SQL expression), a savings movement type "AH",
+// the term type "PF" (rate 9 %, 90 to 360 days, 1,000.00 to 1,000,000.00)
+// posting to postable accounts, the company's ISR at 0.50 % a year
+// withheld, and one member "0001".
+inline std::string productosDeInversion(const std::string& usuario) {
+  return "insert into parametros (usuarioid, serieuser, cuentacaja) values (" + usuario + ", 'PR', '" +
+         kCaja +
+         "') on conflict (usuarioid) do update set serieuser = 'PR', cuentacaja = excluded.cuentacaja;" +
+         sqlf(
+             "insert into empresa (empresaid, calculaisrinversion, porcentajeisrinversion) values (1, 1, 0.5)"
+             "  on conflict (empresaid) do update set calculaisrinversion = 1, porcentajeisrinversion = 0.5;"
+             "insert into calculo (descripcioncalculo, formula) values ('Interes', "
+             "'saldoinsoluto*dias*tasanormal/36000');"
+             "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito)"
+             "  values ('AH', 'Ahorro', '%s');"
+             "insert into tipoinversion (tipoinversionid, desctipoinversion, cuentapasivo, "
+             "cuentapasivovencida,"
+             "  cuentaintinver, cuentaintinvernocob, cuentaivainver, cuentariesgocred, cuentaprovisionisr, "
+             "calculoid,"
+             "  tasa_normal, plazo, plazomax, montomin, montomax, aplicaisr, tipomovimientoid)"
+             "  select 'PF', 'Plazo fijo', '%s', '%s', '%s', '%s', '%s', '%s', '%s', max(calculoid), 9, 90, "
+             "360, 1000,"
+             "  1000000, 1, 'AH' from calculo;"
+             "insert into tiposocio (tiposocioid, descritiposocio) values ('SO', 'Socio') on conflict do "
+             "nothing;"
+             "insert into sujeto (paterno, nombre) values ('Perez', 'Juan');"
+             "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
+             "  select max(sujetoid), 'SO', '0001', '2020-01-01' from sujeto;",
+             kAhorro, kPasivo, kPasivo, kInteres, kInteres, kIde, kIsr, kIsr);
+}
+
+// A database with the products above for the session's user.
 class InversionBDTest : public BaseDatosTest {
 protected:
-  static constexpr const char* kCaja = "1-01-01-01-00-00-00";
-  static constexpr const char* kPasivo = "2-01-02-01-00-00-00";
-  static constexpr const char* kInteres = "5-01-02-00-00-00-00";
-  static constexpr const char* kIsr = "2-02-01-00-00-00-00";
-  static constexpr const char* kIde = "2-02-03-00-00-00-00";
-  static constexpr const char* kAhorro = "2-01-01-01-00-00-00";
-
   void SetUp() override {
     BaseDatosTest::SetUp();
     if (HasFatalFailure()) return;
     ejecutaArchivo("db/demo/30-cuentas.sql");
-    ejecuta(sqlf(
-        "insert into empresa (empresaid, calculaisrinversion, porcentajeisrinversion) values (1, 1, 0.5)"
-        "  on conflict (empresaid) do update set calculaisrinversion = 1, porcentajeisrinversion = 0.5;"
-        "insert into parametros (usuarioid, serieuser, cuentacaja) values (session_user, 'PR', '%s');"
-        "insert into calculo (descripcioncalculo, formula) values ('Interes', "
-        "'saldoinsoluto*dias*tasanormal/36000');"
-        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito)"
-        "  values ('AH', 'Ahorro', '%s');"
-        "insert into tipoinversion (tipoinversionid, desctipoinversion, cuentapasivo, cuentapasivovencida,"
-        "  cuentaintinver, cuentaintinvernocob, cuentaivainver, cuentariesgocred, cuentaprovisionisr, "
-        "calculoid,"
-        "  tasa_normal, plazo, plazomax, montomin, montomax, aplicaisr, tipomovimientoid)"
-        "  select 'PF', 'Plazo fijo', '%s', '%s', '%s', '%s', '%s', '%s', '%s', max(calculoid), 9, 90, 360, "
-        "1000,"
-        "  1000000, 1, 'AH' from calculo;"
-        "insert into tiposocio (tiposocioid, descritiposocio) values ('SO', 'Socio') on conflict do nothing;"
-        "insert into sujeto (paterno, nombre) values ('Perez', 'Juan');"
-        "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
-        "  select max(sujetoid), 'SO', '0001', '2020-01-01' from sujeto;",
-        kCaja, kAhorro, kPasivo, kPasivo, kInteres, kInteres, kIde, kIsr, kIsr));
+    ejecuta(productosDeInversion("session_user"));
     socioId = std::stol(valor("select max(socioid) from socio"));
   }
 

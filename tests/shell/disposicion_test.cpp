@@ -123,6 +123,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
   porComando("Conciliacion_Window", Caja::ID_CONCILIACIONBANCO),
   porComando("TipoInversion_Window", Caja::ID_TIPOINVERSION),
+  porComando("ReInversion_Window", Caja::ID_REINVERSION),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
