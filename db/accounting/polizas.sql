@@ -204,13 +204,10 @@ $$;
 -- drawn from their counter rows, locked until the drawing transaction
 -- ends, so concurrent postings get distinct numbers and a rolled-back
 -- posting leaves no gap. The origin is not part of the numbering.
-create or replace function rconspoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
-                                       p_serie text, p_tipo text)
-returns table (numero_poliza bigint, referencia bigint)
+create or replace function numerapoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
+                                        p_serie text, out numero_poliza bigint, out referencia bigint)
 language plpgsql as $$
 begin
-  perform exigemodulo('0304');
-  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
   insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
   values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 1)
   on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + 1
@@ -218,7 +215,17 @@ begin
   insert into referenciapoliza as r (ejercicio, serie, ultima) values (p_ejercicio, p_serie, 1)
   on conflict (ejercicio, serie) do update set ultima = r.ultima + 1
   returning r.ultima into referencia;
-  return next;
+end;
+$$;
+
+create or replace function rconspoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
+                                       p_serie text, p_tipo text)
+returns table (numero_poliza bigint, referencia bigint)
+language plpgsql as $$
+begin
+  perform exigemodulo('0304');
+  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
+  return query select * from numerapoliza(p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
 end;
 $$;
 

@@ -112,6 +112,10 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Inpc_Window", Caja::ID_INPC),
   porComando("Inabil_Window", Caja::ID_INABIL),
   porComando("Colonia_Window", Caja::ID_COLONIA),
+  porComando("TipoDepreciaciones_Window", Caja::ID_DEPRECIACION),
+  porComando("Activo_Window", Caja::ID_ACTIVOS),
+  porComando("PolizaDepreciacionContable_Window", Caja::ID_POLIZADEPRECIACIONCONTABLE),
+  porComando("PolizaDepreciacionFiscal_Window", Caja::ID_POLIZADEPRECIACIONFISCAL),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
