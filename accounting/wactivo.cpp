@@ -5,6 +5,7 @@
 
 #include "accounting/catalogo_activos.h"
 #include "accounting/centavos.h"
+#include "accounting/marcoregistro.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
 #include "foundation/desplegable.h"
@@ -21,7 +22,6 @@ using A = cActivo;
 
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
 const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y;
-const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
 
 // Each number field: caption, the record's getter and setter, and whether
 // it is an amount (kept to the cent) or a rate.
@@ -80,32 +80,16 @@ Activo_Window::Activo_Window(FXWindow* owner)
   for (const char** imagen : {nuevo_icon, find_icon, borrar_icon, cerrar_icon, ok_icon, calendario})
     iconos.push_back(new FXXPMIcon(getApp(), imagen));
 
-  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  auto* grupoLista = new FXGroupBox(marco, "Activo", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
-  auto* marcoLista =
-      new FXVerticalFrame(grupoLista, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  lista = new FXList(marcoLista, this, ID_ACTIVO,
-                     LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y, 0, 0, 150);
-
-  auto* centro = new FXVerticalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  auto* identificacion =
-      new FXGroupBox(centro, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
-  auto* matrizId = new FXMatrix(identificacion, 2, MATRIX_BY_COLUMNS);
-  new FXLabel(matrizId, "Identificación:", nullptr, kEtiqueta);
-  new FXTextField(matrizId, 6, enlaza(id), FXDataTarget::ID_VALUE,
+  const MarcoRegistro m =
+      construyeMarco(this, "Activo", 150, ID_ACTIVO, {ID_CLEAR, ID_FIND, ID_BORRAR, ID_AGREGAR}, iconos);
+  lista = m.lista;
+  new FXLabel(m.identificacion, "Identificación:", nullptr, kEtiqueta);
+  new FXTextField(m.identificacion, 6, enlaza(id), FXDataTarget::ID_VALUE,
                   kCampo | TEXTFIELD_INTEGER | TEXTFIELD_ENTER_ONLY | JUSTIFY_LEFT);
-  auto* libro = new FXTabBook(centro, this, ID_PANEL, TABBOOK_NORMAL | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* libro = new FXTabBook(m.centro, this, ID_PANEL, TABBOOK_NORMAL | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   construyeGenerales(pestana(libro, "&Datos Generales"));
   construyeContable(pestana(libro, "Depreciación Contable"));
   construyeFiscal(pestana(libro, "Depreciación Fiscal"));
-
-  auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
-  new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
-  new FXButton(botones, "&Buscar", iconos[1], this, ID_FIND, kBoton);
-  new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
-  new FXButton(botones, "&Cerrar", iconos[3], this, FXDialogBox::ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
-  new FXButton(botones, "&Aceptar", iconos[4], this, ID_AGREGAR,
-               kBoton | LAYOUT_SIDE_BOTTOM | BUTTON_DEFAULT);
 
   // A catalog that cannot be read leaves the dialog empty, and says why.
   try {

@@ -5,6 +5,7 @@
 #include "accounting/catalogo_activos.h"
 #include "accounting/catalogo_cuentas.h"
 #include "accounting/centavos.h"
+#include "accounting/marcoregistro.h"
 #include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
@@ -21,7 +22,6 @@ using T = cTipoDepreciacion;
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
 const FXuint kNumero = TEXTFIELD_REAL | JUSTIFY_RIGHT;
 const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y;
-const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
 
 // The type's four accounts as the dialog shows them, in the order of their
 // lists and search buttons.
@@ -73,30 +73,13 @@ TipoDepreciaciones_Window::TipoDepreciaciones_Window(FXWindow* owner)
     iconos.push_back(new FXXPMIcon(getApp(), imagen));
   fuente = new FXFont(getApp(), "helvica", 8);
 
-  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  auto* grupoLista =
-      new FXGroupBox(marco, "Depreciaciones", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
-  auto* marcoLista =
-      new FXVerticalFrame(grupoLista, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  lista = new FXList(marcoLista, this, ID_DEPRECIACION,
-                     LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y, 0, 0, 200);
-
-  auto* centro = new FXVerticalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  auto* identificacion =
-      new FXGroupBox(centro, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
-  campo(new FXMatrix(identificacion, 2, MATRIX_BY_COLUMNS), "Clave:", 6,
-        TEXTFIELD_INTEGER | TEXTFIELD_ENTER_ONLY | JUSTIFY_LEFT, enlaza(id));
-  auto* datos = new FXGroupBox(centro, "Datos de la Depreciación",
+  const MarcoRegistro m = construyeMarco(this, "Depreciaciones", 200, ID_DEPRECIACION,
+                                         {ID_CLEAR, ID_FIND, ID_BORRAR, ID_AGREGAR}, iconos);
+  lista = m.lista;
+  campo(m.identificacion, "Clave:", 6, TEXTFIELD_INTEGER | TEXTFIELD_ENTER_ONLY | JUSTIFY_LEFT, enlaza(id));
+  auto* datos = new FXGroupBox(m.centro, "Datos de la Depreciación",
                                GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   construye(new FXMatrix(datos, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X));
-
-  auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
-  new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
-  new FXButton(botones, "&Buscar", iconos[1], this, ID_FIND, kBoton);
-  new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
-  new FXButton(botones, "&Cerrar", iconos[3], this, FXDialogBox::ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
-  new FXButton(botones, "&Aceptar", iconos[4], this, ID_AGREGAR,
-               kBoton | LAYOUT_SIDE_BOTTOM | BUTTON_DEFAULT);
 
   // A catalog that cannot be read leaves the dialog empty, and says why.
   try {

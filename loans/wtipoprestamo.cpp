@@ -8,6 +8,7 @@
 #include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
+#include "foundation/desplegable.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
@@ -107,26 +108,6 @@ bool mismaClave(const char* a, const char* b) {
   if (std::strncmp(a, b, comun) != 0) return false;
   const char* resto = largoA > comun ? a + comun : b + comun;
   return std::strspn(resto, " ") == std::strlen(resto);
-}
-
-// The first of a map's entries (in key order) that `coincide` picks, -1 for none.
-template <class R, class Coincide>
-int posicionEn(const std::map<int, R>& mapa, Coincide coincide) {
-  for (const auto& [posicion, registro] : mapa)
-    if (coincide(registro)) return posicion;
-  return -1;
-}
-
-// The record at a drop-down's chosen position, or null when none is chosen.
-template <class R>
-const R* elegido(const std::map<int, R>& mapa, const FXComboBox* lista) {
-  const auto fila = mapa.find(lista->getCurrentItem());
-  return fila == mapa.end() ? nullptr : &fila->second;
-}
-
-// Shows an item without telling the window, or no item at all for -1.
-void situa(FXComboBox* desplegado, int posicion) {
-  desplegado->setCurrentItem(posicion < desplegado->getNumItems() ? posicion : -1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #ifndef TESTS_ACCOUNTING_CONACTIVOS_H
 #define TESTS_ACCOUNTING_CONACTIVOS_H
 
+#include <unistd.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +61,15 @@ protected:
   std::string muestra(FXTextField* campo) {
     app.forceRefresh();
     return campo->getText().text();
+  }
+  // Lets the toolkit lay out and paint what is shown, so a picture shows it.
+  void pinta() {
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+      app.forceRefresh();
+      app.runWhileEvents();
+      app.repaint();
+      usleep(20000);
+    }
   }
   // Caption and text of each box shown since the last call.
   Cajas cajasNuevas() {

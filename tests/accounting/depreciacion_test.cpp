@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "accounting/wdepreciacioncontable.h"
@@ -141,12 +139,7 @@ TEST_F(DepreciacionTest, SeVeComoElDialogoDeDepreciacion) {
   dialogo.create();
   campoDe(&dialogo, "Fecha:")->setText("31/03/2024");
   dialogo.show(PLACEMENT_SCREEN);
-  for (int vuelta = 0; vuelta < 20; ++vuelta) {
-    app.forceRefresh();
-    app.runWhileEvents();
-    app.repaint();
-    usleep(20000);
-  }
+  pinta();
   capturaVentana(dialogo, "depreciacioncontable.png");
 }
 

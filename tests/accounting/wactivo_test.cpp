@@ -1,8 +1,6 @@
 #include "accounting/wactivo.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "conactivos.h"
@@ -161,12 +159,7 @@ TEST_F(ActivoVentanaTest, SeVeComoElCatalogoDeActivos) {
   const char* nombres[] = {"generales", "contable", "fiscal"};
   for (int i = 0; i < 3; ++i) {
     pestanas->setCurrent(i);
-    for (int vuelta = 0; vuelta < 20; ++vuelta) {
-      app.forceRefresh();
-      app.runWhileEvents();
-      app.repaint();
-      usleep(20000);
-    }
+    pinta();
     capturaVentana(*ventana, std::string("activo-") + nombres[i] + ".png");
   }
 }

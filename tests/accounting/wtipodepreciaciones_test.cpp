@@ -1,8 +1,6 @@
 #include "accounting/wtipodepreciaciones.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "accounting/wbusqueda.h"
@@ -169,12 +167,7 @@ TEST_F(TipoDepreciacionesVentanaTest, SeVeComoElCatalogoDeDepreciaciones) {
   lista->setCurrentItem(0);
   manda(ventana, W::ID_DEPRECIACION);
   ventana->show(PLACEMENT_SCREEN);
-  for (int vuelta = 0; vuelta < 20; ++vuelta) {
-    app.forceRefresh();
-    app.runWhileEvents();
-    app.repaint();
-    usleep(20000);
-  }
+  pinta();
   capturaVentana(*ventana, "tipodepreciaciones.png");
 }
 
