@@ -165,3 +165,19 @@ TEST_F(ActivoVentanaTest, SeVeComoElCatalogoDeActivos) {
 }
 
 }  // namespace
+
+namespace {
+
+// A catalog the user may not read leaves the dialog open and empty, with
+// the reason shown, instead of a failure nobody handles.
+TEST_F(ActivosTest, UnCatalogoQueNoSeLeeSeMuestraAlAbrir) {
+  ejecutaAdmin("revoke select on activo from usuarios");
+  Activo_Window ventana(caja);
+  ventana.create();
+  const Cajas mostradas = cajasNuevas();
+  ASSERT_EQ(mostradas.size(), 1u);
+  EXPECT_EQ(mostradas[0].first, "Error en Validación");
+  EXPECT_EQ(busca<FXList>(&ventana)->getNumItems(), 0);
+}
+
+}  // namespace
