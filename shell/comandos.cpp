@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include "accounting/wactivo.h"
 #include "accounting/wcatalogo_ctas.h"
+#include "accounting/wdepreciacioncontable.h"
+#include "accounting/wdepreciacionfiscal.h"
 #include "accounting/wpoliza.h"
+#include "accounting/wtipodepreciaciones.h"
 #include "banks/wbanco.h"
 #include "banks/wconciliacion.h"
 #include "banks/wmovibanco.h"
@@ -22,9 +26,9 @@
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
+#include "savings/wpromocion.h"
 #include "savings/wreinversion.h"
 #include "savings/wtipoinversion.h"
-#include "savings/wpromocion.h"
 #include "savings/wtipomovimiento.h"
 #include "savings/wtipopromocion.h"
 #include "shell/caja.h"
@@ -75,10 +79,12 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_PRECIERRE,          "onCmdPreCierre",        "0905"),       // PreCierre_Window
   modal(Caja::ID_CIERRE,             "onCmdCierre",           "0906"),       // Cierre_Window
   // Depreciacion
-  modal(Caja::ID_DEPRECIACION,       "onCmdDepreciacion",     "0302"),       // TipoDepreciaciones_Window
-  modal(Caja::ID_ACTIVOS,            "onCmdActivos",          "0303"),       // Activo_Window
-  modal(Caja::ID_POLIZADEPRECIACIONCONTABLE, "onCmdPolizaDepreciacionContable", "0444"),  // PolizaDepreciacionContable_Window
-  modal(Caja::ID_POLIZADEPRECIACIONFISCAL, "onCmdPolizaDepreciacionFiscal", "0445"),  // PolizaDepreciacionFiscal_Window
+  modal(Caja::ID_DEPRECIACION,       "onCmdDepreciacion",     "0302", dialogo<TipoDepreciaciones_Window>),
+  modal(Caja::ID_ACTIVOS,            "onCmdActivos",          "0303", dialogo<Activo_Window>),
+  modal(Caja::ID_POLIZADEPRECIACIONCONTABLE, "onCmdPolizaDepreciacionContable", "0444",
+        dialogo<PolizaDepreciacionContable_Window>),
+  modal(Caja::ID_POLIZADEPRECIACIONFISCAL, "onCmdPolizaDepreciacionFiscal", "0445",
+        dialogo<PolizaDepreciacionFiscal_Window>),
   // Prestamos
   mdi(Caja::ID_SOLICITUDPRESTAMO,    "onCmdSolicitudPrestamo", "0310", 35),  // SolicitudPrestamo_Window
   mdi(Caja::ID_PRESTAMOS,            "onCmdPrestamos",        "0401", 32),   // Prestamos_Window

@@ -124,6 +124,10 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Conciliacion_Window", Caja::ID_CONCILIACIONBANCO),
   porComando("TipoInversion_Window", Caja::ID_TIPOINVERSION),
   porComando("ReInversion_Window", Caja::ID_REINVERSION),
+  porComando("TipoDepreciaciones_Window", Caja::ID_DEPRECIACION),
+  porComando("Activo_Window", Caja::ID_ACTIVOS),
+  porComando("PolizaDepreciacionContable_Window", Caja::ID_POLIZADEPRECIACIONCONTABLE),
+  porComando("PolizaDepreciacionFiscal_Window", Caja::ID_POLIZADEPRECIACIONFISCAL),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
