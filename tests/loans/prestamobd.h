@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/sql.h"
@@ -44,28 +43,6 @@ protected:
         "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
         "  select max(sujetoid), 'SO', '0001', '2020-01-01' from sujeto;");
     socioId = std::stol(valor("select max(socioid) from socio"));
-  }
-
-  // Rows of a query as texts, one vector per row.
-  std::vector<std::vector<std::string>> filas(const std::string& consulta) const {
-    std::vector<std::vector<std::string>> todas;
-    PGresult* r = PQexec(conn, consulta.c_str());
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) ADD_FAILURE() << consulta << "\n" << PQresultErrorMessage(r);
-    for (int f = 0; f < PQntuples(r); ++f) {
-      todas.emplace_back();
-      for (int c = 0; c < PQnfields(r); ++c) todas.back().push_back(PQgetvalue(r, f, c));
-    }
-    PQclear(r);
-    return todas;
-  }
-
-  // The server's message for a statement that must fail; empty when it ran.
-  std::string error(const std::string& sentencia) const {
-    PGresult* r = PQexec(conn, sentencia.c_str());
-    std::string mensaje;
-    if (PQresultStatus(r) == PGRES_FATAL_ERROR) mensaje = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-    PQclear(r);
-    return mensaje;
   }
 
   // Stores a monthly loan of 10,000.00 at 24 % (arrears 36 %), 12

@@ -11,6 +11,7 @@
 #include "foundation/sql.h"
 #include "loans/catalogo_prestamos.h"
 #include "support/basedatos.h"
+#include "support/cuentasencatalogo.h"
 #include "support/traza.h"
 
 namespace {
@@ -23,30 +24,6 @@ std::string mensajeDeCheck(const cTipoPrestamo& t) {
     return e.what();
   }
 }
-
-// The cached chart of accounts of the Check tests, codes as the chart keeps
-// them (24 characters): "ACUM" rolls others up (type "B"), "AFEC" takes
-// postings (type "A"); any other code is unknown.
-const char* const kAcum = "ACUM                    ";
-const char* const kAfec = "AFEC                    ";
-
-class CuentasEnCatalogo {
-public:
-  CuentasEnCatalogo() {
-    Catalogo::Catalogo_Ctas.clear();
-    agrega(0, kAcum, "B");
-    agrega(1, kAfec, "A");
-  }
-  ~CuentasEnCatalogo() { Catalogo::Catalogo_Ctas.clear(); }
-
-private:
-  static void agrega(int posicion, const char* codigo, const char* tipo) {
-    cCatalogo_Ctas cuenta;
-    cuenta.setCuentaID(codigo);
-    cuenta.setTipo_Cta(tipo);
-    Catalogo::Catalogo_Ctas[posicion] = cuenta;
-  }
-};
 
 using Setter = void (cTipoPrestamo::*)(const char*);
 

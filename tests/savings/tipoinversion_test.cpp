@@ -10,6 +10,7 @@
 #include "foundation/sql.h"
 #include "savings/catalogo_ahorro.h"
 #include "support/basedatos.h"
+#include "support/cuentasencatalogo.h"
 
 namespace {
 
@@ -21,29 +22,6 @@ std::string mensajeDeCheck(const cTipoInversion& t) {
     return e.what();
   }
 }
-
-// The cached chart of the Check tests: "ACUM" rolls others up (type "B"),
-// "AFEC" takes postings (type "A"); any other code is unknown and passes.
-const char* const kAcum = "ACUM                    ";
-const char* const kAfec = "AFEC                    ";
-
-class CuentasEnCatalogo {
-public:
-  CuentasEnCatalogo() {
-    Catalogo::Catalogo_Ctas.clear();
-    agrega(0, kAcum, "B");
-    agrega(1, kAfec, "A");
-  }
-  ~CuentasEnCatalogo() { Catalogo::Catalogo_Ctas.clear(); }
-
-private:
-  static void agrega(int posicion, const char* codigo, const char* tipo) {
-    cCatalogo_Ctas cuenta;
-    cuenta.setCuentaID(codigo);
-    cuenta.setTipo_Cta(tipo);
-    Catalogo::Catalogo_Ctas[posicion] = cuenta;
-  }
-};
 
 // A type that passes every test.
 cTipoInversion valido() {

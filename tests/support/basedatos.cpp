@@ -91,6 +91,26 @@ std::string BaseDatosTest::valor(const std::string& consulta) const {
 
 void BaseDatosTest::ejecuta(const std::string& sentencia) const { ejecutaEn(conn, sentencia); }
 
+std::vector<std::vector<std::string>> BaseDatosTest::filas(const std::string& consulta) const {
+  std::vector<std::vector<std::string>> todas;
+  PGresult* r = PQexec(conn, consulta.c_str());
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) ADD_FAILURE() << consulta << "\n" << PQresultErrorMessage(r);
+  for (int f = 0; f < PQntuples(r); ++f) {
+    todas.emplace_back();
+    for (int c = 0; c < PQnfields(r); ++c) todas.back().push_back(PQgetvalue(r, f, c));
+  }
+  PQclear(r);
+  return todas;
+}
+
+std::string BaseDatosTest::error(const std::string& sentencia) const {
+  PGresult* r = PQexec(conn, sentencia.c_str());
+  std::string mensaje;
+  if (PQresultStatus(r) == PGRES_FATAL_ERROR) mensaje = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+  PQclear(r);
+  return mensaje;
+}
+
 void BaseDatosTest::ejecutaArchivo(const std::string& rutaEnElProyecto) const {
   std::ifstream archivo(std::string(TEST_SOURCE_DIR) + "/../" + rutaEnElProyecto);
   ASSERT_TRUE(archivo) << rutaEnElProyecto;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A connection of the test's own: it closes when it goes out of scope.
 struct CierraConexion {
@@ -29,6 +30,10 @@ protected:
   // First column of the first row of a query run on `conn`.
   std::string valor(const std::string& consulta) const;
   long cuenta(const std::string& tabla) const { return std::stol(valor("select count(*) from " + tabla)); }
+  // Rows of a query run on `conn`, as texts, one vector per row.
+  std::vector<std::vector<std::string>> filas(const std::string& consulta) const;
+  // The server's message for a statement that must fail; empty when it ran.
+  std::string error(const std::string& sentencia) const;
   // Runs a statement on `conn` as the superuser's session; fails the test on error.
   void ejecuta(const std::string& sentencia) const;
   // Runs a file of the project's (e.g. "db/demo/20-catalog.sql") the same way.
