@@ -22,6 +22,7 @@
 #include "accounting/wpoliza.h"
 #include "accounting/wpolizas.h"
 #include "accounting/wprepoliza.h"
+#include "admin/wgrupo.h"
 #include "cajatest.h"
 #include "catalog/wtablas.h"
 #include "foundation/wcalendar.h"
@@ -134,6 +135,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Beneficiario_Window>("Beneficiario_Window", &beneficiariosVacios, -1),
   dialogoRevisado<Telefonosadicional_Window>("Telefonosadicional_Window"),
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
+  // The administration client's own windows.
+  ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
 };
 // clang-format on
 
