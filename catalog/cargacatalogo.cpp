@@ -14,15 +14,16 @@ namespace {
 
 // Built on first use: the areas register while the program's statics are
 // constructed, in an order nobody chooses.
-std::vector<Paso>& tablaDePasos() {
-  static std::vector<Paso> pasos;
-  return pasos;
+std::vector<Paso>& tablaDePasos(Programa programa) {
+  static std::vector<Paso> cordala;
+  static std::vector<Paso> admin;
+  return programa == Programa::admin ? admin : cordala;
 }
 
 }  // namespace
 
-bool registraPasos(std::initializer_list<Paso> pasos) {
-  std::vector<Paso>& tabla = tablaDePasos();
+bool registraPasos(Programa programa, std::initializer_list<Paso> pasos) {
+  std::vector<Paso>& tabla = tablaDePasos(programa);
   for (const Paso& paso : pasos) {
     const auto lugar = std::upper_bound(tabla.begin(), tabla.end(), paso.numero,
                                         [](int numero, const Paso& otro) { return numero < otro.numero; });
@@ -31,13 +32,17 @@ bool registraPasos(std::initializer_list<Paso> pasos) {
   return true;
 }
 
+bool registraPasosEnAmbos(std::initializer_list<Paso> pasos) {
+  return registraPasos(Programa::cordala, pasos) && registraPasos(Programa::admin, pasos);
+}
+
 void setLoad(bool valor) { bLoad = valor; }
 
 void Load() {
   if (bLoad) return;
-  for (const Paso& paso : tablaDePasos()) {
+  for (const Paso& paso : tablaDePasos(programaActual())) {
     trazaTexto(paso.progreso, paso.finDeLinea ? FinDeLinea::Si : FinDeLinea::No);
-    paso.carga();
+    if (paso.carga) paso.carga();
   }
   std::fflush(stdout);
   bLoad = true;

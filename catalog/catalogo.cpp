@@ -43,9 +43,11 @@ namespace {
 
 IndiceClave<cEstados_Credito> estadosPorClave(Estados_Credito, &cEstados_Credito::getClaveEstadoCredito);
 
-// The catalog's rows of the login's step table. The numbers are the steps'
+// The catalog's rows of the login's step tables. The numbers are the steps'
 // own; tables whose records don't exist in this program yet have no step.
-[[maybe_unused]] const bool registrados = registraPasos({
+// The administration client numbers two of them its own way.
+// clang-format off
+[[maybe_unused]] const bool registrados = registraPasosEnAmbos({
     {1, "1", true, &LoadMonedas},
     {7, "7      ", true, &LoadTipoGarantia},
     {8, "8      ", true, &LoadEstadosCredito},
@@ -57,7 +59,6 @@ IndiceClave<cEstados_Credito> estadosPorClave(Estados_Credito, &cEstados_Credito
     {16, "16     ", true, &LoadModulos},
     {18, "18     ", true, &LoadCalculos},
     {21, "21     ", false, &LoadAsesor},
-    {23, "23     ", false, &LoadColonias},
     {24, "24     ", false, &LoadMotivosBaja},
     {25, "25     ", false, &LoadClasificacionCreditos},
     {26, "26     ", false, &LoadUdis},
@@ -67,8 +68,16 @@ IndiceClave<cEstados_Credito> estadosPorClave(Estados_Credito, &cEstados_Credito
     {30, "30     ", false, &LoadTipoAsentamientos},
     {31, "31     ", false, &LoadInabiles},
     {33, "33       ", false, &LoadOcupaciones},
+});
+[[maybe_unused]] const bool registradosCordala = registraPasos({
+    {23, "23     ", false, &LoadColonias},
     {35, "35       ", false, &LoadConceptosScoring},
 });
+[[maybe_unused]] const bool registradosAdmin = registraPasos(Programa::admin, {
+    {22, "22     23     ", false, &LoadColonias},
+    {34, "34       ", false, &LoadConceptosScoring},
+});
+// clang-format on
 
 }  // namespace
 

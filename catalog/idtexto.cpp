@@ -36,8 +36,9 @@ void cIdTexto::Delete() {
   ejecutaEscritura(sqlf(tabla->baja, Id), conexionDe(*this));
 }
 
+// The setter pads short texts with blanks: blanks alone are no text either.
 bool cIdTexto::Check() const {
-  if (Texto.empty()) throw ErrorTexto(tabla->faltaTexto);
+  if (Texto.find_first_not_of(' ') == std::string::npos) throw ErrorTexto(tabla->faltaTexto);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
+#include "foundation/programa.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
@@ -46,7 +47,9 @@ void cParametro::Find() {
   buscaRegistro(*this, sqlf("SELECT * FROM spsparametro('%s');", UsuarioID), Traza::Si);
 }
 
+// The administration client leaves the checking to the server.
 bool cParametro::Check() const {
+  if (esAdmin()) return true;
   if (!*UsuarioID) throw ErrorTexto("No se especifico el usuario");
   if (!*SerieUser) throw ErrorTexto("No ha especifico la serie");
   if (!*CuentaCaja) throw ErrorTexto("No ha especificado la cuenta");

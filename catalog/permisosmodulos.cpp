@@ -4,6 +4,7 @@
 
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
+#include "foundation/programa.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
@@ -61,7 +62,9 @@ void cPermisosModulos::Delete() {
   ejecutaEscritura(sqlf("SELECT spdpermisosmodulos(%li);", permisomoduloid), conexionDe(*this));
 }
 
+// The administration client leaves the checking to the server.
 bool cPermisosModulos::Check() const {
+  if (esAdmin()) return true;
   if (!*clavemodulo) throw ErrorTexto("No se especifico la clave del modulo");
   if (!*usuarioid) throw ErrorTexto("No ha especificado la clave del usuario");
   if (!*permiso) throw ErrorTexto("No ha especificado el permiso");

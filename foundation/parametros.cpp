@@ -47,3 +47,4 @@ int gManejoplazoinversion;
 char gclientesocio[11];
 int gModificarprestamo;
 int gDesglosaideIN;
+char gpggrupodefault[21];

@@ -56,5 +56,7 @@ extern int gManejoplazoinversion;
 extern char gclientesocio[11];
 extern int gModificarprestamo;
 extern int gDesglosaideIN;
+// The database group new users join (administration client).
+extern char gpggrupodefault[21];
 
 #endif

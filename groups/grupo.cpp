@@ -10,3 +10,5 @@ const cIdTexto::Tabla cGrupo::tabla = {"SELECT * FROM spsgrupo(%i);",
                                        "%-3s",
                                        "No se especifico la descripcion",
                                        "Grupo"};
+
+cGrupo grupo;

@@ -20,4 +20,7 @@ private:
   static const Tabla tabla;
 };
 
+// The group the administration client's group window edits.
+extern cGrupo grupo;
+
 #endif

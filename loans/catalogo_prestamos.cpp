@@ -14,7 +14,7 @@ namespace {
 
 IndiceClave<cTipoPrestamo> tiposPorClave(TipoPrestamo, &cTipoPrestamo::getTipoPrestamoID);
 
-[[maybe_unused]] const bool registrados = registraPasos({{4, "4      ", true, &LoadTipoPrestamo}});
+[[maybe_unused]] const bool registrados = registraPasosEnAmbos({{4, "4      ", true, &LoadTipoPrestamo}});
 
 }  // namespace
 

@@ -1,10 +1,15 @@
 #include "members/catalogo_socios.h"
 
+#include <cstdlib>
+
 #include "catalog/cargador.h"
+#include "catalog/catalogo.h"
 #include "foundation/sql.h"
+#include "foundation/traza.h"
 
 namespace Catalogo {
 
+long ActualizacionSocios = 0;
 std::map<int, cSujeto> Sujetos;
 std::map<int, cSocioCaja> SociosCaja;
 std::map<int, cTelefonosadicional> Telefonosadicional;
@@ -16,6 +21,21 @@ namespace {
     registraPasos({{40, "40       ", false, &VaciaDireccionesadicional}});
 
 }  // namespace
+
+void LoadSociosCaja() {
+  long ultimaAlta = 0;
+  {
+    const Resultado alta =
+        cargador::consulta("select trunc(extract(epoch from max(fechaalta))) from socio;", nullptr);
+    if (alta.filas() > 0) ultimaAlta = std::atol(PQgetvalue(alta.get(), 0, 0));
+  }
+  if (ultimaAlta <= ActualizacionSocios) return;
+  trazaf("Ultima actualizacion socios --> %s", TimeStampToStr(ultimaAlta));
+  cargaMapaEnTransaccion(SociosCaja, "SELECT * FROM spssociocaja();", "Error al cargar socios de la caja.",
+                         TrazaCarga::No);
+  // Only a load that went through is remembered: a failed one runs again.
+  ActualizacionSocios = ultimaAlta;
+}
 
 void LoadSociosCajaF(const char* filtro) {
   cargaMapaEnTransaccion(SociosCaja, sqlf("SELECT * FROM spssociocajaf('%s');", filtro),

@@ -14,6 +14,9 @@
 // searches and a member's extra phones and addresses.
 namespace Catalogo {
 
+// Reloads every member, but only when a member was admitted after the last
+// reload (`ActualizacionSocios`, seconds since the epoch).
+void LoadSociosCaja();
 void LoadSociosCajaF(const char* filtro);
 void LoadSujetos(const char* filtro);
 // The phone and address loaders run the statement their caller composed.
@@ -22,6 +25,7 @@ void LoadDireccionesadicional(const std::string& sentencia);
 // The login's step for the extra addresses: no member is open yet.
 void VaciaDireccionesadicional();
 
+extern long ActualizacionSocios;
 extern std::map<int, cSujeto> Sujetos;
 extern std::map<int, cSocioCaja> SociosCaja;
 extern std::map<int, cTelefonosadicional> Telefonosadicional;

@@ -2,6 +2,7 @@
 
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
+#include "foundation/programa.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
@@ -85,6 +86,15 @@ bool cDomicilio::Check() const {
     if (falla) throw ErrorTexto(mensaje);
   };
   trazaTexto("Check Domicilio");
+  // The administration client takes any address and leaves the checking to
+  // the server; it only traces what it was given.
+  if (esAdmin()) {
+    trazaf("ciudadmexid %i", CiudadMexID);
+    trazaTexto("coloniaid");
+    trazaTexto("scalle");
+    trazaTexto("Termina Check domicilio");
+    return true;
+  }
   revisa("Check ciudad", CiudadMexID < 1, "No se especifico la ciudad");
   revisa("Check colonia", ColoniaID < 1, "No se especifico la Colonia");
   revisa("Check calle", !*Calle, "No se especifico la calle");

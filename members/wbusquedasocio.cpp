@@ -7,12 +7,19 @@
 #include "foundation/engine.h"
 #include "foundation/enlace.h"
 #include "foundation/parametros.h"
+#include "foundation/programa.h"
 #include "foundation/sql.h"
 #include "members/catalogo_socios.h"
 
 FXIMPLEMENT(BusquedaSocio_Window, BusquedaPersonas_Window, nullptr, 0)
 
+// The administration client works on its own branch only: no branch to
+// choose, no link.
 BusquedaSocio_Window::BusquedaSocio_Window(FXWindow* owner) : BusquedaPersonas_Window(owner) {
+  if (esAdmin()) {
+    completa();
+    return;
+  }
   new FXLabel(matriz, "Sucursal: ");
   cmbSucursal = new FXComboBox(matriz, 20, nullptr, 0, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
   cmbSucursal->setNumVisible(10);
@@ -29,6 +36,7 @@ BusquedaSocio_Window::BusquedaSocio_Window(FXWindow* owner) : BusquedaPersonas_W
 // The branch chosen is linked once, through the program's one branch link;
 // a failed link is shown and the search stays where it was.
 bool BusquedaSocio_Window::preparaBusqueda() {
+  if (!cmbSucursal) return true;
   const int posicion = cmbSucursal->getCurrentItem();
   std::printf("Valor de cmbSucursal =%d\n", posicion);
   if (gusomultisucursal != 1 || posicion < 0 || posicion == sucursalEnlazada) return true;

@@ -6,13 +6,15 @@
 // The member search: lists the members whose name matches the filter and
 // hands back the picked member's key. Where the cooperative links several
 // branches, the branch chosen is linked first, so the list and the
-// caller's look-ups run on that branch's database.
+// caller's look-ups run on that branch's database. The administration
+// client's search has no branch selector: its rows come from its own branch.
 class BusquedaSocio_Window : public BusquedaPersonas_Window {
   FXDECLARE(BusquedaSocio_Window)
 
 public:
   explicit BusquedaSocio_Window(FXWindow* owner);
 
+  // Null in the administration client.
   FXComboBox* sucursales() const { return cmbSucursal; }
 
 protected:

@@ -3,42 +3,20 @@
 
 #include <fx.h>
 
-#include <vector>
+#include "shell/principal.h"
 
-struct Comando;
-
-// The main window: menus, tool bar, function keys, the work area where the
-// long-lived windows open, and the status bar with the connection line and
-// the clock.
-class Caja : public FXMainWindow {
+// The tellers' main window: its menus, tool bar and function keys over the
+// frame both programs share.
+class Caja : public VentanaPrincipal {
   FXDECLARE(Caja)
 
 public:
   explicit Caja(FXApp* app);
-  ~Caja() override;
-  Caja(const Caja&) = delete;
-  Caja& operator=(const Caja&) = delete;
-
-  void create() override;
-  // Writes the connection line from the settings.
-  void readRegistry();
-
-  // Clock.
-  long onClock(FXObject*, FXSelector, void*);
-  // Connection and program.
-  long onCmdConectar(FXObject*, FXSelector, void*);
-  long onCmdDesconectar(FXObject*, FXSelector, void*);
-  long onCmdAbout(FXObject*, FXSelector, void*);
-  // Every other command: its row of the command table says what it does.
-  long onCmdComando(FXObject*, FXSelector, void*);
 
   // Command ids, numbered on from the main window's; the gaps are ids no
   // command uses.
   enum {
-    ID_ABOUT = FXMainWindow::ID_LAST,
-    ID_CONECTAR,
-    ID_DESCONECTAR,
-    ID_PARAMETROS,
+    ID_PARAMETROS = VentanaPrincipal::ID_LAST,
     ID_IMPRESORA,
     ID_SOCIOS,
     ID_CUENTASCONTABLES,
@@ -141,31 +119,8 @@ protected:
   Caja() = default;
 
 private:
-  FXIcon* icono(const char** imagen);
-  FXMenuPane* menu(const char* titulo, FXuint opciones = 0);
-  FXMenuPane* cascada(FXMenuPane* padre, const char* titulo);
-  void comando(FXMenuPane* pane, const char* texto, FXSelector id, const char** imagen = nullptr);
   void construyeMenus();
   void construyeBarraHerramientas();
-  void construyeBarraEstado();
-  void ejecutaLogin();
-  void guardaTamanio();
-  void ejecuta(const Comando& comando);
-  void abreDialogo(const Comando& comando);
-  void abreVentana(const Comando& comando);
-  void abreDocumento(const Comando& comando);
-
-  FXMDIClient* mdiclient = nullptr;
-  FXMDIMenu* mdimenu = nullptr;
-  FXToolBarShell* dragshellMenu = nullptr;
-  FXMenuBar* menubar = nullptr;
-  FXToolBarShell* dragshellHerramientas = nullptr;
-  FXToolBar* toolbar = nullptr;
-  FXStatusBar* statusbar = nullptr;
-  FXTextField* reloj = nullptr;
-  FXLabel* lineaConexion = nullptr;
-  std::vector<FXMenuPane*> panes;
-  std::vector<FXIcon*> iconos;
 };
 
 #endif

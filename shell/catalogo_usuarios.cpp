@@ -9,7 +9,7 @@ std::map<int, cUsuario> Usuarios;
 
 namespace {
 
-[[maybe_unused]] const bool registrados = registraPasos({{17, "17     ", true, &LoadUsuarios}});
+[[maybe_unused]] const bool registrados = registraPasosEnAmbos({{17, "17     ", true, &LoadUsuarios}});
 
 }  // namespace
 

@@ -37,18 +37,7 @@
 
 namespace {
 
-FXDialogBox* dialogoImpresora(Caja* duenio) { return new FXPrintDialog(duenio, "Impresora"); }
-
-Comando propio(FXSelector id, const char* manejador, const char* clave) {
-  return {id, manejador, clave, Forma::Propia, kSinBandera};
-}
-Comando modal(FXSelector id, const char* manejador, const char* clave, FabricaDialogo fabrica = nullptr) {
-  return {id, manejador, clave, Forma::Modal, kSinBandera, fabrica};
-}
-Comando mdi(FXSelector id, const char* manejador, const char* clave, int bandera,
-            FabricaVentana fabrica = nullptr) {
-  return {id, manejador, clave, Forma::Mdi, bandera, nullptr, fabrica};
-}
+FXDialogBox* dialogoImpresora(FXWindow* duenio) { return new FXPrintDialog(duenio, "Impresora"); }
 
 // clang-format off
 const std::vector<Comando> comandos = {
@@ -170,13 +159,24 @@ bool hayConexion() { return conn && PQstatus(conn) == CONNECTION_OK; }
 
 }  // namespace
 
+Comando propio(FXSelector id, const char* manejador, const char* clave) {
+  return {id, manejador, clave, Forma::Propia, kSinBandera};
+}
+Comando modal(FXSelector id, const char* manejador, const char* clave, FabricaDialogo fabrica) {
+  return {id, manejador, clave, Forma::Modal, kSinBandera, fabrica};
+}
+Comando mdi(FXSelector id, const char* manejador, const char* clave, int bandera, FabricaVentana fabrica) {
+  return {id, manejador, clave, Forma::Mdi, bandera, nullptr, fabrica};
+}
+
 const std::vector<Comando>& tablaComandos() { return comandos; }
 
-const Comando* buscaComando(FXSelector id) {
-  const auto fila =
-      std::find_if(comandos.begin(), comandos.end(), [id](const Comando& c) { return c.id == id; });
-  return fila == comandos.end() ? nullptr : &*fila;
+const Comando* buscaComando(const std::vector<Comando>& tabla, FXSelector id) {
+  const auto fila = std::find_if(tabla.begin(), tabla.end(), [id](const Comando& c) { return c.id == id; });
+  return fila == tabla.end() ? nullptr : &*fila;
 }
+
+const Comando* buscaComando(FXSelector id) { return buscaComando(comandos, id); }
 
 FXMDIChild* muestraVentanaDe(const Comando& comando, FXMDIClient* area, FXMDIMenu* menu) {
   FXMDIChild* ventana = comando.ventana(area, menu);

@@ -18,18 +18,15 @@ enum class Forma {
   SoloVerifica,  // the permission check and nothing after it
 };
 
-class Caja;
-
-// The main window is the owner of every dialog; some dialogs take it as
-// Caja*, the others as FXWindow*.
-using FabricaDialogo = FXDialogBox* (*)(Caja* duenio);
+// The main window is the owner of every dialog.
+using FabricaDialogo = FXDialogBox* (*)(FXWindow* duenio);
 using FabricaVentana = FXMDIChild* (*)(FXMDIClient* area, FXMDIMenu* menu);
 
 constexpr int kSinBandera = -1;
 
 struct Comando {
   FXSelector id;
-  const char* manejador;  // the handler's name, as the menu and the admin client know it
+  const char* manejador;  // the handler's name, as the menus know it
   const char* clave;      // module key; null when anyone may run it
   Forma forma;
   int bandera;  // registry flag tested before opening, or kSinBandera
@@ -39,7 +36,7 @@ struct Comando {
 };
 
 template <class Dialogo>
-FXDialogBox* dialogo(Caja* duenio) {
+FXDialogBox* dialogo(FXWindow* duenio) {
   return new Dialogo(duenio);
 }
 
@@ -48,12 +45,20 @@ FXMDIChild* ventana(FXMDIClient* area, FXMDIMenu* menu) {
   return new Ventana(area, menu);
 }
 
-// Every command of the main window, in the order of its menus and then the
-// commands without a menu entry.
+// Every command of the tellers' main window, in the order of its menus and
+// then the commands without a menu entry.
 const std::vector<Comando>& tablaComandos();
 
-// The row of a command id, or null (an id no handler answers).
+// The row of a command id in a program's table, or null (an id no handler
+// answers); the tellers' table when none is given.
+const Comando* buscaComando(const std::vector<Comando>& tabla, FXSelector id);
 const Comando* buscaComando(FXSelector id);
+
+// Rows of the usual shapes.
+Comando propio(FXSelector id, const char* manejador, const char* clave);
+Comando modal(FXSelector id, const char* manejador, const char* clave, FabricaDialogo fabrica = nullptr);
+Comando mdi(FXSelector id, const char* manejador, const char* clave, int bandera,
+            FabricaVentana fabrica = nullptr);
 
 // Builds the command's work window in the work area and shows it, grown to
 // hold all of its contents where the size it asks for is smaller.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "catalog/catalogo.h"
 #include "catalog/parametro.h"
@@ -11,6 +12,7 @@
 #include "foundation/date.h"
 #include "foundation/engine.h"
 #include "foundation/parametros.h"
+#include "foundation/programa.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
@@ -103,15 +105,33 @@ const ColumnaEmpresa columnasEmpresa[] = {
     {"manejocargosprestamo", ninguna},
     {"cortecajaagrupado", ninguna},
     {"clientesocio", texto(gclientesocio)},
+};
+
+// Each program reads its own last columns.
+const ColumnaEmpresa columnasCordala[] = {
     {"modificarprestamos", entero(gModificarprestamo)},
     {"desglosaidein", entero(gDesglosaideIN)},
 };
+const ColumnaEmpresa columnasAdmin[] = {
+    {"pggrupodefault", texto(gpggrupodefault)},
+};
 
-std::string sentenciaEmpresa() {
+std::vector<const ColumnaEmpresa*> columnasDelPrograma() {
+  std::vector<const ColumnaEmpresa*> columnas;
+  for (const ColumnaEmpresa& columna : columnasEmpresa) columnas.push_back(&columna);
+  if (esAdmin()) {
+    for (const ColumnaEmpresa& columna : columnasAdmin) columnas.push_back(&columna);
+  } else {
+    for (const ColumnaEmpresa& columna : columnasCordala) columnas.push_back(&columna);
+  }
+  return columnas;
+}
+
+std::string sentenciaEmpresa(const std::vector<const ColumnaEmpresa*>& columnas) {
   std::string sentencia = "select ";
-  for (const ColumnaEmpresa& columna : columnasEmpresa) {
-    if (&columna != columnasEmpresa) sentencia += ',';
-    sentencia += columna.expresion;
+  for (const ColumnaEmpresa* columna : columnas) {
+    if (columna != columnas.front()) sentencia += ',';
+    sentencia += columna->expresion;
   }
   return sentencia + " from empresa where empresaid=1;";
 }
@@ -124,14 +144,15 @@ std::string primerValor(PGconn* conexion, const std::string& consulta) {
 
 // Reads the company row into the company globals.
 void cargaEmpresa(PGconn* conexion) {
-  const std::string sentencia = sentenciaEmpresa();
+  const std::vector<const ColumnaEmpresa*> columnas = columnasDelPrograma();
+  const std::string sentencia = sentenciaEmpresa(columnas);
   std::printf("%s\n", sentencia.c_str());
   const Resultado r = Engine::Ejecuta(sentencia, conexion);
   if (r.filas() == 0) throw ErrorTexto("No estan capturados los parametros de la empresa");
   const FilaResultado fila(r.get(), 0);
   int c = 0;
-  for (const ColumnaEmpresa& columna : columnasEmpresa) {
-    if (columna.copia) columna.copia(fila, c);
+  for (const ColumnaEmpresa* columna : columnas) {
+    if (columna->copia) columna->copia(fila, c);
     ++c;
   }
 }
@@ -197,10 +218,14 @@ Rechazo verificaYCarga(PGconn* conexion, const char* usuario, const PasosIngreso
   if (std::strcmp(gVersion, Version) != 0) return Rechazo::otraVersion;
   if (!fechaServidorCoincide(conexion)) return Rechazo::otraFecha;
 
-  const std::string vigencia = vigenciaClave(conexion, usuario);
+  std::string vigencia = vigenciaClave(conexion, usuario);
+  // The administration client lets a role without expiry in, and shows it
+  // an empty date; it keeps no calculation date of its own.
+  const bool sinVigencia = vigencia.compare(0, 4, "NULL") == 0;
+  if (sinVigencia && esAdmin()) vigencia.clear();
   std::printf("Fecha==%s\n", vigencia.c_str());
-  if (vigencia.compare(0, 4, "NULL") == 0) return Rechazo::sinVigencia;
-  sellaFechaCalculo(conexion, usuario);
+  if (sinVigencia && !esAdmin()) return Rechazo::sinVigencia;
+  if (!esAdmin()) sellaFechaCalculo(conexion, usuario);
   if (pasos.aceptado) pasos.aceptado(vigencia);
 
   consultaFechaCobroIva(conexion);
@@ -243,9 +268,12 @@ ResultadoIngreso ingresa(const Servidor& servidor, const char* sucursal, const c
   }
 
   // The branch link connects as the user who got in, never as a refused one.
-  copiaCampo(pgPasswdR, clave);
-  copiaCampo(pgUserR, usuario);
-  copiaCampo(gPortR, servidor.puerto.c_str());
+  // The administration client works on its own branch and keeps no link.
+  if (!esAdmin()) {
+    copiaCampo(pgPasswdR, clave);
+    copiaCampo(pgUserR, usuario);
+    copiaCampo(gPortR, servidor.puerto.c_str());
+  }
   copiaCampo(gHost, servidor.host.c_str());
   copiaCampo(gPort, "3000");
   IsConectado = true;

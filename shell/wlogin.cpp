@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/iconos.h"
+#include "foundation/programa.h"
 #include "shell/sesion.h"
 
 namespace {
@@ -15,6 +18,13 @@ const char* const kSeccion = "SETTINGS";
 const char* const kTituloError = "Error en Validación";
 
 const FXuint kCampo = FRAME_SUNKEN | FRAME_THICK | TEXTFIELD_LIMITED | JUSTIFY_LEFT;
+
+// Failed attempts per user name, for the whole run of the program: closing
+// the dialog and connecting again does not start the count over.
+std::map<std::string, int>& intentos() {
+  static std::map<std::string, int> porUsuario;
+  return porUsuario;
+}
 
 FXMatrix* matriz(FXComposite* padre) {
   return new FXMatrix(padre, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4,
@@ -148,8 +158,8 @@ void Login_Window::writeRegistry() {
 }
 
 int Login_Window::intentosFallidos(const FXString& usuario) const {
-  const auto encontrado = intentos.find(usuario.text());
-  return encontrado == intentos.end() ? 0 : encontrado->second;
+  const auto encontrado = intentos().find(usuario.text());
+  return encontrado == intentos().end() ? 0 : encontrado->second;
 }
 
 Servidor Login_Window::servidor() const { return {server.text(), port.text(), database.text()}; }
@@ -158,7 +168,8 @@ long Login_Window::onCmdConfigurar(FXObject*, FXSelector, void*) {
   FXRegistry& registro = getApp()->reg();
   std::printf("Opciones\nPermitir%s\n", registro.readStringEntry(kSeccion, "permitirop", "S"));
   if (!opcionesVisibles) {
-    if (std::strcmp(registro.readStringEntry(kSeccion, "permitirop", "S"), "S") != 0) return 1;
+    // The administration client always lets its user reach the options.
+    if (!esAdmin() && std::strcmp(registro.readStringEntry(kSeccion, "permitirop", "S"), "S") != 0) return 1;
     opciones->show();
     resize(450, 215);
     botonOpciones->setText("Opciones <<");
@@ -183,7 +194,7 @@ long Login_Window::onCmdQuit(FXObject*, FXSelector, void*) {
 // that failed, whatever else is typed between the attempts.
 long Login_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
   std::printf("Antes del try\n");
-  if (intentos[user.text()] > 3) {
+  if (intentos()[user.text()] > 3) {
     bloquea();
     return 1;
   }
@@ -194,6 +205,7 @@ long Login_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
       ingresa(servidor(), branch.text(), user.text(), clave.text(), pasosDelIngreso());
   switch (ingreso.rechazo) {
     case Rechazo::ninguno:
+      intentos().erase(user.text());
       handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
       return 1;
     case Rechazo::sinConexion:
@@ -235,7 +247,7 @@ void Login_Window::anotaFalla(const std::string& mensaje, const std::string& err
   std::printf("En el catch:%s\n", mensajeFatal(error).c_str());
   mensajeError(this, MBOX_OK, kTituloError, mensaje.c_str());
   std::printf("%s\n", traza);
-  ++intentos[user.text()];
+  ++intentos()[user.text()];
 }
 
 // The lock falls on the user typed now, whose attempts are used up. The box

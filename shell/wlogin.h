@@ -3,7 +3,6 @@
 
 #include <fx.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,8 @@ public:
 
   void readRegistry();
   void writeRegistry();
-  // Failed attempts of one user name in this opening of the dialog.
+  // Failed attempts of one user name since the program started, or since
+  // that user's last login.
   int intentosFallidos(const FXString& usuario) const;
 
   long onCmdAceptar(FXObject*, FXSelector, void*);
@@ -66,7 +66,6 @@ private:
   FXGroupBox* opciones = nullptr;
   FXButton* botonOpciones = nullptr;
   int opcionesVisibles = 0;
-  std::map<std::string, int> intentos;
 };
 
 #endif

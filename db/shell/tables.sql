@@ -74,6 +74,8 @@ create table if not exists empresa (
   clientesocio            varchar(10)   not null default '',
   modificarprestamos      integer       not null default 0,
   desglosaidein           integer       not null default 0,
+  -- The database group the administration client gives the users it creates.
+  pggrupodefault          varchar(20)   not null default 'usuarios',
   nivelciti               varchar(6)    not null default '',
   entidadciti             varchar(6)    not null default ''
 );

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
+#include "foundation/programa.h"
 #include "foundation/registro.h"
 #include "members/catalogo_socios.h"
 #include "members/socio.h"
@@ -15,6 +17,9 @@
 #include "support/traza.h"
 
 namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
 
 // The program logged in at centro as a real user, with norte in the branch
 // directory; each branch has members of its own.
@@ -94,6 +99,56 @@ TEST_F(BusquedaTest, UnFiltroListaLosSociosYLaEleccionDevuelveSoloLaClave) {
   EXPECT_STREQ(sbusquedasocio, "00010000002");
   EXPECT_EQ(dialogo.handle(&dialogo, FXSEL(SEL_CLOSE, 0), nullptr), 1)
       << "el cierre de la ventana no hace nada";
+}
+
+// The administration client's search has no branch to choose, even where
+// the cooperative links several: it lists its own branch's members.
+TEST_F(BusquedaTest, EnElClienteDeAdministracionSoloBuscaEnSuSucursal) {
+  gusomultisucursal = 1;
+  fijaPrograma(Programa::admin);
+  BusquedaSocio_Window dialogo(app.getRootWindow());
+  dialogo.create();
+  EXPECT_EQ(dialogo.sucursales(), nullptr);
+  EXPECT_EQ(campoDe<FXComboBox>(&dialogo, "Sucursal: "), nullptr);
+
+  filtra(dialogo, "lopez");
+  fijaPrograma(Programa::cordala);
+  EXPECT_TRUE(bLocal);
+  EXPECT_TRUE(respuestas.cajas.empty());
+  ASSERT_EQ(dialogo.lista()->getNumItems(), 2);
+  EXPECT_EQ(dialogo.lista()->getItemText(0).text(),
+            renglon("00010000001", "María Elena López García", "ACTIVO", 3));
+  EXPECT_FALSE(dialogo.campoBusqueda()->isEnabled());
+  manda(dialogo, SEL_COMMAND, BusquedaPersonas_Window::ID_ACEPTAR);
+  EXPECT_STREQ(sbusquedasocio, "") << "sin renglon elegido";
+}
+
+// The whole member list is read again only when someone was admitted
+// after the last reading.
+TEST_F(BusquedaTest, LaListaDeSociosSeReleeSoloConAltasNuevas) {
+  Catalogo::ActualizacionSocios = 0;
+  const long ultimaAlta = std::stol(valor("select extract(epoch from max(fechaalta))::bigint from socio"));
+  CaptureStdout();
+  Catalogo::LoadSociosCaja();
+  EXPECT_EQ(GetCapturedStdout(),
+            std::string("Ultima actualizacion socios --> ") + Catalogo::TimeStampToStr(ultimaAlta) + "\n");
+  EXPECT_EQ(Catalogo::ActualizacionSocios, ultimaAlta);
+  EXPECT_EQ(Catalogo::SociosCaja.size(), 2u);
+
+  Catalogo::SociosCaja.clear();
+  {
+    TrazaSentencias traza(conn);
+    Catalogo::LoadSociosCaja();
+    EXPECT_EQ(traza.sentencias().size(), 1u);
+  }
+  EXPECT_TRUE(Catalogo::SociosCaja.empty()) << "nada nuevo: no se relee";
+
+  ejecuta("delete from socio");
+  Catalogo::ActualizacionSocios = 0;
+  CaptureStdout();
+  Catalogo::LoadSociosCaja();
+  EXPECT_EQ(GetCapturedStdout(), "") << "sin socios no hay fecha que guardar";
+  EXPECT_EQ(Catalogo::ActualizacionSocios, 0);
 }
 
 // A character that makes the key match no member is taken back; a key of

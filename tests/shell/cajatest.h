@@ -10,9 +10,10 @@
 #include "shell/caja.h"
 #include "shell/wlogin.h"
 
-// The main window of a test user: built, created and logged in (or with the
-// login cancelled), on the test's own database.
-class CajaTest : public SesionTest {
+// The main window of a test user (either program's): built, created and
+// logged in (or with the login cancelled), on the test's own database.
+template <class VentanaCaja>
+class CajaTestDe : public SesionTest {
 protected:
   void TearDown() override {
     cierraVentanas();
@@ -24,7 +25,7 @@ protected:
   void inicia(const std::string& usuario, const char* clave) {
     ajuste("user", usuario);
     respondeIngreso(clave);
-    caja = new Caja(&app);
+    caja = new VentanaCaja(&app);
     caja->create();
   }
   // The next login dialog gets this password, or is cancelled without one.
@@ -74,8 +75,10 @@ protected:
       ventana->handle(ventana, FXSEL(SEL_COMMAND, FXMDIChild::ID_MDI_CLOSE), nullptr);
   }
 
-  Caja* caja = nullptr;
+  VentanaCaja* caja = nullptr;
   std::string usuario;
 };
+
+using CajaTest = CajaTestDe<Caja>;
 
 #endif

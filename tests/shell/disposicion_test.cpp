@@ -22,6 +22,7 @@
 #include "accounting/wpoliza.h"
 #include "accounting/wpolizas.h"
 #include "accounting/wprepoliza.h"
+#include "admin/wgrupo.h"
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "catalog/wtablas.h"
@@ -153,6 +154,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Telefonosadicional_Window>("Telefonosadicional_Window"),
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
   dialogoRevisado<BusquedaSolicitud_Window>("BusquedaSolicitud_Window"),
+  // The administration client's own windows.
+  ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
 };
 // clang-format on
 

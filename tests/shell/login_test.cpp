@@ -275,6 +275,8 @@ TEST_F(LoginTest, UnaConexionRechazadaSeExplicaEnEspanol) {
     Login_Window dialogo(app.getRootWindow());
     dialogo.create();
     respuestas.cajas.clear();
+    // The count survives a new dialog: each refusal adds one.
+    const int antes = dialogo.intentosFallidos(caso.usuario.c_str());
     testing::internal::CaptureStdout();
     EXPECT_EQ(presiona(dialogo, caso.usuario, caso.clave), 0);
     const std::string salida = testing::internal::GetCapturedStdout();
@@ -282,7 +284,7 @@ TEST_F(LoginTest, UnaConexionRechazadaSeExplicaEnEspanol) {
     EXPECT_EQ(respuestas.cajas[0].titulo, "Error en Validación");
     EXPECT_EQ(respuestas.cajas[0].texto, caso.mensaje);
     EXPECT_NE(salida.find(caso.servidorDice), std::string::npos) << salida;
-    EXPECT_EQ(dialogo.intentosFallidos(caso.usuario.c_str()), 1);
+    EXPECT_EQ(dialogo.intentosFallidos(caso.usuario.c_str()), antes + 1);
     if (caso.ajuste)
       ajuste(caso.ajuste, caso.ajuste == std::string("db") ? nombreBase : std::getenv("PGPORT"));
   }
