@@ -24,6 +24,9 @@
 #include "accounting/wprepoliza.h"
 #include "cajatest.h"
 #include "catalog/wtablas.h"
+#include "collections/wavisodetalle.h"
+#include "collections/wconveniodetalle.h"
+#include "collections/wtablondetalle.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
 #include "loans/wtasa.h"
@@ -86,6 +89,9 @@ cSolicitudIngreso solicitudVacia;
 lista<cBeneficiario> beneficiariosVacios;
 cSujeto conyugeVacio;
 cSocio socioVacio;
+cConvenio convenioVacio;
+cAviso avisoVacio;
+cTablon tablonVacio;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -134,6 +140,9 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Beneficiario_Window>("Beneficiario_Window", &beneficiariosVacios, -1),
   dialogoRevisado<Telefonosadicional_Window>("Telefonosadicional_Window"),
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
+  dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
+  dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
+  dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
 };
 // clang-format on
 
