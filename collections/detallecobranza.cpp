@@ -7,6 +7,30 @@
 #include "foundation/mstring.h"
 #include "foundation/utf8.h"
 
+IconosDetalle creaIconos(FXApp* app, std::initializer_list<const char**> imagenes) {
+  IconosDetalle iconos;
+  for (const char** imagen : imagenes) iconos.emplace_back(new FXXPMIcon(app, imagen));
+  return iconos;
+}
+
+FXMatrix* gridDetalle(FXComposite* dialogo, FXHorizontalFrame*& marco) {
+  marco = new FXHorizontalFrame(dialogo, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
+  auto* grupo = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  return new FXMatrix(grupo, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+}
+
+FXText* areaDetalle(FXMatrix* grid, const char* titulo, int filas, int columnas) {
+  new FXLabel(grid, titulo, nullptr, JUSTIFY_RIGHT | LAYOUT_FILL_X);
+  auto* hundido = new FXHorizontalFrame(
+      grid, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y | LAYOUT_FILL_COLUMN | LAYOUT_FILL_ROW,
+      0, 0, 0, 0, 0, 0, 0, 0);
+  auto* area = new FXText(hundido, nullptr, 0,
+                          TEXT_WORDWRAP | VSCROLLER_NEVER | HSCROLLER_NEVER | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  area->setVisibleRows(filas);
+  area->setVisibleColumns(columnas);
+  return area;
+}
+
 FXHorizontalFrame* filaDetalle(FXMatrix* grid, const char* titulo) {
   new FXLabel(grid, titulo, nullptr, JUSTIFY_RIGHT | LAYOUT_FILL_X | LAYOUT_CENTER_Y);
   return new FXHorizontalFrame(grid, LAYOUT_FILL_X | LAYOUT_FILL_COLUMN, 0, 0, 0, 0, 0, 0, 0, 0);

@@ -4,10 +4,26 @@
 #include <fx.h>
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 // What the collection dialogs (agreement, notice, note) build and do alike.
+
+// The icons of a dialog's buttons, which the dialog owns: a button does not
+// delete its icon.
+using IconosDetalle = std::vector<std::unique_ptr<FXIcon>>;
+IconosDetalle creaIconos(FXApp* app, std::initializer_list<const char**> imagenes);
+
+// The dialog's body: a frame holding a grooved box around a two-column grid
+// of captions and controls; the column of buttons goes in the frame after
+// it.
+FXMatrix* gridDetalle(FXComposite* dialogo, FXHorizontalFrame*& marco);
+
+// The free text of the grid's last row: word-wrapped, without scroll bars,
+// in a sunken frame that takes the remaining height.
+FXText* areaDetalle(FXMatrix* grid, const char* titulo, int filas, int columnas);
 
 // A row of the dialog's grid: the caption, right-aligned, then the control
 // the caller adds to the frame returned (with a button after it when it

@@ -57,18 +57,11 @@ AvisoDetalle_Window::AvisoDetalle_Window(FXWindow* owner, cAviso* registro)
   muestraAviso();
 }
 
-AvisoDetalle_Window::~AvisoDetalle_Window() {
-  for (FXIcon* icono : iconos) delete icono;
-}
-
 void AvisoDetalle_Window::construye() {
-  FXApp* app = getApp();
-  for (const char** imagen : {netprint, cerrar_icon, ok_icon, calendario})
-    iconos.push_back(new FXXPMIcon(app, imagen));
+  iconos = creaIconos(getApp(), {netprint, cerrar_icon, ok_icon, calendario});
 
-  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
-  auto* grupo = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  auto* grid = new FXMatrix(grupo, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  FXHorizontalFrame* marco = nullptr;
+  FXMatrix* grid = gridDetalle(this, marco);
 
   datos.push_back(dato(grid, "Socio:", 18));
   datos.push_back(dato(grid, "Nombre:", 50));
@@ -82,24 +75,17 @@ void AvisoDetalle_Window::construye() {
   datos.push_back(dato(grid, "Interés Vencido:", 15));
   FXHorizontalFrame* fila = filaDetalle(grid, "Contestación:");
   contestacion = new cFecha(this, fila, 10);
-  botonDeFila(fila, iconos[3], this, ID_CALENDARIO);
+  botonDeFila(fila, iconos[3].get(), this, ID_CALENDARIO);
   estatus = new FXComboBox(filaDetalle(grid, "Estatus:"), 12, this, ID_ESTATUS,
                            COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
   for (const char* entrada : {"Vigente", "Contestado", "Caduco"}) estatus->appendItem(entrada);
   estatus->setNumVisible(5);
-  new FXLabel(grid, "Observaciones:", nullptr, JUSTIFY_RIGHT | LAYOUT_FILL_X);
-  auto* hundido = new FXHorizontalFrame(
-      grid, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y | LAYOUT_FILL_COLUMN | LAYOUT_FILL_ROW,
-      0, 0, 0, 0, 0, 0, 0, 0);
-  observaciones = new FXText(
-      hundido, nullptr, 0, TEXT_WORDWRAP | VSCROLLER_NEVER | HSCROLLER_NEVER | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  observaciones->setVisibleRows(5);
-  observaciones->setVisibleColumns(50);
+  observaciones = areaDetalle(grid, "Observaciones:", 5, 50);
 
   botonesDetalle(marco, this,
-                 {{"&Imprimir", iconos[0], ID_IMPRIMIR},
-                  {"&Cerrar", iconos[1], FXDialogBox::ID_CANCEL},
-                  {"&Aceptar", iconos[2], ID_AGREGAR}});
+                 {{"&Imprimir", iconos[0].get(), ID_IMPRIMIR},
+                  {"&Cerrar", iconos[1].get(), FXDialogBox::ID_CANCEL},
+                  {"&Aceptar", iconos[2].get(), ID_AGREGAR}});
 }
 
 void AvisoDetalle_Window::muestraAviso() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "collections/aviso.h"
+#include "collections/detallecobranza.h"
 
 class cFecha;
 
@@ -17,7 +18,6 @@ class AvisoDetalle_Window : public FXDialogBox {
 
 public:
   AvisoDetalle_Window(FXWindow* owner, cAviso* aviso);
-  ~AvisoDetalle_Window() override;
   AvisoDetalle_Window(const AvisoDetalle_Window&) = delete;
   AvisoDetalle_Window& operator=(const AvisoDetalle_Window&) = delete;
 
@@ -43,7 +43,7 @@ private:
   FXComboBox* estatus = nullptr;
   FXText* observaciones = nullptr;
   std::vector<FXTextField*> datos;
-  std::vector<FXIcon*> iconos;
+  IconosDetalle iconos;
 };
 
 #endif

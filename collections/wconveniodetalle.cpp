@@ -59,20 +59,13 @@ void ConvenioDetalle_Window::create() {
   clave->setFocus();
 }
 
-ConvenioDetalle_Window::~ConvenioDetalle_Window() {
-  for (FXIcon* icono : iconos) delete icono;
-}
-
 void ConvenioDetalle_Window::construye() {
-  FXApp* app = getApp();
-  for (const char** imagen : {find_icon, calendario, cerrar_icon, ok_icon})
-    iconos.push_back(new FXXPMIcon(app, imagen));
-  FXIcon* buscar = iconos[0];
-  FXIcon* calendarioIcono = iconos[1];
+  iconos = creaIconos(getApp(), {find_icon, calendario, cerrar_icon, ok_icon});
+  FXIcon* buscar = iconos[0].get();
+  FXIcon* calendarioIcono = iconos[1].get();
 
-  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
-  auto* grupo = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  auto* grid = new FXMatrix(grupo, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  FXHorizontalFrame* marco = nullptr;
+  FXMatrix* grid = gridDetalle(this, marco);
 
   FXHorizontalFrame* fila = filaDetalle(grid, "Socio:");
   clave = new FXTextField(fila, 15, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
@@ -99,17 +92,11 @@ void ConvenioDetalle_Window::construye() {
   new FXLabel(grid, "Hora Negociar:", nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y);
   horaNegociar = new FXTextField(grid, 5, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   vigente = new FXCheckButton(filaDetalle(grid, "Vigente:"), FXString::null, this, ID_VIGENTE);
-  new FXLabel(grid, "Convenio:", nullptr, JUSTIFY_RIGHT | LAYOUT_FILL_X);
-  auto* hundido = new FXHorizontalFrame(
-      grid, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y | LAYOUT_FILL_COLUMN | LAYOUT_FILL_ROW,
-      0, 0, 0, 0, 0, 0, 0, 0);
-  texto = new FXText(hundido, nullptr, 0,
-                     TEXT_WORDWRAP | VSCROLLER_NEVER | HSCROLLER_NEVER | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  texto->setVisibleRows(8);
-  texto->setVisibleColumns(80);
+  texto = areaDetalle(grid, "Convenio:", 8, 80);
 
-  botonesDetalle(marco, this,
-                 {{"&Cerrar", iconos[2], FXDialogBox::ID_CANCEL}, {"&Aceptar", iconos[3], ID_AGREGAR}});
+  botonesDetalle(
+      marco, this,
+      {{"&Cerrar", iconos[2].get(), FXDialogBox::ID_CANCEL}, {"&Aceptar", iconos[3].get(), ID_AGREGAR}});
 }
 
 // The loan's member and reference, read by the loan of the agreement.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collections/convenio.h"
+#include "collections/detallecobranza.h"
 #include "loans/prestamos.h"
 
 class cFecha;
@@ -22,7 +23,6 @@ public:
   // catalog is reloaded first: if that fails the dialog is not built and
   // the failure is thrown to the opener.
   ConvenioDetalle_Window(FXWindow* owner, cConvenio* convenio, int modo);
-  ~ConvenioDetalle_Window() override;
   ConvenioDetalle_Window(const ConvenioDetalle_Window&) = delete;
   ConvenioDetalle_Window& operator=(const ConvenioDetalle_Window&) = delete;
 
@@ -75,7 +75,7 @@ private:
   FXTextField* horaNegociar = nullptr;
   FXCheckButton* vigente = nullptr;
   FXText* texto = nullptr;
-  std::vector<FXIcon*> iconos;
+  IconosDetalle iconos;
 };
 
 #endif

@@ -42,45 +42,32 @@ void TablonDetalle_Window::create() {
   clave->setFocus();
 }
 
-TablonDetalle_Window::~TablonDetalle_Window() {
-  for (FXIcon* icono : iconos) delete icono;
-}
-
 void TablonDetalle_Window::construye() {
-  FXApp* app = getApp();
-  for (const char** imagen : {find_icon, calendario, cerrar_icon, ok_icon})
-    iconos.push_back(new FXXPMIcon(app, imagen));
+  iconos = creaIconos(getApp(), {find_icon, calendario, cerrar_icon, ok_icon});
 
-  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  auto* grupo = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  auto* grid = new FXMatrix(grupo, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  FXHorizontalFrame* marco = nullptr;
+  FXMatrix* grid = gridDetalle(this, marco);
 
   FXHorizontalFrame* fila = filaDetalle(grid, "Socio:");
   clave = new FXTextField(fila, 15, nullptr, 0,
                           TEXTFIELD_LIMITED | TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK);
-  botonDeFila(fila, iconos[0], this, ID_BUSQUEDASOCIO);
+  botonDeFila(fila, iconos[0].get(), this, ID_BUSQUEDASOCIO);
   nombre = new FXTextField(filaDetalle(grid, "Nombre:"), 50, nullptr, 0,
                            TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   nombre->disable();
   fila = filaDetalle(grid, "Fecha:");
   fecha = new cFecha(this, fila, 10);
-  botonDeFila(fila, iconos[1], this, ID_CALENDARIO);
+  botonDeFila(fila, iconos[1].get(), this, ID_CALENDARIO);
   fila = filaDetalle(grid, "Vigencia:");
   vigencia = new cFecha(this, fila, 10);
-  botonDeFila(fila, iconos[1], this, ID_CALENDARIOVIGENCIA);
+  botonDeFila(fila, iconos[1].get(), this, ID_CALENDARIOVIGENCIA);
   realizo = listaRealizo(filaDetalle(grid, "Realizo:"), logins);
   vigente = new FXCheckButton(filaDetalle(grid, "Vigente:"), FXString::null, this, ID_VIGENTE);
-  new FXLabel(grid, "Convenio:", nullptr, JUSTIFY_RIGHT | LAYOUT_FILL_X);
-  auto* hundido = new FXHorizontalFrame(
-      grid, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y | LAYOUT_FILL_COLUMN | LAYOUT_FILL_ROW,
-      0, 0, 0, 0, 0, 0, 0, 0);
-  texto = new FXText(hundido, nullptr, 0,
-                     TEXT_WORDWRAP | VSCROLLER_NEVER | HSCROLLER_NEVER | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  texto->setVisibleRows(8);
-  texto->setVisibleColumns(80);
+  texto = areaDetalle(grid, "Convenio:", 8, 80);
 
-  botonesDetalle(marco, this,
-                 {{"&Cerrar", iconos[2], FXDialogBox::ID_CANCEL}, {"&Aceptar", iconos[3], ID_AGREGAR}});
+  botonesDetalle(
+      marco, this,
+      {{"&Cerrar", iconos[2].get(), FXDialogBox::ID_CANCEL}, {"&Aceptar", iconos[3].get(), ID_AGREGAR}});
 }
 
 void TablonDetalle_Window::muestraNota() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "collections/detallecobranza.h"
 #include "collections/tablon.h"
 
 class cFecha;
@@ -20,7 +21,6 @@ public:
   // loaded it. The user catalog is reloaded first: if that fails the dialog
   // is not built and the failure is thrown to the opener.
   TablonDetalle_Window(FXWindow* owner, cTablon* tablon, int modo);
-  ~TablonDetalle_Window() override;
   TablonDetalle_Window(const TablonDetalle_Window&) = delete;
   TablonDetalle_Window& operator=(const TablonDetalle_Window&) = delete;
 
@@ -61,7 +61,7 @@ private:
   FXComboBox* realizo = nullptr;
   FXCheckButton* vigente = nullptr;
   FXText* texto = nullptr;
-  std::vector<FXIcon*> iconos;
+  IconosDetalle iconos;
 };
 
 #endif
