@@ -153,6 +153,7 @@ Poliza_Window::Poliza_Window(FXMDIClient* client, FXMDIMenu* menu)
   poliza.setPolizaID(0);
   trazaTexto("terminando creacion frm poliza");
   create();
+  reservaAnchoCancelada();
   setFocus();
   mdiArray[kBandera] = 1;
 }
@@ -194,6 +195,16 @@ void Poliza_Window::Clear() {
 
 // A cancelled voucher says so in its header, and its lines can no longer be
 // added to or opened for change.
+// The notice's column is as wide as "CANCELADA" from the start, so showing
+// it never shifts the fields beside it. Fonts measure only once created.
+void Poliza_Window::reservaAnchoCancelada() {
+  const FXString texto = avisoCancelada->getText();
+  avisoCancelada->setText("CANCELADA");
+  avisoCancelada->setWidth(avisoCancelada->getDefaultWidth());
+  avisoCancelada->setLayoutHints(avisoCancelada->getLayoutHints() | LAYOUT_FIX_WIDTH);
+  avisoCancelada->setText(texto);
+}
+
 void Poliza_Window::muestraCancelada(bool si) {
   cancelada = si;
   avisoCancelada->setText(si ? "CANCELADA" : "");

@@ -85,6 +85,7 @@ private:
   // A stored voucher: not new and with its id. Cancelling and printing act
   // only on one.
   bool guardada() const;
+  void reservaAnchoCancelada();
   void muestraCancelada(bool si);
   template <class Accion>
   long comando(Accion accion);
