@@ -19,8 +19,12 @@ IndiceClave<cTipoInversion> inversionesPorClave(TipoInversiones, &cTipoInversion
 [[maybe_unused]] const bool registrados = registraPasosEnAmbos({
     {5, "5      ", true, &LoadTipoMovimiento},
     {11, "11     ", true, &LoadTipoInversiones},
-    {20, "20     ", true, &LoadTipoPromociones},
 });
+// The administration client, which keeps no notice types, loads the
+// promotion types one step earlier.
+[[maybe_unused]] const bool promociones = registraPasos({{20, "20     ", true, &LoadTipoPromociones}});
+[[maybe_unused]] const bool promocionesAdmin =
+    registraPasos(Programa::admin, {{19, "19     ", true, &LoadTipoPromociones}});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "shell/catalogo_usuarios.h"
 
 #include "catalog/cargador.h"
+#include "catalog/logins.h"
 #include "foundation/sql.h"
 
 namespace Catalogo {
@@ -9,7 +10,16 @@ std::map<int, cUsuario> Usuarios;
 
 namespace {
 
+std::vector<std::string> logins() {
+  LoadUsuarios();
+  std::vector<std::string> todos;
+  todos.reserve(Usuarios.size());
+  for (const auto& [clave, usuario] : Usuarios) todos.emplace_back(usuario.getUsuarioID());
+  return todos;
+}
+
 [[maybe_unused]] const bool registrados = registraPasosEnAmbos({{17, "17     ", true, &LoadUsuarios}});
+[[maybe_unused]] const bool loginsRegistrados = registraLogins(&logins);
 
 }  // namespace
 

@@ -26,6 +26,9 @@
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "catalog/wtablas.h"
+#include "collections/wavisodetalle.h"
+#include "collections/wconveniodetalle.h"
+#include "collections/wtablondetalle.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
 #include "loans/wbusquedasolicitud.h"
@@ -90,6 +93,9 @@ cSolicitudIngreso solicitudVacia;
 lista<cBeneficiario> beneficiariosVacios;
 cSujeto conyugeVacio;
 cSocio socioVacio;
+cConvenio convenioVacio;
+cAviso avisoVacio;
+cTablon tablonVacio;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -154,6 +160,9 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Telefonosadicional_Window>("Telefonosadicional_Window"),
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
   dialogoRevisado<BusquedaSolicitud_Window>("BusquedaSolicitud_Window"),
+  dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
+  dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
+  dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
 };
