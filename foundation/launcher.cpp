@@ -53,23 +53,6 @@ bool arranca(const FXString& programa, const std::vector<FXString>& argumentos, 
   return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
 }
 
-// Percent-encodes all but the unreserved characters.
-FXString codificaParte(const FXString& parte) {
-  static const char hex[] = "0123456789ABCDEF";
-  FXString codificada;
-  for (FXint i = 0; i < parte.length(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(parte[i]);
-    if (Ascii::isAlphaNumeric(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      codificada.append(static_cast<FXchar>(c));
-    } else {
-      codificada.append('%');
-      codificada.append(hex[c >> 4]);
-      codificada.append(hex[c & 15]);
-    }
-  }
-  return codificada;
-}
-
 }  // namespace
 
 bool lanzaPrograma(const std::vector<FXString>& argumentos, Espera espera) {
@@ -86,6 +69,22 @@ bool fxexecute(FXString path) {
     if (!programa.empty()) return arranca(programa, {programa, path});
   }
   return false;
+}
+
+FXString codificaParte(const FXString& parte) {
+  static const char hex[] = "0123456789ABCDEF";
+  FXString codificada;
+  for (FXint i = 0; i < parte.length(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(parte[i]);
+    if (Ascii::isAlphaNumeric(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      codificada.append(static_cast<FXchar>(c));
+    } else {
+      codificada.append('%');
+      codificada.append(hex[c >> 4]);
+      codificada.append(hex[c & 15]);
+    }
+  }
+  return codificada;
 }
 
 FXString direccionDocumento(const FXString& ruta) {

@@ -24,4 +24,8 @@ bool fxexecute(FXString path);
 // query of its own.
 FXString direccionDocumento(const FXString& ruta);
 
+// A part of an address with every character but the unreserved ones
+// percent-encoded, so data placed in a path or a query cannot change it.
+FXString codificaParte(const FXString& parte);
+
 #endif

@@ -58,7 +58,7 @@ Promocion_Window::Promocion_Window(FXMDIClient* area, FXMDIMenu* menu)
   tabla->setVisibleColumns(4);
   new FXButton(izquierda, "&Nuevo", iconos[0], this, ID_NUEVO, ICON_BEFORE_TEXT | BUTTON_NORMAL);
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
-  new FXButton(botones, "&Cerrar", iconos[1], this, FXMDIChild::ID_MDI_CLOSE, kBoton | LAYOUT_BOTTOM);
+  new FXButton(botones, "&Cerrar", iconos[1], this, FXMDIChild::ID_MDI_CLOSE, kBoton | LAYOUT_SIDE_BOTTOM);
 
   llenaPromociones(promociones);
   promociones->setCurrentItem(-1);
@@ -185,8 +185,8 @@ PromocionSocio_Window::PromocionSocio_Window(FXWindow* owner, long promocionId, 
   estatus->appendItem("Vigente");
   estatus->appendItem("Cancelado");
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
-  new FXButton(botones, "&Cerrar", iconos[2], this, FXDialogBox::ID_CANCEL, kBoton | LAYOUT_BOTTOM);
-  new FXButton(botones, "&Ok", iconos[3], this, ID_AGREGAR, kBoton | LAYOUT_BOTTOM | BUTTON_DEFAULT);
+  new FXButton(botones, "&Cerrar", iconos[2], this, FXDialogBox::ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
+  new FXButton(botones, "&Ok", iconos[3], this, ID_AGREGAR, kBoton | LAYOUT_SIDE_BOTTOM | BUTTON_DEFAULT);
 
   llenaPromociones(promociones);
   int actual = 0;

@@ -117,8 +117,9 @@ TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
   new FXButton(botones, "&Buscar", iconos[1], this, ID_FIND, kBoton);
   new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
   // Packed from the bottom: "&Aceptar" stands above "&Cerrar".
-  new FXButton(botones, "&Cerrar", iconos[4], this, FXMDIChild::ID_MDI_CLOSE, kBoton | LAYOUT_BOTTOM);
-  new FXButton(botones, "&Aceptar", iconos[3], this, ID_AGREGAR, kBoton | LAYOUT_BOTTOM | BUTTON_DEFAULT);
+  new FXButton(botones, "&Cerrar", iconos[4], this, FXMDIChild::ID_MDI_CLOSE, kBoton | LAYOUT_SIDE_BOTTOM);
+  new FXButton(botones, "&Aceptar", iconos[3], this, ID_AGREGAR,
+               kBoton | LAYOUT_SIDE_BOTTOM | BUTTON_DEFAULT);
 
   for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
     const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());

@@ -87,8 +87,9 @@ TipoPromocion_Window::TipoPromocion_Window(FXMDIClient* area, FXMDIMenu* menu)
   new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
   new FXButton(botones, "&Borrar", iconos[1], this, ID_BORRAR, kBoton);
   // Packed from the bottom: "&Aceptar" stands above "&Cerrar".
-  new FXButton(botones, "&Cerrar", iconos[3], this, FXMDIChild::ID_MDI_CLOSE, kBoton | LAYOUT_BOTTOM);
-  new FXButton(botones, "&Aceptar", iconos[2], this, ID_AGREGAR, kBoton | LAYOUT_BOTTOM | BUTTON_DEFAULT);
+  new FXButton(botones, "&Cerrar", iconos[3], this, FXMDIChild::ID_MDI_CLOSE, kBoton | LAYOUT_SIDE_BOTTOM);
+  new FXButton(botones, "&Aceptar", iconos[2], this, ID_AGREGAR,
+               kBoton | LAYOUT_SIDE_BOTTOM | BUTTON_DEFAULT);
 
   for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento)
     movimiento->appendItem(tipo.getDescTipoMovimiento());

@@ -26,6 +26,7 @@
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
+#include "savings/wcontrato.h"
 #include "savings/wpromocion.h"
 #include "savings/wreinversion.h"
 #include "savings/wtipoinversion.h"
@@ -96,7 +97,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_PAGOGRUPAL,         "onCmdPagoGrupal",       "0602"),       // Pagogrupal_Window
   modal(Caja::ID_CORTECAJA,          "onCmdCorteCaja",        "0603"),       // CorteCaja_Window
   modal(Caja::ID_RPTCONSULTAMOV,     "onCmdRptConsultaMov",   "0604"),       // ConsultaMov_Window
-  modal(Caja::ID_CONTRATO,           "onCmdContrato",         "CTOSCTAS"),   // Contrato_Window
+  modal(Caja::ID_CONTRATO,           "onCmdContrato",         "CTOSCTAS", dialogo<Contrato_Window>),
   modal(Caja::ID_RPTSABANA,          "onCmdRptSabana",        "0425"),       // RptSabana_Window
   modal(Caja::ID_RPTESTADISTICOCTAS, "onCmdRptEstadisticoCtas", "0417"),     // RptEstadisticoCtas_Window
   modal(Caja::ID_RPTFOLIOSCANCELADOS, "onCmdRptFoliosCancelados", "0439"),   // RptFoliosCancelados_Window

@@ -44,6 +44,9 @@
 #include "members/wdireccionesdetalle.h"
 #include "members/wrelacion.h"
 #include "members/wtelefonosdetalle.h"
+#include "savings/contrato.h"
+#include "savings/wbeneficiariocontrato.h"
+#include "savings/wcontratodetalle.h"
 #include "savings/wpromocion.h"
 #include "shell/comandos.h"
 #include "support/disposicion.h"
@@ -96,6 +99,7 @@ cSocio socioVacio;
 cConvenio convenioVacio;
 cAviso avisoVacio;
 cTablon tablonVacio;
+cContrato contratoVacio;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -105,6 +109,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   // Everything the command table opens.
   porComando("SolicitudIWindow", Caja::ID_SOCIOS),
   porComando("Baja_Window", Caja::ID_BAJA),
+  porComando("Contrato_Window", Caja::ID_CONTRATO),
   porComando("Catalogo_Ctas_Window", Caja::ID_CUENTASCONTABLES),
   porComando("Poliza_Window", Caja::ID_ACTPOLIZAS),
   porComando("Empresa_Window", Caja::ID_PARAMETROS),
@@ -154,6 +159,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<BusquedaSocio_Window>("BusquedaSocio_Window"),
   dialogoRevisado<BusquedaSujeto_Window>("BusquedaSujeto_Window"),
   dialogoRevisado<PromocionSocio_Window>("PromocionSocio_Window", 0L, 0),
+  dialogoRevisado<ContratoDetalle_Window>("ContratoDetalle_Window", &contratoVacio, -1),
+  dialogoRevisado<BeneficiarioContrato_Window>("BeneficiarioContrato_Window", &contratoVacio, -1),
   dialogoRevisado<Conyuge_Window>("Conyuge_Window", &conyugeVacio),
   dialogoRevisado<Relacion_Window>("Relacion_Window", &solicitudVacia, -1),
   dialogoRevisado<Beneficiario_Window>("Beneficiario_Window", &beneficiariosVacios, -1),
