@@ -18,6 +18,8 @@
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
+#include "reports/wrptcartera.h"
+#include "reports/wrptprestamos.h"
 #include "shell/caja.h"
 #include "shell/wempresa.h"
 #include "shell/wusuario.h"
@@ -123,8 +125,8 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3),    // TipoMoviBanco_Window
   mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10),   // TipoInversion_Window
   {Caja::ID_RPTBANCOS,               "onCmdRptBancos",        "030807", Forma::SoloVerifica, kSinBandera},
-  modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402"),       // RptPrestamos_Window
-  modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409"),       // RptCartera_Window
+  modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402", dialogo<RptPrestamos_Window>),
+  modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409", dialogo<RptCartera_Window>),
   modal(Caja::ID_PROCAMPO,           "onCmdProcampo",         "PROCAMPO"),   // ProCampo_Window
   mdi(Caja::ID_ASESOR,               "onCmdAsesor",           "0434", 1, ventana<Asesor_Window>),
   modal(Caja::ID_RPTAHORRO,          "onCmdRptAhorro",        "0704"),       // RptAhorro_Window

@@ -112,6 +112,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Inpc_Window", Caja::ID_INPC),
   porComando("Inabil_Window", Caja::ID_INABIL),
   porComando("Colonia_Window", Caja::ID_COLONIA),
+  porComando("RptPrestamos_Window", Caja::ID_RPTPRESTAMOS),
+  porComando("RptCartera_Window", Caja::ID_RPTCARTERA),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
