@@ -106,6 +106,18 @@ FXCheckButton* DialogoReporte::opcion(const char* etiqueta, FXSelector id) {
   return caja;
 }
 
+FXComboBox* DialogoReporte::eleccion(const char* etiqueta, FXSelector id,
+                                     std::initializer_list<const char*> palabras) {
+  new FXLabel(matriz, etiqueta, nullptr, kEtiqueta);
+  auto* combo =
+      new FXComboBox(matriz, 10, this, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
+  for (const char* palabra : palabras) combo->appendItem(palabra);
+  combo->setNumVisible(static_cast<FXint>(palabras.size()));
+  combo->setCurrentItem(0);
+  if (matriz->getNumColumns() > 2) new FXFrame(matriz, 0);
+  return combo;
+}
+
 const FXString& DialogoReporte::parametro(const char* etiqueta) const {
   for (const auto& p : parametros)
     if (std::strcmp(p->etiqueta, etiqueta) == 0) return p->valor;

@@ -4,6 +4,7 @@
 #include <fx.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ protected:
                    FXIcon* icono = nullptr);
   Parametro& fecha(const char* etiqueta, FXSelector idCalendario);
   FXCheckButton* opcion(const char* etiqueta, FXSelector id);
+  // A pick-only choice among fixed words, the first one current.
+  FXComboBox* eleccion(const char* etiqueta, FXSelector id, std::initializer_list<const char*> palabras);
 
   // The look-ups and the calendar: each writes its answer into the string.
   void buscaSocio(Parametro& socio);

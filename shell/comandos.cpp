@@ -20,6 +20,7 @@
 #include "members/wsolicitudingreso.h"
 #include "reports/wrptcartera.h"
 #include "reports/wrptprestamos.h"
+#include "reports/wrptsaldosprestamos.h"
 #include "shell/caja.h"
 #include "shell/wempresa.h"
 #include "shell/wusuario.h"
@@ -80,7 +81,7 @@ const std::vector<Comando> comandos = {
   // window's, which keeps the list from opening beside it.
   {Caja::ID_LINEACREDITO,            "onCmdLineacredito",     "0401LI", Forma::Documento, 32},
   modal(Caja::ID_CAMBIATIPO,         "onCmdCambiaTipo",       "CAMBIATIPO"), // CambioTipo_Window
-  modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412"),     // RptSaldosPrestamos_Window
+  modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412", dialogo<RptSaldosPrestamos_Window>),
   modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405"),       // RptEdoCta_Window
   modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415"),       // RptSalCorte_Window
   mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2),    // CargoPrestamo_Window

@@ -144,3 +144,38 @@ create or replace function prestamosconsaldoc(p_fecha text) returns table (prest
 language sql stable as $$
   select count(*) from unnest(esquemassucursales()) e cross join lateral carteraesquema(e, textoafecha(p_fecha));
 $$;
+
+-- Loans granted between two dates (as typed; an empty bound does not
+-- limit) to the members of a key range, by one user (empty: every user),
+-- in grant order: kind 0, reference, member, name, grant date, amount,
+-- balance, loan type's description and key, user; then one row of kind 2
+-- with the sums of amount and balance under the label "Totales .....".
+create or replace function saldosprestamos(p_desde text, p_hasta text, p_socioinicial text, p_sociofinal text,
+                                           p_usuario text)
+returns table (tipor integer, referenciaprestamo text, clavesocio text, nombre text, fecha_otorga date,
+               monto numeric, saldo numeric, desctipoprestamo text, tipoprestamoid text, usuarioid text)
+language sql stable as $$
+  with listados as (
+    select p.referenciaprestamo::text as referencia, s.clavesocioint::text as socio,
+           btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text as nombre, p.fecha_otorga as otorga,
+           p.montoprestamo as monto, p.saldoprestamo as saldo, coalesce(t.desctipoprestamo, '')::text as tipo,
+           p.tipoprestamoid::text as clave, p.usuarioid::text as usuario
+    from prestamos p
+    join socio s on s.socioid = p.socioid
+    join sujeto j on j.sujetoid = s.sujetoid
+    left join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    where p.fecha_otorga >= coalesce(textoafecha(p_desde), '-infinity'::date)
+      and p.fecha_otorga <= coalesce(textoafecha(p_hasta), 'infinity'::date)
+      and (btrim(p_socioinicial) = '' or s.clavesocioint >= btrim(p_socioinicial) collate "C")
+      and (btrim(p_sociofinal) = '' or s.clavesocioint <= btrim(p_sociofinal) collate "C")
+      and (btrim(p_usuario) = '' or p.usuarioid = btrim(p_usuario))
+  )
+  select tipor, referencia, socio, nombre, otorga, monto, saldo, tipo, clave, usuario
+  from (
+    select 0 as tipor, l.* from listados l
+    union all
+    select 2, '', '', '', null, coalesce(sum(l.monto), 0), coalesce(sum(l.saldo), 0), 'Totales .....', '', ''
+    from listados l
+  ) filas
+  order by tipor, otorga, referencia collate "C";
+$$;

@@ -114,6 +114,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Colonia_Window", Caja::ID_COLONIA),
   porComando("RptPrestamos_Window", Caja::ID_RPTPRESTAMOS),
   porComando("RptCartera_Window", Caja::ID_RPTCARTERA),
+  porComando("RptSaldosPrestamos_Window", Caja::ID_RPTSALDOSPRESTAMOS),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
