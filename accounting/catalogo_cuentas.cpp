@@ -79,6 +79,11 @@ bool EsAfectable(const char* cuenta) {
   return !fila || std::strcmp(fila->getTipo_Cta(), "A") == 0;
 }
 
+void exigeCuenta(const char* cuenta, const char* falta, const char* noAfectable) {
+  if (falta && !*cuenta) throw ErrorTexto(falta);
+  if (noAfectable && !EsAfectable(cuenta)) throw ErrorTexto(noAfectable);
+}
+
 cCatalogo_Ctas Cuenta(const char* cuenta) { return cuentasPorCodigo.copia(cuenta); }
 
 }  // namespace Catalogo

@@ -24,6 +24,9 @@ void LoadRptBalanzaC2(int ejercicio, int periodo);
 // Whether the account may take postings; an account the chart doesn't hold
 // passes, as the callers' checks expect.
 bool EsAfectable(const char* cuenta);
+// A Check rule on an account: throws `falta` (when given) for an empty code
+// and `noAfectable` (when given) for one that takes no postings.
+void exigeCuenta(const char* cuenta, const char* falta, const char* noAfectable);
 // The account so coded, or an empty account.
 cCatalogo_Ctas Cuenta(const char* cuenta);
 

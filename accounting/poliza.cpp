@@ -125,14 +125,13 @@ void cPoliza::guardaNueva() {
   }
   if (insertada.filas() > 0) PolizaID = std::atol(PQgetvalue(insertada.get(), 0, 0));
   trazaf("PolizaID == %li", PolizaID);
-  guardaHijos(*lineas, [this](cMoviPolizas& linea) {
+  guardaLineas([this](cMoviPolizas& linea) {
     linea.setIsNew(true);
     if (linea.Deleted()) return false;
     linea.setReferencia_Pol(PolizaID);
     linea.setDataChanged(true);
     return true;
   });
-  terminaGuardado();
 }
 
 void cPoliza::Update() {
@@ -143,18 +142,23 @@ void cPoliza::Update() {
 void cPoliza::guardaCambios() {
   ejecutaEscritura("SELECT spupoliza(" + valoresCabecera("  ") + sqlf(",%li);", PolizaID));
   // A stored line without a number was never inserted.
-  guardaHijos(*lineas, [this](cMoviPolizas& linea) {
+  guardaLineas([this](cMoviPolizas& linea) {
     linea.setReferencia_Pol(PolizaID);
     if (!linea.IsNew() && linea.getNumMovimiento() <= 0) linea.setIsNew(true);
     return true;
   });
-  terminaGuardado();
 }
 
-// The database's own balance check: when it fails the whole transaction,
-// the caller's earlier rows included, is rolled back by the throw. The
-// server logs the change itself, under the session's role.
-void cPoliza::terminaGuardado() {
+// The lines' writes and the database's own balance check go to the server
+// together, in one round trip. A line the server refuses throws its message
+// and a failed balance check the voucher's; either way the whole
+// transaction, the caller's earlier rows included, is rolled back by the
+// throw. The server logs the change itself, under the session's role.
+void cPoliza::guardaLineas(const std::function<bool(cMoviPolizas&)>& prepara) {
+  {
+    LoteDeEscrituras lote;
+    guardaHijos(*lineas, prepara);
+  }
   if (!Cuadrada(PolizaID)) throw ErrorTexto(descuadrada);
   limpiaMarcas();
 }

@@ -1,6 +1,7 @@
 #ifndef ACCOUNTING_POLIZA_H
 #define ACCOUNTING_POLIZA_H
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -91,7 +92,7 @@ private:
   std::string valoresCabecera(const char* antesDeClase) const;
   void guardaNueva();
   void guardaCambios();
-  void terminaGuardado();
+  void guardaLineas(const std::function<bool(cMoviPolizas&)>& prepara);
 
   long PolizaID;
   long Referencia;

@@ -5,40 +5,18 @@
 // process on a new connection. With a third argument the loads write
 // libpq's protocol trace there (and are slower for it), so the statements
 // they send can be replayed by psql against the same data.
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bench/sesion.h"
 #include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
-#include "foundation/engine.h"
-#include "foundation/sql.h"
 
 namespace {
-
-// The loaders write their progress and statements; keep them off the figures.
-class SilencioEnSalida {
-public:
-  SilencioEnSalida() : original(dup(STDOUT_FILENO)) {
-    std::fflush(stdout);
-    const int nulo = open("/dev/null", O_WRONLY);
-    dup2(nulo, STDOUT_FILENO);
-    close(nulo);
-  }
-  ~SilencioEnSalida() {
-    std::fflush(stdout);
-    dup2(original, STDOUT_FILENO);
-    close(original);
-  }
-
-private:
-  int original;
-};
 
 void cargaEnSilencio() {
   SilencioEnSalida silencio;
@@ -51,16 +29,7 @@ void cargaEnSilencio() {
 int main(int argc, char** argv) {
   const std::string esquema = argc > 1 ? argv[1] : "centro";
   const int vueltas = argc > 2 ? std::atoi(argv[2]) : 1;
-  conn = PQconnectdb("");
-  if (PQstatus(conn) != CONNECTION_OK) {
-    std::fprintf(stderr, "%s", PQerrorMessage(conn));
-    return 1;
-  }
-  Engine::Inicializa();
-  {
-    const Resultado ruta =
-        Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", "public, " + esquema));
-  }
+  if (!conectaALaSucursal(esquema)) return 1;
 
   FILE* traza = argc > 3 ? std::fopen(argv[3], "w") : nullptr;
   if (traza) {

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "accounting/catalogo_cuentas.h"
+#include "bench/sesion.h"
 #include "foundation/conexiones.h"
-#include "foundation/engine.h"
-#include "foundation/sql.h"
 
 namespace {
 
@@ -66,16 +65,7 @@ Respuestas busca(const std::vector<std::string>& codigos, long busquedas, EsAfec
 int main(int argc, char** argv) {
   const std::string esquema = argc > 1 ? argv[1] : "centro";
   const long busquedas = argc > 2 ? std::atol(argv[2]) : 1000000;
-  conn = PQconnectdb("");
-  if (PQstatus(conn) != CONNECTION_OK) {
-    std::fprintf(stderr, "%s", PQerrorMessage(conn));
-    return 1;
-  }
-  Engine::Inicializa();
-  {
-    const Resultado ruta =
-        Engine::Ejecuta(sqlf("select set_config('search_path', '%s', false);", "public, " + esquema));
-  }
+  if (!conectaALaSucursal(esquema)) return 1;
   Catalogo::LoadCuentas();
 
   // Every code as stored, and one in ten that the chart lacks.

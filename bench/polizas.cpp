@@ -4,7 +4,6 @@
 // does. Reports vouchers per second over all of them. The database comes
 // from the libpq environment (PGHOST, PGPORT, PGDATABASE, PGUSER).
 // Usage: bench_polizas <branch schema> <connections> <seconds>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,32 +15,17 @@
 #include <vector>
 
 #include "accounting/poliza.h"
+#include "bench/sesion.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/parametros.h"
-#include "foundation/registro.h"
-#include "foundation/sql.h"
 
 namespace {
-
-// The records write their statements; keep them off the figures.
-void silenciaSalida() {
-  std::fflush(stdout);
-  const int nulo = open("/dev/null", O_WRONLY);
-  dup2(nulo, STDOUT_FILENO);
-  close(nulo);
-}
 
 // One teller: posts until the time is up and returns how many vouchers it
 // stored, or -1 when a posting failed.
 long cajero(const std::string& esquema, int numero, double segundos) {
-  conn = PQconnectdb("");
-  if (PQstatus(conn) != CONNECTION_OK) {
-    std::fprintf(stderr, "%s", PQerrorMessage(conn));
-    return -1;
-  }
-  Engine::Inicializa();
-  ejecutaEscritura(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
+  if (!conectaALaSucursal(esquema)) return -1;
   std::snprintf(serie_user, sizeof serie_user, "%c%c", 'P' + numero / 10, '0' + numero % 10);
   std::strcpy(glogin, "bench");
 
@@ -86,7 +70,7 @@ int main(int argc, char** argv) {
     if (pipe(tubo) != 0) return 1;
     if (fork() == 0) {
       close(tubo[0]);
-      silenciaSalida();
+      const SilencioEnSalida silencio;
       const long polizas = cajero(esquema, i, segundos);
       const bool escrito = write(tubo[1], &polizas, sizeof polizas) == sizeof polizas;
       _exit(escrito ? 0 : 1);

@@ -1,6 +1,6 @@
 // Loan origination throughput: one teller's connection generates the
 // amortization table of a loan (sptablaamor), then stores the loan, whose
-// insert builds and stores the same table, each loan in its own transaction,
+// insert builds and stores the same table, each save its own transaction,
 // as loan origination does, with the loan types loaded as at login. Then, as
 // the yardstick, as many loans again each with the insert function alone,
 // committed on its own (the least a client can send for a loan). Loans are
@@ -8,34 +8,22 @@
 // second of both and their ratio. The database comes from the libpq
 // environment (PGHOST, PGPORT, PGDATABASE, PGUSER).
 // Usage: bench_prestamos <branch schema> <loans> <member id>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "bench/sesion.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/parametros.h"
-#include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "loans/catalogo_prestamos.h"
 #include "loans/prestamos.h"
 
 namespace {
-
-// The records write their statements; keep them off the figures.
-int silenciaSalida() {
-  std::fflush(stdout);
-  const int copia = dup(STDOUT_FILENO);
-  const int nulo = open("/dev/null", O_WRONLY);
-  dup2(nulo, STDOUT_FILENO);
-  close(nulo);
-  return copia;
-}
 
 void llena(cPrestamos& p, long numero, long socio) {
   p.Clear();
@@ -83,15 +71,9 @@ int main(int argc, char** argv) {
   const std::string esquema = argv[1];
   const long cuantos = std::atol(argv[2]);
   const long socio = std::atol(argv[3]);
-  conn = PQconnectdb("");
-  if (PQstatus(conn) != CONNECTION_OK) {
-    std::fprintf(stderr, "%s", PQerrorMessage(conn));
-    return 1;
-  }
-  Engine::Inicializa();
-  ejecutaEscritura(sqlf("select set_config('search_path', '%s', false);", esquema + ", public"));
+  if (!conectaALaSucursal(esquema)) return 1;
   std::strcpy(glogin, "bench");
-  const int salida = silenciaSalida();
+  std::optional<SilencioEnSalida> silencio(std::in_place);
   Catalogo::LoadTipoPrestamo();
 
   cPrestamos p;
@@ -102,9 +84,7 @@ int main(int argc, char** argv) {
     for (long i = 1; i <= cuantos; ++i) {
       llena(p, i, socio);
       p.GeneraTabla();
-      Transaccion t;
       p.AddNew();
-      t.Confirma();
     }
     registro = segundosDesde(inicio);
     const auto inicioReferencia = std::chrono::steady_clock::now();
@@ -116,8 +96,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  std::fflush(stdout);
-  dup2(salida, STDOUT_FILENO);
+  silencio.reset();
   std::printf("prestamos por el registro: %ld de 24 amortizaciones en %.1f s = %.1f prestamos/s\n", cuantos,
               registro, cuantos / registro);
   std::printf("una insercion por prestamo: %ld en %.1f s = %.1f prestamos/s\n", cuantos, referencia,

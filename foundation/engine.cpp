@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "foundation/conexiones.h"
@@ -30,15 +31,29 @@ void Resultado::libera() {
 
 namespace {
 
+const char* const kBegin = "BEGIN;";
+
+// A statement that waits on its connection for the next one sent there: a
+// write of a batch with what reads its answer, or a control statement owed
+// before it.
+struct EnEspera {
+  std::string sentencia;
+  AlEscribir leer;
+};
+
 // A connection inside the open transaction. The savepoints of the open
 // levels 2..`abiertos` exist on it; the ones of inner levels that ended are
 // released with its next statement (`liberar`, the lowest of them: releasing
-// it releases the later ones too), so neither a savepoint nor its release
-// costs a round trip of its own.
+// it releases the later ones too), and its BEGIN goes with its first
+// statement, so neither a BEGIN, a savepoint nor a release costs a round trip
+// of its own. What is owed or queued counts as sent: it goes, in order,
+// before anything else sent on the connection.
 struct Parte {
   PGconn* c;
   int abiertos;
   std::string liberar;
+  bool comenzada;
+  std::vector<EnEspera> cola;
 };
 
 // The open levels' savepoint names (index 0, the outermost, has none), the
@@ -49,6 +64,8 @@ std::vector<std::string> niveles;
 std::vector<Parte> enTransaccion;
 bool transaccionRota = false;
 long guardasCreados = 0;
+// The level whose writes wait in their connection's queue; 0 for none.
+int nivelDelLote = 0;
 
 PGconn* conexion() {
   PGconn* c = connEnUso();
@@ -70,10 +87,14 @@ const char* const kRevertida = "La transaccion no pudo completarse y fue reverti
   throw ErrorTexto(mensaje.empty() ? kRevertida : mensaje);
 }
 
+bool fallida(const PGresult* r) {
+  const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+  return estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK;
+}
+
 // PostgreSQL answers COMMIT of an aborted transaction with a successful
 // "ROLLBACK": that is a failure, never a success.
-void ejecutaControl(PGconn* c, const char* sentencia, const char* etiquetaEsperada) {
-  PGresult* r = PQexec(c, sentencia);
+void revisaControl(PGconn* c, PGresult* r, const char* etiquetaEsperada) {
   if (r && PQresultStatus(r) == PGRES_COMMAND_OK) {
     const bool esperada = std::strcmp(PQcmdStatus(r), etiquetaEsperada) == 0;
     PQclear(r);
@@ -85,40 +106,114 @@ void ejecutaControl(PGconn* c, const char* sentencia, const char* etiquetaEspera
 
 int nivelActual() { return static_cast<int>(niveles.size()); }
 
-// A statement inside the transaction first opens it on its connection; what
-// it returns goes before the statement, in the same round trip: the pending
-// release, then a savepoint for each open inner level not yet on that
-// connection. Each guard's savepoint has a name of its own, so undoing one
-// can never reach an older one of the same depth.
-std::string entraEnTransaccion(PGconn* c) {
-  if (niveles.empty()) return {};
-  auto parte =
+Parte* parteDe(PGconn* c) {
+  const auto parte =
       std::find_if(enTransaccion.begin(), enTransaccion.end(), [c](const Parte& p) { return p.c == c; });
-  if (parte == enTransaccion.end()) {
-    ejecutaControl(c, "BEGIN;", "BEGIN");
-    parte = enTransaccion.insert(enTransaccion.end(), Parte{c, 1, {}});
-  }
-  std::string previo;
-  if (!parte->liberar.empty()) previo = "RELEASE SAVEPOINT " + parte->liberar + "; ";
-  parte->liberar.clear();
-  for (; parte->abiertos < nivelActual(); ++parte->abiertos)
-    previo += "SAVEPOINT " + niveles[parte->abiertos] + "; ";
-  return previo;
+  return parte == enTransaccion.end() ? nullptr : &*parte;
 }
 
-// Runs a statement of the program, its connection's pending savepoint
-// statements first.
-PGresult* envia(PGconn* c, const std::string& sentencia) {
-  const std::string previo = entraEnTransaccion(c);
-  return PQexec(c, previo.empty() ? sentencia.c_str() : (previo + sentencia).c_str());
+// The connection's part of the open transaction, joined on its first use.
+Parte& entraEnTransaccion(PGconn* c) {
+  if (Parte* parte = parteDe(c)) return *parte;
+  return enTransaccion.emplace_back(Parte{c, 1, {}, false, {}});
 }
+
+// What the connection owes the server before its next statement, in order:
+// BEGIN, the pending release, then a savepoint for each open inner level not
+// yet on it. Each guard's savepoint has a name of its own, so undoing one can
+// never reach an older one of the same depth.
+std::vector<std::string> debidas(Parte& parte) {
+  std::vector<std::string> sentencias;
+  if (!parte.comenzada) sentencias.emplace_back(kBegin);
+  parte.comenzada = true;
+  if (!parte.liberar.empty()) sentencias.push_back("RELEASE SAVEPOINT " + parte.liberar + ";");
+  parte.liberar.clear();
+  for (; parte.abiertos < nivelActual(); ++parte.abiertos)
+    sentencias.push_back("SAVEPOINT " + niveles[parte.abiertos] + ";");
+  return sentencias;
+}
+
+using Respuesta = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
+// Sends the statements in one round trip (libpq's pipeline mode) and reads
+// one answer for each, in order; after a failed one the server skips the
+// rest, which answer "aborted". Fewer answers than statements: the
+// connection failed.
+std::vector<Respuesta> enviaJuntas(PGconn* c, const std::vector<EnEspera>& sentencias) {
+  std::vector<Respuesta> respuestas;
+  bool enviadas = PQenterPipelineMode(c) == 1;
+  for (const EnEspera& s : sentencias)
+    enviadas =
+        enviadas && PQsendQueryParams(c, s.sentencia.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+  if (enviadas && PQpipelineSync(c) == 1) {
+    for (size_t i = 0; i < sentencias.size(); ++i) {
+      PGresult* r = PQgetResult(c);
+      if (!r) break;
+      respuestas.emplace_back(r, PQclear);
+      while (PGresult* fin = PQgetResult(c)) PQclear(fin);
+    }
+    while (PGresult* r = PQgetResult(c)) {
+      const bool sincronizada = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+      PQclear(r);
+      if (sincronizada) break;
+    }
+  }
+  PQexitPipelineMode(c);
+  return respuestas;
+}
+
+// Reads the answers of what waited, in order: the first failure throws its
+// message, each write's reader reads its own answer.
+void leeRespuestas(PGconn* c, const std::vector<EnEspera>& cola, std::vector<Respuesta>& respuestas) {
+  for (size_t i = 0; i < cola.size(); ++i) {
+    if (i >= respuestas.size()) lanzaFalla(c, nullptr);
+    if (fallida(respuestas[i].get())) lanzaFalla(c, respuestas[i].release());
+    if (cola[i].leer) cola[i].leer(respuestas[i].get());
+  }
+}
+
+// Runs a statement of the program. What its connection owes and what waits
+// in its queue travel in front of it, in the same round trip: joined to its
+// text when nothing waits, else in one pipeline, where a waiting write that
+// fails throws its own message (the statement itself is not run).
+PGresult* envia(PGconn* c, const std::string& sentencia) {
+  if (niveles.empty()) return PQexec(c, sentencia.c_str());
+  Parte& parte = entraEnTransaccion(c);
+  std::vector<EnEspera> cola = std::move(parte.cola);
+  parte.cola.clear();
+  const std::vector<std::string> previas = debidas(parte);
+  if (cola.empty()) {
+    std::string texto;
+    for (const std::string& previa : previas) texto += previa + " ";
+    return PQexec(c, (texto + sentencia).c_str());
+  }
+  for (const std::string& previa : previas) cola.push_back({previa, {}});
+  cola.push_back({sentencia, {}});
+  std::vector<Respuesta> respuestas = enviaJuntas(c, cola);
+  cola.pop_back();
+  leeRespuestas(c, cola, respuestas);
+  return respuestas.size() > cola.size() ? respuestas.back().release() : nullptr;
+}
+
+// Sends what waits on the connection before the engine undoes something
+// there, so what is undone is what the program counted as sent; failures
+// leave the transaction failed, which the undoing finds.
+void vaciaCola(Parte& parte) {
+  if (parte.cola.empty()) return;
+  const std::vector<EnEspera> cola = std::move(parte.cola);
+  parte.cola.clear();
+  enviaJuntas(parte.c, cola);
+}
+
+// Nothing has reached the server while the connection's BEGIN still waits.
+bool sinEnviar(const Parte& p) { return !p.cola.empty() && p.cola.front().sentencia == kBegin; }
 
 void revierte(const std::vector<Parte>& partes) {
   for (const Parte& p : partes)
-    if (!perdida(p.c)) PQclear(PQexec(p.c, "ROLLBACK;"));
+    if (!perdida(p.c) && !sinEnviar(p)) PQclear(PQexec(p.c, "ROLLBACK;"));
 }
 
-bool enFalla(const Parte& p) { return PQtransactionStatus(p.c) != PQTRANS_INTRANS; }
+bool enFalla(const Parte& p) { return !sinEnviar(p) && PQtransactionStatus(p.c) != PQTRANS_INTRANS; }
 
 void olvidaTodo() {
   enTransaccion.clear();
@@ -134,6 +229,7 @@ void revierteNivel() {
   const std::string punto = niveles.back();
   for (Parte& p : enTransaccion) {
     if (p.abiertos <= nivel) continue;
+    vaciaCola(p);
     PGresult* r = perdida(p.c) ? nullptr : PQexec(p.c, ("ROLLBACK TO SAVEPOINT " + punto + ";").c_str());
     if (!r || PQresultStatus(r) != PGRES_COMMAND_OK) transaccionRota = true;
     PQclear(r);
@@ -148,10 +244,31 @@ void revierteNivel() {
   throw ErrorTexto(kRevertida);
 }
 
+// Commits one connection's part. What waits there goes in the same round
+// trip, ahead of the COMMIT; when one of those fails, the COMMIT is not run
+// and the part is rolled back before the failure is thrown.
+void confirmaParte(Parte& parte) {
+  std::vector<EnEspera> cola = std::move(parte.cola);
+  parte.cola.clear();
+  if (cola.empty()) return revisaControl(parte.c, PQexec(parte.c, "COMMIT;"), "COMMIT");
+  cola.push_back({"COMMIT;", {}});
+  std::vector<Respuesta> respuestas = enviaJuntas(parte.c, cola);
+  cola.pop_back();
+  try {
+    leeRespuestas(parte.c, cola, respuestas);
+  } catch (...) {
+    if (!perdida(parte.c)) PQclear(PQexec(parte.c, "ROLLBACK;"));
+    throw;
+  }
+  revisaControl(parte.c, respuestas.size() > cola.size() ? respuestas.back().release() : nullptr, "COMMIT");
+}
+
 // Every part is checked before any commits, so a failed or lost one takes
-// the others back; a COMMIT refused after that rolls back the ones still open.
+// the others back; with several connections what waits on each is sent
+// first, for the same reason. A COMMIT refused after that rolls back the
+// ones still open.
 void confirmaTodo() {
-  const std::vector<Parte> partes = enTransaccion;
+  std::vector<Parte> partes = std::move(enTransaccion);
   const bool rota = transaccionRota;
   olvidaTodo();
 
@@ -160,9 +277,22 @@ void confirmaTodo() {
     revierte(partes);
     lanzaRevertida(fallida != partes.end() ? fallida->c : nullptr);
   }
+  if (partes.size() > 1) {
+    for (Parte& p : partes) {
+      std::vector<EnEspera> cola = std::move(p.cola);
+      p.cola.clear();
+      std::vector<Respuesta> respuestas = enviaJuntas(p.c, cola);
+      try {
+        leeRespuestas(p.c, cola, respuestas);
+      } catch (...) {
+        revierte(partes);
+        throw;
+      }
+    }
+  }
   for (size_t i = 0; i < partes.size(); ++i) {
     try {
-      ejecutaControl(partes[i].c, "COMMIT;", "COMMIT");
+      confirmaParte(partes[i]);
     } catch (...) {
       revierte(std::vector<Parte>(partes.begin() + static_cast<long>(i) + 1, partes.end()));
       throw;
@@ -217,6 +347,19 @@ void Engine::RollBackTransaction(bool conExcepcion) {
   revierteNivel();
   if (!conExcepcion) transaccionRota = true;
 }
+
+bool Engine::Encola(const std::string& sentencia, PGconn* c, const AlEscribir& leer) {
+  if (nivelDelLote == 0 || nivelDelLote != nivelActual()) return false;
+  if (!c) c = conexion();
+  Parte& parte = entraEnTransaccion(c);
+  for (const std::string& previa : debidas(parte)) parte.cola.push_back({previa, {}});
+  parte.cola.push_back({sentencia, leer});
+  return true;
+}
+
+LoteDeEscrituras::LoteDeEscrituras() : anterior(nivelDelLote) { nivelDelLote = nivelActual(); }
+
+LoteDeEscrituras::~LoteDeEscrituras() { nivelDelLote = anterior; }
 
 void Engine::OlvidaConexion(PGconn* c) {
   const auto encontrada =

@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,10 @@ private:
   PGresult* r = nullptr;
 };
 
+// Looked at once a write has succeeded, before it commits: reads what the
+// server returned (an assigned id) or throws when the result shows a fault.
+using AlEscribir = std::function<void(PGresult*)>;
+
 // Base of every record class. A transaction is opened only by the
 // `Transaccion` guard: the outermost guard is a transaction that covers every
 // connection a statement runs on inside it (each begins on its first
@@ -77,6 +82,11 @@ public:
   static Resultado Busca(const std::string& consulta, PGconn* conexion = nullptr);
   static Resultado BuscaUna(const std::string& consulta, PGconn* conexion = nullptr);
   static Resultado BuscaUnaONinguna(const std::string& consulta, PGconn* conexion = nullptr);
+
+  // Inside a `LoteDeEscrituras` and at its level, puts the write in its
+  // connection's queue and answers true; `leer` reads the answer when the
+  // write is sent. Anywhere else it answers false and does nothing.
+  static bool Encola(const std::string& sentencia, PGconn* conexion, const AlEscribir& leer);
 
   // Called before a connection closes: what it wrote inside the open
   // transaction is gone, so that transaction can only roll back.
@@ -117,6 +127,25 @@ public:
 private:
   const int excepciones;
   bool terminada = false;
+};
+
+// Writes whose answers nobody needs at once, sent in fewer round trips.
+// While one lives, `ejecutaEscritura` at the level where it was opened does
+// not send its write: the write waits in its connection's queue and travels
+// with the next statement sent there (a look-up, a later write, the COMMIT),
+// all in one round trip in libpq's pipeline mode. The queued writes take no
+// savepoint each: the first one the server refuses throws its own message
+// when the queue is sent, the rest are not run, and the guard around them
+// rolls all of it back. What a write's reader fills must outlive the queue.
+class LoteDeEscrituras {
+public:
+  LoteDeEscrituras();
+  ~LoteDeEscrituras();
+  LoteDeEscrituras(const LoteDeEscrituras&) = delete;
+  LoteDeEscrituras& operator=(const LoteDeEscrituras&) = delete;
+
+private:
+  const int anterior;
 };
 
 // Runs a statement on a connection outside the Engine's transactions (the

@@ -63,3 +63,16 @@ date fechaDeTexto(const FXString& texto) {
   fecha.set_year(FXIntVal(texto.section('/', 2)));
   return fecha;
 }
+
+date fechaTecleada(const FXString& texto) {
+  FXString limpio(texto);
+  limpio.trim();
+  if (limpio.empty()) return date("");
+  const date partes = fechaDeTexto(limpio);
+  FXString anio = limpio.section('/', 2);
+  anio.trim();
+  if (!anio.empty() && anio.length() <= 2) return date(partes.day(), partes.month(), partes.year());
+  date fecha;
+  fecha = partes;  // assignment writes the texts of the parts read
+  return fecha;
+}

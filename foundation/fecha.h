@@ -31,4 +31,11 @@ bool pareceFecha(const char* texto);
 // non-numeric part reads as 0), without any check.
 date fechaDeTexto(const FXString& texto);
 
+// The date typed in a field, read as fechaDeTexto reads it, but an empty or
+// blank field is the empty date (day, month and year 0, which the server
+// stores as none) and a year typed with one or two digits takes the date
+// type's century (under 25 is 20xx, else 19xx). Nothing is refused here:
+// the record's Check and the server judge the date.
+date fechaTecleada(const FXString& texto);
+
 #endif

@@ -28,12 +28,13 @@ const char* candidatosPara(const FXString& path) {
   return hojasCalculo;
 }
 
-// Double fork: the viewer is adopted by init and never left as a zombie.
-bool arranca(const FXString& programa, const std::vector<FXString>& argumentos) {
+// Double fork: the viewer is adopted by init and never left as a zombie. A
+// program waited for is the child itself.
+bool arranca(const FXString& programa, const std::vector<FXString>& argumentos, Espera espera = Espera::No) {
   const pid_t hijo = fork();
   if (hijo < 0) return false;
   if (hijo == 0) {
-    if (fork() != 0) _exit(0);
+    if (espera == Espera::No && fork() != 0) _exit(0);
     setsid();
     const int nulo = open("/dev/null", O_RDWR);
     if (nulo >= 0) {
@@ -71,11 +72,11 @@ FXString codificaParte(const FXString& parte) {
 
 }  // namespace
 
-bool lanzaPrograma(const std::vector<FXString>& argumentos) {
+bool lanzaPrograma(const std::vector<FXString>& argumentos, Espera espera) {
   if (argumentos.empty()) return false;
   const FXString programa = buscaEnPath(argumentos.front());
   if (programa.empty()) return false;
-  return arranca(programa, argumentos);
+  return arranca(programa, argumentos, espera);
 }
 
 bool fxexecute(FXString path) {

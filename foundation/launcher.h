@@ -5,10 +5,15 @@
 
 #include <vector>
 
+// Whether the caller waits for the program to end: a spooler must have read
+// its file before the caller removes it.
+enum class Espera { No, Si };
+
 // Starts a program found on PATH with exactly these arguments, in the
-// background and without a shell, so no character of an argument can run a
-// command. False when the program is not found or cannot be started.
-bool lanzaPrograma(const std::vector<FXString>& argumentos);
+// background (or waiting for it to end) and without a shell, so no character
+// of an argument can run a command. False when the program is not found or
+// cannot be started, or, waited for, when it failed.
+bool lanzaPrograma(const std::vector<FXString>& argumentos, Espera espera = Espera::No);
 
 // Opens a web page, a PDF or a spreadsheet with the first viewer of its kind
 // found on PATH. False when none is found.

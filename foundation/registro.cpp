@@ -16,8 +16,9 @@ void revisaCaptura(std::string_view valor, size_t caracteres, const char* campo)
 
 void ejecutaEscritura(const std::string& sentencia, PGconn* conexion, Traza traza,
                       const AlEscribir& alEscribir) {
-  Transaccion transaccion;
   if (traza == Traza::Si) trazaTexto(sentencia);
+  if (Engine::Encola(sentencia, conexion, alEscribir)) return;
+  Transaccion transaccion;
   {
     const Resultado resultado = Engine::Ejecuta(sentencia, conexion);
     if (alEscribir) alEscribir(resultado.get());

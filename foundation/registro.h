@@ -81,6 +81,11 @@ void asignaTexto(std::string& campo, const char* valor, bool& cambio, size_t car
 // with a message that names the field ("La descripción").
 void revisaCaptura(std::string_view valor, size_t caracteres, const char* campo);
 
+// A Check rule: throws its message when the value given breaks it.
+inline void exige(bool cumple, const char* mensaje) {
+  if (!cumple) throw ErrorTexto(mensaje);
+}
+
 // The change and is-new marks every record keeps, with their accessors.
 class cRegistro : public virtual Engine {
 public:
@@ -142,13 +147,9 @@ PGconn* conexionDe(const Registro& registro) {
 // statement to standard output first when the record traces that operation.
 enum class Traza { No, Si };
 
-// Looked at once a write has succeeded, before it commits: reads what the
-// server returned (an assigned id) or throws when the result shows a fault.
-using AlEscribir = std::function<void(PGresult*)>;
-
 // Runs a write in a transaction of its own, or as a savepoint inside the
 // caller's: a rejected statement throws the server's message with only its
-// own work undone.
+// own work undone. Inside a `LoteDeEscrituras` it is queued instead.
 void ejecutaEscritura(const std::string& sentencia, PGconn* conexion = nullptr, Traza traza = Traza::No,
                       const AlEscribir& alEscribir = {});
 

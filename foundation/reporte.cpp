@@ -94,7 +94,7 @@ FILE* abreReporte(const char* ruta) {
   return f;
 }
 
-bool mandaImprimir(const FXString& comando) {
+bool mandaImprimir(const FXString& comando, Espera espera) {
   std::vector<FXString> argumentos;
   FXString limpio = comando;
   limpio.simplify();
@@ -102,5 +102,5 @@ bool mandaImprimir(const FXString& comando) {
     const FXString parte = limpio.section(' ', i);
     if (!parte.empty()) argumentos.push_back(parte);
   }
-  return lanzaPrograma(argumentos);
+  return lanzaPrograma(argumentos, espera);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "foundation/launcher.h"
+
 // Writes a paged text report for a line printer: every 60 lines a form feed
 // and the page header again (cooperative and branch, title, sort label,
 // print date, page number, column headings). Lines end in CR LF. The report
@@ -48,6 +50,6 @@ FILE* abreReporte(const char* ruta = "reporte.txt");
 
 // Runs a spooler command line such as "lpr -l reporte.txt": the line is split
 // at blanks into the argument vector and started without a shell.
-bool mandaImprimir(const FXString& comando);
+bool mandaImprimir(const FXString& comando, Espera espera = Espera::No);
 
 #endif

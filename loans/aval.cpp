@@ -167,3 +167,24 @@ int cAval::Avala(const char* nombre, const char* paterno, const char* materno, c
 int cAval::AvalaC(const char* nombre, const char* paterno, const char* materno, const char* rfc) {
   return cuentaAvalados("spsavalac", nombre, paterno, materno, rfc);
 }
+
+void cargaAvales(lista<cAval>& avales, const std::string& consulta, PGconn* conexion, Garantes garantes) {
+  avales.RemoverTodos();
+  {
+    const Resultado filas = Engine::Busca(consulta, conexion);
+    for (int i = 0; i < filas.filas(); ++i) {
+      cAval aval;
+      aval.Fill(i);
+      avales.Insertar(aval);
+    }
+  }
+  for (int i = 0; i < avales.count; ++i) {
+    cAval aval = avales.Item(i);
+    aval.leePersona(aval.getSujetoID());
+    if (garantes == Garantes::ConScoring) {
+      aval.cScoring::setAvalID(aval.getAvalID());
+      aval.cScoring::Find();
+    }
+    avales.setItem(aval, i);
+  }
+}

@@ -1,6 +1,9 @@
 #ifndef LOANS_AVAL_H
 #define LOANS_AVAL_H
 
+#include <string>
+
+#include "foundation/lista.h"
 #include "foundation/registro.h"
 #include "foundation/registrosobre.h"
 #include "loans/scoring.h"
@@ -84,5 +87,10 @@ private:
   long SolicitudPrestamoID;
   bool Borrado;
 };
+
+// Fills the list of a loan's or an application's guarantors from the rows
+// of `consulta`, each with its person and, when asked, its scoring answers.
+enum class Garantes { ConScoring, SoloPersona };
+void cargaAvales(lista<cAval>& avales, const std::string& consulta, PGconn* conexion, Garantes garantes);
 
 #endif

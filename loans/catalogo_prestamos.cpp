@@ -3,6 +3,7 @@
 #include "catalog/cargador.h"
 #include "catalog/indiceclave.h"
 #include "foundation/sql.h"
+#include "members/catalogo_socios.h"
 
 namespace Catalogo {
 
@@ -26,6 +27,12 @@ void LoadTipoPrestamo() {
 
 void LoadPrestamosSocio(const char* claveSocio) {
   cargaLista(PrestamosSocio, sqlf("SELECT * FROM rprestamossocio('%s');", claveSocio));
+}
+
+void LoadSolicitudes() { cargaMapa(SociosCaja, "SELECT * FROM solicitudesp();", TrazaCarga::No); }
+
+void LoadSolicitudesF(const char* filtro) {
+  cargaMapa(SociosCaja, sqlf("SELECT * FROM solicitudespf('%s');", filtro), TrazaCarga::Si);
 }
 
 const cTipoPrestamo* TipoDePrestamo(const char* clave) { return tiposPorClave.busca(clave); }

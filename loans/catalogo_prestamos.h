@@ -16,6 +16,11 @@ void LoadTipoPrestamo();
 // A failed look-up, an unknown key or a member without loans leaves the
 // list empty.
 void LoadPrestamosSocio(const char* claveSocio);
+// The loan applications, all or those the filter matches, into the
+// members' row map SociosCaja: the id field holds the application's
+// number, the key field the member's key.
+void LoadSolicitudes();
+void LoadSolicitudesF(const char* filtro);
 // The loaded type of that key, as stored (padded to three); null when the
 // catalog doesn't hold it.
 const cTipoPrestamo* TipoDePrestamo(const char* clave);

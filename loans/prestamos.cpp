@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "foundation/columnas.h"
@@ -159,6 +160,16 @@ std::string cPrestamos::datosRestantes() const {
       d.ReferenciaLinea.c_str(), d.PrestamoID);
 }
 
+// Nobody reads the update's answer. When the save is its own transaction
+// the update travels with the next statement or the COMMIT, saving a round
+// trip; inside a caller's transaction it is sent at once, so that a refusal
+// is still thrown inside the save, which puts the loan back as it was.
+void cPrestamos::escribeDatosRestantes() {
+  std::optional<LoteDeEscrituras> conElCommit;
+  if (Engine::nivel() == 1) conElCommit.emplace();
+  ejecutaEscritura(datosRestantes(), conexionDe(*this), Traza::Si);
+}
+
 // A guarantor is linked to the loan once. With an application, the
 // application's stored guarantors are linked by one update and are not
 // inserted again; any other guarantor of the list is written with the
@@ -213,7 +224,7 @@ void cPrestamos::escribe(bool alta) {
   if (fila.filas() == 0) throw ErrorTexto("El servidor no devolvio el prestamo");
   d.PrestamoID = std::atol(PQgetvalue(fila.get(), 0, 0));
   std::printf("%li\n", d.PrestamoID);
-  ejecutaEscritura(datosRestantes(), conexionDe(*this), Traza::Si);
+  escribeDatosRestantes();
   guardaAvales(alta);
 }
 

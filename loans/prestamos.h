@@ -190,7 +190,6 @@ public:
 
 private:
   enum class Redondeo { Centavos, ComoLlega };
-  enum class Garantes { ConScoring, SoloPersona };
   void busca(const std::string& consulta, const std::string& adeudo, Redondeo redondeo, Garantes garantes);
   void leeAdeudo(const std::string& consulta, Redondeo redondeo);
   void leeAmortizaciones();
@@ -198,6 +197,7 @@ private:
   double consultaMonto(const char* funcion);
   cTipoPrestamo tipoDelPrestamo() const;
   std::string datosRestantes() const;
+  void escribeDatosRestantes();
   void escribe(bool alta);
   void guardaAvales(bool alta);
   void guarda(bool alta);

@@ -51,25 +51,7 @@ void cPrestamos::leeAmortizaciones() {
 
 // Each guarantor with its person, and its scoring answers when asked.
 void cPrestamos::leeAvales(Garantes garantes) {
-  Avales.RemoverTodos();
-  {
-    const Resultado filas =
-        Engine::Busca(sqlf("SELECT * FROM spsavales(%li);", d.PrestamoID), conexionDe(*this));
-    for (int i = 0; i < filas.filas(); ++i) {
-      cAval aval;
-      aval.Fill(i);
-      Avales.Insertar(aval);
-    }
-  }
-  for (int i = 0; i < Avales.count; ++i) {
-    cAval aval = Avales.Item(i);
-    aval.leePersona(aval.getSujetoID());
-    if (garantes == Garantes::ConScoring) {
-      aval.cScoring::setAvalID(aval.getAvalID());
-      aval.cScoring::Find();
-    }
-    Avales.setItem(aval, i);
-  }
+  cargaAvales(Avales, sqlf("SELECT * FROM spsavales(%li);", d.PrestamoID), conexionDe(*this), garantes);
 }
 
 void cPrestamos::busca(const std::string& consulta, const std::string& adeudo, Redondeo redondeo,

@@ -190,21 +190,7 @@ void cTipoPrestamo::Delete() {
   ejecutaEscritura(sqlf("SELECT spdtipoprestamo('%s');", TipoPrestamoID), conexionDe(*this));
 }
 
-namespace {
-
-// An account that must be given (when `falta` names the message) and must
-// take postings (when `noAfectable` does); a code the cached chart doesn't
-// hold passes the second test.
-void exigeCuenta(const char* cuenta, const char* falta, const char* noAfectable) {
-  if (falta && !*cuenta) throw ErrorTexto(falta);
-  if (noAfectable && !Catalogo::EsAfectable(cuenta)) throw ErrorTexto(noAfectable);
-}
-
-void exige(bool cumple, const char* mensaje) {
-  if (!cumple) throw ErrorTexto(mensaje);
-}
-
-}  // namespace
+using Catalogo::exigeCuenta;
 
 bool cTipoPrestamo::Check() const {
   exige(*DescTipoPrestamo, "No ha capturado la descripción");

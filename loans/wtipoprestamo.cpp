@@ -8,6 +8,7 @@
 #include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
+#include "foundation/desplegables.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
@@ -97,36 +98,6 @@ size_t filaDe(FXSelector FilaCuenta::*mensaje, FXSelector id) {
   size_t i = 0;
   while (i < kNumCuentas && kCuentas[i].*mensaje != id) ++i;
   return i;
-}
-
-// Blank-padded codes name the same key with or without their padding, as the
-// server compares them ("02" and "02 ").
-bool mismaClave(const char* a, const char* b) {
-  const size_t largoA = std::strlen(a), largoB = std::strlen(b);
-  const size_t comun = std::min(largoA, largoB);
-  if (std::strncmp(a, b, comun) != 0) return false;
-  const char* resto = largoA > comun ? a + comun : b + comun;
-  return std::strspn(resto, " ") == std::strlen(resto);
-}
-
-// The first of a map's entries (in key order) that `coincide` picks, -1 for none.
-template <class R, class Coincide>
-int posicionEn(const std::map<int, R>& mapa, Coincide coincide) {
-  for (const auto& [posicion, registro] : mapa)
-    if (coincide(registro)) return posicion;
-  return -1;
-}
-
-// The record at a drop-down's chosen position, or null when none is chosen.
-template <class R>
-const R* elegido(const std::map<int, R>& mapa, const FXComboBox* lista) {
-  const auto fila = mapa.find(lista->getCurrentItem());
-  return fila == mapa.end() ? nullptr : &fila->second;
-}
-
-// Shows an item without telling the window, or no item at all for -1.
-void situa(FXComboBox* desplegado, int posicion) {
-  desplegado->setCurrentItem(posicion < desplegado->getNumItems() ? posicion : -1);
 }
 
 }  // namespace
@@ -304,8 +275,7 @@ int TipoPrestamo_Window::FindCuenta(const char* cuenta) {
 }
 
 int TipoPrestamo_Window::FindTipoMovimiento(const char* clave) {
-  return posicionEn(Catalogo::TipoMovimiento,
-                    [clave](const cTipoMovimiento& t) { return mismaClave(t.getTipoMovimientoID(), clave); });
+  return Catalogo::PosicionTipoMovimiento(clave);
 }
 
 int TipoPrestamo_Window::FindFinalidad(const char* clave) {

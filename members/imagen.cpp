@@ -11,28 +11,11 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
+#include "foundation/hexadecimal.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
 namespace {
-
-std::string hexadecimal(const std::string& bytes) {
-  static const char digitos[] = "0123456789abcdef";
-  std::string texto;
-  texto.reserve(bytes.size() * 2);
-  for (unsigned char c : bytes) {
-    texto += digitos[c >> 4];
-    texto += digitos[c & 0x0f];
-  }
-  return texto;
-}
-
-std::string deHexadecimal(const char* texto) {
-  std::string bytes;
-  for (const char* p = texto; p[0] && p[1]; p += 2)
-    bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
-  return bytes;
-}
 
 // Into a new file beside the destination, then renamed over it: a link
 // planted at the fixed name is replaced, never followed.
@@ -61,7 +44,7 @@ void guardaImagen(const char* tabla, long solicitudIngresoId, const char* archiv
   if (!entrada.is_open() || bytes.empty())
     throw ErrorTexto(std::string("No se puede abrir archivo: ") + (archivo ? archivo : ""));
   ejecutaEscritura(
-      sqlf("select guardaimagen('%s',%li,'%s');", tabla, solicitudIngresoId, hexadecimal(bytes)));
+      sqlf("select guardaimagen('%s',%li,'%s');", tabla, solicitudIngresoId, aHexadecimal(bytes)));
   muestraImagen(tabla, solicitudIngresoId);
 }
 

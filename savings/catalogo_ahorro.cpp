@@ -2,12 +2,14 @@
 
 #include "catalog/cargador.h"
 #include "catalog/indiceclave.h"
+#include "foundation/desplegables.h"
 #include "foundation/sql.h"
 
 namespace Catalogo {
 
 std::map<int, cTipoMovimiento> TipoMovimiento;
 std::map<int, cTipoInversion> TipoInversiones;
+lista<cTipoPromocion> TipoPromociones;
 
 namespace {
 
@@ -17,6 +19,7 @@ IndiceClave<cTipoInversion> inversionesPorClave(TipoInversiones, &cTipoInversion
 [[maybe_unused]] const bool registrados = registraPasos({
     {5, "5      ", true, &LoadTipoMovimiento},
     {11, "11     ", true, &LoadTipoInversiones},
+    {20, "20     ", true, &LoadTipoPromociones},
 });
 
 }  // namespace
@@ -35,8 +38,15 @@ void LoadTipoInversiones() {
   inversionesPorClave.construye();
 }
 
+void LoadTipoPromociones() { cargaLista(TipoPromociones, sqlf("SELECT * FROM spstipopromocion(%i);", 0)); }
+
 cTipoMovimiento TipoMovi(const char* clave) { return movimientosPorClave.copia(clave); }
 
 cTipoInversion TipoInversion(const char* clave) { return inversionesPorClave.copia(clave); }
+
+int PosicionTipoMovimiento(const char* clave) {
+  return posicionEn(TipoMovimiento,
+                    [clave](const cTipoMovimiento& t) { return mismaClave(t.getTipoMovimientoID(), clave); });
+}
 
 }  // namespace Catalogo

@@ -3,13 +3,38 @@
 
 #include "foundation/registro.h"
 
+#include <string>
+
 // An investment type (a term-deposit product): its rate, terms and amounts,
 // the ledger accounts its investments post to, its formula, tax flags, cash
-// movement type and class. Read through the catalog; its own window comes
-// with the investment windows.
+// movement type and class. A code table of the login branch.
 class cTipoInversion : public cRegistro {
 public:
+  Conexion politica() const override { return Conexion::Local; }
   cTipoInversion() = default;
+  void Copy(const cTipoInversion& otro) { *this = otro; }
+
+  // The code is kept blank-padded to 3.
+  void setTipoInversionID(const char* valor) { asignaTexto(TipoInversionID, valor, DataChanged, "%-3s"); }
+  void setDescTipoInversion(const char* valor) { asignaTexto(DescTipoInversion, valor, DataChanged); }
+  void setTasa_Normal(double valor) { asignaValor(Tasa_Normal, valor, DataChanged); }
+  void setMontoMax(double valor) { asignaValor(MontoMax, valor, DataChanged); }
+  void setMontoMin(double valor) { asignaValor(MontoMin, valor, DataChanged); }
+  void setPlazoMax(int valor) { asignaValor(PlazoMax, valor, DataChanged); }
+  void setPlazo(int valor) { asignaValor(Plazo, valor, DataChanged); }
+  void setCuentaPasivo(const char* valor) { asignaTexto(CuentaPasivo, valor, DataChanged); }
+  void setCuentaPasivoVencida(const char* valor) { asignaTexto(CuentaPasivoVencida, valor, DataChanged); }
+  void setCuentaIntInver(const char* valor) { asignaTexto(CuentaIntInver, valor, DataChanged); }
+  void setCuentaIntInverNoCob(const char* valor) { asignaTexto(CuentaIntInverNoCob, valor, DataChanged); }
+  void setCuentaIvaInver(const char* valor) { asignaTexto(CuentaIvaInver, valor, DataChanged); }
+  void setCuentaRiesgoCred(const char* valor) { asignaTexto(CuentaRiesgoCred, valor, DataChanged); }
+  void setAplicaIvaInversion(const char* valor) { asignaTexto(AplicaIvaInversion, valor, DataChanged); }
+  void setCalculoID(int valor) { asignaValor(CalculoID, valor, DataChanged); }
+  void setCuentaProvisionISR(const char* valor) { asignaTexto(CuentaProvisionISR, valor, DataChanged); }
+  void setAplicaISR(int valor) { asignaValor(AplicaISR, valor, DataChanged); }
+  void setReinvierteInteres(int valor) { asignaValor(ReinvierteInteres, valor, DataChanged); }
+  void setTipoMovimientoID(const char* valor) { asignaTexto(TipoMovimientoID, valor, DataChanged); }
+  void setClasificacionID(int valor) { asignaValor(ClasificacionID, valor, DataChanged); }
 
   const char* getTipoInversionID() const { return TipoInversionID; }
   const char* getCuentaRiesgoCred() const { return CuentaRiesgoCred; }
@@ -34,9 +59,16 @@ public:
   const char* clase() const { return "Tipo de Inversión"; }
 
   void Fill(int fila);
+  bool Check() const;
+  void AddNew();
+  void Update();
+  void Delete();
+  void Find();
   void Clear() { *this = cTipoInversion(); }
 
 private:
+  std::string valores() const;
+
   CampoTexto<3> TipoInversionID;
   CampoTexto<24> CuentaRiesgoCred;
   CampoTexto<24> CuentaIntInverNoCob;

@@ -1,15 +1,40 @@
 #ifndef SAVINGS_TIPOMOVIMIENTO_H
 #define SAVINGS_TIPOMOVIMIENTO_H
 
+#include <string>
+
 #include "foundation/registro.h"
 
 // A movement type on a member's accounts (one savings or cash product): its
 // code, description, flags, rate and the ledger accounts its movements post
-// to. Read through the catalog; its own window comes with the savings
-// windows.
+// to. The commission group (amount, rates, its two accounts, whether VAT is
+// broken out) is kept by the administration client: this program reads it,
+// copies it into cash lines and never writes it; Clear leaves it alone.
 class cTipoMovimiento : public cRegistro {
 public:
-  cTipoMovimiento() = default;
+  // A code table of the login branch, whatever branch is linked.
+  Conexion politica() const override { return Conexion::Local; }
+  cTipoMovimiento() { Clear(); }
+  void Copy(const cTipoMovimiento& otro) { *this = otro; }
+
+  // The code is kept blank-padded to two characters ("A" is stored "A ").
+  void setTipoMovimientoID(const char* valor);
+  void setDescTipoMovimiento(const char* valor);
+  void setAplicaSaldo(const char* valor);
+  void setCuentaDeposito(const char* valor);
+  void setCuentaRetiro(const char* valor);
+  void setCuentaIntPagado(const char* valor);
+  void setCuentaIntCobrado(const char* valor);
+  void setCuentaIvaMovimiento(const char* valor);
+  void setCuentaISR(const char* valor);
+  void setTipoPoliza(const char* valor);
+  void setAceptaDeposito(const char* valor);
+  void setAceptaRetiro(const char* valor);
+  void setTasaInteres(double valor);
+  void setCuentaOrdenAcredor(const char* valor);
+  void setCuentaOrdenDeudor(const char* valor);
+  void setCuentaOrden(const char* valor);
+  void setCuentaProvisionISR(const char* valor);
 
   const char* getTipoMovimientoID() const { return TipoMovimientoID; }
   const char* getDescTipoMovimiento() const { return DescTipoMovimiento; }
@@ -37,9 +62,16 @@ public:
   const char* clase() const { return "Tipo de Movimiento"; }
 
   void Fill(int fila);
-  void Clear() { *this = cTipoMovimiento(); }
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
+  bool Check() const;
+  void Clear();
 
 private:
+  std::string escritura(const char* funcion) const;
+
   CampoTexto<2> TipoMovimientoID;
   CampoTexto<30> DescTipoMovimiento;
   CampoTexto<1> AplicaSaldo;

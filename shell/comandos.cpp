@@ -4,8 +4,16 @@
 
 #include <algorithm>
 
+#include "accounting/wactivo.h"
 #include "accounting/wcatalogo_ctas.h"
+#include "accounting/wdepreciacioncontable.h"
+#include "accounting/wdepreciacionfiscal.h"
 #include "accounting/wpoliza.h"
+#include "accounting/wtipodepreciaciones.h"
+#include "banks/wbanco.h"
+#include "banks/wconciliacion.h"
+#include "banks/wmovibanco.h"
+#include "banks/wtipomovibanco.h"
 #include "catalog/autoriza.h"
 #include "catalog/wcolonia.h"
 #include "catalog/windices.h"
@@ -21,6 +29,11 @@
 #include "reports/wrptcartera.h"
 #include "reports/wrptprestamos.h"
 #include "reports/wrptsaldosprestamos.h"
+#include "savings/wpromocion.h"
+#include "savings/wreinversion.h"
+#include "savings/wtipoinversion.h"
+#include "savings/wtipomovimiento.h"
+#include "savings/wtipopromocion.h"
 #include "shell/caja.h"
 #include "shell/wempresa.h"
 #include "shell/wusuario.h"
@@ -50,7 +63,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", 99),   // Grupo_Window
   modal(Caja::ID_BAJA,               "onCmdBaja",             "0433", dialogo<Baja_Window>),
   modal(Caja::ID_RPTINTERESAHORRO,   "onCmdRptInteresAhorro", "0706"),       // RptInteresAhorro_Window
-  mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92),   // Promocion_Window
+  mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92, ventana<Promocion_Window>),
   modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442"),       // Sujeto_Window
   // Contabilidad
   mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0, ventana<Catalogo_Ctas_Window>),
@@ -69,10 +82,12 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_PRECIERRE,          "onCmdPreCierre",        "0905"),       // PreCierre_Window
   modal(Caja::ID_CIERRE,             "onCmdCierre",           "0906"),       // Cierre_Window
   // Depreciacion
-  modal(Caja::ID_DEPRECIACION,       "onCmdDepreciacion",     "0302"),       // TipoDepreciaciones_Window
-  modal(Caja::ID_ACTIVOS,            "onCmdActivos",          "0303"),       // Activo_Window
-  modal(Caja::ID_POLIZADEPRECIACIONCONTABLE, "onCmdPolizaDepreciacionContable", "0444"),  // PolizaDepreciacionContable_Window
-  modal(Caja::ID_POLIZADEPRECIACIONFISCAL, "onCmdPolizaDepreciacionFiscal", "0445"),  // PolizaDepreciacionFiscal_Window
+  modal(Caja::ID_DEPRECIACION,       "onCmdDepreciacion",     "0302", dialogo<TipoDepreciaciones_Window>),
+  modal(Caja::ID_ACTIVOS,            "onCmdActivos",          "0303", dialogo<Activo_Window>),
+  modal(Caja::ID_POLIZADEPRECIACIONCONTABLE, "onCmdPolizaDepreciacionContable", "0444",
+        dialogo<PolizaDepreciacionContable_Window>),
+  modal(Caja::ID_POLIZADEPRECIACIONFISCAL, "onCmdPolizaDepreciacionFiscal", "0445",
+        dialogo<PolizaDepreciacionFiscal_Window>),
   // Prestamos
   mdi(Caja::ID_SOLICITUDPRESTAMO,    "onCmdSolicitudPrestamo", "0310", 35),  // SolicitudPrestamo_Window
   mdi(Caja::ID_PRESTAMOS,            "onCmdPrestamos",        "0401", 32),   // Prestamos_Window
@@ -86,9 +101,9 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415"),       // RptSalCorte_Window
   mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2),    // CargoPrestamo_Window
   // Bancos
-  modal(Caja::ID_MOVIMIENTOBANCO,    "onCmdMovimientoBanco",  "0501"),       // MoviBanco_Window
+  modal(Caja::ID_MOVIMIENTOBANCO,    "onCmdMovimientoBanco",  "0501", dialogo<MoviBanco_Window>),
   modal(Caja::ID_RPTEDOBANCO,        "onCmdRptEdoBanco",      "0502"),       // RptEdoBanco_Window
-  modal(Caja::ID_CONCILIACIONBANCO,  "onCmdConciliacionBanco", "0422"),      // Conciliacion_Window
+  modal(Caja::ID_CONCILIACIONBANCO,  "onCmdConciliacionBanco", "0422", dialogo<Conciliacion_Window>),
   // Caja
   modal(Caja::ID_CAJA,               "onCmdCaja",             "0601"),       // MoviCaja_Window
   modal(Caja::ID_CONSULTA,           "onCmdConsulta",         "0602"),       // Consulta_Window
@@ -107,7 +122,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTRESUMENCAPTACION, "onCmdRptResumenCaptacion", "0803"),   // RptResumenCaptacion_Window
   // Procesos
   mdi(Caja::ID_IMPORTAR,             "onCmdImportar",         "IMPOR", 90),  // Importar_Window
-  {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, nullptr, "Reinversiones"},  // ReInversion_Window
+  {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, ventana<ReInversion_Window>, "Reinversiones"},
   mdi(Caja::ID_CONSOLIDA,            "onCmdConsolida",        "0451", 99),   // Consolida_Window
   modal(Caja::ID_RPTETIQUETAS,       "onCmdRptEtiquetas",     "ETIQUETAS"),  // RptEtiquetas_Window
   // Ayuda
@@ -116,15 +131,15 @@ const std::vector<Comando> comandos = {
   // Commands without a menu entry.
   mdi(Caja::ID_PARAMETROS,           "onCmdParametros",       "0103", 91, ventana<Empresa_Window>),
   modal(Caja::ID_IMPRESORA,          "onCmdImpresora",        "0104", dialogoImpresora),
-  mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2),    // Banco_Window
+  mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2, ventana<Banco_Window>),
   mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4, ventana<Usuario_Window>),
-  mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5),    // TipoMovimiento_Window
+  mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5, ventana<TipoMovimiento_Window>),
   mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6, ventana<TipoPrestamo_Window>),
   modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209", dialogo<Tipo_Garantia_Window>),
   modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210", dialogo<Estados_Credito_Window>),
   modal(Caja::ID_FINALIDADES,        "onCmdFinalidades",      "0211", dialogo<Finalidades_Window>),
-  mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3),    // TipoMoviBanco_Window
-  mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10),   // TipoInversion_Window
+  mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3, ventana<TipoMoviBanco_Window>),
+  mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10, ventana<TipoInversion_Window>),
   {Caja::ID_RPTBANCOS,               "onCmdRptBancos",        "030807", Forma::SoloVerifica, kSinBandera},
   modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402", dialogo<RptPrestamos_Window>),
   modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409", dialogo<RptCartera_Window>),
@@ -142,7 +157,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTINTDEVXTIPO,     "onCmdRptIntDevXTipo",   "0418"),       // IntDevXTipo_Window
   modal(Caja::ID_RPTCARTERACREDITICIA, "onCmdRptCarteraCrediticia", "0436"), // CarteraCrediticia_Window
   modal(Caja::ID_RPTCONSULTASOCIO,   "onCmdRptConsultaSocio", "0419"),       // RptConsultaSocio_Window
-  mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91),   // TipoPromocion_Window
+  mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91, ventana<TipoPromocion_Window>),
   mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94, ventana<Tasa_Window>),
   mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1, ventana<Recargos_Window>),
   mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99, ventana<MotivoBaja_Window>),

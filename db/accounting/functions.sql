@@ -260,3 +260,5 @@ $$;
 
 \ir polizas.sql
 \ir balanza.sql
+\ir periodos.sql
+\ir activos.sql

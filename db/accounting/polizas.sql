@@ -204,12 +204,11 @@ $$;
 -- drawn from their counter rows, locked until the drawing transaction
 -- ends, so concurrent postings get distinct numbers and a rolled-back
 -- posting leaves no gap. The origin is not part of the numbering.
-create or replace function rconspoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
-                                       p_serie text, p_tipo text)
+create or replace function numerapoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
+                                        p_serie text)
 returns table (numero_poliza bigint, referencia bigint)
 language plpgsql as $$
 begin
-  perform exigemodulo('0304');
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
   insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
   values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 1)
@@ -219,6 +218,53 @@ begin
   on conflict (ejercicio, serie) do update set ultima = r.ultima + 1
   returning r.ultima into referencia;
   return next;
+end;
+$$;
+
+create or replace function rconspoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
+                                       p_serie text, p_tipo text)
+returns table (numero_poliza bigint, referencia bigint)
+language plpgsql as $$
+begin
+  perform exigemodulo('0304', '0501');
+  return query select * from numerapoliza(p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
+end;
+$$;
+
+-- An automatic voucher ("D", origin "A") of the series on the date, for the
+-- postings other areas write inside their own function: the number is
+-- drawn as rconspoliza draws it, and the balance rule is checked at commit
+-- as for any voucher. Only other functions call these two.
+create or replace function polizaautomatica(p_serie text, p_fecha date, p_concepto text) returns bigint
+language plpgsql as $$
+declare
+  numero record;
+  id bigint;
+begin
+  select * into numero
+    from numerapoliza(extract(year from p_fecha)::integer, extract(month from p_fecha)::integer, 'D', p_serie);
+  insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
+                       concepto_poliza, fecha_fin_aceptacion)
+  values (numero.referencia, p_serie, 'A', numero.numero_poliza, extract(year from p_fecha),
+          extract(month from p_fecha), p_fecha, 'D', left(coalesce(p_concepto, ''), 255), p_fecha)
+  returning polizaid into id;
+  return id;
+end;
+$$;
+
+create or replace function lineapolizaautomatica(p_polizaid bigint, p_cuentaid text, p_debe numeric,
+                                                 p_haber numeric, p_descripcion text,
+                                                 p_inversionid bigint default null)
+returns bigint
+language plpgsql as $$
+declare
+  id bigint;
+begin
+  insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, inversionid)
+  values (p_polizaid, p_cuentaid, round(p_debe, 2), round(p_haber, 2), left(coalesce(p_descripcion, ''), 29),
+          nullif(p_inversionid, 0))
+  returning nummovimiento into id;
+  return id;
 end;
 $$;
 
@@ -234,7 +280,7 @@ declare
   id bigint;
   v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   if coalesce(p_numero_poliza, 0) <= 0 or p_numero_poliza > coalesce(
        (select ultimo from consecutivopoliza
@@ -269,7 +315,7 @@ declare
   p polizas;
   v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   select * into p from polizas where polizaid = p_polizaid for update;
   perform exigefila(found, 'la poliza', p_polizaid::text);
@@ -310,7 +356,7 @@ language plpgsql as $$
 declare
   ya_cancelada boolean;
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   select cancelada into ya_cancelada from polizas where polizaid = p_polizaid for update;
   if ya_cancelada is null then
     raise exception 'No existe la poliza %', p_polizaid;
@@ -390,7 +436,7 @@ language plpgsql as $$
 declare
   id bigint;
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
                            identific_descr, descripcion, prestamoid, inversionid)
   values (p_referencia_pol, p_cuentaid, coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
@@ -411,7 +457,7 @@ create or replace function spumovipoliza(p_nummovimiento bigint, p_referencia_po
 returns void
 language plpgsql as $$
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   update movipolizas
      set referencia_pol = p_referencia_pol, cuentaid = p_cuentaid, referencia_mov = coalesce(p_referencia_mov, ''),
          tipo_mov = coalesce(p_tipo_mov, ''), debe = round(p_debe, 2), haber = round(p_haber, 2),
@@ -425,7 +471,7 @@ $$;
 create or replace function spdmovipolizas(p_nummovimiento bigint) returns void
 language plpgsql as $$
 begin
-  perform exigemodulo('0304');
+  perform exigemodulo('0304', '0501');
   delete from movipolizas where nummovimiento = p_nummovimiento;
   perform exigefila(found, 'el movimiento de poliza', p_nummovimiento::text);
 end;

@@ -22,3 +22,5 @@ create table if not exists catalogo_ctas (
 create index if not exists catalogo_ctas_acumula on catalogo_ctas (cat_cuentaid);
 
 \ir polizas-tablas.sql
+\ir periodos-tablas.sql
+\ir activos-tablas.sql

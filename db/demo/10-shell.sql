@@ -73,6 +73,11 @@ insert into modulo (clavemodulo, descripcionmodulo) values
   ('0218', 'Formulas de calculo'), ('0450', 'Ocupaciones'), ('0452', 'Conceptos scoring')
 on conflict (clavemodulo) do nothing;
 
+-- Generating the loan or the credit line of an authorised application.
+insert into modulo (clavemodulo, descripcionmodulo) values
+  ('2972', 'Generar credito de una solicitud')
+on conflict (clavemodulo) do nothing;
+
 insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte, reporteslaser)
 values ('gerente', 'GE', '1-01-01-01-00-00-00', 'caja1', 'reportes', 1),
        ('cajero',  'CA', '1-01-01-02-00-00-00', 'caja2', 'reportes', 0)

@@ -120,3 +120,5 @@ $$;
 \ir prestamos.sql
 \ir cobro.sql
 \ir pagoprestamo.sql
+\ir solicitudes-tablas.sql
+\ir solicitudes.sql

@@ -38,6 +38,14 @@ begin
 end;
 $$;
 
+-- The programs' empty date is 1 January 1900 (what a date never set
+-- holds): it reaches a column as no date at all, like a blank or the zero
+-- date.
+create or replace function fechaprograma(p_texto text) returns date
+language sql immutable as $$
+  select nullif(textoafecha(p_texto), date '1900-01-01');
+$$;
+
 -- A text key of blanks could never be looked up on its own (two blanks read
 -- the whole table), so no insert stores one.
 create or replace function exigeclave(p_clave text) returns void

@@ -1,15 +1,16 @@
--- Movement types: every type for a blank key, else the one with that key.
-create or replace function spstipomovimiento(p_clave text) returns setof tipomovimiento
-language sql stable as $$
-  select * from tipomovimiento
-  where trim(p_clave) = '' or tipomovimientoid = rpad(p_clave, 2)
-  order by tipomovimientoid;
-$$;
-
--- Investment types: every type for a blank key, else the one with that key.
+-- Investment types: every type for a blank key, else the one with that key,
+-- padded or not (compared as the padded key the table holds).
 create or replace function spstipoinversion(p_clave text) returns setof tipoinversion
 language sql stable as $$
   select * from tipoinversion
-  where trim(p_clave) = '' or tipoinversionid = rpad(p_clave, 3)
+  where trim(p_clave) = '' or tipoinversionid = p_clave::bpchar
   order by tipoinversionid;
 $$;
+
+\ir tipomovimiento.sql
+\ir contrato.sql
+\ir promocion.sql
+\ir tipoinversion.sql
+\ir interesinversion.sql
+\ir inversion.sql
+\ir movinversion.sql

@@ -296,6 +296,98 @@ TEST_F(PolizaDesviadaTest, UnaPolizaQueNoSeGuardoSePuedeGuardarDeNuevo) {
   EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
 }
 
+// The cash desk's posting: the number, the header, then the four lines with
+// the balance check in one round trip, and the COMMIT; the transaction's
+// BEGIN travels with the first statement.
+TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnCuatroViajes) {
+  TrazaSentencias traza(conn);
+  long id = 0;
+  {
+    Transaccion t;
+    cPolizaAutomatica poliza;
+    poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
+    poliza.AgregaMovimiento(1, cuentas::caja, "R1", 1250.50, 0, "Deposito");
+    poliza.AgregaMovimiento(2, cuentas::bancos, "R1", 349.50, 0, "Deposito");
+    poliza.AgregaMovimiento(3, cuentas::ahorro, "R1", 0, 1250.50, "Deposito");
+    poliza.AgregaMovimiento(4, cuentas::intereses, "R1", 0, 349.50, "Deposito");
+    poliza.AddNew();
+    t.Confirma();
+    id = poliza.getPolizaID();
+    for (const auto& [clave, m] : poliza.Movimientos()) EXPECT_GT(m.getNumMovimiento(), 0) << clave;
+  }
+  const std::vector<std::string> enviadas = traza.sentencias();
+  ASSERT_EQ(enviadas.size(), 9u);
+  EXPECT_EQ(enviadas[0], "BEGIN;");
+  EXPECT_EQ(enviadas[1].rfind("SELECT * FROM rconspoliza(", 0), 0u) << enviadas[1];
+  EXPECT_EQ(enviadas[2].rfind("SELECT spipoliza(", 0), 0u) << enviadas[2];
+  for (int i = 3; i < 7; ++i)
+    EXPECT_EQ(enviadas[i].rfind(sqlf("select spimovipoliza(%li,", id), 0), 0u) << enviadas[i];
+  EXPECT_EQ(enviadas[7], sqlf("SELECT * FROM cuadrada(%li);", id));
+  EXPECT_EQ(enviadas[8], "COMMIT;");
+  EXPECT_EQ(traza.viajes(), 4);
+  EXPECT_EQ(
+      valor(sqlf("select count(*) || ' ' || sum(debe) from movipolizas where referencia_pol = %li", id)),
+      "4 1600.00");
+}
+
+// A line the server refuses, sent with the others in one round trip, throws
+// the first refused line's message and leaves no voucher: uncaught it takes
+// the caller's earlier voucher with it; caught, the caller keeps its own
+// work. Either way the voucher's lines are as they were, ready to send again.
+TEST_F(PolizaTest, UnaLineaRechazadaNoDejaPoliza) {
+  const char* const inexistente = "9-99-99-99-00-00-00";
+  const char* const otra = "9-88-88-88-00-00-00";
+  struct Caso {
+    const char* que;
+    const char* segunda;
+    const char* tercera;
+    bool atrapada;
+    const char* mensaje;
+  } casos[] = {
+      {"una linea rechazada", inexistente, cuentas::ahorro, false, "No existe la cuenta 9-99-99-99-00-00-00"},
+      {"dos lineas rechazadas", inexistente, otra, false, "No existe la cuenta 9-99-99-99-00-00-00"},
+      {"atrapada por el llamador", cuentas::ahorro, otra, true, "No existe la cuenta 9-88-88-88-00-00-00"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    ejecuta("truncate polizas, movipolizas, logpoliza, consecutivopoliza cascade");
+    std::string mensaje;
+    bool confirmada = false;
+    try {
+      Transaccion t;
+      posta(date(7, 3, 2025), 200, 200);
+      cPolizaAutomatica poliza;
+      poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
+      poliza.AgregaMovimiento(1, cuentas::caja, "R2", 100, 0, "Deposito");
+      poliza.AgregaMovimiento(2, caso.segunda, "R2", 0, 60, "Deposito");
+      poliza.AgregaMovimiento(3, caso.tercera, "R2", 0, 40, "Deposito");
+      try {
+        poliza.AddNew();
+        ADD_FAILURE() << "se guardo una linea de una cuenta inexistente";
+      } catch (const ErrorTexto& e) {
+        if (!caso.atrapada) throw;
+        mensaje = e.what();
+      }
+      EXPECT_EQ(poliza.getPolizaID(), 0);
+      for (const auto& [clave, m] : poliza.Movimientos()) {
+        EXPECT_EQ(m.getNumMovimiento(), 0) << clave;
+        EXPECT_TRUE(m.IsNew()) << clave;
+      }
+      t.Confirma();
+      confirmada = true;
+    } catch (const ErrorTexto& e) {
+      mensaje = e.what();
+    }
+    EXPECT_EQ(mensaje, caso.mensaje);
+    EXPECT_EQ(confirmada, caso.atrapada);
+    EXPECT_EQ(Engine::nivel(), 0);
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+    EXPECT_EQ(valor("select count(*) || ' ' || coalesce(sum(debe), 0) from movipolizas"),
+              caso.atrapada ? "2 200.00" : "0 0");
+    EXPECT_EQ(cuenta("polizas"), caso.atrapada ? 1 : 0);
+  }
+}
+
 TEST_F(PolizaTest, LosCambiosYLasLineasBorradasSeGuardanCuadrados) {
   cPoliza poliza = polizaDeVentanilla();
   poliza.Consecutivo();

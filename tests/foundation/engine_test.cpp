@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "foundation/conexiones.h"
+#include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "support/basedatos.h"
 #include "support/traza.h"
@@ -229,6 +230,130 @@ TEST_F(EngineTest, UnaParteFallidaOCerradaReviertaLasDemasYElCommitFalla) {
     EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
     EXPECT_EQ(cuenta("movimiento"), 0);
     EXPECT_EQ(cuenta("remoto"), 0);
+  }
+}
+
+// Writes in a batch wait on their connection and travel with the next
+// statement sent there, or with the COMMIT, in one round trip; the first one
+// refused throws its own message and nothing of the transaction stays (its
+// ROLLBACK is one more round trip). A
+// batch at an inner level that fails takes back only its level. With two
+// connections, what waits on both is sent before either commits.
+TEST_F(EngineTest, LasEscriturasDeUnLoteViajanConLaSiguienteSentencia) {
+  ejecuta(
+      "create function rechaza(text) returns text language plpgsql as"
+      " $$ begin raise exception 'Concepto rechazado: %', $1; end $$");
+  connR = conecta().release();
+  PQclear(PQexec(connR, "create table remoto (concepto text)"));
+  const auto escribe = [](const char* valor, PGconn* c = conn) {
+    ejecutaEscritura(std::string("insert into ") + (c == conn ? "movimiento" : "remoto") +
+                         " (concepto) values (" + valor + ");",
+                     c);
+  };
+
+  const auto cuenta = [](const char* tabla) {
+    const Resultado r = Engine::BuscaUna(std::string("select count(*) from ") + tabla + ";", conn);
+    return std::string(PQgetvalue(r.get(), 0, 0));
+  };
+  struct Caso {
+    const char* que;
+    std::function<void()> cuerpo;
+    int viajes;
+    const char* filas;
+    const char* remotas;
+    const char* mensaje;
+  } casos[] = {
+      {"con el commit",
+       [&] {
+         LoteDeEscrituras lote;
+         escribe("'1'");
+         escribe("'2'");
+       },
+       1, "1,2", "", ""},
+      {"con una consulta",
+       [&] {
+         {
+           LoteDeEscrituras lote;
+           escribe("'1'");
+         }
+         EXPECT_EQ(cuenta("movimiento"), "1");
+       },
+       2, "1", "", ""},
+      {"rechazadas con el commit",
+       [&] {
+         LoteDeEscrituras lote;
+         escribe("'1'");
+         escribe("rechaza('2')");
+         escribe("rechaza('3')");
+       },
+       2, "", "", "Concepto rechazado: 2"},
+      {"rechazada con una consulta",
+       [&] {
+         {
+           LoteDeEscrituras lote;
+           escribe("rechaza('1')");
+         }
+         cuenta("movimiento");
+         ADD_FAILURE() << "la consulta corrio tras una escritura rechazada";
+       },
+       2, "", "", "Concepto rechazado: 1"},
+      {"nivel interior revertido",
+       [&] {
+         {
+           LoteDeEscrituras lote;
+           escribe("'1'");
+         }
+         try {
+           Transaccion interior;
+           LoteDeEscrituras lote;
+           escribe("'2'");
+           throw ErrorTexto("revision");
+         } catch (const ErrorTexto&) {
+         }
+         escribe("'3'");
+       },
+       4, "1,3", "", ""},
+      {"en dos conexiones",
+       [&] {
+         LoteDeEscrituras lote;
+         escribe("'1'");
+         escribe("'r'", connR);
+       },
+       2, "1", "r", ""},
+      {"rechazada en la segunda conexion",
+       [&] {
+         LoteDeEscrituras lote;
+         escribe("'1'");
+         escribe("rechaza('r')", connR);
+       },
+       2, "", "", "Concepto rechazado: r"},
+  };
+  const auto filas = [this](const char* tabla) {
+    return valor(std::string("select coalesce(string_agg(concepto, ',' order by concepto), '') from ") +
+                 tabla);
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    ejecuta("truncate movimiento");
+    PQclear(PQexec(connR, "truncate remoto"));
+    std::string mensaje;
+    TrazaSentencias traza(conn);
+    try {
+      Transaccion t;
+      caso.cuerpo();
+      t.Confirma();
+    } catch (const ErrorTexto& e) {
+      mensaje = e.what();
+    }
+    EXPECT_EQ(mensaje, caso.mensaje);
+    EXPECT_EQ(traza.viajes(), caso.viajes);
+    EXPECT_EQ(Engine::nivel(), 0);
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+    EXPECT_EQ(PQtransactionStatus(connR), PQTRANS_IDLE);
+    EXPECT_EQ(filas("movimiento"), caso.filas);
+    const Resultado remotas =
+        ejecutaFuera(connR, "select coalesce(string_agg(concepto, ','), '') from remoto;");
+    EXPECT_STREQ(PQgetvalue(remotas.get(), 0, 0), caso.remotas);
   }
 }
 

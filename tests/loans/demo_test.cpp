@@ -21,8 +21,9 @@ protected:
     ejecuta(std::string("set search_path to ") + esquema() + ", public");
   }
   void carga() {
-    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
-                             "db/demo/40-socios.sql", "db/demo/50-prestamos.sql"})
+    for (const char* demo :
+         {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql", "db/demo/40-socios.sql",
+          "db/demo/50-prestamos.sql", "db/demo/55-solicitudes.sql"})
       ejecutaArchivo(demo);
   }
   std::string cuentas() {
@@ -72,6 +73,25 @@ TEST_F(PrestamosDemoTest, CargarDosVecesNoCambiaNadaYHayPrestamosQueVer) {
             "         where a.prestamoid = p.prestamoid and a.numamortizacion = 1) = 'LIQ'"),
       "3");
   EXPECT_EQ(valor("select count(distinct p.socioid) from prestamos p"), "3");
+}
+
+// The applications' window finds one authorised and one pending
+// application with their employers and guarantors, numbered in order.
+TEST_F(PrestamosDemoTest, HaySolicitudesAutorizadaYPendienteConEmpleadorYAval) {
+  carga();
+  carga();
+  EXPECT_EQ(
+      valor(
+          "select string_agg(nosolicitud || ' ' || estatus, ', ' order by nosolicitud) from solicitudesp()"),
+      "1 AUTORIZADA, 2 PENDIENTE");
+  EXPECT_EQ(
+      valor("select count(*) from solicitudprestamo s join sujeto e on e.sujetoid = s.sujetoid"
+            " join domicilio d on d.domicilioid = s.domicilioid"
+            " where e.razonsocial = s.empresatrabaja and s.sujetoid <> (select so.sujetoid from socio so"
+            " where so.socioid = s.socioid)"),
+      "2");
+  EXPECT_EQ(valor("select count(*) from avales where solicitudprestamoid is not null"), "2");
+  EXPECT_EQ(valor("select nextsolicitudprestamo()"), "3");
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
+#include "foundation/sql.h"
 #include "loans/catalogo_prestamos.h"
 #include "loans/pagoprestamo.h"
 #include "loans/prestamobd.h"
+#include "support/traza.h"
 
 namespace {
 
@@ -283,6 +286,69 @@ TEST_F(Prestamos, UnFalloEnElUltimoAvalNoDejaNada) { unFalloEnElUltimoAvalNoDeja
 TEST_F(Prestamos, EnOtraSucursalUnFalloEnElUltimoAvalNoDejaNada) {
   enlazaSucursal();
   unFalloEnElUltimoAvalNoDejaNada();
+}
+
+// A loan saved as its own transaction costs two round trips once its table
+// is built and with the loan types loaded as at login: BEGIN with the
+// insert, and the update of the columns the insert doesn't take with the
+// COMMIT.
+TEST_F(Prestamos, UnPrestamoSeGuardaEnDosViajes) {
+  Catalogo::LoadTipoPrestamo();
+  cPrestamos p;
+  llena(p);
+  p.setFolioprocampo("F-7");
+  p.GeneraTabla();
+  TrazaSentencias traza(conn);
+  p.AddNew();
+  const std::vector<std::string> enviadas = traza.sentencias();
+  ASSERT_EQ(enviadas.size(), 4u);
+  EXPECT_EQ(enviadas[0], "BEGIN;");
+  EXPECT_EQ(enviadas[1].rfind("select spiprestamos(", 0), 0u) << enviadas[1];
+  EXPECT_EQ(enviadas[2].rfind("UPDATE prestamos SET ", 0), 0u) << enviadas[2];
+  EXPECT_EQ(enviadas[3], "COMMIT;");
+  EXPECT_EQ(traza.viajes(), 2);
+  EXPECT_EQ(valor(sqlf("select folioprocampo from prestamos where prestamoid = %li", p.getPrestamoID())),
+            "F-7");
+  Catalogo::TipoPrestamo.clear();
+}
+
+// The update sent with the COMMIT is refused: nothing of the loan stays and
+// the record is put back, so a second save sends it all again; the same
+// inside a caller's transaction, where the update goes at once.
+TEST_F(Prestamos, UnaActualizacionRechazadaNoDejaElPrestamo) {
+  ejecuta(
+      "create function rechazafolio() returns trigger language plpgsql as $$ begin"
+      " if new.folioprocampo = 'rechazado' then raise exception 'Folio rechazado'; end if;"
+      " return new; end $$");
+  ejecuta(
+      "create trigger rechazafolio before update on prestamos for each row execute function rechazafolio()");
+  for (const bool dentroDeOtra : {false, true}) {
+    SCOPED_TRACE(dentroDeOtra ? "dentro de otra transaccion" : "transaccion propia");
+    cPrestamos p;
+    llena(p);
+    p.GeneraTabla();
+    p.setFolioprocampo("rechazado");
+    try {
+      std::optional<Transaccion> t;
+      if (dentroDeOtra) t.emplace();
+      p.AddNew();
+      if (t) t->Confirma();
+      ADD_FAILURE() << "se guardo un folio rechazado";
+    } catch (const ErrorTexto& e) {
+      EXPECT_EQ(std::string(e.what()), "Folio rechazado");
+    }
+    EXPECT_EQ(Engine::nivel(), 0);
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+    EXPECT_EQ(cuenta("prestamos"), 0);
+    EXPECT_EQ(cuenta("amortizaciones"), 0);
+    EXPECT_EQ(p.getPrestamoID(), 0);
+    EXPECT_TRUE(p.getDataChanged());
+
+    p.setFolioprocampo("F");
+    p.AddNew();
+    EXPECT_EQ(cuenta("prestamos"), 1);
+    ejecuta("truncate prestamos cascade");
+  }
 }
 
 // What the server answered for each guarantor stays in the loan's list: a

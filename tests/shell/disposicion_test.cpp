@@ -22,10 +22,12 @@
 #include "accounting/wpoliza.h"
 #include "accounting/wpolizas.h"
 #include "accounting/wprepoliza.h"
+#include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "catalog/wtablas.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
+#include "loans/wbusquedasolicitud.h"
 #include "loans/wtasa.h"
 #include "members/beneficiario.h"
 #include "members/socio.h"
@@ -38,6 +40,7 @@
 #include "members/wdireccionesdetalle.h"
 #include "members/wrelacion.h"
 #include "members/wtelefonosdetalle.h"
+#include "savings/wpromocion.h"
 #include "shell/comandos.h"
 #include "support/disposicion.h"
 
@@ -101,6 +104,9 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("FXPrintDialog", Caja::ID_IMPRESORA),
   porComando("Usuario_Window", Caja::ID_USUARIOS),
   porComando("TipoPrestamo_Window", Caja::ID_TIPOPRESTAMOS),
+  porComando("TipoMovimiento_Window", Caja::ID_TIPOMOVIMIENTO),
+  porComando("TipoPromocion_Window", Caja::ID_TIPOPROMOCION),
+  porComando("Promocion_Window", Caja::ID_PROMOCION),
   porComando("Tipo_Garantia_Window", Caja::ID_TIPOGARANTIA),
   porComando("Estados_Credito_Window", Caja::ID_ESTADOSCREDITO),
   porComando("Finalidades_Window", Caja::ID_FINALIDADES),
@@ -115,6 +121,16 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("RptPrestamos_Window", Caja::ID_RPTPRESTAMOS),
   porComando("RptCartera_Window", Caja::ID_RPTCARTERA),
   porComando("RptSaldosPrestamos_Window", Caja::ID_RPTSALDOSPRESTAMOS),
+  porComando("Banco_Window", Caja::ID_BANCOS),
+  porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
+  porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
+  porComando("Conciliacion_Window", Caja::ID_CONCILIACIONBANCO),
+  porComando("TipoInversion_Window", Caja::ID_TIPOINVERSION),
+  porComando("ReInversion_Window", Caja::ID_REINVERSION),
+  porComando("TipoDepreciaciones_Window", Caja::ID_DEPRECIACION),
+  porComando("Activo_Window", Caja::ID_ACTIVOS),
+  porComando("PolizaDepreciacionContable_Window", Caja::ID_POLIZADEPRECIACIONCONTABLE),
+  porComando("PolizaDepreciacionFiscal_Window", Caja::ID_POLIZADEPRECIACIONFISCAL),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
@@ -129,14 +145,17 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<NavegaPoliza_Window>("NavegaPoliza_Window"),
   dialogoRevisado<BusquedaPoliza_Window>("BusquedaPoliza_Window", date(1, 1, 2025), "D"),
   dialogoRevisado<PrePoliza_Window>("PrePoliza_Window"),
+  dialogoRevisado<BusquedaMoviBanco_Window>("BusquedaMoviBanco_Window", "0147852369", date(1, 1, 2025), "GE", 1),
   dialogoRevisado<Bien_Window>("Bien_Window", &socioVacio, -1),
   dialogoRevisado<BusquedaSocio_Window>("BusquedaSocio_Window"),
   dialogoRevisado<BusquedaSujeto_Window>("BusquedaSujeto_Window"),
+  dialogoRevisado<PromocionSocio_Window>("PromocionSocio_Window", 0L, 0),
   dialogoRevisado<Conyuge_Window>("Conyuge_Window", &conyugeVacio),
   dialogoRevisado<Relacion_Window>("Relacion_Window", &solicitudVacia, -1),
   dialogoRevisado<Beneficiario_Window>("Beneficiario_Window", &beneficiariosVacios, -1),
   dialogoRevisado<Telefonosadicional_Window>("Telefonosadicional_Window"),
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
+  dialogoRevisado<BusquedaSolicitud_Window>("BusquedaSolicitud_Window"),
 };
 // clang-format on
 

@@ -16,30 +16,69 @@ namespace {
 
 bool empiezaCon(const std::string& texto, const char* prefijo) { return texto.rfind(prefijo, 0) == 0; }
 
+bool esPuntoDeGuardado(const std::string& texto) {
+  return empiezaCon(texto, "SAVEPOINT ") || empiezaCon(texto, "RELEASE SAVEPOINT ");
+}
+
 void quitaPuntosDeGuardado(std::string& texto) {
-  while ((empiezaCon(texto, "SAVEPOINT ") || empiezaCon(texto, "RELEASE SAVEPOINT ")) &&
-         texto.find("; ") != std::string::npos)
+  while (esPuntoDeGuardado(texto) && texto.find("; ") != std::string::npos)
     texto.erase(0, texto.find("; ") + 2);
+}
+
+// The quoted text that follows `marca` on a trace line, up to its last quote.
+bool textoTras(const char* linea, const char* marca, std::string& texto) {
+  const char* inicio = std::strstr(linea, marca);
+  if (!inicio) return false;
+  texto = inicio + std::strlen(marca);
+  texto.erase(texto.rfind('"'));
+  return true;
 }
 
 }  // namespace
 
-// A sent statement appears as: F <length> Query "<text>"
+// A statement sent alone appears as: F <length> Query "<text>", where a
+// transaction's BEGIN and the savepoints travel in front of the text; one
+// sent in a pipeline as: F <length> Parse "" "<text>" 0, the BEGIN and each
+// savepoint a message of their own. Either way a BEGIN is listed on its own
+// and the savepoints in front of the statement they precede.
 std::vector<std::string> TrazaSentencias::sentencias(PuntosDeGuardado puntos) const {
   std::fflush(archivo);
   std::rewind(archivo);
   std::vector<std::string> lista;
+  std::string puntosPendientes;
   char linea[8192];
   while (std::fgets(linea, sizeof linea, archivo)) {
     if (linea[0] != 'F') continue;
-    const char* consulta = std::strstr(linea, "\tQuery\t \"");
-    if (!consulta) continue;
-    std::string texto(consulta + std::strlen("\tQuery\t \""));
-    const size_t fin = texto.rfind('"');
-    texto.erase(fin);
+    std::string texto;
+    if (textoTras(linea, "\tParse\t \"\" \"", texto)) {
+      if (esPuntoDeGuardado(texto)) {
+        puntosPendientes += texto + " ";
+        continue;
+      }
+      texto = puntosPendientes + texto;
+      puntosPendientes.clear();
+    } else if (!textoTras(linea, "\tQuery\t \"", texto)) {
+      continue;
+    }
+    if (empiezaCon(texto, "BEGIN; ")) {
+      lista.emplace_back("BEGIN;");
+      texto.erase(0, std::strlen("BEGIN; "));
+    }
     if (puntos == PuntosDeGuardado::Omitidos) quitaPuntosDeGuardado(texto);
     lista.push_back(texto);
   }
   std::fseek(archivo, 0, SEEK_END);
   return lista;
+}
+
+// A pipeline ends with its Sync: F <length> Sync.
+int TrazaSentencias::viajes() const {
+  std::fflush(archivo);
+  std::rewind(archivo);
+  int cuantos = 0;
+  char linea[8192];
+  while (std::fgets(linea, sizeof linea, archivo))
+    if (linea[0] == 'F' && (std::strstr(linea, "\tQuery\t") || std::strstr(linea, "\tSync"))) ++cuantos;
+  std::fseek(archivo, 0, SEEK_END);
+  return cuantos;
 }

@@ -20,6 +20,8 @@ public:
   // statements; they are left out unless asked for.
   enum class PuntosDeGuardado { Omitidos, Incluidos };
   std::vector<std::string> sentencias(PuntosDeGuardado puntos = PuntosDeGuardado::Omitidos) const;
+  // The round trips: each statement sent alone, and each pipeline.
+  int viajes() const;
 
 private:
   PGconn* conexion;

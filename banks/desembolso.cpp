@@ -1,0 +1,202 @@
+#include "banks/desembolso.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
+
+#include "accounting/centavos.h"
+#include "banks/catalogo_bancos.h"
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
+#include "foundation/sql.h"
+#include "foundation/traza.h"
+#include "foundation/utf8.h"
+#include "loans/catalogo_prestamos.h"
+#include "loans/prestamos.h"
+#include "members/socio.h"
+
+namespace {
+
+struct Cargos {
+  double comision = 0, ivaComision = 0, seguro = 0, ivaSeguro = 0;
+};
+
+// Fills the map under the next keys; a key already taken keeps its line.
+class Lineas {
+public:
+  explicit Lineas(std::map<int, cMoviPolizas>& mapa) : mapa(mapa) {}
+
+  void agrega(const char* cuenta, const char* descripcion, const char* referencia, double debe, double haber,
+              long prestamo) {
+    cMoviPolizas linea;
+    linea.setCuentaID(cuenta);
+    linea.setDescripcion(descripcion);
+    linea.setReferencia_Mov(referencia);
+    linea.setDebe(centavos(debe));
+    linea.setHaber(centavos(haber));
+    linea.setPrestamoID(prestamo);
+    linea.setIsNew(true);
+    mapa.emplace(siguiente++, linea);
+  }
+  int proxima() const { return siguiente; }
+
+private:
+  std::map<int, cMoviPolizas>& mapa;
+  int siguiente = 0;
+};
+
+// Two amounts of one row, or 0 and 0 when the function answers none.
+std::pair<double, double> dosImportes(const std::string& consulta) {
+  trazaTexto(consulta);
+  const Resultado leido = Engine::BuscaUnaONinguna(consulta);
+  if (leido.filas() == 0) return {0, 0};
+  return {centavos(std::atof(PQgetvalue(leido.get(), 0, 0))),
+          centavos(std::atof(PQgetvalue(leido.get(), 0, 1)))};
+}
+
+Cargos seguroDe(long prestamo, Cargos cargos) {
+  const auto [seguro, iva] =
+      dosImportes(sqlf("select seguro,ivaseguro from verificaseguroapertura(%li);", prestamo));
+  cargos.seguro = seguro;
+  cargos.ivaSeguro = iva;
+  return cargos;
+}
+
+std::string sinBlancosFinales(const char* texto) {
+  std::string s = texto ? texto : "";
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// Each withheld charge above 0 gets its line, so the voucher balances.
+void lineasDeCargos(Lineas& lineas, const cTipoPrestamo* tipo, const char* descripcion,
+                    const char* referencia, long prestamo, const Cargos& cargos) {
+  const char* vacia = "";
+  if (cargos.comision > 0)
+    lineas.agrega(tipo ? tipo->getCuentaComision() : vacia, descripcion, referencia, 0, cargos.comision,
+                  prestamo);
+  if (cargos.ivaComision > 0)
+    lineas.agrega(tipo ? tipo->getCuentaIvaComision() : vacia, descripcion, referencia, 0, cargos.ivaComision,
+                  prestamo);
+  trazaf("Agregue   partidas %i", lineas.proxima());
+  if (cargos.seguro <= 0 && cargos.ivaSeguro <= 0) return;
+  const std::string consulta =
+      sqlf("select cuentaseguro,cuentaivaseguro from cuentasseguroapertura(%li);", prestamo);
+  trazaTexto(consulta);
+  const Resultado cuentas = Engine::BuscaUnaONinguna(consulta);
+  const char* cuentaSeguro = cuentas.filas() > 0 ? PQgetvalue(cuentas.get(), 0, 0) : vacia;
+  const char* cuentaIva = cuentas.filas() > 0 ? PQgetvalue(cuentas.get(), 0, 1) : vacia;
+  if (cargos.seguro > 0) lineas.agrega(cuentaSeguro, descripcion, referencia, 0, cargos.seguro, prestamo);
+  if (cargos.ivaSeguro > 0) lineas.agrega(cuentaIva, descripcion, referencia, 0, cargos.ivaSeguro, prestamo);
+  trazaf("Agregue partidas %i", lineas.proxima());
+}
+
+// Rule: one guarantor backs the whole loan; two or three share its whole
+// pesos evenly, the first taking the rest; four or more are not recorded.
+void lineasDeAvales(Lineas& lineas, cPrestamos& prestamo, const cTipoPrestamo* tipo) {
+  const int avales = prestamo.Avales.count;
+  if (avales < 1 || avales > 3 || !tipo) return;
+  const double monto = prestamo.getMontoPrestamo();
+  const long parte = static_cast<long>(monto) / avales;
+  for (int i = 0; i < avales; ++i) {
+    const cAval aval = prestamo.Avales.Item(i);
+    const double importe =
+        i == 0 ? monto - static_cast<double>(parte) * (avales - 1) : static_cast<double>(parte);
+    const std::string descripcion =
+        formatSql("%06li%s", {aval.getSujetoID(), prestamo.getReferenciaPrestamo()}, Lector::Traza);
+    const std::string referencia = formatSql("%06li", {aval.getAvalID()}, Lector::Traza);
+    lineas.agrega(tipo->getCuentaOrdenAval(), descripcion.c_str(), referencia.c_str(), importe, 0,
+                  prestamo.getPrestamoID());
+    lineas.agrega(tipo->getCuentaOrdenAvalAcredor(), descripcion.c_str(), referencia.c_str(), 0, importe,
+                  prestamo.getPrestamoID());
+    trazaf("Grupomovimiento: %i", lineas.proxima());
+  }
+}
+
+}  // namespace
+
+Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta, const char* referencia,
+                              std::map<int, cMoviPolizas>& mapa) {
+  Desembolso resultado;
+  cPrestamos prestamo;
+  prestamo.setReferenciaPrestamo(referenciaPrestamo);
+  prestamo.Find();
+  const long id = prestamo.getPrestamoID();
+
+  cSocio socio;
+  socio.setSocioID(prestamo.getSocioID());
+  socio.FindID();
+  resultado.beneficiario =
+      primerosCaracteres((sinBlancosFinales(socio.getNombre()) + " " + sinBlancosFinales(socio.getPaterno()) +
+                          " " + socio.getMaterno())
+                             .c_str(),
+                         45);
+
+  const cTipoPrestamo* tipo = Catalogo::TipoDePrestamo(prestamo.getTipoPrestamoID());
+  const std::string descripcion = primerosCaracteres(tipo ? tipo->getDescTipoPrestamo() : "", 29);
+  const char* activo = tipo ? tipo->getCuentaActivo() : "";
+  const cBanco* banco = Catalogo::Banco(cuenta);
+  const char* cuentaBanco = banco ? banco->getCuentaID() : activo;
+  const char* nombreBanco = banco ? banco->getBanco() : "";
+
+  Lineas lineas(mapa);
+  if (gManejochequegrupal == 1 && tipo && tipo->getPrestamoGrupal() == 1) {
+    const std::string consulta = sqlf("select * from verificaprestamosgrupal(%li);", id);
+    trazaTexto(consulta);
+    const Resultado miembros = Engine::Busca(consulta);
+    double total = 0;
+    for (int i = 0; i < miembros.filas(); ++i) total += centavos(std::atof(PQgetvalue(miembros.get(), i, 2)));
+    Cargos cargos;
+    std::tie(cargos.comision, cargos.ivaComision) =
+        dosImportes(sqlf("select comision,ivacomision from verificacomisionprestamogrupal(%li,0);", id));
+    cargos = seguroDe(id, cargos);
+    const double neto = total - cargos.comision - cargos.ivaComision - cargos.seguro - cargos.ivaSeguro;
+    lineas.agrega(cuentaBanco, nombreBanco, referencia, 0, neto, 0);
+    trazaf("Grupomovimiento 0: %i", lineas.proxima());
+    for (int i = 0; i < miembros.filas(); ++i) {
+      lineas.agrega(activo, descripcion.c_str(), referencia, std::atof(PQgetvalue(miembros.get(), i, 2)), 0,
+                    std::atol(PQgetvalue(miembros.get(), i, 0)));
+      trazaf("Grupomovimiento 1: %i", lineas.proxima());
+    }
+    lineasDeCargos(lineas, tipo, descripcion.c_str(), referencia, id, cargos);
+    resultado.monto = centavos(neto);
+    resultado.concepto = formatSql("Prestamo GRUPAL presidente socio %s Nombre  %s Contrato grupal no: ",
+                                   {socio.getClaveSocioInt(), resultado.beneficiario}, Lector::Traza);
+  } else {
+    Cargos cargos;
+    if (gComisioncredito == 1) {
+      cargos.comision = centavos(prestamo.getMontoPrestamo() * gPorcomision);
+      cargos.ivaComision = centavos(cargos.comision * gIVA);
+    } else {
+      std::tie(cargos.comision, cargos.ivaComision) =
+          dosImportes(sqlf("select comision,ivacomision from verificacomisionprestamo(%li,0,0);", id));
+      cargos = seguroDe(id, cargos);
+    }
+    const double neto =
+        prestamo.getMontoPrestamo() - cargos.comision - cargos.ivaComision - cargos.seguro - cargos.ivaSeguro;
+    lineas.agrega(cuentaBanco, nombreBanco, referencia, 0, neto, id);
+    trazaf("Grupomovimiento: %i", lineas.proxima());
+    lineas.agrega(activo, descripcion.c_str(), referencia, prestamo.getMontoPrestamo(), 0, id);
+    trazaf("Grupomovimiento: %i", lineas.proxima());
+    lineasDeCargos(lineas, tipo, descripcion.c_str(), referencia, id, cargos);
+    resultado.monto = prestamo.getMontoPrestamo();
+    resultado.prestamoMovimiento = id;
+    resultado.concepto = formatSql("%s: %s Nombre: %s No.Prestamo: %s  Tasa Interes: %5.2f",
+                                   {gclientesocio, socio.getClaveSocioInt(), resultado.beneficiario,
+                                    referenciaPrestamo, prestamo.getTasa_Normal()},
+                                   Lector::Traza);
+  }
+  if (gOrdenAval == 1) lineasDeAvales(lineas, prestamo, tipo);
+  return resultado;
+}
+
+void lineaDeBanco(const char* cuenta, const char* referencia, const char* operacion, double monto,
+                  std::map<int, cMoviPolizas>& mapa) {
+  if (!operacion || !*operacion) throw ErrorTexto("Debe seleccionar el tipo de movimiento");
+  mapa.clear();
+  const cBanco* banco = Catalogo::Banco(cuenta);
+  Lineas lineas(mapa);
+  const bool abono = std::string(operacion) == "-";
+  lineas.agrega(banco ? banco->getCuentaID() : "", banco ? banco->getBanco() : "", referencia,
+                abono ? 0 : monto, abono ? monto : 0, 0);
+}

@@ -1,0 +1,42 @@
+-- Rule: a closed period ('C' in periodo) takes no voucher: none is created,
+-- changed or cancelled in it and none of its lines changes, whichever path
+-- writes. A period without a row is open.
+create or replace function exigeperiodoabierto(p_ejercicio integer, p_periodo integer) returns void
+language plpgsql stable as $$
+begin
+  if exists (select 1 from periodo p
+              where p.ejercicio = p_ejercicio and p.periodo = p_periodo and p.estatus = 'C') then
+    raise exception 'El periodo %/% esta cerrado', p_periodo, p_ejercicio;
+  end if;
+end;
+$$;
+
+create or replace function revisaperiodopoliza() returns trigger
+language plpgsql as $$
+begin
+  if tg_op = 'UPDATE' then
+    perform exigeperiodoabierto(old.ejercicio, old.periodo);
+  end if;
+  perform exigeperiodoabierto(new.ejercicio, new.periodo);
+  return new;
+end;
+$$;
+drop trigger if exists polizas_periodo on polizas;
+create trigger polizas_periodo before insert or update on polizas
+  for each row execute function revisaperiodopoliza();
+
+create or replace function revisaperiodomovimiento() returns trigger
+language plpgsql as $$
+declare
+  linea movipolizas := case when tg_op = 'DELETE' then old else new end;
+begin
+  perform exigeperiodoabierto(p.ejercicio, p.periodo) from polizas p where p.polizaid = linea.referencia_pol;
+  if tg_op = 'UPDATE' and old.referencia_pol <> new.referencia_pol then
+    perform exigeperiodoabierto(p.ejercicio, p.periodo) from polizas p where p.polizaid = old.referencia_pol;
+  end if;
+  return linea;
+end;
+$$;
+drop trigger if exists movipolizas_periodo on movipolizas;
+create trigger movipolizas_periodo before insert or update or delete on movipolizas
+  for each row execute function revisaperiodomovimiento();

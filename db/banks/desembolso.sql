@@ -1,0 +1,52 @@
+-- What the bank movement window withholds when it pays a loan out.
+
+-- Rule: the loans paid out together with a group loan are the loans of the
+-- same type granted the same day to the members of the borrower's lending
+-- group (the group of their membership application); a borrower outside
+-- any group is paid alone. In loan id order.
+create or replace function verificaprestamosgrupal(p_prestamoid bigint)
+returns table (prestamoid bigint, referenciaprestamo varchar, monto numeric)
+language sql stable as $$
+  with base as (
+    select p.prestamoid, p.tipoprestamoid, p.fecha_otorga,
+           (select max(btrim(s.grupo)) from solicitudingreso s where s.socioid = p.socioid) as grupo
+      from prestamos p where p.prestamoid = p_prestamoid)
+  select p.prestamoid, p.referenciaprestamo, p.montoprestamo
+    from prestamos p, base b
+   where p.prestamoid = b.prestamoid
+      or (coalesce(b.grupo, '') <> '' and p.tipoprestamoid = b.tipoprestamoid and p.fecha_otorga = b.fecha_otorga
+          and exists (select 1 from solicitudingreso s where s.socioid = p.socioid and btrim(s.grupo) = b.grupo))
+   order by p.prestamoid;
+$$;
+
+-- Rule: the opening commission of a group loan (p_momento 0, the only
+-- moment a group pays it) is the sum over its loans of the amount times
+-- the loan's commission percentage, each rounded to cents; its VAT is the
+-- commission times the company's rate, rounded, when the type bears VAT.
+create or replace function verificacomisionprestamogrupal(p_prestamoid bigint, p_momento integer)
+returns table (comision numeric, ivacomision numeric)
+language sql stable as $$
+  with c as (
+    select coalesce(sum(round(p.montoprestamo * p.comision / 100, 2)), 0) as comision,
+           bool_or(t.aplicaivaprestamo = 'S') as conIva
+      from verificaprestamosgrupal(p_prestamoid) g
+      join prestamos p on p.prestamoid = g.prestamoid
+      join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid)
+  select c.comision,
+         case when c.conIva then round(c.comision * coalesce((select iva from empresa limit 1), 0), 2) else 0 end
+    from c;
+$$;
+
+-- Rule: no loan product of this system charges insurance when it is paid
+-- out, so nothing is withheld for it and it has no accounts.
+create or replace function verificaseguroapertura(p_prestamoid bigint)
+returns table (seguro numeric, ivaseguro numeric)
+language sql immutable as $$
+  select 0::numeric, 0::numeric;
+$$;
+
+create or replace function cuentasseguroapertura(p_prestamoid bigint)
+returns table (cuentaseguro text, cuentaivaseguro text)
+language sql immutable as $$
+  select ''::text, ''::text;
+$$;

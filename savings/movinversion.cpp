@@ -1,0 +1,77 @@
+#include "savings/movinversion.h"
+
+#include <string>
+
+#include "accounting/centavos.h"
+#include "foundation/conexiones.h"
+#include "foundation/engine.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+#include "foundation/traza.h"
+
+namespace {
+
+// One row the function always answers, on the connection the branch link
+// selects, traced as the other statements.
+Resultado una(const std::string& consulta) {
+  trazaTexto(consulta);
+  return Engine::BuscaUna(consulta, connEnUso());
+}
+
+double monto(const Resultado& r, int columna) { return FilaResultado(r.get(), 0).real(columna); }
+long numero(const Resultado& r, int columna) { return FilaResultado(r.get(), 0).largo(columna); }
+
+PagoInversion pago(const std::string& consulta) {
+  const Resultado r = una(consulta);
+  return {numero(r, 0), monto(r, 1)};
+}
+
+// The statement of one of the interest and ISR functions.
+double cifra(const char* funcion, long inversionId) {
+  return monto(
+      una(std::string("select round(") + funcion + ",2) from " + funcion + sqlf("(%li)", inversionId)), 0);
+}
+
+}  // namespace
+
+long DepositaInversion(long inversionId) {
+  return numero(una(sqlf("select depositoinversion(%li);", inversionId)), 0);
+}
+
+PagoInversion RetiraInversion(long inversionId) {
+  return pago(sqlf("select * from retiroinversion(%li);", inversionId));
+}
+
+PagoInversion RetiraInteresInversion(long inversionId, bool aAhorro) {
+  return pago(sqlf("select * from retirointeresinversion(%li,%i);", inversionId, aAhorro ? 1 : 0));
+}
+
+VencimientoInversion VenceInversion(long inversionId) {
+  const std::string consulta = sqlf("select * from vencimientoinversion(%li);", inversionId);
+  trazaTexto(consulta);
+  const Resultado r = Engine::BuscaUnaONinguna(consulta, connEnUso());
+  if (r.filas() == 0) return {};
+  return {true, numero(r, 0), numero(r, 1)};
+}
+
+double SumaDepositos(const char* tipo, long socioId) {
+  const std::string consulta = sqlf("SELECT * FROM sumadepositos('%s',current_date,%li);", tipo, socioId);
+  trazaTexto(consulta);
+  return monto(Engine::BuscaUna(consulta, conn), 0);
+}
+
+double CalculaIde(double depositosDelMes, double efectivo, double exento, double porcentaje) {
+  double ide = 0;
+  if (depositosDelMes > exento)
+    ide = efectivo * porcentaje;
+  else if (depositosDelMes + efectivo > exento)
+    ide = (depositosDelMes + efectivo - exento) * porcentaje;
+  return centavos(ide);
+}
+
+double InteresAlVencimiento(long inversionId) {
+  return cifra("interesgeneradoinversionvencimiento", inversionId);
+}
+double IsrAlVencimiento(long inversionId) { return cifra("isrinversionvencimiento", inversionId); }
+double InteresALaFecha(long inversionId) { return cifra("interesgeneradoinversion", inversionId); }
+double IsrALaFecha(long inversionId) { return cifra("isrinversionmes", inversionId); }

@@ -1,0 +1,49 @@
+#ifndef SAVINGS_MOVINVERSION_H
+#define SAVINGS_MOVINVERSION_H
+
+// The cash postings of an investment. Each is one server function that
+// writes the vouchers and the cash movements together, inside the caller's
+// transaction: the caller opens a `Transaccion`, posts, collects the money
+// at the counter and only then confirms, so a cancelled collection undoes
+// the posting whole.
+
+// What a payout gave: its folio and the cash paid out.
+struct PagoInversion {
+  long folio = 0;
+  double pagado = 0;
+};
+
+// What the maturity process did with one investment: nothing (already paid
+// out, pledged, not posted or not due), or the payout's folio and the
+// renewal's id (0 when the money went to savings).
+struct VencimientoInversion {
+  bool liquidada = false;
+  long folio = 0;
+  long renovacion = 0;
+};
+
+// The deposit and, when charged, its tax on cash deposits; answers the folio.
+long DepositaInversion(long inversionId);
+// Capital and interest at maturity less the ISR withheld.
+PagoInversion RetiraInversion(long inversionId);
+// The interest to date less its ISR, paid in cash or moved to savings.
+PagoInversion RetiraInteresInversion(long inversionId, bool aAhorro);
+VencimientoInversion VenceInversion(long inversionId);
+
+// The member's cash deposits of the type in the month to date.
+double SumaDepositos(const char* tipo, long socioId);
+
+// The tax on cash deposits (IDE) of a cash deposit, given the member's cash
+// deposits of the month before it, the exempt amount and the rate (a
+// fraction): on the whole deposit once the month is above the exempt
+// amount, else on what the deposit takes above it.
+double CalculaIde(double depositosDelMes, double efectivo, double exento, double porcentaje);
+
+// The server's figures of an investment, rounded to cents: interest and ISR
+// to maturity, and to date.
+double InteresAlVencimiento(long inversionId);
+double IsrAlVencimiento(long inversionId);
+double InteresALaFecha(long inversionId);
+double IsrALaFecha(long inversionId);
+
+#endif

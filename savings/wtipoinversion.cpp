@@ -1,0 +1,370 @@
+#include "savings/wtipoinversion.h"
+
+#include <exception>
+
+#include "accounting/catalogo_cuentas.h"
+#include "accounting/wbusqueda.h"
+#include "catalog/catalogo.h"
+#include "foundation/currency.h"
+#include "foundation/desplegables.h"
+#include "foundation/dialogos.h"
+#include "foundation/iconos.h"
+#include "foundation/mdiarray.h"
+#include "foundation/registro.h"
+#include "foundation/traza.h"
+#include "savings/catalogo_ahorro.h"
+
+cTipoInversion tipoinversion;
+
+namespace {
+
+using W = TipoInversion_Window;
+using T = cTipoInversion;
+
+const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
+const FXuint kNumero = kCampo | JUSTIFY_RIGHT;
+const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y;
+const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
+
+// The seven ledger accounts, in the order the form shows them.
+struct FilaCuenta {
+  const char* etiqueta;
+  const char* (T::*lee)() const;
+  void (T::*escribe)(const char*);
+};
+const FilaCuenta kCuentas[7] = {
+    {"Pasivo:", &T::getCuentaPasivo, &T::setCuentaPasivo},
+    {"Interes devengado:", &T::getCuentaPasivoVencida, &T::setCuentaPasivoVencida},
+    {"Interes:", &T::getCuentaIntInver, &T::setCuentaIntInver},
+    {"Interes No Cobrado:", &T::getCuentaIntInverNoCob, &T::setCuentaIntInverNoCob},
+    {"Cta. IDE:", &T::getCuentaIvaInver, &T::setCuentaIvaInver},
+    {"Cuenta ISR:", &T::getCuentaRiesgoCred, &T::setCuentaRiesgoCred},
+    {"Provision ISR:", &T::getCuentaProvisionISR, &T::setCuentaProvisionISR},
+};
+
+// A position of a catalog map, or 0 when none holds the value.
+int oCero(int posicion) { return posicion < 0 ? 0 : posicion; }
+
+}  // namespace
+
+// clang-format off
+FXDEFMAP(TipoInversion_Window) TipoInversion_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  W::ID_AGREGAR,        W::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,           W::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,          W::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,         W::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_LISTA,          W::onCmdLista),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_CALCULO,        W::onCmdCalculo),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOMOVIMIENTO, W::onCmdTipoMovimiento),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_APLICAIVA,      W::onCmdAplicaIvaInversion),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTA,         W::ID_BUSCA - 1,  W::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCA,          W::ID_LAST - 1,   W::onCmdBusca),
+  FXMAPFUNC(SEL_CLOSE,    0,                    W::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(TipoInversion_Window, FXMDIChild, TipoInversion_WindowMap, ARRAYNUMBER(TipoInversion_WindowMap))
+
+TipoInversion_Window::TipoInversion_Window(FXMDIClient* area, FXMDIMenu* menu)
+    : FXMDIChild(area, "Catalogo Tipo de Inversiones", nullptr, menu, 0, 20, 20, 780, 490) {
+  for (const char** imagen : {nuevo_icon, find_icon, borrar_icon, cerrar_icon, ok_icon})
+    iconos.push_back(new FXXPMIcon(getApp(), imagen));
+  fuente = new FXFont(getApp(), "helvica", 8);
+
+  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* grupoLista =
+      new FXGroupBox(marco, "Tipo de Inversión", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
+  auto* marcoLista =
+      new FXVerticalFrame(grupoLista, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  lista = new FXList(marcoLista, this, ID_LISTA,
+                     LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y, 0, 0, 150);
+
+  auto* centro = new FXVerticalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2);
+  auto* identificacion =
+      new FXGroupBox(centro, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
+  campo(new FXMatrix(identificacion, 2, MATRIX_BY_COLUMNS), "Tipo de Inversión:", 3, 0, enlaza(clave));
+
+  auto* datos = new FXGroupBox(centro, "Datos del Tipo de Inversión",
+                               GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
+  auto* m = new FXMatrix(datos, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 1);
+  campo(m, "Descripción:", 30, 0, enlaza(descripcion));
+  new FXFrame(m, 0);
+  campo(m, "Tasa Normal:", 12, TEXTFIELD_REAL | kNumero, enlaza(tasa));
+  new FXFrame(m, 0);
+  campo(m, "Plazo:", 3, TEXTFIELD_INTEGER | kNumero, enlaza(plazo));
+  new FXFrame(m, 0);
+  for (int i = 0; i < 7; ++i) {
+    new FXLabel(m, kCuentas[i].etiqueta, nullptr, kEtiqueta);
+    cuentas.push_back(desplegable(m, 10, ID_CUENTA + i));
+    new FXButton(m, FXString::null, iconos[1], this, ID_BUSCA + i, BUTTON_NORMAL | LAYOUT_CENTER_Y);
+  }
+
+  auto* otros = new FXGroupBox(centro, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X);
+  auto* o = new FXMatrix(otros, 4, MATRIX_BY_COLUMNS | LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 1);
+  campo(o, "Monto Minimo:", 12, TEXTFIELD_REAL | kNumero, enlaza(montoMin));
+  campo(o, "Monto Maximo:", 12, TEXTFIELD_REAL | kNumero, enlaza(montoMax));
+  campo(o, "Plazo Maximo:", 4, TEXTFIELD_INTEGER | kNumero, enlaza(plazoMax));
+  new FXLabel(o, "Aplica IVA:", nullptr, kEtiqueta);
+  aplicaIva = new FXCheckButton(o, FXString::null, this, ID_APLICAIVA);
+  new FXLabel(o, "Calculo Interes:", nullptr, kEtiqueta);
+  calculo = desplegable(o, 5, ID_CALCULO);
+  new FXLabel(o, "Aplica ISR:", nullptr, kEtiqueta);
+  aplicaIsr = new FXCheckButton(o, FXString::null, this, ID_SINMANEJADOR);
+  new FXLabel(o, "Mov.:", nullptr, kEtiqueta);
+  movimiento = desplegable(o, 10, ID_TIPOMOVIMIENTO);
+  new FXLabel(o, "Reinvierte Interes:", nullptr, kEtiqueta);
+  reinvierte = new FXCheckButton(o, FXString::null, this, ID_SINMANEJADOR);
+  new FXLabel(o, "Clasificación:", nullptr, kEtiqueta);
+  clasificacion = desplegable(o, 2, ID_SINMANEJADOR);
+  clasificacion->appendItem("Inversión Normal");
+  clasificacion->appendItem("Certificado Aportacion");
+
+  auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
+  new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
+  new FXButton(botones, "&Buscar", iconos[1], this, ID_FIND, kBoton);
+  new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
+  new FXButton(botones, "&Cerrar", iconos[3], this, FXMDIChild::ID_MDI_CLOSE, kBoton);
+  new FXButton(botones, "&Aceptar", iconos[4], this, ID_AGREGAR, kBoton | BUTTON_DEFAULT);
+
+  for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
+    const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());
+    for (FXComboBox* c : cuentas) c->appendItem(linea);
+  }
+  for (const auto& [posicion, formula] : Catalogo::Calculos)
+    calculo->appendItem(formula.getDescripcionCalculo());
+  for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento)
+    movimiento->appendItem(tipo.getDescTipoMovimiento());
+
+  Load();
+  Clear();
+  tipoinversion.setIsNew(true);
+  trazaTexto("terminando creacion frm tipoinversion");
+  create();
+  setFocus();
+  mdiArray[kBandera] = 1;
+}
+
+TipoInversion_Window::~TipoInversion_Window() {
+  mdiArray[kBandera] = 0;
+  for (FXDataTarget* enlace : enlaces) delete enlace;
+  for (FXIcon* icono : iconos) delete icono;
+  delete fuente;
+}
+
+FXTextField* TipoInversion_Window::campo(FXComposite* matriz, const char* titulo, int columnas, FXuint tipo,
+                                         FXDataTarget* enlace) {
+  new FXLabel(matriz, titulo, nullptr, kEtiqueta);
+  return new FXTextField(matriz, columnas, enlace, FXDataTarget::ID_VALUE,
+                         (tipo ? tipo : kCampo) | LAYOUT_LEFT);
+}
+
+FXComboBox* TipoInversion_Window::desplegable(FXComposite* padre, int visibles, FXSelector id) {
+  auto* desplegado =
+      new FXComboBox(padre, 30, this, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
+  desplegado->setNumVisible(visibles);
+  desplegado->setFont(fuente);
+  return desplegado;
+}
+
+void TipoInversion_Window::Load() {
+  lista->clearItems();
+  Catalogo::LoadTipoInversiones();
+  for (const auto& [posicion, tipo] : Catalogo::TipoInversiones)
+    lista->appendItem(tipo.getDescTipoInversion());
+}
+
+int TipoInversion_Window::FindCuenta(const char* cuenta) {
+  return oCero(posicionEn(Catalogo::Catalogo_Ctas,
+                          [cuenta](const cCatalogo_Ctas& c) { return mismaClave(c.getCuentaID(), cuenta); }));
+}
+
+int TipoInversion_Window::FindTipoMovimiento(const char* clave) {
+  return oCero(posicionEn(Catalogo::TipoMovimiento, [clave](const cTipoMovimiento& t) {
+    return mismaClave(t.getTipoMovimientoID(), clave);
+  }));
+}
+
+int TipoInversion_Window::FindCalculo(int calculoId) {
+  return oCero(posicionEn(Catalogo::Calculos,
+                          [calculoId](const cCalculo& c) { return c.getCalculoID() == calculoId; }));
+}
+
+// Every field, the amount limits and the maximum term included: a new type
+// never takes over the limits of the type shown before.
+void TipoInversion_Window::Clear() {
+  clave = descripcion = claveMovimiento = FXString::null;
+  tasa = montoMin = montoMax = "0";
+  plazo = plazoMax = calculoId = 0;
+  iva = "N";
+  for (int i = 0; i < 7; ++i) {
+    codigosCuenta[i] = FXString::null;
+    situa(cuentas[i], -1);
+  }
+  for (FXComboBox* c : {calculo, movimiento, clasificacion}) situa(c, -1);
+  for (FXCheckButton* b : {aplicaIva, aplicaIsr, reinvierte}) b->setCheck(false);
+}
+
+void TipoInversion_Window::Read() {
+  const T& t = tipoinversion;
+  clave = t.getTipoInversionID();
+  descripcion = t.getDescTipoInversion();
+  tasa = textoReal(t.getTasa_Normal());
+  plazo = t.getPlazo();
+  montoMin = textoReal(t.getMontoMin());
+  montoMax = textoReal(t.getMontoMax());
+  plazoMax = t.getPlazoMax();
+  for (int i = 0; i < 7; ++i) {
+    codigosCuenta[i] = (t.*kCuentas[i].lee)();
+    situa(cuentas[i], FindCuenta(codigosCuenta[i].text()));
+  }
+  calculoId = t.getCalculoID();
+  situa(calculo, FindCalculo(calculoId));
+  claveMovimiento = t.getTipoMovimientoID();
+  situa(movimiento, FindTipoMovimiento(claveMovimiento.text()));
+  iva = t.getAplicaIvaInversion();
+  aplicaIva->setCheck(iva == "S");
+  aplicaIsr->setCheck(t.getAplicaISR() == 1);
+  reinvierte->setCheck(t.getReinvierteInteres() == 1);
+  situa(clasificacion, t.getClasificacionID());
+}
+
+void TipoInversion_Window::Update() {
+  revisaCaptura(clave.text(), 3, "La clave");
+  revisaCaptura(descripcion.text(), 30, "La descripción");
+  T& t = tipoinversion;
+  t.setTipoInversionID(clave.text());
+  t.setDescTipoInversion(descripcion.text());
+  t.setTasa_Normal(FXDoubleVal(tasa));
+  t.setPlazo(plazo);
+  t.setMontoMin(FXDoubleVal(montoMin));
+  t.setMontoMax(FXDoubleVal(montoMax));
+  t.setPlazoMax(plazoMax);
+  for (int i = 0; i < 7; ++i) (t.*kCuentas[i].escribe)(codigosCuenta[i].text());
+  t.setCalculoID(calculoId);
+  t.setAplicaIvaInversion(iva.text());
+  t.setTipoMovimientoID(claveMovimiento.text());
+  t.setAplicaISR(aplicaIsr->getCheck() ? 1 : 0);
+  t.setClasificacionID(clasificacion->getCurrentItem());
+  t.setReinvierteInteres(reinvierte->getCheck() ? 1 : 0);
+}
+
+void TipoInversion_Window::muestraTipo(const char* guardada) {
+  const int fila = posicionEn(Catalogo::TipoInversiones, [guardada](const cTipoInversion& tipo) {
+    return mismaClave(tipo.getTipoInversionID(), guardada);
+  });
+  if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
+}
+
+long TipoInversion_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
+  try {
+    Update();
+    if (!tipoinversion.getDataChanged()) return 1;
+    tipoinversion.Check();
+    if (tipoinversion.IsNew()) {
+      if (pregunta(this, MBOX_YES_NO, tipoinversion.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
+      tipoinversion.AddNew();
+      Load();
+      muestraTipo(tipoinversion.getTipoInversionID());
+    } else {
+      if (pregunta(this, MBOX_YES_NO, tipoinversion.clase(), "Guardar cambios realizados ?") !=
+          MBOX_CLICKED_YES)
+        return 1;
+      tipoinversion.Update();
+      const int fila = lista->getCurrentItem();
+      Load();
+      if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
+    }
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long TipoInversion_Window::onCmdFind(FXObject*, FXSelector, void*) {
+  try {
+    tipoinversion.setTipoInversionID(clave.text());
+    tipoinversion.Find();
+    if (tipoinversion.IsNew()) {
+      mensajeInformacion(this, MBOX_OK, tipoinversion.clase(), "Registro NO encontrado");
+      Clear();
+      return 1;
+    }
+    Read();
+    muestraTipo(tipoinversion.getTipoInversionID());
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long TipoInversion_Window::onCmdClear(FXObject*, FXSelector, void*) {
+  Clear();
+  tipoinversion.Clear();
+  tipoinversion.setIsNew(true);
+  return 1;
+}
+
+long TipoInversion_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
+  try {
+    tipoinversion.setTipoInversionID(clave.text());
+    tipoinversion.Find();
+    Read();
+    if (tipoinversion.IsNew()) {
+      Clear();
+      return 1;
+    }
+    if (pregunta(this, MBOX_YES_NO, tipoinversion.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES)
+      return 1;
+    tipoinversion.Delete();
+    Load();
+    Clear();
+    tipoinversion.setIsNew(true);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long TipoInversion_Window::onCmdLista(FXObject*, FXSelector, void*) {
+  const auto fila = Catalogo::TipoInversiones.find(lista->getCurrentItem());
+  if (fila == Catalogo::TipoInversiones.end()) return 1;
+  tipoinversion = fila->second;
+  Read();
+  tipoinversion.setDataChanged(false);
+  return 1;
+}
+
+long TipoInversion_Window::onCmdCuenta(FXObject*, FXSelector sel, void*) {
+  const int i = FXSELID(sel) - ID_CUENTA;
+  const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, cuentas[i]);
+  if (cuenta) codigosCuenta[i] = cuenta->getCuentaID();
+  return 1;
+}
+
+// The search starts on the row's account and hands back the one chosen, or
+// the row's own when it is closed.
+long TipoInversion_Window::onCmdBusca(FXObject*, FXSelector sel, void*) {
+  const int i = FXSELID(sel) - ID_BUSCA;
+  codigosCuenta[i] = eligeCuenta(this, codigosCuenta[i]);
+  situa(cuentas[i], FindCuenta(codigosCuenta[i].text()));
+  return 1;
+}
+
+long TipoInversion_Window::onCmdCalculo(FXObject*, FXSelector, void*) {
+  const cCalculo* formula = elegido(Catalogo::Calculos, calculo);
+  if (formula) calculoId = formula->getCalculoID();
+  return 1;
+}
+
+long TipoInversion_Window::onCmdTipoMovimiento(FXObject*, FXSelector, void*) {
+  const cTipoMovimiento* tipo = elegido(Catalogo::TipoMovimiento, movimiento);
+  if (tipo) claveMovimiento = tipo->getTipoMovimientoID();
+  return 1;
+}
+
+long TipoInversion_Window::onCmdAplicaIvaInversion(FXObject*, FXSelector, void*) {
+  iva = aplicaIva->getCheck() ? "S" : "N";
+  return 1;
+}
+
+long TipoInversion_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }

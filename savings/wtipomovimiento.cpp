@@ -1,0 +1,319 @@
+#include "savings/wtipomovimiento.h"
+
+#include <exception>
+
+#include "accounting/catalogo_cuentas.h"
+#include "accounting/wbusqueda.h"
+#include "foundation/currency.h"
+#include "foundation/desplegables.h"
+#include "foundation/dialogos.h"
+#include "foundation/iconos.h"
+#include "foundation/mdiarray.h"
+#include "foundation/traza.h"
+#include "savings/catalogo_ahorro.h"
+
+cTipoMovimiento tipomovimiento;
+
+namespace {
+
+using W = TipoMovimiento_Window;
+using T = cTipoMovimiento;
+
+const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
+const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_Y;
+const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
+
+// One ledger account of the type as the window shows it, in the order of the
+// drop-downs' messages.
+struct FilaCuenta {
+  const char* etiqueta;
+  const char* (T::*lee)() const;
+  void (T::*escribe)(const char*);
+};
+
+// clang-format off
+const FilaCuenta kCuentas[] = {
+  {"Cta. Deposito:",      &T::getCuentaDeposito,      &T::setCuentaDeposito},
+  {"Cta. Retiro:",        &T::getCuentaRetiro,        &T::setCuentaRetiro},
+  {"Cta. Int. Pagado:",   &T::getCuentaIntPagado,     &T::setCuentaIntPagado},
+  {"Cta. Int. Cobrado:",  &T::getCuentaIntCobrado,    &T::setCuentaIntCobrado},
+  {"Cta. IDE:",           &T::getCuentaIvaMovimiento, &T::setCuentaIvaMovimiento},
+  {"Cta. ISR:",           &T::getCuentaISR,           &T::setCuentaISR},
+  {"Provision ISR:",      &T::getCuentaProvisionISR,  &T::setCuentaProvisionISR},
+  {"Cta. Orden Acredor:", &T::getCuentaOrdenAcredor,  &T::setCuentaOrdenAcredor},
+  {"Cta. Orden Deudor:",  &T::getCuentaOrdenDeudor,   &T::setCuentaOrdenDeudor},
+};
+// clang-format on
+
+constexpr size_t kNumCuentas = sizeof kCuentas / sizeof kCuentas[0];
+// The accounts shown before the voucher type's row.
+constexpr size_t kCuentasAntesDePoliza = 7;
+
+const char* siNo(bool valor) { return valor ? "S" : "N"; }
+
+}  // namespace
+
+// clang-format off
+FXDEFMAP(TipoMovimiento_Window) TipoMovimiento_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  W::ID_LISTA,          W::onCmdLista),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_APLICASALDO,    W::onCmdAplicaSaldo),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTADEPOSITO, W::ID_CUENTAORDENDEUDOR, W::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR,         W::ID_CLEAR - 1,         W::onCmdBuscar),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,          W::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,           W::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,         W::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND,  W::ID_AGREGAR,        W::onCmdAgregar),
+  FXMAPFUNC(SEL_CLOSE,    0,                    W::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(TipoMovimiento_Window, FXMDIChild, TipoMovimiento_WindowMap,
+            ARRAYNUMBER(TipoMovimiento_WindowMap))
+
+TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
+    : FXMDIChild(area, "Catalogo Tipo de Movimientos", nullptr, menu, 0, 0, 0, 795, 500) {
+  for (const char** imagen : {nuevo_icon, find_icon, borrar_icon, ok_icon, cerrar_icon})
+    iconos.push_back(new FXXPMIcon(getApp(), imagen));
+  fuente = new FXFont(getApp(), "helvica", 8);
+  for (FXString* valor : {&clave, &descripcion, &poliza, &tasa}) enlaces.push_back(new FXDataTarget(*valor));
+
+  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* grupoLista =
+      new FXGroupBox(marco, "Tipo de Movimiento", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
+  auto* marcoLista =
+      new FXVerticalFrame(grupoLista, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  lista = new FXList(marcoLista, this, ID_LISTA,
+                     LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FIX_WIDTH | LAYOUT_FILL_Y, 0, 0, 150);
+
+  auto* centro = new FXVerticalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  auto* identificacion =
+      new FXGroupBox(centro, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
+  auto* matrizClave = new FXMatrix(identificacion, 2, MATRIX_BY_COLUMNS);
+  new FXLabel(matrizClave, "Tipo de Movimiento:", nullptr, kEtiqueta);
+  new FXTextField(matrizClave, 2, enlaces[0], FXDataTarget::ID_VALUE, kCampo);
+
+  auto* datos = new FXGroupBox(centro, "Datos del Tipo de Movimiento",
+                               GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* m = new FXMatrix(datos, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
+  new FXLabel(m, "Descripción:", nullptr, kEtiqueta);
+  new FXTextField(m, 30, enlaces[1], FXDataTarget::ID_VALUE, kCampo);
+  auto* celdaSaldo = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  aplicaSaldo = casilla(celdaSaldo, "   Aplica al Saldo:", ID_APLICASALDO);
+  auto* celdaAcepta = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  aceptaDeposito = casilla(celdaAcepta, "   Acepta Depositos:", ID_SINMANEJADOR);
+  aceptaRetiro = casilla(celdaAcepta, "    Acepta Retiros:", ID_SINMANEJADOR);
+  for (size_t i = 0; i < kCuentasAntesDePoliza; ++i) filaCuenta(m, i);
+  auto* celdaPoliza = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  new FXLabel(celdaPoliza, "Tipo Poliza:", nullptr, kEtiqueta);
+  new FXTextField(celdaPoliza, 1, enlaces[2], FXDataTarget::ID_VALUE, kCampo);
+  auto* celdaTasa = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  new FXLabel(celdaTasa, "Tasa Interes:", nullptr, kEtiqueta);
+  new FXTextField(celdaTasa, 8, enlaces[3], FXDataTarget::ID_VALUE, kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT);
+  cuentaOrden = casilla(celdaTasa, "   Maneja Cuentas Orden:", ID_SINMANEJADOR);
+  for (size_t i = kCuentasAntesDePoliza; i < kNumCuentas; ++i) filaCuenta(m, i);
+
+  auto* botones = new FXGroupBox(marco, FXString::null, LAYOUT_FILL_Y);
+  new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
+  new FXButton(botones, "&Buscar", iconos[1], this, ID_FIND, kBoton);
+  new FXButton(botones, "&Borrar", iconos[2], this, ID_BORRAR, kBoton);
+  // Packed from the bottom: "&Aceptar" stands above "&Cerrar".
+  new FXButton(botones, "&Cerrar", iconos[4], this, FXMDIChild::ID_MDI_CLOSE, kBoton | LAYOUT_BOTTOM);
+  new FXButton(botones, "&Aceptar", iconos[3], this, ID_AGREGAR, kBoton | LAYOUT_BOTTOM | BUTTON_DEFAULT);
+
+  for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
+    const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());
+    for (Cuenta& c : cuentas) c.lista->appendItem(linea);
+  }
+  Load();
+  Clear();
+  tipomovimiento.setIsNew(true);
+  trazaTexto("terminando creacion frm tipomovimiento");
+  create();
+  setFocus();
+  mdiArray[kBandera] = 1;
+}
+
+TipoMovimiento_Window::~TipoMovimiento_Window() {
+  mdiArray[kBandera] = 0;
+  for (FXDataTarget* enlace : enlaces) delete enlace;
+  for (FXIcon* icono : iconos) delete icono;
+  delete fuente;
+}
+
+// Caption, drop-down (read-only, in the small font) and search button.
+void TipoMovimiento_Window::filaCuenta(FXMatrix* m, size_t i) {
+  new FXLabel(m, kCuentas[i].etiqueta, nullptr, kEtiqueta);
+  auto* celda = new FXHorizontalFrame(m, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
+  auto* desplegado = new FXComboBox(celda, 30, this, ID_CUENTADEPOSITO + static_cast<FXSelector>(i),
+                                    COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
+  desplegado->setNumVisible(10);
+  desplegado->setFont(fuente);
+  new FXButton(celda, FXString::null, iconos[1], this, ID_BUSCAR + static_cast<FXSelector>(i),
+               BUTTON_NORMAL | LAYOUT_CENTER_Y);
+  cuentas.push_back({desplegado, FXString::null});
+}
+
+FXCheckButton* TipoMovimiento_Window::casilla(FXComposite* padre, const char* titulo, FXSelector id) {
+  new FXLabel(padre, titulo, nullptr, kEtiqueta);
+  return new FXCheckButton(padre, FXString::null, this, id, CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
+}
+
+void TipoMovimiento_Window::Load() {
+  lista->clearItems();
+  Catalogo::LoadTipoMovimiento();
+  for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento)
+    lista->appendItem(tipo.getDescTipoMovimiento());
+}
+
+void TipoMovimiento_Window::Clear() {
+  clave = descripcion = poliza = FXString::null;
+  saldo = "N";
+  tasa = "0";
+  for (Cuenta& cuenta : cuentas) {
+    cuenta.valor = FXString::null;
+    situa(cuenta.lista, -1);
+  }
+  for (FXCheckButton* c : {aplicaSaldo, aceptaDeposito, aceptaRetiro, cuentaOrden}) c->setCheck(false);
+}
+
+// An account the chart doesn't hold shows the chart's first account while
+// its value stays as read.
+void TipoMovimiento_Window::Read() {
+  const T& t = tipomovimiento;
+  clave = t.getTipoMovimientoID();
+  descripcion = t.getDescTipoMovimiento();
+  saldo = t.getAplicaSaldo();
+  aplicaSaldo->setCheck(saldo == "S");
+  for (size_t i = 0; i < kNumCuentas; ++i) {
+    cuentas[i].valor = (t.*kCuentas[i].lee)();
+    situa(cuentas[i].lista, FindCuenta(cuentas[i].valor.text()));
+  }
+  poliza = t.getTipoPoliza();
+  aceptaDeposito->setCheck(FXString(t.getAceptaDeposito()) == "S");
+  aceptaRetiro->setCheck(FXString(t.getAceptaRetiro()) == "S");
+  tasa = textoReal(t.getTasaInteres());
+  cuentaOrden->setCheck(FXString(t.getCuentaOrden()) == "S");
+}
+
+void TipoMovimiento_Window::Update() {
+  T& t = tipomovimiento;
+  t.setTipoMovimientoID(clave.text());
+  t.setDescTipoMovimiento(descripcion.text());
+  t.setAplicaSaldo(saldo.text());
+  for (size_t i = 0; i < kNumCuentas; ++i) (t.*kCuentas[i].escribe)(cuentas[i].valor.text());
+  t.setTipoPoliza(poliza.text());
+  t.setAceptaDeposito(siNo(aceptaDeposito->getCheck()));
+  t.setAceptaRetiro(siNo(aceptaRetiro->getCheck()));
+  t.setTasaInteres(FXDoubleVal(tasa));
+  t.setCuentaOrden(siNo(cuentaOrden->getCheck()));
+}
+
+// Makes the type's row the list's current one, without telling the window.
+void TipoMovimiento_Window::muestraTipo(const char* codigo) {
+  const int fila = Catalogo::PosicionTipoMovimiento(codigo);
+  if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
+}
+
+long TipoMovimiento_Window::onCmdClear(FXObject*, FXSelector, void*) {
+  Clear();
+  tipomovimiento.setIsNew(true);
+  return 1;
+}
+
+long TipoMovimiento_Window::onCmdFind(FXObject*, FXSelector, void*) {
+  try {
+    tipomovimiento.setTipoMovimientoID(clave.text());
+    tipomovimiento.Find();
+    if (tipomovimiento.IsNew()) {
+      mensajeInformacion(this, MBOX_OK, tipomovimiento.clase(), "Registro NO encontrado");
+      Clear();
+      return 1;
+    }
+    Read();
+    muestraTipo(tipomovimiento.getTipoMovimientoID());
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long TipoMovimiento_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
+  try {
+    tipomovimiento.setTipoMovimientoID(clave.text());
+    tipomovimiento.Find();
+    Read();
+    if (tipomovimiento.IsNew()) {
+      Clear();
+      return 1;
+    }
+    if (pregunta(this, MBOX_YES_NO, tipomovimiento.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES)
+      return 1;
+    tipomovimiento.Delete();
+    Load();
+    Clear();
+    tipomovimiento.setIsNew(true);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+// After a registration the window edits the stored type: a second
+// "&Aceptar" saves changes to it and never inserts it again.
+long TipoMovimiento_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
+  try {
+    Update();
+    if (!tipomovimiento.getDataChanged()) return 1;
+    tipomovimiento.Check();
+    if (tipomovimiento.IsNew()) {
+      if (pregunta(this, MBOX_YES_NO, tipomovimiento.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
+      tipomovimiento.AddNew();
+      Load();
+      muestraTipo(tipomovimiento.getTipoMovimientoID());
+      tipomovimiento.setIsNew(false);
+    } else {
+      if (pregunta(this, MBOX_YES_NO, tipomovimiento.clase(), "Guardar cambios realizados ?") !=
+          MBOX_CLICKED_YES)
+        return 1;
+      tipomovimiento.Update();
+      const int fila = lista->getCurrentItem();
+      Load();
+      if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
+    }
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long TipoMovimiento_Window::onCmdLista(FXObject*, FXSelector, void*) {
+  const auto fila = Catalogo::TipoMovimiento.find(lista->getCurrentItem());
+  if (fila == Catalogo::TipoMovimiento.end()) return 1;
+  tipomovimiento = fila->second;
+  Read();
+  tipomovimiento.setDataChanged(false);
+  return 1;
+}
+
+long TipoMovimiento_Window::onCmdAplicaSaldo(FXObject*, FXSelector, void*) {
+  saldo = siNo(aplicaSaldo->getCheck());
+  return 1;
+}
+
+long TipoMovimiento_Window::onCmdCuenta(FXObject*, FXSelector sel, void*) {
+  Cuenta& fila = cuentas[FXSELID(sel) - ID_CUENTADEPOSITO];
+  const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, fila.lista);
+  if (cuenta) fila.valor = cuenta->getCuentaID();
+  return 1;
+}
+
+// The search starts on the row's account and hands back the one chosen, or
+// the row's own when it is closed.
+long TipoMovimiento_Window::onCmdBuscar(FXObject*, FXSelector sel, void*) {
+  Cuenta& fila = cuentas[FXSELID(sel) - ID_BUSCAR];
+  fila.valor = eligeCuenta(this, fila.valor);
+  situa(fila.lista, FindCuenta(fila.valor.text()));
+  return 1;
+}
+
+long TipoMovimiento_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }

@@ -1,0 +1,109 @@
+#ifndef SAVINGS_WTIPOMOVIMIENTO_H
+#define SAVINGS_WTIPOMOVIMIENTO_H
+
+#include <fx.h>
+
+#include <vector>
+
+#include "savings/tipomovimiento.h"
+
+// The movement type the window edits; it outlives the window, so a reopened
+// window starts empty over the last type, marked new.
+extern cTipoMovimiento tipomovimiento;
+
+// The movement types: the list of every type, the type's code, flags, rate
+// and nine ledger accounts, each chosen from the cached chart or through the
+// account search. Every save and delete reloads the catalog's movement
+// types, so cash lines and windows read afterwards see the change. The
+// commission group is not shown and stays as stored.
+class TipoMovimiento_Window : public FXMDIChild {
+  FXDECLARE(TipoMovimiento_Window)
+
+public:
+  TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu);
+  ~TipoMovimiento_Window() override;
+  TipoMovimiento_Window(const TipoMovimiento_Window&) = delete;
+  TipoMovimiento_Window& operator=(const TipoMovimiento_Window&) = delete;
+
+  // The list reloaded from the server; the form empty (the record
+  // untouched); record to form; form to record through its setters.
+  void Load();
+  void Clear();
+  void Read();
+  void Update();
+
+  // Commands.
+  long onCmdClear(FXObject*, FXSelector, void*);
+  long onCmdFind(FXObject*, FXSelector, void*);
+  long onCmdBorrar(FXObject*, FXSelector, void*);
+  long onCmdAgregar(FXObject*, FXSelector, void*);
+  // Choices.
+  long onCmdLista(FXObject*, FXSelector, void*);
+  long onCmdAplicaSaldo(FXObject*, FXSelector, void*);
+  long onCmdCuenta(FXObject*, FXSelector, void*);
+  long onCmdBuscar(FXObject*, FXSelector, void*);
+  // The close request: handled, nothing else.
+  long onCmdQuit(FXObject*, FXSelector, void*);
+
+  // The nine account drop-downs, then their nine search buttons, in the
+  // order of the form.
+  enum {
+    ID_LISTA = FXMDIChild::ID_LAST,
+    ID_APLICASALDO,
+    ID_CUENTADEPOSITO,
+    ID_CUENTARETIRO,
+    ID_CUENTAINTPAGADO,
+    ID_CUENTAINTCOBRADO,
+    ID_CUENTAIVAMOVIMIENTO,
+    ID_CUENTAISR,
+    ID_CUENTAPROVISIONISR,
+    ID_CUENTAORDENACREDOR,
+    ID_CUENTAORDENDEUDOR,
+    ID_BUSCAR,
+    ID_CLEAR = ID_BUSCAR + 9,
+    ID_FIND,
+    ID_BORRAR,
+    ID_AGREGAR,
+    ID_SINMANEJADOR,
+    ID_LAST
+  };
+
+  // Where the window sits in the registry of work windows.
+  static constexpr int kBandera = 5;
+
+protected:
+  TipoMovimiento_Window() = default;
+
+private:
+  // One account row: its drop-down and the code that will be saved, which
+  // only the drop-down and the search change.
+  struct Cuenta {
+    FXComboBox* lista;
+    FXString valor;
+  };
+
+  void filaCuenta(FXMatrix* m, size_t i);
+  FXCheckButton* casilla(FXComposite* padre, const char* titulo, FXSelector id);
+  void muestraTipo(const char* clave);
+
+  FXList* lista = nullptr;
+  FXCheckButton* aplicaSaldo = nullptr;
+  FXCheckButton* aceptaDeposito = nullptr;
+  FXCheckButton* aceptaRetiro = nullptr;
+  FXCheckButton* cuentaOrden = nullptr;
+  std::vector<Cuenta> cuentas;
+
+  // The values the fields show and write back as the user types; the rate
+  // as its text, which keeps every decimal.
+  FXString clave;
+  FXString descripcion;
+  FXString saldo;
+  FXString poliza;
+  FXString tasa;
+
+  std::vector<FXDataTarget*> enlaces;
+  std::vector<FXIcon*> iconos;
+  FXFont* fuente = nullptr;
+};
+
+#endif

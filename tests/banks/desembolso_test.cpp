@@ -1,0 +1,166 @@
+#include "banks/desembolso.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bancosbd.h"
+#include "foundation/parametros.h"
+#include "foundation/sql.h"
+#include "loans/catalogo_prestamos.h"
+
+namespace {
+
+struct Linea {
+  std::string cuenta;
+  double debe;
+  double haber;
+};
+
+// Loan types "IND" (individual) and "GRU" (a group type) on the demo chart,
+// with commission and VAT accounts, and members in the lending group
+// "LOS PINOS".
+class DesembolsoTest : public BancosBDTest {
+protected:
+  void SetUp() override {
+    BancosBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta(
+        "insert into empresa (empresaid, iva) values (1, 0.16) on conflict (empresaid) do update set iva = "
+        "0.16;"
+        "insert into tipoprestamo (tipoprestamoid, desctipoprestamo, aplicaivaprestamo, cuentaactivo,"
+        "  cuentacomision, cuentaivacomision, prestamogrupal) values"
+        "  ('IND', 'Prestamo individual', 'S', '1-03-02-01-00-00-00', '4-02-00-00-00-00-00',"
+        "   '2-02-01-00-00-00-00', 0),"
+        "  ('GRU', 'Prestamo grupal', 'S', '1-03-02-02-00-00-00', '4-02-00-00-00-00-00',"
+        "   '2-02-01-00-00-00-00', 1);"
+        "insert into tiposocio (tiposocioid, descritiposocio) values ('SO', 'Socio') on conflict do "
+        "nothing;");
+    Catalogo::LoadTipoPrestamo();
+    gManejochequegrupal = 1;
+    gComisioncredito = 1;
+    gPorcomision = 0.015;
+    gIVA = 0.16;
+    gOrdenAval = 0;
+  }
+  void TearDown() override {
+    gManejochequegrupal = gComisioncredito = gOrdenAval = 0;
+    gPorcomision = gIVA = 0;
+    BancosBDTest::TearDown();
+  }
+
+  // A member of the group given (none when empty) with a loan of that type.
+  long prestamo(const char* referencia, const char* tipo, double monto, double comision, const char* grupo) {
+    const std::string clave = std::string("0001-") + referencia;
+    ejecuta(
+        sqlf("insert into sujeto (paterno, materno, nombre) values ('Lopez', 'Ruiz', 'Ana');"
+             "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
+             "  select max(sujetoid), 'SO', '%s', '2020-01-01' from sujeto;"
+             "insert into solicitudingreso (nosolicitud, sujetoid, socioid, grupo)"
+             "  select socioid, sujetoid, socioid, '%s' from socio where clavesocioint = '%s';",
+             clave, grupo, clave));
+    const long socio = std::stol(valor(sqlf("select socioid from socio where clavesocioint = '%s'", clave)));
+    const long id = std::stol(valor(
+        sqlf("select spiprestamos('%s',%f,%f,10,'2026-01-10','2026-11-10','%s',24,36,%li,0,1,10,'2026-02-10',"
+             "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-01-10','N',%f,0,0,0)",
+             referencia, monto, monto, tipo, socio, comision)));
+    return id;
+  }
+
+  static std::vector<Linea> lineas() {
+    std::vector<Linea> todas;
+    for (const auto& [clave, l] : cPoliza::MoviPolizas)
+      todas.push_back({l.getCuentaID(), l.getDebe(), l.getHaber()});
+    return todas;
+  }
+};
+
+// A loan of 25,000.00 with the client's 1.5 % commission and 16 % VAT: the
+// bank pays 24,565.00 and the voucher, stored with its movement, balances.
+TEST_F(DesembolsoTest, PrestamoIndividualConComisionDelCliente) {
+  const long id = prestamo("PI0001", "IND", 25000, 0, "");
+  const Desembolso d =
+      desembolsaPrestamo("PI0001", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00118", cPoliza::MoviPolizas);
+  const std::vector<Linea> l = lineas();
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[0].cuenta, std::string(cuentasBanco::bbva) + "     ");
+  EXPECT_DOUBLE_EQ(l[0].haber, 24565.00);
+  EXPECT_DOUBLE_EQ(l[1].debe, 25000.00);
+  EXPECT_DOUBLE_EQ(l[2].haber, 375.00);
+  EXPECT_DOUBLE_EQ(l[3].haber, 60.00);
+  EXPECT_DOUBLE_EQ(d.monto, 25000.00);
+  EXPECT_EQ(d.prestamoMovimiento, id);
+  EXPECT_EQ(d.beneficiario, "Ana Lopez Ruiz");
+
+  cMoviBanco m;
+  prepara(m, "02", "CH-00118");
+  m.setPrestamoID(d.prestamoMovimiento);
+  registra(m);
+  EXPECT_EQ(valor(sqlf("select prestamoid from movibanco where movibancoid = %li", m.getMoviBancoID())),
+            std::to_string(id));
+  EXPECT_EQ(valor("select sum(debe) || '/' || sum(haber) from movipolizas"), "25000.00/25000.00");
+  EXPECT_EQ(saldo(), "-14565.00");
+}
+
+// A group loan of 4,000.00 and 2,500.00 at 2 %: commission 130.00 and VAT
+// 20.80 get their lines, so the voucher balances with the bank paying
+// 6,349.20.
+TEST_F(DesembolsoTest, PrestamoGrupalCuadraConSusComisiones) {
+  const long presidente = prestamo("PG0001", "GRU", 4000, 2, "LOS PINOS");
+  prestamo("PG0002", "GRU", 2500, 2, "LOS PINOS");
+  prestamo("PG0003", "GRU", 9000, 2, "OTRO GRUPO");
+  const Desembolso d =
+      desembolsaPrestamo("PG0001", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00118", cPoliza::MoviPolizas);
+  const std::vector<Linea> l = lineas();
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_DOUBLE_EQ(l[0].haber, 6349.20);
+  EXPECT_DOUBLE_EQ(l[1].debe, 4000.00);
+  EXPECT_DOUBLE_EQ(l[2].debe, 2500.00);
+  EXPECT_DOUBLE_EQ(l[3].haber, 130.00);
+  EXPECT_DOUBLE_EQ(l[4].haber, 20.80);
+  EXPECT_DOUBLE_EQ(d.monto, 6349.20);
+  EXPECT_EQ(d.prestamoMovimiento, 0);
+  EXPECT_EQ(d.concepto.rfind("Prestamo GRUPAL presidente socio 0001-PG0001 Nombre  Ana Lopez Ruiz", 0), 0u);
+  EXPECT_EQ(cPoliza::MoviPolizas.at(1).getPrestamoID(), presidente);
+
+  cMoviBanco m;
+  prepara(m, "02", "CH-00118");
+  registra(m);
+  EXPECT_EQ(cuenta("movibanco"), 1);
+}
+
+// Confirming the same key twice keeps the lines: every key is taken.
+TEST_F(DesembolsoTest, LaMismaClaveDosVecesNoCambiaLasLineas) {
+  prestamo("PI0002", "IND", 10000, 0, "");
+  gPorcomision = 0.02;
+  const char* banco = Catalogo::Bancos.at(0).getNo_Cuenta();
+  desembolsaPrestamo("PI0002", banco, "CH-00118", cPoliza::MoviPolizas);
+  cPoliza::MoviPolizas[0].setHaber(1);
+  desembolsaPrestamo("PI0002", banco, "CH-00118", cPoliza::MoviPolizas);
+  ASSERT_EQ(cPoliza::MoviPolizas.size(), 4u);
+  EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[0].getHaber(), 1);
+  EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[2].getHaber(), 200);
+  EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[3].getHaber(), 32);
+}
+
+// Without a loan: one line on the bank's ledger account, its side by the
+// kind's sign; a kind not chosen is refused.
+TEST_F(DesembolsoTest, SinPrestamoSoloLaLineaDelBanco) {
+  const char* banco = Catalogo::Bancos.at(0).getNo_Cuenta();
+  struct Caso {
+    const char* signo;
+    double debe, haber;
+  };
+  for (const Caso& c : {Caso{"-", 0, 1500}, Caso{"+", 1500, 0}}) {
+    cPoliza::MoviPolizas[5] = cMoviPolizas();
+    lineaDeBanco(banco, "R1", c.signo, 1500, cPoliza::MoviPolizas);
+    ASSERT_EQ(cPoliza::MoviPolizas.size(), 1u) << c.signo;
+    EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[0].getDebe(), c.debe) << c.signo;
+    EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[0].getHaber(), c.haber) << c.signo;
+  }
+  EXPECT_THROW(lineaDeBanco(banco, "R1", "", 1500, cPoliza::MoviPolizas), ErrorTexto);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "savings/movinversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/engine.h"
+#include "foundation/sql.h"
+#include "inversionbd.h"
+
+namespace {
+
+// The tax on cash deposits with 15,000.00 exempt a month at 2 %.
+TEST(Ide, SeCobraSobreLoQueExcedeElExentoDelMes) {
+  struct Caso {
+    double delMes, efectivo, ide;
+  };
+  const Caso casos[] = {
+      {0, 18000, 60.00}, {0, 15000, 0}, {16000, 2000, 40.00}, {14000, 2000, 20.00}, {15000, 1000, 20.00},
+  };
+  for (const Caso& c : casos)
+    EXPECT_DOUBLE_EQ(CalculaIde(c.delMes, c.efectivo, 15000, 0.02), c.ide) << c.delMes << " + " << c.efectivo;
+}
+
+using Movimiento = InversionBDTest;
+
+// Interest on the commercial year, ISR on the calendar year capped at the
+// interest, each rounded once.
+TEST_F(Movimiento, InteresEIsrContraValoresAMano) {
+  struct Caso {
+    double tasa, isrAnual;
+    const char *interes, *isr;
+  };
+  const Caso casos[] = {{9, 0.5, "227.50", "12.47"}, {0.1, 0.5, "2.53", "2.53"}, {9, 0, "227.50", "0.00"}};
+  for (const Caso& c : casos) {
+    ejecuta(sqlf("update empresa set porcentajeisrinversion = %f", c.isrAnual));
+    const long id = invierte(10000, c.tasa, 91);
+    EXPECT_EQ(valor(sqlf("select round(interesgeneradoinversionvencimiento,2) from "
+                         "interesgeneradoinversionvencimiento(%li)",
+                         id)),
+              c.interes);
+    EXPECT_EQ(valor(sqlf("select round(isrinversionvencimiento,2) from isrinversionvencimiento(%li)", id)),
+              c.isr);
+    EXPECT_EQ(valor(sqlf("select interesgeneradoinversion(%li)", id)), c.interes);
+    EXPECT_EQ(valor(sqlf("select isrinversionmes(%li)", id)), c.isr);
+  }
+  ejecuta("update empresa set calculaisrinversion = 0");
+  EXPECT_DOUBLE_EQ(IsrAlVencimiento(invierte(10000, 9, 91)), 0);
+}
+
+// A deposit with IDE: two balanced vouchers, "IN" and "ID" on one folio;
+// the month's cash deposits count for the next one.
+TEST_F(Movimiento, ElDepositoConIdeDejaDosPolizasBajoUnFolio) {
+  const long id = invierte(18000, 9, 0, 90);
+  ejecuta(sqlf("update inversion set ide = 60 where inversionid = %li", id));
+  const long folio = DepositaInversion(id);
+  const auto movs =
+      filas(sqlf("select folio, tipomovimientoid, deposito, polizaid from movinversion"
+                 " where inversionid = %li order by movinversionid",
+                 id));
+  ASSERT_EQ(movs.size(), 2u);
+  EXPECT_EQ(movs[0][0], std::to_string(folio));
+  EXPECT_EQ(movs[1][0], std::to_string(folio));
+  EXPECT_EQ(movs[0][1] + movs[1][1], "INID");
+  EXPECT_EQ(lineas(std::stol(movs[0][3])), (std::vector<std::vector<std::string>>{
+                                               {kCaja, "18000.00", "0.00"}, {kPasivo, "0.00", "18000.00"}}));
+  EXPECT_EQ(lineas(std::stol(movs[1][3])),
+            (std::vector<std::vector<std::string>>{{kCaja, "60.00", "0.00"}, {kIde, "0.00", "60.00"}}));
+  EXPECT_DOUBLE_EQ(SumaDepositos("IN", socioId), 18000);
+  EXPECT_THROW(DepositaInversion(id), ErrorTexto);
+}
+
+// Posting and collecting share one transaction: a collection that does not
+// happen leaves no voucher, no movement and no folio used.
+TEST_F(Movimiento, UnCobroCanceladoDeshaceElDeposito) {
+  const long id = invierte(5000, 9, 0, 90);
+  {
+    Transaccion t;
+    DepositaInversion(id);
+  }
+  EXPECT_EQ(cuenta("movinversion"), 0);
+  EXPECT_EQ(cuenta("polizas"), 0);
+  {
+    Transaccion t;
+    EXPECT_EQ(DepositaInversion(id), 1);
+    t.Confirma();
+  }
+  EXPECT_EQ(cuenta("movinversion"), 1);
+}
+
+struct Retiro {
+  int calculaIsr;
+  const char* pagado;
+  std::vector<std::vector<std::string>> lineas;
+};
+
+// Capital 20,000.00 for 73 days: interest 400.00, ISR at 0.875 % a year
+// 35.00 when the company withholds.
+TEST_F(Movimiento, ElRetiroAlVencimientoPagaCapitalEInteresMenosIsr) {
+  const std::string caja = kCaja, isr = kIsr, pasivo = kPasivo, interes = kInteres;
+  const Retiro casos[] = {
+      {1,
+       "20365.00",
+       {{caja, "0.00", "20365.00"},
+        {isr, "0.00", "35.00"},
+        {pasivo, "20000.00", "0.00"},
+        {interes, "400.00", "0.00"}}},
+      {0,
+       "20400.00",
+       {{caja, "0.00", "20400.00"}, {pasivo, "20000.00", "0.00"}, {interes, "400.00", "0.00"}}},
+  };
+  for (const Retiro& c : casos) {
+    ejecuta(
+        sqlf("update empresa set calculaisrinversion = %i, porcentajeisrinversion = 0.875", c.calculaIsr));
+    const long id = inviertePagada(20000, 9.863014, 73);
+    const PagoInversion pago = RetiraInversion(id);
+    EXPECT_EQ(sqlf("%.2f", pago.pagado), c.pagado);
+    EXPECT_EQ(lineas(std::stol(valor(
+                  sqlf("select polizaid from movinversion where folio = %li and retiro > 0", pago.folio)))),
+              c.lineas);
+    EXPECT_EQ(
+        valor(sqlf("select retiroinversion = depositoinversion from inversion where inversionid = %li", id)),
+        "t");
+    EXPECT_EQ(error(sqlf("select retiroinversion(%li)", id)), "El socio ya retiro la Inversión");
+  }
+}
+
+TEST_F(Movimiento, NoSeRetiraUnaInversionQueAvalaONoVence) {
+  ejecuta(
+      "insert into tipoprestamo (tipoprestamoid, desctipoprestamo) values ('F', 'Consumo');"
+      "insert into prestamos (tipoprestamoid, socioid, referenciaprestamo, montoprestamo, saldoprestamo,"
+      "  numero_de_amor, fecha_otorga, tasa_normal, tasa_moratoria)"
+      "  select 'F', max(socioid), 'PR1', 1000, 500, 1, current_date, 10, 10 from socio;");
+  const long avala = inviertePagada(10000, 9, 91);
+  ejecuta(sqlf("insert into garantiainversion select %li, max(prestamoid) from prestamos", avala));
+  EXPECT_EQ(error(sqlf("select retiroinversion(%li)", avala)),
+            "La inversión AVALA un prestamo no liquidado.");
+  ejecuta("update prestamos set saldoprestamo = 0");
+  EXPECT_EQ(error(sqlf("select retiroinversion(%li)", avala)), "");
+  const long futura = inviertePagada(10000, 9, 1, 30);
+  EXPECT_NE(error(sqlf("select retiroinversion(%li)", futura)).find("La inversión vence el"),
+            std::string::npos);
+}
+
+// Interest to date less ISR; an investment at the exempt amount withholds
+// nothing; moved to savings, the net goes to the savings account.
+TEST_F(Movimiento, ElRetiroDeInteresRespetaElMontoExento) {
+  ejecuta("update empresa set inversionexenta = 10000");
+  const long exenta = inviertePagada(10000, 9, 91, 30);
+  EXPECT_EQ(sqlf("%.2f", RetiraInteresInversion(exenta, false).pagado), "227.50");
+  const long gravada = inviertePagada(10000.01, 9, 91, 30);
+  const PagoInversion pago = RetiraInteresInversion(gravada, true);
+  EXPECT_EQ(sqlf("%.2f", pago.pagado), "215.03");
+  EXPECT_EQ(valor(sqlf("select sum(haber) from movipolizas where cuentaid = '%s'", kAhorro)), "215.03");
+  EXPECT_EQ(
+      valor(sqlf("select fechapagoinversion = current_date from inversion where inversionid = %li", gravada)),
+      "t");
+  EXPECT_EQ(error(sqlf("select retirointeresinversion(%li, 0)", gravada)),
+            "La inversión no tiene interes por pagar");
+}
+
+// The maturity process: one investment renewed with its interest, one sent
+// to savings; every voucher balances, the renewal names its predecessor and
+// keeps its choice, and a second run changes no row.
+TEST_F(Movimiento, ElVencimientoRenuevaOTraspasaUnaSolaVez) {
+  ejecuta("update empresa set calculaisrinversion = 0");
+  const long renueva = inviertePagada(10000, 9, 91, 0, 1);
+  const long traspasa = inviertePagada(5000, 9, 91, 0, 0);
+  const VencimientoInversion primera = VenceInversion(renueva);
+  const VencimientoInversion segunda = VenceInversion(traspasa);
+  ASSERT_TRUE(primera.liquidada);
+  ASSERT_TRUE(segunda.liquidada);
+  EXPECT_EQ(segunda.renovacion, 0);
+  EXPECT_EQ(
+      valor(sqlf("select inversionanteriorid || ' ' || depositoinversion || ' ' || noderenovaciones || ' ' ||"
+                 " reinversionautomatica || ' ' || (fechavencimiento - current_date)"
+                 " from inversion where inversionid = %li",
+                 primera.renovacion)),
+      std::to_string(renueva) + " 10227.50 1 S 90");
+  EXPECT_EQ(valor(sqlf("select sum(haber) from movipolizas where cuentaid = '%s'", kAhorro)), "5113.75");
+  EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
+  EXPECT_EQ(valor(sqlf("select spspolizainversion(%li)", primera.renovacion)), "1");
+
+  const std::string antes = valor("select count(*) || '/' || sum(debe) from movipolizas") +
+                            valor("select count(*) from inversion") +
+                            valor("select count(*) from movinversion");
+  EXPECT_FALSE(VenceInversion(renueva).liquidada);
+  EXPECT_FALSE(VenceInversion(traspasa).liquidada);
+  EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movipolizas") +
+                valor("select count(*) from inversion") + valor("select count(*) from movinversion"),
+            antes);
+}
+
+// A teller without the module of the process writes nothing.
+TEST_F(Movimiento, SinElModuloNoSeLiquida) {
+  const long id = inviertePagada(1000, 9, 91);
+  const std::string rol = nombreBase + "_c";
+  ejecuta("create role " + rol + " login password 'cajero2025' in role usuarios");
+  ejecuta(sqlf("insert into parametros (usuarioid, serieuser, cuentacaja) values ('%s', 'CI', '%s');", rol,
+               kCaja));
+  const ConexionPropia cajero = conecta(rol, "cajero2025");
+  PQclear(PQexec(cajero.get(), (std::string("set search_path to ") + esquema() + ", public").c_str()));
+  PGresult* r = PQexec(cajero.get(), sqlf("select * from vencimientoinversion(%li)", id).c_str());
+  EXPECT_STREQ(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY), "Acceso NO AUTORIZADO");
+  PQclear(r);
+  ejecuta("drop owned by " + rol + "; drop role " + rol + ";");
+}
+
+}  // namespace

@@ -1,0 +1,320 @@
+#include "savings/tipomovimiento.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "accounting/catalogo_cuentas.h"
+#include "foundation/conexiones.h"
+#include "savings/catalogo_ahorro.h"
+#include "support/basedatos.h"
+#include "support/traza.h"
+
+namespace {
+
+std::string mensajeDeCheck(const cTipoMovimiento& t) {
+  try {
+    t.Check();
+    return "";
+  } catch (const ErrorTexto& e) {
+    return e.what();
+  }
+}
+
+// The cached chart of the Check tests, codes as the chart keeps them (24
+// characters): "ACUM" rolls others up (kind "C"), "AFEC" takes postings
+// (kind "A"); any other code is unknown to it.
+const char* const kAcum = "ACUM                    ";
+const char* const kAfec = "AFEC                    ";
+
+class CuentasEnCatalogo {
+public:
+  CuentasEnCatalogo() {
+    Catalogo::Catalogo_Ctas.clear();
+    agrega(0, kAcum, "C");
+    agrega(1, kAfec, "A");
+  }
+  ~CuentasEnCatalogo() { Catalogo::Catalogo_Ctas.clear(); }
+
+private:
+  static void agrega(int posicion, const char* codigo, const char* tipo) {
+    cCatalogo_Ctas cuenta;
+    cuenta.setCuentaID(codigo);
+    cuenta.setTipo_Cta(tipo);
+    Catalogo::Catalogo_Ctas[posicion] = cuenta;
+  }
+};
+
+using T = cTipoMovimiento;
+using Setter = void (T::*)(const char*);
+
+struct Paso {
+  std::string mensaje;
+  std::function<void(T&)> corrige;
+};
+
+Paso texto(const char* mensaje, Setter set, const char* valor) {
+  return {mensaje, [set, valor](T& t) { (t.*set)(valor); }};
+}
+
+// An account that must be given and take postings: empty, then a roll-up
+// account, then one that takes postings.
+void exigida(std::vector<Paso>& pasos, const char* falta, const char* noAfectable, Setter set) {
+  pasos.push_back(texto(falta, set, kAcum));
+  pasos.push_back(texto(noAfectable, set, kAfec));
+}
+
+// From a cleared type whose memorandum accounts roll others up and whose
+// rate is negative, each correction uncovers the next rule in order.
+TEST(TipoMovimiento, CheckReportaLasFaltasEnOrden) {
+  const CuentasEnCatalogo cuentas;
+  std::vector<Paso> pasos = {
+      texto("No se especifico la clave", &T::setTipoMovimientoID, "A"),
+      texto("No ha especificado la descripción", &T::setDescTipoMovimiento, "Ahorro"),
+      texto("No ha especificado si el movimiento aplica al saldo", &T::setAplicaSaldo, "S")};
+  exigida(pasos, "No ha especificado la cuenta de deposito", "La cuenta de deposito debe ser afectable",
+          &T::setCuentaDeposito);
+  exigida(pasos, "No ha especificado la cuenta de retiro", "La cuenta de retiro debe ser afectable",
+          &T::setCuentaRetiro);
+  exigida(pasos, "No ha especificado la cuenta de int. pagado",
+          "La cuenta de interes pagado debe ser afectable", &T::setCuentaIntPagado);
+  exigida(pasos, "No ha especificado la cuenta de int. cobrado",
+          "La cuenta de cuenta de interes cobrado debe ser afectable", &T::setCuentaIntCobrado);
+  exigida(pasos, "No ha especificado la cuenta de iva del movimiento", "La cuenta de iva debe ser afectable",
+          &T::setCuentaIvaMovimiento);
+  exigida(pasos, "Falta capturar Cuenta de ISR", "La cuenta de ISR debe ser afectable", &T::setCuentaISR);
+  pasos.push_back(texto("No ha especificado el tipo de la poliza", &T::setTipoPoliza, "D"));
+  pasos.push_back(texto("No ha especificado si Acepta ó NO Depositos", &T::setAceptaDeposito, "S"));
+  pasos.push_back(texto("No ha especificado si Acepta ó NO Retiro", &T::setAceptaRetiro, "N"));
+  pasos.push_back({"La tasa de interes debe ser mayor o igual a cero", [](T& t) { t.setTasaInteres(0); }});
+  pasos.push_back(
+      texto("La cuenta de cuenta de orden acredor debe ser afectable", &T::setCuentaOrdenAcredor, ""));
+  pasos.push_back(texto("La cuenta de cuenta de orden deudor debe ser afectable", &T::setCuentaOrdenDeudor,
+                        "SIN-CATALOGO"));
+  pasos.push_back(texto("No ha especificado si maneja cuentas de orden", &T::setCuentaOrden, "N"));
+  // The provision's empty account has the ISR account's text.
+  exigida(pasos, "Falta capturar Cuenta de ISR", "La cuenta de Provision de ISR debe ser afectable",
+          &T::setCuentaProvisionISR);
+
+  T t;
+  t.setCuentaOrdenAcredor(kAcum);
+  t.setCuentaOrdenDeudor(kAcum);
+  t.setTasaInteres(-0.01);
+  for (const Paso& paso : pasos) {
+    ASSERT_EQ(mensajeDeCheck(t), paso.mensaje);
+    paso.corrige(t);
+  }
+  EXPECT_EQ(mensajeDeCheck(t), "");
+  EXPECT_STREQ(t.getTipoMovimientoID(), "A ");
+}
+
+TEST(TipoMovimiento, LaClaveSeGuardaRellenaADosCaracteres) {
+  T t;
+  t.setTipoMovimientoID("A");
+  EXPECT_STREQ(t.getTipoMovimientoID(), "A ");
+  EXPECT_TRUE(t.getDataChanged());
+  t.setDataChanged(false);
+  t.setTipoMovimientoID("A");  // compared unpadded: a change again, to the same key
+  EXPECT_TRUE(t.getDataChanged());
+  EXPECT_STREQ(t.getTipoMovimientoID(), "A ");
+  t.setDataChanged(false);
+  t.setDescTipoMovimiento("");
+  t.setTasaInteres(0);
+  EXPECT_FALSE(t.getDataChanged()) << "a value set to what it holds is no change";
+}
+
+class TipoMovimientoTest : public BaseDatosTest {
+protected:
+  // Every field this program writes, different from field to field.
+  static T completo(const char* clave) {
+    T t;
+    t.setTipoMovimientoID(clave);
+    t.setDescTipoMovimiento("Ahorro de O'Brien");
+    t.setAplicaSaldo("S");
+    int n = 0;
+    for (Setter set : {&T::setCuentaDeposito, &T::setCuentaRetiro, &T::setCuentaIntPagado,
+                       &T::setCuentaIntCobrado, &T::setCuentaIvaMovimiento, &T::setCuentaISR,
+                       &T::setCuentaOrdenAcredor, &T::setCuentaOrdenDeudor, &T::setCuentaProvisionISR})
+      (t.*set)(("2-01-0" + std::to_string(++n)).c_str());
+    t.setTipoPoliza("D");
+    t.setAceptaDeposito("S");
+    t.setAceptaRetiro("N");
+    t.setTasaInteres(2.5);
+    t.setCuentaOrden("S");
+    return t;
+  }
+
+  static std::vector<std::string> campos(const T& t) {
+    return {t.getTipoMovimientoID(),
+            t.getDescTipoMovimiento(),
+            t.getAplicaSaldo(),
+            t.getCuentaDeposito(),
+            t.getCuentaRetiro(),
+            t.getCuentaIntPagado(),
+            t.getCuentaIntCobrado(),
+            t.getCuentaIvaMovimiento(),
+            t.getCuentaISR(),
+            t.getTipoPoliza(),
+            t.getAceptaDeposito(),
+            t.getAceptaRetiro(),
+            std::to_string(t.getTasaInteres()),
+            t.getCuentaOrdenAcredor(),
+            t.getCuentaOrdenDeudor(),
+            t.getCuentaOrden(),
+            t.getCuentaProvisionISR()};
+  }
+
+  static T leido(const char* clave) {
+    T t;
+    t.setTipoMovimientoID(clave);
+    t.Find();
+    return t;
+  }
+};
+
+// Inserted and read back: every column as written, the apostrophe kept, the
+// key padded and the rate sent with six decimals as the 13th value.
+TEST_F(TipoMovimientoTest, IdaYVueltaDeCadaColumna) {
+  T t = completo("A");
+  {
+    TrazaSentencias traza(conn);
+    t.AddNew();
+    const std::vector<std::string> enviadas = traza.sentencias();
+    ASSERT_EQ(enviadas.size(), 3u);  // BEGIN, the function, COMMIT
+    EXPECT_EQ(
+        enviadas[1],
+        "select spitipomovimiento('A ','Ahorro de O''Brien','S','2-01-01','2-01-02','2-01-03','2-01-04',"
+        "'2-01-05','2-01-06','D','S','N',2.500000,'2-01-07','2-01-08','S','2-01-09');");
+  }
+  EXPECT_FALSE(t.getDataChanged() || t.IsNew());
+  T leida = leido("A");
+  EXPECT_FALSE(leida.IsNew() || leida.getDataChanged());
+  EXPECT_EQ(campos(leida), campos(t));
+}
+
+// The commission group is the administration client's: an update from here
+// leaves it as stored, and Clear leaves it in the record.
+TEST_F(TipoMovimientoTest, LaComisionQuedaComoEstaba) {
+  completo("B").AddNew();
+  ejecuta(
+      "update tipomovimiento set comision = 15.50, porcomision = 1.5, porivacomision = 16,"
+      " cuentacomision = '4-02', cuentaivacomision = '2-02', desglosaiva = 1 where tipomovimientoid = 'B'");
+  T t = leido("B");
+  t.setDescTipoMovimiento("Otro");
+  t.setCuentaDeposito("2-09");
+  t.Update();
+  EXPECT_EQ(valor("select concat_ws('|', desctipomovimiento, cuentadeposito, comision, porcomision,"
+                  " porivacomision, cuentacomision, cuentaivacomision, desglosaiva) from tipomovimiento"),
+            "Otro|2-09|15.50|1.500000|16.000000|4-02|2-02|1");
+  t.Clear();
+  EXPECT_STREQ(t.getTipoMovimientoID(), "");
+  EXPECT_DOUBLE_EQ(t.getComision(), 15.5);
+  EXPECT_STREQ(t.getCuentaComision(), "4-02");
+  EXPECT_EQ(t.getDesglosaIva(), 1);
+}
+
+TEST_F(TipoMovimientoTest, UnTipoSinCambiosNoEnviaNada) {
+  completo("C").AddNew();
+  T leida = leido("C");
+  T vacio;  // would fail its Check
+  TrazaSentencias traza(conn);
+  leida.AddNew();
+  leida.Update();
+  vacio.AddNew();
+  vacio.Find();
+  vacio.Delete();
+  EXPECT_TRUE(traza.sentencias().empty());
+}
+
+// Refusals come back in Spanish; a type still named elsewhere stays.
+TEST_F(TipoMovimientoTest, LosRechazosDelServidorSeLanzanConSuTexto) {
+  completo("D").AddNew();
+  completo("E").AddNew();
+  ejecuta(
+      "insert into tasa (tipoprestamoid, tipoinversionid, tipomovimientoid, fechainicial, tasanormal,"
+      " tasamoratorio) values ('', '', 'E', '2026-01-01', 2, 0)");
+  struct Caso {
+    std::function<void()> accion;
+    const char* mensaje;
+  } casos[] = {
+      {[] { completo("D").AddNew(); }, "Ya existe el tipo de movimiento D"},
+      {[] { leido("E").Delete(); }, "El tipo de movimiento E está en uso y no puede borrarse"},
+      {[] { completo("Z").Update(); }, "No existe el tipo de movimiento Z"},
+      {[] {
+         T t = completo("F");
+         t.setAplicaSaldo("X");
+         t.AddNew();
+       },
+       "No ha especificado si el movimiento aplica al saldo"},
+  };
+  for (const Caso& caso : casos) {
+    try {
+      caso.accion();
+      ADD_FAILURE() << caso.mensaje;
+    } catch (const ErrorTexto& e) {
+      EXPECT_NE(std::string(e.what()).find(caso.mensaje), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(valor("select string_agg(tipomovimientoid, ',' order by tipomovimientoid collate \"C\") from "
+                  "tipomovimiento"),
+            "D,E");
+  leido("D").Delete();
+  EXPECT_EQ(cuenta("tipomovimiento"), 1);
+}
+
+TEST_F(TipoMovimientoTest, BuscarUnaClaveQueNoExisteConservaLosCampos) {
+  completo("G").AddNew();
+  T t = completo("G");
+  t.setTipoMovimientoID("X");
+  t.Find();
+  EXPECT_TRUE(t.IsNew());
+  EXPECT_STREQ(t.getDescTipoMovimiento(), "Ahorro de O'Brien");
+  t.setTipoMovimientoID("");  // two blanks: the first type the server lists
+  t.Find();
+  EXPECT_FALSE(t.IsNew());
+  EXPECT_STREQ(t.getTipoMovimientoID(), "G ");
+}
+
+// A new user finds the movement types the cash desk posts, each one valid
+// as it stands on the demo chart; loading the demo again changes nothing.
+TEST_F(TipoMovimientoTest, LaDemoTraeLosTiposDeLaCajaSobreCuentasAfectables) {
+  ejecuta(
+      "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+      "('0001', 'Centro', '', current_database(), 'centro', 0)");
+  ejecuta(std::string("set search_path to ") + esquema() + ", public");
+  const auto carga = [this] {
+    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
+                             "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql"})
+      ejecutaArchivo(demo);
+  };
+  carga();
+  const std::string primera = valor(
+      "select string_agg(tipomovimientoid, ',' order by tipomovimientoid collate \"C\") from tipomovimiento");
+  carga();
+  EXPECT_EQ(valor("select string_agg(tipomovimientoid, ',' order by tipomovimientoid collate \"C\") from "
+                  "tipomovimiento"),
+            primera);
+  EXPECT_EQ(primera, "00,0A,0B,0C,AH,AI,AV,DV,IA,ID,IN,L0,RG,RM");
+
+  Catalogo::Catalogo_Ctas.clear();
+  Catalogo::LoadCuentas();
+  Catalogo::LoadTipoMovimiento();
+  for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento) {
+    EXPECT_EQ(mensajeDeCheck(tipo), "") << tipo.getTipoMovimientoID();
+    for (const char* codigo :
+         {tipo.getCuentaDeposito(), tipo.getCuentaRetiro(), tipo.getCuentaIntPagado(),
+          tipo.getCuentaIntCobrado(), tipo.getCuentaIvaMovimiento(), tipo.getCuentaISR(),
+          tipo.getCuentaProvisionISR(), tipo.getCuentaOrdenAcredor(), tipo.getCuentaOrdenDeudor(),
+          tipo.getCuentaComision(), tipo.getCuentaIvaComision()})
+      if (*codigo) {
+        EXPECT_STREQ(Catalogo::Cuenta(codigo).getTipo_Cta(), "A")
+            << tipo.getTipoMovimientoID() << " " << codigo;
+      }
+  }
+  Catalogo::TipoMovimiento.clear();
+  Catalogo::Catalogo_Ctas.clear();
+}
+
+}  // namespace
