@@ -26,6 +26,9 @@
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
+#include "reports/wrptcartera.h"
+#include "reports/wrptprestamos.h"
+#include "reports/wrptsaldosprestamos.h"
 #include "savings/wcontrato.h"
 #include "savings/wpromocion.h"
 #include "savings/wreinversion.h"
@@ -83,7 +86,7 @@ const std::vector<Comando> comandos = {
   // window's, which keeps the list from opening beside it.
   {Caja::ID_LINEACREDITO,            "onCmdLineacredito",     "0401LI", Forma::Documento, 32},
   modal(Caja::ID_CAMBIATIPO,         "onCmdCambiaTipo",       "CAMBIATIPO"), // CambioTipo_Window
-  modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412"),     // RptSaldosPrestamos_Window
+  modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412", dialogo<RptSaldosPrestamos_Window>),
   modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405"),       // RptEdoCta_Window
   modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415"),       // RptSalCorte_Window
   mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2),    // CargoPrestamo_Window
@@ -128,8 +131,8 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3, ventana<TipoMoviBanco_Window>),
   mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10, ventana<TipoInversion_Window>),
   {Caja::ID_RPTBANCOS,               "onCmdRptBancos",        "030807", Forma::SoloVerifica, kSinBandera},
-  modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402"),       // RptPrestamos_Window
-  modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409"),       // RptCartera_Window
+  modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402", dialogo<RptPrestamos_Window>),
+  modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409", dialogo<RptCartera_Window>),
   modal(Caja::ID_PROCAMPO,           "onCmdProcampo",         "PROCAMPO"),   // ProCampo_Window
   mdi(Caja::ID_ASESOR,               "onCmdAsesor",           "0434", 1, ventana<Asesor_Window>),
   modal(Caja::ID_RPTAHORRO,          "onCmdRptAhorro",        "0704"),       // RptAhorro_Window

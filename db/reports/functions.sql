@@ -1,0 +1,181 @@
+-- The report functions: each answers a report's rows in one set-based
+-- statement, the totals rows included, for the dialogs to format.
+
+-- Loans whose references lie between the two given, compared byte by byte
+-- as the programs sort them, with amount, balance, rates, credit state and
+-- user; then one row "TOTALES" with the sums of amount and balance (0.00
+-- when no loan is listed). With p_consaldo the loans whose balance is 0.00
+-- are left out, of the totals too.
+create or replace function rprestamos(p_inicial text, p_final text, p_consaldo boolean default false)
+returns table (referenciaprestamo text, clavesocio text, monto numeric, saldo numeric, fecha_otorga date,
+               fecha_vencimiento date, tasa_normal numeric, tasa_moratoria numeric, estadocredito text,
+               usuarioid text)
+language sql stable as $$
+  with listados as (
+    select p.referenciaprestamo::text as referencia, s.clavesocioint::text as socio, p.montoprestamo as monto,
+           p.saldoprestamo as saldo, p.fecha_otorga as otorga, p.fecha_vencimiento as vence,
+           p.tasa_normal as normal, p.tasa_moratoria as moratoria,
+           coalesce(e.descripcionedocredito, '')::text as estado, p.usuarioid::text as usuario
+    from prestamos p
+    join socio s on s.socioid = p.socioid
+    left join estados_credito e on e.claveestadocredito = p.claveestadocredito::bpchar
+    where p.referenciaprestamo >= p_inicial collate "C" and p.referenciaprestamo <= p_final collate "C"
+      and (not p_consaldo or p.saldoprestamo <> 0)
+  )
+  select referencia, socio, monto, saldo, otorga, vence, normal, moratoria, estado, usuario
+  from (
+    select 0 as orden, l.* from listados l
+    union all
+    select 1, 'TOTALES', '', coalesce(sum(l.monto), 0), coalesce(sum(l.saldo), 0), null, null, null, null, '', ''
+    from listados l
+  ) filas
+  order by orden, referencia collate "C";
+$$;
+
+-- The schema of the login branch: the one whose loans the search path
+-- reaches.
+create or replace function esquemaactual() returns text
+language sql stable as $$
+  select n.nspname::text from pg_class c join pg_namespace n on n.oid = c.relnamespace
+  where c.oid = 'prestamos'::regclass;
+$$;
+
+-- The schemas of every branch of the directory, in its order; a branch
+-- whose loans are not in this database is an error, never a silent gap.
+create or replace function esquemassucursales() returns text[]
+language plpgsql stable as $$
+declare
+  sucursal record;
+begin
+  for sucursal in select s.nombre, s.esquema from public.sucursales s order by s.posicion loop
+    if to_regclass(format('%I.prestamos', sucursal.esquema)) is null then
+      raise exception 'La sucursal % no tiene prestamos en esta base de datos', sucursal.nombre;
+    end if;
+  end loop;
+  return array(select s.esquema::text from public.sucursales s order by s.posicion);
+end;
+$$;
+
+-- Every loan of a branch with a balance, granted on or before the date, with
+-- its purpose, its loan type (the credit type within a purpose), its days
+-- overdue and its reserve range. Days overdue = days since the due date of
+-- the oldest instalment not fully paid on the date (the branch's own
+-- calculopagos, as the loan's dues count them), 0 when none is due. The
+-- range is the reservarango row with the greatest first day not above the
+-- days overdue; the reserve is balance x its percentage / 100, rounded
+-- half-up to cents per loan.
+create or replace function carteraesquema(p_esquema text, p_fecha date)
+returns table (finalidad text, tipo text, saldo numeric, dias integer, rango integer, reserva numeric)
+language plpgsql stable as $$
+begin
+  return query execute format($q$
+    select coalesce(f.descripcionfinalidad, p.clavefinalidad)::text, coalesce(t.desctipoprestamo, p.tipoprestamoid)::text,
+           p.saldoprestamo, coalesce(d.diasint, 0), r.rango, round(p.saldoprestamo * r.porcentaje / 100, 2)
+    from %1$I.prestamos p
+    left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
+    left join %1$I.tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    left join %1$I.calculopagos($1) d on d.prestamoid = p.prestamoid
+    cross join lateral (select r.rango, r.porcentaje from %1$I.reservarango r
+                        where r.diasdesde <= coalesce(d.diasint, 0) order by r.diasdesde desc limit 1) r
+    where p.saldoprestamo > 0 and p.fecha_otorga <= $1$q$, p_esquema)
+  using p_fecha;
+end;
+$$;
+
+-- The portfolio (or the reserve) of the branches given, per purpose and
+-- loan type: the balance (or reserve) in all and in each of the eight
+-- ranges; then one last row with the totals of every column.
+do $$
+begin
+  if to_regtype('filacartera') is null then
+    create type filacartera as (
+      finalidad text, tipo text, cartera numeric, r0 numeric, r1_7 numeric, r8_30 numeric, r31_60 numeric,
+      r61_89 numeric, r90_120 numeric, r121_180 numeric, r180 numeric);
+  end if;
+end;
+$$;
+
+create or replace function carteraxtipo(p_esquemas text[], p_fecha text, p_reserva boolean)
+returns setof filacartera
+language sql stable as $$
+  with montos as (
+    select c.finalidad, c.tipo, c.rango, case when p_reserva then c.reserva else c.saldo end as monto
+    from unnest(p_esquemas) e
+    cross join lateral carteraesquema(e, textoafecha(p_fecha)) c
+  ), grupos as (
+    select m.finalidad, m.tipo, 0 as orden, sum(m.monto) as cartera,
+           coalesce(sum(m.monto) filter (where m.rango = 1), 0) as r1, coalesce(sum(m.monto) filter (where m.rango = 2), 0) as r2,
+           coalesce(sum(m.monto) filter (where m.rango = 3), 0) as r3, coalesce(sum(m.monto) filter (where m.rango = 4), 0) as r4,
+           coalesce(sum(m.monto) filter (where m.rango = 5), 0) as r5, coalesce(sum(m.monto) filter (where m.rango = 6), 0) as r6,
+           coalesce(sum(m.monto) filter (where m.rango = 7), 0) as r7, coalesce(sum(m.monto) filter (where m.rango = 8), 0) as r8
+    from montos m
+    group by m.finalidad, m.tipo
+  )
+  select g.finalidad, g.tipo, g.cartera, g.r1, g.r2, g.r3, g.r4, g.r5, g.r6, g.r7, g.r8
+  from (select * from grupos
+        union all
+        select 'TOTALES', '', 1, coalesce(sum(cartera), 0), coalesce(sum(r1), 0), coalesce(sum(r2), 0),
+               coalesce(sum(r3), 0), coalesce(sum(r4), 0), coalesce(sum(r5), 0), coalesce(sum(r6), 0),
+               coalesce(sum(r7), 0), coalesce(sum(r8), 0)
+        from grupos) g
+  order by g.orden, g.finalidad collate "C", g.tipo collate "C";
+$$;
+
+create or replace function spscarteraxtipo(p_fecha text) returns setof filacartera
+language sql stable as $$ select * from carteraxtipo(array[esquemaactual()], p_fecha, false); $$;
+
+create or replace function spscarteraxtipoc(p_fecha text) returns setof filacartera
+language sql stable as $$ select * from carteraxtipo(esquemassucursales(), p_fecha, false); $$;
+
+create or replace function spsreservaxtipo(p_fecha text) returns setof filacartera
+language sql stable as $$ select * from carteraxtipo(array[esquemaactual()], p_fecha, true); $$;
+
+create or replace function spsreservaxtipoc(p_fecha text) returns setof filacartera
+language sql stable as $$ select * from carteraxtipo(esquemassucursales(), p_fecha, true); $$;
+
+-- The number of loans with a balance on the date, of the login branch or of
+-- every branch: the loans the portfolio report lists.
+create or replace function prestamosconsaldo(p_fecha text) returns table (prestamos bigint)
+language sql stable as $$
+  select count(*) from carteraesquema(esquemaactual(), textoafecha(p_fecha));
+$$;
+
+create or replace function prestamosconsaldoc(p_fecha text) returns table (prestamos bigint)
+language sql stable as $$
+  select count(*) from unnest(esquemassucursales()) e cross join lateral carteraesquema(e, textoafecha(p_fecha));
+$$;
+
+-- Loans granted between two dates (as typed; an empty bound does not
+-- limit) to the members of a key range, by one user (empty: every user),
+-- in grant order: kind 0, reference, member, name, grant date, amount,
+-- balance, loan type's description and key, user; then one row of kind 2
+-- with the sums of amount and balance under the label "Totales .....".
+create or replace function saldosprestamos(p_desde text, p_hasta text, p_socioinicial text, p_sociofinal text,
+                                           p_usuario text)
+returns table (tipor integer, referenciaprestamo text, clavesocio text, nombre text, fecha_otorga date,
+               monto numeric, saldo numeric, desctipoprestamo text, tipoprestamoid text, usuarioid text)
+language sql stable as $$
+  with listados as (
+    select p.referenciaprestamo::text as referencia, s.clavesocioint::text as socio,
+           btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text as nombre, p.fecha_otorga as otorga,
+           p.montoprestamo as monto, p.saldoprestamo as saldo, coalesce(t.desctipoprestamo, '')::text as tipo,
+           p.tipoprestamoid::text as clave, p.usuarioid::text as usuario
+    from prestamos p
+    join socio s on s.socioid = p.socioid
+    join sujeto j on j.sujetoid = s.sujetoid
+    left join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    where p.fecha_otorga >= coalesce(textoafecha(p_desde), '-infinity'::date)
+      and p.fecha_otorga <= coalesce(textoafecha(p_hasta), 'infinity'::date)
+      and (btrim(p_socioinicial) = '' or s.clavesocioint >= btrim(p_socioinicial) collate "C")
+      and (btrim(p_sociofinal) = '' or s.clavesocioint <= btrim(p_sociofinal) collate "C")
+      and (btrim(p_usuario) = '' or p.usuarioid = btrim(p_usuario))
+  )
+  select tipor, referencia, socio, nombre, otorga, monto, saldo, tipo, clave, usuario
+  from (
+    select 0 as tipor, l.* from listados l
+    union all
+    select 2, '', '', '', null, coalesce(sum(l.monto), 0), coalesce(sum(l.saldo), 0), 'Totales .....', '', ''
+    from listados l
+  ) filas
+  order by tipor, otorga, referencia collate "C";
+$$;

@@ -1,0 +1,14 @@
+-- The credit-risk reserve by days overdue, the regulator's table for
+-- savings cooperatives: each range from its first day (the last range has
+-- no end) with the percentage of the balance it reserves. Kept as data so
+-- a change of rule needs no code.
+create table if not exists reservarango (
+  rango      integer      primary key check (rango between 1 and 8),
+  etiqueta   varchar(10)  not null,
+  diasdesde  integer      not null unique check (diasdesde >= 0),
+  porcentaje numeric(7,4) not null check (porcentaje between 0 and 100)
+);
+insert into reservarango (rango, etiqueta, diasdesde, porcentaje) values
+  (1, '0', 0, 1), (2, '1-7', 1, 4), (3, '8-30', 8, 15), (4, '31-60', 31, 30), (5, '61-89', 61, 50),
+  (6, '90-120', 90, 75), (7, '121-180', 121, 90), (8, '>180', 181, 100)
+on conflict (rango) do nothing;

@@ -1,0 +1,203 @@
+#include "reports/dialogoreporte.h"
+
+#include <cstring>
+#include <ctime>
+#include <exception>
+
+#include "foundation/currency.h"
+#include "foundation/date.h"
+#include "foundation/dialogos.h"
+#include "foundation/fecha.h"
+#include "foundation/iconos.h"
+#include "foundation/registro.h"
+#include "foundation/reporte.h"
+#include "foundation/wcalendar.h"
+#include "foundation/wpreview.h"
+#include "members/busqueda.h"
+#include "members/wbusquedasocio.h"
+
+namespace {
+
+const FXuint kBoton = ICON_BEFORE_TEXT | FRAME_RAISED | FRAME_THICK | LAYOUT_FILL_X;
+const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_Y | LAYOUT_FILL_ROW;
+const FXuint kCampo = FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y | LAYOUT_FILL_COLUMN;
+
+}  // namespace
+
+const char* const kRaya =
+    "-------------------------------------------------------------------------------------------------"
+    "------------------------------------";
+
+// clang-format off
+FXDEFMAP(DialogoReporte) DialogoReporteMap[] = {
+  FXMAPFUNC(SEL_CLOSE, 0, DialogoReporte::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT_ABSTRACT(DialogoReporte, FXDialogBox, DialogoReporteMap, ARRAYNUMBER(DialogoReporteMap))
+
+DialogoReporte::DialogoReporte(FXWindow* owner, const char* titulo)
+    : FXDialogBox(owner, titulo, DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0, 6, 6, 6, 6, 4, 4) {
+  iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
+  iconoBuscar = new FXXPMIcon(getApp(), buscar_icon);
+  iconoCalendario = new FXXPMIcon(getApp(), calendario);
+}
+
+DialogoReporte::~DialogoReporte() {
+  delete iconoCerrar;
+  delete iconoBuscar;
+  delete iconoCalendario;
+}
+
+FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsulta) {
+  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL);
+  matriz = new FXMatrix(marco, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL);
+  auto* botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
+  new FXButton(botones, "&Imprimir", nullptr, this, idImprime, kBoton | BUTTON_DEFAULT);
+  new FXButton(botones, "&Consulta", iconoBuscar, this, idConsulta, kBoton | BUTTON_DEFAULT);
+  new FXButton(botones, "&Cerrar", iconoCerrar, this, ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
+  return matriz;
+}
+
+FXMatrix* DialogoReporte::matrizAntigua(FXSelector idPreview, FXSelector idImprime) {
+  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL);
+  auto* grupo = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL);
+  matriz = new FXMatrix(grupo, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL);
+  auto* botones = new FXGroupBox(marco, FXString::null, LAYOUT_FILL_Y);
+  new FXButton(botones, "&Cerrar", iconoCerrar, this, ID_CANCEL, kBoton);
+  new FXButton(botones, "Pre&view", nullptr, this, idPreview, kBoton);
+  new FXButton(botones, "&Imprimir", nullptr, this, idImprime, kBoton);
+  return matriz;
+}
+
+DialogoReporte::Parametro& DialogoReporte::texto(const char* etiqueta, FXint columnas, FXuint opciones,
+                                                 FXSelector idBoton, FXIcon* icono) {
+  parametros.push_back(std::make_unique<Parametro>());
+  Parametro& p = *parametros.back();
+  p.etiqueta = etiqueta;
+  p.destino.connect(p.valor);
+  new FXLabel(matriz, etiqueta, nullptr, kEtiqueta);
+  p.campo = new FXTextField(matriz, columnas, &p.destino, FXDataTarget::ID_VALUE, kCampo | opciones);
+  if (matriz->getNumColumns() > 2) {
+    if (idBoton)
+      new FXButton(matriz, FXString::null, icono ? icono : iconoBuscar, this, idBoton,
+                   FRAME_RAISED | FRAME_THICK);
+    else
+      new FXFrame(matriz, 0);
+  }
+  return p;
+}
+
+DialogoReporte::Parametro& DialogoReporte::fecha(const char* etiqueta, FXSelector idCalendario) {
+  parametros.push_back(std::make_unique<Parametro>());
+  Parametro& p = *parametros.back();
+  p.etiqueta = etiqueta;
+  p.destino.connect(p.valor);
+  new FXLabel(matriz, etiqueta, nullptr, kEtiqueta);
+  p.campo = new cFecha(this, matriz, 10, &p.destino, FXDataTarget::ID_VALUE, TEXTFIELD_NORMAL | kCampo);
+  new FXButton(matriz, FXString::null, iconoCalendario, this, idCalendario, FRAME_RAISED | FRAME_THICK);
+  return p;
+}
+
+FXCheckButton* DialogoReporte::opcion(const char* etiqueta, FXSelector id) {
+  new FXLabel(matriz, etiqueta, nullptr, kEtiqueta);
+  auto* caja = new FXCheckButton(matriz, FXString::null, this, id, CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
+  if (matriz->getNumColumns() > 2) new FXFrame(matriz, 0);
+  return caja;
+}
+
+FXComboBox* DialogoReporte::eleccion(const char* etiqueta, FXSelector id,
+                                     std::initializer_list<const char*> palabras) {
+  new FXLabel(matriz, etiqueta, nullptr, kEtiqueta);
+  auto* combo =
+      new FXComboBox(matriz, 10, this, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
+  for (const char* palabra : palabras) combo->appendItem(palabra);
+  combo->setNumVisible(static_cast<FXint>(palabras.size()));
+  combo->setCurrentItem(0);
+  if (matriz->getNumColumns() > 2) new FXFrame(matriz, 0);
+  return combo;
+}
+
+const FXString& DialogoReporte::parametro(const char* etiqueta) const {
+  for (const auto& p : parametros)
+    if (std::strcmp(p->etiqueta, etiqueta) == 0) return p->valor;
+  static const FXString ninguno;
+  return ninguno;
+}
+
+long DialogoReporte::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
+
+// The search keeps 15 characters; a longer key typed here reaches it cut,
+// and a cancelled search leaves the field as it was typed.
+void DialogoReporte::buscaSocio(Parametro& socio) {
+  copiaCampo(sbusquedasocio, socio.valor.text());
+  BusquedaSocio_Window busqueda(this);
+  if (ejecutaModal(busqueda, PLACEMENT_CURSOR)) socio.valor = sbusquedasocio;
+}
+
+// Until the loan search exists the loan is the reference typed in its field;
+// without a member there is nothing to search in.
+void DialogoReporte::buscaPrestamo(const Parametro& socio, Parametro& prestamo) {
+  if (socio.valor.empty()) {
+    mensajeError(this, MBOX_OK, "Error", "Debe capturar primeramente el socio.");
+    return;
+  }
+  prestamo.campo->setFocus();
+}
+
+void DialogoReporte::eligeFecha(Parametro& fecha) {
+  ::eligeFecha(this, *fecha.campo);
+  fecha.valor = fecha.campo->getText();
+}
+
+bool DialogoReporte::genera() {
+  try {
+    Genera();
+    return true;
+  } catch (const std::exception& falla) {
+    mensajeError(this, MBOX_OK, "Error", falla.what());
+    return false;
+  }
+}
+
+void DialogoReporte::consulta(const char* archivo, bool esperaCursor) {
+  if (esperaCursor) getApp()->beginWaitCursor();
+  const bool hecho = genera();
+  if (esperaCursor) getApp()->endWaitCursor();
+  if (hecho) muestraReporte(this, archivo);
+}
+
+void DialogoReporte::imprime(const char* comando) {
+  if (genera() && !mandaImprimir(comando))
+    mensajeError(this, MBOX_OK, "Error", "No se pudo mandar el reporte a la impresora.");
+}
+
+Archivo abreTexto(const char* ruta) {
+  Archivo archivo(abreReporte(ruta));
+  if (!archivo) throw ErrorTexto(std::string("No se pudo crear el archivo ") + ruta + ".");
+  return archivo;
+}
+
+Archivo abreCsv(const char* ruta) {
+  Archivo archivo(std::fopen(ruta, "w"));
+  if (!archivo) throw ErrorTexto(std::string("No se pudo crear el archivo ") + ruta + ".");
+  return archivo;
+}
+
+const char* columna(const Resultado& r, int fila, int col) { return PQgetvalue(r.get(), fila, col); }
+
+double importe(const Resultado& r, int fila, int col) { return FXDoubleVal(columna(r, fila, col)); }
+
+FXString dinero(double monto) { return CurrencyField(monto).asString(); }
+
+FXString fechaDMY(const char* texto) {
+  if (!texto || !*texto) return " ";
+  return date(texto).AsDMY();
+}
+
+FXString hoyYMD() {
+  const std::time_t ahora = std::time(nullptr);
+  char texto[11];
+  std::strftime(texto, sizeof texto, "%Y-%m-%d", std::localtime(&ahora));
+  return texto;
+}
