@@ -30,6 +30,7 @@
 #include "reports/wrptprestamos.h"
 #include "reports/wrptsaldosprestamos.h"
 #include "savings/wcontrato.h"
+#include "savings/winversion.h"
 #include "savings/wpromocion.h"
 #include "savings/wreinversion.h"
 #include "savings/wtipoinversion.h"
@@ -105,7 +106,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTESTADISTICOCTAS, "onCmdRptEstadisticoCtas", "0417"),     // RptEstadisticoCtas_Window
   modal(Caja::ID_RPTFOLIOSCANCELADOS, "onCmdRptFoliosCancelados", "0439"),   // RptFoliosCancelados_Window
   // Inversiones
-  modal(Caja::ID_INVERSION,          "onCmdInversion",        "030810"),     // Inversion_Window
+  modal(Caja::ID_INVERSION,          "onCmdInversion",        "030810", dialogo<Inversion_Window>),
   modal(Caja::ID_RPTINVERSION,       "onCmdRptInversion",     "0801"),       // RptInversion_Window
   modal(Caja::ID_RPTINVERSIONESPORTIPO, "onCmdRptInversionesPorTipo", "0437"),  // RptInversionesPorTipo_Window
   modal(Caja::ID_RPTINVERSIONES,     "onCmdRptInversiones",   "0802"),       // RptInversiones_Window

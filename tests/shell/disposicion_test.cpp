@@ -45,8 +45,10 @@
 #include "members/wrelacion.h"
 #include "members/wtelefonosdetalle.h"
 #include "savings/contrato.h"
+#include "savings/inversion.h"
 #include "savings/wbeneficiariocontrato.h"
 #include "savings/wcontratodetalle.h"
+#include "savings/winversiondetalle.h"
 #include "savings/wpromocion.h"
 #include "shell/comandos.h"
 #include "support/disposicion.h"
@@ -100,6 +102,7 @@ cConvenio convenioVacio;
 cAviso avisoVacio;
 cTablon tablonVacio;
 cContrato contratoVacio;
+cInversion inversionVacia;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -110,6 +113,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("SolicitudIWindow", Caja::ID_SOCIOS),
   porComando("Baja_Window", Caja::ID_BAJA),
   porComando("Contrato_Window", Caja::ID_CONTRATO),
+  porComando("Inversion_Window", Caja::ID_INVERSION),
   porComando("Catalogo_Ctas_Window", Caja::ID_CUENTASCONTABLES),
   porComando("Poliza_Window", Caja::ID_ACTPOLIZAS),
   porComando("Empresa_Window", Caja::ID_PARAMETROS),
@@ -163,6 +167,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<BusquedaSujeto_Window>("BusquedaSujeto_Window"),
   dialogoRevisado<PromocionSocio_Window>("PromocionSocio_Window", 0L, 0),
   dialogoRevisado<ContratoDetalle_Window>("ContratoDetalle_Window", &contratoVacio, -1),
+  dialogoRevisado<InversionDetalle_Window>("InversionDetalle_Window", &inversionVacia, -1),
   dialogoRevisado<BeneficiarioContrato_Window>("BeneficiarioContrato_Window", &contratoVacio, -1),
   dialogoRevisado<Conyuge_Window>("Conyuge_Window", &conyugeVacio),
   dialogoRevisado<Relacion_Window>("Relacion_Window", &solicitudVacia, -1),

@@ -1,0 +1,405 @@
+#include "savings/winversiondetalle.h"
+
+#include <exception>
+
+#include "catalog/permisosmodulos.h"
+#include "foundation/conexiones.h"
+#include "foundation/currency.h"
+#include "foundation/dialogos.h"
+#include "foundation/fecha.h"
+#include "foundation/iconos.h"
+#include "foundation/parametros.h"
+#include "foundation/traza.h"
+#include "foundation/wcalendar.h"
+#include "members/wbeneficiario.h"
+#include "savings/catalogo_ahorro.h"
+#include "savings/inversion.h"
+
+namespace {
+
+using W = InversionDetalle_Window;
+
+const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
+const FXuint kNumero = kCampo | TEXTFIELD_INTEGER | JUSTIFY_RIGHT;
+const FXuint kReal = kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT;
+const FXuint kLectura = FRAME_SUNKEN | FRAME_THICK | TEXTFIELD_READONLY | JUSTIFY_RIGHT;
+const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
+const FXuint kCombo = COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK;
+
+FXTextField* fila(FXMatrix* m, const char* etiqueta, int columnas, FXuint opciones) {
+  new FXLabel(m, etiqueta, nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
+  return new FXTextField(m, columnas, nullptr, 0, opciones);
+}
+
+FXComboBox* combo(FXMatrix* m, const char* etiqueta, FXObject* destino, FXSelector id,
+                  std::initializer_list<const char*> opciones) {
+  new FXLabel(m, etiqueta, nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
+  auto* c = new FXComboBox(m, 30, destino, id, kCombo);
+  for (const char* opcion : opciones) c->appendItem(opcion);
+  c->setNumVisible(opciones.size() > 4 ? 6 : static_cast<int>(opciones.size()));
+  c->setCurrentItem(-1);
+  return c;
+}
+
+FXString fechaTexto(const date& fecha) {
+  return FXStringFormat("%02d/%02d/%04d", fecha.day(), fecha.month(), fecha.year());
+}
+
+int itemValido(const FXComboBox* c, int item) { return item >= 0 && item < c->getNumItems() ? item : -1; }
+
+}  // namespace
+
+// clang-format off
+FXDEFMAP(InversionDetalle_Window) InversionDetalle_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND,       W::ID_AGREGAR,           W::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND,       W::ID_TIPOINVERSION,     W::onCmdTipoInversion),
+  FXMAPFUNC(SEL_COMMAND,       W::ID_PLAZO,             W::onCmdPlazo),
+  FXMAPFUNCS(SEL_COMMAND,      W::ID_CALINVERSION,      W::ID_CALVENCIMIENTO, W::onCmdCalendario),
+  FXMAPFUNC(SEL_COMMAND,       W::ID_NUEVOBENEFICIARIO, W::onCmdNuevoBeneficiario),
+  FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLA,             W::onCmdEditBeneficiario),
+  FXMAPFUNC(SEL_COMMAND,       W::ID_CANCELAR,          W::onCmdCancelar),
+  FXMAPFUNC(SEL_CLOSE,         0,                       W::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(InversionDetalle_Window, FXDialogBox, InversionDetalle_WindowMap,
+            ARRAYNUMBER(InversionDetalle_WindowMap))
+
+InversionDetalle_Window::InversionDetalle_Window(FXWindow* owner, cInversion* laInversion, int indice)
+    : FXDialogBox(owner, "Inversión", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE), inversion(laInversion) {
+  const char** imagenes[] = {ok_icon, cerrar_icon, calendario, nuevo_icon};
+  for (int i = 0; i < 4; ++i) iconos[i] = new FXXPMIcon(getApp(), imagenes[i]);
+  auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
+  auto* pestanas = new FXTabBook(marco, nullptr, 0, TABBOOK_NORMAL | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  new FXTabItem(pestanas, "&Datos Generales");
+  auto* hoja = new FXVerticalFrame(pestanas, FRAME_RAISED | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* m = new FXMatrix(hoja, 2, MATRIX_BY_COLUMNS);
+  clasificacion = combo(m, "Clasificación:", nullptr, 0, {"Inversión Normal", "Certificado Aportacion"});
+  new FXLabel(m, "Plazo:", nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
+  auto* celdaPlazo = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  plazo = new FXTextField(celdaPlazo, 4, nullptr, 0, kNumero);
+  new FXButton(celdaPlazo, "...", nullptr, this, ID_PLAZO, BUTTON_NORMAL);
+  tipos = combo(m, "Tipo de Inversión:", this, ID_TIPOINVERSION, {});
+  tipos->setNumVisible(6);
+  for (const auto& [posicion, tipo] : Catalogo::TipoInversiones)
+    tipos->appendItem(FXStringFormat("%s %s", tipo.getTipoInversionID(), tipo.getDescTipoInversion()));
+  tipos->setCurrentItem(-1);
+  manejo = combo(m, "Tipo de cuenta:", nullptr, 0, {"Titular", "Mancomunada", "Indistinta"});
+  manejo->setNumVisible(6);
+  efectivo = fila(m, "Deposito efectivo:", 14, kReal);
+  documentos = fila(m, "Deposito documentos:", 14, kReal);
+  ide = fila(m, "IDE:", 12, kLectura);
+  neto = fila(m, "Deposito Neto:", 12, kLectura);
+  new FXLabel(m, "Fecha Inversión:", nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
+  auto* celdaInversion = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  fechaInversion = new cFecha(this, celdaInversion, 10, nullptr, 0, kCampo);
+  auto* calInversion = new FXButton(celdaInversion, FXString::null, iconos[2], this, ID_CALINVERSION);
+  new FXLabel(m, "Fecha Vencimiento de Inversión:", nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
+  auto* celdaVence = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  fechaVencimiento = new cFecha(this, celdaVence, 10, nullptr, 0, kCampo);
+  auto* calVence = new FXButton(celdaVence, FXString::null, iconos[2], this, ID_CALVENCIMIENTO);
+  tasa = fila(m, "Tasa Interes Normal:", 6, kReal);
+  new FXLabel(m, FXString::null);
+  automatica = new FXCheckButton(m, "Reinversión Automatica");
+  reinversion = combo(
+      m, "Tipo Reinversion:", nullptr, 0,
+      {"Depositar Capital e interes a movimientos", "Reinvertir Capital e interes",
+       "Reinvertir Capital y pasar interes a movimientos", "Pago de Interes Parcial y pasar a movimientos"});
+  pagare = fila(m, "No. de Pagare:", 6, kNumero);
+  interes = fila(m, "Interés Generado:", 14, kLectura);
+  depositoInteres = fila(m, "Depósito+Interés:", 14, kLectura);
+  total = fila(m, "Total:", 14, kLectura);
+  total->setText(CurrencyField(0.0));
+
+  new FXTabItem(pestanas, "&Beneficiarios");
+  auto* hojaPersonas = new FXVerticalFrame(pestanas, FRAME_RAISED | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* marcoTabla = new FXVerticalFrame(
+      hojaPersonas, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  tabla = new FXTable(marcoTabla, this, ID_TABLA,
+                      TABLE_COL_SIZABLE | TABLE_ROW_SIZABLE | TABLE_READONLY | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  tabla->setVisibleRows(7);
+  tabla->setVisibleColumns(3);
+  new FXButton(hojaPersonas, "&Nuevo", iconos[3], this, ID_NUEVOBENEFICIARIO,
+               ICON_BEFORE_TEXT | BUTTON_NORMAL);
+
+  auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
+  new FXButton(botones, "&Cerrar", iconos[1], this, FXDialogBox::ID_CANCEL, kBoton);
+  new FXButton(botones, "&Aceptar", iconos[0], this, ID_AGREGAR, kBoton | BUTTON_DEFAULT);
+  new FXHorizontalSeparator(botones);
+  auto* cancelar = new FXButton(botones, "Cancelar", nullptr, this, ID_CANCELAR, kBoton);
+
+  if (!permitemod.Acceso(glogin, "MTAINV"))
+    for (FXWindow* w : {static_cast<FXWindow*>(fechaVencimiento), static_cast<FXWindow*>(calVence),
+                        static_cast<FXWindow*>(tasa)})
+      w->disable();
+  if (indice == -1) {
+    const long socio = inversion->getSocioID();
+    inversion->Clear();
+    inversion->setSocioID(socio);
+    inversion->setIsNew(true);
+    inversion->setDeleted(false);
+    cancelar->disable();
+    Clear();
+    return;
+  }
+  inversion->setIsNew(false);
+  bool poliza = false;
+  try {
+    inversion->Find();
+    poliza = inversion->PolizaGenerada();
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  if (poliza)
+    for (FXWindow* w :
+         {static_cast<FXWindow*>(efectivo), static_cast<FXWindow*>(neto), static_cast<FXWindow*>(ide),
+          static_cast<FXWindow*>(fechaInversion), static_cast<FXWindow*>(calInversion),
+          static_cast<FXWindow*>(tipos), static_cast<FXWindow*>(cancelar)})
+      w->disable();
+  Read();
+}
+
+InversionDetalle_Window::~InversionDetalle_Window() {
+  for (FXIcon* icono : iconos) delete icono;
+}
+
+int InversionDetalle_Window::FindTipoInversion(const char* clave) {
+  for (const auto& [posicion, tipo] : Catalogo::TipoInversiones)
+    if (FXString(tipo.getTipoInversionID()) == clave) return posicion;
+  return 0;
+}
+
+void InversionDetalle_Window::Clear() {
+  plazo->setText("0");
+  claveTipo = FXString::null;
+  tipos->setCurrentItem(-1);
+  for (FXTextField* campo : {neto, efectivo, ide, documentos}) campo->setText("0");
+  for (FXTextField* campo : {fechaInversion, fechaVencimiento, interes, depositoInteres})
+    campo->setText(FXString::null);
+  tasa->setText("0");
+  try {
+    pagare->setText(FXStringVal(static_cast<FXlong>(inversion->NextNoPagare())));
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  reinversion->setCurrentItem(-1);
+  manejo->setCurrentItem(-1);
+  automatica->setCheck(false);
+  ResizeTabla();
+}
+
+void InversionDetalle_Window::Read() {
+  const cInversion& inv = *inversion;
+  claveTipo = inv.getTipoInversionID();
+  claveTipo.trimEnd();
+  const int posicion = FindTipoInversion(claveTipo.text());
+  tipos->setCurrentItem(itemValido(tipos, posicion));
+  const auto tipo = Catalogo::TipoInversiones.find(posicion);
+  if (tipo != Catalogo::TipoInversiones.end())
+    clasificacion->setCurrentItem(itemValido(clasificacion, tipo->second.getClasificacionID()));
+  manejo->setCurrentItem(itemValido(manejo, inv.getManejo()));
+  neto->setText(textoReal(inv.getDepositoInversion()));
+  fechaInversion->setText(fechaTexto(inv.getFechaInversion()));
+  fechaVencimiento->setText(fechaTexto(inv.getFechaVencimiento()));
+  reinversion->setCurrentItem(itemValido(reinversion, inv.getNoDeRenovaciones()));
+  tasa->setText(textoReal(inv.getTasaInteresNormalInversion()));
+  automatica->setCheck(FXString(inv.getReinversionAutomatica()) == "S");
+  efectivo->setText(textoReal(inv.getDepositoNeto()));
+  documentos->setText(textoReal(inv.getIde() + inv.getDepositoInversion() - inv.getDepositoNeto()));
+  ide->setText(textoReal(inv.getIde()));
+  pagare->setText(FXStringVal(static_cast<FXlong>(inv.getReferenciaInversion())));
+  interes->setText(CurrencyField(inv.getInteresInversion()));
+  depositoInteres->setText(CurrencyField(inv.getDepositoInversion() + inv.getInteresInversion()));
+  plazo->setText(FXStringVal(dif_dates(inv.getFechaInversion(), inv.getFechaVencimiento())));
+  ResizeTabla();
+}
+
+// A new investment's maturity follows its type; a stored one keeps the
+// typed date. The payment dates start at the opening date.
+void InversionDetalle_Window::Update() {
+  if (claveTipo.empty()) throw std::runtime_error("No ha especificado el tipo de inversión");
+  cInversion& inv = *inversion;
+  const auto tipo = Catalogo::TipoInversiones.find(tipos->getCurrentItem());
+  if (tipo != Catalogo::TipoInversiones.end()) claveTipo = tipo->second.getTipoInversionID();
+  inv.setTipoInversionID(claveTipo.text());
+  // The net deposit is the cash part until the deposit's IDE is computed.
+  const double deposito = FXDoubleVal(efectivo->getText()) + FXDoubleVal(documentos->getText());
+  neto->setText(textoReal(deposito - FXDoubleVal(ide->getText())));
+  inv.setDepositoInversion(FXDoubleVal(neto->getText()));
+  const date apertura = fechaTecleada(fechaInversion->getText());
+  inv.setFechaInversion(apertura);
+  if (inv.IsNew()) {
+    inv.setFechaPagoInversion(apertura);
+    inv.setFechaPagoAnterior(apertura);
+    inv.setFechaVencimiento(fechaTecleada(fechaVencimiento->getText()));
+    if (tipo != Catalogo::TipoInversiones.end()) {
+      const int dias = gManejoplazoinversion == 1 ? FXIntVal(plazo->getText()) : tipo->second.getPlazoMax();
+      inv.setFechaVencimiento(apertura + dias);
+      fechaVencimiento->setText(inv.getFechaVencimiento().AsDMY());
+      if (gModificarInversion == 0) tasa->setText(textoReal(tipo->second.getTasa_Normal()));
+    }
+  } else {
+    inv.setFechaVencimiento(fechaTecleada(fechaVencimiento->getText()));
+  }
+  inv.setSerieInversion(serie_user);
+  inv.setRetiroInversion(0);
+  inv.setUltimaRenovacion(apertura);
+  inv.setNoDeRenovaciones(reinversion->getCurrentItem() < 0 ? 0 : reinversion->getCurrentItem());
+  inv.setManejo(manejo->getCurrentItem() < 0 ? 0 : manejo->getCurrentItem());
+  inv.setTasaInteresNormalInversion(FXDoubleVal(tasa->getText()));
+  inv.setReinversionAutomatica(automatica->getCheck() ? "S" : "N");
+  inv.setDepositoNeto(FXDoubleVal(efectivo->getText()));
+  inv.setIde(FXDoubleVal(ide->getText()));
+  inv.setInversionanteriorID(0);
+  inv.setReferenciaInversion(FXLongVal(pagare->getText()));
+}
+
+long InversionDetalle_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
+  try {
+    Update();
+    inversion->Check();
+    if (inversion->IsNew()) {
+      if (pregunta(this, MBOX_YES_NO, "Inversión", "Registrar ?") == MBOX_CLICKED_YES) {
+        inversion->AddNew();
+        mensajeInformacion(this, MBOX_OK, "Inversión", "Transacción exitosa");
+      }
+    } else if (!inversion->PolizaGenerada()) {
+      inversion->Update();
+      mensajeInformacion(this, MBOX_OK, "Inversión", "Transacción exitosa");
+    } else {
+      mensajeInformacion(this, MBOX_OK, "Inversión",
+                         "La inversión ya no puede tener cambios, ya tiene movimiento en caja !!!");
+    }
+    handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_ACCEPT), nullptr);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+void InversionDetalle_Window::aplicaTipo() {
+  const auto tipo = Catalogo::TipoInversiones.find(tipos->getCurrentItem());
+  if (claveTipo.empty() || tipo == Catalogo::TipoInversiones.end()) return;
+  const int dias = gManejoplazoinversion == 1 ? FXIntVal(plazo->getText()) : tipo->second.getPlazoMax();
+  inversion->setFechaVencimiento(fechaTecleada(fechaInversion->getText()) + dias);
+  fechaVencimiento->setText(inversion->getFechaVencimiento().AsDMY());
+  tasa->setText(textoReal(tipo->second.getTasa_Normal()));
+  inversion->setTasaInteresNormalInversion(tipo->second.getTasa_Normal());
+}
+
+long InversionDetalle_Window::onCmdTipoInversion(FXObject*, FXSelector, void*) {
+  const auto tipo = Catalogo::TipoInversiones.find(tipos->getCurrentItem());
+  if (tipo == Catalogo::TipoInversiones.end()) return 1;
+  claveTipo = tipo->second.getTipoInversionID();
+  eligeFecha(this, *fechaInversion, "%d/%d/%d");
+  aplicaTipo();
+  return 1;
+}
+
+// The first type whose term and amount limits hold the typed ones.
+long InversionDetalle_Window::onCmdPlazo(FXObject*, FXSelector, void*) {
+  const int dias = FXIntVal(plazo->getText());
+  const double deposito = FXDoubleVal(neto->getText());
+  for (const auto& [posicion, tipo] : Catalogo::TipoInversiones) {
+    if (tipo.getPlazo() <= dias && dias <= tipo.getPlazoMax() && tipo.getMontoMin() < deposito &&
+        deposito <= tipo.getMontoMax()) {
+      claveTipo = tipo.getTipoInversionID();
+      tipos->setCurrentItem(itemValido(tipos, posicion));
+      eligeFecha(this, *fechaInversion, "%d/%d/%d");
+      aplicaTipo();
+      break;
+    }
+  }
+  return 1;
+}
+
+long InversionDetalle_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
+  if (FXSELID(sel) == ID_CALINVERSION) {
+    eligeFecha(this, *fechaInversion, "%d/%d/%d");
+    aplicaTipo();
+  } else {
+    eligeFecha(this, *fechaVencimiento, "%d/%d/%d");
+  }
+  return 1;
+}
+
+void InversionDetalle_Window::abreBeneficiario(int posicion) {
+  {
+    Beneficiario_Window dialogo(this, &inversion->Beneficiarios, posicion);
+    ejecutaModal(dialogo);
+  }
+  inversion->setDataChanged(true);
+  ResizeTabla();
+}
+
+long InversionDetalle_Window::onCmdNuevoBeneficiario(FXObject*, FXSelector, void*) {
+  abreBeneficiario(-1);
+  return 1;
+}
+
+long InversionDetalle_Window::onCmdEditBeneficiario(FXObject*, FXSelector, void* ptr) {
+  const FXTablePos* celda = static_cast<const FXTablePos*>(ptr);
+  const int fila = celda ? celda->row : tabla->getCurrentRow();
+  if (fila < 0 || fila >= inversion->Beneficiarios.count) return 1;
+  if (inversion->Beneficiarios.Item(fila).Deleted()) {
+    mensajeError(this, MBOX_OK, "Error", "El registro ya se encuentra borrado");
+    ResizeTabla();
+    return 1;
+  }
+  abreBeneficiario(fila);
+  return 1;
+}
+
+// Only a stored investment nothing was paid into can be cancelled.
+long InversionDetalle_Window::onCmdCancelar(FXObject*, FXSelector, void*) {
+  try {
+    Update();
+    if (!inversion->Check() || inversion->IsNew() || inversion->getInversionID() == 0 ||
+        inversion->PolizaGenerada())
+      return 1;
+    if (pregunta(this, MBOX_YES_NO, "Inversión", "Esta Usted seguro que desea CANCELAR la inversión") ==
+        MBOX_CLICKED_YES) {
+      inversion->setDepositoInversion(0);
+      inversion->setRetiroInversion(0);
+      inversion->setInteresInversion(0);
+      inversion->setUltimaRenovacion(today());
+      inversion->setTasaInteresNormalInversion(0);
+      inversion->Update();
+      mensajeInformacion(this, MBOX_OK, "Inversión", "Transacción exitosa");
+    }
+    handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_ACCEPT), nullptr);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long InversionDetalle_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
+
+void InversionDetalle_Window::ResizeTabla() {
+  lista<cBeneficiario>& personas = inversion->Beneficiarios;
+  tabla->setTableSize(personas.count, 3);
+  tabla->setBackColor(FXRGB(255, 255, 255));
+  tabla->setCellColor(0, 0, FXRGB(240, 255, 240));
+  tabla->setCellColor(0, 1, FXRGB(240, 255, 240));
+  const struct {
+    const char* titulo;
+    int ancho;
+  } columnas[] = {{"No", 30}, {"Nombre", 300}, {"%", 48}};
+  for (int c = 0; c < 3; ++c) {
+    tabla->setColumnText(c, columnas[c].titulo);
+    tabla->setColumnWidth(c, columnas[c].ancho);
+  }
+  tabla->setRowHeaderWidth(0);
+  for (int i = 0; i < personas.count; ++i) {
+    const cBeneficiario persona = personas.Item(i);
+    tabla->setItemText(i, 0, FXStringVal(i + 1));
+    tabla->setItemJustify(i, 0, FXTableItem::RIGHT);
+    tabla->setItemText(
+        i, 1, FXStringFormat("%s %s %s", persona.getNombre(), persona.getPaterno(), persona.getMaterno()));
+    tabla->setItemText(i, 2, FXStringFormat("%.8g", persona.getPorcentajeBeneficiario()));
+    tabla->setItemJustify(i, 2, FXTableItem::RIGHT);
+    if (persona.Deleted())
+      for (int c : {1, 2}) tabla->setItemStipple(i, c, STIPPLE_HORZ);
+  }
+}

@@ -1,0 +1,81 @@
+#ifndef SAVINGS_WINVERSIONDETALLE_H
+#define SAVINGS_WINVERSIONDETALLE_H
+
+#include <fx.h>
+
+class cInversion;
+
+// One term investment, new (index -1) or stored (its row in the caller's
+// list): type, term, deposits, dates, rate and note number on one tab, the
+// beneficiaries on the other. An investment whose voucher exists is shown
+// but no longer changed.
+class InversionDetalle_Window : public FXDialogBox {
+  FXDECLARE(InversionDetalle_Window)
+
+public:
+  InversionDetalle_Window(FXWindow* owner, cInversion* inversion, int indice);
+  ~InversionDetalle_Window() override;
+  InversionDetalle_Window(const InversionDetalle_Window&) = delete;
+  InversionDetalle_Window& operator=(const InversionDetalle_Window&) = delete;
+
+  void Clear();
+  void Read();
+  void Update();
+
+  long onCmdAgregar(FXObject*, FXSelector, void*);
+  long onCmdTipoInversion(FXObject*, FXSelector, void*);
+  long onCmdPlazo(FXObject*, FXSelector, void*);
+  long onCmdCalendario(FXObject*, FXSelector, void*);
+  long onCmdNuevoBeneficiario(FXObject*, FXSelector, void*);
+  long onCmdEditBeneficiario(FXObject*, FXSelector, void*);
+  long onCmdCancelar(FXObject*, FXSelector, void*);
+  long onCmdQuit(FXObject*, FXSelector, void*);
+
+  enum {
+    ID_AGREGAR = FXDialogBox::ID_LAST,
+    ID_TIPOINVERSION,
+    ID_PLAZO,
+    ID_CALINVERSION,
+    ID_CALVENCIMIENTO,
+    ID_NUEVOBENEFICIARIO,
+    ID_TABLA,
+    ID_CANCELAR,
+    ID_LAST
+  };
+
+  // The position in the type catalog of the type with this code; 0 when none.
+  static int FindTipoInversion(const char* clave);
+
+protected:
+  InversionDetalle_Window() = default;
+
+private:
+  // Maturity and rate follow the chosen type and the opening date.
+  void aplicaTipo();
+  void abreBeneficiario(int posicion);
+  void ResizeTabla();
+
+  cInversion* inversion = nullptr;
+  FXComboBox* clasificacion = nullptr;
+  FXComboBox* tipos = nullptr;
+  FXComboBox* manejo = nullptr;
+  FXComboBox* reinversion = nullptr;
+  FXCheckButton* automatica = nullptr;
+  FXTextField* plazo = nullptr;
+  FXTextField* efectivo = nullptr;
+  FXTextField* documentos = nullptr;
+  FXTextField* ide = nullptr;
+  FXTextField* neto = nullptr;
+  FXTextField* fechaInversion = nullptr;
+  FXTextField* fechaVencimiento = nullptr;
+  FXTextField* tasa = nullptr;
+  FXTextField* pagare = nullptr;
+  FXTextField* interes = nullptr;
+  FXTextField* depositoInteres = nullptr;
+  FXTextField* total = nullptr;
+  FXTable* tabla = nullptr;
+  FXString claveTipo;
+  FXIcon* iconos[4] = {};
+};
+
+#endif
