@@ -24,13 +24,19 @@ OpcionesDomicilio opcionesBeneficiario() {
 }  // namespace
 
 Beneficiario_Window::Beneficiario_Window(FXWindow* owner, lista<cBeneficiario>* lista, int pos)
-    : PersonaVinculada_Window(owner, "Beneficiario", pos, opcionesBeneficiario()), beneficiarios(lista) {
-  new FXLabel(papeles, "Porcentaje :", nullptr, LAYOUT_CENTER_Y);
-  porcentaje = new FXTextField(papeles, 10, nullptr, 0, kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT);
-  new FXLabel(papeles, "   Relación con el Socio :", nullptr, LAYOUT_CENTER_Y);
-  parentesco = new FXTextField(papeles, 20, nullptr, 0, kCampo);
+    : Beneficiario_Window(owner, lista, pos, 10) {
   esBeneficiario = new FXCheckButton(papeles, "Beneficiario:", this, ID_PAPEL);
   cotitular = new FXCheckButton(papeles, "Cotitular:", this, ID_PAPEL);
+  completa();
+}
+
+Beneficiario_Window::Beneficiario_Window(FXWindow* owner, lista<cBeneficiario>* lista, int pos,
+                                         int anchoPorcentaje)
+    : PersonaVinculada_Window(owner, "Beneficiario", pos, opcionesBeneficiario()), beneficiarios(lista) {
+  new FXLabel(papeles, "Porcentaje :", nullptr, LAYOUT_CENTER_Y);
+  porcentaje = new FXTextField(papeles, anchoPorcentaje, nullptr, 0, kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT);
+  new FXLabel(papeles, "   Relación con el Socio :", nullptr, LAYOUT_CENTER_Y);
+  parentesco = new FXTextField(papeles, 20, nullptr, 0, kCampo);
   if (pos != -1) {
     beneficiario = beneficiarios->Item(pos);
   } else {
@@ -38,7 +44,6 @@ Beneficiario_Window::Beneficiario_Window(FXWindow* owner, lista<cBeneficiario>* 
     beneficiario.setIsNew(true);
     beneficiario.setDeleted(false);
   }
-  completa();
 }
 
 const char* Beneficiario_Window::clase() const { return beneficiario.clase(); }
@@ -47,6 +52,10 @@ void Beneficiario_Window::Read() {
   muestraPersona(beneficiario, beneficiario.getSocioID());
   porcentaje->setText(FXStringVal(beneficiario.getPorcentajeBeneficiario()));
   parentesco->setText(beneficiario.getParentesco());
+  muestraPapeles();
+}
+
+void Beneficiario_Window::muestraPapeles() {
   esBeneficiario->setCheck(beneficiario.getEsBeneficiario() == 1);
   cotitular->setCheck(beneficiario.getEsCootitular() == 1);
 }
@@ -54,11 +63,15 @@ void Beneficiario_Window::Read() {
 void Beneficiario_Window::Update() {
   beneficiario.setPorcentajeBeneficiario(FXDoubleVal(porcentaje->getText()));
   beneficiario.setParentesco(parentesco->getText().text());
-  beneficiario.setEsBeneficiario(marcado(esBeneficiario));
-  beneficiario.setEsCootitular(marcado(cotitular));
+  recogePapeles();
   long socioId = beneficiario.getSocioID();
   recogePersona(beneficiario, socioId);
   beneficiario.setSocioID(socioId);
+}
+
+void Beneficiario_Window::recogePapeles() {
+  beneficiario.setEsBeneficiario(marcado(esBeneficiario));
+  beneficiario.setEsCootitular(marcado(cotitular));
 }
 
 void Beneficiario_Window::revisa() { beneficiario.Check(); }

@@ -24,6 +24,17 @@ public:
 
 protected:
   Beneficiario_Window() = default;
+  // For a dialog with role boxes of its own: only the share (`anchoPorcentaje`
+  // columns) and relationship fields; it adds its boxes, then calls completa().
+  Beneficiario_Window(FXWindow* owner, lista<cBeneficiario>* beneficiarios, int posicion,
+                      int anchoPorcentaje);
+
+  // The role boxes, between the form and the beneficiary.
+  virtual void muestraPapeles();
+  virtual void recogePapeles();
+
+  FXCheckButton* esBeneficiario = nullptr;
+  FXCheckButton* cotitular = nullptr;
 
 private:
   const char* clase() const override;
@@ -34,8 +45,6 @@ private:
   void marcaBorradoEnLista() override;
 
   lista<cBeneficiario>* beneficiarios = nullptr;
-  FXCheckButton* esBeneficiario = nullptr;
-  FXCheckButton* cotitular = nullptr;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "foundation/conexiones.h"
 #include "savings/catalogo_ahorro.h"
 #include "support/basedatos.h"
+#include "support/cuentasencatalogo.h"
 #include "support/traza.h"
 
 namespace {
@@ -22,30 +23,6 @@ std::string mensajeDeCheck(const cTipoMovimiento& t) {
     return e.what();
   }
 }
-
-// The cached chart of the Check tests, codes as the chart keeps them (24
-// characters): "ACUM" rolls others up (kind "C"), "AFEC" takes postings
-// (kind "A"); any other code is unknown to it.
-const char* const kAcum = "ACUM                    ";
-const char* const kAfec = "AFEC                    ";
-
-class CuentasEnCatalogo {
-public:
-  CuentasEnCatalogo() {
-    Catalogo::Catalogo_Ctas.clear();
-    agrega(0, kAcum, "C");
-    agrega(1, kAfec, "A");
-  }
-  ~CuentasEnCatalogo() { Catalogo::Catalogo_Ctas.clear(); }
-
-private:
-  static void agrega(int posicion, const char* codigo, const char* tipo) {
-    cCatalogo_Ctas cuenta;
-    cuenta.setCuentaID(codigo);
-    cuenta.setTipo_Cta(tipo);
-    Catalogo::Catalogo_Ctas[posicion] = cuenta;
-  }
-};
 
 using T = cTipoMovimiento;
 using Setter = void (T::*)(const char*);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "members/beneficiario.h"
+#include "savings/contrato.h"
+#include "savings/wbeneficiariocontrato.h"
 #include "savings/wcontratodetalle.h"
 #include "shell/cajatest.h"
 #include "support/captura.h"
@@ -97,6 +100,36 @@ TEST_F(ContratoVentanaTest, UnContratoNuevoSeNumeraSeVenceYSeRegistra) {
       consulta(
           "select concat_ws('|', nocontrato, fechaven, obs, manejo) from contrato where nocontrato = 42"),
       "42|2006-05-15|Cuenta de O'Brien|2");
+}
+
+// A person's share must lie between 1 and 100: 0 and 150 are refused and
+// nothing is listed; 50 goes into the contract's list with its roles.
+TEST_F(ContratoVentanaTest, UnaPersonaDelContratoSeRevisaYSeLista) {
+  cContrato nuevo;
+  BeneficiarioContrato_Window ventana(caja, &nuevo, -1);
+  ventana.create();
+  campoDe(&ventana, "   Relación con el Socio :")->setText("Hija");
+  busca<FXCheckButton>(&ventana, [](FXCheckButton* c) {
+    return c->getText() == "  Representante: ";
+  })->setCheck(true);
+  for (const char* fueraDeRango : {"0", "150"}) {
+    campoDe(&ventana, "Porcentaje :")->setText(fueraDeRango);
+    respuestas.cajas.clear();
+    manda(&ventana, BeneficiarioContrato_Window::ID_AGREGAR);
+    EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El % debe ser entre 1 y 100"}})) << fueraDeRango;
+    EXPECT_EQ(nuevo.Beneficiarios().count, 0) << fueraDeRango;
+  }
+
+  campoDe(&ventana, "Porcentaje :")->setText("50");
+  respuestas.cajas.clear();
+  manda(&ventana, BeneficiarioContrato_Window::ID_AGREGAR);
+  EXPECT_EQ(cajas(), Cajas{});
+  ASSERT_EQ(nuevo.Beneficiarios().count, 1);
+  const cBeneficiario& listado = nuevo.Beneficiarios().Item(0);
+  EXPECT_EQ(listado.getPorcentajeBeneficiario(), 50);
+  EXPECT_STREQ(listado.getParentesco(), "Hija");
+  EXPECT_EQ(listado.getEsRepresentante(), 1);
+  EXPECT_EQ(listado.getEsBeneficiario(), 0);
 }
 
 TEST_F(ContratoVentanaTest, SeVenComoLosContratos) {
