@@ -31,6 +31,7 @@
 #include "collections/wtablondetalle.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
+#include "loans/wbusquedaprestamo.h"
 #include "loans/wbusquedasolicitud.h"
 #include "loans/wtasa.h"
 #include "members/beneficiario.h"
@@ -175,6 +176,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Telefonosadicional_Window>("Telefonosadicional_Window"),
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
   dialogoRevisado<BusquedaSolicitud_Window>("BusquedaSolicitud_Window"),
+  dialogoRevisado<BusquedaPrestamo_Window>("BusquedaPrestamo_Window", "0001"),
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
