@@ -12,12 +12,12 @@
 
 namespace {
 
-using ContratoTest = GruposBDTest;
+using ContratoGrupoTest = GruposBDTest;
 using Filas = std::vector<std::vector<std::string>>;
 
 // The number and state the program leaves out are the server's: the next
 // of the counter, 'VIG', and the balance is the group amount.
-TEST_F(ContratoTest, ElServidorNumeraElContratoYLoDejaVigente) {
+TEST_F(ContratoGrupoTest, ElServidorNumeraElContratoYLoDejaVigente) {
   EXPECT_EQ(registraContrato(), 1);
   EXPECT_EQ(registraContrato(), 2);
   EXPECT_EQ(filas("select grupoid, contratogrupo, no_integrantes, tipoprestamoid, fecha, fechavencimiento,"
@@ -29,7 +29,7 @@ TEST_F(ContratoTest, ElServidorNumeraElContratoYLoDejaVigente) {
 
 // A refused contract takes no number: the next one stored gets the number
 // it would have had.
-TEST_F(ContratoTest, UnContratoInvalidoSeRechazaYNoGastaNumero) {
+TEST_F(ContratoGrupoTest, UnContratoInvalidoSeRechazaYNoGastaNumero) {
   struct Caso {
     const char* argumentos;
     const char* mensaje;
@@ -56,7 +56,7 @@ TEST_F(ContratoTest, UnContratoInvalidoSeRechazaYNoGastaNumero) {
 // Eight officers register contracts at once, one in four rolled back after
 // drawing its number: the stored contracts carry every number from 1 up,
 // once each.
-TEST_F(ContratoTest, OchoConexionesObtienenNumerosDistintosYSinHuecos) {
+TEST_F(ContratoGrupoTest, OchoConexionesObtienenNumerosDistintosYSinHuecos) {
   constexpr int conexiones = 8, porConexion = 12;
   std::vector<std::thread> oficiales;
   std::vector<std::string> fallas(conexiones);
@@ -90,7 +90,7 @@ TEST_F(ContratoTest, OchoConexionesObtienenNumerosDistintosYSinHuecos) {
 
 // A member's loan under the contract shows its amount; a member without
 // one shows 0.00; a loan outside the contract does not count.
-TEST_F(ContratoTest, ElContratoListaASusIntegrantesConElMontoDeSuPrestamo) {
+TEST_F(ContratoGrupoTest, ElContratoListaASusIntegrantesConElMontoDeSuPrestamo) {
   integra("0001", 1);
   integra("0002", 3);
   const int numero = registraContrato();
@@ -108,7 +108,7 @@ TEST_F(ContratoTest, ElContratoListaASusIntegrantesConElMontoDeSuPrestamo) {
 // The record: the window's zero number and empty state go out, the id the
 // server gives comes back, and a second AddNew of the stored contract
 // sends nothing; a date never typed is refused before anything is sent.
-TEST_F(ContratoTest, ElRegistroGuardaUnaSolaVezYRechazaFechasVacias) {
+TEST_F(ContratoGrupoTest, ElRegistroGuardaUnaSolaVezYRechazaFechasVacias) {
   ccontratogrupo c;
   c.setgrupoid(grupoId);
   c.setno_integrantes(2);

@@ -12,7 +12,7 @@
 
 namespace {
 
-class GrupoVentanaTest : public GruposVentanaTest {
+class GruposCajaTest : public GruposVentanaTest {
 protected:
   void SetUp() override {
     GruposVentanaTest::SetUp();
@@ -43,7 +43,7 @@ protected:
 // What a new name becomes: stored (a short one filled out to three
 // characters), refused when empty or longer than the record keeps, or left
 // alone when the question is declined.
-TEST_F(GrupoVentanaTest, UnNombreNuevoSeRegistraOSeRechazaConSuMensaje) {
+TEST_F(GruposCajaTest, UnNombreNuevoSeRegistraOSeRechazaConSuMensaje) {
   EXPECT_EQ(ventana->getTitle(), "Grupos");
   EXPECT_EQ(columna(tabla, 1), (std::vector<std::string>{"Mujeres del Valle"}));
   pulsa(Caja::ID_GRUPOS);
@@ -86,7 +86,7 @@ TEST_F(GrupoVentanaTest, UnNombreNuevoSeRegistraOSeRechazaConSuMensaje) {
 
 // A group chosen in the table is edited and deleted after its question; an
 // identifier that does not exist only clears the fields.
-TEST_F(GrupoVentanaTest, UnGrupoElegidoSeCambiaYSeBorra) {
+TEST_F(GruposCajaTest, UnGrupoElegidoSeCambiaYSeBorra) {
   eligeFila(0);
   EXPECT_EQ(muestra(ventana, "Grupo:"), "Mujeres del Valle");
   escribe(ventana, "Grupo:", "Mujeres del Monte");
@@ -111,7 +111,7 @@ TEST_F(GrupoVentanaTest, UnGrupoElegidoSeCambiaYSeBorra) {
 // Members are added through the member form from the group's member table,
 // each with a role; a member already in the group gets the server's message,
 // a key of no member stores nothing, and a removal asks first.
-TEST_F(GrupoVentanaTest, LosIntegrantesSeAgreganConSuCargoYSeQuitanPreguntando) {
+TEST_F(GruposCajaTest, LosIntegrantesSeAgreganConSuCargoYSeQuitanPreguntando) {
   eligeFila(0);
   const std::string grupoId = consulta("select grupoid from grupo");
   struct Alta {
