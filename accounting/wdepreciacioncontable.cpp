@@ -14,7 +14,7 @@ const ProcesoPeriodo_Window::Proceso procesoDepreciacion = {
 FXIMPLEMENT(PolizaDepreciacionContable_Window, ProcesoPeriodo_Window, nullptr, 0)
 
 PolizaDepreciacionContable_Window::PolizaDepreciacionContable_Window(FXWindow* owner)
-    : ProcesoPeriodo_Window(owner, "Depreciación Contable", procesoDepreciacion) {
+    : ProcesoPeriodo_Window(owner, "Depreciación Contable", &procesoDepreciacion) {
   fecha = campoFecha("Fecha:");
 }
 

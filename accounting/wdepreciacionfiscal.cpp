@@ -7,7 +7,7 @@
 FXIMPLEMENT(PolizaDepreciacionFiscal_Window, ProcesoPeriodo_Window, nullptr, 0)
 
 PolizaDepreciacionFiscal_Window::PolizaDepreciacionFiscal_Window(FXWindow* owner)
-    : ProcesoPeriodo_Window(owner, "Depreciación Fiscal", procesoDepreciacion) {
+    : ProcesoPeriodo_Window(owner, "Depreciación Fiscal", &procesoDepreciacion) {
   fecha = campoFecha("Fecha:");
 }
 

@@ -25,17 +25,23 @@ FXDEFMAP(ProcesoPeriodo_Window) ProcesoPeriodo_WindowMap[] = {
 FXIMPLEMENT_ABSTRACT(ProcesoPeriodo_Window, FXDialogBox, ProcesoPeriodo_WindowMap,
                      ARRAYNUMBER(ProcesoPeriodo_WindowMap))
 
-ProcesoPeriodo_Window::ProcesoPeriodo_Window(FXWindow* owner, const char* titulo, const Proceso& proceso)
-    : FXDialogBox(owner, titulo, DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE), proceso(&proceso) {
-  for (const char** imagen : {calendario, ok_icon, cerrar_icon})
+ProcesoPeriodo_Window::ProcesoPeriodo_Window(FXWindow* owner, const char* titulo, const Proceso* proceso,
+                                             int columnas)
+    : FXDialogBox(owner, titulo, DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE), proceso(proceso) {
+  for (const char** imagen : {calendario, ok_icon, cerrar_icon, find_icon})
     iconos.push_back(new FXXPMIcon(getApp(), imagen));
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   auto* grupo = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  campos = new FXMatrix(grupo, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
-  auto* botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
-  const FXuint boton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
-  new FXButton(botones, "&Aceptar", iconos[1], this, ID_ACEPTAR, boton | BUTTON_DEFAULT | BUTTON_INITIAL);
-  new FXButton(botones, "&Cerrar", iconos[2], this, FXDialogBox::ID_CANCEL, boton | LAYOUT_SIDE_BOTTOM);
+  campos = new FXMatrix(grupo, columnas, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
+  botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
+  if (proceso) boton("&Aceptar", ID_ACEPTAR, iconos[1]);
+  new FXButton(botones, "&Cerrar", iconos[2], this, FXDialogBox::ID_CANCEL,
+               ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X | LAYOUT_SIDE_BOTTOM);
+}
+
+void ProcesoPeriodo_Window::boton(const char* texto, FXSelector id, FXIcon* icono) {
+  const FXuint inicial = botones->numChildren() == 0 ? BUTTON_DEFAULT | BUTTON_INITIAL : 0;
+  new FXButton(botones, texto, icono, this, id, ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X | inicial);
 }
 
 ProcesoPeriodo_Window::~ProcesoPeriodo_Window() {
@@ -47,7 +53,7 @@ FXTextField* ProcesoPeriodo_Window::campoFecha(const char* titulo) {
   auto* campo = new cFecha(this, campos, 10, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   campo->setNumColumns(10);
   new FXButton(campos, FXString::null, iconos[0], this,
-               ID_CALENDARIO + static_cast<FXSelector>(fechas.size()), BUTTON_NORMAL | LAYOUT_CENTER_Y);
+               primerCalendario + static_cast<FXSelector>(fechas.size()), BUTTON_NORMAL | LAYOUT_CENTER_Y);
   fechas.push_back(campo);
   return campo;
 }
@@ -63,15 +69,41 @@ int ProcesoPeriodo_Window::respuestaDe(const std::string& sentencia) {
   return resultado.filas() > 0 ? std::atoi(PQgetvalue(resultado.get(), 0, 0)) : 0;
 }
 
+bool ProcesoPeriodo_Window::confirma(const Proceso& p) {
+  const FXuint respuesta = p.comoPregunta
+                               ? pregunta(this, MBOX_YES_NO, p.tituloPregunta, p.pregunta)
+                               : mensajeAdvertencia(this, MBOX_YES_NO, p.tituloPregunta, p.pregunta);
+  return respuesta == MBOX_CLICKED_YES;
+}
+
+// The time a process starts or ends, as its success box shows it.
+static FXString hora() { return FXSystem::time("%d/%m/%Y  %I:%M:%S %p", FXSystem::now()); }
+
+void ProcesoPeriodo_Window::corre(const Proceso& p, const std::string& sentencia) {
+  try {
+    if (!confirma(p)) return;
+    const FXString inicio = hora();
+    const int respuesta = respuestaDe(sentencia);
+    const FXString termino = hora();
+    if (respuesta != 1) {
+      if (!p.tituloFalla) throw ErrorTexto(p.falla ? p.falla : "El proceso no se realizo");
+      mensajeInformacion(this, MBOX_OK, p.tituloFalla, p.falla);
+      return;
+    }
+    FXString exito = p.exito;
+    if (p.cronometrado) exito += "\n\nInicio.......  " + inicio + "\nTermino...  " + termino;
+    mensajeInformacion(this, MBOX_OK, p.tituloExito, exito);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+}
+
 // The statement is built before the question, from the values as they
 // stand when "&Aceptar" is pressed.
 long ProcesoPeriodo_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
+  if (!proceso) return 1;
   try {
-    const std::string texto = sentencia();
-    if (mensajeAdvertencia(this, MBOX_YES_NO, proceso->tituloPregunta, proceso->pregunta) != MBOX_CLICKED_YES)
-      return 1;
-    if (respuestaDe(texto) != 1) throw ErrorTexto("El proceso no se realizo");
-    mensajeInformacion(this, MBOX_OK, proceso->tituloExito, proceso->exito);
+    corre(*proceso, sentencia());
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
@@ -79,7 +111,7 @@ long ProcesoPeriodo_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
 }
 
 long ProcesoPeriodo_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
-  const size_t i = FXSELID(sel) - ID_CALENDARIO;
+  const size_t i = FXSELID(sel) - primerCalendario;
   if (i < fechas.size()) eligeFecha(this, *fechas[i]);
   return 1;
 }

@@ -32,17 +32,35 @@ public:
   enum { ID_ACEPTAR = FXDialogBox::ID_LAST, ID_CALENDARIO, ID_LAST = ID_CALENDARIO + 4 };
 
   // What a member shows around its run: the confirmation (a warning with
-  // Yes and No) and the success box.
+  // Yes and No, or a question) and the success box, to which a timed
+  // process adds its start and end times. A member with its own failure box
+  // shows it when the function does not answer 1; the others show that the
+  // process was not done in "Error en Validación", as any server refusal.
   struct Proceso {
     const char* tituloPregunta;
     const char* pregunta;
     const char* tituloExito;
     const char* exito;
+    bool cronometrado = false;
+    bool comoPregunta = false;
+    const char* tituloFalla = nullptr;
+    const char* falla = nullptr;
   };
 
 protected:
   ProcesoPeriodo_Window() = default;
-  ProcesoPeriodo_Window(FXWindow* owner, const char* titulo, const Proceso& proceso);
+  // A dialog whose "&Aceptar" runs the process given; `columnas` is the
+  // width of the grid of captions and fields. Without a process the member
+  // adds its own buttons.
+  ProcesoPeriodo_Window(FXWindow* owner, const char* titulo, const Proceso* proceso, int columnas = 3);
+
+  // A button of the member's own, above "&Cerrar", in the order added.
+  void boton(const char* texto, FXSelector id, FXIcon* icono = nullptr);
+  // Runs the statement the way every member runs its process: the
+  // confirmation, the wait cursor, the answer and the box that reports it.
+  void corre(const Proceso& proceso, const std::string& sentencia);
+  // The find icon, for a member's own button.
+  FXIcon* iconoBuscar() const { return iconos[3]; }
 
   // A date row: caption, a field of 10 characters that starts empty, and
   // the calendar button. Returns the field.
@@ -52,14 +70,20 @@ protected:
   virtual std::string sentencia() const = 0;
 
   FXMatrix* campos = nullptr;
+  // The id of the first date field's calendar button; a member whose own
+  // buttons take the first ids moves it on before adding its fields.
+  FXSelector primerCalendario = ID_CALENDARIO;
 
 private:
   // The first value of the function's answer; 0 when there is none.
   int respuestaDe(const std::string& sentencia);
+  // The confirmation; true when the user answered Yes.
+  bool confirma(const Proceso& proceso);
 
   const Proceso* proceso = nullptr;
   std::vector<FXTextField*> fechas;
   std::vector<FXIcon*> iconos;
+  FXVerticalFrame* botones = nullptr;
 };
 
 #endif

@@ -6,9 +6,16 @@
 
 #include "accounting/wactivo.h"
 #include "accounting/wcatalogo_ctas.h"
+#include "accounting/wcierre.h"
+#include "accounting/wcierreejercicio.h"
 #include "accounting/wdepreciacioncontable.h"
 #include "accounting/wdepreciacionfiscal.h"
+#include "accounting/wdevengaintahorro.h"
+#include "accounting/wdevengainteres.h"
+#include "accounting/wdevengaintinversion.h"
 #include "accounting/wpoliza.h"
+#include "accounting/wpolizacierre.h"
+#include "accounting/wprecierre.h"
 #include "accounting/wtipodepreciaciones.h"
 #include "banks/wbanco.h"
 #include "banks/wconciliacion.h"
@@ -62,18 +69,20 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0, ventana<Catalogo_Ctas_Window>),
   mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31, ventana<Poliza_Window>),
   modal(Caja::ID_MOVENCAJA,          "onCmdMovEnCaja",        "0305"),       // RptIngresoEgreso_Window
-  modal(Caja::ID_INTERESESDEVENGADOS, "onCmdInteresesDevengados", "0306"),   // DevengaInteres_Window
-  modal(Caja::ID_DEVENGAINTERESINVERSIONES, "onCmdDevengaInteresInversiones", "0312"),  // DevengaInteresInversion_Window
-  modal(Caja::ID_DEVENGAINTERESAHORROS, "onCmdDevengaInteresAhorros", "0313"),  // DevengaInteresAhorro_Window
+  modal(Caja::ID_INTERESESDEVENGADOS, "onCmdInteresesDevengados", "0306", dialogo<DevengaInteres_Window>),
+  modal(Caja::ID_DEVENGAINTERESINVERSIONES, "onCmdDevengaInteresInversiones", "0312",
+        dialogo<DevengaInteresInversion_Window>),
+  modal(Caja::ID_DEVENGAINTERESAHORROS, "onCmdDevengaInteresAhorros", "0313",
+        dialogo<DevengaInteresAhorro_Window>),
   modal(Caja::ID_DIARIOGENERAL,      "onCmdDiarioGeneral",    "030801"),     // RptDiario_Window
   modal(Caja::ID_MAYORGENERAL,       "onCmdMayorGeneral",     "030802"),     // RptLibroMayor_Window
   modal(Caja::ID_BALANZACOMPROBACION, "onCmdBalanzaComprobacion", "030803"), // RptBalanza_Window
   modal(Caja::ID_LISTADOMOVIMIENTOS, "onCmdListadoMovimientos", "030804"),   // RptMovimientos_Window
   modal(Caja::ID_RPTPOLIZAS,         "onCmdRptPolizas",       "030808"),     // RptPolizas_Window
-  modal(Caja::ID_CIERREEJERCICIO,    "onCmdCierreEjercicio",  "0903"),       // CierreEjercicio_Window
-  modal(Caja::ID_POLIZACONSOLIDACION, "onCmdPolizaConsolidacion", "0904"),   // PolizaCierre_Window
-  modal(Caja::ID_PRECIERRE,          "onCmdPreCierre",        "0905"),       // PreCierre_Window
-  modal(Caja::ID_CIERRE,             "onCmdCierre",           "0906"),       // Cierre_Window
+  modal(Caja::ID_CIERREEJERCICIO,    "onCmdCierreEjercicio",  "0903", dialogo<CierreEjercicio_Window>),
+  modal(Caja::ID_POLIZACONSOLIDACION, "onCmdPolizaConsolidacion", "0904", dialogo<PolizaCierre_Window>),
+  modal(Caja::ID_PRECIERRE,          "onCmdPreCierre",        "0905", dialogo<PreCierre_Window>),
+  modal(Caja::ID_CIERRE,             "onCmdCierre",           "0906", dialogo<Cierre_Window>),
   // Depreciacion
   modal(Caja::ID_DEPRECIACION,       "onCmdDepreciacion",     "0302", dialogo<TipoDepreciaciones_Window>),
   modal(Caja::ID_ACTIVOS,            "onCmdActivos",          "0303", dialogo<Activo_Window>),

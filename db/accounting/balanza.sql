@@ -1,5 +1,7 @@
 -- The trial balance. Rules: an account's opening balance for a period is the
--- year's opening balance plus the year's earlier periods; debits and credits
+-- year's opening balance plus the year's earlier periods; the year's
+-- opening balance is the one the close of the year before wrote
+-- (saldoinicial), or the chart's own for a year no close has opened; debits and credits
 -- are the period's own; cancelled vouchers don't count. Balances stand on
 -- the account's natural side (a debit-natured account grows with debits).
 -- A summary account rolls up every postable account whose code starts with
@@ -40,10 +42,12 @@ begin
        group by m.cuentaid),
     afectables as (
       select c.cuentaid, c.naturaleza,
-             c.saldo_inic_ejer + case when c.naturaleza = 'D' then 1 else -1 end
+             case when a.abierto then coalesce(i.saldo, 0) else c.saldo_inic_ejer end + case when c.naturaleza = 'D' then 1 else -1 end
                                  * (coalesce(m.cargos_antes, 0) - coalesce(m.abonos_antes, 0)) as inicial,
              coalesce(m.cargos, 0) as cargos, coalesce(m.abonos, 0) as abonos
         from %1$I.catalogo_ctas c left join movimientos m on m.cuentaid = c.cuentaid
+        cross join (select exists (select 1 from %1$I.saldoinicial where ejercicio = $3) as abierto) a
+        left join %1$I.saldoinicial i on i.ejercicio = $3 and i.cuentaid = c.cuentaid
        where c.tipo_cta = 'A'),
     cuentas as (
       select c.*, %1$I.prefijocuenta(c.cuentaid) as prefijo

@@ -262,3 +262,6 @@ $$;
 \ir balanza.sql
 \ir periodos.sql
 \ir activos.sql
+\ir cierres.sql
+\ir devengos.sql
+\ir precierre.sql

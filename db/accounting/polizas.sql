@@ -234,22 +234,29 @@ $$;
 -- An automatic voucher ("D", origin "A") of the series on the date, for the
 -- postings other areas write inside their own function: the number is
 -- drawn as rconspoliza draws it, and the balance rule is checked at commit
--- as for any voucher. Only other functions call these two.
-create or replace function polizaautomatica(p_serie text, p_fecha date, p_concepto text) returns bigint
+-- as for any voucher. Only other functions call these. The period is the
+-- date's month unless given (the year-end close posts in period 13).
+create or replace function polizaautomatica(p_serie text, p_fecha date, p_concepto text, p_periodo integer)
+returns bigint
 language plpgsql as $$
 declare
+  ejercicio_poliza constant integer := extract(year from p_fecha)::integer;
   numero record;
   id bigint;
 begin
-  select * into numero
-    from numerapoliza(extract(year from p_fecha)::integer, extract(month from p_fecha)::integer, 'D', p_serie);
+  select * into numero from numerapoliza(ejercicio_poliza, p_periodo, 'D', p_serie);
   insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
                        concepto_poliza, fecha_fin_aceptacion)
-  values (numero.referencia, p_serie, 'A', numero.numero_poliza, extract(year from p_fecha),
-          extract(month from p_fecha), p_fecha, 'D', left(coalesce(p_concepto, ''), 255), p_fecha)
+  values (numero.referencia, p_serie, 'A', numero.numero_poliza, ejercicio_poliza, p_periodo, p_fecha, 'D',
+          left(coalesce(p_concepto, ''), 255), p_fecha)
   returning polizaid into id;
   return id;
 end;
+$$;
+
+create or replace function polizaautomatica(p_serie text, p_fecha date, p_concepto text) returns bigint
+language sql as $$
+  select polizaautomatica(p_serie, p_fecha, p_concepto, extract(month from p_fecha)::integer);
 $$;
 
 -- A line may name its loan and carry a reference (a guarantor's number).

@@ -154,6 +154,13 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("PolizaDepreciacionFiscal_Window", Caja::ID_POLIZADEPRECIACIONFISCAL),
   porComando("Grupo_Window", Caja::ID_GRUPOS),
   porComando("Solicitudgrupal_Window", Caja::ID_SOLICITUDGRUPAL),
+  porComando("DevengaInteres_Window", Caja::ID_INTERESESDEVENGADOS),
+  porComando("DevengaInteresInversion_Window", Caja::ID_DEVENGAINTERESINVERSIONES),
+  porComando("DevengaInteresAhorro_Window", Caja::ID_DEVENGAINTERESAHORROS),
+  porComando("Cierre_Window", Caja::ID_CIERRE),
+  porComando("CierreEjercicio_Window", Caja::ID_CIERREEJERCICIO),
+  porComando("PolizaCierre_Window", Caja::ID_POLIZACONSOLIDACION),
+  porComando("PreCierre_Window", Caja::ID_PRECIERRE),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),

@@ -1,0 +1,168 @@
+-- The pre-closing of a period's loan portfolio and its export.
+
+-- The member's balance of a savings product on a date (the guarantee
+-- deposit of a loan names the loan). Savings movements are not kept by
+-- this database yet, so every member holds 0.00 of every product.
+create or replace function saldodemovr(p_socioid bigint, p_tipomovimientoid text, p_fecha text,
+                                       p_prestamoid bigint)
+returns numeric
+language sql stable as $$
+  select 0.00::numeric;
+$$;
+
+-- Rule: the pre-closing of the date's period replaces the period's rows
+-- with one row per loan granted on or before the date with a balance:
+-- days overdue as the loan's dues count them (days since its oldest
+-- instalment not fully paid fell due); the reserve percentage of that
+-- many days by the reserve table and the reserve, balance x percentage /
+-- 100 rounded to cents; the interest accrued and not collected (balance x
+-- normal rate x days since the last interest payment or the grant /
+-- 36000), the capital overdue and the arrears, each under "menor" while
+-- the days overdue do not pass the type's DiasTraspasoAVencida and under
+-- "mayor" once they do; the period's payments of capital, interest and
+-- arrears up to the date (no rebates are recorded, so those are 0).
+create or replace function precierre(p_fecha text) returns integer
+language plpgsql as $$
+declare
+  fecha constant date := textoafecha(p_fecha);
+  anio integer;
+  mes integer;
+begin
+  perform exigemodulo('0905');
+  if fecha is null then
+    raise exception 'No ha especificado la fecha del precierre';
+  end if;
+  anio := extract(year from fecha);
+  mes := extract(month from fecha);
+  delete from precorte where ejercicio = anio and periodo = mes;
+  insert into precorte
+    (ejercicio, periodo, prestamoid, fechacierre, diasvencidos, porcentajeaplicado, factoraplicado, saldoprestamo,
+     reservacalculada, interesdevengadomenoravencido, interesdevengadomayoravencido, pagocapitalenperiodo,
+     pagointeresenperiodo, pagomoratorioenperiodo, bonificacionintenperiodo, bonificacionmorenperiodo,
+     noamorvencidas, saldovencidomenoravencido, saldovencidomayoravencido, fechaultamorpagada, tipoprestamoid,
+     montoprestamo, ultimoabono, diastraspasoavencida, ultimoabonointeres, clavefinalidad, fecha_vencimiento,
+     interesdevmormenor, interesdevmormayor)
+  select anio, mes, p.prestamoid, fecha, v.dias, r.porcentaje, r.porcentaje / 100, p.saldoprestamo,
+         round(p.saldoprestamo * r.porcentaje / 100, 2),
+         case when v.mayor then 0 else x.devengado end, case when v.mayor then x.devengado else 0 end,
+         coalesce(g.capital, 0), coalesce(g.interes, 0), coalesce(g.moratorio, 0), 0, 0,
+         coalesce(d.amortizacion, 0)::integer,
+         case when v.mayor then 0 else coalesce(d.capital, 0) end, case when v.mayor then coalesce(d.capital, 0) else 0 end,
+         (select max(a.fechadepago) from amortizaciones a
+           where a.prestamoid = p.prestamoid and a.abonopagado >= a.importeamortizacion
+             and a.interespagado >= a.interesnormal),
+         p.tipoprestamoid, p.montoprestamo, p.fechaultimopago, t.diastraspasoavencida, g.ultimointeres,
+         p.clavefinalidad, p.fecha_vencimiento,
+         case when v.mayor then 0 else coalesce(d.moratorio, 0) end, case when v.mayor then coalesce(d.moratorio, 0) else 0 end
+    from prestamos p
+    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    left join calculopagos(fecha) d on d.prestamoid = p.prestamoid
+    left join lateral (
+      select sum(q.capitalpagoprestamo) filter (where q.fechapago >= date_trunc('month', fecha)) as capital,
+             sum(q.interespagoprestamo) filter (where q.fechapago >= date_trunc('month', fecha)) as interes,
+             sum(q.moratoriospagoprestamo) filter (where q.fechapago >= date_trunc('month', fecha)) as moratorio,
+             max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres
+        from pagoprestamo q
+       where q.prestamoid = p.prestamoid and q.fechapago <= fecha) g on true
+    cross join lateral (select coalesce(d.diasint, 0) as dias,
+                               coalesce(d.diasint, 0) > t.diastraspasoavencida as mayor) v
+    cross join lateral (select e.porcentaje from reservarango e where e.diasdesde <= v.dias
+                         order by e.diasdesde desc limit 1) r
+    cross join lateral (
+      select round(p.saldoprestamo * p.tasa_normal
+                   * greatest(fecha - greatest(p.fecha_otorga, coalesce(g.ultimointeres, p.fecha_otorga)), 0)
+                   / 36000, 2) as devengado) x
+   where p.saldoprestamo > 0 and p.fecha_otorga <= fecha;
+  insert into precierreperiodo (ejercicio, periodo, fechacierre) values (anio, mes, fecha)
+  on conflict (ejercicio, periodo) do update
+    set fechacierre = excluded.fechacierre, usuarioid = session_user, fecha = clock_timestamp();
+  return 1;
+end;
+$$;
+
+-- A row of the pre-closing's export, in the order of its columns.
+do $$
+begin
+  if to_regtype('filaprecorte') is null then
+    create type filaprecorte as (
+      clavesocioint text, referenciaprestamo text, ejercicio integer, periodo integer, fechacierre date,
+      diasvencidos integer, porcentajeaplicado numeric, factoraplicado numeric, saldoprestamo numeric,
+      reservacalculada numeric, interesdevengadomenoravencido numeric,
+      interesdevengadomayoravencido numeric, pagocapitalenperiodo numeric, pagointeresenperiodo numeric,
+      pagomoratorioenperiodo numeric, bonificacionintenperiodo numeric, bonificacionmorenperiodo numeric,
+      noamorvencidas integer, saldovencidomenoravencido numeric, saldovencidomayoravencido numeric,
+      fechaultamorpagada date, tipoprestamoid text, montoprestamo numeric, fechavencimiento date,
+      tantos integer, depositogarantia numeric, tasanormal numeric, tasamoratoria numeric, nombre text,
+      calle text, numero text, colonia text, comunidad text, codpostal integer, ciudad text,
+      ultimoabono date, diastraspasoavencida integer, ultimoabonointeres date, noamortizaciones integer,
+      fechaotorga date, finalidad text, diasrestantes integer, diasentrepagos numeric,
+      interesdevmormenor numeric, interesdevmormayor numeric, condicionpago text);
+  end if;
+end;
+$$;
+
+-- The export's rows of one branch for a year and period, one row per
+-- pre-closing row of its loans, by days overdue and member key; the
+-- guarantee deposit is the member's balance of the loan type's guarantee
+-- product on the date given, as typed.
+create or replace function precorteesquema(p_esquema text, p_fecha text, p_ejercicio integer, p_periodo integer)
+returns setof filaprecorte
+language plpgsql stable as $$
+begin
+  return query execute format($q$
+    select s.clavesocioint::text, pr.referenciaprestamo::text, p.ejercicio, p.periodo, p.fechacierre,
+           p.diasvencidos, p.porcentajeaplicado, p.factoraplicado, p.saldoprestamo, p.reservacalculada,
+           p.interesdevengadomenoravencido, p.interesdevengadomayoravencido, p.pagocapitalenperiodo,
+           p.pagointeresenperiodo, p.pagomoratorioenperiodo, p.bonificacionintenperiodo,
+           p.bonificacionmorenperiodo, p.noamorvencidas, p.saldovencidomenoravencido,
+           p.saldovencidomayoravencido, p.fechaultamorpagada, p.tipoprestamoid::text, p.montoprestamo,
+           pr.fecha_vencimiento, t.tantos,
+           %1$I.saldodemovr(pr.socioid, t.clavemovigarantia::text, $3, pr.prestamoid),
+           pr.tasa_normal, pr.tasa_moratoria,
+           (su.nombre || ' ' || su.paterno || ' ' || su.materno)::text, d.calle::text, d.numero_ext::text,
+           d.colonia::text, d.comunidad::text, d.codpostal, c.nombreciudadmex::text, p.ultimoabono,
+           p.diastraspasoavencida, p.ultimoabonointeres, pr.numero_de_amor, pr.fecha_otorga,
+           f.descripcionfinalidad::text,
+           case when p.fecha_vencimiento > p.fechacierre and p.saldoprestamo > 0
+                then p.fecha_vencimiento - p.fechacierre else 0 end,
+           round((pr.fecha_vencimiento - pr.fecha_otorga) / nullif(pr.numero_de_amor, 0)::numeric),
+           p.interesdevmormenor, p.interesdevmormayor,
+           case pr.condicionid when 0 then 'Pago periodico de capital e interes'
+                               when 1 then 'Pago unico de capital al vencimiento e interes periodico'
+                               when 2 then 'Pago unico de capital e intereses al vencimiento'
+                               when 3 then 'Revolvente' end
+      from %1$I.precorte p
+      join %1$I.prestamos pr on pr.prestamoid = p.prestamoid
+      join %1$I.socio s on s.socioid = pr.socioid
+      join %1$I.tipoprestamo t on t.tipoprestamoid = pr.tipoprestamoid
+      join %1$I.sujeto su on su.sujetoid = s.sujetoid
+      left join %1$I.domicilio d on d.sujetoid = s.sujetoid
+      left join %1$I.ciudadmex c on c.ciudadmexid = d.ciudadmexid
+      left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
+     where p.ejercicio = $1 and p.periodo = $2
+     order by p.diasvencidos, s.clavesocioint$q$, p_esquema)
+  using p_ejercicio, p_periodo, p_fecha;
+end;
+$$;
+
+-- The export's rows of every branch of the directory, branch after branch
+-- in the directory's order; the guarantee deposit is read on the period's
+-- last day.
+create or replace function precorteconsolidado(p_ejercicio integer, p_periodo integer)
+returns setof filaprecorte
+language plpgsql stable as $$
+declare
+  sucursal record;
+  corte constant text := case when p_ejercicio between 1 and 9999 and p_periodo between 1 and 12
+                              then to_char((make_date(p_ejercicio, p_periodo, 1) + interval '1 month'
+                                            - interval '1 day')::date, 'YYYY-MM-DD')
+                              else '' end;
+begin
+  for sucursal in select s.nombre, s.esquema from public.sucursales s order by s.posicion loop
+    if to_regclass(format('%I.precorte', sucursal.esquema)) is null then
+      raise exception 'La sucursal % no tiene precierres en esta base de datos', sucursal.nombre;
+    end if;
+    return query select * from precorteesquema(sucursal.esquema, corte, p_ejercicio, p_periodo);
+  end loop;
+end;
+$$;
