@@ -259,6 +259,8 @@ end;
 $$;
 
 \ir polizas.sql
+\ir consolida.sql
 \ir balanza.sql
 \ir periodos.sql
 \ir activos.sql
+\ir rangos.sql

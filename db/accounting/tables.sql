@@ -24,3 +24,4 @@ create index if not exists catalogo_ctas_acumula on catalogo_ctas (cat_cuentaid)
 \ir polizas-tablas.sql
 \ir periodos-tablas.sql
 \ir activos-tablas.sql
+\ir rangos-tablas.sql

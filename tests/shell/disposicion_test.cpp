@@ -22,6 +22,8 @@
 #include "accounting/wpoliza.h"
 #include "accounting/wpolizas.h"
 #include "accounting/wprepoliza.h"
+#include "accounting/wrango.h"
+#include "accounting/wsubrango.h"
 #include "admin/wgrupo.h"
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
@@ -103,6 +105,7 @@ cAviso avisoVacio;
 cTablon tablonVacio;
 cContrato contratoVacio;
 cInversion inversionVacia;
+lista<cSubRango> subRangosVacios;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -147,11 +150,13 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Activo_Window", Caja::ID_ACTIVOS),
   porComando("PolizaDepreciacionContable_Window", Caja::ID_POLIZADEPRECIACIONCONTABLE),
   porComando("PolizaDepreciacionFiscal_Window", Caja::ID_POLIZADEPRECIACIONFISCAL),
+  porComando("Consolida_Window", Caja::ID_CONSOLIDA),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
   ventanaRevisada<ClasificacionCredito_Window>("ClasificacionCredito_Window"),
   ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),
+  ventanaRevisada<Rango_Window>("Rango_Window"),
   // The dialogs and windows the others open.
   ventanaRevisada<NuevoTasa_Window>("NuevoTasa_Window", 0L, 0),
   dialogoRevisado<Calendario_Window>("Calendario_Window", date(1, 1, 2025)),
@@ -178,6 +183,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
+  dialogoRevisado<SubRango_Window>("SubRango_Window", &subRangosVacios, -1),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
 };
