@@ -10,6 +10,7 @@
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
 #include "foundation/traza.h"
+#include "foundation/ventanamdi.h"
 
 namespace {
 
@@ -54,8 +55,9 @@ Rango_Window::Rango_Window(FXMDIClient* area, FXMDIMenu* menu)
   new FXTextField(matriz, 50, enlaceNombre, FXDataTarget::ID_VALUE,
                   TEXTFIELD_LIMITED | TEXTFIELD_ENTER_ONLY | JUSTIFY_LEFT | FRAME_SUNKEN | FRAME_THICK);
   auto* subRangos = new FXGroupBox(centro, "Sub-Rangos", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL);
+  new FXButton(subRangos, "&Nuevo", iconos[0], this, ID_NUEVOSUBRANGO,
+               ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_SIDE_BOTTOM);
   tabla = creaTablaRayada(subRangos, this, ID_TABLA, 7, 4);
-  new FXButton(subRangos, "&Nuevo", iconos[0], this, ID_NUEVOSUBRANGO, ICON_BEFORE_TEXT | BUTTON_NORMAL);
 
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
   new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
@@ -69,6 +71,8 @@ Rango_Window::Rango_Window(FXMDIClient* area, FXMDIMenu* menu)
   Clear();
   trazaTexto("terminando creacion frm pais");
   create();
+  // No command opens it, so nothing else grows it to its 50-character name.
+  creceAlContenido(*this);
   setFocus();
   mdiArray[kBandera] = 1;
 }
