@@ -273,6 +273,25 @@ TEST_F(ConsolidaTest, LasFilasQueNoSePuedenGuardarSeRechazan) {
   }
 }
 
+// A consolidated count that runs each branch's own function reads that
+// branch's rows: the remote one's through its imported tables, the local
+// one's in its own schema, never the login branch's twice.
+TEST_F(ConsolidaTest, LasFuncionesDeCadaSucursalLeenSusPropiasFilas) {
+  const char* aval =
+      "with s as (insert into %s.sujeto (paterno, materno, nombre) values ('Ruiz', '', 'Ana') returning "
+      "sujetoid)"
+      " insert into %s.avales (prestamoid, sujetoid, porcentajeavala, relacionconsocio, noaval)"
+      " select %i, sujetoid, 50, 'Amiga', 1 from s";
+  ejecuta(sqlf(aval, "centro", "centro", 1));
+  {
+    const ConexionPropia otra = conectaRemota();
+    for (int prestamo : {7, 8}) PQclear(PQexec(otra.get(), sqlf(aval, "norte", "norte", prestamo).c_str()));
+  }
+  norte().AddNew();
+  EXPECT_EQ(valor("select spsavalac('Ana', 'Ruiz', '', '')"), "3");
+  EXPECT_EQ(valor("select current_setting('search_path')"), "public, centro") << "the path is set back";
+}
+
 // The catalog lists the rows by database name, whatever their branch; a
 // row of this very database reaches its branch without a foreign server.
 TEST_F(ConsolidaTest, LaListaVaEnOrdenDeBaseDeDatos) {
