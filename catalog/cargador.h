@@ -75,9 +75,10 @@ void cargaMapaEnTransaccion(std::map<int, T>& mapa, const std::string& sentencia
 
 // `porFila`, when given, is written (without a line end) after each row.
 template <class T>
-void cargaLista(lista<T>& destino, const std::string& sentencia, const char* porFila = nullptr) {
+void cargaLista(lista<T>& destino, const std::string& sentencia, const char* porFila = nullptr,
+                TrazaCarga traza = TrazaCarga::Si) {
   destino.RemoverTodos();
-  trazaTexto(sentencia);
+  if (traza == TrazaCarga::Si) trazaTexto(sentencia);
   const Resultado leidas = cargador::consulta(sentencia, nullptr);
   const int filas = leidas.filas();
   destino.Reserva(filas);

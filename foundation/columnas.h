@@ -33,4 +33,18 @@ void leeColumnas(const FilaResultado& fila, int primera, Campos&... campos) {
   (leeColumna(fila, columna++, campos), ...);
 }
 
+// A text the server holds wider than its field is refused, never cut: a cut
+// value would be shown, and saved back, as if it were the stored one.
+template <size_t N>
+void leeColumnaEntera(const FilaResultado& fila, int columna, CampoTexto<N>& campo) {
+  revisaCaptura(fila.texto(columna), N, "Un valor del servidor");
+  fila.copia(columna, campo);
+}
+
+template <class... Campos>
+void leeColumnasEnteras(const FilaResultado& fila, int primera, Campos&... campos) {
+  int columna = primera;
+  (leeColumnaEntera(fila, columna++, campos), ...);
+}
+
 #endif

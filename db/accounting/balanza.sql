@@ -50,7 +50,7 @@ begin
         left join %1$I.saldoinicial i on i.ejercicio = $3 and i.cuentaid = c.cuentaid
        where c.tipo_cta = 'A'),
     cuentas as (
-      select c.*, %1$I.prefijocuenta(c.cuentaid) as prefijo
+      select c.*, prefijocuenta(c.cuentaid) as prefijo
         from %1$I.catalogo_ctas c
        where (btrim($1) = '' or rtrim(c.cuentaid) >= btrim($1) collate "C")
          and (btrim($2) = '' or rtrim(c.cuentaid) <= btrim($2) collate "C"))
@@ -82,30 +82,21 @@ language sql stable as $$
       where c.oid = 'polizas'::regclass), p_desde, p_hasta, p_ejercicio, p_periodo);
 $$;
 
--- Every branch of the directory together: per account code, the branches'
--- balances, debits and credits added up; names and the rest from the first
--- branch that has the account.
+-- Every branch consolidation reaches together (esquemasconsolidados: the
+-- branches of the directory, those on other servers through their imported
+-- tables): per account code, the branches' balances, debits and credits
+-- added up; names and the rest from the first branch that has the account.
 create or replace function consolidabalanza(p_ejercicio integer, p_periodo integer)
 returns setof filabalanza
-language plpgsql stable as $$
-declare
-  sucursal record;
-begin
-  for sucursal in select s.nombre, s.esquema from public.sucursales s order by s.posicion loop
-    if to_regclass(format('%I.polizas', sucursal.esquema)) is null then
-      raise exception 'La sucursal % no tiene polizas en esta base de datos', sucursal.nombre;
-    end if;
-  end loop;
-  return query
-    select b.cuentaid, (array_agg(b.cat_cuentaid order by s.posicion))[1]::char(24),
-           (array_agg(b.identificacion order by s.posicion))[1]::char(1), (array_agg(b.cuentanombre order by s.posicion))[1],
-           (array_agg(b.tipo_cta order by s.posicion))[1]::char(1), (array_agg(b.estado_cta order by s.posicion))[1],
-           min(b.fecha_estado), max(b.fecha_ult_mov), (array_agg(b.naturaleza order by s.posicion))[1],
-           (array_agg(b.digito_agrupador order by s.posicion))[1],
-           sum(b.saldo_inic_ejer), sum(b.cargos_acum_ejer), sum(b.abonos_acum_ejer)
-      from public.sucursales s
-      cross join lateral balanzaesquema(s.esquema, '', '', p_ejercicio, p_periodo) b
-     group by b.cuentaid
-     order by b.cuentaid collate "C";
-end;
+language sql stable as $$
+  select b.cuentaid, (array_agg(b.cat_cuentaid order by s.orden))[1]::char(24),
+         (array_agg(b.identificacion order by s.orden))[1]::char(1), (array_agg(b.cuentanombre order by s.orden))[1],
+         (array_agg(b.tipo_cta order by s.orden))[1]::char(1), (array_agg(b.estado_cta order by s.orden))[1],
+         min(b.fecha_estado), max(b.fecha_ult_mov), (array_agg(b.naturaleza order by s.orden))[1],
+         (array_agg(b.digito_agrupador order by s.orden))[1],
+         sum(b.saldo_inic_ejer), sum(b.cargos_acum_ejer), sum(b.abonos_acum_ejer)
+    from esquemasconsolidados('polizas') with ordinality s(sucid, nombre, esquema, orden)
+    cross join lateral balanzaesquema(s.esquema, '', '', p_ejercicio, p_periodo) b
+   group by b.cuentaid
+   order by b.cuentaid collate "C";
 $$;

@@ -259,9 +259,11 @@ end;
 $$;
 
 \ir polizas.sql
+\ir consolida.sql
 \ir balanza.sql
 \ir periodos.sql
 \ir activos.sql
 \ir cierres.sql
 \ir devengos.sql
 \ir precierre.sql
+\ir rangos.sql

@@ -25,3 +25,4 @@ create index if not exists catalogo_ctas_acumula on catalogo_ctas (cat_cuentaid)
 \ir periodos-tablas.sql
 \ir activos-tablas.sql
 \ir cierres-tablas.sql
+\ir rangos-tablas.sql

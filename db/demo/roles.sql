@@ -25,3 +25,11 @@ insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posi
 on conflict (sucid) do update
   set nombre = excluded.nombre, servidor = excluded.servidor, basedatos = excluded.basedatos,
       esquema = excluded.esquema, posicion = excluded.posicion;
+
+-- Consolidation reads both branches in this database: no foreign server.
+insert into public.consolida (sucursalid, host, basedatos, esquema, usuariodb, vigente) values
+  (1, 'localhost', :'basedatos', 'centro', 'consolida', 'S'),
+  (2, 'localhost', :'basedatos', 'norte',  'consolida', 'S')
+on conflict (sucursalid) do update
+  set host = excluded.host, basedatos = excluded.basedatos, esquema = excluded.esquema,
+      usuariodb = excluded.usuariodb, vigente = excluded.vigente;

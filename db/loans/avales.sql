@@ -131,18 +131,21 @@ language sql stable as $$
     and (btrim(coalesce(p_rfc, '')) = '' or btrim(s.rfc) = '' or upper(btrim(s.rfc)) = upper(btrim(p_rfc)));
 $$;
 
--- The same count over every branch of the directory.
+-- The same count over every branch consolidation reaches, each counted
+-- in its own guarantors: the branch is first on the path while it counts.
 create or replace function spsavalac(p_nombre text, p_paterno text, p_materno text, p_rfc text)
 returns bigint
 language plpgsql stable as $$
 declare
   rama record;
+  anterior text;
   total bigint := 0;
   parcial bigint;
 begin
-  for rama in select esquema from public.sucursales order by posicion loop
-    execute format('select %I.spsavala($1, $2, $3, $4)', rama.esquema)
-      into parcial using p_nombre, p_paterno, p_materno, p_rfc;
+  for rama in select e.esquema from esquemasconsolidados('avales') e loop
+    anterior := leeensucursal(rama.esquema);
+    execute 'select spsavala($1, $2, $3, $4)' into parcial using p_nombre, p_paterno, p_materno, p_rfc;
+    perform set_config('search_path', anterior, true);
     total := total + coalesce(parcial, 0);
   end loop;
   return total;

@@ -29,3 +29,27 @@ create table if not exists privilegios (
   area      text  not null,
   primary key (objeto, nombre)
 );
+
+-- How consolidation reaches each branch of the directory: one row per
+-- branch (its sucid as a number). A branch on another server or database is
+-- read through postgres_fdw: a foreign server and its user mapping, with
+-- the branch schema's tables imported into `esquemaimportado`; the
+-- password lives only in the user mapping. A branch read in this database
+-- has no imported schema. Only a row marked vigente 'S' takes its branch
+-- into consolidation.
+create table if not exists consolida (
+  sucursalid        integer      primary key,
+  host              varchar(40)  not null,
+  basedatos         varchar(20)  not null,
+  esquema           varchar(20)  not null,
+  usuariodb         varchar(20)  not null,
+  vigente           varchar(1)   not null,
+  esquemaimportado  name
+);
+
+-- The foreign-data wrapper lives in a schema of its own, which no
+-- application user reaches: only the consolidation functions, running as
+-- their owner, create servers and mappings with it.
+create schema if not exists enlaces;
+revoke all on schema enlaces from public;
+create extension if not exists postgres_fdw with schema enlaces;

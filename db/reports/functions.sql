@@ -40,20 +40,14 @@ language sql stable as $$
   where c.oid = 'prestamos'::regclass;
 $$;
 
--- The schemas of every branch of the directory, in its order; a branch
--- whose loans are not in this database is an error, never a silent gap.
+-- The schemas consolidation reads, one per branch of the directory in its
+-- order (esquemasconsolidados); a branch whose loans cannot be reached is an
+-- error, never a silent gap.
 create or replace function esquemassucursales() returns text[]
-language plpgsql stable as $$
-declare
-  sucursal record;
-begin
-  for sucursal in select s.nombre, s.esquema from public.sucursales s order by s.posicion loop
-    if to_regclass(format('%I.prestamos', sucursal.esquema)) is null then
-      raise exception 'La sucursal % no tiene prestamos en esta base de datos', sucursal.nombre;
-    end if;
-  end loop;
-  return array(select s.esquema::text from public.sucursales s order by s.posicion);
-end;
+language sql stable as $$
+  select array(select e.esquema
+                 from esquemasconsolidados('prestamos') with ordinality e(sucid, nombre, esquema, orden)
+                order by e.orden);
 $$;
 
 -- Every loan of a branch with a balance, granted on or before the date, with
@@ -64,9 +58,13 @@ $$;
 -- range is the reservarango row with the greatest first day not above the
 -- days overdue; the reserve is balance x its percentage / 100, rounded
 -- half-up to cents per loan.
+-- The branch's own dues (calculopagos) read its own instalments: the
+-- branch is first on the path while they are computed.
 create or replace function carteraesquema(p_esquema text, p_fecha date)
 returns table (finalidad text, tipo text, saldo numeric, dias integer, rango integer, reserva numeric)
 language plpgsql stable as $$
+declare
+  anterior constant text := leeensucursal(p_esquema);
 begin
   return query execute format($q$
     select coalesce(f.descripcionfinalidad, p.clavefinalidad)::text, coalesce(t.desctipoprestamo, p.tipoprestamoid)::text,
@@ -74,11 +72,12 @@ begin
     from %1$I.prestamos p
     left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
     left join %1$I.tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    left join %1$I.calculopagos($1) d on d.prestamoid = p.prestamoid
+    left join calculopagos($1) d on d.prestamoid = p.prestamoid
     cross join lateral (select r.rango, r.porcentaje from %1$I.reservarango r
                         where r.diasdesde <= coalesce(d.diasint, 0) order by r.diasdesde desc limit 1) r
     where p.saldoprestamo > 0 and p.fecha_otorga <= $1$q$, p_esquema)
   using p_fecha;
+  perform set_config('search_path', anterior, true);
 end;
 $$;
 

@@ -231,7 +231,7 @@ TEST_F(AvalTest, CuantosPrestamosAvalaUnaPersona) {
   EXPECT_EQ(consulta.Avala("Rosa", "O'Neil", "", "OTRO"), 0);
   EXPECT_EQ(consulta.Avala("Nadie", "Ninguno", "", ""), 0);
   ejecuta(std::string("insert into public.sucursales (sucid, nombre, basedatos, esquema, posicion) values "
-                      "('0001', 'Centro', 'coop', '") +
+                      "('0001', 'Centro', current_database(), '") +
           esquema() + "', 1)");
   EXPECT_EQ(consulta.AvalaC("Rosa", "O'Neil", "", ""), 2) << "every branch of the directory";
 }

@@ -22,6 +22,8 @@
 #include "accounting/wpoliza.h"
 #include "accounting/wpolizas.h"
 #include "accounting/wprepoliza.h"
+#include "accounting/wrango.h"
+#include "accounting/wsubrango.h"
 #include "admin/wgrupo.h"
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
@@ -108,6 +110,7 @@ cAviso avisoVacio;
 cTablon tablonVacio;
 cContrato contratoVacio;
 cInversion inversionVacia;
+lista<cSubRango> subRangosVacios;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -161,11 +164,13 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("CierreEjercicio_Window", Caja::ID_CIERREEJERCICIO),
   porComando("PolizaCierre_Window", Caja::ID_POLIZACONSOLIDACION),
   porComando("PreCierre_Window", Caja::ID_PRECIERRE),
+  porComando("Consolida_Window", Caja::ID_CONSOLIDA),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
   ventanaRevisada<ClasificacionCredito_Window>("ClasificacionCredito_Window"),
   ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),
+  ventanaRevisada<Rango_Window>("Rango_Window"),
   // The dialogs and windows the others open.
   ventanaRevisada<NuevoTasa_Window>("NuevoTasa_Window", 0L, 0),
   dialogoRevisado<Calendario_Window>("Calendario_Window", date(1, 1, 2025)),
@@ -197,6 +202,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Integrante_Window>("Integrante_Window"),
   dialogoRevisado<Busquedagrupo_Window>("Busquedagrupo_Window"),
   dialogoRevisado<contratogrupo_Window>("contratogrupo_Window"),
+  dialogoRevisado<SubRango_Window>("SubRango_Window", &subRangosVacios, -1),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
 };
