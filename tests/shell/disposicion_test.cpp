@@ -44,6 +44,7 @@
 #include "members/wdireccionesdetalle.h"
 #include "members/wrelacion.h"
 #include "members/wtelefonosdetalle.h"
+#include "procampo/wpagoprocampo.h"
 #include "savings/contrato.h"
 #include "savings/inversion.h"
 #include "savings/wbeneficiariocontrato.h"
@@ -147,6 +148,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Activo_Window", Caja::ID_ACTIVOS),
   porComando("PolizaDepreciacionContable_Window", Caja::ID_POLIZADEPRECIACIONCONTABLE),
   porComando("PolizaDepreciacionFiscal_Window", Caja::ID_POLIZADEPRECIACIONFISCAL),
+  porComando("ProCampo_Window", Caja::ID_PROCAMPO),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
@@ -178,6 +180,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
+  dialogoRevisado<PagoProcampo_Window>("PagoProcampo_Window", 0L),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
 };
