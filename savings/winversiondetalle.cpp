@@ -11,6 +11,7 @@
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
+#include "members/tablabeneficiarios.h"
 #include "members/wbeneficiario.h"
 #include "savings/catalogo_ahorro.h"
 #include "savings/inversion.h"
@@ -338,15 +339,8 @@ long InversionDetalle_Window::onCmdNuevoBeneficiario(FXObject*, FXSelector, void
 }
 
 long InversionDetalle_Window::onCmdEditBeneficiario(FXObject*, FXSelector, void* ptr) {
-  const FXTablePos* celda = static_cast<const FXTablePos*>(ptr);
-  const int fila = celda ? celda->row : tabla->getCurrentRow();
-  if (fila < 0 || fila >= inversion->Beneficiarios.count) return 1;
-  if (inversion->Beneficiarios.Item(fila).Deleted()) {
-    mensajeError(this, MBOX_OK, "Error", "El registro ya se encuentra borrado");
-    ResizeTabla();
-    return 1;
-  }
-  abreBeneficiario(fila);
+  const int fila = beneficiarioElegido(this, tabla, ptr, inversion->Beneficiarios);
+  if (fila >= 0) abreBeneficiario(fila);
   return 1;
 }
 
@@ -376,30 +370,4 @@ long InversionDetalle_Window::onCmdCancelar(FXObject*, FXSelector, void*) {
 
 long InversionDetalle_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
-void InversionDetalle_Window::ResizeTabla() {
-  lista<cBeneficiario>& personas = inversion->Beneficiarios;
-  tabla->setTableSize(personas.count, 3);
-  tabla->setBackColor(FXRGB(255, 255, 255));
-  tabla->setCellColor(0, 0, FXRGB(240, 255, 240));
-  tabla->setCellColor(0, 1, FXRGB(240, 255, 240));
-  const struct {
-    const char* titulo;
-    int ancho;
-  } columnas[] = {{"No", 30}, {"Nombre", 300}, {"%", 48}};
-  for (int c = 0; c < 3; ++c) {
-    tabla->setColumnText(c, columnas[c].titulo);
-    tabla->setColumnWidth(c, columnas[c].ancho);
-  }
-  tabla->setRowHeaderWidth(0);
-  for (int i = 0; i < personas.count; ++i) {
-    const cBeneficiario persona = personas.Item(i);
-    tabla->setItemText(i, 0, FXStringVal(i + 1));
-    tabla->setItemJustify(i, 0, FXTableItem::RIGHT);
-    tabla->setItemText(
-        i, 1, FXStringFormat("%s %s %s", persona.getNombre(), persona.getPaterno(), persona.getMaterno()));
-    tabla->setItemText(i, 2, FXStringFormat("%.8g", persona.getPorcentajeBeneficiario()));
-    tabla->setItemJustify(i, 2, FXTableItem::RIGHT);
-    if (persona.Deleted())
-      for (int c : {1, 2}) tabla->setItemStipple(i, c, STIPPLE_HORZ);
-  }
-}
+void InversionDetalle_Window::ResizeTabla() { muestraBeneficiarios(tabla, inversion->Beneficiarios); }
