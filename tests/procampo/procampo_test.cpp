@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <cstring>
 #include <string>
 
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/sql.h"
 #include "procampobd.h"
+#include "shell/sesiontest.h"
 
 namespace {
 
@@ -362,6 +364,94 @@ TEST_F(PagoProCampoTest, UnPrestamoConPagosNoSeBorra) {
   ASSERT_EQ(paga(id, "1/4/2024"), "");
   EXPECT_THROW(procampo.Delete(), ErrorTexto);
   EXPECT_EQ(cuenta("procampo"), 1);
+}
+
+// The demo of branch 0001 loaded twice, as the demo's loader does: the loan
+// type the window proposes and one loan to look at, never two.
+class ProCampoDemoTest : public BaseDatosTest {};
+
+TEST_F(ProCampoDemoTest, CargarDosVecesDejaElTipoPROYUnPrestamo) {
+  ejecuta(
+      "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+      "('0001', 'Centro', '', current_database(), 'centro', 0)");
+  ejecuta(std::string("set search_path to ") + esquema() + ", public");
+  for (int vez = 0; vez < 2; ++vez)
+    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
+                             "db/demo/40-socios.sql", "db/demo/58-procampo.sql"})
+      ejecutaArchivo(demo);
+  EXPECT_EQ(valor("select concat_ws('|', tasa_normal, tasa_mora, rtrim(cuentaactivo)) from tipoprestamo "
+                  "where tipoprestamoid = 'PRO'"),
+            "18.0000|30.0000|1-03-02-01-00-00-00");
+  EXPECT_EQ(valor("select concat_ws('|', count(*), min(referenciaprestamo), min(montoentregado), "
+                  "bool_and(productorid is not null)) from procampo"),
+            "1|PC00000001|7305.88|t");
+  procampo.setReferenciaPrestamo("PC00000001");
+  procampo.Find();
+  EXPECT_FALSE(procampo.IsNew());
+  EXPECT_GT(std::strlen(procampo.Beneficiario().getNombre()), 0u);
+}
+
+// What a teller may do is what the PROCAMPO key grants on the server: the
+// loan with its persons, addresses and beneficiary, and its pay-off; a
+// teller without the key writes none of it.
+class ProCampoCajeroTest : public ProCampoBDTestDe<SesionTest> {
+protected:
+  void SetUp() override {
+    ProCampoBDTestDe<SesionTest>::SetUp();
+    if (HasFatalFailure()) return;
+    cajero = creaUsuario("c");
+    ejecuta("insert into modulo values ('PROCAMPO', '') on conflict do nothing");
+    sesion = conecta(cajero, kClave);
+    ASSERT_EQ(PQstatus(sesion.get()), CONNECTION_OK) << PQerrorMessage(sesion.get());
+    PQclear(PQexec(sesion.get(), (std::string("set search_path to ") + esquema() + ", public").c_str()));
+    propia = conn;
+    conn = sesion.get();
+  }
+  void TearDown() override {
+    conn = propia;
+    sesion.reset();
+    ProCampoBDTestDe<SesionTest>::TearDown();
+  }
+  void otorgaProCampo() {
+    PQclear(
+        PQexec(propia, ("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('PROCAMPO', '" +
+                        cajero + "', 'S')")
+                           .c_str()));
+  }
+  std::string cuentaComoDueno(const char* tabla) const {
+    PGresult* r = PQexec(propia, (std::string("select count(*) from ") + tabla).c_str());
+    std::string n = PQgetvalue(r, 0, 0);
+    PQclear(r);
+    return n;
+  }
+
+  std::string cajero;
+  ConexionPropia sesion;
+  PGconn* propia = nullptr;
+};
+
+TEST_F(ProCampoCajeroTest, SinLaClavePROCAMPONoSeGuardaNada) {
+  llena(procampo);
+  procampo.setIsNew(true);
+  try {
+    procampo.AddNew();
+    FAIL() << "guardo sin la clave";
+  } catch (const ErrorTexto& e) {
+    EXPECT_STREQ(e.what(), "Acceso NO AUTORIZADO");
+  }
+  EXPECT_EQ(cuentaComoDueno("procampo"), "0");
+  EXPECT_EQ(cuentaComoDueno("beneficiario"), "0");
+}
+
+TEST_F(ProCampoCajeroTest, ConLaClavePROCAMPOGuardaYLiquida) {
+  otorgaProCampo();
+  llena(procampo);
+  procampo.setIsNew(true);
+  ASSERT_NO_THROW(procampo.AddNew());
+  ASSERT_NO_THROW(procampo.Update());
+  cProCampo liquidacion;
+  ASSERT_NO_THROW(liquidacion.Pago(procampo.getProCampoID(), "01/04/2024", kCajaGeneral, "PR"));
+  EXPECT_EQ(cuentaComoDueno("pagosprocampo"), "1");
 }
 
 }  // namespace

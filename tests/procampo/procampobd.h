@@ -15,19 +15,21 @@ constexpr const char* kIvaTrasladado = "2-02-02-00-00-00-00";
 
 // The demo catalog (Zapopan is city 2, neighbourhood 7, postal code 45010),
 // chart and loan type "PRO" (18 % normal, 30 % late, VAT on arrears), an
-// adviser, and the company's VAT at 16 %.
-class ProCampoBDTest : public BaseDatosTest {
+// adviser, and the company's VAT at 16 %; over a plain database test or one
+// with the program's users.
+template <class Base>
+class ProCampoBDTestDe : public Base {
 protected:
   void SetUp() override {
-    BaseDatosTest::SetUp();
-    if (HasFatalFailure()) return;
+    Base::SetUp();
+    if (this->HasFatalFailure()) return;
     for (const char* demo : {"db/demo/20-catalog.sql", "db/demo/30-cuentas.sql", "db/demo/58-procampo.sql"})
-      ejecutaArchivo(demo);
-    ejecuta(
+      this->ejecutaArchivo(demo);
+    this->ejecuta(
         "insert into asesor (nomasesor) values ('Ing. Tomas Chavez');"
         "insert into empresa (empresaid, iva) values (1, 0.16) on conflict (empresaid) do update set iva = "
         "0.16");
-    asesorId = std::stol(valor("select max(asesorid) from asesor"));
+    asesorId = std::stol(this->valor("select max(asesorid) from asesor"));
     procampo.Clear();
     procampo.LimpiaPersonas();
   }
@@ -81,5 +83,7 @@ protected:
 
   long asesorId = 0;
 };
+
+using ProCampoBDTest = ProCampoBDTestDe<BaseDatosTest>;
 
 #endif

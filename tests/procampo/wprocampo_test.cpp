@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/catalogo.h"
+#include "foundation/dialogos.h"
 #include "foundation/parametros.h"
 #include "loans/catalogo_prestamos.h"
 #include "members/bloquedomicilio.h"
@@ -18,6 +18,7 @@
 #include "procampo/wpagoprocampo.h"
 #include "procampobd.h"
 #include "support/captura.h"
+#include "support/carpetareporte.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -32,10 +33,7 @@ protected:
   void SetUp() override {
     ProCampoBDTest::SetUp();
     if (HasFatalFailure()) return;
-    char plantilla[] = "/tmp/coop-procampo-XXXXXX";
-    dir = mkdtemp(plantilla);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-    setenv("STANDIN_LOG", (dir + "/bitacora").c_str(), 1);
+    carpeta = std::make_unique<CarpetaDeReporte>();
     Catalogo::LoadTipoPrestamo();
     Catalogo::LoadEstadosMex();
     Catalogo::LoadTipoAsentamientos();
@@ -46,11 +44,7 @@ protected:
   }
   void TearDown() override {
     delete ventana;
-    unsetenv("STANDIN_LOG");
-    if (!dir.empty()) {
-      EXPECT_EQ(chdir("/"), 0);
-      std::system(("rm -rf " + dir).c_str());
-    }
+    carpeta.reset();
     ProCampoBDTest::TearDown();
   }
 
@@ -72,6 +66,13 @@ protected:
   FXButton* boton(const char* texto) const {
     return busca<FXButton>(ventana, [texto](FXButton* b) { return b->getText() == texto; });
   }
+  // Every text field right after a caption, in layout order.
+  static std::vector<FXTextField*> trasEtiqueta(const FXWindow* raiz, const char* etiqueta) {
+    return todos<FXTextField>(raiz, [etiqueta](FXTextField* f) {
+      auto* l = dynamic_cast<FXLabel*>(f->getPrev());
+      return l && l->getText() == etiqueta;
+    });
+  }
   std::vector<BloqueDomicilio*> bloques() const { return todos<BloqueDomicilio>(ventana); }
   void buscaCP(BloqueDomicilio* bloque, const char* cp) {
     campoDe(bloque, "          C.P.:")->setText(cp);
@@ -86,29 +87,20 @@ protected:
   // The loan of the examples typed in: 8 ha at 963.00 for 60 days at 18 %,
   // an adviser chosen, beneficiary and producer in Zapopan.
   void capturaPrestamo() {
-    std::vector<FXTextField*> apellidos = todos<FXTextField>(ventana, [](FXTextField* f) {
-      FXWindow* previo = f->getPrev();
-      auto* l = dynamic_cast<FXLabel*>(previo);
-      return l && l->getText() == "Apellidos:";
-    });
+    // The beneficiary's tab comes first, the producer's second: each has
+    // its own person and address fields under the same captions.
+    const std::vector<FXTextField*> apellidos = trasEtiqueta(ventana, "Apellidos:");
+    const std::vector<FXTextField*> nombres = trasEtiqueta(ventana, "  Nombre: ");
     ASSERT_EQ(apellidos.size(), 2u);
-    const char* personas[2][3] = {{"Ramirez", "Vasquez", "Pedro"}, {"Ramirez", "Luna", "Ernesto"}};
-    std::vector<FXTextField*> nombres = todos<FXTextField>(ventana, [](FXTextField* f) {
-      auto* l = dynamic_cast<FXLabel*>(f->getPrev());
-      return l && l->getText() == "  Nombre: ";
-    });
     ASSERT_EQ(nombres.size(), 2u);
+    const char* personas[2][4] = {{"Ramirez", "Vasquez", "Pedro", "Av. Patria"},
+                                  {"Ramirez", "Luna", "Ernesto", "Calle Nogal"}};
     for (int i = 0; i < 2; ++i) {
       apellidos[i]->setText(personas[i][0]);
       dynamic_cast<FXTextField*>(apellidos[i]->getNext())->setText(personas[i][1]);
       nombres[i]->setText(personas[i][2]);
       buscaCP(bloques()[i], "45010");
-      todos<FXTextField>(bloques()[i],
-                         [](FXTextField* f) {
-                           auto* l = dynamic_cast<FXLabel*>(f->getPrev());
-                           return l && l->getText() == "        Calle:";
-                         })[0]
-          ->setText(i == 0 ? "Av. Patria" : "Calle Nogal");
+      trasEtiqueta(bloques()[i], "        Calle:")[0]->setText(personas[i][3]);
     }
     pon("Folio:", "PRC-15-0042");
     pon("No Solicitud:", "SOL-77");
@@ -119,22 +111,21 @@ protected:
     asesores()->setCurrentItem(1);
     manda(W::ID_ENTREGADO);
   }
-  std::string lee(const std::string& ruta) const {
-    std::ifstream archivo(ruta, std::ios::binary);
-    std::stringstream todo;
-    todo << archivo.rdbuf();
-    return todo.str();
+  // The loan of the examples saved, then found again as a stored loan.
+  void guardaYBusca() {
+    capturaPrestamo();
+    respuestas.respondeSi();
+    manda(W::ID_ACEPTAR);
+    pon("Ref.:", "PC00000001");
+    manda(W::ID_BUSCAR);
   }
-  std::string bitacora() const {
-    std::string leido;
-    for (int i = 0; i < 100 && leido.empty(); ++i, usleep(50000)) leido = lee(dir + "/bitacora");
-    return leido;
-  }
+  static std::string lee(const std::string& ruta) { return CarpetaDeReporte::lee(ruta); }
+  std::string bitacora() const { return carpeta->bitacora(); }
 
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;
   ProCampo_Window* ventana = nullptr;
-  std::string dir;
+  std::unique_ptr<CarpetaDeReporte> carpeta;
 };
 
 TEST_F(ProCampoVentanaTest, AbreConUnPrestamoNuevoDelTipoPRO) {
@@ -289,11 +280,7 @@ TEST_F(ProCampoVentanaTest, GuardarBuscarYGuardarDeNuevoConservaLasTresPestanas)
 // "&Amortiz." prints the loan as last read: twenty lines of figures, the
 // deductions with their leading "-".
 TEST_F(ProCampoVentanaTest, LaTablaDeCreditoTraeLasCifrasDelPrestamo) {
-  capturaPrestamo();
-  respuestas.respondeSi();
-  manda(W::ID_ACEPTAR);
-  pon("Ref.:", "PC00000001");
-  manda(W::ID_BUSCAR);
+  guardaYBusca();
   manda(W::ID_TABLAAMOR);
   const std::string tabla = lee("reporte.txt");
   for (const char* linea :
@@ -308,11 +295,7 @@ TEST_F(ProCampoVentanaTest, LaTablaDeCreditoTraeLasCifrasDelPrestamo) {
 }
 
 TEST_F(ProCampoVentanaTest, LosDocumentosSeImprimenSoloConElTextoDelPrestamo) {
-  capturaPrestamo();
-  respuestas.respondeSi();
-  manda(W::ID_ACEPTAR);
-  pon("Ref.:", "PC00000001");
-  manda(W::ID_BUSCAR);
+  guardaYBusca();
   respuestas.cajas.clear();
   manda(W::ID_PAGARE);
   EXPECT_EQ(cajas(), (Cajas{{"Impresora", "Prepare su impresora para imprimir el pagare ..."}}));
@@ -331,11 +314,7 @@ TEST_F(ProCampoVentanaTest, LosDocumentosSeImprimenSoloConElTextoDelPrestamo) {
 }
 
 TEST_F(ProCampoVentanaTest, UnReporteQueNoSePuedeEscribirSeAvisa) {
-  capturaPrestamo();
-  respuestas.respondeSi();
-  manda(W::ID_ACEPTAR);
-  pon("Ref.:", "PC00000001");
-  manda(W::ID_BUSCAR);
+  guardaYBusca();
   ASSERT_EQ(mkdir("reporte.txt", 0700), 0);
   respuestas.cajas.clear();
   manda(W::ID_SOLICITUD);
@@ -343,7 +322,7 @@ TEST_F(ProCampoVentanaTest, UnReporteQueNoSePuedeEscribirSeAvisa) {
   EXPECT_EQ(cajas(), (Cajas{{"Impresora", "No se pudo escribir el archivo reporte.txt"},
                             {"Impresora", "No se pudo escribir el archivo reporte.txt"}}));
   usleep(200000);
-  EXPECT_EQ(lee(dir + "/bitacora"), "");
+  EXPECT_EQ(lee(carpeta->dir + "/bitacora"), "");
 }
 
 class PagoProcampoVentanaTest : public ProCampoVentanaTest {
@@ -351,22 +330,21 @@ protected:
   void SetUp() override {
     ProCampoVentanaTest::SetUp();
     if (HasFatalFailure()) return;
-    capturaPrestamo();
-    respuestas.respondeSi();
-    manda(W::ID_ACEPTAR);
-    pon("Ref.:", "PC00000001");
-    manda(W::ID_BUSCAR);
+    guardaYBusca();
     respuestas.cajas.clear();
   }
-  // Opens the pay-off from the loan window with the date given; `guion`
-  // answers its boxes.
-  void liquida(const char* fecha) {
+  // The next pay-off dialog gets the date given and "&Aceptar".
+  void aceptaPagoCon(const char* fecha) {
     respuestas.alEjecutar([fecha](FXDialogBox& d) -> FXuint {
       d.create();
       busca<FXTextField>(&d)->setText(fecha);
       d.handle(&d, FXSEL(SEL_COMMAND, PagoProcampo_Window::ID_ACEPTAR), nullptr);
       return 1;
     });
+  }
+  // The pay-off as the loan window opens it.
+  void liquida(const char* fecha) {
+    aceptaPagoCon(fecha);
     manda(W::ID_PAGO);
   }
 };
@@ -384,12 +362,7 @@ TEST_F(PagoProcampoVentanaTest, LiquidarDejaSaldoCeroConSuPolizaYNoSePuedeRepeti
   // Paying it again from a fresh dialog is refused by the server.
   respuestas.cajas.clear();
   respuestas.respondeSi();
-  respuestas.alEjecutar([](FXDialogBox& d) -> FXuint {
-    d.create();
-    busca<FXTextField>(&d)->setText("02/04/2024");
-    d.handle(&d, FXSEL(SEL_COMMAND, PagoProcampo_Window::ID_ACEPTAR), nullptr);
-    return 1;
-  });
+  aceptaPagoCon("02/04/2024");
   PagoProcampo_Window otra(ventana, procampo.getProCampoID());
   ejecutaModal(otra);
   EXPECT_EQ(cajas(),
