@@ -91,7 +91,7 @@ void cBeneficiario::AddNew() {
         trazaTexto("AGREGANDO BENEFICIARIO ...");
         guardaPersonaSiFalta();
         if (sujetoid == 0) throw ErrorTexto("No se especifico la clave del sujeto");
-        ejecutaEscritura(alta(), nullptr, Traza::Si, leeId(beneficiarioid));
+        ejecutaEscritura(alta(), conexionDe(*this), Traza::Si, leeId(beneficiarioid));
       },
       *this, static_cast<cSujeto&>(*this), Bienes);
   escrito();
@@ -100,13 +100,13 @@ void cBeneficiario::AddNew() {
 // The person is not rewritten with the beneficiary.
 void cBeneficiario::Update() {
   if (!DataChanged || !Check()) return;
-  ejecutaEscritura(cambio(), nullptr, Traza::Si, leeId(beneficiarioid));
+  ejecutaEscritura(cambio(), conexionDe(*this), Traza::Si, leeId(beneficiarioid));
   escrito();
 }
 
 void cBeneficiario::Delete() {
   if (beneficiarioid == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdbeneficiario(%li);", beneficiarioid));
+  ejecutaEscritura(sqlf("SELECT spdbeneficiario(%li);", beneficiarioid), conexionDe(*this));
 }
 
 void cBeneficiario::Clear() {

@@ -36,6 +36,7 @@
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
+#include "procampo/wprocampo.h"
 #include "reports/wrptcartera.h"
 #include "reports/wrptprestamos.h"
 #include "reports/wrptsaldosprestamos.h"
@@ -146,7 +147,7 @@ const std::vector<Comando> comandos = {
   {Caja::ID_RPTBANCOS,               "onCmdRptBancos",        "030807", Forma::SoloVerifica, kSinBandera},
   modal(Caja::ID_RPTPRESTAMOS,       "onCmdRptPrestamos",     "0402", dialogo<RptPrestamos_Window>),
   modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409", dialogo<RptCartera_Window>),
-  modal(Caja::ID_PROCAMPO,           "onCmdProcampo",         "PROCAMPO"),   // ProCampo_Window
+  modal(Caja::ID_PROCAMPO,           "onCmdProcampo",         "PROCAMPO", dialogo<ProCampo_Window>),
   mdi(Caja::ID_ASESOR,               "onCmdAsesor",           "0434", 1, ventana<Asesor_Window>),
   modal(Caja::ID_RPTAHORRO,          "onCmdRptAhorro",        "0704"),       // RptAhorro_Window
   modal(Caja::ID_RPTPRESTAMOSXT,     "onCmdRptPrestamosXT",   "0404"),       // RptPrestamosXT_Window

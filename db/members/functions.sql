@@ -32,7 +32,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
-  perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS');
+  perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS', 'PROCAMPO');
   perform exigenombre(p_paterno, p_nombre);
   insert into sujeto (paterno, materno, nombre, rfc, curp, edad, fechanacimiento, razonsocial)
   values (p_paterno, p_materno, p_nombre, p_rfc, p_curp, p_edad, textoafecha(p_fechanacimiento), p_razonsocial)
@@ -47,7 +47,7 @@ create or replace function spusujeto(p_sujetoid bigint, p_paterno text, p_matern
 returns void
 language plpgsql as $$
 begin
-  perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS');
+  perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS', 'PROCAMPO');
   perform exigenombre(p_paterno, p_nombre);
   update sujeto
   set paterno = p_paterno, materno = p_materno, nombre = p_nombre, rfc = p_rfc, curp = p_curp, edad = p_edad,
@@ -112,7 +112,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
-  perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS');
+  perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS', 'PROCAMPO');
   perform revisadomicilio(p_ciudadmexid, p_sujetoid, p_coloniaid);
   insert into domicilio (ciudadmexid, sujetoid, calle, numero_ext, numero_int, colonia, codpostal, comunidad,
                          teldomicilio, coloniaid)
@@ -132,7 +132,7 @@ create or replace function spudomicilio(p_domicilioid bigint, p_ciudadmexid inte
 returns void
 language plpgsql as $$
 begin
-  perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS');
+  perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS', 'PROCAMPO');
   perform revisadomicilio(p_ciudadmexid, p_sujetoid, p_coloniaid);
   update domicilio
   set ciudadmexid = p_ciudadmexid, sujetoid = p_sujetoid, calle = p_calle, numero_ext = p_numero_ext,

@@ -143,7 +143,7 @@ language plpgsql as $$
 declare
   nuevo bigint;
 begin
-  perform exigemodulo('0201', '030810', 'CTOSCTAS');
+  perform exigemodulo('0201', '030810', 'CTOSCTAS', 'PROCAMPO');
   perform exigebeneficiario(p_sujetoid, p_parentesco, p_porcentaje);
   insert into beneficiario (inversionid, socioid, sujetoid, parentesco, porcentaje, contratoid, esbeneficiario,
                             esrepresentante, escootitular)
@@ -163,7 +163,7 @@ create or replace function spibeneficiario(p_inversionid bigint, p_socioid bigin
                                            p_escootitular integer)
 returns bigint
 language sql as $$
-  select exigemodulo('0201', '030810', 'CTOSCTAS');
+  select exigemodulo('0201', '030810', 'CTOSCTAS', 'PROCAMPO');
   select spibeneficiario(p_inversionid, p_socioid, p_sujetoid, p_parentesco, p_porcentaje, null::bigint,
                          p_esbeneficiario, 0, p_escootitular);
 $$;
@@ -173,7 +173,7 @@ create or replace function spibeneficiario(p_inversionid bigint, p_socioid bigin
                                            p_parentesco text, p_porcentaje numeric)
 returns bigint
 language sql as $$
-  select exigemodulo('0201', '030810', 'CTOSCTAS');
+  select exigemodulo('0201', '030810', 'CTOSCTAS', 'PROCAMPO');
   select spibeneficiario(p_inversionid, p_socioid, p_sujetoid, p_parentesco, p_porcentaje, null::bigint, 0, 0, 0);
 $$;
 
@@ -184,7 +184,7 @@ create or replace function spubeneficiario(p_beneficiarioid bigint, p_inversioni
 returns bigint
 language plpgsql as $$
 begin
-  perform exigemodulo('0201', '030810', 'CTOSCTAS');
+  perform exigemodulo('0201', '030810', 'CTOSCTAS', 'PROCAMPO');
   perform exigebeneficiario(p_sujetoid, p_parentesco, p_porcentaje);
   update beneficiario
   set inversionid = nullif(p_inversionid, 0), socioid = nullif(p_socioid, 0), sujetoid = p_sujetoid,
@@ -204,7 +204,7 @@ create or replace function spubeneficiario(p_beneficiarioid bigint, p_inversioni
                                            p_esbeneficiario integer, p_escootitular integer)
 returns bigint
 language sql as $$
-  select exigemodulo('0201', '030810', 'CTOSCTAS');
+  select exigemodulo('0201', '030810', 'CTOSCTAS', 'PROCAMPO');
   select spubeneficiario(p_beneficiarioid, p_inversionid, p_socioid, p_sujetoid, p_parentesco, p_porcentaje,
                          null::bigint, p_esbeneficiario, 0, p_escootitular);
 $$;

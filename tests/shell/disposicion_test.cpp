@@ -51,6 +51,7 @@
 #include "members/wdireccionesdetalle.h"
 #include "members/wrelacion.h"
 #include "members/wtelefonosdetalle.h"
+#include "procampo/wpagoprocampo.h"
 #include "savings/contrato.h"
 #include "savings/inversion.h"
 #include "savings/wbeneficiariocontrato.h"
@@ -165,6 +166,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("PolizaCierre_Window", Caja::ID_POLIZACONSOLIDACION),
   porComando("PreCierre_Window", Caja::ID_PRECIERRE),
   porComando("Consolida_Window", Caja::ID_CONSOLIDA),
+  porComando("ProCampo_Window", Caja::ID_PROCAMPO),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
@@ -203,6 +205,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Busquedagrupo_Window>("Busquedagrupo_Window"),
   dialogoRevisado<contratogrupo_Window>("contratogrupo_Window"),
   dialogoRevisado<SubRango_Window>("SubRango_Window", &subRangosVacios, -1),
+  dialogoRevisado<PagoProcampo_Window>("PagoProcampo_Window", 0L),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
 };

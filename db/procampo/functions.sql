@@ -1,0 +1,3 @@
+\ir procampo.sql
+\ir documentos.sql
+\ir pago.sql

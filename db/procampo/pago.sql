@@ -1,0 +1,88 @@
+-- Pays a PROCAMPO loan off in one step on the date given and answers the
+-- payment's id. Rule: the interest up to maturity was taken in advance
+-- when the loan was handed over, so the pay-off settles the balance plus,
+-- for each day after maturity, arrears on the balance at the late rate
+-- (balance x rate x days / 36000, rounded half-up to cents) and, when the
+-- loan type applies VAT, the company's VAT on the arrears (rounded). One
+-- voucher of the series posts it: the cash account is debited with the
+-- total, the loan type's asset account credited with the balance, its
+-- arrears and VAT accounts with theirs. The loan is left with balance 0
+-- and the date as its last payment; the payment is recorded with its
+-- voucher. The loan row is locked, so two tellers cannot pay it twice.
+create or replace function pagoprocampo(p_procampoid bigint, p_fecha text, p_cuentacaja text, p_serie text)
+returns bigint
+language plpgsql as $$
+declare
+  fecha constant date := fechaprograma(p_fecha);
+  cuenta constant text := btrim(coalesce(p_cuentacaja, ''));
+  serie constant text := btrim(coalesce(p_serie, ''));
+  p procampo;
+  t tipoprestamo;
+  dias integer := 0;
+  moratorio numeric(14,2) := 0;
+  iva numeric(14,2) := 0;
+  total numeric(14,2);
+  poliza bigint;
+  nuevo bigint;
+begin
+  perform exigemodulo('PROCAMPO');
+  if coalesce(p_procampoid, 0) = 0 then
+    raise exception 'No se especifico el prestamo a liquidar';
+  end if;
+  if fecha is null then
+    raise exception 'No se especifico la fecha de pago';
+  end if;
+  if cuenta = '' then
+    raise exception 'El usuario no tiene asignada una cuenta de caja';
+  end if;
+  if serie = '' then
+    raise exception 'El usuario no tiene asignada una serie';
+  end if;
+  select * into p from procampo where procampoid = p_procampoid for update;
+  if not found then
+    raise exception 'No existe el prestamo PROCAMPO %', p_procampoid;
+  end if;
+  if p.saldoprestamo = 0 then
+    raise exception 'El prestamo % no tiene saldo: ya fue liquidado', p.referenciaprestamo;
+  end if;
+  if fecha < p.fecha_otorga then
+    raise exception 'La fecha de pago no puede ser anterior a la fecha de otorgamiento';
+  end if;
+  select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
+
+  if p.fecha_vencimiento is not null and fecha > p.fecha_vencimiento then
+    dias := fecha - p.fecha_vencimiento;
+    moratorio := round(p.saldoprestamo * p.tasa_moratoria * dias / 36000, 2);
+    if t.aplicaivaprestamo = 'S' then
+      iva := round(moratorio * coalesce((select e.iva from empresa e where e.empresaid = 1), 0), 2);
+    end if;
+  end if;
+  total := p.saldoprestamo + moratorio + iva;
+
+  if btrim(t.cuentaactivo) = '' then
+    raise exception 'El tipo de prestamo % no tiene cuenta de cartera', t.tipoprestamoid;
+  end if;
+  if moratorio > 0 and btrim(t.cuentaintmora) = '' then
+    raise exception 'El tipo de prestamo % no tiene cuenta de interes moratorio', t.tipoprestamoid;
+  end if;
+  if iva > 0 and btrim(t.cuentaiva) = '' then
+    raise exception 'El tipo de prestamo % no tiene cuenta de IVA', t.tipoprestamoid;
+  end if;
+
+  poliza := polizaautomatica(serie, fecha, 'LIQUIDACION PROCAMPO ' || p.referenciaprestamo);
+  perform lineapolizaautomatica(poliza, cuenta, total, 0, p.referenciaprestamo);
+  perform lineapolizaautomatica(poliza, t.cuentaactivo, 0, p.saldoprestamo, p.referenciaprestamo);
+  if moratorio > 0 then
+    perform lineapolizaautomatica(poliza, t.cuentaintmora, 0, moratorio, p.referenciaprestamo);
+  end if;
+  if iva > 0 then
+    perform lineapolizaautomatica(poliza, t.cuentaiva, 0, iva, p.referenciaprestamo);
+  end if;
+
+  insert into pagosprocampo (procampoid, fechapago, capital, moratorio, iva, total, polizaid, serie)
+  values (p.procampoid, fecha, p.saldoprestamo, moratorio, iva, total, poliza, serie)
+  returning pagoprocampoid into nuevo;
+  update procampo set saldoprestamo = 0, fechaultimopago = fecha where procampoid = p.procampoid;
+  return nuevo;
+end;
+$$;

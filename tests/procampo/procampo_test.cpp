@@ -1,0 +1,457 @@
+#include "procampo/procampo.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <cstring>
+#include <string>
+
+#include "foundation/conexiones.h"
+#include "foundation/engine.h"
+#include "foundation/sql.h"
+#include "procampobd.h"
+#include "shell/sesiontest.h"
+
+namespace {
+
+std::string mensajeDeCheck(const cProCampo& p) {
+  try {
+    p.Check();
+    return "";
+  } catch (const ErrorTexto& e) {
+    return e.what();
+  }
+}
+
+TEST(ProCampo, LosImportesSeGuardanEnCentavosYElMontoRehaceElSaldo) {
+  cProCampo p;
+  p.setMontoPrestamo(1234.567);
+  EXPECT_DOUBLE_EQ(p.getMontoPrestamo(), 1234.57);
+  EXPECT_DOUBLE_EQ(p.getSaldoPrestamo(), 1234.57);
+  EXPECT_TRUE(p.getDataChanged());
+
+  p.setDataChanged(false);
+  p.setSaldoPrestamo(0);
+  p.setDataChanged(false);
+  p.setMontoPrestamo(1234.57);
+  EXPECT_FALSE(p.getDataChanged()) << "el mismo monto no es un cambio";
+  EXPECT_DOUBLE_EQ(p.getSaldoPrestamo(), 0);
+
+  p.setNoHectareas(8.005);
+  p.setComisionAsesor(199.994);
+  EXPECT_DOUBLE_EQ(p.getNoHectareas(), 8.01);
+  EXPECT_DOUBLE_EQ(p.getComisionAsesor(), 199.99);
+}
+
+TEST(ProCampo, CheckNombraLaPrimeraFalta) {
+  struct Caso {
+    const char* mensaje;
+    void (*prepara)(cProCampo&);
+  };
+  const Caso casos[] = {
+      {"No se especifico la referencia.", [](cProCampo& p) { p.setReferenciaPrestamo(""); }},
+      {"No ha especificado el monto del prestamo", [](cProCampo& p) { p.setMontoPrestamo(0); }},
+      {"No ha especificado la tasa de interes normal", [](cProCampo& p) { p.setTasa_Normal(0); }},
+      {"La tasa de interes moratorio no puede ser negativa", [](cProCampo& p) { p.setTasa_Moratoria(-1); }},
+      {"No ha especificado el dia de cobro", [](cProCampo& p) { p.setDias_De_Cobro(0); }},
+      {"La fecha del 1er Pago debe ser mayor a la fecha de otorgamiento",
+       [](cProCampo& p) { p.setFecha_1er_Pago(date(31, 1, 2024)); }},
+      // Equal dates, an invalid one, a zero late rate and a collection day
+      // alone all pass.
+      {"", [](cProCampo& p) { p.setFecha_1er_Pago(date(1, 2, 2024)); }},
+      {"", [](cProCampo& p) { p.setFecha_1er_Pago(date(0, 0, 0)); }},
+      {"", [](cProCampo& p) { p.setTasa_Moratoria(0); }},
+      {"", [](cProCampo& p) { p.setDias_De_Cobro(0), p.setDia_Mes_Cobro(5); }},
+  };
+  for (const Caso& caso : casos) {
+    cProCampo p;
+    p.setReferenciaPrestamo("PC00000001");
+    p.setMontoPrestamo(100);
+    p.setTasa_Normal(18);
+    p.setTasa_Moratoria(30);
+    p.setDias_De_Cobro(30);
+    p.setFecha_Otorga(date(1, 2, 2024));
+    p.setFecha_1er_Pago(date(1, 3, 2024));
+    caso.prepara(p);
+    EXPECT_EQ(mensajeDeCheck(p), caso.mensaje);
+  }
+}
+
+TEST(ProCampo, AgregarSinCambiosNoHaceNadaAunqueElCheckFalle) {
+  cProCampo p;
+  EXPECT_NO_THROW(p.AddNew());
+}
+
+// Every field of the loan, its beneficiary and its producer comes back as
+// it was saved, the adviser, folio and application number of a new loan
+// included; saving again rewrites it in place.
+TEST_F(ProCampoBDTest, GuardarBuscarYGuardarDeNuevoConservaCadaCampo) {
+  llena(procampo);
+  procampo.setIsNew(true);
+  procampo.AddNew();
+  ASSERT_GT(procampo.getProCampoID(), 0);
+  EXPECT_EQ(valor("select concat_ws('|', asesorid, comisionasesor, folioproductor, nosolicitud, "
+                  "productorid is not null) from procampo"),
+            std::to_string(asesorId) + "|200.00|PRC-15-0042|SOL-77|t");
+
+  cProCampo leido;
+  leido.setReferenciaPrestamo("PC00000001");
+  leido.Find();
+  ASSERT_FALSE(leido.IsNew());
+  EXPECT_EQ(leido.getProCampoID(), procampo.getProCampoID());
+  EXPECT_STREQ(leido.getTipoPrestamoID(), "PRO");
+  EXPECT_DOUBLE_EQ(leido.getMontoPrestamo(), 7704);
+  EXPECT_DOUBLE_EQ(leido.getSaldoPrestamo(), 7704);
+  EXPECT_EQ(leido.getNumero_De_Amor(), 1);
+  EXPECT_STREQ(leido.getFecha_Otorga().AsChar(), "2024-02-01");
+  EXPECT_STREQ(leido.getFecha_Vencimiento().AsChar(), "2024-04-01");
+  EXPECT_STREQ(leido.getFecha_1er_Pago().AsChar(), "2024-04-01");
+  EXPECT_STREQ(leido.getFechaUltimoPago().AsChar(), "2024-02-01");
+  EXPECT_DOUBLE_EQ(leido.getTasa_Normal(), 18);
+  EXPECT_DOUBLE_EQ(leido.getTasa_Moratoria(), 30);
+  EXPECT_EQ(leido.getDias_De_Cobro(), 60);
+  EXPECT_DOUBLE_EQ(leido.getNoHectareas(), 8);
+  EXPECT_DOUBLE_EQ(leido.getCredXHec(), 963);
+  EXPECT_DOUBLE_EQ(leido.getComXHec(), 20);
+  EXPECT_DOUBLE_EQ(leido.getComXCh(), 7);
+  EXPECT_DOUBLE_EQ(leido.getInteres(), 231.12);
+  EXPECT_DOUBLE_EQ(leido.getMontoEntregado(), 7105.88);
+  EXPECT_EQ(leido.getAsesorID(), asesorId);
+  EXPECT_DOUBLE_EQ(leido.getComisionAsesor(), 200);
+  EXPECT_STREQ(leido.getFolioProductor(), "PRC-15-0042");
+  EXPECT_STREQ(leido.getNoSolicitud(), "SOL-77");
+  EXPECT_STREQ(leido.Beneficiario().getNombre(), "Pedro");
+  EXPECT_STREQ(leido.Beneficiario().getCalle(), "Av. Patria");
+  EXPECT_EQ(leido.Beneficiario().getColoniaID(), 7);
+  EXPECT_EQ(leido.getSujetoID(), leido.Beneficiario().getSujetoID());
+  EXPECT_STREQ(leido.Productor.getMaterno(), "Luna");
+  EXPECT_STREQ(leido.Productor.getCalle(), "Calle Nogal");
+  EXPECT_EQ(leido.getProductorID(), leido.Productor.getSujetoID());
+
+  leido.setNoSolicitud("SOL-78");
+  leido.Beneficiario().setCalle("Av. Vallarta");
+  leido.Productor.setNombre("Ernesto Javier");
+  const long personas = cuenta("sujeto");
+  leido.Update();
+  EXPECT_EQ(cuenta("sujeto"), personas) << "guardar de nuevo no crea personas";
+  EXPECT_EQ(cuenta("procampo"), 1);
+
+  cProCampo otraVez;
+  otraVez.setReferenciaPrestamo("PC00000001");
+  otraVez.Find();
+  EXPECT_STREQ(otraVez.getNoSolicitud(), "SOL-78");
+  EXPECT_STREQ(otraVez.Beneficiario().getCalle(), "Av. Vallarta");
+  EXPECT_STREQ(otraVez.Productor.getNombre(), "Ernesto Javier");
+}
+
+TEST_F(ProCampoBDTest, BuscarUnaReferenciaQueNoExisteMarcaNuevoYUnaVaciaNoBusca) {
+  cProCampo p;
+  p.setReferenciaPrestamo("NOEXISTE");
+  p.Find();
+  EXPECT_TRUE(p.IsNew());
+
+  cProCampo vacio;
+  vacio.setDataChanged(false);
+  vacio.Find();
+  EXPECT_FALSE(vacio.IsNew());
+}
+
+// A save that fails at the loan leaves no person, beneficiary or loan row
+// and the record as it was, so the retry stores all of it.
+TEST_F(ProCampoBDTest, UnaReferenciaYaUsadaNoDejaNadaAMediasYElReintentoGuardaTodo) {
+  ejecuta(
+      "insert into procampo (tipoprestamoid, referenciaprestamo, montoprestamo, saldoprestamo, fecha_otorga, "
+      "tasa_normal) values ('PRO', 'PC00000001', 100, 100, '2024-01-01', 18)");
+  const long personas = cuenta("sujeto");
+  const long domicilios = cuenta("domicilio");
+  const long beneficiarios = cuenta("beneficiario");
+
+  llena(procampo);
+  procampo.setIsNew(true);
+  try {
+    procampo.AddNew();
+    FAIL() << "guardo una referencia repetida";
+  } catch (const ErrorTexto& e) {
+    EXPECT_STREQ(e.what(), "Ya existe un prestamo PROCAMPO con la referencia PC00000001");
+  }
+  EXPECT_EQ(cuenta("sujeto"), personas);
+  EXPECT_EQ(cuenta("domicilio"), domicilios);
+  EXPECT_EQ(cuenta("beneficiario"), beneficiarios);
+  EXPECT_EQ(cuenta("procampo"), 1);
+  EXPECT_EQ(procampo.getProCampoID(), 0);
+  EXPECT_EQ(procampo.getBeneficiarioID(), 0);
+  EXPECT_TRUE(procampo.getDataChanged());
+
+  procampo.setReferenciaPrestamo("PC00000002");
+  procampo.AddNew();
+  EXPECT_EQ(cuenta("sujeto"), personas + 2) << "el beneficiario y el productor";
+  EXPECT_EQ(cuenta("beneficiario"), beneficiarios + 1);
+  EXPECT_EQ(valor("select concat_ws('|', folioproductor, nosolicitud, comisionasesor) from procampo "
+                  "where referenciaprestamo = 'PC00000002'"),
+            "PRC-15-0042|SOL-77|200.00");
+}
+
+// Two tellers offered the same reference: the first to commit keeps it,
+// the second is refused in Spanish and leaves no row behind.
+TEST_F(ProCampoBDTest, DosCajerosConLaMismaReferenciaGuardanUnoSolo) {
+  ConexionPropia otro = conecta();
+  const std::string ruta = std::string("set search_path to ") + esquema() + ", public";
+  PQclear(PQexec(otro.get(), ruta.c_str()));
+  const std::string alta =
+      "select spiprocampo('PRO',0,0,'PC00000001',1000,1000,1,'2024-02-01','2024-04-01',18,30,60,0,0,"
+      "'2024-04-01','2024-02-01',1,1000,0,0,0,1000)";
+  PQclear(PQexec(otro.get(), "begin"));
+  PQclear(PQexec(otro.get(), alta.c_str()));
+
+  // This teller's save waits on the other's uncommitted row; it is sent
+  // without waiting, the other commits, then its answer is read.
+  ASSERT_EQ(PQsendQuery(conn, ("begin; " + alta + "; commit;").c_str()), 1);
+  PQclear(PQexec(otro.get(), "commit"));
+  std::string errorVisto;
+  while (PGresult* r = PQgetResult(conn)) {
+    if (PQresultStatus(r) == PGRES_FATAL_ERROR) errorVisto = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    PQclear(r);
+  }
+  PQclear(PQexec(conn, "rollback"));
+  EXPECT_EQ(errorVisto, "Ya existe un prestamo PROCAMPO con la referencia PC00000001");
+  EXPECT_EQ(cuenta("procampo"), 1);
+  EXPECT_EQ(valor("select referencia from nextprocampo()"), "PC00000002");
+}
+
+TEST_F(ProCampoBDTest, LaSiguienteReferenciaNoCambiaNadaYSaltaLasUsadas) {
+  EXPECT_EQ(procampo.NextPrestamo(), "PC00000001");
+  EXPECT_EQ(procampo.NextPrestamo(), "PC00000001");
+  struct Caso {
+    const char* guardada;
+    const char* siguiente;
+  };
+  const Caso casos[] = {{"PC00000001", "PC00000002"},
+                        {"PC00000009", "PC00000010"},
+                        {"ESPECIAL-1", "PC00000010"},
+                        {"PC00000003", "PC00000010"}};
+  for (const Caso& caso : casos) {
+    ejecuta(
+        sqlf("select spiprocampo('PRO',0,0,'%s',1000,1000,1,'2024-02-01','',18,30,60,0,0,'','',1,1000,0,0,0,"
+             "1000)",
+             caso.guardada));
+    EXPECT_EQ(procampo.NextPrestamo(), caso.siguiente) << caso.guardada;
+  }
+}
+
+// With a branch link open (the member search turned to another branch),
+// every statement of the save still runs on the login connection: the
+// link's connection here refuses writes.
+TEST_F(ProCampoBDTest, ElGuardadoCorreEnLaConexionLocalAunConUnaSucursalEnlazada) {
+  enlazaSucursal();
+  PQclear(PQexec(connR, "set default_transaction_read_only = on"));
+  llena(procampo);
+  procampo.setIsNew(true);
+  EXPECT_NO_THROW(procampo.AddNew());
+  EXPECT_EQ(cuenta("procampo"), 1);
+  procampo.Beneficiario().setCalle("Av. Vallarta");
+  EXPECT_NO_THROW(procampo.Update());
+  EXPECT_EQ(valor("select calle from domicilio where sujetoid = " + std::to_string(procampo.getSujetoID())),
+            "Av. Vallarta");
+}
+
+// The documents are the server's texts for the loan loaded, never the
+// text of a loan loaded before.
+TEST_F(ProCampoBDTest, LosDocumentosSonDelPrestamoCargadoONinguno) {
+  llena(procampo);
+  procampo.setIsNew(true);
+  procampo.AddNew();
+  procampo.LoadFormatoPagare(1);
+  procampo.LoadFormatoContrato(1);
+  procampo.LoadFormatoSolicitud(1);
+  EXPECT_NE(procampo.getFormatoPagare().find("SIETE MIL SETECIENTOS CUATRO PESOS 00/100 M.N."),
+            std::string::npos);
+  EXPECT_NE(procampo.getFormatoPagare().find("Pedro Ramirez Vasquez"), std::string::npos);
+  EXPECT_NE(procampo.getFormatoPagare().find("PAGARE No. PC00000001-1"), std::string::npos);
+  EXPECT_NE(procampo.getFormatoContrato().find("SIETE MIL CIENTO CINCO PESOS 88/100 M.N."),
+            std::string::npos);
+  EXPECT_NE(procampo.getFormatoContrato().find("Ernesto Ramirez Luna"), std::string::npos);
+  EXPECT_NE(procampo.getFormatoSolicitud().find("PRC-15-0042"), std::string::npos);
+  EXPECT_EQ(procampo.getFormatoSolicitud().find("\n\n"), std::string::npos) << "renglones en CR LF";
+
+  procampo.setProCampoID(procampo.getProCampoID() + 1000);
+  procampo.LoadFormatoPagare(1);
+  EXPECT_EQ(procampo.getFormatoPagare(), "");
+  procampo.setProCampoID(0);
+  procampo.LoadFormatoContrato(1);
+  EXPECT_EQ(procampo.getFormatoContrato(), "");
+}
+
+class PagoProCampoTest : public ProCampoBDTest {
+protected:
+  void SetUp() override {
+    ProCampoBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    llena(procampo);
+    procampo.setIsNew(true);
+    procampo.AddNew();
+    id = procampo.getProCampoID();
+  }
+  std::string paga(long prestamo, const char* fecha) const {
+    try {
+      cProCampo local;
+      local.Pago(prestamo, fecha, kCajaGeneral, "PR");
+      return "";
+    } catch (const ErrorTexto& e) {
+      return e.what();
+    }
+  }
+  // The voucher lines of the last pay-off: account, debit, credit.
+  std::string poliza() const {
+    return valor(
+        "select string_agg(concat_ws(' ', rtrim(m.cuentaid), m.debe, m.haber), ', ' order by "
+        "m.nummovimiento) "
+        "from movipolizas m where m.referencia_pol = (select max(polizaid) from pagosprocampo)");
+  }
+  long id = 0;
+};
+
+TEST_F(PagoProCampoTest, LiquidarAlVencimientoCobraElSaldoEnUnaPolizaCuadrada) {
+  EXPECT_EQ(paga(id, "1/4/2024"), "");
+  EXPECT_EQ(valor("select concat_ws('|', saldoprestamo, fechaultimopago) from procampo"), "0.00|2024-04-01");
+  EXPECT_EQ(poliza(), std::string(kCajaGeneral) + " 7704.00 0.00, " + kCartera + " 0.00 7704.00");
+  EXPECT_EQ(valor("select cuadrada(max(polizaid)) from pagosprocampo"), "1");
+  EXPECT_EQ(valor("select concat_ws('|', capital, moratorio, iva, total, serie) from pagosprocampo"),
+            "7704.00|0.00|0.00|7704.00|PR");
+}
+
+// Eleven days late: 7,704.00 x 30 % x 11 / 36000 = 70.62 of arrears, and
+// 16 % VAT on them, 11.30.
+TEST_F(PagoProCampoTest, DespuesDelVencimientoCobraMoratoriosEIva) {
+  EXPECT_EQ(paga(id, "12/04/2024"), "");
+  EXPECT_EQ(poliza(), std::string(kCajaGeneral) + " 7785.92 0.00, " + kCartera + " 0.00 7704.00, " +
+                          kMoratorios + " 0.00 70.62, " + kIvaTrasladado + " 0.00 11.30");
+}
+
+TEST_F(PagoProCampoTest, LoQueNoSePuedeLiquidarSeRehusaSinTocarNada) {
+  ASSERT_EQ(paga(id, "1/4/2024"), "");
+  struct Caso {
+    long prestamo;
+    const char* fecha;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {0, "1/4/2024", "No se especifico el prestamo a liquidar"},
+      {id + 1000, "1/4/2024", "No existe el prestamo PROCAMPO " + std::to_string(id + 1000)},
+      {id, "2/4/2024", "El prestamo PC00000001 no tiene saldo: ya fue liquidado"},
+      {id, "", "No se especifico la fecha de pago"},
+      {id, "31/02/2024", "Fecha invalida: 31/02/2024"},
+  };
+  for (const Caso& caso : casos) EXPECT_EQ(paga(caso.prestamo, caso.fecha), caso.mensaje) << caso.fecha;
+  EXPECT_EQ(cuenta("pagosprocampo"), 1);
+  EXPECT_EQ(cuenta("polizas"), 1);
+}
+
+// Saving a paid loan again keeps what the server holds: balance 0 and the
+// pay-off's date, though the window sends the amount and the grant date.
+TEST_F(PagoProCampoTest, GuardarUnPrestamoPagadoNoLeDevuelveElSaldo) {
+  ASSERT_EQ(paga(id, "1/4/2024"), "");
+  procampo.setNoSolicitud("SOL-99");
+  procampo.Update();
+  EXPECT_EQ(valor("select concat_ws('|', saldoprestamo, fechaultimopago, nosolicitud) from procampo"),
+            "0.00|2024-04-01|SOL-99");
+
+  procampo.setMontoPrestamo(9000);
+  EXPECT_THROW(procampo.Update(), ErrorTexto);
+  EXPECT_EQ(valor("select montoprestamo from procampo"), "7704.00");
+}
+
+TEST_F(PagoProCampoTest, UnPrestamoConPagosNoSeBorra) {
+  ASSERT_EQ(paga(id, "1/4/2024"), "");
+  EXPECT_THROW(procampo.Delete(), ErrorTexto);
+  EXPECT_EQ(cuenta("procampo"), 1);
+}
+
+// The demo of branch 0001 loaded twice, as the demo's loader does: the loan
+// type the window proposes and one loan to look at, never two.
+class ProCampoDemoTest : public BaseDatosTest {};
+
+TEST_F(ProCampoDemoTest, CargarDosVecesDejaElTipoPROYUnPrestamo) {
+  ejecuta(
+      "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+      "('0001', 'Centro', '', current_database(), 'centro', 0)");
+  ejecuta(std::string("set search_path to ") + esquema() + ", public");
+  for (int vez = 0; vez < 2; ++vez)
+    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
+                             "db/demo/40-socios.sql", "db/demo/58-procampo.sql"})
+      ejecutaArchivo(demo);
+  EXPECT_EQ(valor("select concat_ws('|', tasa_normal, tasa_mora, rtrim(cuentaactivo)) from tipoprestamo "
+                  "where tipoprestamoid = 'PRO'"),
+            "18.0000|30.0000|1-03-02-01-00-00-00");
+  EXPECT_EQ(valor("select concat_ws('|', count(*), min(referenciaprestamo), min(montoentregado), "
+                  "bool_and(productorid is not null)) from procampo"),
+            "1|PC00000001|7305.88|t");
+  procampo.setReferenciaPrestamo("PC00000001");
+  procampo.Find();
+  EXPECT_FALSE(procampo.IsNew());
+  EXPECT_GT(std::strlen(procampo.Beneficiario().getNombre()), 0u);
+}
+
+// What a teller may do is what the PROCAMPO key grants on the server: the
+// loan with its persons, addresses and beneficiary, and its pay-off; a
+// teller without the key writes none of it.
+class ProCampoCajeroTest : public ProCampoBDTestDe<SesionTest> {
+protected:
+  void SetUp() override {
+    ProCampoBDTestDe<SesionTest>::SetUp();
+    if (HasFatalFailure()) return;
+    cajero = creaUsuario("c");
+    ejecuta("insert into modulo values ('PROCAMPO', '') on conflict do nothing");
+    sesion = conecta(cajero, kClave);
+    ASSERT_EQ(PQstatus(sesion.get()), CONNECTION_OK) << PQerrorMessage(sesion.get());
+    PQclear(PQexec(sesion.get(), (std::string("set search_path to ") + esquema() + ", public").c_str()));
+    propia = conn;
+    conn = sesion.get();
+  }
+  void TearDown() override {
+    conn = propia;
+    sesion.reset();
+    ProCampoBDTestDe<SesionTest>::TearDown();
+  }
+  void otorgaProCampo() {
+    PQclear(
+        PQexec(propia, ("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('PROCAMPO', '" +
+                        cajero + "', 'S')")
+                           .c_str()));
+  }
+  std::string cuentaComoDueno(const char* tabla) const {
+    PGresult* r = PQexec(propia, (std::string("select count(*) from ") + tabla).c_str());
+    std::string n = PQgetvalue(r, 0, 0);
+    PQclear(r);
+    return n;
+  }
+
+  std::string cajero;
+  ConexionPropia sesion;
+  PGconn* propia = nullptr;
+};
+
+TEST_F(ProCampoCajeroTest, SinLaClavePROCAMPONoSeGuardaNada) {
+  llena(procampo);
+  procampo.setIsNew(true);
+  try {
+    procampo.AddNew();
+    FAIL() << "guardo sin la clave";
+  } catch (const ErrorTexto& e) {
+    EXPECT_STREQ(e.what(), "Acceso NO AUTORIZADO");
+  }
+  EXPECT_EQ(cuentaComoDueno("procampo"), "0");
+  EXPECT_EQ(cuentaComoDueno("beneficiario"), "0");
+}
+
+TEST_F(ProCampoCajeroTest, ConLaClavePROCAMPOGuardaYLiquida) {
+  otorgaProCampo();
+  llena(procampo);
+  procampo.setIsNew(true);
+  ASSERT_NO_THROW(procampo.AddNew());
+  ASSERT_NO_THROW(procampo.Update());
+  cProCampo liquidacion;
+  ASSERT_NO_THROW(liquidacion.Pago(procampo.getProCampoID(), "01/04/2024", kCajaGeneral, "PR"));
+  EXPECT_EQ(cuentaComoDueno("pagosprocampo"), "1");
+}
+
+}  // namespace
