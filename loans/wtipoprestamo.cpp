@@ -4,12 +4,9 @@
 #include <cstring>
 #include <exception>
 
-#include "accounting/catalogo_cuentas.h"
-#include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
 #include "foundation/desplegables.h"
-#include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
 #include "foundation/traza.h"
@@ -241,17 +238,14 @@ void TipoPrestamo_Window::construyeCuentas() {
     FXComboBox* desplegado = desplegable(m, 10, fila.id);
     desplegado->setFont(fuente);
     new FXButton(m, FXString::null, lupa, this, fila.buscar, BUTTON_NORMAL | LAYOUT_CENTER_Y);
-    cuentas.push_back({desplegado, FXString::null});
+    cuentas.emplace_back(desplegado, CuentaElegible::Ausente::SinElegir);
   }
 }
 
 // Accounts as "%.18s  %.29s", movement types by key and description,
 // formulas and purposes by description.
 void TipoPrestamo_Window::llenaDesplegables() {
-  for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
-    const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());
-    for (Cuenta& c : cuentas) c.lista->appendItem(linea);
-  }
+  CuentaElegible::llena(cuentas);
   trazaTexto("paso");
   for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento)
     movimiento->appendItem(FXStringFormat("%s %s", tipo.getTipoMovimientoID(), tipo.getDescTipoMovimiento()));
@@ -267,11 +261,6 @@ void TipoPrestamo_Window::Load() {
   lista->clearItems();
   Catalogo::LoadTipoPrestamo();
   for (const auto& [posicion, tipo] : Catalogo::TipoPrestamo) lista->appendItem(tipo.getDescTipoPrestamo());
-}
-
-int TipoPrestamo_Window::FindCuenta(const char* cuenta) {
-  return posicionEn(Catalogo::Catalogo_Ctas,
-                    [cuenta](const cCatalogo_Ctas& c) { return mismaClave(c.getCuentaID(), cuenta); });
 }
 
 int TipoPrestamo_Window::FindTipoMovimiento(const char* clave) {
@@ -299,10 +288,7 @@ void TipoPrestamo_Window::Clear() {
   tantos = diasVencida = plazoMaximo = avalesMinimos = periodo = 0;
   tasaNormal = tasaMora = montoMaximo = montoMinimo = "0";
   iva = "N";
-  for (Cuenta& cuenta : cuentas) {
-    cuenta.valor = FXString::null;
-    situa(cuenta.lista, -1);
-  }
+  for (CuentaElegible& cuenta : cuentas) cuenta.limpia();
   for (FXComboBox* desplegado : {movimiento, calculoNormal, calculoMora, finalidad}) situa(desplegado, -1);
   situa(metodo, 0);
   aplicaIva->setCheck(false);
@@ -324,10 +310,7 @@ void TipoPrestamo_Window::Read() {
   periodo = t.getPeriodoDiasDefault();
   claveMovimiento = t.getClaveMoviGarantia();
   situa(movimiento, FindTipoMovimiento(claveMovimiento.text()));
-  for (size_t i = 0; i < kNumCuentas; ++i) {
-    cuentas[i].valor = (t.*kCuentas[i].lee)();
-    situa(cuentas[i].lista, FindCuenta(cuentas[i].valor.text()));
-  }
+  for (size_t i = 0; i < kNumCuentas; ++i) cuentas[i].muestra((t.*kCuentas[i].lee)());
   iva = t.getAplicaIvaPrestamo();
   aplicaIva->setCheck(iva == "S");
   situa(calculoNormal, FindCalculo(t.getCalculoNormalID()));
@@ -345,7 +328,7 @@ void TipoPrestamo_Window::Update() {
   t.setTasa_Normal(FXDoubleVal(tasaNormal));
   t.setTasa_Mora(FXDoubleVal(tasaMora));
   t.setClaveMoviGarantia(claveMovimiento.text());
-  for (size_t i = 0; i < kNumCuentas; ++i) (t.*kCuentas[i].escribe)(cuentas[i].valor.text());
+  for (size_t i = 0; i < kNumCuentas; ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
   t.setAplicaIvaPrestamo(iva.text());
   t.setDiasTraspasoAVencida(diasVencida);
   const cCalculo* normal = elegido(Catalogo::Calculos, calculoNormal);
@@ -366,52 +349,23 @@ void TipoPrestamo_Window::Update() {
   t.setMetodoAmortizacion(elegido >= 0 ? kMetodos[elegido].clave : "");
 }
 
-void TipoPrestamo_Window::muestraFila(int fila) {
+void TipoPrestamo_Window::tomaClave() { tipoprestamo.setTipoPrestamoID(clave.text()); }
+
+void TipoPrestamo_Window::muestraRegistro() {
+  const char* guardada = tipoprestamo.getTipoPrestamoID();
+  const int fila = posicionEn(Catalogo::TipoPrestamo, [guardada](const cTipoPrestamo& tipo) {
+    return mismaClave(tipo.getTipoPrestamoID(), guardada);
+  });
   if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
 }
 
 long TipoPrestamo_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
-  try {
-    Update();
-    if (!tipoprestamo.getDataChanged()) return 1;
-    tipoprestamo.Check();
-    if (!tipoprestamo.IsNew()) {
-      if (pregunta(this, MBOX_YES_NO, tipoprestamo.clase(), "Guardar cambios realizados ?") !=
-          MBOX_CLICKED_YES)
-        return 1;
-      tipoprestamo.Update();
-      const int fila = lista->getCurrentItem();
-      Load();
-      muestraFila(fila);
-    } else {
-      if (pregunta(this, MBOX_YES_NO, tipoprestamo.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
-      tipoprestamo.AddNew();
-      Load();
-      const char* guardada = tipoprestamo.getTipoPrestamoID();
-      muestraFila(posicionEn(Catalogo::TipoPrestamo, [guardada](const cTipoPrestamo& tipo) {
-        return mismaClave(tipo.getTipoPrestamoID(), guardada);
-      }));
-      tipoprestamo.setIsNew(false);
-    }
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  guardaDelFormulario(this, *this, tipoprestamo);
   return 1;
 }
 
 long TipoPrestamo_Window::onCmdFind(FXObject*, FXSelector, void*) {
-  try {
-    tipoprestamo.setTipoPrestamoID(clave.text());
-    tipoprestamo.Find();
-    if (tipoprestamo.IsNew()) {
-      mensajeInformacion(this, MBOX_OK, tipoprestamo.clase(), "Registro NO encontrado");
-      Clear();
-      return 1;
-    }
-    Read();
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  buscaDelFormulario(this, *this, tipoprestamo);
   return 1;
 }
 
@@ -422,23 +376,7 @@ long TipoPrestamo_Window::onCmdClear(FXObject*, FXSelector, void*) {
 }
 
 long TipoPrestamo_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
-  try {
-    tipoprestamo.setTipoPrestamoID(clave.text());
-    tipoprestamo.Find();
-    Read();
-    if (tipoprestamo.IsNew()) {
-      Clear();
-      return 1;
-    }
-    if (pregunta(this, MBOX_YES_NO, tipoprestamo.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES)
-      return 1;
-    tipoprestamo.Delete();
-    Load();
-    Clear();
-    tipoprestamo.setIsNew(true);
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  borraDelFormulario(this, *this, tipoprestamo);
   return 1;
 }
 
@@ -453,20 +391,13 @@ long TipoPrestamo_Window::onCmdTipoPrestamo(FXObject*, FXSelector, void*) {
 
 long TipoPrestamo_Window::onCmdCuenta(FXObject*, FXSelector sel, void*) {
   const size_t i = filaDe(&FilaCuenta::id, FXSELID(sel));
-  if (i == kNumCuentas) return 1;
-  const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, cuentas[i].lista);
-  if (cuenta) cuentas[i].valor = cuenta->getCuentaID();
+  if (i < kNumCuentas) cuentas[i].tomaDeLista();
   return 1;
 }
 
-// The search starts on the row's account and hands back the one chosen, or
-// the row's own when it is closed.
 long TipoPrestamo_Window::onCmdBuscar(FXObject*, FXSelector sel, void*) {
   const size_t i = filaDe(&FilaCuenta::buscar, FXSELID(sel));
-  if (i == kNumCuentas) return 1;
-  Cuenta& fila = cuentas[i];
-  fila.valor = eligeCuenta(this, fila.valor);
-  situa(fila.lista, FindCuenta(fila.valor.text()));
+  if (i < kNumCuentas) cuentas[i].busca(this);
   return 1;
 }
 

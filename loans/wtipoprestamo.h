@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "accounting/cuentaelegible.h"
+#include "foundation/formularioregistro.h"
 #include "loans/tipoprestamo.h"
 
 // The loan type the window edits; it outlives the window, so a reopened
@@ -15,7 +17,7 @@ extern cTipoPrestamo tipoprestamo;
 // values and its ledger accounts on four tabs, each account chosen from the
 // cached chart. Every save and delete reloads the catalog's loan types, so
 // the windows opened afterwards see the change.
-class TipoPrestamo_Window : public FXMDIChild {
+class TipoPrestamo_Window : public FXMDIChild, public FormularioRegistro {
   FXDECLARE(TipoPrestamo_Window)
 
 public:
@@ -26,13 +28,12 @@ public:
 
   // The form empty (the record untouched); the list reloaded from the
   // server; record to form; form to record through its setters.
-  void Clear();
-  void Load();
-  void Read();
-  void Update();
+  void Clear() override;
+  void Load() override;
+  void Read() override;
+  void Update() override;
 
   // Positions in the catalog's maps, -1 when none holds the value.
-  static int FindCuenta(const char* cuenta);
   static int FindTipoMovimiento(const char* clave);
   static int FindFinalidad(const char* clave);
   static int FindCalculo(long calculoId);
@@ -100,17 +101,12 @@ public:
   // Where the window sits in the registry of work windows.
   static constexpr int kBandera = 6;
 
-  // One account row: its drop-down and the code that will be saved, which
-  // only the drop-down and the record change.
-  struct Cuenta {
-    FXComboBox* lista;
-    FXString valor;
-  };
-
 protected:
   TipoPrestamo_Window() = default;
 
 private:
+  void tomaClave() override;
+  void muestraRegistro() override;
   FXMatrix* pestana(const char* titulo, int columnas);
   FXTextField* campo(FXMatrix* matriz, const char* titulo, int columnas, FXuint tipo, FXDataTarget* enlace);
   FXComboBox* desplegable(FXComposite* padre, int visibles, FXSelector id);
@@ -122,7 +118,6 @@ private:
   void construyeGenerales(FXMatrix* m);
   void construyeCuentas();
   void llenaDesplegables();
-  void muestraFila(int fila);
 
   // The list of types and the form.
   FXList* lista = nullptr;
@@ -134,7 +129,7 @@ private:
   FXComboBox* metodo = nullptr;
   FXCheckButton* aplicaIva = nullptr;
   FXCheckButton* estatus = nullptr;
-  std::vector<Cuenta> cuentas;
+  std::vector<CuentaElegible> cuentas;
 
   // The values the fields show and write back as the user types; rates and
   // amounts as their texts, which keep every decimal.

@@ -2,11 +2,7 @@
 
 #include <exception>
 
-#include "accounting/catalogo_cuentas.h"
-#include "accounting/wbusqueda.h"
 #include "foundation/currency.h"
-#include "foundation/desplegables.h"
-#include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
 #include "foundation/traza.h"
@@ -121,10 +117,7 @@ TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
   new FXButton(botones, "&Aceptar", iconos[3], this, ID_AGREGAR,
                kBoton | LAYOUT_SIDE_BOTTOM | BUTTON_DEFAULT);
 
-  for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
-    const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());
-    for (Cuenta& c : cuentas) c.lista->appendItem(linea);
-  }
+  CuentaElegible::llena(cuentas);
   Load();
   Clear();
   tipomovimiento.setIsNew(true);
@@ -151,7 +144,7 @@ void TipoMovimiento_Window::filaCuenta(FXMatrix* m, size_t i) {
   desplegado->setFont(fuente);
   new FXButton(celda, FXString::null, iconos[1], this, ID_BUSCAR + static_cast<FXSelector>(i),
                BUTTON_NORMAL | LAYOUT_CENTER_Y);
-  cuentas.push_back({desplegado, FXString::null});
+  cuentas.emplace_back(desplegado, CuentaElegible::Ausente::Primera);
 }
 
 FXCheckButton* TipoMovimiento_Window::casilla(FXComposite* padre, const char* titulo, FXSelector id) {
@@ -170,10 +163,7 @@ void TipoMovimiento_Window::Clear() {
   clave = descripcion = poliza = FXString::null;
   saldo = "N";
   tasa = "0";
-  for (Cuenta& cuenta : cuentas) {
-    cuenta.valor = FXString::null;
-    situa(cuenta.lista, -1);
-  }
+  for (CuentaElegible& cuenta : cuentas) cuenta.limpia();
   for (FXCheckButton* c : {aplicaSaldo, aceptaDeposito, aceptaRetiro, cuentaOrden}) c->setCheck(false);
 }
 
@@ -185,10 +175,7 @@ void TipoMovimiento_Window::Read() {
   descripcion = t.getDescTipoMovimiento();
   saldo = t.getAplicaSaldo();
   aplicaSaldo->setCheck(saldo == "S");
-  for (size_t i = 0; i < kNumCuentas; ++i) {
-    cuentas[i].valor = (t.*kCuentas[i].lee)();
-    situa(cuentas[i].lista, FindCuenta(cuentas[i].valor.text()));
-  }
+  for (size_t i = 0; i < kNumCuentas; ++i) cuentas[i].muestra((t.*kCuentas[i].lee)());
   poliza = t.getTipoPoliza();
   aceptaDeposito->setCheck(FXString(t.getAceptaDeposito()) == "S");
   aceptaRetiro->setCheck(FXString(t.getAceptaRetiro()) == "S");
@@ -201,7 +188,7 @@ void TipoMovimiento_Window::Update() {
   t.setTipoMovimientoID(clave.text());
   t.setDescTipoMovimiento(descripcion.text());
   t.setAplicaSaldo(saldo.text());
-  for (size_t i = 0; i < kNumCuentas; ++i) (t.*kCuentas[i].escribe)(cuentas[i].valor.text());
+  for (size_t i = 0; i < kNumCuentas; ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
   t.setTipoPoliza(poliza.text());
   t.setAceptaDeposito(siNo(aceptaDeposito->getCheck()));
   t.setAceptaRetiro(siNo(aceptaRetiro->getCheck()));
@@ -209,9 +196,10 @@ void TipoMovimiento_Window::Update() {
   t.setCuentaOrden(siNo(cuentaOrden->getCheck()));
 }
 
-// Makes the type's row the list's current one, without telling the window.
-void TipoMovimiento_Window::muestraTipo(const char* codigo) {
-  const int fila = Catalogo::PosicionTipoMovimiento(codigo);
+void TipoMovimiento_Window::tomaClave() { tipomovimiento.setTipoMovimientoID(clave.text()); }
+
+void TipoMovimiento_Window::muestraRegistro() {
+  const int fila = Catalogo::PosicionTipoMovimiento(tipomovimiento.getTipoMovimientoID());
   if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
 }
 
@@ -222,68 +210,17 @@ long TipoMovimiento_Window::onCmdClear(FXObject*, FXSelector, void*) {
 }
 
 long TipoMovimiento_Window::onCmdFind(FXObject*, FXSelector, void*) {
-  try {
-    tipomovimiento.setTipoMovimientoID(clave.text());
-    tipomovimiento.Find();
-    if (tipomovimiento.IsNew()) {
-      mensajeInformacion(this, MBOX_OK, tipomovimiento.clase(), "Registro NO encontrado");
-      Clear();
-      return 1;
-    }
-    Read();
-    muestraTipo(tipomovimiento.getTipoMovimientoID());
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  buscaDelFormulario(this, *this, tipomovimiento);
   return 1;
 }
 
 long TipoMovimiento_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
-  try {
-    tipomovimiento.setTipoMovimientoID(clave.text());
-    tipomovimiento.Find();
-    Read();
-    if (tipomovimiento.IsNew()) {
-      Clear();
-      return 1;
-    }
-    if (pregunta(this, MBOX_YES_NO, tipomovimiento.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES)
-      return 1;
-    tipomovimiento.Delete();
-    Load();
-    Clear();
-    tipomovimiento.setIsNew(true);
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  borraDelFormulario(this, *this, tipomovimiento);
   return 1;
 }
 
-// After a registration the window edits the stored type: a second
-// "&Aceptar" saves changes to it and never inserts it again.
 long TipoMovimiento_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
-  try {
-    Update();
-    if (!tipomovimiento.getDataChanged()) return 1;
-    tipomovimiento.Check();
-    if (tipomovimiento.IsNew()) {
-      if (pregunta(this, MBOX_YES_NO, tipomovimiento.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
-      tipomovimiento.AddNew();
-      Load();
-      muestraTipo(tipomovimiento.getTipoMovimientoID());
-      tipomovimiento.setIsNew(false);
-    } else {
-      if (pregunta(this, MBOX_YES_NO, tipomovimiento.clase(), "Guardar cambios realizados ?") !=
-          MBOX_CLICKED_YES)
-        return 1;
-      tipomovimiento.Update();
-      const int fila = lista->getCurrentItem();
-      Load();
-      if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
-    }
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  guardaDelFormulario(this, *this, tipomovimiento);
   return 1;
 }
 
@@ -302,18 +239,12 @@ long TipoMovimiento_Window::onCmdAplicaSaldo(FXObject*, FXSelector, void*) {
 }
 
 long TipoMovimiento_Window::onCmdCuenta(FXObject*, FXSelector sel, void*) {
-  Cuenta& fila = cuentas[FXSELID(sel) - ID_CUENTADEPOSITO];
-  const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, fila.lista);
-  if (cuenta) fila.valor = cuenta->getCuentaID();
+  cuentas[FXSELID(sel) - ID_CUENTADEPOSITO].tomaDeLista();
   return 1;
 }
 
-// The search starts on the row's account and hands back the one chosen, or
-// the row's own when it is closed.
 long TipoMovimiento_Window::onCmdBuscar(FXObject*, FXSelector sel, void*) {
-  Cuenta& fila = cuentas[FXSELID(sel) - ID_BUSCAR];
-  fila.valor = eligeCuenta(this, fila.valor);
-  situa(fila.lista, FindCuenta(fila.valor.text()));
+  cuentas[FXSELID(sel) - ID_BUSCAR].busca(this);
   return 1;
 }
 

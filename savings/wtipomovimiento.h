@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "accounting/cuentaelegible.h"
+#include "foundation/formularioregistro.h"
 #include "savings/tipomovimiento.h"
 
 // The movement type the window edits; it outlives the window, so a reopened
@@ -16,7 +18,7 @@ extern cTipoMovimiento tipomovimiento;
 // account search. Every save and delete reloads the catalog's movement
 // types, so cash lines and windows read afterwards see the change. The
 // commission group is not shown and stays as stored.
-class TipoMovimiento_Window : public FXMDIChild {
+class TipoMovimiento_Window : public FXMDIChild, public FormularioRegistro {
   FXDECLARE(TipoMovimiento_Window)
 
 public:
@@ -27,10 +29,10 @@ public:
 
   // The list reloaded from the server; the form empty (the record
   // untouched); record to form; form to record through its setters.
-  void Load();
-  void Clear();
-  void Read();
-  void Update();
+  void Load() override;
+  void Clear() override;
+  void Read() override;
+  void Update() override;
 
   // Commands.
   long onCmdClear(FXObject*, FXSelector, void*);
@@ -75,23 +77,17 @@ protected:
   TipoMovimiento_Window() = default;
 
 private:
-  // One account row: its drop-down and the code that will be saved, which
-  // only the drop-down and the search change.
-  struct Cuenta {
-    FXComboBox* lista;
-    FXString valor;
-  };
-
+  void tomaClave() override;
+  void muestraRegistro() override;
   void filaCuenta(FXMatrix* m, size_t i);
   FXCheckButton* casilla(FXComposite* padre, const char* titulo, FXSelector id);
-  void muestraTipo(const char* clave);
 
   FXList* lista = nullptr;
   FXCheckButton* aplicaSaldo = nullptr;
   FXCheckButton* aceptaDeposito = nullptr;
   FXCheckButton* aceptaRetiro = nullptr;
   FXCheckButton* cuentaOrden = nullptr;
-  std::vector<Cuenta> cuentas;
+  std::vector<CuentaElegible> cuentas;
 
   // The values the fields show and write back as the user types; the rate
   // as its text, which keeps every decimal.
