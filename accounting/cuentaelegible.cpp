@@ -12,8 +12,9 @@ void CuentaElegible::llena(std::vector<CuentaElegible>& cuentas) {
 }
 
 void CuentaElegible::muestra(const char* codigo) {
-  const int posicion = posicionEn(Catalogo::Catalogo_Ctas,
-                                  [codigo](const cCatalogo_Ctas& c) { return mismaClave(c.getCuentaID(), codigo); });
+  const int posicion = posicionEn(Catalogo::Catalogo_Ctas, [codigo](const cCatalogo_Ctas& c) {
+    return mismaClave(c.getCuentaID(), codigo);
+  });
   situa(desplegable, posicion < 0 && regla == Ausente::Primera ? 0 : posicion);
   valor = codigo;
 }

@@ -80,8 +80,8 @@ void guardaDelFormulario(FXWindow* duena, FormularioRegistro& forma, R& registro
     if (!registro.getDataChanged()) return;
     registro.Check();
     const bool alta = registro.IsNew();
-    if (pregunta(duena, MBOX_YES_NO, registro.clase(), alta ? "Registrar ?" : "Guardar cambios realizados ?") !=
-        MBOX_CLICKED_YES)
+    if (pregunta(duena, MBOX_YES_NO, registro.clase(),
+                 alta ? "Registrar ?" : "Guardar cambios realizados ?") != MBOX_CLICKED_YES)
       return;
     if (alta)
       registro.AddNew();
