@@ -15,8 +15,11 @@ extern cTipoPrestamo tipoprestamo;
 
 // The loan types: the list of every type, the type's key, its general
 // values and its ledger accounts on four tabs, each account chosen from the
-// cached chart. Every save and delete reloads the catalog's loan types, so
-// the windows opened afterwards see the change.
+// cached chart. The administration client moves the limits to a tab of
+// their own, where it adds the commission, authorisation, reciprocity, group
+// and classification values, and adds the commission accounts. Every save
+// and delete reloads the catalog's loan types, so the windows opened
+// afterwards see the change.
 class TipoPrestamo_Window : public FXMDIChild, public FormularioRegistro {
   FXDECLARE(TipoPrestamo_Window)
 
@@ -54,9 +57,9 @@ public:
   long onCmdPanel(FXObject*, FXSelector, void*);
   long onCmdQuit(FXObject*, FXSelector, void*);
 
-  // The account drop-downs run from ID_CUENTAACTIVO to ID_CUENTAPROVISIONIVA
-  // and on the two bonus rows; the account search buttons take the ids
-  // between them.
+  // The account drop-downs run from ID_CUENTAACTIVO to ID_CUENTAPROVISIONIVA,
+  // on the two bonus rows and on the two commission rows; the account search
+  // buttons take the ids between them and the two after the commission rows.
   enum {
     ID_AGREGAR = FXMDIChild::ID_LAST,
     ID_FIND,
@@ -95,6 +98,10 @@ public:
     ID_ORDENACREDORNORMALBONIFICADO,
     ID_BUSCAR_SEGUNDO,
     ID_SINMANEJADOR = ID_BUSCAR_SEGUNDO + 11,
+    ID_CUENTACOMISION,
+    ID_CUENTAIVACOMISION,
+    ID_BUSCARCOMISION,
+    ID_BUSCARIVACOMISION,
     ID_LAST
   };
 
@@ -116,6 +123,8 @@ private:
     return enlaces.back();
   }
   void construyeGenerales(FXMatrix* m);
+  void construyeLimites(FXMatrix* limites);
+  void construyeComision(FXMatrix* m);
   void construyeCuentas();
   void llenaDesplegables();
 
@@ -129,6 +138,7 @@ private:
   FXComboBox* metodo = nullptr;
   FXCheckButton* aplicaIva = nullptr;
   FXCheckButton* estatus = nullptr;
+  FXCheckButton* prestamoGrupal = nullptr;
   std::vector<CuentaElegible> cuentas;
 
   // The values the fields show and write back as the user types; rates and
@@ -146,6 +156,15 @@ private:
   FXint periodo = 0;
   FXString claveMovimiento;
   FXString iva;
+  // Formulas and purpose as read or chosen: one the cache lacks stays.
+  long calculoNormalId = 0;
+  long calculoMoraId = 0;
+  FXString claveFinalidad;
+  FXString comision;
+  FXString ivaComision;
+  FXString reciprocidad;
+  FXString clasificacion;
+  FXint nivelAutorizacion = 0;
 
   std::vector<FXDataTarget*> enlaces;
   std::vector<FXIcon*> iconos;

@@ -5,6 +5,7 @@
 #include "foundation/currency.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/programa.h"
 #include "foundation/traza.h"
 #include "savings/catalogo_ahorro.h"
 
@@ -38,12 +39,17 @@ const FilaCuenta kCuentas[] = {
   {"Provision ISR:",      &T::getCuentaProvisionISR,  &T::setCuentaProvisionISR},
   {"Cta. Orden Acredor:", &T::getCuentaOrdenAcredor,  &T::setCuentaOrdenAcredor},
   {"Cta. Orden Deudor:",  &T::getCuentaOrdenDeudor,   &T::setCuentaOrdenDeudor},
+  // The commission group's, shown by the administration client alone.
+  {"Cta. Comision:",      &T::getCuentaComision,      &T::setCuentaComision},
+  {"Cta. IVA Comision:",  &T::getCuentaIvaComision,   &T::setCuentaIvaComision},
 };
 // clang-format on
 
 constexpr size_t kNumCuentas = sizeof kCuentas / sizeof kCuentas[0];
-// The accounts shown before the voucher type's row.
+// The accounts shown before the voucher type's row, and those of both
+// programs.
 constexpr size_t kCuentasAntesDePoliza = 7;
+constexpr size_t kCuentasDeAmbos = kNumCuentas - 2;
 
 const char* siNo(bool valor) { return valor ? "S" : "N"; }
 
@@ -53,7 +59,7 @@ const char* siNo(bool valor) { return valor ? "S" : "N"; }
 FXDEFMAP(TipoMovimiento_Window) TipoMovimiento_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  W::ID_LISTA,          W::onCmdLista),
   FXMAPFUNC(SEL_COMMAND,  W::ID_APLICASALDO,    W::onCmdAplicaSaldo),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTADEPOSITO, W::ID_CUENTAORDENDEUDOR, W::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTADEPOSITO, W::ID_CUENTAIVACOMISION, W::onCmdCuenta),
   FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR,         W::ID_CLEAR - 1,         W::onCmdBuscar),
   FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,          W::onCmdClear),
   FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,           W::onCmdFind),
@@ -67,7 +73,8 @@ FXIMPLEMENT(TipoMovimiento_Window, FXMDIChild, TipoMovimiento_WindowMap,
             ARRAYNUMBER(TipoMovimiento_WindowMap))
 
 TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
-    : FXMDIChild(area, "Catalogo Tipo de Movimientos", nullptr, menu, 0, 0, 0, 795, 500) {
+    : FXMDIChild(area, "Catalogo Tipo de Movimientos", nullptr, menu, 0, 0, 0, esAdmin() ? 890 : 795,
+                 esAdmin() ? 590 : 500) {
   for (const char** imagen : {nuevo_icon, find_icon, borrar_icon, ok_icon, cerrar_icon})
     iconos.push_back(new FXXPMIcon(getApp(), imagen));
   fuente = new FXFont(getApp(), "helvica", 8);
@@ -98,6 +105,7 @@ TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
   auto* celdaAcepta = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   aceptaDeposito = casilla(celdaAcepta, "   Acepta Depositos:", ID_SINMANEJADOR);
   aceptaRetiro = casilla(celdaAcepta, "    Acepta Retiros:", ID_SINMANEJADOR);
+  if (esAdmin()) desglosaIva = casilla(celdaAcepta, "   Desglosa IVA:", ID_SINMANEJADOR);
   for (size_t i = 0; i < kCuentasAntesDePoliza; ++i) filaCuenta(m, i);
   auto* celdaPoliza = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   new FXLabel(celdaPoliza, "Tipo Poliza:", nullptr, kEtiqueta);
@@ -106,7 +114,8 @@ TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
   new FXLabel(celdaTasa, "Tasa Interes:", nullptr, kEtiqueta);
   new FXTextField(celdaTasa, 8, enlaces[3], FXDataTarget::ID_VALUE, kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT);
   cuentaOrden = casilla(celdaTasa, "   Maneja Cuentas Orden:", ID_SINMANEJADOR);
-  for (size_t i = kCuentasAntesDePoliza; i < kNumCuentas; ++i) filaCuenta(m, i);
+  for (size_t i = kCuentasAntesDePoliza; i < kCuentasDeAmbos; ++i) filaCuenta(m, i);
+  if (esAdmin()) construyeComision(m);
 
   auto* botones = new FXGroupBox(marco, FXString::null, LAYOUT_FILL_Y);
   new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
@@ -147,6 +156,24 @@ void TipoMovimiento_Window::filaCuenta(FXMatrix* m, size_t i) {
   cuentas.emplace_back(desplegado, CuentaElegible::Ausente::Primera);
 }
 
+// The amount and both rates on one row, and the two accounts; whether VAT
+// is broken out stands with the other flags.
+void TipoMovimiento_Window::construyeComision(FXMatrix* m) {
+  new FXLabel(m, "  Cuota Comision:", nullptr, kEtiqueta);
+  auto* celda = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  importe(celda, nullptr, comision);
+  importe(celda, "% Comision:", porComision);
+  importe(celda, "    % IVA Comision:", porIvaComision);
+  for (size_t i = kCuentasDeAmbos; i < kNumCuentas; ++i) filaCuenta(m, i);
+}
+
+FXTextField* TipoMovimiento_Window::importe(FXComposite* padre, const char* titulo, FXString& valor) {
+  enlaces.push_back(new FXDataTarget(valor));
+  if (titulo) new FXLabel(padre, titulo, nullptr, kEtiqueta);
+  return new FXTextField(padre, 6, enlaces.back(), FXDataTarget::ID_VALUE,
+                         kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT);
+}
+
 FXCheckButton* TipoMovimiento_Window::casilla(FXComposite* padre, const char* titulo, FXSelector id) {
   new FXLabel(padre, titulo, nullptr, kEtiqueta);
   return new FXCheckButton(padre, FXString::null, this, id, CHECKBUTTON_NORMAL | LAYOUT_CENTER_Y);
@@ -162,9 +189,10 @@ void TipoMovimiento_Window::Load() {
 void TipoMovimiento_Window::Clear() {
   clave = descripcion = poliza = FXString::null;
   saldo = "N";
-  tasa = "0";
+  tasa = comision = porComision = porIvaComision = "0";
   for (CuentaElegible& cuenta : cuentas) cuenta.limpia();
-  for (FXCheckButton* c : {aplicaSaldo, aceptaDeposito, aceptaRetiro, cuentaOrden}) c->setCheck(false);
+  for (FXCheckButton* c : {aplicaSaldo, aceptaDeposito, aceptaRetiro, cuentaOrden, desglosaIva})
+    if (c) c->setCheck(false);
 }
 
 // An account the chart doesn't hold shows the chart's first account while
@@ -175,12 +203,16 @@ void TipoMovimiento_Window::Read() {
   descripcion = t.getDescTipoMovimiento();
   saldo = t.getAplicaSaldo();
   aplicaSaldo->setCheck(saldo == "S");
-  for (size_t i = 0; i < kNumCuentas; ++i) cuentas[i].muestra((t.*kCuentas[i].lee)());
+  for (size_t i = 0; i < cuentas.size(); ++i) cuentas[i].muestra((t.*kCuentas[i].lee)());
   poliza = t.getTipoPoliza();
   aceptaDeposito->setCheck(FXString(t.getAceptaDeposito()) == "S");
   aceptaRetiro->setCheck(FXString(t.getAceptaRetiro()) == "S");
   tasa = textoReal(t.getTasaInteres());
   cuentaOrden->setCheck(FXString(t.getCuentaOrden()) == "S");
+  comision = textoReal(t.getComision());
+  porComision = textoReal(t.getPorComision());
+  porIvaComision = textoReal(t.getPorIvaComision());
+  if (desglosaIva) desglosaIva->setCheck(t.getDesglosaIva() == 1);
 }
 
 void TipoMovimiento_Window::Update() {
@@ -188,12 +220,17 @@ void TipoMovimiento_Window::Update() {
   t.setTipoMovimientoID(clave.text());
   t.setDescTipoMovimiento(descripcion.text());
   t.setAplicaSaldo(saldo.text());
-  for (size_t i = 0; i < kNumCuentas; ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
+  for (size_t i = 0; i < cuentas.size(); ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
   t.setTipoPoliza(poliza.text());
   t.setAceptaDeposito(siNo(aceptaDeposito->getCheck()));
   t.setAceptaRetiro(siNo(aceptaRetiro->getCheck()));
   t.setTasaInteres(FXDoubleVal(tasa));
   t.setCuentaOrden(siNo(cuentaOrden->getCheck()));
+  if (!desglosaIva) return;
+  t.setComision(FXDoubleVal(comision));
+  t.setPorComision(FXDoubleVal(porComision));
+  t.setPorIvaComision(FXDoubleVal(porIvaComision));
+  t.setDesglosaIva(desglosaIva->getCheck() ? 1 : 0);
 }
 
 void TipoMovimiento_Window::tomaClave() { tipomovimiento.setTipoMovimientoID(clave.text()); }

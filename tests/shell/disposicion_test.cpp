@@ -29,10 +29,12 @@
 #include "collections/wavisodetalle.h"
 #include "collections/wconveniodetalle.h"
 #include "collections/wtablondetalle.h"
+#include "foundation/programa.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
 #include "loans/wbusquedasolicitud.h"
 #include "loans/wtasa.h"
+#include "loans/wtipoprestamo.h"
 #include "members/beneficiario.h"
 #include "members/socio.h"
 #include "members/solicitudingreso.h"
@@ -50,6 +52,7 @@
 #include "savings/wcontratodetalle.h"
 #include "savings/winversiondetalle.h"
 #include "savings/wpromocion.h"
+#include "savings/wtipomovimiento.h"
 #include "shell/comandos.h"
 #include "support/disposicion.h"
 
@@ -92,6 +95,17 @@ template <class Ventana, class... Argumentos>
 VentanaRevisada ventanaRevisada(const char* nombre, Argumentos... argumentos) {
   return {nombre,
           [argumentos...](Entorno& e) -> FXWindow* { return new Ventana(&e.area, nullptr, argumentos...); }};
+}
+
+// A window as the administration client builds it.
+template <class Ventana>
+VentanaRevisada ventanaDeAdmin(const char* nombre) {
+  return {nombre, [](Entorno& e) -> FXWindow* {
+            fijaPrograma(Programa::admin);
+            auto* ventana = new Ventana(&e.area, nullptr);
+            fijaPrograma(Programa::cordala);
+            return ventana;
+          }};
 }
 
 cSolicitudIngreso solicitudVacia;
@@ -180,6 +194,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
+  ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),
+  ventanaDeAdmin<TipoMovimiento_Window>("TipoMovimiento_Window_admin"),
 };
 // clang-format on
 
