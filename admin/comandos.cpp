@@ -38,7 +38,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99, ventana<MotivoBaja_Window>),
   // Catalogos > Seguridad
   mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4),    // Usuario_Window
-  modal(Caja::ID_TIPOUSUARIOS,       "onCmdTipoUsuarios",     "0216"),       // TipoUsuario_Window
+  modal(Caja::ID_TIPOUSUARIOS,       "onCmdTipoUsuarios",     "0216", dialogo<TipoUsuario_Window>),
   modal(Caja::ID_MODULOS,            "onCmdModulos",          "0215"),       // Modulo_Window
   // Catalogos > Contables
   mdi(Caja::ID_INPC,                 "onCmdInpc",             "0428", 1, ventana<Inpc_Window>),

@@ -166,6 +166,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
   ventanaRevisada<ClasificacionCredito_Window>("ClasificacionCredito_Window"),
   ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),
+  dialogoRevisado<TipoUsuario_Window>("TipoUsuario_Window"),
   // The dialogs and windows the others open.
   ventanaRevisada<NuevoTasa_Window>("NuevoTasa_Window", 0L, 0),
   dialogoRevisado<Calendario_Window>("Calendario_Window", date(1, 1, 2025)),
