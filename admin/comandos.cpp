@@ -5,6 +5,9 @@
 #include "catalog/windices.h"
 #include "catalog/wtablas.h"
 #include "loans/wtasa.h"
+#include "loans/wtipoprestamo.h"
+#include "savings/wtipoinversion.h"
+#include "savings/wtipomovimiento.h"
 
 namespace admin {
 
@@ -20,10 +23,10 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_MONEDAS,              "onCmdMonedas",          "0203", 1, ventana<Monedas_Window>),
   mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2),    // Banco_Window
   mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3),    // TipoMoviBanco_Window
-  mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5),    // TipoMovimiento_Window
-  mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10),   // TipoInversion_Window
+  mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5, ventana<TipoMovimiento_Window>),
+  mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10, ventana<TipoInversion_Window>),
   // Catalogos > Prestamos
-  mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6),    // TipoPrestamo_Window
+  mdi(Caja::ID_TIPOPRESTAMOS,        "onCmdTipoPrestamos",    "0208", 6, ventana<TipoPrestamo_Window>),
   modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210", dialogo<Estados_Credito_Window>),
   modal(Caja::ID_FINALIDADES,        "onCmdFinalidades",      "0211", dialogo<Finalidades_Window>),
   modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209", dialogo<Tipo_Garantia_Window>),
@@ -35,7 +38,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99, ventana<MotivoBaja_Window>),
   // Catalogos > Seguridad
   mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4),    // Usuario_Window
-  modal(Caja::ID_TIPOUSUARIOS,       "onCmdTipoUsuarios",     "0216"),       // TipoUsuario_Window
+  modal(Caja::ID_TIPOUSUARIOS,       "onCmdTipoUsuarios",     "0216", dialogo<TipoUsuario_Window>),
   modal(Caja::ID_MODULOS,            "onCmdModulos",          "0215"),       // Modulo_Window
   // Catalogos > Contables
   mdi(Caja::ID_INPC,                 "onCmdInpc",             "0428", 1, ventana<Inpc_Window>),

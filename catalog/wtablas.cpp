@@ -15,6 +15,7 @@ cMonedas moneda;
 cMotivoBaja motivobaja;
 cClasificacionCredito clasificacioncredito;
 cOcupacion ocupacion;
+cTipoUsuario tipousuario;
 
 // clang-format off
 TablaMapa<cTipo_Garantia> tablaTipoGarantia(
@@ -79,6 +80,16 @@ TablaMapa<cMonedas> tablaMonedas(
      [](cMonedas& r, double v) { r.setMonedaValor(static_cast<float>(v)); }},
     Catalogo::Monedas, false);
 
+TablaMapa<cTipoUsuario> tablaTipoUsuario(
+    {{"Tipo de Usuarios", "Tipo Usuario", "Identificador", "Descripción",
+      "Identificador:", 3, "Descripción:", 20, 20},
+     tipousuario, &Catalogo::LoadTiposUsuarios,
+     [](const cTipoUsuario& r) { return FXString(r.getTipoUsuarioID()); },
+     [](cTipoUsuario& r, const FXString& v) { r.setTipoUsuarioID(v.text()); },
+     [](const cTipoUsuario& r) { return r.getDescripcionTipoUsuario(); },
+     [](cTipoUsuario& r, const char* v) { r.setDescripcionTipoUsuario(v); }},
+    Catalogo::TiposUsuarios, false);
+
 TablaLista<cMotivoBaja> tablaMotivoBaja(
     {{"Motivos Baja", "Motivos", nullptr, nullptr, "Identificador:", 4, "Descripcion:", 30, 29},
      motivobaja, &Catalogo::LoadMotivosBaja,
@@ -119,6 +130,7 @@ Tipo_Garantia_Window::Tipo_Garantia_Window(FXWindow* duenio) : DialogoCodigo(due
 Estados_Credito_Window::Estados_Credito_Window(FXWindow* duenio)
     : DialogoCodigo(duenio, tablaEstadosCredito) {}
 Finalidades_Window::Finalidades_Window(FXWindow* duenio) : DialogoCodigo(duenio, tablaFinalidades) {}
+TipoUsuario_Window::TipoUsuario_Window(FXWindow* duenio) : DialogoCodigo(duenio, tablaTipoUsuario) {}
 ConceptoScoring_Window::ConceptoScoring_Window(FXWindow* duenio)
     : DialogoCodigo(duenio, tablaConceptoScoring) {}
 

@@ -15,6 +15,9 @@ struct Estados_Credito_Window : DialogoCodigo {
 struct Finalidades_Window : DialogoCodigo {
   explicit Finalidades_Window(FXWindow* duenio);
 };
+struct TipoUsuario_Window : DialogoCodigo {
+  explicit TipoUsuario_Window(FXWindow* duenio);
+};
 
 // Modal, numbered by the server.
 struct ConceptoScoring_Window : DialogoCodigo {

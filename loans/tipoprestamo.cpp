@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "accounting/catalogo_cuentas.h"
+#include "foundation/clave.h"
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
+#include "foundation/programa.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
@@ -109,7 +111,7 @@ void cTipoPrestamo::setAvalesMinimos(int valor) { asignaValor(AvalesMinimos, val
 void cTipoPrestamo::setPeriodoDiasDefault(int valor) { asignaValor(PeriodoDiasDefault, valor, DataChanged); }
 void cTipoPrestamo::setEstatus(int valor) { asignaValor(Estatus, valor, DataChanged); }
 void cTipoPrestamo::setComision(double valor) { asignaValor(Comision, valor, DataChanged); }
-void cTipoPrestamo::setIvacomision(double valor) { asignaValor(Ivacomision, valor, DataChanged); }
+void cTipoPrestamo::setIvaComision(double valor) { asignaValor(IvaComision, valor, DataChanged); }
 void cTipoPrestamo::setCuentaComision(const char* valor) { asignaTexto(CuentaComision, valor, DataChanged); }
 void cTipoPrestamo::setCuentaIvaComision(const char* valor) {
   asignaTexto(CuentaIvaComision, valor, DataChanged);
@@ -119,6 +121,9 @@ void cTipoPrestamo::setReciprocidad(double valor) { asignaValor(Reciprocidad, va
 void cTipoPrestamo::setPrestamoGrupal(int valor) { asignaValor(PrestamoGrupal, valor, DataChanged); }
 void cTipoPrestamo::setMetodoAmortizacion(const char* valor) {
   asignaTexto(MetodoAmortizacion, valor, DataChanged);
+}
+void cTipoPrestamo::setClasificacionContable(const char* valor) {
+  asignaTexto(ClasificacionContable, valor, DataChanged);
 }
 
 void cTipoPrestamo::Fill(int fila) {
@@ -132,9 +137,8 @@ void cTipoPrestamo::Fill(int fila) {
               CuentaGtosAdm, CuentaIntNormalResVencida, OrdenInteresAcreedor, CalculoNormalID, CalculoMoraID,
               ClaveFinalidad, CuentaIntNormalResVigente, CuentaOrdenAvalAcredor, CuentaGarantiaDeudor,
               CuentaGarantiaAcredor, CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo, AvalesMinimos,
-              PeriodoDiasDefault, Estatus, Comision, Ivacomision, CuentaComision, CuentaIvaComision,
-              NivelAutorizacion, Reciprocidad, PrestamoGrupal);
-  leeColumnas(f, 51, MetodoAmortizacion);
+              PeriodoDiasDefault, Estatus, Comision, IvaComision, CuentaComision, CuentaIvaComision,
+              NivelAutorizacion, Reciprocidad, PrestamoGrupal, ClasificacionContable, MetodoAmortizacion);
   DataChanged = EsNuevo = false;
 }
 
@@ -158,10 +162,30 @@ std::string cTipoPrestamo::parametros() const {
       OrdenInteresAcreedor, CalculoNormalID, CalculoMoraID, ClaveFinalidad);
 }
 
-// The function writes the first 32 columns and a plain update the rest this
-// program edits, in one transaction; a rejected statement throws the server's
-// message with both undone, and the record keeps its marks so the same save
-// can be sent again.
+// The columns past the function's 32 that this program edits; the
+// administration client adds the commission, authorisation, reciprocity,
+// group and classification values.
+std::string cTipoPrestamo::columnasDelTipo() const {
+  std::string columnas = sqlf(
+      "cuentaintnormalresvigente='%s',cuentaordenavalacredor='%s',cuentagarantiadeudor='%s',"
+      "cuentagarantiaacredor='%s',cuentaprovisioniva='%s',montomaximo=%f,plazomaximo=%i,montominimo=%f,"
+      "avalesminimos=%i,periododiasdefault=%i,estatus=%i,metodoamortizacion='%s'",
+      CuentaIntNormalResVigente, CuentaOrdenAvalAcredor, CuentaGarantiaDeudor, CuentaGarantiaAcredor,
+      CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo, AvalesMinimos, PeriodoDiasDefault, Estatus,
+      MetodoAmortizacion);
+  if (esAdmin())
+    columnas += sqlf(
+        ",comision=%f,ivacomision=%f,cuentacomision='%s',cuentaivacomision='%s',"
+        "nivelautorizacion=%i,reciprocidad=%f,prestamogrupal=%i,clasificacioncontable='%s'",
+        Comision, IvaComision, CuentaComision, CuentaIvaComision, NivelAutorizacion, Reciprocidad,
+        PrestamoGrupal, ClasificacionContable);
+  return columnas;
+}
+
+// The function writes the first 32 columns and a plain update the rest, in
+// one transaction; a rejected statement throws the server's message with
+// both undone, and the record keeps its marks so the same save can be sent
+// again.
 void cTipoPrestamo::escribe(Escritura escritura) {
   if (!DataChanged) return;
   Check();
@@ -170,14 +194,9 @@ void cTipoPrestamo::escribe(Escritura escritura) {
   ejecutaEscritura(
       std::string(alta ? "select spitipoprestamo(" : "select sputipoprestamo(") + parametros() + ");",
       conexionDe(*this), alta ? Traza::Si : Traza::No);
-  ejecutaEscritura(sqlf("update tipoprestamo set cuentaintnormalresvigente='%s',cuentaordenavalacredor='%s',"
-                        "cuentagarantiadeudor='%s',cuentagarantiaacredor='%s',cuentaprovisioniva='%s',"
-                        "montomaximo=%f,plazomaximo=%i,montominimo=%f,avalesminimos=%i,periododiasdefault=%i,"
-                        "estatus=%i,metodoamortizacion='%s' where tipoprestamoid='%s';",
-                        CuentaIntNormalResVigente, CuentaOrdenAvalAcredor, CuentaGarantiaDeudor,
-                        CuentaGarantiaAcredor, CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo,
-                        AvalesMinimos, PeriodoDiasDefault, Estatus, MetodoAmortizacion, TipoPrestamoID),
-                   conexionDe(*this), alta ? Traza::No : Traza::Si);
+  ejecutaEscritura(
+      "update tipoprestamo set " + columnasDelTipo() + sqlf(" where tipoprestamoid='%s';", TipoPrestamoID),
+      conexionDe(*this), alta ? Traza::No : Traza::Si);
   transaccion.Confirma();
   DataChanged = EsNuevo = false;
 }
@@ -208,9 +227,10 @@ bool cTipoPrestamo::Check() const {
   exigeCuenta(CuentaIntMoraVencida, "Falta capturar Cuenta de Interes Moratorio Vencido",
               "La cuenta de interes moratorio vencida debe ser afectable");
   exigeCuenta(CuentaIva, "Falta capturar Cuenta de IVA", "La cuenta de IVA debe ser afectable");
+  // The administration client asks only that the credit-risk account be given.
   exigeCuenta(CuentaRiesgoCred, "Falta capturar Cuenta de Riesgo Crediticio",
-              "La cuenta de riesgo crediticio debe ser afectable");
-  exige(*TipoPrestamoID, "Falta capturar la clave del tipo de prestamo");
+              esAdmin() ? nullptr : "La cuenta de riesgo crediticio debe ser afectable");
+  exige(conTexto(TipoPrestamoID), "Falta capturar la clave del tipo de prestamo");
   exigeCuenta(CuentaOrdenAval, "Falta capturar Cuenta de Orden de Aval",
               "La cuenta de orden de aval debe ser afectable");
   exigeCuenta(CuentaOrdenInteres, "Falta capturar Cuenta de Orden de Interes",
@@ -227,7 +247,8 @@ bool cTipoPrestamo::Check() const {
               "La cuenta de interes moratorio devengado no cobrado de resultados debe ser afectable");
   const char* bonificado = "La cuenta de orden deudor normal bonificado de resultados debe ser afectable";
   exigeCuenta(OrdenDeudorNormalBonificado, nullptr, bonificado);
-  exigeCuenta(OrdenAcredorNormalBonificado, nullptr, bonificado);
+  exigeCuenta(OrdenAcredorNormalBonificado, nullptr,
+              esAdmin() ? "La cuenta de orden acredor normal bonificado debe ser afectable" : bonificado);
   exigeCuenta(CuentaFondoRecuperacion, nullptr, "La cuenta de Fondo de Recuperación debe ser afectable");
   exigeCuenta(CuentaGtosAdm, nullptr, "La cuenta de Gastos Adm. debe ser afectable");
   exigeCuenta(CuentaIntNormalResVencida, nullptr,
@@ -252,9 +273,21 @@ bool cTipoPrestamo::Check() const {
   exige(AvalesMinimos >= 0, "El numero de avales no puede ser negativo");
   exige(PeriodoDiasDefault >= 0, "El Periodo de Default no puede ser negativo");
   exige(Estatus >= 0, "El Estatus no puede ser negativo");
+  if (esAdmin()) revisaComision();
   exige(*MetodoAmortizacion && std::strchr("FIG", *MetodoAmortizacion),
         "Falta especificar el metodo de amortizacion");
   return true;
+}
+
+// What only the administration client edits, and so checks.
+void cTipoPrestamo::revisaComision() const {
+  exige(Comision >= 0, "La comision no puede ser negativa");
+  exige(IvaComision >= 0, "El IVA de la comision no puede ser negativo");
+  exige(*CuentaComision, "Falta capturar la Cuenta de Comision");
+  exige(*CuentaIvaComision, "Falta capturar la Cuenta del IVA de la Comision");
+  exige(NivelAutorizacion >= 0, "El nivel de autorizacion no puede ser negativo");
+  exige(Reciprocidad >= 0, "La reciprocidad no puede ser negativa");
+  exige(*ClasificacionContable, "Falta capturar la Cuenta de clasificacion contable");
 }
 
 void cTipoPrestamo::Clear() {
@@ -291,8 +324,9 @@ void cTipoPrestamo::Clear() {
   *CuentaProvisionIVA = '\0';
   *CuentaComision = '\0';
   *CuentaIvaComision = '\0';
+  *ClasificacionContable = '\0';
   Tantos = Tasa_Normal = Tasa_Mora = DiasTraspasoAVencida = CalculoNormalID = CalculoMoraID = MontoMaximo =
-      PlazoMaximo = MontoMinimo = AvalesMinimos = PeriodoDiasDefault = Estatus = Comision = Ivacomision =
+      PlazoMaximo = MontoMinimo = AvalesMinimos = PeriodoDiasDefault = Estatus = Comision = IvaComision =
           NivelAutorizacion = Reciprocidad = PrestamoGrupal = 0;
   // A new type builds fixed-instalment tables unless the user picks another.
   MetodoAmortizacion.copia("F");

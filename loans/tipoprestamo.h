@@ -9,8 +9,9 @@
 // A loan product: its default rates, formulas, purpose and period, its
 // amount, term and guarantor limits, whether VAT applies, when a loan turns
 // past-due, and the ledger and memorandum accounts of every voucher its
-// loans post. The commission, authorisation, reciprocity and group values
-// are kept by the administration client: this program reads them and never
+// loans post. The commission, authorisation, reciprocity, group and
+// accounting-classification values are kept by the administration client,
+// which checks and writes them; the tellers' program reads them and never
 // writes them. The type also chooses how its loans' tables are built
 // (`MetodoAmortizacion`: "F" fixed instalment, "I" saldos insolutos, "G"
 // saldos globales).
@@ -65,13 +66,14 @@ public:
   void setPeriodoDiasDefault(int valor);
   void setEstatus(int valor);
   void setComision(double valor);
-  void setIvacomision(double valor);
+  void setIvaComision(double valor);
   void setCuentaComision(const char* valor);
   void setCuentaIvaComision(const char* valor);
   void setNivelAutorizacion(int valor);
   void setReciprocidad(double valor);
   void setPrestamoGrupal(int valor);
   void setMetodoAmortizacion(const char* valor);
+  void setClasificacionContable(const char* valor);
 
   const char* getTipoPrestamoID() const { return TipoPrestamoID; }
   const char* getDescTipoPrestamo() const { return DescTipoPrestamo; }
@@ -116,10 +118,15 @@ public:
   int getAvalesMinimos() const { return AvalesMinimos; }
   int getPeriodoDiasDefault() const { return PeriodoDiasDefault; }
   int getEstatus() const { return Estatus; }
+  double getComision() const { return Comision; }
+  double getIvaComision() const { return IvaComision; }
   const char* getCuentaComision() const { return CuentaComision; }
   const char* getCuentaIvaComision() const { return CuentaIvaComision; }
+  int getNivelAutorizacion() const { return NivelAutorizacion; }
+  double getReciprocidad() const { return Reciprocidad; }
   int getPrestamoGrupal() const { return PrestamoGrupal; }
   const char* getMetodoAmortizacion() const { return MetodoAmortizacion; }
+  const char* getClasificacionContable() const { return ClasificacionContable; }
   const char* clase() const { return "Tipo de Prestamo"; }
 
   void Fill(int fila);
@@ -134,6 +141,8 @@ private:
   enum class Escritura { Alta, Cambio };
   void escribe(Escritura escritura);
   std::string parametros() const;
+  std::string columnasDelTipo() const;
+  void revisaComision() const;
 
   CampoTexto<3> TipoPrestamoID;
   CampoTexto<31> DescTipoPrestamo;
@@ -179,12 +188,13 @@ private:
   int PeriodoDiasDefault;
   int Estatus;
   double Comision;
-  double Ivacomision;
+  double IvaComision;
   CampoTexto<24> CuentaComision;
   CampoTexto<24> CuentaIvaComision;
   int NivelAutorizacion;
   double Reciprocidad;
   int PrestamoGrupal;
+  CampoTexto<24> ClasificacionContable;
   CampoTexto<1> MetodoAmortizacion;
 };
 

@@ -4,14 +4,12 @@
 #include <cstring>
 #include <exception>
 
-#include "accounting/catalogo_cuentas.h"
-#include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
 #include "foundation/desplegables.h"
-#include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/programa.h"
 #include "foundation/traza.h"
 #include "loans/catalogo_prestamos.h"
 #include "savings/catalogo_ahorro.h"
@@ -35,7 +33,8 @@ FXMatrix* grilla(FXComposite* padre, int columnas) {
 
 // One ledger account of the type as the window shows it: where, under which
 // caption, which field of the record, the drop-down's message and its search
-// button's.
+// button's; the administration client's caption where it names the account
+// otherwise.
 struct FilaCuenta {
   Pestana pestana;
   const char* etiqueta;
@@ -43,6 +42,7 @@ struct FilaCuenta {
   void (cTipoPrestamo::*escribe)(const char*);
   FXSelector id;
   FXSelector buscar;
+  const char* etiquetaAdmin = nullptr;
 };
 
 using T = cTipoPrestamo;
@@ -58,8 +58,8 @@ const FilaCuenta kCuentas[] = {
   {Activo,     "Cuenta ISR:",       &T::getCuentaRiesgoCred,          &T::setCuentaRiesgoCred,          W::ID_CUENTARIESGOCRED,             P1 + 8},
   {Activo,     "Int. Devengado:",   &T::getCuentaIntDevNoCobres,      &T::setCuentaIntDevNoCobres,      W::ID_CUENTAINTDEVNOCOBRES,         P1 + 11},
   {Pasivo,     "Cta. de IVA:",      &T::getCuentaIva,                 &T::setCuentaIva,                 W::ID_CUENTAIVA,                    P1 + 7},
-  {Pasivo,     "Fondo Recup:",      &T::getCuentaFondoRecuperacion,   &T::setCuentaFondoRecuperacion,   W::ID_CUENTAFONDORECUPERACION,      P2 + 2},
-  {Pasivo,     "Gtos. Adms.:",      &T::getCuentaGtosAdm,             &T::setCuentaGtosAdm,             W::ID_CUENTAGTOSADM,                P2 + 3},
+  {Pasivo,     "Fondo Recup:",      &T::getCuentaFondoRecuperacion,   &T::setCuentaFondoRecuperacion,   W::ID_CUENTAFONDORECUPERACION,      P2 + 2, "Gastos de Cobranza:"},
+  {Pasivo,     "Gtos. Adms.:",      &T::getCuentaGtosAdm,             &T::setCuentaGtosAdm,             W::ID_CUENTAGTOSADM,                P2 + 3, "Gtos. de Otorgamiento.:"},
   {Pasivo,     "Provision IVA:",    &T::getCuentaProvisionIVA,        &T::setCuentaProvisionIVA,        W::ID_CUENTAPROVISIONIVA,           P2 + 10},
   {Pasivo,     "Aval Acredor:",     &T::getCuentaOrdenAvalAcredor,    &T::setCuentaOrdenAvalAcredor,    W::ID_CUENTAORDENAVALACREDOR,       P2 + 7},
   {Pasivo,     "Garantia Deudor:",  &T::getCuentaGarantiaDeudor,      &T::setCuentaGarantiaDeudor,      W::ID_CUENTAGARANTIADEUDOR,         P2 + 8},
@@ -78,10 +78,14 @@ const FilaCuenta kCuentas[] = {
   {Orden, "Orden Deudor Normal Bonificado",     &T::getOrdenDeudorNormalBonificado,  &T::setOrdenDeudorNormalBonificado,  W::ID_ORDENDEUDORNORMALBONIFICADO,  P2 + 0},
   {Orden, "Orden Acredor Normal Bonificado",    &T::getOrdenAcredorNormalBonificado, &T::setOrdenAcredorNormalBonificado, W::ID_ORDENACREDORNORMALBONIFICADO, P2 + 1},
   {Orden, "Orden Interes Acreedor",             &T::getOrdenInteresAcreedor,         &T::setOrdenInteresAcreedor,         W::ID_ORDENINTERESACREEDOR,         P2 + 5},
+  // Only the administration client shows the rows from here on.
+  {Pasivo,     "Comision:",         &T::getCuentaComision,            &T::setCuentaComision,            W::ID_CUENTACOMISION,               W::ID_BUSCARCOMISION},
+  {Pasivo,     "IVA Comision:",     &T::getCuentaIvaComision,         &T::setCuentaIvaComision,         W::ID_CUENTAIVACOMISION,            W::ID_BUSCARIVACOMISION},
 };
 // clang-format on
 
 constexpr size_t kNumCuentas = sizeof kCuentas / sizeof kCuentas[0];
+constexpr size_t kCuentasDeAmbos = kNumCuentas - 2;
 
 // The amortization methods a type can build its tables with, as the record
 // keeps them and as the window names them.
@@ -111,6 +115,8 @@ FXDEFMAP(TipoPrestamo_Window) TipoPrestamo_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOPRESTAMO,                W::onCmdTipoPrestamo),
   FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTAACTIVO,                W::ID_CUENTAPROVISIONIVA,              W::onCmdCuenta),
   FXMAPFUNCS(SEL_COMMAND, W::ID_ORDENDEUDORNORMALBONIFICADO, W::ID_ORDENACREDORNORMALBONIFICADO,    W::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTACOMISION,              W::ID_CUENTAIVACOMISION,               W::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCARCOMISION,              W::ID_BUSCARIVACOMISION,               W::onCmdBuscar),
   FXMAPFUNC(SEL_COMMAND,  W::ID_PANEL,                       W::onCmdPanel),
   FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOMOVIMIENTO,              W::onCmdTipoMovimiento),
   FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR_PRIMERO,              W::ID_ORDENDEUDORNORMALBONIFICADO - 1, W::onCmdBuscar),
@@ -123,7 +129,7 @@ FXDEFMAP(TipoPrestamo_Window) TipoPrestamo_WindowMap[] = {
 FXIMPLEMENT(TipoPrestamo_Window, FXMDIChild, TipoPrestamo_WindowMap, ARRAYNUMBER(TipoPrestamo_WindowMap))
 
 TipoPrestamo_Window::TipoPrestamo_Window(FXMDIClient* area, FXMDIMenu* menu)
-    : FXMDIChild(area, "Catalogo Tipo de Prestamos", nullptr, menu, 0, 20, 20, 815, 450) {
+    : FXMDIChild(area, "Catalogo Tipo de Prestamos", nullptr, menu, 0, 20, 20, 815, esAdmin() ? 480 : 450) {
   for (const char** imagen : {nuevo_icon, find_icon, borrar_icon, cerrar_icon, ok_icon})
     iconos.push_back(new FXXPMIcon(getApp(), imagen));
   fuente = new FXFont(getApp(), "helvica", 8);
@@ -142,7 +148,16 @@ TipoPrestamo_Window::TipoPrestamo_Window(FXMDIClient* area, FXMDIMenu* menu)
   auto* matrizClave = new FXMatrix(identificacion, 2, MATRIX_BY_COLUMNS);
   campo(matrizClave, "Clave:", 3, 0, enlaza(clave));
   pestanas = new FXTabBook(centro, this, ID_PANEL, TABBOOK_NORMAL | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  construyeGenerales(pestana("&Generales", 2));
+  FXMatrix* generales = pestana("&Generales", 2);
+  construyeGenerales(generales);
+  if (esAdmin()) {
+    // One caption and one field a row: the tab is narrow.
+    FXMatrix* parametros = pestana("&Parametros", 2);
+    construyeLimites(parametros);
+    construyeComision(parametros);
+  } else {
+    construyeLimites(grilla(static_cast<FXComposite*>(generales->getParent()), 4));
+  }
   construyeCuentas();
 
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
@@ -207,10 +222,16 @@ void TipoPrestamo_Window::construyeGenerales(FXMatrix* m) {
   new FXLabel(m, "Método de Amortización:", nullptr, kEtiqueta);
   metodo = desplegable(m, kNumMetodos, ID_SINMANEJADOR);
   for (const Metodo& opcion : kMetodos) metodo->appendItem(opcion.nombre);
+}
 
-  auto* limites = grilla(static_cast<FXComposite*>(m->getParent()), 4);
-  campo(limites, nullptr, 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(diasVencida));
-  new FXLabel(limites, "Dias para traspasar a Vencida", nullptr, kEtiqueta);
+void TipoPrestamo_Window::construyeLimites(FXMatrix* limites) {
+  if (esAdmin()) {
+    campo(limites, "Dias para traspasar a Vencida:", 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT,
+          enlaza(diasVencida));
+  } else {
+    campo(limites, nullptr, 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(diasVencida));
+    new FXLabel(limites, "Dias para traspasar a Vencida", nullptr, kEtiqueta);
+  }
   new FXLabel(limites, "Aplica IVA:", nullptr, kEtiqueta);
   aplicaIva = new FXCheckButton(limites, FXString::null, this, ID_APLICAIVA);
   campo(limites, "Monto Maximo:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(montoMaximo));
@@ -222,16 +243,29 @@ void TipoPrestamo_Window::construyeGenerales(FXMatrix* m) {
   estatus = new FXCheckButton(limites, FXString::null, this, ID_SINMANEJADOR);
 }
 
+void TipoPrestamo_Window::construyeComision(FXMatrix* m) {
+  new FXLabel(m, "Prestamo Grupal:", nullptr, kEtiqueta);
+  prestamoGrupal = new FXCheckButton(m, FXString::null, this, ID_SINMANEJADOR);
+  campo(m, "Comision:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(comision));
+  campo(m, "IVA Comision:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(ivaComision));
+  campo(m, "Reciprocidad:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(reciprocidad));
+  campo(m, "Nivel Autorizacion:", 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(nivelAutorizacion));
+  campo(m, "Clasificacion Contable SITI:", 20, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(clasificacion));
+}
+
 // Each row: caption, drop-down, search button. The long captions of the
 // memorandum tab stand on a row of their own, with the drop-down on the next.
 void TipoPrestamo_Window::construyeCuentas() {
   FXMatrix* hojas[] = {pestana("&Activo", 3), pestana("&Pasivo", 3), pestana("&Resultados", 3),
                        pestana("&Orden", 3)};
   FXIcon* lupa = iconos[1];
-  for (const FilaCuenta& fila : kCuentas) {
+  const size_t filas = esAdmin() ? kNumCuentas : kCuentasDeAmbos;
+  for (size_t i = 0; i < filas; ++i) {
+    const FilaCuenta& fila = kCuentas[i];
     FXMatrix* m = hojas[fila.pestana];
     if (std::strchr(fila.etiqueta, ':')) {
-      new FXLabel(m, fila.etiqueta, nullptr, kEtiqueta);
+      new FXLabel(m, esAdmin() && fila.etiquetaAdmin ? fila.etiquetaAdmin : fila.etiqueta, nullptr,
+                  kEtiqueta);
     } else {
       new FXLabel(m, FXString::null, nullptr, kEtiqueta);
       new FXLabel(m, fila.etiqueta, nullptr, kEtiqueta);
@@ -241,17 +275,14 @@ void TipoPrestamo_Window::construyeCuentas() {
     FXComboBox* desplegado = desplegable(m, 10, fila.id);
     desplegado->setFont(fuente);
     new FXButton(m, FXString::null, lupa, this, fila.buscar, BUTTON_NORMAL | LAYOUT_CENTER_Y);
-    cuentas.push_back({desplegado, FXString::null});
+    cuentas.emplace_back(desplegado, CuentaElegible::Ausente::SinElegir);
   }
 }
 
 // Accounts as "%.18s  %.29s", movement types by key and description,
 // formulas and purposes by description.
 void TipoPrestamo_Window::llenaDesplegables() {
-  for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
-    const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());
-    for (Cuenta& c : cuentas) c.lista->appendItem(linea);
-  }
+  CuentaElegible::llena(cuentas);
   trazaTexto("paso");
   for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento)
     movimiento->appendItem(FXStringFormat("%s %s", tipo.getTipoMovimientoID(), tipo.getDescTipoMovimiento()));
@@ -267,11 +298,6 @@ void TipoPrestamo_Window::Load() {
   lista->clearItems();
   Catalogo::LoadTipoPrestamo();
   for (const auto& [posicion, tipo] : Catalogo::TipoPrestamo) lista->appendItem(tipo.getDescTipoPrestamo());
-}
-
-int TipoPrestamo_Window::FindCuenta(const char* cuenta) {
-  return posicionEn(Catalogo::Catalogo_Ctas,
-                    [cuenta](const cCatalogo_Ctas& c) { return mismaClave(c.getCuentaID(), cuenta); });
 }
 
 int TipoPrestamo_Window::FindTipoMovimiento(const char* clave) {
@@ -299,14 +325,15 @@ void TipoPrestamo_Window::Clear() {
   tantos = diasVencida = plazoMaximo = avalesMinimos = periodo = 0;
   tasaNormal = tasaMora = montoMaximo = montoMinimo = "0";
   iva = "N";
-  for (Cuenta& cuenta : cuentas) {
-    cuenta.valor = FXString::null;
-    situa(cuenta.lista, -1);
-  }
+  calculoNormalId = calculoMoraId = 0;
+  claveFinalidad = clasificacion = FXString::null;
+  comision = ivaComision = reciprocidad = "0";
+  nivelAutorizacion = 0;
+  for (CuentaElegible& cuenta : cuentas) cuenta.limpia();
   for (FXComboBox* desplegado : {movimiento, calculoNormal, calculoMora, finalidad}) situa(desplegado, -1);
   situa(metodo, 0);
-  aplicaIva->setCheck(false);
-  estatus->setCheck(false);
+  for (FXCheckButton* casilla : {aplicaIva, estatus, prestamoGrupal})
+    if (casilla) casilla->setCheck(false);
 }
 
 void TipoPrestamo_Window::Read() {
@@ -324,17 +351,23 @@ void TipoPrestamo_Window::Read() {
   periodo = t.getPeriodoDiasDefault();
   claveMovimiento = t.getClaveMoviGarantia();
   situa(movimiento, FindTipoMovimiento(claveMovimiento.text()));
-  for (size_t i = 0; i < kNumCuentas; ++i) {
-    cuentas[i].valor = (t.*kCuentas[i].lee)();
-    situa(cuentas[i].lista, FindCuenta(cuentas[i].valor.text()));
-  }
+  for (size_t i = 0; i < cuentas.size(); ++i) cuentas[i].muestra((t.*kCuentas[i].lee)());
   iva = t.getAplicaIvaPrestamo();
   aplicaIva->setCheck(iva == "S");
-  situa(calculoNormal, FindCalculo(t.getCalculoNormalID()));
-  situa(calculoMora, FindCalculo(t.getCalculoMoraID()));
-  situa(finalidad, FindFinalidad(t.getClaveFinalidad()));
+  calculoNormalId = t.getCalculoNormalID();
+  calculoMoraId = t.getCalculoMoraID();
+  claveFinalidad = t.getClaveFinalidad();
+  situa(calculoNormal, FindCalculo(calculoNormalId));
+  situa(calculoMora, FindCalculo(calculoMoraId));
+  situa(finalidad, FindFinalidad(claveFinalidad.text()));
   situa(metodo, FindMetodo(t.getMetodoAmortizacion()));
   estatus->setCheck(t.getEstatus() == 1);
+  comision = textoReal(t.getComision());
+  ivaComision = textoReal(t.getIvaComision());
+  reciprocidad = textoReal(t.getReciprocidad());
+  nivelAutorizacion = t.getNivelAutorizacion();
+  clasificacion = t.getClasificacionContable();
+  if (prestamoGrupal) prestamoGrupal->setCheck(t.getPrestamoGrupal() == 1);
 }
 
 void TipoPrestamo_Window::Update() {
@@ -345,73 +378,53 @@ void TipoPrestamo_Window::Update() {
   t.setTasa_Normal(FXDoubleVal(tasaNormal));
   t.setTasa_Mora(FXDoubleVal(tasaMora));
   t.setClaveMoviGarantia(claveMovimiento.text());
-  for (size_t i = 0; i < kNumCuentas; ++i) (t.*kCuentas[i].escribe)(cuentas[i].valor.text());
+  for (size_t i = 0; i < cuentas.size(); ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
   t.setAplicaIvaPrestamo(iva.text());
   t.setDiasTraspasoAVencida(diasVencida);
-  const cCalculo* normal = elegido(Catalogo::Calculos, calculoNormal);
-  const cCalculo* mora = elegido(Catalogo::Calculos, calculoMora);
-  const cFinalidades* uso = elegido(Catalogo::Finalidades, finalidad);
-  t.setCalculoNormalID(normal ? normal->getCalculoID() : 0);
-  t.setCalculoMoraID(mora ? mora->getCalculoID() : 0);
+  // A drop-down shows no item for a formula or purpose the cache lacks: the
+  // value read stays until the user picks another.
+  if (const cCalculo* normal = elegido(Catalogo::Calculos, calculoNormal))
+    calculoNormalId = normal->getCalculoID();
+  if (const cCalculo* mora = elegido(Catalogo::Calculos, calculoMora)) calculoMoraId = mora->getCalculoID();
+  if (const cFinalidades* uso = elegido(Catalogo::Finalidades, finalidad))
+    claveFinalidad = uso->getClaveFinalidad();
+  t.setCalculoNormalID(calculoNormalId);
+  t.setCalculoMoraID(calculoMoraId);
   // The type may hold the purpose's key unpadded: the same key is no change.
-  const char* claveUso = uso ? uso->getClaveFinalidad() : "";
-  if (!mismaClave(claveUso, t.getClaveFinalidad())) t.setClaveFinalidad(claveUso);
+  if (!mismaClave(claveFinalidad.text(), t.getClaveFinalidad())) t.setClaveFinalidad(claveFinalidad.text());
   t.setMontoMaximo(FXDoubleVal(montoMaximo));
   t.setPlazoMaximo(plazoMaximo);
   t.setMontoMinimo(FXDoubleVal(montoMinimo));
   t.setAvalesMinimos(avalesMinimos);
   t.setPeriodoDiasDefault(periodo);
   t.setEstatus(estatus->getCheck() ? 1 : 0);
+  t.setComision(FXDoubleVal(comision));
+  t.setIvaComision(FXDoubleVal(ivaComision));
+  t.setReciprocidad(FXDoubleVal(reciprocidad));
+  t.setNivelAutorizacion(nivelAutorizacion);
+  t.setClasificacionContable(clasificacion.text());
+  if (prestamoGrupal) t.setPrestamoGrupal(prestamoGrupal->getCheck() ? 1 : 0);
   const int elegido = metodo->getCurrentItem();
   t.setMetodoAmortizacion(elegido >= 0 ? kMetodos[elegido].clave : "");
 }
 
-void TipoPrestamo_Window::muestraFila(int fila) {
+void TipoPrestamo_Window::tomaClave() { tipoprestamo.setTipoPrestamoID(clave.text()); }
+
+void TipoPrestamo_Window::muestraRegistro() {
+  const char* guardada = tipoprestamo.getTipoPrestamoID();
+  const int fila = posicionEn(Catalogo::TipoPrestamo, [guardada](const cTipoPrestamo& tipo) {
+    return mismaClave(tipo.getTipoPrestamoID(), guardada);
+  });
   if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
 }
 
 long TipoPrestamo_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
-  try {
-    Update();
-    if (!tipoprestamo.getDataChanged()) return 1;
-    tipoprestamo.Check();
-    if (!tipoprestamo.IsNew()) {
-      if (pregunta(this, MBOX_YES_NO, tipoprestamo.clase(), "Guardar cambios realizados ?") !=
-          MBOX_CLICKED_YES)
-        return 1;
-      tipoprestamo.Update();
-      const int fila = lista->getCurrentItem();
-      Load();
-      muestraFila(fila);
-    } else {
-      if (pregunta(this, MBOX_YES_NO, tipoprestamo.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
-      tipoprestamo.AddNew();
-      Load();
-      const char* guardada = tipoprestamo.getTipoPrestamoID();
-      muestraFila(posicionEn(Catalogo::TipoPrestamo, [guardada](const cTipoPrestamo& tipo) {
-        return mismaClave(tipo.getTipoPrestamoID(), guardada);
-      }));
-      tipoprestamo.setIsNew(false);
-    }
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  guardaDelFormulario(this, *this, tipoprestamo);
   return 1;
 }
 
 long TipoPrestamo_Window::onCmdFind(FXObject*, FXSelector, void*) {
-  try {
-    tipoprestamo.setTipoPrestamoID(clave.text());
-    tipoprestamo.Find();
-    if (tipoprestamo.IsNew()) {
-      mensajeInformacion(this, MBOX_OK, tipoprestamo.clase(), "Registro NO encontrado");
-      Clear();
-      return 1;
-    }
-    Read();
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  buscaDelFormulario(this, *this, tipoprestamo);
   return 1;
 }
 
@@ -422,23 +435,7 @@ long TipoPrestamo_Window::onCmdClear(FXObject*, FXSelector, void*) {
 }
 
 long TipoPrestamo_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
-  try {
-    tipoprestamo.setTipoPrestamoID(clave.text());
-    tipoprestamo.Find();
-    Read();
-    if (tipoprestamo.IsNew()) {
-      Clear();
-      return 1;
-    }
-    if (pregunta(this, MBOX_YES_NO, tipoprestamo.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES)
-      return 1;
-    tipoprestamo.Delete();
-    Load();
-    Clear();
-    tipoprestamo.setIsNew(true);
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  borraDelFormulario(this, *this, tipoprestamo);
   return 1;
 }
 
@@ -453,20 +450,13 @@ long TipoPrestamo_Window::onCmdTipoPrestamo(FXObject*, FXSelector, void*) {
 
 long TipoPrestamo_Window::onCmdCuenta(FXObject*, FXSelector sel, void*) {
   const size_t i = filaDe(&FilaCuenta::id, FXSELID(sel));
-  if (i == kNumCuentas) return 1;
-  const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, cuentas[i].lista);
-  if (cuenta) cuentas[i].valor = cuenta->getCuentaID();
+  if (i < cuentas.size()) cuentas[i].tomaDeLista();
   return 1;
 }
 
-// The search starts on the row's account and hands back the one chosen, or
-// the row's own when it is closed.
 long TipoPrestamo_Window::onCmdBuscar(FXObject*, FXSelector sel, void*) {
   const size_t i = filaDe(&FilaCuenta::buscar, FXSELID(sel));
-  if (i == kNumCuentas) return 1;
-  Cuenta& fila = cuentas[i];
-  fila.valor = eligeCuenta(this, fila.valor);
-  situa(fila.lista, FindCuenta(fila.valor.text()));
+  if (i < cuentas.size()) cuentas[i].busca(this);
   return 1;
 }
 

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "accounting/cuentaelegible.h"
+#include "foundation/formularioregistro.h"
 #include "loans/tipoprestamo.h"
 
 // The loan type the window edits; it outlives the window, so a reopened
@@ -13,9 +15,12 @@ extern cTipoPrestamo tipoprestamo;
 
 // The loan types: the list of every type, the type's key, its general
 // values and its ledger accounts on four tabs, each account chosen from the
-// cached chart. Every save and delete reloads the catalog's loan types, so
-// the windows opened afterwards see the change.
-class TipoPrestamo_Window : public FXMDIChild {
+// cached chart. The administration client moves the limits to a tab of
+// their own, where it adds the commission, authorisation, reciprocity, group
+// and classification values, and adds the commission accounts. Every save
+// and delete reloads the catalog's loan types, so the windows opened
+// afterwards see the change.
+class TipoPrestamo_Window : public FXMDIChild, public FormularioRegistro {
   FXDECLARE(TipoPrestamo_Window)
 
 public:
@@ -26,13 +31,12 @@ public:
 
   // The form empty (the record untouched); the list reloaded from the
   // server; record to form; form to record through its setters.
-  void Clear();
-  void Load();
-  void Read();
-  void Update();
+  void Clear() override;
+  void Load() override;
+  void Read() override;
+  void Update() override;
 
   // Positions in the catalog's maps, -1 when none holds the value.
-  static int FindCuenta(const char* cuenta);
   static int FindTipoMovimiento(const char* clave);
   static int FindFinalidad(const char* clave);
   static int FindCalculo(long calculoId);
@@ -53,9 +57,9 @@ public:
   long onCmdPanel(FXObject*, FXSelector, void*);
   long onCmdQuit(FXObject*, FXSelector, void*);
 
-  // The account drop-downs run from ID_CUENTAACTIVO to ID_CUENTAPROVISIONIVA
-  // and on the two bonus rows; the account search buttons take the ids
-  // between them.
+  // The account drop-downs run from ID_CUENTAACTIVO to ID_CUENTAPROVISIONIVA,
+  // on the two bonus rows and on the two commission rows; the account search
+  // buttons take the ids between them and the two after the commission rows.
   enum {
     ID_AGREGAR = FXMDIChild::ID_LAST,
     ID_FIND,
@@ -94,23 +98,22 @@ public:
     ID_ORDENACREDORNORMALBONIFICADO,
     ID_BUSCAR_SEGUNDO,
     ID_SINMANEJADOR = ID_BUSCAR_SEGUNDO + 11,
+    ID_CUENTACOMISION,
+    ID_CUENTAIVACOMISION,
+    ID_BUSCARCOMISION,
+    ID_BUSCARIVACOMISION,
     ID_LAST
   };
 
   // Where the window sits in the registry of work windows.
   static constexpr int kBandera = 6;
 
-  // One account row: its drop-down and the code that will be saved, which
-  // only the drop-down and the record change.
-  struct Cuenta {
-    FXComboBox* lista;
-    FXString valor;
-  };
-
 protected:
   TipoPrestamo_Window() = default;
 
 private:
+  void tomaClave() override;
+  void muestraRegistro() override;
   FXMatrix* pestana(const char* titulo, int columnas);
   FXTextField* campo(FXMatrix* matriz, const char* titulo, int columnas, FXuint tipo, FXDataTarget* enlace);
   FXComboBox* desplegable(FXComposite* padre, int visibles, FXSelector id);
@@ -120,9 +123,10 @@ private:
     return enlaces.back();
   }
   void construyeGenerales(FXMatrix* m);
+  void construyeLimites(FXMatrix* limites);
+  void construyeComision(FXMatrix* m);
   void construyeCuentas();
   void llenaDesplegables();
-  void muestraFila(int fila);
 
   // The list of types and the form.
   FXList* lista = nullptr;
@@ -134,7 +138,8 @@ private:
   FXComboBox* metodo = nullptr;
   FXCheckButton* aplicaIva = nullptr;
   FXCheckButton* estatus = nullptr;
-  std::vector<Cuenta> cuentas;
+  FXCheckButton* prestamoGrupal = nullptr;
+  std::vector<CuentaElegible> cuentas;
 
   // The values the fields show and write back as the user types; rates and
   // amounts as their texts, which keep every decimal.
@@ -151,6 +156,15 @@ private:
   FXint periodo = 0;
   FXString claveMovimiento;
   FXString iva;
+  // Formulas and purpose as read or chosen: one the cache lacks stays.
+  long calculoNormalId = 0;
+  long calculoMoraId = 0;
+  FXString claveFinalidad;
+  FXString comision;
+  FXString ivaComision;
+  FXString reciprocidad;
+  FXString clasificacion;
+  FXint nivelAutorizacion = 0;
 
   std::vector<FXDataTarget*> enlaces;
   std::vector<FXIcon*> iconos;

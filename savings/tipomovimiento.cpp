@@ -1,8 +1,10 @@
 #include "savings/tipomovimiento.h"
 
 #include "accounting/catalogo_cuentas.h"
+#include "foundation/clave.h"
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
+#include "foundation/programa.h"
 #include "foundation/sql.h"
 
 using Catalogo::exigeCuenta;
@@ -44,13 +46,23 @@ void cTipoMovimiento::setCuentaOrden(const char* valor) { asignaTexto(CuentaOrde
 void cTipoMovimiento::setCuentaProvisionISR(const char* valor) {
   asignaTexto(CuentaProvisionISR, valor, DataChanged);
 }
+void cTipoMovimiento::setComision(double valor) { asignaValor(Comision, valor, DataChanged); }
+void cTipoMovimiento::setPorComision(double valor) { asignaValor(PorComision, valor, DataChanged); }
+void cTipoMovimiento::setPorIvaComision(double valor) { asignaValor(PorIvaComision, valor, DataChanged); }
+void cTipoMovimiento::setCuentaComision(const char* valor) {
+  asignaTexto(CuentaComision, valor, DataChanged);
+}
+void cTipoMovimiento::setCuentaIvaComision(const char* valor) {
+  asignaTexto(CuentaIvaComision, valor, DataChanged);
+}
+void cTipoMovimiento::setDesglosaIva(int valor) { asignaValor(DesglosaIva, valor, DataChanged); }
 
 // The columns come in the select function's order, not the fields'.
 void cTipoMovimiento::Fill(int fila) {
   leeColumnas(FilaResultado(res, fila), 0, TipoMovimientoID, CuentaDeposito, CuentaRetiro, CuentaIntPagado,
               CuentaIntCobrado, CuentaIvaMovimiento, CuentaISR, DescTipoMovimiento, AplicaSaldo, TipoPoliza,
               AceptaDeposito, AceptaRetiro, TasaInteres, CuentaOrdenAcredor, CuentaOrdenDeudor, CuentaOrden,
-              CuentaProvisionISR, Comision, Porcomision, Porivacomision, CuentaComision, CuentaIvaComision,
+              CuentaProvisionISR, Comision, PorComision, PorIvaComision, CuentaComision, CuentaIvaComision,
               DesglosaIva);
   limpiaMarcas();
 }
@@ -60,15 +72,20 @@ void cTipoMovimiento::Find() {
   buscaRegistro(*this, sqlf("SELECT * FROM spstipomovimiento('%s');", TipoMovimientoID));
 }
 
-// The 17 values the insert and the update share; the commission group is
-// not among them, so an update leaves it as stored.
+// The 17 values the insert and the update share; the tellers' program
+// stops there, so an update leaves the commission group as stored, and the
+// administration client adds the group's six values.
 std::string cTipoMovimiento::escritura(const char* funcion) const {
-  return std::string("select ") + funcion +
-         sqlf("('%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',%f,'%s','%s','%s','%s');",
-              TipoMovimientoID, DescTipoMovimiento, AplicaSaldo, CuentaDeposito, CuentaRetiro,
-              CuentaIntPagado, CuentaIntCobrado, CuentaIvaMovimiento, CuentaISR, TipoPoliza, AceptaDeposito,
-              AceptaRetiro, TasaInteres, CuentaOrdenAcredor, CuentaOrdenDeudor, CuentaOrden,
-              CuentaProvisionISR);
+  std::string sentencia =
+      std::string("select ") + funcion +
+      sqlf("('%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',%f,'%s','%s','%s','%s'",
+           TipoMovimientoID, DescTipoMovimiento, AplicaSaldo, CuentaDeposito, CuentaRetiro, CuentaIntPagado,
+           CuentaIntCobrado, CuentaIvaMovimiento, CuentaISR, TipoPoliza, AceptaDeposito, AceptaRetiro,
+           TasaInteres, CuentaOrdenAcredor, CuentaOrdenDeudor, CuentaOrden, CuentaProvisionISR);
+  if (esAdmin())
+    sentencia += sqlf(",%f,%f,%f,'%s','%s',%i", Comision, PorComision, PorIvaComision, CuentaComision,
+                      CuentaIvaComision, DesglosaIva);
+  return sentencia + ");";
 }
 
 void cTipoMovimiento::AddNew() { escribeRegistro(*this, escritura("spitipomovimiento"), Traza::Si); }
@@ -80,7 +97,7 @@ void cTipoMovimiento::Delete() {
 }
 
 bool cTipoMovimiento::Check() const {
-  exige(*TipoMovimientoID, "No se especifico la clave");
+  exige(conTexto(TipoMovimientoID), "No se especifico la clave");
   exige(*DescTipoMovimiento, "No ha especificado la descripción");
   exige(*AplicaSaldo, "No ha especificado si el movimiento aplica al saldo");
   exigeCuenta(CuentaDeposito, "No ha especificado la cuenta de deposito",
@@ -103,10 +120,18 @@ bool cTipoMovimiento::Check() const {
   exige(*CuentaOrden, "No ha especificado si maneja cuentas de orden");
   exigeCuenta(CuentaProvisionISR, "Falta capturar Cuenta de ISR",
               "La cuenta de Provision de ISR debe ser afectable");
+  if (!esAdmin()) return true;
+  exige(Comision >= 0, "La comision debe ser mayor o igual a cero");
+  exige(PorComision >= 0, "La tasa de comision debe ser mayor o igual a cero");
+  exige(PorIvaComision >= 0, "La tasa de Iva de la comision debe ser mayor o igual a cero");
+  exige(*CuentaComision, "Falta capturar Cuenta de Comision");
+  exige(*CuentaIvaComision, "Falta capturar Cuenta de IVA Comision");
+  exige(DesglosaIva >= 0, "No ha especificado la forma de cobro del IVA");
   return true;
 }
 
-// The commission group keeps what the last Fill or Copy put there.
+// In the tellers' program the commission group keeps what the last Fill or
+// Copy put there.
 void cTipoMovimiento::Clear() {
   for (char* texto : {&*TipoMovimientoID, &*DescTipoMovimiento, &*AplicaSaldo, &*CuentaDeposito,
                       &*CuentaRetiro, &*CuentaIntPagado, &*CuentaIntCobrado, &*CuentaIvaMovimiento,
@@ -114,5 +139,10 @@ void cTipoMovimiento::Clear() {
                       &*CuentaOrdenDeudor, &*CuentaOrden, &*CuentaProvisionISR})
     *texto = '\0';
   TasaInteres = 0.0;
+  if (esAdmin()) {
+    *CuentaComision = *CuentaIvaComision = '\0';
+    Comision = PorComision = PorIvaComision = 0.0;
+    DesglosaIva = 0;
+  }
   limpiaMarcas();
 }

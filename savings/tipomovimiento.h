@@ -8,8 +8,9 @@
 // A movement type on a member's accounts (one savings or cash product): its
 // code, description, flags, rate and the ledger accounts its movements post
 // to. The commission group (amount, rates, its two accounts, whether VAT is
-// broken out) is kept by the administration client: this program reads it,
-// copies it into cash lines and never writes it; Clear leaves it alone.
+// broken out) is kept by the administration client, which checks, clears
+// and writes it; the tellers' program reads it, copies it into cash lines
+// and never writes it, and its Clear leaves it alone.
 class cTipoMovimiento : public cRegistro {
 public:
   // A code table of the login branch, whatever branch is linked.
@@ -35,6 +36,12 @@ public:
   void setCuentaOrdenDeudor(const char* valor);
   void setCuentaOrden(const char* valor);
   void setCuentaProvisionISR(const char* valor);
+  void setComision(double valor);
+  void setPorComision(double valor);
+  void setPorIvaComision(double valor);
+  void setCuentaComision(const char* valor);
+  void setCuentaIvaComision(const char* valor);
+  void setDesglosaIva(int valor);
 
   const char* getTipoMovimientoID() const { return TipoMovimientoID; }
   const char* getDescTipoMovimiento() const { return DescTipoMovimiento; }
@@ -54,8 +61,8 @@ public:
   const char* getCuentaOrden() const { return CuentaOrden; }
   const char* getCuentaProvisionISR() const { return CuentaProvisionISR; }
   double getComision() const { return Comision; }
-  double getPorcomision() const { return Porcomision; }
-  double getPorivacomision() const { return Porivacomision; }
+  double getPorComision() const { return PorComision; }
+  double getPorIvaComision() const { return PorIvaComision; }
   const char* getCuentaComision() const { return CuentaComision; }
   const char* getCuentaIvaComision() const { return CuentaIvaComision; }
   int getDesglosaIva() const { return DesglosaIva; }
@@ -90,8 +97,8 @@ private:
   CampoTexto<1> CuentaOrden;
   CampoTexto<24> CuentaProvisionISR;
   double Comision = 0;
-  double Porcomision = 0;
-  double Porivacomision = 0;
+  double PorComision = 0;
+  double PorIvaComision = 0;
   CampoTexto<24> CuentaComision;
   CampoTexto<24> CuentaIvaComision;
   int DesglosaIva = 0;

@@ -2,12 +2,9 @@
 
 #include <exception>
 
-#include "accounting/catalogo_cuentas.h"
-#include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
 #include "foundation/desplegables.h"
-#include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
 #include "foundation/registro.h"
@@ -95,7 +92,7 @@ TipoInversion_Window::TipoInversion_Window(FXMDIClient* area, FXMDIMenu* menu)
   new FXFrame(m, 0);
   for (int i = 0; i < 7; ++i) {
     new FXLabel(m, kCuentas[i].etiqueta, nullptr, kEtiqueta);
-    cuentas.push_back(desplegable(m, 10, ID_CUENTA + i));
+    cuentas.emplace_back(desplegable(m, 10, ID_CUENTA + i), CuentaElegible::Ausente::Primera);
     new FXButton(m, FXString::null, iconos[1], this, ID_BUSCA + i, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   }
 
@@ -126,10 +123,7 @@ TipoInversion_Window::TipoInversion_Window(FXMDIClient* area, FXMDIMenu* menu)
   new FXButton(botones, "&Cerrar", iconos[3], this, FXMDIChild::ID_MDI_CLOSE, kBoton);
   new FXButton(botones, "&Aceptar", iconos[4], this, ID_AGREGAR, kBoton | BUTTON_DEFAULT);
 
-  for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
-    const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());
-    for (FXComboBox* c : cuentas) c->appendItem(linea);
-  }
+  CuentaElegible::llena(cuentas);
   for (const auto& [posicion, formula] : Catalogo::Calculos)
     calculo->appendItem(formula.getDescripcionCalculo());
   for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento)
@@ -173,11 +167,6 @@ void TipoInversion_Window::Load() {
     lista->appendItem(tipo.getDescTipoInversion());
 }
 
-int TipoInversion_Window::FindCuenta(const char* cuenta) {
-  return oCero(posicionEn(Catalogo::Catalogo_Ctas,
-                          [cuenta](const cCatalogo_Ctas& c) { return mismaClave(c.getCuentaID(), cuenta); }));
-}
-
 int TipoInversion_Window::FindTipoMovimiento(const char* clave) {
   return oCero(posicionEn(Catalogo::TipoMovimiento, [clave](const cTipoMovimiento& t) {
     return mismaClave(t.getTipoMovimientoID(), clave);
@@ -196,10 +185,7 @@ void TipoInversion_Window::Clear() {
   tasa = montoMin = montoMax = "0";
   plazo = plazoMax = calculoId = 0;
   iva = "N";
-  for (int i = 0; i < 7; ++i) {
-    codigosCuenta[i] = FXString::null;
-    situa(cuentas[i], -1);
-  }
+  for (CuentaElegible& cuenta : cuentas) cuenta.limpia();
   for (FXComboBox* c : {calculo, movimiento, clasificacion}) situa(c, -1);
   for (FXCheckButton* b : {aplicaIva, aplicaIsr, reinvierte}) b->setCheck(false);
 }
@@ -213,10 +199,7 @@ void TipoInversion_Window::Read() {
   montoMin = textoReal(t.getMontoMin());
   montoMax = textoReal(t.getMontoMax());
   plazoMax = t.getPlazoMax();
-  for (int i = 0; i < 7; ++i) {
-    codigosCuenta[i] = (t.*kCuentas[i].lee)();
-    situa(cuentas[i], FindCuenta(codigosCuenta[i].text()));
-  }
+  for (int i = 0; i < 7; ++i) cuentas[i].muestra((t.*kCuentas[i].lee)());
   calculoId = t.getCalculoID();
   situa(calculo, FindCalculo(calculoId));
   claveMovimiento = t.getTipoMovimientoID();
@@ -239,7 +222,7 @@ void TipoInversion_Window::Update() {
   t.setMontoMin(FXDoubleVal(montoMin));
   t.setMontoMax(FXDoubleVal(montoMax));
   t.setPlazoMax(plazoMax);
-  for (int i = 0; i < 7; ++i) (t.*kCuentas[i].escribe)(codigosCuenta[i].text());
+  for (int i = 0; i < 7; ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
   t.setCalculoID(calculoId);
   t.setAplicaIvaInversion(iva.text());
   t.setTipoMovimientoID(claveMovimiento.text());
@@ -248,7 +231,10 @@ void TipoInversion_Window::Update() {
   t.setReinvierteInteres(reinvierte->getCheck() ? 1 : 0);
 }
 
-void TipoInversion_Window::muestraTipo(const char* guardada) {
+void TipoInversion_Window::tomaClave() { tipoinversion.setTipoInversionID(clave.text()); }
+
+void TipoInversion_Window::muestraRegistro() {
+  const char* guardada = tipoinversion.getTipoInversionID();
   const int fila = posicionEn(Catalogo::TipoInversiones, [guardada](const cTipoInversion& tipo) {
     return mismaClave(tipo.getTipoInversionID(), guardada);
   });
@@ -256,44 +242,12 @@ void TipoInversion_Window::muestraTipo(const char* guardada) {
 }
 
 long TipoInversion_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
-  try {
-    Update();
-    if (!tipoinversion.getDataChanged()) return 1;
-    tipoinversion.Check();
-    if (tipoinversion.IsNew()) {
-      if (pregunta(this, MBOX_YES_NO, tipoinversion.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
-      tipoinversion.AddNew();
-      Load();
-      muestraTipo(tipoinversion.getTipoInversionID());
-    } else {
-      if (pregunta(this, MBOX_YES_NO, tipoinversion.clase(), "Guardar cambios realizados ?") !=
-          MBOX_CLICKED_YES)
-        return 1;
-      tipoinversion.Update();
-      const int fila = lista->getCurrentItem();
-      Load();
-      if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
-    }
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  guardaDelFormulario(this, *this, tipoinversion);
   return 1;
 }
 
 long TipoInversion_Window::onCmdFind(FXObject*, FXSelector, void*) {
-  try {
-    tipoinversion.setTipoInversionID(clave.text());
-    tipoinversion.Find();
-    if (tipoinversion.IsNew()) {
-      mensajeInformacion(this, MBOX_OK, tipoinversion.clase(), "Registro NO encontrado");
-      Clear();
-      return 1;
-    }
-    Read();
-    muestraTipo(tipoinversion.getTipoInversionID());
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  buscaDelFormulario(this, *this, tipoinversion);
   return 1;
 }
 
@@ -305,23 +259,7 @@ long TipoInversion_Window::onCmdClear(FXObject*, FXSelector, void*) {
 }
 
 long TipoInversion_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
-  try {
-    tipoinversion.setTipoInversionID(clave.text());
-    tipoinversion.Find();
-    Read();
-    if (tipoinversion.IsNew()) {
-      Clear();
-      return 1;
-    }
-    if (pregunta(this, MBOX_YES_NO, tipoinversion.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES)
-      return 1;
-    tipoinversion.Delete();
-    Load();
-    Clear();
-    tipoinversion.setIsNew(true);
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  borraDelFormulario(this, *this, tipoinversion);
   return 1;
 }
 
@@ -335,18 +273,12 @@ long TipoInversion_Window::onCmdLista(FXObject*, FXSelector, void*) {
 }
 
 long TipoInversion_Window::onCmdCuenta(FXObject*, FXSelector sel, void*) {
-  const int i = FXSELID(sel) - ID_CUENTA;
-  const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, cuentas[i]);
-  if (cuenta) codigosCuenta[i] = cuenta->getCuentaID();
+  cuentas[FXSELID(sel) - ID_CUENTA].tomaDeLista();
   return 1;
 }
 
-// The search starts on the row's account and hands back the one chosen, or
-// the row's own when it is closed.
 long TipoInversion_Window::onCmdBusca(FXObject*, FXSelector sel, void*) {
-  const int i = FXSELID(sel) - ID_BUSCA;
-  codigosCuenta[i] = eligeCuenta(this, codigosCuenta[i]);
-  situa(cuentas[i], FindCuenta(codigosCuenta[i].text()));
+  cuentas[FXSELID(sel) - ID_BUSCA].busca(this);
   return 1;
 }
 

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "accounting/cuentaelegible.h"
+#include "foundation/formularioregistro.h"
 #include "savings/tipoinversion.h"
 
 // The investment type the window edits; it outlives the window.
@@ -14,7 +16,7 @@ extern cTipoInversion tipoinversion;
 // terms and amount limits, its seven ledger accounts chosen from the cached
 // chart, its formula, movement type, class and tax flags. Every save and
 // delete reloads the catalog's investment types.
-class TipoInversion_Window : public FXMDIChild {
+class TipoInversion_Window : public FXMDIChild, public FormularioRegistro {
   FXDECLARE(TipoInversion_Window)
 
 public:
@@ -24,13 +26,12 @@ public:
   TipoInversion_Window& operator=(const TipoInversion_Window&) = delete;
 
   // The form empty; the list reloaded; record to form; form to record.
-  void Clear();
-  void Load();
-  void Read();
-  void Update();
+  void Clear() override;
+  void Load() override;
+  void Read() override;
+  void Update() override;
 
   // Positions in the catalog's maps, 0 when none holds the value.
-  static int FindCuenta(const char* cuenta);
   static int FindTipoMovimiento(const char* clave);
   static int FindCalculo(int calculoId);
 
@@ -76,10 +77,11 @@ private:
     enlaces.push_back(new FXDataTarget(valor));
     return enlaces.back();
   }
-  void muestraTipo(const char* clave);
+  void tomaClave() override;
+  void muestraRegistro() override;
 
   FXList* lista = nullptr;
-  std::vector<FXComboBox*> cuentas;
+  std::vector<CuentaElegible> cuentas;
   FXComboBox* calculo = nullptr;
   FXComboBox* movimiento = nullptr;
   FXComboBox* clasificacion = nullptr;
@@ -96,7 +98,6 @@ private:
   FXString montoMin;
   FXString montoMax;
   FXint plazoMax = 0;
-  FXString codigosCuenta[7];
   FXint calculoId = 0;
   FXString iva;
   FXString claveMovimiento;

@@ -2,13 +2,10 @@
 
 #include <exception>
 
-#include "accounting/catalogo_cuentas.h"
-#include "accounting/wbusqueda.h"
 #include "foundation/currency.h"
-#include "foundation/desplegables.h"
-#include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/programa.h"
 #include "foundation/traza.h"
 #include "savings/catalogo_ahorro.h"
 
@@ -42,12 +39,17 @@ const FilaCuenta kCuentas[] = {
   {"Provision ISR:",      &T::getCuentaProvisionISR,  &T::setCuentaProvisionISR},
   {"Cta. Orden Acredor:", &T::getCuentaOrdenAcredor,  &T::setCuentaOrdenAcredor},
   {"Cta. Orden Deudor:",  &T::getCuentaOrdenDeudor,   &T::setCuentaOrdenDeudor},
+  // The commission group's, shown by the administration client alone.
+  {"Cta. Comision:",      &T::getCuentaComision,      &T::setCuentaComision},
+  {"Cta. IVA Comision:",  &T::getCuentaIvaComision,   &T::setCuentaIvaComision},
 };
 // clang-format on
 
 constexpr size_t kNumCuentas = sizeof kCuentas / sizeof kCuentas[0];
-// The accounts shown before the voucher type's row.
+// The accounts shown before the voucher type's row, and those of both
+// programs.
 constexpr size_t kCuentasAntesDePoliza = 7;
+constexpr size_t kCuentasDeAmbos = kNumCuentas - 2;
 
 const char* siNo(bool valor) { return valor ? "S" : "N"; }
 
@@ -57,7 +59,7 @@ const char* siNo(bool valor) { return valor ? "S" : "N"; }
 FXDEFMAP(TipoMovimiento_Window) TipoMovimiento_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  W::ID_LISTA,          W::onCmdLista),
   FXMAPFUNC(SEL_COMMAND,  W::ID_APLICASALDO,    W::onCmdAplicaSaldo),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTADEPOSITO, W::ID_CUENTAORDENDEUDOR, W::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTADEPOSITO, W::ID_CUENTAIVACOMISION, W::onCmdCuenta),
   FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR,         W::ID_CLEAR - 1,         W::onCmdBuscar),
   FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,          W::onCmdClear),
   FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,           W::onCmdFind),
@@ -71,7 +73,8 @@ FXIMPLEMENT(TipoMovimiento_Window, FXMDIChild, TipoMovimiento_WindowMap,
             ARRAYNUMBER(TipoMovimiento_WindowMap))
 
 TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
-    : FXMDIChild(area, "Catalogo Tipo de Movimientos", nullptr, menu, 0, 0, 0, 795, 500) {
+    : FXMDIChild(area, "Catalogo Tipo de Movimientos", nullptr, menu, 0, 0, 0, esAdmin() ? 890 : 795,
+                 esAdmin() ? 590 : 500) {
   for (const char** imagen : {nuevo_icon, find_icon, borrar_icon, ok_icon, cerrar_icon})
     iconos.push_back(new FXXPMIcon(getApp(), imagen));
   fuente = new FXFont(getApp(), "helvica", 8);
@@ -102,6 +105,7 @@ TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
   auto* celdaAcepta = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   aceptaDeposito = casilla(celdaAcepta, "   Acepta Depositos:", ID_SINMANEJADOR);
   aceptaRetiro = casilla(celdaAcepta, "    Acepta Retiros:", ID_SINMANEJADOR);
+  if (esAdmin()) desglosaIva = casilla(celdaAcepta, "   Desglosa IVA:", ID_SINMANEJADOR);
   for (size_t i = 0; i < kCuentasAntesDePoliza; ++i) filaCuenta(m, i);
   auto* celdaPoliza = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   new FXLabel(celdaPoliza, "Tipo Poliza:", nullptr, kEtiqueta);
@@ -110,7 +114,8 @@ TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
   new FXLabel(celdaTasa, "Tasa Interes:", nullptr, kEtiqueta);
   new FXTextField(celdaTasa, 8, enlaces[3], FXDataTarget::ID_VALUE, kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT);
   cuentaOrden = casilla(celdaTasa, "   Maneja Cuentas Orden:", ID_SINMANEJADOR);
-  for (size_t i = kCuentasAntesDePoliza; i < kNumCuentas; ++i) filaCuenta(m, i);
+  for (size_t i = kCuentasAntesDePoliza; i < kCuentasDeAmbos; ++i) filaCuenta(m, i);
+  if (esAdmin()) construyeComision(m);
 
   auto* botones = new FXGroupBox(marco, FXString::null, LAYOUT_FILL_Y);
   new FXButton(botones, "&Nuevo", iconos[0], this, ID_CLEAR, kBoton);
@@ -121,10 +126,7 @@ TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
   new FXButton(botones, "&Aceptar", iconos[3], this, ID_AGREGAR,
                kBoton | LAYOUT_SIDE_BOTTOM | BUTTON_DEFAULT);
 
-  for (const auto& [posicion, cuenta] : Catalogo::Catalogo_Ctas) {
-    const FXString linea = FXStringFormat("%.18s  %.29s", cuenta.getCuentaID(), cuenta.getCuentaNombre());
-    for (Cuenta& c : cuentas) c.lista->appendItem(linea);
-  }
+  CuentaElegible::llena(cuentas);
   Load();
   Clear();
   tipomovimiento.setIsNew(true);
@@ -151,7 +153,25 @@ void TipoMovimiento_Window::filaCuenta(FXMatrix* m, size_t i) {
   desplegado->setFont(fuente);
   new FXButton(celda, FXString::null, iconos[1], this, ID_BUSCAR + static_cast<FXSelector>(i),
                BUTTON_NORMAL | LAYOUT_CENTER_Y);
-  cuentas.push_back({desplegado, FXString::null});
+  cuentas.emplace_back(desplegado, CuentaElegible::Ausente::Primera);
+}
+
+// The amount and both rates on one row, and the two accounts; whether VAT
+// is broken out stands with the other flags.
+void TipoMovimiento_Window::construyeComision(FXMatrix* m) {
+  new FXLabel(m, "  Cuota Comision:", nullptr, kEtiqueta);
+  auto* celda = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  importe(celda, nullptr, comision);
+  importe(celda, "% Comision:", porComision);
+  importe(celda, "    % IVA Comision:", porIvaComision);
+  for (size_t i = kCuentasDeAmbos; i < kNumCuentas; ++i) filaCuenta(m, i);
+}
+
+FXTextField* TipoMovimiento_Window::importe(FXComposite* padre, const char* titulo, FXString& valor) {
+  enlaces.push_back(new FXDataTarget(valor));
+  if (titulo) new FXLabel(padre, titulo, nullptr, kEtiqueta);
+  return new FXTextField(padre, 6, enlaces.back(), FXDataTarget::ID_VALUE,
+                         kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT);
 }
 
 FXCheckButton* TipoMovimiento_Window::casilla(FXComposite* padre, const char* titulo, FXSelector id) {
@@ -169,12 +189,10 @@ void TipoMovimiento_Window::Load() {
 void TipoMovimiento_Window::Clear() {
   clave = descripcion = poliza = FXString::null;
   saldo = "N";
-  tasa = "0";
-  for (Cuenta& cuenta : cuentas) {
-    cuenta.valor = FXString::null;
-    situa(cuenta.lista, -1);
-  }
-  for (FXCheckButton* c : {aplicaSaldo, aceptaDeposito, aceptaRetiro, cuentaOrden}) c->setCheck(false);
+  tasa = comision = porComision = porIvaComision = "0";
+  for (CuentaElegible& cuenta : cuentas) cuenta.limpia();
+  for (FXCheckButton* c : {aplicaSaldo, aceptaDeposito, aceptaRetiro, cuentaOrden, desglosaIva})
+    if (c) c->setCheck(false);
 }
 
 // An account the chart doesn't hold shows the chart's first account while
@@ -185,15 +203,16 @@ void TipoMovimiento_Window::Read() {
   descripcion = t.getDescTipoMovimiento();
   saldo = t.getAplicaSaldo();
   aplicaSaldo->setCheck(saldo == "S");
-  for (size_t i = 0; i < kNumCuentas; ++i) {
-    cuentas[i].valor = (t.*kCuentas[i].lee)();
-    situa(cuentas[i].lista, FindCuenta(cuentas[i].valor.text()));
-  }
+  for (size_t i = 0; i < cuentas.size(); ++i) cuentas[i].muestra((t.*kCuentas[i].lee)());
   poliza = t.getTipoPoliza();
   aceptaDeposito->setCheck(FXString(t.getAceptaDeposito()) == "S");
   aceptaRetiro->setCheck(FXString(t.getAceptaRetiro()) == "S");
   tasa = textoReal(t.getTasaInteres());
   cuentaOrden->setCheck(FXString(t.getCuentaOrden()) == "S");
+  comision = textoReal(t.getComision());
+  porComision = textoReal(t.getPorComision());
+  porIvaComision = textoReal(t.getPorIvaComision());
+  if (desglosaIva) desglosaIva->setCheck(t.getDesglosaIva() == 1);
 }
 
 void TipoMovimiento_Window::Update() {
@@ -201,17 +220,23 @@ void TipoMovimiento_Window::Update() {
   t.setTipoMovimientoID(clave.text());
   t.setDescTipoMovimiento(descripcion.text());
   t.setAplicaSaldo(saldo.text());
-  for (size_t i = 0; i < kNumCuentas; ++i) (t.*kCuentas[i].escribe)(cuentas[i].valor.text());
+  for (size_t i = 0; i < cuentas.size(); ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
   t.setTipoPoliza(poliza.text());
   t.setAceptaDeposito(siNo(aceptaDeposito->getCheck()));
   t.setAceptaRetiro(siNo(aceptaRetiro->getCheck()));
   t.setTasaInteres(FXDoubleVal(tasa));
   t.setCuentaOrden(siNo(cuentaOrden->getCheck()));
+  if (!desglosaIva) return;
+  t.setComision(FXDoubleVal(comision));
+  t.setPorComision(FXDoubleVal(porComision));
+  t.setPorIvaComision(FXDoubleVal(porIvaComision));
+  t.setDesglosaIva(desglosaIva->getCheck() ? 1 : 0);
 }
 
-// Makes the type's row the list's current one, without telling the window.
-void TipoMovimiento_Window::muestraTipo(const char* codigo) {
-  const int fila = Catalogo::PosicionTipoMovimiento(codigo);
+void TipoMovimiento_Window::tomaClave() { tipomovimiento.setTipoMovimientoID(clave.text()); }
+
+void TipoMovimiento_Window::muestraRegistro() {
+  const int fila = Catalogo::PosicionTipoMovimiento(tipomovimiento.getTipoMovimientoID());
   if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
 }
 
@@ -222,68 +247,17 @@ long TipoMovimiento_Window::onCmdClear(FXObject*, FXSelector, void*) {
 }
 
 long TipoMovimiento_Window::onCmdFind(FXObject*, FXSelector, void*) {
-  try {
-    tipomovimiento.setTipoMovimientoID(clave.text());
-    tipomovimiento.Find();
-    if (tipomovimiento.IsNew()) {
-      mensajeInformacion(this, MBOX_OK, tipomovimiento.clase(), "Registro NO encontrado");
-      Clear();
-      return 1;
-    }
-    Read();
-    muestraTipo(tipomovimiento.getTipoMovimientoID());
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  buscaDelFormulario(this, *this, tipomovimiento);
   return 1;
 }
 
 long TipoMovimiento_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
-  try {
-    tipomovimiento.setTipoMovimientoID(clave.text());
-    tipomovimiento.Find();
-    Read();
-    if (tipomovimiento.IsNew()) {
-      Clear();
-      return 1;
-    }
-    if (pregunta(this, MBOX_YES_NO, tipomovimiento.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES)
-      return 1;
-    tipomovimiento.Delete();
-    Load();
-    Clear();
-    tipomovimiento.setIsNew(true);
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  borraDelFormulario(this, *this, tipomovimiento);
   return 1;
 }
 
-// After a registration the window edits the stored type: a second
-// "&Aceptar" saves changes to it and never inserts it again.
 long TipoMovimiento_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
-  try {
-    Update();
-    if (!tipomovimiento.getDataChanged()) return 1;
-    tipomovimiento.Check();
-    if (tipomovimiento.IsNew()) {
-      if (pregunta(this, MBOX_YES_NO, tipomovimiento.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
-      tipomovimiento.AddNew();
-      Load();
-      muestraTipo(tipomovimiento.getTipoMovimientoID());
-      tipomovimiento.setIsNew(false);
-    } else {
-      if (pregunta(this, MBOX_YES_NO, tipomovimiento.clase(), "Guardar cambios realizados ?") !=
-          MBOX_CLICKED_YES)
-        return 1;
-      tipomovimiento.Update();
-      const int fila = lista->getCurrentItem();
-      Load();
-      if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);
-    }
-  } catch (const std::exception& falla) {
-    reportaFalla(this, falla);
-  }
+  guardaDelFormulario(this, *this, tipomovimiento);
   return 1;
 }
 
@@ -302,18 +276,12 @@ long TipoMovimiento_Window::onCmdAplicaSaldo(FXObject*, FXSelector, void*) {
 }
 
 long TipoMovimiento_Window::onCmdCuenta(FXObject*, FXSelector sel, void*) {
-  Cuenta& fila = cuentas[FXSELID(sel) - ID_CUENTADEPOSITO];
-  const cCatalogo_Ctas* cuenta = elegido(Catalogo::Catalogo_Ctas, fila.lista);
-  if (cuenta) fila.valor = cuenta->getCuentaID();
+  cuentas[FXSELID(sel) - ID_CUENTADEPOSITO].tomaDeLista();
   return 1;
 }
 
-// The search starts on the row's account and hands back the one chosen, or
-// the row's own when it is closed.
 long TipoMovimiento_Window::onCmdBuscar(FXObject*, FXSelector sel, void*) {
-  Cuenta& fila = cuentas[FXSELID(sel) - ID_BUSCAR];
-  fila.valor = eligeCuenta(this, fila.valor);
-  situa(fila.lista, FindCuenta(fila.valor.text()));
+  cuentas[FXSELID(sel) - ID_BUSCAR].busca(this);
   return 1;
 }
 

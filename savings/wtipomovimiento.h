@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "accounting/cuentaelegible.h"
+#include "foundation/formularioregistro.h"
 #include "savings/tipomovimiento.h"
 
 // The movement type the window edits; it outlives the window, so a reopened
@@ -14,9 +16,11 @@ extern cTipoMovimiento tipomovimiento;
 // The movement types: the list of every type, the type's code, flags, rate
 // and nine ledger accounts, each chosen from the cached chart or through the
 // account search. Every save and delete reloads the catalog's movement
-// types, so cash lines and windows read afterwards see the change. The
-// commission group is not shown and stays as stored.
-class TipoMovimiento_Window : public FXMDIChild {
+// types, so cash lines and windows read afterwards see the change. Only the
+// administration client shows the commission group (amount, rates, its two
+// accounts, whether VAT is broken out); the tellers' program leaves it as
+// stored.
+class TipoMovimiento_Window : public FXMDIChild, public FormularioRegistro {
   FXDECLARE(TipoMovimiento_Window)
 
 public:
@@ -27,10 +31,10 @@ public:
 
   // The list reloaded from the server; the form empty (the record
   // untouched); record to form; form to record through its setters.
-  void Load();
-  void Clear();
-  void Read();
-  void Update();
+  void Load() override;
+  void Clear() override;
+  void Read() override;
+  void Update() override;
 
   // Commands.
   long onCmdClear(FXObject*, FXSelector, void*);
@@ -45,8 +49,8 @@ public:
   // The close request: handled, nothing else.
   long onCmdQuit(FXObject*, FXSelector, void*);
 
-  // The nine account drop-downs, then their nine search buttons, in the
-  // order of the form.
+  // The account drop-downs, then their search buttons, in the order of the
+  // form; the last two of each are the commission group's.
   enum {
     ID_LISTA = FXMDIChild::ID_LAST,
     ID_APLICASALDO,
@@ -59,8 +63,10 @@ public:
     ID_CUENTAPROVISIONISR,
     ID_CUENTAORDENACREDOR,
     ID_CUENTAORDENDEUDOR,
+    ID_CUENTACOMISION,
+    ID_CUENTAIVACOMISION,
     ID_BUSCAR,
-    ID_CLEAR = ID_BUSCAR + 9,
+    ID_CLEAR = ID_BUSCAR + 11,
     ID_FIND,
     ID_BORRAR,
     ID_AGREGAR,
@@ -75,23 +81,20 @@ protected:
   TipoMovimiento_Window() = default;
 
 private:
-  // One account row: its drop-down and the code that will be saved, which
-  // only the drop-down and the search change.
-  struct Cuenta {
-    FXComboBox* lista;
-    FXString valor;
-  };
-
+  void tomaClave() override;
+  void muestraRegistro() override;
   void filaCuenta(FXMatrix* m, size_t i);
+  void construyeComision(FXMatrix* m);
+  FXTextField* importe(FXComposite* padre, const char* titulo, FXString& valor);
   FXCheckButton* casilla(FXComposite* padre, const char* titulo, FXSelector id);
-  void muestraTipo(const char* clave);
 
   FXList* lista = nullptr;
   FXCheckButton* aplicaSaldo = nullptr;
   FXCheckButton* aceptaDeposito = nullptr;
   FXCheckButton* aceptaRetiro = nullptr;
   FXCheckButton* cuentaOrden = nullptr;
-  std::vector<Cuenta> cuentas;
+  FXCheckButton* desglosaIva = nullptr;
+  std::vector<CuentaElegible> cuentas;
 
   // The values the fields show and write back as the user types; the rate
   // as its text, which keeps every decimal.
@@ -100,6 +103,9 @@ private:
   FXString saldo;
   FXString poliza;
   FXString tasa;
+  FXString comision;
+  FXString porComision;
+  FXString porIvaComision;
 
   std::vector<FXDataTarget*> enlaces;
   std::vector<FXIcon*> iconos;

@@ -1,6 +1,6 @@
 -- Movement types: select, insert, update and delete. The main client writes
--- the 17 values of its window; the commission group is the administration
--- client's and stays as stored.
+-- the 17 values of its window, which leave the commission group as stored;
+-- the administration client writes all 23, the commission group included.
 
 -- Every type for a blank key, else the one with that key (compared as a
 -- padded code: 'A' and 'A ' name one type).
@@ -90,6 +90,93 @@ begin
       cuentaorden = p_cuentaorden, cuentaprovisionisr = p_cuentaprovisionisr
   where tipomovimientoid = p_tipomovimientoid::bpchar;
   perform exigefila(found, 'el tipo de movimiento', p_tipomovimientoid);
+end;
+$$;
+
+-- The commission group as the administration client checks it: amounts and
+-- rates not negative, both accounts given, the VAT charged broken out or not.
+create or replace function revisacomisionmovimiento(p_comision numeric, p_porcomision numeric,
+                                                    p_porivacomision numeric, p_cuentacomision text,
+                                                    p_cuentaivacomision text, p_desglosaiva integer)
+returns void
+language plpgsql immutable as $$
+begin
+  perform exigemonto(p_comision, 'La comision debe ser mayor o igual a cero');
+  perform exigemonto(p_porcomision, 'La tasa de comision debe ser mayor o igual a cero');
+  perform exigemonto(p_porivacomision, 'La tasa de Iva de la comision debe ser mayor o igual a cero');
+  if btrim(coalesce(p_cuentacomision, '')) = '' then
+    raise exception 'Falta capturar Cuenta de Comision';
+  end if;
+  if btrim(coalesce(p_cuentaivacomision, '')) = '' then
+    raise exception 'Falta capturar Cuenta de IVA Comision';
+  end if;
+  if coalesce(p_desglosaiva, -1) not in (0, 1) then
+    raise exception 'No ha especificado la forma de cobro del IVA';
+  end if;
+end;
+$$;
+
+create or replace function ponecomisionmovimiento(p_tipomovimientoid text, p_comision numeric,
+                                                  p_porcomision numeric, p_porivacomision numeric,
+                                                  p_cuentacomision text, p_cuentaivacomision text,
+                                                  p_desglosaiva integer)
+returns void
+language plpgsql as $$
+begin
+  perform revisacomisionmovimiento(p_comision, p_porcomision, p_porivacomision, p_cuentacomision,
+                                   p_cuentaivacomision, p_desglosaiva);
+  update tipomovimiento
+  set comision = round(p_comision, 2), porcomision = p_porcomision, porivacomision = p_porivacomision,
+      cuentacomision = p_cuentacomision, cuentaivacomision = p_cuentaivacomision, desglosaiva = p_desglosaiva
+  where tipomovimientoid = p_tipomovimientoid::bpchar;
+end;
+$$;
+
+-- The administration client's forms: the 17 values, then the commission
+-- group, in one call so both are stored or neither.
+create or replace function spitipomovimiento(p_tipomovimientoid text, p_desctipomovimiento text,
+                                             p_aplicasaldo text, p_cuentadeposito text, p_cuentaretiro text,
+                                             p_cuentaintpagado text, p_cuentaintcobrado text,
+                                             p_cuentaivamovimiento text, p_cuentaisr text, p_tipopoliza text,
+                                             p_aceptadeposito text, p_aceptaretiro text, p_tasainteres numeric,
+                                             p_cuentaordenacredor text, p_cuentaordendeudor text,
+                                             p_cuentaorden text, p_cuentaprovisionisr text, p_comision numeric,
+                                             p_porcomision numeric, p_porivacomision numeric,
+                                             p_cuentacomision text, p_cuentaivacomision text,
+                                             p_desglosaiva integer)
+returns void
+language plpgsql as $$
+begin
+  perform exigemodulo('0207');
+  perform spitipomovimiento(p_tipomovimientoid, p_desctipomovimiento, p_aplicasaldo, p_cuentadeposito,
+                            p_cuentaretiro, p_cuentaintpagado, p_cuentaintcobrado, p_cuentaivamovimiento,
+                            p_cuentaisr, p_tipopoliza, p_aceptadeposito, p_aceptaretiro, p_tasainteres,
+                            p_cuentaordenacredor, p_cuentaordendeudor, p_cuentaorden, p_cuentaprovisionisr);
+  perform ponecomisionmovimiento(p_tipomovimientoid, p_comision, p_porcomision, p_porivacomision,
+                                 p_cuentacomision, p_cuentaivacomision, p_desglosaiva);
+end;
+$$;
+
+create or replace function sputipomovimiento(p_tipomovimientoid text, p_desctipomovimiento text,
+                                             p_aplicasaldo text, p_cuentadeposito text, p_cuentaretiro text,
+                                             p_cuentaintpagado text, p_cuentaintcobrado text,
+                                             p_cuentaivamovimiento text, p_cuentaisr text, p_tipopoliza text,
+                                             p_aceptadeposito text, p_aceptaretiro text, p_tasainteres numeric,
+                                             p_cuentaordenacredor text, p_cuentaordendeudor text,
+                                             p_cuentaorden text, p_cuentaprovisionisr text, p_comision numeric,
+                                             p_porcomision numeric, p_porivacomision numeric,
+                                             p_cuentacomision text, p_cuentaivacomision text,
+                                             p_desglosaiva integer)
+returns void
+language plpgsql as $$
+begin
+  perform exigemodulo('0207');
+  perform sputipomovimiento(p_tipomovimientoid, p_desctipomovimiento, p_aplicasaldo, p_cuentadeposito,
+                            p_cuentaretiro, p_cuentaintpagado, p_cuentaintcobrado, p_cuentaivamovimiento,
+                            p_cuentaisr, p_tipopoliza, p_aceptadeposito, p_aceptaretiro, p_tasainteres,
+                            p_cuentaordenacredor, p_cuentaordendeudor, p_cuentaorden, p_cuentaprovisionisr);
+  perform ponecomisionmovimiento(p_tipomovimientoid, p_comision, p_porcomision, p_porivacomision,
+                                 p_cuentacomision, p_cuentaivacomision, p_desglosaiva);
 end;
 $$;
 

@@ -45,6 +45,8 @@ const Miembro kMiembros[] = {
    "Descripción:", "No ha especificado la descripción", "estados_credito", "descripcionedocredito", "0210"},
   {"Finalidades", dialogoDe<Finalidades_Window>, "Finalidad", "Clave:", "ZQ", "ZZZ",
    "Descripción:", "No ha especificado la descripción", "finalidades", "descripcionfinalidad", "0211"},
+  {"TipoUsuario", dialogoDe<TipoUsuario_Window>, "Tipo de Usuario", "Identificador:", "ZQ", "ZZZ",
+   "Descripción:", "No ha especificado el descripcion", "tipousuario", "descripciontipousuario", "0216"},
   {"ConceptoScoring", dialogoDe<ConceptoScoring_Window>, "Concepto Scoring", "Identificador:", nullptr, "98",
    "Nombre:", "No ha especificado el concepto", "conceptoscoring", "conceptoscoring", "0452"},
   {"Asesor", ventanaDe<Asesor_Window>, "Asesor", "Identificador:", nullptr, "98",

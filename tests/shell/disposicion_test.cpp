@@ -31,6 +31,7 @@
 #include "collections/wavisodetalle.h"
 #include "collections/wconveniodetalle.h"
 #include "collections/wtablondetalle.h"
+#include "foundation/programa.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
 #include "groups/wbusquedagrupo.h"
@@ -40,6 +41,7 @@
 #include "loans/wbusquedaprestamo.h"
 #include "loans/wbusquedasolicitud.h"
 #include "loans/wtasa.h"
+#include "loans/wtipoprestamo.h"
 #include "members/beneficiario.h"
 #include "members/socio.h"
 #include "members/solicitudingreso.h"
@@ -58,6 +60,7 @@
 #include "savings/wcontratodetalle.h"
 #include "savings/winversiondetalle.h"
 #include "savings/wpromocion.h"
+#include "savings/wtipomovimiento.h"
 #include "shell/comandos.h"
 #include "support/disposicion.h"
 
@@ -100,6 +103,17 @@ template <class Ventana, class... Argumentos>
 VentanaRevisada ventanaRevisada(const char* nombre, Argumentos... argumentos) {
   return {nombre,
           [argumentos...](Entorno& e) -> FXWindow* { return new Ventana(&e.area, nullptr, argumentos...); }};
+}
+
+// A window as the administration client builds it.
+template <class Ventana>
+VentanaRevisada ventanaDeAdmin(const char* nombre) {
+  return {nombre, [](Entorno& e) -> FXWindow* {
+            fijaPrograma(Programa::admin);
+            auto* ventana = new Ventana(&e.area, nullptr);
+            fijaPrograma(Programa::cordala);
+            return ventana;
+          }};
 }
 
 cSolicitudIngreso solicitudVacia;
@@ -173,6 +187,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   ventanaRevisada<ClasificacionCredito_Window>("ClasificacionCredito_Window"),
   ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),
   ventanaRevisada<Rango_Window>("Rango_Window"),
+  dialogoRevisado<TipoUsuario_Window>("TipoUsuario_Window"),
   // The dialogs and windows the others open.
   ventanaRevisada<NuevoTasa_Window>("NuevoTasa_Window", 0L, 0),
   dialogoRevisado<Calendario_Window>("Calendario_Window", date(1, 1, 2025)),
@@ -208,6 +223,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<PagoProcampo_Window>("PagoProcampo_Window", 0L),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
+  ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),
+  ventanaDeAdmin<TipoMovimiento_Window>("TipoMovimiento_Window_admin"),
 };
 // clang-format on
 
