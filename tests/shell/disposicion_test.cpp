@@ -38,8 +38,12 @@
 #include "groups/wcontratogrupo.h"
 #include "groups/wintegrante.h"
 #include "groups/wintegrantesgrupo.h"
+#include "loans/aval.h"
+#include "loans/solicitudprestamo.h"
+#include "loans/waval.h"
 #include "loans/wbusquedaprestamo.h"
 #include "loans/wbusquedasolicitud.h"
+#include "loans/wscoring.h"
 #include "loans/wtasa.h"
 #include "loans/wtipoprestamo.h"
 #include "members/beneficiario.h"
@@ -126,6 +130,8 @@ cTablon tablonVacio;
 cContrato contratoVacio;
 cInversion inversionVacia;
 lista<cSubRango> subRangosVacios;
+lista<cAval> avalesVacios;
+cSolicitudPrestamo solicitudPrestamoVacia;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -221,6 +227,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<contratogrupo_Window>("contratogrupo_Window"),
   dialogoRevisado<SubRango_Window>("SubRango_Window", &subRangosVacios, -1),
   dialogoRevisado<PagoProcampo_Window>("PagoProcampo_Window", 0L),
+  dialogoRevisado<Aval_Window>("Aval_Window", &avalesVacios, -1),
+  dialogoRevisado<Scoring_Window>("Scoring_Window", &solicitudPrestamoVacia),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
   ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),
