@@ -184,11 +184,8 @@ begin
     raise exception 'La poliza de consolidacion del periodo %/% ya fue generada', mes, anio;
   end if;
   create temporary table consolidado (cuentaid char(24), debe numeric, haber numeric) on commit drop;
-  for sucursal in select s.nombre, s.esquema from public.sucursales s
-                   where s.esquema <> primera order by s.posicion loop
-    if to_regclass(format('%I.polizas', sucursal.esquema)) is null then
-      raise exception 'La sucursal % no tiene polizas en esta base de datos', sucursal.nombre;
-    end if;
+  for sucursal in select s.nombre, s.esquema from esquemasconsolidados('polizas') s
+                   where s.esquema <> primera loop
     execute format($q$
       insert into consolidado
       select m.cuentaid, sum(m.debe), sum(m.haber)

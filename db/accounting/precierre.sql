@@ -158,10 +158,7 @@ declare
                                             - interval '1 day')::date, 'YYYY-MM-DD')
                               else '' end;
 begin
-  for sucursal in select s.nombre, s.esquema from public.sucursales s order by s.posicion loop
-    if to_regclass(format('%I.precorte', sucursal.esquema)) is null then
-      raise exception 'La sucursal % no tiene precierres en esta base de datos', sucursal.nombre;
-    end if;
+  for sucursal in select s.nombre, s.esquema from esquemasconsolidados('precorte') s loop
     return query select * from precorteesquema(sucursal.esquema, corte, p_ejercicio, p_periodo);
   end loop;
 end;
