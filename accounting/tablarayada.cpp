@@ -10,15 +10,15 @@ FXTable* creaTablaRayada(FXComposite* padre, FXObject* destino, FXSelector id, i
   return tabla;
 }
 
-void preparaTablaRayada(FXTable& tabla, int filas, std::initializer_list<ColumnaTabla> columnas,
-                        FXColor raya) {
+void preparaTablaRayada(FXTable& tabla, int filas, std::initializer_list<ColumnaTabla> columnas, FXColor raya,
+                        FXColor otraRaya, int anchoEncabezado) {
   tabla.setTableSize(filas, static_cast<FXint>(columnas.size()));
   tabla.setBackColor(FXRGB(255, 255, 255));
   for (int c = 0; c < 2; ++c) {
     tabla.setCellColor(0, c, raya);
-    tabla.setCellColor(1, c, FXRGB(255, 255, 255));
+    tabla.setCellColor(1, c, otraRaya);
   }
-  tabla.setRowHeaderWidth(3);
+  tabla.setRowHeaderWidth(anchoEncabezado);
   int c = 0;
   for (const ColumnaTabla& columna : columnas) {
     tabla.setColumnText(c, columna.titulo);

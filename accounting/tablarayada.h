@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-// A column of the voucher grids: its header and width in pixels.
+// A column of the voucher and group grids: its header and width in pixels.
 struct ColumnaTabla {
   const char* titulo;
   int ancho;
@@ -17,9 +17,10 @@ FXTable* creaTablaRayada(FXComposite* padre, FXObject* destino, FXSelector id, i
                          int columnasVisibles);
 
 // Sizes the grid to that many empty rows, striped with the colour given and
-// white, with a narrow row header, the columns' headers and widths: sizing
-// drops them, so they are set again each time.
-void preparaTablaRayada(FXTable& tabla, int filas, std::initializer_list<ColumnaTabla> columnas,
-                        FXColor raya);
+// the other one (white unless told), with a row header that wide (narrow
+// unless told), the columns' headers and widths: sizing drops them, so they
+// are set again each time.
+void preparaTablaRayada(FXTable& tabla, int filas, std::initializer_list<ColumnaTabla> columnas, FXColor raya,
+                        FXColor otraRaya = FXRGB(255, 255, 255), int anchoEncabezado = 3);
 
 #endif

@@ -19,7 +19,7 @@ namespace {
 const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
 const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_Y;
 const FXColor kPar = FXRGB(150, 228, 120);
-const std::initializer_list<ColumnaGrupo> kColumnas = {{"Num.", 40}, {"Grupo", 180}};
+const std::initializer_list<ColumnaTabla> kColumnas = {{"Num.", 40}, {"Grupo", 180}};
 // The record keeps 25 characters; the field lets a few more be typed so the
 // refusal can say so instead of cutting the name.
 constexpr size_t kAnchoNombre = 25;
@@ -49,7 +49,7 @@ Grupo_Window::Grupo_Window(FXMDIClient* area, FXMDIMenu* menu)
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   auto* caja =
       new FXGroupBox(marco, "Grupos", GROUPBOX_TITLE_LEFT | FRAME_SUNKEN | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  tabla = creaTablaGrupo(caja, this, ID_GRUPO, 13, 2);
+  tabla = creaTablaRayada(caja, this, ID_GRUPO, 13, 2);
   auto* columna = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
   auto* datos = new FXGroupBox(columna, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X);
   auto* matriz = new FXMatrix(datos, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);

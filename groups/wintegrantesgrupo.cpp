@@ -51,7 +51,7 @@ integrantesgrupo_Window::integrantesgrupo_Window(FXWindow* owner)
   new FXLabel(matriz, "Grupo:", nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
   nombreGrupo = new FXTextField(matriz, 50, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   nombreGrupo->disable();
-  tabla = creaTablaGrupo(columna, this, ID_TABLA, 10, 5);
+  tabla = creaTablaRayada(columna, this, ID_TABLA, 10, 5);
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
   new FXButton(botones, "&Agregar", iconos[0], this, ID_AGREGAR, kBoton);
   new FXButton(botones, "&Borrar", iconos[1], this, ID_BORRAR, kBoton);

@@ -65,7 +65,7 @@ Solicitudgrupal_Window::Solicitudgrupal_Window(FXWindow* owner)
   new FXLabel(fila, "Contrato:", nullptr, LAYOUT_CENTER_Y);
   contrato = new FXTextField(fila, 10, nullptr, 0, kMostrado);
   contrato->disable();
-  tabla = creaTablaGrupo(columna, this, ID_TABLA, 15, 4);
+  tabla = creaTablaRayada(columna, this, ID_TABLA, 15, 4);
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
   new FXButton(botones, "&Buscar", iconos[1], this, ID_FIND, kBoton);
   new FXButton(botones, "&Solicitud Nueva", iconos[2], this, ID_SOLICITUDNUEVA, kBoton);
