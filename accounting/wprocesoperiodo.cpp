@@ -35,13 +35,16 @@ ProcesoPeriodo_Window::ProcesoPeriodo_Window(FXWindow* owner, const char* titulo
   campos = new FXMatrix(grupo, columnas, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
   if (proceso) boton("&Aceptar", ID_ACEPTAR, iconos[1]);
-  new FXButton(botones, "&Cerrar", iconos[2], this, FXDialogBox::ID_CANCEL,
-               ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X | LAYOUT_SIDE_BOTTOM);
+  cerrar = new FXButton(botones, "&Cerrar", iconos[2], this, FXDialogBox::ID_CANCEL,
+                        ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X | LAYOUT_SIDE_BOTTOM);
 }
 
 void ProcesoPeriodo_Window::boton(const char* texto, FXSelector id, FXIcon* icono) {
-  const FXuint inicial = botones->numChildren() == 0 ? BUTTON_DEFAULT | BUTTON_INITIAL : 0;
-  new FXButton(botones, texto, icono, this, id, ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X | inicial);
+  // The first button of the process is the default one.
+  const FXuint inicial = botones->numChildren() == (cerrar ? 1 : 0) ? BUTTON_DEFAULT | BUTTON_INITIAL : 0;
+  auto* nuevo = new FXButton(botones, texto, icono, this, id,
+                             ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X | inicial);
+  if (cerrar) nuevo->reparent(botones, cerrar);
 }
 
 ProcesoPeriodo_Window::~ProcesoPeriodo_Window() {

@@ -84,6 +84,7 @@ private:
   std::vector<FXTextField*> fechas;
   std::vector<FXIcon*> iconos;
   FXVerticalFrame* botones = nullptr;
+  FXButton* cerrar = nullptr;  // stays the last of the column
 };
 
 #endif

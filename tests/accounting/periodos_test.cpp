@@ -75,6 +75,26 @@ TEST_F(DevengamientoTest, UnPrestamoDevengaCadaDiaUnaSolaVez) {
             "2024-04-30 180.00; 2024-05-31 186.00");
 }
 
+// 10,000.00 invested at 7.5 % on 1 April until 10 May: April accrues its
+// 29 days after the deposit day (60.42), May only up to maturity (20.83),
+// into the expense and the payable of the investment type.
+TEST_F(DevengamientoTest, UnaInversionDevengaHastaSuVencimiento) {
+  ejecutaAdmin(
+      "insert into tipoinversion (tipoinversionid, desctipoinversion, cuentaintinver, cuentaintinvernocob) "
+      "values ('PF', 'Plazo fijo', '5-01-02-00-00-00-00', '2-01-03-00-00-00-00');"
+      "insert into inversion (socioid, tipoinversionid, referenciainversion, depositoinversion, "
+      "fechainversion, "
+      "fechavencimiento, tasainteresnormalinversion) select max(socioid), 'PF', 1, 10000, '2024-04-01', "
+      "'2024-05-10', 7.5 from socio");
+  precierre("30/04/2024");
+  precierre("31/05/2024");
+  devenga<DevengaInteresInversion_Window>("01/04/2024", "30/04/2024");
+  devenga<DevengaInteresInversion_Window>("01/05/2024", "31/05/2024");
+  EXPECT_EQ(lineas("Devengamiento"),
+            "5-01-02-00-00-00-00 60.42 0.00; 2-01-03-00-00-00-00 0.00 60.42; "
+            "5-01-02-00-00-00-00 20.83 0.00; 2-01-03-00-00-00-00 0.00 20.83");
+}
+
 // Each accrual reads its final date as the final one, whichever order its
 // function takes them in: with nothing to accrue each names that date.
 TEST_F(DevengamientoTest, CadaDevengamientoLeeSuFechaFinal) {

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "conperiodos.h"
+#include "support/carpeta.h"
 #include "support/sucursales.h"
 
 namespace {
@@ -24,17 +23,13 @@ std::vector<std::string> partes(const std::string& linea) {
   return campos;
 }
 
-// The pre-closing dialog run in a folder of its own, where "reporte.csv"
-// is written. A loan of 10,000.00 whose only instalment fell due 40 days
-// before 30 April 2024.
+// The pre-closing dialog, writing "reporte.csv" in the test's own folder. A loan of 10,000.00 whose only
+// instalment fell due 40 days before 30 April 2024.
 class PreCierreTest : public PeriodosTest {
 protected:
   void SetUp() override {
     PeriodosTest::SetUp();
     if (HasFatalFailure()) return;
-    char plantilla[] = "/tmp/coop-precierre-XXXXXX";
-    dir = mkdtemp(plantilla);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
     prestamo("PR01", 10000, 24, "2024-01-10", "2024-03-21");
     dialogo = new PreCierre_Window(caja);
     dialogo->create();
@@ -42,10 +37,6 @@ protected:
   }
   void TearDown() override {
     delete dialogo;
-    if (!dir.empty()) {
-      EXPECT_EQ(chdir("/"), 0);
-      std::system(("rm -rf " + dir).c_str());
-    }
     PeriodosTest::TearDown();
   }
   void corre() {
@@ -56,14 +47,14 @@ protected:
   std::vector<std::string> consulta() {
     respuestas.alEjecutar([](FXDialogBox&) -> FXuint { return 0; });
     manda(dialogo, PreCierre_Window::ID_CONSULTA);
-    std::ifstream archivo(dir + "/reporte.csv");
+    std::stringstream archivo(carpeta.lee("reporte.csv"));
     std::vector<std::string> lineas;
     for (std::string linea; std::getline(archivo, linea);) lineas.push_back(linea);
     return lineas;
   }
 
+  CarpetaDeTrabajo carpeta;
   PreCierre_Window* dialogo = nullptr;
-  std::string dir;
 };
 
 TEST_F(PreCierreTest, CuarentaDiasVencidosReservanElTreintaPorCiento) {
@@ -130,7 +121,7 @@ TEST_F(PreCierreTest, ConsolidadoTraeLasFilasDeLasDosSucursales) {
 
 TEST_F(PreCierreTest, SiNoPuedeEscribirElArchivoLoDice) {
   corre();
-  ASSERT_EQ(mkdir((dir + "/reporte.csv").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((carpeta.ruta() + "/reporte.csv").c_str(), 0700), 0);
   respuestas.cajas.clear();
   manda(dialogo, PreCierre_Window::ID_CONSULTA);
   EXPECT_EQ(cajasNuevas(), (Cajas{{"Error en Validación", "No se pudo escribir el archivo reporte.csv"}}));
