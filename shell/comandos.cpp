@@ -127,7 +127,7 @@ const std::vector<Comando> comandos = {
   // Procesos
   mdi(Caja::ID_IMPORTAR,             "onCmdImportar",         "IMPOR", 90),  // Importar_Window
   {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, ventana<ReInversion_Window>, "Reinversiones"},
-  mdi(Caja::ID_CONSOLIDA,            "onCmdConsolida",        "0451", 99, ventana<Consolida_Window>),
+  mdi(Caja::ID_CONSOLIDA,            "onCmdConsolida",        "0451", Consolida_Window::kBandera, ventana<Consolida_Window>),
   modal(Caja::ID_RPTETIQUETAS,       "onCmdRptEtiquetas",     "ETIQUETAS"),  // RptEtiquetas_Window
   // Ayuda
   propio(Caja::ID_ABOUT,             "onCmdAbout",            nullptr),
