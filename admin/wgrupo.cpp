@@ -1,8 +1,8 @@
 #include "admin/wgrupo.h"
 
 #include "catalog/fichacodigo.h"
-#include "groups/catalogo_grupos.h"
-#include "groups/grupo.h"
+#include "catalog/grupo.h"
+#include "catalog/grupos.h"
 
 namespace admin {
 

@@ -4,15 +4,11 @@
 // does. Reports vouchers per second over all of them. The database comes
 // from the libpq environment (PGHOST, PGPORT, PGDATABASE, PGUSER).
 // Usage: bench_polizas <branch schema> <connections> <seconds>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "accounting/poliza.h"
 #include "bench/sesion.h"
@@ -64,31 +60,9 @@ int main(int argc, char** argv) {
   const int conexiones = std::atoi(argv[2]);
   const double segundos = std::atof(argv[3]);
 
-  std::vector<int> lecturas;
-  for (int i = 0; i < conexiones; ++i) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return 1;
-    if (fork() == 0) {
-      close(tubo[0]);
-      const SilencioEnSalida silencio;
-      const long polizas = cajero(esquema, i, segundos);
-      const bool escrito = write(tubo[1], &polizas, sizeof polizas) == sizeof polizas;
-      _exit(escrito ? 0 : 1);
-    }
-    close(tubo[1]);
-    lecturas.push_back(tubo[0]);
-  }
-  long total = 0;
-  bool fallo = false;
-  for (int lectura : lecturas) {
-    long polizas = -1;
-    if (read(lectura, &polizas, sizeof polizas) != sizeof polizas || polizas < 0) fallo = true;
-    total += polizas > 0 ? polizas : 0;
-    close(lectura);
-  }
-  while (wait(nullptr) > 0) {
-  }
+  const long total = enParalelo(conexiones, [&](int numero) { return cajero(esquema, numero, segundos); });
+  if (total < 0) return 1;
   std::printf("polizas: %ld en %.0f s con %d conexiones = %.1f polizas/s\n", total, segundos, conexiones,
               total / segundos);
-  return fallo ? 1 : 0;
+  return 0;
 }

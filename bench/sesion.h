@@ -1,6 +1,7 @@
 #ifndef BENCH_SESION_H
 #define BENCH_SESION_H
 
+#include <functional>
 #include <string>
 
 // What every benchmark does first, as a login does: connects the program's
@@ -21,5 +22,10 @@ public:
 private:
   const int original;
 };
+
+// Runs `cajero` (given its number) in that many processes at once, each
+// with standard output silenced, and answers the sum of what they return;
+// -1 when any of them returned less than 0 or could not answer.
+long enParalelo(int procesos, const std::function<long(int)>& cajero);
 
 #endif

@@ -5,14 +5,24 @@
 
 namespace Catalogo {
 
-lista<cGrupo> Grupos;
+std::map<int, ccargogrupo> Cargogrupo;
+std::map<int, cGrupocaja> GruposCaja;
 
 namespace {
 
-[[maybe_unused]] const bool registrados = registraPasosEnAmbos({{32, "32       ", false, &LoadGrupos}});
+[[maybe_unused]] const bool registrados =
+    registraPasos({{39, "39 Cargo grupo       ", false, &LoadCargogrupo}});
 
 }  // namespace
 
-void LoadGrupos() { cargaLista(Grupos, sqlf("SELECT * FROM spsgrupo(%i);", 0)); }
+void LoadCargogrupo() {
+  cargaMapaEnTransaccion(Cargogrupo, sqlf("SELECT * FROM spscargogrupo(%li);", 0L),
+                         "Error al cargar catalogo de cargos de grupo.", TrazaCarga::Si);
+}
+
+void LoadGrupoCajaF(const char* filtro) {
+  cargaMapaEnTransaccion(GruposCaja, sqlf("SELECT * FROM spsgruposcajaf('%s');", filtro),
+                         "Error al cargar catalogo de grupos de la caja.", TrazaCarga::Si);
+}
 
 }  // namespace Catalogo

@@ -1,16 +1,22 @@
 #ifndef GROUPS_CATALOGO_GRUPOS_H
 #define GROUPS_CATALOGO_GRUPOS_H
 
-#include "catalog/cargacatalogo.h"
-#include "foundation/lista.h"
-#include "groups/grupo.h"
+#include <map>
 
-// The groups' part of the catalog: the lending groups, in name order.
+#include "catalog/cargacatalogo.h"
+#include "catalog/grupos.h"
+#include "groups/cargogrupo.h"
+#include "groups/grupocaja.h"
+
+// The groups' part of the catalog: the roles a member can hold, and the
+// group contracts the last group search found, keyed by row position.
 namespace Catalogo {
 
-void LoadGrupos();
+void LoadCargogrupo();
+void LoadGrupoCajaF(const char* filtro);
 
-extern lista<cGrupo> Grupos;
+extern std::map<int, ccargogrupo> Cargogrupo;
+extern std::map<int, cGrupocaja> GruposCaja;
 
 }  // namespace Catalogo
 

@@ -42,7 +42,9 @@ DatosGenerales::DatosGenerales(FXComposite* padre, FXObject* ventana, FXSelector
   materno = new FXTextField(apellidos, 20, nullptr, 0, kCampo);
   auto* fila = new FXHorizontalFrame(grupo, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   nombre = campo(fila, "  Nombre: ", 40);
-  new FXButton(fila, FXString::null, iconoBuscar, ventana, idBuscaSujeto, BUTTON_NORMAL | LAYOUT_CENTER_Y);
+  // A form that looks up members only gives no id: it gets no person search.
+  if (idBuscaSujeto != 0)
+    new FXButton(fila, FXString::null, iconoBuscar, ventana, idBuscaSujeto, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   fila = new FXHorizontalFrame(grupo, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   razonSocial = campo(fila, "Raz. Soc.: ", 60);
   auto* datos = new FXMatrix(grupo, 4, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);

@@ -3,11 +3,11 @@
 #include <fxkeys.h>
 
 #include "catalog/catalogo.h"
+#include "catalog/grupos.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
-#include "groups/catalogo_grupos.h"
 #include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
 #include "members/solicitudingreso.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "catalog/catalogo.h"
+#include "catalog/grupos.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/fecha.h"
@@ -10,7 +11,6 @@
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
-#include "groups/catalogo_grupos.h"
 #include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
 #include "members/socio.h"

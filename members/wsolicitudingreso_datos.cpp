@@ -6,10 +6,10 @@
 #include <string>
 
 #include "catalog/catalogo.h"
+#include "catalog/grupos.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
-#include "groups/catalogo_grupos.h"
 #include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
 #include "members/imagen.h"

@@ -22,6 +22,8 @@
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
 #include "foundation/ventanamdi.h"
+#include "groups/wgrupo.h"
+#include "groups/wsolicitudgrupal.h"
 #include "loans/wtasa.h"
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
@@ -52,7 +54,7 @@ const std::vector<Comando> comandos = {
   propio(Caja::ID_DESCONECTAR, "onCmdDesconectar", "0102"),
   // Socio-Cliente
   modal(Caja::ID_SOCIOS,             "onCmdSocios",           "0201", dialogo<SolicitudIWindow>),
-  mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", 99),   // Grupo_Window
+  mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", Grupo_Window::kBandera, ventana<Grupo_Window>),
   modal(Caja::ID_BAJA,               "onCmdBaja",             "0433", dialogo<Baja_Window>),
   modal(Caja::ID_RPTINTERESAHORRO,   "onCmdRptInteresAhorro", "0706"),       // RptInteresAhorro_Window
   mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92, ventana<Promocion_Window>),
@@ -83,7 +85,7 @@ const std::vector<Comando> comandos = {
   // Prestamos
   mdi(Caja::ID_SOLICITUDPRESTAMO,    "onCmdSolicitudPrestamo", "0310", 35),  // SolicitudPrestamo_Window
   mdi(Caja::ID_PRESTAMOS,            "onCmdPrestamos",        "0401", 32),   // Prestamos_Window
-  modal(Caja::ID_SOLICITUDGRUPAL,    "onCmdSolicitudGrupal",  "0602"),       // Solicitudgrupal_Window
+  modal(Caja::ID_SOLICITUDGRUPAL,    "onCmdSolicitudGrupal",  "0602", dialogo<Solicitudgrupal_Window>),
   // The credit-line list is a page, not a window: flag 32 is the loan
   // window's, which keeps the list from opening beside it.
   {Caja::ID_LINEACREDITO,            "onCmdLineacredito",     "0401LI", Forma::Documento, 32},

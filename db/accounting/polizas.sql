@@ -252,17 +252,21 @@ begin
 end;
 $$;
 
+-- A line may name its loan and carry a reference (a guarantor's number).
+drop function if exists lineapolizaautomatica(bigint, text, numeric, numeric, text, bigint);
 create or replace function lineapolizaautomatica(p_polizaid bigint, p_cuentaid text, p_debe numeric,
                                                  p_haber numeric, p_descripcion text,
-                                                 p_inversionid bigint default null)
+                                                 p_inversionid bigint default null, p_prestamoid bigint default null,
+                                                 p_referencia text default '')
 returns bigint
 language plpgsql as $$
 declare
   id bigint;
 begin
-  insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, inversionid)
+  insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, inversionid, prestamoid,
+                           referencia_mov)
   values (p_polizaid, p_cuentaid, round(p_debe, 2), round(p_haber, 2), left(coalesce(p_descripcion, ''), 29),
-          nullif(p_inversionid, 0))
+          nullif(p_inversionid, 0), nullif(p_prestamoid, 0), left(coalesce(p_referencia, ''), 8))
   returning nummovimiento into id;
   return id;
 end;

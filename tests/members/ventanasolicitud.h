@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "catalog/catalogo.h"
+#include "catalog/grupos.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/wcalendar.h"
-#include "groups/catalogo_grupos.h"
 #include "members/bloquedomicilio.h"
 #include "support/basedatos.h"
 #include "support/ventanas.h"

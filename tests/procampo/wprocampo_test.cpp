@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@
 #include "procampo/wpagoprocampo.h"
 #include "procampobd.h"
 #include "support/captura.h"
-#include "support/carpetareporte.h"
+#include "support/carpeta.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -33,7 +32,6 @@ protected:
   void SetUp() override {
     ProCampoBDTest::SetUp();
     if (HasFatalFailure()) return;
-    carpeta = std::make_unique<CarpetaDeReporte>();
     Catalogo::LoadTipoPrestamo();
     Catalogo::LoadEstadosMex();
     Catalogo::LoadTipoAsentamientos();
@@ -44,7 +42,6 @@ protected:
   }
   void TearDown() override {
     delete ventana;
-    carpeta.reset();
     ProCampoBDTest::TearDown();
   }
 
@@ -119,13 +116,13 @@ protected:
     pon("Ref.:", "PC00000001");
     manda(W::ID_BUSCAR);
   }
-  static std::string lee(const std::string& ruta) { return CarpetaDeReporte::lee(ruta); }
-  std::string bitacora() const { return carpeta->bitacora(); }
+  std::string lee(const std::string& archivo) const { return carpeta.lee(archivo); }
+  std::string bitacora() const { return carpeta.bitacora(); }
 
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;
   ProCampo_Window* ventana = nullptr;
-  std::unique_ptr<CarpetaDeReporte> carpeta;
+  CarpetaDeTrabajo carpeta;
 };
 
 TEST_F(ProCampoVentanaTest, AbreConUnPrestamoNuevoDelTipoPRO) {
@@ -322,7 +319,7 @@ TEST_F(ProCampoVentanaTest, UnReporteQueNoSePuedeEscribirSeAvisa) {
   EXPECT_EQ(cajas(), (Cajas{{"Impresora", "No se pudo escribir el archivo reporte.txt"},
                             {"Impresora", "No se pudo escribir el archivo reporte.txt"}}));
   usleep(200000);
-  EXPECT_EQ(lee(carpeta->dir + "/bitacora"), "");
+  EXPECT_EQ(lee("bitacora"), "");
 }
 
 class PagoProcampoVentanaTest : public ProCampoVentanaTest {

@@ -31,6 +31,11 @@
 #include "collections/wtablondetalle.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
+#include "groups/wbusquedagrupo.h"
+#include "groups/wcontratogrupo.h"
+#include "groups/wintegrante.h"
+#include "groups/wintegrantesgrupo.h"
+#include "loans/wbusquedaprestamo.h"
 #include "loans/wbusquedasolicitud.h"
 #include "loans/wtasa.h"
 #include "members/beneficiario.h"
@@ -149,6 +154,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("PolizaDepreciacionContable_Window", Caja::ID_POLIZADEPRECIACIONCONTABLE),
   porComando("PolizaDepreciacionFiscal_Window", Caja::ID_POLIZADEPRECIACIONFISCAL),
   porComando("ProCampo_Window", Caja::ID_PROCAMPO),
+  porComando("Grupo_Window", Caja::ID_GRUPOS),
+  porComando("Solicitudgrupal_Window", Caja::ID_SOLICITUDGRUPAL),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
@@ -177,10 +184,15 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Telefonosadicional_Window>("Telefonosadicional_Window"),
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
   dialogoRevisado<BusquedaSolicitud_Window>("BusquedaSolicitud_Window"),
+  dialogoRevisado<BusquedaPrestamo_Window>("BusquedaPrestamo_Window", "0001"),
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
   dialogoRevisado<PagoProcampo_Window>("PagoProcampo_Window", 0L),
+  dialogoRevisado<integrantesgrupo_Window>("integrantesgrupo_Window"),
+  dialogoRevisado<Integrante_Window>("Integrante_Window"),
+  dialogoRevisado<Busquedagrupo_Window>("Busquedagrupo_Window"),
+  dialogoRevisado<contratogrupo_Window>("contratogrupo_Window"),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
 };

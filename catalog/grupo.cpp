@@ -1,4 +1,4 @@
-#include "groups/grupo.h"
+#include "catalog/grupo.h"
 
 const cIdTexto::Tabla cGrupo::tabla = {"SELECT * FROM spsgrupo(%i);",
                                        "select spigrupo('%s');",

@@ -1,5 +1,5 @@
-#ifndef GROUPS_GRUPO_H
-#define GROUPS_GRUPO_H
+#ifndef CATALOG_GRUPO_H
+#define CATALOG_GRUPO_H
 
 #include "catalog/idtexto.h"
 

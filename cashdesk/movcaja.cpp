@@ -1,0 +1,281 @@
+#include "cashdesk/movcaja.h"
+
+#include <cstdio>
+#include <string>
+
+#include "foundation/parametros.h"
+#include "foundation/respaldo.h"
+#include "foundation/sql.h"
+#include "foundation/traza.h"
+
+namespace {
+
+// A text as a JSON string literal.
+std::string textoJson(const char* texto) {
+  std::string salida = "\"";
+  for (const char* c = texto; *c; ++c) {
+    const unsigned char u = static_cast<unsigned char>(*c);
+    if (*c == '"' || *c == '\\') {
+      salida += '\\';
+      salida += *c;
+    } else if (u < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", u);
+      salida += escape;
+    } else {
+      salida += *c;
+    }
+  }
+  return salida + "\"";
+}
+
+std::string numeroJson(double valor) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%.6f", valor);
+  return texto;
+}
+
+}  // namespace
+
+cMovCaja::cMovCaja() { Clear(); }
+
+cMovCaja::cMovCaja(long folio, const date& fecha, bool changed, bool isNew) : Folio(folio), Fecha(fecha) {
+  DataChanged = changed;
+  EsNuevo = isNew;
+}
+
+cMovCaja::cMovCaja(const cMovCaja& otro) : cRegistroSobre<cSocio>() {
+  Clear();
+  Copy(otro);
+}
+
+cMovCaja& cMovCaja::operator=(const cMovCaja& otro) {
+  if (this != &otro) Copy(otro);
+  return *this;
+}
+
+void cMovCaja::Copy(const cMovCaja& otro) {
+  Folio = otro.Folio;
+  Fecha = otro.Fecha;
+  cSocio::Copy(otro);
+  trazaTexto("No. de elementos " + std::to_string(otro.Movimientos.count));
+  lista<cMoviCaja>& suyas = const_cast<lista<cMoviCaja>&>(otro.Movimientos);
+  for (int i = 0; i < suyas.count; ++i) Movimientos.Insertar(suyas.Item(i));
+  DataChanged = otro.DataChanged;
+  EsNuevo = otro.EsNuevo;
+}
+
+void cMovCaja::setFecha(const date& valor) {
+  if (Fecha != valor) {
+    Fecha = valor;
+    DataChanged = true;
+  }
+}
+
+void cMovCaja::Clear() {
+  Folio = 0;
+  Fecha = date(1, 1, 1900);
+  Movimientos.RemoverTodos();
+  Saldos.RemoverTodos();
+  Prestamos.RemoverTodos();
+  Sabana.RemoverTodos();
+  DataChanged = EsNuevo = false;
+}
+
+void cMovCaja::cargaSaldos(bool traza) {
+  const std::string consulta = sqlf("SELECT * FROM spssaldosmov(%li);", getSocioID());
+  if (traza) trazaTexto(consulta);
+  const Resultado filas = Engine::Busca(consulta, conexionDe(*this));
+  Saldos.RemoverTodos();
+  for (int i = 0; i < filas.filas(); ++i) {
+    cSaldoMov saldo;
+    saldo.Fill(i);
+    Saldos.Insertar(saldo);
+  }
+}
+
+void cMovCaja::cargaPrestamos(const std::string& consulta, bool traza) {
+  if (traza) trazaTexto(consulta);
+  const Resultado filas = Engine::Busca(consulta, conexionDe(*this));
+  Prestamos.RemoverTodos();
+  for (int i = 0; i < filas.filas(); ++i) {
+    cPrestamos prestamo;
+    prestamo.Fill(i);
+    Prestamos.Insertar(prestamo);
+  }
+}
+
+void cMovCaja::Find() {
+  if (getSocioID() == 0) return;
+  cargaSaldos(true);
+  cargaPrestamos(sqlf("SELECT * FROM spsprestamos(%li);", getSocioID()), true);
+  const std::string consulta = sqlf("SELECT * FROM spscontratos(%li);", getSocioID());
+  trazaTexto(consulta);
+  const Resultado filas = Engine::Busca(consulta, conexionDe(*this));
+  Contratos.RemoverTodos();
+  for (int i = 0; i < filas.filas(); ++i) {
+    cContrato contrato;
+    contrato.Fill(i);
+    Contratos.Insertar(contrato);
+  }
+}
+
+void cMovCaja::FindAll() {
+  if (getSocioID() == 0) return;
+  cargaSaldos(false);
+  cargaPrestamos(sqlf("SELECT * FROM allprestamos(%li);", getSocioID()), false);
+}
+
+bool cMovCaja::Pagado(long prestamoId) {
+  for (int i = 0; i < Movimientos.count; ++i)
+    if (Movimientos.Item(i).getPrestamoID() == prestamoId) return true;
+  return false;
+}
+
+void cMovCaja::Load(const char* serie, long referencia, const char* fecha) {
+  if (!serie || !*serie || referencia < 1) return;
+  const std::string consulta = sqlf("SELECT * FROM spsmovicaja('%s',%li,'%.10s');", serie, referencia, fecha);
+  trazaTexto(consulta);
+  const Resultado filas = Engine::Busca(consulta, conexionDe(*this));
+  Encontrado = filas.filas() > 0;
+  long socio = 0;
+  for (int i = 0; i < filas.filas(); ++i) {
+    const FilaResultado fila(filas.get(), i);
+    cMoviCaja linea;
+    linea.setMoviCajaID(fila.largo(0));
+    linea.setSocioID(fila.largo(1));
+    linea.setTipoMovimientoID(fila.texto(2));
+    linea.setPolizaID(fila.largo(3));
+    linea.setReferenciaCaja(fila.largo(4));
+    linea.setSerieCaja(fila.texto(5));
+    linea.setMoviPolizaID(fila.largo(6));
+    linea.setPrestamoID(fila.largo(7));
+    linea.setEstatusMoviCaja(fila.texto(8));
+    linea.setInversionID(fila.largo(9));
+    linea.setDebe(fila.real(10));
+    linea.setHaber(fila.real(11));
+    if (socio == 0) socio = linea.getSocioID();
+    Movimientos.Insertar(linea);
+  }
+  cSocio::setSocioID(socio);
+  cSocio::FindID();
+}
+
+std::string cMovCaja::lineasJson() {
+  std::string json = "[";
+  for (int i = 0; i < Movimientos.count; ++i) {
+    const cMoviCaja l = Movimientos.Item(i);
+    if (i > 0) json += ",";
+    json += "{\"tipo\":" + textoJson(l.getTipoMovimientoID()) + ",\"debe\":" + numeroJson(l.getDebe()) +
+            ",\"haber\":" + numeroJson(l.getHaber()) + ",\"capital\":" + numeroJson(l.getCapital()) +
+            ",\"intnormal\":" + numeroJson(l.getIntNormal()) +
+            ",\"intmoratorio\":" + numeroJson(l.getIntMoratorio()) + ",\"iva\":" + numeroJson(l.getIva()) +
+            ",\"comisiones\":" + numeroJson(l.getComisiones()) +
+            ",\"ivacomisiones\":" + numeroJson(l.getIvaComisiones()) +
+            ",\"bonificacion\":" + numeroJson(l.getBonificacion()) +
+            ",\"prestamoid\":" + std::to_string(l.getPrestamoID()) +
+            ",\"inversionid\":" + std::to_string(l.getInversionID()) +
+            ",\"contratoid\":" + std::to_string(l.getContratoID()) +
+            ",\"referenciaprestamo\":" + textoJson(l.getReferenciaPrestamo()) +
+            ",\"concepto\":" + textoJson(l.getConcepto()) +
+            ",\"estatus\":" + textoJson(l.getEstatusMoviCaja()) + "}";
+  }
+  return json + "]";
+}
+
+std::string cMovCaja::sabanaJson() {
+  std::string json = "[";
+  for (int i = 0; i < Sabana.count; ++i) {
+    const cSabana s = Sabana.Item(i);
+    if (i > 0) json += ",";
+    json += "{\"denominacionid\":" + std::to_string(s.getDenominacionID()) +
+            ",\"valor\":" + numeroJson(s.getValor()) + ",\"cantidad\":" + std::to_string(s.getCantidad()) +
+            ",\"entradasalida\":" + std::to_string(s.getEntradaSalida()) +
+            ",\"numcheque\":" + textoJson(s.getNumCheque()) + ",\"banco\":" + textoJson(s.getBanco()) +
+            ",\"nocta\":" + textoJson(s.getNoCta()) +
+            ",\"referenciabanco\":" + textoJson(s.getReferenciabanco()) + "}";
+  }
+  return json + "]";
+}
+
+// Columns: folio, position in the receipt (-1: added by the posting), id,
+// voucher, cash line, type, debit and credit.
+void cMovCaja::anotaRegistro(const PGresult* registrado) {
+  if (PQntuples(registrado) == 0) return;
+  Folio = std::atol(PQgetvalue(registrado, 0, 0));
+  for (int i = 0; i < PQntuples(registrado); ++i) {
+    const FilaResultado fila(registrado, i);
+    if (fila.nulo(2)) continue;
+    const int posicion = fila.entero(1);
+    cMoviCaja linea;
+    if (posicion >= 0) {
+      linea = Movimientos.Item(posicion);
+    } else {
+      linea.setSocioID(getSocioID());
+      linea.setTipoMovimientoID(fila.texto(5));
+      linea.setEstatusMoviCaja("A");
+      linea.setDebe(fila.real(6));
+      linea.setHaber(fila.real(7));
+    }
+    linea.setMoviCajaID(fila.largo(2));
+    linea.setPolizaID(fila.largo(3));
+    linea.setMoviPolizaID(fila.largo(4));
+    linea.setReferenciaCaja(Folio);
+    linea.setSerieCaja(serie_user);
+    linea.setDataChanged(false);
+    linea.setIsNew(false);
+    if (posicion >= 0)
+      Movimientos.setItem(linea, posicion);
+    else
+      Movimientos.Insertar(linea);
+  }
+}
+
+void cMovCaja::AddNew() {
+  if (!Check()) return;
+  const long folioAntes = Folio;
+  const bool cambiadoAntes = DataChanged, nuevoAntes = EsNuevo;
+  try {
+    guardaOComoEstaba(
+        [this] {
+          trazaTexto("Cantidad de Movimientos " + std::to_string(Movimientos.count));
+          const std::string sentencia =
+              sqlf("SELECT * FROM registramovcaja(%li,'%s','%s','%s','%s');", getSocioID(), serie_user,
+                   gcuentacaja, lineasJson(), sabanaJson());
+          const int lineas = Movimientos.count;
+          ejecutaEscritura(sentencia, conexionDe(*this), Traza::No,
+                           [this](PGresult* r) { anotaRegistro(r); });
+          if (lineas > 0) DataChanged = EsNuevo = false;
+        },
+        Movimientos);
+  } catch (...) {
+    Folio = folioAntes;
+    DataChanged = cambiadoAntes;
+    EsNuevo = nuevoAntes;
+    throw;
+  }
+}
+
+void cMovCaja::guardaSabana(long socioId, const char* serie, long referencia, long folioGrupal) {
+  if (gSabana != 1) return;
+  trazaTexto("Dando de alta la sabana " + std::to_string(socioId));
+  for (int i = 0; i < Sabana.count; ++i) {
+    cSabana fila = Sabana.Item(i);
+    if (fila.getCantidad() <= 0) continue;
+    fila.setSocioID(socioId);
+    if (serie) fila.setSerieCaja(serie);
+    fila.setReferenciaCaja(referencia);
+    fila.setFoliogrupal(folioGrupal);
+    fila.setFecha(today());
+    fila.AddNew();
+  }
+}
+
+void cMovCaja::AddSabana(long socioId, long referencia) {
+  Transaccion transaccion;
+  guardaSabana(socioId, nullptr, referencia, referencia);
+  DataChanged = EsNuevo = false;
+  transaccion.Confirma();
+}
+
+void cMovCaja::RegistraSabana() { guardaSabana(getSocioID(), serie_user, Folio, 0); }

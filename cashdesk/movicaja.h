@@ -1,0 +1,142 @@
+#ifndef CASHDESK_MOVICAJA_H
+#define CASHDESK_MOVICAJA_H
+
+#include "foundation/date.h"
+#include "foundation/registro.h"
+#include "foundation/registrosobre.h"
+#include "loans/tipoprestamo.h"
+#include "savings/tipomovimiento.h"
+
+// One line of a cash receipt: a deposit, withdrawal, loan payment,
+// disbursement, charge or investment movement of one member under a series
+// and folio. It carries copies of its movement type's and loan type's
+// catalog records, so whoever posts it reads their accounts from the line.
+// A stored line's amounts are the server's: they come from the cash line of
+// the voucher it points at, never from the insert.
+class cMoviCaja : public cRegistroSobre<cTipoMovimiento, cTipoPrestamo> {
+public:
+  // Follows the branch link: a linked branch's member's receipt is stored
+  // in that branch's books.
+  Conexion politica() const override { return Conexion::SigueEnlace; }
+
+  cMoviCaja();
+  void Copy(const cMoviCaja& otro) { *this = otro; }
+
+  bool operator>(const cMoviCaja& otro) const;
+  bool operator<=(const cMoviCaja& otro) const;
+
+  const cTipoMovimiento& tipoMovimiento() const { return *this; }
+  const cTipoPrestamo& tipoPrestamo() const { return *this; }
+
+  void setMoviCajaID(long valor) { asignaValor(MoviCajaID, valor, DataChanged); }
+  void setSocioID(long valor) { asignaValor(SocioID, valor, DataChanged); }
+  // Also copies the catalog's movement type of that code into the line;
+  // the same code again changes nothing.
+  void setTipoMovimientoID(const char* valor);
+  void setPolizaID(long valor) { asignaValor(PolizaID, valor, DataChanged); }
+  void setReferenciaCaja(long valor) { asignaValor(ReferenciaCaja, valor, DataChanged); }
+  void setSerieCaja(const char* valor) { asignaTexto(SerieCaja, valor, DataChanged); }
+  void setMoviPolizaID(long valor) { asignaValor(MoviPolizaID, valor, DataChanged); }
+  void setPrestamoID(long valor) { asignaValor(PrestamoID, valor, DataChanged); }
+  void setEstatusMoviCaja(const char* valor) { asignaTexto(EstatusMoviCaja, valor, DataChanged); }
+  void setInversionID(long valor) { asignaValor(InversionID, valor, DataChanged); }
+  void setDebe(double valor) { asignaValor(Debe, valor, DataChanged); }
+  void setHaber(double valor) { asignaValor(Haber, valor, DataChanged); }
+  void setCapital(double valor) { asignaValor(Capital, valor, DataChanged); }
+  void setIntNormal(double valor) { asignaValor(IntNormal, valor, DataChanged); }
+  void setIntMoratorio(double valor) { asignaValor(IntMoratorio, valor, DataChanged); }
+  void setIva(double valor) { asignaValor(Iva, valor, DataChanged); }
+  void setCobranza(double valor) { asignaValor(Cobranza, valor, DataChanged); }
+  void setIvaCobranza(double valor) { asignaValor(IvaCobranza, valor, DataChanged); }
+  void setComisiones(double valor) { asignaValor(Comisiones, valor, DataChanged); }
+  void setIvaComisiones(double valor) { asignaValor(IvaComisiones, valor, DataChanged); }
+  void setSeguro(double valor) { asignaValor(Seguro, valor, DataChanged); }
+  void setIvaSeguro(double valor) { asignaValor(IvaSeguro, valor, DataChanged); }
+  void setAhorro(double valor) { asignaValor(Ahorro, valor, DataChanged); }
+  // Also copies the catalog's loan type of that key into the line.
+  void setTipoPrestamoID(const char* valor);
+  void setBonificacion(double valor) { asignaValor(Bonificacion, valor, DataChanged); }
+  void setReferenciaPrestamo(const char* valor) { asignaTexto(ReferenciaPrestamo, valor, DataChanged); }
+  void setConcepto(const char* valor) { asignaTexto(Concepto, valor, DataChanged); }
+  void setContratoID(long valor) { asignaValor(ContratoID, valor, DataChanged); }
+  void setEsPagoParcial(bool valor) { EsPagoParcial = valor; }
+
+  long getMoviCajaID() const { return MoviCajaID; }
+  long getSocioID() const { return SocioID; }
+  const char* getTipoMovimientoID() const { return TipoMovimientoID; }
+  long getPolizaID() const { return PolizaID; }
+  long getReferenciaCaja() const { return ReferenciaCaja; }
+  const char* getSerieCaja() const { return SerieCaja; }
+  long getMoviPolizaID() const { return MoviPolizaID; }
+  long getPrestamoID() const { return PrestamoID; }
+  const char* getEstatusMoviCaja() const { return EstatusMoviCaja; }
+  long getInversionID() const { return InversionID; }
+  double getDebe() const { return Debe; }
+  double getHaber() const { return Haber; }
+  double getCapital() const { return Capital; }
+  double getIntNormal() const { return IntNormal; }
+  double getIntMoratorio() const { return IntMoratorio; }
+  double getIva() const { return Iva; }
+  double getCobranza() const { return Cobranza; }
+  double getIvaCobranza() const { return IvaCobranza; }
+  double getComisiones() const { return Comisiones; }
+  double getIvaComisiones() const { return IvaComisiones; }
+  double getSeguro() const { return Seguro; }
+  double getIvaSeguro() const { return IvaSeguro; }
+  double getAhorro() const { return Ahorro; }
+  const char* getTipoPrestamoID() const { return TipoPrestamoID; }
+  double getBonificacion() const { return Bonificacion; }
+  const char* getReferenciaPrestamo() const { return ReferenciaPrestamo; }
+  const char* getConcepto() const { return Concepto; }
+  long getContratoID() const { return ContratoID; }
+  bool getEsPagoParcial() const { return EsPagoParcial; }
+
+  bool Check() const;
+  void AddNew();
+  void Update();
+  void Delete();
+  void Find();
+  void Fill(int fila);
+  // The first line of the receipt of that series, folio and date whose
+  // cash line is on the account given: a loan payment's, or any.
+  void Find00(const char* serie, long folio, const date& fecha, const char* cuenta);
+  void FindXX(const char* serie, long folio, const date& fecha, const char* cuenta);
+  // The folio the series' next receipt would take; it draws nothing.
+  long NextReferencia(const char* serie);
+  void Clear();
+
+private:
+  void buscaRecibo(const char* funcion, const char* serie, long folio, const date& fecha, const char* cuenta);
+
+  long MoviCajaID = 0;
+  long SocioID = 0;
+  CampoTexto<2> TipoMovimientoID;
+  long PolizaID = 0;
+  long ReferenciaCaja = 0;
+  CampoTexto<2> SerieCaja;
+  long MoviPolizaID = 0;
+  long PrestamoID = 0;
+  CampoTexto<3> EstatusMoviCaja;
+  long InversionID = 0;
+  double Debe = 0;
+  double Haber = 0;
+  double Capital = 0;
+  double IntNormal = 0;
+  double IntMoratorio = 0;
+  double Iva = 0;
+  double Cobranza = 0;
+  double IvaCobranza = 0;
+  double Comisiones = 0;
+  double IvaComisiones = 0;
+  double Seguro = 0;
+  double IvaSeguro = 0;
+  double Ahorro = 0;
+  CampoTexto<3> TipoPrestamoID;
+  double Bonificacion = 0;
+  CampoTexto<18> ReferenciaPrestamo;
+  CampoTexto<255> Concepto;
+  long ContratoID = 0;
+  bool EsPagoParcial = false;
+};
+
+#endif

@@ -1,0 +1,4 @@
+\ir movicaja.sql
+\ir sabana.sql
+\ir prestamoscaja.sql
+\ir registro.sql

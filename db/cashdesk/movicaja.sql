@@ -1,0 +1,185 @@
+-- Receipt lines. A line's amounts are never sent with it: they are read
+-- from the voucher line it points at (the cash line of the voucher it was
+-- posted with), and a loan payment's split from that voucher's lines of
+-- the loan. So a stored line always agrees with the books.
+
+-- The next folio of the series, under its counter row's lock (held to the
+-- end of the posting).
+create or replace function siguientefoliocaja(p_serie text) returns bigint
+language sql as $$
+  insert into foliocaja as f (serie, ultimo) values (p_serie, 1)
+  on conflict (serie) do update set ultimo = f.ultimo + 1
+  returning f.ultimo;
+$$;
+
+-- The folio the series' next receipt would take; draws nothing.
+create or replace function nextreferencia(p_serie text) returns bigint
+language sql stable as $$
+  select coalesce((select ultimo from foliocaja where serie = p_serie), 0) + 1;
+$$;
+
+-- Stores one line of a receipt on the cash account given. The voucher line
+-- must be a line of the voucher named and be on that cash account; the
+-- line's debit and credit are that line's, and a loan line's capital,
+-- interest, arrears and VAT are what its voucher credits the loan type's
+-- accounts for that loan.
+create or replace function insertamovicaja(p_cuentacaja text, p_socioid bigint, p_tipo text, p_polizaid bigint,
+                                           p_referenciacaja bigint, p_serie text, p_movipolizaid bigint,
+                                           p_prestamoid bigint, p_estatus text, p_inversionid bigint,
+                                           p_contratoid bigint, p_bonificacion numeric)
+returns bigint
+language plpgsql as $$
+declare
+  caja movipolizas;
+  t tipoprestamo;
+  id bigint;
+begin
+  perform exigemonto(p_bonificacion, 'La bonificación es incorrecta');
+  select * into caja from movipolizas where nummovimiento = p_movipolizaid;
+  perform exigefila(found, 'el movimiento de poliza', coalesce(p_movipolizaid::text, ''));
+  if caja.referencia_pol is distinct from p_polizaid then
+    raise exception 'El movimiento de poliza % no pertenece a la poliza %', p_movipolizaid, p_polizaid;
+  end if;
+  if rtrim(caja.cuentaid) <> rtrim(p_cuentacaja) then
+    raise exception 'El movimiento de poliza % no es de la cuenta de caja', p_movipolizaid;
+  end if;
+  if p_tipo = '00' then
+    select t2.* into t from prestamos p join tipoprestamo t2 on t2.tipoprestamoid = p.tipoprestamoid
+     where p.prestamoid = p_prestamoid;
+    perform exigefila(found, 'el prestamo', coalesce(p_prestamoid::text, ''));
+  end if;
+  insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
+                        estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio, iva,
+                        bonificacion)
+  select p_socioid, p_tipo, p_polizaid, p_referenciacaja, p_serie, p_movipolizaid, nullif(p_prestamoid, 0),
+         coalesce(nullif(p_estatus, ''), 'A'), nullif(p_inversionid, 0),
+         case when p_contratoid > 0 then p_contratoid end, caja.debe, caja.haber,
+         coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaactivo), 0),
+         coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaintnormal), 0),
+         coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaintmora), 0),
+         coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaiva), 0),
+         p_bonificacion
+    from (select 1) uno
+    left join movipolizas m on p_tipo = '00' and m.referencia_pol = p_polizaid and m.prestamoid = p_prestamoid
+  returning movicajaid into id;
+  return id;
+exception
+  when foreign_key_violation then
+    raise exception 'El socio, prestamo, inversion o contrato del movimiento de caja no existe';
+  when unique_violation then
+    raise exception 'El movimiento de poliza % ya tiene su movimiento de caja', p_movipolizaid;
+end;
+$$;
+
+create or replace function spimovicaja(p_socioid bigint, p_tipo text, p_polizaid bigint, p_referenciacaja bigint,
+                                       p_serie text, p_movipolizaid bigint, p_prestamoid bigint, p_estatus text,
+                                       p_inversionid bigint, p_contratoid bigint, p_bonificacion numeric)
+returns bigint
+language plpgsql as $$
+declare
+  u parametros;
+begin
+  perform exigemodulo('0601', '030810', '0423');
+  u := cajeroinversion();
+  if p_serie is distinct from u.serieuser then
+    raise exception 'La serie % no es la del cajero', p_serie;
+  end if;
+  return insertamovicaja(u.cuentacaja, p_socioid, p_tipo, p_polizaid, p_referenciacaja, p_serie, p_movipolizaid,
+                         p_prestamoid, p_estatus, p_inversionid, p_contratoid, p_bonificacion);
+end;
+$$;
+
+-- Rewrites a line's links; its amounts are read again from the voucher
+-- line it now points at, under the same rules as an insert.
+create or replace function spumovicaja(p_movicajaid bigint, p_socioid bigint, p_tipo text, p_polizaid bigint,
+                                       p_referenciacaja bigint, p_serie text, p_movipolizaid bigint,
+                                       p_prestamoid bigint, p_estatus text)
+returns bigint
+language plpgsql as $$
+declare
+  viejo movicaja;
+  id bigint;
+begin
+  perform exigemodulo('0601', '030810', '0423');
+  delete from movicaja where movicajaid = p_movicajaid returning * into viejo;
+  perform exigefila(found, 'el movimiento de caja', p_movicajaid::text);
+  id := spimovicaja(p_socioid, p_tipo, p_polizaid, p_referenciacaja, p_serie, p_movipolizaid, p_prestamoid,
+                    p_estatus, viejo.inversionid, viejo.contratoid, viejo.bonificacion);
+  update movicaja set movicajaid = p_movicajaid where movicajaid = id;
+  return p_movicajaid;
+end;
+$$;
+
+-- A stored line is history: a receipt is cancelled whole, never deleted.
+create or replace function spdmovicaja(p_movicajaid bigint) returns void
+language plpgsql as $$
+begin
+  perform exigemodulo('0601', '030810', '0423');
+  perform exigefila(exists (select 1 from movicaja where movicajaid = p_movicajaid), 'el movimiento de caja',
+                    p_movicajaid::text);
+  raise exception 'Un movimiento de caja registrado no se borra: cancele el recibo';
+end;
+$$;
+
+-- A line as the programs read it: ten columns, its cash sides, the loan
+-- split, then the date and the cash line's account the look-ups filter on.
+create or replace view filamovicaja as
+  select m.movicajaid, m.socioid, m.tipomovimientoid, m.polizaid, m.referenciacaja, m.seriecaja, m.movipolizaid,
+         m.prestamoid, m.estatusmovicaja, m.inversionid, m.debe, m.haber, m.capital, m.intnormal, m.intmoratorio,
+         m.iva, m.fecha, rtrim(c.cuentaid) as cuentacaja
+    from movicaja m join movipolizas c on c.nummovimiento = m.movipolizaid;
+
+create or replace function spsmovicaja(p_movicajaid bigint) returns setof filamovicaja
+language sql stable as $$
+  select * from filamovicaja f where f.movicajaid = p_movicajaid;
+$$;
+
+-- The lines of a receipt by series, folio and date, in the order stored.
+create or replace function spsmovicaja(p_serie text, p_referenciacaja bigint, p_fecha text)
+returns setof filamovicaja
+language sql stable as $$
+  select * from filamovicaja f
+   where f.seriecaja = p_serie and f.referenciacaja = p_referenciacaja and f.fecha = textoafecha(p_fecha)
+   order by f.movicajaid;
+$$;
+
+-- The first line of a receipt whose cash line is on the account given: of
+-- a loan payment ("00"), or of any kind.
+create or replace function spsmovicaja00(p_serie text, p_referenciacaja bigint, p_fecha text, p_cuenta text)
+returns setof filamovicaja
+language sql stable as $$
+  select * from spsmovicaja(p_serie, p_referenciacaja, p_fecha) f
+   where f.cuentacaja = rtrim(p_cuenta) and f.tipomovimientoid = '00'
+   limit 1;
+$$;
+
+create or replace function spsmovicajaxx(p_serie text, p_referenciacaja bigint, p_fecha text, p_cuenta text)
+returns setof filamovicaja
+language sql stable as $$
+  select * from spsmovicaja(p_serie, p_referenciacaja, p_fecha) f
+   where f.cuentacaja = rtrim(p_cuenta)
+   limit 1;
+$$;
+
+-- A member's balance in each movement type that keeps one: what the
+-- member's standing lines paid in less what they took out.
+create or replace function spssaldosmov(p_socioid bigint)
+returns table (tipomovimientoid char(2), desctipomovimiento varchar, saldo numeric)
+language sql stable as $$
+  select t.tipomovimientoid, t.desctipomovimiento, sum(m.debe - m.haber)
+    from movicaja m join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
+   where m.socioid = p_socioid and m.estatusmovicaja = 'A' and t.aplicasaldo = 'S'
+   group by t.tipomovimientoid, t.desctipomovimiento
+   order by t.tipomovimientoid;
+$$;
+
+-- A member's loans with a balance, and all of them, oldest first.
+create or replace function spsprestamos(p_socioid bigint) returns setof filaprestamo
+language sql stable as $$
+  select * from filaprestamo f where f.socioid = p_socioid and f.saldoprestamo > 0 order by f.prestamoid;
+$$;
+
+create or replace function allprestamos(p_socioid bigint) returns setof filaprestamo
+language sql stable as $$
+  select * from filaprestamo f where f.socioid = p_socioid order by f.prestamoid;
+$$;

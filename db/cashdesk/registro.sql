@@ -1,0 +1,373 @@
+-- Posting a receipt: its folio, tally rows, lines, loan payments and
+-- disbursements, and their automatic vouchers, all in the caller's
+-- transaction, so the receipt is stored whole or not at all.
+
+-- The lines of a receipt as the program sends them (a JSON array, in the
+-- receipt's order), amounts rounded to cents; `orden` is the position.
+create or replace function lineasrecibo(p_lineas jsonb)
+returns table (orden integer, tipo text, debe numeric, haber numeric, capital numeric, intnormal numeric,
+               intmoratorio numeric, iva numeric, comisiones numeric, ivacomisiones numeric, bonificacion numeric,
+               prestamoid bigint, inversionid bigint, contratoid bigint, referenciaprestamo text, concepto text,
+               estatus text)
+language sql immutable as $$
+  select (e.n - 1)::integer, coalesce(r.tipo, ''), round(coalesce(r.debe, 0), 2), round(coalesce(r.haber, 0), 2),
+         round(coalesce(r.capital, 0), 2), round(coalesce(r.intnormal, 0), 2), round(coalesce(r.intmoratorio, 0), 2),
+         round(coalesce(r.iva, 0), 2), round(coalesce(r.comisiones, 0), 2), round(coalesce(r.ivacomisiones, 0), 2),
+         round(coalesce(r.bonificacion, 0), 2), nullif(r.prestamoid, 0), nullif(r.inversionid, 0),
+         case when r.contratoid > 0 then r.contratoid end, coalesce(r.referenciaprestamo, ''),
+         coalesce(r.concepto, ''), coalesce(nullif(r.estatus, ''), 'A')
+    from jsonb_array_elements(coalesce(p_lineas, '[]'::jsonb)) with ordinality as e(j, n),
+         jsonb_to_record(e.j) as r(tipo text, debe numeric, haber numeric, capital numeric, intnormal numeric,
+                                   intmoratorio numeric, iva numeric, comisiones numeric, ivacomisiones numeric,
+                                   bonificacion numeric, prestamoid bigint, inversionid bigint, contratoid bigint,
+                                   referenciaprestamo text, concepto text, estatus text);
+$$;
+
+-- What the program checks of each line, again before anything is written.
+-- A credit-line withdrawal pays cash out only: a debit on it is refused.
+create or replace function revisalineasrecibo(p_socioid bigint, p_lineas jsonb) returns void
+language plpgsql stable as $$
+declare
+  l record;
+begin
+  if coalesce(p_socioid, 0) = 0 then
+    raise exception 'No se especifico la clave del socio';
+  end if;
+  perform exigefila(exists (select 1 from socio where socioid = p_socioid), 'el socio', p_socioid::text);
+  for l in select * from lineasrecibo(p_lineas) loop
+    if btrim(l.tipo) = '' then
+      raise exception 'No se especifico la clave del Tipo de Movimiento';
+    end if;
+    if l.debe = 0 and l.haber = 0 and l.tipo <> '00' then
+      raise exception 'La cantidad debe ser mayor a 0';
+    end if;
+    if not exists (select 1 from tipomovimiento t where t.tipomovimientoid = l.tipo::bpchar) then
+      raise exception 'El tipo de movimiento capturado no existe.';
+    end if;
+    if l.tipo = 'RM' and btrim(l.referenciaprestamo) = '' then
+      raise exception 'No se ha seleccionado el prestamo';
+    end if;
+    if l.tipo = '00' and l.prestamoid is null then
+      raise exception 'No se especifico el prestamo del abono';
+    end if;
+    if l.tipo = 'L0' and l.debe <> 0 then
+      raise exception 'Una disposicion de linea de credito solo paga efectivo: no admite deposito';
+    end if;
+    if least(l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones, l.ivacomisiones,
+             l.bonificacion) < 0 or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio,
+                                                        l.iva, l.comisiones, l.ivacomisiones, l.bonificacion) then
+      raise exception 'Los importes del movimiento de caja no pueden ser negativos';
+    end if;
+  end loop;
+end;
+$$;
+
+-- A voucher written whole must balance now, so the teller hears it at once
+-- and not at commit.
+create or replace function exigepolizacuadrada(p_polizaid bigint) returns void
+language plpgsql stable as $$
+begin
+  if p_polizaid is not null and cuadrada(p_polizaid) = 0 then
+    raise exception 'La suma de cargos y abonos es diferente.';
+  end if;
+end;
+$$;
+
+-- Rule: a loan payment's voucher debits cash with capital, interest,
+-- arrears and VAT and credits each to the loan type's account (capital
+-- only when it is at least a cent); a written-off type ("CAS") also moves
+-- the capital from its past-due accounts; with a bonus, the interest and
+-- arrears due and not paid go to the memorandum and not-collected
+-- accounts. Capital alone is a prepayment; interest and arrears follow the
+-- payment order. Answers the voucher and its cash line.
+create or replace function posteapagocaja(p_serie text, p_cuentacaja text, l record,
+                                          out poliza bigint, out caja bigint)
+language plpgsql as $$
+declare
+  t tipoprestamo;
+  d record;
+begin
+  select tp.* into t from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
+   where p.prestamoid = l.prestamoid;
+  perform exigefila(found, 'el prestamo', l.prestamoid::text);
+  select * into d from spscalculopago(l.prestamoid, session_user::text);
+  poliza := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
+  caja := lineapolizaautomatica(poliza, p_cuentacaja, l.capital + l.intnormal + l.intmoratorio + l.iva, 0,
+                                l.concepto);
+  if l.capital > 0 then
+    perform lineapolizaautomatica(poliza, t.cuentaactivo, 0, l.capital, l.concepto, null, l.prestamoid);
+  end if;
+  if l.intnormal > 0 then
+    perform lineapolizaautomatica(poliza, t.cuentaintnormal, 0, l.intnormal, 'Poliza Aut. de caja', null,
+                                  l.prestamoid);
+  end if;
+  if l.intmoratorio > 0 then
+    perform lineapolizaautomatica(poliza, t.cuentaintmora, 0, l.intmoratorio, 'Poliza Aut. de caja', null,
+                                  l.prestamoid);
+  end if;
+  if l.iva > 0 then
+    perform lineapolizaautomatica(poliza, t.cuentaiva, 0, l.iva, 'Poliza Aut. de caja', null, l.prestamoid);
+  end if;
+  if t.tipoprestamoid = 'CAS' and l.capital > 0 then
+    perform lineapolizaautomatica(poliza, t.cuentaintnormalvencida, 0, l.capital, l.concepto, null, l.prestamoid);
+    perform lineapolizaautomatica(poliza, t.cuentaactivovencida, l.capital, 0, l.concepto, null, l.prestamoid);
+  end if;
+  if l.bonificacion > 0 and d.moratorio <> l.intmoratorio then
+    perform lineapolizaautomatica(poliza, t.cuentaintmoradevnocobres, d.moratorio - l.intmoratorio, 0,
+                                  'Poliza Aut. de caja', null, l.prestamoid);
+    perform lineapolizaautomatica(poliza, t.cuentaintmoranocobact, 0, d.moratorio - l.intmoratorio,
+                                  'Poliza Aut. de caja', null, l.prestamoid);
+  end if;
+  if l.bonificacion > 0 and d.interes <> l.intnormal then
+    perform lineapolizaautomatica(poliza, t.ordendeudornormalbonificado, d.interes - l.intnormal, 0,
+                                  'Poliza Aut. de caja', null, l.prestamoid);
+    perform lineapolizaautomatica(poliza, t.ordenacredornormalbonificado, 0, d.interes - l.intnormal,
+                                  'Poliza Aut. de caja', null, l.prestamoid);
+  end if;
+  perform exigepolizacuadrada(poliza);
+  if l.capital > 0 and l.intnormal = 0 and l.intmoratorio = 0 then
+    perform spcapitaladelantado(l.prestamoid, l.capital);
+  elsif l.capital > 0 then
+    perform spabonoprestamo(l.prestamoid, l.capital);
+  end if;
+  perform spabonointeres(l.prestamoid, l.intnormal, l.intmoratorio);
+end;
+$$;
+
+-- Rule: a cash disbursement credits cash with what is paid out and the
+-- type's commission accounts with the charges withheld, and debits the
+-- loan's asset with their sum; it may not take the asset past the loan's
+-- amount. With the company's guarantee memorandum on, a loan with one to
+-- three guarantors records each one's share of the amount: the whole
+-- amount cut to pesos split evenly after the first, who takes the rest.
+-- Answers the cash line.
+create or replace function posteadesembolsocaja(p_poliza bigint, p_cuentacaja text, p_ordenaval integer,
+                                                l record)
+returns bigint
+language plpgsql as $$
+declare
+  p prestamos;
+  t tipoprestamo;
+  caja bigint;
+  suma numeric;
+  a record;
+  avales integer;
+  entero numeric;
+begin
+  caja := lineapolizaautomatica(p_poliza, p_cuentacaja, 0, l.haber,
+                                coalesce(nullif(l.concepto, ''), 'Poliza Aut. de caja'));
+  select * into p from prestamos where referenciaprestamo = l.referenciaprestamo for update;
+  perform exigefila(found, 'el prestamo', l.referenciaprestamo);
+  select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
+  select s.suma into suma from sumaactivoprestamo(l.referenciaprestamo) s;
+  perform exigefila(found, 'el activo del prestamo', l.referenciaprestamo);
+  if p.montoprestamo - suma < l.haber then
+    raise exception 'La suma del activo es mayor a la cantidad del Prestamo';
+  end if;
+  if l.comisiones > 0 then
+    perform lineapolizaautomatica(p_poliza, t.cuentacomision, 0, l.comisiones, 'Poliza Aut.comision', null,
+                                  p.prestamoid);
+  end if;
+  if l.ivacomisiones > 0 then
+    perform lineapolizaautomatica(p_poliza, t.cuentaivacomision, 0, l.ivacomisiones, 'Poliza Aut.IVA comision',
+                                  null, p.prestamoid);
+  end if;
+  perform lineapolizaautomatica(p_poliza, t.cuentaactivo, l.haber + l.comisiones + l.ivacomisiones, 0,
+                                'Poliza Aut. de caja', null, p.prestamoid);
+  select count(*) into avales from avales where prestamoid = p.prestamoid;
+  if p_ordenaval = 1 and avales between 1 and 3 then
+    entero := trunc(p.montoprestamo);
+    for a in select g.*, row_number() over () as n from spsavales(p.prestamoid) g loop
+      suma := case when a.n = 1 then p.montoprestamo - (avales - 1) * trunc(entero / avales)
+                   else trunc(entero / avales) end;
+      perform lineapolizaautomatica(p_poliza, t.cuentaordenaval, suma, 0,
+                                    lpad(a.sujetoid::text, 6, '0') || p.referenciaprestamo, null, p.prestamoid,
+                                    lpad(a.avalid::text, 6, '0'));
+      perform lineapolizaautomatica(p_poliza, t.cuentaordenavalacredor, 0, suma,
+                                    lpad(a.sujetoid::text, 6, '0') || p.referenciaprestamo, null, p.prestamoid,
+                                    lpad(a.avalid::text, 6, '0'));
+    end loop;
+  end if;
+  return caja;
+end;
+$$;
+
+-- Rule: a credit-line withdrawal credits cash with what is paid out and
+-- the charges to their accounts, and debits the line type's asset with the
+-- total. The line is found by the reference the line's concept carries.
+create or replace function posteadisposicionlinea(p_poliza bigint, p_cuentacaja text, l record)
+returns bigint
+language plpgsql as $$
+declare
+  linea record;
+  c record;
+  s record;
+  cuentas record;
+  t tipoprestamo;
+  caja bigint;
+begin
+  select * into linea from buscalineaid(l.concepto);
+  perform exigefila(found, 'la linea de credito', l.concepto);
+  select * into c from verificacomisionlinea(linea.lineaid, 0, 0);
+  perform exigefila(found, 'la comision de la linea de credito', l.concepto);
+  select * into s from verificaseguroaperturalinea(linea.lineaid);
+  perform exigefila(found, 'el seguro de la linea de credito', l.concepto);
+  select * into t from tipoprestamo where tipoprestamoid = linea.tipolineaid::bpchar;
+  perform exigefila(found, 'el tipo de la linea de credito', linea.tipolineaid);
+  caja := lineapolizaautomatica(p_poliza, p_cuentacaja, 0, l.haber,
+                                coalesce(nullif(l.concepto, ''), 'CAJERO Pol. Aut. de caja'), null, l.prestamoid);
+  perform lineapolizaautomatica(p_poliza, t.cuentaactivo, l.haber + c.comision + c.ivacomision + s.seguro
+                                + s.ivaseguro, 0, 'Poliza Aut.ACTIVO', null, l.prestamoid);
+  if c.comision > 0 then
+    perform lineapolizaautomatica(p_poliza, t.cuentacomision, 0, c.comision, 'Poliza Aut. Comision', null,
+                                  l.prestamoid);
+  end if;
+  if c.comision > 0 and c.ivacomision > 0 then
+    perform lineapolizaautomatica(p_poliza, t.cuentaivacomision, 0, c.ivacomision, 'Poliza Aut.IVA comision',
+                                  null, l.prestamoid);
+  end if;
+  if s.seguro > 0 then
+    select * into cuentas from cuentasseguroaperturalinea(linea.lineaid);
+    perform exigefila(found, 'las cuentas del seguro de la linea de credito', l.concepto);
+    perform lineapolizaautomatica(p_poliza, cuentas.cuentaseguro, 0, s.seguro, 'Poliza Aut.SEGURO L0', null,
+                                  l.prestamoid);
+    if s.ivaseguro > 0 then
+      perform lineapolizaautomatica(p_poliza, cuentas.cuentaivaseguro, 0, s.ivaseguro, 'Poliza Aut.IVA SEGURO L0',
+                                    null, l.prestamoid);
+    end if;
+  end if;
+  return caja;
+end;
+$$;
+
+-- Rule: a deposit debits cash with the amount and credits the commission
+-- and its VAT and the type's deposit account with the rest; a withdrawal
+-- credits cash with what is paid out and the charges, and debits the
+-- type's withdrawal account with their sum. A type kept in memorandum
+-- accounts also records the cash amount there. Answers the cash line.
+create or replace function posteamovimientocaja(p_poliza bigint, p_cuentacaja text, l record)
+returns bigint
+language plpgsql as $$
+declare
+  m tipomovimiento;
+  deposito constant boolean := l.debe > 0;
+  caja bigint;
+begin
+  select * into m from tipomovimiento where tipomovimientoid = l.tipo::bpchar;
+  caja := lineapolizaautomatica(p_poliza, p_cuentacaja, case when deposito then l.debe else 0 end,
+                                case when deposito then 0 else l.haber end,
+                                coalesce(nullif(l.concepto, ''), 'CAJERO Pol. Aut. de caja'), null, l.prestamoid);
+  if l.comisiones > 0 then
+    perform lineapolizaautomatica(p_poliza, m.cuentacomision, 0, l.comisiones, 'Poliza Aut.comision');
+  end if;
+  if l.ivacomisiones > 0 then
+    perform lineapolizaautomatica(p_poliza, m.cuentaivacomision, 0, l.ivacomisiones, 'Poliza Aut.IVA comision');
+  end if;
+  if deposito then
+    perform lineapolizaautomatica(p_poliza, m.cuentadeposito, 0, l.debe - l.comisiones - l.ivacomisiones,
+                                  'Poliza Aut. de caja');
+  else
+    perform lineapolizaautomatica(p_poliza, m.cuentaretiro, l.haber + l.comisiones + l.ivacomisiones, 0,
+                                  'Poliza Aut. de caja');
+  end if;
+  if m.cuentaorden = 'S' then
+    perform lineapolizaautomatica(p_poliza, m.cuentaordendeudor, l.debe + l.haber, 0, 'Poliza Aut. de caja');
+    perform lineapolizaautomatica(p_poliza, m.cuentaordenacredor, 0, l.debe + l.haber, 'Poliza Aut. de caja');
+  end if;
+  return caja;
+end;
+$$;
+
+-- Posts a receipt of the member on the series and cash account given
+-- (the teller's own where this branch knows the teller). Loan payments
+-- first, each with its voucher; then the cash disbursements in one
+-- voucher; then every other line in one voucher. A payment that settles a
+-- loan gives back the reciprocity the loan held ("RG" out of it, "DV" into
+-- savings) in the same receipt. Answers the folio and, per stored line, its
+-- position in the receipt (-1 for a line the posting added), its id, its
+-- voucher and cash line, type and cash sides; a receipt without lines
+-- answers the folio alone.
+create or replace function registramovcaja(p_socioid bigint, p_serie text, p_cuentacaja text, p_lineas text,
+                                           p_sabana text)
+returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, movipolizaid bigint,
+               tipomovimientoid text, debe numeric, haber numeric)
+language plpgsql as $$
+#variable_conflict use_column
+declare
+  e empresa;
+  u parametros;
+  lineas jsonb := coalesce(nullif(btrim(p_lineas), ''), '[]')::jsonb;
+  capturadas constant integer := jsonb_array_length(coalesce(nullif(btrim(p_lineas), ''), '[]')::jsonb);
+  l record;
+  r record;
+  pago record;
+  poliza bigint;
+  caja bigint;
+  reciprocidad numeric;
+  saldo numeric;
+  id bigint;
+begin
+  perform exigemodulo('0601', '030810', '0423');
+  select * into u from parametros where usuarioid = session_user::text;
+  if found and (u.serieuser is distinct from p_serie or rtrim(u.cuentacaja) <> rtrim(p_cuentacaja)) then
+    raise exception 'La serie o la cuenta de caja no son las del cajero';
+  end if;
+  if btrim(coalesce(p_serie, '')) = '' then
+    raise exception 'No ha especificado la serie';
+  end if;
+  perform revisalineasrecibo(p_socioid, lineas);
+  select * into e from empresa where empresaid = 1;
+  folio := siguientefoliocaja(p_serie);
+  if coalesce(e.sabana, 0) = 1 then
+    for r in select * from jsonb_to_recordset(coalesce(nullif(btrim(p_sabana), ''), '[]')::jsonb)
+                        as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
+                             numcheque text, banco text, nocta text, referenciabanco text)
+              where s.cantidad > 0 loop
+      perform spisabana(r.denominacionid, p_socioid, p_serie, folio, to_char(current_date, 'DD/MM/YYYY'), r.valor,
+                        r.cantidad, coalesce(r.entradasalida, 0), r.numcheque, r.banco, r.nocta, r.referenciabanco,
+                        0);
+    end loop;
+  end if;
+  if capturadas = 0 then
+    return next;
+    return;
+  end if;
+
+  for l in select * from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
+    reciprocidad := reciprocidadactual(l.prestamoid);
+    pago := posteapagocaja(p_serie, p_cuentacaja, l);
+    id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,
+                          l.estatus, null, l.contratoid, l.bonificacion);
+    return query select folio, l.orden, id, pago.poliza, pago.caja, l.tipo, l.capital + l.intnormal
+                        + l.intmoratorio + l.iva, 0::numeric;
+    select saldoprestamo into saldo from prestamos where prestamoid = l.prestamoid;
+    if saldo = 0 and coalesce(e.retirareciprocidad, 0) = 1 and reciprocidad > 0 then
+      lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
+                                            jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
+    end if;
+  end loop;
+
+  poliza := null;
+  for l in select * from lineasrecibo(lineas) x where x.tipo = 'RM' order by x.orden loop
+    poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
+    caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(e.ordenaval, 0), l);
+    id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja,
+                          (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo),
+                          l.estatus, l.inversionid, l.contratoid, l.bonificacion);
+    return query select folio, l.orden, id, poliza, caja, l.tipo, 0::numeric, l.haber;
+  end loop;
+  perform exigepolizacuadrada(poliza);
+
+  poliza := null;
+  for l in select * from lineasrecibo(lineas) x where x.tipo not in ('00', 'RM') order by x.orden loop
+    poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
+    caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, p_cuentacaja, l)
+                 else posteamovimientocaja(poliza, p_cuentacaja, l) end;
+    id := insertamovicaja(p_cuentacaja, p_socioid, l.tipo, poliza, folio, p_serie, caja, l.prestamoid, l.estatus,
+                          l.inversionid, l.contratoid, l.bonificacion);
+    return query select folio, case when l.orden < capturadas then l.orden else -1 end, id, poliza, caja, l.tipo,
+                        l.debe, l.haber;
+  end loop;
+  perform exigepolizacuadrada(poliza);
+end;
+$$;

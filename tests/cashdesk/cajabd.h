@@ -1,0 +1,136 @@
+#ifndef TESTS_CASHDESK_CAJABD_H
+#define TESTS_CASHDESK_CAJABD_H
+
+#include <string>
+#include <vector>
+
+#include "cashdesk/movcaja.h"
+#include "foundation/parametros.h"
+#include "foundation/sql.h"
+#include "loans/catalogo_prestamos.h"
+#include "loans/prestamobd.h"
+#include "savings/catalogo_ahorro.h"
+
+// Accounts of the demo chart the cash desk posts to.
+constexpr const char* kCaja = "1-01-01-02-00-00-00";
+constexpr const char* kActivo = "1-03-02-01-00-00-00";
+constexpr const char* kInteres = "4-01-01-00-00-00-00";
+constexpr const char* kMoratorio = "4-01-02-00-00-00-00";
+constexpr const char* kIva = "2-02-02-00-00-00-00";
+constexpr const char* kComision = "4-02-00-00-00-00-00";
+constexpr const char* kAhorro = "2-01-01-01-00-00-00";
+constexpr const char* kInfantil = "2-01-01-02-00-00-00";
+constexpr const char* kOrdenDeudor = "6-01-01-00-00-00-00";
+constexpr const char* kOrdenAcreedor = "6-02-01-00-00-00-00";
+
+// One voucher line: account, debit and credit as the server holds them.
+using LineaPoliza = std::vector<std::string>;
+
+// Over the loans' fixture and the demo chart: the teller's series "CA" on
+// the counter's cash account, loan type "F" posting to the chart, and the
+// movement types the cash desk meets: "00" loan payment, "AH" savings (with
+// commission accounts), "AI" a savings type kept in memorandum accounts,
+// "RM" disbursement, "L0" credit-line withdrawal, and "RG"/"DV" for the
+// reciprocity given back. The catalog holds them.
+class CajaBDTest : public PrestamoBDTest {
+protected:
+  void SetUp() override {
+    PrestamoBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecutaArchivo("db/demo/30-cuentas.sql");
+    ejecuta(
+        sqlf("insert into parametros (usuarioid, serieuser, cuentacaja) values (session_user, 'CA', '%s')"
+             "  on conflict (usuarioid) do update set serieuser = 'CA', cuentacaja = excluded.cuentacaja;"
+             "update tipoprestamo set cuentaactivo = '%s', cuentaintnormal = '%s', cuentaintmora = '%s',"
+             "  cuentaiva = '%s', cuentacomision = '%s', cuentaivacomision = '%s', cuentaordenaval = '%s',"
+             "  cuentaordenavalacredor = '%s';"
+             "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+             "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
+             "cuentaordenacredor)"
+             "  values ('00', 'Abono a prestamo', '', '', '', '', 'N', 'N', '', ''),"
+             "  ('AH', 'Ahorro', '%s', '%s', '%s', '%s', 'S', 'N', '', ''),"
+             "  ('AI', 'Ahorro infantil', '%s', '%s', '', '', 'S', 'S', '%s', '%s'),"
+             "  ('RM', 'Desembolso', '', '', '', '', 'N', 'N', '', ''),"
+             "  ('L0', 'Disposicion de linea', '', '', '', '', 'N', 'N', '', ''),"
+             "  ('RG', 'Reciprocidad', '%s', '%s', '', '', 'S', 'N', '', ''),"
+             "  ('DV', 'Devolucion de reciprocidad', '%s', '%s', '', '', 'S', 'N', '', '');",
+             kCaja, kActivo, kInteres, kMoratorio, kIva, kComision, kIva, kOrdenDeudor, kOrdenAcreedor,
+             kAhorro, kAhorro, kComision, kIva, kInfantil, kInfantil, kOrdenDeudor, kOrdenAcreedor, kInfantil,
+             kInfantil, kAhorro, kAhorro));
+    Catalogo::LoadTipoMovimiento();
+    Catalogo::LoadTipoPrestamo();
+    copiaCampo(serie_user, "CA");
+    copiaCampo(gcuentacaja, kCaja);
+    gSabana = 1;
+    ejecuta("update empresa set sabana = 1");
+  }
+  void TearDown() override {
+    gSabana = 0;
+    PrestamoBDTest::TearDown();
+  }
+
+  // A line of the receipt's member.
+  cMoviCaja linea(const char* tipo, double debe, double haber) const {
+    cMoviCaja l;
+    l.setSocioID(socioId);
+    l.setTipoMovimientoID(tipo);
+    l.setSerieCaja(serie_user);
+    l.setEstatusMoviCaja("A");
+    l.setDebe(debe);
+    l.setHaber(haber);
+    return l;
+  }
+  cMoviCaja deposito(const char* tipo, double importe, double comision = 0, double iva = 0) const {
+    cMoviCaja l = linea(tipo, importe, 0);
+    l.setComisiones(comision);
+    l.setIvaComisiones(iva);
+    return l;
+  }
+  cMoviCaja retiro(const char* tipo, double importe, double comision = 0, double iva = 0) const {
+    cMoviCaja l = linea(tipo, 0, importe);
+    l.setComisiones(comision);
+    l.setIvaComisiones(iva);
+    return l;
+  }
+  cMoviCaja pago(long prestamo, double capital, double interes, double moratorio = 0, double iva = 0) const {
+    cMoviCaja l = linea("00", capital + interes + moratorio + iva, 0);
+    l.setPrestamoID(prestamo);
+    l.setTipoPrestamoID("F");
+    l.setCapital(capital);
+    l.setIntNormal(interes);
+    l.setIntMoratorio(moratorio);
+    l.setIva(iva);
+    return l;
+  }
+  cMoviCaja desembolso(const char* referencia, double importe) const {
+    cMoviCaja l = linea("RM", 0, importe);
+    l.setReferenciaPrestamo(referencia);
+    return l;
+  }
+
+  // A receipt of the fixture's member holding the lines given.
+  cMovCaja recibo(const std::vector<cMoviCaja>& lineas) const {
+    cMovCaja r;
+    r.setSocioID(socioId);
+    for (const cMoviCaja& l : lineas) r.Movimientos.Insertar(l);
+    return r;
+  }
+
+  // The lines of a voucher in the order stored: account, debit, credit.
+  std::vector<LineaPoliza> lineasDe(long poliza) const {
+    return filas(
+        sqlf("select rtrim(cuentaid), debe, haber from movipolizas where referencia_pol = %li"
+             " order by nummovimiento",
+             poliza));
+  }
+
+  // How many rows the posting may leave: receipt lines, vouchers, tally
+  // rows and folio counters.
+  std::string huella() const {
+    return valor(
+        "select (select count(*) from movicaja) || '/' || (select count(*) from polizas) || '/' ||"
+        " (select count(*) from sabana) || '/' || (select count(*) from foliocaja)");
+  }
+};
+
+#endif

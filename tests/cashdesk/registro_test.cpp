@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cajabd.h"
+#include "foundation/respaldo.h"
+
+namespace {
+
+using Registro = CajaBDTest;
+using Lineas = std::vector<LineaPoliza>;
+
+std::string mensajeDe(cMovCaja& recibo) {
+  try {
+    recibo.AddNew();
+  } catch (const ErrorTexto& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// A deposit credits the account with what is left after the charges; a
+// withdrawal debits it with what is paid out plus the charges; a type kept
+// in memorandum accounts records the cash amount there too.
+TEST_F(Registro, LaPolizaDeLosDemasMovimientos) {
+  const std::string caja = kCaja, ahorro = kAhorro, comision = kComision, iva = kIva, infantil = kInfantil,
+                    deudor = kOrdenDeudor, acreedor = kOrdenAcreedor;
+  struct Caso {
+    cMoviCaja linea;
+    Lineas poliza;
+  };
+  const Caso casos[] = {
+      {deposito("AH", 500, 10, 1.60),
+       {{caja, "500.00", "0.00"},
+        {comision, "0.00", "10.00"},
+        {iva, "0.00", "1.60"},
+        {ahorro, "0.00", "488.40"}}},
+      {retiro("AH", 300, 10, 1.60),
+       {{caja, "0.00", "300.00"},
+        {comision, "0.00", "10.00"},
+        {iva, "0.00", "1.60"},
+        {ahorro, "311.60", "0.00"}}},
+      {deposito("AI", 75),
+       {{caja, "75.00", "0.00"},
+        {infantil, "0.00", "75.00"},
+        {deudor, "75.00", "0.00"},
+        {acreedor, "0.00", "75.00"}}},
+  };
+  for (const Caso& c : casos) {
+    cMovCaja r = recibo({c.linea});
+    r.AddNew();
+    const cMoviCaja guardada = r.Movimientos.Item(0);
+    EXPECT_EQ(lineasDe(guardada.getPolizaID()), c.poliza) << c.linea.getTipoMovimientoID();
+  }
+  EXPECT_EQ(valor("select string_agg(referenciacaja::text, ',' order by movicajaid) from movicaja"), "1,2,3");
+}
+
+// Capital that rounds to no cent writes no capital line; capital alone is
+// a prepayment that lowers the balance by it.
+TEST_F(Registro, LaPolizaDelPagoDePrestamo) {
+  const std::string caja = kCaja, interes = kInteres, activo = kActivo;
+  const long prestamo = otorgaPrestamoEn(2025);
+  struct Caso {
+    double capital, intnormal;
+    Lineas poliza;
+    const char* saldo;
+  };
+  const Caso casos[] = {
+      {0.004, 10, {{caja, "10.00", "0.00"}, {interes, "0.00", "10.00"}}, "10000.00"},
+      {500, 0, {{caja, "500.00", "0.00"}, {activo, "0.00", "500.00"}}, "9500.00"},
+  };
+  for (const Caso& c : casos) {
+    cMovCaja r = recibo({pago(prestamo, c.capital, c.intnormal)});
+    r.AddNew();
+    EXPECT_EQ(lineasDe(r.Movimientos.Item(0).getPolizaID()), c.poliza) << c.capital;
+    EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), c.saldo);
+  }
+  EXPECT_EQ(valor("select string_agg(capital || '/' || intnormal, ',' order by movicajaid) from movicaja"),
+            "0.00/10.00,500.00/0.00");
+}
+
+// A disbursement may take the loan's asset up to its amount, not a cent
+// beyond; the refused one leaves nothing.
+TEST_F(Registro, UnDesembolsoNoPasaDelMontoDelPrestamo) {
+  otorgaPrestamoEn(2025);
+  ejecuta(sqlf(
+      "select lineapolizaautomatica(p, '%s', 2500, 0, 'banco', null, (select max(prestamoid) from prestamos))"
+      "  + lineapolizaautomatica(p, '1-01-02-01-00-00-00', 0, 2500, 'banco')"
+      "  from (select polizaautomatica('BA', current_date, 'desembolso') as p) x",
+      kActivo));
+  const std::string antes = huella();
+  cMovCaja demas = recibo({desembolso("PR00000001", 7500.01)});
+  EXPECT_EQ(mensajeDe(demas), "La suma del activo es mayor a la cantidad del Prestamo");
+  EXPECT_EQ(huella(), antes);
+  cMovCaja justo = recibo({desembolso("PR00000001", 7500)});
+  EXPECT_EQ(mensajeDe(justo), "");
+  EXPECT_EQ(valor("select haber from movicaja"), "7500.00");
+}
+
+// Every line of a mixed receipt points at its own cash line, whatever
+// commission or memorandum lines stand between them.
+TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
+  const long prestamo = otorgaPrestamoEn(2025);
+  otorgaPrestamoEn(2025, "F", "PR00000002");
+  cMovCaja r = recibo({deposito("AH", 500, 10, 1.60), deposito("AI", 75), deposito("AH", 200, 4, 0.64),
+                       desembolso("PR00000002", 1000), pago(prestamo, 100, 50)});
+  r.AddNew();
+  const auto filasCaja =
+      filas(sqlf("select m.tipomovimientoid, m.debe, m.haber, rtrim(p.cuentaid), p.debe, p.haber"
+                 "  from movicaja m join movipolizas p on p.nummovimiento = m.movipolizaid"
+                 "    and p.referencia_pol = m.polizaid order by m.movicajaid"));
+  EXPECT_EQ(filasCaja, (std::vector<std::vector<std::string>>{
+                           {"00", "150.00", "0.00", kCaja, "150.00", "0.00"},
+                           {"RM", "0.00", "1000.00", kCaja, "0.00", "1000.00"},
+                           {"AH", "500.00", "0.00", kCaja, "500.00", "0.00"},
+                           {"AH", "200.00", "0.00", kCaja, "200.00", "0.00"},
+                           {"AI", "75.00", "0.00", kCaja, "75.00", "0.00"},
+                       }));
+  EXPECT_EQ(valor("select count(distinct movipolizaid) from movicaja"), "5");
+  for (int i = 0; i < r.Movimientos.count; ++i) {
+    const cMoviCaja l = r.Movimientos.Item(i);
+    EXPECT_GT(l.getMoviCajaID(), 0) << i;
+    EXPECT_EQ(l.getReferenciaCaja(), 1) << i;
+  }
+}
+
+// A failure in the last voucher undoes the loan payments already applied,
+// leaves the receipt as it was, and posting again stores it under the same
+// folio; on this branch and on a linked one.
+TEST_F(Registro, UnFalloAlFinalNoDejaNadaYElReintentoUsaElMismoFolio) {
+  for (const bool enlazada : {false, true}) {
+    if (enlazada) enlazaSucursal();
+    const std::string referencia = enlazada ? "PR00000002" : "PR00000001";
+    const long prestamo = otorgaPrestamoEn(2025, "F", referencia.c_str());
+    ejecuta("update tipomovimiento set cuentadeposito = '' where tipomovimientoid = 'AI'");
+    const std::string antes = huella();
+    const long folio = std::stol(valor("select nextreferencia('CA')"));
+    cMovCaja r = recibo({pago(prestamo, 100, 50), deposito("AI", 75)});
+    cSabana billete;
+    billete.setDenominacionID(3);
+    billete.setValor(200);
+    billete.setCantidad(1);
+    r.Sabana.Insertar(billete);
+    {
+      Transaccion t;
+      ejecutaEscritura(sqlf("select spisabana(5,%li,'CA',0,'01/01/2026',5,1,0,'','','','',0)", socioId),
+                       conn);
+      EXPECT_EQ(mensajeDe(r), "No ha seleccionado la cuenta contable");
+    }
+    EXPECT_EQ(huella(), antes) << enlazada;
+    EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)),
+              "10000.00");
+    EXPECT_EQ(r.getFolio(), 0);
+    EXPECT_EQ(r.Movimientos.count, 2);
+    EXPECT_EQ(r.Movimientos.Item(0).getMoviCajaID(), 0);
+    ejecuta(sqlf("update tipomovimiento set cuentadeposito = '%s' where tipomovimientoid = 'AI'", kInfantil));
+    {
+      Transaccion t;
+      r.AddNew();
+      t.Confirma();
+    }
+    EXPECT_EQ(r.getFolio(), folio);
+    EXPECT_EQ(
+        valor(sqlf("select count(*) || '/' || min(referenciacaja) from movicaja where referenciacaja = %li",
+                   folio)),
+        "2/" + std::to_string(folio));
+    EXPECT_EQ(valor(sqlf("select count(*) from sabana where referenciacaja = %li", folio)), "1");
+  }
+}
+
+// A payment that settles a loan gives back the reciprocity the loan held:
+// out of the reciprocity type ("RG") and into savings ("DV"), in the same
+// receipt, which gets both lines.
+TEST_F(Registro, ElPagoQueLiquidaDevuelveLaReciprocidad) {
+  ejecuta(
+      "update tipoprestamo set reciprocidad = 10;"
+      "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;");
+  const long prestamo = otorgaPrestamoEn(2025);
+  const auto debe =
+      filas(sqlf("select capital, interes, moratorio, iva from spscalculopagod(%li, '')", prestamo)).at(0);
+  cMovCaja r = recibo(
+      {pago(prestamo, std::stod(debe[0]), std::stod(debe[1]), std::stod(debe[2]), std::stod(debe[3]))});
+  r.AddNew();
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), "0.00");
+  ASSERT_EQ(r.Movimientos.count, 3);
+  EXPECT_STREQ(r.Movimientos.Item(1).getTipoMovimientoID(), "DV");
+  EXPECT_DOUBLE_EQ(r.Movimientos.Item(1).getDebe(), 1000);
+  EXPECT_STREQ(r.Movimientos.Item(2).getTipoMovimientoID(), "RG");
+  EXPECT_DOUBLE_EQ(r.Movimientos.Item(2).getHaber(), 1000);
+  EXPECT_EQ(lineasDe(r.Movimientos.Item(2).getPolizaID()), (Lineas{{kCaja, "0.00", "1000.00"},
+                                                                   {kInfantil, "1000.00", "0.00"},
+                                                                   {kCaja, "1000.00", "0.00"},
+                                                                   {kAhorro, "0.00", "1000.00"}}));
+}
+
+// A credit-line withdrawal that carries a debit is refused before anything
+// is written; a credit line that does not exist stops the posting.
+TEST_F(Registro, UnaDisposicionDeLineaMalFormadaNoSeRegistra) {
+  struct Caso {
+    double debe, haber;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {50, 0, "Una disposicion de linea de credito solo paga efectivo: no admite deposito"},
+      {0, 50, "No existe la linea de credito LC00000009"},
+  };
+  const std::string antes = huella();
+  for (const Caso& c : casos) {
+    cMoviCaja l = linea("L0", c.debe, c.haber);
+    l.setConcepto("LC00000009");
+    cMovCaja r = recibo({l});
+    EXPECT_EQ(mensajeDe(r), c.mensaje);
+    EXPECT_EQ(huella(), antes);
+  }
+}
+
+// A posted receipt reads back with its member and amounts.
+TEST_F(Registro, UnReciboRegistradoSeVuelveALeer) {
+  cMovCaja r = recibo({deposito("AH", 500, 10, 1.60), retiro("AH", 40)});
+  r.AddNew();
+  cMovCaja leido;
+  leido.Load("CA", r.getFolio(), today().AsChar());
+  EXPECT_TRUE(leido.Found());
+  EXPECT_EQ(leido.getSocioID(), socioId);
+  ASSERT_EQ(leido.Movimientos.count, 2);
+  EXPECT_DOUBLE_EQ(leido.Movimientos.Item(0).getDebe(), 500);
+  EXPECT_DOUBLE_EQ(leido.Movimientos.Item(1).getHaber(), 40);
+  leido.Find();
+  ASSERT_EQ(leido.Saldos.count, 1);
+  EXPECT_DOUBLE_EQ(leido.Saldos.Item(0).getSaldo(), 460);
+}
+
+}  // namespace
