@@ -116,6 +116,8 @@ protected:
     pon("Ref.:", "PC00000001");
     manda(W::ID_BUSCAR);
   }
+  std::string lee(const std::string& archivo) const { return carpeta.lee(archivo); }
+  std::string bitacora() const { return carpeta.bitacora(); }
 
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;
@@ -277,7 +279,7 @@ TEST_F(ProCampoVentanaTest, GuardarBuscarYGuardarDeNuevoConservaLasTresPestanas)
 TEST_F(ProCampoVentanaTest, LaTablaDeCreditoTraeLasCifrasDelPrestamo) {
   guardaYBusca();
   manda(W::ID_TABLAAMOR);
-  const std::string tabla = carpeta.lee("reporte.txt");
+  const std::string tabla = lee("reporte.txt");
   for (const char* linea :
        {" Prestamo:         PC00000001               Importe: 7,704.00\r\n", "    Clave: ",
         "               Nombre: Pedro Ramirez Vasquez\r\n", "  Fecha de Otorgamiento: 01/02/2024\r\n",
@@ -286,7 +288,7 @@ TEST_F(ProCampoVentanaTest, LaTablaDeCreditoTraeLasCifrasDelPrestamo) {
         "        Comisión Asesor:-         200.00\r\n", "   T O T A L  ENTREGADO:        7,105.88\r\n"})
     EXPECT_NE(tabla.find(linea), std::string::npos) << linea;
   EXPECT_EQ(tabla.find('\f'), tabla.rfind('\f')) << "una sola pagina";
-  EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
+  EXPECT_EQ(bitacora(), "lpr\t-l\treporte.txt\n");
 }
 
 TEST_F(ProCampoVentanaTest, LosDocumentosSeImprimenSoloConElTextoDelPrestamo) {
@@ -294,8 +296,8 @@ TEST_F(ProCampoVentanaTest, LosDocumentosSeImprimenSoloConElTextoDelPrestamo) {
   respuestas.cajas.clear();
   manda(W::ID_PAGARE);
   EXPECT_EQ(cajas(), (Cajas{{"Impresora", "Prepare su impresora para imprimir el pagare ..."}}));
-  EXPECT_EQ(carpeta.lee("reporte.txt").rfind("PAGARE No. PC00000001-1", 0), 0u);
-  EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
+  EXPECT_EQ(lee("reporte.txt").rfind("PAGARE No. PC00000001-1", 0), 0u);
+  EXPECT_EQ(bitacora(), "lpr\t-l\treporte.txt\n");
 
   // The loan gone from the server: its text is not there, and the earlier
   // one is not printed in its place.
@@ -304,8 +306,8 @@ TEST_F(ProCampoVentanaTest, LosDocumentosSeImprimenSoloConElTextoDelPrestamo) {
   std::remove("reporte.txt");
   manda(W::ID_CONTRATO);
   EXPECT_EQ(cajas(), (Cajas{{"Impresora", "No hay texto para imprimir el contrato."}}));
-  EXPECT_EQ(carpeta.lee("reporte.txt"), "");
-  EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
+  EXPECT_EQ(lee("reporte.txt"), "");
+  EXPECT_EQ(bitacora(), "lpr\t-l\treporte.txt\n");
 }
 
 TEST_F(ProCampoVentanaTest, UnReporteQueNoSePuedeEscribirSeAvisa) {
@@ -317,7 +319,7 @@ TEST_F(ProCampoVentanaTest, UnReporteQueNoSePuedeEscribirSeAvisa) {
   EXPECT_EQ(cajas(), (Cajas{{"Impresora", "No se pudo escribir el archivo reporte.txt"},
                             {"Impresora", "No se pudo escribir el archivo reporte.txt"}}));
   usleep(200000);
-  EXPECT_EQ(carpeta.lee("bitacora"), "");
+  EXPECT_EQ(lee("bitacora"), "");
 }
 
 class PagoProcampoVentanaTest : public ProCampoVentanaTest {

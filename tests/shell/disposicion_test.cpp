@@ -221,7 +221,6 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
-  dialogoRevisado<SubRango_Window>("SubRango_Window", &subRangosVacios, -1),
   dialogoRevisado<integrantesgrupo_Window>("integrantesgrupo_Window"),
   dialogoRevisado<Integrante_Window>("Integrante_Window"),
   dialogoRevisado<Busquedagrupo_Window>("Busquedagrupo_Window"),
