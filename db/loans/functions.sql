@@ -122,3 +122,4 @@ $$;
 \ir pagoprestamo.sql
 \ir solicitudes-tablas.sql
 \ir solicitudes.sql
+\ir avalados.sql

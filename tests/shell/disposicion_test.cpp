@@ -31,8 +31,10 @@
 #include "collections/wtablondetalle.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
+#include "loans/wamortizacion.h"
 #include "loans/wbusquedaprestamo.h"
 #include "loans/wbusquedasolicitud.h"
+#include "loans/wsobreprestamo.h"
 #include "loans/wtasa.h"
 #include "members/beneficiario.h"
 #include "members/socio.h"
@@ -104,6 +106,7 @@ cAviso avisoVacio;
 cTablon tablonVacio;
 cContrato contratoVacio;
 cInversion inversionVacia;
+cPrestamos prestamoVacio;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -148,6 +151,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Activo_Window", Caja::ID_ACTIVOS),
   porComando("PolizaDepreciacionContable_Window", Caja::ID_POLIZADEPRECIACIONCONTABLE),
   porComando("PolizaDepreciacionFiscal_Window", Caja::ID_POLIZADEPRECIACIONFISCAL),
+  porComando("Prestamos_Window", Caja::ID_PRESTAMOS),
+  porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
@@ -177,6 +182,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
   dialogoRevisado<BusquedaSolicitud_Window>("BusquedaSolicitud_Window"),
   dialogoRevisado<BusquedaPrestamo_Window>("BusquedaPrestamo_Window", "0001"),
+  dialogoRevisado<Amortizacion_Window>("Amortizacion_Window", std::ref(prestamoVacio)),
+  dialogoRevisado<SobrePrestamo_Window>("SobrePrestamo_Window", &prestamoVacio),
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
