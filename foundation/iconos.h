@@ -36,5 +36,6 @@ extern const char* icoRelacion[];
 extern const char* bigsocio[];
 extern const char* netprint[];
 extern const char* siguiente_icon[];
+extern const char* table_amor[];
 
 #endif

@@ -115,8 +115,10 @@ bool cPrestamos::Check() {
   if (d.CondicionID < 0) throw ErrorTexto("Debe especificar la condición del tipo de pago");
   if (d.SujetoID < 0) throw ErrorTexto("No se especifico el sujeto");
   if (d.TipoAcreditadoID < 0) throw ErrorTexto("No se ha especificado el tipo de relación");
-  if (d.FechaValuacionGarantia == date()) d.FechaValuacionGarantia = today();
-  if (d.FechaRegistro == date()) d.FechaRegistro = today();
+  // Neither date set, or read empty from a loan stored without it: today.
+  if (d.FechaValuacionGarantia == date() || !d.FechaValuacionGarantia.valid())
+    d.FechaValuacionGarantia = today();
+  if (d.FechaRegistro == date() || !d.FechaRegistro.valid()) d.FechaRegistro = today();
   if (!*d.PrestamoDescontado) throw ErrorTexto("No ha especificado Prestamo Descontado");
   double capital = 0;
   for (int i = 0; i < Amortizaciones.count; ++i) capital += Amortizaciones.Item(i).getImporteAmortizacion();

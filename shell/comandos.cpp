@@ -32,6 +32,8 @@
 #include "foundation/ventanamdi.h"
 #include "groups/wgrupo.h"
 #include "groups/wsolicitudgrupal.h"
+#include "loans/wcambiotipo.h"
+#include "loans/wprestamos.h"
 #include "loans/wtasa.h"
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
@@ -94,12 +96,12 @@ const std::vector<Comando> comandos = {
         dialogo<PolizaDepreciacionFiscal_Window>),
   // Prestamos
   mdi(Caja::ID_SOLICITUDPRESTAMO,    "onCmdSolicitudPrestamo", "0310", 35),  // SolicitudPrestamo_Window
-  mdi(Caja::ID_PRESTAMOS,            "onCmdPrestamos",        "0401", 32),   // Prestamos_Window
+  mdi(Caja::ID_PRESTAMOS,            "onCmdPrestamos",        "0401", 32, ventana<Prestamos_Window>),
   modal(Caja::ID_SOLICITUDGRUPAL,    "onCmdSolicitudGrupal",  "0602", dialogo<Solicitudgrupal_Window>),
   // The credit-line list is a page, not a window: flag 32 is the loan
   // window's, which keeps the list from opening beside it.
   {Caja::ID_LINEACREDITO,            "onCmdLineacredito",     "0401LI", Forma::Documento, 32},
-  modal(Caja::ID_CAMBIATIPO,         "onCmdCambiaTipo",       "CAMBIATIPO"), // CambioTipo_Window
+  modal(Caja::ID_CAMBIATIPO,         "onCmdCambiaTipo",       "CAMBIATIPO", dialogo<CambioTipo_Window>),
   modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412", dialogo<RptSaldosPrestamos_Window>),
   modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405"),       // RptEdoCta_Window
   modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415"),       // RptSalCorte_Window

@@ -294,11 +294,12 @@ end;
 $$;
 
 -- Moves a loan to another type, when it still has the type the caller saw
--- and the new type exists and is active.
+-- and the new type exists and is active. Only the type change dialog's key
+-- allows it: the loan window's does not.
 create or replace function cambiartipo(p_prestamoid bigint, p_tipoactual text, p_tiponuevo text) returns integer
 language plpgsql as $$
 begin
-  perform exigemodulo('0401');
+  perform exigemodulo('CAMBIATIPO');
   if not exists (select 1 from tipoprestamo t where t.tipoprestamoid = p_tiponuevo::bpchar and t.estatus = 1) then
     raise exception 'El tipo de prestamo % no existe o ya no se encuentra activo', p_tiponuevo;
   end if;

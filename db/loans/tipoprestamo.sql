@@ -64,6 +64,10 @@ create table if not exists tipoprestamo (
 alter table tipoprestamo add column if not exists metodoamortizacion char(1) not null default 'F'
   check (metodoamortizacion in ('F', 'I', 'G'));
 
+-- The type a loan of this type is restructured into (an over-loan proposes
+-- it), which loans also keep as their regulatory type code; blank for none.
+alter table tipoprestamo add column if not exists tipoprestamores varchar(3) not null default '';
+
 -- Loan types: every type for a blank key, else the one with that key. The
 -- amortization method comes after the administration client's columns.
 drop function if exists spstipoprestamo(text);

@@ -40,10 +40,12 @@
 #include "groups/wintegrantesgrupo.h"
 #include "loans/aval.h"
 #include "loans/solicitudprestamo.h"
+#include "loans/wamortizacion.h"
 #include "loans/waval.h"
 #include "loans/wbusquedaprestamo.h"
 #include "loans/wbusquedasolicitud.h"
 #include "loans/wscoring.h"
+#include "loans/wsobreprestamo.h"
 #include "loans/wtasa.h"
 #include "loans/wtipoprestamo.h"
 #include "members/beneficiario.h"
@@ -132,6 +134,7 @@ cInversion inversionVacia;
 lista<cSubRango> subRangosVacios;
 lista<cAval> avalesVacios;
 cSolicitudPrestamo solicitudPrestamoVacia;
+cPrestamos prestamoVacio;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -187,6 +190,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("PreCierre_Window", Caja::ID_PRECIERRE),
   porComando("Consolida_Window", Caja::ID_CONSOLIDA),
   porComando("ProCampo_Window", Caja::ID_PROCAMPO),
+  porComando("Prestamos_Window", Caja::ID_PRESTAMOS),
+  porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
@@ -218,6 +223,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Direccionesadicional_Window>("Direccionesadicional_Window"),
   dialogoRevisado<BusquedaSolicitud_Window>("BusquedaSolicitud_Window"),
   dialogoRevisado<BusquedaPrestamo_Window>("BusquedaPrestamo_Window", "0001"),
+  dialogoRevisado<Amortizacion_Window>("Amortizacion_Window", std::ref(prestamoVacio)),
+  dialogoRevisado<SobrePrestamo_Window>("SobrePrestamo_Window", &prestamoVacio),
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),

@@ -1,0 +1,3 @@
+#include "loans/prestamoactual.h"
+
+cPrestamos prestamo;
