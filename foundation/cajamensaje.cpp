@@ -72,6 +72,7 @@ void traduce(FXWindow* raiz) {
 }
 
 const FXuint kDecoracion = DECOR_TITLE | DECOR_BORDER;
+const int kLineasDeCaja = 20;
 
 }  // namespace
 
@@ -116,3 +117,32 @@ CajaMensaje::CajaMensaje(FXApp* app, std::unique_ptr<FXIcon> imagen, FXuint opci
 }
 
 void CajaMensaje::traduceBotones() { traduce(this); }
+
+CajaTextoLargo::CajaTextoLargo(FXWindow* owner, TipoCaja tipo, const FXString& titulo, const FXString& texto)
+    : FXDialogBox(owner, titulo, kDecoracion | DECOR_RESIZE) {
+  construye(tipo, texto);
+}
+
+CajaTextoLargo::CajaTextoLargo(FXApp* app, TipoCaja tipo, const FXString& titulo, const FXString& texto)
+    : FXDialogBox(app, titulo, kDecoracion | DECOR_RESIZE) {
+  construye(tipo, texto);
+}
+
+void CajaTextoLargo::construye(TipoCaja tipo, const FXString& texto) {
+  icono = iconoDeCaja(getApp(), tipo);
+  auto* botones = new FXHorizontalFrame(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X | PACK_UNIFORM_WIDTH);
+  new FXButton(botones, "&Aceptar", nullptr, this, ID_ACCEPT,
+               BUTTON_INITIAL | BUTTON_DEFAULT | FRAME_RAISED | FRAME_THICK | LAYOUT_CENTER_X);
+  auto* cuerpo = new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  new FXLabel(cuerpo, FXString::null, icono.get(), LAYOUT_TOP);
+  auto* marco = new FXHorizontalFrame(cuerpo, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0,
+                                      0, 0, 0, 0, 0, 0, 0);
+  auto* vista = new FXText(marco, nullptr, 0, TEXT_READONLY | TEXT_WORDWRAP | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  vista->setVisibleRows(kLineasDeCaja);
+  vista->setVisibleColumns(100);
+  vista->setText(texto);
+}
+
+bool esTextoLargo(const FXString& texto) {
+  return texto.contains('\n') >= kLineasDeCaja || texto.length() > kLineasDeCaja * 100;
+}

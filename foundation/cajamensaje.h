@@ -28,6 +28,24 @@ private:
   std::unique_ptr<FXIcon> icono;
 };
 
+// A text too long for a message box, with its icon, whole in a read-only
+// text that scrolls, and one "&Aceptar".
+class CajaTextoLargo : public FXDialogBox {
+public:
+  CajaTextoLargo(FXWindow* owner, TipoCaja tipo, const FXString& titulo, const FXString& texto);
+  CajaTextoLargo(FXApp* app, TipoCaja tipo, const FXString& titulo, const FXString& texto);
+  CajaTextoLargo(const CajaTextoLargo&) = delete;
+  CajaTextoLargo& operator=(const CajaTextoLargo&) = delete;
+
+private:
+  void construye(TipoCaja tipo, const FXString& texto);
+  std::unique_ptr<FXIcon> icono;
+};
+
+// Whether a text is too long for a message box: more lines, or more
+// characters, than a screen shows.
+bool esTextoLargo(const FXString& texto);
+
 // The icon of a box of that kind, 32 pixels square.
 std::unique_ptr<FXIcon> iconoDeCaja(FXApp* app, TipoCaja tipo);
 

@@ -7,14 +7,24 @@ namespace {
 
 Respondedor* respondedorActual = nullptr;
 
-FXuint cajaReal(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo,
-                const FXString& texto) {
+// Over its owner, or centred on the screen when it has none.
+template <class Caja, class... Argumentos>
+FXuint ejecutaCaja(FXWindow* owner, const Argumentos&... argumentos) {
   if (owner) {
-    CajaMensaje caja(owner, tipo, opciones, titulo, texto);
+    Caja caja(owner, argumentos...);
     return caja.execute(PLACEMENT_OWNER);
   }
-  CajaMensaje caja(FXApp::instance(), tipo, opciones, titulo, texto);
+  Caja caja(FXApp::instance(), argumentos...);
   return caja.execute(PLACEMENT_SCREEN);
+}
+
+FXuint cajaReal(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo,
+                const FXString& texto) {
+  if (opciones == MBOX_OK && esTextoLargo(texto)) {
+    ejecutaCaja<CajaTextoLargo>(owner, tipo, titulo, texto);
+    return MBOX_CLICKED_OK;
+  }
+  return ejecutaCaja<CajaMensaje>(owner, tipo, opciones, titulo, texto);
 }
 
 FXuint caja(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto) {

@@ -22,6 +22,15 @@ int cuentaAvalados(const char* funcion, const char* nombre, const char* paterno,
   return std::atoi(PQgetvalue(fila.get(), 0, 0));
 }
 
+// The listing a look-up function answers in its one row, if any.
+std::string listaAvalados(const char* funcion, const char* nombre, const char* paterno, const char* materno) {
+  const std::string consulta =
+      std::string("SELECT * FROM ") + funcion + sqlf("('%s','%s','%s');", nombre, paterno, materno);
+  std::puts(consulta.c_str());
+  const Resultado fila = Engine::BuscaUnaONinguna(consulta, conn);
+  return fila.filas() ? PQgetvalue(fila.get(), 0, 0) : "";
+}
+
 }  // namespace
 
 cAval::cAval() { Clear(); }
@@ -122,11 +131,17 @@ void cAval::alta() {
   std::printf("AVALID===%li\n", AvalID);
 }
 
-// The person is rewritten on every update. Without an application the loan
-// id always travels as a number.
+// The person is rewritten on every update, or written anew for a guarantor
+// that has none of its own any more. Without an application the loan id
+// always travels as a number.
 void cAval::cambio() {
   cSujeto::setDataChanged(true);
-  cSujeto::Update();
+  if (SujetoID == 0) {
+    cSujeto::AddNew();
+    SujetoID = cSujeto::getSujetoID();
+  } else {
+    cSujeto::Update();
+  }
   const std::string prestamo = SolicitudPrestamoID ? idONulo(PrestamoID) : std::to_string(PrestamoID);
   const std::string sentencia =
       sqlf("select spuaval(%li,", AvalID) + prestamo + "," + idONulo(SocioID) +
@@ -150,6 +165,15 @@ void cAval::Delete() {
   ejecutaEscritura(sqlf("SELECT spdaval(%li);", AvalID));
 }
 
+void cAval::separaDeSocio() {
+  SujetoID = 0;
+  cSujeto::setSujetoID(0);
+  cSujeto::setIsNew(true);
+  cDomicilio::setDomicilioID(0);
+  cDomicilio::setDataChanged(true);
+  DataChanged = true;
+}
+
 void cAval::Clear() {
   AvalID = PrestamoID = SocioID = SujetoID = SolicitudPrestamoID = 0;
   PorcentajeAvala = 0;
@@ -166,6 +190,14 @@ int cAval::Avala(const char* nombre, const char* paterno, const char* materno, c
 
 int cAval::AvalaC(const char* nombre, const char* paterno, const char* materno, const char* rfc) {
   return cuentaAvalados("spsavalac", nombre, paterno, materno, rfc);
+}
+
+std::string cAval::PrestamosAvalados(const char* nombre, const char* paterno, const char* materno) {
+  return listaAvalados("spsavalas", nombre, paterno, materno);
+}
+
+std::string cAval::PrestamosAvaladosC(const char* nombre, const char* paterno, const char* materno) {
+  return listaAvalados("spsavalasc", nombre, paterno, materno);
 }
 
 void cargaAvales(lista<cAval>& avales, const std::string& consulta, PGconn* conexion, Garantes garantes) {

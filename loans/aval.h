@@ -37,6 +37,10 @@ public:
   void setSolicitudPrestamoID(long valor);
   void setClaveSocioIntaval(const char* valor);
   void setDeleted(bool valor) { Borrado = valor; }
+  // The guarantor stops being the member it was: the person typed for it
+  // becomes a person of its own at the next save, and the member's person
+  // is left as it is.
+  void separaDeSocio();
 
   long getAvalID() const { return AvalID; }
   long getPrestamoID() const { return PrestamoID; }
@@ -67,6 +71,10 @@ public:
   // and in all of them; a look-up that fails throws, never answers 0.
   int Avala(const char* nombre, const char* paterno, const char* materno, const char* rfc);
   int AvalaC(const char* nombre, const char* paterno, const char* materno, const char* rfc);
+  // Those loans, one line each (reference, member, balance, days overdue),
+  // read on the login branch; empty when the server lists none.
+  static std::string PrestamosAvalados(const char* nombre, const char* paterno, const char* materno);
+  static std::string PrestamosAvaladosC(const char* nombre, const char* paterno, const char* materno);
 
 private:
   enum class Escritura { Alta, Cambio };

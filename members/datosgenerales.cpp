@@ -1,6 +1,7 @@
 #include "members/datosgenerales.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
@@ -72,16 +73,28 @@ void DatosGenerales::muestra(const cSujeto& persona) {
   curp->setText(persona.getCurp());
 }
 
-void DatosGenerales::copiaA(cSujeto& persona) const {
+void DatosGenerales::copiaA(cSujeto& persona, NacimientoImposible imposible) const {
   persona.setPaterno(paterno->getText().text());
   persona.setMaterno(materno->getText().text());
   persona.setNombre(nombre->getText().text());
   persona.setRazonSocial(razonSocial->getText().text());
-  const date fecha = fechaDeTexto(nacimiento->getText());
-  persona.setFechaNacimiento(fecha.valid() ? fecha : date());
+  persona.setFechaNacimiento(nacimientoTecleado(imposible));
   persona.setEdad(FXIntVal(edad->getText()));
   persona.setRfc(rfc->getText().text());
   persona.setCurp(curp->getText().text());
+}
+
+date DatosGenerales::nacimientoTecleado(NacimientoImposible imposible) const {
+  const FXString texto = nacimiento->getText();
+  if (imposible == NacimientoImposible::SinFecha) {
+    const date fecha = fechaDeTexto(texto);
+    return fecha.valid() ? fecha : date();
+  }
+  if (FXString(texto).trim().empty()) return date();
+  const date fecha = fechaTecleada(texto);
+  if (!fecha.valid() || fecha.year() < 1000)
+    throw ErrorTexto(std::string("La fecha de nacimiento no es válida: ") + texto.text());
+  return fecha;
 }
 
 void DatosGenerales::limpia() {
@@ -97,7 +110,7 @@ FXString DatosGenerales::nombreMostrado() const {
 }
 
 void DatosGenerales::eligeNacimiento(FXWindow* duenio, FXObject* origen, bool calculaEdad, bool proponeRfc) {
-  gFecha = fechaDeTexto(nacimiento->getText());
+  gFecha = fechaTecleada(nacimiento->getText());
   if (origen != nacimiento) {
     Calendario_Window calendario(duenio, gFecha);
     ejecutaModal(calendario);

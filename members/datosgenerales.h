@@ -9,6 +9,10 @@ class cFecha;
 class cSocio;
 class cSujeto;
 
+// What `copiaA` does with a birth date that is no real day (31/02/1970):
+// store the empty date, or refuse it with its message.
+enum class NacimientoImposible { SinFecha, Rechaza };
+
 // The person's general data as every person form captures them: surnames,
 // given names (with the person search beside them), business name, birth
 // date (with its calendar button), age, RFC and CURP. The buttons send the
@@ -22,9 +26,10 @@ public:
   DatosGenerales& operator=(const DatosGenerales&) = delete;
 
   void muestra(const cSujeto& persona);
-  // The birth date typed: a text that is no date is stored as the empty
-  // date, 1 January 1900.
-  void copiaA(cSujeto& persona) const;
+  // The birth date typed: an empty field is the empty date, 1 January 1900;
+  // so is a text that is no date, unless `imposible` says to refuse it.
+  // Refusing also reads a two-digit year by the shared century rule.
+  void copiaA(cSujeto& persona, NacimientoImposible imposible = NacimientoImposible::SinFecha) const;
   void limpia();
   // "nombre paterno materno", as the headers and the tables show a person.
   FXString nombreMostrado() const;
@@ -50,6 +55,8 @@ public:
   FXTextField* curp = nullptr;
 
 private:
+  date nacimientoTecleado(NacimientoImposible imposible) const;
+
   FXIcon* iconoBuscar = nullptr;
   FXIcon* iconoCalendario = nullptr;
 };

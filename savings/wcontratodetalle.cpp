@@ -9,6 +9,7 @@
 #include "foundation/launcher.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
+#include "members/tablabeneficiarios.h"
 #include "savings/catalogo_ahorro.h"
 #include "savings/contrato.h"
 #include "savings/wbeneficiariocontrato.h"
@@ -209,14 +210,8 @@ long ContratoDetalle_Window::onCmdNuevoBeneficiario(FXObject*, FXSelector, void*
 }
 
 long ContratoDetalle_Window::onCmdEditBeneficiario(FXObject*, FXSelector, void* ptr) {
-  const FXTablePos* celda = static_cast<const FXTablePos*>(ptr);
-  const int fila = celda ? celda->row : tabla->getCurrentRow();
-  if (fila < 0 || fila >= contrato->Beneficiarios().count) return 1;
-  if (contrato->Beneficiarios().Item(fila).Deleted()) {
-    mensajeError(this, MBOX_OK, "Error", "El registro ya se encuentra borrado");
-    return 1;
-  }
-  abreBeneficiario(fila);
+  const int fila = beneficiarioElegido(this, tabla, ptr, contrato->Beneficiarios());
+  if (fila >= 0) abreBeneficiario(fila);
   return 1;
 }
 
@@ -255,27 +250,4 @@ long ContratoDetalle_Window::onCmdImprimir(FXObject*, FXSelector, void*) {
 
 long ContratoDetalle_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
-void ContratoDetalle_Window::ResizeTabla() {
-  lista<cBeneficiario>& personas = contrato->Beneficiarios();
-  tabla->setTableSize(personas.count, 3);
-  const struct {
-    const char* titulo;
-    int ancho;
-  } columnas[] = {{"No", 30}, {"Nombre", 300}, {"%", 48}};
-  for (int c = 0; c < 3; ++c) {
-    tabla->setColumnText(c, columnas[c].titulo);
-    tabla->setColumnWidth(c, columnas[c].ancho);
-  }
-  tabla->setRowHeaderWidth(0);
-  for (int i = 0; i < personas.count; ++i) {
-    const cBeneficiario persona = personas.Item(i);
-    tabla->setItemText(i, 0, FXStringVal(i + 1));
-    tabla->setItemJustify(i, 0, FXTableItem::RIGHT);
-    tabla->setItemText(
-        i, 1, FXStringFormat("%s %s %s", persona.getNombre(), persona.getPaterno(), persona.getMaterno()));
-    tabla->setItemText(i, 2, FXStringFormat("%.8g", persona.getPorcentajeBeneficiario()));
-    tabla->setItemJustify(i, 2, FXTableItem::RIGHT);
-    if (persona.Deleted())
-      for (int c : {1, 2}) tabla->setItemStipple(i, c, STIPPLE_HORZ);
-  }
-}
+void ContratoDetalle_Window::ResizeTabla() { muestraBeneficiarios(tabla, contrato->Beneficiarios()); }

@@ -8,12 +8,15 @@
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
+#include "foundation/launcher.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
+#include "members/tablabeneficiarios.h"
 #include "members/wbeneficiario.h"
 #include "savings/catalogo_ahorro.h"
 #include "savings/inversion.h"
+#include "savings/movinversion.h"
 
 namespace {
 
@@ -58,6 +61,9 @@ FXDEFMAP(InversionDetalle_Window) InversionDetalle_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,       W::ID_NUEVOBENEFICIARIO, W::onCmdNuevoBeneficiario),
   FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLA,             W::onCmdEditBeneficiario),
   FXMAPFUNC(SEL_COMMAND,       W::ID_CANCELAR,          W::onCmdCancelar),
+  FXMAPFUNC(SEL_COMMAND,       W::ID_EFECTIVO,          W::onCmdEfectivo),
+  FXMAPFUNC(SEL_COMMAND,       W::ID_REINVERSION,       W::onCmdReinversion),
+  FXMAPFUNCS(SEL_COMMAND,      W::ID_PAGARE,            W::ID_PLANPAGOS, W::onCmdDocumento),
   FXMAPFUNC(SEL_CLOSE,         0,                       W::onCmdQuit),
 };
 // clang-format on
@@ -88,6 +94,8 @@ InversionDetalle_Window::InversionDetalle_Window(FXWindow* owner, cInversion* la
   manejo->setNumVisible(6);
   efectivo = fila(m, "Deposito efectivo:", 14, kReal);
   documentos = fila(m, "Deposito documentos:", 14, kReal);
+  new FXButton(m, "Calcular IDE", nullptr, this, ID_EFECTIVO, BUTTON_NORMAL);
+  new FXLabel(m, FXString::null);
   ide = fila(m, "IDE:", 12, kLectura);
   neto = fila(m, "Deposito Neto:", 12, kLectura);
   new FXLabel(m, "Fecha Inversión:", nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
@@ -125,8 +133,15 @@ InversionDetalle_Window::InversionDetalle_Window(FXWindow* owner, cInversion* la
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
   new FXButton(botones, "&Cerrar", iconos[1], this, FXDialogBox::ID_CANCEL, kBoton);
   new FXButton(botones, "&Aceptar", iconos[0], this, ID_AGREGAR, kBoton | BUTTON_DEFAULT);
+  new FXFrame(botones, LAYOUT_FIX_HEIGHT, 0, 0, 0, 12);
+  new FXButton(botones, "Plan Pagos", nullptr, this, ID_PLANPAGOS, kBoton);
+  // Renewal is the maturity run's; from here it is only announced.
+  auto* renueva = new FXButton(botones, "Reinv&ersión", nullptr, this, ID_REINVERSION, kBoton);
+  renueva->disable();
   new FXHorizontalSeparator(botones);
   auto* cancelar = new FXButton(botones, "Cancelar", nullptr, this, ID_CANCELAR, kBoton);
+  new FXButton(botones, "Pagare", nullptr, this, ID_PAGARE, kBoton);
+  new FXButton(botones, "Certificado", nullptr, this, ID_CERTIFICADO, kBoton);
 
   if (!permitemod.Acceso(glogin, "MTAINV"))
     for (FXWindow* w : {static_cast<FXWindow*>(fechaVencimiento), static_cast<FXWindow*>(calVence),
@@ -222,9 +237,7 @@ void InversionDetalle_Window::Update() {
   const auto tipo = Catalogo::TipoInversiones.find(tipos->getCurrentItem());
   if (tipo != Catalogo::TipoInversiones.end()) claveTipo = tipo->second.getTipoInversionID();
   inv.setTipoInversionID(claveTipo.text());
-  // The net deposit is the cash part until the deposit's IDE is computed.
-  const double deposito = FXDoubleVal(efectivo->getText()) + FXDoubleVal(documentos->getText());
-  neto->setText(textoReal(deposito - FXDoubleVal(ide->getText())));
+  calculaNeto();
   inv.setDepositoInversion(FXDoubleVal(neto->getText()));
   const date apertura = fechaTecleada(fechaInversion->getText());
   inv.setFechaInversion(apertura);
@@ -274,6 +287,41 @@ long InversionDetalle_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
+  return 1;
+}
+
+void InversionDetalle_Window::calculaNeto() {
+  const double deposito = FXDoubleVal(efectivo->getText()) + FXDoubleVal(documentos->getText());
+  neto->setText(textoReal(deposito - (gDesglosaideIN >= 1 ? FXDoubleVal(ide->getText()) : 0.0)));
+}
+
+// Only cash bears the IDE, counted against the member's cash deposits
+// already made.
+long InversionDetalle_Window::onCmdEfectivo(FXObject*, FXSelector, void*) {
+  try {
+    const double previos = SumaDepositos("IN", inversion->getSocioID());
+    ide->setText(textoReal(CalculaIde(previos, FXDoubleVal(efectivo->getText()), gIdeExento, gPorIde)));
+    calculaNeto();
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long InversionDetalle_Window::onCmdReinversion(FXObject*, FXSelector, void*) {
+  mensajeInformacion(this, MBOX_OK, "Inversión", "No implementada por el momento ...");
+  return 1;
+}
+
+// The note, the certificate or the payment plan of a stored investment.
+long InversionDetalle_Window::onCmdDocumento(FXObject*, FXSelector sel, void*) {
+  if (inversion->IsNew() || inversion->getInversionID() == 0) return 1;
+  const int documento = FXSELID(sel) - ID_PAGARE + 1;
+  const FXString direccion =
+      direccionDocumento(FXStringFormat("/imprimirinversion/imprimirinversionc/%li/%d",
+                                        static_cast<long>(inversion->getInversionID()), documento));
+  trazaTexto(direccion.text());
+  fxexecute(direccion);
   return 1;
 }
 
@@ -338,15 +386,8 @@ long InversionDetalle_Window::onCmdNuevoBeneficiario(FXObject*, FXSelector, void
 }
 
 long InversionDetalle_Window::onCmdEditBeneficiario(FXObject*, FXSelector, void* ptr) {
-  const FXTablePos* celda = static_cast<const FXTablePos*>(ptr);
-  const int fila = celda ? celda->row : tabla->getCurrentRow();
-  if (fila < 0 || fila >= inversion->Beneficiarios.count) return 1;
-  if (inversion->Beneficiarios.Item(fila).Deleted()) {
-    mensajeError(this, MBOX_OK, "Error", "El registro ya se encuentra borrado");
-    ResizeTabla();
-    return 1;
-  }
-  abreBeneficiario(fila);
+  const int fila = beneficiarioElegido(this, tabla, ptr, inversion->Beneficiarios);
+  if (fila >= 0) abreBeneficiario(fila);
   return 1;
 }
 
@@ -376,30 +417,4 @@ long InversionDetalle_Window::onCmdCancelar(FXObject*, FXSelector, void*) {
 
 long InversionDetalle_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
-void InversionDetalle_Window::ResizeTabla() {
-  lista<cBeneficiario>& personas = inversion->Beneficiarios;
-  tabla->setTableSize(personas.count, 3);
-  tabla->setBackColor(FXRGB(255, 255, 255));
-  tabla->setCellColor(0, 0, FXRGB(240, 255, 240));
-  tabla->setCellColor(0, 1, FXRGB(240, 255, 240));
-  const struct {
-    const char* titulo;
-    int ancho;
-  } columnas[] = {{"No", 30}, {"Nombre", 300}, {"%", 48}};
-  for (int c = 0; c < 3; ++c) {
-    tabla->setColumnText(c, columnas[c].titulo);
-    tabla->setColumnWidth(c, columnas[c].ancho);
-  }
-  tabla->setRowHeaderWidth(0);
-  for (int i = 0; i < personas.count; ++i) {
-    const cBeneficiario persona = personas.Item(i);
-    tabla->setItemText(i, 0, FXStringVal(i + 1));
-    tabla->setItemJustify(i, 0, FXTableItem::RIGHT);
-    tabla->setItemText(
-        i, 1, FXStringFormat("%s %s %s", persona.getNombre(), persona.getPaterno(), persona.getMaterno()));
-    tabla->setItemText(i, 2, FXStringFormat("%.8g", persona.getPorcentajeBeneficiario()));
-    tabla->setItemJustify(i, 2, FXTableItem::RIGHT);
-    if (persona.Deleted())
-      for (int c : {1, 2}) tabla->setItemStipple(i, c, STIPPLE_HORZ);
-  }
-}
+void InversionDetalle_Window::ResizeTabla() { muestraBeneficiarios(tabla, inversion->Beneficiarios); }

@@ -29,6 +29,9 @@ public:
   long onCmdNuevoBeneficiario(FXObject*, FXSelector, void*);
   long onCmdEditBeneficiario(FXObject*, FXSelector, void*);
   long onCmdCancelar(FXObject*, FXSelector, void*);
+  long onCmdEfectivo(FXObject*, FXSelector, void*);
+  long onCmdReinversion(FXObject*, FXSelector, void*);
+  long onCmdDocumento(FXObject*, FXSelector, void*);
   long onCmdQuit(FXObject*, FXSelector, void*);
 
   enum {
@@ -40,6 +43,11 @@ public:
     ID_NUEVOBENEFICIARIO,
     ID_TABLA,
     ID_CANCELAR,
+    ID_EFECTIVO,
+    ID_REINVERSION,
+    ID_PAGARE,
+    ID_CERTIFICADO,
+    ID_PLANPAGOS,
     ID_LAST
   };
 
@@ -52,6 +60,8 @@ protected:
 private:
   // Maturity and rate follow the chosen type and the opening date.
   void aplicaTipo();
+  // Net deposit = cash + documents, less the IDE when the company deducts it.
+  void calculaNeto();
   void abreBeneficiario(int posicion);
   void ResizeTabla();
 

@@ -117,36 +117,84 @@ begin
 end;
 $$;
 
--- How many loans of this branch the person so named already guarantees:
--- same names, and the same RFC when both sides have one.
+-- The loans of one branch (its schema named, so a look-up over every
+-- branch reads each one's own tables) that the person so named guarantees:
+-- same names, and the same RFC when both sides have one (an empty RFC
+-- matches any). Each with its line for the listings: reference, borrower,
+-- balance and days overdue (from the due date of the oldest instalment not
+-- fully paid to today); no line for a loan the branch does not hold.
+create or replace function avaladosen(p_esquema text, p_nombre text, p_paterno text, p_materno text,
+                                      p_rfc text)
+returns table (prestamoid bigint, linea text)
+language plpgsql stable as $$
+begin
+  return query execute format($q$
+    select d.prestamoid,
+           format('%%s  Socio: %%s %%s  Saldo: %%s  Dias de atraso: %%s', p.referenciaprestamo,
+                  btrim(s.clavesocioint),
+                  concat_ws(' ', btrim(t.nombre), btrim(t.paterno), nullif(btrim(t.materno), '')),
+                  to_char(p.saldoprestamo, 'FM999,999,999,990.00'),
+                  coalesce((select current_date - min(a.fechadepago) from %1$I.amortizaciones a
+                             where a.prestamoid = p.prestamoid and a.fechadepago < current_date
+                               and (a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal)),
+                           0))
+      from (select distinct a.prestamoid
+              from %1$I.avales a join %1$I.sujeto s on s.sujetoid = a.sujetoid
+             where a.prestamoid is not null
+               and upper(btrim(s.nombre)) = upper(btrim($1))
+               and upper(btrim(s.paterno)) = upper(btrim($2))
+               and upper(btrim(s.materno)) = upper(btrim(coalesce($3, '')))
+               and (btrim(coalesce($4, '')) = '' or btrim(s.rfc) = '' or upper(btrim(s.rfc)) = upper(btrim($4)))) d
+      left join %1$I.prestamos p on p.prestamoid = d.prestamoid
+      left join %1$I.socio s on s.socioid = p.socioid
+      left join %1$I.sujeto t on t.sujetoid = s.sujetoid
+     order by p.referenciaprestamo$q$, p_esquema)
+    using p_nombre, p_paterno, p_materno, p_rfc;
+end;
+$$;
+
+-- The branch whose tables the session sees: the schema of the guarantors
+-- table on its path.
+create or replace function esquemaavales() returns text
+language sql stable as $$
+  select n.nspname::text from pg_class c join pg_namespace n on n.oid = c.relnamespace
+  where c.oid = 'avales'::regclass;
+$$;
+
+-- How many loans of this branch the person so named already guarantees.
 create or replace function spsavala(p_nombre text, p_paterno text, p_materno text, p_rfc text)
 returns bigint
 language sql stable as $$
-  select count(distinct a.prestamoid)
-  from avales a join sujeto s on s.sujetoid = a.sujetoid
-  where a.prestamoid is not null
-    and upper(btrim(s.nombre)) = upper(btrim(p_nombre))
-    and upper(btrim(s.paterno)) = upper(btrim(p_paterno))
-    and upper(btrim(s.materno)) = upper(btrim(coalesce(p_materno, '')))
-    and (btrim(coalesce(p_rfc, '')) = '' or btrim(s.rfc) = '' or upper(btrim(s.rfc)) = upper(btrim(p_rfc)));
+  select count(*) from avaladosen(esquemaavales(), p_nombre, p_paterno, p_materno, p_rfc);
 $$;
 
 -- The same count over every branch of the directory.
 create or replace function spsavalac(p_nombre text, p_paterno text, p_materno text, p_rfc text)
 returns bigint
-language plpgsql stable as $$
-declare
-  rama record;
-  total bigint := 0;
-  parcial bigint;
-begin
-  for rama in select esquema from public.sucursales order by posicion loop
-    execute format('select %I.spsavala($1, $2, $3, $4)', rama.esquema)
-      into parcial using p_nombre, p_paterno, p_materno, p_rfc;
-    total := total + coalesce(parcial, 0);
-  end loop;
-  return total;
-end;
+language sql stable as $$
+  select count(*)
+  from public.sucursales r
+  cross join lateral avaladosen(r.esquema, p_nombre, p_paterno, p_materno, p_rfc);
+$$;
+
+-- Those loans of this branch as one text, a line each; no row when none.
+create or replace function spsavalas(p_nombre text, p_paterno text, p_materno text)
+returns table (avalados text)
+language sql stable as $$
+  select string_agg(d.linea, E'\n' order by d.linea)
+  from avaladosen(esquemaavales(), p_nombre, p_paterno, p_materno, '') d
+  having count(d.linea) > 0;
+$$;
+
+-- Those of every branch of the directory, in its order, each line headed
+-- by its branch's name.
+create or replace function spsavalasc(p_nombre text, p_paterno text, p_materno text)
+returns table (avalados text)
+language sql stable as $$
+  select string_agg(btrim(r.nombre) || ': ' || d.linea, E'\n' order by r.posicion, d.linea)
+  from public.sucursales r
+  cross join lateral avaladosen(r.esquema, p_nombre, p_paterno, p_materno, '') d
+  having count(d.linea) > 0;
 $$;
 
 create or replace function spsscoring(p_avalid bigint)

@@ -123,3 +123,4 @@ $$;
 \ir solicitudes-tablas.sql
 \ir solicitudes.sql
 \ir avalados.sql
+\ir scoring.sql

@@ -1,13 +1,8 @@
 #include "accounting/wpoliza.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "accounting/posicioncuenta.h"
@@ -21,6 +16,7 @@
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "support/captura.h"
+#include "support/carpeta.h"
 #include "ventanacontable.h"
 
 namespace {
@@ -350,39 +346,14 @@ class ImpresionPolizaTest : public VentanaPolizaTest {
 protected:
   void SetUp() override {
     VentanaPolizaTest::SetUp();
-    if (HasFatalFailure()) return;
-    char plantilla[] = "/tmp/coop-poliza-XXXXXX";
-    dir = mkdtemp(plantilla);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-    setenv("STANDIN_LOG", (dir + "/bitacora").c_str(), 1);
     std::strcpy(gHost, "docs.local");
     std::strcpy(gPort, "3000");
   }
   void TearDown() override {
-    unsetenv("STANDIN_LOG");
     unsetenv("STANDIN_LENTO");
-    if (!dir.empty()) {
-      EXPECT_EQ(chdir("/"), 0);
-      std::system(("rm -rf " + dir).c_str());
-    }
     VentanaPolizaTest::TearDown();
   }
-  std::string lee(const char* archivo) {
-    std::ifstream entrada(dir + "/" + archivo, std::ios::binary);
-    std::stringstream todo;
-    todo << entrada.rdbuf();
-    return todo.str();
-  }
-  // The stand-ins run in the background: their log once it has the lines.
-  std::string bitacora(size_t lineas) {
-    std::string escrito;
-    for (int i = 0; i < 100; ++i, usleep(50000)) {
-      escrito = lee("bitacora");
-      if (static_cast<size_t>(std::count(escrito.begin(), escrito.end(), '\n')) >= lineas) break;
-    }
-    return escrito;
-  }
-  std::string dir;
+  CarpetaDeTrabajo carpeta;
 };
 
 // With the text format the report file holds the voucher's text and the
@@ -399,16 +370,16 @@ TEST_F(ImpresionPolizaTest, ImprimeElTextoOAbreLaPagina) {
   respuestas.respondeSi();
   manda(Poliza_Window::ID_IMPRIMIR);
   EXPECT_EQ(cajas(), (Cajas{{"Imprimir", "Desea realizar la Impresión de la Poliza ?"}}));
-  EXPECT_EQ(lee("reporte.txt"), valor("select formatopoliza(" + id + ")"));
-  EXPECT_NE(lee("reporte.txt").find("Caja chica"), std::string::npos);
-  EXPECT_EQ(bitacora(1), "lpr\t-l\treporte.txt\n");
+  EXPECT_EQ(carpeta.lee("reporte.txt"), valor("select formatopoliza(" + id + ")"));
+  EXPECT_NE(carpeta.lee("reporte.txt").find("Caja chica"), std::string::npos);
+  EXPECT_EQ(carpeta.bitacora(1), "lpr\t-l\treporte.txt\n");
 
   gFormatoPoliza = 0;
   respuestas.respondeNo();
   manda(Poliza_Window::ID_IMPRIMIR);
   respuestas.respondeSi();
   manda(Poliza_Window::ID_IMPRIMIR);
-  EXPECT_EQ(bitacora(2),
+  EXPECT_EQ(carpeta.bitacora(2),
             "lpr\t-l\treporte.txt\nmozilla-firefox\thttp://docs.local:3000/imprimirpoliza/imprimirpolizac/" +
                 id + "\n");
 }

@@ -2,9 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "cobranza.h"
@@ -13,6 +10,7 @@
 #include "collections/wtablondetalle.h"
 #include "members/busqueda.h"
 #include "support/captura.h"
+#include "support/carpeta.h"
 
 namespace {
 
@@ -39,40 +37,11 @@ std::string elegido(const FXWindow* ventana, const char* titulo) {
 
 void manda(FXDialogBox& dialogo, FXSelector id) { dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, id), nullptr); }
 
-std::string lee(const std::string& ruta) {
-  std::ifstream archivo(ruta);
-  std::ostringstream contenido;
-  contenido << archivo.rdbuf();
-  return contenido.str();
-}
-
 // Window tests in a folder of their own, where printing writes its files
 // and the stand-in spooler logs its calls.
 class VentanaCobranzaTest : public CobranzaTest {
 protected:
-  void SetUp() override {
-    CobranzaTest::SetUp();
-    if (HasFatalFailure()) return;
-    char plantilla[] = "/tmp/coop-cobranza-XXXXXX";
-    dir = mkdtemp(plantilla);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-    setenv("STANDIN_LOG", (dir + "/bitacora").c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("STANDIN_LOG");
-    if (!dir.empty()) {
-      EXPECT_EQ(chdir("/"), 0);
-      std::system(("rm -rf " + dir).c_str());
-    }
-    CobranzaTest::TearDown();
-  }
-  std::string bitacora() {
-    std::string lineas;
-    for (int i = 0; i < 100 && lineas.empty(); ++i, usleep(50000)) lineas = lee(dir + "/bitacora");
-    return lineas;
-  }
-
-  std::string dir;
+  CarpetaDeTrabajo carpeta;
 };
 
 const std::pair<std::string, std::string> kExitoConvenio = {"Convenio", "Transacción exitosa"};
@@ -252,16 +221,16 @@ TEST_F(VentanaCobranzaTest, ImprimirMandaLaCartaSoloCuandoHayCartaYArchivo) {
   manda(dialogo, AvisoDetalle_Window::ID_IMPRIMIR);
   EXPECT_EQ(cajas(),
             (Cajas{{"Aviso", "No se pudo escribir el archivo aviso.txt: no se imprimió el aviso."}}));
-  EXPECT_EQ(lee(dir + "/bitacora"), "");
+  EXPECT_EQ(carpeta.lee("bitacora"), "");
 
   ASSERT_EQ(rmdir("aviso.txt"), 0);
   manda(dialogo, AvisoDetalle_Window::ID_IMPRIMIR);
   EXPECT_EQ(cajas(), (Cajas{{"Aviso",
                              "Inserte el formato de Aviso para realizar la impresión\n\nVerifique su "
                              "impresora ...\n"}}));
-  EXPECT_EQ(lee("aviso.txt"),
+  EXPECT_EQ(carpeta.lee("aviso.txt"),
             valor("select textoaviso from textoaviso(" + std::to_string(conCarta.getAvisoID()) + ")"));
-  EXPECT_EQ(bitacora(), "lpr\t-l\taviso.txt\n");
+  EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\taviso.txt\n");
 }
 
 // A note needs its member, chosen through the search; its text keeps its

@@ -53,4 +53,29 @@ TEST(CajaMensajeTest, LosBotonesDicenEnEspanolLaRespuestaQueDan) {
   }
 }
 
+// A listing longer than a box can show is shown whole, in a text that
+// scrolls inside a box that fits the screen; a short one stays a message.
+TEST(CajaMensajeTest, UnTextoLargoSeVeEnteroEnUnaCajaQueCabe) {
+  FXApp& app = aplicacionPruebas();
+  FXString largo;
+  for (int i = 1; i <= 300; ++i) largo += FXStringFormat("Prestamo %04d  Saldo: 1,000.00\n", i);
+  const struct {
+    FXString texto;
+    bool esLargo;
+  } casos[] = {{"Registrar ?", false},
+               {FXString('x', 1999), false},
+               {FXString('x', 2001), true},
+               {largo, true},
+               {FXString("uno\ndos\n"), false}};
+  for (const auto& caso : casos) EXPECT_EQ(esTextoLargo(caso.texto), caso.esLargo) << caso.texto.length();
+
+  CajaTextoLargo caja(app.getRootWindow(), TipoCaja::Error, "Error en Validación", largo);
+  caja.create();
+  caja.show(PLACEMENT_SCREEN);
+  EXPECT_EQ(busca<FXText>(&caja)->getText(), largo);
+  EXPECT_LE(caja.getHeight(), app.getRootWindow()->getHeight());
+  EXPECT_EQ(controlesFueraDeVista(caja), std::vector<std::string>{});
+  capturaVentana(caja, "texto-largo.png");
+}
+
 }  // namespace

@@ -219,6 +219,30 @@ TEST_F(AvalTest, ActualizarUnAvalDePrestamoSinSolicitud) {
       << "new answers replace the old";
 }
 
+// A guarantor that was a member and is no longer one gets a person of its
+// own at its next save; the member's person keeps its names.
+TEST_F(AvalTest, UnAvalQueDejaDeSerSocioNoReescribeLaPersonaDelSocio) {
+  cAval a = nuevo();
+  a.cSujeto::AddNew();
+  const long delSocio = a.cSujeto::getSujetoID();
+  a.setSujetoID(delSocio);
+  a.setSocioID(std::stol(valor("select 1")));
+  a.AddNew();
+  ASSERT_EQ(a.getSujetoID(), delSocio);
+
+  a.separaDeSocio();
+  a.cSujeto::setPaterno("Otero");
+  a.setSocioID(0);
+  a.Update();
+  EXPECT_NE(a.getSujetoID(), delSocio);
+  EXPECT_EQ(valor("select paterno from sujeto where sujetoid = " + std::to_string(delSocio)), "O'Neil");
+  EXPECT_EQ(
+      valor(
+          "select s.paterno || '|' || d.calle from avales a join sujeto s using (sujetoid) join domicilio d "
+          "using (sujetoid)"),
+      "Otero|Av. Lopez Mateos");
+}
+
 TEST_F(AvalTest, CuantosPrestamosAvalaUnaPersona) {
   cAval a = nuevo();
   a.setPrestamoID(500);

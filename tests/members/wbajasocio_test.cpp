@@ -1,11 +1,7 @@
 #include "members/wbajasocio.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,16 +14,10 @@
 #include "members/busqueda.h"
 #include "shell/sesiontest.h"
 #include "support/captura.h"
+#include "support/carpeta.h"
 #include "ventanasocios.h"
 
 namespace {
-
-std::string lee(const std::string& ruta) {
-  std::ifstream archivo(ruta, std::ios::binary);
-  std::stringstream todo;
-  todo << archivo.rdbuf();
-  return todo.str();
-}
 
 // Two members on file (one with its application), three withdrawal reasons
 // in the catalog, and the dialog open in a folder of its own, where the
@@ -48,10 +38,6 @@ protected:
     ejecuta("update socio set solicitudingresoid = " + solicitud + " where socioid = " + conSolicitud);
     sinSolicitud = socio("00010000002", "Luis");
 
-    char plantilla[] = "/tmp/coop-baja-XXXXXX";
-    dir = mkdtemp(plantilla);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-    setenv("STANDIN_LOG", (dir + "/bitacora").c_str(), 1);
     copiaCampo(gsucid, "0001");
     gReportesLaser = 0;
     bLocal = false;  // as a branch link would leave it
@@ -60,11 +46,6 @@ protected:
   }
   void TearDown() override {
     delete ventana;
-    unsetenv("STANDIN_LOG");
-    if (!dir.empty()) {
-      EXPECT_EQ(chdir("/"), 0);
-      std::system(("rm -rf " + dir).c_str());
-    }
     VentanaSociosTest::TearDown();
   }
 
@@ -102,7 +83,8 @@ protected:
   static std::string hoy() { return today().AsChar(); }
 
   Baja_Window* ventana = nullptr;
-  std::string conSolicitud, sinSolicitud, dir;
+  std::string conSolicitud, sinSolicitud;
+  CarpetaDeTrabajo carpeta;
 };
 
 const std::pair<std::string, std::string> kExito = {"Socio", "Transacción exitosa"};
@@ -211,11 +193,9 @@ TEST_F(BajaTest, ImprimeElFormatoDeBajaSoloConSolicitud) {
   clave()->setText("00010000001");
   manda(Baja_Window::ID_IMPRIMEBAJA);
   EXPECT_TRUE(cajas().empty());
-  const std::string formato = lee("reporte.txt");
+  const std::string formato = carpeta.lee("reporte.txt");
   EXPECT_EQ(formato.rfind("\x1b(s16.66HSOLICITUD DE BAJA DE SOCIO\nSocio: 00010000001", 0), 0u) << formato;
-  std::string bitacora;
-  for (int i = 0; i < 100 && bitacora.empty(); ++i, usleep(50000)) bitacora = lee(dir + "/bitacora");
-  EXPECT_EQ(bitacora, "lpr\t-l\treporte.txt\n");
+  EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
 }
 
 // The close box does nothing; closing goes back to the login branch even

@@ -38,7 +38,7 @@ protected:
   std::string imprime(const char* fecha) {
     teclea(ventana, "Fecha :", fecha);
     manda(RptCartera_Window::ID_IMPRIME);
-    return lee("reporte.txt");
+    return carpeta.lee("reporte.txt");
   }
 };
 
@@ -83,8 +83,9 @@ TEST_F(RptCarteraTest, ReparteLaCarteraYLaReservaPorRango) {
     EXPECT_NE(texto.find(caso.reserva ? "REPORTE DE CALCULO DE RESERVAS POR FINALIDAD Y TIPO DE CREDITO"
                                       : "REPORTE DE CARTERA POR FINALIDAD Y TIPO DE CREDITO"),
               std::string::npos);
-    EXPECT_EQ(lee("reporte.csv"), "\"                       CONSUMO\",\"                   Pagos fijos\"," +
-                                      std::string(caso.csv));
+    EXPECT_EQ(
+        carpeta.lee("reporte.csv"),
+        "\"                       CONSUMO\",\"                   Pagos fijos\"," + std::string(caso.csv));
   }
 }
 
@@ -96,7 +97,7 @@ TEST_F(RptCarteraTest, SinPrestamosImprimeCeros) {
   const std::vector<const char*> ceros(9, "0.00");
   EXPECT_NE(texto.find(montos(ceros) + "\r\n \r\nTOTAL DE CREDITOS CON SALDO: 0\r\n"), std::string::npos)
       << texto;
-  EXPECT_EQ(bitacora(), "lpr\t-l\treporte.txt\n");
+  EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
 }
 
 // A date the server refuses is shown and nothing is written.

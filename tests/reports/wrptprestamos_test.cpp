@@ -71,7 +71,7 @@ TEST_F(RptPrestamosTest, ImprimeLosPrestamosYSusTotales) {
   rango("PR00000001", "PR00000002");
   manda(RptPrestamos_Window::ID_IMPRIMIR);
   EXPECT_TRUE(respuestas.cajas.empty());
-  const std::string texto = lee("reporte.txt");
+  const std::string texto = carpeta.lee("reporte.txt");
   EXPECT_NE(
       texto.find("PR00000001 0001 01/01/2027   01/01/2028       10,000.00       10,000.00   24.00  36.00 "),
       std::string::npos)
@@ -79,7 +79,7 @@ TEST_F(RptPrestamosTest, ImprimeLosPrestamosYSusTotales) {
   const std::string totales =
       std::string(133, '-') + "\r\nTOTALES" + std::string(41, ' ') + "      20,000.00       10,000.00\r\n";
   EXPECT_NE(texto.find(totales), std::string::npos) << texto;
-  const std::string csv = lee("prestamos.csv");
+  const std::string csv = carpeta.lee("prestamos.csv");
   EXPECT_EQ(
       csv.rfind("\"PR00000001\",0001,01/01/2027,01/01/2028,10000.000000,10000.000000,24.000000,36.000000,",
                 0),
@@ -88,7 +88,7 @@ TEST_F(RptPrestamosTest, ImprimeLosPrestamosYSusTotales) {
   EXPECT_NE(csv.find("\"TOTALES\",               ,          ,          ,20000.000000,10000.000000,,\n"),
             std::string::npos)
       << csv;
-  EXPECT_EQ(bitacora(), "lpr\t-l\treporte.txt\n");
+  EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
 }
 
 // "Solo con Saldo:" leaves the paid-off loan out, of the totals too.
@@ -96,7 +96,7 @@ TEST_F(RptPrestamosTest, SoloConSaldoDejaFueraLosPagados) {
   rango("PR00000001", "PR00000002");
   ventana->getSoloConSaldo()->setCheck(true);
   manda(RptPrestamos_Window::ID_IMPRIMIR);
-  const std::string csv = lee("prestamos.csv");
+  const std::string csv = carpeta.lee("prestamos.csv");
   EXPECT_EQ(csv.find("PR00000002"), std::string::npos) << csv;
   EXPECT_NE(csv.find("\"TOTALES\",               ,          ,          ,10000.000000,10000.000000,,\n"),
             std::string::npos)
@@ -114,7 +114,7 @@ TEST_F(RptPrestamosTest, UnaFallaDelServidorNoImprimeNada) {
   EXPECT_NE(respuestas.cajas[0].texto.find("rprestamos"), std::string::npos) << respuestas.cajas[0].texto;
   EXPECT_NE(access("reporte.txt", F_OK), 0);
   usleep(200000);
-  EXPECT_EQ(lee(dir + "/bitacora"), "");
+  EXPECT_EQ(carpeta.lee("bitacora"), "");
 }
 
 // The window manager's close leaves the dialog open.

@@ -29,7 +29,7 @@ protected:
   std::string imprime() {
     manda(RptSaldosPrestamos_Window::ID_IMPRIME);
     EXPECT_TRUE(respuestas.cajas.empty());
-    return lee("reporte.txt");
+    return carpeta.lee("reporte.txt");
   }
   static std::string total(const char* etiqueta, const char* monto, const char* saldo) {
     return std::string(133, '-') + "\r\n" + std::string(77 - std::string(etiqueta).size(), ' ') + etiqueta +
@@ -52,20 +52,21 @@ TEST_F(RptSaldosPrestamosTest, PorTipoDaSubtotalesYTotalGeneral) {
   EXPECT_LT(f, i);
   EXPECT_LT(i, g);
   EXPECT_LT(texto.find("PR00000003"), f);
-  EXPECT_EQ(bitacora(), "lpr\treporte.txt\n");
+  EXPECT_EQ(carpeta.bitacora(), "lpr\treporte.txt\n");
 }
 
 // By date: the server's totals row closes the listing, zeros for a range
 // without loans.
 TEST_F(RptSaldosPrestamosTest, PorFechaImprimeLosTotalesDelServidor) {
   EXPECT_NE(imprime().find("Totales .....            "), std::string::npos);
-  EXPECT_NE(lee("reporte.csv").find("\"        PR00000002\",\"           0001\","), std::string::npos);
+  EXPECT_NE(carpeta.lee("reporte.csv").find("\"        PR00000002\",\"           0001\","),
+            std::string::npos);
   teclea(ventana, "Fecha Inic.:", "01/02/2027");
   teclea(ventana, "Fecha Final:", "28/02/2027");
   const std::string vacio = imprime();
   const FXString ceros = FXStringFormat("%77s %14s %14s %-25.25s\r\n", "", "0.00", "0.00", "Totales .....");
   EXPECT_NE(vacio.find(std::string(133, '-') + "\r\n" + ceros.text()), std::string::npos) << vacio;
-  EXPECT_EQ(lee("reporte.csv"), "");
+  EXPECT_EQ(carpeta.lee("reporte.csv"), "");
 }
 
 // The calendar cancelled on an empty field writes its zero date.

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "foundation/parametros.h"
 #include "inversionbd.h"
 #include "savings/inversion.h"
 #include "savings/winversiondetalle.h"
 #include "shell/cajatest.h"
 #include "support/captura.h"
+#include "support/carpeta.h"
+#include "support/ventanas.h"
 
 namespace {
 
@@ -81,6 +87,70 @@ TEST_F(InversionVentanaTest, SinSocioNoHayNuevaYUnaInversionConMovimientoNoCambi
   });
   pulsa(Caja::ID_INVERSION);
   EXPECT_EQ(estado(), antes);
+}
+
+// "Calcular IDE" taxes only the cash, counted with the member's cash
+// deposit already posted today (10,000.00), over 15,000.00 exempt at 2 %;
+// the net deposit keeps the IDE only when the company deducts it.
+TEST_F(InversionVentanaTest, CalcularIdeCuentaLosDepositosDelDia) {
+  gIdeExento = 15000;
+  gPorIde = 0.02;
+  const struct {
+    int desglosa;
+    const char *efectivo, *documentos;
+    double ide, neto;
+  } casos[] = {
+      {1, "1000", "0", 0, 1000},
+      {1, "20000", "500", 300, 20200},
+      {0, "20000", "500", 300, 20500},
+  };
+  Inversion_Window inversiones(caja);
+  busca<FXTextField>(&inversiones)->setText("0001");
+  manda(&inversiones, W::ID_FIND);
+  cInversion nueva;
+  nueva.setSocioID(inversion.getSocioID());
+  InversionDetalle_Window detalle(&inversiones, &nueva, -1);
+  for (const auto& caso : casos) {
+    gDesglosaideIN = caso.desglosa;
+    campoDe(&detalle, "Deposito efectivo:")->setText(caso.efectivo);
+    campoDe(&detalle, "Deposito documentos:")->setText(caso.documentos);
+    manda(&detalle, InversionDetalle_Window::ID_EFECTIVO);
+    EXPECT_DOUBLE_EQ(FXDoubleVal(campoDe(&detalle, "IDE:")->getText()), caso.ide) << caso.efectivo;
+    EXPECT_DOUBLE_EQ(FXDoubleVal(campoDe(&detalle, "Deposito Neto:")->getText()), caso.neto)
+        << caso.efectivo << " " << caso.desglosa;
+  }
+  EXPECT_TRUE(cajas().empty());
+}
+
+// The note, certificate and payment plan open the stored investment's
+// pages; a new investment has none yet.
+TEST_F(InversionVentanaTest, LosDocumentosAbrenLaPaginaDeLaInversionGuardada) {
+  CarpetaDeTrabajo carpeta;
+  copiaCampo(gHost, "docs.caja");
+  copiaCampo(gPort, "3000");
+  Inversion_Window inversiones(caja);
+  busca<FXTextField>(&inversiones)->setText("0001");
+  manda(&inversiones, W::ID_FIND);
+  const FXSelector documentos[] = {InversionDetalle_Window::ID_PAGARE,
+                                   InversionDetalle_Window::ID_CERTIFICADO,
+                                   InversionDetalle_Window::ID_PLANPAGOS};
+  cInversion nueva;
+  nueva.setSocioID(inversion.getSocioID());
+  {
+    InversionDetalle_Window detalle(&inversiones, &nueva, -1);
+    for (FXSelector id : documentos) manda(&detalle, id);
+  }
+  cInversion guardada = inversion.Inversiones.Item(1);
+  InversionDetalle_Window detalle(&inversiones, &guardada, 1);
+  for (FXSelector id : documentos) manda(&detalle, id);
+  // The browsers start in the background, in no fixed order.
+  std::vector<std::string> abiertas;
+  std::istringstream lineas(carpeta.bitacora(3));
+  for (std::string linea; std::getline(lineas, linea);) abiertas.push_back(linea);
+  std::sort(abiertas.begin(), abiertas.end());
+  const std::string pagina = "mozilla-firefox\thttp://docs.caja:3000/imprimirinversion/imprimirinversionc/" +
+                             std::to_string(guardada.getInversionID()) + "/";
+  EXPECT_EQ(abiertas, (std::vector<std::string>{pagina + "1", pagina + "2", pagina + "3"}));
 }
 
 TEST_F(InversionVentanaTest, SeVenComoLasInversiones) {

@@ -31,9 +31,13 @@
 #include "collections/wtablondetalle.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
+#include "loans/aval.h"
+#include "loans/solicitudprestamo.h"
 #include "loans/wamortizacion.h"
+#include "loans/waval.h"
 #include "loans/wbusquedaprestamo.h"
 #include "loans/wbusquedasolicitud.h"
+#include "loans/wscoring.h"
 #include "loans/wsobreprestamo.h"
 #include "loans/wtasa.h"
 #include "members/beneficiario.h"
@@ -107,6 +111,8 @@ cTablon tablonVacio;
 cContrato contratoVacio;
 cInversion inversionVacia;
 cPrestamos prestamoVacio;
+lista<cAval> avalesVacios;
+cSolicitudPrestamo solicitudPrestamoVacia;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -187,6 +193,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
+  dialogoRevisado<Aval_Window>("Aval_Window", &avalesVacios, -1),
+  dialogoRevisado<Scoring_Window>("Scoring_Window", &solicitudPrestamoVacia),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
 };
