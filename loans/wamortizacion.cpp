@@ -71,7 +71,7 @@ void Amortizacion_Window::llena(cPrestamos& prestamo, const date& hoy) {
   const int filas = prestamo.Amortizaciones.count;
   preparaTablaRayada(*tblAmortizaciones, filas,
                      {{"# ", 25},
-                      {"Fecha", 70},
+                      {"Fecha", 80},
                       {"Capital", 95},
                       {"Interes", 95},
                       {"Dias", 35},

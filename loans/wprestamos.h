@@ -58,6 +58,8 @@ public:
   long onCmdCalProcampo(FXObject*, FXSelector, void*);
   long onCmdGuardaComplementarios(FXObject*, FXSelector, void*);
   // Guarantors and look-ups.
+  long onCmdNuevoAval(FXObject*, FXSelector, void*);
+  long onCmdEditAval(FXObject*, FXSelector, void*);
   long onCmdBusquedaSocio(FXObject*, FXSelector, void*);
   long onCmdBusquedaSujeto(FXObject*, FXSelector, void*);
   long onCmdBusquedaPrestamo(FXObject*, FXSelector, void*);

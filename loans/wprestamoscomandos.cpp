@@ -13,6 +13,7 @@
 #include "foundation/wcalendar.h"
 #include "loans/formaprestamo.h"
 #include "loans/wamortizacion.h"
+#include "loans/waval.h"
 #include "loans/wbusquedaprestamo.h"
 #include "loans/wprestamos.h"
 #include "loans/wsobreprestamo.h"
@@ -304,6 +305,38 @@ long Prestamos_Window::onCmdGuardaComplementarios(FXObject*, FXSelector, void*) 
   } catch (const ErrorTexto& falla) {
     reportaFalla(this, falla);
   }
+  return 1;
+}
+
+long Prestamos_Window::onCmdNuevoAval(FXObject*, FXSelector, void*) {
+  try {
+    Aval_Window dialogo(this, &prestamo.Avales, -1);
+    ejecutaModal(dialogo);
+  } catch (const ErrorTexto& falla) {
+    reportaFalla(this, falla);
+  }
+  ResizeTabla();
+  return 1;
+}
+
+// A guarantor row opens its dialog; one marked for deletion is refused, and
+// a click below the rows opens nothing.
+long Prestamos_Window::onCmdEditAval(FXObject*, FXSelector, void* ptr) {
+  const int fila = ptr ? static_cast<FXTablePos*>(ptr)->row : -1;
+  if (fila >= 0 && fila < prestamo.Avales.count) {
+    if (prestamo.Avales.Item(fila).Deleted()) {
+      mensajeError(this, MBOX_OK, "Error", "El registro ya se encuentra borrado");
+    } else {
+      try {
+        Aval_Window dialogo(this, &prestamo.Avales, fila);
+        ejecutaModal(dialogo);
+        prestamo.setDataChanged(true);
+      } catch (const ErrorTexto& falla) {
+        reportaFalla(this, falla);
+      }
+    }
+  }
+  ResizeTabla();
   return 1;
 }
 

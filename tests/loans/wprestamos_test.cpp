@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -303,14 +304,16 @@ TEST_F(PrestamosVentanaTest, PapelesPaginasYCastigoDeUnPrestamoRegistrado) {
   manda(W::ID_GARANTIA);
   manda(W::ID_MINISTRACION);
   EXPECT_EQ(vistas(), Cajas{});
-  const std::vector<std::string> paginas = bitacora(8);
-  ASSERT_EQ(paginas.size(), 8u);
+  // The browser starts in the background: the pages may log in any order.
+  std::set<std::string> paginas;
+  for (const std::string& pagina : bitacora(8)) paginas.insert(pagina);
+  std::set<std::string> esperadas = {
+      "http://docs.caja:3000/controldegarantias/crearcontroldegarantias/" + std::to_string(id) + "/0",
+      "http://docs.caja:3000/ministrarprestamo/ministrar?referenciaprestamo=PR00000001"};
   for (int n = 1; n <= 6; ++n)
-    EXPECT_EQ(paginas[n - 1], "http://docs.caja:3000/imprimirprestamo/imprimirprestamoc/" +
-                                  std::to_string(n) + "/PR00000001");
-  EXPECT_EQ(paginas[6],
-            "http://docs.caja:3000/controldegarantias/crearcontroldegarantias/" + std::to_string(id) + "/0");
-  EXPECT_EQ(paginas[7], "http://docs.caja:3000/ministrarprestamo/ministrar?referenciaprestamo=PR00000001");
+    esperadas.insert("http://docs.caja:3000/imprimirprestamo/imprimirprestamoc/" + std::to_string(n) +
+                     "/PR00000001");
+  EXPECT_EQ(paginas, esperadas);
   EXPECT_EQ(consulta("select string_agg(documento::text, ',' order by documento) from documentoimpreso"),
             "1,2,3,4");
 
