@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "foundation/conexiones.h"
@@ -58,30 +56,15 @@ TEST_F(ContratoGrupoTest, UnContratoInvalidoSeRechazaYNoGastaNumero) {
 // once each.
 TEST_F(ContratoGrupoTest, OchoConexionesObtienenNumerosDistintosYSinHuecos) {
   constexpr int conexiones = 8, porConexion = 12;
-  std::vector<std::thread> oficiales;
-  std::vector<std::string> fallas(conexiones);
-  for (int n = 0; n < conexiones; ++n) {
-    oficiales.emplace_back([this, n, &fallas] {
-      const ConexionPropia conexion = conecta();
-      auto corre = [&](const std::string& sentencia) {
-        PGresult* r = PQexec(conexion.get(), sentencia.c_str());
-        const ExecStatusType estado = PQresultStatus(r);
-        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK && fallas[n].empty())
-          fallas[n] = sentencia + ": " + PQresultErrorMessage(r);
-        PQclear(r);
-      };
-      corre(std::string("set search_path to public, ") + esquema());
-      for (int i = 0; i < porConexion; ++i) {
-        corre("begin");
-        corre(
-            sqlf("select spicontratogrupo(%i,0,4,'F',10,7,0,0,'2024-03-01','2024-05-10',1000,1000,'','ana')",
+  const auto fallas = enParalelo(conexiones, [this](int n, const Corre& corre) {
+    for (int i = 0; i < porConexion; ++i) {
+      corre("begin");
+      corre(sqlf("select spicontratogrupo(%i,0,4,'F',10,7,0,0,'2024-03-01','2024-05-10',1000,1000,'','ana')",
                  grupoId));
-        corre((i + n) % 4 == 0 ? "rollback" : "commit");
-      }
-    });
-  }
-  for (std::thread& t : oficiales) t.join();
-  for (const std::string& f : fallas) EXPECT_EQ(f, "");
+      corre((i + n) % 4 == 0 ? "rollback" : "commit");
+    }
+  });
+  EXPECT_EQ(fallas, std::vector<std::string>(conexiones));
   const std::string guardados = std::to_string(conexiones * porConexion - conexiones * porConexion / 4);
   EXPECT_EQ(valor("select count(distinct contratogrupo) || '/' || min(contratogrupo) || '/' ||"
                   " max(contratogrupo) || '/' || count(*) from contratogrupo"),

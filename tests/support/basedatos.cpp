@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
@@ -70,6 +71,28 @@ ConexionPropia BaseDatosTest::conecta(const std::string& usuario, const std::str
   return ConexionPropia(PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
                                      usuario.empty() ? nullptr : usuario.c_str(),
                                      clave.empty() ? nullptr : clave.c_str()));
+}
+
+std::vector<std::string> BaseDatosTest::enParalelo(
+    int cuantas, const std::function<void(int, const Corre&)>& trabajo) const {
+  std::vector<std::string> fallas(cuantas);
+  std::vector<std::thread> hilos;
+  for (int n = 0; n < cuantas; ++n) {
+    hilos.emplace_back([this, n, &fallas, &trabajo] {
+      const ConexionPropia conexion = conecta();
+      const Corre corre = [&](const std::string& sentencia) {
+        PGresult* r = PQexec(conexion.get(), sentencia.c_str());
+        const ExecStatusType estado = PQresultStatus(r);
+        if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK && fallas[n].empty())
+          fallas[n] = sentencia + ": " + PQresultErrorMessage(r);
+        PQclear(r);
+      };
+      corre(std::string("set search_path to public, ") + esquema());
+      trabajo(n, corre);
+    });
+  }
+  for (std::thread& hilo : hilos) hilo.join();
+  return fallas;
 }
 
 void BaseDatosTest::enlazaSucursal() {

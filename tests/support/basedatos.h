@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ protected:
 
   // A new connection to the test's database; empty user means the superuser.
   ConexionPropia conecta(const std::string& usuario = "", const std::string& clave = "") const;
+  // Runs `trabajo(n, corre)` for n = 0 .. cuantas-1 at once, each on a
+  // connection of its own with the branch on the path, sending statements
+  // with `corre`. Answers, per connection, the first statement that failed
+  // with the server's message; empty when none did.
+  using Corre = std::function<void(const std::string&)>;
+  std::vector<std::string> enParalelo(int cuantas,
+                                      const std::function<void(int, const Corre&)>& trabajo) const;
   // Links a branch as the program does: `connR` is a second connection to the
   // test's database, in use until the test ends, which closes it.
   void enlazaSucursal();
