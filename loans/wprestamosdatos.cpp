@@ -9,6 +9,7 @@
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "loans/catalogo_prestamos.h"
+#include "loans/formacredito.h"
 #include "loans/formaprestamo.h"
 #include "loans/wbusquedaprestamo.h"
 #include "loans/wprestamos.h"
@@ -21,14 +22,6 @@ namespace {
 
 // The credit status of a loan that can no longer be changed.
 constexpr const char* kEstatusCerrado = "008";
-
-// The first entry of a catalog map whose key is the one given, else the
-// first item, as the list shows an unknown key.
-template <class R, class Clave>
-int posicionDeClave(const std::map<int, R>& mapa, const std::string& clave, Clave leeClave) {
-  const int p = posicionEn(mapa, [&](const R& r) { return mismaClave((r.*leeClave)(), clave.c_str()); });
-  return p < 0 ? 0 : p;
-}
 
 // The position of the entry with that id in a catalog list; -1 when none.
 template <class R, class Id>
@@ -107,24 +100,16 @@ void Prestamos_Window::Clear() {
   prestamo.Avales.RemoverTodos();
   prestamo.Amortizaciones.RemoverTodos();
   ResizeTabla();
-  vaciaAvalados();
+  vaciaAvalados(tblAvalados);
   btnAceptar->enable();
   btnNuevoAval->enable();
   sReferenciaPrestamo[0] = '\0';
   leeParametrosProcampo();
 }
 
-// The programme's figures; without a row they are all 0.
 void Prestamos_Window::leeParametrosProcampo() {
-  const char* consulta =
-      "select creditoxhec,porcentajecomxhecta,porcentajecomxch,porcentajecomasesor from parametrosprocampo;";
-  std::puts(consulta);
-  const Resultado r = Engine::Busca(consulta, conn);
-  const auto columna = [&](int c) { return r.filas() ? std::atof(PQgetvalue(r.get(), 0, c)) : 0.0; };
-  muestraReal(txtCredxhec, columna(0));
-  comisionHectarea = columna(1);
-  comisionCheque = columna(2);
-  comisionAsesor = columna(3);
+  procampo = ParametrosProcampo::lee();
+  muestraReal(txtCredxhec, procampo.creditoxhec);
 }
 
 void Prestamos_Window::Read() {
@@ -207,7 +192,7 @@ void Prestamos_Window::Read() {
   muestraEntero(txtDiaPago, prestamo.getDiadepago());
 
   ResizeTabla();
-  llenaAvalados(prestamo.getSocioID(), conn);
+  llenaAvalados(tblAvalados, prestamo.getSocioID(), conn);
   if (prestamo.getSolicitudPrestamoID() > 0 && gModificarprestamo == 0) bloqueaCondiciones(true);
   std::puts("termina lectura de prestamo");
 }
@@ -289,57 +274,7 @@ bool Prestamos_Window::Update() {
   return true;
 }
 
-// Guarantors in list order (by number); one marked for deletion is hatched.
-void Prestamos_Window::ResizeTabla() {
-  tblAvales->clearItems();
-  tblAvales->setTableSize(prestamo.Avales.count, 3);
-  const std::pair<const char*, int> columnas[] = {{"No", 30}, {"Nombre", 320}, {"%", 50}};
-  for (int c = 0; c < 3; ++c) {
-    tblAvales->setColumnText(c, columnas[c].first);
-    tblAvales->setColumnWidth(c, columnas[c].second);
-  }
-  for (int i = 0; i < prestamo.Avales.count; ++i) {
-    const cAval aval = prestamo.Avales.Item(i);
-    tblAvales->setItemText(i, 0, FXStringVal(i + 1));
-    tblAvales->setItemJustify(i, 0, FXTableItem::RIGHT);
-    tblAvales->setItemText(
-        i, 1, FXStringFormat("%s %s %s", aval.getNombre(), aval.getPaterno(), aval.getMaterno()));
-    tblAvales->setItemJustify(i, 1, FXTableItem::LEFT);
-    tblAvales->setItemText(i, 2, FXStringVal(aval.getPorcentajeAvala(), 8));
-    tblAvales->setItemJustify(i, 2, FXTableItem::RIGHT);
-    if (aval.Deleted())
-      for (int c = 1; c < 3; ++c) tblAvales->setItemStipple(i, c, STIPPLE_HORZ);
-  }
-}
-
-void Prestamos_Window::vaciaAvalados() {
-  tblAvalados->clearItems();
-  tblAvalados->setTableSize(0, 6);
-  const std::pair<const char*, int> columnas[] = {{"Socio", 100}, {"Nombre", 240}, {"Monto", 75},
-                                                  {"Saldo", 75},  {"Atraso", 50},  {"Prestamo", 75}};
-  for (int c = 0; c < 6; ++c) {
-    tblAvalados->setColumnText(c, columnas[c].first);
-    tblAvalados->setColumnWidth(c, columnas[c].second);
-  }
-}
-
-// The loans the member guarantees: key, name, amount, balance, days overdue
-// and reference of each.
-void Prestamos_Window::llenaAvalados(long socioId, PGconn* conexion) {
-  vaciaAvalados();
-  const std::string consulta = sqlf("select * from spsavalados(%li);", socioId);
-  std::puts(consulta.c_str());
-  const Resultado filas = Engine::Busca(consulta, conexion);
-  tblAvalados->insertRows(0, filas.filas());
-  const int columnas[] = {0, 2, 3, 4, 5, 1};
-  for (int r = 0; r < filas.filas(); ++r)
-    for (int c = 0; c < 6; ++c) {
-      const char* valor = PQgetvalue(filas.get(), r, columnas[c]);
-      const bool dinero = c == 2 || c == 3;
-      tblAvalados->setItemText(r, c, dinero ? CurrencyField(FXString(valor)).get() : FXString(valor));
-      tblAvalados->setItemJustify(r, c, c == 1 || c == 5 ? FXTableItem::LEFT : FXTableItem::RIGHT);
-    }
-}
+void Prestamos_Window::ResizeTabla() { muestraAvales(tblAvales, prestamo.Avales); }
 
 long Prestamos_Window::onCmdFind(FXObject*, FXSelector, void*) {
   prestamo.setIsNew(true);

@@ -124,3 +124,4 @@ $$;
 \ir solicitudes.sql
 \ir scoring.sql
 \ir avalados.sql
+\ir analisis.sql
