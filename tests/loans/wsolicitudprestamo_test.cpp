@@ -141,7 +141,7 @@ TEST_F(SolicitudVentanaTest, UnaSolaVentanaQueEmpiezaConUnaSolicitudNueva) {
 
   for (int i = 0; i < libro->numChildren() / 2; ++i) {
     libro->setCurrent(i);
-    capturaVentana(*hija, "solicitud-" + std::to_string(i) + ".png");
+    capturaVentana(*hija, "solicitudprestamo-" + std::to_string(i) + ".png");
   }
 
   hija->handle(hija, FXSEL(SEL_COMMAND, FXMDIChild::ID_MDI_CLOSE), nullptr);
