@@ -11,6 +11,7 @@
 #include "foundation/engine.h"
 #include "foundation/fecha.h"
 #include "foundation/sql.h"
+#include "loans/formaprestamo.h"
 #include "loans/waval.h"
 
 namespace {
@@ -110,6 +111,33 @@ Procampo calculaProcampo(double hectareas, double creditoxhec, const ParametrosP
   p.asesor = aCentavos(parametros.comisionAsesor * p.monto / 100);
   p.entregado = aCentavos(p.monto - p.porHectarea - p.asesor);
   return p;
+}
+
+void PestanaProcampo::construye(FXComposite* pagina, FXObject* destino, FXSelector id, FXIcon* icono) {
+  using namespace forma;
+  FXMatrix* g = grilla(pagina, 2);
+  folio = campo(g, "Folio No.:", 20);
+  hectareas = campo(g, "No. de hect.:", 16, kReal);
+  credxhec = campo(g, "Cred. x Hect.:", 16, kReal);
+  monto = campo(g, "Monto:", 16, kReal | TEXTFIELD_READONLY);
+  comxhec = campo(g, "Com. x Hect.:", 16, kReal);
+  comxch = campo(g, "Com. x cheque:", 16, kReal);
+  comasesor = campo(g, "Com. Asesor:", 16, kReal);
+  interes = campo(g, "I n t e r e s:", 16, kReal | TEXTFIELD_READONLY);
+  entregado = campo(g, "ENTREGADO:", 16, kCampo | TEXTFIELD_READONLY | JUSTIFY_RIGHT);
+  new FXLabel(g, "");
+  new FXButton(g, "&Calcula Prestamo", icono, destino, id, kComando);
+}
+
+void PestanaProcampo::calcula(const ParametrosProcampo& parametros, FXTextField* montoPrestamo) {
+  std::puts("Calculando prestamo procampo");
+  const Procampo p = calculaProcampo(realDe(hectareas), realDe(credxhec), parametros);
+  muestraReal(monto, p.monto);
+  muestraReal(comxhec, p.porHectarea);
+  muestraReal(comxch, p.porCheque);
+  muestraReal(comasesor, p.asesor);
+  muestraReal(entregado, p.entregado);
+  muestraReal(montoPrestamo, p.entregado);
 }
 
 date primerPagoPorOmision(const date& entrega, int dias, int diaCobro) {

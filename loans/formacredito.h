@@ -52,6 +52,25 @@ struct Procampo {
 };
 Procampo calculaProcampo(double hectareas, double creditoxhec, const ParametrosProcampo& parametros);
 
+// The PROCAMPO tab of both windows: its fields in a grid of two columns and
+// "&Calcula Prestamo", which sends `id` to `destino`.
+struct PestanaProcampo {
+  FXTextField* folio = nullptr;
+  FXTextField* hectareas = nullptr;
+  FXTextField* credxhec = nullptr;
+  FXTextField* monto = nullptr;
+  FXTextField* comxhec = nullptr;
+  FXTextField* comxch = nullptr;
+  FXTextField* comasesor = nullptr;
+  FXTextField* interes = nullptr;
+  FXTextField* entregado = nullptr;
+
+  void construye(FXComposite* pagina, FXObject* destino, FXSelector id, FXIcon* icono);
+  // The figures of the hectares and credit typed, shown; what is handed
+  // over also becomes the loan's amount in `montoPrestamo`.
+  void calcula(const ParametrosProcampo& parametros, FXTextField* montoPrestamo);
+};
+
 // The first payment a schedule takes when none is typed: the grant or
 // delivery date plus the period in days, else the day of the month given
 // in the next month (its last day when it has fewer), else that date.

@@ -187,18 +187,7 @@ void Prestamos_Window::construye() {
 
   tblAvalados = tabla(pestana(libro, "Avalados"), nullptr, 0, 7, 6);
 
-  g = grilla(pestana(libro, "Procampo"), 2);
-  txtFolio = campo(g, "Folio No.:", 20);
-  txtHectareas = campo(g, "No. de hect.:", 16, kReal);
-  txtCredxhec = campo(g, "Cred. x Hect.:", 16, kReal);
-  txtMontoProcampo = campo(g, "Monto:", 16, kReal | TEXTFIELD_READONLY);
-  txtComxhec = campo(g, "Com. x Hect.:", 16, kReal);
-  txtComxch = campo(g, "Com. x cheque:", 16, kReal);
-  txtComAsesor = campo(g, "Com. Asesor:", 16, kReal);
-  txtInteresProcampo = campo(g, "I n t e r e s:", 16, kReal | TEXTFIELD_READONLY);
-  txtEntregado = campo(g, "ENTREGADO:", 16, kCampo | TEXTFIELD_READONLY | JUSTIFY_RIGHT);
-  new FXLabel(g, "");
-  new FXButton(g, "&Calcula Prestamo", iconos[Aceptar], this, ID_CALPROCAMPO, kComando);
+  tabProcampo.construye(pestana(libro, "Procampo"), this, ID_CALPROCAMPO, iconos[Aceptar]);
 
   g = grilla(pestana(libro, "Revolvente"), 2);
   txtDiaCorte = campo(g, "Dia Corte:", 4, kReal);

@@ -177,16 +177,7 @@ private:
   cFecha* txtFechaValuacion = nullptr;
   FXTextField* txtDescontado = nullptr;
   FXComboBox* cmbClasificacion = nullptr;
-  // "Procampo".
-  FXTextField* txtFolio = nullptr;
-  FXTextField* txtHectareas = nullptr;
-  FXTextField* txtCredxhec = nullptr;
-  FXTextField* txtMontoProcampo = nullptr;
-  FXTextField* txtComxhec = nullptr;
-  FXTextField* txtComxch = nullptr;
-  FXTextField* txtComAsesor = nullptr;
-  FXTextField* txtInteresProcampo = nullptr;
-  FXTextField* txtEntregado = nullptr;
+  PestanaProcampo tabProcampo;
   // "Revolvente".
   FXTextField* txtDiaCorte = nullptr;
   FXTextField* txtPagoMinimo = nullptr;

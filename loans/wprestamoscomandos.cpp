@@ -265,14 +265,7 @@ long Prestamos_Window::onCmdSobrePrestamo(FXObject*, FXSelector, void*) {
 // The programme amount and its commissions; what is handed over becomes
 // the loan's amount. The interest is not computed here.
 long Prestamos_Window::onCmdCalProcampo(FXObject*, FXSelector, void*) {
-  std::puts("Calculando prestamo procampo");
-  const Procampo p = calculaProcampo(realDe(txtHectareas), realDe(txtCredxhec), procampo);
-  muestraReal(txtMontoProcampo, p.monto);
-  muestraReal(txtComxhec, p.porHectarea);
-  muestraReal(txtComxch, p.porCheque);
-  muestraReal(txtComAsesor, p.asesor);
-  muestraReal(txtEntregado, p.entregado);
-  muestraReal(txtMonto, p.entregado);
+  tabProcampo.calcula(procampo, txtMonto);
   return 1;
 }
 

@@ -68,15 +68,32 @@ void Prestamos_Window::Clear() {
   prestamoId = 0;
   txtNombre->setText("");
   txtReferencia->setText(prestamo.NextPrestamo());
-  for (FXTextField* t : {txtReferenciaLinea, txtAutorizacionBuro, txtSujeto, txtFolio,
+  for (FXTextField* t : {txtReferenciaLinea, txtAutorizacionBuro, txtSujeto, tabProcampo.folio,
                          static_cast<FXTextField*>(txtPrimerPago), static_cast<FXTextField*>(txtVencimiento)})
     t->setText("");
-  for (FXTextField* t :
-       {txtMonto,        txtAmortizaciones,  txtTasaNormal,    txtTasaMoratoria, txtDiasDeCobro,
-        txtMeses,        txtDiaDeCobro,      txtMontoGarantia, txtComision,      txtAhorroCompromiso,
-        txtRenovaciones, txtHectareas,       txtMontoProcampo, txtComxhec,       txtComxch,
-        txtComAsesor,    txtInteresProcampo, txtEntregado,     txtDiaCorte,      txtPagoMinimo,
-        txtDiaPago,      txtGastosCobranza,  txtLimiteCredito})
+  for (FXTextField* t : {txtMonto,
+                         txtAmortizaciones,
+                         txtTasaNormal,
+                         txtTasaMoratoria,
+                         txtDiasDeCobro,
+                         txtMeses,
+                         txtDiaDeCobro,
+                         txtMontoGarantia,
+                         txtComision,
+                         txtAhorroCompromiso,
+                         txtRenovaciones,
+                         tabProcampo.hectareas,
+                         tabProcampo.monto,
+                         tabProcampo.comxhec,
+                         tabProcampo.comxch,
+                         tabProcampo.comasesor,
+                         tabProcampo.interes,
+                         tabProcampo.entregado,
+                         txtDiaCorte,
+                         txtPagoMinimo,
+                         txtDiaPago,
+                         txtGastosCobranza,
+                         txtLimiteCredito})
     muestraReal(t, 0);
   for (FXTextField* t :
        {static_cast<FXTextField*>(txtFechaOtorga), static_cast<FXTextField*>(txtFechaRegistro),
@@ -109,7 +126,7 @@ void Prestamos_Window::Clear() {
 
 void Prestamos_Window::leeParametrosProcampo() {
   procampo = ParametrosProcampo::lee();
-  muestraReal(txtCredxhec, procampo.creditoxhec);
+  muestraReal(tabProcampo.credxhec, procampo.creditoxhec);
 }
 
 void Prestamos_Window::Read() {
@@ -175,15 +192,15 @@ void Prestamos_Window::Read() {
                                        &cClasificacionCredito::getClasificacionCreditoID));
 
   std::puts("Datos Procampo");
-  txtFolio->setText(prestamo.getFolioprocampo());
-  const std::pair<FXTextField*, double> procampo[] = {{txtHectareas, prestamo.getNohectareas()},
-                                                      {txtCredxhec, prestamo.getCredxhec()},
-                                                      {txtMontoProcampo, prestamo.getMontoprocampo()},
-                                                      {txtComxhec, prestamo.getComxhec()},
-                                                      {txtComxch, prestamo.getComxch()},
-                                                      {txtComAsesor, prestamo.getComasesor()},
-                                                      {txtInteresProcampo, prestamo.getInterespro()},
-                                                      {txtEntregado, prestamo.getMontoentregado()},
+  tabProcampo.folio->setText(prestamo.getFolioprocampo());
+  const std::pair<FXTextField*, double> procampo[] = {{tabProcampo.hectareas, prestamo.getNohectareas()},
+                                                      {tabProcampo.credxhec, prestamo.getCredxhec()},
+                                                      {tabProcampo.monto, prestamo.getMontoprocampo()},
+                                                      {tabProcampo.comxhec, prestamo.getComxhec()},
+                                                      {tabProcampo.comxch, prestamo.getComxch()},
+                                                      {tabProcampo.comasesor, prestamo.getComasesor()},
+                                                      {tabProcampo.interes, prestamo.getInterespro()},
+                                                      {tabProcampo.entregado, prestamo.getMontoentregado()},
                                                       {txtPagoMinimo, prestamo.getPorcentajepagominimo()},
                                                       {txtGastosCobranza, prestamo.getGastoscobranza()},
                                                       {txtLimiteCredito, prestamo.getLimitedecredito()}};
@@ -257,15 +274,15 @@ bool Prestamos_Window::Update() {
   prestamo.setClasificacionCreditoID(clasificacion);
   std::printf("Clasificacion de credito %i\n", clasificacion);
   std::printf("Tipo Acreditado %i\n", acreditado);
-  prestamo.setFolioprocampo(txtFolio->getText().text());
-  prestamo.setNohectareas(realDe(txtHectareas));
-  prestamo.setCredxhec(realDe(txtCredxhec));
-  prestamo.setMontoprocampo(realDe(txtMontoProcampo));
-  prestamo.setComxhec(realDe(txtComxhec));
-  prestamo.setComxch(realDe(txtComxch));
-  prestamo.setComasesor(realDe(txtComAsesor));
-  prestamo.setInterespro(realDe(txtInteresProcampo));
-  prestamo.setMontoentregado(realDe(txtEntregado));
+  prestamo.setFolioprocampo(tabProcampo.folio->getText().text());
+  prestamo.setNohectareas(realDe(tabProcampo.hectareas));
+  prestamo.setCredxhec(realDe(tabProcampo.credxhec));
+  prestamo.setMontoprocampo(realDe(tabProcampo.monto));
+  prestamo.setComxhec(realDe(tabProcampo.comxhec));
+  prestamo.setComxch(realDe(tabProcampo.comxch));
+  prestamo.setComasesor(realDe(tabProcampo.comasesor));
+  prestamo.setInterespro(realDe(tabProcampo.interes));
+  prestamo.setMontoentregado(realDe(tabProcampo.entregado));
   prestamo.setDiadecorte(enteroDe(txtDiaCorte));
   prestamo.setPorcentajepagominimo(realDe(txtPagoMinimo));
   prestamo.setDiadepago(enteroDe(txtDiaPago));

@@ -55,7 +55,6 @@ namespace {
 
 enum Icono { Aceptar, Cerrar, Nuevo, Buscar, Imprimir, Tabla, Calendario, Otros };
 
-const FXuint kSoloLectura = kReal | TEXTFIELD_READONLY;
 const FXuint kNota = TEXT_WORDWRAP | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL;
 const FXColor kVerdeClaro = FXRGB(240, 255, 240);
 
@@ -128,20 +127,9 @@ void SolicitudPrestamo_Window::construye() {
   std::puts("tab 7");
   tblAvalados = tabla(pestana(libro, "Avalados"), nullptr, 0, 7, 6, kVerdeClaro);
 
-  FXMatrix* g = grilla(grupo(pestana(libro, "Procampo"), ""), 2);
-  txtFolio = campo(g, "Folio No.:", 20);
-  txtHectareas = campo(g, "No. de hect.:", 16, kReal);
-  txtCredxhec = campo(g, "Cred. x Hect.:", 16, kReal);
-  txtMontoProcampo = campo(g, "Monto:", 16, kSoloLectura);
-  txtComxhec = campo(g, "Com. x Hect.:", 16, kReal);
-  txtComxch = campo(g, "Com. x cheque:", 16, kReal);
-  txtComAsesor = campo(g, "Com. Asesor:", 16, kReal);
-  txtInteres = campo(g, "I n t e r e s:", 16, kSoloLectura);
-  txtEntregado = campo(g, "ENTREGADO:", 16, kCampo | TEXTFIELD_READONLY | JUSTIFY_RIGHT);
-  new FXLabel(g, "");
-  new FXButton(g, "&Calcula Prestamo", iconos[Aceptar], this, ID_CALPROCAMPO, kComando);
+  tabProcampo.construye(grupo(pestana(libro, "Procampo"), ""), this, ID_CALPROCAMPO, iconos[Aceptar]);
 
-  g = grilla(grupo(pestana(libro, "Revolvente"), ""), 2);
+  FXMatrix* g = grilla(grupo(pestana(libro, "Revolvente"), ""), 2);
   txtDiaCorte = campo(g, "Dia corte:", 5, kReal);
   txtPagoMinimo = campo(g, "Porcentaje pago minimo:", 7, kReal);
   txtDiaPago = campo(g, "Dia pago:", 5, kReal);
@@ -394,18 +382,18 @@ void SolicitudPrestamo_Window::Clear() {
                          txtDiaPago,
                          txtGastosCobranza,
                          txtLimite,
-                         txtHectareas,
-                         txtMontoProcampo,
-                         txtComxhec,
-                         txtComxch,
-                         txtComAsesor,
-                         txtInteres,
-                         txtEntregado})
+                         tabProcampo.hectareas,
+                         tabProcampo.monto,
+                         tabProcampo.comxhec,
+                         tabProcampo.comxch,
+                         tabProcampo.comasesor,
+                         tabProcampo.interes,
+                         tabProcampo.entregado})
     muestraReal(t, 0);
   for (FXTextField* t : {txtFechaIngreso, txtUltimoPrestamo, txtTasaNormal, txtTasaMoratorio,
                          static_cast<FXTextField*>(txtResultado), static_cast<FXTextField*>(txtEntrega),
                          static_cast<FXTextField*>(txtPrimerPago), txtUltimoPago, txtGrupo, txtActa,
-                         static_cast<FXTextField*>(txtFechaComite), txtFolio})
+                         static_cast<FXTextField*>(txtFechaComite), tabProcampo.folio})
     t->setText("");
   for (FXText* t : {txtNotaEstadistica, txtObsIngresos, txtObservaciones}) t->setText("");
   for (FXComboBox* c :
@@ -429,7 +417,7 @@ void SolicitudPrestamo_Window::Clear() {
   btnGeneraLinea->disable();
 
   procampo = ParametrosProcampo::lee();
-  muestraReal(txtCredxhec, procampo.creditoxhec);
+  muestraReal(tabProcampo.credxhec, procampo.creditoxhec);
 
   btnCancelar->enable();
   btnAceptar->enable();

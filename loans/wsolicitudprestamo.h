@@ -221,16 +221,7 @@ private:
   // "&Avales" and "Avalados".
   FXTable* tblAvales = nullptr;
   FXTable* tblAvalados = nullptr;
-  // "Procampo".
-  FXTextField* txtFolio = nullptr;
-  FXTextField* txtHectareas = nullptr;
-  FXTextField* txtCredxhec = nullptr;
-  FXTextField* txtMontoProcampo = nullptr;
-  FXTextField* txtComxhec = nullptr;
-  FXTextField* txtComxch = nullptr;
-  FXTextField* txtComAsesor = nullptr;
-  FXTextField* txtInteres = nullptr;
-  FXTextField* txtEntregado = nullptr;
+  PestanaProcampo tabProcampo;
   // "Revolvente".
   FXTextField* txtDiaCorte = nullptr;
   FXTextField* txtPagoMinimo = nullptr;

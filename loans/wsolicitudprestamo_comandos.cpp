@@ -103,14 +103,7 @@ long SolicitudPrestamo_Window::onCmdCapacidadPago(FXObject*, FXSelector, void*) 
 // What is handed over becomes the amount asked; the interest is not
 // computed here.
 long SolicitudPrestamo_Window::onCmdCalProcampo(FXObject*, FXSelector, void*) {
-  std::puts("Calculando prestamo procampo");
-  const Procampo p = calculaProcampo(realDe(txtHectareas), realDe(txtCredxhec), procampo);
-  muestraReal(txtMontoProcampo, p.monto);
-  muestraReal(txtComxhec, p.porHectarea);
-  muestraReal(txtComxch, p.porCheque);
-  muestraReal(txtComAsesor, p.asesor);
-  muestraReal(txtEntregado, p.entregado);
-  muestraReal(txtMonto, p.entregado);
+  tabProcampo.calcula(procampo, txtMonto);
   return 1;
 }
 
@@ -211,15 +204,15 @@ DatosGeneracion SolicitudPrestamo_Window::datosGeneracion() const {
   d.diaMesCobro = enteroDe(txtDiaCobro);
   d.entrega = fechaDe(txtEntrega);
   d.primerPago = fechaDe(txtPrimerPago);
-  d.folioprocampo = txtFolio->getText().text();
-  d.nohectareas = realDe(txtHectareas);
-  d.credxhec = realDe(txtCredxhec);
-  d.comxhec = realDe(txtComxhec);
-  d.comxch = realDe(txtComxch);
-  d.interes = realDe(txtInteres);
-  d.montoentregado = realDe(txtEntregado);
-  d.comasesor = realDe(txtComAsesor);
-  d.montoprocampo = realDe(txtMontoProcampo);
+  d.folioprocampo = tabProcampo.folio->getText().text();
+  d.nohectareas = realDe(tabProcampo.hectareas);
+  d.credxhec = realDe(tabProcampo.credxhec);
+  d.comxhec = realDe(tabProcampo.comxhec);
+  d.comxch = realDe(tabProcampo.comxch);
+  d.interes = realDe(tabProcampo.interes);
+  d.montoentregado = realDe(tabProcampo.entregado);
+  d.comasesor = realDe(tabProcampo.comasesor);
+  d.montoprocampo = realDe(tabProcampo.monto);
   d.diadecorte = enteroDe(txtDiaCorte);
   d.porcentajepagominimo = realDe(txtPagoMinimo);
   d.diadepago = enteroDe(txtDiaPago);

@@ -93,14 +93,14 @@ void SolicitudPrestamo_Window::Read() {
                                                     {txtTotalDeudas, solicitud.getTotalDeudas()},
                                                     {txtValorPropiedades, solicitud.getValorPropiedades()},
                                                     {txtMonto, solicitud.getMontoSolicitado()},
-                                                    {txtHectareas, solicitud.getNohectareas()},
-                                                    {txtCredxhec, solicitud.getCredxhec()},
-                                                    {txtComxhec, solicitud.getComxhec()},
-                                                    {txtComxch, solicitud.getComxch()},
-                                                    {txtInteres, solicitud.getInteres()},
-                                                    {txtEntregado, solicitud.getMontoentregado()},
-                                                    {txtComAsesor, solicitud.getComasesor()},
-                                                    {txtMontoProcampo, solicitud.getMontoprocampo()},
+                                                    {tabProcampo.hectareas, solicitud.getNohectareas()},
+                                                    {tabProcampo.credxhec, solicitud.getCredxhec()},
+                                                    {tabProcampo.comxhec, solicitud.getComxhec()},
+                                                    {tabProcampo.comxch, solicitud.getComxch()},
+                                                    {tabProcampo.interes, solicitud.getInteres()},
+                                                    {tabProcampo.entregado, solicitud.getMontoentregado()},
+                                                    {tabProcampo.comasesor, solicitud.getComasesor()},
+                                                    {tabProcampo.monto, solicitud.getMontoprocampo()},
                                                     {txtPagoMinimo, solicitud.getPorcentajepagominimo()},
                                                     {txtGastosCobranza, solicitud.getGastoscobranza()},
                                                     {txtLimite, solicitud.getLimitedecredito()}};
@@ -150,7 +150,7 @@ void SolicitudPrestamo_Window::Read() {
   situa(cmbTiempoDomicilio, solicitud.getTiempoEnDomicilio());
   situa(cmbTiempoTrabajo, solicitud.getTiempoEnTrabajo());
   situa(cmbBuro, solicitud.getCalificacionBuro());
-  txtFolio->setText(solicitud.getFolioprocampo());
+  tabProcampo.folio->setText(solicitud.getFolioprocampo());
   muestraEntero(txtDiaCorte, solicitud.getDiadecorte());
   muestraEntero(txtDiaPago, solicitud.getDiadepago());
   ResizeTabla();
@@ -205,15 +205,15 @@ void SolicitudPrestamo_Window::Update() {
   solicitud.setPrimerPago(fechaDe(txtPrimerPago));
   solicitud.setGrupo(txtGrupo->getText().text());
   solicitud.setContratoGrupo(enteroDe(txtContratoGrupo));
-  solicitud.setFolioprocampo(txtFolio->getText().text());
-  solicitud.setNohectareas(realDe(txtHectareas));
-  solicitud.setCredxhec(realDe(txtCredxhec));
-  solicitud.setComxhec(realDe(txtComxhec));
-  solicitud.setComxch(realDe(txtComxch));
-  solicitud.setInteres(realDe(txtInteres));
-  solicitud.setMontoentregado(realDe(txtEntregado));
-  solicitud.setComasesor(realDe(txtComAsesor));
-  solicitud.setMontoprocampo(realDe(txtMontoProcampo));
+  solicitud.setFolioprocampo(tabProcampo.folio->getText().text());
+  solicitud.setNohectareas(realDe(tabProcampo.hectareas));
+  solicitud.setCredxhec(realDe(tabProcampo.credxhec));
+  solicitud.setComxhec(realDe(tabProcampo.comxhec));
+  solicitud.setComxch(realDe(tabProcampo.comxch));
+  solicitud.setInteres(realDe(tabProcampo.interes));
+  solicitud.setMontoentregado(realDe(tabProcampo.entregado));
+  solicitud.setComasesor(realDe(tabProcampo.comasesor));
+  solicitud.setMontoprocampo(realDe(tabProcampo.monto));
   solicitud.setDiadecorte(enteroDe(txtDiaCorte));
   solicitud.setPorcentajepagominimo(realDe(txtPagoMinimo));
   solicitud.setDiadepago(enteroDe(txtDiaPago));

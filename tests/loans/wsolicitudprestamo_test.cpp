@@ -474,4 +474,50 @@ TEST_F(SolicitudVentanaTest, LaResolucionYLaGeneracion) {
   EXPECT_EQ(consulta("select count(*) from prestamos"), "1");
 }
 
+// With a credit limit the application becomes a credit line, stored with
+// the application's resolution; the line's reference shows in "Prestamo:".
+TEST_F(SolicitudVentanaTest, UnaLineaDeCredito) {
+  abreSolicitud();
+  llenaTerminos();
+  guardaYAbre({"0310", "2972"});
+  escribe("Limite de crédito:", "30000");
+  elige("Resolución:", 2, W::ID_RESOLUCION);
+  respuestas.respondeSi();
+  manda(W::ID_GENERALINEA);
+  EXPECT_EQ(vistas(), (Cajas{{"Prestamo", "Registrar ?"}}));
+  EXPECT_EQ(texto("Prestamo:"), "LC00000001");
+  EXPECT_FALSE(boton("Genera Linea")->isEnabled());
+  EXPECT_EQ(consulta("select count(*) || ' ' || max(s.resolucionid) || ' ' || max(s.limitedecredito)"
+                     " from lineacredito l join solicitudprestamo s using (solicitudprestamoid)"),
+            "1 2 30000.00");
+}
+
+// A member of a linked branch is read there whole: the member search
+// leaves the branch's connection in use, and the group, loan history, last
+// application and guaranteed loans come from that branch.
+TEST_F(SolicitudVentanaTest, UnSocioDeOtraSucursalSeLeeEnSuSucursal) {
+  ejecutaAdmin(
+      "insert into norte.tiposocio values ('01', 'Ahorrador') on conflict do nothing;"
+      "with p as (insert into norte.sujeto (paterno, materno, nombre) values ('Lopez', 'Mendoza', 'Juan')"
+      "  returning sujetoid), s as (insert into norte.socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
+      "  select sujetoid, '01', '00020000001', '2024-05-01' from p returning socioid, sujetoid)"
+      " insert into norte.solicitudingreso (nosolicitud, socioid, sujetoid, grupo)"
+      " select 1, socioid, sujetoid, 'Las Nortenas' from s;");
+  abreSolicitud();
+  respuestas.alEjecutar([this](FXDialogBox&) -> FXuint {
+    enlazaSucursal();
+    PQclear(PQexec(connR, "set search_path to public, norte"));
+    copiaCampo(sbusquedasocio, "00020000001");
+    return 1;
+  });
+  manda(W::ID_BUSQUEDASOCIO);
+  EXPECT_EQ(vistas(), Cajas{});
+  EXPECT_FALSE(bLocal);
+  EXPECT_EQ(texto("Apellidos:"), "Lopez");
+  EXPECT_EQ(texto("Grupo:"), "Las Nortenas");
+  EXPECT_EQ(texto("Fecha Ingreso:"), "01/05/2024");
+  manda(W::ID_CLEAR);
+  EXPECT_TRUE(bLocal);
+}
+
 }  // namespace
