@@ -520,4 +520,25 @@ TEST_F(SolicitudVentanaTest, UnSocioDeOtraSucursalSeLeeEnSuSucursal) {
   EXPECT_TRUE(bLocal);
 }
 
+// Only a stored application is cancelled, after a question; cancelled, it
+// is never saved again.
+TEST_F(SolicitudVentanaTest, CancelarUnaSolicitudRegistrada) {
+  abreSolicitud();
+  manda(W::ID_CANCELAR);
+  EXPECT_EQ(vistas(), Cajas{});
+  llenaTerminos();
+  guardaYAbre();
+  respuestas.respondeNo();
+  manda(W::ID_CANCELAR);
+  respuestas.respondeSi();
+  manda(W::ID_CANCELAR);
+  EXPECT_EQ(
+      vistas(),
+      (Cajas{{"Solicitud", "CANCELAR"}, {"Solicitud", "CANCELAR"}, {"Solicitud", "Transacción exitosa"}}));
+  EXPECT_EQ(consulta("select estatus from solicitudprestamo"), "2");
+  manda(W::ID_AGREGAR);
+  EXPECT_EQ(vistas(), (Cajas{{"Error en Validación", "La solicitud esta cancelada"}}));
+  EXPECT_EQ(ventanas().size(), 1u);
+}
+
 }  // namespace
