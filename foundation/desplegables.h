@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 
 // What the windows do between a catalog map (keyed by row position) and a
 // drop-down or list filled from it in key order, so item i is row i.
@@ -26,6 +27,14 @@ int posicionEn(const std::map<int, R>& mapa, Coincide coincide) {
   for (const auto& [posicion, registro] : mapa)
     if (coincide(registro)) return posicion;
   return -1;
+}
+
+// The position of the first entry whose key (read with `leeClave`) is the
+// one given, else 0: a list shows an unknown key on its first item.
+template <class R, class Clave>
+int posicionDeClave(const std::map<int, R>& mapa, const std::string& clave, Clave leeClave) {
+  const int p = posicionEn(mapa, [&](const R& r) { return mismaClave((r.*leeClave)(), clave.c_str()); });
+  return p < 0 ? 0 : p;
 }
 
 // The record at a drop-down's chosen position, or null when none is chosen.

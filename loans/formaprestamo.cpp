@@ -3,6 +3,66 @@
 #include "foundation/currency.h"
 #include "foundation/fecha.h"
 
+namespace forma {
+
+FXMatrix* grilla(FXComposite* padre, int pares) {
+  return new FXMatrix(padre, 3 * pares, MATRIX_BY_COLUMNS | LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2, 4, 2);
+}
+
+void nada(FXComposite* grilla) { new FXFrame(grilla, FRAME_NONE, 0, 0, 0, 0, 0, 0, 0, 0); }
+
+FXTextField* campo(FXComposite* grilla, const char* etiqueta, int ancho, FXuint opciones, FXObject* destino,
+                   FXSelector id) {
+  new FXLabel(grilla, etiqueta, nullptr, kEtiqueta);
+  auto* texto = new FXTextField(grilla, ancho, destino, id, opciones);
+  nada(grilla);
+  return texto;
+}
+
+cFecha* campoFecha(FXComposite* grilla, const char* etiqueta, FXObject* destino, FXSelector calendario,
+                   FXIcon* icono, FXSelector id) {
+  new FXLabel(grilla, etiqueta, nullptr, kEtiqueta);
+  auto* fecha = new cFecha(destino, grilla, 10, destino, id, kCampo);
+  new FXButton(grilla, "", icono, destino, calendario, BUTTON_NORMAL);
+  return fecha;
+}
+
+FXComboBox* desplegable(FXComposite* grilla, const char* etiqueta, int visibles, FXObject* destino,
+                        FXSelector id) {
+  new FXLabel(grilla, etiqueta, nullptr, kEtiqueta);
+  auto* combo =
+      new FXComboBox(grilla, 20, destino, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X);
+  combo->setNumVisible(visibles);
+  nada(grilla);
+  return combo;
+}
+
+FXCheckButton* marca(FXComposite* grilla, const char* etiqueta) {
+  new FXLabel(grilla, etiqueta, nullptr, kEtiqueta);
+  auto* casilla = new FXCheckButton(grilla, "");
+  nada(grilla);
+  return casilla;
+}
+
+FXVerticalFrame* pestana(FXTabBook* libro, const char* titulo) {
+  new FXTabItem(libro, titulo);
+  return new FXVerticalFrame(libro, FRAME_RAISED | LAYOUT_FILL);
+}
+
+FXTable* tabla(FXComposite* padre, FXObject* destino, FXSelector id, int filas, int columnas, FXColor tinte) {
+  auto* marco = new FXVerticalFrame(padre, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
+  auto* t = new FXTable(marco, destino, id, TABLE_READONLY | TABLE_COL_SIZABLE | LAYOUT_FILL);
+  t->setVisibleRows(filas);
+  t->setVisibleColumns(columnas);
+  t->setRowHeaderWidth(0);
+  t->setBackColor(FXRGB(255, 255, 255));
+  t->setCellColor(0, 0, tinte);
+  t->setCellColor(0, 1, tinte);
+  return t;
+}
+
+}  // namespace forma
+
 double realDe(const FXTextField* campo) { return FXFloatVal(campo->getText()); }
 
 int enteroDe(const FXTextField* campo) { return static_cast<int>(FXFloatVal(campo->getText())); }

@@ -216,7 +216,7 @@ void cSolicitudPrestamo::Find() {
 
 void cSolicitudPrestamo::FindUltima(long socioId) {
   if (socioId == 0) return;
-  lee(sqlf("SELECT * FROM spssolicitudprestamou(%li);", socioId), conn, Garantes::SoloPersona);
+  lee(sqlf("SELECT * FROM spssolicitudprestamou(%li);", socioId), conexionDe(*this), Garantes::SoloPersona);
 }
 
 // The application, its member, its work address (the employer person's)

@@ -259,8 +259,9 @@ public:
   long GeneraPrestamo(const DatosGeneracion& datos);
   // The reference the next credit line will take.
   std::string NextLinea();
-  // The credit line of an authorised application; answers the reference
-  // the server stored.
+  // The credit line of an authorised application, saved in one transaction
+  // with the application's pending changes; answers the reference the
+  // server stored.
   std::string GeneraLinea(const DatosGeneracion& datos);
 
   cDomicilio DomicilioTrabajo;
@@ -274,6 +275,7 @@ private:
     }
   }
   void exigeVigente() const;
+  void autorizaGeneracion();
   void guarda();
   void escribe(bool alta);
   void guardaEmpleador(bool alta);

@@ -102,11 +102,10 @@ long cSolicitudPrestamo::GeneraPrestamo(const DatosGeneracion& datos) {
   long prestamoId = 0;
   guardaOComoEstaba(
       [&] {
-        ejecutaEscritura(sqlf("select autorizageneracion(%li);", d.SolicitudPrestamoID), conexionDe(*this),
-                         Traza::Si);
         for (int i = 0; i < Avales.count; ++i)
           if (Avales.Item(i).IsNew() && !Avales.Item(i).Deleted()) DataChanged = true;
         Update();
+        autorizaGeneracion();
 
         cPrestamos prestamo;
         prestamo.setClaveSocioInt(datos.claveSocio.c_str());
@@ -174,6 +173,15 @@ long cSolicitudPrestamo::GeneraPrestamo(const DatosGeneracion& datos) {
   return prestamoId;
 }
 
+// The application's pending changes are written first, so what the
+// officer set on the form (the resolution among them) is what the server
+// checks under the row's lock: the generation right, a stored, authorised
+// application not cancelled and nothing generated from it yet.
+void cSolicitudPrestamo::autorizaGeneracion() {
+  ejecutaEscritura(sqlf("select autorizageneracion(%li);", d.SolicitudPrestamoID), conexionDe(*this),
+                   Traza::Si);
+}
+
 std::string cSolicitudPrestamo::NextLinea() {
   const Resultado r = Engine::BuscaUnaONinguna("SELECT * FROM nextlinea();", conexionDe(*this));
   return r.filas() ? PQgetvalue(r.get(), 0, 0) : "";
@@ -186,13 +194,19 @@ std::string cSolicitudPrestamo::GeneraLinea(const DatosGeneracion& datos) {
   if (d.SolicitudPrestamoID == 0) throw ErrorTexto("La solicitud no ha sido guardada");
   exigeVigente();
   std::string referencia;
-  ejecutaEscritura(
-      sqlf("select spilineacredito('%s','%s','001','%s','%s',1,2,%i,%f,%f,%i,%i,%li,1,null,1,'%s','%.10s',"
-           "'%.10s','%.10s',%.2f,'%s');",
-           datos.claveSocio, datos.tipoPrestamo, glogin, datos.finalidad, datos.abonos, datos.tasaNormal,
-           datos.tasaMoratoria, datos.diasDeCobro, datos.mesesDeCobro, d.SolicitudPrestamoID, "",
-           datos.entrega.AsChar(), datos.entrega.AsChar(), datos.entrega.AsChar(), datos.limitedecredito,
-           datos.referencia),
-      conexionDe(*this), Traza::Si, [&referencia](PGresult* r) { referencia = PQgetvalue(r, 0, 0); });
+  guardaOComoEstaba(
+      [&] {
+        Update();
+        ejecutaEscritura(
+            sqlf("select "
+                 "spilineacredito('%s','%s','001','%s','%s',1,2,%i,%f,%f,%i,%i,%li,1,null,1,'%s','%.10s',"
+                 "'%.10s','%.10s',%.2f,'%s');",
+                 datos.claveSocio, datos.tipoPrestamo, glogin, datos.finalidad, datos.abonos,
+                 datos.tasaNormal, datos.tasaMoratoria, datos.diasDeCobro, datos.mesesDeCobro,
+                 d.SolicitudPrestamoID, "", datos.entrega.AsChar(), datos.entrega.AsChar(),
+                 datos.entrega.AsChar(), datos.limitedecredito, datos.referencia),
+            conexionDe(*this), Traza::Si, [&referencia](PGresult* r) { referencia = PQgetvalue(r, 0, 0); });
+      },
+      d, DomicilioTrabajo, Avales, DataChanged, EsNuevo);
   return referencia;
 }

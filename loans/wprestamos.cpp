@@ -9,6 +9,7 @@
 #include "foundation/mdiarray.h"
 #include "foundation/parametros.h"
 #include "loans/catalogo_prestamos.h"
+#include "loans/formaprestamo.h"
 
 // clang-format off
 FXDEFMAP(Prestamos_Window) Prestamos_WindowMap[] = {
@@ -52,79 +53,15 @@ FXDEFMAP(Prestamos_Window) Prestamos_WindowMap[] = {
 
 FXIMPLEMENT(Prestamos_Window, FXMDIChild, Prestamos_WindowMap, ARRAYNUMBER(Prestamos_WindowMap))
 
-namespace {
+using namespace forma;
 
-using W = Prestamos_Window;
+namespace {
 
 // The registry flag that keeps the loan window unique; the credit-line list
 // reads it too.
 constexpr int kBanderaPrestamos = 32;
 
-const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
-const FXuint kEntero = kCampo | TEXTFIELD_INTEGER | JUSTIFY_RIGHT;
-const FXuint kReal = kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT;
-const FXuint kEtiqueta = JUSTIFY_RIGHT | LAYOUT_FILL_X | LAYOUT_CENTER_Y;
-const FXuint kLista = COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X;
-const FXuint kComando = BUTTON_NORMAL | ICON_BEFORE_TEXT | LAYOUT_FILL_X;
-
 enum Icono { Aceptar, Cerrar, Nuevo, Buscar, Imprimir, Tabla, Calendario };
-
-// Label/field pairs three cells each: the caption, the field and what goes
-// beside it (a button, or nothing).
-FXMatrix* grilla(FXComposite* padre, int pares) {
-  return new FXMatrix(padre, 3 * pares, MATRIX_BY_COLUMNS | LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2, 4, 2);
-}
-
-void nada(FXComposite* grilla) { new FXFrame(grilla, FRAME_NONE, 0, 0, 0, 0, 0, 0, 0, 0); }
-
-FXTextField* campo(FXComposite* grilla, const char* etiqueta, int ancho, FXuint opciones = kCampo,
-                   FXObject* destino = nullptr, FXSelector id = 0) {
-  new FXLabel(grilla, etiqueta, nullptr, kEtiqueta);
-  auto* texto = new FXTextField(grilla, ancho, destino, id, opciones);
-  nada(grilla);
-  return texto;
-}
-
-cFecha* campoFecha(FXComposite* grilla, const char* etiqueta, FXObject* destino, FXSelector calendario,
-                   FXIcon* icono, FXSelector id = 0) {
-  new FXLabel(grilla, etiqueta, nullptr, kEtiqueta);
-  auto* fecha = new cFecha(destino, grilla, 10, destino, id, kCampo);
-  new FXButton(grilla, "", icono, destino, calendario, BUTTON_NORMAL);
-  return fecha;
-}
-
-FXComboBox* desplegable(FXComposite* grilla, const char* etiqueta, int visibles, FXObject* destino = nullptr,
-                        FXSelector id = 0) {
-  new FXLabel(grilla, etiqueta, nullptr, kEtiqueta);
-  auto* combo = new FXComboBox(grilla, 20, destino, id, kLista);
-  combo->setNumVisible(visibles);
-  nada(grilla);
-  return combo;
-}
-
-FXCheckButton* marca(FXComposite* grilla, const char* etiqueta) {
-  new FXLabel(grilla, etiqueta, nullptr, kEtiqueta);
-  auto* casilla = new FXCheckButton(grilla, "");
-  nada(grilla);
-  return casilla;
-}
-
-FXVerticalFrame* pestana(FXTabBook* libro, const char* titulo) {
-  new FXTabItem(libro, titulo);
-  return new FXVerticalFrame(libro, FRAME_RAISED | LAYOUT_FILL);
-}
-
-FXTable* tabla(FXComposite* padre, FXObject* destino, FXSelector id, int columnas) {
-  auto* marco = new FXVerticalFrame(padre, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
-  auto* t = new FXTable(marco, destino, id, TABLE_READONLY | TABLE_COL_SIZABLE | LAYOUT_FILL);
-  t->setVisibleRows(7);
-  t->setVisibleColumns(columnas);
-  t->setRowHeaderWidth(0);
-  t->setBackColor(FXRGB(255, 255, 255));
-  t->setCellColor(0, 0, FXRGB(0xF0, 0xF0, 0xF0));
-  t->setCellColor(0, 1, FXRGB(0xF0, 0xF0, 0xF0));
-  return t;
-}
 
 }  // namespace
 
@@ -224,7 +161,7 @@ void Prestamos_Window::construye() {
   txtFechaRegistro = campoFecha(g, "Fecha de Registro Buro:", this, ID_CAL_REGISTRO, iconos[Calendario]);
 
   auto* avales = pestana(libro, "&Avales");
-  tblAvales = tabla(avales, this, ID_EDITAVAL, 3);
+  tblAvales = tabla(avales, this, ID_EDITAVAL, 7, 3);
   btnNuevoAval = new FXButton(avales, "&Nuevo", iconos[Nuevo], this, ID_NUEVOAVAL, kComando & ~LAYOUT_FILL_X);
 
   auto* formalizado = pestana(libro, "&Formalizado");
@@ -248,20 +185,9 @@ void Prestamos_Window::construye() {
   new FXButton(new FXGroupBox(formalizado, "", FRAME_GROOVE | LAYOUT_FILL_X), "&Guardar", iconos[Aceptar],
                this, ID_GUARDACOMPLEMENTARIOS, kComando & ~LAYOUT_FILL_X);
 
-  tblAvalados = tabla(pestana(libro, "Avalados"), nullptr, 0, 6);
+  tblAvalados = tabla(pestana(libro, "Avalados"), nullptr, 0, 7, 6);
 
-  g = grilla(pestana(libro, "Procampo"), 2);
-  txtFolio = campo(g, "Folio No.:", 20);
-  txtHectareas = campo(g, "No. de hect.:", 16, kReal);
-  txtCredxhec = campo(g, "Cred. x Hect.:", 16, kReal);
-  txtMontoProcampo = campo(g, "Monto:", 16, kReal | TEXTFIELD_READONLY);
-  txtComxhec = campo(g, "Com. x Hect.:", 16, kReal);
-  txtComxch = campo(g, "Com. x cheque:", 16, kReal);
-  txtComAsesor = campo(g, "Com. Asesor:", 16, kReal);
-  txtInteresProcampo = campo(g, "I n t e r e s:", 16, kReal | TEXTFIELD_READONLY);
-  txtEntregado = campo(g, "ENTREGADO:", 16, kCampo | TEXTFIELD_READONLY | JUSTIFY_RIGHT);
-  new FXLabel(g, "");
-  new FXButton(g, "&Calcula Prestamo", iconos[Aceptar], this, ID_CALPROCAMPO, kComando);
+  tabProcampo.construye(pestana(libro, "Procampo"), this, ID_CALPROCAMPO, iconos[Aceptar]);
 
   g = grilla(pestana(libro, "Revolvente"), 2);
   txtDiaCorte = campo(g, "Dia Corte:", 4, kReal);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/fecha.h"
+#include "loans/formacredito.h"
 #include "loans/prestamoactual.h"
 
 // The loan officer's window over the current loan `prestamo`: registers a
@@ -118,8 +119,6 @@ protected:
 private:
   void construye();
   void llenaListas();
-  void llenaAvalados(long socioId, PGconn* conexion);
-  void vaciaAvalados();
   void muestraNombre();
   void bloqueaCondiciones(bool bloquea);
   void leeParametrosProcampo();
@@ -178,16 +177,7 @@ private:
   cFecha* txtFechaValuacion = nullptr;
   FXTextField* txtDescontado = nullptr;
   FXComboBox* cmbClasificacion = nullptr;
-  // "Procampo".
-  FXTextField* txtFolio = nullptr;
-  FXTextField* txtHectareas = nullptr;
-  FXTextField* txtCredxhec = nullptr;
-  FXTextField* txtMontoProcampo = nullptr;
-  FXTextField* txtComxhec = nullptr;
-  FXTextField* txtComxch = nullptr;
-  FXTextField* txtComAsesor = nullptr;
-  FXTextField* txtInteresProcampo = nullptr;
-  FXTextField* txtEntregado = nullptr;
+  PestanaProcampo tabProcampo;
   // "Revolvente".
   FXTextField* txtDiaCorte = nullptr;
   FXTextField* txtPagoMinimo = nullptr;
@@ -209,11 +199,7 @@ private:
   int calculoNormalId = 0;
   int calculoMoratorioId = 0;
   long prestamoId = 0;
-  // The PROCAMPO programme's commission percentages: per hectare, per
-  // cheque and of the adviser.
-  double comisionHectarea = 0;
-  double comisionCheque = 0;
-  double comisionAsesor = 0;
+  ParametrosProcampo procampo;
 };
 
 #endif

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdio>
 
 #include "catalog/autoriza.h"
@@ -11,9 +10,9 @@
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "foundation/wcalendar.h"
+#include "loans/formacredito.h"
 #include "loans/formaprestamo.h"
 #include "loans/wamortizacion.h"
-#include "loans/waval.h"
 #include "loans/wbusquedaprestamo.h"
 #include "loans/wprestamos.h"
 #include "loans/wsobreprestamo.h"
@@ -28,18 +27,8 @@ namespace {
 // Documents 1 to 4 are recorded each time they are printed.
 constexpr int kDocumentosRegistrados = 4;
 
-double aCentavos(double monto) { return std::floor(monto * 100 + 0.5) / 100; }
-
 FXString sinCeros(const date& fecha) {
   return FXStringFormat("%d/%d/%d", fecha.day(), fecha.month(), fecha.year());
-}
-
-// The day of the month given in the date's month, the month's last day when
-// it has fewer.
-date conDia(const date& fecha, int dia) {
-  for (int d = dia; d > 0; --d)
-    if (date(d, fecha.month(), fecha.year()).valid()) return date(d, fecha.month(), fecha.year());
-  return fecha;
 }
 
 // What the schedule needs: amount, first payment, type, instalments, a
@@ -100,13 +89,8 @@ long Prestamos_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
         eligeFecha(this, *txtPrimerPago, "%d/%d/%d");
         break;
       }
-      const date otorga = fechaDe(txtFechaOtorga);
-      const int dias = enteroDe(txtDiasDeCobro);
-      const int dia = enteroDe(txtDiaDeCobro);
-      const date primerPago = dias > 0  ? otorga + dias
-                              : dia > 0 ? add_months(conDia(otorga, dia), 1)
-                                        : otorga;
-      txtPrimerPago->setText(sinCeros(primerPago));
+      txtPrimerPago->setText(sinCeros(
+          primerPagoPorOmision(fechaDe(txtFechaOtorga), enteroDe(txtDiasDeCobro), enteroDe(txtDiaDeCobro))));
   }
   return 1;
 }
@@ -278,22 +262,10 @@ long Prestamos_Window::onCmdSobrePrestamo(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The programme amount from the hectares, the commissions as percentages of
-// it, each in cents; what is handed over (without the cheque's commission)
-// becomes the loan's amount. The interest is not computed here.
+// The programme amount and its commissions; what is handed over becomes
+// the loan's amount. The interest is not computed here.
 long Prestamos_Window::onCmdCalProcampo(FXObject*, FXSelector, void*) {
-  std::puts("Calculando prestamo procampo");
-  const double monto = aCentavos(realDe(txtHectareas) * realDe(txtCredxhec));
-  const double porHectarea = aCentavos(comisionHectarea * monto / 100);
-  const double porCheque = aCentavos(comisionCheque * monto / 100);
-  const double asesor = aCentavos(comisionAsesor * monto / 100);
-  const double entregado = aCentavos(monto - porHectarea - asesor);
-  muestraReal(txtMontoProcampo, monto);
-  muestraReal(txtComxhec, porHectarea);
-  muestraReal(txtComxch, porCheque);
-  muestraReal(txtComAsesor, asesor);
-  muestraReal(txtEntregado, entregado);
-  muestraReal(txtMonto, entregado);
+  tabProcampo.calcula(procampo, txtMonto);
   return 1;
 }
 
@@ -309,33 +281,14 @@ long Prestamos_Window::onCmdGuardaComplementarios(FXObject*, FXSelector, void*) 
 }
 
 long Prestamos_Window::onCmdNuevoAval(FXObject*, FXSelector, void*) {
-  try {
-    Aval_Window dialogo(this, &prestamo.Avales, -1);
-    ejecutaModal(dialogo);
-  } catch (const ErrorTexto& falla) {
-    reportaFalla(this, falla);
-  }
+  nuevoAval(this, prestamo.Avales);
   ResizeTabla();
   return 1;
 }
 
-// A guarantor row opens its dialog; one marked for deletion is refused, and
-// a click below the rows opens nothing.
 long Prestamos_Window::onCmdEditAval(FXObject*, FXSelector, void* ptr) {
-  const int fila = ptr ? static_cast<FXTablePos*>(ptr)->row : -1;
-  if (fila >= 0 && fila < prestamo.Avales.count) {
-    if (prestamo.Avales.Item(fila).Deleted()) {
-      mensajeError(this, MBOX_OK, "Error", "El registro ya se encuentra borrado");
-    } else {
-      try {
-        Aval_Window dialogo(this, &prestamo.Avales, fila);
-        ejecutaModal(dialogo);
-        prestamo.setDataChanged(true);
-      } catch (const ErrorTexto& falla) {
-        reportaFalla(this, falla);
-      }
-    }
-  }
+  if (editaAval(this, prestamo.Avales, ptr ? static_cast<FXTablePos*>(ptr)->row : -1))
+    prestamo.setDataChanged(true);
   ResizeTabla();
   return 1;
 }
@@ -348,7 +301,7 @@ long Prestamos_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
     if (!eligeSocio(this, txtSocio->getText(), socio)) return 1;
     txtSocio->setText(socio.getClaveSocioInt());
     muestraNombre();
-    llenaAvalados(socio.getSocioID(), connEnUso());
+    llenaAvalados(tblAvalados, socio.getSocioID(), connEnUso());
   } catch (const ErrorTexto& falla) {
     reportaFalla(this, falla);
   }

@@ -9,6 +9,7 @@
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "loans/catalogo_prestamos.h"
+#include "loans/formacredito.h"
 #include "loans/formaprestamo.h"
 #include "loans/wbusquedaprestamo.h"
 #include "loans/wprestamos.h"
@@ -21,14 +22,6 @@ namespace {
 
 // The credit status of a loan that can no longer be changed.
 constexpr const char* kEstatusCerrado = "008";
-
-// The first entry of a catalog map whose key is the one given, else the
-// first item, as the list shows an unknown key.
-template <class R, class Clave>
-int posicionDeClave(const std::map<int, R>& mapa, const std::string& clave, Clave leeClave) {
-  const int p = posicionEn(mapa, [&](const R& r) { return mismaClave((r.*leeClave)(), clave.c_str()); });
-  return p < 0 ? 0 : p;
-}
 
 // The position of the entry with that id in a catalog list; -1 when none.
 template <class R, class Id>
@@ -75,15 +68,32 @@ void Prestamos_Window::Clear() {
   prestamoId = 0;
   txtNombre->setText("");
   txtReferencia->setText(prestamo.NextPrestamo());
-  for (FXTextField* t : {txtReferenciaLinea, txtAutorizacionBuro, txtSujeto, txtFolio,
+  for (FXTextField* t : {txtReferenciaLinea, txtAutorizacionBuro, txtSujeto, tabProcampo.folio,
                          static_cast<FXTextField*>(txtPrimerPago), static_cast<FXTextField*>(txtVencimiento)})
     t->setText("");
-  for (FXTextField* t :
-       {txtMonto,        txtAmortizaciones,  txtTasaNormal,    txtTasaMoratoria, txtDiasDeCobro,
-        txtMeses,        txtDiaDeCobro,      txtMontoGarantia, txtComision,      txtAhorroCompromiso,
-        txtRenovaciones, txtHectareas,       txtMontoProcampo, txtComxhec,       txtComxch,
-        txtComAsesor,    txtInteresProcampo, txtEntregado,     txtDiaCorte,      txtPagoMinimo,
-        txtDiaPago,      txtGastosCobranza,  txtLimiteCredito})
+  for (FXTextField* t : {txtMonto,
+                         txtAmortizaciones,
+                         txtTasaNormal,
+                         txtTasaMoratoria,
+                         txtDiasDeCobro,
+                         txtMeses,
+                         txtDiaDeCobro,
+                         txtMontoGarantia,
+                         txtComision,
+                         txtAhorroCompromiso,
+                         txtRenovaciones,
+                         tabProcampo.hectareas,
+                         tabProcampo.monto,
+                         tabProcampo.comxhec,
+                         tabProcampo.comxch,
+                         tabProcampo.comasesor,
+                         tabProcampo.interes,
+                         tabProcampo.entregado,
+                         txtDiaCorte,
+                         txtPagoMinimo,
+                         txtDiaPago,
+                         txtGastosCobranza,
+                         txtLimiteCredito})
     muestraReal(t, 0);
   for (FXTextField* t :
        {static_cast<FXTextField*>(txtFechaOtorga), static_cast<FXTextField*>(txtFechaRegistro),
@@ -107,24 +117,16 @@ void Prestamos_Window::Clear() {
   prestamo.Avales.RemoverTodos();
   prestamo.Amortizaciones.RemoverTodos();
   ResizeTabla();
-  vaciaAvalados();
+  vaciaAvalados(tblAvalados);
   btnAceptar->enable();
   btnNuevoAval->enable();
   sReferenciaPrestamo[0] = '\0';
   leeParametrosProcampo();
 }
 
-// The programme's figures; without a row they are all 0.
 void Prestamos_Window::leeParametrosProcampo() {
-  const char* consulta =
-      "select creditoxhec,porcentajecomxhecta,porcentajecomxch,porcentajecomasesor from parametrosprocampo;";
-  std::puts(consulta);
-  const Resultado r = Engine::Busca(consulta, conn);
-  const auto columna = [&](int c) { return r.filas() ? std::atof(PQgetvalue(r.get(), 0, c)) : 0.0; };
-  muestraReal(txtCredxhec, columna(0));
-  comisionHectarea = columna(1);
-  comisionCheque = columna(2);
-  comisionAsesor = columna(3);
+  procampo = ParametrosProcampo::lee();
+  muestraReal(tabProcampo.credxhec, procampo.creditoxhec);
 }
 
 void Prestamos_Window::Read() {
@@ -190,15 +192,15 @@ void Prestamos_Window::Read() {
                                        &cClasificacionCredito::getClasificacionCreditoID));
 
   std::puts("Datos Procampo");
-  txtFolio->setText(prestamo.getFolioprocampo());
-  const std::pair<FXTextField*, double> procampo[] = {{txtHectareas, prestamo.getNohectareas()},
-                                                      {txtCredxhec, prestamo.getCredxhec()},
-                                                      {txtMontoProcampo, prestamo.getMontoprocampo()},
-                                                      {txtComxhec, prestamo.getComxhec()},
-                                                      {txtComxch, prestamo.getComxch()},
-                                                      {txtComAsesor, prestamo.getComasesor()},
-                                                      {txtInteresProcampo, prestamo.getInterespro()},
-                                                      {txtEntregado, prestamo.getMontoentregado()},
+  tabProcampo.folio->setText(prestamo.getFolioprocampo());
+  const std::pair<FXTextField*, double> procampo[] = {{tabProcampo.hectareas, prestamo.getNohectareas()},
+                                                      {tabProcampo.credxhec, prestamo.getCredxhec()},
+                                                      {tabProcampo.monto, prestamo.getMontoprocampo()},
+                                                      {tabProcampo.comxhec, prestamo.getComxhec()},
+                                                      {tabProcampo.comxch, prestamo.getComxch()},
+                                                      {tabProcampo.comasesor, prestamo.getComasesor()},
+                                                      {tabProcampo.interes, prestamo.getInterespro()},
+                                                      {tabProcampo.entregado, prestamo.getMontoentregado()},
                                                       {txtPagoMinimo, prestamo.getPorcentajepagominimo()},
                                                       {txtGastosCobranza, prestamo.getGastoscobranza()},
                                                       {txtLimiteCredito, prestamo.getLimitedecredito()}};
@@ -207,7 +209,7 @@ void Prestamos_Window::Read() {
   muestraEntero(txtDiaPago, prestamo.getDiadepago());
 
   ResizeTabla();
-  llenaAvalados(prestamo.getSocioID(), conn);
+  llenaAvalados(tblAvalados, prestamo.getSocioID(), conn);
   if (prestamo.getSolicitudPrestamoID() > 0 && gModificarprestamo == 0) bloqueaCondiciones(true);
   std::puts("termina lectura de prestamo");
 }
@@ -272,15 +274,15 @@ bool Prestamos_Window::Update() {
   prestamo.setClasificacionCreditoID(clasificacion);
   std::printf("Clasificacion de credito %i\n", clasificacion);
   std::printf("Tipo Acreditado %i\n", acreditado);
-  prestamo.setFolioprocampo(txtFolio->getText().text());
-  prestamo.setNohectareas(realDe(txtHectareas));
-  prestamo.setCredxhec(realDe(txtCredxhec));
-  prestamo.setMontoprocampo(realDe(txtMontoProcampo));
-  prestamo.setComxhec(realDe(txtComxhec));
-  prestamo.setComxch(realDe(txtComxch));
-  prestamo.setComasesor(realDe(txtComAsesor));
-  prestamo.setInterespro(realDe(txtInteresProcampo));
-  prestamo.setMontoentregado(realDe(txtEntregado));
+  prestamo.setFolioprocampo(tabProcampo.folio->getText().text());
+  prestamo.setNohectareas(realDe(tabProcampo.hectareas));
+  prestamo.setCredxhec(realDe(tabProcampo.credxhec));
+  prestamo.setMontoprocampo(realDe(tabProcampo.monto));
+  prestamo.setComxhec(realDe(tabProcampo.comxhec));
+  prestamo.setComxch(realDe(tabProcampo.comxch));
+  prestamo.setComasesor(realDe(tabProcampo.comasesor));
+  prestamo.setInterespro(realDe(tabProcampo.interes));
+  prestamo.setMontoentregado(realDe(tabProcampo.entregado));
   prestamo.setDiadecorte(enteroDe(txtDiaCorte));
   prestamo.setPorcentajepagominimo(realDe(txtPagoMinimo));
   prestamo.setDiadepago(enteroDe(txtDiaPago));
@@ -289,57 +291,7 @@ bool Prestamos_Window::Update() {
   return true;
 }
 
-// Guarantors in list order (by number); one marked for deletion is hatched.
-void Prestamos_Window::ResizeTabla() {
-  tblAvales->clearItems();
-  tblAvales->setTableSize(prestamo.Avales.count, 3);
-  const std::pair<const char*, int> columnas[] = {{"No", 30}, {"Nombre", 320}, {"%", 50}};
-  for (int c = 0; c < 3; ++c) {
-    tblAvales->setColumnText(c, columnas[c].first);
-    tblAvales->setColumnWidth(c, columnas[c].second);
-  }
-  for (int i = 0; i < prestamo.Avales.count; ++i) {
-    const cAval aval = prestamo.Avales.Item(i);
-    tblAvales->setItemText(i, 0, FXStringVal(i + 1));
-    tblAvales->setItemJustify(i, 0, FXTableItem::RIGHT);
-    tblAvales->setItemText(
-        i, 1, FXStringFormat("%s %s %s", aval.getNombre(), aval.getPaterno(), aval.getMaterno()));
-    tblAvales->setItemJustify(i, 1, FXTableItem::LEFT);
-    tblAvales->setItemText(i, 2, FXStringVal(aval.getPorcentajeAvala(), 8));
-    tblAvales->setItemJustify(i, 2, FXTableItem::RIGHT);
-    if (aval.Deleted())
-      for (int c = 1; c < 3; ++c) tblAvales->setItemStipple(i, c, STIPPLE_HORZ);
-  }
-}
-
-void Prestamos_Window::vaciaAvalados() {
-  tblAvalados->clearItems();
-  tblAvalados->setTableSize(0, 6);
-  const std::pair<const char*, int> columnas[] = {{"Socio", 100}, {"Nombre", 240}, {"Monto", 75},
-                                                  {"Saldo", 75},  {"Atraso", 50},  {"Prestamo", 75}};
-  for (int c = 0; c < 6; ++c) {
-    tblAvalados->setColumnText(c, columnas[c].first);
-    tblAvalados->setColumnWidth(c, columnas[c].second);
-  }
-}
-
-// The loans the member guarantees: key, name, amount, balance, days overdue
-// and reference of each.
-void Prestamos_Window::llenaAvalados(long socioId, PGconn* conexion) {
-  vaciaAvalados();
-  const std::string consulta = sqlf("select * from spsavalados(%li);", socioId);
-  std::puts(consulta.c_str());
-  const Resultado filas = Engine::Busca(consulta, conexion);
-  tblAvalados->insertRows(0, filas.filas());
-  const int columnas[] = {0, 2, 3, 4, 5, 1};
-  for (int r = 0; r < filas.filas(); ++r)
-    for (int c = 0; c < 6; ++c) {
-      const char* valor = PQgetvalue(filas.get(), r, columnas[c]);
-      const bool dinero = c == 2 || c == 3;
-      tblAvalados->setItemText(r, c, dinero ? CurrencyField(FXString(valor)).get() : FXString(valor));
-      tblAvalados->setItemJustify(r, c, c == 1 || c == 5 ? FXTableItem::LEFT : FXTableItem::RIGHT);
-    }
-}
+void Prestamos_Window::ResizeTabla() { muestraAvales(tblAvales, prestamo.Avales); }
 
 long Prestamos_Window::onCmdFind(FXObject*, FXSelector, void*) {
   prestamo.setIsNew(true);

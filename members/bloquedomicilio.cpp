@@ -328,6 +328,13 @@ void BloqueDomicilio::limpia() {
   }
 }
 
+void BloqueDomicilio::soloLectura() {
+  for (FXWindow* w :
+       std::initializer_list<FXWindow*>{codigoPostal, estados, ciudades, colonias, calle, numeroExt,
+                                        numeroInt, comunidad, telefono, codigoPostal->getNext()})
+    w->disable();
+}
+
 void BloqueDomicilio::muestraNacimiento(int ciudadMexId) {
   ciudadNacimiento = ciudadMexId;
   if (estadosNacimiento)

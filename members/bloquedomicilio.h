@@ -41,6 +41,8 @@ public:
   void recoge(cDomicilio& domicilio);
   // Empty fields, no state, city or neighbourhood.
   void limpia();
+  // Shows an address the form never changes: nothing in it takes input.
+  void soloLectura();
 
   // The birth city: shown by its state and name, read back as an id.
   void muestraNacimiento(int ciudadMexId);

@@ -34,6 +34,7 @@
 #include "groups/wsolicitudgrupal.h"
 #include "loans/wcambiotipo.h"
 #include "loans/wprestamos.h"
+#include "loans/wsolicitudprestamo.h"
 #include "loans/wtasa.h"
 #include "loans/wtipoprestamo.h"
 #include "members/wbajasocio.h"
@@ -95,7 +96,8 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_POLIZADEPRECIACIONFISCAL, "onCmdPolizaDepreciacionFiscal", "0445",
         dialogo<PolizaDepreciacionFiscal_Window>),
   // Prestamos
-  mdi(Caja::ID_SOLICITUDPRESTAMO,    "onCmdSolicitudPrestamo", "0310", 35),  // SolicitudPrestamo_Window
+  mdi(Caja::ID_SOLICITUDPRESTAMO,    "onCmdSolicitudPrestamo", "0310", SolicitudPrestamo_Window::kBandera,
+      ventana<SolicitudPrestamo_Window>),
   mdi(Caja::ID_PRESTAMOS,            "onCmdPrestamos",        "0401", 32, ventana<Prestamos_Window>),
   modal(Caja::ID_SOLICITUDGRUPAL,    "onCmdSolicitudGrupal",  "0602", dialogo<Solicitudgrupal_Window>),
   // The credit-line list is a page, not a window: flag 32 is the loan

@@ -127,3 +127,4 @@ $$;
 \ir solicitudes.sql
 \ir scoring.sql
 \ir avalados.sql
+\ir analisis.sql

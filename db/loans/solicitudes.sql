@@ -80,7 +80,7 @@ begin
   if not exists (select 1 from sujeto where sujetoid = p_sujetoid) then
     raise exception 'No ha seleccionado al Sujeto';
   end if;
-  if not exists (select 1 from tipoprestamo where tipoprestamoid = p_tipo) then
+  if not exists (select 1 from tipoprestamo where tipoprestamoid = p_tipo::bpchar) then
     raise exception 'No se ha seleccionado el tipo de prestamo';
   end if;
   if btrim(coalesce(p_finalidad, '')) = '' then

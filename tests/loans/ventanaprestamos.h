@@ -61,13 +61,18 @@ protected:
 
   // Logs in with the keys given and opens the loan window.
   void abre(const std::vector<std::string>& claves) {
+    abreCon(claves, Caja::ID_PRESTAMOS);
+    ventana = dynamic_cast<Prestamos_Window*>(hija);
+    ASSERT_NE(ventana, nullptr);
+  }
+  // Logs in with the keys given and opens the work window of a command.
+  void abreCon(const std::vector<std::string>& claves, FXSelector comando) {
     ingresaCon(claves);
     copiaCampo(gHost, "docs.caja");
     copiaCampo(gPort, "3000");
-    pulsa(Caja::ID_PRESTAMOS);
+    pulsa(comando);
     ASSERT_EQ(ventanas().size(), 1u);
-    ventana = dynamic_cast<Prestamos_Window*>(ventanas()[0]);
-    ASSERT_NE(ventana, nullptr);
+    hija = ventanas()[0];
   }
 
   // A loan stored by the server for a member: 12 monthly instalments of a
@@ -80,11 +85,11 @@ protected:
         referencia, clave, estatus)));
   }
 
-  FXTextField* campo(const char* etiqueta) const { return campoDe(ventana, etiqueta); }
-  FXComboBox* lista(const char* etiqueta) const { return campoDe<FXComboBox>(ventana, etiqueta); }
+  FXTextField* campo(const char* etiqueta) const { return campoDe(hija, etiqueta); }
+  FXComboBox* lista(const char* etiqueta) const { return campoDe<FXComboBox>(hija, etiqueta); }
   std::string texto(const char* etiqueta) const { return campo(etiqueta)->getText().text(); }
   void escribe(const char* etiqueta, const char* valor) { campo(etiqueta)->setText(valor); }
-  void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
+  void manda(FXSelector id) { hija->handle(hija, FXSEL(SEL_COMMAND, id), nullptr); }
   void elige(const char* etiqueta, int posicion, FXSelector id = 0) {
     lista(etiqueta)->setCurrentItem(posicion);
     if (id) manda(id);
@@ -109,6 +114,7 @@ protected:
   }
 
   Prestamos_Window* ventana = nullptr;
+  FXMDIChild* hija = nullptr;
   std::string dir;
 };
 
