@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "precorte.h"
 #include "reportebd.h"
 #include "support/captura.h"
+#include "support/sucursales.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -83,6 +85,16 @@ TEST_F(CarteraCrediticiaTest, ArchivoCampoPorCampo) {
             "400.000000,600.000000,600.000000,,,,,0.000000,20.000000,,,,,1500.000000");
   EXPECT_EQ(camposCsv(archivo[2]).size(), 33u);
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.csv\n");
+}
+
+// Consolidated, a branch whose period has no pre-closing adds nothing: on
+// the period's last day the file is the branch's own.
+TEST_F(CarteraCrediticiaTest, ConsolidadoIgualSinOtraCartera) {
+  const std::vector<std::string> sucursal = genera("30/06/2025");
+  ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
+  ventana->getConsolidado()->setCheck(true);
+  EXPECT_EQ(genera("30/06/2025"), sucursal);
+  EXPECT_TRUE(respuestas.cajas.empty());
 }
 
 // Reserve components adding up to 0 give reserves of 0.000000, not a

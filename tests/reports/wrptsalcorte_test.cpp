@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "foundation/currency.h"
 #include "reportebd.h"
 #include "support/captura.h"
+#include "support/sucursales.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -104,6 +106,34 @@ TEST_F(RptSalCorteTest, SinFechaSeMuestraElRechazo) {
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_NE(respuestas.cajas[0].texto.find("Debe indicar la fecha de corte"), std::string::npos);
   EXPECT_NE(access("reporte.txt", F_OK), 0);
+}
+
+// Consolidated, the other branch's loan comes with its dues on its own
+// instalments (3,000.00 due 45 days, arrears at 36 %), by member key.
+TEST_F(RptSalCorteTest, ConsolidadoSumaLasSucursales) {
+  ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
+  ejecuta(
+      "insert into norte.tipoprestamo (tipoprestamoid, desctipoprestamo, montominimo, montomaximo, estatus,"
+      "  plazomaximo, avalesminimos) values ('F', 'Pagos fijos', 1000, 50000, 1, 396, 0);"
+      "insert into norte.prestamos (tipoprestamoid, socioid, referenciaprestamo, montoprestamo, "
+      "saldoprestamo,"
+      "  numero_de_amor, fecha_otorga, fecha_vencimiento, tasa_normal, tasa_moratoria)"
+      "  select 'F', min(socioid), 'NO00000001', 3000, 3000, 1, '2027-01-01', '2027-03-01', 24, 36"
+      "  from norte.socio;"
+      "insert into norte.amortizaciones (prestamoid, numamortizacion, fechadepago, importeamortizacion)"
+      "  select prestamoid, 1, '2027-03-01', 3000 from norte.prestamos;");
+  ventana->getConsolidado()->setCheck(true);
+  const std::string texto = imprime();
+  EXPECT_TRUE(respuestas.cajas.empty());
+  EXPECT_NE(texto.find("REPORTE DE CARTERA DE PRESTAMOS A LA FECHA CONSOLIDADO"), std::string::npos);
+  const std::string csv = carpeta.lee("reporte.csv");
+  const size_t norte = csv.find(
+      "\"00020000001\",\"'NO00000001\",\"Juan Carlos López Mendoza\",\"01/01/2027\",\"01/03/2027\","
+      "\"3,000.00\",\"3,000.00\",   45,\"1.00\",\"3,000.00\",\"3,000.00\",\"0.00\",\"135.00\",\"0.00\","
+      "\"3,135.00\",");
+  EXPECT_NE(norte, std::string::npos) << csv;
+  EXPECT_LT(csv.find("PR00000002"), norte);
+  EXPECT_NE(texto.find("18,000.00       18,000.00\r\n"), std::string::npos) << texto;
 }
 
 TEST_F(RptSalCorteTest, Captura) {
