@@ -13,6 +13,7 @@
 #include "foundation/reporte.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
+#include "loans/wbusquedaprestamo.h"
 #include "members/busqueda.h"
 #include "members/wbusquedasocio.h"
 
@@ -49,11 +50,11 @@ DialogoReporte::~DialogoReporte() {
   delete iconoCalendario;
 }
 
-FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsulta) {
+FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* imprime) {
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL);
   matriz = new FXMatrix(marco, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL);
   auto* botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
-  new FXButton(botones, "&Imprimir", nullptr, this, idImprime, kBoton | BUTTON_DEFAULT);
+  new FXButton(botones, imprime, nullptr, this, idImprime, kBoton | BUTTON_DEFAULT);
   new FXButton(botones, "&Consulta", iconoBuscar, this, idConsulta, kBoton | BUTTON_DEFAULT);
   new FXButton(botones, "&Cerrar", iconoCerrar, this, ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
   return matriz;
@@ -135,14 +136,15 @@ void DialogoReporte::buscaSocio(Parametro& socio) {
   if (ejecutaModal(busqueda, PLACEMENT_CURSOR)) socio.valor = sbusquedasocio;
 }
 
-// Until the loan search exists the loan is the reference typed in its field;
-// without a member there is nothing to search in.
+// Without a member there is nothing to search in; a search in which nothing
+// is picked leaves the field as it was typed.
 void DialogoReporte::buscaPrestamo(const Parametro& socio, Parametro& prestamo) {
   if (socio.valor.empty()) {
     mensajeError(this, MBOX_OK, "Error", "Debe capturar primeramente el socio.");
     return;
   }
-  prestamo.campo->setFocus();
+  copiaCampo(sReferenciaPrestamo, prestamo.valor.text());
+  prestamo.valor = eligePrestamo(this, socio.valor.text());
 }
 
 void DialogoReporte::eligeFecha(Parametro& fecha) {
@@ -160,11 +162,12 @@ bool DialogoReporte::genera() {
   }
 }
 
-void DialogoReporte::consulta(const char* archivo, bool esperaCursor) {
+bool DialogoReporte::consulta(const char* archivo, bool esperaCursor) {
   if (esperaCursor) getApp()->beginWaitCursor();
   const bool hecho = genera();
   if (esperaCursor) getApp()->endWaitCursor();
   if (hecho) muestraReporte(this, archivo);
+  return hecho;
 }
 
 void DialogoReporte::imprime(const char* comando) {

@@ -44,10 +44,10 @@ protected:
     const char* etiqueta = "";
   };
 
-  // The layouts: the parameter matrix with "&Imprimir", "&Consulta" and
-  // "&Cerrar" on its right; or the older one, the matrix in a groove box
+  // The layouts: the parameter matrix with "&Imprimir" (or the caption
+  // given), "&Consulta" and "&Cerrar" on its right; or the older one, the matrix in a groove box
   // beside "&Cerrar", "Pre&view" and "&Imprimir".
-  FXMatrix* matrizComun(FXSelector idImprime, FXSelector idConsulta);
+  FXMatrix* matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* imprime = "&Imprimir");
   FXMatrix* matrizAntigua(FXSelector idPreview, FXSelector idImprime);
 
   // Rows of the matrix. A look-up or calendar button goes in the third
@@ -65,8 +65,9 @@ protected:
   void eligeFecha(Parametro& fecha);
 
   // Runs the report and then shows the file, or hands it to the spooler
-  // with the command line given; nothing after a failed run.
-  void consulta(const char* archivo = "reporte.txt", bool esperaCursor = true);
+  // with the command line given; nothing after a failed run. `consulta`
+  // answers whether the report was made.
+  bool consulta(const char* archivo = "reporte.txt", bool esperaCursor = true);
   void imprime(const char* comando);
 
   // Writes the report files; throws on any failure.

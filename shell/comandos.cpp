@@ -40,8 +40,12 @@
 #include "members/wbajasocio.h"
 #include "members/wsolicitudingreso.h"
 #include "procampo/wprocampo.h"
+#include "reports/wcarteracrediticia.h"
+#include "reports/wintdevxtipo.h"
 #include "reports/wrptcartera.h"
+#include "reports/wrpthistorialsocios.h"
 #include "reports/wrptprestamos.h"
+#include "reports/wrptsalcorte.h"
 #include "reports/wrptsaldosprestamos.h"
 #include "savings/wcontrato.h"
 #include "savings/winversion.h"
@@ -106,7 +110,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_CAMBIATIPO,         "onCmdCambiaTipo",       "CAMBIATIPO", dialogo<CambioTipo_Window>),
   modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412", dialogo<RptSaldosPrestamos_Window>),
   modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405"),       // RptEdoCta_Window
-  modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415"),       // RptSalCorte_Window
+  modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415", dialogo<RptSalCorte_Window>),
   mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2),    // CargoPrestamo_Window
   // Bancos
   modal(Caja::ID_MOVIMIENTOBANCO,    "onCmdMovimientoBanco",  "0501", dialogo<MoviBanco_Window>),
@@ -162,14 +166,16 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTPAGOSPROCAMPO,   "onCmdRptPagosProcampo", "RPTPAGPROC"), // RptPagosProcampo_Window
   modal(Caja::ID_RPTPRESPROCAMPO,    "onCmdRptPresProcampo",  "RPTPREPROC"), // RptPresProcampo_Window
   modal(Caja::ID_RPTMOVIMIENTOXFECHA, "onCmdRptMovimientoXFecha", "0414"),   // RptMovimientosXFecha_Window
-  modal(Caja::ID_RPTINTDEVXTIPO,     "onCmdRptIntDevXTipo",   "0418"),       // IntDevXTipo_Window
-  modal(Caja::ID_RPTCARTERACREDITICIA, "onCmdRptCarteraCrediticia", "0436"), // CarteraCrediticia_Window
+  modal(Caja::ID_RPTINTDEVXTIPO,     "onCmdRptIntDevXTipo",   "0418", dialogo<IntDevXTipo_Window>),
+  modal(Caja::ID_RPTCARTERACREDITICIA, "onCmdRptCarteraCrediticia", "0436",
+        dialogo<CarteraCrediticia_Window>),
   modal(Caja::ID_RPTCONSULTASOCIO,   "onCmdRptConsultaSocio", "0419"),       // RptConsultaSocio_Window
   mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91, ventana<TipoPromocion_Window>),
   mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94, ventana<Tasa_Window>),
   mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1, ventana<Recargos_Window>),
   mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99, ventana<MotivoBaja_Window>),
-  modal(Caja::ID_RPTHISTORIALSOCIOS, "onCmdRptHistorialSocios", "030808"),   // RptHistorialSocios_Window
+  modal(Caja::ID_RPTHISTORIALSOCIOS, "onCmdRptHistorialSocios", "030808",
+        dialogo<RptHistorialSocios_Window>),
   mdi(Caja::ID_UDIS,                 "onCmdUdis",             "0427", 1, ventana<Udis_Window>),
   mdi(Caja::ID_INPC,                 "onCmdInpc",             "0428", 1, ventana<Inpc_Window>),
   mdi(Caja::ID_INABIL,               "onCmdInabil",           "0448", 1, ventana<Inabil_Window>),

@@ -61,6 +61,10 @@
 #include "members/wrelacion.h"
 #include "members/wtelefonosdetalle.h"
 #include "procampo/wpagoprocampo.h"
+#include "reports/wdesagregadoprestamo.h"
+#include "reports/wrptavales.h"
+#include "reports/wrptavisos.h"
+#include "reports/wrptrecuperacion.h"
 #include "savings/contrato.h"
 #include "savings/inversion.h"
 #include "savings/wbeneficiariocontrato.h"
@@ -172,6 +176,10 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("RptPrestamos_Window", Caja::ID_RPTPRESTAMOS),
   porComando("RptCartera_Window", Caja::ID_RPTCARTERA),
   porComando("RptSaldosPrestamos_Window", Caja::ID_RPTSALDOSPRESTAMOS),
+  porComando("RptSalCorte_Window", Caja::ID_RPTSALCORTE),
+  porComando("IntDevXTipo_Window", Caja::ID_RPTINTDEVXTIPO),
+  porComando("CarteraCrediticia_Window", Caja::ID_RPTCARTERACREDITICIA),
+  porComando("RptHistorialSocios_Window", Caja::ID_RPTHISTORIALSOCIOS),
   porComando("Banco_Window", Caja::ID_BANCOS),
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
@@ -242,6 +250,10 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<PagoProcampo_Window>("PagoProcampo_Window", 0L),
   dialogoRevisado<Aval_Window>("Aval_Window", &avalesVacios, -1),
   dialogoRevisado<Scoring_Window>("Scoring_Window", &solicitudPrestamoVacia),
+  dialogoRevisado<Desagregadoprestamo_Window>("Desagregadoprestamo_Window", std::cref(prestamoVacio)),
+  dialogoRevisado<RptRecuperacion_Window>("RptRecuperacion_Window"),
+  dialogoRevisado<RptAvales_Window>("RptAvales_Window"),
+  dialogoRevisado<RptAvisos_Window>("RptAvisos_Window"),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
   ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),
