@@ -60,6 +60,8 @@
 #include "members/wrelacion.h"
 #include "members/wtelefonosdetalle.h"
 #include "procampo/wpagoprocampo.h"
+#include "reports/wrptaltasbajas.h"
+#include "reports/wrptfolioscancelados.h"
 #include "savings/contrato.h"
 #include "savings/inversion.h"
 #include "savings/wbeneficiariocontrato.h"
@@ -169,6 +171,19 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("RptPrestamos_Window", Caja::ID_RPTPRESTAMOS),
   porComando("RptCartera_Window", Caja::ID_RPTCARTERA),
   porComando("RptSaldosPrestamos_Window", Caja::ID_RPTSALDOSPRESTAMOS),
+  porComando("Sujeto_Window", Caja::ID_SUJETO),
+  porComando("RptConsultaSocio_Window", Caja::ID_RPTCONSULTASOCIO),
+  porComando("RptCatalogoSocio_Window", Caja::ID_RPTCATALOGOSOCIO),
+  porComando("RptParteSocial_Window", Caja::ID_RPTSOCIOPA),
+  porComando("RptEtiquetas_Window", Caja::ID_RPTETIQUETAS),
+  porComando("RptFoliosCancelados_Window", Caja::ID_RPTFOLIOSCANCELADOS),
+  porComando("ConsultaMov_Window", Caja::ID_RPTCONSULTAMOV),
+  porComando("RptAhorro_Window", Caja::ID_RPTAHORRO),
+  porComando("RptSaldosXFecha_Window", Caja::ID_RPTSALDOSXFECHA),
+  porComando("RptInteresAhorro_Window", Caja::ID_RPTINTERESAHORRO),
+  porComando("RptMovimientosXFecha_Window", Caja::ID_RPTMOVIMIENTOXFECHA),
+  porComando("RptSabana_Window", Caja::ID_RPTSABANA),
+  porComando("RptEstadisticoCtas_Window", Caja::ID_RPTESTADISTICOCTAS),
   porComando("Banco_Window", Caja::ID_BANCOS),
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
@@ -194,6 +209,10 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
+  // Report dialogs no command opens.
+  dialogoRevisado<RptAltasBajas_Window>("RptAltasBajas_Window"),
+  dialogoRevisado<RptSocioActivo_Window>("RptSocioActivo_Window"),
+  dialogoRevisado<RptEstadoDeCuenta_Window>("RptEstadoDeCuenta_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
   ventanaRevisada<ClasificacionCredito_Window>("ClasificacionCredito_Window"),
   ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),
