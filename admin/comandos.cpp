@@ -6,6 +6,7 @@
 #include "catalog/wtablas.h"
 #include "loans/wtasa.h"
 #include "loans/wtipoprestamo.h"
+#include "reports/wrptconsultasocio.h"
 #include "savings/wtipoinversion.h"
 #include "savings/wtipomovimiento.h"
 
@@ -56,7 +57,7 @@ const std::vector<Comando> comandos = {
   // Commands without a menu entry.
   modal(Caja::ID_ESTADOSMEX,         "onCmdEstadosMex",       "0213"),       // EstadoMex_Window
   modal(Caja::ID_CIUDADESMEX,        "onCmdCiudadesMex",      "0214"),       // CiudadMex_Window
-  modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442"),       // Sujeto_Window
+  modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442", dialogo<Sujeto_Window>),
   mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", 99, ventana<Grupo_Window>),
 };
 // clang-format on

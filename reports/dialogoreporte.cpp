@@ -109,12 +109,17 @@ FXCheckButton* DialogoReporte::opcion(const char* etiqueta, FXSelector id) {
 
 FXComboBox* DialogoReporte::eleccion(const char* etiqueta, FXSelector id,
                                      std::initializer_list<const char*> palabras) {
-  new FXLabel(matriz, etiqueta, nullptr, kEtiqueta);
-  auto* combo =
-      new FXComboBox(matriz, 10, this, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
+  auto* combo = lista(etiqueta, id, 10, static_cast<FXint>(palabras.size()));
   for (const char* palabra : palabras) combo->appendItem(palabra);
-  combo->setNumVisible(static_cast<FXint>(palabras.size()));
   combo->setCurrentItem(0);
+  return combo;
+}
+
+FXComboBox* DialogoReporte::lista(const char* etiqueta, FXSelector id, FXint columnas, FXint visibles) {
+  new FXLabel(matriz, etiqueta, nullptr, kEtiqueta);
+  auto* combo = new FXComboBox(matriz, columnas, this, id,
+                               COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
+  combo->setNumVisible(visibles);
   if (matriz->getNumColumns() > 2) new FXFrame(matriz, 0);
   return combo;
 }

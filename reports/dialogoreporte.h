@@ -58,6 +58,8 @@ protected:
   FXCheckButton* opcion(const char* etiqueta, FXSelector id);
   // A pick-only choice among fixed words, the first one current.
   FXComboBox* eleccion(const char* etiqueta, FXSelector id, std::initializer_list<const char*> palabras);
+  // A pick-only list with no item chosen, for the caller to fill.
+  FXComboBox* lista(const char* etiqueta, FXSelector id, FXint columnas, FXint visibles);
 
   // The look-ups and the calendar: each writes its answer into the string.
   void buscaSocio(Parametro& socio);

@@ -41,9 +41,16 @@
 #include "members/wsolicitudingreso.h"
 #include "procampo/wprocampo.h"
 #include "reports/wcarteracrediticia.h"
+#include "reports/wconsultamov.h"
 #include "reports/wintdevxtipo.h"
+#include "reports/wrptahorro.h"
 #include "reports/wrptcartera.h"
+#include "reports/wrptcatalogosocio.h"
+#include "reports/wrptconsultasocio.h"
+#include "reports/wrptestadisticoctas.h"
+#include "reports/wrptfolioscancelados.h"
 #include "reports/wrpthistorialsocios.h"
+#include "reports/wrptmovimientosxfecha.h"
 #include "reports/wrptprestamos.h"
 #include "reports/wrptsalcorte.h"
 #include "reports/wrptsaldosprestamos.h"
@@ -71,9 +78,9 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_SOCIOS,             "onCmdSocios",           "0201", dialogo<SolicitudIWindow>),
   mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", Grupo_Window::kBandera, ventana<Grupo_Window>),
   modal(Caja::ID_BAJA,               "onCmdBaja",             "0433", dialogo<Baja_Window>),
-  modal(Caja::ID_RPTINTERESAHORRO,   "onCmdRptInteresAhorro", "0706"),       // RptInteresAhorro_Window
+  modal(Caja::ID_RPTINTERESAHORRO,   "onCmdRptInteresAhorro", "0706", dialogo<RptInteresAhorro_Window>),
   mdi(Caja::ID_PROMOCION,            "onCmdPromocion",        "0421", 92, ventana<Promocion_Window>),
-  modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442"),       // Sujeto_Window
+  modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442", dialogo<Sujeto_Window>),
   // Contabilidad
   mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0, ventana<Catalogo_Ctas_Window>),
   mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31, ventana<Poliza_Window>),
@@ -121,11 +128,11 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_CONSULTA,           "onCmdConsulta",         "0602"),       // Consulta_Window
   modal(Caja::ID_PAGOGRUPAL,         "onCmdPagoGrupal",       "0602"),       // Pagogrupal_Window
   modal(Caja::ID_CORTECAJA,          "onCmdCorteCaja",        "0603"),       // CorteCaja_Window
-  modal(Caja::ID_RPTCONSULTAMOV,     "onCmdRptConsultaMov",   "0604"),       // ConsultaMov_Window
+  modal(Caja::ID_RPTCONSULTAMOV,     "onCmdRptConsultaMov",   "0604", dialogo<ConsultaMov_Window>),
   modal(Caja::ID_CONTRATO,           "onCmdContrato",         "CTOSCTAS", dialogo<Contrato_Window>),
-  modal(Caja::ID_RPTSABANA,          "onCmdRptSabana",        "0425"),       // RptSabana_Window
-  modal(Caja::ID_RPTESTADISTICOCTAS, "onCmdRptEstadisticoCtas", "0417"),     // RptEstadisticoCtas_Window
-  modal(Caja::ID_RPTFOLIOSCANCELADOS, "onCmdRptFoliosCancelados", "0439"),   // RptFoliosCancelados_Window
+  modal(Caja::ID_RPTSABANA,          "onCmdRptSabana",        "0425", dialogo<RptSabana_Window>),
+  modal(Caja::ID_RPTESTADISTICOCTAS, "onCmdRptEstadisticoCtas", "0417", dialogo<RptEstadisticoCtas_Window>),
+  modal(Caja::ID_RPTFOLIOSCANCELADOS, "onCmdRptFoliosCancelados", "0439", dialogo<RptFoliosCancelados_Window>),
   // Inversiones
   modal(Caja::ID_INVERSION,          "onCmdInversion",        "030810", dialogo<Inversion_Window>),
   modal(Caja::ID_RPTINVERSION,       "onCmdRptInversion",     "0801"),       // RptInversion_Window
@@ -136,7 +143,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_IMPORTAR,             "onCmdImportar",         "IMPOR", 90),  // Importar_Window
   {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, ventana<ReInversion_Window>, "Reinversiones"},
   mdi(Caja::ID_CONSOLIDA,            "onCmdConsolida",        "0451", Consolida_Window::kBandera, ventana<Consolida_Window>),
-  modal(Caja::ID_RPTETIQUETAS,       "onCmdRptEtiquetas",     "ETIQUETAS"),  // RptEtiquetas_Window
+  modal(Caja::ID_RPTETIQUETAS,       "onCmdRptEtiquetas",     "ETIQUETAS", dialogo<RptEtiquetas_Window>),
   // Ayuda
   propio(Caja::ID_ABOUT,             "onCmdAbout",            nullptr),
 
@@ -157,19 +164,19 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTCARTERA,         "onCmdRptCartera",       "0409", dialogo<RptCartera_Window>),
   modal(Caja::ID_PROCAMPO,           "onCmdProcampo",         "PROCAMPO", dialogo<ProCampo_Window>),
   mdi(Caja::ID_ASESOR,               "onCmdAsesor",           "0434", 1, ventana<Asesor_Window>),
-  modal(Caja::ID_RPTAHORRO,          "onCmdRptAhorro",        "0704"),       // RptAhorro_Window
+  modal(Caja::ID_RPTAHORRO,          "onCmdRptAhorro",        "0704", dialogo<RptAhorro_Window>),
   modal(Caja::ID_RPTPRESTAMOSXT,     "onCmdRptPrestamosXT",   "0404"),       // RptPrestamosXT_Window
-  modal(Caja::ID_RPTSALDOSXFECHA,    "onCmdRptSaldosXFecha",  "0705"),       // RptSaldosXFecha_Window
+  modal(Caja::ID_RPTSALDOSXFECHA,    "onCmdRptSaldosXFecha",  "0705", dialogo<RptSaldosXFecha_Window>),
   modal(Caja::ID_RPTRESUMENCREDITOS, "onCmdRptResumenCreditos", "0410"),     // RptResumenCreditos_Window
-  modal(Caja::ID_RPTCATALOGOSOCIO,   "onCmdRptCatalogoSocio", "0708"),       // RptCatalogoSocio_Window
-  modal(Caja::ID_RPTSOCIOPA,         "onCmdRptSocioPA",       "0703"),       // RptParteSocial_Window
+  modal(Caja::ID_RPTCATALOGOSOCIO,   "onCmdRptCatalogoSocio", "0708", dialogo<RptCatalogoSocio_Window>),
+  modal(Caja::ID_RPTSOCIOPA,         "onCmdRptSocioPA",       "0703", dialogo<RptParteSocial_Window>),
   modal(Caja::ID_RPTPAGOSPROCAMPO,   "onCmdRptPagosProcampo", "RPTPAGPROC"), // RptPagosProcampo_Window
   modal(Caja::ID_RPTPRESPROCAMPO,    "onCmdRptPresProcampo",  "RPTPREPROC"), // RptPresProcampo_Window
-  modal(Caja::ID_RPTMOVIMIENTOXFECHA, "onCmdRptMovimientoXFecha", "0414"),   // RptMovimientosXFecha_Window
+  modal(Caja::ID_RPTMOVIMIENTOXFECHA, "onCmdRptMovimientoXFecha", "0414", dialogo<RptMovimientosXFecha_Window>),
   modal(Caja::ID_RPTINTDEVXTIPO,     "onCmdRptIntDevXTipo",   "0418", dialogo<IntDevXTipo_Window>),
   modal(Caja::ID_RPTCARTERACREDITICIA, "onCmdRptCarteraCrediticia", "0436",
         dialogo<CarteraCrediticia_Window>),
-  modal(Caja::ID_RPTCONSULTASOCIO,   "onCmdRptConsultaSocio", "0419"),       // RptConsultaSocio_Window
+  modal(Caja::ID_RPTCONSULTASOCIO,   "onCmdRptConsultaSocio", "0419", dialogo<RptConsultaSocio_Window>),
   mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91, ventana<TipoPromocion_Window>),
   mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94, ventana<Tasa_Window>),
   mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1, ventana<Recargos_Window>),

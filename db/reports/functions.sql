@@ -181,3 +181,5 @@ $$;
 
 \ir cobranza.sql
 \ir externos.sql
+\ir socios.sql
+\ir movimientos.sql

@@ -12,3 +12,12 @@ insert into reservarango (rango, etiqueta, diasdesde, porcentaje) values
   (1, '0', 0, 1), (2, '1-7', 1, 4), (3, '8-30', 8, 15), (4, '31-60', 31, 30), (5, '61-89', 61, 50),
   (6, '90-120', 90, 75), (7, '121-180', 121, 90), (8, '>180', 181, 100)
 on conflict (rango) do nothing;
+
+-- Share capital: the movement type in which members pay their shares and
+-- the amount that covers one member's share. One row at most; without it no
+-- member's share is covered.
+create table if not exists partesocial (
+  unica            boolean       primary key default true check (unica),
+  tipomovimientoid char(2)       not null references tipomovimiento,
+  monto            numeric(14,2) not null check (monto > 0)
+);

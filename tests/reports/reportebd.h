@@ -10,19 +10,20 @@
 #include "support/carpeta.h"
 #include "support/ventanas.h"
 
-// A report dialog over a database with loans, run in a folder of its own
-// (`carpeta`) where the report files are written and the stand-in spooler
-// logs what it is handed. The test builds the dialog in `ventana`.
-template <class Dialogo>
-class ReporteBDTest : public PrestamoBDTest {
+// A report dialog over a database with loans (or the base given), run in a
+// folder of its own (`carpeta`) where the report files are written and the
+// stand-in spooler logs what it is handed. The test builds the dialog in
+// `ventana`.
+template <class Dialogo, class Base = PrestamoBDTest>
+class ReporteBDTest : public Base {
 protected:
   void SetUp() override {
-    PrestamoBDTest::SetUp();
+    Base::SetUp();
     gReportesLaser = 0;
   }
   void TearDown() override {
     delete ventana;
-    PrestamoBDTest::TearDown();
+    Base::TearDown();
   }
 
   void abre() {

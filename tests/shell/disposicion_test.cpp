@@ -62,8 +62,10 @@
 #include "members/wtelefonosdetalle.h"
 #include "procampo/wpagoprocampo.h"
 #include "reports/wdesagregadoprestamo.h"
+#include "reports/wrptaltasbajas.h"
 #include "reports/wrptavales.h"
 #include "reports/wrptavisos.h"
+#include "reports/wrptfolioscancelados.h"
 #include "reports/wrptrecuperacion.h"
 #include "savings/contrato.h"
 #include "savings/inversion.h"
@@ -180,6 +182,19 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("IntDevXTipo_Window", Caja::ID_RPTINTDEVXTIPO),
   porComando("CarteraCrediticia_Window", Caja::ID_RPTCARTERACREDITICIA),
   porComando("RptHistorialSocios_Window", Caja::ID_RPTHISTORIALSOCIOS),
+  porComando("Sujeto_Window", Caja::ID_SUJETO),
+  porComando("RptConsultaSocio_Window", Caja::ID_RPTCONSULTASOCIO),
+  porComando("RptCatalogoSocio_Window", Caja::ID_RPTCATALOGOSOCIO),
+  porComando("RptParteSocial_Window", Caja::ID_RPTSOCIOPA),
+  porComando("RptEtiquetas_Window", Caja::ID_RPTETIQUETAS),
+  porComando("RptFoliosCancelados_Window", Caja::ID_RPTFOLIOSCANCELADOS),
+  porComando("ConsultaMov_Window", Caja::ID_RPTCONSULTAMOV),
+  porComando("RptAhorro_Window", Caja::ID_RPTAHORRO),
+  porComando("RptSaldosXFecha_Window", Caja::ID_RPTSALDOSXFECHA),
+  porComando("RptInteresAhorro_Window", Caja::ID_RPTINTERESAHORRO),
+  porComando("RptMovimientosXFecha_Window", Caja::ID_RPTMOVIMIENTOXFECHA),
+  porComando("RptSabana_Window", Caja::ID_RPTSABANA),
+  porComando("RptEstadisticoCtas_Window", Caja::ID_RPTESTADISTICOCTAS),
   porComando("Banco_Window", Caja::ID_BANCOS),
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
@@ -206,6 +221,10 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
+  // Report dialogs no command opens.
+  dialogoRevisado<RptAltasBajas_Window>("RptAltasBajas_Window"),
+  dialogoRevisado<RptSocioActivo_Window>("RptSocioActivo_Window"),
+  dialogoRevisado<RptEstadoDeCuenta_Window>("RptEstadoDeCuenta_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
   ventanaRevisada<ClasificacionCredito_Window>("ClasificacionCredito_Window"),
   ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),

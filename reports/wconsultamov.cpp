@@ -1,0 +1,180 @@
+#include "reports/wconsultamov.h"
+
+#include <cstdio>
+
+#include "foundation/conexiones.h"
+#include "foundation/reporte.h"
+#include "foundation/traza.h"
+#include "reports/tipos.h"
+#include "savings/catalogo_ahorro.h"
+#include "savings/consultamov.h"
+
+// clang-format off
+FXDEFMAP(ConsultaMov_Window) ConsultaMov_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  ConsultaMov_Window::ID_IMPRIME,      ConsultaMov_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND,  ConsultaMov_Window::ID_BUSCAR,       ConsultaMov_Window::onCmdBuscar),
+  FXMAPFUNCS(SEL_COMMAND, ConsultaMov_Window::ID_SOCIOINICIAL, ConsultaMov_Window::ID_SOCIOFINAL,
+             ConsultaMov_Window::onCmdBusquedaSocio),
+  FXMAPFUNC(SEL_COMMAND,  ConsultaMov_Window::ID_RESUMIDO,     ConsultaMov_Window::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND,  ConsultaMov_Window::ID_FECHA,        ConsultaMov_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_COMMAND,  ConsultaMov_Window::ID_TODOS,        ConsultaMov_Window::onCmdTodos),
+  FXMAPFUNC(SEL_SIGNAL,   ConsultaMov_Window::ID_CONSOLIDADO,  ConsultaMov_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(ConsultaMov_Window, DialogoReporte, ConsultaMov_WindowMap, ARRAYNUMBER(ConsultaMov_WindowMap))
+
+ConsultaMov_Window::ConsultaMov_Window(FXWindow* owner)
+    : DialogoReporte(owner, "Consulta de Saldo de Movimentos") {
+  matrizComun(ID_IMPRIME, ID_BUSCAR);
+  socioInicial = &texto("Del Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOINICIAL);
+  socioFinal = &texto("Al Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOFINAL);
+  todos = opcion("TODOS", ID_TODOS);
+  const char* const etiquetas[] = {"Movimiento 1:", "Movimiento 2:", "Movimiento 3:", "Movimiento 4:"};
+  for (int i = 0; i < 4; ++i) {
+    movimientos[i] = lista(etiquetas[i], ID_MOVIMIENTO1 + i, 25, 10);
+    llenaTiposMovimiento(movimientos[i], true, false);
+  }
+  resumido = opcion("Resumido", ID_RESUMIDO);
+  fecha = &DialogoReporte::fecha("A la Fecha:", ID_FECHA);
+  consolidado = opcion("CONSOLIDADO:", ID_CONSOLIDADO);
+}
+
+long ConsultaMov_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  getApp()->beginWaitCursor();
+  imprime("lpr -l reporte.txt");
+  getApp()->endWaitCursor();
+  return 1;
+}
+
+long ConsultaMov_Window::onCmdBuscar(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long ConsultaMov_Window::onCmdBusquedaSocio(FXObject*, FXSelector sel, void*) {
+  buscaSocio(FXSELID(sel) == ID_SOCIOINICIAL ? *socioInicial : *socioFinal);
+  return 1;
+}
+
+// The summary takes every type: the four lists have no say then.
+long ConsultaMov_Window::onCmdTodos(FXObject*, FXSelector, void*) {
+  trazaTexto("ChkTodos");
+  for (FXComboBox* combo : movimientos) {
+    if (todos->getCheck())
+      combo->disable();
+    else
+      combo->enable();
+  }
+  return 1;
+}
+
+long ConsultaMov_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
+  eligeFecha(*fecha);
+  return 1;
+}
+
+void ConsultaMov_Window::Genera() {
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CORTE DE CAJA", "Tipo Movimiento - Folio", "", "", "",
+                  "", "", 0, 0);
+  if (todos->getCheck())
+    resumenPorTipo(reporte);
+  else
+    ladoALado(reporte);
+}
+
+// Rows come grouped by type; each group closes with its subtotal.
+void ConsultaMov_Window::resumenPorTipo(Reporte& reporte) {
+  const Resultado r = Engine::Busca(sqlTrazada("select * from spsaldosdemovimientos('%s','%s','%s');",
+                                               socioInicial->valor, socioFinal->valor, fecha->valor),
+                                    conn);
+  Archivo txt = abreCsv("reporte.txt");
+  Archivo csv = abreCsv();
+  reporte.Enc1(kRaya);
+  reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s", hoyYMD().text(), glogin).text());
+  reporte.Enc3(FXStringFormat("%42sA la Fecha: %s", "", fecha->valor.text()).text());
+  reporte.Enc4(
+      FXStringFormat("%2s %-15s %-40s %15s %10s", "TM", "Socio", "Nombre", "Saldo", "Ult.Mov.").text());
+  reporte.Enc5(kRaya);
+  reporte.Begin(txt.get());
+  auto subtotal = [&](double monto) {
+    reporte.Imprime(txt.get(), kRaya);
+    reporte.Imprime(txt.get(), FXStringFormat("SubTotal  %15s", dinero(monto).text()).text());
+    reporte.Imprime(txt.get(), " ");
+  };
+  FXString grupo = r.filas() > 0 ? columna(r, 0, 0) : "";
+  double suma = 0;
+  for (int i = 0; i < r.filas(); ++i) {
+    if (grupo != columna(r, i, 0)) {
+      subtotal(suma);
+      grupo = columna(r, i, 0);
+      suma = 0;
+    }
+    reporte.Imprime(
+        txt.get(),
+        FXStringFormat("%2s %15s %-40.40s %15s %10s", columna(r, i, 0), columna(r, i, 1), columna(r, i, 2),
+                       dinero(importe(r, i, 3)).text(), date(columna(r, i, 4)).AsChar())
+            .text());
+    suma += importe(r, i, 3);
+  }
+  if (r.filas() > 0) subtotal(suma);
+  reporte.End(txt.get());
+}
+
+// The query's last row, under the greatest key, holds the totals; with
+// Resumido only they reach the text, while the CSV keeps every member.
+void ConsultaMov_Window::ladoALado(Reporte& reporte) {
+  FXString tipos[4];
+  for (int i = 0; i < 4; ++i) tipos[i] = tipoMovimientoElegido(movimientos[i]);
+  Catalogo::LoadConsultaMov(socioInicial->valor.text(), socioFinal->valor.text(), tipos[0].text(),
+                            tipos[1].text(), tipos[2].text(), tipos[3].text(), fecha->valor.text(),
+                            consolidado->getCheck());
+  ::lista<cConsultaMov>& filas = Catalogo::ConsultaMov;
+  Archivo txt = abreCsv("reporte.txt");
+  Archivo csv = abreCsv();
+  FXString descripciones[4];
+  for (int i = 0; i < 4; ++i) descripciones[i] = Catalogo::TipoMovi(tipos[i].text()).getDescTipoMovimiento();
+  reporte.Enc1(kRaya);
+  reporte.Enc2(
+      FXStringFormat("Fecha: %s   Usuario: %s   A la Fecha: %s", hoyYMD().text(), glogin, fecha->valor.text())
+          .text());
+  reporte.Enc3(kRaya);
+  reporte.Enc4(FXStringFormat("%-15s %-23s %.12s %10s %.12s %10s %.12s %10s %.12s %s", "Socio", "Nombre",
+                              descripciones[0].text(), "Ult.Mov.", descripciones[1].text(), "Ult.Mov.",
+                              descripciones[2].text(), "Ult.Mov.", descripciones[3].text(), "U.Mov.")
+                   .text());
+  reporte.Enc5(kRaya);
+  reporte.Begin(txt.get());
+  const bool soloTotales = resumido->getCheck();
+  for (int i = 0; i < filas.count - 1; ++i) {
+    const cConsultaMov fila = filas.Item(i);
+    FXString saldos[4], fechas[4];
+    for (int t = 0; t < 4; ++t) {
+      saldos[t] = dinero(fila.getSaldo(t));
+      fechas[t] = fila.getFecha(t).AsDMY();
+    }
+    if (!soloTotales)
+      reporte.Imprime(txt.get(),
+                      FXStringFormat("%15s %-23.23s %12s %10s %12s %10s %12s %10s %12s %10s",
+                                     fila.getClaveSocioInt(), fila.getNombreSocio(), saldos[0].text(),
+                                     fechas[0].text(), saldos[1].text(), fechas[1].text(), saldos[2].text(),
+                                     fechas[2].text(), saldos[3].text(), fechas[3].text())
+                          .text());
+    std::fprintf(csv.get(), "\"%15s\",\"%-23.23s\",%f,%.10s,%f,%.10s,%f,%.10s,%f,%.10s\n",
+                 fila.getClaveSocioInt(), fila.getNombreSocio(), fila.getSaldo(0), fechas[0].text(),
+                 fila.getSaldo(1), fechas[1].text(), fila.getSaldo(2), fechas[2].text(), fila.getSaldo(3),
+                 fechas[3].text());
+  }
+  csv.reset();
+  double totales[4] = {0, 0, 0, 0};
+  if (filas.count > 0)
+    for (int t = 0; t < 4; ++t) totales[t] = filas.Item(filas.count - 1).getSaldo(t);
+  reporte.Imprime(txt.get(), kRaya);
+  reporte.Imprime(txt.get(), FXStringFormat("%15s %23.23s %12s %10s %12s %10s %12s %10s %12s %10s", " ",
+                                            "TOTALES ......... ", dinero(totales[0]).text(), " ",
+                                            dinero(totales[1]).text(), " ", dinero(totales[2]).text(), " ",
+                                            dinero(totales[3]).text(), " ")
+                                 .text());
+  reporte.End(txt.get());
+  filas.RemoverTodos();
+}

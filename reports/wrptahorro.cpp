@@ -1,0 +1,246 @@
+#include "reports/wrptahorro.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/conexiones.h"
+#include "foundation/reporte.h"
+#include "foundation/traza.h"
+#include "members/socio.h"
+#include "reports/encabezado.h"
+#include "reports/tipos.h"
+
+// clang-format off
+FXDEFMAP(RptAhorro_Window) RptAhorro_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND, RptAhorro_Window::ID_IMPRIME,  RptAhorro_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND, RptAhorro_Window::ID_CONSULTA, RptAhorro_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_COMMAND, RptAhorro_Window::ID_FECHA,    RptAhorro_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_SIGNAL,  RptAhorro_Window::ID_LAST,     RptAhorro_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptAhorro_Window, DialogoReporte, RptAhorro_WindowMap, ARRAYNUMBER(RptAhorro_WindowMap))
+
+RptAhorro_Window::RptAhorro_Window(FXWindow* owner) : DialogoReporte(owner, "Reporte de Movimiento") {
+  matrizComun(ID_IMPRIME, ID_CONSULTA);
+  fecha = &DialogoReporte::fecha("Fecha Inic.:", ID_FECHA);
+  movimiento = lista("Movimiento:", ID_MOVIMIENTO, 20, 10);
+  llenaTiposMovimiento(movimiento, false, false);
+}
+
+long RptAhorro_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr reporte.txt");
+  return 1;
+}
+
+long RptAhorro_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long RptAhorro_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
+  eligeFecha(*fecha);
+  return 1;
+}
+
+// Kind 0 is a minor member, any other an adult.
+void RptAhorro_Window::Genera() {
+  const Resultado r = Engine::Busca(sqlTrazada("select * from spsdomovsocios('%.10s','%.2s');", fecha->valor,
+                                               tipoMovimientoElegido(movimiento)),
+                                    conn);
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE AHORRO SOCIOS MAYORES Y MENORES", "Socio", "", "", "",
+                  "", "", 0, 0);
+  Archivo txt = abreTexto();
+  Archivo csv = abreCsv();
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
+             FXStringFormat("%-15s %-80.80s %10s %17s", "Socio", "Nombre", "Ult.Mov.", "Saldo"));
+  reporte.Begin(txt.get());
+  std::fprintf(csv.get(), "'%s,'%s,'%s,'%s,'%s\n", "Tipo", "Socio", "Nombre", "Ult.Mov.", "Saldo");
+  double menores = 0, mayores = 0;
+  for (int i = 0; i < r.filas(); ++i) {
+    const int clase = std::atoi(columna(r, i, 0));
+    reporte.Imprime(txt.get(), FXStringFormat("%-15s %-80.80s %.10s %17s", columna(r, i, 1), columna(r, i, 2),
+                                              columna(r, i, 3), columna(r, i, 4))
+                                   .text());
+    std::fprintf(csv.get(), "%i,\"%s\",\"%s\",\"%s\",%f\n", clase, columna(r, i, 1), columna(r, i, 2),
+                 fechaDMY(columna(r, i, 3)).text(), importe(r, i, 4));
+    (clase == 0 ? menores : mayores) += importe(r, i, 4);
+  }
+  reporte.Imprime(txt.get(), kRaya);
+  reporte.Imprime(txt.get(),
+                  FXStringFormat("Total Ahorro Socios Menores: %17s", dinero(menores).text()).text());
+  reporte.Imprime(txt.get(),
+                  FXStringFormat("Total Ahorro Socios MAYORES: %17s", dinero(mayores).text()).text());
+  reporte.Imprime(txt.get(), kRaya);
+  reporte.Imprime(
+      txt.get(),
+      FXStringFormat("      TOTAL ...............: %17s", dinero(menores + mayores).text()).text());
+  reporte.End(txt.get());
+}
+
+// clang-format off
+FXDEFMAP(RptSocioPeriodo) RptSocioPeriodoMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  RptSocioPeriodo::ID_SOCIO,        RptSocioPeriodo::onCmdBusquedaSocio),
+  FXMAPFUNCS(SEL_COMMAND, RptSocioPeriodo::ID_FECHAINICIAL, RptSocioPeriodo::ID_FECHAFINAL,
+             RptSocioPeriodo::onCmdCalendario),
+};
+// clang-format on
+
+FXIMPLEMENT_ABSTRACT(RptSocioPeriodo, DialogoReporte, RptSocioPeriodoMap, ARRAYNUMBER(RptSocioPeriodoMap))
+
+RptSocioPeriodo::RptSocioPeriodo(FXWindow* owner, const char* titulo) : DialogoReporte(owner, titulo) {
+  matrizComun(ID_IMPRIME, ID_CONSULTA);
+  socio = &texto("Socio:", 24, TEXTFIELD_LIMITED, ID_SOCIO);
+  fechaInicial = &fecha("Fecha Inic.:", ID_FECHAINICIAL);
+  fechaFinal = &fecha("Fecha Final:", ID_FECHAFINAL);
+}
+
+long RptSocioPeriodo::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+  buscaSocio(*socio);
+  return 1;
+}
+
+long RptSocioPeriodo::onCmdCalendario(FXObject*, FXSelector sel, void*) {
+  eligeFecha(FXSELID(sel) == ID_FECHAINICIAL ? *fechaInicial : *fechaFinal);
+  return 1;
+}
+
+FXString RptSocioPeriodo::lineaSocio() const {
+  cSocio miembro;
+  miembro.setClaveSocioInt(socio->valor.text());
+  miembro.Find();
+  return FXStringFormat("Fecha: %s   Usuario: %s      Del Socio: %s %s %s %s", hoyYMD().text(), glogin,
+                        socio->valor.text(), miembro.getNombre(), miembro.getPaterno(), miembro.getMaterno());
+}
+
+// clang-format off
+FXDEFMAP(RptSaldosXFecha_Window) RptSaldosXFecha_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND, RptSaldosXFecha_Window::ID_IMPRIME,  RptSaldosXFecha_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND, RptSaldosXFecha_Window::ID_CONSULTA, RptSaldosXFecha_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_SIGNAL,  RptSaldosXFecha_Window::ID_LAST,     RptSaldosXFecha_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptSaldosXFecha_Window, RptSocioPeriodo, RptSaldosXFecha_WindowMap,
+            ARRAYNUMBER(RptSaldosXFecha_WindowMap))
+
+RptSaldosXFecha_Window::RptSaldosXFecha_Window(FXWindow* owner)
+    : RptSocioPeriodo(owner, "Saldos de Movimientos Por Fechas") {}
+
+long RptSaldosXFecha_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr reporte.txt");
+  return 1;
+}
+
+long RptSaldosXFecha_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+void RptSaldosXFecha_Window::Genera() {
+  const FXString cabecera = lineaSocio();
+  const Resultado r =
+      Engine::Busca(sqlTrazada("select * from spsreportesaldosxfecha('%-18.18s','%10s','%10s');",
+                               socio->valor, fechaInicial->valor, fechaFinal->valor),
+                    conn);
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE SALDOS DE SOCIO POR FECHA", "Tipo de Movimiento", "",
+                  "", "", "", "", 0, 0);
+  Archivo txt = abreTexto();
+  const char* const linea = "%-2s %-30s %15s %15s %15s %15s";
+  encabezado(
+      reporte, FXStringFormat("De la Fecha: %s al %s", fechaInicial->valor.text(), fechaFinal->valor.text()),
+      FXStringFormat(linea, "TM", "Descripción", "Sdo. Inicial", "Depositos", "Retiros", "Sdo. Final"));
+  reporte.Enc2(cabecera.text());
+  reporte.Begin(txt.get());
+  for (int i = 0; i < r.filas(); ++i)
+    reporte.Imprime(txt.get(),
+                    FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), dinero(importe(r, i, 2)).text(),
+                                   dinero(importe(r, i, 3)).text(), dinero(importe(r, i, 4)).text(),
+                                   dinero(importe(r, i, 5)).text())
+                        .text());
+  reporte.Imprime(txt.get(), kRaya);
+  reporte.End(txt.get());
+}
+
+// clang-format off
+FXDEFMAP(RptInteresAhorro_Window) RptInteresAhorro_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND, RptInteresAhorro_Window::ID_IMPRIME,  RptInteresAhorro_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND, RptInteresAhorro_Window::ID_CONSULTA, RptInteresAhorro_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_SIGNAL,  RptInteresAhorro_Window::ID_LAST,     RptInteresAhorro_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptInteresAhorro_Window, RptSocioPeriodo, RptInteresAhorro_WindowMap,
+            ARRAYNUMBER(RptInteresAhorro_WindowMap))
+
+RptInteresAhorro_Window::RptInteresAhorro_Window(FXWindow* owner)
+    : RptSocioPeriodo(owner, "Estado de Cuenta Por Tipo de Movimiento") {
+  movimiento = lista("Movimiento:", ID_MOVIMIENTO, 20, 10);
+  llenaTiposMovimiento(movimiento, false, true);
+}
+
+long RptInteresAhorro_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr -l reporte.txt");
+  return 1;
+}
+
+long RptInteresAhorro_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+// An empty statement still gets its heading and zero totals, so no earlier
+// report is shown in its place.
+void RptInteresAhorro_Window::Genera() {
+  const FXString cabecera = lineaSocio();
+  const Resultado r = Engine::Busca(
+      sqlTrazada("select * from spsrptxtipomovimiento('%-18.18s','%10.10s','%10.10s','%2.2s')", socio->valor,
+                 fechaInicial->valor, fechaFinal->valor, tipoMovimientoElegido(movimiento)),
+      conn);
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE SALDOS DE SOCIO POR FECHA", "Tipo de Movimiento", "",
+                  "", "", "", "", 0, 0);
+  Archivo txt = abreTexto();
+  encabezado(reporte,
+             FXStringFormat("De la Fecha: %s al %s", fechaInicial->valor.text(), fechaFinal->valor.text()),
+             FXStringFormat("%2s %-2s %6s %6s %10s %15s %15s %15s %15s %15s", "TM", "S", "Folio", "Poliza",
+                            "Fecha", "Sdo. Inicial", "Depositos", "Retiros", "Interes", "Sdo. Final"));
+  reporte.Enc2(cabecera.text());
+  reporte.Begin(txt.get());
+  double depositosGrupo = 0, retirosGrupo = 0, depositos = 0, retiros = 0, intereses = 0;
+  auto subtotal = [&] {
+    reporte.Imprime(txt.get(), kRaya);
+    reporte.Imprime(txt.get(), FXStringFormat("%47.47s%15s %15s", " ", dinero(depositosGrupo).text(),
+                                              dinero(retirosGrupo).text())
+                                   .text());
+    reporte.Imprime(txt.get(), " ");
+    depositosGrupo = retirosGrupo = 0;
+  };
+  FXString grupo = r.filas() > 0 ? columna(r, 0, 0) : "";
+  for (int i = 0; i < r.filas(); ++i) {
+    if (grupo != columna(r, i, 0)) {
+      subtotal();
+      grupo = columna(r, i, 0);
+    }
+    const bool conInteres = std::strcmp(columna(r, i, 0), "IN") == 0;
+    reporte.Imprime(
+        txt.get(),
+        FXStringFormat("%2s %-2s %.6li %.6li %10s %15s %15s %15s %15.15s %15s", columna(r, i, 0),
+                       columna(r, i, 1), std::atol(columna(r, i, 2)), std::atol(columna(r, i, 3)),
+                       date(columna(r, i, 4)).AsChar(), dinero(importe(r, i, 5)).text(),
+                       dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(),
+                       conInteres ? dinero(importe(r, i, 8)).text() : " ", dinero(importe(r, i, 9)).text())
+            .text());
+    depositosGrupo += importe(r, i, 6);
+    retirosGrupo += importe(r, i, 7);
+    depositos += importe(r, i, 6);
+    retiros += importe(r, i, 7);
+    intereses += importe(r, i, 8);
+  }
+  subtotal();
+  reporte.Imprime(txt.get(), kRaya);
+  reporte.Imprime(txt.get(), FXStringFormat("%47.47s%15s %15s %15s", " ", dinero(depositos).text(),
+                                            dinero(retiros).text(), dinero(intereses).text())
+                                 .text());
+  reporte.End(txt.get());
+}

@@ -1,0 +1,162 @@
+#include "reports/wrptaltasbajas.h"
+
+#include <cstdio>
+
+#include "foundation/conexiones.h"
+#include "foundation/reporte.h"
+#include "foundation/traza.h"
+#include "reports/encabezado.h"
+#include "reports/tipos.h"
+
+namespace {
+
+// The count line that closes a group of kind A (joined), B (withdrawn) or
+// R (rejoined); none for another kind. The last group's A line reads
+// otherwise.
+const char* cierreDeGrupo(char clase, bool ultimo) {
+  switch (clase) {
+    case 'A':
+      return ultimo ? "Total     Socios de Nuevo Ingreso %i" : "Total Socios de Nuevo Ingreso %i";
+    case 'B':
+      return "Total Socios dados de Baja %i";
+    case 'R':
+      return "Total Socios Reingresados %i";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+// clang-format off
+FXDEFMAP(RptAltasBajas_Window) RptAltasBajas_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  RptAltasBajas_Window::ID_IMPRIME,      RptAltasBajas_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND,  RptAltasBajas_Window::ID_CONSULTA,     RptAltasBajas_Window::onCmdConsulta),
+  FXMAPFUNCS(SEL_COMMAND, RptAltasBajas_Window::ID_FECHAINICIAL, RptAltasBajas_Window::ID_FECHAFINAL,
+             RptAltasBajas_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_SIGNAL,   RptAltasBajas_Window::ID_LAST,         RptAltasBajas_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptAltasBajas_Window, DialogoReporte, RptAltasBajas_WindowMap,
+            ARRAYNUMBER(RptAltasBajas_WindowMap))
+
+RptAltasBajas_Window::RptAltasBajas_Window(FXWindow* owner)
+    : DialogoReporte(owner, "Altas,Bajas,Reingresos de Socios") {
+  matrizComun(ID_IMPRIME, ID_CONSULTA);
+  fechaInicial = &fecha("Fecha Inic.:", ID_FECHAINICIAL);
+  fechaFinal = &fecha("Fecha Final:", ID_FECHAFINAL);
+  tipo = lista("Tipo:", ID_TIPOSOCIO, 20, 4);
+  llenaTiposSocio(this, tipo, true);
+}
+
+long RptAltasBajas_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr -l reporte.txt");
+  return 1;
+}
+
+long RptAltasBajas_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long RptAltasBajas_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
+  eligeFecha(FXSELID(sel) == ID_FECHAINICIAL ? *fechaInicial : *fechaFinal);
+  return 1;
+}
+
+// A row of an unknown kind after a group is printed but counted nowhere.
+void RptAltasBajas_Window::Genera() {
+  const Resultado r = Engine::Busca(
+      sqlTrazada("select * from altasbajas('%10.10s','%10.10s','%2.2s') order by tipo,fechabaja,fechaalta;",
+                 fechaInicial->valor, fechaFinal->valor, tipoSocioElegido(tipo)),
+      conn);
+  const int n = r.filas();
+  trazaf("%i", n);
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE ALTAS,BAJAS,REINGRESOS DE SOCIOS", "Fecha", "", "", "",
+                  "", "", 0, 0);
+  Archivo txt = abreTexto();
+  Archivo csv = abreCsv();
+  encabezado(reporte,
+             FXStringFormat("De la Fecha: %s al %s", fechaInicial->valor.text(), fechaFinal->valor.text()),
+             FXStringFormat("%-15s %-80.80s %-10.10s %-10.10s", "Socio", "Nombre", "Alta", "Baja"));
+  reporte.Begin(txt.get());
+  auto cierra = [&](char clase, int cuenta, bool ultimo) {
+    const char* formato = cierreDeGrupo(clase, ultimo);
+    if (!formato) return false;
+    reporte.Imprime(txt.get(), kRaya);
+    reporte.Imprime(txt.get(), FXStringFormat(formato, cuenta).text());
+    reporte.Imprime(txt.get(), " ");
+    return true;
+  };
+  char clase = n > 0 ? columna(r, 0, 4)[0] : '\0';
+  int cuenta = 0;
+  for (int i = 0; i < n; ++i) {
+    const char claseFila = columna(r, i, 4)[0];
+    if (claseFila == clase) {
+      ++cuenta;
+    } else if (cierra(clase, cuenta, false)) {
+      clase = claseFila;
+      cuenta = 1;
+    }
+    const FXString alta = fechaDMY(columna(r, i, 2));
+    const FXString baja = fechaDMY(columna(r, i, 3));
+    reporte.Imprime(txt.get(), FXStringFormat("%-15s %-80.80s %.10s %10.10s %.1s", columna(r, i, 0),
+                                              columna(r, i, 1), alta.text(), baja.text(), columna(r, i, 4))
+                                   .text());
+    std::fprintf(csv.get(), "\"%15s\",\"%80s\",%10s,%10s,%s\n", columna(r, i, 0), columna(r, i, 1),
+                 alta.text(), baja.text(), columna(r, i, 4));
+  }
+  if (n > 0) cierra(clase, cuenta, true);
+  reporte.End(txt.get());
+}
+
+// clang-format off
+FXDEFMAP(RptSocioActivo_Window) RptSocioActivo_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND, RptSocioActivo_Window::ID_IMPRIME,  RptSocioActivo_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND, RptSocioActivo_Window::ID_CONSULTA, RptSocioActivo_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_COMMAND, RptSocioActivo_Window::ID_FECHA,    RptSocioActivo_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_SIGNAL,  RptSocioActivo_Window::ID_LAST,     RptSocioActivo_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptSocioActivo_Window, DialogoReporte, RptSocioActivo_WindowMap,
+            ARRAYNUMBER(RptSocioActivo_WindowMap))
+
+RptSocioActivo_Window::RptSocioActivo_Window(FXWindow* owner) : DialogoReporte(owner, "Socios Activos") {
+  matrizComun(ID_IMPRIME, ID_CONSULTA);
+  fecha = &DialogoReporte::fecha("Fecha Inic.:", ID_FECHA);
+}
+
+long RptSocioActivo_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr reporte.txt");
+  return 1;
+}
+
+long RptSocioActivo_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long RptSocioActivo_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
+  eligeFecha(*fecha);
+  return 1;
+}
+
+void RptSocioActivo_Window::Genera() {
+  const Resultado r = Engine::Busca(sqlTrazada("select * from spsocioactivo('%.10s');", fecha->valor), conn);
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE SOCIOS ACTIVOS SIN CARTERA VENCIDA", "Socio", "", "",
+                  "", "", "", 0, 0);
+  Archivo txt = abreTexto();
+  Archivo csv = abreCsv();
+  const char* const linea = "%-15s %-50.50s %-65.65s";
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
+             FXStringFormat(linea, "Socio", "Nombre", "Dirección"));
+  reporte.Begin(txt.get());
+  for (int i = 0; i < r.filas(); ++i) {
+    reporte.Imprime(txt.get(),
+                    FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), columna(r, i, 2)).text());
+    std::fprintf(csv.get(), "\"%s\",\"%s\",\"%s\"\n", columna(r, i, 0), columna(r, i, 1), columna(r, i, 2));
+  }
+  reporte.End(txt.get());
+}

@@ -1,0 +1,181 @@
+#include "reports/wrptcatalogosocio.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "foundation/conexiones.h"
+#include "foundation/reporte.h"
+#include "foundation/traza.h"
+#include "reports/encabezado.h"
+#include "reports/tipos.h"
+
+// clang-format off
+FXDEFMAP(RptCatalogoSocio_Window) RptCatalogoSocio_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND, RptCatalogoSocio_Window::ID_IMPRIME,  RptCatalogoSocio_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND, RptCatalogoSocio_Window::ID_CONSULTA, RptCatalogoSocio_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_COMMAND, RptCatalogoSocio_Window::ID_FECHA,    RptCatalogoSocio_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_SIGNAL,  RptCatalogoSocio_Window::ID_LAST,     RptCatalogoSocio_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptCatalogoSocio_Window, DialogoReporte, RptCatalogoSocio_WindowMap,
+            ARRAYNUMBER(RptCatalogoSocio_WindowMap))
+
+RptCatalogoSocio_Window::RptCatalogoSocio_Window(FXWindow* owner)
+    : DialogoReporte(owner, "Reporte de Catalogo de Socios") {
+  matrizComun(ID_IMPRIME, ID_CONSULTA);
+  fecha = &DialogoReporte::fecha("Fecha Ingreso Hasta:", ID_FECHA);
+  tipo = lista("Tipo:", ID_TIPOSOCIO, 20, 4);
+  llenaTiposSocio(this, tipo, true);
+}
+
+long RptCatalogoSocio_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr -l reporte.txt");
+  return 1;
+}
+
+long RptCatalogoSocio_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long RptCatalogoSocio_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
+  eligeFecha(*fecha);
+  return 1;
+}
+
+void RptCatalogoSocio_Window::Genera() {
+  const Resultado r = Engine::Busca(
+      sqlTrazada("select * from spcatalogosocio('%10.10s','%2.2s');", fecha->valor, tipoSocioElegido(tipo)),
+      conn);
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CATALOG DE SOCIOS ", "Por tipo de socio", "", "", "",
+                  "", "", 0, 0);
+  Archivo txt = abreTexto();
+  Archivo csv = abreCsv();
+  const char* const linea = "%-15s %-40.40s %-55.55s %-15.15s ";
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
+             FXStringFormat(linea, "Socio", "Nombre", "Dirección", "Ciudad"));
+  reporte.Begin(txt.get());
+  for (int i = 0; i < r.filas(); ++i) {
+    reporte.Imprime(
+        txt.get(),
+        FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 4)).text());
+    std::fprintf(csv.get(),
+                 "\"%-15s\",\"%-60.60s\",\"%-80.80s\",\"%-20.20s\",\"%-20.20s\",%10s,%10s,%s,%3s\n",
+                 columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), columna(r, i, 4),
+                 fechaDMY(columna(r, i, 5)).text(), fechaDMY(columna(r, i, 6)).text(), columna(r, i, 7),
+                 columna(r, i, 8));
+  }
+  reporte.End(txt.get());
+}
+
+// clang-format off
+FXDEFMAP(RptParteSocial_Window) RptParteSocial_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND, RptParteSocial_Window::ID_IMPRIME,  RptParteSocial_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND, RptParteSocial_Window::ID_CONSULTA, RptParteSocial_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_COMMAND, RptParteSocial_Window::ID_FECHA,    RptParteSocial_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_SIGNAL,  RptParteSocial_Window::ID_CUBIERTA, RptParteSocial_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptParteSocial_Window, DialogoReporte, RptParteSocial_WindowMap,
+            ARRAYNUMBER(RptParteSocial_WindowMap))
+
+RptParteSocial_Window::RptParteSocial_Window(FXWindow* owner) : DialogoReporte(owner, "Reporte de Socios") {
+  matrizComun(ID_IMPRIME, ID_CONSULTA);
+  fecha = &DialogoReporte::fecha("A la Fecha:", ID_FECHA);
+  tipo = lista("Tipo:", ID_TIPOSOCIO, 20, 4);
+  cubierta = opcion("Parte Social Cubierta:", ID_CUBIERTA);
+  llenaTiposSocio(this, tipo, false);
+}
+
+long RptParteSocial_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr reporte.txt");
+  return 1;
+}
+
+long RptParteSocial_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long RptParteSocial_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
+  eligeFecha(*fecha);
+  return 1;
+}
+
+void RptParteSocial_Window::Genera() {
+  const Resultado r =
+      Engine::Busca(sqlTrazada("select * from spsocioxtipo('%2.2s',%i,'%10.10s');", tipoSocioElegido(tipo),
+                               cubierta->getCheck() ? 1 : 0, fecha->valor),
+                    conn);
+  trazaf("%i", r.filas());
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE PARTE SOCIAL DE SOCIOS", "Clave de Socio", "", "", "",
+                  "", "", 0, 0);
+  Archivo txt = abreTexto();
+  Archivo csv = abreCsv();
+  const char* const linea = "%-15s %-80.80s %15s";
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
+             FXStringFormat(linea, "Socio", "Nombre", "P.Social"));
+  reporte.Begin(txt.get());
+  for (int i = 0; i < r.filas(); ++i) {
+    reporte.Imprime(
+        txt.get(),
+        FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), dinero(importe(r, i, 7)).text()).text());
+    std::fprintf(csv.get(), "\"%s\",\"%s\",\"%s\",\"%s\",%i,\"%s\",\"%s\",%f,%s\n", columna(r, i, 0),
+                 columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), std::atoi(columna(r, i, 4)),
+                 columna(r, i, 5), columna(r, i, 6), importe(r, i, 7), columna(r, i, 8));
+  }
+  reporte.End(txt.get());
+}
+
+// clang-format off
+FXDEFMAP(RptEtiquetas_Window) RptEtiquetas_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  RptEtiquetas_Window::ID_IMPRIME,      RptEtiquetas_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND,  RptEtiquetas_Window::ID_CONSULTA,     RptEtiquetas_Window::onCmdConsulta),
+  FXMAPFUNCS(SEL_COMMAND, RptEtiquetas_Window::ID_SOCIOINICIAL, RptEtiquetas_Window::ID_SOCIOFINAL,
+             RptEtiquetas_Window::onCmdBusquedaSocio),
+  FXMAPFUNC(SEL_SIGNAL,   RptEtiquetas_Window::ID_LAST,         RptEtiquetas_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptEtiquetas_Window, DialogoReporte, RptEtiquetas_WindowMap, ARRAYNUMBER(RptEtiquetas_WindowMap))
+
+RptEtiquetas_Window::RptEtiquetas_Window(FXWindow* owner) : DialogoReporte(owner, "Impresión de etiquetas") {
+  matrizComun(ID_IMPRIME, ID_CONSULTA);
+  socioInicial = &texto("Del Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOINICIAL);
+  socioFinal = &texto("Al Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOFINAL);
+}
+
+long RptEtiquetas_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr reporte.txt");
+  return 1;
+}
+
+long RptEtiquetas_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long RptEtiquetas_Window::onCmdBusquedaSocio(FXObject*, FXSelector sel, void*) {
+  buscaSocio(FXSELID(sel) == ID_SOCIOINICIAL ? *socioInicial : *socioFinal);
+  return 1;
+}
+
+// Labels go two lines each, without the first page's header; the server's
+// last row closes the list and is no label.
+void RptEtiquetas_Window::Genera() {
+  const Resultado r = Engine::Busca(
+      sqlTrazada("select * from imprimeetiquetas('%s','%s');", socioInicial->valor, socioFinal->valor), conn);
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CREDITOS POR DIA", "Fecha", "", "", "", "", "", 0, 0);
+  reporte.Enc1(kRaya);
+  Archivo txt = abreTexto();
+  Archivo csv = abreCsv();
+  for (int i = 0; i < r.filas() - 1; ++i) {
+    reporte.Imprime(txt.get(), FXStringFormat("%-18s %-80s \n", columna(r, i, 1), columna(r, i, 2)).text());
+    reporte.Imprime(
+        txt.get(),
+        FXStringFormat("%-30s %-10s %-20s \n", columna(r, i, 3), columna(r, i, 4), columna(r, i, 5)).text());
+  }
+  reporte.End(txt.get());
+}

@@ -1,0 +1,90 @@
+#include "reports/wrptestadisticoctas.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/conexiones.h"
+#include "foundation/reporte.h"
+#include "foundation/traza.h"
+#include "reports/encabezado.h"
+
+// clang-format off
+FXDEFMAP(RptEstadisticoCtas_Window) RptEstadisticoCtas_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND, RptEstadisticoCtas_Window::ID_IMPRIME,     RptEstadisticoCtas_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND, RptEstadisticoCtas_Window::ID_CONSULTA,    RptEstadisticoCtas_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_COMMAND, RptEstadisticoCtas_Window::ID_FECHA,       RptEstadisticoCtas_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_SIGNAL,  RptEstadisticoCtas_Window::ID_CONSOLIDADO, RptEstadisticoCtas_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptEstadisticoCtas_Window, DialogoReporte, RptEstadisticoCtas_WindowMap,
+            ARRAYNUMBER(RptEstadisticoCtas_WindowMap))
+
+RptEstadisticoCtas_Window::RptEstadisticoCtas_Window(FXWindow* owner)
+    : DialogoReporte(owner, "Reporte estadistico de Cuentas") {
+  matrizComun(ID_IMPRIME, ID_CONSULTA);
+  fecha = &DialogoReporte::fecha("A la Fecha:", ID_FECHA);
+  consolidado = opcion("CONSOLIDADO:", ID_CONSOLIDADO);
+}
+
+long RptEstadisticoCtas_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr -l reporte.txt");
+  return 1;
+}
+
+long RptEstadisticoCtas_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long RptEstadisticoCtas_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
+  eligeFecha(*fecha);
+  return 1;
+}
+
+// Groups follow the order code, held whole, and add up in double precision.
+// A type no member holds is left out of the groups as well as the lines.
+void RptEstadisticoCtas_Window::Genera() {
+  const Resultado r =
+      Engine::Busca(sqlTrazada(consolidado->getCheck()
+                                   ? "select tipo,descripcion,sum(nosocios),sum(saldo),ordenmov from "
+                                     "spsestadisticoctasc('%10.10s') "
+                                     "group by tipo,descripcion,ordenmov order by ordenmov,tipo;"
+                                   : "select * from spsestadisticoctas('%10.10s') order by ordenmov,tipo;",
+                               fecha->valor),
+                    conn);
+  const int n = r.filas();
+  trazaf("%i", n);
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE ESTADISTICO DE CUENTAS", "Clave de Tipo de Movimiento", "",
+                  "", "", "", "", 0, 0);
+  Archivo txt = abreTexto();
+  const char* const linea = "%-2s %-30.30s %15s %15s";
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
+             FXStringFormat("%2s %-30.30s %15s %15s", "TM", "Descripción", "Socios", "Saldo"));
+  reporte.Begin(txt.get());
+  FXString grupo = "A";
+  double socios = 0, saldo = 0;
+  auto totales = [&] {
+    reporte.Imprime(txt.get(), kRaya);
+    reporte.Imprime(
+        txt.get(),
+        FXStringFormat(linea, "  ", "Totales ", dinero(socios).text(), dinero(saldo).text()).text());
+    reporte.Imprime(txt.get(), " ");
+    socios = saldo = 0;
+  };
+  for (int i = 0; i < n; ++i) {
+    const double miembros = importe(r, i, 2);
+    if (miembros == 0) continue;
+    if (std::strcmp(columna(r, i, 4), grupo.text()) > 0) totales();
+    reporte.Imprime(txt.get(), FXStringFormat("%-2s %-30.30s %15li %15s", columna(r, i, 0), columna(r, i, 1),
+                                              static_cast<long>(miembros), dinero(importe(r, i, 3)).text())
+                                   .text());
+    saldo += importe(r, i, 3);
+    socios += miembros;
+    grupo = columna(r, i, 4);
+  }
+  if (n > 0) {
+    totales();
+    reporte.End(txt.get());
+  }
+}

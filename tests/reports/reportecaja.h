@@ -1,0 +1,45 @@
+#ifndef TESTS_REPORTS_REPORTECAJA_H
+#define TESTS_REPORTS_REPORTECAJA_H
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "cashdesk/cajabd.h"
+#include "reportebd.h"
+
+// A report dialog over the cash desk's database: members of its own, each
+// with a birth date, and receipts posted for them as the counter posts
+// them (dated today).
+template <class Dialogo>
+class ReporteCajaTest : public ReporteBDTest<Dialogo, CajaBDTest> {
+protected:
+  long socio(const char* clave, const char* nombre, const char* nacimiento = "1980-01-01") const {
+    return std::stol(this->valor(
+        sqlf("with p as (insert into sujeto (paterno, nombre, fechanacimiento) values ('Ruiz', '%s', '%s')"
+             " returning sujetoid) insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
+             " select sujetoid, 'SO', '%s', '2020-01-01' from p returning socioid",
+             nombre, nacimiento, clave)));
+  }
+  // Posts one receipt of the member with the lines given; its folio.
+  long registra(long socio, std::initializer_list<cMoviCaja> lineas) {
+    const long anterior = this->socioId;
+    this->socioId = socio;
+    std::vector<cMoviCaja> conSocio;
+    for (cMoviCaja l : lineas) {
+      l.setSocioID(socio);
+      conSocio.push_back(l);
+    }
+    cMovCaja r = this->recibo(conSocio);
+    this->socioId = anterior;
+    r.AddNew();
+    return r.getFolio();
+  }
+  std::string imprime() {
+    this->manda(Dialogo::ID_IMPRIME);
+    EXPECT_TRUE(this->respuestas.cajas.empty());
+    return this->carpeta.lee("reporte.txt");
+  }
+};
+
+#endif
