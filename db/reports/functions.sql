@@ -178,3 +178,6 @@ language sql stable as $$
   ) filas
   order by tipor, otorga, referencia collate "C";
 $$;
+
+\ir inversiones.sql
+\ir captacion.sql
