@@ -72,8 +72,9 @@ protected:
 };
 
 // The two check boxes choose among the four statements; the branch forms
-// pass the login branch's code.
+// pass the login branch's code. Only this branch holds deposits.
 TEST_F(RptResumenCaptacionTest, CuatroSentencias) {
+  ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
   const std::string sucursal = std::string(gsucid).substr(0, 4);
   struct Caso {
     bool consolidado;
