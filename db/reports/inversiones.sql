@@ -16,6 +16,25 @@ begin
 end;
 $$;
 
+-- An investment held at a date as the reports read it; the first form
+-- adds the type's liability account.
+do $$
+begin
+  if to_regtype('filainversion') is null then
+    create type filainversion as (
+      clavesocioint text, nombresocio text, inversionid bigint, fechainversion date, fechavencimiento date,
+      tasainteresnormalinversion numeric, plazo integer, deposito numeric, diasvencimiento integer,
+      fechapagoanterior date, interes numeric, tipoinversionid text, cuentapasivo text);
+  end if;
+  if to_regtype('filainversionfecha') is null then
+    create type filainversionfecha as (
+      clavesocioint text, nombresocio text, inversionid bigint, fechainversion date, fechavencimiento date,
+      tasainteresnormalinversion numeric, plazo integer, deposito numeric, diasvencimiento integer,
+      fechapagoanterior date, interes numeric, tipoinversionid text);
+  end if;
+end;
+$$;
+
 -- The investments of a branch held at a date: opened on or before it and
 -- whose capital was not paid out on or before it (a matured investment not
 -- yet paid out is still owed). Rules: term = days from opening to
@@ -24,10 +43,7 @@ $$;
 -- to the date (never past maturity) / 36000, rounded half-up to cents.
 -- By member key (byte order), then investment.
 create or replace function inversionesesquema(p_esquema text, p_fecha date)
-returns table (clavesocioint text, nombresocio text, inversionid bigint, fechainversion date,
-               fechavencimiento date, tasainteresnormalinversion numeric, plazo integer, deposito numeric,
-               diasvencimiento integer, fechapagoanterior date, interes numeric, tipoinversionid text,
-               cuentapasivo text)
+returns setof filainversion
 language plpgsql stable as $$
 begin
   return query execute format($q$
@@ -52,20 +68,14 @@ end;
 $$;
 
 create or replace function inversionesxtipo(p_fecha text)
-returns table (clavesocioint text, nombresocio text, inversionid bigint, fechainversion date,
-               fechavencimiento date, tasainteresnormalinversion numeric, plazo integer, deposito numeric,
-               diasvencimiento integer, fechapagoanterior date, interes numeric, tipoinversionid text,
-               cuentapasivo text)
+returns setof filainversion
 language sql stable as $$
   select * from inversionesesquema(esquemaactual(), fechadereporte(p_fecha));
 $$;
 
 -- Every branch of the directory in its order, each branch's rows in theirs.
 create or replace function inversionesxtipoc(p_fecha text)
-returns table (clavesocioint text, nombresocio text, inversionid bigint, fechainversion date,
-               fechavencimiento date, tasainteresnormalinversion numeric, plazo integer, deposito numeric,
-               diasvencimiento integer, fechapagoanterior date, interes numeric, tipoinversionid text,
-               cuentapasivo text)
+returns setof filainversion
 language sql stable as $$
   select i.clavesocioint, i.nombresocio, i.inversionid, i.fechainversion, i.fechavencimiento,
          i.tasainteresnormalinversion, i.plazo, i.deposito, i.diasvencimiento, i.fechapagoanterior, i.interes,
@@ -77,9 +87,7 @@ $$;
 
 -- The same rows without the liability account.
 create or replace function inversionesxfecha(p_fecha text)
-returns table (clavesocioint text, nombresocio text, inversionid bigint, fechainversion date,
-               fechavencimiento date, tasainteresnormalinversion numeric, plazo integer, deposito numeric,
-               diasvencimiento integer, fechapagoanterior date, interes numeric, tipoinversionid text)
+returns setof filainversionfecha
 language sql stable as $$
   select clavesocioint, nombresocio, inversionid, fechainversion, fechavencimiento, tasainteresnormalinversion,
          plazo, deposito, diasvencimiento, fechapagoanterior, interes, tipoinversionid
@@ -87,9 +95,7 @@ language sql stable as $$
 $$;
 
 create or replace function inversionesxfechac(p_fecha text)
-returns table (clavesocioint text, nombresocio text, inversionid bigint, fechainversion date,
-               fechavencimiento date, tasainteresnormalinversion numeric, plazo integer, deposito numeric,
-               diasvencimiento integer, fechapagoanterior date, interes numeric, tipoinversionid text)
+returns setof filainversionfecha
 language sql stable as $$
   select clavesocioint, nombresocio, inversionid, fechainversion, fechavencimiento, tasainteresnormalinversion,
          plazo, deposito, diasvencimiento, fechapagoanterior, interes, tipoinversionid

@@ -1,11 +1,13 @@
 #ifndef TESTS_REPORTS_INVERSIONESBD_H
 #define TESTS_REPORTS_INVERSIONESBD_H
 
+#include <cstdlib>
 #include <string>
 
 #include "foundation/sql.h"
 #include "reportebd.h"
 #include "savings/catalogo_ahorro.h"
+#include "support/sucursales.h"
 
 // An investment report dialog over member "0001" (Juan Perez), the
 // company withholding ISR at 0.50 % a year, and two investment types in the
@@ -22,6 +24,17 @@ protected:
         "  ('PF', 'Plazo fijo', '2-01-02-01', 0), ('CA', 'Certificado', '2-01-02-02', 1);");
     Catalogo::LoadTipoInversiones();
     this->abre();
+  }
+
+  // The second branch of the directory (tests/support/sucursales.h), with
+  // an investment of 2,000.00 at 6 % for 28 days from 01/06/2025.
+  void sucursalNorteConInversion() const {
+    this->ejecuta(sqlDosSucursales(this->nombreBase, std::getenv("PGHOST")));
+    this->ejecuta(
+        "insert into norte.tipoinversion (tipoinversionid, desctipoinversion) values ('PF', 'Plazo fijo');"
+        "insert into norte.inversion (socioid, tipoinversionid, referenciainversion, depositoinversion,"
+        "  tasainteresnormalinversion, fechainversion, fechavencimiento)"
+        "  select min(socioid), 'PF', 1, 2000, 6, '2025-06-01', '2025-06-29' from norte.socio;");
   }
 
   // An investment of the member stored straight in the table (no posting),

@@ -4,13 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "inversionesbd.h"
 #include "support/captura.h"
-#include "support/sucursales.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -95,12 +93,7 @@ TEST_F(RptInversionTest, LaClasificacionFiltraPorElCatalogo) {
 // Consolidated, the other branch's investment is listed and counted too.
 TEST_F(RptInversionTest, ConsolidadoSumaLasSucursales) {
   invierte("PF", 701, 10000, 6, "2025-06-01", "2025-06-29");
-  ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
-  ejecuta(
-      "insert into norte.tipoinversion (tipoinversionid, desctipoinversion) values ('PF', 'Plazo fijo');"
-      "insert into norte.inversion (socioid, tipoinversionid, referenciainversion, depositoinversion,"
-      "  tasainteresnormalinversion, fechainversion, fechavencimiento)"
-      "  select min(socioid), 'PF', 1, 2000, 6, '2025-06-01', '2025-06-29' from norte.socio;");
+  sucursalNorteConInversion();
   ventana->getConsolidado()->setCheck(true);
   imprime(ventana, "15/06/2025");
   const long long interes = divide(1000000LL * 6 * 14, 36000) + divide(200000LL * 6 * 14, 36000);

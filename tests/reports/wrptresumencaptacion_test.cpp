@@ -150,12 +150,7 @@ TEST_F(RptResumenCaptacionTest, CifrasDelMes) {
 
 // Consolidated, each branch's deposits under its own code.
 TEST_F(RptResumenCaptacionTest, ConsolidadoSumaLasSucursales) {
-  ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
-  ejecuta(
-      "insert into norte.tipoinversion (tipoinversionid, desctipoinversion) values ('PF', 'Plazo fijo');"
-      "insert into norte.inversion (socioid, tipoinversionid, referenciainversion, depositoinversion,"
-      "  tasainteresnormalinversion, fechainversion, fechavencimiento)"
-      "  select min(socioid), 'PF', 1, 2000, 6, '2025-06-01', '2025-06-29' from norte.socio;");
+  sucursalNorteConInversion();
   ventana->getConsolidado()->setCheck(true);
   manda(RptResumenCaptacion_Window::ID_IMPRIME);
   EXPECT_TRUE(respuestas.cajas.empty());
