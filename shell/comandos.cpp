@@ -50,8 +50,12 @@
 #include "reports/wrptestadisticoctas.h"
 #include "reports/wrptfolioscancelados.h"
 #include "reports/wrpthistorialsocios.h"
+#include "reports/wrptinversion.h"
+#include "reports/wrptinversiones.h"
+#include "reports/wrptinversionesportipo.h"
 #include "reports/wrptmovimientosxfecha.h"
 #include "reports/wrptprestamos.h"
+#include "reports/wrptresumencaptacion.h"
 #include "reports/wrptsalcorte.h"
 #include "reports/wrptsaldosprestamos.h"
 #include "savings/wcontrato.h"
@@ -135,10 +139,12 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTFOLIOSCANCELADOS, "onCmdRptFoliosCancelados", "0439", dialogo<RptFoliosCancelados_Window>),
   // Inversiones
   modal(Caja::ID_INVERSION,          "onCmdInversion",        "030810", dialogo<Inversion_Window>),
-  modal(Caja::ID_RPTINVERSION,       "onCmdRptInversion",     "0801"),       // RptInversion_Window
-  modal(Caja::ID_RPTINVERSIONESPORTIPO, "onCmdRptInversionesPorTipo", "0437"),  // RptInversionesPorTipo_Window
-  modal(Caja::ID_RPTINVERSIONES,     "onCmdRptInversiones",   "0802"),       // RptInversiones_Window
-  modal(Caja::ID_RPTRESUMENCAPTACION, "onCmdRptResumenCaptacion", "0803"),   // RptResumenCaptacion_Window
+  modal(Caja::ID_RPTINVERSION,       "onCmdRptInversion",     "0801", dialogo<RptInversion_Window>),
+  modal(Caja::ID_RPTINVERSIONESPORTIPO, "onCmdRptInversionesPorTipo", "0437",
+        dialogo<RptInversionesPorTipo_Window>),
+  modal(Caja::ID_RPTINVERSIONES,     "onCmdRptInversiones",   "0802", dialogo<RptInversiones_Window>),
+  modal(Caja::ID_RPTRESUMENCAPTACION, "onCmdRptResumenCaptacion", "0803",
+        dialogo<RptResumenCaptacion_Window>),
   // Procesos
   mdi(Caja::ID_IMPORTAR,             "onCmdImportar",         "IMPOR", 90),  // Importar_Window
   {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, ventana<ReInversion_Window>, "Reinversiones"},

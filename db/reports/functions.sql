@@ -183,3 +183,5 @@ $$;
 \ir externos.sql
 \ir socios.sql
 \ir movimientos.sql
+\ir inversiones.sql
+\ir captacion.sql

@@ -15,19 +15,37 @@ language sql stable as $$
     from inversion i where i.inversionid = p_inversionid;
 $$;
 
+-- The two rules on a capital, a rate and a number of days (none below 0),
+-- unrounded; the reports apply them to the days they count.
+create or replace function interesdias(p_capital numeric, p_tasa numeric, p_dias integer) returns numeric
+language sql immutable as $$
+  select p_capital * p_tasa * greatest(p_dias, 0) / 36000;
+$$;
+
+create or replace function isrdias(p_capital numeric, p_retencion numeric, p_dias integer, p_interes numeric)
+returns numeric
+language sql immutable as $$
+  select least(p_capital * p_retencion * greatest(p_dias, 0) / 36500, p_interes);
+$$;
+
+-- The company's annual withholding rate (%), 0 while it does not withhold.
+create or replace function retencionisr() returns numeric
+language sql stable as $$
+  select coalesce((select case when e.calculaisrinversion = 0 then 0 else e.porcentajeisrinversion end
+                     from empresa e limit 1), 0);
+$$;
+
 create or replace function interessinredondeo(p_inversionid bigint, p_avencimiento boolean) returns numeric
 language sql stable as $$
-  select i.depositoinversion * i.tasainteresnormalinversion * diasinversion(p_inversionid, p_avencimiento) / 36000
+  select interesdias(i.depositoinversion, i.tasainteresnormalinversion, diasinversion(p_inversionid, p_avencimiento))
     from inversion i where i.inversionid = p_inversionid;
 $$;
 
 create or replace function isrsinredondeo(p_inversionid bigint, p_avencimiento boolean) returns numeric
 language sql stable as $$
-  select case when coalesce(e.calculaisrinversion, 0) = 0 then 0
-              else least(i.depositoinversion * e.porcentajeisrinversion * diasinversion(p_inversionid, p_avencimiento)
-                         / 36500, interessinredondeo(p_inversionid, p_avencimiento)) end
-    from inversion i left join (select * from empresa limit 1) e on true
-   where i.inversionid = p_inversionid;
+  select isrdias(i.depositoinversion, retencionisr(), diasinversion(p_inversionid, p_avencimiento),
+                 interessinredondeo(p_inversionid, p_avencimiento))
+    from inversion i where i.inversionid = p_inversionid;
 $$;
 
 create or replace function interesgeneradoinversionvencimiento(p_inversionid bigint) returns numeric

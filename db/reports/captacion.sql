@@ -1,0 +1,142 @@
+-- The deposit-taking summary: every deposit a branch holds for its members
+-- at a date, with the month's figures the regulator asks for.
+
+do $$
+begin
+  if to_regtype('filacaptacion') is null then
+    create type filacaptacion as (
+      sucursal text, tipodeposito text, clavesocio text, nombresocio text, numero bigint, fechadeposito date,
+      fechavencimiento date, tasa numeric, plazo integer, monto numeric, dias integer, periodopago integer,
+      interesmes numeric, interesdevengado numeric, saldocierre numeric, saldopromedio numeric);
+  end if;
+end;
+$$;
+
+-- The deposits of a branch at a date, 16 columns: branch code, kind of
+-- deposit, member key, member name, note or contract number, deposit date,
+-- maturity, annual rate, term days, amount, days to maturity, interest
+-- payment period (days), interest of the month, interest accrued and not
+-- paid, balance and average daily balance. The month runs from its first
+-- day to the date. Rules:
+--   term investments held at the date (opened on or before it, capital not
+--   yet paid out): amount = capital; interest accrues daily from the
+--   deposit date up to maturity, capital x rate x days / 36000; accrued
+--   not paid on a day = what accrued up to it less the interest paid out
+--   up to it (never below 0); the interest is paid at maturity, so its
+--   period is the term;
+--   savings contracts in force (with p_ahorros): amount = the member's
+--   balance of the contract's product (what its standing cash lines paid
+--   in less what they took out), and its interest, balance x rate / 36000
+--   a day at the contract's rate (the product's when it has none), is
+--   credited to the member's account, so none is owed apart from it;
+--   interest of the month = what accrued on the month's days up to the
+--   date, paid or not; balance = amount + accrued not paid at the date;
+--   average daily balance = the sum of each day's (capital + accrued not
+--   paid) over the month's days up to the date, divided by their number.
+-- Money rounded half-up to cents once. Investments first, then savings,
+-- each by member key (byte order) and number.
+create or replace function captacionesquema(p_esquema text, p_sucursal text, p_fecha date, p_ahorros boolean)
+returns setof filacaptacion
+language plpgsql stable as $$
+begin
+  return query execute format($q$
+    with dias as (
+      select d::date as dia from generate_series(date_trunc('month', $1)::date, $1, interval '1 day') d
+    ), inversiones as (
+      select i.inversionid, i.referenciainversion, s.clavesocioint, btrim(concat_ws(' ', j.nombre, j.paterno,
+             j.materno)) as nombre, t.desctipoinversion, i.fechainversion, i.fechavencimiento,
+             i.tasainteresnormalinversion as tasa, i.depositoinversion as capital,
+             (select min(m.fecha) from %1$I.movinversion m
+               where m.inversionid = i.inversionid and m.capital > 0 and m.estatus = 'A') as pagada
+        from %1$I.inversion i
+        join %1$I.socio s on s.socioid = i.socioid
+        join %1$I.sujeto j on j.sujetoid = s.sujetoid
+        join %1$I.tipoinversion t on t.tipoinversionid = i.tipoinversionid
+       where i.fechainversion <= $1 and i.depositoinversion > 0
+    ), vigentes as (
+      select * from inversiones v where v.pagada is null or v.pagada > $1
+    ), saldosinversion as (
+      select v.inversionid, x.dia,
+             case when v.fechainversion > x.dia then 0
+                  else v.capital + greatest(
+                         interesdias(v.capital, v.tasa, least(x.dia, v.fechavencimiento) - v.fechainversion)
+                         - (select coalesce(sum(m.interes), 0) from %1$I.movinversion m
+                             where m.inversionid = v.inversionid and m.estatus = 'A' and m.fecha <= x.dia), 0)
+             end as saldo
+        from vigentes v cross join dias x
+    ), contratos as (
+      select c.contratoid, c.nocontrato, c.socioid, c.tipomovimientoid, s.clavesocioint,
+             btrim(concat_ws(' ', j.nombre, j.paterno, j.materno)) as nombre, m.desctipomovimiento,
+             c.fechacontrato, c.fechaven, coalesce(nullif(c.tasacontrato, 0), m.tasainteres) as tasa, c.periodo
+        from %1$I.contrato c
+        join %1$I.tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid
+        join %1$I.socio s on s.socioid = c.socioid
+        join %1$I.sujeto j on j.sujetoid = s.sujetoid
+       where $2 and c.estatuscontrato = 1 and c.fechacontrato <= $1
+    ), saldosahorro as (
+      select k.contratoid, x.dia, k.tasa,
+             case when k.fechacontrato > x.dia then 0
+                  else (select coalesce(sum(mc.debe - mc.haber), 0) from %1$I.movicaja mc
+                         where mc.socioid = k.socioid and mc.tipomovimientoid = k.tipomovimientoid
+                           and mc.estatusmovicaja = 'A' and mc.fecha <= x.dia) end as saldo
+        from contratos k cross join dias x
+    ), filas as (
+      select 0 as orden, v.desctipoinversion::text as tipo, v.clavesocioint::text as clave, v.nombre,
+             v.referenciainversion as numero, v.fechainversion as deposito, v.fechavencimiento as vence, v.tasa,
+             v.fechavencimiento - v.fechainversion as plazo, v.capital as monto,
+             greatest(v.fechavencimiento - $1, 0) as dias, v.fechavencimiento - v.fechainversion as periodo,
+             round(interesdias(v.capital, v.tasa, least($1, v.fechavencimiento) - v.fechainversion)
+                   - interesdias(v.capital, v.tasa,
+                                 least(date_trunc('month', $1)::date - 1, v.fechavencimiento) - v.fechainversion),
+                   2) as interesmes,
+             round(d.final - v.capital, 2) as devengado, v.capital + round(d.final - v.capital, 2) as saldo,
+             round(d.promedio, 2) as promedio
+        from vigentes v
+        join (select inversionid, avg(saldo) as promedio, max(saldo) filter (where dia = $1) as final
+                from saldosinversion group by inversionid) d on d.inversionid = v.inversionid
+      union all
+      select 1, k.desctipomovimiento::text, k.clavesocioint::text, k.nombre, k.nocontrato, k.fechacontrato,
+             k.fechaven, k.tasa, coalesce(k.fechaven - k.fechacontrato, 0), d.final,
+             greatest(coalesce(k.fechaven - $1, 0), 0), k.periodo, round(d.interes, 2), 0, d.final,
+             round(d.promedio, 2)
+        from contratos k
+        join (select contratoid, avg(saldo) as promedio, max(saldo) filter (where dia = $1) as final,
+                     sum(interesdias(saldo, tasa, 1)) as interes
+                from saldosahorro group by contratoid) d on d.contratoid = k.contratoid
+    )
+    select $3, f.tipo, f.clave, f.nombre, f.numero, f.deposito, f.vence, f.tasa, f.plazo, f.monto, f.dias,
+           f.periodo, f.interesmes, f.devengado, f.saldo, f.promedio
+      from filas f
+     order by f.orden, f.clave collate "C", f.numero$q$, p_esquema)
+  using p_fecha, p_ahorros, p_sucursal;
+end;
+$$;
+
+-- The branch's term investments; with savings; and both over every branch
+-- of the directory in its order, each under its own code.
+create or replace function resumencaptacion(p_fecha text, p_sucursal text) returns setof filacaptacion
+language sql stable as $$
+  select * from captacionesquema(esquemaactual(), p_sucursal, fechadereporte(p_fecha), false);
+$$;
+
+create or replace function captaciontotal(p_fecha text, p_sucursal text) returns setof filacaptacion
+language sql stable as $$
+  select * from captacionesquema(esquemaactual(), p_sucursal, fechadereporte(p_fecha), true);
+$$;
+
+create or replace function captacionsucursales(p_fecha text, p_ahorros boolean) returns setof filacaptacion
+language sql stable as $$
+  select c.sucursal, c.tipodeposito, c.clavesocio, c.nombresocio, c.numero, c.fechadeposito, c.fechavencimiento,
+         c.tasa, c.plazo, c.monto, c.dias, c.periodopago, c.interesmes, c.interesdevengado, c.saldocierre,
+         c.saldopromedio
+    from esquemasconsolidados('inversion') with ordinality e(sucid, nombre, esquema, orden)
+    cross join lateral captacionesquema(e.esquema, rtrim(e.sucid), fechadereporte(p_fecha), p_ahorros)
+      with ordinality c
+   order by e.orden, c.ordinality;
+$$;
+
+create or replace function spsresumencaptacionc(p_fecha text) returns setof filacaptacion
+language sql stable as $$ select * from captacionsucursales(p_fecha, false); $$;
+
+create or replace function captaciontotalc(p_fecha text) returns setof filacaptacion
+language sql stable as $$ select * from captacionsucursales(p_fecha, true); $$;

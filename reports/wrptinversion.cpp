@@ -1,0 +1,109 @@
+#include "reports/wrptinversion.h"
+
+#include <cstdio>
+
+#include "foundation/conexiones.h"
+#include "foundation/reporte.h"
+#include "foundation/traza.h"
+#include "reports/clasificacioninversion.h"
+#include "reports/filainversion.h"
+
+// clang-format off
+FXDEFMAP(RptInversion_Window) RptInversion_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND, RptInversion_Window::ID_IMPRIME,    RptInversion_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND, RptInversion_Window::ID_CONSULTA,   RptInversion_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_COMMAND, RptInversion_Window::ID_CALENDARIO, RptInversion_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_SIGNAL,  RptInversion_Window::ID_OPCION,     RptInversion_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptInversion_Window, DialogoReporte, RptInversion_WindowMap, ARRAYNUMBER(RptInversion_WindowMap))
+
+RptInversion_Window::RptInversion_Window(FXWindow* owner) : DialogoReporte(owner, "Inversiones X Fecha") {
+  matrizComun(ID_IMPRIME, ID_CONSULTA, "&Imprime");
+  campoFecha = &fecha("Fecha:", ID_CALENDARIO);
+  clasificacion =
+      eleccion("Clasificación:", ID_OPCION, {"Inversión Normal", "Certificado Aportacion", "<TODAS>"});
+  clasificacion->setCurrentItem(kTodasLasClasificaciones);
+  consolidado = opcion("CONSOLIDADO:", ID_OPCION);
+}
+
+long RptInversion_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr reporte.txt");
+  return 1;
+}
+
+long RptInversion_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long RptInversion_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
+  eligeFecha(*campoFecha);
+  return 1;
+}
+
+// The server lists every investment held at the date; the classification
+// chosen filters the rows here, and the totals add up what was printed.
+void RptInversion_Window::Genera() {
+  const int elegida = clasificacion->getCurrentItem();
+  const Resultado r = Engine::Busca(sqlTrazada(
+      consolidado->getCheck()
+          ? "select clavesocioint,nombresocio,inversionid,fechainversion,                           "
+            "fechavencimiento,                           tasainteresnormalinversion,plazo,deposito,"
+            "diasvencimiento,                           fechapagoanterior, interes,tipoinversionid      "
+            "                from inversionesxfechac('%.10s') order by tipoinversionid;"
+          : "select clavesocioint,nombresocio,inversionid,fechainversion,                           "
+            "fechavencimiento,                           tasainteresnormalinversion,plazo,deposito,"
+            "diasvencimiento,                           fechapagoanterior, interes,tipoinversionid      "
+            "                 from inversionesxfecha('%.10s');",
+      campoFecha->valor));
+  const int n = r.filas();
+
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE INVERSIONES A UNA FECHA",
+                  clasificacion->getText().text(), "", "", "", "", "", 0, 0);
+  Archivo txt = abreTexto();
+  Archivo csv = abreCsv();
+  reporte.Enc1(kRaya);
+  reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      A la Fecha: %s", hoyYMD().text(), glogin,
+                              campoFecha->valor.text())
+                   .text());
+  reporte.Enc3("   ");
+  reporte.Enc4(FXStringFormat("%-6s %-15s %-26s %10s %10s %5s %5s %4s %15s %4s %10.10s %12s", "No.", "Socio",
+                              "Nombre", "Fecha", "Venc.", "Tasa", "Plazo", "Tipo", "Monto", "Dias",
+                              "Ult.Pag.", "Interes")
+                   .text());
+  reporte.Enc5(kRaya);
+  reporte.Begin(txt.get());
+  std::fputs(
+      "inversionid,clavesocioint,nombresocio,fechainversion,fechavencimiento,                         "
+      "tasainteresnormalinversion,plazo,tipo,deposito,dias,ultimopago,interes\n",
+      csv.get());
+  trazaf("Total inversiones %i", n);
+
+  long impresas = 0;
+  double depositos = 0, intereses = 0;
+  for (int i = 0; i < n; ++i) {
+    if (!entraEnClasificacion(elegida, columna(r, i, 11))) continue;
+    ++impresas;
+    const FilaInversion f(r, i);
+    depositos += f.deposito;
+    intereses += f.interes;
+    reporte.Imprime(
+        txt.get(),
+        FXStringFormat("%.6li %-15s %-26.26s %.10s %.10s %5s %5i %3s %15s %5i %10.10s %12s", f.numero,
+                       f.clave, f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo,
+                       dinero(f.deposito).text(), f.dias, f.ultimoPago.text(), dinero(f.interes).text())
+            .text());
+    std::fprintf(csv.get(), "%li,\"%-15s\",\"%s\",%.10s,%.10s,%5s,%5i,%s,%f,%5i,%.10s,%f\n", f.numero,
+                 f.clave, f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo, f.deposito,
+                 f.dias, f.ultimoPago.text(), f.interes);
+  }
+  reporte.Imprime(txt.get(), kRaya);
+  reporte.Imprime(txt.get(),
+                  FXStringFormat("%-25.25s%6li  %54.54s %15s %16s %12s", "TOTAL DE INVERSIONES: ", impresas,
+                                 " ", dinero(depositos).text(), " ", dinero(intereses).text())
+                      .text());
+  trazaTexto(dinero(intereses).text());
+  std::fprintf(csv.get(), ",,,,,,,,%f,,,%f\n", depositos, intereses);
+}

@@ -1,0 +1,117 @@
+#include "reports/wrptinversiones.h"
+
+#include <cstdlib>
+
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
+#include "foundation/reporte.h"
+#include "foundation/traza.h"
+#include "reports/clasificacioninversion.h"
+
+// clang-format off
+FXDEFMAP(RptInversiones_Window) RptInversiones_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  RptInversiones_Window::ID_IMPRIME,      RptInversiones_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND,  RptInversiones_Window::ID_CONSULTA,     RptInversiones_Window::onCmdConsulta),
+  FXMAPFUNCS(SEL_COMMAND, RptInversiones_Window::ID_SOCIOINICIAL, RptInversiones_Window::ID_SOCIOFINAL,
+             RptInversiones_Window::onCmdBusquedaSocio),
+  FXMAPFUNCS(SEL_COMMAND, RptInversiones_Window::ID_FECHAINICIAL, RptInversiones_Window::ID_FECHAFINAL,
+             RptInversiones_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_COMMAND,  RptInversiones_Window::ID_TIPO,         RptInversiones_Window::onCmdTipo),
+  FXMAPFUNC(SEL_SIGNAL,   RptInversiones_Window::ID_CLASIFICACION, RptInversiones_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptInversiones_Window, DialogoReporte, RptInversiones_WindowMap,
+            ARRAYNUMBER(RptInversiones_WindowMap))
+
+RptInversiones_Window::RptInversiones_Window(FXWindow* owner)
+    : DialogoReporte(owner, "Reporte de Inversiones") {
+  matrizComun(ID_IMPRIME, ID_CONSULTA);
+  socioInicial = &texto("Del Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOINICIAL);
+  socioFinal = &texto("Al Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOFINAL);
+  fechaInicial = &fecha("Fecha Inic.:", ID_FECHAINICIAL);
+  fechaFinal = &fecha("Fecha Final:", ID_FECHAFINAL);
+  tipo = eleccion("Tipo:", ID_TIPO, {"Realizadas", "Vencidas  "});
+  tipo->setCurrentItem(-1);
+  clasificacion =
+      eleccion("Clasificación:", ID_CLASIFICACION, {"Inversión Normal", "Certificado Aportacion", "<TODAS>"});
+  clasificacion->setCurrentItem(kTodasLasClasificaciones);
+}
+
+long RptInversiones_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprime("lpr -l reporte.txt");
+  return 1;
+}
+
+long RptInversiones_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long RptInversiones_Window::onCmdBusquedaSocio(FXObject*, FXSelector sel, void*) {
+  buscaSocio(FXSELID(sel) == ID_SOCIOINICIAL ? *socioInicial : *socioFinal);
+  return 1;
+}
+
+long RptInversiones_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
+  eligeFecha(FXSELID(sel) == ID_FECHAINICIAL ? *fechaInicial : *fechaFinal);
+  return 1;
+}
+
+long RptInversiones_Window::onCmdTipo(FXObject*, FXSelector, void*) { return 1; }
+
+// The server gives each investment's whole-term interest and ISR; with no
+// "Tipo:" chosen it lists the matured ones, which the heading says. The
+// classification filters the rows here and the totals add what was printed.
+void RptInversiones_Window::Genera() {
+  const int realizadas = tipo->getCurrentItem();
+  const int elegida = clasificacion->getCurrentItem();
+  const Resultado r = Engine::Busca(
+      sqlTrazada("select * from spsinversiontipo('%s','%s','%.10s','%.10s',%i);", socioInicial->valor,
+                 socioFinal->valor, fechaInicial->valor, fechaFinal->valor, realizadas));
+  const int n = r.filas();
+
+  Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE INVERSIONES", clasificacion->getText().text(), "", "",
+                  "", "", "", 0, 0);
+  // The small-print prefix only reaches printers of branches below level 3.
+  Archivo txt = gNivel == 3 ? abreCsv("reporte.txt") : abreTexto();
+  reporte.Enc1(kRaya);
+  reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      Del Socio: %s a la %s", hoyYMD().text(), glogin,
+                              socioInicial->valor.text(), socioFinal->valor.text())
+                   .text());
+  reporte.Enc3(FXStringFormat("De la Fecha: %s al %s  %s", fechaInicial->valor.text(),
+                              fechaFinal->valor.text(), realizadas == 0 ? "REALIZADAS" : "VENCIDAS")
+                   .text());
+  reporte.Enc4(FXStringFormat("%-15s %7s %-30s %10s %10s %12s %5s %12s %9s %14s", "Socio", "No.", "Nombre",
+                              "Fecha", "Venc.", "Monto", "Tasa", "Interes", "I.S.R.", "Monto Neto")
+                   .text());
+  reporte.Enc5(kRaya);
+  reporte.Begin(txt.get());
+
+  long impresas = 0;
+  double montos = 0, intereses = 0, isrs = 0;
+  for (int i = 0; i < n; ++i) {
+    if (!entraEnClasificacion(elegida, columna(r, i, 9))) continue;
+    ++impresas;
+    const double monto = importe(r, i, 5);
+    const double interes = importe(r, i, 7);
+    const double isr = importe(r, i, 8);
+    reporte.Imprime(txt.get(), FXStringFormat("%-15s %7li %-30s %10s %10s %12s %5s %12s %9s %14s",
+                                              columna(r, i, 0), std::atol(columna(r, i, 1)), columna(r, i, 2),
+                                              fechaDMY(columna(r, i, 3)).text(),
+                                              fechaDMY(columna(r, i, 4)).text(), dinero(monto).text(),
+                                              dinero(importe(r, i, 6)).text(), dinero(interes).text(),
+                                              dinero(isr).text(), dinero(monto + interes - isr).text())
+                                   .text());
+    montos += monto;
+    intereses += interes;
+    isrs += isr;
+  }
+  reporte.Imprime(txt.get(), kRaya);
+  reporte.Imprime(txt.get(),
+                  FXStringFormat("%20.20s %5li %46.46s %15s %5s %12s %9s %14s ", "No. Inversiones:", impresas,
+                                 "Totales ........", dinero(montos).text(), " ", dinero(intereses).text(),
+                                 dinero(isrs).text(), dinero(montos + intereses - isrs).text())
+                      .text());
+  reporte.End(txt.get());
+}

@@ -1,0 +1,169 @@
+#include "reports/wrptresumencaptacion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
+#include "inversionesbd.h"
+#include "support/captura.h"
+#include "support/sucursales.h"
+#include "support/traza.h"
+#include "support/ventanas.h"
+
+namespace {
+
+const char* const kEncabezadoCsv =
+    "sucursal,\"Numero de Socio\",\"Nombre de Socio\",\"Tipo de deposito\",\"Fecha del Deposito\",\"Fecha de "
+    "Vencimiento\",\"Plazo del deposito (dias)\",\"Forma de Pago de rendimientos (dias)\",\"Tasa de interes "
+    "nominal pactada (anual)\",\"Monto Original (Capital solo deposito a plazo)\",\"Intereses devengados no "
+    "pagados al cierre del mes (Acumulados)\",\"Saldo Total al cierre del mes (capital+intdev no pag)\","
+    "\"Intereses generados en el mes (devengados pagados y no pagados del mes)\",\"Saldo Promedio Diario del "
+    "Mes saldo diario: (Cap + Int dev no pag) entre (dias del mes)\"\n";
+
+// The investment of the examples (10,000.00 at 6 % for 28 days from
+// 01/06/2025) and a savings contract whose balance is 3,000.00 on the first
+// ten days of June and 6,000.00 on the other twenty.
+class RptResumenCaptacionTest : public InversionesBDTest<RptResumenCaptacion_Window> {
+protected:
+  void SetUp() override {
+    InversionesBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecutaArchivo("db/demo/30-cuentas.sql");
+    invierte("PF", 77, 10000, 6, "2025-06-01", "2025-06-29");
+    ejecuta(
+        sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('AH', "
+             "'Ahorro', "
+             "'S');"
+             "insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, periodo)"
+             "  values (%li, 'AH', '2025-05-01', 5, 0, 30);",
+             socioId));
+    deposita(1, "2025-05-20", 3000);
+    deposita(2, "2025-06-11", 3000);
+    teclea(ventana, "Fecha:", "30/06/2025");
+  }
+
+  // A savings deposit of the member at the cash desk on the date, with its
+  // voucher: cash debited, the savings account credited.
+  void deposita(int folio, const char* fecha, int monto) const {
+    ejecuta(sqlf(
+        "with p as (insert into polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza)"
+        "  values ('PR', %i, 2025, extract(month from date '%s'), '%s', 'I') returning polizaid),"
+        " caja as (insert into movipolizas (referencia_pol, cuentaid, debe)"
+        "  select polizaid, '1-01-01-01-00-00-00', %i from p returning nummovimiento, referencia_pol),"
+        " ahorro as (insert into movipolizas (referencia_pol, cuentaid, haber)"
+        "  select polizaid, '2-01-01-01-00-00-00', %i from p)"
+        "insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, "
+        "fecha, debe)"
+        "  select %li, 'AH', referencia_pol, %i, 'PR', nummovimiento, '%s', %i from caja",
+        folio, fecha, fecha, monto, monto, socioId, folio, fecha, monto));
+  }
+  std::vector<std::string> lineasCsv() const {
+    std::vector<std::string> lineas;
+    const std::string csv = carpeta.lee("reporte.csv");
+    for (size_t i = 0, f; (f = csv.find('\n', i)) != std::string::npos; i = f + 1)
+      lineas.push_back(csv.substr(i, f - i));
+    return lineas;
+  }
+};
+
+// The two check boxes choose among the four statements; the branch forms
+// pass the login branch's code. Only this branch holds deposits.
+TEST_F(RptResumenCaptacionTest, CuatroSentencias) {
+  ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
+  const std::string sucursal = std::string(gsucid).substr(0, 4);
+  struct Caso {
+    bool consolidado;
+    bool ahorros;
+    std::string sentencia;
+  };
+  const std::vector<Caso> casos = {
+      {false, false, "select * from resumencaptacion('30/06/2025','" + sucursal + "');"},
+      {false, true, "select * from captaciontotal('30/06/2025','" + sucursal + "');"},
+      {true, false, "select * from spsresumencaptacionc('30/06/2025');"},
+      {true, true, "select * from captaciontotalc('30/06/2025');"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.sentencia);
+    ventana->getConsolidado()->setCheck(caso.consolidado);
+    ventana->getAhorros()->setCheck(caso.ahorros);
+    TrazaSentencias traza(conn);
+    manda(RptResumenCaptacion_Window::ID_IMPRIME);
+    EXPECT_TRUE(respuestas.cajas.empty());
+    ASSERT_FALSE(traza.sentencias().empty());
+    EXPECT_EQ(traza.sentencias().back(), caso.sentencia);
+    EXPECT_EQ(lineasCsv().size(), caso.ahorros ? 3u : 2u);
+  }
+  EXPECT_EQ(carpeta.bitacora(4), "lpr\treporte.txt\nlpr\treporte.txt\nlpr\treporte.txt\nlpr\treporte.txt\n");
+}
+
+// The month-end figures: the investment's interest of June accrued and not
+// paid, its balance and its average daily balance; the savings' balance
+// and average daily balance of the month.
+TEST_F(RptResumenCaptacionTest, CifrasDelMes) {
+  ventana->getAhorros()->setCheck(true);
+  manda(RptResumenCaptacion_Window::ID_IMPRIME);
+  EXPECT_TRUE(respuestas.cajas.empty());
+  EXPECT_EQ(std::string(kEncabezadoCsv).size(), 551u);
+  EXPECT_EQ(carpeta.lee("reporte.csv").substr(0, 551), kEncabezadoCsv);
+  const std::vector<std::string> lineas = lineasCsv();
+  ASSERT_EQ(lineas.size(), 3u);
+
+  // Interest runs on 28 of June's days; day d holds what ran to it.
+  const long long capital = 1000000;
+  const long long interes = divide(capital * 6 * 28, 36000);
+  long long sumaDiaria = 0;
+  for (int dia = 1; dia <= 30; ++dia) sumaDiaria += capital * 36000 + capital * 6 * std::min(dia - 1, 28);
+  const long long promedio = divide(sumaDiaria, 36000LL * 30);
+  const std::string sucursal = std::string(gsucid).substr(0, 4);
+  const std::string inversion =
+      FXStringFormat("%-4s,\"%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f", sucursal.c_str(),
+                     "0001", "Juan Perez", "Plazo fijo", "2025-06-01", "2025-06-29", 28, 28, 6.0,
+                     capital / 100.0, interes / 100.0, (capital + interes) / 100.0, interes / 100.0,
+                     promedio / 100.0)
+          .text();
+  EXPECT_EQ(lineas[1], inversion);
+  ASSERT_EQ(dineroDe(promedio), "10,024.11");
+
+  const double promedioAhorro = (3000.0 * 10 + 6000.0 * 20) / 30;
+  ASSERT_EQ(promedioAhorro, 5000.0);
+  const std::string ahorro =
+      FXStringFormat("%-4s,\"%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f", sucursal.c_str(),
+                     "0001", "Juan Perez", "Ahorro", "2025-05-01", "0000-00-00", 0, 30, 0.0, 6000.0, 0.0,
+                     6000.0, 0.0, promedioAhorro)
+          .text();
+  EXPECT_EQ(lineas[2], ahorro);
+
+  const std::string texto = carpeta.lee("reporte.txt");
+  EXPECT_NE(texto.find(FXStringFormat("%-4s %-20.20s %-18.18s %-40.40s %15s %10s %10s %i\r\n",
+                                      sucursal.c_str(), "Plazo fijo", "0001", "Juan Perez", "10,000.00",
+                                      "2025-06-01", "2025-06-29", 0)
+                           .text()),
+            std::string::npos)
+      << texto;
+  EXPECT_EQ(texto.back(), '\n') << "sin salto de pagina final";
+}
+
+// Consolidated, each branch's deposits under its own code.
+TEST_F(RptResumenCaptacionTest, ConsolidadoSumaLasSucursales) {
+  sucursalNorteConInversion();
+  ventana->getConsolidado()->setCheck(true);
+  manda(RptResumenCaptacion_Window::ID_IMPRIME);
+  EXPECT_TRUE(respuestas.cajas.empty());
+  const std::vector<std::string> lineas = lineasCsv();
+  ASSERT_EQ(lineas.size(), 3u);
+  EXPECT_EQ(lineas[1].substr(0, 24), "0001,\"0001              ");
+  EXPECT_EQ(lineas[2].substr(0, 24), "0002,\"00020000001       ");
+  EXPECT_NE(lineas[2].find(",2000.000000,"), std::string::npos) << lineas[2];
+}
+
+TEST_F(RptResumenCaptacionTest, Captura) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
+  EXPECT_FALSE(capturaVentana(*ventana, "RptResumenCaptacion_Window.png").empty());
+}
+
+}  // namespace
