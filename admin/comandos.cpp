@@ -2,6 +2,7 @@
 
 #include "admin/caja.h"
 #include "admin/wgrupo.h"
+#include "catalog/wgeografia.h"
 #include "catalog/windices.h"
 #include "catalog/wtablas.h"
 #include "loans/wtasa.h"
@@ -34,19 +35,19 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_TASAINTERES,        "onCmdTasaInteres",      "0217"),       // TasaInteres_Window
   modal(Caja::ID_TIPOTASAINTERES,    "onCmdTipoTasaInteres",  "0217"),       // TipoTasaInteres_Window
   // Catalogos > Socios
-  modal(Caja::ID_TIPOSOCIOS,         "onCmdTipoSocios",       "0217"),       // TipoSocio_Window
+  modal(Caja::ID_TIPOSOCIOS,         "onCmdTipoSocios",       "0217", dialogo<TipoSocio_Window>),
   mdi(Caja::ID_OCUPACIONES,          "onCmdOcupaciones",      "0450", 99, ventana<Ocupacion_Window>),
   mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99, ventana<MotivoBaja_Window>),
   // Catalogos > Seguridad
   mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4),    // Usuario_Window
   modal(Caja::ID_TIPOUSUARIOS,       "onCmdTipoUsuarios",     "0216", dialogo<TipoUsuario_Window>),
-  modal(Caja::ID_MODULOS,            "onCmdModulos",          "0215"),       // Modulo_Window
+  modal(Caja::ID_MODULOS,            "onCmdModulos",          "0215", dialogo<Modulo_Window>),
   // Catalogos > Contables
   mdi(Caja::ID_INPC,                 "onCmdInpc",             "0428", 1, ventana<Inpc_Window>),
   mdi(Caja::ID_UDIS,                 "onCmdUdis",             "0427", 1, ventana<Udis_Window>),
   mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1, ventana<Recargos_Window>),
   // Catalogos > Otros
-  modal(Caja::ID_CALCULOS,           "onCmdCalculos",         "0218"),       // Calculo_Window
+  modal(Caja::ID_CALCULOS,           "onCmdCalculos",         "0218", dialogo<Calculo_Window>),
   mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91),   // TipoPromocion_Window
   mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94, ventana<Tasa_Window>),
   mdi(Caja::ID_INABILES,             "onCmdInabiles",         "0448", 1, ventana<Inabil_Window>),
@@ -55,8 +56,8 @@ const std::vector<Comando> comandos = {
   propio(Caja::ID_ABOUT,             "onCmdAbout",            nullptr),
 
   // Commands without a menu entry.
-  modal(Caja::ID_ESTADOSMEX,         "onCmdEstadosMex",       "0213"),       // EstadoMex_Window
-  modal(Caja::ID_CIUDADESMEX,        "onCmdCiudadesMex",      "0214"),       // CiudadMex_Window
+  modal(Caja::ID_ESTADOSMEX,         "onCmdEstadosMex",       "0213", dialogo<EstadoMex_Window>),
+  modal(Caja::ID_CIUDADESMEX,        "onCmdCiudadesMex",      "0214", dialogo<CiudadMex_Window>),
   modal(Caja::ID_SUJETO,             "onCmdSujeto",           "0442", dialogo<Sujeto_Window>),
   mdi(Caja::ID_GRUPOS,               "onCmdGrupos",           "0449", 99, ventana<Grupo_Window>),
 };

@@ -13,19 +13,28 @@
 // text (and, for currencies, a value): a record, its catalog container and a
 // few functions from the record to the window's texts.
 
-// How one record's key, text and (currencies) value read and write as the
-// window's texts.
+// How one record's key, texts and (currencies) value read and write as the
+// window's texts. A missing function is a field the window does not have.
 template <class R>
 struct FichaCodigo {
+  using Lee = const char* (*)(const R&);
+  using Fija = void (*)(R&, const char*);
   TextosCodigo textos;
   R& actual;
   void (*recarga)();
   FXString (*clave)(const R&);
   void (*fijaClave)(R&, const FXString&);
-  const char* (*texto)(const R&);
-  void (*fijaTexto)(R&, const char*);
+  Lee texto;
+  Fija fijaTexto;
   double (*valor)(const R&) = nullptr;
   void (*fijaValor)(R&, double) = nullptr;
+  Lee texto2 = nullptr;
+  Fija fijaTexto2 = nullptr;
+  Lee notas = nullptr;
+  Fija fijaNotas = nullptr;
+  Lee textoLista = nullptr;  // what the list shows of a row, when not the text
+
+  const char* enLista(const R& r) const { return (textoLista ? textoLista : texto)(r); }
 };
 
 // What every table does the same way, whatever its catalog container.
@@ -37,14 +46,18 @@ public:
   void recarga() override { ficha.recarga(); }
   void lee(ValoresCodigo& v) const override {
     v.clave = ficha.clave(ficha.actual);
-    v.texto = ficha.texto(ficha.actual);
+    if (ficha.texto) v.texto = ficha.texto(ficha.actual);
     if (ficha.valor) v.valor = FXStringVal(ficha.valor(ficha.actual));
+    if (ficha.texto2) v.texto2 = ficha.texto2(ficha.actual);
+    if (ficha.notas) v.notas = ficha.notas(ficha.actual);
   }
   void fijaClave(const ValoresCodigo& v) override { ficha.fijaClave(ficha.actual, v.clave); }
   void escribe(const ValoresCodigo& v) override {
     fijaClave(v);
-    ficha.fijaTexto(ficha.actual, v.texto.text());
+    if (ficha.fijaTexto) ficha.fijaTexto(ficha.actual, v.texto.text());
     if (ficha.valor) ficha.fijaValor(ficha.actual, numeroCapturado(v.valor));
+    if (ficha.fijaTexto2) ficha.fijaTexto2(ficha.actual, v.texto2.text());
+    if (ficha.fijaNotas) ficha.fijaNotas(ficha.actual, v.notas.text());
   }
 
 protected:
@@ -60,7 +73,7 @@ public:
   bool buscaPorClave() const override { return true; }
   bool claveDelServidor() const override { return numerada; }
   void textosFilas(FXList& lista) override {
-    for (const auto& fila : mapa) lista.appendItem(this->ficha.texto(fila.second));
+    for (const auto& fila : mapa) lista.appendItem(this->ficha.enLista(fila.second));
   }
   void elige(int fila) override {
     if (fila >= static_cast<int>(mapa.size())) return;

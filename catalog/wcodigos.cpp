@@ -9,6 +9,7 @@
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/utf8.h"
 #include "foundation/ventanamdi.h"
 #include "foundation/wcalendar.h"
 
@@ -18,9 +19,13 @@ const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_X | LAYOUT_CENTER_Y | LAYO
 const FXuint kCampo = TEXTFIELD_NORMAL | TEXTFIELD_LIMITED | LAYOUT_CENTER_Y | LAYOUT_FILL_ROW;
 const FXuint kBoton = ICON_BEFORE_TEXT | FRAME_RAISED | FRAME_THICK | LAYOUT_FILL_X;
 
-FXMatrix* grupo(FXComposite* marco, const char* titulo) {
-  auto* caja = new FXGroupBox(marco, titulo, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL);
-  return new FXMatrix(caja, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL);
+// A titled group holding a grid of captions and fields; with room below the
+// grid for a multi-line text when the table has one (a group box gives its
+// first filling child all the height).
+FXMatrix* grupo(FXComposite* marco, const char* titulo, bool conNotas = false) {
+  FXComposite* caja = new FXGroupBox(marco, titulo, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL);
+  if (conNotas) caja = new FXVerticalFrame(caja, LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
+  return new FXMatrix(caja, 2, MATRIX_BY_COLUMNS | (conNotas ? LAYOUT_FILL_X : LAYOUT_FILL));
 }
 
 }  // namespace
@@ -69,7 +74,8 @@ PanelCodigo::PanelCodigo(FXComposite* anfitrion, TablaCodigo& tabla, FXSelector 
 
   auto* centro = new FXVerticalFrame(this, LAYOUT_FILL);
   FXMatrix* matrizClave = grupo(centro, t.grupoClave ? t.grupoClave : t.grupoDatos ? t.grupoDatos : "");
-  FXMatrix* matrizDatos = t.grupoClave ? grupo(centro, t.grupoDatos) : matrizClave;
+  FXMatrix* matrizDatos =
+      t.grupoClave ? grupo(centro, t.grupoDatos, t.etiquetaNotas != nullptr) : matrizClave;
   if (t.claveEnDatos) matrizClave = matrizDatos;
   const FXuint justificaClave =
       tabla.buscaPorClave() ? TEXTFIELD_ENTER_ONLY : TEXTFIELD_ENTER_ONLY | JUSTIFY_RIGHT;
@@ -82,9 +88,14 @@ PanelCodigo::PanelCodigo(FXComposite* anfitrion, TablaCodigo& tabla, FXSelector 
   if (t.etiquetaTexto)
     campo(matrizDatos, t.etiquetaTexto, t.columnasTexto, t.maximoTexto, t.opcionesTexto, valores.texto,
           enlaceTexto);
+  if (t.etiquetaTexto2)
+    campo(matrizDatos, t.etiquetaTexto2, t.columnasTexto2, t.columnasTexto2, t.opcionesTexto2, valores.texto2,
+          enlaceTexto2);
   if (t.etiquetaValor)
     campo(matrizDatos, t.etiquetaValor, 10, t.maximoValor, TEXTFIELD_REAL | JUSTIFY_RIGHT, valores.valor,
           enlaceValor);
+  referencia = tabla.agregaReferencia(matrizDatos, valores.referencia);
+  if (t.etiquetaNotas) campoNotas(static_cast<FXComposite*>(matrizDatos->getParent()), t);
 
   auto* botones = new FXGroupBox(this, FXString::null, LAYOUT_FILL_Y);
   new FXButton(botones, "&Nuevo", iconos[2], this, ID_NUEVO, kBoton | BUTTON_DEFAULT);
@@ -104,6 +115,8 @@ PanelCodigo::~PanelCodigo() {
   delete enlaceClave;
   delete enlaceTexto;
   delete enlaceValor;
+  delete enlaceTexto2;
+  delete referencia;
   for (FXIcon* icono : iconos) delete icono;
 }
 
@@ -131,6 +144,19 @@ void PanelCodigo::campoFecha(FXMatrix* matriz, const TextosCodigo& t) {
                FRAME_RAISED | FRAME_THICK | LAYOUT_CENTER_Y);
 }
 
+// The multi-line text under the data fields; read and written directly,
+// since a data target holds one line.
+void PanelCodigo::campoNotas(FXComposite* marco, const TextosCodigo& t) {
+  auto* columna = new FXVerticalFrame(marco, LAYOUT_FILL);
+  new FXLabel(columna, t.etiquetaNotas, nullptr, JUSTIFY_LEFT, 0, 0, 0, 0, 2, 2, 2, 2);
+  auto* borde =
+      new FXHorizontalFrame(columna, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
+  notas = new FXText(borde, nullptr, 0, TEXT_WORDWRAP | HSCROLLER_NEVER | VSCROLLER_NEVER | LAYOUT_FILL, 0, 0,
+                     0, 0, 3, 3, 2, 2);
+  notas->setVisibleRows(t.filasNotas);
+  notas->setVisibleColumns(t.columnasNotas);
+}
+
 void PanelCodigo::Load() {
   lista->clearItems();
   tabla->recarga();
@@ -142,11 +168,23 @@ void PanelCodigo::Clear() {
   valores.valor = "0";
   if (tabla->claveDelServidor()) valores.clave = "0";
   tabla->limpia(valores);
+  if (notas) notas->setText(FXString::null);
+  if (referencia) referencia->muestra(0);
 }
 
-void PanelCodigo::Read() { tabla->lee(valores); }
+void PanelCodigo::Read() {
+  tabla->lee(valores);
+  if (notas) notas->setText(valores.notas);
+  if (referencia) referencia->muestra(valores.referencia);
+}
 
-void PanelCodigo::Update() { tabla->escribe(valores); }
+void PanelCodigo::Update() {
+  if (notas) {
+    const FXString escrito = notas->getText();
+    valores.notas = primerosCaracteres(escrito.text(), tabla->textos().maximoNotas).c_str();
+  }
+  tabla->escribe(valores);
+}
 
 void PanelCodigo::muestraFila(int fila) {
   if (fila >= 0 && fila < lista->getNumItems()) lista->setCurrentItem(fila);

@@ -28,6 +28,15 @@ struct TextosCodigo {
   // writes the picked day back in this format (day, month, year).
   const char* formatoFecha = nullptr;
   bool claveEnDatos = false;  // the key stands in the data group; the identification group stays empty
+  // A second one-line field under the text (a formula, a state's name).
+  const char* etiquetaTexto2 = nullptr;
+  int columnasTexto2 = 0;
+  FXuint opcionesTexto2 = 0;
+  // A multi-line text under the fields, kept to maximoNotas characters.
+  const char* etiquetaNotas = nullptr;
+  int filasNotas = 0;
+  int columnasNotas = 0;
+  int maximoNotas = 0;
 };
 
 // The window's bound values, as the fields hold them.
@@ -35,6 +44,18 @@ struct ValoresCodigo {
   FXString clave;
   FXString texto;
   FXString valor;
+  FXString texto2;
+  FXString notas;
+  int referencia = 0;  // the row of another table this one points to (a city's state)
+};
+
+// A field a table adds below its texts that picks the row `referencia`
+// names (the city's state): it shows the values' reference and writes the
+// user's choice back into it.
+class CampoReferencia {
+public:
+  virtual ~CampoReferencia() = default;
+  virtual void muestra(int referencia) = 0;  // 0 shows nothing
 };
 
 // One code table as the panel sees it: its program-wide current record, its
@@ -63,6 +84,8 @@ public:
 
   // Values of a cleared window beyond the empty texts and zeros.
   virtual void limpia(ValoresCodigo&) const {}
+  // The reference field, built in the data group; it writes to `referencia`.
+  virtual CampoReferencia* agregaReferencia(FXMatrix*, int& /*referencia*/) { return nullptr; }
 
   // The current record's own operations.
   virtual const char* clase() const = 0;
@@ -117,15 +140,19 @@ private:
   FXTextField* campo(FXMatrix* matriz, const char* etiqueta, int columnas, int maximo, FXuint opciones,
                      FXString& valor, FXDataTarget*& enlace);
   void campoFecha(FXMatrix* matriz, const TextosCodigo& t);
+  void campoNotas(FXComposite* marco, const TextosCodigo& t);
   void muestraFila(int fila);
 
   TablaCodigo* tabla = nullptr;
   FXList* lista = nullptr;
   FXTextField* fecha = nullptr;
+  FXText* notas = nullptr;
+  CampoReferencia* referencia = nullptr;
   ValoresCodigo valores;
   FXDataTarget* enlaceClave = nullptr;
   FXDataTarget* enlaceTexto = nullptr;
   FXDataTarget* enlaceValor = nullptr;
+  FXDataTarget* enlaceTexto2 = nullptr;
   FXIcon* iconos[6] = {};
 };
 

@@ -16,6 +16,44 @@ cMotivoBaja motivobaja;
 cClasificacionCredito clasificacioncredito;
 cOcupacion ocupacion;
 cTipoUsuario tipousuario;
+cModulo modulo;
+cTipoSocio tiposocio;
+cCalculo calculo;
+
+TextosCodigo textosModulo() {
+  TextosCodigo t{"Modulo", "Modulo", "Clave", "", "Clave:", 10, nullptr, 0, 0};
+  t.etiquetaNotas = "Descripción:";
+  t.filasNotas = 2;
+  t.columnasNotas = 40;
+  t.maximoNotas = 80;
+  return t;
+}
+
+TextosCodigo textosTipoSocio() {
+  TextosCodigo t{
+      "Socios", "Socios", "Identificación", "Descripciòn", "Identificador:", 2, "Descripcion:", 30, 30};
+  t.etiquetaNotas = "Observaciones:";
+  t.filasNotas = 4;
+  t.columnasNotas = 50;
+  t.maximoNotas = 254;
+  return t;
+}
+
+TextosCodigo textosCalculo() {
+  TextosCodigo t{"Formulas de Calculos",
+                 "Formulas",
+                 "Identificación",
+                 "Datos de la Formula",
+                 "Identificador:",
+                 4,
+                 "Descripción:",
+                 40,
+                 40};
+  t.opcionesTexto = JUSTIFY_LEFT;
+  t.etiquetaTexto2 = "Formula:";
+  t.columnasTexto2 = 60;
+  return t;
+}
 
 // clang-format off
 TablaMapa<cTipo_Garantia> tablaTipoGarantia(
@@ -90,6 +128,38 @@ TablaMapa<cTipoUsuario> tablaTipoUsuario(
      [](cTipoUsuario& r, const char* v) { r.setDescripcionTipoUsuario(v); }},
     Catalogo::TiposUsuarios, false);
 
+TablaMapa<cModulo> tablaModulo(
+    {textosModulo(), modulo, &Catalogo::LoadModulos,
+     [](const cModulo& r) { return FXString(r.getClaveModulo()); },
+     [](cModulo& r, const FXString& v) { r.setClaveModulo(v.text()); },
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     [](const cModulo& r) { return r.getDescriModulo(); },
+     [](cModulo& r, const char* v) { r.setDescriModulo(v); },
+     [](const cModulo& r) { return r.getDescriModulo(); }},
+    Catalogo::Modulos, false);
+
+TablaMapa<cTipoSocio> tablaTipoSocio(
+    {textosTipoSocio(), tiposocio, &Catalogo::LoadTiposSocios,
+     [](const cTipoSocio& r) { return FXString(r.getTipoSocioID()); },
+     [](cTipoSocio& r, const FXString& v) { r.setTipoSocioID(v.text()); },
+     [](const cTipoSocio& r) { return r.getDescriTipoSocio(); },
+     [](cTipoSocio& r, const char* v) { r.setDescriTipoSocio(v); },
+     nullptr, nullptr, nullptr, nullptr,
+     [](const cTipoSocio& r) { return r.getObservaciones(); },
+     [](cTipoSocio& r, const char* v) { r.setObservaciones(v); }},
+    Catalogo::TiposSocios, false);
+
+TablaMapa<cCalculo> tablaCalculo(
+    {textosCalculo(), calculo, &Catalogo::LoadCalculos,
+     [](const cCalculo& r) { return FXStringVal(static_cast<FXlong>(r.getCalculoID())); },
+     [](cCalculo& r, const FXString& v) { r.setCalculoID(FXLongVal(v)); },
+     [](const cCalculo& r) { return r.getDescripcionCalculo(); },
+     [](cCalculo& r, const char* v) { r.setDescripcionCalculo(v); },
+     nullptr, nullptr,
+     [](const cCalculo& r) { return r.getFormula(); },
+     [](cCalculo& r, const char* v) { r.setFormula(v); }},
+    Catalogo::Calculos, true);
+
 TablaLista<cMotivoBaja> tablaMotivoBaja(
     {{"Motivos Baja", "Motivos", nullptr, nullptr, "Identificador:", 4, "Descripcion:", 30, 29},
      motivobaja, &Catalogo::LoadMotivosBaja,
@@ -131,6 +201,9 @@ Estados_Credito_Window::Estados_Credito_Window(FXWindow* duenio)
     : DialogoCodigo(duenio, tablaEstadosCredito) {}
 Finalidades_Window::Finalidades_Window(FXWindow* duenio) : DialogoCodigo(duenio, tablaFinalidades) {}
 TipoUsuario_Window::TipoUsuario_Window(FXWindow* duenio) : DialogoCodigo(duenio, tablaTipoUsuario) {}
+Modulo_Window::Modulo_Window(FXWindow* duenio) : DialogoCodigo(duenio, tablaModulo) {}
+TipoSocio_Window::TipoSocio_Window(FXWindow* duenio) : DialogoCodigo(duenio, tablaTipoSocio) {}
+Calculo_Window::Calculo_Window(FXWindow* duenio) : DialogoCodigo(duenio, tablaCalculo) {}
 ConceptoScoring_Window::ConceptoScoring_Window(FXWindow* duenio)
     : DialogoCodigo(duenio, tablaConceptoScoring) {}
 

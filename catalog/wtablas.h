@@ -18,8 +18,17 @@ struct Finalidades_Window : DialogoCodigo {
 struct TipoUsuario_Window : DialogoCodigo {
   explicit TipoUsuario_Window(FXWindow* duenio);
 };
+struct Modulo_Window : DialogoCodigo {
+  explicit Modulo_Window(FXWindow* duenio);
+};
+struct TipoSocio_Window : DialogoCodigo {
+  explicit TipoSocio_Window(FXWindow* duenio);
+};
 
 // Modal, numbered by the server.
+struct Calculo_Window : DialogoCodigo {
+  explicit Calculo_Window(FXWindow* duenio);
+};
 struct ConceptoScoring_Window : DialogoCodigo {
   explicit ConceptoScoring_Window(FXWindow* duenio);
 };

@@ -28,6 +28,7 @@
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "cashdesk/wabonoparcial.h"
+#include "catalog/wgeografia.h"
 #include "catalog/wtablas.h"
 #include "collections/wavisodetalle.h"
 #include "collections/wconveniodetalle.h"
@@ -281,6 +282,11 @@ const std::vector<VentanaRevisada> kVentanas = {
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
   ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),
   ventanaDeAdmin<TipoMovimiento_Window>("TipoMovimiento_Window_admin"),
+  dialogoRevisado<Modulo_Window>("Modulo_Window"),
+  dialogoRevisado<TipoSocio_Window>("TipoSocio_Window"),
+  dialogoRevisado<Calculo_Window>("Calculo_Window"),
+  dialogoRevisado<EstadoMex_Window>("EstadoMex_Window"),
+  dialogoRevisado<CiudadMex_Window>("CiudadMex_Window"),
 };
 // clang-format on
 
