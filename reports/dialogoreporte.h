@@ -44,9 +44,9 @@ protected:
     const char* etiqueta = "";
   };
 
-  // The layouts: the parameter matrix with "&Imprimir", "&Consulta" and
-  // "&Cerrar" on its right; or the older one, the matrix in a groove box
-  // beside "&Cerrar", "Pre&view" and "&Imprimir".
+  // The layouts: the parameter matrix with "&Imprimir", "&Consulta" (none
+  // for id 0) and "&Cerrar" on its right; or the older one, the matrix in a
+  // groove box beside "&Cerrar", "Pre&view" and "&Imprimir".
   FXMatrix* matrizComun(FXSelector idImprime, FXSelector idConsulta);
   FXMatrix* matrizAntigua(FXSelector idPreview, FXSelector idImprime);
 
@@ -71,13 +71,13 @@ protected:
 
   // Writes the report files; throws on any failure.
   virtual void Genera() = 0;
+  // Runs `Genera`, showing its failure; true when the files are written.
+  bool genera();
 
   FXIcon* iconoBuscar = nullptr;
   FXIcon* iconoCalendario = nullptr;
 
 private:
-  bool genera();
-
   FXMatrix* matriz = nullptr;
   std::vector<std::unique_ptr<Parametro>> parametros;
   FXIcon* iconoCerrar = nullptr;

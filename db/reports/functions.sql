@@ -178,3 +178,7 @@ language sql stable as $$
   ) filas
   order by tipor, otorga, referencia collate "C";
 $$;
+
+\ir contables.sql
+\ir bancos.sql
+\ir r21.sql
