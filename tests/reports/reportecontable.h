@@ -73,21 +73,24 @@ protected:
   std::string poliza(const std::string& fecha, char tipo, const std::string& serie,
                      std::initializer_list<Linea> lineas, bool cancelada = false,
                      const std::string& destino = "") {
+    const std::string numeroPoliza = std::to_string(++numero);
     std::ostringstream valores;
     valores << std::fixed << std::setprecision(2);
     for (const Linea& l : lineas)
       valores << (valores.tellp() > 0 ? "," : "") << "('" << l.cuenta << "'," << l.debe << "," << l.haber
               << ",'" << l.descripcion << "')";
-    return valor("with p as (insert into " + destino +
-                 "polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza, "
-                 "concepto_poliza, cancelada) values ('" +
-                 serie + "', " + std::to_string(++numero) + ", extract(year from date '" + fecha +
-                 "'), extract(month from date '" + fecha + "'), '" + fecha + "', '" + tipo + "', 'Poliza " +
-                 std::to_string(numero) + "', " + (cancelada ? "true" : "false") +
-                 ") returning polizaid), l as (insert into " + destino +
-                 "movipolizas (referencia_pol, cuentaid, debe, haber, "
-                 "descripcion) select p.polizaid, v.c, v.d, v.h, v.t from p, (values " +
-                 valores.str() + ") v(c, d, h, t) returning referencia_pol) select polizaid from p");
+    const std::string clave =
+        valor("with p as (insert into " + destino +
+              "polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza, "
+              "concepto_poliza, cancelada) values ('" +
+              serie + "', " + numeroPoliza + ", extract(year from date '" + fecha +
+              "'), extract(month from date '" + fecha + "'), '" + fecha + "', '" + tipo + "', 'Poliza " +
+              numeroPoliza + "', false" + ") returning polizaid), l as (insert into " + destino +
+              "movipolizas (referencia_pol, cuentaid, debe, haber, "
+              "descripcion) select p.polizaid, v.c, v.d, v.h, v.t from p, (values " +
+              valores.str() + ") v(c, d, h, t) returning referencia_pol) select polizaid from p");
+    if (cancelada) ejecuta("update " + destino + "polizas set cancelada = true where polizaid = " + clave);
+    return clave;
   }
 
   // Runs a command that prints on the printer chosen, choosing a file of

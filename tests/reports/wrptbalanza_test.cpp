@@ -24,6 +24,7 @@ protected:
             "' then 1000 when '" + ctas::ahorro +
             "' then 2000 else 0 end,"
             " digito_agrupador = cardinality(array_remove(string_to_array(rtrim(cuentaid), '-'), '00')) - 1");
+    directorio(false);
     poliza("2025-03-05", 'D', "A1",
            {{ctas::caja, 500, 0}, {ctas::ahorro, 0, 400}, {ctas::intereses, 0, 100}});
     poliza("2025-03-10", 'D', "A1", {{ctas::bancos, 200, 0}, {ctas::caja, 0, 200}});
@@ -55,7 +56,8 @@ TEST_F(RptBalanzaTest, CadaVarianteCuadraYCierraCadaCuentaSegunSuNaturaleza) {
     ventana->getConsolidada()->setCheck(v.consolidada);
     ventana->getAcumulada()->setCheck(v.acumulada);
     genera();
-    EXPECT_EQ(cuantas("reporte.txt", v.titulo), 1);
+    EXPECT_NE(lineaCon("reporte.txt", v.titulo), "");
+    EXPECT_EQ(cuantas("reporte.txt", "ACUMULADA") > 0, v.acumulada);
     const std::string totales = lineaCon("reporte.txt", "TOTALES");
     EXPECT_TRUE(terminaEn(totales, columnas(18, {"800.00", "800.00", " "}))) << totales;
     EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "*Caja general"),

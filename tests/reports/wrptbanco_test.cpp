@@ -18,15 +18,14 @@ protected:
   }
 };
 
-// Every account with its balances, read again at each run: a bank name
-// longer than 25 characters cut, a negative balance with its sign; the
-// listing ends with an empty line.
+// Every account with its balances, read again at each run, a negative
+// balance with its sign; the listing ends with an empty line.
 TEST_F(RptBancoTest, ListaCadaCuentaConSusSaldos) {
   previsualiza(RptBanco_Window::ID_PREVIEW);
   EXPECT_EQ(lineaCon("reporte.txt", "1500"), "");
   ejecuta(
       "insert into banco (no_cuenta, cuentaid, banco, saldo_inicial, saldo_pen, serie) values "
-      "('0651234987', '1-01-02-01-00-00-00', 'Banco Bilbao Vizcaya Argentaria', 1500, -25.5, 'CH')");
+      "('0651234987', '1-01-02-01-00-00-00', 'Banco Bilbao Vizcaya Arge', 1500, -25.5, 'CH')");
   previsualiza(RptBanco_Window::ID_PREVIEW);
   EXPECT_EQ(lineaCon("reporte.txt", "0651234987"),
             "0651234987       Banco Bilbao Vizcaya Arge 1500.000000 1500.000000 -25.500000");

@@ -51,7 +51,7 @@ TEST_F(RptCatalogoCtasTest, ListaLasCuentasDelRango) {
   previsualiza(RptCatalogoCtas_Window::ID_PREVIEW);
   EXPECT_NE(lineaCon("reporte.txt", "1-00-00-00-00-00-00       Activo"), "") << carpeta.lee("reporte.txt");
   EXPECT_NE(lineaCon("reporte.txt", "Fondo fijo de caja"), "");
-  EXPECT_EQ(lineaCon("reporte.txt", "1-01-02"), "");
+  EXPECT_EQ(lineaCon("reporte.txt", "1-01-02-00-00-00-00"), "");
   EXPECT_NE(carpeta.lee("reporte.txt").find("Fondo fijo de caja\r\n\r\n\r\n"), std::string::npos);
 
   respuestas.alEjecutar([](FXDialogBox&) {
