@@ -9,7 +9,17 @@
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 
-FXIMPLEMENT_ABSTRACT(DialogoContable, DialogoReporte, nullptr, 0)
+// clang-format off
+FXDEFMAP(DialogoContable) DialogoContableMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  DialogoContable::ID_CONSULTA,      DialogoContable::onCmdConsulta),
+  FXMAPFUNCS(SEL_COMMAND, DialogoContable::ID_CUENTAINICIAL, DialogoContable::ID_CUENTAFINAL,
+             DialogoContable::onCmdBusquedaCuenta),
+  FXMAPFUNCS(SEL_COMMAND, DialogoContable::ID_FECHAINICIAL,  DialogoContable::ID_FECHAFINAL,
+             DialogoContable::onCmdCalendario),
+};
+// clang-format on
+
+FXIMPLEMENT_ABSTRACT(DialogoContable, DialogoReporte, DialogoContableMap, ARRAYNUMBER(DialogoContableMap))
 
 namespace {
 
@@ -38,6 +48,31 @@ FXSpinner* DialogoContable::copias(FXMatrix* matriz) {
   spinner->setValue(1);
   if (matriz->getNumColumns() > 2) new FXFrame(matriz, 0);
   return spinner;
+}
+
+long DialogoContable::onCmdConsulta(FXObject*, FXSelector, void*) {
+  consulta();
+  return 1;
+}
+
+long DialogoContable::onCmdBusquedaCuenta(FXObject*, FXSelector sel, void*) {
+  buscaCuenta(FXSELID(sel) == ID_CUENTAINICIAL ? *cuentaInicial : *cuentaFinal);
+  return 1;
+}
+
+long DialogoContable::onCmdCalendario(FXObject*, FXSelector sel, void*) {
+  eligeFecha(FXSELID(sel) == ID_FECHAINICIAL ? *fechaInicial : *fechaFinal);
+  return 1;
+}
+
+void DialogoContable::rangoCuentas() {
+  cuentaInicial = &texto("De la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAINICIAL);
+  cuentaFinal = &texto("A la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAFINAL);
+}
+
+void DialogoContable::rangoFechas() {
+  fechaInicial = &fecha("Fecha Inic.:", ID_FECHAINICIAL);
+  fechaFinal = &fecha("Fecha Final:", ID_FECHAFINAL);
 }
 
 void DialogoContable::buscaCuenta(Parametro& cuenta) {

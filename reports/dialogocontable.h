@@ -10,9 +10,30 @@
 class DialogoContable : public DialogoReporte {
   FXDECLARE_ABSTRACT(DialogoContable)
 
+public:
+  long onCmdConsulta(FXObject*, FXSelector, void*);
+  long onCmdBusquedaCuenta(FXObject*, FXSelector, void*);
+  long onCmdCalendario(FXObject*, FXSelector, void*);
+
+  // Each report maps its own "&Imprimir"; its further ids follow ID_LAST.
+  enum {
+    ID_IMPRIME = FXDialogBox::ID_LAST,
+    ID_CONSULTA,
+    ID_CUENTAINICIAL,
+    ID_CUENTAFINAL,
+    ID_FECHAINICIAL,
+    ID_FECHAFINAL,
+    ID_LAST
+  };
+
 protected:
   DialogoContable() = default;
   DialogoContable(FXWindow* owner, const char* titulo) : DialogoReporte(owner, titulo) {}
+
+  // The rows "De la Cuenta:" and "A la Cuenta:" with their look-ups, and
+  // "Fecha Inic.:" and "Fecha Final:" with their calendars.
+  void rangoCuentas();
+  void rangoFechas();
 
   // An integer field of a few digits holding the value given.
   Parametro& numero(const char* etiqueta, FXint digitos, FXint valor);
@@ -31,6 +52,11 @@ protected:
   // the printer chosen; false when cancelled or when the job cannot begin
   // (that one shown).
   bool iniciaImpresion(FXDCPrint& dc, FXPrinter& impresora);
+
+  Parametro* cuentaInicial = nullptr;
+  Parametro* cuentaFinal = nullptr;
+  Parametro* fechaInicial = nullptr;
+  Parametro* fechaFinal = nullptr;
 };
 
 // The month of a period (1 to 12; 13, the year's closing period, is

@@ -11,9 +11,6 @@
 // clang-format off
 FXDEFMAP(RptAnexoCatalogo_Window) RptAnexoCatalogo_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  RptAnexoCatalogo_Window::ID_IMPRIME,       RptAnexoCatalogo_Window::onCmdImprime),
-  FXMAPFUNC(SEL_COMMAND,  RptAnexoCatalogo_Window::ID_CONSULTA,      RptAnexoCatalogo_Window::onCmdBuscar),
-  FXMAPFUNCS(SEL_COMMAND, RptAnexoCatalogo_Window::ID_CUENTAINICIAL, RptAnexoCatalogo_Window::ID_CUENTAFINAL,
-             RptAnexoCatalogo_Window::onCmdBusquedaCuenta),
   FXMAPFUNC(SEL_SIGNAL,   RptAnexoCatalogo_Window::ID_CONSOLIDADA,   RptAnexoCatalogo_Window::onCmdQuit),
 };
 // clang-format on
@@ -24,8 +21,7 @@ FXIMPLEMENT(RptAnexoCatalogo_Window, DialogoContable, RptAnexoCatalogo_WindowMap
 RptAnexoCatalogo_Window::RptAnexoCatalogo_Window(FXWindow* owner)
     : DialogoContable(owner, "Anexos del Catalogo") {
   FXMatrix* matriz = matrizComun(ID_IMPRIME, ID_CONSULTA);
-  cuentaInicial = &texto("De la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAINICIAL);
-  cuentaFinal = &texto("A la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAFINAL);
+  rangoCuentas();
   ejercicio = &numero("Ejercicio:", 4, anioActual());
   periodo = &numero("Periodo:", 2, mesActual());
   soloConMov = opcion("Solo con mov.:", ID_SOLOCONMOV);
@@ -36,16 +32,6 @@ RptAnexoCatalogo_Window::RptAnexoCatalogo_Window(FXWindow* owner)
 
 long RptAnexoCatalogo_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   imprimeCopias("lpr -l reporte.txt", numCopias->getValue());
-  return 1;
-}
-
-long RptAnexoCatalogo_Window::onCmdBuscar(FXObject*, FXSelector, void*) {
-  consulta();
-  return 1;
-}
-
-long RptAnexoCatalogo_Window::onCmdBusquedaCuenta(FXObject*, FXSelector sel, void*) {
-  buscaCuenta(FXSELID(sel) == ID_CUENTAINICIAL ? *cuentaInicial : *cuentaFinal);
   return 1;
 }
 

@@ -12,18 +12,8 @@ public:
   explicit RptAnexoCatalogo_Window(FXWindow* owner);
 
   long onCmdImprime(FXObject*, FXSelector, void*);
-  long onCmdBuscar(FXObject*, FXSelector, void*);
-  long onCmdBusquedaCuenta(FXObject*, FXSelector, void*);
 
-  enum {
-    ID_IMPRIME = FXDialogBox::ID_LAST,
-    ID_CONSULTA,
-    ID_CUENTAINICIAL,
-    ID_CUENTAFINAL,
-    ID_SOLOCONMOV,
-    ID_CONSOLIDADA,
-    ID_LAST
-  };
+  enum { ID_SOLOCONMOV = DialogoContable::ID_LAST, ID_CONSOLIDADA, ID_LAST };
 
   FXCheckButton* getSoloConMov() const { return soloConMov; }
   FXCheckButton* getConsolidada() const { return consolidada; }
@@ -34,8 +24,6 @@ protected:
   void Genera() override;
 
 private:
-  Parametro* cuentaInicial = nullptr;
-  Parametro* cuentaFinal = nullptr;
   Parametro* ejercicio = nullptr;
   Parametro* periodo = nullptr;
   Parametro* digito = nullptr;

@@ -11,9 +11,6 @@
 // clang-format off
 FXDEFMAP(RptBalanza_Window) RptBalanza_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  RptBalanza_Window::ID_IMPRIME,       RptBalanza_Window::onCmdImprime),
-  FXMAPFUNC(SEL_COMMAND,  RptBalanza_Window::ID_CONSULTA,      RptBalanza_Window::onCmdBuscar),
-  FXMAPFUNCS(SEL_COMMAND, RptBalanza_Window::ID_CUENTAINICIAL, RptBalanza_Window::ID_CUENTAFINAL,
-             RptBalanza_Window::onCmdBusquedaCuenta),
   FXMAPFUNC(SEL_SIGNAL,   RptBalanza_Window::ID_ACUMULADA,     RptBalanza_Window::onCmdQuit),
 };
 // clang-format on
@@ -22,8 +19,7 @@ FXIMPLEMENT(RptBalanza_Window, DialogoContable, RptBalanza_WindowMap, ARRAYNUMBE
 
 RptBalanza_Window::RptBalanza_Window(FXWindow* owner) : DialogoContable(owner, "Balanza de Comprobación") {
   FXMatrix* matriz = matrizComun(ID_IMPRIME, ID_CONSULTA);
-  cuentaInicial = &texto("De la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAINICIAL);
-  cuentaFinal = &texto("A la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAFINAL);
+  rangoCuentas();
   ejercicio = &numero("Ejercicio:", 4, anioActual());
   periodo = &numero("Periodo:", 2, mesActual());
   soloConMov = opcion("Solo con mov.:", ID_SOLOCONMOV);
@@ -35,16 +31,6 @@ RptBalanza_Window::RptBalanza_Window(FXWindow* owner) : DialogoContable(owner, "
 
 long RptBalanza_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   imprimeCopias("lpr -l reporte.txt", numCopias->getValue());
-  return 1;
-}
-
-long RptBalanza_Window::onCmdBuscar(FXObject*, FXSelector, void*) {
-  consulta();
-  return 1;
-}
-
-long RptBalanza_Window::onCmdBusquedaCuenta(FXObject*, FXSelector sel, void*) {
-  buscaCuenta(FXSELID(sel) == ID_CUENTAINICIAL ? *cuentaInicial : *cuentaFinal);
   return 1;
 }
 

@@ -14,19 +14,8 @@ public:
   explicit RptBalanza_Window(FXWindow* owner);
 
   long onCmdImprime(FXObject*, FXSelector, void*);
-  long onCmdBuscar(FXObject*, FXSelector, void*);
-  long onCmdBusquedaCuenta(FXObject*, FXSelector, void*);
 
-  enum {
-    ID_IMPRIME = FXDialogBox::ID_LAST,
-    ID_CONSULTA,
-    ID_CUENTAINICIAL,
-    ID_CUENTAFINAL,
-    ID_SOLOCONMOV,
-    ID_CONSOLIDADA,
-    ID_ACUMULADA,
-    ID_LAST
-  };
+  enum { ID_SOLOCONMOV = DialogoContable::ID_LAST, ID_CONSOLIDADA, ID_ACUMULADA, ID_LAST };
 
   FXCheckButton* getSoloConMov() const { return soloConMov; }
   FXCheckButton* getConsolidada() const { return consolidada; }
@@ -38,8 +27,6 @@ protected:
   void Genera() override;
 
 private:
-  Parametro* cuentaInicial = nullptr;
-  Parametro* cuentaFinal = nullptr;
   Parametro* ejercicio = nullptr;
   Parametro* periodo = nullptr;
   Parametro* digito = nullptr;

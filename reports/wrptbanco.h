@@ -14,7 +14,7 @@ public:
   long onCmdPreview(FXObject*, FXSelector, void*);
   long onCmdImprimir(FXObject*, FXSelector, void*);
 
-  enum { ID_PREVIEW = FXDialogBox::ID_LAST, ID_IMPRIMIR, ID_LAST };
+  enum { ID_PREVIEW = DialogoContable::ID_LAST, ID_IMPRIMIR, ID_LAST };
 
 protected:
   RptBanco_Window() = default;

@@ -23,7 +23,7 @@ public:
   long onCmdImprimir(FXObject*, FXSelector, void*);
 
   enum {
-    ID_PREVIEW = FXDialogBox::ID_LAST,
+    ID_PREVIEW = DialogoContable::ID_LAST,
     ID_IMPRIMIR,
     ID_CUENTAI,
     ID_CUENTAF,

@@ -9,11 +9,6 @@
 // clang-format off
 FXDEFMAP(RptDiario_Window) RptDiario_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  RptDiario_Window::ID_IMPRIME,            RptDiario_Window::onCmdImprime),
-  FXMAPFUNC(SEL_COMMAND,  RptDiario_Window::ID_CONSULTA,           RptDiario_Window::onCmdConsulta),
-  FXMAPFUNCS(SEL_COMMAND, RptDiario_Window::ID_CUENTAINICIAL,      RptDiario_Window::ID_CUENTAFINAL,
-             RptDiario_Window::onCmdBusquedaCuenta),
-  FXMAPFUNCS(SEL_COMMAND, RptDiario_Window::ID_FECHAINICIAL,       RptDiario_Window::ID_FECHAFINAL,
-             RptDiario_Window::onCmdCalendario),
   FXMAPFUNC(SEL_COMMAND,  RptDiario_Window::ID_SOLOCONMOVIMIENTOS, RptDiario_Window::onCmdSoloConMovimientos),
   FXMAPFUNC(SEL_SIGNAL,   RptDiario_Window::ID_SOLOCONMOVIMIENTOS, RptDiario_Window::onCmdQuit),
 };
@@ -23,31 +18,14 @@ FXIMPLEMENT(RptDiario_Window, DialogoContable, RptDiario_WindowMap, ARRAYNUMBER(
 
 RptDiario_Window::RptDiario_Window(FXWindow* owner) : DialogoContable(owner, "Poliza Concentrada") {
   matrizComun(ID_IMPRIME, ID_CONSULTA);
-  cuentaInicial = &texto("De la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAINICIAL);
-  cuentaFinal = &texto("A la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAFINAL);
-  fechaInicial = &fecha("Fecha Inic.:", ID_FECHAINICIAL);
-  fechaFinal = &fecha("Fecha Final:", ID_FECHAFINAL);
+  rangoCuentas();
+  rangoFechas();
   soloConMovimientos = opcion("Solo con movimientos:", ID_SOLOCONMOVIMIENTOS);
   serie = &texto("Serie:", 2, TEXTFIELD_LIMITED);
 }
 
 long RptDiario_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   imprime("lpr reporte.txt");
-  return 1;
-}
-
-long RptDiario_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
-  consulta();
-  return 1;
-}
-
-long RptDiario_Window::onCmdBusquedaCuenta(FXObject*, FXSelector sel, void*) {
-  buscaCuenta(FXSELID(sel) == ID_CUENTAINICIAL ? *cuentaInicial : *cuentaFinal);
-  return 1;
-}
-
-long RptDiario_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
-  eligeFecha(FXSELID(sel) == ID_FECHAINICIAL ? *fechaInicial : *fechaFinal);
   return 1;
 }
 

@@ -12,21 +12,9 @@ public:
   explicit RptDiario_Window(FXWindow* owner);
 
   long onCmdImprime(FXObject*, FXSelector, void*);
-  long onCmdConsulta(FXObject*, FXSelector, void*);
-  long onCmdBusquedaCuenta(FXObject*, FXSelector, void*);
-  long onCmdCalendario(FXObject*, FXSelector, void*);
   long onCmdSoloConMovimientos(FXObject*, FXSelector, void*);
 
-  enum {
-    ID_IMPRIME = FXDialogBox::ID_LAST,
-    ID_CONSULTA,
-    ID_CUENTAINICIAL,
-    ID_CUENTAFINAL,
-    ID_FECHAINICIAL,
-    ID_FECHAFINAL,
-    ID_SOLOCONMOVIMIENTOS,
-    ID_LAST
-  };
+  enum { ID_SOLOCONMOVIMIENTOS = DialogoContable::ID_LAST, ID_LAST };
 
   FXCheckButton* getSoloConMovimientos() const { return soloConMovimientos; }
 
@@ -35,10 +23,6 @@ protected:
   void Genera() override;
 
 private:
-  Parametro* cuentaInicial = nullptr;
-  Parametro* cuentaFinal = nullptr;
-  Parametro* fechaInicial = nullptr;
-  Parametro* fechaFinal = nullptr;
   Parametro* serie = nullptr;
   FXCheckButton* soloConMovimientos = nullptr;
   FXString conMovimientos = "N";

@@ -11,9 +11,6 @@
 // clang-format off
 FXDEFMAP(RptEdoBanco_Window) RptEdoBanco_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  RptEdoBanco_Window::ID_IMPRIME,      RptEdoBanco_Window::onCmdImprime),
-  FXMAPFUNC(SEL_COMMAND,  RptEdoBanco_Window::ID_CONSULTA,     RptEdoBanco_Window::onCmdConsulta),
-  FXMAPFUNCS(SEL_COMMAND, RptEdoBanco_Window::ID_FECHAINICIAL, RptEdoBanco_Window::ID_FECHAFINAL,
-             RptEdoBanco_Window::onCmdCalendario),
   FXMAPFUNC(SEL_COMMAND,  RptEdoBanco_Window::ID_CUENTABANCO,  RptEdoBanco_Window::onCmdCuentaBanco),
   FXMAPFUNC(SEL_SIGNAL,   RptEdoBanco_Window::ID_ORDENCHEQUE,  RptEdoBanco_Window::onCmdQuit),
 };
@@ -31,23 +28,12 @@ RptEdoBanco_Window::RptEdoBanco_Window(FXWindow* owner) : DialogoContable(owner,
   cuentaBanco->setNumVisible(5);
   cuentaBanco->setCurrentItem(-1);
   new FXFrame(matriz, 0);
-  fechaInicial = &fecha("Fecha Inic.:", ID_FECHAINICIAL);
-  fechaFinal = &fecha("Fecha Final:", ID_FECHAFINAL);
+  rangoFechas();
   ordenCheque = opcion("Ordenado x Cheque:", ID_ORDENCHEQUE);
 }
 
 long RptEdoBanco_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   imprime("lpr -l reporte.txt");
-  return 1;
-}
-
-long RptEdoBanco_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
-  consulta();
-  return 1;
-}
-
-long RptEdoBanco_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
-  eligeFecha(FXSELID(sel) == ID_FECHAINICIAL ? *fechaInicial : *fechaFinal);
   return 1;
 }
 

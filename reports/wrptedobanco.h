@@ -13,19 +13,9 @@ public:
   explicit RptEdoBanco_Window(FXWindow* owner);
 
   long onCmdImprime(FXObject*, FXSelector, void*);
-  long onCmdConsulta(FXObject*, FXSelector, void*);
-  long onCmdCalendario(FXObject*, FXSelector, void*);
   long onCmdCuentaBanco(FXObject*, FXSelector, void*);
 
-  enum {
-    ID_IMPRIME = FXDialogBox::ID_LAST,
-    ID_CONSULTA,
-    ID_FECHAINICIAL,
-    ID_FECHAFINAL,
-    ID_CUENTABANCO,
-    ID_ORDENCHEQUE,
-    ID_LAST
-  };
+  enum { ID_CUENTABANCO = DialogoContable::ID_LAST, ID_ORDENCHEQUE, ID_LAST };
 
   FXComboBox* getCuentaBanco() const { return cuentaBanco; }
   FXCheckButton* getOrdenCheque() const { return ordenCheque; }
@@ -36,8 +26,6 @@ protected:
 
 private:
   FXComboBox* cuentaBanco = nullptr;
-  Parametro* fechaInicial = nullptr;
-  Parametro* fechaFinal = nullptr;
   FXCheckButton* ordenCheque = nullptr;
   FXString cuenta;
 };

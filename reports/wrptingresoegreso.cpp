@@ -10,9 +10,6 @@
 // clang-format off
 FXDEFMAP(RptIngresoEgreso_Window) RptIngresoEgreso_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  RptIngresoEgreso_Window::ID_IMPRIME,      RptIngresoEgreso_Window::onCmdImprime),
-  FXMAPFUNC(SEL_COMMAND,  RptIngresoEgreso_Window::ID_CONSULTA,     RptIngresoEgreso_Window::onCmdConsulta),
-  FXMAPFUNCS(SEL_COMMAND, RptIngresoEgreso_Window::ID_FECHAINICIAL, RptIngresoEgreso_Window::ID_FECHAFINAL,
-             RptIngresoEgreso_Window::onCmdCalendario),
   FXMAPFUNC(SEL_SIGNAL,   RptIngresoEgreso_Window::ID_LAST,         RptIngresoEgreso_Window::onCmdQuit),
 };
 // clang-format on
@@ -23,23 +20,12 @@ FXIMPLEMENT(RptIngresoEgreso_Window, DialogoContable, RptIngresoEgreso_WindowMap
 RptIngresoEgreso_Window::RptIngresoEgreso_Window(FXWindow* owner)
     : DialogoContable(owner, "Ingresos-Egresos") {
   matrizComun(ID_IMPRIME, ID_CONSULTA);
-  fechaInicial = &fecha("Fecha Inic.:", ID_FECHAINICIAL);
-  fechaFinal = &fecha("Fecha Final:", ID_FECHAFINAL);
+  rangoFechas();
   serie = &texto("Serie:", 2, TEXTFIELD_LIMITED);
 }
 
 long RptIngresoEgreso_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   imprime("lpr -l reporte.txt");
-  return 1;
-}
-
-long RptIngresoEgreso_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
-  consulta();
-  return 1;
-}
-
-long RptIngresoEgreso_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
-  eligeFecha(FXSELID(sel) == ID_FECHAINICIAL ? *fechaInicial : *fechaFinal);
   return 1;
 }
 

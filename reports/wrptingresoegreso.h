@@ -13,18 +13,14 @@ public:
   explicit RptIngresoEgreso_Window(FXWindow* owner);
 
   long onCmdImprime(FXObject*, FXSelector, void*);
-  long onCmdConsulta(FXObject*, FXSelector, void*);
-  long onCmdCalendario(FXObject*, FXSelector, void*);
 
-  enum { ID_IMPRIME = FXDialogBox::ID_LAST, ID_CONSULTA, ID_FECHAINICIAL, ID_FECHAFINAL, ID_LAST };
+  enum { ID_LAST = DialogoContable::ID_LAST };
 
 protected:
   RptIngresoEgreso_Window() = default;
   void Genera() override;
 
 private:
-  Parametro* fechaInicial = nullptr;
-  Parametro* fechaFinal = nullptr;
   Parametro* serie = nullptr;
 };
 

@@ -10,9 +10,6 @@
 // clang-format off
 FXDEFMAP(RptLibroMayor_Window) RptLibroMayor_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  RptLibroMayor_Window::ID_IMPRIME,       RptLibroMayor_Window::onCmdImprime),
-  FXMAPFUNC(SEL_COMMAND,  RptLibroMayor_Window::ID_CONSULTA,      RptLibroMayor_Window::onCmdConsulta),
-  FXMAPFUNCS(SEL_COMMAND, RptLibroMayor_Window::ID_CUENTAINICIAL, RptLibroMayor_Window::ID_CUENTAFINAL,
-             RptLibroMayor_Window::onCmdBusquedaCuenta),
   FXMAPFUNC(SEL_SIGNAL,   RptLibroMayor_Window::ID_CONSOLIDADO,   RptLibroMayor_Window::onCmdQuit),
 };
 // clang-format on
@@ -22,8 +19,7 @@ FXIMPLEMENT(RptLibroMayor_Window, DialogoContable, RptLibroMayor_WindowMap,
 
 RptLibroMayor_Window::RptLibroMayor_Window(FXWindow* owner) : DialogoContable(owner, "Libro Mayor") {
   matrizComun(ID_IMPRIME, ID_CONSULTA);
-  cuentaInicial = &texto("De la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAINICIAL);
-  cuentaFinal = &texto("A la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAFINAL);
+  rangoCuentas();
   ejercicio = &numero("Ejercicio:", 4, anioActual());
   periodoInicial = &numero("Del Periodo:", 2, 1);
   periodoFinal = &numero("Al Periodo:", 2, mesActual());
@@ -32,16 +28,6 @@ RptLibroMayor_Window::RptLibroMayor_Window(FXWindow* owner) : DialogoContable(ow
 
 long RptLibroMayor_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   imprimeCopias("lpr -l reporte.txt", 1);
-  return 1;
-}
-
-long RptLibroMayor_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
-  consulta();
-  return 1;
-}
-
-long RptLibroMayor_Window::onCmdBusquedaCuenta(FXObject*, FXSelector sel, void*) {
-  buscaCuenta(FXSELID(sel) == ID_CUENTAINICIAL ? *cuentaInicial : *cuentaFinal);
   return 1;
 }
 

@@ -14,17 +14,8 @@ public:
   explicit RptLibroMayor_Window(FXWindow* owner);
 
   long onCmdImprime(FXObject*, FXSelector, void*);
-  long onCmdConsulta(FXObject*, FXSelector, void*);
-  long onCmdBusquedaCuenta(FXObject*, FXSelector, void*);
 
-  enum {
-    ID_IMPRIME = FXDialogBox::ID_LAST,
-    ID_CONSULTA,
-    ID_CUENTAINICIAL,
-    ID_CUENTAFINAL,
-    ID_CONSOLIDADO,
-    ID_LAST
-  };
+  enum { ID_CONSOLIDADO = DialogoContable::ID_LAST, ID_LAST };
 
   FXCheckButton* getConsolidado() const { return consolidado; }
 
@@ -33,8 +24,6 @@ protected:
   void Genera() override;
 
 private:
-  Parametro* cuentaInicial = nullptr;
-  Parametro* cuentaFinal = nullptr;
   Parametro* ejercicio = nullptr;
   Parametro* periodoInicial = nullptr;
   Parametro* periodoFinal = nullptr;

@@ -12,11 +12,6 @@
 // clang-format off
 FXDEFMAP(RptMovimientos_Window) RptMovimientos_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  RptMovimientos_Window::ID_IMPRIME,            RptMovimientos_Window::onCmdImprime),
-  FXMAPFUNC(SEL_COMMAND,  RptMovimientos_Window::ID_CONSULTA,           RptMovimientos_Window::onCmdConsulta),
-  FXMAPFUNCS(SEL_COMMAND, RptMovimientos_Window::ID_CUENTAINICIAL,      RptMovimientos_Window::ID_CUENTAFINAL,
-             RptMovimientos_Window::onCmdBusquedaCuenta),
-  FXMAPFUNCS(SEL_COMMAND, RptMovimientos_Window::ID_FECHAINICIAL,       RptMovimientos_Window::ID_FECHAFINAL,
-             RptMovimientos_Window::onCmdCalendario),
   FXMAPFUNC(SEL_COMMAND,  RptMovimientos_Window::ID_SOLOCONMOVIMIENTOS, RptMovimientos_Window::onCmdSoloConMovimientos),
   FXMAPFUNC(SEL_COMMAND,  RptMovimientos_Window::ID_ACUMULARPORFECHA,   RptMovimientos_Window::onCmdAcumularPorFecha),
   FXMAPFUNC(SEL_SIGNAL,   RptMovimientos_Window::ID_CONSOLIDADO,        RptMovimientos_Window::onCmdQuit),
@@ -29,10 +24,8 @@ FXIMPLEMENT(RptMovimientos_Window, DialogoContable, RptMovimientos_WindowMap,
 RptMovimientos_Window::RptMovimientos_Window(FXWindow* owner)
     : DialogoContable(owner, "Listado de Movimientos") {
   matrizComun(ID_IMPRIME, ID_CONSULTA);
-  cuentaInicial = &texto("De la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAINICIAL);
-  cuentaFinal = &texto("A la Cuenta:", 24, TEXTFIELD_LIMITED, ID_CUENTAFINAL);
-  fechaInicial = &fecha("Fecha Inic.:", ID_FECHAINICIAL);
-  fechaFinal = &fecha("Fecha Final:", ID_FECHAFINAL);
+  rangoCuentas();
+  rangoFechas();
   soloConMovimientos = opcion("Solo con movimientos:", ID_SOLOCONMOVIMIENTOS);
   acumularPorFecha = opcion("Acumular Por Fecha:", ID_ACUMULARPORFECHA);
   consolidado = opcion("CONSOLIDADO:", ID_CONSOLIDADO);
@@ -40,21 +33,6 @@ RptMovimientos_Window::RptMovimientos_Window(FXWindow* owner)
 
 long RptMovimientos_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   imprime("lpr -l reporte.txt");
-  return 1;
-}
-
-long RptMovimientos_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
-  consulta();
-  return 1;
-}
-
-long RptMovimientos_Window::onCmdBusquedaCuenta(FXObject*, FXSelector sel, void*) {
-  buscaCuenta(FXSELID(sel) == ID_CUENTAINICIAL ? *cuentaInicial : *cuentaFinal);
-  return 1;
-}
-
-long RptMovimientos_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
-  eligeFecha(FXSELID(sel) == ID_FECHAINICIAL ? *fechaInicial : *fechaFinal);
   return 1;
 }
 

@@ -13,24 +13,10 @@ public:
   explicit RptMovimientos_Window(FXWindow* owner);
 
   long onCmdImprime(FXObject*, FXSelector, void*);
-  long onCmdConsulta(FXObject*, FXSelector, void*);
-  long onCmdBusquedaCuenta(FXObject*, FXSelector, void*);
-  long onCmdCalendario(FXObject*, FXSelector, void*);
   long onCmdSoloConMovimientos(FXObject*, FXSelector, void*);
   long onCmdAcumularPorFecha(FXObject*, FXSelector, void*);
 
-  enum {
-    ID_IMPRIME = FXDialogBox::ID_LAST,
-    ID_CONSULTA,
-    ID_CUENTAINICIAL,
-    ID_CUENTAFINAL,
-    ID_FECHAINICIAL,
-    ID_FECHAFINAL,
-    ID_SOLOCONMOVIMIENTOS,
-    ID_ACUMULARPORFECHA,
-    ID_CONSOLIDADO,
-    ID_LAST
-  };
+  enum { ID_SOLOCONMOVIMIENTOS = DialogoContable::ID_LAST, ID_ACUMULARPORFECHA, ID_CONSOLIDADO, ID_LAST };
 
   FXCheckButton* getAcumularPorFecha() const { return acumularPorFecha; }
   FXCheckButton* getConsolidado() const { return consolidado; }
@@ -42,10 +28,6 @@ protected:
   RptMovimientos_Window() = default;
 
 private:
-  Parametro* cuentaInicial = nullptr;
-  Parametro* cuentaFinal = nullptr;
-  Parametro* fechaInicial = nullptr;
-  Parametro* fechaFinal = nullptr;
   FXCheckButton* soloConMovimientos = nullptr;
   FXCheckButton* acumularPorFecha = nullptr;
   FXCheckButton* consolidado = nullptr;

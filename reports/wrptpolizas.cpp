@@ -13,9 +13,6 @@
 // clang-format off
 FXDEFMAP(RptPolizas_Window) RptPolizas_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  RptPolizas_Window::ID_IMPRIME,      RptPolizas_Window::onCmdImprime),
-  FXMAPFUNC(SEL_COMMAND,  RptPolizas_Window::ID_CONSULTA,     RptPolizas_Window::onCmdConsulta),
-  FXMAPFUNCS(SEL_COMMAND, RptPolizas_Window::ID_FECHAINICIAL, RptPolizas_Window::ID_FECHAFINAL,
-             RptPolizas_Window::onCmdCalendario),
   FXMAPFUNC(SEL_SIGNAL,   RptPolizas_Window::ID_ALTIPO,       RptPolizas_Window::onCmdQuit),
 };
 // clang-format on
@@ -39,8 +36,7 @@ const char* letraElegida(const FXComboBox* lista) {
 
 RptPolizas_Window::RptPolizas_Window(FXWindow* owner) : DialogoContable(owner, "Diario") {
   matrizComun(ID_IMPRIME, ID_CONSULTA);
-  fechaInicial = &fecha("Fecha Inic.:", ID_FECHAINICIAL);
-  fechaFinal = &fecha("Fecha Final:", ID_FECHAFINAL);
+  rangoFechas();
   const auto tipos = {kNombresTipoPoliza[0], kNombresTipoPoliza[1], kNombresTipoPoliza[2],
                       kNombresTipoPoliza[3]};
   delTipo = eleccion("Del Tipo:", ID_DELTIPO, tipos);
@@ -50,16 +46,6 @@ RptPolizas_Window::RptPolizas_Window(FXWindow* owner) : DialogoContable(owner, "
 
 long RptPolizas_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   imprime("lpr reporte.txt");
-  return 1;
-}
-
-long RptPolizas_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
-  consulta();
-  return 1;
-}
-
-long RptPolizas_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
-  eligeFecha(FXSELID(sel) == ID_FECHAINICIAL ? *fechaInicial : *fechaFinal);
   return 1;
 }
 

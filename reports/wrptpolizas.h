@@ -13,18 +13,8 @@ public:
   explicit RptPolizas_Window(FXWindow* owner);
 
   long onCmdImprime(FXObject*, FXSelector, void*);
-  long onCmdConsulta(FXObject*, FXSelector, void*);
-  long onCmdCalendario(FXObject*, FXSelector, void*);
 
-  enum {
-    ID_IMPRIME = FXDialogBox::ID_LAST,
-    ID_CONSULTA,
-    ID_FECHAINICIAL,
-    ID_FECHAFINAL,
-    ID_DELTIPO,
-    ID_ALTIPO,
-    ID_LAST
-  };
+  enum { ID_DELTIPO = DialogoContable::ID_LAST, ID_ALTIPO, ID_LAST };
 
   FXComboBox* getDelTipo() const { return delTipo; }
   FXComboBox* getAlTipo() const { return alTipo; }
@@ -34,8 +24,6 @@ protected:
   void Genera() override;
 
 private:
-  Parametro* fechaInicial = nullptr;
-  Parametro* fechaFinal = nullptr;
   Parametro* serie = nullptr;
   FXComboBox* delTipo = nullptr;
   FXComboBox* alTipo = nullptr;

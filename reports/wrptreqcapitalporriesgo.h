@@ -18,7 +18,7 @@ public:
   long onCmdImprime(FXObject*, FXSelector, void*);
   long onCmdCalendario(FXObject*, FXSelector, void*);
 
-  enum { ID_IMPRIME = FXDialogBox::ID_LAST, ID_CALENDARIO, ID_CONSOLIDADO, ID_LAST };
+  enum { ID_CALENDARIO = DialogoContable::ID_LAST, ID_CONSOLIDADO, ID_LAST };
 
   FXCheckButton* getConsolidado() const { return consolidado; }
 
