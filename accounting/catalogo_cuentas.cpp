@@ -23,7 +23,8 @@ IndiceClave<cCatalogo_Ctas> cuentasPorCodigo(Catalogo_Ctas, &cCatalogo_Ctas::get
 [[maybe_unused]] const bool registrados = registraPasosEnAmbos({{0, "0", true, &LoadCuentas}});
 
 // The trial balance sums the branch function's rows per account, in the
-// account record's thirteen columns.
+// account record's thirteen columns; the function's totals row (no code) is
+// the reports' alone.
 std::string sentenciaBalanza(const char* desde, const char* hasta, int ejercicio, int periodo) {
   return sqlf(
       "select cuentaid,cat_cuentaid,identificacion,cuentanombre,tipo_cta,estado_cta,                         "
@@ -32,7 +33,7 @@ std::string sentenciaBalanza(const char* desde, const char* hasta, int ejercicio
       "sum(saldo_inic_ejer) as saldo_inic_ejer,                                                        "
       "sum(cargos_acum_ejer) as cargos_acum_ejer,                                                      "
       "sum(abonos_acum_ejer) as abonos_acum_ejer                                                  "
-      "from balanza('%s','%s',%i,%i)                                                               "
+      "from balanza('%s','%s',%i,%i) where cuentaid is not null                                    "
       "group by cuentaid,cat_cuentaid,identificacion,cuentanombre,tipo_cta,estado_cta,                       "
       "   "
       "fecha_estado,fecha_ult_mov,naturaleza,digito_agrupador;",
@@ -63,7 +64,8 @@ void LoadRptBalanza(const char* desde, const char* hasta, int ejercicio, int per
 }
 
 void LoadRptBalanzaC(int ejercicio, int periodo) {
-  cargaBalanza(RptBalanza, sqlf("select * from consolidabalanza(%i,%i);", ejercicio, periodo));
+  cargaBalanza(RptBalanza,
+               sqlf("select * from consolidabalanza(%i,%i) where cuentaid is not null;", ejercicio, periodo));
 }
 
 void LoadRptBalanza2(const char* desde, const char* hasta, int ejercicio, int periodo) {
@@ -71,7 +73,8 @@ void LoadRptBalanza2(const char* desde, const char* hasta, int ejercicio, int pe
 }
 
 void LoadRptBalanzaC2(int ejercicio, int periodo) {
-  cargaBalanza(RptBalanza2, sqlf("select * from consolidabalanza(%i,%i);", ejercicio, periodo));
+  cargaBalanza(RptBalanza2,
+               sqlf("select * from consolidabalanza(%i,%i) where cuentaid is not null;", ejercicio, periodo));
 }
 
 bool EsAfectable(const char* cuenta) {

@@ -55,7 +55,7 @@ FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsult
   matriz = new FXMatrix(marco, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL);
   auto* botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
   new FXButton(botones, imprime, nullptr, this, idImprime, kBoton | BUTTON_DEFAULT);
-  new FXButton(botones, "&Consulta", iconoBuscar, this, idConsulta, kBoton | BUTTON_DEFAULT);
+  if (idConsulta) new FXButton(botones, "&Consulta", iconoBuscar, this, idConsulta, kBoton | BUTTON_DEFAULT);
   new FXButton(botones, "&Cerrar", iconoCerrar, this, ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
   return matriz;
 }

@@ -45,8 +45,9 @@ protected:
   };
 
   // The layouts: the parameter matrix with "&Imprimir" (or the caption
-  // given), "&Consulta" and "&Cerrar" on its right; or the older one, the matrix in a groove box
-  // beside "&Cerrar", "Pre&view" and "&Imprimir".
+  // given), "&Consulta" (none for id 0) and "&Cerrar" on its right; or the
+  // older one, the matrix in a groove box beside "&Cerrar", "Pre&view" and
+  // "&Imprimir".
   FXMatrix* matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* imprime = "&Imprimir");
   FXMatrix* matrizAntigua(FXSelector idPreview, FXSelector idImprime);
 
@@ -74,13 +75,13 @@ protected:
 
   // Writes the report files; throws on any failure.
   virtual void Genera() = 0;
+  // Runs `Genera`, showing its failure; true when the files are written.
+  bool genera();
 
   FXIcon* iconoBuscar = nullptr;
   FXIcon* iconoCalendario = nullptr;
 
 private:
-  bool genera();
-
   FXMatrix* matriz = nullptr;
   std::vector<std::unique_ptr<Parametro>> parametros;
   FXIcon* iconoCerrar = nullptr;

@@ -44,16 +44,23 @@
 #include "reports/wconsultamov.h"
 #include "reports/wintdevxtipo.h"
 #include "reports/wrptahorro.h"
+#include "reports/wrptbalanza.h"
 #include "reports/wrptcartera.h"
 #include "reports/wrptcatalogosocio.h"
 #include "reports/wrptconsultasocio.h"
+#include "reports/wrptdiario.h"
+#include "reports/wrptedobanco.h"
 #include "reports/wrptestadisticoctas.h"
 #include "reports/wrptfolioscancelados.h"
 #include "reports/wrpthistorialsocios.h"
+#include "reports/wrptingresoegreso.h"
 #include "reports/wrptinversion.h"
 #include "reports/wrptinversiones.h"
 #include "reports/wrptinversionesportipo.h"
+#include "reports/wrptlibromayor.h"
+#include "reports/wrptmovimientos.h"
 #include "reports/wrptmovimientosxfecha.h"
+#include "reports/wrptpolizas.h"
 #include "reports/wrptprestamos.h"
 #include "reports/wrptresumencaptacion.h"
 #include "reports/wrptsalcorte.h"
@@ -88,17 +95,17 @@ const std::vector<Comando> comandos = {
   // Contabilidad
   mdi(Caja::ID_CUENTASCONTABLES,     "onCmdCuentasContables", "0202", 0, ventana<Catalogo_Ctas_Window>),
   mdi(Caja::ID_ACTPOLIZAS,           "onCmdActPolizas",       "0304", 31, ventana<Poliza_Window>),
-  modal(Caja::ID_MOVENCAJA,          "onCmdMovEnCaja",        "0305"),       // RptIngresoEgreso_Window
+  modal(Caja::ID_MOVENCAJA,          "onCmdMovEnCaja",        "0305", dialogo<RptIngresoEgreso_Window>),
   modal(Caja::ID_INTERESESDEVENGADOS, "onCmdInteresesDevengados", "0306", dialogo<DevengaInteres_Window>),
   modal(Caja::ID_DEVENGAINTERESINVERSIONES, "onCmdDevengaInteresInversiones", "0312",
         dialogo<DevengaInteresInversion_Window>),
   modal(Caja::ID_DEVENGAINTERESAHORROS, "onCmdDevengaInteresAhorros", "0313",
         dialogo<DevengaInteresAhorro_Window>),
-  modal(Caja::ID_DIARIOGENERAL,      "onCmdDiarioGeneral",    "030801"),     // RptDiario_Window
-  modal(Caja::ID_MAYORGENERAL,       "onCmdMayorGeneral",     "030802"),     // RptLibroMayor_Window
-  modal(Caja::ID_BALANZACOMPROBACION, "onCmdBalanzaComprobacion", "030803"), // RptBalanza_Window
-  modal(Caja::ID_LISTADOMOVIMIENTOS, "onCmdListadoMovimientos", "030804"),   // RptMovimientos_Window
-  modal(Caja::ID_RPTPOLIZAS,         "onCmdRptPolizas",       "030808"),     // RptPolizas_Window
+  modal(Caja::ID_DIARIOGENERAL,      "onCmdDiarioGeneral",    "030801", dialogo<RptDiario_Window>),
+  modal(Caja::ID_MAYORGENERAL,       "onCmdMayorGeneral",     "030802", dialogo<RptLibroMayor_Window>),
+  modal(Caja::ID_BALANZACOMPROBACION, "onCmdBalanzaComprobacion", "030803", dialogo<RptBalanza_Window>),
+  modal(Caja::ID_LISTADOMOVIMIENTOS, "onCmdListadoMovimientos", "030804", dialogo<RptMovimientos_Window>),
+  modal(Caja::ID_RPTPOLIZAS,         "onCmdRptPolizas",       "030808", dialogo<RptPolizas_Window>),
   modal(Caja::ID_CIERREEJERCICIO,    "onCmdCierreEjercicio",  "0903", dialogo<CierreEjercicio_Window>),
   modal(Caja::ID_POLIZACONSOLIDACION, "onCmdPolizaConsolidacion", "0904", dialogo<PolizaCierre_Window>),
   modal(Caja::ID_PRECIERRE,          "onCmdPreCierre",        "0905", dialogo<PreCierre_Window>),
@@ -125,7 +132,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2),    // CargoPrestamo_Window
   // Bancos
   modal(Caja::ID_MOVIMIENTOBANCO,    "onCmdMovimientoBanco",  "0501", dialogo<MoviBanco_Window>),
-  modal(Caja::ID_RPTEDOBANCO,        "onCmdRptEdoBanco",      "0502"),       // RptEdoBanco_Window
+  modal(Caja::ID_RPTEDOBANCO,        "onCmdRptEdoBanco",      "0502", dialogo<RptEdoBanco_Window>),
   modal(Caja::ID_CONCILIACIONBANCO,  "onCmdConciliacionBanco", "0422", dialogo<Conciliacion_Window>),
   // Caja
   modal(Caja::ID_CAJA,               "onCmdCaja",             "0601"),       // MoviCaja_Window

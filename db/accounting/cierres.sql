@@ -61,7 +61,8 @@ begin
   select p_ejercicio, p_periodo, b.cuentaid, b.saldo_inic_ejer, b.cargos_acum_ejer, b.abonos_acum_ejer,
          saldofinalbalanza(b)
     from balanza('', '', p_ejercicio, p_periodo) b
-   where b.saldo_inic_ejer <> 0 or b.cargos_acum_ejer <> 0 or b.abonos_acum_ejer <> 0;
+   where b.cuentaid is not null
+     and (b.saldo_inic_ejer <> 0 or b.cargos_acum_ejer <> 0 or b.abonos_acum_ejer <> 0);
   update periodo set estatus = 'C' where ejercicio = p_ejercicio and periodo = p_periodo;
   return 1;
 end;

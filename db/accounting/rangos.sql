@@ -149,7 +149,8 @@ language sql stable as $$
       select case when s.operacion = 1 then -s.factor else s.factor end as signo, t.*
         from subrango s
         cross join lateral (
-          with b as materialized (select * from balanza(s.rangoinicial, s.rangofinal, p_ejercicio, p_periodo))
+          with b as materialized (select * from balanza(s.rangoinicial, s.rangofinal, p_ejercicio, p_periodo)
+                                  where cuentaid is not null)
           select sum(b.saldo_inic_ejer) as inicial, sum(b.cargos_acum_ejer) as cargos,
                  sum(b.abonos_acum_ejer) as abonos,
                  sum(b.saldo_inic_ejer + case when b.naturaleza = 'D' then 1 else -1 end

@@ -185,3 +185,6 @@ $$;
 \ir movimientos.sql
 \ir inversiones.sql
 \ir captacion.sql
+\ir contables.sql
+\ir bancos.sql
+\ir r21.sql

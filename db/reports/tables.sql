@@ -21,3 +21,21 @@ create table if not exists partesocial (
   tipomovimientoid char(2)       not null references tipomovimiento,
   monto            numeric(14,2) not null check (monto > 0)
 );
+
+-- The risk weights of the capital requirement: a postable account whose
+-- code starts with a prefix weighs its balance by the percentage of the
+-- longest such prefix, for credit risk ("C") or market risk ("M"). An asset
+-- without a credit-risk prefix weighs 100%; an account without a
+-- market-risk prefix carries no market risk. Kept as data, seeded with the
+-- groups of the cooperative chart (cash and banks carry no credit risk,
+-- securities a fifth of it and their whole balance in market risk), so a
+-- change of rule or of chart needs no code.
+create table if not exists ponderacionriesgo (
+  prefijo    varchar(24)  not null check (btrim(prefijo) <> ''),
+  riesgo     char(1)      not null check (riesgo in ('C', 'M')),
+  porcentaje numeric(7,4) not null check (porcentaje between 0 and 1250),
+  primary key (prefijo, riesgo)
+);
+insert into ponderacionriesgo (prefijo, riesgo, porcentaje) values
+  ('1-01-', 'C', 0), ('1-02-', 'C', 20), ('1-02-', 'M', 100)
+on conflict (prefijo, riesgo) do nothing;

@@ -64,10 +64,14 @@
 #include "procampo/wpagoprocampo.h"
 #include "reports/wdesagregadoprestamo.h"
 #include "reports/wrptaltasbajas.h"
+#include "reports/wrptanexocatalogo.h"
 #include "reports/wrptavales.h"
 #include "reports/wrptavisos.h"
+#include "reports/wrptbanco.h"
+#include "reports/wrptcatalogoctas.h"
 #include "reports/wrptfolioscancelados.h"
 #include "reports/wrptrecuperacion.h"
+#include "reports/wrptreqcapitalporriesgo.h"
 #include "savings/contrato.h"
 #include "savings/inversion.h"
 #include "savings/wbeneficiariocontrato.h"
@@ -200,6 +204,13 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("RptInversionesPorTipo_Window", Caja::ID_RPTINVERSIONESPORTIPO),
   porComando("RptInversiones_Window", Caja::ID_RPTINVERSIONES),
   porComando("RptResumenCaptacion_Window", Caja::ID_RPTRESUMENCAPTACION),
+  porComando("RptBalanza_Window", Caja::ID_BALANZACOMPROBACION),
+  porComando("RptDiario_Window", Caja::ID_DIARIOGENERAL),
+  porComando("RptPolizas_Window", Caja::ID_RPTPOLIZAS),
+  porComando("RptEdoBanco_Window", Caja::ID_RPTEDOBANCO),
+  porComando("RptMovimientos_Window", Caja::ID_LISTADOMOVIMIENTOS),
+  porComando("RptLibroMayor_Window", Caja::ID_MAYORGENERAL),
+  porComando("RptIngresoEgreso_Window", Caja::ID_MOVENCAJA),
   porComando("Banco_Window", Caja::ID_BANCOS),
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
@@ -235,6 +246,11 @@ const std::vector<VentanaRevisada> kVentanas = {
   ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),
   ventanaRevisada<Rango_Window>("Rango_Window"),
   dialogoRevisado<TipoUsuario_Window>("TipoUsuario_Window"),
+  // Report dialogs no command opens.
+  dialogoRevisado<RptAnexoCatalogo_Window>("RptAnexoCatalogo_Window"),
+  dialogoRevisado<RptCatalogoCtas_Window>("RptCatalogoCtas_Window"),
+  dialogoRevisado<RptBanco_Window>("RptBanco_Window"),
+  dialogoRevisado<RptReqCapitalPorRiesgo_Window>("RptReqCapitalPorRiesgo_Window"),
   // The dialogs and windows the others open.
   ventanaRevisada<NuevoTasa_Window>("NuevoTasa_Window", 0L, 0),
   dialogoRevisado<Calendario_Window>("Calendario_Window", date(1, 1, 2025)),

@@ -1,0 +1,110 @@
+#include "reports/wrptanexocatalogo.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "foundation/conexiones.h"
+#include "foundation/reporte.h"
+#include "foundation/traza.h"
+
+// clang-format off
+FXDEFMAP(RptAnexoCatalogo_Window) RptAnexoCatalogo_WindowMap[] = {
+  FXMAPFUNC(SEL_COMMAND,  RptAnexoCatalogo_Window::ID_IMPRIME,       RptAnexoCatalogo_Window::onCmdImprime),
+  FXMAPFUNC(SEL_SIGNAL,   RptAnexoCatalogo_Window::ID_CONSOLIDADA,   RptAnexoCatalogo_Window::onCmdQuit),
+};
+// clang-format on
+
+FXIMPLEMENT(RptAnexoCatalogo_Window, DialogoContable, RptAnexoCatalogo_WindowMap,
+            ARRAYNUMBER(RptAnexoCatalogo_WindowMap))
+
+RptAnexoCatalogo_Window::RptAnexoCatalogo_Window(FXWindow* owner)
+    : DialogoContable(owner, "Anexos del Catalogo") {
+  FXMatrix* matriz = matrizComun(ID_IMPRIME, ID_CONSULTA);
+  rangoCuentas();
+  ejercicio = &numero("Ejercicio:", 4, anioActual());
+  periodo = &numero("Periodo:", 2, mesActual());
+  soloConMov = opcion("Solo con mov.:", ID_SOLOCONMOV);
+  consolidada = opcion("CONSOLIDADA:", ID_CONSOLIDADA);
+  digito = &numero("Digito Agrupador:", 2, 0);
+  numCopias = copias(matriz);
+}
+
+long RptAnexoCatalogo_Window::onCmdImprime(FXObject*, FXSelector, void*) {
+  imprimeCopias("lpr -l reporte.txt", numCopias->getValue());
+  return 1;
+}
+
+// The server's totals row is not shown: the totals are the report's own
+// sums over the postable accounts of the range, whatever the level shown.
+// Both figures stand on the account's natural side, as its balance does.
+void RptAnexoCatalogo_Window::Genera() {
+  const int mes = periodoValido(periodo->valor);
+  const int anio = FXIntVal(ejercicio->valor);
+  const int nivel = FXIntVal(digito->valor);
+  const bool conMovimiento = soloConMov->getCheck() == TRUE;
+  const bool consolidado = consolidada->getCheck() == TRUE;
+  const Resultado r = Engine::Busca(
+      consolidado ? sqlTrazada("select * from consolidabalanza(%i,%i);", anio, mes)
+                  : sentenciaBalanzaSucursal(cuentaInicial->valor, cuentaFinal->valor, anio, mes));
+  const int n = r.filas();
+  std::printf("realiza bien el query recuperara --> %i\n", n);
+
+  Reporte reporte("DAZI VERORAR TELVANO",
+                  consolidado ? "ANEXOS DEL CATALOGO CONSOLIDADO" : "ANEXOS DEL CATALOGO DE SUCURSAL",
+                  "Cuenta", "", "", "", "", "", 0, 0);
+  // This report never carries the laser printer's prefix.
+  Archivo txt = abreCsv("reporte.txt");
+  Archivo csv = abreCsv();
+  Archivo bza = abreCsv("bzaacum.csv");
+  reporte.Enc1(kRaya);
+  reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      De la Cuenta: %s a la %s, %s-%i", hoyYMD().text(),
+                              glogin, cuentaInicial->valor.text(), cuentaFinal->valor.text(), nombreMes(mes),
+                              anio)
+                   .text());
+  reporte.Enc3(kRaya);
+  reporte.Enc4(
+      FXStringFormat("%-24s %-29s %4s %15s %15s", "Cuenta", "Nombre", "Tipo", "Mensual", "Acumulado").text());
+  reporte.Enc5(kRaya);
+  reporte.Begin(txt.get());
+  std::fputs("\"Cuenta\",\"Nombre\",\"Tipo\",\"Mensual\",\"Acumulado\"\n", csv.get());
+
+  const FXString desde = codigo24(cuentaInicial->valor);
+  const FXString hasta = codigo24(cuentaFinal->valor);
+  double sumaMensual = 0, sumaAcumulado = 0;
+  for (int i = 0; i < n - 1; ++i) {
+    const char* cuenta = columna(r, i, 0);
+    if (std::strcmp(cuenta, desde.text()) < 0 || std::strcmp(cuenta, hasta.text()) > 0) continue;
+    const char* nombre = columna(r, i, 3);
+    const char* tipo = columna(r, i, 4);
+    const bool afectable = std::strcmp(tipo, "A") == 0;
+    const int grupo = FXIntVal(columna(r, i, 9));
+    const double inicial = importe(r, i, 10);
+    const double cargos = importe(r, i, 11);
+    const double abonos = importe(r, i, 12);
+    const double acumulado = saldoNatural(columna(r, i, 8), inicial, cargos, abonos);
+    const double mensual = acumulado - inicial;
+    if (afectable) {
+      sumaMensual += mensual;
+      sumaAcumulado += acumulado;
+    }
+    if (nivel != 0 && grupo != nivel) continue;
+    const FXString linea =
+        FXStringFormat(afectable ? "%24s*%-29.29s %4s %15s %15s" : "%24s %-29.29s %4s %15s %15s", cuenta,
+                       nombre, tipo, dinero(mensual).text(), dinero(acumulado).text());
+    if (!afectable && grupo == nivel)
+      std::fprintf(bza.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f, \n", cuenta, nombre, tipo, mensual,
+                   acumulado);
+    if (!conMovimiento || inicial != 0 || cargos != 0 || abonos != 0 || acumulado != 0) {
+      reporte.Imprime(txt.get(), linea.text());
+      std::fprintf(csv.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f \n", cuenta, nombre, tipo, mensual, acumulado);
+    }
+  }
+  if (n > 0) {
+    reporte.Imprime(txt.get(), kRaya);
+    reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %4s %15s %15s", "Totales", " ", " ",
+                                              dinero(sumaMensual).text(), dinero(sumaAcumulado).text())
+                                   .text());
+  }
+  reporte.End(txt.get());
+}

@@ -1,0 +1,175 @@
+#ifndef TESTS_REPORTS_REPORTECONTABLE_H
+#define TESTS_REPORTS_REPORTECONTABLE_H
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "accounting/catalogo_cuentas.h"
+#include "foundation/parametros.h"
+#include "support/basedatos.h"
+#include "support/carpeta.h"
+#include "support/ventanas.h"
+
+// Accounts of the demo chart: two debit-natured assets, a credit-natured
+// liability and income.
+namespace ctas {
+const char* const caja = "1-01-01-01-00-00-00";
+const char* const bancos = "1-01-02-01-00-00-00";
+const char* const ahorro = "2-01-01-01-00-00-00";
+const char* const intereses = "4-01-01-00-00-00-00";
+}  // namespace ctas
+
+// A line of a voucher: account, debit, credit, description.
+struct Linea {
+  const char* cuenta;
+  double debe;
+  double haber;
+  const char* descripcion = "Movimiento";
+};
+
+// An accounting report dialog over a branch with the demo chart loaded and
+// in the catalog, run in a folder of its own where the report files are
+// written and the stand-in spooler logs what it is handed. The test builds
+// the dialog in `ventana`.
+template <class Dialogo>
+class ReporteContableTest : public BaseDatosTest {
+protected:
+  void SetUp() override {
+    BaseDatosTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecutaArchivo("db/demo/30-cuentas.sql");
+    std::strcpy(glogin, "cajero");
+    gReportesLaser = 0;
+    Catalogo::Catalogo_Ctas.clear();
+    Catalogo::LoadCuentas();
+  }
+  void TearDown() override {
+    delete ventana;
+    BaseDatosTest::TearDown();
+  }
+
+  void abre() {
+    ventana = new Dialogo(app.getRootWindow());
+    ventana->create();
+  }
+  void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
+  // Runs the command that writes the report and previews it, closing the
+  // preview; the report must be written without a message.
+  void previsualiza(FXSelector id) {
+    respuestas.alEjecutar([](FXDialogBox&) { return 0u; });
+    manda(id);
+    ASSERT_TRUE(respuestas.cajas.empty()) << respuestas.cajas.front().texto;
+  }
+
+  // A voucher written straight to the tables (of the login branch, or of
+  // the schema given as "norte."), dated yyyy-mm-dd, of the kind and series
+  // given; answers its key.
+  std::string poliza(const std::string& fecha, char tipo, const std::string& serie,
+                     std::initializer_list<Linea> lineas, bool cancelada = false,
+                     const std::string& destino = "") {
+    const std::string numeroPoliza = std::to_string(++numero);
+    std::ostringstream valores;
+    valores << std::fixed << std::setprecision(2);
+    for (const Linea& l : lineas)
+      valores << (valores.tellp() > 0 ? "," : "") << "('" << l.cuenta << "'," << l.debe << "," << l.haber
+              << ",'" << l.descripcion << "')";
+    const std::string clave =
+        valor("with p as (insert into " + destino +
+              "polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza, "
+              "concepto_poliza, cancelada) values ('" +
+              serie + "', " + numeroPoliza + ", extract(year from date '" + fecha +
+              "'), extract(month from date '" + fecha + "'), '" + fecha + "', '" + tipo + "', 'Poliza " +
+              numeroPoliza + "', false" + ") returning polizaid), l as (insert into " + destino +
+              "movipolizas (referencia_pol, cuentaid, debe, haber, "
+              "descripcion) select p.polizaid, v.c, v.d, v.h, v.t from p, (values " +
+              valores.str() + ") v(c, d, h, t) returning referencia_pol) select polizaid from p");
+    if (cancelada) ejecuta("update " + destino + "polizas set cancelada = true where polizaid = " + clave);
+    return clave;
+  }
+
+  // Runs a command that prints on the printer chosen, choosing a file of
+  // the folder; answers what was printed (PostScript).
+  std::string imprimeEnArchivo(FXSelector id) {
+    const std::string ruta = carpeta.ruta() + "/impreso.ps";
+    respuestas.alEjecutar([ruta](FXDialogBox& d) {
+      auto& dialogo = static_cast<FXPrintDialog&>(d);
+      FXPrinter impresora;
+      dialogo.getPrinter(impresora);
+      impresora.flags |= PRINT_DEST_FILE;
+      impresora.name = ruta.c_str();
+      dialogo.setPrinter(impresora);
+      return 1u;
+    });
+    manda(id);
+    return carpeta.lee("impreso.ps");
+  }
+  // The pages of a PostScript text.
+  static int paginas(const std::string& postscript) {
+    int n = 0;
+    for (size_t i = postscript.find("%%Page:"); i != std::string::npos; i = postscript.find("%%Page:", i + 1))
+      ++n;
+    return n;
+  }
+
+  // The branch directory consolidation reads: centro, and norte (in this
+  // same database) when asked, norte then with the demo chart too.
+  void directorio(bool conNorte) const {
+    ejecuta(
+        "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+        "('0001', 'Centro', '', current_database(), 'centro', 0)");
+    if (!conNorte) return;
+    ejecuta(
+        "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+        "('0002', 'Norte', '', current_database(), 'norte', 1);"
+        "insert into norte.catalogo_ctas select * from centro.catalogo_ctas order by cuentaid");
+  }
+
+  // The lines of a report file, without their line ends.
+  std::vector<std::string> lineas(const std::string& archivo) const {
+    std::vector<std::string> resultado;
+    std::istringstream texto(carpeta.lee(archivo));
+    for (std::string linea; std::getline(texto, linea);) {
+      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+      resultado.push_back(linea);
+    }
+    return resultado;
+  }
+  // The first line of a report file holding the text; empty when none does.
+  std::string lineaCon(const std::string& archivo, const std::string& texto) const {
+    for (const std::string& linea : lineas(archivo))
+      if (linea.find(texto) != std::string::npos) return linea;
+    return "";
+  }
+  // How many lines of a report file hold the text.
+  int cuantas(const std::string& archivo, const std::string& texto) const {
+    int n = 0;
+    for (const std::string& linea : lineas(archivo))
+      if (linea.find(texto) != std::string::npos) ++n;
+    return n;
+  }
+  // Amounts right-aligned in columns of the width given, one blank apart.
+  static std::string columnas(int ancho, std::initializer_list<const char*> montos) {
+    std::string resultado;
+    for (const char* monto : montos)
+      resultado += (resultado.empty() ? "" : " ") + std::string(ancho - std::strlen(monto), ' ') + monto;
+    return resultado;
+  }
+  static bool terminaEn(const std::string& linea, const std::string& final) {
+    return linea.size() >= final.size() &&
+           linea.compare(linea.size() - final.size(), final.size(), final) == 0;
+  }
+
+  FXApp& app = aplicacionPruebas();
+  RespondedorGuionado respuestas;
+  Dialogo* ventana = nullptr;
+  CarpetaDeTrabajo carpeta;
+  int numero = 0;
+};
+
+#endif

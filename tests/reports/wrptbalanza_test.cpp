@@ -1,0 +1,122 @@
+#include "reports/wrptbalanza.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "reportecontable.h"
+#include "support/captura.h"
+
+namespace {
+
+// March 2025 on the demo chart, with the cash account opening at 1,000.00
+// and the savings deposits at 2,000.00: three balanced vouchers (800.00 of
+// debits and credits) and one cancelled. Grouping digits are the code's
+// level (the class 0, "1-01" 1, "1-01-01" 2, a postable account 3).
+class RptBalanzaTest : public ReporteContableTest<RptBalanza_Window> {
+protected:
+  void SetUp() override {
+    ReporteContableTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta("update catalogo_ctas set saldo_inic_ejer = case cuentaid when '" + std::string(ctas::caja) +
+            "' then 1000 when '" + ctas::ahorro +
+            "' then 2000 else 0 end,"
+            " digito_agrupador = cardinality(array_remove(string_to_array(rtrim(cuentaid), '-'), '00')) - 1");
+    directorio(false);
+    poliza("2025-03-05", 'D', "A1",
+           {{ctas::caja, 500, 0}, {ctas::ahorro, 0, 400}, {ctas::intereses, 0, 100}});
+    poliza("2025-03-10", 'D', "A1", {{ctas::bancos, 200, 0}, {ctas::caja, 0, 200}});
+    poliza("2025-03-15", 'E', "A1", {{ctas::ahorro, 100, 0}, {ctas::bancos, 0, 100}});
+    poliza("2025-03-20", 'D', "A1", {{ctas::caja, 999, 0}, {ctas::ahorro, 0, 999}}, true);
+    abre();
+    teclea(ventana, "De la Cuenta:", "1");
+    teclea(ventana, "A la Cuenta:", "9");
+    teclea(ventana, "Ejercicio:", "2025");
+    teclea(ventana, "Periodo:", "3");
+  }
+  void genera() { previsualiza(RptBalanza_Window::ID_CONSULTA); }
+};
+
+// Every variant: the totals give debits equal to credits, and each
+// account closes on its natural side: the cash account (debit) at 1,000.00
+// + 500.00 - 200.00, the savings deposits (credit) at 2,000.00 - 100.00 +
+// 400.00. The spreadsheet carries the same figures.
+TEST_F(RptBalanzaTest, CadaVarianteCuadraYCierraCadaCuentaSegunSuNaturaleza) {
+  struct Variante {
+    bool consolidada, acumulada;
+    const char* titulo;
+  };
+  for (const Variante& v : {Variante{false, false, "BALANZA DE COMPROBACION DE SUCURSAL"},
+                            Variante{false, true, "BALANZA DE COMPROBACION DE SUCURSAL ACUMULADA"},
+                            Variante{true, false, "BALANZA DE COMPROBACION CONSOLIDADO"},
+                            Variante{true, true, "BALANZA DE COMPROBACION CONSOLIDADA ACUMULADA"}}) {
+    SCOPED_TRACE(v.titulo);
+    ventana->getConsolidada()->setCheck(v.consolidada);
+    ventana->getAcumulada()->setCheck(v.acumulada);
+    genera();
+    EXPECT_NE(lineaCon("reporte.txt", v.titulo), "");
+    EXPECT_EQ(cuantas("reporte.txt", "ACUMULADA") > 0, v.acumulada);
+    const std::string totales = lineaCon("reporte.txt", "TOTALES");
+    EXPECT_TRUE(terminaEn(totales, columnas(18, {"800.00", "800.00", " "}))) << totales;
+    EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "*Caja general"),
+                          columnas(18, {"1,000.00", "500.00", "200.00", "1,300.00"})));
+    EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "*Ahorro a la vista"),
+                          columnas(18, {"2,000.00", "100.00", "400.00", "2,300.00"})))
+        << carpeta.lee("reporte.txt");
+    EXPECT_TRUE(
+        terminaEn(lineaCon("reporte.csv", "Caja general"), "1000.000000,500.000000,200.000000,1300.000000"));
+    EXPECT_TRUE(terminaEn(lineaCon("reporte.csv", "TOTALES"), ",800.000000,800.000000,\"  \" "));
+  }
+}
+
+// Grouping digit 2: the text lists the levels 0 to 2 (summary accounts
+// only here), "bzaacum.csv" level 2 alone; both end with the totals.
+TEST_F(RptBalanzaTest, DigitoAgrupadorFiltraHastaElNivelYBzaacumSoloElNivel) {
+  teclea(ventana, "Digito Agrupador:", "2");
+  genera();
+  EXPECT_NE(lineaCon("reporte.txt", " Activo"), "");
+  EXPECT_NE(lineaCon("reporte.txt", " Disponibilidades"), "");
+  EXPECT_NE(lineaCon("reporte.txt", " Caja "), "");
+  EXPECT_EQ(lineaCon("reporte.txt", "Caja general"), "");
+  const std::vector<std::string> bza = lineas("bzaacum.csv");
+  ASSERT_FALSE(bza.empty());
+  EXPECT_EQ(lineaCon("bzaacum.csv", "Disponibilidades"), "");
+  EXPECT_NE(lineaCon("bzaacum.csv", "\"'1-01-01-00-00-00-00     \",\"                         Caja\""), "");
+  EXPECT_NE(bza.back().find("TOTALES"), std::string::npos);
+}
+
+// "Copias" prints the same file as many times as it says; 0 prints
+// nothing but still writes the files.
+TEST_F(RptBalanzaTest, CopiasDaUnaImpresionPorCopia) {
+  ventana->getCopias()->setValue(3);
+  manda(RptBalanza_Window::ID_IMPRIME);
+  EXPECT_EQ(carpeta.bitacora(3), "lpr\t-l\treporte.txt\nlpr\t-l\treporte.txt\nlpr\t-l\treporte.txt\n");
+  std::remove((carpeta.ruta() + "/reporte.txt").c_str());
+  std::remove((carpeta.ruta() + "/bitacora").c_str());
+  ventana->getCopias()->setValue(0);
+  manda(RptBalanza_Window::ID_IMPRIME);
+  EXPECT_NE(carpeta.lee("reporte.txt"), "");
+  EXPECT_EQ(carpeta.lee("bitacora"), "");
+}
+
+// A period outside 1 to 13 is refused before anything is written.
+TEST_F(RptBalanzaTest, PeriodoFueraDeRangoSeRechaza) {
+  for (const char* periodo : {"0", "14", ""}) {
+    SCOPED_TRACE(periodo);
+    teclea(ventana, "Periodo:", periodo);
+    manda(RptBalanza_Window::ID_CONSULTA);
+    ASSERT_EQ(respuestas.cajas.size(), 1u);
+    EXPECT_EQ(respuestas.cajas.front().texto, "El periodo debe estar entre 1 y 13.");
+    respuestas.cajas.clear();
+    EXPECT_EQ(carpeta.lee("reporte.txt"), "");
+  }
+}
+
+TEST_F(RptBalanzaTest, Captura) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
+  EXPECT_FALSE(capturaVentana(*ventana, "RptBalanza_Window.png").empty());
+}
+
+}  // namespace
