@@ -26,7 +26,7 @@ FXIMPLEMENT(ConsultaMov_Window, DialogoReporte, ConsultaMov_WindowMap, ARRAYNUMB
 
 ConsultaMov_Window::ConsultaMov_Window(FXWindow* owner)
     : DialogoReporte(owner, "Consulta de Saldo de Movimentos") {
-  matrizComun(ID_IMPRIME, ID_BUSCAR);
+  matrizComun(ID_IMPRIME, ID_BUSCAR, "&Buscar");
   socioInicial = &texto("Del Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOINICIAL);
   socioFinal = &texto("Al Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOFINAL);
   todos = opcion("TODOS", ID_TODOS);

@@ -10,12 +10,6 @@
 
 namespace {
 
-size_t veces(const std::string& texto, const std::string& buscado) {
-  size_t n = 0;
-  for (size_t p = texto.find(buscado); p != std::string::npos; p = texto.find(buscado, p + 1)) ++n;
-  return n;
-}
-
 // Two members with balances in savings ("AH") and reciprocity ("RG"):
 // Ana 1,000.00 and 200.00, Beto 500.50 and 300.00.
 class ConsultaMovTest : public ReporteCajaTest<ConsultaMov_Window> {
