@@ -49,12 +49,12 @@ DialogoReporte::~DialogoReporte() {
   delete iconoCalendario;
 }
 
-FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* consulta) {
+FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsulta) {
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL);
   matriz = new FXMatrix(marco, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL);
   auto* botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
   new FXButton(botones, "&Imprimir", nullptr, this, idImprime, kBoton | BUTTON_DEFAULT);
-  new FXButton(botones, consulta, iconoBuscar, this, idConsulta, kBoton | BUTTON_DEFAULT);
+  new FXButton(botones, "&Consulta", iconoBuscar, this, idConsulta, kBoton | BUTTON_DEFAULT);
   new FXButton(botones, "&Cerrar", iconoCerrar, this, ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
   return matriz;
 }

@@ -47,8 +47,7 @@ protected:
   // The layouts: the parameter matrix with "&Imprimir", "&Consulta" and
   // "&Cerrar" on its right; or the older one, the matrix in a groove box
   // beside "&Cerrar", "Pre&view" and "&Imprimir".
-  // The preview button may bear another caption.
-  FXMatrix* matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* consulta = "&Consulta");
+  FXMatrix* matrizComun(FXSelector idImprime, FXSelector idConsulta);
   FXMatrix* matrizAntigua(FXSelector idPreview, FXSelector idImprime);
 
   // Rows of the matrix. A look-up or calendar button goes in the third

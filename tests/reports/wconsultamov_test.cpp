@@ -32,6 +32,9 @@ protected:
 // TODOS: every balance grouped by type, each type closed by its subtotal;
 // the four lists are disabled and the CSV stays empty.
 TEST_F(ConsultaMovTest, TodosDaSubtotalPorTipo) {
+  FXButton* buscar = busca<FXButton>(ventana, [](FXButton* b) { return b->getText() == "Buscar"; });
+  ASSERT_NE(buscar, nullptr);
+  EXPECT_EQ(buscar->getSelector(), static_cast<FXSelector>(ConsultaMov_Window::ID_BUSCAR));
   ventana->getTodos()->setCheck(true);
   manda(ConsultaMov_Window::ID_TODOS);
   EXPECT_FALSE(ventana->getMovimiento(0)->isEnabled());
