@@ -26,7 +26,11 @@ FXIMPLEMENT(ConsultaMov_Window, DialogoReporte, ConsultaMov_WindowMap, ARRAYNUMB
 
 ConsultaMov_Window::ConsultaMov_Window(FXWindow* owner)
     : DialogoReporte(owner, "Consulta de Saldo de Movimentos") {
-  matrizComun(ID_IMPRIME, ID_BUSCAR);
+  const FXMatrix* matriz = matrizComun(ID_IMPRIME, ID_BUSCAR);
+  // The preview button of this query, in the column beside the matrix,
+  // reads "&Buscar".
+  for (FXWindow* boton = matriz->getNext()->getFirst(); boton; boton = boton->getNext())
+    if (boton->getSelector() == ID_BUSCAR) static_cast<FXButton*>(boton)->setText("&Buscar");
   socioInicial = &texto("Del Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOINICIAL);
   socioFinal = &texto("Al Socio:", 15, TEXTFIELD_LIMITED, ID_SOCIOFINAL);
   todos = opcion("TODOS", ID_TODOS);

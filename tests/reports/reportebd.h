@@ -10,6 +10,13 @@
 #include "support/carpeta.h"
 #include "support/ventanas.h"
 
+// How many times a text holds another.
+inline size_t veces(const std::string& texto, const std::string& buscado) {
+  size_t n = 0;
+  for (size_t p = texto.find(buscado); p != std::string::npos; p = texto.find(buscado, p + 1)) ++n;
+  return n;
+}
+
 // A report dialog over a database with loans (or the base given), run in a
 // folder of its own (`carpeta`) where the report files are written and the
 // stand-in spooler logs what it is handed. The test builds the dialog in

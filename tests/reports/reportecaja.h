@@ -35,6 +35,14 @@ protected:
     r.AddNew();
     return r.getFolio();
   }
+  // "RG" becomes the movement type of an investment type, so its lines are
+  // term investments.
+  void rgComoInversion() const {
+    this->ejecuta(
+        "insert into tipoinversion (tipoinversionid, desctipoinversion, tipomovimientoid) values ('PF', "
+        "'Plazo', "
+        "'RG')");
+  }
   std::string imprime() {
     this->manda(Dialogo::ID_IMPRIME);
     EXPECT_TRUE(this->respuestas.cajas.empty());

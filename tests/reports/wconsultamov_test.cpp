@@ -10,12 +10,6 @@
 
 namespace {
 
-size_t veces(const std::string& texto, const std::string& buscado) {
-  size_t n = 0;
-  for (size_t p = texto.find(buscado); p != std::string::npos; p = texto.find(buscado, p + 1)) ++n;
-  return n;
-}
-
 // Two members with balances in savings ("AH") and reciprocity ("RG"):
 // Ana 1,000.00 and 200.00, Beto 500.50 and 300.00.
 class ConsultaMovTest : public ReporteCajaTest<ConsultaMov_Window> {
@@ -38,6 +32,9 @@ protected:
 // TODOS: every balance grouped by type, each type closed by its subtotal;
 // the four lists are disabled and the CSV stays empty.
 TEST_F(ConsultaMovTest, TodosDaSubtotalPorTipo) {
+  FXButton* buscar = busca<FXButton>(ventana, [](FXButton* b) { return b->getText() == "Buscar"; });
+  ASSERT_NE(buscar, nullptr);
+  EXPECT_EQ(buscar->getSelector(), static_cast<FXSelector>(ConsultaMov_Window::ID_BUSCAR));
   ventana->getTodos()->setCheck(true);
   manda(ConsultaMov_Window::ID_TODOS);
   EXPECT_FALSE(ventana->getMovimiento(0)->isEnabled());

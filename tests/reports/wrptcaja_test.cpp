@@ -13,12 +13,6 @@ namespace {
 
 std::string hoy() { return today().AsDMY(); }
 
-size_t veces(const std::string& texto, const std::string& buscado) {
-  size_t n = 0;
-  for (size_t p = texto.find(buscado); p != std::string::npos; p = texto.find(buscado, p + 1)) ++n;
-  return n;
-}
-
 // The day's cash of the teller's series: 3 x 500.00 and 4 x 20.00.
 using SabanaTest = ReporteCajaTest<RptSabana_Window>;
 
@@ -101,9 +95,7 @@ TEST_F(EstadoDeCuentaTest, LaClaveLlegaCompleta) {
 using MovimientosXFechaTest = ReporteCajaTest<RptMovimientosXFecha_Window>;
 
 TEST_F(MovimientosXFechaTest, DepositosYRetirosPorClase) {
-  ejecuta(
-      "insert into tipoinversion (tipoinversionid, desctipoinversion, tipomovimientoid) values ('PF', "
-      "'Plazo', 'RG')");
+  rgComoInversion();
   const long ana = socio("1001", "Ana");
   registra(ana, {deposito("AH", 100), deposito("RG", 70)});
   registra(ana, {retiro("AH", 40)});
@@ -131,9 +123,7 @@ TEST_F(MovimientosXFechaTest, DepositosYRetirosPorClase) {
 using EstadisticoCtasTest = ReporteCajaTest<RptEstadisticoCtas_Window>;
 
 TEST_F(EstadisticoCtasTest, TotalesPorOrdenSinPerderCentavos) {
-  ejecuta(
-      "insert into tipoinversion (tipoinversionid, desctipoinversion, tipomovimientoid) values ('PF', "
-      "'Plazo', 'RG')");
+  rgComoInversion();
   const long ana = socio("1101", "Ana");
   registra(ana, {deposito("AH", 8388607.99), deposito("RG", 50)});
   registra(socio("1102", "Beto"), {deposito("AI", 0.03)});

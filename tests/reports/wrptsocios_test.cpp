@@ -24,12 +24,6 @@ std::string sqlSocio(const char* clave, const char* nombre, const char* tipo, co
       nombre, tipo, clave, alta, baja ? baja : "", baja ? 2 : 1);
 }
 
-size_t veces(const std::string& texto, const std::string& buscado) {
-  size_t n = 0;
-  for (size_t p = texto.find(buscado); p != std::string::npos; p = texto.find(buscado, p + 1)) ++n;
-  return n;
-}
-
 template <class Dialogo>
 class ReporteSociosTest : public ReporteBDTest<Dialogo> {
 protected:
