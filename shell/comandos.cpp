@@ -43,6 +43,8 @@
 #include "reports/wrptinversion.h"
 #include "reports/wrptinversiones.h"
 #include "reports/wrptinversionesportipo.h"
+#include "reports/wrptpagosprocampo.h"
+#include "reports/wrptpresprocampo.h"
 #include "reports/wrptprestamos.h"
 #include "reports/wrptresumencaptacion.h"
 #include "reports/wrptsaldosprestamos.h"
@@ -163,8 +165,8 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTRESUMENCREDITOS, "onCmdRptResumenCreditos", "0410"),     // RptResumenCreditos_Window
   modal(Caja::ID_RPTCATALOGOSOCIO,   "onCmdRptCatalogoSocio", "0708"),       // RptCatalogoSocio_Window
   modal(Caja::ID_RPTSOCIOPA,         "onCmdRptSocioPA",       "0703"),       // RptParteSocial_Window
-  modal(Caja::ID_RPTPAGOSPROCAMPO,   "onCmdRptPagosProcampo", "RPTPAGPROC"), // RptPagosProcampo_Window
-  modal(Caja::ID_RPTPRESPROCAMPO,    "onCmdRptPresProcampo",  "RPTPREPROC"), // RptPresProcampo_Window
+  modal(Caja::ID_RPTPAGOSPROCAMPO,   "onCmdRptPagosProcampo", "RPTPAGPROC", dialogo<RptPagosProcampo_Window>),
+  modal(Caja::ID_RPTPRESPROCAMPO,    "onCmdRptPresProcampo",  "RPTPREPROC", dialogo<RptPresProcampo_Window>),
   modal(Caja::ID_RPTMOVIMIENTOXFECHA, "onCmdRptMovimientoXFecha", "0414"),   // RptMovimientosXFecha_Window
   modal(Caja::ID_RPTINTDEVXTIPO,     "onCmdRptIntDevXTipo",   "0418"),       // IntDevXTipo_Window
   modal(Caja::ID_RPTCARTERACREDITICIA, "onCmdRptCarteraCrediticia", "0436"), // CarteraCrediticia_Window

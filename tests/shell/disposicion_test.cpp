@@ -173,6 +173,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("RptInversionesPorTipo_Window", Caja::ID_RPTINVERSIONESPORTIPO),
   porComando("RptInversiones_Window", Caja::ID_RPTINVERSIONES),
   porComando("RptResumenCaptacion_Window", Caja::ID_RPTRESUMENCAPTACION),
+  porComando("RptPresProcampo_Window", Caja::ID_RPTPRESPROCAMPO),
+  porComando("RptPagosProcampo_Window", Caja::ID_RPTPAGOSPROCAMPO),
   porComando("Banco_Window", Caja::ID_BANCOS),
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
