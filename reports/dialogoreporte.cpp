@@ -162,7 +162,7 @@ bool DialogoReporte::genera() {
     Genera();
     return true;
   } catch (const std::exception& falla) {
-    mensajeError(this, MBOX_OK, "Error", falla.what());
+    mensajeError(this, MBOX_OK, tituloFalla, falla.what());
     return false;
   }
 }

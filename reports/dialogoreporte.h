@@ -80,6 +80,8 @@ protected:
 
   FXIcon* iconoBuscar = nullptr;
   FXIcon* iconoCalendario = nullptr;
+  // The caption of the box that shows why a run failed.
+  const char* tituloFalla = "Error";
 
 private:
   FXMatrix* matriz = nullptr;

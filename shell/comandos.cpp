@@ -60,7 +60,9 @@
 #include "reports/wrptlibromayor.h"
 #include "reports/wrptmovimientos.h"
 #include "reports/wrptmovimientosxfecha.h"
+#include "reports/wrptpagosprocampo.h"
 #include "reports/wrptpolizas.h"
+#include "reports/wrptpresprocampo.h"
 #include "reports/wrptprestamos.h"
 #include "reports/wrptresumencaptacion.h"
 #include "reports/wrptsalcorte.h"
@@ -183,8 +185,8 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTRESUMENCREDITOS, "onCmdRptResumenCreditos", "0410"),     // RptResumenCreditos_Window
   modal(Caja::ID_RPTCATALOGOSOCIO,   "onCmdRptCatalogoSocio", "0708", dialogo<RptCatalogoSocio_Window>),
   modal(Caja::ID_RPTSOCIOPA,         "onCmdRptSocioPA",       "0703", dialogo<RptParteSocial_Window>),
-  modal(Caja::ID_RPTPAGOSPROCAMPO,   "onCmdRptPagosProcampo", "RPTPAGPROC"), // RptPagosProcampo_Window
-  modal(Caja::ID_RPTPRESPROCAMPO,    "onCmdRptPresProcampo",  "RPTPREPROC"), // RptPresProcampo_Window
+  modal(Caja::ID_RPTPAGOSPROCAMPO,   "onCmdRptPagosProcampo", "RPTPAGPROC", dialogo<RptPagosProcampo_Window>),
+  modal(Caja::ID_RPTPRESPROCAMPO,    "onCmdRptPresProcampo",  "RPTPREPROC", dialogo<RptPresProcampo_Window>),
   modal(Caja::ID_RPTMOVIMIENTOXFECHA, "onCmdRptMovimientoXFecha", "0414", dialogo<RptMovimientosXFecha_Window>),
   modal(Caja::ID_RPTINTDEVXTIPO,     "onCmdRptIntDevXTipo",   "0418", dialogo<IntDevXTipo_Window>),
   modal(Caja::ID_RPTCARTERACREDITICIA, "onCmdRptCarteraCrediticia", "0436",

@@ -1,3 +1,4 @@
 \ir procampo.sql
 \ir documentos.sql
 \ir pago.sql
+\ir reportes.sql

@@ -211,6 +211,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("RptMovimientos_Window", Caja::ID_LISTADOMOVIMIENTOS),
   porComando("RptLibroMayor_Window", Caja::ID_MAYORGENERAL),
   porComando("RptIngresoEgreso_Window", Caja::ID_MOVENCAJA),
+  porComando("RptPresProcampo_Window", Caja::ID_RPTPRESPROCAMPO),
+  porComando("RptPagosProcampo_Window", Caja::ID_RPTPAGOSPROCAMPO),
   porComando("Banco_Window", Caja::ID_BANCOS),
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
