@@ -49,11 +49,11 @@ DialogoReporte::~DialogoReporte() {
   delete iconoCalendario;
 }
 
-FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsulta) {
+FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* textoImprime) {
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL);
   matriz = new FXMatrix(marco, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL);
   auto* botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
-  new FXButton(botones, "&Imprimir", nullptr, this, idImprime, kBoton | BUTTON_DEFAULT);
+  new FXButton(botones, textoImprime, nullptr, this, idImprime, kBoton | BUTTON_DEFAULT);
   new FXButton(botones, "&Consulta", iconoBuscar, this, idConsulta, kBoton | BUTTON_DEFAULT);
   new FXButton(botones, "&Cerrar", iconoCerrar, this, ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
   return matriz;
@@ -108,12 +108,17 @@ FXCheckButton* DialogoReporte::opcion(const char* etiqueta, FXSelector id) {
 
 FXComboBox* DialogoReporte::eleccion(const char* etiqueta, FXSelector id,
                                      std::initializer_list<const char*> palabras) {
+  FXComboBox* combo = lista(etiqueta, id, static_cast<FXint>(palabras.size()));
+  for (const char* palabra : palabras) combo->appendItem(palabra);
+  combo->setCurrentItem(0);
+  return combo;
+}
+
+FXComboBox* DialogoReporte::lista(const char* etiqueta, FXSelector id, FXint visibles) {
   new FXLabel(matriz, etiqueta, nullptr, kEtiqueta);
   auto* combo =
       new FXComboBox(matriz, 10, this, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
-  for (const char* palabra : palabras) combo->appendItem(palabra);
-  combo->setNumVisible(static_cast<FXint>(palabras.size()));
-  combo->setCurrentItem(0);
+  combo->setNumVisible(visibles);
   if (matriz->getNumColumns() > 2) new FXFrame(matriz, 0);
   return combo;
 }

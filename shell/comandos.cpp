@@ -41,6 +41,8 @@
 #include "procampo/wprocampo.h"
 #include "reports/wrptcartera.h"
 #include "reports/wrptprestamos.h"
+#include "reports/wrptprestamosxt.h"
+#include "reports/wrptresumencreditos.h"
 #include "reports/wrptsaldosprestamos.h"
 #include "savings/wcontrato.h"
 #include "savings/winversion.h"
@@ -152,9 +154,9 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_PROCAMPO,           "onCmdProcampo",         "PROCAMPO", dialogo<ProCampo_Window>),
   mdi(Caja::ID_ASESOR,               "onCmdAsesor",           "0434", 1, ventana<Asesor_Window>),
   modal(Caja::ID_RPTAHORRO,          "onCmdRptAhorro",        "0704"),       // RptAhorro_Window
-  modal(Caja::ID_RPTPRESTAMOSXT,     "onCmdRptPrestamosXT",   "0404"),       // RptPrestamosXT_Window
+  modal(Caja::ID_RPTPRESTAMOSXT,     "onCmdRptPrestamosXT",   "0404", dialogo<RptPrestamosXT_Window>),
   modal(Caja::ID_RPTSALDOSXFECHA,    "onCmdRptSaldosXFecha",  "0705"),       // RptSaldosXFecha_Window
-  modal(Caja::ID_RPTRESUMENCREDITOS, "onCmdRptResumenCreditos", "0410"),     // RptResumenCreditos_Window
+  modal(Caja::ID_RPTRESUMENCREDITOS, "onCmdRptResumenCreditos", "0410", dialogo<RptResumenCreditos_Window>),
   modal(Caja::ID_RPTCATALOGOSOCIO,   "onCmdRptCatalogoSocio", "0708"),       // RptCatalogoSocio_Window
   modal(Caja::ID_RPTSOCIOPA,         "onCmdRptSocioPA",       "0703"),       // RptParteSocial_Window
   modal(Caja::ID_RPTPAGOSPROCAMPO,   "onCmdRptPagosProcampo", "RPTPAGPROC"), // RptPagosProcampo_Window

@@ -169,6 +169,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("RptPrestamos_Window", Caja::ID_RPTPRESTAMOS),
   porComando("RptCartera_Window", Caja::ID_RPTCARTERA),
   porComando("RptSaldosPrestamos_Window", Caja::ID_RPTSALDOSPRESTAMOS),
+  porComando("RptPrestamosXT_Window", Caja::ID_RPTPRESTAMOSXT),
+  porComando("RptResumenCreditos_Window", Caja::ID_RPTRESUMENCREDITOS),
   porComando("Banco_Window", Caja::ID_BANCOS),
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
