@@ -49,11 +49,11 @@ DialogoReporte::~DialogoReporte() {
   delete iconoCalendario;
 }
 
-FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* textoImprime) {
+FXMatrix* DialogoReporte::matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* imprime) {
   auto* marco = new FXHorizontalFrame(this, LAYOUT_FILL);
   matriz = new FXMatrix(marco, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL);
   auto* botones = new FXVerticalFrame(marco, LAYOUT_FILL_Y);
-  new FXButton(botones, textoImprime, nullptr, this, idImprime, kBoton | BUTTON_DEFAULT);
+  new FXButton(botones, imprime, nullptr, this, idImprime, kBoton | BUTTON_DEFAULT);
   new FXButton(botones, "&Consulta", iconoBuscar, this, idConsulta, kBoton | BUTTON_DEFAULT);
   new FXButton(botones, "&Cerrar", iconoCerrar, this, ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
   return matriz;
@@ -108,16 +108,16 @@ FXCheckButton* DialogoReporte::opcion(const char* etiqueta, FXSelector id) {
 
 FXComboBox* DialogoReporte::eleccion(const char* etiqueta, FXSelector id,
                                      std::initializer_list<const char*> palabras) {
-  FXComboBox* combo = lista(etiqueta, id, static_cast<FXint>(palabras.size()));
+  auto* combo = lista(etiqueta, id, 10, static_cast<FXint>(palabras.size()));
   for (const char* palabra : palabras) combo->appendItem(palabra);
   combo->setCurrentItem(0);
   return combo;
 }
 
-FXComboBox* DialogoReporte::lista(const char* etiqueta, FXSelector id, FXint visibles) {
+FXComboBox* DialogoReporte::lista(const char* etiqueta, FXSelector id, FXint columnas, FXint visibles) {
   new FXLabel(matriz, etiqueta, nullptr, kEtiqueta);
-  auto* combo =
-      new FXComboBox(matriz, 10, this, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
+  auto* combo = new FXComboBox(matriz, columnas, this, id,
+                               COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y);
   combo->setNumVisible(visibles);
   if (matriz->getNumColumns() > 2) new FXFrame(matriz, 0);
   return combo;

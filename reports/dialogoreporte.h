@@ -44,10 +44,10 @@ protected:
     const char* etiqueta = "";
   };
 
-  // The layouts: the parameter matrix with "&Imprimir", "&Consulta" and
-  // "&Cerrar" on its right; or the older one, the matrix in a groove box
+  // The layouts: the parameter matrix with "&Imprimir" (or the caption
+  // given), "&Consulta" and "&Cerrar" on its right; or the older one, the matrix in a groove box
   // beside "&Cerrar", "Pre&view" and "&Imprimir".
-  FXMatrix* matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* textoImprime = "&Imprimir");
+  FXMatrix* matrizComun(FXSelector idImprime, FXSelector idConsulta, const char* imprime = "&Imprimir");
   FXMatrix* matrizAntigua(FXSelector idPreview, FXSelector idImprime);
 
   // Rows of the matrix. A look-up or calendar button goes in the third
@@ -58,8 +58,8 @@ protected:
   FXCheckButton* opcion(const char* etiqueta, FXSelector id);
   // A pick-only choice among fixed words, the first one current.
   FXComboBox* eleccion(const char* etiqueta, FXSelector id, std::initializer_list<const char*> palabras);
-  // A pick-only choice the report fills itself, with nothing current.
-  FXComboBox* lista(const char* etiqueta, FXSelector id, FXint visibles);
+  // A pick-only list with no item chosen, for the caller to fill.
+  FXComboBox* lista(const char* etiqueta, FXSelector id, FXint columnas, FXint visibles);
 
   // The look-ups and the calendar: each writes its answer into the string.
   void buscaSocio(Parametro& socio);

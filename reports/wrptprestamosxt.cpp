@@ -25,7 +25,7 @@ RptPrestamosXT_Window::RptPrestamosXT_Window(FXWindow* owner) : DialogoReporte(o
   matrizComun(ID_IMPRIME, ID_CONSULTA);
   fechaCorte = &fecha("Fecha :", ID_CALENDARIO);
   soloConSaldo = opcion("Solo Con Saldo:", ID_SALDO);
-  tipo = lista("Tipo:", ID_TIPOPRESTAMO, 8);
+  tipo = lista("Tipo:", ID_TIPOPRESTAMO, 10, 8);
   // The catalog's keys are its row numbers, so an item's index is its key.
   for (const auto& [clave, tipoPrestamo] : Catalogo::TipoPrestamo)
     tipo->appendItem(tipoPrestamo.getDescTipoPrestamo());
