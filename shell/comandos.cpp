@@ -64,7 +64,9 @@
 #include "reports/wrptpolizas.h"
 #include "reports/wrptpresprocampo.h"
 #include "reports/wrptprestamos.h"
+#include "reports/wrptprestamosxt.h"
 #include "reports/wrptresumencaptacion.h"
+#include "reports/wrptresumencreditos.h"
 #include "reports/wrptsalcorte.h"
 #include "reports/wrptsaldosprestamos.h"
 #include "savings/wcontrato.h"
@@ -180,9 +182,9 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_PROCAMPO,           "onCmdProcampo",         "PROCAMPO", dialogo<ProCampo_Window>),
   mdi(Caja::ID_ASESOR,               "onCmdAsesor",           "0434", 1, ventana<Asesor_Window>),
   modal(Caja::ID_RPTAHORRO,          "onCmdRptAhorro",        "0704", dialogo<RptAhorro_Window>),
-  modal(Caja::ID_RPTPRESTAMOSXT,     "onCmdRptPrestamosXT",   "0404"),       // RptPrestamosXT_Window
+  modal(Caja::ID_RPTPRESTAMOSXT,     "onCmdRptPrestamosXT",   "0404", dialogo<RptPrestamosXT_Window>),
   modal(Caja::ID_RPTSALDOSXFECHA,    "onCmdRptSaldosXFecha",  "0705", dialogo<RptSaldosXFecha_Window>),
-  modal(Caja::ID_RPTRESUMENCREDITOS, "onCmdRptResumenCreditos", "0410"),     // RptResumenCreditos_Window
+  modal(Caja::ID_RPTRESUMENCREDITOS, "onCmdRptResumenCreditos", "0410", dialogo<RptResumenCreditos_Window>),
   modal(Caja::ID_RPTCATALOGOSOCIO,   "onCmdRptCatalogoSocio", "0708", dialogo<RptCatalogoSocio_Window>),
   modal(Caja::ID_RPTSOCIOPA,         "onCmdRptSocioPA",       "0703", dialogo<RptParteSocial_Window>),
   modal(Caja::ID_RPTPAGOSPROCAMPO,   "onCmdRptPagosProcampo", "RPTPAGPROC", dialogo<RptPagosProcampo_Window>),

@@ -188,3 +188,88 @@ $$;
 \ir contables.sql
 \ir bancos.sql
 \ir r21.sql
+-- The loans granted up to a date (as typed; an empty date lists none) by
+-- loan type: kind 0 per loan with member, reference, amount, balance, type
+-- key (as stored, padded to three), grant and due dates and the member's
+-- name; then per type one row of kind 1 with that type's sums of amount and
+-- balance. With p_consaldo 1 the loans whose balance is 0.00 are left out.
+-- The caller orders by type and kind, so each subtotal closes its type.
+create or replace function spsprestamoxtipo(p_fecha text, p_consaldo integer)
+returns table (essubtotal integer, clavesocio text, referenciaprestamo text, monto numeric, saldo numeric,
+               tipoprestamoid bpchar, fecha_otorga date, fecha_vencimiento date, nombre text)
+language sql stable as $$
+  with listados as (
+    select s.clavesocioint::text as socio, p.referenciaprestamo::text as referencia, p.montoprestamo as monto,
+           p.saldoprestamo as saldo, p.tipoprestamoid as tipo, p.fecha_otorga as otorga,
+           p.fecha_vencimiento as vence, btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text as nombre
+    from prestamos p
+    join socio s on s.socioid = p.socioid
+    join sujeto j on j.sujetoid = s.sujetoid
+    where p.fecha_otorga <= textoafecha(p_fecha)
+      and (p_consaldo = 0 or p.saldoprestamo <> 0)
+  )
+  select 0, l.socio, l.referencia, l.monto, l.saldo, l.tipo, l.otorga, l.vence, l.nombre from listados l
+  union all
+  select 1, '', '', sum(l.monto), sum(l.saldo), l.tipo, null, null, '' from listados l group by l.tipo;
+$$;
+
+-- The credit summary of one branch's schema at a date: one row per loan
+-- granted up to the date with a balance, under the branch code given.
+-- Overdue capital and interest are the loan's dues on the date (the
+-- branch's own calculopagos, as spscalculopagod counts them); current
+-- capital is the rest of the balance; current interest is the interest of
+-- the instalments not yet due, less what was paid ahead of them. Days
+-- overdue from the oldest unpaid instalment; days to maturity 0 once past.
+-- Reciprocity is the savings the loan asks for now (reciprocidadactual).
+do $$
+begin
+  if to_regtype('filaresumen') is null then
+    create type filaresumen as (
+      sucursal text, finalidad text, referencia text, clavesocio text, nombre text, fechacierre date,
+      capvigente numeric, capvencido numeric, interesvigente numeric, interesvencido numeric, monto numeric,
+      tasa numeric, amortizaciones integer, otorgamiento date, vencimiento date, ultimoabono date,
+      reciprocidad numeric, diasmora integer, diasporvencer integer);
+  end if;
+end;
+$$;
+
+create or replace function resumenesquema(p_esquema text, p_sucursal text, p_fecha date)
+returns setof filaresumen
+language plpgsql stable as $$
+declare
+  anterior constant text := leeensucursal(p_esquema);
+begin
+  return query execute format($q$
+    select $2::text, coalesce(f.descripcionfinalidad, p.clavefinalidad)::text, p.referenciaprestamo::text,
+           s.clavesocioint::text, btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text, $1,
+           p.saldoprestamo - coalesce(d.capital, 0), coalesce(d.capital, 0), coalesce(v.interes, 0),
+           coalesce(d.interes, 0), p.montoprestamo, p.tasa_normal, p.numero_de_amor, p.fecha_otorga,
+           p.fecha_vencimiento, p.fechaultimopago, reciprocidadactual(p.prestamoid), coalesce(d.diasint, 0),
+           greatest(coalesce(p.fecha_vencimiento - $1, 0), 0)
+    from %1$I.prestamos p
+    join %1$I.socio s on s.socioid = p.socioid
+    join %1$I.sujeto j on j.sujetoid = s.sujetoid
+    left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
+    left join calculopagos($1) d on d.prestamoid = p.prestamoid
+    left join (select a.prestamoid, sum(a.interesnormal - a.interespagado) as interes
+               from %1$I.amortizaciones a where a.fechadepago > $1 group by a.prestamoid) v
+           on v.prestamoid = p.prestamoid
+    where p.saldoprestamo > 0 and p.fecha_otorga <= $1
+    order by p.referenciaprestamo collate "C"$q$, p_esquema)
+  using p_fecha, p_sucursal;
+  perform set_config('search_path', anterior, true);
+end;
+$$;
+
+-- The login branch's summary, under the branch code the program gives.
+create or replace function spsresumenprestamos(p_fecha text, p_sucursal text) returns setof filaresumen
+language sql stable as $$ select * from resumenesquema(esquemaactual(), p_sucursal, textoafecha(p_fecha)); $$;
+
+-- Every branch of the directory in its order, each under its own code.
+create or replace function spsresumenprestamosc(p_fecha text) returns setof filaresumen
+language sql stable as $$
+  select r.*
+  from esquemasconsolidados('prestamos') with ordinality e(sucid, nombre, esquema, orden)
+  cross join lateral resumenesquema(e.esquema, btrim(e.sucid), textoafecha(p_fecha)) r
+  order by e.orden;
+$$;

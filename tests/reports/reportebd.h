@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/parametros.h"
+#include "foundation/sql.h"
 #include "loans/prestamobd.h"
 #include "support/carpeta.h"
 #include "support/ventanas.h"
@@ -38,6 +39,15 @@ protected:
     ventana->create();
   }
   void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
+
+  // A fixed-instalment loan for purpose "CON" granted on 1 January 2027,
+  // its first instalment due on the date given.
+  void prestamo(const char* referencia, int monto, const char* primerPago) const {
+    valor(sqlf(
+        "select spiprestamos('%s',%i,%i,12,'2027-01-01','2028-06-01','F',24,36,%li,0,1,1,'%s','HIP',0,'VIG',"
+        "'cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0)",
+        referencia, monto, monto, socioId, primerPago));
+  }
 
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;

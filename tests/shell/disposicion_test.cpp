@@ -213,6 +213,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("RptIngresoEgreso_Window", Caja::ID_MOVENCAJA),
   porComando("RptPresProcampo_Window", Caja::ID_RPTPRESPROCAMPO),
   porComando("RptPagosProcampo_Window", Caja::ID_RPTPAGOSPROCAMPO),
+  porComando("RptPrestamosXT_Window", Caja::ID_RPTPRESTAMOSXT),
+  porComando("RptResumenCreditos_Window", Caja::ID_RPTRESUMENCREDITOS),
   porComando("Banco_Window", Caja::ID_BANCOS),
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),
