@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "accounting/wbusqueda.h"
 #include "admintest.h"
 #include "foundation/fecha.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
-#include "members/bloquedomicilio.h"
+#include "shell/usuariotest.h"
 #include "support/carpeta.h"
 #include "support/traza.h"
 
@@ -23,78 +22,16 @@ namespace {
 
 const char* const kValidacion = "Error en Validación";
 
-// The demo's places, chart and users, and the window opened by a user who
-// holds module 0206 only.
-class UsuarioAdminTest : public CajaAdminTest {
+class UsuarioAdminTest
+    : public UsuarioVentanaTestDe<CajaAdminTest, admin::Usuario_Window, admin::Caja::ID_USUARIOS> {
 protected:
-  void SetUp() override {
-    CajaAdminTest::SetUp();
-    if (HasFatalFailure()) return;
-    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql",
-                             "db/demo/30-cuentas.sql"})
-      ejecutaArchivo(demo);
-    ingresaCon({"0206"});
-    pulsa(admin::Caja::ID_USUARIOS);
-    ASSERT_EQ(ventanas().size(), 1u);
-    ventana = dynamic_cast<admin::Usuario_Window*>(ventanas()[0]);
-    ASSERT_NE(ventana, nullptr);
-  }
-
   // A login of this test alone (roles are the cluster's), dropped at the end.
   std::string loginPropio(const char* sufijo) {
     const std::string login = "u" + nombreBase.substr(nombreBase.find('_') + 1) + sufijo;
     roles.push_back(login);
     return login;
   }
-
-  void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
-  FXTextField* campo(const char* titulo) {
-    FXTextField* f = campoDe(ventana, titulo);
-    EXPECT_NE(f, nullptr) << titulo;
-    return f;
-  }
-  void elige(const char* titulo, int posicion) {
-    campoDe<FXComboBox>(ventana, titulo)->setCurrentItem(posicion, true);
-  }
-  void dobleClic(int fila) {
-    FXTable* tabla = busca<FXTable>(ventana);
-    tabla->setCurrentItem(fila, 1);
-    ventana->handle(tabla, FXSEL(SEL_DOUBLECLICKED, Usuario_Window::ID_PERMISO), nullptr);
-  }
-  void buscaCP(const char* cp) {
-    campo("          C.P.:")->setText(cp);
-    auto* bloque = busca<BloqueDomicilio>(ventana);
-    bloque->handle(bloque, FXSEL(SEL_COMMAND, BloqueDomicilio::ID_CP), nullptr);
-  }
-  void eligeCuenta() {
-    auto* celda = campoDe<FXHorizontalFrame>(ventana, "Cta. Caja:");
-    dynamic_cast<FXComboBox*>(celda->getFirst())->setCurrentItem(FindCuenta("1-01-01-02-00-00-00"), true);
-  }
-  // Everything a new user needs, as a user types it.
-  void llenaNuevo(const std::string& login) {
-    manda(Usuario_Window::ID_NUEVO);
-    campo("Login:")->setText(login.c_str());
-    elige("Tipo:", 2);  // Cajero
-    elige("Jefe:", 0);  // Ninguno
-    campo("Email:")->setText("ana@orvanta.mx");
-    campo("Apellidos:")->setText("Lopez");
-    campo("  Nombre: ")->setText("Ana");
-    buscaCP("68000");
-    campo("Serie:")->setText("AN");
-    eligeCuenta();
-  }
-  void guarda() {
-    respuestas.respondeSi();
-    manda(Usuario_Window::ID_ACEPTAR);
-  }
-  std::string conteos() {
-    return consulta(
-        "select concat_ws('/', (select count(*) from usuario), (select count(*) from sujeto), "
-        "(select count(*) from domicilio), (select count(*) from permisomodulo), "
-        "(select count(*) from parametros))");
-  }
-
-  admin::Usuario_Window* ventana = nullptr;
+  void elige(const char* titulo, int posicion) { UsuarioVentanaTestDe::elige(combo(titulo), posicion); }
 };
 
 // Each missing field is told before anything else happens, in the form's
@@ -136,7 +73,8 @@ TEST_F(UsuarioAdminTest, EachMissingFieldIsToldInOrderAndNothingIsStored) {
 // and the group alone.
 TEST_F(UsuarioAdminTest, ANewUserGetsItsRoleAndItsPermissionsInOneTransaction) {
   const std::string login = loginPropio("b");
-  llenaNuevo(login);
+  llenaNuevo(login.c_str());
+  elige("Jefe:", 0);  // Ninguno
   dobleClic(0);
   dobleClic(3);
   ::usuario.setContrasenia("Secreta.9");
@@ -174,7 +112,8 @@ TEST_F(UsuarioAdminTest, ATakenRoleNameStoresNothingAndTheSameFormSavesLater) {
   const std::string login = loginPropio("c");
   ejecutaAdmin("create role " + login + " nologin");
   const std::string antes = conteos();
-  llenaNuevo(login);
+  llenaNuevo(login.c_str());
+  elige("Jefe:", 0);  // Ninguno
   guarda();
   ASSERT_EQ(cajas().size(), 2u);
   EXPECT_EQ(cajas()[1].first, kValidacion);
