@@ -2,6 +2,7 @@
 
 #include "admin/caja.h"
 #include "admin/wgrupo.h"
+#include "admin/wusuario.h"
 #include "catalog/wgeografia.h"
 #include "catalog/windices.h"
 #include "catalog/wtablas.h"
@@ -39,7 +40,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_OCUPACIONES,          "onCmdOcupaciones",      "0450", 99, ventana<Ocupacion_Window>),
   mdi(Caja::ID_MOTIVOBAJA,           "onCmdMotivoBaja",       "MOTIVOBAJA", 99, ventana<MotivoBaja_Window>),
   // Catalogos > Seguridad
-  mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4),    // Usuario_Window
+  mdi(Caja::ID_USUARIOS,             "onCmdUsuarios",         "0206", 4, ventana<Usuario_Window>),
   modal(Caja::ID_TIPOUSUARIOS,       "onCmdTipoUsuarios",     "0216", dialogo<TipoUsuario_Window>),
   modal(Caja::ID_MODULOS,            "onCmdModulos",          "0215", dialogo<Modulo_Window>),
   // Catalogos > Contables

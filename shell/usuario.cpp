@@ -95,23 +95,26 @@ void cUsuario::Find() {
   DataChanged = EsNuevo = false;
 }
 
-void cUsuario::AddNew() {
+void cUsuario::AddNew(const std::function<void()>& ademas) {
   if (!DataChanged || !Check()) return;
-  guarda(&cUsuario::alta);
+  guarda([this, &ademas] {
+    alta();
+    if (ademas) ademas();
+  });
 }
 
 void cUsuario::Update() {
   if (!DataChanged || !Check()) return;
-  guarda(&cUsuario::cambio);
+  guarda([this] { cambio(); });
 }
 
 // One transaction; a failure takes all of it back on the server and leaves
 // the user, its person, goods, parameters and permissions as they were, so
 // that saving again writes it all. The person goes before its goods, whose
 // list restoring the person empties.
-void cUsuario::guarda(void (cUsuario::*escritura)()) {
-  guardaOComoEstaba([this, escritura] { (this->*escritura)(); }, *this, static_cast<cSujeto&>(*this), Bienes,
-                    static_cast<cParametro&>(*this), Permisos);
+void cUsuario::guarda(const std::function<void()>& escritura) {
+  guardaOComoEstaba(escritura, *this, static_cast<cSujeto&>(*this), Bienes, static_cast<cParametro&>(*this),
+                    Permisos);
   DataChanged = EsNuevo = false;
 }
 

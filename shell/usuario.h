@@ -1,6 +1,7 @@
 #ifndef SHELL_USUARIO_H
 #define SHELL_USUARIO_H
 
+#include <functional>
 #include <map>
 
 #include "catalog/parametro.h"
@@ -52,7 +53,9 @@ public:
 
   void Fill(int fila);
   void Find();
-  void AddNew();
+  // `ademas` writes what else goes with a new user (the administration
+  // client's database account) inside the same transaction.
+  void AddNew(const std::function<void()>& ademas = {});
   void Update();
   void Delete();
   bool Check() const;
@@ -65,7 +68,7 @@ public:
   static std::map<int, cPermisosModulos> Permisos;
 
 private:
-  void guarda(void (cUsuario::*escritura)());
+  void guarda(const std::function<void()>& escritura);
   void alta();
   void cambio();
   void escribeUsuario(const char* sinJefe, const char* conJefe);

@@ -87,6 +87,9 @@ protected:
   FXComposite* botonera = nullptr;
   FXComposite* celdaFecha = nullptr;
   cFecha* fechaNacimiento = nullptr;
+  FXTextField* paterno = nullptr;
+  FXTextField* materno = nullptr;
+  FXTextField* nombre = nullptr;
   FXTextField* rfc = nullptr;
   FXTextField* curp = nullptr;
   FXTextField* edad = nullptr;
@@ -113,9 +116,6 @@ private:
   FXTextField* email = nullptr;
   FXTextField* cola = nullptr;
   FXText* observaciones = nullptr;
-  FXTextField* paterno = nullptr;
-  FXTextField* materno = nullptr;
-  FXTextField* nombre = nullptr;
   BloqueDomicilio* domicilio = nullptr;
   FXTable* permisos = nullptr;
   FXTextField* serie = nullptr;

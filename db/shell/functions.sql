@@ -580,3 +580,34 @@ begin
   return p_empresaid;
 end;
 $$;
+
+-- The database account of a user the administration client has just added:
+-- a login role of the user's own name, member of the application group and
+-- of the group asked, which may only be the company's default group or the
+-- application group itself. It gets no password here: none travels in a
+-- statement; whoever runs the server's roles gives it one. Only a login that
+-- is already a user of this branch, and not yet a role, gets an account.
+create or replace function creausuario(p_login text, p_grupo text) returns void
+language plpgsql as $$
+declare
+  grupo text := btrim(p_grupo);
+begin
+  perform exigemodulo('0206');
+  perform exigefila(exists (select 1 from usuario where usuarioid = p_login), 'el usuario', p_login);
+  -- Only a plain group: never one of the server's predefined roles, nor a
+  -- role that logs in or can do everything.
+  if (grupo is distinct from 'usuarios'
+      and grupo is distinct from (select btrim(pggrupodefault) from empresa order by empresaid limit 1))
+     or grupo like 'pg\_%'
+     or not exists (select 1 from pg_roles where rolname = grupo and not rolcanlogin and not rolsuper) then
+    raise exception 'El grupo % no es un grupo de usuarios del sistema', coalesce(p_grupo, '');
+  end if;
+  if exists (select 1 from pg_roles where rolname = p_login) then
+    raise exception 'Ya existe una cuenta de base de datos con el nombre %', p_login;
+  end if;
+  execute format('create role %I login in role usuarios', p_login);
+  if grupo <> 'usuarios' then
+    execute format('grant %I to %I', grupo, p_login);
+  end if;
+end;
+$$;

@@ -25,6 +25,7 @@
 #include "accounting/wrango.h"
 #include "accounting/wsubrango.h"
 #include "admin/wgrupo.h"
+#include "admin/wusuario.h"
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "cashdesk/wabonoparcial.h"
@@ -302,6 +303,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
   ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),
   ventanaDeAdmin<TipoMovimiento_Window>("TipoMovimiento_Window_admin"),
+  ventanaDeAdmin<admin::Usuario_Window>("Usuario_Window_admin"),
   dialogoRevisado<Modulo_Window>("Modulo_Window"),
   dialogoRevisado<TipoSocio_Window>("TipoSocio_Window"),
   dialogoRevisado<Calculo_Window>("Calculo_Window"),

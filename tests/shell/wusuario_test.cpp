@@ -12,23 +12,18 @@
 #include "members/bloquedomicilio.h"
 #include "support/captura.h"
 #include "support/traza.h"
+#include "usuariotest.h"
 
 namespace {
 
 const char* const kValidacion = "Error en Validación";
 
-// The demo's modules, places, chart and two users (gerente and cajero, with
-// their permissions), and the users window opened by a user who holds
-// module 0206.
-class UsuarioVentanaTest : public CajaTest {
+// The demo's users with their permissions: gerente every module, cajero two.
+class UsuarioVentanaTest : public UsuarioVentanaTestDe<CajaTest, Usuario_Window, Caja::ID_USUARIOS> {
 protected:
   void SetUp() override {
-    CajaTest::SetUp();
+    UsuarioVentanaTestDe::SetUp();
     if (HasFatalFailure()) return;
-    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql",
-                             "db/demo/30-cuentas.sql"})
-      ejecutaArchivo(demo);
-    ingresaCon({"0206"});
     ejecutaAdmin(
         "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, 'gerente', 'S' "
         "from modulo");
@@ -36,22 +31,9 @@ protected:
         "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, 'cajero', "
         "case when trim(clavemodulo) in ('0201', '0601') then 'S' else 'N' end from modulo");
     modulos = static_cast<int>(Catalogo::Modulos.size());
-    pulsa(Caja::ID_USUARIOS);
-    ASSERT_EQ(ventanas().size(), 1u);
-    ventana = dynamic_cast<Usuario_Window*>(ventanas()[0]);
-    ASSERT_NE(ventana, nullptr);
   }
 
-  void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
-  FXTextField* campo(const char* titulo) {
-    FXTextField* f = campoDe(ventana, titulo);
-    EXPECT_NE(f, nullptr) << titulo;
-    return f;
-  }
-  FXComboBox* combo(const char* titulo) { return campoDe<FXComboBox>(ventana, titulo); }
   FXFoldingList* lista() { return busca<FXFoldingList>(ventana); }
-  FXTable* tabla() { return busca<FXTable>(ventana); }
-  static void elige(FXComboBox* c, int posicion) { c->setCurrentItem(posicion, true); }
 
   // A click on the list's entry of a login.
   void clic(const std::string& login) {
@@ -59,48 +41,12 @@ protected:
       if (i->getText().after('\t') == login.c_str()) lista()->setCurrentItem(i);
     manda(Usuario_Window::ID_USUARIO);
   }
-  void dobleClic(int fila) {
-    tabla()->setCurrentItem(fila, 1);
-    ventana->handle(tabla(), FXSEL(SEL_DOUBLECLICKED, Usuario_Window::ID_PERMISO), nullptr);
-  }
   std::vector<std::string> columnaPermiso() {
     std::vector<std::string> textos;
     for (int r = 0; r < tabla()->getNumRows(); ++r) textos.push_back(tabla()->getItemText(r, 1).text());
     return textos;
   }
 
-  void buscaCP(const char* cp) {
-    campo("          C.P.:")->setText(cp);
-    auto* bloque = busca<BloqueDomicilio>(ventana);
-    bloque->handle(bloque, FXSEL(SEL_COMMAND, BloqueDomicilio::ID_CP), nullptr);
-  }
-  // Everything a new user needs, as a user types it.
-  void llenaNuevo(const char* login) {
-    manda(Usuario_Window::ID_NUEVO);
-    campo("Login:")->setText(login);
-    elige(combo("Tipo:"), 2);  // Cajero
-    campo("Email:")->setText("ana@orvanta.mx");
-    campo("Apellidos:")->setText("Lopez");
-    campo("  Nombre: ")->setText("Ana");
-    buscaCP("68000");
-    campo("        Calle:")->setText("Reforma");
-    campo("Serie:")->setText("AN");
-    // The account list shares its cell with the search button.
-    auto* celda = campoDe<FXHorizontalFrame>(ventana, "Cta. Caja:");
-    elige(dynamic_cast<FXComboBox*>(celda->getFirst()), FindCuenta("1-01-01-02-00-00-00"));
-  }
-  void guarda() {
-    respuestas.respondeSi();
-    manda(Usuario_Window::ID_ACEPTAR);
-  }
-  std::string conteos() {
-    return consulta(
-        "select concat_ws('/', (select count(*) from usuario), (select count(*) from sujeto), "
-        "(select count(*) from domicilio), (select count(*) from permisomodulo), "
-        "(select count(*) from parametros))");
-  }
-
-  Usuario_Window* ventana = nullptr;
   int modulos = 0;
 };
 
