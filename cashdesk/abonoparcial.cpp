@@ -6,8 +6,8 @@
 #include "foundation/traza.h"
 
 AdeudoPrestamo adeudoDe(const cPrestamos& prestamo) {
-  return {prestamo.getPrestamoID(), prestamo.getSaldoPrestamo(), prestamo.getCapital(), prestamo.getInteres(),
-          prestamo.getMoratorio(),  prestamo.getIva()};
+  return {prestamo.getPrestamoID(), prestamo.getSaldoPrestamo(), prestamo.getCapital(),
+          prestamo.getInteres(),    prestamo.getMoratorio(),     prestamo.getIva()};
 }
 
 namespace {
@@ -32,7 +32,8 @@ cMoviCaja lineaDelAbono(const cMovCaja& recibo, const cPrestamos& prestamo, cons
 
 }  // namespace
 
-void agregaLineasAbono(cMovCaja& recibo, const cPrestamos& prestamo, const MontosAbono& m, const char* concepto) {
+void agregaLineasAbono(cMovCaja& recibo, const cPrestamos& prestamo, const MontosAbono& m,
+                       const char* concepto) {
   cMoviCaja pago =
       lineaDelAbono(recibo, prestamo, "00", m.Capital + m.IntNormal + m.IntMoratorio + m.Iva, concepto);
   pago.setBonificacion(m.Bonificacion);

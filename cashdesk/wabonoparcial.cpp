@@ -27,9 +27,10 @@ const FXuint kMonto = TEXTFIELD_LIMITED | TEXTFIELD_READONLY | JUSTIFY_RIGHT | F
 const FXuint kCaptura = TEXTFIELD_LIMITED | TEXTFIELD_REAL | JUSTIFY_RIGHT | FRAME_SUNKEN | FRAME_THICK;
 const FXuint kBoton = BUTTON_NORMAL | LAYOUT_FILL_X | LAYOUT_SIDE_BOTTOM;
 
-const char* const kRenglones[] = {"Capital:",      "Interes Normal:", "Interes Moratorio:", "I.V.A.:",
-                                  "Comisiones:",   "IVA Comisiones:", "Seguro:",            "IVA Seguro:",
-                                  "Ahorro:",       "Cobranza:",       "IVA Cobranza:"};
+const char* const kRenglones[] = {
+    "Capital:",        "Interes Normal:", "Interes Moratorio:", "I.V.A.:", "Comisiones:",
+    "IVA Comisiones:", "Seguro:",         "IVA Seguro:",        "Ahorro:", "Cobranza:",
+    "IVA Cobranza:"};
 
 FXString dinero(double monto) { return CurrencyField(monto).get(); }
 
@@ -46,14 +47,14 @@ FXuint AbonoParcial_Window::abre(FXWindow* owner, const cPrestamos& prestamo, cM
 
 AbonoParcial_Window::AbonoParcial_Window(FXWindow* owner, const cPrestamos& prestamo, cMovCaja& recibo,
                                          MontosCaja& montos)
-    : FXDialogBox(owner, "Abono a Prestamo", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE, 0, 0, 0, 0, 0, 0, 0, 0, 4,
-                  4),
+    : FXDialogBox(owner, "Abono a Prestamo", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE, 0, 0, 0, 0, 0, 0, 0,
+                  0, 4, 4),
       prestamo(&prestamo),
       recibo(&recibo),
       montos(&montos),
       distribucion(std::make_unique<DistribucionAbono>(
-          adeudoDe(prestamo), ReglasAbono{gabonointeres, gManejoPagoAmortizacion, gBonificaEnPagoPuntual, gIVA},
-          consultas)) {
+          adeudoDe(prestamo),
+          ReglasAbono{gabonointeres, gManejoPagoAmortizacion, gBonificaEnPagoPuntual, gIVA}, consultas)) {
   iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
   iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
   construye();
@@ -152,7 +153,9 @@ void AbonoParcial_Window::llenaAdeudo() {
 
 void AbonoParcial_Window::habilita() {
   cPermisosModulos permiso;
-  const auto habilitaSi = [this](Captura campo, bool si) { si ? campos[campo]->enable() : campos[campo]->disable(); };
+  const auto habilitaSi = [this](Captura campo, bool si) {
+    si ? campos[campo]->enable() : campos[campo]->disable();
+  };
   habilitaSi(Autorizacion, permiso.Acceso(glogin, "BONIFICA    "));
   habilitaSi(BonificaAutomatica, gBonificaEnPagoPuntual == 1);
   habilitaSi(Amortizaciones, gManejoPagoAmortizacion == 1);
@@ -173,7 +176,9 @@ void AbonoParcial_Window::olvida() {
   for (FXTextField* campo : pagado) campo->setText("");
 }
 
-void AbonoParcial_Window::muestraPagado(Renglon renglon, double monto) { pagado[renglon]->setText(dinero(monto)); }
+void AbonoParcial_Window::muestraPagado(Renglon renglon, double monto) {
+  pagado[renglon]->setText(dinero(monto));
+}
 
 void AbonoParcial_Window::toma(const ResultadoAbono& resultado) {
   for (const std::string& mensaje : resultado.Mensajes)

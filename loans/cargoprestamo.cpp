@@ -38,8 +38,8 @@ void cCargoPrestamo::Clear() {
 void cCargoPrestamo::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnas(f, 0, CargoPrestamoID, TipoPrestamoID, CuentaID, DescripcionCargo, TipoCargo, PorAmortizacion,
-              Apertura, RangoInicial, RangoFinal, Porcentaje, MontoCargo, AplicaIva, CalculoPorFuncion, Funcion,
-              CuentaIVAID);
+              Apertura, RangoInicial, RangoFinal, Porcentaje, MontoCargo, AplicaIva, CalculoPorFuncion,
+              Funcion, CuentaIVAID);
   limpiaMarcas();
 }
 
@@ -60,9 +60,9 @@ bool cCargoPrestamo::Check() const {
 }
 
 std::string cCargoPrestamo::valores() const {
-  return sqlf("'%s','%s','%s',%i,%i,%i,%f,%f,%f,%f,%i,%i,'%s','%s'", TipoPrestamoID, CuentaID, DescripcionCargo,
-              TipoCargo, PorAmortizacion, Apertura, RangoInicial, RangoFinal, Porcentaje, MontoCargo, AplicaIva,
-              CalculoPorFuncion, Funcion, CuentaIVAID);
+  return sqlf("'%s','%s','%s',%i,%i,%i,%f,%f,%f,%f,%i,%i,'%s','%s'", TipoPrestamoID, CuentaID,
+              DescripcionCargo, TipoCargo, PorAmortizacion, Apertura, RangoInicial, RangoFinal, Porcentaje,
+              MontoCargo, AplicaIva, CalculoPorFuncion, Funcion, CuentaIVAID);
 }
 
 void cCargoPrestamo::AddNew() {

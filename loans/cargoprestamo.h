@@ -19,10 +19,10 @@ public:
   Conexion politica() const override { return Conexion::Local; }
   cCargoPrestamo() { Clear(); }
   // Stores the loan-type key as given, unpadded.
-  cCargoPrestamo(int cargoPrestamoId, const char* tipoPrestamoId, const char* cuentaId, const char* cuentaIvaId,
-                 const char* descripcionCargo, int tipoCargo, int porAmortizacion, int apertura,
-                 double rangoInicial, double rangoFinal, double porcentaje, double montoCargo, int aplicaIva,
-                 int calculoPorFuncion, const char* funcion, bool changed, bool isNew);
+  cCargoPrestamo(int cargoPrestamoId, const char* tipoPrestamoId, const char* cuentaId,
+                 const char* cuentaIvaId, const char* descripcionCargo, int tipoCargo, int porAmortizacion,
+                 int apertura, double rangoInicial, double rangoFinal, double porcentaje, double montoCargo,
+                 int aplicaIva, int calculoPorFuncion, const char* funcion, bool changed, bool isNew);
   void Copy(const cCargoPrestamo& otro) { *this = otro; }
   const char* clase() const { return "CargoPrestamo"; }
 

@@ -123,9 +123,18 @@ void DistribucionAbono::porAmortizaciones(Reparto& reparto, int alcanzadas, Resu
     return;
   }
   const CargosAbono& k = reparto.Cargos;
-  resultado.Montos = {reparto.Autorizacion, capital,       q.Normal,     q.Moratorio,
-                      q.Iva,                k.Cobranza,    k.IvaCobranza, resultado.ComisionCaja,
-                      resultado.IvaComisionCaja, k.Seguro, k.IvaSeguro,  k.Ahorro};
+  resultado.Montos = {reparto.Autorizacion,
+                      capital,
+                      q.Normal,
+                      q.Moratorio,
+                      q.Iva,
+                      k.Cobranza,
+                      k.IvaCobranza,
+                      resultado.ComisionCaja,
+                      resultado.IvaComisionCaja,
+                      k.Seguro,
+                      k.IvaSeguro,
+                      k.Ahorro};
   resultado.SaldoNuevo = adeudo.Saldo - capital;
   resultado.Completo = true;
 }
@@ -159,12 +168,14 @@ void DistribucionAbono::enCascada(Reparto& reparto, ResultadoAbono& resultado) {
   // VAT with no interest to take it from is at the company's rate.
   double tasa = 0;
   if (adeudo.Iva > 0)
-    tasa = adeudo.Normal + adeudo.Moratorio > 0 ? round2(adeudo.Iva / (adeudo.Normal + adeudo.Moratorio)) : reglas.IVA;
+    tasa = adeudo.Normal + adeudo.Moratorio > 0 ? round2(adeudo.Iva / (adeudo.Normal + adeudo.Moratorio))
+                                                : reglas.IVA;
   const double factor = 1 + tasa;
   trazaf("El valor gabonointeres ==%i", reglas.AbonoInteres);
   trazaf("cfPago.asDouble()==%f", pago);
-  const double debido = round2(((adeudo.Normal - b.Normal) + adeudo.Moratorio - b.Moratorio) * factor + k.Cobranza +
-                               k.IvaCobranza + k.Comision + k.IvaComision + k.Seguro + k.IvaSeguro);
+  const double debido =
+      round2(((adeudo.Normal - b.Normal) + adeudo.Moratorio - b.Moratorio) * factor + k.Cobranza +
+             k.IvaCobranza + k.Comision + k.IvaComision + k.Seguro + k.IvaSeguro);
   if (debido > pago + kTolerancia && reglas.AbonoInteres != 1) {
     resultado.Mensajes.push_back("Procede abono a cuenta de intereses.");
     return;
@@ -241,7 +252,8 @@ void DistribucionAbono::enCascada(Reparto& reparto, ResultadoAbono& resultado) {
   }
   if (adeudo.Saldo > 0.009999 && adeudo.Saldo < 10)
     resultado.Mensajes.push_back(
-        "Verifique que haya capturado el total del pago correctamente\n\nLa cantidad para liquidar el Prestamo es "
+        "Verifique que haya capturado el total del pago correctamente\n\nLa cantidad para liquidar el "
+        "Prestamo es "
         "minima.");
   m.Bonificacion = reparto.Autorizacion;
   resultado.SaldoNuevo = adeudo.Saldo - m.Capital;

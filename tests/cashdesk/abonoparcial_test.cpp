@@ -25,15 +25,16 @@ protected:
   void SetUp() override {
     CajaBDTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta(sqlf(
-        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-        "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor)"
-        "  values ('0A', 'Cobranza', '%s', '', '', '%s', 'N', 'N', '', ''),"
-        "  ('0B', 'Comision', '%s', '', '', '%s', 'N', 'N', '', ''),"
-        "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', ''),"
-        "  ('AG', 'Ahorro en garantia', '%s', '%s', '', '', 'S', 'N', '', '');"
-        "update tipoprestamo set clavemovigarantia = 'AG' where tipoprestamoid = 'F';",
-        kComision, kIva, kComision, kIva, kComision, kIva, kAhorro, kAhorro));
+    ejecuta(
+        sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+             "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
+             "cuentaordenacredor)"
+             "  values ('0A', 'Cobranza', '%s', '', '', '%s', 'N', 'N', '', ''),"
+             "  ('0B', 'Comision', '%s', '', '', '%s', 'N', 'N', '', ''),"
+             "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', ''),"
+             "  ('AG', 'Ahorro en garantia', '%s', '%s', '', '', 'S', 'N', '', '');"
+             "update tipoprestamo set clavemovigarantia = 'AG' where tipoprestamoid = 'F';",
+             kComision, kIva, kComision, kIva, kComision, kIva, kAhorro, kAhorro));
     Catalogo::LoadTipoMovimiento();
     Catalogo::LoadTipoPrestamo();
     id = otorgaPrestamoEn(2026);
@@ -56,8 +57,9 @@ protected:
   }
   // The first instalment's charges and interest, as the case wants them.
   void primeraAmortizacion(const char* asignaciones) const {
-    ejecuta(sqlf("update amortizaciones set %s where prestamoid = %li and numamortizacion = 1", asignaciones, id)
-                .c_str());
+    ejecuta(
+        sqlf("update amortizaciones set %s where prestamoid = %li and numamortizacion = 1", asignaciones, id)
+            .c_str());
   }
   void permiteBonificar() const {
     ejecuta(
@@ -73,8 +75,8 @@ protected:
     std::vector<std::string> vistas;
     for (int i = 0; i < recibo.Movimientos.count; ++i) {
       const cMoviCaja l = recibo.Movimientos.Item(i);
-      vistas.push_back(std::string(l.getTipoMovimientoID()) + " " + CurrencyField(l.getDebe()).get().text() + " " +
-                       CurrencyField(l.getIvaComisiones()).get().text());
+      vistas.push_back(std::string(l.getTipoMovimientoID()) + " " + CurrencyField(l.getDebe()).get().text() +
+                       " " + CurrencyField(l.getIvaComisiones()).get().text());
     }
     return vistas;
   }
@@ -190,8 +192,9 @@ TEST_F(AbonoParcialTest, LaLiquidacionDejaElPrestamoEnCero) {
 TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   ejecuta(sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal) values (31, %li, 50)", id));
   permiteBonificar();
-  ejecuta(sqlf("update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s'",
-               kOrdenDeudor, kOrdenAcreedor));
+  ejecuta(
+      sqlf("update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s'",
+           kOrdenDeudor, kOrdenAcreedor));
   AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
   teclea(&dialogo, "Autoriza Bonifica No.:", "31");
   teclea(&dialogo, "**** PAGO ****", "1000");
@@ -218,18 +221,19 @@ TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
 // 800.00 less and 8.00 of collection paid.
 TEST_F(AbonoParcialTest, OchoCajerosSobreUnPrestamo) {
   primeraAmortizacion("cobranza = 8");
-  const std::string lineas =
-      sqlf("[{\"tipo\":\"00\",\"debe\":100,\"capital\":100,\"prestamoid\":%li},"
-           "{\"tipo\":\"0A\",\"debe\":1.16,\"ivacomisiones\":0.16,\"prestamoid\":%li}]",
-           id, id);
+  const std::string lineas = sqlf(
+      "[{\"tipo\":\"00\",\"debe\":100,\"capital\":100,\"prestamoid\":%li},"
+      "{\"tipo\":\"0A\",\"debe\":1.16,\"ivacomisiones\":0.16,\"prestamoid\":%li}]",
+      id, id);
   const auto fallas = enParalelo(8, [&](int, const Corre& corre) {
     corre(sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja, lineas.c_str()));
   });
   for (const std::string& falla : fallas) EXPECT_EQ(falla, "");
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9200.00");
-  EXPECT_EQ(valor(sqlf("select cobranzapagado from amortizaciones where prestamoid = %li and numamortizacion = 1",
-                       id)),
-            "8.00");
+  EXPECT_EQ(
+      valor(sqlf("select cobranzapagado from amortizaciones where prestamoid = %li and numamortizacion = 1",
+                 id)),
+      "8.00");
   EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
 }
 

@@ -44,7 +44,8 @@ TEST(CargoPrestamo, CheckNombraLaPrimeraFaltaEnOrden) {
     const char* mensaje;
   } casos[] = {
       {[](cCargoPrestamo&) {}, ""},
-      {[](cCargoPrestamo& c) { c.setMontoCargo(100); }, "Capture o Porcentaje ó Monto unicamente, Verifique !!!"},
+      {[](cCargoPrestamo& c) { c.setMontoCargo(100); },
+       "Capture o Porcentaje ó Monto unicamente, Verifique !!!"},
       {[](cCargoPrestamo& c) { c.setMontoCargo(-100); }, ""},
       {[](cCargoPrestamo& c) { c.setPorcentaje(0); }, ""},
       {[](cCargoPrestamo& c) { c.setRangoInicial(2000), c.setRangoFinal(1999.99); },
@@ -59,8 +60,10 @@ TEST(CargoPrestamo, CheckNombraLaPrimeraFaltaEnOrden) {
       {[](cCargoPrestamo& c) { c.setCuentaID("NO ESTA EN EL CATALOGO"); }, ""},
       {[](cCargoPrestamo& c) { c.setAplicaIva(0), c.setCuentaIVAID(""), c.setCuentaID(kAcum); },
        "No ha especificado la cuenta contable para el IVA"},
-      {[](cCargoPrestamo& c) { c.setCuentaID(""), c.setCuentaIVAID(""); }, "No ha especificado la cuenta contable"},
-      {[](cCargoPrestamo& c) { c = cCargoPrestamo(), c.setCuentaID(""); }, "No se especifico el Tipo de Prestamo"},
+      {[](cCargoPrestamo& c) { c.setCuentaID(""), c.setCuentaIVAID(""); },
+       "No ha especificado la cuenta contable"},
+      {[](cCargoPrestamo& c) { c = cCargoPrestamo(), c.setCuentaID(""); },
+       "No se especifico el Tipo de Prestamo"},
   };
   for (const auto& caso : casos) {
     cCargoPrestamo c = reglaCompleta();
@@ -93,11 +96,13 @@ protected:
         "create function %s.comisionfija(p bigint) returns numeric language sql stable as 'select 25.505';"
         "create function %s.comisionvolatil(p bigint) returns numeric language sql volatile as 'select 1.0';"
         "create function %s.comisiontexto(p text) returns numeric language sql stable as 'select 1.0';"
-        "create function public.comisionpublica(p bigint) returns numeric language sql stable as 'select 1.0';",
+        "create function public.comisionpublica(p bigint) returns numeric language sql stable as 'select "
+        "1.0';",
         esquema(), esquema(), esquema()));
   }
   std::string falla(const char* funcion) const {
-    return error(sqlf("select spicargoprestamo('F','1','Por funcion',0,0,1,0,99999,0,0,0,1,'%s','2')", funcion));
+    return error(
+        sqlf("select spicargoprestamo('F','1','Por funcion',0,0,1,0,99999,0,0,0,1,'%s','2')", funcion));
   }
 };
 
@@ -147,8 +152,9 @@ TEST_F(CargoPrestamoBD, SoloAceptaUnaFuncionDeCargoDeLaSucursal) {
     EXPECT_NE(falla(funcion).find("no existe en la sucursal"), std::string::npos) << funcion;
   }
   EXPECT_EQ(cuenta("cargoprestamo"), 0) << "the table is still there, and empty";
-  EXPECT_NE(error("select valorfuncion(1, 'x(1); drop table cargoprestamo; --')").find("no existe en la sucursal"),
-            std::string::npos);
+  EXPECT_NE(
+      error("select valorfuncion(1, 'x(1); drop table cargoprestamo; --')").find("no existe en la sucursal"),
+      std::string::npos);
   EXPECT_EQ(falla("comisionfija"), "");
   EXPECT_EQ(valor("select valorfuncion(1, 'comisionfija')"), "25.505");
 
@@ -170,7 +176,8 @@ TEST_F(CargoPrestamoBD, ElServidorRevisaLoQueRevisaElRegistro) {
       {"'F', '', 'd',0,0,1,0,1,0,0,0,0,'','2'", "No ha especificado la cuenta contable"},
       {"'F', '1','d',0,0,1,0,1,0,0,0,0,'',' '", "No ha especificado la cuenta contable para el IVA"},
       {"'F', '1','', 0,0,1,0,1,0,0,0,0,'','2'", "No ha especificado la Descripción del Cargo"},
-      {"'F', '1','d',0,0,1,2000,1999.99,0,0,0,0,'','2'", "El rango final es menor que el inicial, Verifique !!!"},
+      {"'F', '1','d',0,0,1,2000,1999.99,0,0,0,0,'','2'",
+       "El rango final es menor que el inicial, Verifique !!!"},
       {"'F', '1','d',0,0,1,0,1,1.5,100,0,0,'','2'", "Capture o Porcentaje ó Monto unicamente, Verifique !!!"},
       {"'F', '1','d',7,0,1,0,1,0,0,0,0,'','2'", "El tipo de cargo 7 no existe"},
   };

@@ -31,15 +31,13 @@ protected:
   // Collection, insurance and savings of instalments 1 to 3 (the third
   // falls due on 1 April).
   void cargosEnLaTabla() const {
-    ejecuta(sqlf(
-        "update amortizaciones a set cobranza = v.cobranza, seguro = v.seguro, ahorro = v.ahorro"
-        " from (values (1, 50, 30, 20), (2, 10, 30, 20), (3, 5, 30, 20)) v(n, cobranza, seguro, ahorro)"
-        " where a.prestamoid = %li and a.numamortizacion = v.n",
-        id));
+    ejecuta(
+        sqlf("update amortizaciones a set cobranza = v.cobranza, seguro = v.seguro, ahorro = v.ahorro"
+             " from (values (1, 50, 30, 20), (2, 10, 30, 20), (3, 5, 30, 20)) v(n, cobranza, seguro, ahorro)"
+             " where a.prestamoid = %li and a.numamortizacion = v.n",
+             id));
   }
-  void regla(const char* valores) const {
-    ejecuta(std::string("select spicargoprestamo(") + valores + ")");
-  }
+  void regla(const char* valores) const { ejecuta(std::string("select spicargoprestamo(") + valores + ")"); }
   Filas consulta(const char* formato) const { return filas(sqlf(formato, id)); }
 
   long id = 0;
@@ -68,15 +66,17 @@ TEST_F(CargosAbono, CargosDeLasAmortizacionesVencidas) {
 
   regla("'F','1','Seguro de vida',1,1,0,0,99999,0,0,1,0,'','2'");
   EXPECT_EQ(consulta("select * from verificaseguro(%li, 0)"), (Filas{{"60.00", "9.60"}}));
-  EXPECT_EQ(filas("select * from verificacobranza(-1, 0)"), (Filas{{"0.00", "0.00"}})) << "no loan owes nothing";
+  EXPECT_EQ(filas("select * from verificacobranza(-1, 0)"), (Filas{{"0.00", "0.00"}}))
+      << "no loan owes nothing";
 }
 
 // The opening commission: the type's opening rules whose range holds the
 // amount (percentage, fixed amount or function, each rounded), less what
 // the loan has paid and the discount; VAT when a rule applies it.
 TEST_F(CargosAbono, ComisionDeAperturaPorReglas) {
-  ejecuta(sqlf("create function %s.comisionfija(p bigint) returns numeric language sql stable as 'select 25.505'",
-               esquema()));
+  ejecuta(
+      sqlf("create function %s.comisionfija(p bigint) returns numeric language sql stable as 'select 25.505'",
+           esquema()));
   regla("'F','1','Apertura 1.5 %',0,0,1,0,50000,1.5,0,1,0,'','2'");
   regla("'F','1','Apertura fija grandes',0,0,1,20000,50000,0,100,1,0,'','2'");
   regla("'F','1','Apertura por funcion',0,0,1,10000,10000,0,0,0,1,'comisionfija','2'");
@@ -92,9 +92,10 @@ TEST_F(CargosAbono, ComisionDeAperturaPorReglas) {
 
 // An officer's discount serves while unused, and tells its loan.
 TEST_F(CargosAbono, AutorizacionDeBonificacion) {
-  ejecuta(sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal, bonmoratorio, boncobranza)"
-               " values (7, %li, 50, 20, 5), (8, %li, 1, 1, 1)",
-               id, id));
+  ejecuta(
+      sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal, bonmoratorio, boncobranza)"
+           " values (7, %li, 50, 20, 5), (8, %li, 1, 1, 1)",
+           id, id));
   ejecuta("update autorizabonificacion set usada = true where numero = 8");
   EXPECT_EQ(filas("select * from spautorizabonificacion(7)"),
             (Filas{{"50.00", "20.00", "5.00", "0.00", "0.00", "0.00", std::to_string(id)}}));
@@ -106,7 +107,8 @@ TEST_F(CargosAbono, AutorizacionDeBonificacion) {
   EXPECT_EQ(filas("select * from spautorizabonificacion(7)"), Filas{});
   EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(7, %li)", id)),
             "La autorizacion de bonificacion 7 ya fue usada");
-  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(12.35, %li)", id)), "") << "an amount, not a number";
+  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(12.35, %li)", id)), "")
+      << "an amount, not a number";
 }
 
 // On 1 February the first instalment is due (945.60 and its VAT 32.00 on
@@ -124,7 +126,8 @@ TEST_F(CargosAbono, AmortizacionesQueAlcanzaUnPago) {
         << caso.pago;
   ejecuta(sqlf("update amortizaciones set cobranza = 10 where prestamoid = %li and numamortizacion = 1", id));
   EXPECT_EQ(valor(sqlf("select * from spsamortizacionporpagar(%li, 977.60)", id)), "0");
-  EXPECT_EQ(valor(sqlf("select * from spsamortizacionporpagar(%li, 989.20)", id)), "1") << "10.00 + 1.60 first";
+  EXPECT_EQ(valor(sqlf("select * from spsamortizacionporpagar(%li, 989.20)", id)), "1")
+      << "10.00 + 1.60 first";
 
   EXPECT_EQ(consulta("select * from spscalculopagoamortizacion(%li, 1, 1000, session_user)"),
             (Filas{{"1", "977.60", "1000.00", "22.40", "745.60", "200.00", "0.00", "32.00"}}));
@@ -138,14 +141,17 @@ TEST_F(CargosAbono, AmortizacionesQueAlcanzaUnPago) {
 TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
   cargosEnLaTabla();
   regla("'F','1','Apertura',0,0,1,0,50000,0,100,1,0,'','2'");
-  ejecuta(sqlf("update tipoprestamo set clavemovigarantia = 'AG' where tipoprestamoid = 'F';"
-               "select abonacargoprestamo(%li, '0A', 55); select abonacargoprestamo(%li, '0C', 40);"
-               "select abonacargoprestamo(%li, 'AG', 20); select abonacargoprestamo(%li, '0B', 60);"
-               "select abonacargoprestamo(%li, 'RM', 30); select abonacargoprestamo(%li, 'DV', 999);",
-               id, id, id, id, id, id));
-  EXPECT_EQ(consulta("select numamortizacion, cobranzapagado, seguropagado, ahorropagado from amortizaciones"
-                     " where prestamoid = %li and numamortizacion <= 3 order by 1"),
-            (Filas{{"1", "50.00", "30.00", "20.00"}, {"2", "5.00", "10.00", "0.00"}, {"3", "0.00", "0.00", "0.00"}}));
+  ejecuta(
+      sqlf("update tipoprestamo set clavemovigarantia = 'AG' where tipoprestamoid = 'F';"
+           "select abonacargoprestamo(%li, '0A', 55); select abonacargoprestamo(%li, '0C', 40);"
+           "select abonacargoprestamo(%li, 'AG', 20); select abonacargoprestamo(%li, '0B', 60);"
+           "select abonacargoprestamo(%li, 'RM', 30); select abonacargoprestamo(%li, 'DV', 999);",
+           id, id, id, id, id, id));
+  EXPECT_EQ(
+      consulta("select numamortizacion, cobranzapagado, seguropagado, ahorropagado from amortizaciones"
+               " where prestamoid = %li and numamortizacion <= 3 order by 1"),
+      (Filas{
+          {"1", "50.00", "30.00", "20.00"}, {"2", "5.00", "10.00", "0.00"}, {"3", "0.00", "0.00", "0.00"}}));
   EXPECT_EQ(consulta("select * from verificacobranza(%li, 0)"), (Filas{{"5.00", "0.80"}}));
   EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"10.00", "1.60"}}));
   EXPECT_EQ(error(sqlf("select abonacargoprestamo(%li, '0B', 10.01)", id)),

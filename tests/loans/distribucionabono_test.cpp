@@ -42,8 +42,9 @@ constexpr long kPrestamo = 17;
 TEST(Round2, RedondeaAMitadArribaSobreElValorDecimal) {
   const struct {
     double monto, esperado;
-  } casos[] = {{1.005, 1.01},   {2.675, 2.68},        {1.004999, 1.0},      {12.345, 12.35}, {0.125, 0.13},
-               {-1.005, -1.01}, {1234567.895, 1234567.9}, {43.478260869, 43.48}, {0, 0},        {100, 100}};
+  } casos[] = {{1.005, 1.01}, {2.675, 2.68},   {1.004999, 1.0},          {12.345, 12.35},
+               {0.125, 0.13}, {-1.005, -1.01}, {1234567.895, 1234567.9}, {43.478260869, 43.48},
+               {0, 0},        {100, 100}};
   for (const auto& caso : casos) EXPECT_DOUBLE_EQ(round2(caso.monto), caso.esperado) << caso.monto;
 }
 
@@ -70,7 +71,8 @@ MontosAbono pagado(double normal, double moratorio, double iva, double capital) 
   return m;
 }
 
-MontosAbono conCargos(MontosAbono m, double cobranza, double ivaCobranza, double comision, double ivaComision) {
+MontosAbono conCargos(MontosAbono m, double cobranza, double ivaCobranza, double comision,
+                      double ivaComision) {
   m.Cobranza = cobranza;
   m.IvaCobranza = ivaCobranza;
   m.Comisiones = comision;
@@ -79,13 +81,13 @@ MontosAbono conCargos(MontosAbono m, double cobranza, double ivaCobranza, double
 }
 
 void esperaMontos(const MontosAbono& real, const MontosAbono& esperado, const char* caso) {
-  const double MontosAbono::*campos[] = {&MontosAbono::Bonificacion, &MontosAbono::Capital,
-                                         &MontosAbono::IntNormal,    &MontosAbono::IntMoratorio,
-                                         &MontosAbono::Iva,          &MontosAbono::Cobranza,
-                                         &MontosAbono::IvaCobranza,  &MontosAbono::Comisiones,
-                                         &MontosAbono::IvaComisiones, &MontosAbono::Seguro,
-                                         &MontosAbono::IvaSeguro,    &MontosAbono::Ahorro};
-  for (int i = 0; i < 12; ++i) EXPECT_NEAR(real.*campos[i], esperado.*campos[i], 1e-9) << caso << " amount " << i;
+  const double MontosAbono::*campos[] = {
+      &MontosAbono::Bonificacion, &MontosAbono::Capital,    &MontosAbono::IntNormal,
+      &MontosAbono::IntMoratorio, &MontosAbono::Iva,        &MontosAbono::Cobranza,
+      &MontosAbono::IvaCobranza,  &MontosAbono::Comisiones, &MontosAbono::IvaComisiones,
+      &MontosAbono::Seguro,       &MontosAbono::IvaSeguro,  &MontosAbono::Ahorro};
+  for (int i = 0; i < 12; ++i)
+    EXPECT_NEAR(real.*campos[i], esperado.*campos[i], 1e-9) << caso << " amount " << i;
 }
 
 // The waterfall: collection, commission, arrears, ordinary interest (each
@@ -155,7 +157,8 @@ TEST(DistribucionAbono, EnCascada) {
        pagado(0, 0, 0, 8),
        0,
        true,
-       {"Verifique que haya capturado el total del pago correctamente\n\nLa cantidad para liquidar el Prestamo es "
+       {"Verifique que haya capturado el total del pago correctamente\n\nLa cantidad para liquidar el "
+        "Prestamo es "
         "minima."}},
   };
   for (const Caso& caso : casos) {
@@ -225,7 +228,11 @@ TEST(DistribucionAbono, PagoAdelantado) {
     double capital;
   } casos[] = {
       {100, 50, 0, {"No puede realizar pagos adelantados en el mismo folio del pago normal "}, 100},
-      {0, 50, 10, {"No puede realizar pagos adelantados cuando debe interés normal", "Procede abono a cuenta de intereses."},
+      {0,
+       50,
+       10,
+       {"No puede realizar pagos adelantados cuando debe interés normal",
+        "Procede abono a cuenta de intereses."},
        0},
       {0, 50, 0, {}, 50},
       {-5, 0, 0, {"El pago no puede ser negativo"}, 0},
