@@ -54,17 +54,6 @@ double ahorroApertura(long prestamoId) {
   return leeMonto(sqlf("select * from verificaahorroapertura(%li)", prestamoId), "el ahorro del préstamo");
 }
 
-CargosPrestamo cargosPrestamo(long prestamoId) {
-  CargosPrestamo cargos;
-  cargos.cobranza = leeCargo(sqlf("select * from verificacobranza(%li,0)", prestamoId),
-                             "los gastos de cobranza del préstamo");
-  cargos.comision = leeCargo(sqlf("select * from verificacomisionprestamo(%li,1,0)", prestamoId),
-                             "la comisión del préstamo");
-  cargos.seguro = leeCargo(sqlf("select * from verificaseguro(%li,0)", prestamoId), "el seguro del préstamo");
-  cargos.ahorro = leeMonto(sqlf("select * from verificaahorro(%li,0)", prestamoId), "el ahorro del préstamo");
-  return cargos;
-}
-
 double interesContrato(long contratoId) {
   return leeMonto(sqlf("select * from verificainterescontrato(%li)", contratoId), "el interés del contrato");
 }

@@ -20,12 +20,6 @@ Cargo comisionMovimiento(const char* tipo, double monto);
 Cargo comisionApertura(long prestamoId);
 Cargo seguroApertura(long prestamoId);
 double ahorroApertura(long prestamoId);
-// What is due with a payment of the loan besides its instalment.
-struct CargosPrestamo {
-  Cargo cobranza, comision, seguro;
-  double ahorro = 0;
-};
-CargosPrestamo cargosPrestamo(long prestamoId);
 // The interest a savings contract has earned and not been paid.
 double interesContrato(long contratoId);
 

@@ -5,6 +5,7 @@
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
+#include "cashdesk/wabonoparcial.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wmovicaja.h"
 #include "cashdesk/wsimulainversion.h"
@@ -16,6 +17,7 @@
 #include "foundation/launcher.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
+#include "loans/consultasabono.h"
 #include "loans/prestamoactual.h"
 #include "loans/wamortizacion.h"
 #include "loans/wbusquedaprestamo.h"
@@ -217,27 +219,28 @@ void MoviCaja_Window::muestraPrestamo() {
     txtTotalPrestamo->setText(dinero(prestamo.getAmortizacion() + descontado + descontado * gIVA));
   }
 
-  const CargosPrestamo cargos = cargosPrestamo(prestamo.getPrestamoID());
-  cfMontoCobranza = cargos.cobranza.monto;
-  cfIvaMontoCobranza = cargos.cobranza.iva;
-  cfMontoComision = cargos.comision.monto;
-  cfIvaMontoComision = cargos.comision.iva;
-  cfSeguro = cargos.seguro.monto;
-  cfIvaSeguro = cargos.seguro.iva;
-  cfAhorro = cargos.ahorro;
+  const CargosAbono cargos = ConsultasAbonoServidor().Cargos(prestamo.getPrestamoID(), Bonificaciones{});
+  cfMontoCobranza = cargos.Cobranza;
+  cfIvaMontoCobranza = cargos.IvaCobranza;
+  cfMontoComision = cargos.Comision;
+  cfIvaMontoComision = cargos.IvaComision;
+  cfSeguro = cargos.Seguro;
+  cfIvaSeguro = cargos.IvaSeguro;
+  cfAhorro = cargos.Ahorro;
+  const double cargosConIva[][2] = {{cargos.Cobranza, cargos.IvaCobranza},
+                                    {cargos.Comision, cargos.IvaComision},
+                                    {cargos.Seguro, cargos.IvaSeguro}};
+  FXTextField* const camposCargo[] = {txtCobranza, txtComisiones, txtSeguro};
   double total = prestamo.getCapital() + prestamo.getInteres() + prestamo.getMoratorio() + prestamo.getIva();
-  const bool hayCargos =
-      cargos.cobranza.monto > 0 || cargos.comision.monto > 0 || cargos.seguro.monto > 0 || cargos.ahorro > 0;
-  const std::pair<FXTextField*, Cargo> conIva[] = {
-      {txtCobranza, cargos.cobranza}, {txtComisiones, cargos.comision}, {txtSeguro, cargos.seguro}};
-  for (const auto& [campoCargo, cargo] : conIva) {
-    total += cargo.monto + cargo.iva;
-    if (cargo.monto > 0) campoCargo->setText(dinero(cargo.monto));
+  for (int i = 0; i < 3; ++i) {
+    total += cargosConIva[i][0] + cargosConIva[i][1];
+    if (cargosConIva[i][0] > 0) camposCargo[i]->setText(dinero(cargosConIva[i][0]));
   }
-  txtIvaGastos->setText(dinero(cargos.cobranza.iva + cargos.comision.iva + cargos.seguro.iva));
-  total += cargos.ahorro;
-  if (cargos.ahorro > 0) txtAhorro->setText(dinero(cargos.ahorro));
-  if (hayCargos) txtTotalPrestamo->setText(dinero(total));
+  txtIvaGastos->setText(dinero(cargos.IvaCobranza + cargos.IvaComision + cargos.IvaSeguro));
+  total += cargos.Ahorro;
+  if (cargos.Ahorro > 0) txtAhorro->setText(dinero(cargos.Ahorro));
+  if (cargos.Cobranza > 0 || cargos.Comision > 0 || cargos.Seguro > 0 || cargos.Ahorro > 0)
+    txtTotalPrestamo->setText(dinero(total));
 
   // Agreements live with the login branch's loans.
   if (!bLocal) return;
@@ -352,11 +355,21 @@ long MoviCaja_Window::onCmdFechaCal(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The member's movement statement, the receipt reprint and cancellation,
-// the calculation date and the loan's partial payment are dialogs of their
-// own; each opens from here once it exists.
+// The member's movement statement, the receipt reprint and cancellation
+// and the calculation date are dialogs of their own; each opens from here
+// once it exists.
 void MoviCaja_Window::abreEstadoCuenta(const char*) {}
 void MoviCaja_Window::abreReimpresion() {}
 void MoviCaja_Window::abreCancelacion() {}
 void MoviCaja_Window::abreFechaCalculo() {}
-void MoviCaja_Window::abreAbonoParcial() {}
+
+void MoviCaja_Window::abreAbonoParcial() {
+  MontosCaja montos{cfMontoComision, cfIvaMontoComision, cfSeguro, cfIvaSeguro, cfAhorro, cfsaldonuevo};
+  AbonoParcial_Window::abre(this, prestamo, movcaja, montos);
+  cfMontoComision = montos.MontoComision;
+  cfIvaMontoComision = montos.IvaMontoComision;
+  cfSeguro = montos.Seguro;
+  cfIvaSeguro = montos.IvaSeguro;
+  cfAhorro = montos.Ahorro;
+  cfsaldonuevo = montos.SaldoNuevo;
+}

@@ -9,12 +9,16 @@ namespace Catalogo {
 
 std::map<int, cTipoPrestamo> TipoPrestamo;
 lista<cPrestamo> PrestamosSocio;
+std::map<int, cCargoPrestamo> CargosPrestamos;
 
 namespace {
 
 IndiceClave<cTipoPrestamo> tiposPorClave(TipoPrestamo, &cTipoPrestamo::getTipoPrestamoID);
 
 [[maybe_unused]] const bool registrados = registraPasosEnAmbos({{4, "4      ", true, &LoadTipoPrestamo}});
+// The tellers' program writes "36" and "38" before the charge rules.
+[[maybe_unused]] const bool cargos =
+    registraPasos({{36, "36       ", false, nullptr}, {38, "38       ", false, &LoadCargosPrestamos}});
 
 }  // namespace
 
@@ -36,5 +40,10 @@ void LoadSolicitudesF(const char* filtro) {
 }
 
 const cTipoPrestamo* TipoDePrestamo(const char* clave) { return tiposPorClave.busca(clave); }
+
+void LoadCargosPrestamos() {
+  cargaMapa(CargosPrestamos, sqlf("SELECT * FROM spscargoprestamo(%i) order by descripcioncargo;", 0),
+            TrazaCarga::Si, conn);
+}
 
 }  // namespace Catalogo

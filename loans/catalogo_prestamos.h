@@ -5,11 +5,12 @@
 
 #include "catalog/cargacatalogo.h"
 #include "foundation/lista.h"
+#include "loans/cargoprestamo.h"
 #include "loans/prestamo.h"
 #include "loans/tipoprestamo.h"
 
-// The loans' part of the catalog: the loan types and a member's loans for
-// the loan look-up.
+// The loans' part of the catalog: the loan types, the loan-charge rules
+// and a member's loans for the loan look-up.
 namespace Catalogo {
 
 void LoadTipoPrestamo();
@@ -24,9 +25,12 @@ void LoadSolicitudesF(const char* filtro);
 // The loaded type of that key, as stored (padded to three); null when the
 // catalog doesn't hold it.
 const cTipoPrestamo* TipoDePrestamo(const char* clave);
+// Every loan-charge rule, in description order.
+void LoadCargosPrestamos();
 
 extern std::map<int, cTipoPrestamo> TipoPrestamo;
 extern lista<cPrestamo> PrestamosSocio;
+extern std::map<int, cCargoPrestamo> CargosPrestamos;
 
 }  // namespace Catalogo
 

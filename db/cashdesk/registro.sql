@@ -283,7 +283,9 @@ $$;
 -- first, each with its voucher; then the cash disbursements in one
 -- voucher; then every other line in one voucher. A payment that settles a
 -- loan gives back the reciprocity the loan held ("RG" out of it, "DV" into
--- savings) in the same receipt. Answers the folio and, per stored line, its
+-- savings) in the same receipt. Charge lines of a loan pay its charges
+-- (abonacargoprestamo) and a payment with an officer's discount uses it
+-- up. Answers the folio and, per stored line, its
 -- position in the receipt (-1 for a line the posting added), its id, its
 -- voucher and cash line, type and cash sides; a receipt without lines
 -- answers the folio alone.
@@ -305,6 +307,7 @@ declare
   caja bigint;
   reciprocidad numeric;
   saldo numeric;
+  prestamo bigint;
   id bigint;
 begin
   perform exigemodulo('0601', '030810', '0423');
@@ -336,6 +339,7 @@ begin
   for l in select * from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
     reciprocidad := reciprocidadactual(l.prestamoid);
     pago := posteapagocaja(p_serie, p_cuentacaja, l);
+    perform usaautorizacionbonificacion(l.bonificacion, l.prestamoid);
     id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,
                           l.estatus, null, l.contratoid, l.bonificacion);
     return query select folio, l.orden, id, pago.poliza, pago.caja, l.tipo, l.capital + l.intnormal
@@ -351,9 +355,10 @@ begin
   for l in select * from lineasrecibo(lineas) x where x.tipo = 'RM' order by x.orden loop
     poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
     caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(e.ordenaval, 0), l);
-    id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja,
-                          (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo),
-                          l.estatus, l.inversionid, l.contratoid, l.bonificacion);
+    prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
+    perform abonacargoprestamo(prestamo, 'RM', l.comisiones);
+    id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
+                          l.inversionid, l.contratoid, l.bonificacion);
     return query select folio, l.orden, id, poliza, caja, l.tipo, 0::numeric, l.haber;
   end loop;
   perform exigepolizacuadrada(poliza);
@@ -363,6 +368,7 @@ begin
     poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
     caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, p_cuentacaja, l)
                  else posteamovimientocaja(poliza, p_cuentacaja, l) end;
+    perform abonacargoprestamo(l.prestamoid, l.tipo, l.debe - l.comisiones - l.ivacomisiones);
     id := insertamovicaja(p_cuentacaja, p_socioid, l.tipo, poliza, folio, p_serie, caja, l.prestamoid, l.estatus,
                           l.inversionid, l.contratoid, l.bonificacion);
     return query select folio, case when l.orden < capturadas then l.orden else -1 end, id, poliza, caja, l.tipo,

@@ -120,6 +120,9 @@ $$;
 \ir prestamos.sql
 \ir cobro.sql
 \ir pagoprestamo.sql
+\ir cargos-tablas.sql
+\ir cargos.sql
+\ir abonoparcial.sql
 \ir solicitudes-tablas.sql
 \ir solicitudes.sql
 \ir scoring.sql

@@ -27,6 +27,7 @@
 #include "admin/wgrupo.h"
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
+#include "cashdesk/wabonoparcial.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wpago.h"
 #include "cashdesk/wsimulainversion.h"
@@ -138,6 +139,8 @@ lista<cSubRango> subRangosVacios;
 lista<cAval> avalesVacios;
 cSolicitudPrestamo solicitudPrestamoVacia;
 cPrestamos prestamoVacio;
+cMovCaja reciboVacio;
+MontosCaja montosVacios;
 
 // clang-format off
 const std::vector<VentanaRevisada> kVentanas = {
@@ -229,6 +232,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<BusquedaPrestamo_Window>("BusquedaPrestamo_Window", "0001"),
   dialogoRevisado<Amortizacion_Window>("Amortizacion_Window", std::ref(prestamoVacio)),
   dialogoRevisado<SobrePrestamo_Window>("SobrePrestamo_Window", &prestamoVacio),
+  dialogoRevisado<AbonoParcial_Window>("AbonoParcial_Window", std::cref(prestamoVacio), std::ref(reciboVacio),
+                                       std::ref(montosVacios)),
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),

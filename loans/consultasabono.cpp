@@ -1,0 +1,77 @@
+#include "loans/consultasabono.h"
+
+#include <string>
+
+#include "foundation/conexiones.h"
+#include "foundation/engine.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+#include "foundation/traza.h"
+
+namespace {
+
+// A function that always answers one row: its columns as amounts.
+Resultado pregunta(const std::string& consulta) {
+  trazaTexto(consulta);
+  return Engine::BuscaUna(consulta, connEnUso());
+}
+
+// The first columns of the answer into the amounts given, in order.
+template <class... Montos>
+void lee(const std::string& consulta, Montos&... montos) {
+  const Resultado r = pregunta(consulta);
+  const FilaResultado f(r.get(), 0);
+  int columna = 0;
+  ((montos = f.real(columna++)), ...);
+}
+
+CargosAbono cargos(const std::string& cobranza, const std::string& comision, const std::string& seguro,
+                   const std::string& ahorro) {
+  CargosAbono k;
+  lee(cobranza, k.Cobranza, k.IvaCobranza);
+  lee(comision, k.Comision, k.IvaComision);
+  lee(seguro, k.Seguro, k.IvaSeguro);
+  lee(ahorro, k.Ahorro);
+  return k;
+}
+
+}  // namespace
+
+AutorizacionBonificacion ConsultasAbonoServidor::Autorizacion(double numero) {
+  const std::string consulta = sqlf("select * from spautorizabonificacion(%f)", numero);
+  trazaTexto(consulta);
+  const Resultado r = Engine::BuscaUnaONinguna(consulta, connEnUso());
+  AutorizacionBonificacion a;
+  if (r.filas() == 0) return a;
+  const FilaResultado f(r.get(), 0);
+  a.Existe = true;
+  a.Montos = {f.real(0), f.real(1), f.real(2), f.real(3), f.real(4), f.real(5)};
+  a.PrestamoID = f.largo(6);
+  return a;
+}
+
+CargosAbono ConsultasAbonoServidor::Cargos(long prestamoId, const Bonificaciones& b) {
+  return cargos(sqlf("select * from verificacobranza(%li,%f)", prestamoId, b.Cobranza),
+                sqlf("select * from verificacomisionprestamo(%li,1,%f)", prestamoId, b.Comision),
+                sqlf("select * from verificaseguro(%li,%f)", prestamoId, b.Seguro),
+                sqlf("select * from verificaahorro(%li,%f)", prestamoId, b.Ahorro));
+}
+
+CargosAbono ConsultasAbonoServidor::CargosLiquidacion(long prestamoId) {
+  return cargos(sqlf("select * from verificacobranza(%li,0)", prestamoId),
+                sqlf("select * from verificacomisionprestamo(%li,1,0)", prestamoId),
+                sqlf("select * from verificaseguroliquida(%li,0,1)", prestamoId),
+                sqlf("select * from verificaahorroliquida(%li,0,1)", prestamoId));
+}
+
+int ConsultasAbonoServidor::AmortizacionesAlcanzadas(long prestamoId, double pago) {
+  const Resultado r = pregunta(sqlf("select * from spsamortizacionporpagar(%li,%f)", prestamoId, pago));
+  return FilaResultado(r.get(), 0).entero(0);
+}
+
+PagoAmortizaciones ConsultasAbonoServidor::Amortizaciones(long prestamoId, int cuantas, double resto) {
+  const Resultado r = pregunta(sqlf("select * from spscalculopagoamortizacion(%li,%f,%f,'%s')", prestamoId,
+                                    static_cast<double>(cuantas), resto, glogin));
+  const FilaResultado f(r.get(), 0);
+  return {f.real(4), f.real(5), f.real(6), f.real(7)};
+}

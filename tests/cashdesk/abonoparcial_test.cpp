@@ -1,0 +1,240 @@
+#include "cashdesk/wabonoparcial.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cajabd.h"
+#include "foundation/conexiones.h"
+#include "support/captura.h"
+#include "support/respondedor.h"
+#include "support/ventanas.h"
+
+// The partial-payment dialog over a stored loan: what it shows on opening,
+// the lines it hands the receipt, and what the posting of those lines
+// leaves on the loan. The loan of PrestamoBDTest granted on 1 January 2026
+// (10,000.00, fixed instalment 945.60), seen on 1 February, when its first
+// instalment (capital 745.60, interest 200.00, VAT 32.00) falls due.
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+class AbonoParcialTest : public CajaBDTest {
+protected:
+  void SetUp() override {
+    CajaBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta(
+        sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+             "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
+             "cuentaordenacredor)"
+             "  values ('0A', 'Cobranza', '%s', '', '', '%s', 'N', 'N', '', ''),"
+             "  ('0B', 'Comision', '%s', '', '', '%s', 'N', 'N', '', ''),"
+             "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', ''),"
+             "  ('AG', 'Ahorro en garantia', '%s', '%s', '', '', 'S', 'N', '', '');"
+             "update tipoprestamo set clavemovigarantia = 'AG' where tipoprestamoid = 'F';",
+             kComision, kIva, kComision, kIva, kComision, kIva, kAhorro, kAhorro));
+    Catalogo::LoadTipoMovimiento();
+    Catalogo::LoadTipoPrestamo();
+    id = otorgaPrestamoEn(2026);
+    fechaCalculo("2026-02-01");
+    gIVA = 0.16;
+    // The loan's dues are those of the teller's calculation date.
+    copiaCampo(glogin, valor("select session_user").c_str());
+    recibo.setSocioID(socioId);
+  }
+  void TearDown() override {
+    gIVA = 0;
+    gBonificaEnPagoPuntual = 0;
+    gPorcentajeBonifica = 0;
+    gabonointeres = 0;
+    glogin[0] = '\0';
+    CajaBDTest::TearDown();
+  }
+  void fechaCalculo(const char* fecha) const {
+    ejecuta(sqlf("update parametros set fechacalculo = '%s' where usuarioid = session_user", fecha));
+  }
+  // The first instalment's charges and interest, as the case wants them.
+  void primeraAmortizacion(const char* asignaciones) const {
+    ejecuta(
+        sqlf("update amortizaciones set %s where prestamoid = %li and numamortizacion = 1", asignaciones, id)
+            .c_str());
+  }
+  void permiteBonificar() const {
+    ejecuta(
+        "insert into modulo values ('BONIFICA', 'Bonificacion') on conflict do nothing;"
+        "insert into permisomodulo (usuarioid, clavemodulo, permiso) values (session_user, 'BONIFICA', 'S')");
+  }
+  cPrestamos& prestamo() {
+    actual.setReferenciaPrestamo("PR00000001");
+    actual.Find();
+    return actual;
+  }
+  std::vector<std::string> lineas() {
+    std::vector<std::string> vistas;
+    for (int i = 0; i < recibo.Movimientos.count; ++i) {
+      const cMoviCaja l = recibo.Movimientos.Item(i);
+      vistas.push_back(std::string(l.getTipoMovimientoID()) + " " + CurrencyField(l.getDebe()).get().text() +
+                       " " + CurrencyField(l.getIvaComisiones()).get().text());
+    }
+    return vistas;
+  }
+  static void pulsa(FXWindow* d, FXSelector id) { d->handle(d, FXSEL(SEL_COMMAND, id), nullptr); }
+  static std::string pagado(FXWindow* d, const char* etiqueta) {
+    FXTextField* adeudo = campoDe(d, etiqueta);
+    return adeudo ? static_cast<FXTextField*>(adeudo->getNext())->getText().text() : "(sin campo)";
+  }
+
+  FXApp& app = aplicacionPruebas();
+  RespondedorGuionado respuestas;
+  long id = 0;
+  cPrestamos actual;
+  cMovCaja recibo;
+  MontosCaja montos;
+};
+
+// The dues on opening: the balance as capital, the charges the server
+// computes (collection with the company's VAT), the punctual-payment bonus
+// of 5 % of 84.90 rounded half-up on its decimal value, and the discount
+// number only for a user holding "BONIFICA".
+TEST_F(AbonoParcialTest, AlAbrirMuestraLoQueDebe) {
+  primeraAmortizacion("interesnormal = 84.90, cobranza = 100");
+  gBonificaEnPagoPuntual = 1;
+  gPorcentajeBonifica = 5;
+  {
+    AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
+    dialogo.create();
+    capturaVentana(dialogo, "abonoparcial.png");
+    EXPECT_EQ(muestra(&dialogo, "Capital:"), "10,000.00");
+    EXPECT_EQ(muestra(&dialogo, "Interes Normal:"), "84.90");
+    EXPECT_EQ(muestra(&dialogo, "Cobranza:"), "100.00");
+    EXPECT_EQ(muestra(&dialogo, "IVA Cobranza:"), "16.00");
+    EXPECT_EQ(muestra(&dialogo, "Bonifica Automatica:"), "      4.25");
+    EXPECT_TRUE(campoDe(&dialogo, "Bonifica Automatica:")->isEnabled());
+    EXPECT_FALSE(campoDe(&dialogo, "Autoriza Bonifica No.:")->isEnabled());
+    EXPECT_FALSE(campoDe(&dialogo, "Amortizaciones a pagar")->isEnabled());
+  }
+  permiteBonificar();
+  AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
+  EXPECT_TRUE(campoDe(&dialogo, "Autoriza Bonifica No.:")->isEnabled());
+  EXPECT_TRUE(respuestas.cajas.empty());
+}
+
+// "&Aceptar" before any split posts nothing; one that paid only a charge
+// appends nothing either (the charge never goes without its payment).
+TEST_F(AbonoParcialTest, SinPagoNoSeAgregaNada) {
+  primeraAmortizacion("cobranza = 60");
+  gabonointeres = 1;
+  AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
+  pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  ASSERT_EQ(respuestas.cajas.size(), 1u);
+  EXPECT_EQ(respuestas.cajas[0].titulo, "Error en Validación");
+  EXPECT_EQ(respuestas.cajas[0].texto, "La cantidad debe ser mayor a 0");
+
+  teclea(&dialogo, "**** PAGO ****", "50");
+  pulsa(&dialogo, AbonoParcial_Window::ID_DISTRIBUYE);
+  EXPECT_EQ(pagado(&dialogo, "Cobranza:"), "43.10");
+  EXPECT_EQ(pagado(&dialogo, "IVA Cobranza:"), "6.90");
+  pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  EXPECT_EQ(respuestas.cajas.back().texto, "La cantidad debe ser mayor a 0");
+  pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  EXPECT_TRUE(lineas().empty());
+}
+
+// 1,100.00 pays the collection charge 10.00 with its 1.60 of VAT, the
+// interest 200.00 with its 32.00, the instalment's capital 745.60, the
+// savings 25.00, and the rest 85.80 on capital: 831.40. The receipt gets
+// the payment, the collection line and the savings line of the type's
+// guarantee movement; posted, the loan owes exactly what was left.
+TEST_F(AbonoParcialTest, ElPagoLlegaAlReciboYAlPrestamo) {
+  primeraAmortizacion("cobranza = 10, ahorro = 25");
+  AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
+  teclea(&dialogo, "**** PAGO ****", "1,100.00");
+  pulsa(&dialogo, AbonoParcial_Window::ID_DISTRIBUYE);
+  EXPECT_TRUE(respuestas.cajas.empty());
+  EXPECT_EQ(pagado(&dialogo, "Capital:"), "831.40");
+  EXPECT_EQ(pagado(&dialogo, "Ahorro:"), "25.00");
+  pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  EXPECT_EQ(lineas(), (std::vector<std::string>{"00 1,063.40 0.00", "0A 11.60 1.60", "AG 25.00 0.00"}));
+  EXPECT_DOUBLE_EQ(montos.SaldoNuevo.asDouble(), 9168.60);
+
+  recibo.AddNew();
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9168.60");
+  EXPECT_EQ(filas(sqlf("select claveestadocredito, cobranzapagado, ahorropagado from amortizaciones"
+                       " where prestamoid = %li and numamortizacion = 1",
+                       id)),
+            (Filas{{"LIQ", "10.00", "25.00"}}));
+  EXPECT_EQ(filas(sqlf("select * from verificacobranza(%li, 0)", id)), (Filas{{"0.00", "0.00"}}));
+  EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
+  EXPECT_EQ(valor("select sum(debe) - sum(haber) from movipolizas"), "0.00");
+}
+
+// "&Liquidar" asks for the balance, the interest and the insurance of the
+// instalments due and in course with its VAT; posted, the loan is settled.
+TEST_F(AbonoParcialTest, LaLiquidacionDejaElPrestamoEnCero) {
+  primeraAmortizacion("seguro = 12");
+  ejecuta("select spicargoprestamo('F','1','Seguro',1,1,0,0,99999,0,0,1,0,'','2')");
+  AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
+  pulsa(&dialogo, AbonoParcial_Window::ID_LIQUIDAR);
+  EXPECT_EQ(muestra(&dialogo, "**** PAGO ****"), "10,245.92");
+  EXPECT_EQ(pagado(&dialogo, "IVA Seguro:"), "1.92");
+  pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  EXPECT_EQ(lineas(), (std::vector<std::string>{"00 10,232.00 0.00", "0C 13.92 1.92"}));
+  EXPECT_DOUBLE_EQ(montos.SaldoNuevo.asDouble(), 0);
+  recibo.AddNew();
+  EXPECT_EQ(filas(sqlf("select saldoprestamo, claveestadocredito from prestamos where prestamoid = %li", id)),
+            (Filas{{"0.00", "LIQ"}}));
+}
+
+// An officer's discount of this loan forgives what it says and is used up
+// by the posting; the same number again discounts nothing.
+TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
+  ejecuta(sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal) values (31, %li, 50)", id));
+  permiteBonificar();
+  ejecuta(
+      sqlf("update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s'",
+           kOrdenDeudor, kOrdenAcreedor));
+  AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
+  teclea(&dialogo, "Autoriza Bonifica No.:", "31");
+  teclea(&dialogo, "**** PAGO ****", "1000");
+  pulsa(&dialogo, AbonoParcial_Window::ID_DISTRIBUYE);
+  EXPECT_EQ(pagado(&dialogo, "Interes Normal:"), "150.00");
+  EXPECT_EQ(pagado(&dialogo, "I.V.A.:"), "24.00");
+  EXPECT_DOUBLE_EQ(dialogo.montosPorAplicar().Bonificacion, 31);
+  pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  recibo.AddNew();
+  EXPECT_EQ(valor("select usada from autorizabonificacion where numero = 31"), "t");
+
+  cMovCaja otro;
+  otro.setSocioID(socioId);
+  AbonoParcial_Window segundo(app.getRootWindow(), prestamo(), otro, montos);
+  teclea(&segundo, "Autoriza Bonifica No.:", "31");
+  teclea(&segundo, "**** PAGO ****", "100");
+  pulsa(&segundo, AbonoParcial_Window::ID_DISTRIBUYE);
+  EXPECT_DOUBLE_EQ(segundo.montosPorAplicar().Bonificacion, 0);
+}
+
+// Eight tellers post a payment of 100.00 of capital with a collection
+// charge of 1.00 (and its 0.16 of VAT) on the same loan at once: the
+// loan's lock makes them apply in turn, and the loan is left with exactly
+// 800.00 less and 8.00 of collection paid.
+TEST_F(AbonoParcialTest, OchoCajerosSobreUnPrestamo) {
+  primeraAmortizacion("cobranza = 8");
+  const std::string lineas = sqlf(
+      "[{\"tipo\":\"00\",\"debe\":100,\"capital\":100,\"prestamoid\":%li},"
+      "{\"tipo\":\"0A\",\"debe\":1.16,\"ivacomisiones\":0.16,\"prestamoid\":%li}]",
+      id, id);
+  const auto fallas = enParalelo(8, [&](int, const Corre& corre) {
+    corre(sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja, lineas.c_str()));
+  });
+  for (const std::string& falla : fallas) EXPECT_EQ(falla, "");
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9200.00");
+  EXPECT_EQ(
+      valor(sqlf("select cobranzapagado from amortizaciones where prestamoid = %li and numamortizacion = 1",
+                 id)),
+      "8.00");
+  EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "loans/prestamobd.h"
+
+// What a loan owes at the cash desk besides capital and interest, the
+// officer's discounts, the instalments a payment reaches, and how a posted
+// receipt pays the charges. The loan of PrestamoBDTest granted on 1 January
+// 2026 (10,000.00 at 24 %, fixed instalment 945.60 from 1 February), seen
+// on the teller's calculation date.
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+class CargosAbono : public PrestamoBDTest {
+protected:
+  void SetUp() override {
+    PrestamoBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    id = otorgaPrestamoEn(2026);
+    fechaCalculo("2026-03-20");
+  }
+  void fechaCalculo(const char* fecha) const {
+    ejecuta(
+        sqlf("insert into parametros (usuarioid, fechacalculo) values (session_user, '%s')"
+             " on conflict (usuarioid) do update set fechacalculo = excluded.fechacalculo",
+             fecha));
+  }
+  // Collection, insurance and savings of instalments 1 to 3 (the third
+  // falls due on 1 April).
+  void cargosEnLaTabla() const {
+    ejecuta(
+        sqlf("update amortizaciones a set cobranza = v.cobranza, seguro = v.seguro, ahorro = v.ahorro"
+             " from (values (1, 50, 30, 20), (2, 10, 30, 20), (3, 5, 30, 20)) v(n, cobranza, seguro, ahorro)"
+             " where a.prestamoid = %li and a.numamortizacion = v.n",
+             id));
+  }
+  void regla(const char* valores) const { ejecuta(std::string("select spicargoprestamo(") + valores + ")"); }
+  Filas consulta(const char* formato) const { return filas(sqlf(formato, id)); }
+
+  long id = 0;
+};
+
+// Collection, insurance and savings come from the instalments due (a
+// settlement adds the one in course), less the discount and never below
+// 0; collection pays the company's VAT, insurance only when an insurance
+// rule of the type applies it.
+TEST_F(CargosAbono, CargosDeLasAmortizacionesVencidas) {
+  cargosEnLaTabla();
+  const struct {
+    const char* consulta;
+    Filas esperado;
+  } casos[] = {
+      {"select * from verificacobranza(%li, 0)", {{"60.00", "9.60"}}},
+      {"select * from verificacobranza(%li, 59.99)", {{"0.01", "0.00"}}},
+      {"select * from verificacobranza(%li, 100)", {{"0.00", "0.00"}}},
+      {"select * from verificaseguro(%li, 0)", {{"60.00", "0.00"}}},
+      {"select * from verificaseguroliquida(%li, 0, 1)", {{"90.00", "0.00"}}},
+      {"select * from verificaahorro(%li, 5)", {{"35.00"}}},
+      {"select * from verificaahorroliquida(%li, 0, 1)", {{"60.00"}}},
+      {"select * from verificaahorroliquida(%li, 0, 0)", {{"40.00"}}},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(consulta(caso.consulta), caso.esperado) << caso.consulta;
+
+  regla("'F','1','Seguro de vida',1,1,0,0,99999,0,0,1,0,'','2'");
+  EXPECT_EQ(consulta("select * from verificaseguro(%li, 0)"), (Filas{{"60.00", "9.60"}}));
+  EXPECT_EQ(filas("select * from verificacobranza(-1, 0)"), (Filas{{"0.00", "0.00"}}))
+      << "no loan owes nothing";
+}
+
+// The opening commission: the type's opening rules whose range holds the
+// amount (percentage, fixed amount or function, each rounded), less what
+// the loan has paid and the discount; VAT when a rule applies it.
+TEST_F(CargosAbono, ComisionDeAperturaPorReglas) {
+  ejecuta(
+      sqlf("create function %s.comisionfija(p bigint) returns numeric language sql stable as 'select 25.505'",
+           esquema()));
+  regla("'F','1','Apertura 1.5 %',0,0,1,0,50000,1.5,0,1,0,'','2'");
+  regla("'F','1','Apertura fija grandes',0,0,1,20000,50000,0,100,1,0,'','2'");
+  regla("'F','1','Apertura por funcion',0,0,1,10000,10000,0,0,0,1,'comisionfija','2'");
+  regla("'F','1','Por amortizacion',0,1,0,0,50000,0,70,1,0,'','2'");
+  regla("'G','1','Otro tipo',0,0,1,0,50000,0,80,1,0,'','2'");
+  EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"175.51", "28.08"}}));
+  ejecuta(sqlf("update prestamos set comisionpagada = 75.51 where prestamoid = %li", id));
+  EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"100.00", "16.00"}}));
+  EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 100.01)"), (Filas{{"0.00", "0.00"}}));
+  EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 0, 0.51)"), (Filas{{"175.00", "28.00"}}))
+      << "at disbursement the whole commission";
+}
+
+// An officer's discount serves while unused, and tells its loan.
+TEST_F(CargosAbono, AutorizacionDeBonificacion) {
+  ejecuta(
+      sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal, bonmoratorio, boncobranza)"
+           " values (7, %li, 50, 20, 5), (8, %li, 1, 1, 1)",
+           id, id));
+  ejecuta("update autorizabonificacion set usada = true where numero = 8");
+  EXPECT_EQ(filas("select * from spautorizabonificacion(7)"),
+            (Filas{{"50.00", "20.00", "5.00", "0.00", "0.00", "0.00", std::to_string(id)}}));
+  EXPECT_EQ(filas("select * from spautorizabonificacion(8)"), Filas{}) << "used";
+  EXPECT_EQ(filas("select * from spautorizabonificacion(9)"), Filas{}) << "unknown";
+  EXPECT_EQ(filas("select * from spautorizabonificacion(0)"), Filas{});
+
+  ejecuta(sqlf("select usaautorizacionbonificacion(7, %li)", id));
+  EXPECT_EQ(filas("select * from spautorizabonificacion(7)"), Filas{});
+  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(7, %li)", id)),
+            "La autorizacion de bonificacion 7 ya fue usada");
+  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(12.35, %li)", id)), "")
+      << "an amount, not a number";
+}
+
+// On 1 February the first instalment is due (945.60 and its VAT 32.00 on
+// the interest of 200.00); the second, not yet due, owes its capital
+// 760.51. The payment reaches the instalments it covers whole, after the
+// charges due.
+TEST_F(CargosAbono, AmortizacionesQueAlcanzaUnPago) {
+  fechaCalculo("2026-02-01");
+  const struct {
+    const char* pago;
+    const char* alcanza;
+  } casos[] = {{"0", "0"}, {"977.59", "0"}, {"977.60", "1"}, {"1738.10", "1"}, {"1738.11", "2"}, {"-5", "0"}};
+  for (const auto& caso : casos)
+    EXPECT_EQ(valor(sqlf("select * from spsamortizacionporpagar(%li, %s)", id, caso.pago)), caso.alcanza)
+        << caso.pago;
+  ejecuta(sqlf("update amortizaciones set cobranza = 10 where prestamoid = %li and numamortizacion = 1", id));
+  EXPECT_EQ(valor(sqlf("select * from spsamortizacionporpagar(%li, 977.60)", id)), "0");
+  EXPECT_EQ(valor(sqlf("select * from spsamortizacionporpagar(%li, 989.20)", id)), "1")
+      << "10.00 + 1.60 first";
+
+  EXPECT_EQ(consulta("select * from spscalculopagoamortizacion(%li, 1, 1000, session_user)"),
+            (Filas{{"1", "977.60", "1000.00", "22.40", "745.60", "200.00", "0.00", "32.00"}}));
+  EXPECT_EQ(consulta("select * from spscalculopagoamortizacion(%li, 2, 1738.11, session_user)"),
+            (Filas{{"2", "1738.11", "1738.11", "0.00", "1506.11", "200.00", "0.00", "32.00"}}));
+}
+
+// A posted charge line pays the instalments oldest first, the commission
+// the loan; more than is owed is refused, and the loan's lock makes
+// tellers apply in turn.
+TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
+  cargosEnLaTabla();
+  regla("'F','1','Apertura',0,0,1,0,50000,0,100,1,0,'','2'");
+  ejecuta(
+      sqlf("update tipoprestamo set clavemovigarantia = 'AG' where tipoprestamoid = 'F';"
+           "select abonacargoprestamo(%li, '0A', 55); select abonacargoprestamo(%li, '0C', 40);"
+           "select abonacargoprestamo(%li, 'AG', 20); select abonacargoprestamo(%li, '0B', 60);"
+           "select abonacargoprestamo(%li, 'RM', 30); select abonacargoprestamo(%li, 'DV', 999);",
+           id, id, id, id, id, id));
+  EXPECT_EQ(
+      consulta("select numamortizacion, cobranzapagado, seguropagado, ahorropagado from amortizaciones"
+               " where prestamoid = %li and numamortizacion <= 3 order by 1"),
+      (Filas{
+          {"1", "50.00", "30.00", "20.00"}, {"2", "5.00", "10.00", "0.00"}, {"3", "0.00", "0.00", "0.00"}}));
+  EXPECT_EQ(consulta("select * from verificacobranza(%li, 0)"), (Filas{{"5.00", "0.80"}}));
+  EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"10.00", "1.60"}}));
+  EXPECT_EQ(error(sqlf("select abonacargoprestamo(%li, '0B', 10.01)", id)),
+            "El pago de comision excede lo que adeuda el prestamo PR00000001");
+  EXPECT_EQ(error(sqlf("select abonacargoprestamo(%li, '0A', 1000)", id)),
+            "El pago de cobranza excede lo que adeuda el prestamo PR00000001");
+}
+
+}  // namespace
