@@ -29,6 +29,9 @@
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "cashdesk/wabonoparcial.h"
+#include "cashdesk/wmovcajad.h"
+#include "cashdesk/wpago.h"
+#include "cashdesk/wsimulainversion.h"
 #include "catalog/wgeografia.h"
 #include "catalog/wtablas.h"
 #include "collections/wavisodetalle.h"
@@ -240,6 +243,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Prestamos_Window", Caja::ID_PRESTAMOS),
   porComando("SolicitudPrestamo_Window", Caja::ID_SOLICITUDPRESTAMO),
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
+  porComando("MoviCaja_Window", Caja::ID_CAJA),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   // Report dialogs no command opens.
@@ -299,6 +303,9 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<RptRecuperacion_Window>("RptRecuperacion_Window"),
   dialogoRevisado<RptAvales_Window>("RptAvales_Window"),
   dialogoRevisado<RptAvisos_Window>("RptAvisos_Window"),
+  dialogoRevisado<MovCajaD_Window>("MovCajaD_Window", true),
+  dialogoRevisado<Pago_Window>("Pago_Window", 1234.5),
+  dialogoRevisado<SimulaInversion_Window>("SimulaInversion_Window"),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
   ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),

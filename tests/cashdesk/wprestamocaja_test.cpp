@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "loans/prestamoactual.h"
+#include "ventanacaja.h"
+
+namespace {
+
+// A loan of 1,000.00 in three monthly instalments, granted in January of
+// last year: all of it is due.
+class PrestamoCajaTest : public VentanaCajaTest {
+protected:
+  void SetUp() override {
+    VentanaCajaTest::SetUp();
+    if (HasFatalFailure()) return;
+    prestamoId = std::stol(valor(
+        sqlf("select spiprestamos('PR00000009',1000,1000,3,'2025-01-01','2025-04-01','F',24,36,%li,0,1,1,"
+             "'2025-02-01','HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,0,0)",
+             socioId)));
+    consulta("0001");
+    cajas();
+  }
+  void clic(FXSelector tipo, int renglon) {
+    FXTablePos posicion;
+    posicion.row = renglon;
+    posicion.col = 0;
+    ventana->handle(ventana->tablaPrestamos(), FXSEL(tipo, MoviCaja_Window::ID_TABLAPRESTAMOS), &posicion);
+  }
+
+  long prestamoId = 0;
+};
+
+// The loan's payment goes into the receipt once; the second "&Registrar"
+// is refused, and the posted receipt pays the loan.
+TEST_F(PrestamoCajaTest, ElPagoDeUnPrestamoSeRegistraUnaVez) {
+  manda(MoviCaja_Window::ID_ABONO);
+  EXPECT_EQ(cajas(), (Cajas{{"ERROR", "No ha seleccionado el prestamo ..."}}));
+  clic(SEL_CLICKED, 0);
+  EXPECT_EQ(prestamo.getPrestamoID(), prestamoId);
+  EXPECT_EQ(muestra(ventana, "Saldo Prestamo:"), "1,000.00");
+  const std::string capital = muestra(ventana, "Capital:");
+  EXPECT_EQ(capital, "1,000.00");
+  manda(MoviCaja_Window::ID_REGISTRAR);
+  ASSERT_EQ(movcaja.Movimientos.count, 1);
+  EXPECT_STREQ(movcaja.Movimientos.Item(0).getTipoMovimientoID(), "00");
+  EXPECT_EQ(muestra(ventana, "Saldo Nuevo:"), "0.00");
+  manda(MoviCaja_Window::ID_REGISTRAR);
+  EXPECT_EQ(cajas(), (Cajas{{"ERROR", "Ya realizo el pago para el prestamo ..."}}));
+  EXPECT_EQ(movcaja.Movimientos.count, 1);
+  manda(MoviCaja_Window::ID_ABONO);
+  EXPECT_EQ(cajas(), (Cajas{{"ERROR", "Ya realizo el pago para el prestamo ..."}}));
+
+  registra("100000", false, false);
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamoId)), "0.00");
+  EXPECT_EQ(valor("select tipomovimientoid || ' ' || capital from movicaja"), "00 1000.00");
+}
+
+// The first instalment takes what the split into whole pesos leaves over;
+// a loan without instalments owes its whole amount in the first.
+TEST_F(PrestamoCajaTest, LasDosPrimerasAmortizaciones) {
+  clic(SEL_DOUBLECLICKED, 0);
+  EXPECT_EQ(cajas(), (Cajas{{"ERROR", "No ha seleccionado el prestamo ..."}}));
+  clic(SEL_CLICKED, 0);
+  cajas();
+  clic(SEL_DOUBLECLICKED, 0);
+  EXPECT_EQ(cajas(), (Cajas{{"Consulta", "Importe 1er Amort. = 334.00\n\nImporte 2da Amort. = 333.00"}}));
+  // The books refuse such a loan; one read from elsewhere must not stop the window.
+  ejecuta(
+      sqlf("alter table prestamos drop constraint prestamos_numero_de_amor_check;"
+           "update prestamos set numero_de_amor = 0 where prestamoid = %li",
+           prestamoId));
+  clic(SEL_DOUBLECLICKED, 0);
+  EXPECT_EQ(cajas(), (Cajas{{"Consulta", "Importe 1er Amort. = 1,000.00\n\nImporte 2da Amort. = 0.00"}}));
+}
+
+// A click below the last loan leaves nothing selected on screen.
+TEST_F(PrestamoCajaTest, UnClicSinPrestamoLimpiaElPago) {
+  clic(SEL_CLICKED, 0);
+  clic(SEL_CLICKED, 3);
+  EXPECT_EQ(muestra(ventana, "Capital:"), "");
+  EXPECT_EQ(muestra(ventana, "Saldo Prestamo:"), "");
+  EXPECT_EQ(etiquetaQueEmpiezaCon(ventana, "Vencidas") != nullptr, true);
+}
+
+}  // namespace
