@@ -33,6 +33,7 @@
 #include "groups/wgrupo.h"
 #include "groups/wsolicitudgrupal.h"
 #include "loans/wcambiotipo.h"
+#include "loans/wcargoprestamo.h"
 #include "loans/wprestamos.h"
 #include "loans/wtasa.h"
 #include "loans/wtipoprestamo.h"
@@ -105,7 +106,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412", dialogo<RptSaldosPrestamos_Window>),
   modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405"),       // RptEdoCta_Window
   modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415"),       // RptSalCorte_Window
-  mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2),    // CargoPrestamo_Window
+  mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2, ventana<CargoPrestamo_Window>),
   // Bancos
   modal(Caja::ID_MOVIMIENTOBANCO,    "onCmdMovimientoBanco",  "0501", dialogo<MoviBanco_Window>),
   modal(Caja::ID_RPTEDOBANCO,        "onCmdRptEdoBanco",      "0502"),       // RptEdoBanco_Window

@@ -194,6 +194,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("Consolida_Window", Caja::ID_CONSOLIDA),
   porComando("ProCampo_Window", Caja::ID_PROCAMPO),
   porComando("Prestamos_Window", Caja::ID_PRESTAMOS),
+  porComando("CargoPrestamo_Window", Caja::ID_CARGOPRESTAMO),
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
