@@ -4,7 +4,7 @@
 #include <fx.h>
 
 #include "banks/banco.h"
-#include "banks/ventanacatalogo.h"
+#include "foundation/ventanacatalogo.h"
 
 class cFecha;
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "banks/catalogo_bancos.h"
-#include "banks/ventanacatalogo.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/ventanacatalogo.h"
 #include "foundation/ventanamdi.h"
 
 cTipoMoviBanco tipomovibanco;

@@ -4,7 +4,7 @@
 #include <fx.h>
 
 #include "banks/tipomovibanco.h"
-#include "banks/ventanacatalogo.h"
+#include "foundation/ventanacatalogo.h"
 
 // The kind shown and edited in the bank movement kinds window.
 extern cTipoMoviBanco tipomovibanco;

@@ -1,9 +1,13 @@
 // Cash desk throughput: N processes, each a teller with a series of its own
-// on its own connection, post receipts of one deposit and one loan payment
-// (with their vouchers) for members picked at random, each receipt in its
-// own transaction, for a fixed time. Reports receipts per second over all
-// of them. The database comes from the libpq environment.
-// Usage: bench_caja <branch schema> <connections> <seconds> <first loan id> <loans>
+// on its own connection, post receipts for loans picked at random, each
+// receipt in its own transaction, for a fixed time. By default a receipt is
+// one deposit and one loan payment (with their vouchers); with "abonos" the
+// teller takes the loan as its window does (the loan with its dues), runs
+// the partial-payment dialog's questions (the charges on opening, then the
+// split of a payment) and posts a loan payment ("00") and a collection
+// charge ("0A"). Reports receipts per second over all of them. The
+// database comes from the libpq environment.
+// Usage: bench_caja <branch schema> <connections> <seconds> <first loan id> <loans> [abonos]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +15,13 @@
 #include <string>
 
 #include "bench/sesion.h"
+#include "cashdesk/abonoparcial.h"
 #include "cashdesk/movcaja.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "loans/catalogo_prestamos.h"
+#include "loans/consultasabono.h"
 #include "savings/catalogo_ahorro.h"
 
 namespace {
@@ -25,41 +31,74 @@ struct Cartera {
   long prestamos;
 };
 
-// The loan's member, read as the teller's look-up would.
-long socioDe(long prestamo) {
-  const Resultado fila =
-      Engine::BuscaUna(sqlf("select socioid from prestamos where prestamoid = %li", prestamo));
-  return std::atol(PQgetvalue(fila.get(), 0, 0));
+// A line of the receipt for the loan's member.
+cMoviCaja linea(long socio, const char* tipo, double debe) {
+  cMoviCaja l;
+  l.setSocioID(socio);
+  l.setTipoMovimientoID(tipo);
+  l.setDebe(debe);
+  return l;
 }
 
-long cajero(const std::string& esquema, int numero, double segundos, const Cartera& cartera) {
+cMoviCaja pagoDe(long socio, long prestamo) {
+  cMoviCaja pago = linea(socio, "00", 1.50);
+  pago.setPrestamoID(prestamo);
+  pago.setCapital(1);
+  pago.setIntNormal(0.50);
+  return pago;
+}
+
+// A deposit and a loan payment; the loan's member read as the teller's
+// look-up would.
+void deposita(cMovCaja& recibo, long prestamo) {
+  const Resultado fila =
+      Engine::BuscaUna(sqlf("select socioid from prestamos where prestamoid = %li", prestamo));
+  const long socio = std::atol(PQgetvalue(fila.get(), 0, 0));
+  recibo.setSocioID(socio);
+  recibo.Movimientos.Insertar(linea(socio, "AH", 250));
+  recibo.Movimientos.Insertar(pagoDe(socio, prestamo));
+}
+
+// The partial-payment dialog's questions, then a payment with its
+// collection charge.
+void abona(cMovCaja& recibo, long prestamoId, ConsultasAbono& consultas) {
+  cPrestamos prestamo;
+  prestamo.setPrestamoID(prestamoId);
+  prestamo.FindID();
+  consultas.Cargos(prestamoId, Bonificaciones());
+  DistribucionAbono distribucion(adeudoDe(prestamo), {1, 0, 0, gIVA}, consultas);
+  CapturaAbono captura;
+  captura.Pago = 500;
+  distribucion.Distribuye(captura);
+  const long socio = prestamo.getSocioID();
+  recibo.setSocioID(socio);
+  recibo.Movimientos.Insertar(pagoDe(socio, prestamoId));
+  cMoviCaja cobranza = linea(socio, "0A", 1.16);
+  cobranza.setPrestamoID(prestamoId);
+  cobranza.setIvaComisiones(0.16);
+  recibo.Movimientos.Insertar(cobranza);
+}
+
+long cajero(const std::string& esquema, int numero, double segundos, const Cartera& cartera, bool abonos) {
   if (!conectaALaSucursal(esquema)) return -1;
   std::snprintf(serie_user, sizeof serie_user, "%c%c", 'P' + numero / 10, '0' + numero % 10);
   std::snprintf(gcuentacaja, sizeof gcuentacaja, "%s", "1-01-01-02-00-00-00");
+  gIVA = 0.16;
   Catalogo::LoadTipoMovimiento();
   Catalogo::LoadTipoPrestamo();
   std::mt19937 azar(static_cast<unsigned>(numero) + 1);
   std::uniform_int_distribution<long> cual(0, cartera.prestamos - 1);
+  ConsultasAbonoServidor consultas;
   const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
   long recibos = 0;
   try {
     while (std::chrono::steady_clock::now() < fin) {
       const long prestamo = cartera.primero + cual(azar);
       cMovCaja recibo;
-      recibo.setSocioID(socioDe(prestamo));
-      cMoviCaja deposito;
-      deposito.setSocioID(recibo.getSocioID());
-      deposito.setTipoMovimientoID("AH");
-      deposito.setDebe(250);
-      recibo.Movimientos.Insertar(deposito);
-      cMoviCaja pago;
-      pago.setSocioID(recibo.getSocioID());
-      pago.setTipoMovimientoID("00");
-      pago.setPrestamoID(prestamo);
-      pago.setCapital(1);
-      pago.setIntNormal(0.50);
-      pago.setDebe(1.50);
-      recibo.Movimientos.Insertar(pago);
+      if (abonos)
+        abona(recibo, prestamo, consultas);
+      else
+        deposita(recibo, prestamo);
       recibo.AddNew();
       ++recibos;
     }
@@ -75,15 +114,17 @@ long cajero(const std::string& esquema, int numero, double segundos, const Carte
 
 int main(int argc, char** argv) {
   if (argc < 6) {
-    std::fprintf(stderr, "uso: bench_caja <esquema> <conexiones> <segundos> <primer prestamo> <prestamos>\n");
+    std::fprintf(
+        stderr, "uso: bench_caja <esquema> <conexiones> <segundos> <primer prestamo> <prestamos> [abonos]\n");
     return 2;
   }
   const std::string esquema = argv[1];
   const int conexiones = std::atoi(argv[2]);
   const double segundos = std::atof(argv[3]);
   const Cartera cartera{std::atol(argv[4]), std::atol(argv[5])};
+  const bool abonos = argc > 6 && std::string(argv[6]) == "abonos";
   const long total =
-      enParalelo(conexiones, [&](int numero) { return cajero(esquema, numero, segundos, cartera); });
+      enParalelo(conexiones, [&](int numero) { return cajero(esquema, numero, segundos, cartera, abonos); });
   if (total < 0) return 1;
   std::printf("recibos: %ld en %.0f s con %d conexiones = %.1f recibos/s\n", total, segundos, conexiones,
               total / segundos);

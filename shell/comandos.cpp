@@ -34,6 +34,7 @@
 #include "groups/wgrupo.h"
 #include "groups/wsolicitudgrupal.h"
 #include "loans/wcambiotipo.h"
+#include "loans/wcargoprestamo.h"
 #include "loans/wprestamos.h"
 #include "loans/wsolicitudprestamo.h"
 #include "loans/wtasa.h"
@@ -134,7 +135,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412", dialogo<RptSaldosPrestamos_Window>),
   modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405"),       // RptEdoCta_Window
   modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415", dialogo<RptSalCorte_Window>),
-  mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2),    // CargoPrestamo_Window
+  mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2, ventana<CargoPrestamo_Window>),
   // Bancos
   modal(Caja::ID_MOVIMIENTOBANCO,    "onCmdMovimientoBanco",  "0501", dialogo<MoviBanco_Window>),
   modal(Caja::ID_RPTEDOBANCO,        "onCmdRptEdoBanco",      "0502", dialogo<RptEdoBanco_Window>),

@@ -114,13 +114,16 @@ begin
     raise exception 'El prestamo % ya tiene pagos: su tabla de amortizaciones no puede cambiar', p.referenciaprestamo;
   end if;
   delete from amortizaciones where prestamoid = p_prestamoid;
+  -- Each instalment carries the insurance and compulsory savings the
+  -- type's per-instalment charge rules ask for.
   insert into amortizaciones (prestamoid, claveestadocredito, numamortizacion, fechadepago, importeamortizacion,
-                              interesnormal, saldo_absoluto, ultimoabono, iva, totalpago)
+                              interesnormal, saldo_absoluto, ultimoabono, iva, totalpago, seguro, ahorro)
   select p_prestamoid, '2', t.numamortizacion, t.fechadepago::date, t.capital, t.interes, t.saldo, p.fecha_otorga,
-         t.iva, t.totalpago
+         t.iva, t.totalpago, c.seguro, c.ahorro
   from sptablaamor(p.montoprestamo, coalesce(to_char(p.fecha_1er_pago, 'YYYY-MM-DD'), ''), p.tipoprestamoid,
                    p.numero_de_amor, p.dias_de_cobro, p.meses_de_cobro, p.dia_mes_cobro,
-                   to_char(p.fecha_otorga, 'YYYY-MM-DD'), p.tasa_normal, p.solicitudprestamoid) t;
+                   to_char(p.fecha_otorga, 'YYYY-MM-DD'), p.tasa_normal, p.solicitudprestamoid) t,
+       (select cargodeprestamo(p_prestamoid, 1, false) as seguro, cargodeprestamo(p_prestamoid, 2, false) as ahorro) c;
   update prestamos set fecha_vencimiento = (select max(a.fechadepago) from amortizaciones a
                                              where a.prestamoid = p_prestamoid)
    where prestamoid = p_prestamoid;

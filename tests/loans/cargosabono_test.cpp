@@ -70,6 +70,19 @@ TEST_F(CargosAbono, CargosDeLasAmortizacionesVencidas) {
       << "no loan owes nothing";
 }
 
+// A loan stored after its type's per-instalment insurance and savings
+// rules carries them on every instalment; opening rules stay off the table.
+TEST_F(CargosAbono, LaTablaLlevaElSeguroYElAhorroPorAmortizacion) {
+  regla("'F','1','Seguro de vida',1,1,0,0,50000,0,35,0,0,'','2'");
+  regla("'F','1','Ahorro obligatorio',2,1,0,0,50000,0.5,0,0,0,'','2'");
+  regla("'F','1','Seguro de apertura',1,0,1,0,50000,0,900,0,0,'','2'");
+  const long nuevo = otorgaPrestamoEn(2026, "F", "PR00000002");
+  EXPECT_EQ(filas(sqlf("select distinct seguro, ahorro from amortizaciones where prestamoid = %li", nuevo)),
+            (Filas{{"35.00", "50.00"}}));
+  EXPECT_EQ(consulta("select distinct seguro from amortizaciones where prestamoid = %li"), (Filas{{"0.00"}}))
+      << "the loan stored before the rules";
+}
+
 // The opening commission: the type's opening rules whose range holds the
 // amount (percentage, fixed amount or function, each rounded), less what
 // the loan has paid and the discount; VAT when a rule applies it.

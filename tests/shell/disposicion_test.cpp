@@ -242,6 +242,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("ProCampo_Window", Caja::ID_PROCAMPO),
   porComando("Prestamos_Window", Caja::ID_PRESTAMOS),
   porComando("SolicitudPrestamo_Window", Caja::ID_SOLICITUDPRESTAMO),
+  porComando("CargoPrestamo_Window", Caja::ID_CARGOPRESTAMO),
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
   porComando("MoviCaja_Window", Caja::ID_CAJA),
   // Code tables no command of this program opens yet.

@@ -1,4 +1,4 @@
-#include "banks/ventanacatalogo.h"
+#include "foundation/ventanacatalogo.h"
 
 FXList* listaDeCatalogo(FXComposite* marco, const char* titulo, FXObject* destino, int ancho) {
   auto* caja = new FXGroupBox(marco, titulo, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);

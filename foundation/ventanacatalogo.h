@@ -1,15 +1,15 @@
-#ifndef BANKS_VENTANACATALOGO_H
-#define BANKS_VENTANACATALOGO_H
+#ifndef FOUNDATION_VENTANACATALOGO_H
+#define FOUNDATION_VENTANACATALOGO_H
 
 #include <fx.h>
 
 #include "foundation/dialogos.h"
 
-// What the bank accounts and bank movement kinds windows share: their list
-// on the left, their command column on the right, and the save and delete
-// flows behind "&Aceptar" and "&Borrar".
+// What the catalog work windows (bank accounts, bank movement kinds, loan
+// charges) share: their list on the left, their command column on the
+// right, and the save and delete flows behind "&Aceptar" and "&Borrar".
 
-// The commands' ids, the same in both windows.
+// The commands' ids, the same in every one of them.
 struct IdsCatalogo {
   enum { ID_ACEPTAR = FXMDIChild::ID_LAST, ID_BUSCAR, ID_NUEVO, ID_BORRAR, ID_LISTA, ID_LAST };
 };
