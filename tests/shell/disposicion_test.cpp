@@ -27,6 +27,8 @@
 #include "admin/wgrupo.h"
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
+#include "cashdesk/wfechacal.h"
+#include "cashdesk/wtextorecibo.h"
 #include "catalog/wtablas.h"
 #include "collections/wavisodetalle.h"
 #include "collections/wconveniodetalle.h"
@@ -198,6 +200,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   ventanaRevisada<ClasificacionCredito_Window>("ClasificacionCredito_Window"),
   ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),
   ventanaRevisada<Rango_Window>("Rango_Window"),
+  ventanaRevisada<TextoRecibo_Window>("TextoRecibo_Window"),
   dialogoRevisado<TipoUsuario_Window>("TipoUsuario_Window"),
   // The dialogs and windows the others open.
   ventanaRevisada<NuevoTasa_Window>("NuevoTasa_Window", 0L, 0),
@@ -236,6 +239,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<PagoProcampo_Window>("PagoProcampo_Window", 0L),
   dialogoRevisado<Aval_Window>("Aval_Window", &avalesVacios, -1),
   dialogoRevisado<Scoring_Window>("Scoring_Window", &solicitudPrestamoVacia),
+  dialogoRevisado<FechaCal_Window>("FechaCal_Window"),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
   ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),
