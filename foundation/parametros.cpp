@@ -18,6 +18,7 @@ int gBonificaEnPagoPuntual;
 double gPorcentajeBonifica;
 int gPreguntaPeriodo;
 int gSabana;
+int gImprimeSaldos;
 double gIVA;
 int gReciboConQuery;
 int gAltaSucursales;

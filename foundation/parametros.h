@@ -27,6 +27,9 @@ extern int gBonificaEnPagoPuntual;
 extern double gPorcentajeBonifica;
 extern int gPreguntaPeriodo;
 extern int gSabana;
+// Whether the receipt being printed shows the member's balances; the
+// payment dialog sets it.
+extern int gImprimeSaldos;
 extern double gIVA;
 extern int gReciboConQuery;
 extern int gAltaSucursales;

@@ -2,3 +2,4 @@
 \ir sabana.sql
 \ir prestamoscaja.sql
 \ir registro.sql
+\ir ventanilla.sql

@@ -28,6 +28,9 @@
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "cashdesk/wfechacal.h"
+#include "cashdesk/wmovcajad.h"
+#include "cashdesk/wpago.h"
+#include "cashdesk/wsimulainversion.h"
 #include "cashdesk/wtextorecibo.h"
 #include "catalog/wtablas.h"
 #include "collections/wavisodetalle.h"
@@ -194,6 +197,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("ProCampo_Window", Caja::ID_PROCAMPO),
   porComando("Prestamos_Window", Caja::ID_PRESTAMOS),
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
+  porComando("MoviCaja_Window", Caja::ID_CAJA),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
   ventanaRevisada<Monedas_Window>("Monedas_Window"),
@@ -240,6 +244,9 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Aval_Window>("Aval_Window", &avalesVacios, -1),
   dialogoRevisado<Scoring_Window>("Scoring_Window", &solicitudPrestamoVacia),
   dialogoRevisado<FechaCal_Window>("FechaCal_Window"),
+  dialogoRevisado<MovCajaD_Window>("MovCajaD_Window", true),
+  dialogoRevisado<Pago_Window>("Pago_Window", 1234.5),
+  dialogoRevisado<SimulaInversion_Window>("SimulaInversion_Window"),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
   ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),

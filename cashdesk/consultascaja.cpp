@@ -1,0 +1,116 @@
+#include "cashdesk/consultascaja.h"
+
+#include "foundation/conexiones.h"
+#include "foundation/date.h"
+#include "foundation/engine.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+#include "foundation/traza.h"
+
+namespace {
+
+// The one row a look-up answers; `que` names it in the error when the
+// server answers none.
+Resultado unaFila(const std::string& consulta, const char* que, PGconn* conexion = connEnUso()) {
+  trazaTexto(consulta);
+  Resultado leido = Engine::Busca(consulta, conexion);
+  if (leido.filas() != 1) throw ErrorTexto(std::string("El servidor no devolvió ") + que);
+  return leido;
+}
+
+Cargo leeCargo(const std::string& consulta, const char* que) {
+  const Resultado leido = unaFila(consulta, que);
+  const FilaResultado fila(leido.get(), 0);
+  return {fila.real(0), fila.real(1)};
+}
+
+double leeMonto(const std::string& consulta, const char* que) {
+  const Resultado leido = unaFila(consulta, que);
+  return FilaResultado(leido.get(), 0).real(0);
+}
+
+std::string leeTexto(const std::string& consulta, const char* que) {
+  const Resultado leido = unaFila(consulta, que);
+  return FilaResultado(leido.get(), 0).texto(0);
+}
+
+}  // namespace
+
+Cargo comisionMovimiento(const char* tipo, double monto) {
+  return leeCargo(sqlf("select * from verificacomisionmovimiento('%s',%f)", tipo, monto),
+                  "la comisión del movimiento");
+}
+
+Cargo comisionApertura(long prestamoId) {
+  return leeCargo(sqlf("select * from verificacomisionprestamo(%li,0,0)", prestamoId),
+                  "la comisión del préstamo");
+}
+
+Cargo seguroApertura(long prestamoId) {
+  return leeCargo(sqlf("select * from verificaseguroapertura(%li)", prestamoId), "el seguro del préstamo");
+}
+
+double ahorroApertura(long prestamoId) {
+  return leeMonto(sqlf("select * from verificaahorroapertura(%li)", prestamoId), "el ahorro del préstamo");
+}
+
+CargosPrestamo cargosPrestamo(long prestamoId) {
+  CargosPrestamo cargos;
+  cargos.cobranza = leeCargo(sqlf("select * from verificacobranza(%li,0)", prestamoId),
+                             "los gastos de cobranza del préstamo");
+  cargos.comision = leeCargo(sqlf("select * from verificacomisionprestamo(%li,1,0)", prestamoId),
+                             "la comisión del préstamo");
+  cargos.seguro = leeCargo(sqlf("select * from verificaseguro(%li,0)", prestamoId), "el seguro del préstamo");
+  cargos.ahorro = leeMonto(sqlf("select * from verificaahorro(%li,0)", prestamoId), "el ahorro del préstamo");
+  return cargos;
+}
+
+double interesContrato(long contratoId) {
+  return leeMonto(sqlf("select * from verificainterescontrato(%li)", contratoId), "el interés del contrato");
+}
+
+LineaDisponible lineaDisponible(long socioId) {
+  const Resultado leido =
+      unaFila(sqlf("SELECT * FROM lineadisponible(%li);", socioId), "la línea de crédito");
+  const FilaResultado fila(leido.get(), 0);
+  return {fila.texto(0), fila.real(1)};
+}
+
+std::string representante(const char* claveSocio) {
+  const std::string consulta = sqlf("SELECT * FROM spsrepresentante('%s');", claveSocio);
+  trazaTexto(consulta);
+  const Resultado leido = Engine::BuscaUnaONinguna(consulta, connEnUso());
+  return leido.filas() > 0 ? FilaResultado(leido.get(), 0).texto(0) : "";
+}
+
+double depositosDelMes(long socioId) {
+  return leeMonto(sqlf("select * from sumadepositos('  ',current_date,%li)", socioId),
+                  "los depósitos del mes");
+}
+
+std::string claveDeTarjeta(const char* pista) {
+  const std::string clave =
+      leeTexto(sqlf("select * from clavelector('%s')", pista), "la clave de la tarjeta");
+  if (clave.empty()) throw ErrorTexto("La tarjeta no corresponde a ningun socio");
+  return clave;
+}
+
+std::string textoRecibo(long folio, const char* serie, bool conSaldos) {
+  return leeTexto(sqlf("select * from spfolio(%li,'%s',%i);", folio, serie, conSaldos ? 1 : 0),
+                  "el texto del recibo");
+}
+
+std::string prevencionRecibo(long folio, const char* serie) {
+  return leeTexto(sqlf("select * from verificaprevencion(%li,'%s');", folio, serie),
+                  "la verificación de prevención");
+}
+
+std::string fechaCalculo(const char* login) {
+  const std::string consulta = sqlf(
+      "select to_char(coalesce(fechacalculo,current_date),'DD/MM/YYYY') from parametros where "
+      "usuarioid='%s';",
+      login);
+  trazaTexto(consulta);
+  const Resultado leido = Engine::BuscaUnaONinguna(consulta, conn);
+  return leido.filas() > 0 ? FilaResultado(leido.get(), 0).texto(0) : today().AsDMY();
+}

@@ -1,0 +1,362 @@
+// The teller's commands that fill the receipt and show what it does to the
+// member, and the side commands that open statements and other dialogs.
+
+#include <cmath>
+
+#include "cashdesk/cajero.h"
+#include "cashdesk/consultascaja.h"
+#include "cashdesk/wmovcajad.h"
+#include "cashdesk/wmovicaja.h"
+#include "cashdesk/wsimulainversion.h"
+#include "catalog/autoriza.h"
+#include "collections/convenio.h"
+#include "collections/detallecobranza.h"
+#include "foundation/conexiones.h"
+#include "foundation/dialogos.h"
+#include "foundation/launcher.h"
+#include "foundation/parametros.h"
+#include "foundation/traza.h"
+#include "loans/prestamoactual.h"
+#include "loans/wamortizacion.h"
+#include "loans/wbusquedaprestamo.h"
+
+namespace {
+
+FXString dinero(double monto) { return CurrencyField(monto).get(); }
+
+double leeDinero(const FXTextField* campo) { return CurrencyField(campo->getText()).asDouble(); }
+
+// The row a click or double click in a table names, -1 for none.
+int filaDe(void* dato) { return dato ? static_cast<FXTablePos*>(dato)->row : -1; }
+
+class CursorOcupado {
+public:
+  explicit CursorOcupado(FXApp* app) : a(app) { a->beginWaitCursor(); }
+  ~CursorOcupado() { a->endWaitCursor(); }
+  CursorOcupado(const CursorOcupado&) = delete;
+  CursorOcupado& operator=(const CursorOcupado&) = delete;
+
+private:
+  FXApp* a;
+};
+
+// A line of the selected loan's payment.
+cMoviCaja lineaDelPrestamo(const char* tipo, long socioId, double debe) {
+  cMoviCaja l;
+  l.setSocioID(socioId);
+  l.setTipoMovimientoID(tipo);
+  l.setSerieCaja(serie_user);
+  l.setEstatusMoviCaja("A");
+  l.setPrestamoID(prestamo.getPrestamoID());
+  l.setTipoPrestamoID(prestamo.getTipoPrestamoID());
+  l.setDebe(debe);
+  l.setHaber(0);
+  return l;
+}
+
+}  // namespace
+
+long MoviCaja_Window::onCmdDepositoRetiro(FXObject*, FXSelector sel, void*) {
+  if (movcaja.getSocioID() == 0 || txtClave->getText().empty()) {
+    mensajeError(this, MBOX_OK, "Error en Validación", "Debe primeramente especificar el socio");
+    return 0;
+  }
+  ++iDepretiro;
+  if (iDepretiro > 1 && bMemoria) {
+    mensajeInformacion(this, MBOX_OK, "ERROR",
+                       "En memoria solo se acepta 1 movimiento por socio por consulta ");
+    return 0;
+  }
+  const FXSelector id = FXSELID(sel);
+  if (id == ID_DEPOSITO || id == ID_RETIRO) {
+    MovCajaD_Window captura(this, id == ID_DEPOSITO);
+    ejecutaModal(captura, PLACEMENT_SCREEN);
+    txtComisiones->setText(dinero(cfMontoComision));
+    txtIvaGastos->setText(dinero(cfIvaMontoComision));
+  } else if (id == ID_REGISTRAR) {
+    registraPago();
+  }
+  refresca();
+  return 1;
+}
+
+// The selected loan's payment as the window shows it due, with a line for
+// each charge due with it.
+void MoviCaja_Window::registraPago() {
+  if (prestamo.getPrestamoID() == 0) return;
+  if (movcaja.Pagado(prestamo.getPrestamoID())) {
+    mensajeInformacion(this, MBOX_OK, "ERROR", "Ya realizo el pago para el prestamo ...");
+    return;
+  }
+  txtComisiones->setText(dinero(cfMontoComision));
+  const long socio = prestamo.getSocioID();
+  cMoviCaja pago = lineaDelPrestamo("00", socio, 0);
+  pago.setCapital(prestamo.getCapital());
+  pago.setBonificacion(0);
+  if (gBonificaEnPagoPuntual == 1 && prestamo.getMoratorio() == 0) {
+    const double interes = leeDinero(txtInteres);
+    const double iva = std::floor(interes * gIVA * 100 + 0.5) / 100;
+    pago.setIntNormal(interes);
+    pago.setIntMoratorio(0);
+    pago.setIva(iva);
+    pago.setBonificacion(prestamo.getInteres() - interes);
+    pago.setDebe(prestamo.getCapital() + interes + iva);
+    pago.setEsPagoParcial(true);
+  } else {
+    pago.setIntNormal(prestamo.getInteres());
+    pago.setIntMoratorio(prestamo.getMoratorio());
+    pago.setIva(prestamo.getIva());
+    pago.setDebe(prestamo.getCapital() + prestamo.getInteres() + prestamo.getMoratorio() + prestamo.getIva());
+  }
+  pago.setCobranza(cfMontoCobranza);
+  pago.setIvaCobranza(cfIvaMontoCobranza);
+  pago.setComisiones(cfMontoComision);
+  pago.setIvaComisiones(cfIvaMontoComision);
+  pago.setSeguro(cfSeguro);
+  pago.setIvaSeguro(cfIvaSeguro);
+  pago.setAhorro(cfAhorro);
+  movcaja.Movimientos.Insertar(pago);
+
+  const auto cargo = [&](const FXTextField* campo, const char* tipo, double monto, double iva) {
+    if (leeDinero(campo) <= 0) return;
+    cMoviCaja l = lineaDelPrestamo(tipo, socio, monto + iva);
+    l.setIvaComisiones(iva);
+    movcaja.Movimientos.Insertar(l);
+  };
+  cargo(txtCobranza, "0A", cfMontoCobranza, cfIvaMontoCobranza);
+  cargo(txtComisiones, "0B", cfMontoComision, cfIvaMontoComision);
+  cargo(txtSeguro, "0C", cfSeguro, cfIvaSeguro);
+  if (leeDinero(txtAhorro) > 0) {
+    cTipoPrestamo tipo;
+    tipo.setTipoPrestamoID(prestamo.getTipoPrestamoID());
+    tipo.Find();
+    movcaja.Movimientos.Insertar(
+        lineaDelPrestamo(tipo.getClaveMoviGarantia(), movcaja.getSocioID(), cfAhorro));
+  }
+  if (pago.getCapital() > 0) txtSaldoNuevo->setText(dinero(prestamo.getSaldoPrestamo() - pago.getCapital()));
+}
+
+// The lines table, the totals and the projected balances after a movement.
+void MoviCaja_Window::refresca() {
+  const int lineas = movcaja.Movimientos.count;
+  ResizeTableMoviCaja(lineas > 3 ? lineas + 1 : 4);
+  const ProyeccionRecibo recibo = proyecta(movcaja);
+  for (int r = 0; r < lineas; ++r) {
+    const cMoviCaja l = movcaja.Movimientos.Item(r);
+    tblMovimientos->setItemText(r, 0, l.getTipoMovimientoID());
+    tblMovimientos->setItemText(r, 1, l.tipoMovimiento().getDescTipoMovimiento());
+    tblMovimientos->setItemText(r, 2, dinero(l.getDebe()));
+    tblMovimientos->setItemText(r, 3, dinero(l.getHaber()));
+    tblMovimientos->setItemJustify(r, 0, FXTableItem::LEFT);
+    tblMovimientos->setItemJustify(r, 1, FXTableItem::LEFT);
+    tblMovimientos->setItemJustify(r, 2, FXTableItem::RIGHT);
+    tblMovimientos->setItemJustify(r, 3, FXTableItem::RIGHT);
+  }
+  muestraTotales(recibo);
+  const int saldos = static_cast<int>(recibo.saldos.size());
+  ResizeTableSaldo(saldos > 4 ? saldos : 4);
+  for (int r = 0; r < saldos; ++r) {
+    tblSaldos->setItemText(r, 0, recibo.saldos[r].descripcion.c_str());
+    tblSaldos->setItemText(r, 1, dinero(recibo.saldos[r].saldo));
+    tblSaldos->setItemJustify(r, 0, FXTableItem::LEFT);
+    tblSaldos->setItemJustify(r, 1, FXTableItem::RIGHT);
+  }
+}
+
+// In memory mode the totals are those of every receipt kept and the one
+// being captured.
+void MoviCaja_Window::muestraTotales(const ProyeccionRecibo& recibo) {
+  double depositos = recibo.depositos, retiros = recibo.retiros;
+  if (bMemoria) {
+    for (auto& [clave, guardado] : Memoria) {
+      const ProyeccionRecibo p = proyecta(guardado);
+      depositos += p.depositos;
+      retiros += p.retiros;
+    }
+  }
+  txtDepositos->setText(dinero(depositos));
+  txtRetiros->setText(dinero(retiros));
+  txtTotal->setText(dinero(depositos - retiros));
+}
+
+long MoviCaja_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
+  const int fila = filaDe(dato);
+  if (fila < 0 || fila >= movcaja.Prestamos.count) {
+    limpiaPago(true);
+    lblAmortizacion->setText("Vencidas");
+    lblMoratorio->setText("Moratorio");
+    return 1;
+  }
+  CursorOcupado ocupado(getApp());
+  prestamo = movcaja.Prestamos.Item(fila);
+  prestamo.Find();
+  muestraPrestamo();
+  return 1;
+}
+
+// What is due on the selected loan, with its charges, and its agreement.
+void MoviCaja_Window::muestraPrestamo() {
+  txtAmortizacion->setText(dinero(prestamo.getAmortizacion()));
+  txtVencido->setText(dinero(prestamo.getVencidas()));
+  txtDiasInt->setText(FXStringVal(prestamo.getDiasInt()));
+  txtCapital->setText(dinero(prestamo.getCapital()));
+  txtInteres->setText(dinero(prestamo.getInteres()));
+  txtMoratorio->setText(dinero(prestamo.getMoratorio()));
+  txtIvaInteres->setText(dinero(prestamo.getIva()));
+  txtTotalPrestamo->setText(dinero(prestamo.getTotal()));
+  for (FXTextField* c : {txtCobranza, txtComisiones, txtSeguro, txtAhorro, txtIvaGastos}) c->setText("");
+  lblMoratorio->setText("Moratorio");
+  txtSaldoPrestamo->setText(dinero(prestamo.getSaldoPrestamo()));
+  txtTasa->setText(dinero(prestamo.TasaReciprocidad()));
+  if (gBonificaEnPagoPuntual == 1 && prestamo.getMoratorio() == 0) {
+    const double descontado = prestamo.getInteres() * (1 - gPorcentajeBonifica / 100);
+    txtInteres->setText(dinero(descontado));
+    lblMoratorio->setText("Bonificación");
+    txtMoratorio->setText(dinero(prestamo.getInteres() - descontado));
+    txtIvaInteres->setText(dinero(descontado * gIVA));
+    txtTotalPrestamo->setText(dinero(prestamo.getAmortizacion() + descontado + descontado * gIVA));
+  }
+
+  const CargosPrestamo cargos = cargosPrestamo(prestamo.getPrestamoID());
+  cfMontoCobranza = cargos.cobranza.monto;
+  cfIvaMontoCobranza = cargos.cobranza.iva;
+  cfMontoComision = cargos.comision.monto;
+  cfIvaMontoComision = cargos.comision.iva;
+  cfSeguro = cargos.seguro.monto;
+  cfIvaSeguro = cargos.seguro.iva;
+  cfAhorro = cargos.ahorro;
+  double total = prestamo.getCapital() + prestamo.getInteres() + prestamo.getMoratorio() + prestamo.getIva();
+  const bool hayCargos =
+      cargos.cobranza.monto > 0 || cargos.comision.monto > 0 || cargos.seguro.monto > 0 || cargos.ahorro > 0;
+  const std::pair<FXTextField*, Cargo> conIva[] = {
+      {txtCobranza, cargos.cobranza}, {txtComisiones, cargos.comision}, {txtSeguro, cargos.seguro}};
+  for (const auto& [campoCargo, cargo] : conIva) {
+    total += cargo.monto + cargo.iva;
+    if (cargo.monto > 0) campoCargo->setText(dinero(cargo.monto));
+  }
+  txtIvaGastos->setText(dinero(cargos.cobranza.iva + cargos.comision.iva + cargos.seguro.iva));
+  total += cargos.ahorro;
+  if (cargos.ahorro > 0) txtAhorro->setText(dinero(cargos.ahorro));
+  if (hayCargos) txtTotalPrestamo->setText(dinero(total));
+
+  // Agreements live with the login branch's loans.
+  if (!bLocal) return;
+  cConvenio convenio;
+  convenio.setPrestamoID(prestamo.getPrestamoID());
+  convenio.FindPrestamoID();
+  if (convenio.getConvenioID() > 0)
+    mensajeError(this, MBOX_OK, "Socio con CONVENIO", textoDe(convenio.getTextoConvenio()));
+}
+
+long MoviCaja_Window::onCmdAbonoPrestamo(FXObject*, FXSelector, void*) {
+  if (prestamo.getPrestamoID() == 0) {
+    mensajeInformacion(this, MBOX_OK, "ERROR", "No ha seleccionado el prestamo ...");
+    return 1;
+  }
+  if (movcaja.Pagado(prestamo.getPrestamoID())) {
+    mensajeInformacion(this, MBOX_OK, "ERROR", "Ya realizo el pago para el prestamo ...");
+    return 1;
+  }
+  prestamo.Find();
+  abreAbonoParcial();
+  onCmdDepositoRetiro(this, FXSEL(SEL_COMMAND, ID_ABONO), nullptr);
+  txtSaldoNuevo->setText(dinero(cfsaldonuevo));
+  return 1;
+}
+
+long MoviCaja_Window::onCmdConsultaMov(FXObject*, FXSelector, void*) {
+  if (txtClave->getText().empty()) return 1;
+  trazaTexto("Entrando a consulta de mov.");
+  abreEstadoCuenta("  ");
+  return 1;
+}
+
+long MoviCaja_Window::onCmdConsultaMovimiento(FXObject*, FXSelector, void* dato) {
+  const int fila = filaDe(dato);
+  if (fila < 0 || fila >= movcaja.Saldos.count || txtClave->getText().empty()) return 1;
+  abreEstadoCuenta(movcaja.Saldos.Item(fila).getTipoMovimientoID());
+  return 1;
+}
+
+// A loan with no instalments owes its whole amount in the first.
+long MoviCaja_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
+  if (prestamo.getPrestamoID() == 0) {
+    mensajeInformacion(this, MBOX_OK, "ERROR", "No ha seleccionado el prestamo ...");
+    return 1;
+  }
+  const int fila = filaDe(dato);
+  if (fila < 0 || fila >= movcaja.Prestamos.count) return 1;
+  prestamo = movcaja.Prestamos.Item(fila);
+  prestamo.Find();
+  const double monto = prestamo.getMontoPrestamo();
+  const int n = prestamo.getNumero_De_Amor();
+  const double cada = n > 0 ? std::trunc(monto / n) : 0;
+  const double primera = monto - (n > 1 ? (n - 1) * cada : 0);
+  mensajeInformacion(this, MBOX_OK, "Consulta",
+                     "Importe 1er Amort. = " + dinero(primera) + "\n\nImporte 2da Amort. = " + dinero(cada));
+  if (txtClave->getText().empty()) return 1;
+  trazaTexto("Entrando a consulta de mov.");
+  copiaCampo(sReferenciaPrestamo, prestamo.getReferenciaPrestamo());
+  abreEstadoCuenta("00");
+  return 1;
+}
+
+long MoviCaja_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
+  if (prestamo.getPrestamoID() < 1) return 1;
+  Amortizacion_Window tabla(this, prestamo);
+  ejecutaModal(tabla, PLACEMENT_SCREEN);
+  return 1;
+}
+
+long MoviCaja_Window::onCmdReimpresion(FXObject*, FXSelector, void*) {
+  if (!autoriza(this, "REIMPRE")) return 1;
+  abreReimpresion();
+  Clear();
+  return 1;
+}
+
+long MoviCaja_Window::onCmdCancelaMovimiento(FXObject*, FXSelector, void*) {
+  if (autoriza(this, "CANCMOV")) abreCancelacion();
+  return 1;
+}
+
+long MoviCaja_Window::onCmdSimulaInversion(FXObject*, FXSelector, void*) {
+  SimulaInversion_Window simulador(this);
+  ejecutaModal(simulador, PLACEMENT_SCREEN);
+  return 1;
+}
+
+long MoviCaja_Window::onCmdRepresentante(FXObject*, FXSelector, void*) {
+  const std::string texto = representante(txtClave->getText().text());
+  if (!texto.empty()) mensajeInformacion(this, MBOX_OK, "Representante", texto.c_str());
+  return 1;
+}
+
+// The document server of the branch that serves the member.
+FXString MoviCaja_Window::direccion(const FXString& ruta) const {
+  return "http://" + codificaParte(bLocal ? gHost : pghostr) + ":" + codificaParte(gPort) + ruta;
+}
+
+long MoviCaja_Window::onCmdFotoFirma(FXObject*, FXSelector, void*) {
+  if (txtClave->getText().empty()) return 1;
+  trazaTexto("Entrando a Imprimir foto.");
+  fxexecute(direccion("/imprimirfotoyfirma/imprimirfotoyfirmac/" + codificaParte(txtClave->getText())));
+  return 1;
+}
+
+long MoviCaja_Window::onCmdFechaCal(FXObject*, FXSelector, void*) {
+  if (!autoriza(this, "FECHACAL")) return 1;
+  some_fechausu = txtFecha->getText();
+  abreFechaCalculo();
+  txtFecha->setText(some_fechausu);
+  return 1;
+}
+
+// The member's movement statement, the receipt reprint and cancellation,
+// the calculation date and the loan's partial payment are dialogs of their
+// own; each opens from here once it exists.
+void MoviCaja_Window::abreEstadoCuenta(const char*) {}
+void MoviCaja_Window::abreReimpresion() {}
+void MoviCaja_Window::abreCancelacion() {}
+void MoviCaja_Window::abreFechaCalculo() {}
+void MoviCaja_Window::abreAbonoParcial() {}

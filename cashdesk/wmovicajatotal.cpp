@@ -1,0 +1,134 @@
+// F8 ends a member's visit: the money is taken, the receipt posted whole
+// and printed, its prevention check run, and the window cleared. After
+// memory mode it posts every kept receipt instead, each on its own.
+
+#include <cmath>
+#include <cstdio>
+
+#include "cashdesk/cajero.h"
+#include "cashdesk/consultascaja.h"
+#include "cashdesk/wmovicaja.h"
+#include "cashdesk/wpago.h"
+#include "foundation/conexiones.h"
+#include "foundation/dialogos.h"
+#include "foundation/launcher.h"
+#include "foundation/parametros.h"
+#include "foundation/reporte.h"
+#include "foundation/traza.h"
+
+namespace {
+
+const char* const kArchivoRecibo = "reporte.txt";
+
+}  // namespace
+
+long MoviCaja_Window::onCmdTotal(FXObject*, FXSelector, void*) {
+  const double total = proyecta(movcaja).total();
+  if (bMemoria) {
+    mensajeInformacion(this, MBOX_OK, "ERROR", "Apague primero la memoria de movimientos");
+    return 1;
+  }
+  trazaf("Pago Total %.2f", total);
+  trazaf("Numero de imemoria %i", iMemoria);
+  if (movcaja.Movimientos.count == 0 && Memoria.empty()) return 1;
+  movcaja.setIsNew(true);
+  if (!Memoria.empty())
+    registraMemoria();
+  else
+    registraRecibo(total);
+  return 1;
+}
+
+// The money first: a receipt the teller declines, or whose payment is
+// cancelled, posts nothing and takes nothing.
+void MoviCaja_Window::registraRecibo(double total) {
+  movcaja.Check();
+  if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) {
+    Clear();
+    return;
+  }
+  if (std::fabs(total) > 0 && !cobra(total)) return;
+  try {
+    Transaccion transaccion;
+    movcaja.AddNew();
+    transaccion.Confirma();
+  } catch (const ErrorTexto& e) {
+    mensajeError(this, MBOX_OK, "Error en Validación", e.what());
+    return;
+  }
+  trazaf("Recibo Con Query == %i", gReciboConQuery);
+  // The receipt is posted: whatever printing says, it is not posted again.
+  const long folio = movcaja.getFolio();
+  try {
+    imprimeRecibo(folio);
+    revisaPrevencion(folio);
+  } catch (const ErrorTexto& e) {
+    mensajeError(this, MBOX_OK, "Error en Validación", e.what());
+  }
+  Clear();
+}
+
+// Lines captured after the last look-up are a receipt of their own. Each
+// kept receipt posts with its own member and leaves the memory once it
+// has, so after a failure the next F8 posts only the rest.
+void MoviCaja_Window::registraMemoria() {
+  double total = proyecta(movcaja).total();
+  for (auto& [clave, guardado] : Memoria) total += proyecta(guardado).total();
+  if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
+  if (!cobra(total)) return;
+  if (movcaja.Movimientos.count > 0) {
+    Memoria[++iMemoria] = movcaja;
+    movcaja.Movimientos.RemoverTodos();
+  }
+  for (auto kept = Memoria.begin(); kept != Memoria.end();) {
+    trazaTexto("Dando de ALTA movimiento -> ");
+    cMovCaja recibo(kept->second);
+    recibo.setIsNew(true);
+    try {
+      Transaccion transaccion;
+      recibo.AddNew();
+      transaccion.Confirma();
+    } catch (const ErrorTexto& e) {
+      mensajeError(this, MBOX_OK, "Error en Validación", e.what());
+      refresca();
+      return;
+    }
+    kept = Memoria.erase(kept);
+  }
+  iMemoria = 0;
+  Clear();
+}
+
+// The denomination tally when the company counts its cash by
+// denomination, else the payment dialog; true once the money is taken.
+bool MoviCaja_Window::cobra(double total) {
+  if (gSabana == 0) return cobraPago(this, total);
+  mensajeError(this, MBOX_OK, "Error en Validación",
+               "El arqueo por denominaciones no esta disponible en esta estacion");
+  return false;
+}
+
+void MoviCaja_Window::imprimeRecibo(long folio) {
+  if (gfoliopdf != 0) {
+    fxexecute(direccion(FXStringFormat("/imprimirfolio/imprimirfolioc/%i/%li/", gImprimeSaldos, folio) +
+                        codificaParte(serie_user)));
+    return;
+  }
+  const bool saldos =
+      pregunta(this, MBOX_YES_NO, movcaja.clase(), "Desea imprimir saldos ?") == MBOX_CLICKED_YES;
+  const std::string texto = textoRecibo(folio, serie_user, saldos);
+  FILE* archivo = std::fopen(kArchivoRecibo, "w");
+  if (!archivo) throw ErrorTexto(std::string("No se pudo escribir ") + kArchivoRecibo);
+  std::fputs(texto.c_str(), archivo);
+  std::fclose(archivo);
+  if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Desea imprimir el comprobante ?") == MBOX_CLICKED_YES)
+    mandaImprimir("lpr -l reporte.txt");
+}
+
+void MoviCaja_Window::revisaPrevencion(long folio) {
+  const std::string alerta = prevencionRecibo(folio, serie_user);
+  if (alerta == "NORMAL") return;
+  mensajeError(this, MBOX_OK, "Error en Validación",
+               ("Verifique su enlace al navegador, alerta operacion " + alerta + " ").c_str());
+  fxexecute(direccion(FXStringFormat("/alertapdl/alertapdlc/1/%li/", folio) + codificaParte(serie_user)));
+}

@@ -1,0 +1,179 @@
+-- What the teller's window asks while it captures a receipt: the charges a
+-- movement or a disbursement brings, the member's credit line, a contract's
+-- interest, the member's representatives and cash deposits of the month,
+-- and, once a receipt is posted, its printable text and its prevention
+-- check. Each look-up answers one row (or none where said); none of them
+-- writes.
+
+-- Rule: a movement type's commission is its fixed amount plus its rate on
+-- the amount moved, rounded to cents; its VAT is the type's VAT rate on the
+-- rounded commission, rounded. A type the catalog lacks owes nothing, so
+-- the line's own check names the unknown type.
+create or replace function verificacomisionmovimiento(p_tipo text, p_monto numeric)
+returns table (comision numeric, ivacomision numeric)
+language sql stable as $$
+  select c.comision, round(c.comision * coalesce(t.porivacomision, 0) / 100, 2)
+    from (select 1) uno
+    left join tipomovimiento t on t.tipomovimientoid = p_tipo::bpchar
+    cross join lateral (select round(coalesce(t.comision, 0) + coalesce(p_monto, 0) * coalesce(t.porcomision, 0)
+                                     / 100, 2) as comision) c;
+$$;
+
+-- Rule: the guarantee savings a loan withholds when it is paid out are its
+-- committed savings. No row for a loan that does not exist.
+create or replace function verificaahorroapertura(p_prestamoid bigint) returns table (ahorro numeric)
+language sql stable as $$
+  select p.ahorrocompromiso from prestamos p where p.prestamoid = p_prestamoid;
+$$;
+
+-- Rule: a term contract that has matured earns its amount at its rate for
+-- the days from its date to its maturity (commercial year), rounded to
+-- cents; what "IA" lines of that contract have already paid is taken off.
+-- An open-ended or unmatured contract, a closed one, or none at all (0)
+-- earns nothing.
+create or replace function verificainterescontrato(p_contratoid bigint) returns table (interes numeric)
+language sql stable as $$
+  select coalesce(greatest(round(c.monto * c.tasacontrato * (c.fechaven - c.fechacontrato) / 36000, 2)
+                           - coalesce((select sum(m.haber) from movicaja m
+                                        where m.contratoid = c.contratoid and m.tipomovimientoid = 'IA'
+                                          and m.estatusmovicaja = 'A'), 0), 0), 0)
+    from (select 1) uno
+    left join contrato c on c.contratoid = p_contratoid and c.estatuscontrato = 1 and c.fechaven is not null
+                        and c.fechaven <= current_date;
+$$;
+
+-- The member's credit line with money left on it, newest first: its
+-- reference and what may still be drawn (the limit less what the line
+-- owes). A member without one is told so.
+create or replace function lineadisponible(p_socioid bigint)
+returns table (referencialinea text, disponible numeric)
+language plpgsql stable as $$
+begin
+  return query
+    select l.referencialinea::text, l.limitedecredito - l.saldo
+      from lineacredito l
+     where l.socioid = p_socioid and l.limitedecredito - l.saldo > 0
+     order by l.fecha_otorga desc, l.lineacreditoid desc
+     limit 1;
+  if not found then
+    raise exception 'El socio no tiene linea de credito disponible';
+  end if;
+end;
+$$;
+
+-- The legal representatives the member's application names, one per line
+-- of one text. No row when it names none.
+create or replace function spsrepresentante(p_clavesocio text) returns table (representantes text)
+language sql stable as $$
+  select string_agg(btrim(concat_ws(' ', j.nombre, j.paterno, j.materno)) || ' (' || btrim(r.parentesco) || ')',
+                    E'\n' order by r.relacionid)
+    from socio s
+    join relacion r on r.solicitudingresoid = s.solicitudingresoid and r.esrepresentante = 1
+    join sujeto j on j.sujetoid = r.sujetoid
+   where s.clavesocioint = p_clavesocio
+  having count(*) > 0;
+$$;
+
+-- Cash deposits of the member in the month of the date up to it, of one
+-- movement type (two blanks: every type): the investments' deposits and
+-- the receipts' deposits into accounts that keep a balance. This is the
+-- base of the tax on cash deposits.
+create or replace function sumadepositos(p_tipo text, p_fecha date, p_socioid bigint) returns numeric
+language sql stable as $$
+  select (select coalesce(sum(m.deposito), 0)
+            from movinversion m
+           where m.socioid = p_socioid and m.estatus = 'A' and m.efectivo
+             and m.fecha between date_trunc('month', p_fecha)::date and p_fecha
+             and (btrim(coalesce(p_tipo, '')) = '' or m.tipomovimientoid = p_tipo::bpchar))
+       + (select coalesce(sum(c.debe), 0)
+            from movicaja c join tipomovimiento t on t.tipomovimientoid = c.tipomovimientoid
+           where c.socioid = p_socioid and c.estatusmovicaja = 'A' and t.aplicasaldo = 'S'
+             and c.fecha between date_trunc('month', p_fecha)::date and p_fecha
+             and (btrim(coalesce(p_tipo, '')) = '' or c.tipomovimientoid = p_tipo::bpchar));
+$$;
+
+-- Rule: an operation is reviewed when its member is on the prevention list
+-- the membership checks use (by RFC, CURP or full name): the answer is the
+-- list's name, else "NORMAL". A receipt that does not exist is an error.
+create or replace function verificaprevencion(p_folio bigint, p_serie text) returns table (resultado text)
+language plpgsql stable as $$
+declare
+  j sujeto;
+  lista text;
+begin
+  select s.* into j
+    from movicaja m join socio o on o.socioid = m.socioid join sujeto s on s.sujetoid = o.sujetoid
+   where m.seriecaja = p_serie and m.referenciacaja = p_folio
+   limit 1;
+  if not found then
+    raise exception 'No existe el recibo %-%', p_serie, p_folio;
+  end if;
+  select l.lista into lista
+    from listaprevencion l
+   where (btrim(j.rfc) <> '' and upper(btrim(l.rfc)) = upper(btrim(j.rfc)))
+      or (btrim(j.curp) <> '' and upper(btrim(l.curp)) = upper(btrim(j.curp)))
+      or (rfctexto(concat_ws(' ', l.nombre, l.paterno, l.materno)) =
+          rfctexto(concat_ws(' ', j.nombre, j.paterno, j.materno))
+          and rfctexto(j.paterno) <> '' and rfctexto(j.nombre) <> '')
+   order by l.listaprevencionid
+   limit 1;
+  return query select case when found then coalesce(nullif(btrim(lista), ''), 'PREVENCION') else 'NORMAL' end;
+end;
+$$;
+
+-- The printable text of a posted receipt: the cooperative, the folio, the
+-- date and the member, one line per movement with its deposit or
+-- withdrawal, the totals and, when asked (1), the member's balances. Lines
+-- are 60 characters wide at most, for the receipt printer.
+create or replace function spfolio(p_folio bigint, p_serie text, p_saldos integer) returns table (texto text)
+language plpgsql stable as $$
+declare
+  e empresa;
+  m record;
+  r record;
+  s record;
+  salida text;
+  depositos numeric := 0;
+  retiros numeric := 0;
+begin
+  select * into e from empresa where empresaid = 1;
+  select c.socioid, c.fecha, o.clavesocioint,
+         coalesce(nullif(btrim(j.razonsocial), ''), btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))) as nombre
+    into m
+    from movicaja c join socio o on o.socioid = c.socioid join sujeto j on j.sujetoid = o.sujetoid
+   where c.seriecaja = p_serie and c.referenciacaja = p_folio
+   order by c.movicajaid
+   limit 1;
+  if not found then
+    raise exception 'No existe el recibo %-%', p_serie, p_folio;
+  end if;
+  salida := coalesce(e.nombrecaja, '') || E'\n'
+         || 'RECIBO DE CAJA  Folio: ' || p_serie || '-' || p_folio || E'\n'
+         || 'Fecha: ' || to_char(m.fecha, 'DD/MM/YYYY') || E'\n'
+         || 'Socio: ' || rtrim(m.clavesocioint) || ' ' || left(m.nombre, 40) || E'\n'
+         || repeat('-', 60) || E'\n'
+         || rpad('TM Concepto', 32) || lpad('Deposito', 14) || lpad('Retiro', 14) || E'\n';
+  for r in select c.tipomovimientoid, coalesce(t.desctipomovimiento, '') as descripcion, c.debe, c.haber
+             from movicaja c left join tipomovimiento t on t.tipomovimientoid = c.tipomovimientoid
+            where c.seriecaja = p_serie and c.referenciacaja = p_folio
+            order by c.movicajaid loop
+    salida := salida || rpad(r.tipomovimientoid || ' ' || left(r.descripcion, 29), 32)
+           || lpad(to_char(r.debe, 'FM999,999,990.00'), 14) || lpad(to_char(r.haber, 'FM999,999,990.00'), 14)
+           || E'\n';
+    depositos := depositos + r.debe;
+    retiros := retiros + r.haber;
+  end loop;
+  salida := salida || repeat('-', 60) || E'\n'
+         || rpad('Totales', 32) || lpad(to_char(depositos, 'FM999,999,990.00'), 14)
+         || lpad(to_char(retiros, 'FM999,999,990.00'), 14) || E'\n'
+         || rpad('Total del recibo', 46) || lpad(to_char(depositos - retiros, 'FM999,999,990.00'), 14) || E'\n';
+  if p_saldos = 1 then
+    salida := salida || E'\nSaldos\n';
+    for s in select * from spssaldosmov(m.socioid) loop
+      salida := salida || rpad(s.tipomovimientoid || ' ' || left(s.desctipomovimiento, 29), 46)
+             || lpad(to_char(s.saldo, 'FM999,999,990.00'), 14) || E'\n';
+    end loop;
+  end if;
+  return query select salida;
+end;
+$$;

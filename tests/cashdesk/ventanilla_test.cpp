@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cajabd.h"
+#include "cashdesk/consultascaja.h"
+
+namespace {
+
+using Ventanilla = CajaBDTest;
+using Filas = std::vector<std::vector<std::string>>;
+
+std::string errorDe(const std::function<void()>& consulta) {
+  try {
+    consulta();
+  } catch (const ErrorTexto& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// A fixed amount plus a rate on the amount, VAT on the rounded commission;
+// a type the catalog lacks owes nothing.
+TEST_F(Ventanilla, LaComisionDeUnMovimiento) {
+  ejecuta(
+      "update tipomovimiento set comision = 4, porcomision = 1, porivacomision = 16 where tipomovimientoid = "
+      "'AH'");
+  struct Caso {
+    const char* tipo;
+    double monto, comision, iva;
+  };
+  for (const Caso& c : {Caso{"AH", 250, 6.50, 1.04}, Caso{"AH", 0, 4, 0.64}, Caso{"ZZ", 250, 0, 0}}) {
+    const Cargo cargo = comisionMovimiento(c.tipo, c.monto);
+    EXPECT_DOUBLE_EQ(cargo.monto, c.comision) << c.tipo << " " << c.monto;
+    EXPECT_DOUBLE_EQ(cargo.iva, c.iva) << c.tipo << " " << c.monto;
+  }
+}
+
+// Only cash paid into accounts that keep a balance counts, of the month up
+// to the day; a loan payment or a withdrawal does not.
+TEST_F(Ventanilla, LosDepositosDelMes) {
+  const long prestamo = otorgaPrestamoEn(2025);
+  cMovCaja r = recibo(
+      {deposito("AI", 1000), deposito("AH", 300, 10, 1.60), retiro("AH", 50), pago(prestamo, 100, 10)});
+  r.AddNew();
+  EXPECT_DOUBLE_EQ(depositosDelMes(socioId), 1300);
+  EXPECT_EQ(valor(sqlf("select sumadepositos('AI', current_date, %li)", socioId)), "1000.00");
+  EXPECT_EQ(
+      valor(sqlf("select sumadepositos('  ', (current_date - interval '1 month')::date, %li)", socioId)),
+      "0");
+}
+
+// A member on the prevention list, by name whatever the accents and case,
+// raises the list's alert; anyone else is NORMAL; no receipt is an error.
+TEST_F(Ventanilla, LaPrevencionDeUnRecibo) {
+  cMovCaja r = recibo({deposito("AI", 1000)});
+  r.AddNew();
+  EXPECT_EQ(prevencionRecibo(1, "CA"), "NORMAL");
+  ejecuta(
+      "insert into listaprevencion (paterno, nombre, lista) values ('PÉREZ', 'juan', 'PERSONAS BLOQUEADAS')");
+  EXPECT_EQ(prevencionRecibo(1, "CA"), "PERSONAS BLOQUEADAS");
+  EXPECT_EQ(errorDe([] { prevencionRecibo(2, "CA"); }), "No existe el recibo CA-2");
+}
+
+// The receipt's text names the folio, the member and each line, and the
+// balances only when asked for.
+TEST_F(Ventanilla, ElTextoDelRecibo) {
+  cMovCaja r = recibo({deposito("AI", 1000), retiro("AH", 50)});
+  r.AddNew();
+  const std::string sinSaldos = textoRecibo(1, "CA", false);
+  for (const char* parte : {"Folio: CA-1", "Socio: 0001 Juan Perez", "AI Ahorro infantil", "1,000.00",
+                            "50.00", "Total del recibo                                      950.00"})
+    EXPECT_NE(sinSaldos.find(parte), std::string::npos) << parte << "\n" << sinSaldos;
+  EXPECT_EQ(sinSaldos.find("Saldos"), std::string::npos);
+  const std::string conSaldos = textoRecibo(1, "CA", true);
+  EXPECT_NE(conSaldos.find("Saldos\nAH Ahorro"), std::string::npos) << conSaldos;
+  EXPECT_EQ(errorDe([] { textoRecibo(9, "CA", true); }), "No existe el recibo CA-9");
+}
+
+// A matured term contract earns its interest once: what its interest
+// lines paid is taken off. No contract, or an open-ended one, earns none.
+TEST_F(Ventanilla, ElInteresDeUnContrato) {
+  ejecuta(
+      sqlf("insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, fechaven, "
+           "tasacontrato, "
+           "monto) values (%li, 'AH', '2025-01-01', 1, 0, '2025-12-31', 12, 10000),"
+           "  (%li, 'AH', '2025-01-01', 2, 0, null, 12, 10000)",
+           socioId, socioId));
+  const long vencido = std::stol(valor("select contratoid from contrato where nocontrato = 1"));
+  const long abierto = std::stol(valor("select contratoid from contrato where nocontrato = 2"));
+  EXPECT_DOUBLE_EQ(interesContrato(vencido), 1213.33);
+  EXPECT_DOUBLE_EQ(interesContrato(abierto), 0);
+  EXPECT_DOUBLE_EQ(interesContrato(0), 0);
+  ejecuta(
+      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro) "
+      "values "
+      "('IA', 'Interes de contrato', '" +
+      std::string(kAhorro) + "', '" + kAhorro + "')");
+  Catalogo::LoadTipoMovimiento();
+  cMoviCaja interes = retiro("IA", 1213.33);
+  interes.setContratoID(vencido);
+  cMovCaja r = recibo({interes});
+  r.AddNew();
+  EXPECT_DOUBLE_EQ(interesContrato(vencido), 0);
+}
+
+// What a loan withholds when paid out, and the member's credit line: a
+// loan or member the server does not know is a clear error.
+TEST_F(Ventanilla, LoQueNoExisteEsUnError) {
+  const long prestamo = otorgaPrestamoEn(2025);
+  ejecuta(sqlf("update prestamos set ahorrocompromiso = 500 where prestamoid = %li", prestamo));
+  EXPECT_DOUBLE_EQ(ahorroApertura(prestamo), 500);
+  EXPECT_EQ(errorDe([prestamo] { ahorroApertura(prestamo + 1); }),
+            "El servidor no devolvió el ahorro del préstamo");
+  EXPECT_NE(
+      errorDe([this] { lineaDisponible(socioId); }).find("El socio no tiene linea de credito disponible"),
+      std::string::npos);
+  EXPECT_EQ(representante("0001"), "");
+  EXPECT_EQ(claveDeTarjeta("%B00010000001^PEREZ/JUAN^"), "00010000001");
+  EXPECT_EQ(errorDe([] { claveDeTarjeta("%^sin clave"); }), "La tarjeta no corresponde a ningun socio");
+}
+
+}  // namespace
