@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cashdesk/cajero.h"
 #include "catalog/autoriza.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
@@ -70,7 +71,7 @@ long FechaCal_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
     reportaFalla(this, falla);
     return 1;
   }
-  fechaAceptada = texto;
+  some_fechausu = texto;
   mensajeInformacion(this, MBOX_OK, "Fecha de cálculo", "La fecha de cálculo ha sido actualizada");
   return 1;
 }
@@ -85,7 +86,8 @@ long FechaCal_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
 FXString cambiaFechaCalculo(FXWindow* owner, const FXString& fechaMostrada) {
   if (!autoriza(owner, "FECHACAL")) return fechaMostrada;
+  some_fechausu = fechaMostrada;
   FechaCal_Window dialogo(owner);
   ejecutaModal(dialogo, PLACEMENT_SCREEN);
-  return dialogo.aceptada().empty() ? fechaMostrada : dialogo.aceptada();
+  return some_fechausu;
 }

@@ -6,7 +6,8 @@
 class cFecha;
 
 // The user's calculation date: the date the cash desk computes and posts
-// with, stored in the user's own row of the parameters.
+// with, stored in the user's own row of the parameters. A date stored goes
+// back to the opener, as typed, through `some_fechausu`.
 class FechaCal_Window : public FXDialogBox {
   FXDECLARE(FechaCal_Window)
 
@@ -18,8 +19,6 @@ public:
 
   // Today's date in the field.
   void Clear();
-  // The last date stored, as typed; empty while none was.
-  const FXString& aceptada() const { return fechaAceptada; }
 
   long onCmdAceptar(FXObject*, FXSelector, void*);
   long onCmdCalendario(FXObject*, FXSelector, void*);
@@ -32,13 +31,13 @@ protected:
 
 private:
   cFecha* campoFecha = nullptr;
-  FXString fechaAceptada;
   FXIcon* iconos[3] = {};
 };
 
-// The opener's side: with the right "FECHACAL" it runs the dialog over
-// `owner` and answers the date to show afterwards, the last one stored or
-// the opener's own; without the right, the denial box and the opener's.
+// The opener's side: with the right "FECHACAL" it hands its date to the
+// dialog through `some_fechausu`, runs the dialog over `owner` and answers
+// the date to show afterwards, the last one stored or its own; without the
+// right, the denial box and its own.
 FXString cambiaFechaCalculo(FXWindow* owner, const FXString& fechaMostrada);
 
 #endif

@@ -5,6 +5,7 @@
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
+#include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wmovicaja.h"
 #include "cashdesk/wsimulainversion.h"
@@ -345,18 +346,14 @@ long MoviCaja_Window::onCmdFotoFirma(FXObject*, FXSelector, void*) {
 }
 
 long MoviCaja_Window::onCmdFechaCal(FXObject*, FXSelector, void*) {
-  if (!autoriza(this, "FECHACAL")) return 1;
-  some_fechausu = txtFecha->getText();
-  abreFechaCalculo();
-  txtFecha->setText(some_fechausu);
+  txtFecha->setText(cambiaFechaCalculo(this, txtFecha->getText()));
   return 1;
 }
 
-// The member's movement statement, the receipt reprint and cancellation,
-// the calculation date and the loan's partial payment are dialogs of their
-// own; each opens from here once it exists.
+// The member's movement statement, the receipt reprint and cancellation
+// and the loan's partial payment are dialogs of their own; each opens from
+// here once it exists.
 void MoviCaja_Window::abreEstadoCuenta(const char*) {}
 void MoviCaja_Window::abreReimpresion() {}
 void MoviCaja_Window::abreCancelacion() {}
-void MoviCaja_Window::abreFechaCalculo() {}
 void MoviCaja_Window::abreAbonoParcial() {}

@@ -197,6 +197,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("ProCampo_Window", Caja::ID_PROCAMPO),
   porComando("Prestamos_Window", Caja::ID_PRESTAMOS),
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
+  porComando("Consulta_Window", Caja::ID_CONSULTA),
   porComando("MoviCaja_Window", Caja::ID_CAJA),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
