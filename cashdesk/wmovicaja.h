@@ -114,7 +114,6 @@ private:
   void abreEstadoCuenta(const char* tipo);
   void abreReimpresion();
   void abreCancelacion();
-  void abreFechaCalculo();
   void abreAbonoParcial();
 
   FXIcon* iconoAceptar = nullptr;

@@ -6,6 +6,7 @@
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
 #include "cashdesk/wabonoparcial.h"
+#include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wmovicaja.h"
 #include "cashdesk/wsimulainversion.h"
@@ -348,20 +349,15 @@ long MoviCaja_Window::onCmdFotoFirma(FXObject*, FXSelector, void*) {
 }
 
 long MoviCaja_Window::onCmdFechaCal(FXObject*, FXSelector, void*) {
-  if (!autoriza(this, "FECHACAL")) return 1;
-  some_fechausu = txtFecha->getText();
-  abreFechaCalculo();
-  txtFecha->setText(some_fechausu);
+  txtFecha->setText(cambiaFechaCalculo(this, txtFecha->getText()));
   return 1;
 }
 
 // The member's movement statement, the receipt reprint and cancellation
-// and the calculation date are dialogs of their own; each opens from here
-// once it exists.
+// are dialogs of their own; each opens from here once it exists.
 void MoviCaja_Window::abreEstadoCuenta(const char*) {}
 void MoviCaja_Window::abreReimpresion() {}
 void MoviCaja_Window::abreCancelacion() {}
-void MoviCaja_Window::abreFechaCalculo() {}
 
 void MoviCaja_Window::abreAbonoParcial() {
   MontosCaja montos{cfMontoComision, cfIvaMontoComision, cfSeguro, cfIvaSeguro, cfAhorro, cfsaldonuevo};

@@ -1,36 +1,25 @@
 // The member look-up: a typed, picked or card-read key, the branch link for
 // a member of another branch, and what the window shows of the member.
 
-#include <cstring>
-
+#include "cashdesk/buscasocio.h"
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
 #include "cashdesk/wmovicaja.h"
-#include "collections/detallecobranza.h"
-#include "collections/tablon.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
-#include "foundation/enlace.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
 #include "loans/prestamoactual.h"
-#include "members/wbusquedasocio.h"
 
 namespace {
 
 FXString dinero(double monto) { return CurrencyField(monto).get(); }
 
-bool esDeEstaSucursal(const FXString& clave) { return std::strncmp(clave.text(), gsucid, 4) == 0; }
-
 }  // namespace
 
 long MoviCaja_Window::onCmdBusqueda(FXObject*, FXSelector, void*) {
   trazaTexto("Realizando Busqueda de Socio");
-  copiaCampo(sbusquedasocio, txtClave->getText().text());
-  BusquedaSocio_Window busqueda(this);
-  ejecutaModal(busqueda, PLACEMENT_CURSOR);
-  FXString clave = sbusquedasocio;
-  txtClave->setText(clave.trimEnd());
+  txtClave->setText(eligeClaveSocio(this, txtClave->getText()));
   return onCmdConsulta(this, 0, nullptr);
 }
 
@@ -81,24 +70,17 @@ bool MoviCaja_Window::consultaSocio() {
     trazaTexto("Detecte Lector");
   }
   const FXString clave = txtClave->getText();
-  if (esDeEstaSucursal(clave)) {
-    bLocal = true;
-    return true;
-  }
   // Kept receipts are posted on the login branch.
-  if (bMemoria) {
+  if (bMemoria && !esClaveLocal(clave)) {
     mensajeError(this, MBOX_OK, "Error en Validación",
                  "En memoria solo se atienden socios de esta sucursal: apague primero la memoria");
     return false;
   }
-  return EnlazaSucursal(this, clave.text());
+  return enlazaSucursalDeSocio(this, clave);
 }
 
 void MoviCaja_Window::muestraSocio() {
-  FXString nombre =
-      FXStringFormat("%s %s %s", movcaja.getNombre(), movcaja.getPaterno(), movcaja.getMaterno());
-  if (*movcaja.getRazonSocial()) nombre = movcaja.getRazonSocial();
-  txtNombre->setText(nombre);
+  txtNombre->setText(nombreDeSocio(movcaja));
   movcaja.Find();
   trazaTexto("Salimos de Buscando socio");
   const int prestamos = movcaja.Prestamos.count;
@@ -123,13 +105,6 @@ void MoviCaja_Window::muestraSocio() {
     tblSaldos->setItemJustify(r, 0, FXTableItem::LEFT);
     tblSaldos->setItemJustify(r, 1, FXTableItem::RIGHT);
   }
-  // The notice board belongs to the login branch's members.
-  if (bLocal) {
-    cTablon tablon;
-    tablon.setSocioID(movcaja.getSocioID());
-    tablon.FindSocioID();
-    if (tablon.getSocioID() > 0 && !tablon.IsNew())
-      mensajeError(this, MBOX_OK, "Tablon de Aviso", textoDe(tablon.getTextoTablon()));
-  }
+  muestraTablon(this, movcaja.getSocioID());
   txtDepositosMes->setText(dinero(depositosDelMes(movcaja.getSocioID())));
 }

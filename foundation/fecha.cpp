@@ -76,3 +76,13 @@ date fechaTecleada(const FXString& texto) {
   fecha = partes;  // assignment writes the texts of the parts read
   return fecha;
 }
+
+std::optional<date> fechaCompleta(const FXString& texto) {
+  FXString limpio(texto);
+  limpio.trim();
+  if (!pareceFecha(limpio.text()) || limpio.contains('/') != 2 || limpio.section('/', 2).empty())
+    return std::nullopt;
+  const date fecha = fechaTecleada(limpio);
+  if (!fecha.valid() || fecha.year() < 1900) return std::nullopt;
+  return fecha;
+}

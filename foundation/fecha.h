@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include <optional>
+
 #include "foundation/date.h"
 
 // The field in which dates are typed as d/m/yyyy. It refuses any keystroke
@@ -37,5 +39,10 @@ date fechaDeTexto(const FXString& texto);
 // type's century (under 25 is 20xx, else 19xx). Nothing is refused here:
 // the record's Check and the server judge the date.
 date fechaTecleada(const FXString& texto);
+
+// The day typed, read as fechaTecleada reads it, when the text holds a whole
+// day, month and year of the calendar: a date still being typed, or one
+// that is no day (31/02/2007), is none.
+std::optional<date> fechaCompleta(const FXString& texto);
 
 #endif

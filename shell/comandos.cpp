@@ -22,6 +22,7 @@
 #include "banks/wconciliacion.h"
 #include "banks/wmovibanco.h"
 #include "banks/wtipomovibanco.h"
+#include "cashdesk/wconsulta.h"
 #include "cashdesk/wmovicaja.h"
 #include "catalog/autoriza.h"
 #include "catalog/wcolonia.h"
@@ -142,7 +143,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_CONCILIACIONBANCO,  "onCmdConciliacionBanco", "0422", dialogo<Conciliacion_Window>),
   // Caja
   modal(Caja::ID_CAJA,               "onCmdCaja",             "0601", dialogo<MoviCaja_Window>),
-  modal(Caja::ID_CONSULTA,           "onCmdConsulta",         "0602"),       // Consulta_Window
+  modal(Caja::ID_CONSULTA,           "onCmdConsulta",         "0602", dialogo<Consulta_Window>),
   modal(Caja::ID_PAGOGRUPAL,         "onCmdPagoGrupal",       "0602"),       // Pagogrupal_Window
   modal(Caja::ID_CORTECAJA,          "onCmdCorteCaja",        "0603"),       // CorteCaja_Window
   modal(Caja::ID_RPTCONSULTAMOV,     "onCmdRptConsultaMov",   "0604", dialogo<ConsultaMov_Window>),

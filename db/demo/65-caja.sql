@@ -13,3 +13,8 @@ begin
  where not exists (select 1 from movicaja);
 end;
 $$;
+
+update empresa
+   set textorecibo = 'Conserve este comprobante: es la constancia de su operación.' || chr(10) ||
+                     'Revise su recibo antes de retirarse de la ventanilla.'
+ where empresaid = 1 and textorecibo = '';

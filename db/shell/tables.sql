@@ -80,6 +80,9 @@ create table if not exists empresa (
   entidadciti             varchar(6)    not null default ''
 );
 
+-- The notice printed at the foot of every cash receipt.
+alter table empresa add column if not exists textorecibo varchar(1000) not null default '';
+
 -- Each user's operating parameters, keyed by the login (a database role).
 -- fechacalculo is the date the cash desk computes with; the login stamps it.
 create table if not exists parametros (

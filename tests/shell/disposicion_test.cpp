@@ -29,9 +29,11 @@
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "cashdesk/wabonoparcial.h"
+#include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wpago.h"
 #include "cashdesk/wsimulainversion.h"
+#include "cashdesk/wtextorecibo.h"
 #include "catalog/wgeografia.h"
 #include "catalog/wtablas.h"
 #include "collections/wavisodetalle.h"
@@ -244,6 +246,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("SolicitudPrestamo_Window", Caja::ID_SOLICITUDPRESTAMO),
   porComando("CargoPrestamo_Window", Caja::ID_CARGOPRESTAMO),
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
+  porComando("Consulta_Window", Caja::ID_CONSULTA),
   porComando("MoviCaja_Window", Caja::ID_CAJA),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
@@ -255,6 +258,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   ventanaRevisada<ClasificacionCredito_Window>("ClasificacionCredito_Window"),
   ventanaRevisada<Ocupacion_Window>("Ocupacion_Window"),
   ventanaRevisada<Rango_Window>("Rango_Window"),
+  ventanaRevisada<TextoRecibo_Window>("TextoRecibo_Window"),
   dialogoRevisado<TipoUsuario_Window>("TipoUsuario_Window"),
   // Report dialogs no command opens.
   dialogoRevisado<RptAnexoCatalogo_Window>("RptAnexoCatalogo_Window"),
@@ -304,6 +308,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<RptRecuperacion_Window>("RptRecuperacion_Window"),
   dialogoRevisado<RptAvales_Window>("RptAvales_Window"),
   dialogoRevisado<RptAvisos_Window>("RptAvisos_Window"),
+  dialogoRevisado<FechaCal_Window>("FechaCal_Window"),
   dialogoRevisado<MovCajaD_Window>("MovCajaD_Window", true),
   dialogoRevisado<Pago_Window>("Pago_Window", 1234.5),
   dialogoRevisado<SimulaInversion_Window>("SimulaInversion_Window"),

@@ -1,0 +1,51 @@
+#include "cashdesk/buscasocio.h"
+
+#include <cstring>
+
+#include "collections/detallecobranza.h"
+#include "collections/tablon.h"
+#include "foundation/conexiones.h"
+#include "foundation/dialogos.h"
+#include "foundation/enlace.h"
+#include "foundation/parametros.h"
+#include "foundation/registro.h"
+#include "foundation/traza.h"
+#include "members/busqueda.h"
+#include "members/socio.h"
+#include "members/wbusquedasocio.h"
+
+FXString eligeClaveSocio(FXWindow* owner, const FXString& clave) {
+  copiaCampo(sbusquedasocio, clave.text());
+  BusquedaSocio_Window busqueda(owner);
+  ejecutaModal(busqueda, PLACEMENT_CURSOR);
+  return FXString(sbusquedasocio).trimEnd();
+}
+
+bool esClaveLocal(const FXString& clave) { return std::strncmp(clave.text(), gsucid, 4) == 0; }
+
+bool enlazaSucursalDeSocio(FXWindow* owner, const FXString& clave) {
+  if (esClaveLocal(clave)) {
+    bLocal = true;
+    return true;
+  }
+  return EnlazaSucursal(owner, clave.text());
+}
+
+FXString nombreDeSocio(const cSocio& socio) {
+  if (*socio.getRazonSocial()) {
+    trazaf("Nombre %s %s %s", socio.getNombre(), socio.getPaterno(), socio.getMaterno());
+    return socio.getRazonSocial();
+  }
+  return FXStringFormat("%s %s %s", FXString(socio.getNombre()).trimEnd().text(),
+                        FXString(socio.getPaterno()).trimEnd().text(), socio.getMaterno());
+}
+
+void muestraTablon(FXWindow* owner, long socioId) {
+  if (!bLocal) return;
+  trazaTexto("buscando en tablon");
+  cTablon tablon;
+  tablon.setSocioID(socioId);
+  tablon.FindSocioID();
+  if (tablon.getSocioID() <= 0 || tablon.IsNew()) return;
+  mensajeError(owner, MBOX_OK, "Tablon de Aviso", textoDe(tablon.getTextoTablon()));
+}

@@ -1,0 +1,71 @@
+#ifndef CASHDESK_DETALLECONSULTA_H
+#define CASHDESK_DETALLECONSULTA_H
+
+#include <optional>
+
+#include "cashdesk/consultascaja.h"
+#include "foundation/date.h"
+#include "loans/amortizaciones.h"
+#include "loans/prestamos.h"
+
+// What the member loan query shows of one loan, worked out from what the
+// loan and the server have answered: the dues with the punctual-payment
+// bonus and the loan's charges, how many instalments the overdue amount
+// makes, the first two instalment amounts, and how each instalment stands.
+// The window and its print-out read the same figures from here.
+
+// The company's punctual-payment bonus: on when `activa`, as a percentage
+// of the interest.
+struct Bonificacion {
+  bool activa = false;
+  double porcentaje = 0;
+};
+
+struct FigurasAdeudo {
+  bool bonificado = false;
+  double interes = 0;    // the interest to pay: bonified under the bonus
+  double moratorio = 0;  // the arrears; under the bonus, the interest forgiven
+  double iva = 0;
+  double ivaGastos = 0;  // VAT of collection, commission and insurance
+  double total = 0;
+};
+
+// What the server says is due on a loan on a day.
+struct Adeudo {
+  double capital = 0;
+  double interes = 0;
+  double moratorio = 0;
+  double iva = 0;
+  double total = 0;
+};
+Adeudo adeudoDe(const cPrestamos& prestamo);
+
+// A loan without arrears is bonified: it pays the interest less the bonus,
+// with the VAT of what it pays, and its total is the capital plus both.
+// The charges add to the total whichever way it was reached.
+FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosPrestamo& cargos,
+                            const Bonificacion& bonificacion, double tasaIva);
+
+// The whole instalments an overdue amount makes at the loan's amount over
+// its instalments; none for a loan without instalments or amount.
+std::optional<int> amortizacionesVencidas(double vencido, double monto, int cuotas);
+
+// The loan's amount over its instalments in whole pesos: the first takes
+// what the division leaves. None for a loan without instalments.
+struct ImportesIniciales {
+  double primera = 0;
+  double siguientes = 0;
+};
+std::optional<ImportesIniciales> importesIniciales(double monto, int cuotas);
+
+// How an instalment stands on a day. With `interesAmortiza` it is settled
+// only once its interest is paid too.
+enum class Situacion { PorVencer, Vencida, Pagada };
+struct EstadoAmortizacion {
+  Situacion situacion = Situacion::PorVencer;
+  int dias = 0;  // overdue: since it fell due; paid: between due and payment
+  date ultimoPago;
+};
+EstadoAmortizacion estadoAmortizacion(const cAmortizaciones& cuota, bool interesAmortiza, const date& hoy);
+
+#endif

@@ -1,0 +1,161 @@
+#include "cashdesk/detalleconsulta.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// Dues of 1,000.00 capital and 750.00 interest, VAT at 16 %, as the server
+// gives them, with or without arrears.
+Adeudo adeudo(double moratorio = 0) {
+  const double iva = 120 + moratorio * 0.16;
+  return {1000, 750, moratorio, iva, 1000 + 750 + moratorio + iva};
+}
+
+CargosPrestamo cargos(Cargo cobranza, Cargo comision, Cargo seguro, double ahorro) {
+  CargosPrestamo c;
+  c.cobranza = cobranza;
+  c.comision = comision;
+  c.seguro = seguro;
+  c.ahorro = ahorro;
+  return c;
+}
+
+struct CasoAdeudo {
+  const char* nombre;
+  Adeudo adeudo;
+  CargosPrestamo cargos;
+  Bonificacion bonificacion;
+  bool bonificado;
+  double interes, moratorio, iva, ivaGastos, total;
+};
+
+const Bonificacion kSinBono{false, 20};
+const Bonificacion kBono20{true, 20};
+
+const CasoAdeudo kCasosAdeudo[] = {
+    {"sin bonificacion", adeudo(), {}, kSinBono, false, 750, 0, 120, 0, 1870},
+    // The bonus forgives 150.00 of the 750.00; VAT on the 600.00 paid.
+    {"bonificado", adeudo(), {}, kBono20, true, 600, 150, 96, 0, 1696},
+    {"un centavo de moratorio no bonifica",
+     adeudo(0.01),
+     {},
+     kBono20,
+     false,
+     750,
+     0.01,
+     120.0016,
+     0,
+     1870.0116},
+    {"cobranza", adeudo(), cargos({50, 8}, {}, {}, 0), kSinBono, false, 750, 0, 120, 8, 1928},
+    {"seguro sin comision", adeudo(), cargos({}, {0, 0}, {20, 3.20}, 0), kSinBono, false, 750, 0, 120, 3.20,
+     1893.20},
+    {"todos los cargos", adeudo(), cargos({50, 8}, {10, 1.60}, {20, 3.20}, 15), kSinBono, false, 750, 0, 120,
+     12.80, 1977.80},
+    // The charges add to the bonified total, which is what the teller shows.
+    {"bonificado con cobranza", adeudo(), cargos({50, 8}, {}, {}, 0), kBono20, true, 600, 150, 96, 8, 1754},
+};
+
+TEST(FigurasAdeudo, BonificacionYCargos) {
+  for (const CasoAdeudo& caso : kCasosAdeudo) {
+    const FigurasAdeudo f = figurasAdeudo(caso.adeudo, caso.cargos, caso.bonificacion, 0.16);
+    EXPECT_EQ(f.bonificado, caso.bonificado) << caso.nombre;
+    EXPECT_DOUBLE_EQ(f.interes, caso.interes) << caso.nombre;
+    EXPECT_DOUBLE_EQ(f.moratorio, caso.moratorio) << caso.nombre;
+    EXPECT_NEAR(f.iva, caso.iva, 0.005) << caso.nombre;
+    EXPECT_DOUBLE_EQ(f.ivaGastos, caso.ivaGastos) << caso.nombre;
+    EXPECT_NEAR(f.total, caso.total, 0.005) << caso.nombre;
+  }
+}
+
+TEST(FigurasAdeudo, LaBonificacionRedondeaACentavos) {
+  // 333.33 x 0.90 = 299.997: the member pays 300.00, VAT 48.00.
+  const FigurasAdeudo f = figurasAdeudo({0, 333.33, 0, 53.33, 386.66}, {}, {true, 10}, 0.16);
+  EXPECT_DOUBLE_EQ(f.interes, 300.00);
+  EXPECT_DOUBLE_EQ(f.moratorio, 33.33);
+  EXPECT_DOUBLE_EQ(f.iva, 48.00);
+  EXPECT_DOUBLE_EQ(f.total, 348.00);
+}
+
+TEST(AmortizacionesVencidas, CuentaCuotasCompletasYNuncaDivideEntreCero) {
+  const struct {
+    double vencido, monto;
+    int cuotas;
+    std::optional<int> esperadas;
+  } casos[] = {
+      {2500, 12000, 12, 2},           {2499.99, 12000, 12, 2},
+      {3000, 12000, 12, 3},           {0, 12000, 12, 0},
+      {10000, 10000, 3, 3},           {3333.33, 10000, 3, 0},
+      {2500, 12000, 0, std::nullopt}, {2500, 0, 12, std::nullopt},
+  };
+  for (const auto& caso : casos)
+    EXPECT_EQ(amortizacionesVencidas(caso.vencido, caso.monto, caso.cuotas), caso.esperadas)
+        << caso.vencido << " de " << caso.monto << " en " << caso.cuotas;
+}
+
+TEST(ImportesIniciales, LaPrimeraTomaLoQueSobra) {
+  const struct {
+    double monto;
+    int cuotas;
+    double primera, siguientes;
+  } casos[] = {
+      {10000, 3, 3334, 3333}, {12000, 12, 1000, 1000}, {1000.50, 3, 334.50, 333}, {999, 1, 999, 999}};
+  for (const auto& caso : casos) {
+    const std::optional<ImportesIniciales> importes = importesIniciales(caso.monto, caso.cuotas);
+    ASSERT_TRUE(importes) << caso.monto;
+    EXPECT_DOUBLE_EQ(importes->primera, caso.primera) << caso.monto;
+    EXPECT_DOUBLE_EQ(importes->siguientes, caso.siguientes) << caso.monto;
+  }
+  EXPECT_FALSE(importesIniciales(10000, 0));
+}
+
+cAmortizaciones cuota(const date& vence, double importe, double interes, double abonado, double interesPagado,
+                      const date& ultimoAbono) {
+  cAmortizaciones c;
+  c.setFechaDePago(vence);
+  c.setImporteAmortizacion(importe);
+  c.setInteresNormal(interes);
+  c.setAbonoPagado(abonado);
+  c.setInteresPagado(interesPagado);
+  c.setUltimoAbono(ultimoAbono);
+  return c;
+}
+
+TEST(EstadoAmortizacion, VencidaPorVencerYPagada) {
+  const date hoy(15, 3, 2027);
+  const date otorgado(1, 1, 2027);
+  const struct {
+    const char* nombre;
+    cAmortizaciones cuota;
+    bool conInteres;
+    Situacion situacion;
+    int dias;
+    date ultimoPago;
+  } casos[] = {
+      {"vencio ayer", cuota(date(14, 3, 2027), 1000, 150, 0, 0, otorgado), false, Situacion::Vencida, 1,
+       date()},
+      {"vence hoy", cuota(hoy, 1000, 150, 0, 0, otorgado), false, Situacion::PorVencer, 0, date()},
+      {"pagada justo", cuota(date(1, 2, 2027), 1000, 150, 1000, 0, date(1, 2, 2027)), false,
+       Situacion::Pagada, 0, date(1, 2, 2027)},
+      {"pagada 3 dias tarde", cuota(date(1, 2, 2027), 1000, 150, 1000, 150, date(4, 2, 2027)), false,
+       Situacion::Pagada, 3, date(4, 2, 2027)},
+      {"pagada 5 dias antes", cuota(date(1, 2, 2027), 1000, 150, 1000, 150, date(27, 1, 2027)), false,
+       Situacion::Pagada, 5, date(27, 1, 2027)},
+      // With interest in the instalment, 50.00 of interest still owed.
+      {"interes pendiente", cuota(date(1, 2, 2027), 1000, 150, 1000, 100, date(1, 2, 2027)), true,
+       Situacion::Vencida, 42, date()},
+      {"interes aparte", cuota(date(1, 2, 2027), 1000, 150, 1000, 100, date(1, 2, 2027)), false,
+       Situacion::Pagada, 0, date(1, 2, 2027)},
+  };
+  for (const auto& caso : casos) {
+    const EstadoAmortizacion estado = estadoAmortizacion(caso.cuota, caso.conInteres, hoy);
+    EXPECT_EQ(estado.situacion, caso.situacion) << caso.nombre;
+    EXPECT_EQ(estado.dias, caso.dias) << caso.nombre;
+    if (caso.situacion == Situacion::Pagada) {
+      EXPECT_EQ(estado.ultimoPago, caso.ultimoPago) << caso.nombre;
+    }
+  }
+}
+
+}  // namespace
