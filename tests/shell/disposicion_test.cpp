@@ -25,6 +25,8 @@
 #include "accounting/wrango.h"
 #include "accounting/wsubrango.h"
 #include "admin/wgrupo.h"
+#include "admin/wtasainteres.h"
+#include "admin/wtipotasainteres.h"
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "catalog/wgeografia.h"
@@ -246,6 +248,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Calculo_Window>("Calculo_Window"),
   dialogoRevisado<EstadoMex_Window>("EstadoMex_Window"),
   dialogoRevisado<CiudadMex_Window>("CiudadMex_Window"),
+  dialogoRevisado<TasaInteres_Window>("TasaInteres_Window"),
+  dialogoRevisado<TipoTasaInteres_Window>("TipoTasaInteres_Window"),
 };
 // clang-format on
 
