@@ -2,6 +2,8 @@
 
 #include "admin/caja.h"
 #include "admin/wgrupo.h"
+#include "admin/wtasainteres.h"
+#include "admin/wtipotasainteres.h"
 #include "admin/wusuario.h"
 #include "catalog/wgeografia.h"
 #include "catalog/windices.h"
@@ -33,8 +35,8 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_ESTADOSCREDITO,     "onCmdEstadosCredito",   "0210", dialogo<Estados_Credito_Window>),
   modal(Caja::ID_FINALIDADES,        "onCmdFinalidades",      "0211", dialogo<Finalidades_Window>),
   modal(Caja::ID_TIPOGARANTIA,       "onCmdTipoGarantia",     "0209", dialogo<Tipo_Garantia_Window>),
-  modal(Caja::ID_TASAINTERES,        "onCmdTasaInteres",      "0217"),       // TasaInteres_Window
-  modal(Caja::ID_TIPOTASAINTERES,    "onCmdTipoTasaInteres",  "0217"),       // TipoTasaInteres_Window
+  modal(Caja::ID_TASAINTERES,        "onCmdTasaInteres",      "0217", dialogo<TasaInteres_Window>),
+  modal(Caja::ID_TIPOTASAINTERES,    "onCmdTipoTasaInteres",  "0217", dialogo<TipoTasaInteres_Window>),
   // Catalogos > Socios
   modal(Caja::ID_TIPOSOCIOS,         "onCmdTipoSocios",       "0217", dialogo<TipoSocio_Window>),
   mdi(Caja::ID_OCUPACIONES,          "onCmdOcupaciones",      "0450", 99, ventana<Ocupacion_Window>),

@@ -1,6 +1,7 @@
 #ifndef ADMIN_TASAINTERES_H
 #define ADMIN_TASAINTERES_H
 
+#include "admin/tipotasainteres.h"
 #include "foundation/date.h"
 #include "foundation/registro.h"
 
@@ -22,9 +23,23 @@ public:
   double getValor2() const { return valor2; }
   const char* clase() const { return "tasasinteres"; }
 
+  void setTasainteresId(int id) { asignaValor(tasavariableid, id, DataChanged); }
+  void setTipotasa(const char* tipo) { asignaTexto(tipotasa, claveTipoTasa(tipo).c_str(), DataChanged); }
+  void setFechainicial(const date& fecha) { asignaFecha(fechainicial, fecha); }
+  void setFechafinal(const date& fecha) { asignaFecha(fechafinal, fecha); }
+  void setValor1(double valor) { asignaValor(valor1, valor, DataChanged); }
+  void setValor2(double valor) { asignaValor(valor2, valor, DataChanged); }
+
   void Fill(int fila);
+  void Check() const;
+  void Find();
+  void AddNew();
+  void Update();
+  void Delete();
 
 private:
+  void asignaFecha(date& campo, const date& fecha);
+
   int tasavariableid = 0;
   CampoTexto<59> tipotasa;
   date fechainicial;

@@ -10,3 +10,5 @@ cTipoTasaInteres::cTipoTasaInteres(int numero, const char* tipotasa, const char*
 }
 
 void cTipoTasaInteres::Fill(int fila) { leeColumnas(FilaResultado(res, fila), 0, tipotasa, descripcion); }
+
+std::string claveTipoTasa(const char* tipo) { return formateaTexto("%-3s", tipo ? tipo : ""); }

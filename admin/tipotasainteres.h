@@ -1,7 +1,13 @@
 #ifndef ADMIN_TIPOTASAINTERES_H
 #define ADMIN_TIPOTASAINTERES_H
 
+#include <string>
+
 #include "foundation/registro.h"
+
+// A rate type's code as it is stored, padded to three characters like every
+// short code key: "AD" is kept as "AD ".
+std::string claveTipoTasa(const char* tipo);
 
 // A kind of variable interest rate: a short code and its description. The
 // rate-type window writes them through the server; this record only carries

@@ -25,6 +25,8 @@
 #include "accounting/wrango.h"
 #include "accounting/wsubrango.h"
 #include "admin/wgrupo.h"
+#include "admin/wtasainteres.h"
+#include "admin/wtipotasainteres.h"
 #include "admin/wusuario.h"
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
@@ -322,6 +324,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Calculo_Window>("Calculo_Window"),
   dialogoRevisado<EstadoMex_Window>("EstadoMex_Window"),
   dialogoRevisado<CiudadMex_Window>("CiudadMex_Window"),
+  dialogoRevisado<TasaInteres_Window>("TasaInteres_Window"),
+  dialogoRevisado<TipoTasaInteres_Window>("TipoTasaInteres_Window"),
 };
 // clang-format on
 
