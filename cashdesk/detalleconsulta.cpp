@@ -11,13 +11,13 @@ double pesos(long long centavos) { return static_cast<double>(centavos) / 100; }
 
 }  // namespace
 
-Adeudo adeudoDe(const cPrestamos& prestamo) {
+Adeudo adeudoConsultado(const cPrestamos& prestamo) {
   return {prestamo.getCapital(), prestamo.getInteres(), prestamo.getMoratorio(), prestamo.getIva(),
           prestamo.getTotal()};
 }
 
-FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosPrestamo& cargos,
-                            const Bonificacion& bonificacion, double tasaIva) {
+FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos, const Bonificacion& bonificacion,
+                            double tasaIva) {
   FigurasAdeudo f;
   f.interes = adeudo.interes;
   f.moratorio = adeudo.moratorio;
@@ -34,9 +34,9 @@ FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosPrestamo& cargos,
     f.total = pesos(centavos(adeudo.capital) + paga + iva);
   }
   f.ivaGastos =
-      pesos(centavos(cargos.cobranza.iva) + centavos(cargos.comision.iva) + centavos(cargos.seguro.iva));
-  f.total = pesos(centavos(f.total) + centavos(cargos.cobranza.monto) + centavos(cargos.comision.monto) +
-                  centavos(cargos.seguro.monto) + centavos(cargos.ahorro) + centavos(f.ivaGastos));
+      pesos(centavos(cargos.IvaCobranza) + centavos(cargos.IvaComision) + centavos(cargos.IvaSeguro));
+  f.total = pesos(centavos(f.total) + centavos(cargos.Cobranza) + centavos(cargos.Comision) +
+                  centavos(cargos.Seguro) + centavos(cargos.Ahorro) + centavos(f.ivaGastos));
   return f;
 }
 

@@ -6,6 +6,7 @@
 #include "cashdesk/consultascaja.h"
 #include "foundation/date.h"
 #include "loans/amortizaciones.h"
+#include "loans/distribucionabono.h"
 #include "loans/prestamos.h"
 
 // What the member loan query shows of one loan, worked out from what the
@@ -38,13 +39,13 @@ struct Adeudo {
   double iva = 0;
   double total = 0;
 };
-Adeudo adeudoDe(const cPrestamos& prestamo);
+Adeudo adeudoConsultado(const cPrestamos& prestamo);
 
 // A loan without arrears is bonified: it pays the interest less the bonus,
 // with the VAT of what it pays, and its total is the capital plus both.
 // The charges add to the total whichever way it was reached.
-FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosPrestamo& cargos,
-                            const Bonificacion& bonificacion, double tasaIva);
+FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos, const Bonificacion& bonificacion,
+                            double tasaIva);
 
 // The whole instalments an overdue amount makes at the loan's amount over
 // its instalments; none for a loan without instalments or amount.

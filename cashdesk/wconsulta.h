@@ -92,7 +92,7 @@ private:
   void vaciaAdeudo();
   void vaciaCargos();
   void muestraAdeudo();
-  void muestraCargos(const CargosPrestamo& leidos);
+  void muestraCargos(const CargosAbono& leidos);
   void muestraConvenio();
   void muestraAmortizaciones();
   void muestra(Figura figura, double monto);
@@ -112,7 +112,7 @@ private:
   FXIcon* iconoBuscar = nullptr;
   FXIcon* iconoCalendario = nullptr;
   // The VAT of collection, commission and insurance of the loan shown.
-  CargosPrestamo cargos;
+  CargosAbono cargos;
 };
 
 #endif

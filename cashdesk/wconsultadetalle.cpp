@@ -17,6 +17,7 @@
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
+#include "loans/consultasabono.h"
 #include "loans/prestamoactual.h"
 
 namespace {
@@ -54,7 +55,7 @@ void Consulta_Window::vaciaAdeudo() {
 
 void Consulta_Window::vaciaCargos() {
   for (Figura f : {Comisiones, Seguro, Ahorro, GastosCobranza, IvaGastos}) figuras[f]->setText("");
-  cargos = CargosPrestamo();
+  cargos = CargosAbono();
 }
 
 long Consulta_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
@@ -98,9 +99,9 @@ long Consulta_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
 
 void Consulta_Window::muestraAdeudo() {
   lblMoratorio->setText("Moratorio");
-  cargos = cargosPrestamo(prestamo.getPrestamoID());
-  const FigurasAdeudo f =
-      figurasAdeudo(adeudoDe(prestamo), cargos, {gBonificaEnPagoPuntual == 1, gPorcentajeBonifica}, gIVA);
+  cargos = ConsultasAbonoServidor().Cargos(prestamo.getPrestamoID(), Bonificaciones{});
+  const FigurasAdeudo f = figurasAdeudo(adeudoConsultado(prestamo), cargos,
+                                        {gBonificaEnPagoPuntual == 1, gPorcentajeBonifica}, gIVA);
   muestra(SaldoPrestamo, prestamo.getSaldoPrestamo());
   muestra(TasaInicial, prestamo.getTasa_Normal());
   muestra(TasaInteres, prestamo.TasaReciprocidad());
@@ -121,11 +122,11 @@ void Consulta_Window::muestraAdeudo() {
 }
 
 // A charge shows only when there is one to pay.
-void Consulta_Window::muestraCargos(const CargosPrestamo& leidos) {
-  const std::pair<Figura, double> montos[] = {{GastosCobranza, leidos.cobranza.monto},
-                                              {Comisiones, leidos.comision.monto},
-                                              {Seguro, leidos.seguro.monto},
-                                              {Ahorro, leidos.ahorro}};
+void Consulta_Window::muestraCargos(const CargosAbono& leidos) {
+  const std::pair<Figura, double> montos[] = {{GastosCobranza, leidos.Cobranza},
+                                              {Comisiones, leidos.Comision},
+                                              {Seguro, leidos.Seguro},
+                                              {Ahorro, leidos.Ahorro}};
   for (const auto& [figura, monto] : montos)
     if (monto > 0) muestra(figura, monto);
 }

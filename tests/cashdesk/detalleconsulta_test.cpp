@@ -13,19 +13,14 @@ Adeudo adeudo(double moratorio = 0) {
   return {1000, 750, moratorio, iva, 1000 + 750 + moratorio + iva};
 }
 
-CargosPrestamo cargos(Cargo cobranza, Cargo comision, Cargo seguro, double ahorro) {
-  CargosPrestamo c;
-  c.cobranza = cobranza;
-  c.comision = comision;
-  c.seguro = seguro;
-  c.ahorro = ahorro;
-  return c;
+CargosAbono cargos(Cargo cobranza, Cargo comision, Cargo seguro, double ahorro) {
+  return {cobranza.monto, cobranza.iva, comision.monto, comision.iva, seguro.monto, seguro.iva, ahorro};
 }
 
 struct CasoAdeudo {
   const char* nombre;
   Adeudo adeudo;
-  CargosPrestamo cargos;
+  CargosAbono cargos;
   Bonificacion bonificacion;
   bool bonificado;
   double interes, moratorio, iva, ivaGastos, total;

@@ -43,10 +43,10 @@ protected:
   // A fixed-instalment loan for purpose "CON" granted on 1 January 2027,
   // its first instalment due on the date given.
   void prestamo(const char* referencia, int monto, const char* primerPago) const {
-    valor(sqlf(
+    this->valor(sqlf(
         "select spiprestamos('%s',%i,%i,12,'2027-01-01','2028-06-01','F',24,36,%li,0,1,1,'%s','HIP',0,'VIG',"
         "'cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0)",
-        referencia, monto, monto, socioId, primerPago));
+        referencia, monto, monto, this->socioId, primerPago));
   }
 
   FXApp& app = aplicacionPruebas();
