@@ -25,7 +25,7 @@ $$;
 
 -- A date of a report's range as typed; an empty one is refused with the
 -- name of the field.
-create or replace function fechaexigida(p_texto text, p_campo text) returns date
+create or replace function fechaindicada(p_texto text, p_campo text) returns date
 language plpgsql immutable as $$
 declare
   fecha constant date := textoafecha(p_texto);
@@ -139,8 +139,8 @@ returns table (cuentaid char(24), serie varchar, numero_poliza bigint, referenci
                tipopoliza varchar)
 language plpgsql stable as $$
 declare
-  inicio constant date := fechaexigida(p_fechainicial, 'fecha inicial');
-  fin constant date := fechaexigida(p_fechafinal, 'fecha final');
+  inicio constant date := fechaindicada(p_fechainicial, 'fecha inicial');
+  fin constant date := fechaindicada(p_fechafinal, 'fecha final');
 begin
   return query execute format($q$
     with cuentas as (

@@ -15,7 +15,7 @@ create or replace function r21(p_fecha text, p_consolidado text)
 returns table (concepto text, monto numeric, indicador numeric)
 language plpgsql stable as $$
 declare
-  fecha constant date := fechaexigida(p_fecha, 'fecha');
+  fecha constant date := fechaindicada(p_fecha, 'fecha');
   credito numeric;
   mercado numeric;
   capital numeric;
