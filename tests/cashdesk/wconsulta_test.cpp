@@ -54,14 +54,14 @@ protected:
           "' and pronamespace = 'centro'::regnamespace loop execute 'drop function ' || f; end loop;"
           " end $$");
     ejecutaAdmin(
-        "create function verificacobranza(bigint, integer) returns table (monto numeric, iva numeric)"
+        "create function verificacobranza(bigint, numeric) returns table (monto numeric, iva numeric)"
         "  language sql as 'select cobranza, ivacobranza from cargosdeprueba';"
-        "create function verificacomisionprestamo(bigint, integer, integer)"
+        "create function verificacomisionprestamo(bigint, integer, numeric)"
         "  returns table (monto numeric, iva numeric)"
         "  language sql as 'select comision, ivacomision from cargosdeprueba';"
-        "create function verificaseguro(bigint, integer) returns table (monto numeric, iva numeric)"
+        "create function verificaseguro(bigint, numeric) returns table (monto numeric, iva numeric)"
         "  language sql as 'select seguro, ivaseguro from cargosdeprueba';"
-        "create function verificaahorro(bigint, integer) returns table (monto numeric)"
+        "create function verificaahorro(bigint, numeric) returns table (monto numeric)"
         "  language sql as 'select ahorro from cargosdeprueba'");
     socio = std::stol(consulta("select socioid from socio where clavesocioint = '00010000001'"));
     otroSocio = std::stol(consulta("select socioid from socio where clavesocioint = '00010000002'"));
