@@ -174,6 +174,10 @@ begin
              || lpad(to_char(s.saldo, 'FM999,999,990.00'), 14) || E'\n';
     end loop;
   end if;
+  -- The company's notice closes every receipt.
+  if btrim(e.textorecibo) <> '' then
+    salida := salida || E'\n' || e.textorecibo || E'\n';
+  end if;
   return query select salida;
 end;
 $$;

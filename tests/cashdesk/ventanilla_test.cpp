@@ -77,6 +77,13 @@ TEST_F(Ventanilla, ElTextoDelRecibo) {
   const std::string conSaldos = textoRecibo(1, "CA", true);
   EXPECT_NE(conSaldos.find("Saldos\nAH Ahorro"), std::string::npos) << conSaldos;
   EXPECT_EQ(errorDe([] { textoRecibo(9, "CA", true); }), "No existe el recibo CA-9");
+
+  // The company's notice, when there is one, closes the receipt.
+  ejecuta("update empresa set textorecibo = E'Aviso de O''Brien\\ngracias' where empresaid = 1");
+  const std::string conAviso = textoRecibo(1, "CA", false);
+  const std::string aviso = "\nAviso de O'Brien\ngracias\n";
+  ASSERT_GT(conAviso.size(), aviso.size());
+  EXPECT_EQ(conAviso.substr(conAviso.size() - aviso.size()), aviso) << conAviso;
 }
 
 // A matured term contract earns its interest once: what its interest
