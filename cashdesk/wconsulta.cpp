@@ -271,12 +271,6 @@ long Consulta_Window::onCmdGestionCobranza(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The portfolio breakdown of the loan opens here once it exists.
-long Consulta_Window::onCmdDesagregado(FXObject*, FXSelector, void*) {
-  trazaTexto("DESAGREADOS");
-  return 1;
-}
-
 long Consulta_Window::onCmdQuit(FXObject*, FXSelector, void*) {
   handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_ACCEPT), nullptr);
   return 1;

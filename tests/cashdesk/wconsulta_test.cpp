@@ -14,6 +14,7 @@
 #include "foundation/sql.h"
 #include "foundation/wcalendar.h"
 #include "loans/prestamoactual.h"
+#include "reports/wdesagregadoprestamo.h"
 #include "shell/cajatest.h"
 #include "support/captura.h"
 #include "support/carpeta.h"
@@ -316,6 +317,22 @@ TEST_F(ConsultaTest, ElDobleClicMuestraLasPrimerasDosAmortizaciones) {
   }
   EXPECT_EQ(cajas(), (Cajas{{"Consulta", "Importe 1er Amort. = 3,334.00\n\nImporte 2da Amort. = 3,333.00"},
                             {"Consulta", "Importe 1er Amort. = 1,000.00\n\nImporte 2da Amort. = 1,000.00"}}));
+}
+
+// F9 opens the chosen loan's portfolio breakdown; without a loan, nothing.
+TEST_F(ConsultaTest, ElDesagregadoEsDelPrestamoElegido) {
+  int abiertos = 0;
+  respuestas.alEjecutar([&](FXDialogBox& d) -> FXuint {
+    abiertos += dynamic_cast<Desagregadoprestamo_Window*>(&d) != nullptr;
+    return 0;
+  });
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_DESAGREGADO), nullptr);
+  EXPECT_EQ(abiertos, 0);
+  presta(socio, "PR00000001", 10000, 3);
+  buscaSocio("00010000001");
+  eligePrestamo(0);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_DESAGREGADO), nullptr);
+  EXPECT_EQ(abiertos, 1);
 }
 
 class ConsultaImpresaTest : public ConsultaTest {
