@@ -105,6 +105,7 @@ private:
   // Posting.
   void registraMemoria();
   void registraRecibo(double total);
+  // The tally or the payment dialog; true once the money is taken.
   bool cobra(double total);
   void imprimeRecibo(long folio);
   void revisaPrevencion(long folio);

@@ -7,8 +7,8 @@
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
+#include "cashdesk/wcobro.h"
 #include "cashdesk/wmovicaja.h"
-#include "cashdesk/wpago.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
@@ -99,14 +99,7 @@ void MoviCaja_Window::registraMemoria() {
   Clear();
 }
 
-// The denomination tally when the company counts its cash by
-// denomination, else the payment dialog; true once the money is taken.
-bool MoviCaja_Window::cobra(double total) {
-  if (gSabana == 0) return cobraPago(this, total);
-  mensajeError(this, MBOX_OK, "Error en Validación",
-               "El arqueo por denominaciones no esta disponible en esta estacion");
-  return false;
-}
+bool MoviCaja_Window::cobra(double total) { return cobraEnCaja(this, total, &movcaja); }
 
 void MoviCaja_Window::imprimeRecibo(long folio) {
   if (gfoliopdf != 0) {
