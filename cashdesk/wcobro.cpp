@@ -1,12 +1,16 @@
 #include "cashdesk/wcobro.h"
 
+#include "cashdesk/movcaja.h"
 #include "cashdesk/wpago.h"
+#include "cashdesk/wsabana.h"
 #include "foundation/dialogos.h"
 #include "foundation/parametros.h"
 
-bool cobraEnCaja(FXWindow* owner, double monto, cMovCaja*) {
+// A new count replaces the one before: a receipt settled again after a
+// failed posting carries only the last tally.
+bool cobraEnCaja(FXWindow* owner, double monto, cMovCaja* recibo) {
   if (gSabana == 0) return cobraPago(owner, monto);
-  mensajeError(owner, MBOX_OK, "Error en Validación",
-               "El arqueo por denominaciones no esta disponible en esta estacion");
-  return false;
+  recibo->Sabana.RemoverTodos();
+  Sabana_Window sabana(owner, monto, recibo);
+  return ejecutaModal(sabana, PLACEMENT_SCREEN) != 0 && sabana.aceptada();
 }

@@ -6,8 +6,8 @@
 class cMovCaja;
 
 // Settles a cash total at the counter: the denomination tally when the
-// company counts its cash by denomination (`gSabana` 1), which adds its
-// rows to `recibo`, else the payment dialog. `monto` carries its sign:
+// company counts its cash by denomination (`gSabana` 1), whose rows
+// replace the tally of `recibo`, else the payment dialog. `monto` carries its sign:
 // positive when the member pays in, negative when cash is paid out. True
 // once the money changed hands; on false the caller posts nothing.
 bool cobraEnCaja(FXWindow* owner, double monto, cMovCaja* recibo);

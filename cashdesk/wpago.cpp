@@ -26,10 +26,6 @@ const FXColor kBlanco = FXRGB(255, 255, 255);
 const FXColor kRojo = FXRGB(250, 0, 0);
 const FXColor kVerde = FXRGB(0, 200, 0);
 
-// Money is compared in whole cents, as it is shown: a total shown as
-// 100.00 is paid by 100.00.
-long long centavos(double monto) { return std::llround(monto * 100); }
-
 }  // namespace
 
 Pago_Window::Pago_Window(FXWindow* owner, double total)
@@ -114,7 +110,7 @@ long Pago_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   const double pagado = CurrencyField(txtImporte->getText()).asDouble();
   txtPagado->setText(CurrencyField(pagado).get());
   gImprimeSaldos = chkSaldos->getCheck() ? 1 : 0;
-  const long long cambio = centavos(pagado) - centavos(lTotal);
+  const long long cambio = centavosDe(pagado) - centavosDe(lTotal);
   txtCambio->setBackColor(kNegro);
   if (cambio < 0) {
     txtCambio->setText("0.00");

@@ -25,6 +25,8 @@ FXString CurrencyField::get() const {
   return text;
 }
 
+long long centavosDe(double monto) { return std::llround(monto * 100); }
+
 FXString textoReal(double valor) {
   FXString texto = FXStringFormat("%.6f", valor);
   while (texto[texto.length() - 1] == '0') texto.trunc(texto.length() - 1);

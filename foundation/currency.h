@@ -33,6 +33,10 @@ private:
   double monto = 0.0;
 };
 
+// Money is compared in whole cents, as it is shown: an amount shown as
+// 100.00 is paid by 100.00.
+long long centavosDe(double monto);
+
 // A rate or an amount as a number field shows it: six decimals at most,
 // without the trailing zeros (the toolkit's own conversion keeps six
 // significant digits, which would lose the cents of a large amount).

@@ -34,6 +34,7 @@
 #include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wpago.h"
+#include "cashdesk/wsabana.h"
 #include "cashdesk/wsimulainversion.h"
 #include "cashdesk/wtextorecibo.h"
 #include "catalog/wgeografia.h"
@@ -313,6 +314,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<FechaCal_Window>("FechaCal_Window"),
   dialogoRevisado<MovCajaD_Window>("MovCajaD_Window", true),
   dialogoRevisado<Pago_Window>("Pago_Window", 1234.5),
+  dialogoRevisado<Sabana_Window>("Sabana_Window", 1234.5, &reciboVacio),
   dialogoRevisado<SimulaInversion_Window>("SimulaInversion_Window"),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
