@@ -34,6 +34,7 @@
 #include "foundation/ventanamdi.h"
 #include "groups/wgrupo.h"
 #include "groups/wsolicitudgrupal.h"
+#include "import/wimportar.h"
 #include "loans/wcambiotipo.h"
 #include "loans/wcargoprestamo.h"
 #include "loans/wprestamos.h"
@@ -160,7 +161,8 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_RPTRESUMENCAPTACION, "onCmdRptResumenCaptacion", "0803",
         dialogo<RptResumenCaptacion_Window>),
   // Procesos
-  mdi(Caja::ID_IMPORTAR,             "onCmdImportar",         "IMPOR", 90),  // Importar_Window
+  mdi(Caja::ID_IMPORTAR,             "onCmdImportar",         "IMPOR", Importar_Window::kBandera,
+      ventana<Importar_Window>),
   {Caja::ID_REINVERSION, "onCmdReInversion", "0423", Forma::Mdi, 93, nullptr, ventana<ReInversion_Window>, "Reinversiones"},
   mdi(Caja::ID_CONSOLIDA,            "onCmdConsolida",        "0451", Consolida_Window::kBandera, ventana<Consolida_Window>),
   modal(Caja::ID_RPTETIQUETAS,       "onCmdRptEtiquetas",     "ETIQUETAS", dialogo<RptEtiquetas_Window>),

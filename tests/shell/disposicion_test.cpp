@@ -244,6 +244,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("PolizaCierre_Window", Caja::ID_POLIZACONSOLIDACION),
   porComando("PreCierre_Window", Caja::ID_PRECIERRE),
   porComando("Consolida_Window", Caja::ID_CONSOLIDA),
+  porComando("Importar_Window", Caja::ID_IMPORTAR),
   porComando("ProCampo_Window", Caja::ID_PROCAMPO),
   porComando("Prestamos_Window", Caja::ID_PRESTAMOS),
   porComando("SolicitudPrestamo_Window", Caja::ID_SOLICITUDPRESTAMO),

@@ -1,0 +1,426 @@
+-- Bulk import: what turns the staged rows of a file into records, and the
+-- posting of one imported cash movement or referenced loan payment. A
+-- processing function reads only the caller's own staged rows, numbers
+-- them in file order (the line number its messages give) and takes them
+-- out, in the caller's transaction: a row it refuses leaves nothing of the
+-- file behind.
+
+-- A refused staged row: its line number in front of the reason.
+create or replace function falloimportacion(p_linea bigint, p_mensaje text) returns void
+language plpgsql immutable as $$
+begin
+  raise exception 'Línea %: %', p_linea, p_mensaje;
+end;
+$$;
+
+-- A whole number of the file, or the message given.
+create or replace function enteroimportado(p_texto text, p_mensaje text) returns integer
+language plpgsql immutable as $$
+begin
+  if btrim(coalesce(p_texto, '')) !~ '^[0-9]{1,6}$' then
+    raise exception '%', p_mensaje;
+  end if;
+  return btrim(p_texto)::integer;
+end;
+$$;
+
+-- An amount of the file (thousands commas allowed), or the message given.
+create or replace function montoimportado(p_texto text, p_mensaje text) returns numeric
+language plpgsql immutable as $$
+declare
+  t constant text := replace(btrim(coalesce(p_texto, '')), ',', '');
+begin
+  if t !~ '^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$' then
+    raise exception '%', p_mensaje;
+  end if;
+  return round(t::numeric, 2);
+end;
+$$;
+
+-- A text of the file that must fit its column.
+create or replace function textoimportado(p_texto text, p_largo integer, p_que text) returns text
+language plpgsql immutable as $$
+declare
+  t constant text := btrim(coalesce(p_texto, ''));
+begin
+  if char_length(t) > p_largo then
+    raise exception '% excede % caracteres', p_que, p_largo;
+  end if;
+  return t;
+end;
+$$;
+
+-- The caller's till: the series the program sent must be the caller's own.
+create or replace function cajaimportacion(p_serie text) returns parametros
+language plpgsql stable as $$
+declare
+  u parametros := cajeroinversion();
+begin
+  if u.serieuser is distinct from p_serie then
+    raise exception 'La serie % no es la del cajero', p_serie;
+  end if;
+  return u;
+end;
+$$;
+
+-- Posts a receipt of one member holding the lines given, through the cash
+-- desk's own posting, and answers the id of the receipt's first line.
+create or replace function reciboimportado(p_socioid bigint, p_serie text, p_lineas jsonb) returns bigint
+language plpgsql as $$
+declare
+  u constant parametros := cajaimportacion(p_serie);
+begin
+  return (select r.movicajaid from registramovcaja(p_socioid, p_serie, u.cuentacaja, p_lineas::text, '[]') r
+           where r.orden = 0);
+end;
+$$;
+
+-- Rule: an imported cash movement is a receipt of one line on the caller's
+-- series and till, posted with its voucher as the counter posts it: a
+-- positive amount is a deposit, a negative one a withdrawal, which may not
+-- take more than the member holds in a type that keeps a balance; the
+-- type's commission applies as at the counter. Fields: the member's key,
+-- the movement type (not a loan's: those need their loan) and the concept;
+-- the date the other system recorded (not after today) goes into the
+-- concept. Answers the receipt line's id.
+create or replace function imp_movimiento(p_clavesocio text, p_tipo text, p_concepto text, p_fecha text,
+                                          p_monto numeric, p_serie text)
+returns bigint
+language plpgsql as $$
+declare
+  socio bigint;
+  t tipomovimiento;
+  fecha date;
+  importe numeric;
+  deposito boolean;
+  c record;
+  saldo numeric;
+begin
+  perform exigemodulo('IMPOR');
+  select s.socioid into socio from socio s where s.clavesocioint = btrim(coalesce(p_clavesocio, ''));
+  perform exigefila(found, 'el socio', btrim(coalesce(p_clavesocio, '')));
+  select * into t from tipomovimiento where tipomovimientoid = btrim(coalesce(p_tipo, ''))::bpchar;
+  perform exigefila(found, 'el tipo de movimiento', btrim(coalesce(p_tipo, '')));
+  if t.tipomovimientoid in ('00', 'RM', 'L0') then
+    raise exception 'El tipo de movimiento % es de prestamos: no se importa como movimiento de caja',
+      t.tipomovimientoid;
+  end if;
+  fecha := textoafecha(p_fecha);
+  if fecha is null then
+    raise exception 'No se especifico la fecha del movimiento';
+  end if;
+  if fecha > current_date then
+    raise exception 'La fecha del movimiento % es posterior al dia de hoy', to_char(fecha, 'DD/MM/YYYY');
+  end if;
+  if p_monto is null or p_monto = 'NaN'::numeric or round(p_monto, 2) = 0 then
+    raise exception 'La cantidad debe ser mayor a 0';
+  end if;
+  importe := round(abs(p_monto), 2);
+  deposito := p_monto > 0;
+  if not deposito and t.aplicasaldo = 'S' then
+    saldo := coalesce((select s.saldo from spssaldosmov(socio) s where s.tipomovimientoid = t.tipomovimientoid), 0);
+    if importe > saldo then
+      raise exception 'El retiro de % excede el saldo del socio en %', to_char(importe, 'FM999,999,990.00'),
+        t.tipomovimientoid;
+    end if;
+  end if;
+  select * into c from verificacomisionmovimiento(t.tipomovimientoid, importe);
+  return reciboimportado(socio, p_serie, jsonb_build_array(jsonb_build_object(
+    'tipo', t.tipomovimientoid, 'debe', case when deposito then importe else 0 end,
+    'haber', case when deposito then 0 else importe end, 'comisiones', c.comision, 'ivacomisiones', c.ivacomision,
+    'concepto', left(concat_ws(' ', nullif(btrim(coalesce(p_concepto, '')), ''),
+                               to_char(fecha, 'DD/MM/YYYY')), 255))));
+end;
+$$;
+
+-- Rule: a referenced payment pays the loan whose reference it names, when
+-- the loan is the member's of the key given. The payment and the charges
+-- the bank reported apart are one payment, applied on the caller's
+-- calculation date in the payment order: arrears with their VAT, then
+-- interest with its VAT, of the instalments due, then capital; more than
+-- the loan owes is refused. Where a payment covers part of a charge with
+-- its VAT the charge takes round(part / (1 + VAT rate), 2). It is posted
+-- as the counter posts a loan payment, a receipt of one line with its
+-- voucher; the bank's date (not after today), reference and operation
+-- number go into the concept. Answers the receipt line's id.
+create or replace function imp_pagoprestamo(p_referencia text, p_clavesocio text, p_monto numeric, p_fecha text,
+                                            p_referenciabanco text, p_cargos numeric, p_operacion bigint,
+                                            p_serie text)
+returns bigint
+language plpgsql as $$
+declare
+  p prestamos;
+  clave text;
+  fecha date;
+  tiva numeric;
+  resto numeric;
+  cargo numeric;
+  coniva numeric;
+  paga numeric;
+  base numeric;
+  moratorio numeric := 0;
+  interes numeric := 0;
+  iva numeric := 0;
+begin
+  perform exigemodulo('IMPOR');
+  select * into p from prestamos where referenciaprestamo = btrim(coalesce(p_referencia, '')) for update;
+  perform exigefila(found, 'el prestamo', btrim(coalesce(p_referencia, '')));
+  select s.clavesocioint into clave from socio s where s.socioid = p.socioid;
+  if clave is distinct from btrim(coalesce(p_clavesocio, '')) then
+    raise exception 'El prestamo % no es del socio %', p.referenciaprestamo, btrim(coalesce(p_clavesocio, ''));
+  end if;
+  fecha := textoafecha(p_fecha);
+  if fecha is null then
+    raise exception 'No se especifico la fecha del pago';
+  end if;
+  if fecha > current_date then
+    raise exception 'La fecha del pago % es posterior al dia de hoy', to_char(fecha, 'DD/MM/YYYY');
+  end if;
+  perform exigemonto(p_monto, 'El importe del pago es incorrecto');
+  perform exigemonto(p_cargos, 'El importe de los cargos es incorrecto');
+  resto := round(p_monto, 2) + round(p_cargos, 2);
+  if resto = 0 then
+    raise exception 'La cantidad debe ser mayor a 0';
+  end if;
+  tiva := tasaivaprestamo(p.tipoprestamoid);
+  for fase in 1 .. 2 loop
+    select round(sum(case fase when 1 then c.moratorio else c.interes end), 2),
+           round(sum(case fase when 1 then c.ivamoratorio else c.ivainteres end), 2)
+      into cargo, coniva
+      from cuotasadeudadas(p.prestamoid, fechacalculode(session_user::text)) c
+     where c.vencida;
+    coniva := coalesce(cargo, 0) + coalesce(coniva, 0);
+    paga := least(resto, coniva);
+    base := case when paga = coniva then coalesce(cargo, 0) else round(paga / (1 + tiva), 2) end;
+    if fase = 1 then
+      moratorio := base;
+    else
+      interes := base;
+    end if;
+    iva := iva + paga - base;
+    resto := resto - paga;
+  end loop;
+  if resto > p.saldoprestamo then
+    raise exception 'El pago excede el adeudo del prestamo %', p.referenciaprestamo;
+  end if;
+  return reciboimportado(p.socioid, p_serie, jsonb_build_array(jsonb_build_object(
+    'tipo', '00', 'debe', resto + interes + moratorio + iva, 'capital', resto, 'intnormal', interes,
+    'intmoratorio', moratorio, 'iva', iva, 'prestamoid', p.prestamoid,
+    'referenciaprestamo', p.referenciaprestamo,
+    'concepto', left(concat_ws(' ', 'Pago referenciado', to_char(fecha, 'DD/MM/YYYY'),
+                               nullif(btrim(coalesce(p_referenciabanco, '')), ''),
+                               case when p_operacion > 0 then 'op. ' || p_operacion end), 255))));
+end;
+$$;
+
+-- The printable text of the receipt a cash movement belongs to, as the
+-- counter prints it. No row for a movement that does not exist.
+create or replace function spcomprobante(p_movicajaid bigint) returns table (texto text)
+language sql stable as $$
+  select f.texto from movicaja m cross join lateral spfolio(m.referenciacaja, m.seriecaja, 0) f
+   where m.movicajaid = p_movicajaid;
+$$;
+
+-- Rule: a credit-on-your-word loan is an unsecured ("QUI") loan of the
+-- type named, at the type's rates, paid monthly on the grant date's day of
+-- the month from a month after the grant, in the number of payments
+-- given; its purpose is the one given or else the type's. It is granted
+-- (its amortization table stored) and waits to be paid out at the counter
+-- like any other loan; references come from the loans' counter. Answers
+-- how many loans were granted.
+create or replace function imp_alapalabra() returns integer
+language plpgsql as $$
+declare
+  r record;
+  socio bigint;
+  t tipoprestamo;
+  plazo integer;
+  otorga date;
+  referencia text;
+  nuevo bigint;
+  cuantos integer := 0;
+begin
+  perform exigemodulo('IMPOR');
+  for r in select a.*, row_number() over (order by a.renglon) as linea
+             from apalabra a where a.usuarioid = session_user order by a.renglon loop
+    begin
+      select s.socioid into socio from socio s where s.clavesocioint = btrim(r.clavesocio);
+      perform exigefila(found, 'el socio', btrim(r.clavesocio));
+      select * into t from tipoprestamo where tipoprestamoid = btrim(r.tipoprestamo)::bpchar;
+      perform exigefila(found, 'el tipo de prestamo', btrim(r.tipoprestamo));
+      plazo := enteroimportado(r.plazo, format('El plazo %s no es un numero de pagos', btrim(r.plazo)));
+      otorga := textoafecha(r.fechaotorga);
+      if otorga is null or otorga > current_date then
+        raise exception 'Fecha de otorgamiento incorrecta';
+      end if;
+      update contadorprestamos set ultimo = ultimo + 1 where contadorid = 1
+      returning referenciadeprestamo(ultimo) into referencia;
+      perform revisaprestamo(referencia, r.monto, t.tipoprestamoid, t.tasa_normal, t.tasa_mora, socio, 0, 1,
+                             extract(day from otorga)::integer, plazo, otorga);
+      insert into prestamos (referenciaprestamo, montoprestamo, saldoprestamo, numero_de_amor, fecha_otorga,
+                             fecha_vencimiento, tipoprestamoid, tasa_normal, tasa_moratoria, socioid,
+                             dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha_1er_pago, clavegarantia,
+                             claveestadocredito, usuarioid, clavefinalidad, calculonormalid, calculomoratorioid)
+      values (referencia, r.monto, r.monto, plazo, otorga, (otorga + make_interval(months => plazo))::date,
+              t.tipoprestamoid, t.tasa_normal, t.tasa_mora, socio, 0, 1, extract(day from otorga)::integer,
+              (otorga + interval '1 month')::date, 'QUI', 'VIG', left(session_user, 20),
+              coalesce(nullif(textoimportado(r.finalidad, 6, 'La finalidad'), ''), t.clavefinalidad, ''),
+              t.calculonormalid, t.calculomoraid)
+      returning prestamoid into nuevo;
+      perform guardatabla(nuevo);
+      cuantos := cuantos + 1;
+    exception when others then
+      perform falloimportacion(r.linea, sqlerrm);
+    end;
+  end loop;
+  delete from apalabra where usuarioid = session_user;
+  return cuantos;
+end;
+$$;
+
+-- Rule: a group application names a member (by key, whose name must be
+-- the applicant's) and a group by its name; the member joins the group as
+-- a plain member ("Integrante") when not in it yet, and applies for the
+-- amount under the group's latest contract: its loan type, payments and
+-- collection rhythm, the type's rates, the group's name and contract
+-- number, guaranteed by the group ("AVL"), pending the committee. The
+-- applicant's birth date, when the person has none, is taken from the
+-- file. Answers how many applications were made.
+create or replace function procesagrupo() returns integer
+language plpgsql as $$
+declare
+  r record;
+  g grupo;
+  k contratogrupo;
+  t tipoprestamo;
+  s record;
+  monto numeric;
+  numero bigint;
+  cuantos integer := 0;
+begin
+  perform exigemodulo('IMPOR');
+  for r in select a.*, row_number() over (order by a.renglon) as linea
+             from tmpalta a where a.usuarioid = session_user order by a.renglon loop
+    begin
+      select * into g from grupo where upper(btrim(grupo.grupo)) = upper(btrim(r.grupo)) order by grupoid limit 1;
+      perform exigefila(found, 'el grupo', btrim(r.grupo));
+      select * into k from contratogrupo where grupoid = g.grupoid order by contratogrupoid desc limit 1;
+      if not found then
+        raise exception 'El grupo % no tiene contrato', g.grupo;
+      end if;
+      select * into t from tipoprestamo where tipoprestamoid = k.tipoprestamoid;
+      select o.socioid, o.sujetoid, j.nombre, j.paterno, j.materno, j.fechanacimiento into s
+        from socio o join sujeto j on j.sujetoid = o.sujetoid where o.clavesocioint = btrim(r.clavesocio);
+      perform exigefila(found, 'el socio', btrim(r.clavesocio));
+      if rfctexto(concat_ws(' ', s.nombre, s.paterno, s.materno))
+         <> rfctexto(concat_ws(' ', r.nombre, r.paterno, r.materno)) then
+        raise exception 'El socio % no es %', btrim(r.clavesocio),
+          btrim(concat_ws(' ', btrim(r.nombre), btrim(r.paterno), btrim(r.materno)));
+      end if;
+      monto := montoimportado(r.monto, format('El monto %s no es un numero', btrim(r.monto)));
+      if monto <= 0 then
+        raise exception 'El monto solicitado debe ser mayor a 0';
+      end if;
+      if s.fechanacimiento is null and btrim(r.fechanac) <> '' then
+        update sujeto set fechanacimiento = textoafecha(r.fechanac) where sujetoid = s.sujetoid;
+      end if;
+      insert into integrantesgrupo (socioid, grupoid, cargoid)
+      select s.socioid, g.grupoid,
+             coalesce((select c.cargogrupoid from cargogrupo c where upper(btrim(c.descripcion)) = 'INTEGRANTE'
+                        order by c.cargogrupoid limit 1),
+                      (select max(c.cargogrupoid) from cargogrupo c))
+      on conflict (grupoid, socioid) do nothing;
+      update contadorsolicitudes set ultimo = ultimo + 1 where contadorid = 1 returning ultimo into numero;
+      insert into solicitudprestamo (socioid, sujetoid, tipoprestamoid, clavefinalidad, clavegarantia, nosolicitud,
+                                     fechasolicitud, abonospropuestos, montosolicitado, tasanormal, tasamoratorio,
+                                     dias_de_cobro, meses_de_cobro, dia_mes_cobro, grupo, contratogrupo, usuarioid,
+                                     lastusuarioid, lastupdate)
+      values (s.socioid, s.sujetoid, k.tipoprestamoid, coalesce(t.clavefinalidad, 'CON'), 'AVL', numero,
+              current_date, k.no_de_amor, monto, t.tasa_normal, t.tasa_mora, k.dias_de_cobro, k.meses_de_cobro,
+              k.dia_mes_cobro, left(g.grupo, 27), k.contratogrupo, left(session_user, 20), left(session_user, 20),
+              current_date);
+      cuantos := cuantos + 1;
+    exception when others then
+      perform falloimportacion(r.linea, sqlerrm);
+    end;
+  end loop;
+  delete from tmpalta where usuarioid = session_user;
+  return cuantos;
+end;
+$$;
+
+-- The staged referenced payments, each posted as imp_pagoprestamo posts
+-- one, on the caller's series. Answers how many were posted.
+create or replace function procesapagos() returns integer
+language plpgsql as $$
+declare
+  r record;
+  u parametros;
+  cuantos integer := 0;
+begin
+  perform exigemodulo('IMPOR');
+  u := cajeroinversion();
+  for r in select a.*, row_number() over (order by a.renglon) as linea
+             from tmpsofi a where a.usuarioid = session_user order by a.renglon loop
+    begin
+      perform imp_pagoprestamo(r.referencia, r.clavesocio, r.monto, r.fecha, r.referenciabanco, r.cargos,
+                               r.operacion, u.serieuser);
+      cuantos := cuantos + 1;
+    exception when others then
+      perform falloimportacion(r.linea, sqlerrm);
+    end;
+  end loop;
+  delete from tmpsofi where usuarioid = session_user;
+  return cuantos;
+end;
+$$;
+
+-- Empties the caller's staged list before a load.
+create or replace function deletelista() returns void
+language plpgsql as $$
+begin
+  perform exigemodulo('IMPOR');
+  delete from tmplistanegra where usuarioid = session_user;
+end;
+$$;
+
+-- Rule: each staged person joins the prevention list the membership and
+-- cash checks read, unless the same person (surnames, name, RFC and CURP)
+-- is already on that list; a row without a name, RFC or CURP cannot be
+-- checked against anyone and is refused. Answers how many were added.
+create or replace function imp_lista() returns integer
+language plpgsql as $$
+declare
+  r record;
+  l listaprevencion;
+  cuantos integer := 0;
+begin
+  perform exigemodulo('IMPOR');
+  for r in select a.*, row_number() over (order by a.renglon) as linea
+             from tmplistanegra a where a.usuarioid = session_user order by a.renglon loop
+    begin
+      l.paterno := textoimportado(r.paterno, 20, 'El apellido paterno');
+      l.materno := textoimportado(r.materno, 20, 'El apellido materno');
+      l.nombre := textoimportado(r.nombre, 40, 'El nombre');
+      l.rfc := upper(textoimportado(r.rfc, 15, 'El RFC'));
+      l.curp := upper(textoimportado(r.curp, 20, 'La CURP'));
+      l.lista := textoimportado(r.lista, 60, 'El nombre de la lista');
+      if l.rfc = '' and l.curp = '' and (l.nombre = '' or l.paterno = '') then
+        raise exception 'La persona no tiene nombre, RFC ni CURP';
+      end if;
+      if not exists (select 1 from listaprevencion p
+                      where upper(p.paterno) = upper(l.paterno) and upper(p.materno) = upper(l.materno)
+                        and upper(p.nombre) = upper(l.nombre) and upper(p.rfc) = l.rfc
+                        and upper(p.curp) = l.curp and p.lista = l.lista) then
+        insert into listaprevencion (paterno, materno, nombre, rfc, curp, lista)
+        values (l.paterno, l.materno, l.nombre, l.rfc, l.curp, l.lista);
+        cuantos := cuantos + 1;
+      end if;
+    exception when others then
+      perform falloimportacion(r.linea, sqlerrm);
+    end;
+  end loop;
+  delete from tmplistanegra where usuarioid = session_user;
+  return cuantos;
+end;
+$$;

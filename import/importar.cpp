@@ -1,0 +1,121 @@
+#include "import/importar.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+
+#include "foundation/conexiones.h"
+#include "foundation/mensajeservidor.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+#include "foundation/traza.h"
+
+namespace {
+
+// The server's reason a load failed, with the line of the file it stopped
+// at when it names one.
+std::string mensajeDeCopia(const PGresult* r) {
+  if (!r) return PQerrorMessage(conn);
+  const std::string razon = mensajeDelServidor(r);
+  const char* contexto = PQresultErrorField(r, PG_DIAG_CONTEXT);
+  std::cmatch linea;
+  if (contexto && std::regex_search(contexto, linea, std::regex(R"(line ([0-9]+))")))
+    return "El archivo no tiene la forma esperada. Línea " + linea[1].str() + ": " + razon;
+  return razon;
+}
+
+}  // namespace
+
+long cImportar::numeroDe(const std::string& sentencia) {
+  long numero = 0;
+  ejecutaEscritura(sentencia, conn, Traza::No, [&numero](PGresult* r) {
+    if (PQntuples(r) != 1 || PQgetisnull(r, 0, 0))
+      throw ErrorTexto("El servidor no devolvió el resultado de la importación");
+    numero = std::atol(PQgetvalue(r, 0, 0));
+  });
+  return numero;
+}
+
+void cImportar::copia(const char* sentencia, const std::string& contenido) {
+  Transaccion transaccion;
+  trazaTexto(sentencia);
+  {
+    const Resultado inicio = Engine::Ejecuta(sentencia, conn);
+    if (PQresultStatus(inicio.get()) != PGRES_COPY_IN)
+      throw ErrorTexto("El servidor no aceptó la carga del archivo");
+  }
+  constexpr std::size_t kTrozo = 1 << 16;
+  bool enviado = true;
+  for (std::size_t i = 0; enviado && i < contenido.size(); i += kTrozo)
+    enviado = PQputCopyData(conn, contenido.data() + i,
+                            static_cast<int>(std::min(kTrozo, contenido.size() - i))) == 1;
+  enviado = PQputCopyEnd(conn, enviado ? nullptr : "envio interrumpido") == 1 && enviado;
+  const Resultado fin(PQgetResult(conn));
+  while (PGresult* resto = PQgetResult(conn)) PQclear(resto);
+  if (!enviado || !fin.get() || PQresultStatus(fin.get()) != PGRES_COMMAND_OK)
+    throw ErrorTexto(mensajeDeCopia(fin.get()));
+  transaccion.Confirma();
+}
+
+void cImportar::Delete_AlaPalabra() { ejecutaEscritura("delete from apalabra;", conn); }
+
+void cImportar::AddNew(const char* clave, const char* tipo, const char* plazo, double monto,
+                       const char* fecha, const char* finalidad) {
+  ejecutaEscritura(sqlf("insert into apalabra values('%s','%s','%s',%f,'%s','%s');", clave, tipo, plazo,
+                        monto, fecha, finalidad),
+                   conn);
+}
+
+long cImportar::Importa_AlaPalabra() { return numeroDe("select * from imp_alapalabra();"); }
+
+long cImportar::ImportaMov(const char* clave, const char* tipo, const char* concepto, const char* fecha,
+                           double monto, const char* serie) {
+  return numeroDe(sqlTrazada("select * from imp_movimiento('%s','%s','%s','%s',%f,'%s');", clave, tipo,
+                             concepto, fecha, monto, serie));
+}
+
+void cImportar::LoadComprobante(long movicajaId) {
+  const Resultado recibo =
+      Engine::BuscaUnaONinguna(sqlTrazada("select * from spcomprobante(%li);", movicajaId), conn);
+  Comprobante = recibo.filas() == 1 ? PQgetvalue(recibo.get(), 0, 0) : "";
+}
+
+void cImportar::DeleteGrupal() { ejecutaEscritura("delete from tmpalta;", conn); }
+
+void cImportar::ImportaGrupo(const std::string& contenido) {
+  copia(
+      "copy tmpalta (clavesocio, grupo, nombre, paterno, materno, fechanac, cp, colonia, calle, noext, "
+      "monto) "
+      "from stdin delimiter as ',';",
+      contenido);
+}
+
+long cImportar::ProcesaGrupo() { return numeroDe("select * from procesagrupo();"); }
+
+void cImportar::DeletePagos() { ejecutaEscritura("delete from tmpsofi;", conn); }
+
+long cImportar::ImportaPago(const char* referencia, const char* clave, double monto, const char* fecha,
+                            const char* referenciaBanco, double cargos, long operacion, const char* serie) {
+  trazaTexto("Importando pago ...");
+  return numeroDe(sqlTrazada("select * from imp_pagoprestamo('%s','%s',%f,'%s','%s','%f','%li','%s');",
+                             referencia, clave, monto, fecha, referenciaBanco, cargos, operacion, serie));
+}
+
+void cImportar::ImportaPagos(const std::string& contenido) {
+  copia(
+      "copy tmpsofi (referencia, clavesocio, monto, fecha, referenciabanco, cargos, operacion) "
+      "from stdin delimiter as ',';",
+      contenido);
+}
+
+long cImportar::ProcesaPagos() { return numeroDe("select * from procesapagos();"); }
+
+void cImportar::DeleteLista() { ejecutaEscritura("select * from deletelista();", conn); }
+
+void cImportar::ImportaLista(const std::string& contenido) {
+  trazaTexto("entre listas negras");
+  Transaccion transaccion;
+  copia("copy tmplistanegra (paterno, materno, nombre, rfc, curp, lista) from stdin;", contenido);
+  numeroDe(sqlTrazada("select * from imp_lista();"));
+  transaccion.Confirma();
+}

@@ -1,0 +1,58 @@
+#ifndef IMPORT_IMPORTAR_H
+#define IMPORT_IMPORTAR_H
+
+#include <string>
+
+#include "foundation/engine.h"
+
+// Every statement of the bulk import: emptying the staging tables, staging
+// credit-on-your-word lines, loading the group applications and the
+// blacklist with COPY from the workstation, the stored functions that turn
+// staged rows into records, posting one cash movement or referenced loan
+// payment, and the text of a posted receipt. Each operation is one
+// statement in a transaction of its own, or a savepoint inside the
+// caller's; a refused one throws the server's message. Statements run on
+// the login's connection and every text reaches the server escaped.
+class cImportar : public Engine {
+public:
+  const char* clase() const { return "Importar"; }
+  // The last receipt read; empty before the first.
+  const std::string& getComprobante() const { return Comprobante; }
+
+  void Delete_AlaPalabra();
+  void AddNew(const char* clave, const char* tipo, const char* plazo, double monto, const char* fecha,
+              const char* finalidad);
+  // Grants the staged loans; answers how many.
+  long Importa_AlaPalabra();
+  // Posts one cash movement; answers its receipt line.
+  long ImportaMov(const char* clave, const char* tipo, const char* concepto, const char* fecha, double monto,
+                  const char* serie);
+  // The receipt of that movement, in place of the last one; empty when the
+  // movement has none.
+  void LoadComprobante(long movicajaId);
+
+  void DeleteGrupal();
+  // The text goes to the server over the connection (COPY ... FROM STDIN):
+  // no path is ever handed to the server.
+  void ImportaGrupo(const std::string& contenido);
+  long ProcesaGrupo();
+
+  void DeletePagos();
+  long ImportaPago(const char* referencia, const char* clave, double monto, const char* fecha,
+                   const char* referenciaBanco, double cargos, long operacion, const char* serie);
+  void ImportaPagos(const std::string& contenido);
+  long ProcesaPagos();
+
+  void DeleteLista();
+  // Loads the list and adds it to the prevention list, both or neither.
+  void ImportaLista(const std::string& contenido);
+
+private:
+  // A statement whose first column of its one row is a number.
+  long numeroDe(const std::string& sentencia);
+  void copia(const char* sentencia, const std::string& contenido);
+
+  std::string Comprobante;
+};
+
+#endif

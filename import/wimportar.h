@@ -1,0 +1,86 @@
+#ifndef IMPORT_WIMPORTAR_H
+#define IMPORT_WIMPORTAR_H
+
+#include <fx.h>
+
+#include <string>
+#include <vector>
+
+#include "import/lectura.h"
+
+class cImportar;
+
+// Loads a file of one of the five import formats: the user picks the
+// format and the file, the window reads it and shows it (the group
+// applications as the server reads them back), and "&Aceptar" posts it.
+// Nothing is staged or posted from a file with a faulty line, and a file
+// is posted once: "&Aceptar" waits for the next read after a posting.
+class Importar_Window : public FXMDIChild {
+  FXDECLARE(Importar_Window)
+
+public:
+  Importar_Window(FXMDIClient* area, FXMDIMenu* menu);
+  ~Importar_Window() override;
+  Importar_Window(const Importar_Window&) = delete;
+  Importar_Window& operator=(const Importar_Window&) = delete;
+
+  // The read step for the chosen format, on a file the user named.
+  void leeArchivo(const FXString& ruta);
+
+  FXComboBox* formatos() const { return formato; }
+  FXTable* vistaPrevia() const { return tabla; }
+  FXButton* botonAceptar() const { return aceptar; }
+  FXProgressBar* avance() const { return barra; }
+
+  long onCmdAceptar(FXObject*, FXSelector, void*);
+  long onCmdImporta(FXObject*, FXSelector, void*);
+  // The close request and the table's and list's commands: handled, nothing else.
+  long onCmdQuit(FXObject*, FXSelector, void*);
+
+  enum { ID_ACEPTAR = FXMDIChild::ID_LAST, ID_IMPORTA, ID_SENAL, ID_LAST };
+
+  static constexpr int kBandera = 90;
+
+protected:
+  Importar_Window() = default;
+
+private:
+  // Reading, by what the format needs.
+  void muestraLineas(Formato elegido);
+  void muestraGrupos();
+  void cargaLista();
+  void limpiaVista(int filas, int columnas);
+  void muestraTotal(int columna);
+  void avanza(int hecho, int total);
+
+  // Posting, by format.
+  void postea();
+  void procesaPalabra();
+  void procesaGrupos();
+  // Cash movements and referenced payments: each row whole or not at all,
+  // the cash of the rows posted taken once at the end, or nothing posted.
+  void posteaRenglones();
+  long posteaRenglon(cImportar& importar, const LineaLeida& linea);
+  // Takes the cash for the last receipt's member and folio and stores its
+  // tally; false when the teller took none.
+  bool cobraRenglones(long ultimoMovimiento, double total);
+  void yaPosteado();
+  void terminaPosteo(const std::vector<std::string>& fallas, int posteados = 0);
+
+  FXTable* tabla = nullptr;
+  FXComboBox* formato = nullptr;
+  FXMatrix* matriz = nullptr;
+  FXString nombreArchivo;
+  FXDataTarget enlaceNombre;
+  FXTextField* campoArchivo = nullptr;
+  FXButton* aceptar = nullptr;
+  FXButton* cerrar = nullptr;
+  FXProgressBar* barra = nullptr;
+  std::vector<FXIcon*> iconos;
+
+  // What the last clean read left to post, and in which format.
+  Formato leido = Formato::Ninguno;
+  ArchivoLeido archivo;
+};
+
+#endif

@@ -1,0 +1,200 @@
+// "&Aceptar" of the import window: what the last clean read left, posted.
+
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+
+#include "cashdesk/movcaja.h"
+#include "cashdesk/wcobro.h"
+#include "foundation/conexiones.h"
+#include "foundation/dialogos.h"
+#include "foundation/parametros.h"
+#include "foundation/registro.h"
+#include "foundation/traza.h"
+#include "import/importar.h"
+#include "import/wimportar.h"
+
+namespace {
+
+const char* const kReciboTexto = "recibo.txt";
+
+double importeDe(const LineaLeida& linea, int campo) {
+  double importe = 0;
+  if (campo >= 0) leeImporte(linea.campos[static_cast<size_t>(campo)], importe);
+  return importe;
+}
+
+std::string fechaDe(const LineaLeida& linea, int campo) {
+  std::string iso;
+  leeFecha(linea.campos[static_cast<size_t>(campo)], iso);
+  return iso;
+}
+
+}  // namespace
+
+long Importar_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
+  if (leido == Formato::Ninguno) return 1;
+  const cImportar importar;
+  if (pregunta(this, MBOX_YES_NO, importar.clase(), "Realiza proceso") != MBOX_CLICKED_YES) return 1;
+  try {
+    postea();
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+void Importar_Window::postea() {
+  switch (leido) {
+    case Formato::CreditoPalabra:
+      procesaPalabra();
+      break;
+    case Formato::SolicitudesGrupales:
+      procesaGrupos();
+      break;
+    case Formato::MovimientosCaja:
+    case Formato::PagosReferenciados:
+      posteaRenglones();
+      break;
+    default:
+      break;
+  }
+}
+
+// The posting is done: the same rows are not offered again.
+void Importar_Window::yaPosteado() {
+  leido = Formato::Ninguno;
+  aceptar->disable();
+}
+
+void Importar_Window::procesaPalabra() {
+  cImportar importar;
+  {
+    Transaccion proceso;
+    importar.Delete_AlaPalabra();
+    {
+      // The lines travel together with the processing that follows them.
+      LoteDeEscrituras lote;
+      const int total = static_cast<int>(archivo.lineas.size());
+      for (int i = 0; i < total; ++i) {
+        const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
+        if (l.final) continue;
+        const auto& c = l.campos;
+        importar.AddNew(c[0].c_str(), c[1].c_str(), c[2].c_str(), importeDe(l, 3), c[4].c_str(),
+                        c[5].c_str());
+        avanza(i + 1, total);
+      }
+    }
+    importar.Importa_AlaPalabra();
+    proceso.Confirma();
+  }
+  yaPosteado();
+  terminaPosteo({});
+}
+
+void Importar_Window::procesaGrupos() {
+  cImportar importar;
+  if (pregunta(this, MBOX_YES_NO, importar.clase(), "Realiza proceso") == MBOX_CLICKED_YES) {
+    Transaccion proceso;
+    importar.DeleteGrupal();
+    importar.ImportaGrupo(archivo.contenido);
+    importar.ProcesaGrupo();
+    proceso.Confirma();
+    yaPosteado();
+    avanza(1, 1);
+  }
+  terminaPosteo({});
+}
+
+long Importar_Window::posteaRenglon(cImportar& importar, const LineaLeida& l) {
+  const auto& c = l.campos;
+  const Disposicion& d = disposicionDe(leido);
+  const std::string fecha = fechaDe(l, d.fecha);
+  if (leido == Formato::MovimientosCaja)
+    return importar.ImportaMov(c[0].c_str(), c[1].c_str(), c[2].c_str(), fecha.c_str(),
+                               importeDe(l, d.importe), serie_user);
+  trazaf("comienza transaccion ..\n%s\n%s\n%s", c[0], c[1], fecha);
+  return importar.ImportaPago(c[0].c_str(), c[1].c_str(), importeDe(l, d.importe), fecha.c_str(),
+                              c[4].c_str(), importeDe(l, d.importeOpcional), std::atol(c[6].c_str()),
+                              serie_user);
+}
+
+void Importar_Window::posteaRenglones() {
+  const bool pagos = leido == Formato::PagosReferenciados;
+  const Disposicion& d = disposicionDe(leido);
+  // A receipt file that cannot be written stops the run before anything is posted.
+  std::ofstream recibos(kReciboTexto, std::ios::binary | std::ios::trunc);
+  if (!recibos) throw ErrorTexto("No se puede escribir el archivo recibo.txt");
+  if (pagos) trazaTexto("Importando pagos de prestamos ...");
+
+  cImportar importar;
+  Transaccion posteo;
+  long long centavos = 0;
+  long ultimo = 0;
+  int posteados = 0;
+  std::string textos;
+  std::vector<std::string> fallas;
+  const int total = static_cast<int>(archivo.lineas.size());
+  for (int i = 0; i < total; ++i) {
+    const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
+    avanza(i + 1, total);
+    if (l.final || aCentavos(importeDe(l, d.importe)) == 0) continue;
+    try {
+      Transaccion renglon;
+      const long id = posteaRenglon(importar, l);
+      renglon.Confirma();
+      centavos += aCentavos(importeDe(l, d.importe)) + aCentavos(importeDe(l, d.importeOpcional));
+      ultimo = id;
+      ++posteados;
+      trazaTexto("MoviCajaID=== " + std::to_string(id));
+      if (pagos) {
+        importar.LoadComprobante(id);
+        textos += importar.getComprobante();
+      }
+    } catch (const ConexionPerdida&) {
+      throw;
+    } catch (const ErrorTexto& falla) {
+      fallas.push_back("Línea " + std::to_string(l.numero) + ": " + falla.what());
+    }
+  }
+  if (posteados > 0) {
+    if (!pagos) {
+      importar.LoadComprobante(ultimo);
+      textos = importar.getComprobante();
+    }
+    if (!cobraRenglones(ultimo, static_cast<double>(centavos) / 100.0)) {
+      mensajeInformacion(this, MBOX_OK, importar.clase(), "No se registró ningún movimiento");
+      return;
+    }
+    posteo.Confirma();
+    yaPosteado();
+    recibos << textos;
+    recibos.close();
+    if (!recibos) fallas.push_back("No se pudo escribir el archivo recibo.txt");
+  }
+  terminaPosteo(fallas, posteados);
+}
+
+bool Importar_Window::cobraRenglones(long ultimoMovimiento, double total) {
+  const Resultado movimiento = Engine::BuscaUna(
+      sqlTrazada("SELECT socioid,referenciacaja FROM movicaja where movicajaid=%li;", ultimoMovimiento),
+      conn);
+  cMovCaja recibo;
+  recibo.setSocioID(std::atol(PQgetvalue(movimiento.get(), 0, 0)));
+  recibo.setFolio(std::atol(PQgetvalue(movimiento.get(), 0, 1)));
+  if (!cobraEnCaja(this, total, &recibo)) return false;
+  recibo.RegistraSabana();
+  trazaTexto("Termine alta de la sabana");
+  return true;
+}
+
+void Importar_Window::terminaPosteo(const std::vector<std::string>& fallas, int posteados) {
+  const cImportar importar;
+  if (fallas.empty()) {
+    mensajeInformacion(this, MBOX_OK, importar.clase(), "Transacción exitosa");
+    return;
+  }
+  mensajeError(
+      this, MBOX_OK, "Error en Validación",
+      ("Renglones registrados: " + std::to_string(posteados) + "\n" + listaRenglones(fallas)).c_str());
+}

@@ -1,0 +1,190 @@
+#include "import/importar.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "importarbd.h"
+
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+class ImportarTest : public ImportarBDTest {
+protected:
+  // The server's message of an operation that must fail.
+  template <class Operacion>
+  std::string falla(Operacion operacion) {
+    try {
+      operacion();
+    } catch (const ErrorTexto& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "no fallo";
+    return "";
+  }
+
+  cImportar importar;
+};
+
+// Texts are data: a quote stays a quote, and the amount keeps its cents.
+TEST_F(ImportarTest, LasLineasSeGuardanComoVienen) {
+  importar.AddNew("O'Brien", "F\\x", "12", 1234.5, "01/12/2026", "a,b");
+  EXPECT_EQ(
+      filas("select clavesocio, tipoprestamo, monto, finalidad, usuarioid = session_user from apalabra"),
+      (Filas{{"O'Brien", "F\\x", "1234.50", "a,b", "t"}}));
+}
+
+// The blacklist goes over the connection, quotes and tabs as the server's
+// text form reads them, and joins the prevention list once; a refused row
+// leaves neither the list nor the staging touched.
+TEST_F(ImportarTest, ListaNegraCompletaONada) {
+  const std::string lista =
+      "O'Brien\tD'Angelo\tJuan\tOBJU800101AB1\t\tOFAC\nLopez\t\tAna\t\tLOAA800101MDFPNN09\tPEP\n";
+  importar.DeleteLista();
+  importar.ImportaLista(lista);
+  EXPECT_EQ(filas("select paterno, materno, nombre, rfc, curp, lista from listaprevencion order by 1"),
+            (Filas{{"Lopez", "", "Ana", "", "LOAA800101MDFPNN09", "PEP"},
+                   {"O'Brien", "D'Angelo", "Juan", "OBJU800101AB1", "", "OFAC"}}));
+  importar.ImportaLista(lista);
+  EXPECT_EQ(cuenta("listaprevencion"), 2) << "una persona ya listada no se repite";
+
+  const std::string antes = huellaImportacion();
+  EXPECT_EQ(
+      falla([&] {
+        importar.ImportaLista("Ruiz\t\tLuis\t\t\tOFAC\n" + std::string(41, 'x') + "\t\tJose\t\t\tOFAC\n");
+      }),
+      "Línea 2: El apellido paterno excede 20 caracteres");
+  EXPECT_EQ(falla([&] {
+              importar.ImportaLista("Ruiz\tLuis\n");
+            }).rfind("El archivo no tiene la forma esperada. Línea 1: ", 0),
+            0u)
+      << "un renglon al que le faltan columnas lo dice el servidor, con su linea";
+  EXPECT_EQ(huellaImportacion(), antes);
+}
+
+// A group application: the member joins the group and applies under its
+// contract; one wrong row and nothing of the file stays.
+TEST_F(ImportarTest, SolicitudesDelGrupo) {
+  {
+    Transaccion t;
+    importar.DeleteGrupal();
+    importar.ImportaGrupo("0001,mujeres del centro,JUAN,Pérez,,1980-05-01,68000,Centro,Reforma,12,5000\n");
+    EXPECT_EQ(importar.ProcesaGrupo(), 1);
+    t.Confirma();
+  }
+  EXPECT_EQ(filas("select s.contratogrupo, s.grupo, s.montosolicitado, s.abonospropuestos, s.tipoprestamoid,"
+                  " s.meses_de_cobro, s.dia_mes_cobro from solicitudprestamo s"),
+            (Filas{{"7", "Mujeres del Centro", "5000.00", "12", "F  ", "1", "5"}}));
+  EXPECT_EQ(
+      valor("select c.descripcion from integrantesgrupo i join cargogrupo c on c.cargogrupoid = i.cargoid"),
+      "Integrante");
+  EXPECT_EQ(valor("select fechanacimiento from sujeto s join socio o on o.sujetoid = s.sujetoid"),
+            "1980-05-01");
+
+  const std::string antes = huellaImportacion();
+  struct Caso {
+    const char* renglon;
+    const char* mensaje;
+  };
+  for (const Caso& c :
+       {Caso{"0001,Otro grupo,Juan,Perez,,,,,,,10", "Línea 2: No existe el grupo Otro grupo"},
+        Caso{"0001,Mujeres del Centro,Ana,Perez,,,,,,,10", "Línea 2: El socio 0001 no es Ana Perez"},
+        Caso{"0001,Mujeres del Centro,Juan,Perez,,,,,,,diez", "Línea 2: El monto diez no es un numero"}}) {
+    EXPECT_EQ(
+        falla([&] {
+          Transaccion t;
+          importar.DeleteGrupal();
+          importar.ImportaGrupo(std::string("0001,Mujeres del Centro,Juan,Perez,,,,,,,100\n") + c.renglon);
+          importar.ProcesaGrupo();
+          t.Confirma();
+        }),
+        c.mensaje);
+    EXPECT_EQ(huellaImportacion(), antes) << c.renglon;
+  }
+}
+
+// A cash movement is a receipt of one line with its balanced voucher; a
+// withdrawal may not take more than the member holds.
+TEST_F(ImportarTest, MovimientoDeCaja) {
+  const long deposito = importar.ImportaMov("0001", "AH", "Nomina", "2026-12-01", 300, serie_user);
+  EXPECT_EQ(filas(sqlf("select m.debe, m.haber, m.referenciacaja,"
+                       " (select sum(debe) - sum(haber) from movipolizas where referencia_pol = m.polizaid)"
+                       " from movicaja m where movicajaid = %li",
+                       deposito)),
+            (Filas{{"300.00", "0.00", "1", "0.00"}}));
+  importar.LoadComprobante(deposito);
+  EXPECT_NE(importar.getComprobante().find("Folio: CA-1"), std::string::npos) << importar.getComprobante();
+  importar.LoadComprobante(0);
+  EXPECT_EQ(importar.getComprobante(), "") << "un movimiento que no existe no tiene recibo";
+
+  const long retiro = importar.ImportaMov("0001", "AH", "", "01/12/2026", -120.5, serie_user);
+  EXPECT_EQ(valor(sqlf("select haber from movicaja where movicajaid = %li", retiro)), "120.50");
+
+  const std::string antes = huellaImportacion();
+  struct Caso {
+    const char* clave;
+    const char* tipo;
+    const char* fecha;
+    double monto;
+    const char* mensaje;
+  };
+  for (const Caso& c :
+       {Caso{"0001", "AH", "2026-12-01", -180, "El retiro de 180.00 excede el saldo del socio en AH"},
+        Caso{"9999", "AH", "2026-12-01", 10, "No existe el socio 9999"},
+        Caso{"0001", "00", "2026-12-01", 10,
+             "El tipo de movimiento 00 es de prestamos: no se importa como movimiento de caja"},
+        Caso{"0001", "AH", "2999-01-01", 10,
+             "La fecha del movimiento 01/01/2999 es posterior al dia de hoy"}}) {
+    EXPECT_EQ(falla([&] { importar.ImportaMov(c.clave, c.tipo, "", c.fecha, c.monto, serie_user); }),
+              c.mensaje);
+  }
+  EXPECT_EQ(falla([&] { importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, "ZZ"); }),
+            "La serie ZZ no es la del cajero");
+  EXPECT_EQ(huellaImportacion(), antes);
+}
+
+// A referenced payment pays arrears with their VAT, then interest with its
+// VAT, then capital, as one receipt line of the loan.
+TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
+  const long prestamo = otorgaPrestamoEn(2025);
+  const auto adeudo =
+      filas(sqlf("select round(sum(moratorio), 2), round(sum(ivamoratorio), 2), round(sum(interes), 2),"
+                 " round(sum(ivainteres), 2) from cuotasadeudadas(%li, current_date) where vencida",
+                 prestamo))[0];
+  const double cargos =
+      std::stod(adeudo[0]) + std::stod(adeudo[1]) + std::stod(adeudo[2]) + std::stod(adeudo[3]);
+  const long id =
+      importar.ImportaPago("PR00000001", "0001", cargos + 500, "2026-12-01", "BANCO-1", 25, 7, serie_user);
+  EXPECT_EQ(
+      filas(sqlf("select intmoratorio, intnormal, capital, iva, debe from movicaja where movicajaid = %li",
+                 id)),
+      (Filas{{adeudo[0], adeudo[2], "525.00",
+              pesos(std::llround(100 * (std::stod(adeudo[1]) + std::stod(adeudo[3])))),
+              pesos(std::llround(100 * (cargos + 525)))}}));
+  EXPECT_EQ(
+      valor(sqlf("select (select sum(debe) - sum(haber) from movipolizas where referencia_pol = m.polizaid)"
+                 " from movicaja m where movicajaid = %li",
+                 id)),
+      "0.00");
+
+  const std::string antes = huellaImportacion();
+  struct Caso {
+    const char* referencia;
+    const char* clave;
+    double monto;
+    const char* mensaje;
+  };
+  for (const Caso& c : {Caso{"PR00000001", "0002", 10, "El prestamo PR00000001 no es del socio 0002"},
+                        Caso{"PR99", "0001", 10, "No existe el prestamo PR99"},
+                        Caso{"PR00000001", "0001", 1e6, "El pago excede el adeudo del prestamo PR00000001"}})
+    EXPECT_EQ(falla([&] {
+                importar.ImportaPago(c.referencia, c.clave, c.monto, "2026-12-01", "", 0, 0, serie_user);
+              }),
+              c.mensaje);
+  EXPECT_EQ(huellaImportacion(), antes);
+}
+
+}  // namespace

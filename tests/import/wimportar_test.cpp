@@ -1,0 +1,239 @@
+#include "import/wimportar.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "cashdesk/wpago.h"
+#include "foundation/mdiarray.h"
+#include "importarbd.h"
+#include "support/captura.h"
+#include "support/ventanas.h"
+
+namespace {
+
+using Celdas = std::vector<std::string>;
+using Cajas = std::vector<std::pair<std::string, std::string>>;
+
+class ImportarVentanaTest : public ImportarBDTest {
+protected:
+  void SetUp() override {
+    ImportarBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    principal = new FXMainWindow(&app, "Cordala", nullptr, nullptr, DECOR_ALL, 0, 0, 1000, 700);
+    auto* area = new FXMDIClient(principal, LAYOUT_FILL);
+    principal->create();
+    principal->show();
+    ventana = new Importar_Window(area, nullptr);
+    ventana->show();
+  }
+  void TearDown() override {
+    delete principal;
+    ImportarBDTest::TearDown();
+  }
+
+  void lee(Formato formato, const std::string& texto) {
+    ventana->formatos()->setCurrentItem(static_cast<int>(formato));
+    ventana->leeArchivo(archivo(texto).c_str());
+  }
+  enum class Cobro { Ninguno, Paga, NoPaga };
+  // "&Aceptar", the answers to its boxes given; the total the payment
+  // dialog was opened with, when it is expected.
+  double acepta(std::vector<FXuint> respuestasDadas, Cobro cobro = Cobro::Ninguno) {
+    double cobrado = -1;
+    for (const FXuint r : respuestasDadas) respuestas.responde(r);
+    if (cobro != Cobro::Ninguno)
+      respuestas.alEjecutar([&cobrado, cobro](FXDialogBox& d) -> FXuint {
+        EXPECT_NE(dynamic_cast<Pago_Window*>(&d), nullptr);
+        cobrado = lTotal;
+        return cobro == Cobro::Paga ? 1 : 0;
+      });
+    ventana->handle(ventana, FXSEL(SEL_COMMAND, Importar_Window::ID_ACEPTAR), nullptr);
+    return cobrado;
+  }
+  Cajas cajas() {
+    Cajas mostradas;
+    for (const CajaMostrada& caja : respuestas.cajas) mostradas.emplace_back(caja.titulo, caja.texto);
+    respuestas.cajas.clear();
+    return mostradas;
+  }
+  Celdas fila(int r, int columnas) const {
+    Celdas celdas;
+    for (int c = 0; c < columnas; ++c) celdas.push_back(ventana->vistaPrevia()->getItemText(r, c).text());
+    return celdas;
+  }
+
+  FXApp& app = aplicacionPruebas();
+  RespondedorGuionado respuestas;
+  FXMainWindow* principal = nullptr;
+  Importar_Window* ventana = nullptr;
+};
+
+const Cajas kPregunta = {{"Importar", "Realiza proceso"}};
+const Cajas kExito = {{"Importar", "Realiza proceso"}, {"Importar", "Transacción exitosa"}};
+
+TEST_F(ImportarVentanaTest, AbreSinFormatoNiNadaQuePostear) {
+  EXPECT_EQ(mdiArray[Importar_Window::kBandera], 1);
+  EXPECT_EQ(ventana->formatos()->getCurrentItem(), -1);
+  EXPECT_EQ(ventana->formatos()->getNumItems(), 5);
+  EXPECT_FALSE(ventana->botonAceptar()->isEnabled());
+  // Choosing a file with no format changes nothing; cancelling the file
+  // dialog neither.
+  ventana->leeArchivo(archivo("0001,AH,x,01/12/2026,5\n").c_str());
+  EXPECT_EQ(fila(0, 1), Celdas{""});
+  ventana->formatos()->setCurrentItem(1);
+  respuestas.alEjecutar([](FXDialogBox& d) -> FXuint {
+    EXPECT_NE(dynamic_cast<FXFileDialog*>(&d), nullptr);
+    return 0;
+  });
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, Importar_Window::ID_IMPORTA), nullptr);
+  EXPECT_EQ(fila(0, 1), Celdas{""});
+  capturaVentana(*principal, "importar.png");
+}
+
+// Two loans and a final line feed: the preview rows, the empty row and the
+// total below it; "Realiza proceso" Yes grants both.
+TEST_F(ImportarVentanaTest, CreditoALaPalabra) {
+  lee(Formato::CreditoPalabra, "0001,F,12,5000,01/12/2026,CON\n0001,I,6,2500.50,01/12/2026,a,b,c,d\n");
+  EXPECT_EQ(fila(0, 6), (Celdas{"0001", "F", "12", "5000", "01/12/2026", "CON"}));
+  EXPECT_EQ(fila(1, 6), (Celdas{"0001", "I", "6", "2500.50", "01/12/2026", "a,b,c,d"}));
+  EXPECT_EQ(fila(2, 6), Celdas(6));
+  EXPECT_EQ(fila(3, 4)[3], "7,500.50");
+  EXPECT_EQ(ventana->vistaPrevia()->getRowText(1), "2");
+  EXPECT_EQ(cuenta("apalabra"), 0) << "nada se guarda al leer";
+  acepta({MBOX_CLICKED_YES});
+  EXPECT_EQ(cajas(), Cajas({{"Importar", "Realiza proceso"},
+                            {"Error en Validación", "Línea 2: La finalidad excede 6 caracteres"}}))
+      << "el primer prestamo tampoco queda";
+  EXPECT_EQ(cuenta("prestamos"), 0);
+  EXPECT_EQ(cuenta("apalabra"), 0);
+
+  lee(Formato::CreditoPalabra, "0001,F,12,5000,01/12/2026,CON\n0001,I,6,2500.50,01/12/2026,\n");
+  acepta({MBOX_CLICKED_YES});
+  EXPECT_EQ(cajas(), kExito);
+  EXPECT_EQ(filas("select tipoprestamoid, montoprestamo, numero_de_amor, clavegarantia, fecha_otorga,"
+                  " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid)"
+                  " from prestamos p order by prestamoid"),
+            (std::vector<Celdas>{{"F  ", "5000.00", "12", "QUI", "2026-12-01", "12"},
+                                 {"I  ", "2500.50", "6", "QUI", "2026-12-01", "6"}}));
+  EXPECT_EQ(cuenta("apalabra"), 0);
+}
+
+// Four movements, one of them 0.00, and the total row: three receipts with
+// balanced vouchers, the last one in "recibo.txt", the cash taken once for
+// their sum. Answering No posts nothing; pressing again posts nothing more.
+TEST_F(ImportarVentanaTest, MovimientosDeCaja) {
+  lee(Formato::MovimientosCaja,
+      "0001,AH,Nomina,01/12/2026,100.00\n0001,AH,Cero,01/12/2026,0.00\n0001,AH,Bono,2026-12-02,250.50\n"
+      "0001,AH,Ajuste,03/12/2026,-49.50\n");
+  capturaVentana(*principal, "importar-movimientos.png");
+  EXPECT_EQ(fila(4, 5), Celdas(5));
+  EXPECT_EQ(fila(5, 5)[4], "301.00");
+  EXPECT_TRUE(ventana->botonAceptar()->isEnabled());
+
+  acepta({MBOX_CLICKED_NO});
+  EXPECT_EQ(cajas(), kPregunta);
+  EXPECT_EQ(cuenta("movicaja"), 0);
+
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 301.0);
+  EXPECT_EQ(cajas(), kExito);
+  EXPECT_EQ(
+      filas("select referenciacaja, debe, haber,"
+            " (select sum(debe) - sum(haber) from movipolizas where referencia_pol = m.polizaid)"
+            " from movicaja m order by movicajaid"),
+      (std::vector<Celdas>{
+          {"1", "100.00", "0.00", "0.00"}, {"2", "250.50", "0.00", "0.00"}, {"3", "0.00", "49.50", "0.00"}}));
+  const std::string recibo = carpeta.lee("recibo.txt");
+  EXPECT_NE(recibo.find("Folio: CA-3"), std::string::npos) << recibo;
+  EXPECT_EQ(recibo.find("Folio: CA-2"), std::string::npos);
+
+  EXPECT_FALSE(ventana->botonAceptar()->isEnabled());
+  acepta({});
+  EXPECT_TRUE(cajas().empty());
+  EXPECT_EQ(cuenta("movicaja"), 3);
+}
+
+// The cash not taken takes back every row of the run.
+TEST_F(ImportarVentanaTest, SinCobroNoQuedaNada) {
+  lee(Formato::MovimientosCaja, "0001,AH,Nomina,01/12/2026,100.00\n0001,AH,Bono,01/12/2026,50\n");
+  const std::string antes = huellaImportacion();
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::NoPaga), 150.0);
+  EXPECT_EQ(cajas(),
+            Cajas({{"Importar", "Realiza proceso"}, {"Importar", "No se registró ningún movimiento"}}));
+  EXPECT_EQ(huellaImportacion(), antes);
+  EXPECT_TRUE(ventana->botonAceptar()->isEnabled()) << "nada se registro: puede intentarse otra vez";
+}
+
+// Five payments, the fourth refused by the server: four posted, the
+// fourth line named, four receipts in "recibo.txt" and the cash of four.
+TEST_F(ImportarVentanaTest, PagosReferenciados) {
+  otorgaPrestamoEn(2025);
+  lee(Formato::PagosReferenciados,
+      "PR00000001,0001,100,01/12/2026,B1,0,11\nPR00000001,0001,200,01/12/2026,B2,10.50,12\n"
+      "PR00000001,0001,300,01/12/2026,B3,0,13\nPR00000001,0002,400,01/12/2026,B4,0,14\n"
+      "PR00000001,0001,500,01/12/2026,B5,0,15");
+  EXPECT_EQ(fila(1, 7), (Celdas{"PR00000001", "0001", "200", "01/12/2026", "B2", "10.50", "12"}));
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 1110.5);
+  EXPECT_EQ(cajas(),
+            Cajas({{"Importar", "Realiza proceso"},
+                   {"Error en Validación",
+                    "Renglones registrados: 4\nLínea 4: El prestamo PR00000001 no es del socio 0002"}}));
+  EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja where tipomovimientoid = '00'"),
+            "4/1110.50");
+  const std::string recibo = carpeta.lee("recibo.txt");
+  for (const char* folio : {"Folio: CA-1\n", "Folio: CA-2\n", "Folio: CA-3\n", "Folio: CA-4\n"})
+    EXPECT_NE(recibo.find(folio), std::string::npos) << folio;
+}
+
+// A date that is not one, or an amount that is not a number: every such
+// line named, nothing staged or posted, nothing to accept.
+TEST_F(ImportarVentanaTest, ArchivoConLineasMalas) {
+  const std::string antes = huellaImportacion();
+  lee(Formato::MovimientosCaja,
+      "0001,AH,a,01/12/2026,10\n0001,AH,b,31/02/2024,10\n0001,AH,c,01/12/2026,abc\n");
+  EXPECT_EQ(cajas(), Cajas({{"Error en Validación",
+                             "El archivo tiene renglones con errores; no se importó nada.\n"
+                             "Línea 2: la fecha \"31/02/2024\" no es una fecha\n"
+                             "Línea 3: el importe \"abc\" no es un número"}}));
+  EXPECT_EQ(fila(0, 1), Celdas{""}) << "la vista queda vacia";
+  EXPECT_FALSE(ventana->botonAceptar()->isEnabled());
+  lee(Formato::CreditoPalabra, "0001,F,12,abc,01/12/2026,CON\n");
+  EXPECT_EQ(cajas().size(), 1u);
+  EXPECT_EQ(huellaImportacion(), antes);
+}
+
+// The group applications as the server reads them back, and processed on
+// the second Yes.
+TEST_F(ImportarVentanaTest, SolicitudesGrupales) {
+  lee(Formato::SolicitudesGrupales,
+      "0001,Mujeres del Centro,Juan,Perez,,1980-05-01,68000,Centro,Reforma,12,5000\n");
+  EXPECT_EQ(fila(0, 10), (Celdas{"0001", "Mujeres del Centro", "Juan", "Perez", "", "1980-05-01", "68000",
+                                 "Centro", "Reforma", "12"}));
+  EXPECT_EQ(ventana->vistaPrevia()->getColumnText(2), "Nombre");
+  EXPECT_EQ(cuenta("tmpalta"), 0) << "la lectura no deja nada";
+  acepta({MBOX_CLICKED_YES, MBOX_CLICKED_NO});
+  EXPECT_EQ(cajas(), Cajas({{"Importar", "Realiza proceso"},
+                            {"Importar", "Realiza proceso"},
+                            {"Importar", "Transacción exitosa"}}));
+  EXPECT_EQ(cuenta("solicitudprestamo"), 0);
+  acepta({MBOX_CLICKED_YES, MBOX_CLICKED_YES});
+  EXPECT_EQ(cuenta("solicitudprestamo"), 1);
+  EXPECT_EQ(cuenta("tmpalta"), 0);
+}
+
+// The blacklist read from a folder the server cannot enter: the text
+// travels over the connection, a quote in a name intact.
+TEST_F(ImportarVentanaTest, ListaNegraDesdeLaEstacion) {
+  const std::string privada = carpeta.ruta() + "/privada";
+  ASSERT_EQ(mkdir(privada.c_str(), 0700), 0);
+  ventana->formatos()->setCurrentItem(static_cast<int>(Formato::ListasNegras));
+  ventana->leeArchivo(archivo("O'Brien\t\tJuan\t\t\tOFAC\n", "privada/lista.txt").c_str());
+  EXPECT_TRUE(cajas().empty());
+  EXPECT_EQ(valor("select paterno || '|' || nombre || '|' || lista from listaprevencion"),
+            "O'Brien|Juan|OFAC");
+  EXPECT_FALSE(ventana->botonAceptar()->isEnabled()) << "la lista ya quedo cargada";
+}
+
+}  // namespace
