@@ -33,6 +33,7 @@
 #include "cashdesk/wabonoparcial.h"
 #include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
+#include "cashdesk/wmovsocio.h"
 #include "cashdesk/wpago.h"
 #include "cashdesk/wsimulainversion.h"
 #include "cashdesk/wtextorecibo.h"
@@ -249,6 +250,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("CargoPrestamo_Window", Caja::ID_CARGOPRESTAMO),
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
   porComando("Consulta_Window", Caja::ID_CONSULTA),
+  porComando("CorteCaja_Window", Caja::ID_CORTECAJA),
   porComando("MoviCaja_Window", Caja::ID_CAJA),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
@@ -314,6 +316,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<MovCajaD_Window>("MovCajaD_Window", true),
   dialogoRevisado<Pago_Window>("Pago_Window", 1234.5),
   dialogoRevisado<SimulaInversion_Window>("SimulaInversion_Window"),
+  dialogoRevisado<MovSocio_Window>("MovSocio_Window", "0001", "  "),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
   ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),
