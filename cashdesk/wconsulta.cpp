@@ -8,6 +8,8 @@
 #include "accounting/tablarayada.h"
 #include "cashdesk/buscasocio.h"
 #include "cashdesk/cajero.h"
+#include "cashdesk/movimientossocio.h"
+#include "cashdesk/wmovsocio.h"
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
@@ -253,8 +255,11 @@ long Consulta_Window::onCmdBusqueda(FXObject*, FXSelector, void*) {
 }
 
 // The member's cash movements, of every type (F4) or of the balance's type
-// (a double click), open in the movement statement once it exists.
-long Consulta_Window::onCmdConsultaMov(FXObject*, FXSelector, void*) { return 1; }
+// (a double click).
+long Consulta_Window::onCmdConsultaMov(FXObject*, FXSelector, void*) {
+  abreMovSocio(this, txtClave->getText(), kTodosLosTipos);
+  return 1;
+}
 
 long Consulta_Window::onCmdConsultaMovimiento(FXObject*, FXSelector, void* dato) {
   const auto* celda = static_cast<const FXTablePos*>(dato);
@@ -262,6 +267,7 @@ long Consulta_Window::onCmdConsultaMovimiento(FXObject*, FXSelector, void* dato)
   const cSaldoMov saldo = movcaja.Saldos.Item(celda->row);
   trazaf("Renglon: %i", celda->row);
   trazaf("TipoMovimiento: %s", saldo.getTipoMovimientoID());
+  abreMovSocio(this, txtClave->getText(), saldo.getTipoMovimientoID());
   return 1;
 }
 

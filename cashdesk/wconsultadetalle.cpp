@@ -6,7 +6,9 @@
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/impresionconsulta.h"
+#include "cashdesk/movimientossocio.h"
 #include "cashdesk/wconsulta.h"
+#include "cashdesk/wmovsocio.h"
 #include "collections/convenio.h"
 #include "collections/detallecobranza.h"
 #include "foundation/conexiones.h"
@@ -19,6 +21,7 @@
 #include "foundation/wcalendar.h"
 #include "loans/consultasabono.h"
 #include "loans/prestamoactual.h"
+#include "loans/wbusquedaprestamo.h"
 
 namespace {
 
@@ -250,6 +253,8 @@ long Consulta_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
                                       dinero(importes->primera).text(), dinero(importes->siguientes).text()));
   if (txtClave->getText().empty()) return 1;
   trazaf("Entrando a consulta de mov. %s", prestamo.getReferenciaPrestamo());
+  copiaCampo(sReferenciaPrestamo, prestamo.getReferenciaPrestamo());
+  abreMovSocio(this, txtClave->getText(), kTipoPrestamo);
   return 1;
 }
 

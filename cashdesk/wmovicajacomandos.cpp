@@ -5,10 +5,12 @@
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
+#include "cashdesk/movimientossocio.h"
 #include "cashdesk/wabonoparcial.h"
 #include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wmovicaja.h"
+#include "cashdesk/wmovsocio.h"
 #include "cashdesk/wsimulainversion.h"
 #include "catalog/autoriza.h"
 #include "collections/convenio.h"
@@ -271,7 +273,7 @@ long MoviCaja_Window::onCmdAbonoPrestamo(FXObject*, FXSelector, void*) {
 long MoviCaja_Window::onCmdConsultaMov(FXObject*, FXSelector, void*) {
   if (txtClave->getText().empty()) return 1;
   trazaTexto("Entrando a consulta de mov.");
-  abreEstadoCuenta("  ");
+  abreEstadoCuenta(kTodosLosTipos);
   return 1;
 }
 
@@ -301,7 +303,7 @@ long MoviCaja_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
   if (txtClave->getText().empty()) return 1;
   trazaTexto("Entrando a consulta de mov.");
   copiaCampo(sReferenciaPrestamo, prestamo.getReferenciaPrestamo());
-  abreEstadoCuenta("00");
+  abreEstadoCuenta(kTipoPrestamo);
   return 1;
 }
 
@@ -353,9 +355,10 @@ long MoviCaja_Window::onCmdFechaCal(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The member's movement statement, the receipt reprint and cancellation
-// are dialogs of their own; each opens from here once it exists.
-void MoviCaja_Window::abreEstadoCuenta(const char*) {}
+void MoviCaja_Window::abreEstadoCuenta(const char* tipo) { abreMovSocio(this, txtClave->getText(), tipo); }
+
+// The receipt reprint and cancellation are dialogs of their own; each
+// opens from here once it exists.
 void MoviCaja_Window::abreReimpresion() {}
 void MoviCaja_Window::abreCancelacion() {}
 

@@ -23,6 +23,7 @@
 #include "banks/wmovibanco.h"
 #include "banks/wtipomovibanco.h"
 #include "cashdesk/wconsulta.h"
+#include "cashdesk/wcortecaja.h"
 #include "cashdesk/wmovicaja.h"
 #include "catalog/autoriza.h"
 #include "catalog/wcolonia.h"
@@ -146,7 +147,7 @@ const std::vector<Comando> comandos = {
   modal(Caja::ID_CAJA,               "onCmdCaja",             "0601", dialogo<MoviCaja_Window>),
   modal(Caja::ID_CONSULTA,           "onCmdConsulta",         "0602", dialogo<Consulta_Window>),
   modal(Caja::ID_PAGOGRUPAL,         "onCmdPagoGrupal",       "0602"),       // Pagogrupal_Window
-  modal(Caja::ID_CORTECAJA,          "onCmdCorteCaja",        "0603"),       // CorteCaja_Window
+  modal(Caja::ID_CORTECAJA,          "onCmdCorteCaja",        "0603", dialogo<CorteCaja_Window>),
   modal(Caja::ID_RPTCONSULTAMOV,     "onCmdRptConsultaMov",   "0604", dialogo<ConsultaMov_Window>),
   modal(Caja::ID_CONTRATO,           "onCmdContrato",         "CTOSCTAS", dialogo<Contrato_Window>),
   modal(Caja::ID_RPTSABANA,          "onCmdRptSabana",        "0425", dialogo<RptSabana_Window>),

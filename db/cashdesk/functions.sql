@@ -3,3 +3,4 @@
 \ir prestamoscaja.sql
 \ir registro.sql
 \ir ventanilla.sql
+\ir corte.sql

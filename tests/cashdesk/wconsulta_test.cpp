@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "cashdesk/cajero.h"
+#include "cashdesk/wmovsocio.h"
 #include "foundation/conexiones.h"
 #include "foundation/fecha.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "foundation/wcalendar.h"
 #include "loans/prestamoactual.h"
+#include "loans/wbusquedaprestamo.h"
 #include "reports/wdesagregadoprestamo.h"
 #include "shell/cajatest.h"
 #include "support/captura.h"
@@ -303,7 +305,14 @@ TEST_F(ConsultaTest, UnaFechaDeCalculoQueNoEsFechaSeRechazaAntesDeBuscar) {
   EXPECT_EQ(cajas(), (Cajas{{"Fecha Calculo", "La fecha de cálculo no es una fecha válida"}}));
 }
 
+// ... and then the statement of that loan's movements.
 TEST_F(ConsultaTest, ElDobleClicMuestraLasPrimerasDosAmortizaciones) {
+  std::vector<std::string> estados;
+  for (int i = 0; i < 2; ++i)
+    respuestas.alEjecutar([&](FXDialogBox& d) -> FXuint {
+      if (dynamic_cast<MovSocio_Window*>(&d)) estados.emplace_back(sReferenciaPrestamo);
+      return 0;
+    });
   ventana->handle(prestamos(), FXSEL(SEL_DOUBLECLICKED, W::ID_TABLAPRESTAMOS), nullptr);
   EXPECT_EQ(cajas(), (Cajas{{"ERROR", "No ha seleccionado el prestamo ..."}}));
   respuestas.cajas.clear();
@@ -317,6 +326,21 @@ TEST_F(ConsultaTest, ElDobleClicMuestraLasPrimerasDosAmortizaciones) {
   }
   EXPECT_EQ(cajas(), (Cajas{{"Consulta", "Importe 1er Amort. = 3,334.00\n\nImporte 2da Amort. = 3,333.00"},
                             {"Consulta", "Importe 1er Amort. = 1,000.00\n\nImporte 2da Amort. = 1,000.00"}}));
+  EXPECT_EQ(estados, (std::vector<std::string>{"PR00000001", "PR00000002"}));
+}
+
+// F4 opens the statement of the member shown, once there is one.
+TEST_F(ConsultaTest, F4MuestraLosMovimientosDelSocio) {
+  int abiertos = 0;
+  respuestas.alEjecutar([&](FXDialogBox& d) -> FXuint {
+    abiertos += dynamic_cast<MovSocio_Window*>(&d) != nullptr;
+    return 0;
+  });
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_CONSULTAMOV), nullptr);
+  EXPECT_EQ(abiertos, 0);
+  buscaSocio("00010000001");
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_CONSULTAMOV), nullptr);
+  EXPECT_EQ(abiertos, 1);
 }
 
 // F9 opens the chosen loan's portfolio breakdown; without a loan, nothing.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "cashdesk/wmovsocio.h"
 #include "loans/prestamoactual.h"
+#include "loans/wbusquedaprestamo.h"
 #include "ventanacaja.h"
 
 namespace {
@@ -57,8 +60,15 @@ TEST_F(PrestamoCajaTest, ElPagoDeUnPrestamoSeRegistraUnaVez) {
 }
 
 // The first instalment takes what the split into whole pesos leaves over;
-// a loan without instalments owes its whole amount in the first.
+// a loan without instalments owes its whole amount in the first. Each
+// double click then shows the loan's movements.
 TEST_F(PrestamoCajaTest, LasDosPrimerasAmortizaciones) {
+  std::vector<std::string> estados;
+  for (int i = 0; i < 2; ++i)
+    respuestas.alEjecutar([&](FXDialogBox& d) -> FXuint {
+      if (dynamic_cast<MovSocio_Window*>(&d)) estados.emplace_back(sReferenciaPrestamo);
+      return 0;
+    });
   clic(SEL_DOUBLECLICKED, 0);
   EXPECT_EQ(cajas(), (Cajas{{"ERROR", "No ha seleccionado el prestamo ..."}}));
   clic(SEL_CLICKED, 0);
@@ -72,6 +82,7 @@ TEST_F(PrestamoCajaTest, LasDosPrimerasAmortizaciones) {
            prestamoId));
   clic(SEL_DOUBLECLICKED, 0);
   EXPECT_EQ(cajas(), (Cajas{{"Consulta", "Importe 1er Amort. = 1,000.00\n\nImporte 2da Amort. = 0.00"}}));
+  EXPECT_EQ(estados, (std::vector<std::string>{"PR00000009", "PR00000009"}));
 }
 
 // A click below the last loan leaves nothing selected on screen.

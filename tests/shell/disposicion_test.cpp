@@ -33,6 +33,7 @@
 #include "cashdesk/wabonoparcial.h"
 #include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
+#include "cashdesk/wmovsocio.h"
 #include "cashdesk/wpago.h"
 #include "cashdesk/wsabana.h"
 #include "cashdesk/wsimulainversion.h"
@@ -251,6 +252,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("CargoPrestamo_Window", Caja::ID_CARGOPRESTAMO),
   porComando("CambioTipo_Window", Caja::ID_CAMBIATIPO),
   porComando("Consulta_Window", Caja::ID_CONSULTA),
+  porComando("CorteCaja_Window", Caja::ID_CORTECAJA),
   porComando("MoviCaja_Window", Caja::ID_CAJA),
   // Code tables no command of this program opens yet.
   dialogoRevisado<ConceptoScoring_Window>("ConceptoScoring_Window"),
@@ -317,6 +319,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Pago_Window>("Pago_Window", 1234.5),
   dialogoRevisado<Sabana_Window>("Sabana_Window", 1234.5, &reciboVacio),
   dialogoRevisado<SimulaInversion_Window>("SimulaInversion_Window"),
+  dialogoRevisado<MovSocio_Window>("MovSocio_Window", "0001", "  "),
   // The administration client's own windows.
   ventanaRevisada<admin::Grupo_Window>("Grupo_Window_admin"),
   ventanaDeAdmin<TipoPrestamo_Window>("TipoPrestamo_Window_admin"),

@@ -1,0 +1,117 @@
+-- The day's cash cut of a series and a member's movement statement, over
+-- the receipt lines that stand (estatusmovicaja 'A'): a cancelled receipt
+-- leaves the cut, the statement and the balances alike.
+
+create index if not exists movicaja_corte on movicaja (seriecaja, fecha);
+
+-- Rule: the cut shows what each line moved through the drawer, split by
+-- what it paid. A loan payment ("00") shows its capital, interest, arrears
+-- and VAT, which add up to its cash. A loan's charge ("0A" collection, "0B"
+-- commission, "0C" insurance) shows the charge and its VAT. A deposit shows
+-- what reached the account, and the commission and VAT it paid apart; a
+-- withdrawal, a disbursement or a credit-line draw what was paid out (a
+-- commission charged to the account moved no cash). So capital + interest
+-- + arrears + charges + VAT + deposits is the cash received, to the cent.
+-- A line's commission and VAT are the lines its voucher posted for it: the
+-- ones after its cash line and before the next receipt line's, on the
+-- movement type's commission accounts (an account that is also the type's
+-- deposit account counts as deposit). The reference is the line's id.
+create or replace function cortecajafilas(p_serie text, p_fecha date)
+returns table (folio bigint, referencia bigint, serie text, socioid bigint, clavesocioint text, fecha date,
+               capital numeric, interes numeric, moratorio numeric, iva numeric, deposito numeric,
+               retiro numeric, tipomovimientoid text, tipoprestamoid text, cobranza numeric)
+language sql stable as $$
+  with lineas as (
+    select m.*, t.cuentadeposito, t.cuentacomision, t.cuentaivacomision, m.tipomovimientoid in ('0A', '0B', '0C') as cargo,
+           lead(m.movipolizaid) over (partition by m.polizaid order by m.movipolizaid) as siguiente
+      from movicaja m
+      join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
+     where m.seriecaja = p_serie and m.fecha = p_fecha and m.estatusmovicaja = 'A'
+  ), cargos as (
+    select l.movicajaid,
+           coalesce(sum(v.haber) filter (where rtrim(v.cuentaid) = rtrim(l.cuentacomision)), 0) as comision,
+           coalesce(sum(v.haber) filter (where rtrim(v.cuentaid) = rtrim(l.cuentaivacomision)), 0) as ivacomision
+      from lineas l
+      left join movipolizas v
+        on l.debe > 0 and l.tipomovimientoid not in ('00', 'RM') and v.referencia_pol = l.polizaid
+       and v.nummovimiento > l.movipolizaid and (l.siguiente is null or v.nummovimiento < l.siguiente)
+       and rtrim(v.cuentaid) <> rtrim(l.cuentadeposito)
+     group by l.movicajaid
+  )
+  select l.referenciacaja, l.movicajaid, l.seriecaja::text, l.socioid, s.clavesocioint::text, l.fecha,
+         l.capital, l.intnormal, l.intmoratorio, l.iva + c.ivacomision,
+         case when l.cargo or l.tipomovimientoid = '00' then 0 else l.debe - c.comision - c.ivacomision end,
+         l.haber, l.tipomovimientoid::text, coalesce(p.tipoprestamoid, '')::text,
+         case when l.cargo then l.debe - c.ivacomision else c.comision end
+    from lineas l
+    join cargos c on c.movicajaid = l.movicajaid
+    join socio s on s.socioid = l.socioid
+    left join prestamos p on p.prestamoid = l.prestamoid;
+$$;
+
+-- The cut of a series on a day in this branch, by movement type and then
+-- folio. The third argument (the teller's cash account) is not used: a
+-- series is one teller's drawer.
+create or replace function cortecaja(p_serie text, p_fecha text, p_cuenta integer)
+returns table (folio bigint, referencia bigint, serie text, socioid bigint, clavesocioint text, fecha date,
+               capital numeric, interes numeric, moratorio numeric, iva numeric, deposito numeric,
+               retiro numeric, tipomovimientoid text, tipoprestamoid text, cobranza numeric)
+language sql stable as $$
+  select * from cortecajafilas(p_serie, textoafecha(p_fecha)) c
+   order by c.tipomovimientoid, c.folio, c.referencia;
+$$;
+
+-- The same cut in every branch of the directory, branch after branch, each
+-- read in the schema consolidation reads it from.
+create or replace function cortecajac(p_serie text, p_fecha text, p_cuenta text)
+returns table (folio bigint, referencia bigint, serie text, socioid bigint, clavesocioint text, fecha date,
+               capital numeric, interes numeric, moratorio numeric, iva numeric, deposito numeric,
+               retiro numeric, tipomovimientoid text, tipoprestamoid text, cobranza numeric)
+language plpgsql stable as $$
+declare
+  sucursal record;
+  anterior text;
+begin
+  for sucursal in select * from esquemasconsolidados('movicaja') loop
+    anterior := leeensucursal(sucursal.esquema);
+    return query execute 'select * from cortecajafilas($1, $2) c order by c.tipomovimientoid, c.folio, c.referencia'
+      using p_serie, textoafecha(p_fecha);
+    perform set_config('search_path', anterior, true);
+  end loop;
+end;
+$$;
+
+-- Rule: a member's statement lists the standing lines of one movement type
+-- (two blanks: every type) oldest first. A loan payment shows one row per
+-- part it paid ("Abono Capital", "Abono Interes", "Abono Moratorio", "IVA"),
+-- so the loan's balance falls only by its capital rows; any other line
+-- shows its type's description, what it paid in and what it paid out.
+-- `refmovimiento` is the loan of the line (blank for none), `referencia`
+-- the loan or else the line's concept.
+create or replace function movimientoscaja(p_clave text, p_tipo text)
+returns table (fecha date, codigopoliza text, numeropoliza bigint, seriecaja text, folio bigint,
+               descripcion text, referencia text, deposito numeric, retiro numeric, tipomovimientoid text,
+               refmovimiento text)
+language sql stable as $$
+  select m.fecha, z.serie::text, z.numero_poliza, m.seriecaja::text, m.referenciacaja, parte.descripcion,
+         coalesce(p.referenciaprestamo, v.descripcion, '')::text, parte.deposito, parte.retiro,
+         m.tipomovimientoid::text, coalesce(p.referenciaprestamo, '')::text
+    from socio s
+    join movicaja m on m.socioid = s.socioid
+    join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
+    join polizas z on z.polizaid = m.polizaid
+    join movipolizas v on v.nummovimiento = m.movipolizaid
+    left join prestamos p on p.prestamoid = m.prestamoid
+    cross join lateral (
+      select x.descripcion, x.deposito, x.retiro, x.orden
+        from (values (1, 'Abono Capital', m.capital, 0::numeric), (2, 'Abono Interes', m.intnormal, 0),
+                     (3, 'Abono Moratorio', m.intmoratorio, 0), (4, 'IVA', m.iva, 0))
+             as x (orden, descripcion, deposito, retiro)
+       where m.tipomovimientoid = '00' and x.deposito > 0
+      union all
+      select t.desctipomovimiento::text, m.debe, m.haber, 0 where m.tipomovimientoid <> '00'
+    ) parte
+   where s.clavesocioint = btrim(p_clave) and m.estatusmovicaja = 'A'
+     and (btrim(p_tipo) = '' or m.tipomovimientoid = p_tipo::bpchar)
+   order by m.fecha, m.referenciacaja, m.movicajaid, parte.orden;
+$$;

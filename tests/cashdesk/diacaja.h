@@ -1,0 +1,52 @@
+#ifndef TESTS_CASHDESK_DIACAJA_H
+#define TESTS_CASHDESK_DIACAJA_H
+
+#include <string>
+
+#include "cajabd.h"
+#include "foundation/sql.h"
+
+// A teller's day on series "CA", figured by hand. Collection charges ("0A")
+// post to the commission account with their VAT apart.
+//   folio 1: savings deposit 1,000.00 paying 4.00 commission and 0.64 VAT,
+//            and a collection charge of 50.00 with 8.00 VAT (58.00);
+//   folio 2: savings withdrawal 300.00;
+//   folio 3: loan payment, capital 1,000.00, interest 150.00, arrears
+//            10.00, VAT 25.60 (1,185.60);
+//   folio 4: savings deposit 500.00, cancelled;
+//   folio 5: savings deposit 70.00, of yesterday.
+// The cut of today: loan payments 1,000.00 / 150.00 / 10.00 / 0.00 /
+// 25.60; charges 50.00 and 8.00 VAT; savings deposits 995.36 with 4.00 and
+// 0.64, withdrawals 300.00, net 695.36. Received 2,243.60, paid out
+// 300.00, in the drawer 1,943.60.
+class DiaCajaTest : public CajaBDTest {
+protected:
+  void SetUp() override {
+    CajaBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta(
+        sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+             "  cuentacomision, cuentaivacomision, aplicasaldo)"
+             "  values ('0A', 'Gastos de cobranza', '%s', '%s', '%s', '%s', 'N');",
+             kComision, kComision, kComision, kIva));
+    Catalogo::LoadTipoMovimiento();
+    prestamo = otorgaPrestamoEn(2025);
+    cMoviCaja cargo = deposito("0A", 58);
+    cargo.setIvaComisiones(8);
+    for (const auto& lineas :
+         {std::vector<cMoviCaja>{deposito("AH", 1000, 4, 0.64), cargo},
+          std::vector<cMoviCaja>{retiro("AH", 300)},
+          std::vector<cMoviCaja>{pago(prestamo, 1000, 150, 10, 25.60)},
+          std::vector<cMoviCaja>{deposito("AH", 500)}, std::vector<cMoviCaja>{deposito("AH", 70)}}) {
+      cMovCaja r = recibo(lineas);
+      r.AddNew();
+    }
+    ejecuta(
+        "update movicaja set estatusmovicaja = 'C' where referenciacaja = 4;"
+        "update movicaja set fecha = current_date - 1 where referenciacaja = 5;");
+  }
+
+  long prestamo = 0;
+};
+
+#endif
