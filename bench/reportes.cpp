@@ -9,53 +9,18 @@
 // Usage: bench_reportes <branch schema> <year> <period> <rounds>
 #include <fx.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "accounting/catalogo_cuentas.h"
+#include "bench/medicion.h"
 #include "bench/sesion.h"
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "reports/wrptmovimientos.h"
-
-namespace {
-
-double mejor(int vueltas, const std::function<void()>& trabajo) {
-  double resultado = 1e100;
-  for (int i = 0; i < vueltas; ++i) {
-    const auto inicio = std::chrono::steady_clock::now();
-    trabajo();
-    resultado =
-        std::min(resultado, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-  }
-  return resultado;
-}
-
-long filas(const std::string& consulta) { return Engine::Busca(consulta).filas(); }
-
-// The field beside a caption, given its text as a user types it.
-bool escribe(FXWindow* raiz, const char* etiqueta, const char* texto) {
-  for (FXWindow* w = raiz->getFirst(); w; w = w->getNext()) {
-    auto* rotulo = dynamic_cast<FXLabel*>(w);
-    auto* campo =
-        rotulo && rotulo->getText() == etiqueta ? dynamic_cast<FXTextField*>(w->getNext()) : nullptr;
-    if (campo) {
-      campo->setText(texto);
-      campo->getTarget()->handle(campo, FXSEL(SEL_COMMAND, campo->getSelector()), const_cast<char*>(texto));
-      return true;
-    }
-    if (escribe(w, etiqueta, texto)) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 5) {

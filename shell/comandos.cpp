@@ -55,6 +55,7 @@
 #include "reports/wrptconsultasocio.h"
 #include "reports/wrptdiario.h"
 #include "reports/wrptedobanco.h"
+#include "reports/wrptedocta.h"
 #include "reports/wrptestadisticoctas.h"
 #include "reports/wrptfolioscancelados.h"
 #include "reports/wrpthistorialsocios.h"
@@ -136,7 +137,7 @@ const std::vector<Comando> comandos = {
   {Caja::ID_LINEACREDITO,            "onCmdLineacredito",     "0401LI", Forma::Documento, 32},
   modal(Caja::ID_CAMBIATIPO,         "onCmdCambiaTipo",       "CAMBIATIPO", dialogo<CambioTipo_Window>),
   modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412", dialogo<RptSaldosPrestamos_Window>),
-  modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405"),       // RptEdoCta_Window
+  modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405", dialogo<RptEdoCta_Window>),
   modal(Caja::ID_RPTSALCORTE,        "onCmdRptSalCorte",      "0415", dialogo<RptSalCorte_Window>),
   mdi(Caja::ID_CARGOPRESTAMO,        "onCmdCargoPrestamo",    "0463", 2, ventana<CargoPrestamo_Window>),
   // Bancos

@@ -188,6 +188,7 @@ $$;
 \ir contables.sql
 \ir bancos.sql
 \ir r21.sql
+\ir estadocuenta.sql
 -- The loans granted up to a date (as typed; an empty date lists none) by
 -- loan type: kind 0 per loan with member, reference, amount, balance, type
 -- key (as stored, padded to three), grant and due dates and the member's

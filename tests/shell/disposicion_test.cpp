@@ -225,6 +225,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("RptPagosProcampo_Window", Caja::ID_RPTPAGOSPROCAMPO),
   porComando("RptPrestamosXT_Window", Caja::ID_RPTPRESTAMOSXT),
   porComando("RptResumenCreditos_Window", Caja::ID_RPTRESUMENCREDITOS),
+  porComando("RptEdoCta_Window", Caja::ID_RPTEDOCTA),
   porComando("Banco_Window", Caja::ID_BANCOS),
   porComando("TipoMoviBanco_Window", Caja::ID_TIPOMOVIBANCOS),
   porComando("MoviBanco_Window", Caja::ID_MOVIMIENTOBANCO),

@@ -1,0 +1,192 @@
+#include "reports/wrptedocta.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/conexiones.h"
+#include "foundation/parametros.h"
+#include "reportecaja.h"
+#include "support/captura.h"
+#include "support/ventanas.h"
+
+// The statement of the loans fixture's loan granted on 1 January 2026
+// (10,000.00, twelve monthly instalments from 1 February, the first with
+// capital 745.60, interest 200.00 and VAT 32.00), paid twice: its first
+// instalment at the counter on 1 February, and 500.00 of capital through
+// the loans' own capital payment on 10 March, which leaves no receipt.
+namespace {
+
+class RptEdoCtaTest : public ReporteCajaTest<RptEdoCta_Window> {
+protected:
+  void SetUp() override {
+    ReporteCajaTest::SetUp();
+    if (HasFatalFailure()) return;
+    id = otorgaPrestamoEn(2026);
+    fechaCalculo("2026-02-01");
+    folio = std::stol(
+        valor(sqlf("select folio from registramovcaja(%li, 'CA', '%s', '[{\"tipo\":\"00\",\"debe\":977.60,"
+                   "\"capital\":745.60,\"intnormal\":200,\"iva\":32,\"prestamoid\":%li}]', '[]') limit 1",
+                   socioId, kCaja, id)));
+    // The receipt as posted on the day it was paid.
+    ejecuta(sqlf("update movicaja set fecha = '2026-02-01' where prestamoid = %li", id));
+    poliza = std::stol(valor(sqlf(
+        "select z.numero_poliza from movicaja m join polizas z using (polizaid) where m.prestamoid = %li",
+        id)));
+    fechaCalculo("2026-03-10");
+    valor(sqlf("select spabonoprestamo(%li, 500)", id));
+    abre();
+    teclea(ventana, "Del Socio:", "0001");
+    teclea(ventana, "Ref.:", "PR00000001");
+    teclea(ventana, "Fecha Corte:", "31/12/2026");
+  }
+  void TearDown() override {
+    gNivel = 0;
+    gReportesLaser = 0;
+    ReporteCajaTest::TearDown();
+  }
+  void fechaCalculo(const char* fecha) const {
+    ejecuta(sqlf("update parametros set fechacalculo = '%s' where usuarioid = session_user", fecha));
+  }
+  std::string amortizaciones() {
+    ventana->getConAmortizaciones()->setCheck(true);
+    return imprime();
+  }
+  // A server amount as the report writes it.
+  std::string importeServidor(const std::string& expresion) const {
+    return valor(sqlf("select to_char(%s, 'FM999,990.00') from amortizaciones where prestamoid = %li",
+                      expresion.c_str(), id));
+  }
+  static std::string pago(const char* fecha, const std::string& saldo, const char* capital,
+                          const char* interes, const char* iva, const char* total) {
+    return FXStringFormat("%-3s %-10s %.10s %13s %15s %15s %15s %15s %13s %15s\r\n", " ", " ", fecha, "0.00",
+                          saldo.c_str(), capital, interes, "0.00", iva, total)
+        .text();
+  }
+  static std::string saldoFinal(const char* saldo) {
+    return FXStringFormat("%-3s %-10s %-10s %13s %15s %15s\r\n", " ", " ", " ", " ", " ", saldo).text();
+  }
+  static std::string saldoMovimientos(const char* saldo) {
+    return FXStringFormat("%27s %15s %15s\r\n", "Saldo Prestamo ....", " ", saldo).text();
+  }
+
+  long id = 0;
+  long folio = 0;
+  long poliza = 0;
+};
+
+// The schedule: each instalment raises the running balance, each payment
+// lowers it by its capital; the receipt shows its split, the payment made
+// outside the counter its capital alone; the last line is the schedule's
+// total less the capital paid, the loan's balance.
+TEST_F(RptEdoCtaTest, AmortizacionesConSaldoCorriente) {
+  const std::string texto = amortizaciones();
+  const std::string primera = FXStringFormat("%3i %-10s %-10s %13s %15s %-15s %-15s %-15s %-13s %-15s\r\n", 1,
+                                             "2026-02-01", " ", "745.60", "745.60", " ", " ", " ", " ", " ")
+                                  .text();
+  const size_t p1 = texto.find(primera);
+  const size_t p2 = texto.find(pago("2026-02-01", "0.00", "745.60", "200.00", "32.00", "977.60"));
+  ASSERT_NE(p1, std::string::npos) << texto;
+  ASSERT_NE(p2, std::string::npos) << texto;
+  EXPECT_LT(p1, p2);
+  // After the second instalment the balance is its amount; the 500.00 lowers it.
+  const std::string segunda = importeServidor("sum(importeamortizacion) filter (where numamortizacion = 2)");
+  const std::string tras =
+      importeServidor("sum(importeamortizacion) filter (where numamortizacion = 2) - 500");
+  const size_t p3 = texto.find(
+      FXStringFormat("%3i %-10s %-10s %13s %15s", 2, "2026-03-01", " ", segunda.c_str(), segunda.c_str())
+          .text());
+  const size_t p4 = texto.find(pago("2026-03-10", tras, "500.00", "0.00", "0.00", "500.00"));
+  ASSERT_NE(p3, std::string::npos) << texto;
+  ASSERT_NE(p4, std::string::npos) << texto;
+  EXPECT_LT(p2, p3);
+  EXPECT_LT(p3, p4);
+  const std::string totales =
+      FXStringFormat("%-3s %-10s %-10s %13s %15s %15s %15s %15s %13s %15s\r\n", " ", " ", " ", "10,000.00",
+                     " ", "1,245.60", "200.00", "0.00", "32.00", "1,477.60")
+          .text();
+  EXPECT_NE(texto.find(std::string(133, '-') + "\r\n" + totales + saldoFinal("---------------") +
+                       saldoFinal("8,754.40")),
+            std::string::npos)
+      << texto;
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "8754.40");
+  EXPECT_NE(texto.find("Socio: 0001 Juan Perez  Prestamo: PR00000001"), std::string::npos) << texto;
+  EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
+}
+
+// The movements: the grant with its amount, the receipt with its voucher
+// and folio, the payment without a receipt; the balance is the amounts
+// less the capital, that of the loan.
+TEST_F(RptEdoCtaTest, MovimientosDanElSaldoDelPrestamo) {
+  const std::string texto = imprime();
+  const auto linea = [](const char* fecha, const char* serie, long pol, long fol, const char* monto,
+                        const char* capital, const char* interes, const char* iva,
+                        const char* total) -> std::string {
+    return FXStringFormat("%10s %2s-%06li %06li %15s %15s %15s %15s %15s %15s\r\n", fecha, serie, pol, fol,
+                          monto, capital, interes, "0.00", iva, total)
+        .text();
+  };
+  const size_t otorga =
+      texto.find(linea("2026-01-01", "", 0, 0, "10,000.00", "0.00", "0.00", "0.00", "10,000.00"));
+  const size_t recibo =
+      texto.find(linea("2026-02-01", "CA", poliza, folio, "0.00", "745.60", "200.00", "32.00", "977.60"));
+  const size_t directo =
+      texto.find(linea("2026-03-10", "", 0, 0, "0.00", "500.00", "0.00", "0.00", "500.00"));
+  ASSERT_NE(otorga, std::string::npos) << texto;
+  ASSERT_NE(recibo, std::string::npos) << texto;
+  ASSERT_NE(directo, std::string::npos) << texto;
+  EXPECT_LT(otorga, recibo);
+  EXPECT_LT(recibo, directo);
+  EXPECT_NE(
+      texto.find(FXStringFormat("%27s %15s %15s\r\n \r\n", "Totales .....", "10,000.00", "1,245.60").text() +
+                 saldoMovimientos("8,754.40")),
+      std::string::npos)
+      << texto;
+}
+
+// The cut-off date leaves later payments out of both forms, and a member
+// key that is not the loan's member gives an empty statement with zero
+// totals (the report still runs).
+TEST_F(RptEdoCtaTest, CorteYSocioAjeno) {
+  struct Caso {
+    const char* socio;
+    const char* corte;
+    const char* saldoAmortizaciones;
+    const char* saldoMovimientos;
+  };
+  for (const Caso& c :
+       {Caso{"0001", "15/02/2026", "9,254.40", "9,254.40"}, Caso{"9999", "31/12/2026", "0.00", "0.00"}}) {
+    SCOPED_TRACE(std::string(c.socio) + " " + c.corte);
+    teclea(ventana, "Del Socio:", c.socio);
+    teclea(ventana, "Fecha Corte:", c.corte);
+    ventana->getConAmortizaciones()->setCheck(false);
+    const std::string movimientos = imprime();
+    EXPECT_NE(movimientos.find(saldoMovimientos(c.saldoMovimientos)), std::string::npos) << movimientos;
+    const std::string cuotas = amortizaciones();
+    EXPECT_NE(cuotas.find(saldoFinal(c.saldoAmortizaciones)), std::string::npos) << cuotas;
+    EXPECT_EQ(veces(cuotas, "2026-03-10"), 0u);
+  }
+}
+
+// The laser prefix goes ahead of the report unless the company's level is 3.
+TEST_F(RptEdoCtaTest, PrefijoLaserSalvoNivelTres) {
+  gReportesLaser = 1;
+  EXPECT_EQ(imprime().rfind(gLetraChicaLaser, 0), 0u);
+  gNivel = 3;
+  EXPECT_NE(imprime().rfind(gLetraChicaLaser, 0), 0u);
+}
+
+// Without a member the loan look-up asks for one.
+TEST_F(RptEdoCtaTest, BusquedaDePrestamoPideElSocio) {
+  teclea(ventana, "Del Socio:", "");
+  manda(RptEdoCta_Window::ID_PRESTAMO);
+  ASSERT_EQ(respuestas.cajas.size(), 1u);
+  EXPECT_EQ(respuestas.cajas[0].texto, "Debe capturar primeramente el socio.");
+}
+
+TEST_F(RptEdoCtaTest, Captura) {
+  SOLO_SI_SE_PIDEN_CAPTURAS();
+  EXPECT_FALSE(capturaVentana(*ventana, "RptEdoCta_Window.png").empty());
+}
+
+}  // namespace
