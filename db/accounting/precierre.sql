@@ -1,15 +1,5 @@
 -- The pre-closing of a period's loan portfolio and its export.
 
--- The member's balance of a savings product on a date (the guarantee
--- deposit of a loan names the loan). Savings movements are not kept by
--- this database yet, so every member holds 0.00 of every product.
-create or replace function saldodemovr(p_socioid bigint, p_tipomovimientoid text, p_fecha text,
-                                       p_prestamoid bigint)
-returns numeric
-language sql stable as $$
-  select 0.00::numeric;
-$$;
-
 -- Rule: the pre-closing of the date's period replaces the period's rows
 -- with one row per loan granted on or before the date with a balance:
 -- days overdue as the loan's dues count them (days since its oldest

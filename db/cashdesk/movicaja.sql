@@ -173,6 +173,23 @@ language sql stable as $$
    order by t.tipomovimientoid;
 $$;
 
+-- Rule: the member's balance of a movement type on a date is what the
+-- member's standing lines of that type dated up to it paid in (debit) less
+-- what they took out (credit); lines of a cancelled receipt do not count.
+-- The loan argument names the loan whose guarantee is asked for and does
+-- not narrow the sum: the withdrawal that gives a guarantee back when its
+-- loan is settled names no loan, so the member's balance of the guarantee
+-- type is the guarantee held.
+create or replace function saldodemovr(p_socioid bigint, p_tipomovimientoid text, p_fecha text,
+                                       p_prestamoid bigint)
+returns numeric
+language sql stable as $$
+  select coalesce(sum(m.debe - m.haber), 0.00)
+    from movicaja m
+   where m.socioid = p_socioid and m.tipomovimientoid = p_tipomovimientoid::bpchar and m.estatusmovicaja = 'A'
+     and m.fecha <= coalesce(textoafecha(p_fecha), 'infinity'::date);
+$$;
+
 -- A member's loans with a balance, and all of them, oldest first.
 create or replace function spsprestamos(p_socioid bigint) returns setof filaprestamo
 language sql stable as $$

@@ -95,6 +95,53 @@ TEST_F(DevengamientoTest, UnaInversionDevengaHastaSuVencimiento) {
             "5-01-02-00-00-00-00 20.83 0.00; 2-01-03-00-00-00-00 0.00 20.83");
 }
 
+// A savings contract at 6 % accrues on what the member holds of its
+// product at the final date: deposits less withdrawals up to that date,
+// leaving out a cancelled receipt, a later deposit and another product.
+TEST_F(DevengamientoTest, UnContratoDeAhorroDevengaSobreElSaldoDelSocio) {
+  ejecutaAdmin(
+      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo, tasainteres, "
+      "cuentaintpagado, cuentadeposito) values "
+      "('AV', 'Ahorro a la vista', 'S', 4, '5-01-01-00-00-00-00', '2-01-01-01-00-00-00'), "
+      "('AI', 'Ahorro infantil', 'S', 4, '5-01-01-00-00-00-00', '2-01-01-02-00-00-00');"
+      "insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, tasacontrato) "
+      "select max(socioid), 'AV', '2024-04-01', 1, 0, 6 from socio");
+  struct Movimiento {
+    const char *tipo, *fecha, *deposito, *retiro, *estatus;
+  };
+  for (const Movimiento& m :
+       {Movimiento{"AV", "2024-04-05", "10000", "0", "A"}, Movimiento{"AV", "2024-05-10", "2500", "0", "A"},
+        Movimiento{"AV", "2024-05-12", "7000", "0", "C"}, Movimiento{"AV", "2024-05-20", "0", "1500", "A"},
+        Movimiento{"AV", "2024-06-03", "900", "0", "A"}, Movimiento{"AI", "2024-05-02", "3000", "0", "A"}})
+    ejecutaAdmin(std::string("do $$ declare p bigint := polizaautomatica('A1', '") + m.fecha +
+                 "', 'caja'); c bigint; begin c := lineapolizaautomatica(p, '1-01-01-02-00-00-00', " +
+                 m.deposito + ", " + m.retiro + ", 'caja'); perform lineapolizaautomatica(p, '" +
+                 (m.tipo == std::string("AV") ? "2-01-01-01-00-00-00" : "2-01-01-02-00-00-00") + "', " +
+                 m.retiro + ", " + m.deposito +
+                 ", 'ahorro'); insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, "
+                 "seriecaja, movipolizaid, estatusmovicaja, fecha, debe, haber) select max(socioid), '" +
+                 m.tipo + "', p, 1, 'A1', c, '" + m.estatus + "', '" + m.fecha + "', " + m.deposito + ", " +
+                 m.retiro + " from socio; end $$");
+
+  const struct {
+    const char *tipo, *fecha, *saldo;
+  } saldos[] = {{"AV", "04/04/2024", "0.00"},     {"AV", "05/04/2024", "10000.00"},
+                {"AV", "15/05/2024", "12500.00"}, {"AV", "31/05/2024", "11000.00"},
+                {"AV", "", "11900.00"},           {"AI", "31/05/2024", "3000.00"}};
+  for (const auto& s : saldos)
+    EXPECT_EQ(consulta(std::string("select saldodemovr(max(socioid), '") + s.tipo + "', '" + s.fecha +
+                       "', 0) from socio"),
+              s.saldo)
+        << s.tipo << " al " << s.fecha;
+
+  // 11,000.00 x 6 % x 31 days (1 to 31 May) / 36000 = 56.8333...
+  precierre("31/05/2024");
+  devenga<DevengaInteresAhorro_Window>("01/05/2024", "31/05/2024");
+  EXPECT_EQ(lineas("Devengamiento"), "5-01-01-00-00-00-00 56.83 0.00; 2-01-01-01-00-00-00 0.00 56.83");
+  EXPECT_EQ(consulta("select saldo || ' ' || tasa || ' ' || desde || ' ' || hasta from devengo"),
+            "11000.00 6.000000 2024-04-30 2024-05-31");
+}
+
 // Each accrual reads its final date as the final one, whichever order its
 // function takes them in: with nothing to accrue each names that date.
 TEST_F(DevengamientoTest, CadaDevengamientoLeeSuFechaFinal) {
