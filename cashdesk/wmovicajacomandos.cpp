@@ -6,9 +6,11 @@
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
 #include "cashdesk/wabonoparcial.h"
+#include "cashdesk/wcancelamovimiento.h"
 #include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wmovicaja.h"
+#include "cashdesk/wreimprimemov.h"
 #include "cashdesk/wsimulainversion.h"
 #include "catalog/autoriza.h"
 #include "collections/convenio.h"
@@ -353,11 +355,19 @@ long MoviCaja_Window::onCmdFechaCal(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The member's movement statement, the receipt reprint and cancellation
-// are dialogs of their own; each opens from here once it exists.
+// The member's movement statement is a dialog of its own; it opens from
+// here once it exists.
 void MoviCaja_Window::abreEstadoCuenta(const char*) {}
-void MoviCaja_Window::abreReimpresion() {}
-void MoviCaja_Window::abreCancelacion() {}
+
+void MoviCaja_Window::abreReimpresion() {
+  ReimprimeMov_Window reimpresion(this, false);
+  ejecutaModal(reimpresion, PLACEMENT_SCREEN);
+}
+
+void MoviCaja_Window::abreCancelacion() {
+  CancelaMovimiento_Window cancelacion(this, false);
+  ejecutaModal(cancelacion, PLACEMENT_SCREEN);
+}
 
 void MoviCaja_Window::abreAbonoParcial() {
   MontosCaja montos{cfMontoComision, cfIvaMontoComision, cfSeguro, cfIvaSeguro, cfAhorro, cfsaldonuevo};

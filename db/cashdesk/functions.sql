@@ -2,4 +2,6 @@
 \ir sabana.sql
 \ir prestamoscaja.sql
 \ir registro.sql
+\ir cancelacion.sql
 \ir ventanilla.sql
+\ir reimpresion.sql
