@@ -52,7 +52,8 @@ protected:
 
 // A folio that is not there, or of another series, is refused and the
 // dialog closes with the teller's receipt cleared; one of the teller's
-// series prints on the spooler with its balances when asked.
+// series prints on the spooler with its balances when asked, looked up by
+// the day typed.
 TEST_F(Reimpresion, SoloSeReimprimeUnFolioPropio) {
   CarpetaDeTrabajo carpeta;
   registraEn("CA", 1);
@@ -77,6 +78,9 @@ TEST_F(Reimpresion, SoloSeReimprimeUnFolioPropio) {
   }
   EXPECT_EQ(carpeta.lee("reporte.txt"), "");
 
+  // A two-digit year follows the date type's century: 7/11/19 is 2019.
+  ejecuta("update movicaja set fecha = '2019-11-07' where seriecaja = 'CA' and referenciacaja = 1");
+  dialogo->campoFecha()->setText("7/11/19");
   EXPECT_TRUE(acepta("CA", "1", "0", false, false, true));
   EXPECT_EQ(cajas(), Cajas{});
   EXPECT_EQ(gImprimeSaldos, 1);
