@@ -1,5 +1,8 @@
 #include "cashdesk/consultascaja.h"
 
+#include <cstdio>
+#include <memory>
+
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/engine.h"
@@ -24,8 +27,8 @@ Cargo leeCargo(const std::string& consulta, const char* que) {
   return {fila.real(0), fila.real(1)};
 }
 
-double leeMonto(const std::string& consulta, const char* que) {
-  const Resultado leido = unaFila(consulta, que);
+double leeMonto(const std::string& consulta, const char* que, PGconn* conexion = connEnUso()) {
+  const Resultado leido = unaFila(consulta, que, conexion);
   return FilaResultado(leido.get(), 0).real(0);
 }
 
@@ -87,6 +90,32 @@ std::string claveDeTarjeta(const char* pista) {
 std::string textoRecibo(long folio, const char* serie, bool conSaldos) {
   return leeTexto(sqlf("select * from spfolio(%li,'%s',%i);", folio, serie, conSaldos ? 1 : 0),
                   "el texto del recibo");
+}
+
+std::string textoFolios(long desde, long hasta, const char* serie, bool conSaldos) {
+  return leeTexto(sqlf("select * from spfolio(%li,%li,'%s',%i);", desde, hasta, serie, conSaldos ? 1 : 0),
+                  "el texto de los folios");
+}
+
+long chequeDelRecibo(long folio, const char* serie) {
+  return static_cast<long>(
+      leeMonto(sqlf("select * from spfolioconcheque(%li,'%s');", folio, serie), "el cheque del recibo"));
+}
+
+std::string textoCheque(long moviBancoId) {
+  return leeTexto(sqlf("select * from formatocheque(%li);", moviBancoId), "el formato del cheque");
+}
+
+long reasignaRecibo(const char* serie, long folio, const date& fecha, const char* serieNueva) {
+  return static_cast<long>(
+      leeMonto(sqlf("select * from reasignar('%s',%li,'%s','%s');", serie, folio, fecha.AsChar(), serieNueva),
+               "el folio reasignado", conn));
+}
+
+void escribeArchivo(const char* ruta, const std::string& texto) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> archivo(std::fopen(ruta, "w"), std::fclose);
+  if (!archivo || std::fputs(texto.c_str(), archivo.get()) < 0 || std::fflush(archivo.get()) != 0)
+    throw ErrorTexto(std::string("No se pudo escribir el archivo ") + ruta);
 }
 
 std::string prevencionRecibo(long folio, const char* serie) {

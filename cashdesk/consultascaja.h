@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "foundation/date.h"
+
 // The teller's look-ups on the server that serves the member (the linked
 // branch's while a link is active). Each writes its statement to the trace
 // and expects one row: none is an error that names what was asked for,
@@ -38,6 +40,18 @@ std::string claveDeTarjeta(const char* pista);
 
 // A posted receipt's printable text, with or without the member's balances.
 std::string textoRecibo(long folio, const char* serie, bool conSaldos);
+// The receipts of a series from one folio to another, as one text.
+std::string textoFolios(long desde, long hasta, const char* serie, bool conSaldos);
+// The bank movement of the cheque a receipt paid with, 0 when none.
+long chequeDelRecibo(long folio, const char* serie);
+// A cheque's printable form.
+std::string textoCheque(long moviBancoId);
+// Moves a receipt of that series and day into the series given, under its
+// next folio, on the login branch; answers the new folio.
+long reasignaRecibo(const char* serie, long folio, const date& fecha, const char* serieNueva);
+// A text written into a file created anew; one that cannot be written
+// throws, so nothing half-written reaches the printer.
+void escribeArchivo(const char* ruta, const std::string& texto);
 // "NORMAL", or the alert the receipt raises.
 std::string prevencionRecibo(long folio, const char* serie);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/columnas.h"
+#include "foundation/conexiones.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "foundation/utf8.h"
@@ -125,6 +126,11 @@ long cMoviCaja::NextReferencia(const char* serie) {
   trazaTexto(consulta);
   const Resultado siguiente = Engine::BuscaUnaONinguna(consulta, conexionDe(*this));
   return siguiente.filas() > 0 ? std::atol(PQgetvalue(siguiente.get(), 0, 0)) : 0;
+}
+
+void cMoviCaja::CancelaMovimiento() {
+  ejecutaEscritura(sqlf("select spcancelamovimiento('%s',%li,'%s');", SerieCaja, ReferenciaCaja, glogin),
+                   conexionDe(*this), Traza::Si);
 }
 
 void cMoviCaja::Clear() {

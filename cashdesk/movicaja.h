@@ -103,6 +103,8 @@ public:
   void FindXX(const char* serie, long folio, const date& fecha, const char* cuenta);
   // The folio the series' next receipt would take; it draws nothing.
   long NextReferencia(const char* serie);
+  // Cancels this line's receipt (its series and folio) whole, on the server.
+  void CancelaMovimiento();
   void Clear();
 
 private:

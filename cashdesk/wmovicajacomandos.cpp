@@ -7,10 +7,12 @@
 #include "cashdesk/consultascaja.h"
 #include "cashdesk/movimientossocio.h"
 #include "cashdesk/wabonoparcial.h"
+#include "cashdesk/wcancelamovimiento.h"
 #include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wmovicaja.h"
 #include "cashdesk/wmovsocio.h"
+#include "cashdesk/wreimprimemov.h"
 #include "cashdesk/wsimulainversion.h"
 #include "catalog/autoriza.h"
 #include "collections/convenio.h"
@@ -357,10 +359,15 @@ long MoviCaja_Window::onCmdFechaCal(FXObject*, FXSelector, void*) {
 
 void MoviCaja_Window::abreEstadoCuenta(const char* tipo) { abreMovSocio(this, txtClave->getText(), tipo); }
 
-// The receipt reprint and cancellation are dialogs of their own; each
-// opens from here once it exists.
-void MoviCaja_Window::abreReimpresion() {}
-void MoviCaja_Window::abreCancelacion() {}
+void MoviCaja_Window::abreReimpresion() {
+  ReimprimeMov_Window reimpresion(this, false);
+  ejecutaModal(reimpresion, PLACEMENT_SCREEN);
+}
+
+void MoviCaja_Window::abreCancelacion() {
+  CancelaMovimiento_Window cancelacion(this, false);
+  ejecutaModal(cancelacion, PLACEMENT_SCREEN);
+}
 
 void MoviCaja_Window::abreAbonoParcial() {
   MontosCaja montos{cfMontoComision, cfIvaMontoComision, cfSeguro, cfIvaSeguro, cfAhorro, cfsaldonuevo};

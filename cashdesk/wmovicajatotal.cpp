@@ -3,7 +3,6 @@
 // memory mode it posts every kept receipt instead, each on its own.
 
 #include <cmath>
-#include <cstdio>
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
@@ -109,11 +108,7 @@ void MoviCaja_Window::imprimeRecibo(long folio) {
   }
   const bool saldos =
       pregunta(this, MBOX_YES_NO, movcaja.clase(), "Desea imprimir saldos ?") == MBOX_CLICKED_YES;
-  const std::string texto = textoRecibo(folio, serie_user, saldos);
-  FILE* archivo = std::fopen(kArchivoRecibo, "w");
-  if (!archivo) throw ErrorTexto(std::string("No se pudo escribir ") + kArchivoRecibo);
-  std::fputs(texto.c_str(), archivo);
-  std::fclose(archivo);
+  escribeArchivo(kArchivoRecibo, textoRecibo(folio, serie_user, saldos));
   if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Desea imprimir el comprobante ?") == MBOX_CLICKED_YES)
     mandaImprimir("lpr -l reporte.txt");
 }

@@ -2,5 +2,7 @@
 \ir sabana.sql
 \ir prestamoscaja.sql
 \ir registro.sql
+\ir cancelacion.sql
 \ir ventanilla.sql
 \ir corte.sql
+\ir reimpresion.sql

@@ -51,13 +51,16 @@ end;
 $$;
 
 -- What has been debited to the loan's asset account for it so far (its
--- disbursements, by bank or cash), in vouchers that stand. No row for a
+-- disbursements, by bank or cash), in vouchers that stand: not cancelled,
+-- not reversed with a cancelled receipt, not reversing one. No row for a
 -- reference that names no loan.
 create or replace function sumaactivoprestamo(p_referencia text) returns table (suma numeric)
 language sql stable as $$
   select coalesce((select sum(m.debe)
                      from movipolizas m join polizas z on z.polizaid = m.referencia_pol
-                    where m.prestamoid = p.prestamoid and m.cuentaid = t.cuentaactivo and not z.cancelada), 0)
+                    where m.prestamoid = p.prestamoid and m.cuentaid = t.cuentaactivo and not z.cancelada
+                      and not exists (select 1 from polizareversa r where z.polizaid in (r.polizaid, r.reversaid))),
+                  0)
     from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
    where p.referenciaprestamo = p_referencia;
 $$;

@@ -285,7 +285,8 @@ $$;
 -- loan gives back the reciprocity the loan held ("RG" out of it, "DV" into
 -- savings) in the same receipt. Charge lines of a loan pay its charges
 -- (abonacargoprestamo) and a payment with an officer's discount uses it
--- up. Answers the folio and, per stored line, its
+-- up. What the receipt finds and leaves of each loan it touches is kept
+-- for its cancellation. Answers the folio and, per stored line, its
 -- position in the receipt (-1 for a line the posting added), its id, its
 -- voucher and cash line, type and cash sides; a receipt without lines
 -- answers the folio alone.
@@ -321,6 +322,8 @@ begin
   perform revisalineasrecibo(p_socioid, lineas);
   select * into e from empresa where empresaid = 1;
   folio := siguientefoliocaja(p_serie);
+  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes)
+  select p_serie, folio, x.id, fotoprestamo(x.id) from prestamosdelrecibo(lineas) x(id);
   if coalesce(e.sabana, 0) = 1 then
     for r in select * from jsonb_to_recordset(coalesce(nullif(btrim(p_sabana), ''), '[]')::jsonb)
                         as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
@@ -375,5 +378,7 @@ begin
                         l.debe, l.haber;
   end loop;
   perform exigepolizacuadrada(poliza);
+  update prestamorecibo x set despues = fotoprestamo(x.prestamoid)
+   where x.seriecaja = p_serie and x.referenciacaja = folio;
 end;
 $$;

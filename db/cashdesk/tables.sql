@@ -58,3 +58,25 @@ create table if not exists sabana (
   usuarioid        varchar(63)   not null default session_user
 );
 create index if not exists sabana_folio on sabana (seriecaja, referenciacaja);
+
+-- Who cancelled a receipt's line and when; null while it stands.
+alter table movicaja add column if not exists usuariocancela varchar(63);
+alter table movicaja add column if not exists fechacancela timestamptz;
+
+-- Each loan a receipt touched, as the receipt found it and as it left it
+-- (the loan, its instalments and its officer's discounts): cancelling the
+-- receipt puts the loan back, and only while the loan is as it was left.
+create table if not exists prestamorecibo (
+  seriecaja       varchar(2) not null,
+  referenciacaja  bigint     not null,
+  prestamoid      bigint     not null references prestamos,
+  antes           jsonb      not null,
+  despues         jsonb,
+  primary key (seriecaja, referenciacaja, prestamoid)
+);
+
+-- The voucher that reverses each voucher of a cancelled receipt.
+create table if not exists polizareversa (
+  polizaid   bigint primary key references polizas,
+  reversaid  bigint not null unique references polizas
+);

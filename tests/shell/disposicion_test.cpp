@@ -31,10 +31,12 @@
 #include "banks/wbusquedamovibanco.h"
 #include "cajatest.h"
 #include "cashdesk/wabonoparcial.h"
+#include "cashdesk/wcancelamovimiento.h"
 #include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovcajad.h"
 #include "cashdesk/wmovsocio.h"
 #include "cashdesk/wpago.h"
+#include "cashdesk/wreimprimemov.h"
 #include "cashdesk/wsabana.h"
 #include "cashdesk/wsimulainversion.h"
 #include "cashdesk/wtextorecibo.h"
@@ -319,6 +321,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<MovCajaD_Window>("MovCajaD_Window", true),
   dialogoRevisado<Pago_Window>("Pago_Window", 1234.5),
   dialogoRevisado<Sabana_Window>("Sabana_Window", 1234.5, &reciboVacio),
+  dialogoRevisado<CancelaMovimiento_Window>("CancelaMovimiento_Window", false),
+  dialogoRevisado<ReimprimeMov_Window>("ReimprimeMov_Window", false),
   dialogoRevisado<SimulaInversion_Window>("SimulaInversion_Window"),
   dialogoRevisado<MovSocio_Window>("MovSocio_Window", "0001", "  "),
   // The administration client's own windows.

@@ -1,0 +1,165 @@
+-- Cancelling a receipt. Nothing is deleted: its lines are marked
+-- cancelled ('C') with who and when, which takes them out of the balances,
+-- the cut, the statement and the cash on hand alike (all of them count only
+-- standing lines, 'A'); each of its vouchers is answered by a reversing
+-- voucher of today; each loan it paid, charged or disbursed is put back as
+-- the receipt found it.
+
+-- A loan as the cash desk may change it: the loan row, its instalments and
+-- its officer's discounts, as rows.
+create or replace function fotoprestamo(p_prestamoid bigint) returns jsonb
+language sql stable as $$
+  select jsonb_build_object(
+    'prestamos', (select coalesce(jsonb_agg(to_jsonb(p)), '[]') from prestamos p where p.prestamoid = p_prestamoid),
+    'amortizaciones', (select coalesce(jsonb_agg(to_jsonb(a) order by a.amortizacionid), '[]')
+                         from amortizaciones a where a.prestamoid = p_prestamoid),
+    'autorizabonificacion', (select coalesce(jsonb_agg(to_jsonb(b) order by b.numero), '[]')
+                               from autorizabonificacion b where b.prestamoid = p_prestamoid));
+$$;
+
+-- The loans a receipt's lines touch: by id, or by reference for a
+-- disbursement.
+create or replace function prestamosdelrecibo(p_lineas jsonb) returns setof bigint
+language sql stable as $$
+  select distinct coalesce(l.prestamoid, p.prestamoid)
+    from lineasrecibo(p_lineas) l
+    left join prestamos p on l.tipo = 'RM' and p.referenciaprestamo = l.referenciaprestamo
+   where coalesce(l.prestamoid, p.prestamoid) is not null;
+$$;
+
+-- Writes the rows of a table back as they were, every column but the key.
+-- Only other functions call it, with their own table names.
+create or replace function restaurafilas(p_tabla text, p_llave text, p_filas jsonb) returns void
+language plpgsql as $$
+declare
+  columnas text;
+  valores text;
+begin
+  select string_agg(quote_ident(a.attname), ', ' order by a.attnum),
+         string_agg('r.' || quote_ident(a.attname), ', ' order by a.attnum)
+    into columnas, valores
+    from pg_catalog.pg_attribute a
+   where a.attrelid = p_tabla::regclass and a.attnum > 0 and not a.attisdropped and a.attname <> p_llave
+     and a.attgenerated = '' and a.attidentity <> 'a';
+  execute format('update %1$I t set (%2$s) = (select %3$s from jsonb_populate_record(null::%1$I, f.fila) r)'
+                 '  from jsonb_array_elements($1) f(fila) where t.%4$I = (f.fila ->> %4$L)::bigint',
+                 p_tabla, columnas, valores, p_llave)
+    using p_filas;
+end;
+$$;
+
+-- Rule: a loan goes back to what a receipt found only while it is exactly
+-- as the receipt left it; anything done to it since (another payment, a
+-- write-off) must be undone first.
+create or replace function restauraprestamo(p_prestamoid bigint, p_antes jsonb, p_despues jsonb) returns void
+language plpgsql as $$
+declare
+  referencia text;
+begin
+  select referenciaprestamo into referencia from prestamos where prestamoid = p_prestamoid for update;
+  if p_despues is null or fotoprestamo(p_prestamoid) is distinct from p_despues then
+    raise exception 'El prestamo % tiene movimientos posteriores al folio: cancele primero esos movimientos',
+      referencia;
+  end if;
+  perform restaurafilas('prestamos', 'prestamoid', p_antes -> 'prestamos');
+  perform restaurafilas('amortizaciones', 'amortizacionid', p_antes -> 'amortizaciones');
+  perform restaurafilas('autorizabonificacion', 'numero', p_antes -> 'autorizabonificacion');
+end;
+$$;
+
+-- Rule: the reversing voucher mirrors the original line by line, each
+-- debit a credit and each credit a debit, on the same accounts, loans and
+-- references, dated today in the receipt's series; it balances because the
+-- original does. A voucher the accountant already cancelled counts for
+-- nothing and is not reversed.
+create or replace function reviertepolizacaja(p_polizaid bigint, p_serie text, p_concepto text) returns bigint
+language plpgsql as $$
+declare
+  original polizas;
+  reversa bigint;
+  m movipolizas;
+begin
+  select * into original from polizas where polizaid = p_polizaid for update;
+  perform exigefila(found, 'la poliza', p_polizaid::text);
+  if original.cancelada then
+    return null;
+  end if;
+  reversa := polizaautomatica(p_serie, current_date, p_concepto);
+  for m in select * from movipolizas where referencia_pol = p_polizaid order by nummovimiento loop
+    perform lineapolizaautomatica(reversa, m.cuentaid, m.haber, m.debe, m.descripcion, m.inversionid, m.prestamoid,
+                                  m.referencia_mov);
+  end loop;
+  perform exigepolizacuadrada(reversa);
+  insert into polizareversa (polizaid, reversaid) values (p_polizaid, reversa);
+  return reversa;
+end;
+$$;
+
+-- Cancels a receipt of today on the teller's till, whole, in the caller's
+-- transaction: its loans back as it found them, a reversing voucher for
+-- each of its vouchers, its lines marked cancelled by the session's user
+-- (the name the program passes is not trusted for it) at the server's
+-- time. Its lines are locked first, so of two tellers cancelling it at once
+-- the second finds it cancelled and is refused. A receipt of an investment
+-- is undone from the investment, not here. Answers the lines cancelled.
+create or replace function spcancelamovimiento(p_serie text, p_referenciacaja bigint, p_usuario text)
+returns integer
+language plpgsql as $$
+declare
+  u parametros;
+  r record;
+  lineas integer;
+  concepto constant text := 'Cancelacion del folio ' || coalesce(p_serie, '') || '-' || coalesce(p_referenciacaja, 0);
+begin
+  perform exigemodulo('CANCMOV');
+  perform 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja for update;
+  if not found then
+    raise exception 'No se encontro el folio especificado !!!';
+  end if;
+  if exists (select 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja
+                                        and m.estatusmovicaja = 'C') then
+    raise exception 'El folio %-% ya esta cancelado', p_serie, p_referenciacaja;
+  end if;
+  if exists (select 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja
+                                        and m.fecha <> current_date) then
+    raise exception 'Solo se cancelan folios del dia';
+  end if;
+  select * into u from parametros where usuarioid = session_user::text;
+  if found and exists (select 1 from filamovicaja f where f.seriecaja = p_serie
+                                                      and f.referenciacaja = p_referenciacaja
+                                                      and f.cuentacaja <> rtrim(u.cuentacaja)) then
+    raise exception 'El folio %-% no es de la caja del cajero', p_serie, p_referenciacaja;
+  end if;
+  if exists (select 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja
+                                        and m.inversionid is not null) then
+    raise exception 'El folio %-% es de una inversion: se cancela desde la inversion', p_serie, p_referenciacaja;
+  end if;
+  if exists (select 1 from movicaja m join movicaja o on o.polizaid = m.polizaid
+              where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja
+                and (o.seriecaja, o.referenciacaja) <> (m.seriecaja, m.referenciacaja)) then
+    raise exception 'La poliza del folio %-% tiene movimientos de otro folio', p_serie, p_referenciacaja;
+  end if;
+  if exists (select 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja
+                                        and m.prestamoid is not null
+                                        and not exists (select 1 from prestamorecibo x
+                                                         where x.seriecaja = m.seriecaja
+                                                           and x.referenciacaja = m.referenciacaja
+                                                           and x.prestamoid = m.prestamoid)) then
+    raise exception 'El folio %-% no guarda como dejo sus prestamos: no se puede cancelar', p_serie,
+      p_referenciacaja;
+  end if;
+
+  for r in select * from prestamorecibo x where x.seriecaja = p_serie and x.referenciacaja = p_referenciacaja
+            order by x.prestamoid loop
+    perform restauraprestamo(r.prestamoid, r.antes, r.despues);
+  end loop;
+  for r in select distinct m.polizaid from movicaja m
+            where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja order by m.polizaid loop
+    perform reviertepolizacaja(r.polizaid, p_serie, concepto);
+  end loop;
+  update movicaja set estatusmovicaja = 'C', usuariocancela = session_user, fechacancela = clock_timestamp()
+   where seriecaja = p_serie and referenciacaja = p_referenciacaja;
+  get diagnostics lineas = row_count;
+  return lineas;
+end;
+$$;

@@ -1,0 +1,71 @@
+-- Printing receipts again, and moving a receipt into another series.
+
+-- The receipts of a series from one folio to the other (either order), as
+-- one document: each receipt's text in folio order, a form feed between
+-- them. Folios of the run that do not exist are skipped; no row when none
+-- does.
+create or replace function spfolio(p_desde bigint, p_hasta bigint, p_serie text, p_saldos integer)
+returns table (texto text)
+language sql stable as $$
+  select string_agg(t.texto, E'\f' order by f.referenciacaja)
+    from (select distinct m.referenciacaja from movicaja m
+           where m.seriecaja = p_serie
+             and m.referenciacaja between least(p_desde, p_hasta) and greatest(p_desde, p_hasta)) f
+    cross join lateral spfolio(f.referenciacaja, p_serie, p_saldos) t
+  having count(*) > 0;
+$$;
+
+-- Rule: a receipt was paid with a cheque when a bank movement was posted
+-- with one of the receipt's vouchers; answers that movement, 0 when none.
+create or replace function spfolioconcheque(p_folio bigint, p_serie text) returns table (movibancoid bigint)
+language sql stable as $$
+  select coalesce((select min(b.movibancoid) from movibanco b
+                    where b.polizaid in (select m.polizaid from movicaja m
+                                          where m.seriecaja = p_serie and m.referenciacaja = p_folio)), 0);
+$$;
+
+-- Moves a standing receipt of a series and day into the caller's series
+-- (the teller's own, where this branch knows the teller) under that
+-- series' next folio, drawn from its counter under its row's lock, so two
+-- reassignments at once get distinct folios. Its tally and what it kept of
+-- its loans move with it; its vouchers keep their numbers. Answers the new
+-- folio.
+create or replace function reasignar(p_serie text, p_folio bigint, p_fecha text, p_serienueva text)
+returns table (folio bigint)
+language plpgsql as $$
+#variable_conflict use_column
+declare
+  u parametros;
+  nuevo bigint;
+begin
+  perform exigemodulo('REIMPRE');
+  select * into u from parametros where usuarioid = session_user::text;
+  if found and u.serieuser is distinct from p_serienueva then
+    raise exception 'La serie % no es la del cajero', p_serienueva;
+  end if;
+  if btrim(coalesce(p_serienueva, '')) = '' then
+    raise exception 'No ha especificado la serie';
+  end if;
+  if p_serie = p_serienueva then
+    raise exception 'El folio %-% ya es de la serie %', p_serie, p_folio, p_serienueva;
+  end if;
+  perform 1 from movicaja m
+   where m.seriecaja = p_serie and m.referenciacaja = p_folio and m.fecha = textoafecha(p_fecha)
+     for update;
+  if not found then
+    raise exception 'No se encontro el folio especificado !!!';
+  end if;
+  if exists (select 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_folio
+                                        and m.estatusmovicaja <> 'A') then
+    raise exception 'El folio %-% esta cancelado', p_serie, p_folio;
+  end if;
+  nuevo := siguientefoliocaja(p_serienueva);
+  update movicaja set seriecaja = p_serienueva, referenciacaja = nuevo
+   where seriecaja = p_serie and referenciacaja = p_folio;
+  update sabana set seriecaja = p_serienueva, referenciacaja = nuevo
+   where seriecaja = p_serie and referenciacaja = p_folio and foliogrupal = 0;
+  update prestamorecibo set seriecaja = p_serienueva, referenciacaja = nuevo
+   where seriecaja = p_serie and referenciacaja = p_folio;
+  return query select nuevo;
+end;
+$$;

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cajabd.h"
+#include "cashdesk/wcancelamovimiento.h"
+#include "foundation/respaldo.h"
+#include "support/captura.h"
+#include "ventanacaja.h"
+
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+class Cancelacion : public CajaBDTest {
+protected:
+  // Posts a receipt of the fixture's member; answers its folio.
+  long registra(const std::vector<cMoviCaja>& lineas) {
+    cMovCaja r = recibo(lineas);
+    Transaccion t;
+    r.AddNew();
+    t.Confirma();
+    return r.getFolio();
+  }
+  // The server's refusal of the cancellation, empty when it ran.
+  std::string cancela(long folio) const {
+    return error(sqlf("select spcancelamovimiento('CA', %li, 'cajero')", folio));
+  }
+  // What a receipt can change of a loan and of the member's balances.
+  Filas estado(long prestamo) const {
+    Filas todo = filas(
+        sqlf("select numamortizacion, abonopagado, interespagado, moratoriopagado, moratoriodevengado, "
+             "moratoriodesde,"
+             " claveestadocredito, ultimoabono, interesnormal from amortizaciones where prestamoid = %li"
+             " union all select 0, saldoprestamo, comisionpagada, 0, 0, fechaultimopago, claveestadocredito, "
+             "null, 0"
+             " from prestamos where prestamoid = %li order by 1",
+             prestamo, prestamo));
+    for (auto& fila : filas(sqlf("select tipomovimientoid, saldo from spssaldosmov(%li)", socioId)))
+      todo.push_back(fila);
+    return todo;
+  }
+  // A voucher's lines with debit and credit swapped.
+  std::vector<LineaPoliza> invertida(long poliza) const {
+    std::vector<LineaPoliza> lineas = lineasDe(poliza);
+    for (LineaPoliza& l : lineas) std::swap(l[1], l[2]);
+    return lineas;
+  }
+};
+
+// A receipt with a savings deposit and a loan payment is undone whole:
+// the loan and its instalments, and the member's balances, are as before
+// it; each of its vouchers is mirrored by a balanced voucher of today; its
+// lines stand cancelled by the user who did it. Nothing is deleted.
+TEST_F(Cancelacion, DeshaceElReciboEntero) {
+  const long prestamo = otorgaPrestamoEn(2025);
+  registra({deposito("AH", 1000)});
+  const Filas antes = estado(prestamo);
+  const long folio = registra({deposito("AH", 500), pago(prestamo, 100, 50)});
+  ASSERT_NE(estado(prestamo), antes);
+  const long vouchers = cuenta("polizas");
+
+  EXPECT_EQ(cancela(folio), "");
+  EXPECT_EQ(estado(prestamo), antes);
+  EXPECT_EQ(valor(sqlf("select string_agg(distinct estatusmovicaja || '/' || usuariocancela || '/' ||"
+                       " (fechacancela is not null), ',') from movicaja where referenciacaja = %li",
+                       folio)),
+            "C/" + valor("select session_user") + "/true");
+  EXPECT_EQ(valor(sqlf("select count(*) from movicaja where referenciacaja = %li", folio)), "2");
+  const Filas reversas = filas(
+      "select r.polizaid, r.reversaid, cuadrada(r.reversaid), z.fecha = current_date, z.serie"
+      " from polizareversa r join polizas z on z.polizaid = r.reversaid order by 1");
+  ASSERT_EQ(reversas.size(), 2u);
+  EXPECT_EQ(cuenta("polizas"), vouchers + 2);
+  for (const auto& r : reversas) {
+    EXPECT_EQ(lineasDe(std::stol(r[1])), invertida(std::stol(r[0]))) << r[0];
+    EXPECT_EQ(r[2] + r[3] + r[4], "1tCA") << r[0];
+  }
+
+  const std::string huellaAntes = huella();
+  EXPECT_EQ(cancela(folio), sqlf("El folio CA-%li ya esta cancelado", folio));
+  EXPECT_EQ(cancela(99), "No se encontro el folio especificado !!!");
+  EXPECT_EQ(huella(), huellaAntes);
+  EXPECT_EQ(cuenta("polizareversa"), 2);
+}
+
+// A loan changed by a later receipt is not rolled back under it: the later
+// one is cancelled first, then the earlier, and the loan is as it began.
+TEST_F(Cancelacion, LosPagosDeUnPrestamoSeCancelanDelUltimoAlPrimero) {
+  const long prestamo = otorgaPrestamoEn(2025);
+  const Filas inicial = estado(prestamo);
+  const long primero = registra({pago(prestamo, 100, 50)});
+  const long segundo = registra({pago(prestamo, 200, 0)});
+  EXPECT_EQ(
+      cancela(primero),
+      "El prestamo PR00000001 tiene movimientos posteriores al folio: cancele primero esos movimientos");
+  EXPECT_EQ(cancela(segundo), "");
+  EXPECT_EQ(cancela(primero), "");
+  EXPECT_EQ(estado(prestamo), inicial);
+}
+
+// A disbursement cancelled gives the loan's amount back to be paid out
+// again: neither the original nor its reversal counts as disbursed.
+TEST_F(Cancelacion, ElDesembolsoCanceladoNoCuentaComoEntregado) {
+  otorgaPrestamoEn(2025);
+  const long folio = registra({desembolso("PR00000001", 10000)});
+  EXPECT_EQ(valor("select suma from sumaactivoprestamo('PR00000001')"), "10000.00");
+  EXPECT_EQ(cancela(folio), "");
+  EXPECT_EQ(valor("select suma from sumaactivoprestamo('PR00000001')"), "0");
+  EXPECT_NE(registra({desembolso("PR00000001", 10000)}), 0);
+}
+
+// The database refuses whoever lacks the key, and of two tellers
+// cancelling one receipt at once one succeeds and the other is told it is
+// cancelled already.
+TEST_F(Cancelacion, SoloUnaCancelacionYSoloConLaClave) {
+  const long folio = registra({deposito("AH", 500)});
+  const std::string rol = nombreBase + "_sincancmov";
+  ejecuta("create role " + rol + " nologin in role usuarios");
+  ejecuta("set session authorization " + rol);
+  const std::string sinClave = cancela(folio);
+  ejecuta("reset session authorization");
+  ejecuta("drop role " + rol);
+  EXPECT_EQ(sinClave, "Acceso NO AUTORIZADO");
+
+  const std::vector<std::string> fallas = enParalelo(2, [folio](int, const Corre& corre) {
+    corre("begin");
+    corre(sqlf("select spcancelamovimiento('CA', %li, 'cajero')", folio));
+    corre("select pg_sleep(0.2)");
+    corre("commit");
+  });
+  ASSERT_EQ(fallas[0].empty() + fallas[1].empty(), 1);
+  EXPECT_NE((fallas[0] + fallas[1]).find(sqlf("El folio CA-%li ya esta cancelado", folio)),
+            std::string::npos);
+  EXPECT_EQ(cuenta("polizareversa"), 1);
+}
+
+// The dialog looks the folio up among today's receipts of the teller's
+// till, shows its member and total (what it took in less what it paid
+// out) and cancels it once the teller confirms.
+class CancelacionVentana : public VentanaCajaTest {
+protected:
+  void SetUp() override {
+    VentanaCajaTest::SetUp();
+    if (HasFatalFailure()) return;
+    dialogo = new CancelaMovimiento_Window(principal, false);
+    dialogo->create();
+  }
+  void TearDown() override {
+    delete dialogo;
+    VentanaCajaTest::TearDown();
+  }
+  void acepta(const char* folio) {
+    dialogo->campoFolio()->setText(folio);
+    dialogo->handle(dialogo, FXSEL(SEL_COMMAND, CancelaMovimiento_Window::ID_CANCELARMOV), nullptr);
+  }
+  std::string estatus() const {
+    return valor("select string_agg(distinct estatusmovicaja, ',') from movicaja");
+  }
+
+  CancelaMovimiento_Window* dialogo = nullptr;
+};
+
+TEST_F(CancelacionVentana, ConfirmaAntesDeCancelar) {
+  const long prestamo = otorgaPrestamoEn(2025);
+  cMovCaja r = recibo({deposito("AH", 500), pago(prestamo, 100, 50)});
+  r.AddNew();
+  EXPECT_EQ(dialogo->campoSerie()->getText(), "CA");
+  capturaVentana(*dialogo, "cancelamovimiento.png");
+
+  acepta("7");
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No se encontro el folio especificado !!!"}}));
+
+  respuestas.respondeNo();
+  acepta("1");
+  EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", "Registrar la Cancelación del Movimiento"}}));
+  EXPECT_EQ(dialogo->campoSocio()->getText(), "0001");
+  EXPECT_EQ(dialogo->campoTotal()->getText().text(), std::string("650.00"));
+  EXPECT_EQ(estatus(), "A");
+
+  respuestas.respondeSi();
+  acepta("1");
+  EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", "Registrar la Cancelación del Movimiento"},
+                            {"MoviCaja", "Transacción exitosa"}}));
+  EXPECT_EQ(estatus(), "C");
+
+  respuestas.respondeSi();
+  acepta("1");
+  EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", "Registrar la Cancelación del Movimiento"},
+                            {"Error en Validación", "El folio CA-1 ya esta cancelado"}}));
+}
+
+// F12 and F11 of the teller window open cancellation and reprint only for
+// a user with their keys.
+TEST_F(CancelacionVentana, LasTeclasDelCajeroPidenSuClave) {
+  const std::string login = glogin;
+  copiaCampo(glogin, "cajero");
+  manda(MoviCaja_Window::ID_CANCELAMOV);
+  manda(MoviCaja_Window::ID_REIMPRESION);
+  EXPECT_EQ(cajas(), (Cajas{{"Acceso NO AUTORIZADO", "No tiene acceso a la opción ..."},
+                            {"Acceso NO AUTORIZADO", "No tiene acceso a la opción ..."}}));
+  ejecuta(
+      "insert into modulo values ('CANCMOV', 'Cancelar recibo'), ('REIMPRE', 'Reimprimir recibo')"
+      "  on conflict do nothing;"
+      "insert into permisomodulo (usuarioid, clavemodulo, permiso) values ('cajero', 'CANCMOV', 'S'),"
+      "  ('cajero', 'REIMPRE', 'S');");
+  std::vector<std::string> abiertos;
+  for (int i = 0; i < 2; ++i)
+    respuestas.alEjecutar([&abiertos](FXDialogBox& d) -> FXuint {
+      abiertos.push_back(d.getClassName());
+      return 0;
+    });
+  manda(MoviCaja_Window::ID_CANCELAMOV);
+  manda(MoviCaja_Window::ID_REIMPRESION);
+  copiaCampo(glogin, login.c_str());
+  EXPECT_EQ(abiertos, (std::vector<std::string>{"CancelaMovimiento_Window", "ReimprimeMov_Window"}));
+  EXPECT_EQ(cajas(), Cajas{});
+}
+
+}  // namespace
