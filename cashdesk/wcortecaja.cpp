@@ -27,12 +27,12 @@ constexpr int kFilasVisibles = 20;
 const FXColor kRayaPar = FXRGB(250, 250, 255);
 const FXColor kRayaNon = FXRGB(210, 210, 255);
 
-// The columns of the cut and their widths in pixels. The loan type column
-// is wide enough for the three characters of a loan type.
+// The columns of the cut and their widths in pixels, each wide enough for
+// its heading and its widest text (a folio, a three-character loan type).
 void preparaTabla(FXTable& tabla, int filas) {
   preparaTablaRayada(tabla, filas,
-                     {{"Folio", 70},
-                      {"Referencia", 60},
+                     {{"Folio", 80},
+                      {"Referencia", 75},
                       {"T", 23},
                       {" ", 30},
                       {"Socio", 95},

@@ -113,7 +113,7 @@ MovSocio_Window::MovSocio_Window(FXWindow* owner, const char* claveSocio, const 
   const FXuint estilo = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
   new FXButton(botones, "&Imprimir", iconos[0], this, ID_IMPRIME, estilo);
   new FXButton(botones, "&Cerrar", iconos[1], this, FXDialogBox::ID_CANCEL, estilo | LAYOUT_BOTTOM);
-  tblMovimientos = creaTablaRayada(marco, this, 0, 20, 8);
+  tblMovimientos = creaTablaRayada(marco, nullptr, 0, 20, 8);
   preparaTabla(*tblMovimientos, 20);
   Genera(claveSocio, tipo);
 }
