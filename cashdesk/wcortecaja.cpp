@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <optional>
 
 #include "accounting/tablarayada.h"
@@ -20,6 +19,7 @@
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
+#include "reports/dialogoreporte.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ constexpr int kFilasVisibles = 20;
 const FXColor kRayaPar = FXRGB(250, 250, 255);
 const FXColor kRayaNon = FXRGB(210, 210, 255);
 
-// The columns of the cut and their widths in pixels. The loan type column
-// is wide enough for the three characters of a loan type.
+// The columns of the cut and their widths in pixels, each wide enough for
+// its heading and its widest text (a folio, a three-character loan type).
 void preparaTabla(FXTable& tabla, int filas) {
   preparaTablaRayada(tabla, filas,
-                     {{"Folio", 70},
-                      {"Referencia", 60},
+                     {{"Folio", 80},
+                      {"Referencia", 75},
                       {"T", 23},
                       {" ", 30},
                       {"Socio", 95},
@@ -87,28 +87,20 @@ void muestraCorte(FXTable& tabla, const CorteArmado& corte) {
   }
 }
 
-struct CierraArchivo {
-  void operator()(FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-
 // "reporte.txt" holds the cut whole, or the user is told it could not be
 // written.
 void escribeReporte(const CorteArmado& corte, const date& fecha) {
-  std::unique_ptr<FILE, CierraArchivo> archivo(abreReporte());
-  if (!archivo) throw ErrorTexto("No se pudo crear el archivo reporte.txt.");
-  const FXString raya('-', 133);
+  Archivo archivo = abreTexto();
   Reporte reporte("", "", "", "", "", "", "", "", 0, 0);
-  reporte.Enc1(raya.text());
+  reporte.Enc1(kRaya);
   reporte.Enc2(
       FXStringFormat("Fecha: %.10s   Usuario: %s Serie: %s", fecha.AsChar(), glogin, serie_user).text());
-  reporte.Enc3(raya.text());
+  reporte.Enc3(kRaya);
   reporte.Enc4(
       "   Folio Referen.  T    Socio             Fecha     Capital     Interes   Moratorio   Cobranza    "
       "I.V.A.  "
       "   Deposito       Retiro");
-  reporte.Enc5(raya.text());
+  reporte.Enc5(kRaya);
   reporte.Begin(archivo.get());
   for (const FXString& linea : corte.reporte) reporte.Imprime(archivo.get(), linea.text());
   reporte.End(archivo.get());

@@ -2,20 +2,19 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "accounting/tablarayada.h"
 #include "cashdesk/movimientossocio.h"
 #include "foundation/conexiones.h"
-#include "foundation/currency.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/reporte.h"
 #include "foundation/utf8.h"
 #include "loans/wbusquedaprestamo.h"
 #include "reports/camposcsv.h"
+#include "reports/dialogoreporte.h"
 
 namespace {
 
@@ -35,22 +34,8 @@ void preparaTabla(FXTable& tabla, int filas) {
                      FXRGB(250, 250, 255), FXRGB(210, 210, 255), 5);
 }
 
-FXString dinero(double monto) { return CurrencyField(monto).get(); }
-
 // Widths and cuts of the printed columns count characters.
 std::string corta(const FXString& texto, const char* formato) { return formateaTexto(formato, texto.text()); }
-
-struct CierraArchivo {
-  void operator()(FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-using Archivo = std::unique_ptr<FILE, CierraArchivo>;
-
-Archivo abre(FILE* f, const char* ruta) {
-  if (!f) throw ErrorTexto(std::string("No se pudo crear el archivo ") + ruta + ".");
-  return Archivo(f);
-}
 
 void cierra(Archivo& archivo, const char* ruta) {
   const bool escrito = std::ferror(archivo.get()) == 0;
@@ -61,19 +46,18 @@ void cierra(Archivo& archivo, const char* ruta) {
 // The text report and the comma-separated file of the statement; the latter
 // has no heading line and no balance.
 void escribeArchivos(const std::vector<MovimientoSocio>& movimientos, const char* claveSocio) {
-  Archivo texto = abre(abreReporte("reporte.txt"), "reporte.txt");
-  Archivo csv = abre(std::fopen("reporte.csv", "w"), "reporte.csv");
-  const FXString raya('-', 133);
+  Archivo texto = abreTexto("reporte.txt");
+  Archivo csv = abreCsv("reporte.csv");
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE MOVIMIENTOS DE SOCIO", "Fecha", "", "", "", "", "", 0,
                   0);
-  reporte.Enc1(raya.text());
+  reporte.Enc1(kRaya);
   reporte.Enc2(
       FXStringFormat("Fecha: %s   Usuario: %s      Socio: %s", today().AsChar(), glogin, claveSocio).text());
   reporte.Enc3("  ");
   reporte.Enc4(FXStringFormat("%-10s %-9s %-9s %2s %-30s %-18s %15s %15s %15s", "Fecha", "Poliza", "Folio",
                               "TM", "Movimiento", "Referencia", "Deposito", "Retiro", "Saldo")
                    .text());
-  reporte.Enc5(raya.text());
+  reporte.Enc5(kRaya);
   reporte.Begin(texto.get());
   for (const MovimientoSocio& m : movimientos) {
     reporte.Imprime(
@@ -113,7 +97,7 @@ MovSocio_Window::MovSocio_Window(FXWindow* owner, const char* claveSocio, const 
   const FXuint estilo = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
   new FXButton(botones, "&Imprimir", iconos[0], this, ID_IMPRIME, estilo);
   new FXButton(botones, "&Cerrar", iconos[1], this, FXDialogBox::ID_CANCEL, estilo | LAYOUT_BOTTOM);
-  tblMovimientos = creaTablaRayada(marco, this, 0, 20, 8);
+  tblMovimientos = creaTablaRayada(marco, nullptr, 0, 20, 8);
   preparaTabla(*tblMovimientos, 20);
   Genera(claveSocio, tipo);
 }

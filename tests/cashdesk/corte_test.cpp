@@ -128,16 +128,7 @@ TEST_F(CorteDelDia, LasFilasSeOrdenanPorTipoYLeenCadaColumna) {
 // The consolidated cut reads every branch of the directory; the plain one
 // only its own.
 TEST_F(CorteDelDia, ElConsolidadoSumaLasDosSucursales) {
-  ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
-  ejecuta("set search_path to norte, public");
-  ejecutaArchivo("db/demo/30-cuentas.sql");
-  ejecuta(
-      sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-           " aplicasaldo) values ('AH', 'Ahorro', '%s', '%s', 'S');"
-           "select registramovcaja(socioid, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":250.25}]', '[]')"
-           "  from socio where clavesocioint = '00020000001';"
-           "set search_path to centro, public",
-           kAhorro, kAhorro, kCaja));
+  norteConUnDeposito();
   Catalogo::LoadCorteCaja("CA", today(), gcuentacaja);
   EXPECT_DOUBLE_EQ(armaCorte(Catalogo::CorteCaja, false).total.recibido(), 2243.60);
   Catalogo::LoadCorteCajaC("CA", today(), gcuentacaja);

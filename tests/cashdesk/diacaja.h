@@ -1,10 +1,12 @@
 #ifndef TESTS_CASHDESK_DIACAJA_H
 #define TESTS_CASHDESK_DIACAJA_H
 
+#include <cstdlib>
 #include <string>
 
 #include "cajabd.h"
 #include "foundation/sql.h"
+#include "support/sucursales.h"
 
 // A teller's day on series "CA", figured by hand. Collection charges ("0A")
 // post to the commission account with their VAT apart.
@@ -44,6 +46,22 @@ protected:
     ejecuta(
         "update movicaja set estatusmovicaja = 'C' where referenciacaja = 4;"
         "update movicaja set fecha = current_date - 1 where referenciacaja = 5;");
+  }
+
+  // The branch "norte" in the directory beside this one, with the chart, the
+  // savings type and one deposit of 250.25 of its member on series "CA"
+  // today.
+  void norteConUnDeposito() {
+    ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
+    ejecuta("set search_path to norte, public");
+    ejecutaArchivo("db/demo/30-cuentas.sql");
+    ejecuta(
+        sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+             " aplicasaldo) values ('AH', 'Ahorro', '%s', '%s', 'S');"
+             "select registramovcaja(socioid, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":250.25}]', '[]')"
+             "  from socio where clavesocioint = '00020000001';"
+             "set search_path to centro, public",
+             kAhorro, kAhorro, kCaja));
   }
 
   long prestamo = 0;

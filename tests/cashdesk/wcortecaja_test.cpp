@@ -145,17 +145,8 @@ protected:
   void SetUp() override {
     VentanaCorte::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
+    norteConUnDeposito();
     ejecuta("update public.sucursales set posicion = posicion + 5");
-    ejecuta("set search_path to norte, public");
-    ejecutaArchivo("db/demo/30-cuentas.sql");
-    ejecuta(
-        sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-             " aplicasaldo) values ('AH', 'Ahorro', '%s', '%s', 'S');"
-             "select registramovcaja(socioid, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":250.25}]', '[]')"
-             "  from socio where clavesocioint = '00020000001';"
-             "set search_path to centro, public",
-             kAhorro, kAhorro, kCaja));
     copiaCampo(gPortR, std::getenv("PGPORT"));
     copiaCampo(pgUserR, "");
     copiaCampo(pgPasswdR, "");

@@ -112,7 +112,6 @@ TEST_F(EstadoDeCuenta, LosArchivosDicenLoQueLaTabla) {
   }
   EXPECT_EQ(csv[2].substr(csv[2].rfind("\",") + 2), "0.000000,300.000000");
   EXPECT_NE(reporte.find("Socio: 0001"), std::string::npos);
-  estado.create();
   capturaVentana(estado, "movsocio.png");
 
   MovSocio_Window todos(app.getRootWindow(), "0001", "  ");
@@ -120,6 +119,22 @@ TEST_F(EstadoDeCuenta, LosArchivosDicenLoQueLaTabla) {
       carpeta.lee("reporte.txt").find(FXStringFormat("%15s %15s %15s", "25.60", "0.00", "2,013.60").text()),
       std::string::npos)
       << "el reporte lleva la suma corrida de todos los tipos";
+}
+
+// Shown, the dialog keeps the size it opened with: nothing the table says
+// reaches the dialog's own handlers.
+TEST_F(EstadoDeCuenta, ConservaSuTamano) {
+  MovSocio_Window estado(app.getRootWindow(), "0001", "AH");
+  estado.create();
+  estado.show(PLACEMENT_SCREEN);
+  const FXint ancho = estado.getWidth(), alto = estado.getHeight();
+  for (int i = 0; i < 5; ++i) {
+    app.runWhileEvents();
+    app.repaint();
+    app.flush(true);
+  }
+  EXPECT_EQ(estado.getWidth(), ancho);
+  EXPECT_EQ(estado.getHeight(), alto);
 }
 
 // "&Imprimir" hands the report to the spooler without a shell; a statement
