@@ -117,11 +117,40 @@ begin
 end;
 $$;
 
+-- Rule: interest paid out first settles what the accruals put into the
+-- type's accrued-interest payable for this investment and no payout took
+-- out yet; only the rest is expensed now, so accrual and payout expense the
+-- interest once. An investment never accrued, or a type whose payable is
+-- its expense account (or has none), expenses it all here.
+create or replace function lineasinteresinversion(p_poliza bigint, p_t tipoinversion, p_inversionid bigint,
+                                                  p_clave text, p_interes numeric)
+returns void
+language plpgsql as $$
+declare
+  porpagar numeric := 0;
+begin
+  if btrim(p_t.cuentaintinvernocob) not in ('', btrim(p_t.cuentaintinver)) then
+    select coalesce(sum(d.interes), 0)
+           - (select coalesce(sum(m.debe), 0) from movipolizas m
+               where m.inversionid = p_inversionid and rtrim(m.cuentaid) = btrim(p_t.cuentaintinvernocob))
+      into porpagar
+      from devengo d where d.tipo = 'I' and d.origenid = p_inversionid;
+    porpagar := least(greatest(porpagar, 0), p_interes);
+  end if;
+  if porpagar > 0 then
+    perform lineapolizaautomatica(p_poliza, p_t.cuentaintinvernocob, porpagar, 0, p_clave, p_inversionid);
+  end if;
+  if p_interes > porpagar then
+    perform lineapolizaautomatica(p_poliza, p_t.cuentaintinver, p_interes - porpagar, 0, p_clave, p_inversionid);
+  end if;
+end;
+$$;
+
 -- Rule: at maturity the member gets the capital C and the interest I not
 -- yet paid, less the ISR R not yet withheld (when the company withholds).
 -- One voucher: cash credited C + I - R, the type's ISR account credited R,
--- the liability debited C and the interest account debited I (no line for
--- a zero). Answers the folio, the amount paid out and the net interest.
+-- the liability debited C and the interest I debited as the rule above
+-- says (no line for a zero). Answers the folio, the amount paid out and the net interest.
 create or replace function pagainversion(p_u parametros, p_inversionid bigint,
                                          out folio bigint, out pagado numeric, out neto numeric)
 language plpgsql as $$
@@ -146,9 +175,7 @@ begin
     perform lineapolizaautomatica(poliza, (x.t).cuentariesgocred, 0, v_isr, x.clave, p_inversionid);
   end if;
   perform lineapolizaautomatica(poliza, (x.t).cuentapasivo, v_capital, 0, x.clave, p_inversionid);
-  if v_interes > 0 then
-    perform lineapolizaautomatica(poliza, (x.t).cuentaintinver, v_interes, 0, x.clave, p_inversionid);
-  end if;
+  perform lineasinteresinversion(poliza, x.t, p_inversionid, x.clave, v_interes);
   insert into movinversion (folio, serie, socioid, tipomovimientoid, inversionid, polizaid, nummovimiento, retiro,
                             capital, interes, isr)
   values (folio, p_u.serieuser, (x.i).socioid, 'IN', p_inversionid, poliza, caja, pagado, v_capital, v_interes, v_isr);
@@ -196,8 +223,9 @@ $$;
 -- Rule: the interest to date I (from the last interest payment, never past
 -- maturity) less its ISR R, withheld when the company withholds and the
 -- capital is above the exempt amount. Cash credited I - R, the ISR account
--- credited R, the interest account debited I. With `p_traspaso` 1 the net
--- goes on to the member's savings. Answers the folio and the net paid.
+-- credited R, the interest I debited as the rule above says. With
+-- `p_traspaso` 1 the net goes on to the member's savings. Answers the
+-- folio and the net paid.
 create or replace function retirointeresinversion(p_inversionid bigint, p_traspaso integer)
 returns table (folio bigint, pagado numeric)
 language plpgsql as $$
@@ -229,7 +257,7 @@ begin
   if v_isr > 0 then
     perform lineapolizaautomatica(poliza, (x.t).cuentariesgocred, 0, v_isr, x.clave, p_inversionid);
   end if;
-  perform lineapolizaautomatica(poliza, (x.t).cuentaintinver, v_interes, 0, x.clave, p_inversionid);
+  perform lineasinteresinversion(poliza, x.t, p_inversionid, x.clave, v_interes);
   insert into movinversion (folio, serie, socioid, tipomovimientoid, inversionid, polizaid, nummovimiento, retiro,
                             interes, isr)
   values (folio, u.serieuser, (x.i).socioid, 'IN', p_inversionid, poliza, caja, pagado, v_interes, v_isr);

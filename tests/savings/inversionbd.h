@@ -14,6 +14,7 @@
 constexpr const char* kCaja = "1-01-01-01-00-00-00";
 constexpr const char* kPasivo = "2-01-02-01-00-00-00";
 constexpr const char* kInteres = "5-01-02-00-00-00-00";
+constexpr const char* kInteresPorPagar = "2-01-03-00-00-00-00";
 constexpr const char* kIsr = "2-02-01-00-00-00-00";
 constexpr const char* kIde = "2-02-03-00-00-00-00";
 constexpr const char* kAhorro = "2-01-01-01-00-00-00";
@@ -21,8 +22,9 @@ constexpr const char* kAhorro = "2-01-01-01-00-00-00";
 // Over the demo chart: a teller's series "PR" on the general cash account
 // for the user named (an SQL expression), a savings movement type "AH",
 // the term type "PF" (rate 9 %, 90 to 360 days, 1,000.00 to 1,000,000.00)
-// posting to postable accounts, the company's ISR at 0.50 % a year
-// withheld, and one member "0001".
+// posting to postable accounts (its accrued interest to a payable apart
+// from the interest expense), the company's ISR at 0.50 % a year withheld,
+// and one member "0001".
 inline std::string productosDeInversion(const std::string& usuario) {
   return "insert into parametros (usuarioid, serieuser, cuentacaja) values (" + usuario + ", 'PR', '" +
          kCaja +
@@ -47,7 +49,7 @@ inline std::string productosDeInversion(const std::string& usuario) {
              "insert into sujeto (paterno, nombre) values ('Perez', 'Juan');"
              "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
              "  select max(sujetoid), 'SO', '0001', '2020-01-01' from sujeto;",
-             kAhorro, kPasivo, kPasivo, kInteres, kInteres, kIde, kIsr, kIsr);
+             kAhorro, kPasivo, kPasivo, kInteres, kInteresPorPagar, kIde, kIsr, kIsr);
 }
 
 // A database with the products above for the session's user.

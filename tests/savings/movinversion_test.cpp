@@ -160,6 +160,48 @@ TEST_F(Movimiento, ElRetiroDeInteresRespetaElMontoExento) {
             "La inversión no tiene interes por pagar");
 }
 
+// Interest accrued before a payout is already an expense owed to the
+// member: the payout debits the accrued payable for it and expenses only
+// the rest, so accrual and payout expense the interest once and the
+// payable ends at zero. Capital 20,000.00 for 73 days earns 400.00, of
+// which 235.62 were accrued 30 days before maturity; 10,000.00 for 91 days
+// earns 227.50 in interest to date.
+TEST_F(Movimiento, ElInteresDevengadoSePagaDelPasivoYNoSeVuelveAGastar) {
+  const std::string porPagar = kInteresPorPagar, gasto = kInteres;
+  struct Caso {
+    double capital, tasa;
+    int dias, vence, devengadoHace;
+    bool soloInteres;
+    std::vector<std::vector<std::string>> lineas;
+  };
+  const Caso casos[] = {
+      {20000, 9.863014, 73, 0, 30, false, {{porPagar, "235.62"}, {gasto, "164.38"}}},
+      {20000, 9.863014, 73, 0, 0, false, {{porPagar, "400.00"}}},
+      {10000, 9, 91, 30, 0, true, {{porPagar, "227.50"}}},
+  };
+  for (const Caso& c : casos) {
+    const long id = inviertePagada(c.capital, c.tasa, c.dias, c.vence);
+    ejecuta(
+        sqlf("insert into precierreperiodo (ejercicio, periodo, fechacierre)"
+             "  select extract(year from f), extract(month from f), f from (values (current_date - %i)) v (f)"
+             "  on conflict do nothing;"
+             "select devengainversion(to_char(current_date - %i, 'DD/MM/YYYY'),"
+             "  to_char(current_date - %i, 'DD/MM/YYYY'));",
+             c.devengadoHace, c.devengadoHace, c.dias));
+    const long folio = c.soloInteres ? RetiraInteresInversion(id, false).folio : RetiraInversion(id).folio;
+    EXPECT_EQ(filas(sqlf("select rtrim(cuentaid), debe from movipolizas where referencia_pol ="
+                         "  (select polizaid from movinversion where folio = %li and retiro > 0)"
+                         "  and cuentaid in ('%s', '%s') order by nummovimiento",
+                         folio, kInteresPorPagar, kInteres)),
+              c.lineas)
+        << c.capital << " " << c.devengadoHace;
+  }
+  EXPECT_EQ(filas(sqlf("select (select sum(debe - haber) from movipolizas where cuentaid = '%s'),"
+                       "  (select sum(haber - debe) from movipolizas where cuentaid = '%s')",
+                       kInteres, kInteresPorPagar)),
+            (std::vector<std::vector<std::string>>{{"1027.50", "0.00"}}));
+}
+
 // The maturity process: one investment renewed with its interest, one sent
 // to savings; every voucher balances, the renewal names its predecessor and
 // keeps its choice, and a second run changes no row.

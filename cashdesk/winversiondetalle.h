@@ -1,14 +1,21 @@
-#ifndef SAVINGS_WINVERSIONDETALLE_H
-#define SAVINGS_WINVERSIONDETALLE_H
+#ifndef CASHDESK_WINVERSIONDETALLE_H
+#define CASHDESK_WINVERSIONDETALLE_H
 
 #include <fx.h>
+
+#include <functional>
+
+#include "savings/movinversion.h"
 
 class cInversion;
 
 // One term investment, new (index -1) or stored (its row in the caller's
 // list): type, term, deposits, dates, rate and note number on one tab, the
 // beneficiaries on the other. An investment whose voucher exists is shown
-// but no longer changed.
+// but no longer changed. The money commands post and settle the cash at the
+// counter in one transaction: "Mov. Caja" takes the deposit of a stored
+// investment, "&Retiro Inversión" pays it out from maturity on, "Retiro
+// &Interes" pays its interest inside the payment window of days.
 class InversionDetalle_Window : public FXDialogBox {
   FXDECLARE(InversionDetalle_Window)
 
@@ -30,6 +37,9 @@ public:
   long onCmdEditBeneficiario(FXObject*, FXSelector, void*);
   long onCmdCancelar(FXObject*, FXSelector, void*);
   long onCmdEfectivo(FXObject*, FXSelector, void*);
+  long onCmdRegistraPoliza(FXObject*, FXSelector, void*);
+  long onCmdRetiroInversion(FXObject*, FXSelector, void*);
+  long onCmdRetiroInteres(FXObject*, FXSelector, void*);
   long onCmdReinversion(FXObject*, FXSelector, void*);
   long onCmdDocumento(FXObject*, FXSelector, void*);
   long onCmdQuit(FXObject*, FXSelector, void*);
@@ -44,6 +54,9 @@ public:
     ID_TABLA,
     ID_CANCELAR,
     ID_EFECTIVO,
+    ID_MOVCAJA,
+    ID_RETIROINVERSION,
+    ID_RETIROINTERES,
     ID_REINVERSION,
     ID_PAGARE,
     ID_CERTIFICADO,
@@ -63,6 +76,10 @@ private:
   // Net deposit = cash + documents, less the IDE when the company deducts it.
   void calculaNeto();
   void abreBeneficiario(int posicion);
+  // Opens a transaction, posts, settles the answered amount at the counter
+  // (positive taken in, negative paid out) and commits only when the money
+  // changed hands; then reloads the record and closes the dialog.
+  void liquida(const std::function<PagoInversion()>& postea);
   void ResizeTabla();
 
   cInversion* inversion = nullptr;
@@ -85,6 +102,10 @@ private:
   FXTextField* total = nullptr;
   FXTable* tabla = nullptr;
   FXString claveTipo;
+  // What "Mov. Caja" collects: the deposit and IDE stored when the dialog
+  // opened, not what was typed since.
+  double depositoGuardado = 0;
+  double ideGuardado = 0;
   FXIcon* iconos[4] = {};
 };
 

@@ -1,11 +1,14 @@
-#include "savings/winversiondetalle.h"
+#include "cashdesk/winversiondetalle.h"
 
 #include <exception>
 
+#include "cashdesk/movcaja.h"
+#include "cashdesk/wcobro.h"
 #include "catalog/permisosmodulos.h"
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
+#include "foundation/engine.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/launcher.h"
@@ -16,7 +19,6 @@
 #include "members/wbeneficiario.h"
 #include "savings/catalogo_ahorro.h"
 #include "savings/inversion.h"
-#include "savings/movinversion.h"
 
 namespace {
 
@@ -62,6 +64,9 @@ FXDEFMAP(InversionDetalle_Window) InversionDetalle_WindowMap[] = {
   FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLA,             W::onCmdEditBeneficiario),
   FXMAPFUNC(SEL_COMMAND,       W::ID_CANCELAR,          W::onCmdCancelar),
   FXMAPFUNC(SEL_COMMAND,       W::ID_EFECTIVO,          W::onCmdEfectivo),
+  FXMAPFUNC(SEL_COMMAND,       W::ID_MOVCAJA,           W::onCmdRegistraPoliza),
+  FXMAPFUNC(SEL_COMMAND,       W::ID_RETIROINVERSION,   W::onCmdRetiroInversion),
+  FXMAPFUNC(SEL_COMMAND,       W::ID_RETIROINTERES,     W::onCmdRetiroInteres),
   FXMAPFUNC(SEL_COMMAND,       W::ID_REINVERSION,       W::onCmdReinversion),
   FXMAPFUNCS(SEL_COMMAND,      W::ID_PAGARE,            W::ID_PLANPAGOS, W::onCmdDocumento),
   FXMAPFUNC(SEL_CLOSE,         0,                       W::onCmdQuit),
@@ -138,6 +143,9 @@ InversionDetalle_Window::InversionDetalle_Window(FXWindow* owner, cInversion* la
   // Renewal is the maturity run's; from here it is only announced.
   auto* renueva = new FXButton(botones, "Reinv&ersión", nullptr, this, ID_REINVERSION, kBoton);
   renueva->disable();
+  auto* retiroInteres = new FXButton(botones, "Retiro &Interes", nullptr, this, ID_RETIROINTERES, kBoton);
+  auto* retiro = new FXButton(botones, "&Retiro Inversión", nullptr, this, ID_RETIROINVERSION, kBoton);
+  auto* movCaja = new FXButton(botones, "Mov. Caja", nullptr, this, ID_MOVCAJA, kBoton);
   new FXHorizontalSeparator(botones);
   auto* cancelar = new FXButton(botones, "Cancelar", nullptr, this, ID_CANCELAR, kBoton);
   new FXButton(botones, "Pagare", nullptr, this, ID_PAGARE, kBoton);
@@ -153,7 +161,7 @@ InversionDetalle_Window::InversionDetalle_Window(FXWindow* owner, cInversion* la
     inversion->setSocioID(socio);
     inversion->setIsNew(true);
     inversion->setDeleted(false);
-    cancelar->disable();
+    for (FXButton* b : {cancelar, movCaja, retiro, retiroInteres}) b->disable();
     Clear();
     return;
   }
@@ -165,12 +173,25 @@ InversionDetalle_Window::InversionDetalle_Window(FXWindow* owner, cInversion* la
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
-  if (poliza)
+  depositoGuardado = inversion->getDepositoInversion();
+  ideGuardado = inversion->getIde();
+  // Capital from maturity on; interest inside the payment window of days
+  // after the last interest payment.
+  const date hoy = today();
+  const int diasDelPago = dif_dates(inversion->getFechaPagoInversion(), hoy);
+  const bool pagaInteres = gretirainteresinversion == 1 && diasDelPago >= gperiodopagoinversion &&
+                           diasDelPago <= gperiodopagoinversion + gdiaspagoinversion;
+  if (poliza) {
     for (FXWindow* w :
          {static_cast<FXWindow*>(efectivo), static_cast<FXWindow*>(neto), static_cast<FXWindow*>(ide),
           static_cast<FXWindow*>(fechaInversion), static_cast<FXWindow*>(calInversion),
-          static_cast<FXWindow*>(tipos), static_cast<FXWindow*>(cancelar)})
+          static_cast<FXWindow*>(tipos), static_cast<FXWindow*>(cancelar), static_cast<FXWindow*>(movCaja)})
       w->disable();
+    if (hoy < inversion->getFechaVencimiento()) retiro->disable();
+    if (!pagaInteres) retiroInteres->disable();
+  } else {
+    for (FXButton* b : {retiro, retiroInteres}) b->disable();
+  }
   Read();
 }
 
@@ -302,6 +323,77 @@ long InversionDetalle_Window::onCmdEfectivo(FXObject*, FXSelector, void*) {
     const double previos = SumaDepositos("IN", inversion->getSocioID());
     ide->setText(textoReal(CalculaIde(previos, FXDoubleVal(efectivo->getText()), gIdeExento, gPorIde)));
     calculaNeto();
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+void InversionDetalle_Window::liquida(const std::function<PagoInversion()>& postea) {
+  Transaccion transaccion;
+  const PagoInversion pago = postea();
+  cMovCaja recibo;
+  recibo.setFolio(pago.folio);
+  if (!cobraEnCaja(this, pago.pagado, &recibo)) return;
+  transaccion.Confirma();
+  inversion->Find();
+  mensajeInformacion(this, MBOX_OK, "Inversión", "Transacción exitosa");
+  handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_ACCEPT), nullptr);
+}
+
+// Posts the deposit and IDE stored when the dialog opened; the member pays
+// both in.
+long InversionDetalle_Window::onCmdRegistraPoliza(FXObject*, FXSelector, void*) {
+  if (pregunta(this, MBOX_YES_NO, "Inversión", "Realizar Mov. Caja de la inversión") != MBOX_CLICKED_YES)
+    return 1;
+  try {
+    const long id = inversion->getInversionID();
+    liquida([&] { return PagoInversion{DepositaInversion(id), depositoGuardado + ideGuardado}; });
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+long InversionDetalle_Window::onCmdRetiroInversion(FXObject*, FXSelector, void*) {
+  try {
+    Update();
+    if (inversion->EsGarantia()) {
+      mensajeError(this, MBOX_OK, "Error Validación", "La inversión AVALA un prestamo no liquidado.");
+      return 1;
+    }
+    inversion->Check();
+    if (pregunta(this, MBOX_YES_NO, "Inversión", "Retirar Inversión") != MBOX_CLICKED_YES) {
+      handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_CANCEL), nullptr);
+      return 1;
+    }
+    const long id = inversion->getInversionID();
+    liquida([id] {
+      const PagoInversion pago = RetiraInversion(id);
+      return PagoInversion{pago.folio, -pago.pagado};
+    });
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+// Nothing to pay (interest to date 0) leaves the dialog open without a word.
+long InversionDetalle_Window::onCmdRetiroInteres(FXObject*, FXSelector, void*) {
+  try {
+    const long id = inversion->getInversionID();
+    const double interesALaFecha = InteresALaFecha(id);
+    Update();
+    inversion->Check();
+    if (interesALaFecha <= 0) return 1;
+    if (pregunta(this, MBOX_YES_NO, "Inversión", "Retirar Interes") != MBOX_CLICKED_YES) {
+      handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_CANCEL), nullptr);
+      return 1;
+    }
+    liquida([id] {
+      const PagoInversion pago = RetiraInteresInversion(id, false);
+      return PagoInversion{pago.folio, -pago.pagado};
+    });
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }

@@ -1,12 +1,12 @@
-#include "savings/winversion.h"
+#include "cashdesk/winversion.h"
 
+#include "cashdesk/winversiondetalle.h"
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
 #include "foundation/parametros.h"
 #include "savings/inversion.h"
 #include "savings/tipoinversion.h"
-#include "savings/winversiondetalle.h"
 
 namespace {
 

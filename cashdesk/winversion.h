@@ -1,5 +1,5 @@
-#ifndef SAVINGS_WINVERSION_H
-#define SAVINGS_WINVERSION_H
+#ifndef CASHDESK_WINVERSION_H
+#define CASHDESK_WINVERSION_H
 
 #include "savings/wlistasocio.h"
 
