@@ -1,5 +1,6 @@
 #include "groups/wbusquedagrupo.h"
 
+#include <cstdlib>
 #include <exception>
 
 #include "foundation/conexiones.h"
@@ -10,6 +11,13 @@
 
 char sContrato[11] = "";
 char sbusquedagrupo[50] = "";
+
+int numeroDeContrato(const char* texto) {
+  char* fin = nullptr;
+  const long numero = std::strtol(texto, &fin, 10);
+  while (fin && *fin == ' ') ++fin;
+  return fin && *fin == '\0' && numero > 0 && numero <= 2147483647L ? static_cast<int>(numero) : 0;
+}
 
 // clang-format off
 FXDEFMAP(Busquedagrupo_Window) Busquedagrupo_WindowMap[] = {

@@ -9,6 +9,10 @@
 extern char sContrato[11];
 extern char sbusquedagrupo[50];
 
+// A contract number as the search hands it back (blanks around it), 0 when
+// the text is no number: it reaches statements only as an integer.
+int numeroDeContrato(const char* texto);
+
 // Finds a lending group by a part of its name and picks one of its loan
 // contracts.
 class Busquedagrupo_Window : public FXDialogBox {

@@ -1,6 +1,5 @@
 #include "groups/wsolicitudgrupal.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "foundation/conexiones.h"
@@ -17,12 +16,7 @@
 
 char sContratosol[11] = "";
 
-int numeroContratoSol() {
-  char* fin = nullptr;
-  const long numero = std::strtol(sContratosol, &fin, 10);
-  while (fin && *fin == ' ') ++fin;
-  return fin && *fin == '\0' && numero > 0 && numero <= 2147483647L ? static_cast<int>(numero) : 0;
-}
+int numeroContratoSol() { return numeroDeContrato(sContratosol); }
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include "foundation/launcher.h"
 #include "foundation/ventanamdi.h"
 #include "groups/wgrupo.h"
+#include "groups/wpagogrupal.h"
 #include "groups/wsolicitudgrupal.h"
 #include "import/wimportar.h"
 #include "loans/wcambiotipo.h"
@@ -147,7 +148,7 @@ const std::vector<Comando> comandos = {
   // Caja
   modal(Caja::ID_CAJA,               "onCmdCaja",             "0601", dialogo<MoviCaja_Window>),
   modal(Caja::ID_CONSULTA,           "onCmdConsulta",         "0602", dialogo<Consulta_Window>),
-  modal(Caja::ID_PAGOGRUPAL,         "onCmdPagoGrupal",       "0602"),       // Pagogrupal_Window
+  modal(Caja::ID_PAGOGRUPAL,         "onCmdPagoGrupal",       "0602", dialogo<Pagogrupal_Window>),
   modal(Caja::ID_CORTECAJA,          "onCmdCorteCaja",        "0603", dialogo<CorteCaja_Window>),
   modal(Caja::ID_RPTCONSULTAMOV,     "onCmdRptConsultaMov",   "0604", dialogo<ConsultaMov_Window>),
   modal(Caja::ID_CONTRATO,           "onCmdContrato",         "CTOSCTAS", dialogo<Contrato_Window>),

@@ -17,27 +17,25 @@ $$;
 -- interest, oldest first. The amounts are without VAT (the receipt carries
 -- the VAT on a line of its own). More than is owed is refused; 0 and 0
 -- changes nothing but the last payment date. Answers the new balance.
-create or replace function spabonointeres(p_prestamoid bigint, p_interes numeric, p_moratorio numeric)
+create or replace function abonainteres(p_prestamoid bigint, p_interes numeric, p_moratorio numeric, p_fecha date)
 returns numeric
 language plpgsql as $$
 declare
-  fecha constant date := fechacalculode(session_user::text);
   p prestamos;
   c record;
   resto numeric;
   paga numeric;
 begin
-  perform exigemodulo('0601', '030810', '0423');
   perform exigemonto(p_interes, 'El interes del abono es incorrecto');
   perform exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
-  p := prestamoaabonar(p_prestamoid, fecha);
+  p := prestamoaabonar(p_prestamoid, p_fecha);
   for fase in 1 .. 2 loop
     resto := round(case fase when 1 then p_moratorio else p_interes end, 2);
-    for c in select * from cuotasadeudadas(p_prestamoid, fecha) where vencida loop
+    for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
       exit when resto <= 0;
       paga := least(resto, case fase when 1 then c.moratorio else c.interes end);
       update amortizaciones set moratoriopagado = moratoriopagado + case fase when 1 then paga else 0 end,
-             interespagado = interespagado + case fase when 2 then paga else 0 end, ultimoabono = fecha
+             interespagado = interespagado + case fase when 2 then paga else 0 end, ultimoabono = p_fecha
        where amortizacionid = c.amortizacionid and paga > 0;
       resto := resto - paga;
     end loop;
@@ -46,7 +44,17 @@ begin
         case fase when 1 then 'interes moratorio' else 'interes' end, p.referenciaprestamo;
     end if;
   end loop;
-  return cierraabono(p_prestamoid, fecha);
+  return cierraabono(p_prestamoid, p_fecha);
+end;
+$$;
+
+-- The same on the teller's calculation date.
+create or replace function spabonointeres(p_prestamoid bigint, p_interes numeric, p_moratorio numeric)
+returns numeric
+language plpgsql as $$
+begin
+  perform exigemodulo('0601', '030810', '0423');
+  return abonainteres(p_prestamoid, p_interes, p_moratorio, fechacalculode(session_user::text));
 end;
 $$;
 

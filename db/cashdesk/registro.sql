@@ -79,7 +79,8 @@ $$;
 -- the capital from its past-due accounts; with a bonus, the interest and
 -- arrears due and not paid go to the memorandum and not-collected
 -- accounts. Capital alone is a prepayment; interest and arrears follow the
--- payment order. Answers the voucher and its cash line.
+-- payment order. The caller checks the user's module. Answers the voucher
+-- and its cash line.
 create or replace function posteapagocaja(p_serie text, p_cuentacaja text, l record,
                                           out poliza bigint, out caja bigint)
 language plpgsql as $$
@@ -125,12 +126,10 @@ begin
                                   'Poliza Aut. de caja', null, l.prestamoid);
   end if;
   perform exigepolizacuadrada(poliza);
-  if l.capital > 0 and l.intnormal = 0 and l.intmoratorio = 0 then
-    perform spcapitaladelantado(l.prestamoid, l.capital);
-  elsif l.capital > 0 then
-    perform spabonoprestamo(l.prestamoid, l.capital);
+  if l.capital > 0 then
+    perform abonacapital(l.prestamoid, l.capital, fechacalculode(session_user::text));
   end if;
-  perform spabonointeres(l.prestamoid, l.intnormal, l.intmoratorio);
+  perform abonainteres(l.prestamoid, l.intnormal, l.intmoratorio, fechacalculode(session_user::text));
 end;
 $$;
 

@@ -170,3 +170,4 @@ language sql stable as $$
   where c.contratogrupo = p_contratogrupo
   order by i.num;
 $$;
+\ir pagogrupal.sql

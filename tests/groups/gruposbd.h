@@ -6,14 +6,16 @@
 #include "foundation/sql.h"
 #include "loans/prestamobd.h"
 
-// The loan fixture's member (key 0001) and three more (0002..0004), the
-// roles 1 to 5 of a group, and the group "LOS PINOS" with no members yet.
-class GruposBDTest : public PrestamoBDTest {
+// Over a loan fixture: its member (key 0001) and three more (0002..0004),
+// the roles 1 to 5 of a group, and the group "LOS PINOS" with no members
+// yet.
+template <class Base>
+class ConGrupos : public Base {
 protected:
   void SetUp() override {
-    PrestamoBDTest::SetUp();
-    if (HasFatalFailure()) return;
-    ejecuta(
+    Base::SetUp();
+    if (this->HasFatalFailure()) return;
+    this->ejecuta(
         "insert into sujeto (paterno, materno, nombre) values ('Lopez', 'Diaz', 'Ana'), ('Ruiz', '', 'Eva'),"
         "  ('Soto', 'Vega', 'Luz');"
         "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
@@ -22,26 +24,28 @@ protected:
         "insert into cargogrupo (cargogrupoid, descripcion) values (1, 'Presidenta'), (2, 'Tesorera'),"
         "  (3, 'Integrante'), (4, 'Secretaria'), (5, 'V  ');"
         "insert into grupo (grupo) values ('LOS PINOS');");
-    grupoId = std::stoi(valor("select grupoid from grupo where grupo = 'LOS PINOS'"));
+    grupoId = std::stoi(this->valor("select grupoid from grupo where grupo = 'LOS PINOS'"));
   }
 
   long socio(const char* clave) const {
-    return std::stol(valor(sqlf("select socioid from socio where clavesocioint = '%s'", clave)));
+    return std::stol(this->valor(sqlf("select socioid from socio where clavesocioint = '%s'", clave)));
   }
   // Puts a member in the group with a role, as the member form does.
   void integra(const char* clave, int cargo) const {
-    ejecuta(sqlf("select spiintegrantegrupo(%i,%li,%i)", grupoId, socio(clave), cargo));
+    this->ejecuta(sqlf("select spiintegrantegrupo(%i,%li,%i)", grupoId, socio(clave), cargo));
   }
   // A monthly contract of the group for 40,000.00 in 10 instalments from 1
   // March 2024; its number.
   int registraContrato() const {
-    const std::string id = valor(
+    const std::string id = this->valor(
         sqlf("select spicontratogrupo(%i,0,4,'F',10,0,1,1,'01/03/2024','01/01/2025',40000,40000,'','ana')",
              grupoId));
-    return std::stoi(valor("select contratogrupo from contratogrupo where contratogrupoid = " + id));
+    return std::stoi(this->valor("select contratogrupo from contratogrupo where contratogrupoid = " + id));
   }
 
   int grupoId = 0;
 };
+
+using GruposBDTest = ConGrupos<PrestamoBDTest>;
 
 #endif

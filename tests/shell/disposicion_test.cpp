@@ -49,7 +49,9 @@
 #include "foundation/programa.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
+#include "groups/wahorrogrupo.h"
 #include "groups/wbusquedagrupo.h"
+#include "groups/wcancelafoliogrupal.h"
 #include "groups/wcontratogrupo.h"
 #include "groups/wintegrante.h"
 #include "groups/wintegrantesgrupo.h"
@@ -240,6 +242,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   porComando("PolizaDepreciacionFiscal_Window", Caja::ID_POLIZADEPRECIACIONFISCAL),
   porComando("Grupo_Window", Caja::ID_GRUPOS),
   porComando("Solicitudgrupal_Window", Caja::ID_SOLICITUDGRUPAL),
+  porComando("Pagogrupal_Window", Caja::ID_PAGOGRUPAL),
   porComando("DevengaInteres_Window", Caja::ID_INTERESESDEVENGADOS),
   porComando("DevengaInteresInversion_Window", Caja::ID_DEVENGAINTERESINVERSIONES),
   porComando("DevengaInteresAhorro_Window", Caja::ID_DEVENGAINTERESAHORROS),
@@ -309,6 +312,8 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<Integrante_Window>("Integrante_Window"),
   dialogoRevisado<Busquedagrupo_Window>("Busquedagrupo_Window"),
   dialogoRevisado<contratogrupo_Window>("contratogrupo_Window"),
+  dialogoRevisado<Ahorrogrupo_Window>("Ahorrogrupo_Window", true, "0001", "TA"),
+  dialogoRevisado<Cancelafoliogrupal_Window>("Cancelafoliogrupal_Window"),
   dialogoRevisado<SubRango_Window>("SubRango_Window", &subRangosVacios, -1),
   dialogoRevisado<PagoProcampo_Window>("PagoProcampo_Window", 0L),
   dialogoRevisado<Aval_Window>("Aval_Window", &avalesVacios, -1),

@@ -1,0 +1,494 @@
+-- One payment for a whole group's contract: the split per member, its
+-- application member by member under one folio, the bonus, the group
+-- receipt, and the folio's cancellation.
+
+-- Shares `p_total` in proportion to the weights (amounts in cents, none
+-- negative): each share round(total x weight / sum, 2) half-up, the last
+-- member with a weight taking the remainder. A share never exceeds its
+-- weight when the total does not exceed the sum: the cent rounding may
+-- leave the last one over, and the excess goes back to the members before
+-- it that have room. A sum of 0 gives zeros.
+create or replace function repartepagogrupal(p_total numeric, p_pesos numeric[]) returns numeric[]
+language plpgsql immutable as $$
+declare
+  n constant integer := coalesce(array_length(p_pesos, 1), 0);
+  suma constant numeric := coalesce((select sum(x) from unnest(p_pesos) x), 0);
+  partes numeric[] := array_fill(0::numeric, array[greatest(n, 1)]);
+  ultimo integer := 0;
+  exceso numeric;
+  cabe numeric;
+begin
+  if n = 0 or suma = 0 then
+    return partes[1:n];
+  end if;
+  for i in 1 .. n loop
+    if p_pesos[i] > 0 then
+      partes[i] := round(p_total * p_pesos[i] / suma, 2);
+      ultimo := i;
+    end if;
+  end loop;
+  partes[ultimo] := p_total - (select coalesce(sum(x), 0) from unnest(partes[1:ultimo - 1]) x);
+  exceso := partes[ultimo] - p_pesos[ultimo];
+  for i in 1 .. ultimo - 1 loop
+    exit when exceso <= 0;
+    cabe := least(exceso, p_pesos[i] - partes[i]);
+    partes[i] := partes[i] + cabe;
+    exceso := exceso - cabe;
+  end loop;
+  if exceso > 0 then
+    partes[ultimo] := partes[ultimo] - exceso;
+    partes[1] := partes[1] + exceso;
+  end if;
+  return partes;
+end;
+$$;
+
+-- Takes `p_monto` off a charge and its VAT, in that order of the payment:
+-- all of both when it reaches, else the charge round(part / (1 + VAT rate),
+-- 2) and the VAT the rest. Answers the charge, its VAT and what is left.
+create or replace function tomacargoconiva(p_monto numeric, p_cargo numeric, p_iva numeric, p_tasa numeric,
+                                           out cargo numeric, out iva numeric, out resto numeric)
+language sql immutable as $$
+  select case when p_monto >= p_cargo + p_iva then p_cargo else least(round(p_monto / (1 + p_tasa), 2), p_cargo) end,
+         case when p_monto >= p_cargo + p_iva then p_iva
+              else p_monto - least(round(p_monto / (1 + p_tasa), 2), p_cargo) end,
+         greatest(p_monto - p_cargo - p_iva, 0);
+$$;
+
+-- The folio the user's next group payment would take: the next of the
+-- user's receipt series. Draws nothing.
+create or replace function foliopagogrupal(p_usuario text) returns bigint
+language sql stable as $$
+  select nextreferencia(coalesce((select r.serieuser from parametros r where r.usuarioid = p_usuario), ''));
+$$;
+
+-- What each loan of a group contract owes on a date for a kind of group
+-- payment (0 dues, 1 payoff, 2 disbursement), numbered from 1 in the order
+-- the members joined the group: capital (overdue, all of it, or what is
+-- still to be paid out), interest, arrears and their VAT (none for a
+-- disbursement), and the VAT rate of the loan's type. Settled loans owe
+-- nothing; a disbursement lists only loans with something to pay out.
+create or replace function cuotasgrupo(p_contrato integer, p_tipo integer, p_fecha date)
+returns table (orden integer, prestamoid bigint, referenciaprestamo varchar, grupo varchar, clavesocioint varchar,
+               nombre text, tasa numeric, capital numeric, interes numeric, moratorio numeric, ivainteres numeric,
+               ivamoratorio numeric)
+language sql stable as $$
+  select (row_number() over (order by x.integrante nulls last, x.prestamoid))::integer, x.prestamoid,
+         x.referenciaprestamo, x.grupo, x.clavesocioint, x.nombre, x.tasa, x.capital, x.interes, x.moratorio,
+         x.ivainteres, x.ivamoratorio
+    from (select p.prestamoid, p.referenciaprestamo, g.grupo, s.clavesocioint,
+                 btrim(concat_ws(' ', btrim(j.nombre), btrim(j.paterno), btrim(j.materno))) as nombre,
+                 tasaivaprestamo(p.tipoprestamoid) as tasa, ig.integrantesgrupoid as integrante,
+                 case when p_tipo = 2
+                      then p.montoprestamo - coalesce((select a.suma from sumaactivoprestamo(p.referenciaprestamo) a), 0)
+                      else coalesce((select sum(q.capital) from cuotasadeudadas(p.prestamoid, p_fecha) q
+                                      where q.vencida or p_tipo = 1), 0) end as capital,
+                 coalesce(q.interes, 0) as interes, coalesce(q.moratorio, 0) as moratorio,
+                 coalesce(q.ivainteres, 0) as ivainteres, coalesce(q.ivamoratorio, 0) as ivamoratorio
+            from contratogrupo c
+            join grupo g on g.grupoid = c.grupoid
+            join prestamos p on p.contratogrupoid = c.contratogrupoid
+            join socio s on s.socioid = p.socioid
+            join sujeto j on j.sujetoid = s.sujetoid
+            left join integrantesgrupo ig on ig.grupoid = c.grupoid and ig.socioid = p.socioid
+            left join lateral (select sum(d.interes) as interes, sum(d.moratorio) as moratorio,
+                                      sum(d.ivainteres) as ivainteres, sum(d.ivamoratorio) as ivamoratorio
+                                 from cuotasadeudadas(p.prestamoid, p_fecha) d
+                                where d.vencida and p_tipo <> 2) q on true
+           where c.contratogrupo = p_contrato
+             and (p_tipo = 2 or (p.saldoprestamo > 0 and p.claveestadocredito <> 'LIQ'))) x
+   where p_tipo <> 2 or x.capital > 0;
+$$;
+
+-- Rule: the rows of a group payment on the user's calculation date, one per
+-- loan of the contract (in the order the members joined the group):
+-- - "Abono" (0): what each loan owes on that date (overdue capital,
+--   interest, arrears and their VAT). An amount of 0 shows the whole dues;
+--   an amount below the group's total is shared in proportion to the
+--   members' totals (repartepagogrupal) and each share is split in the
+--   payment order: arrears and their VAT, interest and its VAT, capital;
+--   more than the group owes is refused.
+-- - "Liquida" (1): each loan's payoff, all its capital with what is due;
+--   the amount typed does not count.
+-- - "Desembolso" (2): what each loan still has to be paid out, in the
+--   capital column only; the amount typed does not count.
+-- The bonus waives arrears: it is shared over the loans in proportion to
+-- their arrears before any split, and takes the VAT of what it waives with
+-- it; more than the group's arrears is refused, and a disbursement takes
+-- none. Charges, insurance and savings are not collected here (0.00): the
+-- savings column is what the teller captures. `tipomovimiento` is the
+-- savings type "TA".
+create or replace function spspagogrupal(p_contrato integer, p_tipo integer, p_monto numeric,
+                                         p_bonificacion numeric, p_usuario text)
+returns table (num bigint, fecha date, importeamortizacion numeric, interesnormal numeric, interesmora numeric,
+               ahorro numeric, cargo numeric, seguro numeric, iva numeric, totalpago numeric, grupo varchar,
+               clavesocioint varchar, nombre text, tipomovimiento text, referencia varchar)
+language plpgsql stable as $$
+#variable_conflict use_column
+declare
+  dia constant date := fechacalculode(p_usuario);
+  monto constant numeric := round(coalesce(p_monto, 0), 2);
+  bono constant numeric := round(coalesce(p_bonificacion, 0), 2);
+  moras numeric[];
+  bonos numeric[];
+  totales numeric[];
+  partes numeric[];
+  debe numeric;
+begin
+  if p_tipo is null or p_tipo not between 0 and 2 then
+    raise exception 'El tipo de pago grupal no es valido';
+  end if;
+  perform exigemonto(monto, 'El importe del abono es incorrecto');
+  perform exigemonto(bono, 'La bonificación es incorrecta');
+  if bono > 0 and p_tipo = 2 then
+    raise exception 'Un desembolso no admite bonificacion';
+  end if;
+  moras := array(select c.moratorio from cuotasgrupo(p_contrato, p_tipo, dia) c order by c.orden);
+  if bono > (select coalesce(sum(x), 0) from unnest(moras) x) then
+    raise exception 'La bonificacion excede el interes moratorio del grupo';
+  end if;
+  bonos := repartepagogrupal(bono, moras);
+  totales := array(select c.capital + c.interes + c.ivainteres + c.moratorio - bonos[c.orden]
+                          + greatest(c.ivamoratorio - round(bonos[c.orden] * c.tasa, 2), 0)
+                     from cuotasgrupo(p_contrato, p_tipo, dia) c order by c.orden);
+  debe := (select coalesce(sum(x), 0) from unnest(totales) x);
+  if p_tipo = 0 and monto > debe then
+    raise exception 'El abono de % excede el adeudo del grupo de %', to_char(monto, 'FM999,999,990.00'),
+      to_char(debe, 'FM999,999,990.00');
+  end if;
+  partes := case when p_tipo = 0 and monto > 0 then repartepagogrupal(monto, totales) else totales end;
+  return query
+    select c.orden::bigint, dia, least(n.resto, c.capital)::numeric(14,2), n.cargo::numeric(14,2),
+           m.cargo::numeric(14,2), 0.00::numeric(14,2), 0.00::numeric(14,2), 0.00::numeric(14,2),
+           (m.iva + n.iva)::numeric(14,2), partes[c.orden]::numeric(14,2), c.grupo, c.clavesocioint, c.nombre,
+           'TA'::text, c.referenciaprestamo
+      from cuotasgrupo(p_contrato, p_tipo, dia) c
+     cross join lateral tomacargoconiva(partes[c.orden], c.moratorio - bonos[c.orden],
+                                        greatest(c.ivamoratorio - round(bonos[c.orden] * c.tasa, 2), 0), c.tasa) m
+     cross join lateral tomacargoconiva(m.resto, c.interes, c.ivainteres, c.tasa) n
+     order by c.orden;
+end;
+$$;
+
+-- A loan's state as a group payment leaves it: its row and its instalments.
+create or replace function estadoprestamo(p_prestamoid bigint) returns jsonb
+language sql stable as $$
+  select jsonb_build_object(
+    'p', (select to_jsonb(p) from prestamos p where p.prestamoid = p_prestamoid),
+    'a', (select coalesce(jsonb_agg(to_jsonb(a) order by a.amortizacionid), '[]'::jsonb)
+            from amortizaciones a where a.prestamoid = p_prestamoid));
+$$;
+
+-- Puts a loan back as estadoprestamo recorded it: what a payment changes of
+-- the loan, and its instalments whole.
+create or replace function restauraprestamo(p_estado jsonb) returns void
+language plpgsql as $$
+declare
+  id constant bigint := (p_estado -> 'p' ->> 'prestamoid')::bigint;
+begin
+  update prestamos p
+     set saldoprestamo = r.saldoprestamo, fechaultimopago = r.fechaultimopago,
+         claveestadocredito = r.claveestadocredito, comisionpagada = r.comisionpagada
+    from jsonb_populate_record(null::prestamos, p_estado -> 'p') r
+   where p.prestamoid = id;
+  delete from amortizaciones where prestamoid = id;
+  insert into amortizaciones select * from jsonb_populate_recordset(null::amortizaciones, p_estado -> 'a');
+end;
+$$;
+
+-- Draws the folio of a group payment of the contract from the user's
+-- receipt series, under the series counter's lock, which the application
+-- holds to its end. Every member's row of the application is applied under
+-- it.
+create or replace function tomafoliopagogrupal(p_contrato integer) returns bigint
+language plpgsql as $$
+declare
+  u parametros;
+  contrato integer;
+  folio bigint;
+begin
+  perform exigemodulo('0602');
+  select * into u from parametros where usuarioid = session_user::text;
+  if btrim(coalesce(u.serieuser, '')) = '' then
+    raise exception 'No ha especificado la serie';
+  end if;
+  select contratogrupoid into contrato from contratogrupo where contratogrupo = p_contrato;
+  perform exigefila(found, 'el contrato', coalesce(p_contrato::text, ''));
+  folio := siguientefoliocaja(u.serieuser);
+  insert into foliogrupal (seriecaja, folio, contratogrupoid) values (u.serieuser, folio, contrato);
+  return folio;
+end;
+$$;
+
+-- The folio of the user's series drawn in this same transaction, locked.
+create or replace function foliogrupalabierto(p_folio bigint) returns foliogrupal
+language plpgsql as $$
+declare
+  f foliogrupal;
+begin
+  select g.* into f from foliogrupal g join parametros u on u.serieuser = g.seriecaja
+   where u.usuarioid = session_user::text and g.folio = p_folio and g.transaccion = pg_current_xact_id()
+     and not g.cancelado
+     for update of g;
+  if not found then
+    raise exception 'El folio grupal % no se tomo en esta aplicacion', p_folio;
+  end if;
+  return f;
+end;
+$$;
+
+-- Rule: applies one member's row of a group payment under the folio drawn
+-- in this transaction (tomafoliopagogrupal), on the teller's series, cash
+-- account and calculation date (the session's user; the login passed is
+-- not trusted). "Abono" and "Liquida" post the loan payment as the cash
+-- desk does (posteapagocaja: capital, interest, arrears and VAT credited to
+-- the loan type's accounts, the payment order on the loan); "Desembolso"
+-- pays the loan out (posteadesembolsocaja) and takes no interest. A savings
+-- deposit is the member's movement of the type given, in a voucher of its
+-- own. Each voucher balances; each goes into a cash line of the folio.
+-- Charges and insurance are not collected here. Answers the row's id.
+create or replace function aplicapagogrupal(p_clave text, p_usuario text, p_referencia text, p_capital numeric,
+                                            p_interes numeric, p_moratorio numeric, p_ahorro numeric,
+                                            p_cargo numeric, p_seguro numeric, p_iva numeric, p_tipomovimiento text,
+                                            p_folio bigint, p_tipopago integer)
+returns bigint
+language plpgsql as $$
+declare
+  u parametros;
+  f foliogrupal;
+  p prestamos;
+  socio bigint;
+  l record;
+  pago record;
+  poliza bigint;
+  caja bigint;
+  antes jsonb;
+  debido numeric;
+  concepto text;
+  id bigint;
+begin
+  perform exigemodulo('0602');
+  f := foliogrupalabierto(p_folio);
+  select * into u from parametros where usuarioid = session_user::text;
+  concepto := 'Pago grupal folio ' || f.folio;
+  select s.socioid into socio from socio s where s.clavesocioint = p_clave;
+  if not found then
+    raise exception 'No se especifico la clave del socio';
+  end if;
+  perform exigemonto(p_capital, 'El capital del abono es incorrecto');
+  perform exigemonto(p_interes, 'El interes del abono es incorrecto');
+  perform exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
+  perform exigemonto(p_iva, 'El iva del abono es incorrecto');
+  perform exigemonto(p_ahorro, 'La cantidad debe ser mayor a 0');
+  if coalesce(p_cargo, 0) <> 0 or coalesce(p_seguro, 0) <> 0 then
+    raise exception 'Los cargos y el seguro del prestamo se cobran en la ventanilla';
+  end if;
+  if p_tipopago is null or p_tipopago not between 0 and 2 then
+    raise exception 'El tipo de pago grupal no es valido';
+  end if;
+  select * into p from prestamos where referenciaprestamo = p_referencia for update;
+  if not found or p.socioid <> socio or p.contratogrupoid is distinct from f.contratogrupoid then
+    raise exception 'El prestamo % no es del socio % en el contrato del grupo', p_referencia, p_clave;
+  end if;
+  if p_tipopago = 2 and round(p_interes + p_moratorio + p_iva, 2) <> 0 then
+    raise exception 'Un desembolso no lleva interes';
+  end if;
+  antes := estadoprestamo(p.prestamoid);
+  select d.moratorio into debido from spscalculopago(p.prestamoid, session_user::text) d;
+
+  select round(p_capital, 2) as capital, round(p_interes, 2) as intnormal, round(p_moratorio, 2) as intmoratorio,
+         round(p_iva, 2) as iva, 0::numeric as bonificacion, 0::numeric as comisiones, 0::numeric as ivacomisiones,
+         round(p_capital, 2) as haber, p.prestamoid, p.referenciaprestamo, concepto as concepto
+    into l;
+  if p_tipopago = 2 and l.capital > 0 then
+    poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
+    caja := posteadesembolsocaja(poliza, u.cuentacaja, coalesce((select e.ordenaval from empresa e
+                                                                  where e.empresaid = 1), 0), l);
+    perform exigepolizacuadrada(poliza);
+    perform insertamovicaja(u.cuentacaja, socio, 'RM', poliza, f.folio, f.seriecaja, caja, p.prestamoid, 'A', null,
+                            null, 0);
+  elsif p_tipopago <> 2 and l.capital + l.intnormal + l.intmoratorio + l.iva > 0 then
+    pago := posteapagocaja(f.seriecaja, u.cuentacaja, l);
+    perform insertamovicaja(u.cuentacaja, socio, '00', pago.poliza, f.folio, f.seriecaja, pago.caja, p.prestamoid,
+                            'A', null, null, 0);
+  end if;
+
+  if round(p_ahorro, 2) > 0 then
+    if not exists (select 1 from tipomovimiento t where t.tipomovimientoid = p_tipomovimiento::bpchar) then
+      raise exception 'El tipo de movimiento capturado no existe.';
+    end if;
+    select p_tipomovimiento as tipo, round(p_ahorro, 2) as debe, 0::numeric as haber, 0::numeric as comisiones,
+           0::numeric as ivacomisiones, null::bigint as prestamoid, concepto as concepto
+      into l;
+    poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
+    caja := posteamovimientocaja(poliza, u.cuentacaja, l);
+    perform exigepolizacuadrada(poliza);
+    perform insertamovicaja(u.cuentacaja, socio, p_tipomovimiento, poliza, f.folio, f.seriecaja, caja, null, 'A',
+                            null, null, 0);
+  end if;
+
+  insert into pagogrupal (foliogrupalid, socioid, prestamoid, tipopago, capital, interes, moratorio, ahorro, iva,
+                          moratoriodebido, antes, despues)
+  values (f.foliogrupalid, socio, p.prestamoid, p_tipopago, round(p_capital, 2), round(p_interes, 2),
+          round(p_moratorio, 2), round(p_ahorro, 2), round(p_iva, 2), coalesce(debido, 0), antes,
+          estadoprestamo(p.prestamoid))
+  returning pagogrupalid into id;
+  return id;
+exception when unique_violation then
+  raise exception 'El prestamo % ya se aplico en el folio %', p_referencia, p_folio;
+end;
+$$;
+
+-- Rule: the bonus of a group payment waives arrears, after the members'
+-- rows are applied: shared over the folio's loans in proportion to the
+-- arrears each owed before the payment (repartepagogrupal, as the split
+-- showed it), each share marked paid on the loan's instalments due, oldest
+-- first, and moved from the accrued arrears to the memorandum account of
+-- arrears not collected in one voucher per loan. A share over what the loan
+-- still owes of arrears is refused. A bonus of 0 does nothing.
+create or replace function spsbonificapagogrupal(p_bonificacion numeric, p_folio bigint) returns numeric
+language plpgsql as $$
+declare
+  bono constant numeric := round(coalesce(p_bonificacion, 0), 2);
+  f foliogrupal;
+  r record;
+  t tipoprestamo;
+  c record;
+  partes numeric[];
+  resto numeric;
+  paga numeric;
+  poliza bigint;
+  i integer := 0;
+begin
+  perform exigemodulo('0602');
+  perform exigemonto(bono, 'La bonificación es incorrecta');
+  f := foliogrupalabierto(p_folio);
+  if bono = 0 then
+    return 0;
+  end if;
+  partes := repartepagogrupal(bono, array(select g.moratoriodebido from pagogrupal g
+                                           where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid));
+  if bono > (select coalesce(sum(g.moratoriodebido), 0) from pagogrupal g where g.foliogrupalid = f.foliogrupalid)
+  then
+    raise exception 'La bonificacion excede el interes moratorio del grupo';
+  end if;
+  for r in select g.*, p.tipoprestamoid, p.referenciaprestamo from pagogrupal g
+             join prestamos p on p.prestamoid = g.prestamoid
+            where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid loop
+    i := i + 1;
+    continue when partes[i] = 0;
+    resto := partes[i];
+    for c in select * from cuotasadeudadas(r.prestamoid, fechacalculode(session_user::text)) where vencida loop
+      exit when resto <= 0;
+      paga := least(resto, c.moratorio);
+      update amortizaciones set moratoriopagado = moratoriopagado + paga where amortizacionid = c.amortizacionid;
+      resto := resto - paga;
+    end loop;
+    if resto > 0 then
+      raise exception 'La bonificacion excede el interes moratorio del prestamo %', r.referenciaprestamo;
+    end if;
+    perform cierraabono(r.prestamoid, fechacalculode(session_user::text));
+    select * into t from tipoprestamo where tipoprestamoid = r.tipoprestamoid;
+    poliza := polizaautomatica(f.seriecaja, current_date, 'Bonificacion folio grupal ' || f.folio);
+    perform lineapolizaautomatica(poliza, t.cuentaintmoradevnocobres, partes[i], 0, 'Bonificacion grupal', null,
+                                  r.prestamoid);
+    perform lineapolizaautomatica(poliza, t.cuentaintmoranocobact, 0, partes[i], 'Bonificacion grupal', null,
+                                  r.prestamoid);
+    perform exigepolizacuadrada(poliza);
+    update pagogrupal set bonificacion = partes[i], polizabonificacion = poliza,
+           despues = estadoprestamo(r.prestamoid)
+     where pagogrupalid = r.pagogrupalid;
+  end loop;
+  update foliogrupal set bonificacion = bono where foliogrupalid = f.foliogrupalid;
+  return bono;
+end;
+$$;
+
+-- What a folio of the series took in: capital, interest, arrears, savings
+-- and VAT of its rows; 0 for a folio that does not exist or is cancelled.
+create or replace function sumafoliogrupal(p_folio bigint, p_serie text) returns numeric
+language sql stable as $$
+  select coalesce(sum(g.capital + g.interes + g.moratorio + g.ahorro + g.cargo + g.seguro + g.iva), 0)::numeric(14,2)
+    from foliogrupal f join pagogrupal g on g.foliogrupalid = f.foliogrupalid
+   where f.folio = p_folio and f.seriecaja = p_serie and not f.cancelado;
+$$;
+
+-- Rule: cancelling a group folio reverses every voucher of it (its cash
+-- lines' and its bonus's) with a voucher of the opposite entries dated
+-- today, marks its cash lines cancelled ("C") and puts each loan back as it
+-- was before the folio; a loan that moved since (a later payment) stops
+-- the cancellation, as does a folio cancelled already. Answers the folio's
+-- total.
+create or replace function cancelafoliogrupal(p_folio bigint, p_serie text) returns numeric
+language plpgsql as $$
+declare
+  f foliogrupal;
+  r record;
+  poliza bigint;
+  reverso bigint;
+  total numeric;
+begin
+  perform exigemodulo('CANFGRUPO');
+  select * into f from foliogrupal where folio = p_folio and seriecaja = p_serie for update;
+  if not found then
+    raise exception 'No se encontro el folio especificado';
+  end if;
+  if f.cancelado then
+    raise exception 'El folio grupal % ya esta cancelado', p_folio;
+  end if;
+  total := sumafoliogrupal(p_folio, p_serie);
+  for r in select g.*, p.referenciaprestamo from pagogrupal g join prestamos p on p.prestamoid = g.prestamoid
+            where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid desc for update of p loop
+    if estadoprestamo(r.prestamoid) <> r.despues then
+      raise exception 'El prestamo % tiene movimientos posteriores al folio %: no se puede cancelar',
+        r.referenciaprestamo, p_folio;
+    end if;
+    perform restauraprestamo(r.antes);
+  end loop;
+  for poliza in select m.polizaid from movicaja m
+                 where m.seriecaja = f.seriecaja and m.referenciacaja = f.folio and m.estatusmovicaja = 'A'
+                union
+                select g.polizabonificacion from pagogrupal g
+                 where g.foliogrupalid = f.foliogrupalid and g.polizabonificacion is not null
+                order by 1 loop
+    reverso := polizaautomatica(f.seriecaja, current_date, 'Cancelacion folio grupal ' || f.folio);
+    perform lineapolizaautomatica(reverso, m.cuentaid, m.haber, m.debe, m.descripcion, m.inversionid, m.prestamoid,
+                                  m.referencia_mov)
+       from movipolizas m where m.referencia_pol = poliza order by m.nummovimiento;
+    perform exigepolizacuadrada(reverso);
+  end loop;
+  update movicaja set estatusmovicaja = 'C' where seriecaja = f.seriecaja and referenciacaja = f.folio;
+  update foliogrupal set cancelado = true, usuariocancela = session_user, fechacancelacion = clock_timestamp()
+   where foliogrupalid = f.foliogrupalid;
+  return total;
+end;
+$$;
+
+-- The text of a group payment's receipt: the folio of the user's series,
+-- its group and contract, one line per member and the totals.
+create or replace function spfoliogrupal(p_folio bigint, p_usuario text) returns table (texto text)
+language sql stable as $$
+  select concat_ws(E'\n',
+           'RECIBO DE PAGO GRUPAL',
+           'Serie: ' || f.seriecaja || '  Folio: ' || f.folio || '  Fecha: ' || to_char(f.registro, 'DD/MM/YYYY'),
+           'Grupo: ' || g.grupo || '  Contrato: ' || c.contratogrupo,
+           case when f.cancelado then '*** CANCELADO ***' end,
+           rpad('Clave', 16) || rpad('Prestamo', 19) || lpad('Capital', 12) || lpad('Interes', 12)
+             || lpad('Moratorio', 12) || lpad('IVA', 10) || lpad('Ahorro', 12),
+           (select string_agg(rpad(s.clavesocioint, 16) || rpad(p.referenciaprestamo, 19)
+                                || lpad(to_char(x.capital, 'FM999,999,990.00'), 12)
+                                || lpad(to_char(x.interes, 'FM999,999,990.00'), 12)
+                                || lpad(to_char(x.moratorio, 'FM999,999,990.00'), 12)
+                                || lpad(to_char(x.iva, 'FM9,999,990.00'), 10)
+                                || lpad(to_char(x.ahorro, 'FM999,999,990.00'), 12), E'\n' order by x.pagogrupalid)
+              from pagogrupal x join socio s on s.socioid = x.socioid join prestamos p on p.prestamoid = x.prestamoid
+             where x.foliogrupalid = f.foliogrupalid),
+           'Bonificacion: ' || to_char(f.bonificacion, 'FM999,999,990.00'),
+           'Total: ' || to_char((select sum(x.capital + x.interes + x.moratorio + x.ahorro + x.iva)
+                                   from pagogrupal x where x.foliogrupalid = f.foliogrupalid), 'FM999,999,990.00'))
+    from foliogrupal f
+    join parametros u on u.serieuser = f.seriecaja and u.usuarioid = p_usuario
+    join contratogrupo c on c.contratogrupoid = f.contratogrupoid
+    join grupo g on g.grupoid = c.grupoid
+   where f.folio = p_folio;
+$$;

@@ -1,0 +1,64 @@
+#include "groups/pagogrupal.h"
+
+#include "cashdesk/movcaja.h"
+#include "foundation/conexiones.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
+#include "foundation/traza.h"
+
+cPagogrupal pagogrupal;
+
+namespace {
+
+std::string argumentos(int contrato, int tipo, double abono, double bonificacion) {
+  return sqlf("%i,%i,%.2f,%.2f,'%s'", contrato, tipo, abono, bonificacion, glogin);
+}
+
+}  // namespace
+
+long cPagogrupal::NextFolio(const char* login) const {
+  const Resultado folio =
+      Engine::BuscaUna(sqlf("SELECT * FROM foliopagogrupal('%s');", login), conexionDe(*this));
+  return FilaResultado(folio.get(), 0).largo(0);
+}
+
+Resultado cPagogrupal::Calcula(int contrato, int tipo, double abono, double bonificacion) const {
+  const std::string consulta =
+      "select * from spspagogrupal(" + argumentos(contrato, tipo, abono, bonificacion) + ");";
+  trazaTexto(consulta);
+  return Engine::Busca(consulta, conexionDe(*this));
+}
+
+Resultado cPagogrupal::Totales(int contrato, int tipo, double abono, double bonificacion) const {
+  return Engine::BuscaUna(
+      "select "
+      "coalesce(sum(importeamortizacion),0),coalesce(sum(interesnormal),0),coalesce(sum(interesmora),0),"
+      "coalesce(sum(ahorro),0),coalesce(sum(cargo),0),coalesce(sum(seguro),0),coalesce(sum(iva),0),"
+      "coalesce(sum(totalpago),0) from spspagogrupal(" +
+          argumentos(contrato, tipo, abono, bonificacion) + ");",
+      conexionDe(*this));
+}
+
+long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
+                         double bonificacion, cMovCaja& recibo) const {
+  PGconn* conexion = conexionDe(*this);
+  Transaccion transaccion;
+  long folio = 0;
+  ejecutaEscritura(sqlf("select tomafoliopagogrupal(%i);", contrato), conexion, Traza::Si, leeId(folio));
+  for (const FilaPagoGrupal& f : filas)
+    ejecutaEscritura(sqlf("select * from aplicapagogrupal('%s','%s','%s',%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,"
+                          "'%s',%li,%i);",
+                          f.clave.c_str(), glogin, f.referencia.c_str(), f.capital, f.interes, f.moratorio,
+                          f.ahorro, f.cargo, f.seguro, f.iva, f.tipoMovimiento.c_str(), folio, tipo),
+                     conexion, Traza::Si);
+  const std::string bonifica = sqlf("select * from spsbonificapagogrupal(%.2f,%li);", bonificacion, folio);
+  ejecutaEscritura(bonifica, conexion, Traza::Si);
+  trazaTexto("Ejecuto       ");
+  recibo.AddSabana(0, folio);
+  transaccion.Confirma();
+  return folio;
+}
+
+double importeEnCaja(int tipo, double capital, double ahorro, double total) {
+  return tipo == kDesembolso ? ahorro - capital : total;
+}

@@ -1,0 +1,47 @@
+#ifndef GROUPS_PAGOGRUPAL_H
+#define GROUPS_PAGOGRUPAL_H
+
+#include <string>
+#include <vector>
+
+#include "foundation/engine.h"
+
+class cMovCaja;
+
+// The kinds of group payment, in the order of the sheet's list.
+enum TipoPagoGrupal { kAbono = 0, kLiquida = 1, kDesembolso = 2 };
+
+// One member's row of a group payment as the teller applies it.
+struct FilaPagoGrupal {
+  std::string clave;
+  std::string referencia;
+  std::string tipoMovimiento;
+  double capital = 0, interes = 0, moratorio = 0, ahorro = 0, cargo = 0, seguro = 0, iva = 0;
+};
+
+// A group contract's payment: the folio it would take, the server's split
+// per member, and its application.
+class cPagogrupal : public virtual Engine {
+public:
+  const char* clase() const { return "Pagogrupal"; }
+
+  // The folio the user's next group payment would take; it draws nothing.
+  long NextFolio(const char* login) const;
+  // The members' rows of a payment of that kind, amount and bonus on the
+  // user's calculation date, and their eight totals.
+  Resultado Calcula(int contrato, int tipo, double abono, double bonificacion) const;
+  Resultado Totales(int contrato, int tipo, double abono, double bonificacion) const;
+  // Applies every row, the bonus and the tally rows of `recibo` in one
+  // transaction, under a folio drawn in it; answers that folio. A failure
+  // stores nothing and throws the server's text.
+  long Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, double bonificacion,
+              cMovCaja& recibo) const;
+};
+
+extern cPagogrupal pagogrupal;
+
+// What the cash desk settles for the sheet's totals: money in, except a
+// disbursement, which pays the capital out (the savings taken come in).
+double importeEnCaja(int tipo, double capital, double ahorro, double total);
+
+#endif

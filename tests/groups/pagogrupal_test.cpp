@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "foundation/engine.h"
+#include "pagogrupalbd.h"
+
+namespace {
+
+using PagoGrupalTest = PagoGrupalBDTest;
+using Filas = std::vector<std::vector<std::string>>;
+
+Centavos centavos(const std::string& texto) { return std::llround(std::atof(texto.c_str()) * 100); }
+
+// Three members owing only capital (500.00, 300.00 and 200.00) on the
+// calculation date: the split of each kind, member by member, to the cent.
+TEST_F(PagoGrupalTest, ElPagoSeRepartePorIntegranteAlCentavo) {
+  debeSoloCapital(prestamos[0], "500");
+  debeSoloCapital(prestamos[1], "300");
+  debeSoloCapital(prestamos[2], "200");
+  struct Caso {
+    int tipo;
+    const char* monto;
+    Filas esperadas;
+  };
+  const std::vector<Caso> casos = {
+      {kAbono,
+       "800",
+       {{"0002", "400.00", "0.00", "0.00", "0.00", "400.00"},
+        {"0003", "240.00", "0.00", "0.00", "0.00", "240.00"},
+        {"0004", "160.00", "0.00", "0.00", "0.00", "160.00"}}},
+      // Half-up per member, the last taking the remainder.
+      {kAbono,
+       "100.01",
+       {{"0002", "50.01", "0.00", "0.00", "0.00", "50.01"},
+        {"0003", "30.00", "0.00", "0.00", "0.00", "30.00"},
+        {"0004", "20.00", "0.00", "0.00", "0.00", "20.00"}}},
+      // Nothing typed: what each owes.
+      {kAbono,
+       "0",
+       {{"0002", "500.00", "0.00", "0.00", "0.00", "500.00"},
+        {"0003", "300.00", "0.00", "0.00", "0.00", "300.00"},
+        {"0004", "200.00", "0.00", "0.00", "0.00", "200.00"}}},
+      {kLiquida,
+       "1",
+       {{"0002", "500.00", "0.00", "0.00", "0.00", "500.00"},
+        {"0003", "300.00", "0.00", "0.00", "0.00", "300.00"},
+        {"0004", "200.00", "0.00", "0.00", "0.00", "200.00"}}},
+      // None of the loans has been paid out yet: each one's whole amount.
+      {kDesembolso,
+       "5",
+       {{"0002", "10000.00", "0.00", "0.00", "0.00", "10000.00"},
+        {"0003", "10000.00", "0.00", "0.00", "0.00", "10000.00"},
+        {"0004", "10000.00", "0.00", "0.00", "0.00", "10000.00"}}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(reparto(c.tipo, c.monto), c.esperadas) << c.tipo << " " << c.monto;
+  EXPECT_NE(error(sqlf("select * from spspagogrupal(%i,0,1000.01,0,'')", contrato))
+                .find("El abono de 1,000.01 excede el adeudo del grupo de 1,000.00"),
+            std::string::npos);
+}
+
+// Loans with arrears, interest and VAT due: each member's share is in
+// proportion to what it owes (half-up, the last taking the remainder) and
+// goes to arrears and their VAT first, then interest and its VAT, then
+// capital.
+TEST_F(PagoGrupalTest, CadaParteSigueElOrdenDePago) {
+  const Filas completo = reparto(kAbono, "0");
+  ASSERT_EQ(completo.size(), 3u);
+  Centavos deuda = 0;
+  for (const auto& f : completo) deuda += centavos(f[5]);
+  for (const Centavos monto : {Centavos{1}, deuda / 7, deuda / 2 + 3, deuda - 1}) {
+    const Filas partes = reparto(kAbono, pesos(monto).c_str());
+    ASSERT_EQ(partes.size(), 3u);
+    Centavos repartido = 0;
+    for (size_t i = 0; i < partes.size(); ++i) {
+      const Centavos parte = centavos(partes[i][5]);
+      if (i + 1 < partes.size()) {
+        EXPECT_EQ(parte, divide(monto * centavos(completo[i][5]), deuda)) << monto;
+      }
+      repartido += parte;
+      EXPECT_EQ(
+          centavos(partes[i][1]) + centavos(partes[i][2]) + centavos(partes[i][3]) + centavos(partes[i][4]),
+          parte);
+      // A later item is paid only when every earlier one is paid whole.
+      if (centavos(partes[i][1]) > 0) {
+        EXPECT_EQ(partes[i][2], completo[i][2]) << monto;
+      }
+      if (centavos(partes[i][2]) > 0) {
+        EXPECT_EQ(partes[i][3], completo[i][3]) << monto;
+      }
+    }
+    EXPECT_EQ(repartido, monto);
+  }
+}
+
+// The whole dues applied with a savings deposit per member: each loan's
+// balance falls by its capital, every voucher balances, the cash lines are
+// under the folio, and the folio's sum counts the savings.
+TEST_F(PagoGrupalTest, AplicarAbonaCadaPrestamoYDepositaElAhorro) {
+  const std::vector<FilaPagoGrupal> aplicadas = filasDe(kAbono, 0, {100, 0, 25.5});
+  const std::string antes = saldos();
+  const long folio = aplica(kAbono, aplicadas);
+  EXPECT_EQ(folio, 1);
+  Centavos total = 0;
+  for (size_t i = 0; i < aplicadas.size(); ++i) {
+    const Centavos saldo =
+        centavos(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamos[i])));
+    EXPECT_EQ(saldo, 1000000 - std::llround(aplicadas[i].capital * 100));
+    total += std::llround((aplicadas[i].capital + aplicadas[i].interes + aplicadas[i].moratorio +
+                           aplicadas[i].iva + aplicadas[i].ahorro) *
+                          100);
+  }
+  EXPECT_NE(saldos(), antes);
+  EXPECT_EQ(filas("select tipomovimientoid, seriecaja, referenciacaja::text, estatusmovicaja from movicaja"
+                  " order by movicajaid"),
+            (Filas{{"00", "CA", "1", "A"},
+                   {"TA", "CA", "1", "A"},
+                   {"00", "CA", "1", "A"},
+                   {"00", "CA", "1", "A"},
+                   {"TA", "CA", "1", "A"}}));
+  EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
+  EXPECT_EQ(
+      valor("select string_agg(debe::text, ' ' order by movicajaid) from movicaja where tipomovimientoid = "
+            "'TA'"),
+      "100.00 25.50");
+  EXPECT_EQ(centavos(valor("select sumafoliogrupal(1, 'CA')")), total);
+  EXPECT_EQ(valor("select nextreferencia('CA')"), "2");
+}
+
+// A refused row rolls back every member's posting and the folio; once the
+// cause is gone, the same application stores all three under the folio the
+// failed one gave back.
+TEST_F(PagoGrupalTest, UnRenglonRechazadoNoDejaNadaDelFolio) {
+  std::vector<FilaPagoGrupal> aplicadas = filasDe(kAbono, 0, {10, 10, 10});
+  aplicadas[2].tipoMovimiento = "TX";
+  const std::string antes = estados();
+  try {
+    aplica(kAbono, aplicadas);
+    ADD_FAILURE() << "aplicado";
+  } catch (const std::exception& falla) {
+    EXPECT_NE(std::string(falla.what()).find("El tipo de movimiento capturado no existe."), std::string::npos)
+        << falla.what();
+  }
+  EXPECT_EQ(estados(), antes);
+  EXPECT_EQ(cuenta("movicaja") + cuenta("polizas") + cuenta("foliogrupal") + cuenta("pagogrupal"), 0);
+  ejecuta(
+      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+      " cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor)"
+      " select 'TX', desctipomovimiento, cuentadeposito, cuentaretiro, cuentacomision, cuentaivacomision,"
+      " aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor from tipomovimiento"
+      " where tipomovimientoid = 'TA'");
+  EXPECT_EQ(aplica(kAbono, aplicadas), 1);
+  EXPECT_EQ(cuenta("pagogrupal"), 3);
+}
+
+// A disbursement pays each loan out of the till: the cash lines are "RM"
+// credits of the capital, and the loans cannot be paid out twice.
+TEST_F(PagoGrupalTest, ElDesembolsoPagaCadaPrestamo) {
+  const std::vector<FilaPagoGrupal> aplicadas = filasDe(kDesembolso, 0);
+  ASSERT_EQ(aplicadas.size(), 3u);
+  aplica(kDesembolso, aplicadas);
+  EXPECT_EQ(
+      valor("select string_agg(tipomovimientoid || ' ' || haber, ', ' order by movicajaid) from movicaja"),
+      "RM 10000.00, RM 10000.00, RM 10000.00");
+  EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
+  EXPECT_TRUE(reparto(kDesembolso, "0").empty());
+}
+
+// Only the application's own transaction applies rows under its folio.
+TEST_F(PagoGrupalTest, NoSeAplicaBajoUnFolioAjeno) {
+  ejecuta(sqlf("select tomafoliopagogrupal(%i)", contrato));
+  EXPECT_NE(error("select aplicapagogrupal('0002','','PG00000002',0,0,0,10,0,0,0,'TA',1,0)")
+                .find("El folio grupal 1 no se tomo en esta aplicacion"),
+            std::string::npos);
+}
+
+// Tellers applying at once each get a folio of their own: every folio from
+// 1 up, once.
+TEST_F(PagoGrupalTest, AplicacionesSimultaneasTomanFoliosDistintos) {
+  constexpr int conexiones = 4, porConexion = 5;
+  const auto fallas = enParalelo(conexiones, [this](int n, const Corre& corre) {
+    for (int i = 0; i < porConexion; ++i) {
+      corre("begin");
+      corre(sqlf("select aplicapagogrupal('%s','','%s',0,0,0,10,0,0,0,'TA',tomafoliopagogrupal(%i),0)",
+                 kClaves[n % 3], referencia(kClaves[n % 3]), contrato));
+      corre("commit");
+    }
+  });
+  EXPECT_EQ(fallas, std::vector<std::string>(conexiones));
+  const std::string n = std::to_string(conexiones * porConexion);
+  EXPECT_EQ(valor("select count(distinct folio) || '/' || min(folio) || '/' || max(folio) from foliogrupal"),
+            n + "/1/" + n);
+  EXPECT_EQ(valor("select count(distinct referenciacaja) from movicaja"), n);
+}
+
+// Cancelling a folio puts each loan back as it was, reverses every voucher
+// (each account nets to zero), marks its cash lines cancelled and drops it
+// from the folio sums; a second cancellation and an unknown folio are
+// refused.
+TEST_F(PagoGrupalTest, CancelarElFolioRestauraLosPrestamos) {
+  const std::string antes = estados();
+  aplica(kAbono, filasDe(kAbono, 0, {50, 0, 0}));
+  ASSERT_NE(estados(), antes);
+  const std::string total = valor("select sumafoliogrupal(1, 'CA')");
+  EXPECT_EQ(valor("select cancelafoliogrupal(1, 'CA')"), total);
+  EXPECT_EQ(estados(), antes);
+  EXPECT_EQ(valor("select count(*) from (select cuentaid from movipolizas group by cuentaid"
+                  " having sum(debe) <> sum(haber)) c"),
+            "0");
+  EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
+  EXPECT_EQ(valor("select string_agg(distinct estatusmovicaja, '') from movicaja"), "C");
+  EXPECT_EQ(valor("select sumafoliogrupal(1, 'CA')"), "0.00");
+  EXPECT_NE(error("select cancelafoliogrupal(1, 'CA')").find("El folio grupal 1 ya esta cancelado"),
+            std::string::npos);
+  EXPECT_NE(error("select cancelafoliogrupal(9, 'CA')").find("No se encontro el folio especificado"),
+            std::string::npos);
+}
+
+// A folio whose loans were paid again afterwards is not cancelled: putting
+// them back would undo the later payment.
+TEST_F(PagoGrupalTest, UnPagoPosteriorImpideCancelarElFolio) {
+  aplica(kAbono, filasDe(kAbono, 0));
+  aplica(kLiquida, filasDe(kLiquida, 0));
+  const std::string despues = estados();
+  EXPECT_NE(error("select cancelafoliogrupal(1, 'CA')").find("tiene movimientos posteriores al folio 1"),
+            std::string::npos);
+  EXPECT_EQ(estados(), despues);
+  EXPECT_EQ(valor("select cancelafoliogrupal(2, 'CA') > 0"), "t");
+  EXPECT_EQ(valor("select cancelafoliogrupal(1, 'CA') > 0"), "t");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#ifndef TESTS_GROUPS_PAGOGRUPALBD_H
+#define TESTS_GROUPS_PAGOGRUPALBD_H
+
+#include <string>
+#include <vector>
+
+#include "cashdesk/cajabd.h"
+#include "foundation/conexiones.h"
+#include "groups/pagogrupal.h"
+#include "gruposbd.h"
+#include "savings/catalogo_ahorro.h"
+
+// Over the cash desk's fixture: the members 0002, 0003 and 0004 in the
+// group, a contract of it, and each of them with a loan under it granted on
+// 1 January 2026 (references PG..2, PG..3, PG..4); the savings type "TA".
+class PagoGrupalBDTest : public ConGrupos<CajaBDTest> {
+protected:
+  void SetUp() override {
+    ConGrupos<CajaBDTest>::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta(
+        sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+             "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
+             "cuentaordenacredor) values ('TA', 'Ahorro grupal', '%s', '%s', '', '', 'S', 'N', '', '');",
+             kAhorro, kAhorro));
+    Catalogo::LoadTipoMovimiento();
+    copiaCampo(glogin, valor("select session_user").c_str());
+    for (const char* clave : kClaves) integra(clave, 3);
+    contrato = registraContrato();
+    for (const char* clave : kClaves) prestamos.push_back(prestamoDe(clave));
+  }
+
+  static constexpr const char* kClaves[] = {"0002", "0003", "0004"};
+
+  static std::string referencia(const char* clave) { return std::string("PG0000") + clave; }
+  long prestamoDe(const char* clave) const {
+    const long id = otorgaPrestamoEn(2026, "F", referencia(clave).c_str());
+    ejecuta(sqlf(
+        "update prestamos set socioid = %li, contratogrupoid = (select contratogrupoid from contratogrupo"
+        " where contratogrupo = %i) where prestamoid = %li",
+        socio(clave), contrato, id));
+    return id;
+  }
+  // Leaves the loan owing only `capital` of its first instalment, with no
+  // arrears.
+  void debeSoloCapital(long prestamo, const char* capital) const {
+    ejecuta(
+        sqlf("update prestamos set tasa_moratoria = 0, saldoprestamo = %s where prestamoid = %li;"
+             "update amortizaciones set abonopagado = importeamortizacion, interespagado = interesnormal"
+             "  where prestamoid = %li;"
+             "update amortizaciones set abonopagado = importeamortizacion - %s"
+             "  where prestamoid = %li and numamortizacion = 1;",
+             capital, prestamo, prestamo, capital, prestamo));
+  }
+  // The rows of the split: member key, capital, interest, arrears, VAT and
+  // total.
+  std::vector<std::vector<std::string>> reparto(int tipo, const char* monto, const char* bono = "0") const {
+    return filas(
+        sqlf("select clavesocioint, importeamortizacion, interesnormal, interesmora, iva, totalpago"
+             " from spspagogrupal(%i,%i,%s,%s,'')",
+             contrato, tipo, monto, bono));
+  }
+  // The split's rows as the sheet applies them, each with the savings given.
+  std::vector<FilaPagoGrupal> filasDe(int tipo, double monto, const std::vector<double>& ahorros = {}) const {
+    std::vector<FilaPagoGrupal> aplicadas;
+    const Resultado r = pagogrupal.Calcula(contrato, tipo, monto, 0);
+    for (int i = 0; i < r.filas(); ++i) {
+      const FilaResultado f(r.get(), i);
+      FilaPagoGrupal fila;
+      fila.clave = f.texto(11);
+      fila.referencia = f.texto(14);
+      fila.tipoMovimiento = f.texto(13);
+      fila.capital = f.real(2);
+      fila.interes = f.real(3);
+      fila.moratorio = f.real(4);
+      fila.ahorro = i < static_cast<int>(ahorros.size()) ? ahorros[i] : 0;
+      fila.iva = f.real(8);
+      aplicadas.push_back(fila);
+    }
+    return aplicadas;
+  }
+  long aplica(int tipo, const std::vector<FilaPagoGrupal>& filas) const {
+    cMovCaja recibo;
+    return pagogrupal.Aplica(contrato, tipo, filas, 0, recibo);
+  }
+  std::string saldos() const {
+    return valor("select string_agg(saldoprestamo::text, ' ' order by prestamoid) from prestamos");
+  }
+  std::string estados() const {
+    return valor(
+        "select string_agg(estadoprestamo(prestamoid)::text, ' ' order by prestamoid) from prestamos");
+  }
+
+  int contrato = 0;
+  std::vector<long> prestamos;
+};
+
+#endif
