@@ -11,6 +11,7 @@
 #include "collections/detallecobranza.h"
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
+#include "foundation/cursorespera.h"
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/parametros.h"
@@ -29,18 +30,6 @@ FXString diaMesAnio(const date& fecha) {
   return FXStringFormat("%02d/%02d/%04d", fecha.day(), fecha.month(), fecha.year());
 }
 FXString estadoCredito() { return FXString(prestamo.getClaveEstadoCredito()).trim(); }
-
-// The wait cursor while a loan is read, however the reading ends.
-class CursorEspera {
-public:
-  explicit CursorEspera(FXApp* app) : app(app) { app->beginWaitCursor(); }
-  ~CursorEspera() { app->endWaitCursor(); }
-  CursorEspera(const CursorEspera&) = delete;
-  CursorEspera& operator=(const CursorEspera&) = delete;
-
-private:
-  FXApp* app;
-};
 
 }  // namespace
 
@@ -61,7 +50,7 @@ void Consulta_Window::vaciaCargos() {
 long Consulta_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
   const auto* celda = static_cast<const FXTablePos*>(dato);
   const int fila = celda ? celda->row : -1;
-  CursorEspera espera(getApp());
+  const CursorDeEspera espera(getApp());
   vaciaCargos();
   try {
     if (fila < 0 || fila >= movcaja.Prestamos.count) {
