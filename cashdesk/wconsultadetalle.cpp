@@ -13,6 +13,7 @@
 #include "collections/detallecobranza.h"
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
+#include "foundation/cursorespera.h"
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/parametros.h"
@@ -33,18 +34,6 @@ FXString diaMesAnio(const date& fecha) {
 }
 FXString estadoCredito() { return FXString(prestamo.getClaveEstadoCredito()).trim(); }
 
-// The wait cursor while a loan is read, however the reading ends.
-class CursorEspera {
-public:
-  explicit CursorEspera(FXApp* app) : app(app) { app->beginWaitCursor(); }
-  ~CursorEspera() { app->endWaitCursor(); }
-  CursorEspera(const CursorEspera&) = delete;
-  CursorEspera& operator=(const CursorEspera&) = delete;
-
-private:
-  FXApp* app;
-};
-
 }  // namespace
 
 void Consulta_Window::muestra(Figura figura, double monto) { figuras[figura]->setText(dinero(monto)); }
@@ -64,7 +53,7 @@ void Consulta_Window::vaciaCargos() {
 long Consulta_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
   const auto* celda = static_cast<const FXTablePos*>(dato);
   const int fila = celda ? celda->row : -1;
-  CursorEspera espera(getApp());
+  const CursorDeEspera espera(getApp());
   vaciaCargos();
   try {
     if (fila < 0 || fila >= movcaja.Prestamos.count) {

@@ -18,6 +18,7 @@
 #include "collections/convenio.h"
 #include "collections/detallecobranza.h"
 #include "foundation/conexiones.h"
+#include "foundation/cursorespera.h"
 #include "foundation/dialogos.h"
 #include "foundation/launcher.h"
 #include "foundation/parametros.h"
@@ -35,17 +36,6 @@ double leeDinero(const FXTextField* campo) { return CurrencyField(campo->getText
 
 // The row a click or double click in a table names, -1 for none.
 int filaDe(void* dato) { return dato ? static_cast<FXTablePos*>(dato)->row : -1; }
-
-class CursorOcupado {
-public:
-  explicit CursorOcupado(FXApp* app) : a(app) { a->beginWaitCursor(); }
-  ~CursorOcupado() { a->endWaitCursor(); }
-  CursorOcupado(const CursorOcupado&) = delete;
-  CursorOcupado& operator=(const CursorOcupado&) = delete;
-
-private:
-  FXApp* a;
-};
 
 // A line of the selected loan's payment.
 cMoviCaja lineaDelPrestamo(const char* tipo, long socioId, double debe) {
@@ -194,7 +184,7 @@ long MoviCaja_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
     lblMoratorio->setText("Moratorio");
     return 1;
   }
-  CursorOcupado ocupado(getApp());
+  const CursorDeEspera ocupado(getApp());
   prestamo = movcaja.Prestamos.Item(fila);
   prestamo.Find();
   muestraPrestamo();

@@ -6,6 +6,7 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
+#include "foundation/cursorespera.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
@@ -23,18 +24,6 @@ const char* const kFormatos[] = {"Crédito a la Palabra", "Movimientos de Caja",
                                  "Solicitudes Créditos Grupales", "Pagos Referenciados", "Listas negras"};
 const char* const kColumnasGrupo[] = {"*",        "Grupo", "Nombre",  "Paterno", "Materno",
                                       "FechaNac", "CP",    "Colonia", "Calle",   "NoExt"};
-
-// The wait cursor while a read runs, off again however it ends.
-class CursorDeEspera {
-public:
-  explicit CursorDeEspera(FXApp* app) : app(app) { app->beginWaitCursor(); }
-  ~CursorDeEspera() { app->endWaitCursor(); }
-  CursorDeEspera(const CursorDeEspera&) = delete;
-  CursorDeEspera& operator=(const CursorDeEspera&) = delete;
-
-private:
-  FXApp* app;
-};
 
 }  // namespace
 
