@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/parametros.h"
+#include "loans/waval.h"
 #include "loans/wprestamos.h"
 #include "members/busqueda.h"
 #include "ventanaprestamos.h"
@@ -151,6 +152,31 @@ TEST_F(PrestamosAccionesTest, UnPrestamoDeSolicitudBloqueaMontoYPlazo) {
   busca("PR00000001");
   manda(W::ID_CLEAR);
   for (const char* etiqueta : condiciones) EXPECT_TRUE(campo(etiqueta)->isEnabled()) << etiqueta;
+}
+
+// A double-click on a guarantor opens the one of that row; deleted there, it
+// says so at the next double-click instead of opening again.
+TEST_F(PrestamosAccionesTest, UnAvalBorradoLoDiceAlVolverAAbrirlo) {
+  const long id = guarda("PR00000001");
+  ejecutaAdmin(
+      sqlf("insert into avales (prestamoid, socioid, sujetoid, porcentajeavala, relacionconsocio, noaval)"
+           " select %li, socioid, sujetoid, 100, 'Vecina', 1 from socio where clavesocioint = '00010000002'",
+           id));
+  abre({"0401"});
+  busca("PR00000001");
+  FXTablePos celda;
+  celda.row = 0;
+  celda.col = 0;
+  const auto dobleClic = [&] { hija->handle(hija, FXSEL(SEL_DOUBLECLICKED, W::ID_EDITAVAL), &celda); };
+  respuestas.alEjecutar([this](FXDialogBox& dialogo) -> FXuint {
+    respuestas.respondeSi();
+    dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, Aval_Window::ID_BORRAR), nullptr);
+    return 1;
+  });
+  dobleClic();
+  dobleClic();
+  EXPECT_EQ(vistas(),
+            (Cajas{{"Aval", "Borrar el registro ?"}, {"Error", "El registro ya se encuentra borrado"}}));
 }
 
 }  // namespace
