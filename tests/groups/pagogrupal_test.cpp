@@ -95,6 +95,37 @@ TEST_F(PagoGrupalTest, CadaParteSigueElOrdenDePago) {
   }
 }
 
+// A bonus waives arrears: shared over the members in proportion to their
+// arrears, it leaves the rows with less arrears (and their VAT) to pay, and
+// once applied the loans owe no arrears; more than the group's arrears is
+// refused, and the folio still cancels whole.
+TEST_F(PagoGrupalTest, LaBonificacionCondonaInteresMoratorio) {
+  ejecuta(sqlf("update tipoprestamo set cuentaintmoradevnocobres = '%s', cuentaintmoranocobact = '%s'",
+               kOrdenDeudor, kOrdenAcreedor));
+  const Filas sin = reparto(kAbono, "0");
+  const Filas con = reparto(kAbono, "0", "10");
+  ASSERT_EQ(con.size(), sin.size());
+  Centavos moratorio = 0, condonado = 0;
+  for (size_t i = 0; i < sin.size(); ++i) {
+    moratorio += centavos(sin[i][3]);
+    condonado += centavos(sin[i][3]) - centavos(con[i][3]);
+    EXPECT_EQ(centavos(sin[i][1]), centavos(con[i][1]));
+    EXPECT_EQ(centavos(sin[i][2]), centavos(con[i][2]));
+  }
+  ASSERT_GT(moratorio, 1000);
+  EXPECT_EQ(condonado, 1000);
+  EXPECT_NE(error(sqlf("select * from spspagogrupal(%i,0,0,%s,'')", contrato, pesos(moratorio + 1)))
+                .find("La bonificacion excede el interes moratorio del grupo"),
+            std::string::npos);
+  const std::string antes = estados();
+  aplica(kAbono, filasDe(kAbono, 0, {}, 10), 10);
+  EXPECT_EQ(valor("select sum(d.moratorio) from prestamos p, spscalculopagod(p.prestamoid, null) d"), "0.00");
+  EXPECT_EQ(valor("select sum(bonificacion) || ' ' || count(polizabonificacion) from pagogrupal"), "10.00 3");
+  EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
+  EXPECT_EQ(valor("select cancelafoliogrupal(1, 'CA') > 0"), "t");
+  EXPECT_EQ(estados(), antes);
+}
+
 // The whole dues applied with a savings deposit per member: each loan's
 // balance falls by its capital, every voucher balances, the cash lines are
 // under the folio, and the folio's sum counts the savings.

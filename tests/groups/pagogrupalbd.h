@@ -61,9 +61,10 @@ protected:
              contrato, tipo, monto, bono));
   }
   // The split's rows as the sheet applies them, each with the savings given.
-  std::vector<FilaPagoGrupal> filasDe(int tipo, double monto, const std::vector<double>& ahorros = {}) const {
+  std::vector<FilaPagoGrupal> filasDe(int tipo, double monto, const std::vector<double>& ahorros = {},
+                                      double bono = 0) const {
     std::vector<FilaPagoGrupal> aplicadas;
-    const Resultado r = pagogrupal.Calcula(contrato, tipo, monto, 0);
+    const Resultado r = pagogrupal.Calcula(contrato, tipo, monto, bono);
     for (int i = 0; i < r.filas(); ++i) {
       const FilaResultado f(r.get(), i);
       FilaPagoGrupal fila;
@@ -79,9 +80,9 @@ protected:
     }
     return aplicadas;
   }
-  long aplica(int tipo, const std::vector<FilaPagoGrupal>& filas) const {
+  long aplica(int tipo, const std::vector<FilaPagoGrupal>& filas, double bono = 0) const {
     cMovCaja recibo;
-    return pagogrupal.Aplica(contrato, tipo, filas, 0, recibo);
+    return pagogrupal.Aplica(contrato, tipo, filas, bono, recibo);
   }
   std::string saldos() const {
     return valor("select string_agg(saldoprestamo::text, ' ' order by prestamoid) from prestamos");
