@@ -75,6 +75,22 @@ TEST_F(PrestamosDemoTest, CargarDosVecesNoCambiaNadaYHayPrestamosQueVer) {
   EXPECT_EQ(valor("select count(distinct p.socioid) from prestamos p"), "3");
 }
 
+// The demo's term deposit accrues its interest into a postable liability
+// apart from its interest expense, so an accrual never debits and credits
+// one account; a demo loaded when both were the expense is mended.
+TEST_F(PrestamosDemoTest, ElPlazoFijoDevengaAUnPasivoDistintoDeSuGasto) {
+  carga();
+  const char* cuentasDelPlazoFijo =
+      "select rtrim(t.cuentaintinvernocob) || ' ' || c.tipo_cta || c.naturaleza || ' ' ||"
+      " (t.cuentaintinvernocob <> t.cuentaintinver) from tipoinversion t"
+      " join catalogo_ctas c on c.cuentaid = t.cuentaintinvernocob where t.tipoinversionid = 'PF'";
+  for (const char* antes : {"", "update tipoinversion set cuentaintinvernocob = cuentaintinver"}) {
+    if (*antes) ejecuta(antes);
+    ejecutaArchivo("db/demo/55-inversiones.sql");
+    EXPECT_EQ(valor(cuentasDelPlazoFijo), "2-01-03-00-00-00-00 AA true") << antes;
+  }
+}
+
 // The applications' window finds one authorised and one pending
 // application with their employers and guarantors, numbered in order.
 TEST_F(PrestamosDemoTest, HaySolicitudesAutorizadaYPendienteConEmpleadorYAval) {
