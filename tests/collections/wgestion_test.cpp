@@ -88,9 +88,9 @@ TEST_F(GestionVentanaTest, LaHistoriaMuestraCadaClaseYAbreSuDialogo) {
     dobleClic(hub, static_cast<int>(abiertos.size()));
   }
   EXPECT_EQ(abiertos,
-            (std::vector<std::string>{
-                "GestionDetalle_Window: Llamada al socio", "ConvenioDetalle_Window: Pagara",
-                "AvisoDetalle_Window: 35", "CobroLegalDetalle_Window: Demanda", "TablonDetalle_Window: Nota"}));
+            (std::vector<std::string>{"GestionDetalle_Window: Llamada al socio",
+                                      "ConvenioDetalle_Window: Pagara", "AvisoDetalle_Window: 35",
+                                      "CobroLegalDetalle_Window: Demanda", "TablonDetalle_Window: Nota"}));
 
   respuestas.alEjecutar([this](FXDialogBox& d) -> FXuint {
     EXPECT_EQ(texto(&d, "Ref.:"), "");
