@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "support/basedatos.h"
+#include "support/demo.h"
 
 namespace {
 
-// The demo of branch 0001 as its loader runs it, twice: the second load
-// changes nothing.
-class CobranzaDemoTest : public BaseDatosTest {
+// Loaded twice: the second load changes nothing.
+class CobranzaDemoTest : public DemoSucursalTest {
 protected:
   void SetUp() override {
-    BaseDatosTest::SetUp();
+    DemoSucursalTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta(
-        "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
-        "('0001', 'Centro', '', current_database(), 'centro', 0)");
-    ejecuta(std::string("set search_path to ") + esquema() + ", public");
     for (int vez = 0; vez < 2; ++vez)
-      for (const char* demo :
-           {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
-            "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/60-cobranza.sql"})
-        ejecutaArchivo(demo);
+      cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
+                 "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/60-cobranza.sql"});
   }
 };
 
