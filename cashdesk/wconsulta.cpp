@@ -10,6 +10,7 @@
 #include "cashdesk/cajero.h"
 #include "cashdesk/movimientossocio.h"
 #include "cashdesk/wmovsocio.h"
+#include "collections/wgestion.h"
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
@@ -271,9 +272,12 @@ long Consulta_Window::onCmdConsultaMovimiento(FXObject*, FXSelector, void* dato)
   return 1;
 }
 
-// The collection management of the loan opens here once it exists.
+// The collection work on the loan shown, for the member typed.
 long Consulta_Window::onCmdGestionCobranza(FXObject*, FXSelector, void*) {
   trazaTexto("GESTION COBRANZA");
+  if (txtClave->getText().empty()) return 1;
+  Gestion_Window gestion(this, prestamo, txtClave->getText().text());
+  ejecutaModal(gestion, PLACEMENT_SCREEN);
   return 1;
 }
 

@@ -6,14 +6,33 @@
 namespace Catalogo {
 
 lista<cTipoAviso> TipoAvisos;
+std::map<int, cAbogado> Abogado;
+std::map<int, cTipoProcesoLegal> TipoProcesoLegal;
 
 namespace {
 
-[[maybe_unused]] const bool registrados = registraPasos({{19, "19     ", true, &LoadTipoAvisos}});
+[[maybe_unused]] const bool registrados = registraPasos({{19, "19     ", true, &LoadTipoAvisos},
+                                                         {41, "41       ", true, &LoadAbogado},
+                                                         {42, "42       ", true, &LoadTipoProcesoLegal}});
 
 }  // namespace
 
 void LoadTipoAvisos() { cargaLista(TipoAvisos, sqlf("SELECT * FROM spstipoaviso(%i);", 0)); }
+
+// Both on the login branch: lawyers and kinds of process are not read from
+// a linked branch. In id order, so a kind keeps its position while no kind
+// before it is removed.
+void LoadAbogado() {
+  cargaMapa(Abogado,
+            "SELECT abogadoid,nombre,direccion,telefono,correoelectronico FROM abogados order by abogadoid;",
+            TrazaCarga::No, conn);
+}
+
+void LoadTipoProcesoLegal() {
+  cargaMapa(TipoProcesoLegal,
+            "SELECT tipoprocesolegalid,descripcion FROM tipoprocesolegal order by tipoprocesolegalid;",
+            TrazaCarga::No, conn);
+}
 
 // The list is in id order: a binary search over its positions.
 bool BuscaTipoAviso(int tipoAvisoId, cTipoAviso& encontrado) {

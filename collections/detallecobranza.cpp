@@ -4,6 +4,7 @@
 #include "foundation/date.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
+#include "foundation/fecha.h"
 #include "foundation/mstring.h"
 #include "foundation/utf8.h"
 
@@ -45,6 +46,25 @@ void botonesDetalle(FXComposite* marco, FXObject* destino, const std::vector<Bot
   for (const BotonDetalle& boton : botones)
     new FXButton(columna, boton.texto, boton.icono, destino, boton.id,
                  BUTTON_NORMAL | ICON_BEFORE_TEXT | LAYOUT_FILL_X);
+}
+
+FXComboBox* listaFija(FXComposite* fila, FXObject* destino, FXSelector id, int visibles,
+                      std::initializer_list<const char*> entradas) {
+  auto* lista = new FXComboBox(fila, 20, destino, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
+  for (const char* entrada : entradas) lista->appendItem(entrada);
+  lista->setNumVisible(visibles);
+  lista->setCurrentItem(-1);
+  return lista;
+}
+
+FXint entradaDeLista(const FXComboBox& lista, int posicion) {
+  return posicion >= 0 && posicion < lista.getNumItems() ? posicion : -1;
+}
+
+cFecha* campoFecha(FXComposite* fila, FXObject* destino, FXIcon* icono, FXSelector id) {
+  auto* campo = new cFecha(destino, fila, 10, nullptr, 0, TEXTFIELD_NORMAL);
+  botonDeFila(fila, icono, destino, id);
+  return campo;
 }
 
 FXComboBox* listaRealizo(FXComposite* fila, const std::vector<std::string>& logins) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class cFecha;
+
 // What the collection dialogs (agreement, notice, note) build and do alike.
 
 // The icons of a dialog's buttons, which the dialog owns: a button does not
@@ -41,6 +43,17 @@ struct BotonDetalle {
   FXSelector id;
 };
 void botonesDetalle(FXComposite* marco, FXObject* destino, const std::vector<BotonDetalle>& botones);
+
+// A fixed drop-down list of the entries given, with none current.
+FXComboBox* listaFija(FXComposite* fila, FXObject* destino, FXSelector id, int visibles,
+                      std::initializer_list<const char*> entradas = {});
+
+// The position of a stored list position in the list: -1 when it is none of
+// the list's entries.
+FXint entradaDeLista(const FXComboBox& lista, int posicion);
+
+// A date field and its calendar button, in the row given.
+cFecha* campoFecha(FXComposite* fila, FXObject* destino, FXIcon* icono, FXSelector id);
 
 // The "Realizo:" list: every user's login in the user catalog's order,
 // reloaded now. It only shows who wrote a record, so it is disabled. A

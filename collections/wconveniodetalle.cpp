@@ -30,15 +30,6 @@ namespace {
 
 const char* const kLugares[] = {"Oficina", "Visita "};
 
-FXComboBox* listaFija(FXComposite* fila, FXObject* destino, FXSelector id, int visibles,
-                      std::initializer_list<const char*> entradas) {
-  auto* lista = new FXComboBox(fila, 20, destino, id, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
-  for (const char* entrada : entradas) lista->appendItem(entrada);
-  lista->setNumVisible(visibles);
-  lista->setCurrentItem(-1);
-  return lista;
-}
-
 }  // namespace
 
 ConvenioDetalle_Window::ConvenioDetalle_Window(FXWindow* owner, cConvenio* registro, int modo)
@@ -75,20 +66,15 @@ void ConvenioDetalle_Window::construye() {
   fila = filaDetalle(grid, "Ref.:");
   referencia = new FXTextField(fila, 18, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   botonDeFila(fila, buscar, this, ID_BUSQUEDAPRESTAMO);
-  fila = filaDetalle(grid, "Fecha:");
-  fecha = new cFecha(this, fila, 10, nullptr, 0, TEXTFIELD_NORMAL);
-  botonDeFila(fila, calendarioIcono, this, ID_CALENDARIO);
-  fila = filaDetalle(grid, "Vigencia:");
-  vigencia = new cFecha(this, fila, 10, nullptr, 0, TEXTFIELD_NORMAL);
-  botonDeFila(fila, calendarioIcono, this, ID_CALENDARIOVIGENCIA);
+  fecha = campoFecha(filaDetalle(grid, "Fecha:"), this, calendarioIcono, ID_CALENDARIO);
+  vigencia = campoFecha(filaDetalle(grid, "Vigencia:"), this, calendarioIcono, ID_CALENDARIOVIGENCIA);
   realizo = listaRealizo(filaDetalle(grid, "Realizo:"), logins);
   lugar = listaFija(filaDetalle(grid, "Lugar:"), this, ID_LUGAR, 3, {kLugares[0], kLugares[1]});
   accion = listaFija(filaDetalle(grid, "Accion:"), this, ID_ACCION, 5, {});
   for (const char* etiqueta : cConvenio::Acciones) accion->appendItem(etiqueta);
   accion->setCurrentItem(-1);
-  fila = filaDetalle(grid, "Fecha Negociar:");
-  fechaNegociar = new cFecha(this, fila, 10, nullptr, 0, TEXTFIELD_NORMAL);
-  botonDeFila(fila, calendarioIcono, this, ID_CALENDARIONEGOCIAR);
+  fechaNegociar =
+      campoFecha(filaDetalle(grid, "Fecha Negociar:"), this, calendarioIcono, ID_CALENDARIONEGOCIAR);
   new FXLabel(grid, "Hora Negociar:", nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y);
   horaNegociar = new FXTextField(grid, 5, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   vigente = new FXCheckButton(filaDetalle(grid, "Vigente:"), FXString::null, this, ID_VIGENTE);

@@ -27,3 +27,5 @@ $$;
 \ir convenio.sql
 \ir aviso.sql
 \ir tablon.sql
+\ir gestion.sql
+\ir historial.sql

@@ -9,6 +9,7 @@
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/wmovsocio.h"
+#include "collections/wgestion.h"
 #include "foundation/conexiones.h"
 #include "foundation/fecha.h"
 #include "foundation/parametros.h"
@@ -16,6 +17,7 @@
 #include "foundation/wcalendar.h"
 #include "loans/prestamoactual.h"
 #include "loans/wbusquedaprestamo.h"
+#include "members/wdetallesocio.h"
 #include "reports/wdesagregadoprestamo.h"
 #include "shell/cajatest.h"
 #include "support/captura.h"
@@ -357,6 +359,28 @@ TEST_F(ConsultaTest, ElDesagregadoEsDelPrestamoElegido) {
   eligePrestamo(0);
   ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_DESAGREGADO), nullptr);
   EXPECT_EQ(abiertos, 1);
+}
+
+// F10 opens the collection work of the chosen loan for the member typed;
+// with no member typed, nothing.
+TEST_F(ConsultaTest, LaGestionEsDelPrestamoYSocioElegidos) {
+  std::vector<std::string> abiertos;
+  const auto anota = [&](FXDialogBox& d) -> FXuint {
+    if (auto* hub = dynamic_cast<Gestion_Window*>(&d))
+      abiertos.push_back(std::string(sgClaveSocioInt) + " " + hub->tabla()->getItemText(0, 4).text());
+    return 0;
+  };
+  respuestas.alEjecutar(anota);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_GESTION), nullptr);
+  EXPECT_TRUE(abiertos.empty());
+  const long id = presta(socio, "PR00000001", 10000, 3);
+  ejecutaAdmin("insert into gestion (prestamoid, fechagestion, tipogestionid) values (" + std::to_string(id) +
+               ", '2024-01-10', 3)");
+  buscaSocio("00010000001");
+  eligePrestamo(0);
+  respuestas.alEjecutar(anota);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_GESTION), nullptr);
+  EXPECT_EQ(abiertos, std::vector<std::string>{"00010000001 Gestion Visita"});
 }
 
 class ConsultaImpresaTest : public ConsultaTest {

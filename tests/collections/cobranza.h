@@ -8,6 +8,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/registro.h"
 #include "loans/prestamobd.h"
+#include "support/carpeta.h"
 #include "support/ventanas.h"
 
 // A granted loan of the loan fixture's member, two application users
@@ -47,6 +48,38 @@ protected:
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;
   long prestamoId = 0;
+};
+
+// The control beside a caption: the next widget, or the first one of the
+// row's frame when the control has a button after it.
+template <class T = FXTextField>
+T* control(const FXWindow* ventana, const char* titulo) {
+  FXLabel* etiqueta = busca<FXLabel>(ventana, [titulo](FXLabel* l) { return l->getText() == titulo; });
+  FXWindow* siguiente = etiqueta ? etiqueta->getNext() : nullptr;
+  if (auto* encontrado = dynamic_cast<T*>(siguiente)) return encontrado;
+  return siguiente ? dynamic_cast<T*>(siguiente->getFirst()) : nullptr;
+}
+
+inline std::string texto(const FXWindow* ventana, const char* titulo) {
+  auto* campo = control(ventana, titulo);
+  return campo ? campo->getText().text() : "<sin campo>";
+}
+
+inline std::string elegido(const FXWindow* ventana, const char* titulo) {
+  auto* lista = control<FXComboBox>(ventana, titulo);
+  if (!lista) return "<sin lista>";
+  return lista->getCurrentItem() < 0 ? "" : lista->getItemText(lista->getCurrentItem()).text();
+}
+
+inline void manda(FXDialogBox& dialogo, FXSelector id) {
+  dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, id), nullptr);
+}
+
+// Window tests in a folder of their own, where printing writes its files
+// and the stand-in spooler logs its calls.
+class VentanaCobranzaTest : public CobranzaTest {
+protected:
+  CarpetaDeTrabajo carpeta;
 };
 
 #endif

@@ -44,7 +44,11 @@
 #include "catalog/wgeografia.h"
 #include "catalog/wtablas.h"
 #include "collections/wavisodetalle.h"
+#include "collections/wcobrolegaldetalle.h"
 #include "collections/wconveniodetalle.h"
+#include "collections/wgestion.h"
+#include "collections/wgestiondetalle.h"
+#include "collections/wobssolicitud.h"
 #include "collections/wtablondetalle.h"
 #include "foundation/programa.h"
 #include "foundation/wcalendar.h"
@@ -155,6 +159,8 @@ cSocio socioVacio;
 cConvenio convenioVacio;
 cAviso avisoVacio;
 cTablon tablonVacio;
+cGestion gestionVacia;
+cCobroLegal cobroLegalVacio;
 cContrato contratoVacio;
 cInversion inversionVacia;
 lista<cSubRango> subRangosVacios;
@@ -308,6 +314,10 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<ConvenioDetalle_Window>("ConvenioDetalle_Window", &convenioVacio, -1),
   dialogoRevisado<AvisoDetalle_Window>("AvisoDetalle_Window", &avisoVacio),
   dialogoRevisado<TablonDetalle_Window>("TablonDetalle_Window", &tablonVacio, -1),
+  dialogoRevisado<Gestion_Window>("Gestion_Window", std::cref(prestamoVacio), "0001"),
+  dialogoRevisado<GestionDetalle_Window>("GestionDetalle_Window", &gestionVacia, -1),
+  dialogoRevisado<CobroLegalDetalle_Window>("CobroLegalDetalle_Window", &cobroLegalVacio, -1),
+  dialogoRevisado<ObsSolicitud_Window>("ObsSolicitud_Window", 0L),
   dialogoRevisado<integrantesgrupo_Window>("integrantesgrupo_Window"),
   dialogoRevisado<Integrante_Window>("Integrante_Window"),
   dialogoRevisado<Busquedagrupo_Window>("Busquedagrupo_Window"),
