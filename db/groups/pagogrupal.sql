@@ -170,32 +170,6 @@ begin
 end;
 $$;
 
--- A loan's state as a group payment leaves it: its row and its instalments.
-create or replace function estadoprestamo(p_prestamoid bigint) returns jsonb
-language sql stable as $$
-  select jsonb_build_object(
-    'p', (select to_jsonb(p) from prestamos p where p.prestamoid = p_prestamoid),
-    'a', (select coalesce(jsonb_agg(to_jsonb(a) order by a.amortizacionid), '[]'::jsonb)
-            from amortizaciones a where a.prestamoid = p_prestamoid));
-$$;
-
--- Puts a loan back as estadoprestamo recorded it: what a payment changes of
--- the loan, and its instalments whole.
-create or replace function restauraprestamo(p_estado jsonb) returns void
-language plpgsql as $$
-declare
-  id constant bigint := (p_estado -> 'p' ->> 'prestamoid')::bigint;
-begin
-  update prestamos p
-     set saldoprestamo = r.saldoprestamo, fechaultimopago = r.fechaultimopago,
-         claveestadocredito = r.claveestadocredito, comisionpagada = r.comisionpagada
-    from jsonb_populate_record(null::prestamos, p_estado -> 'p') r
-   where p.prestamoid = id;
-  delete from amortizaciones where prestamoid = id;
-  insert into amortizaciones select * from jsonb_populate_recordset(null::amortizaciones, p_estado -> 'a');
-end;
-$$;
-
 -- Draws the folio of a group payment of the contract from the user's
 -- receipt series, under the series counter's lock, which the application
 -- holds to its end. Every member's row of the application is applied under
@@ -293,7 +267,7 @@ begin
   if p_tipopago = 2 and round(p_interes + p_moratorio + p_iva, 2) <> 0 then
     raise exception 'Un desembolso no lleva interes';
   end if;
-  antes := estadoprestamo(p.prestamoid);
+  antes := fotoprestamo(p.prestamoid);
   select d.moratorio into debido from spscalculopago(p.prestamoid, session_user::text) d;
 
   select round(p_capital, 2) as capital, round(p_interes, 2) as intnormal, round(p_moratorio, 2) as intmoratorio,
@@ -331,7 +305,7 @@ begin
                           moratoriodebido, antes, despues)
   values (f.foliogrupalid, socio, p.prestamoid, p_tipopago, round(p_capital, 2), round(p_interes, 2),
           round(p_moratorio, 2), round(p_ahorro, 2), round(p_iva, 2), coalesce(debido, 0), antes,
-          estadoprestamo(p.prestamoid))
+          fotoprestamo(p.prestamoid))
   returning pagogrupalid into id;
   return id;
 exception when unique_violation then
@@ -396,7 +370,7 @@ begin
                                   r.prestamoid);
     perform exigepolizacuadrada(poliza);
     update pagogrupal set bonificacion = partes[i], polizabonificacion = poliza,
-           despues = estadoprestamo(r.prestamoid)
+           despues = fotoprestamo(r.prestamoid)
      where pagogrupalid = r.pagogrupalid;
   end loop;
   update foliogrupal set bonificacion = bono where foliogrupalid = f.foliogrupalid;
@@ -439,11 +413,11 @@ begin
   total := sumafoliogrupal(p_folio, p_serie);
   for r in select g.*, p.referenciaprestamo from pagogrupal g join prestamos p on p.prestamoid = g.prestamoid
             where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid desc for update of p loop
-    if estadoprestamo(r.prestamoid) <> r.despues then
+    if fotoprestamo(r.prestamoid) is distinct from r.despues then
       raise exception 'El prestamo % tiene movimientos posteriores al folio %: no se puede cancelar',
         r.referenciaprestamo, p_folio;
     end if;
-    perform restauraprestamo(r.antes);
+    perform restauraprestamo(r.prestamoid, r.antes, r.despues);
   end loop;
   for poliza in select m.polizaid from movicaja m
                  where m.seriecaja = f.seriecaja and m.referenciacaja = f.folio and m.estatusmovicaja = 'A'

@@ -88,8 +88,7 @@ protected:
     return valor("select string_agg(saldoprestamo::text, ' ' order by prestamoid) from prestamos");
   }
   std::string estados() const {
-    return valor(
-        "select string_agg(estadoprestamo(prestamoid)::text, ' ' order by prestamoid) from prestamos");
+    return valor("select string_agg(fotoprestamo(prestamoid)::text, ' ' order by prestamoid) from prestamos");
   }
 
   int contrato = 0;
