@@ -7,6 +7,8 @@
 #include <libpq-fe.h>
 
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -215,10 +217,15 @@ TEST_F(UsuarioAdminTest, TheWebButtonsOpenThePageOfTheUserShown) {
   manda(admin::Usuario_Window::ID_PROMOTOR);
   ::usuario.setUsuarioID("a&b c");
   manda(admin::Usuario_Window::ID_CONOCEEMPLEADO);
-  EXPECT_EQ(
-      carpeta.bitacora(2),
-      "mozilla-firefox\thttp://docs.caja:3000/crearpromotor/crearpromotor?usuarioid=cajero\n"
-      "mozilla-firefox\thttp://docs.caja:3000/conoceatuempleado/datosconoceempleado?usuarioid=a%26b%20c\n");
+  // The browsers start in the background, so they may log in either order.
+  std::istringstream bitacora(carpeta.bitacora(2));
+  std::multiset<std::string> abiertas;
+  for (std::string linea; std::getline(bitacora, linea);) abiertas.insert(linea);
+  EXPECT_EQ(abiertas,
+            (std::multiset<std::string>{
+                "mozilla-firefox\thttp://docs.caja:3000/crearpromotor/crearpromotor?usuarioid=cajero",
+                "mozilla-firefox\thttp://docs.caja:3000/conoceatuempleado/"
+                "datosconoceempleado?usuarioid=a%26b%20c"}));
 }
 
 }  // namespace

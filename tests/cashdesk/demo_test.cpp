@@ -6,27 +6,16 @@
 #include "foundation/parametros.h"
 #include "loans/catalogo_prestamos.h"
 #include "savings/catalogo_ahorro.h"
-#include "support/basedatos.h"
+#include "support/demo.h"
 
 namespace {
 
-class CajaDemoTest : public BaseDatosTest {
+class CajaDemoTest : public DemoSucursalTest {
 protected:
-  // The demo of branch 0001, loaded with the branch first on the path as
-  // the demo's loader does.
-  void SetUp() override {
-    BaseDatosTest::SetUp();
-    if (HasFatalFailure()) return;
-    ejecuta(
-        "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
-        "('0001', 'Centro', '', current_database(), 'centro', 0)");
-    ejecuta(std::string("set search_path to ") + esquema() + ", public");
-  }
-  void carga() {
-    for (const char* demo :
-         {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql", "db/demo/40-socios.sql",
-          "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql", "db/demo/65-caja.sql"})
-      ejecutaArchivo(demo);
+  void carga() const {
+    cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
+               "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql",
+               "db/demo/65-caja.sql"});
   }
 };
 
