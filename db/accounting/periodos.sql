@@ -1,6 +1,7 @@
 -- Rule: a closed period ('C' in periodo) takes no voucher: none is created,
 -- changed or cancelled in it and none of its lines changes, whichever path
--- writes. A period without a row is open.
+-- writes (the line trigger, revisamovipoliza, checks the lines). A period
+-- without a row is open.
 create or replace function exigeperiodoabierto(p_ejercicio integer, p_periodo integer) returns void
 language plpgsql stable as $$
 begin
@@ -24,19 +25,3 @@ $$;
 drop trigger if exists polizas_periodo on polizas;
 create trigger polizas_periodo before insert or update on polizas
   for each row execute function revisaperiodopoliza();
-
-create or replace function revisaperiodomovimiento() returns trigger
-language plpgsql as $$
-declare
-  linea movipolizas := case when tg_op = 'DELETE' then old else new end;
-begin
-  perform exigeperiodoabierto(p.ejercicio, p.periodo) from polizas p where p.polizaid = linea.referencia_pol;
-  if tg_op = 'UPDATE' and old.referencia_pol <> new.referencia_pol then
-    perform exigeperiodoabierto(p.ejercicio, p.periodo) from polizas p where p.polizaid = old.referencia_pol;
-  end if;
-  return linea;
-end;
-$$;
-drop trigger if exists movipolizas_periodo on movipolizas;
-create trigger movipolizas_periodo before insert or update or delete on movipolizas
-  for each row execute function revisaperiodomovimiento();

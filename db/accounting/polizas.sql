@@ -2,34 +2,66 @@
 -- trail, cancellation, and the look-ups of the voucher window and its
 -- searches. Amounts are numeric(14,2); the programs send them in cents.
 
--- What every line must be, whichever path writes it: one side only, a
--- positive amount, a postable account of the chart, a voucher not cancelled.
+-- What every line must be, whichever path writes it, checked against the
+-- voucher it is written to (insert, update) and the one it leaves (update,
+-- delete), in this order: neither in a closed period ('C' in periodo), the
+-- one it leaves not cancelled, the one it reaches there and not cancelled;
+-- then one side only, a positive amount, a postable account of the chart.
+-- The same trigger writes the audit row of a line added, changed or deleted
+-- after the transaction that created its voucher, so every line posted
+-- reads its voucher, with the period's status, once.
 create or replace function revisamovipoliza() returns trigger
 language plpgsql as $$
 declare
-  poliza_cancelada boolean;
+  llega record;
+  deja record;
   tipo text;
 begin
-  if tg_op in ('UPDATE', 'DELETE') then
-    select cancelada into poliza_cancelada from polizas where polizaid = old.referencia_pol;
-    if poliza_cancelada then
+  if tg_op <> 'DELETE' then
+    select p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false) as cerrado
+      into llega
+      from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo
+     where p.polizaid = new.referencia_pol;
+  end if;
+  if tg_op = 'UPDATE' and old.referencia_pol = new.referencia_pol then
+    deja := llega;
+  elsif tg_op <> 'INSERT' then
+    select p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false) as cerrado
+      into deja
+      from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo
+     where p.polizaid = old.referencia_pol;
+  end if;
+
+  if tg_op <> 'DELETE' then
+    if llega.cerrado then
+      raise exception 'El periodo %/% esta cerrado', llega.periodo, llega.ejercicio;
+    end if;
+  end if;
+  if tg_op <> 'INSERT' then
+    if deja.cerrado then
+      raise exception 'El periodo %/% esta cerrado', deja.periodo, deja.ejercicio;
+    end if;
+    if deja.cancelada then
       raise exception 'La poliza esta cancelada: no se puede modificar';
     end if;
     if tg_op = 'DELETE' then
+      if deja.transaccionalta <> pg_current_xact_id() then
+        insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
+      end if;
       return old;
     end if;
   end if;
-  select cancelada into poliza_cancelada from polizas where polizaid = new.referencia_pol;
-  if poliza_cancelada is null then
+
+  if llega.cancelada is null then
     raise exception 'No existe la poliza %', new.referencia_pol;
   end if;
-  if poliza_cancelada then
+  if llega.cancelada then
     raise exception 'La poliza esta cancelada: no se puede modificar';
   end if;
-  select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid;
   if btrim(coalesce(new.cuentaid, '')) = '' then
     raise exception 'No ha seleccionado la cuenta contable';
   end if;
+  select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid;
   if tipo is null then
     raise exception 'No existe la cuenta %', rtrim(new.cuentaid);
   end if;
@@ -48,25 +80,45 @@ begin
   if new.debe = 0 and new.haber = 0 then
     raise exception 'No ha especificado la cantidad del cargo ó abono';
   end if;
+
+  if tg_op = 'UPDATE' then
+    if new is not distinct from old then
+      return new;
+    end if;
+    if old.referencia_pol <> new.referencia_pol and deja.transaccionalta <> pg_current_xact_id() then
+      insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
+    end if;
+  end if;
+  if llega.transaccionalta <> pg_current_xact_id() then
+    insert into logpoliza (polizaid, accion, nummovimiento)
+    values (new.referencia_pol, case tg_op when 'INSERT' then 'A' else 'M' end, new.nummovimiento);
+  end if;
   return new;
 end;
 $$;
 drop trigger if exists movipolizas_revisa on movipolizas;
 create trigger movipolizas_revisa before insert or update or delete on movipolizas
   for each row execute function revisamovipoliza();
+-- An install made before checked and logged a line in three triggers.
+drop trigger if exists movipolizas_periodo on movipolizas;
+drop function if exists revisaperiodomovimiento();
+drop trigger if exists movipolizas_registra on movipolizas;
+drop function if exists registracambiomovimiento();
 
 -- Rule: a voucher balances when the sum of its debits equals the sum of its
 -- credits, to the cent (amounts are stored in cents). A voucher without
 -- lines balances. 1 when it balances, 0 otherwise or when it doesn't exist.
+-- A line always has its voucher (the key), so only a voucher found without
+-- lines is looked for.
 create or replace function cuadrada(p_polizaid bigint) returns integer
 language plpgsql stable as $$
 declare
   diferencia numeric;
 begin
-  if not exists (select 1 from polizas where polizaid = p_polizaid) then
-    return 0;
+  select sum(debe - haber) into diferencia from movipolizas where referencia_pol = p_polizaid;
+  if diferencia is null then
+    return case when exists (select 1 from polizas where polizaid = p_polizaid) then 1 else 0 end;
   end if;
-  select coalesce(sum(debe - haber), 0) into diferencia from movipolizas where referencia_pol = p_polizaid;
   return case when diferencia = 0 then 1 else 0 end;
 end;
 $$;
@@ -74,59 +126,53 @@ $$;
 -- The one place the balance rule is enforced: checked when the writing
 -- transaction commits, for every voucher it created or whose lines it
 -- touched, so no path commits a voucher that is unbalanced or has no lines
--- (a voucher deleted meanwhile is not checked). The checks run with the
--- owner's rights on a fixed path (db/install), never on the committing
--- user's.
-create or replace function exigecuadre(p_polizaid bigint) returns void
-language plpgsql as $$
-declare
-  lineas bigint;
-  diferencia numeric;
-begin
-  if not exists (select 1 from polizas where polizaid = p_polizaid) then
-    return;
-  end if;
-  select count(*), coalesce(sum(debe - haber), 0) into lineas, diferencia
-    from movipolizas where referencia_pol = p_polizaid;
-  if lineas = 0 then
-    raise exception 'No puede registrarse una poliza sin movimientos, Verifique !!!';
-  end if;
-  if diferencia <> 0 then
-    raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
-  end if;
-end;
-$$;
-
+-- (a voucher deleted meanwhile is not checked). It runs once per voucher
+-- and per line written, so it reads the voucher's lines alone: a line
+-- always has its voucher (the key, with its cascade), and only a voucher
+-- found without lines is looked for. The checks run with the owner's
+-- rights on a fixed path (db/install), never on the committing user's.
 create or replace function verificacuadre() returns trigger
 language plpgsql as $$
+declare
+  revisar bigint[];
+  id bigint;
+  diferencia numeric;
 begin
-  if tg_op in ('INSERT', 'UPDATE') then
-    perform exigecuadre(new.referencia_pol);
+  if tg_table_name = 'polizas' then
+    revisar := array[new.polizaid];
+  elsif tg_op = 'DELETE' then
+    revisar := array[old.referencia_pol];
+  elsif tg_op = 'UPDATE' and old.referencia_pol <> new.referencia_pol then
+    revisar := array[new.referencia_pol, old.referencia_pol];
+  else
+    revisar := array[new.referencia_pol];
   end if;
-  if tg_op = 'DELETE' or (tg_op = 'UPDATE' and old.referencia_pol <> new.referencia_pol) then
-    perform exigecuadre(old.referencia_pol);
-  end if;
+  foreach id in array revisar loop
+    select sum(debe - haber) into diferencia from movipolizas where referencia_pol = id;
+    if diferencia is null then
+      if exists (select 1 from polizas where polizaid = id) then
+        raise exception 'No puede registrarse una poliza sin movimientos, Verifique !!!';
+      end if;
+    elsif diferencia <> 0 then
+      raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+    end if;
+  end loop;
   return null;
 end;
 $$;
 drop trigger if exists movipolizas_cuadre on movipolizas;
 create constraint trigger movipolizas_cuadre after insert or update or delete on movipolizas
   deferrable initially deferred for each row execute function verificacuadre();
-
-create or replace function verificapoliza() returns trigger
-language plpgsql as $$
-begin
-  perform exigecuadre(new.polizaid);
-  return null;
-end;
-$$;
 drop trigger if exists polizas_cuadre on polizas;
 create constraint trigger polizas_cuadre after insert on polizas
-  deferrable initially deferred for each row execute function verificapoliza();
+  deferrable initially deferred for each row execute function verificacuadre();
+drop function if exists verificapoliza();
+drop function if exists exigecuadre(bigint);
 
--- The audit trail, written here and nowhere else: the voucher's creation,
--- every change to its header and its cancellation, and every line added,
--- changed or deleted after the transaction that created it.
+-- The audit trail, written by the triggers alone: the voucher's creation,
+-- every change to its header and its cancellation here, and every line
+-- added, changed or deleted after the transaction that created it by the
+-- line trigger above.
 drop trigger if exists logpoliza_registra on logpoliza;
 drop function if exists registralogpoliza();
 
@@ -146,34 +192,6 @@ $$;
 drop trigger if exists polizas_registra on polizas;
 create trigger polizas_registra after insert or update on polizas
   for each row execute function registracambiopoliza();
-
-create or replace function registracambiomovimiento() returns trigger
-language plpgsql as $$
-declare
-  linea movipolizas := case when tg_op = 'DELETE' then old else new end;
-  alta xid8;
-begin
-  if tg_op = 'UPDATE' and new is not distinct from old then
-    return null;
-  end if;
-  if tg_op = 'UPDATE' and old.referencia_pol <> new.referencia_pol then
-    select transaccionalta into alta from polizas where polizaid = old.referencia_pol;
-    if found and alta <> pg_current_xact_id() then
-      insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
-    end if;
-  end if;
-  select transaccionalta into alta from polizas where polizaid = linea.referencia_pol;
-  if found and alta <> pg_current_xact_id() then
-    insert into logpoliza (polizaid, accion, nummovimiento)
-    values (linea.referencia_pol, case tg_op when 'INSERT' then 'A' when 'UPDATE' then 'M' else 'B' end,
-            linea.nummovimiento);
-  end if;
-  return null;
-end;
-$$;
-drop trigger if exists movipolizas_registra on movipolizas;
-create trigger movipolizas_registra after insert or update or delete on movipolizas
-  for each row execute function registracambiomovimiento();
 
 -- What a voucher header must hold, in the order the programs check it.
 create or replace function revisapoliza(p_serie text, p_ejercicio integer, p_periodo integer,
@@ -305,11 +323,16 @@ begin
           coalesce(p_identificacion, ''), v_fecha, p_tipo_poliza, coalesce(p_clase_poliza, ''),
           coalesce(p_diario_agrupador, ''), coalesce(p_concepto_poliza, ''),
           textoafecha(p_fecha_fin_aceptacion))
+  on conflict (ejercicio, periodo, tipo_poliza, serie, numero_poliza) do nothing
   returning polizaid into id;
+  -- Stored before, or by a session that committed while this one waited
+  -- for it: no handler (a subtransaction per voucher) catches the key's
+  -- English message.
+  if id is null then
+    perform yaexiste('la poliza', format('%s %s de la serie %s en el periodo %s/%s', p_tipo_poliza,
+                                         p_numero_poliza, p_serie, p_periodo, p_ejercicio));
+  end if;
   return id;
-exception when unique_violation then
-  perform yaexiste('la poliza', format('%s %s de la serie %s en el periodo %s/%s', p_tipo_poliza, p_numero_poliza,
-                                       p_serie, p_periodo, p_ejercicio));
 end;
 $$;
 
@@ -437,7 +460,7 @@ language sql stable as $$
 $$;
 
 -- A line and its loan and investment links (NULL for none); returns its id.
--- The line trigger checks it.
+-- The line trigger checks it, a missing voucher included.
 create or replace function spimovipoliza(p_referencia_pol bigint, p_cuentaid text, p_referencia_mov text,
                                          p_tipo_mov text, p_debe numeric, p_haber numeric,
                                          p_diario_mov text, p_identific_descr text, p_descripcion text,
@@ -455,8 +478,6 @@ begin
           coalesce(p_descripcion, ''), nullif(p_prestamoid, 0), nullif(p_inversionid, 0))
   returning nummovimiento into id;
   return id;
-exception when foreign_key_violation then
-  raise exception 'No existe la poliza %', p_referencia_pol;
 end;
 $$;
 

@@ -42,12 +42,11 @@ $$;
 create or replace function exigemodulo(variadic p_claves text[]) returns boolean
 language plpgsql stable as $$
 begin
-  if exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
-    return true;
-  end if;
-  if not exists (select 1 from permisomodulo p
-                  where p.usuarioid = session_user::text and p.permiso = 'S'
-                    and p.clavemodulo = any (p_claves::char(10)[])) then
+  -- One query: every write of every posting passes here.
+  if not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper)
+     and not exists (select 1 from permisomodulo p
+                      where p.usuarioid = session_user::text and p.permiso = 'S'
+                        and p.clavemodulo = any (p_claves::char(10)[])) then
     raise exception 'Acceso NO AUTORIZADO';
   end if;
   return true;

@@ -473,6 +473,138 @@ TEST_F(PolizaTest, CancelarMarcaLaPolizaUnaSolaVez) {
   EXPECT_EQ(valor("select sum(debe) from movipolizas"), "100.00");
 }
 
+// A line is checked against the voucher it leaves and the one it reaches, in
+// this order: a closed period, then a missing or cancelled voucher, then the
+// line itself; it is logged on each voucher stored by an earlier
+// transaction, under the line's number. Vouchers "a" (March), "b" (April)
+// and "c" (May, cancelled); each case runs in a transaction rolled back
+// after it.
+TEST_F(PolizaTest, CadaLineaSeRevisaYSeRegistraEnLasPolizasQueToca) {
+  const std::string a = std::to_string(posta(date(7, 3, 2025), 100, 100));
+  const std::string b = std::to_string(posta(date(7, 4, 2025), 200, 200));
+  const std::string c = std::to_string(posta(date(7, 5, 2025), 300, 300));
+  ejecuta("select cancelapoliza(" + c + ", 'x')");
+  const auto primeraLinea = [this](const std::string& poliza) {
+    return valor("select min(nummovimiento) from movipolizas where referencia_pol = " + poliza);
+  };
+  const std::string la = primeraLinea(a), lb = primeraLinea(b), lc = primeraLinea(c);
+  const std::string falta = "999999999";
+  const auto nueva = [](const std::string& poliza, const std::string& cuenta) {
+    return "insert into movipolizas (referencia_pol, cuentaid, debe, haber) values (" + poliza + ", '" +
+           cuenta + "', 5, 0)";
+  };
+  const auto mueve = [](const std::string& linea, const std::string& poliza) {
+    return "update movipolizas set referencia_pol = " + poliza + " where nummovimiento = " + linea;
+  };
+  const auto importe = [](const std::string& linea) {
+    return "update movipolizas set debe = 150 where nummovimiento = " + linea;
+  };
+  const auto igual = [](const std::string& linea) {
+    return "update movipolizas set debe = debe where nummovimiento = " + linea;
+  };
+  const auto borra = [](const std::string& linea) {
+    return "delete from movipolizas where nummovimiento = " + linea;
+  };
+  const auto cierra = [](int periodo) {
+    return "insert into periodo (ejercicio, periodo, estatus) values (2025, " + std::to_string(periodo) +
+           ", 'C'); ";
+  };
+  const std::string cancelada = "La poliza esta cancelada: no se puede modificar";
+  const std::string noExiste = "No existe la poliza " + falta;
+  const std::string abril = "El periodo 4/2025 esta cerrado", mayo = "El periodo 5/2025 esta cerrado";
+  struct Caso {
+    std::string sql;
+    std::string linea;  // the line the log names; "" for the one inserted
+    std::string mensaje;
+    std::string bitacora;
+  } casos[] = {
+      {nueva(a, cuentas::caja), "", "", "aA"},
+      {importe(la), la, "", "aM"},
+      {igual(la), la, "", ""},
+      {borra(la), la, "", "aB"},
+      {mueve(la, b), la, "", "aB,bM"},
+      {nueva(falta, cuentas::caja), "", noExiste, ""},
+      {nueva(falta, "9-99"), "", noExiste, ""},
+      {mueve(la, falta), la, noExiste, ""},
+      {nueva(c, cuentas::caja), "", cancelada, ""},
+      {nueva(c, " "), "", cancelada, ""},
+      {importe(lc), lc, cancelada, ""},
+      {igual(lc), lc, cancelada, ""},
+      {borra(lc), lc, cancelada, ""},
+      {mueve(la, c), la, cancelada, ""},
+      {mueve(lc, a), lc, cancelada, ""},
+      {nueva(a, "9-99"), "", "No existe la cuenta 9-99", ""},
+      {cierra(4) + nueva(b, cuentas::caja), "", abril, ""},
+      {cierra(4) + importe(lb), lb, abril, ""},
+      {cierra(4) + igual(lb), lb, abril, ""},
+      {cierra(4) + borra(lb), lb, abril, ""},
+      {cierra(4) + mueve(la, b), la, abril, ""},
+      {cierra(4) + mueve(lb, a), lb, abril, ""},
+      {cierra(4) + mueve(lb, c), lb, abril, ""},
+      {cierra(4) + mueve(lc, b), lc, abril, ""},
+      {cierra(4) + nueva(falta, cuentas::caja), "", noExiste, ""},
+      {cierra(4) + importe(la), la, "", "aM"},
+      {cierra(5) + nueva(c, cuentas::caja), "", mayo, ""},
+      {cierra(5) + mueve(lb, c), lb, mayo, ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    ejecuta("begin");
+    const std::string mensaje = error(caso.sql);
+    EXPECT_EQ(mensaje, caso.mensaje);
+    if (mensaje.empty()) {
+      const std::string linea =
+          caso.linea.empty() ? "(select max(nummovimiento) from movipolizas)" : caso.linea;
+      EXPECT_EQ(valor("select coalesce(string_agg(case polizaid when " + a + " then 'a' when " + b +
+                      " then 'b' else 'c' end || accion || case when nummovimiento = " + linea +
+                      " then '' else '?' end, ',' order by fecha), '') from logpoliza where fecha >= now()"),
+                caso.bitacora);
+    }
+    ejecuta("rollback");
+  }
+  EXPECT_EQ(valor("select count(*) || ' ' || sum(debe) from movipolizas"), "6 600.00");
+}
+
+// A header is stored once under a number drawn for it: a number not drawn
+// yet, or already stored, is refused with its own message, also when the
+// other session storing it commits while this one waits for it.
+TEST_F(PolizaTest, UnNumeroDePolizaSeGuardaUnaSolaVez) {
+  posta(date(7, 3, 2025), 100, 100);
+  const auto cabecera = [](int numero) {
+    return "select spipoliza(0, 'A1', 'A', " + std::to_string(numero) +
+           ", 2025, 3, '', '2025-03-08', 'D', '', '', 'Otra', '2025-03-08')";
+  };
+  EXPECT_EQ(error(cabecera(1)), "Ya existe la poliza D 1 de la serie A1 en el periodo 3/2025");
+  EXPECT_EQ(error(cabecera(2)), "El numero de poliza 2 no ha sido asignado: pida el consecutivo");
+
+  // Number 2 drawn and committed without its header; two sessions store it.
+  ejecuta("select rconspoliza(2025, 3, 'D', 'A1', 'A')");
+  ConexionPropia primera = conecta(), segunda = conecta();
+  const std::string ruta = std::string("set search_path to ") + esquema() + ", public";
+  for (PGconn* c : {primera.get(), segunda.get()}) PQclear(PQexec(c, ruta.c_str()));
+  const std::string lineas =
+      "select spimovipoliza(currval('polizas_polizaid_seq'), '" + std::string(cuentas::caja) +
+      "', '', '', 5, 0, '', '', ''); select spimovipoliza(currval('polizas_polizaid_seq'), '" +
+      cuentas::ahorro + "', '', '', 0, 5, '', '', '')";
+  PGresult* r = PQexec(primera.get(), ("begin; " + cabecera(2) + "; " + lineas).c_str());
+  EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+  PQclear(r);
+  ASSERT_EQ(PQsendQuery(segunda.get(), cabecera(2).c_str()), 1);
+  const std::string espera = "select count(*) from pg_locks where not granted and pid = " +
+                             std::to_string(PQbackendPID(segunda.get()));
+  for (int i = 0; i < 500 && valor(espera) == "0"; ++i) PQclear(PQexec(conn, "select pg_sleep(0.01)"));
+  ASSERT_EQ(valor(espera), "1");
+  r = PQexec(primera.get(), "commit");
+  EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+  PQclear(r);
+  r = PQgetResult(segunda.get());
+  EXPECT_STREQ(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY),
+               "Ya existe la poliza D 2 de la serie A1 en el periodo 3/2025");
+  PQclear(r);
+  while (PGresult* resto = PQgetResult(segunda.get())) PQclear(resto);
+  EXPECT_EQ(valor("select count(*) from polizas"), "2");
+}
+
 // Numbers run per period, kind and series; next and previous skip to the
 // stored neighbours and stay put at the ends.
 TEST_F(PolizaTest, NumerosPorSeriePeriodoYRecorrido) {
