@@ -42,11 +42,13 @@ $$;
 create or replace function exigemodulo(variadic p_claves text[]) returns boolean
 language plpgsql stable as $$
 begin
-  -- One query: every write of every posting passes here.
-  if not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper)
-     and not exists (select 1 from permisomodulo p
-                      where p.usuarioid = session_user::text and p.permiso = 'S'
-                        and p.clavemodulo = any (p_claves::char(10)[])) then
+  -- One query, since every write passes here, with the user's own grant
+  -- first; the user's name compared in the column's collation, so the
+  -- user's rows are read through the key's index.
+  if not exists (select 1 from permisomodulo p
+                  where p.usuarioid = session_user::text collate "default" and p.permiso = 'S'
+                    and p.clavemodulo = any (p_claves::char(10)[]))
+     and not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
     raise exception 'Acceso NO AUTORIZADO';
   end if;
   return true;
