@@ -2,6 +2,18 @@
 -- trail, cancellation, and the look-ups of the voucher window and its
 -- searches. Amounts are numeric(14,2); the programs send them in cents.
 
+-- A voucher as the line trigger reads it: cancelled or not, its year and
+-- period and whether that period is closed, and the transaction that
+-- created it. No row when it doesn't exist. Plain SQL, so the planner
+-- inlines it into the trigger's query.
+create or replace function polizadelinea(p_polizaid bigint)
+returns table (cancelada boolean, ejercicio integer, periodo integer, transaccionalta xid8, cerrado boolean)
+language sql stable as $$
+  select p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false)
+    from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo
+   where p.polizaid = p_polizaid;
+$$;
+
 -- What every line must be, whichever path writes it, checked against the
 -- voucher it is written to (insert, update) and the one it leaves (update,
 -- delete), in this order: neither in a closed period ('C' in periodo), the
@@ -18,18 +30,12 @@ declare
   tipo text;
 begin
   if tg_op <> 'DELETE' then
-    select p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false) as cerrado
-      into llega
-      from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo
-     where p.polizaid = new.referencia_pol;
+    select * into llega from polizadelinea(new.referencia_pol);
   end if;
   if tg_op = 'UPDATE' and old.referencia_pol = new.referencia_pol then
     deja := llega;
   elsif tg_op <> 'INSERT' then
-    select p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false) as cerrado
-      into deja
-      from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo
-     where p.polizaid = old.referencia_pol;
+    select * into deja from polizadelinea(old.referencia_pol);
   end if;
 
   if tg_op <> 'DELETE' then
