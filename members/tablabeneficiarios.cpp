@@ -3,6 +3,21 @@
 #include "foundation/dialogos.h"
 #include "members/beneficiario.h"
 
+FXTable* hojaBeneficiarios(FXTabBook* pestanas, FXObject* destino, FXSelector idTabla, FXSelector idNuevo,
+                           FXIcon* iconoNuevo) {
+  new FXTabItem(pestanas, "&Beneficiarios");
+  auto* hoja = new FXVerticalFrame(pestanas, FRAME_RAISED | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* marco = new FXVerticalFrame(hoja, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0,
+                                    0, 0, 0, 0, 0);
+  auto* tabla =
+      new FXTable(marco, destino, idTabla,
+                  TABLE_COL_SIZABLE | TABLE_ROW_SIZABLE | TABLE_READONLY | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  tabla->setVisibleRows(7);
+  tabla->setVisibleColumns(3);
+  new FXButton(hoja, "&Nuevo", iconoNuevo, destino, idNuevo, ICON_BEFORE_TEXT | BUTTON_NORMAL);
+  return tabla;
+}
+
 void muestraBeneficiarios(FXTable* tabla, lista<cBeneficiario>& beneficiarios) {
   tabla->setTableSize(beneficiarios.count, 3);
   tabla->setBackColor(FXRGB(255, 255, 255));

@@ -7,6 +7,12 @@
 
 class cBeneficiario;
 
+// The "Beneficiarios" tab of a product's detail window: a read-only table
+// (`idTabla`, seven rows by three columns visible) and a "&Nuevo" button
+// (`idNuevo`) below it, both sending to `destino`. Answers the table.
+FXTable* hojaBeneficiarios(FXTabBook* pestanas, FXObject* destino, FXSelector idTabla, FXSelector idNuevo,
+                           FXIcon* iconoNuevo);
+
 // A product's beneficiaries in a table: number, full name and share, a
 // deleted one struck through.
 void muestraBeneficiarios(FXTable* tabla, lista<cBeneficiario>& beneficiarios);

@@ -82,16 +82,7 @@ ContratoDetalle_Window::ContratoDetalle_Window(FXWindow* owner, cContrato* elCon
   tasa = fila(m, "Tasa del contrato:", 6, kReal);
   obs = fila(m, "Obs:", 40, kCampo);
 
-  new FXTabItem(pestanas, "&Beneficiarios");
-  auto* hojaPersonas = new FXVerticalFrame(pestanas, FRAME_RAISED | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  auto* marcoTabla = new FXVerticalFrame(
-      hojaPersonas, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
-  tabla = new FXTable(marcoTabla, this, ID_TABLA,
-                      TABLE_COL_SIZABLE | TABLE_ROW_SIZABLE | TABLE_READONLY | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  tabla->setVisibleRows(7);
-  tabla->setVisibleColumns(3);
-  new FXButton(hojaPersonas, "&Nuevo", iconos[3], this, ID_NUEVOBENEFICIARIO,
-               ICON_BEFORE_TEXT | BUTTON_NORMAL);
+  tabla = hojaBeneficiarios(pestanas, this, ID_TABLA, ID_NUEVOBENEFICIARIO, iconos[3]);
 
   auto* botones = new FXGroupBox(marco, FXString::null, FRAME_GROOVE | LAYOUT_FILL_Y);
   new FXButton(botones, "&Cerrar", iconos[1], this, FXDialogBox::ID_CANCEL, kBoton | LAYOUT_SIDE_BOTTOM);
