@@ -73,6 +73,35 @@ begin
 end;
 $$;
 
+-- Rule: the VAT of a teller's loan payment line is the server's. A line
+-- paying exactly the interest and arrears owed today carries the VAT the
+-- loan owes on them; any other line gives G = interest + arrears + VAT to
+-- them, whose VAT is G - round(G / (1 + rate), 2) at the loan's rate (the
+-- company's when the loan's type applies VAT, else 0), which for a whole
+-- discounted interest is round(interest × rate, 2). A VAT that differs by a
+-- cent is refused, naming both.
+create or replace function exigeivapagoprestamo(l record) returns void
+language plpgsql stable as $$
+declare
+  d record;
+  bruto numeric := l.intnormal + l.intmoratorio + l.iva;
+  servidor numeric;
+begin
+  select * into d from spscalculopago(l.prestamoid, session_user::text);
+  if l.intnormal = d.interes and l.intmoratorio = d.moratorio then
+    servidor := d.iva;
+  else
+    servidor := bruto - round(bruto / (1 + (select tasaivaprestamo(p.tipoprestamoid) from prestamos p
+                                             where p.prestamoid = l.prestamoid)), 2);
+  end if;
+  if l.iva <> servidor then
+    raise exception 'El IVA del pago del prestamo % es % y el servidor calcula %',
+      (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
+      to_char(l.iva, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+  end if;
+end;
+$$;
+
 -- Rule: a loan payment's voucher debits cash with capital, interest,
 -- arrears and VAT and credits each to the loan type's account (capital
 -- only when it is at least a cent); a written-off type ("CAS") also moves
@@ -340,6 +369,7 @@ begin
 
   for l in select * from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
     reciprocidad := reciprocidadactual(l.prestamoid);
+    perform exigeivapagoprestamo(l);
     pago := posteapagocaja(p_serie, p_cuentacaja, l);
     perform usaautorizacionbonificacion(l.bonificacion, l.prestamoid);
     id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,

@@ -21,6 +21,8 @@ TEST(Ide, SeCobraSobreLoQueExcedeElExentoDelMes) {
   };
   for (const Caso& c : casos)
     EXPECT_DOUBLE_EQ(CalculaIde(c.delMes, c.efectivo, 15000, 0.02), c.ide) << c.delMes << " + " << c.efectivo;
+  // 15,001.50 at 3 % is 450.045: half a cent goes up.
+  EXPECT_DOUBLE_EQ(CalculaIde(15001, 15001.50, 15000, 0.03), 450.05);
 }
 
 using Movimiento = InversionBDTest;
