@@ -75,24 +75,29 @@ $$;
 
 -- Rule: the VAT of a teller's loan payment line is the server's. A line
 -- paying exactly the interest and arrears owed today carries the VAT the
--- loan owes on them; any other line gives G = interest + arrears + VAT to
--- them, whose VAT is G - round(G / (1 + rate), 2) at the loan's rate (the
--- company's when the loan's type applies VAT, else 0), which for a whole
--- discounted interest is round(interest × rate, 2). A VAT that differs by a
--- cent is refused, naming both.
+-- loan owes on them. Any other line's interest I (ordinary and arrears)
+-- with its VAT is cash G = I + VAT given to them, whose interest is
+-- round(G / (1 + rate), 2) and VAT the rest, at the loan's rate (the
+-- company's when the loan's type applies VAT, else 0): a whole interest
+-- has VAT round(I × rate, 2), a part of it may have a cent less or more,
+-- and a VAT that does not leave I as the interest is refused, naming the
+-- line's and round(I × rate, 2).
 create or replace function exigeivapagoprestamo(l record) returns void
 language plpgsql stable as $$
 declare
   d record;
-  bruto numeric := l.intnormal + l.intmoratorio + l.iva;
+  interes constant numeric := l.intnormal + l.intmoratorio;
+  tasa constant numeric := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p
+                             where p.prestamoid = l.prestamoid);
   servidor numeric;
 begin
   select * into d from spscalculopago(l.prestamoid, session_user::text);
   if l.intnormal = d.interes and l.intmoratorio = d.moratorio then
     servidor := d.iva;
+  elsif round((interes + l.iva) / (1 + tasa), 2) = interes then
+    servidor := l.iva;
   else
-    servidor := bruto - round(bruto / (1 + (select tasaivaprestamo(p.tipoprestamoid) from prestamos p
-                                             where p.prestamoid = l.prestamoid)), 2);
+    servidor := round(interes * tasa, 2);
   end if;
   if l.iva <> servidor then
     raise exception 'El IVA del pago del prestamo % es % y el servidor calcula %',
