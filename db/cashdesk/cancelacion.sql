@@ -91,6 +91,7 @@ begin
   end loop;
   perform exigepolizacuadrada(reversa);
   insert into polizareversa (polizaid, reversaid) values (p_polizaid, reversa);
+  perform quitapagoprestamo(p_polizaid);
   return reversa;
 end;
 $$;
