@@ -100,6 +100,22 @@ TEST_F(Cancelacion, LosPagosDeUnPrestamoSeCancelanDelUltimoAlPrimero) {
   EXPECT_EQ(estado(prestamo), inicial);
 }
 
+// A deposit of 500.00 of which 300.00 was drawn since cannot be cancelled
+// (the member would hold -300.00) until the withdrawal is; then both go.
+TEST_F(Cancelacion, UnDepositoYaRetiradoSeCancelaDespuesDelRetiro) {
+  const long depositado = registra({deposito("AH", 500)});
+  const long retirado = registra({retiro("AH", 300)});
+  const std::string antes = huella();
+  EXPECT_EQ(cancela(depositado),
+            sqlf("Cancelar el folio CA-%li deja al socio con saldo negativo en AH: cancele "
+                 "primero los retiros posteriores",
+                 depositado));
+  EXPECT_EQ(huella(), antes);
+  EXPECT_EQ(cancela(retirado), "");
+  EXPECT_EQ(cancela(depositado), "");
+  EXPECT_EQ(valor(sqlf("select coalesce(sum(saldo), 0) from spssaldosmov(%li)", socioId)), "0");
+}
+
 // Each loan payment of the counter is one row of the loan's payment history
 // (folio, split, the calculation date and the date of the payment before),
 // which the recovery report and the position at a date read: 150.00
