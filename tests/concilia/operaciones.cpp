@@ -501,13 +501,15 @@ std::string depreciacion(Mundo& m) {
   return "depreciacion contable de " + fecha.iso() + " en " + g.esquema;
 }
 
-// The month-end accruals of the month before the calendar's.
+// The month-end accruals of the month before the calendar's, after its
+// pre-closing, which they require.
 std::string devenga(Mundo& m, const char* funcion, bool finalPrimero) {
   Sesion& g = m.gerente(m.rama());
   const auto [inicial, final_] = mesAnterior(m);
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
-                    b = finalPrimero ? inicial.iso() : final_.iso();
+                    b = finalPrimero ? inicial.iso() : final_.iso(), cierre = final_.iso();
   std::string partidas;
+  g.transaccion([&] { g.valor("select precierre('" + cierre + "')"); });
   g.transaccion([&] { partidas = g.valor(std::string("select ") + funcion + "('" + a + "', '" + b + "')"); });
   return std::string(funcion) + " de " + inicial.iso() + " a " + final_.iso() + " en " + g.esquema + ": " +
          partidas;
