@@ -113,9 +113,11 @@ $$;
 -- the capital from its past-due accounts; with a bonus, the interest and
 -- arrears due and not paid go to the memorandum and not-collected
 -- accounts. Capital alone is a prepayment; interest and arrears follow the
--- payment order. The caller checks the user's module. Answers the voucher
--- and its cash line.
-create or replace function posteapagocaja(p_serie text, p_cuentacaja text, l record,
+-- payment order. The payment's split joins the loan's payment history
+-- under the receipt's folio. The caller checks the user's module. Answers
+-- the voucher and its cash line.
+drop function if exists posteapagocaja(text, text, record);
+create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuentacaja text, l record,
                                           out poliza bigint, out caja bigint)
 language plpgsql as $$
 declare
@@ -160,6 +162,7 @@ begin
                                   'Poliza Aut. de caja', null, l.prestamoid);
   end if;
   perform exigepolizacuadrada(poliza);
+  perform registrapagoprestamo(poliza, p_serie, p_folio, l);
   if l.capital > 0 then
     perform abonacapital(l.prestamoid, l.capital, fechacalculode(session_user::text));
   end if;
@@ -375,7 +378,7 @@ begin
   for l in select * from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
     reciprocidad := reciprocidadactual(l.prestamoid);
     perform exigeivapagoprestamo(l);
-    pago := posteapagocaja(p_serie, p_cuentacaja, l);
+    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l);
     perform usaautorizacionbonificacion(l.bonificacion, l.prestamoid);
     id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,
                           l.estatus, null, l.contratoid, l.bonificacion);
