@@ -105,6 +105,11 @@ TEST_F(DevengamientoTest, UnaInversionDevengaDesdeQueSePagaHastaSuVencimiento) {
   EXPECT_EQ(consulta("select string_agg(i.referenciainversion || '=' || d.interes, ' ' order by d.hasta) "
                      "from devengo d join inversion i on i.inversionid = d.origenid"),
             "1=60.42 1=20.83");
+  otorga({"030810"});
+  valor("select spdinversion(inversionid) from inversion where referenciainversion = 2");
+  EXPECT_EQ(
+      consulta("select count(*) || ' ' || (select count(distinct origenid) from devengo) from inversion"),
+      "1 1");
 }
 
 // A savings contract at 6 % accrues day by day on what the member holds
@@ -171,6 +176,8 @@ TEST_F(DevengamientoTest, UnContratoDeAhorroDevengaSobreElSaldoDelSocio) {
                        "', 0) from socio"),
               s.saldo)
         << s.tipo << " al " << s.fecha;
+  // It moved no cash: the day's cut of the series shows nothing.
+  EXPECT_EQ(valor("select count(*) from cortecaja('A1', '31/05/2024', 0)"), "0");
 }
 
 // Each accrual reads its final date as the final one, whichever order its
