@@ -210,11 +210,12 @@ create or replace function devengaahorro(p_inicial text, p_final text) returns i
 language plpgsql as $$
 declare
   poliza bigint;
-  serie constant text := seriedelusuario();
+  serie text;
   folio bigint;
   d record;
 begin
   perform exigemodulo('0313');
+  serie := seriedelusuario();
   poliza := postadevengo('A', p_inicial, p_final, array(
     select row(c.contratoid, c.fechacontrato, c.fechaven, coalesce(nullif(c.tasacontrato, 0), m.tasainteres),
                m.cuentaintpagado, m.cuentadeposito, c.nocontrato::text)::partidadevengo
