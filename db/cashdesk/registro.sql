@@ -108,7 +108,8 @@ end;
 $$;
 
 -- Rule: a loan payment's voucher debits cash with capital, interest,
--- arrears and VAT and credits each to the loan type's account (capital
+-- arrears and VAT and credits each to the loan type's account (interest
+-- first to its accrued-interest receivable as far as accrued; capital
 -- only when it is at least a cent); a written-off type ("CAS") also moves
 -- the capital from its past-due accounts; with a bonus, the interest and
 -- arrears due and not paid go to the memorandum and not-collected
@@ -135,8 +136,7 @@ begin
     perform lineapolizaautomatica(poliza, t.cuentaactivo, 0, l.capital, l.concepto, null, l.prestamoid);
   end if;
   if l.intnormal > 0 then
-    perform lineapolizaautomatica(poliza, t.cuentaintnormal, 0, l.intnormal, 'Poliza Aut. de caja', null,
-                                  l.prestamoid);
+    perform lineasinteresprestamo(poliza, t, l.prestamoid, l.intnormal, 'Poliza Aut. de caja');
   end if;
   if l.intmoratorio > 0 then
     perform lineapolizaautomatica(poliza, t.cuentaintmora, 0, l.intmoratorio, 'Poliza Aut. de caja', null,

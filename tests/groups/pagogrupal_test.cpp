@@ -260,6 +260,38 @@ TEST_F(PagoGrupalTest, CancelarElFolioRestauraLosPrestamos) {
             std::string::npos);
 }
 
+// The reversing vouchers of a cancelled folio are registered as reversals,
+// so neither the payment of capital nor its reversal counts as money lent:
+// each loan may still be disbursed in full. The cancellation runs as a
+// teller holding the folio cancellation's module.
+TEST_F(PagoGrupalTest, UnFolioCanceladoNoCuentaComoDesembolso) {
+  const char* capitales[] = {"500", "300", "200"};
+  for (int i = 0; i < 3; ++i) debeSoloCapital(prestamos[i], capitales[i]);
+  aplica(kAbono, filasDe(kAbono, 1000));
+  ASSERT_EQ(valor("select string_agg(capital::text, ' ' order by prestamoid) from movicaja"),
+            "500.00 300.00 200.00");
+
+  const std::string rol = nombreBase + "_canfg";
+  ejecuta("create role " + rol +
+          " login password 'Clave.2025' in role usuarios;"
+          "insert into modulo values ('CANFGRUPO', '') on conflict do nothing;"
+          "insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('CANFGRUPO', '" +
+          rol + "', 'S')");
+  {
+    const ConexionPropia cajero = conecta(rol, "Clave.2025");
+    PQclear(PQexec(cajero.get(), (std::string("set search_path to public, ") + esquema()).c_str()));
+    PGresult* r = PQexec(cajero.get(), "select cancelafoliogrupal(1, 'CA')");
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+  }
+  ejecuta("drop role " + rol);
+  EXPECT_EQ(valor("select string_agg(s.suma::text, ' ' order by p.prestamoid) from prestamos p "
+                  "cross join sumaactivoprestamo(p.referenciaprestamo) s"),
+            "0.00 0.00 0.00");
+  EXPECT_EQ(valor("select count(*) = (select count(distinct polizaid) from movicaja) from polizareversa"),
+            "t");
+}
+
 // A folio whose loans were paid again afterwards is not cancelled: putting
 // them back would undo the later payment.
 TEST_F(PagoGrupalTest, UnPagoPosteriorImpideCancelarElFolio) {

@@ -183,6 +183,8 @@ TEST_F(Movimiento, ElInteresDevengadoSePagaDelPasivoYNoSeVuelveAGastar) {
   };
   for (const Caso& c : casos) {
     const long id = inviertePagada(c.capital, c.tasa, c.dias, c.vence);
+    // Paid in on the day it was opened: interest runs from then.
+    ejecuta(sqlf("update movinversion set fecha = current_date - %i where inversionid = %li", c.dias, id));
     ejecuta(
         sqlf("insert into precierreperiodo (ejercicio, periodo, fechacierre)"
              "  select extract(year from f), extract(month from f), f from (values (current_date - %i)) v (f)"
