@@ -57,8 +57,15 @@ protected:
     }
     return abiertas;
   }
+  // The role connects with the test password and the login's server check
+  // lets it in: it is not locked.
   bool puedeConectarse(const std::string& rol) {
-    return PQstatus(conecta(rol, kClave).get()) == CONNECTION_OK;
+    const ConexionPropia c = conecta(rol, kClave);
+    if (PQstatus(c.get()) != CONNECTION_OK) return false;
+    PGresult* r = PQexec(c.get(), (std::string("select ") + esquema() + ".iniciasesion(false)").c_str());
+    const bool entra = PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    return entra;
   }
 
   FXApp& app = aplicacionPruebas();
