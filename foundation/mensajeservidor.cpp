@@ -27,12 +27,12 @@ std::string largoPermitido(const std::string& mensaje) {
 // "a, b = 1, x"; empty when the detail names none.
 std::string claveDelDetalle(const std::string& detalle) {
   std::smatch clave;
-  if (!std::regex_search(detalle, clave, std::regex("^Key \\((.*)\\)=\\((.*)\\) (already exists|is ")))
+  if (!std::regex_search(detalle, clave, std::regex("^Key \\((.*)\\)=\\((.*)\\) (already exists|is )")))
     return "";
   return clave[1].str() + " = " + clave[2].str();
 }
 
-// The table a foreign key's detail names: 'table "prestamos"'.
+// The first table a foreign key's message or detail names: 'table "x"'.
 std::string tablaDelDetalle(const std::string& detalle) {
   std::smatch tabla;
   return std::regex_search(detalle, tabla, std::regex("table \"([^\"]+)\"")) ? tabla[1].str() : "";
@@ -40,7 +40,7 @@ std::string tablaDelDetalle(const std::string& detalle) {
 
 // The constraint errors a user's input can cause, in Spanish, naming the
 // record (its table) and the field or key; empty for any other error.
-std::string restriccionEnEspanol(const PGresult* r, const std::string& estado) {
+std::string restriccionEnEspanol(const PGresult* r, const std::string& estado, const std::string& mensaje) {
   const std::string tabla = campo(r, PG_DIAG_TABLE_NAME);
   const std::string detalle = campo(r, PG_DIAG_MESSAGE_DETAIL);
   const std::string clave = claveDelDetalle(detalle);
@@ -50,9 +50,11 @@ std::string restriccionEnEspanol(const PGresult* r, const std::string& estado) {
     return "Falta el dato " + campo(r, PG_DIAG_COLUMN_NAME) + " de " + tabla + ": es obligatorio";
   if (estado == kSinReferencia) {
     const std::string otra = tablaDelDetalle(detalle);
+    // A delete names the referencing table as the error's table; the
+    // record deleted is the message's first table.
     if (detalle.find("is still referenced") != std::string::npos)
-      return "No se puede borrar el registro de " + tabla + (clave.empty() ? "" : " con " + clave) +
-             ": lo usan registros de " + otra;
+      return "No se puede borrar el registro de " + tablaDelDetalle(mensaje) +
+             (clave.empty() ? "" : " con " + clave) + ": lo usan registros de " + otra;
     return "El registro de " + tabla + " hace referencia a " + (clave.empty() ? "un registro" : clave) +
            " que no existe" + (otra.empty() ? "" : " en " + otra);
   }
@@ -75,6 +77,6 @@ std::string mensajeDelServidor(const PGresult* r) {
     return largo.empty() ? "El texto es demasiado largo para guardarse"
                          : "El texto es demasiado largo: no puede pasar de " + largo + " caracteres";
   }
-  const std::string restriccion = restriccionEnEspanol(r, estado);
+  const std::string restriccion = restriccionEnEspanol(r, estado, mensaje);
   return restriccion.empty() ? mensaje : restriccion;
 }
