@@ -149,7 +149,7 @@ TEST_F(ImportarTest, MovimientoDeCaja) {
 // A referenced payment pays arrears with their VAT, then interest with its
 // VAT, then capital, as one receipt line of the loan.
 TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  const long prestamo = std::stol(consulta(otorgamiento(2025)));  // the fixture's loan
   const auto adeudo =
       filas(sqlf("select round(sum(moratorio), 2), round(sum(ivamoratorio), 2), round(sum(interes), 2),"
                  " round(sum(ivainteres), 2) from cuotasadeudadas(%li, current_date) where vencida",

@@ -26,9 +26,10 @@ protected:
         "insert into contratogrupo (grupoid, contratogrupo, tipoprestamoid, no_de_amor, meses_de_cobro,"
         "  dia_mes_cobro, fecha, fechavencimiento, montogrupal, saldogrupal, claveestadocredito)"
         "  select grupoid, 7, 'F', 12, 1, 5, '2026-01-05', '2027-01-05', 45000, 45000, 'VIG' from grupo;");
-    // The program runs as a user who holds the import window's module.
+    // The program runs as a user who holds the import window's module and
+    // the cash desk's, whose receipts an import posts.
     const std::string importador = creaUsuario("im");
-    otorgaModulos(importador, {"IMPOR"});
+    otorgaModulos(importador, {"IMPOR", "0601"});
     actuaComo(importador);
   }
 

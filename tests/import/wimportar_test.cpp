@@ -169,7 +169,7 @@ TEST_F(ImportarVentanaTest, SinCobroNoQuedaNada) {
 // Five payments, the fourth refused by the server: four posted, the
 // fourth line named, four receipts in "recibo.txt" and the cash of four.
 TEST_F(ImportarVentanaTest, PagosReferenciados) {
-  otorgaPrestamoEn(2025);
+  consulta(otorgamiento(2025));  // the fixture's loan
   lee(Formato::PagosReferenciados,
       "PR00000001,0001,100,01/12/2026,B1,0,11\nPR00000001,0001,200,01/12/2026,B2,10.50,12\n"
       "PR00000001,0001,300,01/12/2026,B3,0,13\nPR00000001,0002,400,01/12/2026,B4,0,14\n"
