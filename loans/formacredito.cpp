@@ -1,6 +1,5 @@
 #include "loans/formacredito.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
