@@ -108,14 +108,17 @@ end;
 $$;
 
 -- Rule: a loan payment's voucher debits cash with capital, interest,
--- arrears and VAT and credits each to the loan type's account (capital
+-- arrears and VAT and credits each to the loan type's account (interest
+-- first to its accrued-interest receivable as far as accrued; capital
 -- only when it is at least a cent); a written-off type ("CAS") also moves
 -- the capital from its past-due accounts; with a bonus, the interest and
 -- arrears due and not paid go to the memorandum and not-collected
 -- accounts. Capital alone is a prepayment; interest and arrears follow the
--- payment order. The caller checks the user's module. Answers the voucher
--- and its cash line.
-create or replace function posteapagocaja(p_serie text, p_cuentacaja text, l record,
+-- payment order. The payment's split joins the loan's payment history
+-- under the receipt's folio. The caller checks the user's module. Answers
+-- the voucher and its cash line.
+drop function if exists posteapagocaja(text, text, record);
+create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuentacaja text, l record,
                                           out poliza bigint, out caja bigint)
 language plpgsql as $$
 declare
@@ -133,8 +136,7 @@ begin
     perform lineapolizaautomatica(poliza, t.cuentaactivo, 0, l.capital, l.concepto, null, l.prestamoid);
   end if;
   if l.intnormal > 0 then
-    perform lineapolizaautomatica(poliza, t.cuentaintnormal, 0, l.intnormal, 'Poliza Aut. de caja', null,
-                                  l.prestamoid);
+    perform lineasinteresprestamo(poliza, t, l.prestamoid, l.intnormal, 'Poliza Aut. de caja');
   end if;
   if l.intmoratorio > 0 then
     perform lineapolizaautomatica(poliza, t.cuentaintmora, 0, l.intmoratorio, 'Poliza Aut. de caja', null,
@@ -160,6 +162,7 @@ begin
                                   'Poliza Aut. de caja', null, l.prestamoid);
   end if;
   perform exigepolizacuadrada(poliza);
+  perform registrapagoprestamo(poliza, p_serie, p_folio, l);
   if l.capital > 0 then
     perform abonacapital(l.prestamoid, l.capital, fechacalculode(session_user::text));
   end if;
@@ -375,7 +378,7 @@ begin
   for l in select * from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
     reciprocidad := reciprocidadactual(l.prestamoid);
     perform exigeivapagoprestamo(l);
-    pago := posteapagocaja(p_serie, p_cuentacaja, l);
+    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l);
     perform usaautorizacionbonificacion(l.bonificacion, l.prestamoid);
     id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,
                           l.estatus, null, l.contratoid, l.bonificacion);

@@ -409,3 +409,36 @@ begin
   return (select count(*) from documentoimpreso d where d.prestamoid = id and d.documento = p_documento);
 end;
 $$;
+
+-- Rule: interest collected on a loan first settles what the accruals put
+-- into its type's accrued-interest receivable for it and no collection
+-- took out yet (a reversed collection puts it back); only the rest is
+-- income now, so accrual and collection recognise the interest once. A
+-- loan never accrued, or a type whose receivable is its income account
+-- (or has none), takes it all to income here.
+create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
+                                                 p_interes numeric, p_descripcion text)
+returns void
+language plpgsql as $$
+declare
+  porcobrar numeric := 0;
+begin
+  if btrim(p_t.cuentaintnormalnocob) not in ('', btrim(p_t.cuentaintnormal)) then
+    select coalesce(sum(d.interes), 0)
+           - (select coalesce(sum(m.haber - m.debe), 0)
+                from movipolizas m join polizas z on z.polizaid = m.referencia_pol
+               where m.prestamoid = p_prestamoid and not z.cancelada
+                 and rtrim(m.cuentaid) = btrim(p_t.cuentaintnormalnocob))
+      into porcobrar
+      from devengo d where d.tipo = 'P' and d.origenid = p_prestamoid;
+    porcobrar := least(greatest(porcobrar, 0), p_interes);
+  end if;
+  if porcobrar > 0 then
+    perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormalnocob, 0, porcobrar, p_descripcion, null, p_prestamoid);
+  end if;
+  if p_interes > porcobrar then
+    perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormal, 0, p_interes - porcobrar, p_descripcion, null,
+                                  p_prestamoid);
+  end if;
+end;
+$$;
