@@ -294,8 +294,9 @@ end;
 $$;
 
 -- Moves a loan to another type, when it still has the type the caller saw
--- and the new type exists and is active. Only the type change dialog's key
--- allows it: the loan window's does not.
+-- and the new type exists and is active, and the loan keeps the new type's
+-- limits (guarantors included). Only the type change dialog's key allows
+-- it: the loan window's does not.
 create or replace function cambiartipo(p_prestamoid bigint, p_tipoactual text, p_tiponuevo text) returns integer
 language plpgsql as $$
 begin
@@ -306,6 +307,7 @@ begin
   update prestamos set tipoprestamoid = p_tiponuevo
    where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar;
   perform exigefila(found, 'el prestamo con el tipo', p_tipoactual);
+  perform exigelimitesprestamo(p_prestamoid, true);
   return 1;
 end;
 $$;
