@@ -6,7 +6,6 @@
 #include "catalog/autoriza.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
-#include "foundation/exigefila.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/registro.h"
@@ -63,10 +62,7 @@ long FechaCal_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
     return 1;
   }
   try {
-    ejecutaEscritura(
-        sqlf("update parametros set fechacalculo='%.10s' where usuarioid='%s'", elegida->AsChar(), glogin),
-        conn, Traza::Si,
-        exigeFila("El usuario no tiene parámetros registrados: la fecha de cálculo no se guardó"));
+    ejecutaEscritura(sqlf("select spufechacalculo('%.10s');", elegida->AsChar()), conn, Traza::Si);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
     return 1;

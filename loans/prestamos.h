@@ -170,12 +170,11 @@ public:
   void Clear();
 
   // The server's side: finders with dues, table and guarantors; the table;
-  // a payment; single-statement operations.
+  // single-statement operations.
   void Find();
   void FindID();
   void FindFecha(const date& fecha);
   void GeneraTabla();
-  void Abono();
   const char* NextPrestamo();
   double TasaReciprocidad();
   double Reciprocidad();

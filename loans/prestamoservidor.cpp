@@ -143,20 +143,6 @@ void cPrestamos::GeneraTabla() {
   Amortizaciones.RemoverTodos();
 }
 
-void cPrestamos::Abono() {
-  std::puts("realizando abono");
-  if (Capital < 0) Capital = 0;
-  // A receipt line of interest alone has no capital to apply, and the
-  // server refuses a payment under a cent.
-  if (Dinero::deReal(Capital) == Dinero()) {
-    DataChanged = EsNuevo = false;
-    return;
-  }
-  ejecutaEscritura(sqlf("select spabonoprestamo(%li,%.2f);", d.PrestamoID, Capital), conexionDe(*this),
-                   Traza::Si);
-  DataChanged = EsNuevo = false;
-}
-
 const char* cPrestamos::NextPrestamo() {
   const Resultado r = Engine::Busca("SELECT * FROM nextprestamo();", conexionDe(*this));
   if (r.filas() == 0) return "";

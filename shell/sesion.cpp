@@ -171,10 +171,11 @@ std::string vigenciaClave(PGconn* conexion, const char* usuario) {
                      usuario));
 }
 
-// Sets the user's calculation date to the server's date.
-void sellaFechaCalculo(PGconn* conexion, const char* usuario) {
-  const Resultado sello = Engine::Ejecuta(
-      sqlf("update parametros set fechacalculo=current_date where usuarioid='%s'", usuario), conexion);
+// The server refuses a user its failed logins locked; the tellers' program
+// also has it set the user's calculation date to the server's date.
+void iniciaSesion(PGconn* conexion) {
+  const Resultado inicio =
+      Engine::Ejecuta(esAdmin() ? "select iniciasesion(false);" : "select iniciasesion(true);", conexion);
 }
 
 // Copies the user's receipt series, cash account and printer flag into the
@@ -225,7 +226,7 @@ Rechazo verificaYCarga(PGconn* conexion, const char* usuario, const PasosIngreso
   if (sinVigencia && esAdmin()) vigencia.clear();
   std::printf("Fecha==%s\n", vigencia.c_str());
   if (sinVigencia && !esAdmin()) return Rechazo::sinVigencia;
-  if (!esAdmin()) sellaFechaCalculo(conexion, usuario);
+  iniciaSesion(conexion);
   if (pasos.aceptado) pasos.aceptado(vigencia);
 
   consultaFechaCobroIva(conexion);

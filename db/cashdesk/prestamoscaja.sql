@@ -1,16 +1,10 @@
 -- What the cash desk applies to loans and credit lines when it posts a
 -- receipt.
 
--- Capital paid alone, without interest or arrears: the same order as any
--- capital (overdue first, then the latest instalments, which shortens the
--- loan), on the teller's calculation date. Answers the new balance.
-create or replace function spcapitaladelantado(p_prestamoid bigint, p_capital numeric) returns numeric
-language plpgsql as $$
-begin
-  perform exigemodulo('0601', '030810', '0423');
-  return abonacapital(p_prestamoid, p_capital, fechacalculode(session_user::text));
-end;
-$$;
+-- Capital, interest or arrears applied outside a receipt lowered a loan with
+-- no money: only the receipt's posting applies them.
+drop function if exists spcapitaladelantado(bigint, numeric);
+drop function if exists spabonointeres(bigint, numeric, numeric);
 
 -- Rule: the interest and arrears of a payment, in the payment order:
 -- arrears of the instalments due, oldest first, then their ordinary
@@ -45,16 +39,6 @@ begin
     end if;
   end loop;
   return cierraabono(p_prestamoid, p_fecha);
-end;
-$$;
-
--- The same on the teller's calculation date.
-create or replace function spabonointeres(p_prestamoid bigint, p_interes numeric, p_moratorio numeric)
-returns numeric
-language plpgsql as $$
-begin
-  perform exigemodulo('0601', '030810', '0423');
-  return abonainteres(p_prestamoid, p_interes, p_moratorio, fechacalculode(session_user::text));
 end;
 $$;
 

@@ -52,7 +52,7 @@ begin
                         accion, fechanegociar, horanegociar)
   values (p_prestamoid, textoafecha(p_fechaconvenio), coalesce(p_textoconvenio, ''), p_vigente,
           rtrim(p_usuarioid), p_lugar, textoafecha(p_fechavigencia), coalesce(p_accion, ''),
-          textoafecha(p_fechanegociar), coalesce(p_horanegociar, ''))
+          textoafecha(p_fechanegociar), textoahora(p_horanegociar))
   returning convenioid into nuevo;
   return nuevo;
 end;
@@ -73,7 +73,7 @@ begin
      set prestamoid = p_prestamoid, fechaconvenio = textoafecha(p_fechaconvenio),
          textoconvenio = coalesce(p_textoconvenio, ''), vigente = p_vigente, lugar = p_lugar,
          fechavigencia = textoafecha(p_fechavigencia), accion = coalesce(p_accion, ''),
-         fechanegociar = textoafecha(p_fechanegociar), horanegociar = coalesce(p_horanegociar, '')
+         fechanegociar = textoafecha(p_fechanegociar), horanegociar = textoahora(p_horanegociar)
    where convenioid = p_convenioid;
   perform exigefila(found, 'el convenio', p_convenioid::text);
   return p_convenioid;

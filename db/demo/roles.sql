@@ -16,6 +16,7 @@ select to_char(current_date + 365, 'YYYY-MM-DD') as vigencia \gset
 alter role gerente with login password 'gerente2025' valid until :'vigencia';
 alter role cajero with login password 'cajero2025' valid until :'vigencia';
 grant usuarios to gerente, cajero;
+delete from public.intentoslogin where usuario in ('gerente', 'cajero');
 
 -- Both branches live in the demo's database, on the server the workstation
 -- logs in to (no server of their own).

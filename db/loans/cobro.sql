@@ -257,17 +257,10 @@ begin
 end;
 $$;
 
--- The capital of a receipt's loan line, as the cash desk split it off the
--- payment: capital alone (the receipt pays interest and arrears with their
--- own function), on the caller's calculation date. Answers the new balance.
+-- Capital applied alone would lower a balance with no receipt, payment row
+-- or voucher: only the receipt's posting applies a payment now.
 drop function if exists spabonoprestamo(bigint, numeric, text);
-create or replace function spabonoprestamo(p_prestamoid bigint, p_capital numeric) returns numeric
-language plpgsql as $$
-begin
-  perform exigemodulo('0601', 'BONIFICA');
-  return abonacapital(p_prestamoid, p_capital, fechacalculode(session_user::text));
-end;
-$$;
+drop function if exists spabonoprestamo(bigint, numeric);
 
 -- An over-loan: the new loan (already stored, by its reference) settles
 -- the old one on the date. The balance, interest, arrears and VAT given are

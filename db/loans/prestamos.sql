@@ -134,17 +134,25 @@ $$;
 -- Stores a loan's table as sptablaamor builds it from the loan's own terms,
 -- replacing the rows it had, and takes the maturity from the last row. Only
 -- a loan on which nothing has been paid may have its table rebuilt.
+create or replace function exigetablasinpagos(p_prestamoid bigint) returns void
+language plpgsql as $$
+begin
+  if exists (select 1 from amortizaciones a
+              where a.prestamoid = p_prestamoid
+                and (a.abonopagado > 0 or a.interespagado > 0 or a.moratoriopagado > 0)) then
+    raise exception 'El prestamo % ya tiene pagos: su tabla de amortizaciones no puede cambiar',
+      (select referenciaprestamo from prestamos where prestamoid = p_prestamoid);
+  end if;
+end;
+$$;
+
 create or replace function guardatabla(p_prestamoid bigint) returns void
 language plpgsql as $$
 declare
   p prestamos;
 begin
   select * into p from prestamos where prestamoid = p_prestamoid;
-  if exists (select 1 from amortizaciones a
-              where a.prestamoid = p_prestamoid
-                and (a.abonopagado > 0 or a.interespagado > 0 or a.moratoriopagado > 0)) then
-    raise exception 'El prestamo % ya tiene pagos: su tabla de amortizaciones no puede cambiar', p.referenciaprestamo;
-  end if;
+  perform exigetablasinpagos(p_prestamoid);
   delete from amortizaciones where prestamoid = p_prestamoid;
   -- Each instalment carries the insurance and compulsory savings the
   -- type's per-instalment charge rules ask for.
@@ -330,7 +338,9 @@ language sql stable as $$
 $$;
 
 -- One amortization row written by hand (the server builds tables itself):
--- insert, update, delete.
+-- insert, update, delete. Only a table nothing has been paid on changes, and
+-- a row written here carries nothing paid: payments lower what is owed only
+-- through the receipt that brings their money.
 create or replace function spiamortizacion(p_prestamoid bigint, p_numamortizacion integer, p_fechadepago text,
   p_importe numeric, p_interes numeric, p_saldo numeric, p_estatus text, p_interespagado numeric,
   p_abonopagado numeric, p_ultimoabono text, p_iva numeric, p_totalpago numeric, p_ahorro numeric,
@@ -343,6 +353,10 @@ begin
   perform exigemodulo('0401');
   perform exigemonto(p_importe, 'No ha especificado el importe de la amortización');
   perform exigemonto(p_interes, 'No se ha especificado el interes normal');
+  perform exigetablasinpagos(p_prestamoid);
+  if coalesce(p_interespagado, 0) <> 0 or coalesce(p_abonopagado, 0) <> 0 then
+    raise exception 'Lo pagado de una amortizacion solo lo registra la caja';
+  end if;
   begin
     insert into amortizaciones (prestamoid, numamortizacion, fechadepago, importeamortizacion, interesnormal,
                                 saldo_absoluto, claveestadocredito, interespagado, abonopagado, ultimoabono, iva,
@@ -368,6 +382,11 @@ begin
   perform exigemodulo('0401');
   perform exigemonto(p_importe, 'No ha especificado el importe de la amortización');
   perform exigemonto(p_interes, 'No se ha especificado el interes normal');
+  perform exigetablasinpagos(a.prestamoid) from amortizaciones a where a.amortizacionid = p_amortizacionid;
+  perform exigetablasinpagos(p_prestamoid);
+  if coalesce(p_interespagado, 0) <> 0 or coalesce(p_abonopagado, 0) <> 0 then
+    raise exception 'Lo pagado de una amortizacion solo lo registra la caja';
+  end if;
   update amortizaciones set prestamoid = p_prestamoid, numamortizacion = p_numamortizacion,
          fechadepago = textoafecha(p_fechadepago), importeamortizacion = round(p_importe, 2),
          interesnormal = round(p_interes, 2), saldo_absoluto = round(p_saldo, 2), claveestadocredito = p_estatus,
@@ -383,6 +402,7 @@ create or replace function spdamortizaciones(p_amortizacionid bigint) returns vo
 language plpgsql as $$
 begin
   perform exigemodulo('0401');
+  perform exigetablasinpagos(a.prestamoid) from amortizaciones a where a.amortizacionid = p_amortizacionid;
   delete from amortizaciones where amortizacionid = p_amortizacionid;
   perform exigefila(found, 'la amortizacion', p_amortizacionid::text);
 end;

@@ -38,6 +38,23 @@ begin
 end;
 $$;
 
+-- A time of day as typed, h:mm or hh:mm on a 24-hour clock, answered as
+-- hh:mm; blank is no time (''). Anything else is refused.
+create or replace function textoahora(p_texto text) returns text
+language plpgsql immutable as $$
+declare
+  t constant text := btrim(coalesce(p_texto, ''));
+begin
+  if t = '' then
+    return '';
+  end if;
+  if t !~ '^[0-9]{1,2}:[0-9]{2}$' or split_part(t, ':', 1)::integer > 23 or split_part(t, ':', 2)::integer > 59 then
+    raise exception 'Hora invalida: % (escribala como hh:mm, de 00:00 a 23:59)', p_texto;
+  end if;
+  return lpad(t, 5, '0');
+end;
+$$;
+
 -- The programs' empty date is 1 January 1900 (what a date never set
 -- holds): it reaches a column as no date at all, like a blank or the zero
 -- date.

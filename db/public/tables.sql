@@ -10,14 +10,19 @@ create table if not exists sucursales (
 );
 grant select on sucursales to usuarios;
 
--- Failed password checks through login(), per name asked: the name is
--- locked when they reach the attempts the login dialog allows. Only the
--- checking function reads or writes it.
+-- Failed password checks through login(), per user who asked: failures of
+-- the user's own password (fallos) and guesses at other names (ajenos) lock
+-- the one who made them when they reach the attempts the login dialog
+-- allows; a lock (bloqueado, set here or by the login dialog through
+-- bloqueacuenta) lasts minutosbloqueo(). Only the login functions read or
+-- write it.
 create table if not exists intentoslogin (
   usuario  text         primary key,
   fallos   integer      not null default 0,
   ultimo   timestamptz  not null default now()
 );
+alter table intentoslogin add column if not exists ajenos integer not null default 0;
+alter table intentoslogin add column if not exists bloqueado timestamptz;
 
 -- The privilege model as db/install last loaded it from every area's
 -- privilegios.txt: per table the rights of the application group, per

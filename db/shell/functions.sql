@@ -55,10 +55,32 @@ begin
 end;
 $$;
 
--- Locks an application user after too many failed logins: the role can no
--- longer connect. Only members of `usuarios` that are not superusers can be
--- locked; any other name is ignored, so the answer tells nothing about which
--- names exist. Runs with its owner's rights; only `sistema` may call it.
+-- How long a lock set by failed logins lasts, in minutes: the database's
+-- setting coop.minutosbloqueo (alter database ... set coop.minutosbloqueo =
+-- 30), else 15. Read from the database's own settings, never the session's,
+-- so no caller shortens or stretches a lock.
+create or replace function minutosbloqueo() returns numeric
+language sql stable as $$
+  select coalesce((select max(split_part(c, '=', 2))::numeric
+                     from pg_catalog.pg_db_role_setting s, unnest(s.setconfig) c
+                    where s.setdatabase = (select oid from pg_catalog.pg_database where datname = current_database())
+                      and s.setrole = 0 and c like 'coop.minutosbloqueo=%'), 15);
+$$;
+
+-- When a user's lock ends, or null when the user is not locked now.
+create or replace function bloqueadohasta(p_usuario text) returns timestamptz
+language sql stable as $$
+  select i.bloqueado + minutosbloqueo() * interval '1 minute' from public.intentoslogin i
+   where i.usuario = p_usuario and i.bloqueado + minutosbloqueo() * interval '1 minute' > now();
+$$;
+
+-- Locks an application user after too many failed logins, for
+-- minutosbloqueo(): the program's login refuses it and login() answers 0
+-- until the lock ends by itself. Only members of `usuarios` that are not
+-- superusers can be locked; any other name is ignored, so the answer tells
+-- nothing about which names exist. Runs with its owner's rights; only
+-- `sistema` (the login dialog after its own count of failed connections)
+-- and login() call it.
 create or replace function bloqueacuenta(p_usuario text) returns boolean
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
@@ -69,8 +91,48 @@ begin
                   where g.rolname = 'usuarios' and u.rolname = p_usuario and not u.rolsuper) then
     return false;
   end if;
-  execute format('alter role %I nologin', p_usuario);
+  insert into public.intentoslogin as i (usuario, bloqueado) values (p_usuario, now())
+  on conflict on constraint intentoslogin_pkey do update set bloqueado = now(), fallos = 0, ajenos = 0;
   return true;
+end;
+$$;
+
+-- The program's login, once its connection is open: refuses a locked user
+-- and, when asked (the tellers' program), stamps the user's calculation
+-- date with today.
+create or replace function iniciasesion(p_sellafecha boolean) returns integer
+language plpgsql security definer as $$
+declare
+  hasta timestamptz := bloqueadohasta(session_user::text);
+begin
+  if hasta is not null then
+    raise exception 'La cuenta % está bloqueada por intentos fallidos hasta las %', session_user,
+      to_char(hasta, 'HH24:MI');
+  end if;
+  if p_sellafecha then
+    update parametros set fechacalculo = current_date where usuarioid = session_user::text;
+  end if;
+  return 1;
+end;
+$$;
+
+-- The calculation-date dialog: the user's own calculation date, a real
+-- date, for a user who holds "FECHACAL".
+create or replace function spufechacalculo(p_fecha text) returns integer
+language plpgsql as $$
+declare
+  fecha date;
+begin
+  perform exigemodulo('FECHACAL');
+  fecha := textoafecha(p_fecha);
+  if fecha is null then
+    raise exception 'La fecha de cálculo no es una fecha válida: escríbala como dd/mm/aaaa';
+  end if;
+  update parametros set fechacalculo = fecha where usuarioid = session_user::text;
+  if not found then
+    raise exception 'El usuario no tiene parámetros registrados: la fecha de cálculo no se guardó';
+  end if;
+  return 1;
 end;
 $$;
 
@@ -124,12 +186,14 @@ $$;
 -- the role (SCRAM-SHA-256, or md5 from older installations). 1 when valid,
 -- else 0, with no word on why. The password is only hashed, never kept or
 -- reported. Runs with its owner's rights to read the verifier.
--- Guessing is bounded: each failure is counted for the name asked and the
--- name is locked (bloqueacuenta) at the fifth in a row, as the login
--- dialog does. So that a
--- caller cannot undo the count, login runs only as its own statement,
--- select login('...','...'), outside any transaction block. A name that
--- does not exist costs the same hashing as one that does.
+-- Guessing is bounded: each failure is counted for the caller (a wrong
+-- guess at another name is the caller's failure, never that user's) and the
+-- caller is locked (bloqueacuenta) at the fifth, as the login dialog does;
+-- only the caller's own right password clears its own failures. A locked
+-- caller, or a locked name, gets 0. So that a caller cannot undo the count,
+-- login runs only as its own statement, select login('...','...'), outside
+-- any transaction block. A name that does not exist costs the same hashing
+-- as one that does.
 create or replace function login(p_usuario text, p_clave text) returns integer
 language plpgsql security definer as $$
 declare
@@ -139,6 +203,7 @@ declare
   valido boolean;
   seguidos integer;
   permitidos constant integer := 5;
+  propia constant boolean := coalesce(p_usuario = session_user::text, false);
 begin
   if current_query() !~* '^\s*select\s+([a-z_][a-z0-9_]*\.)?login\s*\(\s*(''([^'']|'''')*''|\$1)\s*,\s*(''([^'']|'''')*''|\$2)\s*\)\s*;?\s*$'
      or statement_timestamp() <> transaction_timestamp() then
@@ -170,16 +235,25 @@ begin
                        = decode(scram[3], 'base64'), false)
               and p_clave is not null;
   end if;
+  if bloqueadohasta(session_user::text) is not null or bloqueadohasta(p_usuario) is not null then
+    return 0;
+  end if;
   if valido then
-    delete from public.intentoslogin i where i.usuario = p_usuario;
+    update public.intentoslogin i set fallos = 0 where i.usuario = session_user::text and propia;
     return 1;
   end if;
-  insert into public.intentoslogin as i (usuario, fallos, ultimo) values (p_usuario, 1, now())
-  on conflict on constraint intentoslogin_pkey do update set fallos = i.fallos + 1, ultimo = now()
-  returning i.fallos into seguidos;
+  -- Failures older than a lock's length no longer count.
+  insert into public.intentoslogin as i (usuario, fallos, ajenos, ultimo)
+  values (session_user, propia::integer, (not propia)::integer, now())
+  on conflict on constraint intentoslogin_pkey do update
+    set fallos = case when i.ultimo > now() - minutosbloqueo() * interval '1 minute' then i.fallos else 0 end
+                 + propia::integer,
+        ajenos = case when i.ultimo > now() - minutosbloqueo() * interval '1 minute' then i.ajenos else 0 end
+                 + (not propia)::integer,
+        ultimo = now()
+  returning i.fallos + i.ajenos into seguidos;
   if seguidos >= permitidos then
-    perform bloqueacuenta(p_usuario);
-    update public.intentoslogin i set fallos = 0 where i.usuario = p_usuario;
+    perform bloqueacuenta(session_user::text);
   end if;
   return 0;
 end;
@@ -465,9 +539,11 @@ $$;
 -- The user's permissions and parameters go with the user, so a login given
 -- to someone later starts with nothing; the person stays (it may be a
 -- member too) and the users who had this one as boss are left without one.
--- A user whom the branch's history names (a column ending in "usuarioid"
--- outside the user's own tables: voucher log, applications, receipts...) is
--- not deleted at all, so the books keep who did what.
+-- A user whom the branch's history names (columnasdeusuario: voucher log,
+-- applications, receipts, cancellations, collection work...) is not deleted
+-- at all, so the books keep who did what. The database role goes with the
+-- last branch that lists the user: it can no longer connect and loses the
+-- application's groups, so a session still open reads nothing more.
 create or replace function spdusuario(p_login text) returns void
 language plpgsql as $$
 declare
@@ -475,19 +551,14 @@ declare
                     where c.oid = 'usuario'::regclass);
   columna record;
   usado boolean;
+  enotra boolean := false;
+  otra name;
+  grupo name;
 begin
   perform exigemodulo('0206');
   perform 1 from usuario where usuarioid = p_login;
   perform exigefila(found, 'el usuario', p_login);
-  for columna in
-    select c.relname as tabla, a.attname as campo
-      from pg_attribute a
-      join pg_class c on c.oid = a.attrelid
-      join pg_namespace n on n.oid = c.relnamespace
-     where n.nspname = esquema and c.relkind in ('r', 'p') and a.attnum > 0 and not a.attisdropped
-       and a.attname like '%usuarioid' and c.relname not in ('usuario', 'permisomodulo', 'parametros')
-     order by c.relname, a.attname
-  loop
+  for columna in select * from columnasdeusuario(esquema) loop
     execute format('select exists (select 1 from %I.%I where %I = $1)', esquema, columna.tabla, columna.campo)
       into usado using p_login;
     if usado then
@@ -497,7 +568,35 @@ begin
   delete from permisomodulo where usuarioid = p_login;
   delete from parametros where usuarioid = p_login;
   delete from usuario where usuarioid = p_login;
+  for otra in select c.relnamespace::regnamespace::name from pg_class c
+               where c.relname = 'usuario' and c.relkind = 'r' and c.relnamespace::regnamespace::name <> esquema
+                 and c.relnamespace::regnamespace::name in (select s.esquema from public.sucursales s) loop
+    execute format('select exists (select 1 from %I.usuario where usuarioid = $1)', otra) into usado using p_login;
+    enotra := enotra or usado;
+  end loop;
+  if not enotra and exists (select 1 from pg_roles r where r.rolname = p_login and not r.rolsuper) then
+    execute format('alter role %I nologin', p_login);
+    for grupo in select g.rolname from pg_auth_members m join pg_roles g on g.oid = m.roleid
+                  join pg_roles u on u.oid = m.member where u.rolname = p_login loop
+      execute format('revoke %I from %I', grupo, p_login);
+    end loop;
+  end if;
 end;
+$$;
+
+-- The columns of a branch that name a user by login: any ending in
+-- "usuarioid" and the cancelling user, the one who did a collection step
+-- and the session of a log, outside the user's own tables.
+create or replace function columnasdeusuario(p_esquema name) returns table (tabla name, campo name)
+language sql stable as $$
+  select c.relname, a.attname
+    from pg_attribute a
+    join pg_class c on c.oid = a.attrelid
+    join pg_namespace n on n.oid = c.relnamespace
+   where n.nspname = p_esquema and c.relkind in ('r', 'p') and a.attnum > 0 and not a.attisdropped
+     and (a.attname like '%usuarioid' or a.attname in ('usuariocancela', 'realiza', 'sesion'))
+     and c.relname not in ('usuario', 'permisomodulo', 'parametros')
+   order by c.relname, a.attname;
 $$;
 
 -- Branch directory -------------------------------------------------------

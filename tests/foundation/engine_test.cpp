@@ -455,10 +455,15 @@ TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
   EXPECT_EQ(cuenta("movimiento"), 0);
 }
 
-// The errors the server words in English reach the user in Spanish; the
-// rest keep the server's own message.
-TEST_F(EngineTest, UnNumeroOUnTextoQueNoCabenSeDicenEnEspanol) {
-  ejecuta("create table cabe (importe numeric(14,2), contador integer, nombre varchar(40))");
+// The errors the server words in English reach the user in Spanish, naming
+// the record and its field or key; the rest keep the server's own message.
+TEST_F(EngineTest, LoQueElServidorDiceEnInglesLlegaEnEspanol) {
+  ejecuta(
+      "create table cabe (importe numeric(14,2), contador integer, nombre varchar(40));"
+      "create table precierre (clave integer primary key, sucursal char(4) not null, tasa numeric"
+      "  constraint tasa_positiva check (tasa > 0));"
+      "create table detalle (clave integer references precierre);"
+      "insert into precierre values (7, '0001', 1); insert into detalle values (7);");
   const struct Caso {
     const char* sentencia;
     const char* mensaje;
@@ -469,6 +474,15 @@ TEST_F(EngineTest, UnNumeroOUnTextoQueNoCabenSeDicenEnEspanol) {
        "La cantidad es demasiado grande para guardarse"},
       {"insert into cabe (nombre) values (repeat('x', 41));",
        "El texto es demasiado largo: no puede pasar de 40 caracteres"},
+      {"insert into precierre values (7, '0002', 1);", "Ya existe un registro de precierre con clave = 7"},
+      {"insert into precierre (clave, tasa) values (8, 1);",
+       "Falta el dato sucursal de precierre: es obligatorio"},
+      {"insert into precierre values (8, '0001', -1);",
+       "Un dato de precierre no es valido (regla tasa_positiva)"},
+      {"insert into detalle values (9);",
+       "El registro de detalle hace referencia a clave = 9 que no existe en precierre"},
+      {"delete from precierre;",
+       "No se puede borrar el registro de precierre con clave = 7: lo usan registros de detalle"},
       {"select 1 / 0;", "division by zero"},
   };
   for (const Caso& caso : casos) {
@@ -480,6 +494,7 @@ TEST_F(EngineTest, UnNumeroOUnTextoQueNoCabenSeDicenEnEspanol) {
     }
   }
   EXPECT_EQ(cuenta("cabe"), 0);
+  EXPECT_EQ(cuenta("precierre") + cuenta("detalle"), 2);
 }
 
 TEST(FormatoSql, NumerosConSuFormatoYErroresDeTipo) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using ContratoGrupoTest = GruposBDTest;
+using ContratoGrupoTest = GruposOficialTest;
 using Filas = std::vector<std::vector<std::string>>;
 
 // The number and state the program leaves out are the server's: the next
@@ -79,7 +79,7 @@ TEST_F(ContratoGrupoTest, ElContratoListaASusIntegrantesConElMontoDeSuPrestamo) 
   const int numero = registraContrato();
   const long prestamo = otorgaPrestamo();
   otorgaPrestamo("I", "PR00000002");
-  ejecuta(
+  ejecutaAdmin(
       sqlf("update prestamos set contratogrupoid = (select contratogrupoid from contratogrupo"
            " where contratogrupo = %i) where prestamoid = %li",
            numero, prestamo));

@@ -48,4 +48,17 @@ protected:
 
 using GruposBDTest = ConGrupos<PrestamoBDTest>;
 
+// The same, the program's connection a loan officer's who keeps groups
+// (0449), their contracts (0602) and loans (0401).
+class GruposOficialTest : public GruposBDTest {
+protected:
+  void SetUp() override {
+    GruposBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    const std::string oficial = creaUsuario("of");
+    otorgaModulos(oficial, {"0449", "0602", "0401"});
+    actuaComo(oficial);
+  }
+};
+
 #endif

@@ -7,7 +7,7 @@
 
 namespace {
 
-using IntegrantesTest = GruposBDTest;
+using IntegrantesTest = GruposOficialTest;
 using Filas = std::vector<std::vector<std::string>>;
 
 // Members are listed in the order they joined, numbered from 1, with their

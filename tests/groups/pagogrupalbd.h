@@ -13,6 +13,8 @@
 // Over the cash desk's fixture: the members 0002, 0003 and 0004 in the
 // group, a contract of it, and each of them with a loan under it granted on
 // 1 January 2026 (references PG..2, PG..3, PG..4); the savings type "TA".
+// Still the superuser's connection: the split's amount check (exigemonto)
+// refuses every application user until the group payment's own fix lands.
 class PagoGrupalBDTest : public ConGrupos<CajaBDTest> {
 protected:
   void SetUp() override {

@@ -32,9 +32,9 @@ protected:
 // Texts are data: a quote stays a quote, and the amount keeps its cents.
 TEST_F(ImportarTest, LasLineasSeGuardanComoVienen) {
   importar.AddNew("O'Brien", "F\\x", "12", 1234.5, "01/12/2026", "a,b");
-  EXPECT_EQ(
-      filas("select clavesocio, tipoprestamo, monto, finalidad, usuarioid = session_user from apalabra"),
-      (Filas{{"O'Brien", "F\\x", "1234.50", "a,b", "t"}}));
+  EXPECT_EQ(filas("select clavesocio, tipoprestamo, monto, finalidad, usuarioid = '" + std::string(glogin) +
+                  "' from apalabra"),
+            (Filas{{"O'Brien", "F\\x", "1234.50", "a,b", "t"}}));
 }
 
 // The blacklist goes over the connection, quotes and tabs as the server's

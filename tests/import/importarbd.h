@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "cashdesk/cajabd.h"
 #include "support/carpeta.h"
@@ -10,7 +11,8 @@
 // The cash desk's fixture with the company taking cash through the payment
 // dialog, a working folder for the files and "recibo.txt", and a lending
 // group "Mujeres del Centro" with a contract of twelve monthly payments of
-// loan type "F".
+// loan type "F"; the program's connection is a user's with the import
+// module.
 class ImportarBDTest : public CajaBDTest {
 protected:
   void SetUp() override {
@@ -24,7 +26,17 @@ protected:
         "insert into contratogrupo (grupoid, contratogrupo, tipoprestamoid, no_de_amor, meses_de_cobro,"
         "  dia_mes_cobro, fecha, fechavencimiento, montogrupal, saldogrupal, claveestadocredito)"
         "  select grupoid, 7, 'F', 12, 1, 5, '2026-01-05', '2027-01-05', 45000, 45000, 'VIG' from grupo;");
+    // The program runs as a user who holds the import window's module.
+    const std::string importador = creaUsuario("im");
+    otorgaModulos(importador, {"IMPOR"});
+    actuaComo(importador);
   }
+
+  // What an import left, read as the superuser: the staging tables are the
+  // program's to write, not to read back.
+  std::string valor(const std::string& sql) { return consulta(sql); }
+  std::vector<std::vector<std::string>> filas(const std::string& sql) { return consultaFilas(sql); }
+  long cuenta(const std::string& tabla) { return std::stol(consulta("select count(*) from " + tabla)); }
 
   // A file of the working folder with that text, by its full path.
   std::string archivo(const std::string& texto, const std::string& nombre = "archivo.csv") const {
@@ -35,7 +47,7 @@ protected:
 
   // Receipt lines, vouchers, loans, applications, prevention list and
   // staged rows: what an import may leave.
-  std::string huellaImportacion() const {
+  std::string huellaImportacion() {
     return huella() + "|" +
            valor(
                "select (select count(*) from prestamos) || '/' || (select count(*) from solicitudprestamo) "

@@ -37,8 +37,13 @@ protected:
              " on conflict (usuarioid) do update set fechacalculo = excluded.fechacalculo",
              fecha));
   }
+  // Capital applied as the receipt's posting applies it, on the caller's
+  // calculation date.
   std::string abona(long id, const char* capital) const {
-    return valor(sqlf("select spabonoprestamo(%li, %s)", id, capital));
+    return valor(sqlf("select abonacapital(%li, %s, fechacalculode(session_user::text))", id, capital));
+  }
+  std::string errorAlAbonar(long id, const char* capital) const {
+    return error(sqlf("select abonacapital(%li, %s, fechacalculode(session_user::text))", id, capital));
   }
   std::string saldo(long id) const { return valor(sqlf("select saldoprestamo from spsprestamo(%li)", id)); }
 };
@@ -124,7 +129,7 @@ TEST_F(Cobro, ElMoratorioCorrePorDiaSobreElCapitalPendiente) {
 
 // A payment the cash desk must not make changes nothing: on a date before
 // the grant, after today or before the loan's last payment, of nothing or
-// under a cent; the payment with a date of the caller's choosing is gone.
+// under a cent.
 TEST_F(Cobro, FechasEImportesDeAbonoQueSeRechazan) {
   const long id = otorga();
   fechaCalculo("2026-03-20");
@@ -146,12 +151,10 @@ TEST_F(Cobro, FechasEImportesDeAbonoQueSeRechazan) {
   };
   for (const Caso& caso : casos) {
     fechaCalculo(caso.fecha);
-    EXPECT_EQ(error(sqlf("select spabonoprestamo(%li, %s)", id, caso.capital)), caso.mensaje) << caso.fecha;
+    EXPECT_EQ(errorAlAbonar(id, caso.capital), caso.mensaje) << caso.fecha;
   }
   ejecuta("update parametros set fechacalculo = current_date + 1 where usuarioid = session_user");
-  EXPECT_NE(error(sqlf("select spabonoprestamo(%li, 100)", id)).find("es posterior al dia de hoy"),
-            std::string::npos);
-  EXPECT_NE(error(sqlf("select spabonoprestamo(%li, 100, '2026-03-20')", id)), "");
+  EXPECT_NE(errorAlAbonar(id, "100").find("es posterior al dia de hoy"), std::string::npos);
   EXPECT_EQ(saldo(id), "9900.00");
   EXPECT_EQ(valor(sqlf("select fechaultimopago from spsprestamo(%li)", id)), "2026-03-20");
 }
@@ -193,8 +196,7 @@ TEST_F(Cobro, UnPrepagoReduceLasUltimasYUnExcesoSeRechaza) {
                                                               " where numamortizacion = 11"))[0][0]},
                                              {"LIQ", "0.00"}}));
   const std::string antes = saldo(id);
-  EXPECT_EQ(error(sqlf("select spabonoprestamo(%li, 20000)", id)),
-            "El abono excede el adeudo del prestamo PR00000001");
+  EXPECT_EQ(errorAlAbonar(id, "20000"), "El abono excede el adeudo del prestamo PR00000001");
   EXPECT_EQ(saldo(id), antes);
 }
 

@@ -431,18 +431,14 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
   };
   EXPECT_EQ(mensaje([&] { p.CambiaTipoPrestamo("ZZ"); }),
             "El tipo de prestamo ZZ no existe o ya no se encuentra activo");
-  valor(sqlf("select spabonoprestamo(%li, 500)", id));
+  // 500.00 of capital, as the receipt's posting applies it.
+  valor(sqlf("select abonacapital(%li, 500, fechacalculode(session_user::text))", id));
   p.FindID();
   p.setNumero_De_Amor(6);
   p.GeneraTabla();
   EXPECT_EQ(mensaje([&] { p.Update(); }),
             "El prestamo PR00000001 ya tiene pagos: su tabla de amortizaciones no puede cambiar");
   EXPECT_EQ(valor(sqlf("select numero_de_amor from prestamos where prestamoid = %li", id)), "12");
-  p.setCapital(1e9);
-  EXPECT_EQ(mensaje([&] { p.Abono(); }), "El abono excede el adeudo del prestamo PR00000001");
-  // A receipt line of interest alone applies no capital and is no error.
-  p.setCapital(0.004);
-  EXPECT_EQ(mensaje([&] { p.Abono(); }), "");
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9500.00");
 }
 

@@ -34,7 +34,8 @@ protected:
         "select z.numero_poliza from movicaja m join polizas z using (polizaid) where m.prestamoid = %li",
         id)));
     fechaCalculo("2026-03-10");
-    valor(sqlf("select spabonoprestamo(%li, 500)", id));
+    // Capital paid without a receipt, as an over-loan pays the loan it settles.
+    valor(sqlf("select abonacapital(%li, 500, '2026-03-10')", id));
     abre();
     teclea(ventana, "Del Socio:", "0001");
     teclea(ventana, "Ref.:", "PR00000001");

@@ -379,8 +379,8 @@ TEST_F(PrivilegiosTest, CadaCambioDeUnaPolizaQuedaEnSuBitacoraConElRolReal) {
   EXPECT_EQ(aMano.estado, kNegado) << aMano.mensaje;
 }
 
-// What the teller's plain statements can and cannot do: the client's own
-// calculation-date stamp on its own row, and nothing the gate denies.
+// What the teller's plain statements can and cannot do: nothing the gate
+// denies, not even its own calculation date, which only its function changes.
 TEST_F(PrivilegiosTest, ElCajeroConSuClaveNoCambiaLoQueElGateLeNiega) {
   ejecuta(
       "insert into catalogo_ctas (cuentaid, identificacion, cuentanombre, tipo_cta, naturaleza, "
@@ -401,9 +401,10 @@ TEST_F(PrivilegiosTest, ElCajeroConSuClaveNoCambiaLoQueElGateLeNiega) {
       {"la cuenta de caja de otro",
        "update parametros set cuentacaja = '9' where usuarioid = '" + gerente + "'", nullptr},
       {"la fecha de calculo de otro",
-       "update parametros set fechacalculo = current_date where usuarioid = '" + gerente + "'", "0"},
+       "update parametros set fechacalculo = current_date where usuarioid = '" + gerente + "'", nullptr},
       {"su propia fecha de calculo",
-       "update parametros set fechacalculo = current_date where usuarioid = '" + cajero + "'", "1"},
+       "update parametros set fechacalculo = current_date - 60 where usuarioid = '" + cajero + "'", nullptr},
+      {"su fecha por la funcion", "select spufechacalculo('01/01/2020')", nullptr},
       {"un usuario nuevo",
        "insert into usuario (usuarioid, tipousuarioid, sujetoid) values ('intruso', 'CAJ', 1)", nullptr},
       {"el saldo inicial de una cuenta",
@@ -429,6 +430,71 @@ TEST_F(PrivilegiosTest, ElCajeroConSuClaveNoCambiaLoQueElGateLeNiega) {
   EXPECT_EQ(valor("select count(*) from usuario where usuarioid = 'intruso'"), "0");
 }
 
+// The calls that move money or change what a member owes, and who of the
+// demo's users may make them: the teller posts and reprints receipts; only
+// the manager cancels, writes off, settles with a new loan, edits a loan's
+// table, moves investments, banks, vouchers and PROCAMPO payments, or
+// changes a calculation date. The entry points that lowered a loan with no
+// money are gone for both.
+TEST_F(PrivilegiosTest, ElDineroLoMueveSoloQuienPuede) {
+  const struct Caso {
+    const char* funcion;
+    const char* cajero;
+    const char* gerente;
+  } casos[] = {
+      {"registramovcaja", "si", "si"},
+      {"reasignar", "si", "si"},
+      {"spcancelamovimiento", "no", "si"},
+      {"castigoprestamo", "no", "si"},
+      {"sobreprestamo", "no", "si"},
+      {"cambiartipo", "no", "si"},
+      {"spiamortizacion", "no", "si"},
+      {"spuamortizacion", "no", "si"},
+      {"spdamortizaciones", "no", "si"},
+      {"spufechacalculo", "no", "si"},
+      {"spimovibanco", "no", "si"},
+      {"depositoinversion", "no", "si"},
+      {"retiroinversion", "no", "si"},
+      {"retirointeresinversion", "no", "si"},
+      {"vencimientoinversion", "no", "si"},
+      {"pagoprocampo", "no", "si"},
+      {"cancelafoliogrupal", "no", "si"},
+      {"spipoliza", "no", "si"},
+      {"precierre", "no", "si"},
+      {"devengaintereses", "no", "si"},
+      {"spabonoprestamo", "no existe", "no existe"},
+      {"spcapitaladelantado", "no existe", "no existe"},
+      {"spabonointeres", "no existe", "no existe"},
+  };
+  PGconn* deCajero = como(cajero);
+  PGconn* deGerente = como(gerente);
+  for (PGconn* c : {deCajero, deGerente}) corre(c, "begin");
+  // What the role may do with every overload of the function, called with
+  // nothing: the module gate answers before anything else.
+  const auto puede = [this](PGconn* c, const char* funcion) {
+    const auto llamadas = filas(
+        std::string(
+            "select format('select %I.%I(%s)', n.nspname, p.proname, (select string_agg('null::' || "
+            "format_type(a.t, null), ', ' order by a.n) from unnest(p.proargtypes) with ordinality "
+            "a(t, n))) from pg_proc p join pg_namespace n on n.oid = p.pronamespace where n.nspname = '") +
+        esquema() + "' and p.proname = '" + funcion + "'");
+    if (llamadas.empty()) return std::string("no existe");
+    std::string respuesta;
+    for (const auto& llamada : llamadas) {
+      corre(c, "savepoint prueba");
+      const std::string esta = corre(c, llamada[0]).mensaje == "Acceso NO AUTORIZADO" ? "no" : "si";
+      corre(c, "rollback to savepoint prueba");
+      if (!respuesta.empty() && respuesta != esta) return std::string("segun la version");
+      respuesta = esta;
+    }
+    return respuesta;
+  };
+  for (const Caso& caso : casos) {
+    EXPECT_EQ(puede(deCajero, caso.funcion), caso.cajero) << caso.funcion << " para el cajero";
+    EXPECT_EQ(puede(deGerente, caso.funcion), caso.gerente) << caso.funcion << " para el gerente";
+  }
+}
+
 // The company window's own plain statements reach the row only for a user
 // who holds that window's module.
 TEST_F(PrivilegiosTest, LaFilaDeLaEmpresaSoloLaCambiaQuienTieneSuModulo) {
@@ -442,9 +508,10 @@ TEST_F(PrivilegiosTest, LaFilaDeLaEmpresaSoloLaCambiaQuienTieneSuModulo) {
   EXPECT_EQ(valor("select iva from empresa"), "0.1500");
 }
 
-// Guessing through login(): the fifth wrong guess in a row locks the role,
-// and the count cannot be undone by wrapping the call.
-TEST_F(PrivilegiosTest, VeinteIntentosPorLoginBloqueanAlRolAdivinado) {
+// Guessing through login(): the fifth wrong guess locks the one who
+// guesses, never the user guessed at, and the count cannot be undone by
+// wrapping the call. Only the lock's length keeps anyone out.
+TEST_F(PrivilegiosTest, VeinteIntentosPorLoginBloqueanAlQueAdivina) {
   PGconn* c = como(cajero);
   for (const std::string& envuelta :
        {"select login('" + gerente + "','x'), 1",
@@ -462,16 +529,29 @@ TEST_F(PrivilegiosTest, VeinteIntentosPorLoginBloqueanAlRolAdivinado) {
     const Respuesta r = corre(c, "select login('" + gerente + "','adivina" + std::to_string(i) + "');");
     ASSERT_TRUE(r.ok) << r.mensaje;
   }
-  EXPECT_FALSE(puedeConectarse(gerente));
-  EXPECT_EQ(consulta("select rolcanlogin::text from pg_roles where rolname = '" + gerente + "'"), "false");
+  // Locked, the teller's right guess answers nothing either.
+  EXPECT_EQ(valor("select count(*) from public.intentoslogin where bloqueado is not null and usuario = '" +
+                  cajero + "'"),
+            "1");
+  EXPECT_FALSE(corre(c, "select iniciasesion(true)").ok);
+  EXPECT_TRUE(corre(como(gerente), "select iniciasesion(true)").ok);
+  EXPECT_TRUE(puedeConectarse(gerente));
 }
 
-TEST_F(PrivilegiosTest, UnaFallaBienHechaReiniciaLaCuentaDeFallos) {
+// A user's own right password clears its own failures; a right guess at
+// another's does not clear the guesses.
+TEST_F(PrivilegiosTest, SoloLaClavePropiaReiniciaLaCuentaDeFallos) {
+  PGconn* g = como(gerente);
+  for (int i = 0; i < 4; ++i) corre(g, "select login('" + gerente + "','mala');");
+  EXPECT_TRUE(corre(g, "select login('" + gerente + "','" + kClave + "');").ok);
+  for (int i = 0; i < 4; ++i) corre(g, "select login('" + gerente + "','mala');");
+  EXPECT_TRUE(corre(g, "select iniciasesion(true)").ok);
+
   PGconn* c = como(cajero);
   for (int i = 0; i < 4; ++i) corre(c, "select login('" + gerente + "','mala');");
-  EXPECT_TRUE(corre(c, "select login('" + gerente + "','" + kClave + "');").ok);
-  for (int i = 0; i < 4; ++i) corre(c, "select login('" + gerente + "','mala');");
-  EXPECT_TRUE(puedeConectarse(gerente));
+  corre(c, "select login('" + gerente + "','" + kClave + "');");
+  corre(c, "select login('" + gerente + "','mala');");
+  EXPECT_FALSE(corre(c, "select iniciasesion(true)").ok);
 }
 
 // The check costs the same whether the name exists or not.

@@ -10,6 +10,7 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
+#include "foundation/registro.h"
 
 namespace {
 
@@ -28,6 +29,34 @@ void ejecutaEn(PGconn* c, const std::string& sentencia) {
 
 std::atomic<int> secuencia{0};
 
+std::string rutaDe(PGconn* c) {
+  PGresult* r = PQexec(c, "select current_setting('search_path')");
+  const std::string ruta = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "";
+  PQclear(r);
+  return ruta;
+}
+
+std::vector<std::vector<std::string>> filasDe(PGconn* c, const std::string& consulta) {
+  std::vector<std::vector<std::string>> todas;
+  PGresult* r = PQexec(c, consulta.c_str());
+  if (PQresultStatus(r) != PGRES_TUPLES_OK) ADD_FAILURE() << consulta << "\n" << PQresultErrorMessage(r);
+  for (int f = 0; f < PQntuples(r); ++f) {
+    todas.emplace_back();
+    for (int columna = 0; columna < PQnfields(r); ++columna)
+      todas.back().push_back(PQgetvalue(r, f, columna));
+  }
+  PQclear(r);
+  return todas;
+}
+
+std::string texto(const std::string& rutaEnElProyecto) {
+  std::ifstream archivo(std::string(TEST_SOURCE_DIR) + "/../" + rutaEnElProyecto);
+  EXPECT_TRUE(archivo) << rutaEnElProyecto;
+  std::stringstream contenido;
+  contenido << archivo.rdbuf();
+  return contenido.str();
+}
+
 }  // namespace
 
 const char* BaseDatosTest::esquema() { return entorno("COOP_ESQUEMA", "centro"); }
@@ -40,16 +69,18 @@ PGconn* BaseDatosTest::administra() const {
 
 void BaseDatosTest::SetUp() {
   nombreBase = "prueba_" + std::to_string(getpid()) + "_" + std::to_string(secuencia++);
-  PGconn* admin = administra();
+  PGconn* cluster = administra();
   // A file copy of the small template is quicker than the default, which
   // writes every block of it to the write-ahead log.
-  ejecutaEn(admin, "create database " + nombreBase + " template " +
-                       entorno("COOP_PLANTILLA", "coop_plantilla") + " strategy file_copy");
-  PQfinish(admin);
+  ejecutaEn(cluster, "create database " + nombreBase + " template " +
+                         entorno("COOP_PLANTILLA", "coop_plantilla") + " strategy file_copy");
+  PQfinish(cluster);
   if (HasFatalFailure()) return;
 
   conn = conecta().release();
   ejecutaEn(conn, std::string("set search_path to public, ") + esquema());
+  admin = conecta();
+  ejecutaEn(admin.get(), std::string("set search_path to public, ") + esquema());
   res = nullptr;
   connR = nullptr;
   bLocal = true;
@@ -62,9 +93,90 @@ void BaseDatosTest::TearDown() {
   if (conn) PQfinish(conn);
   conn = connR = nullptr;
   bLocal = true;
-  PGconn* admin = administra();
-  ejecutaEn(admin, "drop database if exists " + nombreBase + " with (force)");
-  PQfinish(admin);
+  glogin[0] = '\0';
+  admin.reset();
+  PGconn* cluster = administra();
+  ejecutaEn(cluster, "drop database if exists " + nombreBase + " with (force)");
+  for (const std::string& rol : roles) PQclear(PQexec(cluster, ("drop role if exists " + rol).c_str()));
+  PQfinish(cluster);
+}
+
+std::string BaseDatosTest::creaUsuario(const std::string& sufijo, const std::string& vigencia) {
+  const std::string rol = nombreBase + "_" + sufijo;
+  roles.push_back(rol);
+  ejecutaAdmin("create role " + rol + " login password '" + kClave + "' in role usuarios" +
+               (vigencia.empty() ? "" : " valid until '" + vigencia + "'"));
+  ejecutaAdmin("insert into parametros (usuarioid, serieuser, cuentacaja, reporteslaser) values ('" + rol +
+               "', 'A1', '1-01-01', 1)");
+  return rol;
+}
+
+void BaseDatosTest::otorgaModulos(const std::string& rol, const std::vector<std::string>& claves) {
+  ejecutaAdmin("delete from permisomodulo where usuarioid = '" + rol + "'");
+  for (const std::string& clave : claves) {
+    ejecutaAdmin("insert into modulo values ('" + clave + "', '') on conflict do nothing");
+    ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('" + clave + "', '" +
+                 rol + "', 'S')");
+  }
+}
+
+ConexionPropia BaseDatosTest::reconecta(const std::string& rol, PGconn* anterior) const {
+  ConexionPropia nueva = conecta(rol, kClave);
+  EXPECT_EQ(PQstatus(nueva.get()), CONNECTION_OK) << PQerrorMessage(nueva.get());
+  ejecutaEn(nueva.get(), "set search_path to " + rutaDe(anterior));
+  return nueva;
+}
+
+void BaseDatosTest::actuaComo(const std::string& rol) {
+  ejecutaAdmin(
+      "update parametros r set serieuser = p.serieuser, cuentacaja = p.cuentacaja,"
+      " impresoracaja = p.impresoracaja, impresorareporte = p.impresorareporte,"
+      " reporteslaser = p.reporteslaser, clavesocioint = p.clavesocioint, fechacalculo = p.fechacalculo"
+      " from parametros p where p.usuarioid = session_user and r.usuarioid = '" +
+      rol + "'");
+  ConexionPropia nueva = reconecta(rol, conn);
+  if (connR && connR != conn) {
+    PGconn* enlace = reconecta(rol, connR).release();
+    PQfinish(connR);
+    connR = enlace;
+  }
+  PQfinish(conn);
+  conn = nueva.release();
+  copiaCampo(glogin, rol.c_str());
+  rolActual = rol;
+}
+
+std::string BaseDatosTest::creaUsuarioDemo(const std::string& demo) {
+  ejecutaEn(admin.get(), "set search_path to " + rutaDe(conn));
+  if (consulta("select count(*) from permisomodulo where usuarioid = '" + demo + "'") == "0")
+    ejecutaAdmin(texto("db/demo/10-shell.sql"));
+  const std::string rol = creaUsuario(demo == "cajero" ? "cj" : "gr");
+  ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" + rol +
+               "', permiso from permisomodulo where usuarioid = '" + demo + "'");
+  return rol;
+}
+
+std::string BaseDatosTest::consulta(const std::string& sql) {
+  PGresult* r = PQexec(admin.get(), sql.c_str());
+  std::string valor;
+  if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0)
+    valor = PQgetvalue(r, 0, 0);
+  else
+    ADD_FAILURE() << sql << "\n" << PQresultErrorMessage(r);
+  PQclear(r);
+  return valor;
+}
+
+std::vector<std::vector<std::string>> BaseDatosTest::consultaFilas(const std::string& sql) {
+  return filasDe(admin.get(), sql);
+}
+
+void BaseDatosTest::ejecutaAdmin(const std::string& sql) {
+  PGresult* r = PQexec(admin.get(), sql.c_str());
+  const ExecStatusType estado = PQresultStatus(r);
+  EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << sql << "\n"
+                                                                       << PQresultErrorMessage(r);
+  PQclear(r);
 }
 
 ConexionPropia BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
@@ -79,7 +191,7 @@ std::vector<std::string> BaseDatosTest::enParalelo(
   std::vector<std::thread> hilos;
   for (int n = 0; n < cuantas; ++n) {
     hilos.emplace_back([this, n, &fallas, &trabajo] {
-      const ConexionPropia conexion = conecta();
+      const ConexionPropia conexion = rolActual.empty() ? conecta() : conecta(rolActual, kClave);
       const Corre corre = [&](const std::string& sentencia) {
         PGresult* r = PQexec(conexion.get(), sentencia.c_str());
         const ExecStatusType estado = PQresultStatus(r);
@@ -115,15 +227,7 @@ std::string BaseDatosTest::valor(const std::string& consulta) const {
 void BaseDatosTest::ejecuta(const std::string& sentencia) const { ejecutaEn(conn, sentencia); }
 
 std::vector<std::vector<std::string>> BaseDatosTest::filas(const std::string& consulta) const {
-  std::vector<std::vector<std::string>> todas;
-  PGresult* r = PQexec(conn, consulta.c_str());
-  if (PQresultStatus(r) != PGRES_TUPLES_OK) ADD_FAILURE() << consulta << "\n" << PQresultErrorMessage(r);
-  for (int f = 0; f < PQntuples(r); ++f) {
-    todas.emplace_back();
-    for (int c = 0; c < PQnfields(r); ++c) todas.back().push_back(PQgetvalue(r, f, c));
-  }
-  PQclear(r);
-  return todas;
+  return filasDe(conn, consulta);
 }
 
 std::string BaseDatosTest::error(const std::string& sentencia) const {
@@ -135,9 +239,5 @@ std::string BaseDatosTest::error(const std::string& sentencia) const {
 }
 
 void BaseDatosTest::ejecutaArchivo(const std::string& rutaEnElProyecto) const {
-  std::ifstream archivo(std::string(TEST_SOURCE_DIR) + "/../" + rutaEnElProyecto);
-  ASSERT_TRUE(archivo) << rutaEnElProyecto;
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  ejecuta(texto.str());
+  ejecuta(texto(rutaEnElProyecto));
 }

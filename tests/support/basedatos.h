@@ -26,9 +26,10 @@ protected:
   // A new connection to the test's database; empty user means the superuser.
   ConexionPropia conecta(const std::string& usuario = "", const std::string& clave = "") const;
   // Runs `trabajo(n, corre)` for n = 0 .. cuantas-1 at once, each on a
-  // connection of its own with the branch on the path, sending statements
-  // with `corre`. Answers, per connection, the first statement that failed
-  // with the server's message; empty when none did.
+  // connection of its own (as the role `conn` runs as) with the branch on
+  // the path, sending statements with `corre`. Answers, per connection, the
+  // first statement that failed with the server's message; empty when none
+  // did.
   using Corre = std::function<void(const std::string&)>;
   std::vector<std::string> enParalelo(int cuantas,
                                       const std::function<void(int, const Corre&)>& trabajo) const;
@@ -47,11 +48,51 @@ protected:
   // Runs a file of the project's (e.g. "db/demo/20-catalog.sql") the same way.
   void ejecutaArchivo(const std::string& rutaEnElProyecto) const;
 
+  // Application roles. A test that drives what a program does runs `conn`
+  // as the role the program would use; the superuser only builds fixtures.
+  // The roles are the test's own (roles are cluster-wide): named after its
+  // database, in the application group, with the password kClave, dropped
+  // when the test ends.
+  static constexpr const char* kClave = "Clave.2025";
+  // A role with a parameters row and the expiry date given ("" for none).
+  std::string creaUsuario(const std::string& sufijo, const std::string& vigencia = "2099-12-31");
+  // The role holds exactly the module keys given (a key the database lacks
+  // is added).
+  void otorgaModulos(const std::string& rol, const std::vector<std::string>& claves);
+  // Moves the program's connection `conn` (and the branch link `connR`) to
+  // the role, on the same path. The role takes the superuser's parameters
+  // row when the fixture gave it one (series, cash account, calculation
+  // date), and the program's login name `glogin` is the role's. From then on
+  // the superuser's work goes through ejecutaAdmin, consulta and
+  // consultaFilas.
+  void actuaComo(const std::string& rol);
+  // A role of the test's own with the permissions the demo gives its user
+  // `demo` ("cajero" the teller, "gerente" the manager), loading the demo's
+  // modules when the database lacks them.
+  std::string creaUsuarioDemo(const std::string& demo);
+  // `conn` as the demo's teller or manager; answers the role.
+  std::string actuaComoCajero() { return actuaComoNuevo(creaUsuarioDemo("cajero")); }
+  std::string actuaComoGerente() { return actuaComoNuevo(creaUsuarioDemo("gerente")); }
+
+  // On the superuser's own connection, whatever role `conn` runs as: what
+  // the database holds, including what the role may not read.
+  std::string consulta(const std::string& sql);
+  std::vector<std::vector<std::string>> consultaFilas(const std::string& sql);
+  void ejecutaAdmin(const std::string& sql);
+
   static const char* esquema();
   std::string nombreBase;
+  ConexionPropia admin;
+  std::vector<std::string> roles;
+  std::string rolActual;  // the role `conn` runs as; empty for the superuser
 
 private:
   PGconn* administra() const;
+  std::string actuaComoNuevo(const std::string& rol) {
+    actuaComo(rol);
+    return rol;
+  }
+  ConexionPropia reconecta(const std::string& rol, PGconn* anterior) const;
 };
 
 #endif
