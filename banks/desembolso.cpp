@@ -166,9 +166,8 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
   } else {
     Cargos cargos;
     if (gComisioncredito == 1) {
-      const Dinero comision = Dinero::deReal(prestamo.getMontoPrestamo()).por(Decimal::deReal(gPorcomision));
-      cargos.comision = comision.aReal();
-      cargos.ivaComision = comision.por(Decimal::deReal(gIVA)).aReal();
+      std::tie(cargos.comision, cargos.ivaComision) =
+          dosImportes(sqlf("select comision,ivacomision from comisionaperturaempresa(%li);", id));
     } else {
       std::tie(cargos.comision, cargos.ivaComision) =
           dosImportes(sqlf("select comision,ivacomision from verificacomisionprestamo(%li,0,0);", id));

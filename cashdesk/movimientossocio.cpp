@@ -1,9 +1,9 @@
 #include "cashdesk/movimientossocio.h"
 
-#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -22,7 +22,7 @@ double montoPrestamo(const char* referencia) {
 
 // The balance runs in cents, so a long statement never drifts from the sum
 // of its amounts.
-long long centavos(double monto) { return std::llround(monto * 100); }
+long long centavos(double monto) { return Dinero::deReal(monto).centavos(); }
 
 FXString numerado(const char* codigo, const char* numero) {
   return FXStringFormat("%2s-%.6li", codigo, std::atol(numero));

@@ -1,13 +1,13 @@
 #include "cashdesk/wmovcajad.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/iconos.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
@@ -150,7 +150,7 @@ void MovCajaD_Window::conceptoDesembolso() {
   cmbPrestamo->clearItems();
   for (int i = 0; i < movcaja.Prestamos.count; ++i) {
     const cPrestamos p = movcaja.Prestamos.Item(i);
-    if (std::llround(p.getMontoPrestamo() * 100) == std::llround(p.getSaldoPrestamo() * 100))
+    if (Dinero::deReal(p.getMontoPrestamo()) == Dinero::deReal(p.getSaldoPrestamo()))
       cmbPrestamo->appendItem(p.getReferenciaPrestamo());
   }
   cmbPrestamo->setCurrentItem(-1);

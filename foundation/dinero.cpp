@@ -117,10 +117,16 @@ Decimal Decimal::operator*(const Decimal& otro) const {
 }
 
 Decimal Decimal::operator+(const Decimal& otro) const {
-  const int escalaComun = escala > otro.escala ? escala : otro.escala;
-  return normaliza(
-      cifras * potencia10(escalaComun - escala) + otro.cifras * potencia10(escalaComun - otro.escala),
-      escalaComun);
+  // Eighteen digits moved up by at most twenty places stay inside 128 bits;
+  // decimals past the twentieth are noise and are rounded off first.
+  constexpr int kEscalaSuma = 20;
+  const auto aEscala = [](const Decimal& d, int destino) {
+    return destino >= d.escala ? d.cifras * potencia10(destino - d.escala)
+                               : divideRedondeando(d.cifras, potencia10(d.escala - destino));
+  };
+  int escalaComun = escala > otro.escala ? escala : otro.escala;
+  if (escalaComun > kEscalaSuma) escalaComun = kEscalaSuma;
+  return normaliza(aEscala(*this, escalaComun) + aEscala(otro, escalaComun), escalaComun);
 }
 
 Dinero Dinero::deTexto(const std::string& texto) { return redondea(Decimal::deTexto(texto)); }

@@ -1,12 +1,12 @@
 #include "import/lectura.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
 
 #include "foundation/date.h"
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 #include "foundation/utf8.h"
 
@@ -104,7 +104,7 @@ std::vector<std::string> separaCampos(const std::string& linea, Formato formato)
   return campos;
 }
 
-long long aCentavos(double importe) { return std::llround(importe * 100.0); }
+long long aCentavos(double importe) { return Dinero::deReal(importe).centavos(); }
 
 std::string listaRenglones(const std::vector<std::string>& errores) {
   constexpr std::size_t kMostrados = 20;

@@ -142,12 +142,12 @@ void DistribucionAbono::pagaCargo(double cargo, double iva, Dinero& disponible, 
 // split into interest (over 1 + the loan's rate, rounded) and VAT (the
 // rest), arrears first. Nothing is left then for capital, and the lines
 // add up to the payment.
-void DistribucionAbono::pagaIntereses(const Reparto& reparto, Dinero& disponible, MontosAbono& m) {
+void DistribucionAbono::pagaIntereses(const Reparto& reparto, const Decimal& tasa, Dinero& disponible,
+                                      MontosAbono& m) const {
   const Bonificaciones& b = reparto.Descuentos;
   const Dinero moratorio = max(cts(adeudo.Moratorio) - cts(b.Moratorio), Dinero());
   const Dinero normal = max(cts(adeudo.Normal) - cts(b.Normal), Dinero());
   const Dinero interes = moratorio + normal;
-  const Decimal tasa = Decimal::deReal(consultas.TasaIvaInteres(adeudo.PrestamoID));
   // Undiscounted interest owes the VAT the loan's instalments carry;
   // discounted interest, its own at the loan's rate.
   const Dinero iva =
@@ -170,7 +170,8 @@ void DistribucionAbono::enCascada(Reparto& reparto, ResultadoAbono& resultado) {
   const CargosAbono& k = reparto.Cargos;
   trazaf("El valor gabonointeres ==%i", reglas.AbonoInteres);
   trazaf("cfPago.asDouble()==%s", pago.sql().c_str());
-  const Decimal factor = Decimal(1, 0) + Decimal::deReal(consultas.TasaIvaInteres(adeudo.PrestamoID));
+  const Decimal tasa = Decimal::deReal(consultas.TasaIvaInteres(adeudo.PrestamoID));
+  const Decimal factor = Decimal(1, 0) + tasa;
   const Dinero debido =
       (cts(adeudo.Normal) - cts(b.Normal) + cts(adeudo.Moratorio) - cts(b.Moratorio)).por(factor) +
       cts(k.Cobranza) + cts(k.IvaCobranza) + cts(k.Comision) + cts(k.IvaComision) + cts(k.Seguro) +
@@ -189,7 +190,7 @@ void DistribucionAbono::enCascada(Reparto& reparto, ResultadoAbono& resultado) {
     resultado.IvaComisionCaja = m.IvaComisiones;
   }
   trazaf("Saldo despues de Gasto MontoComision   %s", disponible.sql().c_str());
-  pagaIntereses(reparto, disponible, m);
+  pagaIntereses(reparto, tasa, disponible, m);
   trazaf("Saldo despues de Moratorio %s", disponible.sql().c_str());
   trazaf("fivareal === %.2f", m.Iva);
   trazaf("fpago antes del seguro === %s", disponible.sql().c_str());

@@ -150,8 +150,9 @@ private:
   // Pays a charge and its VAT out of what is left; a part of it pays the
   // VAT at the company's rate.
   void pagaCargo(double cargo, double iva, Dinero& disponible, double& pagado, double& ivaPagado) const;
-  // Pays arrears, then ordinary interest, with their VAT out of what is left.
-  void pagaIntereses(const Reparto& reparto, Dinero& disponible, MontosAbono& m);
+  // Pays arrears, then ordinary interest, with their VAT at the loan's rate
+  // out of what is left.
+  void pagaIntereses(const Reparto& reparto, const Decimal& tasa, Dinero& disponible, MontosAbono& m) const;
 
   AdeudoPrestamo adeudo;
   ReglasAbono reglas;

@@ -1,6 +1,5 @@
 #include "loans/formacredito.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -98,14 +97,13 @@ ParametrosProcampo ParametrosProcampo::lee() {
       "select creditoxhec,porcentajecomxhecta,porcentajecomxch,porcentajecomasesor from parametrosprocampo;";
   std::puts(consulta);
   const Resultado r = Engine::Busca(consulta, conn);
-  // Without them no commission can be computed: the loan is refused, never
-  // granted with commissions of 0.
-  if (r.filas() == 0) throw ErrorTexto("No se han capturado los parametros de PROCAMPO");
+  if (r.filas() == 0) return {};
   const auto columna = [&](int c) { return std::atof(PQgetvalue(r.get(), 0, c)); };
-  return {columna(0), columna(1), columna(2), columna(3)};
+  return {true, columna(0), columna(1), columna(2), columna(3)};
 }
 
 Procampo calculaProcampo(double hectareas, double creditoxhec, const ParametrosProcampo& parametros) {
+  if (!parametros.capturados) throw ErrorTexto("No se han capturado los parametros de PROCAMPO");
   Procampo p;
   const Dinero monto = Dinero::redondea(Decimal::deReal(hectareas) * Decimal::deReal(creditoxhec));
   const auto parte = [&](double porcentaje) { return monto.por(Decimal::deReal(porcentaje).porciento()); };

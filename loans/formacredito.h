@@ -29,9 +29,10 @@ void nuevoAval(FXWindow* duenio, lista<cAval>& avales);
 bool editaAval(FXWindow* duenio, lista<cAval>& avales, int fila);
 
 // The PROCAMPO programme's figures: credit per hectare and the commission
-// percentages per hectare, per cheque and of the adviser; all 0 without a
-// row.
+// percentages per hectare, per cheque and of the adviser; all 0, and not
+// `capturados`, without a row.
 struct ParametrosProcampo {
+  bool capturados = false;
   double creditoxhec = 0;
   double comisionHectarea = 0;
   double comisionCheque = 0;
@@ -42,7 +43,8 @@ struct ParametrosProcampo {
 // A PROCAMPO loan: the programme amount (hectares x credit per hectare),
 // the commissions as percentages of it and what is handed over (without the
 // cheque's commission), each rounded half-up to cents, so what is shown is
-// what is stored.
+// what is stored. Without the programme's figures the loan is refused,
+// never computed with commissions of 0.
 struct Procampo {
   double monto = 0;
   double porHectarea = 0;

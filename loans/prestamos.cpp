@@ -1,6 +1,5 @@
 #include "loans/prestamos.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "loans/wamortizacion.h"
 
-#include <cmath>
 #include <cstdio>
 #include <utility>
 

@@ -265,7 +265,11 @@ long Prestamos_Window::onCmdSobrePrestamo(FXObject*, FXSelector, void*) {
 // The programme amount and its commissions; what is handed over becomes
 // the loan's amount. The interest is not computed here.
 long Prestamos_Window::onCmdCalProcampo(FXObject*, FXSelector, void*) {
-  tabProcampo.calcula(procampo, txtMonto);
+  try {
+    tabProcampo.calcula(procampo, txtMonto);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
   return 1;
 }
 

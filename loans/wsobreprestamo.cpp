@@ -1,12 +1,12 @@
 #include "loans/wsobreprestamo.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
 #include "foundation/desplegables.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/sql.h"
@@ -201,7 +201,7 @@ void SobrePrestamo_Window::preparaNuevo(double monto) {
 long SobrePrestamo_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   onCmdCalcula(nullptr, 0, nullptr);
   const double monto = FXFloatVal(txtMonto->getText());
-  if (std::llround(monto * 100) < std::llround(total() * 100)) {
+  if (Dinero::deReal(monto) < Dinero::deReal(total())) {
     mensajeError(this, MBOX_OK, "Error en Validación",
                  "El monto del Sobre-Prestamo no alcanza a liquidar el TOTAL del prestamo actual");
     return 1;

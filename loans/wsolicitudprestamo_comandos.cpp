@@ -103,7 +103,11 @@ long SolicitudPrestamo_Window::onCmdCapacidadPago(FXObject*, FXSelector, void*) 
 // What is handed over becomes the amount asked; the interest is not
 // computed here.
 long SolicitudPrestamo_Window::onCmdCalProcampo(FXObject*, FXSelector, void*) {
-  tabProcampo.calcula(procampo, txtMonto);
+  try {
+    tabProcampo.calcula(procampo, txtMonto);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
   return 1;
 }
 

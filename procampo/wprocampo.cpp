@@ -1,6 +1,5 @@
 #include "procampo/wprocampo.h"
 
-#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <string>

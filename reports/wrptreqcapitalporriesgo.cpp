@@ -1,6 +1,5 @@
 #include "reports/wrptreqcapitalporriesgo.h"
 
-#include <cmath>
 #include <cstdio>
 #include <exception>
 

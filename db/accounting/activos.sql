@@ -432,7 +432,7 @@ create or replace function deshazdepreciacion(p_polizaid bigint) returns void
 language plpgsql as $$
 declare
   posterior bigint;
-  d record;
+  mes record;
 begin
   lock table depreciacionmensual in share row exclusive mode;
   select min(x.polizaid) into posterior
@@ -443,11 +443,11 @@ begin
   if posterior is not null then
     raise exception 'La poliza es de una depreciación con meses posteriores: cancele primero la poliza %', posterior;
   end if;
-  for d in select * from depreciacionmensual where polizaid = p_polizaid order by activoid for update loop
-    if d.tipo = 'C' then
-      update activo set actdepreacumconta = actdepreacumconta - d.importe where activoid = d.activoid;
+  for mes in select * from depreciacionmensual where polizaid = p_polizaid order by activoid for update loop
+    if mes.tipo = 'C' then
+      update activo set actdepreacumconta = actdepreacumconta - mes.importe where activoid = mes.activoid;
     else
-      update activo set actdepreacumfiscal = actdepreacumfiscal - d.importe where activoid = d.activoid;
+      update activo set actdepreacumfiscal = actdepreacumfiscal - mes.importe where activoid = mes.activoid;
     end if;
   end loop;
   delete from depreciacionmensual where polizaid = p_polizaid;

@@ -182,18 +182,25 @@ begin
 end;
 $$;
 
--- Term investments at their rate up to their maturity, on their capital
--- from the day it was paid in: debit the type's interest expense, credit
--- its accrued-interest payable.
+-- Term investments still holding capital, at their rate up to their
+-- maturity, on their capital from the day it was paid in and after the
+-- last day interest was paid out (a payout settles the interest up to its
+-- date): debit the type's interest expense, credit its accrued-interest
+-- payable.
 create or replace function devengainversion(p_final text, p_inicial text) returns integer
 language plpgsql as $$
 begin
   perform exigemodulo('0312');
   perform postadevengo('I', p_inicial, p_final, array(
-    select row(i.inversionid, i.fechainversion, i.fechavencimiento, i.tasainteresnormalinversion,
-               t.cuentaintinver, t.cuentaintinvernocob, i.referenciainversion::text)::partidadevengo
+    select row(i.inversionid,
+               greatest(i.fechainversion, (select max(m.fecha) from movinversion m
+                                            where m.inversionid = i.inversionid and m.estatus = 'A'
+                                              and m.interes > 0)),
+               i.fechavencimiento, i.tasainteresnormalinversion, t.cuentaintinver, t.cuentaintinvernocob,
+               i.referenciainversion::text)::partidadevengo
       from inversion i join tipoinversion t on t.tipoinversionid = i.tipoinversionid
-     where exists (select 1 from movinversion m where m.inversionid = i.inversionid and m.estatus = 'A')
+     where i.depositoinversion > i.retiroinversion
+       and exists (select 1 from movinversion m where m.inversionid = i.inversionid and m.estatus = 'A')
      order by i.inversionid), 'Devengamiento de intereses de inversiones');
   return 1;
 end;

@@ -37,6 +37,24 @@ language sql stable as $$
     from c;
 $$;
 
+-- Rule: with the company's opening commission on (comisionacreditos 1), a
+-- loan paid out by the bank withholds its amount times the company's
+-- percentage (a fraction), rounded to cents half away from zero; its VAT is
+-- the commission times the company's rate, rounded, when the type bears
+-- VAT, as for a group loan.
+create or replace function comisionaperturaempresa(p_prestamoid bigint)
+returns table (comision numeric, ivacomision numeric)
+language sql stable as $$
+  with c as (
+    select round(p.montoprestamo * e.porcentajecomision, 2) as comision, t.aplicaivaprestamo = 'S' as conIva
+      from prestamos p
+      join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+      cross join empresa e
+     where p.prestamoid = p_prestamoid and e.empresaid = 1)
+  select c.comision, case when c.conIva then round(c.comision * ivaempresa(), 2) else 0 end
+    from c;
+$$;
+
 -- Rule: no loan product of this system charges insurance when it is paid
 -- out, so nothing is withheld for it and it has no accounts.
 create or replace function verificaseguroapertura(p_prestamoid bigint)

@@ -74,8 +74,9 @@ end;
 $$;
 
 -- Rule: the VAT of a teller's loan payment line is the server's. A line
--- paying exactly the interest and arrears owed today carries the VAT the
--- loan owes on them. Any other line's interest I (ordinary and arrears)
+-- paying exactly the interest and arrears owed today, or those of the
+-- first whole instalments in the payment order, carries the VAT the loan
+-- owes on them. Any other line's interest I (ordinary and arrears)
 -- with its VAT is cash G = I + VAT given to them, whose interest is
 -- round(G / (1 + rate), 2) and VAT the rest, at the loan's rate (the
 -- company's when the loan's type applies VAT, else 0): a whole interest
@@ -94,6 +95,14 @@ begin
   select * into d from spscalculopago(l.prestamoid, session_user::text);
   if l.intnormal = d.interes and l.intmoratorio = d.moratorio then
     servidor := d.iva;
+  elsif exists (select 1
+                  from (select sum(a.interes) over w as interes, sum(a.moratorio) over w as moratorio,
+                               sum(a.iva) over w as iva
+                          from amortizacionesporpagar(l.prestamoid, fechacalculode(session_user::text)) a
+                        window w as (order by a.orden)) c
+                 where round(c.interes, 2) = l.intnormal and round(c.moratorio, 2) = l.intmoratorio
+                   and round(c.iva, 2) = l.iva) then
+    servidor := l.iva;
   elsif round((interes + l.iva) / (1 + tasa), 2) = interes then
     servidor := l.iva;
   else

@@ -82,16 +82,23 @@ language sql stable parallel safe as $$
 $$;
 
 -- The dues of one loan on a date (today when none is given); a loan with
--- nothing due owes zeros.
+-- nothing due owes zeros. The date is worked out once, before the query:
+-- inlined into calculopagos it would be converted again for every
+-- instalment.
 create or replace function spscalculopagod(p_prestamoid bigint, p_fecha text)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
-language sql stable as $$
+language plpgsql stable as $$
+declare
+  fecha constant date := coalesce(textoafecha(p_fecha), current_date);
+begin
+  return query
   select p_prestamoid, coalesce(d.amortizacion, 0), coalesce(d.vencidas, 0.00), coalesce(d.diasint, 0),
          coalesce(d.capital, 0.00), coalesce(d.interes, 0.00), coalesce(d.moratorio, 0.00), coalesce(d.iva, 0.00),
          coalesce(d.total, 0.00)
   from (values (1)) uno
-  left join calculopagos(coalesce(textoafecha(p_fecha), current_date)) d on d.prestamoid = p_prestamoid;
+  left join calculopagos(fecha) d on d.prestamoid = p_prestamoid;
+end;
 $$;
 
 -- The user's calculation date (parametros.fechacalculo), or today.

@@ -76,6 +76,37 @@ begin
 end;
 $$;
 
+-- Rule: the loan's figures are the server's, each rounded to cents half
+-- away from zero on its exact value: amount = hectares × credit per
+-- hectare; interest = amount × annual rate × days from grant to maturity /
+-- 36000 (when the maturity is known); handed over = amount less the
+-- commission per hectare × hectares, the cheque commission, the adviser's
+-- fee and the interest (when the adviser's fee is given). A figure sent
+-- that differs by a cent is refused, naming both.
+create or replace function exigecifrasprocampo(p_monto numeric, p_hectareas numeric, p_credxhec numeric,
+                                               p_tasa numeric, p_otorga date, p_vence date, p_interes numeric,
+                                               p_comxhec numeric, p_comxch numeric, p_comisionasesor numeric,
+                                               p_entregado numeric)
+returns void
+language plpgsql immutable as $$
+declare
+  monto constant numeric := round(p_hectareas * p_credxhec, 2);
+  interes constant numeric := round(monto * p_tasa * (p_vence - p_otorga) / 36000, 2);
+  entregado constant numeric := monto - round(p_comxhec * p_hectareas, 2) - round(p_comxch, 2)
+                                - round(p_comisionasesor, 2) - round(p_interes, 2);
+begin
+  if round(p_monto, 2) <> monto then
+    raise exception 'El monto del prestamo es % y el servidor calcula %', round(p_monto, 2), monto;
+  end if;
+  if round(p_interes, 2) <> interes then
+    raise exception 'El interes del prestamo es % y el servidor calcula %', round(p_interes, 2), interes;
+  end if;
+  if round(p_entregado, 2) <> entregado then
+    raise exception 'El monto entregado es % y el servidor calcula %', round(p_entregado, 2), entregado;
+  end if;
+end;
+$$;
+
 -- A reference of the numbered form moves the counter past its number, so
 -- the next one offered is new; the row lock serialises tellers saving at
 -- once, and the unique reference refuses the second of two equal ones.
@@ -105,6 +136,9 @@ begin
   perform revisaprocampo(p_tipo, p_referencia, p_monto, p_tasa, p_tasamora, p_dias, p_diames, otorga,
                          fechaprograma(p_fecha1erpago), p_hectareas, p_credxhec, p_comxhec, p_comxch, p_interes,
                          p_entregado);
+  -- The adviser's fee comes with the update that follows a new loan.
+  perform exigecifrasprocampo(p_monto, p_hectareas, p_credxhec, p_tasa, otorga, fechaprograma(p_fechavence),
+                              p_interes, p_comxhec, p_comxch, null, p_entregado);
   perform avanzacontadorprocampo(p_referencia);
   insert into procampo (tipoprestamoid, beneficiarioid, sujetoid, referenciaprestamo, montoprestamo,
                         saldoprestamo, numero_de_amor, fecha_otorga, fecha_vencimiento, tasa_normal, tasa_moratoria,
@@ -148,6 +182,8 @@ begin
                          fechaprograma(p_fecha1erpago), p_hectareas, p_credxhec, p_comxhec, p_comxch, p_interes,
                          p_entregado);
   perform exigemonto(p_comisionasesor, 'La comision del asesor no puede ser negativa');
+  perform exigecifrasprocampo(p_monto, p_hectareas, p_credxhec, p_tasa, otorga, fechaprograma(p_fechavence),
+                              p_interes, p_comxhec, p_comxch, p_comisionasesor, p_entregado);
   select * into antes from procampo where procampoid = p_procampoid for update;
   perform exigefila(found, 'el prestamo PROCAMPO', p_procampoid::text);
   pagado := exists (select 1 from pagosprocampo g where g.procampoid = p_procampoid);

@@ -28,8 +28,10 @@ protected:
     BancosBDTest::SetUp();
     if (HasFatalFailure()) return;
     ejecuta(
-        "insert into empresa (empresaid, iva) values (1, 0.16) on conflict (empresaid) do update set iva = "
-        "0.16;"
+        "insert into empresa (empresaid, iva, comisionacreditos, porcentajecomision) values (1, 0.16, 1, "
+        "0.015)"
+        "  on conflict (empresaid) do update set iva = 0.16, comisionacreditos = 1, porcentajecomision = "
+        "0.015;"
         "insert into tipoprestamo (tipoprestamoid, desctipoprestamo, aplicaivaprestamo, cuentaactivo,"
         "  cuentacomision, cuentaivacomision, prestamogrupal) values"
         "  ('IND', 'Prestamo individual', 'S', '1-03-02-01-00-00-00', '4-02-00-00-00-00-00',"
@@ -131,10 +133,23 @@ TEST_F(DesembolsoTest, PrestamoGrupalCuadraConSusComisiones) {
   EXPECT_EQ(cuenta("movibanco"), 1);
 }
 
+// The server computes the commission and its VAT on the exact amount:
+// 10,001.00 x 1.5 % = 150.015 -> 150.02, and 150.02 x 16 % = 24.0032 ->
+// 24.00, so the bank pays 9,826.98.
+TEST_F(DesembolsoTest, LaComisionRedondeaElMedioCentavoHaciaArriba) {
+  prestamo("PI0003", "IND", 10001, 0, "");
+  desembolsaPrestamo("PI0003", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00118", cPoliza::MoviPolizas);
+  const std::vector<Linea> l = lineas();
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_DOUBLE_EQ(l[0].haber, 9826.98);
+  EXPECT_DOUBLE_EQ(l[2].haber, 150.02);
+  EXPECT_DOUBLE_EQ(l[3].haber, 24.00);
+}
+
 // Confirming the same key twice keeps the lines: every key is taken.
 TEST_F(DesembolsoTest, LaMismaClaveDosVecesNoCambiaLasLineas) {
   prestamo("PI0002", "IND", 10000, 0, "");
-  gPorcomision = 0.02;
+  ejecuta("update empresa set porcentajecomision = 0.02");
   const char* banco = Catalogo::Bancos.at(0).getNo_Cuenta();
   desembolsaPrestamo("PI0002", banco, "CH-00118", cPoliza::MoviPolizas);
   cPoliza::MoviPolizas[0].setHaber(1);

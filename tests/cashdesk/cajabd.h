@@ -92,6 +92,16 @@ protected:
     l.setIvaComisiones(iva);
     return l;
   }
+  // Loan type "E": "F" without VAT, for payments of interest that carry
+  // none.
+  void tipoSinIva() const {
+    ejecuta(
+        "create temp table tipoexento as select * from tipoprestamo where tipoprestamoid = 'F';"
+        "update tipoexento set tipoprestamoid = 'E', desctipoprestamo = 'Exento de IVA', aplicaivaprestamo = "
+        "'N';"
+        "insert into tipoprestamo select * from tipoexento;"
+        "drop table tipoexento;");
+  }
   cMoviCaja pago(long prestamo, double capital, double interes, double moratorio = 0, double iva = 0) const {
     cMoviCaja l = linea("00", capital + interes + moratorio + iva, 0);
     l.setPrestamoID(prestamo);

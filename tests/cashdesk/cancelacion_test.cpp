@@ -54,7 +54,8 @@ protected:
 // it; each of its vouchers is mirrored by a balanced voucher of today; its
 // lines stand cancelled by the user who did it. Nothing is deleted.
 TEST_F(Cancelacion, DeshaceElReciboEntero) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  tipoSinIva();
+  const long prestamo = otorgaPrestamoEn(2025, "E");
   registra({deposito("AH", 1000)});
   const Filas antes = estado(prestamo);
   const long folio = registra({deposito("AH", 500), pago(prestamo, 100, 50)});
@@ -88,7 +89,8 @@ TEST_F(Cancelacion, DeshaceElReciboEntero) {
 // A loan changed by a later receipt is not rolled back under it: the later
 // one is cancelled first, then the earlier, and the loan is as it began.
 TEST_F(Cancelacion, LosPagosDeUnPrestamoSeCancelanDelUltimoAlPrimero) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  tipoSinIva();
+  const long prestamo = otorgaPrestamoEn(2025, "E");
   const Filas inicial = estado(prestamo);
   const long primero = registra({pago(prestamo, 100, 50)});
   const long segundo = registra({pago(prestamo, 200, 0)});
@@ -122,7 +124,8 @@ TEST_F(Cancelacion, UnDepositoYaRetiradoSeCancelaDespuesDelRetiro) {
 // collected yesterday (100.00 capital, 50.00 interest) and 200.00 of capital
 // today. Cancelling today's receipt takes its row away with it.
 TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  tipoSinIva();
+  const long prestamo = otorgaPrestamoEn(2025, "E");
   const auto alDia = [this](int dias) {
     ejecuta(
         sqlf("update parametros set fechacalculo = current_date - %i where usuarioid = session_user", dias));
@@ -222,7 +225,8 @@ protected:
 };
 
 TEST_F(CancelacionVentana, ConfirmaAntesDeCancelar) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  tipoSinIva();
+  const long prestamo = otorgaPrestamoEn(2025, "E");
   cMovCaja r = recibo({deposito("AH", 500), pago(prestamo, 100, 50)});
   r.AddNew();
   EXPECT_EQ(dialogo->campoSerie()->getText(), "CA");

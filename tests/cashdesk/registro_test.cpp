@@ -60,7 +60,8 @@ TEST_F(Registro, LaPolizaDeLosDemasMovimientos) {
 // a prepayment that lowers the balance by it.
 TEST_F(Registro, LaPolizaDelPagoDePrestamo) {
   const std::string caja = kCaja, interes = kInteres, activo = kActivo;
-  const long prestamo = otorgaPrestamoEn(2025);
+  tipoSinIva();
+  const long prestamo = otorgaPrestamoEn(2025, "E");
   struct Caso {
     double capital, intnormal;
     Lineas poliza;
@@ -101,7 +102,8 @@ TEST_F(Registro, UnDesembolsoNoPasaDelMontoDelPrestamo) {
 // Every line of a mixed receipt points at its own cash line, whatever
 // commission or memorandum lines stand between them.
 TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  tipoSinIva();
+  const long prestamo = otorgaPrestamoEn(2025, "E");
   otorgaPrestamoEn(2025, "F", "PR00000002");
   cMovCaja r = recibo({deposito("AH", 500, 10, 1.60), deposito("AI", 75), deposito("AH", 200, 4, 0.64),
                        desembolso("PR00000002", 1000), pago(prestamo, 100, 50)});
@@ -129,10 +131,11 @@ TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
 // leaves the receipt as it was, and posting again stores it under the same
 // folio; on this branch and on a linked one.
 TEST_F(Registro, UnFalloAlFinalNoDejaNadaYElReintentoUsaElMismoFolio) {
+  tipoSinIva();
   for (const bool enlazada : {false, true}) {
     if (enlazada) enlazaSucursal();
     const std::string referencia = enlazada ? "PR00000002" : "PR00000001";
-    const long prestamo = otorgaPrestamoEn(2025, "F", referencia.c_str());
+    const long prestamo = otorgaPrestamoEn(2025, "E", referencia.c_str());
     ejecuta("update tipomovimiento set cuentadeposito = '' where tipomovimientoid = 'AI'");
     const std::string antes = huella();
     const long folio = std::stol(valor("select nextreferencia('CA')"));

@@ -41,7 +41,8 @@ TEST_F(Ventanilla, LaComisionDeUnMovimiento) {
 // Only cash paid into accounts that keep a balance counts, of the month up
 // to the day; a loan payment or a withdrawal does not.
 TEST_F(Ventanilla, LosDepositosDelMes) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  tipoSinIva();
+  const long prestamo = otorgaPrestamoEn(2025, "E");
   cMovCaja r = recibo(
       {deposito("AI", 1000), deposito("AH", 300, 10, 1.60), retiro("AH", 50), pago(prestamo, 100, 10)});
   r.AddNew();

@@ -91,7 +91,8 @@ const std::vector<Invariante> kInvariantes = {
      " mayor as ("
      "  select rtrim(l.cuentaid) as cuenta, sum(l.debe - l.haber) as saldo"
      "    from movipolizas l join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
-     "   where l.prestamoid is not null and rtrim(l.cuentaid) in (select cuenta from libro)"
+     "   where rtrim(l.cuentaid) in (select cuenta from libro)"
+     "     and z.polizaid not in (select polizaid from consolidacion)"
      "   group by rtrim(l.cuentaid))"
      "select b.cuenta, (b.saldo - coalesce(m.saldo, 0))::text from libro b left join mayor m using (cuenta)"
      " where b.saldo <> coalesce(m.saldo, 0)"},

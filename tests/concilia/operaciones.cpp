@@ -296,6 +296,9 @@ std::string pagoGrupal(Mundo& m) {
       "seguro,"
       " iva, tipomovimiento, totalpago from spspagogrupal(" +
       c.at(0) + ", 0, 0, 0, session_user::text)");
+  bool debe = false;
+  for (const Fila& r : renglones) debe = debe || std::atof(r.at(10).c_str()) > 0;
+  if (!debe) return "";
   std::string folio, total = "0";
   s.transaccion([&] {
     folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ")");
@@ -549,11 +552,16 @@ std::string cierreAnual(Mundo& m) {
   } catch (const Rechazo& r) {
     hecho += std::string(", poliza en el periodo 13 rechazada (") + r.what() + ")";
   }
-  g.transaccion([&] {
-    g.filas("update periodo set estatus = 'A' where ejercicio = " + texto(anio) +
-            " and periodo = 12 returning 1");
-  });
-  return hecho + ", diciembre reabierto, en " + g.esquema;
+  try {
+    g.transaccion([&] {
+      g.filas("update periodo set estatus = 'A' where ejercicio = " + texto(anio) +
+              " and periodo = 12 returning 1");
+    });
+    hecho += ", diciembre reabierto";
+  } catch (const Rechazo& r) {
+    hecho += std::string(", reapertura de diciembre rechazada (") + r.what() + ")";
+  }
+  return hecho + " en " + g.esquema;
 }
 
 // The consolidation voucher of the month before the calendar's, in the
@@ -582,9 +590,7 @@ const std::vector<Operacion> kOperaciones = {
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"pago_grupal", true, 2, pagoGrupal},
-    // Off: the reversals of a cancelled group folio are not registered as
-    // such, so the loan counts them as money lent.
-    {"cancela_folio_grupal", false, 1, cancelaFolioGrupal},
+    {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},
     // Off: the over-loan settles the old loan without a voucher (issue 75).
     {"sobreprestamo", false, 1, sobreprestamo},
     {"abre_inversion", true, 4, abreInversion},
@@ -596,18 +602,13 @@ const std::vector<Operacion> kOperaciones = {
     {"cierre_mes", true, 1, cierreMes, true},
     {"precierre", true, 1, precierre, true},
     {"depreciacion", true, 1, depreciacion, true},
-    // Off: the loan accrual credits income and the collection credits it
-    // again; nothing credits the receivable.
+    // Off: interest collected after the month's end and before its accrual
+    // is income at the counter and again in the accrual, which leaves the
+    // receivable above what is owed.
     {"devengo_prestamos", false, 1, devengoPrestamos, true},
-    // Off: an investment never paid in accrues.
-    {"devengo_inversiones", false, 1, devengoInversiones, true},
-    // Off: savings interest reaches the ledger, never the member's balance.
-    {"devengo_ahorro", false, 1, devengoAhorro, true},
-    // Off: cancelling an accrual or depreciation voucher leaves its marks.
-    {"cancela_poliza_automatica", false, 1, cancelaPolizaAutomatica, true},
-    // Off: the closed year keeps period 13 open and December reopens.
-    {"cierre_anual", false, 1, cierreAnual, true},
-    // Off: after the consolidation voucher the consolidated balance counts
-    // every branch twice.
-    {"consolidacion", false, 1, consolidacion, true},
+    {"devengo_inversiones", true, 1, devengoInversiones, true},
+    {"devengo_ahorro", true, 1, devengoAhorro, true},
+    {"cancela_poliza_automatica", true, 1, cancelaPolizaAutomatica, true},
+    {"cierre_anual", true, 1, cierreAnual, true},
+    {"consolidacion", true, 1, consolidacion, true},
 };

@@ -287,7 +287,7 @@ TEST_F(PagoGrupalTest, UnFolioCanceladoNoCuentaComoDesembolso) {
   ejecuta("drop role " + rol);
   EXPECT_EQ(valor("select string_agg(s.suma::text, ' ' order by p.prestamoid) from prestamos p "
                   "cross join sumaactivoprestamo(p.referenciaprestamo) s"),
-            "0.00 0.00 0.00");
+            "0 0 0");
   EXPECT_EQ(valor("select count(*) = (select count(distinct polizaid) from movicaja) from polizareversa"),
             "t");
 }

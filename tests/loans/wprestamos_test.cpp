@@ -373,6 +373,11 @@ TEST_F(PrestamosVentanaTest, ElCalculoProcampoEnCentavos) {
               (std::vector<std::string>{c.porHectarea, c.cheque, c.asesor, c.entregado, c.entregado}))
         << c.hectareas;
   }
+  // 1.5 ha at 1,000.05 is 1,500.075: half a cent goes up, as on the server.
+  escribe("Cred. x Hect.:", "1000.05");
+  escribe("No. de hect.:", "1.5");
+  manda(W::ID_CALPROCAMPO);
+  EXPECT_EQ(texto("ENTREGADO:"), "1425.08");
 }
 
 }  // namespace

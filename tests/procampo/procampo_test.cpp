@@ -199,7 +199,7 @@ TEST_F(ProCampoBDTest, DosCajerosConLaMismaReferenciaGuardanUnoSolo) {
   PQclear(PQexec(otro.get(), ruta.c_str()));
   const std::string alta =
       "select spiprocampo('PRO',0,0,'PC00000001',1000,1000,1,'2024-02-01','2024-04-01',18,30,60,0,0,"
-      "'2024-04-01','2024-02-01',1,1000,0,0,0,1000)";
+      "'2024-04-01','2024-02-01',1,1000,0,0,30,970)";
   PQclear(PQexec(otro.get(), "begin"));
   PQclear(PQexec(otro.get(), alta.c_str()));
 
@@ -216,6 +216,22 @@ TEST_F(ProCampoBDTest, DosCajerosConLaMismaReferenciaGuardanUnoSolo) {
   EXPECT_EQ(errorVisto, "Ya existe un prestamo PROCAMPO con la referencia PC00000001");
   EXPECT_EQ(cuenta("procampo"), 1);
   EXPECT_EQ(valor("select referencia from nextprocampo()"), "PC00000002");
+}
+
+// The server stores only its own figures: 1.5 ha at 1,000.05 is 1,500.075,
+// 1,500.08; its interest for 60 days at 18 % is 45.0024, 45.00.
+TEST_F(ProCampoBDTest, ElServidorCalculaMontoEInteres) {
+  const auto alta = [&](const char* monto, const char* interes) {
+    return error(
+        sqlf("select spiprocampo('PRO',0,0,'PC00000001',%s,%s,1,'2024-02-01','2024-04-01',18,30,60,0,0,"
+             "'2024-04-01','2024-02-01',1.5,1000.05,0,0,%s,0)",
+             monto, monto, interes));
+  };
+  EXPECT_EQ(alta("1500.07", "45.00"), "El monto del prestamo es 1500.07 y el servidor calcula 1500.08");
+  EXPECT_EQ(alta("1500.08", "45.01"), "El interes del prestamo es 45.01 y el servidor calcula 45.00");
+  EXPECT_EQ(cuenta("procampo"), 0);
+  EXPECT_EQ(alta("1500.08", "45.00"), "");
+  EXPECT_EQ(cuenta("procampo"), 1);
 }
 
 TEST_F(ProCampoBDTest, LaSiguienteReferenciaNoCambiaNadaYSaltaLasUsadas) {
