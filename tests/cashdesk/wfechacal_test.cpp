@@ -120,18 +120,19 @@ TEST_F(FechaCalTest, ElCalendarioEscribeElDiaElegido) {
   EXPECT_EQ(busca<cFecha>(&dialogo)->getText(), "2/4/2007");
 }
 
-// The program's session is the teller's own: the database keeps it off
-// every row but its own, whatever statement it sends.
+// The program's session is the teller's own: a plain statement changes no
+// calculation date, another's or its own; only the dialog's function does.
 TEST_F(FechaCalTest, ElServidorNoDejaCambiarLaFilaDeOtroUsuario) {
-  PGresult* r = PQexec(
-      conn, ("update parametros set fechacalculo = '2030-01-01' where usuarioid = '" + otro + "'").c_str());
-  EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
-  EXPECT_STREQ(PQcmdTuples(r), "0");
-  PQclear(r);
-  r = PQexec(conn, "update parametros set serieuser = 'ZZ'");
-  EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
-  PQclear(r);
+  for (const std::string& sql :
+       {"update parametros set fechacalculo = '2030-01-01' where usuarioid = '" + otro + "'",
+        "update parametros set fechacalculo = '2030-01-01' where usuarioid = '" + usuario + "'",
+        std::string("update parametros set serieuser = 'ZZ'")}) {
+    PGresult* r = PQexec(conn, sql.c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR) << sql;
+    PQclear(r);
+  }
   EXPECT_EQ(fechaDe(otro), "2001-01-01");
+  EXPECT_EQ(fechaDe(usuario), "2020-06-30");
 }
 
 TEST_F(FechaCalTest, SeVeComo) {
