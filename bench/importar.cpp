@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
     std::string movimientos, solicitudes;
     for (long i = 0; i < lineas; ++i) {
       const std::string socio = clave(i % socios + 1);
-      movimientos += socio + ",AH,Deposito,01/12/2026,100.00\n";
+      // Every line its own: the reading refuses a repeated line.
+      movimientos += socio + ",AH,Deposito " + std::to_string(i + 1) + ",01/12/2026,100.00\n";
       solicitudes += socio + ",Grupo,N" + std::to_string(i % socios + 1) +
-                     ",Socio,,1980-01-01,68000,Centro,Calle,1,100\n";
+                     ",Socio,,1980-01-01,68000,Centro,Calle," + std::to_string(i + 1) + ",100\n";
     }
     ArchivoLeido leido;
     const double lectura =
