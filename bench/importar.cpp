@@ -2,7 +2,8 @@
 // table of the same columns in the same run: a file of cash movements read
 // as the import window reads it (lines read per second) and posted as it
 // posts them, a receipt with its voucher per row, each row a savepoint of
-// the run's one transaction (rows posted per second); then a file of group
+// the run's one transaction with its folios drawn as a batch (rows posted
+// per second, commit included); then a file of group
 // applications loaded into its staging table over the connection. The
 // members are the first ones of the branch, used in turn. The database
 // comes from the libpq environment.
@@ -72,9 +73,10 @@ int main(int argc, char** argv) {
     std::string movimientos, solicitudes;
     for (long i = 0; i < lineas; ++i) {
       const std::string socio = clave(i % socios + 1);
-      movimientos += socio + ",AH,Deposito,01/12/2026,100.00\n";
+      // Every line its own: the reading refuses a repeated line.
+      movimientos += socio + ",AH,Deposito " + std::to_string(i + 1) + ",01/12/2026,100.00\n";
       solicitudes += socio + ",Grupo,N" + std::to_string(i % socios + 1) +
-                     ",Socio,,1980-01-01,68000,Centro,Calle,1,100\n";
+                     ",Socio,,1980-01-01,68000,Centro,Calle," + std::to_string(i + 1) + ",100\n";
     }
     ArchivoLeido leido;
     const double lectura =
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
       const SilencioEnSalida silencio;
       cImportar importar;
       Transaccion corrida;
+      importar.AbreLote();
       for (const LineaLeida& l : leido.lineas) {
         if (l.final) continue;
         Transaccion renglon;
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
         renglon.Confirma();
         ++posteados;
       }
+      importar.CierraLote();
       corrida.Confirma();
     });
     const double copiaMovimientos =

@@ -12,16 +12,27 @@
 
 namespace {
 
-// The server's reason a load failed, with the line of the file it stopped
-// at when it names one.
+// What a load's failure means for the file, in Spanish: COPY words its
+// own reasons in the server's language.
+std::string razonDeCopia(const PGresult* r) {
+  const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+  const std::string codigo = estado ? estado : "";
+  if (codigo == "22P04") return "el renglón no tiene los campos del formato";
+  if (codigo == "23502") return "un campo viene como nulo (\\N)";
+  if (codigo == "22021" || codigo == "22P05") return "tiene caracteres que no son texto";
+  if (codigo == "22001") return mensajeDelServidor(r);
+  return "el servidor no pudo leer el renglón";
+}
+
+// The reason a load failed, with the line of the file it stopped at when
+// the server names one.
 std::string mensajeDeCopia(const PGresult* r) {
   if (!r) return PQerrorMessage(conn);
-  const std::string razon = mensajeDelServidor(r);
   const char* contexto = PQresultErrorField(r, PG_DIAG_CONTEXT);
   std::cmatch linea;
   if (contexto && std::regex_search(contexto, linea, std::regex(R"(line ([0-9]+))")))
-    return "El archivo no tiene la forma esperada. Línea " + linea[1].str() + ": " + razon;
-  return razon;
+    return "El archivo no tiene la forma esperada. Línea " + linea[1].str() + ": " + razonDeCopia(r);
+  return "El archivo no se pudo cargar: " + razonDeCopia(r);
 }
 
 }  // namespace
@@ -79,6 +90,10 @@ void cImportar::LoadComprobante(long movicajaId) {
       Engine::BuscaUnaONinguna(sqlTrazada("select * from spcomprobante(%li);", movicajaId), conn);
   Comprobante = recibo.filas() == 1 ? PQgetvalue(recibo.get(), 0, 0) : "";
 }
+
+void cImportar::AbreLote() { ejecutaEscritura("select abrelotecontadores();", conn); }
+
+void cImportar::CierraLote() { ejecutaEscritura("select cierralotecontadores();", conn); }
 
 void cImportar::DeleteGrupal() { ejecutaEscritura("delete from tmpalta;", conn); }
 

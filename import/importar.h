@@ -31,6 +31,12 @@ public:
   // movement has none.
   void LoadComprobante(long movicajaId);
 
+  // A run of many postings in one transaction draws its folios and voucher
+  // numbers as a batch: opened before the first posting, closed before the
+  // commit (a commit with it open is refused).
+  void AbreLote();
+  void CierraLote();
+
   void DeleteGrupal();
   // The text goes to the server over the connection (COPY ... FROM STDIN):
   // no path is ever handed to the server.

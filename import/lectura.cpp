@@ -1,9 +1,11 @@
 #include "import/lectura.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <unordered_map>
 
 #include "foundation/date.h"
 #include "foundation/dinero.h"
@@ -17,11 +19,11 @@ constexpr std::size_t kMaximoCaracteres = 511;
 
 // clang-format off
 const Disposicion kDisposiciones[] = {
-  {6, true,  3, -1, -1, false},  // credit on your word
-  {5, false, 4, -1,  3, true},   // cash movements
-  {0, false, -1, -1, -1, false}, // group applications: the server's
-  {7, false, 2,  5,  3, true},   // referenced payments
-  {0, false, -1, -1, -1, false}, // blacklist: the server's
+  {6,  ',',  true,  3,  -1,  4,  2, false, -1}, // credit on your word
+  {5,  ',',  false, 4,  -1,  3, -1, true,  -1}, // cash movements
+  {11, ',',  false, -1, -1, -1, -1, false, -1}, // group applications: the server reads them
+  {7,  ',',  false, 2,   5,  3,  6, true,   4}, // referenced payments
+  {6,  '\t', false, -1, -1, -1, -1, false, -1}, // blacklist: the server reads it
 };
 // clang-format on
 
@@ -63,10 +65,25 @@ std::string faltaDeLinea(const std::string& linea) {
   return "";
 }
 
+// How many fields a line holds by its format's separator.
+int cuentaCampos(const std::string& linea, char separador) {
+  return 1 + static_cast<int>(std::count(linea.begin(), linea.end(), separador));
+}
+
+// A line with fewer or more fields than its format would have them
+// shifted or dropped: an unquoted "1,500.00" would post 1.00.
+std::string faltaDeForma(const std::string& linea, const Disposicion& d) {
+  const int hay = cuentaCampos(linea, d.separador);
+  if (hay == d.campos || (d.restoEnUltimo && hay > d.campos)) return "";
+  return "tiene " + std::to_string(hay) + " campos y el formato pide " + std::to_string(d.campos);
+}
+
 // What the posting would misread or drop in a line the program reads.
 std::string faltaDeCampos(const std::string& linea, const std::vector<std::string>& campos,
                           const Disposicion& d) {
   if (recorta(linea).empty()) return "está vacía";
+  const std::string forma = faltaDeForma(linea, d);
+  if (!forma.empty()) return forma;
   if (d.exigePrimero && campos[0].empty()) return "le falta el primer campo";
   double importe = 0;
   if (d.importe >= 0 && recorta(campos[d.importe]).empty()) return "le falta el importe";
@@ -78,8 +95,34 @@ std::string faltaDeCampos(const std::string& linea, const std::vector<std::strin
   std::string iso;
   if (d.fecha >= 0 && !leeFecha(campos[d.fecha], iso))
     return "la fecha \"" + recorta(campos[d.fecha]) + "\" no es una fecha";
+  static const std::regex entero("[0-9]{1,9}");
+  if (d.entero >= 0 && !std::regex_match(recorta(campos[d.entero]), entero))
+    return "\"" + recorta(campos[d.entero]) + "\" no es un número entero";
   return "";
 }
+
+// A line posted twice is money moved twice: the same line, or the same
+// bank reference, may appear once in a file.
+class Repetidas {
+public:
+  explicit Repetidas(const Disposicion& d) : disposicion(d) {}
+  std::string revisa(int numero, const std::string& linea, const std::vector<std::string>& campos) {
+    const auto previa = lineas.emplace(recorta(linea), numero);
+    if (!previa.second) return "repite la línea " + std::to_string(previa.first->second);
+    if (disposicion.referenciaUnica < 0) return "";
+    const std::string referencia = recorta(campos[static_cast<std::size_t>(disposicion.referenciaUnica)]);
+    if (referencia.empty()) return "";
+    const auto otra = referencias.emplace(referencia, numero);
+    if (otra.second) return "";
+    return "la referencia bancaria " + referencia + " ya está en la línea " +
+           std::to_string(otra.first->second);
+  }
+
+private:
+  const Disposicion& disposicion;
+  std::unordered_map<std::string, int> lineas;
+  std::unordered_map<std::string, int> referencias;
+};
 
 }  // namespace
 
@@ -115,12 +158,10 @@ std::string listaRenglones(const std::vector<std::string>& errores) {
 }
 
 bool leeImporte(const std::string& texto, double& importe) {
-  std::string sinComas;
-  for (const char c : recorta(texto))
-    if (c != ',') sinComas += c;
-  static const std::regex numero(R"([-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+))");
-  if (!std::regex_match(sinComas, numero)) return false;
-  importe = std::strtod(sinComas.c_str(), nullptr);
+  const std::string numero = recorta(texto);
+  static const std::regex forma(R"([-+]?([0-9]+(\.[0-9]{0,2})?|\.[0-9]{1,2}))");
+  if (!std::regex_match(numero, forma)) return false;
+  importe = std::strtod(numero.c_str(), nullptr);
   return true;
 }
 
@@ -149,19 +190,27 @@ ArchivoLeido leeTextoImportado(const std::string& texto, Formato formato) {
     inicio = fin + 1;
   }
   const bool conSaltoFinal = texto.back() == '\n';
+  const Disposicion& d = disposicionDe(formato);
+  Repetidas repetidas(d);
   for (std::size_t i = 0; i < lineas.size(); ++i) {
     const int numero = static_cast<int>(i) + 1;
     const bool final = conSaltoFinal && i + 1 == lineas.size();
     const std::string linea = comoUtf8(lineas[i]);
     if (!seLeePorLineas(formato)) {
-      // The server reads these lines by its own rules, at any length.
-      if (conNulo(linea)) leido.errores.push_back(enLinea(numero, kConNulo));
+      // The server reads these lines, at any length; a wrong field count
+      // is named here rather than in the server's words.
+      std::string falta = conNulo(linea) ? kConNulo : "";
+      if (falta.empty() && !final) falta = faltaDeForma(linea, d);
+      if (falta.empty() && !final && formato == Formato::SolicitudesGrupales)
+        falta = repetidas.revisa(numero, linea, {});
+      if (!falta.empty()) leido.errores.push_back(enLinea(numero, falta));
       leido.contenido += linea + (i + 1 == lineas.size() ? "" : "\n");
       continue;
     }
     std::string falta = faltaDeLinea(linea);
     std::vector<std::string> campos = separaCampos(linea, formato);
-    if (falta.empty() && !final) falta = faltaDeCampos(linea, campos, disposicionDe(formato));
+    if (falta.empty() && !final) falta = faltaDeCampos(linea, campos, d);
+    if (falta.empty() && !final) falta = repetidas.revisa(numero, linea, campos);
     if (!falta.empty()) leido.errores.push_back(enLinea(numero, falta));
     leido.lineas.push_back({numero, std::move(campos), final});
   }

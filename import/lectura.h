@@ -46,29 +46,35 @@ ArchivoLeido leeTextoImportado(const std::string& texto, Formato formato);
 
 // The fields of a line: comma-separated, no quoting, no trimming; the last
 // field of a credit-on-your-word line takes the rest of the line, commas
-// included, and the other formats ignore what follows their last field.
+// included. A line with more fields than its format is refused by the
+// reading, so what follows the last field is never posted.
 std::vector<std::string> separaCampos(const std::string& linea, Formato formato);
 
-// An amount of a file (thousands commas and surrounding blanks allowed);
-// false when the text is not a number.
+// An amount of a file (surrounding blanks allowed, at most two decimals);
+// false when the text is not one. Fields are split at commas, so a comma
+// inside an amount can never reach here.
 bool leeImporte(const std::string& texto, double& importe);
 // A date of a file, dd/mm/yyyy or yyyy-mm-dd, as yyyy-mm-dd; false when the
 // text is not a date of the calendar.
 bool leeFecha(const std::string& texto, std::string& iso);
 
-// How a format the program reads lays out its fields; -1 where it has
-// no such field.
+// How a format lays out its fields; -1 where it has no such field.
 struct Disposicion {
   int campos;
+  char separador;
   // The last field takes the rest of the line, commas included.
   bool restoEnUltimo;
   // The amount every line must carry, and one that may be left empty.
   int importe;
   int importeOpcional;
   int fecha;
+  // A whole number the line must carry.
+  int entero;
   // The posting stops at the first row whose first field is empty, so a
   // line without one would silently end the file there.
   bool exigePrimero;
+  // The bank's own reference: one payment, so no two lines may share it.
+  int referenciaUnica;
 };
 const Disposicion& disposicionDe(Formato formato);
 

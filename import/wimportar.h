@@ -65,7 +65,10 @@ private:
   // tally; false when the teller took none.
   bool cobraRenglones(long ultimoMovimiento, double total);
   void yaPosteado();
-  void terminaPosteo(const std::vector<std::string>& fallas, int posteados = 0);
+  // "Transacción exitosa", or the lines refused; the lines left out are
+  // listed either way.
+  void terminaPosteo(const std::vector<std::string>& fallas, const std::vector<std::string>& omitidas = {},
+                     int posteados = 0);
 
   FXTable* tabla = nullptr;
   FXComboBox* formato = nullptr;

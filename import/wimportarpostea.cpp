@@ -92,17 +92,19 @@ void Importar_Window::procesaPalabra() {
   terminaPosteo({});
 }
 
+// "Realiza proceso" was asked once already: asking again only made the
+// teller answer twice for the same file.
 void Importar_Window::procesaGrupos() {
   cImportar importar;
-  if (pregunta(this, MBOX_YES_NO, importar.clase(), "Realiza proceso") == MBOX_CLICKED_YES) {
+  {
     Transaccion proceso;
     importar.DeleteGrupal();
     importar.ImportaGrupo(archivo.contenido);
     importar.ProcesaGrupo();
     proceso.Confirma();
-    yaPosteado();
-    avanza(1, 1);
   }
+  yaPosteado();
+  avanza(1, 1);
   terminaPosteo({});
 }
 
@@ -129,16 +131,23 @@ void Importar_Window::posteaRenglones() {
 
   cImportar importar;
   Transaccion posteo;
+  importar.AbreLote();
   long long centavos = 0;
   long ultimo = 0;
   int posteados = 0;
   std::string textos;
   std::vector<std::string> fallas;
+  std::vector<std::string> omitidas;
   const int total = static_cast<int>(archivo.lineas.size());
   for (int i = 0; i < total; ++i) {
     const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
     avanza(i + 1, total);
-    if (l.final || aCentavos(importeDe(l, d.importe)) == 0) continue;
+    if (l.final) continue;
+    // A payment of charges alone is still money the bank took.
+    if (aCentavos(importeDe(l, d.importe)) == 0 && aCentavos(importeDe(l, d.importeOpcional)) == 0) {
+      omitidas.push_back("Línea " + std::to_string(l.numero) + ": importe en cero, no se registró");
+      continue;
+    }
     try {
       Transaccion renglon;
       const long id = posteaRenglon(importar, l);
@@ -162,6 +171,7 @@ void Importar_Window::posteaRenglones() {
       importar.LoadComprobante(ultimo);
       textos = importar.getComprobante();
     }
+    importar.CierraLote();
     if (!cobraRenglones(ultimo, static_cast<double>(centavos) / 100.0)) {
       mensajeInformacion(this, MBOX_OK, importar.clase(), "No se registró ningún movimiento");
       return;
@@ -172,7 +182,7 @@ void Importar_Window::posteaRenglones() {
     recibos.close();
     if (!recibos) fallas.push_back("No se pudo escribir el archivo recibo.txt");
   }
-  terminaPosteo(fallas, posteados);
+  terminaPosteo(fallas, omitidas, posteados);
 }
 
 bool Importar_Window::cobraRenglones(long ultimoMovimiento, double total) {
@@ -188,13 +198,19 @@ bool Importar_Window::cobraRenglones(long ultimoMovimiento, double total) {
   return true;
 }
 
-void Importar_Window::terminaPosteo(const std::vector<std::string>& fallas, int posteados) {
+void Importar_Window::terminaPosteo(const std::vector<std::string>& fallas,
+                                    const std::vector<std::string>& omitidas, int posteados) {
   const cImportar importar;
+  const std::string registrados = "Renglones registrados: " + std::to_string(posteados);
   if (fallas.empty()) {
-    mensajeInformacion(this, MBOX_OK, importar.clase(), "Transacción exitosa");
+    mensajeInformacion(
+        this, MBOX_OK, importar.clase(),
+        omitidas.empty() ? "Transacción exitosa"
+                         : ("Transacción exitosa\n" + registrados + "\n" + listaRenglones(omitidas)).c_str());
     return;
   }
-  mensajeError(
-      this, MBOX_OK, "Error en Validación",
-      ("Renglones registrados: " + std::to_string(posteados) + "\n" + listaRenglones(fallas)).c_str());
+  std::vector<std::string> renglones = fallas;
+  renglones.insert(renglones.end(), omitidas.begin(), omitidas.end());
+  mensajeError(this, MBOX_OK, "Error en Validación",
+               (registrados + "\n" + listaRenglones(renglones)).c_str());
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <string>
 
 #include "foundation/currency.h"
 #include "foundation/date.h"
@@ -22,6 +23,9 @@ namespace {
 const FXuint kBoton = ICON_BEFORE_TEXT | FRAME_RAISED | FRAME_THICK | LAYOUT_FILL_X;
 const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_Y | LAYOUT_FILL_ROW;
 const FXuint kCampo = FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y | LAYOUT_FILL_COLUMN;
+
+// The first report file of the run whose writing failed; empty while none.
+std::string archivoIncompleto;
 
 }  // namespace
 
@@ -158,13 +162,19 @@ void DialogoReporte::eligeFecha(Parametro& fecha) {
 }
 
 bool DialogoReporte::genera() {
+  archivoIncompleto.clear();
   try {
     Genera();
-    return true;
   } catch (const std::exception& falla) {
     mensajeError(this, MBOX_OK, tituloFalla, falla.what());
     return false;
   }
+  if (archivoIncompleto.empty()) return true;
+  mensajeError(this, MBOX_OK, tituloFalla,
+               ("No se pudo escribir completo el archivo " + archivoIncompleto +
+                " (¿disco lleno?): el reporte no se generó.")
+                   .c_str());
+  return false;
 }
 
 bool DialogoReporte::consulta(const char* archivo, bool esperaCursor) {
@@ -180,14 +190,19 @@ void DialogoReporte::imprime(const char* comando) {
     mensajeError(this, MBOX_OK, "Error", "No se pudo mandar el reporte a la impresora.");
 }
 
+void CierraArchivo::operator()(FILE* f) const {
+  const bool fallaEscritura = std::ferror(f) != 0;
+  if ((std::fclose(f) != 0 || fallaEscritura) && archivoIncompleto.empty()) archivoIncompleto = ruta;
+}
+
 Archivo abreTexto(const char* ruta) {
-  Archivo archivo(abreReporte(ruta));
+  Archivo archivo(abreReporte(ruta), CierraArchivo{ruta});
   if (!archivo) throw ErrorTexto(std::string("No se pudo crear el archivo ") + ruta + ".");
   return archivo;
 }
 
 Archivo abreCsv(const char* ruta) {
-  Archivo archivo(std::fopen(ruta, "w"));
+  Archivo archivo(std::fopen(ruta, "w"), CierraArchivo{ruta});
   if (!archivo) throw ErrorTexto(std::string("No se pudo crear el archivo ") + ruta + ".");
   return archivo;
 }

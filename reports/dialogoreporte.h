@@ -92,9 +92,12 @@ private:
 
 // A report file open for writing, closed when it goes out of scope. The
 // text report starts with the laser printer's prefix where the user has
-// one; a file that cannot be created throws, naming it.
+// one; a file that cannot be created throws, naming it. A file whose
+// writing or closing failed (a full disk) is remembered, and the run that
+// wrote it reports the failure instead of showing or printing it.
 struct CierraArchivo {
-  void operator()(FILE* f) const { std::fclose(f); }
+  std::string ruta;
+  void operator()(FILE* f) const;
 };
 using Archivo = std::unique_ptr<FILE, CierraArchivo>;
 Archivo abreTexto(const char* ruta = "reporte.txt");

@@ -172,7 +172,7 @@ void CarteraCrediticia_Window::Genera() {
   std::array<double, kTotales> totales{};
   for (int i = 0; i < r.filas(); ++i) {
     auto x = [&](int col) { return importe(r, i, col); };
-    auto texto = [&](int col) { return csvEntreComillas(columna(r, i, col)); };
+    auto texto = [&](int col) { return FXString(columna(r, i, col)); };
     auto fechaEn = [&](int col) { return fechaDMY(columna(r, i, col)); };
     auto entero = [&](int col) { return std::atol(columna(r, i, col)); };
     const std::array<double, kTotales> fila = {x(22),
@@ -191,23 +191,23 @@ void CarteraCrediticia_Window::Genera() {
                                                x(52)};
     for (int t = 0; t < kTotales; ++t) totales[t] += fila[t];
     const double saldoPromedio = (x(18) + x(19) + x(10) + x(43)) / f.dia;
-    std::fprintf(csv.get(),
-                 "\"%s\",\"%15s\",\"'%18s\",\"%s\",\"%s\",%.10s,%f,%.10s,%f,%f,%4li,%4li,%4li,%f,%f,%f,%f,%f,"
-                 "%f,%f,%f,%f,"
-                 "\"%s\",\"%s\",%.10s,%.10s,%f,%f,\"%s\",\"%s\",%4li,\"%s\",%f,\"%s\",\"%s\",\"%s\",\"%s\"\n",
-                 texto(28).text(), texto(0).text(), texto(1).text(), texto(21).text(), texto(45).text(),
-                 fechaEn(39).text(), fila[kMonto], fechaEn(23).text(), fila[kTasa], fila[kTasaMoratoria],
-                 entero(38), entero(47), entero(5), fila[kCapitalVigente], fila[kCapitalVencido],
-                 fila[kDevengadoVigente], fila[kDevengadoVencido], fila[kCuentasOrden], saldoPromedio,
-                 fila[kInteresMes], fila[kReserva], fila[kReservaIntereses], texto(48).text(), "N",
-                 fechaEn(35).text(), fechaEn(37).text(), fila[kPagoCapital], fila[kPagoInteres],
-                 texto(49).text(), texto(46).text(), entero(50), texto(51).text(), fila[kGarantia], " ", " ",
-                 " ", " ");
+    escribeCsv(csv.get(),
+               "\"%s\",\"%15s\",\"'%18s\",\"%s\",\"%s\",%.10s,%f,%.10s,%f,%f,%4li,%4li,%4li,%f,%f,%f,%f,%f,"
+               "%f,%f,%f,%f,"
+               "\"%s\",\"%s\",%.10s,%.10s,%f,%f,\"%s\",\"%s\",%4li,\"%s\",%f,\"%s\",\"%s\",\"%s\",\"%s\"\n",
+               texto(28).text(), texto(0).text(), texto(1).text(), texto(21).text(), texto(45).text(),
+               fechaEn(39).text(), fila[kMonto], fechaEn(23).text(), fila[kTasa], fila[kTasaMoratoria],
+               entero(38), entero(47), entero(5), fila[kCapitalVigente], fila[kCapitalVencido],
+               fila[kDevengadoVigente], fila[kDevengadoVencido], fila[kCuentasOrden], saldoPromedio,
+               fila[kInteresMes], fila[kReserva], fila[kReservaIntereses], texto(48).text(), "N",
+               fechaEn(35).text(), fechaEn(37).text(), fila[kPagoCapital], fila[kPagoInteres],
+               texto(49).text(), texto(46).text(), entero(50), texto(51).text(), fila[kGarantia], " ", " ",
+               " ", " ");
   }
   const auto& t = totales;
-  std::fprintf(csv.get(), ",,,,,,%f,,%f,%f,,,,%f,%f,%f,%f,%f,,%f,%f,%f,,,,,%f,%f,,,,,%f\n", t[kMonto],
-               t[kTasa], t[kTasaMoratoria], t[kCapitalVigente], t[kCapitalVencido], t[kDevengadoVigente],
-               t[kDevengadoVencido], t[kCuentasOrden], t[kInteresMes], t[kReserva], t[kReservaIntereses],
-               t[kPagoCapital], t[kPagoInteres], t[kGarantia]);
+  escribeCsv(csv.get(), ",,,,,,%f,,%f,%f,,,,%f,%f,%f,%f,%f,,%f,%f,%f,,,,,%f,%f,,,,,%f\n", t[kMonto], t[kTasa],
+             t[kTasaMoratoria], t[kCapitalVigente], t[kCapitalVencido], t[kDevengadoVigente],
+             t[kDevengadoVencido], t[kCuentasOrden], t[kInteresMes], t[kReserva], t[kReservaIntereses],
+             t[kPagoCapital], t[kPagoInteres], t[kGarantia]);
   std::puts("Termina generacion correctamente");
 }

@@ -5,6 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 #include "reports/tipos.h"
 #include "savings/catalogo_ahorro.h"
 #include "savings/consultamov.h"
@@ -164,10 +165,10 @@ void ConsultaMov_Window::ladoALado(Reporte& reporte) {
                                      fechas[0].text(), saldos[1].text(), fechas[1].text(), saldos[2].text(),
                                      fechas[2].text(), saldos[3].text(), fechas[3].text())
                           .text());
-    std::fprintf(csv.get(), "\"%15s\",\"%-23.23s\",%f,%.10s,%f,%.10s,%f,%.10s,%f,%.10s\n",
-                 fila.getClaveSocioInt(), fila.getNombreSocio(), fila.getSaldo(0), fechas[0].text(),
-                 fila.getSaldo(1), fechas[1].text(), fila.getSaldo(2), fechas[2].text(), fila.getSaldo(3),
-                 fechas[3].text());
+    escribeCsv(csv.get(), "\"%15s\",\"%-23.23s\",%f,%.10s,%f,%.10s,%f,%.10s,%f,%.10s\n",
+               fila.getClaveSocioInt(), fila.getNombreSocio(), fila.getSaldo(0), fechas[0].text(),
+               fila.getSaldo(1), fechas[1].text(), fila.getSaldo(2), fechas[2].text(), fila.getSaldo(3),
+               fechas[3].text());
   }
   csv.reset();
   double totales[4] = {0, 0, 0, 0};

@@ -9,6 +9,7 @@
 #include "foundation/iconos.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ void Desagregadoprestamo_Window::Genera() {
         txt.get(),
         (FXStringFormat("%.10s %.15s %.9s", fecha.text(), columna(r, i, 1), columna(r, i, 2)) + importes)
             .text());
-    std::fprintf(csv.get(), "%s,%.15s,%.9s,%f,%f,%f,%f,%f,%f\n", fecha.text(), columna(r, i, 1),
-                 columna(r, i, 2), montos[0], montos[1], montos[2], montos[3], montos[4], montos[5]);
+    escribeCsv(csv.get(), "%s,%.15s,%.9s,%f,%f,%f,%f,%f,%f\n", fecha.text(), columna(r, i, 1),
+               columna(r, i, 2), montos[0], montos[1], montos[2], montos[3], montos[4], montos[5]);
   }
   reporte.End(txt.get());
 }

@@ -8,6 +8,7 @@
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "members/socio.h"
+#include "reports/camposcsv.h"
 #include "reports/encabezado.h"
 #include "reports/tipos.h"
 
@@ -56,15 +57,15 @@ void RptAhorro_Window::Genera() {
   encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
              FXStringFormat("%-15s %-80.80s %10s %17s", "Socio", "Nombre", "Ult.Mov.", "Saldo"));
   reporte.Begin(txt.get());
-  std::fprintf(csv.get(), "'%s,'%s,'%s,'%s,'%s\n", "Tipo", "Socio", "Nombre", "Ult.Mov.", "Saldo");
+  escribeCsv(csv.get(), "'%s,'%s,'%s,'%s,'%s\n", "Tipo", "Socio", "Nombre", "Ult.Mov.", "Saldo");
   double menores = 0, mayores = 0;
   for (int i = 0; i < r.filas(); ++i) {
     const int clase = std::atoi(columna(r, i, 0));
     reporte.Imprime(txt.get(), FXStringFormat("%-15s %-80.80s %.10s %17s", columna(r, i, 1), columna(r, i, 2),
                                               columna(r, i, 3), columna(r, i, 4))
                                    .text());
-    std::fprintf(csv.get(), "%i,\"%s\",\"%s\",\"%s\",%f\n", clase, columna(r, i, 1), columna(r, i, 2),
-                 fechaDMY(columna(r, i, 3)).text(), importe(r, i, 4));
+    escribeCsv(csv.get(), "%i,\"%s\",\"%s\",\"%s\",%f\n", clase, columna(r, i, 1), columna(r, i, 2),
+               fechaDMY(columna(r, i, 3)).text(), importe(r, i, 4));
     (clase == 0 ? menores : mayores) += importe(r, i, 4);
   }
   reporte.Imprime(txt.get(), kRaya);

@@ -5,6 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 #include "reports/encabezado.h"
 #include "reports/tipos.h"
 
@@ -104,8 +105,8 @@ void RptAltasBajas_Window::Genera() {
     reporte.Imprime(txt.get(), FXStringFormat("%-15s %-80.80s %.10s %10.10s %.1s", columna(r, i, 0),
                                               columna(r, i, 1), alta.text(), baja.text(), columna(r, i, 4))
                                    .text());
-    std::fprintf(csv.get(), "\"%15s\",\"%80s\",%10s,%10s,%s\n", columna(r, i, 0), columna(r, i, 1),
-                 alta.text(), baja.text(), columna(r, i, 4));
+    escribeCsv(csv.get(), "\"%15s\",\"%80s\",%10s,%10s,%s\n", columna(r, i, 0), columna(r, i, 1), alta.text(),
+               baja.text(), columna(r, i, 4));
   }
   if (n > 0) cierra(clase, cuenta, true);
   reporte.End(txt.get());
@@ -156,7 +157,7 @@ void RptSocioActivo_Window::Genera() {
   for (int i = 0; i < r.filas(); ++i) {
     reporte.Imprime(txt.get(),
                     FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), columna(r, i, 2)).text());
-    std::fprintf(csv.get(), "\"%s\",\"%s\",\"%s\"\n", columna(r, i, 0), columna(r, i, 1), columna(r, i, 2));
+    escribeCsv(csv.get(), "\"%s\",\"%s\",\"%s\"\n", columna(r, i, 0), columna(r, i, 1), columna(r, i, 2));
   }
   reporte.End(txt.get());
 }

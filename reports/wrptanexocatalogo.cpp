@@ -7,6 +7,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptAnexoCatalogo_Window) RptAnexoCatalogo_WindowMap[] = {
@@ -37,7 +38,9 @@ long RptAnexoCatalogo_Window::onCmdImprime(FXObject*, FXSelector, void*) {
 
 // The server's totals row is not shown: the totals are the report's own
 // sums over the postable accounts of the range, whatever the level shown.
-// Both figures stand on the account's natural side, as its balance does.
+// Both figures stand on the debit side (debits − credits, a credit-natured
+// opening balance counted negative), so the totals are the books' check
+// figure: nil when the range's entries balance.
 void RptAnexoCatalogo_Window::Genera() {
   const int mes = periodoValido(periodo->valor);
   const int anio = FXIntVal(ejercicio->valor);
@@ -82,8 +85,8 @@ void RptAnexoCatalogo_Window::Genera() {
     const double inicial = importe(r, i, 10);
     const double cargos = importe(r, i, 11);
     const double abonos = importe(r, i, 12);
-    const double acumulado = saldoNatural(columna(r, i, 8), inicial, cargos, abonos);
-    const double mensual = acumulado - inicial;
+    const double mensual = cargos - abonos;
+    const double acumulado = (std::strcmp(columna(r, i, 8), "D") == 0 ? inicial : -inicial) + mensual;
     if (afectable) {
       sumaMensual += mensual;
       sumaAcumulado += acumulado;
@@ -93,11 +96,10 @@ void RptAnexoCatalogo_Window::Genera() {
         FXStringFormat(afectable ? "%24s*%-29.29s %4s %15s %15s" : "%24s %-29.29s %4s %15s %15s", cuenta,
                        nombre, tipo, dinero(mensual).text(), dinero(acumulado).text());
     if (!afectable && grupo == nivel)
-      std::fprintf(bza.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f, \n", cuenta, nombre, tipo, mensual,
-                   acumulado);
+      escribeCsv(bza.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f, \n", cuenta, nombre, tipo, mensual, acumulado);
     if (!conMovimiento || inicial != 0 || cargos != 0 || abonos != 0 || acumulado != 0) {
       reporte.Imprime(txt.get(), linea.text());
-      std::fprintf(csv.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f \n", cuenta, nombre, tipo, mensual, acumulado);
+      escribeCsv(csv.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f \n", cuenta, nombre, tipo, mensual, acumulado);
     }
   }
   if (n > 0) {

@@ -73,16 +73,16 @@ void RptAvisos_Window::Genera() {
                    .text());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fprintf(csv.get(),
-               "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
-               "\"%s\",\"%s\","
-               "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\" \n",
-               "Socio", "Nombre", "Telefono", "Tipo", "Vencidas", "Monto prestamo", "Saldo Prestamo",
-               "Imp amort", "Dias atraso", "Fecha Aviso", "Capital Venc.", "Interes", "Moratorio", "I.V.A",
-               "Total Pago", "Ultimo Pago", "domicilio", "Aval1", "DomAval1", "Aval2", "DomAval2",
-               "TipoCredito");
+  escribeCsv(csv.get(),
+             "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
+             "\"%s\",\"%s\","
+             "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\" \n",
+             "Socio", "Nombre", "Telefono", "Tipo", "Vencidas", "Monto prestamo", "Saldo Prestamo",
+             "Imp amort", "Dias atraso", "Fecha Aviso", "Capital Venc.", "Interes", "Moratorio", "I.V.A",
+             "Total Pago", "Ultimo Pago", "domicilio", "Aval1", "DomAval1", "Aval2", "DomAval2",
+             "TipoCredito");
 
-  auto texto = [&](int i, int col) { return csvEntreComillas(columna(r, i, col)); };
+  auto texto = [&](int i, int col) { return FXString(columna(r, i, col)); };
   for (int i = 0; i < n; ++i) {
     const FXString vencidas = dinero(importe(r, i, 14));
     const long atraso = std::atol(columna(r, i, 7));
@@ -94,7 +94,7 @@ void RptAvisos_Window::Genera() {
                        dinero(importe(r, i, 10)).text(), dinero(importe(r, i, 11)).text(), aviso.text())
             .text());
     const double totalPago = importe(r, i, 10) + importe(r, i, 11) + importe(r, i, 12) + importe(r, i, 13);
-    std::fprintf(
+    escribeCsv(
         csv.get(),
         "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",%5li,\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
         "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\" \n",

@@ -7,6 +7,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptBalanza_Window) RptBalanza_WindowMap[] = {
@@ -79,16 +80,24 @@ void RptBalanza_Window::Genera() {
 
   const FXString desde = codigo24(cuentaInicial->valor);
   const FXString hasta = codigo24(cuentaFinal->valor);
+  // The totals are those of the accounts listed: the postable accounts of
+  // the range, whatever the level shown. The server's totals row covers the
+  // whole chart, which under a range would not add up to the lines above.
+  double sumaCargos = 0, sumaAbonos = 0;
   for (int i = 0; i < n - 1; ++i) {
     const char* cuenta = columna(r, i, 0);
     if (std::strcmp(cuenta, desde.text()) < 0 || std::strcmp(cuenta, hasta.text()) > 0) continue;
-    const int grupo = FXIntVal(columna(r, i, 9));
-    if (nivel != 0 && grupo > nivel) continue;
-    const char* nombre = columna(r, i, 3);
     const char* tipo = columna(r, i, 4);
     const double inicial = importe(r, i, 10);
     const double cargos = importe(r, i, 11);
     const double abonos = importe(r, i, 12);
+    if (std::strcmp(tipo, "A") == 0) {
+      sumaCargos += cargos;
+      sumaAbonos += abonos;
+    }
+    const int grupo = FXIntVal(columna(r, i, 9));
+    if (nivel != 0 && grupo > nivel) continue;
+    const char* nombre = columna(r, i, 3);
     const double final = saldoNatural(columna(r, i, 8), inicial, cargos, abonos);
     const FXString linea = FXStringFormat(std::strcmp(tipo, "A") == 0 ? "%24s*%-29.29s %18s %18s %18s %18s"
                                                                       : "%24s %-29.29s %18s %18s %18s %18s",
@@ -96,16 +105,16 @@ void RptBalanza_Window::Genera() {
                                           dinero(abonos).text(), dinero(final).text());
     const char* formatoCsv = "\"'%24s\",\"%29s\",\"%2s\",%f,%f,%f,%f%s\n";
     if (inicial != 0 || cargos != 0 || abonos != 0)
-      std::fprintf(csv.get(), formatoCsv, cuenta, nombre, tipo, inicial, cargos, abonos, final, "");
+      escribeCsv(csv.get(), formatoCsv, cuenta, nombre, tipo, inicial, cargos, abonos, final, "");
     if (grupo == nivel)
-      std::fprintf(bza.get(), formatoCsv, cuenta, nombre, tipo, inicial, cargos, abonos, final, " ");
+      escribeCsv(bza.get(), formatoCsv, cuenta, nombre, tipo, inicial, cargos, abonos, final, " ");
     if (!conMovimiento || inicial != 0 || cargos != 0 || abonos != 0 || final != 0)
       reporte.Imprime(txt.get(), linea.text());
   }
   if (n > 0) {
     const char* nombre = columna(r, n - 1, 3);
-    const FXString cargos = dinero(importe(r, n - 1, 11));
-    const FXString abonos = dinero(importe(r, n - 1, 12));
+    const FXString cargos = dinero(sumaCargos);
+    const FXString abonos = dinero(sumaAbonos);
     reporte.Imprime(txt.get(), kRaya);
     reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %18s %18s %18s %18s", " ", nombre, " ",
                                               cargos.text(), abonos.text(), " ")
@@ -114,8 +123,8 @@ void RptBalanza_Window::Genera() {
                                               cargos.text(), abonos.text(), " ")
                                    .text());
     for (FILE* archivo : {csv.get(), bza.get()})
-      std::fprintf(archivo, "\"'%24s\",\"%24s\",\"%2s\",\"%2s\",%f,%f,\"%2s\" \n", "  ", nombre, " ", " ",
-                   importe(r, n - 1, 11), importe(r, n - 1, 12), " ");
+      escribeCsv(archivo, "\"'%24s\",\"%24s\",\"%2s\",\"%2s\",%f,%f,\"%2s\" \n", "  ", nombre, " ", " ",
+                 sumaCargos, sumaAbonos, " ");
   }
   reporte.End(txt.get());
 }

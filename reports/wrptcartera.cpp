@@ -7,6 +7,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 namespace {
 
@@ -116,9 +117,9 @@ void RptCartera_Window::Genera() {
     }
     reporte.Imprime(txt.get(), FXStringFormat("%-30.30s", columna(r, i, 1)).text());
     reporte.Imprime(txt.get(), lineaDe(fila).text());
-    std::fprintf(csv.get(), "\"%30s\",\"%30s\",%f,%f,%f,%f,%f,%f,%f,%f,%f\n", columna(r, i, 0),
-                 columna(r, i, 1), fila[0], fila[1], fila[2], fila[3], fila[4], fila[5], fila[6], fila[7],
-                 fila[8]);
+    escribeCsv(csv.get(), "\"%30s\",\"%30s\",%f,%f,%f,%f,%f,%f,%f,%f,%f\n", columna(r, i, 0),
+               columna(r, i, 1), fila[0], fila[1], fila[2], fila[3], fila[4], fila[5], fila[6], fila[7],
+               fila[8]);
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(), lineaDe(grupo).text());

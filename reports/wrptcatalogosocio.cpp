@@ -6,6 +6,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 #include "reports/encabezado.h"
 #include "reports/tipos.h"
 
@@ -60,11 +61,10 @@ void RptCatalogoSocio_Window::Genera() {
     reporte.Imprime(
         txt.get(),
         FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 4)).text());
-    std::fprintf(csv.get(),
-                 "\"%-15s\",\"%-60.60s\",\"%-80.80s\",\"%-20.20s\",\"%-20.20s\",%10s,%10s,%s,%3s\n",
-                 columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), columna(r, i, 4),
-                 fechaDMY(columna(r, i, 5)).text(), fechaDMY(columna(r, i, 6)).text(), columna(r, i, 7),
-                 columna(r, i, 8));
+    escribeCsv(csv.get(), "\"%-15s\",\"%-60.60s\",\"%-80.80s\",\"%-20.20s\",\"%-20.20s\",%10s,%10s,%s,%3s\n",
+               columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), columna(r, i, 4),
+               fechaDMY(columna(r, i, 5)).text(), fechaDMY(columna(r, i, 6)).text(), columna(r, i, 7),
+               columna(r, i, 8));
   }
   reporte.End(txt.get());
 }
@@ -122,9 +122,9 @@ void RptParteSocial_Window::Genera() {
     reporte.Imprime(
         txt.get(),
         FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), dinero(importe(r, i, 7)).text()).text());
-    std::fprintf(csv.get(), "\"%s\",\"%s\",\"%s\",\"%s\",%i,\"%s\",\"%s\",%f,%s\n", columna(r, i, 0),
-                 columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), std::atoi(columna(r, i, 4)),
-                 columna(r, i, 5), columna(r, i, 6), importe(r, i, 7), columna(r, i, 8));
+    escribeCsv(csv.get(), "\"%s\",\"%s\",\"%s\",\"%s\",%i,\"%s\",\"%s\",%f,%s\n", columna(r, i, 0),
+               columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), std::atoi(columna(r, i, 4)),
+               columna(r, i, 5), columna(r, i, 6), importe(r, i, 7), columna(r, i, 8));
   }
   reporte.End(txt.get());
 }

@@ -5,6 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptDiario_Window) RptDiario_WindowMap[] = {
@@ -60,8 +61,8 @@ void RptDiario_Window::Genera() {
                     FXStringFormat("%24s %-29.29s %15s %15s", columna(r, i, 0), columna(r, i, 3),
                                    dinero(importe(r, i, 11)).text(), dinero(importe(r, i, 12)).text())
                         .text());
-    std::fprintf(csv.get(), "\"%24s\",\"%-29.29s\",%f,%f\n", columna(r, i, 0), columna(r, i, 3),
-                 importe(r, i, 11), importe(r, i, 12));
+    escribeCsv(csv.get(), "\"%24s\",\"%-29.29s\",%f,%f\n", columna(r, i, 0), columna(r, i, 3),
+               importe(r, i, 11), importe(r, i, 12));
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %15s %15s", " ", n > 0 ? columna(r, n - 1, 3) : "",

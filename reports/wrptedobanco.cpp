@@ -7,6 +7,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptEdoBanco_Window) RptEdoBanco_WindowMap[] = {
@@ -95,11 +96,11 @@ void RptEdoBanco_Window::Genera() {
                                    columna(r, i, 1), columna(r, i, 2), columna(r, i, 9), poliza.text(),
                                    montos[0].text(), montos[1].text(), montos[2].text(), montos[3].text())
                         .text());
-    std::fprintf(csv.get(),
-                 "\"%.10s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\" \n",
-                 columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 9), poliza.text(),
-                 montos[0].text(), montos[1].text(), montos[2].text(), montos[3].text(), columna(r, i, 10),
-                 columna(r, i, 12), columna(r, i, 14));
+    escribeCsv(csv.get(),
+               "\"%.10s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\" \n",
+               columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 9), poliza.text(),
+               montos[0].text(), montos[1].text(), montos[2].text(), montos[3].text(), columna(r, i, 10),
+               columna(r, i, 12), columna(r, i, 14));
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(),

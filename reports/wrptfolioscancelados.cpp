@@ -5,6 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 #include "reports/encabezado.h"
 
 namespace {
@@ -59,8 +60,8 @@ void RptRecibos::Genera() {
              FXStringFormat("%-10s %-5.5s %-10.10s %-7.7s %-18.18s %-10.10s %-40.40s", titulos[0], titulos[1],
                             titulos[2], titulos[3], titulos[4], titulos[5], titulos[6]));
   reporte.Begin(txt.get());
-  std::fprintf(csv.get(), kCsv, titulos[0], titulos[1], titulos[2], titulos[3], titulos[4], titulos[5],
-               titulos[6]);
+  escribeCsv(csv.get(), kCsv, titulos[0], titulos[1], titulos[2], titulos[3], titulos[4], titulos[5],
+             titulos[6]);
   for (int i = 0; i < r.filas(); ++i) {
     const FXString referencia = dinero(importe(r, i, 0));
     const FXString poliza = dinero(importe(r, i, 2));
@@ -69,8 +70,8 @@ void RptRecibos::Genera() {
                     FXStringFormat(kLinea, referencia.text(), columna(r, i, 1), poliza.text(),
                                    columna(r, i, 3), columna(r, i, 4), fecha.text(), columna(r, i, 6))
                         .text());
-    std::fprintf(csv.get(), kCsv, referencia.text(), columna(r, i, 1), poliza.text(), columna(r, i, 3),
-                 columna(r, i, 4), fecha.text(), columna(r, i, 6));
+    escribeCsv(csv.get(), kCsv, referencia.text(), columna(r, i, 1), poliza.text(), columna(r, i, 3),
+               columna(r, i, 4), fecha.text(), columna(r, i, 6));
   }
   reporte.End(txt.get());
 }

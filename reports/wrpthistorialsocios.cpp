@@ -78,8 +78,8 @@ void RptHistorialSocios_Window::Genera() {
                    .text());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fprintf(csv.get(), "\"%5s\",\"%2s\",\"%5s\",\"%10s\",\"%30s\",\"%30s\",\"%s\",%s\n", "Referencia",
-               "Serie", "Poliza", "Fecha", "Concepto", "Tipo", "Debe", "Haber");
+  escribeCsv(csv.get(), "\"%5s\",\"%2s\",\"%5s\",\"%10s\",\"%30s\",\"%30s\",\"%s\",%s\n", "Referencia",
+             "Serie", "Poliza", "Fecha", "Concepto", "Tipo", "Debe", "Haber");
 
   for (int i = 0; i < n; ++i) {
     const long referencia = std::atol(columna(r, i, 0));
@@ -91,10 +91,9 @@ void RptHistorialSocios_Window::Genera() {
                        columna(r, i, 1), poliza, columna(r, i, 3), fecha.text(), columna(r, i, 5),
                        columna(r, i, 6), dinero(importe(r, i, 7)).text(), dinero(importe(r, i, 8)).text())
             .text());
-    std::fprintf(csv.get(), "\"%li\",\"%s\",\"%li\",\"%s\",\"%s\",\"%s\",%.2f,%.2f\n", referencia,
-                 csvEntreComillas(columna(r, i, 1)).text(), poliza, fecha.text(),
-                 csvEntreComillas(columna(r, i, 5)).text(), csvEntreComillas(columna(r, i, 6)).text(),
-                 importe(r, i, 7), importe(r, i, 8));
+    escribeCsv(csv.get(), "\"%li\",\"%s\",\"%li\",\"%s\",\"%s\",\"%s\",%.2f,%.2f\n", referencia,
+               columna(r, i, 1), poliza, fecha.text(), columna(r, i, 5), columna(r, i, 6), importe(r, i, 7),
+               importe(r, i, 8));
   }
   reporte.End(txt.get());
 }

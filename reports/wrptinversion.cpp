@@ -5,6 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 #include "reports/clasificacioninversion.h"
 #include "reports/filainversion.h"
 
@@ -95,9 +96,9 @@ void RptInversion_Window::Genera() {
                        f.clave, f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo,
                        dinero(f.deposito).text(), f.dias, f.ultimoPago.text(), dinero(f.interes).text())
             .text());
-    std::fprintf(csv.get(), "%li,\"%-15s\",\"%s\",%.10s,%.10s,%5s,%5i,%s,%f,%5i,%.10s,%f\n", f.numero,
-                 f.clave, f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo, f.deposito,
-                 f.dias, f.ultimoPago.text(), f.interes);
+    escribeCsv(csv.get(), "%li,\"%-15s\",\"%s\",%.10s,%.10s,%5s,%5i,%s,%f,%5i,%.10s,%f\n", f.numero, f.clave,
+               f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo, f.deposito, f.dias,
+               f.ultimoPago.text(), f.interes);
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(),
@@ -105,5 +106,5 @@ void RptInversion_Window::Genera() {
                                  " ", dinero(depositos).text(), " ", dinero(intereses).text())
                       .text());
   trazaTexto(dinero(intereses).text());
-  std::fprintf(csv.get(), ",,,,,,,,%f,,,%f\n", depositos, intereses);
+  escribeCsv(csv.get(), ",,,,,,,,%f,,,%f\n", depositos, intereses);
 }

@@ -5,6 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 #include "reports/filainversion.h"
 
 // clang-format off
@@ -112,9 +113,9 @@ void RptInversionesPorTipo_Window::Genera() {
             .text());
     depositos += f.deposito;
     intereses += f.interes;
-    std::fprintf(csv.get(), "%li,\"%-15s\",\"%s\",%.10s,%.10s,%5s,%5i,%f,%5i,%.10s,%f\n", f.numero, f.clave,
-                 f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.deposito, f.dias,
-                 f.ultimoPago.text(), f.interes);
+    escribeCsv(csv.get(), "%li,\"%-15s\",\"%s\",%.10s,%.10s,%5s,%5i,%f,%5i,%.10s,%f\n", f.numero, f.clave,
+               f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.deposito, f.dias,
+               f.ultimoPago.text(), f.interes);
   }
   if (n > 0) cierraTipo();
   reporte.Imprime(txt.get(), kRaya);
@@ -122,5 +123,5 @@ void RptInversionesPorTipo_Window::Genera() {
                                             n, " ", dinero(depositos).text(), " ", dinero(intereses).text())
                                  .text());
   trazaTexto(dinero(intereses).text());
-  std::fprintf(csv.get(), ",,,,,,,%f,,,%f\n", depositos, intereses);
+  escribeCsv(csv.get(), ",,,,,,,%f,,,%f\n", depositos, intereses);
 }

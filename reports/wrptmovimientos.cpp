@@ -8,6 +8,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptMovimientos_Window) RptMovimientos_WindowMap[] = {
@@ -99,8 +100,8 @@ void RptMovimientos_Window::Genera() {
       }
       totalDebe += cargos;
       totalHaber += abonos;
-      std::fprintf(csv.get(), "\"%24s\",\"%-29.29s\",%s,,,,,,%f,%f,%f,%f\n", cuenta, nombre.text(),
-                   columna(r, i, 10), inicial, cargos, abonos, final);
+      escribeCsv(csv.get(), "\"%24s\",\"%-29.29s\",%s,,,,,,%f,%f,%f,%f\n", cuenta, nombre.text(),
+                 columna(r, i, 10), inicial, cargos, abonos, final);
       reporte.Imprime(txt.get(), " ");
       reporte.Imprime(txt.get(), FXStringFormat("%24s %-44.29s %15s %15s %15s %15s", cuenta, nombre.text(),
                                                 dinero(inicial).text(), dinero(cargos).text(),
@@ -112,15 +113,15 @@ void RptMovimientos_Window::Genera() {
     const long numero = std::atol(columna(r, i, 2));
     const long referencia = std::atol(columna(r, i, 3));
     const FXString fecha = fechaDMY(columna(r, i, 4));
-    std::fprintf(csv.get(), "\"%24s\",\"%-29.29s\",%s,%s,%li,%li,%.10s,\"'%s\",,%f,%f,\n", cuenta,
-                 nombre.text(), columna(r, i, 10), columna(r, i, 1), numero, referencia, fecha.text(),
-                 columna(r, i, 5), debe, haber);
+    escribeCsv(csv.get(), "\"%24s\",\"%-29.29s\",%s,%s,%li,%li,%.10s,\"'%s\",,%f,%f,\n", cuenta,
+               nombre.text(), columna(r, i, 10), columna(r, i, 1), numero, referencia, fecha.text(),
+               columna(r, i, 5), debe, haber);
     reporte.Imprime(txt.get(),
                     FXStringFormat("%1s %2s %6li %6li %.10s %-39.39s %-15.15s %15s %15s", columna(r, i, 10),
                                    columna(r, i, 1), numero, referencia, fecha.text(), columna(r, i, 5), " ",
                                    dinero(debe).text(), dinero(haber).text())
                         .text());
   }
-  std::fprintf(csv.get(), "\"%24s\",\"%29s\",TOTAL ....,,,,,,,%f,%f,\n", "", "", totalDebe, totalHaber);
+  escribeCsv(csv.get(), "\"%24s\",\"%29s\",TOTAL ....,,,,,,,%f,%f,\n", "", "", totalDebe, totalHaber);
   reporte.End(txt.get());
 }

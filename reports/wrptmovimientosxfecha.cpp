@@ -8,6 +8,7 @@
 #include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 #include "reports/encabezado.h"
 
 // clang-format off
@@ -84,8 +85,8 @@ void RptMovimientosXFecha_Window::Genera() {
                                               dinero(m[1]).text(), dinero(m[2]).text(), dinero(m[3]).text(),
                                               dinero(m[4]).text(), dinero(m[5]).text())
                                    .text());
-    std::fprintf(csv.get(), "\"%18s\",\"%80s\",%f,%f,%f,%f,%f,%f\n", columna(r, i, 0), columna(r, i, 1), m[0],
-                 m[1], m[2], m[3], m[4], m[5]);
+    escribeCsv(csv.get(), "\"%18s\",\"%80s\",%f,%f,%f,%f,%f,%f\n", columna(r, i, 0), columna(r, i, 1), m[0],
+               m[1], m[2], m[3], m[4], m[5]);
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(),

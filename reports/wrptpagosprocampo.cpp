@@ -5,6 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptPagosProcampo_Window) RptPagosProcampo_WindowMap[] = {
@@ -69,8 +70,8 @@ void RptPagosProcampo_Window::Genera() {
     reporte.Imprime(txt.get(), FXStringFormat("%-18s %-80s %15s  %10s", columna(r, i, 0), columna(r, i, 1),
                                               dinero(monto).text(), pago.text())
                                    .text());
-    std::fprintf(csv.get(), "\"%18s\",\"%80s\",%f,%10s\n", columna(r, i, 0), columna(r, i, 1), monto,
-                 pago.text());
+    escribeCsv(csv.get(), "\"%18s\",\"%80s\",%f,%10s\n", columna(r, i, 0), columna(r, i, 1), monto,
+               pago.text());
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(), FXStringFormat("%-18.18s %-80.80s %15s", " ", " ", dinero(total).text()).text());

@@ -9,6 +9,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptPolizas_Window) RptPolizas_WindowMap[] = {
@@ -79,8 +80,8 @@ void RptPolizas_Window::Genera() {
     reporte.Imprime(txt.get(), FXStringFormat(formato, "  ", "  ", "  ", "  ", "Totales ", "  ",
                                               dinero(debe).text(), dinero(haber).text(), "  ")
                                    .text());
-    std::fprintf(csv.get(), "%s,%s,%s,%s,%s,%s,%f,%f,%s\n", "  ", "  ", "  ", "  ", "Totales ", "  ", debe,
-                 haber, "  ");
+    escribeCsv(csv.get(), "%s,%s,%s,%s,%s,%s,%f,%f,%s\n", "  ", "  ", "  ", "  ", "Totales ", "  ", debe,
+               haber, "  ");
   };
 
   double debe = 0, haber = 0;
@@ -101,8 +102,8 @@ void RptPolizas_Window::Genera() {
                                    columna(r, i, 2), columna(r, i, 8), fecha.text(), cuenta, nombre.text(),
                                    dinero(cargo).text(), dinero(abono).text(), columna(r, i, 21))
                         .text());
-    std::fprintf(csv.get(), "%6li,%s,%s,%s,%s,%s,%f,%f,%s\n", numero, columna(r, i, 2), columna(r, i, 8),
-                 fecha.text(), cuenta, nombre.text(), cargo, abono, columna(r, i, 21));
+    escribeCsv(csv.get(), "%6li,%s,%s,%s,%s,%s,%f,%f,%s\n", numero, columna(r, i, 2), columna(r, i, 8),
+               fecha.text(), cuenta, nombre.text(), cargo, abono, columna(r, i, 21));
     debe += cargo;
     haber += abono;
     anterior = columna(r, i, 0);

@@ -5,6 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptPresProcampo_Window) RptPresProcampo_WindowMap[] = {
@@ -76,9 +77,9 @@ void RptPresProcampo_Window::Genera() {
   };
   for (int i = 0; i < n - 1; ++i) {
     reporte.Imprime(txt.get(), linea(i).text());
-    std::fprintf(csv.get(), "\"%18s\",\"%80s\",%10s,%f,%f,%s,\"%30s\"\n", columna(r, i, 0), columna(r, i, 1),
-                 fechaDMY(columna(r, i, 2)).text(), importe(r, i, 3), importe(r, i, 4), columna(r, i, 6),
-                 columna(r, i, 5));
+    escribeCsv(csv.get(), "\"%18s\",\"%80s\",%10s,%f,%f,%s,\"%30s\"\n", columna(r, i, 0), columna(r, i, 1),
+               fechaDMY(columna(r, i, 2)).text(), importe(r, i, 3), importe(r, i, 4), columna(r, i, 6),
+               columna(r, i, 5));
   }
   trazaTexto("pase el ciclo");
   reporte.Imprime(txt.get(), kRaya);

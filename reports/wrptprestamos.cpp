@@ -6,6 +6,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptPrestamos_Window) RptPrestamos_WindowMap[] = {
@@ -83,12 +84,11 @@ void RptPrestamos_Window::Genera() {
                              importe(r, i, 6), importe(r, i, 7), columna(r, i, 8), columna(r, i, 9));
     if (std::strncmp(referencia, "TOTALES", 7) == 0) {
       reporte.Imprime(txt.get(), kRaya);
-      std::fprintf(csv.get(), "\"%.18s\",%.15s,%.10s,%.10s,%f,%f,,\n", referencia, b15, b10, b10, monto,
-                   saldo);
+      escribeCsv(csv.get(), "\"%.18s\",%.15s,%.10s,%.10s,%f,%f,,\n", referencia, b15, b10, b10, monto, saldo);
     } else {
-      std::fprintf(csv.get(), "\"%.18s\",%.15s,%.10s,%.10s,%f,%f,%f,%f,%s,%s\n", referencia, columna(r, i, 1),
-                   fechaDMY(columna(r, i, 4)).text(), fechaDMY(columna(r, i, 5)).text(), monto, saldo,
-                   importe(r, i, 6), importe(r, i, 7), columna(r, i, 8), columna(r, i, 9));
+      escribeCsv(csv.get(), "\"%.18s\",%.15s,%.10s,%.10s,%f,%f,%f,%f,%s,%s\n", referencia, columna(r, i, 1),
+                 fechaDMY(columna(r, i, 4)).text(), fechaDMY(columna(r, i, 5)).text(), monto, saldo,
+                 importe(r, i, 6), importe(r, i, 7), columna(r, i, 8), columna(r, i, 9));
     }
     reporte.Imprime(txt.get(), linea.text());
   }

@@ -84,8 +84,8 @@ void RptRecuperacion_Window::Genera() {
                    .text());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fprintf(csv.get(), "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\"\n", "Referencia", "Socio",
-               "Nombre", "TP", "Capital", "Interes", "Moratorio", "IVA");
+  escribeCsv(csv.get(), "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\"\n", "Referencia", "Socio",
+             "Nombre", "TP", "Capital", "Interes", "Moratorio", "IVA");
 
   auto sumas = [&](const char* etiqueta, const Cobros& c) {
     reporte.Imprime(txt.get(), kRaya);
@@ -113,10 +113,8 @@ void RptRecuperacion_Window::Genera() {
                                    columna(r, i, 1), columna(r, i, 2), dinero(fila[0]).text(),
                                    dinero(fila[1]).text(), dinero(fila[2]).text(), dinero(fila[3]).text())
                         .text());
-    std::fprintf(csv.get(), "\"%s\",\"%s\",\"%s\",%s,%f,%f,%f,%f\n",
-                 csvEntreComillas(columna(r, i, 0)).text(), csvEntreComillas(columna(r, i, 1)).text(),
-                 csvEntreComillas(columna(r, i, 2)).text(), csvLibre(tipo.text()).text(), fila[0], fila[1],
-                 fila[2], fila[3]);
+    escribeCsv(csv.get(), "\"%s\",\"%s\",\"%s\",%s,%f,%f,%f,%f\n", columna(r, i, 0), columna(r, i, 1),
+               columna(r, i, 2), tipo.text(), fila[0], fila[1], fila[2], fila[3]);
   }
   sumas(tipoAnterior.text(), grupo);
   sumas("Total General ....", total);

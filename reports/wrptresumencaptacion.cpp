@@ -8,6 +8,7 @@
 #include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptResumenCaptacion_Window) RptResumenCaptacion_WindowMap[] = {
@@ -87,10 +88,9 @@ void RptResumenCaptacion_Window::Genera() {
                                               columna(r, i, 3), dinero(importe(r, i, 9)).text(),
                                               deposito.text(), vence.text(), std::atoi(columna(r, i, 10)))
                                    .text());
-    std::fprintf(csv.get(), "%-4s,\"%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f\n",
-                 columna(r, i, 0), columna(r, i, 2), columna(r, i, 3), columna(r, i, 1), deposito.text(),
-                 vence.text(), std::atoi(columna(r, i, 8)), std::atoi(columna(r, i, 11)), importe(r, i, 7),
-                 importe(r, i, 9), importe(r, i, 13), importe(r, i, 14), importe(r, i, 12),
-                 importe(r, i, 15));
+    escribeCsv(csv.get(), "%-4s,\"%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f\n",
+               columna(r, i, 0), columna(r, i, 2), columna(r, i, 3), columna(r, i, 1), deposito.text(),
+               vence.text(), std::atoi(columna(r, i, 8)), std::atoi(columna(r, i, 11)), importe(r, i, 7),
+               importe(r, i, 9), importe(r, i, 13), importe(r, i, 14), importe(r, i, 12), importe(r, i, 15));
   }
 }

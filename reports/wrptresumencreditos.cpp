@@ -6,6 +6,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptResumenCreditos_Window) RptResumenCreditos_WindowMap[] = {
@@ -55,7 +56,7 @@ void RptResumenCreditos_Window::Genera() {
       "dias por vencer\n",
       csv.get());
   for (int i = 0; i < r.filas(); ++i)
-    std::fprintf(
+    escribeCsv(
         csv.get(),
         "%4s,\"%-30s\",\"%-18s\",\"%-15s\",\"%-82s\",%.10s,%f,%f,%f,%f,%f,%f,%i,%.10s,%.10s,%.10s,%f,%i,"
         "%i\n",

@@ -78,13 +78,13 @@ void RptSalCorte_Window::Genera() {
                    .text());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fprintf(csv.get(),
-               "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
-               "\"%s\",\"%s\","
-               "\"%s\",\"%s\",\"%s\" \n",
-               "Socio", "Prestamo", "Nombre", "Fecha", "Venc.", "Monto", "Saldo", "Atraso", "Venc.",
-               "Imp amort", "Capital Venc.", "Interes", "Moratorio", "I.V.A.", "Total Pago", "Ultimo Abono",
-               "Dirección", "Telefono");
+  escribeCsv(csv.get(),
+             "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
+             "\"%s\",\"%s\","
+             "\"%s\",\"%s\",\"%s\" \n",
+             "Socio", "Prestamo", "Nombre", "Fecha", "Venc.", "Monto", "Saldo", "Atraso", "Venc.",
+             "Imp amort", "Capital Venc.", "Interes", "Moratorio", "I.V.A.", "Total Pago", "Ultimo Abono",
+             "Dirección", "Telefono");
 
   double montos = 0, saldos = 0;
   for (int i = 0; i < n; ++i) {
@@ -97,18 +97,16 @@ void RptSalCorte_Window::Genera() {
                                    dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(), atraso)
                         .text());
     const double totalPago = importe(r, i, 10) + importe(r, i, 11) + importe(r, i, 12) + importe(r, i, 13);
-    std::fprintf(csv.get(),
-                 "\"%s\",\"'%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",%5li,\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
-                 "\"%s\",\"%s\","
-                 "\"%s\",\"'%s\",\"'%s\" \n",
-                 csvEntreComillas(columna(r, i, 1)).text(), csvEntreComillas(columna(r, i, 2)).text(),
-                 csvEntreComillas(columna(r, i, 3)).text(), otorga.text(), vence.text(),
-                 dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(), atraso,
-                 dinero(importe(r, i, 14)).text(), dinero(importe(r, i, 9)).text(),
-                 dinero(importe(r, i, 10)).text(), dinero(importe(r, i, 11)).text(),
-                 dinero(importe(r, i, 12)).text(), dinero(importe(r, i, 13)).text(), dinero(totalPago).text(),
-                 fechaDMY(columna(r, i, 15)).text(), csvEntreComillas(columna(r, i, 16)).text(),
-                 csvEntreComillas(columna(r, i, 17)).text());
+    escribeCsv(csv.get(),
+               "\"%s\",\"'%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",%5li,\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
+               "\"%s\",\"%s\","
+               "\"%s\",\"'%s\",\"'%s\" \n",
+               columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), otorga.text(), vence.text(),
+               dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(), atraso,
+               dinero(importe(r, i, 14)).text(), dinero(importe(r, i, 9)).text(),
+               dinero(importe(r, i, 10)).text(), dinero(importe(r, i, 11)).text(),
+               dinero(importe(r, i, 12)).text(), dinero(importe(r, i, 13)).text(), dinero(totalPago).text(),
+               fechaDMY(columna(r, i, 15)).text(), columna(r, i, 16), columna(r, i, 17));
     montos += importe(r, i, 6);
     saldos += importe(r, i, 7);
   }

@@ -6,6 +6,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptSaldosPrestamos_Window) RptSaldosPrestamos_WindowMap[] = {
@@ -90,9 +91,9 @@ void RptSaldosPrestamos_Window::Genera() {
                                               fechaDMY(columna(r, i, 4)).text(), dinero(monto).text(),
                                               dinero(saldo).text(), columna(r, i, 8), columna(r, i, 9))
                                    .text());
-    std::fprintf(csv.get(), "\"%18s\",\"%15s\",\"%80s\",%10s,%f,%f,%s,\"%30s\"\n", columna(r, i, 1),
-                 columna(r, i, 2), columna(r, i, 3), fechaDMY(columna(r, i, 4)).text(), monto, saldo,
-                 columna(r, i, 8), columna(r, i, 7));
+    escribeCsv(csv.get(), "\"%18s\",\"%15s\",\"%80s\",%10s,%f,%f,%s,\"%30s\"\n", columna(r, i, 1),
+               columna(r, i, 2), columna(r, i, 3), fechaDMY(columna(r, i, 4)).text(), monto, saldo,
+               columna(r, i, 8), columna(r, i, 7));
   };
   auto subtotal = [&](const char* etiqueta, double monto, double saldo) {
     reporte.Imprime(txt.get(), kRaya);

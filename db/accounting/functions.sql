@@ -258,6 +258,7 @@ exception when foreign_key_violation then
 end;
 $$;
 
+\ir contadores.sql
 \ir polizas.sql
 \ir consolida.sql
 \ir balanza.sql

@@ -232,8 +232,31 @@ create or replace function numerapoliza(p_ejercicio integer, p_periodo integer, 
                                         p_serie text)
 returns table (numero_poliza bigint, referencia bigint)
 language plpgsql as $$
+declare
+  numero constant text := concat_ws('|', 'consecutivopoliza', p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
+  ruta constant text := concat_ws('|', 'referenciapoliza', p_ejercicio, p_serie);
 begin
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
+  if enlotecontadores() then
+    numero_poliza := valorenlote(numero);
+    if numero_poliza is null then
+      insert into consecutivopoliza (ejercicio, periodo, tipo_poliza, serie, ultimo)
+      values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 0) on conflict do nothing;
+      select c.ultimo into numero_poliza from consecutivopoliza c
+       where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza, p_serie)
+         for update;
+    end if;
+    referencia := valorenlote(ruta);
+    if referencia is null then
+      insert into referenciapoliza (ejercicio, serie, ultima) values (p_ejercicio, p_serie, 0) on conflict do nothing;
+      select r.ultima into referencia from referenciapoliza r
+       where (r.ejercicio, r.serie) = (p_ejercicio, p_serie) for update;
+    end if;
+    numero_poliza := guardaenlote(numero, numero_poliza + 1);
+    referencia := guardaenlote(ruta, referencia + 1);
+    return next;
+    return;
+  end if;
   insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
   values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 1)
   on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + 1

@@ -6,10 +6,24 @@
 -- The next folio of the series, under its counter row's lock (held to the
 -- end of the posting).
 create or replace function siguientefoliocaja(p_serie text) returns bigint
-language sql as $$
+language plpgsql as $$
+declare
+  clave constant text := 'foliocaja|' || p_serie;
+  folio bigint;
+begin
+  if enlotecontadores() then
+    folio := valorenlote(clave);
+    if folio is null then
+      insert into foliocaja (serie, ultimo) values (p_serie, 0) on conflict do nothing;
+      select f.ultimo into folio from foliocaja f where f.serie = p_serie for update;
+    end if;
+    return guardaenlote(clave, folio + 1);
+  end if;
   insert into foliocaja as f (serie, ultimo) values (p_serie, 1)
   on conflict (serie) do update set ultimo = f.ultimo + 1
-  returning f.ultimo;
+  returning f.ultimo into folio;
+  return folio;
+end;
 $$;
 
 -- The folio the series' next receipt would take; draws nothing.

@@ -75,6 +75,60 @@ begin
 end;
 $$;
 
+-- A batch of counters for a run of many postings in one transaction
+-- (db/accounting/contadores.sql). The import opens it before its first
+-- line and closes it before its commit; a commit with the batch still
+-- open is refused, since the counters would stay behind their draws.
+create or replace function exigelotecerrado() returns trigger
+language plpgsql as $$
+begin
+  if enlotecontadores() then
+    raise exception 'El lote de folios de la importacion no se cerro: no se registra nada';
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists lotecontadores_cerrado on lotecontadores;
+create constraint trigger lotecontadores_cerrado after insert on lotecontadores
+  deferrable initially deferred for each row execute function exigelotecerrado();
+
+create or replace function abrelotecontadores() returns void
+language plpgsql as $$
+begin
+  perform exigemodulo('IMPOR');
+  if not enlotecontadores() then
+    perform set_config('coop.lotecontadores', '{}', true);
+    insert into lotecontadores default values;
+  end if;
+end;
+$$;
+
+-- Writes each counter the batch drew to its row and ends the batch.
+create or replace function cierralotecontadores() returns void
+language plpgsql as $$
+declare
+  c record;
+begin
+  perform exigemodulo('IMPOR');
+  for c in select * from contadoresenlote() loop
+    case c.partes[1]
+      when 'foliocaja' then
+        update foliocaja set ultimo = c.valor where serie = c.partes[2];
+      when 'consecutivopoliza' then
+        update consecutivopoliza set ultimo = c.valor
+         where ejercicio = c.partes[2]::integer and periodo = c.partes[3]::integer
+           and tipo_poliza = c.partes[4] and serie = c.partes[5];
+      when 'referenciapoliza' then
+        update referenciapoliza set ultima = c.valor where ejercicio = c.partes[2]::integer and serie = c.partes[3];
+      else
+        raise exception 'Contador desconocido en el lote: %', array_to_string(c.partes, '|');
+    end case;
+  end loop;
+  perform set_config('coop.lotecontadores', '', true);
+  delete from lotecontadores where pid = pg_backend_pid();
+end;
+$$;
+
 -- Rule: an imported cash movement is a receipt of one line on the caller's
 -- series and till, posted with its voucher as the counter posts it: a
 -- positive amount is a deposit, a negative one a withdrawal, which may not
@@ -142,7 +196,8 @@ $$;
 -- its VAT the charge takes round(part / (1 + VAT rate), 2). It is posted
 -- as the counter posts a loan payment, a receipt of one line with its
 -- voucher; the bank's date (not after today), reference and operation
--- number go into the concept. Answers the receipt line's id.
+-- number go into the concept. A bank reference already posted (its
+-- receipt not cancelled) is refused. Answers the receipt line's id.
 create or replace function imp_pagoprestamo(p_referencia text, p_clavesocio text, p_monto numeric, p_fecha text,
                                             p_referenciabanco text, p_cargos numeric, p_operacion bigint,
                                             p_serie text)
@@ -161,6 +216,8 @@ declare
   moratorio numeric := 0;
   interes numeric := 0;
   iva numeric := 0;
+  banco text;
+  recibo bigint;
 begin
   perform exigemodulo('IMPOR');
   select * into p from prestamos where referenciaprestamo = btrim(coalesce(p_referencia, '')) for update;
@@ -175,6 +232,11 @@ begin
   end if;
   if fecha > current_date then
     raise exception 'La fecha del pago % es posterior al dia de hoy', to_char(fecha, 'DD/MM/YYYY');
+  end if;
+  banco := btrim(coalesce(p_referenciabanco, ''));
+  if banco <> '' and exists (select 1 from referenciabancaria r join movicaja m on m.movicajaid = r.movicajaid
+                              where r.referenciabanco = banco and m.estatusmovicaja is distinct from 'C') then
+    raise exception 'La referencia bancaria % ya fue registrada', banco;
   end if;
   perform exigemonto(p_monto, 'El importe del pago es incorrecto');
   perform exigemonto(p_cargos, 'El importe de los cargos es incorrecto');
@@ -203,13 +265,18 @@ begin
   if resto > p.saldoprestamo then
     raise exception 'El pago excede el adeudo del prestamo %', p.referenciaprestamo;
   end if;
-  return reciboimportado(p.socioid, p_serie, jsonb_build_array(jsonb_build_object(
+  recibo := reciboimportado(p.socioid, p_serie, jsonb_build_array(jsonb_build_object(
     'tipo', '00', 'debe', resto + interes + moratorio + iva, 'capital', resto, 'intnormal', interes,
     'intmoratorio', moratorio, 'iva', iva, 'prestamoid', p.prestamoid,
     'referenciaprestamo', p.referenciaprestamo,
     'concepto', left(concat_ws(' ', 'Pago referenciado', to_char(fecha, 'DD/MM/YYYY'),
                                nullif(btrim(coalesce(p_referenciabanco, '')), ''),
                                case when p_operacion > 0 then 'op. ' || p_operacion end), 255))));
+  if banco <> '' then
+    insert into referenciabancaria (referenciabanco, movicajaid) values (banco, recibo)
+    on conflict (referenciabanco) do update set movicajaid = excluded.movicajaid;
+  end if;
+  return recibo;
 end;
 $$;
 
@@ -248,6 +315,9 @@ begin
       perform exigefila(found, 'el socio', btrim(r.clavesocio));
       select * into t from tipoprestamo where tipoprestamoid = btrim(r.tipoprestamo)::bpchar;
       perform exigefila(found, 'el tipo de prestamo', btrim(r.tipoprestamo));
+      if r.monto <= 0 then
+        raise exception 'El monto del prestamo debe ser mayor a 0';
+      end if;
       plazo := enteroimportado(r.plazo, format('El plazo %s no es un numero de pagos', btrim(r.plazo)));
       otorga := textoafecha(r.fechaotorga);
       if otorga is null or otorga > current_date then

@@ -64,3 +64,18 @@ create table if not exists tmplistanegra (
   renglon    bigint      generated always as identity,
   usuarioid  varchar(63) not null default session_user
 );
+
+-- The bank references of the referenced payments posted, each with its
+-- receipt line: a reference names one payment at the bank, so a file sent
+-- again cannot post it twice. A cancelled receipt frees its reference.
+create table if not exists referenciabancaria (
+  referenciabanco  text    primary key,
+  movicajaid       bigint  not null references movicaja (movicajaid)
+);
+
+-- An open batch of counters (db/accounting/contadores.sql): its row asks
+-- at commit that the batch was closed, so no counter stays behind its
+-- draws.
+create table if not exists lotecontadores (
+  pid  integer  not null default pg_backend_pid()
+);

@@ -48,6 +48,10 @@ begin
   if fecha < p.fecha_otorga then
     raise exception 'La fecha de pago no puede ser anterior a la fecha de otorgamiento';
   end if;
+  -- Cash is taken today: a later date would charge arrears not yet owed.
+  if fecha > current_date then
+    raise exception 'La fecha de pago no puede ser posterior al dia de hoy';
+  end if;
   select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
 
   if p.fecha_vencimiento is not null and fecha > p.fecha_vencimiento then

@@ -24,6 +24,10 @@ $$;
 --   not paid on a day = what accrued up to it less the interest paid out
 --   up to it (never below 0); the interest is paid at maturity, so its
 --   period is the term;
+--   savings a member holds without a contract in force (with p_ahorros):
+--   one row per member and type that keeps a balance, number 0, deposited
+--   on its first movement, no maturity or term, at the type's rate, counted as a contract's savings are (a
+--   zero balance at the date gives no row);
 --   savings contracts in force (with p_ahorros): amount = the member's
 --   balance of the contract's product (what its standing cash lines paid
 --   in less what they took out), and its interest, balance x rate / 36000
@@ -80,6 +84,22 @@ begin
                          where mc.socioid = k.socioid and mc.tipomovimientoid = k.tipomovimientoid
                            and mc.estatusmovicaja = 'A' and mc.fecha <= x.dia) end as saldo
         from contratos k cross join dias x
+    ), libres as (
+      select x.socioid, x.tipomovimientoid, s.clavesocioint, btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))
+             as nombre, m.desctipomovimiento, m.tasainteres as tasa, x.desde
+        from (select mc.socioid, mc.tipomovimientoid, min(mc.fecha) as desde from %1$I.movicaja mc
+               where $2 and mc.estatusmovicaja = 'A' and mc.fecha <= $1 group by mc.socioid, mc.tipomovimientoid) x
+        join %1$I.tipomovimiento m on m.tipomovimientoid = x.tipomovimientoid and m.aplicasaldo = 'S'
+        join %1$I.socio s on s.socioid = x.socioid
+        join %1$I.sujeto j on j.sujetoid = s.sujetoid
+       where not exists (select 1 from contratos k
+                          where k.socioid = x.socioid and k.tipomovimientoid = x.tipomovimientoid)
+    ), saldoslibres as (
+      select l.socioid, l.tipomovimientoid, x.dia, l.tasa,
+             (select coalesce(sum(mc.debe - mc.haber), 0) from %1$I.movicaja mc
+               where mc.socioid = l.socioid and mc.tipomovimientoid = l.tipomovimientoid
+                 and mc.estatusmovicaja = 'A' and mc.fecha <= x.dia) as saldo
+        from libres l cross join dias x
     ), filas as (
       select 0 as orden, v.desctipoinversion::text as tipo, v.clavesocioint::text as clave, v.nombre,
              v.referenciainversion as numero, v.fechainversion as deposito, v.fechavencimiento as vence, v.tasa,
@@ -103,6 +123,15 @@ begin
         join (select contratoid, avg(saldo) as promedio, max(saldo) filter (where dia = $1) as final,
                      sum(interesdias(saldo, tasa, 1)) as interes
                 from saldosahorro group by contratoid) d on d.contratoid = k.contratoid
+      union all
+      select 1, l.desctipomovimiento::text, l.clavesocioint::text, l.nombre, 0, l.desde, null::date, l.tasa, 0,
+             d.final, 0, 0, round(d.interes, 2), 0, d.final, round(d.promedio, 2)
+        from libres l
+        join (select socioid, tipomovimientoid, avg(saldo) as promedio,
+                     max(saldo) filter (where dia = $1) as final, sum(interesdias(saldo, tasa, 1)) as interes
+                from saldoslibres group by socioid, tipomovimientoid) d
+          on (d.socioid, d.tipomovimientoid) = (l.socioid, l.tipomovimientoid)
+       where d.final <> 0
     )
     select $3, f.tipo, f.clave, f.nombre, f.numero, f.deposito, f.vence, f.tasa, f.plazo, f.monto, f.dias,
            f.periodo, f.interesmes, f.devengado, f.saldo, f.promedio

@@ -45,16 +45,15 @@ end;
 $$;
 
 -- Each loan granted on or before a date as it stood that day: its balance
--- (today's balance plus the capital paid after the day), its last payment
--- and its last interest payment up to the day.
+-- (capitalalafecha), its last payment and its last interest payment up to
+-- the day.
 create or replace function posicionprestamos(p_fecha date)
 returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres date)
 language sql stable as $$
-  select p.prestamoid, p.saldoprestamo + coalesce(g.despues, 0),
+  select p.prestamoid, capitalalafecha(p.prestamoid, p_fecha),
          coalesce(g.ultimo, case when p.fechaultimopago <= p_fecha then p.fechaultimopago end), g.interes
     from prestamos p
-    left join lateral (select sum(q.capitalpagoprestamo) filter (where q.fechapago > p_fecha) as despues,
-                              max(q.fechapago) filter (where q.fechapago <= p_fecha) as ultimo,
+    left join lateral (select max(q.fechapago) filter (where q.fechapago <= p_fecha) as ultimo,
                               max(q.fechapago) filter (where q.fechapago <= p_fecha and q.interespagoprestamo > 0)
                                 as interes
                          from pagoprestamo q
@@ -91,7 +90,7 @@ returns setof filasaldocorte
 language sql stable as $$
   select p.prestamoid, s.clavesocioint::text, p.referenciaprestamo::text,
          nombrepersona(j.sujetoid), p.fecha_otorga, p.fecha_vencimiento, p.montoprestamo,
-         x.saldo, coalesce(d.diasint, 0), coalesce(d.vencidas, 0), coalesce(d.capital, 0), coalesce(d.interes, 0),
+         x.saldo, diasatrasoalafecha(p.prestamoid, p_fecha), coalesce(d.vencidas, 0), coalesce(d.capital, 0), coalesce(d.interes, 0),
          coalesce(d.moratorio, 0), coalesce(d.iva, 0), coalesce(d.amortizacion, 0), x.ultimoabono,
          domiciliolinea(m.calle, m.numero_ext, m.colonia), coalesce(m.teldomicilio, '')::text
     from posicionprestamos(p_fecha) x
@@ -101,7 +100,7 @@ language sql stable as $$
     left join domicilio m on m.sujetoid = s.sujetoid
     left join calculopagos(p_fecha) d on d.prestamoid = p.prestamoid
    where x.saldo > 0 and socioenrango(s.clavesocioint, p_socioinicial, p_sociofinal)
-     and (p_vencidos = 0 or coalesce(d.diasint, 0) > 0)
+     and (p_vencidos = 0 or diasatrasoalafecha(p.prestamoid, p_fecha) > 0)
    order by s.clavesocioint collate "C", p.referenciaprestamo collate "C";
 $$;
 

@@ -32,6 +32,39 @@ language sql stable as $$
   order by orden, referencia collate "C";
 $$;
 
+-- Rule: a loan's capital at the end of a day is today's balance plus the
+-- capital its payments after that day took (the payment history,
+-- pagoprestamo); a loan granted after the day owes nothing on it. Today it
+-- is the balance itself. Every report at a date reads a loan's capital
+-- through this function.
+create or replace function capitalalafecha(p_prestamoid bigint, p_fecha date) returns numeric
+language sql stable as $$
+  select case when p.fecha_otorga > p_fecha then 0
+              else p.saldoprestamo + coalesce((select sum(q.capitalpagoprestamo) from pagoprestamo q
+                                                where q.prestamoid = p.prestamoid and q.fechapago > p_fecha), 0)
+         end
+    from prestamos p where p.prestamoid = p_prestamoid;
+$$;
+
+-- Rule: a loan's days overdue at the end of a day. Today (or later) they
+-- are its dues' (calculopagos). On a past day the capital paid by then
+-- (the amount less capitalalafecha) is laid over the instalments in
+-- order; the first instalment it does not cover in full, when due by that
+-- day, gives the days since it fell due; else 0.
+create or replace function diasatrasoalafecha(p_prestamoid bigint, p_fecha date) returns integer
+language sql stable as $$
+  select case when p_fecha >= current_date
+              then coalesce((select d.diasint from calculopagos(p_fecha) d where d.prestamoid = p_prestamoid), 0)
+              else coalesce((select p_fecha - a.fechadepago
+                               from (select x.fechadepago,
+                                            sum(x.importeamortizacion) over (order by x.numamortizacion) as hasta
+                                       from amortizaciones x where x.prestamoid = p_prestamoid) a
+                              where a.hasta > (select p.montoprestamo - capitalalafecha(p.prestamoid, p_fecha)
+                                                 from prestamos p where p.prestamoid = p_prestamoid)
+                              order by a.hasta limit 1), 0)
+         end;
+$$;
+
 -- The schema of the login branch: the one whose loans the search path
 -- reaches.
 create or replace function esquemaactual() returns text
@@ -52,9 +85,8 @@ $$;
 
 -- Every loan of a branch with a balance, granted on or before the date, with
 -- its purpose, its loan type (the credit type within a purpose), its days
--- overdue and its reserve range. Days overdue = days since the due date of
--- the oldest instalment not fully paid on the date (the branch's own
--- calculopagos, as the loan's dues count them), 0 when none is due. The
+-- overdue and its reserve range, both as they stood on the date
+-- (capitalalafecha, diasatrasoalafecha). The
 -- range is the reservarango row with the greatest first day not above the
 -- days overdue; the reserve is balance x its percentage / 100, rounded
 -- half-up to cents per loan.
@@ -68,14 +100,15 @@ declare
 begin
   return query execute format($q$
     select coalesce(f.descripcionfinalidad, p.clavefinalidad)::text, coalesce(t.desctipoprestamo, p.tipoprestamoid)::text,
-           p.saldoprestamo, coalesce(d.diasint, 0), r.rango, round(p.saldoprestamo * r.porcentaje / 100, 2)
+           x.capital, x.dias, r.rango, round(x.capital * r.porcentaje / 100, 2)
     from %1$I.prestamos p
+    cross join lateral (select capitalalafecha(p.prestamoid, $1) as capital,
+                               diasatrasoalafecha(p.prestamoid, $1) as dias) x
     left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
     left join %1$I.tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    left join calculopagos($1) d on d.prestamoid = p.prestamoid
     cross join lateral (select r.rango, r.porcentaje from %1$I.reservarango r
-                        where r.diasdesde <= coalesce(d.diasint, 0) order by r.diasdesde desc limit 1) r
-    where p.saldoprestamo > 0 and p.fecha_otorga <= $1$q$, p_esquema)
+                        where r.diasdesde <= x.dias order by r.diasdesde desc limit 1) r
+    where p.fecha_otorga <= $1 and x.capital > 0$q$, p_esquema)
   using p_fecha;
   perform set_config('search_path', anterior, true);
 end;
@@ -215,10 +248,12 @@ language sql stable as $$
 $$;
 
 -- The credit summary of one branch's schema at a date: one row per loan
--- granted up to the date with a balance, under the branch code given.
--- Overdue capital and interest are the loan's dues on the date (the
--- branch's own calculopagos, as spscalculopagod counts them); current
--- capital is the rest of the balance; current interest is the interest of
+-- granted up to the date with a balance on it (capitalalafecha), under
+-- the branch code given. Overdue capital and interest are the loan's dues
+-- on the date (the branch's own calculopagos, as spscalculopagod counts
+-- them; no more capital than the loan owed); current capital is the rest
+-- of that day's balance; the last payment and the days overdue are those
+-- of the date; current interest is the interest of
 -- the instalments not yet due, less what was paid ahead of them. Days
 -- overdue from the oldest unpaid instalment; days to maturity 0 once past.
 -- Reciprocity is the savings the loan asks for now (reciprocidadactual).
@@ -243,11 +278,12 @@ begin
   return query execute format($q$
     select $2::text, coalesce(f.descripcionfinalidad, p.clavefinalidad)::text, p.referenciaprestamo::text,
            s.clavesocioint::text, btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text, $1,
-           p.saldoprestamo - coalesce(d.capital, 0), coalesce(d.capital, 0), coalesce(v.interes, 0),
-           coalesce(d.interes, 0), p.montoprestamo, p.tasa_normal, p.numero_de_amor, p.fecha_otorga,
-           p.fecha_vencimiento, p.fechaultimopago, reciprocidadactual(p.prestamoid), coalesce(d.diasint, 0),
-           greatest(coalesce(p.fecha_vencimiento - $1, 0), 0)
+           x.saldo - least(coalesce(d.capital, 0), x.saldo), least(coalesce(d.capital, 0), x.saldo),
+           coalesce(v.interes, 0), coalesce(d.interes, 0), p.montoprestamo, p.tasa_normal, p.numero_de_amor,
+           p.fecha_otorga, p.fecha_vencimiento, x.ultimoabono, reciprocidadactual(p.prestamoid),
+           diasatrasoalafecha(p.prestamoid, $1), greatest(coalesce(p.fecha_vencimiento - $1, 0), 0)
     from %1$I.prestamos p
+    join posicionprestamos($1) x on x.prestamoid = p.prestamoid
     join %1$I.socio s on s.socioid = p.socioid
     join %1$I.sujeto j on j.sujetoid = s.sujetoid
     left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
@@ -255,7 +291,7 @@ begin
     left join (select a.prestamoid, sum(a.interesnormal - a.interespagado) as interes
                from %1$I.amortizaciones a where a.fechadepago > $1 group by a.prestamoid) v
            on v.prestamoid = p.prestamoid
-    where p.saldoprestamo > 0 and p.fecha_otorga <= $1
+    where x.saldo > 0
     order by p.referenciaprestamo collate "C"$q$, p_esquema)
   using p_fecha, p_sucursal;
   perform set_config('search_path', anterior, true);

@@ -173,14 +173,22 @@ language sql stable as $$
 $$;
 
 -- Per member of a key range, over a period: deposits and withdrawals of
--- each class (AA, DV, IN; see clasemovimiento).
+-- each class of what the member holds with the cooperative, by line: "IN"
+-- a line of a term investment, "AA" savings (a type that keeps a balance,
+-- also one an investment type moves through when the line is no
+-- investment's), "DV" the member's other deposits and withdrawals. A loan's
+-- lines (payments, disbursements, charges, credit-line withdrawals) are no
+-- deposit of the member and fall in no class.
 create or replace function spsmovimientosxfecha(p_socio1 text, p_socio2 text, p_desde text, p_hasta text)
 returns table (clavesocio text, nombre text, depaa numeric, retaa numeric, depdv numeric, retdv numeric,
                depin numeric, retin numeric)
 language sql stable as $$
   with lineas as (
-    select m.socioid, clasemovimiento(m.tipomovimientoid, m.inversionid) as clase, m.debe, m.haber
-    from movicaja m
+    select m.socioid, case when m.inversionid is not null then 'IN'
+                           when m.prestamoid is not null or m.tipomovimientoid in ('00', 'RM', 'L0') then null
+                           when t.aplicasaldo = 'S' then 'AA'
+                           else 'DV' end as clase, m.debe, m.haber
+    from movicaja m join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
     where m.estatusmovicaja = 'A'
       and m.fecha between coalesce(textoafecha(p_desde), '-infinity'::date)
                       and coalesce(textoafecha(p_hasta), 'infinity'::date)

@@ -2,7 +2,10 @@
 -- the login branch or (p_consolidado 'S') of every branch added up. Rules:
 -- the balances are the postable accounts' closing balances of the date's
 -- period, on their natural side, as the accumulated trial balance gives
--- them. Assets weighted by credit risk = each asset (rubro 0) times its
+-- them, each signed toward its rubro's side (debit for assets and
+-- expenses, credit for the rest): a contra account, as the loan-loss
+-- reserve or the accumulated depreciation among the assets, subtracts.
+-- Assets weighted by credit risk = each asset (rubro 0) times its
 -- credit weight (ponderacionriesgo, 100% without one); weighted by market
 -- risk = each account with a market weight times it. The requirement is 8%
 -- of each weighted sum. Net capital = capital (rubro 2) plus the year's
@@ -28,7 +31,10 @@ begin
          coalesce(sum(case s.identificacion when '2' then s.saldo when '3' then s.saldo
                                             when '4' then -s.saldo else 0 end), 0)
     into credito, mercado, capital
-    from (select b.cuentaid, b.identificacion, saldofinalbalanza(b) as saldo
+    from (select b.cuentaid, b.identificacion,
+                 saldofinalbalanza(b) * case when b.naturaleza = case when b.identificacion in ('0', '4') then 'D'
+                                                                      else 'A' end
+                                             then 1 else -1 end as saldo
             from balanzareporte(p_consolidado = 'S', '', '', extract(year from fecha)::integer, 1,
                                 extract(month from fecha)::integer) b
            where b.tipo_cta = 'A') s

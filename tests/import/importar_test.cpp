@@ -57,11 +57,11 @@ TEST_F(ImportarTest, ListaNegraCompletaONada) {
         importar.ImportaLista("Ruiz\t\tLuis\t\t\tOFAC\n" + std::string(41, 'x') + "\t\tJose\t\t\tOFAC\n");
       }),
       "Línea 2: El apellido paterno excede 20 caracteres");
-  EXPECT_EQ(falla([&] {
-              importar.ImportaLista("Ruiz\tLuis\n");
-            }).rfind("El archivo no tiene la forma esperada. Línea 1: ", 0),
-            0u)
-      << "un renglon al que le faltan columnas lo dice el servidor, con su linea";
+  EXPECT_EQ(falla([&] { importar.ImportaLista("Ruiz\tLuis\tJose\t\t\tOFAC\nRuiz\tLuis\n"); }),
+            "El archivo no tiene la forma esperada. Línea 2: el renglón no tiene los campos del formato")
+      << "un renglon al que le faltan columnas se dice en espanol, con su linea";
+  EXPECT_EQ(falla([&] { importar.ImportaLista("Ruiz\t\\N\tJose\t\t\tOFAC\n"); }),
+            "El archivo no tiene la forma esperada. Línea 1: un campo viene como nulo (\\N)");
   EXPECT_EQ(huellaImportacion(), antes);
 }
 
@@ -144,6 +144,48 @@ TEST_F(ImportarTest, MovimientoDeCaja) {
   EXPECT_EQ(falla([&] { importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, "ZZ"); }),
             "La serie ZZ no es la del cajero");
   EXPECT_EQ(huellaImportacion(), antes);
+}
+
+// A run's folios and voucher numbers drawn as a batch continue the
+// series with no gap where a line was rolled back, and the numbers drawn
+// after the run follow them; a run committed with its batch open is
+// refused whole.
+TEST_F(ImportarTest, LoteDeFoliosSinHuecos) {
+  auto folio = [](long id) {
+    return "select referenciacaja || '/' || numero_poliza from movicaja m join polizas p using (polizaid)"
+           " where movicajaid = " +
+           std::to_string(id);
+  };
+  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user))), "1/1");
+  long ultimo = 0;
+  {
+    Transaccion corrida;
+    importar.AbreLote();
+    importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user);
+    EXPECT_FALSE(falla([&] { importar.ImportaMov("9999", "AH", "", "2026-12-01", 10, serie_user); }).empty());
+    try {
+      Transaccion deshecho;
+      importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user);
+      throw ErrorTexto("renglon deshecho");
+    } catch (const ErrorTexto&) {
+    }
+    ultimo = importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user);
+    importar.CierraLote();
+    corrida.Confirma();
+  }
+  EXPECT_EQ(valor(folio(ultimo)), "3/3");
+  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user))), "4/4");
+
+  const std::string antes = huellaImportacion();
+  EXPECT_EQ(falla([&] {
+              Transaccion corrida;
+              importar.AbreLote();
+              importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user);
+              corrida.Confirma();
+            }),
+            "El lote de folios de la importacion no se cerro: no se registra nada");
+  EXPECT_EQ(huellaImportacion(), antes);
+  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user))), "5/5");
 }
 
 // A referenced payment pays arrears with their VAT, then interest with its

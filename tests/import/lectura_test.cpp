@@ -57,13 +57,29 @@ std::ostream& operator<<(std::ostream& os, const Revision& r) { return os << r.n
 
 // clang-format off
 const Revision kRevisiones[] = {
-  {"LimpioConSaltoFinal", Formato::MovimientosCaja, "0001,AH,a,01/12/2026,10\n0001,AH,b,2026-12-01,1,250.50\n", {}},
+  {"LimpioConSaltoFinal", Formato::MovimientosCaja, "0001,AH,a,01/12/2026,10\n0001,AH,b,2026-12-01,1250.50\n", {}},
+  {"ComaDeMilesSinComillas", Formato::MovimientosCaja, "0001,AH,b,2026-12-01,1,250.50\n",
+   {"Línea 1: tiene 6 campos y el formato pide 5"}},
+  {"CampoDeMenos", Formato::PagosReferenciados, "PR1,0001,10,01/12/2026,r,0\n",
+   {"Línea 1: tiene 6 campos y el formato pide 7"}},
+  {"MasDeDosDecimales", Formato::MovimientosCaja, "0001,AH,a,01/12/2026,10.005\n",
+   {"Línea 1: el importe \"10.005\" no es un número"}},
+  {"PlazoQueNoEsEntero", Formato::CreditoPalabra, "0001,F,doce,10,01/12/2026,CON\n",
+   {"Línea 1: \"doce\" no es un número entero"}},
+  {"LineaRepetida", Formato::CreditoPalabra, "0001,F,12,10,01/12/2026,CON\n0001,F,12,10,01/12/2026,CON\r\n",
+   {"Línea 2: repite la línea 1"}},
+  {"ReferenciaBancariaRepetida", Formato::PagosReferenciados,
+   "PR1,0001,10,01/12/2026,B1,0,1\nPR2,0002,20,01/12/2026, B1 ,0,2\n",
+   {"Línea 2: la referencia bancaria B1 ya está en la línea 1"}},
+  {"GrupoConCamposDeMas", Formato::SolicitudesGrupales, "0001,G,Juan,Perez,,,,,,,100,sobra\n",
+   {"Línea 1: tiene 12 campos y el formato pide 11"}},
+  {"ListaConCamposDeMenos", Formato::ListasNegras, "Ruiz\tLuis\n", {"Línea 1: tiene 2 campos y el formato pide 6"}},
   {"ImporteCeroNoEsFalta", Formato::MovimientosCaja, "0001,AH,a,01/12/2026,0.00", {}},
   {"FechaQueNoExiste", Formato::MovimientosCaja, "0001,AH,a,01/12/2026,10\n0001,AH,b,31/02/2024,10\n",
    {"Línea 2: la fecha \"31/02/2024\" no es una fecha"}},
   {"ImporteQueNoEsNumero", Formato::MovimientosCaja, "0001,AH,a,01/12/2026,abc\n",
    {"Línea 1: el importe \"abc\" no es un número"}},
-  {"LineaSinSuImporte", Formato::CreditoPalabra, "0001,F,12\n", {"Línea 1: le falta el importe"}},
+  {"LineaSinSuImporte", Formato::CreditoPalabra, "0001,F,12, ,01/12/2026,CON\n", {"Línea 1: le falta el importe"}},
   {"LineaVaciaEnMedio", Formato::MovimientosCaja, "0001,AH,a,01/12/2026,10\n\n0001,AH,b,01/12/2026,10",
    {"Línea 2: está vacía"}},
   {"SinPrimerCampo", Formato::PagosReferenciados, ",0001,10,01/12/2026,r,0,1", {"Línea 1: le falta el primer campo"}},
@@ -71,7 +87,8 @@ const Revision kRevisiones[] = {
    {"Línea 1: el importe \"x1\" no es un número"}},
   {"LineaDemasiadoLarga", Formato::CreditoPalabra, "0001,F,12,10,01/12/2026," + std::string(500, 'x'),
    {"Línea 1: tiene más de 511 caracteres"}},
-  {"CaracterNulo", Formato::ListasNegras, std::string("Perez\tLopez\0\tJuan\n", 18), {"Línea 1: contiene un caracter nulo"}},
+  {"CaracterNulo", Formato::ListasNegras, std::string("Perez\tLopez\0\tJuan\t\t\t\n", 21),
+   {"Línea 1: contiene un caracter nulo"}},
   {"ArchivoVacio", Formato::SolicitudesGrupales, "", {"El archivo está vacío"}},
 };
 // clang-format on
@@ -99,9 +116,9 @@ TEST(LecturaTest, ElSaltoFinalDejaUnaLineaVaciaMarcada) {
 // ISO-8859-1 lines reach the server as UTF-8; the server's formats keep
 // their text whole, line feeds included.
 TEST(LecturaTest, LatinoSeVuelveUtf8) {
-  const ArchivoLeido leido = leeTextoImportado("N\xfa\xf1\x65z\tO'Brien\n", Formato::ListasNegras);
+  const ArchivoLeido leido = leeTextoImportado("N\xfa\xf1\x65z\tO'Brien\t\t\t\t\n", Formato::ListasNegras);
   EXPECT_TRUE(leido.errores.empty());
-  EXPECT_EQ(leido.contenido, "Núñez\tO'Brien\n");
+  EXPECT_EQ(leido.contenido, "Núñez\tO'Brien\t\t\t\t\n");
   EXPECT_EQ(leeTextoImportado("0001,AH,Se\xf1or,01/12/2026,5", Formato::MovimientosCaja).lineas[0].campos[2],
             "Señor");
 }
@@ -112,9 +129,9 @@ TEST(LecturaTest, ImportesYFechas) {
     bool numero;
     double valor;
   };
-  for (const Importe& c :
-       {Importe{"1,234.50", true, 1234.5}, Importe{" -12.5\r", true, -12.5}, Importe{".75", true, 0.75},
-        Importe{"12abc", false, 0}, Importe{"", false, 0}, Importe{"1e3", false, 0}}) {
+  for (const Importe& c : {Importe{"1,234.50", false, 0}, Importe{" -12.5\r", true, -12.5},
+                           Importe{".75", true, 0.75}, Importe{"1234.567", false, 0},
+                           Importe{"12abc", false, 0}, Importe{"", false, 0}, Importe{"1e3", false, 0}}) {
     double valor = 0;
     EXPECT_EQ(leeImporte(c.texto, valor), c.numero) << c.texto;
     if (c.numero) {

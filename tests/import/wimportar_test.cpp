@@ -138,7 +138,11 @@ TEST_F(ImportarVentanaTest, MovimientosDeCaja) {
   EXPECT_EQ(cuenta("movicaja"), 0);
 
   EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 301.0);
-  EXPECT_EQ(cajas(), kExito);
+  EXPECT_EQ(cajas(), Cajas({{"Importar", "Realiza proceso"},
+                            {"Importar",
+                             "Transacción exitosa\nRenglones registrados: 3\n"
+                             "Línea 2: importe en cero, no se registró"}}))
+      << "la linea en cero se dice";
   EXPECT_EQ(
       filas("select referenciacaja, debe, haber,"
             " (select sum(debe) - sum(haber) from movipolizas where referencia_pol = m.polizaid)"
@@ -204,8 +208,8 @@ TEST_F(ImportarVentanaTest, ArchivoConLineasMalas) {
   EXPECT_EQ(huellaImportacion(), antes);
 }
 
-// The group applications as the server reads them back, and processed on
-// the second Yes.
+// The group applications as the server reads them back, processed on the
+// one Yes.
 TEST_F(ImportarVentanaTest, SolicitudesGrupales) {
   lee(Formato::SolicitudesGrupales,
       "0001,Mujeres del Centro,Juan,Perez,,1980-05-01,68000,Centro,Reforma,12,5000\n");
@@ -213,14 +217,95 @@ TEST_F(ImportarVentanaTest, SolicitudesGrupales) {
                                  "Centro", "Reforma", "12"}));
   EXPECT_EQ(ventana->vistaPrevia()->getColumnText(2), "Nombre");
   EXPECT_EQ(cuenta("tmpalta"), 0) << "la lectura no deja nada";
-  acepta({MBOX_CLICKED_YES, MBOX_CLICKED_NO});
-  EXPECT_EQ(cajas(), Cajas({{"Importar", "Realiza proceso"},
-                            {"Importar", "Realiza proceso"},
-                            {"Importar", "Transacción exitosa"}}));
+  acepta({MBOX_CLICKED_NO});
+  EXPECT_EQ(cajas(), kPregunta);
   EXPECT_EQ(cuenta("solicitudprestamo"), 0);
-  acepta({MBOX_CLICKED_YES, MBOX_CLICKED_YES});
+  acepta({MBOX_CLICKED_YES});
+  EXPECT_EQ(cajas(), kExito) << "se pregunta una sola vez";
   EXPECT_EQ(cuenta("solicitudprestamo"), 1);
   EXPECT_EQ(cuenta("tmpalta"), 0);
+}
+
+// What each kind of file gives when read and posted: the boxes shown, the
+// cash taken and the receipt lines left, none of them for a file refused
+// at reading.
+struct CasoArchivo {
+  const char* nombre;
+  Formato formato;
+  std::string texto;
+  Cajas cajas;
+  double cobrado;
+  int recibos;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoArchivo& c) { return os << c.nombre; }
+
+const char* const kRechazado = "El archivo tiene renglones con errores; no se importó nada.\n";
+
+// clang-format off
+const CasoArchivo kCasosArchivo[] = {
+  {"ArchivoBueno", Formato::MovimientosCaja, "0001,AH,Nomina,01/12/2026,100.00\n0001,AH,Bono,01/12/2026,50\n",
+   kExito, 150.0, 2},
+  {"CampoDeMas", Formato::MovimientosCaja, "0001,AH,Nomina,01/12/2026,100.00,sobra\n",
+   {{"Error en Validación", std::string(kRechazado) + "Línea 1: tiene 6 campos y el formato pide 5"}}, -1, 0},
+  {"ComaDeMiles", Formato::MovimientosCaja, "0001,AH,Nomina,01/12/2026,10\n0001,AH,Bono,01/12/2026,1,500.00\n",
+   {{"Error en Validación", std::string(kRechazado) + "Línea 2: tiene 6 campos y el formato pide 5"}}, -1, 0},
+  {"ComaDeMilesEnCredito", Formato::CreditoPalabra, "0001,F,12,1,500.00,01/12/2026,CON\n",
+   {{"Error en Validación", std::string(kRechazado) + "Línea 1: la fecha \"500.00\" no es una fecha"}}, -1, 0},
+  {"LineaRepetida", Formato::MovimientosCaja,
+   "0001,AH,Nomina,01/12/2026,100.00\n0001,AH,Bono,01/12/2026,5\n0001,AH,Nomina,01/12/2026,100.00\n",
+   {{"Error en Validación", std::string(kRechazado) + "Línea 3: repite la línea 1"}}, -1, 0},
+  {"ReferenciaRepetida", Formato::PagosReferenciados,
+   "PR00000001,0001,100,01/12/2026,B1,0,11\nPR00000001,0001,200,01/12/2026,B1,0,12\n",
+   {{"Error en Validación", std::string(kRechazado) + "Línea 2: la referencia bancaria B1 ya está en la línea 1"}},
+   -1, 0},
+  {"CeroConCargos", Formato::PagosReferenciados,
+   "PR00000001,0001,0,01/12/2026,B1,25.00,11\nPR00000001,0001,0,01/12/2026,B2,0,12\n",
+   {{"Importar", "Realiza proceso"},
+    {"Importar", "Transacción exitosa\nRenglones registrados: 1\nLínea 2: importe en cero, no se registró"}},
+   25.0, 1},
+  {"LineaMalFormada", Formato::PagosReferenciados, "PR00000001,0001,100,01/12/2026,B1,0,once\n",
+   {{"Error en Validación", std::string(kRechazado) + "Línea 1: \"once\" no es un número entero"}}, -1, 0},
+  {"ArchivoVacio", Formato::MovimientosCaja, "",
+   {{"Error en Validación", std::string(kRechazado) + "El archivo está vacío"}}, -1, 0},
+};
+// clang-format on
+
+class ArchivoImportadoTest : public ImportarVentanaTest, public ::testing::WithParamInterface<CasoArchivo> {};
+
+TEST_P(ArchivoImportadoTest, LeidoYRegistrado) {
+  const CasoArchivo& caso = GetParam();
+  otorgaPrestamoEn(2025);
+  const std::string antes = huellaImportacion();
+  lee(caso.formato, caso.texto);
+  if (ventana->botonAceptar()->isEnabled()) {
+    EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), caso.cobrado);
+  }
+  EXPECT_EQ(cajas(), caso.cajas);
+  EXPECT_EQ(cuenta("movicaja"), caso.recibos);
+  if (caso.recibos == 0) {
+    EXPECT_EQ(huellaImportacion(), antes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivos, ArchivoImportadoTest, ::testing::ValuesIn(kCasosArchivo),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// A bank reference posted by one file is refused when another file brings
+// it again; the other lines of that file are posted.
+TEST_F(ImportarVentanaTest, ReferenciaYaRegistrada) {
+  otorgaPrestamoEn(2025);
+  lee(Formato::PagosReferenciados, "PR00000001,0001,100,01/12/2026,B1,0,11\n");
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 100.0);
+  EXPECT_EQ(cajas(), kExito);
+  lee(Formato::PagosReferenciados,
+      "PR00000001,0001,100,02/12/2026,B1,0,11\nPR00000001,0001,30,02/12/2026,B2,0,12\n");
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 30.0);
+  EXPECT_EQ(cajas(), Cajas({{"Importar", "Realiza proceso"},
+                            {"Error en Validación",
+                             "Renglones registrados: 1\n"
+                             "Línea 1: La referencia bancaria B1 ya fue registrada"}}));
+  EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja"), "2/130.00");
 }
 
 // The blacklist read from a folder the server cannot enter: the text

@@ -358,6 +358,13 @@ TEST_F(PagoProCampoTest, LoQueNoSePuedeLiquidarSeRehusaSinTocarNada) {
       {id, "31/02/2024", "Fecha invalida: 31/02/2024"},
   };
   for (const Caso& caso : casos) EXPECT_EQ(paga(caso.prestamo, caso.fecha), caso.mensaje) << caso.fecha;
+  // Another loan, still owing: the day after today is refused all the same.
+  llena(procampo, "PC00000002");
+  procampo.setIsNew(true);
+  procampo.AddNew();
+  const std::string manana = valor("select to_char(current_date + 1, 'DD/MM/YYYY')");
+  EXPECT_EQ(paga(procampo.getProCampoID(), manana.c_str()),
+            "La fecha de pago no puede ser posterior al dia de hoy");
   EXPECT_EQ(cuenta("pagosprocampo"), 1);
   EXPECT_EQ(cuenta("polizas"), 1);
 }

@@ -31,20 +31,22 @@ protected:
   }
 };
 
-// The month's movement and the balance stand on each account's natural
-// side; the totals add up the postable accounts' figures, the server's own
-// totals row never shown; the spreadsheet opens with its header.
-TEST_F(RptAnexoCatalogoTest, MensualYAcumuladoSiguenLaNaturalezaDeLaCuenta) {
+// The month's movement and the balance stand on the debit side, a
+// credit-natured account's negative; the totals add up the postable
+// accounts' figures, the server's own totals row never shown, and are the
+// check figure: the movements balance (0.00), the openings do not
+// (1,000.00 - 2,000.00). The spreadsheet opens with its header.
+TEST_F(RptAnexoCatalogoTest, MensualYAcumuladoSonCargosMenosAbonos) {
   previsualiza(RptAnexoCatalogo_Window::ID_CONSULTA);
   EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "*Caja general"), columnas(15, {"300.00", "1,300.00"})));
-  EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "*Ahorro a la vista"), columnas(15, {"300.00", "2,300.00"})));
+  EXPECT_TRUE(
+      terminaEn(lineaCon("reporte.txt", "*Ahorro a la vista"), columnas(15, {"-300.00", "-2,300.00"})))
+      << lineaCon("reporte.txt", "*Ahorro a la vista");
   EXPECT_EQ(cuantas("reporte.txt", "TOTALES"), 0);
-  // Caja 300 + bancos 100 + ahorro 300 + intereses 100 of movement; with the
-  // openings 1,000 and 2,000 on top for the balances.
-  EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "Totales"), columnas(15, {"800.00", "3,800.00"})))
+  EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "Totales"), columnas(15, {"0.00", "-1,000.00"})))
       << lineaCon("reporte.txt", "Totales");
   EXPECT_EQ(lineas("reporte.csv").front(), "\"Cuenta\",\"Nombre\",\"Tipo\",\"Mensual\",\"Acumulado\"");
-  EXPECT_TRUE(terminaEn(lineaCon("reporte.csv", "Ahorro a la vista"), "\" A\",300.000000,2300.000000 "));
+  EXPECT_TRUE(terminaEn(lineaCon("reporte.csv", "Ahorro a la vista"), "\" A\",-300.000000,-2300.000000 "));
 }
 
 TEST_F(RptAnexoCatalogoTest, Captura) {

@@ -1,6 +1,7 @@
 #include "reports/wrptbalanza.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -69,6 +70,28 @@ TEST_F(RptBalanzaTest, CadaVarianteCuadraYCierraCadaCuentaSegunSuNaturaleza) {
         terminaEn(lineaCon("reporte.csv", "Caja general"), "1000.000000,500.000000,200.000000,1300.000000"));
     EXPECT_TRUE(terminaEn(lineaCon("reporte.csv", "TOTALES"), ",800.000000,800.000000,\"  \" "));
   }
+}
+
+// A range of codes: the totals are those of the postable accounts listed,
+// the cash account (500.00 / 200.00) and the bank (200.00 / 100.00), not
+// the whole chart's 800.00 / 800.00.
+TEST_F(RptBalanzaTest, ConRangoLosTotalesSonLosDeLasCuentasListadas) {
+  teclea(ventana, "A la Cuenta:", "1-99");
+  genera();
+  EXPECT_EQ(cuantas("reporte.txt", "Ahorro a la vista"), 0);
+  const std::string totales = lineaCon("reporte.txt", "TOTALES");
+  EXPECT_TRUE(terminaEn(totales, columnas(18, {"700.00", "300.00", " "}))) << totales;
+  EXPECT_TRUE(terminaEn(lineaCon("reporte.csv", "TOTALES"), ",700.000000,300.000000,\"  \" "));
+}
+
+// A full disk: the spreadsheet cannot be written whole, and the run says
+// so instead of showing a truncated report.
+TEST_F(RptBalanzaTest, DiscoLlenoNoSeAnunciaComoHecho) {
+  ASSERT_EQ(symlink("/dev/full", (carpeta.ruta() + "/reporte.csv").c_str()), 0);
+  manda(RptBalanza_Window::ID_CONSULTA);
+  ASSERT_EQ(respuestas.cajas.size(), 1u);
+  EXPECT_EQ(respuestas.cajas.front().texto,
+            "No se pudo escribir completo el archivo reporte.csv (¿disco lleno?): el reporte no se generó.");
 }
 
 // Grouping digit 2: the text lists the levels 0 to 2 (summary accounts

@@ -90,8 +90,9 @@ TEST_F(EstadoDeCuentaTest, LaClaveLlegaCompleta) {
   EXPECT_NE(texto.find("Clavesocio: 08011 "), std::string::npos);
 }
 
-// Deposits and withdrawals by class: savings (AA) and a type an investment
-// moves through (IN); the totals line adds each column.
+// Deposits and withdrawals by class: a plain deposit to a type an
+// investment moves through is savings (AA), not an investment; a loan
+// payment is no deposit of any class. The totals line adds each column.
 using MovimientosXFechaTest = ReporteCajaTest<RptMovimientosXFecha_Window>;
 
 TEST_F(MovimientosXFechaTest, DepositosYRetirosPorClase) {
@@ -106,12 +107,12 @@ TEST_F(MovimientosXFechaTest, DepositosYRetirosPorClase) {
   const std::string texto = imprime();
   const char* const linea = "%-18s %-23.23s %14s %14s %14s %14s %14s %14s\r\n";
   EXPECT_NE(
-      texto.find(FXStringFormat(linea, "1001", "Ana Ruiz", "100.00", "40.00", "0.00", "0.00", "70.00", "0.00")
+      texto.find(FXStringFormat(linea, "1001", "Ana Ruiz", "170.00", "40.00", "0.00", "0.00", "0.00", "0.00")
                      .text()),
       std::string::npos)
       << texto;
   EXPECT_NE(
-      texto.find(FXStringFormat(linea, " ", " ", "105.00", "40.00", "0.00", "0.00", "70.00", "0.00").text()),
+      texto.find(FXStringFormat(linea, " ", " ", "175.00", "40.00", "0.00", "0.00", "0.00", "0.00").text()),
       std::string::npos)
       << texto;
   EXPECT_NE(carpeta.lee("reporte.csv").find(FXStringFormat("\"%18s\",\"%80s\",", "1002", "Beto Ruiz").text()),

@@ -29,25 +29,26 @@ TEST(MontoRedondeado, AUnidadesConSeparadoresYBlancoParaCero) {
 }
 
 // The regulator's figures from the balances at the end of the date's
-// period: loans 10,000.00 weigh 100% for credit risk, securities 500.00
-// a fifth for credit risk and whole for market risk, cash nothing; net
-// capital is the contributions 2,000.00 plus income 300.00 less expenses
-// 100.00.
+// period: loans 10,000.00 weigh 100% for credit risk, less their reserve
+// 400.00 (a contra-asset, credit nature), securities 500.00 a fifth for
+// credit risk and whole for market risk, cash nothing: 9,700.00 and
+// 500.00. Net capital is the contributions 2,000.00 plus income 300.00
+// less expenses 100.00; 2,200.00 / 10,200.00 = 21.5686 %.
 TEST_F(RptReqCapitalPorRiesgoTest, RequerimientoDesdeLosSaldos) {
   ejecuta(
       "update catalogo_ctas set saldo_inic_ejer = case cuentaid when '1-01-01-01-00-00-00' then 1000 "
       "when '1-03-02-01-00-00-00' then 10000 when '1-02-01-01-00-00-00' then 500 "
-      "when '3-01-01-00-00-00-00' then 2000 else 0 end");
+      "when '3-01-01-00-00-00-00' then 2000 when '1-05-01-00-00-00-00' then 400 else 0 end");
   poliza("2025-03-05", 'I', "A1", {{ctas::caja, 300, 0}, {ctas::intereses, 0, 300}});
   poliza("2025-03-06", 'E', "A1", {{"5-02-00-00-00-00-00", 100, 0}, {ctas::caja, 0, 100}});
   EXPECT_EQ(filas("select monto::text, coalesce(indicador::text, '') from r21('31/03/2025', 'N')"),
-            (std::vector<std::vector<std::string>>{{"848.00", "20.7547"},
-                                                   {"808.00", ""},
+            (std::vector<std::vector<std::string>>{{"816.00", "21.5686"},
+                                                   {"776.00", ""},
                                                    {"40.00", ""},
-                                                   {"10100.00", ""},
+                                                   {"9700.00", ""},
                                                    {"500.00", ""},
                                                    {"2200.00", ""},
-                                                   {"1352.00", ""}}));
+                                                   {"1384.00", ""}}));
 }
 
 // A hundred rows: the page holds 66 between the rules, the rest go on a

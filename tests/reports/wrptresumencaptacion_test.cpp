@@ -49,7 +49,7 @@ protected:
 
   // A savings deposit of the member at the cash desk on the date, with its
   // voucher: cash debited, the savings account credited.
-  void deposita(int folio, const char* fecha, int monto) const {
+  void deposita(int folio, const char* fecha, int monto, const char* tipo = "AH") const {
     ejecuta(sqlf(
         "with p as (insert into polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza)"
         "  values ('PR', %i, 2025, extract(month from date '%s'), '%s', 'I') returning polizaid),"
@@ -59,8 +59,8 @@ protected:
         "  select polizaid, '2-01-01-01-00-00-00', %i from p)"
         "insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, "
         "fecha, debe)"
-        "  select %li, 'AH', referencia_pol, %i, 'PR', nummovimiento, '%s', %i from caja",
-        folio, fecha, fecha, monto, monto, socioId, folio, fecha, monto));
+        "  select %li, '%s', referencia_pol, %i, 'PR', nummovimiento, '%s', %i from caja",
+        folio, fecha, fecha, monto, monto, socioId, tipo, folio, fecha, monto));
   }
   std::vector<std::string> lineasCsv() const {
     std::vector<std::string> lineas;
@@ -146,6 +146,31 @@ TEST_F(RptResumenCaptacionTest, CifrasDelMes) {
             std::string::npos)
       << texto;
   EXPECT_EQ(texto.back(), '\n') << "sin salto de pagina final";
+}
+
+// Savings held without a contract are deposits too: 1,250.00 on the last
+// ten days of June average 416.67 over the month. Every balance of the
+// report adds up to what the member's lines and the investment hold.
+TEST_F(RptResumenCaptacionTest, AhorroSinContratoTambienSeCapta) {
+  ejecuta(
+      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('AV', "
+      "'Ahorro a la vista', 'S')");
+  deposita(3, "2025-06-21", 1250, "AV");
+  deposita(4, "2025-07-02", 700, "AV");
+  ventana->getAhorros()->setCheck(true);
+  manda(RptResumenCaptacion_Window::ID_IMPRIME);
+  const std::vector<std::string> lineas = lineasCsv();
+  ASSERT_EQ(lineas.size(), 4u);
+  const std::string sucursal = std::string(gsucid).substr(0, 4);
+  EXPECT_EQ(lineas[2], FXStringFormat("%-4s,\"%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f",
+                                      sucursal.c_str(), "0001", "Juan Perez", "Ahorro a la vista",
+                                      "2025-06-21", "0000-00-00", 0, 0, 0.0, 1250.0, 0.0, 1250.0, 0.0, 416.67)
+                           .text());
+  EXPECT_EQ(
+      valor("select sum(saldocierre) from captaciontotal('30/06/2025', '0001')"),
+      valor("select (select sum(debe - haber) from movicaja where fecha <= '2025-06-30')"
+            " + (select sum(depositoinversion) + round(sum(depositoinversion * tasainteresnormalinversion"
+            "      * (fechavencimiento - fechainversion) / 36000), 2) from inversion)"));
 }
 
 // Consolidated, each branch's deposits under its own code.
