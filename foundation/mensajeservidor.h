@@ -7,7 +7,8 @@
 
 // The server's answer to a failed statement as the user reads it: its
 // primary message, or a Spanish one for the errors the server words in
-// English (a number too large for its column, a text too long for it).
+// English (a number too large for its column, a text too long for it, two
+// users' transactions that got in each other's way).
 // Empty when the result carries no message at all.
 std::string mensajeDelServidor(const PGresult* r);
 

@@ -34,12 +34,21 @@ double round2(double monto) {
   return std::copysign(static_cast<double>(centavos) / 100, monto);
 }
 
+namespace {
+
+// What a payment forgives of interest and arrears: the bonus it carries.
+double perdonado(const Bonificaciones& descuentos) {
+  return round2(descuentos.Normal + descuentos.Moratorio);
+}
+
+}  // namespace
+
 // What one press works with: the payment, the instalments asked for, the
 // authorisation that applies and the charges due after the discounts.
 struct DistribucionAbono::Reparto {
   double Pago = 0;
   double Amortizaciones = 0;
-  double Autorizacion = 0;
+  long Autorizacion = 0;
   Bonificaciones Descuentos;
   CargosAbono Cargos;
   double Resto = 0;
@@ -70,7 +79,7 @@ ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
   const AutorizacionBonificacion autorizacion = consultas.Autorizacion(captura.NumeroAutorizacion);
   if (autorizacion.Existe && autorizacion.PrestamoID == adeudo.PrestamoID) {
     reparto.Descuentos = autorizacion.Montos;
-    reparto.Autorizacion = captura.NumeroAutorizacion;
+    reparto.Autorizacion = static_cast<long>(captura.NumeroAutorizacion);
   }
   if (reglas.BonificaEnPagoPuntual == 1) reparto.Descuentos.Normal += captura.BonificaAutomatica;
   trazaf("Bonificacion:%f", reparto.Descuentos.Normal);
@@ -123,7 +132,7 @@ void DistribucionAbono::porAmortizaciones(Reparto& reparto, int alcanzadas, Resu
     return;
   }
   const CargosAbono& k = reparto.Cargos;
-  resultado.Montos = {reparto.Autorizacion,
+  resultado.Montos = {perdonado(reparto.Descuentos),
                       capital,
                       q.Normal,
                       q.Moratorio,
@@ -134,7 +143,8 @@ void DistribucionAbono::porAmortizaciones(Reparto& reparto, int alcanzadas, Resu
                       resultado.IvaComisionCaja,
                       k.Seguro,
                       k.IvaSeguro,
-                      k.Ahorro};
+                      k.Ahorro,
+                      reparto.Autorizacion};
   resultado.SaldoNuevo = adeudo.Saldo - capital;
   resultado.Completo = true;
 }
@@ -255,7 +265,8 @@ void DistribucionAbono::enCascada(Reparto& reparto, ResultadoAbono& resultado) {
         "Verifique que haya capturado el total del pago correctamente\n\nLa cantidad para liquidar el "
         "Prestamo es "
         "minima.");
-  m.Bonificacion = reparto.Autorizacion;
+  m.Bonificacion = perdonado(reparto.Descuentos);
+  m.Autorizacion = reparto.Autorizacion;
   resultado.SaldoNuevo = adeudo.Saldo - m.Capital;
   resultado.Completo = true;
 }

@@ -455,9 +455,10 @@ TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
   EXPECT_EQ(cuenta("movimiento"), 0);
 }
 
-// The errors the server words in English reach the user in Spanish; the
+// The errors the server words in English reach the user in Spanish (a
+// deadlock or serialization failure that still happens among them); the
 // rest keep the server's own message.
-TEST_F(EngineTest, UnNumeroOUnTextoQueNoCabenSeDicenEnEspanol) {
+TEST_F(EngineTest, LosErroresQueElServidorDiceEnInglesSeDicenEnEspanol) {
   ejecuta("create table cabe (importe numeric(14,2), contador integer, nombre varchar(40))");
   const struct Caso {
     const char* sentencia;
@@ -469,6 +470,10 @@ TEST_F(EngineTest, UnNumeroOUnTextoQueNoCabenSeDicenEnEspanol) {
        "La cantidad es demasiado grande para guardarse"},
       {"insert into cabe (nombre) values (repeat('x', 41));",
        "El texto es demasiado largo: no puede pasar de 40 caracteres"},
+      {"do $$ begin raise exception using errcode = '40P01'; end $$;",
+       "Otro usuario estaba modificando los mismos datos: la operacion no se guardo, intentela de nuevo"},
+      {"do $$ begin raise exception using errcode = '40001'; end $$;",
+       "Otro usuario estaba modificando los mismos datos: la operacion no se guardo, intentela de nuevo"},
       {"select 1 / 0;", "division by zero"},
   };
   for (const Caso& caso : casos) {
