@@ -37,6 +37,7 @@ void agregaLineasAbono(cMovCaja& recibo, const cPrestamos& prestamo, const Monto
   cMoviCaja pago =
       lineaDelAbono(recibo, prestamo, "00", m.Capital + m.IntNormal + m.IntMoratorio + m.Iva, concepto);
   pago.setBonificacion(m.Bonificacion);
+  pago.setAutorizacionBonificacion(m.Autorizacion);
   pago.setCapital(m.Capital);
   pago.setIntNormal(m.IntNormal);
   pago.setIntMoratorio(m.IntMoratorio);

@@ -171,6 +171,7 @@ std::string cMovCaja::lineasJson() {
             ",\"comisiones\":" + numeroJson(l.getComisiones()) +
             ",\"ivacomisiones\":" + numeroJson(l.getIvaComisiones()) +
             ",\"bonificacion\":" + numeroJson(l.getBonificacion()) +
+            ",\"autorizacion\":" + std::to_string(l.getAutorizacionBonificacion()) +
             ",\"prestamoid\":" + std::to_string(l.getPrestamoID()) +
             ",\"inversionid\":" + std::to_string(l.getInversionID()) +
             ",\"contratoid\":" + std::to_string(l.getContratoID()) +

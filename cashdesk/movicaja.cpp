@@ -93,6 +93,7 @@ void cMoviCaja::Fill(int fila) {
               SerieCaja, MoviPolizaID, PrestamoID, EstatusMoviCaja, InversionID);
   Debe = Haber = Capital = IntNormal = IntMoratorio = Iva = Cobranza = IvaCobranza = Comisiones =
       IvaComisiones = Seguro = IvaSeguro = Ahorro = Bonificacion = 0;
+  AutorizacionBonificacion = 0;
   copiaCampo(ReferenciaPrestamo, "");
   DataChanged = EsNuevo = EsPagoParcial = false;
 }

@@ -56,6 +56,7 @@ public:
   // Also copies the catalog's loan type of that key into the line.
   void setTipoPrestamoID(const char* valor);
   void setBonificacion(double valor) { asignaValor(Bonificacion, valor, DataChanged); }
+  void setAutorizacionBonificacion(long valor) { asignaValor(AutorizacionBonificacion, valor, DataChanged); }
   void setReferenciaPrestamo(const char* valor) { asignaTexto(ReferenciaPrestamo, valor, DataChanged); }
   void setConcepto(const char* valor) { asignaTexto(Concepto, valor, DataChanged); }
   void setContratoID(long valor) { asignaValor(ContratoID, valor, DataChanged); }
@@ -86,6 +87,7 @@ public:
   double getAhorro() const { return Ahorro; }
   const char* getTipoPrestamoID() const { return TipoPrestamoID; }
   double getBonificacion() const { return Bonificacion; }
+  long getAutorizacionBonificacion() const { return AutorizacionBonificacion; }
   const char* getReferenciaPrestamo() const { return ReferenciaPrestamo; }
   const char* getConcepto() const { return Concepto; }
   long getContratoID() const { return ContratoID; }
@@ -134,7 +136,10 @@ private:
   double IvaSeguro = 0;
   double Ahorro = 0;
   CampoTexto<3> TipoPrestamoID;
+  // The interest and arrears the payment forgives; the number of the
+  // officer's discount it uses up, apart (0 for none).
   double Bonificacion = 0;
+  long AutorizacionBonificacion = 0;
   CampoTexto<18> ReferenciaPrestamo;
   CampoTexto<255> Concepto;
   long ContratoID = 0;

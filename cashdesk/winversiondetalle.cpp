@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cashdesk/consultascaja.h"
 #include "cashdesk/movcaja.h"
 #include "cashdesk/wcobro.h"
 #include "catalog/permisosmodulos.h"
@@ -13,6 +14,7 @@
 #include "foundation/iconos.h"
 #include "foundation/launcher.h"
 #include "foundation/parametros.h"
+#include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
 #include "members/tablabeneficiarios.h"
@@ -320,16 +322,57 @@ long InversionDetalle_Window::onCmdEfectivo(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-void InversionDetalle_Window::liquida(const std::function<PagoInversion()>& postea) {
-  Transaccion transaccion;
-  const PagoInversion pago = postea();
-  cMovCaja recibo;
-  recibo.setFolio(pago.folio);
-  if (!cobraEnCaja(this, pago.pagado, &recibo)) return;
-  transaccion.Confirma();
+void InversionDetalle_Window::liquida(const std::function<PagoInversion()>& postea, bool deposito) {
+  long folio = 0;
+  {
+    Transaccion transaccion;
+    const PagoInversion pago = postea();
+    cMovCaja recibo;
+    recibo.setFolio(pago.folio);
+    if (!cobraEnCaja(this, pago.pagado, &recibo)) return;
+    transaccion.Confirma();
+    folio = pago.folio;
+  }
   inversion->Find();
+  // The movement stands: a receipt or check that fails is told, not undone.
+  try {
+    imprimeRecibo(folio, deposito);
+    if (deposito) revisaPrevencion(folio);
+  } catch (const ErrorTexto& e) {
+    mensajeError(this, MBOX_OK, "Error en Validación", e.what());
+  }
   mensajeInformacion(this, MBOX_OK, "Inversión", "Transacción exitosa");
   handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_ACCEPT), nullptr);
+}
+
+// A deposit's receipt goes to the receipt printer in its long form, a
+// withdrawal's in the plain one (warned before it is read); or the
+// document server shows it.
+void InversionDetalle_Window::imprimeRecibo(long folio, bool deposito) {
+  const auto avisa = [this] {
+    mensajeInformacion(this, MBOX_OK, "Impresión",
+                       "Prepare su impresora para la emisión del comprobante de caja ...");
+  };
+  if (!deposito) avisa();
+  if (gfoliopdf != 0) {
+    fxexecute(direccionDocumento(FXStringFormat("/imprimirfolio/imprimirfolioc/0/%li/", folio) +
+                                 codificaParte(serie_user)));
+    return;
+  }
+  escribeArchivo("reporte.txt", textoRecibo(folio, serie_user, false));
+  if (deposito) avisa();
+  mandaImprimir(deposito ? "lpr -l reporte.txt" : "lpr reporte.txt");
+}
+
+void InversionDetalle_Window::revisaPrevencion(long folio) {
+  const std::string alerta = prevencionRecibo(folio, serie_user);
+  if (alerta == "NORMAL") return;
+  mensajeError(this, MBOX_OK, "Error en Validación",
+               ("Verifique su enlace al navegador, alerta operacion " + alerta + " ").c_str());
+  const FXString direccion =
+      direccionDocumento(FXStringFormat("/alertapdl/alertapdlc/1/%li/", folio) + codificaParte(serie_user));
+  trazaTexto(direccion.text());
+  fxexecute(direccion);
 }
 
 // Posts the deposit and IDE stored when the dialog opened; the member pays
@@ -339,7 +382,7 @@ long InversionDetalle_Window::onCmdRegistraPoliza(FXObject*, FXSelector, void*) 
     return 1;
   try {
     const long id = inversion->getInversionID();
-    liquida([&] { return PagoInversion{DepositaInversion(id), depositoGuardado + ideGuardado}; });
+    liquida([&] { return PagoInversion{DepositaInversion(id), depositoGuardado + ideGuardado}; }, true);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
@@ -359,10 +402,12 @@ long InversionDetalle_Window::onCmdRetiroInversion(FXObject*, FXSelector, void*)
       return 1;
     }
     const long id = inversion->getInversionID();
-    liquida([id] {
-      const PagoInversion pago = RetiraInversion(id);
-      return PagoInversion{pago.folio, -pago.pagado};
-    });
+    liquida(
+        [id] {
+          const PagoInversion pago = RetiraInversion(id);
+          return PagoInversion{pago.folio, -pago.pagado};
+        },
+        false);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
@@ -381,10 +426,12 @@ long InversionDetalle_Window::onCmdRetiroInteres(FXObject*, FXSelector, void*) {
       handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_CANCEL), nullptr);
       return 1;
     }
-    liquida([id] {
-      const PagoInversion pago = RetiraInteresInversion(id, false);
-      return PagoInversion{pago.folio, -pago.pagado};
-    });
+    liquida(
+        [id] {
+          const PagoInversion pago = RetiraInteresInversion(id, false);
+          return PagoInversion{pago.folio, -pago.pagado};
+        },
+        false);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }

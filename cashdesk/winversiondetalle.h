@@ -78,8 +78,11 @@ private:
   void abreBeneficiario(int posicion);
   // Opens a transaction, posts, settles the answered amount at the counter
   // (positive taken in, negative paid out) and commits only when the money
-  // changed hands; then reloads the record and closes the dialog.
-  void liquida(const std::function<PagoInversion()>& postea);
+  // changed hands; then prints the folio's receipt (and, for a deposit,
+  // runs the prevention check), reloads the record and closes the dialog.
+  void liquida(const std::function<PagoInversion()>& postea, bool deposito);
+  void imprimeRecibo(long folio, bool deposito);
+  void revisaPrevencion(long folio);
   void ResizeTabla();
 
   cInversion* inversion = nullptr;

@@ -11,6 +11,8 @@ const char* const kFaltaDato = "23502";           // not_null_violation
 const char* const kSinReferencia = "23503";       // foreign_key_violation
 const char* const kRepetido = "23505";            // unique_violation
 const char* const kReglaNoCumplida = "23514";     // check_violation
+const char* const kInterbloqueo = "40P01";        // deadlock_detected
+const char* const kSerializacion = "40001";       // serialization_failure
 
 std::string campo(const PGresult* r, int cual) {
   const char* valor = PQresultErrorField(r, cual);
@@ -72,6 +74,8 @@ std::string mensajeDelServidor(const PGresult* r) {
   const std::string mensaje = primario ? primario : PQresultErrorMessage(r);
   if (!estado) return mensaje;
   if (std::strcmp(estado, kNumeroFueraDeRango) == 0) return "La cantidad es demasiado grande para guardarse";
+  if (std::strcmp(estado, kInterbloqueo) == 0 || std::strcmp(estado, kSerializacion) == 0)
+    return "Otro usuario estaba modificando los mismos datos: la operacion no se guardo, intentela de nuevo";
   if (std::strcmp(estado, kTextoMuyLargo) == 0) {
     const std::string largo = largoPermitido(mensaje);
     return largo.empty() ? "El texto es demasiado largo para guardarse"

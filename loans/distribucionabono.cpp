@@ -12,12 +12,21 @@ constexpr char kMensajeAdeudo[] = "El pago es mayor a el adeudo.";
 
 }  // namespace
 
+namespace {
+
+// What a payment forgives of interest and arrears: the bonus it carries.
+double perdonado(const Bonificaciones& descuentos) {
+  return (cts(descuentos.Normal) + cts(descuentos.Moratorio)).aReal();
+}
+
+}  // namespace
+
 // What one press works with: the payment, the instalments asked for, the
 // authorisation that applies and the charges due after the discounts.
 struct DistribucionAbono::Reparto {
   double Pago = 0;
   double Amortizaciones = 0;
-  double Autorizacion = 0;
+  long Autorizacion = 0;
   Bonificaciones Descuentos;
   CargosAbono Cargos;
   double Resto = 0;
@@ -48,7 +57,7 @@ ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
   const AutorizacionBonificacion autorizacion = consultas.Autorizacion(captura.NumeroAutorizacion);
   if (autorizacion.Existe && autorizacion.PrestamoID == adeudo.PrestamoID) {
     reparto.Descuentos = autorizacion.Montos;
-    reparto.Autorizacion = captura.NumeroAutorizacion;
+    reparto.Autorizacion = static_cast<long>(captura.NumeroAutorizacion);
   }
   if (reglas.BonificaEnPagoPuntual == 1) reparto.Descuentos.Normal += captura.BonificaAutomatica;
   trazaf("Bonificacion:%f", reparto.Descuentos.Normal);
@@ -102,7 +111,7 @@ void DistribucionAbono::porAmortizaciones(Reparto& reparto, int alcanzadas, Resu
     return;
   }
   const CargosAbono& k = reparto.Cargos;
-  resultado.Montos = {reparto.Autorizacion,
+  resultado.Montos = {perdonado(reparto.Descuentos),
                       capital.aReal(),
                       q.Normal,
                       q.Moratorio,
@@ -113,7 +122,8 @@ void DistribucionAbono::porAmortizaciones(Reparto& reparto, int alcanzadas, Resu
                       resultado.IvaComisionCaja,
                       k.Seguro,
                       k.IvaSeguro,
-                      k.Ahorro};
+                      k.Ahorro,
+                      reparto.Autorizacion};
   resultado.SaldoNuevo = (cts(adeudo.Saldo) - capital).aReal();
   resultado.Completo = true;
 }
@@ -217,7 +227,8 @@ void DistribucionAbono::enCascada(Reparto& reparto, ResultadoAbono& resultado) {
         "Verifique que haya capturado el total del pago correctamente\n\nLa cantidad para liquidar el "
         "Prestamo es "
         "minima.");
-  m.Bonificacion = reparto.Autorizacion;
+  m.Bonificacion = perdonado(reparto.Descuentos);
+  m.Autorizacion = reparto.Autorizacion;
   resultado.SaldoNuevo = (cts(adeudo.Saldo) - cts(m.Capital)).aReal();
   resultado.Completo = true;
 }

@@ -13,6 +13,8 @@
 
 // The amounts a partial payment posts, one per receipt-line setter.
 struct MontosAbono {
+  // The interest and arrears forgiven (an officer's discount, the punctual
+  // payment's bonus).
   double Bonificacion = 0;
   double Capital = 0;
   double IntNormal = 0;
@@ -25,6 +27,8 @@ struct MontosAbono {
   double Seguro = 0;
   double IvaSeguro = 0;
   double Ahorro = 0;
+  // The number of the officer's discount the payment uses up; 0 for none.
+  long Autorizacion = 0;
 };
 
 // What the loan owes today, as its record holds it.

@@ -82,7 +82,10 @@ $$;
 -- account's row lock, which then advances: its reference is "CH-" and the
 -- number (five digits at least), and the voucher's lines that carried the
 -- number the window proposed carry the one drawn. The reconciled and
--- printed marks start unset. Returns the movement's id.
+-- printed marks start unset. Each loan whose asset the voucher debits (a
+-- disbursement, one loan or a group's) is locked in id order and may not
+-- have received, by any path, more than its amount (exigedesembolso).
+-- Returns the movement's id.
 create or replace function spimovibanco(p_tipo text, p_prestamoid bigint, p_no_cuenta text, p_polizaid bigint,
                                         p_consecutivo bigint, p_serie text, p_referencia text, p_concepto text,
                                         p_beneficiario text, p_conciliado text, p_fecha_pen text,
@@ -94,10 +97,18 @@ declare
   cheque integer;
   consecutivo bigint;
   id bigint;
+  prestamo bigint;
 begin
   perform exigemodulo('0501');
   perform revisamovibanco(p_no_cuenta, p_serie, p_referencia, p_tipo, p_concepto, p_beneficiario, p_polizaid,
                           p_movipolizaid);
+  for prestamo in select distinct m.prestamoid from movipolizas m
+                    join prestamos p on p.prestamoid = m.prestamoid
+                    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+                   where m.referencia_pol = p_polizaid and m.cuentaid = t.cuentaactivo and m.debe > 0
+                   order by m.prestamoid loop
+    perform exigedesembolso(prestamo, 0);
+  end loop;
   select nocheque into cheque from banco where no_cuenta = p_no_cuenta::char(15) for update;
   if p_tipo::char(2) = '02' then
     referencia := 'CH-' || lpad(cheque::text, 5, '0');

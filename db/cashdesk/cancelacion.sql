@@ -67,6 +67,28 @@ begin
 end;
 $$;
 
+-- The credit-line withdrawals of a receipt go back to their lines: each
+-- line, locked in id order, owes what they took no more.
+create or replace function devuelvedisposiciones(p_serie text, p_referenciacaja bigint) returns void
+language plpgsql as $$
+declare
+  d record;
+begin
+  for d in select x.lineacreditoid, sum(x.importe + x.comision + x.ivacomision + x.seguro + x.ivaseguro) as total
+             from disposicionlinea x
+            where not x.cancelada
+              and x.polizaid in (select m.polizaid from movicaja m
+                                  where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja)
+            group by x.lineacreditoid order by x.lineacreditoid loop
+    update lineacredito set saldo = saldo - d.total where lineacreditoid = d.lineacreditoid;
+  end loop;
+  update disposicionlinea set cancelada = true
+   where not cancelada
+     and polizaid in (select m.polizaid from movicaja m
+                       where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja);
+end;
+$$;
+
 -- Rule: the reversing voucher mirrors the original line by line, each
 -- debit a credit and each credit a debit, on the same accounts, loans and
 -- references, dated today in the receipt's series; it balances because the
@@ -127,8 +149,8 @@ begin
                                         and m.fecha <> current_date) then
     raise exception 'Solo se cancelan folios del dia';
   end if;
-  select * into u from parametros where usuarioid = session_user::text;
-  if found and exists (select 1 from filamovicaja f where f.seriecaja = p_serie
+  u := parametrosdelcajero();
+  if u.usuarioid is not null and exists (select 1 from filamovicaja f where f.seriecaja = p_serie
                                                       and f.referenciacaja = p_referenciacaja
                                                       and f.cuentacaja <> rtrim(u.cuentacaja)) then
     raise exception 'El folio %-% no es de la caja del cajero', p_serie, p_referenciacaja;
@@ -167,6 +189,7 @@ begin
             order by x.prestamoid loop
     perform restauraprestamo(r.prestamoid, r.antes, r.despues);
   end loop;
+  perform devuelvedisposiciones(p_serie, p_referenciacaja);
   for r in select distinct m.polizaid from movicaja m
             where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja order by m.polizaid loop
     perform reviertepolizacaja(r.polizaid, p_serie, concepto);

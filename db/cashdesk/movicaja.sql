@@ -36,11 +36,15 @@ $$;
 -- must be a line of the voucher named and be on that cash account; the
 -- line's debit and credit are that line's, and a loan line's capital,
 -- interest, arrears and VAT are what its voucher credits the loan type's
--- accounts for that loan.
+-- accounts for that loan. A payment that used up an officer's discount
+-- names it (p_autorizacion).
+drop function if exists insertamovicaja(text, bigint, text, bigint, bigint, text, bigint, bigint, text, bigint,
+                                        bigint, numeric);
 create or replace function insertamovicaja(p_cuentacaja text, p_socioid bigint, p_tipo text, p_polizaid bigint,
                                            p_referenciacaja bigint, p_serie text, p_movipolizaid bigint,
                                            p_prestamoid bigint, p_estatus text, p_inversionid bigint,
-                                           p_contratoid bigint, p_bonificacion numeric)
+                                           p_contratoid bigint, p_bonificacion numeric,
+                                           p_autorizacion bigint default null)
 returns bigint
 language plpgsql as $$
 declare
@@ -64,7 +68,7 @@ begin
   end if;
   insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
                         estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio, iva,
-                        bonificacion)
+                        bonificacion, autorizacionbonificacion)
   select p_socioid, p_tipo, p_polizaid, p_referenciacaja, p_serie, p_movipolizaid, nullif(p_prestamoid, 0),
          coalesce(nullif(p_estatus, ''), 'A'), nullif(p_inversionid, 0),
          case when p_contratoid > 0 then p_contratoid end, caja.debe, caja.haber,
@@ -72,7 +76,7 @@ begin
          coalesce(sum(m.haber) filter (where m.cuentaid in (t.cuentaintnormal, t.cuentaintnormalnocob)), 0),
          coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaintmora), 0),
          coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaiva), 0),
-         p_bonificacion
+         p_bonificacion, p_autorizacion
     from (select 1) uno
     left join movipolizas m on p_tipo = '00' and m.referencia_pol = p_polizaid and m.prestamoid = p_prestamoid
   returning movicajaid into id;

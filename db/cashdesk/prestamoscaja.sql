@@ -57,29 +57,104 @@ language sql stable as $$
    where p.referenciaprestamo = p_referencia;
 $$;
 
+-- Rule: what a loan is paid out, by the cash desk or the bank, never takes
+-- its asset past its amount: the amount less what the asset already holds
+-- (with a voucher of the disbursement already written, p_importe 0) must
+-- cover p_importe. The loan is locked first and its asset read after the
+-- wait, so of two disbursements at once the second sees the first. Answers
+-- the loan.
+create or replace function exigedesembolso(p_prestamoid bigint, p_importe numeric) returns prestamos
+language plpgsql as $$
+declare
+  p prestamos;
+  suma numeric;
+begin
+  select * into p from prestamos where prestamoid = p_prestamoid for update;
+  perform exigefila(found, 'el prestamo', coalesce(p_prestamoid::text, ''));
+  select s.suma into suma from sumaactivoprestamo(p.referenciaprestamo) s;
+  if p.montoprestamo - suma < p_importe then
+    raise exception 'La suma del activo es mayor a la cantidad del Prestamo';
+  end if;
+  return p;
+end;
+$$;
+
 -- A credit line by its reference: its id and loan type. No row when none.
 create or replace function buscalineaid(p_referencia text) returns table (lineaid bigint, tipolineaid text)
 language sql stable as $$
   select l.lineacreditoid, l.tipoprestamoid::text from lineacredito l where l.referencialinea = p_referencia;
 $$;
 
--- Rule: no credit-line product of this system charges a commission or an
--- opening insurance on a withdrawal, so a line that exists owes zeros (and
--- its insurance has no accounts); one that doesn't exist answers no row.
+-- Rule: a credit line's opening charges are its type's opening rules
+-- (apertura) of that charge (0 commission, 1 insurance) whose range holds
+-- the line's limit: the percentage of the limit, or the fixed amount, each
+-- rounded to cents. A rule computed by a function is for loans (it takes
+-- one) and is refused here rather than skipped.
+create or replace function cargodelinea(p_lineaid bigint, p_tipocargo integer) returns numeric
+language plpgsql stable as $$
+declare
+  r record;
+  total numeric := 0;
+begin
+  for r in select c.* from lineacredito l join cargoprestamo c on c.tipoprestamoid = l.tipoprestamoid
+            where l.lineacreditoid = p_lineaid and c.tipocargo = p_tipocargo and c.apertura = 1
+              and l.limitedecredito between c.rangoinicial and c.rangofinal loop
+    if r.calculoporfuncion = 1 then
+      raise exception 'El cargo "%" se calcula por funcion: no se aplica a una linea de credito',
+        r.descripcioncargo;
+    end if;
+    total := total + greatest(round(case when r.porcentaje > 0
+                                         then (select l.limitedecredito from lineacredito l
+                                                where l.lineacreditoid = p_lineaid) * r.porcentaje / 100
+                                         else r.montocargo end, 2), 0);
+  end loop;
+  return total;
+end;
+$$;
+
+-- Rule: a line pays its opening charge once, with the withdrawals that
+-- stand: what the rules charge less what its standing withdrawals already
+-- paid, never below 0; VAT at the company's rate, rounded, when a rule of
+-- that charge applies it. The amount and moment the posting passes do not
+-- change it. A line that doesn't exist answers no row.
+create or replace function cargopendientelinea(p_lineaid bigint, p_tipocargo integer)
+returns table (cargo numeric, iva numeric)
+language sql stable as $$
+  select d.monto,
+         case when exists (select 1 from cargoprestamo c where c.tipoprestamoid = l.tipoprestamoid
+                              and c.tipocargo = p_tipocargo and c.apertura = 1 and c.aplicaiva = 1)
+              then round(d.monto * ivaempresa(), 2) else 0.00 end
+    from lineacredito l,
+         lateral (select greatest(cargodelinea(l.lineacreditoid, p_tipocargo)
+                                  - coalesce((select sum(case p_tipocargo when 0 then x.comision else x.seguro end)
+                                                from disposicionlinea x
+                                               where x.lineacreditoid = l.lineacreditoid and not x.cancelada), 0),
+                                  0) as monto) d
+   where l.lineacreditoid = p_lineaid;
+$$;
+
 create or replace function verificacomisionlinea(p_lineaid bigint, p_monto numeric, p_momento integer)
 returns table (comision numeric, ivacomision numeric)
 language sql stable as $$
-  select 0::numeric, 0::numeric from lineacredito where lineacreditoid = p_lineaid;
+  select c.cargo, c.iva from cargopendientelinea(p_lineaid, 0) c;
 $$;
 
 create or replace function verificaseguroaperturalinea(p_lineaid bigint)
 returns table (seguro numeric, ivaseguro numeric)
 language sql stable as $$
-  select 0::numeric, 0::numeric from lineacredito where lineacreditoid = p_lineaid;
+  select c.cargo, c.iva from cargopendientelinea(p_lineaid, 1) c;
 $$;
 
+-- The accounts of the line's insurance: those of its first opening
+-- insurance rule that applies; blank when none does.
 create or replace function cuentasseguroaperturalinea(p_lineaid bigint)
 returns table (cuentaseguro text, cuentaivaseguro text)
 language sql stable as $$
-  select ''::text, ''::text from lineacredito where lineacreditoid = p_lineaid;
+  select coalesce(c.cuentaid, '')::text, coalesce(c.cuentaivaid, '')::text
+    from lineacredito l
+    left join lateral (select r.cuentaid, r.cuentaivaid from cargoprestamo r
+                        where r.tipoprestamoid = l.tipoprestamoid and r.tipocargo = 1 and r.apertura = 1
+                          and l.limitedecredito between r.rangoinicial and r.rangofinal
+                        order by r.cargoprestamoid limit 1) c on true
+   where l.lineacreditoid = p_lineaid;
 $$;

@@ -4,22 +4,27 @@
 
 -- The lines of a receipt as the program sends them (a JSON array, in the
 -- receipt's order), amounts rounded to cents; `orden` is the position.
+-- `bonificacion` is the interest and arrears a payment forgives,
+-- `autorizacion` the officer's discount it uses up (0 or missing: none).
+drop function if exists lineasrecibo(jsonb);
 create or replace function lineasrecibo(p_lineas jsonb)
 returns table (orden integer, tipo text, debe numeric, haber numeric, capital numeric, intnormal numeric,
                intmoratorio numeric, iva numeric, comisiones numeric, ivacomisiones numeric, bonificacion numeric,
-               prestamoid bigint, inversionid bigint, contratoid bigint, referenciaprestamo text, concepto text,
-               estatus text)
+               autorizacion bigint, prestamoid bigint, inversionid bigint, contratoid bigint,
+               referenciaprestamo text, concepto text, estatus text)
 language sql immutable as $$
   select (e.n - 1)::integer, coalesce(r.tipo, ''), round(coalesce(r.debe, 0), 2), round(coalesce(r.haber, 0), 2),
          round(coalesce(r.capital, 0), 2), round(coalesce(r.intnormal, 0), 2), round(coalesce(r.intmoratorio, 0), 2),
          round(coalesce(r.iva, 0), 2), round(coalesce(r.comisiones, 0), 2), round(coalesce(r.ivacomisiones, 0), 2),
-         round(coalesce(r.bonificacion, 0), 2), nullif(r.prestamoid, 0), nullif(r.inversionid, 0),
+         round(coalesce(r.bonificacion, 0), 2), nullif(r.autorizacion, 0), nullif(r.prestamoid, 0),
+         nullif(r.inversionid, 0),
          case when r.contratoid > 0 then r.contratoid end, coalesce(r.referenciaprestamo, ''),
          coalesce(r.concepto, ''), coalesce(nullif(r.estatus, ''), 'A')
     from jsonb_array_elements(coalesce(p_lineas, '[]'::jsonb)) with ordinality as e(j, n),
          jsonb_to_record(e.j) as r(tipo text, debe numeric, haber numeric, capital numeric, intnormal numeric,
                                    intmoratorio numeric, iva numeric, comisiones numeric, ivacomisiones numeric,
-                                   bonificacion numeric, prestamoid bigint, inversionid bigint, contratoid bigint,
+                                   bonificacion numeric, autorizacion bigint, prestamoid bigint, inversionid bigint,
+                                   contratoid bigint,
                                    referenciaprestamo text, concepto text, estatus text);
 $$;
 
@@ -59,6 +64,87 @@ begin
       raise exception 'Los importes del movimiento de caja no pueden ser negativos';
     end if;
   end loop;
+end;
+$$;
+
+-- The caller's parameters row, which names the teller's series and cash
+-- account. Checks that depend on it fail closed: a user without one is
+-- refused. Only the installing superuser, who loads the demo's receipts,
+-- goes without (and gets NULL).
+create or replace function parametrosdelcajero() returns parametros
+language plpgsql stable as $$
+declare
+  u parametros;
+begin
+  select * into u from parametros where usuarioid = session_user::text;
+  if not found and not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
+    raise exception 'El usuario % no tiene serie ni cuenta de caja asignadas', session_user;
+  end if;
+  return u;
+end;
+$$;
+
+-- Everything a receipt changes is locked before it is read, in the one
+-- order every posting keeps: its loans by id, then its credit lines by id,
+-- then the member whose balances it draws on. Two tellers on the same loan
+-- or account wait for each other instead of deadlocking, and what the
+-- receipt then reads (a loan's "before" copy, a balance, what a line has
+-- available) already holds what the other one did.
+create or replace function bloquearecibo(p_socioid bigint, p_lineas jsonb) returns void
+language plpgsql as $$
+begin
+  perform 1 from prestamos p where p.prestamoid in (select x from prestamosdelrecibo(p_lineas) x)
+   order by p.prestamoid for update;
+  perform 1 from lineacredito c
+   where c.referencialinea in (select l.concepto from lineasrecibo(p_lineas) l where l.tipo = 'L0')
+   order by c.lineacreditoid for update;
+  if exists (select 1 from lineasrecibo(p_lineas) l join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar
+              where l.haber > 0 and t.aplicasaldo = 'S') then
+    perform 1 from socio where socioid = p_socioid for no key update;
+  end if;
+end;
+$$;
+
+-- Rule: a withdrawal from a type that keeps a balance may not take more
+-- than the member holds in it (saldodemovr), the receipt's own earlier
+-- lines of the type counted; no type allows an overdraft. Only the lines
+-- the teller sent are checked: the reciprocity the posting gives back is
+-- the server's own figure. The caller holds the member's lock.
+create or replace function exigesaldoretiros(p_socioid bigint, p_lineas jsonb) returns void
+language plpgsql stable as $$
+declare
+  l record;
+  saldos jsonb := '{}';
+  saldo numeric;
+begin
+  for l in select x.tipo, x.debe, x.haber from lineasrecibo(p_lineas) x
+             join tipomovimiento t on t.tipomovimientoid = x.tipo::bpchar
+            where t.aplicasaldo = 'S' order by x.orden loop
+    saldo := coalesce((saldos ->> l.tipo)::numeric, saldodemovr(p_socioid, l.tipo, '', null)) + l.debe;
+    if l.haber > saldo then
+      raise exception 'El retiro de % excede el saldo del socio en %', to_char(l.haber, 'FM999,999,990.00'),
+        l.tipo;
+    end if;
+    saldos := saldos || jsonb_build_object(l.tipo, saldo - l.haber);
+  end loop;
+end;
+$$;
+
+-- Rule: a receipt's denomination tally, when it sends one, accounts for
+-- its cash to the cent: what the member handed in (rows marked 0) less
+-- what he was handed (rows marked 1) is what the receipt took into the
+-- cash account less what it paid out of it.
+create or replace function exigesabanacuadrada(p_serie text, p_folio bigint, p_neto numeric) returns void
+language plpgsql stable as $$
+declare
+  sabana numeric;
+begin
+  select sum(case s.entradasalida when 0 then s.valor else -s.valor end) into sabana
+    from sabana s where s.seriecaja = p_serie and s.referenciacaja = p_folio and s.foliogrupal = 0;
+  if sabana is not null and sabana <> p_neto then
+    raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', to_char(sabana, 'FM999,999,990.00'),
+      to_char(p_neto, 'FM999,999,990.00');
+  end if;
 end;
 $$;
 
@@ -181,10 +267,11 @@ $$;
 
 -- Rule: a cash disbursement credits cash with what is paid out and the
 -- type's commission accounts with the charges withheld, and debits the
--- loan's asset with their sum; it may not take the asset past the loan's
--- amount. With the company's guarantee memorandum on, a loan with one to
--- three guarantors records each one's share of the amount: the whole
--- amount cut to pesos split evenly after the first, who takes the rest.
+-- loan's asset with their sum, which may not take the asset past the
+-- loan's amount (exigedesembolso). With the company's guarantee
+-- memorandum on, a loan with one to three guarantors records each one's
+-- share of the amount: the whole amount cut to pesos split evenly after
+-- the first, who takes the rest.
 -- Answers the cash line.
 create or replace function posteadesembolsocaja(p_poliza bigint, p_cuentacaja text, p_ordenaval integer,
                                                 l record)
@@ -201,14 +288,10 @@ declare
 begin
   caja := lineapolizaautomatica(p_poliza, p_cuentacaja, 0, l.haber,
                                 coalesce(nullif(l.concepto, ''), 'Poliza Aut. de caja'));
-  select * into p from prestamos where referenciaprestamo = l.referenciaprestamo for update;
+  select prestamoid into p.prestamoid from prestamos where referenciaprestamo = l.referenciaprestamo;
   perform exigefila(found, 'el prestamo', l.referenciaprestamo);
+  p := exigedesembolso(p.prestamoid, l.haber + l.comisiones + l.ivacomisiones);
   select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
-  select s.suma into suma from sumaactivoprestamo(l.referenciaprestamo) s;
-  perform exigefila(found, 'el activo del prestamo', l.referenciaprestamo);
-  if p.montoprestamo - suma < l.haber then
-    raise exception 'La suma del activo es mayor a la cantidad del Prestamo';
-  end if;
   if l.comisiones > 0 then
     perform lineapolizaautomatica(p_poliza, t.cuentacomision, 0, l.comisiones, 'Poliza Aut.comision', null,
                                   p.prestamoid);
@@ -239,7 +322,10 @@ $$;
 
 -- Rule: a credit-line withdrawal credits cash with what is paid out and
 -- the charges to their accounts, and debits the line type's asset with the
--- total. The line is found by the reference the line's concept carries.
+-- total, which the line then owes: the total may not pass what the line
+-- has available (its limit less its balance), and the line's balance
+-- rises by it. The line is found by the reference the line's concept
+-- carries, and the receipt holds its lock (bloquearecibo).
 create or replace function posteadisposicionlinea(p_poliza bigint, p_cuentacaja text, l record)
 returns bigint
 language plpgsql as $$
@@ -250,6 +336,7 @@ declare
   cuentas record;
   t tipoprestamo;
   caja bigint;
+  total numeric;
 begin
   select * into linea from buscalineaid(l.concepto);
   perform exigefila(found, 'la linea de credito', l.concepto);
@@ -259,6 +346,15 @@ begin
   perform exigefila(found, 'el seguro de la linea de credito', l.concepto);
   select * into t from tipoprestamo where tipoprestamoid = linea.tipolineaid::bpchar;
   perform exigefila(found, 'el tipo de la linea de credito', linea.tipolineaid);
+  total := l.haber + c.comision + c.ivacomision + s.seguro + s.ivaseguro;
+  update lineacredito x set saldo = x.saldo + total
+   where x.lineacreditoid = linea.lineaid and x.limitedecredito - x.saldo >= total;
+  if not found then
+    raise exception 'La disposicion de % excede lo disponible en la linea de credito %',
+      to_char(total, 'FM999,999,990.00'), l.concepto;
+  end if;
+  insert into disposicionlinea (lineacreditoid, polizaid, importe, comision, ivacomision, seguro, ivaseguro)
+  values (linea.lineaid, p_poliza, l.haber, c.comision, c.ivacomision, s.seguro, s.ivaseguro);
   caja := lineapolizaautomatica(p_poliza, p_cuentacaja, 0, l.haber,
                                 coalesce(nullif(l.concepto, ''), 'CAJERO Pol. Aut. de caja'), null, l.prestamoid);
   perform lineapolizaautomatica(p_poliza, t.cuentaactivo, l.haber + c.comision + c.ivacomision + s.seguro
@@ -355,16 +451,20 @@ declare
   saldo numeric;
   prestamo bigint;
   id bigint;
+  neto numeric := 0;
 begin
   perform exigemodulo('0601', '030810', '0423');
-  select * into u from parametros where usuarioid = session_user::text;
-  if found and (u.serieuser is distinct from p_serie or rtrim(u.cuentacaja) <> rtrim(p_cuentacaja)) then
+  u := parametrosdelcajero();
+  if u.usuarioid is not null and (u.serieuser is distinct from p_serie
+                                  or rtrim(u.cuentacaja) <> rtrim(p_cuentacaja)) then
     raise exception 'La serie o la cuenta de caja no son las del cajero';
   end if;
   if btrim(coalesce(p_serie, '')) = '' then
     raise exception 'No ha especificado la serie';
   end if;
   perform revisalineasrecibo(p_socioid, lineas);
+  perform bloquearecibo(p_socioid, lineas);
+  perform exigesaldoretiros(p_socioid, lineas);
   select * into e from empresa where empresaid = 1;
   folio := siguientefoliocaja(p_serie);
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes)
@@ -388,11 +488,12 @@ begin
     reciprocidad := reciprocidadactual(l.prestamoid);
     perform exigeivapagoprestamo(l);
     pago := posteapagocaja(p_serie, folio, p_cuentacaja, l);
-    perform usaautorizacionbonificacion(l.bonificacion, l.prestamoid);
+    perform usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
     id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,
-                          l.estatus, null, l.contratoid, l.bonificacion);
+                          l.estatus, null, l.contratoid, l.bonificacion, l.autorizacion);
     return query select folio, l.orden, id, pago.poliza, pago.caja, l.tipo, l.capital + l.intnormal
                         + l.intmoratorio + l.iva, 0::numeric;
+    neto := neto + l.capital + l.intnormal + l.intmoratorio + l.iva;
     select saldoprestamo into saldo from prestamos where prestamoid = l.prestamoid;
     if saldo = 0 and coalesce(e.retirareciprocidad, 0) = 1 and reciprocidad > 0 then
       lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
@@ -409,6 +510,7 @@ begin
     id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
                           l.inversionid, l.contratoid, l.bonificacion);
     return query select folio, l.orden, id, poliza, caja, l.tipo, 0::numeric, l.haber;
+    neto := neto - l.haber;
   end loop;
   perform exigepolizacuadrada(poliza);
 
@@ -422,8 +524,10 @@ begin
                           l.inversionid, l.contratoid, l.bonificacion);
     return query select folio, case when l.orden < capturadas then l.orden else -1 end, id, poliza, caja, l.tipo,
                         l.debe, l.haber;
+    neto := neto + l.debe - l.haber;
   end loop;
   perform exigepolizacuadrada(poliza);
+  perform exigesabanacuadrada(p_serie, folio, neto);
   update prestamorecibo x set despues = fotoprestamo(x.prestamoid)
    where x.seriecaja = p_serie and x.referenciacaja = folio;
 end;

@@ -39,8 +39,8 @@ declare
   nuevo bigint;
 begin
   perform exigemodulo('REIMPRE');
-  select * into u from parametros where usuarioid = session_user::text;
-  if found and u.serieuser is distinct from p_serienueva then
+  u := parametrosdelcajero();
+  if u.usuarioid is not null and u.serieuser is distinct from p_serienueva then
     raise exception 'La serie % no es la del cajero', p_serienueva;
   end if;
   if btrim(coalesce(p_serienueva, '')) = '' then

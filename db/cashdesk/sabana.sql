@@ -1,6 +1,7 @@
 -- The denomination tally rows of receipts. The programs send the date as
 -- dd/mm/yyyy; a row of no pieces or no value is refused as the program
--- refuses it.
+-- refuses it. A row is changed or deleted only by the user who stored it:
+-- another teller's row reads as not there.
 create or replace function revisasabana(p_denominacionid integer, p_valor numeric, p_cantidad integer)
 returns void
 language plpgsql immutable as $$
@@ -56,7 +57,7 @@ begin
          cantidad = p_cantidad, entradasalida = p_entradasalida, numcheque = coalesce(p_numcheque, ''),
          banco = coalesce(p_banco, ''), nocta = coalesce(p_nocta, ''),
          referenciabanco = coalesce(p_referenciabanco, ''), foliogrupal = p_foliogrupal
-   where sabanaid = p_sabanaid;
+   where sabanaid = p_sabanaid and usuarioid = session_user;
   perform exigefila(found, 'la fila de la sabana', p_sabanaid::text);
   return p_sabanaid;
 exception when check_violation then
@@ -69,7 +70,7 @@ create or replace function spdsabana(p_sabanaid bigint) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0601', '030810', '0423');
-  delete from sabana where sabanaid = p_sabanaid;
+  delete from sabana where sabanaid = p_sabanaid and usuarioid = session_user;
   perform exigefila(found, 'la fila de la sabana', p_sabanaid::text);
 end;
 $$;

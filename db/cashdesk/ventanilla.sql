@@ -43,17 +43,22 @@ language sql stable as $$
 $$;
 
 -- The member's credit line with money left on it, newest first: its
--- reference and what may still be drawn (the limit less what the line
--- owes). A member without one is told so.
+-- reference and what may still be paid out in cash (the limit less what
+-- the line owes, less the opening charges a withdrawal would pay now). A
+-- member without one is told so.
 create or replace function lineadisponible(p_socioid bigint)
 returns table (referencialinea text, disponible numeric)
 language plpgsql stable as $$
 begin
   return query
-    select l.referencialinea::text, l.limitedecredito - l.saldo
-      from lineacredito l
-     where l.socioid = p_socioid and l.limitedecredito - l.saldo > 0
-     order by l.fecha_otorga desc, l.lineacreditoid desc
+    select d.referencialinea::text, d.disponible
+      from (select l.referencialinea, l.fecha_otorga, l.lineacreditoid,
+                   l.limitedecredito - l.saldo - c.comision - c.ivacomision - s.seguro - s.ivaseguro as disponible
+              from lineacredito l, verificacomisionlinea(l.lineacreditoid, 0, 0) c,
+                   verificaseguroaperturalinea(l.lineacreditoid) s
+             where l.socioid = p_socioid) d
+     where d.disponible > 0
+     order by d.fecha_otorga desc, d.lineacreditoid desc
      limit 1;
   if not found then
     raise exception 'El socio no tiene linea de credito disponible';
@@ -102,8 +107,8 @@ declare
   lista text;
 begin
   select s.* into j
-    from movicaja m join socio o on o.socioid = m.socioid join sujeto s on s.sujetoid = o.sujetoid
-   where m.seriecaja = p_serie and m.referenciacaja = p_folio
+    from movimientosdelfolio(p_folio, p_serie) m join socio o on o.socioid = m.socioid
+    join sujeto s on s.sujetoid = o.sujetoid
    limit 1;
   if not found then
     raise exception 'No existe el recibo %-%', p_serie, p_folio;
@@ -119,6 +124,19 @@ begin
    limit 1;
   return query select case when found then coalesce(nullif(btrim(lista), ''), 'PREVENCION') else 'NORMAL' end;
 end;
+$$;
+
+-- The movements a receipt's folio of a series holds, in the order posted:
+-- the cash desk's lines and an investment's movements alike.
+create or replace function movimientosdelfolio(p_folio bigint, p_serie text)
+returns table (orden bigint, socioid bigint, fecha date, tipomovimientoid text, debe numeric, haber numeric)
+language sql stable as $$
+  select row_number() over (order by x.origen, x.id), x.socioid, x.fecha, x.tipomovimientoid, x.debe, x.haber
+    from (select c.socioid, c.fecha, c.tipomovimientoid::text, c.debe, c.haber, 1 as origen, c.movicajaid as id
+            from movicaja c where c.seriecaja = p_serie and c.referenciacaja = p_folio
+          union all
+          select i.socioid, i.fecha, i.tipomovimientoid::text, i.deposito, i.retiro, 2, i.movinversionid
+            from movinversion i where i.serie = p_serie and i.folio = p_folio) x;
 $$;
 
 -- The printable text of a posted receipt: the cooperative, the folio, the
@@ -140,9 +158,9 @@ begin
   select c.socioid, c.fecha, o.clavesocioint,
          coalesce(nullif(btrim(j.razonsocial), ''), btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))) as nombre
     into m
-    from movicaja c join socio o on o.socioid = c.socioid join sujeto j on j.sujetoid = o.sujetoid
-   where c.seriecaja = p_serie and c.referenciacaja = p_folio
-   order by c.movicajaid
+    from movimientosdelfolio(p_folio, p_serie) c join socio o on o.socioid = c.socioid
+    join sujeto j on j.sujetoid = o.sujetoid
+   order by c.orden
    limit 1;
   if not found then
     raise exception 'No existe el recibo %-%', p_serie, p_folio;
@@ -154,9 +172,9 @@ begin
          || repeat('-', 60) || E'\n'
          || rpad('TM Concepto', 32) || lpad('Deposito', 14) || lpad('Retiro', 14) || E'\n';
   for r in select c.tipomovimientoid, coalesce(t.desctipomovimiento, '') as descripcion, c.debe, c.haber
-             from movicaja c left join tipomovimiento t on t.tipomovimientoid = c.tipomovimientoid
-            where c.seriecaja = p_serie and c.referenciacaja = p_folio
-            order by c.movicajaid loop
+             from movimientosdelfolio(p_folio, p_serie) c
+             left join tipomovimiento t on t.tipomovimientoid = c.tipomovimientoid::bpchar
+            order by c.orden loop
     salida := salida || rpad(r.tipomovimientoid || ' ' || left(r.descripcion, 29), 32)
            || lpad(to_char(r.debe, 'FM999,999,990.00'), 14) || lpad(to_char(r.haber, 'FM999,999,990.00'), 14)
            || E'\n';

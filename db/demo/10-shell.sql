@@ -80,7 +80,8 @@ on conflict (clavemodulo) do nothing;
 
 insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte, reporteslaser)
 values ('gerente', 'GE', '1-01-01-01-00-00-00', 'caja1', 'reportes', 1),
-       ('cajero',  'CA', '1-01-01-02-00-00-00', 'caja2', 'reportes', 0)
+       ('cajero',  'CA', '1-01-01-02-00-00-00', 'caja2', 'reportes', 0),
+       ('supervisor', 'SV', '1-01-01-02-00-00-00', 'caja2', 'reportes', 0)
 on conflict (usuarioid) do nothing;
 
 -- The manager may do everything; the teller works the cash desk and
@@ -93,6 +94,16 @@ insert into permisomodulo (clavemodulo, usuarioid, permiso)
 select clavemodulo, 'cajero',
        case when trim(clavemodulo) in ('0102', '0104', '0201', '0405', '0419', '0425', '0439', '0442',
                                        '0601', '0602', '0603', '0604', 'CTOSCTAS', 'REIMPRE')
+            then 'S' else 'N' end
+  from modulo
+on conflict (usuarioid, clavemodulo) do nothing;
+
+-- The supervisor of the teller's window works the same till (its cash
+-- account) on a series of her own, and cancels the teller's receipts.
+insert into permisomodulo (clavemodulo, usuarioid, permiso)
+select clavemodulo, 'supervisor',
+       case when trim(clavemodulo) in ('0102', '0104', '0201', '0405', '0419', '0425', '0439', '0442',
+                                       '0601', '0602', '0603', '0604', 'CTOSCTAS', 'REIMPRE', 'CANCMOV')
             then 'S' else 'N' end
   from modulo
 on conflict (usuarioid, clavemodulo) do nothing;

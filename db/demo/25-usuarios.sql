@@ -1,4 +1,4 @@
--- The demo's user types and the records of its two users (the roles come
+-- The demo's user types and the records of its three users (the roles come
 -- from roles.sql, their parameters and permissions from 10-shell.sql): each
 -- user is a person with an address in Oaxaca, where the cooperative is.
 -- Loading it again changes nothing.
@@ -7,6 +7,7 @@ insert into tipousuario (tipousuarioid, descripciontipousuario) values
   ('ADM', 'Administrador'),
   ('GER', 'Gerente'),
   ('CAJ', 'Cajero'),
+  ('SUP', 'Supervisor de cajas'),
   ('CON', 'Contador'),
   ('ASE', 'Asesor de credito')
 on conflict do nothing;
@@ -21,7 +22,10 @@ declare
      'Av. Juárez', '118'],
     ['cajero', 'CAJ', 'gerente', 'cajero@orvanta.mx', 'caja2', 'Ventanilla 2',
      'Hernández', 'Ruiz', 'Jorge', 'HERJ920730R21', 'HERJ920730HOCRZR03', '1992-07-30',
-     'Calle Macedonio Alcalá', '402']];
+     'Calle Macedonio Alcalá', '402'],
+    ['supervisor', 'SUP', 'gerente', 'supervisor@orvanta.mx', 'caja2', 'Supervisa la ventanilla 2',
+     'Santiago', 'Cruz', 'Elena', 'SACE850219LK7', 'SACE850219MOCNRL05', '1985-02-19',
+     'Calle García Vigil', '215']];
   u text[];
   persona bigint;
 begin

@@ -11,12 +11,17 @@ select not exists (select 1 from pg_roles where rolname = 'cajero') as falta_caj
 \if :falta_cajero
   create role cajero;
 \endif
+select not exists (select 1 from pg_roles where rolname = 'supervisor') as falta_supervisor \gset
+\if :falta_supervisor
+  create role supervisor;
+\endif
 
 select to_char(current_date + 365, 'YYYY-MM-DD') as vigencia \gset
 alter role gerente with login password 'gerente2025' valid until :'vigencia';
 alter role cajero with login password 'cajero2025' valid until :'vigencia';
-grant usuarios to gerente, cajero;
-delete from public.intentoslogin where usuario in ('gerente', 'cajero');
+alter role supervisor with login password 'supervisor2025' valid until :'vigencia';
+grant usuarios to gerente, cajero, supervisor;
+delete from public.intentoslogin where usuario in ('gerente', 'cajero', 'supervisor');
 
 -- Both branches live in the demo's database, on the server the workstation
 -- logs in to (no server of their own).

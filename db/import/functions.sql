@@ -132,11 +132,12 @@ $$;
 -- Rule: an imported cash movement is a receipt of one line on the caller's
 -- series and till, posted with its voucher as the counter posts it: a
 -- positive amount is a deposit, a negative one a withdrawal, which may not
--- take more than the member holds in a type that keeps a balance; the
--- type's commission applies as at the counter. Fields: the member's key,
--- the movement type (not a loan's: those need their loan) and the concept;
--- the date the other system recorded (not after today) goes into the
--- concept. Answers the receipt line's id.
+-- take more than the member holds in a type that keeps a balance (the
+-- receipt's own check, under the member's lock); the type's commission
+-- applies as at the counter. Fields: the member's key, the movement type
+-- (not a loan's: those need their loan) and the concept; the date the
+-- other system recorded (not after today) goes into the concept. Answers
+-- the receipt line's id.
 create or replace function imp_movimiento(p_clavesocio text, p_tipo text, p_concepto text, p_fecha text,
                                           p_monto numeric, p_serie text)
 returns bigint
@@ -148,7 +149,6 @@ declare
   importe numeric;
   deposito boolean;
   c record;
-  saldo numeric;
 begin
   perform exigemodulo('IMPOR');
   select s.socioid into socio from socio s where s.clavesocioint = btrim(coalesce(p_clavesocio, ''));
@@ -171,13 +171,6 @@ begin
   end if;
   importe := round(abs(p_monto), 2);
   deposito := p_monto > 0;
-  if not deposito and t.aplicasaldo = 'S' then
-    saldo := coalesce((select s.saldo from spssaldosmov(socio) s where s.tipomovimientoid = t.tipomovimientoid), 0);
-    if importe > saldo then
-      raise exception 'El retiro de % excede el saldo del socio en %', to_char(importe, 'FM999,999,990.00'),
-        t.tipomovimientoid;
-    end if;
-  end if;
   select * into c from verificacomisionmovimiento(t.tipomovimientoid, importe);
   return reciboimportado(socio, p_serie, jsonb_build_array(jsonb_build_object(
     'tipo', t.tipomovimientoid, 'debe', case when deposito then importe else 0 end,

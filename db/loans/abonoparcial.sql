@@ -204,20 +204,23 @@ begin
 end;
 $$;
 
--- Marks an officer's discount used by the receipt that applies it. A
--- number that names no discount of the loan is the punctual-payment bonus
--- alone and marks nothing; one already used is refused, so two tellers
--- cannot both apply it.
-create or replace function usaautorizacionbonificacion(p_numero numeric, p_prestamoid bigint) returns void
+-- Marks an officer's discount used by the receipt that applies it; no
+-- number (0) marks nothing. One already used is refused, so two tellers
+-- cannot both apply it, and so is one that is not the loan's.
+drop function if exists usaautorizacionbonificacion(numeric, bigint);
+create or replace function usaautorizacionbonificacion(p_numero bigint, p_prestamoid bigint) returns void
 language plpgsql as $$
 begin
-  if coalesce(p_numero, 0) <= 0 or p_numero <> trunc(p_numero) then
+  if coalesce(p_numero, 0) = 0 then
     return;
   end if;
   update autorizabonificacion set usada = true where numero = p_numero and prestamoid = p_prestamoid and not usada;
-  if not found and exists (select 1 from autorizabonificacion a
-                            where a.numero = p_numero and a.prestamoid = p_prestamoid) then
+  if found then
+    return;
+  end if;
+  if exists (select 1 from autorizabonificacion a where a.numero = p_numero and a.prestamoid = p_prestamoid) then
     raise exception 'La autorizacion de bonificacion % ya fue usada', p_numero;
   end if;
+  raise exception 'La autorizacion de bonificacion % no es del prestamo', p_numero;
 end;
 $$;

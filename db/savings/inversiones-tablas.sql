@@ -72,9 +72,9 @@ create table if not exists movinversion (
 create index if not exists movinversion_socio on movinversion (socioid, fecha);
 create index if not exists movinversion_inversion on movinversion (inversionid);
 
--- The folios of investment movements per series, drawn under the row's
--- lock: a rolled-back operation gives its folio back.
-create table if not exists folioinversion (
-  serie   varchar(2) primary key,
-  ultimo  bigint     not null
-);
+create index if not exists movinversion_folio on movinversion (serie, folio);
+
+-- Investment movements take their folios from the cash desk's receipt
+-- counter of the series (foliocaja), which the receipt and the prevention
+-- check read; they had a counter of their own.
+drop table if exists folioinversion;

@@ -29,13 +29,7 @@ begin
 end;
 $$;
 
--- The next folio of the series, under its row's lock.
-create or replace function siguientefolioinversion(p_serie text) returns bigint
-language sql as $$
-  insert into folioinversion as f (serie, ultimo) values (p_serie, 1)
-  on conflict (serie) do update set ultimo = f.ultimo + 1
-  returning f.ultimo;
-$$;
+drop function if exists siguientefolioinversion(text);
 
 -- An investment locked for a posting, with its type and its member's key.
 create or replace function inversionaposting(p_inversionid bigint,
@@ -91,7 +85,7 @@ begin
   if (x.i).depositoinversion <= 0 then
     raise exception 'La inversión no tiene deposito';
   end if;
-  folio := siguientefolioinversion(u.serieuser);
+  folio := siguientefoliocaja(u.serieuser);
   perform polizainversion(u, folio, (x.i).socioid, x.clave, 'IN', (x.t).cuentapasivo, (x.i).depositoinversion, true,
                           p_inversionid, 'DEPOSITO DE INVERSION ' || (x.i).referenciainversion, true);
   if (x.i).ide > 0 then
@@ -168,7 +162,7 @@ begin
   end if;
   neto := v_interes - v_isr;
   pagado := v_capital + neto;
-  folio := siguientefolioinversion(p_u.serieuser);
+  folio := siguientefoliocaja(p_u.serieuser);
   poliza := polizaautomatica(p_u.serieuser, current_date, 'RETIRO DE INVERSION ' || (x.i).referenciainversion);
   caja := lineapolizaautomatica(poliza, p_u.cuentacaja, 0, pagado, x.clave);
   if v_isr > 0 then
@@ -210,7 +204,7 @@ returns bigint
 language plpgsql as $$
 declare
   cuenta text;
-  folio bigint := siguientefolioinversion(p_u.serieuser);
+  folio bigint := siguientefoliocaja(p_u.serieuser);
   poliza bigint;
 begin
   select cuentadeposito into cuenta from tipomovimiento where tipomovimientoid = p_t.tipomovimientoid;
@@ -259,7 +253,7 @@ begin
     v_isr := isrinversionmes(p_inversionid);
   end if;
   pagado := v_interes - v_isr;
-  folio := siguientefolioinversion(u.serieuser);
+  folio := siguientefoliocaja(u.serieuser);
   poliza := polizaautomatica(u.serieuser, current_date, 'RETIRO DE INTERES DE INVERSION ' || (x.i).referenciainversion);
   caja := lineapolizaautomatica(poliza, u.cuentacaja, 0, pagado, x.clave);
   if v_isr > 0 then
@@ -330,7 +324,7 @@ begin
             current_date, 'S', p_inversionid)
     returning * into nueva;
     renovacion := nueva.inversionid;
-    perform polizainversion(u, siguientefolioinversion(u.serieuser), nueva.socioid, x.clave, 'IN', (x.t).cuentapasivo,
+    perform polizainversion(u, siguientefoliocaja(u.serieuser), nueva.socioid, x.clave, 'IN', (x.t).cuentapasivo,
                             renueva, true, nueva.inversionid, 'REINVERSION AUTOMATICA ' || nueva.referenciainversion,
                             false);
   end if;

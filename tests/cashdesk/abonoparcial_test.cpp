@@ -201,10 +201,14 @@ TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   pulsa(&dialogo, AbonoParcial_Window::ID_DISTRIBUYE);
   EXPECT_EQ(pagado(&dialogo, "Interes Normal:"), "150.00");
   EXPECT_EQ(pagado(&dialogo, "I.V.A.:"), "24.00");
-  EXPECT_DOUBLE_EQ(dialogo.montosPorAplicar().Bonificacion, 31);
+  EXPECT_DOUBLE_EQ(dialogo.montosPorAplicar().Bonificacion, 50);
+  EXPECT_EQ(dialogo.montosPorAplicar().Autorizacion, 31);
   pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
   recibo.AddNew();
   EXPECT_EQ(valor("select usada from autorizabonificacion where numero = 31"), "t");
+  EXPECT_EQ(valor("select bonificacion || ' ' || autorizacionbonificacion from movicaja where "
+                  "tipomovimientoid = '00'"),
+            "50.00 31");
 
   cMovCaja otro;
   otro.setSocioID(socioId);
@@ -213,6 +217,7 @@ TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   teclea(&segundo, "**** PAGO ****", "100");
   pulsa(&segundo, AbonoParcial_Window::ID_DISTRIBUYE);
   EXPECT_DOUBLE_EQ(segundo.montosPorAplicar().Bonificacion, 0);
+  EXPECT_EQ(segundo.montosPorAplicar().Autorizacion, 0);
 }
 
 // Eight tellers post a payment of 100.00 of capital with a collection

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cashdesk/movcaja.h"
 #include "foundation/parametros.h"
 #include "loans/catalogo_prestamos.h"
 #include "savings/catalogo_ahorro.h"
 #include "support/demo.h"
+#include "support/rolprueba.h"
 
 namespace {
 
@@ -33,6 +36,30 @@ TEST_F(CajaDemoTest, LosRecibosDelDemoSeLeenConSuSaldo) {
   recibo.Find();
   ASSERT_EQ(recibo.Saldos.count, 1);
   EXPECT_DOUBLE_EQ(recibo.Saldos.Item(0).getSaldo(), 2200);
+}
+
+// The demo's supervisor cancels the teller's receipts; the manager, on a
+// till of his own, cannot. Each is played by a user of the test's holding
+// the demo user's parameters and grants.
+TEST_F(CajaDemoTest, LaSupervisoraCancelaLosRecibosDelCajero) {
+  carga();
+  const auto como = [this](const char* demo) {
+    const std::string nombre = nombreBase + "_" + demo[0];
+    auto rol = std::make_unique<RolPrueba>(conn, nombreBase, esquema(), nombre, std::vector<std::string>{});
+    ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + nombre +
+            "', serieuser, cuentacaja from parametros where usuarioid = '" + demo +
+            "';"
+            "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
+            nombre + "', permiso from permisomodulo where usuarioid = '" + demo + "'");
+    return rol;
+  };
+  const auto gerente = como("gerente");
+  const auto supervisora = como("supervisor");
+  const std::string cancela = "select spcancelamovimiento('CA', 3, 'x')";
+  EXPECT_EQ(RolPrueba::corre(gerente->conecta().get(), cancela), "El folio CA-3 no es de la caja del cajero");
+  EXPECT_EQ(RolPrueba::corre(supervisora->conecta().get(), cancela), "");
+  EXPECT_EQ(valor("select string_agg(distinct estatusmovicaja, '') from movicaja where referenciacaja = 3"),
+            "C");
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(Registro, UnFalloAlFinalNoDejaNadaYElReintentoUsaElMismoFolio) {
     cMovCaja r = recibo({pago(prestamo, 100, 50), deposito("AI", 75)});
     cSabana billete;
     billete.setDenominacionID(3);
-    billete.setValor(200);
+    billete.setValor(225);
     billete.setCantidad(1);
     r.Sabana.Insertar(billete);
     {

@@ -68,14 +68,16 @@ TEST_F(Ventanilla, LaPrevencionDeUnRecibo) {
 // The receipt's text names the folio, the member and each line, and the
 // balances only when asked for.
 TEST_F(Ventanilla, ElTextoDelRecibo) {
+  cMovCaja antes = recibo({deposito("AH", 50)});
+  antes.AddNew();
   cMovCaja r = recibo({deposito("AI", 1000), retiro("AH", 50)});
   r.AddNew();
-  const std::string sinSaldos = textoRecibo(1, "CA", false);
-  for (const char* parte : {"Folio: CA-1", "Socio: 0001 Juan Perez", "AI Ahorro infantil", "1,000.00",
+  const std::string sinSaldos = textoRecibo(2, "CA", false);
+  for (const char* parte : {"Folio: CA-2", "Socio: 0001 Juan Perez", "AI Ahorro infantil", "1,000.00",
                             "50.00", "Total del recibo                                      950.00"})
     EXPECT_NE(sinSaldos.find(parte), std::string::npos) << parte << "\n" << sinSaldos;
   EXPECT_EQ(sinSaldos.find("Saldos"), std::string::npos);
-  const std::string conSaldos = textoRecibo(1, "CA", true);
+  const std::string conSaldos = textoRecibo(2, "CA", true);
   EXPECT_NE(conSaldos.find("Saldos\nAH Ahorro"), std::string::npos) << conSaldos;
   EXPECT_EQ(errorDe([] { textoRecibo(9, "CA", true); }), "No existe el recibo CA-9");
 

@@ -44,6 +44,7 @@ protected:
     ingresaCon({"030810"});
     ejecutaAdmin(sqlf("update parametros set serieuser = 'CA', cuentacaja = '%s' where usuarioid = '%s'",
                       kCaja, usuario));
+    copiaCampo(serie_user, "CA");
   }
   static void manda(FXWindow* ventana, FXSelector id) {
     ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr);
@@ -125,11 +126,18 @@ TEST_F(InversionVentanaTest, SinSocioNoHayNuevaYUnaInversionConMovimientoNoCambi
 
 // "Mov. Caja" collects the stored deposit and its IDE; only once the money
 // is taken do the vouchers stay, and from then on the investment counts as
-// paid in. A cancelled payment leaves nothing posted.
+// paid in. A cancelled payment leaves nothing posted. The posted deposit
+// prints its receipt and, the member being on the prevention list, opens
+// the alert's page of its folio.
 TEST_F(InversionVentanaTest, MovCajaRegistraElDepositoSoloConElDinero) {
+  CarpetaDeTrabajo carpeta;
+  copiaCampo(gHost, "documentos");
+  copiaCampo(gPort, "8080");
   ejecutaAdmin(
       "update inversion set ide = 100 where not exists"
-      " (select 1 from movinversion m where m.inversionid = inversion.inversionid)");
+      " (select 1 from movinversion m where m.inversionid = inversion.inversionid);"
+      "insert into listaprevencion (paterno, nombre, lista) select j.paterno, j.nombre, 'PERSONAS BLOQUEADAS'"
+      "  from socio s join sujeto j using (sujetoid) where s.clavesocioint = '0001'");
   const std::string antes = estado() + consulta("select count(*) from movinversion");
   EXPECT_DOUBLE_EQ(liquida(1, InversionDetalle_Window::ID_MOVCAJA, false), 5100);
   EXPECT_EQ(estado() + consulta("select count(*) from movinversion"), antes);
@@ -138,11 +146,21 @@ TEST_F(InversionVentanaTest, MovCajaRegistraElDepositoSoloConElDinero) {
   respuestas.cajas.clear();
   EXPECT_DOUBLE_EQ(liquida(1, InversionDetalle_Window::ID_MOVCAJA, true), 5100);
   EXPECT_EQ(cajas(), (Cajas{{"Inversión", "Realizar Mov. Caja de la inversión"},
+                            {"Impresión", "Prepare su impresora para la emisión del comprobante de caja ..."},
+                            {"Error en Validación",
+                             "Verifique su enlace al navegador, alerta operacion PERSONAS BLOQUEADAS "},
                             {"Inversión", "Transacción exitosa"}}));
   EXPECT_EQ(consulta("select string_agg(rtrim(tipomovimientoid) || ' ' || deposito, ', ' order by"
                      " tipomovimientoid desc) from movinversion m join inversion i using (inversionid)"
                      " where i.depositoinversion = 5000"),
             "IN 5000.00, ID 100.00");
+  const std::string folio = consulta("select max(folio) from movinversion");
+  const std::string recibo = carpeta.lee("reporte.txt");
+  EXPECT_NE(recibo.find("Folio: CA-" + folio), std::string::npos) << recibo;
+  EXPECT_NE(recibo.find("5,100.00"), std::string::npos) << recibo;
+  EXPECT_EQ(carpeta.bitacora(2),
+            "lpr\t-l\treporte.txt\nmozilla-firefox\thttp://documentos:8080/alertapdl/alertapdlc/1/" + folio +
+                "/CA\n");
   EXPECT_EQ(consulta("select spspolizainversion(max(inversionid)) from inversion"), "1");
 }
 
@@ -150,6 +168,7 @@ TEST_F(InversionVentanaTest, MovCajaRegistraElDepositoSoloConElDinero) {
 // capital alone, since that interest is paid: each withdrawal only once the
 // teller paid it out, and a cancelled payment changes nothing.
 TEST_F(InversionVentanaTest, LosRetirosPaganInteresYCapitalUnaVezYSoloConElDinero) {
+  CarpetaDeTrabajo carpeta;
   const std::string antes = estado() + consulta("select count(*) from movinversion");
   EXPECT_DOUBLE_EQ(liquida(0, InversionDetalle_Window::ID_RETIROINTERES, false), 215.03);
   EXPECT_EQ(estado() + consulta("select count(*) from movinversion"), antes);
@@ -157,10 +176,16 @@ TEST_F(InversionVentanaTest, LosRetirosPaganInteresYCapitalUnaVezYSoloConElDiner
   respuestas.cajas.clear();
   EXPECT_DOUBLE_EQ(liquida(0, InversionDetalle_Window::ID_RETIROINTERES, true), 215.03);
   EXPECT_DOUBLE_EQ(liquida(0, InversionDetalle_Window::ID_RETIROINVERSION, true), 10000);
+  const std::pair<std::string, std::string> impresion{
+      "Impresión", "Prepare su impresora para la emisión del comprobante de caja ..."};
   EXPECT_EQ(cajas(), (Cajas{{"Inversión", "Retirar Interes"},
+                            impresion,
                             {"Inversión", "Transacción exitosa"},
                             {"Inversión", "Retirar Inversión"},
+                            impresion,
                             {"Inversión", "Transacción exitosa"}}));
+  EXPECT_EQ(carpeta.bitacora(2), "lpr\treporte.txt\nlpr\treporte.txt\n");
+  EXPECT_NE(carpeta.lee("reporte.txt").find("10,000.00"), std::string::npos) << carpeta.lee("reporte.txt");
   EXPECT_EQ(consulta("select concat_ws(' ', retiroinversion, interesinversion, isr) from inversion"
                      " where depositoinversion = 10000"),
             "10000.00 227.50 12.47");

@@ -130,7 +130,7 @@ TEST_F(VentanaCajaTest, UnReciboEnCerosNoPideDinero) {
   CarpetaDeTrabajo carpeta;
   consulta("0001");
   captura(MoviCaja_Window::ID_DEPOSITO, "AI", "100");
-  captura(MoviCaja_Window::ID_RETIRO, "DV", "100");
+  captura(MoviCaja_Window::ID_RETIRO, "AI", "100");
   cajas();
   registra(nullptr, false, false);
   EXPECT_EQ(cajas(), (Cajas{{"MovCaja", "Registrar ?"},

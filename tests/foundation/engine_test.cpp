@@ -456,7 +456,8 @@ TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
 }
 
 // The errors the server words in English reach the user in Spanish, naming
-// the record and its field or key; the rest keep the server's own message.
+// the record and its field or key (a deadlock or serialization failure that
+// still happens among them); the rest keep the server's own message.
 TEST_F(EngineTest, LoQueElServidorDiceEnInglesLlegaEnEspanol) {
   ejecuta(
       "create table cabe (importe numeric(14,2), contador integer, nombre varchar(40));"
@@ -483,6 +484,10 @@ TEST_F(EngineTest, LoQueElServidorDiceEnInglesLlegaEnEspanol) {
        "El registro de detalle hace referencia a clave = 9 que no existe en precierre"},
       {"delete from precierre;",
        "No se puede borrar el registro de precierre con clave = 7: lo usan registros de detalle"},
+      {"do $$ begin raise exception using errcode = '40P01'; end $$;",
+       "Otro usuario estaba modificando los mismos datos: la operacion no se guardo, intentela de nuevo"},
+      {"do $$ begin raise exception using errcode = '40001'; end $$;",
+       "Otro usuario estaba modificando los mismos datos: la operacion no se guardo, intentela de nuevo"},
       {"select 1 / 0;", "division by zero"},
   };
   for (const Caso& caso : casos) {

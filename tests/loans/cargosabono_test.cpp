@@ -120,8 +120,9 @@ TEST_F(CargosAbono, AutorizacionDeBonificacion) {
   EXPECT_EQ(filas("select * from spautorizabonificacion(7)"), Filas{});
   EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(7, %li)", id)),
             "La autorizacion de bonificacion 7 ya fue usada");
-  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(12.35, %li)", id)), "")
-      << "an amount, not a number";
+  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(9, %li)", id)),
+            "La autorizacion de bonificacion 9 no es del prestamo");
+  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(0, %li)", id)), "") << "no discount";
 }
 
 // On 1 February the first instalment is due (945.60 and its VAT 32.00 on

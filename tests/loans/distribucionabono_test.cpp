@@ -229,8 +229,9 @@ TEST(DistribucionAbono, ConBonificacionAutorizada) {
   const ResultadoAbono r = d.Distribuye(captura);
   ASSERT_TRUE(r.Completo);
   MontosAbono esperado = pagado(200, 0, 30, 1770);
-  esperado.Bonificacion = 7;
+  esperado.Bonificacion = 140;
   esperaMontos(r.Montos, esperado, "bonificada");
+  EXPECT_EQ(r.Montos.Autorizacion, 7) << "the number goes apart from the amount forgiven (90 + 10 + 40)";
   EXPECT_DOUBLE_EQ(r.SaldoNuevo, 4630);
   EXPECT_DOUBLE_EQ(consultas.descuentosPedidos.Cobranza, 5) << "the charges are asked with their discounts";
 }
@@ -249,6 +250,7 @@ TEST(DistribucionAbono, AutorizacionDeOtroPrestamoNoDescuenta) {
     const ResultadoAbono r = d.Distribuye(captura);
     ASSERT_TRUE(r.Completo);
     EXPECT_DOUBLE_EQ(r.Montos.Bonificacion, 0);
+    EXPECT_EQ(r.Montos.Autorizacion, 0);
     EXPECT_DOUBLE_EQ(r.Montos.IntNormal, 300);
     EXPECT_DOUBLE_EQ(r.Montos.IntMoratorio, 40);
     EXPECT_DOUBLE_EQ(consultas.descuentosPedidos.Cobranza, 0);
