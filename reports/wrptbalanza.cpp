@@ -25,7 +25,8 @@ RptBalanza_Window::RptBalanza_Window(FXWindow* owner) : DialogoContable(owner, "
   soloConMov = opcion("Solo con mov.:", ID_SOLOCONMOV);
   consolidada = opcion("CONSOLIDADA:", ID_CONSOLIDADA);
   acumulada = opcion("Acumulada:", ID_ACUMULADA);
-  digito = &numero("Digito Agrupador:", 2, 0);
+  // Grouping codes run to three digits (100 to 702 in the demo's chart).
+  digito = &numero("Digito Agrupador:", 3, 0);
   numCopias = copias(matriz);
 }
 
@@ -77,11 +78,16 @@ void RptBalanza_Window::Genera() {
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
+  // An empty bound leaves that end of the range open, as the server reads it.
   const FXString desde = codigo24(cuentaInicial->valor);
   const FXString hasta = codigo24(cuentaFinal->valor);
+  const bool sinDesde = cuentaInicial->valor.trim().empty();
+  const bool sinHasta = cuentaFinal->valor.trim().empty();
   for (int i = 0; i < n - 1; ++i) {
     const char* cuenta = columna(r, i, 0);
-    if (std::strcmp(cuenta, desde.text()) < 0 || std::strcmp(cuenta, hasta.text()) > 0) continue;
+    if ((!sinDesde && std::strcmp(cuenta, desde.text()) < 0) ||
+        (!sinHasta && std::strcmp(cuenta, hasta.text()) > 0))
+      continue;
     const int grupo = FXIntVal(columna(r, i, 9));
     if (nivel != 0 && grupo > nivel) continue;
     const char* nombre = columna(r, i, 3);
