@@ -10,7 +10,6 @@
 #include "foundation/fecha.h"
 #include "foundation/wcalendar.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -132,12 +131,6 @@ TEST_F(FechaCalTest, ElServidorNoDejaCambiarLaFilaDeOtroUsuario) {
   EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
   PQclear(r);
   EXPECT_EQ(fechaDe(otro), "2001-01-01");
-}
-
-TEST_F(FechaCalTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  FechaCal_Window dialogo(caja);
-  capturaVentana(dialogo, "fechacal.png");
 }
 
 }  // namespace
