@@ -13,8 +13,10 @@ namespace {
 
 const char* const kSeccion = "SETTINGS";
 const char* const kPermitirop = "permitirop";
-const FXint kAnchoInicial = 800;
-const FXint kAltoInicial = 600;
+// The first size holds every window whole in the work area (the widest is
+// the users window, the tallest the movement types).
+const FXint kAnchoInicial = 960;
+const FXint kAltoInicial = 720;
 
 }  // namespace
 

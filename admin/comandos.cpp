@@ -5,6 +5,8 @@
 #include "admin/wtasainteres.h"
 #include "admin/wtipotasainteres.h"
 #include "admin/wusuario.h"
+#include "banks/wbanco.h"
+#include "banks/wtipomovibanco.h"
 #include "catalog/wgeografia.h"
 #include "catalog/windices.h"
 #include "catalog/wtablas.h"
@@ -13,6 +15,7 @@
 #include "reports/wrptconsultasocio.h"
 #include "savings/wtipoinversion.h"
 #include "savings/wtipomovimiento.h"
+#include "savings/wtipopromocion.h"
 
 namespace admin {
 
@@ -26,8 +29,8 @@ const std::vector<Comando> comandos = {
   propio(Caja::ID_PERMITIROP,        "onCmdPermitirop",       nullptr),
   // Catalogos
   mdi(Caja::ID_MONEDAS,              "onCmdMonedas",          "0203", 1, ventana<Monedas_Window>),
-  mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2),    // Banco_Window
-  mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3),    // TipoMoviBanco_Window
+  mdi(Caja::ID_BANCOS,               "onCmdBancos",           "0204", 2, ventana<Banco_Window>),
+  mdi(Caja::ID_TIPOMOVIBANCOS,       "onCmdTipoMoviBancos",   "0205", 3, ventana<TipoMoviBanco_Window>),
   mdi(Caja::ID_TIPOMOVIMIENTO,       "onCmdTipoMovimiento",   "0207", 5, ventana<TipoMovimiento_Window>),
   mdi(Caja::ID_TIPOINVERSION,        "onCmdTipoInversion",    "0212", 10, ventana<TipoInversion_Window>),
   // Catalogos > Prestamos
@@ -51,7 +54,7 @@ const std::vector<Comando> comandos = {
   mdi(Caja::ID_RECARGOS,             "onCmdRecargos",         "0429", 1, ventana<Recargos_Window>),
   // Catalogos > Otros
   modal(Caja::ID_CALCULOS,           "onCmdCalculos",         "0218", dialogo<Calculo_Window>),
-  mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91),   // TipoPromocion_Window
+  mdi(Caja::ID_TIPOPROMOCION,        "onCmdTipoPromocion",    "0420", 91, ventana<TipoPromocion_Window>),
   mdi(Caja::ID_TASA,                 "onCmdTasa",             "0424", 94, ventana<Tasa_Window>),
   mdi(Caja::ID_INABILES,             "onCmdInabiles",         "0448", 1, ventana<Inabil_Window>),
   modal(Caja::ID_CONCEPTOSCORING,    "onCmdConceptoScoring",  "0452", dialogo<ConceptoScoring_Window>),

@@ -1,7 +1,5 @@
 #include "cashdesk/buscasocio.h"
 
-#include <cstring>
-
 #include "collections/detallecobranza.h"
 #include "collections/tablon.h"
 #include "foundation/conexiones.h"
@@ -21,16 +19,6 @@ FXString eligeClaveSocio(FXWindow* owner, const FXString& clave) {
   return FXString(sbusquedasocio).trimEnd();
 }
 
-bool esClaveLocal(const FXString& clave) { return std::strncmp(clave.text(), gsucid, 4) == 0; }
-
-bool enlazaSucursalDeSocio(FXWindow* owner, const FXString& clave) {
-  if (esClaveLocal(clave)) {
-    bLocal = true;
-    return true;
-  }
-  return EnlazaSucursal(owner, clave.text());
-}
-
 FXString nombreDeSocio(const cSocio& socio) {
   if (*socio.getRazonSocial()) {
     trazaf("Nombre %s %s %s", socio.getNombre(), socio.getPaterno(), socio.getMaterno());
@@ -47,5 +35,5 @@ void muestraTablon(FXWindow* owner, long socioId) {
   tablon.setSocioID(socioId);
   tablon.FindSocioID();
   if (tablon.getSocioID() <= 0 || tablon.IsNew()) return;
-  mensajeError(owner, MBOX_OK, "Tablon de Aviso", textoDe(tablon.getTextoTablon()));
+  mensajeInformacion(owner, MBOX_OK, "Tablon de Aviso", textoDe(tablon.getTextoTablon()));
 }

@@ -3,24 +3,17 @@
 
 #include <fx.h>
 
+#include "foundation/enlace.h"
+
 class cSocio;
 
 // The member look-up the cash desk's windows share: the key picked in the
-// member search, the branch that holds the member, the name shown and the
-// member's note on the notice board.
+// member search, the branch that holds the member (foundation/enlace.h), the
+// name shown and the member's note on the notice board.
 
 // The key the member search leaves when run over `owner` on the key given:
 // the member picked, or the key given when the search was closed.
 FXString eligeClaveSocio(FXWindow* owner, const FXString& clave);
-
-// Whether a member key is of the login branch: its first four characters
-// are the branch's code.
-bool esClaveLocal(const FXString& clave);
-
-// Makes the records work where the member is: on the login branch for a
-// key of its own, on the member's branch through the link otherwise. False
-// when the link failed: it has said why, and the login branch is in use.
-bool enlazaSucursalDeSocio(FXWindow* owner, const FXString& clave);
 
 // The name the windows show: the legal name of a company, else the given
 // name and both surnames.

@@ -71,8 +71,11 @@ long CancelaMovimiento_Window::onCmdCancelarMov(FXObject*, FXSelector, void*) {
       mensajeError(this, MBOX_OK, "Error en Validación", "No se encontro el folio especificado !!!");
       return 1;
     }
-    if (pregunta(this, MBOX_YES_NO, "MoviCaja", "Registrar la Cancelación del Movimiento") !=
-        MBOX_CLICKED_YES)
+    // The question names whose receipt and how much: the fields behind it
+    // are not painted yet when it opens.
+    if (pregunta(this, MBOX_YES_NO, "MoviCaja",
+                 "Registrar la Cancelación del Movimiento\n\nSocio: " + txtSocio->getText() +
+                     "\nTotal: " + txtTotal->getText()) != MBOX_CLICKED_YES)
       return 1;
     cMoviCaja linea;
     linea.setSerieCaja(serie.text());

@@ -28,22 +28,23 @@ const FXColor kRayaPar = FXRGB(250, 250, 255);
 const FXColor kRayaNon = FXRGB(210, 210, 255);
 
 // The columns of the cut and their widths in pixels, each wide enough for
-// its heading and its widest text (a folio, a three-character loan type).
+// its heading and its widest text (a folio, a three-character loan type,
+// an amount below a million).
 void preparaTabla(FXTable& tabla, int filas) {
   preparaTablaRayada(tabla, filas,
-                     {{"Folio", 80},
+                     {{"Folio", 60},
                       {"Referencia", 75},
                       {"T", 23},
                       {" ", 30},
-                      {"Socio", 95},
-                      {"Fecha", 75},
-                      {"Capital", 95},
-                      {"Interes", 95},
-                      {"Moratorio", 95},
-                      {"Gtos Cob/Comision", 95},
-                      {"IVA / ISR", 95},
-                      {"Deposito", 95},
-                      {"Retiro", 95}},
+                      {"Socio", 80},
+                      {"Fecha", 70},
+                      {"Capital", 75},
+                      {"Interes", 75},
+                      {"Moratorio", 75},
+                      {"Gtos Cob/Comision", 105},
+                      {"IVA / ISR", 75},
+                      {"Deposito", 75},
+                      {"Retiro", 75}},
                      kRayaPar, kRayaNon, 5);
 }
 
@@ -133,8 +134,14 @@ CorteCaja_Window::CorteCaja_Window(FXWindow* owner)
   construyeBotones(marco);
   auto* izquierda = new FXVerticalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
   construyeFiltros(izquierda);
-  tblCorte = creaTablaRayada(izquierda, this, ID_TABLA, kFilasVisibles, 6);
+  // Every column in view: the amounts are what the cut is read for.
+  tblCorte = creaTablaRayada(izquierda, this, ID_TABLA, kFilasVisibles, kColumnasCorte);
   preparaTabla(*tblCorte, kFilasVisibles);
+  // The table asks for the room its own columns take, not the toolkit's
+  // default column width times their number.
+  FXint ancho = 0;
+  for (int c = 0; c < kColumnasCorte; ++c) ancho += tblCorte->getColumnWidth(c);
+  tblCorte->setDefColumnWidth(ancho / kColumnasCorte + 1);
   txtSerie->setText(serie_user);
   const date hoy = today();
   txtFecha->setText(hoy.AsDMY());

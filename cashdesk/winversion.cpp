@@ -29,7 +29,9 @@ Inversion_Window::~Inversion_Window() { inversion.Inversiones.RemoverTodos(); }
 // `inversion` until a search replaces it.
 void Inversion_Window::Clear() {
   bLocal = true;
-  clave->setText(FXString::null);
+  // The key starts with the login branch's code, as the teller types it.
+  clave->setText(gsucid);
+  clave->setCursorPos(5);
   nombre->setText(FXString::null);
   inversion.Inversiones.RemoverTodos();
   inversion.setIsNew(true);
@@ -91,8 +93,8 @@ void Inversion_Window::ResizeTabla() {
   const struct {
     const char* titulo;
     int ancho;
-  } columnas[] = {{"InversionID", 70},  {"Fecha", 90},       {"Tipo Inversion", 200},
-                  {"Deposito", 90},     {"Vencimiento", 90}, {"Dias Trans.", 50},
+  } columnas[] = {{"InversionID", 85},  {"Fecha", 90},       {"Tipo Inversion", 200},
+                  {"Deposito", 90},     {"Vencimiento", 90}, {"Dias Trans.", 80},
                   {"Interes Dev.", 90}, {"ISR", 90},         {"Plazo", 50}};
   for (int c = 0; c < 9; ++c) {
     tabla->setColumnText(c, columnas[c].titulo);

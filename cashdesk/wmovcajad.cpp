@@ -57,7 +57,9 @@ MovCajaD_Window::MovCajaD_Window(FXWindow* owner, bool esDeposito)
   txtDescripcion = new FXTextField(tipoFila, 30, nullptr, 0, TEXTFIELD_NORMAL);
   txtDescripcion->disable();
   new FXLabel(rejilla, deposito ? "Deposito:" : "Retiro:");
-  txtImporte = new FXTextField(rejilla, 20, nullptr, 0, TEXTFIELD_REAL | JUSTIFY_RIGHT | TEXTFIELD_NORMAL);
+  // Enter on the amount accepts the line, as "&Aceptar" does.
+  txtImporte = new FXTextField(rejilla, 20, this, ID_AGREGAR,
+                               TEXTFIELD_REAL | JUSTIFY_RIGHT | TEXTFIELD_NORMAL | TEXTFIELD_ENTER_ONLY);
 
   grupoConcepto = new FXGroupBox(izquierda, "", FRAME_GROOVE | LAYOUT_FILL);
   auto* rejillaConcepto = new FXMatrix(grupoConcepto, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL);

@@ -95,8 +95,12 @@ MoviCaja_Window::~MoviCaja_Window() {
 }
 
 void MoviCaja_Window::construyeBarra() {
+  // The bar docks in a site of its own, which lays it out whole across the
+  // window; torn off, it floats in its shell.
+  auto* muelle = new FXDockSite(this, DOCKSITE_NO_WRAP | LAYOUT_SIDE_TOP | LAYOUT_FILL_X);
   sombraBarra = new FXToolBarShell(this, FRAME_RAISED);
-  auto* barra = new FXToolBar(this, sombraBarra, LAYOUT_SIDE_TOP | LAYOUT_FILL_X | FRAME_RAISED);
+  auto* barra =
+      new FXToolBar(muelle, sombraBarra, LAYOUT_DOCK_NEXT | LAYOUT_SIDE_TOP | LAYOUT_FILL_X | FRAME_RAISED);
   new FXToolBarGrip(barra, barra, FXToolBar::ID_TOOLBARGRIP, TOOLBARGRIP_DOUBLE);
   const std::pair<const char*, FXSelector> botones[] = {
       {"F2-Mov\t\tConsulta de mov.", ID_CONSULTAMOV},
@@ -120,7 +124,8 @@ void MoviCaja_Window::construyeBarra() {
 void MoviCaja_Window::construyeSocio(FXComposite* padre) {
   auto* fila = new FXHorizontalFrame(padre, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   new FXLabel(fila, gclientesocio, nullptr, LAYOUT_CENTER_Y);
-  txtClave = new FXTextField(fila, 15, nullptr, 0, TEXTFIELD_NORMAL);
+  // Enter in the key loads the member, as F3 does.
+  txtClave = new FXTextField(fila, 15, this, ID_CONSULTA, TEXTFIELD_NORMAL | TEXTFIELD_ENTER_ONLY);
   txtTarjeta = new FXTextField(fila, 15, nullptr, 0, TEXTFIELD_NORMAL | TEXTFIELD_PASSWD);
   new FXButton(fila, "", iconoBuscar, this, ID_BUSQUEDA, BUTTON_NORMAL);
   txtNombre = new FXTextField(fila, 50, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN);

@@ -249,7 +249,7 @@ void MoviCaja_Window::muestraPrestamo() {
   convenio.setPrestamoID(prestamo.getPrestamoID());
   convenio.FindPrestamoID();
   if (convenio.getConvenioID() > 0)
-    mensajeError(this, MBOX_OK, "Socio con CONVENIO", textoDe(convenio.getTextoConvenio()));
+    mensajeInformacion(this, MBOX_OK, "Socio con CONVENIO", textoDe(convenio.getTextoConvenio()));
 }
 
 long MoviCaja_Window::onCmdAbonoPrestamo(FXObject*, FXSelector, void*) {

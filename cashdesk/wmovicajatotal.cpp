@@ -42,10 +42,8 @@ long MoviCaja_Window::onCmdTotal(FXObject*, FXSelector, void*) {
 // cancelled, posts nothing and takes nothing.
 void MoviCaja_Window::registraRecibo(double total) {
   movcaja.Check();
-  if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) {
-    Clear();
-    return;
-  }
+  // "No" goes back to the receipt as it was, to be mended or posted later.
+  if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
   if (std::fabs(total) > 0 && !cobra(total)) return;
   try {
     Transaccion transaccion;
@@ -109,8 +107,12 @@ void MoviCaja_Window::imprimeRecibo(long folio) {
   const bool saldos =
       pregunta(this, MBOX_YES_NO, movcaja.clase(), "Desea imprimir saldos ?") == MBOX_CLICKED_YES;
   escribeArchivo(kArchivoRecibo, textoRecibo(folio, serie_user, saldos));
-  if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Desea imprimir el comprobante ?") == MBOX_CLICKED_YES)
-    mandaImprimir("lpr -l reporte.txt");
+  if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Desea imprimir el comprobante ?") == MBOX_CLICKED_YES &&
+      !mandaImprimir("lpr -l reporte.txt", Espera::Si))
+    mensajeAdvertencia(
+        this, MBOX_OK, movcaja.clase(),
+        "No se pudo imprimir el comprobante. El recibo quedó registrado: reimprímalo cuando la "
+        "impresora esté lista.");
 }
 
 void MoviCaja_Window::revisaPrevencion(long folio) {

@@ -29,7 +29,7 @@ const FXColor kVerde = FXRGB(0, 200, 0);
 }  // namespace
 
 Pago_Window::Pago_Window(FXWindow* owner, double total)
-    : FXDialogBox(owner, "", DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) {
+    : FXDialogBox(owner, "Pago", DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) {
   lTotal = total;
   gImprimeSaldos = 0;
   fuenteGrande = new FXFont(getApp(), "helvetica,240");

@@ -7,15 +7,23 @@ namespace {
 
 Respondedor* respondedorActual = nullptr;
 
+// A closed dialog leaves the windows under it to be drawn again: they are,
+// before the caller goes on with work that keeps the loop from them.
+FXuint despeja(FXApp* app, FXuint respuesta) {
+  app->flush(true);
+  app->repaint();
+  return respuesta;
+}
+
 // Over its owner, or centred on the screen when it has none.
 template <class Caja, class... Argumentos>
 FXuint ejecutaCaja(FXWindow* owner, const Argumentos&... argumentos) {
   if (owner) {
     Caja caja(owner, argumentos...);
-    return caja.execute(PLACEMENT_OWNER);
+    return despeja(caja.getApp(), caja.execute(PLACEMENT_OWNER));
   }
   Caja caja(FXApp::instance(), argumentos...);
-  return caja.execute(PLACEMENT_SCREEN);
+  return despeja(caja.getApp(), caja.execute(PLACEMENT_SCREEN));
 }
 
 FXuint cajaReal(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo,
@@ -54,7 +62,7 @@ FXuint pregunta(FXWindow* owner, FXuint opciones, const FXString& titulo, const 
 
 FXuint ejecutaModal(FXDialogBox& dialogo, FXuint placement) {
   if (respondedorActual) return respondedorActual->ejecuta(dialogo);
-  return dialogo.execute(placement);
+  return despeja(dialogo.getApp(), dialogo.execute(placement));
 }
 
 void reportaFalla(FXWindow* owner, const std::exception& falla) {

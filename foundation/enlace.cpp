@@ -1,7 +1,11 @@
 #include "foundation/enlace.h"
 
+#include <cstring>
+
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
+#include "foundation/parametros.h"
 #include "foundation/sucursal.h"
 
 namespace {
@@ -28,4 +32,14 @@ bool EnlazaSucursal(FXWindow* owner, int posicion) {
 
 bool EnlazaSucursal(FXWindow* owner, int posicion, const char* host) {
   return enlaza(owner, consultaSucursalEnPosicion(posicion, host));
+}
+
+bool esClaveLocal(const FXString& clave) { return std::strncmp(clave.text(), gsucid, 4) == 0; }
+
+bool enlazaSucursalDeSocio(FXWindow* owner, const FXString& clave) {
+  if (esClaveLocal(clave)) {
+    bLocal = true;
+    return true;
+  }
+  return EnlazaSucursal(owner, clave.text());
 }

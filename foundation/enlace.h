@@ -12,4 +12,13 @@ bool EnlazaSucursal(FXWindow* owner, const char* claveSocio);
 bool EnlazaSucursal(FXWindow* owner, int posicion);
 bool EnlazaSucursal(FXWindow* owner, int posicion, const char* host);
 
+// Whether a member key is of the login branch: its first four characters
+// are the branch's code.
+bool esClaveLocal(const FXString& clave);
+
+// Makes the records work where the member is: on the login branch for a
+// key of its own, on the member's branch through the link otherwise. False
+// when the link failed: it has said why, and the login branch is in use.
+bool enlazaSucursalDeSocio(FXWindow* owner, const FXString& clave);
+
 #endif

@@ -17,7 +17,7 @@ FXDEFMAP(Calendario_Window) Calendario_WindowMap[] = {
 FXIMPLEMENT(Calendario_Window, FXDialogBox, Calendario_WindowMap, ARRAYNUMBER(Calendario_WindowMap))
 
 Calendario_Window::Calendario_Window(FXWindow* owner, date d)
-    : FXDialogBox(owner, "", DECOR_BORDER, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2) {
+    : FXDialogBox(owner, "Calendario", DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2) {
   iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
   iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
 

@@ -18,6 +18,9 @@ FXIMPLEMENT(Preview_Window, FXDialogBox, Preview_WindowMap, ARRAYNUMBER(Preview_
 Preview_Window::Preview_Window(FXWindow* owner, const FXString& path)
     : FXDialogBox(owner, "Reporte", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4) {
   trazaTexto("entrando a preview");
+  // Packed first, so the text takes what is left above it.
+  new FXButton(this, "&Cerrar", nullptr, this, FXDialogBox::ID_CANCEL,
+               BUTTON_NORMAL | LAYOUT_SIDE_BOTTOM | LAYOUT_RIGHT, 0, 0, 0, 0, 16, 16, 2, 2);
   FXHorizontalFrame* marco =
       new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   texto = new FXText(marco, this, ID_TEXTO, TEXT_SHOWACTIVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 3, 3,
@@ -30,7 +33,7 @@ Preview_Window::Preview_Window(FXWindow* owner, const FXString& path)
 
 Preview_Window::~Preview_Window() { delete fuente; }
 
-// Only Escape ends the preview.
+// Only Cerrar and Escape end the preview.
 long Preview_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
 void Preview_Window::carga(FXWindow* owner, const FXString& path) {
@@ -61,11 +64,28 @@ void Preview_Window::carga(FXWindow* owner, const FXString& path) {
   descripcion.flags = FXFont::Fixed;
   fuente = new FXFont(getApp(), descripcion);
   texto->setFont(fuente);
-  texto->setText(limpiaReporte(datos, static_cast<FXint>(leidos)), FALSE);
+  const FXString limpio = limpiaReporte(datos, static_cast<FXint>(leidos));
+  texto->setText(limpio, FALSE);
   texto->setEditable(FALSE);
   FXFREE(&datos);
-  resize(750, 550);
+  resize(anchoPara(limpio), 550);
   getApp()->endWaitCursor();
+}
+
+// Wide enough for the report's widest line (133 columns in the wide
+// reports) where the screen allows it, never narrower than 750.
+FXint Preview_Window::anchoPara(const FXString& reporte) {
+  FXint columnas = 0;
+  for (FXint inicio = 0; inicio < reporte.length();) {
+    FXint fin = reporte.find('\n', inicio);
+    if (fin < 0) fin = reporte.length();
+    columnas = FXMAX(columnas, fin - inicio);
+    inicio = fin + 1;
+  }
+  fuente->create();
+  const FXint marco = texto->verticalScrollBar()->getDefaultWidth() + 40;
+  const FXint ancho = columnas * fuente->getTextWidth("M", 1) + marco;
+  return FXMIN(FXMAX(ancho, 750), getRoot()->getWidth());
 }
 
 void muestraReporte(FXWindow* owner, const FXString& path) {
@@ -79,6 +99,13 @@ FXString limpiaReporte(const FXchar* datos, FXint largo) {
   FXint n = 0;
   for (FXint i = 0; i < largo; ++i) {
     const FXchar c = datos[i];
+    // A printer sequence (the laser printer's small print) is skipped whole:
+    // escape, then every character up to its terminator, a capital letter.
+    if (c == '\x1b') {
+      while (i + 1 < largo && !(datos[i + 1] >= '@' && datos[i + 1] <= '^')) ++i;
+      ++i;
+      continue;
+    }
     if (c == '\r' || c == '\x12' || c == '\x0f' || c == '\f') continue;
     // Blank lines stay: only the white space within the line goes.
     if (c == '\n') {

@@ -5,7 +5,7 @@
 
 // Shows a report file read-only in a fixed-pitch font, without the printer
 // control characters and the blanks at the ends of lines. Run it modally,
-// centred on the screen; Escape closes it.
+// centred on the screen; Cerrar or Escape closes it.
 class Preview_Window : public FXDialogBox {
   FXDECLARE(Preview_Window)
 
@@ -30,6 +30,7 @@ protected:
 
 private:
   void carga(FXWindow* owner, const FXString& path);
+  FXint anchoPara(const FXString& reporte);
 
   FXText* texto = nullptr;
   FXFont* fuente = nullptr;  // owned: the text view does not delete its font
@@ -39,8 +40,9 @@ private:
 // on the screen, until the user closes it.
 void muestraReporte(FXWindow* owner, const FXString& path = "reporte.txt");
 
-// The report text as the preview shows it: without CR, DC2, SI and form feed,
-// and without the white space before each line feed.
+// The report text as the preview shows it: without printer escape
+// sequences, CR, DC2, SI and form feed, and without the white space before
+// each line feed.
 FXString limpiaReporte(const FXchar* datos, FXint largo);
 
 #endif

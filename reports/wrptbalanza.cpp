@@ -26,7 +26,8 @@ RptBalanza_Window::RptBalanza_Window(FXWindow* owner) : DialogoContable(owner, "
   soloConMov = opcion("Solo con mov.:", ID_SOLOCONMOV);
   consolidada = opcion("CONSOLIDADA:", ID_CONSOLIDADA);
   acumulada = opcion("Acumulada:", ID_ACUMULADA);
-  digito = &numero("Digito Agrupador:", 2, 0);
+  // Grouping codes run to three digits (100 to 702 in the demo's chart).
+  digito = &numero("Digito Agrupador:", 3, 0);
   numCopias = copias(matriz);
 }
 
@@ -78,15 +79,20 @@ void RptBalanza_Window::Genera() {
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
+  // An empty bound leaves that end of the range open, as the server reads it.
   const FXString desde = codigo24(cuentaInicial->valor);
   const FXString hasta = codigo24(cuentaFinal->valor);
+  const bool sinDesde = cuentaInicial->valor.trim().empty();
+  const bool sinHasta = cuentaFinal->valor.trim().empty();
   // The totals are those of the accounts listed: the postable accounts of
   // the range, whatever the level shown. The server's totals row covers the
   // whole chart, which under a range would not add up to the lines above.
   double sumaCargos = 0, sumaAbonos = 0;
   for (int i = 0; i < n - 1; ++i) {
     const char* cuenta = columna(r, i, 0);
-    if (std::strcmp(cuenta, desde.text()) < 0 || std::strcmp(cuenta, hasta.text()) > 0) continue;
+    if ((!sinDesde && std::strcmp(cuenta, desde.text()) < 0) ||
+        (!sinHasta && std::strcmp(cuenta, hasta.text()) > 0))
+      continue;
     const char* tipo = columna(r, i, 4);
     const double inicial = importe(r, i, 10);
     const double cargos = importe(r, i, 11);

@@ -1,5 +1,6 @@
 #include "savings/wcontratodetalle.h"
 
+#include <cstring>
 #include <exception>
 
 #include "foundation/currency.h"
@@ -91,8 +92,11 @@ ContratoDetalle_Window::ContratoDetalle_Window(FXWindow* owner, cContrato* elCon
   new FXButton(botones, "&Imprimir", iconos[4], this, ID_IMPRIMIR,
                kBoton | LAYOUT_SIDE_BOTTOM | BUTTON_DEFAULT);
 
+  // A contract is over a savings product: a type that keeps the member's
+  // balance. Each entry remembers its place in the catalog.
   for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento)
-    tipos->appendItem(tipo.getDescTipoMovimiento());
+    if (std::strcmp(tipo.getAplicaSaldo(), "S") == 0)
+      tipos->appendItem(tipo.getDescTipoMovimiento(), reinterpret_cast<void*>(static_cast<FXival>(posicion)));
   if (indice != -1) {
     contrato->setIsNew(false);
     try {
@@ -136,7 +140,7 @@ void ContratoDetalle_Window::Read() {
   monto->setText(textoReal(c.getMonto()));
   manejo->setCurrentItem(c.getManejo() >= 0 && c.getManejo() < cContrato::kNumManejos ? c.getManejo() : -1);
   const int tipo = Catalogo::PosicionTipoMovimiento(c.getTipoMovimientoID());
-  tipos->setCurrentItem(tipo < tipos->getNumItems() ? tipo : -1);
+  tipos->setCurrentItem(tipos->findItemByData(reinterpret_cast<void*>(static_cast<FXival>(tipo))));
   claveMovimiento = c.getTipoMovimientoID();
   obs->setText(c.getObs());
   ResizeTabla();
@@ -161,7 +165,10 @@ void ContratoDetalle_Window::Update() {
 
 // The number shown is only a proposal: the server draws the stored one.
 long ContratoDetalle_Window::onCmdTipoMovimiento(FXObject*, FXSelector, void*) {
-  const auto tipo = Catalogo::TipoMovimiento.find(tipos->getCurrentItem());
+  const int elegido = tipos->getCurrentItem();
+  if (elegido < 0) return 1;
+  const auto tipo =
+      Catalogo::TipoMovimiento.find(static_cast<int>(reinterpret_cast<FXival>(tipos->getItemData(elegido))));
   if (tipo == Catalogo::TipoMovimiento.end()) return 1;
   claveMovimiento = tipo->second.getTipoMovimientoID();
   try {

@@ -4,7 +4,9 @@
 
 #include <exception>
 
+#include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
+#include "foundation/enlace.h"
 #include "foundation/iconos.h"
 #include "foundation/traza.h"
 #include "members/datosgenerales.h"
@@ -61,13 +63,17 @@ ListaDelSocio_Window::ListaDelSocio_Window(FXWindow* owner, const FXString& titu
   getAccelTable()->addAccel(MKUINT(KEY_F3, 0), this, FXSEL(SEL_COMMAND, ID_FIND));
 }
 
+// The next window starts on the login branch.
 ListaDelSocio_Window::~ListaDelSocio_Window() {
+  bLocal = true;
   for (FXIcon* icono : iconos) delete icono;
 }
 
+// A member of a linked branch is read, with its products, on that branch.
 bool ListaDelSocio_Window::buscaSocio() {
   cSocio& elSocio = socio();
   elSocio.Clear();
+  if (!enlazaSucursalDeSocio(this, clave->getText())) return true;
   setClaveSocio(clave->getText().text());
   elSocio.Find();
   trazaTexto("SocioID==" + std::to_string(elSocio.getSocioID()));

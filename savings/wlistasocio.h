@@ -48,7 +48,8 @@ protected:
   FXTable* tabla = nullptr;
 
 private:
-  // Looks the key up; true when a member has it, whose products then show.
+  // Looks the key up on the branch that holds it; true when a member has it,
+  // whose products then show, or when the link failed and has said why.
   bool buscaSocio();
 
   FXIcon* iconos[3] = {};

@@ -133,9 +133,8 @@ const std::vector<Comando> comandos = {
       ventana<SolicitudPrestamo_Window>),
   mdi(Caja::ID_PRESTAMOS,            "onCmdPrestamos",        "0401", 32, ventana<Prestamos_Window>),
   modal(Caja::ID_SOLICITUDGRUPAL,    "onCmdSolicitudGrupal",  "0602", dialogo<Solicitudgrupal_Window>),
-  // The credit-line list is a page, not a window: flag 32 is the loan
-  // window's, which keeps the list from opening beside it.
-  {Caja::ID_LINEACREDITO,            "onCmdLineacredito",     "0401LI", Forma::Documento, 32},
+  // The credit-line list is a page in the browser, beside any window.
+  {Caja::ID_LINEACREDITO,            "onCmdLineacredito",     "0401LI", Forma::Documento, kSinBandera},
   modal(Caja::ID_CAMBIATIPO,         "onCmdCambiaTipo",       "CAMBIATIPO", dialogo<CambioTipo_Window>),
   modal(Caja::ID_RPTSALDOSPRESTAMOS, "onCmdRptSaldosPrestamos", "0412", dialogo<RptSaldosPrestamos_Window>),
   modal(Caja::ID_RPTEDOCTA,          "onCmdRptEdoCta",        "0405", dialogo<RptEdoCta_Window>),
@@ -238,11 +237,38 @@ const Comando* buscaComando(const std::vector<Comando>& tabla, FXSelector id) {
 
 const Comando* buscaComando(FXSelector id) { return buscaComando(comandos, id); }
 
+// The window carries its command's id as its key, so that a second open
+// finds it. A window whose construction fails is destroyed whole: its
+// destructor clears the flag its constructor set.
 FXMDIChild* muestraVentanaDe(const Comando& comando, FXMDIClient* area, FXMDIMenu* menu) {
   FXMDIChild* ventana = comando.ventana(area, menu);
-  creceAlContenido(*ventana);
-  ventana->show();
+  try {
+    ventana->setKey(comando.id);
+    creceAlContenido(*ventana);
+    ventana->create();
+    ventana->show();
+  } catch (...) {
+    delete ventana;
+    throw;
+  }
+  traeAlFrente(ventana);
   return ventana;
+}
+
+FXMDIChild* ventanaAbierta(FXMDIClient* area, FXSelector id) {
+  for (FXWindow* hijo = area->getFirst(); hijo; hijo = hijo->getNext()) {
+    auto* ventana = dynamic_cast<FXMDIChild*>(hijo);
+    if (ventana && ventana->getKey() == id) return ventana;
+  }
+  return nullptr;
+}
+
+void traeAlFrente(FXMDIChild* ventana) {
+  if (ventana->isMinimized()) ventana->restore(true);
+  auto* area = static_cast<FXMDIClient*>(ventana->getParent());
+  area->setActiveChild(ventana);
+  ventana->raise();
+  ventana->setFocus();
 }
 
 FXString direccionLineaCredito() { return direccionDocumento("/lineacredito/listalineacredito"); }

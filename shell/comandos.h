@@ -60,9 +60,16 @@ Comando modal(FXSelector id, const char* manejador, const char* clave, FabricaDi
 Comando mdi(FXSelector id, const char* manejador, const char* clave, int bandera,
             FabricaVentana fabrica = nullptr);
 
-// Builds the command's work window in the work area and shows it, grown to
-// hold all of its contents where the size it asks for is smaller.
+// Builds the command's work window in the work area, creates it and shows it
+// on top, grown to hold all of its contents where the size it asks for is
+// smaller.
 FXMDIChild* muestraVentanaDe(const Comando& comando, FXMDIClient* area, FXMDIMenu* menu);
+
+// The work window a command opened, while it is open; null otherwise.
+FXMDIChild* ventanaAbierta(FXMDIClient* area, FXSelector id);
+
+// Restores a work window and makes it the active one, on top of the others.
+void traeAlFrente(FXMDIChild* ventana);
 
 // The address of the credit-line list on the document server.
 FXString direccionLineaCredito();

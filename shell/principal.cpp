@@ -153,12 +153,16 @@ void VentanaPrincipal::ejecutaLogin() {
   readRegistry();
 }
 
+// A server given as a socket folder (or left blank for PGHOST) is this
+// machine's: its path means nothing to the user.
 void VentanaPrincipal::readRegistry() {
   FXRegistry& registro = getApp()->reg();
+  const FXString servidor = registro.readStringEntry(kSeccion, "servidor", "xxx");
   lineaConexion->setText(FXStringFormat(
       "Usuario: %s - Suc. \\\\%s\\%s\\%s %s", registro.readStringEntry(kSeccion, "user", "xxx"),
-      registro.readStringEntry(kSeccion, "servidor", "xxx"), registro.readStringEntry(kSeccion, "db", "xxx"),
-      registro.readStringEntry(kSeccion, "sucursal", "xxx"), IsConectado ? "*" : "¡DESCONECTADO!"));
+      servidor.empty() || servidor[0] == '/' ? "local" : servidor.text(),
+      registro.readStringEntry(kSeccion, "db", "xxx"), registro.readStringEntry(kSeccion, "sucursal", "xxx"),
+      IsConectado ? "*" : "¡DESCONECTADO!"));
 }
 
 long VentanaPrincipal::onClock(FXObject*, FXSelector, void*) {
@@ -244,16 +248,40 @@ void VentanaPrincipal::abreDialogo(const Comando& comando) {
   ejecutaModal(*dialogo, PLACEMENT_SCREEN);
 }
 
-// A window already open is left as it is, not brought forward.
+// A window already open is brought forward. Kinds that share a flag
+// exclude each other: the one open is brought forward and the user told why
+// the other did not open.
 void VentanaPrincipal::abreVentana(const Comando& comando) {
-  if (mdiArray[comando.bandera]) return;
+  if (FXMDIChild* abierta = ventanaAbierta(mdiclient, comando.id)) {
+    traeAlFrente(abierta);
+    return;
+  }
+  if (comando.bandera != kSinBandera && mdiArray[comando.bandera]) {
+    avisaExcluida(comando);
+    return;
+  }
   if (comando.traza) trazaTexto(comando.traza);
   if (!comando.ventana) return;
   muestraVentanaDe(comando, mdiclient, mdimenu);
 }
 
-void VentanaPrincipal::abreDocumento(const Comando& comando) {
-  if (mdiArray[comando.bandera]) return;
+void VentanaPrincipal::avisaExcluida(const Comando& comando) {
+  for (FXWindow* hijo = mdiclient->getFirst(); hijo; hijo = hijo->getNext()) {
+    const Comando* suyo = buscaComando(*tabla, hijo->getKey());
+    if (!suyo || suyo->forma != Forma::Mdi || suyo->bandera != comando.bandera) continue;
+    auto* ventana = static_cast<FXMDIChild*>(hijo);
+    traeAlFrente(ventana);
+    mensajeInformacion(
+        this, MBOX_OK, "Ventana abierta",
+        FXStringFormat("Cierre la ventana \"%s\" para abrir ésta: no pueden estar abiertas a la vez.",
+                       ventana->getTitle().text()));
+    return;
+  }
+  mensajeInformacion(this, MBOX_OK, "Ventana abierta",
+                     "Otra ventana abierta impide abrir ésta: ciérrela primero.");
+}
+
+void VentanaPrincipal::abreDocumento(const Comando&) {
   const FXString direccion = direccionLineaCredito();
   trazaTexto(direccion.text());
   fxexecute(direccion);

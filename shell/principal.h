@@ -60,6 +60,7 @@ private:
   void ejecuta(const Comando& comando);
   void abreDialogo(const Comando& comando);
   void abreVentana(const Comando& comando);
+  void avisaExcluida(const Comando& comando);
   void abreDocumento(const Comando& comando);
 
   FXSelector idReloj = 0;

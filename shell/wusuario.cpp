@@ -486,6 +486,8 @@ long Usuario_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
     else
       usuario.Update();
     Load();
+    // The reloaded boss list shows the boss just saved.
+    elige(jefes, FindUsuario(jefe.text()));
     muestraPermisos();
     mensajeInformacion(this, MBOX_OK, kTitulo, "Transacción exitosa");
   } catch (const std::exception& e) {

@@ -4,7 +4,6 @@
 #include "accounting/wdepreciacioncontable.h"
 #include "accounting/wdepreciacionfiscal.h"
 #include "conactivos.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -153,16 +152,6 @@ TEST_F(DepreciacionTest, ContestarNoNoCorreNada) {
   manda(&dialogo, ProcesoPeriodo_Window::ID_ACEPTAR);
   EXPECT_EQ(cajasNuevas(), kPregunta);
   EXPECT_EQ(consulta("select count(*) from polizas"), "0");
-}
-
-TEST_F(DepreciacionTest, SeVeComoElDialogoDeDepreciacion) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  PolizaDepreciacionContable_Window dialogo(caja);
-  dialogo.create();
-  campoDe(&dialogo, "Fecha:")->setText("31/03/2024");
-  dialogo.show(PLACEMENT_SCREEN);
-  pinta();
-  capturaVentana(dialogo, "depreciacioncontable.png");
 }
 
 }  // namespace

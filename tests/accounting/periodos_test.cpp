@@ -11,7 +11,6 @@
 #include "accounting/wprecierre.h"
 #include "conperiodos.h"
 #include "foundation/date.h"
-#include "support/captura.h"
 #include "support/sucursales.h"
 
 namespace {
@@ -576,19 +575,6 @@ TEST_F(ConsolidacionTest, SoloLaPrimeraSucursalLaGenera) {
   EXPECT_EQ(cajasNuevas(),
             con("Error en Validación", "La poliza de consolidacion se genera solo en la sucursal Norte"));
   EXPECT_EQ(consulta("select count(*) from polizas where concepto_poliza like 'Consolidacion%'"), "0");
-}
-
-TEST_F(CierreTest, SeVenLosDialogosDelPeriodo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  Cierre_Window cierre(caja);
-  CierreEjercicio_Window ejercicio(caja);
-  DevengaInteres_Window devenga(caja);
-  PreCierre_Window precierre(caja);
-  for (FXDialogBox* dialogo :
-       std::initializer_list<FXDialogBox*>{&cierre, &ejercicio, &devenga, &precierre}) {
-    dialogo->create();
-    EXPECT_FALSE(capturaVentana(*dialogo, std::string(dialogo->getClassName()) + ".png").empty());
-  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "conactivos.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -148,20 +147,6 @@ TEST_F(ActivoVentanaTest, UnIdentificadorQueNoExisteVaciaElDialogo) {
   EXPECT_EQ(cajasNuevas(), (Cajas{{"Activos", "Registro NO encontrado"}}));
   EXPECT_EQ(muestra(campo("Clave:")), "");
   EXPECT_EQ(desplegableDe("Depreciación:")->getCurrentItem(), -1);
-}
-
-TEST_F(ActivoVentanaTest, SeVeComoElCatalogoDeActivos) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  lista->setCurrentItem(0);
-  manda(ventana, W::ID_ACTIVO);
-  ventana->show(PLACEMENT_SCREEN);
-  FXTabBook* pestanas = busca<FXTabBook>(ventana);
-  const char* nombres[] = {"generales", "contable", "fiscal"};
-  for (int i = 0; i < 3; ++i) {
-    pestanas->setCurrent(i);
-    pinta();
-    capturaVentana(*ventana, std::string("activo-") + nombres[i] + ".png");
-  }
 }
 
 }  // namespace

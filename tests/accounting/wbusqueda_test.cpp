@@ -8,7 +8,6 @@
 #include "accounting/catalogo_cuentas.h"
 #include "accounting/cuenta.h"
 #include "foundation/registro.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -136,12 +135,6 @@ TEST_F(BusquedaCuentaTest, CallersGetTheirCodeBackWhenClosed) {
   EXPECT_EQ(FindCuenta(elegida.text()), 5);
   EXPECT_EQ(FindCuenta("5101"), 5);
   EXPECT_EQ(FindCuenta("7777"), 0);
-}
-
-TEST_F(BusquedaCuentaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  abre(codigo("1102"));
-  capturaVentana(*dialogo, "busqueda-cuenta.png");
 }
 
 // The code field refuses, as typed or pasted, a text longer than a code.

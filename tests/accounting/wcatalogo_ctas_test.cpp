@@ -7,7 +7,6 @@
 #include "accounting/posicioncuenta.h"
 #include "foundation/sql.h"
 #include "foundation/utf8.h"
-#include "support/captura.h"
 #include "ventanacontable.h"
 
 namespace {
@@ -138,13 +137,6 @@ TEST_F(VentanaCuentasTest, ConSucursalesLaCuentaLlegaACadaUna) {
       valor("select concat_ws('/', (select cuentanombre from centro.catalogo_ctas where cuentaid = '1300'), "
             "(select cuentanombre from norte.catalogo_ctas where cuentaid = '1300'))"),
       "Otros activos/Otros activos");
-}
-
-TEST_F(VentanaCuentasTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  eligeCuenta("1101");
-  despliega(ventana);
-  capturaVentana(*ventana, "catalogo-cuentas.png");
 }
 
 }  // namespace

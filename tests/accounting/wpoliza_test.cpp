@@ -15,7 +15,6 @@
 #include "foundation/fecha.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
-#include "support/captura.h"
 #include "support/carpeta.h"
 #include "ventanacontable.h"
 
@@ -382,38 +381,6 @@ TEST_F(ImpresionPolizaTest, ImprimeElTextoOAbreLaPagina) {
   EXPECT_EQ(carpeta.bitacora(2),
             "lpr\t-l\treporte.txt\nmozilla-firefox\thttp://docs.local:3000/imprimirpoliza/imprimirpolizac/" +
                 id + "\n");
-}
-
-// The window with two lines, and each of its dialogs.
-TEST_F(VentanaPolizaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  numera("15/3/2025", "Traspaso de la caja chica a los depositos de ahorro");
-  agregaLinea("1101", "1,500.00", "");
-  agregaLinea("2101", "", "1,500.00");
-  despliega(ventana);
-  capturaVentana(*ventana, "poliza.png");
-
-  movipoliza = cPoliza::MoviPolizas.at(0);
-  MovPoliza_Window linea(ventana, poliza, 0);
-  linea.show(PLACEMENT_OWNER);
-  app.forceRefresh();
-  capturaVentana(linea, "poliza-movimiento.png");
-
-  posta(date(7, 3, 2025), 100, 100);
-  NavegaPoliza_Window navega(ventana);
-  escribe(campoDe(&navega, "Ejercicio:"), "2025");
-  escribe(campoDe(&navega, "Periodo:"), "3");
-  VentanaContableTest::manda(&navega, NavegaPoliza_Window::ID_BUSCAR);
-  navega.show(PLACEMENT_OWNER);
-  capturaVentana(navega, "poliza-navega.png");
-
-  BusquedaPoliza_Window busqueda(ventana, date(7, 3, 2025), "D");
-  busqueda.show(PLACEMENT_OWNER);
-  capturaVentana(busqueda, "poliza-busqueda.png");
-
-  PrePoliza_Window picker(ventana);
-  picker.show(PLACEMENT_OWNER);
-  capturaVentana(picker, "poliza-prepoliza.png");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "accounting/wbusqueda.h"
 #include "conactivos.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -160,15 +159,6 @@ TEST_F(TipoDepreciacionesVentanaTest, UnaDescripcionMasLargaQueSuColumnaSeRechaz
   manda(ventana, W::ID_AGREGAR);
   EXPECT_EQ(cajasNuevas(),
             (Cajas{{"Error en Validación", "La descripción no puede pasar de 31 caracteres"}}));
-}
-
-TEST_F(TipoDepreciacionesVentanaTest, SeVeComoElCatalogoDeDepreciaciones) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  lista->setCurrentItem(0);
-  manda(ventana, W::ID_DEPRECIACION);
-  ventana->show(PLACEMENT_SCREEN);
-  pinta();
-  capturaVentana(*ventana, "tipodepreciaciones.png");
 }
 
 }  // namespace

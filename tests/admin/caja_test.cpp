@@ -8,7 +8,6 @@
 
 #include "admintest.h"
 #include "foundation/mdiarray.h"
-#include "support/captura.h"
 #include "support/disposicion.h"
 
 namespace {
@@ -173,15 +172,6 @@ TEST_F(CajaAdminTest, CadaControlQuedaAlAlcanceDelRaton) {
   disponTodo(*caja);
   EXPECT_EQ(controlesFueraDeVista(*caja), std::vector<std::string>{});
   app.reg().deleteSection("VENTANA");
-}
-
-TEST_F(CajaAdminTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  usuario = creaUsuario("v");
-  otorga({"0449"});
-  inicia(usuario, kClave);
-  pulsa(admin::Caja::ID_GRUPOS);
-  capturaVentana(*caja, "admin.png");
 }
 
 }  // namespace

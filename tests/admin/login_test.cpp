@@ -9,7 +9,6 @@
 #include "admintest.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -159,13 +158,6 @@ TEST_F(LoginAdminTest, LasOpcionesSeAbrenAunqueLaEstacionNoLoPermita) {
   ASSERT_NE(boton, nullptr);
   EXPECT_EQ(boton->getText(), "Opciones <<");
   EXPECT_EQ(d->getWidth(), 450);
-}
-
-TEST_F(LoginAdminTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  auto d = dialogo();
-  d->handle(d.get(), FXSEL(SEL_COMMAND, Login_Window::ID_CONFIGURAR), nullptr);
-  capturaVentana(*d, "admin-login.png");
 }
 
 }  // namespace

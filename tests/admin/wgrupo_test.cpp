@@ -6,7 +6,6 @@
 
 #include "admintest.h"
 #include "catalog/wcodigos.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -74,11 +73,6 @@ TEST_F(GrupoVentanaTest, SinElModuloElServidorNoRegistraGrupos) {
       << PQresultErrorMessage(r);
   PQclear(r);
   EXPECT_EQ(grupos("X"), "0");
-}
-
-TEST_F(GrupoVentanaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  capturaVentana(*ventana, "admin-grupos.png");
 }
 
 }  // namespace

@@ -225,6 +225,7 @@ protected:
 };
 
 TEST_F(CancelacionVentana, ConfirmaAntesDeCancelar) {
+  const std::string kPregunta = "Registrar la Cancelación del Movimiento\n\nSocio: 0001\nTotal: 650.00";
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
   cMovCaja r = recibo({deposito("AH", 500), pago(prestamo, 100, 50)});
@@ -237,21 +238,20 @@ TEST_F(CancelacionVentana, ConfirmaAntesDeCancelar) {
 
   respuestas.respondeNo();
   acepta("1");
-  EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", "Registrar la Cancelación del Movimiento"}}));
+  EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", kPregunta}}));
   EXPECT_EQ(dialogo->campoSocio()->getText(), "0001");
   EXPECT_EQ(dialogo->campoTotal()->getText().text(), std::string("650.00"));
   EXPECT_EQ(estatus(), "A");
 
   respuestas.respondeSi();
   acepta("1");
-  EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", "Registrar la Cancelación del Movimiento"},
-                            {"MoviCaja", "Transacción exitosa"}}));
+  EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", kPregunta}, {"MoviCaja", "Transacción exitosa"}}));
   EXPECT_EQ(estatus(), "C");
 
   respuestas.respondeSi();
   acepta("1");
-  EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", "Registrar la Cancelación del Movimiento"},
-                            {"Error en Validación", "El folio CA-1 ya esta cancelado"}}));
+  EXPECT_EQ(cajas(),
+            (Cajas{{"MoviCaja", kPregunta}, {"Error en Validación", "El folio CA-1 ya esta cancelado"}}));
 }
 
 // F12 and F11 of the teller window open cancellation and reprint only for

@@ -20,7 +20,6 @@
 #include "members/wdetallesocio.h"
 #include "reports/wdesagregadoprestamo.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 #include "support/carpeta.h"
 #include "support/sucursales.h"
 
@@ -431,18 +430,6 @@ TEST_F(ConsultaImpresaTest, UnArchivoQueNoSePuedeEscribirNoSeImprime) {
   ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_IMPRIMIR), nullptr);
   EXPECT_EQ(cajas(), (Cajas{{"Error", "No se pudo crear el archivo reporte.txt."}}));
   EXPECT_EQ(carpeta.lee("bitacora"), "");
-}
-
-TEST_F(ConsultaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  const long id = presta(socio, "PR00000001", 3000, 3, "VIG", add_months(hoy, -3));
-  cuota(id, 1, add_months(hoy, -2), 1000, 60, 1000, 60, add_months(hoy, -2));
-  cuota(id, 2, hoy - 1, 1000, 40);
-  cuota(id, 3, add_months(hoy, 1), 1000, 20);
-  ventana->show(PLACEMENT_SCREEN);
-  buscaSocio("00010000001");
-  eligePrestamo(0);
-  capturaVentana(*ventana, "consulta.png");
 }
 
 }  // namespace

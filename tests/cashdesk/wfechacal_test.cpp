@@ -10,7 +10,6 @@
 #include "foundation/fecha.h"
 #include "foundation/wcalendar.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -133,12 +132,6 @@ TEST_F(FechaCalTest, ElServidorNoDejaCambiarLaFilaDeOtroUsuario) {
   }
   EXPECT_EQ(fechaDe(otro), "2001-01-01");
   EXPECT_EQ(fechaDe(usuario), "2020-06-30");
-}
-
-TEST_F(FechaCalTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  FechaCal_Window dialogo(caja);
-  capturaVentana(dialogo, "fechacal.png");
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "savings/inversion.h"
 #include "savings/inversionbd.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 #include "support/carpeta.h"
 #include "support/ventanas.h"
 
@@ -328,17 +327,6 @@ TEST_F(InversionVentanaTest, LosDocumentosAbrenLaPaginaDeLaInversionGuardada) {
   const std::string pagina = "mozilla-firefox\thttp://docs.caja:3000/imprimirinversion/imprimirinversionc/" +
                              std::to_string(guardada.getInversionID()) + "/";
   EXPECT_EQ(abiertas, (std::vector<std::string>{pagina + "1", pagina + "2", pagina + "3"}));
-}
-
-TEST_F(InversionVentanaTest, SeVenComoLasInversiones) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  Inversion_Window inversiones(caja);
-  busca<FXTextField>(&inversiones)->setText("0001");
-  manda(&inversiones, W::ID_FIND);
-  capturaVentana(inversiones, "inversiones.png");
-  cInversion elegida = inversion.Inversiones.Item(1);
-  InversionDetalle_Window detalle(&inversiones, &elegida, 1);
-  capturaVentana(detalle, "inversiondetalle.png");
 }
 
 }  // namespace

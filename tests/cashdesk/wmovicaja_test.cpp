@@ -103,18 +103,18 @@ TEST_F(VentanaCajaTest, VeinticincoTiposDeMovimiento) {
 }
 
 // Nothing is posted or collected unless the teller says yes and the money
-// is taken: a "No" discards the receipt, a cancelled payment keeps it for
-// another try.
+// is taken: a "No" and a cancelled payment both keep the receipt as it was
+// for another try.
 TEST_F(VentanaCajaTest, SinConfirmarOSinPagoNoSeRegistra) {
   consulta("0001");
   captura(MoviCaja_Window::ID_DEPOSITO, "AI", "100");
   respuestas.respondeNo();
   manda(MoviCaja_Window::ID_TOTAL);
   EXPECT_EQ(cuenta("movicaja"), 0);
-  EXPECT_EQ(movcaja.Movimientos.count, 0);
+  EXPECT_EQ(movcaja.Movimientos.count, 1);
+  EXPECT_EQ(fila(ventana->tablaMovimientos(), 0), (Celdas{"AI", "Ahorro infantil", "100.00", "0.00"}));
+  EXPECT_EQ(muestra(ventana, "TOTAL ......"), "100.00");
 
-  consulta("0001");
-  captura(MoviCaja_Window::ID_DEPOSITO, "AI", "100");
   respuestas.respondeSi();
   respuestas.alEjecutar([](FXDialogBox&) -> FXuint { return 0; });
   manda(MoviCaja_Window::ID_TOTAL);

@@ -8,7 +8,6 @@
 
 #include "foundation/mdiarray.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -105,11 +104,6 @@ TEST_F(TextoReciboTest, SinLaFilaDeLaEmpresaNoDiceQueGuardo) {
   EXPECT_EQ(cajas(),
             (Cajas{{"Aviso", "Registrar ?"},
                    {"Error en Validación", "No existe el registro de la empresa: el aviso no se guardó"}}));
-}
-
-TEST_F(TextoReciboTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  capturaVentana(*ventana, "textorecibo.png");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -142,12 +141,6 @@ TEST_F(ColoniaVentanaTest, RechazaUnaColoniaIncompleta) {
     EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", mensaje}})) << omite;
   }
   EXPECT_EQ(filas(), "1");
-}
-
-TEST_F(ColoniaVentanaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  ventana->show();
-  capturaVentana(*ventana, "colonia.png");
 }
 
 }  // namespace

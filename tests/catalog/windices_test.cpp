@@ -9,7 +9,6 @@
 #include "foundation/fecha.h"
 #include "foundation/wcalendar.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -159,12 +158,6 @@ TEST_P(IndiceVentanaTest, RechazaValoresQueNoSonNumeroNiFecha) {
     EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "La fecha capturada no es válida"}}));
   }
   EXPECT_EQ(cuenta("true"), antes);
-}
-
-TEST_P(IndiceVentanaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  ventana->show();
-  capturaVentana(*ventana, std::string("indices-") + GetParam().nombre + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, IndiceVentanaTest, ::testing::ValuesIn(kIndices),

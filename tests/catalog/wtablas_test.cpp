@@ -6,7 +6,6 @@
 #include <string>
 
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -172,18 +171,6 @@ TEST_P(CodigosVentanaTest, SinCambiosNoPreguntaNada) {
   manda(PanelCodigo::ID_NUEVO);
   manda(PanelCodigo::ID_ACEPTAR);
   EXPECT_TRUE(respuestas.cajas.empty());
-}
-
-TEST_P(CodigosVentanaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  const std::string archivo = std::string("codigos-") + GetParam().nombre + ".png";
-  if (auto* dialogo = dynamic_cast<FXDialogBox*>(ventana)) {
-    dialogo->show(PLACEMENT_OWNER);
-    capturaVentana(*dialogo, archivo);
-  } else {
-    ventana->show();
-    capturaVentana(*ventana, archivo);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Miembros, CodigosVentanaTest, ::testing::ValuesIn(kMiembros),

@@ -9,7 +9,6 @@
 #include "collections/wconveniodetalle.h"
 #include "collections/wtablondetalle.h"
 #include "members/busqueda.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -241,34 +240,6 @@ TEST_F(VentanaCobranzaTest, UnaNotaSeGuardaParaElSocioBuscadoYConElUsuarioConect
   EXPECT_EQ(texto(&otra, "Nombre:"), "Juan Perez ");
   EXPECT_EQ(texto(&otra, "Fecha:"), "01/02/2024");
   EXPECT_EQ(control<FXText>(&otra, "Convenio:")->getText(), "Pasar a cobranza\nantes de pagar");
-}
-
-// The three dialogs with demo-like data, for a person to look at.
-TEST_F(VentanaCobranzaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  ejecuta(
-      "insert into tipoaviso (tipoavisoid, descripciontipoaviso, procedimientoaimprimir, diainicial, "
-      "diafinal,"
-      " clasificacion, parasocio, paraaval) values (1, 'Segundo aviso de atraso', 'cartaaviso', 31, 60, "
-      "'A2', 1, 1)");
-  cAviso aviso;
-  aviso.setAvisoID(
-      std::stol(valor("insert into aviso (tipoavisoid, prestamoid, fechaenvio, diasatrasoprestamo, "
-                      "capitalvencido, interesvencido, observacionesaviso) values (1, " +
-                      std::to_string(prestamoId) +
-                      ", '2024-02-20', 35, 12345.60, 300, "
-                      "'Entregado en su domicilio') returning avisoid")));
-  aviso.Find();
-  AvisoDetalle_Window avisoDialogo(app.getRootWindow(), &aviso);
-  EXPECT_NE(capturaVentana(avisoDialogo, "AvisoDetalle_Window.png"), "");
-  cConvenio convenio;
-  convenio.setPrestamoID(prestamoId);
-  convenio.setFechaConvenio(date(10, 6, 2024));
-  ConvenioDetalle_Window convenioDialogo(app.getRootWindow(), &convenio, -1);
-  EXPECT_NE(capturaVentana(convenioDialogo, "ConvenioDetalle_Window.png"), "");
-  cTablon tablon;
-  TablonDetalle_Window tablonDialogo(app.getRootWindow(), &tablon, -1);
-  EXPECT_NE(capturaVentana(tablonDialogo, "TablonDetalle_Window.png"), "");
 }
 
 }  // namespace

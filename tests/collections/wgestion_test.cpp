@@ -14,7 +14,6 @@
 #include "foundation/mdiarray.h"
 #include "loans/wbusquedaprestamo.h"
 #include "members/wdetallesocio.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -319,30 +318,6 @@ TEST_F(GestionVentanaTest, LasObservacionesSeGuardanEnLaSucursalPropia) {
   EXPECT_EQ(cajas(), (Cajas{{"Aviso", "Registrar ?"},
                             {"Error en Validación",
                              "El socio no tiene solicitud de ingreso: no se guardaron las observaciones."}}));
-}
-
-// The hub and the two dialogs with demo-like data, for a person to look at.
-TEST_F(GestionVentanaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  historiaCompleta();
-  ejecuta(
-      "insert into abogados (nombre) values ('Lic. Ramiro Salcedo Ibarra');"
-      "insert into tipoprocesolegal (descripcion) values ('Juicio ejecutivo mercantil')");
-  Catalogo::LoadAbogado();
-  Catalogo::LoadTipoProcesoLegal();
-  Gestion_Window hub(app.getRootWindow(), prestamoDe(prestamoId), "0001");
-  EXPECT_NE(capturaVentana(hub, "Gestion_Window.png"), "");
-  cGestion gestion;
-  gestion.setGestionID(std::stol(valor("select gestionid from gestion")));
-  gestion.Find();
-  GestionDetalle_Window gestionDialogo(app.getRootWindow(), &gestion, 1);
-  EXPECT_NE(capturaVentana(gestionDialogo, "GestionDetalle_Window.png"), "");
-  cCobroLegal cobro;
-  cobro.setPrestamoID(prestamoId);
-  CobroLegalDetalle_Window cobroDialogo(app.getRootWindow(), &cobro, -1);
-  EXPECT_NE(capturaVentana(cobroDialogo, "CobroLegalDetalle_Window.png"), "");
-  ObsSolicitud_Window observaciones(app.getRootWindow(), socioId);
-  EXPECT_NE(capturaVentana(observaciones, "ObsSolicitud_Window.png"), "");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "support/captura.h"
+#include "support/disposicion.h"
+#include "support/teclado.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -68,7 +70,9 @@ TEST_F(PreviewTest, MuestraElReporteSinCaracteresDeControl) {
   EXPECT_EQ(texto.substr(texto.size() - 9), "socio 53\n");
   EXPECT_FALSE(vista.getTexto()->isEditable());
   EXPECT_TRUE(respuestas.cajas.empty());
-  EXPECT_EQ(vista.getWidth(), 750);
+  // As wide as the report's lines, within the screen.
+  EXPECT_GT(vista.getWidth(), 750);
+  EXPECT_LE(vista.getWidth(), vista.getRoot()->getWidth());
   EXPECT_EQ(vista.getHeight(), 550);
 }
 
@@ -102,7 +106,8 @@ TEST_F(PreviewTest, LaVentanaDeReporteLaAbreModalSobreSuArchivo) {
   ASSERT_EQ(chdir("/"), 0);
 }
 
-TEST_F(PreviewTest, SoloEscapeLaCierra) {
+// The window manager's close does nothing: "Cerrar" and Escape end it.
+TEST_F(PreviewTest, CerrarYEscapeLaCierran) {
   Preview_Window vista(principal, reporteDosPaginas().c_str());
   vista.create();
   vista.show(PLACEMENT_SCREEN);
@@ -110,12 +115,31 @@ TEST_F(PreviewTest, SoloEscapeLaCierra) {
   EXPECT_EQ(vista.handle(&vista, FXSEL(SEL_CLOSE, 0), nullptr), 1);
   EXPECT_TRUE(vista.shown());
 
-  FXEvent escape;
-  escape.type = SEL_KEYPRESS;
-  escape.code = FX::KEY_Escape;
-  escape.state = 0;
-  vista.handle(&vista, FXSEL(SEL_KEYPRESS, 0), &escape);
+  FXButton* cerrar = busca<FXButton>(&vista, [](FXButton* b) { return b->getText() == "Cerrar"; });
+  ASSERT_NE(cerrar, nullptr);
+  EXPECT_GT(cerrar->getHeight(), 0);
+  EXPECT_LE(cerrar->getY() + cerrar->getHeight(), vista.getHeight());
+  clicEnMedio(*cerrar);
   EXPECT_FALSE(vista.shown());
+
+  vista.show(PLACEMENT_SCREEN);
+  pulsaTecla(vista, KEY_Escape);
+  EXPECT_FALSE(vista.shown());
+}
+
+// A laser report starts with the printer's small-print sequence: the
+// preview shows none of it. A report of 133 columns is shown whole across,
+// wider than one of 80.
+TEST_F(PreviewTest, ElReporteAnchoSeVeEnteroYSinSecuenciasDeImpresora) {
+  const std::string ancha(133, '9');
+  Preview_Window vista(principal,
+                       archivo("r.txt", std::string("\x1b(10U\x1b&k2SCAJA\n") + ancha + "\n\x1b" "Efin\n").c_str());
+  EXPECT_EQ(std::string(vista.getTexto()->getText().text()), "CAJA\n" + ancha + "\nfin\n");
+  vista.create();
+  vista.show(PLACEMENT_SCREEN);
+  disponTodo(vista);
+  EXPECT_FALSE(vista.getTexto()->horizontalScrollBar()->shown()) << "la línea de 133 columnas no cabe";
+  EXPECT_GT(vista.getWidth(), 750);
 }
 
 }  // namespace

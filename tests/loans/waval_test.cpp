@@ -10,7 +10,6 @@
 #include "loans/aval.h"
 #include "members/busqueda.h"
 #include "members/ventanasolicitud.h"
-#include "support/captura.h"
 #include "support/sucursales.h"
 
 namespace {
@@ -364,18 +363,6 @@ TEST_F(AvalaTest, AvalaEnEstaSucursalYEnTodas) {
   const Cajas falla = pregunta("Paz", Aval_Window::ID_AVALA);
   ASSERT_EQ(falla.size(), 1u);
   EXPECT_NE(falla[0].second.find("spsavala"), std::string::npos) << falla[0].second;
-}
-
-// What a person sees: both tabs of a guarantor on file.
-TEST_F(AvalVentanaTest, SeVeComoElDialogoDeAval) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  lista<cAval> avales;
-  numera(avales, {1});
-  Aval_Window ventana(app.getRootWindow(), &avales, 0);
-  llenaAval(&ventana);
-  capturaVentana(ventana, "aval-generales.png");
-  busca<FXTabBook>(&ventana)->setCurrent(1);
-  capturaVentana(ventana, "aval-scoring.png");
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "foundation/registro.h"
 #include "loans/solicitudprestamo.h"
 #include "members/ventanasolicitud.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -160,14 +159,6 @@ TEST_F(ScoringTest, SinPersonasCalificadas) {
   ASSERT_GE(lineas.size(), 6u);
   EXPECT_EQ(lineas[5], "Importe:          10,000.00");
   EXPECT_EQ(cajas(), Cajas{});
-}
-
-// What a person sees: the table of an application with one guarantor.
-TEST_F(ScoringTest, SeVeComoLaTablaDeScoring) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  cSolicitudPrestamo s = aplicacion();
-  Scoring_Window ventana(app.getRootWindow(), &s);
-  capturaVentana(ventana, "scoring.png");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "foundation/fecha.h"
 #include "loans/catalogo_prestamos.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -188,15 +187,6 @@ TEST_F(TasaVentanaTest, RechazaLoQueNoEsUnaTasa) {
     EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", c.mensaje}})) << c.mensaje;
   }
   EXPECT_EQ(tasas(), "0");
-}
-
-TEST_F(TasaVentanaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  navegador->show();
-  capturaVentana(*navegador, "tasa.png");
-  NuevoTasa_Window* editor = nuevo();
-  editor->show();
-  capturaVentana(*editor, "tasa-editor.png");
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "foundation/mdiarray.h"
 #include "loans/catalogo_prestamos.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -281,26 +280,6 @@ TEST_F(TipoPrestamoVentanaTest, BuscarYBorrarPorClave) {
   EXPECT_EQ(lista->getNumItems(), 0);
   EXPECT_EQ(muestra(ventana, "Descripción:"), "");
   EXPECT_TRUE(tipoprestamo.IsNew());
-}
-
-TEST_F(TipoPrestamoVentanaTest, SeVeComoElCatalogoDeTiposDePrestamo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  lista->setCurrentItem(0);
-  manda(W::ID_TIPOPRESTAMO);
-  elige(desplegableDe("Mov. Garantía:"), 1);
-  FXTabBook* pestanas = busca<FXTabBook>(ventana);
-  caja->resize(900, 650);  // room for the window's own 815 by 450
-  const char* nombres[] = {"generales", "activo", "pasivo", "resultados", "orden"};
-  for (int i = 0; i < 5; ++i) {
-    pestanas->setCurrent(i);
-    for (int vuelta = 0; vuelta < 20; ++vuelta) {
-      app.forceRefresh();
-      app.runWhileEvents();
-      app.repaint();
-      usleep(20000);
-    }
-    capturaVentana(*ventana, std::string("tipoprestamo-") + nombres[i] + ".png");
-  }
 }
 
 }  // namespace

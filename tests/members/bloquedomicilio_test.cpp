@@ -8,7 +8,6 @@
 #include "foundation/conexiones.h"
 #include "members/domicilio.h"
 #include "support/basedatos.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -226,14 +225,6 @@ TEST_F(BloqueDomicilioTest, BirthPairLeavesTheAddressAlone) {
   bloque->limpia();
   EXPECT_FALSE(bloque->hayCiudadNacimientoElegida());
   EXPECT_EQ(codigoPostal()->getText(), "");
-}
-
-TEST_F(BloqueDomicilioTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  abre({}, true);
-  bloque->muestra(enZapopan());
-  dialogo->resize(dialogo->getDefaultWidth(), dialogo->getDefaultHeight());
-  capturaVentana(*dialogo, "bloque-domicilio.png");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "foundation/registro.h"
 #include "members/busqueda.h"
 #include "shell/sesiontest.h"
-#include "support/captura.h"
 #include "support/carpeta.h"
 #include "ventanasocios.h"
 
@@ -206,12 +205,6 @@ TEST_F(BajaTest, AlCerrarVuelveALaSucursalPropia) {
   delete ventana;
   ventana = nullptr;
   EXPECT_TRUE(bLocal);
-}
-
-TEST_F(BajaTest, SeVeComoLaBajaDeSocios) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  buscaSocio("00010000001");
-  capturaVentana(*ventana, "baja-socios.png");
 }
 
 }  // namespace

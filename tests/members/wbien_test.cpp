@@ -10,7 +10,6 @@
 #include "foundation/wcalendar.h"
 #include "members/socio.h"
 #include "members/ventanasocios.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -210,14 +209,6 @@ TEST_F(BienConPersonaTest, LoQueDejaElDialogoSeGuardaConLaPersona) {
   }
   socio.cSujeto::Update();
   EXPECT_EQ(valor(bienesDeLaPersona), "0");
-}
-
-TEST_F(BienVentanaTest, SeVeComoElBien) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  abre(1);
-  ventana->show(PLACEMENT_SCREEN);
-  app.forceRefresh();
-  capturaVentana(*ventana, "bien.png");
 }
 
 }  // namespace

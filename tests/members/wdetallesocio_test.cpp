@@ -8,7 +8,6 @@
 #include "members/wdireccionesdetalle.h"
 #include "members/wtelefonosdetalle.h"
 #include "shell/sesiontest.h"
-#include "support/captura.h"
 #include "ventanasocios.h"
 
 namespace {
@@ -211,20 +210,6 @@ TEST_F(DetalleSocioTest, UnaDireccionSeInsertaCambiaYNuevoLaOlvida) {
   manda(dialogo, DetalleSocio_Window::ID_BORRAR);
   EXPECT_EQ(cuenta("domicilioadicional"), 1);
   EXPECT_TRUE(filas(dialogo).empty());
-}
-
-TEST_F(DetalleSocioTest, SeVeComoTelefonosYDirecciones) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  ejecuta("insert into telefonosadicional (socioid, prioridad, telefono) values (" + socio +
-          ", 1, '3336150000'), (" + socio + ", 2, '3312345678')");
-  ejecuta("insert into domicilioadicional (socioid, prioridad, descripcion_corta, calle) values (" + socio +
-          ", 1, 'Trabajo', 'Av. Vallarta')");
-  Telefonosadicional_Window telefonos(app.getRootWindow());
-  elige(telefonos, 0);
-  capturaVentana(telefonos, "telefonos-adicionales.png");
-  Direccionesadicional_Window direcciones(app.getRootWindow());
-  elige(direcciones, 0);
-  capturaVentana(direcciones, "direcciones-adicionales.png");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "members/wbeneficiario.h"
 #include "members/wconyuge.h"
 #include "members/wrelacion.h"
-#include "support/captura.h"
 #include "ventanasolicitud.h"
 
 namespace {
@@ -158,23 +157,6 @@ TEST_F(PersonasTest, BeneficiarioPorcentajeYFecha) {
   ASSERT_EQ(beneficiarios.count, 1);
   EXPECT_EQ(beneficiarios.Item(0).getPorcentajeBeneficiario(), 100);
   EXPECT_STREQ(beneficiarios.Item(0).getParentesco(), "Esposa");
-}
-
-// What a person sees: each dialog over a person on file.
-TEST_F(PersonasTest, SeVeComoLosDialogosDePersonas) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  cSujeto persona;
-  persona.setSujetoID(enArchivo);
-  persona.Find();
-  Conyuge_Window conyuge(app.getRootWindow(), &persona);
-  capturaVentana(conyuge, "conyuge.png");
-  cSolicitudIngreso solicitudPrueba;
-  Relacion_Window relacionNueva(app.getRootWindow(), &solicitudPrueba, -1);
-  llenaDomicilio(&relacionNueva);
-  capturaVentana(relacionNueva, "relacion.png");
-  lista<cBeneficiario> beneficiarios;
-  Beneficiario_Window beneficiarioNuevo(app.getRootWindow(), &beneficiarios, -1);
-  capturaVentana(beneficiarioNuevo, "beneficiario.png");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "members/solicitudingreso.h"
 #include "members/wconyuge.h"
 #include "members/wrelacion.h"
-#include "support/captura.h"
 #include "ventanasolicitud.h"
 
 namespace {
@@ -349,17 +348,6 @@ TEST_F(SolicitudIWindowTest, LaFotoPideLaSolicitudGuardadaYVuelveAlBuscarla) {
   numero()->setText("1");
   manda(SolicitudIWindow::ID_FIND);
   EXPECT_NE(foto->getImage(), nullptr);
-}
-
-// What a person sees, page by page.
-TEST_F(SolicitudIWindowTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  llenaPersonaFisica();
-  FXSwitcher* paginas = busca<FXSwitcher>(ventana);
-  for (int i = 0; i < 4; ++i) {
-    paginas->setCurrent(i);
-    capturaVentana(*ventana, "solicitud-" + std::to_string(i + 1) + ".png");
-  }
 }
 
 }  // namespace

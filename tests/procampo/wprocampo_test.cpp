@@ -16,7 +16,6 @@
 #include "procampo/procampo.h"
 #include "procampo/wpagoprocampo.h"
 #include "procampobd.h"
-#include "support/captura.h"
 #include "support/carpeta.h"
 #include "support/ventanas.h"
 
@@ -380,19 +379,6 @@ TEST_F(PagoProcampoVentanaTest, SinConfirmarOConFechaInvalidaNoSeLiquida) {
   EXPECT_EQ(cuenta("pagosprocampo"), 0);
   EXPECT_EQ(valor("select saldoprestamo from procampo"), "7704.00");
   EXPECT_TRUE(boton("Pago")->isEnabled());
-}
-
-TEST_F(PagoProcampoVentanaTest, SeVenLasTresPestanasYElPago) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  auto* libro = busca<FXTabBook>(ventana);
-  const char* nombres[] = {"procampo-beneficiario.png", "procampo-vencimientos.png",
-                           "procampo-productor.png"};
-  for (int i = 0; i < 3; ++i) {
-    libro->setCurrent(i);
-    EXPECT_NE(capturaVentana(*ventana, nombres[i]), "");
-  }
-  PagoProcampo_Window pago(ventana, procampo.getProCampoID());
-  EXPECT_NE(capturaVentana(pago, "procampo-pago.png"), "");
 }
 
 }  // namespace

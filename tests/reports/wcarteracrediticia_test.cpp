@@ -10,7 +10,6 @@
 #include "lineacsv.h"
 #include "precorte.h"
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/sucursales.h"
 #include "support/ventanas.h"
 
@@ -121,11 +120,6 @@ TEST_F(CarteraCrediticiaTest, RechazaUnaFechaImposible) {
               "Debe capturar una fecha válida (dd/mm/aaaa) para la cartera crediticia.");
     EXPECT_NE(access("reporte.csv", F_OK), 0);
   }
-}
-
-TEST_F(CarteraCrediticiaTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "CarteraCrediticia_Window.png").empty());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "lineacsv.h"
 #include "precorte.h"
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -83,12 +82,6 @@ TEST_F(DesagregadoTest, ImprimirMandaElMismoArchivo) {
   manda(Desagregadoprestamo_Window::ID_IMPRIME);
   EXPECT_EQ(carpeta.bitacora(2), "lpr\t-l\treporte.txt\nlpr\t-l\treporte.txt\n");
   EXPECT_EQ(lineas(carpeta.lee("reporte.csv")).size(), 3u);
-}
-
-TEST_F(DesagregadoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  abreConPrestamo();
-  EXPECT_FALSE(capturaVentana(*ventana, "Desagregadoprestamo_Window.png").empty());
 }
 
 }  // namespace

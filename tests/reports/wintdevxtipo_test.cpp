@@ -5,7 +5,6 @@
 #include <string>
 
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -59,11 +58,6 @@ TEST_F(IntDevXTipoTest, SinDevengoSoloLosResumenes) {
                              linea(" ", "Totales ........", "0.00", "0.00") + raya +
                              linea(" ", "Porcentaje", "0.00", "0.00");
   EXPECT_NE(texto.find(cuerpo), std::string::npos) << texto;
-}
-
-TEST_F(IntDevXTipoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "IntDevXTipo_Window.png").empty());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -47,11 +46,6 @@ TEST_F(RptAnexoCatalogoTest, MensualYAcumuladoSonCargosMenosAbonos) {
       << lineaCon("reporte.txt", "Totales");
   EXPECT_EQ(lineas("reporte.csv").front(), "\"Cuenta\",\"Nombre\",\"Tipo\",\"Mensual\",\"Acumulado\"");
   EXPECT_TRUE(terminaEn(lineaCon("reporte.csv", "Ahorro a la vista"), "\" A\",-300.000000,-2300.000000 "));
-}
-
-TEST_F(RptAnexoCatalogoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptAnexoCatalogo_Window.png").empty());
 }
 
 }  // namespace

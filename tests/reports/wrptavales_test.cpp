@@ -7,7 +7,6 @@
 
 #include "lineacsv.h"
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -72,11 +71,6 @@ TEST_F(RptAvalesTest, CadaLineaTieneSusSetentaCampos) {
   EXPECT_EQ(datos[50], std::string(19, ' '));
   EXPECT_EQ(datos[57], "0");
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.csv\n");
-}
-
-TEST_F(RptAvalesTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptAvales_Window.png").empty());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -75,11 +74,6 @@ TEST_F(RptAvisosTest, SinAvisosSoloEncabezados) {
   const std::string csv = carpeta.lee("reporte.csv");
   EXPECT_EQ(csv.find('\n'), csv.size() - 1);
   EXPECT_EQ(csv.substr(csv.size() - 15), "\"TipoCredito\" \n");
-}
-
-TEST_F(RptAvisosTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptAvisos_Window.png").empty());
 }
 
 }  // namespace

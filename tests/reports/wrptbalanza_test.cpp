@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -135,11 +134,6 @@ TEST_F(RptBalanzaTest, PeriodoFueraDeRangoSeRechaza) {
     respuestas.cajas.clear();
     EXPECT_EQ(carpeta.lee("reporte.txt"), "");
   }
-}
-
-TEST_F(RptBalanzaTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptBalanza_Window.png").empty());
 }
 
 }  // namespace

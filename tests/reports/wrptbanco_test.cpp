@@ -5,7 +5,6 @@
 #include <string>
 
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -31,11 +30,6 @@ TEST_F(RptBancoTest, ListaCadaCuentaConSusSaldos) {
             "0651234987       Banco Bilbao Vizcaya Arge 1500.000000 1500.000000 -25.500000");
   EXPECT_NE(carpeta.lee("reporte.txt").find("-25.500000\r\n\r\n\r\n"), std::string::npos)
       << carpeta.lee("reporte.txt");
-}
-
-TEST_F(RptBancoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptBanco_Window.png").empty());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/sucursales.h"
 #include "support/ventanas.h"
 
@@ -122,12 +121,6 @@ TEST_F(RptCarteraTest, ConsolidadaSumaLasSucursales) {
   EXPECT_NE(texto.find("Pagos fijos                   \r\n" + linea + "\r\n"), std::string::npos) << texto;
   EXPECT_NE(texto.find("REPORTE DE CARTERA CONSOLIDADO POR FINALIDAD Y TIPO DE CREDITO"), std::string::npos);
   EXPECT_NE(texto.find("TOTAL DE CREDITOS CON SALDO: 4\r\n"), std::string::npos) << texto;
-}
-
-TEST_F(RptCarteraTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  teclea(ventana, "Fecha :", "01/06/2027");
-  EXPECT_FALSE(capturaVentana(*ventana, "RptCartera_Window.png").empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "accounting/wbusqueda.h"
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -75,11 +74,6 @@ TEST_F(RptCatalogoCtasTest, ImprimeEnVariasPaginas) {
   EXPECT_EQ(paginas(salida), 2) << salida.substr(0, 2000);
   EXPECT_NE(salida.find("6-02-02-00-00-00-00"), std::string::npos);
   EXPECT_NE(salida.find("1-00-00-00-00-00-00"), std::string::npos);
-}
-
-TEST_F(RptCatalogoCtasTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptCatalogoCtas_Window.png").empty());
 }
 
 }  // namespace

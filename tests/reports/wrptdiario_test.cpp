@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -63,11 +62,6 @@ TEST_F(RptDiarioTest, FechaInvalidaMuestraElMensajeDelServidor) {
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_NE(respuestas.cajas.front().texto.find("32/13/2025"), std::string::npos)
       << respuestas.cajas.front().texto;
-}
-
-TEST_F(RptDiarioTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptDiario_Window.png").empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "banks/catalogo_bancos.h"
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -77,11 +76,6 @@ TEST_F(RptEdoBancoTest, SinCuentaSeRechaza) {
   manda(RptEdoBanco_Window::ID_CONSULTA);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_EQ(respuestas.cajas.front().texto, "No existe la cuenta de banco \"\"");
-}
-
-TEST_F(RptEdoBancoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptEdoBanco_Window.png").empty());
 }
 
 }  // namespace

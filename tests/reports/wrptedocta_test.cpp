@@ -7,7 +7,6 @@
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "reportecaja.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 // The statement of the loans fixture's loan granted on 1 January 2026
@@ -183,11 +182,6 @@ TEST_F(RptEdoCtaTest, BusquedaDePrestamoPideElSocio) {
   manda(RptEdoCta_Window::ID_PRESTAMO);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_EQ(respuestas.cajas[0].texto, "Debe capturar primeramente el socio.");
-}
-
-TEST_F(RptEdoCtaTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptEdoCta_Window.png").empty());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -76,11 +75,6 @@ TEST_F(RptHistorialSociosTest, BuscarPrestamoPideElSocio) {
   EXPECT_EQ(respuestas.cajas[0].titulo, "Error");
   EXPECT_EQ(respuestas.cajas[0].texto, "Debe capturar primeramente el socio.");
   EXPECT_EQ(ventana->parametro("Credito:"), "PR00000001");
-}
-
-TEST_F(RptHistorialSociosTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptHistorialSocios_Window.png").empty());
 }
 
 }  // namespace

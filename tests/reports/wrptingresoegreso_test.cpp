@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -52,11 +51,6 @@ TEST_F(RptIngresoEgresoTest, SinEgresosElTotalSonLosIngresos) {
   teclea(ventana, "Serie:", "Z9");
   genera();
   EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "TOTAL ......"), columnas(15, {" ", "0.00"})));
-}
-
-TEST_F(RptIngresoEgresoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptIngresoEgreso_Window.png").empty());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "inversionesbd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -116,12 +115,6 @@ TEST_F(RptInversionTest, FechaRechazadaOSinInversiones) {
   EXPECT_NE(carpeta.lee("reporte.txt").find(std::string(133, '-') + "\r\n" + totales(0, 0, 0)),
             std::string::npos);
   EXPECT_NE(carpeta.lee("reporte.csv").find("\n,,,,,,,,0.000000,,,0.000000\n"), std::string::npos);
-}
-
-TEST_F(RptInversionTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  teclea(ventana, "Fecha:", "15/06/2025");
-  EXPECT_FALSE(capturaVentana(*ventana, "RptInversion_Window.png").empty());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "foundation/conexiones.h"
 #include "inversionesbd.h"
-#include "support/captura.h"
 #include "support/traza.h"
 #include "support/ventanas.h"
 
@@ -90,12 +89,6 @@ TEST_F(RptInversionesTest, TipoYClasificacion) {
       EXPECT_EQ(texto.find(numero) != std::string::npos, id == caso.listada) << id << "\n" << texto;
     }
   }
-}
-
-TEST_F(RptInversionesTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  ventana->getTipo()->setCurrentItem(1);
-  EXPECT_FALSE(capturaVentana(*ventana, "RptInversiones_Window.png").empty());
 }
 
 }  // namespace

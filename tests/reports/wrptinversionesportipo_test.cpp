@@ -5,7 +5,6 @@
 #include <string>
 
 #include "inversionesbd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -62,12 +61,6 @@ TEST_F(RptInversionesPorTipoTest, SinFilasSoloTotales) {
   EXPECT_NE(texto.find(kRaya + "\r\n" + kRaya + totales(0, 0, 0)), std::string::npos) << texto;
   const std::string csv = carpeta.lee("reporte.csv");
   EXPECT_EQ(csv.substr(csv.find('\n')), "\n,,,,,,,0.000000,,,0.000000\n");
-}
-
-TEST_F(RptInversionesPorTipoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  teclea(ventana, "Fecha:", "11/06/2025");
-  EXPECT_FALSE(capturaVentana(*ventana, "RptInversionesPorTipo_Window.png").empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -85,11 +84,6 @@ TEST_F(RptLibroMayorTest, PeriodoFueraDeRangoSeRechaza) {
   manda(RptLibroMayor_Window::ID_CONSULTA);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_EQ(respuestas.cajas.front().texto, "El periodo debe estar entre 1 y 13.");
-}
-
-TEST_F(RptLibroMayorTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptLibroMayor_Window.png").empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -78,11 +77,6 @@ TEST_F(RptMovimientosTest, AcumularPorFechaSumaLasLineasDelDia) {
   genera();
   EXPECT_EQ(lineaCon("reporte.txt", "Deposito marzo"), "");
   EXPECT_EQ(cuantas("reporte.txt", "Movimientos del dia"), 2);
-}
-
-TEST_F(RptMovimientosTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptMovimientos_Window.png").empty());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "procampobd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -89,11 +88,6 @@ TEST_F(RptPagosProcampoTest, ArchivoQueNoSePuedeCrear) {
 TEST_F(RptPagosProcampoTest, ReporteCompleto) {
   const std::string texto = sinFechas(imprime());
   EXPECT_EQ(texto, esperado("pagosprocampo.txt"));
-}
-
-TEST_F(RptPagosProcampoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptPagosProcampo_Window.png").empty());
 }
 
 }  // namespace

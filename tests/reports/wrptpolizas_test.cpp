@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -67,11 +66,6 @@ TEST_F(RptPolizasTest, LosTiposElegidosLleganAlServidor) {
             (std::vector<std::string>{columnas(15, {"500.00", "500.00"}), columnas(15, {"100.00", "100.00"}),
                                       columnas(15, {"600.00", "600.00"})}));
   EXPECT_NE(lineaCon("reporte.txt", "Del Tipo: Ingreso al Egreso"), "");
-}
-
-TEST_F(RptPolizasTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptPolizas_Window.png").empty());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "foundation/conexiones.h"
 #include "procampobd.h"
-#include "support/captura.h"
 #include "support/traza.h"
 #include "support/ventanas.h"
 
@@ -124,11 +123,6 @@ TEST_F(RptPresProcampoTest, FechaMalformada) {
 TEST_F(RptPresProcampoTest, ReporteCompleto) {
   const std::string texto = sinFechas(imprime());
   EXPECT_EQ(texto, esperado("presprocampo.txt"));
-}
-
-TEST_F(RptPresProcampoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptPresProcampo_Window.png").empty());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -122,12 +121,6 @@ TEST_F(RptPrestamosTest, ElCierreDelGestorNoLoCierra) {
   ventana->show();
   EXPECT_EQ(ventana->handle(ventana, FXSEL(SEL_CLOSE, 0), nullptr), 1);
   EXPECT_TRUE(ventana->shown());
-}
-
-TEST_F(RptPrestamosTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  rango("PR00000001", "PR00000002");
-  EXPECT_FALSE(capturaVentana(*ventana, "RptPrestamos_Window.png").empty());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "loans/catalogo_prestamos.h"
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -92,11 +91,6 @@ TEST_F(RptPrestamosXTTest, SoloConSaldoYFechaSinPrestamos) {
   texto = imprime();
   EXPECT_EQ(texto.find("PR0000000"), std::string::npos) << texto;
   EXPECT_NE(texto.find(suma("0.00", "0.00")), std::string::npos) << texto;
-}
-
-TEST_F(RptPrestamosXTTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptPrestamosXT_Window.png").empty());
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -74,11 +73,6 @@ TEST_F(RptRecuperacionTest, SinCobrosTotalesEnCero) {
                        suma("Total General ....", "0.00", "0.00", "0.00", "0.00")),
             std::string::npos)
       << texto;
-}
-
-TEST_F(RptRecuperacionTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptRecuperacion_Window.png").empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "reportecontable.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -79,11 +78,6 @@ TEST_F(RptReqCapitalPorRiesgoTest, ImpresionCanceladaNoHaceNada) {
   respuestas.alEjecutar([](FXDialogBox&) { return 0u; });
   manda(RptReqCapitalPorRiesgo_Window::ID_IMPRIME);
   EXPECT_TRUE(respuestas.cajas.empty());
-}
-
-TEST_F(RptReqCapitalPorRiesgoTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptReqCapitalPorRiesgo_Window.png").empty());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "inversionesbd.h"
-#include "support/captura.h"
 #include "support/sucursales.h"
 #include "support/traza.h"
 #include "support/ventanas.h"
@@ -184,11 +183,6 @@ TEST_F(RptResumenCaptacionTest, ConsolidadoSumaLasSucursales) {
   EXPECT_EQ(lineas[1].substr(0, 24), "0001,\"0001              ");
   EXPECT_EQ(lineas[2].substr(0, 24), "0002,\"00020000001       ");
   EXPECT_NE(lineas[2].find(",2000.000000,"), std::string::npos) << lineas[2];
-}
-
-TEST_F(RptResumenCaptacionTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptResumenCaptacion_Window.png").empty());
 }
 
 }  // namespace

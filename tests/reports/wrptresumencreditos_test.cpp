@@ -7,7 +7,6 @@
 
 #include "foundation/parametros.h"
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/sucursales.h"
 #include "support/ventanas.h"
 
@@ -90,11 +89,6 @@ TEST_F(RptResumenCreditosTest, ConsolidadoConCadaSucursal) {
   const std::string csv = exporta("01/06/2027");
   EXPECT_NE(csv.find("0001,\"CON                           \",\"PR00000001"), std::string::npos) << csv;
   EXPECT_NE(csv.find("0002,\"CON                           \",\"NO00000001"), std::string::npos) << csv;
-}
-
-TEST_F(RptResumenCreditosTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptResumenCreditos_Window.png").empty());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "foundation/currency.h"
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/sucursales.h"
 #include "support/ventanas.h"
 
@@ -134,11 +133,6 @@ TEST_F(RptSalCorteTest, ConsolidadoSumaLasSucursales) {
   EXPECT_NE(norte, std::string::npos) << csv;
   EXPECT_LT(csv.find("PR00000002"), norte);
   EXPECT_NE(texto.find("18,000.00       18,000.00\r\n"), std::string::npos) << texto;
-}
-
-TEST_F(RptSalCorteTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptSalCorte_Window.png").empty());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "foundation/conexiones.h"
 #include "reportebd.h"
-#include "support/captura.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -76,11 +75,6 @@ TEST_F(RptSaldosPrestamosTest, CalendarioCanceladoSobreCampoVacio) {
   manda(RptSaldosPrestamos_Window::ID_FECHAINICIAL);
   EXPECT_EQ(muestra(ventana, "Fecha Inic.:"), "00/00/0000");
   EXPECT_EQ(ventana->parametro("Fecha Inic.:"), "00/00/0000");
-}
-
-TEST_F(RptSaldosPrestamosTest, Captura) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  EXPECT_FALSE(capturaVentana(*ventana, "RptSaldosPrestamos_Window.png").empty());
 }
 
 }  // namespace

@@ -11,20 +11,23 @@
 #include "savings/wbeneficiariocontrato.h"
 #include "savings/wcontratodetalle.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
 using D = ContratoDetalle_Window;
 
-// One savings product ("AH", whose highest contract number is 41) and one
-// member ("0001-1"), for a user who holds the contracts' module.
+// One savings product ("AH", whose highest contract number is 41) beside a
+// loan payment and a collection charge, and one member ("0001-1"), for a
+// user who holds the contracts' module.
 class ContratoVentanaTest : public CajaTest {
 protected:
   void SetUp() override {
     CajaTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecutaAdmin("insert into tipomovimiento (tipomovimientoid, desctipomovimiento) values ('AH', 'Ahorro')");
+    ejecutaAdmin(
+        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('00', 'Pago "
+        "de "
+        "prestamo', 'N'), ('AH', 'Ahorro', 'S'), ('0A', 'Gastos de cobranza', 'N')");
     ejecutaAdmin("insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador')");
     ejecutaAdmin(
         "with s as (insert into sujeto (paterno, materno, nombre) values ('Perez', 'Luna', 'Rosa') returning"
@@ -56,7 +59,7 @@ TEST_F(ContratoVentanaTest, UnContratoNuevoSeNumeraSeVenceYSeRegistra) {
   respuestas.alEjecutar([this](FXDialogBox& d) -> FXuint {
     d.create();
     std::vector<FXTextField*> clave = campos(&d);
-    clave[0]->setText("9999");
+    clave[0]->setText("0001-9");
     manda(&d, Contrato_Window::ID_FIND);
     EXPECT_EQ(cajas(), (Cajas{{"Socio", "Socio NO ENCONTRADO"}}));
     clave[0]->setText("0001-1");
@@ -69,7 +72,10 @@ TEST_F(ContratoVentanaTest, UnContratoNuevoSeNumeraSeVenceYSeRegistra) {
     respuestas.alEjecutar([this](FXDialogBox& detalle) -> FXuint {
       detalle.create();
       std::vector<FXTextField*> f = campos(&detalle);
+      // Only the savings product is offered.
       FXComboBox* tipo = todos<FXComboBox>(&detalle)[0];
+      EXPECT_EQ(tipo->getNumItems(), 1);
+      EXPECT_EQ(std::string(tipo->getItem(0).text()), "Ahorro");
       tipo->setCurrentItem(0);
       manda(&detalle, D::ID_TIPOMOVIMIENTO);
       EXPECT_EQ(texto(f[kNumero]), "42");
@@ -130,17 +136,6 @@ TEST_F(ContratoVentanaTest, UnaPersonaDelContratoSeRevisaYSeLista) {
   EXPECT_STREQ(listado.getParentesco(), "Hija");
   EXPECT_EQ(listado.getEsRepresentante(), 1);
   EXPECT_EQ(listado.getEsBeneficiario(), 0);
-}
-
-TEST_F(ContratoVentanaTest, SeVenComoLosContratos) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  Contrato_Window contratos(caja);
-  campos(&contratos)[0]->setText("0001-1");
-  manda(&contratos, Contrato_Window::ID_FIND);
-  capturaVentana(contratos, "contratos.png");
-  cContrato elegido = contrato.Contratos().Item(0);
-  D detalle(&contratos, &elegido, 0);
-  capturaVentana(detalle, "contratodetalle.png");
 }
 
 }  // namespace

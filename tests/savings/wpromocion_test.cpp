@@ -178,19 +178,4 @@ TEST_F(PromocionVentanaTest, UnaInscripcionGuardadaSeListaVigente) {
             "t");
 }
 
-TEST_F(PromocionVentanaTest, SeVenComoLasPromociones) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  caja->resize(900, 650);
-  T* tipos = abre<T>(Caja::ID_TIPOPROMOCION);
-  ASSERT_NE(tipos, nullptr);
-  busca<FXList>(tipos)->setCurrentItem(0);
-  manda(tipos, T::ID_TIPOPROMOCION);
-  pinta(*tipos, "tipopromocion.png");
-  P* promociones = abre<P>(Caja::ID_PROMOCION);
-  ASSERT_NE(promociones, nullptr);
-  pinta(*promociones, "promocion.png");
-  PromocionSocio_Window dialogo(promociones, 0, 1);
-  pinta(dialogo, "promocionsocio.png");
-}
-
 }  // namespace

@@ -10,7 +10,6 @@
 #include "foundation/sql.h"
 #include "inversionbd.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -91,20 +90,6 @@ TEST_F(ReInversionVentanaTest, LosVencimientosSeLiquidanUnaSolaVez) {
   respuestas.respondeSi();
   manda(W::ID_ACEPTAR);
   EXPECT_EQ(estado(), antes);
-}
-
-TEST_F(ReInversionVentanaTest, SeVeComoElProcesoDeReinversiones) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  tecleaHoy();
-  manda(W::ID_FIND);
-  caja->resize(900, 650);
-  for (int vuelta = 0; vuelta < 20; ++vuelta) {
-    app.forceRefresh();
-    app.runWhileEvents();
-    app.repaint();
-    usleep(20000);
-  }
-  capturaVentana(*ventana, "reinversion.png");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "foundation/mdiarray.h"
 #include "savings/catalogo_ahorro.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -140,21 +139,6 @@ TEST_F(TipoInversionVentanaTest, BuscarYBorrarPorClave) {
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Inversión", "Borrar el registro ?"}}));
   EXPECT_EQ(cuenta("tipoinversion"), 0);
   EXPECT_EQ(lista->getNumItems(), 0);
-}
-
-TEST_F(TipoInversionVentanaTest, SeVeComoElCatalogoDeTiposDeInversion) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  lista->setCurrentItem(0);
-  manda(W::ID_LISTA);
-  eligeCuentas(1);
-  caja->resize(900, 650);
-  for (int vuelta = 0; vuelta < 20; ++vuelta) {
-    app.forceRefresh();
-    app.runWhileEvents();
-    app.repaint();
-    usleep(20000);
-  }
-  capturaVentana(*ventana, "tipoinversion.png");
 }
 
 }  // namespace

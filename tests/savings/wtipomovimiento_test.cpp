@@ -9,7 +9,6 @@
 #include "foundation/mdiarray.h"
 #include "savings/catalogo_ahorro.h"
 #include "shell/cajatest.h"
-#include "support/captura.h"
 
 namespace {
 
@@ -204,21 +203,6 @@ TEST_F(TipoMovimientoVentanaTest, BuscarYBorrarPorClave) {
   EXPECT_EQ(cuenta("tipomovimiento"), 0);
   EXPECT_EQ(lista->getNumItems(), 0);
   EXPECT_EQ(muestra(ventana, "Descripción:"), "");
-}
-
-TEST_F(TipoMovimientoVentanaTest, SeVeComoElCatalogoDeTiposDeMovimiento) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  abre();
-  lista->setCurrentItem(0);
-  manda(W::ID_LISTA);
-  caja->resize(900, 650);
-  for (int vuelta = 0; vuelta < 20; ++vuelta) {
-    app.forceRefresh();
-    app.runWhileEvents();
-    app.repaint();
-    usleep(20000);
-  }
-  capturaVentana(*ventana, "tipomovimiento.png");
 }
 
 }  // namespace

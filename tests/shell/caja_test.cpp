@@ -16,8 +16,12 @@ TEST_F(CajaTest, ElIngresoEscribeLaLineaDeConexion) {
   const std::string usuario = creaUsuario("a");
   inicia(usuario, kClave);
   EXPECT_TRUE(IsConectado);
-  EXPECT_EQ(lineaConexion(), "Usuario: " + usuario + " - Suc. \\\\" + std::getenv("PGHOST") + "\\" +
-                                 nombreBase + "\\centro *");
+  // The test server is a socket folder: the line names no path.
+  EXPECT_EQ(lineaConexion(), "Usuario: " + usuario + " - Suc. \\\\local\\" + nombreBase + "\\centro *");
+  ajuste("servidor", "cajas.centro");
+  caja->readRegistry();
+  EXPECT_EQ(lineaConexion(),
+            "Usuario: " + usuario + " - Suc. \\\\cajas.centro\\" + nombreBase + "\\centro *");
 }
 
 TEST_F(CajaTest, SinIngresoNiAjustesLaLineaMuestraXxxDesconectado) {

@@ -89,17 +89,23 @@ TEST_F(ComandosTest, UnaVentanaPorTipoYLosTiposDeUnaBanderaSeExcluyen) {
   cierraVentanas();
   EXPECT_EQ(mdiArray[Empresa_Window::kBandera], 0);
 
-  // Promotion types share the flag: while one is open, nothing opens here.
+  // Promotion types share the flag: while one is open, nothing opens here,
+  // and the user is told why.
   mdiArray[Empresa_Window::kBandera] = 1;
   pulsa(Caja::ID_PARAMETROS);
   EXPECT_TRUE(ventanas().empty());
+  EXPECT_EQ(cajas(),
+            (Cajas{{"Ventana abierta", "Otra ventana abierta impide abrir ésta: ciérrela primero."}}));
   mdiArray[Empresa_Window::kBandera] = 0;
+  respuestas.cajas.clear();
   pulsa(Caja::ID_PARAMETROS);
   EXPECT_EQ(ventanas().size(), 1u);
   EXPECT_TRUE(respuestas.cajas.empty());
 }
 
-TEST_F(ComandosTest, LaLineaDeCreditoSeAbreEnElNavegadorSalvoConLaVentanaDePrestamos) {
+// The list is a page of its own: the loan window open beside it does not
+// keep it from opening.
+TEST_F(ComandosTest, LaLineaDeCreditoSeAbreEnElNavegadorAunConLaVentanaDePrestamos) {
   char plantilla[] = "/tmp/coop-lineacredito-XXXXXX";
   const std::string bitacora = std::string(mkdtemp(plantilla)) + "/bitacora";
   setenv("STANDIN_LOG", bitacora.c_str(), 1);
@@ -119,7 +125,6 @@ TEST_F(ComandosTest, LaLineaDeCreditoSeAbreEnElNavegadorSalvoConLaVentanaDePrest
   mdiArray[32] = 1;  // the loan window is open
   pulsa(Caja::ID_LINEACREDITO);
   mdiArray[32] = 0;
-  pulsa(Caja::ID_LINEACREDITO);
   const std::vector<std::string> abiertas = lineas(1);
   ASSERT_EQ(abiertas.size(), 1u);
   EXPECT_EQ(abiertas[0].substr(abiertas[0].find('\t') + 1),

@@ -2,7 +2,7 @@
 // main window at its opening size, shows every control where a user can
 // reach it with the mouse. A window joins by adding its row below; a window
 // the command table opens, or a window class of the program's, without a
-// row fails the test.
+// row fails the test. scripts/capturas takes a picture of each.
 
 #include <gtest/gtest.h>
 
@@ -98,6 +98,7 @@
 #include "savings/wpromocion.h"
 #include "savings/wtipomovimiento.h"
 #include "shell/comandos.h"
+#include "support/captura.h"
 #include "support/disposicion.h"
 
 namespace {
@@ -406,6 +407,7 @@ TEST_P(DisposicionVentanaTest, CadaControlQuedaAlAlcanceDelRaton) {
   EXPECT_EQ(fallas.str(), "") << GetParam().nombre << " a " << w->getWidth() << "x" << w->getHeight()
                               << " en una ventana principal de " << caja->getWidth() << "x"
                               << caja->getHeight();
+  capturaVentana(*w, std::string(GetParam().nombre) + ".png");
   cierra(w);
 }
 

@@ -10,7 +10,6 @@
 #include "catalog/catalogo.h"
 #include "foundation/fecha.h"
 #include "members/bloquedomicilio.h"
-#include "support/captura.h"
 #include "support/traza.h"
 #include "usuariotest.h"
 
@@ -228,18 +227,6 @@ TEST_F(UsuarioVentanaTest, NoPasswordReachesTheTraceOrTheList) {
   for (FXFoldingItem* i = lista()->getFirstItem()->getFirst(); i; i = i->getNext())
     EXPECT_EQ(std::string(i->getText().text()).find("Secreta"), std::string::npos);
   EXPECT_STREQ(::usuario.getContrasenia(), "");  // a new user carries nothing of the one shown before
-}
-
-TEST_F(UsuarioVentanaTest, SeVeComo) {
-  SOLO_SI_SE_PIDEN_CAPTURAS();
-  caja->resize(1000, 700);  // the window's own size fits, as on a workstation's screen
-  clic("cajero");
-  FXTabBook* pestanas = busca<FXTabBook>(ventana);
-  const char* nombres[] = {"datos", "domicilio", "accesos", "parametros"};
-  for (int i = 0; i < 4; ++i) {
-    pestanas->setCurrent(i);
-    capturaVentana(*caja, std::string("usuarios-") + nombres[i] + ".png");
-  }
 }
 
 }  // namespace

@@ -70,14 +70,9 @@ bool ejecuta(const std::vector<std::string>& argumentos) {
 
 }  // namespace
 
-bool capturasPedidas() {
-  const char* carpeta = std::getenv("COOP_CAPTURAS");
-  return carpeta && *carpeta;
-}
-
 std::string capturaVentana(FXWindow& ventana, const std::string& png) {
-  if (!capturasPedidas()) return "";
   const char* carpeta = std::getenv("COOP_CAPTURAS");
+  if (!carpeta || !*carpeta) return "";
   mkdir(carpeta, 0755);
 
   FXApp& app = *ventana.getApp();

@@ -1,0 +1,66 @@
+// Every window the administration client's commands open, each at its own
+// default size inside that client's main window at its opening size, shows
+// every control where a user can reach it with the mouse.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "admin/comandos.h"
+#include "admintest.h"
+#include "support/captura.h"
+#include "support/disposicion.h"
+
+namespace {
+
+class DisposicionAdminTest : public CajaAdminTest, public ::testing::WithParamInterface<Comando> {
+protected:
+  void SetUp() override {
+    CajaAdminTest::SetUp();
+    app.reg().deleteSection("VENTANA");
+    inicia("", nullptr);
+    disponTodo(*caja);
+  }
+  void TearDown() override {
+    app.reg().deleteSection("VENTANA");
+    CajaAdminTest::TearDown();
+  }
+};
+
+TEST_P(DisposicionAdminTest, CadaControlQuedaAlAlcanceDelRaton) {
+  const Comando& comando = GetParam();
+  FXWindow* w = nullptr;
+  if (comando.dialogo) {
+    auto* dialogo = comando.dialogo(caja);
+    dialogo->create();
+    dialogo->show(PLACEMENT_OWNER);
+    EXPECT_LE(dialogo->getWidth(), caja->getWidth()) << "más ancha que la ventana principal";
+    EXPECT_LE(dialogo->getHeight(), caja->getHeight()) << "más alta que la ventana principal";
+    w = dialogo;
+  } else {
+    w = muestraVentanaDe(comando, busca<FXMDIClient>(caja), nullptr);
+  }
+  std::ostringstream fallas;
+  for (const std::string& falla : controlesFueraDeVista(*w)) fallas << "\n  " << falla;
+  EXPECT_EQ(fallas.str(), "") << comando.manejador << " a " << w->getWidth() << "x" << w->getHeight()
+                              << " en una ventana principal de " << caja->getWidth() << "x"
+                              << caja->getHeight();
+  capturaVentana(*w, std::string("admin-") + comando.manejador + ".png");
+  if (comando.dialogo)
+    delete w;
+  else
+    w->handle(w, FXSEL(SEL_COMMAND, FXMDIChild::ID_MDI_CLOSE), nullptr);
+}
+
+std::vector<Comando> ventanasDeAdmin() {
+  std::vector<Comando> filas;
+  for (const Comando& comando : admin::tablaComandos())
+    if (comando.dialogo || comando.ventana) filas.push_back(comando);
+  return filas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, DisposicionAdminTest, ::testing::ValuesIn(ventanasDeAdmin()),
+                         [](const auto& info) { return std::string(info.param.manejador); });
+
+}  // namespace
