@@ -120,7 +120,7 @@ begin
   if not deposito and t.aplicasaldo = 'S' then
     saldo := coalesce((select s.saldo from spssaldosmov(socio) s where s.tipomovimientoid = t.tipomovimientoid), 0);
     if importe > saldo then
-      raise exception 'El retiro de % excede el saldo del socio en %', to_char(importe, 'FM999,999,990.00'),
+      raise exception 'El retiro de % excede el saldo del socio en %', to_char(importe, 'FM999,999,999,990.00'),
         t.tipomovimientoid;
     end if;
   end if;
