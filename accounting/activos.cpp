@@ -1,7 +1,7 @@
 #include "accounting/activos.h"
 
-#include "accounting/centavos.h"
 #include "foundation/columnas.h"
+#include "foundation/dinero.h"
 #include "foundation/sql.h"
 
 cActivo activo;
@@ -58,11 +58,13 @@ std::string cActivo::valores() const {
   return sqlf(
       "%li,'%s','%s',%.2f,%.10g,%.2f,'%s','%s','%.10s',%.10g,%.2f,%i,'%.10s','%s',%.10g,%.2f,%i,%.2f,%.2f,'%"
       "s',%i",
-      DepreciacionID, ActivoClave, ActivoDescripcion, centavos(Activo_Valor), PorcenVidaUtil,
-      centavos(ValorMercado), Localizacion, ActivoNoSerie, FecInicioDepConta.AsChar(), ActivoTasaConta,
-      centavos(ActDepreAcumConta), ActMetodoDepreConta, FecInicioDepFiscal.AsChar(), ActDeduccionInme,
-      ActivoTasaFiscal, centavos(ActDepreAcumFiscal), ActMetodoDepreFiscal, centavos(ActMonMaxDeduFiscal),
-      centavos(MontoOriginal), MonedaID, Departamento);
+      DepreciacionID, ActivoClave, ActivoDescripcion, Dinero::deReal(Activo_Valor).aReal(), PorcenVidaUtil,
+      Dinero::deReal(ValorMercado).aReal(), Localizacion, ActivoNoSerie, FecInicioDepConta.AsChar(),
+      ActivoTasaConta, Dinero::deReal(ActDepreAcumConta).aReal(), ActMetodoDepreConta,
+      FecInicioDepFiscal.AsChar(), ActDeduccionInme, ActivoTasaFiscal,
+      Dinero::deReal(ActDepreAcumFiscal).aReal(), ActMetodoDepreFiscal,
+      Dinero::deReal(ActMonMaxDeduFiscal).aReal(), Dinero::deReal(MontoOriginal).aReal(), MonedaID,
+      Departamento);
 }
 
 void cActivo::AddNew() {

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "accounting/catalogo_cuentas.h"
-#include "accounting/centavos.h"
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
+#include "foundation/dinero.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
@@ -51,7 +51,7 @@ void cMoviPolizas::AddNew() {
                                   : std::string();
   const std::string sentencia =
       sqlf("select spimovipoliza(%li,'%s','%s','%s',", Referencia_Pol, CuentaID, Referencia_Mov, Tipo_Mov) +
-      importeSql(Debe) + "," + importeSql(Haber) +
+      Dinero::deReal(Debe).sql() + "," + Dinero::deReal(Haber).sql() +
       sqlf(",'%s','%s','%s'", Diario_Mov, Identific_Descr, Descripcion) + enlaces + ");";
   escribeRegistro(*this, sentencia, nullptr, Traza::Si, leeId(NumMovimiento));
 }
@@ -59,7 +59,7 @@ void cMoviPolizas::AddNew() {
 void cMoviPolizas::Update() {
   const std::string sentencia = sqlf("select spumovipoliza(%li,%li,'%s','%s','%s',", NumMovimiento,
                                      Referencia_Pol, CuentaID, Referencia_Mov, Tipo_Mov) +
-                                importeSql(Debe) + "," + importeSql(Haber) +
+                                Dinero::deReal(Debe).sql() + "," + Dinero::deReal(Haber).sql() +
                                 sqlf(",'%s','%s','%s');", Diario_Mov, Identific_Descr, Descripcion);
   escribeRegistro(*this, sentencia);
 }

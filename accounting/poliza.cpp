@@ -1,13 +1,12 @@
 #include "accounting/poliza.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "accounting/centavos.h"
 #include "foundation/columnas.h"
 #include "foundation/conexiones.h"
+#include "foundation/dinero.h"
 #include "foundation/hijos.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
@@ -67,16 +66,14 @@ bool cPoliza::Check() const {
   if (Ejercicio < 2000) throw ErrorTexto("El ejercicio no se ha especificado");
   if (Periodo < 1 || Periodo > 13) throw ErrorTexto("El periodo no se ha especificado");
   if (!*Tipo_Poliza) throw ErrorTexto("No se ha especificado el tipo de poliza");
-  double cargos = 0, abonos = 0;
+  Dinero cargos, abonos;
   for (const auto& [clave, linea] : *lineas) {
     if (linea.Deleted()) continue;
-    cargos += centavos(linea.getDebe());
-    abonos += centavos(linea.getHaber());
-    trazaf("cargos %.2f abonos %.2f", cargos, abonos);
+    cargos += Dinero::deReal(linea.getDebe());
+    abonos += Dinero::deReal(linea.getHaber());
   }
-  const double diferencia = centavos(abonos) - centavos(cargos);
-  trazaf("diferencia %.2f", diferencia);
-  if (!(std::fabs(diferencia) <= 0.009999)) throw ErrorTexto("La suma de cargos y abonos es diferente.");
+  trazaf("cargos %s abonos %s", cargos.sql().c_str(), abonos.sql().c_str());
+  if (cargos != abonos) throw ErrorTexto("La suma de cargos y abonos es diferente.");
   return true;
 }
 

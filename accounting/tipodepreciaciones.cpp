@@ -1,7 +1,7 @@
 #include "accounting/tipodepreciaciones.h"
 
-#include "accounting/centavos.h"
 #include "foundation/columnas.h"
+#include "foundation/dinero.h"
 #include "foundation/sql.h"
 
 cTipoDepreciacion depreciacion;
@@ -45,7 +45,7 @@ void cTipoDepreciacion::Find() {
 std::string cTipoDepreciacion::valores() const {
   return sqlf("'%s','%s','%s','%s','%s','%s',%.10g,%.10g,%.2f,%.10g", DepreMoneda, Depre_Activo,
               Depre_CtaDepre, Depre_CtaGasto, Depre_CtaBaja, DepreDescripcion, DepreTasaContable,
-              DepreTasaFiscal, centavos(MaximoDeducible), DeprePorcentaje);
+              DepreTasaFiscal, Dinero::deReal(MaximoDeducible).aReal(), DeprePorcentaje);
 }
 
 void cTipoDepreciacion::AddNew() {

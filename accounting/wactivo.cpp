@@ -4,12 +4,12 @@
 #include <exception>
 
 #include "accounting/catalogo_activos.h"
-#include "accounting/centavos.h"
 #include "accounting/marcoregistro.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
 #include "foundation/desplegables.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/registro.h"
@@ -254,7 +254,8 @@ void Activo_Window::Update() {
   revisaCaptura(noSerie.text(), 20, "El número de serie");
   double valores[kNumeros];
   for (int i = 0; i < kNumeros; ++i)
-    valores[i] = kFilasNumero[i].importe ? importeDeTexto(numeros[i].text()) : FXDoubleVal(numeros[i]);
+    valores[i] =
+        kFilasNumero[i].importe ? Dinero::deTexto(numeros[i].text()).aReal() : FXDoubleVal(numeros[i]);
   A& a = activo;
   a.setActivoClave(clave.text());
   a.setActivoDescripcion(texto.text());

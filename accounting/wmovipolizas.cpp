@@ -3,13 +3,13 @@
 #include <exception>
 
 #include "accounting/catalogo_cuentas.h"
-#include "accounting/centavos.h"
 #include "accounting/cuenta.h"
 #include "accounting/poliza.h"
 #include "accounting/posicioncuenta.h"
 #include "accounting/wbusqueda.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/iconos.h"
 #include "foundation/registro.h"
 #include "foundation/traza.h"
@@ -151,8 +151,8 @@ long MovPoliza_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
     const std::string rellena = formateaTexto("%-24s", codigo.text());
     movipoliza.setCuentaID(rellena.c_str());
     movipoliza.setReferencia_Mov(referencia.text());
-    movipoliza.setDebe(importeDeTexto(debe.text()));
-    movipoliza.setHaber(importeDeTexto(haber.text()));
+    movipoliza.setDebe(Dinero::deTexto(debe.text()).aReal());
+    movipoliza.setHaber(Dinero::deTexto(haber.text()).aReal());
     movipoliza.setDescripcion(descripcion.text());
     trazaf("Cuentaid='%s'", rellena);
     cuentas->setCurrentItem(posicionCuenta(rellena.c_str()));

@@ -4,13 +4,13 @@
 
 #include "accounting/catalogo_activos.h"
 #include "accounting/catalogo_cuentas.h"
-#include "accounting/centavos.h"
 #include "accounting/marcoregistro.h"
 #include "accounting/wbusqueda.h"
 #include "catalog/catalogo.h"
 #include "foundation/currency.h"
 #include "foundation/desplegables.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/iconos.h"
 #include "foundation/registro.h"
 
@@ -195,7 +195,7 @@ void TipoDepreciaciones_Window::Update() {
   t.setDepreDescripcion(descripcion.text());
   t.setDepreTasaContable(FXDoubleVal(tasaContable));
   t.setDepreTasaFiscal(FXDoubleVal(tasaFiscal));
-  t.setMaximoDeducible(importeDeTexto(maximo.text()));
+  t.setMaximoDeducible(Dinero::deTexto(maximo.text()).aReal());
   t.setDepreMoneda(claveMoneda.text());
   t.setDeprePorcentaje(FXDoubleVal(porcentaje));
   for (int i = 0; i < 4; ++i) (t.*kCuentas[i].escribe)(codigos[i].text());

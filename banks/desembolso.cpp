@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "accounting/centavos.h"
 #include "banks/catalogo_bancos.h"
 #include "foundation/conexiones.h"
+#include "foundation/dinero.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
@@ -32,8 +32,8 @@ public:
     linea.setCuentaID(cuenta);
     linea.setDescripcion(descripcion);
     linea.setReferencia_Mov(referencia);
-    linea.setDebe(centavos(debe));
-    linea.setHaber(centavos(haber));
+    linea.setDebe(Dinero::deReal(debe).aReal());
+    linea.setHaber(Dinero::deReal(haber).aReal());
     linea.setPrestamoID(prestamo);
     linea.setIsNew(true);
     mapa.emplace(siguiente++, linea);
@@ -50,8 +50,8 @@ std::pair<double, double> dosImportes(const std::string& consulta) {
   trazaTexto(consulta);
   const Resultado leido = Engine::BuscaUnaONinguna(consulta);
   if (leido.filas() == 0) return {0, 0};
-  return {centavos(std::atof(PQgetvalue(leido.get(), 0, 0))),
-          centavos(std::atof(PQgetvalue(leido.get(), 0, 1)))};
+  return {Dinero::deReal(std::atof(PQgetvalue(leido.get(), 0, 0))).aReal(),
+          Dinero::deReal(std::atof(PQgetvalue(leido.get(), 0, 1))).aReal()};
 }
 
 Cargos seguroDe(long prestamo, Cargos cargos) {
@@ -145,7 +145,8 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
     trazaTexto(consulta);
     const Resultado miembros = Engine::Busca(consulta);
     double total = 0;
-    for (int i = 0; i < miembros.filas(); ++i) total += centavos(std::atof(PQgetvalue(miembros.get(), i, 2)));
+    for (int i = 0; i < miembros.filas(); ++i)
+      total += Dinero::deReal(std::atof(PQgetvalue(miembros.get(), i, 2))).aReal();
     Cargos cargos;
     std::tie(cargos.comision, cargos.ivaComision) =
         dosImportes(sqlf("select comision,ivacomision from verificacomisionprestamogrupal(%li,0);", id));
@@ -159,14 +160,15 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
       trazaf("Grupomovimiento 1: %i", lineas.proxima());
     }
     lineasDeCargos(lineas, tipo, descripcion.c_str(), referencia, id, cargos);
-    resultado.monto = centavos(neto);
+    resultado.monto = Dinero::deReal(neto).aReal();
     resultado.concepto = formatSql("Prestamo GRUPAL presidente socio %s Nombre  %s Contrato grupal no: ",
                                    {socio.getClaveSocioInt(), resultado.beneficiario}, Lector::Traza);
   } else {
     Cargos cargos;
     if (gComisioncredito == 1) {
-      cargos.comision = centavos(prestamo.getMontoPrestamo() * gPorcomision);
-      cargos.ivaComision = centavos(cargos.comision * gIVA);
+      const Dinero comision = Dinero::deReal(prestamo.getMontoPrestamo()).por(Decimal::deReal(gPorcomision));
+      cargos.comision = comision.aReal();
+      cargos.ivaComision = comision.por(Decimal::deReal(gIVA)).aReal();
     } else {
       std::tie(cargos.comision, cargos.ivaComision) =
           dosImportes(sqlf("select comision,ivacomision from verificacomisionprestamo(%li,0,0);", id));

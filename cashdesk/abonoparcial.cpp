@@ -25,7 +25,7 @@ cMoviCaja lineaDelAbono(const cMovCaja& recibo, const cPrestamos& prestamo, cons
   linea.setConcepto(concepto);
   trazaf("El valor de PrestamoID en abono parcial ==%li", prestamo.getPrestamoID());
   linea.setTipoPrestamoID(prestamo.getTipoPrestamoID());
-  linea.setDebe(round2(debe));
+  linea.setDebe(Dinero::deReal(debe).aReal());
   linea.setHaber(0);
   return linea;
 }

@@ -19,8 +19,6 @@ namespace {
 
 const FXString kRaya(FXString('-', 133));
 
-FXString dinero(double monto) { return CurrencyField(monto).get(); }
-
 std::array<FXString, 7> montos(const ImportesCorte& m) {
   return {dinero(m.capital), dinero(m.interes),  dinero(m.moratorio), dinero(m.cobranza),
           dinero(m.iva),     dinero(m.deposito), dinero(m.retiro)};

@@ -1,15 +1,19 @@
 #include "cashdesk/detalleconsulta.h"
 
-#include <cmath>
-
 namespace {
 
-// Amounts are compared and divided in whole cents: the server sends them in
-// cents, and a binary fraction must not turn 2,500.00 into 2,499.99.
-long long centavos(double monto) { return std::llround(monto * 100); }
-double pesos(long long centavos) { return static_cast<double>(centavos) / 100; }
+// Amounts are compared and divided in whole cents: a binary fraction must
+// not turn 2,500.00 into 2,499.99.
+long long centavos(double monto) { return Dinero::deReal(monto).centavos(); }
+double pesos(long long centavos) { return Dinero::deCentavos(centavos).aReal(); }
 
 }  // namespace
+
+PagoPuntual pagoPuntual(Dinero interes, Dinero ivaDebido, double porcentaje, double tasaIva) {
+  const Dinero bonificacion = interes.por(Decimal::deReal(porcentaje).porciento());
+  const Dinero paga = interes - bonificacion;
+  return {paga, bonificacion, bonificacion == Dinero() ? ivaDebido : paga.por(Decimal::deReal(tasaIva))};
+}
 
 Adeudo adeudoConsultado(const cPrestamos& prestamo) {
   return {prestamo.getCapital(), prestamo.getInteres(), prestamo.getMoratorio(), prestamo.getIva(),
@@ -24,14 +28,13 @@ FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos, con
   f.iva = adeudo.iva;
   f.total = adeudo.total;
   if (bonificacion.activa && centavos(adeudo.moratorio) == 0) {
-    const long long interes = centavos(adeudo.interes);
-    const long long paga = std::llround(static_cast<double>(interes) * (100 - bonificacion.porcentaje) / 100);
-    const long long iva = std::llround(static_cast<double>(paga) * tasaIva);
+    const PagoPuntual p = pagoPuntual(Dinero::deReal(adeudo.interes), Dinero::deReal(adeudo.iva),
+                                      bonificacion.porcentaje, tasaIva);
     f.bonificado = true;
-    f.interes = pesos(paga);
-    f.moratorio = pesos(interes - paga);
-    f.iva = pesos(iva);
-    f.total = pesos(centavos(adeudo.capital) + paga + iva);
+    f.interes = p.interes.aReal();
+    f.moratorio = p.bonificacion.aReal();
+    f.iva = p.iva.aReal();
+    f.total = (Dinero::deReal(adeudo.capital) + p.interes + p.iva).aReal();
   }
   f.ivaGastos =
       pesos(centavos(cargos.IvaCobranza) + centavos(cargos.IvaComision) + centavos(cargos.IvaSeguro));

@@ -5,6 +5,7 @@
 
 #include "cashdesk/consultascaja.h"
 #include "foundation/date.h"
+#include "foundation/dinero.h"
 #include "loans/amortizaciones.h"
 #include "loans/distribucionabono.h"
 #include "loans/prestamos.h"
@@ -21,6 +22,16 @@ struct Bonificacion {
   bool activa = false;
   double porcentaje = 0;
 };
+
+// A punctual payment under the bonus: the bonus is the percentage of the
+// interest owed, rounded to cents, and the member pays the rest with its
+// VAT at the loan's rate; nothing forgiven, the VAT the loan owes.
+struct PagoPuntual {
+  Dinero interes;
+  Dinero bonificacion;
+  Dinero iva;
+};
+PagoPuntual pagoPuntual(Dinero interes, Dinero ivaDebido, double porcentaje, double tasaIva);
 
 struct FigurasAdeudo {
   bool bonificado = false;

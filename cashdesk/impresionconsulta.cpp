@@ -18,8 +18,6 @@ const std::string kRaya133(133, '-');
 const std::string kRaya49(49, '-');
 const std::string kRaya53(53, '-');
 
-FXString dinero(double monto) { return CurrencyField(monto).get(); }
-
 // Writes the report's lines, each after the page header when the page is full.
 class Escritor {
 public:

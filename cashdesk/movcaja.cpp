@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/dinero.h"
 #include "foundation/parametros.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
@@ -29,11 +30,8 @@ std::string textoJson(const char* texto) {
   return salida + "\"";
 }
 
-std::string numeroJson(double valor) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.6f", valor);
-  return texto;
-}
+// Amounts travel in whole cents, the cents the receipt shows.
+std::string numeroJson(double valor) { return Dinero::deReal(valor).sql(); }
 
 }  // namespace
 

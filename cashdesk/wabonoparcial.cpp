@@ -32,8 +32,6 @@ const char* const kRenglones[] = {
     "IVA Comisiones:", "Seguro:",         "IVA Seguro:",        "Ahorro:", "Cobranza:",
     "IVA Cobranza:"};
 
-FXString dinero(double monto) { return CurrencyField(monto).get(); }
-
 // A typed amount; an empty text is 0.
 double leido(const FXString& texto) { return CurrencyField(texto).asDouble(); }
 
@@ -123,7 +121,9 @@ void AbonoParcial_Window::llenaAdeudo() {
   pon(Amortizaciones, dinero(prestamo->getAmortizacion()));
   if (gBonificaEnPagoPuntual == 1 && prestamo->getMoratorio() == 0) {
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%10.2f", round2(gPorcentajeBonifica / 100 * prestamo->getInteres()));
+    const Dinero bonificacion =
+        Dinero::deReal(prestamo->getInteres()).por(Decimal::deReal(gPorcentajeBonifica).porciento());
+    std::snprintf(texto, sizeof texto, "%10s", bonificacion.sql().c_str());
     pon(BonificaAutomatica, texto);
   }
   try {

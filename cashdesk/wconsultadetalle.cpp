@@ -28,7 +28,6 @@ namespace {
 
 using W = Consulta_Window;
 
-FXString dinero(double monto) { return CurrencyField(monto).get(); }
 FXString diaMesAnio(const date& fecha) {
   return FXStringFormat("%02d/%02d/%04d", fecha.day(), fecha.month(), fecha.year());
 }
@@ -92,8 +91,9 @@ long Consulta_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
 void Consulta_Window::muestraAdeudo() {
   lblMoratorio->setText("Moratorio");
   cargos = ConsultasAbonoServidor().Cargos(prestamo.getPrestamoID(), Bonificaciones{});
-  const FigurasAdeudo f = figurasAdeudo(adeudoConsultado(prestamo), cargos,
-                                        {gBonificaEnPagoPuntual == 1, gPorcentajeBonifica}, gIVA);
+  const FigurasAdeudo f =
+      figurasAdeudo(adeudoConsultado(prestamo), cargos, {gBonificaEnPagoPuntual == 1, gPorcentajeBonifica},
+                    ConsultasAbonoServidor().TasaIvaInteres(prestamo.getPrestamoID()));
   muestra(SaldoPrestamo, prestamo.getSaldoPrestamo());
   muestra(TasaInicial, prestamo.getTasa_Normal());
   muestra(TasaInteres, prestamo.TasaReciprocidad());

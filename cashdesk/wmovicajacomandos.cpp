@@ -5,6 +5,7 @@
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
+#include "cashdesk/detalleconsulta.h"
 #include "cashdesk/movimientossocio.h"
 #include "cashdesk/wabonoparcial.h"
 #include "cashdesk/wcancelamovimiento.h"
@@ -20,6 +21,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/cursorespera.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/launcher.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
@@ -30,7 +32,11 @@
 
 namespace {
 
-FXString dinero(double monto) { return CurrencyField(monto).get(); }
+// The selected loan's punctual payment under the bonus, VAT at its rate.
+PagoPuntual pagoPuntualDe(const cPrestamos& p) {
+  return pagoPuntual(Dinero::deReal(p.getInteres()), Dinero::deReal(p.getIva()), gPorcentajeBonifica,
+                     ConsultasAbonoServidor().TasaIvaInteres(p.getPrestamoID()));
+}
 
 double leeDinero(const FXTextField* campo) { return CurrencyField(campo->getText()).asDouble(); }
 
@@ -91,13 +97,12 @@ void MoviCaja_Window::registraPago() {
   pago.setCapital(prestamo.getCapital());
   pago.setBonificacion(0);
   if (gBonificaEnPagoPuntual == 1 && prestamo.getMoratorio() == 0) {
-    const double interes = leeDinero(txtInteres);
-    const double iva = std::floor(interes * gIVA * 100 + 0.5) / 100;
-    pago.setIntNormal(interes);
+    const PagoPuntual p = pagoPuntualDe(prestamo);
+    pago.setIntNormal(p.interes.aReal());
     pago.setIntMoratorio(0);
-    pago.setIva(iva);
-    pago.setBonificacion(prestamo.getInteres() - interes);
-    pago.setDebe(prestamo.getCapital() + interes + iva);
+    pago.setIva(p.iva.aReal());
+    pago.setBonificacion(p.bonificacion.aReal());
+    pago.setDebe((Dinero::deReal(prestamo.getCapital()) + p.interes + p.iva).aReal());
     pago.setEsPagoParcial(true);
   } else {
     pago.setIntNormal(prestamo.getInteres());
@@ -206,12 +211,13 @@ void MoviCaja_Window::muestraPrestamo() {
   txtSaldoPrestamo->setText(dinero(prestamo.getSaldoPrestamo()));
   txtTasa->setText(dinero(prestamo.TasaReciprocidad()));
   if (gBonificaEnPagoPuntual == 1 && prestamo.getMoratorio() == 0) {
-    const double descontado = prestamo.getInteres() * (1 - gPorcentajeBonifica / 100);
-    txtInteres->setText(dinero(descontado));
+    const PagoPuntual p = pagoPuntualDe(prestamo);
+    txtInteres->setText(p.interes.texto().c_str());
     lblMoratorio->setText("Bonificación");
-    txtMoratorio->setText(dinero(prestamo.getInteres() - descontado));
-    txtIvaInteres->setText(dinero(descontado * gIVA));
-    txtTotalPrestamo->setText(dinero(prestamo.getAmortizacion() + descontado + descontado * gIVA));
+    txtMoratorio->setText(p.bonificacion.texto().c_str());
+    txtIvaInteres->setText(p.iva.texto().c_str());
+    txtTotalPrestamo->setText(
+        (Dinero::deReal(prestamo.getAmortizacion()) + p.interes + p.iva).texto().c_str());
   }
 
   const CargosAbono cargos = ConsultasAbonoServidor().Cargos(prestamo.getPrestamoID(), Bonificaciones{});

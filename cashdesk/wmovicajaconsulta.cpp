@@ -11,11 +11,7 @@
 #include "foundation/traza.h"
 #include "loans/prestamoactual.h"
 
-namespace {
-
-FXString dinero(double monto) { return CurrencyField(monto).get(); }
-
-}  // namespace
+namespace {}  // namespace
 
 long MoviCaja_Window::onCmdBusqueda(FXObject*, FXSelector, void*) {
   trazaTexto("Realizando Busqueda de Socio");

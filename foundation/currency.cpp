@@ -1,31 +1,21 @@
 #include "foundation/currency.h"
 
-#include <cmath>
-#include <cstdio>
+#include "foundation/dinero.h"
+#include "foundation/engine.h"
 
 void CurrencyField::set(const FXString& text) {
-  FXString digits(text);
-  digits.substitute(",", "", true);
-  monto = FXDoubleVal(digits);
+  try {
+    monto = Decimal::deTexto(text.text()).aReal();
+  } catch (const ErrorTexto&) {
+    monto = 0;
+  }
 }
 
-FXString CurrencyField::get() const {
-  const double rounded = std::floor(monto * 100.0 + 0.5) / 100.0;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%-15.2f", rounded);
-  FXString text(buffer);
-  text.trim();
+FXString CurrencyField::get() const { return Dinero::deReal(monto).texto().c_str(); }
 
-  int digits = text.length() - 3;
-  if (monto < 0) digits -= 1;
-  int separators = digits / 3;
-  if (digits % 3 == 0) separators -= 1;
-  if (monto < 0) digits += 1;
-  for (int i = 1; i <= separators; ++i) text.insert(digits - 3 * i, ',');
-  return text;
-}
+long long centavosDe(double monto) { return Dinero::deReal(monto).centavos(); }
 
-long long centavosDe(double monto) { return std::llround(monto * 100); }
+FXString dinero(double monto) { return CurrencyField(monto).get(); }
 
 FXString textoReal(double valor) {
   FXString texto = FXStringFormat("%.6f", valor);

@@ -4,7 +4,8 @@
 #include <fx.h>
 
 // A money amount as typed in an amount field: read with comma thousands
-// separators, written rounded half-up to cents with separators.
+// separators (text that is no number reads as 0, as the field shows it),
+// written rounded to cents as Dinero rounds, with separators.
 class CurrencyField {
 public:
   CurrencyField() = default;
@@ -36,6 +37,9 @@ private:
 // Money is compared in whole cents, as it is shown: an amount shown as
 // 100.00 is paid by 100.00.
 long long centavosDe(double monto);
+
+// An amount as the windows and reports show it: 1,234.56.
+FXString dinero(double monto);
 
 // A rate or an amount as a number field shows it: six decimals at most,
 // without the trailing zeros (the toolkit's own conversion keeps six

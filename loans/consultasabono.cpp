@@ -75,3 +75,9 @@ PagoAmortizaciones ConsultasAbonoServidor::Amortizaciones(long prestamoId, int c
   const FilaResultado f(r.get(), 0);
   return {f.real(4), f.real(5), f.real(6), f.real(7)};
 }
+
+double ConsultasAbonoServidor::TasaIvaInteres(long prestamoId) {
+  const Resultado r = pregunta(
+      sqlf("select tasaivaprestamo(tipoprestamoid) from prestamos where prestamoid = %li", prestamoId));
+  return FilaResultado(r.get(), 0).real(0);
+}

@@ -13,6 +13,7 @@ public:
   CargosAbono CargosLiquidacion(long prestamoId) override;
   int AmortizacionesAlcanzadas(long prestamoId, double pago) override;
   PagoAmortizaciones Amortizaciones(long prestamoId, int cuantas, double resto) override;
+  double TasaIvaInteres(long prestamoId) override;
 };
 
 #endif

@@ -1,38 +1,16 @@
 #include "loans/distribucionabono.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "foundation/traza.h"
 
 namespace {
 
-// Amounts closer than this are the same amount: the payment fields hold
-// cents, the comparisons of the split allow for binary noise.
-constexpr double kTolerancia = 0.002;
+Dinero cts(double monto) { return Dinero::deReal(monto); }
 
 constexpr char kMensajeAdeudo[] = "El pago es mayor a el adeudo.";
 
 }  // namespace
-
-double round2(double monto) {
-  const double absoluto = std::fabs(monto);
-  if (!std::isfinite(monto) || absoluto >= 1e12) return std::round(monto * 100) / 100;
-  // Fifteen significant digits give back the decimal value the amount was
-  // typed or computed as; the cents are rounded on those digits.
-  const int enteros = absoluto < 1 ? 1 : static_cast<int>(std::floor(std::log10(absoluto))) + 1;
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.*f", 15 - enteros, absoluto);
-  const char* punto = std::strchr(texto, '.');
-  long long centavos = std::atoll(texto) * 100;
-  if (punto) {
-    const auto digito = [&](int i) { return punto[i] >= '0' && punto[i] <= '9' ? punto[i] - '0' : 0; };
-    centavos += digito(1) * 10 + digito(2) + (digito(3) >= 5 ? 1 : 0);
-  }
-  return std::copysign(static_cast<double>(centavos) / 100, monto);
-}
 
 // What one press works with: the payment, the instalments asked for, the
 // authorisation that applies and the charges due after the discounts.
@@ -55,12 +33,12 @@ ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
   Reparto reparto;
   reparto.Amortizaciones = captura.Amortizaciones;
   reparto.Pago = captura.Pago;
-  if (captura.Pago > kTolerancia && captura.PagoAdelantado > kTolerancia) {
+  if (cts(captura.Pago) > Dinero() && cts(captura.PagoAdelantado) > Dinero()) {
     resultado.Mensajes.push_back("No puede realizar pagos adelantados en el mismo folio del pago normal ");
-  } else if (captura.PagoAdelantado > kTolerancia) {
-    if (adeudo.Normal > kTolerancia)
+  } else if (cts(captura.PagoAdelantado) > Dinero()) {
+    if (cts(adeudo.Normal) > Dinero())
       resultado.Mensajes.push_back("No puede realizar pagos adelantados cuando debe interés normal");
-    else if (adeudo.Moratorio > kTolerancia)
+    else if (cts(adeudo.Moratorio) > Dinero())
       resultado.Mensajes.push_back("No puede realizar pagos adelantados cuando debe interés moratorio");
     else
       reparto.Pago = captura.PagoAdelantado;
@@ -81,8 +59,9 @@ ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
     resultado.ComisionCaja = k.Comision;
     resultado.IvaComisionCaja = k.IvaComision;
   }
-  reparto.Resto = reparto.Pago - k.Cobranza - k.IvaCobranza - k.Comision - k.IvaComision - k.Seguro -
-                  k.IvaSeguro - k.Ahorro;
+  reparto.Resto = (cts(reparto.Pago) - cts(k.Cobranza) - cts(k.IvaCobranza) - cts(k.Comision) -
+                   cts(k.IvaComision) - cts(k.Seguro) - cts(k.IvaSeguro) - cts(k.Ahorro))
+                      .aReal();
 
   int alcanzadas = 0;
   if (reglas.ManejoPagoAmortizacion == 1) {
@@ -108,23 +87,23 @@ ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
 void DistribucionAbono::porAmortizaciones(Reparto& reparto, int alcanzadas, ResultadoAbono& resultado) {
   const int pedidas = static_cast<int>(reparto.Amortizaciones);
   const PagoAmortizaciones q = consultas.Amortizaciones(adeudo.PrestamoID, pedidas, reparto.Resto);
-  if (std::fabs(reparto.Amortizaciones - alcanzadas) > kTolerancia && reparto.Resto > 0) {
+  if (pedidas != alcanzadas && reparto.Resto > 0) {
     char texto[64];
     std::snprintf(texto, sizeof texto, "El pago alcanza para %i amortizaciones", alcanzadas);
     resultado.Mensajes.push_back(texto);
   }
-  const double capital = round2(reparto.Resto - q.Normal - q.Moratorio - q.Iva);
-  if (reparto.Resto <= 0 || capital < 0) {
+  const Dinero capital = cts(reparto.Resto) - cts(q.Normal) - cts(q.Moratorio) - cts(q.Iva);
+  if (reparto.Resto <= 0 || capital < Dinero()) {
     resultado.Mensajes.push_back("El pago no alcanza para los cargos y los intereses de las amortizaciones");
     return;
   }
-  if (capital - adeudo.Saldo > kTolerancia) {
+  if (capital > cts(adeudo.Saldo)) {
     resultado.Mensajes.push_back(kMensajeAdeudo);
     return;
   }
   const CargosAbono& k = reparto.Cargos;
   resultado.Montos = {reparto.Autorizacion,
-                      capital,
+                      capital.aReal(),
                       q.Normal,
                       q.Moratorio,
                       q.Iva,
@@ -135,136 +114,120 @@ void DistribucionAbono::porAmortizaciones(Reparto& reparto, int alcanzadas, Resu
                       k.Seguro,
                       k.IvaSeguro,
                       k.Ahorro};
-  resultado.SaldoNuevo = adeudo.Saldo - capital;
+  resultado.SaldoNuevo = (cts(adeudo.Saldo) - capital).aReal();
   resultado.Completo = true;
 }
 
-void DistribucionAbono::pagaCargo(double cargo, double iva, double& disponible, double& pagado,
+// A part of a charge is the part over 1 + the rate, rounded, and the rest
+// its VAT, so what is paid is exactly what was left.
+void DistribucionAbono::pagaCargo(double cargo, double iva, Dinero& disponible, double& pagado,
                                   double& ivaPagado) const {
-  if (disponible > 0 && iva > 0) {
-    if (cargo + iva < disponible) {
-      pagado = cargo;
-      ivaPagado = iva;
-      disponible = round2(disponible) - round2(cargo) - round2(iva);
-    } else {
-      pagado = round2(disponible / (1 + reglas.IVA));
-      ivaPagado = round2(disponible - pagado);
-      disponible = 0;
-    }
-  } else if (cargo < disponible) {
-    pagado = cargo;
-    disponible = round2(disponible) - round2(cargo);
-  } else {
-    pagado = round2(std::fmax(disponible, 0));
-    disponible = 0;
+  if (disponible <= Dinero()) return;
+  const Dinero debe = cts(cargo), ivaDebe = cts(iva);
+  if (debe + ivaDebe <= disponible) {
+    pagado = debe.aReal();
+    ivaPagado = ivaDebe.aReal();
+    disponible -= debe + ivaDebe;
+    return;
   }
+  const Dinero parte =
+      ivaDebe > Dinero() ? disponible.entre(Decimal(1, 0) + Decimal::deReal(reglas.IVA)) : disponible;
+  pagado = parte.aReal();
+  ivaPagado = (disponible - parte).aReal();
+  disponible = Dinero();
+}
+
+// Interest and arrears owed, after the discounts, are paid together with
+// their VAT: in full when what is left covers them, else what is left is
+// split into interest (over 1 + the loan's rate, rounded) and VAT (the
+// rest), arrears first. Nothing is left then for capital, and the lines
+// add up to the payment.
+void DistribucionAbono::pagaIntereses(const Reparto& reparto, Dinero& disponible, MontosAbono& m) {
+  const Bonificaciones& b = reparto.Descuentos;
+  const Dinero moratorio = max(cts(adeudo.Moratorio) - cts(b.Moratorio), Dinero());
+  const Dinero normal = max(cts(adeudo.Normal) - cts(b.Normal), Dinero());
+  const Dinero interes = moratorio + normal;
+  const Decimal tasa = Decimal::deReal(consultas.TasaIvaInteres(adeudo.PrestamoID));
+  // Undiscounted interest owes the VAT the loan's instalments carry;
+  // discounted interest, its own at the loan's rate.
+  const Dinero iva =
+      interes == cts(adeudo.Moratorio) + cts(adeudo.Normal) ? cts(adeudo.Iva) : interes.por(tasa);
+  if (disponible <= Dinero() || interes + iva == Dinero()) return;
+  Dinero pagado = interes, ivaPagado = iva;
+  if (interes + iva > disponible) {
+    pagado = min(disponible.entre(Decimal(1, 0) + tasa), interes);
+    ivaPagado = disponible - pagado;
+  }
+  m.IntMoratorio = min(pagado, moratorio).aReal();
+  m.IntNormal = (pagado - min(pagado, moratorio)).aReal();
+  m.Iva = ivaPagado.aReal();
+  disponible -= pagado + ivaPagado;
 }
 
 void DistribucionAbono::enCascada(Reparto& reparto, ResultadoAbono& resultado) {
-  const double pago = reparto.Pago;
+  const Dinero pago = cts(reparto.Pago);
   const Bonificaciones& b = reparto.Descuentos;
   const CargosAbono& k = reparto.Cargos;
-  // The VAT rate on interest is what the loan's VAT is of its interest; a
-  // VAT with no interest to take it from is at the company's rate.
-  double tasa = 0;
-  if (adeudo.Iva > 0)
-    tasa = adeudo.Normal + adeudo.Moratorio > 0 ? round2(adeudo.Iva / (adeudo.Normal + adeudo.Moratorio))
-                                                : reglas.IVA;
-  const double factor = 1 + tasa;
   trazaf("El valor gabonointeres ==%i", reglas.AbonoInteres);
-  trazaf("cfPago.asDouble()==%f", pago);
-  const double debido =
-      round2(((adeudo.Normal - b.Normal) + adeudo.Moratorio - b.Moratorio) * factor + k.Cobranza +
-             k.IvaCobranza + k.Comision + k.IvaComision + k.Seguro + k.IvaSeguro);
-  if (debido > pago + kTolerancia && reglas.AbonoInteres != 1) {
+  trazaf("cfPago.asDouble()==%s", pago.sql().c_str());
+  const Decimal factor = Decimal(1, 0) + Decimal::deReal(consultas.TasaIvaInteres(adeudo.PrestamoID));
+  const Dinero debido =
+      (cts(adeudo.Normal) - cts(b.Normal) + cts(adeudo.Moratorio) - cts(b.Moratorio)).por(factor) +
+      cts(k.Cobranza) + cts(k.IvaCobranza) + cts(k.Comision) + cts(k.IvaComision) + cts(k.Seguro) +
+      cts(k.IvaSeguro);
+  if (debido > pago && reglas.AbonoInteres != 1) {
     resultado.Mensajes.push_back("Procede abono a cuenta de intereses.");
     return;
   }
   MontosAbono& m = resultado.Montos;
-  double disponible = pago;
+  Dinero disponible = pago;
   if (k.Cobranza > 0) pagaCargo(k.Cobranza, k.IvaCobranza, disponible, m.Cobranza, m.IvaCobranza);
-  trazaf("Saldo despues de Gasto MontoCobranza   %f", disponible);
+  trazaf("Saldo despues de Gasto MontoCobranza   %s", disponible.sql().c_str());
   if (k.Comision > 0) {
     pagaCargo(k.Comision, k.IvaComision, disponible, m.Comisiones, m.IvaComisiones);
     resultado.ComisionCaja = m.Comisiones;
     resultado.IvaComisionCaja = m.IvaComisiones;
   }
-  trazaf("Saldo despues de Gasto MontoComision   %f", disponible);
-
-  const double moratorio = std::fmax(round2(adeudo.Moratorio - b.Moratorio), 0);
-  if (moratorio > 0 && disponible > 0) {
-    if (tasa > 0) {
-      if (moratorio + round2(moratorio * tasa) < disponible) {
-        m.IntMoratorio = moratorio;
-        disponible = round2(disponible) - round2(moratorio) - round2(moratorio * tasa);
-      } else {
-        m.IntMoratorio = round2(disponible / factor);
-        disponible = 0;
-      }
-      m.Iva += round2(m.IntMoratorio * tasa);
-    } else if (moratorio < disponible) {
-      m.IntMoratorio = moratorio;
-      disponible = round2(disponible) - round2(moratorio);
-    } else {
-      m.IntMoratorio = round2(disponible);
-      disponible = 0;
-    }
-  }
-  trazaf("Saldo despues de Moratorio %f", disponible);
-
-  const double normal = std::fmax(round2(adeudo.Normal - b.Normal), 0);
-  if (disponible > 0) {
-    if (normal > 0 && tasa > 0) {
-      m.IntNormal = normal + round2(normal * tasa) < disponible ? normal : round2(disponible / factor);
-      m.Iva += round2(m.IntNormal * tasa);
-    } else {
-      m.IntNormal = normal < disponible ? normal : round2(disponible);
-    }
-  }
-  trazaf("fivareal === %f", m.Iva);
-
-  double resto = std::fmax(round2(pago) - round2(m.IntNormal) - round2(m.IntMoratorio) - round2(m.Iva) -
-                               round2(m.Cobranza) - round2(m.IvaCobranza) - round2(m.Comisiones) -
-                               round2(m.IvaComisiones),
-                           0);
-  trazaf("fpago antes del seguro === %f", resto);
-  if (k.Seguro > 0 && resto > 0) pagaCargo(k.Seguro, k.IvaSeguro, resto, m.Seguro, m.IvaSeguro);
-  const auto pagaDeLoQueQueda = [&resto](double debe, double& pagado) {
-    if (debe <= 0 || resto <= 0) return;
-    if (debe < resto) {
-      pagado = debe;
-      resto = round2(resto) - round2(debe);
-    } else {
-      pagado = round2(resto);
-      resto = 0;
-    }
+  trazaf("Saldo despues de Gasto MontoComision   %s", disponible.sql().c_str());
+  pagaIntereses(reparto, disponible, m);
+  trazaf("Saldo despues de Moratorio %s", disponible.sql().c_str());
+  trazaf("fivareal === %.2f", m.Iva);
+  trazaf("fpago antes del seguro === %s", disponible.sql().c_str());
+  if (k.Seguro > 0) pagaCargo(k.Seguro, k.IvaSeguro, disponible, m.Seguro, m.IvaSeguro);
+  const auto pagaDeLoQueQueda = [&disponible](double debe, double& pagado) {
+    if (debe <= 0 || disponible <= Dinero()) return;
+    const Dinero parte = min(cts(debe), disponible);
+    pagado = parte.aReal();
+    disponible -= parte;
   };
   pagaDeLoQueQueda(adeudo.Capital, m.Capital);
-  trazaf("Capital === %f", m.Capital);
+  trazaf("Capital === %.2f", m.Capital);
   pagaDeLoQueQueda(k.Ahorro, m.Ahorro);
-  trazaf("Ahorro === %f", m.Ahorro);
-  if (resto > 0) {
-    m.Capital = round2(m.Capital + resto);
-    if (m.Capital - adeudo.Saldo > kTolerancia) {
+  trazaf("Ahorro === %.2f", m.Ahorro);
+  if (disponible > Dinero()) {
+    m.Capital = (cts(m.Capital) + disponible).aReal();
+    if (cts(m.Capital) > cts(adeudo.Saldo)) {
       resultado.Mensajes.push_back(kMensajeAdeudo);
       return;
     }
   }
-  if (adeudo.Saldo > 0.009999 && adeudo.Saldo < 10)
+  if (cts(adeudo.Saldo) >= Dinero::deCentavos(1) && cts(adeudo.Saldo) < Dinero::deCentavos(1000))
     resultado.Mensajes.push_back(
         "Verifique que haya capturado el total del pago correctamente\n\nLa cantidad para liquidar el "
         "Prestamo es "
         "minima.");
   m.Bonificacion = reparto.Autorizacion;
-  resultado.SaldoNuevo = adeudo.Saldo - m.Capital;
+  resultado.SaldoNuevo = (cts(adeudo.Saldo) - cts(m.Capital)).aReal();
   resultado.Completo = true;
 }
 
 ResultadoAbono DistribucionAbono::Liquida() {
   ResultadoAbono resultado;
   const CargosAbono k = consultas.CargosLiquidacion(adeudo.PrestamoID);
-  resultado.TotalLiquidacion = adeudo.Moratorio + adeudo.Saldo + adeudo.Normal + adeudo.Iva + k.Cobranza +
-                               k.IvaCobranza + k.Comision + k.IvaComision + k.Seguro + k.IvaSeguro + k.Ahorro;
+  resultado.TotalLiquidacion = (cts(adeudo.Moratorio) + cts(adeudo.Saldo) + cts(adeudo.Normal) +
+                                cts(adeudo.Iva) + cts(k.Cobranza) + cts(k.IvaCobranza) + cts(k.Comision) +
+                                cts(k.IvaComision) + cts(k.Seguro) + cts(k.IvaSeguro) + cts(k.Ahorro))
+                                   .aReal();
   MontosAbono& m = resultado.Montos;
   m.Capital = adeudo.Saldo;
   m.IntNormal = adeudo.Normal;

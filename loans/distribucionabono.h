@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/dinero.h"
+
 // How a payment on a loan that differs from its instalment is split, and
 // what settles the loan: the arithmetic of the partial-payment dialog, kept
 // apart from the window so it can be run on its own. The server's answers
 // (charges, discounts, instalments) come through ConsultasAbono.
-
-// A money amount rounded half-up to cents on its decimal value: 1.005 is
-// 1.01, although its binary value lies just under.
-double round2(double monto);
 
 // The amounts a partial payment posts, one per receipt-line setter.
 struct MontosAbono {
@@ -88,6 +86,9 @@ public:
   // The whole instalments a payment reaches after the charges.
   virtual int AmortizacionesAlcanzadas(long prestamoId, double pago) = 0;
   virtual PagoAmortizaciones Amortizaciones(long prestamoId, int cuantas, double resto) = 0;
+  // The VAT rate on the loan's interest and arrears: the company's when the
+  // loan's type applies VAT, else 0.
+  virtual double TasaIvaInteres(long prestamoId) = 0;
 };
 
 // What the teller typed.
@@ -148,7 +149,9 @@ private:
   void enCascada(Reparto& reparto, ResultadoAbono& resultado);
   // Pays a charge and its VAT out of what is left; a part of it pays the
   // VAT at the company's rate.
-  void pagaCargo(double cargo, double iva, double& disponible, double& pagado, double& ivaPagado) const;
+  void pagaCargo(double cargo, double iva, Dinero& disponible, double& pagado, double& ivaPagado) const;
+  // Pays arrears, then ordinary interest, with their VAT out of what is left.
+  void pagaIntereses(const Reparto& reparto, Dinero& disponible, MontosAbono& m);
 
   AdeudoPrestamo adeudo;
   ReglasAbono reglas;

@@ -8,6 +8,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 #include "foundation/fecha.h"
 #include "foundation/sql.h"
@@ -15,8 +16,6 @@
 #include "loans/waval.h"
 
 namespace {
-
-double aCentavos(double monto) { return std::floor(monto * 100 + 0.5) / 100; }
 
 void titulos(FXTable* tabla, std::initializer_list<std::pair<const char*, int>> columnas) {
   int c = 0;
@@ -99,17 +98,23 @@ ParametrosProcampo ParametrosProcampo::lee() {
       "select creditoxhec,porcentajecomxhecta,porcentajecomxch,porcentajecomasesor from parametrosprocampo;";
   std::puts(consulta);
   const Resultado r = Engine::Busca(consulta, conn);
-  const auto columna = [&](int c) { return r.filas() ? std::atof(PQgetvalue(r.get(), 0, c)) : 0.0; };
+  // Without them no commission can be computed: the loan is refused, never
+  // granted with commissions of 0.
+  if (r.filas() == 0) throw ErrorTexto("No se han capturado los parametros de PROCAMPO");
+  const auto columna = [&](int c) { return std::atof(PQgetvalue(r.get(), 0, c)); };
   return {columna(0), columna(1), columna(2), columna(3)};
 }
 
 Procampo calculaProcampo(double hectareas, double creditoxhec, const ParametrosProcampo& parametros) {
   Procampo p;
-  p.monto = aCentavos(hectareas * creditoxhec);
-  p.porHectarea = aCentavos(parametros.comisionHectarea * p.monto / 100);
-  p.porCheque = aCentavos(parametros.comisionCheque * p.monto / 100);
-  p.asesor = aCentavos(parametros.comisionAsesor * p.monto / 100);
-  p.entregado = aCentavos(p.monto - p.porHectarea - p.asesor);
+  const Dinero monto = Dinero::redondea(Decimal::deReal(hectareas) * Decimal::deReal(creditoxhec));
+  const auto parte = [&](double porcentaje) { return monto.por(Decimal::deReal(porcentaje).porciento()); };
+  const Dinero porHectarea = parte(parametros.comisionHectarea), asesor = parte(parametros.comisionAsesor);
+  p.monto = monto.aReal();
+  p.porHectarea = porHectarea.aReal();
+  p.porCheque = parte(parametros.comisionCheque).aReal();
+  p.asesor = asesor.aReal();
+  p.entregado = (monto - porHectarea - asesor).aReal();
   return p;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/columnas.h"
+#include "foundation/dinero.h"
 #include "foundation/hijos.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
@@ -14,12 +15,6 @@
 #include "loans/catalogo_prestamos.h"
 #include "loans/idonulo.h"
 #include "loans/tipoprestamo.h"
-
-namespace {
-
-double aCentavos(double monto) { return std::floor(monto * 100 + 0.5) / 100; }
-
-}  // namespace
 
 cPrestamos::cPrestamos() { Clear(); }
 
@@ -54,7 +49,7 @@ bool cPrestamos::operator<=(const cPrestamos& otro) const {
 // The amount and the balance move together, in cents.
 void cPrestamos::setMontoPrestamo(double valor) {
   if (valor == d.MontoPrestamo) return;
-  d.MontoPrestamo = d.SaldoPrestamo = aCentavos(valor);
+  d.MontoPrestamo = d.SaldoPrestamo = Dinero::deReal(valor).aReal();
   DataChanged = true;
 }
 
@@ -122,7 +117,7 @@ bool cPrestamos::Check() {
   if (!*d.PrestamoDescontado) throw ErrorTexto("No ha especificado Prestamo Descontado");
   double capital = 0;
   for (int i = 0; i < Amortizaciones.count; ++i) capital += Amortizaciones.Item(i).getImporteAmortizacion();
-  if (aCentavos(capital) != d.MontoPrestamo) {
+  if (Dinero::deReal(capital) != Dinero::deReal(d.MontoPrestamo)) {
     std::printf("%f %f\n", capital, d.MontoPrestamo);
     throw ErrorTexto("No ha generado la tabla de amortizaciones");
   }

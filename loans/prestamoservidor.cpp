@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/currency.h"
+#include "foundation/dinero.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
@@ -13,12 +14,6 @@
 // What the loan asks of the server: finders with the dues, the table and
 // the guarantors; the table; a payment; the single-statement operations.
 
-namespace {
-
-double aCentavos(double monto) { return std::floor(monto * 100 + 0.5) / 100; }
-
-}  // namespace
-
 // The dues row: columns 1 to 8. A loan without a dues row owes nothing.
 void cPrestamos::leeAdeudo(const std::string& consulta, Redondeo redondeo) {
   trazaTexto(consulta);
@@ -26,7 +21,7 @@ void cPrestamos::leeAdeudo(const std::string& consulta, Redondeo redondeo) {
   const auto monto = [&](int columna) {
     if (adeudo.filas() == 0) return 0.0;
     const double valor = std::atof(PQgetvalue(adeudo.get(), 0, columna));
-    return redondeo == Redondeo::Centavos ? aCentavos(valor) : valor;
+    return redondeo == Redondeo::Centavos ? Dinero::deReal(valor).aReal() : valor;
   };
   Amortizacion = monto(1);
   Vencidas = monto(2);
@@ -101,7 +96,7 @@ void cPrestamos::FindFecha(const date& fecha) {
 // reloads the stored one. A table whose capital never sums to the amount
 // leaves the list empty after eleven tries, and Check refuses the loan.
 void cPrestamos::GeneraTabla() {
-  d.MontoPrestamo = aCentavos(d.MontoPrestamo);
+  d.MontoPrestamo = Dinero::deReal(d.MontoPrestamo).aReal();
   const std::string terminos =
       sqlf("%.2f,'%.10s','%s',%i,%i,%i,%i,'%.10s',%f,", d.MontoPrestamo, d.Fecha_1er_Pago.AsChar(),
            d.TipoPrestamoID.c_str(), d.Numero_De_Amor, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
@@ -144,7 +139,7 @@ void cPrestamos::GeneraTabla() {
       capital += f.real(3);
       d.Fecha_Vencimiento = f.fecha(1);
     }
-    if (aCentavos(capital) == d.MontoPrestamo) return;
+    if (Dinero::deReal(capital) == Dinero::deReal(d.MontoPrestamo)) return;
   }
   Amortizaciones.RemoverTodos();
 }
@@ -154,7 +149,7 @@ void cPrestamos::Abono() {
   if (Capital < 0) Capital = 0;
   // A receipt line of interest alone has no capital to apply, and the
   // server refuses a payment under a cent.
-  if (aCentavos(Capital) == 0) {
+  if (Dinero::deReal(Capital) == Dinero()) {
     DataChanged = EsNuevo = false;
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "accounting/tablarayada.h"
 #include "foundation/currency.h"
+#include "foundation/dinero.h"
 #include "foundation/iconos.h"
 #include "foundation/launcher.h"
 #include "foundation/parametros.h"
@@ -26,10 +27,6 @@ namespace {
 
 // The arrears formula that charges interest on overdue capital.
 constexpr int kMoraSobreCapital = 2;
-
-double aCentavos(double monto) { return std::floor(monto * 100 + 0.5) / 100; }
-
-FXString dinero(double monto) { return CurrencyField(monto).get(); }
 
 }  // namespace
 
@@ -110,23 +107,29 @@ void Amortizacion_Window::llena(cPrestamos& prestamo, const date& hoy) {
                                              {17, a.getSeguroPagado()}};
     for (const auto& [columna, monto] : montos) tblAmortizaciones->setItemText(i, columna, dinero(monto));
 
-    double iva = a.getIva();
-    double total = a.getTotalPago();
-    const double capitalPendiente = a.getImporteAmortizacion() - a.getAbonoPagado();
-    if (capitalPendiente > 0 && vence < hoy) {
+    Dinero iva = Dinero::deReal(a.getIva());
+    Dinero total = Dinero::deReal(a.getTotalPago());
+    const Dinero capitalPendiente =
+        Dinero::deReal(a.getImporteAmortizacion()) - Dinero::deReal(a.getAbonoPagado());
+    if (capitalPendiente > Dinero() && vence < hoy) {
       const int dias = dif_dates(vence, hoy);
       tblAmortizaciones->setItemText(i, 4, FXStringVal(dias));
-      double moratorio = 0;
+      const Decimal tasaIva = Decimal::deReal(gIVA);
+      Dinero moratorio;
       if (tipo.getCalculoMoraID() == kMoraSobreCapital) {
-        moratorio = aCentavos(capitalPendiente * dias * prestamo.getTasa_Moratoria() / 100 / 360);
-        tblAmortizaciones->setItemText(i, 5, dinero(moratorio));
+        // Capital × days × annual rate / 100 / 360, rounded once.
+        moratorio = Dinero::redondea(
+            capitalPendiente.aDecimal() * Decimal(dias, 0) * Decimal::deReal(prestamo.getTasa_Moratoria()),
+            Decimal(36000, 0));
+        tblAmortizaciones->setItemText(i, 5, moratorio.texto().c_str());
         std::printf("%li\n", tipo.getCalculoMoraID());
       }
-      if (iva > 0) iva += moratorio * gIVA;
-      total += moratorio + aCentavos(moratorio * gIVA) + a.getCobranza() + aCentavos(a.getCobranza() * gIVA);
+      if (iva > Dinero()) iva += moratorio.por(tasaIva);
+      const Dinero cobranza = Dinero::deReal(a.getCobranza());
+      total += moratorio + moratorio.por(tasaIva) + cobranza + cobranza.por(tasaIva);
     }
-    tblAmortizaciones->setItemText(i, 6, dinero(iva));
-    tblAmortizaciones->setItemText(i, 8, dinero(total));
+    tblAmortizaciones->setItemText(i, 6, iva.texto().c_str());
+    tblAmortizaciones->setItemText(i, 8, total.texto().c_str());
   }
 }
 

@@ -44,8 +44,6 @@ const struct {
 constexpr int kTotal = 13;
 const FXColor kBlanco = FXRGB(255, 255, 255);
 
-FXString dinero(const std::string& texto) { return CurrencyField(std::atof(texto.c_str())).asString(); }
-
 // The ten points and the total of a row, as the printed line gives them.
 std::string puntos(const FilaScoring& fila) {
   std::string texto;
@@ -120,7 +118,7 @@ void Scoring_Window::construyeTabla(FXComposite* padre, int detalles) {
 void Scoring_Window::llenaFila(int renglon, const FilaScoring& fila, bool totales) {
   for (int c = 0; c <= kTotal; ++c) {
     FXString texto = fila[c].c_str();
-    if (c == 2 || (totales && c == kTotal)) texto = dinero(fila[c]);
+    if (c == 2 || (totales && c == kTotal)) texto = dinero(std::atof(fila[c].c_str()));
     if (totales && c == 0) texto = FXString::null;
     if (totales && c == 1) texto = "TOTALES";
     tabla->setItemText(renglon, c, texto);
@@ -148,11 +146,13 @@ void Scoring_Window::escribeReporte(double monto, const std::vector<FilaScoring>
                   encabezado.text(), guiones.c_str(), 0, 0);
   reporte.Begin(archivo);
   for (const FilaScoring& fila : filas)
-    reporte.Imprime(archivo, lineaDe(fila[0].c_str(), fila[1], dinero(fila[2]), fila).c_str());
+    reporte.Imprime(archivo,
+                    lineaDe(fila[0].c_str(), fila[1], dinero(std::atof(fila[2].c_str())), fila).c_str());
   reporte.Imprime(archivo, guiones.c_str());
   if (totales) {
     trazaf("Totales Scoring %i", std::atoi((*totales)[kTotal].c_str()));
-    reporte.Imprime(archivo, lineaDe(" ", "TOTALES", dinero((*totales)[2]), *totales).c_str());
+    reporte.Imprime(archivo,
+                    lineaDe(" ", "TOTALES", dinero(std::atof((*totales)[2].c_str())), *totales).c_str());
   }
   reporte.End(archivo);
   std::fclose(archivo);

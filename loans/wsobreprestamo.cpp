@@ -37,8 +37,6 @@ FXTextField* campo(FXComposite* grilla, const char* etiqueta, int ancho, FXuint 
   return new FXTextField(grilla, ancho, nullptr, 0, opciones);
 }
 
-FXString dinero(double monto) { return CurrencyField(monto).get(); }
-
 FXString sinCeros(const date& fecha) {
   return FXStringFormat("%d/%d/%d", fecha.day(), fecha.month(), fecha.year());
 }

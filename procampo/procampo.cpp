@@ -1,7 +1,7 @@
 #include "procampo/procampo.h"
 
-#include "accounting/centavos.h"
 #include "foundation/columnas.h"
+#include "foundation/dinero.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
@@ -12,7 +12,7 @@ cProCampo::cProCampo() { Clear(); }
 
 void cProCampo::asignaCentavos(double& campo, double valor) {
   if (campo == valor) return;
-  campo = centavos(valor);
+  campo = Dinero::deReal(valor).aReal();
   DataChanged = true;
 }
 
@@ -24,7 +24,7 @@ void cProCampo::asignaFecha(date& campo, const date& valor) {
 
 void cProCampo::setMontoPrestamo(double valor) {
   if (MontoPrestamo == valor) return;
-  MontoPrestamo = SaldoPrestamo = centavos(valor);
+  MontoPrestamo = SaldoPrestamo = Dinero::deReal(valor).aReal();
   DataChanged = true;
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/currency.h"
 #include "foundation/desplegables.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/reporte.h"
@@ -39,8 +40,6 @@ constexpr double kComisionPorHectarea = 20;
 constexpr double kComisionPorCheque = 7;
 constexpr double kAsesorPorHectarea = 25;
 
-double redondea(double x) { return std::floor(x * 100 + 0.5) / 100; }
-
 FXLabel* etiqueta(FXComposite* padre, const char* texto) {
   return new FXLabel(padre, texto, nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
 }
@@ -67,8 +66,6 @@ FXString texto(double valor) { return textoReal(valor); }
 
 double real(const FXTextField* campo) { return FXDoubleVal(campo->getText()); }
 int entero(const FXTextField* campo) { return FXIntVal(campo->getText()); }
-
-FXString dinero(double valor) { return CurrencyField(valor).asString(); }
 
 }  // namespace
 
@@ -544,16 +541,19 @@ long ProCampo_Window::onCmdPrimerPago(FXObject*, FXSelector, void*) {
 // 360-day year; the adviser's fee per hectare when one is chosen; handed
 // over = amount less the commissions, the adviser's fee and the interest.
 long ProCampo_Window::onCmdEntregado(FXObject*, FXSelector, void*) {
-  const double ha = real(hectareas);
-  const double importe = redondea(ha * real(credXHec));
+  const Decimal ha = Decimal::deReal(real(hectareas));
+  const Dinero importe = Dinero::redondea(ha * Decimal::deReal(real(credXHec)));
   const int dias = dif_dates(fechaDeTexto(fechaOtorga->getText()), fechaDeTexto(vencimiento->getText()));
-  const double intereses = redondea(importe * real(tasaNormal) / 100 / 360 * dias);
-  const double asesor = asesores->getCurrentItem() >= 1 ? ha * kAsesorPorHectarea : 0;
-  const double neto = redondea(importe - real(comXHec) * ha - real(comXCh) - asesor - intereses);
-  monto->setText(texto(importe));
-  interes->setText(texto(intereses));
-  comAsesor->setText(texto(asesor));
-  entregado->setText(dinero(neto));
+  const Dinero intereses = Dinero::redondea(
+      importe.aDecimal() * Decimal::deReal(real(tasaNormal)) * Decimal(dias, 0), Decimal(36000, 0));
+  const Dinero asesor =
+      asesores->getCurrentItem() >= 1 ? Dinero::redondea(ha * Decimal::deReal(kAsesorPorHectarea)) : Dinero();
+  const Dinero neto = importe - Dinero::redondea(Decimal::deReal(real(comXHec)) * ha) -
+                      Dinero::deReal(real(comXCh)) - asesor - intereses;
+  monto->setText(texto(importe.aReal()));
+  interes->setText(texto(intereses.aReal()));
+  comAsesor->setText(texto(asesor.aReal()));
+  entregado->setText(neto.texto().c_str());
   return 1;
 }
 

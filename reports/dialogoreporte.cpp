@@ -196,8 +196,6 @@ const char* columna(const Resultado& r, int fila, int col) { return PQgetvalue(r
 
 double importe(const Resultado& r, int fila, int col) { return FXDoubleVal(columna(r, fila, col)); }
 
-FXString dinero(double monto) { return CurrencyField(monto).asString(); }
-
 FXString fechaDMY(const char* texto) {
   if (!texto || !*texto) return " ";
   return date(texto).AsDMY();

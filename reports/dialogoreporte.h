@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/currency.h"
 #include "foundation/engine.h"
 
 // What every report dialog shares: parameter rows bound to strings, the
@@ -105,7 +106,6 @@ extern const char* const kRaya;
 // Values of a result row as the report lines show them.
 const char* columna(const Resultado& r, int fila, int col);
 double importe(const Resultado& r, int fila, int col);
-FXString dinero(double monto);
 // A server date (yyyy-mm-dd) as dd/mm/yyyy; a blank for none.
 FXString fechaDMY(const char* texto);
 // Today as yyyy-mm-dd, for the heading line "Fecha: ...".

@@ -6,6 +6,7 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/traza.h"
 
 // clang-format off
@@ -55,7 +56,8 @@ void dibuja(FXDC& dc, FXint x, FXint y, const FXString& texto) {
 
 FXString montoRedondeado(double monto) {
   if (monto == 0) return " ";
-  FXString texto = dinero(std::floor(monto + 0.5));
+  // Whole pesos: the cents of pesos, rounded as every amount is.
+  FXString texto = dinero(static_cast<double>(Dinero::deReal(monto).entre(Decimal(100, 0)).centavos()));
   const FXint punto = texto.find('.');
   return punto < 0 ? texto : texto.left(punto);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "accounting/centavos.h"
 #include "foundation/conexiones.h"
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -61,12 +61,14 @@ double SumaDepositos(const char* tipo, long socioId) {
 }
 
 double CalculaIde(double depositosDelMes, double efectivo, double exento, double porcentaje) {
-  double ide = 0;
-  if (depositosDelMes > exento)
-    ide = efectivo * porcentaje;
-  else if (depositosDelMes + efectivo > exento)
-    ide = (depositosDelMes + efectivo - exento) * porcentaje;
-  return centavos(ide);
+  const Dinero depositos = Dinero::deReal(depositosDelMes), deposito = Dinero::deReal(efectivo),
+               limite = Dinero::deReal(exento);
+  Dinero gravado;
+  if (depositos > limite)
+    gravado = deposito;
+  else if (depositos + deposito > limite)
+    gravado = depositos + deposito - limite;
+  return gravado.por(Decimal::deReal(porcentaje)).aReal();
 }
 
 double InteresAlVencimiento(long inversionId) {

@@ -66,3 +66,19 @@ pg_cluster_stop() {
   local data=$1
   como_servidor "$(pg_bin)/pg_ctl" -D "$data" -m immediate -w stop >/dev/null 2>&1 || true
 }
+
+# pg_carga_demo <project root> <branch>...: the demo's users and branch
+# directory, then every db/demo/[0-9]*.sql, in name order, into each branch
+# schema, as the superuser of the PG* environment; the rows its selects
+# return (the sequences it moves on) are not worth a screenful.
+pg_carga_demo() {
+  local raiz=$1 esquema archivo
+  shift
+  psql -X -q -v ON_ERROR_STOP=1 --no-psqlrc -v basedatos="$PGDATABASE" -f "$raiz/db/demo/roles.sql"
+  for esquema in "$@"; do
+    {
+      echo "set search_path to $esquema, public;"
+      for archivo in "$raiz"/db/demo/[0-9]*.sql; do echo "\\i '$archivo'"; done
+    } | psql -X -q -v ON_ERROR_STOP=1 --no-psqlrc -o /dev/null
+  done
+}

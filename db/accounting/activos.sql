@@ -423,3 +423,33 @@ begin
   return generadepreciacion('F', p_fecha, p_serie);
 end;
 $$;
+
+-- Rule: cancelling a depreciation voucher takes its months back from the
+-- assets' accumulated figures and marks, so the month can be run again.
+-- Refused while a later month of one of its assets stands (its figure was
+-- worked from this one's): that voucher is cancelled first.
+create or replace function deshazdepreciacion(p_polizaid bigint) returns void
+language plpgsql as $$
+declare
+  posterior bigint;
+  d record;
+begin
+  lock table depreciacionmensual in share row exclusive mode;
+  select min(x.polizaid) into posterior
+    from depreciacionmensual d
+    join depreciacionmensual x on x.activoid = d.activoid and x.tipo = d.tipo
+                              and x.ejercicio * 12 + x.periodo > d.ejercicio * 12 + d.periodo
+   where d.polizaid = p_polizaid;
+  if posterior is not null then
+    raise exception 'La poliza es de una depreciación con meses posteriores: cancele primero la poliza %', posterior;
+  end if;
+  for d in select * from depreciacionmensual where polizaid = p_polizaid order by activoid for update loop
+    if d.tipo = 'C' then
+      update activo set actdepreacumconta = actdepreacumconta - d.importe where activoid = d.activoid;
+    else
+      update activo set actdepreacumfiscal = actdepreacumfiscal - d.importe where activoid = d.activoid;
+    end if;
+  end loop;
+  delete from depreciacionmensual where polizaid = p_polizaid;
+end;
+$$;

@@ -27,8 +27,13 @@ $$;
 -- year and a range of periods. The opening balance is the one before the
 -- first period; debits and credits are those of the periods in the range
 -- (one period for the monthly balance, 1 to the period for the accumulated).
+-- For a consolidated balance (`p_consolidando`) the branch's consolidation
+-- vouchers are left out: they copy other branches' vouchers, which the
+-- consolidated balance reads from those branches themselves.
+drop function if exists balanzaperiodos(text, text, text, integer, integer, integer);
 create or replace function balanzaperiodos(p_esquema text, p_desde text, p_hasta text, p_ejercicio integer,
-                                           p_periodoinicial integer, p_periodofinal integer)
+                                           p_periodoinicial integer, p_periodofinal integer,
+                                           p_consolidando boolean default false)
 returns setof filabalanza
 language plpgsql stable as $$
 begin
@@ -41,6 +46,7 @@ begin
              coalesce(sum(m.haber) filter (where p.periodo >= $4), 0) as abonos
         from %1$I.movipolizas m join %1$I.polizas p on p.polizaid = m.referencia_pol
        where p.ejercicio = $3 and p.periodo <= $5 and not p.cancelada
+         and not ($6 and exists (select 1 from %1$I.consolidacion k where k.polizaid = p.polizaid))
        group by m.cuentaid),
     afectables as (
       select c.cuentaid, c.naturaleza,
@@ -77,7 +83,8 @@ begin
       from cuentas c left join sumas s on s.destino = c.cuentaid
      order by c.cuentaid collate "C"
   $q$, p_esquema)
-  using coalesce(p_desde, ''), coalesce(p_hasta, ''), p_ejercicio, p_periodoinicial, p_periodofinal;
+  using coalesce(p_desde, ''), coalesce(p_hasta, ''), p_ejercicio, p_periodoinicial, p_periodofinal,
+        p_consolidando;
 end;
 $$;
 
@@ -94,7 +101,8 @@ $$;
 -- Every branch consolidation reaches together (esquemasconsolidados: the
 -- branches of the directory, those on other servers through their imported
 -- tables): per account code, the branches' balances, debits and credits
--- added up; names and the rest from the first branch that has the account.
+-- added up, each without its consolidation vouchers; names and the rest
+-- from the first branch that has the account.
 create or replace function consolidaperiodos(p_ejercicio integer, p_periodoinicial integer,
                                              p_periodofinal integer)
 returns setof filabalanza
@@ -106,7 +114,7 @@ language sql stable as $$
          (array_agg(b.digito_agrupador order by s.orden))[1],
          sum(b.saldo_inic_ejer), sum(b.cargos_acum_ejer), sum(b.abonos_acum_ejer)
     from esquemasconsolidados('polizas') with ordinality s(sucid, nombre, esquema, orden)
-    cross join lateral balanzaperiodos(s.esquema, '', '', p_ejercicio, p_periodoinicial, p_periodofinal) b
+    cross join lateral balanzaperiodos(s.esquema, '', '', p_ejercicio, p_periodoinicial, p_periodofinal, true) b
    group by b.cuentaid;
 $$;
 

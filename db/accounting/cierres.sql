@@ -40,8 +40,6 @@ $$;
 -- A period already closed is refused.
 create or replace function generasaldos(p_ejercicio integer, p_periodo integer) returns integer
 language plpgsql as $$
-declare
-  estado char(1);
 begin
   perform exigemodulo('0906');
   if coalesce(p_ejercicio, 0) < 2000 then
@@ -50,11 +48,25 @@ begin
   if coalesce(p_periodo, 0) not between 1 and 13 then
     raise exception 'El periodo % no es valido: debe ser de 1 a 13', p_periodo;
   end if;
+  if not cierraperiodo(p_ejercicio, p_periodo) then
+    raise exception 'El periodo %/% ya esta cerrado', p_periodo, p_ejercicio;
+  end if;
+  return 1;
+end;
+$$;
+
+-- Stores a period's balances and closes it, as generasaldos says; false
+-- when it was closed already.
+create or replace function cierraperiodo(p_ejercicio integer, p_periodo integer) returns boolean
+language plpgsql as $$
+declare
+  estado char(1);
+begin
   insert into periodo (ejercicio, periodo) values (p_ejercicio, p_periodo) on conflict do nothing;
   select p.estatus into estado from periodo p
    where p.ejercicio = p_ejercicio and p.periodo = p_periodo for update;
   if estado = 'C' then
-    raise exception 'El periodo %/% ya esta cerrado', p_periodo, p_ejercicio;
+    return false;
   end if;
   delete from saldoperiodo where ejercicio = p_ejercicio and periodo = p_periodo;
   insert into saldoperiodo (ejercicio, periodo, cuentaid, saldoinicial, cargos, abonos, saldofinal)
@@ -64,9 +76,27 @@ begin
    where b.cuentaid is not null
      and (b.saldo_inic_ejer <> 0 or b.cargos_acum_ejer <> 0 or b.abonos_acum_ejer <> 0);
   update periodo set estatus = 'C' where ejercicio = p_ejercicio and periodo = p_periodo;
-  return 1;
+  return true;
 end;
 $$;
+
+-- Rule: a period of a year already closed is never reopened, whichever
+-- statement tries (the reopening is a plain update of the status): the
+-- next year's opening balances were taken from it, so a correction into it
+-- is refused rather than left to disagree with them.
+create or replace function revisaaperturaperiodo() returns trigger
+language plpgsql as $$
+begin
+  if new.estatus = 'A' and old.estatus = 'C'
+     and exists (select 1 from cierreejercicio c where c.ejercicio = new.ejercicio) then
+    raise exception 'El ejercicio % esta cerrado: su periodo % no se puede abrir', new.ejercicio, new.periodo;
+  end if;
+  return new;
+end;
+$$;
+drop trigger if exists periodo_apertura on periodo;
+create trigger periodo_apertura before update on periodo
+  for each row execute function revisaaperturaperiodo();
 
 -- A trial balance row's closing balance on the account's natural side.
 create or replace function saldofinalbalanza(b filabalanza) returns numeric
@@ -83,6 +113,10 @@ $$;
 -- balance-sheet account. Then each postable account's balance after that
 -- voucher becomes its opening balance of the next year, so the next year's
 -- trial balance opens with the balance sheet and no income or expense.
+-- Last, every period of the year still open, 13 included, is closed as the
+-- period close does, and none of them opens again (revisaaperturaperiodo):
+-- a correction into a closed year is refused, so the opening balances
+-- stay the closing ones.
 create or replace function cierreanual(p_cuentaid text, p_serie text, p_fecha text) returns integer
 language plpgsql as $$
 declare
@@ -149,6 +183,7 @@ begin
     from balanza('', '', anio, 13) b
    where b.tipo_cta = 'A' and saldofinalbalanza(b) <> 0;
   insert into cierreejercicio (ejercicio, polizaid, cuentaid) values (anio, poliza, cuenta.cuentaid);
+  perform cierraperiodo(anio, p) from generate_series(1, 13) p;
   return 1;
 end;
 $$;

@@ -57,17 +57,37 @@ begin
 end;
 $$;
 
--- Whether a connection names this very database: its name and a host this
--- server answers on (no host, the loopback, its socket folder or its own
--- address). Anything else is reached through a foreign server, even when it
--- turns out to be this one under another name.
+-- A connection's host as "server", "server:port" or "[v6 address]:port":
+-- the server and the port apart, the port this server listens on when none
+-- is given (branches usually run on the same port as the consolidating one).
+create or replace function servidorconsolida(p_host text, out servidor text, out puerto text)
+language plpgsql stable as $$
+declare
+  h constant text := btrim(coalesce(p_host, ''));
+begin
+  if h ~ '^\[[^]]*\]:[0-9]{1,5}$' or h ~ '^[^:]+:[0-9]{1,5}$' then
+    servidor := btrim(regexp_replace(h, ':[0-9]+$', ''), '[]');
+    puerto := substring(h from ':([0-9]+)$');
+  else
+    servidor := btrim(h, '[]');
+    puerto := current_setting('port');
+  end if;
+end;
+$$;
+
+-- Whether a connection names this very database: its name, this server's
+-- port and a host this server answers on (no host, the loopback, its socket
+-- folder or its own address). Anything else is reached through a foreign
+-- server, even when it turns out to be this one under another name.
 create or replace function conexionlocal(p_host text, p_basedatos text) returns boolean
 language sql stable as $$
   select p_basedatos = current_database()
-     and (btrim(p_host) in ('', 'localhost', '127.0.0.1', '::1')
-          or btrim(p_host) = any (select btrim(d) from regexp_split_to_table(
-                                    current_setting('unix_socket_directories'), ',') d)
-          or btrim(p_host) = host(inet_server_addr()));
+     and d.puerto = current_setting('port')
+     and (d.servidor in ('', 'localhost', '127.0.0.1', '::1')
+          or d.servidor = any (select btrim(s) from regexp_split_to_table(
+                                 current_setting('unix_socket_directories'), ',') s)
+          or d.servidor = host(inet_server_addr()))
+    from servidorconsolida(p_host) d;
 $$;
 
 -- What a connection row must hold, in the order the window checks it; the
@@ -134,8 +154,8 @@ end;
 $$;
 
 -- Brings what reaches the row's branch in line with the row: nothing for a
--- branch in this database; otherwise the foreign server at its host and
--- database, its user mapping (the password kept when none is given) and
+-- branch in this database; otherwise the foreign server at its host, port
+-- and database, its user mapping (the password kept when none is given) and
 -- the branch schema's tables imported again into a schema of its own. The
 -- application group may read an imported table when it may read the table
 -- of that name in a branch. A branch that cannot be reached is refused with
@@ -147,15 +167,20 @@ declare
   enlace constant text := format('consolida_%s', p_sucursalid);
   tabla record;
   detalle text;
+  direccion record;
 begin
   select * into fila from public.consolida where sucursalid = p_sucursalid;
   if conexionlocal(fila.host, fila.basedatos) then
     perform desenlazaconsolida(p_sucursalid);
     return;
   end if;
+  select * into direccion from servidorconsolida(fila.host);
   if exists (select 1 from pg_foreign_server where srvname = enlace) then
-    execute format('alter server %I options (set host %L, set dbname %L)', enlace, btrim(fila.host),
-                   btrim(fila.basedatos));
+    execute format('alter server %I options (set host %L, set dbname %L, %s port %L)', enlace, direccion.servidor,
+                   btrim(fila.basedatos),
+                   case when exists (select 1 from pg_foreign_server s, unnest(s.srvoptions) o
+                                      where s.srvname = enlace and o like 'port=%') then 'set' else 'add' end,
+                   direccion.puerto);
     if coalesce(p_password, '') = '' then
       execute format('alter user mapping for public server %I options (set user %L)', enlace,
                      btrim(fila.usuariodb));
@@ -167,8 +192,8 @@ begin
     if coalesce(p_password, '') = '' then
       raise exception 'No se especifico el password';
     end if;
-    execute format('create server %I foreign data wrapper postgres_fdw options (host %L, dbname %L)', enlace,
-                   btrim(fila.host), btrim(fila.basedatos));
+    execute format('create server %I foreign data wrapper postgres_fdw options (host %L, port %L, dbname %L)',
+                   enlace, direccion.servidor, direccion.puerto, btrim(fila.basedatos));
     execute format('create user mapping for public server %I options (user %L, password %L)', enlace,
                    btrim(fila.usuariodb), p_password);
   end if;

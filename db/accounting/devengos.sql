@@ -2,29 +2,103 @@
 -- run posts one voucher for the days not yet accrued up to its final date.
 
 -- One item to accrue: its id, the first and last day interest runs
--- (`fin` null for no end), the balance and annual rate it runs on, the
--- accounts debited and credited and the key named in a refusal.
+-- (`fin` null for no end), the annual rate it runs on, the accounts
+-- debited and credited and the key named in a refusal. Its balance is
+-- read for each day from the books of its kind (saldodevengable).
 do $$
 begin
+  if exists (select 1 from pg_catalog.pg_attribute a
+              where a.attrelid = (select t.typrelid from pg_catalog.pg_type t
+                                   where t.oid = to_regtype('partidadevengo'))
+                and a.attname = 'saldo') then
+    drop type partidadevengo cascade;
+  end if;
   if to_regtype('partidadevengo') is null then
     create type partidadevengo as (
-      origenid bigint, inicio date, fin date, saldo numeric, tasa numeric, cuentadebe text, cuentahaber text,
-      clave text);
+      origenid bigint, inicio date, fin date, tasa numeric, cuentadebe text, cuentahaber text, clave text);
   end if;
 end;
 $$;
 
--- Rule: each item accrues interest = balance x rate x days / 36000, rounded
--- half up to cents, for the days from the day after the latest of its
--- start, the day before the initial date and its last accrual, up to the
--- earlier of the final date and its end. The period of the final date
--- must have had its pre-closing and be open. All the items go in one
--- voucher of the caller's series dated on the final date, one line per
--- account and side; each item's stretch is marked, so running the same
--- dates again finds nothing and says so.
+-- Rule: a loan's capital pending at the end of a day is its balance now
+-- plus the capital of the standing payments dated after that day. The loan
+-- is past due that day when the oldest instalment its capital paid by then
+-- does not cover fell due more than its type's DiasTraspasoAVencida days
+-- before; a loan past due accrues nothing (non-accrual: its interest is
+-- income when collected).
+create or replace function capitaldevengableprestamo(p_prestamoid bigint, p_dia date) returns numeric
+language plpgsql stable as $$
+declare
+  p record;
+  capital numeric;
+  vencida date;
+begin
+  select x.saldoprestamo, x.montoprestamo, t.diastraspasoavencida into p
+    from prestamos x join tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid
+   where x.prestamoid = p_prestamoid;
+  capital := p.saldoprestamo + coalesce((select sum(m.capital) from movicaja m
+                                           where m.prestamoid = p_prestamoid and m.tipomovimientoid = '00'
+                                             and m.estatusmovicaja = 'A' and m.fecha > p_dia), 0);
+  select min(a.fechadepago) into vencida
+    from (select x.fechadepago,
+                 sum(x.importeamortizacion) over (order by x.numamortizacion) as acumulado
+            from amortizaciones x where x.prestamoid = p_prestamoid) a
+   where a.acumulado > p.montoprestamo - capital;
+  if p_dia - vencida > coalesce(p.diastraspasoavencida, 0) then
+    return 0;
+  end if;
+  return capital;
+end;
+$$;
+
+-- Rule: an investment runs each day on the capital its standing movements
+-- dated up to that day paid in at the counter less what they paid back: one
+-- never paid in accrues nothing.
+create or replace function capitaldevengableinversion(p_inversionid bigint, p_dia date) returns numeric
+language plpgsql stable as $$
+begin
+  return coalesce((select sum(case when m.deposito > 0 then m.capital else -m.capital end)
+                     from movinversion m
+                    where m.inversionid = p_inversionid and m.tipomovimientoid = 'IN' and m.estatus = 'A'
+                      and m.fecha <= p_dia), 0);
+end;
+$$;
+
+-- Rule: a savings contract runs on its member's balance of the contract's
+-- product at the end of each day.
+create or replace function saldodevengablecontrato(p_contratoid bigint, p_dia date) returns numeric
+language plpgsql stable as $$
+begin
+  return (select saldodemovr(c.socioid, c.tipomovimientoid::text, to_char(p_dia, 'YYYY-MM-DD'), 0)
+            from contrato c where c.contratoid = p_contratoid);
+end;
+$$;
+
+-- The balance an item of the kind given ('P', 'I', 'A') accrues on for the day.
+create or replace function saldodevengable(p_tipo text, p_origenid bigint, p_dia date) returns numeric
+language plpgsql stable as $$
+begin
+  return case p_tipo
+           when 'P' then capitaldevengableprestamo(p_origenid, p_dia)
+           when 'I' then capitaldevengableinversion(p_origenid, p_dia)
+           else saldodevengablecontrato(p_origenid, p_dia) end;
+end;
+$$;
+
+-- Rule: day by day. Each item accrues, for each day from the day after the
+-- latest of its start, the day before the initial date and its last
+-- accrual, up to the earlier of the final date and its end, that day's
+-- balance x rate / 36000; the sum is rounded half up to cents once. The
+-- final date may not be after today; its period must have had its
+-- pre-closing and be open. All the items go in one voucher of the caller's
+-- series dated on the final date, one debit line per account and, unless
+-- the caller writes them itself (`p_abona` false), one credit line per
+-- account; each item's stretch is marked with its average balance, so
+-- running the same dates again finds nothing and says so. Answers the
+-- voucher.
 create or replace function postadevengo(p_tipo text, p_inicial text, p_final text, p_partidas partidadevengo[],
-                                        p_concepto text)
-returns integer
+                                        p_concepto text, p_abona boolean default true)
+returns bigint
 language plpgsql as $$
 declare
   inicial constant date := textoafecha(p_inicial);
@@ -38,6 +112,10 @@ begin
   if inicial > final then
     raise exception 'La fecha inicial es posterior a la final';
   end if;
+  if final > current_date then
+    raise exception 'La fecha final % es posterior a hoy: solo se devengan dias transcurridos',
+      to_char(final, 'DD/MM/YYYY');
+  end if;
   if not exists (select 1 from precierreperiodo r
                   where r.ejercicio = extract(year from final) and r.periodo = extract(month from final)) then
     raise exception 'No se ha generado el precierre del periodo %: generelo antes de devengar',
@@ -46,16 +124,18 @@ begin
   perform exigeperiodoabierto(extract(year from final)::integer, extract(month from final)::integer);
   lock table devengo in share row exclusive mode;
   create temporary table nuevodevengo on commit drop as
-    select p.origenid, t.desde, t.hasta, p.saldo, p.tasa,
-           round(p.saldo * p.tasa * (t.hasta - t.desde) / 36000, 2) as interes, p.cuentadebe, p.cuentahaber,
-           p.clave
+    select p.origenid, t.desde, t.hasta, round(s.numerales / (t.hasta - t.desde), 2) as saldo, p.tasa,
+           round(s.numerales * p.tasa / 36000, 2) as interes, p.cuentadebe, p.cuentahaber, p.clave
       from unnest(p_partidas) p
       cross join lateral (
         select greatest(p.inicio, inicial - 1,
                         (select max(d.hasta) from devengo d where d.tipo = p_tipo and d.origenid = p.origenid))
                  as desde,
                least(final, coalesce(p.fin, final)) as hasta) t
-     where t.hasta > t.desde and p.saldo > 0 and p.tasa > 0;
+      cross join lateral (
+        select sum(saldodevengable(p_tipo, p.origenid, dia::date)) as numerales
+          from generate_series(t.desde + 1, t.hasta, interval '1 day') dia) s
+     where t.hasta > t.desde and p.tasa > 0;
   delete from nuevodevengo where interes <= 0;
   select string_agg(distinct n.clave, ', ') into sin_cuenta from nuevodevengo n
    where btrim(coalesce(n.cuentadebe, '')) = '' or btrim(coalesce(n.cuentahaber, '')) = '';
@@ -72,61 +152,120 @@ begin
     from nuevodevengo n
     cross join lateral (values (n.cuentadebe, n.interes, 0::numeric, 1), (n.cuentahaber, 0::numeric, n.interes, 2))
       as l (cuenta, debe, haber, lado)
+   where p_abona or l.lado = 1
    group by l.lado, l.cuenta
    order by l.lado, l.cuenta collate "C";
   insert into devengo (tipo, origenid, desde, hasta, saldo, tasa, interes, polizaid)
   select p_tipo, n.origenid, n.desde, n.hasta, n.saldo, n.tasa, n.interes, poliza from nuevodevengo n;
   drop table nuevodevengo;
-  return 1;
+  return poliza;
 end;
 $$;
 
--- Loans with a balance, on their balance and normal rate, from the day
--- after the grant: debit the type's uncollected-interest receivable,
--- credit its accrued-interest income.
+-- Loans from the day after the grant, on the capital pending each day and
+-- their normal rate, none while past due: debit the type's accrued-interest
+-- receivable, credit its accrued-interest income. Collecting that interest
+-- later credits the receivable (lineasinteresprestamo), not income again.
 create or replace function devengaintereses(p_final text, p_inicial text) returns integer
 language plpgsql as $$
 begin
   perform exigemodulo('0306');
-  return postadevengo('P', p_inicial, p_final, array(
-    select row(p.prestamoid, p.fecha_otorga, null, p.saldoprestamo, p.tasa_normal, t.cuentaintnormalnocob,
+  perform postadevengo('P', p_inicial, p_final, array(
+    select row(p.prestamoid, p.fecha_otorga, null, p.tasa_normal, t.cuentaintnormalnocob,
                t.cuentaintdevnocobres, p.referenciaprestamo)::partidadevengo
       from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
      where p.saldoprestamo > 0
+        or exists (select 1 from movicaja m where m.prestamoid = p.prestamoid and m.estatusmovicaja = 'A'
+                                              and m.capital > 0 and m.fecha >= textoafecha(p_inicial))
      order by p.prestamoid), 'Devengamiento de intereses de prestamos');
+  return 1;
 end;
 $$;
 
--- Term investments with capital, at their rate up to their maturity:
--- debit the type's interest expense, credit its accrued-interest payable.
+-- Term investments at their rate up to their maturity, on their capital
+-- from the day it was paid in: debit the type's interest expense, credit
+-- its accrued-interest payable.
 create or replace function devengainversion(p_final text, p_inicial text) returns integer
 language plpgsql as $$
 begin
   perform exigemodulo('0312');
-  return postadevengo('I', p_inicial, p_final, array(
-    select row(i.inversionid, i.fechainversion, i.fechavencimiento, i.depositoinversion - i.retiroinversion,
-               i.tasainteresnormalinversion, t.cuentaintinver, t.cuentaintinvernocob,
-               i.referenciainversion::text)::partidadevengo
+  perform postadevengo('I', p_inicial, p_final, array(
+    select row(i.inversionid, i.fechainversion, i.fechavencimiento, i.tasainteresnormalinversion,
+               t.cuentaintinver, t.cuentaintinvernocob, i.referenciainversion::text)::partidadevengo
       from inversion i join tipoinversion t on t.tipoinversionid = i.tipoinversionid
-     where i.depositoinversion > i.retiroinversion
+     where exists (select 1 from movinversion m where m.inversionid = i.inversionid and m.estatus = 'A')
      order by i.inversionid), 'Devengamiento de intereses de inversiones');
+  return 1;
 end;
 $$;
 
 -- Savings contracts in force, on the member's balance of the contract's
--- product at the final date and the contract's rate (the product's when
--- the contract has none): debit the product's interest expense, credit
--- its deposit account, where the interest is owed to the member.
+-- product at the end of each day and the contract's rate (the product's
+-- when the contract has none): debit the product's interest expense and
+-- credit each member's interest to the product's deposit account as a
+-- savings movement of the product dated on the final date, all under one
+-- folio of the caller's series, so it is in the member's balance from the
+-- next day on.
 create or replace function devengaahorro(p_inicial text, p_final text) returns integer
 language plpgsql as $$
+declare
+  poliza bigint;
+  serie text;
+  folio bigint;
+  d record;
 begin
   perform exigemodulo('0313');
-  return postadevengo('A', p_inicial, p_final, array(
-    select row(c.contratoid, c.fechacontrato, c.fechaven,
-               saldodemovr(c.socioid, c.tipomovimientoid::text, p_final, 0), coalesce(nullif(c.tasacontrato, 0),
-               m.tasainteres), m.cuentaintpagado, m.cuentadeposito, c.nocontrato::text)::partidadevengo
+  serie := seriedelusuario();
+  poliza := postadevengo('A', p_inicial, p_final, array(
+    select row(c.contratoid, c.fechacontrato, c.fechaven, coalesce(nullif(c.tasacontrato, 0), m.tasainteres),
+               m.cuentaintpagado, m.cuentadeposito, c.nocontrato::text)::partidadevengo
       from contrato c join tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid
      where c.estatuscontrato = 1
-     order by c.contratoid), 'Devengamiento de intereses de ahorro');
+     order by c.contratoid), 'Devengamiento de intereses de ahorro', false);
+  folio := siguientefoliocaja(serie);
+  for d in select v.interes, v.hasta, c.contratoid, c.socioid, c.tipomovimientoid, m.cuentadeposito, c.nocontrato
+             from devengo v
+             join contrato c on c.contratoid = v.origenid
+             join tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid
+            where v.tipo = 'A' and v.polizaid = poliza
+            order by c.contratoid loop
+    insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, contratoid,
+                          fecha, debe)
+    values (d.socioid, d.tipomovimientoid, poliza, folio, serie,
+            lineapolizaautomatica(poliza, d.cuentadeposito, 0, d.interes, 'Interes contrato ' || d.nocontrato),
+            d.contratoid, d.hasta, d.interes);
+  end loop;
+  return 1;
+end;
+$$;
+
+-- Rule: cancelling an accrual voucher takes its stretches back, so the
+-- next run accrues those days again, and for savings cancels the members'
+-- interest movements it wrote. Refused while a later accrual of one of its
+-- items stands (that one is cancelled first, or the days between would be
+-- skipped), or while a member already took out interest it would remove.
+create or replace function deshazdevengo(p_polizaid bigint) returns void
+language plpgsql as $$
+declare
+  clave text;
+begin
+  lock table devengo in share row exclusive mode;
+  select min(d.polizaid::text) into clave
+    from devengo v join devengo d on d.tipo = v.tipo and d.origenid = v.origenid and d.hasta > v.hasta
+   where v.polizaid = p_polizaid and d.polizaid <> p_polizaid;
+  if clave is not null then
+    raise exception 'La poliza es de un devengamiento de intereses con otro posterior: cancele primero la poliza %',
+      clave;
+  end if;
+  select min(s.clavesocioint) into clave
+    from movicaja m join socio s on s.socioid = m.socioid
+   where m.polizaid = p_polizaid and m.estatusmovicaja = 'A'
+     and saldodemovr(m.socioid, m.tipomovimientoid::text, '', 0) < m.debe;
+  if clave is not null then
+    raise exception 'El socio % ya retiro el interes devengado de ahorro: no se puede cancelar la poliza', rtrim(clave);
+  end if;
+  update movicaja set estatusmovicaja = 'C', usuariocancela = session_user, fechacancela = clock_timestamp()
+   where polizaid = p_polizaid and estatusmovicaja = 'A';
+  delete from devengo where polizaid = p_polizaid;
 end;
 $$;

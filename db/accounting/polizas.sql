@@ -391,6 +391,10 @@ $$;
 -- records in logpoliza under the session's role (the login the programs
 -- pass is not trusted for it); the voucher keeps its number and lines and stops counting in
 -- balances. A cancelled voucher cannot be cancelled again or changed.
+-- A voucher a month or year process wrote takes that process's marks with
+-- it (the accruals' stretches, the depreciation's months and accumulated
+-- figures, the consolidation's period), so the process can be run again,
+-- or is refused with the reason.
 create or replace function cancelapoliza(p_polizaid bigint, p_usuarioid text) returns bigint
 language plpgsql as $$
 declare
@@ -404,6 +408,13 @@ begin
   if ya_cancelada then
     raise exception 'La poliza ya esta cancelada';
   end if;
+  if exists (select 1 from devengo where polizaid = p_polizaid) then
+    perform deshazdevengo(p_polizaid);
+  end if;
+  if exists (select 1 from depreciacionmensual where polizaid = p_polizaid) then
+    perform deshazdepreciacion(p_polizaid);
+  end if;
+  delete from consolidacion where polizaid = p_polizaid;
   update polizas set cancelada = true where polizaid = p_polizaid;
   return p_polizaid;
 end;

@@ -91,6 +91,7 @@ begin
   end loop;
   perform exigepolizacuadrada(reversa);
   insert into polizareversa (polizaid, reversaid) values (p_polizaid, reversa);
+  perform quitapagoprestamo(p_polizaid);
   return reversa;
 end;
 $$;
@@ -101,7 +102,8 @@ $$;
 -- (the name the program passes is not trusted for it) at the server's
 -- time. Its lines are locked first, so of two tellers cancelling it at once
 -- the second finds it cancelled and is refused. A receipt of an investment
--- is undone from the investment, not here. Answers the lines cancelled.
+-- is undone from the investment, not here; one whose savings deposit was
+-- drawn since, after its withdrawals. Answers the lines cancelled.
 create or replace function spcancelamovimiento(p_serie text, p_referenciacaja bigint, p_usuario text)
 returns integer
 language plpgsql as $$
@@ -109,6 +111,7 @@ declare
   u parametros;
   r record;
   lineas integer;
+  tipo text;
   concepto constant text := 'Cancelacion del folio ' || coalesce(p_serie, '') || '-' || coalesce(p_referenciacaja, 0);
 begin
   perform exigemodulo('CANCMOV');
@@ -147,6 +150,17 @@ begin
                                                            and x.prestamoid = m.prestamoid)) then
     raise exception 'El folio %-% no guarda como dejo sus prestamos: no se puede cancelar', p_serie,
       p_referenciacaja;
+  end if;
+  select t.tipomovimientoid into tipo
+    from movicaja m join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
+   where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja and t.aplicasaldo = 'S'
+     and (select sum(o.debe - o.haber) from movicaja o
+           where o.socioid = m.socioid and o.tipomovimientoid = m.tipomovimientoid and o.estatusmovicaja = 'A'
+             and (o.seriecaja, o.referenciacaja) <> (p_serie, p_referenciacaja)) < 0
+   limit 1;
+  if found then
+    raise exception 'Cancelar el folio %-% deja al socio con saldo negativo en %: %', p_serie, p_referenciacaja,
+      tipo, 'cancele primero los retiros posteriores';
   end if;
 
   for r in select * from prestamorecibo x where x.seriecaja = p_serie and x.referenciacaja = p_referenciacaja

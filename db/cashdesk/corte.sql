@@ -16,6 +16,7 @@ create index if not exists movicaja_corte on movicaja (seriecaja, fecha);
 -- ones after its cash line and before the next receipt line's, on the
 -- movement type's commission accounts (an account that is also the type's
 -- deposit account counts as deposit). The reference is the line's id.
+-- Savings interest the accrual credited moved no cash and is left out.
 create or replace function cortecajafilas(p_serie text, p_fecha date)
 returns table (folio bigint, referencia bigint, serie text, socioid bigint, clavesocioint text, fecha date,
                capital numeric, interes numeric, moratorio numeric, iva numeric, deposito numeric,
@@ -27,6 +28,7 @@ language sql stable as $$
       from movicaja m
       join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
      where m.seriecaja = p_serie and m.fecha = p_fecha and m.estatusmovicaja = 'A'
+       and not exists (select 1 from devengo d where d.polizaid = m.polizaid)
   ), cargos as (
     select l.movicajaid,
            coalesce(sum(v.haber) filter (where rtrim(v.cuentaid) = rtrim(l.cuentacomision)), 0) as comision,

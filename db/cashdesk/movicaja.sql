@@ -55,7 +55,7 @@ begin
          coalesce(nullif(p_estatus, ''), 'A'), nullif(p_inversionid, 0),
          case when p_contratoid > 0 then p_contratoid end, caja.debe, caja.haber,
          coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaactivo), 0),
-         coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaintnormal), 0),
+         coalesce(sum(m.haber) filter (where m.cuentaid in (t.cuentaintnormal, t.cuentaintnormalnocob)), 0),
          coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaintmora), 0),
          coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaiva), 0),
          p_bonificacion

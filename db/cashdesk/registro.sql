@@ -73,15 +73,52 @@ begin
 end;
 $$;
 
+-- Rule: the VAT of a teller's loan payment line is the server's. A line
+-- paying exactly the interest and arrears owed today carries the VAT the
+-- loan owes on them. Any other line's interest I (ordinary and arrears)
+-- with its VAT is cash G = I + VAT given to them, whose interest is
+-- round(G / (1 + rate), 2) and VAT the rest, at the loan's rate (the
+-- company's when the loan's type applies VAT, else 0): a whole interest
+-- has VAT round(I × rate, 2), a part of it may have a cent less or more,
+-- and a VAT that does not leave I as the interest is refused, naming the
+-- line's and round(I × rate, 2).
+create or replace function exigeivapagoprestamo(l record) returns void
+language plpgsql stable as $$
+declare
+  d record;
+  interes constant numeric := l.intnormal + l.intmoratorio;
+  tasa constant numeric := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p
+                             where p.prestamoid = l.prestamoid);
+  servidor numeric;
+begin
+  select * into d from spscalculopago(l.prestamoid, session_user::text);
+  if l.intnormal = d.interes and l.intmoratorio = d.moratorio then
+    servidor := d.iva;
+  elsif round((interes + l.iva) / (1 + tasa), 2) = interes then
+    servidor := l.iva;
+  else
+    servidor := round(interes * tasa, 2);
+  end if;
+  if l.iva <> servidor then
+    raise exception 'El IVA del pago del prestamo % es % y el servidor calcula %',
+      (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
+      to_char(l.iva, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+  end if;
+end;
+$$;
+
 -- Rule: a loan payment's voucher debits cash with capital, interest,
--- arrears and VAT and credits each to the loan type's account (capital
+-- arrears and VAT and credits each to the loan type's account (interest
+-- first to its accrued-interest receivable as far as accrued; capital
 -- only when it is at least a cent); a written-off type ("CAS") also moves
 -- the capital from its past-due accounts; with a bonus, the interest and
 -- arrears due and not paid go to the memorandum and not-collected
 -- accounts. Capital alone is a prepayment; interest and arrears follow the
--- payment order. The caller checks the user's module. Answers the voucher
--- and its cash line.
-create or replace function posteapagocaja(p_serie text, p_cuentacaja text, l record,
+-- payment order. The payment's split joins the loan's payment history
+-- under the receipt's folio. The caller checks the user's module. Answers
+-- the voucher and its cash line.
+drop function if exists posteapagocaja(text, text, record);
+create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuentacaja text, l record,
                                           out poliza bigint, out caja bigint)
 language plpgsql as $$
 declare
@@ -99,8 +136,7 @@ begin
     perform lineapolizaautomatica(poliza, t.cuentaactivo, 0, l.capital, l.concepto, null, l.prestamoid);
   end if;
   if l.intnormal > 0 then
-    perform lineapolizaautomatica(poliza, t.cuentaintnormal, 0, l.intnormal, 'Poliza Aut. de caja', null,
-                                  l.prestamoid);
+    perform lineasinteresprestamo(poliza, t, l.prestamoid, l.intnormal, 'Poliza Aut. de caja');
   end if;
   if l.intmoratorio > 0 then
     perform lineapolizaautomatica(poliza, t.cuentaintmora, 0, l.intmoratorio, 'Poliza Aut. de caja', null,
@@ -126,6 +162,7 @@ begin
                                   'Poliza Aut. de caja', null, l.prestamoid);
   end if;
   perform exigepolizacuadrada(poliza);
+  perform registrapagoprestamo(poliza, p_serie, p_folio, l);
   if l.capital > 0 then
     perform abonacapital(l.prestamoid, l.capital, fechacalculode(session_user::text));
   end if;
@@ -352,7 +389,8 @@ begin
 
   for l in select * from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
     reciprocidad := reciprocidadactual(l.prestamoid);
-    pago := posteapagocaja(p_serie, p_cuentacaja, l);
+    perform exigeivapagoprestamo(l);
+    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l);
     perform usaautorizacionbonificacion(l.bonificacion, l.prestamoid);
     id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,
                           l.estatus, null, l.contratoid, l.bonificacion);

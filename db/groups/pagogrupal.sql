@@ -339,7 +339,7 @@ begin
     perform insertamovicaja(u.cuentacaja, socio, 'RM', poliza, f.folio, f.seriecaja, caja, p.prestamoid, 'A', null,
                             null, 0);
   elsif p_tipopago <> 2 and l.capital + l.intnormal + l.intmoratorio + l.iva > 0 then
-    pago := posteapagocaja(f.seriecaja, u.cuentacaja, l);
+    pago := posteapagocaja(f.seriecaja, f.folio, u.cuentacaja, l);
     perform insertamovicaja(u.cuentacaja, socio, '00', pago.poliza, f.folio, f.seriecaja, pago.caja, p.prestamoid,
                             'A', null, null, 0);
   end if;
@@ -469,8 +469,9 @@ $$;
 
 -- Rule: cancelling a group folio reverses every voucher of it (its cash
 -- lines' and its bonus's) with a voucher of the opposite entries dated
--- today, marks its cash lines cancelled ("C") and puts each loan back as it
--- was before the folio; a loan that moved since (a later payment) stops
+-- today, registered as its reversal as a cancelled receipt's are (so
+-- neither counts as money lent), marks its cash lines cancelled ("C")
+-- and puts each loan back as it was before the folio; a loan that moved since (a later payment) stops
 -- the cancellation, as does a folio cancelled already. Answers the folio's
 -- total.
 create or replace function cancelafoliogrupal(p_folio bigint, p_serie text) returns numeric
@@ -479,7 +480,6 @@ declare
   f foliogrupal;
   r record;
   poliza bigint;
-  reverso bigint;
   total numeric;
 begin
   perform exigemodulo('CANFGRUPO');
@@ -505,11 +505,7 @@ begin
                 select g.polizabonificacion from pagogrupal g
                  where g.foliogrupalid = f.foliogrupalid and g.polizabonificacion is not null
                 order by 1 loop
-    reverso := polizaautomatica(f.seriecaja, current_date, 'Cancelacion folio grupal ' || f.folio);
-    perform lineapolizaautomatica(reverso, m.cuentaid, m.haber, m.debe, m.descripcion, m.inversionid, m.prestamoid,
-                                  m.referencia_mov)
-       from movipolizas m where m.referencia_pol = poliza order by m.nummovimiento;
-    perform exigepolizacuadrada(reverso);
+    perform reviertepolizacaja(poliza, f.seriecaja, 'Cancelacion folio grupal ' || f.folio);
   end loop;
   update movicaja set estatusmovicaja = 'C' where seriecaja = f.seriecaja and referenciacaja = f.folio;
   update foliogrupal set cancelado = true, usuariocancela = session_user, fechacancelacion = clock_timestamp()

@@ -82,16 +82,23 @@ language sql stable parallel safe as $$
 $$;
 
 -- The dues of one loan on a date (today when none is given); a loan with
--- nothing due owes zeros.
+-- nothing due owes zeros. The date is worked out once, before the query:
+-- inlined into calculopagos it would be converted again for every
+-- instalment.
 create or replace function spscalculopagod(p_prestamoid bigint, p_fecha text)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
-language sql stable as $$
+language plpgsql stable as $$
+declare
+  fecha constant date := coalesce(textoafecha(p_fecha), current_date);
+begin
+  return query
   select p_prestamoid, coalesce(d.amortizacion, 0), coalesce(d.vencidas, 0.00), coalesce(d.diasint, 0),
          coalesce(d.capital, 0.00), coalesce(d.interes, 0.00), coalesce(d.moratorio, 0.00), coalesce(d.iva, 0.00),
          coalesce(d.total, 0.00)
   from (values (1)) uno
-  left join calculopagos(coalesce(textoafecha(p_fecha), current_date)) d on d.prestamoid = p_prestamoid;
+  left join calculopagos(fecha) d on d.prestamoid = p_prestamoid;
+end;
 $$;
 
 -- The user's calculation date (parametros.fechacalculo), or today.
@@ -334,8 +341,9 @@ end;
 $$;
 
 -- Moves a loan to another type, when it still has the type the caller saw
--- and the new type exists and is active. Only the type change dialog's key
--- allows it: the loan window's does not.
+-- and the new type exists and is active, and the loan keeps the new type's
+-- limits (guarantors included). Only the type change dialog's key allows
+-- it: the loan window's does not.
 create or replace function cambiartipo(p_prestamoid bigint, p_tipoactual text, p_tiponuevo text) returns integer
 language plpgsql as $$
 begin
@@ -346,6 +354,7 @@ begin
   update prestamos set tipoprestamoid = p_tiponuevo
    where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar;
   perform exigefila(found, 'el prestamo con el tipo', p_tipoactual);
+  perform exigelimitesprestamo(p_prestamoid, true);
   return 1;
 end;
 $$;
@@ -445,5 +454,38 @@ begin
   perform exigefila(found, 'el prestamo', p_referencia);
   insert into documentoimpreso (prestamoid, documento, usuarioid) values (id, p_documento, session_user);
   return (select count(*) from documentoimpreso d where d.prestamoid = id and d.documento = p_documento);
+end;
+$$;
+
+-- Rule: interest collected on a loan first settles what the accruals put
+-- into its type's accrued-interest receivable for it and no collection
+-- took out yet (a reversed collection puts it back); only the rest is
+-- income now, so accrual and collection recognise the interest once. A
+-- loan never accrued, or a type whose receivable is its income account
+-- (or has none), takes it all to income here.
+create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
+                                                 p_interes numeric, p_descripcion text)
+returns void
+language plpgsql as $$
+declare
+  porcobrar numeric := 0;
+begin
+  if btrim(p_t.cuentaintnormalnocob) not in ('', btrim(p_t.cuentaintnormal)) then
+    select coalesce(sum(d.interes), 0)
+           - (select coalesce(sum(m.haber - m.debe), 0)
+                from movipolizas m join polizas z on z.polizaid = m.referencia_pol
+               where m.prestamoid = p_prestamoid and not z.cancelada
+                 and rtrim(m.cuentaid) = btrim(p_t.cuentaintnormalnocob))
+      into porcobrar
+      from devengo d where d.tipo = 'P' and d.origenid = p_prestamoid;
+    porcobrar := least(greatest(porcobrar, 0), p_interes);
+  end if;
+  if porcobrar > 0 then
+    perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormalnocob, 0, porcobrar, p_descripcion, null, p_prestamoid);
+  end if;
+  if p_interes > porcobrar then
+    perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormal, 0, p_interes - porcobrar, p_descripcion, null,
+                                  p_prestamoid);
+  end if;
 end;
 $$;

@@ -86,3 +86,33 @@ begin
   perform exigefila(found, 'el pago', p_pagoprestamoid::text);
 end;
 $$;
+
+-- Rule: every loan payment the cash desk posts (counter, group payment,
+-- import) leaves one row of its split here, dated on the caller's
+-- calculation date and keyed by its voucher, with the loan's rates and its
+-- previous payment date (the grant date before the first); the receipt's
+-- folio and series are its reference. Written before the loan takes the
+-- payment, so the previous date is the one the loan held. Cancelling the
+-- voucher takes the row away (quitapagoprestamo).
+create or replace function registrapagoprestamo(p_polizaid bigint, p_serie text, p_folio bigint, l record)
+returns void
+language plpgsql as $$
+declare
+  p prestamos;
+begin
+  select * into p from prestamos where prestamoid = l.prestamoid;
+  perform exigefila(found, 'el prestamo', l.prestamoid::text);
+  insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
+                            capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
+                            ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)
+  values (p_polizaid, p.prestamoid, p_folio::text, p_serie, 'C', l.capital, l.intnormal, l.intmoratorio, 0, l.iva,
+          p.tasa_normal, p.tasa_moratoria, fechacalculode(session_user::text),
+          coalesce(p.fechaultimopago, p.fecha_otorga));
+end;
+$$;
+
+-- The payments a voucher carried, gone with the voucher's reversal.
+create or replace function quitapagoprestamo(p_polizaid bigint) returns void
+language sql as $$
+  delete from pagoprestamo where polizaid = p_polizaid;
+$$;

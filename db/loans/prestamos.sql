@@ -101,6 +101,38 @@ begin
 end;
 $$;
 
+-- Rule: a loan keeps its type's limits, checked in the loan window's
+-- order and with its messages: a first payment not before the grant, an
+-- amount between the type's minimum and maximum, at least its guarantors
+-- (counted when p_avales; a new loan's come after it), an active type and
+-- a term (days from grant to maturity) within its maximum.
+create or replace function exigelimitesprestamo(p_prestamoid bigint, p_avales boolean) returns void
+language plpgsql stable as $$
+declare
+  p prestamos;
+  t tipoprestamo;
+begin
+  select * into p from prestamos where prestamoid = p_prestamoid;
+  perform exigefila(found, 'el prestamo', p_prestamoid::text);
+  select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
+  if p.fecha_1er_pago < p.fecha_otorga then
+    raise exception 'La fecha del 1er Pago debe ser mayor a la fecha de otorgamiento';
+  end if;
+  if p.montoprestamo < t.montominimo or p.montoprestamo > t.montomaximo then
+    raise exception 'El monto es incorrecto para este tipo de prestamo';
+  end if;
+  if p_avales and (select count(*) from avales a where a.prestamoid = p_prestamoid) < t.avalesminimos then
+    raise exception 'No cumple con el numero de avales minimos para este tipo de prestamo';
+  end if;
+  if t.estatus <> 1 then
+    raise exception 'El tipo de prestamo que quiere otorgar ya no se encuentra activo';
+  end if;
+  if p.fecha_vencimiento - p.fecha_otorga > t.plazomaximo then
+    raise exception 'Excede el plazo maximo para el tipo de prestamo';
+  end if;
+end;
+$$;
+
 -- Stores a loan's table as sptablaamor builds it from the loan's own terms,
 -- replacing the rows it had, and takes the maturity from the last row. Only
 -- a loan on which nothing has been paid may have its table rebuilt.
@@ -210,6 +242,7 @@ begin
   end;
   perform contratodesolicitud(nuevo);
   perform guardatabla(nuevo);
+  perform exigelimitesprestamo(nuevo, false);
   return nuevo;
 end;
 $$;
@@ -261,6 +294,7 @@ begin
   if rehacer then
     perform guardatabla(p_prestamoid);
   end if;
+  perform exigelimitesprestamo(p_prestamoid, false);
   return p_prestamoid;
 end;
 $$;

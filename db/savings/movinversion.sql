@@ -200,7 +200,10 @@ end;
 $$;
 
 -- Moves an amount just paid out in cash to the member's savings: cash
--- debited, the deposit account of the type's movement type credited.
+-- debited, the deposit account of the type's movement type credited, and
+-- the member's savings movement of that type on a cash receipt of its own
+-- (naming the investment, so it is undone from the investment and not at
+-- the counter), which is what the member's balance reads.
 create or replace function traspasainversion(p_u parametros, p_i inversion, p_t tipoinversion, p_clave text,
                                              p_importe numeric)
 returns bigint
@@ -208,14 +211,19 @@ language plpgsql as $$
 declare
   cuenta text;
   folio bigint := siguientefolioinversion(p_u.serieuser);
+  poliza bigint;
 begin
   select cuentadeposito into cuenta from tipomovimiento where tipomovimientoid = p_t.tipomovimientoid;
   if btrim(coalesce(cuenta, '')) = '' then
     raise exception 'El tipo de inversión % no tiene un tipo de movimiento con cuenta de deposito',
       rtrim(p_t.tipoinversionid);
   end if;
-  perform polizainversion(p_u, folio, p_i.socioid, p_clave, p_t.tipomovimientoid, cuenta, p_importe, true,
-                          p_i.inversionid, 'TRASPASO DE INVERSION A AHORRO ' || p_i.referenciainversion, false);
+  poliza := polizainversion(p_u, folio, p_i.socioid, p_clave, p_t.tipomovimientoid, cuenta, p_importe, true,
+                            p_i.inversionid, 'TRASPASO DE INVERSION A AHORRO ' || p_i.referenciainversion, false);
+  perform insertamovicaja(p_u.cuentacaja, p_i.socioid, p_t.tipomovimientoid, poliza,
+                          siguientefoliocaja(p_u.serieuser), p_u.serieuser,
+                          (select m.nummovimiento from movinversion m where m.polizaid = poliza), null, 'A',
+                          p_i.inversionid, null, 0);
   return folio;
 end;
 $$;

@@ -187,6 +187,34 @@ TEST_F(ConsolidaTest, LaBalanzaConsolidadaLeeLaSucursalDeOtraBaseAtravesDeSuCone
             "La sucursal Norte no tiene polizas en esta base de datos");
 }
 
+// The foreign server takes the port the host names ("host:port"), this
+// server's own when it names none: a branch on another port is reached
+// there, and refused with the reason when nothing listens on it.
+TEST_F(ConsolidaTest, ElServidorDeLaSucursalLlevaSuPuerto) {
+  cConsolida fila = norte();
+  fila.AddNew();
+  const std::string puerto = valor("select current_setting('port')");
+  EXPECT_EQ(valor("select array_to_string(srvoptions, ' ') from pg_foreign_server"),
+            "host=" + servidor() + " port=" + puerto + " dbname=" + remota);
+
+  fila.setHost((servidor() + ":" + puerto).c_str());
+  CaptureStdout();
+  fila.Update();
+  GetCapturedStdout();
+  EXPECT_EQ(figuras(filas(balanzaDe("consolidabalanza(2025, 3)"))), sumaDeAmbas());
+
+  fila.setHost((servidor() + ":1").c_str());
+  std::string mensaje;
+  CaptureStdout();
+  try {
+    fila.Update();
+  } catch (const ErrorTexto& e) {
+    mensaje = e.what();
+  }
+  GetCapturedStdout();
+  EXPECT_NE(mensaje.find(".s.PGSQL.1\""), std::string::npos) << mensaje;
+}
+
 // The password is in no table, no answer and no trace line; a teller can
 // neither read it from the catalog nor write a connection.
 TEST_F(ConsolidaTest, ElPasswordNoSeGuardaNiSeMuestra) {

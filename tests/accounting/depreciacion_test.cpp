@@ -90,6 +90,28 @@ TEST_F(DepreciacionTest, MarzoPostaCadaMetodoEnUnaPolizaCuadradaUnaSolaVez) {
   EXPECT_EQ(consulta("select count(*) from polizas"), "2");
 }
 
+// Cancelling a month's voucher takes its amounts back from the assets and
+// the month can be posted again; an earlier month is refused while a
+// later one stands, naming the voucher to cancel first.
+TEST_F(DepreciacionTest, CancelarLaPolizaDevuelveElMesYSusAcumulados) {
+  corre<PolizaDepreciacionContable_Window>("31/03/2024");
+  corre<PolizaDepreciacionContable_Window>("30/04/2024");
+  otorga({"0304", "0444"});
+  const std::string marzo = consulta("select min(polizaid) from polizas");
+  const std::string abril = consulta("select max(polizaid) from polizas");
+  EXPECT_EQ(error("select cancelapoliza(" + marzo + ", '')"),
+            "La poliza es de una depreciación con meses posteriores: cancele primero la poliza " + abril);
+  valor("select cancelapoliza(" + abril + ", '')");
+  EXPECT_EQ(acumulados("actdepreacumconta"), "ESC=1000.00 SYD=2500.00 DDB=2000.00 AUTO=0.00");
+  cajasNuevas();
+  corre<PolizaDepreciacionContable_Window>("30/04/2024");
+  Cajas esperadas = kPregunta;
+  esperadas.push_back({"Depreciación", "Transacción Exitosa"});
+  EXPECT_EQ(cajasNuevas(), esperadas);
+  EXPECT_EQ(acumulados("actdepreacumconta"), "ESC=2000.00 SYD=5000.00 DDB=4000.00 AUTO=0.00");
+  EXPECT_EQ(consulta("select count(*) filter (where cancelada) || '/' || count(*) from polizas"), "1/3");
+}
+
 // A year on (the figures as twelve months left them) each method moves to
 // its second year: the digits fall to 4/15 and the declining balance works
 // on the year's lower book value; the car's book depreciation, begun in

@@ -75,17 +75,26 @@ TEST_F(DevengamientoTest, UnPrestamoDevengaCadaDiaUnaSolaVez) {
             "2024-04-30 180.00; 2024-05-31 186.00");
 }
 
-// 10,000.00 invested at 7.5 % on 1 April until 10 May: April accrues its
-// 29 days after the deposit day (60.42), May only up to maturity (20.83),
-// into the expense and the payable of the investment type.
-TEST_F(DevengamientoTest, UnaInversionDevengaHastaSuVencimiento) {
+// 10,000.00 invested at 7.5 % on 1 April until 10 May and paid in that
+// day: April accrues its 29 days after the deposit day (60.42), May only
+// up to maturity (20.83), into the expense and the payable of the
+// investment type. 30,000.00 opened beside it and never paid in accrues
+// nothing, so deleting it leaves no accrual behind.
+TEST_F(DevengamientoTest, UnaInversionDevengaDesdeQueSePagaHastaSuVencimiento) {
   ejecutaAdmin(
-      "insert into tipoinversion (tipoinversionid, desctipoinversion, cuentaintinver, cuentaintinvernocob) "
-      "values ('PF', 'Plazo fijo', '5-01-02-00-00-00-00', '2-01-03-00-00-00-00');"
+      "insert into tipoinversion (tipoinversionid, desctipoinversion, cuentaintinver, cuentaintinvernocob, "
+      "cuentapasivo) values ('PF', 'Plazo fijo', '5-01-02-00-00-00-00', '2-01-03-00-00-00-00', "
+      "'2-01-02-01-00-00-00');"
       "insert into inversion (socioid, tipoinversionid, referenciainversion, depositoinversion, "
-      "fechainversion, "
-      "fechavencimiento, tasainteresnormalinversion) select max(socioid), 'PF', 1, 10000, '2024-04-01', "
-      "'2024-05-10', 7.5 from socio");
+      "fechainversion, fechavencimiento, tasainteresnormalinversion) select max(socioid), 'PF', r, d, "
+      "'2024-04-01', '2024-05-10', 7.5 from socio, (values (1, 10000), (2, 30000)) v(r, d) group by r, d;"
+      "do $$ declare p bigint := polizaautomatica('A1', '2024-04-01', 'DEPOSITO DE INVERSION 1'); "
+      "i inversion; begin select * into i from inversion where referenciainversion = 1; "
+      "insert into movinversion (folio, serie, fecha, socioid, tipomovimientoid, inversionid, polizaid, "
+      "nummovimiento, deposito, capital) values (1, 'A1', '2024-04-01', i.socioid, 'IN', i.inversionid, p, "
+      "lineapolizaautomatica(p, '1-01-01-02-00-00-00', 10000, 0, 'caja'), 10000, 10000); "
+      "perform lineapolizaautomatica(p, '2-01-02-01-00-00-00', 0, 10000, 'inversion', i.inversionid); end "
+      "$$");
   precierre("30/04/2024");
   precierre("31/05/2024");
   devenga<DevengaInteresInversion_Window>("01/04/2024", "30/04/2024");
@@ -93,11 +102,21 @@ TEST_F(DevengamientoTest, UnaInversionDevengaHastaSuVencimiento) {
   EXPECT_EQ(lineas("Devengamiento"),
             "5-01-02-00-00-00-00 60.42 0.00; 2-01-03-00-00-00-00 0.00 60.42; "
             "5-01-02-00-00-00-00 20.83 0.00; 2-01-03-00-00-00-00 0.00 20.83");
+  EXPECT_EQ(consulta("select string_agg(i.referenciainversion || '=' || d.interes, ' ' order by d.hasta) "
+                     "from devengo d join inversion i on i.inversionid = d.origenid"),
+            "1=60.42 1=20.83");
+  otorga({"030810"});
+  valor("select spdinversion(inversionid) from inversion where referenciainversion = 2");
+  EXPECT_EQ(
+      consulta("select count(*) || ' ' || (select count(distinct origenid) from devengo) from inversion"),
+      "1 1");
 }
 
-// A savings contract at 6 % accrues on what the member holds of its
-// product at the final date: deposits less withdrawals up to that date,
-// leaving out a cancelled receipt, a later deposit and another product.
+// A savings contract at 6 % accrues day by day on what the member holds
+// of its product at the end of each day: deposits less withdrawals up to
+// that day, leaving out a cancelled receipt, later deposits and other
+// products. The interest reaches the member's balance as a movement of the
+// product dated on the final date, besides the ledger.
 TEST_F(DevengamientoTest, UnContratoDeAhorroDevengaSobreElSaldoDelSocio) {
   ejecutaAdmin(
       "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo, tasainteres, "
@@ -105,14 +124,15 @@ TEST_F(DevengamientoTest, UnContratoDeAhorroDevengaSobreElSaldoDelSocio) {
       "('AV', 'Ahorro a la vista', 'S', 4, '5-01-01-00-00-00-00', '2-01-01-01-00-00-00'), "
       "('AI', 'Ahorro infantil', 'S', 4, '5-01-01-00-00-00-00', '2-01-01-02-00-00-00');"
       "insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, tasacontrato) "
-      "select max(socioid), 'AV', '2024-04-01', 1, 0, 6 from socio");
+      "select max(socioid), t, '2024-04-01', n, 0, 6 from socio, (values ('AV', 1), ('AI', 2)) v(t, n) "
+      "group by t, n order by n");
   struct Movimiento {
     const char *tipo, *fecha, *deposito, *retiro, *estatus;
   };
   for (const Movimiento& m :
        {Movimiento{"AV", "2024-04-05", "10000", "0", "A"}, Movimiento{"AV", "2024-05-10", "2500", "0", "A"},
         Movimiento{"AV", "2024-05-12", "7000", "0", "C"}, Movimiento{"AV", "2024-05-20", "0", "1500", "A"},
-        Movimiento{"AV", "2024-06-03", "900", "0", "A"}, Movimiento{"AI", "2024-05-02", "3000", "0", "A"}})
+        Movimiento{"AV", "2024-06-03", "900", "0", "A"}, Movimiento{"AI", "2024-05-17", "1702", "0", "A"}})
     ejecutaAdmin(std::string("do $$ declare p bigint := polizaautomatica('A1', '") + m.fecha +
                  "', 'caja'); c bigint; begin c := lineapolizaautomatica(p, '1-01-01-02-00-00-00', " +
                  m.deposito + ", " + m.retiro + ", 'caja'); perform lineapolizaautomatica(p, '" +
@@ -127,19 +147,37 @@ TEST_F(DevengamientoTest, UnContratoDeAhorroDevengaSobreElSaldoDelSocio) {
     const char *tipo, *fecha, *saldo;
   } saldos[] = {{"AV", "04/04/2024", "0.00"},     {"AV", "05/04/2024", "10000.00"},
                 {"AV", "15/05/2024", "12500.00"}, {"AV", "31/05/2024", "11000.00"},
-                {"AV", "", "11900.00"},           {"AI", "31/05/2024", "3000.00"}};
+                {"AV", "", "11900.00"},           {"AI", "16/05/2024", "0.00"},
+                {"AI", "31/05/2024", "1702.00"}};
   for (const auto& s : saldos)
     EXPECT_EQ(consulta(std::string("select saldodemovr(max(socioid), '") + s.tipo + "', '" + s.fecha +
                        "', 0) from socio"),
               s.saldo)
         << s.tipo << " al " << s.fecha;
 
-  // 11,000.00 x 6 % x 31 days (1 to 31 May) / 36000 = 56.8333...
+  // AV: 10,000.00 for 1-9 May, 12,500.00 for 10-19 May and 11,000.00 for
+  // 20-31 May: 347,000.00 x 6 % / 36000 = 57.8333... AI: 1,702.00 from 17
+  // to 31 May: 25,530.00 x 6 % / 36000 = 4.255, up to 4.26.
   precierre("31/05/2024");
   devenga<DevengaInteresAhorro_Window>("01/05/2024", "31/05/2024");
-  EXPECT_EQ(lineas("Devengamiento"), "5-01-01-00-00-00-00 56.83 0.00; 2-01-01-01-00-00-00 0.00 56.83");
-  EXPECT_EQ(consulta("select saldo || ' ' || tasa || ' ' || desde || ' ' || hasta from devengo"),
-            "11000.00 6.000000 2024-04-30 2024-05-31");
+  EXPECT_EQ(lineas("Devengamiento"),
+            "5-01-01-00-00-00-00 62.09 0.00; 2-01-01-01-00-00-00 0.00 57.83; 2-01-01-02-00-00-00 0.00 4.26");
+  EXPECT_EQ(consulta("select string_agg(saldo || ' ' || tasa || ' ' || desde || ' ' || hasta, '; ' order by "
+                     "origenid) from devengo"),
+            "11193.55 6.000000 2024-04-30 2024-05-31; 823.55 6.000000 2024-04-30 2024-05-31");
+  const struct {
+    const char *tipo, *fecha, *saldo;
+  } conInteres[] = {{"AV", "30/05/2024", "11000.00"},
+                    {"AV", "31/05/2024", "11057.83"},
+                    {"AV", "", "11957.83"},
+                    {"AI", "31/05/2024", "1706.26"}};
+  for (const auto& s : conInteres)
+    EXPECT_EQ(consulta(std::string("select saldodemovr(max(socioid), '") + s.tipo + "', '" + s.fecha +
+                       "', 0) from socio"),
+              s.saldo)
+        << s.tipo << " al " << s.fecha;
+  // It moved no cash: the day's cut of the series shows nothing.
+  EXPECT_EQ(valor("select count(*) from cortecaja('A1', '31/05/2024', 0)"), "0");
 }
 
 // Each accrual reads its final date as the final one, whichever order its
@@ -157,6 +195,130 @@ TEST_F(DevengamientoTest, CadaDevengamientoLeeSuFechaFinal) {
                                   {"Error en Validación", nada},
                                   {"Devengar Intereses", kQ1},
                                   {"Error en Validación", nada}}));
+}
+
+// No day after today accrues: a final date of tomorrow is refused.
+TEST_F(DevengamientoTest, UnaFechaFinalFuturaSeRechaza) {
+  const std::string texto = (today() + 1).AsDMY();
+  devenga<DevengaInteres_Window>(texto.c_str(), texto.c_str());
+  EXPECT_EQ(cajasNuevas(),
+            (Cajas{{"Devengar Intereses", kQ1},
+                   {"Error en Validación", "La fecha final " + texto +
+                                               " es posterior a hoy: solo se devengan dias transcurridos"}}));
+  EXPECT_EQ(consulta("select count(*) from polizas"), "0");
+}
+
+// 10,000.00 at 18 % granted on 31 March 2024 in two instalments (4,000.00
+// due 10 May 2024, 6,000.00 due 31 March 2025), of which 3,999.50 of
+// capital was paid on 11 April (a receipt of another teller): the first
+// instalment stays 0.50 short.
+class DevengoPrestamoTest : public DevengamientoTest {
+protected:
+  void SetUp() override {
+    DevengamientoTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecutaAdmin(
+        "update tipoprestamo set cuentaactivo = '1-03-02-01-00-00-00', cuentaintnormal = "
+        "'4-01-01-00-00-00-00', cuentaintdevnocobres = '4-01-03-00-00-00-00';"
+        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('00', "
+        "'Abono', "
+        "'N');"
+        "update parametros set cuentacaja = '1-01-01-02-00-00-00'");
+    prestamo("PR01", 10000, 18, "2024-03-31", "2024-05-10");
+    ejecutaAdmin(
+        "update amortizaciones set importeamortizacion = 4000, interesnormal = 300;"
+        "insert into amortizaciones (prestamoid, numamortizacion, fechadepago, importeamortizacion) "
+        "select prestamoid, 2, '2025-03-31', 6000 from prestamos;"
+        "update prestamos set saldoprestamo = 6000.50;"
+        "update amortizaciones set abonopagado = 3999.50 where numamortizacion = 1;"
+        "do $$ declare p bigint := polizaautomatica('A1', '2024-04-11', 'Poliza Aut. de caja'); "
+        "x prestamos; begin select * into x from prestamos; "
+        "insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, "
+        "prestamoid, fecha, debe, capital) values (x.socioid, '00', p, 1, 'X1', "
+        "lineapolizaautomatica(p, '1-01-01-02-00-00-00', 3999.50, 0, 'caja'), x.prestamoid, '2024-04-11', "
+        "3999.50, 3999.50); perform lineapolizaautomatica(p, '1-03-02-01-00-00-00', 0, 3999.50, 'caja', "
+        "null, x.prestamoid); end $$");
+    for (const char* fecha : {"30/04/2024", "31/08/2024", "30/09/2024"}) precierre(fecha);
+    cajasNuevas();
+  }
+  // The teller collects interest on the loan through the cash desk.
+  std::string cobraInteres(const char* importe) {
+    return valor(std::string("select polizaid from registramovcaja((select socioid from prestamos), 'A1', "
+                             "'1-01-01-02-00-00-00', '[{\"tipo\":\"00\",\"debe\":") +
+                 importe + ",\"intnormal\":" + importe +
+                 ",\"prestamoid\":' || (select prestamoid from prestamos) || '}]', '[]')");
+  }
+  std::string lineasDe(const std::string& poliza) {
+    return consulta(
+        "select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber, '; ' order by "
+        "nummovimiento) from movipolizas where referencia_pol = " +
+        poliza);
+  }
+};
+
+// Each day accrues on that day's capital: 10 days (1-10 April) of
+// 10,000.00 and 20 of 6,000.50, 220,010.00 x 18 % / 36000 = 110.005, up to
+// 110.01. From 9 August the first instalment is more than 90 days overdue:
+// August accrues its first 8 days, 48,004.00 x 18 % / 36000 = 24.002, and
+// September nothing.
+TEST_F(DevengoPrestamoTest, DevengaElCapitalDeCadaDiaHastaPasarAVencida) {
+  devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
+  devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
+  devenga<DevengaInteres_Window>("01/09/2024", "30/09/2024");
+  EXPECT_EQ(cajasNuevas(), (Cajas{{"Devengar Intereses", kQ1},
+                                  {"Intereses Devengados", "Transacción Exitosa (con horas)"},
+                                  {"Devengar Intereses", kQ1},
+                                  {"Intereses Devengados", "Transacción Exitosa (con horas)"},
+                                  {"Devengar Intereses", kQ1},
+                                  {"Error en Validación", "No hay intereses por devengar al 30/09/2024"}}));
+  EXPECT_EQ(lineas("Devengamiento"),
+            "1-06-01-00-00-00-00 110.01 0.00; 4-01-03-00-00-00-00 0.00 110.01; "
+            "1-06-01-00-00-00-00 24.00 0.00; 4-01-03-00-00-00-00 0.00 24.00");
+}
+
+// Interest collected settles the accrued receivable first (134.01 of the
+// 150.00) and only the rest is income; once the receivable is settled, the
+// next collection is all income. A cancelled receipt puts it back.
+TEST_F(DevengoPrestamoTest, ElInteresCobradoSaldaPrimeroElDevengado) {
+  devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
+  devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
+  otorga({"0601", "CANCMOV"});
+  EXPECT_EQ(
+      lineasDe(cobraInteres("150")),
+      "1-01-01-02-00-00-00 150.00 0.00; 1-06-01-00-00-00-00 0.00 134.01; 4-01-01-00-00-00-00 0.00 15.99");
+  EXPECT_EQ(lineasDe(cobraInteres("20")), "1-01-01-02-00-00-00 20.00 0.00; 4-01-01-00-00-00-00 0.00 20.00");
+  EXPECT_EQ(valor("select string_agg(intnormal::text, ' ' order by movicajaid) from movicaja where "
+                  "fecha = current_date"),
+            "150.00 20.00");
+  // The receivable of the loan nets to nothing: accrued 134.01, collected 134.01.
+  EXPECT_EQ(consulta("select sum(debe) - sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
+            "0.00");
+
+  valor("select spcancelamovimiento('A1', 2, '')");
+  valor("select spcancelamovimiento('A1', 1, '')");
+  EXPECT_EQ(lineasDe(cobraInteres("40")), "1-01-01-02-00-00-00 40.00 0.00; 1-06-01-00-00-00-00 0.00 40.00");
+}
+
+// Cancelling an accrual voucher takes its days back, so running the month
+// again accrues them again; the older of two is refused until the later
+// one is cancelled, naming it.
+TEST_F(DevengoPrestamoTest, CancelarLaPolizaDeDevengoPermiteCorrerloOtraVez) {
+  devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
+  devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
+  otorga({"0304", "0306"});
+  const std::string abril = consulta("select min(polizaid) from devengo");
+  const std::string agosto = consulta("select max(polizaid) from devengo");
+  EXPECT_EQ(error("select cancelapoliza(" + abril + ", '')"),
+            "La poliza es de un devengamiento de intereses con otro posterior: cancele primero la poliza " +
+                agosto);
+  valor("select cancelapoliza(" + agosto + ", '')");
+  valor("select cancelapoliza(" + abril + ", '')");
+  EXPECT_EQ(consulta("select count(*) from devengo"), "0");
+  cajasNuevas();
+  devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
+  EXPECT_EQ(cajasNuevas(), (Cajas{{"Devengar Intereses", kQ1},
+                                  {"Intereses Devengados", "Transacción Exitosa (con horas)"}}));
+  EXPECT_EQ(consulta("select string_agg(interes::text, ' ') from devengo"), "110.01");
 }
 
 class CierreTest : public PeriodosTest {
@@ -304,6 +466,36 @@ TEST_F(CierreEjercicioTest, LlevaElResultadoALaCuentaYAbreElSiguienteEjercicio) 
   EXPECT_EQ(cajasNuevas(), con("Error en Validación", "El ejercicio 2024 ya esta cerrado"));
 }
 
+// The closed year has every period closed, 13 included, and none of them
+// opens again: an expense posted into period 13 afterwards is refused, so
+// the opening balances of 2025 stay the closing ones of 2024.
+TEST_F(CierreEjercicioTest, UnEjercicioCerradoNoSeReabreNiAceptaCorrecciones) {
+  ejecutaAdmin("insert into periodo (ejercicio, periodo, estatus) values (2024, 12, 'C')");
+  cierra("3-02-03");
+  EXPECT_EQ(consulta("select count(*) || ' ' || bool_and(estatus = 'C') from periodo where ejercicio = 2024"),
+            "13 true");
+
+  Cierre_Window dialogo(caja);
+  dialogo.create();
+  campoDe(&dialogo, "Ejercicio:")->setText("2024");
+  campoDe(&dialogo, "Periodo:")->setText("12");
+  cajasNuevas();
+  respuestas.respondeSi();
+  manda(&dialogo, Cierre_Window::ID_ABRE);
+  EXPECT_EQ(
+      cajasNuevas(),
+      (Cajas{{"Abrir el Periodo", "Esta Usted seguro de Correr el PROCESO ?"},
+             {"Error en Validación", "El ejercicio 2024 esta cerrado: su periodo 12 no se puede abrir"}}));
+  EXPECT_EQ(consulta("select estatus from periodo where ejercicio = 2024 and periodo = 12"), "C");
+
+  PGresult* r = PQexec(admin.get(), "select polizaautomatica('A1', '2024-12-31', 'correccion', 13)");
+  EXPECT_STREQ(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY), "El periodo 13/2024 esta cerrado");
+  PQclear(r);
+  EXPECT_EQ(consulta("select saldo from saldoinicial where ejercicio = 2025 and cuentaid = "
+                     "'1-01-01-01-00-00-00'"),
+            "87000.00");
+}
+
 // Two branches on the same chart; the other branch moved 400.00 from
 // other income into its till in April 2024 (and cancelled another
 // voucher), and this one posted 750.00 of its own.
@@ -353,6 +545,27 @@ TEST_F(ConsolidacionTest, TraeElPeriodoDeLasOtrasSucursalesUnaVez) {
   EXPECT_EQ(cajasNuevas(),
             con("Error en Validación", "La poliza de consolidacion del periodo 4/2024 ya fue generada"));
   EXPECT_EQ(consulta("select count(*) from polizas where concepto_poliza like 'Consolidacion%'"), "1");
+
+  // The consolidated balance counts norte's 400.00 once, beside centro's
+  // own 750.00, though centro now holds a copy of it.
+  EXPECT_EQ(valor("select cargos_acum_ejer || ' ' || (select abonos_acum_ejer from consolidabalanza(2024, 4) "
+                  "where cuentaid = '4-03-00-00-00-00-00') from consolidabalanza(2024, 4) where cuentaid = "
+                  "'1-01-01-01-00-00-00'"),
+            "1150.00 1150.00");
+}
+
+// Cancelling the consolidation voucher takes its period back: it can be
+// generated again.
+TEST_F(ConsolidacionTest, CancelarLaPolizaPermiteGenerarlaOtraVez) {
+  corre();
+  otorga({"0304", "0904"});
+  valor("select cancelapoliza(polizaid, '') from consolidacion");
+  cajasNuevas();
+  corre();
+  EXPECT_EQ(cajasNuevas(), con("Poliza de Consolidación", "Transacción Exitosa (con horas)"));
+  EXPECT_EQ(consulta("select count(*) || ' ' || count(*) filter (where cancelada) from polizas where "
+                     "concepto_poliza like 'Consolidacion%'"),
+            "2 1");
 }
 
 TEST_F(ConsolidacionTest, SoloLaPrimeraSucursalLaGenera) {

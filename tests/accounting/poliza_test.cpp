@@ -88,8 +88,11 @@ struct CasoCuadre {
 
 // Each amount counts rounded half up to cents; a deleted line doesn't count.
 TEST_F(PolizaTest, ElCuadreCuentaCentavos) {
-  const CasoCuadre casos[] = {
-      {100.004, 100.00, true}, {100.01, 100.00, false}, {1.005, 1.00, true}, {0.005, 0.01, true}};
+  const CasoCuadre casos[] = {{100.004, 100.00, true},
+                              {100.01, 100.00, false},
+                              {1.005, 1.01, true},
+                              {1.005, 1.00, false},
+                              {0.005, 0.01, true}};
   for (const CasoCuadre& caso : casos) {
     cPoliza poliza = polizaDeVentanilla();
     cPoliza::MoviPolizas.clear();
@@ -104,19 +107,20 @@ TEST_F(PolizaTest, ElCuadreCuentaCentavos) {
   }
 }
 
-// The server stores the cents the client counted: 1.005 is 1.00 for both,
-// so the voucher the client found balanced is balanced in the database too.
+// The server stores the cents the client counted: 1.005 is 1.01 for both,
+// as round(numeric, 2) has it, so the voucher the client found balanced is
+// balanced in the database too.
 TEST_F(PolizaTest, ElServidorRecibeLosCentavosQueElClienteSumo) {
   cPoliza poliza = polizaDeVentanilla();
   poliza.Consecutivo();
   cPoliza::MoviPolizas[0] = linea(cuentas::bancos, 1.005, 0);
-  cPoliza::MoviPolizas[1] = linea(cuentas::caja, 0, 1.00);
+  cPoliza::MoviPolizas[1] = linea(cuentas::caja, 0, 1.01);
   TrazaSentencias traza(conn);
   poliza.AddNew();
-  EXPECT_EQ(valor("select sum(debe) || '/' || sum(haber) from movipolizas"), "1.00/1.00");
+  EXPECT_EQ(valor("select sum(debe) || '/' || sum(haber) from movipolizas"), "1.01/1.01");
   bool enviado = false;
   for (const std::string& s : traza.sentencias())
-    if (s.find("spimovipoliza") != std::string::npos && s.find(",1.00,0.00,") != std::string::npos)
+    if (s.find("spimovipoliza") != std::string::npos && s.find(",1.01,0.00,") != std::string::npos)
       enviado = true;
   EXPECT_TRUE(enviado);
 }

@@ -100,6 +100,65 @@ TEST_F(Cancelacion, LosPagosDeUnPrestamoSeCancelanDelUltimoAlPrimero) {
   EXPECT_EQ(estado(prestamo), inicial);
 }
 
+// A deposit of 500.00 of which 300.00 was drawn since cannot be cancelled
+// (the member would hold -300.00) until the withdrawal is; then both go.
+TEST_F(Cancelacion, UnDepositoYaRetiradoSeCancelaDespuesDelRetiro) {
+  const long depositado = registra({deposito("AH", 500)});
+  const long retirado = registra({retiro("AH", 300)});
+  const std::string antes = huella();
+  EXPECT_EQ(cancela(depositado),
+            sqlf("Cancelar el folio CA-%li deja al socio con saldo negativo en AH: cancele "
+                 "primero los retiros posteriores",
+                 depositado));
+  EXPECT_EQ(huella(), antes);
+  EXPECT_EQ(cancela(retirado), "");
+  EXPECT_EQ(cancela(depositado), "");
+  EXPECT_EQ(valor(sqlf("select coalesce(sum(saldo), 0) from spssaldosmov(%li)", socioId)), "0");
+}
+
+// Each loan payment of the counter is one row of the loan's payment history
+// (folio, split, the calculation date and the date of the payment before),
+// which the recovery report and the position at a date read: 150.00
+// collected yesterday (100.00 capital, 50.00 interest) and 200.00 of capital
+// today. Cancelling today's receipt takes its row away with it.
+TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
+  const long prestamo = otorgaPrestamoEn(2025);
+  const auto alDia = [this](int dias) {
+    ejecuta(
+        sqlf("update parametros set fechacalculo = current_date - %i where usuarioid = session_user", dias));
+  };
+  const auto historia = [this] {
+    return filas(
+        "select referenciapagoprestamo, seriepagoprestamo, capitalpagoprestamo, interespagoprestamo,"
+        " moratoriospagoprestamo, ivapagoprestamo, current_date - fechapago, current_date - fechapagoanterior"
+        " from pagoprestamo order by pagoprestamoid");
+  };
+  const auto recuperado = [this] {
+    return valor("select capital || '/' || interes from recuperacion(null, null, '', '')");
+  };
+  const auto saldoAl = [this, prestamo](int dias) {
+    return valor(sqlf("select saldo from posicionprestamos(current_date - %i) where prestamoid = %li", dias,
+                      prestamo));
+  };
+  const std::string otorgado = valor("select current_date - date '2025-01-01'");
+  alDia(1);
+  const long ayer = registra({pago(prestamo, 100, 50)});
+  alDia(0);
+  const long hoy = registra({pago(prestamo, 200, 0)});
+  EXPECT_EQ(historia(), (Filas{{std::to_string(ayer), "CA", "100.00", "50.00", "0.00", "0.00", "1", otorgado},
+                               {std::to_string(hoy), "CA", "200.00", "0.00", "0.00", "0.00", "0", "1"}}));
+  EXPECT_EQ(recuperado(), "300.00/50.00");
+  EXPECT_EQ(saldoAl(2), "10000.00");
+  EXPECT_EQ(saldoAl(1), "9900.00");
+  EXPECT_EQ(saldoAl(0), "9700.00");
+
+  EXPECT_EQ(cancela(hoy), "");
+  EXPECT_EQ(historia(),
+            (Filas{{std::to_string(ayer), "CA", "100.00", "50.00", "0.00", "0.00", "1", otorgado}}));
+  EXPECT_EQ(recuperado(), "100.00/50.00");
+  EXPECT_EQ(saldoAl(0), "9900.00");
+}
+
 // A disbursement cancelled gives the loan's amount back to be paid out
 // again: neither the original nor its reversal counts as disbursed.
 TEST_F(Cancelacion, ElDesembolsoCanceladoNoCuentaComoEntregado) {

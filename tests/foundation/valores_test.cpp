@@ -38,7 +38,7 @@ TEST(Importe, EscribeRedondeadoConSeparadores) {
       {-0.5, "-0.50"},
       {-999.999, "-1,000.00"},
       {0.125, "0.13"},
-      {-0.125, "-0.12"},
+      {-0.125, "-0.13"},
   };
   for (const Caso& c : casos) EXPECT_STREQ(CurrencyField(c.monto).get().text(), c.texto) << c.monto;
 }

@@ -129,6 +129,15 @@ TEST_F(PagoGrupalTest, LaBonificacionCondonaInteresMoratorio) {
 // The whole dues applied with a savings deposit per member: each loan's
 // balance falls by its capital, every voucher balances, the cash lines are
 // under the folio, and the folio's sum counts the savings.
+// The loan payments of the folio's cash lines that the loans' payment
+// history holds with the same split, over the rows it holds.
+constexpr const char* kPagosEnLaHistoria =
+    "select (select count(*) from movicaja m join pagoprestamo g on g.polizaid = m.polizaid"
+    "  and g.prestamoid = m.prestamoid and g.capitalpagoprestamo = m.capital"
+    "  and g.interespagoprestamo = m.intnormal and g.moratoriospagoprestamo = m.intmoratorio"
+    "  and g.ivapagoprestamo = m.iva and g.referenciapagoprestamo = m.referenciacaja::text"
+    " where m.tipomovimientoid = '00') || '/' || (select count(*) from pagoprestamo)";
+
 TEST_F(PagoGrupalTest, AplicarAbonaCadaPrestamoYDepositaElAhorro) {
   const std::vector<FilaPagoGrupal> aplicadas = filasDe(kAbono, 0, {100, 0, 25.5});
   const std::string antes = saldos();
@@ -158,6 +167,7 @@ TEST_F(PagoGrupalTest, AplicarAbonaCadaPrestamoYDepositaElAhorro) {
       "100.00 25.50");
   EXPECT_EQ(centavos(valor("select sumafoliogrupal(1, 'CA')")), total);
   EXPECT_EQ(valor("select nextreferencia('CA')"), "2");
+  EXPECT_EQ(valor(kPagosEnLaHistoria), "3/3");
 }
 
 // A refused row (the company's group savings type does not exist) rolls
@@ -243,11 +253,44 @@ TEST_F(PagoGrupalTest, CancelarElFolioRestauraLosPrestamos) {
             "0");
   EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
   EXPECT_EQ(valor("select string_agg(distinct estatusmovicaja, '') from movicaja"), "C");
+  EXPECT_EQ(cuenta("pagoprestamo"), 0);
   EXPECT_EQ(valor("select sumafoliogrupal(1, 'CA')"), "0.00");
   EXPECT_NE(error("select cancelafoliogrupal(1, 'CA')").find("El folio grupal 1 ya esta cancelado"),
             std::string::npos);
   EXPECT_NE(error("select cancelafoliogrupal(9, 'CA')").find("No se encontro el folio especificado"),
             std::string::npos);
+}
+
+// The reversing vouchers of a cancelled folio are registered as reversals,
+// so neither the payment of capital nor its reversal counts as money lent:
+// each loan may still be disbursed in full. The cancellation runs as a
+// teller holding the folio cancellation's module.
+TEST_F(PagoGrupalTest, UnFolioCanceladoNoCuentaComoDesembolso) {
+  const char* capitales[] = {"500", "300", "200"};
+  for (int i = 0; i < 3; ++i) debeSoloCapital(prestamos[i], capitales[i]);
+  aplica(kAbono, filasDe(kAbono, 1000));
+  ASSERT_EQ(valor("select string_agg(capital::text, ' ' order by prestamoid) from movicaja"),
+            "500.00 300.00 200.00");
+
+  const std::string rol = nombreBase + "_canfg";
+  ejecuta("create role " + rol +
+          " login password 'Clave.2025' in role usuarios;"
+          "insert into modulo values ('CANFGRUPO', '') on conflict do nothing;"
+          "insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('CANFGRUPO', '" +
+          rol + "', 'S')");
+  {
+    const ConexionPropia cajero = conecta(rol, "Clave.2025");
+    PQclear(PQexec(cajero.get(), (std::string("set search_path to public, ") + esquema()).c_str()));
+    PGresult* r = PQexec(cajero.get(), "select cancelafoliogrupal(1, 'CA')");
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+  }
+  ejecuta("drop role " + rol);
+  EXPECT_EQ(valor("select string_agg(s.suma::text, ' ' order by p.prestamoid) from prestamos p "
+                  "cross join sumaactivoprestamo(p.referenciaprestamo) s"),
+            "0.00 0.00 0.00");
+  EXPECT_EQ(valor("select count(*) = (select count(distinct polizaid) from movicaja) from polizareversa"),
+            "t");
 }
 
 // A folio whose loans were paid again afterwards is not cancelled: putting

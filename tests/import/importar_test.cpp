@@ -169,6 +169,13 @@ TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
                  " from movicaja m where movicajaid = %li",
                  id)),
       "0.00");
+  EXPECT_EQ(filas(sqlf("select g.capitalpagoprestamo, g.interespagoprestamo, g.moratoriospagoprestamo,"
+                       " g.ivapagoprestamo from pagoprestamo g join movicaja m on m.polizaid = g.polizaid"
+                       " where m.movicajaid = %li",
+                       id)),
+            (Filas{{"525.00", adeudo[2], adeudo[0],
+                    pesos(std::llround(100 * (std::stod(adeudo[1]) + std::stod(adeudo[3]))))}}));
+  EXPECT_EQ(cuenta("pagoprestamo"), 1);
 
   const std::string antes = huellaImportacion();
   struct Caso {

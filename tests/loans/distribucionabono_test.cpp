@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/dinero.h"
 #include "loans/distribucionabono.h"
 
 // The split of a partial payment and the settlement, without a window or a
@@ -22,6 +23,7 @@ public:
   Bonificaciones descuentosPedidos;
   int amortizacionesPedidas = -1;
   double restoPedido = 0;
+  double tasaIvaInteres = 0.15;
 
   AutorizacionBonificacion Autorizacion(double) override { return autorizacion; }
   CargosAbono Cargos(long, const Bonificaciones& b) override {
@@ -35,18 +37,10 @@ public:
     restoPedido = resto;
     return amortizaciones;
   }
+  double TasaIvaInteres(long) override { return tasaIvaInteres; }
 };
 
 constexpr long kPrestamo = 17;
-
-TEST(Round2, RedondeaAMitadArribaSobreElValorDecimal) {
-  const struct {
-    double monto, esperado;
-  } casos[] = {{1.005, 1.01}, {2.675, 2.68},   {1.004999, 1.0},          {12.345, 12.35},
-               {0.125, 0.13}, {-1.005, -1.01}, {1234567.895, 1234567.9}, {43.478260869, 43.48},
-               {0, 0},        {100, 100}};
-  for (const auto& caso : casos) EXPECT_DOUBLE_EQ(round2(caso.monto), caso.esperado) << caso.monto;
-}
 
 struct Caso {
   const char* nombre;
@@ -177,11 +171,53 @@ TEST(DistribucionAbono, EnCascada) {
   }
 }
 
+// Every payment from 0.01 to 700.00 on a loan owing collection charges,
+// arrears and interest (VAT at 16 %, the instalments' VAT rounded per
+// instalment): the lines add up to the cash to the cent, no capital is paid
+// while interest or arrears are owed, and the interest's VAT is the one
+// the cash desk's posting computes: the cash for interest over 1.16,
+// rounded, is the interest.
+TEST(DistribucionAbono, CadaPagoCuadraConLaCaja) {
+  ConsultasFijas consultas;
+  consultas.tasaIvaInteres = 0.16;
+  consultas.cargos = {23.45, 3.75, 0, 0, 0, 0, 0};
+  const AdeudoPrestamo adeudo{kPrestamo, 2000, 174.03, 311.11, 87.77, 63.81};
+  DistribucionAbono d(adeudo, {1, 0, 0, 0.16}, consultas);
+  const long long interesDebido = 31111 + 8777;
+  int revisados = 0;
+  for (long long centavos = 1; centavos <= 70000; ++centavos) {
+    CapturaAbono captura;
+    captura.Pago = Dinero::deCentavos(centavos).aReal();
+    const ResultadoAbono r = d.Distribuye(captura);
+    ASSERT_TRUE(r.Completo) << centavos;
+    const MontosAbono& m = r.Montos;
+    const auto c = [](double x) { return Dinero::deReal(x).centavos(); };
+    const long long suma = c(m.Capital) + c(m.IntNormal) + c(m.IntMoratorio) + c(m.Iva) + c(m.Cobranza) +
+                           c(m.IvaCobranza) + c(m.Comisiones) + c(m.IvaComisiones) + c(m.Seguro) +
+                           c(m.IvaSeguro) + c(m.Ahorro);
+    ASSERT_EQ(suma, centavos) << "the lines of " << centavos << " cents";
+    const long long interes = c(m.IntNormal) + c(m.IntMoratorio);
+    if (interes < interesDebido) {
+      ASSERT_EQ(c(m.Capital), 0) << centavos;
+      ASSERT_EQ(Dinero::deCentavos(interes + c(m.Iva)).entre(Decimal::deTexto("1.16")).centavos(), interes)
+          << centavos;
+    } else {
+      ASSERT_EQ(c(m.Iva), 6381) << centavos;
+    }
+    if (c(m.IntNormal) > 0) {
+      ASSERT_EQ(c(m.IntMoratorio), 8777) << "arrears first, " << centavos;
+    }
+    ++revisados;
+  }
+  EXPECT_EQ(revisados, 70000);
+}
+
 // The officer's discounts and the punctual-payment bonus come off the
 // interest before the split; the posted discount number is the
-// authorisation's. Nor 300, Mor 40, Iva 51, Bn 100, Bm 40: the arrears are
-// forgiven, the ordinary interest is 200.00 with 30.00 of VAT, and the
-// rest of 2,000.00 goes to capital.
+// authorisation's. Nor 300, Mor 40, Iva 51 (the loan's 15 %), Bn 100,
+// Bm 40: the arrears are forgiven, the ordinary interest is 200.00 with
+// 30.00 of VAT at the loan's rate, and the rest of 2,000.00 goes to
+// capital.
 TEST(DistribucionAbono, ConBonificacionAutorizada) {
   ConsultasFijas consultas;
   consultas.autorizacion = {true, kPrestamo, {90, 40, 5, 0, 0, 0}};
@@ -303,7 +339,7 @@ TEST(DistribucionAbono, Liquidacion) {
   consultas.cargosLiquidacion = {0, 0, 0, 0, 12, 1.92, 0};
   DistribucionAbono d({kPrestamo, 2500, 300, 40, 0, 6.40}, {}, consultas);
   ResultadoAbono r = d.Liquida();
-  EXPECT_DOUBLE_EQ(round2(r.TotalLiquidacion), 2560.32);
+  EXPECT_DOUBLE_EQ(r.TotalLiquidacion, 2560.32);
   EXPECT_DOUBLE_EQ(r.SaldoNuevo, 0);
   MontosAbono esperado = pagado(40, 0, 6.40, 2500);
   esperado.Seguro = 12;
@@ -313,7 +349,7 @@ TEST(DistribucionAbono, Liquidacion) {
   consultas.cargosLiquidacion = {0, 0, 0, 0, 0, 0, -5};
   DistribucionAbono conAhorro({kPrestamo, 1000, 300, 20, 0, 3}, {}, consultas);
   r = conAhorro.Liquida();
-  EXPECT_DOUBLE_EQ(round2(r.TotalLiquidacion), 1018);
+  EXPECT_DOUBLE_EQ(r.TotalLiquidacion, 1018);
   EXPECT_DOUBLE_EQ(r.Montos.Ahorro, -5);
 }
 

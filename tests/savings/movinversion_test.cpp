@@ -21,6 +21,8 @@ TEST(Ide, SeCobraSobreLoQueExcedeElExentoDelMes) {
   };
   for (const Caso& c : casos)
     EXPECT_DOUBLE_EQ(CalculaIde(c.delMes, c.efectivo, 15000, 0.02), c.ide) << c.delMes << " + " << c.efectivo;
+  // 15,001.50 at 3 % is 450.045: half a cent goes up.
+  EXPECT_DOUBLE_EQ(CalculaIde(15001, 15001.50, 15000, 0.03), 450.05);
 }
 
 using Movimiento = InversionBDTest;
@@ -181,6 +183,8 @@ TEST_F(Movimiento, ElInteresDevengadoSePagaDelPasivoYNoSeVuelveAGastar) {
   };
   for (const Caso& c : casos) {
     const long id = inviertePagada(c.capital, c.tasa, c.dias, c.vence);
+    // Paid in on the day it was opened: interest runs from then.
+    ejecuta(sqlf("update movinversion set fecha = current_date - %i where inversionid = %li", c.dias, id));
     ejecuta(
         sqlf("insert into precierreperiodo (ejercicio, periodo, fechacierre)"
              "  select extract(year from f), extract(month from f), f from (values (current_date - %i)) v (f)"
@@ -232,6 +236,32 @@ TEST_F(Movimiento, ElVencimientoRenuevaOTraspasaUnaSolaVez) {
   EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movipolizas") +
                 valor("select count(*) from inversion") + valor("select count(*) from movinversion"),
             antes);
+}
+
+// What an investment sends to savings is the member's savings: at
+// maturity 5,000.00 at 9 % for 91 days (interest 113.75) whole, and of
+// 8,000.00 renewed the net interest 8,000.00 x 9 x 91 / 36000 = 182.00;
+// paid out to date 20,000.00 at 9 % for 30 days, 150.00. The member's
+// balance, its balance to today and the deposit account agree at 5,445.75,
+// and the receipt is undone from the investment, not at the counter.
+TEST_F(Movimiento, LoQueVaAlAhorroLlegaAlSaldoDelSocio) {
+  ejecuta("update empresa set calculaisrinversion = 0; update tipomovimiento set aplicasaldo = 'S';");
+  ASSERT_TRUE(VenceInversion(inviertePagada(5000, 9, 91, 0, 0)).liquidada);
+  ASSERT_TRUE(VenceInversion(inviertePagada(8000, 9, 91, 0, 2)).liquidada);
+  const long aDiario = inviertePagada(20000, 9, 30, 60);
+  valor(sqlf("select folio from retirointeresinversion(%li, 1)", aDiario));
+
+  EXPECT_EQ(filas(sqlf("select tipomovimientoid, saldo from spssaldosmov(%li)", socioId)),
+            (std::vector<std::vector<std::string>>{{"AH", "5445.75"}}));
+  EXPECT_EQ(valor(sqlf("select saldodemovr(%li, 'AH', to_char(current_date, 'DD/MM/YYYY'), 0)", socioId)),
+            "5445.75");
+  EXPECT_EQ(valor(sqlf("select sum(haber - debe) from movipolizas where cuentaid = '%s'", kAhorro)),
+            "5445.75");
+  const std::vector<std::string> recibo =
+      filas(sqlf("select seriecaja, referenciacaja from movicaja where inversionid = %li", aDiario)).at(0);
+  EXPECT_EQ(
+      error(sqlf("select spcancelamovimiento('%s', %s, 'x')", recibo[0].c_str(), recibo[1].c_str())),
+      "El folio " + recibo[0] + "-" + recibo[1] + " es de una inversion: se cancela desde la inversion");
 }
 
 // A teller without the module of the process writes nothing.

@@ -1,0 +1,305 @@
+#include "invariantes.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+// Every query reads the branch its session is on. A ledger balance is the
+// sum of the lines of vouchers that stand (not cancelled); account codes are
+// compared without their padding.
+const std::vector<Invariante> kInvariantes = {
+    {"poliza_cuadrada", Modo::ComoAlInicio,
+     "select l.referencia_pol::text, (sum(l.debe) - sum(l.haber))::text from movipolizas l"
+     " group by l.referencia_pol having sum(l.debe) <> sum(l.haber)"},
+
+    // A closed period's vouchers, lines and amounts stay as they were when
+    // it closed, and so do the balances the close stored.
+    {"periodo_cerrado_sin_movimientos", Modo::Inmutable,
+     "select p.ejercicio || '/' || p.periodo,"
+     "       (select count(*) || ' ' || coalesce(sum(l.debe), 0) || ' ' || coalesce(sum(l.haber), 0)"
+     "          from polizas z join movipolizas l on l.referencia_pol = z.polizaid"
+     "         where z.ejercicio = p.ejercicio and z.periodo = p.periodo and not z.cancelada)"
+     "       || ' / ' || (select count(*) || ' ' || coalesce(sum(s.saldofinal), 0) from saldoperiodo s"
+     "                     where s.ejercicio = p.ejercicio and s.periodo = p.periodo)"
+     "  from periodo p where p.estatus = 'C'"},
+
+    // A closed year has every one of its periods closed.
+    {"ejercicio_cerrado_con_periodos_abiertos", Modo::ComoAlInicio,
+     "select c.ejercicio::text, count(*)::text from cierreejercicio c cross join generate_series(1, 13) n"
+     "  where not exists (select 1 from periodo p where p.ejercicio = c.ejercicio and p.periodo = n"
+     "                      and p.estatus = 'C')"
+     "  group by c.ejercicio"},
+
+    // Per loan: what was paid out to it (standing cash disbursements, bank
+    // disbursements whose voucher stands) less the capital the loan book
+    // shows paid, against its lines on the type's portfolio accounts.
+    {"cartera_por_prestamo", Modo::ComoAlInicio,
+     "with entregado as ("
+     "  select p.prestamoid,"
+     "         coalesce((select sum(m.haber) from movicaja m where m.prestamoid = p.prestamoid"
+     "                     and m.tipomovimientoid = 'RM' and m.estatusmovicaja = 'A'), 0)"
+     "         + coalesce((select sum(l.haber) from movibanco b"
+     "                       join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+     "                       join movipolizas l on l.nummovimiento = b.movipolizaid"
+     "                      where b.prestamoid = p.prestamoid), 0) as importe"
+     "    from prestamos p),"
+     " mayor as ("
+     "  select p.prestamoid, coalesce(sum(l.debe - l.haber), 0) as saldo"
+     "    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+     "    left join movipolizas l on l.prestamoid = p.prestamoid"
+     "         and rtrim(l.cuentaid) in (rtrim(t.cuentaactivo), rtrim(t.cuentaactivovencida))"
+     "         and not exists (select 1 from polizas z where z.polizaid = l.referencia_pol and z.cancelada)"
+     "   group by p.prestamoid)"
+     "select p.referenciaprestamo::text, (e.importe - (p.montoprestamo - p.saldoprestamo) - m.saldo)::text"
+     "  from prestamos p join entregado e using (prestamoid) join mayor m using (prestamoid)"
+     " where e.importe - (p.montoprestamo - p.saldoprestamo) <> m.saldo"},
+
+    // Per portfolio account of the loan types: the ledger against the
+    // capital the loans of those types owe (as above), so nothing reaches
+    // the account without its loan.
+    {"cartera_por_cuenta", Modo::ComoAlInicio,
+     "with libro as ("
+     "  select rtrim(t.cuentaactivo) as cuenta,"
+     "         sum(coalesce((select sum(m.haber) from movicaja m where m.prestamoid = p.prestamoid"
+     "                         and m.tipomovimientoid = 'RM' and m.estatusmovicaja = 'A'), 0)"
+     "             + coalesce((select sum(l.haber) from movibanco b"
+     "                           join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+     "                           join movipolizas l on l.nummovimiento = b.movipolizaid"
+     "                          where b.prestamoid = p.prestamoid), 0)"
+     "             - (p.montoprestamo - p.saldoprestamo)) as saldo"
+     "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
+     "   group by rtrim(t.cuentaactivo)),"
+     " mayor as ("
+     "  select rtrim(l.cuentaid) as cuenta, sum(l.debe - l.haber) as saldo"
+     "    from movipolizas l join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "   where rtrim(l.cuentaid) in (select cuenta from libro)"
+     "     and z.polizaid not in (select polizaid from consolidacion) group by rtrim(l.cuentaid))"
+     "select b.cuenta, (b.saldo - coalesce(m.saldo, 0))::text from libro b left join mayor m using (cuenta)"
+     " where b.saldo <> coalesce(m.saldo, 0)"},
+
+    // Per receivable account of the loan types: interest accrued and not
+    // yet collected (each loan's accruals less the interest its payments
+    // took, never below nothing) against the ledger.
+    {"interes_devengado_por_cobrar", Modo::ComoAlInicio,
+     "with libro as ("
+     "  select rtrim(t.cuentaintnormalnocob) as cuenta,"
+     "         sum(greatest(coalesce((select sum(d.interes) from devengo d"
+     "                                 where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+     "                      - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
+     "                                   where g.prestamoid = p.prestamoid), 0), 0)) as saldo"
+     "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
+     "   group by rtrim(t.cuentaintnormalnocob)),"
+     " mayor as ("
+     "  select rtrim(l.cuentaid) as cuenta, sum(l.debe - l.haber) as saldo"
+     "    from movipolizas l join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "   where l.prestamoid is not null and rtrim(l.cuentaid) in (select cuenta from libro)"
+     "   group by rtrim(l.cuentaid))"
+     "select b.cuenta, (b.saldo - coalesce(m.saldo, 0))::text from libro b left join mayor m using (cuenta)"
+     " where b.saldo <> coalesce(m.saldo, 0)"},
+
+    // The sum of loans disbursed never passes the loan's amount.
+    {"desembolso_dentro_del_monto", Modo::ComoAlInicio,
+     "select p.referenciaprestamo::text, (e.importe - p.montoprestamo)::text from prestamos p"
+     "  cross join lateral (select coalesce((select sum(m.haber) from movicaja m"
+     "                                       where m.prestamoid = p.prestamoid and m.tipomovimientoid = 'RM'"
+     "                                         and m.estatusmovicaja = 'A'), 0)"
+     "                             + coalesce((select sum(l.haber) from movibanco b"
+     "                                           join polizas z on z.polizaid = b.polizaid and not "
+     "z.cancelada"
+     "                                           join movipolizas l on l.nummovimiento = b.movipolizaid"
+     "                                          where b.prestamoid = p.prestamoid), 0) as importe) e"
+     " where e.importe > p.montoprestamo"},
+
+    // What the counter holds as lent on each loan (its asset debits, a
+    // reversed voucher and its reversal left out) is what was paid out.
+    {"activo_entregado", Modo::ComoAlInicio,
+     "select p.referenciaprestamo::text, (a.suma - e.importe)::text from prestamos p"
+     "  cross join lateral sumaactivoprestamo(p.referenciaprestamo) a"
+     "  cross join lateral (select coalesce((select sum(m.haber) from movicaja m"
+     "                                       where m.prestamoid = p.prestamoid and m.tipomovimientoid = 'RM'"
+     "                                         and m.estatusmovicaja = 'A'), 0)"
+     "                             + coalesce((select sum(l.haber) from movibanco b"
+     "                                           join polizas z on z.polizaid = b.polizaid and not "
+     "z.cancelada"
+     "                                           join movipolizas l on l.nummovimiento = b.movipolizaid"
+     "                                          where b.prestamoid = p.prestamoid), 0) as importe) e"
+     " where a.suma <> e.importe"},
+
+    // Per deposit account: the members' savings balances (the standing
+    // lines of the types that keep a balance) against the ledger.
+    {"ahorro_por_cuenta", Modo::ComoAlInicio,
+     "with libro as ("
+     "  select rtrim(t.cuentadeposito) as cuenta, sum(m.debe - m.haber) as saldo"
+     "    from movicaja m join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid"
+     "   where m.estatusmovicaja = 'A' and t.aplicasaldo = 'S' group by rtrim(t.cuentadeposito)),"
+     " mayor as ("
+     "  select rtrim(l.cuentaid) as cuenta, sum(l.haber - l.debe) as saldo"
+     "    from movipolizas l join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "   where rtrim(l.cuentaid) in (select cuenta from libro)"
+     "     and z.polizaid not in (select polizaid from consolidacion) group by rtrim(l.cuentaid))"
+     "select b.cuenta, (b.saldo - coalesce(m.saldo, 0))::text from libro b left join mayor m using (cuenta)"
+     " where b.saldo <> coalesce(m.saldo, 0)"},
+
+    // Each member's balance, as the counter reads it, is what their
+    // movements add up to, and never below nothing.
+    {"saldo_de_socio", Modo::ComoAlInicio,
+     "select m.socioid || '/' || m.tipomovimientoid,"
+     "       sum(m.debe - m.haber) || ' ' || coalesce((select s.saldo from spssaldosmov(m.socioid) s"
+     "                                                 where s.tipomovimientoid = m.tipomovimientoid), 0)"
+     "  from movicaja m join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid"
+     " where m.estatusmovicaja = 'A' and t.aplicasaldo = 'S'"
+     " group by m.socioid, m.tipomovimientoid"
+     " having sum(m.debe - m.haber) < 0"
+     "     or sum(m.debe - m.haber) <> coalesce((select s.saldo from spssaldosmov(m.socioid) s"
+     "                                           where s.tipomovimientoid = m.tipomovimientoid), 0)"},
+
+    // Per investment: its capital still held (once its deposit is posted)
+    // against its lines on the type's liability; one paid out owes no
+    // accrued interest, and one never paid in has no lines at all.
+    {"inversion_contra_pasivo", Modo::ComoAlInicio,
+     "select i.inversionid::text,"
+     "       (case when spspolizainversion(i.inversionid) = 1 then i.depositoinversion - i.retiroinversion"
+     "             else 0 end - coalesce(sum(l.haber - l.debe)"
+     "                                   filter (where rtrim(l.cuentaid) = rtrim(t.cuentapasivo)), 0))"
+     "       || ' ' || coalesce(sum(l.haber - l.debe)"
+     "                          filter (where rtrim(l.cuentaid) = rtrim(t.cuentaintinvernocob)), 0)"
+     "  from inversion i join tipoinversion t on t.tipoinversionid = i.tipoinversionid"
+     "  left join movipolizas l on l.inversionid = i.inversionid"
+     "       and not exists (select 1 from polizas z where z.polizaid = l.referencia_pol and z.cancelada)"
+     " group by i.inversionid, t.tipoinversionid"
+     " having case when spspolizainversion(i.inversionid) = 1 then i.depositoinversion - i.retiroinversion"
+     "            else 0 end <> coalesce(sum(l.haber - l.debe)"
+     "                                   filter (where rtrim(l.cuentaid) = rtrim(t.cuentapasivo)), 0)"
+     "    or (i.retiroinversion >= i.depositoinversion"
+     "        and coalesce(sum(l.haber - l.debe)"
+     "                     filter (where rtrim(l.cuentaid) = rtrim(t.cuentaintinvernocob)), 0) <> 0)"},
+
+    // Each bank account's balance moves as its ledger account.
+    {"banco_contra_mayor", Modo::ComoAlInicio,
+     "select b.no_cuenta::text, (b.saldo_actual - b.saldo_inicial - coalesce(("
+     "    select sum(l.debe - l.haber) from movipolizas l"
+     "      join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "     where rtrim(l.cuentaid) = rtrim(b.cuentaid)"
+     "       and z.polizaid not in (select polizaid from consolidacion)), 0))::text"
+     "  from vbanco b"},
+
+    // Each till's cash account against the cash lines of the standing
+    // receipts and investment movements that moved it.
+    {"caja_contra_mayor", Modo::ComoAlInicio,
+     "with cajas as (select distinct rtrim(cuentacaja) as cuenta from parametros where btrim(cuentacaja) <> "
+     "''),"
+     " lineas as (select movipolizaid as id from movicaja where estatusmovicaja = 'A'"
+     "            union select nummovimiento from movinversion where estatus = 'A')"
+     "select c.cuenta,"
+     "       (coalesce((select sum(l.debe - l.haber) from movipolizas l join lineas x on x.id = "
+     "l.nummovimiento"
+     "                   where rtrim(l.cuentaid) = c.cuenta), 0)"
+     "        - coalesce((select sum(l.debe - l.haber) from movipolizas l"
+     "                      join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "                     where rtrim(l.cuentaid) = c.cuenta"
+     "                       and z.polizaid not in (select polizaid from consolidacion)), 0))::text"
+     "  from cajas c"},
+
+    // What a payment collects is one row of the loan's payment history and
+    // one standing cash line, for the same amount.
+    {"pago_una_vez", Modo::ComoAlInicio,
+     "select coalesce(m.polizaid, g.polizaid) || '/' || coalesce(m.prestamoid, g.prestamoid),"
+     "       concat_ws(' ', m.lineas, m.total, g.lineas, g.total)"
+     "  from (select polizaid, prestamoid, count(*) as lineas, sum(capital + intnormal + intmoratorio + iva) "
+     "as total"
+     "          from movicaja where tipomovimientoid = '00' and estatusmovicaja = 'A'"
+     "         group by polizaid, prestamoid) m"
+     "  full join (select polizaid, prestamoid, count(*) as lineas,"
+     "                    sum(capitalpagoprestamo + interespagoprestamo + moratoriospagoprestamo"
+     "                        + ivapagoprestamo) as total"
+     "               from pagoprestamo group by polizaid, prestamoid) g"
+     "    on g.polizaid = m.polizaid and g.prestamoid = m.prestamoid"
+     " where m.polizaid is null or g.polizaid is null or m.lineas <> 1 or g.lineas <> 1 or m.total <> "
+     "g.total"},
+
+    // The consolidated trial balance of the month before the calendar's:
+    // per account with postings, its debits and credits are what every
+    // branch's own vouchers of the period add up to ({propias}: the lines of
+    // each branch, a consolidation voucher left out). Read once, not per
+    // branch.
+    {"balanza_consolidada", Modo::ComoAlInicio,
+     "with c as (select rtrim(cuentaid) as cuenta, cargos_acum_ejer as cargos, abonos_acum_ejer as abonos"
+     "             from consolidabalanza({ejercicio}, {periodo}) where cuentaid is not null),"
+     " s as (select rtrim(x.cuentaid) as cuenta, sum(x.debe) as cargos, sum(x.haber) as abonos from "
+     "{propias} x"
+     "        where x.ejercicio = {ejercicio} and x.periodo = {periodo} group by rtrim(x.cuentaid))"
+     "select s.cuenta, concat_ws(' ', c.cargos, c.abonos, s.cargos, s.abonos)"
+     "  from s left join c on c.cuenta = s.cuenta"
+     " where c.cargos is distinct from s.cargos or c.abonos is distinct from s.abonos",
+     true, true},
+};
+
+namespace {
+
+std::string reemplaza(std::string texto, const std::string& que, const std::string& con) {
+  for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + con.size()))
+    texto.replace(p, que.size(), con);
+  return texto;
+}
+
+std::string describe(const std::string& clave, const std::map<std::string, std::string>& filas) {
+  const auto f = filas.find(clave);
+  return f == filas.end() ? "(sin fila)" : f->second;
+}
+
+}  // namespace
+
+Libros::Lectura Libros::lee(const std::vector<Sesion*>& sucursales, int ejercicio, int periodo,
+                            bool todas) const {
+  Lectura lectura;
+  for (const Invariante& inv : kInvariantes) {
+    if (inv.costosa && !todas && leida) {
+      lectura[inv.nombre] = anterior.at(inv.nombre);
+      continue;
+    }
+    std::string propias;
+    for (const Sesion* s : sucursales)
+      propias += std::string(propias.empty() ? "(" : " union all ") +
+                 "select l.cuentaid, l.debe, l.haber, z.ejercicio, z.periodo from " + s->esquema +
+                 ".movipolizas l join " + s->esquema + ".polizas z on z.polizaid = l.referencia_pol" +
+                 " where not z.cancelada and z.polizaid not in (select polizaid from " + s->esquema +
+                 ".consolidacion)";
+    const std::string consulta =
+        reemplaza(reemplaza(reemplaza(inv.consulta, "{ejercicio}", std::to_string(ejercicio)), "{periodo}",
+                            std::to_string(periodo)),
+                  "{propias}", propias + ")");
+    auto& filas = lectura[inv.nombre];
+    for (Sesion* s : inv.global ? std::vector<Sesion*>{sucursales.front()} : sucursales) try {
+        for (const Fila& f : s->filas(consulta)) filas[s->esquema + " " + f.at(0)] = f.at(1);
+      } catch (const Rechazo& r) {
+        throw std::runtime_error(std::string("El invariante ") + inv.nombre +
+                                 " no se pudo leer: " + r.what());
+      }
+  }
+  return lectura;
+}
+
+std::vector<std::string> Libros::revisa(const Lectura& nueva) {
+  std::vector<std::string> rotos;
+  if (leida) {
+    for (const Invariante& inv : kInvariantes) {
+      const auto& ahora = nueva.at(inv.nombre);
+      const auto& antes = (inv.modo == Modo::ComoAlInicio ? inicial : anterior).at(inv.nombre);
+      std::string detalle;
+      for (const auto& [clave, valor] : ahora) {
+        const auto a = antes.find(clave);
+        if (inv.modo == Modo::Inmutable ? a != antes.end() && a->second != valor
+                                        : a == antes.end() || a->second != valor)
+          detalle += "\n    " + clave + ": antes " + describe(clave, antes) + ", ahora " + valor;
+      }
+      if (inv.modo == Modo::ComoAlInicio)
+        for (const auto& [clave, valor] : antes)
+          if (!ahora.count(clave)) detalle += "\n    " + clave + ": antes " + valor + ", ahora (sin fila)";
+      if (!detalle.empty()) rotos.push_back(std::string(inv.nombre) + detalle);
+    }
+  } else {
+    inicial = nueva;
+    leida = true;
+  }
+  anterior = nueva;
+  return rotos;
+}

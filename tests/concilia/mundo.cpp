@@ -1,0 +1,106 @@
+#include "mundo.h"
+
+#include <cstdio>
+
+namespace {
+
+// The demo's passwords (README): this runs only against the demo.
+const std::map<std::string, std::string> kClaves = {{"cajero", "cajero2025"}, {"gerente", "gerente2025"}};
+
+}  // namespace
+
+// Days from civil and back, proleptic Gregorian (H. Hinnant's algorithms).
+Fecha Fecha::de(int anio, int mes, int dia) {
+  anio -= mes <= 2;
+  const long era = (anio >= 0 ? anio : anio - 399) / 400;
+  const long yoe = anio - era * 400;
+  const long doy = (153 * (mes + (mes > 2 ? -3 : 9)) + 2) / 5 + dia - 1;
+  const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return Fecha{era * 146097 + doe - 719468};
+}
+
+Fecha Fecha::lee(const std::string& iso) {
+  int a = 0, m = 0, d = 0;
+  std::sscanf(iso.c_str(), "%d-%d-%d", &a, &m, &d);
+  return de(a, m, d);
+}
+
+namespace {
+struct Civil {
+  int anio, mes, dia;
+};
+Civil civil(long z) {
+  z += 719468;
+  const long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long doe = z - era * 146097;
+  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long mp = (5 * doy + 2) / 153;
+  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  return {static_cast<int>(yoe + era * 400 + (m <= 2)), m, d};
+}
+}  // namespace
+
+int Fecha::anio() const { return civil(dias).anio; }
+int Fecha::mes() const { return civil(dias).mes; }
+int Fecha::dia() const { return civil(dias).dia; }
+
+std::string Fecha::iso() const {
+  const Civil c = civil(dias);
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", c.anio, c.mes, c.dia);
+  return texto;
+}
+
+Mundo::Mundo(uint64_t semilla, long pasos) : estado(semilla * 2654435761u + 1), pasos(pasos) {
+  ultimo = Fecha::lee(gerente("centro").valor("select current_date::text"));
+  // Five months back, from the first of that month, up to the server's today.
+  const int meses = ultimo.anio() * 12 + ultimo.mes() - 1 - 5;
+  primero = Fecha::de(meses / 12, meses % 12 + 1, 1);
+  fecha = Fecha{primero.dias - 1};
+}
+
+// splitmix64: small, and the same on every platform.
+long Mundo::entre(long desde, long hasta) {
+  uint64_t z = (estado += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  z ^= z >> 31;
+  return desde + static_cast<long>(z % static_cast<uint64_t>(hasta - desde + 1));
+}
+
+bool Mundo::azar(double probabilidad) { return entre(0, 999999) < probabilidad * 1000000; }
+
+std::string Mundo::importe(double desde, double hasta) {
+  const long centavos = entre(static_cast<long>(desde * 100), static_cast<long>(hasta * 100));
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%ld.%02ld", centavos / 100, centavos % 100);
+  return texto;
+}
+
+Sesion& Mundo::sesion(const std::string& usuario, const std::string& rama) {
+  auto& s = sesiones[usuario + "@" + rama];
+  if (!s) s = std::make_unique<Sesion>(usuario, kClaves.at(usuario), rama);
+  return *s;
+}
+
+Sesion& Mundo::cajero(const std::string& rama) { return sesion(azar(0.5) ? "cajero" : "gerente", rama); }
+Sesion& Mundo::gerente(const std::string& rama) { return sesion("gerente", rama); }
+const std::string& Mundo::rama() { return uno(ramas); }
+
+std::vector<Sesion*> Mundo::inspectores() {
+  std::vector<Sesion*> todos;
+  for (const std::string& r : ramas) todos.push_back(&sesion("gerente", r));
+  return todos;
+}
+
+void Mundo::avanza(long paso) {
+  const Fecha nueva{primero.dias + (ultimo.dias - primero.dias) * paso / pasos};
+  if (nueva.dias == fecha.dias) return;
+  fecha = nueva;
+  for (const std::string& r : ramas)
+    for (const char* usuario : {"cajero", "gerente"})
+      sesion(usuario, r)
+          .filas("update parametros set fechacalculo = '" + fecha.iso() + "' where usuarioid = session_user");
+}

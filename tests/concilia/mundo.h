@@ -1,0 +1,65 @@
+#ifndef TESTS_CONCILIA_MUNDO_H
+#define TESTS_CONCILIA_MUNDO_H
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sesion.h"
+
+// A civil date as days since 1970-01-01, and back to yyyy-mm-dd.
+struct Fecha {
+  long dias = 0;
+  static Fecha de(int anio, int mes, int dia);
+  static Fecha lee(const std::string& iso);
+  int anio() const;
+  int mes() const;
+  int dia() const;
+  std::string iso() const;
+};
+
+// What the run plays on: the demo's users on each branch, the calendar, and
+// the seeded draw every choice comes from, so a seed replays the same run.
+class Mundo {
+public:
+  Mundo(uint64_t semilla, long pasos);
+
+  // A whole number in [desde, hasta], and true with the chance given.
+  long entre(long desde, long hasta);
+  bool azar(double probabilidad);
+  // An amount in whole cents between the two, as text with two decimals.
+  std::string importe(double desde, double hasta);
+  template <class T>
+  const T& uno(const std::vector<T>& de) {
+    return de.at(static_cast<size_t>(entre(0, static_cast<long>(de.size()) - 1)));
+  }
+
+  // The teller (cajero or gerente, each with their own till) and the
+  // manager of a branch; `rama` draws a branch.
+  Sesion& cajero(const std::string& rama);
+  Sesion& gerente(const std::string& rama);
+  const std::string& rama();
+  std::vector<Sesion*> inspectores();
+
+  // Moves the calendar to step `paso` of the run and gives both users of
+  // every branch that calculation date.
+  void avanza(long paso);
+  Fecha hoy() const { return fecha; }
+  Fecha inicio() const { return primero; }
+  Fecha servidor() const { return ultimo; }
+  // The last day of the month before the calendar's.
+  Fecha mesAnterior() const { return Fecha{Fecha::de(fecha.anio(), fecha.mes(), 1).dias - 1}; }
+
+  const std::vector<std::string> ramas = {"centro", "norte"};
+
+private:
+  uint64_t estado;
+  long pasos;
+  Fecha primero, ultimo, fecha;
+  std::map<std::string, std::unique_ptr<Sesion>> sesiones;
+  Sesion& sesion(const std::string& usuario, const std::string& rama);
+};
+
+#endif

@@ -1,0 +1,613 @@
+#include "operaciones.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// Accounts of the demo chart the run posts its own vouchers to: an
+// expense against paid-in capital, other income and bank fees.
+constexpr const char* kGasto = "5-03-01-00-00-00-00";
+constexpr const char* kCapital = "3-02-01-00-00-00-00";
+constexpr const char* kOtrosIngresos = "4-03-00-00-00-00-00";
+constexpr const char* kComisionBancaria = "5-03-02-00-00-00-00";
+constexpr const char* kResultado = "3-01-01-00-00-00-00";
+
+std::string texto(long n) { return std::to_string(n); }
+
+Fecha finDeMes(const Fecha& f) {
+  const int meses = f.anio() * 12 + f.mes();
+  return Fecha{Fecha::de(meses / 12, meses % 12 + 1, 1).dias - 1};
+}
+
+Fecha masMeses(const Fecha& f, int n) {
+  const int meses = f.anio() * 12 + f.mes() - 1 + n;
+  return Fecha::de(meses / 12, meses % 12 + 1, f.dia() > 28 ? 28 : f.dia());
+}
+
+// The month before the calendar's, as its first and last day.
+std::pair<Fecha, Fecha> mesAnterior(const Mundo& m) {
+  const Fecha fin = m.mesAnterior();
+  return {Fecha::de(fin.anio(), fin.mes(), 1), fin};
+}
+
+struct Caja {
+  std::string serie, cuenta;
+};
+
+Caja cajaDe(Sesion& s) {
+  const Fila f =
+      s.filas("select serieuser, rtrim(cuentacaja) from parametros where usuarioid = session_user").at(0);
+  return {f.at(0), f.at(1)};
+}
+
+// A receipt of the member with the lines given (a JSON array), as the
+// counter posts it; answers its folio.
+std::string recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
+  const Caja c = cajaDe(s);
+  std::string folio;
+  s.transaccion([&] {
+    folio = s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
+                    s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]')")
+                .at(0)
+                .at(0);
+  });
+  return c.serie + "-" + folio;
+}
+
+// A random row of a query, or none.
+Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta) {
+  const Filas filas = s.filas(consulta);
+  return filas.empty() ? Fila{} : m.uno(filas);
+}
+
+// A voucher the way the voucher and bank windows write one: the number
+// drawn, the header, then each line (account, debit, credit, loan); answers
+// the voucher and the id of each line.
+std::pair<std::string, std::vector<std::string>> poliza(
+    Sesion& s, const Fecha& fecha, int periodo, const char* tipo, const std::string& concepto,
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string>>& lineas) {
+  const Caja c = cajaDe(s);
+  const Fila numero = s.filas("select numero_poliza, referencia from rconspoliza(" + texto(fecha.anio()) +
+                              ", " + texto(periodo) + ", '" + tipo + "', " + s.literal(c.serie) + ", 'M')")
+                          .at(0);
+  const std::string id =
+      s.valor("select spipoliza(" + numero.at(1) + ", " + s.literal(c.serie) + ", 'M', " + numero.at(0) +
+              ", " + texto(fecha.anio()) + ", " + texto(periodo) + ", '', '" + fecha.iso() + "', '" + tipo +
+              "', '', '', " + s.literal(concepto) + ", '')");
+  std::vector<std::string> ids;
+  for (const auto& [cuenta, debe, haber, prestamo] : lineas)
+    ids.push_back(s.valor("select spimovipoliza(" + id + ", " + s.literal(cuenta) + ", 'CONC', '', " + debe +
+                          ", " + haber + ", '', '', " + s.literal(concepto) + ", " + prestamo + ")"));
+  return {id, ids};
+}
+
+// ---- Savings at the counter.
+
+std::string depositoAhorro(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  const std::string importe = m.importe(50, 8000);
+  return "deposito AH de " + importe + " al socio " + socio + ", folio " +
+         recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]") + " (" + s.usuario + "@" +
+         s.esquema + ")";
+}
+
+// Up to what the member holds, or (`excedido`) past it.
+std::string retira(Mundo& m, bool excedido) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila f = algunaFila(m, s,
+                            "select m.socioid, sum(m.debe - m.haber) from movicaja m"
+                            " where m.tipomovimientoid = 'AH' and m.estatusmovicaja = 'A'"
+                            " group by m.socioid having sum(m.debe - m.haber) >= 1 order by 1");
+  if (f.empty()) return "";
+  const double saldo = std::atof(f.at(1).c_str());
+  const std::string importe = excedido ? m.importe(saldo + 1, saldo + 500) : m.importe(1, saldo);
+  return "retiro AH de " + importe + " (saldo " + f.at(1) + ") del socio " + f.at(0) + ", folio " +
+         recibo(s, f.at(0), "[{\"tipo\":\"AH\",\"haber\":" + importe + "}]") + " (" + s.usuario + "@" +
+         s.esquema + ")";
+}
+
+std::string retiroAhorro(Mundo& m) { return retira(m, false); }
+std::string retiroExcedido(Mundo& m) { return retira(m, true); }
+
+// ---- Loans.
+
+// A loan of a demo type granted on the calendar's date, monthly, to a
+// member; left to be paid out.
+std::string otorgaPrestamo(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila t = algunaFila(m, g,
+                            "select tipoprestamoid, tasa_normal, tasa_mora, clavefinalidad,"
+                            " coalesce(calculonormalid, 0), coalesce(calculomoraid, 0) from tipoprestamo"
+                            " where tipoprestamoid in ('ORD', 'AHO', 'VIV') order by 1");
+  if (t.empty()) return "";
+  const std::string socio = g.valor("select socioid from socio order by random() limit 1");
+  const std::string referencia = g.valor("select nextprestamo()");
+  const std::string monto = texto(m.entre(10, 200) * 100);
+  const int plazo = static_cast<int>(m.entre(3, 12));
+  const Fecha otorga = m.hoy();
+  g.transaccion([&] {
+    g.valor("select spiprestamos(" + g.literal(referencia) + ", " + monto + ", " + monto + ", " +
+            texto(plazo) + ", '" + otorga.iso() + "', '" + masMeses(otorga, plazo).iso() + "', " +
+            g.literal(t.at(0)) + ", " + t.at(1) + ", " + t.at(2) + ", " + socio + ", 0, 1, " +
+            texto(otorga.dia() > 28 ? 28 : otorga.dia()) + ", '" + masMeses(otorga, 1).iso() +
+            "', 'HIP', 0, 'VIG', 'gerente', " + g.literal(t.at(3)) + ", " + t.at(4) + ", " + t.at(5) +
+            ", 0, NULL, 0, 0, 0, 0, 0, 0, '" + otorga.iso() + "', 'N', 0, 0, 0, 0)");
+  });
+  return "prestamo " + referencia + " " + t.at(0) + " de " + monto + " a " + texto(plazo) +
+         " meses al socio " + socio + " en " + g.esquema;
+}
+
+// Loans of the branch not paid out at all.
+constexpr const char* kSinEntregar =
+    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo)"
+    "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+    " where p.saldoprestamo = p.montoprestamo"
+    "   and not exists (select 1 from movicaja m where m.prestamoid = p.prestamoid and m.tipomovimientoid = "
+    "'RM'"
+    "                     and m.estatusmovicaja = 'A')"
+    "   and not exists (select 1 from movibanco b join polizas z on z.polizaid = b.polizaid and not "
+    "z.cancelada"
+    "                    where b.prestamoid = p.prestamoid)"
+    " order by 1";
+
+// Loans of the branch paid out already, by cash or bank.
+constexpr const char* kEntregados =
+    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo)"
+    "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+    " where exists (select 1 from movicaja m where m.prestamoid = p.prestamoid and m.tipomovimientoid = 'RM'"
+    "                 and m.estatusmovicaja = 'A')"
+    "    or exists (select 1 from movibanco b join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+    "                where b.prestamoid = p.prestamoid)"
+    " order by 1";
+
+std::string desembolsoCaja(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila p = algunaFila(m, s, kSinEntregar);
+  if (p.empty()) return "";
+  return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " +
+         recibo(s, p.at(3),
+                "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]") +
+         " (" + s.usuario + "@" + s.esquema + ")";
+}
+
+// A cheque for the loan: its voucher (bank credited, the loan's asset
+// debited) and the bank movement naming the loan, as the bank window
+// writes them.
+std::string desembolsaPorBanco(Mundo& m, const char* lista) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p = algunaFila(m, g, lista);
+  if (p.empty()) return "";
+  const Fila b = m.uno(g.filas("select no_cuenta, rtrim(cuentaid) from banco order by 1"));
+  std::string cheque;
+  g.transaccion([&] {
+    const auto [id, lineas] = poliza(g, m.hoy(), m.hoy().mes(), "E", "Desembolso " + p.at(1),
+                                     {{b.at(1), "0", p.at(2), "NULL"}, {p.at(4), p.at(2), "0", p.at(0)}});
+    cheque =
+        g.valor("select spimovibanco('02', " + p.at(0) + ", " + g.literal(b.at(0)) + ", " + id + ", 0, " +
+                g.literal(cajaDe(g).serie) + ", 'CONC', " + g.literal("Prestamo " + p.at(1)) + ", 'Socio " +
+                p.at(3) + "', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) + ", NULL)");
+  });
+  return "desembolso por banco " + b.at(0) + " de " + p.at(2) + " del prestamo " + p.at(1) + " en " +
+         g.esquema + ", movimiento " + cheque;
+}
+
+std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, kSinEntregar); }
+std::string desembolsoDobleBanco(Mundo& m) { return desembolsaPorBanco(m, kEntregados); }
+
+// A payment of what is due (interest, arrears and their VAT, the capital
+// due), part of the capital, or the whole loan, on the calendar's date.
+std::string pagoPrestamo(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila p =
+      algunaFila(m, s,
+                 "select p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo"
+                 "  from prestamos p where p.saldoprestamo > 0 and p.fecha_otorga <= '" +
+                     m.hoy().iso() +
+                     "'"
+                     "   and (exists (select 1 from movicaja m where m.prestamoid = p.prestamoid"
+                     "                  and m.tipomovimientoid = 'RM' and m.estatusmovicaja = 'A')"
+                     "        or exists (select 1 from movibanco b where b.prestamoid = p.prestamoid))"
+                     " order by 1");
+  if (p.empty()) return "";
+  const Fila d = s.filas("select capital, interes, moratorio, iva from spscalculopago(" + p.at(0) +
+                         ", session_user::text)")
+                     .at(0);
+  const double saldo = std::atof(p.at(3).c_str());
+  const long forma = m.entre(0, 99);
+  std::string capital = forma < 60 && std::atof(d.at(0).c_str()) > 0 ? d.at(0)
+                        : forma < 85                                 ? m.importe(0.01, saldo)
+                                                                     : p.at(3);
+  if (std::atof(capital.c_str()) > saldo) capital = p.at(3);
+  char total[32];
+  std::snprintf(total, sizeof total, "%.2f",
+                std::atof(capital.c_str()) + std::atof(d.at(1).c_str()) + std::atof(d.at(2).c_str()) +
+                    std::atof(d.at(3).c_str()));
+  if (std::atof(total) <= 0) return "";
+  const std::string folio =
+      recibo(s, p.at(2),
+             "[{\"tipo\":\"00\",\"debe\":" + std::string(total) + ",\"capital\":" + capital +
+                 ",\"intnormal\":" + d.at(1) + ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) +
+                 ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  return "pago de " + std::string(total) + " (capital " + capital + ", interes " + d.at(1) + ", moratorio " +
+         d.at(2) + ", iva " + d.at(3) + ") al prestamo " + p.at(1) + " de saldo " + p.at(3) + ", folio " +
+         folio + " (" + s.usuario + "@" + s.esquema + ")";
+}
+
+// The manager cancels one of their own receipts of today; the latest are
+// the likeliest (a receipt whose loan moved since is refused).
+std::string cancelaRecibo(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila f = algunaFila(m, g,
+                            "select seriecaja, referenciacaja from movicaja"
+                            " where usuarioid = 'gerente' and estatusmovicaja = 'A' and fecha = current_date"
+                            "   and inversionid is null"
+                            " group by seriecaja, referenciacaja order by referenciacaja desc limit 3");
+  if (f.empty()) return "";
+  g.transaccion(
+      [&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(0)) + ", " + f.at(1) + ", 'gerente')"); });
+  return "cancelacion del folio " + f.at(0) + "-" + f.at(1) + " en " + g.esquema;
+}
+
+// An over-loan: a new loan for what the old one owes settles it.
+std::string sobreprestamo(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p =
+      algunaFila(m, g,
+                 "select p.prestamoid, p.referenciaprestamo, p.socioid, p.tipoprestamoid, p.tasa_normal,"
+                 " p.tasa_moratoria from prestamos p where p.saldoprestamo > 0 and p.fecha_otorga <= '" +
+                     m.hoy().iso() + "' order by 1");
+  if (p.empty()) return "";
+  const Fila d = g.filas(
+                      "select p.saldoprestamo, c.interes, c.moratorio, c.iva from prestamos p,"
+                      " spscalculopago(p.prestamoid, session_user::text) c where p.prestamoid = " +
+                      p.at(0))
+                     .at(0);
+  const std::string referencia = g.valor("select nextprestamo()");
+  const Caja c = cajaDe(g);
+  const Fecha hoy = m.hoy();
+  g.transaccion([&] {
+    g.valor("select spiprestamos(" + g.literal(referencia) + ", " + d.at(0) + " + " + d.at(1) + " + " +
+            d.at(2) + " + " + d.at(3) + ", 0, 12, '" + hoy.iso() + "', '" + masMeses(hoy, 12).iso() + "', " +
+            g.literal(p.at(3)) + ", " + p.at(4) + ", " + p.at(5) + ", " + p.at(2) + ", 0, 1, " +
+            texto(hoy.dia() > 28 ? 28 : hoy.dia()) + ", '" + masMeses(hoy, 1).iso() +
+            "', 'HIP', 0, 'VIG', 'gerente', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy.iso() +
+            "', 'N', 0, 0, 0, 0)");
+    g.valor("select sobreprestamo(" + g.literal(p.at(1)) + ", " + d.at(0) + ", " + d.at(1) + ", " + d.at(2) +
+            ", " + d.at(3) + ", '" + hoy.iso() + "', " + g.literal(referencia) + ", " + g.literal(c.serie) +
+            ", " + g.literal(c.cuenta) + ")");
+  });
+  return "sobreprestamo " + referencia + " liquida " + p.at(1) + " (saldo " + d.at(0) + ") en " + g.esquema;
+}
+
+// ---- Group payments.
+
+// What a group contract owes on the calendar's date, applied member by
+// member under one folio, as the group payment window does.
+std::string pagoGrupal(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila c = algunaFila(m, s, "select contratogrupo from contratogrupo order by 1");
+  if (c.empty()) return "";
+  const Filas renglones = s.filas(
+      "select clavesocioint, referencia, importeamortizacion, interesnormal, interesmora, ahorro, cargo, "
+      "seguro,"
+      " iva, tipomovimiento, totalpago from spspagogrupal(" +
+      c.at(0) + ", 0, 0, 0, session_user::text)");
+  std::string folio, total = "0";
+  s.transaccion([&] {
+    folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ")");
+    for (const Fila& r : renglones) {
+      if (std::atof(r.at(10).c_str()) <= 0) continue;
+      s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
+              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + r.at(5) + ", " +
+              r.at(6) + ", " + r.at(7) + ", " + r.at(8) + ", " + s.literal(r.at(9)) + ", " + folio + ", 0)");
+    }
+    total = s.valor("select sumafoliogrupal(" + folio +
+                    ", (select serieuser from parametros"
+                    " where usuarioid = session_user))");
+  });
+  if (std::atof(total.c_str()) <= 0) return "";
+  return "pago grupal de " + total + " del contrato " + c.at(0) + ", folio " + folio + " (" + s.usuario +
+         "@" + s.esquema + ")";
+}
+
+// The manager cancels a group folio that stands.
+std::string cancelaFolioGrupal(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila f = algunaFila(m, g,
+                            "select folio, seriecaja from foliogrupal where not cancelado"
+                            " order by foliogrupalid desc limit 3");
+  if (f.empty()) return "";
+  std::string total;
+  g.transaccion(
+      [&] { total = g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
+  return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total + " en " + g.esquema;
+}
+
+// ---- Investments.
+
+// A term deposit of a member, dated up to four months back so some
+// mature within the run, and its deposit posted at the manager's till.
+std::string abreInversion(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila t = algunaFila(m, g, "select tipoinversionid, tasa_normal, plazo from tipoinversion order by 1");
+  if (t.empty()) return "";
+  const std::string socio = g.valor("select socioid from socio order by random() limit 1");
+  const std::string deposito = texto(m.entre(10, 500) * 100);
+  const Fecha desde{m.servidor().dias - m.entre(0, 120)};
+  const Fecha vence{desde.dias + std::atol(t.at(2).c_str())};
+  const int eleccion = static_cast<int>(m.entre(0, 3));
+  std::string id;
+  g.transaccion([&] {
+    id = g.filas("select inversionid from spiinversion(" + socio + ", " + g.literal(t.at(0)) +
+                 ", nopagareinversion(), " + g.literal(cajaDe(g).serie) + ", " + deposito + ", 0, 0, '" +
+                 desde.iso() + "', '" + vence.iso() + "', '" + desde.iso() + "', " + texto(eleccion) + ", " +
+                 t.at(1) + ", 0, '" + desde.iso() + "', '" + desde.iso() + "', 'N', " + deposito + ", 0, 0)")
+             .at(0)
+             .at(0);
+    g.valor("select depositoinversion(" + id + ")");
+  });
+  return "inversion " + id + " de " + deposito + " del " + desde.iso() + " al " + vence.iso() +
+         " (eleccion " + texto(eleccion) + ") en " + g.esquema;
+}
+
+constexpr const char* kInversionesVivas =
+    "select i.inversionid from inversion i where i.depositoinversion > i.retiroinversion"
+    "   and spspolizainversion(i.inversionid) = 1 order by 1";
+
+std::string retiraInteresInversion(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila i = algunaFila(m, g, kInversionesVivas);
+  if (i.empty()) return "";
+  const int traspaso = m.azar(0.5) ? 1 : 0;
+  std::string pagado;
+  g.transaccion([&] {
+    pagado = g.filas("select pagado from retirointeresinversion(" + i.at(0) + ", " + texto(traspaso) + ")")
+                 .at(0)
+                 .at(0);
+  });
+  return "retiro de interes " + pagado + " de la inversion " + i.at(0) + (traspaso ? " al ahorro" : "") +
+         " en " + g.esquema;
+}
+
+std::string venceInversion(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila i =
+      algunaFila(m, g,
+                 "select i.inversionid from inversion i where i.depositoinversion > i.retiroinversion"
+                 "   and spspolizainversion(i.inversionid) = 1 and i.fechavencimiento <= current_date"
+                 " order by 1");
+  if (i.empty()) return "";
+  Filas r;
+  g.transaccion([&] { r = g.filas("select folio, renovacion from vencimientoinversion(" + i.at(0) + ")"); });
+  return "vencimiento de la inversion " + i.at(0) +
+         (r.empty() ? std::string(" sin liquidar") : " folio " + r[0].at(0) + ", renovacion " + r[0].at(1)) +
+         " en " + g.esquema;
+}
+
+// ---- Banks and vouchers.
+
+std::string movimientoBanco(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila b = m.uno(g.filas("select no_cuenta, rtrim(cuentaid) from banco order by 1"));
+  const bool deposito = m.azar(0.6);
+  const std::string importe = deposito ? m.importe(100, 20000) : m.importe(10, 300);
+  std::string id;
+  g.transaccion([&] {
+    const auto [poliza_, lineas] = poliza(
+        g, m.hoy(), m.hoy().mes(), deposito ? "I" : "E", deposito ? "Deposito" : "Comision bancaria",
+        deposito
+            ? std::vector<std::tuple<std::string, std::string, std::string, std::string>>{{b.at(1), importe,
+                                                                                           "0", "NULL"},
+                                                                                          {kOtrosIngresos,
+                                                                                           "0", importe,
+                                                                                           "NULL"}}
+            : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
+                  {b.at(1), "0", importe, "NULL"}, {kComisionBancaria, importe, "0", "NULL"}});
+    id = g.valor("select spimovibanco('" + std::string(deposito ? "01" : "05") + "', NULL, " +
+                 g.literal(b.at(0)) + ", " + poliza_ + ", 0, " + g.literal(cajaDe(g).serie) +
+                 ", 'CONC', 'Movimiento', 'Banco', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) +
+                 ", NULL)");
+  });
+  return std::string(deposito ? "deposito" : "comision") + " de " + importe + " en el banco " + b.at(0) +
+         " en " + g.esquema + ", movimiento " + id;
+}
+
+// A manual voucher on the calendar's date, or now and then on an earlier
+// day of the run (a closed period refuses it).
+std::string polizaManual(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fecha fecha = m.azar(0.8) ? m.hoy() : Fecha{m.entre(m.inicio().dias, m.hoy().dias)};
+  const std::string importe = m.importe(1, 5000);
+  std::string id;
+  g.transaccion([&] {
+    id = poliza(g, fecha, fecha.mes(), "D", "Poliza de diario",
+                {{kGasto, importe, "0", "NULL"}, {kCapital, "0", importe, "NULL"}})
+             .first;
+  });
+  return "poliza " + id + " de " + importe + " del " + fecha.iso() + " en " + g.esquema;
+}
+
+// Cancels a voucher written by hand or by the bank window (which is how a
+// bank movement is undone).
+std::string cancelaPoliza(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p = algunaFila(m, g,
+                            "select z.polizaid, z.fecha from polizas z where z.tipo = 'M' and not z.cancelada"
+                            " order by 1 desc limit 20");
+  if (p.empty()) return "";
+  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
+  return "cancelacion de la poliza " + p.at(0) + " del " + p.at(1) + " en " + g.esquema;
+}
+
+// An automatic voucher (an accrual's or the depreciation's) cancelled by
+// hand.
+std::string cancelaPolizaAutomatica(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p = algunaFila(m, g,
+                            "select z.polizaid, z.concepto_poliza from polizas z where not z.cancelada"
+                            "   and (z.polizaid in (select polizaid from devengo)"
+                            "        or z.concepto_poliza ilike '%deprecia%') order by 1");
+  if (p.empty()) return "";
+  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
+  return "cancelacion de la poliza automatica " + p.at(0) + " (" + p.at(1) + ") en " + g.esquema;
+}
+
+// ---- Period processes.
+
+// Closes the earliest month of the run before the calendar's that is still
+// open; now and then reopens the latest closed one instead ("Abre").
+std::string cierreMes(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  if (m.azar(0.1)) {
+    const Fila p = algunaFila(m, g,
+                              "select ejercicio, periodo from periodo where estatus = 'C' and periodo < 13"
+                              " order by ejercicio desc, periodo desc limit 1");
+    if (p.empty()) return "";
+    g.transaccion([&] {
+      g.valor("update periodo set estatus = 'A' where ejercicio = " + p.at(0) + " and periodo = " + p.at(1) +
+              " returning 1");
+    });
+    return "reapertura del periodo " + p.at(1) + "/" + p.at(0) + " en " + g.esquema;
+  }
+  for (Fecha f = m.inicio(); f.dias < Fecha::de(m.hoy().anio(), m.hoy().mes(), 1).dias;
+       f = Fecha{finDeMes(f).dias + 1}) {
+    if (!g.filas("select 1 from periodo where ejercicio = " + texto(f.anio()) +
+                 " and periodo = " + texto(f.mes()) + " and estatus = 'C'")
+             .empty())
+      continue;
+    g.transaccion([&] { g.valor("select generasaldos(" + texto(f.anio()) + ", " + texto(f.mes()) + ")"); });
+    return "cierre del periodo " + texto(f.mes()) + "/" + texto(f.anio()) + " en " + g.esquema;
+  }
+  return "";
+}
+
+std::string precierre(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fecha fecha = m.azar(0.5) ? m.hoy() : mesAnterior(m).second;
+  g.transaccion([&] { g.valor("select precierre('" + fecha.iso() + "')"); });
+  return "precierre al " + fecha.iso() + " en " + g.esquema;
+}
+
+std::string depreciacion(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fecha fecha = mesAnterior(m).second;
+  g.transaccion([&] {
+    g.valor("select spdepreciacioncontable('" + fecha.iso() + "', " + g.literal(cajaDe(g).serie) + ")");
+  });
+  return "depreciacion contable de " + fecha.iso() + " en " + g.esquema;
+}
+
+// The month-end accruals of the month before the calendar's, after its
+// pre-closing, which they require.
+std::string devenga(Mundo& m, const char* funcion, bool finalPrimero) {
+  Sesion& g = m.gerente(m.rama());
+  const auto [inicial, final_] = mesAnterior(m);
+  const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
+                    b = finalPrimero ? inicial.iso() : final_.iso(), cierre = final_.iso();
+  std::string partidas;
+  g.transaccion([&] { g.valor("select precierre('" + cierre + "')"); });
+  g.transaccion([&] { partidas = g.valor(std::string("select ") + funcion + "('" + a + "', '" + b + "')"); });
+  return std::string(funcion) + " de " + inicial.iso() + " a " + final_.iso() + " en " + g.esquema + ": " +
+         partidas;
+}
+
+std::string devengoPrestamos(Mundo& m) { return devenga(m, "devengaintereses", true); }
+std::string devengoInversiones(Mundo& m) { return devenga(m, "devengainversion", true); }
+std::string devengoAhorro(Mundo& m) { return devenga(m, "devengaahorro", false); }
+
+// The year-end close of the year before the calendar's (its December
+// closed first), then a voucher into its period 13 and a reopening of its
+// December, each of which the books must refuse or absorb.
+std::string cierreAnual(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const int anio = m.hoy().anio() - 1;
+  const Fecha diciembre = Fecha::de(anio, 12, 31);
+  std::string hecho;
+  try {
+    g.transaccion([&] {
+      if (g.filas("select 1 from periodo where ejercicio = " + texto(anio) +
+                  " and periodo = 12 and estatus = 'C'")
+              .empty())
+        g.valor("select generasaldos(" + texto(anio) + ", 12)");
+      g.valor("select cierreanual(" + g.literal(kResultado) + ", " + g.literal(cajaDe(g).serie) + ", '" +
+              diciembre.iso() + "')");
+    });
+    hecho = "cierre anual " + texto(anio);
+  } catch (const Rechazo& r) {
+    hecho = std::string("cierre anual rechazado (") + r.what() + ")";
+  }
+  try {
+    g.transaccion([&] {
+      poliza(g, diciembre, 13, "D", "Ajuste posterior al cierre",
+             {{kGasto, "1000", "0", "NULL"}, {kCapital, "0", "1000", "NULL"}});
+    });
+    hecho += ", poliza de 1000.00 en el periodo 13";
+  } catch (const Rechazo& r) {
+    hecho += std::string(", poliza en el periodo 13 rechazada (") + r.what() + ")";
+  }
+  g.transaccion([&] {
+    g.filas("update periodo set estatus = 'A' where ejercicio = " + texto(anio) +
+            " and periodo = 12 returning 1");
+  });
+  return hecho + ", diciembre reabierto, en " + g.esquema;
+}
+
+// The consolidation voucher of the month before the calendar's, in the
+// first branch, then its trial balance against the branches'.
+std::string consolidacion(Mundo& m) {
+  Sesion& g = m.gerente(m.ramas.front());
+  const Fecha fecha = mesAnterior(m).second;
+  g.transaccion([&] { g.valor("select polizacierre('" + fecha.iso() + "')"); });
+  return "poliza de consolidacion de " + fecha.iso();
+}
+
+}  // namespace
+
+// The weights give a month of a branch about a hundred counter operations
+// for each period process.
+const std::vector<Operacion> kOperaciones = {
+    {"deposito_ahorro", true, 20, depositoAhorro},
+    {"retiro_ahorro", true, 10, retiroAhorro},
+    // Off: a withdrawal past the member's balance is taken (issue 74).
+    {"retiro_excedido", false, 3, retiroExcedido},
+    {"otorga_prestamo", true, 6, otorgaPrestamo},
+    {"desembolso_caja", true, 4, desembolsoCaja},
+    {"desembolso_banco", true, 2, desembolsoBanco},
+    // Off: a loan paid out by the bank twice is not refused (issue 74).
+    {"desembolso_doble_banco", false, 1, desembolsoDobleBanco},
+    {"pago_prestamo", true, 20, pagoPrestamo},
+    {"cancela_recibo", true, 3, cancelaRecibo},
+    {"pago_grupal", true, 2, pagoGrupal},
+    // Off: the reversals of a cancelled group folio are not registered as
+    // such, so the loan counts them as money lent.
+    {"cancela_folio_grupal", false, 1, cancelaFolioGrupal},
+    // Off: the over-loan settles the old loan without a voucher (issue 75).
+    {"sobreprestamo", false, 1, sobreprestamo},
+    {"abre_inversion", true, 4, abreInversion},
+    {"retira_interes_inversion", true, 2, retiraInteresInversion},
+    {"vence_inversion", true, 3, venceInversion},
+    {"movimiento_banco", true, 4, movimientoBanco},
+    {"poliza_manual", true, 3, polizaManual},
+    {"cancela_poliza", true, 1, cancelaPoliza},
+    {"cierre_mes", true, 1, cierreMes, true},
+    {"precierre", true, 1, precierre, true},
+    {"depreciacion", true, 1, depreciacion, true},
+    // Off: the loan accrual credits income and the collection credits it
+    // again; nothing credits the receivable.
+    {"devengo_prestamos", false, 1, devengoPrestamos, true},
+    // Off: an investment never paid in accrues.
+    {"devengo_inversiones", false, 1, devengoInversiones, true},
+    // Off: savings interest reaches the ledger, never the member's balance.
+    {"devengo_ahorro", false, 1, devengoAhorro, true},
+    // Off: cancelling an accrual or depreciation voucher leaves its marks.
+    {"cancela_poliza_automatica", false, 1, cancelaPolizaAutomatica, true},
+    // Off: the closed year keeps period 13 open and December reopens.
+    {"cierre_anual", false, 1, cierreAnual, true},
+    // Off: after the consolidation voucher the consolidated balance counts
+    // every branch twice.
+    {"consolidacion", false, 1, consolidacion, true},
+};
