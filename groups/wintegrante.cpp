@@ -5,9 +5,9 @@
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/iconos.h"
-#include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "groups/catalogo_grupos.h"
+#include "groups/integrantesgrupo.h"
 #include "groups/wgrupo.h"
 #include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
@@ -117,10 +117,11 @@ void Integrante_Window::agrega() {
   socio.Find();
   trazaf("La relacion ES SOCIO %i %li", iGrupoID, socio.getSocioID());
   if (socio.getSocioID() <= 0) throw ErrorTexto("No se especifico la clave del socio");
-  const std::string sentencia =
-      sqlf("select * from spiintegrantegrupo(%i,%li,%i)", iGrupoID, socio.getSocioID(), cargo);
-  trazaTexto("Query==" + sentencia);
-  ejecutaEscritura(sentencia);
+  cintegrantesgrupo integrante;
+  integrante.setgrupoid(iGrupoID);
+  integrante.setsocioid(static_cast<int>(socio.getSocioID()));
+  integrante.setcargoid(cargo);
+  integrante.AddNew();
   mensajeInformacion(this, MBOX_OK, "Nuevo integrante", "Integrante agregado pulse cerrar.");
 }
 

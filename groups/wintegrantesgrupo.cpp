@@ -7,10 +7,10 @@
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/iconos.h"
-#include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "groups/catalogo_grupos.h"
+#include "groups/integrantesgrupo.h"
 #include "groups/tablagrupo.h"
 #include "groups/wgrupo.h"
 #include "groups/wintegrante.h"
@@ -110,10 +110,11 @@ long integrantesgrupo_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
 
 void integrantesgrupo_Window::quita(const FXString& clave) {
   if (pregunta(this, MBOX_YES_NO, grupo.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES) return;
-  const std::string sentencia = sqlf("select * from spdintegrantegrupo(%i,'%s')", iGrupoID, clave.text());
-  trazaTexto("Query==" + sentencia);
+  cintegrantesgrupo integrante;
+  integrante.setgrupoid(iGrupoID);
+  integrante.setclavesocioint(clave.text());
   try {
-    ejecutaEscritura(sentencia, conn);
+    integrante.Delete();
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }

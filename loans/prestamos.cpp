@@ -126,12 +126,18 @@ bool cPrestamos::Check() {
     throw ErrorTexto("No se ha especificado el tipo de cálculo para el interes normal");
   if (d.CalculoMoratorioID == 0)
     throw ErrorTexto("No se ha especificado el tipo de cálculo para el interes moratorio");
-  for (int i = 0; i < Avales.count; ++i)
+  // A guarantor marked deleted is on its way out: it neither counts nor
+  // needs to be complete.
+  int avales = 0;
+  for (int i = 0; i < Avales.count; ++i) {
+    if (Avales.Item(i).Deleted()) continue;
     if (!Avales.Item(i).Check()) return false;
+    ++avales;
+  }
   if (d.ClasificacionCreditoID < 0) throw ErrorTexto("No se ha especificado la clasificación del Crédito");
   if (d.MontoPrestamo < tipo.getMontoMinimo() || d.MontoPrestamo > tipo.getMontoMaximo())
     throw ErrorTexto("El monto es incorrecto para este tipo de prestamo");
-  if (Avales.count < tipo.getAvalesMinimos())
+  if (avales < tipo.getAvalesMinimos())
     throw ErrorTexto("No cumple con el numero de avales minimos para este tipo de prestamo");
   if (tipo.getEstatus() != 1)
     throw ErrorTexto("El tipo de prestamo que quiere otorgar ya no se encuentra activo");

@@ -10,11 +10,19 @@
 -- 36000), the capital overdue and the arrears, each under "menor" while
 -- the days overdue do not pass the type's DiasTraspasoAVencida and under
 -- "mayor" once they do; the period's payments of capital, interest and
--- arrears up to the date (no rebates are recorded, so those are 0).
+-- arrears up to the date; and the period's rebates up to the date: the
+-- officers' discounts on interest and on arrears that the period's loan
+-- payments at the cash desk used (the discount's number is on the
+-- receipt's line, `movicaja.autorizacionbonificacion`), and on arrears also the bonus
+-- of the period's group payments, cancelled receipts and folios left out.
 create or replace function precierre(p_fecha text) returns integer
 language plpgsql as $$
 declare
   fecha constant date := textoafecha(p_fecha);
+  -- The period's first day and the date, named apart from the receipts'
+  -- own date column.
+  inicio constant date := date_trunc('month', fecha)::date;
+  hasta constant date := fecha;
   anio integer;
   mes integer;
 begin
@@ -35,7 +43,7 @@ begin
   select anio, mes, p.prestamoid, fecha, v.dias, r.porcentaje, r.porcentaje / 100, p.saldoprestamo,
          round(p.saldoprestamo * r.porcentaje / 100, 2),
          case when v.mayor then 0 else x.devengado end, case when v.mayor then x.devengado else 0 end,
-         coalesce(g.capital, 0), coalesce(g.interes, 0), coalesce(g.moratorio, 0), 0, 0,
+         coalesce(g.capital, 0), coalesce(g.interes, 0), coalesce(g.moratorio, 0), b.normal, b.moratorio + b.grupal,
          coalesce(d.amortizacion, 0)::integer,
          case when v.mayor then 0 else coalesce(d.capital, 0) end, case when v.mayor then coalesce(d.capital, 0) else 0 end,
          (select max(a.fechadepago) from amortizaciones a
@@ -54,6 +62,14 @@ begin
              max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres
         from pagoprestamo q
        where q.prestamoid = p.prestamoid and q.fechapago <= fecha) g on true
+    cross join lateral (
+      select coalesce(sum(a.bonnormal), 0) as normal, coalesce(sum(a.bonmoratorio), 0) as moratorio,
+             coalesce((select sum(x.bonificacion) from pagogrupal x join foliogrupal f on f.foliogrupalid = x.foliogrupalid
+                        where x.prestamoid = p.prestamoid and not f.cancelado
+                          and f.registro::date between inicio and hasta), 0) as grupal
+        from movicaja m join autorizabonificacion a on a.numero = m.autorizacionbonificacion and a.prestamoid = m.prestamoid
+       where m.prestamoid = p.prestamoid and m.tipomovimientoid = '00' and m.estatusmovicaja = 'A'
+         and m.fecha between inicio and hasta) b
     cross join lateral (select coalesce(d.diasint, 0) as dias,
                                coalesce(d.diasint, 0) > t.diastraspasoavencida as mayor) v
     cross join lateral (select e.porcentaje from reservarango e where e.diasdesde <= v.dias

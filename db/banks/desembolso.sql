@@ -55,16 +55,23 @@ language sql stable as $$
     from c;
 $$;
 
--- Rule: no loan product of this system charges insurance when it is paid
--- out, so nothing is withheld for it and it has no accounts.
+-- Rule: the opening insurance is what the loan type's "Por Apertura"
+-- insurance rules charge (cargodeprestamo) less what the loan has paid of
+-- it; its VAT is the company's rate when an insurance rule of the type
+-- applies it. Withheld when the loan is paid out.
 create or replace function verificaseguroapertura(p_prestamoid bigint)
 returns table (seguro numeric, ivaseguro numeric)
-language sql immutable as $$
-  select 0::numeric, 0::numeric;
+language sql stable as $$
+  select d.monto, case when aplicaivacargo(p_prestamoid, 1) then round(d.monto * ivaempresa(), 2) else 0.00 end
+    from (select coalesce((select greatest(cargodeprestamo(p.prestamoid, 1, true) - p.seguroaperturapagado, 0)
+                             from prestamos p where p.prestamoid = p_prestamoid), 0.00) as monto) d;
 $$;
 
+-- The accounts of the opening insurance and of its VAT: the opening
+-- insurance rule's; empty when the type has none.
 create or replace function cuentasseguroapertura(p_prestamoid bigint)
 returns table (cuentaseguro text, cuentaivaseguro text)
-language sql immutable as $$
-  select ''::text, ''::text;
+language sql stable as $$
+  select coalesce((select c.cuenta from cuentascargo(p_prestamoid, 1, true) c), '')::text,
+         coalesce((select c.cuentaiva from cuentascargo(p_prestamoid, 1, true) c), '')::text;
 $$;

@@ -382,7 +382,10 @@ end;
 $$;
 
 -- Rule: a deposit debits cash with the amount and credits the commission
--- and its VAT and the type's deposit account with the rest; a withdrawal
+-- and its VAT and the type's deposit account with the rest; a loan's
+-- opening commission ("0B") and insurance ("0C") go to the accounts of the
+-- loan type's rule of that charge (cuentascargo) when it has one, the VAT
+-- in the line's commission VAT to the rule's VAT account; a withdrawal
 -- credits cash with what is paid out and the charges, and debits the
 -- type's withdrawal account with their sum. A type kept in memorandum
 -- accounts also records the cash amount there. Answers the cash line.
@@ -393,8 +396,17 @@ declare
   m tipomovimiento;
   deposito constant boolean := l.debe > 0;
   caja bigint;
+  regla record;
 begin
   select * into m from tipomovimiento where tipomovimientoid = l.tipo::bpchar;
+  if deposito and l.prestamoid is not null and l.tipo in ('0B', '0C') then
+    select r.cuenta, r.cuentaiva into regla
+      from cuentascargo(l.prestamoid, case when l.tipo = '0B' then 0 else 1 end, l.tipo = '0B') r;
+    if found then
+      m.cuentadeposito := regla.cuenta;
+      m.cuentaivacomision := regla.cuentaiva;
+    end if;
+  end if;
   caja := lineapolizaautomatica(p_poliza, p_cuentacaja, case when deposito then l.debe else 0 end,
                                 case when deposito then 0 else l.haber end,
                                 coalesce(nullif(l.concepto, ''), 'CAJERO Pol. Aut. de caja'), null, l.prestamoid);

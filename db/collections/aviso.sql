@@ -146,6 +146,12 @@ begin
   if coalesce(p_diasatraso, 0) < 1 then
     raise exception 'No ha especificado el número de dias de atraso';
   end if;
+  if not exists (select 1 from tipoaviso t
+                  where t.tipoavisoid = p_tipoavisoid and p_diasatraso between t.diainicial and t.diafinal) then
+    raise exception 'Los % dias de atraso del prestamo estan fuera del rango del tipo de aviso (% a % dias)',
+      p_diasatraso, (select t.diainicial from tipoaviso t where t.tipoavisoid = p_tipoavisoid),
+      (select t.diafinal from tipoaviso t where t.tipoavisoid = p_tipoavisoid);
+  end if;
   perform exigemonto(p_capital, 'El capital vencido no puede ser negativo');
   perform exigemonto(p_interes, 'El interés vencido no puede ser negativo');
   if coalesce(p_estatus, '') not in ('1', '2', '3') then

@@ -21,10 +21,25 @@ language sql stable as $$
    order by fechaconvenio desc nulls last, convenioid desc;
 $$;
 
-create or replace function revisaconvenio(p_lugar integer, p_vigente text, p_accion text) returns void
+-- Besides its codes, an agreement's dates make sense: it is neither valid
+-- nor negotiated before the day it was made (a date typed in the past is a
+-- slip), and its hour to negotiate is a clock time "HH:MM" or none.
+drop function if exists revisaconvenio(integer, text, text);
+create or replace function revisaconvenio(p_lugar integer, p_vigente text, p_accion text, p_fechaconvenio date,
+                                          p_fechavigencia date, p_fechanegociar date, p_horanegociar text)
+returns void
 language plpgsql immutable as $$
 begin
   perform exigevigente(p_vigente);
+  if p_fechavigencia < p_fechaconvenio then
+    raise exception 'La vigencia del convenio no puede ser anterior a la fecha del convenio';
+  end if;
+  if p_fechanegociar < p_fechaconvenio then
+    raise exception 'La fecha a negociar no puede ser anterior a la fecha del convenio';
+  end if;
+  if coalesce(p_horanegociar, '') !~ '^(([01]?[0-9]|2[0-3]):[0-5][0-9])?$' then
+    raise exception 'La hora a negociar "%" no es valida: escribala como HH:MM, de 00:00 a 23:59', p_horanegociar;
+  end if;
   if p_lugar not in (-1, 0, 1) then
     raise exception 'El lugar del convenio no es valido: %', p_lugar;
   end if;
@@ -46,7 +61,8 @@ begin
   perform exigemodulo('0602');
   perform exigefila(exists (select 1 from prestamos where prestamoid = p_prestamoid), 'el prestamo',
                     p_prestamoid::text);
-  perform revisaconvenio(p_lugar, p_vigente, p_accion);
+  perform revisaconvenio(p_lugar, p_vigente, p_accion, textoafecha(p_fechaconvenio), textoafecha(p_fechavigencia),
+                         textoafecha(p_fechanegociar), p_horanegociar);
   perform exigeautor(p_usuarioid);
   insert into convenio (prestamoid, fechaconvenio, textoconvenio, vigente, usuarioid, lugar, fechavigencia,
                         accion, fechanegociar, horanegociar)
@@ -68,7 +84,8 @@ begin
   perform exigemodulo('0602');
   perform exigefila(exists (select 1 from prestamos where prestamoid = p_prestamoid), 'el prestamo',
                     p_prestamoid::text);
-  perform revisaconvenio(p_lugar, p_vigente, p_accion);
+  perform revisaconvenio(p_lugar, p_vigente, p_accion, textoafecha(p_fechaconvenio), textoafecha(p_fechavigencia),
+                         textoafecha(p_fechanegociar), p_horanegociar);
   update convenio
      set prestamoid = p_prestamoid, fechaconvenio = textoafecha(p_fechaconvenio),
          textoconvenio = coalesce(p_textoconvenio, ''), vigente = p_vigente, lugar = p_lugar,

@@ -15,3 +15,6 @@ begin
                         join integrantesgrupo i on i.socioid = p.socioid and i.grupoid = 2);
 end;
 $$;
+
+-- Group savings go to ordinary savings unless the loan type keeps its own.
+update empresa set ahorrogrupal = 'AH' where empresaid = 1 and ahorrogrupal = '';

@@ -7,16 +7,24 @@ language sql stable as $$
   order by g.grupoid;
 $$;
 
+-- A group's name is required and kept whole.
 create or replace function spigrupo(p_grupo text) returns integer
-language sql as $$
-  select exigemodulo('0449');
-  insert into grupo (grupo) values (p_grupo) returning grupoid;
+language plpgsql as $$
+declare
+  id integer;
+begin
+  perform exigemodulo('0449');
+  perform exigetexto(p_grupo, 25, 'El nombre del grupo');
+  insert into grupo (grupo) values (p_grupo) returning grupoid into id;
+  return id;
+end;
 $$;
 
 create or replace function spugrupo(p_grupoid integer, p_grupo text) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0449');
+  perform exigetexto(p_grupo, 25, 'El nombre del grupo');
   update grupo set grupo = p_grupo where grupoid = p_grupoid;
   perform exigefila(found, 'el grupo', p_grupoid::text);
 end;
@@ -130,6 +138,7 @@ begin
   if coalesce(p_no_de_amor, 0) <= 0 then
     raise exception 'El numero de amortizaciones debe ser mayor a cero';
   end if;
+  perform exigeamortizaciones(p_no_de_amor);
   if coalesce(p_no_integrantes, -1) < 0 or coalesce(p_dias_de_cobro, -1) < 0
      or coalesce(p_meses_de_cobro, -1) < 0 or coalesce(p_dia_mes_cobro, -1) not between 0 and 31 then
     raise exception 'Los datos de cobro del contrato son invalidos';
@@ -144,6 +153,7 @@ begin
   if p_montogrupal = 0 then
     raise exception 'Especifique el monto grupal';
   end if;
+  perform exigetope(p_montogrupal, 'El monto grupal');
   update contadorcontratogrupo set ultimo = ultimo + 1 where unico returning ultimo into numero;
   insert into contratogrupo (grupoid, contratogrupo, no_integrantes, tipoprestamoid, no_de_amor,
                              dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha, fechavencimiento,

@@ -62,21 +62,52 @@ language sql stable as $$
   select nextreferencia(coalesce((select r.serieuser from parametros r where r.usuarioid = p_usuario), ''));
 $$;
 
+-- Takes `p_monto` off a charge whose VAT is round(charge x rate, 2): all of
+-- both when it reaches, else the largest charge whose VAT so computed still
+-- fits, so the posting can work the VAT out again from the charge alone.
+-- Answers the charge, its VAT and what is left.
+create or replace function tomacargo(p_monto numeric, p_cargo numeric, p_iva numeric, p_tasa numeric,
+                                     out cargo numeric, out iva numeric, out resto numeric)
+language sql immutable as $$
+  select c.cargo, round(c.cargo * p_tasa, 2), greatest(p_monto - c.cargo - round(c.cargo * p_tasa, 2), 0)
+    from (select case when p_monto >= p_cargo + p_iva then p_cargo
+                      when b.cargo + round(b.cargo * p_tasa, 2) > p_monto then b.cargo - 0.01
+                      else b.cargo end as cargo
+            from (select least(round(p_monto / (1 + p_tasa), 2), p_cargo) as cargo) b) c;
+$$;
+
+-- The savings type a group contract's deposits go to: the guarantee
+-- savings of the contract's loan type, else the company's group savings
+-- type; empty when neither is set.
+create or replace function tipoahorrogrupo(p_contrato integer) returns text
+language sql stable as $$
+  select coalesce(nullif(rtrim((select t.clavemovigarantia from contratogrupo c
+                                  join tipoprestamo t on t.tipoprestamoid = c.tipoprestamoid
+                                 where c.contratogrupo = p_contrato)), ''),
+                  rtrim((select e.ahorrogrupal from empresa e where e.empresaid = 1)), '');
+$$;
+
 -- What each loan of a group contract owes on a date for a kind of group
 -- payment (0 dues, 1 payoff, 2 disbursement), numbered from 1 in the order
 -- the members joined the group: capital (overdue, all of it, or what is
--- still to be paid out), interest, arrears and their VAT (none for a
--- disbursement), and the VAT rate of the loan's type. Settled loans owe
--- nothing; a disbursement lists only loans with something to pay out.
+-- still to be paid out), interest, arrears and their VAT, the collection
+-- charge and insurance the instalments due still owe (a payoff adds the
+-- instalment in course, as the cash desk does) with their VAT (none of
+-- these for a disbursement), and the VAT rate of the loan's type. Settled
+-- loans owe nothing; a disbursement lists only loans with something to pay
+-- out.
+drop function if exists cuotasgrupo(integer, integer, date);
 create or replace function cuotasgrupo(p_contrato integer, p_tipo integer, p_fecha date)
 returns table (orden integer, prestamoid bigint, referenciaprestamo varchar, grupo varchar, clavesocioint varchar,
                nombre text, tasa numeric, capital numeric, interes numeric, moratorio numeric, ivainteres numeric,
-               ivamoratorio numeric)
+               ivamoratorio numeric, cobranza numeric, ivacobranza numeric, seguro numeric, ivaseguro numeric)
 language sql stable as $$
   select (row_number() over (order by x.integrante nulls last, x.prestamoid))::integer, x.prestamoid,
          x.referenciaprestamo, x.grupo, x.clavesocioint, x.nombre, x.tasa, x.capital, x.interes, x.moratorio,
-         x.ivainteres, x.ivamoratorio
+         x.ivainteres, x.ivamoratorio, x.cobranza, round(x.cobranza * ivaempresa(), 2), x.seguro,
+         case when aplicaivacargo(x.prestamoid, 1) then round(x.seguro * ivaempresa(), 2) else 0.00 end
     from (select p.prestamoid, p.referenciaprestamo, g.grupo, s.clavesocioint,
+                 coalesce(k.cobranza, 0) as cobranza, coalesce(k.seguro, 0) as seguro,
                  btrim(concat_ws(' ', btrim(j.nombre), btrim(j.paterno), btrim(j.materno))) as nombre,
                  tasaivaprestamo(p.tipoprestamoid) as tasa, ig.integrantesgrupoid as integrante,
                  case when p_tipo = 2
@@ -95,6 +126,16 @@ language sql stable as $$
                                       sum(d.ivainteres) as ivainteres, sum(d.ivamoratorio) as ivamoratorio
                                  from cuotasadeudadas(p.prestamoid, p_fecha) d
                                 where d.vencida and p_tipo <> 2) q on true
+            left join lateral (select sum(a.cobranza - a.cobranzapagado) as cobranza,
+                                      sum(a.seguro - a.seguropagado) as seguro
+                                 from amortizaciones a
+                                where a.prestamoid = p.prestamoid and p_tipo <> 2
+                                  and (a.fechadepago <= p_fecha
+                                       or p_tipo = 1 and a.numamortizacion = (select min(b.numamortizacion)
+                                                                                 from amortizaciones b
+                                                                                where b.prestamoid = p.prestamoid
+                                                                                  and b.fechadepago > p_fecha))) k
+              on true
            where c.contratogrupo = p_contrato
              and (p_tipo = 2 or (p.saldoprestamo > 0 and p.claveestadocredito <> 'LIQ'))) x
    where p_tipo <> 2 or x.capital > 0;
@@ -102,12 +143,13 @@ $$;
 
 -- Rule: the rows of a group payment on the user's calculation date, one per
 -- loan of the contract (in the order the members joined the group):
--- - "Abono" (0): what each loan owes on that date (overdue capital,
---   interest, arrears and their VAT). An amount of 0 shows the whole dues;
---   an amount below the group's total is shared in proportion to the
---   members' totals (repartepagogrupal) and each share is split in the
---   payment order: arrears and their VAT, interest and its VAT, capital;
---   more than the group owes is refused.
+-- - "Abono" (0): what each loan owes on that date (collection charge and
+--   insurance due, overdue capital, interest, arrears, and their VAT). An
+--   amount of 0 shows the whole dues; an amount below the group's total is
+--   shared in proportion to the members' totals (repartepagogrupal) and
+--   each share is split in the payment order: collection charge and its
+--   VAT, insurance and its VAT, arrears and their VAT, interest and its
+--   VAT, capital; more than the group owes is refused.
 -- - "Liquida" (1): each loan's payoff, all its capital with what is due;
 --   the amount typed does not count.
 -- - "Desembolso" (2): what each loan still has to be paid out, in the
@@ -115,9 +157,9 @@ $$;
 -- The bonus waives arrears: it is shared over the loans in proportion to
 -- their arrears before any split, and takes the VAT of what it waives with
 -- it; more than the group's arrears is refused, and a disbursement takes
--- none. Charges, insurance and savings are not collected here (0.00): the
--- savings column is what the teller captures. `tipomovimiento` is the
--- savings type "TA".
+-- none. The savings column starts at 0.00: it is what the teller captures,
+-- into the contract's savings type (tipoahorrogrupo). Only the group
+-- payment's users may ask for it, as they may apply it.
 create or replace function spspagogrupal(p_contrato integer, p_tipo integer, p_monto numeric,
                                          p_bonificacion numeric, p_usuario text)
 returns table (num bigint, fecha date, importeamortizacion numeric, interesnormal numeric, interesmora numeric,
@@ -135,6 +177,7 @@ declare
   partes numeric[];
   debe numeric;
 begin
+  perform exigemodulo('0602');
   if p_tipo is null or p_tipo not between 0 and 2 then
     raise exception 'El tipo de pago grupal no es valido';
   end if;
@@ -148,22 +191,26 @@ begin
     raise exception 'La bonificacion excede el interes moratorio del grupo';
   end if;
   bonos := repartepagogrupal(bono, moras);
-  totales := array(select c.capital + c.interes + c.ivainteres + c.moratorio - bonos[c.orden]
+  totales := array(select c.cobranza + c.ivacobranza + c.seguro + c.ivaseguro + c.capital + c.interes
+                          + c.ivainteres + c.moratorio - bonos[c.orden]
                           + greatest(c.ivamoratorio - round(bonos[c.orden] * c.tasa, 2), 0)
                      from cuotasgrupo(p_contrato, p_tipo, dia) c order by c.orden);
   debe := (select coalesce(sum(x), 0) from unnest(totales) x);
   if p_tipo = 0 and monto > debe then
-    raise exception 'El abono de % excede el adeudo del grupo de %', to_char(monto, 'FM999,999,990.00'),
-      to_char(debe, 'FM999,999,990.00');
+    raise exception 'El abono de % excede el adeudo del grupo de %', to_char(monto, 'FM999,999,999,990.00'),
+      to_char(debe, 'FM999,999,999,990.00');
   end if;
   partes := case when p_tipo = 0 and monto > 0 then repartepagogrupal(monto, totales) else totales end;
   return query
     select c.orden::bigint, dia, least(n.resto, c.capital)::numeric(14,2), n.cargo::numeric(14,2),
-           m.cargo::numeric(14,2), 0.00::numeric(14,2), 0.00::numeric(14,2), 0.00::numeric(14,2),
-           (m.iva + n.iva)::numeric(14,2), partes[c.orden]::numeric(14,2), c.grupo, c.clavesocioint, c.nombre,
-           'TA'::text, c.referenciaprestamo
+           m.cargo::numeric(14,2), 0.00::numeric(14,2), k.cargo::numeric(14,2), s.cargo::numeric(14,2),
+           (k.iva + s.iva + m.iva + n.iva)::numeric(14,2), partes[c.orden]::numeric(14,2), c.grupo,
+           c.clavesocioint, c.nombre, tipoahorrogrupo(p_contrato), c.referenciaprestamo
       from cuotasgrupo(p_contrato, p_tipo, dia) c
-     cross join lateral tomacargoconiva(partes[c.orden], c.moratorio - bonos[c.orden],
+     cross join lateral tomacargo(partes[c.orden], c.cobranza, c.ivacobranza, ivaempresa()) k
+     cross join lateral tomacargo(k.resto, c.seguro, c.ivaseguro,
+                                  case when c.ivaseguro > 0 then ivaempresa() else 0 end) s
+     cross join lateral tomacargoconiva(s.resto, c.moratorio - bonos[c.orden],
                                         greatest(c.ivamoratorio - round(bonos[c.orden] * c.tasa, 2), 0), c.tasa) m
      cross join lateral tomacargoconiva(m.resto, c.interes, c.ivainteres, c.tasa) n
      order by c.orden;
@@ -217,10 +264,13 @@ $$;
 -- not trusted). "Abono" and "Liquida" post the loan payment as the cash
 -- desk does (posteapagocaja: capital, interest, arrears and VAT credited to
 -- the loan type's accounts, the payment order on the loan); "Desembolso"
--- pays the loan out (posteadesembolsocaja) and takes no interest. A savings
--- deposit is the member's movement of the type given, in a voucher of its
--- own. Each voucher balances; each goes into a cash line of the folio.
--- Charges and insurance are not collected here. Answers the row's id.
+-- pays the loan out (posteadesembolsocaja) and takes no interest. The
+-- collection charge and the insurance are cash lines "0A" and "0C" as the
+-- cash desk posts them, each with its VAT worked out from it as the split
+-- does (round(charge x rate, 2)); they pay the instalments' charges. A
+-- savings deposit is the member's movement of the contract's savings type
+-- (tipoahorrogrupo), in a voucher of its own. Each voucher balances; each
+-- goes into a cash line of the folio. Answers the row's id.
 create or replace function aplicapagogrupal(p_clave text, p_usuario text, p_referencia text, p_capital numeric,
                                             p_interes numeric, p_moratorio numeric, p_ahorro numeric,
                                             p_cargo numeric, p_seguro numeric, p_iva numeric, p_tipomovimiento text,
@@ -239,12 +289,15 @@ declare
   antes jsonb;
   debido numeric;
   concepto text;
+  tipoahorro text;
+  ivacargo numeric;
+  ivaseguro numeric;
   id bigint;
 begin
   perform exigemodulo('0602');
   f := foliogrupalabierto(p_folio);
   select * into u from parametros where usuarioid = session_user::text;
-  concepto := 'Pago grupal folio ' || f.folio;
+  concepto := case when p_tipopago = 2 then 'Desembolso grupal folio ' else 'Pago grupal folio ' end || f.folio;
   select s.socioid into socio from socio s where s.clavesocioint = p_clave;
   if not found then
     raise exception 'No se especifico la clave del socio';
@@ -254,9 +307,8 @@ begin
   perform exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
   perform exigemonto(p_iva, 'El iva del abono es incorrecto');
   perform exigemonto(p_ahorro, 'La cantidad debe ser mayor a 0');
-  if coalesce(p_cargo, 0) <> 0 or coalesce(p_seguro, 0) <> 0 then
-    raise exception 'Los cargos y el seguro del prestamo se cobran en la ventanilla';
-  end if;
+  perform exigemonto(p_cargo, 'El cargo de cobranza del abono es incorrecto');
+  perform exigemonto(p_seguro, 'El seguro del abono es incorrecto');
   if p_tipopago is null or p_tipopago not between 0 and 2 then
     raise exception 'El tipo de pago grupal no es valido';
   end if;
@@ -264,14 +316,19 @@ begin
   if not found or p.socioid <> socio or p.contratogrupoid is distinct from f.contratogrupoid then
     raise exception 'El prestamo % no es del socio % en el contrato del grupo', p_referencia, p_clave;
   end if;
-  if p_tipopago = 2 and round(p_interes + p_moratorio + p_iva, 2) <> 0 then
-    raise exception 'Un desembolso no lleva interes';
+  if p_tipopago = 2 and round(p_interes + p_moratorio + p_iva + p_cargo + p_seguro, 2) <> 0 then
+    raise exception 'Un desembolso no lleva interes ni cargos';
+  end if;
+  ivacargo := round(round(p_cargo, 2) * ivaempresa(), 2);
+  ivaseguro := case when aplicaivacargo(p.prestamoid, 1) then round(round(p_seguro, 2) * ivaempresa(), 2) else 0 end;
+  if round(p_iva, 2) < ivacargo + ivaseguro then
+    raise exception 'El iva del abono es incorrecto';
   end if;
   antes := fotoprestamo(p.prestamoid);
   select d.moratorio into debido from spscalculopago(p.prestamoid, session_user::text) d;
 
   select round(p_capital, 2) as capital, round(p_interes, 2) as intnormal, round(p_moratorio, 2) as intmoratorio,
-         round(p_iva, 2) as iva, 0::numeric as bonificacion, 0::numeric as comisiones, 0::numeric as ivacomisiones,
+         round(p_iva, 2) - ivacargo - ivaseguro as iva, 0::numeric as bonificacion, 0::numeric as comisiones, 0::numeric as ivacomisiones,
          round(p_capital, 2) as haber, p.prestamoid, p.referenciaprestamo, concepto as concepto
     into l;
   if p_tipopago = 2 and l.capital > 0 then
@@ -287,24 +344,47 @@ begin
                             'A', null, null, 0);
   end if;
 
+  if round(p_cargo, 2) + round(p_seguro, 2) > 0 then
+    poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
+    for l in select x.tipo, x.cargo + x.iva as debe, 0::numeric as haber, 0::numeric as comisiones,
+                    x.iva as ivacomisiones, p.prestamoid, concepto as concepto, x.cargo
+               from (values ('0A', round(p_cargo, 2), ivacargo), ('0C', round(p_seguro, 2), ivaseguro))
+                    as x(tipo, cargo, iva)
+              where x.cargo > 0 loop
+      caja := posteamovimientocaja(poliza, u.cuentacaja, l);
+      perform abonacargoprestamo(p.prestamoid, l.tipo, l.cargo);
+      perform insertamovicaja(u.cuentacaja, socio, l.tipo, poliza, f.folio, f.seriecaja, caja, p.prestamoid, 'A',
+                              null, null, 0);
+    end loop;
+    perform exigepolizacuadrada(poliza);
+  end if;
+
   if round(p_ahorro, 2) > 0 then
-    if not exists (select 1 from tipomovimiento t where t.tipomovimientoid = p_tipomovimiento::bpchar) then
+    tipoahorro := tipoahorrogrupo((select c.contratogrupo from contratogrupo c
+                                    where c.contratogrupoid = f.contratogrupoid));
+    if tipoahorro = '' then
+      raise exception 'No se ha definido el tipo de ahorro del grupo: el tipo de prestamo del contrato o la empresa';
+    end if;
+    if not exists (select 1 from tipomovimiento t where t.tipomovimientoid = tipoahorro::bpchar) then
       raise exception 'El tipo de movimiento capturado no existe.';
     end if;
-    select p_tipomovimiento as tipo, round(p_ahorro, 2) as debe, 0::numeric as haber, 0::numeric as comisiones,
+    if rtrim(coalesce(p_tipomovimiento, '')) <> tipoahorro then
+      raise exception 'El ahorro del grupo se deposita en el tipo %', tipoahorro;
+    end if;
+    select tipoahorro as tipo, round(p_ahorro, 2) as debe, 0::numeric as haber, 0::numeric as comisiones,
            0::numeric as ivacomisiones, null::bigint as prestamoid, concepto as concepto
       into l;
     poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
     caja := posteamovimientocaja(poliza, u.cuentacaja, l);
     perform exigepolizacuadrada(poliza);
-    perform insertamovicaja(u.cuentacaja, socio, p_tipomovimiento, poliza, f.folio, f.seriecaja, caja, null, 'A',
+    perform insertamovicaja(u.cuentacaja, socio, tipoahorro, poliza, f.folio, f.seriecaja, caja, null, 'A',
                             null, null, 0);
   end if;
 
-  insert into pagogrupal (foliogrupalid, socioid, prestamoid, tipopago, capital, interes, moratorio, ahorro, iva,
-                          moratoriodebido, antes, despues)
+  insert into pagogrupal (foliogrupalid, socioid, prestamoid, tipopago, capital, interes, moratorio, ahorro, cargo,
+                          seguro, iva, moratoriodebido, antes, despues)
   values (f.foliogrupalid, socio, p.prestamoid, p_tipopago, round(p_capital, 2), round(p_interes, 2),
-          round(p_moratorio, 2), round(p_ahorro, 2), round(p_iva, 2), coalesce(debido, 0), antes,
+          round(p_moratorio, 2), round(p_ahorro, 2), round(p_cargo, 2), round(p_seguro, 2), round(p_iva, 2), coalesce(debido, 0), antes,
           fotoprestamo(p.prestamoid))
   returning pagogrupalid into id;
   return id;
@@ -444,18 +524,19 @@ language sql stable as $$
            'Grupo: ' || g.grupo || '  Contrato: ' || c.contratogrupo,
            case when f.cancelado then '*** CANCELADO ***' end,
            rpad('Clave', 16) || rpad('Prestamo', 19) || lpad('Capital', 12) || lpad('Interes', 12)
-             || lpad('Moratorio', 12) || lpad('IVA', 10) || lpad('Ahorro', 12),
+             || lpad('Moratorio', 12) || lpad('Cargos', 10) || lpad('IVA', 10) || lpad('Ahorro', 12),
            (select string_agg(rpad(s.clavesocioint, 16) || rpad(p.referenciaprestamo, 19)
-                                || lpad(to_char(x.capital, 'FM999,999,990.00'), 12)
-                                || lpad(to_char(x.interes, 'FM999,999,990.00'), 12)
-                                || lpad(to_char(x.moratorio, 'FM999,999,990.00'), 12)
+                                || lpad(to_char(x.capital, 'FM999,999,999,990.00'), 12)
+                                || lpad(to_char(x.interes, 'FM999,999,999,990.00'), 12)
+                                || lpad(to_char(x.moratorio, 'FM999,999,999,990.00'), 12)
+                                || lpad(to_char(x.cargo + x.seguro, 'FM9,999,990.00'), 10)
                                 || lpad(to_char(x.iva, 'FM9,999,990.00'), 10)
-                                || lpad(to_char(x.ahorro, 'FM999,999,990.00'), 12), E'\n' order by x.pagogrupalid)
+                                || lpad(to_char(x.ahorro, 'FM999,999,999,990.00'), 12), E'\n' order by x.pagogrupalid)
               from pagogrupal x join socio s on s.socioid = x.socioid join prestamos p on p.prestamoid = x.prestamoid
              where x.foliogrupalid = f.foliogrupalid),
-           'Bonificacion: ' || to_char(f.bonificacion, 'FM999,999,990.00'),
-           'Total: ' || to_char((select sum(x.capital + x.interes + x.moratorio + x.ahorro + x.iva)
-                                   from pagogrupal x where x.foliogrupalid = f.foliogrupalid), 'FM999,999,990.00'))
+           'Bonificacion: ' || to_char(f.bonificacion, 'FM999,999,999,990.00'),
+           'Total: ' || to_char((select sum(x.capital + x.interes + x.moratorio + x.ahorro + x.cargo + x.seguro + x.iva)
+                                   from pagogrupal x where x.foliogrupalid = f.foliogrupalid), 'FM999,999,999,990.00'))
     from foliogrupal f
     join parametros u on u.serieuser = f.seriecaja and u.usuarioid = p_usuario
     join contratogrupo c on c.contratogrupoid = f.contratogrupoid

@@ -56,6 +56,10 @@ create table if not exists contratogrupo (
 );
 create index if not exists contratogrupo_grupo on contratogrupo (grupoid);
 
+-- The savings type of the group payments whose contract's loan type keeps
+-- no guarantee savings of its own.
+alter table empresa add column if not exists ahorrogrupal char(2) not null default '';
+
 -- A member's loan granted under a group contract.
 alter table prestamos add column if not exists contratogrupoid integer references contratogrupo;
 create index if not exists prestamos_contratogrupo on prestamos (contratogrupoid);

@@ -155,7 +155,8 @@ language sql stable as $$
 $$;
 
 -- Rule: what a posted receipt line pays of a loan's charges, net of its
--- VAT: collection charges ("0A"), insurance ("0C") and the compulsory
+-- VAT: collection charges ("0A"), insurance ("0C", the opening insurance
+-- first) and the compulsory
 -- savings (a line of the loan type's guarantee movement type) go to the
 -- instalments, oldest first, up to what each owes of them; the opening
 -- commission ("0B", or withheld from a disbursement "RM") to the loan.
@@ -183,6 +184,16 @@ begin
     end if;
     update prestamos set comisionpagada = comisionpagada + resto where prestamoid = p_prestamoid;
     return;
+  end if;
+  -- Insurance pays the opening insurance first, due since the loan was paid
+  -- out, then the instalments'.
+  if p_tipo = '0C' then
+    paga := least(resto, greatest(cargodeprestamo(p_prestamoid, 1, true) - p.seguroaperturapagado, 0));
+    update prestamos set seguroaperturapagado = seguroaperturapagado + paga where prestamoid = p_prestamoid;
+    resto := resto - paga;
+    if resto = 0 then
+      return;
+    end if;
   end if;
   columna := case when p_tipo = '0A' then 'cobranza' when p_tipo = '0C' then 'seguro'
                   when rtrim(p_tipo) = garantia and garantia <> '' then 'ahorro' end;

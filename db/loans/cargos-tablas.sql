@@ -32,6 +32,10 @@ create index if not exists cargoprestamo_tipo on cargoprestamo (tipoprestamoid, 
 alter table prestamos add column if not exists comisionpagada numeric(14,2) not null default 0
   check (comisionpagada >= 0);
 
+-- The opening insurance a loan has paid so far, at its disbursement.
+alter table prestamos add column if not exists seguroaperturapagado numeric(14,2) not null default 0
+  check (seguroaperturapagado >= 0);
+
 -- A discount an officer authorises on one payment of one loan: on ordinary
 -- interest, arrears, collection charges, insurance, commission and savings.
 -- The receipt that uses it marks it used, so it serves once.

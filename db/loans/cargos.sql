@@ -164,3 +164,18 @@ language sql stable as $$
      and p.montoprestamo between r.rangoinicial and r.rangofinal
      and case when p_apertura then r.apertura = 1 else r.poramortizacion = 1 end;
 $$;
+
+-- The accounts a loan's charge of one type is posted to: those of the
+-- first rule of its type for that charge whose range holds its amount, the
+-- moment asked for first. No row when the type has no such rule.
+create or replace function cuentascargo(p_prestamoid bigint, p_tipocargo integer, p_apertura boolean)
+returns table (cuenta varchar, cuentaiva varchar)
+language sql stable as $$
+  select r.cuentaid, r.cuentaivaid
+    from prestamos p
+    join cargoprestamo r on r.tipoprestamoid = p.tipoprestamoid
+   where p.prestamoid = p_prestamoid and r.tipocargo = p_tipocargo
+     and p.montoprestamo between r.rangoinicial and r.rangofinal
+   order by (r.apertura = 1) = p_apertura desc, r.cargoprestamoid
+   limit 1;
+$$;

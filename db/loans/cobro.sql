@@ -262,33 +262,73 @@ $$;
 drop function if exists spabonoprestamo(bigint, numeric, text);
 drop function if exists spabonoprestamo(bigint, numeric);
 
--- An over-loan: the new loan (already stored, by its reference) settles
--- the old one on the date. The balance, interest, arrears and VAT given are
--- paid into the old loan in the payment order; they must settle it whole,
--- else nothing is done. The old loan ends "LIQ" and the new one records
--- where it comes from. The receipt series and cash account name the teller's
--- till for the voucher the cash desk posts.
+-- Rule: an over-loan: the new loan (already stored, by its reference)
+-- settles the old one on the date. The balance, interest, arrears and VAT
+-- given are paid into the old loan in the payment order; they must settle
+-- it whole, else nothing is done, and may not exceed the new loan's amount.
+-- The old loan ends "LIQ" and the new one records where it comes from. One
+-- voucher of the teller's series posts it through the teller's till, as a
+-- payment of the old loan and a disbursement of the new one that leave the
+-- cash as it was: cash debited and the old loan's asset, interest, arrears
+-- and VAT accounts credited; the new loan's asset debited and cash
+-- credited, so the new loan counts as paid out by what settled the old.
 create or replace function sobreprestamo(p_referencia text, p_saldo numeric, p_interes numeric, p_moratorio numeric,
                                          p_iva numeric, p_fecha text, p_nuevareferencia text, p_serie text,
                                          p_cuenta text)
 returns numeric
 language plpgsql as $$
 declare
-  viejo bigint;
+  viejo prestamos;
+  nuevo prestamos;
+  tv tipoprestamo;
+  tn tipoprestamo;
+  total numeric;
+  concepto text;
+  poliza bigint;
 begin
   perform exigemodulo('0401', '0310');
   perform exigemonto(p_saldo, 'El saldo del prestamo es incorrecto');
   perform exigemonto(p_interes, 'El interes del prestamo es incorrecto');
   perform exigemonto(p_moratorio, 'El interes moratorio del prestamo es incorrecto');
   perform exigemonto(p_iva, 'El iva del prestamo es incorrecto');
-  select prestamoid into viejo from prestamos where referenciaprestamo = p_referencia;
+  if btrim(coalesce(p_serie, '')) = '' or btrim(coalesce(p_cuenta, '')) = '' then
+    raise exception 'No ha especificado la serie o la cuenta de caja';
+  end if;
+  if exists (select 1 from parametros u where u.usuarioid = session_user::text
+                and (u.serieuser is distinct from p_serie or rtrim(u.cuentacaja) <> rtrim(p_cuenta))) then
+    raise exception 'La serie o la cuenta de caja no son las del cajero';
+  end if;
+  select * into viejo from prestamos where referenciaprestamo = p_referencia;
   perform exigefila(found, 'el prestamo', p_referencia);
-  update prestamos set referenciaprestamoorigen = p_referencia, essobreprestamo = 1
-   where referenciaprestamo = p_nuevareferencia and referenciaprestamo <> p_referencia;
+  select * into nuevo from prestamos where referenciaprestamo = p_nuevareferencia and referenciaprestamo <> p_referencia;
   perform exigefila(found, 'el prestamo', p_nuevareferencia);
-  if aplicaabono(viejo, p_saldo + p_interes + p_moratorio + p_iva, textoafecha(p_fecha)) <> 0 then
+  -- Loans by id, the fixed locking order.
+  perform 1 from prestamos where prestamoid in (viejo.prestamoid, nuevo.prestamoid) order by prestamoid for update;
+  select * into viejo from prestamos where prestamoid = viejo.prestamoid;
+  total := round(p_saldo, 2) + round(p_interes, 2) + round(p_moratorio, 2) + round(p_iva, 2);
+  if total > nuevo.montoprestamo then
+    raise exception 'El sobre-prestamo de % no alcanza a liquidar el prestamo % que adeuda %',
+      to_char(nuevo.montoprestamo, 'FM999,999,999,990.00'), p_referencia, to_char(total, 'FM999,999,999,990.00');
+  end if;
+  update prestamos set referenciaprestamoorigen = p_referencia, essobreprestamo = 1
+   where prestamoid = nuevo.prestamoid;
+  if aplicaabono(viejo.prestamoid, total, textoafecha(p_fecha)) <> 0
+     or round(p_saldo, 2) <> viejo.saldoprestamo then
     raise exception 'El sobre-prestamo no liquida el prestamo %', p_referencia;
   end if;
+  select * into tv from tipoprestamo where tipoprestamoid = viejo.tipoprestamoid;
+  select * into tn from tipoprestamo where tipoprestamoid = nuevo.tipoprestamoid;
+  concepto := 'Sobreprestamo ' || p_nuevareferencia || ' liquida ' || p_referencia;
+  poliza := polizaautomatica(p_serie, current_date, concepto);
+  perform lineapolizaautomatica(poliza, p_cuenta, total, 0, concepto);
+  perform lineapolizaautomatica(poliza, x.cuenta, 0, x.monto, concepto, null, viejo.prestamoid)
+     from (values (1, tv.cuentaactivo, round(p_saldo, 2)), (2, tv.cuentaintnormal, round(p_interes, 2)),
+                  (3, tv.cuentaintmora, round(p_moratorio, 2)), (4, tv.cuentaiva, round(p_iva, 2))) x(orden, cuenta, monto)
+    where x.monto > 0
+    order by x.orden;
+  perform lineapolizaautomatica(poliza, tn.cuentaactivo, total, 0, concepto, null, nuevo.prestamoid);
+  perform lineapolizaautomatica(poliza, p_cuenta, 0, total, concepto);
+  perform exigepolizacuadrada(poliza);
   return 0;
 end;
 $$;

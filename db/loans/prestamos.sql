@@ -93,6 +93,8 @@ begin
   if coalesce(p_numero, 0) < 1 then
     raise exception 'El numero de amortizaciones debe ser mayor a 0';
   end if;
+  perform exigeamortizaciones(p_numero);
+  perform exigetope(p_monto, 'El monto del prestamo');
   if p_fechaotorga is null then
     raise exception 'Fecha de otorgamiento incorrecta';
   end if;
@@ -170,6 +172,40 @@ begin
 end;
 $$;
 
+-- No product schedules more than 1200 instalments (a hundred years of
+-- monthly payments); more is a typing slip, not a loan.
+create or replace function exigeamortizaciones(p_numero integer) returns void
+language plpgsql immutable as $$
+begin
+  if p_numero > 1200 then
+    raise exception 'El numero de amortizaciones no puede exceder 1200';
+  end if;
+end;
+$$;
+
+-- A loan generated from an application of a group contract belongs to that
+-- contract, and only a member of the contract's group may take it.
+create or replace function contratodesolicitud(p_prestamoid bigint) returns void
+language plpgsql as $$
+declare
+  c record;
+begin
+  select k.contratogrupoid, s.contratogrupo, k.grupoid, p.socioid into c
+    from prestamos p
+    join solicitudprestamo s on s.solicitudprestamoid = p.solicitudprestamoid
+    left join contratogrupo k on k.contratogrupo = s.contratogrupo
+   where p.prestamoid = p_prestamoid and s.contratogrupo > 0;
+  if not found then
+    return;
+  end if;
+  perform exigefila(c.contratogrupoid is not null, 'el contrato de grupo', c.contratogrupo::text);
+  if not exists (select 1 from integrantesgrupo i where i.grupoid = c.grupoid and i.socioid = c.socioid) then
+    raise exception 'El socio no es integrante del grupo del contrato %', c.contratogrupo;
+  end if;
+  update prestamos set contratogrupoid = c.contratogrupoid where prestamoid = p_prestamoid;
+end;
+$$;
+
 -- Inserts a loan with its amortization table, in the caller's transaction,
 -- and answers its id. The balance starts at the amount. A reference equal to
 -- the one nextprestamo shows moves the counter past it.
@@ -212,6 +248,7 @@ begin
   exception when unique_violation then
     perform yaexiste('el prestamo', p_referencia);
   end;
+  perform contratodesolicitud(nuevo);
   perform guardatabla(nuevo);
   perform exigelimitesprestamo(nuevo, false);
   return nuevo;

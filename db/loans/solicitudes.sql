@@ -92,6 +92,7 @@ begin
   if coalesce(p_abonos, 0) < 1 then
     raise exception 'No ha especificado el número de abonos';
   end if;
+  perform exigeamortizaciones(p_abonos);
   perform exigemonto(p_monto, 'El monto solicitado no puede ser negativo');
   perform exigemonto(p_tasa, 'La tasa de interes normal no puede ser negativa');
   perform exigemonto(p_tasamora, 'La tasa de interes moratorio no puede ser negativa');
@@ -101,6 +102,25 @@ begin
   if coalesce(p_calificacionburo, -1) < 0 then
     raise exception 'No ha especificado la calificación en el buro de crédito';
   end if;
+end;
+$$;
+
+-- A member's income, expenses, goods and debts are never below 0.
+create or replace function revisaingresossolicitud(p_sueldo numeric, p_sueldoconyuge numeric,
+                                                   p_otrosingresos numeric, p_gastosordinarios numeric,
+                                                   p_otrosgastos numeric, p_otrosabonos numeric,
+                                                   p_valorpropiedades numeric, p_totaldeudas numeric)
+returns void
+language plpgsql immutable as $$
+begin
+  perform exigemonto(p_sueldo, 'El sueldo no puede ser negativo');
+  perform exigemonto(p_sueldoconyuge, 'El sueldo del conyuge no puede ser negativo');
+  perform exigemonto(p_otrosingresos, 'Los otros ingresos no pueden ser negativos');
+  perform exigemonto(p_gastosordinarios, 'Los gastos ordinarios no pueden ser negativos');
+  perform exigemonto(p_otrosgastos, 'Los otros gastos no pueden ser negativos');
+  perform exigemonto(p_otrosabonos, 'Los otros abonos no pueden ser negativos');
+  perform exigemonto(p_valorpropiedades, 'El valor de las propiedades no puede ser negativo');
+  perform exigemonto(p_totaldeudas, 'El total de deudas no puede ser negativo');
 end;
 $$;
 
@@ -125,6 +145,8 @@ begin
   perform revisasolicitudprestamo(p_socioid, p_sujetoid, p_tipoprestamoid, p_clavefinalidad, p_clavegarantia,
                                   p_abonospropuestos, p_montosolicitado, p_tasanormal, p_tasamoratorio,
                                   p_resolucionid, p_calificacionburo);
+  perform revisaingresossolicitud(p_sueldo, p_sueldoconyuge, p_otrosingresos, p_gastosordinarios, p_otrosgastos,
+                                  p_otrosabonos, p_valorpropiedades, p_totaldeudas);
   update contadorsolicitudes set ultimo = ultimo + 1 where contadorid = 1 returning ultimo into numero;
   insert into solicitudprestamo (socioid, sujetoid, tipoprestamoid, clavefinalidad, clavegarantia, domicilioid,
     nosolicitud, fechasolicitud, sueldo, sueldoconyuge, otrosingresos, totalingresos, gastosordinarios,
@@ -161,6 +183,8 @@ begin
   perform revisasolicitudprestamo(p_socioid, p_sujetoid, p_tipoprestamoid, p_clavefinalidad, p_clavegarantia,
                                   p_abonospropuestos, p_montosolicitado, p_tasanormal, p_tasamoratorio,
                                   p_resolucionid, p_calificacionburo);
+  perform revisaingresossolicitud(p_sueldo, p_sueldoconyuge, p_otrosingresos, p_gastosordinarios, p_otrosgastos,
+                                  p_otrosabonos, p_valorpropiedades, p_totaldeudas);
   update solicitudprestamo set
     socioid = p_socioid, sujetoid = p_sujetoid, tipoprestamoid = p_tipoprestamoid,
     clavefinalidad = p_clavefinalidad, clavegarantia = p_clavegarantia, domicilioid = nullif(p_domicilioid, 0),

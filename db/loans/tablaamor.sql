@@ -73,6 +73,7 @@ begin
   if p_numero is null or p_numero < 1 then
     raise exception 'El numero de amortizaciones debe ser mayor a 0';
   end if;
+  perform exigeamortizaciones(p_numero);
   if p_tasa is null or p_tasa = 'NaN'::numeric or p_tasa < 0 then
     raise exception 'No ha especificado la tasa de interes normal';
   end if;

@@ -92,6 +92,30 @@ begin
 end;
 $$;
 
+-- An amount that a money column (numeric(14,2)) cannot hold is refused in
+-- Spanish before the server's own overflow message could reach a user.
+create or replace function exigetope(p_monto numeric, p_que text) returns void
+language plpgsql immutable as $$
+begin
+  if abs(round(p_monto, 2)) >= 1e12 then
+    raise exception '% excede el maximo de 999,999,999,999.99', p_que;
+  end if;
+end;
+$$;
+
+-- A text a column of p_largo characters keeps: required, and never cut.
+create or replace function exigetexto(p_texto text, p_largo integer, p_que text) returns void
+language plpgsql immutable as $$
+begin
+  if btrim(coalesce(p_texto, '')) = '' then
+    raise exception 'Especifique %', lower(left(p_que, 1)) || substr(p_que, 2);
+  end if;
+  if char_length(p_texto) > p_largo then
+    raise exception '% no puede tener mas de % caracteres', p_que, p_largo;
+  end if;
+end;
+$$;
+
 -- Inserts a row of a code table whose id is either given by hand (an
 -- outside catalog's number, p_id > 0) or drawn from the table's sequence.
 -- The sequence only moves forward, past every number given, and a drawn

@@ -171,10 +171,13 @@ TEST_F(AbonoParcialTest, ElPagoLlegaAlReciboYAlPrestamo) {
 }
 
 // "&Liquidar" asks for the balance, the interest and the insurance of the
-// instalments due and in course with its VAT; posted, the loan is settled.
+// instalments due and in course with its VAT; posted, the loan is settled
+// and the insurance reaches its rule's accounts.
 TEST_F(AbonoParcialTest, LaLiquidacionDejaElPrestamoEnCero) {
   primeraAmortizacion("seguro = 12");
-  ejecuta("select spicargoprestamo('F','1','Seguro',1,1,0,0,99999,0,0,1,0,'','2')");
+  ejecuta(
+      "select spicargoprestamo('F','2-02-03-00-00-00-00','Seguro',1,1,0,0,99999,0,0,1,0,'',"
+      "'2-02-01-00-00-00-00')");
   AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
   pulsa(&dialogo, AbonoParcial_Window::ID_LIQUIDAR);
   EXPECT_EQ(muestra(&dialogo, "**** PAGO ****"), "10,245.92");
@@ -185,10 +188,17 @@ TEST_F(AbonoParcialTest, LaLiquidacionDejaElPrestamoEnCero) {
   recibo.AddNew();
   EXPECT_EQ(filas(sqlf("select saldoprestamo, claveestadocredito from prestamos where prestamoid = %li", id)),
             (Filas{{"0.00", "LIQ"}}));
+  // The insurance goes to its rule's accounts, not to the insurance type's.
+  EXPECT_EQ(filas("select rtrim(cuentaid), debe, haber from movipolizas where referencia_pol ="
+                  " (select polizaid from movicaja where tipomovimientoid = '0C') order by nummovimiento"),
+            (Filas{{kCaja, "13.92", "0.00"},
+                   {"2-02-01-00-00-00-00", "0.00", "1.92"},
+                   {"2-02-03-00-00-00-00", "0.00", "12.00"}}));
 }
 
-// An officer's discount of this loan forgives what it says and is used up
-// by the posting; the same number again discounts nothing.
+// An officer's discount of this loan forgives what it says, is used up by
+// the posting and shows in the month's pre-closing; the same number again
+// discounts nothing.
 TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   ejecuta(sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal) values (31, %li, 50)", id));
   permiteBonificar();
@@ -209,6 +219,12 @@ TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   EXPECT_EQ(valor("select bonificacion || ' ' || autorizacionbonificacion from movicaja where "
                   "tipomovimientoid = '00'"),
             "50.00 31");
+  // The month's pre-closing counts the interest the discount forgave.
+  valor("select precierre(to_char(current_date, 'YYYY-MM-DD'))");
+  EXPECT_EQ(valor(sqlf("select bonificacionintenperiodo || ' ' || bonificacionmorenperiodo from precorte"
+                       " where prestamoid = %li",
+                       id)),
+            "50.00 0.00");
 
   cMovCaja otro;
   otro.setSocioID(socioId);

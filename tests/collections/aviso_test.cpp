@@ -23,7 +23,7 @@ protected:
         "diafinal,"
         "  clasificacion, parasocio, paraaval) values"
         "  (7, 'Aviso a avales', 'cartaaviso', 61, 90, 'A3', 0, 1),"
-        "  (3, 'Primer aviso', 'cartaaviso', 1, 30, 'A1', 1, 0);");
+        "  (3, 'Primer aviso', 'cartaaviso', 1, 60, 'A1', 1, 0);");
     avisoId = std::stol(valor(
         "insert into aviso (tipoavisoid, prestamoid, fechaenvio, diasatrasoprestamo,"
         " amortizacionesvencidas, capitalvencido, interesvencido, estatusaviso) values (3, " +

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cobranza.h"
 #include "collections/convenio.h"
@@ -169,6 +170,62 @@ TEST_F(ConvenioTest, ElServidorExigeElModuloYQueSeFirmeConElUsuarioConectado) {
   EXPECT_EQ(cuenta("convenio"), 0);
   EXPECT_EQ(intenta(rol), "");
   EXPECT_EQ(cuenta("convenio"), 1);
+  conexion.reset();
+  ejecuta("drop owned by " + rol + "; drop role " + rol);
+}
+
+// Dates and hours staff would call slips are refused by the server, in
+// Spanish, and nothing is stored: an agreement valid, or negotiated, before
+// the day it was made; an hour that is no clock time. A notice whose days
+// overdue fall outside its type's range is refused the same way.
+TEST_F(ConvenioTest, ElServidorRechazaFechasYHorasSinSentido) {
+  const std::string rol = nombreBase + "_fec";
+  ejecuta(
+      "create role " + rol +
+      " login password 'Clave.2025' in role usuarios;"
+      "insert into modulo (clavemodulo, descripcionmodulo) values ('0602', 'Consulta') on conflict do "
+      "nothing;"
+      "insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0602', '" +
+      rol +
+      "', 'S');"
+      "insert into tipoaviso (tipoavisoid, descripciontipoaviso, procedimientoaimprimir, diainicial, "
+      "diafinal,"
+      "  clasificacion, parasocio, paraaval) values (3, 'Primer aviso', 'cartaaviso', 1, 30, 'A1', 1, 0)");
+  auto conexion = conecta(rol, "Clave.2025");
+  ASSERT_EQ(PQstatus(conexion.get()), CONNECTION_OK);
+  const auto mensaje = [&](const std::string& sentencia) {
+    PGresult* r = PQexec(conexion.get(),
+                         ("set search_path to " + std::string(esquema()) + ", public;" + sentencia).c_str());
+    std::string texto =
+        PQresultStatus(r) == PGRES_FATAL_ERROR ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : "";
+    PQclear(r);
+    return texto;
+  };
+  const std::string convenio = "select spiconvenio(" + std::to_string(prestamoId) +
+                               ",'2024-06-10','texto','S','" + rol + "',0,'%s','','%s','%s')";
+  const std::string aviso =
+      "select spiaviso(3," + std::to_string(prestamoId) + ",'2024-06-10','',%s,1,100,10,'','1')";
+  struct Caso {
+    std::string sentencia;
+    const char* mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {sqlf(convenio.c_str(), "2024-06-09", "", ""),
+       "La vigencia del convenio no puede ser anterior a la fecha del convenio"},
+      {sqlf(convenio.c_str(), "", "2024-06-09", ""),
+       "La fecha a negociar no puede ser anterior a la fecha del convenio"},
+      {sqlf(convenio.c_str(), "", "", "99:99"),
+       "La hora a negociar \"99:99\" no es valida: escribala como HH:MM, de 00:00 a 23:59"},
+      {sqlf(convenio.c_str(), "", "", "24:00"),
+       "La hora a negociar \"24:00\" no es valida: escribala como HH:MM, de 00:00 a 23:59"},
+      {sqlf(aviso.c_str(), "31"),
+       "Los 31 dias de atraso del prestamo estan fuera del rango del tipo de aviso (1 a 30 dias)"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(mensaje(c.sentencia), c.mensaje) << c.sentencia;
+  EXPECT_EQ(cuenta("convenio") + cuenta("aviso"), 0);
+  EXPECT_EQ(mensaje(sqlf(convenio.c_str(), "2024-06-10", "2024-06-10", "9:05")), "");
+  EXPECT_EQ(mensaje(sqlf(aviso.c_str(), "30")), "");
+  EXPECT_EQ(cuenta("convenio") + cuenta("aviso"), 2);
   conexion.reset();
   ejecuta("drop owned by " + rol + "; drop role " + rol);
 }

@@ -125,7 +125,7 @@ TEST_F(VentanaCobranzaTest, UnAvisoSoloGuardaUnaFechaDeContestacionReal) {
   ejecuta(
       "insert into tipoaviso (tipoavisoid, descripciontipoaviso, procedimientoaimprimir, diainicial, "
       "diafinal,"
-      " clasificacion, parasocio, paraaval) values (1, 'Primer aviso', 'cartaaviso', 1, 30, 'A1', 1, 0)");
+      " clasificacion, parasocio, paraaval) values (1, 'Primer aviso', 'cartaaviso', 1, 60, 'A1', 1, 0)");
   const std::string id = valor(
       "insert into aviso (tipoavisoid, prestamoid, fechaenvio, diasatrasoprestamo,"
       " capitalvencido, interesvencido, estatusaviso) values (1, " +
@@ -165,8 +165,8 @@ TEST_F(VentanaCobranzaTest, ImprimirMandaLaCartaSoloCuandoHayCartaYArchivo) {
           "$$;"
           "insert into tipoaviso (tipoavisoid, descripciontipoaviso, procedimientoaimprimir, diainicial, "
           "diafinal,"
-          " clasificacion, parasocio, paraaval) values (1, 'Primer aviso', 'cartaaviso', 1, 30, 'A1', 1, 0),"
-          " (2, 'Sin carta', 'cartanula', 1, 30, 'A1', 1, 0)");
+          " clasificacion, parasocio, paraaval) values (1, 'Primer aviso', 'cartaaviso', 1, 60, 'A1', 1, 0),"
+          " (2, 'Sin carta', 'cartanula', 1, 60, 'A1', 1, 0)");
   const auto avisoDe = [&](int tipo) {
     cAviso aviso;
     aviso.setAvisoID(std::stol(valor(

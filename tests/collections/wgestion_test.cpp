@@ -40,7 +40,7 @@ protected:
             ", '2024-02-10', 'Demanda');"
             "insert into tipoaviso (tipoavisoid, descripciontipoaviso, procedimientoaimprimir, diainicial, "
             "diafinal,"
-            " clasificacion) values (1, 'Primer aviso', 'cartaaviso', 1, 30, 'A1');"
+            " clasificacion) values (1, 'Primer aviso', 'cartaaviso', 1, 60, 'A1');"
             "insert into aviso (tipoavisoid, prestamoid, fechaenvio, diasatrasoprestamo) values (1, " +
             p +
             ", '2024-01-30', 35);"

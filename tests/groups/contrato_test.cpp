@@ -41,6 +41,10 @@ TEST_F(ContratoGrupoTest, UnContratoInvalidoSeRechazaYNoGastaNumero) {
       {"'F',0,0,1,1,'01/03/2024','01/01/2025',40000", "El numero de amortizaciones debe ser mayor a cero"},
       {"'F',10,0,1,32,'01/03/2024','01/01/2025',40000", "Los datos de cobro del contrato son invalidos"},
       {"'X',10,0,1,1,'01/03/2024','01/01/2025',40000", "No existe el tipo de prestamo X"},
+      {"'F',10,0,1,1,'01/03/2024','01/01/2025',1e13",
+       "El monto grupal excede el maximo de 999,999,999,999.99"},
+      {"'F',100000,0,1,1,'01/03/2024','01/01/2025',40000",
+       "El numero de amortizaciones no puede exceder 1200"},
   };
   for (const Caso& c : casos) {
     const std::string sentencia =

@@ -170,12 +170,13 @@ TEST_F(PagoGrupalTest, AplicarAbonaCadaPrestamoYDepositaElAhorro) {
   EXPECT_EQ(valor(kPagosEnLaHistoria), "3/3");
 }
 
-// A refused row rolls back every member's posting and the folio; once the
-// cause is gone, the same application stores all three under the folio the
-// failed one gave back.
+// A refused row (the company's group savings type does not exist) rolls
+// back every member's posting and the folio; once the cause is gone, the
+// same application stores all three under the folio the failed one gave
+// back.
 TEST_F(PagoGrupalTest, UnRenglonRechazadoNoDejaNadaDelFolio) {
+  ejecuta("update empresa set ahorrogrupal = 'TX'");
   std::vector<FilaPagoGrupal> aplicadas = filasDe(kAbono, 0, {10, 10, 10});
-  aplicadas[2].tipoMovimiento = "TX";
   const std::string antes = estados();
   try {
     aplica(kAbono, aplicadas);
@@ -303,6 +304,93 @@ TEST_F(PagoGrupalTest, UnPagoPosteriorImpideCancelarElFolio) {
   EXPECT_EQ(estados(), despues);
   EXPECT_EQ(valor("select cancelafoliogrupal(2, 'CA') > 0"), "t");
   EXPECT_EQ(valor("select cancelafoliogrupal(1, 'CA') > 0"), "t");
+}
+
+// A collection charge and insurance owed on an instalment are collected
+// with the group payment. The split takes them first: 60.00 over owings of
+// 598.60 (500.00 capital, 50.00 + 8.00 collection, 35.00 + 5.60 insurance),
+// 300.00 and 200.00 gives 32.69, 16.38 and 10.93, and 32.69 pays 28.18 of
+// the collection charge with its VAT round(28.18 x 0.16) = 4.51. A part
+// that cannot carry a charge and its VAT so worked out takes a cent less
+// (1.05 pays 0.90 + 0.14, leaving 0.01). Applied whole, the charge voucher
+// credits the collection type's account and the insurance rule's accounts
+// (not the insurance type's), the instalment is paid, and cancelling the
+// folio puts all back.
+TEST_F(PagoGrupalTest, LosCargosYElSeguroSeCobranConElPagoGrupal) {
+  debeSoloCapital(prestamos[0], "500");
+  debeSoloCapital(prestamos[1], "300");
+  debeSoloCapital(prestamos[2], "200");
+  ejecuta(sqlf(
+      "update amortizaciones set cobranza = 50, seguro = 35 where prestamoid = %li and numamortizacion = 1;"
+      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+      "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor)"
+      "  values ('0A', 'Gastos de cobranza', '4-03-00-00-00-00-00', '', '', '%s', 'N', 'N', '', ''),"
+      "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', '');"
+      "insert into cargoprestamo (tipoprestamoid, cuentaid, descripcioncargo, tipocargo, poramortizacion,"
+      "  apertura, rangoinicial, rangofinal, porcentaje, montocargo, aplicaiva, calculoporfuncion, funcion,"
+      "  cuentaivaid) values ('F', '2-02-03-00-00-00-00', 'Seguro de vida', 1, 1, 0, 0, 1000000, 0, 35, 1, 0,"
+      "  '', '2-02-01-00-00-00-00')",
+      prestamos[0], kIva, kAhorro, kIva));
+  EXPECT_EQ(filas(sqlf("select clavesocioint, importeamortizacion, cargo, seguro, iva, totalpago"
+                       " from spspagogrupal(%i,0,60,0,'')",
+                       contrato)),
+            (Filas{{"0002", "0.00", "28.18", "0.00", "4.51", "32.69"},
+                   {"0003", "16.38", "0.00", "0.00", "0.00", "16.38"},
+                   {"0004", "10.93", "0.00", "0.00", "0.00", "10.93"}}));
+  EXPECT_EQ(valor("select cargo || ' ' || iva || ' ' || resto from tomacargo(1.05, 50, 8, 0.16)"),
+            "0.90 0.14 0.01");
+
+  const std::string antes = estados();
+  aplica(kAbono, filasDe(kAbono, 0));
+  EXPECT_EQ(filas("select rtrim(l.cuentaid), l.debe, l.haber from movipolizas l"
+                  " where l.referencia_pol = (select polizaid from movicaja where tipomovimientoid = '0A')"
+                  " order by l.nummovimiento"),
+            (Filas{{kCaja, "58.00", "0.00"},
+                   {kIva, "0.00", "8.00"},
+                   {"4-03-00-00-00-00-00", "0.00", "50.00"},
+                   {kCaja, "40.60", "0.00"},
+                   {"2-02-01-00-00-00-00", "0.00", "5.60"},
+                   {"2-02-03-00-00-00-00", "0.00", "35.00"}}));
+  EXPECT_EQ(valor(sqlf("select cobranzapagado || ' ' || seguropagado from amortizaciones"
+                       " where prestamoid = %li and numamortizacion = 1",
+                       prestamos[0])),
+            "50.00 35.00");
+  EXPECT_EQ(saldos(), "0.00 0.00 0.00");
+  EXPECT_EQ(valor("select sumafoliogrupal(1, 'CA')"), "1098.60");
+  EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
+  EXPECT_EQ(valor("select cancelafoliogrupal(1, 'CA')"), "1098.60");
+  EXPECT_EQ(estados(), antes);
+}
+
+// The split belongs to the group payment: a user holding its module gets
+// it, with the company's savings type, as the sheet shows it; one without
+// is refused in Spanish.
+TEST_F(PagoGrupalTest, ElRepartoEsDeQuienTieneElModuloDelPagoGrupal) {
+  const std::string rol = nombreBase + "_pg";
+  ejecuta("create role " + rol + " login password 'Clave.2025' in role usuarios");
+  auto conexion = conecta(rol, "Clave.2025");
+  ASSERT_EQ(PQstatus(conexion.get()), CONNECTION_OK);
+  const auto reparte = [&] {
+    PGresult* r = PQexec(conexion.get(), ("set search_path to " + std::string(esquema()) + ", public;" +
+                                          sqlf("select count(*) || ' ' || min(tipomovimiento) from"
+                                               " spspagogrupal(%i,0,0,0,'%s')",
+                                               contrato, rol.c_str()))
+                                             .c_str());
+    std::string respuesta = PQresultStatus(r) == PGRES_TUPLES_OK
+                                ? PQgetvalue(r, 0, 0)
+                                : PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    PQclear(r);
+    return respuesta;
+  };
+  EXPECT_EQ(reparte(), "Acceso NO AUTORIZADO");
+  ejecuta(
+      "insert into modulo (clavemodulo, descripcionmodulo) values ('0602', 'Pago grupal') on conflict do "
+      "nothing;"
+      "insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0602', '" +
+      rol + "', 'S')");
+  EXPECT_EQ(reparte(), "3 TA");
+  conexion.reset();
+  ejecuta("drop owned by " + rol + "; drop role " + rol);
 }
 
 }  // namespace

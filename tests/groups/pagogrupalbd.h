@@ -12,9 +12,8 @@
 
 // Over the cash desk's fixture: the members 0002, 0003 and 0004 in the
 // group, a contract of it, and each of them with a loan under it granted on
-// 1 January 2026 (references PG..2, PG..3, PG..4); the savings type "TA".
-// Still the superuser's connection: the split's amount check (exigemonto)
-// refuses every application user until the group payment's own fix lands.
+// 1 January 2026 (references PG..2, PG..3, PG..4); the savings type "TA",
+// the company's group savings.
 class PagoGrupalBDTest : public ConGrupos<CajaBDTest> {
 protected:
   void SetUp() override {
@@ -24,7 +23,8 @@ protected:
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
              "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
              "cuentaordenacredor) values ('TA', 'Ahorro grupal', '%s', '%s', '', '', 'S', 'N', '', '');",
-             kAhorro, kAhorro));
+             kAhorro, kAhorro) +
+        "update empresa set ahorrogrupal = 'TA' where empresaid = 1;");
     Catalogo::LoadTipoMovimiento();
     copiaCampo(glogin, valor("select session_user").c_str());
     for (const char* clave : kClaves) integra(clave, 3);
@@ -77,6 +77,8 @@ protected:
       fila.interes = f.real(3);
       fila.moratorio = f.real(4);
       fila.ahorro = i < static_cast<int>(ahorros.size()) ? ahorros[i] : 0;
+      fila.cargo = f.real(6);
+      fila.seguro = f.real(7);
       fila.iva = f.real(8);
       aplicadas.push_back(fila);
     }

@@ -174,4 +174,28 @@ TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
             "El pago de cobranza excede lo que adeuda el prestamo PR00000001");
 }
 
+// The opening insurance: the type's opening insurance rules whose range
+// holds the amount (1.255 % of 10,000.00 = 125.50), less what the loan has
+// paid of it, with VAT (20.08) when an insurance rule applies it, posted to
+// that rule's accounts. An insurance payment goes to it before the
+// instalments' insurance.
+TEST_F(CargosAbono, SeguroDeAperturaPorReglas) {
+  cargosEnLaTabla();
+  EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"0.00", "0.00"}}));
+  EXPECT_EQ(consulta("select * from cuentasseguroapertura(%li)"), (Filas{{"", ""}}));
+  regla("'F','3','Seguro mensual',1,1,0,0,50000,0,30,0,0,'','4'");
+  regla("'F','2-02-03-00-00-00-00','Seguro de apertura',1,0,1,0,50000,1.255,0,1,0,'','2-02-01-00-00-00-00'");
+  regla("'F','1','Seguro de grandes',1,0,1,20000,50000,0,500,1,0,'','2'");
+  EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"125.50", "20.08"}}));
+  EXPECT_EQ(consulta("select * from cuentasseguroapertura(%li)"),
+            (Filas{{"2-02-03-00-00-00-00", "2-02-01-00-00-00-00"}}));
+  valor(sqlf("select abonacargoprestamo(%li, '0C', 150)", id));
+  EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"0.00", "0.00"}}));
+  EXPECT_EQ(consulta("select seguroaperturapagado from prestamos where prestamoid = %li"),
+            (Filas{{"125.50"}}));
+  EXPECT_EQ(
+      consulta("select seguropagado from amortizaciones where prestamoid = %li and numamortizacion = 1"),
+      (Filas{{"24.50"}}));
+}
+
 }  // namespace

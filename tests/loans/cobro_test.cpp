@@ -200,23 +200,6 @@ TEST_F(Cobro, UnPrepagoReduceLasUltimasYUnExcesoSeRechaza) {
   EXPECT_EQ(saldo(id), antes);
 }
 
-// An over-loan settles the old loan whole with what the new one brings, or
-// does nothing.
-TEST_F(Cobro, ElSobrePrestamoLiquidaElAnteriorONadaCambia) {
-  const long viejo = otorga("F", "PR00000001");
-  otorga("F", "PR00000002");
-  const auto d = adeudo(viejo, "2026-03-20");
-  EXPECT_EQ(
-      error(sqlf("select sobreprestamo('PR00000001', 9000, %s, %s, %s, '2026-03-20', 'PR00000002', 'A', '')",
-                 d[5].c_str(), d[6].c_str(), d[7].c_str())),
-      "El sobre-prestamo no liquida el prestamo PR00000001");
-  valor(sqlf("select sobreprestamo('PR00000001', 10000, %s, %s, %s, '2026-03-20', 'PR00000002', 'A', '')",
-             d[5].c_str(), d[6].c_str(), d[7].c_str()));
-  EXPECT_EQ(valor(sqlf("select saldoprestamo || ' ' || claveestadocredito from spsprestamo(%li)", viejo)),
-            "0.00 LIQ");
-  EXPECT_EQ(valor("select referenciaprestamoorigen from spsprestamos('PR00000002')"), "PR00000001");
-}
-
 TEST_F(Cobro, CambioDeTipoCastigoYReferencias) {
   EXPECT_EQ(valor("select referencia from nextprestamo()"), "PR00000001");
   EXPECT_EQ(valor("select referencia from nextprestamo()"), "PR00000001") << "showing it changes nothing";

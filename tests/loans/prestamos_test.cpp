@@ -150,6 +150,12 @@ TEST_F(Prestamos, CheckReportaLasFaltasEnOrden) {
 
   ejecuta("update tipoprestamo set avalesminimos = 1 where tipoprestamoid = 'F'");
   EXPECT_EQ(mensajeDeCheck(p), "No cumple con el numero de avales minimos para este tipo de prestamo");
+  cAval borrado;
+  borrado.setDeleted(true);
+  p.Avales.Insertar(borrado);
+  EXPECT_EQ(mensajeDeCheck(p), "No cumple con el numero de avales minimos para este tipo de prestamo")
+      << "a guarantor marked deleted does not count";
+  p.Avales.RemoverTodos();
   ejecuta("update tipoprestamo set avalesminimos = 0, estatus = 2 where tipoprestamoid = 'F'");
   EXPECT_EQ(mensajeDeCheck(p), "El tipo de prestamo que quiere otorgar ya no se encuentra activo");
   ejecuta("update tipoprestamo set estatus = 1, plazomaximo = 363 where tipoprestamoid = 'F'");

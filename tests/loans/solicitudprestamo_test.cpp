@@ -548,6 +548,54 @@ TEST_F(SolicitudBD, UnaSolicitudAutorizadaDaExactamenteUnPrestamoConSusAvales) {
   EXPECT_EQ(comoAdmin("select count(*) from prestamos"), "1");
 }
 
+// An application under a group contract gives a loan of that contract, so
+// the contract shows the member's amount; while the applicant is outside
+// the contract's group no loan is generated.
+TEST_F(SolicitudBD, ElPrestamoDeUnaSolicitudGrupalEsDelContrato) {
+  comoAdmin(
+      "insert into cargogrupo (cargogrupoid, descripcion) values (1, 'Integrante');"
+      "insert into grupo (grupo) values ('LOS PINOS');"
+      "select spicontratogrupo((select grupoid from grupo), 0, 1, 'F', 12, 0, 1, 1, '2027-01-01', "
+      "'2028-01-01',"
+      " 10000, 10000, '', 'ana')");
+  const std::string contrato = comoAdmin("select contratogrupo from contratogrupo");
+  cSolicitudPrestamo s;
+  nueva(s);
+  s.setResolucionID(2);
+  s.setGrupo("LOS PINOS");
+  s.setContratoGrupo(std::stoi(contrato));
+  s.AddNew();
+  EXPECT_NE(mensajeDe([&] {
+              s.GeneraPrestamo(datos());
+            }).find("El socio no es integrante del grupo del contrato " + contrato),
+            std::string::npos);
+  EXPECT_EQ(comoAdmin("select count(*) from prestamos"), "0");
+  comoAdmin("select spiintegrantegrupo((select grupoid from grupo), " + std::to_string(socioId) + ", 1)");
+  ASSERT_GT(s.GeneraPrestamo(datos()), 0);
+  EXPECT_EQ(comoAdmin("select count(*) from prestamos p join contratogrupo c using (contratogrupoid)"
+                      " where c.contratogrupo = " +
+                      contrato),
+            "1");
+  EXPECT_EQ(comoAdmin("select montoprestamo from spscontratogrupo(" + contrato + ")"), "10000.00");
+}
+
+// What no member can have is refused by the server in Spanish and stores
+// nothing: a negative salary, 100,000 instalments.
+TEST_F(SolicitudBD, ElServidorRechazaSueldoNegativoYCienMilAbonos) {
+  const std::vector<std::pair<std::function<void(cSolicitudPrestamo&)>, std::string>> casos = {
+      {[](cSolicitudPrestamo& s) { s.setSueldo(-1); }, "El sueldo no puede ser negativo"},
+      {[](cSolicitudPrestamo& s) { s.setAbonosPropuestos(100000); },
+       "El numero de amortizaciones no puede exceder 1200"},
+  };
+  for (const auto& [cambio, esperado] : casos) {
+    cSolicitudPrestamo s;
+    nueva(s);
+    cambio(s);
+    EXPECT_NE(mensajeDe([&] { s.AddNew(); }).find(esperado), std::string::npos) << esperado;
+    EXPECT_EQ(comoAdmin("select count(*) from solicitudprestamo"), "0") << esperado;
+  }
+}
+
 TEST_F(SolicitudBD, SinElDerechoDeGenerarNoSeGuardaNada) {
   cSolicitudPrestamo s;
   guardada(s, 2);

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
+#include "cashdesk/cajabd.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "loans/catalogo_prestamos.h"
-#include "prestamobd.h"
 #include "support/captura.h"
 #include "support/respondedor.h"
 #include "support/ventanas.h"
@@ -17,14 +16,13 @@ namespace {
 
 // A loan of 3,000.00 whose first instalment fell due five days ago with
 // 150.00 of interest (24.00 of VAT) and no arrears rate, with one
-// guarantor; its dues are today's.
-class SobrePrestamoTest : public PrestamoBDTest {
+// guarantor; its dues are today's. The teller's till and series post the
+// settlement.
+class SobrePrestamoTest : public CajaBDTest {
 protected:
   void SetUp() override {
-    PrestamoBDTest::SetUp();
+    CajaBDTest::SetUp();
     if (HasFatalFailure()) return;
-    std::strcpy(serie_user, "XA");
-    std::strcpy(gcuentacaja, "1-01-01");
     const date otorga = today() - 25;
     viejo = std::stol(valor(
         sqlf("select spiprestamos('PR00000001',3000,3000,12,'%s','%s','F',24,0,%li,0,1,%i,'%s','HIP',0,'VIG',"
@@ -65,7 +63,7 @@ protected:
   void TearDown() override {
     Catalogo::TipoPrestamo.clear();
     serie_user[0] = gcuentacaja[0] = '\0';
-    PrestamoBDTest::TearDown();
+    CajaBDTest::TearDown();
   }
 
   static FXTextField* campo(FXWindow* d, const char* etiqueta, int cual = 0) {

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cashdesk/cajabd.h"
+#include "foundation/sql.h"
+
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+using PolizaDeSobrePrestamo = CajaBDTest;
+
+// An over-loan settles the old loan whole with what the new one lends, or
+// does nothing. Settled, one voucher of the teller's series passes the old
+// loan's balance, interest, arrears and VAT through the till, which nets to
+// nothing: the old loan's accounts are credited and the new loan's asset
+// debited, so the new loan counts as paid out by that much. A new loan too
+// small to settle the old one, and another till than the teller's, are
+// refused.
+TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
+  const long viejo = otorgaPrestamoEn(2026, "F", "PR00000001");
+  otorgaPrestamoEn(2026, "F", "PR00000003");
+  const long nuevo = std::stol(valor(
+      sqlf("select spiprestamos('PR00000002',15000,15000,12,'2026-03-20','2027-03-20','F',24,36,%li,0,1,20,"
+           "'2026-04-20','HIP',0,'VIG','cajero','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
+           socioId)));
+  const auto d = filas(sqlf("select * from spscalculopagod(%li, '2026-03-20')", viejo)).at(0);
+  const auto sobreprestamo = [&](const char* saldo, const char* caja, const char* nueva = "PR00000002") {
+    return sqlf("select sobreprestamo('PR00000001', %s, %s, %s, %s, '2026-03-20', '%s', 'CA', '%s')", saldo,
+                d[5].c_str(), d[6].c_str(), d[7].c_str(), nueva, caja);
+  };
+  EXPECT_NE(
+      error(sobreprestamo("10000", kCaja, "PR00000003")).find("no alcanza a liquidar el prestamo PR00000001"),
+      std::string::npos)
+      << "a new loan of 10,000.00 cannot settle 10,000.00 and its interest";
+  EXPECT_EQ(error(sobreprestamo("9000", kCaja)), "El sobre-prestamo no liquida el prestamo PR00000001");
+  EXPECT_EQ(error(sobreprestamo("10000", kAhorro)), "La serie o la cuenta de caja no son las del cajero");
+  EXPECT_EQ(cuenta("polizas"), 0);
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", viejo)), "10000.00");
+
+  valor(sobreprestamo("10000", kCaja));
+  EXPECT_EQ(valor(sqlf("select saldoprestamo || ' ' || claveestadocredito from spsprestamo(%li)", viejo)),
+            "0.00 LIQ");
+  EXPECT_EQ(valor("select referenciaprestamoorigen from spsprestamos('PR00000002')"), "PR00000001");
+  const std::string total =
+      valor(sqlf("select (10000 + %s + %s + %s)::numeric(14,2)", d[5].c_str(), d[6].c_str(), d[7].c_str()));
+  const std::string v = std::to_string(viejo), n = std::to_string(nuevo);
+  Filas esperadas{{kCaja, total, "0.00", ""}, {kActivo, "0.00", "10000.00", v}};
+  for (const auto& [cuenta, importe] : {std::pair{kInteres, d[5]}, {kMoratorio, d[6]}, {kIva, d[7]}})
+    if (importe != "0.00") esperadas.push_back({cuenta, "0.00", importe, v});
+  esperadas.push_back({kActivo, total, "0.00", n});
+  esperadas.push_back({kCaja, "0.00", total, ""});
+  EXPECT_EQ(filas("select rtrim(cuentaid), debe, haber, coalesce(prestamoid::text, '') from movipolizas"
+                  " order by nummovimiento"),
+            esperadas);
+  EXPECT_EQ(valor("select count(*) || ' ' || min(cuadrada(polizaid)) from polizas"), "1 1");
+  EXPECT_EQ(valor("select suma from sumaactivoprestamo('PR00000002')"), total);
+}
+
+}  // namespace
