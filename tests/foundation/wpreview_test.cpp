@@ -132,8 +132,10 @@ TEST_F(PreviewTest, CerrarYEscapeLaCierran) {
 // wider than one of 80.
 TEST_F(PreviewTest, ElReporteAnchoSeVeEnteroYSinSecuenciasDeImpresora) {
   const std::string ancha(133, '9');
-  Preview_Window vista(principal,
-                       archivo("r.txt", std::string("\x1b(10U\x1b&k2SCAJA\n") + ancha + "\n\x1b" "Efin\n").c_str());
+  Preview_Window vista(principal, archivo("r.txt", std::string("\x1b(10U\x1b&k2SCAJA\n") + ancha +
+                                                       "\n\x1b"
+                                                       "Efin\n")
+                                      .c_str());
   EXPECT_EQ(std::string(vista.getTexto()->getText().text()), "CAJA\n" + ancha + "\nfin\n");
   vista.create();
   vista.show(PLACEMENT_SCREEN);
