@@ -63,7 +63,7 @@ FXTable* tabla(FXComposite* padre, FXObject* destino, FXSelector id, int filas, 
 
 }  // namespace forma
 
-double realDe(const FXTextField* campo) { return FXFloatVal(campo->getText()); }
+double realDe(const FXTextField* campo) { return FXDoubleVal(campo->getText()); }
 
 int enteroDe(const FXTextField* campo) { return static_cast<int>(FXFloatVal(campo->getText())); }
 

@@ -149,7 +149,7 @@ void SobrePrestamo_Window::create() {
 }
 
 long SobrePrestamo_Window::onCmdCalcula(FXObject*, FXSelector, void*) {
-  const double monto = FXFloatVal(txtMonto->getText());
+  const double monto = FXDoubleVal(txtMonto->getText());
   txtMontoNuevo->setText(txtMonto->getText());
   txtSobrante->setText(dinero(monto - total()));
   return 1;
@@ -200,7 +200,7 @@ void SobrePrestamo_Window::preparaNuevo(double monto) {
 // would be paid with money the new one does not lend.
 long SobrePrestamo_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   onCmdCalcula(nullptr, 0, nullptr);
-  const double monto = FXFloatVal(txtMonto->getText());
+  const double monto = FXDoubleVal(txtMonto->getText());
   if (Dinero::deReal(monto) < Dinero::deReal(total())) {
     mensajeError(this, MBOX_OK, "Error en Validación",
                  "El monto del Sobre-Prestamo no alcanza a liquidar el TOTAL del prestamo actual");

@@ -23,7 +23,7 @@ $$;
 
 -- Besides its codes, an agreement's dates make sense: it is neither valid
 -- nor negotiated before the day it was made (a date typed in the past is a
--- slip), and its hour to negotiate is a clock time "HH:MM" or none.
+-- slip); its hour to negotiate goes through textoahora.
 drop function if exists revisaconvenio(integer, text, text);
 create or replace function revisaconvenio(p_lugar integer, p_vigente text, p_accion text, p_fechaconvenio date,
                                           p_fechavigencia date, p_fechanegociar date, p_horanegociar text)
@@ -36,9 +36,6 @@ begin
   end if;
   if p_fechanegociar < p_fechaconvenio then
     raise exception 'La fecha a negociar no puede ser anterior a la fecha del convenio';
-  end if;
-  if coalesce(p_horanegociar, '') !~ '^(([01]?[0-9]|2[0-3]):[0-5][0-9])?$' then
-    raise exception 'La hora a negociar "%" no es valida: escribala como HH:MM, de 00:00 a 23:59', p_horanegociar;
   end if;
   if p_lugar not in (-1, 0, 1) then
     raise exception 'El lugar del convenio no es valido: %', p_lugar;

@@ -114,9 +114,16 @@ TEST_F(CajaAdminTest, ElInterruptorDeOpcionesAlternaElAjusteYNoSuEtiqueta) {
 }
 
 // Each command asks the gate for its own key first; a work window opens
-// once, and windows that share a registry flag keep each other out.
+// once, and windows that share a registry flag keep each other out, saying
+// which one to close.
 TEST_F(CajaAdminTest, CadaComandoPideSuClaveYAbreSuVentanaUnaVez) {
   const Cajas negado = {{"Acceso NO AUTORIZADO", "No tiene acceso a la opción ..."}};
+  const auto cierraPrimero = [](const std::string& titulo) {
+    return std::make_pair(
+        std::string("Ventana abierta"),
+        "Cierre la ventana \"" + titulo + "\" para abrir ésta: no pueden estar abiertas a la vez.");
+  };
+  const auto monedasAbierta = cierraPrimero("Catalogo de Monedas");
   struct Caso {
     const char* nombre;
     std::vector<std::string> claves;
@@ -131,13 +138,13 @@ TEST_F(CajaAdminTest, CadaComandoPideSuClaveYAbreSuVentanaUnaVez) {
        {admin::Caja::ID_MONEDAS, admin::Caja::ID_INPC, admin::Caja::ID_UDIS, admin::Caja::ID_RECARGOS,
         admin::Caja::ID_INABILES},
        {"Catalogo de Monedas"},
-       {}},
+       {monedasAbierta, monedasAbierta, monedasAbierta, monedasAbierta}},
       {"motivos de baja sin su clave", {"0450"}, {admin::Caja::ID_MOTIVOBAJA}, {}, negado},
       {"motivos de baja con ocupaciones abierta",
        {"0450", "MOTIVOBAJA"},
        {admin::Caja::ID_OCUPACIONES, admin::Caja::ID_MOTIVOBAJA},
        {"Ocupacions"},
-       {}},
+       {cierraPrimero("Ocupacions")}},
       {"grupos", {"0449"}, {admin::Caja::ID_GRUPOS}, {"Grupos"}, {}},
       {"clasificacion de creditos no hace nada", {}, {admin::Caja::ID_CLASIFICACIONCREDITOS}, {}, {}},
       {"negado aunque su ventana este abierta",

@@ -33,11 +33,12 @@ protected:
         "  on conflict (empresaid) do update set iva = 0.16, comisionacreditos = 1, porcentajecomision = "
         "0.015;"
         "insert into tipoprestamo (tipoprestamoid, desctipoprestamo, aplicaivaprestamo, cuentaactivo,"
-        "  cuentacomision, cuentaivacomision, prestamogrupal) values"
+        "  cuentacomision, cuentaivacomision, prestamogrupal, montominimo, montomaximo, plazomaximo, estatus)"
+        "  values"
         "  ('IND', 'Prestamo individual', 'S', '1-03-02-01-00-00-00', '4-02-00-00-00-00-00',"
-        "   '2-02-01-00-00-00-00', 0),"
+        "   '2-02-01-00-00-00-00', 0, 1000, 100000, 800, 1),"
         "  ('GRU', 'Prestamo grupal', 'S', '1-03-02-02-00-00-00', '4-02-00-00-00-00-00',"
-        "   '2-02-01-00-00-00-00', 1);"
+        "   '2-02-01-00-00-00-00', 1, 1000, 100000, 800, 1);"
         "insert into tiposocio (tiposocioid, descritiposocio) values ('SO', 'Socio') on conflict do "
         "nothing;");
     Catalogo::LoadTipoPrestamo();

@@ -22,8 +22,9 @@ protected:
     BancosBDTest::SetUp();
     if (HasFatalFailure()) return;
     ejecuta(sqlf(
-        "insert into tipoprestamo (tipoprestamoid, desctipoprestamo, aplicaivaprestamo, cuentaactivo)"
-        "  values ('IND', 'Prestamo individual', 'S', '%s');"
+        "insert into tipoprestamo (tipoprestamoid, desctipoprestamo, aplicaivaprestamo, cuentaactivo,"
+        "  montominimo, montomaximo, plazomaximo, estatus)"
+        "  values ('IND', 'Prestamo individual', 'S', '%s', 1000, 100000, 800, 1);"
         "insert into tiposocio (tiposocioid, descritiposocio) values ('SO', 'Socio') on conflict do nothing;"
         "insert into sujeto (paterno, nombre) values ('Lopez', 'Ana');"
         "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"

@@ -215,9 +215,9 @@ TEST_F(ConvenioTest, ElServidorRechazaFechasYHorasSinSentido) {
       {sqlf(convenio.c_str(), "", "2024-06-09", ""),
        "La fecha a negociar no puede ser anterior a la fecha del convenio"},
       {sqlf(convenio.c_str(), "", "", "99:99"),
-       "La hora a negociar \"99:99\" no es valida: escribala como HH:MM, de 00:00 a 23:59"},
+       "Hora invalida: 99:99 (escribala como hh:mm, de 00:00 a 23:59)"},
       {sqlf(convenio.c_str(), "", "", "24:00"),
-       "La hora a negociar \"24:00\" no es valida: escribala como HH:MM, de 00:00 a 23:59"},
+       "Hora invalida: 24:00 (escribala como hh:mm, de 00:00 a 23:59)"},
       {sqlf(aviso.c_str(), "31"),
        "Los 31 dias de atraso del prestamo estan fuera del rango del tipo de aviso (1 a 30 dias)"},
   };

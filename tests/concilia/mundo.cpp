@@ -1,6 +1,7 @@
 #include "mundo.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -99,8 +100,18 @@ void Mundo::avanza(long paso) {
   const Fecha nueva{primero.dias + (ultimo.dias - primero.dias) * paso / pasos};
   if (nueva.dias == fecha.dias) return;
   fecha = nueva;
+  // A new day is what each user's login would stamp on that day: the
+  // harness's clock moves it, as no program path dates a user's work ahead.
   for (const std::string& r : ramas)
-    for (const char* usuario : {"cajero", "gerente"})
-      sesion(usuario, r)
-          .filas("update parametros set fechacalculo = '" + fecha.iso() + "' where usuarioid = session_user");
+    reloj(r).filas("update parametros set fechacalculo = '" + fecha.iso() +
+                   "' where usuarioid in ('cajero', 'gerente')");
+}
+
+Sesion& Mundo::reloj(const std::string& rama) {
+  auto& s = sesiones["reloj@" + rama];
+  if (!s) {
+    const char* superusuario = std::getenv("CONCILIA_RELOJ");
+    s = std::make_unique<Sesion>(superusuario ? superusuario : "postgres", "", rama);
+  }
+  return *s;
 }

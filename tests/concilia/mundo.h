@@ -60,6 +60,8 @@ private:
   Fecha primero, ultimo, fecha;
   std::map<std::string, std::unique_ptr<Sesion>> sesiones;
   Sesion& sesion(const std::string& usuario, const std::string& rama);
+  // The superuser's session that moves the calendar.
+  Sesion& reloj(const std::string& rama);
 };
 
 #endif

@@ -275,7 +275,7 @@ class ArchivoImportadoTest : public ImportarVentanaTest, public ::testing::WithP
 
 TEST_P(ArchivoImportadoTest, LeidoYRegistrado) {
   const CasoArchivo& caso = GetParam();
-  otorgaPrestamoEn(2025);
+  consulta(otorgamiento(2025));  // the fixture's loan
   const std::string antes = huellaImportacion();
   lee(caso.formato, caso.texto);
   if (ventana->botonAceptar()->isEnabled()) {
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Archivos, ArchivoImportadoTest, ::testing::ValuesIn(kCa
 // A bank reference posted by one file is refused when another file brings
 // it again; the other lines of that file are posted.
 TEST_F(ImportarVentanaTest, ReferenciaYaRegistrada) {
-  otorgaPrestamoEn(2025);
+  consulta(otorgamiento(2025));  // the fixture's loan
   lee(Formato::PagosReferenciados, "PR00000001,0001,100,01/12/2026,B1,0,11\n");
   EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 100.0);
   EXPECT_EQ(cajas(), kExito);

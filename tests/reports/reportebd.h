@@ -27,7 +27,10 @@ class ReporteBDTest : public Base {
 protected:
   void SetUp() override {
     Base::SetUp();
+    if (this->HasFatalFailure()) return;
     gReportesLaser = 0;
+    // The loans below run up to 17 months, as their type allows here.
+    this->ejecuta("update tipoprestamo set plazomaximo = 540 where tipoprestamoid = 'F'");
   }
   void TearDown() override {
     delete ventana;
@@ -41,7 +44,7 @@ protected:
   void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }
 
   // A fixed-instalment loan for purpose "CON" granted on 1 January 2027,
-  // its first instalment due on the date given.
+  // its first instalment due on the date given (12 instalments).
   void prestamo(const char* referencia, int monto, const char* primerPago) const {
     this->valor(sqlf(
         "select spiprestamos('%s',%i,%i,12,'2027-01-01','2028-06-01','F',24,36,%li,0,1,1,'%s','HIP',0,'VIG',"

@@ -453,9 +453,9 @@ TEST_F(DemoUsuariosTest, LosUsuariosDeLaDemoSeLeenEnterosYCargarDosVecesNoCambia
         " (select count(*) from domicilio), (select count(*) from tipousuario))");
   };
   cargaDemo();
-  EXPECT_EQ(cuentas(), "2/2/2/5");
+  EXPECT_EQ(cuentas(), "3/3/3/6");
   cargaDemo();
-  EXPECT_EQ(cuentas(), "2/2/2/5");
+  EXPECT_EQ(cuentas(), "3/3/3/6");
 
   cUsuario cajero;
   cajero.setUsuarioID("cajero");

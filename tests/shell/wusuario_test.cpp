@@ -56,8 +56,9 @@ TEST_F(UsuarioVentanaTest, ListsTheUsersLastFirstAndPickingOneShowsItsPermission
   std::vector<std::string> entradas;
   for (FXFoldingItem* i = raiz->getFirst(); i; i = i->getNext()) entradas.push_back(i->getText().text());
   EXPECT_EQ(entradas,
-            (std::vector<std::string>{"Laura Méndez Ortiz  \tgerente", "Jorge Hernández Ruiz\tcajero"}));
-  ASSERT_EQ(combo("Jefe:")->getNumItems(), 3);
+            (std::vector<std::string>{"Elena Santiago Cruz \tsupervisor", "Laura Méndez Ortiz  \tgerente",
+                                      "Jorge Hernández Ruiz\tcajero"}));
+  ASSERT_EQ(combo("Jefe:")->getNumItems(), 4);
   EXPECT_EQ(combo("Jefe:")->getItemText(0), "Ninguno");
   EXPECT_EQ(columnaPermiso(), std::vector<std::string>(modulos, "N"));
 
