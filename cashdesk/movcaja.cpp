@@ -177,7 +177,8 @@ std::string cMovCaja::lineasJson() {
             ",\"contratoid\":" + std::to_string(l.getContratoID()) +
             ",\"referenciaprestamo\":" + textoJson(l.getReferenciaPrestamo()) +
             ",\"concepto\":" + textoJson(l.getConcepto()) +
-            ",\"estatus\":" + textoJson(l.getEstatusMoviCaja()) + "}";
+            ",\"estatus\":" + textoJson(l.getEstatusMoviCaja()) +
+            (l.getEsPagoParcial() ? ",\"parcial\":true}" : "}");
   }
   return json + "]";
 }

@@ -9,6 +9,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
@@ -25,6 +26,9 @@
 namespace {
 
 using W = InversionDetalle_Window;
+
+// An amount in an editable field: plain digits, which the field reads back.
+FXString textoMonto(Dinero monto) { return monto.sql().c_str(); }
 
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
 const FXuint kNumero = kCampo | TEXTFIELD_INTEGER | JUSTIFY_RIGHT;
@@ -227,15 +231,16 @@ void InversionDetalle_Window::Read() {
   if (tipo != Catalogo::TipoInversiones.end())
     clasificacion->setCurrentItem(itemValido(clasificacion, tipo->second.getClasificacionID()));
   manejo->setCurrentItem(itemValido(manejo, inv.getManejo()));
-  neto->setText(textoReal(inv.getDepositoInversion()));
+  neto->setText(textoMonto(Dinero::deReal(inv.getDepositoInversion())));
   fechaInversion->setText(fechaTexto(inv.getFechaInversion()));
   fechaVencimiento->setText(fechaTexto(inv.getFechaVencimiento()));
   reinversion->setCurrentItem(itemValido(reinversion, inv.getNoDeRenovaciones()));
   tasa->setText(textoReal(inv.getTasaInteresNormalInversion()));
   automatica->setCheck(FXString(inv.getReinversionAutomatica()) == "S");
-  efectivo->setText(textoReal(inv.getDepositoNeto()));
-  documentos->setText(textoReal(inv.getIde() + inv.getDepositoInversion() - inv.getDepositoNeto()));
-  ide->setText(textoReal(inv.getIde()));
+  efectivo->setText(textoMonto(Dinero::deReal(inv.getDepositoNeto())));
+  documentos->setText(textoMonto(Dinero::deReal(inv.getIde()) + Dinero::deReal(inv.getDepositoInversion()) -
+                                 Dinero::deReal(inv.getDepositoNeto())));
+  ide->setText(textoMonto(Dinero::deReal(inv.getIde())));
   pagare->setText(FXStringVal(static_cast<FXlong>(inv.getReferenciaInversion())));
   interes->setText(CurrencyField(inv.getInteresInversion()));
   depositoInteres->setText(CurrencyField(inv.getDepositoInversion() + inv.getInteresInversion()));
@@ -305,8 +310,9 @@ long InversionDetalle_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
 }
 
 void InversionDetalle_Window::calculaNeto() {
-  const double deposito = FXDoubleVal(efectivo->getText()) + FXDoubleVal(documentos->getText());
-  neto->setText(textoReal(deposito - (gDesglosaideIN >= 1 ? FXDoubleVal(ide->getText()) : 0.0)));
+  const auto monto = [](const FXTextField* campo) { return Dinero::deReal(FXDoubleVal(campo->getText())); };
+  const Dinero deposito = monto(efectivo) + monto(documentos);
+  neto->setText(textoMonto(deposito - (gDesglosaideIN >= 1 ? monto(ide) : Dinero())));
 }
 
 // Only cash bears the IDE, counted against the member's cash deposits
@@ -314,7 +320,8 @@ void InversionDetalle_Window::calculaNeto() {
 long InversionDetalle_Window::onCmdEfectivo(FXObject*, FXSelector, void*) {
   try {
     const double previos = SumaDepositos("IN", inversion->getSocioID());
-    ide->setText(textoReal(CalculaIde(previos, FXDoubleVal(efectivo->getText()), gIdeExento, gPorIde)));
+    ide->setText(textoMonto(
+        Dinero::deReal(CalculaIde(previos, FXDoubleVal(efectivo->getText()), gIdeExento, gPorIde))));
     calculaNeto();
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);

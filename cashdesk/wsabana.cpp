@@ -11,6 +11,7 @@
 #include "cashdesk/movcaja.h"
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/iconos.h"
 #include "foundation/registro.h"
 #include "foundation/traza.h"
@@ -63,8 +64,6 @@ constexpr int kAnchos[3] = {105, 40, 95};
 const char* kPago1 = "1. Error en Pago";
 const char* kPago2 = "2. Error en Pago";
 const char* kEntregaIncorrecta = "La cantidad entregada es incorrecta !!!";
-
-FXString dinero(long long centavos) { return CurrencyField(centavos / 100.0).get(); }
 
 long long centavosEn(const FXTextField* campo) {
   return centavosDe(CurrencyField(campo->getText()).asDouble());
@@ -207,17 +206,17 @@ long long Sabana_Window::sumaTabla(FXTable* tabla) {
 void Sabana_Window::recalculaPaga() {
   trazaTexto("cambio tabla 1");
   const long long suma = sumaTabla(tblPaga);
-  txtPaga->setText(dinero(suma));
-  txtTotalPaga->setText(dinero(suma));
+  txtPaga->setText(Dinero::deCentavos(suma).texto().c_str());
+  txtTotalPaga->setText(Dinero::deCentavos(suma).texto().c_str());
   const long long cobrar = centavosEn(txtCobrar);
-  txtCambio->setText(dinero(cobrar > 0 && suma > cobrar ? suma - cobrar : 0));
+  txtCambio->setText(Dinero::deCentavos(cobrar > 0 && suma > cobrar ? suma - cobrar : 0).texto().c_str());
 }
 
 void Sabana_Window::recalculaEntrega() {
   trazaTexto("cambio tabla 2");
   const long long suma = sumaTabla(tblEntrega);
-  txtEntrega->setText(dinero(suma));
-  txtTotalEntrega->setText(dinero(suma));
+  txtEntrega->setText(Dinero::deCentavos(suma).texto().c_str());
+  txtTotalEntrega->setText(Dinero::deCentavos(suma).texto().c_str());
 }
 
 long Sabana_Window::onTableChanged(FXObject*, FXSelector sel, void*) {

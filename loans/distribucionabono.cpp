@@ -140,11 +140,22 @@ void DistribucionAbono::pagaCargo(double cargo, double iva, Dinero& disponible, 
     disponible -= debe + ivaDebe;
     return;
   }
-  const Dinero parte =
-      ivaDebe > Dinero() ? disponible.entre(Decimal(1, 0) + Decimal::deReal(reglas.IVA)) : disponible;
+  const Dinero parte = ivaDebe > Dinero()
+                           ? min(disponible.entre(Decimal(1, 0) + Decimal::deReal(reglas.IVA)), debe)
+                           : disponible;
   pagado = parte.aReal();
   ivaPagado = (disponible - parte).aReal();
   disponible = Dinero();
+}
+
+DistribucionAbono::InteresDebido DistribucionAbono::interesDebido(const Bonificaciones& b,
+                                                                  const Decimal& tasa) const {
+  InteresDebido d;
+  d.moratorio = max(cts(adeudo.Moratorio) - cts(b.Moratorio), Dinero());
+  d.normal = max(cts(adeudo.Normal) - cts(b.Normal), Dinero());
+  const Dinero interes = d.moratorio + d.normal;
+  d.iva = interes == cts(adeudo.Moratorio) + cts(adeudo.Normal) ? cts(adeudo.Iva) : interes.por(tasa);
+  return d;
 }
 
 // Interest and arrears owed, after the discounts, are paid together with
@@ -154,14 +165,8 @@ void DistribucionAbono::pagaCargo(double cargo, double iva, Dinero& disponible, 
 // add up to the payment.
 void DistribucionAbono::pagaIntereses(const Reparto& reparto, const Decimal& tasa, Dinero& disponible,
                                       MontosAbono& m) const {
-  const Bonificaciones& b = reparto.Descuentos;
-  const Dinero moratorio = max(cts(adeudo.Moratorio) - cts(b.Moratorio), Dinero());
-  const Dinero normal = max(cts(adeudo.Normal) - cts(b.Normal), Dinero());
-  const Dinero interes = moratorio + normal;
-  // Undiscounted interest owes the VAT the loan's instalments carry;
-  // discounted interest, its own at the loan's rate.
-  const Dinero iva =
-      interes == cts(adeudo.Moratorio) + cts(adeudo.Normal) ? cts(adeudo.Iva) : interes.por(tasa);
+  const InteresDebido debido = interesDebido(reparto.Descuentos, tasa);
+  const Dinero moratorio = debido.moratorio, interes = debido.moratorio + debido.normal, iva = debido.iva;
   if (disponible <= Dinero() || interes + iva == Dinero()) return;
   Dinero pagado = interes, ivaPagado = iva;
   if (interes + iva > disponible) {
@@ -181,11 +186,10 @@ void DistribucionAbono::enCascada(Reparto& reparto, ResultadoAbono& resultado) {
   trazaf("El valor gabonointeres ==%i", reglas.AbonoInteres);
   trazaf("cfPago.asDouble()==%s", pago.sql().c_str());
   const Decimal tasa = Decimal::deReal(consultas.TasaIvaInteres(adeudo.PrestamoID));
-  const Decimal factor = Decimal(1, 0) + tasa;
-  const Dinero debido =
-      (cts(adeudo.Normal) - cts(b.Normal) + cts(adeudo.Moratorio) - cts(b.Moratorio)).por(factor) +
-      cts(k.Cobranza) + cts(k.IvaCobranza) + cts(k.Comision) + cts(k.IvaComision) + cts(k.Seguro) +
-      cts(k.IvaSeguro);
+  const InteresDebido interes = interesDebido(b, tasa);
+  const Dinero debido = interes.moratorio + interes.normal + interes.iva + cts(k.Cobranza) +
+                        cts(k.IvaCobranza) + cts(k.Comision) + cts(k.IvaComision) + cts(k.Seguro) +
+                        cts(k.IvaSeguro);
   if (debido > pago && reglas.AbonoInteres != 1) {
     resultado.Mensajes.push_back("Procede abono a cuenta de intereses.");
     return;

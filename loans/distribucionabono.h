@@ -154,6 +154,13 @@ private:
   // Pays a charge and its VAT out of what is left; a part of it pays the
   // VAT at the company's rate.
   void pagaCargo(double cargo, double iva, Dinero& disponible, double& pagado, double& ivaPagado) const;
+  // Arrears and ordinary interest owed after the discounts, and their VAT:
+  // undiscounted, what the loan's instalments carry; discounted, their own
+  // at the loan's rate.
+  struct InteresDebido {
+    Dinero moratorio, normal, iva;
+  };
+  InteresDebido interesDebido(const Bonificaciones& descuentos, const Decimal& tasa) const;
   // Pays arrears, then ordinary interest, with their VAT at the loan's rate
   // out of what is left.
   void pagaIntereses(const Reparto& reparto, const Decimal& tasa, Dinero& disponible, MontosAbono& m) const;

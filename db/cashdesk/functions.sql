@@ -1,6 +1,7 @@
 \ir movicaja.sql
 \ir sabana.sql
 \ir prestamoscaja.sql
+\ir abonocaja.sql
 \ir registro.sql
 \ir cancelacion.sql
 \ir ventanilla.sql

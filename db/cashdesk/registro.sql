@@ -5,7 +5,9 @@
 -- The lines of a receipt as the program sends them (a JSON array, in the
 -- receipt's order), amounts rounded to cents; `orden` is the position.
 -- `bonificacion` is the interest and arrears a payment forgives,
--- `autorizacion` the officer's discount it uses up (0 or missing: none).
+-- `autorizacion` the officer's discount it uses up (0 or missing: none);
+-- `parcial` true marks the payment line of the teller's partial payment
+-- (exigepagoprestamo).
 drop function if exists lineasrecibo(jsonb);
 create or replace function lineasrecibo(p_lineas jsonb)
 returns table (orden integer, tipo text, debe numeric, haber numeric, capital numeric, intnormal numeric,
@@ -181,13 +183,7 @@ begin
   select * into d from spscalculopago(l.prestamoid, session_user::text);
   if l.intnormal = d.interes and l.intmoratorio = d.moratorio then
     servidor := d.iva;
-  elsif exists (select 1
-                  from (select sum(a.interes) over w as interes, sum(a.moratorio) over w as moratorio,
-                               sum(a.iva) over w as iva
-                          from amortizacionesporpagar(l.prestamoid, fechacalculode(session_user::text)) a
-                        window w as (order by a.orden)) c
-                 where round(c.interes, 2) = l.intnormal and round(c.moratorio, 2) = l.intmoratorio
-                   and round(c.iva, 2) = l.iva) then
+  elsif amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
     servidor := l.iva;
   elsif round((interes + l.iva) / (1 + tasa), 2) = interes then
     servidor := l.iva;
@@ -498,7 +494,7 @@ begin
 
   for l in select * from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
     reciprocidad := reciprocidadactual(l.prestamoid);
-    perform exigeivapagoprestamo(l);
+    perform exigepagoprestamo(lineas, l);
     pago := posteapagocaja(p_serie, folio, p_cuentacaja, l);
     perform usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
     id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,

@@ -235,3 +235,145 @@ begin
   raise exception 'La autorizacion de bonificacion % no es del prestamo', p_numero;
 end;
 $$;
+
+-- The discounts a payment on a loan takes: an unused authorisation of
+-- that loan, by its number, gives its six amounts, and the punctual
+-- payment's bonus adds to the interest's. Any other number discounts
+-- nothing.
+create or replace function descuentosabono(p_prestamoid bigint, p_autorizacion bigint, p_bonificacion numeric,
+                                           out normal numeric, out moratorio numeric, out cobranza numeric,
+                                           out comision numeric, out seguro numeric, out ahorro numeric)
+language sql stable as $$
+  select coalesce(a.bonnormal, 0) + round(coalesce(p_bonificacion, 0), 2), coalesce(a.bonmoratorio, 0),
+         coalesce(a.boncobranza, 0), coalesce(a.boncomision, 0), coalesce(a.bonseguro, 0), coalesce(a.bonahorro, 0)
+    from (values (1)) uno
+    left join autorizabonificacion a on a.numero = p_autorizacion and a.prestamoid = p_prestamoid and not a.usada;
+$$;
+
+-- What is paid of a charge and its VAT together out of what is left: the
+-- whole of both, or what is left.
+create or replace function cubrecargo(p_debe numeric, p_iva numeric, p_disponible numeric) returns numeric
+language sql immutable as $$
+  select greatest(least(p_debe + p_iva, p_disponible), 0);
+$$;
+
+-- What is paid of the charge itself: the whole of it when the charge and
+-- its VAT are covered, else the part of what is left over 1 + the rate,
+-- rounded (all of it when the charge bears no VAT); the rest of what is
+-- covered is its VAT.
+create or replace function partecargo(p_debe numeric, p_iva numeric, p_tasa numeric, p_disponible numeric)
+returns numeric
+language sql immutable as $$
+  select case when p_debe + p_iva <= p_disponible then greatest(p_debe, 0)
+              when p_disponible <= 0 then 0.00
+              when p_iva > 0 then least(round(p_disponible / (1 + p_tasa), 2), p_debe)
+              else p_disponible end;
+$$;
+
+-- Rule: the split of a payment that is not whole instalments, given what
+-- is owed: the charges first (collection, then the opening commission),
+-- then arrears and ordinary interest with their VAT, then insurance, the
+-- capital due, the compulsory savings, and what is left goes to capital.
+-- What is left short of a charge or of the interest is split into the
+-- amount (over 1 + its rate, rounded; arrears first) and its VAT (the
+-- rest), and nothing is left after it: the parts add up to the payment to
+-- the cent, and no capital is paid while interest or arrears are owed.
+-- The interest's rate is the loan's, the charges' the company's. One
+-- statement, so a query over many payments runs it inline.
+create or replace function repartoabono(p_pago numeric, p_cobranza numeric, p_ivacobranza numeric,
+                                        p_comision numeric, p_ivacomision numeric, p_moratorio numeric,
+                                        p_normal numeric, p_ivainteres numeric, p_seguro numeric,
+                                        p_ivaseguro numeric, p_capital numeric, p_ahorro numeric,
+                                        p_tasainteres numeric, p_tasacargos numeric)
+returns table (cobranza numeric, ivacobranza numeric, comision numeric, ivacomision numeric, moratorio numeric,
+               normal numeric, iva numeric, seguro numeric, ivaseguro numeric, capital numeric, ahorro numeric)
+language sql immutable as $$
+  select c1.paga, c1.cubre - c1.paga, c2.paga, c2.cubre - c2.paga, least(c3.paga, p_moratorio),
+         c3.paga - least(c3.paga, p_moratorio), c3.cubre - c3.paga, c4.paga, c4.cubre - c4.paga,
+         c5.capital + greatest(c5.queda - c5.capital - c5.ahorro, 0), c5.ahorro
+    from (select round(p_pago, 2) as queda) c0
+   cross join lateral (select partecargo(p_cobranza, p_ivacobranza, p_tasacargos, c0.queda) as paga,
+                              cubrecargo(p_cobranza, p_ivacobranza, c0.queda) as cubre, c0.queda) c1
+   cross join lateral (select partecargo(p_comision, p_ivacomision, p_tasacargos, c1.queda - c1.cubre) as paga,
+                              cubrecargo(p_comision, p_ivacomision, c1.queda - c1.cubre) as cubre,
+                              c1.queda - c1.cubre as queda) c2
+   cross join lateral (select partecargo(p_moratorio + p_normal, p_ivainteres, p_tasainteres,
+                                         c2.queda - c2.cubre) as paga,
+                              cubrecargo(p_moratorio + p_normal, p_ivainteres, c2.queda - c2.cubre) as cubre,
+                              c2.queda - c2.cubre as queda) c3
+   cross join lateral (select partecargo(p_seguro, p_ivaseguro, p_tasacargos, c3.queda - c3.cubre) as paga,
+                              cubrecargo(p_seguro, p_ivaseguro, c3.queda - c3.cubre) as cubre,
+                              c3.queda - c3.cubre as queda) c4
+   cross join lateral (select least(greatest(p_capital, 0), c4.queda - c4.cubre) as capital,
+                              least(greatest(p_ahorro, 0),
+                                    c4.queda - c4.cubre - least(greatest(p_capital, 0), c4.queda - c4.cubre)) as ahorro,
+                              c4.queda - c4.cubre as queda) c5;
+$$;
+
+-- What a loan owes a payment on the caller's calculation date, after the
+-- discounts (an authorisation's, by its number, and the punctual bonus):
+-- the charges due, arrears and ordinary interest with the VAT they carry
+-- (undiscounted, what their instalments owe; discounted, the loan's rate
+-- on what is left of them), the capital due and the balance, the loan's
+-- and the company's VAT rates, and the company's `abonointeres`.
+create or replace function adeudoabono(p_prestamoid bigint, p_autorizacion bigint default 0,
+                                       p_bonificacion numeric default 0)
+returns table (cobranza numeric, ivacobranza numeric, comision numeric, ivacomision numeric, moratorio numeric,
+               normal numeric, ivainteres numeric, seguro numeric, ivaseguro numeric, capital numeric,
+               ahorro numeric, saldo numeric, tasainteres numeric, tasacargos numeric, abonointeres integer)
+language sql stable as $$
+  select c.cobranza, c.ivacobranza, m.comision, m.ivacomision, x.moratorio, x.normal,
+         case when x.moratorio + x.normal = d.interes + d.moratorio then d.iva
+              else round((x.moratorio + x.normal) * tasaivaprestamo(p.tipoprestamoid), 2) end,
+         s.seguro, s.ivaseguro, d.capital, h.ahorro, p.saldoprestamo, tasaivaprestamo(p.tipoprestamoid),
+         ivaempresa(), coalesce((select e.abonointeres from empresa e where e.empresaid = 1), 0)
+    from prestamos p
+   cross join descuentosabono(p.prestamoid, p_autorizacion, p_bonificacion) b
+   cross join spscalculopago(p.prestamoid, session_user::text) d
+   cross join lateral (select greatest(d.moratorio - b.moratorio, 0) as moratorio,
+                              greatest(d.interes - b.normal, 0) as normal) x
+   cross join verificacobranza(p.prestamoid, b.cobranza) c
+   cross join verificacomisionprestamo(p.prestamoid, 1, b.comision) m
+   cross join verificaseguro(p.prestamoid, b.seguro) s
+   cross join verificaahorro(p.prestamoid, b.ahorro) h
+   where p.prestamoid = p_prestamoid;
+$$;
+
+-- Rule: the split of a payment on a loan that is not whole instalments
+-- (repartoabono) on what it owes today after the discounts (adeudoabono).
+-- With the company's `abonointeres` off, a payment short of the interest
+-- and the charges is refused; one that would take capital past the
+-- balance too.
+create or replace function distribuyeabono(p_prestamoid bigint, p_pago numeric, p_autorizacion bigint default 0,
+                                           p_bonificacion numeric default 0,
+                                           out cobranza numeric, out ivacobranza numeric, out comision numeric,
+                                           out ivacomision numeric, out moratorio numeric, out normal numeric,
+                                           out iva numeric, out seguro numeric, out ivaseguro numeric,
+                                           out capital numeric, out ahorro numeric)
+language plpgsql stable as $$
+declare
+  a record;
+  r record;
+begin
+  if p_pago is null or p_pago < 0 then
+    raise exception 'El pago no puede ser negativo';
+  end if;
+  select * into a from adeudoabono(p_prestamoid, p_autorizacion, p_bonificacion);
+  if not found then
+    raise exception 'No existe el prestamo %', p_prestamoid;
+  end if;
+  if a.abonointeres <> 1 and a.cobranza + a.ivacobranza + a.comision + a.ivacomision + a.moratorio + a.normal
+                             + a.ivainteres + a.seguro + a.ivaseguro > round(p_pago, 2) then
+    raise exception 'Procede abono a cuenta de intereses.';
+  end if;
+  select * into r from repartoabono(p_pago, a.cobranza, a.ivacobranza, a.comision, a.ivacomision, a.moratorio,
+                                    a.normal, a.ivainteres, a.seguro, a.ivaseguro, a.capital, a.ahorro,
+                                    a.tasainteres, a.tasacargos);
+  if r.capital > a.saldo then
+    raise exception 'El pago es mayor a el adeudo.';
+  end if;
+  cobranza := r.cobranza; ivacobranza := r.ivacobranza; comision := r.comision; ivacomision := r.ivacomision;
+  moratorio := r.moratorio; normal := r.normal; iva := r.iva; seguro := r.seguro; ivaseguro := r.ivaseguro;
+  capital := r.capital; ahorro := r.ahorro;
+end;
+$$;

@@ -65,6 +65,25 @@ language sql stable as $$
   select s.nosolicitud from solicitudprestamo s where s.solicitudprestamoid = p_solicitudprestamoid;
 $$;
 
+-- Rule: an application keeps its loan type's limits as the loan will, with
+-- the loan window's messages: an amount between the type's minimum and
+-- maximum, and an active type. Its term and guarantors are checked when
+-- the loan is granted, which has the dates and the guarantors.
+create or replace function exigelimitessolicitud(p_tipo text, p_monto numeric) returns void
+language plpgsql stable as $$
+declare
+  t tipoprestamo;
+begin
+  select * into t from tipoprestamo where tipoprestamoid = p_tipo::bpchar;
+  if p_monto < t.montominimo or p_monto > t.montomaximo then
+    raise exception 'El monto es incorrecto para este tipo de prestamo';
+  end if;
+  if t.estatus <> 1 then
+    raise exception 'El tipo de prestamo que quiere otorgar ya no se encuentra activo';
+  end if;
+end;
+$$;
+
 -- What the table's checks would refuse, refused first in Spanish with the
 -- programs' messages.
 create or replace function revisasolicitudprestamo(p_socioid bigint, p_sujetoid bigint, p_tipo text,
@@ -96,6 +115,7 @@ begin
   perform exigemonto(p_monto, 'El monto solicitado no puede ser negativo');
   perform exigemonto(p_tasa, 'La tasa de interes normal no puede ser negativa');
   perform exigemonto(p_tasamora, 'La tasa de interes moratorio no puede ser negativa');
+  perform exigelimitessolicitud(p_tipo, p_monto);
   if coalesce(p_resolucion, -1) not between 0 and 2 then
     raise exception 'Resolución desconocida: %', p_resolucion;
   end if;

@@ -67,6 +67,32 @@ begin
 end;
 $$;
 
+-- Rule: the tax on cash deposits (IDE) of an investment's deposit is the
+-- company's rate (`poride`, a fraction) on the cash part of it (the
+-- investment's `depositoneto`) that passes the exempt amount (`ideexento`)
+-- together with the member's cash investment deposits of the month so far:
+-- all of the cash once they pass it, else what the cash takes them past it;
+-- rounded to cents, half away from zero. A stored IDE that is not that
+-- figure is refused, naming both.
+create or replace function exigeideinversion(p_i inversion) returns void
+language plpgsql stable as $$
+declare
+  e empresa;
+  previos constant numeric := sumadepositos('IN', current_date, p_i.socioid);
+  efectivo constant numeric := greatest(p_i.depositoneto, 0);
+  servidor numeric;
+begin
+  select * into e from empresa where empresaid = 1;
+  servidor := round(case when previos > e.ideexento then efectivo
+                         when previos + efectivo > e.ideexento then previos + efectivo - e.ideexento
+                         else 0 end * coalesce(e.poride, 0), 2);
+  if p_i.ide <> servidor then
+    raise exception 'El IDE de la inversión % es % y el servidor calcula %', p_i.referenciainversion,
+      to_char(p_i.ide, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+  end if;
+end;
+$$;
+
 -- Rule: the deposit voucher debits cash and credits the type's liability
 -- account with the deposit; when a tax on cash deposits (IDE) was charged, a
 -- second voucher debits cash and credits the type's IDE account with it.
@@ -85,6 +111,7 @@ begin
   if (x.i).depositoinversion <= 0 then
     raise exception 'La inversión no tiene deposito';
   end if;
+  perform exigeideinversion(x.i);
   folio := siguientefoliocaja(u.serieuser);
   perform polizainversion(u, folio, (x.i).socioid, x.clave, 'IN', (x.t).cuentapasivo, (x.i).depositoinversion, true,
                           p_inversionid, 'DEPOSITO DE INVERSION ' || (x.i).referenciainversion, true);

@@ -159,28 +159,30 @@ TEST_F(Pagos, SinParametrosNoSeUsaLaCajaDelCajero) {
 }
 
 // The bonus a payment carries is an amount forgiven, never read as an
-// officer's discount number: a bonus of 50.00 leaves discount no. 50 of
-// the loan unused; the discount the payment names apart is used up and
-// kept on its line.
+// officer's discount number: a bonus of 50.00 (discount no. 7's) leaves
+// discount no. 50 of the loan unused; the discount the payment names apart
+// is used up and kept on its line. (A bonus no discount gives is refused.)
 TEST_F(Pagos, LaBonificacionYElNumeroDeAutorizacionVanAparte) {
   const long prestamo = otorgaPrestamoEn(2025);
-  ejecuta(
-      sqlf("update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s',"
-           "  cuentaintmoradevnocobres = '%s', cuentaintmoranocobact = '%s';"
-           "insert into autorizabonificacion (numero, prestamoid, bonnormal) values (50, %li, 50);",
-           kOrdenDeudor, kOrdenAcreedor, kOrdenDeudor, kOrdenAcreedor, prestamo));
+  ejecuta(sqlf(
+      "update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s',"
+      "  cuentaintmoradevnocobres = '%s', cuentaintmoranocobact = '%s';"
+      "insert into autorizabonificacion (numero, prestamoid, bonnormal) values (50, %li, 50), (7, %li, 50);",
+      kOrdenDeudor, kOrdenAcreedor, kOrdenDeudor, kOrdenAcreedor, prestamo, prestamo));
   const auto pago = [prestamo](const char* extra) {
     return sqlf(R"([{"tipo":"00","debe":100,"capital":100,"bonificacion":50,"prestamoid":%li)", prestamo) +
            extra + "}]";
   };
-  ASSERT_EQ(registra(pago("")), "");
-  EXPECT_EQ(valor("select usada from autorizabonificacion"), "f");
+  EXPECT_EQ(registra(pago("")),
+            "La bonificacion del pago del prestamo PR00000001 es 50.00 y el servidor calcula 0.00");
+  ASSERT_EQ(registra(pago(R"(,"autorizacion":7)")), "");
+  EXPECT_EQ(valor("select usada from autorizabonificacion where numero = 50"), "f");
   ASSERT_EQ(registra(pago(R"(,"autorizacion":50)")), "");
-  EXPECT_EQ(valor("select usada from autorizabonificacion"), "t");
+  EXPECT_EQ(valor("select usada from autorizabonificacion where numero = 50"), "t");
   EXPECT_EQ(
       valor("select string_agg(bonificacion || '/' || coalesce(autorizacionbonificacion::text, '-'), ' '"
             " order by movicajaid) from movicaja"),
-      "50.00/- 50.00/50");
+      "50.00/7 50.00/50");
   EXPECT_EQ(registra(pago(R"(,"autorizacion":50)")), "La autorizacion de bonificacion 50 ya fue usada");
 }
 

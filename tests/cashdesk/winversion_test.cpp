@@ -123,17 +123,19 @@ TEST_F(InversionVentanaTest, SinSocioNoHayNuevaYUnaInversionConMovimientoNoCambi
   EXPECT_EQ(estado(), antes);
 }
 
-// "Mov. Caja" collects the stored deposit and its IDE; only once the money
-// is taken do the vouchers stay, and from then on the investment counts as
-// paid in. A cancelled payment leaves nothing posted. The posted deposit
-// prints its receipt and, the member being on the prevention list, opens
-// the alert's page of its folio.
+// "Mov. Caja" collects the stored deposit and its IDE (2 % of its 5,000.00
+// in cash, the member's 10,000.00 of the month passing the exempt 0.00);
+// only once the money is taken do the vouchers stay, and from then on the
+// investment counts as paid in. A cancelled payment leaves nothing posted.
+// The posted deposit prints its receipt and, the member being on the
+// prevention list, opens the alert's page of its folio.
 TEST_F(InversionVentanaTest, MovCajaRegistraElDepositoSoloConElDinero) {
   CarpetaDeTrabajo carpeta;
   copiaCampo(gHost, "documentos");
   copiaCampo(gPort, "8080");
   ejecutaAdmin(
-      "update inversion set ide = 100 where not exists"
+      "update empresa set poride = 0.02, ideexento = 0;"
+      "update inversion set depositoneto = 5000, ide = 100 where not exists"
       " (select 1 from movinversion m where m.inversionid = inversion.inversionid);"
       "insert into listaprevencion (paterno, nombre, lista) select j.paterno, j.nombre, 'PERSONAS BLOQUEADAS'"
       "  from socio s join sujeto j using (sujetoid) where s.clavesocioint = '0001'");

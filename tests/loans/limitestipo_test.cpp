@@ -21,7 +21,9 @@ protected:
         "  estatus, plazomaximo, avalesminimos, metodoamortizacion) values"
         "  ('P', 'Pequeno', 'S', 1000, 5000, 1, 396, 0, 'F'),"
         "  ('A', 'Con aval', 'S', 1000, 50000, 1, 396, 1, 'F'),"
-        "  ('X', 'Ya no se otorga', 'S', 1000, 50000, 0, 396, 0, 'F')");
+        "  ('X', 'Ya no se otorga', 'S', 1000, 50000, 0, 396, 0, 'F');"
+        "insert into modulo (clavemodulo, descripcionmodulo) values ('0310', 'Solicitudes')"
+        "  on conflict do nothing");
     creaGerente("1-01-01", "2026-01-01");
   }
   // A monthly loan granted on 1 January 2026, as the loan window stores it.
@@ -31,7 +33,32 @@ protected:
              "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-01-01','N',0,0,0,0)",
              monto, monto, cuotas, tipo, socioId, primerPago));
   }
+  // An application of the member for the amount and type given, as the
+  // application window stores it.
+  std::string solicita(const char* monto, const char* tipo) {
+    return comoGerente(
+        sqlf("select spisolicitudprestamo(0,%li,(select sujetoid from socio where socioid = %li),'%s','CON',"
+             "'HIP',0,0,'2026-01-01',0,0,0,0,0,0,0,0,0,0,0,12,%s,0,24,36,'','','',NULL,0,0,'gerente')",
+             socioId, socioId, tipo, monto));
+  }
 };
+
+// An application keeps the same amount and active-type limits.
+TEST_F(LimitesTipoTest, LaSolicitudGuardaLosLimitesDelTipo) {
+  const struct {
+    const char *monto, *tipo, *mensaje;
+  } casos[] = {
+      {"50000.01", "F", "El monto es incorrecto para este tipo de prestamo"},
+      {"999.99", "F", "El monto es incorrecto para este tipo de prestamo"},
+      {"999999.00", "P", "El monto es incorrecto para este tipo de prestamo"},
+      {"10000", "X", "El tipo de prestamo que quiere otorgar ya no se encuentra activo"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(solicita(c.monto, c.tipo), c.mensaje) << c.monto << " " << c.tipo;
+  EXPECT_EQ(cuenta("solicitudprestamo"), 0);
+  EXPECT_EQ(solicita("50000.00", "F"), "");
+  EXPECT_EQ(solicita("1000.00", "F"), "");
+  EXPECT_EQ(cuenta("solicitudprestamo"), 2);
+}
 
 TEST_F(LimitesTipoTest, ElServidorRefuseLoQueElTipoNoPermite) {
   const struct {

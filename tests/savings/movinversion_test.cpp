@@ -51,11 +51,15 @@ TEST_F(Movimiento, InteresEIsrContraValoresAMano) {
   EXPECT_DOUBLE_EQ(IsrAlVencimiento(invierte(10000, 9, 91)), 0);
 }
 
-// A deposit with IDE: two balanced vouchers, "IN" and "ID" on one folio;
+// A deposit with IDE (2 % of the 3,000.00 its 18,000.00 in cash passes
+// 15,000.00 exempt by): two balanced vouchers, "IN" and "ID" on one folio;
 // the month's cash deposits count for the next one.
 TEST_F(Movimiento, ElDepositoConIdeDejaDosPolizasBajoUnFolio) {
   const long id = invierte(18000, 9, 0, 90);
-  ejecuta(sqlf("update inversion set ide = 60 where inversionid = %li", id));
+  ejecuta(
+      sqlf("update empresa set poride = 0.02, ideexento = 15000;"
+           "update inversion set depositoneto = 18000, ide = 60 where inversionid = %li",
+           id));
   const long folio = DepositaInversion(id);
   const auto movs =
       filas(sqlf("select folio, tipomovimientoid, deposito, polizaid from movinversion"

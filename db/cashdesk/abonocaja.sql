@@ -1,0 +1,118 @@
+-- What the server holds a teller's loan payment line to: the punctual
+-- payment's bonus, the order interest and capital are paid in, and the
+-- split of a partial payment, each its own figure.
+
+-- Whether the interest, arrears and VAT given are those of the first
+-- whole instalments of the loan in the payment order, on the caller's
+-- calculation date.
+create or replace function amortizacionesenteras(p_prestamoid bigint, p_normal numeric, p_moratorio numeric,
+                                                 p_iva numeric) returns boolean
+language sql stable as $$
+  select exists (select 1
+                   from (select sum(a.interes) over w as interes, sum(a.moratorio) over w as moratorio,
+                                sum(a.iva) over w as iva
+                           from amortizacionesporpagar(p_prestamoid, fechacalculode(session_user::text)) a
+                         window w as (order by a.orden)) c
+                  where round(c.interes, 2) = p_normal and round(c.moratorio, 2) = p_moratorio
+                    and round(c.iva, 2) = p_iva);
+$$;
+
+-- What the authorisation of the loan, by its number, forgives of interest
+-- and arrears; 0 for any other number. One already used is refused when
+-- the posting uses it up (usaautorizacionbonificacion).
+create or replace function bonificacionautorizada(p_prestamoid bigint, p_autorizacion bigint) returns numeric
+language sql stable as $$
+  select coalesce(sum(a.bonnormal + a.bonmoratorio), 0)
+    from autorizabonificacion a where a.numero = p_autorizacion and a.prestamoid = p_prestamoid;
+$$;
+
+-- Rule: the punctual payment's bonus is the company's percentage of the
+-- ordinary interest due, round(interest × % / 100, 2), and only on a loan
+-- owing no arrears while the company grants it. A payment's bonus is what
+-- its authorisation forgives of interest and arrears plus that bonus, so
+-- any other figure is refused, naming both.
+create or replace function exigebonificacionpago(l record) returns void
+language plpgsql stable as $$
+declare
+  d record;
+  e empresa;
+  autorizada numeric;
+  servidor numeric := 0;
+begin
+  autorizada := bonificacionautorizada(l.prestamoid, l.autorizacion);
+  if l.bonificacion = autorizada then
+    return;
+  end if;
+  select * into d from spscalculopago(l.prestamoid, session_user::text);
+  select * into e from empresa where empresaid = 1;
+  if coalesce(e.bonificaenpagopuntual, 0) = 1 and d.moratorio = 0 then
+    servidor := round(d.interes * e.porcentajebonifica / 100, 2);
+  end if;
+  if l.bonificacion - autorizada <> servidor then
+    raise exception 'La bonificacion del pago del prestamo % es % y el servidor calcula %',
+      (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
+      to_char(l.bonificacion - autorizada, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+  end if;
+end;
+$$;
+
+-- Rule: a loan payment line pays its bonus (exigebonificacionpago) and
+-- VAT (exigeivapagoprestamo) as the server computes them. A partial
+-- payment from the teller's window (marked "parcial"), other than whole
+-- instalments in the payment order, is the server's split
+-- (distribuyeabono) of its cash, that of the payment line and of the
+-- loan's charge lines in the receipt (collection "0A", commission "0B",
+-- insurance "0C", each with its VAT in the commission VAT, and the type's
+-- guarantee savings): the first figure that differs is refused, naming
+-- the line's and the server's.
+create or replace function exigepagoprestamo(p_lineas jsonb, l record) returns void
+language plpgsql stable as $$
+declare
+  s record;
+  enviado record;
+  referencia text;
+  garantia text;
+  autorizada numeric;
+  nombres constant text[] := array['cobranza', 'IVA de cobranza', 'comision', 'IVA de comision',
+                                   'interes moratorio', 'interes normal', 'IVA de intereses', 'seguro',
+                                   'IVA de seguro', 'capital', 'ahorro'];
+  nuestras numeric[];
+  suyas numeric[];
+begin
+  perform exigebonificacionpago(l);
+  perform exigeivapagoprestamo(l);
+  if not coalesce((p_lineas -> l.orden ->> 'parcial')::boolean, false)
+     or amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
+    return;
+  end if;
+  select rtrim(p.referenciaprestamo), rtrim(t.clavemovigarantia) into referencia, garantia
+    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid where p.prestamoid = l.prestamoid;
+  autorizada := bonificacionautorizada(l.prestamoid, l.autorizacion);
+  select sum(x.debe - x.ivacomisiones) filter (where x.tipo = '0A') as cobranza,
+         sum(x.ivacomisiones) filter (where x.tipo = '0A') as ivacobranza,
+         sum(x.debe - x.ivacomisiones) filter (where x.tipo = '0B') as comision,
+         sum(x.ivacomisiones) filter (where x.tipo = '0B') as ivacomision,
+         sum(x.debe - x.ivacomisiones) filter (where x.tipo = '0C') as seguro,
+         sum(x.ivacomisiones) filter (where x.tipo = '0C') as ivaseguro,
+         sum(x.debe) filter (where x.tipo = garantia) as ahorro,
+         sum(x.debe) as cargos
+    into enviado
+    from lineasrecibo(p_lineas) x
+   where x.prestamoid = l.prestamoid and (x.tipo in ('0A', '0B', '0C') or x.tipo = garantia);
+  select * into s from distribuyeabono(l.prestamoid, l.capital + l.intnormal + l.intmoratorio + l.iva
+                                                    + coalesce(enviado.cargos, 0), l.autorizacion,
+                                       l.bonificacion - autorizada);
+  nuestras := array[s.cobranza, s.ivacobranza, s.comision, s.ivacomision, s.moratorio, s.normal, s.iva, s.seguro,
+                    s.ivaseguro, s.capital, s.ahorro];
+  suyas := array[coalesce(enviado.cobranza, 0), coalesce(enviado.ivacobranza, 0), coalesce(enviado.comision, 0),
+                 coalesce(enviado.ivacomision, 0), l.intmoratorio, l.intnormal, l.iva,
+                 coalesce(enviado.seguro, 0), coalesce(enviado.ivaseguro, 0), l.capital,
+                 coalesce(enviado.ahorro, 0)];
+  for i in 1 .. array_length(nombres, 1) loop
+    if suyas[i] <> nuestras[i] then
+      raise exception 'El abono del prestamo % paga % de % y el servidor calcula %', referencia,
+        to_char(suyas[i], 'FM999,999,999,990.00'), nombres[i], to_char(nuestras[i], 'FM999,999,999,990.00');
+    end if;
+  end loop;
+end;
+$$;

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cajabd.h"
+#include "foundation/dinero.h"
+
+// The server's split of a loan payment, and what it refuses, as the demo's
+// manager reaches it through psql. The loan of PrestamoBDTest granted on
+// 1 January 2026 (10,000.00 at 24 %, arrears 36 %, VAT 16 %), seen on
+// 15 February: its first instalment, due on 1 February, owes capital
+// 745.60, interest 200.00 (VAT 32.00) and 14 days of arrears on 745.60,
+// 745.60 x 14 x 36 / 36000 = 10.4384 -> 10.44 (VAT 1.6704 -> 1.67); in all
+// 244.11 of interest, arrears and VAT.
+namespace {
+
+class AbonoServidorTest : public CajaBDTest {
+protected:
+  void SetUp() override {
+    CajaBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    id = otorgaPrestamoEn(2026);
+    ejecuta(
+        "update parametros set fechacalculo = '2026-02-15' where usuarioid = session_user;"
+        "update empresa set abonointeres = 1");
+    actuaComoGerente();
+  }
+  // A receipt of one loan payment line, posted and rolled back: the
+  // server's message, empty when it took it.
+  std::string paga(const char* capital, const char* moratorio, const char* normal, const char* iva,
+                   bool parcial, const char* bonificacion = "0") {
+    const Dinero debe = Dinero::deTexto(capital) + Dinero::deTexto(moratorio) + Dinero::deTexto(normal) +
+                        Dinero::deTexto(iva);
+    const std::string linea = sqlf(
+        "[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":%s,\"intnormal\":%s,\"iva\":%s,"
+        "\"bonificacion\":%s,\"prestamoid\":%li%s}]",
+        debe.sql().c_str(), capital, moratorio, normal, iva, bonificacion, id,
+        parcial ? ",\"parcial\":true" : "");
+    EXPECT_EQ(error("begin"), "");
+    const std::string mensaje = error(
+        sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja, linea.c_str()));
+    EXPECT_EQ(error("rollback"), "");
+    return mensaje;
+  }
+  long id = 0;
+};
+
+// Every payment from 0.01 to 700.00, in one statement on the figures the
+// posting uses: the parts add up to the cash, no capital is paid while
+// interest or arrears are owed, arrears go before interest, and each
+// part's VAT passes the posting's VAT check.
+TEST_F(AbonoServidorTest, CadaAbonoCuadraConLaCaja) {
+  EXPECT_EQ(
+      valor(sqlf("select concat_ws(' ', moratorio, normal, ivainteres, capital, saldo) from adeudoabono(%li)",
+                 id)),
+      "10.44 200.00 33.67 745.60 10000.00");
+  // Compiling the plan would cost more than running it.
+  ASSERT_EQ(error("set jit = off"), "");
+  EXPECT_EQ(
+      valor(sqlf(
+          "with a as materialized (select * from adeudoabono(%li))"
+          "select concat_ws(' ', count(*),"
+          "  count(*) filter (where r.cobranza + r.ivacobranza + r.comision + r.ivacomision + r.moratorio"
+          "                         + r.normal + r.iva + r.seguro + r.ivaseguro + r.capital + r.ahorro"
+          "                         <> c / 100.0),"
+          "  count(*) filter (where r.capital > 0 and (r.moratorio < a.moratorio or r.normal < a.normal)),"
+          "  count(*) filter (where r.normal > 0 and r.moratorio < a.moratorio),"
+          "  count(*) filter (where r.moratorio + r.normal < a.moratorio + a.normal"
+          "                     and round((r.moratorio + r.normal + r.iva) / (1 + a.tasainteres), 2)"
+          "                         <> r.moratorio + r.normal))"
+          "  from a, generate_series(1, 70000) c,"
+          "       repartoabono(c / 100.0, a.cobranza, a.ivacobranza, a.comision, a.ivacomision, a.moratorio,"
+          "                    a.normal, a.ivainteres, a.seguro, a.ivaseguro, a.capital, a.ahorro,"
+          "                    a.tasainteres, a.tasacargos) r",
+          id)),
+      "70000 0 0 0 0");
+}
+
+// Worked by hand: the cash over 1.16, rounded, is arrears then interest,
+// the rest VAT; a full 244.11 pays them whole and the rest is capital.
+TEST_F(AbonoServidorTest, ElServidorReparteElAbono) {
+  const struct {
+    const char *pago, *reparto;
+  } casos[] = {
+      {"0.01", "0.01 0.00 0.00 0.00"},        // 0.00862 -> 0.01 of arrears
+      {"12.11", "10.44 0.00 1.67 0.00"},      // 10.43966 -> 10.44
+      {"174.18", "10.44 139.72 24.02 0.00"},  // 150.15517 -> 150.16
+      {"244.10", "10.44 199.99 33.67 0.00"},  // 210.43103 -> 210.43
+      {"244.11", "10.44 200.00 33.67 0.00"}, {"700.00", "10.44 200.00 33.67 455.89"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(
+        valor(sqlf("select concat_ws(' ', moratorio, normal, iva, capital) from distribuyeabono(%li, %s)", id,
+                   c.pago)),
+        c.reparto)
+        << c.pago;
+  // 10,244.12 leaves 10,000.01 for capital, a cent past the balance.
+  EXPECT_EQ(valor(sqlf("select capital from distribuyeabono(%li, 10244.11)", id)), "10000.00");
+  EXPECT_EQ(error(sqlf("select * from distribuyeabono(%li, 10244.12)", id)), "El pago es mayor a el adeudo.");
+  ejecutaAdmin("update empresa set abonointeres = 0");
+  EXPECT_EQ(error(sqlf("select * from distribuyeabono(%li, 244.10)", id)),
+            "Procede abono a cuenta de intereses.");
+  EXPECT_EQ(valor(sqlf("select capital from distribuyeabono(%li, 244.11)", id)), "0.00");
+}
+
+// What the teller's partial payment posts is the server's split to the
+// cent: a cent moved between its parts is refused.
+TEST_F(AbonoServidorTest, SoloSeAsientaElRepartoDelServidor) {
+  const struct {
+    const char *capital, *moratorio, *normal, *iva;
+    bool parcial;
+    const char* mensaje;
+  } casos[] = {
+      {"0", "10.44", "139.72", "24.02", true, ""},
+      {"0", "10.44", "139.73", "24.01", true,
+       "El IVA del pago del prestamo PR00000001 es 24.01 y el servidor calcula 24.03"},
+      {"0.01", "10.44", "139.71", "24.02", true,
+       "El abono del prestamo PR00000001 paga 139.71 de interes normal y el servidor calcula 139.72"},
+      {"0", "10.43", "139.73", "24.02", true,
+       "El abono del prestamo PR00000001 paga 10.43 de interes moratorio y el servidor calcula 10.44"},
+      {"455.89", "10.44", "200.00", "33.67", true, ""},
+      {"745.60", "10.44", "200.00", "33.67", false, ""},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(paga(c.capital, c.moratorio, c.normal, c.iva, c.parcial), c.mensaje)
+        << c.capital << " " << c.moratorio << " " << c.normal << " " << c.iva;
+  ejecutaAdmin("update empresa set abonointeres = 0");
+  EXPECT_EQ(paga("0", "10.44", "139.72", "24.02", true), "Procede abono a cuenta de intereses.");
+  EXPECT_EQ(consulta("select count(*) from movicaja"), "0");
+  EXPECT_EQ(consulta(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "10000.00");
+}
+
+// The punctual payment's bonus on 1 February, nothing in arrears: at
+// 7.0025 % of the interest, 200.00 x 0.070025 = 14.005 -> 14.01, leaving
+// 185.99 of interest with VAT 29.7584 -> 29.76. Any other bonus, or one
+// the company does not grant, is refused.
+TEST_F(AbonoServidorTest, LaBonificacionPuntualEsLaDelServidor) {
+  ejecutaAdmin(
+      sqlf("update parametros set fechacalculo = '2026-02-01';"
+           "update empresa set bonificaenpagopuntual = 1, porcentajebonifica = 7.0025;"
+           "update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s'",
+           kOrdenDeudor, kOrdenAcreedor));
+  EXPECT_EQ(paga("745.60", "0", "185.99", "29.76", true, "14.01"), "");
+  EXPECT_EQ(paga("745.60", "0", "186.00", "29.76", true, "14.00"),
+            "La bonificacion del pago del prestamo PR00000001 es 14.00 y el servidor calcula 14.01");
+  ejecutaAdmin("update empresa set bonificaenpagopuntual = 0");
+  EXPECT_EQ(paga("745.60", "0", "185.99", "29.76", true, "14.01"),
+            "La bonificacion del pago del prestamo PR00000001 es 14.01 y el servidor calcula 0.00");
+  EXPECT_EQ(paga("745.60", "0", "200.00", "32.00", false), "");
+}
+
+}  // namespace
