@@ -35,7 +35,7 @@ protected:
         "spiprestamos('PI0001',15000,15000,10,'2026-01-10','2026-11-10','IND',24,36,max(socioid),0,1,10,"
         "'2026-02-10','HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-01-10','N',0,0,0,0) from "
         "socio"));
-    banco = std::make_unique<RolPrueba>(conn, nombreBase, esquema(), nombreBase + "_b",
+    banco = std::make_unique<RolPrueba>(admin.get(), nombreBase, esquema(), nombreBase + "_b",
                                         std::vector<std::string>{"0501"});
   }
 

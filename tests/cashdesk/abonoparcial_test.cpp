@@ -40,8 +40,10 @@ protected:
     id = otorgaPrestamoEn(2026);
     fechaCalculo("2026-02-01");
     gIVA = 0.16;
-    // The loan's dues are those of the teller's calculation date.
+    // The loan's dues are those of the teller's calculation date; the
+    // teller holds the counter's key alone.
     copiaCampo(glogin, valor("select session_user").c_str());
+    otorgaModulos(rolActual, {"0601"});
     recibo.setSocioID(socioId);
   }
   void TearDown() override {
@@ -61,11 +63,7 @@ protected:
         sqlf("update amortizaciones set %s where prestamoid = %li and numamortizacion = 1", asignaciones, id)
             .c_str());
   }
-  void permiteBonificar() const {
-    ejecuta(
-        "insert into modulo values ('BONIFICA', 'Bonificacion') on conflict do nothing;"
-        "insert into permisomodulo (usuarioid, clavemodulo, permiso) values (session_user, 'BONIFICA', 'S')");
-  }
+  void permiteBonificar() { otorgaModulos(rolActual, {"0601", "BONIFICA"}); }
   cPrestamos& prestamo() {
     actual.setReferenciaPrestamo("PR00000001");
     actual.Find();
@@ -219,7 +217,11 @@ TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   EXPECT_EQ(valor("select bonificacion || ' ' || autorizacionbonificacion from movicaja where "
                   "tipomovimientoid = '00'"),
             "50.00 31");
-  // The month's pre-closing counts the interest the discount forgave.
+  // The month's pre-closing, the manager's, counts the interest the
+  // discount forgave.
+  const std::string gerente = creaUsuario("ge");
+  otorgaModulos(gerente, {"0905"});
+  actuaComo(gerente);
   valor("select precierre(to_char(current_date, 'YYYY-MM-DD'))");
   EXPECT_EQ(valor(sqlf("select bonificacionintenperiodo || ' ' || bonificacionmorenperiodo from precorte"
                        " where prestamoid = %li",

@@ -27,8 +27,8 @@ protected:
   // no parameters row).
   std::unique_ptr<RolPrueba> rol(const std::string& sufijo, const std::vector<std::string>& modulos,
                                  const std::string& serie = "") const {
-    return std::make_unique<RolPrueba>(conn, nombreBase, esquema(), nombreBase + "_" + sufijo, modulos, serie,
-                                       serie.empty() ? "" : kCaja);
+    return std::make_unique<RolPrueba>(admin.get(), nombreBase, esquema(), nombreBase + "_" + sufijo, modulos,
+                                       serie, serie.empty() ? "" : kCaja);
   }
 
   // Posts a receipt of the fixture's member on series "CA" through the

@@ -178,12 +178,12 @@ TEST_F(Cancelacion, ElDesembolsoCanceladoNoCuentaComoEntregado) {
 // cancelled already.
 TEST_F(Cancelacion, SoloUnaCancelacionYSoloConLaClave) {
   const long folio = registra({deposito("AH", 500)});
-  const std::string rol = nombreBase + "_sincancmov";
-  ejecuta("create role " + rol + " nologin in role usuarios");
-  ejecuta("set session authorization " + rol);
+  const std::string cajero = rolActual;
+  const std::string sinCancelar = creaUsuario("sc");
+  otorgaModulos(sinCancelar, {"0601"});
+  actuaComo(sinCancelar);
   const std::string sinClave = cancela(folio);
-  ejecuta("reset session authorization");
-  ejecuta("drop role " + rol);
+  actuaComo(cajero);
   EXPECT_EQ(sinClave, "Acceso NO AUTORIZADO");
 
   const std::vector<std::string> fallas = enParalelo(2, [folio](int, const Corre& corre) {

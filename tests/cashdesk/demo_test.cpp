@@ -45,7 +45,8 @@ TEST_F(CajaDemoTest, LaSupervisoraCancelaLosRecibosDelCajero) {
   carga();
   const auto como = [this](const char* demo) {
     const std::string nombre = nombreBase + "_" + demo[0];
-    auto rol = std::make_unique<RolPrueba>(conn, nombreBase, esquema(), nombre, std::vector<std::string>{});
+    auto rol =
+        std::make_unique<RolPrueba>(admin.get(), nombreBase, esquema(), nombre, std::vector<std::string>{});
     ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + nombre +
             "', serieuser, cuentacaja from parametros where usuarioid = '" + demo +
             "';"

@@ -59,9 +59,9 @@ protected:
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
              " aplicasaldo) values ('AH', 'Ahorro', '%s', '%s', 'S');"
              "select registramovcaja(socioid, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":250.25}]', '[]')"
-             "  from socio where clavesocioint = '00020000001';"
-             "set search_path to centro, public",
+             "  from socio where clavesocioint = '00020000001'",
              kAhorro, kAhorro, kCaja));
+    ejecuta("set search_path to centro, public");
   }
 
   long prestamo = 0;

@@ -95,10 +95,10 @@ TEST_F(Pagos, LaCopiaDelPrestamoSeLeeDespuesDeLaEspera) {
   const auto respuestas =
       cajero->enParalelo(2, [&](int, PGconn* c) { return registraAlMismoTiempo(c, lineas); });
   EXPECT_EQ(respuestas, (std::vector<std::string>{"", ""}));
-  EXPECT_EQ(valor("select string_agg(antes -> 'prestamos' -> 0 ->> 'saldoprestamo', ',' order by "
-                  "(antes -> 'prestamos' -> 0 ->> 'saldoprestamo')::numeric desc) from prestamorecibo"),
+  EXPECT_EQ(consulta("select string_agg(antes -> 'prestamos' -> 0 ->> 'saldoprestamo', ',' order by "
+                     "(antes -> 'prestamos' -> 0 ->> 'saldoprestamo')::numeric desc) from prestamorecibo"),
             "10000.00,9000.00");
-  const std::string ultimo = valor(
+  const std::string ultimo = consulta(
       "select referenciacaja from prestamorecibo where (antes -> 'prestamos' -> 0 ->> 'saldoprestamo') = "
       "'9000.00'");
   EXPECT_EQ(RolPrueba::corre(ventanilla.get(), "select spcancelamovimiento('CA', " + ultimo + ", 'cajero')"),

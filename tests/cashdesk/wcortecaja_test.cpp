@@ -148,8 +148,8 @@ protected:
     norteConUnDeposito();
     ejecuta("update public.sucursales set posicion = posicion + 5");
     copiaCampo(gPortR, std::getenv("PGPORT"));
-    copiaCampo(pgUserR, "");
-    copiaCampo(pgPasswdR, "");
+    copiaCampo(pgUserR, rolActual.c_str());
+    copiaCampo(pgPasswdR, kClave);
     gusomultisucursal = 1;
   }
 };

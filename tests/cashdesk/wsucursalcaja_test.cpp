@@ -23,11 +23,20 @@ protected:
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
              " aplicasaldo) values ('AI', 'Ahorro infantil', '%s', '%s', 'S');"
-             "set search_path to public, centro",
-             kInfantil, kInfantil));
+             "insert into modulo select * from centro.modulo;"
+             "insert into permisomodulo (clavemodulo, usuarioid, permiso)"
+             "  select clavemodulo, usuarioid, permiso from centro.permisomodulo where usuarioid = '%s'",
+             kInfantil, kInfantil, rolActual.c_str()));
+    ejecutaAdmin(
+        "insert into norte.parametros (usuarioid, serieuser, cuentacaja) select usuarioid, serieuser,"
+        " cuentacaja from centro.parametros where usuarioid = '" +
+        rolActual + "'");
+    ejecuta("set search_path to public, centro");
+    // The teller reaches the other branch with the same login, its
+    // modules and its till there.
     copiaCampo(gPortR, std::getenv("PGPORT"));
-    copiaCampo(pgUserR, "");
-    copiaCampo(pgPasswdR, "");
+    copiaCampo(pgUserR, rolActual.c_str());
+    copiaCampo(pgPasswdR, kClave);
   }
 };
 

@@ -91,8 +91,11 @@ protected:
   std::string saldos() const {
     return valor("select string_agg(saldoprestamo::text, ' ' order by prestamoid) from prestamos");
   }
-  std::string estados() const {
-    return valor("select string_agg(fotoprestamo(prestamoid)::text, ' ' order by prestamoid) from prestamos");
+  // Read as the superuser: the loans' whole state, through a helper no
+  // user may call.
+  std::string estados() {
+    return consulta(
+        "select string_agg(fotoprestamo(prestamoid)::text, ' ' order by prestamoid) from prestamos");
   }
 
   int contrato = 0;

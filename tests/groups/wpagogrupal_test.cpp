@@ -31,6 +31,8 @@ protected:
     gSabana = 0;
     gfoliopdf = 0;
     ejecuta("update empresa set sabana = 0");
+    // The teller's keys: the counter and the group payment.
+    otorgaModulos(rolActual, {"0601", "0602"});
     copiaCampo(sbusquedagrupo, "LOS PINOS");
     copiaCampo(sContrato, std::to_string(contrato).c_str());
     principal = new FXMainWindow(&app, "Caja", nullptr, nullptr, DECOR_ALL, 0, 0, 1200, 800);
@@ -175,6 +177,7 @@ TEST_F(VentanaPagoGrupalTest, CancelarUnFolioMuestraSuTotalYPideConfirmar) {
   manda(Pagogrupal_Window::ID_CANCELA);
   EXPECT_EQ(cajas(), (Cajas{{"Acceso NO AUTORIZADO", "No tiene acceso a la opción ..."}}));
 
+  otorgaModulos(rolActual, {"0601", "0602", "CANFGRUPO"});
   Cancelafoliogrupal_Window dialogo(hoja);
   dialogo.create();
   campoDe<FXTextField>(&dialogo, "Folio :")->setText("1");

@@ -436,16 +436,11 @@ protected:
     ProCampoBDTestDe<SesionTest>::TearDown();
   }
   void otorgaProCampo() {
-    PQclear(
-        PQexec(propia, ("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('PROCAMPO', '" +
-                        cajero + "', 'S')")
-                           .c_str()));
+    ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('PROCAMPO', '" +
+                 cajero + "', 'S')");
   }
-  std::string cuentaComoDueno(const char* tabla) const {
-    PGresult* r = PQexec(propia, (std::string("select count(*) from ") + tabla).c_str());
-    std::string n = PQgetvalue(r, 0, 0);
-    PQclear(r);
-    return n;
+  std::string cuentaComoDueno(const char* tabla) {
+    return consulta(std::string("select count(*) from ") + tabla);
   }
 
   std::string cajero;

@@ -57,6 +57,59 @@ std::string texto(const std::string& rutaEnElProyecto) {
   return contenido.str();
 }
 
+// The demo's modules, as its shell file adds them (its "insert into modulo"
+// statements), so the program's role holds what the demo's manager holds.
+const std::string& modulosDelDemo() {
+  static const std::string sentencias = [] {
+    std::stringstream sinComentarios;
+    std::istringstream archivo(texto("db/demo/10-shell.sql"));
+    for (std::string linea; std::getline(archivo, linea);)
+      if (linea.rfind("--", 0) != 0) sinComentarios << linea << '\n';
+    std::string todas;
+    std::string sentencia;
+    while (std::getline(sinComentarios, sentencia, ';')) {
+      const std::size_t inicio = sentencia.find_first_not_of(" \n");
+      if (inicio != std::string::npos && sentencia.compare(inicio, 18, "insert into modulo") == 0)
+        todas += sentencia.substr(inicio) + ";";
+    }
+    return todas;
+  }();
+  return sentencias;
+}
+
+// The areas whose tests run the program's connection as an application
+// role; the others still run it as the superuser, until they move.
+bool areaComoRol() {
+  static const char* const kAreas[] = {"cashdesk", "groups", "procampo", "banks", "import"};
+  const std::string archivo = ::testing::UnitTest::GetInstance()->current_test_info()->file();
+  for (const char* area : kAreas)
+    if (archivo.find(std::string("tests/") + area + "/") != std::string::npos) return true;
+  return false;
+}
+
+// The role the program's connection starts as: one per test database.
+std::string programaDe(const std::string& base) { return base + "_p"; }
+
+ConexionPropia conectaSuperusuario(const std::string& base) {
+  return ConexionPropia(PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, base.c_str(), nullptr, nullptr));
+}
+
+// Gives the program's role the superuser's parameters row (series, cash
+// account, calculation date), or none when the superuser has none: what a
+// fixture gave `session_user` is the program's.
+void igualaParametros(PGconn* admin, const std::string& programa) {
+  const std::string columnas =
+      "serieuser, cuentacaja, impresoracaja, impresorareporte, reporteslaser, clavesocioint, fechacalculo";
+  ejecutaEn(admin, "delete from parametros where usuarioid = '" + programa +
+                       "' and not exists (select from parametros where usuarioid = session_user);"
+                       "insert into parametros (usuarioid, " +
+                       columnas + ") select '" + programa + "', " + columnas +
+                       " from parametros where usuarioid = session_user"
+                       " on conflict (usuarioid) do update set (" +
+                       columnas + ") = (select " + columnas +
+                       " from parametros where usuarioid = session_user)");
+}
+
 }  // namespace
 
 const char* BaseDatosTest::esquema() { return entorno("COOP_ESQUEMA", "centro"); }
@@ -77,10 +130,28 @@ void BaseDatosTest::SetUp() {
   PQfinish(cluster);
   if (HasFatalFailure()) return;
 
-  conn = conecta().release();
-  ejecutaEn(conn, std::string("set search_path to public, ") + esquema());
-  admin = conecta();
+  admin = conectaSuperusuario(nombreBase);
   ejecutaEn(admin.get(), std::string("set search_path to public, ") + esquema());
+  if (!areaComoRol()) {
+    conn = conectaSuperusuario(nombreBase).release();
+    ejecutaEn(conn, std::string("set search_path to public, ") + esquema());
+  } else {
+    // The program's connection runs as an application role of the test's
+    // own holding the demo manager's modules; fixture SQL (ejecuta,
+    // ejecutaArchivo, ejecutaAdmin, consulta) goes through the superuser's
+    // connection `admin`.
+    const std::string programa = programaDe(nombreBase);
+    roles.push_back(programa);
+    ejecutaEn(admin.get(), "create role " + programa + " login password '" + kClave + "' in role usuarios;" +
+                               modulosDelDemo() +
+                               "insert into permisomodulo (clavemodulo, usuarioid, permiso)"
+                               " select clavemodulo, '" +
+                               programa + "', 'S' from modulo");
+    if (HasFatalFailure()) return;
+    conn = reconecta(programa, admin.get()).release();
+    copiaCampo(glogin, programa.c_str());
+    rolActual = programa;
+  }
   res = nullptr;
   connR = nullptr;
   bLocal = true;
@@ -94,6 +165,7 @@ void BaseDatosTest::TearDown() {
   conn = connR = nullptr;
   bLocal = true;
   glogin[0] = '\0';
+  rolActual.clear();
   admin.reset();
   PGconn* cluster = administra();
   ejecutaEn(cluster, "drop database if exists " + nombreBase + " with (force)");
@@ -180,8 +252,10 @@ void BaseDatosTest::ejecutaAdmin(const std::string& sql) {
 }
 
 ConexionPropia BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
-  return ConexionPropia(PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(),
-                                     usuario.empty() ? nullptr : usuario.c_str(),
+  // No user: as `conn` runs.
+  if (usuario.empty())
+    return rolActual.empty() ? conectaSuperusuario(nombreBase) : conecta(rolActual, kClave);
+  return ConexionPropia(PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, nombreBase.c_str(), usuario.c_str(),
                                      clave.empty() ? nullptr : clave.c_str()));
 }
 
@@ -191,7 +265,7 @@ std::vector<std::string> BaseDatosTest::enParalelo(
   std::vector<std::thread> hilos;
   for (int n = 0; n < cuantas; ++n) {
     hilos.emplace_back([this, n, &fallas, &trabajo] {
-      const ConexionPropia conexion = rolActual.empty() ? conecta() : conecta(rolActual, kClave);
+      const ConexionPropia conexion = conecta();
       const Corre corre = [&](const std::string& sentencia) {
         PGresult* r = PQexec(conexion.get(), sentencia.c_str());
         const ExecStatusType estado = PQresultStatus(r);
@@ -224,7 +298,16 @@ std::string BaseDatosTest::valor(const std::string& consulta) const {
   return resultado;
 }
 
-void BaseDatosTest::ejecuta(const std::string& sentencia) const { ejecutaEn(conn, sentencia); }
+// Fixture SQL, as the superuser. A path set is set on `conn` too, which
+// shares it; a statement on `parametros` gives the program's role, while
+// `conn` runs as it, the superuser's row.
+void BaseDatosTest::ejecuta(const std::string& sentencia) const {
+  if (rolActual.empty()) return ejecutaEn(conn, sentencia);
+  ejecutaEn(admin.get(), sentencia);
+  if (sentencia.rfind("set search_path", 0) == 0) ejecutaEn(conn, sentencia);
+  if (sentencia.find("parametros") != std::string::npos && rolActual == programaDe(nombreBase))
+    igualaParametros(admin.get(), rolActual);
+}
 
 std::vector<std::vector<std::string>> BaseDatosTest::filas(const std::string& consulta) const {
   return filasDe(conn, consulta);
