@@ -21,7 +21,8 @@ end;
 $$;
 
 -- Rule: a loan's capital pending at the end of a day is its balance now
--- plus the capital of the standing payments dated after that day. The loan
+-- plus the capital of the payments in its history dated (on the teller's
+-- calculation date, as the loan took them) after that day. The loan
 -- is past due that day when the oldest instalment its capital paid by then
 -- does not cover fell due more than its type's DiasTraspasoAVencida days
 -- before; a loan past due accrues nothing (non-accrual: its interest is
@@ -36,9 +37,8 @@ begin
   select x.saldoprestamo, x.montoprestamo, t.diastraspasoavencida into p
     from prestamos x join tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid
    where x.prestamoid = p_prestamoid;
-  capital := p.saldoprestamo + coalesce((select sum(m.capital) from movicaja m
-                                           where m.prestamoid = p_prestamoid and m.tipomovimientoid = '00'
-                                             and m.estatusmovicaja = 'A' and m.fecha > p_dia), 0);
+  capital := p.saldoprestamo + coalesce((select sum(g.capitalpagoprestamo) from pagoprestamo g
+                                           where g.prestamoid = p_prestamoid and g.fechapago > p_dia), 0);
   select min(a.fechadepago) into vencida
     from (select x.fechadepago,
                  sum(x.importeamortizacion) over (order by x.numamortizacion) as acumulado
@@ -74,6 +74,23 @@ begin
 end;
 $$;
 
+-- Interest of an item the books already took as income outside its
+-- accruals, which an accrual must not take again: for a loan, what its
+-- payments collected beyond all its accruals so far (see devengaintereses);
+-- nothing for the other kinds.
+create or replace function interesadelantado(p_tipo text, p_origenid bigint) returns numeric
+language plpgsql stable as $$
+begin
+  if p_tipo <> 'P' then
+    return 0;
+  end if;
+  return greatest(coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
+                             where g.prestamoid = p_origenid), 0)
+                  - coalesce((select sum(d.interes) from devengo d
+                               where d.tipo = 'P' and d.origenid = p_origenid), 0), 0);
+end;
+$$;
+
 -- The balance an item of the kind given ('P', 'I', 'A') accrues on for the day.
 create or replace function saldodevengable(p_tipo text, p_origenid bigint, p_dia date) returns numeric
 language plpgsql stable as $$
@@ -93,7 +110,9 @@ $$;
 -- pre-closing and be open. All the items go in one voucher of the caller's
 -- series dated on the final date, one debit line per account and, unless
 -- the caller writes them itself (`p_abona` false), one credit line per
--- account; each item's stretch is marked with its average balance, so
+-- account, each item for its interest less what the books already took
+-- as income for it (interesadelantado), never below nothing; each item's
+-- stretch is marked with its average balance and whole interest, so
 -- running the same dates again finds nothing and says so. Answers the
 -- voucher.
 create or replace function postadevengo(p_tipo text, p_inicial text, p_final text, p_partidas partidadevengo[],
@@ -137,6 +156,8 @@ begin
           from generate_series(t.desde + 1, t.hasta, interval '1 day') dia) s
      where t.hasta > t.desde and p.tasa > 0;
   delete from nuevodevengo where interes <= 0;
+  alter table nuevodevengo add column posteado numeric;
+  update nuevodevengo n set posteado = greatest(n.interes - interesadelantado(p_tipo, n.origenid), 0);
   select string_agg(distinct n.clave, ', ') into sin_cuenta from nuevodevengo n
    where btrim(coalesce(n.cuentadebe, '')) = '' or btrim(coalesce(n.cuentahaber, '')) = '';
   if sin_cuenta is not null then
@@ -150,9 +171,9 @@ begin
   insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion)
   select poliza, l.cuenta, sum(l.debe), sum(l.haber), left(p_concepto, 29)
     from nuevodevengo n
-    cross join lateral (values (n.cuentadebe, n.interes, 0::numeric, 1), (n.cuentahaber, 0::numeric, n.interes, 2))
+    cross join lateral (values (n.cuentadebe, n.posteado, 0::numeric, 1), (n.cuentahaber, 0::numeric, n.posteado, 2))
       as l (cuenta, debe, haber, lado)
-   where p_abona or l.lado = 1
+   where (p_abona or l.lado = 1) and n.posteado > 0
    group by l.lado, l.cuenta
    order by l.lado, l.cuenta collate "C";
   insert into devengo (tipo, origenid, desde, hasta, saldo, tasa, interes, polizaid)
@@ -164,8 +185,18 @@ $$;
 
 -- Loans from the day after the grant, on the capital pending each day and
 -- their normal rate, none while past due: debit the type's accrued-interest
--- receivable, credit its accrued-interest income. Collecting that interest
--- later credits the receivable (lineasinteresprestamo), not income again.
+-- receivable, credit its accrued-interest income.
+-- Rule: a loan's accrued-interest receivable is what its accruals came to
+-- less the interest its payments collected, never below nothing:
+-- max(accrued - collected, 0). A payment credits the receivable with what
+-- it takes off that figure and income with the rest
+-- (lineasinteresprestamo); an accrual debits the receivable only with what
+-- it adds to it, since interest collected before the month was accrued
+-- (beyond the earlier accruals) was income at the counter already. E.g.
+-- accrued 100.00, then 150.00 collected (100.00 receivable, 50.00 income),
+-- then an accrual of 80.00 posts 30.00. So each step keeps to the order it
+-- was made in: an accrual voucher with a later collection on one of its
+-- loans, or a collection with a later accrual, is cancelled after it.
 create or replace function devengaintereses(p_final text, p_inicial text) returns integer
 language plpgsql as $$
 begin
@@ -175,8 +206,8 @@ begin
                t.cuentaintdevnocobres, p.referenciaprestamo)::partidadevengo
       from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
      where p.saldoprestamo > 0
-        or exists (select 1 from movicaja m where m.prestamoid = p.prestamoid and m.estatusmovicaja = 'A'
-                                              and m.capital > 0 and m.fecha >= textoafecha(p_inicial))
+        or exists (select 1 from pagoprestamo g where g.prestamoid = p.prestamoid and g.capitalpagoprestamo > 0
+                                                  and g.fechapago >= textoafecha(p_inicial))
      order by p.prestamoid), 'Devengamiento de intereses de prestamos');
   return 1;
 end;
@@ -250,7 +281,9 @@ $$;
 -- next run accrues those days again, and for savings cancels the members'
 -- interest movements it wrote. Refused while a later accrual of one of its
 -- items stands (that one is cancelled first, or the days between would be
--- skipped), or while a member already took out interest it would remove.
+-- skipped), while a loan of it has a later payment of interest (which
+-- settled the receivable this voucher put in), or while a member already
+-- took out interest it would remove.
 create or replace function deshazdevengo(p_polizaid bigint) returns void
 language plpgsql as $$
 declare
@@ -263,6 +296,14 @@ begin
   if clave is not null then
     raise exception 'La poliza es de un devengamiento de intereses con otro posterior: cancele primero la poliza %',
       clave;
+  end if;
+  select min(p.referenciaprestamo) into clave
+    from devengo v join pagoprestamo g on g.prestamoid = v.origenid and g.polizaid > p_polizaid
+    join prestamos p on p.prestamoid = v.origenid
+   where v.polizaid = p_polizaid and v.tipo = 'P' and g.interespagoprestamo > 0;
+  if clave is not null then
+    raise exception 'El prestamo % cobro intereses despues de este devengamiento: cancele primero ese cobro',
+      rtrim(clave);
   end if;
   select min(s.clavesocioint) into clave
     from movicaja m join socio s on s.socioid = m.socioid

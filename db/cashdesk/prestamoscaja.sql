@@ -145,15 +145,18 @@ language sql stable as $$
   select c.cargo, c.iva from cargopendientelinea(p_lineaid, 1) c;
 $$;
 
--- The accounts of the line's insurance: those of its first opening
--- insurance rule that applies; blank when none does.
-create or replace function cuentasseguroaperturalinea(p_lineaid bigint)
-returns table (cuentaseguro text, cuentaivaseguro text)
+-- The accounts of a line's opening charge (0 commission, 1 insurance):
+-- those of its first opening rule of that charge that applies, as the
+-- charge itself comes from those rules (cargodelinea); blank when none
+-- does.
+drop function if exists cuentasseguroaperturalinea(bigint);
+create or replace function cuentascargoaperturalinea(p_lineaid bigint, p_tipocargo integer)
+returns table (cuenta text, cuentaiva text)
 language sql stable as $$
   select coalesce(c.cuentaid, '')::text, coalesce(c.cuentaivaid, '')::text
     from lineacredito l
     left join lateral (select r.cuentaid, r.cuentaivaid from cargoprestamo r
-                        where r.tipoprestamoid = l.tipoprestamoid and r.tipocargo = 1 and r.apertura = 1
+                        where r.tipoprestamoid = l.tipoprestamoid and r.tipocargo = p_tipocargo and r.apertura = 1
                           and l.limitedecredito between r.rangoinicial and r.rangofinal
                         order by r.cargoprestamoid limit 1) c on true
    where l.lineacreditoid = p_lineaid;

@@ -317,7 +317,7 @@ end;
 $$;
 
 -- Rule: a credit-line withdrawal credits cash with what is paid out and
--- the charges to their accounts, and debits the line type's asset with the
+-- the charges to the accounts of the rules that charge them, and debits the line type's asset with the
 -- total, which the line then owes: the total may not pass what the line
 -- has available (its limit less its balance), and the line's balance
 -- rises by it. The line is found by the reference the line's concept
@@ -356,20 +356,22 @@ begin
   perform lineapolizaautomatica(p_poliza, t.cuentaactivo, l.haber + c.comision + c.ivacomision + s.seguro
                                 + s.ivaseguro, 0, 'Poliza Aut.ACTIVO', null, l.prestamoid);
   if c.comision > 0 then
-    perform lineapolizaautomatica(p_poliza, t.cuentacomision, 0, c.comision, 'Poliza Aut. Comision', null,
+    select * into cuentas from cuentascargoaperturalinea(linea.lineaid, 0);
+    perform exigefila(found, 'las cuentas de la comision de la linea de credito', l.concepto);
+    perform lineapolizaautomatica(p_poliza, cuentas.cuenta, 0, c.comision, 'Poliza Aut. Comision', null,
                                   l.prestamoid);
-  end if;
-  if c.comision > 0 and c.ivacomision > 0 then
-    perform lineapolizaautomatica(p_poliza, t.cuentaivacomision, 0, c.ivacomision, 'Poliza Aut.IVA comision',
-                                  null, l.prestamoid);
+    if c.ivacomision > 0 then
+      perform lineapolizaautomatica(p_poliza, cuentas.cuentaiva, 0, c.ivacomision, 'Poliza Aut.IVA comision',
+                                    null, l.prestamoid);
+    end if;
   end if;
   if s.seguro > 0 then
-    select * into cuentas from cuentasseguroaperturalinea(linea.lineaid);
+    select * into cuentas from cuentascargoaperturalinea(linea.lineaid, 1);
     perform exigefila(found, 'las cuentas del seguro de la linea de credito', l.concepto);
-    perform lineapolizaautomatica(p_poliza, cuentas.cuentaseguro, 0, s.seguro, 'Poliza Aut.SEGURO L0', null,
+    perform lineapolizaautomatica(p_poliza, cuentas.cuenta, 0, s.seguro, 'Poliza Aut.SEGURO L0', null,
                                   l.prestamoid);
     if s.ivaseguro > 0 then
-      perform lineapolizaautomatica(p_poliza, cuentas.cuentaivaseguro, 0, s.ivaseguro, 'Poliza Aut.IVA SEGURO L0',
+      perform lineapolizaautomatica(p_poliza, cuentas.cuentaiva, 0, s.ivaseguro, 'Poliza Aut.IVA SEGURO L0',
                                     null, l.prestamoid);
     end if;
   end if;

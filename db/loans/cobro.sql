@@ -450,12 +450,12 @@ begin
 end;
 $$;
 
--- Rule: interest collected on a loan first settles what the accruals put
--- into its type's accrued-interest receivable for it and no collection
--- took out yet (a reversed collection puts it back); only the rest is
--- income now, so accrual and collection recognise the interest once. A
--- loan never accrued, or a type whose receivable is its income account
--- (or has none), takes it all to income here.
+-- Rule: interest collected on a loan first settles its accrued-interest
+-- receivable, max(accrued - collected before, 0) (devengaintereses), and
+-- only the rest is income now, so accrual and collection recognise the
+-- interest once. A loan never accrued, or a type whose receivable is its
+-- income account (or has none), takes it all to income here. Called
+-- before the payment joins the loan's history.
 create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
                                                  p_interes numeric, p_descripcion text)
 returns void
@@ -465,10 +465,7 @@ declare
 begin
   if btrim(p_t.cuentaintnormalnocob) not in ('', btrim(p_t.cuentaintnormal)) then
     select coalesce(sum(d.interes), 0)
-           - (select coalesce(sum(m.haber - m.debe), 0)
-                from movipolizas m join polizas z on z.polizaid = m.referencia_pol
-               where m.prestamoid = p_prestamoid and not z.cancelada
-                 and rtrim(m.cuentaid) = btrim(p_t.cuentaintnormalnocob))
+           - (select coalesce(sum(g.interespagoprestamo), 0) from pagoprestamo g where g.prestamoid = p_prestamoid)
       into porcobrar
       from devengo d where d.tipo = 'P' and d.origenid = p_prestamoid;
     porcobrar := least(greatest(porcobrar, 0), p_interes);

@@ -112,7 +112,23 @@ end;
 $$;
 
 -- The payments a voucher carried, gone with the voucher's reversal.
+-- Refused for a payment of interest on a loan accrued after it: the
+-- accrual took that interest as collected (devengaintereses), so its
+-- voucher is cancelled first.
 create or replace function quitapagoprestamo(p_polizaid bigint) returns void
-language sql as $$
+language plpgsql as $$
+declare
+  d record;
+begin
+  select p.referenciaprestamo, v.polizaid into d
+    from pagoprestamo g join devengo v on v.tipo = 'P' and v.origenid = g.prestamoid and v.polizaid > g.polizaid
+    join prestamos p on p.prestamoid = g.prestamoid
+   where g.polizaid = p_polizaid and g.interespagoprestamo > 0
+   order by v.polizaid desc limit 1;
+  if found then
+    raise exception 'El prestamo % devengo intereses despues de este cobro: cancele primero la poliza % del devengamiento',
+      rtrim(d.referenciaprestamo), d.polizaid;
+  end if;
   delete from pagoprestamo where polizaid = p_polizaid;
+end;
 $$;

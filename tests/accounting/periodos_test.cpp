@@ -236,15 +236,20 @@ protected:
         "prestamoid, fecha, debe, capital) values (x.socioid, '00', p, 1, 'X1', "
         "lineapolizaautomatica(p, '1-01-01-02-00-00-00', 3999.50, 0, 'caja'), x.prestamoid, '2024-04-11', "
         "3999.50, 3999.50); perform lineapolizaautomatica(p, '1-03-02-01-00-00-00', 0, 3999.50, 'caja', "
-        "null, x.prestamoid); end $$");
+        "null, x.prestamoid); insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, "
+        "seriepagoprestamo, tipopagoprestamo, capitalpagoprestamo, interespagoprestamo, "
+        "moratoriospagoprestamo, otrospagoprestamo, ivapagoprestamo, tasainteresnormal, "
+        "tasainteresmoratorio, fechapago, fechapagoanterior) values (p, x.prestamoid, '1', 'X1', 'C', "
+        "3999.50, 0, 0, 0, 0, 18, 0, '2024-04-11', '2024-03-31'); end $$");
     for (const char* fecha : {"30/04/2024", "31/08/2024", "30/09/2024"}) precierre(fecha);
     cajasNuevas();
   }
-  // The teller collects interest on the loan through the cash desk.
-  std::string cobraInteres(const char* importe) {
+  // The teller collects interest (or capital) on the loan through the cash
+  // desk.
+  std::string cobraInteres(const char* importe, const char* concepto = "intnormal") {
     return valor(std::string("select polizaid from registramovcaja((select socioid from prestamos), 'A1', "
                              "'1-01-01-02-00-00-00', '[{\"tipo\":\"00\",\"debe\":") +
-                 importe + ",\"intnormal\":" + importe +
+                 importe + ",\"" + concepto + "\":" + importe +
                  ",\"prestamoid\":' || (select prestamoid from prestamos) || '}]', '[]')");
   }
   std::string lineasDe(const std::string& poliza) {
@@ -296,6 +301,54 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoSaldaPrimeroElDevengado) {
   valor("select spcancelamovimiento('A1', 2, '')");
   valor("select spcancelamovimiento('A1', 1, '')");
   EXPECT_EQ(lineasDe(cobraInteres("40")), "1-01-01-02-00-00-00 40.00 0.00; 1-06-01-00-00-00-00 0.00 40.00");
+}
+
+// Interest collected before its month is accrued was income at the
+// counter: 100.00 collected first, then April's 110.01 posts only 10.01 and
+// August's 24.00 all of it, so the receivable holds 134.01 - 100.00 = 34.01
+// and the next 40.00 settles that and takes 5.99 to income. Each step
+// is undone in the order it was made: the first receipt not while an
+// accrual followed it, the August accrual not while a collection followed
+// it.
+TEST_F(DevengoPrestamoTest, ElInteresCobradoAntesDelDevengoNoSeDevengaOtraVez) {
+  otorga({"0306", "0601", "CANCMOV", "0304"});
+  EXPECT_EQ(lineasDe(cobraInteres("100")),
+            "1-01-01-02-00-00-00 100.00 0.00; 4-01-01-00-00-00-00 0.00 100.00");
+  devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
+  devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
+  EXPECT_EQ(lineas("Devengamiento"),
+            "1-06-01-00-00-00-00 10.01 0.00; 4-01-03-00-00-00-00 0.00 10.01; "
+            "1-06-01-00-00-00-00 24.00 0.00; 4-01-03-00-00-00-00 0.00 24.00");
+  const std::string agosto = consulta("select max(polizaid) from devengo");
+  EXPECT_EQ(error("select spcancelamovimiento('A1', 1, '')"),
+            "El prestamo PR01 devengo intereses despues de este cobro: cancele primero la poliza " + agosto +
+                " del devengamiento");
+  EXPECT_EQ(lineasDe(cobraInteres("40")),
+            "1-01-01-02-00-00-00 40.00 0.00; 1-06-01-00-00-00-00 0.00 34.01; 4-01-01-00-00-00-00 0.00 5.99");
+  EXPECT_EQ(consulta("select sum(debe) - sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
+            "0.00");
+  EXPECT_EQ(error("select cancelapoliza(" + agosto + ", '')"),
+            "El prestamo PR01 cobro intereses despues de este devengamiento: cancele primero ese cobro");
+
+  valor("select spcancelamovimiento('A1', 2, '')");
+  valor("select cancelapoliza(" + agosto + ", '')");
+  valor("select cancelapoliza((select max(polizaid) from devengo), '')");
+  valor("select spcancelamovimiento('A1', 1, '')");
+  EXPECT_EQ(consulta("select count(*) from devengo"), "0");
+  EXPECT_EQ(consulta("select count(*) from pagoprestamo where interespagoprestamo > 0"), "0");
+}
+
+// The loan's capital is read on the days its payments took it (the
+// teller's calculation date), not on the day the receipt was stored: paid
+// off on 5 August, August accrues its first 4 days on 6,000.50, 24,002.00
+// x 18 % / 36000 = 12.001, 12.00, and not the 8 days to past-due.
+TEST_F(DevengoPrestamoTest, UnPrestamoLiquidadoDejaDeDevengarElDiaQueSePaga) {
+  otorga({"0306", "0601"});
+  ejecutaAdmin("update parametros set fechacalculo = '2024-08-05'");
+  cobraInteres("6000.50", "capital");
+  EXPECT_EQ(consulta("select saldoprestamo from prestamos"), "0.00");
+  devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
+  EXPECT_EQ(lineas("Devengamiento"), "1-06-01-00-00-00-00 12.00 0.00; 4-01-03-00-00-00-00 0.00 12.00");
 }
 
 // Cancelling an accrual voucher takes its days back, so running the month

@@ -250,4 +250,18 @@ TEST_F(Linea, UnaLineaNoDaMasDeLoQueTieneDisponible) {
   EXPECT_EQ(disponible(), "LC00000001 2792.00");
 }
 
+// The opening commission and its VAT go to the accounts of the rule that
+// charges them, as the insurance does: a line type without commission
+// accounts of its own still pays out.
+TEST_F(Linea, LaComisionVaALasCuentasDeSuRegla) {
+  ejecuta("update tipoprestamo set cuentacomision = '', cuentaivacomision = '' where tipoprestamoid = 'LC'");
+  ASSERT_EQ(registra(disposicion("1000")), "");
+  EXPECT_EQ(lineasDe(std::stol(valor("select polizaid from movicaja"))),
+            (std::vector<LineaPoliza>{{kCaja, "0.00", "1000.00"},
+                                      {kActivo, "1208.00", "0.00"},
+                                      {kComision, "0.00", "50.00"},
+                                      {kIva, "0.00", "8.00"},
+                                      {"2-02-03-00-00-00-00", "0.00", "150.00"}}));
+}
+
 }  // namespace
