@@ -40,11 +40,14 @@ cMoviCaja linea(long socio, const char* tipo, double debe) {
   return l;
 }
 
+// A peso of capital and 0.50 of interest with its VAT (the loan type's
+// 16 %), which the server checks.
 cMoviCaja pagoDe(long socio, long prestamo) {
-  cMoviCaja pago = linea(socio, "00", 1.50);
+  cMoviCaja pago = linea(socio, "00", 1.58);
   pago.setPrestamoID(prestamo);
   pago.setCapital(1);
   pago.setIntNormal(0.50);
+  pago.setIva(0.08);
   return pago;
 }
 

@@ -1,0 +1,29 @@
+# Sourced by the benches that compare a rate with pgbench's built-in
+# TPC-B-like transactions on the same server. contra_pgbench UNIT CLIENTS
+# SECONDS COMMAND... initialises pgbench's tables at a scale of CLIENTS,
+# then runs the command (which prints "... = R UNIT/s") and pgbench with
+# the same clients and time, one after the other, VUELTAS times (default
+# 1): each round prints the machine's load, both rates and their ratio, so
+# every ratio pairs two runs taken under the same load; then the best and
+# the median ratio. A command that fails ends the run.
+contra_pgbench() {
+  local unidad=$1 clientes=$2 segundos=$3
+  shift 3
+  createdb pgbench
+  "$(pg_bin)/pgbench" -i -q -s "$clientes" pgbench >/dev/null 2>&1
+  local vuelta salida tasa tpcb razon razones=()
+  for vuelta in $(seq "${VUELTAS:-1}"); do
+    echo "vuelta $vuelta, carga de la maquina: $(cut -d' ' -f1-3 /proc/loadavg)"
+    salida=$("$@")
+    echo "$salida"
+    tasa=$(echo "$salida" | sed -n "s/.*= \([0-9.]*\) $unidad\/s/\1/p")
+    tpcb=$("$(pg_bin)/pgbench" -n -c "$clientes" -j "$clientes" -T "$segundos" pgbench 2>/dev/null |
+      sed -n 's/^tps = \([0-9.]*\).*/\1/p')
+    echo "pgbench TPC-B: $tpcb tps con $clientes clientes"
+    razon=$(awk -v p="$tasa" -v t="$tpcb" 'BEGIN { printf "%.2f", p / t }')
+    echo "razon $unidad/TPC-B: $razon"
+    razones+=("$razon")
+  done
+  printf '%s\n' "${razones[@]}" | sort -n | awk -v u="$unidad" '{ r[NR] = $1 }
+    END { printf "razon %s/TPC-B en %d vueltas: mejor %.2f, mediana %.2f\n", u, NR, r[NR], r[int((NR + 1) / 2)] }'
+}
