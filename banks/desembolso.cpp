@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
+#include <vector>
 
 #include "banks/catalogo_bancos.h"
 #include "foundation/conexiones.h"
@@ -17,8 +18,22 @@
 
 namespace {
 
+// An opening charge withheld under its rule: insurance (1) or a
+// contribution (3 additional, 4 ordinary).
+struct CargoApertura {
+  int tipoCargo;
+  double monto = 0, iva = 0;
+};
+
 struct Cargos {
-  double comision = 0, ivaComision = 0, seguro = 0, ivaSeguro = 0;
+  double comision = 0, ivaComision = 0;
+  std::vector<CargoApertura> apertura;
+
+  double total() const {
+    double suma = comision + ivaComision;
+    for (const CargoApertura& c : apertura) suma += c.monto + c.iva;
+    return suma;
+  }
 };
 
 // Fills the map under the next keys; a key already taken keeps its line.
@@ -54,11 +69,13 @@ std::pair<double, double> dosImportes(const std::string& consulta) {
           Dinero::deReal(std::atof(PQgetvalue(leido.get(), 0, 1))).aReal()};
 }
 
-Cargos seguroDe(long prestamo, Cargos cargos) {
-  const auto [seguro, iva] =
-      dosImportes(sqlf("select seguro,ivaseguro from verificaseguroapertura(%li);", prestamo));
-  cargos.seguro = seguro;
-  cargos.ivaSeguro = iva;
+std::vector<CargoApertura> cargosDeApertura(long prestamo) {
+  std::vector<CargoApertura> cargos;
+  for (const int tipoCargo : {1, 3, 4}) {
+    const auto [monto, iva] =
+        dosImportes(sqlf("select monto,iva from verificacargoapertura(%li,%i);", prestamo, tipoCargo));
+    cargos.push_back({tipoCargo, monto, iva});
+  }
   return cargos;
 }
 
@@ -79,16 +96,18 @@ void lineasDeCargos(Lineas& lineas, const cTipoPrestamo* tipo, const char* descr
     lineas.agrega(tipo ? tipo->getCuentaIvaComision() : vacia, descripcion, referencia, 0, cargos.ivaComision,
                   prestamo);
   trazaf("Agregue   partidas %i", lineas.proxima());
-  if (cargos.seguro <= 0 && cargos.ivaSeguro <= 0) return;
-  const std::string consulta =
-      sqlf("select cuentaseguro,cuentaivaseguro from cuentasseguroapertura(%li);", prestamo);
-  trazaTexto(consulta);
-  const Resultado cuentas = Engine::BuscaUnaONinguna(consulta);
-  const char* cuentaSeguro = cuentas.filas() > 0 ? PQgetvalue(cuentas.get(), 0, 0) : vacia;
-  const char* cuentaIva = cuentas.filas() > 0 ? PQgetvalue(cuentas.get(), 0, 1) : vacia;
-  if (cargos.seguro > 0) lineas.agrega(cuentaSeguro, descripcion, referencia, 0, cargos.seguro, prestamo);
-  if (cargos.ivaSeguro > 0) lineas.agrega(cuentaIva, descripcion, referencia, 0, cargos.ivaSeguro, prestamo);
-  trazaf("Agregue partidas %i", lineas.proxima());
+  for (const CargoApertura& c : cargos.apertura) {
+    if (c.monto <= 0 && c.iva <= 0) continue;
+    const std::string consulta =
+        sqlf("select cuenta,cuentaiva from cuentascargo(%li,%i,true);", prestamo, c.tipoCargo);
+    trazaTexto(consulta);
+    const Resultado cuentas = Engine::BuscaUnaONinguna(consulta);
+    const char* cuenta = cuentas.filas() > 0 ? PQgetvalue(cuentas.get(), 0, 0) : vacia;
+    const char* cuentaIva = cuentas.filas() > 0 ? PQgetvalue(cuentas.get(), 0, 1) : vacia;
+    if (c.monto > 0) lineas.agrega(cuenta, descripcion, referencia, 0, c.monto, prestamo);
+    if (c.iva > 0) lineas.agrega(cuentaIva, descripcion, referencia, 0, c.iva, prestamo);
+    trazaf("Agregue partidas %i", lineas.proxima());
+  }
 }
 
 // Rule: one guarantor backs the whole loan; two or three share its whole
@@ -147,11 +166,10 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
     double total = 0;
     for (int i = 0; i < miembros.filas(); ++i)
       total += Dinero::deReal(std::atof(PQgetvalue(miembros.get(), i, 2))).aReal();
-    Cargos cargos;
+    Cargos cargos{0, 0, cargosDeApertura(id)};
     std::tie(cargos.comision, cargos.ivaComision) =
         dosImportes(sqlf("select comision,ivacomision from verificacomisionprestamogrupal(%li,0);", id));
-    cargos = seguroDe(id, cargos);
-    const double neto = total - cargos.comision - cargos.ivaComision - cargos.seguro - cargos.ivaSeguro;
+    const double neto = total - cargos.total();
     lineas.agrega(cuentaBanco, nombreBanco, referencia, 0, neto, 0);
     trazaf("Grupomovimiento 0: %i", lineas.proxima());
     for (int i = 0; i < miembros.filas(); ++i) {
@@ -164,17 +182,15 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
     resultado.concepto = formatSql("Prestamo GRUPAL presidente socio %s Nombre  %s Contrato grupal no: ",
                                    {socio.getClaveSocioInt(), resultado.beneficiario}, Lector::Traza);
   } else {
-    Cargos cargos;
-    if (gComisioncredito == 1) {
-      std::tie(cargos.comision, cargos.ivaComision) =
-          dosImportes(sqlf("select comision,ivacomision from comisionaperturaempresa(%li);", id));
-    } else {
-      std::tie(cargos.comision, cargos.ivaComision) =
-          dosImportes(sqlf("select comision,ivacomision from verificacomisionprestamo(%li,0,0);", id));
-      cargos = seguroDe(id, cargos);
-    }
-    const double neto =
-        prestamo.getMontoPrestamo() - cargos.comision - cargos.ivaComision - cargos.seguro - cargos.ivaSeguro;
+    // The company's commission, when it has one, stands in for the
+    // commission rules; the opening insurance and contributions are withheld
+    // either way.
+    Cargos cargos{0, 0, cargosDeApertura(id)};
+    std::tie(cargos.comision, cargos.ivaComision) =
+        dosImportes(gComisioncredito == 1
+                        ? sqlf("select comision,ivacomision from comisionaperturaempresa(%li);", id)
+                        : sqlf("select comision,ivacomision from verificacomisionprestamo(%li,0,0);", id));
+    const double neto = prestamo.getMontoPrestamo() - cargos.total();
     lineas.agrega(cuentaBanco, nombreBanco, referencia, 0, neto, id);
     trazaf("Grupomovimiento: %i", lineas.proxima());
     lineas.agrega(activo, descripcion.c_str(), referencia, prestamo.getMontoPrestamo(), 0, id);

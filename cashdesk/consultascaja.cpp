@@ -53,6 +53,11 @@ Cargo seguroApertura(long prestamoId) {
   return leeCargo(sqlf("select * from verificaseguroapertura(%li)", prestamoId), "el seguro del préstamo");
 }
 
+Cargo aportacionApertura(long prestamoId, int tipoCargo) {
+  return leeCargo(sqlf("select * from verificacargoapertura(%li,%i)", prestamoId, tipoCargo),
+                  "la aportación del préstamo");
+}
+
 double ahorroApertura(long prestamoId) {
   return leeMonto(sqlf("select * from verificaahorroapertura(%li)", prestamoId), "el ahorro del préstamo");
 }

@@ -18,9 +18,11 @@ struct Cargo {
 // The commission of a movement of that type and amount.
 Cargo comisionMovimiento(const char* tipo, double monto);
 // What a loan withholds when it is paid out in cash: commission,
-// insurance, guarantee savings.
+// insurance, contributions (charge type 3 additional, 4 ordinary),
+// guarantee savings.
 Cargo comisionApertura(long prestamoId);
 Cargo seguroApertura(long prestamoId);
+Cargo aportacionApertura(long prestamoId, int tipoCargo);
 double ahorroApertura(long prestamoId);
 // The interest a savings contract has earned and not been paid.
 double interesContrato(long contratoId);

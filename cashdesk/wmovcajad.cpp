@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cashdesk/cajero.h"
@@ -262,7 +263,8 @@ long MovCajaD_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
 }
 
 // What the loan paid out withholds: its opening commission, its opening
-// insurance and its guarantee savings, each a line the member pays in. All
+// insurance, its opening contributions and its guarantee savings, each a
+// line the member pays in. All
 // are asked for before any is added, so a failed query adds none.
 std::vector<cMoviCaja> MovCajaD_Window::retencionesDesembolso(const FXString& concepto) {
   const auto linea = [&](const char* tipoLinea, double debe, double iva) {
@@ -291,6 +293,11 @@ std::vector<cMoviCaja> MovCajaD_Window::retencionesDesembolso(const FXString& co
     cfSeguro = seguro.monto;
     cfIvaSeguro = seguro.iva;
     lineas.push_back(linea("0C", seguro.monto + seguro.iva, seguro.iva));
+  }
+  for (const auto& [tipoCargo, tipoLinea] : {std::pair{3, "0D"}, std::pair{4, "0E"}}) {
+    const Cargo aportacion = aportacionApertura(prestamo.getPrestamoID(), tipoCargo);
+    if (aportacion.monto > 0)
+      lineas.push_back(linea(tipoLinea, aportacion.monto + aportacion.iva, aportacion.iva));
   }
   cfAhorro = ahorroApertura(prestamo.getPrestamoID());
   cTipoPrestamo tipoPrestamo;

@@ -11,6 +11,7 @@
 
 char sContrato[11] = "";
 char sbusquedagrupo[50] = "";
+long iGrupoBusqueda = 0;
 
 int numeroDeContrato(const char* texto) {
   char* fin = nullptr;
@@ -94,6 +95,8 @@ long Busquedagrupo_Window::onCmdLista(FXObject*, FXSelector, void*) {
   const FXString texto = lista->getItemText(fila);
   contrato->setText(texto.left(10));
   copiaCampo(sContrato, texto.left(10).text());
+  const auto elegida = Catalogo::GruposCaja.find(fila);
+  iGrupoBusqueda = elegida == Catalogo::GruposCaja.end() ? 0 : elegida->second.getGrupoID();
   elegido = texto.left(49);
   buscar->setText(elegido);
   return 1;

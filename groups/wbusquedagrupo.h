@@ -8,6 +8,9 @@
 // "&Aceptar" (empty when none was chosen).
 extern char sContrato[11];
 extern char sbusquedagrupo[50];
+// The group of the chosen row: the one a group without a contract yet gets
+// its first contract for.
+extern long iGrupoBusqueda;
 
 // A contract number as the search hands it back (blanks around it), 0 when
 // the text is no number: it reaches statements only as an integer.

@@ -12,6 +12,7 @@
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
 #include "groups/contratogrupo.h"
+#include "groups/wbusquedagrupo.h"
 #include "groups/wsolicitudgrupal.h"
 #include "loans/catalogo_prestamos.h"
 
@@ -32,6 +33,13 @@ int entero(const FXTextField* f) { return FXIntVal(f->getText()); }
 int valorDelContrato(const char* formato) {
   const Resultado r = Engine::BuscaUnaONinguna(sqlf(formato, numeroContratoSol()), conn);
   return r.filas() > 0 ? FXIntVal(PQgetvalue(r.get(), 0, 0)) : 0;
+}
+
+// The chosen contract's group; a group without a contract yet is the one
+// chosen in the search.
+int grupoDelContrato() {
+  const int grupo = valorDelContrato("select grupoid from contratogrupo where contratogrupo=%i;");
+  return grupo != 0 ? grupo : static_cast<int>(iGrupoBusqueda);
 }
 
 }  // namespace
@@ -103,14 +111,14 @@ void contratogrupo_Window::Clear() {
   vencimiento->setText(FXString::null);
   monto->setText(CurrencyField(0.0).asString());
   tipos->setCurrentItem(-1);
-  integrantes->setText(FXStringVal(valorDelContrato(
-      "select coalesce(count(grupoid),0) from integrantesgrupo where grupoid in (select grupoid from "
-      "contratogrupo where contratogrupo=%i);")));
+  const Resultado cuantos = Engine::BuscaUna(
+      sqlf("select count(*) from integrantesgrupo where grupoid=%i;", grupoDelContrato()), conn);
+  integrantes->setText(PQgetvalue(cuantos.get(), 0, 0));
 }
 
 void contratogrupo_Window::Update() {
   trazaTexto("entra a update ");
-  contratogrupo.setgrupoid(valorDelContrato("select grupoid from contratogrupo where contratogrupo=%i;"));
+  contratogrupo.setgrupoid(grupoDelContrato());
   contratogrupo.setno_integrantes(entero(integrantes));
   contratogrupo.setno_de_amor(entero(amortizaciones));
   contratogrupo.setdias_de_cobro(entero(diasCobro));

@@ -34,17 +34,28 @@ void SolicitudPrestamo_Window::muestraSolicitante() {
   casa->muestra(socio);
 }
 
-// The member's group and the highest contract its applications reached; a
+// The member's group (its membership application's, else the lending
+// group it was last put in) and the group's highest contract, whether its
+// applications reached it or it was just registered for the group; a
 // member without a group has none.
 void SolicitudPrestamo_Window::muestraGrupo(long socioId) {
-  const Resultado grupo =
-      Engine::Busca(sqlf("select grupo from solicitudingreso where socioid=%li;", socioId), connEnUso());
+  const Resultado grupo = Engine::Busca(
+      sqlf(
+          "select coalesce(nullif(rtrim(s.grupo),''), (select rtrim(g.grupo) from integrantesgrupo i join "
+          "grupo g"
+          " on g.grupoid=i.grupoid where i.socioid=s.socioid order by i.integrantesgrupoid desc limit 1), '')"
+          " from solicitudingreso s where s.socioid=%li;",
+          socioId),
+      connEnUso());
   const std::string nombre = grupo.filas() ? PQgetvalue(grupo.get(), 0, 0) : "";
   txtGrupo->setText(nombre.c_str());
   int contrato = 0;
   if (!nombre.empty()) {
     const Resultado maximo = Engine::BuscaUna(
-        sqlf("select coalesce(max(contratogrupo),0) from solicitudprestamo where grupo='%s' ;", nombre),
+        sqlf("select greatest(coalesce(max(contratogrupo),0), (select coalesce(max(k.contratogrupo),0) from"
+             " contratogrupo k join grupo g on g.grupoid=k.grupoid where rtrim(g.grupo)=rtrim('%s'))) from"
+             " solicitudprestamo where grupo='%s' ;",
+             nombre, nombre),
         connEnUso());
     contrato = std::atoi(PQgetvalue(maximo.get(), 0, 0));
   }

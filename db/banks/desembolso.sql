@@ -56,22 +56,90 @@ language sql stable as $$
 $$;
 
 -- Rule: the opening insurance is what the loan type's "Por Apertura"
--- insurance rules charge (cargodeprestamo) less what the loan has paid of
--- it; its VAT is the company's rate when an insurance rule of the type
--- applies it. Withheld when the loan is paid out.
+-- insurance rules charge less what the loan has paid of it, with its VAT
+-- (verificacargoapertura). Withheld when the loan is paid out.
 create or replace function verificaseguroapertura(p_prestamoid bigint)
 returns table (seguro numeric, ivaseguro numeric)
 language sql stable as $$
-  select d.monto, case when aplicaivacargo(p_prestamoid, 1) then round(d.monto * ivaempresa(), 2) else 0.00 end
-    from (select coalesce((select greatest(cargodeprestamo(p.prestamoid, 1, true) - p.seguroaperturapagado, 0)
-                             from prestamos p where p.prestamoid = p_prestamoid), 0.00) as monto) d;
+  select c.monto, c.iva from verificacargoapertura(p_prestamoid, 1) c;
 $$;
 
--- The accounts of the opening insurance and of its VAT: the opening
--- insurance rule's; empty when the type has none.
-create or replace function cuentasseguroapertura(p_prestamoid bigint)
-returns table (cuentaseguro text, cuentaivaseguro text)
-language sql stable as $$
-  select coalesce((select c.cuenta from cuentascargo(p_prestamoid, 1, true) c), '')::text,
-         coalesce((select c.cuentaiva from cuentascargo(p_prestamoid, 1, true) c), '')::text;
+-- The withheld charges' lines take their accounts from cuentascargo.
+drop function if exists cuentasseguroapertura(bigint);
+
+-- What a bank disbursement withheld of its loans' opening insurance and
+-- contributions, so that rewriting or cancelling its voucher gives the
+-- loans the charge back.
+create table if not exists retencionbanco (
+  movibancoid  bigint        not null references movibanco,
+  prestamoid   bigint        not null references prestamos,
+  tipocargo    integer       not null check (tipocargo in (1, 3, 4)),
+  importe      numeric(14,2) not null check (importe > 0),
+  primary key (movibancoid, prestamoid, tipocargo)
+);
+
+-- Rule: a bank movement that pays loans out (its voucher debits their
+-- asset) pays their opening insurance (1) and contributions (3 and 4) by
+-- what its voucher credits, for the loan, on the account of that charge's
+-- rule (cuentascargo), up to what the loan owes of it, as the cash desk's
+-- withheld lines do. What the movement had paid before is given back
+-- first, so a rewritten voucher counts once and a cancelled one not at all.
+create or replace function marcaretencionesbanco(p_movibancoid bigint) returns void
+language plpgsql as $$
+declare
+  m movibanco;
+  r record;
+begin
+  select * into m from movibanco where movibancoid = p_movibancoid;
+  perform exigefila(found, 'el movimiento bancario', p_movibancoid::text);
+  for r in delete from retencionbanco x where x.movibancoid = p_movibancoid
+           returning x.prestamoid, x.tipocargo, x.importe loop
+    perform abonacargoapertura(r.prestamoid, r.tipocargo, -r.importe);
+  end loop;
+  if (select p.cancelada from polizas p where p.polizaid = m.polizaid) then
+    return;
+  end if;
+  for r in
+    with desembolsados as (
+      select distinct l.prestamoid
+        from movipolizas l
+        join prestamos p on p.prestamoid = l.prestamoid
+        join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+       where l.referencia_pol = m.polizaid and l.cuentaid = t.cuentaactivo and l.debe > 0),
+    retenido as (
+      select d.prestamoid, c.tipocargo, sum(l.haber) as importe
+        from desembolsados d
+        cross join (values (1), (3), (4)) c(tipocargo)
+        cross join lateral cuentascargo(d.prestamoid, c.tipocargo, true) k
+        join movipolizas l on l.referencia_pol = m.polizaid and l.prestamoid = d.prestamoid
+                          and rtrim(l.cuentaid) = rtrim(k.cuenta) and l.haber > 0
+       group by d.prestamoid, c.tipocargo)
+    select x.prestamoid, x.tipocargo, least(x.importe, v.monto) as importe
+      from retenido x cross join lateral verificacargoapertura(x.prestamoid, x.tipocargo) v
+     order by x.prestamoid, x.tipocargo
+  loop
+    if r.importe > 0 then
+      perform abonacargoapertura(r.prestamoid, r.tipocargo, r.importe);
+      insert into retencionbanco (movibancoid, prestamoid, tipocargo, importe)
+      values (p_movibancoid, r.prestamoid, r.tipocargo, r.importe);
+    end if;
+  end loop;
+end;
 $$;
+
+-- A bank movement's voucher cancelled gives back what it withheld.
+create or replace function devuelveretencionesbanco() returns trigger
+language plpgsql as $$
+declare
+  movimiento bigint;
+begin
+  for movimiento in select m.movibancoid from movibanco m where m.polizaid = new.polizaid loop
+    perform marcaretencionesbanco(movimiento);
+  end loop;
+  return null;
+end;
+$$;
+
+drop trigger if exists polizas_retencionesbanco on polizas;
+create trigger polizas_retencionesbanco after update of cancelada on polizas
+  for each row when (new.cancelada and not old.cancelada) execute function devuelveretencionesbanco();

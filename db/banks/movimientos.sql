@@ -84,7 +84,8 @@ $$;
 -- number the window proposed carry the one drawn. The reconciled and
 -- printed marks start unset. Each loan whose asset the voucher debits (a
 -- disbursement, one loan or a group's) is locked in id order and may not
--- have received, by any path, more than its amount (exigedesembolso).
+-- have received, by any path, more than its amount (exigedesembolso); the
+-- opening charges the voucher withholds are paid (marcaretencionesbanco).
 -- Returns the movement's id.
 create or replace function spimovibanco(p_tipo text, p_prestamoid bigint, p_no_cuenta text, p_polizaid bigint,
                                         p_consecutivo bigint, p_serie text, p_referencia text, p_concepto text,
@@ -126,6 +127,7 @@ begin
           p_concepto, p_beneficiario, 'N', textoafecha(p_fecha_pen),
           case when p_postfechado = 'S' then 'S' else 'N' end, p_movipolizaid, nullif(p_procampoid, 0))
   returning movibancoid into id;
+  perform marcaretencionesbanco(id);
   return id;
 exception when unique_violation then
   perform yaexiste('el movimiento bancario de la poliza', p_polizaid::text);
@@ -161,6 +163,7 @@ begin
          postfechado = case when p_postfechado = 'S' then 'S' else 'N' end, movipolizaid = p_movipolizaid,
          procampoid = nullif(p_procampoid, 0)
    where movibancoid = p_movibancoid;
+  perform marcaretencionesbanco(p_movibancoid);
 end;
 $$;
 

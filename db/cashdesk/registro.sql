@@ -381,8 +381,9 @@ $$;
 
 -- Rule: a deposit debits cash with the amount and credits the commission
 -- and its VAT and the type's deposit account with the rest; a loan's
--- opening commission ("0B") and insurance ("0C") go to the accounts of the
--- loan type's rule of that charge (cuentascargo) when it has one, the VAT
+-- opening commission ("0B"), insurance ("0C") and contributions ("0D"
+-- additional, "0E" ordinary) go to the accounts of the loan type's rule of
+-- that charge (cuentascargo) when it has one, the VAT
 -- in the line's commission VAT to the rule's VAT account; a withdrawal
 -- credits cash with what is paid out and the charges, and debits the
 -- type's withdrawal account with their sum. A type kept in memorandum
@@ -397,9 +398,10 @@ declare
   regla record;
 begin
   select * into m from tipomovimiento where tipomovimientoid = l.tipo::bpchar;
-  if deposito and l.prestamoid is not null and l.tipo in ('0B', '0C') then
+  if deposito and l.prestamoid is not null and l.tipo in ('0B', '0C', '0D', '0E') then
     select r.cuenta, r.cuentaiva into regla
-      from cuentascargo(l.prestamoid, case when l.tipo = '0B' then 0 else 1 end, l.tipo = '0B') r;
+      from cuentascargo(l.prestamoid, case l.tipo when '0B' then 0 when '0C' then 1 when '0D' then 3 else 4 end,
+                        l.tipo <> '0C') r;
     if found then
       m.cuentadeposito := regla.cuenta;
       m.cuentaivacomision := regla.cuentaiva;

@@ -1,12 +1,12 @@
 -- The movement types the cash desk posts, each on postable accounts of the
 -- demo chart: savings deposits and withdrawals, term deposits and their
 -- cash-deposit tax (IDE), loan disbursements, credit-line withdrawals, loan
--- payments with their collection charge, commission and insurance, savings
--- interest, and the release and return of a loan's reciprocity savings. The
--- IDE withheld waits in "Acreedores diversos" until it is paid over. The two
--- savings types of the loans' demo get the accounts they lacked. Codes stand
--- as the chart keeps them, blank-padded to 24. Loading it again changes
--- nothing.
+-- payments with their collection charge, commission and insurance, a
+-- loan's opening contributions, savings interest, and the release and
+-- return of a loan's reciprocity savings. The IDE withheld waits in
+-- "Acreedores diversos" until it is paid over. The two savings types of the
+-- loans' demo get the accounts they lacked. Codes stand as the chart keeps
+-- them, blank-padded to 24. Loading it again changes nothing.
 
 insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro, aplicasaldo,
                             aceptadeposito, aceptaretiro, tasainteres, cuentaorden, cuentaordenacredor,
@@ -27,6 +27,8 @@ from (values ('AH', 'Ahorro ordinario',              '2-01-01-01-00-00-00', 'S',
              ('0A', 'Gastos de cobranza',            '4-03-00-00-00-00-00', 'N', 'S', 'N', 0.0, 'N'),
              ('0B', 'Comision de prestamo',          '4-02-00-00-00-00-00', 'N', 'S', 'N', 0.0, 'N'),
              ('0C', 'Seguro de prestamo',            '2-02-03-00-00-00-00', 'N', 'S', 'N', 0.0, 'N'),
+             ('0D', 'Aportacion adicional prestamo', '3-01-01-00-00-00-00', 'N', 'S', 'N', 0.0, 'N'),
+             ('0E', 'Aportacion de prestamo',        '3-01-01-00-00-00-00', 'N', 'S', 'N', 0.0, 'N'),
              ('IA', 'Interes sobre ahorro',          '2-01-01-01-00-00-00', 'S', 'S', 'N', 0.0, 'N'),
              ('RG', 'Retiro de reciprocidad',        '2-01-01-01-00-00-00', 'S', 'N', 'S', 0.0, 'S'),
              ('DV', 'Devolucion de reciprocidad',    '2-01-01-01-00-00-00', 'S', 'S', 'N', 0.0, 'N'))

@@ -100,16 +100,17 @@ $$;
 -- The group contracts whose group name holds the filter (as plain text, in
 -- any case), by group name and contract number: the group, its name twice
 -- (the groups keep no longer name), its member count, the day it was formed
--- and the contract number.
+-- and the contract number. A group with no contract yet is listed once with
+-- contract 0, so its first contract can be registered for it.
 create or replace function spsgruposcajaf(p_filtro text)
 returns table (grupoid integer, grupo varchar, nombrelargo varchar, integrantes bigint,
                fechacreacion date, contratogrupo integer)
 language sql stable as $$
   select g.grupoid, g.grupo, g.grupo,
          (select count(*) from integrantesgrupo i where i.grupoid = g.grupoid), g.fechacreacion,
-         c.contratogrupo
-  from contratogrupo c
-  join grupo g on g.grupoid = c.grupoid
+         coalesce(c.contratogrupo, 0)
+  from grupo g
+  left join contratogrupo c on c.grupoid = g.grupoid
   where strpos(upper(g.grupo), upper(coalesce(p_filtro, ''))) > 0
   order by g.grupo, c.contratogrupo;
 $$;

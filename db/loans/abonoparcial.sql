@@ -61,6 +61,55 @@ language sql stable as $$
                                 - coalesce(p_bonificacion, 0), 0), 2) as monto) d;
 $$;
 
+-- What a loan has paid of an opening charge paid once: insurance (1), the
+-- additional contribution (3) or the contribution (4).
+create or replace function cargoaperturapagado(p prestamos, p_tipocargo integer) returns numeric
+language sql immutable as $$
+  select case p_tipocargo when 1 then p.seguroaperturapagado when 3 then p.aportacionadicionalpagada
+                          when 4 then p.aportacionpagada end;
+$$;
+
+-- Rule: an opening insurance or contribution is due until paid: what the
+-- loan type's "Por Apertura" rules of that charge charge (cargodeprestamo)
+-- less what the loan has paid of it; its VAT is the company's rate when a
+-- rule of that charge applies it. 0 for a loan that isn't there.
+create or replace function verificacargoapertura(p_prestamoid bigint, p_tipocargo integer)
+returns table (monto numeric, iva numeric)
+language sql stable as $$
+  select d.monto,
+         case when aplicaivacargo(p_prestamoid, p_tipocargo) then round(d.monto * ivaempresa(), 2) else 0.00 end
+    from (select coalesce((select greatest(cargodeprestamo(p.prestamoid, p_tipocargo, true)
+                                           - cargoaperturapagado(p, p_tipocargo), 0)
+                             from prestamos p where p.prestamoid = p_prestamoid), 0.00) as monto) d;
+$$;
+
+-- Records what a loan paid (or, negative, no longer paid) of an opening
+-- insurance or contribution, under the loan's lock; paying more than its
+-- rules charge is refused.
+create or replace function abonacargoapertura(p_prestamoid bigint, p_tipocargo integer, p_importe numeric)
+returns void
+language plpgsql as $$
+declare
+  p prestamos;
+  importe constant numeric := round(p_importe, 2);
+  columna constant text := case p_tipocargo when 1 then 'seguroaperturapagado' when 3 then 'aportacionadicionalpagada'
+                                            when 4 then 'aportacionpagada' end;
+begin
+  if columna is null then
+    raise exception 'El tipo de cargo % no se cobra por apertura', p_tipocargo;
+  end if;
+  select * into p from prestamos where prestamoid = p_prestamoid for update;
+  perform exigefila(found, 'el prestamo', p_prestamoid::text);
+  if importe > 0 and cargoaperturapagado(p, p_tipocargo) + importe > cargodeprestamo(p_prestamoid, p_tipocargo, true)
+  then
+    raise exception 'El pago de % excede lo que adeuda el prestamo %',
+      case p_tipocargo when 1 then 'seguro' when 3 then 'aportacion adicional' else 'aportacion' end,
+      p.referenciaprestamo;
+  end if;
+  execute format('update prestamos set %1$I = %1$I + $1 where prestamoid = $2', columna) using importe, p_prestamoid;
+end;
+$$;
+
 -- Rule: insurance and compulsory savings are charged per instalment with
 -- the schedule. Due = what the instalments due still owe, less the
 -- discount, never below 0; the insurance's VAT is the company's rate when
@@ -159,7 +208,8 @@ $$;
 -- first) and the compulsory
 -- savings (a line of the loan type's guarantee movement type) go to the
 -- instalments, oldest first, up to what each owes of them; the opening
--- commission ("0B", or withheld from a disbursement "RM") to the loan.
+-- commission ("0B", or withheld from a disbursement "RM") and the opening
+-- contributions ("0D" additional, "0E" ordinary) to the loan.
 -- The loan is locked, so tellers paying it at once apply in turn; more
 -- than the loan owes of a charge is refused. Any other line pays no charge.
 create or replace function abonacargoprestamo(p_prestamoid bigint, p_tipo text, p_monto numeric) returns void
@@ -185,11 +235,15 @@ begin
     update prestamos set comisionpagada = comisionpagada + resto where prestamoid = p_prestamoid;
     return;
   end if;
+  if p_tipo in ('0D', '0E') then
+    perform abonacargoapertura(p_prestamoid, case p_tipo when '0D' then 3 else 4 end, resto);
+    return;
+  end if;
   -- Insurance pays the opening insurance first, due since the loan was paid
   -- out, then the instalments'.
   if p_tipo = '0C' then
-    paga := least(resto, greatest(cargodeprestamo(p_prestamoid, 1, true) - p.seguroaperturapagado, 0));
-    update prestamos set seguroaperturapagado = seguroaperturapagado + paga where prestamoid = p_prestamoid;
+    paga := least(resto, (select c.monto from verificacargoapertura(p_prestamoid, 1) c));
+    perform abonacargoapertura(p_prestamoid, 1, paga);
     resto := resto - paga;
     if resto = 0 then
       return;

@@ -36,6 +36,13 @@ alter table prestamos add column if not exists comisionpagada numeric(14,2) not 
 alter table prestamos add column if not exists seguroaperturapagado numeric(14,2) not null default 0
   check (seguroaperturapagado >= 0);
 
+-- The opening contributions a loan has paid so far, additional (charge
+-- type 3) and ordinary (4), withheld from its disbursement.
+alter table prestamos add column if not exists aportacionadicionalpagada numeric(14,2) not null default 0
+  check (aportacionadicionalpagada >= 0);
+alter table prestamos add column if not exists aportacionpagada numeric(14,2) not null default 0
+  check (aportacionpagada >= 0);
+
 -- A discount an officer authorises on one payment of one loan: on ordinary
 -- interest, arrears, collection charges, insurance, commission and savings.
 -- The receipt that uses it marks it used, so it serves once.

@@ -91,6 +91,19 @@ begin
 end;
 $$;
 
+-- A contribution is paid in once, when the loan is paid out: its rule is
+-- charged at opening and never with the instalments, which carry no
+-- contribution.
+create or replace function revisamomentocargo(p_tipocargo integer, p_poramortizacion integer, p_apertura integer)
+returns void
+language plpgsql immutable as $$
+begin
+  if p_tipocargo in (3, 4) and (coalesce(p_apertura, 0) = 0 or coalesce(p_poramortizacion, 0) <> 0) then
+    raise exception 'Una aportación se cobra al otorgar el prestamo: marque "Por Apertura" y no "Por Amortizacion"';
+  end if;
+end;
+$$;
+
 create or replace function spicargoprestamo(p_tipo text, p_cuenta text, p_descripcion text, p_tipocargo integer,
                                             p_poramortizacion integer, p_apertura integer, p_rangoinicial numeric,
                                             p_rangofinal numeric, p_porcentaje numeric, p_monto numeric,
@@ -104,6 +117,7 @@ begin
   perform exigemodulo('0463');
   perform revisacargoprestamo(p_tipo, p_cuenta, p_cuentaiva, p_descripcion, p_tipocargo, p_rangoinicial,
                               p_rangofinal, p_porcentaje, p_monto, p_porfuncion, p_funcion);
+  perform revisamomentocargo(p_tipocargo, p_poramortizacion, p_apertura);
   insert into cargoprestamo (tipoprestamoid, cuentaid, descripcioncargo, tipocargo, poramortizacion, apertura,
                              rangoinicial, rangofinal, porcentaje, montocargo, aplicaiva, calculoporfuncion, funcion,
                              cuentaivaid)
@@ -126,6 +140,7 @@ begin
   perform exigemodulo('0463');
   perform revisacargoprestamo(p_tipo, p_cuenta, p_cuentaiva, p_descripcion, p_tipocargo, p_rangoinicial,
                               p_rangofinal, p_porcentaje, p_monto, p_porfuncion, p_funcion);
+  perform revisamomentocargo(p_tipocargo, p_poramortizacion, p_apertura);
   update cargoprestamo
      set tipoprestamoid = p_tipo, cuentaid = p_cuenta, descripcioncargo = p_descripcion, tipocargo = p_tipocargo,
          poramortizacion = sign(abs(p_poramortizacion)), apertura = sign(abs(p_apertura)),

@@ -161,6 +161,62 @@ TEST_F(DesembolsoTest, LaMismaClaveDosVecesNoCambiaLasLineas) {
   EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[3].getHaber(), 32);
 }
 
+// Under the commission rules, a loan of 10,000.00 withholds its opening
+// insurance (1 % = 100.00, VAT 16.00), its additional contribution (2.5 % =
+// 250.00) and its contribution (300.00), each on its rule's accounts: the
+// bank pays 9,334.00. Stored by a user of the bank window, the movement pays
+// those charges, so the cash desk asks for none of them again; cancelled,
+// it gives them back.
+TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
+  gComisioncredito = 0;
+  const long id = prestamo("PI0004", "IND", 10000, 0, "");
+  ejecuta(
+      "select spicargoprestamo('IND','2-02-03-00-00-00-00','Seguro de apertura',1,0,1,0,50000,1,0,1,0,'',"
+      "'2-02-02-00-00-00-00');"
+      "select spicargoprestamo('IND','3-01-01-00-00-00-00','Aportacion adicional',3,0,1,0,50000,2.5,0,0,0,'',"
+      "'2-02-02-00-00-00-00');"
+      "select spicargoprestamo('IND','3-02-01-00-00-00-00','Aportacion',4,0,1,0,50000,0,300,0,0,'',"
+      "'2-02-02-00-00-00-00');");
+  const std::string usuario = creaUsuario("b");
+  otorgaModulos(usuario, {"0501"});
+  actuaComo(usuario);
+  const auto adeudos = [&] {
+    return valor(
+        sqlf("select string_agg(c.monto || '+' || c.iva, ' ' order by t)"
+             " from unnest(array[1, 3, 4]) t, verificacargoapertura(%li, t) c",
+             id));
+  };
+  ASSERT_EQ(adeudos(), "100.00+16.00 250.00+0.00 300.00+0.00");
+
+  const Desembolso d =
+      desembolsaPrestamo("PI0004", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00118", cPoliza::MoviPolizas);
+  std::vector<std::string> vistas;
+  for (const Linea& l : lineas())
+    vistas.push_back(sqlf("%s %.2f %.2f", l.cuenta.substr(0, l.cuenta.find(' ')).c_str(), l.debe, l.haber));
+  EXPECT_EQ(vistas, (std::vector<std::string>{
+                        std::string(cuentasBanco::bbva) + " 0.00 9334.00",
+                        "1-03-02-01-00-00-00 10000.00 0.00",
+                        "2-02-03-00-00-00-00 0.00 100.00",
+                        "2-02-02-00-00-00-00 0.00 16.00",
+                        "3-01-01-00-00-00-00 0.00 250.00",
+                        "3-02-01-00-00-00-00 0.00 300.00",
+                    }));
+  EXPECT_DOUBLE_EQ(d.monto, 10000.00);
+
+  cMoviBanco m;
+  prepara(m, "02", "CH-00118");
+  m.setPrestamoID(d.prestamoMovimiento);
+  registra(m);
+  EXPECT_EQ(adeudos(), "0.00+0.00 0.00+0.00 0.00+0.00");
+  EXPECT_EQ(consulta(sqlf("select seguroaperturapagado || ' ' || aportacionadicionalpagada || ' ' ||"
+                          " aportacionpagada from prestamos where prestamoid = %li",
+                          id)),
+            "100.00 250.00 300.00");
+  m.Cancelar();
+  EXPECT_EQ(adeudos(), "100.00+16.00 250.00+0.00 300.00+0.00");
+  EXPECT_EQ(consulta("select count(*) from retencionbanco"), "0");
+}
+
 // Without a loan: one line on the bank's ledger account, its side by the
 // kind's sign; a kind not chosen is refused.
 TEST_F(DesembolsoTest, SinPrestamoSoloLaLineaDelBanco) {

@@ -182,12 +182,12 @@ TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
 TEST_F(CargosAbono, SeguroDeAperturaPorReglas) {
   cargosEnLaTabla();
   EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"0.00", "0.00"}}));
-  EXPECT_EQ(consulta("select * from cuentasseguroapertura(%li)"), (Filas{{"", ""}}));
+  EXPECT_EQ(consulta("select * from cuentascargo(%li, 1, true)"), Filas{});
   regla("'F','3','Seguro mensual',1,1,0,0,50000,0,30,0,0,'','4'");
   regla("'F','2-02-03-00-00-00-00','Seguro de apertura',1,0,1,0,50000,1.255,0,1,0,'','2-02-01-00-00-00-00'");
   regla("'F','1','Seguro de grandes',1,0,1,20000,50000,0,500,1,0,'','2'");
   EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"125.50", "20.08"}}));
-  EXPECT_EQ(consulta("select * from cuentasseguroapertura(%li)"),
+  EXPECT_EQ(consulta("select * from cuentascargo(%li, 1, true)"),
             (Filas{{"2-02-03-00-00-00-00", "2-02-01-00-00-00-00"}}));
   valor(sqlf("select abonacargoprestamo(%li, '0C', 150)", id));
   EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"0.00", "0.00"}}));

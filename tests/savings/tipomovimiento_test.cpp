@@ -273,7 +273,7 @@ TEST_F(TipoMovimientoTest, LaDemoTraeLosTiposDeLaCajaSobreCuentasAfectables) {
   EXPECT_EQ(valor("select string_agg(tipomovimientoid, ',' order by tipomovimientoid collate \"C\") from "
                   "tipomovimiento"),
             primera);
-  EXPECT_EQ(primera, "00,0A,0B,0C,AH,AI,AV,DV,IA,ID,IN,L0,RG,RM");
+  EXPECT_EQ(primera, "00,0A,0B,0C,0D,0E,AH,AI,AV,DV,IA,ID,IN,L0,RG,RM");
 
   Catalogo::Catalogo_Ctas.clear();
   Catalogo::LoadCuentas();
