@@ -102,9 +102,11 @@ TEST_F(AdeudosALaFechaTest, LoVencidoEsElDeEseDia) {
     ASSERT_FALSE(esperado.empty());
     EXPECT_EQ(reporte(dia.fecha), esperado);
   }
-  // The first day's figures as they stand in the instalments, worked out
-  // once more: 42 and 14 days of arrears.
-  EXPECT_EQ(aMano("'2025-03-15'", 0).substr(0, 16), "PR00000001 2 42 ");
+  // The first day worked out on paper from instalments 1 (745.60 capital,
+  // 200.00 interest, due 01/02) and 2 (760.51 and 185.09, due 01/03):
+  // arrears 745.60 x 42 / 1000 = 31.32 and 760.51 x 14 / 1000 = 10.65; VAT
+  // 32.00 + 29.61 + 5.01 + 1.70.
+  EXPECT_EQ(reporte("15/03/2025"), "PR00000001 2 42 1506.11 385.09 41.97 68.32");
 }
 
 }  // namespace
