@@ -9,6 +9,7 @@ namespace Catalogo {
 
 std::map<int, cTipoPrestamo> TipoPrestamo;
 lista<cPrestamo> PrestamosSocio;
+lista<crPrestamo> Prestamos;
 std::map<int, cCargoPrestamo> CargosPrestamos;
 
 namespace {
@@ -31,6 +32,12 @@ void LoadTipoPrestamo() {
 
 void LoadPrestamosSocio(const char* claveSocio) {
   cargaLista(PrestamosSocio, sqlf("SELECT * FROM rprestamossocio('%s');", claveSocio));
+}
+
+void LoadPrestamos(const char* primera, const char* ultima) {
+  cargaLista(Prestamos, sqlf("SELECT * FROM rprestamos('%s','%s');", primera, ultima));
+  trazaTexto("Lee correcto");
+  trazaTexto("Sale loadprestamos");
 }
 
 void LoadSolicitudes() { cargaMapa(SociosCaja, "SELECT * FROM solicitudesp();", TrazaCarga::No); }

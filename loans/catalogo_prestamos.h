@@ -7,16 +7,20 @@
 #include "foundation/lista.h"
 #include "loans/cargoprestamo.h"
 #include "loans/prestamo.h"
+#include "loans/renglonprestamo.h"
 #include "loans/tipoprestamo.h"
 
-// The loans' part of the catalog: the loan types, the loan-charge rules
-// and a member's loans for the loan look-up.
+// The loans' part of the catalog: the loan types, the loan-charge rules,
+// a member's loans for the loan look-up and the loans of a reference range.
 namespace Catalogo {
 
 void LoadTipoPrestamo();
 // A failed look-up, an unknown key or a member without loans leaves the
 // list empty.
 void LoadPrestamosSocio(const char* claveSocio);
+// The loans whose references lie between the two given, with the totals
+// row rprestamos ends with, by reference.
+void LoadPrestamos(const char* primera, const char* ultima);
 // The loan applications, all or those the filter matches, into the
 // members' row map SociosCaja: the id field holds the application's
 // number, the key field the member's key.
@@ -30,6 +34,7 @@ void LoadCargosPrestamos();
 
 extern std::map<int, cTipoPrestamo> TipoPrestamo;
 extern lista<cPrestamo> PrestamosSocio;
+extern lista<crPrestamo> Prestamos;
 extern std::map<int, cCargoPrestamo> CargosPrestamos;
 
 }  // namespace Catalogo

@@ -56,6 +56,9 @@ BusquedaPrestamo_Window::BusquedaPrestamo_Window(FXWindow* owner, const char* cl
     lstPrestamos->appendItem(renglon(prestamo));
     referencias.push_back(primerosCaracteres(prestamo.getReferenciaPrestamo(), kLargoReferencia));
   }
+  // The catalog keeps one listing of loans at a time: the reference range's
+  // goes once a member's loans are shown.
+  Catalogo::Prestamos.RemoverTodos();
 }
 
 BusquedaPrestamo_Window::~BusquedaPrestamo_Window() {

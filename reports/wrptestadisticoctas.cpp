@@ -1,11 +1,13 @@
 #include "reports/wrptestadisticoctas.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 #include "reports/encabezado.h"
 
 // clang-format off
@@ -42,8 +44,9 @@ long RptEstadisticoCtas_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// Groups follow the order code, held whole, and add up in double precision.
-// A type no member holds is left out of the groups as well as the lines.
+// Groups follow the order code, held whole; the members are a count, the
+// balances money. A type no member holds is left out of the groups as well
+// as the lines.
 void RptEstadisticoCtas_Window::Genera() {
   const Resultado r =
       Engine::Busca(sqlTrazada(consolidado->getCheck()
@@ -58,29 +61,26 @@ void RptEstadisticoCtas_Window::Genera() {
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE ESTADISTICO DE CUENTAS", "Clave de Tipo de Movimiento", "",
                   "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
-  const char* const linea = "%-2s %-30.30s %15s %15s";
-  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
-             FXStringFormat("%2s %-30.30s %15s %15s", "TM", "Descripción", "Socios", "Saldo"));
+  EscritorReporte escritor(
+      {
+          {"TM", -2, Formato::Texto, 0},
+          {"Descripción", -30, Formato::Texto, 1},
+          {"Socios", 15, Formato::Cantidad, 2, kTotaliza},
+          {"Saldo", 15, Formato::Dinero, 3, kTotaliza},
+      },
+      reporte, txt.get(), "reporte.txt");
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()), escritor.encabezados().c_str());
   reporte.Begin(txt.get());
   FXString grupo = "A";
-  double socios = 0, saldo = 0;
   auto totales = [&] {
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat(linea, "  ", "Totales ", dinero(socios).text(), dinero(saldo).text()).text());
-    reporte.Imprime(txt.get(), " ");
-    socios = saldo = 0;
+    escritor.linea(kRaya);
+    escritor.totales("   Totales", true);
+    escritor.linea(" ");
   };
   for (int i = 0; i < n; ++i) {
-    const double miembros = importe(r, i, 2);
-    if (miembros == 0) continue;
+    if (std::atof(columna(r, i, 2)) == 0) continue;
     if (std::strcmp(columna(r, i, 4), grupo.text()) > 0) totales();
-    reporte.Imprime(txt.get(), FXStringFormat("%-2s %-30.30s %15li %15s", columna(r, i, 0), columna(r, i, 1),
-                                              static_cast<long>(miembros), dinero(importe(r, i, 3)).text())
-                                   .text());
-    saldo += importe(r, i, 3);
-    socios += miembros;
+    escritor.fila(r, i);
     grupo = columna(r, i, 4);
   }
   if (n > 0) {

@@ -6,7 +6,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptPrestamos_Window) RptPrestamos_WindowMap[] = {
@@ -49,50 +49,43 @@ long RptPrestamos_Window::onCmdImprimir(FXObject*, FXSelector, void*) {
 }
 
 // "Solo con Saldo:" leaves out the loans whose balance is 0.00, totals
-// included; the statement then asks the server for that.
+// included; the statement then asks the server for that. rprestamos ends
+// with its totals row; the report sums its own, in cents, under the same
+// columns.
 void RptPrestamos_Window::Genera() {
   const Resultado r =
       soloConSaldo->getCheck()
           ? Engine::Busca(
                 sqlTrazada("SELECT * FROM rprestamos('%s','%s',true);", inicial->valor, final->valor))
           : Engine::Busca(sqlTrazada("SELECT * FROM rprestamos('%s','%s');", inicial->valor, final->valor));
-  const int n = r.filas();
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE PRESTAMOS", "PRESTAMOS", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv("prestamos.csv");
+  EscritorReporte escritor(
+      {
+          {"Referencia", -18, Formato::Texto, 0, kComillas},
+          {"Clave Socio", -15, Formato::Texto, 1},
+          {"Fecha Otorga", -12, Formato::Fecha, 4},
+          {"Fecha Venc.", -11, Formato::Fecha, 5},
+          {"Monto", 14, Formato::Dinero, 2, kTotaliza},
+          {"Saldo", 15, Formato::Dinero, 3, kTotaliza},
+          {"Normal", 7, Formato::Tasa, 6},
+          {"Mor.", 6, Formato::Tasa, 7},
+          {"Estatus", -15, Formato::Texto, 8},
+          {"Usuario", -11, Formato::Texto, 9},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "prestamos.csv");
   reporte.Enc1(kRaya);
-  reporte.Enc2(
-      "Referencia         Clave Socio     Fecha Otorga Fecha Venc.          Monto           Saldo  Normal   "
-      "Mor. "
-      "Estatus         Usuario");
+  reporte.Enc2(escritor.encabezados().c_str());
   reporte.Enc3(kRaya);
   reporte.Begin(txt.get());
-  const char* const b15 = "               ";
-  const char* const b10 = "          ";
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i + 1 < r.filas(); ++i) {
     std::printf("Formando %d\n", i);
-    const double monto = importe(r, i, 2);
-    const double saldo = importe(r, i, 3);
-    const char* referencia = columna(r, i, 0);
-    const FXString linea =
-        std::strncmp(referencia, "TOTALES", 7) == 0
-            ? FXStringFormat("%.18s %.15s %.10s   %.10s %15s %15s", referencia, b15, b10, b10,
-                             dinero(monto).text(), dinero(saldo).text())
-            : FXStringFormat("%.18s %.15s %.10s   %.10s %15s %15s   %5.2f  %5.2f %-15.15s %-11.11s",
-                             referencia, columna(r, i, 1), fechaDMY(columna(r, i, 4)).text(),
-                             fechaDMY(columna(r, i, 5)).text(), dinero(monto).text(), dinero(saldo).text(),
-                             importe(r, i, 6), importe(r, i, 7), columna(r, i, 8), columna(r, i, 9));
-    if (std::strncmp(referencia, "TOTALES", 7) == 0) {
-      reporte.Imprime(txt.get(), kRaya);
-      escribeCsv(csv.get(), "\"%.18s\",%.15s,%.10s,%.10s,%f,%f,,\n", referencia, b15, b10, b10, monto, saldo);
-    } else {
-      escribeCsv(csv.get(), "\"%.18s\",%.15s,%.10s,%.10s,%f,%f,%f,%f,%s,%s\n", referencia, columna(r, i, 1),
-                 fechaDMY(columna(r, i, 4)).text(), fechaDMY(columna(r, i, 5)).text(), monto, saldo,
-                 importe(r, i, 6), importe(r, i, 7), columna(r, i, 8), columna(r, i, 9));
-    }
-    reporte.Imprime(txt.get(), linea.text());
+    escritor.fila(r, i);
   }
-  reporte.Imprime(txt.get(), "\r\n");
+  escritor.linea(kRaya);
+  escritor.totales("TOTALES", true, true);
+  escritor.linea("\r\n");
   reporte.End(txt.get());
   std::printf("Termina \n");
 }

@@ -1,12 +1,11 @@
 #include "reports/wrptsalcorte.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptSalCorte_Window) RptSalCorte_WindowMap[] = {
@@ -51,68 +50,57 @@ long RptSalCorte_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The server gives each loan's balance and dues at the cut-off; the report
-// adds the total due and sums amount and balance. Column 14 is the number
-// of instalments due, column 9 their capital and interest.
+// The server gives each loan's balance and dues at the cut-off; the
+// statement adds the total due, the report sums amount and balance. The
+// number of instalments due is a count, never an amount.
 void RptSalCorte_Window::Genera() {
   const bool todas = consolidado->getCheck();
   const Resultado r = Engine::Busca(sqlTrazada(
-      todas ? "select * from spssaldofechacortec('%s','%s','%.10s',%i);"
-            : "select * from spssaldofechacorte('%s','%s','%.10s',%i);",
+      todas ? "select f.*, f.capitalvencido + f.interes + f.moratorio + f.iva"
+              " from spssaldofechacortec('%s','%s','%.10s',%i) f;"
+            : "select f.*, f.capitalvencido + f.interes + f.moratorio + f.iva"
+              " from spssaldofechacorte('%s','%s','%.10s',%i) f;",
       socioInicial->valor, socioFinal->valor, fechaCorte->valor, soloVencidos->getCheck() ? 1 : 0));
-  const int n = r.filas();
   Reporte reporte("DAZI VERORAR",
                   todas ? "REPORTE DE CARTERA DE PRESTAMOS A LA FECHA CONSOLIDADO"
                         : "REPORTE DE CARTERA DE PRESTAMOS A LA FECHA DE SUCURSAL",
                   "Socio", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(
+      {
+          {"Socio", -15, Formato::Texto, 1, kComillas},
+          {"Prestamo", -18, Formato::Texto, 2, kComillas | kApostrofo},
+          {"Nombre", -30, Formato::Texto, 3, kComillas},
+          {"Fecha", -10, Formato::Fecha, 4, kComillas},
+          {"Venc.", 10, Formato::Fecha, 5, kComillas},
+          {"Monto", 15, Formato::Dinero, 6, kComillas | kTotaliza},
+          {"Saldo", 15, Formato::Dinero, 7, kComillas | kTotaliza},
+          {"Atraso", 6, Formato::Cantidad, 8},
+          {"Venc.", 0, Formato::Cantidad, 14, kComillas | kSoloCsv},
+          {"Imp amort", 0, Formato::Dinero, 9, kComillas | kSoloCsv},
+          {"Capital Venc.", 0, Formato::Dinero, 10, kComillas | kSoloCsv},
+          {"Interes", 0, Formato::Dinero, 11, kComillas | kSoloCsv},
+          {"Moratorio", 0, Formato::Dinero, 12, kComillas | kSoloCsv},
+          {"I.V.A.", 0, Formato::Dinero, 13, kComillas | kSoloCsv},
+          {"Total Pago", 0, Formato::Dinero, 18, kComillas | kSoloCsv},
+          {"Ultimo Abono", 0, Formato::Fecha, 15, kComillas | kSoloCsv},
+          {"Dirección", 0, Formato::Texto, 16, kComillas | kApostrofo | kSoloCsv},
+          {"Telefono", 0, Formato::Texto, 17, kComillas | kApostrofo | kSoloCsv},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      Del Socio: %s a l %s", hoyYMD().text(), glogin,
                               socioInicial->valor.text(), socioFinal->valor.text())
                    .text());
   reporte.Enc3(FXStringFormat("Fecha de Corte: %s", fechaCorte->valor.text()).text());
   // One printed line, so the writer's count of 60 per page holds.
-  reporte.Enc4(FXStringFormat("%-15s %-18s %-30s %-10s %10s %15s %15s %6s ", "Socio", "Prestamo", "Nombre",
-                              "Fecha", "Venc.", "Monto", "Saldo", "Atraso")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  escribeCsv(csv.get(),
-             "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
-             "\"%s\",\"%s\","
-             "\"%s\",\"%s\",\"%s\" \n",
-             "Socio", "Prestamo", "Nombre", "Fecha", "Venc.", "Monto", "Saldo", "Atraso", "Venc.",
-             "Imp amort", "Capital Venc.", "Interes", "Moratorio", "I.V.A.", "Total Pago", "Ultimo Abono",
-             "Dirección", "Telefono");
-
-  double montos = 0, saldos = 0;
-  for (int i = 0; i < n; ++i) {
-    const FXString otorga = fechaDMY(columna(r, i, 4));
-    const FXString vence = fechaDMY(columna(r, i, 5));
-    const long atraso = std::atol(columna(r, i, 8));
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%-15s %-18s %-30.30s %-10s %10s %15s %15s %6li ", columna(r, i, 1),
-                                   columna(r, i, 2), columna(r, i, 3), otorga.text(), vence.text(),
-                                   dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(), atraso)
-                        .text());
-    const double totalPago = importe(r, i, 10) + importe(r, i, 11) + importe(r, i, 12) + importe(r, i, 13);
-    escribeCsv(csv.get(),
-               "\"%s\",\"'%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",%5li,\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
-               "\"%s\",\"%s\","
-               "\"%s\",\"'%s\",\"'%s\" \n",
-               columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), otorga.text(), vence.text(),
-               dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(), atraso,
-               dinero(importe(r, i, 14)).text(), dinero(importe(r, i, 9)).text(),
-               dinero(importe(r, i, 10)).text(), dinero(importe(r, i, 11)).text(),
-               dinero(importe(r, i, 12)).text(), dinero(importe(r, i, 13)).text(), dinero(totalPago).text(),
-               fechaDMY(columna(r, i, 15)).text(), columna(r, i, 16), columna(r, i, 17));
-    montos += importe(r, i, 6);
-    saldos += importe(r, i, 7);
-  }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), FXStringFormat("%87.87s %15s %15s", "Totales ........", dinero(montos).text(),
-                                            dinero(saldos).text())
-                                 .text());
+  escritor.encabezadosCsv();
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
+  escritor.linea(kRaya);
+  escritor.totales("Totales ........");
   reporte.End(txt.get());
 }

@@ -79,7 +79,8 @@ end;
 $$;
 
 -- Rule: the loans of a member range with a balance on the cut-off date,
--- with their dues on that date exactly as spscalculopagod gives them:
+-- with their dues on that date (calculopagosalafecha: today as
+-- spscalculopagod gives them, a past day from the payment history):
 -- "importeamortizacion" the capital and interest of the instalments due,
 -- then their capital, interest, arrears and VAT, the days since the oldest
 -- of them fell due and how many they are ("amortvencidas"). With
@@ -98,7 +99,7 @@ language sql stable as $$
     join socio s on s.socioid = p.socioid
     join sujeto j on j.sujetoid = s.sujetoid
     left join domicilio m on m.sujetoid = s.sujetoid
-    left join calculopagos(p_fecha) d on d.prestamoid = p.prestamoid
+    left join calculopagosalafecha(p_fecha) d on d.prestamoid = p.prestamoid
    where x.saldo > 0 and socioenrango(s.clavesocioint, p_socioinicial, p_sociofinal)
      and (p_vencidos = 0 or diasatrasoalafecha(p.prestamoid, p_fecha) > 0)
    order by s.clavesocioint collate "C", p.referenciaprestamo collate "C";
@@ -144,7 +145,7 @@ language sql stable as $$
     from posicionprestamos(p_fecha) x
     join prestamos p on p.prestamoid = x.prestamoid
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    left join calculopagos(p_fecha) d on d.prestamoid = p.prestamoid
+    left join calculopagosalafecha(p_fecha) d on d.prestamoid = p.prestamoid
     cross join lateral (
       select round(x.saldo * p.tasa_normal * greatest(p_fecha - coalesce(x.ultimointeres, p.fecha_otorga), 0) / 36000, 2)
                as devengado,

@@ -65,6 +65,93 @@ language sql stable as $$
          end;
 $$;
 
+-- Rule: a loan's instalments due by the end of a past day, each with what
+-- it still owed then, read from the payment history as capitalalafecha
+-- reads the capital: what was paid by the day is today's paid total less
+-- what the payments after it took. The capital, the interest and the
+-- arrears paid by the day are laid over the instalments in order; an
+-- instalment owes what they do not cover. An instalment's arrears accrue
+-- from the day after it fell due on the capital it still owed each day,
+-- stretch by stretch between the days capital was paid, at the loan's
+-- arrears rate / 36000, rounded to cents once (as moratoriocuota); VAT is
+-- that of its interest and of its arrears, each rounded to cents.
+create or replace function cuotasalafecha(p_prestamoid bigint, p_fecha date)
+returns table (numamortizacion integer, fechadepago date, capital numeric, interes numeric, moratorio numeric,
+               iva numeric)
+language sql stable as $$
+  with prestamo as (
+    select p.fecha_otorga, p.tasa_moratoria, p.montoprestamo - p.saldoprestamo as capital,
+           tasaivaprestamo(p.tipoprestamoid) as tiva,
+           (select coalesce(sum(a.interespagado), 0) from amortizaciones a where a.prestamoid = p.prestamoid)
+             as interes,
+           (select coalesce(sum(a.moratoriopagado), 0) from amortizaciones a where a.prestamoid = p.prestamoid)
+             as moratorio
+      from prestamos p where p.prestamoid = p_prestamoid
+  ), pagado as (
+    select x.capital - coalesce(sum(q.capitalpagoprestamo), 0) as capital,
+           x.interes - coalesce(sum(q.interespagoprestamo), 0) as interes,
+           x.moratorio - coalesce(sum(q.moratoriospagoprestamo), 0) as moratorio
+      from prestamo x
+      left join pagoprestamo q on q.prestamoid = p_prestamoid and q.fechapago > p_fecha
+     group by x.capital, x.interes, x.moratorio
+  ), tramos as (
+    select e.desde, coalesce(lead(e.desde) over (order by e.desde), p_fecha) as hasta,
+           x.capital - coalesce((select sum(q.capitalpagoprestamo) from pagoprestamo q
+                                  where q.prestamoid = p_prestamoid and q.fechapago > e.desde), 0) as pagado
+      from prestamo x
+     cross join (select y.fecha_otorga as desde from prestamo y
+                 union
+                 select q.fechapago from pagoprestamo q, prestamo y
+                  where q.prestamoid = p_prestamoid and q.capitalpagoprestamo > 0
+                    and q.fechapago > y.fecha_otorga and q.fechapago <= p_fecha) e
+  ), cuotas as (
+    select a.numamortizacion, a.fechadepago, a.importeamortizacion, a.interesnormal,
+           sum(a.importeamortizacion) over w as hastacapital, sum(a.interesnormal) over w as hastainteres
+      from amortizaciones a
+     where a.prestamoid = p_prestamoid and a.fechadepago <= p_fecha
+    window w as (order by a.numamortizacion)
+  ), devengado as (
+    select c.*, coalesce((select round(sum(least(greatest(c.hastacapital - t.pagado, 0), c.importeamortizacion)
+                                           * greatest(least(t.hasta, p_fecha) - greatest(t.desde, c.fechadepago), 0)
+                                           * x.tasa_moratoria) / 36000, 2)
+                            from tramos t, prestamo x), 0) as devengado
+      from cuotas c
+  ), debe as (
+    select d.numamortizacion, d.fechadepago,
+           least(greatest(d.hastacapital - g.capital, 0), d.importeamortizacion) as capital,
+           least(greatest(d.hastainteres - g.interes, 0), d.interesnormal) as interes,
+           least(greatest(sum(d.devengado) over (order by d.numamortizacion) - g.moratorio, 0), d.devengado)
+             as moratorio
+      from devengado d, pagado g
+  )
+  select b.numamortizacion, b.fechadepago, b.capital, b.interes, b.moratorio,
+         round(b.interes * x.tiva, 2) + round(b.moratorio * x.tiva, 2)
+    from debe b, prestamo x
+   order by b.numamortizacion;
+$$;
+
+-- Rule: the dues of every loan with instalments due at the end of a day,
+-- in the columns of calculopagos. Today (or later) they are calculopagos';
+-- on a past day they are the loan's instalments that still owed something
+-- then (cuotasalafecha), the days counted from the oldest of them.
+create or replace function calculopagosalafecha(p_fecha date)
+returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
+               interes numeric, moratorio numeric, iva numeric, total numeric)
+language sql stable as $$
+  select * from calculopagos(p_fecha) where p_fecha >= current_date
+  union all
+  select d.prestamoid, d.cuotas, d.capital + d.interes, d.dias, d.capital, d.interes, d.moratorio, d.iva,
+         d.capital + d.interes + d.moratorio + d.iva
+    from (select p.prestamoid, count(*)::numeric as cuotas, p_fecha - min(c.fechadepago) as dias,
+                 sum(c.capital) as capital, sum(c.interes) as interes, sum(c.moratorio) as moratorio,
+                 sum(c.iva) as iva
+            from prestamos p
+           cross join lateral cuotasalafecha(p.prestamoid, p_fecha) c
+           where p_fecha < current_date and p.fecha_otorga <= p_fecha
+             and (c.capital > 0 or c.interes > 0 or c.moratorio > 0)
+           group by p.prestamoid) d;
+$$;
+
 -- The schema of the login branch: the one whose loans the search path
 -- reaches.
 create or replace function esquemaactual() returns text

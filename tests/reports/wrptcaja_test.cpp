@@ -120,7 +120,8 @@ TEST_F(MovimientosXFechaTest, DepositosYRetirosPorClase) {
 }
 
 // Savings types (order 1) and a type an investment moves through (order
-// 2): one "Totales " block per order; the sums are exact to the cent.
+// 2): one "Totales " block per order; the sums are exact to the cent and
+// the members are counted, never shown as money.
 using EstadisticoCtasTest = ReporteCajaTest<RptEstadisticoCtas_Window>;
 
 TEST_F(EstadisticoCtasTest, TotalesPorOrdenSinPerderCentavos) {
@@ -134,9 +135,9 @@ TEST_F(EstadisticoCtasTest, TotalesPorOrdenSinPerderCentavos) {
   const std::string raya = std::string(133, '-') + "\r\n";
   const char* const linea = "%-2s %-30.30s %15s %15s\r\n";
   const size_t ahorro =
-      texto.find(raya + FXStringFormat(linea, "  ", "Totales ", "2.00", "8,388,608.02").text() + " \r\n");
+      texto.find(raya + FXStringFormat(linea, "  ", "Totales ", "2", "8,388,608.02").text() + " \r\n");
   const size_t inversion =
-      texto.find(raya + FXStringFormat(linea, "  ", "Totales ", "1.00", "50.00").text() + " \r\n");
+      texto.find(raya + FXStringFormat(linea, "  ", "Totales ", "1", "50.00").text() + " \r\n");
   ASSERT_NE(ahorro, std::string::npos) << texto;
   ASSERT_NE(inversion, std::string::npos) << texto;
   EXPECT_LT(texto.find("AI Ahorro infantil"), ahorro);

@@ -64,19 +64,20 @@ TEST_F(RptPrestamosTest, RevisaLasReferencias) {
   }
 }
 
-// Each loan prints as a loan line and the server's totals row as totals,
-// after a dash line, in both files; the spooler gets "-l reporte.txt".
+// Each loan prints as a loan line under its headings, and the totals of
+// amount and balance under theirs after a dash line, in both files; the
+// spooler gets "-l reporte.txt".
 TEST_F(RptPrestamosTest, ImprimeLosPrestamosYSusTotales) {
   rango("PR00000001", "PR00000002");
   manda(RptPrestamos_Window::ID_IMPRIMIR);
   EXPECT_TRUE(respuestas.cajas.empty());
   const std::string texto = carpeta.lee("reporte.txt");
-  EXPECT_NE(
-      texto.find("PR00000001 0001 01/01/2027   01/01/2028       10,000.00       10,000.00   24.00  36.00 "),
-      std::string::npos)
+  EXPECT_NE(texto.find("PR00000001" + std::string(9, ' ') + "0001" + std::string(12, ' ') +
+                       "01/01/2027   01/01/2028       10,000.00       10,000.00   24.00  36.00 "),
+            std::string::npos)
       << texto;
   const std::string totales =
-      std::string(133, '-') + "\r\nTOTALES" + std::string(41, ' ') + "      20,000.00       10,000.00\r\n";
+      std::string(133, '-') + "\r\nTOTALES" + std::string(53, ' ') + "     20,000.00       10,000.00\r\n";
   EXPECT_NE(texto.find(totales), std::string::npos) << texto;
   const std::string csv = carpeta.lee("prestamos.csv");
   EXPECT_EQ(
@@ -84,9 +85,7 @@ TEST_F(RptPrestamosTest, ImprimeLosPrestamosYSusTotales) {
                 0),
       0u)
       << csv;
-  EXPECT_NE(csv.find("\"TOTALES\",               ,          ,          ,20000.000000,10000.000000,,\n"),
-            std::string::npos)
-      << csv;
+  EXPECT_NE(csv.find("\"TOTALES\",,,,20000.000000,10000.000000,,,,\n"), std::string::npos) << csv;
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
 }
 
@@ -97,9 +96,7 @@ TEST_F(RptPrestamosTest, SoloConSaldoDejaFueraLosPagados) {
   manda(RptPrestamos_Window::ID_IMPRIMIR);
   const std::string csv = carpeta.lee("prestamos.csv");
   EXPECT_EQ(csv.find("PR00000002"), std::string::npos) << csv;
-  EXPECT_NE(csv.find("\"TOTALES\",               ,          ,          ,10000.000000,10000.000000,,\n"),
-            std::string::npos)
-      << csv;
+  EXPECT_NE(csv.find("\"TOTALES\",,,,10000.000000,10000.000000,,,,\n"), std::string::npos) << csv;
 }
 
 // A statement the server refuses is shown in an error box; no report is

@@ -63,13 +63,14 @@ TEST_F(RptSalCorteTest, LosAdeudosSonLosDelCalculoDePagoALaFecha) {
                                       .c_str()))
             .asString()
             .text();
-    const std::string adeudos =
-        "\"" + debe("amortizacion", "2027-04-15") + "\",\"" + debe("vencidas", "2027-04-15") + "\",\"" +
-        debe("capital", "2027-04-15") + "\",\"" + debe("interes", "2027-04-15") + "\",\"" +
-        debe("moratorio", "2027-04-15") + "\",\"" + debe("iva", "2027-04-15") + "\",\"" + total + "\",\" \",";
-    EXPECT_EQ(debe("amortizacion", "2027-04-15"), "3.00");
+    const std::string adeudos = "\"3\",\"" + debe("vencidas", "2027-04-15") + "\",\"" +
+                                debe("capital", "2027-04-15") + "\",\"" + debe("interes", "2027-04-15") +
+                                "\",\"" + debe("moratorio", "2027-04-15") + "\",\"" +
+                                debe("iva", "2027-04-15") + "\",\"" + total + "\",\" \",";
+    EXPECT_EQ(valor(sqlf("select amortizacion from spscalculopagod(%li,'2027-04-15')", vencido)), "3")
+        << "las amortizaciones vencidas son una cuenta, no un importe";
     EXPECT_NE(csv.find("\"0001\",\"'PR00000001\",\"Juan Perez\",\"01/01/2027\",\"01/01/2028\",\"10,000.00\","
-                       "\"10,000.00\",   73," +
+                       "\"10,000.00\",73," +
                        adeudos),
               std::string::npos)
         << csv;
@@ -93,7 +94,7 @@ TEST_F(RptSalCorteTest, SinPrestamosImprimeTotalesEnCero) {
                        std::string(11, ' ') + "0.00 " + std::string(11, ' ') + "0.00\r\n"),
             std::string::npos)
       << texto;
-  EXPECT_NE(texto.find("Saldo Atraso \r\n" + std::string(133, '-') + "\r\n"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Saldo Atraso\r\n" + std::string(133, '-') + "\r\n"), std::string::npos) << texto;
   EXPECT_EQ(carpeta.lee("reporte.csv").find('\n'), carpeta.lee("reporte.csv").size() - 1);
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
 }
@@ -128,7 +129,7 @@ TEST_F(RptSalCorteTest, ConsolidadoSumaLasSucursales) {
   const std::string csv = carpeta.lee("reporte.csv");
   const size_t norte = csv.find(
       "\"00020000001\",\"'NO00000001\",\"Juan Carlos López Mendoza\",\"01/01/2027\",\"01/03/2027\","
-      "\"3,000.00\",\"3,000.00\",   45,\"1.00\",\"3,000.00\",\"3,000.00\",\"0.00\",\"135.00\",\"0.00\","
+      "\"3,000.00\",\"3,000.00\",45,\"1\",\"3,000.00\",\"3,000.00\",\"0.00\",\"135.00\",\"0.00\","
       "\"3,135.00\",");
   EXPECT_NE(norte, std::string::npos) << csv;
   EXPECT_LT(csv.find("PR00000002"), norte);

@@ -1,0 +1,165 @@
+#include "reports/columnasreporte.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "foundation/utf8.h"
+#include "reports/camposcsv.h"
+#include "reports/dialogoreporte.h"
+
+namespace {
+
+bool tiene(const ColumnaReporte& c, unsigned opcion) { return (c.opciones & opcion) != 0; }
+bool enPagina(const ColumnaReporte& c) { return !tiene(c, kSoloCsv); }
+bool enCsv(const ColumnaReporte& c) { return !tiene(c, kSoloPagina); }
+
+std::string anchoTexto(int ancho) {
+  const std::string numero = std::to_string(std::abs(ancho));
+  return (ancho < 0 ? "%-" : "%") + numero + "." + numero + "s";
+}
+
+long long cantidad(const char* crudo) { return std::llround(std::strtod(crudo, nullptr)); }
+
+// A total as its column shows it: a count stays a count.
+std::string textoTotal(const ColumnaReporte& c, Dinero suma) {
+  return c.formato == Formato::Cantidad ? std::to_string(suma.centavos() / 100) : suma.texto();
+}
+
+}  // namespace
+
+EscritorReporte::EscritorReporte(std::vector<ColumnaReporte> columnas, Reporte& reporte, FILE* texto,
+                                 const char* rutaTexto, FILE* csv, const char* rutaCsv)
+    : columnas(std::move(columnas)),
+      sumas(this->columnas.size()),
+      reporte(reporte),
+      texto(texto),
+      rutaTexto(rutaTexto),
+      csv(csv),
+      rutaCsv(rutaCsv) {}
+
+std::string EscritorReporte::celdaPagina(const ColumnaReporte& c, const std::string& valor) const {
+  return formateaTexto(anchoTexto(c.ancho), valor);
+}
+
+std::string EscritorReporte::encabezados() const {
+  std::string linea;
+  for (const ColumnaReporte& c : columnas) {
+    if (!enPagina(c)) continue;
+    if (!linea.empty()) linea += ' ';
+    linea += celdaPagina(c, c.encabezado);
+  }
+  return linea;
+}
+
+void EscritorReporte::encabezadosCsv() {
+  std::string linea;
+  for (const ColumnaReporte& c : columnas) {
+    if (!enCsv(c)) continue;
+    if (!linea.empty()) linea += ',';
+    linea += "\"" + std::string(csvEntreComillas(c.encabezado).text()) + "\"";
+  }
+  escribeCsv(linea);
+}
+
+std::string EscritorReporte::valorPagina(const ColumnaReporte& c, const char* crudo) const {
+  switch (c.formato) {
+    case Formato::Fecha:
+      return fechaDMY(crudo).text();
+    case Formato::Dinero:
+      return Dinero::deTexto(crudo).texto();
+    case Formato::Cantidad:
+      return std::to_string(cantidad(crudo));
+    case Formato::Tasa:
+      return FXStringFormat("%.2f", std::strtod(crudo, nullptr)).text();
+    case Formato::Texto:
+      break;
+  }
+  return crudo;
+}
+
+// A bare amount keeps six decimals, as the spreadsheets were always written;
+// a quoted one is written as the page shows it.
+std::string EscritorReporte::celdaCsv(const ColumnaReporte& c, const std::string& crudo) const {
+  std::string valor;
+  if (c.formato == Formato::Dinero && !tiene(c, kComillas))
+    valor = Dinero::deTexto(crudo).sql() + "0000";
+  else if (c.formato == Formato::Tasa && !tiene(c, kComillas))
+    valor = FXStringFormat("%f", std::strtod(crudo.c_str(), nullptr)).text();
+  else
+    valor = valorPagina(c, crudo.c_str());
+  if (tiene(c, kApostrofo)) valor = "'" + valor;
+  if (tiene(c, kComillas)) return "\"" + std::string(csvEntreComillas(valor.c_str()).text()) + "\"";
+  return csvLibre(valor.c_str()).text();
+}
+
+void EscritorReporte::fila(const Resultado& r, int i) {
+  std::string pagina, hoja;
+  for (size_t k = 0; k < columnas.size(); ++k) {
+    const ColumnaReporte& c = columnas[k];
+    const char* crudo = c.fuente < 0 ? "" : columna(r, i, c.fuente);
+    if (tiene(c, kTotaliza)) sumas[k] += Dinero::deTexto(crudo);
+    if (enPagina(c)) {
+      if (!pagina.empty()) pagina += ' ';
+      pagina += celdaPagina(c, valorPagina(c, crudo));
+    }
+    if (enCsv(c)) {
+      if (!hoja.empty()) hoja += ',';
+      hoja += celdaCsv(c, crudo);
+    }
+  }
+  linea(pagina);
+  escribeCsv(hoja);
+}
+
+void EscritorReporte::linea(const std::string& texto) {
+  reporte.Imprime(this->texto, texto.c_str());
+  revisa(this->texto, rutaTexto);
+}
+
+void EscritorReporte::totales(const char* etiqueta, bool izquierda, bool alCsv) {
+  std::string pagina, hoja;
+  int anchoEtiqueta = -1;
+  bool etiquetada = false;
+  for (size_t k = 0; k < columnas.size(); ++k) {
+    const ColumnaReporte& c = columnas[k];
+    const bool suma = tiene(c, kTotaliza);
+    if (enPagina(c)) {
+      if (!suma && !etiquetada) {
+        anchoEtiqueta += std::abs(c.ancho) + 1;
+      } else {
+        if (!etiquetada) {
+          pagina = formateaTexto(anchoTexto(izquierda ? -anchoEtiqueta : anchoEtiqueta), etiqueta);
+          etiquetada = true;
+        }
+        pagina += ' ';
+        pagina += celdaPagina(c, suma ? textoTotal(c, sumas[k]) : "");
+      }
+    }
+    if (alCsv && enCsv(c)) {
+      const bool primera = hoja.empty();
+      if (!primera) hoja += ',';
+      if (primera)
+        hoja += "\"" + std::string(csvEntreComillas(etiqueta).text()) + "\"";
+      else if (suma)
+        hoja += celdaCsv(c, sumas[k].sql());
+    }
+  }
+  if (!etiquetada) pagina = formateaTexto(anchoTexto(izquierda ? -anchoEtiqueta : anchoEtiqueta), etiqueta);
+  pagina.erase(pagina.find_last_not_of(' ') + 1);
+  linea(pagina);
+  if (alCsv) escribeCsv(hoja);
+  for (Dinero& s : sumas) s = Dinero();
+}
+
+void EscritorReporte::escribeCsv(const std::string& linea) {
+  if (!csv) return;
+  std::fputs((linea + "\n").c_str(), csv);
+  revisa(csv, rutaCsv);
+}
+
+void EscritorReporte::revisa(FILE* f, const char* ruta) const {
+  if (std::ferror(f))
+    throw ErrorTexto(std::string("No se pudo escribir completo el archivo ") + ruta +
+                     " (¿disco lleno?): el reporte no se generó.");
+}

@@ -1,0 +1,82 @@
+#ifndef REPORTS_COLUMNASREPORTE_H
+#define REPORTS_COLUMNASREPORTE_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "foundation/dinero.h"
+#include "foundation/engine.h"
+#include "foundation/reporte.h"
+
+// How a column's value is shown.
+enum class Formato {
+  Texto,     // as the server gives it
+  Fecha,     // a server date (yyyy-mm-dd) as dd/mm/yyyy
+  Dinero,    // an amount: "1,234.56" on the page
+  Cantidad,  // a whole number: a count is never shown as money
+  Tasa,      // a rate with two decimals
+};
+
+// What a column is besides its format, combined with |.
+enum OpcionColumna : unsigned {
+  kSoloDatos = 0,
+  kTotaliza = 1,     // summed, in cents, into the totals line
+  kComillas = 2,     // written between quotes in the CSV
+  kApostrofo = 4,    // the CSV text starts with ', so a spreadsheet keeps it as text
+  kSoloCsv = 8,      // in the CSV, not on the page
+  kSoloPagina = 16,  // on the page, not in the CSV
+};
+
+// One column of a report: its heading, its width on the page (negative:
+// aligned left, as printf takes it; texts are cut to it), its format, the
+// result column it shows and its options.
+struct ColumnaReporte {
+  const char* encabezado;
+  int ancho;
+  Formato formato;
+  int fuente;
+  unsigned opciones = kSoloDatos;
+};
+
+// Lays out a report from its columns: the page lines (through `Reporte`,
+// which pages them, into the text file the preview shows) and the CSV
+// lines, each text escaped for the CSV. Totals are summed as money in
+// cents. Every line is checked once written: a failed write throws, naming
+// the file, and nothing is announced as done.
+class EscritorReporte {
+public:
+  EscritorReporte(std::vector<ColumnaReporte> columnas, Reporte& reporte, FILE* texto, const char* rutaTexto,
+                  FILE* csv = nullptr, const char* rutaCsv = "");
+
+  // The column headings as one page line, for a heading line of `Reporte`.
+  std::string encabezados() const;
+  // The headings as the CSV's first line.
+  void encabezadosCsv();
+  // One row of the result, on the page and in the CSV, added to the totals.
+  void fila(const Resultado& r, int i);
+  // A free line on the page.
+  void linea(const std::string& texto);
+  // The totals line: the label across the columns before the first
+  // totalled one (aligned left or right), the totals under their columns.
+  // In the CSV too when asked. The totals start again from zero.
+  void totales(const char* etiqueta, bool izquierda = false, bool enCsv = false);
+  Dinero total(int columna) const { return sumas.at(static_cast<size_t>(columna)); }
+
+private:
+  std::string celdaPagina(const ColumnaReporte& c, const std::string& valor) const;
+  std::string celdaCsv(const ColumnaReporte& c, const std::string& valor) const;
+  std::string valorPagina(const ColumnaReporte& c, const char* crudo) const;
+  void escribeCsv(const std::string& linea);
+  void revisa(FILE* f, const char* ruta) const;
+
+  std::vector<ColumnaReporte> columnas;
+  std::vector<Dinero> sumas;
+  Reporte& reporte;
+  FILE* texto;
+  const char* rutaTexto;
+  FILE* csv;
+  const char* rutaCsv;
+};
+
+#endif
