@@ -69,12 +69,13 @@ begin
     return false;
   end if;
   delete from saldoperiodo where ejercicio = p_ejercicio and periodo = p_periodo;
+  -- The branch's trial balance rows themselves, one grouped pass over the
+  -- period's lines, without the report's totals row.
   insert into saldoperiodo (ejercicio, periodo, cuentaid, saldoinicial, cargos, abonos, saldofinal)
   select p_ejercicio, p_periodo, b.cuentaid, b.saldo_inic_ejer, b.cargos_acum_ejer, b.abonos_acum_ejer,
          saldofinalbalanza(b)
-    from balanza('', '', p_ejercicio, p_periodo) b
-   where b.cuentaid is not null
-     and (b.saldo_inic_ejer <> 0 or b.cargos_acum_ejer <> 0 or b.abonos_acum_ejer <> 0);
+    from balanzaperiodos(esquemapolizas(), '', '', p_ejercicio, p_periodo, p_periodo) b
+   where b.saldo_inic_ejer <> 0 or b.cargos_acum_ejer <> 0 or b.abonos_acum_ejer <> 0;
   update periodo set estatus = 'C' where ejercicio = p_ejercicio and periodo = p_periodo;
   return true;
 end;

@@ -43,37 +43,49 @@ begin
   select anio, mes, p.prestamoid, fecha, v.dias, r.porcentaje, r.porcentaje / 100, p.saldoprestamo,
          round(p.saldoprestamo * r.porcentaje / 100, 2),
          case when v.mayor then 0 else x.devengado end, case when v.mayor then x.devengado else 0 end,
-         coalesce(g.capital, 0), coalesce(g.interes, 0), coalesce(g.moratorio, 0), b.normal, b.moratorio + b.grupal,
-         coalesce(d.amortizacion, 0)::integer,
-         case when v.mayor then 0 else coalesce(d.capital, 0) end, case when v.mayor then coalesce(d.capital, 0) else 0 end,
-         (select max(a.fechadepago) from amortizaciones a
-           where a.prestamoid = p.prestamoid and a.abonopagado >= a.importeamortizacion
-             and a.interespagado >= a.interesnormal),
-         p.tipoprestamoid, p.montoprestamo, p.fechaultimopago, t.diastraspasoavencida, g.ultimointeres,
-         p.clavefinalidad, p.fecha_vencimiento,
-         case when v.mayor then 0 else coalesce(d.moratorio, 0) end, case when v.mayor then coalesce(d.moratorio, 0) else 0 end
+         coalesce(g.capital, 0), coalesce(g.interes, 0), coalesce(g.moratorio, 0), coalesce(b.normal, 0),
+         coalesce(b.moratorio, 0) + coalesce(k.grupal, 0), coalesce(d.amortizacion, 0),
+         case when v.mayor then 0 else v.capital end, case when v.mayor then v.capital else 0 end,
+         d.ultimapagada, p.tipoprestamoid, p.montoprestamo, p.fechaultimopago, t.diastraspasoavencida,
+         g.ultimointeres, p.clavefinalidad, p.fecha_vencimiento,
+         case when v.mayor then 0 else v.moratorio end, case when v.mayor then v.moratorio else 0 end
     from prestamos p
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    left join calculopagos(fecha) d on d.prestamoid = p.prestamoid
-    left join lateral (
-      select sum(q.capitalpagoprestamo) filter (where q.fechapago >= date_trunc('month', fecha)) as capital,
-             sum(q.interespagoprestamo) filter (where q.fechapago >= date_trunc('month', fecha)) as interes,
-             sum(q.moratoriospagoprestamo) filter (where q.fechapago >= date_trunc('month', fecha)) as moratorio,
+    -- Each loan's instalments in one grouped pass: its dues on the date as
+    -- calculopagos counts them, and the last instalment paid whole.
+    left join (
+      select c.prestamoid, count(*) filter (where c.pendiente and c.vencida)::integer as amortizacion,
+             fecha - min(c.fechadepago) filter (where c.pendiente and c.vencida) as dias,
+             sumacentavos(c.capital) filter (where c.pendiente and c.vencida) * 0.01 as capital,
+             sumacentavos(c.moratorio) filter (where c.pendiente and c.vencida) * 0.01 as moratorio,
+             max(c.fechadepago) filter (where c.saldada) as ultimapagada
+        from cuotasencentavos(fecha) c
+       group by c.prestamoid) d on d.prestamoid = p.prestamoid
+    left join (
+      select q.prestamoid,
+             sum(q.capitalpagoprestamo) filter (where q.fechapago >= inicio) as capital,
+             sum(q.interespagoprestamo) filter (where q.fechapago >= inicio) as interes,
+             sum(q.moratoriospagoprestamo) filter (where q.fechapago >= inicio) as moratorio,
              max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres
         from pagoprestamo q
-       where q.prestamoid = p.prestamoid and q.fechapago <= fecha) g on true
-    cross join lateral (
-      select coalesce(sum(a.bonnormal), 0) as normal, coalesce(sum(a.bonmoratorio), 0) as moratorio,
-             coalesce((select sum(x.bonificacion) from pagogrupal x join foliogrupal f on f.foliogrupalid = x.foliogrupalid
-                        where x.prestamoid = p.prestamoid and not f.cancelado
-                          and f.registro::date between inicio and hasta), 0) as grupal
+       where q.fechapago <= fecha
+       group by q.prestamoid) g on g.prestamoid = p.prestamoid
+    left join (
+      select m.prestamoid, sum(a.bonnormal) as normal, sum(a.bonmoratorio) as moratorio
         from movicaja m join autorizabonificacion a on a.numero = m.autorizacionbonificacion and a.prestamoid = m.prestamoid
-       where m.prestamoid = p.prestamoid and m.tipomovimientoid = '00' and m.estatusmovicaja = 'A'
-         and m.fecha between inicio and hasta) b
-    cross join lateral (select coalesce(d.diasint, 0) as dias,
-                               coalesce(d.diasint, 0) > t.diastraspasoavencida as mayor) v
-    cross join lateral (select e.porcentaje from reservarango e where e.diasdesde <= v.dias
-                         order by e.diasdesde desc limit 1) r
+       where m.tipomovimientoid = '00' and m.estatusmovicaja = 'A' and m.fecha between inicio and hasta
+       group by m.prestamoid) b on b.prestamoid = p.prestamoid
+    left join (
+      select x.prestamoid, sum(x.bonificacion) as grupal
+        from pagogrupal x join foliogrupal f on f.foliogrupalid = x.foliogrupalid
+       where not f.cancelado and f.registro::date between inicio and hasta
+       group by x.prestamoid) k on k.prestamoid = p.prestamoid
+    cross join lateral (select coalesce(d.dias, 0) as dias, coalesce(d.dias, 0) > t.diastraspasoavencida as mayor,
+                               coalesce(d.capital, 0) as capital, coalesce(d.moratorio, 0) as moratorio) v
+    -- The reserve range of the days overdue: from its first day to the next
+    -- range's.
+    join (select e.diasdesde, lead(e.diasdesde) over (order by e.diasdesde) as diashasta, e.porcentaje
+            from reservarango e) r on r.diasdesde <= v.dias and (r.diashasta is null or v.dias < r.diashasta)
     cross join lateral (
       select round(p.saldoprestamo * p.tasa_normal
                    * greatest(fecha - greatest(p.fecha_otorga, coalesce(g.ultimointeres, p.fecha_otorga)), 0)

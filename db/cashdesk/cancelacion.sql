@@ -6,12 +6,17 @@
 -- the receipt found it.
 
 -- A loan as the cash desk may change it: the loan row, its instalments and
--- its officer's discounts, as rows.
+-- its officer's discounts, as rows. The amounts kept again in cents follow
+-- the others and are left out, so a receipt's copies taken before they
+-- existed still match.
 create or replace function fotoprestamo(p_prestamoid bigint) returns jsonb
 language sql stable as $$
   select jsonb_build_object(
-    'prestamos', (select coalesce(jsonb_agg(to_jsonb(p)), '[]') from prestamos p where p.prestamoid = p_prestamoid),
-    'amortizaciones', (select coalesce(jsonb_agg(to_jsonb(a) order by a.amortizacionid), '[]')
+    'prestamos', (select coalesce(jsonb_agg(to_jsonb(p) - 'tasamoratoriaentera'), '[]')
+                    from prestamos p where p.prestamoid = p_prestamoid),
+    'amortizaciones', (select coalesce(jsonb_agg(to_jsonb(a) - array['capitalcentavos', 'interescentavos',
+                                                                      'moratoriopagadocentavos']
+                                                 order by a.amortizacionid), '[]')
                          from amortizaciones a where a.prestamoid = p_prestamoid),
     'autorizabonificacion', (select coalesce(jsonb_agg(to_jsonb(b) order by b.numero), '[]')
                                from autorizabonificacion b where b.prestamoid = p_prestamoid));

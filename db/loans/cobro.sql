@@ -14,51 +14,102 @@ language sql immutable parallel safe as $$
                   0);
 $$;
 
--- The unpaid instalments of every loan on a date, in one pass over the
--- instalments. For each: whether it is due (its date has come), the capital
--- and interest still unpaid, the arrears (moratoriocuota, from the day after
--- the due date) and the VAT of the interest and of the arrears, each
--- round(base x VAT rate, 2), the rate being the company's when the loan's
--- type applies VAT. An instalment not yet due owes only its capital (as a
--- prepayment). The per-loan dues and the portfolio's reports read this one
+-- The same arrears in cents over integers, when nothing accrued before the
+-- open stretch: capital pending in cents x days x rate x 10,000 /
+-- 360,000,000, rounded half up. The product is split at the divisor
+-- ((pending x rate) div D x days, then the rest x days) so no term passes
+-- 2^63 while the capital pending is under 2^31 cents and the days under
+-- 2^20, which the caller checks.
+create or replace function moratoriocentavos(p_pendiente bigint, p_dias integer, p_tasa bigint) returns bigint
+language sql immutable parallel safe as $$
+  select p_pendiente * p_tasa / 360000000 * p_dias
+         + (p_pendiente * p_tasa % 360000000 * p_dias + 180000000) / 360000000;
+$$;
+
+-- The VAT of an amount in cents, not below 0, at a rate given as its
+-- size x 10,000 and its sign, as round(amount x rate, 2) gives it (half
+-- away from zero). The product stays under 2^63 for any numeric(14,2)
+-- amount at a rate under 92 %; past it the statement fails rather than
+-- answer a wrong figure. Each argument is read once, so the planner writes
+-- the formula into the caller whatever the arguments are (the arrears'
+-- own expression, the company's rate read once per statement).
+create or replace function ivacentavos(p_base bigint, p_tasa bigint, p_signo integer) returns bigint
+language sql immutable parallel safe as $$
+  select p_signo * ((p_base * p_tasa + 5000) / 10000);
+$$;
+
+-- A sum of whole cents kept as a plain bigint: sum(bigint) keeps each
+-- group's running total in 128 bits of memory of its own, a good part of
+-- the cost of the portfolio's dues. A total past 2^63 cents fails rather
+-- than wraps.
+create or replace aggregate sumacentavos(bigint) (
+  sfunc = int8pl, stype = bigint, combinefunc = int8pl, parallel = safe);
+
+-- Every instalment of every loan on a date, in one pass over the
+-- instalments, its amounts in whole cents: whether it is still owed
+-- (capital, interest or arrears unpaid), whether its capital and interest
+-- are paid whole, whether it is due (its date has come); the capital and
+-- interest unpaid; the arrears (moratoriocuota, from the day after the due
+-- date) and the VAT of the interest and of the arrears, each round(base x
+-- VAT rate, 2), the rate being the company's when the loan's type applies
+-- VAT. An instalment not yet due owes only its capital (as a prepayment).
+-- The amounts are the integers the server keeps beside each instalment
+-- (capitalcentavos and the rest) and the loan (tasamoratoriaentera), so
+-- the sums over the portfolio run on integers; arrears with stretches
+-- accrued before, or past the integers' range, take moratoriocuota itself.
+-- The dues, the pre-closing and the portfolio's reports read this one
 -- form; a filter on the loan reaches the instalments' index, and over the
 -- whole portfolio the scan runs in parallel (hence "parallel safe", which
 -- the planner weighs before it inlines the function).
-create or replace function cuotaspendientes(p_fecha date)
+create or replace function cuotasencentavos(p_fecha date)
 returns table (prestamoid bigint, amortizacionid bigint, numamortizacion integer, fechadepago date,
-               vencida boolean, capital numeric, interes numeric, moratorio numeric, ivainteres numeric,
-               ivamoratorio numeric)
+               pendiente boolean, saldada boolean, vencida boolean, capital bigint, interes bigint,
+               moratorio bigint, ivainteres bigint, ivamoratorio bigint)
 language sql stable parallel safe as $$
-  select c.prestamoid, c.amortizacionid, c.numamortizacion, c.fechadepago, c.vencida, c.capital, c.interes,
-         c.moratorio, round(c.interes * c.tiva, 2), round(c.moratorio * c.tiva, 2)
-  from (select a.prestamoid, a.amortizacionid, a.numamortizacion, a.fechadepago, a.fechadepago <= p_fecha as vencida,
-               a.importeamortizacion - a.abonopagado as capital,
-               case when a.fechadepago <= p_fecha then a.interesnormal - a.interespagado else 0 end as interes,
-               case when a.fechadepago < p_fecha
-                    then moratoriocuota(a.importeamortizacion - a.abonopagado, a.moratoriodevengado,
-                                        coalesce(a.moratoriodesde, a.fechadepago), p_fecha, p.tasa_moratoria,
-                                        a.moratoriopagado)
-                    else 0 end as moratorio,
-               t.tiva
+  select c.prestamoid, c.amortizacionid, c.numamortizacion, c.fechadepago, c.pendiente, c.saldada, c.vencida,
+         c.capital, c.interes, c.moratorio, ivacentavos(c.interes, c.tiva, c.signoiva),
+         ivacentavos(c.moratorio, c.tiva, c.signoiva)
+  from (select a.prestamoid, a.amortizacionid, a.numamortizacion, a.fechadepago,
+               a.capitalcentavos > 0 or a.interescentavos > 0
+                 or round(a.moratoriodevengado, 2) > a.moratoriopagado as pendiente,
+               a.capitalcentavos <= 0 and a.interescentavos <= 0 as saldada,
+               a.fechadepago <= p_fecha as vencida, a.capitalcentavos as capital,
+               case when a.fechadepago <= p_fecha then a.interescentavos else 0 end as interes,
+               case when a.fechadepago >= p_fecha then 0
+                    when a.moratoriodevengado = 0 and a.capitalcentavos < 2147483648
+                         and p_fecha - a.fechadepago < 1048576
+                    then greatest(moratoriocentavos(a.capitalcentavos,
+                                                    greatest(p_fecha - coalesce(a.moratoriodesde, a.fechadepago), 0),
+                                                    p.tasamoratoriaentera)
+                                  - a.moratoriopagadocentavos, 0)
+                    else (100 * moratoriocuota(a.importeamortizacion - a.abonopagado, a.moratoriodevengado,
+                                               coalesce(a.moratoriodesde, a.fechadepago), p_fecha, p.tasa_moratoria,
+                                               a.moratoriopagado))::bigint
+               end as moratorio,
+               t.tiva, t.signoiva
         from amortizaciones a
         join prestamos p on p.prestamoid = a.prestamoid
+        -- The company's VAT rate, read once for the statement.
         join (select t.tipoprestamoid,
                      case when t.aplicaivaprestamo = 'S'
-                          then coalesce((select e.iva from empresa e where e.empresaid = 1), 0) else 0 end as tiva
-                from tipoprestamo t) t on t.tipoprestamoid = p.tipoprestamoid
-        where a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal
-           or round(a.moratoriodevengado, 2) > a.moratoriopagado) c;
+                          then coalesce((select abs(e.iva * 10000)::bigint from empresa e where e.empresaid = 1), 0)
+                          else 0 end as tiva,
+                     coalesce((select sign(e.iva)::integer from empresa e where e.empresaid = 1), 0) as signoiva
+                from tipoprestamo t) t on t.tipoprestamoid = p.tipoprestamoid) c;
 $$;
 
--- The unpaid instalments of one loan on a date, by number.
+-- The numeric form cuotasencentavos replaced.
+drop function if exists cuotaspendientes(date);
+
+-- The unpaid instalments of one loan on a date, by number, in pesos.
 create or replace function cuotasadeudadas(p_prestamoid bigint, p_fecha date)
 returns table (amortizacionid bigint, numamortizacion integer, fechadepago date, vencida boolean,
                capital numeric, interes numeric, moratorio numeric, ivainteres numeric, ivamoratorio numeric)
 language sql stable parallel safe as $$
-  select c.amortizacionid, c.numamortizacion, c.fechadepago, c.vencida, c.capital, c.interes, c.moratorio,
-         c.ivainteres, c.ivamoratorio
-  from cuotaspendientes(p_fecha) c
-  where c.prestamoid = p_prestamoid
+  select c.amortizacionid, c.numamortizacion, c.fechadepago, c.vencida, c.capital * 0.01, c.interes * 0.01,
+         c.moratorio * 0.01, c.ivainteres * 0.01, c.ivamoratorio * 0.01
+  from cuotasencentavos(p_fecha) c
+  where c.prestamoid = p_prestamoid and c.pendiente
   order by c.numamortizacion;
 $$;
 
@@ -66,18 +117,18 @@ $$;
 -- all their instalments: instalments due and unpaid, the amount overdue
 -- (their capital and interest), the days since the oldest of them fell due,
 -- capital, interest, arrears, VAT and the total that settles them. Every
--- part is a sum of amounts already in cents, so the total is their sum.
+-- part is a sum of whole cents.
 create or replace function calculopagos(p_fecha date)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
 language sql stable parallel safe as $$
-  select d.prestamoid, d.amortizacion, d.capital + d.interes, d.diasint, d.capital, d.interes, d.moratorio, d.iva,
-         d.capital + d.interes + d.moratorio + d.iva
+  select d.prestamoid, d.amortizacion, (d.capital + d.interes) * 0.01, d.diasint, d.capital * 0.01,
+         d.interes * 0.01, d.moratorio * 0.01, d.iva * 0.01, (d.capital + d.interes + d.moratorio + d.iva) * 0.01
   from (select c.prestamoid, count(*)::numeric as amortizacion, p_fecha - min(c.fechadepago) as diasint,
-               round(sum(c.capital), 2) as capital, round(sum(c.interes), 2) as interes,
-               round(sum(c.moratorio), 2) as moratorio, round(sum(c.ivainteres + c.ivamoratorio), 2) as iva
-        from cuotaspendientes(p_fecha) c
-        where c.vencida
+               sumacentavos(c.capital) as capital, sumacentavos(c.interes) as interes,
+               sumacentavos(c.moratorio) as moratorio, sumacentavos(c.ivainteres + c.ivamoratorio) as iva
+        from cuotasencentavos(p_fecha) c
+        where c.pendiente and c.vencida
         group by c.prestamoid) d;
 $$;
 

@@ -96,6 +96,22 @@ create table if not exists amortizaciones (
 alter table amortizaciones add column if not exists moratoriodevengado numeric not null default 0;
 alter table amortizaciones add column if not exists moratoriodesde date;
 
+-- The same amounts in whole cents, kept by the server with every write: an
+-- instalment's unpaid capital and interest and its arrears paid. The dues
+-- of the whole portfolio add them up as integers (cuotasencentavos), which
+-- costs a fraction of the same sums over numeric.
+alter table amortizaciones
+  add column if not exists capitalcentavos bigint
+    generated always as (((importeamortizacion - abonopagado) * 100)::bigint) stored,
+  add column if not exists interescentavos bigint
+    generated always as (((interesnormal - interespagado) * 100)::bigint) stored,
+  add column if not exists moratoriopagadocentavos bigint
+    generated always as ((moratoriopagado * 100)::bigint) stored;
+
+-- The arrears rate with its four decimals as a whole number (x 10,000).
+alter table prestamos add column if not exists tasamoratoriaentera bigint
+  generated always as ((tasa_moratoria * 10000)::bigint) stored;
+
 -- The next loan number: nextprestamo shows it, an insert that takes it moves
 -- the counter under the row's lock.
 create table if not exists contadorprestamos (

@@ -75,7 +75,7 @@ begin
   -- so a deferred one fired at commit does not take the caller's path. The
   -- rest keep the caller's path, so SQL functions stay inlined.
   for objeto in
-    select p.oid::regprocedure as funcion, p.proname, m.derechos,
+    select p.oid::regprocedure as funcion, p.proname, m.derechos, p.prokind = 'a' as agregado,
            p.prorettype = 'pg_catalog.trigger'::pg_catalog.regtype as disparador,
            exists (select 1 from pg_depend d
                     where d.refclassid = 'pg_proc'::regclass and d.refobjid = p.oid
@@ -83,11 +83,13 @@ begin
                                         'pg_attrdef'::regclass)) as vigilante
       from pg_proc p
       left join public.privilegios m on m.objeto = 'funcion' and m.nombre = p.proname
-     where p.pronamespace = esquema::regnamespace and p.prokind in ('f', 'p')
+     where p.pronamespace = esquema::regnamespace and p.prokind in ('f', 'p', 'a')
   loop
     execute format('revoke all on function %s from public, usuarios, sistema', objeto.funcion);
     clase := split_part(btrim(objeto.derechos), ' ', 1);
-    if clase in ('escribe', 'acceso', 'sistema') or objeto.disparador then
+    if objeto.agregado then
+      null;  -- an aggregate has no rights or path of its own: its parts run as the caller
+    elsif clase in ('escribe', 'acceso', 'sistema') or objeto.disparador then
       execute format('alter function %s security definer set search_path = %s', objeto.funcion, camino);
     elsif objeto.vigilante then
       execute format('alter function %s security invoker set search_path = %s', objeto.funcion, camino);

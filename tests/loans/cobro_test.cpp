@@ -214,4 +214,30 @@ TEST_F(Cobro, CambioDeTipoCastigoYReferencias) {
             "El prestamo PR00000001 no tiene saldo que castigar");
 }
 
+// The portfolio's dues add whole cents: arrears and VAT worked out on
+// integers must round as round(numeric, 2) does, half cents up (away from
+// zero for a negative rate), and the largest amounts must neither overflow
+// nor lose a cent. Figures by hand: 0.05 pending 100 days at 36 % is half
+// a cent; 0.40 of interest at 8.75 % is 0.035.
+TEST_F(Cobro, LosCentavosEnterosRedondeanComoLosImportes) {
+  struct Caso {
+    const char* llamada;
+    const char* centavos;
+  };
+  const Caso casos[] = {
+      {"moratoriocentavos(5, 100, 360000)", "1"},
+      {"moratoriocentavos(5, 99, 360000)", "0"},
+      // 10,000.00 x 31 days x 37.1234 % / 36000 = 319.6737.
+      {"moratoriocentavos(1000000, 31, 371234)", "31967"},
+      {"moratoriocentavos(2147483647, 1048575, 999999999)", "6254993508058965"},
+      {"ivacentavos(40, 875, 1)", "4"},
+      {"ivacentavos(39, 875, 1)", "3"},
+      {"ivacentavos(40, 875, -1)", "-4"},
+      {"ivacentavos(99999999999999, 1600, 1)", "16000000000000"},  // 999,999,999,999.99 x 16 %
+      {"ivacentavos(12345, 0, 0)", "0"},
+  };
+  for (const Caso& caso : casos)
+    EXPECT_EQ(valor(std::string("select ") + caso.llamada), caso.centavos) << caso.llamada;
+}
+
 }  // namespace
