@@ -181,7 +181,7 @@ TEST_F(MoviBancoTest, GuardarNoQuitaLaConciliacionEImprimirNoLaPone) {
   EXPECT_TRUE(m.getImpreso());
   EXPECT_EQ(valor(sqlf("select impreso || conciliado from movibanco where movibancoid = %li", id)), "SN");
 
-  ejecuta(sqlf("select spuconciliabanco('S', %li)", id));
+  EXPECT_EQ(error(sqlf("select spuconciliabanco('S', %li)", id)), "");
   m.Find();
   m.setConciliado("N");
   m.setConcepto("Pago de renta de enero");

@@ -24,7 +24,7 @@ protected:
         "  clasificacion, parasocio, paraaval) values"
         "  (7, 'Aviso a avales', 'cartaaviso', 61, 90, 'A3', 0, 1),"
         "  (3, 'Primer aviso', 'cartaaviso', 1, 60, 'A1', 1, 0);");
-    avisoId = std::stol(valor(
+    avisoId = std::stol(consulta(
         "insert into aviso (tipoavisoid, prestamoid, fechaenvio, diasatrasoprestamo,"
         " amortizacionesvencidas, capitalvencido, interesvencido, estatusaviso) values (3, " +
         std::to_string(prestamoId) + ", '2024-02-20', 35, 2, 12345.60, 1000.05, '2') returning avisoid"));

@@ -51,7 +51,7 @@ TEST_F(TablonTest, LaNotaDelSocioEsLaVigenteMasRecienteTalComoSeEscribio) {
   EXPECT_EQ(textoDe(delSocio), "Cobrar 'antes' \\ de pagar\nLlamar a cobranza");
   EXPECT_STREQ(delSocio.getFechaTablon().AsChar(), "2024-03-01");
 
-  const std::string otro = valor(
+  const std::string otro = consulta(
       "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) select max(sujetoid), 'SO', "
       "'0002', "
       "'2020-01-01' from sujeto returning socioid");

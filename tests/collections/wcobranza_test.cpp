@@ -126,7 +126,7 @@ TEST_F(VentanaCobranzaTest, UnAvisoSoloGuardaUnaFechaDeContestacionReal) {
       "insert into tipoaviso (tipoavisoid, descripciontipoaviso, procedimientoaimprimir, diainicial, "
       "diafinal,"
       " clasificacion, parasocio, paraaval) values (1, 'Primer aviso', 'cartaaviso', 1, 60, 'A1', 1, 0)");
-  const std::string id = valor(
+  const std::string id = consulta(
       "insert into aviso (tipoavisoid, prestamoid, fechaenvio, diasatrasoprestamo,"
       " capitalvencido, interesvencido, estatusaviso) values (1, " +
       std::to_string(prestamoId) + ", '2024-02-20', 35, 12345.60, 10, '2') returning avisoid");
@@ -169,7 +169,7 @@ TEST_F(VentanaCobranzaTest, ImprimirMandaLaCartaSoloCuandoHayCartaYArchivo) {
           " (2, 'Sin carta', 'cartanula', 1, 60, 'A1', 1, 0)");
   const auto avisoDe = [&](int tipo) {
     cAviso aviso;
-    aviso.setAvisoID(std::stol(valor(
+    aviso.setAvisoID(std::stol(consulta(
         "insert into aviso (tipoavisoid, prestamoid, fechaenvio, diasatrasoprestamo) "
         "values (" +
         std::to_string(tipo) + ", " + std::to_string(prestamoId) + ", '2024-02-20', 35) returning avisoid")));

@@ -25,7 +25,7 @@ TEST_F(IntegrantesTest, LosIntegrantesSeListanConSuCargoYSeQuitanPorSuClave) {
                                  {"2", "0001", "Juan Perez", "Tesorera"},
                                  {"3", "0003", "Eva Ruiz", "Integrante"}}));
 
-  ejecuta(sqlf("select spdintegrantegrupo(%i,'%s')", grupoId, "0001"));
+  EXPECT_EQ(error(sqlf("select spdintegrantegrupo(%i,'%s')", grupoId, "0001")), "");
   EXPECT_EQ(filas(lista),
             (Filas{{"1", "0002", "Ana Lopez Diaz", "Presidenta"}, {"2", "0003", "Eva Ruiz", "Integrante"}}));
 }

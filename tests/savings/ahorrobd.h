@@ -17,10 +17,11 @@ protected:
         "insert into tipomovimiento (tipomovimientoid, desctipomovimiento) values ('AH', 'Ahorro ordinario'),"
         " ('IN', 'Inversion a plazo')");
     ejecuta("insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador')");
-    const std::string persona = valor(
+    const std::string persona = consulta(
         "insert into sujeto (paterno, materno, nombre) values ('Perez', 'Luna', 'Rosa') returning sujetoid");
-    socioId = std::stol(valor("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" +
-                              persona + ", '01', '0001-1', '2020-01-01') returning socioid"));
+    socioId =
+        std::stol(consulta("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" +
+                           persona + ", '01', '0001-1', '2020-01-01') returning socioid"));
   }
 
   // A person typed into the form (no member), at a complete address.

@@ -94,8 +94,8 @@ protected:
   }
 
   // A person already stored, for a beneficiary.
-  long persona(const char* nombre) const {
-    return std::stol(valor(
+  long persona(const char* nombre) {
+    return std::stol(consulta(
         sqlf("insert into sujeto (paterno, nombre) values ('Lopez', '%s') returning sujetoid", nombre)));
   }
   static cBeneficiario beneficiario(long sujetoId, const char* parentesco, double porcentaje) {

@@ -66,19 +66,19 @@ protected:
   // An investment of the member stored straight in the table (no posting):
   // `capital` at `tasa` % from `dias` days ago to `vence` days from today,
   // with the reinvestment choice given.
-  long invierte(double capital, double tasa, int dias, int vence = 0, int eleccion = 0) const {
-    return std::stol(
-        valor(sqlf("insert into inversion (socioid, tipoinversionid, referenciainversion, depositoinversion,"
-                   "  fechainversion, fechavencimiento, fechapagoinversion, tasainteresnormalinversion, "
-                   "noderenovaciones)"
-                   "  values (%li, 'PF', siguientepagare(0), %.2f, current_date - %i, current_date + %i, "
-                   "current_date - %i,"
-                   "  %f, %i) returning inversionid",
-                   socioId, capital, dias, vence, dias, tasa, eleccion)));
+  long invierte(double capital, double tasa, int dias, int vence = 0, int eleccion = 0) {
+    return std::stol(consulta(
+        sqlf("insert into inversion (socioid, tipoinversionid, referenciainversion, depositoinversion,"
+             "  fechainversion, fechavencimiento, fechapagoinversion, tasainteresnormalinversion, "
+             "noderenovaciones)"
+             "  values (%li, 'PF', siguientepagare(0), %.2f, current_date - %i, current_date + %i, "
+             "current_date - %i,"
+             "  %f, %i) returning inversionid",
+             socioId, capital, dias, vence, dias, tasa, eleccion)));
   }
 
   // The same, with its deposit posted.
-  long inviertePagada(double capital, double tasa, int dias, int vence = 0, int eleccion = 0) const {
+  long inviertePagada(double capital, double tasa, int dias, int vence = 0, int eleccion = 0) {
     const long id = invierte(capital, tasa, dias, vence, eleccion);
     valor(sqlf("select depositoinversion(%li)", id));
     return id;
