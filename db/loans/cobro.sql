@@ -336,6 +336,7 @@ declare
   total numeric;
   concepto text;
   poliza bigint;
+  pago record;
 begin
   perform exigemodulo('0401', '0310');
   perform exigemonto(p_saldo, 'El saldo del prestamo es incorrecto');
@@ -363,23 +364,32 @@ begin
   end if;
   update prestamos set referenciaprestamoorigen = p_referencia, essobreprestamo = 1
    where prestamoid = nuevo.prestamoid;
-  if aplicaabono(viejo.prestamoid, total, textoafecha(p_fecha)) <> 0
-     or round(p_saldo, 2) <> viejo.saldoprestamo then
-    raise exception 'El sobre-prestamo no liquida el prestamo %', p_referencia;
-  end if;
   select * into tv from tipoprestamo where tipoprestamoid = viejo.tipoprestamoid;
   select * into tn from tipoprestamo where tipoprestamoid = nuevo.tipoprestamoid;
+  select viejo.prestamoid as prestamoid, round(p_saldo, 2) as capital, round(p_interes, 2) as intnormal,
+         round(p_moratorio, 2) as intmoratorio, round(p_iva, 2) as iva
+    into pago;
   concepto := 'Sobreprestamo ' || p_nuevareferencia || ' liquida ' || p_referencia;
   poliza := polizaautomatica(p_serie, current_date, concepto);
   perform lineapolizaautomatica(poliza, p_cuenta, total, 0, concepto);
   perform lineapolizaautomatica(poliza, x.cuenta, 0, x.monto, concepto, null, viejo.prestamoid)
-     from (values (1, tv.cuentaactivo, round(p_saldo, 2)), (2, tv.cuentaintnormal, round(p_interes, 2)),
-                  (3, tv.cuentaintmora, round(p_moratorio, 2)), (4, tv.cuentaiva, round(p_iva, 2))) x(orden, cuenta, monto)
+     from (values (1, tv.cuentaactivo, pago.capital)) x(orden, cuenta, monto)
+    where x.monto > 0;
+  if pago.intnormal > 0 then
+    perform lineasinteresprestamo(poliza, tv, viejo.prestamoid, pago.intnormal, concepto);
+  end if;
+  perform lineapolizaautomatica(poliza, x.cuenta, 0, x.monto, concepto, null, viejo.prestamoid)
+     from (values (3, tv.cuentaintmora, pago.intmoratorio), (4, tv.cuentaiva, pago.iva)) x(orden, cuenta, monto)
     where x.monto > 0
     order by x.orden;
   perform lineapolizaautomatica(poliza, tn.cuentaactivo, total, 0, concepto, null, nuevo.prestamoid);
   perform lineapolizaautomatica(poliza, p_cuenta, 0, total, concepto);
   perform exigepolizacuadrada(poliza);
+  perform registrapagoprestamo(poliza, p_serie, nuevo.prestamoid, pago, 'S');
+  if aplicaabono(viejo.prestamoid, total, textoafecha(p_fecha)) <> 0
+     or round(p_saldo, 2) <> viejo.saldoprestamo then
+    raise exception 'El sobre-prestamo no liquida el prestamo %', p_referencia;
+  end if;
   return 0;
 end;
 $$;

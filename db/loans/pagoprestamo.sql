@@ -88,13 +88,16 @@ end;
 $$;
 
 -- Rule: every loan payment the cash desk posts (counter, group payment,
--- import) leaves one row of its split here, dated on the caller's
--- calculation date and keyed by its voucher, with the loan's rates and its
--- previous payment date (the grant date before the first); the receipt's
--- folio and series are its reference. Written before the loan takes the
--- payment, so the previous date is the one the loan held. Cancelling the
--- voucher takes the row away (quitapagoprestamo).
-create or replace function registrapagoprestamo(p_polizaid bigint, p_serie text, p_folio bigint, l record)
+-- import, type 'C') and every loan an over-loan settles (type 'S', the
+-- new loan's id for folio) leaves one row of its split here, dated on the
+-- caller's calculation date and keyed by its voucher, with the loan's rates
+-- and its previous payment date (the grant date before the first); the
+-- receipt's folio and series are its reference. Written before the loan
+-- takes the payment, so the previous date is the one the loan held.
+-- Cancelling the voucher takes the row away (quitapagoprestamo).
+drop function if exists registrapagoprestamo(bigint, text, bigint, record);
+create or replace function registrapagoprestamo(p_polizaid bigint, p_serie text, p_folio bigint, l record,
+                                                p_tipo text default 'C')
 returns void
 language plpgsql as $$
 declare
@@ -105,7 +108,7 @@ begin
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                             capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                             ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)
-  values (p_polizaid, p.prestamoid, p_folio::text, p_serie, 'C', l.capital, l.intnormal, l.intmoratorio, 0, l.iva,
+  values (p_polizaid, p.prestamoid, p_folio::text, p_serie, p_tipo, l.capital, l.intnormal, l.intmoratorio, 0, l.iva,
           p.tasa_normal, p.tasa_moratoria, fechacalculode(session_user::text),
           coalesce(p.fechaultimopago, p.fecha_otorga));
 end;

@@ -29,19 +29,10 @@ const std::vector<Invariante> kInvariantes = {
      "                      and p.estatus = 'C')"
      "  group by c.ejercicio"},
 
-    // Per loan: what was paid out to it (standing cash disbursements, bank
-    // disbursements whose voucher stands) less the capital the loan book
+    // Per loan: what was paid out to it ({entregado}) less the capital the loan book
     // shows paid, against its lines on the type's portfolio accounts.
     {"cartera_por_prestamo", Modo::ComoAlInicio,
-     "with entregado as ("
-     "  select p.prestamoid,"
-     "         coalesce((select sum(m.haber) from movicaja m where m.prestamoid = p.prestamoid"
-     "                     and m.tipomovimientoid = 'RM' and m.estatusmovicaja = 'A'), 0)"
-     "         + coalesce((select sum(l.haber) from movibanco b"
-     "                       join polizas z on z.polizaid = b.polizaid and not z.cancelada"
-     "                       join movipolizas l on l.nummovimiento = b.movipolizaid"
-     "                      where b.prestamoid = p.prestamoid), 0) as importe"
-     "    from prestamos p),"
+     "with entregado as (select p.prestamoid, {entregado} as importe from prestamos p),"
      " mayor as ("
      "  select p.prestamoid, coalesce(sum(l.debe - l.haber), 0) as saldo"
      "    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
@@ -54,26 +45,26 @@ const std::vector<Invariante> kInvariantes = {
      " where e.importe - (p.montoprestamo - p.saldoprestamo) <> m.saldo"},
 
     // Per portfolio account of the loan types: the ledger against the
-    // capital the loans of those types owe (as above), so nothing reaches
-    // the account without its loan.
+    // capital the loans of those types owe (as above) and the credit lines
+    // of those types have drawn, so nothing reaches the account without its
+    // loan or line.
     {"cartera_por_cuenta", Modo::ComoAlInicio,
      "with libro as ("
      "  select rtrim(t.cuentaactivo) as cuenta,"
-     "         sum(coalesce((select sum(m.haber) from movicaja m where m.prestamoid = p.prestamoid"
-     "                         and m.tipomovimientoid = 'RM' and m.estatusmovicaja = 'A'), 0)"
-     "             + coalesce((select sum(l.haber) from movibanco b"
-     "                           join polizas z on z.polizaid = b.polizaid and not z.cancelada"
-     "                           join movipolizas l on l.nummovimiento = b.movipolizaid"
-     "                          where b.prestamoid = p.prestamoid), 0)"
-     "             - (p.montoprestamo - p.saldoprestamo)) as saldo"
+     "         sum({entregado} - (p.montoprestamo - p.saldoprestamo)) as saldo"
      "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
-     "   group by rtrim(t.cuentaactivo)),"
+     "   group by rtrim(t.cuentaactivo)"
+     "   union all"
+     "  select rtrim(t.cuentaactivo), sum(l.saldo) from lineacredito l"
+     "    join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid group by rtrim(t.cuentaactivo)),"
      " mayor as ("
      "  select rtrim(l.cuentaid) as cuenta, sum(l.debe - l.haber) as saldo"
      "    from movipolizas l join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
      "   where rtrim(l.cuentaid) in (select cuenta from libro)"
      "     and z.polizaid not in (select polizaid from consolidacion) group by rtrim(l.cuentaid))"
-     "select b.cuenta, (b.saldo - coalesce(m.saldo, 0))::text from libro b left join mayor m using (cuenta)"
+     "select b.cuenta, (b.saldo - coalesce(m.saldo, 0))::text"
+     "  from (select cuenta, sum(saldo) as saldo from libro group by cuenta) b left join mayor m using "
+     "(cuenta)"
      " where b.saldo <> coalesce(m.saldo, 0)"},
 
     // Per receivable account of the loan types: interest accrued and not
@@ -100,14 +91,7 @@ const std::vector<Invariante> kInvariantes = {
     // The sum of loans disbursed never passes the loan's amount.
     {"desembolso_dentro_del_monto", Modo::ComoAlInicio,
      "select p.referenciaprestamo::text, (e.importe - p.montoprestamo)::text from prestamos p"
-     "  cross join lateral (select coalesce((select sum(m.haber) from movicaja m"
-     "                                       where m.prestamoid = p.prestamoid and m.tipomovimientoid = 'RM'"
-     "                                         and m.estatusmovicaja = 'A'), 0)"
-     "                             + coalesce((select sum(l.haber) from movibanco b"
-     "                                           join polizas z on z.polizaid = b.polizaid and not "
-     "z.cancelada"
-     "                                           join movipolizas l on l.nummovimiento = b.movipolizaid"
-     "                                          where b.prestamoid = p.prestamoid), 0) as importe) e"
+     "  cross join lateral (select {entregado} as importe) e"
      " where e.importe > p.montoprestamo"},
 
     // What the counter holds as lent on each loan (its asset debits, a
@@ -115,14 +99,7 @@ const std::vector<Invariante> kInvariantes = {
     {"activo_entregado", Modo::ComoAlInicio,
      "select p.referenciaprestamo::text, (a.suma - e.importe)::text from prestamos p"
      "  cross join lateral sumaactivoprestamo(p.referenciaprestamo) a"
-     "  cross join lateral (select coalesce((select sum(m.haber) from movicaja m"
-     "                                       where m.prestamoid = p.prestamoid and m.tipomovimientoid = 'RM'"
-     "                                         and m.estatusmovicaja = 'A'), 0)"
-     "                             + coalesce((select sum(l.haber) from movibanco b"
-     "                                           join polizas z on z.polizaid = b.polizaid and not "
-     "z.cancelada"
-     "                                           join movipolizas l on l.nummovimiento = b.movipolizaid"
-     "                                          where b.prestamoid = p.prestamoid), 0) as importe) e"
+     "  cross join lateral (select {entregado} as importe) e"
      " where a.suma <> e.importe"},
 
     // Per deposit account: the members' savings balances (the standing
@@ -201,14 +178,20 @@ const std::vector<Invariante> kInvariantes = {
      "  from cajas c"},
 
     // What a payment collects is one row of the loan's payment history and
-    // one standing cash line, for the same amount.
+    // one standing cash line, for the same amount; what an over-loan
+    // settles, one row and its voucher's credits to the loan it settles.
     {"pago_una_vez", Modo::ComoAlInicio,
      "select coalesce(m.polizaid, g.polizaid) || '/' || coalesce(m.prestamoid, g.prestamoid),"
      "       concat_ws(' ', m.lineas, m.total, g.lineas, g.total)"
      "  from (select polizaid, prestamoid, count(*) as lineas, sum(capital + intnormal + intmoratorio + iva) "
      "as total"
      "          from movicaja where tipomovimientoid = '00' and estatusmovicaja = 'A'"
-     "         group by polizaid, prestamoid) m"
+     "         group by polizaid, prestamoid"
+     "        union all"
+     "        select l.referencia_pol, l.prestamoid, 1, sum(l.haber) from movipolizas l"
+     "          join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "         where z.concepto_poliza like 'Sobreprestamo %' and l.haber > 0 and l.prestamoid is not null"
+     "         group by l.referencia_pol, l.prestamoid) m"
      "  full join (select polizaid, prestamoid, count(*) as lineas,"
      "                    sum(capitalpagoprestamo + interespagoprestamo + moratoriospagoprestamo"
      "                        + ivapagoprestamo) as total"
@@ -235,6 +218,20 @@ const std::vector<Invariante> kInvariantes = {
 };
 
 namespace {
+
+// What was paid out to loan p: its standing cash disbursements, its bank
+// disbursements whose voucher stands, and, for an over-loan, what the
+// voucher that settles the old loan puts into it.
+constexpr const char* kEntregado =
+    "(coalesce((select sum(m.haber) from movicaja m where m.prestamoid = p.prestamoid"
+    "             and m.tipomovimientoid = 'RM' and m.estatusmovicaja = 'A'), 0)"
+    " + coalesce((select sum(l.haber) from movibanco b"
+    "               join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+    "               join movipolizas l on l.nummovimiento = b.movipolizaid"
+    "              where b.prestamoid = p.prestamoid), 0)"
+    " + coalesce((select sum(l.debe) from movipolizas l"
+    "               join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+    "              where z.concepto_poliza like 'Sobreprestamo %' and l.prestamoid = p.prestamoid), 0))";
 
 std::string reemplaza(std::string texto, const std::string& que, const std::string& con) {
   for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + con.size()))
@@ -265,9 +262,10 @@ Libros::Lectura Libros::lee(const std::vector<Sesion*>& sucursales, int ejercici
                  " where not z.cancelada and z.polizaid not in (select polizaid from " + s->esquema +
                  ".consolidacion)";
     const std::string consulta =
-        reemplaza(reemplaza(reemplaza(inv.consulta, "{ejercicio}", std::to_string(ejercicio)), "{periodo}",
-                            std::to_string(periodo)),
-                  "{propias}", propias + ")");
+        reemplaza(reemplaza(reemplaza(reemplaza(inv.consulta, "{ejercicio}", std::to_string(ejercicio)),
+                                      "{periodo}", std::to_string(periodo)),
+                            "{propias}", propias + ")"),
+                  "{entregado}", kEntregado);
     auto& filas = lectura[inv.nombre];
     for (Sesion* s : inv.global ? std::vector<Sesion*>{sucursales.front()} : sucursales) try {
         for (const Fila& f : s->filas(consulta)) filas[s->esquema + " " + f.at(0)] = f.at(1);

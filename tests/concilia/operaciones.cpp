@@ -113,6 +113,51 @@ std::string retira(Mundo& m, bool excedido) {
 std::string retiroAhorro(Mundo& m) { return retira(m, false); }
 std::string retiroExcedido(Mundo& m) { return retira(m, true); }
 
+// A person admitted as a member at the counter, as the member window
+// writes one (the person, their address, the member under the next key),
+// and their opening deposit.
+std::string abreSocio(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila c =
+      algunaFila(m, s, "select coloniaid, ciudadmexid, nombrecolonia, cp from colonia order by 1 limit 20");
+  if (c.empty()) return "";
+  std::string socio, clave;
+  s.transaccion([&] {
+    const std::string sujeto = s.valor("select spisujeto('Concilia', 'Prueba', 'Socio " +
+                                       texto(m.entre(1, 99999)) + "', '', '', 30, '1990-01-01', '')");
+    s.valor("select spidomicilio(" + c.at(1) + ", " + sujeto + ", 'Calle Uno', '1', '', " +
+            s.literal(c.at(2)) + ", " + c.at(3) + ", '', '', " + c.at(0) + ")");
+    clave = s.valor("select nextsocio()");
+    socio = s.valor("select spisocio(" + sujeto + ", '01', " + s.literal(clave) + ", '" + m.hoy().iso() +
+                    "', '', 0, 0)");
+  });
+  const std::string importe = m.importe(100, 3000);
+  return "alta del socio " + clave + " con deposito de " + importe + ", folio " +
+         recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]") + " (" + s.usuario + "@" +
+         s.esquema + ")";
+}
+
+// A savings contract of the product "AH" at its own rate for a member who
+// has none in force, dated on the calendar's day, so the savings accrual
+// has something to run on.
+std::string contratoAhorro(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila f =
+      algunaFila(m, s,
+                 "select s.socioid from socio s where not exists (select 1 from contrato c"
+                 " where c.socioid = s.socioid and c.tipomovimientoid = 'AH' and c.estatuscontrato = 1)"
+                 " order by 1");
+  if (f.empty()) return "";
+  std::string numero;
+  s.transaccion([&] {
+    numero = s.filas("select nocontrato from spicontrato(" + f.at(0) + ", 'AH', '" + m.hoy().iso() +
+                     "', 0, '', 1, 0, '', 0, 0, 0, 0)")
+                 .at(0)
+                 .at(0);
+  });
+  return "contrato de ahorro " + numero + " del socio " + f.at(0) + " (" + s.usuario + "@" + s.esquema + ")";
+}
+
 // ---- Loans.
 
 // A loan of a demo type granted on the calendar's date, monthly, to a
@@ -141,28 +186,47 @@ std::string otorgaPrestamo(Mundo& m) {
          " meses al socio " + socio + " en " + g.esquema;
 }
 
-// Loans of the branch not paid out at all.
-constexpr const char* kSinEntregar =
-    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo)"
-    "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-    " where p.saldoprestamo = p.montoprestamo"
-    "   and not exists (select 1 from movicaja m where m.prestamoid = p.prestamoid and m.tipomovimientoid = "
-    "'RM'"
-    "                     and m.estatusmovicaja = 'A')"
-    "   and not exists (select 1 from movibanco b join polizas z on z.polizaid = b.polizaid and not "
-    "z.cancelada"
-    "                    where b.prestamoid = p.prestamoid)"
-    " order by 1";
+// A loan paid out: by a standing cash disbursement, a bank movement or as
+// an over-loan (whose voucher pays the loan it settles).
+const std::string kPagado =
+    "(exists (select 1 from movicaja m where m.prestamoid = p.prestamoid and m.tipomovimientoid = 'RM'"
+    "           and m.estatusmovicaja = 'A')"
+    " or exists (select 1 from movibanco b join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+    "             where b.prestamoid = p.prestamoid)"
+    " or p.essobreprestamo = 1)";
 
-// Loans of the branch paid out already, by cash or bank.
-constexpr const char* kEntregados =
+// Loans of the branch not paid out at all.
+const std::string kSinEntregar =
     "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo)"
     "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-    " where exists (select 1 from movicaja m where m.prestamoid = p.prestamoid and m.tipomovimientoid = 'RM'"
-    "                 and m.estatusmovicaja = 'A')"
-    "    or exists (select 1 from movibanco b join polizas z on z.polizaid = b.polizaid and not z.cancelada"
-    "                where b.prestamoid = p.prestamoid)"
-    " order by 1";
+    " where p.saldoprestamo = p.montoprestamo and not " +
+    kPagado + " order by 1";
+
+// Loans of the branch paid out already.
+const std::string kEntregados =
+    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo)"
+    "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+    " where " +
+    kPagado + " order by 1";
+
+// A loan paid out that still owes, granted by the calendar's day; mostly
+// one with an instalment due and unpaid by then, so payments find
+// interest and capital due.
+Fila prestamoQueDebe(Mundo& m, Sesion& s, const std::string& columnas) {
+  const std::string consulta = "select " + columnas +
+                               " from prestamos p where p.saldoprestamo > 0 and p.fecha_otorga <= '" +
+                               m.hoy().iso() + "' and " + kPagado;
+  if (m.azar(0.7)) {
+    const Fila f =
+        algunaFila(m, s,
+                   consulta +
+                       " and exists (select 1 from amortizaciones a where a.prestamoid = p.prestamoid"
+                       " and a.fechadepago <= '" +
+                       m.hoy().iso() + "' and a.abonopagado < a.importeamortizacion) order by 1");
+    if (!f.empty()) return f;
+  }
+  return algunaFila(m, s, consulta + " order by 1");
+}
 
 std::string desembolsoCaja(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
@@ -177,7 +241,7 @@ std::string desembolsoCaja(Mundo& m) {
 // A cheque for the loan: its voucher (bank credited, the loan's asset
 // debited) and the bank movement naming the loan, as the bank window
 // writes them.
-std::string desembolsaPorBanco(Mundo& m, const char* lista) {
+std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
   Sesion& g = m.gerente(m.rama());
   const Fila p = algunaFila(m, g, lista);
   if (p.empty()) return "";
@@ -202,16 +266,7 @@ std::string desembolsoDobleBanco(Mundo& m) { return desembolsaPorBanco(m, kEntre
 // due), part of the capital, or the whole loan, on the calendar's date.
 std::string pagoPrestamo(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
-  const Fila p =
-      algunaFila(m, s,
-                 "select p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo"
-                 "  from prestamos p where p.saldoprestamo > 0 and p.fecha_otorga <= '" +
-                     m.hoy().iso() +
-                     "'"
-                     "   and (exists (select 1 from movicaja m where m.prestamoid = p.prestamoid"
-                     "                  and m.tipomovimientoid = 'RM' and m.estatusmovicaja = 'A')"
-                     "        or exists (select 1 from movibanco b where b.prestamoid = p.prestamoid))"
-                     " order by 1");
+  const Fila p = prestamoQueDebe(m, s, "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo");
   if (p.empty()) return "";
   const Fila d = s.filas("select capital, interes, moratorio, iva from spscalculopago(" + p.at(0) +
                          ", session_user::text)")
@@ -255,11 +310,9 @@ std::string cancelaRecibo(Mundo& m) {
 // An over-loan: a new loan for what the old one owes settles it.
 std::string sobreprestamo(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  const Fila p =
-      algunaFila(m, g,
-                 "select p.prestamoid, p.referenciaprestamo, p.socioid, p.tipoprestamoid, p.tasa_normal,"
-                 " p.tasa_moratoria from prestamos p where p.saldoprestamo > 0 and p.fecha_otorga <= '" +
-                     m.hoy().iso() + "' order by 1");
+  const Fila p = prestamoQueDebe(
+      m, g,
+      "p.prestamoid, p.referenciaprestamo, p.socioid, p.tipoprestamoid, p.tasa_normal, p.tasa_moratoria");
   if (p.empty()) return "";
   const Fila d = g.filas(
                       "select p.saldoprestamo, c.interes, c.moratorio, c.iva from prestamos p,"
@@ -281,6 +334,53 @@ std::string sobreprestamo(Mundo& m) {
             ", " + g.literal(c.cuenta) + ")");
   });
   return "sobreprestamo " + referencia + " liquida " + p.at(1) + " (saldo " + d.at(0) + ") en " + g.esquema;
+}
+
+// ---- Credit lines.
+
+// The credit line of an application the committee authorised and nothing
+// was generated from yet, as the application window generates it.
+std::string abreLinea(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila a = algunaFila(m, g,
+                            "select a.solicitudprestamoid, rtrim(s.clavesocioint), a.tipoprestamoid,"
+                            " t.clavefinalidad, t.tasa_normal, t.tasa_mora"
+                            "  from solicitudprestamo a join socio s on s.socioid = a.socioid"
+                            "  join tipoprestamo t on t.tipoprestamoid = a.tipoprestamoid"
+                            " where a.resolucionid = 2 and a.estatus <> 2"
+                            "   and not exists (select 1 from prestamos p where p.solicitudprestamoid = "
+                            "a.solicitudprestamoid)"
+                            "   and not exists (select 1 from lineacredito l where l.solicitudprestamoid = "
+                            "a.solicitudprestamoid)"
+                            " order by 1");
+  if (a.empty()) return "";
+  const std::string limite = texto(m.entre(20, 100) * 1000);
+  const std::string hoy = m.hoy().iso();
+  std::string referencia;
+  g.transaccion([&] {
+    referencia = g.valor("select spilineacredito(" + g.literal(a.at(1)) + ", " + g.literal(a.at(2)) +
+                         ", '001', 'gerente', " + g.literal(a.at(3)) + ", 1, 2, 12, " + a.at(4) + ", " +
+                         a.at(5) + ", 0, 1, " + a.at(0) + ", 1, null, 1, '', '" + hoy + "', '" + hoy +
+                         "', '" + hoy + "', " + limite + ", (select referencia from nextlinea()))");
+  });
+  return "linea de credito " + referencia + " de " + limite + " en " + g.esquema;
+}
+
+// A withdrawal on a line at the counter, up to what it has available or
+// now and then past it (refused).
+std::string disposicionLinea(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila l = algunaFila(m, s,
+                            "select referencialinea, socioid, limitedecredito - saldo from lineacredito"
+                            " where limitedecredito > saldo order by 1");
+  if (l.empty()) return "";
+  const double disponible = std::atof(l.at(2).c_str());
+  const std::string importe =
+      m.azar(0.1) ? m.importe(disponible + 1, disponible + 1000) : m.importe(1, disponible / 2);
+  return "disposicion de " + importe + " (disponible " + l.at(2) + ") de la linea " + l.at(0) + ", folio " +
+         recibo(s, l.at(1),
+                "[{\"tipo\":\"L0\",\"haber\":" + importe + ",\"concepto\":\"" + l.at(0) + "\"}]") +
+         " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // ---- Group payments.
@@ -434,29 +534,32 @@ std::string polizaManual(Mundo& m) {
   return "poliza " + id + " de " + importe + " del " + fecha.iso() + " en " + g.esquema;
 }
 
-// Cancels a voucher written by hand or by the bank window (which is how a
-// bank movement is undone).
-std::string cancelaPoliza(Mundo& m) {
+// The manager cancels a voucher that stands, one of those the query
+// gives (id and what to call it).
+std::string cancelaPolizaDe(Mundo& m, const std::string& consulta, const char* clase) {
   Sesion& g = m.gerente(m.rama());
-  const Fila p = algunaFila(m, g,
-                            "select z.polizaid, z.fecha from polizas z where z.tipo = 'M' and not z.cancelada"
-                            " order by 1 desc limit 20");
+  const Fila p = algunaFila(m, g, consulta);
   if (p.empty()) return "";
   g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
-  return "cancelacion de la poliza " + p.at(0) + " del " + p.at(1) + " en " + g.esquema;
+  return std::string("cancelacion de la poliza ") + clase + p.at(0) + " (" + p.at(1) + ") en " + g.esquema;
 }
 
-// An automatic voucher (an accrual's or the depreciation's) cancelled by
-// hand.
+// A voucher written by hand or by the bank window (which is how a bank
+// movement is undone), among the latest.
+std::string cancelaPoliza(Mundo& m) {
+  return cancelaPolizaDe(m,
+                         "select z.polizaid, z.fecha from polizas z where z.tipo = 'M' and not z.cancelada"
+                         " order by 1 desc limit 20",
+                         "");
+}
+
+// An automatic voucher (an accrual's or the depreciation's).
 std::string cancelaPolizaAutomatica(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
-  const Fila p = algunaFila(m, g,
-                            "select z.polizaid, z.concepto_poliza from polizas z where not z.cancelada"
-                            "   and (z.polizaid in (select polizaid from devengo)"
-                            "        or z.concepto_poliza ilike '%deprecia%') order by 1");
-  if (p.empty()) return "";
-  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
-  return "cancelacion de la poliza automatica " + p.at(0) + " (" + p.at(1) + ") en " + g.esquema;
+  return cancelaPolizaDe(m,
+                         "select z.polizaid, z.concepto_poliza from polizas z where not z.cancelada"
+                         "   and (z.polizaid in (select polizaid from devengo)"
+                         "        or z.concepto_poliza ilike '%deprecia%') order by 1",
+                         "automatica ");
 }
 
 // ---- Period processes.
@@ -505,10 +608,13 @@ std::string depreciacion(Mundo& m) {
 }
 
 // The month-end accruals of the month before the calendar's, after its
-// pre-closing, which they require.
+// pre-closing, which they require. In the server's own month, up to today
+// instead: the counter dates its movements on the server's day, so only an
+// accrual that reaches it finds savings balances and investments paid in.
 std::string devenga(Mundo& m, const char* funcion, bool finalPrimero) {
   Sesion& g = m.gerente(m.rama());
-  const auto [inicial, final_] = mesAnterior(m);
+  auto [inicial, final_] = mesAnterior(m);
+  if (m.hoy().anio() == m.servidor().anio() && m.hoy().mes() == m.servidor().mes()) final_ = m.servidor();
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
                     b = finalPrimero ? inicial.iso() : final_.iso(), cierre = final_.iso();
   std::string partidas;
@@ -578,21 +684,22 @@ std::string consolidacion(Mundo& m) {
 // The weights give a month of a branch about a hundred counter operations
 // for each period process.
 const std::vector<Operacion> kOperaciones = {
+    {"abre_socio", true, 2, abreSocio},
+    {"contrato_ahorro", true, 2, contratoAhorro},
     {"deposito_ahorro", true, 20, depositoAhorro},
     {"retiro_ahorro", true, 10, retiroAhorro},
-    // Off: a withdrawal past the member's balance is taken (issue 74).
-    {"retiro_excedido", false, 3, retiroExcedido},
-    {"otorga_prestamo", true, 6, otorgaPrestamo},
-    {"desembolso_caja", true, 4, desembolsoCaja},
-    {"desembolso_banco", true, 2, desembolsoBanco},
-    // Off: a loan paid out by the bank twice is not refused (issue 74).
-    {"desembolso_doble_banco", false, 1, desembolsoDobleBanco},
+    {"retiro_excedido", true, 3, retiroExcedido},
+    {"otorga_prestamo", true, 8, otorgaPrestamo},
+    {"desembolso_caja", true, 6, desembolsoCaja},
+    {"desembolso_banco", true, 3, desembolsoBanco},
+    {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"pago_grupal", true, 2, pagoGrupal},
     {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},
-    // Off: the over-loan settles the old loan without a voucher (issue 75).
-    {"sobreprestamo", false, 1, sobreprestamo},
+    {"sobreprestamo", true, 1, sobreprestamo},
+    {"abre_linea", true, 1, abreLinea},
+    {"disposicion_linea", true, 3, disposicionLinea},
     {"abre_inversion", true, 4, abreInversion},
     {"retira_interes_inversion", true, 2, retiraInteresInversion},
     {"vence_inversion", true, 3, venceInversion},
@@ -602,10 +709,7 @@ const std::vector<Operacion> kOperaciones = {
     {"cierre_mes", true, 1, cierreMes, true},
     {"precierre", true, 1, precierre, true},
     {"depreciacion", true, 1, depreciacion, true},
-    // Off: interest collected after the month's end and before its accrual
-    // is income at the counter and again in the accrual, which leaves the
-    // receivable above what is owed.
-    {"devengo_prestamos", false, 1, devengoPrestamos, true},
+    {"devengo_prestamos", true, 1, devengoPrestamos, true},
     {"devengo_inversiones", true, 1, devengoInversiones, true},
     {"devengo_ahorro", true, 1, devengoAhorro, true},
     {"cancela_poliza_automatica", true, 1, cancelaPolizaAutomatica, true},

@@ -15,8 +15,9 @@ using PolizaDeSobrePrestamo = CajaBDTest;
 // does nothing. Settled, one voucher of the teller's series passes the old
 // loan's balance, interest, arrears and VAT through the till, which nets to
 // nothing: the old loan's accounts are credited and the new loan's asset
-// debited, so the new loan counts as paid out by that much. A new loan too
-// small to settle the old one, and another till than the teller's, are
+// debited, so the new loan counts as paid out by that much; the old loan's
+// payment history takes the settlement as one row of type "S". A new loan
+// too small to settle the old one, and another till than the teller's, are
 // refused.
 TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
   const long viejo = otorgaPrestamoEn(2026, "F", "PR00000001");
@@ -37,6 +38,7 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
   EXPECT_EQ(error(sobreprestamo("9000", kCaja)), "El sobre-prestamo no liquida el prestamo PR00000001");
   EXPECT_EQ(error(sobreprestamo("10000", kAhorro)), "La serie o la cuenta de caja no son las del cajero");
   EXPECT_EQ(cuenta("polizas"), 0);
+  EXPECT_EQ(cuenta("pagoprestamo"), 0);
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", viejo)), "10000.00");
 
   valor(sobreprestamo("10000", kCaja));
@@ -56,6 +58,9 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
             esperadas);
   EXPECT_EQ(valor("select count(*) || ' ' || min(cuadrada(polizaid)) from polizas"), "1 1");
   EXPECT_EQ(valor("select suma from sumaactivoprestamo('PR00000002')"), total);
+  EXPECT_EQ(filas("select tipopagoprestamo, prestamoid::text, capitalpagoprestamo, interespagoprestamo,"
+                  " moratoriospagoprestamo, ivapagoprestamo, polizaid::text from pagoprestamo"),
+            (Filas{{"S", v, "10000.00", d[5], d[6], d[7], valor("select polizaid from polizas")}}));
 }
 
 }  // namespace
