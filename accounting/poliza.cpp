@@ -81,11 +81,16 @@ bool cPoliza::Consecutivo() {
   Check();
   const std::string sentencia =
       sqlf("SELECT * FROM rconspoliza(%i,%i,'%s','%s','%s');", Ejercicio, Periodo, Tipo_Poliza, Serie, Tipo);
-  ejecutaEscritura(sentencia, nullptr, Traza::Si, [this](PGresult* r) {
-    if (PQntuples(r) == 0) return;
-    Numero_Poliza = std::atol(PQgetvalue(r, 0, 0));
-    Referencia = std::atol(PQgetvalue(r, 0, 1));
-  });
+  trazaTexto(sentencia);
+  Transaccion transaccion(anidadaDeGuardado());
+  {
+    const Resultado numero = Engine::Ejecuta(sentencia);
+    if (numero.filas() > 0) {
+      Numero_Poliza = std::atol(PQgetvalue(numero.get(), 0, 0));
+      Referencia = std::atol(PQgetvalue(numero.get(), 0, 1));
+    }
+  }
+  transaccion.Confirma();
   DataChanged = EsNuevo = true;
   return true;
 }
@@ -104,7 +109,8 @@ std::string cPoliza::valoresCabecera(const char* antesDeClase) const {
 void cPoliza::AddNew() {
   if (!DataChanged) return;
   Check();
-  guardaOComoEstaba([this] { guardaNueva(); }, *this, *lineas);
+  guardaOComoEstaba(
+      anidadaDeGuardado(), [this] { guardaNueva(); }, *this, *lineas);
 }
 
 // Every line not deleted is stored with the new voucher, also one loaded
@@ -133,7 +139,8 @@ void cPoliza::guardaNueva() {
 
 void cPoliza::Update() {
   Check();
-  guardaOComoEstaba([this] { guardaCambios(); }, *this, *lineas);
+  guardaOComoEstaba(
+      anidadaDeGuardado(), [this] { guardaCambios(); }, *this, *lineas);
 }
 
 void cPoliza::guardaCambios() {
@@ -147,29 +154,29 @@ void cPoliza::guardaCambios() {
 }
 
 // The lines' writes and the database's own balance check go to the server
-// together, in one round trip. A line the server refuses throws its message
-// and a failed balance check the voucher's; either way the whole
-// transaction, the caller's earlier rows included, is rolled back by the
-// throw. The server logs the change itself, under the session's role.
+// together, in one round trip: with the COMMIT when nobody reads the lines'
+// ids before it (escribeConElCommit), else at once. A line the server
+// refuses throws its message and a failed balance check the voucher's;
+// either way the whole transaction, the caller's earlier rows included, is
+// rolled back by the throw (the deferred balance trigger refuses the COMMIT
+// of an unbalanced voucher as well). The server logs the change itself,
+// under the session's role.
 void cPoliza::guardaLineas(const std::function<bool(cMoviPolizas&)>& prepara) {
   {
     LoteDeEscrituras lote;
     guardaHijos(*lineas, prepara);
   }
-  if (!Cuadrada(PolizaID)) throw ErrorTexto(descuadrada);
+  const std::string balance = sqlf("SELECT * FROM cuadrada(%li);", PolizaID);
+  trazaTexto(balance);
+  escribeConElCommit(balance, nullptr, [](const PGresult* r) {
+    if (PQntuples(r) == 0 || std::atoi(PQgetvalue(r, 0, 0)) != 1) throw ErrorTexto(descuadrada);
+  });
   limpiaMarcas();
 }
 
 void cPoliza::Delete() {
   if (PolizaID == 0) return;
   ejecutaEscritura(sqlf("SELECT spdpoliza(%li);", PolizaID));
-}
-
-bool cPoliza::Cuadrada(long polizaId) {
-  const std::string sentencia = sqlf("SELECT * FROM cuadrada(%li);", polizaId);
-  trazaTexto(sentencia);
-  const Resultado leido = Engine::Ejecuta(sentencia);
-  return leido.filas() > 0 && std::atoi(PQgetvalue(leido.get(), 0, 0)) == 1;
 }
 
 // The header from the first row; without a row nothing changes.

@@ -73,7 +73,6 @@ public:
   void FindID();
   void FindSig();
   void FindAnt();
-  bool Cuadrada(long polizaId);
   void Cancelar();
   const char* getUltimoUsuario();
   void FindPrepoliza(long prepolizaId);

@@ -1,8 +1,9 @@
 // Posting throughput: N processes, each a teller with a series of its own on
 // its own connection, post automatic vouchers of four lines (two debits, two
-// credits) in their own transactions for a fixed time, as the cash desk
-// does. Reports vouchers per second over all of them. The database comes
-// from the libpq environment (PGHOST, PGPORT, PGDATABASE, PGUSER).
+// credits) for a fixed time, each numbered and stored in a transaction of
+// its own as the bank window does. Reports vouchers per second over all of
+// them. The database comes from the libpq environment (PGHOST, PGPORT,
+// PGDATABASE, PGUSER).
 // Usage: bench_polizas <branch schema> <connections> <seconds>
 #include <chrono>
 #include <cstdio>
@@ -32,6 +33,9 @@ long cajero(const std::string& esquema, int numero, double segundos) {
   try {
     while (std::chrono::steady_clock::now() < fin) {
       Transaccion t;
+      // Nothing reads the voucher's lines before the COMMIT, which takes
+      // them and the balance check in its round trip.
+      LoteDeEscrituras conElCommit;
       poliza.Inicia(hoy, "Poliza Aut. de caja");
       poliza.AgregaMovimiento(1, "1-01-01-02-00-00-00", "B", 1250.50, 0, "Deposito en ventanilla");
       poliza.AgregaMovimiento(2, "1-03-02-01-00-00-00", "B", 349.50, 0, "Abono a prestamo");

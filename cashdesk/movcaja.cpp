@@ -237,14 +237,14 @@ void cMovCaja::AddNew() {
   const bool cambiadoAntes = DataChanged, nuevoAntes = EsNuevo;
   try {
     guardaOComoEstaba(
+        anidadaDeGuardado(),
         [this] {
           trazaTexto("Cantidad de Movimientos " + std::to_string(Movimientos.count));
           const std::string sentencia =
               sqlf("SELECT * FROM registramovcaja(%li,'%s','%s','%s','%s');", getSocioID(), serie_user,
                    gcuentacaja, lineasJson(), sabanaJson());
           const int lineas = Movimientos.count;
-          ejecutaEscritura(sentencia, conexionDe(*this), Traza::No,
-                           [this](PGresult* r) { anotaRegistro(r); });
+          escribeConElCommit(sentencia, conexionDe(*this), [this](PGresult* r) { anotaRegistro(r); });
           if (lineas > 0) DataChanged = EsNuevo = false;
         },
         Movimientos);

@@ -45,10 +45,9 @@ void MoviCaja_Window::registraRecibo(double total) {
   // "No" goes back to the receipt as it was, to be mended or posted later.
   if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
   if (std::fabs(total) > 0 && !cobra(total)) return;
+  // The receipt is a transaction of its own, sent with its COMMIT.
   try {
-    Transaccion transaccion;
     movcaja.AddNew();
-    transaccion.Confirma();
   } catch (const ErrorTexto& e) {
     mensajeError(this, MBOX_OK, "Error en Validación", e.what());
     return;
@@ -82,9 +81,7 @@ void MoviCaja_Window::registraMemoria() {
     cMovCaja recibo(kept->second);
     recibo.setIsNew(true);
     try {
-      Transaccion transaccion;
       recibo.AddNew();
-      transaccion.Confirma();
     } catch (const ErrorTexto& e) {
       mensajeError(this, MBOX_OK, "Error en Validación", e.what());
       refresca();

@@ -56,10 +56,11 @@ struct Parte {
   std::vector<EnEspera> cola;
 };
 
-// The open levels' savepoint names (index 0, the outermost, has none), the
-// connections that began inside the transaction, in that order, and whether
-// the transaction can only roll back (a connection left it, or an inner level
-// could not be undone or was abandoned without a word).
+// The open levels' savepoint names (index 0, the outermost, and a guard
+// without a savepoint have none), the connections that began inside the
+// transaction, in that order, and whether the transaction can only roll
+// back (a connection left it, or an inner level could not be undone or was
+// abandoned without a word).
 std::vector<std::string> niveles;
 std::vector<Parte> enTransaccion;
 bool transaccionRota = false;
@@ -129,7 +130,7 @@ std::vector<std::string> debidas(Parte& parte) {
   if (!parte.liberar.empty()) sentencias.push_back("RELEASE SAVEPOINT " + parte.liberar + ";");
   parte.liberar.clear();
   for (; parte.abiertos < nivelActual(); ++parte.abiertos)
-    sentencias.push_back("SAVEPOINT " + niveles[parte.abiertos] + ";");
+    if (!niveles[parte.abiertos].empty()) sentencias.push_back("SAVEPOINT " + niveles[parte.abiertos] + ";");
   return sentencias;
 }
 
@@ -222,18 +223,23 @@ void olvidaTodo() {
 }
 
 // Undoes the innermost level's work on each connection where it ran and
-// closes the level; a connection where that cannot be done (lost, or its
-// savepoint never ran) leaves the transaction able only to roll back.
+// closes the level; a connection where that cannot be done (lost, its
+// savepoint never ran, or the level has none) leaves the transaction able
+// only to roll back.
 void revierteNivel() {
   const int nivel = nivelActual() - 1;
   const std::string punto = niveles.back();
   for (Parte& p : enTransaccion) {
     if (p.abiertos <= nivel) continue;
     vaciaCola(p);
+    p.abiertos = nivel;
+    if (punto.empty()) {
+      transaccionRota = true;
+      continue;
+    }
     PGresult* r = perdida(p.c) ? nullptr : PQexec(p.c, ("ROLLBACK TO SAVEPOINT " + punto + ";").c_str());
     if (!r || PQresultStatus(r) != PGRES_COMMAND_OK) transaccionRota = true;
     PQclear(r);
-    p.abiertos = nivel;
     p.liberar = punto;
   }
   niveles.pop_back();
@@ -314,7 +320,7 @@ void confirmaNivel() {
   for (Parte& p : enTransaccion) {
     if (p.abiertos <= nivel) continue;
     p.abiertos = nivel;
-    p.liberar = niveles.back();
+    if (!niveles.back().empty()) p.liberar = niveles.back();
   }
   niveles.pop_back();
 }
@@ -325,8 +331,9 @@ void Engine::Inicializa() { olvidaTodo(); }
 
 int Engine::nivel() { return nivelActual(); }
 
-void Engine::BeginTransaction() {
-  niveles.push_back(niveles.empty() ? std::string() : "guarda" + std::to_string(++guardasCreados));
+void Engine::BeginTransaction(Anidada anidada) {
+  const bool sinPunto = niveles.empty() || anidada == Anidada::Unida;
+  niveles.push_back(sinPunto ? std::string() : "guarda" + std::to_string(++guardasCreados));
 }
 
 void Engine::CommitTransaction() {
@@ -349,13 +356,21 @@ void Engine::RollBackTransaction(bool conExcepcion) {
 }
 
 bool Engine::Encola(const std::string& sentencia, PGconn* c, const AlEscribir& leer) {
-  if (nivelDelLote == 0 || nivelDelLote != nivelActual()) return false;
+  if (!enLote()) return false;
   if (!c) c = conexion();
   Parte& parte = entraEnTransaccion(c);
   for (const std::string& previa : debidas(parte)) parte.cola.push_back({previa, {}});
   parte.cola.push_back({sentencia, leer});
   return true;
 }
+
+bool Engine::enLote() {
+  if (nivelDelLote == 0 || nivelDelLote > nivelActual()) return false;
+  return std::all_of(niveles.begin() + nivelDelLote, niveles.end(),
+                     [](const std::string& punto) { return punto.empty(); });
+}
+
+bool Engine::escriturasAlCommit() { return nivelActual() == 1 || enLote(); }
 
 LoteDeEscrituras::LoteDeEscrituras() : anterior(nivelDelLote) { nivelDelLote = nivelActual(); }
 

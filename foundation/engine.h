@@ -22,6 +22,12 @@ public:
   ConexionPerdida() : ErrorTexto("Se perdió la conexión con el servidor") {}
 };
 
+// What a guard opened inside another keeps apart. `ConPunto`: a savepoint,
+// so its failure takes back only its own work and the caller may go on.
+// `Unida`: no savepoint, its work is the outer level's; when it fails after
+// writing on a connection, the transaction can only roll back.
+enum class Anidada { ConPunto, Unida };
+
 // Where a record runs its statements: always on the login branch's
 // connection, or on the linked branch's while a branch link is active.
 enum class Conexion { Local, SigueEnlace };
@@ -87,6 +93,13 @@ public:
   // connection's queue and answers true; `leer` reads the answer when the
   // write is sent. Anywhere else it answers false and does nothing.
   static bool Encola(const std::string& sentencia, PGconn* conexion, const AlEscribir& leer);
+  // Whether a batch reaches the current level: it was opened there, or at
+  // an outer level with only guards without a savepoint opened since.
+  static bool enLote();
+  // Whether a save's last writes may wait for the COMMIT: the save is the
+  // whole transaction, or a batch reaches it (its caller reads no answer
+  // before it commits).
+  static bool escriturasAlCommit();
 
   // Called before a connection closes: what it wrote inside the open
   // transaction is gone, so that transaction can only roll back.
@@ -94,7 +107,7 @@ public:
 
 private:
   friend class Transaccion;
-  static void BeginTransaction();
+  static void BeginTransaction(Anidada anidada);
   // The outermost level: a connection that failed or was lost inside the
   // transaction rolls all of them back, and a refused COMMIT, throw: never a
   // success. An inner level releases its savepoint, or rolls back to it and
@@ -112,7 +125,9 @@ private:
 // makes the outer Confirma() throw.
 class Transaccion {
 public:
-  Transaccion() : excepciones(std::uncaught_exceptions()) { Engine::BeginTransaction(); }
+  explicit Transaccion(Anidada anidada = Anidada::ConPunto) : excepciones(std::uncaught_exceptions()) {
+    Engine::BeginTransaction(anidada);
+  }
   Transaccion(const Transaccion&) = delete;
   Transaccion& operator=(const Transaccion&) = delete;
   ~Transaccion() {
@@ -129,14 +144,23 @@ private:
   bool terminada = false;
 };
 
+// The guard a save that posts money (a voucher, a receipt) opens: inside a
+// caller's batch, none of its own savepoint, since a caller that batches
+// takes the posting as one and goes on after no failure inside it; else a
+// savepoint, so a caller that catches the failure may go on.
+inline Anidada anidadaDeGuardado() { return Engine::enLote() ? Anidada::Unida : Anidada::ConPunto; }
+
 // Writes whose answers nobody needs at once, sent in fewer round trips.
-// While one lives, `ejecutaEscritura` at the level where it was opened does
-// not send its write: the write waits in its connection's queue and travels
-// with the next statement sent there (a look-up, a later write, the COMMIT),
-// all in one round trip in libpq's pipeline mode. The queued writes take no
+// While one lives, `ejecutaEscritura` at the level where it was opened (or
+// in a guard without a savepoint opened inside it) does not send its
+// write: the write waits in its connection's queue and travels with the
+// next statement sent there (a look-up, a later write, the COMMIT), all in
+// one round trip in libpq's pipeline mode. The queued writes take no
 // savepoint each: the first one the server refuses throws its own message
 // when the queue is sent, the rest are not run, and the guard around them
-// rolls all of it back. What a write's reader fills must outlive the queue.
+// rolls all of it back. What a write's reader fills must outlive the queue,
+// and a save whose write fails only at the caller's COMMIT is not put back
+// as it was: the caller drops it.
 class LoteDeEscrituras {
 public:
   LoteDeEscrituras();

@@ -25,3 +25,13 @@ void ejecutaEscritura(const std::string& sentencia, PGconn* conexion, Traza traz
   }
   transaccion.Confirma();
 }
+
+void escribeConElCommit(const std::string& sentencia, PGconn* conexion, const AlEscribir& alEscribir) {
+  if (Engine::escriturasAlCommit()) {
+    LoteDeEscrituras lote;
+    Engine::Encola(sentencia, conexion, alEscribir);
+    return;
+  }
+  const Resultado resultado = Engine::Ejecuta(sentencia, conexion);
+  if (alEscribir) alEscribir(resultado.get());
+}

@@ -153,6 +153,13 @@ enum class Traza { No, Si };
 void ejecutaEscritura(const std::string& sentencia, PGconn* conexion = nullptr, Traza traza = Traza::No,
                       const AlEscribir& alEscribir = {});
 
+// The last write of a save whose failure ends the whole operation (a
+// voucher's balance check, a receipt): no savepoint of its own. It travels
+// with the COMMIT when nobody reads its answer before it
+// (`Engine::escriturasAlCommit`), else it is sent at once with what waits.
+// A failure sent with the caller's COMMIT is the caller's to undo.
+void escribeConElCommit(const std::string& sentencia, PGconn* conexion, const AlEscribir& alEscribir);
+
 // Stores the id an insert function returns in row 0, column 0, when it
 // returns a row.
 template <class Id>

@@ -52,17 +52,23 @@ public:
 // Runs the writes in one transaction and commits it; when anything throws,
 // the transaction is rolled back, the parts are put back in the order given
 // (a part whose restoring empties another comes before it) and it throws again.
+// Inside a caller's transaction it is a guard of the kind given.
 template <class... Partes>
-void guardaOComoEstaba(const std::function<void()>& escribe, Partes&... partes) {
+void guardaOComoEstaba(Anidada anidada, const std::function<void()>& escribe, Partes&... partes) {
   std::tuple<Respaldo<Partes>...> respaldos{Respaldo<Partes>{partes}...};
   try {
-    Transaccion transaccion;
+    Transaccion transaccion(anidada);
     escribe();
     transaccion.Confirma();
   } catch (...) {
     std::apply([](auto&... respaldo) { (respaldo.restaura(), ...); }, respaldos);
     throw;
   }
+}
+
+template <class... Partes>
+void guardaOComoEstaba(const std::function<void()>& escribe, Partes&... partes) {
+  guardaOComoEstaba(Anidada::ConPunto, escribe, partes...);
 }
 
 #endif

@@ -31,10 +31,9 @@ $$;
 -- owing no arrears while the company grants it. A payment's bonus is what
 -- its authorisation forgives of interest and arrears plus that bonus, so
 -- any other figure is refused, naming both.
-create or replace function exigebonificacionpago(l record) returns void
+create or replace function exigebonificacionpago(l record, d record) returns void
 language plpgsql stable as $$
 declare
-  d record;
   e empresa;
   autorizada numeric;
   servidor numeric := 0;
@@ -43,7 +42,6 @@ begin
   if l.bonificacion = autorizada then
     return;
   end if;
-  select * into d from spscalculopago(l.prestamoid, session_user::text);
   select * into e from empresa where empresaid = 1;
   if coalesce(e.bonificaenpagopuntual, 0) = 1 and d.moratorio = 0 then
     servidor := round(d.interes * e.porcentajebonifica / 100, 2);
@@ -56,7 +54,8 @@ begin
 end;
 $$;
 
--- Rule: a loan payment line pays its bonus (exigebonificacionpago) and
+-- Rule: a loan payment line (with d, the loan's dues the receipt read once)
+-- pays its bonus (exigebonificacionpago) and
 -- VAT (exigeivapagoprestamo) as the server computes them. A partial
 -- payment from the teller's window (marked "parcial"), other than whole
 -- instalments in the payment order, is the server's split
@@ -65,7 +64,7 @@ $$;
 -- insurance "0C", each with its VAT in the commission VAT, and the type's
 -- guarantee savings): the first figure that differs is refused, naming
 -- the line's and the server's.
-create or replace function exigepagoprestamo(p_lineas jsonb, l record) returns void
+create or replace function exigepagoprestamo(p_lineas jsonb, l record, d record) returns void
 language plpgsql stable as $$
 declare
   s record;
@@ -79,8 +78,8 @@ declare
   nuestras numeric[];
   suyas numeric[];
 begin
-  perform exigebonificacionpago(l);
-  perform exigeivapagoprestamo(l);
+  perform exigebonificacionpago(l, d);
+  perform exigeivapagoprestamo(l, d);
   if not coalesce((p_lineas -> l.orden ->> 'parcial')::boolean, false)
      or amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
     return;

@@ -23,13 +23,14 @@ language sql stable as $$
 $$;
 
 -- The loans a receipt's lines touch: by id, or by reference for a
--- disbursement.
+-- disbursement, each found through its key (never a pass over the loans).
 create or replace function prestamosdelrecibo(p_lineas jsonb) returns setof bigint
 language sql stable as $$
-  select distinct coalesce(l.prestamoid, p.prestamoid)
-    from lineasrecibo(p_lineas) l
-    left join prestamos p on l.tipo = 'RM' and p.referenciaprestamo = l.referenciaprestamo
-   where coalesce(l.prestamoid, p.prestamoid) is not null;
+  select distinct x.id
+    from (select coalesce(l.prestamoid, (select p.prestamoid from prestamos p
+                                          where l.tipo = 'RM' and p.referenciaprestamo = l.referenciaprestamo)) as id
+            from lineasrecibo(p_lineas) l) x
+   where x.id is not null;
 $$;
 
 -- Writes the rows of a table back as they were, every column but the key.

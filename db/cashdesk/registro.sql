@@ -111,7 +111,8 @@ $$;
 -- than the member holds in it (saldodemovr), the receipt's own earlier
 -- lines of the type counted; no type allows an overdraft. Only the lines
 -- the teller sent are checked: the reciprocity the posting gives back is
--- the server's own figure. The caller holds the member's lock.
+-- the server's own figure. A type the receipt only deposits into is not
+-- read. The caller holds the member's lock.
 create or replace function exigesaldoretiros(p_socioid bigint, p_lineas jsonb) returns void
 language plpgsql stable as $$
 declare
@@ -121,7 +122,9 @@ declare
 begin
   for l in select x.tipo, x.debe, x.haber from lineasrecibo(p_lineas) x
              join tipomovimiento t on t.tipomovimientoid = x.tipo::bpchar
-            where t.aplicasaldo = 'S' order by x.orden loop
+            where t.aplicasaldo = 'S'
+              and exists (select 1 from lineasrecibo(p_lineas) y where y.tipo = x.tipo and y.haber > 0)
+            order by x.orden loop
     saldo := coalesce((saldos ->> l.tipo)::numeric, saldodemovr(p_socioid, l.tipo, '', null)) + l.debe;
     if l.haber > saldo then
       raise exception 'El retiro de % excede el saldo del socio en %', to_char(l.haber, 'FM999,999,990.00'),
@@ -162,30 +165,31 @@ end;
 $$;
 
 -- Rule: the VAT of a teller's loan payment line is the server's. A line
--- paying exactly the interest and arrears owed today, or those of the
--- first whole instalments in the payment order, carries the VAT the loan
--- owes on them. Any other line's interest I (ordinary and arrears)
--- with its VAT is cash G = I + VAT given to them, whose interest is
+-- paying exactly the interest and arrears owed today (the loan's dues, d),
+-- or those of the first whole instalments in the payment order, carries the
+-- VAT the loan owes on them. Any other line's interest I (ordinary and
+-- arrears) with its VAT is cash G = I + VAT given to them, whose interest is
 -- round(G / (1 + rate), 2) and VAT the rest, at the loan's rate (the
 -- company's when the loan's type applies VAT, else 0): a whole interest
 -- has VAT round(I × rate, 2), a part of it may have a cent less or more,
 -- and a VAT that does not leave I as the interest is refused, naming the
--- line's and round(I × rate, 2).
-create or replace function exigeivapagoprestamo(l record) returns void
+-- line's and round(I × rate, 2). The instalments are read only when the
+-- cash split does not already account for the line's VAT, on the
+-- calculation date read once.
+drop function if exists exigeivapagoprestamo(record);
+create or replace function exigeivapagoprestamo(l record, d record) returns void
 language plpgsql stable as $$
 declare
-  d record;
   interes constant numeric := l.intnormal + l.intmoratorio;
   tasa constant numeric := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p
                              where p.prestamoid = l.prestamoid);
   servidor numeric;
 begin
-  select * into d from spscalculopago(l.prestamoid, session_user::text);
   if l.intnormal = d.interes and l.intmoratorio = d.moratorio then
     servidor := d.iva;
-  elsif amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
-    servidor := l.iva;
   elsif round((interes + l.iva) / (1 + tasa), 2) = interes then
+    servidor := l.iva;
+  elsif amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
     servidor := l.iva;
   else
     servidor := round(interes * tasa, 2);
@@ -206,20 +210,21 @@ $$;
 -- arrears due and not paid go to the memorandum and not-collected
 -- accounts. Capital alone is a prepayment; interest and arrears follow the
 -- payment order. The payment's split joins the loan's payment history
--- under the receipt's folio. The caller checks the user's module. Answers
+-- under the receipt's folio. The caller checks the user's module and
+-- passes the loan's dues before the payment (d, spscalculopago). Answers
 -- the voucher and its cash line.
 drop function if exists posteapagocaja(text, text, record);
-create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuentacaja text, l record,
+drop function if exists posteapagocaja(text, bigint, text, record);
+create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuentacaja text, l record, d record,
                                           out poliza bigint, out caja bigint)
 language plpgsql as $$
 declare
   t tipoprestamo;
-  d record;
+  fecha constant date := fechacalculode(session_user::text);
 begin
   select tp.* into t from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
   perform exigefila(found, 'el prestamo', l.prestamoid::text);
-  select * into d from spscalculopago(l.prestamoid, session_user::text);
   poliza := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
   caja := lineapolizaautomatica(poliza, p_cuentacaja, l.capital + l.intnormal + l.intmoratorio + l.iva, 0,
                                 l.concepto);
@@ -255,9 +260,9 @@ begin
   perform exigepolizacuadrada(poliza);
   perform registrapagoprestamo(poliza, p_serie, p_folio, l);
   if l.capital > 0 then
-    perform abonacapital(l.prestamoid, l.capital, fechacalculode(session_user::text));
+    perform abonacapital(l.prestamoid, l.capital, fecha);
   end if;
-  perform abonainteres(l.prestamoid, l.intnormal, l.intmoratorio, fechacalculode(session_user::text));
+  perform abonainteres(l.prestamoid, l.intnormal, l.intmoratorio, fecha);
 end;
 $$;
 
@@ -457,6 +462,7 @@ declare
   l record;
   r record;
   pago record;
+  adeudo record;
   poliza bigint;
   caja bigint;
   reciprocidad numeric;
@@ -497,9 +503,11 @@ begin
   end if;
 
   for l in select * from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
-    reciprocidad := reciprocidadactual(l.prestamoid);
-    perform exigepagoprestamo(lineas, l);
-    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l);
+    -- What the loan holds before the payment, read only where it is given back.
+    reciprocidad := case when coalesce(e.retirareciprocidad, 0) = 1 then reciprocidadactual(l.prestamoid) else 0 end;
+    select * into adeudo from spscalculopago(l.prestamoid, session_user::text);
+    perform exigepagoprestamo(lineas, l, adeudo);
+    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l, adeudo);
     perform usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
     id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,
                           l.estatus, null, l.contratoid, l.bonificacion, l.autorizacion);
@@ -507,7 +515,7 @@ begin
                         + l.intmoratorio + l.iva, 0::numeric;
     neto := neto + l.capital + l.intnormal + l.intmoratorio + l.iva;
     select saldoprestamo into saldo from prestamos where prestamoid = l.prestamoid;
-    if saldo = 0 and coalesce(e.retirareciprocidad, 0) = 1 and reciprocidad > 0 then
+    if saldo = 0 and reciprocidad > 0 then
       lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
                                             jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
     end if;

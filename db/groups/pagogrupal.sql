@@ -287,7 +287,7 @@ declare
   poliza bigint;
   caja bigint;
   antes jsonb;
-  debido numeric;
+  adeudo record;
   concepto text;
   tipoahorro text;
   ivacargo numeric;
@@ -325,7 +325,7 @@ begin
     raise exception 'El iva del abono es incorrecto';
   end if;
   antes := fotoprestamo(p.prestamoid);
-  select d.moratorio into debido from spscalculopago(p.prestamoid, session_user::text) d;
+  select * into adeudo from spscalculopago(p.prestamoid, session_user::text);
 
   select round(p_capital, 2) as capital, round(p_interes, 2) as intnormal, round(p_moratorio, 2) as intmoratorio,
          round(p_iva, 2) - ivacargo - ivaseguro as iva, 0::numeric as bonificacion, 0::numeric as comisiones, 0::numeric as ivacomisiones,
@@ -339,7 +339,7 @@ begin
     perform insertamovicaja(u.cuentacaja, socio, 'RM', poliza, f.folio, f.seriecaja, caja, p.prestamoid, 'A', null,
                             null, 0);
   elsif p_tipopago <> 2 and l.capital + l.intnormal + l.intmoratorio + l.iva > 0 then
-    pago := posteapagocaja(f.seriecaja, f.folio, u.cuentacaja, l);
+    pago := posteapagocaja(f.seriecaja, f.folio, u.cuentacaja, l, adeudo);
     perform insertamovicaja(u.cuentacaja, socio, '00', pago.poliza, f.folio, f.seriecaja, pago.caja, p.prestamoid,
                             'A', null, null, 0);
   end if;
@@ -384,7 +384,7 @@ begin
   insert into pagogrupal (foliogrupalid, socioid, prestamoid, tipopago, capital, interes, moratorio, ahorro, cargo,
                           seguro, iva, moratoriodebido, antes, despues)
   values (f.foliogrupalid, socio, p.prestamoid, p_tipopago, round(p_capital, 2), round(p_interes, 2),
-          round(p_moratorio, 2), round(p_ahorro, 2), round(p_cargo, 2), round(p_seguro, 2), round(p_iva, 2), coalesce(debido, 0), antes,
+          round(p_moratorio, 2), round(p_ahorro, 2), round(p_cargo, 2), round(p_seguro, 2), round(p_iva, 2), coalesce(adeudo.moratorio, 0), antes,
           fotoprestamo(p.prestamoid))
   returning pagogrupalid into id;
   return id;

@@ -59,3 +59,5 @@ create table if not exists autorizabonificacion (
   usuarioid    varchar(63)   not null default session_user,
   registro     timestamptz   not null default clock_timestamp()
 );
+-- Every receipt that touches a loan copies its discounts.
+create index if not exists autorizabonificacion_prestamo on autorizabonificacion (prestamoid);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -300,38 +302,49 @@ TEST_F(PolizaDesviadaTest, UnaPolizaQueNoSeGuardoSePuedeGuardarDeNuevo) {
   EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
 }
 
-// The cash desk's posting: the number, the header, then the four lines with
-// the balance check in one round trip, and the COMMIT; the transaction's
-// BEGIN travels with the first statement.
-TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnCuatroViajes) {
-  TrazaSentencias traza(conn);
-  long id = 0;
-  {
-    Transaccion t;
-    cPolizaAutomatica poliza;
-    poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
-    poliza.AgregaMovimiento(1, cuentas::caja, "R1", 1250.50, 0, "Deposito");
-    poliza.AgregaMovimiento(2, cuentas::bancos, "R1", 349.50, 0, "Deposito");
-    poliza.AgregaMovimiento(3, cuentas::ahorro, "R1", 0, 1250.50, "Deposito");
-    poliza.AgregaMovimiento(4, cuentas::intereses, "R1", 0, 349.50, "Deposito");
-    poliza.AddNew();
-    t.Confirma();
-    id = poliza.getPolizaID();
-    for (const auto& [clave, m] : poliza.Movimientos()) EXPECT_GT(m.getNumMovimiento(), 0) << clave;
+// A voucher posted in the caller's transaction: the number, the header,
+// then the four lines with the balance check in one round trip, and the
+// COMMIT; the transaction's BEGIN travels with the first statement. When
+// the caller batches its writes, the lines and the check go with its
+// COMMIT and the voucher takes no savepoint.
+TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnCuatroViajesOEnTresConElLoteDelLlamador) {
+  for (const bool enLote : {false, true}) {
+    SCOPED_TRACE(enLote ? "en el lote del llamador" : "sin lote");
+    TrazaSentencias traza(conn);
+    long id = 0;
+    {
+      Transaccion t;
+      std::optional<LoteDeEscrituras> lote;
+      if (enLote) lote.emplace();
+      cPolizaAutomatica poliza;
+      poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
+      poliza.AgregaMovimiento(1, cuentas::caja, "R1", 1250.50, 0, "Deposito");
+      poliza.AgregaMovimiento(2, cuentas::bancos, "R1", 349.50, 0, "Deposito");
+      poliza.AgregaMovimiento(3, cuentas::ahorro, "R1", 0, 1250.50, "Deposito");
+      poliza.AgregaMovimiento(4, cuentas::intereses, "R1", 0, 349.50, "Deposito");
+      poliza.AddNew();
+      t.Confirma();
+      id = poliza.getPolizaID();
+      for (const auto& [clave, m] : poliza.Movimientos()) EXPECT_GT(m.getNumMovimiento(), 0) << clave;
+    }
+    const std::vector<std::string> enviadas = traza.sentencias();
+    ASSERT_EQ(enviadas.size(), 9u);
+    EXPECT_EQ(enviadas[0], "BEGIN;");
+    EXPECT_EQ(enviadas[1].rfind("SELECT * FROM rconspoliza(", 0), 0u) << enviadas[1];
+    EXPECT_EQ(enviadas[2].rfind("SELECT spipoliza(", 0), 0u) << enviadas[2];
+    for (int i = 3; i < 7; ++i)
+      EXPECT_EQ(enviadas[i].rfind(sqlf("select spimovipoliza(%li,", id), 0), 0u) << enviadas[i];
+    EXPECT_EQ(enviadas[7], sqlf("SELECT * FROM cuadrada(%li);", id));
+    EXPECT_EQ(enviadas[8], "COMMIT;");
+    EXPECT_EQ(traza.viajes(), enLote ? 3 : 4);
+    const std::vector<std::string> conPuntos = traza.sentencias(TrazaSentencias::PuntosDeGuardado::Incluidos);
+    EXPECT_EQ(std::any_of(conPuntos.begin(), conPuntos.end(),
+                          [](const std::string& s) { return s.find("SAVEPOINT") != std::string::npos; }),
+              !enLote);
+    EXPECT_EQ(
+        valor(sqlf("select count(*) || ' ' || sum(debe) from movipolizas where referencia_pol = %li", id)),
+        "4 1600.00");
   }
-  const std::vector<std::string> enviadas = traza.sentencias();
-  ASSERT_EQ(enviadas.size(), 9u);
-  EXPECT_EQ(enviadas[0], "BEGIN;");
-  EXPECT_EQ(enviadas[1].rfind("SELECT * FROM rconspoliza(", 0), 0u) << enviadas[1];
-  EXPECT_EQ(enviadas[2].rfind("SELECT spipoliza(", 0), 0u) << enviadas[2];
-  for (int i = 3; i < 7; ++i)
-    EXPECT_EQ(enviadas[i].rfind(sqlf("select spimovipoliza(%li,", id), 0), 0u) << enviadas[i];
-  EXPECT_EQ(enviadas[7], sqlf("SELECT * FROM cuadrada(%li);", id));
-  EXPECT_EQ(enviadas[8], "COMMIT;");
-  EXPECT_EQ(traza.viajes(), 4);
-  EXPECT_EQ(
-      valor(sqlf("select count(*) || ' ' || sum(debe) from movipolizas where referencia_pol = %li", id)),
-      "4 1600.00");
 }
 
 // A line the server refuses, sent with the others in one round trip, throws

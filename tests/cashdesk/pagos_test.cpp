@@ -106,6 +106,25 @@ TEST_F(Pagos, LaCopiaDelPrestamoSeLeeDespuesDeLaEspera) {
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), "9000.00");
 }
 
+// Two receipts paying the same two loans, listed in opposite orders, at
+// once: each locks both loans by id before it reads either, so the second
+// waits for the first instead of deadlocking, and both go through.
+TEST_F(Pagos, DosRecibosConLosMismosPrestamosEnOrdenOpuestoNoSeTraban) {
+  const long uno = otorgaPrestamoEn(2025), dos = otorgaPrestamoEn(2025, "F", "PR00000002");
+  const auto pagos = [](long primero, long segundo) {
+    return sqlf(R"([{"tipo":"00","debe":1000,"capital":1000,"prestamoid":%li},)"
+                R"({"tipo":"00","debe":1000,"capital":1000,"prestamoid":%li}])",
+                primero, segundo);
+  };
+  const std::string recibos[] = {pagos(uno, dos), pagos(dos, uno)};
+  EXPECT_EQ(cajero->enParalelo(2, [&](int n, PGconn* c) { return registraAlMismoTiempo(c, recibos[n]); }),
+            (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(
+      valor(sqlf("select string_agg(saldoprestamo::text, ',') from prestamos where prestamoid in (%li, %li)",
+                 uno, dos)),
+      "8000.00,8000.00");
+}
+
 // The tally, when the receipt sends one, accounts for its cash: what came
 // in less what went out is what the receipt took in less what it paid.
 TEST_F(Pagos, LaSabanaCuadraConElEfectivoDelRecibo) {
@@ -262,6 +281,21 @@ TEST_F(Linea, LaComisionVaALasCuentasDeSuRegla) {
                                       {kComision, "0.00", "50.00"},
                                       {kIva, "0.00", "8.00"},
                                       {"2-02-03-00-00-00-00", "0.00", "150.00"}}));
+}
+
+// A rule of the line's type computed by a function is refused rather than
+// skipped: the rules' functions take a loan, and a line is not one. The
+// draw stores nothing and the line owes nothing.
+TEST_F(Linea, UnCargoCalculadoPorFuncionNoSeCobraAUnaLinea) {
+  ejecuta(
+      sqlf("create function %s.cargodeprueba(bigint) returns numeric language sql stable as 'select 10.00';"
+           "update cargoprestamo set calculoporfuncion = 1, funcion = 'cargodeprueba', porcentaje = 0"
+           "  where tipocargo = 0;",
+           esquema()));
+  EXPECT_EQ(registra(disposicion("1000")),
+            "El cargo \"Comision por apertura\" se calcula por funcion: no se aplica a una linea de credito");
+  EXPECT_EQ(saldoLinea(), "0.00");
+  EXPECT_EQ(valor("select count(*) from movicaja"), "0");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "cajabd.h"
 #include "foundation/respaldo.h"
+#include "support/traza.h"
 
 namespace {
 
@@ -232,6 +233,22 @@ TEST_F(Registro, UnReciboRegistradoSeVuelveALeer) {
   leido.Find();
   ASSERT_EQ(leido.Saldos.count, 1);
   EXPECT_DOUBLE_EQ(leido.Saldos.Item(0).getSaldo(), 460);
+}
+
+// A receipt that is a transaction of its own goes with its BEGIN and its
+// COMMIT in one round trip, without a savepoint, and reads its answer.
+TEST_F(Registro, UnReciboSoloEsUnViaje) {
+  cMovCaja r = recibo({deposito("AH", 500)});
+  TrazaSentencias traza(conn);
+  r.AddNew();
+  EXPECT_EQ(traza.viajes(), 1);
+  const auto enviadas = traza.sentencias(TrazaSentencias::PuntosDeGuardado::Incluidos);
+  ASSERT_EQ(enviadas.size(), 3u);
+  EXPECT_EQ(enviadas[0], "BEGIN;");
+  EXPECT_EQ(enviadas[1].rfind("SELECT * FROM registramovcaja(", 0), 0u) << enviadas[1];
+  EXPECT_EQ(enviadas[2], "COMMIT;");
+  EXPECT_EQ(r.getFolio(), 1);
+  EXPECT_GT(r.Movimientos.Item(0).getMoviCajaID(), 0);
 }
 
 }  // namespace

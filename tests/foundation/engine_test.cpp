@@ -357,6 +357,108 @@ TEST_F(EngineTest, LasEscriturasDeUnLoteViajanConLaSiguienteSentencia) {
   }
 }
 
+// A guard without a savepoint sends none: its work is the outer level's.
+// Failing after it wrote, caught or not, it leaves the transaction able
+// only to roll back; failing before it wrote, the outer level goes on.
+TEST_F(EngineTest, UnGuardaUnidoNoTomaPuntoDeGuardado) {
+  struct Caso {
+    const char* que;
+    std::function<void()> interior;
+    const char* mensaje;
+    const char* filas;
+  } casos[] = {
+      {"confirmado",
+       [] {
+         Transaccion unida(Anidada::Unida);
+         inserta("2");
+         unida.Confirma();
+       },
+       "", "1,2,3"},
+      {"falla tras escribir, atrapada",
+       [] {
+         try {
+           Transaccion unida(Anidada::Unida);
+           inserta("2");
+           throw ErrorTexto("revision");
+         } catch (const ErrorTexto&) {
+         }
+       },
+       "La transaccion no pudo completarse y fue revertida", ""},
+      {"falla antes de escribir, atrapada",
+       [] {
+         try {
+           Transaccion unida(Anidada::Unida);
+           throw ErrorTexto("revision");
+         } catch (const ErrorTexto&) {
+         }
+       },
+       "", "1,3"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    ejecuta("truncate movimiento");
+    std::string mensaje;
+    TrazaSentencias traza(conn);
+    try {
+      Transaccion exterior;
+      inserta("1");
+      caso.interior();
+      inserta("3");
+      exterior.Confirma();
+    } catch (const ErrorTexto& e) {
+      mensaje = e.what();
+    }
+    EXPECT_EQ(mensaje, caso.mensaje);
+    for (const std::string& enviada : traza.sentencias(TrazaSentencias::PuntosDeGuardado::Incluidos))
+      EXPECT_EQ(enviada.find("SAVEPOINT"), std::string::npos) << enviada;
+    EXPECT_EQ(Engine::nivel(), 0);
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+    EXPECT_EQ(valor("select coalesce(string_agg(concepto, ',' order by concepto), '') from movimiento"),
+              caso.filas);
+  }
+}
+
+// A save's last write waits for the COMMIT when the save is the whole
+// transaction, or when the caller's batch reaches it through guards without
+// a savepoint; a guard with one stops the reach, and there it goes at once.
+TEST_F(EngineTest, UnLoteDelLlamadorAlcanzaLosGuardasSinPuntoDeGuardado) {
+  const auto escribe = [](const char* concepto) {
+    escribeConElCommit(sqlf("insert into movimiento (concepto) values ('%s');", concepto), conn, {});
+  };
+  TrazaSentencias traza(conn);
+  {
+    Transaccion sola;
+    escribe("sola");
+    EXPECT_EQ(traza.viajes(), 0);
+    sola.Confirma();
+  }
+  EXPECT_EQ(traza.viajes(), 1);
+
+  Transaccion exterior;
+  LoteDeEscrituras lote;
+  {
+    Transaccion unida(Anidada::Unida);
+    Transaccion otraUnida(Anidada::Unida);
+    escribe("al commit");
+    EXPECT_TRUE(Engine::enLote());
+    {
+      Transaccion conPunto;
+      EXPECT_FALSE(Engine::enLote());
+      EXPECT_FALSE(Engine::escriturasAlCommit());
+      escribe("en el acto");
+      conPunto.Confirma();
+    }
+    EXPECT_EQ(traza.viajes(), 2);
+    escribe("al commit tambien");
+    otraUnida.Confirma();
+    unida.Confirma();
+  }
+  EXPECT_EQ(traza.viajes(), 2);
+  exterior.Confirma();
+  EXPECT_EQ(traza.viajes(), 3);
+  EXPECT_EQ(cuenta("movimiento"), 4);
+}
+
 // A result clears itself and what it published as `res`; moving it moves
 // the ownership, never a second clear.
 TEST_F(EngineTest, UnResultadoSeLiberaSoloYSePuedeMover) {
