@@ -59,7 +59,7 @@ void EscritorReporte::encabezadosCsv() {
     if (!linea.empty()) linea += ',';
     linea += "\"" + std::string(csvEntreComillas(c.encabezado).text()) + "\"";
   }
-  escribeCsv(linea);
+  lineaCsv(linea);
 }
 
 std::string EscritorReporte::valorPagina(const ColumnaReporte& c, const char* crudo) const {
@@ -109,7 +109,7 @@ void EscritorReporte::fila(const Resultado& r, int i) {
     }
   }
   linea(pagina);
-  escribeCsv(hoja);
+  lineaCsv(hoja);
 }
 
 void EscritorReporte::linea(const std::string& texto) {
@@ -148,11 +148,11 @@ void EscritorReporte::totales(const char* etiqueta, bool izquierda, bool alCsv) 
   if (!etiquetada) pagina = formateaTexto(anchoTexto(izquierda ? -anchoEtiqueta : anchoEtiqueta), etiqueta);
   pagina.erase(pagina.find_last_not_of(' ') + 1);
   linea(pagina);
-  if (alCsv) escribeCsv(hoja);
+  if (alCsv) lineaCsv(hoja);
   for (Dinero& s : sumas) s = Dinero();
 }
 
-void EscritorReporte::escribeCsv(const std::string& linea) {
+void EscritorReporte::lineaCsv(const std::string& linea) {
   if (!csv) return;
   std::fputs((linea + "\n").c_str(), csv);
   revisa(csv, rutaCsv);

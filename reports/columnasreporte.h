@@ -61,13 +61,12 @@ public:
   // totalled one (aligned left or right), the totals under their columns.
   // In the CSV too when asked. The totals start again from zero.
   void totales(const char* etiqueta, bool izquierda = false, bool enCsv = false);
-  Dinero total(int columna) const { return sumas.at(static_cast<size_t>(columna)); }
 
 private:
   std::string celdaPagina(const ColumnaReporte& c, const std::string& valor) const;
   std::string celdaCsv(const ColumnaReporte& c, const std::string& valor) const;
   std::string valorPagina(const ColumnaReporte& c, const char* crudo) const;
-  void escribeCsv(const std::string& linea);
+  void lineaCsv(const std::string& linea);
   void revisa(FILE* f, const char* ruta) const;
 
   std::vector<ColumnaReporte> columnas;
