@@ -1,6 +1,7 @@
 #include "cashdesk/wcortecaja.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -187,7 +188,8 @@ void CorteCaja_Window::construyeBotones(FXComposite* padre) {
 }
 
 // Each entry remembers its branch's place in the directory, which is what
-// the link asks for.
+// the link asks for. The login branch, whose cut opens, shows chosen: a
+// blank box read as an empty list.
 void CorteCaja_Window::llenaSucursales() {
   try {
     const Resultado sucursales = Engine::Busca(sqlf("SELECT * FROM spssucursal(%i);", 0), conn);
@@ -195,12 +197,13 @@ void CorteCaja_Window::llenaSucursales() {
       const FilaResultado fila(sucursales.get(), i);
       cmbSucursal->appendItem(fila.texto(1));
       posiciones.push_back(fila.entero(3));
+      if (std::strncmp(fila.texto(0), gsucid, 4) == 0) entradaPropia = i;
     }
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
   cmbSucursal->setNumVisible(10);
-  cmbSucursal->setCurrentItem(-1);
+  cmbSucursal->setCurrentItem(entradaPropia);
   trazaf("Valor de cmbSucursal 2=%d", cmbSucursal->getCurrentItem());
 }
 
@@ -208,6 +211,10 @@ bool CorteCaja_Window::enlazaElegida() {
   const int elegida = cmbSucursal->getCurrentItem();
   trazaf("Valor de cmbSucursal 3 =%d", elegida);
   if (gusomultisucursal != 1 || elegida < 0 || elegida >= static_cast<int>(posiciones.size())) return true;
+  if (elegida == entradaPropia) {
+    bLocal = true;
+    return true;
+  }
   return EnlazaSucursal(this, posiciones[static_cast<size_t>(elegida)], gHost);
 }
 

@@ -71,6 +71,8 @@ private:
   FXTable* tblCorte = nullptr;
   // The directory position of each entry of the branch list.
   std::vector<int> posiciones;
+  // The login branch's entry, read where the session is: never linked.
+  int entradaPropia = -1;
   std::vector<FXIcon*> iconos;
 };
 

@@ -22,7 +22,10 @@ FXTextField* campo(FXComposite* grilla, const char* etiqueta, int ancho, FXuint 
 cFecha* campoFecha(FXComposite* grilla, const char* etiqueta, FXObject* destino, FXSelector calendario,
                    FXIcon* icono, FXSelector id) {
   new FXLabel(grilla, etiqueta, nullptr, kEtiqueta);
-  auto* fecha = new cFecha(destino, grilla, 10, destino, id, kCampo);
+  // Only a field with a command of its own tells the window: a field sends
+  // the window its keys too, and under message 0 they would come back to it
+  // through the window's focus without end.
+  auto* fecha = new cFecha(destino, grilla, 10, id ? destino : nullptr, id, kCampo);
   new FXButton(grilla, "", icono, destino, calendario, BUTTON_NORMAL);
   return fecha;
 }

@@ -152,7 +152,8 @@ void SolicitudPrestamo_Window::construyeEncabezado(FXComposite* padre) {
   auto* encabezado = new FXVerticalFrame(grupo(padre, ""), LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 2, 2);
   auto* fila = new FXHorizontalFrame(encabezado, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0);
   new FXLabel(fila, "Solicitud:", nullptr, LAYOUT_CENTER_Y);
-  txtNoSolicitud = new FXTextField(fila, 10, nullptr, 0, kEntero);
+  // Enter on a number finds its application, as "&Buscar" does.
+  txtNoSolicitud = new FXTextField(fila, 10, this, ID_FIND, kEntero | TEXTFIELD_ENTER_ONLY);
   new FXButton(fila, "", iconos[Buscar], this, ID_BUSQUEDASOLICITUD, BUTTON_NORMAL);
   new FXLabel(fila, gclientesocio, nullptr, LAYOUT_CENTER_Y);
   txtSocio = new FXTextField(fila, 15, nullptr, 0, kCampo);

@@ -149,6 +149,9 @@ private:
   void muestraPorcentajeCapacidad();
   DatosGeneracion datosGeneracion() const;
   bool autorizada() const;
+  // Whether the user may generate and the resolution is "AUTORIZADO"; each
+  // refusal says why.
+  bool generable();
 
   cSolicitudPrestamo solicitud;
   ParametrosProcampo procampo;

@@ -175,6 +175,16 @@ long SolicitudPrestamo_Window::onCmdSustituirHoja(FXObject*, FXSelector, void*) 
 
 bool SolicitudPrestamo_Window::autorizada() const { return cmbResolucion->getCurrentItem() == 2; }
 
+// A button left enabled by an earlier "AUTORIZADO" tells why it generates
+// nothing instead of staying silent.
+bool SolicitudPrestamo_Window::generable() {
+  if (!autoriza(this, kModuloGeneracion)) return false;
+  if (autorizada()) return true;
+  mensajeError(this, MBOX_OK, "Error en Validación",
+               "La solicitud no está autorizada: elija AUTORIZADO en \"Resolución:\" del Comité");
+  return false;
+}
+
 // An authorised application may become a credit line when it has a credit
 // limit, else a loan, whose next reference shows.
 long SolicitudPrestamo_Window::onCmdResolucion(FXObject*, FXSelector, void*) {
@@ -228,7 +238,7 @@ DatosGeneracion SolicitudPrestamo_Window::datosGeneracion() const {
 // The form is stored with the loan, in one transaction: the server
 // generates only from an application stored as authorised, and only once.
 long SolicitudPrestamo_Window::onCmdGeneraPrestamo(FXObject*, FXSelector, void*) {
-  if (!autoriza(this, kModuloGeneracion) || !autorizada()) return 1;
+  if (!generable()) return 1;
   if (pregunta(this, MBOX_YES_NO, "Prestamo", "Registrar ?") != MBOX_CLICKED_YES) return 1;
   try {
     Update();
@@ -245,7 +255,7 @@ long SolicitudPrestamo_Window::onCmdGeneraPrestamo(FXObject*, FXSelector, void*)
 // The form is stored with the line, in one transaction; the reference the
 // server gave the line shows in "Prestamo:".
 long SolicitudPrestamo_Window::onCmdGeneraLinea(FXObject*, FXSelector, void*) {
-  if (!autoriza(this, kModuloGeneracion) || !autorizada()) return 1;
+  if (!generable()) return 1;
   if (pregunta(this, MBOX_YES_NO, "Prestamo", "Registrar ?") != MBOX_CLICKED_YES) return 1;
   try {
     txtPrestamo->setText(solicitud.NextLinea().c_str());

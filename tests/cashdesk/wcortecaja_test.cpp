@@ -151,13 +151,15 @@ protected:
     copiaCampo(pgUserR, rolActual.c_str());
     copiaCampo(pgPasswdR, kClave);
     gusomultisucursal = 1;
+    copiaCampo(gsucid, "0001");
   }
 };
 
 TEST_F(VentanaCorteSucursales, CortaLaSucursalElegidaPorSuLugarEnElDirectorio) {
   abre();
   ASSERT_EQ(ventana->listaSucursales()->getNumItems(), 2);
-  EXPECT_EQ(ventana->listaSucursales()->getCurrentItem(), -1);
+  // The box shows the login branch, whose cut opened.
+  EXPECT_EQ(ventana->listaSucursales()->getCurrentItem(), 0);
   ventana->listaSucursales()->setCurrentItem(1);
   manda(W::ID_CORTE);
   EXPECT_TRUE(cajas().empty());

@@ -10,17 +10,13 @@
 
 namespace {
 
-// A loan of 1,000.00 in three monthly instalments, granted in January of
-// last year: all of it is due.
+// The member owes the whole of a loan of 1,000.00 (see prestamoDeMil).
 class PrestamoCajaTest : public VentanaCajaTest {
 protected:
   void SetUp() override {
     VentanaCajaTest::SetUp();
     if (HasFatalFailure()) return;
-    prestamoId = std::stol(valor(
-        sqlf("select spiprestamos('PR00000009',1000,1000,3,'2025-01-01','2025-04-01','F',24,36,%li,0,1,1,"
-             "'2025-02-01','HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,0,0)",
-             socioId)));
+    prestamoId = prestamoDeMil();
     consulta("0001");
     cajas();
   }

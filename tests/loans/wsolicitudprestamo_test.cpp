@@ -460,6 +460,17 @@ TEST_F(SolicitudVentanaTest, LaResolucionYLaGeneracion) {
   manda(W::ID_GENERAPRESTAMO);
   EXPECT_EQ(vistas(), (Cajas{{"Acceso NO AUTORIZADO", "No tiene acceso a la opción ..."}}));
   otorga({"0310", "0401", "2972"});
+  // The button stays enabled when the resolution goes back; it says why it
+  // generates nothing.
+  elige("Resolución:", 0, W::ID_RESOLUCION);
+  EXPECT_TRUE(prestamo->isEnabled());
+  for (FXSelector generacion : {W::ID_GENERAPRESTAMO, W::ID_GENERALINEA}) manda(generacion);
+  const std::pair<std::string, std::string> sinAutorizar = {
+      "Error en Validación",
+      "La solicitud no está autorizada: elija AUTORIZADO en \"Resolución:\" del Comité"};
+  EXPECT_EQ(vistas(), (Cajas{sinAutorizar, sinAutorizar}));
+  EXPECT_EQ(consulta("select count(*) from prestamos"), "0");
+  elige("Resolución:", 2, W::ID_RESOLUCION);
   respuestas.respondeSi();
   manda(W::ID_GENERAPRESTAMO);
   EXPECT_EQ(vistas(), (Cajas{{"Prestamo", "Registrar ?"}, {"Prestamo", "Transacción exitosa"}}));
