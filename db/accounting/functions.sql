@@ -8,11 +8,8 @@
 
 -- The code prefix a summary account gathers: its code less its trailing
 -- empty segments ("1-01-00-00" gathers every code starting "1-01-").
--- "parallel safe": the planner reads the marking before it inlines the
--- function, and an unmarked one keeps the whole trial balance (and the
--- period close, which stores it) from summing its lines in parallel.
 create or replace function prefijocuenta(p_cuentaid text) returns text
-language sql immutable parallel safe as $$
+language sql immutable as $$
   select regexp_replace(rtrim(p_cuentaid), '(-[0 ]*)+$', '-');
 $$;
 
