@@ -15,9 +15,10 @@ protected:
     SociosTest::SetUp();
     if (HasFatalFailure()) return;
     const std::string persona =
-        valor("insert into sujeto (paterno, nombre) values ('Ruiz', 'Ana') returning sujetoid");
-    socio = std::stol(valor("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" +
-                            persona + ", '01', '00010000009', '2024-01-01') returning socioid"));
+        consulta("insert into sujeto (paterno, nombre) values ('Ruiz', 'Ana') returning sujetoid");
+    socio =
+        std::stol(consulta("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" +
+                           persona + ", '01', '00010000009', '2024-01-01') returning socioid"));
   }
   long socio = 0;
 };

@@ -85,10 +85,10 @@ protected:
     SociosTest::SetUp();
     if (HasFatalFailure()) return;
     persona =
-        std::stol(valor("insert into sujeto (paterno, nombre) values ('Ruiz', 'Ana') returning sujetoid"));
-    socio =
-        std::stol(valor("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" +
-                        std::to_string(persona) + ", '01', '00010000009', '2024-01-01') returning socioid"));
+        std::stol(consulta("insert into sujeto (paterno, nombre) values ('Ruiz', 'Ana') returning sujetoid"));
+    socio = std::stol(
+        consulta("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" +
+                 std::to_string(persona) + ", '01', '00010000009', '2024-01-01') returning socioid"));
   }
   cBeneficiario beneficiario(long inversion, long contrato, long socioId) const {
     cBeneficiario b;
@@ -169,8 +169,8 @@ TEST_F(BeneficiarioTest, UpdateNoEscribeLaPersona) {
 // A relation of a member names the member; one without a person row stores
 // its person first, in the same transaction.
 TEST_F(BeneficiarioTest, UnaRelacionGuardaSuPersonaYNombraAlSocio) {
-  const std::string solicitud = valor("insert into solicitudingreso (nosolicitud, sujetoid) values (1, " +
-                                      std::to_string(persona) + ") returning solicitudingresoid");
+  const std::string solicitud = consulta("insert into solicitudingreso (nosolicitud, sujetoid) values (1, " +
+                                         std::to_string(persona) + ") returning solicitudingresoid");
   cRelacion nueva;
   llenaPersona(nueva, "Lucía");
   nueva.setSolicitudIngresoID(std::stol(solicitud));

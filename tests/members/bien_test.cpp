@@ -69,8 +69,8 @@ protected:
   void SetUp() override {
     BaseDatosTest::SetUp();
     if (HasFatalFailure()) return;
-    persona =
-        std::stol(valor("insert into sujeto (paterno, nombre) values ('Lopez', 'Ana') returning sujetoid"));
+    persona = std::stol(
+        consulta("insert into sujeto (paterno, nombre) values ('Lopez', 'Ana') returning sujetoid"));
   }
 
   cBien completo(const char* adjudicado, const date& fecha) const {

@@ -206,12 +206,12 @@ TEST_F(SolicitudTest, LaFotoSeGuardaSeReemplazaYSeMuestraIgual) {
 
   s.SaveFoto(archivoDePrueba("uno.jpg", primera).c_str());
   EXPECT_EQ(contenido(foto()), primera);
-  const std::string objeto = valor("select foto from foto");
+  const std::string objeto = consulta("select foto from foto");
 
   s.SaveFoto(archivoDePrueba("dos.jpg", segunda).c_str());
   EXPECT_EQ(contenido(foto()), segunda);
-  EXPECT_EQ(cuenta("foto"), 1);
-  EXPECT_EQ(valor("select count(*) from pg_largeobject_metadata where oid = " + objeto), "0");
+  EXPECT_EQ(consulta("select count(*) from foto"), "1");
+  EXPECT_EQ(consulta("select count(*) from pg_largeobject_metadata where oid = " + objeto), "0");
 
   try {
     s.SaveFoto("/tmp/no-existe-esta-foto.jpg");

@@ -22,8 +22,8 @@ protected:
   void solicitante(const char* paterno, const char* materno, const char* nombre, const char* rfc,
                    const char* curp, int numero) {
     const std::string persona =
-        valor(std::string("insert into sujeto (paterno, materno, nombre, rfc, curp) values ('") + paterno +
-              "','" + materno + "','" + nombre + "','" + rfc + "','" + curp + "') returning sujetoid");
+        consulta(std::string("insert into sujeto (paterno, materno, nombre, rfc, curp) values ('") + paterno +
+                 "','" + materno + "','" + nombre + "','" + rfc + "','" + curp + "') returning sujetoid");
     ejecuta("insert into solicitudingreso (nosolicitud, sujetoid) values (" + std::to_string(numero) + ", " +
             persona + ")");
   }

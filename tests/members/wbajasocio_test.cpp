@@ -31,9 +31,10 @@ protected:
         "(2, 'Defuncion'), (3, 'Voluntaria')");
     Catalogo::LoadMotivosBaja();
     conSolicitud = socio("00010000001", "Ana");
-    const std::string solicitud = valor("insert into solicitudingreso (nosolicitud, sujetoid) values (1, " +
-                                        valor("select sujetoid from socio where socioid = " + conSolicitud) +
-                                        ") returning solicitudingresoid");
+    const std::string solicitud =
+        consulta("insert into solicitudingreso (nosolicitud, sujetoid) values (1, " +
+                 valor("select sujetoid from socio where socioid = " + conSolicitud) +
+                 ") returning solicitudingresoid");
     ejecuta("update socio set solicitudingresoid = " + solicitud + " where socioid = " + conSolicitud);
     sinSolicitud = socio("00010000002", "Luis");
 
@@ -53,9 +54,9 @@ protected:
     cSujeto persona;
     llenaPersona(persona, nombre);
     persona.AddNew();
-    return valor("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" +
-                 std::to_string(persona.getSujetoID()) + ", '01', '" + clave +
-                 "', '2020-02-03') returning socioid");
+    return consulta("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" +
+                    std::to_string(persona.getSujetoID()) + ", '01', '" + clave +
+                    "', '2020-02-03') returning socioid");
   }
 
   void manda(FXSelector id) { ventana->handle(ventana, FXSEL(SEL_COMMAND, id), nullptr); }

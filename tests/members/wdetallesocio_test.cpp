@@ -30,9 +30,9 @@ protected:
 
   std::string socioNuevo(const char* clave) {
     const std::string persona =
-        valor("insert into sujeto (paterno, nombre) values ('Ruiz', 'Ana') returning sujetoid");
-    return valor("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" + persona +
-                 ", '01', '" + clave + "', '2024-01-01') returning socioid");
+        consulta("insert into sujeto (paterno, nombre) values ('Ruiz', 'Ana') returning sujetoid");
+    return consulta("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) values (" + persona +
+                    ", '01', '" + clave + "', '2024-01-01') returning socioid");
   }
 
   static void manda(DetalleSocio_Window& d, FXSelector id) { d.handle(&d, FXSEL(SEL_COMMAND, id), nullptr); }
