@@ -108,10 +108,13 @@ long CobroLegalDetalle_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   cobro->setAbogadoID(abogadoElegido);
   const bool existente = !cobro->IsNew() && cobro->getCobroLegalID() != 0;
   guardaDetalle(*this, cobro->clase(), existente, [this, existente] {
-    if (existente)
+    if (existente) {
       cobro->Update();
-    else
+    } else {
+      // Stored or refused: one left as it came, with no loan, is not a save.
+      cobro->setDataChanged(true);
       cobro->AddNew();
+    }
   });
   return 1;
 }

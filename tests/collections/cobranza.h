@@ -12,19 +12,20 @@
 #include "support/ventanas.h"
 
 // A granted loan of the loan fixture's member, two application users
-// ("ana" and "cajero", the logged-in one) and the toolkit with every box
-// answered by script.
+// ("ana" and `usuario`, the program's role, logged in) and the toolkit with
+// every box answered by script.
 class CobranzaTest : public PrestamoBDTest {
 protected:
   void SetUp() override {
     PrestamoBDTest::SetUp();
     if (HasFatalFailure()) return;
     prestamoId = otorgaPrestamo();
+    usuario = rolActual;
     ejecuta(
         "insert into tipousuario (tipousuarioid) values ('CAJ') on conflict do nothing;"
         "insert into usuario (usuarioid, tipousuarioid, sujetoid)"
-        "  select u, 'CAJ', max(sujetoid) from sujeto, (values ('ana'), ('cajero')) as l (u) group by u;");
-    copiaCampo(glogin, "cajero");
+        "  select u, 'CAJ', max(sujetoid) from sujeto, (values ('ana'), ('" +
+        usuario + "')) as l (u) group by u;");
   }
 
   using Cajas = std::vector<std::pair<std::string, std::string>>;
@@ -48,6 +49,7 @@ protected:
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;
   long prestamoId = 0;
+  std::string usuario;
 };
 
 // The control beside a caption: the next widget, or the first one of the

@@ -12,13 +12,13 @@ namespace {
 
 using ConvenioTest = CobranzaTest;
 
-cConvenio convenioDe(long prestamo) {
+cConvenio convenioDe(long prestamo, const std::string& usuario) {
   cConvenio c;
   c.setPrestamoID(prestamo);
   c.setFechaConvenio(date(10, 6, 2024));
   c.setTextoConvenio("Pagara 'en junio' \\ sin falta\n2a linea");
   c.setVigente("S");
-  c.setUsuarioID("cajero");
+  c.setUsuarioID(usuario.c_str());
   c.setLugar(-1);
   c.setFechaVigencia(date(30, 6, 2024));
   c.setAccion(cConvenio::Acciones[5]);
@@ -31,13 +31,13 @@ cConvenio convenioDe(long prestamo) {
 // line break, the action's trailing blanks, no place (-1); a date never
 // typed is no date.
 TEST_F(ConvenioTest, UnConvenioGuardadoSeLeeIgualPorSuIdYPorSuPrestamo) {
-  cConvenio nuevo = convenioDe(prestamoId);
+  cConvenio nuevo = convenioDe(prestamoId, usuario);
   nuevo.setFechaVigencia(date("0000-00-00"));
   nuevo.AddNew();
   ASSERT_GT(nuevo.getConvenioID(), 0);
   EXPECT_FALSE(nuevo.getDataChanged());
   EXPECT_EQ(fila("select fechavigencia is null, lugar, accion, usuarioid from convenio"),
-            "t|-1|Abona a Capital    |cajero");
+            "t|-1|Abona a Capital    |" + usuario);
 
   for (const bool porPrestamo : {false, true}) {
     cConvenio leido;
@@ -64,7 +64,7 @@ TEST_F(ConvenioTest, UnConvenioGuardadoSeLeeIgualPorSuIdYPorSuPrestamo) {
 // negative one) sends nothing.
 TEST_F(ConvenioTest, SinConvenioElRegistroQuedaComoSeConstruyo) {
   const long otro = otorgaPrestamo("F", "PR00000002");
-  convenioDe(prestamoId).AddNew();
+  convenioDe(prestamoId, usuario).AddNew();
   cConvenio c;
   c.setPrestamoID(otro);
   c.FindPrestamoID();
@@ -83,7 +83,7 @@ TEST_F(ConvenioTest, SinConvenioElRegistroQuedaComoSeConstruyo) {
 // The loan's agreement is the newest one in force.
 TEST_F(ConvenioTest, ElConvenioDelPrestamoEsElVigenteMasReciente) {
   for (const char* alta : {"2024-01-01", "2024-03-01", "2024-05-01"}) {
-    cConvenio c = convenioDe(prestamoId);
+    cConvenio c = convenioDe(prestamoId, usuario);
     c.setFechaConvenio(date(alta));
     c.setVigente(std::string(alta) == "2024-05-01" ? "N" : "S");
     c.AddNew();
@@ -97,7 +97,7 @@ TEST_F(ConvenioTest, ElConvenioDelPrestamoEsElVigenteMasReciente) {
 // Nothing is stored without a loan; a stored agreement keeps the user who
 // made it whatever user a change sends.
 TEST_F(ConvenioTest, SinPrestamoNoSeGuardaYUnCambioConservaAlUsuario) {
-  cConvenio sinPrestamo = convenioDe(0);
+  cConvenio sinPrestamo = convenioDe(0, usuario);
   try {
     sinPrestamo.AddNew();
     ADD_FAILURE() << "se guardo sin prestamo";
@@ -106,12 +106,12 @@ TEST_F(ConvenioTest, SinPrestamoNoSeGuardaYUnCambioConservaAlUsuario) {
   }
   EXPECT_EQ(cuenta("convenio"), 0);
 
-  cConvenio c = convenioDe(prestamoId);
+  cConvenio c = convenioDe(prestamoId, usuario);
   c.AddNew();
   c.setUsuarioID("ana");
   c.setLugar(1);
   c.Update();
-  EXPECT_EQ(fila("select usuarioid, lugar from convenio"), "cajero|1");
+  EXPECT_EQ(fila("select usuarioid, lugar from convenio"), usuario + "|1");
 }
 
 // A value longer than its field is refused with a message that names it,

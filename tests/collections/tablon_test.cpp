@@ -37,7 +37,7 @@ TEST_F(TablonTest, LaNotaDelSocioEsLaVigenteMasRecienteTalComoSeEscribio) {
     t.setFechaTablon(date(nota.fecha));
     t.setTextoTablon(nota.texto);
     t.setVigente(nota.vigente);
-    t.setUsuarioID("cajero");
+    t.setUsuarioID(usuario.c_str());
     t.setFechaVigencia(date(nota.vigencia));
     t.AddNew();
     EXPECT_GT(t.getTablonID(), 0);
@@ -64,7 +64,8 @@ TEST_F(TablonTest, LaNotaDelSocioEsLaVigenteMasRecienteTalComoSeEscribio) {
   EXPECT_FALSE(sinSocio.IsNew());
 }
 
-// A note needs its member; a change keeps the note's writer.
+// A note needs its member; a change keeps the note's writer, and nobody
+// signs a note in another user's name.
 TEST_F(TablonTest, UnaNotaSinSocioNoSeGuardaYUnCambioNoPoneOtroAutor) {
   cTablon sinSocio;
   sinSocio.setTextoTablon("x");
@@ -77,14 +78,37 @@ TEST_F(TablonTest, UnaNotaSinSocioNoSeGuardaYUnCambioNoPoneOtroAutor) {
   }
   EXPECT_EQ(cuenta("tablon"), 0);
 
+  // ana's note, as her own session leaves it.
+  const std::string deAna = consulta(
+      "insert into tablon (socioid, fechatablon, textotablon, vigente, usuarioid)"
+      " values (" +
+      std::to_string(socioId) +
+      ", '2024-01-01', 'de ana', 'S', 'ana')"
+      " returning tablonid");
   cTablon t;
-  t.setSocioID(socioId);
-  t.setVigente("S");
-  t.setUsuarioID("ana");
-  t.AddNew();
+  t.setTablonID(std::stol(deAna));
+  t.Find();
   t.setTextoTablon("cambio");
   t.Update();
   EXPECT_EQ(fila("select usuarioid, textotablon from tablon"), "ana|cambio");
+
+  cTablon propia;
+  propia.setSocioID(socioId);
+  propia.setVigente("S");
+  propia.setUsuarioID(usuario.c_str());
+  propia.setTextoTablon("propia");
+  propia.AddNew();
+  propia.setUsuarioID("ana");
+  try {
+    propia.Update();
+    ADD_FAILURE() << "se firmo a nombre de otro";
+  } catch (const ErrorTexto& falla) {
+    EXPECT_EQ(std::string(falla.what()),
+              "Solo puede registrar a nombre del usuario conectado (" + usuario + ")");
+  }
+  EXPECT_EQ(fila("select usuarioid, textotablon from tablon where tablonid = " +
+                 std::to_string(propia.getTablonID())),
+            usuario + "|propia");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(VentanaCobranzaTest, UnConvenioNuevoSeRegistraYReabreComoSeGuardo) {
     EXPECT_EQ(texto(&dialogo, "Nombre:"), "Juan");
     EXPECT_EQ(texto(&dialogo, "Ref.:"), "PR00000001");
     EXPECT_EQ(texto(&dialogo, "Fecha:"), "10/06/2024");
-    EXPECT_EQ(elegido(&dialogo, "Realizo:"), "cajero");
+    EXPECT_EQ(elegido(&dialogo, "Realizo:"), usuario);
     EXPECT_FALSE(control<FXComboBox>(&dialogo, "Realizo:")->isEnabled()) << "nadie firma por otro";
     control<FXComboBox>(&dialogo, "Lugar:")->setCurrentItem(1);
     control<FXComboBox>(&dialogo, "Accion:")->setCurrentItem(3);
@@ -42,7 +42,7 @@ TEST_F(VentanaCobranzaTest, UnConvenioNuevoSeRegistraYReabreComoSeGuardo) {
   }
   EXPECT_EQ(fila("select fechaconvenio, textoconvenio, vigente, usuarioid, lugar, fechavigencia, accion, "
                  "fechanegociar, horanegociar from convenio"),
-            "2024-06-10|Pagara en junio|S|cajero|1|2024-06-30|Restructura Credito|2024-06-10|12:30");
+            "2024-06-10|Pagara en junio|S|" + usuario + "|1|2024-06-30|Restructura Credito|2024-06-10|12:30");
 
   cConvenio leido;
   leido.setConvenioID(convenio.getConvenioID());
@@ -57,7 +57,7 @@ TEST_F(VentanaCobranzaTest, UnConvenioNuevoSeRegistraYReabreComoSeGuardo) {
   EXPECT_EQ(texto(&dialogo, "Hora Negociar:"), "12:30");
   EXPECT_EQ(elegido(&dialogo, "Lugar:"), "Visita ");
   EXPECT_EQ(elegido(&dialogo, "Accion:"), "Restructura Credito");
-  EXPECT_EQ(elegido(&dialogo, "Realizo:"), "cajero");
+  EXPECT_EQ(elegido(&dialogo, "Realizo:"), usuario);
   EXPECT_TRUE(control<FXCheckButton>(&dialogo, "Vigente:")->getCheck());
   EXPECT_EQ(control<FXText>(&dialogo, "Convenio:")->getText(), "Pagara en junio");
 }
@@ -202,14 +202,13 @@ TEST_F(VentanaCobranzaTest, ImprimirMandaLaCartaSoloCuandoHayCartaYArchivo) {
 }
 
 // A note needs its member, chosen through the search; its text keeps its
-// line breaks; with no user of the list current it is stored under the
-// logged-in one.
+// line breaks; it is stored under the logged-in user, the list's current
+// one.
 TEST_F(VentanaCobranzaTest, UnaNotaSeGuardaParaElSocioBuscadoYConElUsuarioConectado) {
-  copiaCampo(glogin, "nadie");
   cTablon tablon;
   TablonDetalle_Window dialogo(app.getRootWindow(), &tablon, -1);
   dialogo.create();
-  EXPECT_EQ(elegido(&dialogo, "Realizo:"), "");
+  EXPECT_EQ(elegido(&dialogo, "Realizo:"), usuario);
   control(&dialogo, "Fecha:")->setText("1/2/2024");
   control<FXText>(&dialogo, "Convenio:")->setText("Pasar a cobranza\nantes de pagar");
   respuestas.respondeSi();
@@ -230,7 +229,7 @@ TEST_F(VentanaCobranzaTest, UnaNotaSeGuardaParaElSocioBuscadoYConElUsuarioConect
   EXPECT_EQ(cajas(), (Cajas{{"Tablon", "Registrar ?"}, {"Tablon", "Transacción exitosa"}}));
   EXPECT_EQ(
       fila("select socioid, fechatablon, textotablon, vigente, usuarioid, fechavigencia is null from tablon"),
-      std::to_string(socioId) + "|2024-02-01|Pasar a cobranza\nantes de pagar|S|nadie|t");
+      std::to_string(socioId) + "|2024-02-01|Pasar a cobranza\nantes de pagar|S|" + usuario + "|t");
 
   cTablon delSocio;
   delSocio.setSocioID(socioId);

@@ -59,9 +59,13 @@ protected:
 
 // The five kinds in date order with their labels; a double click opens
 // each row's own dialog on its record, and the empty last row a legal
-// record not yet stored, which needs a loan to be saved.
+// record not yet stored, which needs a loan to be saved even when nothing
+// in it was touched (the kinds of process loaded, as the program holds
+// them, leave its kind unchanged).
 TEST_F(GestionVentanaTest, LaHistoriaMuestraCadaClaseYAbreSuDialogo) {
   historiaCompleta();
+  ejecuta("insert into tipoprocesolegal (tipoprocesolegalid, descripcion) values (10, 'Ejecutivo')");
+  Catalogo::LoadTipoProcesoLegal();
   Gestion_Window hub(app.getRootWindow(), prestamoDe(prestamoId), "0001");
   EXPECT_STREQ(sgClaveSocioInt, "0001");
   FXTable* tabla = hub.tabla();
@@ -132,7 +136,7 @@ TEST_F(GestionVentanaTest, LaAccionGuardaFechaTipoYPrestamoComoSeCapturan) {
     EXPECT_EQ(texto(&dialogo, "Cliente:"), "0001");
     EXPECT_EQ(texto(&dialogo, "Nombre:"), "Juan Perez ");
     EXPECT_EQ(texto(&dialogo, "Ref.:"), "PR00000001");
-    EXPECT_EQ(texto(&dialogo, "Realizo:"), "cajero");
+    EXPECT_EQ(texto(&dialogo, "Realizo:"), usuario);
     EXPECT_EQ(elegido(&dialogo, "Tipo de Gestión:"), "");
     control(&dialogo, "Fecha:")->setText("5/3/2024");
     control<FXText>(&dialogo, "Gestión:")->setText("Visita 'al socio'");
@@ -140,7 +144,7 @@ TEST_F(GestionVentanaTest, LaAccionGuardaFechaTipoYPrestamoComoSeCapturan) {
     manda(dialogo, GestionDetalle_Window::ID_AGREGAR);
     EXPECT_EQ(cajas(), (Cajas{{"Gestion", "Registrar ?"}, {"Gestion", "Transacción exitosa"}}));
   }
-  const std::string guardada = "2024-03-05|-1|cajero|Visita 'al socio'";
+  const std::string guardada = "2024-03-05|-1|" + usuario + "|Visita 'al socio'";
   EXPECT_EQ(fila("select fechagestion, tipogestionid, realiza, textogestion from gestion"), guardada);
 
   cGestion leida;
@@ -198,7 +202,7 @@ TEST_F(GestionVentanaTest, ElCobroLegalGuardaPosicionDelProcesoEIdDelAbogado) {
     manda(dialogo, CobroLegalDetalle_Window::ID_AGREGAR);
     EXPECT_EQ(cajas(), (Cajas{{"Cobro legal", "Registrar ?"}, {"Cobro legal", "Transacción exitosa"}}));
   }
-  EXPECT_EQ(fila("select tipocobrolegalid, abogadoid, realiza from cobrolegal"), "2|9|cajero");
+  EXPECT_EQ(fila("select tipocobrolegalid, abogadoid, realiza from cobrolegal"), "2|9|" + usuario);
 
   cCobroLegal leido;
   leido.setCobroLegalID(cobro.getCobroLegalID());
