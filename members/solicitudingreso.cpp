@@ -275,6 +275,9 @@ void cSolicitudIngreso::Delete() {
 }
 
 void cSolicitudIngreso::Clear() {
+  // A new application has no applicant yet: the last one's id and names
+  // would otherwise be sent for a person typed the same.
+  cSujeto::Clear();
   Datos limpio{};
   copiaCampo(limpio.Grupo, d.Grupo);
   copiaCampo(limpio.Cta, d.Cta);

@@ -36,15 +36,19 @@ protected:
     ejecuta(
         "insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador'), ('02', 'Menor')");
     ejecuta("insert into empresa (empresaid, sucid, nombrecaja) values (1, '0001', 'Caja de Prueba')");
+    // The logged-in user (the program's role, where the area runs as one)
+    // starts without the module that generates members.
+    if (rolActual.empty()) copiaCampo(glogin, "cajera");
     ejecuta(
         "insert into modulo (clavemodulo, descripcionmodulo) values ('AUSOCIO', 'Alta de socio') on conflict "
-        "do nothing");
+        "do nothing;"
+        "delete from permisomodulo where clavemodulo = 'AUSOCIO' and usuarioid = '" +
+        std::string(glogin) + "'");
     Catalogo::LoadEstadosMex();
     Catalogo::LoadTipoAsentamientos();
     Catalogo::LoadGrupos();
     Catalogo::LoadOcupaciones();
     copiaCampo(gsucid, "0001");
-    copiaCampo(glogin, "cajera");
     copiaCampo(gclientesocio, "Socio:");
     copiaCampo(gHost, "docs.caja");
     copiaCampo(gPort, "8080");
@@ -63,7 +67,8 @@ protected:
   }
 
   void permiteGenerarSocio() {
-    ejecuta("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('AUSOCIO', 'cajera', 'S')");
+    ejecuta("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('AUSOCIO', '" +
+            std::string(glogin) + "', 'S')");
   }
 
   // Caption and text of each box shown since the last call.

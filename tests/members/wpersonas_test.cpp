@@ -21,7 +21,7 @@ protected:
   void SetUp() override {
     VentanaSolicitudTest::SetUp();
     if (HasFatalFailure()) return;
-    enArchivo = std::stol(valor(
+    enArchivo = std::stol(consulta(
         "insert into sujeto (paterno, materno, nombre, rfc, curp) values ('Barrios', 'Fernández', 'Juan', "
         "'BAFJ701213AB1', 'BAFJ701213HJCRRN05') returning sujetoid"));
   }

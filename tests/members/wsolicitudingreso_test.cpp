@@ -327,12 +327,15 @@ TEST_F(SolicitudIWindowTest, LaFotoPideLaSolicitudGuardadaYVuelveAlBuscarla) {
     });
     manda(SolicitudIWindow::ID_CAPTURAFOTO);
   };
+  // The pictures are only read through the application's functions: the
+  // count is the superuser's.
+  const auto fotos = [this] { return std::stol(consulta("select count(*) from foto")); };
   FXImageView* foto = busca<FXImageView>(ventana);
   eligeArchivo(false);
   EXPECT_EQ(cajas(), Cajas{});
   eligeArchivo(true);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "Debe estar registrada primeramente la Solicitud."}}));
-  EXPECT_EQ(cuenta("foto"), 0);
+  EXPECT_EQ(fotos(), 0);
 
   llenaPersonaFisica();
   registra();
@@ -341,7 +344,7 @@ TEST_F(SolicitudIWindowTest, LaFotoPideLaSolicitudGuardadaYVuelveAlBuscarla) {
   manda(SolicitudIWindow::ID_FIND);
   eligeArchivo(true);
   EXPECT_EQ(cajas(), Cajas{});
-  EXPECT_EQ(cuenta("foto"), 1);
+  EXPECT_EQ(fotos(), 1);
   EXPECT_NE(foto->getImage(), nullptr);
   manda(SolicitudIWindow::ID_CLEAR);
   EXPECT_EQ(foto->getImage(), nullptr);
