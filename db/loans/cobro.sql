@@ -128,12 +128,7 @@ language sql stable parallel safe as $$
                           then coalesce((select abs(e.iva * 10000)::bigint from empresa e where e.empresaid = 1), 0)
                           else 0 end as tiva,
                      coalesce((select sign(e.iva)::integer from empresa e where e.empresaid = 1), 0) as signoiva
-                from tipoprestamo t) t on t.tipoprestamoid = a.tipoprestamoid
-        -- Ordered by a constant, which sorts nothing: a level the planner
-        -- keeps apart, so each instalment's arrears are worked out once and
-        -- not again inside their VAT, while a filter on the loan still
-        -- reaches the instalments' index.
-        order by p_fecha) c;
+                from tipoprestamo t) t on t.tipoprestamoid = a.tipoprestamoid) c;
 $$;
 
 -- The numeric form cuotasencentavos replaced.
