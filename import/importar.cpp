@@ -85,6 +85,19 @@ long cImportar::ImportaMov(const char* clave, const char* tipo, const char* conc
                              concepto, fecha, monto, serie));
 }
 
+std::vector<cImportar::LineaRegistrada> cImportar::ImportaMovimientos(const std::string& lineas,
+                                                                      const char* serie) {
+  trazaTexto("Importando movimientos de caja ...");
+  std::vector<LineaRegistrada> registradas;
+  ejecutaEscritura(sqlf("select * from importamovimientos('%s','%s');", lineas, serie), conn, Traza::No,
+                   [&registradas](PGresult* r) {
+                     for (int i = 0; i < PQntuples(r); ++i)
+                       registradas.push_back({std::atol(PQgetvalue(r, i, 0)), std::atol(PQgetvalue(r, i, 1)),
+                                              PQgetvalue(r, i, 2)});
+                   });
+  return registradas;
+}
+
 void cImportar::LoadComprobante(long movicajaId) {
   const Resultado recibo =
       Engine::BuscaUnaONinguna(sqlTrazada("select * from spcomprobante(%li);", movicajaId), conn);

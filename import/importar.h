@@ -2,6 +2,7 @@
 #define IMPORT_IMPORTAR_H
 
 #include <string>
+#include <vector>
 
 #include "foundation/engine.h"
 
@@ -27,6 +28,17 @@ public:
   // Posts one cash movement; answers its receipt line.
   long ImportaMov(const char* clave, const char* tipo, const char* concepto, const char* fecha, double monto,
                   const char* serie);
+  // A line of a file posted with the others: its receipt line, or the
+  // reason it was refused (and no receipt).
+  struct LineaRegistrada {
+    long linea;
+    long movicajaId;
+    std::string mensaje;
+  };
+  // Checks and posts the cash movements given, one a line as
+  // "number,key,type,concept,date,amount", each a receipt of one line:
+  // every line that passes is posted, each refused one says why.
+  std::vector<LineaRegistrada> ImportaMovimientos(const std::string& lineas, const char* serie);
   // The receipt of that movement, in place of the last one; empty when the
   // movement has none.
   void LoadComprobante(long movicajaId);

@@ -149,6 +149,17 @@ std::vector<std::string> separaCampos(const std::string& linea, Formato formato)
 
 long long aCentavos(double importe) { return Dinero::deReal(importe).centavos(); }
 
+std::string movimientoParaServidor(const LineaLeida& linea) {
+  const Disposicion& d = disposicionDe(Formato::MovimientosCaja);
+  const auto& c = linea.campos;
+  double importe = 0;
+  std::string fecha;
+  leeImporte(c[static_cast<std::size_t>(d.importe)], importe);
+  leeFecha(c[static_cast<std::size_t>(d.fecha)], fecha);
+  return std::to_string(linea.numero) + "," + c[0] + "," + c[1] + "," + c[2] + "," + fecha + "," +
+         Dinero::deReal(importe).sql() + "\n";
+}
+
 std::string listaRenglones(const std::vector<std::string>& errores) {
   constexpr std::size_t kMostrados = 20;
   std::string texto;

@@ -80,6 +80,9 @@ const Disposicion& disposicionDe(Formato formato);
 
 // Whole cents of an amount read, half-cents away from zero.
 long long aCentavos(double importe);
+// A cash movement line as the server's posting of a file takes it:
+// "line number,key,type,concept,yyyy-mm-dd,amount", the amount exact.
+std::string movimientoParaServidor(const LineaLeida& linea);
 // Faults listed one a line for a message box, at most twenty of them.
 std::string listaRenglones(const std::vector<std::string>& errores);
 

@@ -60,7 +60,21 @@ private:
   // Cash movements and referenced payments: each row whole or not at all,
   // the cash of the rows posted taken once at the end, or nothing posted.
   void posteaRenglones();
-  long posteaRenglon(cImportar& importar, const LineaLeida& linea);
+  // What a run of rows posted: the cash of the rows, the last receipt line,
+  // the receipts' texts, the rows refused and those left out.
+  struct Corrida {
+    long long centavos = 0;
+    long ultimo = 0;
+    int posteados = 0;
+    std::string textos;
+    std::vector<std::string> fallas;
+    std::vector<std::string> omitidas;
+  };
+  // The movements go to the server together and are checked and posted
+  // there as one set; the payments are posted one by one.
+  void registraMovimientos(cImportar& importar, Corrida& corrida);
+  void registraPagos(cImportar& importar, Corrida& corrida);
+  bool sinImporte(const LineaLeida& linea, Corrida& corrida);
   // Takes the cash for the last receipt's member and folio and stores its
   // tally; false when the teller took none.
   bool cobraRenglones(long ultimoMovimiento, double total);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <map>
 
 #include "cashdesk/movcaja.h"
 #include "cashdesk/wcobro.h"
@@ -108,81 +109,102 @@ void Importar_Window::procesaGrupos() {
   terminaPosteo({});
 }
 
-long Importar_Window::posteaRenglon(cImportar& importar, const LineaLeida& l) {
-  const auto& c = l.campos;
+// A payment of charges alone is still money the bank took; a row with no
+// amount at all is left out, and said so.
+bool Importar_Window::sinImporte(const LineaLeida& l, Corrida& corrida) {
   const Disposicion& d = disposicionDe(leido);
-  const std::string fecha = fechaDe(l, d.fecha);
-  if (leido == Formato::MovimientosCaja)
-    return importar.ImportaMov(c[0].c_str(), c[1].c_str(), c[2].c_str(), fecha.c_str(),
-                               importeDe(l, d.importe), serie_user);
-  trazaf("comienza transaccion ..\n%s\n%s\n%s", c[0], c[1], fecha);
-  return importar.ImportaPago(c[0].c_str(), c[1].c_str(), importeDe(l, d.importe), fecha.c_str(),
-                              c[4].c_str(), importeDe(l, d.importeOpcional), std::atol(c[6].c_str()),
-                              serie_user);
+  if (aCentavos(importeDe(l, d.importe)) != 0 || aCentavos(importeDe(l, d.importeOpcional)) != 0)
+    return false;
+  corrida.omitidas.push_back("Línea " + std::to_string(l.numero) + ": importe en cero, no se registró");
+  return true;
 }
 
-void Importar_Window::posteaRenglones() {
-  const bool pagos = leido == Formato::PagosReferenciados;
+void Importar_Window::registraMovimientos(cImportar& importar, Corrida& corrida) {
   const Disposicion& d = disposicionDe(leido);
-  // A receipt file that cannot be written stops the run before anything is posted.
-  std::ofstream recibos(kReciboTexto, std::ios::binary | std::ios::trunc);
-  if (!recibos) throw ErrorTexto("No se puede escribir el archivo recibo.txt");
-  if (pagos) trazaTexto("Importando pagos de prestamos ...");
+  std::string texto;
+  std::map<long, long long> centavosDe;
+  const int total = static_cast<int>(archivo.lineas.size());
+  for (int i = 0; i < total; ++i) {
+    const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
+    if (l.final || sinImporte(l, corrida)) continue;
+    centavosDe[l.numero] = aCentavos(importeDe(l, d.importe));
+    texto += movimientoParaServidor(l);
+  }
+  avanza(1, 2);
+  if (texto.empty()) return;
+  for (const cImportar::LineaRegistrada& r : importar.ImportaMovimientos(texto, serie_user)) {
+    if (!r.mensaje.empty()) {
+      corrida.fallas.push_back("Línea " + std::to_string(r.linea) + ": " + r.mensaje);
+      continue;
+    }
+    corrida.centavos += centavosDe[r.linea];
+    corrida.ultimo = r.movicajaId;
+    ++corrida.posteados;
+  }
+  avanza(2, 2);
+  if (corrida.posteados > 0) {
+    importar.LoadComprobante(corrida.ultimo);
+    corrida.textos = importar.getComprobante();
+  }
+}
 
-  cImportar importar;
-  Transaccion posteo;
+void Importar_Window::registraPagos(cImportar& importar, Corrida& corrida) {
+  const Disposicion& d = disposicionDe(leido);
+  trazaTexto("Importando pagos de prestamos ...");
   importar.AbreLote();
-  long long centavos = 0;
-  long ultimo = 0;
-  int posteados = 0;
-  std::string textos;
-  std::vector<std::string> fallas;
-  std::vector<std::string> omitidas;
   const int total = static_cast<int>(archivo.lineas.size());
   for (int i = 0; i < total; ++i) {
     const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
     avanza(i + 1, total);
-    if (l.final) continue;
-    // A payment of charges alone is still money the bank took.
-    if (aCentavos(importeDe(l, d.importe)) == 0 && aCentavos(importeDe(l, d.importeOpcional)) == 0) {
-      omitidas.push_back("Línea " + std::to_string(l.numero) + ": importe en cero, no se registró");
-      continue;
-    }
+    if (l.final || sinImporte(l, corrida)) continue;
+    const auto& c = l.campos;
+    const std::string fecha = fechaDe(l, d.fecha);
+    trazaf("comienza transaccion ..\n%s\n%s\n%s", c[0], c[1], fecha);
     try {
       Transaccion renglon;
-      const long id = posteaRenglon(importar, l);
+      const long id = importar.ImportaPago(c[0].c_str(), c[1].c_str(), importeDe(l, d.importe), fecha.c_str(),
+                                           c[4].c_str(), importeDe(l, d.importeOpcional),
+                                           std::atol(c[6].c_str()), serie_user);
       renglon.Confirma();
-      centavos += aCentavos(importeDe(l, d.importe)) + aCentavos(importeDe(l, d.importeOpcional));
-      ultimo = id;
-      ++posteados;
+      corrida.centavos += aCentavos(importeDe(l, d.importe)) + aCentavos(importeDe(l, d.importeOpcional));
+      corrida.ultimo = id;
+      ++corrida.posteados;
       trazaTexto("MoviCajaID=== " + std::to_string(id));
-      if (pagos) {
-        importar.LoadComprobante(id);
-        textos += importar.getComprobante();
-      }
+      importar.LoadComprobante(id);
+      corrida.textos += importar.getComprobante();
     } catch (const ConexionPerdida&) {
       throw;
     } catch (const ErrorTexto& falla) {
-      fallas.push_back("Línea " + std::to_string(l.numero) + ": " + falla.what());
+      corrida.fallas.push_back("Línea " + std::to_string(l.numero) + ": " + falla.what());
     }
   }
-  if (posteados > 0) {
-    if (!pagos) {
-      importar.LoadComprobante(ultimo);
-      textos = importar.getComprobante();
-    }
-    importar.CierraLote();
-    if (!cobraRenglones(ultimo, static_cast<double>(centavos) / 100.0)) {
+  if (corrida.posteados > 0) importar.CierraLote();
+}
+
+void Importar_Window::posteaRenglones() {
+  // A receipt file that cannot be written stops the run before anything is posted.
+  std::ofstream recibos(kReciboTexto, std::ios::binary | std::ios::trunc);
+  if (!recibos) throw ErrorTexto("No se puede escribir el archivo recibo.txt");
+
+  cImportar importar;
+  Transaccion posteo;
+  Corrida corrida;
+  if (leido == Formato::PagosReferenciados)
+    registraPagos(importar, corrida);
+  else
+    registraMovimientos(importar, corrida);
+  if (corrida.posteados > 0) {
+    if (!cobraRenglones(corrida.ultimo, static_cast<double>(corrida.centavos) / 100.0)) {
       mensajeInformacion(this, MBOX_OK, importar.clase(), "No se registró ningún movimiento");
       return;
     }
     posteo.Confirma();
     yaPosteado();
-    recibos << textos;
+    recibos << corrida.textos;
     recibos.close();
-    if (!recibos) fallas.push_back("No se pudo escribir el archivo recibo.txt");
+    if (!recibos) corrida.fallas.push_back("No se pudo escribir el archivo recibo.txt");
   }
-  terminaPosteo(fallas, omitidas, posteados);
+  terminaPosteo(corrida.fallas, corrida.omitidas, corrida.posteados);
 }
 
 bool Importar_Window::cobraRenglones(long ultimoMovimiento, double total) {

@@ -19,11 +19,14 @@ $$;
 
 -- What the authorisation of the loan, by its number, forgives of interest
 -- and arrears; 0 for any other number. One already used is refused when
--- the posting uses it up (usaautorizacionbonificacion).
+-- the posting uses it up (usaautorizacionbonificacion). In PL/pgSQL, as
+-- tasaivaprestamo.
 create or replace function bonificacionautorizada(p_prestamoid bigint, p_autorizacion bigint) returns numeric
-language sql stable as $$
-  select coalesce(sum(a.bonnormal + a.bonmoratorio), 0)
-    from autorizabonificacion a where a.numero = p_autorizacion and a.prestamoid = p_prestamoid;
+language plpgsql stable as $$
+begin
+  return (select coalesce(sum(a.bonnormal + a.bonmoratorio), 0)
+            from autorizabonificacion a where a.numero = p_autorizacion and a.prestamoid = p_prestamoid);
+end;
 $$;
 
 -- Rule: the punctual payment's bonus is the company's percentage of the

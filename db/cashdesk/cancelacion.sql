@@ -6,20 +6,27 @@
 -- the receipt found it.
 
 -- A loan as the cash desk may change it: the loan row, its instalments and
--- its officer's discounts, as rows. The amounts kept again in cents follow
+-- its officer's discounts, as rows. The amounts kept again in cents, the
+-- loan's type and rate kept on each instalment and its arrears' base follow
 -- the others and are left out, so a receipt's copies taken before they
--- existed still match.
+-- existed still match (a row put back from a copy takes them from its loan
+-- again). In PL/pgSQL, whose plans last the session: a receipt takes two
+-- copies of each loan, and a SQL function planned its reads again for each.
 create or replace function fotoprestamo(p_prestamoid bigint) returns jsonb
-language sql stable as $$
-  select jsonb_build_object(
+language plpgsql stable as $$
+begin
+  return jsonb_build_object(
     'prestamos', (select coalesce(jsonb_agg(to_jsonb(p) - 'tasamoratoriaentera'), '[]')
                     from prestamos p where p.prestamoid = p_prestamoid),
     'amortizaciones', (select coalesce(jsonb_agg(to_jsonb(a) - array['capitalcentavos', 'interescentavos',
-                                                                      'moratoriopagadocentavos']
+                                                                      'moratoriopagadocentavos', 'tipoprestamoid',
+                                                                      'tasamoratoriaentera', 'desdemoratorio',
+                                                                      'moratoriobase']
                                                  order by a.amortizacionid), '[]')
                          from amortizaciones a where a.prestamoid = p_prestamoid),
     'autorizabonificacion', (select coalesce(jsonb_agg(to_jsonb(b) order by b.numero), '[]')
                                from autorizabonificacion b where b.prestamoid = p_prestamoid));
+end;
 $$;
 
 -- The loans a receipt's lines touch: by id, or by reference for a

@@ -487,3 +487,4 @@ begin
   return cuantos;
 end;
 $$;
+\ir movimientos.sql

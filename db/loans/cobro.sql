@@ -14,16 +14,52 @@ language sql immutable parallel safe as $$
                   0);
 $$;
 
+-- Rule: an instalment carries its loan's type and arrears rate: copied
+-- from the loan when it is written without them (a new row, or one a
+-- cancellation puts back from its copy), and onto every instalment of a
+-- loan whose type or rate changes.
+create or replace function copiaprestamoencuota() returns trigger
+language plpgsql as $$
+begin
+  select p.tipoprestamoid, p.tasamoratoriaentera into new.tipoprestamoid, new.tasamoratoriaentera
+    from prestamos p where p.prestamoid = new.prestamoid;
+  return new;
+end;
+$$;
+drop trigger if exists amortizaciones_prestamo on amortizaciones;
+create trigger amortizaciones_prestamo before insert on amortizaciones
+  for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null)
+  execute function copiaprestamoencuota();
+drop trigger if exists amortizaciones_prestamo_cambia on amortizaciones;
+create trigger amortizaciones_prestamo_cambia before update on amortizaciones
+  for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null
+                     or new.prestamoid <> old.prestamoid)
+  execute function copiaprestamoencuota();
+
+create or replace function copiaprestamoencuotas() returns trigger
+language plpgsql as $$
+begin
+  update amortizaciones a set tipoprestamoid = new.tipoprestamoid, tasamoratoriaentera = new.tasamoratoriaentera
+   where a.prestamoid = new.prestamoid
+     and (a.tipoprestamoid, a.tasamoratoriaentera) is distinct from (new.tipoprestamoid, new.tasamoratoriaentera);
+  return null;
+end;
+$$;
+drop trigger if exists prestamos_cuotas on prestamos;
+create trigger prestamos_cuotas after update of tipoprestamoid, tasa_moratoria on prestamos
+  for each row when ((new.tipoprestamoid, new.tasa_moratoria) is distinct from (old.tipoprestamoid, old.tasa_moratoria))
+  execute function copiaprestamoencuotas();
+
 -- The same arrears in cents over integers, when nothing accrued before the
--- open stretch: capital pending in cents x days x rate x 10,000 /
--- 360,000,000, rounded half up. The product is split at the divisor
--- ((pending x rate) div D x days, then the rest x days) so no term passes
--- 2^63 while the capital pending is under 2^31 cents and the days under
--- 2^20, which the caller checks.
-create or replace function moratoriocentavos(p_pendiente bigint, p_dias integer, p_tasa bigint) returns bigint
+-- open stretch: the instalment's moratoriobase (capital pending in cents x
+-- rate x 10,000) x days / 360,000,000, rounded half up. The product is
+-- split at the divisor (base div D x days, then the rest x days) so no
+-- term passes 2^63 while the base is under 2^61 and the days under 2^20,
+-- which the caller checks.
+drop function if exists moratoriocentavos(bigint, integer, bigint);
+create or replace function moratoriocentavos(p_base bigint, p_dias integer) returns bigint
 language sql immutable parallel safe as $$
-  select p_pendiente * p_tasa / 360000000 * p_dias
-         + (p_pendiente * p_tasa % 360000000 * p_dias + 180000000) / 360000000;
+  select p_base / 360000000 * p_dias + (p_base % 360000000 * p_dias + 180000000) / 360000000;
 $$;
 
 -- The VAT of an amount in cents, not below 0, at a rate given as its
@@ -54,9 +90,10 @@ create or replace aggregate sumacentavos(bigint) (
 -- VAT rate, 2), the rate being the company's when the loan's type applies
 -- VAT. An instalment not yet due owes only its capital (as a prepayment).
 -- The amounts are the integers the server keeps beside each instalment
--- (capitalcentavos and the rest) and the loan (tasamoratoriaentera), so
--- the sums over the portfolio run on integers; arrears with stretches
--- accrued before, or past the integers' range, take moratoriocuota itself.
+-- (capitalcentavos and the rest, and its loan's type and arrears rate), so
+-- the sums over the portfolio run on integers and never read the loans;
+-- arrears with stretches accrued before, or past the integers' range, take
+-- moratoriocuota itself (on the same rate: four decimals).
 -- The dues, the pre-closing and the portfolio's reports read this one
 -- form; a filter on the loan reaches the instalments' index, and over the
 -- whole portfolio the scan runs in parallel (hence "parallel safe", which
@@ -76,26 +113,22 @@ language sql stable parallel safe as $$
                a.fechadepago <= p_fecha as vencida, a.capitalcentavos as capital,
                case when a.fechadepago <= p_fecha then a.interescentavos else 0 end as interes,
                case when a.fechadepago >= p_fecha then 0
-                    when a.moratoriodevengado = 0 and a.capitalcentavos < 2147483648
-                         and p_fecha - a.fechadepago < 1048576
-                    then greatest(moratoriocentavos(a.capitalcentavos,
-                                                    greatest(p_fecha - coalesce(a.moratoriodesde, a.fechadepago), 0),
-                                                    p.tasamoratoriaentera)
+                    when a.moratoriobase is not null and p_fecha - a.fechadepago < 1048576
+                    then greatest(moratoriocentavos(a.moratoriobase, greatest(p_fecha - a.desdemoratorio, 0))
                                   - a.moratoriopagadocentavos, 0)
                     else (100 * moratoriocuota(a.importeamortizacion - a.abonopagado, a.moratoriodevengado,
-                                               coalesce(a.moratoriodesde, a.fechadepago), p_fecha, p.tasa_moratoria,
-                                               a.moratoriopagado))::bigint
+                                               a.desdemoratorio, p_fecha,
+                                               (a.tasamoratoriaentera * 0.0001)::numeric(9, 4), a.moratoriopagado))::bigint
                end as moratorio,
                t.tiva, t.signoiva
         from amortizaciones a
-        join prestamos p on p.prestamoid = a.prestamoid
         -- The company's VAT rate, read once for the statement.
         join (select t.tipoprestamoid,
                      case when t.aplicaivaprestamo = 'S'
                           then coalesce((select abs(e.iva * 10000)::bigint from empresa e where e.empresaid = 1), 0)
                           else 0 end as tiva,
                      coalesce((select sign(e.iva)::integer from empresa e where e.empresaid = 1), 0) as signoiva
-                from tipoprestamo t) t on t.tipoprestamoid = p.tipoprestamoid) c;
+                from tipoprestamo t) t on t.tipoprestamoid = a.tipoprestamoid) c;
 $$;
 
 -- The numeric form cuotasencentavos replaced.
@@ -152,10 +185,13 @@ begin
 end;
 $$;
 
--- The user's calculation date (parametros.fechacalculo), or today.
+-- The user's calculation date (parametros.fechacalculo), or today. In
+-- PL/pgSQL, as tasaivaprestamo: a receipt asks for it several times.
 create or replace function fechacalculode(p_usuario text) returns date
-language sql stable as $$
-  select coalesce((select r.fechacalculo from parametros r where r.usuarioid = p_usuario), current_date);
+language plpgsql stable as $$
+begin
+  return coalesce((select r.fechacalculo from parametros r where r.usuarioid = p_usuario), current_date);
+end;
 $$;
 
 -- The dues of a loan on the user's calculation date.

@@ -112,6 +112,27 @@ alter table amortizaciones
 alter table prestamos add column if not exists tasamoratoriaentera bigint
   generated always as ((tasa_moratoria * 10000)::bigint) stored;
 
+-- The loan's type and arrears rate (x 10,000) again on each of its
+-- instalments, kept by the server (copiaprestamoencuota): the portfolio's
+-- dues work every instalment's arrears and VAT without a pass over the
+-- loans. Rows stored before they existed take them here.
+alter table amortizaciones
+  add column if not exists tipoprestamoid char(3),
+  add column if not exists tasamoratoriaentera bigint;
+update amortizaciones a set tipoprestamoid = p.tipoprestamoid, tasamoratoriaentera = p.tasamoratoriaentera
+  from prestamos p
+ where p.prestamoid = a.prestamoid and (a.tipoprestamoid is null or a.tasamoratoriaentera is null);
+
+-- What the open stretch's arrears take of each instalment, kept with it:
+-- the day the stretch starts, and, while nothing accrued before it and the
+-- capital pending is under 2^31 cents, that capital in cents x the arrears
+-- rate x 10,000 (under 2^61), the integers moratoriocentavos works on.
+alter table amortizaciones
+  add column if not exists desdemoratorio date generated always as (coalesce(moratoriodesde, fechadepago)) stored,
+  add column if not exists moratoriobase bigint generated always as (
+    case when moratoriodevengado = 0 and importeamortizacion - abonopagado < 21474836.48
+         then ((importeamortizacion - abonopagado) * 100)::bigint * tasamoratoriaentera end) stored;
+
 -- The next loan number: nextprestamo shows it, an insert that takes it moves
 -- the counter under the row's lock.
 create table if not exists contadorprestamos (

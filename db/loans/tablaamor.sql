@@ -1,13 +1,17 @@
 -- Amortization tables: the period rate, the due dates and the three methods.
 
 -- The VAT rate a loan type charges on interest and arrears: the company's
--- rate when the type applies VAT ("S"), else 0.
+-- rate when the type applies VAT ("S"), else 0. In PL/pgSQL, whose plans
+-- last the session: the planner never writes a SQL function that reads
+-- tables into its caller, and a payment asks for the rate several times.
 create or replace function tasaivaprestamo(p_tipoprestamoid text) returns numeric
-language sql stable as $$
-  select coalesce((select e.iva from empresa e where e.empresaid = 1), 0)
+language plpgsql stable as $$
+begin
+  return coalesce((select e.iva from empresa e where e.empresaid = 1), 0)
          * (case when exists (select 1 from tipoprestamo t
                                where t.tipoprestamoid = p_tipoprestamoid::bpchar and t.aplicaivaprestamo = 'S')
                  then 1 else 0 end);
+end;
 $$;
 
 -- Interest of one period on a balance of 1: the annual rate over the

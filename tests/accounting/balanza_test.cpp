@@ -112,6 +112,11 @@ TEST_F(BalanzaTest, LaBalanzaConsolidadaSumaLasSucursales) {
            nombreBase, nombreBase));
   ejecuta("set search_path to public, norte");
   ejecutaArchivo("db/demo/30-cuentas.sql");
+  // The user holds the same modules in both branches.
+  ejecuta(
+      "insert into norte.modulo select * from centro.modulo on conflict do nothing;"
+      "insert into norte.permisomodulo (clavemodulo, usuarioid, permiso)"
+      "  select clavemodulo, usuarioid, permiso from centro.permisomodulo on conflict do nothing");
   posta(date(7, 3, 2025), 70, 70);
   ejecuta(std::string("set search_path to public, ") + esquema());
 
@@ -136,12 +141,11 @@ TEST_F(PolizaTest, ElCatalogoMuestraLosCargosYAbonosDelAnioComoLaBalanza) {
     const ConexionPropia otra = conecta();
     for (const std::string& sentencia :
          {std::string("set search_path to public, ") + esquema(), std::string("begin"),
-          sqlf("select spipoliza(r.referencia, 'A1', 'A', r.numero_poliza, %i, %i, '', '%s', 'D', '', '',"
-               " 'Traspaso', '%s') from rconspoliza(%i, %i, 'D', 'A1', 'A') r",
-               hoy.year(), hoy.month(), hoy.AsChar(), hoy.AsChar(), hoy.year(), hoy.month()),
-          sqlf("select spimovipoliza(currval('polizas_polizaid_seq'), '%s', 'R', '', 300, 0, '', '', '')",
-               cuentas::bancos),
-          sqlf("select spimovipoliza(currval('polizas_polizaid_seq'), '%s', 'R', '', 0, 300, '', '', '')",
+          sqlf("with p as (select spipoliza(r.referencia, 'A1', 'A', r.numero_poliza, %i, %i, '', '%s', 'D',"
+               " '', '', 'Traspaso', '%s') as id from rconspoliza(%i, %i, 'D', 'A1', 'A') r)"
+               " select spimovipoliza(id, '%s', 'R', '', 300, 0, '', '', ''),"
+               " spimovipoliza(id, '%s', 'R', '', 0, 300, '', '', '') from p",
+               hoy.year(), hoy.month(), hoy.AsChar(), hoy.AsChar(), hoy.year(), hoy.month(), cuentas::bancos,
                cuentas::caja),
           std::string("commit")}) {
       PGresult* r = PQexec(otra.get(), sentencia.c_str());

@@ -2,7 +2,9 @@
 #include <libpq-fe.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -86,12 +88,17 @@ protected:
   }
 
   // Runs the program's statements on the second database's norte branch,
-  // with the demo chart loaded there.
+  // with the demo chart loaded there: the other database's own vouchers,
+  // a fixture, posted by its owner.
   void enRemota(const std::function<void()>& accion) {
     const ConexionPropia otra = conectaRemota();
+    std::ifstream archivo(std::string(TEST_SOURCE_DIR) + "/../db/demo/30-cuentas.sql");
+    const std::string catalogo{std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>()};
+    PGresult* r = PQexec(otra.get(), catalogo.c_str());
+    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
     PGconn* propia = conn;
     conn = otra.get();
-    ejecutaArchivo("db/demo/30-cuentas.sql");
     accion();
     conn = propia;
   }

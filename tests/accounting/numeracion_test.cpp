@@ -17,14 +17,11 @@ TEST_F(PolizaTest, OchoConexionesObtienenNumerosDistintosYSinHuecos) {
     for (int i = 0; i < porConexion; ++i) {
       corre("begin");
       corre(
-          "select spipoliza(r.referencia, 'A1', 'A', r.numero_poliza, 2025, 3, '', '2025-3-7', 'D', '', '',"
-          " 'Deposito', '2025-3-7') from rconspoliza(2025, 3, 'D', 'A1', 'A') r");
-      corre(
-          "select spimovipoliza(currval('polizas_polizaid_seq'), '1-01-01-01-00-00-00', 'R', '', 10, 0, '',"
-          " '', '')");
-      corre(
-          "select spimovipoliza(currval('polizas_polizaid_seq'), '2-01-01-01-00-00-00', 'R', '', 0, 10, '',"
-          " '', '')");
+          "with p as (select spipoliza(r.referencia, 'A1', 'A', r.numero_poliza, 2025, 3, '', '2025-3-7', "
+          "'D',"
+          " '', '', 'Deposito', '2025-3-7') as id from rconspoliza(2025, 3, 'D', 'A1', 'A') r)"
+          " select spimovipoliza(id, '1-01-01-01-00-00-00', 'R', '', 10, 0, '', '', ''),"
+          " spimovipoliza(id, '2-01-01-01-00-00-00', 'R', '', 0, 10, '', '', '') from p");
       corre((i + n) % 5 == 0 ? "rollback" : "commit");
     }
   });

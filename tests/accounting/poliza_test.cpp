@@ -278,7 +278,7 @@ TEST_F(PolizaDesviadaTest, ElCuadreDelServidorRevierteLaTransaccionDelLlamador) 
   EXPECT_EQ(Engine::nivel(), 0);
   EXPECT_EQ(cuenta("polizas"), 0);
   EXPECT_EQ(cuenta("movipolizas"), 0);
-  EXPECT_EQ(valor("select count(*) from consecutivopoliza"), "0");
+  EXPECT_EQ(consulta("select count(*) from consecutivopoliza"), "0");
   ASSERT_EQ(cPoliza::MoviPolizas.size(), 1u);
   EXPECT_EQ(cPoliza::MoviPolizas[0].getDebe(), 75);
 }
@@ -500,7 +500,7 @@ TEST_F(PolizaTest, CadaLineaSeRevisaYSeRegistraEnLasPolizasQueToca) {
   const std::string a = std::to_string(posta(date(7, 3, 2025), 100, 100));
   const std::string b = std::to_string(posta(date(7, 4, 2025), 200, 200));
   const std::string c = std::to_string(posta(date(7, 5, 2025), 300, 300));
-  ejecuta("select cancelapoliza(" + c + ", 'x')");
+  valor("select cancelapoliza(" + c + ", 'x')");
   const auto primeraLinea = [this](const std::string& poliza) {
     return valor("select min(nummovimiento) from movipolizas where referencia_pol = " + poliza);
   };
@@ -564,20 +564,30 @@ TEST_F(PolizaTest, CadaLineaSeRevisaYSeRegistraEnLasPolizasQueToca) {
       {cierra(5) + nueva(c, cuentas::caja), "", mayo, ""},
       {cierra(5) + mueve(lb, c), lb, mayo, ""},
   };
+  // No application role writes these tables directly; the triggers guard
+  // what the owner's functions write, so the cases run as the owner.
+  const auto errorDelDueno = [this](const std::string& sentencia) {
+    PGresult* r = PQexec(admin.get(), sentencia.c_str());
+    const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    const std::string mensaje = PQresultStatus(r) == PGRES_FATAL_ERROR && primario ? primario : "";
+    PQclear(r);
+    return mensaje;
+  };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.sql);
-    ejecuta("begin");
-    const std::string mensaje = error(caso.sql);
+    ejecutaAdmin("begin");
+    const std::string mensaje = errorDelDueno(caso.sql);
     EXPECT_EQ(mensaje, caso.mensaje);
     if (mensaje.empty()) {
       const std::string linea =
           caso.linea.empty() ? "(select max(nummovimiento) from movipolizas)" : caso.linea;
-      EXPECT_EQ(valor("select coalesce(string_agg(case polizaid when " + a + " then 'a' when " + b +
-                      " then 'b' else 'c' end || accion || case when nummovimiento = " + linea +
-                      " then '' else '?' end, ',' order by fecha), '') from logpoliza where fecha >= now()"),
-                caso.bitacora);
+      EXPECT_EQ(
+          consulta("select coalesce(string_agg(case polizaid when " + a + " then 'a' when " + b +
+                   " then 'b' else 'c' end || accion || case when nummovimiento = " + linea +
+                   " then '' else '?' end, ',' order by fecha), '') from logpoliza where fecha >= now()"),
+          caso.bitacora);
     }
-    ejecuta("rollback");
+    ejecutaAdmin("rollback");
   }
   EXPECT_EQ(valor("select count(*) || ' ' || sum(debe) from movipolizas"), "6 600.00");
 }
@@ -595,15 +605,15 @@ TEST_F(PolizaTest, UnNumeroDePolizaSeGuardaUnaSolaVez) {
   EXPECT_EQ(error(cabecera(2)), "El numero de poliza 2 no ha sido asignado: pida el consecutivo");
 
   // Number 2 drawn and committed without its header; two sessions store it.
-  ejecuta("select rconspoliza(2025, 3, 'D', 'A1', 'A')");
+  valor("select rconspoliza(2025, 3, 'D', 'A1', 'A')");
   ConexionPropia primera = conecta(), segunda = conecta();
   const std::string ruta = std::string("set search_path to ") + esquema() + ", public";
   for (PGconn* c : {primera.get(), segunda.get()}) PQclear(PQexec(c, ruta.c_str()));
-  const std::string lineas =
-      "select spimovipoliza(currval('polizas_polizaid_seq'), '" + std::string(cuentas::caja) +
-      "', '', '', 5, 0, '', '', ''); select spimovipoliza(currval('polizas_polizaid_seq'), '" +
-      cuentas::ahorro + "', '', '', 0, 5, '', '', '')";
-  PGresult* r = PQexec(primera.get(), ("begin; " + cabecera(2) + "; " + lineas).c_str());
+  const std::string conLineas = "begin; with p as (" + cabecera(2) + " as id) select spimovipoliza(id, '" +
+                                std::string(cuentas::caja) +
+                                "', '', '', 5, 0, '', '', ''), spimovipoliza(id, '" + cuentas::ahorro +
+                                "', '', '', 0, 5, '', '', '') from p";
+  PGresult* r = PQexec(primera.get(), conLineas.c_str());
   EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
   PQclear(r);
   ASSERT_EQ(PQsendQuery(segunda.get(), cabecera(2).c_str()), 1);

@@ -188,7 +188,7 @@ TEST_F(VentanaPolizaTest, UnaPolizaNuevaNoCancelaNiImprimeLaAnterior) {
   EXPECT_EQ(cajas(), Cajas{});
   EXPECT_EQ(valor("select cancelada from polizas"), "f");
 
-  const std::string plantilla = valor(
+  const std::string plantilla = consulta(
       "insert into prepolizas (serie, tipo_poliza, concepto_poliza) values ('A1', 'D', 'Nomina') "
       "returning prepolizaid");
   ASSERT_EQ(plantilla, "1");

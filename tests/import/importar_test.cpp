@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "import/lectura.h"
 #include "importarbd.h"
 
 namespace {
@@ -186,6 +187,113 @@ TEST_F(ImportarTest, LoteDeFoliosSinHuecos) {
             "El lote de folios de la importacion no se cerro: no se registra nada");
   EXPECT_EQ(huellaImportacion(), antes);
   EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user))), "5/5");
+}
+
+// A file of cash movements, checked and posted as one set: every line a
+// receipt of one line with its balanced voucher, in file order, the type's
+// commission with its VAT taken as at the counter; a withdrawal takes from
+// what the lines before it left, a refused one takes nothing. Every refused
+// line says why; nothing of it is written.
+TEST_F(ImportarTest, ArchivoDeMovimientos) {
+  // 2.00 plus 0.5 % of the amount, 16 % VAT on it.
+  ejecutaAdmin(
+      "update tipomovimiento set comision = 2, porcomision = 0.5, porivacomision = 16"
+      " where tipomovimientoid = 'AH'");
+  struct Linea {
+    int numero;
+    const char* clave;
+    const char* tipo;
+    const char* concepto;
+    const char* fecha;
+    const char* monto;
+  };
+  const Linea archivo[] = {
+      {1, "0001", "AH", "Nomina", "2026-12-01", "301"},  {2, "0001", "AH", "", "2026-12-01", "-120.5"},
+      {3, "0001", "AH", "", "2026-12-01", "-181"},       {4, "9999", "AH", "", "2026-12-01", "10"},
+      {5, "0001", "00", "", "2026-12-01", "10"},         {6, "0001", "AH", "", "2999-01-01", "10"},
+      {7, "0001", "AI", "Infantil", "2026-12-01", "50"}, {9, "0001", "AH", "", "2026-12-01", "-180.5"}};
+  const std::vector<std::string> esperado = {
+      "1 registrada",
+      "2 registrada",
+      "3: El retiro de 181.00 excede el saldo del socio en AH",
+      "4: No existe el socio 9999",
+      "5: El tipo de movimiento 00 es de prestamos: no se importa como movimiento de caja",
+      "6: La fecha del movimiento 01/01/2999 es posterior al dia de hoy",
+      "7 registrada",
+      "9 registrada"};
+  // What the books hold, ids aside: folio, voucher number and reference,
+  // the receipt line and its voucher's lines.
+  const char* const libros =
+      "select string_agg(m.referenciacaja || ' ' || p.numero_poliza || ' ' || p.referencia || ' ' ||"
+      " m.tipomovimientoid || ' ' || m.debe || ' ' || m.haber || ': ' ||"
+      " (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber || ' ' || descripcion, ' | '"
+      "   order by nummovimiento) from movipolizas"
+      " where referencia_pol = m.polizaid), E'\\n' order by m.movicajaid)"
+      " from movicaja m join polizas p using (polizaid)";
+
+  // The same lines posted one by one, each its own savepoint, then undone.
+  std::vector<std::string> unoPorUno;
+  std::string librosUnoPorUno;
+  {
+    Transaccion corrida;
+    importar.AbreLote();
+    for (const Linea& l : archivo) {
+      try {
+        Transaccion renglon;
+        importar.ImportaMov(l.clave, l.tipo, l.concepto, l.fecha, std::stod(l.monto), serie_user);
+        renglon.Confirma();
+        unoPorUno.push_back(std::to_string(l.numero) + " registrada");
+      } catch (const ErrorTexto& e) {
+        unoPorUno.push_back(std::to_string(l.numero) + ": " + e.what());
+      }
+    }
+    importar.CierraLote();
+    librosUnoPorUno = CajaBDTest::valor(libros);  // on the program's connection, before the undo
+  }
+  EXPECT_EQ(unoPorUno, esperado);
+
+  std::string texto;
+  for (const Linea& l : archivo)
+    texto += movimientoParaServidor({l.numero, {l.clave, l.tipo, l.concepto, l.fecha, l.monto}, false});
+  const auto lineas = importar.ImportaMovimientos(texto, serie_user);
+  std::vector<std::string> resultado;
+  for (const auto& l : lineas)
+    resultado.push_back(std::to_string(l.linea) + (l.movicajaId > 0 ? " registrada" : ": " + l.mensaje));
+  EXPECT_EQ(resultado, esperado);
+  EXPECT_EQ(valor(libros), librosUnoPorUno) << "el archivo junto deja los libros que deja linea por linea";
+  // 301.00: commission 2 + 1.505 = 3.51 (half a cent up), VAT 0.5616 = 0.56,
+  // savings 301.00 - 4.07 = 296.93. 120.50 out: 2 + 0.6025 = 2.60, VAT
+  // 0.416 = 0.42, savings 123.52. 180.50 out: 2.90, VAT 0.464 = 0.46.
+  EXPECT_EQ(
+      filas(
+          "select m.referenciacaja, p.numero_poliza, m.debe, m.haber,"
+          " (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber, ' | ' order by nummovimiento)"
+          "    from movipolizas where referencia_pol = m.polizaid)"
+          " from movicaja m join polizas p using (polizaid) order by m.movicajaid"),
+      (Filas{{"1", "1", "301.00", "0.00",
+              std::string(kCaja) + " 301.00 0.00 | " + kComision + " 0.00 3.51 | " + kIva + " 0.00 0.56 | " +
+                  kAhorro + " 0.00 296.93"},
+             {"2", "2", "0.00", "120.50",
+              std::string(kCaja) + " 0.00 120.50 | " + kComision + " 0.00 2.60 | " + kIva + " 0.00 0.42 | " +
+                  kAhorro + " 123.52 0.00"},
+             {"3", "3", "50.00", "0.00",
+              std::string(kCaja) + " 50.00 0.00 | " + kInfantil + " 0.00 50.00 | " + kOrdenDeudor +
+                  " 50.00 0.00 | " + kOrdenAcreedor + " 0.00 50.00"},
+             {"4", "4", "0.00", "180.50",
+              std::string(kCaja) + " 0.00 180.50 | " + kComision + " 0.00 2.90 | " + kIva + " 0.00 0.46 | " +
+                  kAhorro + " 183.86 0.00"}}));
+  EXPECT_EQ(valor("select saldodemovr(socioid, 'AH', '', null) from socio where clavesocioint = '0001'"),
+            "0.00");
+  importar.LoadComprobante(lineas.back().movicajaId);
+  EXPECT_NE(importar.getComprobante().find("Folio: CA-4"), std::string::npos) << importar.getComprobante();
+  importar.LoadComprobante(0);
+  EXPECT_EQ(importar.getComprobante(), "") << "un movimiento que no existe no tiene recibo";
+
+  const std::string antes = huellaImportacion();
+  EXPECT_EQ(falla([&] { importar.ImportaMovimientos("1,0001,AH,,2026-12-01,10.00\n", "ZZ"); }),
+            "La serie ZZ no es la del cajero");
+  EXPECT_TRUE(importar.ImportaMovimientos("", serie_user).empty());
+  EXPECT_EQ(huellaImportacion(), antes);
 }
 
 // A referenced payment pays arrears with their VAT, then interest with its

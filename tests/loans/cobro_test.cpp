@@ -225,11 +225,11 @@ TEST_F(Cobro, LosCentavosEnterosRedondeanComoLosImportes) {
     const char* centavos;
   };
   const Caso casos[] = {
-      {"moratoriocentavos(5, 100, 360000)", "1"},
-      {"moratoriocentavos(5, 99, 360000)", "0"},
+      {"moratoriocentavos(5 * 360000, 100)", "1"},
+      {"moratoriocentavos(5 * 360000, 99)", "0"},
       // 10,000.00 x 31 days x 37.1234 % / 36000 = 319.6737.
-      {"moratoriocentavos(1000000, 31, 371234)", "31967"},
-      {"moratoriocentavos(2147483647, 1048575, 999999999)", "6254993508058965"},
+      {"moratoriocentavos(1000000 * 371234::bigint, 31)", "31967"},
+      {"moratoriocentavos(2147483647 * 999999999::bigint, 1048575)", "6254993508058965"},
       {"ivacentavos(40, 875, 1)", "4"},
       {"ivacentavos(39, 875, 1)", "3"},
       {"ivacentavos(40, 875, -1)", "-4"},
