@@ -37,7 +37,8 @@ protected:
              " where a.prestamoid = %li and a.numamortizacion = v.n",
              id));
   }
-  void regla(const char* valores) const { ejecuta(std::string("select spicargoprestamo(") + valores + ")"); }
+  // A charge rule stored as its window stores it.
+  void regla(const char* valores) const { valor(std::string("select spicargoprestamo(") + valores + ")"); }
   Filas consulta(const char* formato) const { return filas(sqlf(formato, id)); }
 
   long id = 0;
