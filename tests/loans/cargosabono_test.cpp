@@ -37,7 +37,8 @@ protected:
              " where a.prestamoid = %li and a.numamortizacion = v.n",
              id));
   }
-  void regla(const char* valores) const { ejecuta(std::string("select spicargoprestamo(") + valores + ")"); }
+  // A charge rule stored as its window stores it.
+  void regla(const char* valores) const { valor(std::string("select spicargoprestamo(") + valores + ")"); }
   Filas consulta(const char* formato) const { return filas(sqlf(formato, id)); }
 
   long id = 0;
@@ -118,11 +119,11 @@ TEST_F(CargosAbono, AutorizacionDeBonificacion) {
 
   ejecuta(sqlf("select usaautorizacionbonificacion(7, %li)", id));
   EXPECT_EQ(filas("select * from spautorizabonificacion(7)"), Filas{});
-  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(7, %li)", id)),
+  EXPECT_EQ(errorDelDueno(sqlf("select usaautorizacionbonificacion(7, %li)", id)),
             "La autorizacion de bonificacion 7 ya fue usada");
-  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(9, %li)", id)),
+  EXPECT_EQ(errorDelDueno(sqlf("select usaautorizacionbonificacion(9, %li)", id)),
             "La autorizacion de bonificacion 9 no es del prestamo");
-  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(0, %li)", id)), "") << "no discount";
+  EXPECT_EQ(errorDelDueno(sqlf("select usaautorizacionbonificacion(0, %li)", id)), "") << "no discount";
 }
 
 // On 1 February the first instalment is due (945.60 and its VAT 32.00 on
@@ -168,9 +169,9 @@ TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
           {"1", "50.00", "30.00", "20.00"}, {"2", "5.00", "10.00", "0.00"}, {"3", "0.00", "0.00", "0.00"}}));
   EXPECT_EQ(consulta("select * from verificacobranza(%li, 0)"), (Filas{{"5.00", "0.80"}}));
   EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"10.00", "1.60"}}));
-  EXPECT_EQ(error(sqlf("select abonacargoprestamo(%li, '0B', 10.01)", id)),
+  EXPECT_EQ(errorDelDueno(sqlf("select abonacargoprestamo(%li, '0B', 10.01)", id)),
             "El pago de comision excede lo que adeuda el prestamo PR00000001");
-  EXPECT_EQ(error(sqlf("select abonacargoprestamo(%li, '0A', 1000)", id)),
+  EXPECT_EQ(errorDelDueno(sqlf("select abonacargoprestamo(%li, '0A', 1000)", id)),
             "El pago de cobranza excede lo que adeuda el prestamo PR00000001");
 }
 
@@ -189,7 +190,7 @@ TEST_F(CargosAbono, SeguroDeAperturaPorReglas) {
   EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"125.50", "20.08"}}));
   EXPECT_EQ(consulta("select * from cuentascargo(%li, 1, true)"),
             (Filas{{"2-02-03-00-00-00-00", "2-02-01-00-00-00-00"}}));
-  valor(sqlf("select abonacargoprestamo(%li, '0C', 150)", id));
+  BaseDatosTest::consulta(sqlf("select abonacargoprestamo(%li, '0C', 150)", id));
   EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"0.00", "0.00"}}));
   EXPECT_EQ(consulta("select seguroaperturapagado from prestamos where prestamoid = %li"),
             (Filas{{"125.50"}}));

@@ -36,7 +36,9 @@ protected:
     ejecuta(
         "insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador'), ('02', 'Menor')");
     ejecuta("insert into empresa (empresaid, sucid, nombrecaja) values (1, '0001', 'Caja de Prueba')");
-    ejecuta("insert into modulo (clavemodulo, descripcionmodulo) values ('AUSOCIO', 'Alta de socio')");
+    ejecuta(
+        "insert into modulo (clavemodulo, descripcionmodulo) values ('AUSOCIO', 'Alta de socio')"
+        " on conflict do nothing");
     Catalogo::LoadEstadosMex();
     Catalogo::LoadTipoAsentamientos();
     Catalogo::LoadGrupos();

@@ -80,7 +80,8 @@ const std::string& modulosDelDemo() {
 // The areas whose tests run the program's connection as an application
 // role; the others still run it as the superuser, until they move.
 bool areaComoRol() {
-  static const char* const kAreas[] = {"cashdesk", "groups", "procampo", "banks", "import", "accounting"};
+  static const char* const kAreas[] = {"cashdesk", "groups",     "procampo", "banks",
+                                       "import",   "accounting", "loans"};
   const std::string archivo = ::testing::UnitTest::GetInstance()->current_test_info()->file();
   for (const char* area : kAreas)
     if (archivo.find(std::string("tests/") + area + "/") != std::string::npos) return true;
@@ -282,7 +283,9 @@ std::vector<std::string> BaseDatosTest::enParalelo(
 }
 
 void BaseDatosTest::enlazaSucursal() {
-  connR = conecta().release();
+  // As the user the program's connection runs as, who may have logged in
+  // since the test began.
+  connR = (rolActual.empty() ? conecta() : conecta(PQuser(conn), kClave)).release();
   ejecutaEn(connR, std::string("set search_path to public, ") + esquema());
   bLocal = false;
 }
