@@ -14,8 +14,8 @@
 template <class Dialogo>
 class ReporteCajaTest : public ReporteBDTest<Dialogo, CajaBDTest> {
 protected:
-  long socio(const char* clave, const char* nombre, const char* nacimiento = "1980-01-01") const {
-    return std::stol(this->valor(
+  long socio(const char* clave, const char* nombre, const char* nacimiento = "1980-01-01") {
+    return std::stol(this->consulta(
         sqlf("with p as (insert into sujeto (paterno, nombre, fechanacimiento) values ('Ruiz', '%s', '%s')"
              " returning sujetoid) insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
              " select sujetoid, 'SO', '%s', '2020-01-01' from p returning socioid",

@@ -80,8 +80,7 @@ const std::string& modulosDelDemo() {
 // The areas whose tests run the program's connection as an application
 // role; the others still run it as the superuser, until they move.
 bool areaComoRol() {
-  static const char* const kAreas[] = {"cashdesk", "groups",     "procampo", "banks",
-                                       "import",   "accounting", "loans"};
+  static const char* const kAreas[] = {"cashdesk", "groups", "procampo", "banks", "import", "accounting", "loans", "reports"};
   const std::string archivo = ::testing::UnitTest::GetInstance()->current_test_info()->file();
   for (const char* area : kAreas)
     if (archivo.find(std::string("tests/") + area + "/") != std::string::npos) return true;
