@@ -14,11 +14,11 @@ protected:
   void SetUp() override {
     BaseDatosTest::SetUp();
     if (HasFatalFailure()) return;
-    const std::string estado = valor(
+    const std::string estado = consulta(
         "insert into estadomex (claveestadomex, nombreestadomex) values ('JAL', 'Jalisco') returning "
         "estadomexid");
-    const std::string tipo =
-        valor("insert into tipoasentamiento (asentamiento) values ('Colonia') returning tipoasentamientoid");
+    const std::string tipo = consulta(
+        "insert into tipoasentamiento (asentamiento) values ('Colonia') returning tipoasentamientoid");
     ciudad = std::stoi(nueva("ciudadmex (estadomexid, claveciudadmex, nombreciudadmex) values (" + estado +
                              ", '039', 'Guadalajara') returning ciudadmexid"));
     otraCiudad = std::stoi(nueva("ciudadmex (estadomexid, claveciudadmex, nombreciudadmex) values (" +
@@ -59,7 +59,8 @@ protected:
   long coloniaDeOtraCiudad = 0;
 
 private:
-  std::string nueva(const std::string& fila) const { return valor("insert into " + fila); }
+  // Places and persons are the fixture's: the superuser writes them.
+  std::string nueva(const std::string& fila) { return consulta("insert into " + fila); }
 };
 
 // The statements a trace recorded that start with the given text.
