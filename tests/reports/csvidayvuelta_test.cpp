@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "accounting/catalogo_cuentas.h"
+#include "banks/catalogo_bancos.h"
+#include "cashdesk/wmovsocio.h"
 #include "foundation/parametros.h"
 #include "lineacsv.h"
 #include "reports/wrptahorro.h"
@@ -17,6 +19,7 @@
 #include "reports/wrptcartera.h"
 #include "reports/wrptcatalogosocio.h"
 #include "reports/wrptdiario.h"
+#include "reports/wrptedobanco.h"
 #include "reports/wrptfolioscancelados.h"
 #include "reports/wrptmovimientos.h"
 #include "reports/wrptmovimientosxfecha.h"
@@ -70,6 +73,7 @@ protected:
     actuaComoGerente();
     Catalogo::Catalogo_Ctas.clear();
     Catalogo::LoadCuentas();
+    Catalogo::LoadBancos();
   }
 
   // The mark put first in the rows that meet the condition, the text cut
@@ -156,6 +160,16 @@ TEST_F(CsvIdaYVueltaTest, UnNombreConComillaYComaSobreviveCadaCsv) {
       {"diario", crea<RptDiario_Window>(), periodo},
       {"polizas", crea<RptPolizas_Window>(), periodo},
       {"movimientos contables", crea<RptMovimientos_Window>(), periodo},
+      {"movimientos de banco", crea<RptEdoBanco_Window>(), periodo,
+       [](FXDialogBox* d) {
+         static_cast<RptEdoBanco_Window*>(d)->getCuentaBanco()->setCurrentItem(0);
+         d->handle(d, FXSEL(SEL_COMMAND, RptEdoBanco_Window::ID_CUENTABANCO), nullptr);
+       }},
+      {"movimientos del socio",
+       [socio](FXWindow* duenio) { return new MovSocio_Window(duenio, socio.c_str(), "  "); },
+       {},
+       nullptr,
+       MovSocio_Window::ID_IMPRIME},
       {"balanza", crea<RptBalanza_Window>(), {}},
   };
   for (const Caso& caso : casos) {
