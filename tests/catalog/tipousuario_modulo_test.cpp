@@ -71,8 +71,8 @@ protected:
   }
 };
 
-using Registros = ::testing::Types<cTipoUsuario, cModulo>;
-TYPED_TEST_SUITE(CodigoUsuarioTest, Registros);
+using RegistrosDeUsuario = ::testing::Types<cTipoUsuario, cModulo>;
+TYPED_TEST_SUITE(CodigoUsuarioTest, RegistrosDeUsuario);
 
 // The key is kept blank-padded; the comparison before storing is with the
 // value as given, so only the padded key set again is no change.

@@ -14,7 +14,7 @@ namespace {
 
 using Filas = std::vector<std::vector<std::string>>;
 
-class CargosAbono : public PrestamoBDTest {
+class CargosDelAbono : public PrestamoBDTest {
 protected:
   void SetUp() override {
     PrestamoBDTest::SetUp();
@@ -48,7 +48,7 @@ protected:
 // settlement adds the one in course), less the discount and never below
 // 0; collection pays the company's VAT, insurance only when an insurance
 // rule of the type applies it.
-TEST_F(CargosAbono, CargosDeLasAmortizacionesVencidas) {
+TEST_F(CargosDelAbono, CargosDeLasAmortizacionesVencidas) {
   cargosEnLaTabla();
   const struct {
     const char* consulta;
@@ -73,7 +73,7 @@ TEST_F(CargosAbono, CargosDeLasAmortizacionesVencidas) {
 
 // A loan stored after its type's per-instalment insurance and savings
 // rules carries them on every instalment; opening rules stay off the table.
-TEST_F(CargosAbono, LaTablaLlevaElSeguroYElAhorroPorAmortizacion) {
+TEST_F(CargosDelAbono, LaTablaLlevaElSeguroYElAhorroPorAmortizacion) {
   regla("'F','1','Seguro de vida',1,1,0,0,50000,0,35,0,0,'','2'");
   regla("'F','1','Ahorro obligatorio',2,1,0,0,50000,0.5,0,0,0,'','2'");
   regla("'F','1','Seguro de apertura',1,0,1,0,50000,0,900,0,0,'','2'");
@@ -87,7 +87,7 @@ TEST_F(CargosAbono, LaTablaLlevaElSeguroYElAhorroPorAmortizacion) {
 // The opening commission: the type's opening rules whose range holds the
 // amount (percentage, fixed amount or function, each rounded), less what
 // the loan has paid and the discount; VAT when a rule applies it.
-TEST_F(CargosAbono, ComisionDeAperturaPorReglas) {
+TEST_F(CargosDelAbono, ComisionDeAperturaPorReglas) {
   ejecuta(
       sqlf("create function %s.comisionfija(p bigint) returns numeric language sql stable as 'select 25.505'",
            esquema()));
@@ -105,7 +105,7 @@ TEST_F(CargosAbono, ComisionDeAperturaPorReglas) {
 }
 
 // An officer's discount serves while unused, and tells its loan.
-TEST_F(CargosAbono, AutorizacionDeBonificacion) {
+TEST_F(CargosDelAbono, AutorizacionDeBonificacion) {
   ejecuta(
       sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal, bonmoratorio, boncobranza)"
            " values (7, %li, 50, 20, 5), (8, %li, 1, 1, 1)",
@@ -130,7 +130,7 @@ TEST_F(CargosAbono, AutorizacionDeBonificacion) {
 // the interest of 200.00); the second, not yet due, owes its capital
 // 760.51. The payment reaches the instalments it covers whole, after the
 // charges due.
-TEST_F(CargosAbono, AmortizacionesQueAlcanzaUnPago) {
+TEST_F(CargosDelAbono, AmortizacionesQueAlcanzaUnPago) {
   fechaCalculo("2026-02-01");
   const struct {
     const char* pago;
@@ -153,7 +153,7 @@ TEST_F(CargosAbono, AmortizacionesQueAlcanzaUnPago) {
 // A posted charge line pays the instalments oldest first, the commission
 // the loan; more than is owed is refused, and the loan's lock makes
 // tellers apply in turn.
-TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
+TEST_F(CargosDelAbono, ElPosteoAbonaLosCargos) {
   cargosEnLaTabla();
   regla("'F','1','Apertura',0,0,1,0,50000,0,100,1,0,'','2'");
   ejecuta(
@@ -180,7 +180,7 @@ TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
 // paid of it, with VAT (20.08) when an insurance rule applies it, posted to
 // that rule's accounts. An insurance payment goes to it before the
 // instalments' insurance.
-TEST_F(CargosAbono, SeguroDeAperturaPorReglas) {
+TEST_F(CargosDelAbono, SeguroDeAperturaPorReglas) {
   cargosEnLaTabla();
   EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"0.00", "0.00"}}));
   EXPECT_EQ(consulta("select * from cuentascargo(%li, 1, true)"), Filas{});

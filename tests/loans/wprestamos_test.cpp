@@ -16,11 +16,6 @@ namespace {
 
 using W = Prestamos_Window;
 
-std::string hoy() {
-  const date d = today();
-  return FXStringFormat("%02d/%02d/%04d", d.day(), d.month(), d.year()).text();
-}
-
 // F3 opens one loan window, which shows a new loan; while it is open the
 // credit-line list does nothing. A reference that finds nothing says so and
 // gives the next free one again.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cashdesk/cajabd.h"
+#include "foundation/date.h"
 #include "reportebd.h"
 
 // A report dialog over the cash desk's database: members of its own, each
@@ -49,5 +50,8 @@ protected:
     return this->carpeta.lee("reporte.txt");
   }
 };
+
+// Today as the cash reports show a date.
+inline std::string hoy() { return today().AsDMY(); }
 
 #endif
