@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/camposcsv.h"
+
 namespace {
 
 enum class Tipo { Texto, Entero, Monto, Fecha };
@@ -133,7 +135,8 @@ std::string campo(const Columna& columna, const char* valor) {
       break;
   }
   const std::string texto = formatea(columna.formato, valor);
-  return columna.comillas ? "\"" + texto + "\"" : texto;
+  if (columna.comillas) return "\"" + std::string(csvEntreComillas(texto.c_str()).text()) + "\"";
+  return csvLibre(texto.c_str()).text();
 }
 
 }  // namespace

@@ -70,9 +70,15 @@ bool PreCierre_Window::Genera() {
                    corte.year(), corte.month());
     trazaTexto(consulta);
     const Resultado filas = Engine::Busca(consulta, conn);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> archivo(std::fopen(kArchivo, "w"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> archivo(std::fopen(kArchivo, "w"), std::fclose);
     if (!archivo) throw ErrorTexto("No se pudo escribir el archivo reporte.csv");
     escribePrecorte(archivo.get(), filas.get());
+    // A full disk shows only when the file is flushed: the export is done
+    // when every byte is written and the file closed.
+    const bool escrito = std::ferror(archivo.get()) == 0;
+    if (std::fclose(archivo.release()) != 0 || !escrito)
+      throw ErrorTexto(
+          "No se pudo escribir completo el archivo reporte.csv (¿disco lleno?): el reporte no se generó.");
     trazaTexto("Termina generacion correctamente");
     return true;
   } catch (const std::exception& falla) {

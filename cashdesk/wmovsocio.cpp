@@ -7,13 +7,13 @@
 
 #include "accounting/tablarayada.h"
 #include "cashdesk/movimientossocio.h"
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/reporte.h"
 #include "foundation/utf8.h"
 #include "loans/wbusquedaprestamo.h"
-#include "reports/camposcsv.h"
 #include "reports/dialogoreporte.h"
 
 namespace {

@@ -85,17 +85,26 @@ long cImportar::ImportaMov(const char* clave, const char* tipo, const char* conc
                              concepto, fecha, monto, serie));
 }
 
+std::vector<cImportar::LineaRegistrada> cImportar::registradas(const std::string& sentencia) {
+  std::vector<LineaRegistrada> lineas;
+  ejecutaEscritura(sentencia, conn, Traza::No, [&lineas](PGresult* r) {
+    for (int i = 0; i < PQntuples(r); ++i)
+      lineas.push_back({std::atol(PQgetvalue(r, i, 0)), std::atol(PQgetvalue(r, i, 1)), PQgetvalue(r, i, 2),
+                        PQnfields(r) > 3 ? PQgetvalue(r, i, 3) : ""});
+  });
+  return lineas;
+}
+
 std::vector<cImportar::LineaRegistrada> cImportar::ImportaMovimientos(const std::string& lineas,
                                                                       const char* serie) {
   trazaTexto("Importando movimientos de caja ...");
-  std::vector<LineaRegistrada> registradas;
-  ejecutaEscritura(sqlf("select * from importamovimientos('%s','%s');", lineas, serie), conn, Traza::No,
-                   [&registradas](PGresult* r) {
-                     for (int i = 0; i < PQntuples(r); ++i)
-                       registradas.push_back({std::atol(PQgetvalue(r, i, 0)), std::atol(PQgetvalue(r, i, 1)),
-                                              PQgetvalue(r, i, 2)});
-                   });
-  return registradas;
+  return registradas(sqlf("select * from importamovimientos('%s','%s');", lineas, serie));
+}
+
+std::vector<cImportar::LineaRegistrada> cImportar::RegistraPagos(const std::string& lineas,
+                                                                 const char* serie) {
+  trazaTexto("Importando pagos de prestamos ...");
+  return registradas(sqlf("select * from importapagos('%s','%s');", lineas, serie));
 }
 
 void cImportar::LoadComprobante(long movicajaId) {

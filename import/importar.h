@@ -34,11 +34,16 @@ public:
     long linea;
     long movicajaId;
     std::string mensaje;
+    // The receipt's text, where it is read with the posting.
+    std::string comprobante;
   };
   // Checks and posts the cash movements given, one a line as
   // "number,key,type,concept,date,amount", each a receipt of one line:
   // every line that passes is posted, each refused one says why.
   std::vector<LineaRegistrada> ImportaMovimientos(const std::string& lineas, const char* serie);
+  // Posts the referenced payments given (lectura's pagoParaServidor), one
+  // by one on the server, each with its receipt's text.
+  std::vector<LineaRegistrada> RegistraPagos(const std::string& lineas, const char* serie);
   // The receipt of that movement, in place of the last one; empty when the
   // movement has none.
   void LoadComprobante(long movicajaId);
@@ -69,6 +74,7 @@ private:
   // A statement whose first column of its one row is a number.
   long numeroDe(const std::string& sentencia);
   void copia(const char* sentencia, const std::string& contenido);
+  std::vector<LineaRegistrada> registradas(const std::string& sentencia);
 
   std::string Comprobante;
 };

@@ -160,6 +160,20 @@ std::string movimientoParaServidor(const LineaLeida& linea) {
          Dinero::deReal(importe).sql() + "\n";
 }
 
+std::string pagoParaServidor(const LineaLeida& linea) {
+  const Disposicion& d = disposicionDe(Formato::PagosReferenciados);
+  const auto& c = linea.campos;
+  double importe = 0;
+  double cargos = 0;
+  std::string fecha;
+  leeImporte(c[static_cast<std::size_t>(d.importe)], importe);
+  leeImporte(c[static_cast<std::size_t>(d.importeOpcional)], cargos);
+  leeFecha(c[static_cast<std::size_t>(d.fecha)], fecha);
+  return std::to_string(linea.numero) + "," + c[0] + "," + c[1] + "," + Dinero::deReal(importe).sql() + "," +
+         fecha + "," + c[4] + "," + Dinero::deReal(cargos).sql() + "," +
+         std::to_string(std::atol(c[static_cast<std::size_t>(d.entero)].c_str())) + "\n";
+}
+
 std::string listaRenglones(const std::vector<std::string>& errores) {
   constexpr std::size_t kMostrados = 20;
   std::string texto;

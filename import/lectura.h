@@ -83,6 +83,9 @@ long long aCentavos(double importe);
 // A cash movement line as the server's posting of a file takes it:
 // "line number,key,type,concept,yyyy-mm-dd,amount", the amount exact.
 std::string movimientoParaServidor(const LineaLeida& linea);
+// A referenced payment line the same way: "line number,loan reference,key,
+// amount,yyyy-mm-dd,bank reference,charges,operation".
+std::string pagoParaServidor(const LineaLeida& linea);
 // Faults listed one a line for a message box, at most twenty of them.
 std::string listaRenglones(const std::vector<std::string>& errores);
 

@@ -70,10 +70,9 @@ private:
     std::vector<std::string> fallas;
     std::vector<std::string> omitidas;
   };
-  // The movements go to the server together and are checked and posted
-  // there as one set; the payments are posted one by one.
-  void registraMovimientos(cImportar& importar, Corrida& corrida);
-  void registraPagos(cImportar& importar, Corrida& corrida);
+  // The rows go to the server together: the movements are checked and
+  // posted there as one set, the payments one by one.
+  void registraRenglones(cImportar& importar, Corrida& corrida);
   bool sinImporte(const LineaLeida& linea, Corrida& corrida);
   // Takes the cash for the last receipt's member and folio and stores its
   // tally; false when the teller took none.

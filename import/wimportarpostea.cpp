@@ -25,12 +25,6 @@ double importeDe(const LineaLeida& linea, int campo) {
   return importe;
 }
 
-std::string fechaDe(const LineaLeida& linea, int campo) {
-  std::string iso;
-  leeFecha(linea.campos[static_cast<size_t>(campo)], iso);
-  return iso;
-}
-
 }  // namespace
 
 long Importar_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
@@ -119,7 +113,8 @@ bool Importar_Window::sinImporte(const LineaLeida& l, Corrida& corrida) {
   return true;
 }
 
-void Importar_Window::registraMovimientos(cImportar& importar, Corrida& corrida) {
+void Importar_Window::registraRenglones(cImportar& importar, Corrida& corrida) {
+  const bool pagos = leido == Formato::PagosReferenciados;
   const Disposicion& d = disposicionDe(leido);
   std::string texto;
   std::map<long, long long> centavosDe;
@@ -127,58 +122,28 @@ void Importar_Window::registraMovimientos(cImportar& importar, Corrida& corrida)
   for (int i = 0; i < total; ++i) {
     const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
     if (l.final || sinImporte(l, corrida)) continue;
-    centavosDe[l.numero] = aCentavos(importeDe(l, d.importe));
-    texto += movimientoParaServidor(l);
+    centavosDe[l.numero] = aCentavos(importeDe(l, d.importe)) + aCentavos(importeDe(l, d.importeOpcional));
+    texto += pagos ? pagoParaServidor(l) : movimientoParaServidor(l);
   }
   avanza(1, 2);
   if (texto.empty()) return;
-  for (const cImportar::LineaRegistrada& r : importar.ImportaMovimientos(texto, serie_user)) {
+  const auto lineas =
+      pagos ? importar.RegistraPagos(texto, serie_user) : importar.ImportaMovimientos(texto, serie_user);
+  for (const cImportar::LineaRegistrada& r : lineas) {
     if (!r.mensaje.empty()) {
       corrida.fallas.push_back("Línea " + std::to_string(r.linea) + ": " + r.mensaje);
       continue;
     }
     corrida.centavos += centavosDe[r.linea];
     corrida.ultimo = r.movicajaId;
+    corrida.textos += r.comprobante;
     ++corrida.posteados;
   }
   avanza(2, 2);
-  if (corrida.posteados > 0) {
+  if (!pagos && corrida.posteados > 0) {
     importar.LoadComprobante(corrida.ultimo);
     corrida.textos = importar.getComprobante();
   }
-}
-
-void Importar_Window::registraPagos(cImportar& importar, Corrida& corrida) {
-  const Disposicion& d = disposicionDe(leido);
-  trazaTexto("Importando pagos de prestamos ...");
-  importar.AbreLote();
-  const int total = static_cast<int>(archivo.lineas.size());
-  for (int i = 0; i < total; ++i) {
-    const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
-    avanza(i + 1, total);
-    if (l.final || sinImporte(l, corrida)) continue;
-    const auto& c = l.campos;
-    const std::string fecha = fechaDe(l, d.fecha);
-    trazaf("comienza transaccion ..\n%s\n%s\n%s", c[0], c[1], fecha);
-    try {
-      Transaccion renglon;
-      const long id = importar.ImportaPago(c[0].c_str(), c[1].c_str(), importeDe(l, d.importe), fecha.c_str(),
-                                           c[4].c_str(), importeDe(l, d.importeOpcional),
-                                           std::atol(c[6].c_str()), serie_user);
-      renglon.Confirma();
-      corrida.centavos += aCentavos(importeDe(l, d.importe)) + aCentavos(importeDe(l, d.importeOpcional));
-      corrida.ultimo = id;
-      ++corrida.posteados;
-      trazaTexto("MoviCajaID=== " + std::to_string(id));
-      importar.LoadComprobante(id);
-      corrida.textos += importar.getComprobante();
-    } catch (const ConexionPerdida&) {
-      throw;
-    } catch (const ErrorTexto& falla) {
-      corrida.fallas.push_back("Línea " + std::to_string(l.numero) + ": " + falla.what());
-    }
-  }
-  if (corrida.posteados > 0) importar.CierraLote();
 }
 
 void Importar_Window::posteaRenglones() {
@@ -189,10 +154,7 @@ void Importar_Window::posteaRenglones() {
   cImportar importar;
   Transaccion posteo;
   Corrida corrida;
-  if (leido == Formato::PagosReferenciados)
-    registraPagos(importar, corrida);
-  else
-    registraMovimientos(importar, corrida);
+  registraRenglones(importar, corrida);
   if (corrida.posteados > 0) {
     if (!cobraRenglones(corrida.ultimo, static_cast<double>(corrida.centavos) / 100.0)) {
       mensajeInformacion(this, MBOX_OK, importar.clase(), "No se registró ningún movimiento");

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "foundation/camposcsv.h"
 #include "foundation/utf8.h"
-#include "reports/camposcsv.h"
 #include "reports/dialogoreporte.h"
 
 namespace {
@@ -14,6 +14,10 @@ bool tiene(const ColumnaReporte& c, unsigned opcion) { return (c.opciones & opci
 bool enPagina(const ColumnaReporte& c) { return !tiene(c, kSoloCsv); }
 bool enCsv(const ColumnaReporte& c) { return !tiene(c, kSoloPagina); }
 
+// "%-18s": padded to the width, never cut.
+std::string relleno(int ancho) { return (ancho < 0 ? "%-" : "%") + std::to_string(std::abs(ancho)) + "s"; }
+
+// "%-18.18s": padded and cut to the width.
 std::string anchoTexto(int ancho) {
   const std::string numero = std::to_string(std::abs(ancho));
   return (ancho < 0 ? "%-" : "%") + numero + "." + numero + "s";
@@ -32,6 +36,7 @@ EscritorReporte::EscritorReporte(std::vector<ColumnaReporte> columnas, Reporte& 
                                  const char* rutaTexto, FILE* csv, const char* rutaCsv)
     : columnas(std::move(columnas)),
       sumas(this->columnas.size()),
+      generales(this->columnas.size()),
       reporte(reporte),
       texto(texto),
       rutaTexto(rutaTexto),
@@ -47,8 +52,10 @@ std::string EscritorReporte::encabezados() const {
   for (const ColumnaReporte& c : columnas) {
     if (!enPagina(c)) continue;
     if (!linea.empty()) linea += ' ';
-    linea += celdaPagina(c, c.encabezado);
+    linea +=
+        formateaTexto(relleno(tiene(c, kEncabezadoIzquierda) ? -std::abs(c.ancho) : c.ancho), c.encabezado);
   }
+  linea.erase(linea.find_last_not_of(' ') + 1);
   return linea;
 }
 
@@ -89,16 +96,20 @@ std::string EscritorReporte::celdaCsv(const ColumnaReporte& c, const std::string
   else
     valor = valorPagina(c, crudo.c_str());
   if (tiene(c, kApostrofo)) valor = "'" + valor;
+  if (c.anchoCsv != 0) valor = formateaTexto(relleno(c.anchoCsv), valor);
   if (tiene(c, kComillas)) return "\"" + std::string(csvEntreComillas(valor.c_str()).text()) + "\"";
   return csvLibre(valor.c_str()).text();
 }
 
-void EscritorReporte::fila(const Resultado& r, int i) {
+void EscritorReporte::fila(const Resultado& r, int i, bool alCsv) {
   std::string pagina, hoja;
   for (size_t k = 0; k < columnas.size(); ++k) {
     const ColumnaReporte& c = columnas[k];
     const char* crudo = c.fuente < 0 ? "" : columna(r, i, c.fuente);
-    if (tiene(c, kTotaliza)) sumas[k] += Dinero::deTexto(crudo);
+    if (tiene(c, kTotaliza)) {
+      sumas[k] += Dinero::deTexto(crudo);
+      generales[k] += Dinero::deTexto(crudo);
+    }
     if (enPagina(c)) {
       if (!pagina.empty()) pagina += ' ';
       pagina += celdaPagina(c, valorPagina(c, crudo));
@@ -109,7 +120,7 @@ void EscritorReporte::fila(const Resultado& r, int i) {
     }
   }
   linea(pagina);
-  lineaCsv(hoja);
+  if (alCsv) lineaCsv(hoja);
 }
 
 void EscritorReporte::linea(const std::string& texto) {
@@ -118,6 +129,18 @@ void EscritorReporte::linea(const std::string& texto) {
 }
 
 void EscritorReporte::totales(const char* etiqueta, bool izquierda, bool alCsv) {
+  lineaTotales(sumas, etiqueta, izquierda, alCsv);
+  for (Dinero& s : sumas) s = Dinero();
+}
+
+void EscritorReporte::totalGeneral(const char* etiqueta, bool izquierda, bool alCsv) {
+  lineaTotales(generales, etiqueta, izquierda, alCsv);
+  for (Dinero& s : generales) s = Dinero();
+  for (Dinero& s : sumas) s = Dinero();
+}
+
+void EscritorReporte::lineaTotales(const std::vector<Dinero>& montos, const char* etiqueta, bool izquierda,
+                                   bool alCsv) {
   std::string pagina, hoja;
   int anchoEtiqueta = -1;
   bool etiquetada = false;
@@ -133,7 +156,7 @@ void EscritorReporte::totales(const char* etiqueta, bool izquierda, bool alCsv) 
           etiquetada = true;
         }
         pagina += ' ';
-        pagina += celdaPagina(c, suma ? textoTotal(c, sumas[k]) : "");
+        pagina += celdaPagina(c, suma ? textoTotal(c, montos[k]) : "");
       }
     }
     if (alCsv && enCsv(c)) {
@@ -142,14 +165,13 @@ void EscritorReporte::totales(const char* etiqueta, bool izquierda, bool alCsv) 
       if (primera)
         hoja += "\"" + std::string(csvEntreComillas(etiqueta).text()) + "\"";
       else if (suma)
-        hoja += celdaCsv(c, sumas[k].sql());
+        hoja += celdaCsv(c, montos[k].sql());
     }
   }
   if (!etiquetada) pagina = formateaTexto(anchoTexto(izquierda ? -anchoEtiqueta : anchoEtiqueta), etiqueta);
   pagina.erase(pagina.find_last_not_of(' ') + 1);
   linea(pagina);
   if (alCsv) lineaCsv(hoja);
-  for (Dinero& s : sumas) s = Dinero();
 }
 
 void EscritorReporte::lineaCsv(const std::string& linea) {

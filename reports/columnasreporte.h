@@ -21,22 +21,26 @@ enum class Formato {
 // What a column is besides its format, combined with |.
 enum OpcionColumna : unsigned {
   kSoloDatos = 0,
-  kTotaliza = 1,     // summed, in cents, into the totals line
-  kComillas = 2,     // written between quotes in the CSV
-  kApostrofo = 4,    // the CSV text starts with ', so a spreadsheet keeps it as text
-  kSoloCsv = 8,      // in the CSV, not on the page
-  kSoloPagina = 16,  // on the page, not in the CSV
+  kTotaliza = 1,              // summed, in cents, into the totals line
+  kComillas = 2,              // written between quotes in the CSV
+  kApostrofo = 4,             // the CSV text starts with ', so a spreadsheet keeps it as text
+  kSoloCsv = 8,               // in the CSV, not on the page
+  kSoloPagina = 16,           // on the page, not in the CSV
+  kEncabezadoIzquierda = 32,  // the heading aligned left over values aligned right
 };
 
 // One column of a report: its heading, its width on the page (negative:
-// aligned left, as printf takes it; texts are cut to it), its format, the
-// result column it shows and its options.
+// aligned left, as printf takes it; values are cut to it, a longer heading
+// is not), its format, the result column it shows (-1: none, a blank), its
+// options and the width its text is padded to in the CSV (0: not padded;
+// never cut there).
 struct ColumnaReporte {
   const char* encabezado;
   int ancho;
   Formato formato;
   int fuente;
   unsigned opciones = kSoloDatos;
+  int anchoCsv = 0;
 };
 
 // Lays out a report from its columns: the page lines (through `Reporte`,
@@ -49,28 +53,35 @@ public:
   EscritorReporte(std::vector<ColumnaReporte> columnas, Reporte& reporte, FILE* texto, const char* rutaTexto,
                   FILE* csv = nullptr, const char* rutaCsv = "");
 
-  // The column headings as one page line, for a heading line of `Reporte`.
+  // The column headings as one page line, for a heading line of `Reporte`,
+  // with no blanks at its end.
   std::string encabezados() const;
   // The headings as the CSV's first line.
   void encabezadosCsv();
-  // One row of the result, on the page and in the CSV, added to the totals.
-  void fila(const Resultado& r, int i);
+  // One row of the result, on the page and (unless told not to: a totals
+  // row of the server's) in the CSV, added to the totals.
+  void fila(const Resultado& r, int i, bool alCsv = true);
   // A free line on the page.
   void linea(const std::string& texto);
   // The totals line: the label across the columns before the first
   // totalled one (aligned left or right), the totals under their columns.
   // In the CSV too when asked. The totals start again from zero.
   void totales(const char* etiqueta, bool izquierda = false, bool enCsv = false);
+  // The same line with the totals of every row since the start (or the
+  // last grand total): a grand total under group totals. Both start again.
+  void totalGeneral(const char* etiqueta, bool izquierda = false, bool enCsv = false);
 
 private:
   std::string celdaPagina(const ColumnaReporte& c, const std::string& valor) const;
   std::string celdaCsv(const ColumnaReporte& c, const std::string& valor) const;
   std::string valorPagina(const ColumnaReporte& c, const char* crudo) const;
+  void lineaTotales(const std::vector<Dinero>& montos, const char* etiqueta, bool izquierda, bool alCsv);
   void lineaCsv(const std::string& linea);
   void revisa(FILE* f, const char* ruta) const;
 
   std::vector<ColumnaReporte> columnas;
-  std::vector<Dinero> sumas;
+  std::vector<Dinero> sumas;      // of the rows since the last totals line
+  std::vector<Dinero> generales;  // of the rows since the start
   Reporte& reporte;
   FILE* texto;
   const char* rutaTexto;

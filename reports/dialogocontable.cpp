@@ -109,7 +109,7 @@ int periodoValido(const FXString& texto) {
   return periodo;
 }
 
-double saldoNatural(const char* naturaleza, double inicial, double cargos, double abonos) {
+Dinero saldoNatural(const char* naturaleza, Dinero inicial, Dinero cargos, Dinero abonos) {
   return std::strcmp(naturaleza, "A") == 0 ? inicial - cargos + abonos : inicial + cargos - abonos;
 }
 

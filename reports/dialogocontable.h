@@ -66,7 +66,7 @@ const char* nombreMes(int periodo);
 int periodoValido(const FXString& texto);
 // A closing balance on the account's natural side: a credit-natured ("A")
 // account grows with credits, any other with debits.
-double saldoNatural(const char* naturaleza, double inicial, double cargos, double abonos);
+Dinero saldoNatural(const char* naturaleza, Dinero inicial, Dinero cargos, Dinero abonos);
 // An account bound as the reports compare codes: blank-padded to 24.
 FXString codigo24(const FXString& cuenta);
 // The branch's trial balance of a range, summed per account and in code

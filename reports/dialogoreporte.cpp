@@ -211,6 +211,8 @@ const char* columna(const Resultado& r, int fila, int col) { return PQgetvalue(r
 
 double importe(const Resultado& r, int fila, int col) { return FXDoubleVal(columna(r, fila, col)); }
 
+Dinero monto(const Resultado& r, int fila, int col) { return Dinero::deTexto(columna(r, fila, col)); }
+
 FXString fechaDMY(const char* texto) {
   if (!texto || !*texto) return " ";
   return date(texto).AsDMY();

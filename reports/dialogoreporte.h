@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/currency.h"
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 
 // What every report dialog shares: parameter rows bound to strings, the
@@ -109,6 +110,8 @@ extern const char* const kRaya;
 // Values of a result row as the report lines show them.
 const char* columna(const Resultado& r, int fila, int col);
 double importe(const Resultado& r, int fila, int col);
+// An amount of a result row, exact to the cent, for the totals.
+Dinero monto(const Resultado& r, int fila, int col);
 // A server date (yyyy-mm-dd) as dd/mm/yyyy; a blank for none.
 FXString fechaDMY(const char* texto);
 // Today as yyyy-mm-dd, for the heading line "Fecha: ...".

@@ -14,7 +14,7 @@ FilaInversion::FilaInversion(const Resultado& r, int fila)
       vence(date(columna(r, fila, 4)).AsChar()),
       tasa(dinero(importe(r, fila, 5))),
       plazo(std::atoi(columna(r, fila, 6))),
-      deposito(importe(r, fila, 7)),
+      deposito(monto(r, fila, 7)),
       dias(std::atoi(columna(r, fila, 8))),
       ultimoPago(date(columna(r, fila, 9)).AsChar()),
-      interes(importe(r, fila, 10)) {}
+      interes(monto(r, fila, 10)) {}

@@ -3,6 +3,7 @@
 
 #include <fx.h>
 
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 
 // A row of the investments held at a date as both reports of them print it:
@@ -18,10 +19,10 @@ struct FilaInversion {
   FXString vence;
   FXString tasa;
   int plazo;
-  double deposito;
+  Dinero deposito;
   int dias;
   FXString ultimoPago;
-  double interes;
+  Dinero interes;
 };
 
 #endif

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "accounting/catalogo_cuentas.h"
+#include "foundation/camposcsv.h"
 #include "foundation/date.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 namespace {
 

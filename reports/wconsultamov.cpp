@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 #include "reports/tipos.h"
 #include "savings/catalogo_ahorro.h"
 #include "savings/consultamov.h"
@@ -102,25 +102,24 @@ void ConsultaMov_Window::resumenPorTipo(Reporte& reporte) {
       FXStringFormat("%2s %-15s %-40s %15s %10s", "TM", "Socio", "Nombre", "Saldo", "Ult.Mov.").text());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  auto subtotal = [&](double monto) {
+  auto subtotal = [&](Dinero suma) {
     reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("SubTotal  %15s", dinero(monto).text()).text());
+    reporte.Imprime(txt.get(), FXStringFormat("SubTotal  %15s", suma.texto().c_str()).text());
     reporte.Imprime(txt.get(), " ");
   };
   FXString grupo = r.filas() > 0 ? columna(r, 0, 0) : "";
-  double suma = 0;
+  Dinero suma;
   for (int i = 0; i < r.filas(); ++i) {
     if (grupo != columna(r, i, 0)) {
       subtotal(suma);
       grupo = columna(r, i, 0);
-      suma = 0;
+      suma = Dinero();
     }
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%2s %15s %-40.40s %15s %10s", columna(r, i, 0), columna(r, i, 1), columna(r, i, 2),
-                       dinero(importe(r, i, 3)).text(), date(columna(r, i, 4)).AsChar())
-            .text());
-    suma += importe(r, i, 3);
+    reporte.Imprime(txt.get(), FXStringFormat("%2s %15s %-40.40s %15s %10s", columna(r, i, 0),
+                                              columna(r, i, 1), columna(r, i, 2),
+                                              monto(r, i, 3).texto().c_str(), date(columna(r, i, 4)).AsChar())
+                                   .text());
+    suma += monto(r, i, 3);
   }
   if (r.filas() > 0) subtotal(suma);
   reporte.End(txt.get());

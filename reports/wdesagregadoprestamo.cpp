@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <exception>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 namespace {
 

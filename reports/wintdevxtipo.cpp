@@ -3,6 +3,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(IntDevXTipo_Window) IntDevXTipo_WindowMap[] = {
@@ -49,25 +50,26 @@ void IntDevXTipo_Window::Genera() {
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE INTERES DEVENGADO POR TIPO DE PRESTAMO",
                   "Tipo de Prestamo", "", "", "", "", "", 0, 0);
   Archivo txt = abreCsv("reporte.txt");
+  EscritorReporte escritor(
+      {
+          {"TP", -3, Formato::Texto, 0},
+          {"Descrición", -30, Formato::Texto, 1},
+          {"Vencido", 15, Formato::Dinero, 2},
+          {"Vigente", 15, Formato::Dinero, 3},
+      },
+      reporte, txt.get(), "reporte.txt");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      A la Fecha: %s", hoyYMD().text(), glogin,
                               campoFecha->valor.text())
                    .text());
   reporte.Enc3("   ");
-  reporte.Enc4(FXStringFormat("%-3s %-30s %15s %15s", "TP", "Descrición", "Vencido", "Vigente").text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-
-  auto linea = [&](const char* tipo, int i) {
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%-3s %-30.30s %15s %15s", tipo, columna(r, i, 1),
-                                   dinero(importe(r, i, 2)).text(), dinero(importe(r, i, 3)).text())
-                        .text());
-  };
-  for (int i = 0; i < n - 2; ++i) linea(columna(r, i, 0), i);
+  for (int i = 0; i < n - 2; ++i) escritor.fila(r, i);
   // The server always ends with both rows; a shorter answer has none to show.
   for (int i = n >= 2 ? n - 2 : n; i < n; ++i) {
-    reporte.Imprime(txt.get(), kRaya);
-    linea(" ", i);
+    escritor.linea(kRaya);
+    escritor.fila(r, i);
   }
 }

@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "members/socio.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 #include "reports/encabezado.h"
 #include "reports/tipos.h"
 
@@ -58,7 +59,7 @@ void RptAhorro_Window::Genera() {
              FXStringFormat("%-15s %-80.80s %10s %17s", "Socio", "Nombre", "Ult.Mov.", "Saldo"));
   reporte.Begin(txt.get());
   escribeCsv(csv.get(), "'%s,'%s,'%s,'%s,'%s\n", "Tipo", "Socio", "Nombre", "Ult.Mov.", "Saldo");
-  double menores = 0, mayores = 0;
+  Dinero menores, mayores;
   for (int i = 0; i < r.filas(); ++i) {
     const int clase = std::atoi(columna(r, i, 0));
     reporte.Imprime(txt.get(), FXStringFormat("%-15s %-80.80s %.10s %17s", columna(r, i, 1), columna(r, i, 2),
@@ -66,17 +67,17 @@ void RptAhorro_Window::Genera() {
                                    .text());
     escribeCsv(csv.get(), "%i,\"%s\",\"%s\",\"%s\",%f\n", clase, columna(r, i, 1), columna(r, i, 2),
                fechaDMY(columna(r, i, 3)).text(), importe(r, i, 4));
-    (clase == 0 ? menores : mayores) += importe(r, i, 4);
+    (clase == 0 ? menores : mayores) += monto(r, i, 4);
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(),
-                  FXStringFormat("Total Ahorro Socios Menores: %17s", dinero(menores).text()).text());
+                  FXStringFormat("Total Ahorro Socios Menores: %17s", menores.texto().c_str()).text());
   reporte.Imprime(txt.get(),
-                  FXStringFormat("Total Ahorro Socios MAYORES: %17s", dinero(mayores).text()).text());
+                  FXStringFormat("Total Ahorro Socios MAYORES: %17s", mayores.texto().c_str()).text());
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(
       txt.get(),
-      FXStringFormat("      TOTAL ...............: %17s", dinero(menores + mayores).text()).text());
+      FXStringFormat("      TOTAL ...............: %17s", (menores + mayores).texto().c_str()).text());
   reporte.End(txt.get());
 }
 
@@ -148,19 +149,23 @@ void RptSaldosXFecha_Window::Genera() {
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE SALDOS DE SOCIO POR FECHA", "Tipo de Movimiento", "",
                   "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
-  const char* const linea = "%-2s %-30s %15s %15s %15s %15s";
-  encabezado(
-      reporte, FXStringFormat("De la Fecha: %s al %s", fechaInicial->valor.text(), fechaFinal->valor.text()),
-      FXStringFormat(linea, "TM", "Descripción", "Sdo. Inicial", "Depositos", "Retiros", "Sdo. Final"));
+  EscritorReporte escritor(
+      {
+          {"TM", -2, Formato::Texto, 0},
+          {"Descripción", -30, Formato::Texto, 1},
+          {"Sdo. Inicial", 15, Formato::Dinero, 2},
+          {"Depositos", 15, Formato::Dinero, 3},
+          {"Retiros", 15, Formato::Dinero, 4},
+          {"Sdo. Final", 15, Formato::Dinero, 5},
+      },
+      reporte, txt.get(), "reporte.txt");
+  encabezado(reporte,
+             FXStringFormat("De la Fecha: %s al %s", fechaInicial->valor.text(), fechaFinal->valor.text()),
+             escritor.encabezados().c_str());
   reporte.Enc2(cabecera.text());
   reporte.Begin(txt.get());
-  for (int i = 0; i < r.filas(); ++i)
-    reporte.Imprime(txt.get(),
-                    FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), dinero(importe(r, i, 2)).text(),
-                                   dinero(importe(r, i, 3)).text(), dinero(importe(r, i, 4)).text(),
-                                   dinero(importe(r, i, 5)).text())
-                        .text());
-  reporte.Imprime(txt.get(), kRaya);
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
+  escritor.linea(kRaya);
   reporte.End(txt.get());
 }
 
@@ -208,14 +213,14 @@ void RptInteresAhorro_Window::Genera() {
                             "Fecha", "Sdo. Inicial", "Depositos", "Retiros", "Interes", "Sdo. Final"));
   reporte.Enc2(cabecera.text());
   reporte.Begin(txt.get());
-  double depositosGrupo = 0, retirosGrupo = 0, depositos = 0, retiros = 0, intereses = 0;
+  Dinero depositosGrupo, retirosGrupo, depositos, retiros, intereses;
   auto subtotal = [&] {
     reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("%47.47s%15s %15s", " ", dinero(depositosGrupo).text(),
-                                              dinero(retirosGrupo).text())
+    reporte.Imprime(txt.get(), FXStringFormat("%47.47s%15s %15s", " ", depositosGrupo.texto().c_str(),
+                                              retirosGrupo.texto().c_str())
                                    .text());
     reporte.Imprime(txt.get(), " ");
-    depositosGrupo = retirosGrupo = 0;
+    depositosGrupo = retirosGrupo = Dinero();
   };
   FXString grupo = r.filas() > 0 ? columna(r, 0, 0) : "";
   for (int i = 0; i < r.filas(); ++i) {
@@ -232,16 +237,16 @@ void RptInteresAhorro_Window::Genera() {
                        dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(),
                        conInteres ? dinero(importe(r, i, 8)).text() : " ", dinero(importe(r, i, 9)).text())
             .text());
-    depositosGrupo += importe(r, i, 6);
-    retirosGrupo += importe(r, i, 7);
-    depositos += importe(r, i, 6);
-    retiros += importe(r, i, 7);
-    intereses += importe(r, i, 8);
+    depositosGrupo += monto(r, i, 6);
+    retirosGrupo += monto(r, i, 7);
+    depositos += monto(r, i, 6);
+    retiros += monto(r, i, 7);
+    intereses += monto(r, i, 8);
   }
   subtotal();
   reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), FXStringFormat("%47.47s%15s %15s %15s", " ", dinero(depositos).text(),
-                                            dinero(retiros).text(), dinero(intereses).text())
+  reporte.Imprime(txt.get(), FXStringFormat("%47.47s%15s %15s %15s", " ", depositos.texto().c_str(),
+                                            retiros.texto().c_str(), intereses.texto().c_str())
                                  .text());
   reporte.End(txt.get());
 }

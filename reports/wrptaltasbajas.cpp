@@ -5,7 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 #include "reports/encabezado.h"
 #include "reports/tipos.h"
 
@@ -78,16 +78,25 @@ void RptAltasBajas_Window::Genera() {
                   "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(
+      {
+          {"Socio", -15, Formato::Texto, 0, kComillas, 15},
+          {"Nombre", -80, Formato::Texto, 1, kComillas, 80},
+          {"Alta", -10, Formato::Fecha, 2, kSoloDatos, 10},
+          {"Baja", 10, Formato::Fecha, 3, kEncabezadoIzquierda, 10},
+          {"", -1, Formato::Texto, 4},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   encabezado(reporte,
              FXStringFormat("De la Fecha: %s al %s", fechaInicial->valor.text(), fechaFinal->valor.text()),
-             FXStringFormat("%-15s %-80.80s %-10.10s %-10.10s", "Socio", "Nombre", "Alta", "Baja"));
+             escritor.encabezados().c_str());
   reporte.Begin(txt.get());
   auto cierra = [&](char clase, int cuenta, bool ultimo) {
     const char* formato = cierreDeGrupo(clase, ultimo);
     if (!formato) return false;
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat(formato, cuenta).text());
-    reporte.Imprime(txt.get(), " ");
+    escritor.linea(kRaya);
+    escritor.linea(FXStringFormat(formato, cuenta).text());
+    escritor.linea(" ");
     return true;
   };
   char clase = n > 0 ? columna(r, 0, 4)[0] : '\0';
@@ -100,13 +109,7 @@ void RptAltasBajas_Window::Genera() {
       clase = claseFila;
       cuenta = 1;
     }
-    const FXString alta = fechaDMY(columna(r, i, 2));
-    const FXString baja = fechaDMY(columna(r, i, 3));
-    reporte.Imprime(txt.get(), FXStringFormat("%-15s %-80.80s %.10s %10.10s %.1s", columna(r, i, 0),
-                                              columna(r, i, 1), alta.text(), baja.text(), columna(r, i, 4))
-                                   .text());
-    escribeCsv(csv.get(), "\"%15s\",\"%80s\",%10s,%10s,%s\n", columna(r, i, 0), columna(r, i, 1), alta.text(),
-               baja.text(), columna(r, i, 4));
+    escritor.fila(r, i);
   }
   if (n > 0) cierra(clase, cuenta, true);
   reporte.End(txt.get());
@@ -150,14 +153,15 @@ void RptSocioActivo_Window::Genera() {
                   "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
-  const char* const linea = "%-15s %-50.50s %-65.65s";
-  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
-             FXStringFormat(linea, "Socio", "Nombre", "Dirección"));
+  EscritorReporte escritor(
+      {
+          {"Socio", -15, Formato::Texto, 0, kComillas},
+          {"Nombre", -50, Formato::Texto, 1, kComillas},
+          {"Dirección", -65, Formato::Texto, 2, kComillas},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()), escritor.encabezados().c_str());
   reporte.Begin(txt.get());
-  for (int i = 0; i < r.filas(); ++i) {
-    reporte.Imprime(txt.get(),
-                    FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), columna(r, i, 2)).text());
-    escribeCsv(csv.get(), "\"%s\",\"%s\",\"%s\"\n", columna(r, i, 0), columna(r, i, 1), columna(r, i, 2));
-  }
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
   reporte.End(txt.get());
 }

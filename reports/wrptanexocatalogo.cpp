@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptAnexoCatalogo_Window) RptAnexoCatalogo_WindowMap[] = {
@@ -74,7 +74,7 @@ void RptAnexoCatalogo_Window::Genera() {
 
   const FXString desde = codigo24(cuentaInicial->valor);
   const FXString hasta = codigo24(cuentaFinal->valor);
-  double sumaMensual = 0, sumaAcumulado = 0;
+  Dinero sumaMensual, sumaAcumulado;
   for (int i = 0; i < n - 1; ++i) {
     const char* cuenta = columna(r, i, 0);
     if (std::strcmp(cuenta, desde.text()) < 0 || std::strcmp(cuenta, hasta.text()) > 0) continue;
@@ -82,11 +82,11 @@ void RptAnexoCatalogo_Window::Genera() {
     const char* tipo = columna(r, i, 4);
     const bool afectable = std::strcmp(tipo, "A") == 0;
     const int grupo = FXIntVal(columna(r, i, 9));
-    const double inicial = importe(r, i, 10);
-    const double cargos = importe(r, i, 11);
-    const double abonos = importe(r, i, 12);
-    const double mensual = cargos - abonos;
-    const double acumulado = (std::strcmp(columna(r, i, 8), "D") == 0 ? inicial : -inicial) + mensual;
+    const Dinero inicial = monto(r, i, 10);
+    const Dinero cargos = monto(r, i, 11);
+    const Dinero abonos = monto(r, i, 12);
+    const Dinero mensual = cargos - abonos;
+    const Dinero acumulado = (std::strcmp(columna(r, i, 8), "D") == 0 ? inicial : -inicial) + mensual;
     if (afectable) {
       sumaMensual += mensual;
       sumaAcumulado += acumulado;
@@ -94,18 +94,21 @@ void RptAnexoCatalogo_Window::Genera() {
     if (nivel != 0 && grupo != nivel) continue;
     const FXString linea =
         FXStringFormat(afectable ? "%24s*%-29.29s %4s %15s %15s" : "%24s %-29.29s %4s %15s %15s", cuenta,
-                       nombre, tipo, dinero(mensual).text(), dinero(acumulado).text());
+                       nombre, tipo, mensual.texto().c_str(), acumulado.texto().c_str());
     if (!afectable && grupo == nivel)
-      escribeCsv(bza.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f, \n", cuenta, nombre, tipo, mensual, acumulado);
-    if (!conMovimiento || inicial != 0 || cargos != 0 || abonos != 0 || acumulado != 0) {
+      escribeCsv(bza.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f, \n", cuenta, nombre, tipo, mensual.aReal(),
+                 acumulado.aReal());
+    if (!conMovimiento || inicial != Dinero() || cargos != Dinero() || abonos != Dinero() ||
+        acumulado != Dinero()) {
       reporte.Imprime(txt.get(), linea.text());
-      escribeCsv(csv.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f \n", cuenta, nombre, tipo, mensual, acumulado);
+      escribeCsv(csv.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f \n", cuenta, nombre, tipo, mensual.aReal(),
+                 acumulado.aReal());
     }
   }
   if (n > 0) {
     reporte.Imprime(txt.get(), kRaya);
     reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %4s %15s %15s", "Totales", " ", " ",
-                                              dinero(sumaMensual).text(), dinero(sumaAcumulado).text())
+                                              sumaMensual.texto().c_str(), sumaAcumulado.texto().c_str())
                                    .text());
   }
   reporte.End(txt.get());

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/camposcsv.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 namespace {
 

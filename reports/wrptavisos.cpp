@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptAvisos_Window) RptAvisos_WindowMap[] = {
@@ -51,7 +51,8 @@ long RptAvisos_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
 }
 
 // One line per notice; the amounts due are the server's, the total to pay
-// their sum. The text file takes no printer prefix.
+// their sum, the instalments due a count. The text file takes no printer
+// prefix.
 void RptAvisos_Window::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada("select * from rptavisos('%s','%s','%s','%s') order by amortvencidas,diasatraso;",
@@ -84,7 +85,7 @@ void RptAvisos_Window::Genera() {
 
   auto texto = [&](int i, int col) { return FXString(columna(r, i, col)); };
   for (int i = 0; i < n; ++i) {
-    const FXString vencidas = dinero(importe(r, i, 14));
+    const FXString vencidas = FXStringFormat("%li", std::atol(columna(r, i, 14)));
     const long atraso = std::atol(columna(r, i, 7));
     const FXString aviso = fechaDMY(columna(r, i, 8));
     reporte.Imprime(
@@ -93,7 +94,7 @@ void RptAvisos_Window::Genera() {
                        vencidas.text(), atraso, dinero(importe(r, i, 5)).text(),
                        dinero(importe(r, i, 10)).text(), dinero(importe(r, i, 11)).text(), aviso.text())
             .text());
-    const double totalPago = importe(r, i, 10) + importe(r, i, 11) + importe(r, i, 12) + importe(r, i, 13);
+    const Dinero totalPago = monto(r, i, 10) + monto(r, i, 11) + monto(r, i, 12) + monto(r, i, 13);
     escribeCsv(
         csv.get(),
         "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",%5li,\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
@@ -101,7 +102,7 @@ void RptAvisos_Window::Genera() {
         texto(i, 0).text(), texto(i, 1).text(), texto(i, 2).text(), texto(i, 3).text(), vencidas.text(),
         dinero(importe(r, i, 4)).text(), dinero(importe(r, i, 5)).text(), dinero(importe(r, i, 6)).text(),
         atraso, aviso.text(), dinero(importe(r, i, 10)).text(), dinero(importe(r, i, 11)).text(),
-        dinero(importe(r, i, 12)).text(), dinero(importe(r, i, 13)).text(), dinero(totalPago).text(),
+        dinero(importe(r, i, 12)).text(), dinero(importe(r, i, 13)).text(), totalPago.texto().c_str(),
         fechaDMY(columna(r, i, 15)).text(), texto(i, 16).text(), texto(i, 17).text(), texto(i, 18).text(),
         texto(i, 19).text(), texto(i, 20).text(), texto(i, 21).text());
   }

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptBalanza_Window) RptBalanza_WindowMap[] = {
@@ -87,16 +87,16 @@ void RptBalanza_Window::Genera() {
   // The totals are those of the accounts listed: the postable accounts of
   // the range, whatever the level shown. The server's totals row covers the
   // whole chart, which under a range would not add up to the lines above.
-  double sumaCargos = 0, sumaAbonos = 0;
+  Dinero sumaCargos, sumaAbonos;
   for (int i = 0; i < n - 1; ++i) {
     const char* cuenta = columna(r, i, 0);
     if ((!sinDesde && std::strcmp(cuenta, desde.text()) < 0) ||
         (!sinHasta && std::strcmp(cuenta, hasta.text()) > 0))
       continue;
     const char* tipo = columna(r, i, 4);
-    const double inicial = importe(r, i, 10);
-    const double cargos = importe(r, i, 11);
-    const double abonos = importe(r, i, 12);
+    const Dinero inicial = monto(r, i, 10);
+    const Dinero cargos = monto(r, i, 11);
+    const Dinero abonos = monto(r, i, 12);
     if (std::strcmp(tipo, "A") == 0) {
       sumaCargos += cargos;
       sumaAbonos += abonos;
@@ -104,23 +104,25 @@ void RptBalanza_Window::Genera() {
     const int grupo = FXIntVal(columna(r, i, 9));
     if (nivel != 0 && grupo > nivel) continue;
     const char* nombre = columna(r, i, 3);
-    const double final = saldoNatural(columna(r, i, 8), inicial, cargos, abonos);
+    const Dinero final = saldoNatural(columna(r, i, 8), inicial, cargos, abonos);
+    const bool sinMovimiento = inicial == Dinero() && cargos == Dinero() && abonos == Dinero();
     const FXString linea = FXStringFormat(std::strcmp(tipo, "A") == 0 ? "%24s*%-29.29s %18s %18s %18s %18s"
                                                                       : "%24s %-29.29s %18s %18s %18s %18s",
-                                          cuenta, nombre, dinero(inicial).text(), dinero(cargos).text(),
-                                          dinero(abonos).text(), dinero(final).text());
+                                          cuenta, nombre, inicial.texto().c_str(), cargos.texto().c_str(),
+                                          abonos.texto().c_str(), final.texto().c_str());
     const char* formatoCsv = "\"'%24s\",\"%29s\",\"%2s\",%f,%f,%f,%f%s\n";
-    if (inicial != 0 || cargos != 0 || abonos != 0)
-      escribeCsv(csv.get(), formatoCsv, cuenta, nombre, tipo, inicial, cargos, abonos, final, "");
+    if (!sinMovimiento)
+      escribeCsv(csv.get(), formatoCsv, cuenta, nombre, tipo, inicial.aReal(), cargos.aReal(), abonos.aReal(),
+                 final.aReal(), "");
     if (grupo == nivel)
-      escribeCsv(bza.get(), formatoCsv, cuenta, nombre, tipo, inicial, cargos, abonos, final, " ");
-    if (!conMovimiento || inicial != 0 || cargos != 0 || abonos != 0 || final != 0)
-      reporte.Imprime(txt.get(), linea.text());
+      escribeCsv(bza.get(), formatoCsv, cuenta, nombre, tipo, inicial.aReal(), cargos.aReal(), abonos.aReal(),
+                 final.aReal(), " ");
+    if (!conMovimiento || !sinMovimiento || final != Dinero()) reporte.Imprime(txt.get(), linea.text());
   }
   if (n > 0) {
     const char* nombre = columna(r, n - 1, 3);
-    const FXString cargos = dinero(sumaCargos);
-    const FXString abonos = dinero(sumaAbonos);
+    const FXString cargos = sumaCargos.texto().c_str();
+    const FXString abonos = sumaAbonos.texto().c_str();
     reporte.Imprime(txt.get(), kRaya);
     reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %18s %18s %18s %18s", " ", nombre, " ",
                                               cargos.text(), abonos.text(), " ")
@@ -130,7 +132,7 @@ void RptBalanza_Window::Genera() {
                                    .text());
     for (FILE* archivo : {csv.get(), bza.get()})
       escribeCsv(archivo, "\"'%24s\",\"%24s\",\"%2s\",\"%2s\",%f,%f,\"%2s\" \n", "  ", nombre, " ", " ",
-                 sumaCargos, sumaAbonos, " ");
+                 sumaCargos.aReal(), sumaAbonos.aReal(), " ");
   }
   reporte.End(txt.get());
 }

@@ -4,25 +4,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 namespace {
 
 constexpr int kMontos = 9;  // "Cartera" (or "Reserva") and the eight ranges
-using Montos = std::array<double, kMontos>;
+using Montos = std::array<Dinero, kMontos>;
 
 Montos montosDe(const Resultado& r, int fila) {
   Montos m{};
-  for (int c = 0; c < kMontos; ++c) m[c] = importe(r, fila, c + 2);
+  for (int c = 0; c < kMontos; ++c) m[c] = monto(r, fila, c + 2);
   return m;
 }
 
 FXString lineaDe(const Montos& m) {
   FXString linea;
-  for (double monto : m) linea += FXStringFormat("%15s", dinero(monto).text());
+  for (const Dinero& suma : m) linea += FXStringFormat("%15s", suma.texto().c_str());
   return linea;
 }
 
@@ -118,8 +118,8 @@ void RptCartera_Window::Genera() {
     reporte.Imprime(txt.get(), FXStringFormat("%-30.30s", columna(r, i, 1)).text());
     reporte.Imprime(txt.get(), lineaDe(fila).text());
     escribeCsv(csv.get(), "\"%30s\",\"%30s\",%f,%f,%f,%f,%f,%f,%f,%f,%f\n", columna(r, i, 0),
-               columna(r, i, 1), fila[0], fila[1], fila[2], fila[3], fila[4], fila[5], fila[6], fila[7],
-               fila[8]);
+               columna(r, i, 1), fila[0].aReal(), fila[1].aReal(), fila[2].aReal(), fila[3].aReal(),
+               fila[4].aReal(), fila[5].aReal(), fila[6].aReal(), fila[7].aReal(), fila[8].aReal());
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(), lineaDe(grupo).text());

@@ -1,12 +1,11 @@
 #include "reports/wrptcatalogosocio.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 #include "reports/encabezado.h"
 #include "reports/tipos.h"
 
@@ -45,6 +44,8 @@ long RptCatalogoSocio_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+// The page shows key, name, address and city; the CSV adds the
+// neighbourhood, the dates of joining and leaving, the kind and the status.
 void RptCatalogoSocio_Window::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada("select * from spcatalogosocio('%10.10s','%2.2s');", fecha->valor, tipoSocioElegido(tipo)),
@@ -53,19 +54,22 @@ void RptCatalogoSocio_Window::Genera() {
                   "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
-  const char* const linea = "%-15s %-40.40s %-55.55s %-15.15s ";
-  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
-             FXStringFormat(linea, "Socio", "Nombre", "Dirección", "Ciudad"));
+  EscritorReporte escritor(
+      {
+          {"Socio", -15, Formato::Texto, 0, kComillas, -15},
+          {"Nombre", -40, Formato::Texto, 1, kComillas, -60},
+          {"Dirección", -55, Formato::Texto, 2, kComillas, -80},
+          {"Colonia", 0, Formato::Texto, 3, kComillas | kSoloCsv, -20},
+          {"Ciudad", -15, Formato::Texto, 4, kComillas, -20},
+          {"Ingreso", 0, Formato::Fecha, 5, kSoloCsv, 10},
+          {"Baja", 0, Formato::Fecha, 6, kSoloCsv, 10},
+          {"Tipo", 0, Formato::Texto, 7, kSoloCsv},
+          {"Estatus", 0, Formato::Texto, 8, kSoloCsv, 3},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()), escritor.encabezados().c_str());
   reporte.Begin(txt.get());
-  for (int i = 0; i < r.filas(); ++i) {
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 4)).text());
-    escribeCsv(csv.get(), "\"%-15s\",\"%-60.60s\",\"%-80.80s\",\"%-20.20s\",\"%-20.20s\",%10s,%10s,%s,%3s\n",
-               columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), columna(r, i, 4),
-               fechaDMY(columna(r, i, 5)).text(), fechaDMY(columna(r, i, 6)).text(), columna(r, i, 7),
-               columna(r, i, 8));
-  }
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
   reporte.End(txt.get());
 }
 
@@ -114,18 +118,22 @@ void RptParteSocial_Window::Genera() {
                   "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
-  const char* const linea = "%-15s %-80.80s %15s";
-  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
-             FXStringFormat(linea, "Socio", "Nombre", "P.Social"));
+  EscritorReporte escritor(
+      {
+          {"Socio", -15, Formato::Texto, 0, kComillas},
+          {"Nombre", -80, Formato::Texto, 1, kComillas},
+          {"Tipo", 0, Formato::Texto, 2, kComillas | kSoloCsv},
+          {"Descripción", 0, Formato::Texto, 3, kComillas | kSoloCsv},
+          {"Estatus", 0, Formato::Cantidad, 4, kSoloCsv},
+          {"Ingreso", 0, Formato::Texto, 5, kComillas | kSoloCsv},
+          {"RFC", 0, Formato::Texto, 6, kComillas | kSoloCsv},
+          {"P.Social", 15, Formato::Dinero, 7},
+          {"Cubierta", 0, Formato::Texto, 8, kSoloCsv},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()), escritor.encabezados().c_str());
   reporte.Begin(txt.get());
-  for (int i = 0; i < r.filas(); ++i) {
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat(linea, columna(r, i, 0), columna(r, i, 1), dinero(importe(r, i, 7)).text()).text());
-    escribeCsv(csv.get(), "\"%s\",\"%s\",\"%s\",\"%s\",%i,\"%s\",\"%s\",%f,%s\n", columna(r, i, 0),
-               columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), std::atoi(columna(r, i, 4)),
-               columna(r, i, 5), columna(r, i, 6), importe(r, i, 7), columna(r, i, 8));
-  }
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
   reporte.End(txt.get());
 }
 

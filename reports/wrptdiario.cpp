@@ -5,7 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptDiario_Window) RptDiario_WindowMap[] = {
@@ -36,7 +36,7 @@ long RptDiario_Window::onCmdSoloConMovimientos(FXObject*, FXSelector, void*) {
 }
 
 // One line per account; the server's totals row (last, after the code
-// order) closes the report.
+// order) closes the report, on the page alone.
 void RptDiario_Window::Genera() {
   const Resultado r = Engine::Busca(sqlTrazada(
       "select * from diario('%s','%s','%s','%s','%s','%s') order by cuentaid;", cuentaInicial->valor,
@@ -45,6 +45,14 @@ void RptDiario_Window::Genera() {
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE DIARIO", "Cuenta", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(
+      {
+          {"Cuenta", 24, Formato::Texto, 0, kComillas | kEncabezadoIzquierda, 24},
+          {"Nombre", -29, Formato::Texto, 3, kComillas, -29},
+          {"Debe", 15, Formato::Dinero, 11},
+          {"Haber", 15, Formato::Dinero, 12},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      De la Cuenta: %s a la %s", hoyYMD().text(),
                               glogin, cuentaInicial->valor.text(), cuentaFinal->valor.text())
@@ -52,22 +60,11 @@ void RptDiario_Window::Genera() {
   reporte.Enc3(FXStringFormat("%42sDe la Fecha: %s al %s Serie: %s", "", fechaInicial->valor.text(),
                               fechaFinal->valor.text(), serie->valor.text())
                    .text());
-  reporte.Enc4(FXStringFormat("%-24s %-29s %15s %15s", "Cuenta", "Nombre", "Debe", "Haber").text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-
-  for (int i = 0; i < n - 1; ++i) {
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%24s %-29.29s %15s %15s", columna(r, i, 0), columna(r, i, 3),
-                                   dinero(importe(r, i, 11)).text(), dinero(importe(r, i, 12)).text())
-                        .text());
-    escribeCsv(csv.get(), "\"%24s\",\"%-29.29s\",%f,%f\n", columna(r, i, 0), columna(r, i, 3),
-               importe(r, i, 11), importe(r, i, 12));
-  }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %15s %15s", " ", n > 0 ? columna(r, n - 1, 3) : "",
-                                            dinero(n > 0 ? importe(r, n - 1, 11) : 0).text(),
-                                            dinero(n > 0 ? importe(r, n - 1, 12) : 0).text())
-                                 .text());
+  for (int i = 0; i < n - 1; ++i) escritor.fila(r, i);
+  escritor.linea(kRaya);
+  if (n > 0) escritor.fila(r, n - 1, false);
   reporte.End(txt.get());
 }

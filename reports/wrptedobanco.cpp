@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "banks/catalogo_bancos.h"
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptEdoBanco_Window) RptEdoBanco_WindowMap[] = {
@@ -77,20 +77,21 @@ void RptEdoBanco_Window::Genera() {
       "\"Concepto movipolizas\",\"Conciliado\" \n",
       csv.get());
 
-  double saldo = n > 0 ? importe(r, 0, 6) : 0;
+  Dinero saldo = n > 0 ? monto(r, 0, 6) : Dinero();
   reporte.Imprime(txt.get(),
-                  FXStringFormat("%117s%15.15s", "Saldo Inicial .... ", dinero(saldo).text()).text());
+                  FXStringFormat("%117s%15.15s", "Saldo Inicial .... ", saldo.texto().c_str()).text());
   reporte.Imprime(txt.get(), kRaya);
-  double sumaDebe = 0, sumaHaber = 0;
+  Dinero sumaDebe, sumaHaber;
   for (int i = 1; i < n; ++i) {
-    const double antes = saldo;
-    const double debe = importe(r, i, 4);
-    const double haber = importe(r, i, 5);
+    const Dinero antes = saldo;
+    const Dinero debe = monto(r, i, 4);
+    const Dinero haber = monto(r, i, 5);
     saldo = antes + debe - haber;
     sumaDebe += debe;
     sumaHaber += haber;
     const FXString poliza = FXStringFormat("%2.2s-%.6li", columna(r, i, 7), std::atol(columna(r, i, 8)));
-    const FXString montos[] = {dinero(antes), dinero(debe), dinero(haber), dinero(saldo)};
+    const FXString montos[] = {antes.texto().c_str(), debe.texto().c_str(), haber.texto().c_str(),
+                               saldo.texto().c_str()};
     reporte.Imprime(txt.get(),
                     FXStringFormat("%.10s %-30.30s %14.14s %1s %9.9s %15s %15s %15s %15s", columna(r, i, 0),
                                    columna(r, i, 1), columna(r, i, 2), columna(r, i, 9), poliza.text(),
@@ -105,7 +106,7 @@ void RptEdoBanco_Window::Genera() {
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(),
                   FXStringFormat("%10.10s %30.30s %14.14s %1.1s %9.9s %15.15s %15s %15s %15s", "Totales", " ",
-                                 " ", " ", " ", " ", dinero(sumaDebe).text(), dinero(sumaHaber).text(), " ")
+                                 " ", " ", " ", " ", sumaDebe.texto().c_str(), sumaHaber.texto().c_str(), " ")
                       .text());
   reporte.End(txt.get());
 }

@@ -97,20 +97,20 @@ void RptEdoCta_Window::escribeAmortizaciones(Reporte& reporte, FILE* txt, const 
                               "Total")
                    .text());
   reporte.Begin(txt);
-  double saldo = 0;
+  Dinero saldo;
   for (int i = 0; i < n - 1; ++i) {
     const int numero = std::atoi(columna(r, i, 0));
     if (numero > 0) {
-      saldo += importe(r, i, 3);
+      saldo += monto(r, i, 3);
       reporte.Imprime(txt, FXStringFormat("%3i %-10s %-10s %13s %15s %-15s %-15s %-15s %-13s %-15s", numero,
                                           columna(r, i, 1), " ", dinero(importe(r, i, 3)).text(),
-                                          dinero(saldo).text(), " ", " ", " ", " ", " ")
+                                          saldo.texto().c_str(), " ", " ", " ", " ", " ")
                                .text());
     } else {
-      saldo -= importe(r, i, 4);
+      saldo -= monto(r, i, 4);
       reporte.Imprime(txt, FXStringFormat("%-3s %-10s %.10s %13s %15s %15s %15s %15s %13s %15s", " ", " ",
                                           columna(r, i, 2), dinero(importe(r, i, 3)).text(),
-                                          dinero(saldo).text(), dinero(importe(r, i, 4)).text(),
+                                          saldo.texto().c_str(), dinero(importe(r, i, 4)).text(),
                                           dinero(importe(r, i, 5)).text(), dinero(importe(r, i, 6)).text(),
                                           dinero(importe(r, i, 7)).text(), dinero(importe(r, i, 8)).text())
                                .text());
@@ -125,7 +125,8 @@ void RptEdoCta_Window::escribeAmortizaciones(Reporte& reporte, FILE* txt, const 
                           dinero(total(6)).text(), dinero(total(7)).text(), dinero(total(8)).text())
                .text());
   reporte.Imprime(txt, totalesAlPie("---------------").text());
-  reporte.Imprime(txt, totalesAlPie(dinero(total(3) - total(4)).text()).text());
+  const Dinero pendiente = n > 0 ? monto(r, n - 1, 3) - monto(r, n - 1, 4) : Dinero();
+  reporte.Imprime(txt, totalesAlPie(pendiente.texto().c_str()).text());
   reporte.End(txt);
 }
 
@@ -140,7 +141,7 @@ void RptEdoCta_Window::escribeMovimientos(Reporte& reporte, FILE* txt, const FXS
                               "Folio", "Monto", "Capital", "Int.Norm.", "Morat.", "IVA", "Total")
                    .text());
   reporte.Begin(txt);
-  double monto = 0, capital = 0;
+  Dinero montos, capital;
   for (int i = 0; i < n; ++i) {
     reporte.Imprime(txt,
                     FXStringFormat("%10s %2s-%06li %06li %15s %15s %15s %15s %15s %15s", columna(r, i, 0),
@@ -149,16 +150,16 @@ void RptEdoCta_Window::escribeMovimientos(Reporte& reporte, FILE* txt, const FXS
                                    dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(),
                                    dinero(importe(r, i, 8)).text(), dinero(importe(r, i, 9)).text())
                         .text());
-    monto += importe(r, i, 4);
-    capital += importe(r, i, 5);
+    montos += monto(r, i, 4);
+    capital += monto(r, i, 5);
   }
   reporte.Imprime(txt, kRaya);
   reporte.Imprime(
-      txt,
-      FXStringFormat("%27s %15s %15s", "Totales .....", dinero(monto).text(), dinero(capital).text()).text());
+      txt, FXStringFormat("%27s %15s %15s", "Totales .....", montos.texto().c_str(), capital.texto().c_str())
+               .text());
   reporte.Imprime(txt, " ");
   reporte.Imprime(
-      txt,
-      FXStringFormat("%27s %15s %15s", "Saldo Prestamo ....", " ", dinero(monto - capital).text()).text());
+      txt, FXStringFormat("%27s %15s %15s", "Saldo Prestamo ....", " ", (montos - capital).texto().c_str())
+               .text());
   reporte.End(txt);
 }

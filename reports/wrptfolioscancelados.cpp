@@ -5,15 +5,8 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 #include "reports/encabezado.h"
-
-namespace {
-
-const char* const kLinea = "%-10s %-5.5s %-10.10s %-7.7s %-18.18s %-10.10s %40s";
-const char* const kCsv = "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\"\n";
-
-}  // namespace
 
 // clang-format off
 FXDEFMAP(RptRecibos) RptRecibosMap[] = {
@@ -46,33 +39,32 @@ long RptRecibos::onCmdCalendario(FXObject*, FXSelector sel, void*) {
 }
 
 // The whole third argument reaches the server: a member key is no series.
+// Receipt and voucher numbers print as the cash desk always showed them,
+// with the money format.
 void RptRecibos::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada(variante->sentencia, fechaInicial->valor, fechaFinal->valor, clave->valor), conn);
   Reporte reporte(variante->firma, variante->titulo, "Socio", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
-  const char* const titulos[] = {"Referencia",  variante->columna, "Poliza",  "T. Movi",
-                                 "Clave socio", "Fecha",           "Concepto"};
+  EscritorReporte escritor(
+      {
+          {"Referencia", -10, Formato::Dinero, 0, kComillas},
+          {variante->columna, -5, Formato::Texto, 1, kComillas},
+          {"Poliza", -10, Formato::Dinero, 2, kComillas},
+          {"T. Movi", -7, Formato::Texto, 3, kComillas},
+          {"Clave socio", -18, Formato::Texto, 4, kComillas},
+          {"Fecha", -10, Formato::Fecha, 5, kComillas},
+          {"Concepto", 40, Formato::Texto, 6, kComillas | kEncabezadoIzquierda},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   encabezado(reporte,
              FXStringFormat(variante->parametros, fechaInicial->valor.text(), fechaFinal->valor.text(),
                             clave->valor.text()),
-             FXStringFormat("%-10s %-5.5s %-10.10s %-7.7s %-18.18s %-10.10s %-40.40s", titulos[0], titulos[1],
-                            titulos[2], titulos[3], titulos[4], titulos[5], titulos[6]));
+             escritor.encabezados().c_str());
   reporte.Begin(txt.get());
-  escribeCsv(csv.get(), kCsv, titulos[0], titulos[1], titulos[2], titulos[3], titulos[4], titulos[5],
-             titulos[6]);
-  for (int i = 0; i < r.filas(); ++i) {
-    const FXString referencia = dinero(importe(r, i, 0));
-    const FXString poliza = dinero(importe(r, i, 2));
-    const FXString fecha = fechaDMY(columna(r, i, 5));
-    reporte.Imprime(txt.get(),
-                    FXStringFormat(kLinea, referencia.text(), columna(r, i, 1), poliza.text(),
-                                   columna(r, i, 3), columna(r, i, 4), fecha.text(), columna(r, i, 6))
-                        .text());
-    escribeCsv(csv.get(), kCsv, referencia.text(), columna(r, i, 1), poliza.text(), columna(r, i, 3),
-               columna(r, i, 4), fecha.text(), columna(r, i, 6));
-  }
+  escritor.encabezadosCsv();
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
   reporte.End(txt.get());
 }
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptHistorialSocios_Window) RptHistorialSocios_WindowMap[] = {

@@ -54,38 +54,38 @@ void RptIngresoEgreso_Window::Genera() {
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
-  auto subtotal = [&](double debe, double haber) {
+  auto subtotal = [&](Dinero debe, Dinero haber) {
     reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %15s %15s", " ", " ", dinero(debe).text(),
-                                              dinero(haber).text())
+    reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %15s %15s", " ", " ", debe.texto().c_str(),
+                                              haber.texto().c_str())
                                    .text());
     reporte.Imprime(txt.get(), " ");
   };
 
-  double debe = 0, haber = 0, debeIngresos = 0;
+  Dinero debe, haber, debeIngresos;
   bool egresos = false;
   for (int i = 0; i < n; ++i) {
     if (!egresos && std::strcmp(columna(r, i, 0), "C") == 0) {
       subtotal(debe, haber);
       debeIngresos = debe;
-      debe = haber = 0;
+      debe = haber = Dinero();
       egresos = true;
     }
-    const double debeFila = importe(r, i, 3);
-    const double haberFila = importe(r, i, 4);
+    const Dinero debeFila = monto(r, i, 3);
+    const Dinero haberFila = monto(r, i, 4);
     debe += debeFila;
     haber += haberFila;
     reporte.Imprime(txt.get(),
                     FXStringFormat("%24s %-29.29s %15s %15s      %15s %15s", columna(r, i, 1),
-                                   columna(r, i, 2), dinero(debeFila).text(), dinero(haberFila).text(),
-                                   dinero(debe).text(), dinero(haber).text())
+                                   columna(r, i, 2), debeFila.texto().c_str(), haberFila.texto().c_str(),
+                                   debe.texto().c_str(), haber.texto().c_str())
                         .text());
   }
   subtotal(debe, haber);
-  const double neto = egresos ? debeIngresos - haber : debe;
+  const Dinero neto = egresos ? debeIngresos - haber : debe;
   reporte.Imprime(
       txt.get(),
-      FXStringFormat("%24s %29.29s %15s %15s", " ", " TOTAL ......", " ", dinero(neto).text()).text());
+      FXStringFormat("%24s %29.29s %15s %15s", " ", " TOTAL ......", " ", neto.texto().c_str()).text());
   reporte.Imprime(txt.get(), " ");
   reporte.End(txt.get());
 }

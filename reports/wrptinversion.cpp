@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 #include "reports/clasificacioninversion.h"
 #include "reports/filainversion.h"
 
@@ -83,7 +83,7 @@ void RptInversion_Window::Genera() {
   trazaf("Total inversiones %i", n);
 
   long impresas = 0;
-  double depositos = 0, intereses = 0;
+  Dinero depositos, intereses;
   for (int i = 0; i < n; ++i) {
     if (!entraEnClasificacion(elegida, columna(r, i, 11))) continue;
     ++impresas;
@@ -94,17 +94,17 @@ void RptInversion_Window::Genera() {
         txt.get(),
         FXStringFormat("%.6li %-15s %-26.26s %.10s %.10s %5s %5i %3s %15s %5i %10.10s %12s", f.numero,
                        f.clave, f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo,
-                       dinero(f.deposito).text(), f.dias, f.ultimoPago.text(), dinero(f.interes).text())
+                       f.deposito.texto().c_str(), f.dias, f.ultimoPago.text(), f.interes.texto().c_str())
             .text());
     escribeCsv(csv.get(), "%li,\"%-15s\",\"%s\",%.10s,%.10s,%5s,%5i,%s,%f,%5i,%.10s,%f\n", f.numero, f.clave,
-               f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo, f.deposito, f.dias,
-               f.ultimoPago.text(), f.interes);
+               f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo, f.deposito.aReal(),
+               f.dias, f.ultimoPago.text(), f.interes.aReal());
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(),
                   FXStringFormat("%-25.25s%6li  %54.54s %15s %16s %12s", "TOTAL DE INVERSIONES: ", impresas,
-                                 " ", dinero(depositos).text(), " ", dinero(intereses).text())
+                                 " ", depositos.texto().c_str(), " ", intereses.texto().c_str())
                       .text());
-  trazaTexto(dinero(intereses).text());
-  escribeCsv(csv.get(), ",,,,,,,,%f,,,%f\n", depositos, intereses);
+  trazaTexto(intereses.texto());
+  escribeCsv(csv.get(), ",,,,,,,,%f,,,%f\n", depositos.aReal(), intereses.aReal());
 }

@@ -89,29 +89,29 @@ void RptInversiones_Window::Genera() {
   reporte.Begin(txt.get());
 
   long impresas = 0;
-  double montos = 0, intereses = 0, isrs = 0;
+  Dinero montos, intereses, isrs;
   for (int i = 0; i < n; ++i) {
     if (!entraEnClasificacion(elegida, columna(r, i, 9))) continue;
     ++impresas;
-    const double monto = importe(r, i, 5);
-    const double interes = importe(r, i, 7);
-    const double isr = importe(r, i, 8);
+    const Dinero deposito = monto(r, i, 5);
+    const Dinero interes = monto(r, i, 7);
+    const Dinero isr = monto(r, i, 8);
     reporte.Imprime(txt.get(), FXStringFormat("%-15s %7li %-30s %10s %10s %12s %5s %12s %9s %14s",
                                               columna(r, i, 0), std::atol(columna(r, i, 1)), columna(r, i, 2),
                                               fechaDMY(columna(r, i, 3)).text(),
-                                              fechaDMY(columna(r, i, 4)).text(), dinero(monto).text(),
-                                              dinero(importe(r, i, 6)).text(), dinero(interes).text(),
-                                              dinero(isr).text(), dinero(monto + interes - isr).text())
+                                              fechaDMY(columna(r, i, 4)).text(), deposito.texto().c_str(),
+                                              dinero(importe(r, i, 6)).text(), interes.texto().c_str(),
+                                              isr.texto().c_str(), (deposito + interes - isr).texto().c_str())
                                    .text());
-    montos += monto;
+    montos += deposito;
     intereses += interes;
     isrs += isr;
   }
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(),
                   FXStringFormat("%20.20s %5li %46.46s %15s %5s %12s %9s %14s ", "No. Inversiones:", impresas,
-                                 "Totales ........", dinero(montos).text(), " ", dinero(intereses).text(),
-                                 dinero(isrs).text(), dinero(montos + intereses - isrs).text())
+                                 "Totales ........", montos.texto().c_str(), " ", intereses.texto().c_str(),
+                                 isrs.texto().c_str(), (montos + intereses - isrs).texto().c_str())
                       .text());
   reporte.End(txt.get());
 }

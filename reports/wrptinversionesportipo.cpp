@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 #include "reports/filainversion.h"
 
 // clang-format off
@@ -82,15 +82,15 @@ void RptInversionesPorTipo_Window::Genera() {
 
   FXString tipo = n > 0 ? columna(r, 0, 11) : "";
   FXString cuenta = n > 0 ? columna(r, 0, 12) : "";
-  double depositosTipo = 0, interesesTipo = 0, depositos = 0, intereses = 0;
+  Dinero depositosTipo, interesesTipo, depositos, intereses;
   auto cierraTipo = [&] {
     reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%s %s                                            SubTotal ........  "
-                       "%12s                  %12s",
-                       tipo.text(), cuenta.text(), dinero(depositosTipo).text(), dinero(interesesTipo).text())
-            .text());
+    reporte.Imprime(txt.get(),
+                    FXStringFormat("%s %s                                            SubTotal ........  "
+                                   "%12s                  %12s",
+                                   tipo.text(), cuenta.text(), depositosTipo.texto().c_str(),
+                                   interesesTipo.texto().c_str())
+                        .text());
     reporte.Imprime(txt.get(), " ");
   };
   for (int i = 0; i < n; ++i) {
@@ -109,19 +109,19 @@ void RptInversionesPorTipo_Window::Genera() {
         txt.get(),
         FXStringFormat("%.6li %-15s %-30.30s %.10s %.10s %5s %5i %15s %5i %10.10s %12s", f.numero, f.clave,
                        f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo,
-                       dinero(f.deposito).text(), f.dias, f.ultimoPago.text(), dinero(f.interes).text())
+                       f.deposito.texto().c_str(), f.dias, f.ultimoPago.text(), f.interes.texto().c_str())
             .text());
     depositos += f.deposito;
     intereses += f.interes;
     escribeCsv(csv.get(), "%li,\"%-15s\",\"%s\",%.10s,%.10s,%5s,%5i,%f,%5i,%.10s,%f\n", f.numero, f.clave,
-               f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.deposito, f.dias,
-               f.ultimoPago.text(), f.interes);
+               f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.deposito.aReal(), f.dias,
+               f.ultimoPago.text(), f.interes.aReal());
   }
   if (n > 0) cierraTipo();
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(), FXStringFormat("%-25.25s%6i  %54.54s %15s %16s %12s", "TOTAL DE INVERSIONES: ",
-                                            n, " ", dinero(depositos).text(), " ", dinero(intereses).text())
+                                            n, " ", depositos.texto().c_str(), " ", intereses.texto().c_str())
                                  .text());
-  trazaTexto(dinero(intereses).text());
-  escribeCsv(csv.get(), ",,,,,,,%f,,,%f\n", depositos, intereses);
+  trazaTexto(intereses.texto());
+  escribeCsv(csv.get(), ",,,,,,,%f,,,%f\n", depositos.aReal(), intereses.aReal());
 }

@@ -68,11 +68,11 @@ void RptLibroMayor_Window::Genera() {
   reporte.Begin(txt.get());
 
   FXString actual;
-  double cargos = 0, abonos = 0;
+  Dinero cargos, abonos;
   for (int i = 0; i < n; ++i) {
-    const double cargosPeriodo = importe(r, i, 3);
-    const double abonosPeriodo = importe(r, i, 4);
-    const double saldo = importe(r, i, 5);
+    const Dinero cargosPeriodo = monto(r, i, 3);
+    const Dinero abonosPeriodo = monto(r, i, 4);
+    const Dinero saldo = monto(r, i, 5);
     if (i == 0 || actual != columna(r, i, 0)) {
       if (i > 0) {
         reporte.Imprime(txt.get(), kRaya);
@@ -80,20 +80,20 @@ void RptLibroMayor_Window::Genera() {
       }
       actual = columna(r, i, 0);
       // Backwards from the period's balance: the movement taken out again.
-      const double inicial = saldo - (saldoNatural(columna(r, i, 8), 0, cargosPeriodo, abonosPeriodo));
-      reporte.Imprime(
-          txt.get(), FXStringFormat("%-24s %-45.45s %20s", actual.text(),
-                                    Catalogo::Cuenta(actual.text()).getCuentaNombre(), dinero(inicial).text())
-                         .text());
+      const Dinero inicial = saldo - saldoNatural(columna(r, i, 8), Dinero(), cargosPeriodo, abonosPeriodo);
+      reporte.Imprime(txt.get(), FXStringFormat("%-24s %-45.45s %20s", actual.text(),
+                                                Catalogo::Cuenta(actual.text()).getCuentaNombre(),
+                                                inicial.texto().c_str())
+                                     .text());
       reporte.Imprime(txt.get(), " ");
-      cargos = abonos = 0;
+      cargos = abonos = Dinero();
     }
     cargos += cargosPeriodo;
     abonos += abonosPeriodo;
     reporte.Imprime(txt.get(),
                     FXStringFormat("%-28.28s %20s %20s %20s %20s %20s", nombreMes(FXIntVal(columna(r, i, 2))),
-                                   dinero(cargosPeriodo).text(), dinero(abonosPeriodo).text(),
-                                   dinero(saldo).text(), dinero(cargos).text(), dinero(abonos).text())
+                                   cargosPeriodo.texto().c_str(), abonosPeriodo.texto().c_str(),
+                                   saldo.texto().c_str(), cargos.texto().c_str(), abonos.texto().c_str())
                         .text());
   }
   reporte.Imprime(txt.get(), kRaya);

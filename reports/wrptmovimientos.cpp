@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "accounting/catalogo_cuentas.h"
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptMovimientos_Window) RptMovimientos_WindowMap[] = {
@@ -82,30 +82,31 @@ void RptMovimientos_Window::Genera() {
       csv.get());
 
   auto resumen = [&](int fila) { return std::atoi(columna(r, fila, 2)) == -1; };
-  double totalDebe = 0, totalHaber = 0;
+  Dinero totalDebe, totalHaber;
   for (int i = 0; i < n; ++i) {
-    const double debe = importe(r, i, 7);
-    const double haber = importe(r, i, 8);
-    if (debe == 0 && haber == 0 && importe(r, i, 6) == 0 && importe(r, i, 9) == 0) continue;
+    const Dinero debe = monto(r, i, 7);
+    const Dinero haber = monto(r, i, 8);
+    if (debe == Dinero() && haber == Dinero() && monto(r, i, 6) == Dinero() && monto(r, i, 9) == Dinero())
+      continue;
     const char* cuenta = columna(r, i, 0);
     const FXString nombre = Catalogo::Cuenta(cuenta).getCuentaNombre();
     if (resumen(i)) {
-      double inicial = 0, cargos = 0, abonos = 0, final = 0;
+      Dinero inicial, cargos, abonos, final;
       int j = i;
       for (; j < n && resumen(j) && std::strcmp(columna(r, j, 0), cuenta) == 0; ++j) {
-        inicial += importe(r, j, 6);
-        cargos += importe(r, j, 7);
-        abonos += importe(r, j, 8);
-        final += importe(r, j, 9);
+        inicial += monto(r, j, 6);
+        cargos += monto(r, j, 7);
+        abonos += monto(r, j, 8);
+        final += monto(r, j, 9);
       }
       totalDebe += cargos;
       totalHaber += abonos;
       escribeCsv(csv.get(), "\"%24s\",\"%-29.29s\",%s,,,,,,%f,%f,%f,%f\n", cuenta, nombre.text(),
-                 columna(r, i, 10), inicial, cargos, abonos, final);
+                 columna(r, i, 10), inicial.aReal(), cargos.aReal(), abonos.aReal(), final.aReal());
       reporte.Imprime(txt.get(), " ");
       reporte.Imprime(txt.get(), FXStringFormat("%24s %-44.29s %15s %15s %15s %15s", cuenta, nombre.text(),
-                                                dinero(inicial).text(), dinero(cargos).text(),
-                                                dinero(abonos).text(), dinero(final).text())
+                                                inicial.texto().c_str(), cargos.texto().c_str(),
+                                                abonos.texto().c_str(), final.texto().c_str())
                                      .text());
       i = j - 1;
       continue;
@@ -115,13 +116,14 @@ void RptMovimientos_Window::Genera() {
     const FXString fecha = fechaDMY(columna(r, i, 4));
     escribeCsv(csv.get(), "\"%24s\",\"%-29.29s\",%s,%s,%li,%li,%.10s,\"'%s\",,%f,%f,\n", cuenta,
                nombre.text(), columna(r, i, 10), columna(r, i, 1), numero, referencia, fecha.text(),
-               columna(r, i, 5), debe, haber);
+               columna(r, i, 5), debe.aReal(), haber.aReal());
     reporte.Imprime(txt.get(),
                     FXStringFormat("%1s %2s %6li %6li %.10s %-39.39s %-15.15s %15s %15s", columna(r, i, 10),
                                    columna(r, i, 1), numero, referencia, fecha.text(), columna(r, i, 5), " ",
-                                   dinero(debe).text(), dinero(haber).text())
+                                   debe.texto().c_str(), haber.texto().c_str())
                         .text());
   }
-  escribeCsv(csv.get(), "\"%24s\",\"%29s\",TOTAL ....,,,,,,,%f,%f,\n", "", "", totalDebe, totalHaber);
+  escribeCsv(csv.get(), "\"%24s\",\"%29s\",TOTAL ....,,,,,,,%f,%f,\n", "", "", totalDebe.aReal(),
+             totalHaber.aReal());
   reporte.End(txt.get());
 }

@@ -1,14 +1,13 @@
 #include "reports/wrptmovimientosxfecha.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 #include "reports/encabezado.h"
 
 // clang-format off
@@ -55,6 +54,8 @@ long RptMovimientosXFecha_Window::onCmdCalendario(FXObject*, FXSelector sel, voi
   return 1;
 }
 
+// Per member, the deposits and withdrawals of each class over the period,
+// and their totals.
 void RptMovimientosXFecha_Window::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada("select * from spsmovimientosxfecha('%s','%s','%s','%s');", socioInicial->valor,
@@ -64,37 +65,30 @@ void RptMovimientosXFecha_Window::Genera() {
                   0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
-  const char* const titulos = "%-18s %-23s %14s %14s %14s %14s %14s %14s";
+  EscritorReporte escritor(
+      {
+          {"Socio", -18, Formato::Texto, 0, kComillas, 18},
+          {"Nombre", -23, Formato::Texto, 1, kComillas, 80},
+          {"Dep AA", 14, Formato::Dinero, 2, kTotaliza},
+          {"Ret AA", 14, Formato::Dinero, 3, kTotaliza},
+          {"Dep DV", 14, Formato::Dinero, 4, kTotaliza},
+          {"Ret DV", 14, Formato::Dinero, 5, kTotaliza},
+          {"Dep IN", 14, Formato::Dinero, 6, kTotaliza},
+          {"Ret IN", 14, Formato::Dinero, 7, kTotaliza},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   encabezado(
       reporte,
       FXStringFormat("%42sDe la Fecha: %s al %s", "", fechaInicial->valor.text(), fechaFinal->valor.text()),
-      FXStringFormat(titulos, "Socio", "Nombre", "Dep AA", "Ret AA", "Dep DV", "Ret DV", "Dep IN", "Ret IN"));
+      escritor.encabezados().c_str());
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      Del Socio: %s al %s", hoyYMD().text(), glogin,
                               socioInicial->valor.text(), socioFinal->valor.text())
                    .text());
   reporte.Begin(txt.get());
-  double totales[6] = {0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < r.filas(); ++i) {
-    double m[6];
-    for (int c = 0; c < 6; ++c) {
-      m[c] = importe(r, i, 2 + c);
-      totales[c] += m[c];
-    }
-    reporte.Imprime(txt.get(), FXStringFormat("%-18s %-23.23s %14s %14s %14s %14s %14s %14s",
-                                              columna(r, i, 0), columna(r, i, 1), dinero(m[0]).text(),
-                                              dinero(m[1]).text(), dinero(m[2]).text(), dinero(m[3]).text(),
-                                              dinero(m[4]).text(), dinero(m[5]).text())
-                                   .text());
-    escribeCsv(csv.get(), "\"%18s\",\"%80s\",%f,%f,%f,%f,%f,%f\n", columna(r, i, 0), columna(r, i, 1), m[0],
-               m[1], m[2], m[3], m[4], m[5]);
-  }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(),
-                  FXStringFormat(titulos, " ", " ", dinero(totales[0]).text(), dinero(totales[1]).text(),
-                                 dinero(totales[2]).text(), dinero(totales[3]).text(),
-                                 dinero(totales[4]).text(), dinero(totales[5]).text())
-                      .text());
-  reporte.Imprime(txt.get(), " ");
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
+  escritor.linea(kRaya);
+  escritor.totales("");
+  escritor.linea(" ");
   reporte.End(txt.get());
 }
 
@@ -132,25 +126,27 @@ long RptSabana_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+// The pieces of each denomination are a count, its subtotal money.
 void RptSabana_Window::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada("select * from spsefectivocaja('%.10s','%.2s');", fecha->valor, serie->valor), conn);
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE EFECTIVO EN CAJA", "Fecha-Serie", "", "", "", "", "", 0,
                   0);
   Archivo txt = abreTexto();
-  encabezado(reporte, "       ", FXStringFormat("%-15s %15s %15s", "Denominación", "Cantidad", "SubTotal"));
+  EscritorReporte escritor(
+      {
+          {"Denominación", 15, Formato::Texto, 0, kEncabezadoIzquierda},
+          {"Cantidad", 15, Formato::Cantidad, 1},
+          {"SubTotal", 15, Formato::Dinero, 2, kTotaliza},
+      },
+      reporte, txt.get(), "reporte.txt");
+  encabezado(reporte, "       ", escritor.encabezados().c_str());
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s  Del: %.10s Serie: %.2s", hoyYMD().text(), glogin,
                               fecha->valor.text(), serie->valor.text())
                    .text());
   reporte.Begin(txt.get());
-  double total = 0;
-  for (int i = 0; i < r.filas(); ++i) {
-    reporte.Imprime(txt.get(), FXStringFormat("%15s %15i %15s", columna(r, i, 0), std::atoi(columna(r, i, 1)),
-                                              dinero(importe(r, i, 2)).text())
-                                   .text());
-    total += importe(r, i, 2);
-  }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), FXStringFormat("%31s %15s", "TOTAL .........", dinero(total).text()).text());
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
+  escritor.linea(kRaya);
+  escritor.totales("TOTAL .........");
   reporte.End(txt.get());
 }

@@ -5,7 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptPagosProcampo_Window) RptPagosProcampo_WindowMap[] = {
@@ -43,37 +43,32 @@ long RptPagosProcampo_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) 
   return 1;
 }
 
-// One line per pay-off; the total is summed here, under "Monto".
+// One line per pay-off; the total is summed here, under "Monto". The
+// date stands two blanks after the amount.
 void RptPagosProcampo_Window::Genera() {
   const Resultado r = Engine::Busca(sqlTrazada("select * from rptpagosprocampo('%10.10s','%10.10s');",
                                                fechaInicial->valor, fechaFinal->valor));
-  const int n = r.filas();
-
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE PAGOS DE PROCAMPO EN UN RANGO DE FECHAS", "Referencia",
                   "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(
+      {
+          {"Referencia", -18, Formato::Texto, 0, kComillas, 18},
+          {"Nombre", -80, Formato::Texto, 1, kComillas, 80},
+          {"Monto", 15, Formato::Dinero, 2, kTotaliza},
+          {"Fecha de Pago", 11, Formato::Fecha, 3},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s", hoyYMD().text(), glogin).text());
   reporte.Enc3(
       FXStringFormat("De la Fecha: %s al %s", fechaInicial->valor.text(), fechaFinal->valor.text()).text());
-  reporte.Enc4(
-      FXStringFormat("%-18s %-80s %15s %-s", "Referencia", "Nombre", "Monto", "Fecha de Pago").text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-
-  double total = 0;
-  for (int i = 0; i < n; ++i) {
-    const double monto = importe(r, i, 2);
-    total += monto;
-    const FXString pago = fechaDMY(columna(r, i, 3));
-    reporte.Imprime(txt.get(), FXStringFormat("%-18s %-80s %15s  %10s", columna(r, i, 0), columna(r, i, 1),
-                                              dinero(monto).text(), pago.text())
-                                   .text());
-    escribeCsv(csv.get(), "\"%18s\",\"%80s\",%f,%10s\n", columna(r, i, 0), columna(r, i, 1), monto,
-               pago.text());
-  }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), FXStringFormat("%-18.18s %-80.80s %15s", " ", " ", dinero(total).text()).text());
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
+  escritor.linea(kRaya);
+  escritor.totales("");
   reporte.End(txt.get());
 }

@@ -6,10 +6,10 @@
 
 #include "accounting/catalogo_cuentas.h"
 #include "accounting/tipospoliza.h"
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptPolizas_Window) RptPolizas_WindowMap[] = {

@@ -5,7 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptPresProcampo_Window) RptPresProcampo_WindowMap[] = {
@@ -46,48 +46,39 @@ long RptPresProcampo_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
   return 1;
 }
 
-// The server lists the loans and closes with its totals row, which gets
-// the dash line above it and no CSV line.
+// The server lists the loans and closes with its totals row (the number
+// of loans under the name), which gets the dash line above it and no CSV
+// line. The type's description is in the CSV alone.
 void RptPresProcampo_Window::Genera() {
   const Resultado r =
       Engine::Busca(sqlTrazada("select * from presprocampo('%s','%s',%i);", fechaInicial->valor,
                                fechaFinal->valor, estatus->getCurrentItem()));
   const int n = r.filas();
-
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CREDITOS DE PROCAMPO OTORGADOS POR FECHA", "Fecha", "",
                   "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(
+      {
+          {"Referencia", -18, Formato::Texto, 0, kComillas, 18},
+          {"Nombre", -30, Formato::Texto, 1, kComillas, 80},
+          {"Otorgamiento", 11, Formato::Fecha, 2},
+          {"Monto", 14, Formato::Dinero, 3},
+          {"Saldo", 14, Formato::Dinero, 4},
+          {"Tip", -4, Formato::Texto, 6},
+          {"Tipo", 0, Formato::Texto, 5, kComillas | kSoloCsv, 30},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s  ", hoyYMD().text(), glogin).text());
   reporte.Enc3(
       FXStringFormat("%42sDe la Fecha: %s al %s", "", fechaInicial->valor.text(), fechaFinal->valor.text())
           .text());
-  reporte.Enc4(FXStringFormat("%-18s %-30.30s %10s %14s %14s %-3.3s", "Referencia", "Nombre", "Otorgamiento",
-                              "Monto", "Saldo", "Tipo")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  trazaTexto("pase el encabezado");
-
-  auto linea = [&](int i) {
-    return FXStringFormat("%-18s %-30.30s  %10s %14s %14s %-3.3s ", columna(r, i, 0), columna(r, i, 1),
-                          fechaDMY(columna(r, i, 2)).text(), dinero(importe(r, i, 3)).text(),
-                          dinero(importe(r, i, 4)).text(), columna(r, i, 6));
-  };
-  for (int i = 0; i < n - 1; ++i) {
-    reporte.Imprime(txt.get(), linea(i).text());
-    escribeCsv(csv.get(), "\"%18s\",\"%80s\",%10s,%f,%f,%s,\"%30s\"\n", columna(r, i, 0), columna(r, i, 1),
-               fechaDMY(columna(r, i, 2)).text(), importe(r, i, 3), importe(r, i, 4), columna(r, i, 6),
-               columna(r, i, 5));
-  }
-  trazaTexto("pase el ciclo");
-  reporte.Imprime(txt.get(), kRaya);
-  // The server always closes with its totals row; without it the totals
-  // print as zeros rather than read a row that is not there.
-  reporte.Imprime(txt.get(), n > 0 ? linea(n - 1).text()
-                                   : FXStringFormat("%-18s %-30.30s  %10s %14s %14s %-3.3s ", "", "", "",
-                                                    dinero(0).text(), dinero(0).text(), "")
-                                         .text());
+  for (int i = 0; i < n - 1; ++i) escritor.fila(r, i);
+  escritor.linea(kRaya);
+  if (n > 0) escritor.fila(r, n - 1, false);
   reporte.End(txt.get());
 }

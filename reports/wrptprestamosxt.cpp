@@ -72,23 +72,23 @@ void RptPrestamosXT_Window::Genera() {
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
-  auto suma = [&](double monto, double saldo) {
+  auto suma = [&](Dinero otorgado, Dinero saldo) {
     reporte.Imprime(txt.get(), kRaya);
     reporte.Imprime(txt.get(), FXStringFormat("%15.15s %18.18s %35.35s %17s %17s %3.3s", " ", " ", " ",
-                                              dinero(monto).text(), dinero(saldo).text(), " ")
+                                              otorgado.texto().c_str(), saldo.texto().c_str(), " ")
                                    .text());
   };
-  double montoTotal = 0, saldoTotal = 0;
+  Dinero montoTotal, saldoTotal;
   for (int i = 0; i < n; ++i) {
     if (std::atoi(columna(r, i, 0)) > 0) {
       if (unTipo) continue;
-      suma(importe(r, i, 3), importe(r, i, 4));
+      suma(monto(r, i, 3), monto(r, i, 4));
       reporte.Imprime(txt.get(), " ");
       continue;
     }
     if (unTipo && std::strcmp(columna(r, i, 5), tipoElegido.text()) != 0) continue;
-    montoTotal += importe(r, i, 3);
-    saldoTotal += importe(r, i, 4);
+    montoTotal += monto(r, i, 3);
+    saldoTotal += monto(r, i, 4);
     reporte.Imprime(
         txt.get(),
         FXStringFormat("%15s %18s %-35.35s %17s %17s %3.3s %.10s %.10s", columna(r, i, 1), columna(r, i, 2),

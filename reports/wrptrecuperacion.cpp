@@ -1,19 +1,11 @@
 #include "reports/wrptrecuperacion.h"
 
-#include <array>
 #include <cstdio>
 
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
-
-namespace {
-
-// Capital, interest, arrears and VAT.
-using Cobros = std::array<double, 4>;
-
-}  // namespace
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptRecuperacion_Window) RptRecuperacion_WindowMap[] = {
@@ -72,6 +64,18 @@ void RptRecuperacion_Window::Genera() {
   Reporte reporte("VELMORA", "REPORTE DE RECUPERACION POR FECHAS", "Tipo", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(
+      {
+          {"Referencia", -18, Formato::Texto, 0, kComillas},
+          {"Socio", -15, Formato::Texto, 1, kComillas},
+          {"Nombre", -30, Formato::Texto, 2, kComillas},
+          {"TP", 0, Formato::Texto, 4, kSoloCsv},
+          {"Capital", 14, Formato::Dinero, 5, kTotaliza},
+          {"Interes", 14, Formato::Dinero, 6, kTotaliza},
+          {"Moratorio", 14, Formato::Dinero, 7, kTotaliza},
+          {"IVA", 14, Formato::Dinero, 8, kTotaliza},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      Del Socio: %s al %s", hoyYMD().text(), glogin,
                               socioInicial->valor.text(), socioFinal->valor.text())
@@ -79,44 +83,27 @@ void RptRecuperacion_Window::Genera() {
   reporte.Enc3(
       FXStringFormat("%42sDe la Fecha: %s al %s", "", fechaInicial->valor.text(), fechaFinal->valor.text())
           .text());
-  reporte.Enc4(FXStringFormat("%-18s %-15s %-30.30s %14s %14s %14s %14s", "Referencia", "Socio", "Nombre",
-                              "Capital", "Interes", "Moratorio", "IVA")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  escribeCsv(csv.get(), "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\"\n", "Referencia", "Socio",
-             "Nombre", "TP", "Capital", "Interes", "Moratorio", "IVA");
+  escritor.encabezadosCsv();
 
-  auto sumas = [&](const char* etiqueta, const Cobros& c) {
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("%65.65s %14s %14s %14s %14s", etiqueta, dinero(c[0]).text(),
-                                              dinero(c[1]).text(), dinero(c[2]).text(), dinero(c[3]).text())
-                                   .text());
-    reporte.Imprime(txt.get(), " ");
+  auto cierra = [&](const FXString& etiqueta, bool general) {
+    escritor.linea(kRaya);
+    if (general)
+      escritor.totalGeneral(etiqueta.text());
+    else
+      escritor.totales(etiqueta.text());
+    escritor.linea(" ");
   };
   FXString tipoAnterior = " ";
-  Cobros grupo{}, total{};
   for (int i = 0; i < n - 1; ++i) {
     const FXString tipo = columna(r, i, 4);
-    if (i > 0 && tipo != tipoAnterior) {
-      sumas(tipoAnterior.text(), grupo);
-      grupo = Cobros{};
-    }
+    if (i > 0 && tipo != tipoAnterior) cierra(tipoAnterior, false);
     tipoAnterior = tipo;
-    const Cobros fila = {importe(r, i, 5), importe(r, i, 6), importe(r, i, 7), importe(r, i, 8)};
-    for (size_t c = 0; c < fila.size(); ++c) {
-      grupo[c] += fila[c];
-      total[c] += fila[c];
-    }
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%-18s %-15s %-30.30s %14s %14s %14s %14s", columna(r, i, 0),
-                                   columna(r, i, 1), columna(r, i, 2), dinero(fila[0]).text(),
-                                   dinero(fila[1]).text(), dinero(fila[2]).text(), dinero(fila[3]).text())
-                        .text());
-    escribeCsv(csv.get(), "\"%s\",\"%s\",\"%s\",%s,%f,%f,%f,%f\n", columna(r, i, 0), columna(r, i, 1),
-               columna(r, i, 2), tipo.text(), fila[0], fila[1], fila[2], fila[3]);
+    escritor.fila(r, i);
   }
-  sumas(tipoAnterior.text(), grupo);
-  sumas("Total General ....", total);
+  cierra(tipoAnterior, false);
+  cierra("Total General ....", true);
   reporte.End(txt.get());
 }

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptResumenCaptacion_Window) RptResumenCaptacion_WindowMap[] = {

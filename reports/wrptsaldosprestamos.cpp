@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
-#include "reports/camposcsv.h"
 
 // clang-format off
 FXDEFMAP(RptSaldosPrestamos_Window) RptSaldosPrestamos_WindowMap[] = {
@@ -84,22 +84,22 @@ void RptSaldosPrestamos_Window::Genera() {
   reporte.Begin(txt.get());
 
   auto prestamo = [&](int i) {
-    const double monto = importe(r, i, 5);
-    const double saldo = importe(r, i, 6);
+    const Dinero otorgado = monto(r, i, 5);
+    const Dinero saldo = monto(r, i, 6);
     reporte.Imprime(txt.get(), FXStringFormat("%-18s %-15s %-30.30s  %10s %14s %14s %-3.3s %-10s___________",
                                               columna(r, i, 1), columna(r, i, 2), columna(r, i, 3),
-                                              fechaDMY(columna(r, i, 4)).text(), dinero(monto).text(),
-                                              dinero(saldo).text(), columna(r, i, 8), columna(r, i, 9))
+                                              fechaDMY(columna(r, i, 4)).text(), otorgado.texto().c_str(),
+                                              saldo.texto().c_str(), columna(r, i, 8), columna(r, i, 9))
                                    .text());
     escribeCsv(csv.get(), "\"%18s\",\"%15s\",\"%80s\",%10s,%f,%f,%s,\"%30s\"\n", columna(r, i, 1),
-               columna(r, i, 2), columna(r, i, 3), fechaDMY(columna(r, i, 4)).text(), monto, saldo,
-               columna(r, i, 8), columna(r, i, 7));
+               columna(r, i, 2), columna(r, i, 3), fechaDMY(columna(r, i, 4)).text(), otorgado.aReal(),
+               saldo.aReal(), columna(r, i, 8), columna(r, i, 7));
   };
-  auto subtotal = [&](const char* etiqueta, double monto, double saldo) {
+  auto subtotal = [&](const char* etiqueta, Dinero otorgado, Dinero saldo) {
     reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%77.77s %14s %14s", etiqueta, dinero(monto).text(), dinero(saldo).text()).text());
+    reporte.Imprime(txt.get(), FXStringFormat("%77.77s %14s %14s", etiqueta, otorgado.texto().c_str(),
+                                              saldo.texto().c_str())
+                                   .text());
   };
 
   if (!porTipo) {
@@ -125,20 +125,20 @@ void RptSaldosPrestamos_Window::Genera() {
   } else {
     FXString tipoActual = " ";
     FXString descripcion;
-    double montoTipo = 0, saldoTipo = 0, montoTotal = 0, saldoTotal = 0;
+    Dinero montoTipo, saldoTipo, montoTotal, saldoTotal;
     for (int i = 0; i < n - 1 && std::atoi(columna(r, i, 0)) == 0; ++i) {
       const FXString clave = FXStringFormat("%3.3s", columna(r, i, 8));
       if (clave != tipoActual && i > 0) {
         subtotal(descripcion.text(), montoTipo, saldoTipo);
         reporte.Imprime(txt.get(), " ");
-        montoTipo = saldoTipo = 0;
+        montoTipo = saldoTipo = Dinero();
       }
       tipoActual = clave;
       descripcion = FXStringFormat("%30.30s", columna(r, i, 7));
-      montoTipo += importe(r, i, 5);
-      saldoTipo += importe(r, i, 6);
-      montoTotal += importe(r, i, 5);
-      saldoTotal += importe(r, i, 6);
+      montoTipo += monto(r, i, 5);
+      saldoTipo += monto(r, i, 6);
+      montoTotal += monto(r, i, 5);
+      saldoTotal += monto(r, i, 6);
       prestamo(i);
     }
     subtotal(descripcion.text(), montoTipo, saldoTipo);

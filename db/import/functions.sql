@@ -487,4 +487,4 @@ begin
   return cuantos;
 end;
 $$;
-\ir movimientos.sql
+\ir posteo.sql

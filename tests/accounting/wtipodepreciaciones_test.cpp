@@ -8,7 +8,7 @@
 
 namespace {
 
-using W = TipoDepreciaciones_Window;
+using VentanaTipos = TipoDepreciaciones_Window;
 
 // The types dialog over the fixture's type, opened on the main window.
 class TipoDepreciacionesVentanaTest : public ActivosTest {
@@ -17,7 +17,7 @@ protected:
     ActivosTest::SetUp();
     if (HasFatalFailure()) return;
     depreciacion.Clear();
-    ventana = new W(caja);
+    ventana = new VentanaTipos(caja);
     ventana->create();
     lista = busca<FXList>(ventana);
   }
@@ -29,9 +29,9 @@ protected:
   FXComboBox* desplegableDe(const char* etiqueta) { return campoDe<FXComboBox>(ventana, etiqueta); }
   FXTextField* campo(const char* etiqueta) { return campoDe(ventana, etiqueta); }
   // The position of an account in the dialog's lists.
-  static int posicion(const char* cuenta) { return W::FindCuenta(cuenta); }
+  static int posicion(const char* cuenta) { return VentanaTipos::FindCuenta(cuenta); }
   void nuevoCompleto(const char* descripcion) {
-    manda(ventana, W::ID_CLEAR);
+    manda(ventana, VentanaTipos::ID_CLEAR);
     escribe(campo("Descripción:"), descripcion);
     escribe(campo("Maximo Deducible:"), "1,234,567.89");
     elige(desplegableDe("Moneda:"), 1);
@@ -41,7 +41,7 @@ protected:
     elige(desplegableDe("Cta. Baja:"), posicion(kGasto));
   }
 
-  W* ventana = nullptr;
+  VentanaTipos* ventana = nullptr;
   FXList* lista = nullptr;
 };
 
@@ -49,7 +49,7 @@ TEST_F(TipoDepreciacionesVentanaTest, ListaLosTiposYMuestraElElegido) {
   ASSERT_EQ(lista->getNumItems(), 1);
   EXPECT_EQ(lista->getItemText(0), "Mobiliario");
   lista->setCurrentItem(0);
-  manda(ventana, W::ID_DEPRECIACION);
+  manda(ventana, VentanaTipos::ID_DEPRECIACION);
   EXPECT_EQ(muestra(campo("Clave:")), tipo);
   EXPECT_EQ(muestra(campo("Tasa Contable:")), "10");
   EXPECT_EQ(desplegableDe("Moneda:")->getText(), "Pesos");
@@ -60,11 +60,11 @@ TEST_F(TipoDepreciacionesVentanaTest, ListaLosTiposYMuestraElElegido) {
 // Each missing value is refused with its own message before anything is
 // sent; nothing is stored.
 TEST_F(TipoDepreciacionesVentanaTest, FaltaDeMonedaOCuentaSeRechazaConSuMensaje) {
-  manda(ventana, W::ID_CLEAR);
+  manda(ventana, VentanaTipos::ID_CLEAR);
   escribe(campo("Descripción:"), "Equipo de computo");
-  manda(ventana, W::ID_AGREGAR);
+  manda(ventana, VentanaTipos::ID_AGREGAR);
   elige(desplegableDe("Moneda:"), 1);
-  manda(ventana, W::ID_AGREGAR);
+  manda(ventana, VentanaTipos::ID_AGREGAR);
   EXPECT_EQ(cajasNuevas(), (Cajas{{"Error en Validación", "No ha especificado la moneda"},
                                   {"Error en Validación", "No ha especificado la cuenta de activo"}}));
   EXPECT_EQ(consulta("select count(*) from depreciacion"), "1");
@@ -75,7 +75,7 @@ TEST_F(TipoDepreciacionesVentanaTest, FaltaDeMonedaOCuentaSeRechazaConSuMensaje)
 TEST_F(TipoDepreciacionesVentanaTest, RegistraUnTipoYLoEncuentraPorSuClave) {
   nuevoCompleto("Equipo de computo");
   respuestas.respondeSi();
-  manda(ventana, W::ID_AGREGAR);
+  manda(ventana, VentanaTipos::ID_AGREGAR);
   EXPECT_EQ(cajasNuevas(), (Cajas{{"Tipo de Depreciacion", "Registrar ?"}}));
   const std::string id = consulta("select max(depreciacionid) from depreciacion");
   EXPECT_EQ(consulta("select maximodeducible || ' ' || depremoneda || ' ' || rtrim(depre_ctadepre) from "
@@ -86,9 +86,9 @@ TEST_F(TipoDepreciacionesVentanaTest, RegistraUnTipoYLoEncuentraPorSuClave) {
   EXPECT_EQ(lista->getCurrentItem(), 1);
   EXPECT_EQ(muestra(campo("Clave:")), id);
 
-  manda(ventana, W::ID_CLEAR);
+  manda(ventana, VentanaTipos::ID_CLEAR);
   escribe(campo("Clave:"), id.c_str());
-  manda(ventana, W::ID_FIND);
+  manda(ventana, VentanaTipos::ID_FIND);
   EXPECT_EQ(muestra(campo("Maximo Deducible:")), "1234567.89");
   EXPECT_EQ(muestra(campo("Descripción:")), "Equipo de computo");
   EXPECT_TRUE(cajasNuevas().empty());
@@ -96,9 +96,9 @@ TEST_F(TipoDepreciacionesVentanaTest, RegistraUnTipoYLoEncuentraPorSuClave) {
 
 TEST_F(TipoDepreciacionesVentanaTest, UnaClaveQueNoExisteVaciaElDialogo) {
   lista->setCurrentItem(0);
-  manda(ventana, W::ID_DEPRECIACION);
+  manda(ventana, VentanaTipos::ID_DEPRECIACION);
   escribe(campo("Clave:"), "999");
-  manda(ventana, W::ID_FIND);
+  manda(ventana, VentanaTipos::ID_FIND);
   EXPECT_EQ(cajasNuevas(), (Cajas{{"Tipo de Depreciacion", "Registro NO encontrado"}}));
   EXPECT_EQ(muestra(campo("Clave:")), "0");
   EXPECT_EQ(muestra(campo("Descripción:")), "");
@@ -109,13 +109,13 @@ TEST_F(TipoDepreciacionesVentanaTest, UnaClaveQueNoExisteVaciaElDialogo) {
 // Closing the search keeps the account; choosing in it takes the new one.
 TEST_F(TipoDepreciacionesVentanaTest, LaBusquedaDeCuentaCanceladaDejaLaCuenta) {
   lista->setCurrentItem(0);
-  manda(ventana, W::ID_DEPRECIACION);
+  manda(ventana, VentanaTipos::ID_DEPRECIACION);
   auto* boton = dynamic_cast<FXButton*>(desplegableDe("Cta. Gasto:")->getNext());
   ASSERT_NE(boton, nullptr);
   respuestas.alEjecutar([](FXDialogBox&) -> FXuint { return 0; });
   ventana->handle(ventana, FXSEL(SEL_COMMAND, boton->getSelector()), nullptr);
   EXPECT_EQ(desplegableDe("Cta. Gasto:")->getCurrentItem(), posicion(kGasto));
-  manda(ventana, W::ID_AGREGAR);
+  manda(ventana, VentanaTipos::ID_AGREGAR);
   EXPECT_TRUE(cajasNuevas().empty()) << "nada cambió";
 
   respuestas.alEjecutar([](FXDialogBox&) -> FXuint {
@@ -132,7 +132,7 @@ TEST_F(TipoDepreciacionesVentanaTest, ElServidorRechazaCuentaAcumulativaYBorrarU
   nuevoCompleto("Vehiculos");
   elige(desplegableDe("Cta. Baja:"), posicion("5-03-00-00-00-00-00"));
   respuestas.respondeSi();
-  manda(ventana, W::ID_AGREGAR);
+  manda(ventana, VentanaTipos::ID_AGREGAR);
   EXPECT_EQ(cajasNuevas(),
             (Cajas{{"Tipo de Depreciacion", "Registrar ?"},
                    {"Error en Validación", "La cuenta de baja 5-03-00-00-00-00-00 no es afectable"}}));
@@ -146,7 +146,7 @@ TEST_F(TipoDepreciacionesVentanaTest, ElServidorRechazaCuentaAcumulativaYBorrarU
       "'2024-03-01', 'MN')");
   escribe(campo("Clave:"), tipo.c_str());
   respuestas.respondeSi();
-  manda(ventana, W::ID_BORRAR);
+  manda(ventana, VentanaTipos::ID_BORRAR);
   EXPECT_EQ(cajasNuevas(), (Cajas{{"Tipo de Depreciacion", "Borrar el registro ?"},
                                   {"Error en Validación",
                                    "El tipo de depreciación esta asignado a activos: no se puede borrar"}}));
@@ -156,7 +156,7 @@ TEST_F(TipoDepreciacionesVentanaTest, ElServidorRechazaCuentaAcumulativaYBorrarU
 TEST_F(TipoDepreciacionesVentanaTest, UnaDescripcionMasLargaQueSuColumnaSeRechaza) {
   nuevoCompleto("x");
   escribe(campo("Descripción:"), std::string(32, 'a').c_str());
-  manda(ventana, W::ID_AGREGAR);
+  manda(ventana, VentanaTipos::ID_AGREGAR);
   EXPECT_EQ(cajasNuevas(),
             (Cajas{{"Error en Validación", "La descripción no puede pasar de 31 caracteres"}}));
 }

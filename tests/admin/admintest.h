@@ -1,6 +1,10 @@
 #ifndef TESTS_ADMIN_ADMINTEST_H
 #define TESTS_ADMIN_ADMINTEST_H
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "admin/caja.h"
 #include "catalog/cargacatalogo.h"
 #include "foundation/programa.h"
@@ -34,5 +38,11 @@ protected:
     fijaPrograma(Programa::cordala);
   }
 };
+
+// Whether any of the statements holds the text.
+inline bool contiene(const std::vector<std::string>& sentencias, const std::string& parte) {
+  return std::any_of(sentencias.begin(), sentencias.end(),
+                     [&parte](const std::string& s) { return s.find(parte) != std::string::npos; });
+}
 
 #endif

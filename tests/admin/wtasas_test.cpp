@@ -16,11 +16,6 @@
 
 namespace {
 
-bool contiene(const std::vector<std::string>& sentencias, const std::string& parte) {
-  return std::any_of(sentencias.begin(), sentencias.end(),
-                     [&parte](const std::string& s) { return s.find(parte) != std::string::npos; });
-}
-
 class TasasAdminTest : public CajaAdminTest {
 protected:
   template <class W>

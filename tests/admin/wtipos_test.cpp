@@ -36,11 +36,6 @@ T* junto(const FXWindow* ventana, const char* etiqueta) {
   return encontrada ? dynamic_cast<T*>(encontrada->getNext()) : nullptr;
 }
 
-bool contiene(const std::vector<std::string>& sentencias, const std::string& parte) {
-  return std::any_of(sentencias.begin(), sentencias.end(),
-                     [&parte](const std::string& s) { return s.find(parte) != std::string::npos; });
-}
-
 // A chart of two accounts (one summary, one postable), a formula, a purpose
 // and a movement type, over the administration client's main window.
 class TiposAdminTest : public CajaAdminTest {

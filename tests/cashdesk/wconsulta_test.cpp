@@ -25,7 +25,7 @@
 
 namespace {
 
-using W = Consulta_Window;
+using VentanaConsulta = Consulta_Window;
 
 std::string dmy(const date& d) { return d.AsDMY(); }
 
@@ -106,7 +106,7 @@ protected:
 
   void buscaSocio(const char* clave) {
     campoDe(ventana, "Clave:")->setText(clave);
-    ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_CONSULTA), nullptr);
+    ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_CONSULTA), nullptr);
   }
   FXTextField* nombre() {
     return busca<FXTextField>(ventana, [](FXTextField* t) { return t->getNumColumns() == 50; });
@@ -119,7 +119,7 @@ protected:
     FXTablePos celda{fila, 0};
     ventana->handle(prestamos(), FXSEL(tipo, id), &celda);
   }
-  void eligePrestamo(int fila) { elige(W::ID_TABLAPRESTAMOS, fila); }
+  void eligePrestamo(int fila) { elige(VentanaConsulta::ID_TABLAPRESTAMOS, fila); }
   std::string figura(const char* rotulo) { return muestra(ventana, rotulo); }
   // The date fields stand after their captions' neighbours: today's at the
   // tool bar's right end, the calculation date beside its calendar button.
@@ -289,7 +289,7 @@ TEST_F(ConsultaTest, OtraFechaCuentaLasAmortizacionesVencidas) {
     gFecha = date(15, 4, 2024);
     return 1;
   });
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_CALENDARIO), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_CALENDARIO), nullptr);
   EXPECT_EQ(fechaCalculo(), "15/04/2024");
   EXPECT_EQ(figura("2 Vencidas"), "2,500.00");
   EXPECT_EQ(figura("Tasa Interes:"), "24.00");
@@ -302,7 +302,7 @@ TEST_F(ConsultaTest, UnaFechaDeCalculoQueNoEsFechaSeRechazaAntesDeBuscar) {
   buscaSocio("00010000001");
   eligePrestamo(0);
   campoFechaCalculo()->setText("31/02/2024");
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_CALENDARIO), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_CALENDARIO), nullptr);
   EXPECT_EQ(cajas(), (Cajas{{"Fecha Calculo", "La fecha de cálculo no es una fecha válida"}}));
 }
 
@@ -314,7 +314,7 @@ TEST_F(ConsultaTest, ElDobleClicMuestraLasPrimerasDosAmortizaciones) {
       if (dynamic_cast<MovSocio_Window*>(&d)) estados.emplace_back(sReferenciaPrestamo);
       return 0;
     });
-  ventana->handle(prestamos(), FXSEL(SEL_DOUBLECLICKED, W::ID_TABLAPRESTAMOS), nullptr);
+  ventana->handle(prestamos(), FXSEL(SEL_DOUBLECLICKED, VentanaConsulta::ID_TABLAPRESTAMOS), nullptr);
   EXPECT_EQ(cajas(), (Cajas{{"ERROR", "No ha seleccionado el prestamo ..."}}));
   respuestas.cajas.clear();
 
@@ -323,7 +323,7 @@ TEST_F(ConsultaTest, ElDobleClicMuestraLasPrimerasDosAmortizaciones) {
   buscaSocio("00010000001");
   for (int fila : {0, 1}) {
     eligePrestamo(fila);
-    elige(W::ID_TABLAPRESTAMOS, fila, SEL_DOUBLECLICKED);
+    elige(VentanaConsulta::ID_TABLAPRESTAMOS, fila, SEL_DOUBLECLICKED);
   }
   EXPECT_EQ(cajas(), (Cajas{{"Consulta", "Importe 1er Amort. = 3,334.00\n\nImporte 2da Amort. = 3,333.00"},
                             {"Consulta", "Importe 1er Amort. = 1,000.00\n\nImporte 2da Amort. = 1,000.00"}}));
@@ -337,10 +337,10 @@ TEST_F(ConsultaTest, F4MuestraLosMovimientosDelSocio) {
     abiertos += dynamic_cast<MovSocio_Window*>(&d) != nullptr;
     return 0;
   });
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_CONSULTAMOV), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_CONSULTAMOV), nullptr);
   EXPECT_EQ(abiertos, 0);
   buscaSocio("00010000001");
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_CONSULTAMOV), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_CONSULTAMOV), nullptr);
   EXPECT_EQ(abiertos, 1);
 }
 
@@ -351,12 +351,12 @@ TEST_F(ConsultaTest, ElDesagregadoEsDelPrestamoElegido) {
     abiertos += dynamic_cast<Desagregadoprestamo_Window*>(&d) != nullptr;
     return 0;
   });
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_DESAGREGADO), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_DESAGREGADO), nullptr);
   EXPECT_EQ(abiertos, 0);
   presta(socio, "PR00000001", 10000, 3);
   buscaSocio("00010000001");
   eligePrestamo(0);
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_DESAGREGADO), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_DESAGREGADO), nullptr);
   EXPECT_EQ(abiertos, 1);
 }
 
@@ -370,7 +370,7 @@ TEST_F(ConsultaTest, LaGestionEsDelPrestamoYSocioElegidos) {
     return 0;
   };
   respuestas.alEjecutar(anota);
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_GESTION), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_GESTION), nullptr);
   EXPECT_TRUE(abiertos.empty());
   const long id = presta(socio, "PR00000001", 10000, 3);
   ejecutaAdmin("insert into gestion (prestamoid, fechagestion, tipogestionid) values (" + std::to_string(id) +
@@ -378,7 +378,7 @@ TEST_F(ConsultaTest, LaGestionEsDelPrestamoYSocioElegidos) {
   buscaSocio("00010000001");
   eligePrestamo(0);
   respuestas.alEjecutar(anota);
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_GESTION), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_GESTION), nullptr);
   EXPECT_EQ(abiertos, std::vector<std::string>{"00010000001 Gestion Visita"});
 }
 
@@ -388,7 +388,7 @@ protected:
 };
 
 TEST_F(ConsultaImpresaTest, SinPrestamoNoSeImprimeNada) {
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_IMPRIMIR), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_IMPRIMIR), nullptr);
   EXPECT_EQ(cajas(), (Cajas{{"Error", "Debe seleccionar un prestamo del SOCIO."}}));
   EXPECT_EQ(carpeta.lee("reporte.txt"), "");
   EXPECT_EQ(carpeta.lee("bitacora"), "");
@@ -401,7 +401,7 @@ TEST_F(ConsultaImpresaTest, ElEstadoDelPrestamoVaAlSpooler) {
   cuota(id, 3, add_months(hoy, 1), 1000, 20);
   buscaSocio("00010000001");
   eligePrestamo(0);
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_IMPRIMIR), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_IMPRIMIR), nullptr);
   EXPECT_TRUE(cajas().empty());
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
   const std::string reporte = carpeta.lee("reporte.txt");
@@ -427,7 +427,7 @@ TEST_F(ConsultaImpresaTest, UnArchivoQueNoSePuedeEscribirNoSeImprime) {
   buscaSocio("00010000001");
   eligePrestamo(0);
   ASSERT_EQ(mkdir((carpeta.ruta() + "/reporte.txt").c_str(), 0700), 0);
-  ventana->handle(ventana, FXSEL(SEL_COMMAND, W::ID_IMPRIMIR), nullptr);
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, VentanaConsulta::ID_IMPRIMIR), nullptr);
   EXPECT_EQ(cajas(), (Cajas{{"Error", "No se pudo crear el archivo reporte.txt."}}));
   EXPECT_EQ(carpeta.lee("bitacora"), "");
 }

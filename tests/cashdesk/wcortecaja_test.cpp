@@ -18,7 +18,7 @@
 
 namespace {
 
-using W = CorteCaja_Window;
+using VentanaDelCorte = CorteCaja_Window;
 using Cajas = std::vector<std::pair<std::string, std::string>>;
 
 // The cut dialog over the teller's day, in a one-branch company unless a
@@ -37,8 +37,8 @@ protected:
     DiaCajaTest::TearDown();
   }
 
-  W& abre() {
-    ventana = std::make_unique<W>(app.getRootWindow());
+  VentanaDelCorte& abre() {
+    ventana = std::make_unique<VentanaDelCorte>(app.getRootWindow());
     ventana->create();
     return *ventana;
   }
@@ -54,7 +54,7 @@ protected:
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;
   CarpetaDeTrabajo carpeta;
-  std::unique_ptr<W> ventana;
+  std::unique_ptr<VentanaDelCorte> ventana;
 };
 
 // It opens on today's cut of the user's series: a table of exactly the rows
@@ -74,7 +74,7 @@ TEST_F(VentanaCorte, AbreConElCorteDeHoyYLoImprime) {
   EXPECT_NE(reporte.find("Usuario: cajero Serie: CA"), std::string::npos);
   EXPECT_NE(reporte.find("Total en Caja:      1,943.60"), std::string::npos);
   EXPECT_TRUE(bLocal);
-  manda(W::ID_IMPRIME);
+  manda(VentanaDelCorte::ID_IMPRIME);
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
   capturaVentana(*ventana, "cortecaja.png");
 }
@@ -96,7 +96,7 @@ TEST_F(VentanaCorte, LaFechaTecleadaSeLeeConSuSiglo) {
   };
   for (const Caso& c : casos) {
     ventana->campoFecha()->setText(c.fecha);
-    manda(W::ID_CORTE);
+    manda(VentanaDelCorte::ID_CORTE);
     const Cajas vistas = cajas();
     if (*c.mensaje)
       EXPECT_EQ(vistas, (Cajas{{"Error en Validación", c.mensaje}})) << c.fecha;
@@ -105,7 +105,7 @@ TEST_F(VentanaCorte, LaFechaTecleadaSeLeeConSuSiglo) {
     EXPECT_EQ(ventana->tabla()->getNumRows(), c.filas) << c.fecha;
   }
   ventana->campoFecha()->setText("7/11/19");
-  manda(W::ID_CORTE);
+  manda(VentanaDelCorte::ID_CORTE);
   EXPECT_NE(carpeta.lee("reporte.txt").find("Fecha: 2019-11-07"), std::string::npos);
 }
 
@@ -118,7 +118,7 @@ TEST_F(VentanaCorte, ElCortePdfLlevaOpcionesYSerieCodificada) {
   ventana->campoFecha()->setText("07/11/2026");
   ventana->campoSerie()->setText("C/");
   ventana->opcionConsolidado()->setCheck(true);
-  manda(W::ID_IMPRIMEPDF);
+  manda(VentanaDelCorte::ID_IMPRIMEPDF);
   EXPECT_EQ(carpeta.bitacora(),
             "mozilla-firefox\thttp://documentos:3000/imprimircorte/imprimircortec/1/0/2026-11-07/C%2F\n");
 }
@@ -132,7 +132,7 @@ TEST_F(VentanaCorte, UnReporteQueNoSeEscribeSeAvisa) {
       std::system(
           ("rm -f " + carpeta.ruta() + "/reporte.txt && mkdir " + carpeta.ruta() + "/reporte.txt").c_str()),
       0);
-  manda(W::ID_CORTE);
+  manda(VentanaDelCorte::ID_CORTE);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No se pudo crear el archivo reporte.txt."}}));
   EXPECT_EQ(ventana->tabla()->getNumRows(), filas);
 }
@@ -161,7 +161,7 @@ TEST_F(VentanaCorteSucursales, CortaLaSucursalElegidaPorSuLugarEnElDirectorio) {
   // The box shows the login branch, whose cut opened.
   EXPECT_EQ(ventana->listaSucursales()->getCurrentItem(), 0);
   ventana->listaSucursales()->setCurrentItem(1);
-  manda(W::ID_CORTE);
+  manda(VentanaDelCorte::ID_CORTE);
   EXPECT_TRUE(cajas().empty());
   EXPECT_EQ(celda(0, 4), "00020000001");
   EXPECT_EQ(ventana->tabla()->getNumRows(), 1 + 4 + 7);
@@ -169,7 +169,7 @@ TEST_F(VentanaCorteSucursales, CortaLaSucursalElegidaPorSuLugarEnElDirectorio) {
 
   ejecuta(
       "create or replace function norte.serverdate(fecha text) returns integer language sql as 'select 0'");
-  manda(W::ID_CORTE);
+  manda(VentanaDelCorte::ID_CORTE);
   const Cajas vistas = cajas();
   ASSERT_EQ(vistas.size(), 1u);
   EXPECT_EQ(vistas[0].first, "Error en Validación");
@@ -177,7 +177,7 @@ TEST_F(VentanaCorteSucursales, CortaLaSucursalElegidaPorSuLugarEnElDirectorio) {
             std::string::npos);
   EXPECT_TRUE(bLocal);
   ventana->listaSucursales()->setCurrentItem(0);
-  manda(W::ID_CORTE);
+  manda(VentanaDelCorte::ID_CORTE);
   EXPECT_TRUE(cajas().empty());
   EXPECT_EQ(ventana->tabla()->getNumRows(), 21);
 }
@@ -186,7 +186,7 @@ TEST_F(VentanaCorteSucursales, CortaLaSucursalElegidaPorSuLugarEnElDirectorio) {
 TEST_F(VentanaCorteSucursales, ElConsolidadoSumaAmbas) {
   abre();
   ventana->opcionConsolidado()->setCheck(true);
-  manda(W::ID_CORTE);
+  manda(VentanaDelCorte::ID_CORTE);
   EXPECT_TRUE(cajas().empty());
   EXPECT_NE(carpeta.lee("reporte.txt").find("Total de depositos:      2,493.85"), std::string::npos);
 }

@@ -42,7 +42,7 @@ protected:
     ejecuta("select depositoinversion(min(inversionid)) from inversion;");
     ingresaCon({"030810"});
     ejecutaAdmin(sqlf("update parametros set serieuser = 'CA', cuentacaja = '%s' where usuarioid = '%s'",
-                      kCaja, usuario));
+                      kCajaInversion, usuario));
     copiaCampo(serie_user, "CA");
   }
   static void manda(FXWindow* ventana, FXSelector id) {

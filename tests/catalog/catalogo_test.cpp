@@ -107,8 +107,7 @@ TEST_F(CatalogoTest, LosCargadoresConTransaccionNoCierranLaDelLlamador) {
 
   {
     Transaccion deshecha;
-    const Resultado r = Engine::Ejecuta(
-        "insert into moneda (monedaid, monedadescri, monedavalor) values ('ZZ', 'Prueba', 1)");
+    const Resultado r = Engine::Ejecuta("select spimoneda('ZZ', 'Prueba', 1)");
     Catalogo::LoadMonedas();
     EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
   }

@@ -35,6 +35,7 @@
 #include "catalog/tiposocio.h"
 #include "catalog/udis.h"
 #include "foundation/engine.h"
+#include "support/basedatos.h"
 
 using Campos = std::vector<std::string>;
 
@@ -280,8 +281,9 @@ struct Ficha<cCiudadMex> : FichaBase {
   static constexpr const char* busqueda = "SELECT * FROM spsciudadmex(7);";
   static constexpr const char* todas = "SELECT * FROM spsciudadmex(0) order by nombreciudadmex;";
   static void prepara() {
-    const Resultado r =
-        Engine::Ejecuta("insert into estadomex values (900, 'JAL', 'Jalisco'), (901, 'NLE', 'Nuevo León');");
+    datosDePrueba(
+        "insert into estadomex values (900, 'JAL', 'Jalisco'), (901, 'NLE', 'Nuevo León') on conflict do "
+        "nothing");
   }
   static void llena(cCiudadMex& r, int n) {
     r.setClaveCiudadMex(n == 0 ? "GD" : "ZP");
@@ -312,10 +314,12 @@ struct Ficha<cColonia> : FichaBase {
   static constexpr const char* busqueda = "SELECT * FROM spscolonia(7);";
   static constexpr const char* todas = "SELECT * FROM spscolonia(0);";
   static void prepara() {
-    const Resultado r = Engine::Ejecuta(
-        "insert into estadomex values (900, 'JAL', 'Jalisco');"
-        "insert into ciudadmex values (900, 900, 'GDL ', 'Guadalajara'), (901, 900, 'ZAP ', 'Zapopan');"
-        "insert into tipoasentamiento values (900, 'Colonia'), (901, 'Fraccionamiento');");
+    datosDePrueba(
+        "insert into estadomex values (900, 'JAL', 'Jalisco') on conflict do nothing;"
+        "insert into ciudadmex values (900, 900, 'GDL ', 'Guadalajara'), (901, 900, 'ZAP ', 'Zapopan')"
+        " on conflict do nothing;"
+        "insert into tipoasentamiento values (900, 'Colonia'), (901, 'Fraccionamiento') on conflict do "
+        "nothing;");
   }
   static void llena(cColonia& r, int n) {
     r.setCiudadMexID(900);

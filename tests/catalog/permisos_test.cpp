@@ -14,7 +14,12 @@ protected:
     BaseDatosTest::SetUp();
     ejecuta(
         "insert into modulo values ('0201', 'Socios'), ('BONIFICA', 'Bonificacion'), ('0102', "
-        "'Desconectar')");
+        "'Desconectar') on conflict (clavemodulo) do update set descripcionmodulo = "
+        "excluded.descripcionmodulo");
+  }
+  // Permission rows of the test's users: the program's role holds its own.
+  long permisosDePrueba() const {
+    return std::stol(valor("select count(*) from permisomodulo where usuarioid <> current_user"));
   }
   void marca(const char* usuario, const char* clave, const char* permiso) {
     ejecuta(std::string("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('") + clave +
@@ -47,8 +52,10 @@ TEST_F(PermisosTest, ElGateDejaLaFilaLeidaYRespetaLosBlancosDeLaClave) {
   marca("ana", "0102", "N");
   EXPECT_TRUE(permite.Acceso("ana", "BONIFICA    "));
   EXPECT_STREQ(permite.getDescripcionModulo(), "Bonificacion");
-  EXPECT_EQ(std::to_string(permite.getPermisoModuloID()),
-            valor("select permisomoduloid from permisomodulo where clavemodulo = 'BONIFICA'"));
+  EXPECT_EQ(
+      std::to_string(permite.getPermisoModuloID()),
+      valor(
+          "select permisomoduloid from permisomodulo where clavemodulo = 'BONIFICA' and usuarioid = 'ana'"));
   EXPECT_FALSE(permite.Acceso("ana", "0102"));
   EXPECT_STREQ(permite.getDescripcionModulo(), "Desconectar");
 
@@ -83,7 +90,7 @@ TEST_F(PermisosTest, ElRegistroInsertaActualizaLeeYBorra) {
   EXPECT_FALSE(leido.IsNew());
 
   leido.Delete();
-  EXPECT_EQ(cuenta("permisomodulo"), 0);
+  EXPECT_EQ(permisosDePrueba(), 0);
   cPermisosModulos perdido(leido.getPermisoModuloID(), "", "", "", "", false, false, false);
   perdido.Find();
   EXPECT_TRUE(perdido.IsNew());
@@ -109,7 +116,7 @@ TEST_F(PermisosTest, CheckReportaElPrimerDatoQueFalta) {
       EXPECT_STREQ(e.what(), caso.mensaje);
     }
   }
-  EXPECT_EQ(cuenta("permisomodulo"), 0);
+  EXPECT_EQ(permisosDePrueba(), 0);
 }
 
 TEST_F(PermisosTest, UnModuloQueNoExisteSeRechazaEnEspanol) {
@@ -123,7 +130,7 @@ TEST_F(PermisosTest, UnModuloQueNoExisteSeRechazaEnEspanol) {
   } catch (const ErrorTexto& e) {
     EXPECT_NE(std::string(e.what()).find("No existe el modulo 9999"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(cuenta("permisomodulo"), 0);
+  EXPECT_EQ(permisosDePrueba(), 0);
 }
 
 }  // namespace

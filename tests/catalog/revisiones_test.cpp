@@ -72,7 +72,7 @@ TEST_F(RevisionesTest, LosNumerosQueDaElServidorNuncaChocanConLosDadosAMano) {
     PGconn* otra = conexion.get();
     PQclear(PQexec(otra, (std::string("set search_path to public, ") + esquema() + "; begin").c_str()));
     PQclear(PQexec(otra, ("select " + insercion + "(10, 'Diez')").c_str()));
-    ejecuta("select " + insercion + "(5, 'Cinco')");
+    EXPECT_EQ(rechazo("select " + insercion + "(5, 'Cinco')"), "") << insercion;
     PQclear(PQexec(otra, "commit"));
     for (int i = 0; i < 8; ++i)
       EXPECT_EQ(rechazo("select " + insercion + "(0, 'Nuevo')"), "") << insercion << " " << i;

@@ -83,19 +83,16 @@ std::function<Viaje()> viajeDe(std::function<void(R&)> llena, void (R::*set)(con
   };
 }
 
-// A member to hang extra phones and addresses on.
+// A member to hang extra phones and addresses on: the fixture's, made once.
 long socioDePrueba() {
-  const auto primero = [](const std::string& sentencia) {
-    const Resultado r = Engine::Ejecuta(sentencia);
-    return std::atol(PQgetvalue(r.get(), 0, 0));
-  };
-  primero("insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador') returning 1");
-  const long persona =
-      primero("insert into sujeto (paterno, nombre) values ('Peña', 'Ana') returning sujetoid");
-  return primero(
-      sqlf("insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) "
-           "values (%li, '01', 'S-1', '2024-01-02') returning socioid",
-           persona));
+  const std::string socio = datosDePrueba("select socioid from socio where clavesocioint = 'S-1'");
+  if (!socio.empty()) return std::stol(socio);
+  return std::stol(datosDePrueba(
+      "insert into tiposocio (tiposocioid, descritiposocio) values ('01', 'Ahorrador') on conflict do "
+      "nothing;"
+      "with s as (insert into sujeto (paterno, nombre) values ('Peña', 'Ana') returning sujetoid) "
+      "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) "
+      "select sujetoid, '01', 'S-1', '2024-01-02' from s returning socioid"));
 }
 
 // Finds the record again by the id its AddNew drew.
@@ -315,7 +312,7 @@ TEST(CapturaDeTextos, LaSentenciaRechazaTextoInvalidoYCortaPorCaracteres) {
 // would have sent 131072.02 and 12345679.00.
 TEST_F(TextosTest, LosValoresDeUnBienLleganConSusCentavosExactos) {
   const long persona =
-      std::stol(valor("insert into sujeto (paterno, nombre) values ('Lopez', 'Ana') returning sujetoid"));
+      std::stol(consulta("insert into sujeto (paterno, nombre) values ('Lopez', 'Ana') returning sujetoid"));
   cBien b;
   b.setSujetoID(persona);
   b.setPropietario("Ana López");

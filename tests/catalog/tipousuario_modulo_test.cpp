@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "catalog/modulo.h"
 #include "catalog/tipousuario.h"
@@ -34,6 +35,7 @@ struct Tabla<cTipoUsuario> {
   static constexpr const char* rellena = "A  ";
   static constexpr const char* todas = "SELECT * FROM spstipousuario('  ');";
   static constexpr const char* nombre = "el tipo de usuario";
+  static constexpr int delUsuario = 0;  // rows the window's user needs
 };
 
 template <>
@@ -46,12 +48,21 @@ struct Tabla<cModulo> {
   static constexpr const char* rellena = "0201      ";
   static constexpr const char* todas = "SELECT * FROM spsmodulo('  ');";
   static constexpr const char* nombre = "el modulo";
+  static constexpr int delUsuario = 1;  // the modules window's own, 0215
 };
 
 template <class R>
 class CodigoUsuarioTest : public BaseDatosTest {
 protected:
   using T = Tabla<R>;
+  // The modules window's user holds its module alone: the catalog starts
+  // with that one row.
+  void SetUp() override {
+    BaseDatosTest::SetUp();
+    if (HasFatalFailure() || !std::is_same_v<R, cModulo>) return;
+    otorgaModulos(rolActual, {"0215"});
+    ejecutaAdmin("delete from modulo where clavemodulo <> '0215'");
+  }
   R nuevo(const char* clave, const char* descripcion) const {
     R r;
     T::clave(r, clave);
@@ -60,8 +71,8 @@ protected:
   }
 };
 
-using Registros = ::testing::Types<cTipoUsuario, cModulo>;
-TYPED_TEST_SUITE(CodigoUsuarioTest, Registros);
+using RegistrosDeUsuario = ::testing::Types<cTipoUsuario, cModulo>;
+TYPED_TEST_SUITE(CodigoUsuarioTest, RegistrosDeUsuario);
 
 // The key is kept blank-padded; the comparison before storing is with the
 // value as given, so only the padded key set again is no change.
@@ -106,10 +117,10 @@ TYPED_TEST(CodigoUsuarioTest, AltaLecturaCambioYBorradoEnElServidor) {
 
   // Two blanks ask for every row, in key order.
   const Resultado todas = Engine::Busca(T::todas);
-  ASSERT_EQ(todas.filas(), 2);
+  ASSERT_EQ(todas.filas(), 2 + T::delUsuario);
   TypeParam primero, segundo;
   primero.Fill(0);
-  segundo.Fill(1);
+  segundo.Fill(todas.filas() - 1);
   EXPECT_STREQ(T::clave(primero), T::rellena);
   EXPECT_EQ(T::clave(segundo)[0], 'Z');
   EXPECT_STREQ(T::descripcion(segundo), "Ultimo");
@@ -151,15 +162,17 @@ TEST_F(CodigosUsuarioTest, UnTipoEnUsoNoSeBorraYUnModuloSeLlevaSusPermisos) {
       std::string::npos);
   EXPECT_EQ(cuenta("tipousuario"), 1);
 
-  ejecuta("insert into modulo values ('0201', 'Socios'), ('0204', 'Bancos')");
+  ejecuta("insert into modulo values ('0201', 'Socios'), ('0204', 'Bancos') on conflict do nothing");
   ejecuta(
       "insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0201', 'eva', 'S'),"
       " ('0204', 'eva', 'N')");
   cModulo modulo;
   modulo.setClaveModulo("0201");
   modulo.Delete();
-  EXPECT_EQ(valor("select string_agg(trim(clavemodulo), ',') from permisomodulo"), "0204");
-  EXPECT_EQ(cuenta("modulo"), 1);
+  EXPECT_EQ(valor("select string_agg(trim(clavemodulo), ',') from permisomodulo where usuarioid = 'eva'"),
+            "0204");
+  EXPECT_EQ(valor("select count(*) from modulo where clavemodulo in ('0201', '0204')"), "1");
+  EXPECT_EQ(valor("select count(*) from permisomodulo where clavemodulo = '0201'"), "0");
 }
 
 }  // namespace

@@ -113,6 +113,28 @@ std::string retira(Mundo& m, bool excedido) {
 std::string retiroAhorro(Mundo& m) { return retira(m, false); }
 std::string retiroExcedido(Mundo& m) { return retira(m, true); }
 
+// A file of savings movements as the import window posts it: a deposit
+// and a withdrawal of a few members, some withdrawals past what the
+// member holds after the lines before, which the file refuses alone.
+std::string importaMovimientos(Mundo& m) {
+  Sesion& s = m.gerente(m.rama());
+  const Filas socios = s.filas("select clavesocioint from socio order by random() limit 3");
+  if (socios.empty()) return "";
+  const std::string hoy = s.valor("select current_date");
+  std::string archivo;
+  int linea = 0;
+  for (const Fila& f : socios) {
+    archivo += texto(++linea) + "," + f.at(0) + ",AH,Importado," + hoy + "," + m.importe(10, 900) + "\n";
+    archivo += texto(++linea) + "," + f.at(0) + ",AH,," + hoy + ",-" + m.importe(1, 1200) + "\n";
+  }
+  std::string registradas;
+  s.transaccion([&] {
+    registradas = s.valor("select count(movicajaid) || ' de ' || count(*) from importamovimientos(" +
+                          s.literal(archivo) + ", " + s.literal(cajaDe(s).serie) + ")");
+  });
+  return "importacion de movimientos: " + registradas + " registrados (" + s.usuario + "@" + s.esquema + ")";
+}
+
 // A person admitted as a member at the counter, as the member window
 // writes one (the person, their address, the member under the next key),
 // and their opening deposit.
@@ -689,6 +711,7 @@ const std::vector<Operacion> kOperaciones = {
     {"deposito_ahorro", true, 20, depositoAhorro},
     {"retiro_ahorro", true, 10, retiroAhorro},
     {"retiro_excedido", true, 3, retiroExcedido},
+    {"importa_movimientos", true, 2, importaMovimientos},
     {"otorga_prestamo", true, 8, otorgaPrestamo},
     {"desembolso_caja", true, 6, desembolsoCaja},
     {"desembolso_banco", true, 3, desembolsoBanco},

@@ -13,7 +13,7 @@ class DialogosTest : public BaseDatosTest {
 protected:
   void SetUp() override {
     BaseDatosTest::SetUp();
-    ejecuta("create table recibo (id serial primary key, importe numeric(14,2) not null)");
+    tablasPropias("create table recibo (id serial primary key, importe numeric(14,2) not null)");
   }
   // The shape of every posting command: ask, then write in one transaction,
   // and on failure roll back and show the text.

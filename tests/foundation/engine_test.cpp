@@ -17,7 +17,7 @@ class EngineTest : public BaseDatosTest {
 protected:
   void SetUp() override {
     BaseDatosTest::SetUp();
-    ejecuta("create table movimiento (id serial primary key, concepto text not null)");
+    tablasPropias("create table movimiento (id serial primary key, concepto text not null)");
   }
   static void inserta(const char* concepto) {
     const Resultado r =
@@ -112,7 +112,7 @@ TEST_F(EngineTest, UnaFallaInteriorSoloDeshaceLoSuyoYLaNoAtrapadaFallaElExterior
        },
        false},
   };
-  ejecuta("create table remoto (id serial primary key, concepto text)");
+  tablasPropias("create table remoto (id serial primary key, concepto text)");
   const auto escribe = [](const char* concepto) {
     inserta(concepto);
     if (connR) {
@@ -240,7 +240,7 @@ TEST_F(EngineTest, UnaParteFallidaOCerradaReviertaLasDemasYElCommitFalla) {
 // batch at an inner level that fails takes back only its level. With two
 // connections, what waits on both is sent before either commits.
 TEST_F(EngineTest, LasEscriturasDeUnLoteViajanConLaSiguienteSentencia) {
-  ejecuta(
+  tablasPropias(
       "create function rechaza(text) returns text language plpgsql as"
       " $$ begin raise exception 'Concepto rechazado: %', $1; end $$");
   connR = conecta().release();
@@ -561,7 +561,7 @@ TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
 // the record and its field or key (a deadlock or serialization failure that
 // still happens among them); the rest keep the server's own message.
 TEST_F(EngineTest, LoQueElServidorDiceEnInglesLlegaEnEspanol) {
-  ejecuta(
+  tablasPropias(
       "create table cabe (importe numeric(14,2), contador integer, nombre varchar(40));"
       "create table precierre (clave integer primary key, sucursal char(4) not null, tasa numeric"
       "  constraint tasa_positiva check (tasa > 0));"

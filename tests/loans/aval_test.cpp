@@ -9,19 +9,10 @@
 #include "foundation/conexiones.h"
 #include "foundation/lista.h"
 #include "members/direcciones.h"
+#include "support/mensajecheck.h"
 #include "support/traza.h"
 
 namespace {
-
-template <class R>
-std::string mensajeDeCheck(const R& r) {
-  try {
-    r.Check();
-    return "";
-  } catch (const ErrorTexto& e) {
-    return e.what();
-  }
-}
 
 // Answers that pass the scoring's Check, the time at the address unanswered.
 void contesta(cScoring& s) {

@@ -14,7 +14,7 @@ namespace {
 
 using Filas = std::vector<std::vector<std::string>>;
 
-class CargosAbono : public PrestamoBDTest {
+class CargosDelAbono : public PrestamoBDTest {
 protected:
   void SetUp() override {
     PrestamoBDTest::SetUp();
@@ -37,7 +37,8 @@ protected:
              " where a.prestamoid = %li and a.numamortizacion = v.n",
              id));
   }
-  void regla(const char* valores) const { ejecuta(std::string("select spicargoprestamo(") + valores + ")"); }
+  // A charge rule stored as its window stores it.
+  void regla(const char* valores) const { valor(std::string("select spicargoprestamo(") + valores + ")"); }
   Filas consulta(const char* formato) const { return filas(sqlf(formato, id)); }
 
   long id = 0;
@@ -47,7 +48,7 @@ protected:
 // settlement adds the one in course), less the discount and never below
 // 0; collection pays the company's VAT, insurance only when an insurance
 // rule of the type applies it.
-TEST_F(CargosAbono, CargosDeLasAmortizacionesVencidas) {
+TEST_F(CargosDelAbono, CargosDeLasAmortizacionesVencidas) {
   cargosEnLaTabla();
   const struct {
     const char* consulta;
@@ -72,7 +73,7 @@ TEST_F(CargosAbono, CargosDeLasAmortizacionesVencidas) {
 
 // A loan stored after its type's per-instalment insurance and savings
 // rules carries them on every instalment; opening rules stay off the table.
-TEST_F(CargosAbono, LaTablaLlevaElSeguroYElAhorroPorAmortizacion) {
+TEST_F(CargosDelAbono, LaTablaLlevaElSeguroYElAhorroPorAmortizacion) {
   regla("'F','1','Seguro de vida',1,1,0,0,50000,0,35,0,0,'','2'");
   regla("'F','1','Ahorro obligatorio',2,1,0,0,50000,0.5,0,0,0,'','2'");
   regla("'F','1','Seguro de apertura',1,0,1,0,50000,0,900,0,0,'','2'");
@@ -86,7 +87,7 @@ TEST_F(CargosAbono, LaTablaLlevaElSeguroYElAhorroPorAmortizacion) {
 // The opening commission: the type's opening rules whose range holds the
 // amount (percentage, fixed amount or function, each rounded), less what
 // the loan has paid and the discount; VAT when a rule applies it.
-TEST_F(CargosAbono, ComisionDeAperturaPorReglas) {
+TEST_F(CargosDelAbono, ComisionDeAperturaPorReglas) {
   ejecuta(
       sqlf("create function %s.comisionfija(p bigint) returns numeric language sql stable as 'select 25.505'",
            esquema()));
@@ -104,7 +105,7 @@ TEST_F(CargosAbono, ComisionDeAperturaPorReglas) {
 }
 
 // An officer's discount serves while unused, and tells its loan.
-TEST_F(CargosAbono, AutorizacionDeBonificacion) {
+TEST_F(CargosDelAbono, AutorizacionDeBonificacion) {
   ejecuta(
       sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal, bonmoratorio, boncobranza)"
            " values (7, %li, 50, 20, 5), (8, %li, 1, 1, 1)",
@@ -118,18 +119,18 @@ TEST_F(CargosAbono, AutorizacionDeBonificacion) {
 
   ejecuta(sqlf("select usaautorizacionbonificacion(7, %li)", id));
   EXPECT_EQ(filas("select * from spautorizabonificacion(7)"), Filas{});
-  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(7, %li)", id)),
+  EXPECT_EQ(errorDelDueno(sqlf("select usaautorizacionbonificacion(7, %li)", id)),
             "La autorizacion de bonificacion 7 ya fue usada");
-  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(9, %li)", id)),
+  EXPECT_EQ(errorDelDueno(sqlf("select usaautorizacionbonificacion(9, %li)", id)),
             "La autorizacion de bonificacion 9 no es del prestamo");
-  EXPECT_EQ(error(sqlf("select usaautorizacionbonificacion(0, %li)", id)), "") << "no discount";
+  EXPECT_EQ(errorDelDueno(sqlf("select usaautorizacionbonificacion(0, %li)", id)), "") << "no discount";
 }
 
 // On 1 February the first instalment is due (945.60 and its VAT 32.00 on
 // the interest of 200.00); the second, not yet due, owes its capital
 // 760.51. The payment reaches the instalments it covers whole, after the
 // charges due.
-TEST_F(CargosAbono, AmortizacionesQueAlcanzaUnPago) {
+TEST_F(CargosDelAbono, AmortizacionesQueAlcanzaUnPago) {
   fechaCalculo("2026-02-01");
   const struct {
     const char* pago;
@@ -152,7 +153,7 @@ TEST_F(CargosAbono, AmortizacionesQueAlcanzaUnPago) {
 // A posted charge line pays the instalments oldest first, the commission
 // the loan; more than is owed is refused, and the loan's lock makes
 // tellers apply in turn.
-TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
+TEST_F(CargosDelAbono, ElPosteoAbonaLosCargos) {
   cargosEnLaTabla();
   regla("'F','1','Apertura',0,0,1,0,50000,0,100,1,0,'','2'");
   ejecuta(
@@ -168,9 +169,9 @@ TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
           {"1", "50.00", "30.00", "20.00"}, {"2", "5.00", "10.00", "0.00"}, {"3", "0.00", "0.00", "0.00"}}));
   EXPECT_EQ(consulta("select * from verificacobranza(%li, 0)"), (Filas{{"5.00", "0.80"}}));
   EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"10.00", "1.60"}}));
-  EXPECT_EQ(error(sqlf("select abonacargoprestamo(%li, '0B', 10.01)", id)),
+  EXPECT_EQ(errorDelDueno(sqlf("select abonacargoprestamo(%li, '0B', 10.01)", id)),
             "El pago de comision excede lo que adeuda el prestamo PR00000001");
-  EXPECT_EQ(error(sqlf("select abonacargoprestamo(%li, '0A', 1000)", id)),
+  EXPECT_EQ(errorDelDueno(sqlf("select abonacargoprestamo(%li, '0A', 1000)", id)),
             "El pago de cobranza excede lo que adeuda el prestamo PR00000001");
 }
 
@@ -179,7 +180,7 @@ TEST_F(CargosAbono, ElPosteoAbonaLosCargos) {
 // paid of it, with VAT (20.08) when an insurance rule applies it, posted to
 // that rule's accounts. An insurance payment goes to it before the
 // instalments' insurance.
-TEST_F(CargosAbono, SeguroDeAperturaPorReglas) {
+TEST_F(CargosDelAbono, SeguroDeAperturaPorReglas) {
   cargosEnLaTabla();
   EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"0.00", "0.00"}}));
   EXPECT_EQ(consulta("select * from cuentascargo(%li, 1, true)"), Filas{});
@@ -189,7 +190,7 @@ TEST_F(CargosAbono, SeguroDeAperturaPorReglas) {
   EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"125.50", "20.08"}}));
   EXPECT_EQ(consulta("select * from cuentascargo(%li, 1, true)"),
             (Filas{{"2-02-03-00-00-00-00", "2-02-01-00-00-00-00"}}));
-  valor(sqlf("select abonacargoprestamo(%li, '0C', 150)", id));
+  BaseDatosTest::consulta(sqlf("select abonacargoprestamo(%li, '0C', 150)", id));
   EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"0.00", "0.00"}}));
   EXPECT_EQ(consulta("select seguroaperturapagado from prestamos where prestamoid = %li"),
             (Filas{{"125.50"}}));

@@ -38,12 +38,14 @@ protected:
              fecha));
   }
   // Capital applied as the receipt's posting applies it, on the caller's
-  // calculation date.
-  std::string abona(long id, const char* capital) const {
-    return valor(sqlf("select abonacapital(%li, %s, fechacalculode(session_user::text))", id, capital));
+  // calculation date. Only the receipt's posting may call this step, so it
+  // runs here as its owner.
+  std::string abona(long id, const char* capital) {
+    return consulta(sqlf("select abonacapital(%li, %s, fechacalculode(session_user::text))", id, capital));
   }
-  std::string errorAlAbonar(long id, const char* capital) const {
-    return error(sqlf("select abonacapital(%li, %s, fechacalculode(session_user::text))", id, capital));
+  std::string errorAlAbonar(long id, const char* capital) {
+    return errorDelDueno(
+        sqlf("select abonacapital(%li, %s, fechacalculode(session_user::text))", id, capital));
   }
   std::string saldo(long id) const { return valor(sqlf("select saldoprestamo from spsprestamo(%li)", id)); }
 };
@@ -165,7 +167,7 @@ TEST_F(Cobro, FechasEImportesDeAbonoQueSeRechazan) {
 // and no capital.
 TEST_F(Cobro, UnPagoCompletoSigueElOrdenDePrelacion) {
   const long id = otorga();
-  valor(sqlf("select aplicaabono(%li, 100, '2026-03-20')", id));
+  consulta(sqlf("select aplicaabono(%li, 100, '2026-03-20')", id));
   const auto pagado =
       filas(sqlf("select moratoriopagado, interespagado, abonopagado from spsamortizaciones(%li)"
                  " where numamortizacion <= 2",

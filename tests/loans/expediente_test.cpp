@@ -9,19 +9,10 @@
 #include "loans/documentacion.h"
 #include "loans/garantia.h"
 #include "support/basedatos.h"
+#include "support/mensajecheck.h"
 #include "support/traza.h"
 
 namespace {
-
-template <class R>
-std::string mensajeDeCheck(const R& r) {
-  try {
-    r.Check();
-    return "";
-  } catch (const ErrorTexto& e) {
-    return e.what();
-  }
-}
 
 template <class R>
 struct Paso {

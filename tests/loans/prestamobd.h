@@ -62,6 +62,17 @@ protected:
         referencia, anio, anio + 1, tipo, socioId, anio, anio);
   }
 
+  // The server's message for a statement run as the owner; empty when it
+  // ran. For the receipt's inner steps, which no application role may call
+  // on their own.
+  std::string errorDelDueno(const std::string& sentencia) {
+    PGresult* r = PQexec(admin.get(), sentencia.c_str());
+    const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    const std::string mensaje = PQresultStatus(r) == PGRES_FATAL_ERROR && primario ? primario : "";
+    PQclear(r);
+    return mensaje;
+  }
+
   long socioId = 0;
 };
 

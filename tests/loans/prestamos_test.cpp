@@ -399,9 +399,9 @@ TEST_F(Prestamos, GuardarOtraVezConservaLosAvalesNuevos) {
 TEST_F(Prestamos, LosAvalesDeLaSolicitudSeLiganUnaSolaVez) {
   const long persona = std::stol(valor("select max(sujetoid) from sujeto"));
   const long avalId =
-      std::stol(valor(sqlf("insert into avales (sujetoid, porcentajeavala, relacionconsocio, noaval,"
-                           " solicitudprestamoid) values (%li, 100, 'Padre', 1, 77) returning avalid",
-                           persona)));
+      std::stol(consulta(sqlf("insert into avales (sujetoid, porcentajeavala, relacionconsocio, noaval,"
+                              " solicitudprestamoid) values (%li, 100, 'Padre', 1, 77) returning avalid",
+                              persona)));
   cAval deLaSolicitud = avalDe(persona, 1);
   deLaSolicitud.setAvalID(avalId);
   deLaSolicitud.setSolicitudPrestamoID(77);
@@ -438,7 +438,7 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
   EXPECT_EQ(mensaje([&] { p.CambiaTipoPrestamo("ZZ"); }),
             "El tipo de prestamo ZZ no existe o ya no se encuentra activo");
   // 500.00 of capital, as the receipt's posting applies it.
-  valor(sqlf("select abonacapital(%li, 500, fechacalculode(session_user::text))", id));
+  consulta(sqlf("select abonacapital(%li, 500, fechacalculode(session_user::text))", id));
   p.FindID();
   p.setNumero_De_Amor(6);
   p.GeneraTabla();

@@ -132,44 +132,24 @@ protected:
   void SetUp() override {
     PrestamoBDTest::SetUp();
     if (HasFatalFailure()) return;
-    std::strcpy(glogin, "oficial");
-    ciudad = std::stoi(
-        valor("with e as (insert into estadomex (claveestadomex, nombreestadomex) values ('OAX', 'Oaxaca') "
-              "returning estadomexid) insert into ciudadmex (estadomexid, claveciudadmex, nombreciudadmex) "
-              "select estadomexid, '067', 'Oaxaca' from e returning ciudadmexid"));
-    colonia = std::stol(
-        valor("with t as (insert into tipoasentamiento (asentamiento) values ('Colonia') returning "
-              "tipoasentamientoid) insert into colonia (ciudadmexid, nombrecolonia, cp, tipoasentamientoid) "
-              "select " +
-              std::to_string(ciudad) + ", 'Centro', 68000, tipoasentamientoid from t returning coloniaid"));
+    ciudad = std::stoi(consulta(
+        "with e as (insert into estadomex (claveestadomex, nombreestadomex) values ('OAX', 'Oaxaca') "
+        "returning estadomexid) insert into ciudadmex (estadomexid, claveciudadmex, nombreciudadmex) "
+        "select estadomexid, '067', 'Oaxaca' from e returning ciudadmexid"));
+    colonia = std::stol(consulta(
+        "with t as (insert into tipoasentamiento (asentamiento) values ('Colonia') returning "
+        "tipoasentamientoid) insert into colonia (ciudadmexid, nombrecolonia, cp, tipoasentamientoid) "
+        "select " +
+        std::to_string(ciudad) + ", 'Centro', 68000, tipoasentamientoid from t returning coloniaid"));
     sujetoSocio = std::stol(valor("select sujetoid from socio where socioid = " + std::to_string(socioId)));
-    // A login fits the users' 20 characters; the database's number keeps
-    // it apart from parallel tests'.
-    oficial = "ofi" + nombreBase.substr(nombreBase.find('_'));
-    ejecuta("create role " + oficial + " login in role usuarios");
-    ejecuta(
-        "insert into modulo (clavemodulo, descripcionmodulo) values ('0310', 'Solicitud'), ('2972', "
-        "'Genera') on conflict do nothing");
-    ejecuta("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0310', '" + oficial +
-            "', 'S'), ('2972', '" + oficial + "', 'S')");
-    ejecuta("set session authorization " + oficial);
-  }
-
-  void TearDown() override {
-    if (conn) PQclear(PQexec(conn, "reset session authorization"));
-    PrestamoBDTest::TearDown();
-    PGconn* cluster = PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, "postgres", nullptr, nullptr);
-    PQclear(PQexec(cluster, ("drop role if exists " + oficial).c_str()));
-    PQfinish(cluster);
+    // A loan officer holding the application and generation modules.
+    oficial = creaUsuario("of");
+    otorgaModulos(oficial, {"0310", "2972"});
+    actuaComo(oficial);
   }
 
   // As the superuser, whatever the session's role.
-  std::string comoAdmin(const std::string& consulta) {
-    ejecuta("reset session authorization");
-    const std::string v = valor(consulta);
-    ejecuta("set session authorization " + oficial);
-    return v;
-  }
+  std::string comoAdmin(const std::string& sql) { return consulta(sql); }
 
   // What two statements answer when the second is sent, on a connection
   // of its own, while the first one's transaction is still open.

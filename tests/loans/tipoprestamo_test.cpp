@@ -27,18 +27,18 @@ std::string mensajeDeCheck(const cTipoPrestamo& t) {
 
 using Setter = void (cTipoPrestamo::*)(const char*);
 
-struct Paso {
+struct PasoTipo {
   std::string mensaje;
   std::function<void(cTipoPrestamo&)> corrige;
 };
 
-Paso cuenta(const char* mensaje, Setter set, const char* codigo) {
+PasoTipo cuenta(const char* mensaje, Setter set, const char* codigo) {
   return {mensaje, [set, codigo](cTipoPrestamo& t) { (t.*set)(codigo); }};
 }
 
 // An account that must be given and must take postings: empty, then a roll-up
 // account, then one that takes postings.
-void exigida(std::vector<Paso>& pasos, const char* falta, const char* noAfectable, Setter set) {
+void exigida(std::vector<PasoTipo>& pasos, const char* falta, const char* noAfectable, Setter set) {
   pasos.push_back(cuenta(falta, set, kAcum));
   pasos.push_back(cuenta(noAfectable, set, kAfec));
 }
@@ -48,7 +48,7 @@ void exigida(std::vector<Paso>& pasos, const char* falta, const char* noAfectabl
 TEST(TipoPrestamo, CheckReportaLasFaltasEnOrden) {
   const CuentasEnCatalogo cuentas;
   using T = cTipoPrestamo;
-  std::vector<Paso> pasos = {
+  std::vector<PasoTipo> pasos = {
       {"No ha capturado la descripción", [](T& t) { t.setDescTipoPrestamo("Consumo"); }}};
   exigida(pasos, "Falta capturar cuenta de Activo", "La cuenta de activo debe ser afectable",
           &T::setCuentaActivo);
@@ -135,7 +135,7 @@ TEST(TipoPrestamo, CheckReportaLasFaltasEnOrden) {
   t.setAvalesMinimos(-1);
   t.setPeriodoDiasDefault(-1);
   t.setEstatus(-1);
-  for (const Paso& paso : pasos) {
+  for (const PasoTipo& paso : pasos) {
     ASSERT_EQ(mensajeDeCheck(t), paso.mensaje);
     paso.corrige(t);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/date.h"
 #include "foundation/mdiarray.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
@@ -117,5 +118,11 @@ protected:
   FXMDIChild* hija = nullptr;
   std::string dir;
 };
+
+// Today as the loan windows show a date.
+inline std::string hoy() {
+  const date d = today();
+  return FXStringFormat("%02d/%02d/%04d", d.day(), d.month(), d.year()).text();
+}
 
 #endif

@@ -266,7 +266,7 @@ TEST_F(AvalVentanaTest, BusquedasCerradasSinElegir) {
       "with p as (insert into sujeto (paterno, nombre) values ('Mendoza', 'Luisa') returning sujetoid) "
       "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) select sujetoid, '01', "
       "'00010000077', '2024-05-01' from p");
-  const std::string otraPersona = valor(
+  const std::string otraPersona = consulta(
       "insert into sujeto (paterno, nombre) values ('Nadie', 'Nunca') "
       "returning sujetoid");
   lista<cAval> avales;

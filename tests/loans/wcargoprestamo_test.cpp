@@ -19,8 +19,8 @@
 // PrestamoBDTest, in the work area of a main window of the test's.
 namespace {
 
-constexpr const char* kComision = "4-02-00-00-00-00-00";
-constexpr const char* kIva = "2-02-02-00-00-00-00";
+constexpr const char* kCuentaComision = "4-02-00-00-00-00-00";
+constexpr const char* kCuentaIva = "2-02-02-00-00-00-00";
 
 using Cajas = std::vector<std::pair<std::string, std::string>>;
 
@@ -75,8 +75,8 @@ protected:
     manda(CargoPrestamo_Window::ID_NUEVO);
     teclea(ventana, "Descripcion:", "Comision por apertura");
     elige(desplegado("Tipo de Prestamo:"), CargoPrestamo_Window::FindTipoPrestamoID("F"));
-    elige(desplegado("Cta. Contable:"), FindCuenta(kComision));
-    elige(desplegado("Cuenta IVA:"), FindCuenta(kIva));
+    elige(desplegado("Cta. Contable:"), FindCuenta(kCuentaComision));
+    elige(desplegado("Cuenta IVA:"), FindCuenta(kCuentaIva));
     desplegado("Tipo de Cargo:")->setCurrentItem(cCargoPrestamo::ComisionApertura);
     casilla("Por Apertura:")->setCheck(true);
     casilla("Aplica IVA:")->setCheck(true);
@@ -115,7 +115,7 @@ TEST_F(VentanaCargoPrestamoTest, ReglaNuevaDesdeLaVentana) {
       filas("select tipoprestamoid, rtrim(cuentaid), rtrim(cuentaivaid), tipocargo, apertura, aplicaiva,"
             " poramortizacion, rangofinal, porcentaje from cargoprestamo"),
       (std::vector<std::vector<std::string>>{
-          {"F  ", kComision, kIva, "0", "1", "1", "0", "50000.00", "2.0000"}}));
+          {"F  ", kCuentaComision, kCuentaIva, "0", "1", "1", "0", "50000.00", "2.0000"}}));
   auto* lista = busca<FXList>(ventana);
   ASSERT_EQ(lista->getNumItems(), 1);
   EXPECT_EQ(lista->getCurrentItem(), 0);
@@ -149,7 +149,7 @@ TEST_F(VentanaCargoPrestamoTest, BuscaYBorraPorIdentificacion) {
   EXPECT_EQ(cajas(), (Cajas{{"CargoPrestamo", "Registro NO encontrado"}})) << "id 0 at opening";
   const std::string id =
       valor(sqlf("select spicargoprestamo('G','%s','Seguro de vida',1,1,0,0,99999,0,12.5,0,0,'','%s')",
-                 kComision, kIva));
+                 kCuentaComision, kCuentaIva));
   manda(CargoPrestamo_Window::ID_NUEVO);
   teclea(ventana, "Identificación:", id.c_str());
   manda(CargoPrestamo_Window::ID_BUSCAR);

@@ -16,20 +16,15 @@ namespace {
 
 using W = Prestamos_Window;
 
-std::string hoy() {
-  const date d = today();
-  return FXStringFormat("%02d/%02d/%04d", d.day(), d.month(), d.year()).text();
-}
-
-// F3 opens one loan window, which shows a new loan; while it is open the
-// credit-line list does nothing. A reference that finds nothing says so and
+// F3 opens one loan window, which shows a new loan; the credit-line list
+// opens beside it and after it. A reference that finds nothing says so and
 // gives the next free one again.
 TEST_F(PrestamosVentanaTest, UnaSolaVentanaQueEmpiezaConUnPrestamoNuevo) {
   abre({"0401", "0401LI"});
   pulsa(Caja::ID_PRESTAMOS);
   EXPECT_EQ(ventanas().size(), 1u);
   pulsa(Caja::ID_LINEACREDITO);
-  EXPECT_TRUE(bitacora(0).empty()) << "la lista de lineas no se abre junto a la ventana";
+  EXPECT_EQ(bitacora(1).size(), 1u) << "la lista de lineas se abre junto a la ventana";
 
   EXPECT_EQ(texto("Socio:"), "0001");
   EXPECT_EQ(texto("Ref.:"), "PR00000001");
@@ -57,7 +52,7 @@ TEST_F(PrestamosVentanaTest, UnaSolaVentanaQueEmpiezaConUnPrestamoNuevo) {
   ventana->handle(ventana, FXSEL(SEL_COMMAND, FXMDIChild::ID_MDI_CLOSE), nullptr);
   EXPECT_EQ(mdiArray[32], 0);
   pulsa(Caja::ID_LINEACREDITO);
-  EXPECT_EQ(bitacora(1).size(), 1u) << "cerrada la ventana, la lista se abre";
+  EXPECT_EQ(bitacora(2).size(), 2u) << "cerrada la ventana, la lista se abre otra vez";
 }
 
 // Without a first payment the calendar button fills one in from the grant

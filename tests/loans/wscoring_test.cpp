@@ -34,7 +34,7 @@ protected:
         "  select 1, sujetoid, 0, 1, 1 from p returning solicitudingresoid, sujetoid)"
         " insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta, solicitudingresoid)"
         "  select sujetoid, '01', '00010000001', '2024-05-01', solicitudingresoid from i;");
-    solicitud = std::stol(valor(
+    solicitud = std::stol(consulta(
         "insert into solicitudprestamo (socioid, sujetoid, tipoprestamoid, clavefinalidad, clavegarantia, "
         "nosolicitud, abonospropuestos, montosolicitado, totalingresos, totalegresos, tiempoendomicilio, "
         "tiempoentrabajo, dependienteseconomicos, calificacionburo) select socioid, sujetoid, 'F', 'CON', "

@@ -18,12 +18,7 @@
 
 namespace {
 
-using W = SolicitudPrestamo_Window;
-
-std::string hoy() {
-  const date d = today();
-  return FXStringFormat("%02d/%02d/%04d", d.day(), d.month(), d.year()).text();
-}
+using VentanaSolicitud = SolicitudPrestamo_Window;
 
 // The loan window's code tables and members, the demo's states, cities and
 // neighbourhoods, and the application window opened by a user with the
@@ -47,7 +42,7 @@ protected:
 
   void abreSolicitud(const std::vector<std::string>& claves = {"0310"}) {
     abreCon(claves, Caja::ID_SOLICITUDPRESTAMO);
-    solicitud = dynamic_cast<W*>(hija);
+    solicitud = dynamic_cast<VentanaSolicitud*>(hija);
     ASSERT_NE(solicitud, nullptr);
   }
 
@@ -57,15 +52,15 @@ protected:
       copiaCampo(sbusquedasocio, clave);
       return 1;
     });
-    manda(W::ID_BUSQUEDASOCIO);
+    manda(VentanaSolicitud::ID_BUSQUEDASOCIO);
   }
 
   // An application of the first member that passes every check: type F,
   // guarantee AVL, 12 payments every 30 days from a delivery on 20/3/2025.
   void llenaTerminos(const char* monto = "24000") {
     eligeSocio("00010000001");
-    elige("Tipo:", 0, W::ID_TIPOPRESTAMO);
-    elige("Garantia:", 0, W::ID_TIPOGARANTIA);
+    elige("Tipo:", 0, VentanaSolicitud::ID_TIPOPRESTAMO);
+    elige("Garantia:", 0, VentanaSolicitud::ID_TIPOGARANTIA);
     escribe("Monto:", monto);
     escribe("Empresa:", "Tejidos del Sur");
     escribe("A Cubrir en:", "12");
@@ -84,16 +79,16 @@ protected:
   // it again on the stored application.
   void guardaYAbre(const std::vector<std::string>& claves = {"0310"}) {
     respuestas.respondeSi();
-    manda(W::ID_AGREGAR);
+    manda(VentanaSolicitud::ID_AGREGAR);
     ASSERT_EQ(vistas(), (Cajas{{"Solicitud", "Registrar ?"}, {"Solicitud", "Transacción exitosa"}}));
     ASSERT_TRUE(ventanas().empty());
     otorga(claves);
     pulsa(Caja::ID_SOLICITUDPRESTAMO);
     ASSERT_EQ(ventanas().size(), 1u);
     hija = ventanas()[0];
-    solicitud = dynamic_cast<W*>(hija);
+    solicitud = dynamic_cast<VentanaSolicitud*>(hija);
     escribe("Solicitud:", "1");
-    manda(W::ID_FIND);
+    manda(VentanaSolicitud::ID_FIND);
     ASSERT_EQ(vistas(), Cajas{});
   }
 
@@ -106,7 +101,7 @@ protected:
     hija->handle(tabla, FXSEL(SEL_DOUBLECLICKED, id), &pos);
   }
 
-  W* solicitud = nullptr;
+  VentanaSolicitud* solicitud = nullptr;
 };
 
 // The command asks for its module; open, it opens no second window. A fresh
@@ -124,7 +119,7 @@ TEST_F(SolicitudVentanaTest, UnaSolaVentanaQueEmpiezaConUnaSolicitudNueva) {
   hija = ventanas()[0];
   pulsa(Caja::ID_SOLICITUDPRESTAMO);
   EXPECT_EQ(ventanas().size(), 1u);
-  EXPECT_EQ(mdiArray[W::kBandera], 1);
+  EXPECT_EQ(mdiArray[VentanaSolicitud::kBandera], 1);
 
   EXPECT_EQ(texto("Fecha:"), hoy());
   EXPECT_EQ(texto("Solicitud:"), "1");
@@ -145,7 +140,7 @@ TEST_F(SolicitudVentanaTest, UnaSolaVentanaQueEmpiezaConUnaSolicitudNueva) {
   }
 
   hija->handle(hija, FXSEL(SEL_COMMAND, FXMDIChild::ID_MDI_CLOSE), nullptr);
-  EXPECT_EQ(mdiArray[W::kBandera], 0);
+  EXPECT_EQ(mdiArray[VentanaSolicitud::kBandera], 0);
 }
 
 // Without a first payment its button derives one from the delivery date:
@@ -164,7 +159,7 @@ TEST_F(SolicitudVentanaTest, ElPrimerPagoPorOmision) {
     escribe("Periodo de Dias:", c.dias);
     escribe("Dia cobro:", c.dia);
     escribe("1er. Pago:", "");
-    manda(W::ID_CAL_PRIMERPAGO);
+    manda(VentanaSolicitud::ID_CAL_PRIMERPAGO);
     EXPECT_EQ(texto("1er. Pago:"), c.esperado) << c.dias << " " << c.dia;
   }
   EXPECT_EQ(vistas(), Cajas{});
@@ -176,7 +171,7 @@ TEST_F(SolicitudVentanaTest, LaVistaPreviaDeLaTabla) {
   abreSolicitud();
   llenaTerminos();
   escribe("Monto:", "0");
-  manda(W::ID_TABLAAMOR);
+  manda(VentanaSolicitud::ID_TABLAAMOR);
   EXPECT_EQ(vistas(),
             (Cajas{{"Error en Validación",
                     "Complete primeramente los datos para poder generar la tabla de amortizaciones"}}));
@@ -189,7 +184,7 @@ TEST_F(SolicitudVentanaTest, LaVistaPreviaDeLaTabla) {
     ultima = filas ? t->getItemText(filas - 1, 1).text() : "";
     return 0;
   });
-  manda(W::ID_TABLAAMOR);
+  manda(VentanaSolicitud::ID_TABLAAMOR);
   EXPECT_EQ(vistas(), Cajas{});
   EXPECT_EQ(filas, 12);
   EXPECT_FALSE(ultima.empty());
@@ -232,7 +227,7 @@ TEST_F(SolicitudVentanaTest, GuardarYBuscarDevuelvenCadaPestana) {
   elige("Resolución:", 1);
 
   respuestas.respondeNo();
-  manda(W::ID_AGREGAR);
+  manda(VentanaSolicitud::ID_AGREGAR);
   EXPECT_EQ(vistas(), (Cajas{{"Solicitud", "Registrar ?"}}));
   ASSERT_EQ(ventanas().size(), 1u);
   guardaYAbre();
@@ -263,7 +258,7 @@ TEST_F(SolicitudVentanaTest, GuardarYBuscarDevuelvenCadaPestana) {
 
   // An existing application is written without a question.
   escribe("Jefe:", "Luis Gil");
-  manda(W::ID_AGREGAR);
+  manda(VentanaSolicitud::ID_AGREGAR);
   EXPECT_EQ(vistas(), (Cajas{{"Solicitud", "Transacción exitosa"}}));
   EXPECT_TRUE(ventanas().empty());
   EXPECT_EQ(consulta("select count(*) || ' ' || max(jefedirecto) from solicitudprestamo"), "1 Luis Gil");
@@ -275,12 +270,12 @@ TEST_F(SolicitudVentanaTest, UnNumeroDesconocidoLimpiaLaVentana) {
   abreSolicitud();
   eligeSocio("00010000001");
   escribe("Solicitud:", "77");
-  manda(W::ID_FIND);
+  manda(VentanaSolicitud::ID_FIND);
   EXPECT_EQ(vistas(), (Cajas{{"Solicitud", "Registro NO encontrado"}}));
   EXPECT_EQ(texto("Socio:"), "");
   EXPECT_EQ(texto("Solicitud:"), "1");
   respuestas.alEjecutar([](FXDialogBox&) -> FXuint { return 0; });
-  manda(W::ID_BUSQUEDASOLICITUD);
+  manda(VentanaSolicitud::ID_BUSQUEDASOLICITUD);
   EXPECT_EQ(vistas(), (Cajas{{"Solicitud", "Registro NO encontrado"}}));
 }
 
@@ -334,14 +329,14 @@ TEST_F(SolicitudVentanaTest, ElegirAlSocioLlenaLoQueSuExpedienteTrae) {
   ASSERT_EQ(solicitud->tablaAvalados()->getNumRows(), 1);
   EXPECT_EQ(solicitud->tablaAvalados()->getItemText(0, 5), "PR00000002");
 
-  manda(W::ID_CLEAR);
+  manda(VentanaSolicitud::ID_CLEAR);
   EXPECT_EQ(solicitud->tablaAvalados()->getNumRows(), 0);
 }
 
 // Look-ups of the work address and of the member's loans.
 TEST_F(SolicitudVentanaTest, BusquedasDelDomicilioDeTrabajoYDelPrestamo) {
   abreSolicitud();
-  manda(W::ID_BUSQUEDAPRESTAMO);
+  manda(VentanaSolicitud::ID_BUSQUEDAPRESTAMO);
   EXPECT_EQ(vistas(), (Cajas{{"Error", "Debe capturar primeramente el socio."}}));
   BloqueDomicilio* bloque = solicitud->domicilioTrabajo();
   FXComboBox* colonias = campoDe<FXComboBox>(bloque, "  Colonia:");
@@ -370,7 +365,7 @@ TEST_F(SolicitudVentanaTest, CapacidadDePagoYProcampo) {
                                                         {"Monto:", "24000"},
                                                         {"A Cubrir en:", "12"}})
     escribe(etiqueta, valor);
-  manda(W::ID_CAPACIDADPAGO);
+  manda(VentanaSolicitud::ID_CAPACIDADPAGO);
   const auto totales = todos<FXLabel>(hija, [](FXLabel* l) { return l->getText() == "Total:"; });
   ASSERT_EQ(totales.size(), 2u);
   EXPECT_EQ(dynamic_cast<FXTextField*>(totales[0]->getNext())->getText(), "9500");
@@ -380,7 +375,7 @@ TEST_F(SolicitudVentanaTest, CapacidadDePagoYProcampo) {
 
   EXPECT_EQ(texto("Cred. x Hect.:"), "1250");
   escribe("No. de hect.:", "6");
-  manda(W::ID_CALPROCAMPO);
+  manda(VentanaSolicitud::ID_CALPROCAMPO);
   const auto montos = todos<FXLabel>(hija, [](FXLabel* l) { return l->getText() == "Monto:"; });
   ASSERT_EQ(montos.size(), 2u);
   EXPECT_EQ(dynamic_cast<FXTextField*>(montos[1]->getNext())->getText(), "7500");
@@ -401,9 +396,9 @@ TEST_F(SolicitudVentanaTest, AvalesBorradosYLaTablaDelComite) {
     solicitud->registro().Avales.Insertar(aval);
   }
   solicitud->ResizeTabla();
-  dobleClic(W::ID_EDITAVAL, solicitud->tablaAvales(), 1);
+  dobleClic(VentanaSolicitud::ID_EDITAVAL, solicitud->tablaAvales(), 1);
   EXPECT_EQ(vistas(), (Cajas{{"Error", "El registro ya se encuentra borrado"}}));
-  dobleClic(W::ID_COMITE, solicitud->tablaComite(), 0);
+  dobleClic(VentanaSolicitud::ID_COMITE, solicitud->tablaComite(), 0);
   EXPECT_EQ(vistas(), Cajas{});
   EXPECT_EQ(solicitud->tablaAvales()->getItemStipple(1, 1), STIPPLE_HORZ);
 }
@@ -413,9 +408,9 @@ TEST_F(SolicitudVentanaTest, AvalesBorradosYLaTablaDelComite) {
 // stored is not replaced.
 TEST_F(SolicitudVentanaTest, PapelesDeUnaSolicitudRegistrada) {
   abreSolicitud();
-  manda(W::ID_GARANTIA);
-  manda(W::ID_ANALISIS);
-  manda(W::ID_IMPRIMIRSOLICITUD);
+  manda(VentanaSolicitud::ID_GARANTIA);
+  manda(VentanaSolicitud::ID_ANALISIS);
+  manda(VentanaSolicitud::ID_IMPRIMIRSOLICITUD);
   EXPECT_EQ(
       vistas(),
       (Cajas{{"Error en Validación", "Debe registrar primeramente la solicitud para registrar las garantias"},
@@ -423,9 +418,10 @@ TEST_F(SolicitudVentanaTest, PapelesDeUnaSolicitudRegistrada) {
   llenaTerminos();
   guardaYAbre();
   const long id = solicitud->registro().getSolicitudPrestamoID();
-  for (FXSelector documento = W::ID_IMPRIMIRSOLICITUD; documento <= W::ID_ANALISIS; ++documento)
+  for (FXSelector documento = VentanaSolicitud::ID_IMPRIMIRSOLICITUD;
+       documento <= VentanaSolicitud::ID_ANALISIS; ++documento)
     manda(documento);
-  manda(W::ID_SUSTITUIRHOJA);
+  manda(VentanaSolicitud::ID_SUSTITUIRHOJA);
   EXPECT_EQ(vistas(), Cajas{});
   std::set<std::string> paginas;
   for (const std::string& pagina : bitacora(7)) paginas.insert(pagina);
@@ -446,40 +442,41 @@ TEST_F(SolicitudVentanaTest, LaResolucionYLaGeneracion) {
   guardaYAbre({"0310", "0401"});
   FXButton* prestamo = boton("Genera Prestamo");
   FXButton* linea = boton("Genera Linea");
-  elige("Resolución:", 2, W::ID_RESOLUCION);
+  elige("Resolución:", 2, VentanaSolicitud::ID_RESOLUCION);
   EXPECT_TRUE(prestamo->isEnabled());
   EXPECT_FALSE(linea->isEnabled());
   EXPECT_EQ(texto("Prestamo:"), "PR00000001");
   escribe("Limite de crédito:", "30000");
-  manda(W::ID_RESOLUCION);
+  manda(VentanaSolicitud::ID_RESOLUCION);
   EXPECT_FALSE(prestamo->isEnabled());
   EXPECT_TRUE(linea->isEnabled());
   escribe("Limite de crédito:", "0");
-  manda(W::ID_RESOLUCION);
+  manda(VentanaSolicitud::ID_RESOLUCION);
 
-  manda(W::ID_GENERAPRESTAMO);
+  manda(VentanaSolicitud::ID_GENERAPRESTAMO);
   EXPECT_EQ(vistas(), (Cajas{{"Acceso NO AUTORIZADO", "No tiene acceso a la opción ..."}}));
   otorga({"0310", "0401", "2972"});
   // The button stays enabled when the resolution goes back; it says why it
   // generates nothing.
-  elige("Resolución:", 0, W::ID_RESOLUCION);
+  elige("Resolución:", 0, VentanaSolicitud::ID_RESOLUCION);
   EXPECT_TRUE(prestamo->isEnabled());
-  for (FXSelector generacion : {W::ID_GENERAPRESTAMO, W::ID_GENERALINEA}) manda(generacion);
+  for (FXSelector generacion : {VentanaSolicitud::ID_GENERAPRESTAMO, VentanaSolicitud::ID_GENERALINEA})
+    manda(generacion);
   const std::pair<std::string, std::string> sinAutorizar = {
       "Error en Validación",
       "La solicitud no está autorizada: elija AUTORIZADO en \"Resolución:\" del Comité"};
   EXPECT_EQ(vistas(), (Cajas{sinAutorizar, sinAutorizar}));
   EXPECT_EQ(consulta("select count(*) from prestamos"), "0");
-  elige("Resolución:", 2, W::ID_RESOLUCION);
+  elige("Resolución:", 2, VentanaSolicitud::ID_RESOLUCION);
   respuestas.respondeSi();
-  manda(W::ID_GENERAPRESTAMO);
+  manda(VentanaSolicitud::ID_GENERAPRESTAMO);
   EXPECT_EQ(vistas(), (Cajas{{"Prestamo", "Registrar ?"}, {"Prestamo", "Transacción exitosa"}}));
   EXPECT_EQ(consulta("select p.referenciaprestamo || ' ' || p.montoprestamo || ' ' || s.resolucionid"
                      " || ' ' || (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid)"
                      " from prestamos p join solicitudprestamo s using (solicitudprestamoid)"),
             "PR00000001 24000.00 2 12");
   respuestas.respondeSi();
-  manda(W::ID_GENERAPRESTAMO);
+  manda(VentanaSolicitud::ID_GENERAPRESTAMO);
   EXPECT_EQ(vistas(), (Cajas{{"Prestamo", "Registrar ?"},
                              {"Error en Validación", "Ya se genero el credito de la solicitud 1"}}));
   EXPECT_EQ(consulta("select count(*) from prestamos"), "1");
@@ -492,9 +489,9 @@ TEST_F(SolicitudVentanaTest, UnaLineaDeCredito) {
   llenaTerminos();
   guardaYAbre({"0310", "2972"});
   escribe("Limite de crédito:", "30000");
-  elige("Resolución:", 2, W::ID_RESOLUCION);
+  elige("Resolución:", 2, VentanaSolicitud::ID_RESOLUCION);
   respuestas.respondeSi();
-  manda(W::ID_GENERALINEA);
+  manda(VentanaSolicitud::ID_GENERALINEA);
   EXPECT_EQ(vistas(), (Cajas{{"Prestamo", "Registrar ?"}}));
   EXPECT_EQ(texto("Prestamo:"), "LC00000001");
   EXPECT_FALSE(boton("Genera Linea")->isEnabled());
@@ -521,13 +518,13 @@ TEST_F(SolicitudVentanaTest, UnSocioDeOtraSucursalSeLeeEnSuSucursal) {
     copiaCampo(sbusquedasocio, "00020000001");
     return 1;
   });
-  manda(W::ID_BUSQUEDASOCIO);
+  manda(VentanaSolicitud::ID_BUSQUEDASOCIO);
   EXPECT_EQ(vistas(), Cajas{});
   EXPECT_FALSE(bLocal);
   EXPECT_EQ(texto("Apellidos:"), "Lopez");
   EXPECT_EQ(texto("Grupo:"), "Las Nortenas");
   EXPECT_EQ(texto("Fecha Ingreso:"), "01/05/2024");
-  manda(W::ID_CLEAR);
+  manda(VentanaSolicitud::ID_CLEAR);
   EXPECT_TRUE(bLocal);
 }
 
@@ -535,19 +532,19 @@ TEST_F(SolicitudVentanaTest, UnSocioDeOtraSucursalSeLeeEnSuSucursal) {
 // is never saved again.
 TEST_F(SolicitudVentanaTest, CancelarUnaSolicitudRegistrada) {
   abreSolicitud();
-  manda(W::ID_CANCELAR);
+  manda(VentanaSolicitud::ID_CANCELAR);
   EXPECT_EQ(vistas(), Cajas{});
   llenaTerminos();
   guardaYAbre();
   respuestas.respondeNo();
-  manda(W::ID_CANCELAR);
+  manda(VentanaSolicitud::ID_CANCELAR);
   respuestas.respondeSi();
-  manda(W::ID_CANCELAR);
+  manda(VentanaSolicitud::ID_CANCELAR);
   EXPECT_EQ(
       vistas(),
       (Cajas{{"Solicitud", "CANCELAR"}, {"Solicitud", "CANCELAR"}, {"Solicitud", "Transacción exitosa"}}));
   EXPECT_EQ(consulta("select estatus from solicitudprestamo"), "2");
-  manda(W::ID_AGREGAR);
+  manda(VentanaSolicitud::ID_AGREGAR);
   EXPECT_EQ(vistas(), (Cajas{{"Error en Validación", "La solicitud esta cancelada"}}));
   EXPECT_EQ(ventanas().size(), 1u);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-using W = TipoPrestamo_Window;
+using VentanaTipo = TipoPrestamo_Window;
 
 // Positions of the fixture's chart in the catalog (it lists by code).
 constexpr int kAcumula = 0;
@@ -52,7 +52,7 @@ protected:
     ingresaCon({"0208"});
     pulsa(Caja::ID_TIPOPRESTAMOS);
     ASSERT_EQ(ventanas().size(), 1u);
-    ventana = dynamic_cast<W*>(ventanas()[0]);
+    ventana = dynamic_cast<VentanaTipo*>(ventanas()[0]);
     ASSERT_NE(ventana, nullptr);
     lista = busca<FXList>(ventana);
   }
@@ -67,8 +67,9 @@ protected:
   std::vector<FXComboBox*> cuentas() {
     return todos<FXComboBox>(ventana, [](FXComboBox* c) {
       const FXSelector id = c->getSelector();
-      return (id >= W::ID_CUENTAACTIVO && id <= W::ID_CUENTAPROVISIONIVA) ||
-             id == W::ID_ORDENDEUDORNORMALBONIFICADO || id == W::ID_ORDENACREDORNORMALBONIFICADO;
+      return (id >= VentanaTipo::ID_CUENTAACTIVO && id <= VentanaTipo::ID_CUENTAPROVISIONIVA) ||
+             id == VentanaTipo::ID_ORDENDEUDORNORMALBONIFICADO ||
+             id == VentanaTipo::ID_ORDENACREDORNORMALBONIFICADO;
     });
   }
   // The search button behind a row's drop-down, pressed; the search itself
@@ -86,7 +87,7 @@ protected:
   }
   // Everything a new type needs but its minimum amount.
   void llenaNuevo() {
-    manda(W::ID_CLEAR);
+    manda(VentanaTipo::ID_CLEAR);
     teclea(ventana, "Clave:", "N");
     teclea(ventana, "Descripción:", "Credito d'Nomina");
     teclea(ventana, "Tasa Int. Normal:", "24.5");
@@ -110,12 +111,12 @@ protected:
                     clave + "'");
   }
 
-  W* ventana = nullptr;
+  VentanaTipo* ventana = nullptr;
   FXList* lista = nullptr;
 };
 
 TEST_F(TipoPrestamoVentanaTest, ElComandoAbreUnaSolaVentanaConLaListaDeTipos) {
-  EXPECT_EQ(mdiArray[W::kBandera], 1);
+  EXPECT_EQ(mdiArray[VentanaTipo::kBandera], 1);
   pulsa(Caja::ID_TIPOPRESTAMOS);
   EXPECT_EQ(ventanas().size(), 1u);
   ASSERT_EQ(lista->getNumItems(), 1);
@@ -129,28 +130,28 @@ TEST_F(TipoPrestamoVentanaTest, ElComandoAbreUnaSolaVentanaConLaListaDeTipos) {
   EXPECT_EQ(cuentas()[0]->getItemText(kAfectable),
             FXString("1-03-01") + FXString(' ', 13) + "Cartera vigente de consumo co");
   cierraVentanas();
-  EXPECT_EQ(mdiArray[W::kBandera], 0);
+  EXPECT_EQ(mdiArray[VentanaTipo::kBandera], 0);
 }
 
 TEST_F(TipoPrestamoVentanaTest, UnTipoNuevoSeRevisaSeRegistraYQuedaElegido) {
-  manda(W::ID_CLEAR);
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipo::ID_CLEAR);
+  manda(VentanaTipo::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No ha capturado la descripción"}}));
 
   respuestas.cajas.clear();
   llenaNuevo();
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipo::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El monto minimo debe ser mayo que cero"}}));
 
   respuestas.cajas.clear();
   teclea(ventana, "Monto Minimo:", "1000");
   respuestas.respondeNo();
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipo::ID_AGREGAR);
   EXPECT_EQ(cuenta("tipoprestamo"), 1);
   EXPECT_EQ(desplegableDe("Método de Amortización:")->getText(), "Pagos fijos") << "a new type's default";
   elige(desplegableDe("Método de Amortización:"), 2);
   respuestas.respondeSi();
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipo::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Prestamo", "Registrar ?"}, {"Tipo de Prestamo", "Registrar ?"}}));
   EXPECT_EQ(
       consulta("select concat_ws('|', tipoprestamoid, desctipoprestamo, tasa_normal, rtrim(cuentaactivo),"
@@ -173,7 +174,7 @@ TEST_F(TipoPrestamoVentanaTest, UnaCuentaAcumulativaSeRechaza) {
   llenaNuevo();
   teclea(ventana, "Monto Minimo:", "1000");
   elige(cuentas()[0], kAcumula);
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipo::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "La cuenta de activo debe ser afectable"}}));
   EXPECT_EQ(cuenta("tipoprestamo"), 1);
 }
@@ -183,7 +184,7 @@ TEST_F(TipoPrestamoVentanaTest, UnaCuentaAcumulativaSeRechaza) {
 // An account the chart doesn't hold shows no item and is saved as it was.
 TEST_F(TipoPrestamoVentanaTest, UnTipoElegidoSeMuestraYSeGuardaAlCambiar) {
   lista->setCurrentItem(0);
-  manda(W::ID_TIPOPRESTAMO);
+  manda(VentanaTipo::ID_TIPOPRESTAMO);
   EXPECT_EQ(muestra(ventana, "Clave:"), "B  ");
   EXPECT_EQ(muestra(ventana, "Descripción:"), "Consumo");
   EXPECT_EQ(muestra(ventana, "Monto Minimo:"), "500");
@@ -197,19 +198,19 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoElegidoSeMuestraYSeGuardaAlCambiar) {
   EXPECT_EQ(desplegableDe("Garantia Deudor:")->getText(), "");
   EXPECT_EQ(desplegableDe("Mov. Garantía:")->getCurrentItem(), -1);
 
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipo::ID_AGREGAR);
   EXPECT_TRUE(cajas().empty());
 
   teclea(ventana, "Descripción:", "Consumo ordinario");
   tilda("Estatus:", false);
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipo::ID_AGREGAR);
   // The rest of its Check passes: the stored type lacks its other accounts.
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "Falta capturar Cuenta de Activo Vencido"}}));
   respuestas.cajas.clear();
   for (FXComboBox* fila : cuentas())
     if (fila->getCurrentItem() < 0 && fila != desplegableDe("Garantia Deudor:")) elige(fila, kAfectable);
   respuestas.respondeSi();
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipo::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Prestamo", "Guardar cambios realizados ?"}}));
   EXPECT_EQ(columna("desctipoprestamo", "B"), "Consumo ordinario");
   EXPECT_EQ(columna("estatus", "B"), "0");
@@ -244,7 +245,7 @@ TEST_F(TipoPrestamoVentanaTest, UnaCuentaBuscadaQuedaEnSuFilaYSeGuarda) {
   EXPECT_EQ(desplegableDe("Cta. de IVA:")->getCurrentItem(), kAfectable);
 
   respuestas.respondeSi();
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipo::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Prestamo", "Registrar ?"}}));
   EXPECT_EQ(columna("rtrim(cuentaactivovencida)", "N"), "5-01-01");
   EXPECT_EQ(columna("rtrim(cuentaiva)", "N"), "1-03-01");
@@ -252,28 +253,28 @@ TEST_F(TipoPrestamoVentanaTest, UnaCuentaBuscadaQuedaEnSuFilaYSeGuarda) {
 
 TEST_F(TipoPrestamoVentanaTest, BuscarYBorrarPorClave) {
   teclea(ventana, "Clave:", "Z");
-  manda(W::ID_FIND);
+  manda(VentanaTipo::ID_FIND);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Prestamo", "Registro NO encontrado"}}));
   EXPECT_EQ(muestra(ventana, "Clave:"), "");
 
   respuestas.cajas.clear();
   teclea(ventana, "Clave:", "");  // three blanks: the first type the server lists
-  manda(W::ID_FIND);
+  manda(VentanaTipo::ID_FIND);
   EXPECT_TRUE(cajas().empty());
   EXPECT_EQ(muestra(ventana, "Descripción:"), "Consumo");
 
   teclea(ventana, "Clave:", "Z");
-  manda(W::ID_BORRAR);
+  manda(VentanaTipo::ID_BORRAR);
   EXPECT_TRUE(cajas().empty()) << "a key without a row only empties the form";
   EXPECT_EQ(muestra(ventana, "Descripción:"), "");
 
   teclea(ventana, "Clave:", "B");
   respuestas.respondeNo();
-  manda(W::ID_BORRAR);
+  manda(VentanaTipo::ID_BORRAR);
   EXPECT_EQ(cuenta("tipoprestamo"), 1);
   EXPECT_EQ(muestra(ventana, "Descripción:"), "Consumo");
   respuestas.respondeSi();
-  manda(W::ID_BORRAR);
+  manda(VentanaTipo::ID_BORRAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Prestamo", "Borrar el registro ?"},
                             {"Tipo de Prestamo", "Borrar el registro ?"}}));
   EXPECT_EQ(cuenta("tipoprestamo"), 0);

@@ -59,6 +59,7 @@ protected:
   long coloniaDeOtraCiudad = 0;
 
 private:
+  // Places and persons are the fixture's: the superuser writes them.
   std::string nueva(const std::string& fila) { return consulta("insert into " + fila); }
 };
 

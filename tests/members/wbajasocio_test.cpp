@@ -87,7 +87,7 @@ protected:
   CarpetaDeTrabajo carpeta;
 };
 
-const std::pair<std::string, std::string> kExito = {"Socio", "Transacción exitosa"};
+const std::pair<std::string, std::string> kExitoSocio = {"Socio", "Transacción exitosa"};
 const std::pair<std::string, std::string> kPreguntaBaja = {
     "Socio", "¿Esta Usted seguro que desea realizar la BAJA del Socio?"};
 
@@ -119,7 +119,7 @@ TEST_F(BajaTest, BajaPreguntaGuardaYNoSeRepiteYElReingresoLaConserva) {
 
   respuestas.respondeSi();
   manda(Baja_Window::ID_BAJA);
-  EXPECT_EQ(cajas(), (Cajas{kPreguntaBaja, kExito}));
+  EXPECT_EQ(cajas(), (Cajas{kPreguntaBaja, kExitoSocio}));
   EXPECT_EQ(columnas(conSolicitud), "2 2020-02-03 " + hoy() + " 3");
   EXPECT_EQ(campo("Fecha Baja:"), today().AsDMY()) << "la fecha guardada";
   EXPECT_FALSE(busca<FXCheckButton>(ventana)->getCheck());
@@ -130,7 +130,7 @@ TEST_F(BajaTest, BajaPreguntaGuardaYNoSeRepiteYElReingresoLaConserva) {
   respuestas.respondeSi();
   manda(Baja_Window::ID_REINGRESO);
   EXPECT_EQ(cajas(),
-            (Cajas{{"Socio", "¿Esta Usted seguro que desea realizar el REINGRESO del Socio?"}, kExito}));
+            (Cajas{{"Socio", "¿Esta Usted seguro que desea realizar el REINGRESO del Socio?"}, kExitoSocio}));
   EXPECT_EQ(columnas(conSolicitud), "3 " + hoy() + " " + hoy() + " 3");
   EXPECT_EQ(columnas(sinSolicitud), "1 2020-02-03 - 0");
 
@@ -142,7 +142,7 @@ TEST_F(BajaTest, BajaPreguntaGuardaYNoSeRepiteYElReingresoLaConserva) {
   eligeMotivo(0);
   respuestas.respondeSi();
   manda(Baja_Window::ID_BAJA);
-  EXPECT_EQ(cajas(), (Cajas{kPreguntaBaja, kExito}));
+  EXPECT_EQ(cajas(), (Cajas{kPreguntaBaja, kExitoSocio}));
   EXPECT_EQ(columnas(conSolicitud), "2 " + hoy() + " " + hoy() + " 1");
 }
 

@@ -57,9 +57,9 @@ protected:
   std::string socio, otro;
 };
 
-const std::pair<std::string, std::string> kRegistrar = {"Telefonoadicional", "Registrar ?"};
+const std::pair<std::string, std::string> kRegistrarTelefono = {"Telefonoadicional", "Registrar ?"};
 const std::pair<std::string, std::string> kGuardar = {"Telefonoadicional", "Guardar cambios realizados ?"};
-const std::pair<std::string, std::string> kExito = {"Telefonoadicional", "Transacción exitosa"};
+const std::pair<std::string, std::string> kExitoTelefono = {"Telefonoadicional", "Transacción exitosa"};
 
 // Opening lists only the member's phones; an empty number is refused; the
 // first accept inserts, the second changes the same row; the remark is
@@ -80,7 +80,7 @@ TEST_F(DetalleSocioTest, UnTelefonoSeInsertaYLuegoSeCambiaSinDuplicarse) {
   EXPECT_EQ(cuenta("telefonosadicional"), 1);
   respuestas.respondeSi();
   manda(dialogo, DetalleSocio_Window::ID_ACEPTAR);
-  EXPECT_EQ(cajas(), (Cajas{kRegistrar, kRegistrar, kExito}));
+  EXPECT_EQ(cajas(), (Cajas{kRegistrarTelefono, kRegistrarTelefono, kExitoTelefono}));
   const std::string nuevo = id("telefonosadicional", "telefonoadicionalid", "socioid = " + socio);
   EXPECT_EQ(valor("select prioridad || '|' || telefono || '|' || observacion from telefonosadicional where "
                   "telefonoadicionalid = " +
@@ -93,7 +93,7 @@ TEST_F(DetalleSocioTest, UnTelefonoSeInsertaYLuegoSeCambiaSinDuplicarse) {
   campo(dialogo, "Telefono:")->setText("3336150001");
   respuestas.respondeSi();
   manda(dialogo, DetalleSocio_Window::ID_ACEPTAR);
-  EXPECT_EQ(cajas(), (Cajas{kGuardar, kExito}));
+  EXPECT_EQ(cajas(), (Cajas{kGuardar, kExitoTelefono}));
   EXPECT_EQ(cuenta("telefonosadicional"), 2);
   EXPECT_EQ(valor("select telefono from telefonosadicional where telefonoadicionalid = " + nuevo),
             "3336150001");
@@ -125,7 +125,7 @@ TEST_F(DetalleSocioTest, NuevoOlvidaElTelefonoMostradoYBorrarSoloBorraElElegido)
   campo(dialogo, "Telefono:")->setText("4440001");
   respuestas.respondeSi();
   manda(dialogo, DetalleSocio_Window::ID_ACEPTAR);
-  EXPECT_EQ(cajas(), (Cajas{kRegistrar, kExito}));
+  EXPECT_EQ(cajas(), (Cajas{kRegistrarTelefono, kExitoTelefono}));
   EXPECT_EQ(filas(dialogo).size(), 3u);
   EXPECT_EQ(dialogo.lista()->getCurrentItem(), 0);
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-const std::pair<std::string, std::string> kRegistrar = {"Solicitud", "Registrar ?"};
-const std::pair<std::string, std::string> kExito = {"Solicitud", "Transacción exitosa"};
+const std::pair<std::string, std::string> kRegistrarSolicitud = {"Solicitud", "Registrar ?"};
+const std::pair<std::string, std::string> kExitoSolicitud = {"Solicitud", "Transacción exitosa"};
 const std::pair<std::string, std::string> kGenerar = {"Solicitud", "Generar socio ?"};
 
 class SolicitudIWindowTest : public VentanaSolicitudTest {
@@ -132,7 +132,7 @@ TEST_F(SolicitudIWindowTest, RegistraBuscaYGeneraElSocioUnaVez) {
   capturaConyuge("Tomás", "Pérez");
   EXPECT_EQ(conyuge()->getText(), "Tomás Pérez ");
   registra();
-  EXPECT_EQ(cajas(), (Cajas{kRegistrar, kExito}));
+  EXPECT_EQ(cajas(), (Cajas{kRegistrarSolicitud, kExitoSolicitud}));
   EXPECT_EQ(cuenta("solicitudingreso"), 1);
   EXPECT_EQ(valor("select grupo || '|' || cta || '|' || observaciones || '|' || docfaltante || '|' || "
                   "perteneceaotracaja || otracaja from solicitudingreso"),
@@ -191,7 +191,7 @@ TEST_F(SolicitudIWindowTest, RegistraBuscaYGeneraElSocioUnaVez) {
   EXPECT_EQ(cuenta("socio"), 0);
   respuestas.respondeSi();
   manda(SolicitudIWindow::ID_GENERASOCIO);
-  EXPECT_EQ(cajas(), (Cajas{kGenerar, kGenerar, kExito}));
+  EXPECT_EQ(cajas(), (Cajas{kGenerar, kGenerar, kExitoSolicitud}));
   EXPECT_EQ(valor("select clavesocioint || ' ' || estatussocio from socio"), "00010000007 1");
   EXPECT_EQ(clave()->getText(), "00010000007");
   FXTextField* estatus = busca<FXTextField>(ventana, [](FXTextField* f) { return f->getText() == "ACTIVO"; });
@@ -229,7 +229,7 @@ TEST_F(SolicitudIWindowTest, LasRevisionesDetienenYLaPersonaMoralLasSalta) {
   campo("Tiempo:")->setText("");
   respuestas.respondeNo();
   manda(SolicitudIWindow::ID_AGREGAR);
-  EXPECT_EQ(cajas(), Cajas{kRegistrar}) << "la persona moral pasa las revisiones";
+  EXPECT_EQ(cajas(), Cajas{kRegistrarSolicitud}) << "la persona moral pasa las revisiones";
   EXPECT_EQ(cuenta("solicitudingreso"), 0) << "No no guarda nada";
 }
 
@@ -242,8 +242,8 @@ TEST_F(SolicitudIWindowTest, DocumentosYAlertaDeListaDePrevencion) {
   ejecuta("insert into listaprevencion (rfc, lista) values ('GODE561231GR8', 'OFAC')");
   llenaPersonaFisica();
   registra();
-  EXPECT_EQ(cajas(), (Cajas{kRegistrar,
-                            kExito,
+  EXPECT_EQ(cajas(), (Cajas{kRegistrarSolicitud,
+                            kExitoSolicitud,
                             {"Error en Validación",
                              "Verifique su enlace al navegador, alerta sujeto en lista "
                              "ENCONTRADO"}}));
@@ -280,7 +280,7 @@ TEST_F(SolicitudIWindowTest, UnaRevisionQueNoPuedeCorrerLoDiceYNoDejaPasar) {
     EXPECT_EQ(mostradas.back().first, "Error en Validación");
     EXPECT_NE(mostradas.back().second.find(caso.funcion), std::string::npos) << mostradas.back().second;
     if (caso.guarda) {
-      EXPECT_EQ(mostradas[1], kExito);
+      EXPECT_EQ(mostradas[1], kExitoSolicitud);
     }
     ejecuta(sqlf("alter function fuera_de_servicio rename to %s", caso.funcion));
     EXPECT_EQ(cuenta("solicitudingreso"), caso.guarda ? 1 : 0);
@@ -309,7 +309,7 @@ TEST_F(SolicitudIWindowTest, LasRelacionesSeListanYSeGuardanConLaSolicitud) {
 
   llenaPersonaFisica();
   registra();
-  EXPECT_EQ(cajas(), (Cajas{kRegistrar, kExito}));
+  EXPECT_EQ(cajas(), (Cajas{kRegistrarSolicitud, kExitoSolicitud}));
   EXPECT_EQ(valor("select r.parentesco || ' ' || r.porcentaje::float8 || ' ' || s.nombre from relacion r "
                   "join sujeto s using (sujetoid)"),
             "Hija 100 Lucía");

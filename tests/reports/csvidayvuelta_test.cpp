@@ -6,12 +6,28 @@
 #include <utility>
 #include <vector>
 
+#include "accounting/catalogo_cuentas.h"
+#include "banks/catalogo_bancos.h"
+#include "cashdesk/wmovsocio.h"
 #include "foundation/parametros.h"
 #include "lineacsv.h"
+#include "reports/wrptahorro.h"
 #include "reports/wrptaltasbajas.h"
+#include "reports/wrptavales.h"
 #include "reports/wrptavisos.h"
+#include "reports/wrptbalanza.h"
+#include "reports/wrptcartera.h"
 #include "reports/wrptcatalogosocio.h"
+#include "reports/wrptdiario.h"
+#include "reports/wrptedobanco.h"
+#include "reports/wrptfolioscancelados.h"
+#include "reports/wrptmovimientos.h"
 #include "reports/wrptmovimientosxfecha.h"
+#include "reports/wrptpagosprocampo.h"
+#include "reports/wrptpolizas.h"
+#include "reports/wrptpresprocampo.h"
+#include "reports/wrptprestamos.h"
+#include "reports/wrptresumencreditos.h"
 #include "reports/wrptsalcorte.h"
 #include "reports/wrptsaldosprestamos.h"
 #include "support/carpeta.h"
@@ -21,11 +37,13 @@
 
 namespace {
 
-// A name no CSV line may break: a quote and a comma.
+// A text no CSV line may break: a quote and a comma.
 const char* const kMarca = "O\"Q, ";
 
-// The branch's demo with every person's surname starting with the mark,
-// run by the manager in a folder of its own.
+// The branch's demo with the mark first in every text a report writes:
+// people's surnames, account, type, status and purpose names, voucher and
+// bank concepts; its PROCAMPO loan paid off. Run by the manager in a folder
+// of its own.
 class CsvIdaYVueltaTest : public DemoSucursalTest {
 protected:
   void SetUp() override {
@@ -35,10 +53,37 @@ protected:
                "db/demo/35-rangos.sql", "db/demo/40-polizas.sql", "db/demo/40-socios.sql",
                "db/demo/45-grupos.sql", "db/demo/50-prestamos.sql", "db/demo/51-cargos.sql",
                "db/demo/52-avalados.sql", "db/demo/55-ahorro.sql", "db/demo/55-bancos.sql",
-               "db/demo/55-inversiones.sql", "db/demo/60-cobranza.sql", "db/demo/65-caja.sql"});
-    ejecuta(std::string("update sujeto set paterno = '") + "O\"Q, " + "' || paterno");
+               "db/demo/55-inversiones.sql", "db/demo/58-procampo.sql", "db/demo/60-cobranza.sql",
+               "db/demo/65-caja.sql"});
+    marca("sujeto", "paterno");
+    marca("catalogo_ctas", "cuentanombre");
+    marca("tipomovimiento", "desctipomovimiento");
+    marca("tipoprestamo", "desctipoprestamo");
+    marca("estados_credito", "descripcionedocredito");
+    marca("finalidades", "descripcionfinalidad");
+    marca("movibanco", "concepto");
+    // A cancelled voucher takes no change.
+    marca("polizas", "concepto_poliza", "not cancelada");
+    marca("movipolizas", "descripcion",
+          "referencia_pol in (select polizaid from polizas where not cancelada)");
+    ejecuta(
+        "select pagoprocampo(procampoid, to_char(current_date, 'DD/MM/YYYY'), '1-01-01-01-00-00-00', 'CA') "
+        "from procampo");
     gReportesLaser = 0;
     actuaComoGerente();
+    Catalogo::Catalogo_Ctas.clear();
+    Catalogo::LoadCuentas();
+    Catalogo::LoadBancos();
+  }
+
+  // The mark put first in the rows that meet the condition, the text cut
+  // to what its column holds.
+  void marca(const std::string& tabla, const std::string& columna, const std::string& donde = "true") const {
+    ejecuta(
+        "update " + tabla + " set " + columna + " = left('O\"Q, ' || " + columna +
+        ", coalesce((select character_maximum_length from information_schema.columns where table_schema = "
+        "current_schema() and table_name = '" +
+        tabla + "' and column_name = '" + columna + "'), 100000)) where " + donde);
   }
 
   FXApp& app = aplicacionPruebas();
@@ -46,63 +91,112 @@ protected:
   CarpetaDeTrabajo carpeta;
 };
 
-struct Caso {
-  const char* reporte;
-  std::function<FXDialogBox*(FXWindow*)> crea;
-  std::vector<std::pair<const char*, std::string>> campos;
-  const char* archivo;
-};
+using Dialogo = std::function<FXDialogBox*(FXWindow*)>;
 
-template <class Dialogo>
-std::function<FXDialogBox*(FXWindow*)> crea() {
-  return [](FXWindow* duenio) { return new Dialogo(duenio); };
+template <class Ventana>
+Dialogo crea() {
+  return [](FXWindow* duenio) { return new Ventana(duenio); };
 }
 
-// The reports that write a member's name into a CSV, run over the demo's
-// whole range: each line that holds the name reads back with the name whole in
-// one field, and at least one line holds it.
+// A report as staff run it: its dialog, the fields typed, anything else
+// chosen, the command that writes it (its preview closed at once) and the
+// comma-separated files it writes.
+struct Caso {
+  const char* reporte;
+  Dialogo crea;
+  std::vector<std::pair<const char*, std::string>> campos;
+  std::function<void(FXDialogBox*)> elige = nullptr;
+  FXSelector orden = FXDialogBox::ID_LAST;
+  bool vista = false;
+  std::vector<const char*> archivos = {"reporte.csv"};
+};
+
+// The reports that write a CSV with a marked text on the demo, over its
+// whole range: each line that holds the mark reads back with the mark whole
+// in one field, and each file has at least one such line.
 TEST_F(CsvIdaYVueltaTest, UnNombreConComillaYComaSobreviveCadaCsv) {
   const std::string hoy = valor("select to_char(current_date, 'DD/MM/YYYY')");
   const std::string desde = "01/01/2000";
   const std::string hasta = "31/12/2099";
+  const std::string socio = valor(
+      "select s.clavesocioint from socio s join movicaja m on m.socioid = s.socioid "
+      "group by s.clavesocioint order by count(*) desc, 1 limit 1");
+  const std::vector<std::pair<const char*, std::string>> periodo = {{"Fecha Inic.:", desde},
+                                                                    {"Fecha Final:", hasta}};
+  const std::vector<std::pair<const char*, std::string>> aHoy = {{"Fecha:", hoy}};
   const Caso casos[] = {
-      {"saldos a la fecha de corte", crea<RptSalCorte_Window>(), {{"Fecha Corte:", hoy}}, "reporte.csv"},
+      {"saldos a la fecha de corte", crea<RptSalCorte_Window>(), {{"Fecha Corte:", hoy}}},
       {"prestamos otorgados",
        crea<RptSaldosPrestamos_Window>(),
-       {{"Fecha Inic.:", desde}, {"Fecha Final:", hasta}, {"Usuario:", ""}},
-       "reporte.csv"},
-      {"avisos", crea<RptAvisos_Window>(), {{"Fecha Inic.:", desde}, {"Fecha Final:", hasta}}, "reporte.csv"},
-      {"movimientos por fechas",
-       crea<RptMovimientosXFecha_Window>(),
-       {{"Fecha Inic.:", desde}, {"Fecha Final:", hasta}},
-       "reporte.csv"},
-      {"catalogo de socios", crea<RptCatalogoSocio_Window>(), {{"Fecha Ingreso Hasta:", hoy}}, "reporte.csv"},
-      {"altas y bajas",
-       crea<RptAltasBajas_Window>(),
-       {{"Fecha Inic.:", desde}, {"Fecha Final:", hasta}},
-       "reporte.csv"},
+       {{"Fecha Inic.:", desde}, {"Fecha Final:", hasta}, {"Usuario:", ""}}},
+      {"avisos", crea<RptAvisos_Window>(), periodo},
+      {"movimientos por fechas", crea<RptMovimientosXFecha_Window>(), periodo},
+      {"catalogo de socios", crea<RptCatalogoSocio_Window>(), {{"Fecha Ingreso Hasta:", hoy}}},
+      {"parte social", crea<RptParteSocial_Window>(), {{"A la Fecha:", hoy}}},
+      {"altas y bajas", crea<RptAltasBajas_Window>(), periodo},
+      {"socios activos", crea<RptSocioActivo_Window>(), {{"Fecha Inic.:", hoy}}},
+      {"creditos de procampo", crea<RptPresProcampo_Window>(), periodo},
+      {"pagos de procampo", crea<RptPagosProcampo_Window>(), periodo},
+      {"avales", crea<RptAvales_Window>(), aHoy},
+      {"resumen de creditos", crea<RptResumenCreditos_Window>(), aHoy},
+      {"cartera por tipo", crea<RptCartera_Window>(), {{"Fecha :", hoy}}},
+      {"ahorro de socios",
+       crea<RptAhorro_Window>(),
+       {{"Fecha Inic.:", hoy}},
+       [](FXDialogBox* d) {
+         FXComboBox* movimiento = static_cast<RptAhorro_Window*>(d)->getMovimiento();
+         movimiento->setCurrentItem(movimiento->findItem("AH", -1, SEARCH_PREFIX));
+       }},
+      {"estado de cuenta por recibos",
+       crea<RptEstadoDeCuenta_Window>(),
+       {{"Socio:", socio}, {"Fecha Inicial.:", desde}, {"Fecha Final:", hasta}}},
+      {"prestamos por referencia",
+       crea<RptPrestamos_Window>(),
+       {{"De:", "0"}, {" A:", "ZZZZZZZZZZZZZZZZZZ"}},
+       nullptr,
+       RptPrestamos_Window::ID_PREVIEW,
+       true,
+       {"prestamos.csv"}},
+      {"diario", crea<RptDiario_Window>(), periodo},
+      {"polizas", crea<RptPolizas_Window>(), periodo},
+      {"movimientos contables", crea<RptMovimientos_Window>(), periodo},
+      {"movimientos de banco", crea<RptEdoBanco_Window>(), periodo,
+       [](FXDialogBox* d) {
+         static_cast<RptEdoBanco_Window*>(d)->getCuentaBanco()->setCurrentItem(0);
+         d->handle(d, FXSEL(SEL_COMMAND, RptEdoBanco_Window::ID_CUENTABANCO), nullptr);
+       }},
+      {"movimientos del socio",
+       [socio](FXWindow* duenio) { return new MovSocio_Window(duenio, socio.c_str(), "  "); },
+       {},
+       nullptr,
+       MovSocio_Window::ID_IMPRIME},
+      {"balanza", crea<RptBalanza_Window>(), {}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.reporte);
     respuestas.cajas.clear();
-    std::remove(caso.archivo);
+    for (const char* archivo : caso.archivos) std::remove(archivo);
     FXDialogBox* ventana = caso.crea(app.getRootWindow());
     ventana->create();
     for (const auto& [etiqueta, texto] : caso.campos) teclea(ventana, etiqueta, texto.c_str());
-    // Every dialog here maps "&Imprimir" to its first id.
-    ventana->handle(ventana, FXSEL(SEL_COMMAND, FXDialogBox::ID_LAST), nullptr);
+    if (caso.elige) caso.elige(ventana);
+    if (caso.vista) respuestas.alEjecutar([](FXDialogBox&) -> FXuint { return 0; });
+    ventana->handle(ventana, FXSEL(SEL_COMMAND, caso.orden), nullptr);
     delete ventana;
     for (const CajaMostrada& caja : respuestas.cajas) ADD_FAILURE() << caja.texto;
-    size_t conNombre = 0;
-    for (const std::string& linea : lineas(carpeta.lee(caso.archivo))) {
-      if (linea.find("Q, ") == std::string::npos) continue;
-      ++conNombre;
-      bool entero = false;
-      for (const std::string& campo : camposCsv(linea))
-        entero = entero || campo.find(kMarca) != std::string::npos;
-      EXPECT_TRUE(entero) << linea;
+    for (const char* archivo : caso.archivos) {
+      SCOPED_TRACE(archivo);
+      size_t conMarca = 0;
+      for (const std::string& linea : lineas(carpeta.lee(archivo))) {
+        if (linea.find("Q, ") == std::string::npos) continue;
+        ++conMarca;
+        bool entera = false;
+        for (const std::string& campo : camposCsv(linea))
+          entera = entera || campo.find(kMarca) != std::string::npos;
+        EXPECT_TRUE(entera) << linea;
+      }
+      EXPECT_GT(conMarca, 0u) << carpeta.lee(archivo);
     }
-    EXPECT_GT(conNombre, 0u) << carpeta.lee(caso.archivo);
   }
 }
 

@@ -40,8 +40,8 @@ protected:
   // An investment of the member stored straight in the table (no posting),
   // numbered by its note `pagare`; answers its id.
   std::string invierte(const char* tipo, int pagare, int capital, int tasa, const char* abre,
-                       const char* vence) const {
-    return this->valor(
+                       const char* vence) {
+    return this->consulta(
         sqlf("insert into inversion (socioid, tipoinversionid, referenciainversion, depositoinversion,"
              "  tasainteresnormalinversion, fechainversion, fechavencimiento)"
              "  values (%li, '%s', %i, %i, %i, '%s', '%s') returning inversionid",

@@ -23,9 +23,8 @@ protected:
 
   // A loan of `monto` owing `saldo`, granted on the date to a borrower of
   // that name; answers its id.
-  std::string presta(const char* referencia, const char* nombre, int monto, int saldo,
-                     const char* otorga) const {
-    return this->valor(sqlf(
+  std::string presta(const char* referencia, const char* nombre, int monto, int saldo, const char* otorga) {
+    return this->consulta(sqlf(
         "with p as (insert into sujeto (nombre, paterno) values ('%s', 'Ramirez') returning sujetoid)"
         " insert into procampo (tipoprestamoid, sujetoid, referenciaprestamo, montoprestamo, saldoprestamo,"
         "  fecha_otorga, tasa_normal) select 'F', sujetoid, '%s', %i, %i, '%s', 18 from p"

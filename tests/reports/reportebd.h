@@ -11,6 +11,9 @@
 #include "support/carpeta.h"
 #include "support/ventanas.h"
 
+// The rule under a report's headings and above its totals.
+inline const std::string kLineaRaya = std::string(133, '-') + "\r\n";
+
 // How many times a text holds another.
 inline size_t veces(const std::string& texto, const std::string& buscado) {
   size_t n = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cashdesk/cajabd.h"
+#include "foundation/date.h"
 #include "reportebd.h"
 
 // A report dialog over the cash desk's database: members of its own, each
@@ -14,8 +15,8 @@
 template <class Dialogo>
 class ReporteCajaTest : public ReporteBDTest<Dialogo, CajaBDTest> {
 protected:
-  long socio(const char* clave, const char* nombre, const char* nacimiento = "1980-01-01") const {
-    return std::stol(this->valor(
+  long socio(const char* clave, const char* nombre, const char* nacimiento = "1980-01-01") {
+    return std::stol(this->consulta(
         sqlf("with p as (insert into sujeto (paterno, nombre, fechanacimiento) values ('Ruiz', '%s', '%s')"
              " returning sujetoid) insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
              " select sujetoid, 'SO', '%s', '2020-01-01' from p returning socioid",
@@ -49,5 +50,8 @@ protected:
     return this->carpeta.lee("reporte.txt");
   }
 };
+
+// Today as the cash reports show a date.
+inline std::string hoy() { return today().AsDMY(); }
 
 #endif

@@ -80,15 +80,15 @@ protected:
       valores << (valores.tellp() > 0 ? "," : "") << "('" << l.cuenta << "'," << l.debe << "," << l.haber
               << ",'" << l.descripcion << "')";
     const std::string clave =
-        valor("with p as (insert into " + destino +
-              "polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza, "
-              "concepto_poliza, cancelada) values ('" +
-              serie + "', " + numeroPoliza + ", extract(year from date '" + fecha +
-              "'), extract(month from date '" + fecha + "'), '" + fecha + "', '" + tipo + "', 'Poliza " +
-              numeroPoliza + "', false" + ") returning polizaid), l as (insert into " + destino +
-              "movipolizas (referencia_pol, cuentaid, debe, haber, "
-              "descripcion) select p.polizaid, v.c, v.d, v.h, v.t from p, (values " +
-              valores.str() + ") v(c, d, h, t) returning referencia_pol) select polizaid from p");
+        consulta("with p as (insert into " + destino +
+                 "polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza, "
+                 "concepto_poliza, cancelada) values ('" +
+                 serie + "', " + numeroPoliza + ", extract(year from date '" + fecha +
+                 "'), extract(month from date '" + fecha + "'), '" + fecha + "', '" + tipo + "', 'Poliza " +
+                 numeroPoliza + "', false" + ") returning polizaid), l as (insert into " + destino +
+                 "movipolizas (referencia_pol, cuentaid, debe, haber, "
+                 "descripcion) select p.polizaid, v.c, v.d, v.h, v.t from p, (values " +
+                 valores.str() + ") v(c, d, h, t) returning referencia_pol) select polizaid from p");
     if (cancelada) ejecuta("update " + destino + "polizas set cancelada = true where polizaid = " + clave);
     return clave;
   }

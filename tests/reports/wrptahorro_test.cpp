@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string hoy() { return today().AsDMY(); }
-
 // A minor with 1,500.00 and an adult with 2,250.50 in savings: each total
 // takes its own, the grand total both.
 using RptAhorroTest = ReporteCajaTest<RptAhorro_Window>;

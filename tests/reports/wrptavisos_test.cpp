@@ -44,19 +44,18 @@ protected:
 };
 
 // Capital 2,000.00, interest 80.00, arrears 12.00 (9 and 3 days at 36 %)
-// and VAT 14.72 make "Total Pago" 2,106.72; the two instalments due show
-// as 2.00 in both files.
+// and VAT 14.72 make "Total Pago" 2,106.72; the two instalments due are a
+// count, 2 in both files, never an amount.
 TEST_F(RptAvisosTest, ElAvisoMuestraLoQueSeDebiaAlEnviarlo) {
   const std::string texto = imprime("01/03/2027", "31/03/2027");
-  EXPECT_NE(
-      texto.find(FXStringFormat("%-18s %-40.40s %8s %9li %12s %12s %12s %10.10s\r\n", "0001", "Juan Perez",
-                                "2.00", 9L, "10,000.00", "2,000.00", "80.00", "10/03/2027")
-                     .text()),
-      std::string::npos)
+  EXPECT_NE(texto.find(FXStringFormat("%-18s %-40.40s %8s %9li %12s %12s %12s %10.10s\r\n", "0001",
+                                      "Juan Perez", "2", 9L, "10,000.00", "2,000.00", "80.00", "10/03/2027")
+                           .text()),
+            std::string::npos)
       << texto;
   const std::string csv = carpeta.lee("reporte.csv");
   EXPECT_NE(
-      csv.find("\n\"0001\",\"Juan Perez\",\"\",\"Primer aviso\",\"2.00\",\"10,000.00\",\"10,000.00\","
+      csv.find("\n\"0001\",\"Juan Perez\",\"\",\"Primer aviso\",\"2\",\"10,000.00\",\"10,000.00\","
                "\"2,080.00\",    9,\"10/03/2027\",\"2,000.00\",\"80.00\",\"12.00\",\"14.72\",\"2,106.72\","
                "\" \",\"\",\"Maria Lopez\",\"\",\"\",\"\",\"Pagos fijos\" \n"),
       std::string::npos)

@@ -11,8 +11,6 @@
 
 namespace {
 
-std::string hoy() { return today().AsDMY(); }
-
 // The day's cash of the teller's series: 3 x 500.00 and 4 x 20.00.
 using SabanaTest = ReporteCajaTest<RptSabana_Window>;
 

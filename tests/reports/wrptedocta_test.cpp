@@ -34,7 +34,7 @@ protected:
         id)));
     fechaCalculo("2026-03-10");
     // Capital paid without a receipt, as an over-loan pays the loan it settles.
-    valor(sqlf("select abonacapital(%li, 500, '2026-03-10')", id));
+    consulta(sqlf("select abonacapital(%li, 500, '2026-03-10')", id));
     abre();
     teclea(ventana, "Del Socio:", "0001");
     teclea(ventana, "Ref.:", "PR00000001");

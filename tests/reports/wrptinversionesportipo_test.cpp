@@ -11,8 +11,6 @@ namespace {
 
 using RptInversionesPorTipoTest = InversionesBDTest<RptInversionesPorTipo_Window>;
 
-const std::string kRaya = std::string(133, '-') + "\r\n";
-
 std::string subtotal(const char* tipo, const char* cuenta, long long depositos, long long intereses) {
   return FXStringFormat("%s %s%44sSubTotal ........  %12s%18s%12s\r\n", tipo, cuenta, "",
                         dineroDe(depositos).c_str(), "", dineroDe(intereses).c_str())
@@ -43,8 +41,8 @@ TEST_F(RptInversionesPorTipoTest, UnBloquePorTipo) {
                      "0001", "Juan Perez", "2025-06-01", "2025-07-01", "9.00", 30, "4,000.00", 20,
                      "0000-00-00", dineroDe(pf).c_str())
           .text();
-  const std::string esperado = kRaya + subtotal("CA", "2-01-02-02", 300000, ca) + " \r\n" + lineaPlazo +
-                               kRaya + subtotal("PF", "2-01-02-01", 400000, pf) + " \r\n" + kRaya +
+  const std::string esperado = kLineaRaya + subtotal("CA", "2-01-02-02", 300000, ca) + " \r\n" + lineaPlazo +
+                               kLineaRaya + subtotal("PF", "2-01-02-01", 400000, pf) + " \r\n" + kLineaRaya +
                                totales(3, 700000, ca + pf);
   EXPECT_NE(texto.find(esperado), std::string::npos) << texto;
   EXPECT_EQ(carpeta.bitacora(), "lpr\treporte.txt\n");
@@ -58,7 +56,7 @@ TEST_F(RptInversionesPorTipoTest, SinFilasSoloTotales) {
   EXPECT_TRUE(respuestas.cajas.empty());
   const std::string texto = carpeta.lee("reporte.txt");
   EXPECT_EQ(texto.find("SubTotal"), std::string::npos) << texto;
-  EXPECT_NE(texto.find(kRaya + "\r\n" + kRaya + totales(0, 0, 0)), std::string::npos) << texto;
+  EXPECT_NE(texto.find(kLineaRaya + "\r\n" + kLineaRaya + totales(0, 0, 0)), std::string::npos) << texto;
   const std::string csv = carpeta.lee("reporte.csv");
   EXPECT_EQ(csv.substr(csv.find('\n')), "\n,,,,,,,0.000000,,,0.000000\n");
 }

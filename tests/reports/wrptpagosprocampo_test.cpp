@@ -35,15 +35,13 @@ protected:
   }
 };
 
-const std::string kRaya = std::string(133, '-') + "\r\n";
-
 // The range's pay-offs by date, their total under "Monto"; the CSV file
 // with six decimals and no separators; the spooler gets "-l".
 TEST_F(RptPagosProcampoTest, PagosDelRangoYSuTotal) {
   const std::string texto = imprime();
   EXPECT_TRUE(respuestas.cajas.empty());
   EXPECT_NE(texto.find("\r\n\r\n" + linea("PC00000202", "Jose Ramirez", "3,210.50", "02/03/2024") +
-                       linea("PC00000201", "Pedro Ramirez", "7,704.00", "15/03/2024") + kRaya +
+                       linea("PC00000201", "Pedro Ramirez", "7,704.00", "15/03/2024") + kLineaRaya +
                        total("10,914.50") + "\f\r"),
             std::string::npos)
       << texto;
@@ -59,7 +57,7 @@ TEST_F(RptPagosProcampoTest, PagosDelRangoYSuTotal) {
 TEST_F(RptPagosProcampoTest, SinPagos) {
   teclea(ventana, "Fecha Inic.:", "01/01/2024");
   teclea(ventana, "Fecha Final:", "31/01/2024");
-  EXPECT_NE(imprime().find("\r\n\r\n" + kRaya + total("0.00") + "\f\r"), std::string::npos);
+  EXPECT_NE(imprime().find("\r\n\r\n" + kLineaRaya + total("0.00") + "\f\r"), std::string::npos);
   EXPECT_EQ(carpeta.lee("reporte.csv"), "");
 }
 

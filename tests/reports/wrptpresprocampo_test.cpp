@@ -39,8 +39,6 @@ protected:
   }
 };
 
-const std::string kRaya = std::string(133, '-') + "\r\n";
-
 // Untouched "Estatus:" sends -1 and "<TODOS>" 0, both list every loan; "Pagados" the paid
 // one; "NO Pagados" those still owing. The CSV file has the loans alone.
 TEST_F(RptPresProcampoTest, EstatusEligeLosPrestamos) {
@@ -67,7 +65,7 @@ TEST_F(RptPresProcampoTest, EstatusEligeLosPrestamos) {
     EXPECT_TRUE(respuestas.cajas.empty());
     EXPECT_EQ(traza.sentencias().back(),
               "select * from presprocampo('01/02/2024','29/02/2024'," + std::to_string(caso.estatus) + ");");
-    EXPECT_NE(texto.find("\r\n\r\n" + caso.detalle + kRaya + caso.totales + "\f\r"), std::string::npos)
+    EXPECT_NE(texto.find("\r\n\r\n" + caso.detalle + kLineaRaya + caso.totales + "\f\r"), std::string::npos)
         << texto;
     const std::string csv = carpeta.lee("reporte.csv");
     EXPECT_EQ(static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')), caso.lineasCsv) << csv;
@@ -87,7 +85,7 @@ TEST_F(RptPresProcampoTest, UnPrestamoONinguno) {
   EXPECT_NE(texto.find("\r\n\r\n" +
                        linea("PC00000104", "Maximiliano Eusebio de los Santos Ramirez", "01/03/2024",
                              "1,000.00", "1,000.00", "F") +
-                       kRaya + linea("TOTALES", "1", " ", "1,000.00", "1,000.00", "")),
+                       kLineaRaya + linea("TOTALES", "1", " ", "1,000.00", "1,000.00", "")),
             std::string::npos)
       << texto;
   EXPECT_EQ(carpeta.lee("reporte.csv"),
@@ -99,8 +97,8 @@ TEST_F(RptPresProcampoTest, UnPrestamoONinguno) {
   teclea(ventana, "Fecha Inic.:", "01/01/2023");
   teclea(ventana, "Fecha Final:", "31/01/2023");
   const std::string vacio = imprime();
-  EXPECT_NE(vacio.find("Tip\r\n" + kRaya + "\r\n" + kRaya + linea("TOTALES", "0", " ", "0.00", "0.00", "") +
-                       "\f\r"),
+  EXPECT_NE(vacio.find("Tip\r\n" + kLineaRaya + "\r\n" + kLineaRaya +
+                       linea("TOTALES", "0", " ", "0.00", "0.00", "") + "\f\r"),
             std::string::npos)
       << vacio;
   EXPECT_EQ(carpeta.lee("reporte.csv"), "");

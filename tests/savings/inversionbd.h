@@ -11,13 +11,13 @@
 #include "support/basedatos.h"
 
 // Accounts of the demo chart the investments post to.
-constexpr const char* kCaja = "1-01-01-01-00-00-00";
+constexpr const char* kCajaInversion = "1-01-01-01-00-00-00";
 constexpr const char* kPasivo = "2-01-02-01-00-00-00";
-constexpr const char* kInteres = "5-01-02-00-00-00-00";
+constexpr const char* kInteresPagado = "5-01-02-00-00-00-00";
 constexpr const char* kInteresPorPagar = "2-01-03-00-00-00-00";
 constexpr const char* kIsr = "2-02-01-00-00-00-00";
 constexpr const char* kIde = "2-02-03-00-00-00-00";
-constexpr const char* kAhorro = "2-01-01-01-00-00-00";
+constexpr const char* kCuentaAhorro = "2-01-01-01-00-00-00";
 
 // Over the demo chart: a teller's series "PR" on the general cash account
 // for the user named (an SQL expression), a savings movement type "AH",
@@ -27,7 +27,7 @@ constexpr const char* kAhorro = "2-01-01-01-00-00-00";
 // and one member "0001".
 inline std::string productosDeInversion(const std::string& usuario) {
   return "insert into parametros (usuarioid, serieuser, cuentacaja) values (" + usuario + ", 'PR', '" +
-         kCaja +
+         kCajaInversion +
          "') on conflict (usuarioid) do update set serieuser = 'PR', cuentacaja = excluded.cuentacaja;" +
          sqlf(
              "insert into empresa (empresaid, calculaisrinversion, porcentajeisrinversion) values (1, 1, 0.5)"
@@ -49,7 +49,7 @@ inline std::string productosDeInversion(const std::string& usuario) {
              "insert into sujeto (paterno, nombre) values ('Perez', 'Juan');"
              "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
              "  select max(sujetoid), 'SO', '0001', '2020-01-01' from sujeto;",
-             kAhorro, kPasivo, kPasivo, kInteres, kInteresPorPagar, kIde, kIsr, kIsr);
+             kCuentaAhorro, kPasivo, kPasivo, kInteresPagado, kInteresPorPagar, kIde, kIsr, kIsr);
 }
 
 // A database with the products above for the session's user.

@@ -69,10 +69,11 @@ TEST_F(Movimiento, ElDepositoConIdeDejaDosPolizasBajoUnFolio) {
   EXPECT_EQ(movs[0][0], std::to_string(folio));
   EXPECT_EQ(movs[1][0], std::to_string(folio));
   EXPECT_EQ(movs[0][1] + movs[1][1], "INID");
-  EXPECT_EQ(lineas(std::stol(movs[0][3])), (std::vector<std::vector<std::string>>{
-                                               {kCaja, "18000.00", "0.00"}, {kPasivo, "0.00", "18000.00"}}));
-  EXPECT_EQ(lineas(std::stol(movs[1][3])),
-            (std::vector<std::vector<std::string>>{{kCaja, "60.00", "0.00"}, {kIde, "0.00", "60.00"}}));
+  EXPECT_EQ(lineas(std::stol(movs[0][3])),
+            (std::vector<std::vector<std::string>>{{kCajaInversion, "18000.00", "0.00"},
+                                                   {kPasivo, "0.00", "18000.00"}}));
+  EXPECT_EQ(lineas(std::stol(movs[1][3])), (std::vector<std::vector<std::string>>{
+                                               {kCajaInversion, "60.00", "0.00"}, {kIde, "0.00", "60.00"}}));
   EXPECT_DOUBLE_EQ(SumaDepositos("IN", socioId), 18000);
   EXPECT_THROW(DepositaInversion(id), ErrorTexto);
 }
@@ -104,7 +105,7 @@ struct Retiro {
 // Capital 20,000.00 for 73 days: interest 400.00, ISR at 0.875 % a year
 // 35.00 when the company withholds.
 TEST_F(Movimiento, ElRetiroAlVencimientoPagaCapitalEInteresMenosIsr) {
-  const std::string caja = kCaja, isr = kIsr, pasivo = kPasivo, interes = kInteres;
+  const std::string caja = kCajaInversion, isr = kIsr, pasivo = kPasivo, interes = kInteresPagado;
   const Retiro casos[] = {
       {1,
        "20365.00",
@@ -158,7 +159,7 @@ TEST_F(Movimiento, ElRetiroDeInteresRespetaElMontoExento) {
   const long gravada = inviertePagada(10000.01, 9, 91, 30);
   const PagoInversion pago = RetiraInteresInversion(gravada, true);
   EXPECT_EQ(sqlf("%.2f", pago.pagado), "215.03");
-  EXPECT_EQ(valor(sqlf("select sum(haber) from movipolizas where cuentaid = '%s'", kAhorro)), "215.03");
+  EXPECT_EQ(valor(sqlf("select sum(haber) from movipolizas where cuentaid = '%s'", kCuentaAhorro)), "215.03");
   EXPECT_EQ(
       valor(sqlf("select fechapagoinversion = current_date from inversion where inversionid = %li", gravada)),
       "t");
@@ -173,7 +174,7 @@ TEST_F(Movimiento, ElRetiroDeInteresRespetaElMontoExento) {
 // which 235.62 were accrued 30 days before maturity; 10,000.00 for 91 days
 // earns 227.50 in interest to date.
 TEST_F(Movimiento, ElInteresDevengadoSePagaDelPasivoYNoSeVuelveAGastar) {
-  const std::string porPagar = kInteresPorPagar, gasto = kInteres;
+  const std::string porPagar = kInteresPorPagar, gasto = kInteresPagado;
   struct Caso {
     double capital, tasa;
     int dias, vence, devengadoHace;
@@ -200,13 +201,13 @@ TEST_F(Movimiento, ElInteresDevengadoSePagaDelPasivoYNoSeVuelveAGastar) {
     EXPECT_EQ(filas(sqlf("select rtrim(cuentaid), debe from movipolizas where referencia_pol ="
                          "  (select polizaid from movinversion where folio = %li and retiro > 0)"
                          "  and cuentaid in ('%s', '%s') order by nummovimiento",
-                         folio, kInteresPorPagar, kInteres)),
+                         folio, kInteresPorPagar, kInteresPagado)),
               c.lineas)
         << c.capital << " " << c.devengadoHace;
   }
   EXPECT_EQ(filas(sqlf("select (select sum(debe - haber) from movipolizas where cuentaid = '%s'),"
                        "  (select sum(haber - debe) from movipolizas where cuentaid = '%s')",
-                       kInteres, kInteresPorPagar)),
+                       kInteresPagado, kInteresPorPagar)),
             (std::vector<std::vector<std::string>>{{"1027.50", "0.00"}}));
 }
 
@@ -228,7 +229,8 @@ TEST_F(Movimiento, ElVencimientoRenuevaOTraspasaUnaSolaVez) {
                  " from inversion where inversionid = %li",
                  primera.renovacion)),
       std::to_string(renueva) + " 10227.50 1 S 90");
-  EXPECT_EQ(valor(sqlf("select sum(haber) from movipolizas where cuentaid = '%s'", kAhorro)), "5113.75");
+  EXPECT_EQ(valor(sqlf("select sum(haber) from movipolizas where cuentaid = '%s'", kCuentaAhorro)),
+            "5113.75");
   EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
   EXPECT_EQ(valor(sqlf("select spspolizainversion(%li)", primera.renovacion)), "1");
 
@@ -259,7 +261,7 @@ TEST_F(Movimiento, LoQueVaAlAhorroLlegaAlSaldoDelSocio) {
             (std::vector<std::vector<std::string>>{{"AH", "5445.75"}}));
   EXPECT_EQ(valor(sqlf("select saldodemovr(%li, 'AH', to_char(current_date, 'DD/MM/YYYY'), 0)", socioId)),
             "5445.75");
-  EXPECT_EQ(valor(sqlf("select sum(haber - debe) from movipolizas where cuentaid = '%s'", kAhorro)),
+  EXPECT_EQ(valor(sqlf("select sum(haber - debe) from movipolizas where cuentaid = '%s'", kCuentaAhorro)),
             "5445.75");
   const std::vector<std::string> recibo =
       filas(sqlf("select seriecaja, referenciacaja from movicaja where inversionid = %li", aDiario)).at(0);
@@ -274,7 +276,7 @@ TEST_F(Movimiento, SinElModuloNoSeLiquida) {
   const std::string rol = nombreBase + "_c";
   ejecuta("create role " + rol + " login password 'cajero2025' in role usuarios");
   ejecuta(sqlf("insert into parametros (usuarioid, serieuser, cuentacaja) values ('%s', 'CI', '%s');", rol,
-               kCaja));
+               kCajaInversion));
   const ConexionPropia cajero = conecta(rol, "cajero2025");
   PQclear(PQexec(cajero.get(), (std::string("set search_path to ") + esquema() + ", public").c_str()));
   PGresult* r = PQexec(cajero.get(), sqlf("select * from vencimientoinversion(%li)", id).c_str());

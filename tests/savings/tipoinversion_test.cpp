@@ -48,7 +48,7 @@ struct Caso {
   std::function<void(cTipoInversion&)> estropea;
 };
 
-using T = cTipoInversion;
+using TipoInv = cTipoInversion;
 
 // Each case spoils one value of a valid type; Check names that fault. Where
 // two tests compete (an empty account before an earlier non-postable one),
@@ -56,63 +56,66 @@ using T = cTipoInversion;
 TEST(TipoInversion, CheckNombraCadaFalta) {
   const CuentasEnCatalogo cuentas;
   const std::vector<Caso> casos = {
-      {"No ha especificado la descripción", [](T& t) { t.setDescTipoInversion(""); }},
-      {"La tasa debe ser mayor a 0", [](T& t) { t.setTasa_Normal(0); }},
-      {"La tasa debe ser mayor a 0", [](T& t) { t.setTasa_Normal(-1); }},
-      {"El plazo minimo debe ser mayor que 0", [](T& t) { t.setPlazo(0); }},
-      {"No ha especificado la cuenta de deposito", [](T& t) { t.setCuentaPasivo(""); }},
-      {"La cuenta de pasivo debe ser afectable", [](T& t) { t.setCuentaPasivo(kAcum); }},
-      {"No ha especificado la cuenta de retiro", [](T& t) { t.setCuentaPasivoVencida(""); }},
-      {"La cuenta de pasivo vencida debe ser afectable", [](T& t) { t.setCuentaPasivoVencida(kAcum); }},
-      {"No ha especificado la cuenta de int. pagado", [](T& t) { t.setCuentaIntInver(""); }},
+      {"No ha especificado la descripción", [](TipoInv& t) { t.setDescTipoInversion(""); }},
+      {"La tasa debe ser mayor a 0", [](TipoInv& t) { t.setTasa_Normal(0); }},
+      {"La tasa debe ser mayor a 0", [](TipoInv& t) { t.setTasa_Normal(-1); }},
+      {"El plazo minimo debe ser mayor que 0", [](TipoInv& t) { t.setPlazo(0); }},
+      {"No ha especificado la cuenta de deposito", [](TipoInv& t) { t.setCuentaPasivo(""); }},
+      {"La cuenta de pasivo debe ser afectable", [](TipoInv& t) { t.setCuentaPasivo(kAcum); }},
+      {"No ha especificado la cuenta de retiro", [](TipoInv& t) { t.setCuentaPasivoVencida(""); }},
+      {"La cuenta de pasivo vencida debe ser afectable", [](TipoInv& t) { t.setCuentaPasivoVencida(kAcum); }},
+      {"No ha especificado la cuenta de int. pagado", [](TipoInv& t) { t.setCuentaIntInver(""); }},
       {"No ha especificado la cuenta de provision de ISR",
-       [](T& t) { t.setCuentaProvisionISR(""), t.setCuentaIntInver(kAcum); }},
-      {"La cuenta de interes de la inversión debe ser afectable", [](T& t) { t.setCuentaIntInver(kAcum); }},
-      {"No ha especificado la cuenta de int. cobrado", [](T& t) { t.setCuentaIntInverNoCob(""); }},
+       [](TipoInv& t) { t.setCuentaProvisionISR(""), t.setCuentaIntInver(kAcum); }},
+      {"La cuenta de interes de la inversión debe ser afectable",
+       [](TipoInv& t) { t.setCuentaIntInver(kAcum); }},
+      {"No ha especificado la cuenta de int. cobrado", [](TipoInv& t) { t.setCuentaIntInverNoCob(""); }},
       {"La cuenta de int. inversion no cobrado debe ser afectable",
-       [](T& t) { t.setCuentaIntInverNoCob(kAcum); }},
-      {"No ha especificado la cuenta de iva del movimiento", [](T& t) { t.setCuentaIvaInver(""); }},
-      {"La cuenta de iva de la inversion debe ser afectable", [](T& t) { t.setCuentaIvaInver(kAcum); }},
-      {"Falta capturar Cuenta de riesgo crediticio", [](T& t) { t.setCuentaRiesgoCred(""); }},
-      {"La cuenta de riesgo crediticio debe ser afectable", [](T& t) { t.setCuentaRiesgoCred(kAcum); }},
-      {"No ha seleccionado la formula para calculo del interes", [](T& t) { t.setCalculoID(0); }},
-      {"La cuenta de provision de ISR debe ser afectable", [](T& t) { t.setCuentaProvisionISR(kAcum); }},
-      {"No ha especificado la Clasificación del Tipo de Inversión", [](T& t) { t.setClasificacionID(-1); }},
-      {"El monto maximo debe ser mayor que 0", [](T& t) { t.setMontoMax(0); }},
-      {"El monto minimo debe ser mayor que 0", [](T& t) { t.setMontoMin(0); }},
-      {"El monto minimo no puede ser mayor al monto maximo", [](T& t) { t.setMontoMin(50000.01); }},
-      {"El plazo maximo debe ser mayor que 0", [](T& t) { t.setPlazoMax(0); }},
+       [](TipoInv& t) { t.setCuentaIntInverNoCob(kAcum); }},
+      {"No ha especificado la cuenta de iva del movimiento", [](TipoInv& t) { t.setCuentaIvaInver(""); }},
+      {"La cuenta de iva de la inversion debe ser afectable", [](TipoInv& t) { t.setCuentaIvaInver(kAcum); }},
+      {"Falta capturar Cuenta de riesgo crediticio", [](TipoInv& t) { t.setCuentaRiesgoCred(""); }},
+      {"La cuenta de riesgo crediticio debe ser afectable", [](TipoInv& t) { t.setCuentaRiesgoCred(kAcum); }},
+      {"No ha seleccionado la formula para calculo del interes", [](TipoInv& t) { t.setCalculoID(0); }},
+      {"La cuenta de provision de ISR debe ser afectable",
+       [](TipoInv& t) { t.setCuentaProvisionISR(kAcum); }},
+      {"No ha especificado la Clasificación del Tipo de Inversión",
+       [](TipoInv& t) { t.setClasificacionID(-1); }},
+      {"El monto maximo debe ser mayor que 0", [](TipoInv& t) { t.setMontoMax(0); }},
+      {"El monto minimo debe ser mayor que 0", [](TipoInv& t) { t.setMontoMin(0); }},
+      {"El monto minimo no puede ser mayor al monto maximo", [](TipoInv& t) { t.setMontoMin(50000.01); }},
+      {"El plazo maximo debe ser mayor que 0", [](TipoInv& t) { t.setPlazoMax(0); }},
   };
   EXPECT_EQ(mensajeDeCheck(valido()), "");
   for (size_t i = 0; i < casos.size(); ++i) {
-    T t = valido();
+    TipoInv t = valido();
     casos[i].estropea(t);
     EXPECT_EQ(mensajeDeCheck(t), casos[i].mensaje) << "caso " << i;
   }
-  T sinClave = valido();
+  TipoInv sinClave = valido();
   sinClave.Clear();
   EXPECT_EQ(mensajeDeCheck(sinClave), "No se especifico la clave");
 }
 
 TEST(TipoInversion, CheckAceptaLimitesEnElBorde) {
   const CuentasEnCatalogo cuentas;
-  T iguales = valido();
+  TipoInv iguales = valido();
   iguales.setMontoMin(50000);
   EXPECT_EQ(mensajeDeCheck(iguales), "");
-  T normal = valido();
+  TipoInv normal = valido();
   normal.setClasificacionID(0);
   normal.setCuentaPasivo("NO-EN-CATALOGO");
   EXPECT_EQ(mensajeDeCheck(normal), "");
 }
 
 TEST(TipoInversion, LaClaveSeGuardaRellenaYCuentaComoCambio) {
-  T t;
+  TipoInv t;
   t.setTipoInversionID("A");
   EXPECT_STREQ(t.getTipoInversionID(), "A  ");
   t.setDataChanged(false);
   t.setTipoInversionID("A");
   EXPECT_TRUE(t.getDataChanged());
-  T nada;
+  TipoInv nada;
   nada.AddNew();  // unchanged: nothing is sent, nothing is checked
 }
 
@@ -124,11 +127,11 @@ TEST_F(TipoInversionBD, SeGuardaCambiaYBorraComoElServidorLoExige) {
   ejecuta(
       "insert into calculo (descripcioncalculo, formula) values ('Interes', 'saldoinsoluto*dias/36000');");
   const int calculo = std::stoi(valor("select max(calculoid) from calculo"));
-  T t = valido();
+  TipoInv t = valido();
   t.setCalculoID(calculo);
   t.setTipoInversionID("P'F");
   t.AddNew();
-  T leido;
+  TipoInv leido;
   leido.setTipoInversionID("P'F");
   leido.Find();
   ASSERT_FALSE(leido.IsNew());

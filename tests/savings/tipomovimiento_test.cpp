@@ -24,16 +24,16 @@ std::string mensajeDeCheck(const cTipoMovimiento& t) {
   }
 }
 
-using T = cTipoMovimiento;
-using Setter = void (T::*)(const char*);
+using TipoMov = cTipoMovimiento;
+using Setter = void (TipoMov::*)(const char*);
 
 struct Paso {
   std::string mensaje;
-  std::function<void(T&)> corrige;
+  std::function<void(TipoMov&)> corrige;
 };
 
 Paso texto(const char* mensaje, Setter set, const char* valor) {
-  return {mensaje, [set, valor](T& t) { (t.*set)(valor); }};
+  return {mensaje, [set, valor](TipoMov& t) { (t.*set)(valor); }};
 }
 
 // An account that must be given and take postings: empty, then a roll-up
@@ -48,34 +48,36 @@ void exigida(std::vector<Paso>& pasos, const char* falta, const char* noAfectabl
 TEST(TipoMovimiento, CheckReportaLasFaltasEnOrden) {
   const CuentasEnCatalogo cuentas;
   std::vector<Paso> pasos = {
-      texto("No se especifico la clave", &T::setTipoMovimientoID, "A"),
-      texto("No ha especificado la descripción", &T::setDescTipoMovimiento, "Ahorro"),
-      texto("No ha especificado si el movimiento aplica al saldo", &T::setAplicaSaldo, "S")};
+      texto("No se especifico la clave", &TipoMov::setTipoMovimientoID, "A"),
+      texto("No ha especificado la descripción", &TipoMov::setDescTipoMovimiento, "Ahorro"),
+      texto("No ha especificado si el movimiento aplica al saldo", &TipoMov::setAplicaSaldo, "S")};
   exigida(pasos, "No ha especificado la cuenta de deposito", "La cuenta de deposito debe ser afectable",
-          &T::setCuentaDeposito);
+          &TipoMov::setCuentaDeposito);
   exigida(pasos, "No ha especificado la cuenta de retiro", "La cuenta de retiro debe ser afectable",
-          &T::setCuentaRetiro);
+          &TipoMov::setCuentaRetiro);
   exigida(pasos, "No ha especificado la cuenta de int. pagado",
-          "La cuenta de interes pagado debe ser afectable", &T::setCuentaIntPagado);
+          "La cuenta de interes pagado debe ser afectable", &TipoMov::setCuentaIntPagado);
   exigida(pasos, "No ha especificado la cuenta de int. cobrado",
-          "La cuenta de cuenta de interes cobrado debe ser afectable", &T::setCuentaIntCobrado);
+          "La cuenta de cuenta de interes cobrado debe ser afectable", &TipoMov::setCuentaIntCobrado);
   exigida(pasos, "No ha especificado la cuenta de iva del movimiento", "La cuenta de iva debe ser afectable",
-          &T::setCuentaIvaMovimiento);
-  exigida(pasos, "Falta capturar Cuenta de ISR", "La cuenta de ISR debe ser afectable", &T::setCuentaISR);
-  pasos.push_back(texto("No ha especificado el tipo de la poliza", &T::setTipoPoliza, "D"));
-  pasos.push_back(texto("No ha especificado si Acepta ó NO Depositos", &T::setAceptaDeposito, "S"));
-  pasos.push_back(texto("No ha especificado si Acepta ó NO Retiro", &T::setAceptaRetiro, "N"));
-  pasos.push_back({"La tasa de interes debe ser mayor o igual a cero", [](T& t) { t.setTasaInteres(0); }});
+          &TipoMov::setCuentaIvaMovimiento);
+  exigida(pasos, "Falta capturar Cuenta de ISR", "La cuenta de ISR debe ser afectable",
+          &TipoMov::setCuentaISR);
+  pasos.push_back(texto("No ha especificado el tipo de la poliza", &TipoMov::setTipoPoliza, "D"));
+  pasos.push_back(texto("No ha especificado si Acepta ó NO Depositos", &TipoMov::setAceptaDeposito, "S"));
+  pasos.push_back(texto("No ha especificado si Acepta ó NO Retiro", &TipoMov::setAceptaRetiro, "N"));
   pasos.push_back(
-      texto("La cuenta de cuenta de orden acredor debe ser afectable", &T::setCuentaOrdenAcredor, ""));
-  pasos.push_back(texto("La cuenta de cuenta de orden deudor debe ser afectable", &T::setCuentaOrdenDeudor,
-                        "SIN-CATALOGO"));
-  pasos.push_back(texto("No ha especificado si maneja cuentas de orden", &T::setCuentaOrden, "N"));
+      {"La tasa de interes debe ser mayor o igual a cero", [](TipoMov& t) { t.setTasaInteres(0); }});
+  pasos.push_back(
+      texto("La cuenta de cuenta de orden acredor debe ser afectable", &TipoMov::setCuentaOrdenAcredor, ""));
+  pasos.push_back(texto("La cuenta de cuenta de orden deudor debe ser afectable",
+                        &TipoMov::setCuentaOrdenDeudor, "SIN-CATALOGO"));
+  pasos.push_back(texto("No ha especificado si maneja cuentas de orden", &TipoMov::setCuentaOrden, "N"));
   // The provision's empty account has the ISR account's text.
   exigida(pasos, "Falta capturar Cuenta de ISR", "La cuenta de Provision de ISR debe ser afectable",
-          &T::setCuentaProvisionISR);
+          &TipoMov::setCuentaProvisionISR);
 
-  T t;
+  TipoMov t;
   t.setCuentaOrdenAcredor(kAcum);
   t.setCuentaOrdenDeudor(kAcum);
   t.setTasaInteres(-0.01);
@@ -88,7 +90,7 @@ TEST(TipoMovimiento, CheckReportaLasFaltasEnOrden) {
 }
 
 TEST(TipoMovimiento, LaClaveSeGuardaRellenaADosCaracteres) {
-  T t;
+  TipoMov t;
   t.setTipoMovimientoID("A");
   EXPECT_STREQ(t.getTipoMovimientoID(), "A ");
   EXPECT_TRUE(t.getDataChanged());
@@ -105,15 +107,16 @@ TEST(TipoMovimiento, LaClaveSeGuardaRellenaADosCaracteres) {
 class TipoMovimientoTest : public BaseDatosTest {
 protected:
   // Every field this program writes, different from field to field.
-  static T completo(const char* clave) {
-    T t;
+  static TipoMov completo(const char* clave) {
+    TipoMov t;
     t.setTipoMovimientoID(clave);
     t.setDescTipoMovimiento("Ahorro de O'Brien");
     t.setAplicaSaldo("S");
     int n = 0;
-    for (Setter set : {&T::setCuentaDeposito, &T::setCuentaRetiro, &T::setCuentaIntPagado,
-                       &T::setCuentaIntCobrado, &T::setCuentaIvaMovimiento, &T::setCuentaISR,
-                       &T::setCuentaOrdenAcredor, &T::setCuentaOrdenDeudor, &T::setCuentaProvisionISR})
+    for (Setter set :
+         {&TipoMov::setCuentaDeposito, &TipoMov::setCuentaRetiro, &TipoMov::setCuentaIntPagado,
+          &TipoMov::setCuentaIntCobrado, &TipoMov::setCuentaIvaMovimiento, &TipoMov::setCuentaISR,
+          &TipoMov::setCuentaOrdenAcredor, &TipoMov::setCuentaOrdenDeudor, &TipoMov::setCuentaProvisionISR})
       (t.*set)(("2-01-0" + std::to_string(++n)).c_str());
     t.setTipoPoliza("D");
     t.setAceptaDeposito("S");
@@ -123,7 +126,7 @@ protected:
     return t;
   }
 
-  static std::vector<std::string> campos(const T& t) {
+  static std::vector<std::string> campos(const TipoMov& t) {
     return {t.getTipoMovimientoID(),
             t.getDescTipoMovimiento(),
             t.getAplicaSaldo(),
@@ -143,8 +146,8 @@ protected:
             t.getCuentaProvisionISR()};
   }
 
-  static T leido(const char* clave) {
-    T t;
+  static TipoMov leido(const char* clave) {
+    TipoMov t;
     t.setTipoMovimientoID(clave);
     t.Find();
     return t;
@@ -154,7 +157,7 @@ protected:
 // Inserted and read back: every column as written, the apostrophe kept, the
 // key padded and the rate sent with six decimals as the 13th value.
 TEST_F(TipoMovimientoTest, IdaYVueltaDeCadaColumna) {
-  T t = completo("A");
+  TipoMov t = completo("A");
   {
     TrazaSentencias traza(conn);
     t.AddNew();
@@ -166,7 +169,7 @@ TEST_F(TipoMovimientoTest, IdaYVueltaDeCadaColumna) {
         "'2-01-05','2-01-06','D','S','N',2.500000,'2-01-07','2-01-08','S','2-01-09');");
   }
   EXPECT_FALSE(t.getDataChanged() || t.IsNew());
-  T leida = leido("A");
+  TipoMov leida = leido("A");
   EXPECT_FALSE(leida.IsNew() || leida.getDataChanged());
   EXPECT_EQ(campos(leida), campos(t));
 }
@@ -178,7 +181,7 @@ TEST_F(TipoMovimientoTest, LaComisionQuedaComoEstaba) {
   ejecuta(
       "update tipomovimiento set comision = 15.50, porcomision = 1.5, porivacomision = 16,"
       " cuentacomision = '4-02', cuentaivacomision = '2-02', desglosaiva = 1 where tipomovimientoid = 'B'");
-  T t = leido("B");
+  TipoMov t = leido("B");
   t.setDescTipoMovimiento("Otro");
   t.setCuentaDeposito("2-09");
   t.Update();
@@ -194,8 +197,8 @@ TEST_F(TipoMovimientoTest, LaComisionQuedaComoEstaba) {
 
 TEST_F(TipoMovimientoTest, UnTipoSinCambiosNoEnviaNada) {
   completo("C").AddNew();
-  T leida = leido("C");
-  T vacio;  // would fail its Check
+  TipoMov leida = leido("C");
+  TipoMov vacio;  // would fail its Check
   TrazaSentencias traza(conn);
   leida.AddNew();
   leida.Update();
@@ -220,7 +223,7 @@ TEST_F(TipoMovimientoTest, LosRechazosDelServidorSeLanzanConSuTexto) {
       {[] { leido("E").Delete(); }, "El tipo de movimiento E está en uso y no puede borrarse"},
       {[] { completo("Z").Update(); }, "No existe el tipo de movimiento Z"},
       {[] {
-         T t = completo("F");
+         TipoMov t = completo("F");
          t.setAplicaSaldo("X");
          t.AddNew();
        },
@@ -243,7 +246,7 @@ TEST_F(TipoMovimientoTest, LosRechazosDelServidorSeLanzanConSuTexto) {
 
 TEST_F(TipoMovimientoTest, BuscarUnaClaveQueNoExisteConservaLosCampos) {
   completo("G").AddNew();
-  T t = completo("G");
+  TipoMov t = completo("G");
   t.setTipoMovimientoID("X");
   t.Find();
   EXPECT_TRUE(t.IsNew());

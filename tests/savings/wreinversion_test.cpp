@@ -13,7 +13,7 @@
 
 namespace {
 
-using W = ReInversion_Window;
+using VentanaReinversion = ReInversion_Window;
 
 // Two posted investments of the member that mature today (one renewed, one
 // sent to savings) and one that matures next month, and the window opened
@@ -36,10 +36,10 @@ protected:
     ejecuta("select depositoinversion(inversionid) from inversion order by inversionid;");
     ingresaCon({"0423"});
     ejecutaAdmin(sqlf("update parametros set serieuser = 'CA', cuentacaja = '%s' where usuarioid = '%s'",
-                      kCaja, usuario));
+                      kCajaInversion, usuario));
     pulsa(Caja::ID_REINVERSION);
     ASSERT_EQ(ventanas().size(), 1u);
-    ventana = dynamic_cast<W*>(ventanas()[0]);
+    ventana = dynamic_cast<VentanaReinversion*>(ventanas()[0]);
     ASSERT_NE(ventana, nullptr);
     tabla = busca<FXTable>(ventana);
   }
@@ -56,17 +56,17 @@ protected:
            " / " + consulta("select count(*) || ' ' || sum(debe) from movipolizas");
   }
 
-  W* ventana = nullptr;
+  VentanaReinversion* ventana = nullptr;
   FXTable* tabla = nullptr;
 };
 
 TEST_F(ReInversionVentanaTest, UnaFechaFuturaNoSeLista) {
-  EXPECT_EQ(mdiArray[W::kBandera], 1);
+  EXPECT_EQ(mdiArray[VentanaReinversion::kBandera], 1);
   tecleaHoy();
-  manda(W::ID_FIND);
+  manda(VentanaReinversion::ID_FIND);
   EXPECT_EQ(tabla->getNumRows(), 2);
   teclea(ventana, "Fecha:", "01/01/2999");
-  manda(W::ID_FIND);
+  manda(VentanaReinversion::ID_FIND);
   EXPECT_EQ(cajas(), (Cajas{{"Error", "No debe seleccionar fechas futuras !!!"}}));
   EXPECT_EQ(tabla->getNumRows(), 2) << "la tabla conserva sus filas";
 }
@@ -75,12 +75,12 @@ TEST_F(ReInversionVentanaTest, UnaFechaFuturaNoSeLista) {
 // and changes no row.
 TEST_F(ReInversionVentanaTest, LosVencimientosSeLiquidanUnaSolaVez) {
   tecleaHoy();
-  manda(W::ID_FIND);
+  manda(VentanaReinversion::ID_FIND);
   ASSERT_EQ(tabla->getNumRows(), 2);
   EXPECT_EQ(tabla->getItemText(0, 0), "0001");
   EXPECT_EQ(tabla->getItemText(0, 4), "227.50");
   respuestas.respondeSi();
-  manda(W::ID_ACEPTAR);
+  manda(VentanaReinversion::ID_ACEPTAR);
   EXPECT_EQ(cajas(), (Cajas{{"Inversión", "Correr el proceso de vencimientos?"},
                             {"Inversión", "Transacción exitosa"}}));
   EXPECT_EQ(consulta("select count(*) from inversion where inversionanteriorid is not null"), "1");
@@ -88,7 +88,7 @@ TEST_F(ReInversionVentanaTest, LosVencimientosSeLiquidanUnaSolaVez) {
   const std::string antes = estado();
   EXPECT_EQ(tabla->getNumRows(), 0) << "lo liquidado ya no se lista";
   respuestas.respondeSi();
-  manda(W::ID_ACEPTAR);
+  manda(VentanaReinversion::ID_ACEPTAR);
   EXPECT_EQ(estado(), antes);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using W = TipoInversion_Window;
+using VentanaTipoInversion = TipoInversion_Window;
 
 // A chart of two accounts (one summary, one postable), one formula, one
 // movement type and one investment type "PF" with its limits, and the
@@ -32,7 +32,7 @@ protected:
     ingresaCon({"0212"});
     pulsa(Caja::ID_TIPOINVERSION);
     ASSERT_EQ(ventanas().size(), 1u);
-    ventana = dynamic_cast<W*>(ventanas()[0]);
+    ventana = dynamic_cast<VentanaTipoInversion*>(ventanas()[0]);
     ASSERT_NE(ventana, nullptr);
     lista = busca<FXList>(ventana);
   }
@@ -60,43 +60,43 @@ protected:
     elige(desplegableDe("Clasificación:"), 1);
   }
 
-  W* ventana = nullptr;
+  VentanaTipoInversion* ventana = nullptr;
   FXList* lista = nullptr;
 };
 
 TEST_F(TipoInversionVentanaTest, UnaSolaVentanaConLaListaDeTipos) {
-  EXPECT_EQ(mdiArray[W::kBandera], 1);
+  EXPECT_EQ(mdiArray[VentanaTipoInversion::kBandera], 1);
   pulsa(Caja::ID_TIPOINVERSION);
   EXPECT_EQ(ventanas().size(), 1u);
   ASSERT_EQ(lista->getNumItems(), 1);
   EXPECT_EQ(lista->getItemText(0), "Plazo fijo");
   cierraVentanas();
-  EXPECT_EQ(mdiArray[W::kBandera], 0);
+  EXPECT_EQ(mdiArray[VentanaTipoInversion::kBandera], 0);
 }
 
 // A fresh window registers a type once its limits are typed; a type chosen
 // before and then "&Nuevo" leaves none of its limits behind.
 TEST_F(TipoInversionVentanaTest, UnTipoNuevoLlevaSusPropiosLimites) {
   lista->setCurrentItem(0);
-  manda(W::ID_LISTA);
+  manda(VentanaTipoInversion::ID_LISTA);
   EXPECT_EQ(muestra(ventana, "Monto Maximo:"), "500000");
-  manda(W::ID_CLEAR);
+  manda(VentanaTipoInversion::ID_CLEAR);
   EXPECT_EQ(muestra(ventana, "Monto Maximo:"), "0");
   llenaNuevo();
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipoInversion::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El monto maximo debe ser mayor que 0"}}));
 
   respuestas.cajas.clear();
   teclea(ventana, "Monto Maximo:", "100000");
   teclea(ventana, "Monto Minimo:", "200000");
   teclea(ventana, "Plazo Maximo:", "180");
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipoInversion::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El monto minimo no puede ser mayor al monto maximo"}}));
 
   respuestas.cajas.clear();
   teclea(ventana, "Monto Minimo:", "500");
   respuestas.respondeSi();
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipoInversion::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Inversión", "Registrar ?"}}));
   EXPECT_EQ(
       consulta(
@@ -109,16 +109,16 @@ TEST_F(TipoInversionVentanaTest, UnTipoNuevoLlevaSusPropiosLimites) {
 }
 
 TEST_F(TipoInversionVentanaTest, LaTasaYUnaCuentaAcumulativaSeRechazan) {
-  manda(W::ID_CLEAR);
+  manda(VentanaTipoInversion::ID_CLEAR);
   llenaNuevo();
   teclea(ventana, "Monto Maximo:", "100000");
   teclea(ventana, "Monto Minimo:", "500");
   teclea(ventana, "Plazo Maximo:", "180");
   teclea(ventana, "Tasa Normal:", "0");
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipoInversion::ID_AGREGAR);
   teclea(ventana, "Tasa Normal:", "5");
   elige(desplegableDe("Interes:"), 0);
-  manda(W::ID_AGREGAR);
+  manda(VentanaTipoInversion::ID_AGREGAR);
   EXPECT_EQ(cajas(),
             (Cajas{{"Error en Validación", "La tasa debe ser mayor a 0"},
                    {"Error en Validación", "La cuenta de interes de la inversión debe ser afectable"}}));
@@ -127,15 +127,15 @@ TEST_F(TipoInversionVentanaTest, LaTasaYUnaCuentaAcumulativaSeRechazan) {
 
 TEST_F(TipoInversionVentanaTest, BuscarYBorrarPorClave) {
   teclea(ventana, "Tipo de Inversión:", "ZZ");
-  manda(W::ID_FIND);
+  manda(VentanaTipoInversion::ID_FIND);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Inversión", "Registro NO encontrado"}}));
   respuestas.cajas.clear();
   teclea(ventana, "Tipo de Inversión:", "PF");
-  manda(W::ID_FIND);
+  manda(VentanaTipoInversion::ID_FIND);
   EXPECT_EQ(muestra(ventana, "Descripción:"), "Plazo fijo");
   EXPECT_EQ(lista->getCurrentItem(), 0);
   respuestas.respondeSi();
-  manda(W::ID_BORRAR);
+  manda(VentanaTipoInversion::ID_BORRAR);
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Inversión", "Borrar el registro ?"}}));
   EXPECT_EQ(cuenta("tipoinversion"), 0);
   EXPECT_EQ(lista->getNumItems(), 0);

@@ -35,7 +35,7 @@ TEST_F(CajaTest, SinIngresoNiAjustesLaLineaMuestraXxxDesconectado) {
 // Disconnecting is gated by module "0102": only an explicit "S" lets it run.
 TEST_F(CajaTest, DesconectarSoloConPermisoExplicito) {
   ejecutaAdmin("alter table permisomodulo drop constraint permisomodulo_permiso_check");
-  ejecutaAdmin("insert into modulo values ('0102', 'Desconectar')");
+  ejecutaAdmin("insert into modulo values ('0102', 'Desconectar') on conflict do nothing");
   struct Caso {
     const char* marca;  // null: no row for the module
     bool desconecta;
@@ -113,7 +113,7 @@ TEST_F(CajaTest, UnReingresoFallidoConservaLaSesionYDesconectarTerminaElEnlace) 
   EXPECT_EQ(sesiones(usuario, 1), 1);
   EXPECT_EQ(lineaConexion().back(), '*');
 
-  ejecutaAdmin("insert into modulo values ('0102', 'Desconectar')");
+  ejecutaAdmin("insert into modulo values ('0102', 'Desconectar') on conflict do nothing");
   ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0102', '" + usuario +
                "', 'S')");
   connR = conecta(usuario, kClave).release();

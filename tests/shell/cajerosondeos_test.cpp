@@ -124,6 +124,9 @@ TEST_F(CajeroSondeosTest, UnUsuarioBorradoYaNoEntraNiLee) {
   EXPECT_EQ(falla(deGerente.get(), "select spdusuario('" + cajero + "')"), "");
   EXPECT_NE(error("select count(*) from socio"), "");
   EXPECT_NE(PQstatus(conecta(cajero, kClave).get()), CONNECTION_OK);
+  PGresult* r = PQexec(deGerente.get(), ("select login('" + cajero + "','" + kClave + "');").c_str());
+  EXPECT_STREQ(PQgetvalue(r, 0, 0), "0") << "login() no reconoce al usuario borrado";
+  PQclear(r);
   EXPECT_EQ(consulta("select count(*) from usuario where usuarioid = '" + cajero + "'"), "0");
 }
 

@@ -530,8 +530,8 @@ TEST_F(PrivilegiosTest, VeinteIntentosPorLoginBloqueanAlQueAdivina) {
     ASSERT_TRUE(r.ok) << r.mensaje;
   }
   // Locked, the teller's right guess answers nothing either.
-  EXPECT_EQ(valor("select count(*) from public.intentoslogin where bloqueado is not null and usuario = '" +
-                  cajero + "'"),
+  EXPECT_EQ(consulta("select count(*) from public.intentoslogin where bloqueado is not null and usuario = '" +
+                     cajero + "'"),
             "1");
   EXPECT_FALSE(corre(c, "select iniciasesion(true)").ok);
   EXPECT_TRUE(corre(como(gerente), "select iniciasesion(true)").ok);

@@ -32,7 +32,8 @@ protected:
     if (HasFatalFailure()) return;
     ejecuta(
         "insert into modulo values ('0201', 'Socios'), ('0204', 'Bancos'), ('0601', 'Movimientos de caja'),"
-        " ('0602', 'Consulta de movimientos'), ('0603', 'Corte de caja'), ('0102', 'Desconectar')");
+        " ('0602', 'Consulta de movimientos'), ('0603', 'Corte de caja'), ('0102', 'Desconectar')"
+        " on conflict do nothing");
     ejecuta("insert into tipousuario values ('GER', 'Gerente'), ('CAJ', 'Cajero')");
     jefe = std::to_string(personaGuardada());
     ejecuta(
@@ -78,11 +79,14 @@ protected:
     return traza.sentencias();
   }
 
+  // The rows of the test's own users, leaving out the roles the test runs
+  // as (named after its database).
+  static constexpr const char* kDeLaPrueba = " where usuarioid not like current_database() || '%'";
   std::string conteos() const {
     return valor(
-        "select concat_ws('/', (select count(*) from sujeto), (select count(*) from domicilio),"
-        " (select count(*) from usuario), (select count(*) from permisomodulo),"
-        " (select count(*) from parametros))");
+        std::string("select concat_ws('/', (select count(*) from sujeto), (select count(*) from "
+                    "domicilio), (select count(*) from usuario), (select count(*) from permisomodulo") +
+        kDeLaPrueba + "), (select count(*) from parametros" + kDeLaPrueba + "))");
   }
 
   std::string jefe;  // the boss's person
@@ -150,9 +154,8 @@ TEST_F(UsuarioTest, UnaFallaAMitadDelAltaNoDejaNadaYGuardarDeNuevoEscribeTodo) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.falla);
     ejecuta(
-        "delete from permisomodulo; delete from parametros; delete from usuario where usuarioid <> 'gerente';"
-        " delete from sujeto where sujetoid <> " +
-        jefe);
+        std::string("delete from permisomodulo") + kDeLaPrueba + "; delete from parametros" + kDeLaPrueba +
+        "; delete from usuario where usuarioid <> 'gerente'; delete from sujeto where sujetoid <> " + jefe);
     cUsuario u;
     llenaUsuario(u, "ana");
     caso.rompe(u);
@@ -281,7 +284,8 @@ TEST_F(UsuarioTest, SinCambiosNoSeEnviaNadaYUnPermisoCambiadoEnviaSoloSuFila) {
                       ",'0601      ','ana','S');");
   EXPECT_EQ(e[4], "COMMIT;");
   EXPECT_EQ(
-      valor("select string_agg(trim(clavemodulo) || permiso, ' ' order by clavemodulo) from permisomodulo"),
+      valor("select string_agg(trim(clavemodulo) || permiso, ' ' order by clavemodulo) from permisomodulo"
+            " where usuarioid = 'ana'"),
       "0201N 0204N 0601S 0602N 0603N");
 }
 

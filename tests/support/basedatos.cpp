@@ -29,6 +29,9 @@ void ejecutaEn(PGconn* c, const std::string& sentencia) {
 
 std::atomic<int> secuencia{0};
 
+// The test running, for fixture SQL from outside its class.
+const BaseDatosTest* enCurso = nullptr;
+
 std::string rutaDe(PGconn* c) {
   PGresult* r = PQexec(c, "select current_setting('search_path')");
   const std::string ruta = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "";
@@ -80,16 +83,18 @@ const std::string& modulosDelDemo() {
 // The areas whose tests run the program's connection as an application
 // role; the others still run it as the superuser, until they move.
 bool areaComoRol() {
-  static const char* const kAreas[] = {"cashdesk",   "groups",  "procampo",    "banks",  "import",
-                                       "accounting", "savings", "collections", "members"};
+  static const char* const kAreas[] = {
+      "cashdesk", "groups", "procampo",   "banks", "import",  "accounting", "loans",       "reports",
+      "catalog",  "admin",  "foundation", "shell", "support", "savings",    "collections", "members"};
   const std::string archivo = ::testing::UnitTest::GetInstance()->current_test_info()->file();
   for (const char* area : kAreas)
     if (archivo.find(std::string("tests/") + area + "/") != std::string::npos) return true;
   return false;
 }
 
-// The role the program's connection starts as: one per test database.
-std::string programaDe(const std::string& base) { return base + "_p"; }
+// The role the program's connection starts as: one per test database, with
+// a suffix no test gives a user of its own.
+std::string programaDe(const std::string& base) { return base + "_app"; }
 
 ConexionPropia conectaSuperusuario(const std::string& base) {
   return ConexionPropia(PQsetdbLogin(nullptr, nullptr, nullptr, nullptr, base.c_str(), nullptr, nullptr));
@@ -122,7 +127,9 @@ PGconn* BaseDatosTest::administra() const {
 }
 
 void BaseDatosTest::SetUp() {
-  nombreBase = "prueba_" + std::to_string(getpid()) + "_" + std::to_string(secuencia++);
+  // Short: a role is named after the database plus a suffix, and a user's
+  // key holds 20 characters.
+  nombreBase = "p_" + std::to_string(getpid()) + "_" + std::to_string(secuencia++);
   PGconn* cluster = administra();
   // A file copy of the small template is quicker than the default, which
   // writes every block of it to the write-ahead log.
@@ -157,9 +164,11 @@ void BaseDatosTest::SetUp() {
   connR = nullptr;
   bLocal = true;
   Engine::Inicializa();
+  enCurso = this;
 }
 
 void BaseDatosTest::TearDown() {
+  enCurso = nullptr;
   Engine::Inicializa();
   if (connR && connR != conn) PQfinish(connR);
   if (conn) PQfinish(conn);
@@ -283,8 +292,12 @@ std::vector<std::string> BaseDatosTest::enParalelo(
 }
 
 void BaseDatosTest::enlazaSucursal() {
-  connR = conecta().release();
-  ejecutaEn(connR, std::string("set search_path to public, ") + esquema());
+  // As the user the program's connection runs as, who may have logged in
+  // since the test began.
+  connR = (rolActual.empty() ? conecta() : conecta(PQuser(conn), kClave)).release();
+  const std::string propio =
+      rolActual.empty() || rutaDe(conn).rfind(rolActual + ",", 0) != 0 ? "" : rolActual + ", ";
+  ejecutaEn(connR, "set search_path to " + propio + "public, " + esquema());
   bLocal = false;
 }
 
@@ -310,6 +323,14 @@ void BaseDatosTest::ejecuta(const std::string& sentencia) const {
     igualaParametros(admin.get(), rolActual);
 }
 
+void BaseDatosTest::tablasPropias(const std::string& sentencias) {
+  if (!rolActual.empty() && rutaDe(conn).rfind(rolActual + ",", 0) != 0) {
+    ejecutaEn(admin.get(), "create schema if not exists " + rolActual + " authorization " + rolActual);
+    for (PGconn* c : {admin.get(), conn}) ejecutaEn(c, "set search_path to " + rolActual + ", " + rutaDe(c));
+  }
+  ejecutaEn(conn, sentencias);
+}
+
 std::vector<std::vector<std::string>> BaseDatosTest::filas(const std::string& consulta) const {
   return filasDe(conn, consulta);
 }
@@ -324,4 +345,19 @@ std::string BaseDatosTest::error(const std::string& sentencia) const {
 
 void BaseDatosTest::ejecutaArchivo(const std::string& rutaEnElProyecto) const {
   ejecuta(texto(rutaEnElProyecto));
+}
+
+std::string datosDePrueba(const std::string& sentencias) {
+  if (!enCurso) {
+    ADD_FAILURE() << "sin prueba en curso: " << sentencias;
+    return "";
+  }
+  PGconn* c = enCurso->rolActual.empty() ? conn : enCurso->admin.get();
+  PGresult* r = PQexec(c, sentencias.c_str());
+  const ExecStatusType estado = PQresultStatus(r);
+  EXPECT_TRUE(estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) << sentencias << "\n"
+                                                                       << PQresultErrorMessage(r);
+  const std::string primero = estado == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+  PQclear(r);
+  return primero;
 }

@@ -47,6 +47,12 @@ protected:
   void ejecuta(const std::string& sentencia) const;
   // Runs a file of the project's (e.g. "db/demo/20-catalog.sql") the same way.
   void ejecutaArchivo(const std::string& rutaEnElProyecto) const;
+  // Scratch tables and functions of a test of the layer below the
+  // application's tables (the engine's), made on `conn` by the role it runs
+  // as, in a schema of the role's own named after it: first on the path of
+  // `conn`, of the superuser's connection, and of every new connection of
+  // the role ("$user"). No application table is opened to the role.
+  void tablasPropias(const std::string& sentencias);
 
   // Application roles. A test that drives what a program does runs `conn`
   // as the role the program would use; the superuser only builds fixtures.
@@ -87,6 +93,7 @@ protected:
   std::string rolActual;  // the role `conn` runs as; empty for the superuser
 
 private:
+  friend std::string datosDePrueba(const std::string& sentencias);
   PGconn* administra() const;
   std::string actuaComoNuevo(const std::string& rol) {
     actuaComo(rol);
@@ -94,5 +101,11 @@ private:
   }
   ConexionPropia reconecta(const std::string& rol, PGconn* anterior) const;
 };
+
+// Fixture SQL from outside a test's fixture class (a record's sheet of
+// rows it refers to), on the running test's database as its `ejecuta` runs:
+// the superuser's. Answers the first value of the last statement's rows, or
+// empty.
+std::string datosDePrueba(const std::string& sentencias);
 
 #endif

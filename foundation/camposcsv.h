@@ -1,5 +1,5 @@
-#ifndef REPORTS_CAMPOSCSV_H
-#define REPORTS_CAMPOSCSV_H
+#ifndef FOUNDATION_CAMPOSCSV_H
+#define FOUNDATION_CAMPOSCSV_H
 
 #include <fx.h>
 

@@ -203,3 +203,37 @@ begin
   return query select m.linea, m.movicajaid, m.mensaje from pg_temp.movimientoimportado m order by m.linea;
 end;
 $$;
+
+-- A file of referenced payments, each line posted as imp_pagoprestamo
+-- posts one, in file order and on its own savepoint (a payment reads what
+-- the loan owes after the lines before it), the run's folios and voucher
+-- numbers drawn as a batch. The text is one line per row, "line
+-- number,loan reference,key,amount,date,bank reference,charges,operation".
+-- Answers each line with its receipt line and the receipt's text, or the
+-- reason it was refused.
+create or replace function importapagos(p_lineas text, p_serie text)
+returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
+language plpgsql as $$
+declare
+  x text;
+  c text[];
+begin
+  perform exigemodulo('IMPOR');
+  perform abrelotecontadores();
+  for x in select l from regexp_split_to_table(coalesce(p_lineas, ''), E'\n') l where l <> '' loop
+    c := string_to_array(x, ',');
+    linea := c[1]::bigint;
+    movicajaid := null;
+    mensaje := null;
+    comprobante := null;
+    begin
+      movicajaid := imp_pagoprestamo(c[2], c[3], c[4]::numeric, c[5], c[6], c[7]::numeric, c[8]::bigint, p_serie);
+      comprobante := (select f.texto from spcomprobante(movicajaid) f);
+    exception when others then
+      mensaje := sqlerrm;
+    end;
+    return next;
+  end loop;
+  perform cierralotecontadores();
+end;
+$$;

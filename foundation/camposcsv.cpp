@@ -1,4 +1,4 @@
-#include "reports/camposcsv.h"
+#include "foundation/camposcsv.h"
 
 #include <cstdarg>
 #include <cstring>

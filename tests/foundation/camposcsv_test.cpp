@@ -1,4 +1,4 @@
-#include "reports/camposcsv.h"
+#include "foundation/camposcsv.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lineacsv.h"
+#include "reports/lineacsv.h"
 #include "support/carpeta.h"
 
 namespace {
