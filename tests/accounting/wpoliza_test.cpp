@@ -378,7 +378,7 @@ TEST_F(ImpresionPolizaTest, ImprimeElTextoOAbreLaPagina) {
   manda(Poliza_Window::ID_IMPRIMIR);
   respuestas.respondeSi();
   manda(Poliza_Window::ID_IMPRIMIR);
-  EXPECT_EQ(carpeta.bitacora(2),
+  EXPECT_EQ(carpeta.bitacoraOrdenada(2),
             "lpr\t-l\treporte.txt\nmozilla-firefox\thttp://docs.local:3000/imprimirpoliza/imprimirpolizac/" +
                 id + "\n");
 }

@@ -159,7 +159,7 @@ TEST_F(InversionVentanaTest, MovCajaRegistraElDepositoSoloConElDinero) {
   const std::string recibo = carpeta.lee("reporte.txt");
   EXPECT_NE(recibo.find("Folio: CA-" + folio), std::string::npos) << recibo;
   EXPECT_NE(recibo.find("5,100.00"), std::string::npos) << recibo;
-  EXPECT_EQ(carpeta.bitacora(2),
+  EXPECT_EQ(carpeta.bitacoraOrdenada(2),
             "lpr\t-l\treporte.txt\nmozilla-firefox\thttp://documentos:8080/alertapdl/alertapdlc/1/" + folio +
                 "/CA\n");
   EXPECT_EQ(consulta("select spspolizainversion(max(inversionid)) from inversion"), "1");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 CarpetaDeTrabajo::CarpetaDeTrabajo() {
   char plantilla[] = "/tmp/coop-prueba-XXXXXX";
@@ -35,4 +36,14 @@ std::string CarpetaDeTrabajo::bitacora(std::size_t lineas) const {
     if (static_cast<std::size_t>(std::count(escrito.begin(), escrito.end(), '\n')) >= lineas) break;
   }
   return escrito;
+}
+
+std::string CarpetaDeTrabajo::bitacoraOrdenada(std::size_t lineas) const {
+  std::istringstream escrito(bitacora(lineas));
+  std::vector<std::string> leidas;
+  for (std::string linea; std::getline(escrito, linea);) leidas.push_back(linea);
+  std::sort(leidas.begin(), leidas.end());
+  std::string ordenadas;
+  for (const std::string& linea : leidas) ordenadas += linea + "\n";
+  return ordenadas;
 }

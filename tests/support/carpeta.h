@@ -21,6 +21,9 @@ public:
   // The stand-ins' log once it holds `lineas` lines: they run in the
   // background, so it waits a little for them.
   std::string bitacora(std::size_t lineas = 1) const;
+  // The same lines sorted: stand-ins launched one after another still log in
+  // whichever order they happen to run.
+  std::string bitacoraOrdenada(std::size_t lineas) const;
 
 private:
   std::string dir;
