@@ -80,18 +80,6 @@ const std::string& modulosDelDemo() {
   return sentencias;
 }
 
-// The areas whose tests run the program's connection as an application
-// role; the others still run it as the superuser, until they move.
-bool areaComoRol() {
-  static const char* const kAreas[] = {
-      "cashdesk", "groups", "procampo",   "banks", "import",  "accounting", "loans",       "reports",
-      "catalog",  "admin",  "foundation", "shell", "support", "savings",    "collections", "members"};
-  const std::string archivo = ::testing::UnitTest::GetInstance()->current_test_info()->file();
-  for (const char* area : kAreas)
-    if (archivo.find(std::string("tests/") + area + "/") != std::string::npos) return true;
-  return false;
-}
-
 // The role the program's connection starts as: one per test database, with
 // a suffix no test gives a user of its own.
 std::string programaDe(const std::string& base) { return base + "_app"; }
@@ -140,26 +128,21 @@ void BaseDatosTest::SetUp() {
 
   admin = conectaSuperusuario(nombreBase);
   ejecutaEn(admin.get(), std::string("set search_path to public, ") + esquema());
-  if (!areaComoRol()) {
-    conn = conectaSuperusuario(nombreBase).release();
-    ejecutaEn(conn, std::string("set search_path to public, ") + esquema());
-  } else {
-    // The program's connection runs as an application role of the test's
-    // own holding the demo manager's modules; fixture SQL (ejecuta,
-    // ejecutaArchivo, ejecutaAdmin, consulta) goes through the superuser's
-    // connection `admin`.
-    const std::string programa = programaDe(nombreBase);
-    roles.push_back(programa);
-    ejecutaEn(admin.get(), "create role " + programa + " login password '" + kClave + "' in role usuarios;" +
-                               modulosDelDemo() +
-                               "insert into permisomodulo (clavemodulo, usuarioid, permiso)"
-                               " select clavemodulo, '" +
-                               programa + "', 'S' from modulo");
-    if (HasFatalFailure()) return;
-    conn = reconecta(programa, admin.get()).release();
-    copiaCampo(glogin, programa.c_str());
-    rolActual = programa;
-  }
+  // The program's connection runs as an application role of the test's
+  // own holding the demo manager's modules; fixture SQL (ejecuta,
+  // ejecutaArchivo, ejecutaAdmin, consulta) goes through the superuser's
+  // connection `admin`.
+  const std::string programa = programaDe(nombreBase);
+  roles.push_back(programa);
+  ejecutaEn(admin.get(), "create role " + programa + " login password '" + kClave + "' in role usuarios;" +
+                             modulosDelDemo() +
+                             "insert into permisomodulo (clavemodulo, usuarioid, permiso)"
+                             " select clavemodulo, '" +
+                             programa + "', 'S' from modulo");
+  if (HasFatalFailure()) return;
+  conn = reconecta(programa, admin.get()).release();
+  copiaCampo(glogin, programa.c_str());
+  rolActual = programa;
   res = nullptr;
   connR = nullptr;
   bLocal = true;

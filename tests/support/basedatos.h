@@ -43,7 +43,8 @@ protected:
   std::vector<std::vector<std::string>> filas(const std::string& consulta) const;
   // The server's message for a statement that must fail; empty when it ran.
   std::string error(const std::string& sentencia) const;
-  // Runs a statement on `conn` as the superuser's session; fails the test on error.
+  // Fixture SQL, on the superuser's own connection (a search path it sets
+  // is set on `conn` too); fails the test on error.
   void ejecuta(const std::string& sentencia) const;
   // Runs a file of the project's (e.g. "db/demo/20-catalog.sql") the same way.
   void ejecutaArchivo(const std::string& rutaEnElProyecto) const;
@@ -90,7 +91,7 @@ protected:
   std::string nombreBase;
   ConexionPropia admin;
   std::vector<std::string> roles;
-  std::string rolActual;  // the role `conn` runs as; empty for the superuser
+  std::string rolActual;  // the role `conn` runs as; empty once the test ended
 
 private:
   friend std::string datosDePrueba(const std::string& sentencias);
