@@ -5,19 +5,10 @@
 #include "foundation/conexiones.h"
 #include "members/relacion.h"
 #include "socios.h"
+#include "support/mensajecheck.h"
 #include "support/traza.h"
 
 namespace {
-
-template <class Registro>
-std::string mensajeDeCheck(const Registro& r) {
-  try {
-    r.Check();
-    return "";
-  } catch (const ErrorTexto& e) {
-    return e.what();
-  }
-}
 
 // A share is a percentage: above 0 and at most 100.
 TEST(Beneficiario, CheckReportaElPorcentajeYLuegoLaRelacion) {

@@ -8,19 +8,10 @@
 #include "foundation/conexiones.h"
 #include "savings/catalogo_ahorro.h"
 #include "savings/tipopromocion.h"
+#include "support/mensajecheck.h"
 #include "support/traza.h"
 
 namespace {
-
-template <class Registro>
-std::string mensajeDeCheck(const Registro& r) {
-  try {
-    r.Check();
-    return "";
-  } catch (const ErrorTexto& e) {
-    return e.what();
-  }
-}
 
 TEST(TipoPromocion, CheckReportaLaPrimeraFalta) {
   struct Caso {
