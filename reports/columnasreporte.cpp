@@ -141,6 +141,8 @@ void EscritorReporte::totalGeneral(const char* etiqueta, bool izquierda, bool al
 
 void EscritorReporte::lineaTotales(const std::vector<Dinero>& montos, const char* etiqueta, bool izquierda,
                                    bool alCsv) {
+  for (const ColumnaReporte& c : columnas)
+    if (tiene(c, kEtiquetaTotales)) return lineaTotalesEnColumna(montos, etiqueta, izquierda, alCsv);
   std::string pagina, hoja;
   int anchoEtiqueta = -1;
   bool etiquetada = false;
@@ -169,6 +171,36 @@ void EscritorReporte::lineaTotales(const std::vector<Dinero>& montos, const char
     }
   }
   if (!etiquetada) pagina = formateaTexto(anchoTexto(izquierda ? -anchoEtiqueta : anchoEtiqueta), etiqueta);
+  pagina.erase(pagina.find_last_not_of(' ') + 1);
+  linea(pagina);
+  if (alCsv) lineaCsv(hoja);
+}
+
+void EscritorReporte::lineaTotalesEnColumna(const std::vector<Dinero>& montos, const char* etiqueta,
+                                            bool izquierda, bool alCsv) {
+  std::string pagina, hoja;
+  bool primeraPagina = true, primeraCsv = true;
+  for (size_t k = 0; k < columnas.size(); ++k) {
+    const ColumnaReporte& c = columnas[k];
+    const bool rotulo = tiene(c, kEtiquetaTotales);
+    const bool suma = tiene(c, kTotaliza);
+    if (enPagina(c)) {
+      if (!primeraPagina) pagina += ' ';
+      primeraPagina = false;
+      if (rotulo)
+        pagina += formateaTexto(anchoTexto(izquierda ? -std::abs(c.ancho) : std::abs(c.ancho)), etiqueta);
+      else
+        pagina += celdaPagina(c, suma ? textoTotal(c, montos[k]) : "");
+    }
+    if (alCsv && enCsv(c)) {
+      if (!primeraCsv) hoja += ',';
+      primeraCsv = false;
+      if (rotulo)
+        hoja += "\"" + std::string(csvEntreComillas(etiqueta).text()) + "\"";
+      else if (suma)
+        hoja += celdaCsv(c, montos[k].sql());
+    }
+  }
   pagina.erase(pagina.find_last_not_of(' ') + 1);
   linea(pagina);
   if (alCsv) lineaCsv(hoja);

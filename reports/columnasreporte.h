@@ -27,6 +27,7 @@ enum OpcionColumna : unsigned {
   kSoloCsv = 8,               // in the CSV, not on the page
   kSoloPagina = 16,           // on the page, not in the CSV
   kEncabezadoIzquierda = 32,  // the heading aligned left over values aligned right
+  kEtiquetaTotales = 64,      // the totals lines' label goes in this column alone
 };
 
 // One column of a report: its heading, its width on the page (negative:
@@ -64,7 +65,8 @@ public:
   // A free line on the page.
   void linea(const std::string& texto);
   // The totals line: the label across the columns before the first
-  // totalled one (aligned left or right), the totals under their columns.
+  // totalled one (or in the column marked for it, the others blank),
+  // aligned left or right, the totals under their columns.
   // In the CSV too when asked. The totals start again from zero.
   void totales(const char* etiqueta, bool izquierda = false, bool enCsv = false);
   // The same line with the totals of every row since the start (or the
@@ -76,6 +78,8 @@ private:
   std::string celdaCsv(const ColumnaReporte& c, const std::string& valor) const;
   std::string valorPagina(const ColumnaReporte& c, const char* crudo) const;
   void lineaTotales(const std::vector<Dinero>& montos, const char* etiqueta, bool izquierda, bool alCsv);
+  void lineaTotalesEnColumna(const std::vector<Dinero>& montos, const char* etiqueta, bool izquierda,
+                             bool alCsv);
   void lineaCsv(const std::string& linea);
   void revisa(FILE* f, const char* ruta) const;
 

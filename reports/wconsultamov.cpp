@@ -1,11 +1,14 @@
 #include "reports/wconsultamov.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 #include "reports/tipos.h"
 #include "savings/catalogo_ahorro.h"
 #include "savings/consultamov.h"
@@ -88,40 +91,42 @@ void ConsultaMov_Window::Genera() {
     ladoALado(reporte);
 }
 
-// Rows come grouped by type; each group closes with its subtotal.
+// Rows come grouped by type; each group closes with its subtotal, a line
+// of its own under the rows. The spreadsheet stays empty here.
 void ConsultaMov_Window::resumenPorTipo(Reporte& reporte) {
   const Resultado r = Engine::Busca(sqlTrazada("select * from spsaldosdemovimientos('%s','%s','%s');",
                                                socioInicial->valor, socioFinal->valor, fecha->valor),
                                     conn);
   Archivo txt = abreCsv("reporte.txt");
   Archivo csv = abreCsv();
+  EscritorReporte escritor(
+      {
+          {"TM", 2, Formato::Texto, 0},
+          {"Socio", 15, Formato::Texto, 1, kEncabezadoIzquierda},
+          {"Nombre", -40, Formato::Texto, 2},
+          {"Saldo", 15, Formato::Dinero, 3},
+          {"Ult.Mov.", 10, Formato::Texto, 4},
+      },
+      reporte, txt.get(), "reporte.txt");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s", hoyYMD().text(), glogin).text());
   reporte.Enc3(FXStringFormat("%42sA la Fecha: %s", "", fecha->valor.text()).text());
-  reporte.Enc4(
-      FXStringFormat("%2s %-15s %-40s %15s %10s", "TM", "Socio", "Nombre", "Saldo", "Ult.Mov.").text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  auto subtotal = [&](Dinero suma) {
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("SubTotal  %15s", suma.texto().c_str()).text());
-    reporte.Imprime(txt.get(), " ");
-  };
-  FXString grupo = r.filas() > 0 ? columna(r, 0, 0) : "";
   Dinero suma;
+  auto subtotal = [&] {
+    escritor.linea(kRaya);
+    escritor.linea(FXStringFormat("SubTotal  %15s", suma.texto().c_str()).text());
+    escritor.linea(" ");
+    suma = Dinero();
+  };
   for (int i = 0; i < r.filas(); ++i) {
-    if (grupo != columna(r, i, 0)) {
-      subtotal(suma);
-      grupo = columna(r, i, 0);
-      suma = Dinero();
-    }
-    reporte.Imprime(txt.get(), FXStringFormat("%2s %15s %-40.40s %15s %10s", columna(r, i, 0),
-                                              columna(r, i, 1), columna(r, i, 2),
-                                              monto(r, i, 3).texto().c_str(), date(columna(r, i, 4)).AsChar())
-                                   .text());
+    if (i > 0 && std::strcmp(columna(r, i, 0), columna(r, i - 1, 0)) != 0) subtotal();
+    escritor.fila(r, i);
     suma += monto(r, i, 3);
   }
-  if (r.filas() > 0) subtotal(suma);
+  if (r.filas() > 0) subtotal();
   reporte.End(txt.get());
 }
 
@@ -154,7 +159,7 @@ void ConsultaMov_Window::ladoALado(Reporte& reporte) {
     const cConsultaMov fila = filas.Item(i);
     FXString saldos[4], fechas[4];
     for (int t = 0; t < 4; ++t) {
-      saldos[t] = dinero(fila.getSaldo(t));
+      saldos[t] = Dinero::deReal(fila.getSaldo(t)).texto().c_str();
       fechas[t] = fila.getFecha(t).AsDMY();
     }
     if (!soloTotales)
@@ -170,14 +175,14 @@ void ConsultaMov_Window::ladoALado(Reporte& reporte) {
                fechas[3].text());
   }
   csv.reset();
-  double totales[4] = {0, 0, 0, 0};
-  if (filas.count > 0)
-    for (int t = 0; t < 4; ++t) totales[t] = filas.Item(filas.count - 1).getSaldo(t);
+  std::string totales[4];
+  for (int t = 0; t < 4; ++t)
+    totales[t] =
+        (filas.count > 0 ? Dinero::deReal(filas.Item(filas.count - 1).getSaldo(t)) : Dinero()).texto();
   reporte.Imprime(txt.get(), kRaya);
   reporte.Imprime(txt.get(), FXStringFormat("%15s %23.23s %12s %10s %12s %10s %12s %10s %12s %10s", " ",
-                                            "TOTALES ......... ", dinero(totales[0]).text(), " ",
-                                            dinero(totales[1]).text(), " ", dinero(totales[2]).text(), " ",
-                                            dinero(totales[3]).text(), " ")
+                                            "TOTALES ......... ", totales[0].c_str(), " ", totales[1].c_str(),
+                                            " ", totales[2].c_str(), " ", totales[3].c_str(), " ")
                                  .text());
   reporte.End(txt.get());
   filas.RemoverTodos();

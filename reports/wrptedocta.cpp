@@ -103,27 +103,26 @@ void RptEdoCta_Window::escribeAmortizaciones(Reporte& reporte, FILE* txt, const 
     if (numero > 0) {
       saldo += monto(r, i, 3);
       reporte.Imprime(txt, FXStringFormat("%3i %-10s %-10s %13s %15s %-15s %-15s %-15s %-13s %-15s", numero,
-                                          columna(r, i, 1), " ", dinero(importe(r, i, 3)).text(),
+                                          columna(r, i, 1), " ", monto(r, i, 3).texto().c_str(),
                                           saldo.texto().c_str(), " ", " ", " ", " ", " ")
                                .text());
     } else {
       saldo -= monto(r, i, 4);
       reporte.Imprime(txt, FXStringFormat("%-3s %-10s %.10s %13s %15s %15s %15s %15s %13s %15s", " ", " ",
-                                          columna(r, i, 2), dinero(importe(r, i, 3)).text(),
-                                          saldo.texto().c_str(), dinero(importe(r, i, 4)).text(),
-                                          dinero(importe(r, i, 5)).text(), dinero(importe(r, i, 6)).text(),
-                                          dinero(importe(r, i, 7)).text(), dinero(importe(r, i, 8)).text())
+                                          columna(r, i, 2), monto(r, i, 3).texto().c_str(),
+                                          saldo.texto().c_str(), monto(r, i, 4).texto().c_str(),
+                                          monto(r, i, 5).texto().c_str(), monto(r, i, 6).texto().c_str(),
+                                          monto(r, i, 7).texto().c_str(), monto(r, i, 8).texto().c_str())
                                .text());
     }
   }
   // Without rows there is no totals row: everything prints as zero.
-  auto total = [&](int col) { return n > 0 ? importe(r, n - 1, col) : 0.0; };
+  auto total = [&](int col) { return (n > 0 ? monto(r, n - 1, col) : Dinero()).texto(); };
   reporte.Imprime(txt, kRaya);
-  reporte.Imprime(
-      txt, FXStringFormat("%-3s %-10s %-10s %13s %15s %15s %15s %15s %13s %15s", " ", " ", " ",
-                          dinero(total(3)).text(), " ", dinero(total(4)).text(), dinero(total(5)).text(),
-                          dinero(total(6)).text(), dinero(total(7)).text(), dinero(total(8)).text())
-               .text());
+  reporte.Imprime(txt, FXStringFormat("%-3s %-10s %-10s %13s %15s %15s %15s %15s %13s %15s", " ", " ", " ",
+                                      total(3).c_str(), " ", total(4).c_str(), total(5).c_str(),
+                                      total(6).c_str(), total(7).c_str(), total(8).c_str())
+                           .text());
   reporte.Imprime(txt, totalesAlPie("---------------").text());
   const Dinero pendiente = n > 0 ? monto(r, n - 1, 3) - monto(r, n - 1, 4) : Dinero();
   reporte.Imprime(txt, totalesAlPie(pendiente.texto().c_str()).text());
@@ -146,9 +145,9 @@ void RptEdoCta_Window::escribeMovimientos(Reporte& reporte, FILE* txt, const FXS
     reporte.Imprime(txt,
                     FXStringFormat("%10s %2s-%06li %06li %15s %15s %15s %15s %15s %15s", columna(r, i, 0),
                                    columna(r, i, 1), std::atol(columna(r, i, 2)), std::atol(columna(r, i, 3)),
-                                   dinero(importe(r, i, 4)).text(), dinero(importe(r, i, 5)).text(),
-                                   dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(),
-                                   dinero(importe(r, i, 8)).text(), dinero(importe(r, i, 9)).text())
+                                   monto(r, i, 4).texto().c_str(), monto(r, i, 5).texto().c_str(),
+                                   monto(r, i, 6).texto().c_str(), monto(r, i, 7).texto().c_str(),
+                                   monto(r, i, 8).texto().c_str(), monto(r, i, 9).texto().c_str())
                         .text());
     montos += monto(r, i, 4);
     capital += monto(r, i, 5);

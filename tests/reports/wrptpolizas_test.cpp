@@ -34,9 +34,11 @@ protected:
   }
 };
 
-// Every kind, "Diario" to "Orden": each voucher's totals in double
-// precision (the cents of 12,345,678.93 kept), then the closing totals as
-// the server's last row gives them; names of the kinds in the heading.
+// Every kind, "Diario" to "Orden": each voucher's totals summed in cents
+// (those of 12,345,678.93 kept), then the closing totals, those the
+// server's last row gives; names of the kinds in the heading. A voucher's
+// "Totales " stands at the left of the account column, the last voucher's
+// and the closing ones at its right.
 TEST_F(RptPolizasTest, CadaPolizaConSusTotalesYLosTotalesDelServidor) {
   ventana->getAlTipo()->setCurrentItem(3);
   genera();
@@ -54,6 +56,10 @@ TEST_F(RptPolizasTest, CadaPolizaConSusTotalesYLosTotalesDelServidor) {
   EXPECT_EQ(lineas("reporte.csv").front(),
             "Numero,Serie,Tipo,Fecha,Cuenta,Nombrecuenta,Debe,Haber,Descripcion");
   EXPECT_EQ(cuantas("reporte.csv", "Totales "), 4);
+  std::vector<size_t> columnasEtiqueta;
+  for (const std::string& linea : lineas("reporte.txt"))
+    if (linea.find("Totales ") != std::string::npos) columnasEtiqueta.push_back(linea.find("Totales "));
+  EXPECT_EQ(columnasEtiqueta, (std::vector<size_t>{24, 24, 36, 36}));
 }
 
 // "Ingreso" to "Egreso" in the lists' order leaves the journal voucher
