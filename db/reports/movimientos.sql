@@ -205,20 +205,22 @@ $$;
 
 -- Cash on hand of one series on one day, by denomination: the pieces the
 -- tallies of its standing receipts took in less those they handed back,
--- and what they are worth. Cheques and transfers are not cash.
+-- and what they are worth. A tally row holds its pieces and their worth
+-- (the face value times the pieces). Cheques and transfers are not cash.
 create or replace function spsefectivocaja(p_fecha text, p_serie text)
 returns table (denominacion text, cantidad integer, importe numeric)
 language sql stable as $$
-  select importetexto(s.valor), sum(case s.entradasalida when 0 then s.cantidad else -s.cantidad end)::integer,
-         sum(case s.entradasalida when 0 then s.cantidad else -s.cantidad end * s.valor)
+  select importetexto(round(s.valor / s.cantidad, 2)),
+         sum(case s.entradasalida when 0 then s.cantidad else -s.cantidad end)::integer,
+         sum(case s.entradasalida when 0 then s.valor else -s.valor end)
   from sabana s
   where s.fecha = textoafecha(p_fecha) and s.seriecaja = btrim(p_serie)
     and s.numcheque = '' and s.referenciabanco = ''
     and not exists (select 1 from movicaja m where m.seriecaja = s.seriecaja and m.referenciacaja = s.referenciacaja
                     and m.estatusmovicaja <> 'A')
-  group by s.valor
+  group by round(s.valor / s.cantidad, 2)
   having sum(case s.entradasalida when 0 then s.cantidad else -s.cantidad end) <> 0
-  order by s.valor desc;
+  order by round(s.valor / s.cantidad, 2) desc;
 $$;
 
 -- Account statistics at the date: for every savings type (order code 1)
