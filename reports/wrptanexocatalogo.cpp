@@ -27,7 +27,8 @@ RptAnexoCatalogo_Window::RptAnexoCatalogo_Window(FXWindow* owner)
   periodo = &numero("Periodo:", 2, mesActual());
   soloConMov = opcion("Solo con mov.:", ID_SOLOCONMOV);
   consolidada = opcion("CONSOLIDADA:", ID_CONSOLIDADA);
-  digito = &numero("Digito Agrupador:", 2, 0);
+  // Grouping codes run to three digits, as in the trial balance.
+  digito = &numero("Digito Agrupador:", 3, 0);
   numCopias = copias(matriz);
 }
 

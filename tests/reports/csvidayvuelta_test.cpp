@@ -11,8 +11,10 @@
 #include "cashdesk/wmovsocio.h"
 #include "foundation/parametros.h"
 #include "lineacsv.h"
+#include "reports/wconsultamov.h"
 #include "reports/wrptahorro.h"
 #include "reports/wrptaltasbajas.h"
+#include "reports/wrptanexocatalogo.h"
 #include "reports/wrptavales.h"
 #include "reports/wrptavisos.h"
 #include "reports/wrptbalanza.h"
@@ -30,6 +32,7 @@
 #include "reports/wrptresumencreditos.h"
 #include "reports/wrptsalcorte.h"
 #include "reports/wrptsaldosprestamos.h"
+#include "savings/catalogo_ahorro.h"
 #include "support/carpeta.h"
 #include "support/demo.h"
 #include "support/respondedor.h"
@@ -55,6 +58,8 @@ protected:
                "db/demo/52-avalados.sql", "db/demo/55-ahorro.sql", "db/demo/55-bancos.sql",
                "db/demo/55-inversiones.sql", "db/demo/58-procampo.sql", "db/demo/60-cobranza.sql",
                "db/demo/65-caja.sql"});
+    actuaComoGerente();
+    cancelaUnRecibo();
     marca("sujeto", "paterno");
     marca("catalogo_ctas", "cuentanombre");
     marca("tipomovimiento", "desctipomovimiento");
@@ -70,10 +75,23 @@ protected:
         "select pagoprocampo(procampoid, to_char(current_date, 'DD/MM/YYYY'), '1-01-01-01-00-00-00', 'CA') "
         "from procampo");
     gReportesLaser = 0;
-    actuaComoGerente();
     Catalogo::Catalogo_Ctas.clear();
     Catalogo::LoadCuentas();
     Catalogo::LoadBancos();
+    Catalogo::LoadTipoMovimiento();
+  }
+
+  // A savings deposit of the third member, posted and then cancelled by
+  // the manager at the teller's till: the cancelled receipts list it. Its
+  // voucher stands (the cancellation reverses it), so it takes the mark.
+  void cancelaUnRecibo() {
+    ejecuta("update parametros set serieuser = 'CA', cuentacaja = '1-01-01-02-00-00-00' where usuarioid = '" +
+            rolActual + "'");
+    const std::string folio = valor(
+        "select folio from registramovcaja((select socioid from socio order by socioid offset 2 limit 1), "
+        "'CA', "
+        "'1-01-01-02-00-00-00', '[{\"tipo\":\"AH\",\"debe\":250}]', '[]') limit 1");
+    valor("select spcancelamovimiento('CA', " + folio + ", current_user)");
   }
 
   // The mark put first in the rows that meet the condition, the text cut
@@ -121,6 +139,8 @@ TEST_F(CsvIdaYVueltaTest, UnNombreConComillaYComaSobreviveCadaCsv) {
   const std::string socio = valor(
       "select s.clavesocioint from socio s join movicaja m on m.socioid = s.socioid "
       "group by s.clavesocioint order by count(*) desc, 1 limit 1");
+  const std::string primerSocio = valor("select min(clavesocioint collate \"C\") from socio");
+  const std::string ultimoSocio = valor("select max(clavesocioint collate \"C\") from socio");
   const std::vector<std::pair<const char*, std::string>> periodo = {{"Fecha Inic.:", desde},
                                                                     {"Fecha Final:", hasta}};
   const std::vector<std::pair<const char*, std::string>> aHoy = {{"Fecha:", hoy}};
@@ -171,6 +191,30 @@ TEST_F(CsvIdaYVueltaTest, UnNombreConComillaYComaSobreviveCadaCsv) {
        nullptr,
        MovSocio_Window::ID_IMPRIME},
       {"balanza", crea<RptBalanza_Window>(), {}},
+      {"balanza por nivel",
+       crea<RptBalanza_Window>(),
+       {{"Digito Agrupador:", "101"}},
+       nullptr,
+       FXDialogBox::ID_LAST,
+       false,
+       {"bzaacum.csv"}},
+      {"anexos del catalogo",
+       crea<RptAnexoCatalogo_Window>(),
+       {{"De la Cuenta:", "1"}, {"A la Cuenta:", "9"}, {"Digito Agrupador:", "101"}},
+       nullptr,
+       FXDialogBox::ID_LAST,
+       false,
+       {"reporte.csv", "bzaacum.csv"}},
+      {"saldos de movimientos lado a lado",
+       crea<ConsultaMov_Window>(),
+       {{"Del Socio:", primerSocio}, {"Al Socio:", ultimoSocio}, {"A la Fecha:", hoy}},
+       [](FXDialogBox* d) {
+         static_cast<ConsultaMov_Window*>(d)->getMovimiento(0)->setCurrentItem(
+             Catalogo::PosicionTipoMovimiento("AH"));
+       }},
+      {"folios cancelados",
+       crea<RptFoliosCancelados_Window>(),
+       {{"Fecha Inicial.:", hoy}, {"Fecha Final:", hoy}, {"Serie:", "CA"}}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.reporte);

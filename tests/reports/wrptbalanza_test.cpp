@@ -83,6 +83,45 @@ TEST_F(RptBalanzaTest, ConRangoLosTotalesSonLosDeLasCuentasListadas) {
   EXPECT_TRUE(terminaEn(lineaCon("reporte.csv", "TOTALES"), ",700.000000,300.000000,\"  \" "));
 }
 
+// A range at a past period and at today's: the totals are the debits and
+// credits of the range's postable accounts in the period, as a query over
+// the vouchers gives them (the cancelled one left out) and as worked by
+// hand: March 2025 above; today the cash takes 1,234.56 and gives 0.05.
+TEST_F(RptBalanzaTest, ConRangoAlPasadoYHoyLosTotalesSonLosDeLosComprobantes) {
+  const std::string hoy = valor("select current_date::text");
+  poliza(hoy, 'I', "A1", {{ctas::caja, 1234.56, 0}, {ctas::intereses, 0, 1234.56}});
+  poliza(hoy, 'E', "A1", {{ctas::ahorro, 0.05, 0}, {ctas::caja, 0, 0.05}});
+  struct Caso {
+    std::string ejercicio, periodo;
+    const char* debe;
+    const char* haber;
+  };
+  const Caso casos[] = {{"2025", "3", "700.00", "300.00"},
+                        {valor("select extract(year from current_date)::int::text"),
+                         valor("select extract(month from current_date)::int::text"), "1,234.56", "0.05"}};
+  teclea(ventana, "A la Cuenta:", "1-99");
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.ejercicio + "-" + caso.periodo);
+    teclea(ventana, "Ejercicio:", caso.ejercicio.c_str());
+    teclea(ventana, "Periodo:", caso.periodo.c_str());
+    genera();
+    const std::string inicio = "make_date(" + caso.ejercicio + ", " + caso.periodo + ", 1)";
+    const std::vector<std::vector<std::string>> esperado = filas(
+        "select to_char(coalesce(sum(m.debe), 0), 'FM999,999,990.00'),"
+        "       to_char(coalesce(sum(m.haber), 0), 'FM999,999,990.00')"
+        "  from movipolizas m join polizas p on p.polizaid = m.referencia_pol"
+        "  join catalogo_ctas c on c.cuentaid = m.cuentaid"
+        " where not p.cancelada and c.tipo_cta = 'A' and rtrim(c.cuentaid) collate \"C\" between '1' and "
+        "'1-99'"
+        "   and p.fecha >= " +
+        inicio + " and p.fecha < " + inicio + " + interval '1 month'");
+    ASSERT_EQ(esperado.size(), 1u);
+    EXPECT_EQ(esperado[0], (std::vector<std::string>{caso.debe, caso.haber}));
+    const std::string totales = lineaCon("reporte.txt", "TOTALES");
+    EXPECT_TRUE(terminaEn(totales, columnas(18, {caso.debe, caso.haber, " "}))) << totales;
+  }
+}
+
 // A full disk: the spreadsheet cannot be written whole, and the run says
 // so instead of showing a truncated report.
 TEST_F(RptBalanzaTest, DiscoLlenoNoSeAnunciaComoHecho) {

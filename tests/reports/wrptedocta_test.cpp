@@ -11,9 +11,9 @@
 
 // The statement of the loans fixture's loan granted on 1 January 2026
 // (10,000.00, twelve monthly instalments from 1 February, the first with
-// capital 745.60, interest 200.00 and VAT 32.00), paid twice: its first
-// instalment at the counter on 1 February, and 500.00 of capital through
-// the loans' own capital payment on 10 March, which leaves no receipt.
+// capital 745.60, interest 200.00 and VAT 32.00), paid twice at the
+// counter: its first instalment on 1 February, and 500.00 of capital alone
+// on 10 March.
 namespace {
 
 class RptEdoCtaTest : public ReporteCajaTest<RptEdoCta_Window> {
@@ -23,18 +23,10 @@ protected:
     if (HasFatalFailure()) return;
     id = otorgaPrestamoEn(2026);
     fechaCalculo("2026-02-01");
-    folio = std::stol(
-        valor(sqlf("select folio from registramovcaja(%li, 'CA', '%s', '[{\"tipo\":\"00\",\"debe\":977.60,"
-                   "\"capital\":745.60,\"intnormal\":200,\"iva\":32,\"prestamoid\":%li}]', '[]') limit 1",
-                   socioId, kCaja, id)));
-    // The receipt as posted on the day it was paid.
-    ejecuta(sqlf("update movicaja set fecha = '2026-02-01' where prestamoid = %li", id));
-    poliza = std::stol(valor(sqlf(
-        "select z.numero_poliza from movicaja m join polizas z using (polizaid) where m.prestamoid = %li",
-        id)));
+    actuaComoCajero();
+    primero = paga("2026-02-01", "\"debe\":977.60,\"capital\":745.60,\"intnormal\":200,\"iva\":32");
     fechaCalculo("2026-03-10");
-    // Capital paid without a receipt, as an over-loan pays the loan it settles.
-    consulta(sqlf("select abonacapital(%li, 500, '2026-03-10')", id));
+    segundo = paga("2026-03-10", "\"debe\":500,\"capital\":500");
     abre();
     teclea(ventana, "Del Socio:", "0001");
     teclea(ventana, "Ref.:", "PR00000001");
@@ -45,8 +37,28 @@ protected:
     gReportesLaser = 0;
     ReporteCajaTest::TearDown();
   }
+  // A receipt paying the loan, posted by the teller on the day given (the
+  // receipt is stamped with the day it was posted).
+  struct Recibo {
+    long folio = 0;
+    long poliza = 0;
+  };
+  Recibo paga(const char* fecha, const char* importes) {
+    Recibo recibo;
+    recibo.folio = std::stol(valor(sqlf(
+        "select folio from registramovcaja(%li, 'CA', '%s', '[{\"tipo\":\"00\",%s,\"prestamoid\":%li}]', "
+        "'[]') limit 1",
+        socioId, kCaja, importes, id)));
+    ejecuta(sqlf("update movicaja set fecha = '%s' where referenciacaja = %li", fecha, recibo.folio));
+    recibo.poliza = std::stol(valor(sqlf(
+        "select z.numero_poliza from movicaja m join polizas z using (polizaid) where m.referenciacaja = "
+        "%li",
+        recibo.folio)));
+    return recibo;
+  }
   void fechaCalculo(const char* fecha) const {
-    ejecuta(sqlf("update parametros set fechacalculo = '%s' where usuarioid = session_user", fecha));
+    ejecuta(sqlf("update parametros set fechacalculo = '%s' where usuarioid in (session_user, '%s')", fecha,
+                 rolActual.c_str()));
   }
   std::string amortizaciones() {
     ventana->getConAmortizaciones()->setCheck(true);
@@ -71,13 +83,13 @@ protected:
   }
 
   long id = 0;
-  long folio = 0;
-  long poliza = 0;
+  Recibo primero;
+  Recibo segundo;
 };
 
 // The schedule: each instalment raises the running balance, each payment
-// lowers it by its capital; the receipt shows its split, the payment made
-// outside the counter its capital alone; the last line is the schedule's
+// lowers it by its capital; each receipt shows its split, the second its
+// capital alone; the last line is the schedule's
 // total less the capital paid, the loan's balance.
 TEST_F(RptEdoCtaTest, AmortizacionesConSaldoCorriente) {
   const std::string texto = amortizaciones();
@@ -114,9 +126,9 @@ TEST_F(RptEdoCtaTest, AmortizacionesConSaldoCorriente) {
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
 }
 
-// The movements: the grant with its amount, the receipt with its voucher
-// and folio, the payment without a receipt; the balance is the amounts
-// less the capital, that of the loan.
+// The movements: the grant with its amount, each receipt with its voucher
+// and folio; the balance is the amounts less the capital, that of the
+// loan.
 TEST_F(RptEdoCtaTest, MovimientosDanElSaldoDelPrestamo) {
   const std::string texto = imprime();
   const auto linea = [](const char* fecha, const char* serie, long pol, long fol, const char* monto,
@@ -128,15 +140,15 @@ TEST_F(RptEdoCtaTest, MovimientosDanElSaldoDelPrestamo) {
   };
   const size_t otorga =
       texto.find(linea("2026-01-01", "", 0, 0, "10,000.00", "0.00", "0.00", "0.00", "10,000.00"));
-  const size_t recibo =
-      texto.find(linea("2026-02-01", "CA", poliza, folio, "0.00", "745.60", "200.00", "32.00", "977.60"));
-  const size_t directo =
-      texto.find(linea("2026-03-10", "", 0, 0, "0.00", "500.00", "0.00", "0.00", "500.00"));
+  const size_t recibo = texto.find(linea("2026-02-01", "CA", primero.poliza, primero.folio, "0.00", "745.60",
+                                         "200.00", "32.00", "977.60"));
+  const size_t abono = texto.find(
+      linea("2026-03-10", "CA", segundo.poliza, segundo.folio, "0.00", "500.00", "0.00", "0.00", "500.00"));
   ASSERT_NE(otorga, std::string::npos) << texto;
   ASSERT_NE(recibo, std::string::npos) << texto;
-  ASSERT_NE(directo, std::string::npos) << texto;
+  ASSERT_NE(abono, std::string::npos) << texto;
   EXPECT_LT(otorga, recibo);
-  EXPECT_LT(recibo, directo);
+  EXPECT_LT(recibo, abono);
   EXPECT_NE(
       texto.find(FXStringFormat("%27s %15s %15s\r\n \r\n", "Totales .....", "10,000.00", "1,245.60").text() +
                  saldoMovimientos("8,754.40")),

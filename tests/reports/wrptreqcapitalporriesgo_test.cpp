@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reportecontable.h"
@@ -48,6 +49,71 @@ TEST_F(RptReqCapitalPorRiesgoTest, RequerimientoDesdeLosSaldos) {
                                                    {"500.00", ""},
                                                    {"2200.00", ""},
                                                    {"1384.00", ""}}));
+}
+
+// At a past date and at today's, the report prints the credit-weighted
+// assets and the net capital a query over the chart and the vouchers
+// gives, the reserve (a contra-asset) counting against the loans. By hand:
+// at 31/03/2025 the 9,700.00 and 2,200.00 above; today a loan of 3,000.00
+// leaves the bank and the reserve grows 150.50 from expenses, in a year
+// that opens from the chart again (no close written): 13,000.00 - 550.50 +
+// 500.00 / 5 = 12,549.50 and 2,000.00 - 150.50 = 1,849.50, half a unit
+// each, printed as 12,550 and 1,850.
+TEST_F(RptReqCapitalPorRiesgoTest, AlPasadoYHoyComoLosSaldosDeLosComprobantes) {
+  ejecuta(
+      "update catalogo_ctas set saldo_inic_ejer = case cuentaid when '1-01-01-01-00-00-00' then 1000 "
+      "when '1-03-02-01-00-00-00' then 10000 when '1-02-01-01-00-00-00' then 500 "
+      "when '3-01-01-00-00-00-00' then 2000 when '1-05-01-00-00-00-00' then 400 else 0 end");
+  poliza("2025-03-05", 'I', "A1", {{ctas::caja, 300, 0}, {ctas::intereses, 0, 300}});
+  poliza("2025-03-06", 'E', "A1", {{"5-02-00-00-00-00-00", 100, 0}, {ctas::caja, 0, 100}});
+  const std::string hoy = valor("select current_date::text");
+  poliza(hoy, 'D', "A1", {{"1-03-02-01-00-00-00", 3000, 0}, {ctas::bancos, 0, 3000}});
+  poliza(hoy, 'D', "A1", {{"5-02-00-00-00-00-00", 150.50, 0}, {"1-05-01-00-00-00-00", 0, 150.50}});
+  struct Caso {
+    std::string fecha;
+    const char* ponderados;
+    const char* capital;
+  };
+  const Caso casos[] = {{"31/03/2025", "9,700", "2,200"},
+                        {valor("select to_char(current_date, 'DD/MM/YYYY')"), "12,550", "1,850"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.fecha);
+    // Each postable account's balance on the credit side: the chart's
+    // opening and the year's vouchers to the end of the date's month.
+    const std::string fecha = "to_date('" + caso.fecha + "', 'DD/MM/YYYY')";
+    const std::vector<std::vector<std::string>> esperado = filas(
+        "with saldos as ("
+        "  select c.cuentaid, c.identificacion,"
+        "         case c.naturaleza when 'A' then c.saldo_inic_ejer else -c.saldo_inic_ejer end"
+        "         + coalesce((select sum(m.haber - m.debe) from movipolizas m"
+        "                       join polizas p on p.polizaid = m.referencia_pol"
+        "                      where m.cuentaid = c.cuentaid and not p.cancelada"
+        "                        and p.fecha >= date_trunc('year', " +
+        fecha +
+        ")"
+        "                        and p.fecha < date_trunc('month', " +
+        fecha +
+        ") + interval '1 month'), 0)"
+        "           as acreedor"
+        "    from catalogo_ctas c where c.tipo_cta = 'A')"
+        "select to_char(round(sum(-acreedor * case when cuentaid like '1-01-%' then 0"
+        "                                           when cuentaid like '1-02-%' then 0.2 else 1 end)"
+        "                     filter (where identificacion = '0')), 'FM999,999,990'),"
+        "       to_char(round(sum(acreedor) filter (where identificacion in ('2', '3', '4'))), "
+        "'FM999,999,990')"
+        "  from saldos");
+    ASSERT_EQ(esperado.size(), 1u);
+    EXPECT_EQ(esperado[0], (std::vector<std::string>{caso.ponderados, caso.capital}));
+    teclea(ventana, "Fecha:", caso.fecha.c_str());
+    const std::string salida = imprimeEnArchivo(RptReqCapitalPorRiesgo_Window::ID_IMPRIME);
+    for (const auto& [concepto, monto] :
+         {std::pair<const char*, const std::string&>{"Activos ponderados sujetos a riesgo de credito",
+                                                     esperado[0][0]},
+          {"Capital neto", esperado[0][1]}})
+      EXPECT_NE(salida.find(FXStringFormat("%-125.125s %16s", concepto, monto.c_str()).text()),
+                std::string::npos)
+          << concepto;
+  }
 }
 
 // A hundred rows: the page holds 66 between the rules, the rest go on a
