@@ -7,7 +7,6 @@
 
 #include "foundation/dialogos.h"
 #include "foundation/reporte.h"
-#include "foundation/traza.h"
 #include "loans/catalogo_prestamos.h"
 #include "reports/columnasreporte.h"
 
