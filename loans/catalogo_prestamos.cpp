@@ -34,8 +34,9 @@ void LoadPrestamosSocio(const char* claveSocio) {
   cargaLista(PrestamosSocio, sqlf("SELECT * FROM rprestamossocio('%s');", claveSocio));
 }
 
-void LoadPrestamos(const char* primera, const char* ultima) {
-  cargaLista(Prestamos, sqlf("SELECT * FROM rprestamos('%s','%s');", primera, ultima));
+void LoadPrestamos(const char* primera, const char* ultima, bool soloConSaldo) {
+  cargaLista(Prestamos, soloConSaldo ? sqlf("SELECT * FROM rprestamos('%s','%s',true);", primera, ultima)
+                                     : sqlf("SELECT * FROM rprestamos('%s','%s');", primera, ultima));
   trazaTexto("Lee correcto");
   trazaTexto("Sale loadprestamos");
 }

@@ -19,8 +19,9 @@ void LoadTipoPrestamo();
 // list empty.
 void LoadPrestamosSocio(const char* claveSocio);
 // The loans whose references lie between the two given, with the totals
-// row rprestamos ends with, by reference.
-void LoadPrestamos(const char* primera, const char* ultima);
+// row rprestamos ends with, by reference; only those that still owe when
+// asked.
+void LoadPrestamos(const char* primera, const char* ultima, bool soloConSaldo = false);
 // The loan applications, all or those the filter matches, into the
 // members' row map SociosCaja: the id field holds the application's
 // number, the key field the member's key.

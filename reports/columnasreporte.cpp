@@ -102,10 +102,18 @@ std::string EscritorReporte::celdaCsv(const ColumnaReporte& c, const std::string
 }
 
 void EscritorReporte::fila(const Resultado& r, int i, bool alCsv) {
+  filaDe([&](int fuente) { return columna(r, i, fuente); }, alCsv);
+}
+
+void EscritorReporte::fila(const std::vector<std::string>& crudos, bool alCsv) {
+  filaDe([&](int fuente) { return crudos.at(static_cast<size_t>(fuente)).c_str(); }, alCsv);
+}
+
+void EscritorReporte::filaDe(const std::function<const char*(int)>& valor, bool alCsv) {
   std::string pagina, hoja;
   for (size_t k = 0; k < columnas.size(); ++k) {
     const ColumnaReporte& c = columnas[k];
-    const char* crudo = c.fuente < 0 ? "" : columna(r, i, c.fuente);
+    const char* crudo = c.fuente < 0 ? "" : valor(c.fuente);
     if (tiene(c, kTotaliza)) {
       sumas[k] += Dinero::deTexto(crudo);
       generales[k] += Dinero::deTexto(crudo);

@@ -2,6 +2,7 @@
 #define REPORTS_COLUMNASREPORTE_H
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
   // One row of the result, on the page and (unless told not to: a totals
   // row of the server's) in the CSV, added to the totals.
   void fila(const Resultado& r, int i, bool alCsv = true);
+  // The same from a row kept in memory: `crudos` holds its values as the
+  // server gives them, by the result column the columns name.
+  void fila(const std::vector<std::string>& crudos, bool alCsv = true);
   // A free line on the page.
   void linea(const std::string& texto);
   // The totals line: the label across the columns before the first
@@ -74,6 +78,7 @@ public:
   void totalGeneral(const char* etiqueta, bool izquierda = false, bool enCsv = false);
 
 private:
+  void filaDe(const std::function<const char*(int)>& valor, bool alCsv);
   std::string celdaPagina(const ColumnaReporte& c, const std::string& valor) const;
   std::string celdaCsv(const ColumnaReporte& c, const std::string& valor) const;
   std::string valorPagina(const ColumnaReporte& c, const char* crudo) const;

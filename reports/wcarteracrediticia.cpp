@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "accounting/catalogo_cuentas.h"
 #include "foundation/camposcsv.h"
 #include "foundation/date.h"
+#include "foundation/dinero.h"
 #include "foundation/traza.h"
 
 namespace {
@@ -62,11 +64,9 @@ DiaMesAnio partesDe(const FXString& texto) {
   return {FXIntVal(texto.section('/', 0)), FXIntVal(texto.section('/', 1)), FXIntVal(texto.section('/', 2))};
 }
 
-// The fourteen totalled fields, in the order of the totals line.
+// The totalled amounts, in the order of the totals line.
 enum Total {
   kMonto,
-  kTasa,
-  kTasaMoratoria,
   kCapitalVigente,
   kCapitalVencido,
   kDevengadoVigente,
@@ -80,6 +80,9 @@ enum Total {
   kGarantia,
   kTotales
 };
+
+// A bare amount keeps six decimals, as the file was always written.
+std::string seisDecimales(Dinero monto) { return monto.sql() + "0000"; }
 
 }  // namespace
 
@@ -121,25 +124,28 @@ long CarteraCrediticia_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
 
 // Codes compare byte by byte without their trailing blanks: the server
 // pads them to the column's width.
-CurrencyField CarteraCrediticia_Window::Valor(const char* cuenta) {
+Dinero CarteraCrediticia_Window::Valor(const char* cuenta) {
   const FXString buscada = FXString(cuenta).trimEnd();
-  double valor = 0;
+  Dinero valor;
   auto& balanza = Catalogo::RptBalanza;
   for (int i = 0; i < balanza.count; ++i) {
     const cCatalogo_Ctas fila = balanza.Item(i);
     const int orden = compare(FXString(fila.getCuentaID()).trimEnd(), buscada);
     if (orden == 0) {
-      valor = fila.getSaldo_Inic_Ejer() + fila.getCargos_Acum_Ejer() - fila.getAbonos_Acum_Ejer();
+      valor = Dinero::deReal(fila.getSaldo_Inic_Ejer()) + Dinero::deReal(fila.getCargos_Acum_Ejer()) -
+              Dinero::deReal(fila.getAbonos_Acum_Ejer());
       break;
     }
     if (orden > 0) break;
   }
-  return CurrencyField(valor < 0 ? -valor : valor);
+  return valor < Dinero() ? -valor : valor;
 }
 
 // The reserves of the pre-closing are scaled so that, over the period,
-// they add up to the reserve account's balance V: factor V / (A + B), A
-// and B the period's two reserve components (0 when they add up to 0).
+// they add up to the reserve account's balance V: each is multiplied by
+// V / (A + B), A and B the period's two reserve components (0 when they
+// add up to 0), in exact decimals and rounded once to cents; the totals
+// add the rounded amounts, so they are the column's sum.
 void CarteraCrediticia_Window::Genera() {
   const DiaMesAnio f = partesDe(campoFecha->valor);
   if (f.anio < 1 || !date(f.dia, f.mes, f.anio).valid())
@@ -150,16 +156,18 @@ void CarteraCrediticia_Window::Genera() {
     Catalogo::LoadRptBalanzaC(f.anio, f.mes);
   else
     Catalogo::LoadRptBalanza("1-06", "1-06-99", f.anio, f.mes);
-  const double v = Valor(kCuentaReserva).asDouble();
+  const Decimal v = Valor(kCuentaReserva).aDecimal();
   const Resultado sumas = Engine::BuscaUna(sqlTrazada(
-      todas ? "select sum(interesdevengadomenoravencido*porcentajeaplicado),sum(reservacalculada) from "
+      todas ? "select sum(interesdevengadomenoravencido*porcentajeaplicado)+sum(reservacalculada) from "
               "precorteconsolidado(%i,%i);"
-            : "select sum(interesdevengadomenoravencido*porcentajeaplicado),sum(reservacalculada) from "
+            : "select sum(interesdevengadomenoravencido*porcentajeaplicado)+sum(reservacalculada) from "
               "precorte "
               "where ejercicio=%i and periodo=%i;",
       f.anio, f.mes));
-  const double reservas = importe(sumas, 0, 0) + importe(sumas, 0, 1);
-  const double factor = reservas != 0 ? v / reservas : 0;
+  const Decimal reservas = Decimal::deTexto(columna(sumas, 0, 0));
+  const auto escala = [&](const Decimal& monto) {
+    return reservas.esCero() ? Dinero() : Dinero::redondea(monto * v, reservas);
+  };
   const Resultado r = Engine::Busca(
       todas ? sqlTrazada("select * from carterafederacionc(%i,%i);", f.anio, f.mes)
             : sqlTrazada("select * from carterafederacion('%s',%i,%i);", campoFecha->valor, f.anio, f.mes));
@@ -169,45 +177,49 @@ void CarteraCrediticia_Window::Genera() {
   for (const char* nombre : kEncabezados)
     encabezado += (encabezado.empty() ? "\"" : ",\"") + FXString(nombre) + "\"";
   std::fprintf(csv.get(), "%s\n", encabezado.text());
-  std::array<double, kTotales> totales{};
+  std::array<Dinero, kTotales> totales{};
+  Decimal tasas, tasasMoratorias;
   for (int i = 0; i < r.filas(); ++i) {
-    auto x = [&](int col) { return importe(r, i, col); };
+    auto x = [&](int col) { return Dinero::deTexto(columna(r, i, col)); };
+    auto exacto = [&](int col) { return Decimal::deTexto(columna(r, i, col)); };
     auto texto = [&](int col) { return FXString(columna(r, i, col)); };
     auto fechaEn = [&](int col) { return fechaDMY(columna(r, i, col)); };
     auto entero = [&](int col) { return std::atol(columna(r, i, col)); };
-    const std::array<double, kTotales> fila = {x(22),
-                                               x(26),
-                                               x(27),
+    const std::array<Dinero, kTotales> fila = {x(22),
                                                x(18),
                                                x(19),
                                                x(54),
                                                x(55),
                                                x(44) + x(11),
                                                x(13) + x(10) + x(43) + x(11) + x(44) - x(53),
-                                               x(9) * factor,
-                                               x(6) * x(10) * factor,
+                                               escala(exacto(9)),
+                                               escala(exacto(6) * exacto(10)),
                                                x(12),
                                                x(13),
                                                x(52)};
     for (int t = 0; t < kTotales; ++t) totales[t] += fila[t];
-    const double saldoPromedio = (x(18) + x(19) + x(10) + x(43)) / f.dia;
+    tasas = tasas + exacto(26);
+    tasasMoratorias = tasasMoratorias + exacto(27);
+    const Dinero saldoPromedio = (x(18) + x(19) + x(10) + x(43)).entre(Decimal(f.dia, 0));
+    const auto m = [&](Total t) { return seisDecimales(fila[t]); };
     escribeCsv(csv.get(),
-               "\"%s\",\"%15s\",\"'%18s\",\"%s\",\"%s\",%.10s,%f,%.10s,%f,%f,%4li,%4li,%4li,%f,%f,%f,%f,%f,"
-               "%f,%f,%f,%f,"
-               "\"%s\",\"%s\",%.10s,%.10s,%f,%f,\"%s\",\"%s\",%4li,\"%s\",%f,\"%s\",\"%s\",\"%s\",\"%s\"\n",
+               "\"%s\",\"%15s\",\"'%18s\",\"%s\",\"%s\",%.10s,%s,%.10s,%f,%f,%4li,%4li,%4li,%s,%s,%s,%s,%s,"
+               "%s,%s,%s,%s,"
+               "\"%s\",\"%s\",%.10s,%.10s,%s,%s,\"%s\",\"%s\",%4li,\"%s\",%s,\"%s\",\"%s\",\"%s\",\"%s\"\n",
                texto(28).text(), texto(0).text(), texto(1).text(), texto(21).text(), texto(45).text(),
-               fechaEn(39).text(), fila[kMonto], fechaEn(23).text(), fila[kTasa], fila[kTasaMoratoria],
-               entero(38), entero(47), entero(5), fila[kCapitalVigente], fila[kCapitalVencido],
-               fila[kDevengadoVigente], fila[kDevengadoVencido], fila[kCuentasOrden], saldoPromedio,
-               fila[kInteresMes], fila[kReserva], fila[kReservaIntereses], texto(48).text(), "N",
-               fechaEn(35).text(), fechaEn(37).text(), fila[kPagoCapital], fila[kPagoInteres],
-               texto(49).text(), texto(46).text(), entero(50), texto(51).text(), fila[kGarantia], " ", " ",
-               " ", " ");
+               fechaEn(39).text(), m(kMonto).c_str(), fechaEn(23).text(), exacto(26).aReal(),
+               exacto(27).aReal(), entero(38), entero(47), entero(5), m(kCapitalVigente).c_str(),
+               m(kCapitalVencido).c_str(), m(kDevengadoVigente).c_str(), m(kDevengadoVencido).c_str(),
+               m(kCuentasOrden).c_str(), seisDecimales(saldoPromedio).c_str(), m(kInteresMes).c_str(),
+               m(kReserva).c_str(), m(kReservaIntereses).c_str(), texto(48).text(), "N", fechaEn(35).text(),
+               fechaEn(37).text(), m(kPagoCapital).c_str(), m(kPagoInteres).c_str(), texto(49).text(),
+               texto(46).text(), entero(50), texto(51).text(), m(kGarantia).c_str(), " ", " ", " ", " ");
   }
-  const auto& t = totales;
-  escribeCsv(csv.get(), ",,,,,,%f,,%f,%f,,,,%f,%f,%f,%f,%f,,%f,%f,%f,,,,,%f,%f,,,,,%f\n", t[kMonto], t[kTasa],
-             t[kTasaMoratoria], t[kCapitalVigente], t[kCapitalVencido], t[kDevengadoVigente],
-             t[kDevengadoVencido], t[kCuentasOrden], t[kInteresMes], t[kReserva], t[kReservaIntereses],
-             t[kPagoCapital], t[kPagoInteres], t[kGarantia]);
+  const auto t = [&](Total k) { return seisDecimales(totales[k]); };
+  escribeCsv(csv.get(), ",,,,,,%s,,%f,%f,,,,%s,%s,%s,%s,%s,,%s,%s,%s,,,,,%s,%s,,,,,%s\n", t(kMonto).c_str(),
+             tasas.aReal(), tasasMoratorias.aReal(), t(kCapitalVigente).c_str(), t(kCapitalVencido).c_str(),
+             t(kDevengadoVigente).c_str(), t(kDevengadoVencido).c_str(), t(kCuentasOrden).c_str(),
+             t(kInteresMes).c_str(), t(kReserva).c_str(), t(kReservaIntereses).c_str(),
+             t(kPagoCapital).c_str(), t(kPagoInteres).c_str(), t(kGarantia).c_str());
   std::puts("Termina generacion correctamente");
 }

@@ -1,7 +1,7 @@
 #ifndef REPORTS_WCARTERACREDITICIA_H
 #define REPORTS_WCARTERACREDITICIA_H
 
-#include "foundation/currency.h"
+#include "foundation/dinero.h"
 #include "reports/dialogoreporte.h"
 
 // The monthly credit-portfolio file for the federation: one line per loan
@@ -24,7 +24,7 @@ public:
 
   // The absolute balance of an account of the loaded trial balance, 0 when
   // it holds no such account.
-  static CurrencyField Valor(const char* cuenta);
+  static Dinero Valor(const char* cuenta);
 
 protected:
   CarteraCrediticia_Window() = default;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
@@ -119,21 +120,26 @@ void Desagregadoprestamo_Window::Genera() {
   columnas();
   for (int i = 0; i < n; ++i) {
     const FXString fecha = fechaDMY(columna(r, i, 0));
-    std::array<double, 6> montos{};
-    for (int c = 0; c < 6; ++c) montos[c] = importe(r, i, c + 3);
+    std::array<Dinero, 6> montos{};
+    for (int c = 0; c < 6; ++c) montos[c] = monto(r, i, c + 3);
     for (int c = 0; c < kColumnas; ++c) {
-      const FXString valor = c == 0 ? fecha : c < 3 ? FXString(columna(r, i, c)) : dinero(montos[c - 3]);
+      const FXString valor = c == 0  ? fecha
+                             : c < 3 ? FXString(columna(r, i, c))
+                                     : FXString(montos[c - 3].texto().c_str());
       tabla->setItemText(i, c, valor);
       tabla->setItemJustify(i, c, kTabla[c].alineacion);
     }
     FXString importes;
-    for (double monto : montos) importes += FXStringFormat(" %15s", dinero(monto).text());
+    for (const Dinero& m : montos) importes += FXStringFormat(" %15s", m.texto().c_str());
     reporte.Imprime(
         txt.get(),
         (FXStringFormat("%.10s %.15s %.9s", fecha.text(), columna(r, i, 1), columna(r, i, 2)) + importes)
             .text());
-    escribeCsv(csv.get(), "%s,%.15s,%.9s,%f,%f,%f,%f,%f,%f\n", fecha.text(), columna(r, i, 1),
-               columna(r, i, 2), montos[0], montos[1], montos[2], montos[3], montos[4], montos[5]);
+    // Six decimals, as the file was always written.
+    const auto seis = [&](int c) { return montos[c].sql() + "0000"; };
+    escribeCsv(csv.get(), "%s,%.15s,%.9s,%s,%s,%s,%s,%s,%s\n", fecha.text(), columna(r, i, 1),
+               columna(r, i, 2), seis(0).c_str(), seis(1).c_str(), seis(2).c_str(), seis(3).c_str(),
+               seis(4).c_str(), seis(5).c_str());
   }
   reporte.End(txt.get());
 }

@@ -7,6 +7,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptAvisos_Window) RptAvisos_WindowMap[] = {
@@ -51,8 +52,10 @@ long RptAvisos_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
 }
 
 // One line per notice; the amounts due are the server's, the total to pay
-// their sum, the instalments due a count. The text file takes no printer
-// prefix.
+// their sum, the instalments due a count. The page is laid out from its
+// columns; the spreadsheet keeps its own shape (amounts quoted as the page
+// shows them, the total worked out here, a blank before each line end).
+// The text file takes no printer prefix.
 void RptAvisos_Window::Genera() {
   const Resultado r = Engine::Busca(
       sqlTrazada("select * from rptavisos('%s','%s','%s','%s') order by amortvencidas,diasatraso;",
@@ -69,9 +72,19 @@ void RptAvisos_Window::Genera() {
   reporte.Enc3(
       FXStringFormat("%42sDe la Fecha: %s al %s", "", fechaInicial->valor.text(), fechaFinal->valor.text())
           .text());
-  reporte.Enc4(FXStringFormat("%-18s %-40.40s %-8.8s %-9.9s %12s %12s %12s %10.10s", "Socio", "Nombre",
-                              "Vencidas", "D.Atraso", "Saldo", "Capital", "Interes", "Envio")
-                   .text());
+  EscritorReporte pagina(
+      {
+          {"Socio", -18, Formato::Texto, 0},
+          {"Nombre", -40, Formato::Texto, 1},
+          {"Vencidas", 8, Formato::Cantidad, 14, kEncabezadoIzquierda},
+          {"D.Atraso", 9, Formato::Cantidad, 7, kEncabezadoIzquierda},
+          {"Saldo", 12, Formato::Dinero, 5},
+          {"Capital", 12, Formato::Dinero, 10},
+          {"Interes", 12, Formato::Dinero, 11},
+          {"Envio", 10, Formato::Fecha, 8},
+      },
+      reporte, txt.get(), "reporte.txt");
+  reporte.Enc4(pagina.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
   escribeCsv(csv.get(),
@@ -88,12 +101,7 @@ void RptAvisos_Window::Genera() {
     const FXString vencidas = FXStringFormat("%li", std::atol(columna(r, i, 14)));
     const long atraso = std::atol(columna(r, i, 7));
     const FXString aviso = fechaDMY(columna(r, i, 8));
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%-18s %-40.40s %8s %9li %12s %12s %12s %10.10s", columna(r, i, 0), columna(r, i, 1),
-                       vencidas.text(), atraso, dinero(importe(r, i, 5)).text(),
-                       dinero(importe(r, i, 10)).text(), dinero(importe(r, i, 11)).text(), aviso.text())
-            .text());
+    pagina.fila(r, i);
     const Dinero totalPago = monto(r, i, 10) + monto(r, i, 11) + monto(r, i, 12) + monto(r, i, 13);
     escribeCsv(
         csv.get(),
@@ -106,6 +114,6 @@ void RptAvisos_Window::Genera() {
         fechaDMY(columna(r, i, 15)).text(), texto(i, 16).text(), texto(i, 17).text(), texto(i, 18).text(),
         texto(i, 19).text(), texto(i, 20).text(), texto(i, 21).text());
   }
-  reporte.Imprime(txt.get(), kRaya);
+  pagina.linea(kRaya);
   reporte.End(txt.get());
 }

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "foundation/dialogos.h"
 #include "foundation/reporte.h"
-#include "foundation/traza.h"
+#include "loans/catalogo_prestamos.h"
 #include "reports/columnasreporte.h"
 
 // clang-format off
@@ -48,16 +50,34 @@ long RptPrestamos_Window::onCmdImprimir(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// "Solo con Saldo:" leaves out the loans whose balance is 0.00, totals
-// included; the statement then asks the server for that. rprestamos ends
-// with its totals row; the report sums its own, in cents, under the same
-// columns.
+namespace {
+
+// A row of the catalog's list as the server gave it, so the page and the
+// CSV show and total it as any row of a result. Amounts come back as the
+// cents they were (the list holds them as doubles).
+std::vector<std::string> crudos(const crPrestamo& p) {
+  return {p.getReferenciaPrestamo(),
+          p.getClaveSocioInt(),
+          FXStringFormat("%.2f", p.getMontoPrestamo()).text(),
+          FXStringFormat("%.2f", p.getSaldoPrestamo()).text(),
+          p.getFecha_Otorga().AsChar(),
+          p.getFecha_Vencimiento().AsChar(),
+          FXStringFormat("%f", static_cast<double>(p.getTasa_Normal())).text(),
+          FXStringFormat("%f", static_cast<double>(p.getTasa_Moratoria())).text(),
+          p.getDescripcionEdoCredito(),
+          p.getUsuarioID()};
+}
+
+bool esTotales(const crPrestamo& p) { return std::strncmp(p.getReferenciaPrestamo(), "TOTALES", 7) == 0; }
+
+}  // namespace
+
+// The loans come through the catalog's list of the range ("Solo con
+// Saldo:" leaves out those whose balance is 0.00, totals included). The
+// server's totals row is not listed: the report sums its own, in cents,
+// under the same columns.
 void RptPrestamos_Window::Genera() {
-  const Resultado r =
-      soloConSaldo->getCheck()
-          ? Engine::Busca(
-                sqlTrazada("SELECT * FROM rprestamos('%s','%s',true);", inicial->valor, final->valor))
-          : Engine::Busca(sqlTrazada("SELECT * FROM rprestamos('%s','%s');", inicial->valor, final->valor));
+  Catalogo::LoadPrestamos(inicial->valor.text(), final->valor.text(), soloConSaldo->getCheck());
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE PRESTAMOS", "PRESTAMOS", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv("prestamos.csv");
@@ -79,9 +99,12 @@ void RptPrestamos_Window::Genera() {
   reporte.Enc2(escritor.encabezados().c_str());
   reporte.Enc3(kRaya);
   reporte.Begin(txt.get());
-  for (int i = 0; i + 1 < r.filas(); ++i) {
+  auto& prestamos = Catalogo::Prestamos;
+  for (int i = 0; i < prestamos.count; ++i) {
+    const crPrestamo prestamo = prestamos.Item(i);
+    if (esTotales(prestamo)) continue;
     std::printf("Formando %d\n", i);
-    escritor.fila(r, i);
+    escritor.fila(crudos(prestamo));
   }
   escritor.linea(kRaya);
   escritor.totales("TOTALES", true, true);

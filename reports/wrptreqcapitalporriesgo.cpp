@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
@@ -53,12 +54,14 @@ void dibuja(FXDC& dc, FXint x, FXint y, const FXString& texto) {
 
 }  // namespace
 
-FXString montoRedondeado(double monto) {
-  if (monto == 0) return " ";
-  // Whole pesos: the cents of pesos, rounded as every amount is.
-  FXString texto = dinero(static_cast<double>(Dinero::deReal(monto).entre(Decimal(100, 0)).centavos()));
-  const FXint punto = texto.find('.');
-  return punto < 0 ? texto : texto.left(punto);
+FXString montoRedondeado(const char* monto) {
+  const Decimal exacto = Decimal::deTexto(monto);
+  if (exacto.esCero()) return " ";
+  // A hundredth of the amount rounded once to cents is the amount in whole
+  // pesos.
+  const long long pesos = Dinero::redondea(exacto, Decimal(100, 0)).centavos();
+  const std::string texto = Dinero::deCentavos(pesos * 100).texto();
+  return texto.substr(0, texto.find('.')).c_str();
 }
 
 RptReqCapitalPorRiesgo_Window::RptReqCapitalPorRiesgo_Window(FXWindow* owner)
@@ -123,7 +126,7 @@ long RptReqCapitalPorRiesgo_Window::onCmdImprime(FXObject*, FXSelector, void*) {
       encabezado(dc);
       y = kPrimeraFila;
     }
-    const FXString monto = montoRedondeado(importe(r, i, 1));
+    const FXString monto = montoRedondeado(columna(r, i, 1));
     const FXString linea =
         i == 0 ? FXStringFormat("%-125.125s %16s %16.4f", columna(r, i, 0), monto.text(), importe(r, i, 2))
                : FXStringFormat("%-125.125s %16s", columna(r, i, 0), monto.text());

@@ -38,8 +38,9 @@ private:
   FXColor fondo = 0;
 };
 
-// An amount as the page shows it: to the nearest unit (halves up) with
-// thousands separators, a blank for 0.
-FXString montoRedondeado(double monto);
+// An amount of the server's as the page shows it: its exact value to the
+// nearest unit (halves away from zero) with thousands separators, a blank
+// for 0.
+FXString montoRedondeado(const char* monto);
 
 #endif

@@ -9,9 +9,11 @@
 #include "accounting/catalogo_cuentas.h"
 #include "banks/catalogo_bancos.h"
 #include "cashdesk/wmovsocio.h"
+#include "foundation/date.h"
 #include "foundation/parametros.h"
 #include "lineacsv.h"
 #include "reports/wconsultamov.h"
+#include "reports/wcarteracrediticia.h"
 #include "reports/wrptahorro.h"
 #include "reports/wrptaltasbajas.h"
 #include "reports/wrptanexocatalogo.h"
@@ -23,16 +25,22 @@
 #include "reports/wrptdiario.h"
 #include "reports/wrptedobanco.h"
 #include "reports/wrptfolioscancelados.h"
+#include "reports/wrpthistorialsocios.h"
+#include "reports/wrptinversion.h"
+#include "reports/wrptinversionesportipo.h"
 #include "reports/wrptmovimientos.h"
 #include "reports/wrptmovimientosxfecha.h"
 #include "reports/wrptpagosprocampo.h"
 #include "reports/wrptpolizas.h"
 #include "reports/wrptpresprocampo.h"
 #include "reports/wrptprestamos.h"
+#include "reports/wrptrecuperacion.h"
+#include "reports/wrptresumencaptacion.h"
 #include "reports/wrptresumencreditos.h"
 #include "reports/wrptsalcorte.h"
 #include "reports/wrptsaldosprestamos.h"
 #include "savings/catalogo_ahorro.h"
+#include "savings/inversion.h"
 #include "support/carpeta.h"
 #include "support/demo.h"
 #include "support/respondedor.h"
@@ -79,6 +87,7 @@ protected:
     Catalogo::LoadCuentas();
     Catalogo::LoadBancos();
     Catalogo::LoadTipoMovimiento();
+    loQueElDemoNoTiene();
   }
 
   // A savings deposit of the third member, posted and then cancelled by
@@ -94,6 +103,50 @@ protected:
     valor("select spcancelamovimiento('CA', " + folio + ", current_user)");
   }
 
+  // What the demo holds none of, made by the manager as the programs make
+  // it: a payment of 100.00 of capital at the cash desk on the first loan
+  // with a balance (its history and the period's recovery), an investment
+  // of its member saved as the investment window saves it, and the
+  // month's pre-closing of the loans (the federation's portfolio file).
+  void loQueElDemoNoTiene() {
+    const std::vector<std::string> prestamo =
+        filas(
+            "select prestamoid, socioid, rtrim(referenciaprestamo), (select rtrim(clavesocioint) from socio"
+            " where socioid = p.socioid) from prestamos p where saldoprestamo > 100 order by prestamoid"
+            " limit 1")
+            .at(0);
+    // The manager's counter, as the demo gives its manager.
+    ejecuta(
+        "update parametros r set serieuser = g.serieuser, cuentacaja = g.cuentacaja from parametros g"
+        " where g.usuarioid = 'gerente' and r.usuarioid = '" +
+        rolActual + "'");
+    valor(
+        sqlf("select max(folio) from registramovcaja(%s, 'GE', '1-01-01-01-00-00-00',"
+             " '[{\"tipo\":\"00\",\"prestamoid\":%s,\"debe\":100,\"capital\":100}]', '[]')",
+             prestamo[1], prestamo[0]));
+    referenciaPagada = prestamo[2];
+    socioPagado = prestamo[3];
+
+    cInversion inversion;
+    inversion.setSocioID(std::stol(prestamo[1]));
+    inversion.setTipoInversionID("PF");
+    inversion.setReferenciaInversion(inversion.NextNoPagare());
+    inversion.setSerieInversion("CA");
+    inversion.setDepositoInversion(5000);
+    inversion.setDepositoNeto(5000);
+    const date hoy = today();
+    for (auto asigna : {&cInversion::setFechaInversion, &cInversion::setUltimaRenovacion,
+                        &cInversion::setFechaPagoInversion, &cInversion::setFechaPagoAnterior})
+      (inversion.*asigna)(hoy);
+    inversion.setFechaVencimiento(hoy + 90);
+    inversion.setTasaInteresNormalInversion(9);
+    inversion.setReinversionAutomatica("N");
+    inversion.setIsNew(true);
+    inversion.AddNew();
+
+    valor("select precierre(to_char(current_date, 'DD/MM/YYYY'))");
+  }
+
   // The mark put first in the rows that meet the condition, the text cut
   // to what its column holds.
   void marca(const std::string& tabla, const std::string& columna, const std::string& donde = "true") const {
@@ -107,6 +160,8 @@ protected:
   FXApp& app = aplicacionPruebas();
   RespondedorGuionado respuestas;
   CarpetaDeTrabajo carpeta;
+  std::string referenciaPagada;
+  std::string socioPagado;
 };
 
 using Dialogo = std::function<FXDialogBox*(FXWindow*)>;
@@ -215,6 +270,15 @@ TEST_F(CsvIdaYVueltaTest, UnNombreConComillaYComaSobreviveCadaCsv) {
       {"folios cancelados",
        crea<RptFoliosCancelados_Window>(),
        {{"Fecha Inicial.:", hoy}, {"Fecha Final:", hoy}, {"Serie:", "CA"}}},
+      {"recuperacion", crea<RptRecuperacion_Window>(), periodo},
+      {"historial del credito",
+       crea<RptHistorialSocios_Window>(),
+       {{"Clave Socio:", socioPagado}, {"Credito:", referenciaPagada}, {"Fecha Corte:", hoy}}},
+      {"inversiones a la fecha", crea<RptInversion_Window>(), aHoy},
+      {"inversiones por tipo", crea<RptInversionesPorTipo_Window>(), aHoy},
+      {"cartera para la federacion", crea<CarteraCrediticia_Window>(), aHoy},
+      {"captacion con ahorros", crea<RptResumenCaptacion_Window>(), aHoy,
+       [](FXDialogBox* d) { static_cast<RptResumenCaptacion_Window*>(d)->getAhorros()->setCheck(true); }},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.reporte);

@@ -108,6 +108,38 @@ TEST_F(CarteraCrediticiaTest, SinReservasDelPeriodoLasColumnasSonCero) {
   EXPECT_EQ(campos[21], "0.000000");
 }
 
+// Each scaled reserve is worked in exact decimals and rounded once to
+// cents, half away from zero, and the totals line adds the rounded
+// amounts: 500.00 × 1,200.01 / 1,000.00 is 600.005, so 600.01 (in binary
+// fractions it was 600.005000 in the file, or a cent below).
+TEST_F(CarteraCrediticiaTest, LasReservasEscaladasSeRedondeanAlCentavo) {
+  struct Caso {
+    const char* saldoReserva;
+    const char* reserva;
+  };
+  const std::vector<Caso> casos = {
+      {"1200.01", "600.010000"},  // 600.005
+      {"1199.99", "600.000000"},  // 599.995
+      {"333.33", "166.670000"},   // 166.665
+      {"1000.03", "500.020000"},  // 500.015
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.saldoReserva);
+    ejecuta(sqlf("update catalogo_ctas set saldo_inic_ejer = %s where cuentaid = '1-06-  -  -  -  -  '",
+                 caso.saldoReserva));
+    const std::vector<std::string> archivo = genera("30/06/2025");
+    ASSERT_EQ(archivo.size(), 3u);
+    const std::vector<std::string> fila = camposCsv(archivo[1]);
+    const std::vector<std::string> totales = camposCsv(archivo[2]);
+    ASSERT_EQ(fila.size(), 37u);
+    ASSERT_EQ(totales.size(), 33u);
+    for (size_t campo : {20u, 21u}) {
+      EXPECT_EQ(fila[campo], caso.reserva) << campo;
+      EXPECT_EQ(totales[campo], caso.reserva) << campo;
+    }
+  }
+}
+
 // An empty or impossible date is refused before any query; nothing is
 // written.
 TEST_F(CarteraCrediticiaTest, RechazaUnaFechaImposible) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "inversionesbd.h"
+#include "savings/tipoinversion.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -53,14 +54,39 @@ TEST_F(RptInversionTest, InteresYDiasALaFecha) {
   EXPECT_EQ(carpeta.bitacora(), "lpr\treporte.txt\n");
 }
 
+// A type of classification 0 the administration adds after this program
+// loaded its catalog: saved through the type's record, as its window saves
+// it.
+void agregaTipoDespuesDeCargar() {
+  cTipoInversion nuevo;
+  nuevo.setTipoInversionID("ZZ");
+  nuevo.setDescTipoInversion("Nuevo");
+  nuevo.setTasa_Normal(6);
+  nuevo.setPlazo(30);
+  nuevo.setPlazoMax(360);
+  nuevo.setMontoMin(1000);
+  nuevo.setMontoMax(50000);
+  for (auto asigna : {&cTipoInversion::setCuentaPasivo, &cTipoInversion::setCuentaPasivoVencida,
+                      &cTipoInversion::setCuentaIntInver, &cTipoInversion::setCuentaIntInverNoCob,
+                      &cTipoInversion::setCuentaIvaInver, &cTipoInversion::setCuentaRiesgoCred,
+                      &cTipoInversion::setCuentaProvisionISR})
+    (nuevo.*asigna)("2-01-02-03");
+  nuevo.setAplicaIvaInversion("N");
+  nuevo.setCalculoID(901);
+  nuevo.setClasificacionID(0);
+  nuevo.Check();
+  nuevo.AddNew();
+}
+
 // Each classification lists only the types the catalog holds with it; a
-// type the catalog does not hold is listed only under "<TODAS>".
+// type the catalog does not hold yet is listed only under "<TODAS>".
 TEST_F(RptInversionTest, LaClasificacionFiltraPorElCatalogo) {
   const std::string normal = invierte("PF", 601, 5000, 6, "2025-06-01", "2025-07-01");
   const std::string certificado = invierte("CA", 602, 7000, 6, "2025-06-01", "2025-07-01");
   ejecuta(
-      "insert into tipoinversion (tipoinversionid, desctipoinversion, clasificacionid) values ('ZZ', "
-      "'Nuevo', 0)");
+      "insert into calculo (calculoid, descripcioncalculo, formula) values (901, 'Saldos', 'S*D*T/36000')");
+  ASSERT_NO_THROW(agregaTipoDespuesDeCargar());
+  ASSERT_EQ(consulta("select clasificacionid from tipoinversion where tipoinversionid = 'ZZ'"), "0");
   const std::string fuera = invierte("ZZ", 603, 9000, 6, "2025-06-01", "2025-07-01");
   struct Caso {
     int elegida;

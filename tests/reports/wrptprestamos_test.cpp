@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "loans/catalogo_prestamos.h"
 #include "reportebd.h"
 #include "support/ventanas.h"
 
@@ -87,6 +88,9 @@ TEST_F(RptPrestamosTest, ImprimeLosPrestamosYSusTotales) {
       << csv;
   EXPECT_NE(csv.find("\"TOTALES\",,,,20000.000000,10000.000000,,,,\n"), std::string::npos) << csv;
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
+  // The rows came through the catalog's list of the range.
+  ASSERT_EQ(Catalogo::Prestamos.count, 3);
+  EXPECT_STREQ(Catalogo::Prestamos.Item(2).getReferenciaPrestamo(), "TOTALES");
 }
 
 // "Solo con Saldo:" leaves the paid-off loan out, of the totals too.

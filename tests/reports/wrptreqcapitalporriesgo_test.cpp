@@ -21,10 +21,14 @@ protected:
 };
 
 TEST(MontoRedondeado, AUnidadesConSeparadoresYBlancoParaCero) {
+  // "1234.4999" is rounded once: to cents first it would be 1,234.50 and
+  // then 1,235.
   const struct {
-    double monto;
+    const char* monto;
     const char* texto;
-  } casos[] = {{1234567.8, "1,234,568"}, {0, " "}, {0.5, "1"}, {1234.49, "1,234"}, {-1500.2, "-1,500"}};
+  } casos[] = {{"1234567.80", "1,234,568"}, {"0.00", " "},          {"0.50", "1"},
+               {"1234.49", "1,234"},        {"-1500.20", "-1,500"}, {"-0.50", "-1"},
+               {"1234.4999", "1,234"},      {"1234.5000", "1,235"}, {"", " "}};
   for (const auto& c : casos) EXPECT_EQ(montoRedondeado(c.monto), c.texto) << c.monto;
 }
 

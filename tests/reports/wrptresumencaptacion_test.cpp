@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/dinero.h"
 #include "foundation/parametros.h"
 #include "inversionesbd.h"
+#include "lineacsv.h"
 #include "support/sucursales.h"
 #include "support/traza.h"
 #include "support/ventanas.h"
@@ -165,11 +167,47 @@ TEST_F(RptResumenCaptacionTest, AhorroSinContratoTambienSeCapta) {
                                       sucursal.c_str(), "0001", "Juan Perez", "Ahorro a la vista",
                                       "2025-06-21", "0000-00-00", 0, 0, 0.0, 1250.0, 0.0, 1250.0, 0.0, 416.67)
                            .text());
-  EXPECT_EQ(
-      valor("select sum(saldocierre) from captaciontotal('30/06/2025', '0001')"),
-      valor("select (select sum(debe - haber) from movicaja where fecha <= '2025-06-30')"
-            " + (select sum(depositoinversion) + round(sum(depositoinversion * tasainteresnormalinversion"
-            "      * (fechavencimiento - fechainversion) / 36000), 2) from inversion)"));
+}
+
+// The report's balances at a past date and today add up to what the
+// member's cash lines and the investment hold that day, by hand: the
+// savings up to the day, and the investment's 10,000.00 with its interest
+// run to the day or its maturity, 10,000.00 x 6 x 28 / 36,000 = 46.666...
+// -> 46.67. On 30/06/2025 3,000.00 + 3,000.00 + 1,250.00 + 10,046.67 =
+// 17,296.67; today the 700.00 of July too, 17,996.67.
+TEST_F(RptResumenCaptacionTest, ConAhorrosSumaLoDeEseDia) {
+  ejecuta(
+      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('AV', "
+      "'Ahorro a la vista', 'S')");
+  deposita(3, "2025-06-21", 1250, "AV");
+  deposita(4, "2025-07-02", 700, "AV");
+  ventana->getAhorros()->setCheck(true);
+  struct Dia {
+    std::string fecha, iso, esperado;
+  };
+  const Dia dias[] = {
+      {"30/06/2025", "2025-06-30", "17296.67"},
+      {valor("select to_char(current_date, 'DD/MM/YYYY')"), valor("select current_date"), "17996.67"},
+  };
+  for (const Dia& dia : dias) {
+    SCOPED_TRACE(dia.fecha);
+    const std::string aMano =
+        valor("select (select sum(debe - haber) from movicaja where fecha <= '" + dia.iso +
+              "' and estatusmovicaja = 'A') + (select sum(depositoinversion + round(depositoinversion *"
+              " tasainteresnormalinversion * (least(date '" +
+              dia.iso +
+              "', fechavencimiento) - fechainversion) / 36000, 2)) from inversion where fechainversion <= '" +
+              dia.iso + "')");
+    ASSERT_EQ(aMano, dia.esperado);
+    teclea(ventana, "Fecha:", dia.fecha.c_str());
+    manda(RptResumenCaptacion_Window::ID_IMPRIME);
+    EXPECT_TRUE(respuestas.cajas.empty());
+    const std::vector<std::string> filas = lineasCsv();
+    ASSERT_GT(filas.size(), 1u);
+    Dinero saldos;
+    for (size_t i = 1; i < filas.size(); ++i) saldos += Dinero::deTexto(camposCsv(filas[i]).at(11));
+    EXPECT_EQ(saldos.sql(), dia.esperado);
+  }
 }
 
 // Consolidated, each branch's deposits under its own code.
