@@ -10,7 +10,7 @@ std::map<int, cActivo> Activos;
 
 namespace {
 
-[[maybe_unused]] const bool registrados = registraPasosEnAmbos({
+[[maybe_unused]] const bool pasosDeActivos = registraPasosEnAmbos({
     {2, "2      ", true, &LoadTipoDepreciacion},
     {3, "3      ", true, &LoadActivos},
 });

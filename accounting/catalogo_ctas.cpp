@@ -11,7 +11,7 @@
 namespace {
 
 // Dates go to the account functions as year-month-day without leading zeros.
-std::string fechaGuiones(const date& fecha) {
+std::string fechaDeCuenta(const date& fecha) {
   char texto[32];
   std::snprintf(texto, sizeof texto, "%d-%d-%d", fecha.year(), fecha.month(), fecha.day());
   return texto;
@@ -90,13 +90,13 @@ std::string cCatalogo_Ctas::sentenciaEscritura(const char* funcion, const char* 
 }
 
 void cCatalogo_Ctas::AddNew() {
-  escribeRegistro(*this, sentenciaEscritura("spicatalogo_ctas", fechaGuiones(Fecha_Estado).c_str(),
-                                            fechaGuiones(Fecha_Ult_Mov).c_str()));
+  escribeRegistro(*this, sentenciaEscritura("spicatalogo_ctas", fechaDeCuenta(Fecha_Estado).c_str(),
+                                            fechaDeCuenta(Fecha_Ult_Mov).c_str()));
 }
 
 void cCatalogo_Ctas::Update() {
-  escribeRegistro(*this, sentenciaEscritura("spucatalogo_ctas", fechaGuiones(Fecha_Estado).c_str(),
-                                            fechaGuiones(Fecha_Ult_Mov).c_str()));
+  escribeRegistro(*this, sentenciaEscritura("spucatalogo_ctas", fechaDeCuenta(Fecha_Estado).c_str(),
+                                            fechaDeCuenta(Fecha_Ult_Mov).c_str()));
 }
 
 // Posts the account to this branch and every branch of the directory, in

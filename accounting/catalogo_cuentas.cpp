@@ -20,7 +20,7 @@ namespace {
 
 IndiceClave<cCatalogo_Ctas> cuentasPorCodigo(Catalogo_Ctas, &cCatalogo_Ctas::getCuentaID);
 
-[[maybe_unused]] const bool registrados = registraPasosEnAmbos({{0, "0", true, &LoadCuentas}});
+[[maybe_unused]] const bool pasosDeCuentas = registraPasosEnAmbos({{0, "0", true, &LoadCuentas}});
 
 // The trial balance sums the branch function's rows per account, in the
 // account record's thirteen columns; the function's totals row (no code) is

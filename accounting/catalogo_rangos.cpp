@@ -12,7 +12,7 @@ lista<cConsolida> Consolidas;
 
 namespace {
 
-[[maybe_unused]] const bool registrados = registraPasos({
+[[maybe_unused]] const bool pasosDeRangos = registraPasos({
     {22, "22     ", false, &LoadRangos},
     {34, "34       ", false, &LoadConsolidas},
 });

@@ -21,7 +21,7 @@ const char* const descuadrada = "No puede registrarse una poliza descuadrada, Ve
 
 // Dates go to the voucher functions as year-month-day without leading zeros;
 // a date never given goes empty, which the server reads as none.
-std::string fechaGuiones(const date& fecha) {
+std::string fechaDePoliza(const date& fecha) {
   if (fecha.year() == 0) return "";
   char texto[32];
   std::snprintf(texto, sizeof texto, "%d-%d-%d", fecha.year(), fecha.month(), fecha.day());
@@ -101,9 +101,9 @@ std::string cPoliza::valoresCabecera(const char* antesDeClase) const {
   return sqlf(
       (std::string("%li,'%s','%s',%li,  %i,%i,'%s','%s','%s',") + antesDeClase + "'%s','%s','%s','%s'")
           .c_str(),
-      Referencia, Serie, Tipo, Numero_Poliza, Ejercicio, Periodo, Identificacion, fechaGuiones(Fecha).c_str(),
-      Tipo_Poliza, Clase_Poliza, Diario_Agrupador, Concepto_Poliza,
-      fechaGuiones(Fecha_Fin_Aceptacion).c_str());
+      Referencia, Serie, Tipo, Numero_Poliza, Ejercicio, Periodo, Identificacion,
+      fechaDePoliza(Fecha).c_str(), Tipo_Poliza, Clase_Poliza, Diario_Agrupador, Concepto_Poliza,
+      fechaDePoliza(Fecha_Fin_Aceptacion).c_str());
 }
 
 void cPoliza::AddNew() {

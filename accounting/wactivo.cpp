@@ -17,7 +17,6 @@
 
 namespace {
 
-using W = Activo_Window;
 using A = cActivo;
 
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
@@ -32,7 +31,7 @@ struct FilaNumero {
   bool importe;
 };
 // clang-format off
-const FilaNumero kFilasNumero[W::kNumeros] = {
+const FilaNumero kFilasNumero[Activo_Window::kNumeros] = {
   {"Valor :",                         &A::getActivo_Valor,        &A::setActivo_Valor,        true},
   {"% Vida Util:",                    &A::getPorcenVidaUtil,      &A::setPorcenVidaUtil,      false},
   {"Valor de Mercado:",               &A::getValorMercado,        &A::setValorMercado,        true},
@@ -58,18 +57,18 @@ FXString textoFecha(const date& fecha) {
 
 // clang-format off
 FXDEFMAP(Activo_Window) Activo_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,  W::ID_AGREGAR,            W::onCmdAgregar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,               W::onCmdFind),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,              W::onCmdClear),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,             W::onCmdBorrar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_ACTIVO,             W::onCmdActivo),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_DEPRECIACION,       W::onCmdDepreciacion),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_PANEL,              W::onCmdPanel),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CALENDARIOCONTA,    W::ID_CALENDARIOFISCAL, W::onCmdCalendario),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_DEDUCCIONINMEDIATA, W::onCmdDeduccionInmediata),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_MONEDA,             W::onCmdMoneda),
-  FXMAPFUNC(SEL_CLOSE,    0,                        W::onCmdQuit),
-  FXMAPFUNC(SEL_SIGNAL,   0,                        W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND, Activo_Window::ID_AGREGAR,            Activo_Window::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND, Activo_Window::ID_FIND,               Activo_Window::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND, Activo_Window::ID_CLEAR,              Activo_Window::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND, Activo_Window::ID_BORRAR,             Activo_Window::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND, Activo_Window::ID_ACTIVO,             Activo_Window::onCmdActivo),
+  FXMAPFUNC(SEL_COMMAND, Activo_Window::ID_DEPRECIACION,       Activo_Window::onCmdDepreciacion),
+  FXMAPFUNC(SEL_COMMAND, Activo_Window::ID_PANEL,              Activo_Window::onCmdPanel),
+  FXMAPFUNCS(SEL_COMMAND, Activo_Window::ID_CALENDARIOCONTA,    Activo_Window::ID_CALENDARIOFISCAL, Activo_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_COMMAND, Activo_Window::ID_DEDUCCIONINMEDIATA, Activo_Window::onCmdDeduccionInmediata),
+  FXMAPFUNC(SEL_COMMAND, Activo_Window::ID_MONEDA,             Activo_Window::onCmdMoneda),
+  FXMAPFUNC(SEL_CLOSE,   0,                                    Activo_Window::onCmdQuit),
+  FXMAPFUNC(SEL_SIGNAL,  0,                                    Activo_Window::onCmdQuit),
 };
 // clang-format on
 

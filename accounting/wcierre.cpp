@@ -39,12 +39,10 @@ FXTextField* campoEntero(FXComposite* campos, const char* titulo, int digitos, i
 
 }  // namespace
 
-using W = Cierre_Window;
-
 // clang-format off
 FXDEFMAP(Cierre_Window) Cierre_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND, W::ID_CIERRA, W::onCmdCierra),
-  FXMAPFUNC(SEL_COMMAND, W::ID_ABRE,   W::onCmdAbre),
+  FXMAPFUNC(SEL_COMMAND, Cierre_Window::ID_CIERRA, Cierre_Window::onCmdCierra),
+  FXMAPFUNC(SEL_COMMAND, Cierre_Window::ID_ABRE,   Cierre_Window::onCmdAbre),
 };
 // clang-format on
 

@@ -14,11 +14,9 @@ const ProcesoPeriodo_Window::Proceso procesoCierreEjercicio = {
 
 }  // namespace
 
-using W = CierreEjercicio_Window;
-
 // clang-format off
 FXDEFMAP(CierreEjercicio_Window) CierreEjercicio_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND, W::ID_CUENTA, W::onCmdCuenta),
+  FXMAPFUNC(SEL_COMMAND, CierreEjercicio_Window::ID_CUENTA, CierreEjercicio_Window::onCmdCuenta),
 };
 // clang-format on
 

@@ -22,12 +22,10 @@ const char* const kArchivo = "reporte.csv";
 
 }  // namespace
 
-using W = PreCierre_Window;
-
 // clang-format off
 FXDEFMAP(PreCierre_Window) PreCierre_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND, W::ID_IMPRIME,  W::onCmdImprime),
-  FXMAPFUNC(SEL_COMMAND, W::ID_CONSULTA, W::onCmdConsulta),
+  FXMAPFUNC(SEL_COMMAND, PreCierre_Window::ID_IMPRIME,  PreCierre_Window::onCmdImprime),
+  FXMAPFUNC(SEL_COMMAND, PreCierre_Window::ID_CONSULTA, PreCierre_Window::onCmdConsulta),
 };
 // clang-format on
 

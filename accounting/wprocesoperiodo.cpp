@@ -11,14 +11,12 @@
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
 
-using W = ProcesoPeriodo_Window;
-
 // clang-format off
 FXDEFMAP(ProcesoPeriodo_Window) ProcesoPeriodo_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,  W::ID_ACEPTAR,    W::onCmdAceptar),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CALENDARIO, W::ID_LAST - 1, W::onCmdCalendario),
-  FXMAPFUNC(SEL_CLOSE,    0,                W::onCmdQuit),
-  FXMAPFUNC(SEL_SIGNAL,   0,                W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND, ProcesoPeriodo_Window::ID_ACEPTAR,    ProcesoPeriodo_Window::onCmdAceptar),
+  FXMAPFUNCS(SEL_COMMAND, ProcesoPeriodo_Window::ID_CALENDARIO, ProcesoPeriodo_Window::ID_LAST - 1, ProcesoPeriodo_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_CLOSE,   0,                                    ProcesoPeriodo_Window::onCmdQuit),
+  FXMAPFUNC(SEL_SIGNAL,  0,                                    ProcesoPeriodo_Window::onCmdQuit),
 };
 // clang-format on
 

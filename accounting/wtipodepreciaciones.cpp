@@ -16,7 +16,6 @@
 
 namespace {
 
-using W = TipoDepreciaciones_Window;
 using T = cTipoDepreciacion;
 
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
@@ -51,16 +50,16 @@ FXComboBox* desplegable(FXComposite* padre, FXObject* destino, int visibles, FXS
 
 // clang-format off
 FXDEFMAP(TipoDepreciaciones_Window) TipoDepreciaciones_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,  W::ID_AGREGAR,      W::onCmdAgregar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,         W::onCmdFind),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,        W::onCmdClear),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,       W::onCmdBorrar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_DEPRECIACION, W::onCmdDepreciacion),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_MONEDA,       W::onCmdMoneda),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTA,       W::ID_BUSCAR - 1, W::onCmdCuenta),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR,       W::ID_LAST - 1,   W::onCmdBuscar),
-  FXMAPFUNC(SEL_CLOSE,    0,                  W::onCmdQuit),
-  FXMAPFUNC(SEL_SIGNAL,   0,                  W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND, TipoDepreciaciones_Window::ID_AGREGAR,      TipoDepreciaciones_Window::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND, TipoDepreciaciones_Window::ID_FIND,         TipoDepreciaciones_Window::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND, TipoDepreciaciones_Window::ID_CLEAR,        TipoDepreciaciones_Window::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND, TipoDepreciaciones_Window::ID_BORRAR,       TipoDepreciaciones_Window::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND, TipoDepreciaciones_Window::ID_DEPRECIACION, TipoDepreciaciones_Window::onCmdDepreciacion),
+  FXMAPFUNC(SEL_COMMAND, TipoDepreciaciones_Window::ID_MONEDA,       TipoDepreciaciones_Window::onCmdMoneda),
+  FXMAPFUNCS(SEL_COMMAND, TipoDepreciaciones_Window::ID_CUENTA,       TipoDepreciaciones_Window::ID_BUSCAR - 1, TipoDepreciaciones_Window::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, TipoDepreciaciones_Window::ID_BUSCAR,       TipoDepreciaciones_Window::ID_LAST - 1,   TipoDepreciaciones_Window::onCmdBuscar),
+  FXMAPFUNC(SEL_CLOSE,   0,                                          TipoDepreciaciones_Window::onCmdQuit),
+  FXMAPFUNC(SEL_SIGNAL,  0,                                          TipoDepreciaciones_Window::onCmdQuit),
 };
 // clang-format on
 

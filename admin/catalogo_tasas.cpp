@@ -15,7 +15,7 @@ void vaciaTiposTasa() { TipoTasaInteres.clear(); }
 void vaciaTasas() { TasaInteres.clear(); }
 
 // clang-format off
-[[maybe_unused]] const bool registrados = registraPasos(Programa::admin, {
+[[maybe_unused]] const bool pasosDeTasas = registraPasos(Programa::admin, {
     {36, "36       ", false, &vaciaTiposTasa},
     {37, "37      ", false, &vaciaTasas},
     {38, "38      ", false, nullptr},

@@ -16,7 +16,7 @@ namespace {
 IndiceClave<cBanco> bancosPorCuenta(Bancos, &cBanco::getNo_Cuenta);
 IndiceClave<cTipoMoviBanco> tiposPorClave(TipoMoviBancos, &cTipoMoviBanco::getTipoMoviBancoID);
 
-[[maybe_unused]] const bool registrados = registraPasosEnAmbos({
+[[maybe_unused]] const bool pasosDeBancos = registraPasosEnAmbos({
     {6, "6      ", true, &LoadBancos},
     {10, "10 ", true, &LoadTipoMoviBancos},
 });

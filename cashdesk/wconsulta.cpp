@@ -21,12 +21,10 @@
 
 namespace {
 
-using W = Consulta_Window;
-
 const FXColor kRaya = FXRGB(208, 245, 255);
 constexpr int kFilasVisibles = 4;
 
-const char* const kRotulos[W::kFiguras] = {
+const char* const kRotulos[Consulta_Window::kFiguras] = {
     "Monto:",         "Saldo Prestamo:", "Tasa Inicial:", "Tasa Interes:", "Amort. vencidas:",
     "Monto Vencido:", "Dias Int.:",      "Capital:",      "Interes:",      "Moratorio:",
     "IVA ......",     "Comisiones:",     "Seguro:",       "Ahorro:",       "Gastos Cobranza:",
@@ -43,18 +41,18 @@ void alinea(FXTable* tabla, int fila, int columnas, FXuint justificacion) {
 
 // clang-format off
 FXDEFMAP(Consulta_Window) Consulta_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,       W::ID_CONSULTA,       W::onCmdConsulta),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_CONSULTAMOV,    W::onCmdConsultaMov),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_IMPRIMIR,       W::onCmdImprimir),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_DESAGREGADO,    W::onCmdDesagregado),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_GESTION,        W::onCmdGestionCobranza),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_QUIT,           W::onCmdQuit),
-  FXMAPFUNC(SEL_CLOSE,         0,                    W::onCmdQuit),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_BUSQUEDA,       W::onCmdBusqueda),
-  FXMAPFUNC(SEL_CLICKED,       W::ID_TABLAPRESTAMOS, W::onCmdPrestamo),
-  FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLAPRESTAMOS, W::onCmdConsultaAmor),
-  FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLASALDOS,    W::onCmdConsultaMovimiento),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_CALENDARIO,     W::onCmdCalendario),
+  FXMAPFUNC(SEL_COMMAND,       Consulta_Window::ID_CONSULTA,       Consulta_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_COMMAND,       Consulta_Window::ID_CONSULTAMOV,    Consulta_Window::onCmdConsultaMov),
+  FXMAPFUNC(SEL_COMMAND,       Consulta_Window::ID_IMPRIMIR,       Consulta_Window::onCmdImprimir),
+  FXMAPFUNC(SEL_COMMAND,       Consulta_Window::ID_DESAGREGADO,    Consulta_Window::onCmdDesagregado),
+  FXMAPFUNC(SEL_COMMAND,       Consulta_Window::ID_GESTION,        Consulta_Window::onCmdGestionCobranza),
+  FXMAPFUNC(SEL_COMMAND,       Consulta_Window::ID_QUIT,           Consulta_Window::onCmdQuit),
+  FXMAPFUNC(SEL_CLOSE,         0,                                  Consulta_Window::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND,       Consulta_Window::ID_BUSQUEDA,       Consulta_Window::onCmdBusqueda),
+  FXMAPFUNC(SEL_CLICKED,       Consulta_Window::ID_TABLAPRESTAMOS, Consulta_Window::onCmdPrestamo),
+  FXMAPFUNC(SEL_DOUBLECLICKED, Consulta_Window::ID_TABLAPRESTAMOS, Consulta_Window::onCmdConsultaAmor),
+  FXMAPFUNC(SEL_DOUBLECLICKED, Consulta_Window::ID_TABLASALDOS,    Consulta_Window::onCmdConsultaMovimiento),
+  FXMAPFUNC(SEL_COMMAND,       Consulta_Window::ID_CALENDARIO,     Consulta_Window::onCmdCalendario),
 };
 // clang-format on
 

@@ -26,8 +26,6 @@
 
 namespace {
 
-using W = Consulta_Window;
-
 FXString diaMesAnio(const date& fecha) {
   return FXStringFormat("%02d/%02d/%04d", fecha.day(), fecha.month(), fecha.year());
 }

@@ -25,8 +25,6 @@
 
 namespace {
 
-using W = InversionDetalle_Window;
-
 // An amount in an editable field: plain digits, which the field reads back.
 FXString textoMonto(Dinero monto) { return monto.sql().c_str(); }
 
@@ -62,20 +60,20 @@ int itemValido(const FXComboBox* c, int item) { return item >= 0 && item < c->ge
 
 // clang-format off
 FXDEFMAP(InversionDetalle_Window) InversionDetalle_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,       W::ID_AGREGAR,           W::onCmdAgregar),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_TIPOINVERSION,     W::onCmdTipoInversion),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_PLAZO,             W::onCmdPlazo),
-  FXMAPFUNCS(SEL_COMMAND,      W::ID_CALINVERSION,      W::ID_CALVENCIMIENTO, W::onCmdCalendario),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_NUEVOBENEFICIARIO, W::onCmdNuevoBeneficiario),
-  FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLA,             W::onCmdEditBeneficiario),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_CANCELAR,          W::onCmdCancelar),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_EFECTIVO,          W::onCmdEfectivo),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_MOVCAJA,           W::onCmdRegistraPoliza),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_RETIROINVERSION,   W::onCmdRetiroInversion),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_RETIROINTERES,     W::onCmdRetiroInteres),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_REINVERSION,       W::onCmdReinversion),
-  FXMAPFUNCS(SEL_COMMAND,      W::ID_PAGARE,            W::ID_PLANPAGOS, W::onCmdDocumento),
-  FXMAPFUNC(SEL_CLOSE,         0,                       W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_AGREGAR,           InversionDetalle_Window::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_TIPOINVERSION,     InversionDetalle_Window::onCmdTipoInversion),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_PLAZO,             InversionDetalle_Window::onCmdPlazo),
+  FXMAPFUNCS(SEL_COMMAND,       InversionDetalle_Window::ID_CALINVERSION,      InversionDetalle_Window::ID_CALVENCIMIENTO, InversionDetalle_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_NUEVOBENEFICIARIO, InversionDetalle_Window::onCmdNuevoBeneficiario),
+  FXMAPFUNC(SEL_DOUBLECLICKED, InversionDetalle_Window::ID_TABLA,             InversionDetalle_Window::onCmdEditBeneficiario),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_CANCELAR,          InversionDetalle_Window::onCmdCancelar),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_EFECTIVO,          InversionDetalle_Window::onCmdEfectivo),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_MOVCAJA,           InversionDetalle_Window::onCmdRegistraPoliza),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_RETIROINVERSION,   InversionDetalle_Window::onCmdRetiroInversion),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_RETIROINTERES,     InversionDetalle_Window::onCmdRetiroInteres),
+  FXMAPFUNC(SEL_COMMAND,       InversionDetalle_Window::ID_REINVERSION,       InversionDetalle_Window::onCmdReinversion),
+  FXMAPFUNCS(SEL_COMMAND,       InversionDetalle_Window::ID_PAGARE,            InversionDetalle_Window::ID_PLANPAGOS,      InversionDetalle_Window::onCmdDocumento),
+  FXMAPFUNC(SEL_CLOSE,         0,                                             InversionDetalle_Window::onCmdQuit),
 };
 // clang-format on
 

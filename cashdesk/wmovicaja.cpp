@@ -12,31 +12,29 @@
 #include "foundation/traza.h"
 #include "loans/prestamoactual.h"
 
-using W = MoviCaja_Window;
-
 // clang-format off
 FXDEFMAP(MoviCaja_Window) MoviCaja_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,       W::ID_CONSULTAMOV,    W::onCmdConsultaMov),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_CONSULTA,       W::onCmdConsulta),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_BUSQUEDA,       W::onCmdBusqueda),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_DEPOSITO,       W::onCmdDepositoRetiro),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_RETIRO,         W::onCmdDepositoRetiro),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_REGISTRAR,      W::onCmdDepositoRetiro),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_ABONO,          W::onCmdAbonoPrestamo),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_MEMORIA,        W::onCmdMemoria),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_TOTAL,          W::onCmdTotal),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_SIMULA,         W::onCmdSimulaInversion),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_TABLAAMOR,      W::onCmdTablaAmor),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_REIMPRESION,    W::onCmdReimpresion),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_CANCELAMOV,     W::onCmdCancelaMovimiento),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_QUIT,           W::onCmdQuit),
-  FXMAPFUNC(SEL_CLOSE,         0,                    W::onCmdQuit),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_REPRESENTANTE,  W::onCmdRepresentante),
-  FXMAPFUNC(SEL_CLICKED,       W::ID_TABLAPRESTAMOS, W::onCmdPrestamo),
-  FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLAPRESTAMOS, W::onCmdConsultaAmor),
-  FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLASALDOS,    W::onCmdConsultaMovimiento),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_FOTOFIRMA,      W::onCmdFotoFirma),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_FECHACAL,       W::onCmdFechaCal),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_CONSULTAMOV,    MoviCaja_Window::onCmdConsultaMov),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_CONSULTA,       MoviCaja_Window::onCmdConsulta),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_BUSQUEDA,       MoviCaja_Window::onCmdBusqueda),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_DEPOSITO,       MoviCaja_Window::onCmdDepositoRetiro),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_RETIRO,         MoviCaja_Window::onCmdDepositoRetiro),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_REGISTRAR,      MoviCaja_Window::onCmdDepositoRetiro),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_ABONO,          MoviCaja_Window::onCmdAbonoPrestamo),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_MEMORIA,        MoviCaja_Window::onCmdMemoria),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_TOTAL,          MoviCaja_Window::onCmdTotal),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_SIMULA,         MoviCaja_Window::onCmdSimulaInversion),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_TABLAAMOR,      MoviCaja_Window::onCmdTablaAmor),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_REIMPRESION,    MoviCaja_Window::onCmdReimpresion),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_CANCELAMOV,     MoviCaja_Window::onCmdCancelaMovimiento),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_QUIT,           MoviCaja_Window::onCmdQuit),
+  FXMAPFUNC(SEL_CLOSE,         0,                                  MoviCaja_Window::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_REPRESENTANTE,  MoviCaja_Window::onCmdRepresentante),
+  FXMAPFUNC(SEL_CLICKED,       MoviCaja_Window::ID_TABLAPRESTAMOS, MoviCaja_Window::onCmdPrestamo),
+  FXMAPFUNC(SEL_DOUBLECLICKED, MoviCaja_Window::ID_TABLAPRESTAMOS, MoviCaja_Window::onCmdConsultaAmor),
+  FXMAPFUNC(SEL_DOUBLECLICKED, MoviCaja_Window::ID_TABLASALDOS,    MoviCaja_Window::onCmdConsultaMovimiento),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_FOTOFIRMA,      MoviCaja_Window::onCmdFotoFirma),
+  FXMAPFUNC(SEL_COMMAND,       MoviCaja_Window::ID_FECHACAL,       MoviCaja_Window::onCmdFechaCal),
 };
 // clang-format on
 

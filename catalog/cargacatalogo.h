@@ -26,7 +26,7 @@ struct Paso {
 // Adds an area's rows to a program's step table (the tellers' program's when
 // none is named). Each area calls it once per program, from the file that
 // defines its containers, while the program starts:
-//   [[maybe_unused]] const bool registrados = Catalogo::registraPasos({...});
+//   [[maybe_unused]] const bool pasosDe<Area> = Catalogo::registraPasos({...});
 // The two programs number and word their steps apart, and the
 // administration client loads fewer tables.
 bool registraPasos(Programa programa, std::initializer_list<Paso> pasos);

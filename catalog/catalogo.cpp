@@ -47,7 +47,7 @@ IndiceClave<cEstados_Credito> estadosPorClave(Estados_Credito, &cEstados_Credito
 // own; tables whose records don't exist in this program yet have no step.
 // The administration client numbers two of them its own way.
 // clang-format off
-[[maybe_unused]] const bool registrados = registraPasosEnAmbos({
+[[maybe_unused]] const bool pasosDelCatalogo = registraPasosEnAmbos({
     {1, "1", true, &LoadMonedas},
     {7, "7      ", true, &LoadTipoGarantia},
     {8, "8      ", true, &LoadEstadosCredito},
@@ -69,11 +69,11 @@ IndiceClave<cEstados_Credito> estadosPorClave(Estados_Credito, &cEstados_Credito
     {31, "31     ", false, &LoadInabiles},
     {33, "33       ", false, &LoadOcupaciones},
 });
-[[maybe_unused]] const bool registradosCordala = registraPasos({
+[[maybe_unused]] const bool pasosDelCatalogoCordala = registraPasos({
     {23, "23     ", false, &LoadColonias},
     {35, "35       ", false, &LoadConceptosScoring},
 });
-[[maybe_unused]] const bool registradosAdmin = registraPasos(Programa::admin, {
+[[maybe_unused]] const bool pasosDelCatalogoAdmin = registraPasos(Programa::admin, {
     {22, "22     23     ", false, &LoadColonias},
     {34, "34       ", false, &LoadConceptosScoring},
 });

@@ -9,7 +9,7 @@ lista<cGrupo> Grupos;
 
 namespace {
 
-[[maybe_unused]] const bool registrados = registraPasosEnAmbos({{32, "32       ", false, &LoadGrupos}});
+[[maybe_unused]] const bool pasosDeGrupos = registraPasosEnAmbos({{32, "32       ", false, &LoadGrupos}});
 
 }  // namespace
 

@@ -11,9 +11,9 @@ std::map<int, cTipoProcesoLegal> TipoProcesoLegal;
 
 namespace {
 
-[[maybe_unused]] const bool registrados = registraPasos({{19, "19     ", true, &LoadTipoAvisos},
-                                                         {41, "41       ", true, &LoadAbogado},
-                                                         {42, "42       ", true, &LoadTipoProcesoLegal}});
+[[maybe_unused]] const bool pasosDeCobranza = registraPasos({{19, "19     ", true, &LoadTipoAvisos},
+                                                             {41, "41       ", true, &LoadAbogado},
+                                                             {42, "42       ", true, &LoadTipoProcesoLegal}});
 
 }  // namespace
 

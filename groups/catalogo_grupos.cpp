@@ -10,7 +10,7 @@ std::map<int, cGrupocaja> GruposCaja;
 
 namespace {
 
-[[maybe_unused]] const bool registrados =
+[[maybe_unused]] const bool pasosDeCargosDeGrupo =
     registraPasos({{39, "39 Cargo grupo       ", false, &LoadCargogrupo}});
 
 }  // namespace

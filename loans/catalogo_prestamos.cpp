@@ -16,7 +16,8 @@ namespace {
 
 IndiceClave<cTipoPrestamo> tiposPorClave(TipoPrestamo, &cTipoPrestamo::getTipoPrestamoID);
 
-[[maybe_unused]] const bool registrados = registraPasosEnAmbos({{4, "4      ", true, &LoadTipoPrestamo}});
+[[maybe_unused]] const bool pasosDePrestamos =
+    registraPasosEnAmbos({{4, "4      ", true, &LoadTipoPrestamo}});
 // The tellers' program writes "36" and "38" before the charge rules.
 [[maybe_unused]] const bool cargos =
     registraPasos({{36, "36       ", false, nullptr}, {38, "38       ", false, &LoadCargosPrestamos}});

@@ -18,8 +18,6 @@ cTipoPrestamo tipoprestamo;
 
 namespace {
 
-using W = TipoPrestamo_Window;
-
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
 const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_CENTER_Y;
 const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
@@ -47,40 +45,40 @@ struct FilaCuenta {
 
 using T = cTipoPrestamo;
 // The two runs of search button messages.
-constexpr FXSelector P1 = W::ID_BUSCAR_PRIMERO;
-constexpr FXSelector P2 = W::ID_BUSCAR_SEGUNDO;
+constexpr FXSelector P1 = TipoPrestamo_Window::ID_BUSCAR_PRIMERO;
+constexpr FXSelector P2 = TipoPrestamo_Window::ID_BUSCAR_SEGUNDO;
 
 // clang-format off
 const FilaCuenta kCuentas[] = {
-  {Activo,     "Activo:",           &T::getCuentaActivo,              &T::setCuentaActivo,              W::ID_CUENTAACTIVO,                 P1 + 0},
-  {Activo,     "Activo Vencida:",   &T::getCuentaActivoVencida,       &T::setCuentaActivoVencida,       W::ID_CUENTAACTIVOVENCIDA,          P1 + 1},
-  {Activo,     "Normal Venc.:",     &T::getCuentaIntNormalVencida,    &T::setCuentaIntNormalVencida,    W::ID_CUENTAINTNORMALVENCIDA,       P1 + 3},
-  {Activo,     "Cuenta ISR:",       &T::getCuentaRiesgoCred,          &T::setCuentaRiesgoCred,          W::ID_CUENTARIESGOCRED,             P1 + 8},
-  {Activo,     "Int. Devengado:",   &T::getCuentaIntDevNoCobres,      &T::setCuentaIntDevNoCobres,      W::ID_CUENTAINTDEVNOCOBRES,         P1 + 11},
-  {Pasivo,     "Cta. de IVA:",      &T::getCuentaIva,                 &T::setCuentaIva,                 W::ID_CUENTAIVA,                    P1 + 7},
-  {Pasivo,     "Fondo Recup:",      &T::getCuentaFondoRecuperacion,   &T::setCuentaFondoRecuperacion,   W::ID_CUENTAFONDORECUPERACION,      P2 + 2, "Gastos de Cobranza:"},
-  {Pasivo,     "Gtos. Adms.:",      &T::getCuentaGtosAdm,             &T::setCuentaGtosAdm,             W::ID_CUENTAGTOSADM,                P2 + 3, "Gtos. de Otorgamiento.:"},
-  {Pasivo,     "Provision IVA:",    &T::getCuentaProvisionIVA,        &T::setCuentaProvisionIVA,        W::ID_CUENTAPROVISIONIVA,           P2 + 10},
-  {Pasivo,     "Aval Acredor:",     &T::getCuentaOrdenAvalAcredor,    &T::setCuentaOrdenAvalAcredor,    W::ID_CUENTAORDENAVALACREDOR,       P2 + 7},
-  {Pasivo,     "Garantia Deudor:",  &T::getCuentaGarantiaDeudor,      &T::setCuentaGarantiaDeudor,      W::ID_CUENTAGARANTIADEUDOR,         P2 + 8},
-  {Pasivo,     "Garantia Acredor:", &T::getCuentaGarantiaAcredor,     &T::setCuentaGarantiaAcredor,     W::ID_CUENTAGARANTIAACREDOR,        P2 + 9},
-  {Resultados, "Int. Normal:",      &T::getCuentaIntNormal,           &T::setCuentaIntNormal,           W::ID_CUENTAINTNORMAL,              P1 + 2},
-  {Resultados, "Norm. No Cob.:",    &T::getCuentaIntNormalNocob,      &T::setCuentaIntNormalNocob,      W::ID_CUENTAINTNORMALNOCOB,         P1 + 4},
-  {Resultados, "Int. Moratorio:",   &T::getCuentaIntMora,             &T::setCuentaIntMora,             W::ID_CUENTAINTMORA,                P1 + 5},
-  {Resultados, "Moratorio Venc.:",  &T::getCuentaIntMoraVencida,      &T::setCuentaIntMoraVencida,      W::ID_CUENTAINTMORAVENCIDA,         P1 + 6},
-  {Resultados, "Riesgo Cred.:",     &T::getCuentaRiesgoCredRes,       &T::setCuentaRiesgoCredRes,       W::ID_CUENTARIESGOCREDRES,          P1 + 12},
-  {Resultados, "Int. Norm. Venc.:", &T::getCuentaIntNormalResVencida, &T::setCuentaIntNormalResVencida, W::ID_CUENTAINTNORMALRESVENCIDA,    P2 + 4},
-  {Resultados, "Int. Norm. Vig.:",  &T::getCuentaIntNormalResVigente, &T::setCuentaIntNormalResVigente, W::ID_CUENTAINTNORMALRESVIGENTE,    P2 + 6},
-  {Orden,      "Aval Deudor:",      &T::getCuentaOrdenAval,           &T::setCuentaOrdenAval,           W::ID_CUENTAORDENAVAL,              P1 + 9},
-  {Orden,      "Orden Interes:",    &T::getCuentaOrdenInteres,        &T::setCuentaOrdenInteres,        W::ID_CUENTAORDENINTERES,           P1 + 10},
-  {Orden, "Orden Deudor Moratorio Bonificado",  &T::getCuentaIntMoraNoCobAct,       &T::setCuentaIntMoraNoCobAct,       W::ID_CUENTAINTMORANOCOBACT,        P1 + 13},
-  {Orden, "Orden Acredor Moratorio Bonificado", &T::getCuentaIntMoraDevNoCobRes,    &T::setCuentaIntMoraDevNoCobRes,    W::ID_CUENTAINTMORADEVNOCOBRES,     P1 + 14},
-  {Orden, "Orden Deudor Normal Bonificado",     &T::getOrdenDeudorNormalBonificado,  &T::setOrdenDeudorNormalBonificado,  W::ID_ORDENDEUDORNORMALBONIFICADO,  P2 + 0},
-  {Orden, "Orden Acredor Normal Bonificado",    &T::getOrdenAcredorNormalBonificado, &T::setOrdenAcredorNormalBonificado, W::ID_ORDENACREDORNORMALBONIFICADO, P2 + 1},
-  {Orden, "Orden Interes Acreedor",             &T::getOrdenInteresAcreedor,         &T::setOrdenInteresAcreedor,         W::ID_ORDENINTERESACREEDOR,         P2 + 5},
+  {Activo,     "Activo:",           &T::getCuentaActivo,              &T::setCuentaActivo,              TipoPrestamo_Window::ID_CUENTAACTIVO,                 P1 + 0},
+  {Activo,     "Activo Vencida:",   &T::getCuentaActivoVencida,       &T::setCuentaActivoVencida,       TipoPrestamo_Window::ID_CUENTAACTIVOVENCIDA,          P1 + 1},
+  {Activo,     "Normal Venc.:",     &T::getCuentaIntNormalVencida,    &T::setCuentaIntNormalVencida,    TipoPrestamo_Window::ID_CUENTAINTNORMALVENCIDA,       P1 + 3},
+  {Activo,     "Cuenta ISR:",       &T::getCuentaRiesgoCred,          &T::setCuentaRiesgoCred,          TipoPrestamo_Window::ID_CUENTARIESGOCRED,             P1 + 8},
+  {Activo,     "Int. Devengado:",   &T::getCuentaIntDevNoCobres,      &T::setCuentaIntDevNoCobres,      TipoPrestamo_Window::ID_CUENTAINTDEVNOCOBRES,         P1 + 11},
+  {Pasivo,     "Cta. de IVA:",      &T::getCuentaIva,                 &T::setCuentaIva,                 TipoPrestamo_Window::ID_CUENTAIVA,                    P1 + 7},
+  {Pasivo,     "Fondo Recup:",      &T::getCuentaFondoRecuperacion,   &T::setCuentaFondoRecuperacion,   TipoPrestamo_Window::ID_CUENTAFONDORECUPERACION,      P2 + 2, "Gastos de Cobranza:"},
+  {Pasivo,     "Gtos. Adms.:",      &T::getCuentaGtosAdm,             &T::setCuentaGtosAdm,             TipoPrestamo_Window::ID_CUENTAGTOSADM,                P2 + 3, "Gtos. de Otorgamiento.:"},
+  {Pasivo,     "Provision IVA:",    &T::getCuentaProvisionIVA,        &T::setCuentaProvisionIVA,        TipoPrestamo_Window::ID_CUENTAPROVISIONIVA,           P2 + 10},
+  {Pasivo,     "Aval Acredor:",     &T::getCuentaOrdenAvalAcredor,    &T::setCuentaOrdenAvalAcredor,    TipoPrestamo_Window::ID_CUENTAORDENAVALACREDOR,       P2 + 7},
+  {Pasivo,     "Garantia Deudor:",  &T::getCuentaGarantiaDeudor,      &T::setCuentaGarantiaDeudor,      TipoPrestamo_Window::ID_CUENTAGARANTIADEUDOR,         P2 + 8},
+  {Pasivo,     "Garantia Acredor:", &T::getCuentaGarantiaAcredor,     &T::setCuentaGarantiaAcredor,     TipoPrestamo_Window::ID_CUENTAGARANTIAACREDOR,        P2 + 9},
+  {Resultados, "Int. Normal:",      &T::getCuentaIntNormal,           &T::setCuentaIntNormal,           TipoPrestamo_Window::ID_CUENTAINTNORMAL,              P1 + 2},
+  {Resultados, "Norm. No Cob.:",    &T::getCuentaIntNormalNocob,      &T::setCuentaIntNormalNocob,      TipoPrestamo_Window::ID_CUENTAINTNORMALNOCOB,         P1 + 4},
+  {Resultados, "Int. Moratorio:",   &T::getCuentaIntMora,             &T::setCuentaIntMora,             TipoPrestamo_Window::ID_CUENTAINTMORA,                P1 + 5},
+  {Resultados, "Moratorio Venc.:",  &T::getCuentaIntMoraVencida,      &T::setCuentaIntMoraVencida,      TipoPrestamo_Window::ID_CUENTAINTMORAVENCIDA,         P1 + 6},
+  {Resultados, "Riesgo Cred.:",     &T::getCuentaRiesgoCredRes,       &T::setCuentaRiesgoCredRes,       TipoPrestamo_Window::ID_CUENTARIESGOCREDRES,          P1 + 12},
+  {Resultados, "Int. Norm. Venc.:", &T::getCuentaIntNormalResVencida, &T::setCuentaIntNormalResVencida, TipoPrestamo_Window::ID_CUENTAINTNORMALRESVENCIDA,    P2 + 4},
+  {Resultados, "Int. Norm. Vig.:",  &T::getCuentaIntNormalResVigente, &T::setCuentaIntNormalResVigente, TipoPrestamo_Window::ID_CUENTAINTNORMALRESVIGENTE,    P2 + 6},
+  {Orden,      "Aval Deudor:",      &T::getCuentaOrdenAval,           &T::setCuentaOrdenAval,           TipoPrestamo_Window::ID_CUENTAORDENAVAL,              P1 + 9},
+  {Orden,      "Orden Interes:",    &T::getCuentaOrdenInteres,        &T::setCuentaOrdenInteres,        TipoPrestamo_Window::ID_CUENTAORDENINTERES,           P1 + 10},
+  {Orden, "Orden Deudor Moratorio Bonificado",  &T::getCuentaIntMoraNoCobAct,       &T::setCuentaIntMoraNoCobAct,       TipoPrestamo_Window::ID_CUENTAINTMORANOCOBACT,        P1 + 13},
+  {Orden, "Orden Acredor Moratorio Bonificado", &T::getCuentaIntMoraDevNoCobRes,    &T::setCuentaIntMoraDevNoCobRes,    TipoPrestamo_Window::ID_CUENTAINTMORADEVNOCOBRES,     P1 + 14},
+  {Orden, "Orden Deudor Normal Bonificado",     &T::getOrdenDeudorNormalBonificado,  &T::setOrdenDeudorNormalBonificado,  TipoPrestamo_Window::ID_ORDENDEUDORNORMALBONIFICADO,  P2 + 0},
+  {Orden, "Orden Acredor Normal Bonificado",    &T::getOrdenAcredorNormalBonificado, &T::setOrdenAcredorNormalBonificado, TipoPrestamo_Window::ID_ORDENACREDORNORMALBONIFICADO, P2 + 1},
+  {Orden, "Orden Interes Acreedor",             &T::getOrdenInteresAcreedor,         &T::setOrdenInteresAcreedor,         TipoPrestamo_Window::ID_ORDENINTERESACREEDOR,         P2 + 5},
   // Only the administration client shows the rows from here on.
-  {Pasivo,     "Comision:",         &T::getCuentaComision,            &T::setCuentaComision,            W::ID_CUENTACOMISION,               W::ID_BUSCARCOMISION},
-  {Pasivo,     "IVA Comision:",     &T::getCuentaIvaComision,         &T::setCuentaIvaComision,         W::ID_CUENTAIVACOMISION,            W::ID_BUSCARIVACOMISION},
+  {Pasivo,     "Comision:",         &T::getCuentaComision,            &T::setCuentaComision,            TipoPrestamo_Window::ID_CUENTACOMISION,               TipoPrestamo_Window::ID_BUSCARCOMISION},
+  {Pasivo,     "IVA Comision:",     &T::getCuentaIvaComision,         &T::setCuentaIvaComision,         TipoPrestamo_Window::ID_CUENTAIVACOMISION,            TipoPrestamo_Window::ID_BUSCARIVACOMISION},
 };
 // clang-format on
 
@@ -108,21 +106,21 @@ size_t filaDe(FXSelector FilaCuenta::*mensaje, FXSelector id) {
 
 // clang-format off
 FXDEFMAP(TipoPrestamo_Window) TipoPrestamo_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,  W::ID_AGREGAR,                     W::onCmdAgregar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,                        W::onCmdFind),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,                       W::onCmdClear),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,                      W::onCmdBorrar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOPRESTAMO,                W::onCmdTipoPrestamo),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTAACTIVO,                W::ID_CUENTAPROVISIONIVA,              W::onCmdCuenta),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_ORDENDEUDORNORMALBONIFICADO, W::ID_ORDENACREDORNORMALBONIFICADO,    W::onCmdCuenta),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTACOMISION,              W::ID_CUENTAIVACOMISION,               W::onCmdCuenta),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCARCOMISION,              W::ID_BUSCARIVACOMISION,               W::onCmdBuscar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_PANEL,                       W::onCmdPanel),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOMOVIMIENTO,              W::onCmdTipoMovimiento),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR_PRIMERO,              W::ID_ORDENDEUDORNORMALBONIFICADO - 1, W::onCmdBuscar),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR_SEGUNDO,              W::ID_SINMANEJADOR - 1,                W::onCmdBuscar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_APLICAIVA,                   W::onCmdAplicaIva),
-  FXMAPFUNC(SEL_CLOSE,    0,                                 W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND, TipoPrestamo_Window::ID_AGREGAR,                     TipoPrestamo_Window::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND, TipoPrestamo_Window::ID_FIND,                        TipoPrestamo_Window::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND, TipoPrestamo_Window::ID_CLEAR,                       TipoPrestamo_Window::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND, TipoPrestamo_Window::ID_BORRAR,                      TipoPrestamo_Window::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND, TipoPrestamo_Window::ID_TIPOPRESTAMO,                TipoPrestamo_Window::onCmdTipoPrestamo),
+  FXMAPFUNCS(SEL_COMMAND, TipoPrestamo_Window::ID_CUENTAACTIVO,                TipoPrestamo_Window::ID_CUENTAPROVISIONIVA,              TipoPrestamo_Window::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, TipoPrestamo_Window::ID_ORDENDEUDORNORMALBONIFICADO, TipoPrestamo_Window::ID_ORDENACREDORNORMALBONIFICADO,    TipoPrestamo_Window::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, TipoPrestamo_Window::ID_CUENTACOMISION,              TipoPrestamo_Window::ID_CUENTAIVACOMISION,               TipoPrestamo_Window::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, TipoPrestamo_Window::ID_BUSCARCOMISION,              TipoPrestamo_Window::ID_BUSCARIVACOMISION,               TipoPrestamo_Window::onCmdBuscar),
+  FXMAPFUNC(SEL_COMMAND, TipoPrestamo_Window::ID_PANEL,                       TipoPrestamo_Window::onCmdPanel),
+  FXMAPFUNC(SEL_COMMAND, TipoPrestamo_Window::ID_TIPOMOVIMIENTO,              TipoPrestamo_Window::onCmdTipoMovimiento),
+  FXMAPFUNCS(SEL_COMMAND, TipoPrestamo_Window::ID_BUSCAR_PRIMERO,              TipoPrestamo_Window::ID_ORDENDEUDORNORMALBONIFICADO - 1, TipoPrestamo_Window::onCmdBuscar),
+  FXMAPFUNCS(SEL_COMMAND, TipoPrestamo_Window::ID_BUSCAR_SEGUNDO,              TipoPrestamo_Window::ID_SINMANEJADOR - 1,                TipoPrestamo_Window::onCmdBuscar),
+  FXMAPFUNC(SEL_COMMAND, TipoPrestamo_Window::ID_APLICAIVA,                   TipoPrestamo_Window::onCmdAplicaIva),
+  FXMAPFUNC(SEL_CLOSE,   0,                                                   TipoPrestamo_Window::onCmdQuit),
 };
 // clang-format on
 

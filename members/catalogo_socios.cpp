@@ -17,7 +17,7 @@ std::map<int, cDireccionesadicional> Direccionesadicional;
 
 namespace {
 
-[[maybe_unused]] const bool registrados =
+[[maybe_unused]] const bool pasosDeSocios =
     registraPasos({{40, "40       ", false, &VaciaDireccionesadicional}});
 
 }  // namespace

@@ -9,15 +9,11 @@
 #include "foundation/wcalendar.h"
 #include "procampo/procampo.h"
 
-namespace {
-using W = PagoProcampo_Window;
-}
-
 // clang-format off
 FXDEFMAP(PagoProcampo_Window) PagoProcampo_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND, W::ID_ACEPTAR,    W::onCmdAceptar),
-  FXMAPFUNC(SEL_COMMAND, W::ID_CALENDARIO, W::onCmdCalendario),
-  FXMAPFUNC(SEL_CLOSE,   0,                W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND, PagoProcampo_Window::ID_ACEPTAR,    PagoProcampo_Window::onCmdAceptar),
+  FXMAPFUNC(SEL_COMMAND, PagoProcampo_Window::ID_CALENDARIO, PagoProcampo_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_CLOSE,   0,                                  PagoProcampo_Window::onCmdQuit),
 };
 // clang-format on
 

@@ -25,8 +25,6 @@
 
 namespace {
 
-using W = ProCampo_Window;
-
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
 const FXuint kEntero = kCampo | TEXTFIELD_INTEGER | JUSTIFY_RIGHT;
 const FXuint kReal = kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT;
@@ -70,24 +68,24 @@ int entero(const FXTextField* campo) { return FXIntVal(campo->getText()); }
 
 // clang-format off
 FXDEFMAP(ProCampo_Window) ProCampo_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND, W::ID_ACEPTAR,             W::onCmdAgregar),
-  FXMAPFUNC(SEL_COMMAND, W::ID_BUSCAR,              W::onCmdFind),
-  FXMAPFUNC(SEL_COMMAND, W::ID_NUEVO,               W::onCmdClear),
-  FXMAPFUNC(SEL_COMMAND, W::ID_PAGARE,              W::onCmdPagare),
-  FXMAPFUNC(SEL_COMMAND, W::ID_CONTRATO,            W::onCmdContrato),
-  FXMAPFUNC(SEL_COMMAND, W::ID_SOLICITUD,           W::onCmdSolicitud),
-  FXMAPFUNC(SEL_COMMAND, W::ID_TABLAAMOR,           W::onCmdTablaAmor),
-  FXMAPFUNC(SEL_COMMAND, W::ID_TIPOPRESTAMO,        W::onCmdTipo_Prestamo),
-  FXMAPFUNC(SEL_COMMAND, W::ID_FECHAOTORGA,         W::onCmdFechaOtorga),
-  FXMAPFUNC(SEL_COMMAND, W::ID_PRIMERPAGO,          W::onCmdPrimerPago),
-  FXMAPFUNC(SEL_COMMAND, W::ID_ENTREGADO,           W::onCmdEntregado),
-  FXMAPFUNC(SEL_COMMAND, W::ID_BUSCASOCIO,          W::onCmdBusquedaSocio),
-  FXMAPFUNC(SEL_COMMAND, W::ID_BUSCASUJETO,         W::onCmdBusquedaSujeto),
-  FXMAPFUNC(SEL_COMMAND, W::ID_BUSCAPRODUCTOR,      W::onCmdBusquedaProductor),
-  FXMAPFUNC(SEL_COMMAND, W::ID_NACIMIENTO,          W::onCmdNacimiento),
-  FXMAPFUNC(SEL_COMMAND, W::ID_NACIMIENTOPRODUCTOR, W::onCmdNacimientoProductor),
-  FXMAPFUNC(SEL_COMMAND, W::ID_PAGO,                W::onCmdPago),
-  FXMAPFUNC(SEL_CLOSE,   0,                         W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_ACEPTAR,             ProCampo_Window::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_BUSCAR,              ProCampo_Window::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_NUEVO,               ProCampo_Window::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_PAGARE,              ProCampo_Window::onCmdPagare),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_CONTRATO,            ProCampo_Window::onCmdContrato),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_SOLICITUD,           ProCampo_Window::onCmdSolicitud),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_TABLAAMOR,           ProCampo_Window::onCmdTablaAmor),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_TIPOPRESTAMO,        ProCampo_Window::onCmdTipo_Prestamo),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_FECHAOTORGA,         ProCampo_Window::onCmdFechaOtorga),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_PRIMERPAGO,          ProCampo_Window::onCmdPrimerPago),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_ENTREGADO,           ProCampo_Window::onCmdEntregado),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_BUSCASOCIO,          ProCampo_Window::onCmdBusquedaSocio),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_BUSCASUJETO,         ProCampo_Window::onCmdBusquedaSujeto),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_BUSCAPRODUCTOR,      ProCampo_Window::onCmdBusquedaProductor),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_NACIMIENTO,          ProCampo_Window::onCmdNacimiento),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_NACIMIENTOPRODUCTOR, ProCampo_Window::onCmdNacimientoProductor),
+  FXMAPFUNC(SEL_COMMAND, ProCampo_Window::ID_PAGO,                ProCampo_Window::onCmdPago),
+  FXMAPFUNC(SEL_CLOSE,   0,                                       ProCampo_Window::onCmdQuit),
 };
 // clang-format on
 

@@ -16,7 +16,7 @@ namespace {
 IndiceClave<cTipoMovimiento> movimientosPorClave(TipoMovimiento, &cTipoMovimiento::getTipoMovimientoID);
 IndiceClave<cTipoInversion> inversionesPorClave(TipoInversiones, &cTipoInversion::getTipoInversionID);
 
-[[maybe_unused]] const bool registrados = registraPasosEnAmbos({
+[[maybe_unused]] const bool pasosDeAhorro = registraPasosEnAmbos({
     {5, "5      ", true, &LoadTipoMovimiento},
     {11, "11     ", true, &LoadTipoInversiones},
 });

@@ -17,8 +17,6 @@
 
 namespace {
 
-using W = ContratoDetalle_Window;
-
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
 const FXuint kNumero = kCampo | TEXTFIELD_INTEGER | JUSTIFY_RIGHT;
 const FXuint kReal = kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT;
@@ -33,14 +31,14 @@ FXTextField* fila(FXMatrix* m, const char* etiqueta, int columnas, FXuint opcion
 
 // clang-format off
 FXDEFMAP(ContratoDetalle_Window) ContratoDetalle_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,       W::ID_TIPOMOVIMIENTO,    W::onCmdTipoMovimiento),
-  FXMAPFUNCS(SEL_COMMAND,      W::ID_CALCONTRATO,       W::ID_CALVENCIMIENTO, W::onCmdCalendario),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_PERIODO,           W::onCmdPeriodo),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_NUEVOBENEFICIARIO, W::onCmdNuevoBeneficiario),
-  FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLA,             W::onCmdEditBeneficiario),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_AGREGAR,           W::onCmdAgregar),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_IMPRIMIR,          W::onCmdImprimir),
-  FXMAPFUNC(SEL_CLOSE,         0,                       W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND,       ContratoDetalle_Window::ID_TIPOMOVIMIENTO,    ContratoDetalle_Window::onCmdTipoMovimiento),
+  FXMAPFUNCS(SEL_COMMAND,       ContratoDetalle_Window::ID_CALCONTRATO,       ContratoDetalle_Window::ID_CALVENCIMIENTO, ContratoDetalle_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_COMMAND,       ContratoDetalle_Window::ID_PERIODO,           ContratoDetalle_Window::onCmdPeriodo),
+  FXMAPFUNC(SEL_COMMAND,       ContratoDetalle_Window::ID_NUEVOBENEFICIARIO, ContratoDetalle_Window::onCmdNuevoBeneficiario),
+  FXMAPFUNC(SEL_DOUBLECLICKED, ContratoDetalle_Window::ID_TABLA,             ContratoDetalle_Window::onCmdEditBeneficiario),
+  FXMAPFUNC(SEL_COMMAND,       ContratoDetalle_Window::ID_AGREGAR,           ContratoDetalle_Window::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND,       ContratoDetalle_Window::ID_IMPRIMIR,          ContratoDetalle_Window::onCmdImprimir),
+  FXMAPFUNC(SEL_CLOSE,         0,                                            ContratoDetalle_Window::onCmdQuit),
 };
 // clang-format on
 

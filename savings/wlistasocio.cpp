@@ -14,19 +14,17 @@
 
 namespace {
 
-using W = ListaDelSocio_Window;
-
 const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
 
 }  // namespace
 
 // clang-format off
 FXDEFMAP(ListaDelSocio_Window) ListaDelSocio_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,       W::ID_BUSCASOCIO, W::onCmdBusquedaSocio),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_FIND,       W::onCmdFind),
-  FXMAPFUNC(SEL_COMMAND,       W::ID_NUEVO,      W::onCmdNuevo),
-  FXMAPFUNC(SEL_DOUBLECLICKED, W::ID_TABLA,      W::onCmdEdit),
-  FXMAPFUNC(SEL_CLOSE,         0,                W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND,       ListaDelSocio_Window::ID_BUSCASOCIO, ListaDelSocio_Window::onCmdBusquedaSocio),
+  FXMAPFUNC(SEL_COMMAND,       ListaDelSocio_Window::ID_FIND,       ListaDelSocio_Window::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND,       ListaDelSocio_Window::ID_NUEVO,      ListaDelSocio_Window::onCmdNuevo),
+  FXMAPFUNC(SEL_DOUBLECLICKED, ListaDelSocio_Window::ID_TABLA,      ListaDelSocio_Window::onCmdEdit),
+  FXMAPFUNC(SEL_CLOSE,         0,                                   ListaDelSocio_Window::onCmdQuit),
 };
 // clang-format on
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-using W = ReInversion_Window;
-
 const FXuint kBoton = ICON_ABOVE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
 
 struct Columna {
@@ -46,10 +44,10 @@ cInversion inversionDe(long inversionId) {
 
 // clang-format off
 FXDEFMAP(ReInversion_Window) ReInversion_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND, W::ID_CALENDARIO, W::onCmdCalendario),
-  FXMAPFUNC(SEL_COMMAND, W::ID_FIND,       W::onCmdFind),
-  FXMAPFUNC(SEL_COMMAND, W::ID_ACEPTAR,    W::onCmdAceptar),
-  FXMAPFUNC(SEL_COMMAND, W::ID_REACEPTAR,  W::onCmdReAceptar),
+  FXMAPFUNC(SEL_COMMAND, ReInversion_Window::ID_CALENDARIO, ReInversion_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_COMMAND, ReInversion_Window::ID_FIND,       ReInversion_Window::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND, ReInversion_Window::ID_ACEPTAR,    ReInversion_Window::onCmdAceptar),
+  FXMAPFUNC(SEL_COMMAND, ReInversion_Window::ID_REACEPTAR,  ReInversion_Window::onCmdReAceptar),
 };
 // clang-format on
 

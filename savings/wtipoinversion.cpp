@@ -15,7 +15,6 @@ cTipoInversion tipoinversion;
 
 namespace {
 
-using W = TipoInversion_Window;
 using T = cTipoInversion;
 
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
@@ -46,17 +45,17 @@ int oCero(int posicion) { return posicion < 0 ? 0 : posicion; }
 
 // clang-format off
 FXDEFMAP(TipoInversion_Window) TipoInversion_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,  W::ID_AGREGAR,        W::onCmdAgregar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,           W::onCmdFind),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,          W::onCmdClear),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,         W::onCmdBorrar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_LISTA,          W::onCmdLista),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_CALCULO,        W::onCmdCalculo),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOMOVIMIENTO, W::onCmdTipoMovimiento),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_APLICAIVA,      W::onCmdAplicaIvaInversion),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTA,         W::ID_BUSCA - 1,  W::onCmdCuenta),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCA,          W::ID_LAST - 1,   W::onCmdBusca),
-  FXMAPFUNC(SEL_CLOSE,    0,                    W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND, TipoInversion_Window::ID_AGREGAR,        TipoInversion_Window::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND, TipoInversion_Window::ID_FIND,           TipoInversion_Window::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND, TipoInversion_Window::ID_CLEAR,          TipoInversion_Window::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND, TipoInversion_Window::ID_BORRAR,         TipoInversion_Window::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND, TipoInversion_Window::ID_LISTA,          TipoInversion_Window::onCmdLista),
+  FXMAPFUNC(SEL_COMMAND, TipoInversion_Window::ID_CALCULO,        TipoInversion_Window::onCmdCalculo),
+  FXMAPFUNC(SEL_COMMAND, TipoInversion_Window::ID_TIPOMOVIMIENTO, TipoInversion_Window::onCmdTipoMovimiento),
+  FXMAPFUNC(SEL_COMMAND, TipoInversion_Window::ID_APLICAIVA,      TipoInversion_Window::onCmdAplicaIvaInversion),
+  FXMAPFUNCS(SEL_COMMAND, TipoInversion_Window::ID_CUENTA,         TipoInversion_Window::ID_BUSCA - 1, TipoInversion_Window::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, TipoInversion_Window::ID_BUSCA,          TipoInversion_Window::ID_LAST - 1,  TipoInversion_Window::onCmdBusca),
+  FXMAPFUNC(SEL_CLOSE,   0,                                       TipoInversion_Window::onCmdQuit),
 };
 // clang-format on
 

@@ -13,7 +13,6 @@ cTipoMovimiento tipomovimiento;
 
 namespace {
 
-using W = TipoMovimiento_Window;
 using T = cTipoMovimiento;
 
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
@@ -57,15 +56,15 @@ const char* siNo(bool valor) { return valor ? "S" : "N"; }
 
 // clang-format off
 FXDEFMAP(TipoMovimiento_Window) TipoMovimiento_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,  W::ID_LISTA,          W::onCmdLista),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_APLICASALDO,    W::onCmdAplicaSaldo),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CUENTADEPOSITO, W::ID_CUENTAIVACOMISION, W::onCmdCuenta),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_BUSCAR,         W::ID_CLEAR - 1,         W::onCmdBuscar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,          W::onCmdClear),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_FIND,           W::onCmdFind),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,         W::onCmdBorrar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_AGREGAR,        W::onCmdAgregar),
-  FXMAPFUNC(SEL_CLOSE,    0,                    W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND, TipoMovimiento_Window::ID_LISTA,          TipoMovimiento_Window::onCmdLista),
+  FXMAPFUNC(SEL_COMMAND, TipoMovimiento_Window::ID_APLICASALDO,    TipoMovimiento_Window::onCmdAplicaSaldo),
+  FXMAPFUNCS(SEL_COMMAND, TipoMovimiento_Window::ID_CUENTADEPOSITO, TipoMovimiento_Window::ID_CUENTAIVACOMISION, TipoMovimiento_Window::onCmdCuenta),
+  FXMAPFUNCS(SEL_COMMAND, TipoMovimiento_Window::ID_BUSCAR,         TipoMovimiento_Window::ID_CLEAR - 1,         TipoMovimiento_Window::onCmdBuscar),
+  FXMAPFUNC(SEL_COMMAND, TipoMovimiento_Window::ID_CLEAR,          TipoMovimiento_Window::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND, TipoMovimiento_Window::ID_FIND,           TipoMovimiento_Window::onCmdFind),
+  FXMAPFUNC(SEL_COMMAND, TipoMovimiento_Window::ID_BORRAR,         TipoMovimiento_Window::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND, TipoMovimiento_Window::ID_AGREGAR,        TipoMovimiento_Window::onCmdAgregar),
+  FXMAPFUNC(SEL_CLOSE,   0,                                        TipoMovimiento_Window::onCmdQuit),
 };
 // clang-format on
 

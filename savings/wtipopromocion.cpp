@@ -16,8 +16,6 @@ cTipoPromocion tipopromocion;
 
 namespace {
 
-using W = TipoPromocion_Window;
-
 const FXuint kCampo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
 const FXuint kEtiqueta = JUSTIFY_LEFT | LAYOUT_CENTER_Y;
 const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
@@ -28,13 +26,13 @@ const char* const kEstatus[] = {"Vigente", "Terminada", "Cancelada"};
 
 // clang-format off
 FXDEFMAP(TipoPromocion_Window) TipoPromocion_WindowMap[] = {
-  FXMAPFUNC(SEL_COMMAND,  W::ID_AGREGAR,        W::onCmdAgregar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_CLEAR,          W::onCmdClear),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_BORRAR,         W::onCmdBorrar),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOPROMOCION,  W::onCmdTipoPromocion),
-  FXMAPFUNC(SEL_COMMAND,  W::ID_TIPOMOVIMIENTO, W::onCmdTipoMovimiento),
-  FXMAPFUNCS(SEL_COMMAND, W::ID_CALINICIO,      W::ID_CALFINAL, W::onCmdCalendario),
-  FXMAPFUNC(SEL_CLOSE,    0,                    W::onCmdQuit),
+  FXMAPFUNC(SEL_COMMAND, TipoPromocion_Window::ID_AGREGAR,        TipoPromocion_Window::onCmdAgregar),
+  FXMAPFUNC(SEL_COMMAND, TipoPromocion_Window::ID_CLEAR,          TipoPromocion_Window::onCmdClear),
+  FXMAPFUNC(SEL_COMMAND, TipoPromocion_Window::ID_BORRAR,         TipoPromocion_Window::onCmdBorrar),
+  FXMAPFUNC(SEL_COMMAND, TipoPromocion_Window::ID_TIPOPROMOCION,  TipoPromocion_Window::onCmdTipoPromocion),
+  FXMAPFUNC(SEL_COMMAND, TipoPromocion_Window::ID_TIPOMOVIMIENTO, TipoPromocion_Window::onCmdTipoMovimiento),
+  FXMAPFUNCS(SEL_COMMAND, TipoPromocion_Window::ID_CALINICIO,      TipoPromocion_Window::ID_CALFINAL, TipoPromocion_Window::onCmdCalendario),
+  FXMAPFUNC(SEL_CLOSE,   0,                                       TipoPromocion_Window::onCmdQuit),
 };
 // clang-format on
 

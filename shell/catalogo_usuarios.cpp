@@ -18,7 +18,7 @@ std::vector<std::string> logins() {
   return todos;
 }
 
-[[maybe_unused]] const bool registrados = registraPasosEnAmbos({{17, "17     ", true, &LoadUsuarios}});
+[[maybe_unused]] const bool pasosDeUsuarios = registraPasosEnAmbos({{17, "17     ", true, &LoadUsuarios}});
 [[maybe_unused]] const bool loginsRegistrados = registraLogins(&logins);
 
 }  // namespace
