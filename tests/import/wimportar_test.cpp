@@ -268,6 +268,9 @@ const CasoArchivo kCasosArchivo[] = {
    {{"Error en Validación", std::string(kRechazado) + "Línea 1: \"once\" no es un número entero"}}, -1, 0},
   {"ArchivoVacio", Formato::MovimientosCaja, "",
    {{"Error en Validación", std::string(kRechazado) + "El archivo está vacío"}}, -1, 0},
+  {"CreditoNegativo", Formato::CreditoPalabra, "0001,F,12,-5000.00,01/12/2026,CON\n",
+   {{"Importar", "Realiza proceso"}, {"Error en Validación", "Línea 1: El monto del prestamo debe ser mayor a 0"}},
+   -1, 0},
 };
 // clang-format on
 
