@@ -306,9 +306,17 @@ declare
   otorga date;
   referencia text;
   nuevo bigint;
+  primera bigint;
   cuantos integer := 0;
 begin
   perform exigemodulo('IMPOR');
+  -- The file's references drawn as one block: a row refused undoes the
+  -- whole file, so they are the ones the rows would take one by one, and
+  -- the counter's row is written once, not once a row.
+  update contadorprestamos set ultimo = ultimo + x.n
+    from (select count(*) as n from apalabra a where a.usuarioid = session_user) x
+   where contadorid = 1 and x.n > 0
+  returning ultimo - x.n into primera;
   for r in select a.*, row_number() over (order by a.renglon) as linea
              from apalabra a where a.usuarioid = session_user order by a.renglon loop
     begin
@@ -324,8 +332,7 @@ begin
       if otorga is null or otorga > current_date then
         raise exception 'Fecha de otorgamiento incorrecta';
       end if;
-      update contadorprestamos set ultimo = ultimo + 1 where contadorid = 1
-      returning referenciadeprestamo(ultimo) into referencia;
+      referencia := referenciadeprestamo(primera + r.linea);
       perform revisaprestamo(referencia, r.monto, t.tipoprestamoid, t.tasa_normal, t.tasa_mora, socio, 0, 1,
                              extract(day from otorga)::integer, plazo, otorga);
       insert into prestamos (referenciaprestamo, montoprestamo, saldoprestamo, numero_de_amor, fecha_otorga,
@@ -366,10 +373,15 @@ declare
   t tipoprestamo;
   s record;
   monto numeric;
-  numero bigint;
+  primera bigint;
   cuantos integer := 0;
 begin
   perform exigemodulo('IMPOR');
+  -- The application numbers drawn as one block, as the loans' references.
+  update contadorsolicitudes set ultimo = ultimo + x.n
+    from (select count(*) as n from tmpalta a where a.usuarioid = session_user) x
+   where contadorid = 1 and x.n > 0
+  returning ultimo - x.n into primera;
   for r in select a.*, row_number() over (order by a.renglon) as linea
              from tmpalta a where a.usuarioid = session_user order by a.renglon loop
     begin
@@ -401,12 +413,11 @@ begin
                         order by c.cargogrupoid limit 1),
                       (select max(c.cargogrupoid) from cargogrupo c))
       on conflict (grupoid, socioid) do nothing;
-      update contadorsolicitudes set ultimo = ultimo + 1 where contadorid = 1 returning ultimo into numero;
       insert into solicitudprestamo (socioid, sujetoid, tipoprestamoid, clavefinalidad, clavegarantia, nosolicitud,
                                      fechasolicitud, abonospropuestos, montosolicitado, tasanormal, tasamoratorio,
                                      dias_de_cobro, meses_de_cobro, dia_mes_cobro, grupo, contratogrupo, usuarioid,
                                      lastusuarioid, lastupdate)
-      values (s.socioid, s.sujetoid, k.tipoprestamoid, coalesce(t.clavefinalidad, 'CON'), 'AVL', numero,
+      values (s.socioid, s.sujetoid, k.tipoprestamoid, coalesce(t.clavefinalidad, 'CON'), 'AVL', primera + r.linea,
               current_date, k.no_de_amor, monto, t.tasa_normal, t.tasa_mora, k.dias_de_cobro, k.meses_de_cobro,
               k.dia_mes_cobro, left(g.grupo, 27), k.contratogrupo, left(session_user, 20), left(session_user, 20),
               current_date);

@@ -80,9 +80,9 @@ TEST_F(ImportarTest, SolicitudesDelGrupo) {
     EXPECT_EQ(importar.ProcesaGrupo(), 1);
     t.Confirma();
   }
-  EXPECT_EQ(filas("select s.contratogrupo, s.grupo, s.montosolicitado, s.abonospropuestos, s.tipoprestamoid,"
-                  " s.meses_de_cobro, s.dia_mes_cobro from solicitudprestamo s"),
-            (Filas{{"7", "Mujeres del Centro", "5000.00", "12", "F  ", "1", "5"}}));
+  EXPECT_EQ(filas("select s.nosolicitud, s.contratogrupo, s.grupo, s.montosolicitado, s.abonospropuestos,"
+                  " s.tipoprestamoid, s.meses_de_cobro, s.dia_mes_cobro from solicitudprestamo s"),
+            (Filas{{"1", "7", "Mujeres del Centro", "5000.00", "12", "F  ", "1", "5"}}));
   EXPECT_EQ(
       valor("select c.descripcion from integrantesgrupo i join cargogrupo c on c.cargogrupoid = i.cargoid"),
       "Integrante");
@@ -114,6 +114,18 @@ TEST_F(ImportarTest, SolicitudesDelGrupo) {
         c.mensaje);
     EXPECT_EQ(huellaImportacion(), antes) << c.renglon;
   }
+  // The files refused took no application number: the next file's
+  // applications follow the first one's, in file order.
+  {
+    Transaccion t;
+    importar.DeleteGrupal();
+    importar.ImportaGrupo(
+        "0001,Mujeres del Centro,Juan,Perez,,,,,,,300\n0001,Mujeres del Centro,Juan,Perez,,,,,,,200\n");
+    EXPECT_EQ(importar.ProcesaGrupo(), 2);
+    t.Confirma();
+  }
+  EXPECT_EQ(filas("select nosolicitud, montosolicitado from solicitudprestamo order by nosolicitud"),
+            (Filas{{"1", "5000.00"}, {"2", "300.00"}, {"3", "200.00"}}));
 }
 
 // A cash movement is a receipt of one line with its balanced voucher; a
