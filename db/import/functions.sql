@@ -200,8 +200,11 @@ declare
   p prestamos;
   clave text;
   fecha date;
+  calculo date;
   tiva numeric;
   resto numeric;
+  cargos numeric[];
+  ivas numeric[];
   cargo numeric;
   coniva numeric;
   paga numeric;
@@ -238,15 +241,20 @@ begin
     raise exception 'La cantidad debe ser mayor a 0';
   end if;
   tiva := tasaivaprestamo(p.tipoprestamoid);
+  -- The dues read once, on the calculation date worked out once: as an
+  -- argument of the inlined read it was worked out again for every
+  -- instalment.
+  calculo := fechacalculode(session_user::text);
+  select array[round(sum(c.moratorio), 2), round(sum(c.interes), 2)],
+         array[round(sum(c.ivamoratorio), 2), round(sum(c.ivainteres), 2)]
+    into cargos, ivas
+    from cuotasadeudadas(p.prestamoid, calculo) c
+   where c.vencida;
   for fase in 1 .. 2 loop
-    select round(sum(case fase when 1 then c.moratorio else c.interes end), 2),
-           round(sum(case fase when 1 then c.ivamoratorio else c.ivainteres end), 2)
-      into cargo, coniva
-      from cuotasadeudadas(p.prestamoid, fechacalculode(session_user::text)) c
-     where c.vencida;
-    coniva := coalesce(cargo, 0) + coalesce(coniva, 0);
+    cargo := coalesce(cargos[fase], 0);
+    coniva := cargo + coalesce(ivas[fase], 0);
     paga := least(resto, coniva);
-    base := case when paga = coniva then coalesce(cargo, 0) else round(paga / (1 + tiva), 2) end;
+    base := case when paga = coniva then cargo else round(paga / (1 + tiva), 2) end;
     if fase = 1 then
       moratorio := base;
     else
@@ -298,9 +306,17 @@ declare
   otorga date;
   referencia text;
   nuevo bigint;
+  primera bigint;
   cuantos integer := 0;
 begin
   perform exigemodulo('IMPOR');
+  -- The file's references drawn as one block: a row refused undoes the
+  -- whole file, so they are the ones the rows would take one by one, and
+  -- the counter's row is written once, not once a row.
+  update contadorprestamos set ultimo = ultimo + x.n
+    from (select count(*) as n from apalabra a where a.usuarioid = session_user) x
+   where contadorid = 1 and x.n > 0
+  returning ultimo - x.n into primera;
   for r in select a.*, row_number() over (order by a.renglon) as linea
              from apalabra a where a.usuarioid = session_user order by a.renglon loop
     begin
@@ -316,8 +332,7 @@ begin
       if otorga is null or otorga > current_date then
         raise exception 'Fecha de otorgamiento incorrecta';
       end if;
-      update contadorprestamos set ultimo = ultimo + 1 where contadorid = 1
-      returning referenciadeprestamo(ultimo) into referencia;
+      referencia := referenciadeprestamo(primera + r.linea);
       perform revisaprestamo(referencia, r.monto, t.tipoprestamoid, t.tasa_normal, t.tasa_mora, socio, 0, 1,
                              extract(day from otorga)::integer, plazo, otorga);
       insert into prestamos (referenciaprestamo, montoprestamo, saldoprestamo, numero_de_amor, fecha_otorga,
@@ -358,10 +373,15 @@ declare
   t tipoprestamo;
   s record;
   monto numeric;
-  numero bigint;
+  primera bigint;
   cuantos integer := 0;
 begin
   perform exigemodulo('IMPOR');
+  -- The application numbers drawn as one block, as the loans' references.
+  update contadorsolicitudes set ultimo = ultimo + x.n
+    from (select count(*) as n from tmpalta a where a.usuarioid = session_user) x
+   where contadorid = 1 and x.n > 0
+  returning ultimo - x.n into primera;
   for r in select a.*, row_number() over (order by a.renglon) as linea
              from tmpalta a where a.usuarioid = session_user order by a.renglon loop
     begin
@@ -393,12 +413,11 @@ begin
                         order by c.cargogrupoid limit 1),
                       (select max(c.cargogrupoid) from cargogrupo c))
       on conflict (grupoid, socioid) do nothing;
-      update contadorsolicitudes set ultimo = ultimo + 1 where contadorid = 1 returning ultimo into numero;
       insert into solicitudprestamo (socioid, sujetoid, tipoprestamoid, clavefinalidad, clavegarantia, nosolicitud,
                                      fechasolicitud, abonospropuestos, montosolicitado, tasanormal, tasamoratorio,
                                      dias_de_cobro, meses_de_cobro, dia_mes_cobro, grupo, contratogrupo, usuarioid,
                                      lastusuarioid, lastupdate)
-      values (s.socioid, s.sujetoid, k.tipoprestamoid, coalesce(t.clavefinalidad, 'CON'), 'AVL', numero,
+      values (s.socioid, s.sujetoid, k.tipoprestamoid, coalesce(t.clavefinalidad, 'CON'), 'AVL', primera + r.linea,
               current_date, k.no_de_amor, monto, t.tasa_normal, t.tasa_mora, k.dias_de_cobro, k.meses_de_cobro,
               k.dia_mes_cobro, left(g.grupo, 27), k.contratogrupo, left(session_user, 20), left(session_user, 20),
               current_date);
@@ -449,42 +468,57 @@ $$;
 
 -- Rule: each staged person joins the prevention list the membership and
 -- cash checks read, unless the same person (surnames, name, RFC and CURP)
--- is already on that list; a row without a name, RFC or CURP cannot be
--- checked against anyone and is refused. Answers how many were added.
+-- is already on that list, or earlier in the file; a row without a name,
+-- RFC or CURP cannot be checked against anyone and is refused. The rows
+-- are checked and added as one set, in file order, so a list of any size
+-- takes one pass over it and one over the prevention list. Answers how
+-- many were added.
 create or replace function imp_lista() returns integer
 language plpgsql as $$
 declare
-  r record;
-  l listaprevencion;
-  cuantos integer := 0;
+  falla record;
+  cuantos integer;
 begin
   perform exigemodulo('IMPOR');
-  for r in select a.*, row_number() over (order by a.renglon) as linea
-             from tmplistanegra a where a.usuarioid = session_user order by a.renglon loop
-    begin
-      l.paterno := textoimportado(r.paterno, 20, 'El apellido paterno');
-      l.materno := textoimportado(r.materno, 20, 'El apellido materno');
-      l.nombre := textoimportado(r.nombre, 40, 'El nombre');
-      l.rfc := upper(textoimportado(r.rfc, 15, 'El RFC'));
-      l.curp := upper(textoimportado(r.curp, 20, 'La CURP'));
-      l.lista := textoimportado(r.lista, 60, 'El nombre de la lista');
-      if l.rfc = '' and l.curp = '' and (l.nombre = '' or l.paterno = '') then
-        raise exception 'La persona no tiene nombre, RFC ni CURP';
-      end if;
-      if not exists (select 1 from listaprevencion p
-                      where upper(p.paterno) = upper(l.paterno) and upper(p.materno) = upper(l.materno)
-                        and upper(p.nombre) = upper(l.nombre) and upper(p.rfc) = l.rfc
-                        and upper(p.curp) = l.curp and p.lista = l.lista) then
-        insert into listaprevencion (paterno, materno, nombre, rfc, curp, lista)
-        values (l.paterno, l.materno, l.nombre, l.rfc, l.curp, l.lista);
-        cuantos := cuantos + 1;
-      end if;
-    exception when others then
-      perform falloimportacion(r.linea, sqlerrm);
-    end;
-  end loop;
+  create temporary table if not exists personalistada (
+    linea bigint, paterno text, materno text, nombre text, rfc text, curp text, lista text, mensaje text)
+    on commit drop;
+  delete from pg_temp.personalistada;
+  insert into pg_temp.personalistada
+  select x.linea, x.paterno, x.materno, x.nombre, upper(x.rfc), upper(x.curp), x.lista,
+         case
+           when char_length(x.paterno) > 20 then 'El apellido paterno excede 20 caracteres'
+           when char_length(x.materno) > 20 then 'El apellido materno excede 20 caracteres'
+           when char_length(x.nombre) > 40 then 'El nombre excede 40 caracteres'
+           when char_length(x.rfc) > 15 then 'El RFC excede 15 caracteres'
+           when char_length(x.curp) > 20 then 'La CURP excede 20 caracteres'
+           when char_length(x.lista) > 60 then 'El nombre de la lista excede 60 caracteres'
+           when x.rfc = '' and x.curp = '' and (x.nombre = '' or x.paterno = '') then
+             'La persona no tiene nombre, RFC ni CURP'
+         end
+    from (select row_number() over (order by a.renglon) as linea, btrim(a.paterno) as paterno,
+                 btrim(a.materno) as materno, btrim(a.nombre) as nombre, btrim(a.rfc) as rfc,
+                 btrim(a.curp) as curp, btrim(a.lista) as lista
+            from tmplistanegra a where a.usuarioid = session_user) x;
+  select l.linea, l.mensaje into falla from pg_temp.personalistada l
+   where l.mensaje is not null order by l.linea limit 1;
+  if found then
+    perform falloimportacion(falla.linea, falla.mensaje);
+  end if;
+  insert into listaprevencion (paterno, materno, nombre, rfc, curp, lista)
+  select n.paterno, n.materno, n.nombre, n.rfc, n.curp, n.lista
+    from (select distinct on (upper(l.paterno), upper(l.materno), upper(l.nombre), l.rfc, l.curp, l.lista) l.*
+            from pg_temp.personalistada l
+           order by upper(l.paterno), upper(l.materno), upper(l.nombre), l.rfc, l.curp, l.lista, l.linea) n
+   where not exists (select 1 from listaprevencion p
+                      where upper(p.paterno) = upper(n.paterno) and upper(p.materno) = upper(n.materno)
+                        and upper(p.nombre) = upper(n.nombre) and upper(p.rfc) = n.rfc
+                        and upper(p.curp) = n.curp and p.lista = n.lista)
+   order by n.linea;
+  get diagnostics cuantos = row_count;
   delete from tmplistanegra where usuarioid = session_user;
   return cuantos;
 end;
 $$;
+
 \ir posteo.sql

@@ -39,11 +39,13 @@ TEST_F(ImportarTest, LasLineasSeGuardanComoVienen) {
 }
 
 // The blacklist goes over the connection, quotes and tabs as the server's
-// text form reads them, and joins the prevention list once; a refused row
+// text form reads them, and joins the prevention list once (a person the
+// file repeats in other capitals too, as first written); a refused row
 // leaves neither the list nor the staging touched.
 TEST_F(ImportarTest, ListaNegraCompletaONada) {
   const std::string lista =
-      "O'Brien\tD'Angelo\tJuan\tOBJU800101AB1\t\tOFAC\nLopez\t\tAna\t\tLOAA800101MDFPNN09\tPEP\n";
+      "O'Brien\tD'Angelo\tJuan\tOBJU800101AB1\t\tOFAC\nLopez\t\tAna\t\tLOAA800101MDFPNN09\tPEP\n"
+      "LOPEZ\t\tANA\t\tloaa800101mdfpnn09\tPEP\n";
   importar.DeleteLista();
   importar.ImportaLista(lista);
   EXPECT_EQ(filas("select paterno, materno, nombre, rfc, curp, lista from listaprevencion order by 1"),
@@ -58,6 +60,8 @@ TEST_F(ImportarTest, ListaNegraCompletaONada) {
         importar.ImportaLista("Ruiz\t\tLuis\t\t\tOFAC\n" + std::string(41, 'x') + "\t\tJose\t\t\tOFAC\n");
       }),
       "Línea 2: El apellido paterno excede 20 caracteres");
+  EXPECT_EQ(falla([&] { importar.ImportaLista("Ruiz\t\tLuis\t\t\tOFAC\nRuiz\t\t\t\t\tOFAC\n"); }),
+            "Línea 2: La persona no tiene nombre, RFC ni CURP");
   EXPECT_EQ(falla([&] { importar.ImportaLista("Ruiz\tLuis\tJose\t\t\tOFAC\nRuiz\tLuis\n"); }),
             "El archivo no tiene la forma esperada. Línea 2: el renglón no tiene los campos del formato")
       << "un renglon al que le faltan columnas se dice en espanol, con su linea";
@@ -76,9 +80,9 @@ TEST_F(ImportarTest, SolicitudesDelGrupo) {
     EXPECT_EQ(importar.ProcesaGrupo(), 1);
     t.Confirma();
   }
-  EXPECT_EQ(filas("select s.contratogrupo, s.grupo, s.montosolicitado, s.abonospropuestos, s.tipoprestamoid,"
-                  " s.meses_de_cobro, s.dia_mes_cobro from solicitudprestamo s"),
-            (Filas{{"7", "Mujeres del Centro", "5000.00", "12", "F  ", "1", "5"}}));
+  EXPECT_EQ(filas("select s.nosolicitud, s.contratogrupo, s.grupo, s.montosolicitado, s.abonospropuestos,"
+                  " s.tipoprestamoid, s.meses_de_cobro, s.dia_mes_cobro from solicitudprestamo s"),
+            (Filas{{"1", "7", "Mujeres del Centro", "5000.00", "12", "F  ", "1", "5"}}));
   EXPECT_EQ(
       valor("select c.descripcion from integrantesgrupo i join cargogrupo c on c.cargogrupoid = i.cargoid"),
       "Integrante");
@@ -93,7 +97,12 @@ TEST_F(ImportarTest, SolicitudesDelGrupo) {
   for (const Caso& c :
        {Caso{"0001,Otro grupo,Juan,Perez,,,,,,,10", "Línea 2: No existe el grupo Otro grupo"},
         Caso{"0001,Mujeres del Centro,Ana,Perez,,,,,,,10", "Línea 2: El socio 0001 no es Ana Perez"},
-        Caso{"0001,Mujeres del Centro,Juan,Perez,,,,,,,diez", "Línea 2: El monto diez no es un numero"}}) {
+        Caso{"0001,Mujeres del Centro,Juan,Perez,,,,,,,diez", "Línea 2: El monto diez no es un numero"},
+        // What COPY itself refuses is said in Spanish too, with its line.
+        Caso{"0001,Mujeres del Centro,Juan,Perez,\\N,,,,,,10",
+             "El archivo no tiene la forma esperada. Línea 2: un campo viene como nulo (\\N)"},
+        Caso{"0001,Mujeres del Centro,Juan",
+             "El archivo no tiene la forma esperada. Línea 2: el renglón no tiene los campos del formato"}}) {
     EXPECT_EQ(
         falla([&] {
           Transaccion t;
@@ -105,6 +114,18 @@ TEST_F(ImportarTest, SolicitudesDelGrupo) {
         c.mensaje);
     EXPECT_EQ(huellaImportacion(), antes) << c.renglon;
   }
+  // The files refused took no application number: the next file's
+  // applications follow the first one's, in file order.
+  {
+    Transaccion t;
+    importar.DeleteGrupal();
+    importar.ImportaGrupo(
+        "0001,Mujeres del Centro,Juan,Perez,,,,,,,300\n0001,Mujeres del Centro,Juan,Perez,,,,,,,200\n");
+    EXPECT_EQ(importar.ProcesaGrupo(), 2);
+    t.Confirma();
+  }
+  EXPECT_EQ(filas("select nosolicitud, montosolicitado from solicitudprestamo order by nosolicitud"),
+            (Filas{{"1", "5000.00"}, {"2", "300.00"}, {"3", "200.00"}}));
 }
 
 // A cash movement is a receipt of one line with its balanced voucher; a

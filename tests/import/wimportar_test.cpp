@@ -113,11 +113,14 @@ TEST_F(ImportarVentanaTest, CreditoALaPalabra) {
   lee(Formato::CreditoPalabra, "0001,F,12,5000,01/12/2026,CON\n0001,I,6,2500.50,01/12/2026,\n");
   acepta({MBOX_CLICKED_YES});
   EXPECT_EQ(cajas(), kExito);
-  EXPECT_EQ(filas("select tipoprestamoid, montoprestamo, numero_de_amor, clavegarantia, fecha_otorga,"
-                  " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid)"
+  // The references follow the loans' counter in file order; the file
+  // refused before took none.
+  EXPECT_EQ(filas("select referenciaprestamo, tipoprestamoid, montoprestamo, numero_de_amor, clavegarantia,"
+                  " fecha_otorga, (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid)"
                   " from prestamos p order by prestamoid"),
-            (std::vector<Celdas>{{"F  ", "5000.00", "12", "QUI", "2026-12-01", "12"},
-                                 {"I  ", "2500.50", "6", "QUI", "2026-12-01", "6"}}));
+            (std::vector<Celdas>{{"PR00000001", "F  ", "5000.00", "12", "QUI", "2026-12-01", "12"},
+                                 {"PR00000002", "I  ", "2500.50", "6", "QUI", "2026-12-01", "6"}}));
+  EXPECT_EQ(valor("select ultimo from contadorprestamos"), "2");
   EXPECT_EQ(cuenta("apalabra"), 0);
 }
 
@@ -268,6 +271,9 @@ const CasoArchivo kCasosArchivo[] = {
    {{"Error en Validación", std::string(kRechazado) + "Línea 1: \"once\" no es un número entero"}}, -1, 0},
   {"ArchivoVacio", Formato::MovimientosCaja, "",
    {{"Error en Validación", std::string(kRechazado) + "El archivo está vacío"}}, -1, 0},
+  {"CreditoNegativo", Formato::CreditoPalabra, "0001,F,12,-5000.00,01/12/2026,CON\n",
+   {{"Importar", "Realiza proceso"}, {"Error en Validación", "Línea 1: El monto del prestamo debe ser mayor a 0"}},
+   -1, 0},
 };
 // clang-format on
 
