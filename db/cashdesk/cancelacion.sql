@@ -5,28 +5,62 @@
 -- voucher of today; each loan it paid, charged or disbursed is put back as
 -- the receipt found it.
 
+-- What a loan's copies leave out of a table's rows: the amounts kept again
+-- in cents, the loan's type and rate kept on each instalment and its
+-- arrears' base follow the others, so copies taken before they existed
+-- still match (a row put back from a copy takes them from its loan again).
+create or replace function derivadosdecopia(p_tabla text) returns text[]
+language sql immutable as $$
+  select case p_tabla
+           when 'prestamos' then array['tasamoratoriaentera']
+           when 'amortizaciones' then array['capitalcentavos', 'interescentavos', 'moratoriopagadocentavos',
+                                            'tipoprestamoid', 'tasamoratoriaentera', 'desdemoratorio',
+                                            'moratoriobase']
+           else array[]::text[] end;
+$$;
+
 -- A loan as the cash desk may change it: the loan row, its instalments and
--- its officer's discounts, as rows. The amounts kept again in cents, the
--- loan's type and rate kept on each instalment and its arrears' base follow
--- the others and are left out, so a receipt's copies taken before they
--- existed still match (a row put back from a copy takes them from its loan
--- again). In PL/pgSQL, whose plans last the session: a receipt takes two
--- copies of each loan, and a SQL function planned its reads again for each.
+-- its officer's discounts, as rows, in the form copies are compared and put
+-- back in. In PL/pgSQL, whose plans last the session: a SQL function
+-- planned its reads again for each copy.
 create or replace function fotoprestamo(p_prestamoid bigint) returns jsonb
 language plpgsql stable as $$
 begin
   return jsonb_build_object(
-    'prestamos', (select coalesce(jsonb_agg(to_jsonb(p) - 'tasamoratoriaentera'), '[]')
+    'prestamos', (select coalesce(jsonb_agg(to_jsonb(p) - derivadosdecopia('prestamos')), '[]')
                     from prestamos p where p.prestamoid = p_prestamoid),
-    'amortizaciones', (select coalesce(jsonb_agg(to_jsonb(a) - array['capitalcentavos', 'interescentavos',
-                                                                      'moratoriopagadocentavos', 'tipoprestamoid',
-                                                                      'tasamoratoriaentera', 'desdemoratorio',
-                                                                      'moratoriobase']
+    'amortizaciones', (select coalesce(jsonb_agg(to_jsonb(a) - derivadosdecopia('amortizaciones')
                                                  order by a.amortizacionid), '[]')
                          from amortizaciones a where a.prestamoid = p_prestamoid),
     'autorizabonificacion', (select coalesce(jsonb_agg(to_jsonb(b) order by b.numero), '[]')
                                from autorizabonificacion b where b.prestamoid = p_prestamoid));
 end;
+$$;
+
+-- The same rows whole, in json text, which costs a fraction of jsonb to
+-- build: the copies a receipt stores of each loan it touches, before and
+-- after, read again only by a cancellation (copiacomparable).
+create or replace function copiaprestamo(p_prestamoid bigint) returns json
+language plpgsql stable as $$
+begin
+  return json_build_object(
+    'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = p_prestamoid),
+    'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
+                         from amortizaciones a where a.prestamoid = p_prestamoid),
+    'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
+                               from autorizabonificacion b where b.prestamoid = p_prestamoid));
+end;
+$$;
+
+-- A stored copy, of either kind and any age, in fotoprestamo's form.
+create or replace function copiacomparable(p_copia jsonb) returns jsonb
+language sql immutable as $$
+  select jsonb_build_object(
+    'prestamos', (select coalesce(jsonb_agg(x.fila - derivadosdecopia('prestamos') order by x.n), '[]')
+                    from jsonb_array_elements(p_copia -> 'prestamos') with ordinality x(fila, n)),
+    'amortizaciones', (select coalesce(jsonb_agg(x.fila - derivadosdecopia('amortizaciones') order by x.n), '[]')
+                         from jsonb_array_elements(p_copia -> 'amortizaciones') with ordinality x(fila, n)),
+    'autorizabonificacion', coalesce(p_copia -> 'autorizabonificacion', '[]'));
 $$;
 
 -- The loans a receipt's lines touch: by id, or by reference for a
@@ -68,15 +102,17 @@ create or replace function restauraprestamo(p_prestamoid bigint, p_antes jsonb, 
 language plpgsql as $$
 declare
   referencia text;
+  antes jsonb;
 begin
   select referenciaprestamo into referencia from prestamos where prestamoid = p_prestamoid for update;
-  if p_despues is null or fotoprestamo(p_prestamoid) is distinct from p_despues then
+  if p_despues is null or fotoprestamo(p_prestamoid) is distinct from copiacomparable(p_despues) then
     raise exception 'El prestamo % tiene movimientos posteriores al folio: cancele primero esos movimientos',
       referencia;
   end if;
-  perform restaurafilas('prestamos', 'prestamoid', p_antes -> 'prestamos');
-  perform restaurafilas('amortizaciones', 'amortizacionid', p_antes -> 'amortizaciones');
-  perform restaurafilas('autorizabonificacion', 'numero', p_antes -> 'autorizabonificacion');
+  antes := copiacomparable(p_antes);
+  perform restaurafilas('prestamos', 'prestamoid', antes -> 'prestamos');
+  perform restaurafilas('amortizaciones', 'amortizacionid', antes -> 'amortizaciones');
+  perform restaurafilas('autorizabonificacion', 'numero', antes -> 'autorizabonificacion');
 end;
 $$;
 
@@ -200,7 +236,7 @@ begin
 
   for r in select * from prestamorecibo x where x.seriecaja = p_serie and x.referenciacaja = p_referenciacaja
             order by x.prestamoid loop
-    perform restauraprestamo(r.prestamoid, r.antes, r.despues);
+    perform restauraprestamo(r.prestamoid, r.antes::jsonb, r.despues::jsonb);
   end loop;
   perform devuelvedisposiciones(p_serie, p_referenciacaja);
   for r in select distinct m.polizaid from movicaja m

@@ -6,38 +6,72 @@
 drop function if exists spcapitaladelantado(bigint, numeric);
 drop function if exists spabonointeres(bigint, numeric, numeric);
 
--- Rule: the interest and arrears of a payment, in the payment order:
--- arrears of the instalments due, oldest first, then their ordinary
--- interest, oldest first. The amounts are without VAT (the receipt carries
--- the VAT on a line of its own). More than is owed is refused; 0 and 0
+-- Rule: a payment's capital, interest and arrears, applied in one pass
+-- over the instalments owed on the date, each in its own order: arrears of
+-- the instalments due, oldest first, then their ordinary interest, oldest
+-- first; capital as abonacapital applies it (overdue oldest first, then
+-- the latest instalments not yet due, whose interest is then no longer
+-- owed, and the arrears of an overdue instalment accrued up to the date
+-- before its capital goes down). The amounts are without VAT (the receipt
+-- carries the VAT on a line of its own). Capital does not change what is
+-- owed of interest or arrears on the date, so all three are worked from
+-- the same reading. More than is owed of any of them is refused; 0 of all
 -- changes nothing but the last payment date. Answers the new balance.
-create or replace function abonainteres(p_prestamoid bigint, p_interes numeric, p_moratorio numeric, p_fecha date)
+drop function if exists abonainteres(bigint, numeric, numeric, date);
+create or replace function abonapago(p_prestamoid bigint, p_capital numeric, p_interes numeric,
+                                     p_moratorio numeric, p_fecha date)
 returns numeric
 language plpgsql as $$
 declare
   p prestamos;
-  c record;
-  resto numeric;
-  paga numeric;
+  pagado record;
 begin
+  perform exigemonto(p_capital, 'El importe del abono debe ser de al menos un centavo');
   perform exigemonto(p_interes, 'El interes del abono es incorrecto');
   perform exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
   p := prestamoaabonar(p_prestamoid, p_fecha);
-  for fase in 1 .. 2 loop
-    resto := round(case fase when 1 then p_moratorio else p_interes end, 2);
-    for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
-      exit when resto <= 0;
-      paga := least(resto, case fase when 1 then c.moratorio else c.interes end);
-      update amortizaciones set moratoriopagado = moratoriopagado + case fase when 1 then paga else 0 end,
-             interespagado = interespagado + case fase when 2 then paga else 0 end, ultimoabono = p_fecha
-       where amortizacionid = c.amortizacionid and paga > 0;
-      resto := resto - paga;
-    end loop;
-    if resto > 0 then
-      raise exception 'El % del abono excede lo que adeuda el prestamo %',
-        case fase when 1 then 'interes moratorio' else 'interes' end, p.referenciaprestamo;
-    end if;
-  end loop;
+  with cuota as (
+    select c.amortizacionid, c.vencida, c.capital,
+           least(c.capital, greatest(round(p_capital, 2) - (sum(c.capital) over porcapital - c.capital), 0))
+             as capitalpagado,
+           least(c.moratorio, greatest(round(p_moratorio, 2) - (sum(c.moratorio) over pordia - c.moratorio), 0))
+             as moratoriopagado,
+           least(c.interes, greatest(round(p_interes, 2) - (sum(c.interes) over pordia - c.interes), 0))
+             as interespagado
+      from cuotasadeudadas(p_prestamoid, p_fecha) c
+    window porcapital as (order by c.vencida desc, case when c.vencida then c.numamortizacion
+                                                        else -c.numamortizacion end rows unbounded preceding),
+           pordia as (order by c.numamortizacion rows unbounded preceding)),
+  aplicado as (
+    update amortizaciones a
+       set moratoriodevengado = a.moratoriodevengado
+             + case when x.capitalpagado > 0 and a.fechadepago < p_fecha
+                    then (a.importeamortizacion - a.abonopagado) * (p_fecha - coalesce(a.moratoriodesde, a.fechadepago))
+                         * p.tasa_moratoria / 36000
+                    else 0 end,
+           moratoriodesde = case when x.capitalpagado > 0 and a.fechadepago < p_fecha then p_fecha
+                                 else a.moratoriodesde end,
+           abonopagado = a.abonopagado + x.capitalpagado,
+           interesnormal = case when x.capitalpagado > 0 and not x.vencida and x.capitalpagado = x.capital
+                                then a.interespagado else a.interesnormal end,
+           moratoriopagado = a.moratoriopagado + x.moratoriopagado,
+           interespagado = a.interespagado + x.interespagado,
+           ultimoabono = p_fecha
+      from cuota x
+     where a.amortizacionid = x.amortizacionid
+       and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0))
+  select coalesce(sum(x.capitalpagado), 0) as capital, coalesce(sum(x.moratoriopagado), 0) as moratorio,
+         coalesce(sum(x.interespagado), 0) as interes
+    into pagado from cuota x;
+  if round(p_capital, 2) > pagado.capital then
+    raise exception 'El abono excede el adeudo del prestamo %', p.referenciaprestamo;
+  end if;
+  if round(p_moratorio, 2) > pagado.moratorio then
+    raise exception 'El interes moratorio del abono excede lo que adeuda el prestamo %', p.referenciaprestamo;
+  end if;
+  if round(p_interes, 2) > pagado.interes then
+    raise exception 'El interes del abono excede lo que adeuda el prestamo %', p.referenciaprestamo;
+  end if;
   return cierraabono(p_prestamoid, p_fecha);
 end;
 $$;

@@ -259,10 +259,7 @@ begin
   end if;
   perform exigepolizacuadrada(poliza);
   perform registrapagoprestamo(poliza, p_serie, p_folio, l);
-  if l.capital > 0 then
-    perform abonacapital(l.prestamoid, l.capital, fecha);
-  end if;
-  perform abonainteres(l.prestamoid, l.intnormal, l.intmoratorio, fecha);
+  perform abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
 end;
 $$;
 
@@ -468,6 +465,8 @@ declare
   reciprocidad numeric;
   saldo numeric;
   prestamo bigint;
+  tocados bigint[];
+  copias json[];
   id bigint;
   neto numeric := 0;
 begin
@@ -485,8 +484,8 @@ begin
   perform exigesaldoretiros(p_socioid, lineas);
   select * into e from empresa where empresaid = 1;
   folio := siguientefoliocaja(p_serie);
-  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes)
-  select p_serie, folio, x.id, fotoprestamo(x.id) from prestamosdelrecibo(lineas) x(id);
+  select coalesce(array_agg(x.id), '{}'), coalesce(array_agg(copiaprestamo(x.id)), '{}') into tocados, copias
+    from prestamosdelrecibo(lineas) x(id);
   if coalesce(e.sabana, 0) = 1 then
     for r in select * from jsonb_to_recordset(coalesce(nullif(btrim(p_sabana), ''), '[]')::jsonb)
                         as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
@@ -548,7 +547,7 @@ begin
   end loop;
   perform exigepolizacuadrada(poliza);
   perform exigesabanacuadrada(p_serie, folio, neto);
-  update prestamorecibo x set despues = fotoprestamo(x.prestamoid)
-   where x.seriecaja = p_serie and x.referenciacaja = folio;
+  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, despues)
+  select p_serie, folio, x.id, x.antes, copiaprestamo(x.id) from unnest(tocados, copias) x(id, antes);
 end;
 $$;

@@ -71,14 +71,33 @@ alter table movicaja add column if not exists fechacancela timestamptz;
 -- Each loan a receipt touched, as the receipt found it and as it left it
 -- (the loan, its instalments and its officer's discounts): cancelling the
 -- receipt puts the loan back, and only while the loan is as it was left.
+-- The copies are json text (copiaprestamo), which every receipt writes and
+-- only a cancellation reads; copies stored as jsonb keep their content.
 create table if not exists prestamorecibo (
   seriecaja       varchar(2) not null,
   referenciacaja  bigint     not null,
   prestamoid      bigint     not null references prestamos,
-  antes           jsonb      not null,
-  despues         jsonb,
+  antes           json       not null,
+  despues         json,
   primary key (seriecaja, referenciacaja, prestamoid)
 );
+do $$
+begin
+  if (select atttypid from pg_catalog.pg_attribute
+       where attrelid = 'prestamorecibo'::regclass and attname = 'antes') = 'jsonb'::regtype then
+    alter table prestamorecibo alter column antes type json, alter column despues type json;
+  end if;
+end;
+$$;
+-- Compressed with lz4 where the server has it: a third of pglz's time on
+-- every receipt, for copies a little larger.
+do $$
+begin
+  alter table prestamorecibo alter column antes set compression lz4, alter column despues set compression lz4;
+exception when feature_not_supported then
+  null;
+end;
+$$;
 
 -- The voucher that reverses each voucher of a cancelled receipt.
 create table if not exists polizareversa (

@@ -129,6 +129,47 @@ TEST_F(Cobro, ElMoratorioCorrePorDiaSobreElCapitalPendiente) {
   EXPECT_EQ(saldo(id), pesos(1000000 - 130000));
 }
 
+// A receipt's payment line applied in one pass on 20 March: all February's
+// capital, arrears (47 days) and interest, 100.00 of March's capital and
+// 1.00 of its arrears (19 days). February is settled; March's arrears then
+// run on what is left of its capital from the payment on, and its interest
+// stays owed. More than is owed of any part is refused and changes nothing.
+TEST_F(Cobro, UnPagoDeCajaAplicaCapitalInteresYMoratorioDeUnaVez) {
+  const long id = otorga();
+  fechaCalculo("2026-03-20");
+  const Centavos mora1 = mora(tramo(kCapital1, 47));
+  const auto paga = [&](Centavos capital, Centavos interes, Centavos moratorio) {
+    return sqlf("select abonapago(%li, %s, %s, %s, fechacalculode(session_user::text))", id,
+                pesos(capital).c_str(), pesos(interes).c_str(), pesos(moratorio).c_str());
+  };
+  const std::string copia = sqlf("select fotoprestamo(%li)", id), antes = consulta(copia);
+  struct Exceso {
+    Centavos capital, interes, moratorio;
+    const char* mensaje;
+  };
+  const Exceso excesos[] = {
+      {1000001, 0, 0, "El abono excede el adeudo del prestamo PR00000001"},
+      {0, 0, mora1 + mora(tramo(kCapital2, 19)) + 1,
+       "El interes moratorio del abono excede lo que adeuda el prestamo PR00000001"},
+      {0, kInteres1 + kInteres2 + 1, 0, "El interes del abono excede lo que adeuda el prestamo PR00000001"},
+  };
+  for (const Exceso& e : excesos)
+    EXPECT_EQ(errorDelDueno(paga(e.capital, e.interes, e.moratorio)), e.mensaje);
+  EXPECT_EQ(consulta(copia), antes);
+
+  EXPECT_EQ(consulta(paga(kCapital1 + 10000, kInteres1, mora1 + 100)), pesos(1000000 - kCapital1 - 10000));
+  EXPECT_EQ(filas(sqlf("select abonopagado, interespagado, moratoriopagado, claveestadocredito, ultimoabono"
+                       " from spsamortizaciones(%li) where numamortizacion <= 2",
+                       id)),
+            (std::vector<std::vector<std::string>>{
+                {pesos(kCapital1), pesos(kInteres1), pesos(mora1), "LIQ", "2026-03-20"},
+                {"100.00", "0.00", "1.00", "2", "2026-03-20"}}));
+  const auto dia31 = adeudo(id, "2026-03-31");
+  EXPECT_EQ(dia31[4], pesos(kCapital2 - 10000));
+  EXPECT_EQ(dia31[5], pesos(kInteres2));
+  EXPECT_EQ(dia31[6], pesos(mora(tramo(kCapital2, 19) + tramo(kCapital2 - 10000, 11)) - 100));
+}
+
 // A payment the cash desk must not make changes nothing: on a date before
 // the grant, after today or before the loan's last payment, of nothing or
 // under a cent.
