@@ -91,12 +91,17 @@ $$;
 -- then the member whose balances it draws on. Two tellers on the same loan
 -- or account wait for each other instead of deadlocking, and what the
 -- receipt then reads (a loan's "before" copy, a balance, what a line has
--- available) already holds what the other one did.
-create or replace function bloquearecibo(p_socioid bigint, p_lineas jsonb) returns void
+-- available) already holds what the other one did. Answers the loans, by
+-- id.
+drop function if exists bloquearecibo(bigint, jsonb);
+create or replace function bloquearecibo(p_socioid bigint, p_lineas jsonb) returns bigint[]
 language plpgsql as $$
+declare
+  bloqueados bigint[];
 begin
-  perform 1 from prestamos p where p.prestamoid in (select x from prestamosdelrecibo(p_lineas) x)
-   order by p.prestamoid for update;
+  select coalesce(array_agg(b.prestamoid order by b.prestamoid), '{}') into bloqueados
+    from (select p.prestamoid from prestamos p where p.prestamoid in (select x from prestamosdelrecibo(p_lineas) x)
+           order by p.prestamoid for update) b;
   perform 1 from lineacredito c
    where c.referencialinea in (select l.concepto from lineasrecibo(p_lineas) l where l.tipo = 'L0')
    order by c.lineacreditoid for update;
@@ -104,6 +109,7 @@ begin
               where l.haber > 0 and t.aplicasaldo = 'S') then
     perform 1 from socio where socioid = p_socioid for no key update;
   end if;
+  return bloqueados;
 end;
 $$;
 
@@ -480,12 +486,11 @@ begin
     raise exception 'No ha especificado la serie';
   end if;
   perform revisalineasrecibo(p_socioid, lineas);
-  perform bloquearecibo(p_socioid, lineas);
+  tocados := bloquearecibo(p_socioid, lineas);
   perform exigesaldoretiros(p_socioid, lineas);
   select * into e from empresa where empresaid = 1;
   folio := siguientefoliocaja(p_serie);
-  select coalesce(array_agg(x.id), '{}'), coalesce(array_agg(copiaprestamo(x.id)), '{}') into tocados, copias
-    from prestamosdelrecibo(lineas) x(id);
+  copias := array(select copiaprestamo(x.id) from unnest(tocados) with ordinality x(id, n) order by x.n);
   if coalesce(e.sabana, 0) = 1 then
     for r in select * from jsonb_to_recordset(coalesce(nullif(btrim(p_sabana), ''), '[]')::jsonb)
                         as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
