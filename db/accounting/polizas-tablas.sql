@@ -26,7 +26,7 @@ create table if not exists polizas (
 create table if not exists movipolizas (
   nummovimiento    bigserial     primary key,
   referencia_pol   bigint        not null references polizas on delete cascade,
-  cuentaid         char(24)      not null references catalogo_ctas,
+  cuentaid         char(24)      not null,
   referencia_mov   varchar(8)    not null default '',
   tipo_mov         varchar(3)    not null default '',
   debe             numeric(14,2) not null default 0,
@@ -39,6 +39,11 @@ create table if not exists movipolizas (
 );
 create index if not exists movipolizas_poliza on movipolizas (referencia_pol);
 create index if not exists movipolizas_cuenta on movipolizas (cuentaid);
+-- A line's account is held by the line trigger and the chart's guard
+-- (polizas.sql), not by a foreign key: the key's check locks the account's
+-- row for every line, and every teller posts to the same few accounts, so
+-- each line wrote a lock and most made a multixact on the chart's page.
+alter table movipolizas drop constraint if exists movipolizas_cuentaid_fkey;
 
 -- The transaction that created a voucher: the lines it is created with are
 -- part of its creation, any later change to them is logged.

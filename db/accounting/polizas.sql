@@ -67,7 +67,14 @@ begin
   if btrim(coalesce(new.cuentaid, '')) = '' then
     raise exception 'No ha seleccionado la cuenta contable';
   end if;
-  select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid;
+  -- Read committed, the account is read after this line's table lock, so
+  -- an account the chart's guard let go is gone here; a transaction of
+  -- older snapshot locks its row, as a foreign key would.
+  if current_setting('transaction_isolation') = 'read committed' then
+    select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid;
+  else
+    select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid for key share;
+  end if;
   if tipo is null then
     raise exception 'No existe la cuenta %', rtrim(new.cuentaid);
   end if;
@@ -102,6 +109,32 @@ begin
   return new;
 end;
 $$;
+-- An account keeps its code while a line names it. The guard first waits
+-- out every transaction that writes lines (their lock on the table), and
+-- lines wait for it, so a line of a transaction still open cannot slip past;
+-- its look-up needs a snapshot taken after that lock, which read committed
+-- gives. The error is a foreign key's, as the chart's functions expect.
+create or replace function protegecuentadelineas() returns trigger
+language plpgsql as $$
+begin
+  if tg_op = 'UPDATE' and new.cuentaid = old.cuentaid then
+    return new;
+  end if;
+  if current_setting('transaction_isolation') <> 'read committed' then
+    raise exception 'Una cuenta contable se borra o cambia de clave en una transaccion read committed';
+  end if;
+  lock table movipolizas in share mode;
+  if exists (select 1 from movipolizas where cuentaid = old.cuentaid) then
+    raise exception using errcode = 'foreign_key_violation',
+      message = format('La cuenta %s tiene movimientos en polizas', rtrim(old.cuentaid));
+  end if;
+  return case tg_op when 'DELETE' then old else new end;
+end;
+$$;
+drop trigger if exists catalogo_ctas_lineas on catalogo_ctas;
+create trigger catalogo_ctas_lineas before delete or update of cuentaid on catalogo_ctas
+  for each row execute function protegecuentadelineas();
+
 drop trigger if exists movipolizas_revisa on movipolizas;
 create trigger movipolizas_revisa before insert or update or delete on movipolizas
   for each row execute function revisamovipoliza();
@@ -257,13 +290,25 @@ begin
     return next;
     return;
   end if;
-  insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
-  values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 1)
-  on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + 1
+  -- A plain update while the row exists: the upsert would lock the row in
+  -- a step (and a WAL record) of its own before updating it.
+  update consecutivopoliza c set ultimo = c.ultimo + 1
+   where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza, p_serie)
   returning c.ultimo into numero_poliza;
-  insert into referenciapoliza as r (ejercicio, serie, ultima) values (p_ejercicio, p_serie, 1)
-  on conflict (ejercicio, serie) do update set ultima = r.ultima + 1
+  if not found then
+    insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
+    values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 1)
+    on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + 1
+    returning c.ultimo into numero_poliza;
+  end if;
+  update referenciapoliza r set ultima = r.ultima + 1
+   where (r.ejercicio, r.serie) = (p_ejercicio, p_serie)
   returning r.ultima into referencia;
+  if not found then
+    insert into referenciapoliza as r (ejercicio, serie, ultima) values (p_ejercicio, p_serie, 1)
+    on conflict (ejercicio, serie) do update set ultima = r.ultima + 1
+    returning r.ultima into referencia;
+  end if;
   return next;
 end;
 $$;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accounting/catalogo_ctas.h"
 #include "conpolizas.h"
 #include "foundation/sql.h"
 #include "support/traza.h"
@@ -403,6 +404,73 @@ TEST_F(PolizaTest, UnaLineaRechazadaNoDejaPoliza) {
               caso.atrapada ? "2 200.00" : "0 0");
     EXPECT_EQ(cuenta("polizas"), caso.atrapada ? 1 : 0);
   }
+}
+
+// Posted in the caller's batch, a voucher's lines and balance check reach
+// the server only with the COMMIT: a voucher the server finds unbalanced and
+// a line it refuses there still throw their own Spanish message, and neither
+// the voucher nor its number, lines or log stays.
+TEST_F(PolizaDesviadaTest, UnaFallaQueLlegaConElCommitNoDejaNada) {
+  const struct Caso {
+    const char* que;
+    const char* cuenta;
+    const char* descripcion;
+    const char* mensaje;
+  } casos[] = {
+      {"descuadrada en el servidor", cuentas::ahorro, "desvio",
+       "No puede registrarse una poliza descuadrada, Verifique !!!"},
+      {"linea rechazada", "9-99-99-99-00-00-00", "Deposito", "No existe la cuenta 9-99-99-99-00-00-00"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    std::string mensaje;
+    try {
+      Transaccion t;
+      LoteDeEscrituras conElCommit;
+      cPolizaAutomatica poliza;
+      poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
+      poliza.AgregaMovimiento(1, cuentas::caja, "R1", 100.25, 0, "Deposito");
+      poliza.AgregaMovimiento(2, caso.cuenta, "R1", 0, 100.25, caso.descripcion);
+      poliza.AddNew();
+      t.Confirma();
+      ADD_FAILURE() << "se confirmo";
+    } catch (const ErrorTexto& e) {
+      mensaje = e.what();
+    }
+    EXPECT_EQ(mensaje, caso.mensaje);
+    EXPECT_EQ(Engine::nivel(), 0);
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+    EXPECT_EQ(
+        consulta(
+            "select (select count(*) from polizas) || ' ' || (select count(*) from movipolizas) || ' ' ||"
+            " (select count(*) from logpoliza) || ' ' || (select count(*) from consecutivopoliza)"),
+        "0 0 0 0");
+  }
+}
+
+// A line's account keeps its code: the chart refuses to delete an account
+// that lines name, and still deletes a postable one without lines.
+TEST_F(PolizaTest, UnaCuentaConLineasNoSeBorra) {
+  const char* const deudores = "1-06-02-00-00-00-00";
+  const char* const moratorios = "4-01-02-00-00-00-00";
+  posta(date(7, 3, 2025), 80.50, 80.50, deudores, cuentas::intereses);
+  for (const char* cuenta : {deudores, cuentas::intereses}) {
+    cCatalogo_Ctas conLineas;
+    conLineas.setCuentaID(cuenta);
+    try {
+      conLineas.Delete();
+      ADD_FAILURE() << "se borro " << cuenta;
+    } catch (const ErrorTexto& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("La cuenta ") + cuenta +
+                                           " tiene registros que dependen de ella: no se puede borrar");
+    }
+    EXPECT_EQ(valor(sqlf("select count(*) from catalogo_ctas where cuentaid = '%s'", cuenta)), "1");
+  }
+  cCatalogo_Ctas sinLineas;
+  sinLineas.setCuentaID(moratorios);
+  sinLineas.Delete();
+  EXPECT_EQ(valor(sqlf("select count(*) from catalogo_ctas where cuentaid = '%s'", moratorios)), "0");
+  EXPECT_EQ(valor("select count(*) || ' ' || sum(debe) from movipolizas"), "2 80.50");
 }
 
 TEST_F(PolizaTest, LosCambiosYLasLineasBorradasSeGuardanCuadrados) {
