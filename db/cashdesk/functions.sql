@@ -2,6 +2,7 @@
 \ir sabana.sql
 \ir prestamoscaja.sql
 \ir abonocaja.sql
+\ir asientomovimiento.sql
 \ir registro.sql
 \ir cancelacion.sql
 \ir ventanilla.sql

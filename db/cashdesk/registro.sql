@@ -403,6 +403,8 @@ declare
   m tipomovimiento;
   deposito constant boolean := l.debe > 0;
   caja bigint;
+  linea bigint;
+  a record;
   regla record;
 begin
   select * into m from tipomovimiento where tipomovimientoid = l.tipo::bpchar;
@@ -415,26 +417,14 @@ begin
       m.cuentaivacomision := regla.cuentaiva;
     end if;
   end if;
-  caja := lineapolizaautomatica(p_poliza, p_cuentacaja, case when deposito then l.debe else 0 end,
-                                case when deposito then 0 else l.haber end,
-                                coalesce(nullif(l.concepto, ''), 'CAJERO Pol. Aut. de caja'), null, l.prestamoid);
-  if l.comisiones > 0 then
-    perform lineapolizaautomatica(p_poliza, m.cuentacomision, 0, l.comisiones, 'Poliza Aut.comision');
-  end if;
-  if l.ivacomisiones > 0 then
-    perform lineapolizaautomatica(p_poliza, m.cuentaivacomision, 0, l.ivacomisiones, 'Poliza Aut.IVA comision');
-  end if;
-  if deposito then
-    perform lineapolizaautomatica(p_poliza, m.cuentadeposito, 0, l.debe - l.comisiones - l.ivacomisiones,
-                                  'Poliza Aut. de caja');
-  else
-    perform lineapolizaautomatica(p_poliza, m.cuentaretiro, l.haber + l.comisiones + l.ivacomisiones, 0,
-                                  'Poliza Aut. de caja');
-  end if;
-  if m.cuentaorden = 'S' then
-    perform lineapolizaautomatica(p_poliza, m.cuentaordendeudor, l.debe + l.haber, 0, 'Poliza Aut. de caja');
-    perform lineapolizaautomatica(p_poliza, m.cuentaordenacredor, 0, l.debe + l.haber, 'Poliza Aut. de caja');
-  end if;
+  -- The lines the import writes for a file's movements too; the cash
+  -- line, the first, names the line's loan.
+  for a in select * from asientomovimiento(m, p_cuentacaja, l.debe, l.haber, l.comisiones, l.ivacomisiones,
+                                           l.concepto) loop
+    linea := lineapolizaautomatica(p_poliza, a.cuentaid, a.debe, a.haber, a.descripcion, null,
+                                   case when a.orden = 1 then l.prestamoid end);
+    caja := coalesce(caja, linea);
+  end loop;
   return caja;
 end;
 $$;

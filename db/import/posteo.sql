@@ -80,23 +80,14 @@ begin
    cross join lateral verificacomisionmovimiento(k.tipomovimientoid, round(abs(x.monto), 2)) c;
   analyze pg_temp.movimientoimportado;
 
-  -- The voucher of each line: the cash line first, then the commission
-  -- and its VAT, the type's account, and its memorandum accounts.
+  -- The voucher of each line, as the counter's receipt writes it.
   insert into pg_temp.asientoimportado (linea, orden, cuentaid, debe, haber, descripcion)
   select m.linea, a.orden, a.cuentaid, a.debe, a.haber, a.descripcion
     from pg_temp.movimientoimportado m
-   cross join lateral (values
-     (1, u.cuentacaja, case when m.deposito then m.importe else 0 end, case when m.deposito then 0 else m.importe end,
-      m.concepto, true),
-     (2, (m.t).cuentacomision, 0, m.comision, 'Poliza Aut.comision', m.comision > 0),
-     (3, (m.t).cuentaivacomision, 0, m.ivacomision, 'Poliza Aut.IVA comision', m.ivacomision > 0),
-     (4, case when m.deposito then (m.t).cuentadeposito else (m.t).cuentaretiro end,
-      case when m.deposito then 0 else m.importe + m.comision + m.ivacomision end,
-      case when m.deposito then m.importe - m.comision - m.ivacomision else 0 end, 'Poliza Aut. de caja', true),
-     (5, (m.t).cuentaordendeudor, m.importe, 0, 'Poliza Aut. de caja', (m.t).cuentaorden = 'S'),
-     (6, (m.t).cuentaordenacredor, 0, m.importe, 'Poliza Aut. de caja', (m.t).cuentaorden = 'S'))
-     as a(orden, cuentaid, debe, haber, descripcion, lleva)
-   where m.mensaje is null and a.lleva;
+   cross join lateral asientomovimiento(m.t, u.cuentacaja, case when m.deposito then m.importe else 0 end,
+                                        case when m.deposito then 0 else m.importe end, m.comision,
+                                        m.ivacomision, m.concepto) a
+   where m.mensaje is null;
   analyze pg_temp.asientoimportado;
 
   -- What the voucher's period and each of its lines must be, as the
