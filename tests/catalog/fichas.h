@@ -36,6 +36,7 @@
 #include "catalog/udis.h"
 #include "foundation/engine.h"
 #include "support/basedatos.h"
+#include "support/pasoscheck.h"
 
 using Campos = std::vector<std::string>;
 
@@ -44,12 +45,6 @@ inline std::string numero(double x) {
   std::snprintf(texto, sizeof texto, "%.4f", x);
   return texto;
 }
-
-template <class R>
-struct PasoCheck {
-  const char* mensaje;
-  std::function<void(R&)> corrige;
-};
 
 struct FichaBase {
   // Rows the record refers to, with ids the server will not draw soon.

@@ -9,26 +9,10 @@
 #include "loans/documentacion.h"
 #include "loans/garantia.h"
 #include "support/basedatos.h"
-#include "support/mensajecheck.h"
+#include "support/pasoscheck.h"
 #include "support/traza.h"
 
 namespace {
-
-template <class R>
-struct Paso {
-  const char* falta;
-  std::function<void(R&)> corrige;
-};
-
-// Each correction uncovers the next failure; the last leaves none.
-template <class R>
-void revisaEnOrden(R& r, const std::vector<Paso<R>>& pasos) {
-  for (const Paso<R>& paso : pasos) {
-    EXPECT_EQ(mensajeDeCheck(r), paso.falta);
-    paso.corrige(r);
-  }
-  EXPECT_EQ(mensajeDeCheck(r), "");
-}
 
 TEST(Documentacion, CheckEnOrden) {
   cDocumentacion d;

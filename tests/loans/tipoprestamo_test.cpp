@@ -12,110 +12,86 @@
 #include "loans/catalogo_prestamos.h"
 #include "support/basedatos.h"
 #include "support/cuentasencatalogo.h"
+#include "support/pasoscheck.h"
 #include "support/traza.h"
 
 namespace {
 
-std::string mensajeDeCheck(const cTipoPrestamo& t) {
-  try {
-    t.Check();
-    return "";
-  } catch (const ErrorTexto& e) {
-    return e.what();
-  }
-}
-
 using Setter = void (cTipoPrestamo::*)(const char*);
-
-struct PasoTipo {
-  std::string mensaje;
-  std::function<void(cTipoPrestamo&)> corrige;
-};
-
-PasoTipo cuenta(const char* mensaje, Setter set, const char* codigo) {
-  return {mensaje, [set, codigo](cTipoPrestamo& t) { (t.*set)(codigo); }};
-}
-
-// An account that must be given and must take postings: empty, then a roll-up
-// account, then one that takes postings.
-void exigida(std::vector<PasoTipo>& pasos, const char* falta, const char* noAfectable, Setter set) {
-  pasos.push_back(cuenta(falta, set, kAcum));
-  pasos.push_back(cuenta(noAfectable, set, kAfec));
-}
 
 // Starting from a cleared type whose optional accounts are roll-up accounts
 // and whose numbers are negative, each correction uncovers the next failure.
 TEST(TipoPrestamo, CheckReportaLasFaltasEnOrden) {
   const CuentasEnCatalogo cuentas;
   using T = cTipoPrestamo;
-  std::vector<PasoTipo> pasos = {
-      {"No ha capturado la descripción", [](T& t) { t.setDescTipoPrestamo("Consumo"); }}};
-  exigida(pasos, "Falta capturar cuenta de Activo", "La cuenta de activo debe ser afectable",
-          &T::setCuentaActivo);
-  exigida(pasos, "Falta capturar Cuenta de Activo Vencido", "La cuenta de activo vencida debe ser afectable",
-          &T::setCuentaActivoVencida);
-  exigida(pasos, "Falta capturar Cuenta de Interes Normal", "La cuenta de interes normal debe ser afectable",
-          &T::setCuentaIntNormal);
-  exigida(pasos, "Falta capturar Cuenta de Interes Normal Vencido",
-          "La cuenta de interes normal vencido debe ser afectable", &T::setCuentaIntNormalVencida);
-  exigida(pasos, "Falta capturar Cuenta de Interes Normal no cobrado",
-          "La cuenta de interes normal no cobrado debe ser afectable", &T::setCuentaIntNormalNocob);
-  exigida(pasos, "Falta capturar Cuenta de Interes Moratorio",
-          "La cuenta de interes moratorio debe ser afectable", &T::setCuentaIntMora);
-  exigida(pasos, "Falta capturar Cuenta de Interes Moratorio Vencido",
-          "La cuenta de interes moratorio vencida debe ser afectable", &T::setCuentaIntMoraVencida);
-  exigida(pasos, "Falta capturar Cuenta de IVA", "La cuenta de IVA debe ser afectable", &T::setCuentaIva);
-  exigida(pasos, "Falta capturar Cuenta de Riesgo Crediticio",
-          "La cuenta de riesgo crediticio debe ser afectable", &T::setCuentaRiesgoCred);
+  PasosCheck<T> pasos = {{"No ha capturado la descripción", [](T& t) { t.setDescTipoPrestamo("Consumo"); }}};
+  exigeCuenta(pasos, "Falta capturar cuenta de Activo", "La cuenta de activo debe ser afectable",
+              &T::setCuentaActivo);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Activo Vencido",
+              "La cuenta de activo vencida debe ser afectable", &T::setCuentaActivoVencida);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Interes Normal",
+              "La cuenta de interes normal debe ser afectable", &T::setCuentaIntNormal);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Interes Normal Vencido",
+              "La cuenta de interes normal vencido debe ser afectable", &T::setCuentaIntNormalVencida);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Interes Normal no cobrado",
+              "La cuenta de interes normal no cobrado debe ser afectable", &T::setCuentaIntNormalNocob);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Interes Moratorio",
+              "La cuenta de interes moratorio debe ser afectable", &T::setCuentaIntMora);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Interes Moratorio Vencido",
+              "La cuenta de interes moratorio vencida debe ser afectable", &T::setCuentaIntMoraVencida);
+  exigeCuenta(pasos, "Falta capturar Cuenta de IVA", "La cuenta de IVA debe ser afectable", &T::setCuentaIva);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Riesgo Crediticio",
+              "La cuenta de riesgo crediticio debe ser afectable", &T::setCuentaRiesgoCred);
   pasos.push_back({"Falta capturar la clave del tipo de prestamo", [](T& t) { t.setTipoPrestamoID("A"); }});
-  exigida(pasos, "Falta capturar Cuenta de Orden de Aval", "La cuenta de orden de aval debe ser afectable",
-          &T::setCuentaOrdenAval);
-  exigida(pasos, "Falta capturar Cuenta de Orden de Interes",
-          "La cuenta de orden de interes debe ser afectable", &T::setCuentaOrdenInteres);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Orden de Aval",
+              "La cuenta de orden de aval debe ser afectable", &T::setCuentaOrdenAval);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Orden de Interes",
+              "La cuenta de orden de interes debe ser afectable", &T::setCuentaOrdenInteres);
   pasos.push_back({"Falta definir si el prestamo aplica IVA", [](T& t) { t.setAplicaIvaPrestamo("N"); }});
   pasos.push_back({"Falta especificar los dias para traspasar a Cartera Vencida",
                    [](T& t) { t.setDiasTraspasoAVencida(-5); }});
-  exigida(pasos, "Falta capturar Cuenta de Interes Normal Devengado No Cobrado de Resultados",
-          "La cuenta de interes devengado no cobrado de resultados debe ser afectable",
-          &T::setCuentaIntDevNoCobres);
-  exigida(pasos, "Falta capturar Cuenta de Interes Moratorio No Cobrado de Activo",
-          "La cuenta de interes moratorio no cobrado de activo debe ser afectable",
-          &T::setCuentaIntMoraNoCobAct);
-  exigida(pasos, "Falta capturar Cuenta de Interes Moratorio Devengado No Cobrado de Resultados",
-          "La cuenta de interes moratorio devengado no cobrado de resultados debe ser afectable",
-          &T::setCuentaIntMoraDevNoCobRes);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Interes Normal Devengado No Cobrado de Resultados",
+              "La cuenta de interes devengado no cobrado de resultados debe ser afectable",
+              &T::setCuentaIntDevNoCobres);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Interes Moratorio No Cobrado de Activo",
+              "La cuenta de interes moratorio no cobrado de activo debe ser afectable",
+              &T::setCuentaIntMoraNoCobAct);
+  exigeCuenta(pasos, "Falta capturar Cuenta de Interes Moratorio Devengado No Cobrado de Resultados",
+              "La cuenta de interes moratorio devengado no cobrado de resultados debe ser afectable",
+              &T::setCuentaIntMoraDevNoCobRes);
   const char* bonificado = "La cuenta de orden deudor normal bonificado de resultados debe ser afectable";
-  pasos.push_back(cuenta(bonificado, &T::setOrdenDeudorNormalBonificado, ""));
-  pasos.push_back(cuenta(bonificado, &T::setOrdenAcredorNormalBonificado, kAfec));
-  pasos.push_back(cuenta("La cuenta de Fondo de Recuperación debe ser afectable",
-                         &T::setCuentaFondoRecuperacion, "NO-EN-CATALOGO"));
-  pasos.push_back(cuenta("La cuenta de Gastos Adm. debe ser afectable", &T::setCuentaGtosAdm, ""));
-  pasos.push_back(cuenta("La cuenta de Int. Normal Resultados Vencida debe ser afectable",
-                         &T::setCuentaIntNormalResVencida, kAfec));
-  pasos.push_back(
-      cuenta("La cuenta de Orden Interes Acredor debe ser afectable", &T::setOrdenInteresAcreedor, kAfec));
-  pasos.push_back(cuenta("La cuenta de Int. Normal Resultados Vigente debe ser afectable",
-                         &T::setCuentaIntNormalResVigente, kAfec));
+  pasos.push_back(asignaTexto(bonificado, &T::setOrdenDeudorNormalBonificado, ""));
+  pasos.push_back(asignaTexto(bonificado, &T::setOrdenAcredorNormalBonificado, kAfec));
+  pasos.push_back(asignaTexto("La cuenta de Fondo de Recuperación debe ser afectable",
+                              &T::setCuentaFondoRecuperacion, "NO-EN-CATALOGO"));
+  pasos.push_back(asignaTexto("La cuenta de Gastos Adm. debe ser afectable", &T::setCuentaGtosAdm, ""));
+  pasos.push_back(asignaTexto("La cuenta de Int. Normal Resultados Vencida debe ser afectable",
+                              &T::setCuentaIntNormalResVencida, kAfec));
+  pasos.push_back(asignaTexto("La cuenta de Orden Interes Acredor debe ser afectable",
+                              &T::setOrdenInteresAcreedor, kAfec));
+  pasos.push_back(asignaTexto("La cuenta de Int. Normal Resultados Vigente debe ser afectable",
+                              &T::setCuentaIntNormalResVigente, kAfec));
   pasos.push_back({"No ha especificado la formula de default para el interes normal.",
                    [](T& t) { t.setCalculoNormalID(1); }});
   pasos.push_back({"No ha especificado la formula de default para el interes moratorio.",
                    [](T& t) { t.setCalculoMoraID(2); }});
   pasos.push_back({"Falta capturar la finalidad de default", [](T& t) { t.setClaveFinalidad("01"); }});
   pasos.push_back(
-      cuenta("Falta capturar la Cuenta de Orden Aval Acredor", &T::setCuentaOrdenAvalAcredor, kAcum));
+      asignaTexto("Falta capturar la Cuenta de Orden Aval Acredor", &T::setCuentaOrdenAvalAcredor, kAcum));
   pasos.push_back(
-      cuenta("Falta capturar la Cuenta de Garantias Deudora", &T::setCuentaGarantiaDeudor, kAcum));
+      asignaTexto("Falta capturar la Cuenta de Garantias Deudora", &T::setCuentaGarantiaDeudor, kAcum));
   pasos.push_back(
-      cuenta("Falta capturar la Cuenta de Garantias Acredora", &T::setCuentaGarantiaAcredor, kAcum));
-  pasos.push_back(cuenta("Falta capturar la Cuenta de Provision de IVA", &T::setCuentaProvisionIVA, kAcum));
+      asignaTexto("Falta capturar la Cuenta de Garantias Acredora", &T::setCuentaGarantiaAcredor, kAcum));
   pasos.push_back(
-      cuenta("La cuenta de Orden Aval Acredor debe ser afectable", &T::setCuentaOrdenAvalAcredor, kAfec));
+      asignaTexto("Falta capturar la Cuenta de Provision de IVA", &T::setCuentaProvisionIVA, kAcum));
+  pasos.push_back(asignaTexto("La cuenta de Orden Aval Acredor debe ser afectable",
+                              &T::setCuentaOrdenAvalAcredor, kAfec));
   pasos.push_back(
-      cuenta("La cuenta de Garantia Deudor debe ser afectable", &T::setCuentaGarantiaDeudor, kAfec));
+      asignaTexto("La cuenta de Garantia Deudor debe ser afectable", &T::setCuentaGarantiaDeudor, kAfec));
   pasos.push_back(
-      cuenta("La cuenta de Garantia Acredor debe ser afectable", &T::setCuentaGarantiaAcredor, kAfec));
+      asignaTexto("La cuenta de Garantia Acredor debe ser afectable", &T::setCuentaGarantiaAcredor, kAfec));
   pasos.push_back(
-      cuenta("La cuenta de Provision de IVA debe ser afectable", &T::setCuentaProvisionIVA, kAfec));
+      asignaTexto("La cuenta de Provision de IVA debe ser afectable", &T::setCuentaProvisionIVA, kAfec));
   pasos.push_back({"El monto maximo no puede ser negativo", [](T& t) { t.setMontoMaximo(0); }});
   pasos.push_back({"El plazo maximo no puede ser negativo", [](T& t) { t.setPlazoMaximo(0); }});
   pasos.push_back({"El monto minimo debe ser mayo que cero", [](T& t) { t.setMontoMinimo(0.01); }});
@@ -135,11 +111,7 @@ TEST(TipoPrestamo, CheckReportaLasFaltasEnOrden) {
   t.setAvalesMinimos(-1);
   t.setPeriodoDiasDefault(-1);
   t.setEstatus(-1);
-  for (const PasoTipo& paso : pasos) {
-    ASSERT_EQ(mensajeDeCheck(t), paso.mensaje);
-    paso.corrige(t);
-  }
-  EXPECT_EQ(mensajeDeCheck(t), "");
+  revisaEnOrden(t, pasos);
 }
 
 TEST(TipoPrestamo, LaClaveSeGuardaRellenaATresCaracteres) {

@@ -11,81 +11,55 @@
 #include "savings/catalogo_ahorro.h"
 #include "support/basedatos.h"
 #include "support/cuentasencatalogo.h"
+#include "support/pasoscheck.h"
 #include "support/traza.h"
 
 namespace {
 
-std::string mensajeDeCheck(const cTipoMovimiento& t) {
-  try {
-    t.Check();
-    return "";
-  } catch (const ErrorTexto& e) {
-    return e.what();
-  }
-}
-
 using TipoMov = cTipoMovimiento;
 using Setter = void (TipoMov::*)(const char*);
-
-struct Paso {
-  std::string mensaje;
-  std::function<void(TipoMov&)> corrige;
-};
-
-Paso texto(const char* mensaje, Setter set, const char* valor) {
-  return {mensaje, [set, valor](TipoMov& t) { (t.*set)(valor); }};
-}
-
-// An account that must be given and take postings: empty, then a roll-up
-// account, then one that takes postings.
-void exigida(std::vector<Paso>& pasos, const char* falta, const char* noAfectable, Setter set) {
-  pasos.push_back(texto(falta, set, kAcum));
-  pasos.push_back(texto(noAfectable, set, kAfec));
-}
 
 // From a cleared type whose memorandum accounts roll others up and whose
 // rate is negative, each correction uncovers the next rule in order.
 TEST(TipoMovimiento, CheckReportaLasFaltasEnOrden) {
   const CuentasEnCatalogo cuentas;
-  std::vector<Paso> pasos = {
-      texto("No se especifico la clave", &TipoMov::setTipoMovimientoID, "A"),
-      texto("No ha especificado la descripción", &TipoMov::setDescTipoMovimiento, "Ahorro"),
-      texto("No ha especificado si el movimiento aplica al saldo", &TipoMov::setAplicaSaldo, "S")};
-  exigida(pasos, "No ha especificado la cuenta de deposito", "La cuenta de deposito debe ser afectable",
-          &TipoMov::setCuentaDeposito);
-  exigida(pasos, "No ha especificado la cuenta de retiro", "La cuenta de retiro debe ser afectable",
-          &TipoMov::setCuentaRetiro);
-  exigida(pasos, "No ha especificado la cuenta de int. pagado",
-          "La cuenta de interes pagado debe ser afectable", &TipoMov::setCuentaIntPagado);
-  exigida(pasos, "No ha especificado la cuenta de int. cobrado",
-          "La cuenta de cuenta de interes cobrado debe ser afectable", &TipoMov::setCuentaIntCobrado);
-  exigida(pasos, "No ha especificado la cuenta de iva del movimiento", "La cuenta de iva debe ser afectable",
-          &TipoMov::setCuentaIvaMovimiento);
-  exigida(pasos, "Falta capturar Cuenta de ISR", "La cuenta de ISR debe ser afectable",
-          &TipoMov::setCuentaISR);
-  pasos.push_back(texto("No ha especificado el tipo de la poliza", &TipoMov::setTipoPoliza, "D"));
-  pasos.push_back(texto("No ha especificado si Acepta ó NO Depositos", &TipoMov::setAceptaDeposito, "S"));
-  pasos.push_back(texto("No ha especificado si Acepta ó NO Retiro", &TipoMov::setAceptaRetiro, "N"));
+  PasosCheck<TipoMov> pasos = {
+      asignaTexto("No se especifico la clave", &TipoMov::setTipoMovimientoID, "A"),
+      asignaTexto("No ha especificado la descripción", &TipoMov::setDescTipoMovimiento, "Ahorro"),
+      asignaTexto("No ha especificado si el movimiento aplica al saldo", &TipoMov::setAplicaSaldo, "S")};
+  exigeCuenta(pasos, "No ha especificado la cuenta de deposito", "La cuenta de deposito debe ser afectable",
+              &TipoMov::setCuentaDeposito);
+  exigeCuenta(pasos, "No ha especificado la cuenta de retiro", "La cuenta de retiro debe ser afectable",
+              &TipoMov::setCuentaRetiro);
+  exigeCuenta(pasos, "No ha especificado la cuenta de int. pagado",
+              "La cuenta de interes pagado debe ser afectable", &TipoMov::setCuentaIntPagado);
+  exigeCuenta(pasos, "No ha especificado la cuenta de int. cobrado",
+              "La cuenta de cuenta de interes cobrado debe ser afectable", &TipoMov::setCuentaIntCobrado);
+  exigeCuenta(pasos, "No ha especificado la cuenta de iva del movimiento",
+              "La cuenta de iva debe ser afectable", &TipoMov::setCuentaIvaMovimiento);
+  exigeCuenta(pasos, "Falta capturar Cuenta de ISR", "La cuenta de ISR debe ser afectable",
+              &TipoMov::setCuentaISR);
+  pasos.push_back(asignaTexto("No ha especificado el tipo de la poliza", &TipoMov::setTipoPoliza, "D"));
+  pasos.push_back(
+      asignaTexto("No ha especificado si Acepta ó NO Depositos", &TipoMov::setAceptaDeposito, "S"));
+  pasos.push_back(asignaTexto("No ha especificado si Acepta ó NO Retiro", &TipoMov::setAceptaRetiro, "N"));
   pasos.push_back(
       {"La tasa de interes debe ser mayor o igual a cero", [](TipoMov& t) { t.setTasaInteres(0); }});
+  pasos.push_back(asignaTexto("La cuenta de cuenta de orden acredor debe ser afectable",
+                              &TipoMov::setCuentaOrdenAcredor, ""));
+  pasos.push_back(asignaTexto("La cuenta de cuenta de orden deudor debe ser afectable",
+                              &TipoMov::setCuentaOrdenDeudor, "SIN-CATALOGO"));
   pasos.push_back(
-      texto("La cuenta de cuenta de orden acredor debe ser afectable", &TipoMov::setCuentaOrdenAcredor, ""));
-  pasos.push_back(texto("La cuenta de cuenta de orden deudor debe ser afectable",
-                        &TipoMov::setCuentaOrdenDeudor, "SIN-CATALOGO"));
-  pasos.push_back(texto("No ha especificado si maneja cuentas de orden", &TipoMov::setCuentaOrden, "N"));
+      asignaTexto("No ha especificado si maneja cuentas de orden", &TipoMov::setCuentaOrden, "N"));
   // The provision's empty account has the ISR account's text.
-  exigida(pasos, "Falta capturar Cuenta de ISR", "La cuenta de Provision de ISR debe ser afectable",
-          &TipoMov::setCuentaProvisionISR);
+  exigeCuenta(pasos, "Falta capturar Cuenta de ISR", "La cuenta de Provision de ISR debe ser afectable",
+              &TipoMov::setCuentaProvisionISR);
 
   TipoMov t;
   t.setCuentaOrdenAcredor(kAcum);
   t.setCuentaOrdenDeudor(kAcum);
   t.setTasaInteres(-0.01);
-  for (const Paso& paso : pasos) {
-    ASSERT_EQ(mensajeDeCheck(t), paso.mensaje);
-    paso.corrige(t);
-  }
-  EXPECT_EQ(mensajeDeCheck(t), "");
+  revisaEnOrden(t, pasos);
   EXPECT_STREQ(t.getTipoMovimientoID(), "A ");
 }
 
