@@ -52,14 +52,15 @@ create trigger prestamos_cuotas after update of tipoprestamoid, tasa_moratoria o
 
 -- The same arrears in cents over integers, when nothing accrued before the
 -- open stretch: the instalment's moratoriobase (capital pending in cents x
--- rate x 10,000) x days / 360,000,000, rounded half up. The product is
--- split at the divisor (base div D x days, then the rest x days) so no
--- term passes 2^63 while the base is under 2^61 and the days under 2^20,
--- which the caller checks.
+-- rate x 10,000) x days / 360,000,000, rounded half up. One product, which
+-- stays under 2^63 while the base is under 2^48 and the days under 2^15
+-- (the caller checks; larger ones take moratoriocuota): each argument read
+-- once, the planner writes the formula into the caller whatever the days'
+-- expression is, and every instalment costs one product, not two.
 drop function if exists moratoriocentavos(bigint, integer, bigint);
 create or replace function moratoriocentavos(p_base bigint, p_dias integer) returns bigint
 language sql immutable parallel safe as $$
-  select p_base / 360000000 * p_dias + (p_base % 360000000 * p_dias + 180000000) / 360000000;
+  select (p_base * p_dias + 180000000) / 360000000;
 $$;
 
 -- The VAT of an amount in cents, not below 0, at a rate given as its
@@ -113,7 +114,7 @@ language sql stable parallel safe as $$
                a.fechadepago <= p_fecha as vencida, a.capitalcentavos as capital,
                case when a.fechadepago <= p_fecha then a.interescentavos else 0 end as interes,
                case when a.fechadepago >= p_fecha then 0
-                    when a.moratoriobase is not null and p_fecha - a.fechadepago < 1048576
+                    when a.moratoriobase < 281474976710656 and p_fecha - a.fechadepago < 32768
                     then greatest(moratoriocentavos(a.moratoriobase, greatest(p_fecha - a.desdemoratorio, 0))
                                   - a.moratoriopagadocentavos, 0)
                     else (100 * moratoriocuota(a.importeamortizacion - a.abonopagado, a.moratoriodevengado,
@@ -122,8 +123,11 @@ language sql stable parallel safe as $$
                end as moratorio,
                t.tiva, t.signoiva
         from amortizaciones a
-        -- The company's VAT rate, read once for the statement.
-        join (select t.tipoprestamoid,
+        -- The company's VAT rate, read once for the statement. Every
+        -- instalment carries its loan's type, so the outer join loses no
+        -- row, and a caller that reads no VAT (the pre-closing) does not
+        -- join the types at all.
+        left join (select t.tipoprestamoid,
                      case when t.aplicaivaprestamo = 'S'
                           then coalesce((select abs(e.iva * 10000)::bigint from empresa e where e.empresaid = 1), 0)
                           else 0 end as tiva,

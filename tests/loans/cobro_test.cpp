@@ -272,7 +272,8 @@ TEST_F(Cobro, LosCentavosEnterosRedondeanComoLosImportes) {
       {"moratoriocentavos(5 * 360000, 99)", "0"},
       // 10,000.00 x 31 days x 37.1234 % / 36000 = 319.6737.
       {"moratoriocentavos(1000000 * 371234::bigint, 31)", "31967"},
-      {"moratoriocentavos(2147483647 * 999999999::bigint, 1048575)", "6254993508058965"},
+      // The largest base and days the dues hand it: the product just under 2^63.
+      {"moratoriocentavos(281474976710655, 32767)", "25619696005"},
       {"ivacentavos(40, 875, 1)", "4"},
       {"ivacentavos(39, 875, 1)", "3"},
       {"ivacentavos(40, 875, -1)", "-4"},
