@@ -50,6 +50,17 @@ protected:
 
   // A savings deposit of the member at the cash desk on the date, with its
   // voucher: cash debited, the savings account credited.
+  // Savings without a contract, 1,250.00 on 21/06/2025 and 700.00 on
+  // 02/07/2025, and the report asked to include savings.
+  void conAhorroALaVista() const {
+    ejecuta(
+        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('AV', "
+        "'Ahorro a la vista', 'S')");
+    deposita(3, "2025-06-21", 1250, "AV");
+    deposita(4, "2025-07-02", 700, "AV");
+    ventana->getAhorros()->setCheck(true);
+  }
+
   void deposita(int folio, const char* fecha, int monto, const char* tipo = "AH") const {
     ejecuta(sqlf(
         "with p as (insert into polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza)"
@@ -153,12 +164,7 @@ TEST_F(RptResumenCaptacionTest, CifrasDelMes) {
 // ten days of June average 416.67 over the month. Every balance of the
 // report adds up to what the member's lines and the investment hold.
 TEST_F(RptResumenCaptacionTest, AhorroSinContratoTambienSeCapta) {
-  ejecuta(
-      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('AV', "
-      "'Ahorro a la vista', 'S')");
-  deposita(3, "2025-06-21", 1250, "AV");
-  deposita(4, "2025-07-02", 700, "AV");
-  ventana->getAhorros()->setCheck(true);
+  conAhorroALaVista();
   manda(RptResumenCaptacion_Window::ID_IMPRIME);
   const std::vector<std::string> lineas = lineasCsv();
   ASSERT_EQ(lineas.size(), 4u);
@@ -176,12 +182,7 @@ TEST_F(RptResumenCaptacionTest, AhorroSinContratoTambienSeCapta) {
 // -> 46.67. On 30/06/2025 3,000.00 + 3,000.00 + 1,250.00 + 10,046.67 =
 // 17,296.67; today the 700.00 of July too, 17,996.67.
 TEST_F(RptResumenCaptacionTest, ConAhorrosSumaLoDeEseDia) {
-  ejecuta(
-      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('AV', "
-      "'Ahorro a la vista', 'S')");
-  deposita(3, "2025-06-21", 1250, "AV");
-  deposita(4, "2025-07-02", 700, "AV");
-  ventana->getAhorros()->setCheck(true);
+  conAhorroALaVista();
   struct Dia {
     std::string fecha, iso, esperado;
   };
