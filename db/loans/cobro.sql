@@ -263,47 +263,86 @@ begin
 end;
 $$;
 
--- Applies capital alone on a date: overdue capital oldest first, then
--- capital not yet due, latest instalment first (a prepayment shortens the
--- loan, and the interest of an instalment it pays off is no longer owed).
--- Before an overdue instalment's capital goes down, the arrears of the
--- stretch since its last capital payment are added to what it has accrued,
--- so the arrears follow the capital pending each day (moratoriocuota). A
--- capital under a cent, or more than the loan owes, is refused. Answers the
--- new balance.
-create or replace function abonacapital(p_prestamoid bigint, p_capital numeric, p_fecha date) returns numeric
+-- Rule: a payment's capital, interest and arrears, applied in one pass over
+-- the instalments owed on the date, each in its own order: arrears of the
+-- instalments due, oldest first, then their ordinary interest, oldest first;
+-- capital overdue oldest first, then the latest instalments not yet due (a
+-- prepayment shortens the loan, and the interest of an instalment it pays
+-- off is no longer owed). Before an overdue instalment's capital goes down,
+-- the arrears of the stretch since its last capital payment are added to
+-- what it has accrued, so the arrears follow the capital pending each day
+-- (moratoriocuota). The amounts are without VAT (the receipt carries the VAT
+-- on a line of its own). Capital does not change what is owed of interest or
+-- arrears on the date, so all three are worked from the same reading. More
+-- than is owed of any of them is refused; 0 of all changes nothing but the
+-- last payment date. Answers the new balance.
+create or replace function abonapago(p_prestamoid bigint, p_capital numeric, p_interes numeric,
+                                     p_moratorio numeric, p_fecha date)
+returns numeric
 language plpgsql as $$
 declare
   p prestamos;
-  c record;
-  resto numeric := round(p_capital, 2);
-  paga numeric;
+  pagado record;
+begin
+  perform exigemonto(p_capital, 'El importe del abono debe ser de al menos un centavo');
+  perform exigemonto(p_interes, 'El interes del abono es incorrecto');
+  perform exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
+  p := prestamoaabonar(p_prestamoid, p_fecha);
+  with cuota as (
+    select c.amortizacionid, c.vencida, c.capital,
+           least(c.capital, greatest(round(p_capital, 2) - (sum(c.capital) over porcapital - c.capital), 0))
+             as capitalpagado,
+           least(c.moratorio, greatest(round(p_moratorio, 2) - (sum(c.moratorio) over pordia - c.moratorio), 0))
+             as moratoriopagado,
+           least(c.interes, greatest(round(p_interes, 2) - (sum(c.interes) over pordia - c.interes), 0))
+             as interespagado
+      from cuotasadeudadas(p_prestamoid, p_fecha) c
+    window porcapital as (order by c.vencida desc, case when c.vencida then c.numamortizacion
+                                                        else -c.numamortizacion end rows unbounded preceding),
+           pordia as (order by c.numamortizacion rows unbounded preceding)),
+  aplicado as (
+    update amortizaciones a
+       set moratoriodevengado = a.moratoriodevengado
+             + case when x.capitalpagado > 0 and a.fechadepago < p_fecha
+                    then (a.importeamortizacion - a.abonopagado) * (p_fecha - coalesce(a.moratoriodesde, a.fechadepago))
+                         * p.tasa_moratoria / 36000
+                    else 0 end,
+           moratoriodesde = case when x.capitalpagado > 0 and a.fechadepago < p_fecha then p_fecha
+                                 else a.moratoriodesde end,
+           abonopagado = a.abonopagado + x.capitalpagado,
+           interesnormal = case when x.capitalpagado > 0 and not x.vencida and x.capitalpagado = x.capital
+                                then a.interespagado else a.interesnormal end,
+           moratoriopagado = a.moratoriopagado + x.moratoriopagado,
+           interespagado = a.interespagado + x.interespagado,
+           ultimoabono = p_fecha
+      from cuota x
+     where a.amortizacionid = x.amortizacionid
+       and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0))
+  select coalesce(sum(x.capitalpagado), 0) as capital, coalesce(sum(x.moratoriopagado), 0) as moratorio,
+         coalesce(sum(x.interespagado), 0) as interes
+    into pagado from cuota x;
+  if round(p_capital, 2) > pagado.capital then
+    raise exception 'El abono excede el adeudo del prestamo %', p.referenciaprestamo;
+  end if;
+  if round(p_moratorio, 2) > pagado.moratorio then
+    raise exception 'El interes moratorio del abono excede lo que adeuda el prestamo %', p.referenciaprestamo;
+  end if;
+  if round(p_interes, 2) > pagado.interes then
+    raise exception 'El interes del abono excede lo que adeuda el prestamo %', p.referenciaprestamo;
+  end if;
+  return cierraabono(p_prestamoid, p_fecha);
+end;
+$$;
+
+-- Applies capital alone on a date, by abonapago's rule: a capital under a
+-- cent, or more than the loan owes, is refused. Answers the new balance.
+create or replace function abonacapital(p_prestamoid bigint, p_capital numeric, p_fecha date) returns numeric
+language plpgsql as $$
 begin
   if p_capital is null or p_capital = 'NaN'::numeric or p_capital < 0.01 then
     raise exception 'El importe del abono debe ser de al menos un centavo';
   end if;
-  p := prestamoaabonar(p_prestamoid, p_fecha);
-  for c in select * from cuotasadeudadas(p_prestamoid, p_fecha)
-            where capital > 0
-            order by vencida desc, case when vencida then numamortizacion else -numamortizacion end loop
-    exit when resto <= 0;
-    paga := least(resto, c.capital);
-    update amortizaciones
-       set moratoriodevengado = moratoriodevengado
-             + case when fechadepago < p_fecha
-                    then (importeamortizacion - abonopagado) * (p_fecha - coalesce(moratoriodesde, fechadepago))
-                         * p.tasa_moratoria / 36000
-                    else 0 end,
-           moratoriodesde = case when fechadepago < p_fecha then p_fecha else moratoriodesde end,
-           abonopagado = abonopagado + paga, ultimoabono = p_fecha,
-           interesnormal = case when not c.vencida and paga = c.capital then interespagado else interesnormal end
-     where amortizacionid = c.amortizacionid;
-    resto := resto - paga;
-  end loop;
-  if resto > 0 then
-    raise exception 'El abono excede el adeudo del prestamo %', p.referenciaprestamo;
-  end if;
-  return cierraabono(p_prestamoid, p_fecha);
+  return abonapago(p_prestamoid, p_capital, 0, 0, p_fecha);
 end;
 $$;
 
