@@ -138,10 +138,12 @@ alter table amortizaciones
 -- visiting the rows (once vacuum has marked their pages all-visible) and
 -- come out already grouped by loan, so nothing is sorted. A paid
 -- instalment leaves it. Its condition is cuotasencentavos' "pendiente",
--- written the same way so the planner can match the two.
+-- written the same way so the planner can match the two. The columns are
+-- laid out so none is padded (the two dates together, the variable-length
+-- ones last): a tenth smaller, and as much less to read.
 create index if not exists amortizaciones_pendientes on amortizaciones (prestamoid, fechadepago)
-  include (capitalcentavos, interescentavos, moratoriopagadocentavos, moratoriobase, desdemoratorio,
-           moratoriodevengado, tasamoratoriaentera, tipoprestamoid)
+  include (desdemoratorio, capitalcentavos, interescentavos, moratoriopagadocentavos, moratoriobase,
+           tasamoratoriaentera, tipoprestamoid, moratoriodevengado)
   where capitalcentavos > 0 or interescentavos > 0 or round(moratoriodevengado, 2) > moratoriopagado;
 
 -- The next loan number: nextprestamo shows it, an insert that takes it moves
