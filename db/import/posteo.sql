@@ -216,8 +216,9 @@ begin
   -- line, of its receipt and of its VAT, in their order.
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
-         fechaanterior = r.fechaanterior, mensaje = r.mensaje
+         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe
     from (select w.n, s.moratorio, s.interes, s.iva, s.capital,
+                 array[d.debecapital, d.debemoratorio, d.debeinteres] as debe,
                  coalesce(p.fechaultimopago, p.fecha_otorga) as fechaanterior,
                  case
                    when w.banco <> '' and (w.bancoregistrado
@@ -231,27 +232,28 @@ begin
                    when s.interes = d.interes and s.moratorio = d.moratorio then
                      case when s.iva <> d.ivamoratorio + d.ivainteres then
                        ivaajeno(p.referenciaprestamo, s.iva, d.ivamoratorio + d.ivainteres) end
-                   when round((s.interes + s.moratorio + s.iva) / (1 + t.tiva), 2) = s.interes + s.moratorio then
+                   when round((s.interes + s.moratorio + s.iva) / (1 + w.tiva), 2) = s.interes + s.moratorio then
                      null
                    when amortizacionesenteras(w.prestamoid, s.interes, s.moratorio, s.iva) then null
-                   when s.iva <> round((s.interes + s.moratorio) * t.tiva, 2) then
-                     ivaajeno(p.referenciaprestamo, s.iva, round((s.interes + s.moratorio) * t.tiva, 2))
+                   when s.iva <> round((s.interes + s.moratorio) * w.tiva, 2) then
+                     ivaajeno(p.referenciaprestamo, s.iva, round((s.interes + s.moratorio) * w.tiva, 2))
                  end as mensaje
             from pg_temp.pagoimportado w
             join prestamos p on p.prestamoid = w.prestamoid
-           cross join lateral (select tasaivaprestamo(p.tipoprestamoid) as tiva) t
            cross join lateral (
                  select coalesce(round(sum(c.moratorio) filter (where c.vencida), 2), 0) as moratorio,
                         coalesce(round(sum(c.ivamoratorio) filter (where c.vencida), 2), 0) as ivamoratorio,
                         coalesce(round(sum(c.interes) filter (where c.vencida), 2), 0) as interes,
-                        coalesce(round(sum(c.ivainteres) filter (where c.vencida), 2), 0) as ivainteres
+                        coalesce(round(sum(c.ivainteres) filter (where c.vencida), 2), 0) as ivainteres,
+                        coalesce(sum(c.capital), 0) as debecapital, coalesce(sum(c.moratorio), 0) as debemoratorio,
+                        coalesce(sum(c.interes), 0) as debeinteres
                    from cuotasadeudadas(p.prestamoid, p_calculo) c) d
            cross join lateral (select least(w.total, d.moratorio + d.ivamoratorio) as paga) f1
            cross join lateral (select case when f1.paga = d.moratorio + d.ivamoratorio then d.moratorio
-                                           else round(f1.paga / (1 + t.tiva), 2) end as base) b1
+                                           else round(f1.paga / (1 + w.tiva), 2) end as base) b1
            cross join lateral (select least(w.total - f1.paga, d.interes + d.ivainteres) as paga) f2
            cross join lateral (select case when f2.paga = d.interes + d.ivainteres then d.interes
-                                           else round(f2.paga / (1 + t.tiva), 2) end as base) b2
+                                           else round(f2.paga / (1 + w.tiva), 2) end as base) b2
            cross join lateral (select b1.base as moratorio, b2.base as interes,
                                       f1.paga - b1.base + f2.paga - b2.base as iva,
                                       w.total - f1.paga - f2.paga as capital) s
@@ -317,25 +319,41 @@ begin
                       to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
              when p_calculo > current_date then
                format('La fecha del abono %s es posterior al dia de hoy', to_char(p_calculo, 'DD/MM/YYYY'))
-             when x.capital > d.capital then 'El abono excede el adeudo del prestamo ' || p.referenciaprestamo
-             when x.moratorio > d.moratorio then
+             when x.capital > x.debe[1] then 'El abono excede el adeudo del prestamo ' || p.referenciaprestamo
+             when x.moratorio > x.debe[2] then
                'El interes moratorio del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
-             when x.interes > d.interes then
+             when x.interes > x.debe[3] then
                'El interes del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
            end)
     from prestamos p
-   cross join lateral (select coalesce(sum(c.capital), 0) as capital, coalesce(sum(c.moratorio), 0) as moratorio,
-                              coalesce(sum(c.interes), 0) as interes
-                         from cuotasadeudadas(p.prestamoid, p_calculo) c) d
    where x.ronda = p_ronda and x.mensaje is null and p.prestamoid = x.prestamoid;
   delete from pg_temp.asientopago a
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
 
-  update pg_temp.pagoimportado x set posteado = true, antes = copiaprestamo(x.prestamoid)
-   where x.ronda = p_ronda and x.mensaje is null;
+  -- The loan's copy before its first payment of the file, and after each.
+  update pg_temp.pagoimportado x set posteado = true where x.ronda = p_ronda and x.mensaje is null;
+  insert into pg_temp.copiapago (prestamoid, ronda, copia)
+  select x.prestamoid, 0, copiasdeprestamo(x.prestamoid) from pg_temp.pagoimportado x
+   where x.ronda = p_ronda and x.posteado
+     and not exists (select 1 from pg_temp.copiapago c where c.prestamoid = x.prestamoid);
   perform abonapagos(p_ronda, p_calculo);
-  update pg_temp.pagoimportado x set despues = copiaprestamo(x.prestamoid) where x.ronda = p_ronda and x.posteado;
+  insert into pg_temp.copiapago (prestamoid, ronda, copia)
+  select x.prestamoid, p_ronda, copiasdeprestamo(x.prestamoid) from pg_temp.pagoimportado x
+   where x.ronda = p_ronda and x.posteado;
 end;
+$$;
+
+-- The copy of a loan a receipt keeps (copiaprestamo's, to the byte), in
+-- SQL: a statement that copies many loans has it written into its plan, at
+-- a fraction of a call per loan.
+create or replace function copiasdeprestamo(p_prestamoid bigint) returns json
+language sql stable as $$
+  select json_build_object(
+    'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = p_prestamoid),
+    'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
+                         from amortizaciones a where a.prestamoid = p_prestamoid),
+    'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
+                               from autorizabonificacion b where b.prestamoid = p_prestamoid));
 $$;
 
 -- The message of a payment whose VAT is not the server's.
@@ -386,22 +404,23 @@ begin
      and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0);
 
   update amortizaciones a set claveestadocredito = 'LIQ',
-         iva = round(a.interesnormal * t.tiva, 2),
-         totalpago = a.importeamortizacion + a.interesnormal + round(a.interesnormal * t.tiva, 2)
+         iva = round(a.interesnormal * x.tiva, 2),
+         totalpago = a.importeamortizacion + a.interesnormal + round(a.interesnormal * x.tiva, 2)
     from pg_temp.pagoimportado x
     join prestamos p on p.prestamoid = x.prestamoid
-   cross join lateral (select tasaivaprestamo(p.tipoprestamoid) as tiva) t
    where x.ronda = p_ronda and x.posteado and a.prestamoid = x.prestamoid and a.claveestadocredito <> 'LIQ'
      and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
      and round(a.moratoriodevengado, 2) <= a.moratoriopagado;
   update prestamos p
      set saldoprestamo = s.saldo, fechaultimopago = p_fecha,
          claveestadocredito = case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end
-    from pg_temp.pagoimportado x
-   cross join lateral (select q.montoprestamo - coalesce(sum(a.abonopagado), 0) as saldo
-                         from prestamos q left join amortizaciones a on a.prestamoid = q.prestamoid
-                        where q.prestamoid = x.prestamoid group by q.montoprestamo) s
-   where x.ronda = p_ronda and x.posteado and p.prestamoid = x.prestamoid;
+    from (select q.prestamoid, q.montoprestamo - coalesce(sum(a.abonopagado), 0) as saldo
+            from pg_temp.pagoimportado x
+            join prestamos q on q.prestamoid = x.prestamoid
+            left join amortizaciones a on a.prestamoid = q.prestamoid
+           where x.ronda = p_ronda and x.posteado
+           group by q.prestamoid, q.montoprestamo) s
+   where p.prestamoid = s.prestamoid;
 end;
 $$;
 
@@ -475,7 +494,7 @@ begin
     cargos numeric, operacion bigint, prestamoid bigint, socioid bigint, total numeric, concepto text,
     previo text, posterior text, bancoregistrado boolean, ronda integer, mensaje text, posteado boolean,
     moratorio numeric, interes numeric, iva numeric, capital numeric, porcobrar numeric, fechaanterior date,
-    antes json, despues json, folio bigint, numero bigint, referenciapoliza bigint, polizaid bigint,
+    tiva numeric, debe numeric[], folio bigint, numero bigint, referenciapoliza bigint, polizaid bigint,
     cajaid bigint, movicajaid bigint) on commit drop;
   create temporary table if not exists asientopago (
     n bigint, orden integer, cuentaid text, debe numeric, haber numeric, descripcion text, prestamoid bigint)
@@ -484,6 +503,10 @@ begin
   create index if not exists pagoimportado_banco on pg_temp.pagoimportado (banco);
   create index if not exists pagoimportado_prestamo on pg_temp.pagoimportado (prestamoid);
   create index if not exists asientopago_linea on pg_temp.asientopago (n);
+  -- A loan's copy after each round it was paid in, 0 the one before.
+  create temporary table if not exists copiapago (prestamoid bigint, ronda integer, copia json,
+                                                  primary key (prestamoid, ronda)) on commit drop;
+  delete from pg_temp.copiapago;
   delete from pg_temp.pagoimportado;
   delete from pg_temp.asientopago;
 
@@ -491,10 +514,10 @@ begin
   -- in the order the line by line posting makes them: those before the
   -- bank reference's, and those after it.
   insert into pg_temp.pagoimportado (n, linea, referencia, clave, monto, fecha, banco, cargos, operacion,
-                                     prestamoid, socioid, total, concepto, previo, posterior, bancoregistrado,
-                                     posteado)
+                                     prestamoid, socioid, tiva, total, concepto, previo, posterior,
+                                     bancoregistrado, posteado)
   select x.n, x.linea, x.referencia, x.clave, x.monto, f.fecha, x.banco, x.cargos, x.operacion, p.prestamoid,
-         p.socioid, round(x.monto, 2) + round(x.cargos, 2),
+         p.socioid, tasaivaprestamo(p.tipoprestamoid), round(x.monto, 2) + round(x.cargos, 2),
          left(concat_ws(' ', 'Pago referenciado', to_char(f.fecha, 'DD/MM/YYYY'), nullif(x.banco, ''),
                         case when x.operacion > 0 then 'op. ' || x.operacion end), 255),
          case
@@ -568,6 +591,8 @@ begin
     perform aplicarondapagos(r, calculo, u.cuentacaja);
   end loop;
   update pg_temp.pagoimportado x set mensaje = x.previo where x.previo is not null;
+  analyze pg_temp.pagoimportado;
+  analyze pg_temp.asientopago;
 
   -- Folios, voucher numbers and references for the lines posted, as one
   -- block in line order; the vouchers and their lines take their ids in the
@@ -638,8 +663,13 @@ begin
     update pg_temp.pagoimportado x set movicajaid = v.movicajaid
       from nuevos v where x.posteado and v.movipolizaid = x.cajaid;
     insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, despues)
-    select p_serie, x.folio, x.prestamoid, x.antes, x.despues from pg_temp.pagoimportado x where x.posteado
-     order by x.n;
+    select p_serie, x.folio, x.prestamoid, a.copia, d.copia
+      from (select w.folio, w.prestamoid, w.ronda,
+                   coalesce(lag(w.ronda) over (partition by w.prestamoid order by w.n), 0) as anterior
+              from pg_temp.pagoimportado w where w.posteado) x
+      join pg_temp.copiapago a on a.prestamoid = x.prestamoid and a.ronda = x.anterior
+      join pg_temp.copiapago d on d.prestamoid = x.prestamoid and d.ronda = x.ronda
+     order by x.folio;
     insert into referenciabancaria (referenciabanco, movicajaid)
     select x.banco, x.movicajaid from pg_temp.pagoimportado x where x.posteado and x.banco <> '' order by x.n
     on conflict (referenciabanco) do update set movicajaid = excluded.movicajaid;
