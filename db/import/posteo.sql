@@ -420,7 +420,9 @@ begin
             left join amortizaciones a on a.prestamoid = q.prestamoid
            where x.ronda = p_ronda and x.posteado
            group by q.prestamoid, q.montoprestamo) s
-   where p.prestamoid = s.prestamoid;
+   where p.prestamoid = s.prestamoid
+     and (p.saldoprestamo, p.fechaultimopago, p.claveestadocredito)
+         is distinct from (s.saldo, p_fecha, case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end);
 end;
 $$;
 
