@@ -164,26 +164,28 @@ begin
     perform exigetablasinpagos(pagado);
   end if;
   delete from amortizaciones where prestamoid = any(p_prestamoids);
-  -- The charges worked once a loan, not once an instalment.
+  -- The charges worked once a loan, not once an instalment; the maturity
+  -- read from the rows as they are written.
   with cargos as materialized (
     select p.prestamoid, p.fecha_otorga, p.tipoprestamoid, p.tasamoratoriaentera,
            cargodeprestamo(p.prestamoid, 1, false) as seguro, cargodeprestamo(p.prestamoid, 2, false) as ahorro
       from prestamos p where p.prestamoid = any(p_prestamoids)
+  ), filas as (
+    insert into amortizaciones (prestamoid, claveestadocredito, numamortizacion, fechadepago, importeamortizacion,
+                                interesnormal, saldo_absoluto, ultimoabono, iva, totalpago, seguro, ahorro,
+                                tipoprestamoid, tasamoratoriaentera)
+    select t.clave, '2', t.numamortizacion, t.fechadepago, t.capital, t.interes, t.saldo, c.fecha_otorga, t.iva,
+           t.totalpago, c.seguro, c.ahorro, c.tipoprestamoid, c.tasamoratoriaentera
+      from cuotasdetablas((select array_agg(terminosdetabla(p.prestamoid, p.montoprestamo, p.fecha_1er_pago,
+                                                            p.tipoprestamoid, p.numero_de_amor, p.dias_de_cobro,
+                                                            p.meses_de_cobro, p.dia_mes_cobro, p.fecha_otorga,
+                                                            p.tasa_normal))
+                             from prestamos p where p.prestamoid = any(p_prestamoids))) t
+      join cargos c on c.prestamoid = t.clave
+    returning prestamoid, fechadepago
   )
-  insert into amortizaciones (prestamoid, claveestadocredito, numamortizacion, fechadepago, importeamortizacion,
-                              interesnormal, saldo_absoluto, ultimoabono, iva, totalpago, seguro, ahorro,
-                              tipoprestamoid, tasamoratoriaentera)
-  select t.clave, '2', t.numamortizacion, t.fechadepago, t.capital, t.interes, t.saldo, c.fecha_otorga, t.iva,
-         t.totalpago, c.seguro, c.ahorro, c.tipoprestamoid, c.tasamoratoriaentera
-    from cuotasdetablas((select array_agg(terminosdetabla(p.prestamoid, p.montoprestamo, p.fecha_1er_pago,
-                                                          p.tipoprestamoid, p.numero_de_amor, p.dias_de_cobro,
-                                                          p.meses_de_cobro, p.dia_mes_cobro, p.fecha_otorga,
-                                                          p.tasa_normal) order by p.prestamoid)
-                           from prestamos p where p.prestamoid = any(p_prestamoids))) t
-    join cargos c on c.prestamoid = t.clave;
   update prestamos p set fecha_vencimiento = u.ultima
-    from (select a.prestamoid, max(a.fechadepago) as ultima from amortizaciones a
-           where a.prestamoid = any(p_prestamoids) group by a.prestamoid) u
+    from (select f.prestamoid, max(f.fechadepago) as ultima from filas f group by f.prestamoid) u
    where p.prestamoid = u.prestamoid and p.fecha_vencimiento is distinct from u.ultima;
 end;
 $$;

@@ -27,17 +27,20 @@ $$;
 -- day of month given (the first date's own day when none is), clamped to the
 -- month's last day; a clamped month does not move the later ones (31 Jan,
 -- 28 Feb, 31 Mar). The first instalment falls on the first date itself.
+-- One expression, so the planner writes it into its caller: a file of
+-- loans asks for it once an instalment.
 create or replace function fechacuota(p_primera date, p_k integer, p_dias integer, p_meses integer,
                                       p_diames integer) returns date
 language sql immutable as $$
   select case
            when p_dias > 0 then p_primera + (p_k - 1) * p_dias
            when p_k = 1 then p_primera
-           else (select make_date(extract(year from m)::int, extract(month from m)::int,
-                                  least(coalesce(nullif(p_diames, 0), extract(day from p_primera)::int),
-                                        extract(day from m + interval '1 month - 1 day')::int))
-                   from (select date_trunc('month', p_primera::timestamp)
-                                + ((p_k - 1) * p_meses) * interval '1 month' as m) mes)
+           else (date_trunc('month', p_primera::timestamp) + ((p_k - 1) * p_meses) * interval '1 month')::date
+                + least(coalesce(nullif(p_diames, 0), extract(day from p_primera)::int),
+                        extract(day from date_trunc('month', p_primera::timestamp)
+                                         + ((p_k - 1) * p_meses) * interval '1 month'
+                                         + interval '1 month - 1 day')::int)
+                - 1
          end;
 $$;
 
@@ -122,18 +125,19 @@ returns table (clave bigint, numamortizacion integer, fechadepago date, tasainte
 language plpgsql stable as $$
 #variable_conflict use_column
 begin
+  -- Each step carries its loan's terms as plain columns, so no step looks
+  -- them up again.
   return query
-  with recursive terminos as (
-    select x.*, case when x.i = 0 then round(x.monto / x.numero, 2)
-                     else round(x.monto * x.i / (1 - power(1 + x.i, -x.numero)), 2) end as cuota,
-           round(x.monto * x.i * x.numero, 2) as interestotal
+  with recursive paso (clave, k, numero, monto, i, metodo, tiva, primera, dias, meses, diames, cuota, interestotal,
+                       restante, capital, interes) as (
+    select x.clave, 0, x.numero, x.monto, x.i, x.metodo, x.tiva, x.primera, x.dias, x.meses, x.diames,
+           case when x.i = 0 then round(x.monto / x.numero, 2)
+                else round(x.monto * x.i / (1 - power(1 + x.i, -x.numero)), 2) end,
+           round(x.monto * x.i * x.numero, 2), x.monto, 0::numeric, 0::numeric
       from unnest(p_terminos) x
-  ), paso (clave, k, numero, monto, i, metodo, cuota, interestotal, restante, capital, interes) as (
-    select t.clave, 0, t.numero, t.monto, t.i, t.metodo, t.cuota, t.interestotal, t.monto, 0::numeric, 0::numeric
-      from terminos t
     union all
-    select p.clave, p.k + 1, p.numero, p.monto, p.i, p.metodo, p.cuota, p.interestotal, p.restante - c.capital,
-           c.capital, r.interes
+    select p.clave, p.k + 1, p.numero, p.monto, p.i, p.metodo, p.tiva, p.primera, p.dias, p.meses, p.diames, p.cuota,
+           p.interestotal, p.restante - c.capital, c.capital, r.interes
       from paso p
      cross join lateral (
        select case p.metodo
@@ -146,13 +150,11 @@ begin
                    else least(round(p.monto / p.numero, 2), p.restante) end as capital) c
      where p.k < p.numero
   )
-  select p.clave, p.k, fechacuota(t.primera, p.k, t.dias, t.meses, t.diames), round(t.i * 100, 6), p.capital,
+  select p.clave, p.k, fechacuota(p.primera, p.k, p.dias, p.meses, p.diames), round(p.i * 100, 6), p.capital,
          p.interes, v.iva, p.restante, p.capital + p.interes + v.iva
     from paso p
-    join terminos t on t.clave = p.clave
-   cross join lateral (select round(p.interes * t.tiva, 2) as iva) v
-   where p.k > 0
-   order by p.clave, p.k;
+   cross join lateral (select round(p.interes * p.tiva, 2) as iva) v
+   where p.k > 0;
 end;
 $$;
 
@@ -169,7 +171,8 @@ begin
   select c.numamortizacion, to_char(c.fechadepago, 'YYYY-MM-DD'), c.tasainteres, c.capital, c.interes, c.iva,
          c.saldo, c.totalpago
     from cuotasdetablas(array[terminosdetabla(0, p_monto, textoafecha(p_fecha1erpago), p_tipoprestamoid, p_numero,
-                                              p_dias, p_meses, p_diames, textoafecha(p_fechaotorga), p_tasa)]) c;
+                                              p_dias, p_meses, p_diames, textoafecha(p_fechaotorga), p_tasa)]) c
+   order by c.numamortizacion;
 end;
 $$;
 

@@ -20,7 +20,8 @@ protected:
     ImportarBDTest::SetUp();
     if (HasFatalFailure()) return;
     ejecuta(
-        "update tipoprestamo set tasa_normal = case tipoprestamoid when 'F' then 24 when 'I' then 18 else 30 end,"
+        "update tipoprestamo set tasa_normal = case tipoprestamoid when 'F' then 24 when 'I' then 18 else 30 "
+        "end,"
         "  tasa_mora = 36;"
         "insert into cargoprestamo (tipoprestamoid, cuentaid, descripcioncargo, tipocargo, poramortizacion,"
         "  rangoinicial, rangofinal, porcentaje, montocargo, cuentaivaid) values"
@@ -60,7 +61,8 @@ protected:
   // A loan's stored table, without the ids.
   FilasPalabra tabla(const std::string& referencia) {
     return filas(
-        "select a.numamortizacion, a.fechadepago, a.importeamortizacion, a.interesnormal, a.iva, a.saldo_absoluto,"
+        "select a.numamortizacion, a.fechadepago, a.importeamortizacion, a.interesnormal, a.iva, "
+        "a.saldo_absoluto,"
         " a.totalpago, a.seguro, a.ahorro, a.ultimoabono, a.claveestadocredito, a.tipoprestamoid,"
         " a.tasamoratoriaentera from amortizaciones a join prestamos p using (prestamoid)"
         " where p.referenciaprestamo = '" +
@@ -78,7 +80,8 @@ TEST_F(CreditoPalabraTest, CadaTablaEsLaDelRegistroDePrestamos) {
             3);
   EXPECT_EQ(cuenta("apalabra"), 0);
   const FilasPalabra prestamos = filas(
-      "select referenciaprestamo, montoprestamo, numero_de_amor, fecha_otorga, fecha_vencimiento, tipoprestamoid,"
+      "select referenciaprestamo, montoprestamo, numero_de_amor, fecha_otorga, fecha_vencimiento, "
+      "tipoprestamoid,"
       " tasa_normal, tasa_moratoria, socioid, dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha_1er_pago,"
       " clavegarantia, clavefinalidad from prestamos order by referenciaprestamo");
   ASSERT_EQ(prestamos.size(), 3u);
@@ -89,8 +92,9 @@ TEST_F(CreditoPalabraTest, CadaTablaEsLaDelRegistroDePrestamos) {
   ASSERT_EQ(fijo.size(), 12u);
   // 5,000.00 x 0.02 / (1 - 1.02^-12) = 472.798 -> 472.80; interest
   // 5,000.00 x 2 % = 100.00, VAT 16.00.
-  EXPECT_EQ(fijo[0], (std::vector<std::string>{"1", "2027-01-01", "372.80", "100.00", "16.00", "4627.20",
-                                               "488.80", "0.00", "0.00", "2026-12-01", "2", "F  ", "360000"}));
+  EXPECT_EQ(fijo[0],
+            (std::vector<std::string>{"1", "2027-01-01", "372.80", "100.00", "16.00", "4627.20", "488.80",
+                                      "0.00", "0.00", "2026-12-01", "2", "F  ", "360000"}));
   EXPECT_EQ(fijo[11][5], "0.00");
 
   // 1,000.50 / 4 = 250.125 -> 250.13, the last 1,000.50 - 3 x 250.13 =
@@ -105,7 +109,8 @@ TEST_F(CreditoPalabraTest, CadaTablaEsLaDelRegistroDePrestamos) {
       {"3", "2027-01-31", "250.13", "7.50", "1.20", "250.11", "258.83", "15.00", "10.01"},
       {"4", "2027-02-28", "250.11", "3.75", "0.60", "0.00", "254.46", "15.00", "10.01"}};
   for (size_t k = 0; k < insolutos.size(); ++k)
-    EXPECT_EQ(FilasPalabra::value_type(insolutos[k].begin(), insolutos[k].begin() + 9), esperadosInsolutos[k]);
+    EXPECT_EQ(FilasPalabra::value_type(insolutos[k].begin(), insolutos[k].begin() + 9),
+              esperadosInsolutos[k]);
 
   // The term's interest 1,000.10 x 2.5 % x 3 = 75.0075 -> 75.01, spread
   // 25.00, 25.00 and the rest 25.01; capital 333.37 twice and 333.36.
@@ -122,11 +127,12 @@ TEST_F(CreditoPalabraTest, CadaTablaEsLaDelRegistroDePrestamos) {
   for (const auto& p : prestamos) {
     SCOPED_TRACE(p[0]);
     const std::string copia = "X" + p[0];
-    BaseDatosTest::valor(sqlf("select spiprestamos('%s',%s,%s,%s,'%s','%s','%s',%s,%s,%s,%s,%s,%s,'%s','QUI',0,'VIG','pr','%s',"
-               "0,0,0,NULL,0,0,0,0,0,0,'','N',0,0,0,0)",
-               copia.c_str(), p[1].c_str(), p[1].c_str(), p[2].c_str(), p[3].c_str(), p[4].c_str(), p[5].c_str(),
-               p[6].c_str(), p[7].c_str(), p[8].c_str(), p[9].c_str(), p[10].c_str(), p[11].c_str(),
-               p[12].c_str(), p[14].c_str()));
+    BaseDatosTest::valor(sqlf(
+        "select spiprestamos('%s',%s,%s,%s,'%s','%s','%s',%s,%s,%s,%s,%s,%s,'%s','QUI',0,'VIG','pr','%s',"
+        "0,0,0,NULL,0,0,0,0,0,0,'','N',0,0,0,0)",
+        copia.c_str(), p[1].c_str(), p[1].c_str(), p[2].c_str(), p[3].c_str(), p[4].c_str(), p[5].c_str(),
+        p[6].c_str(), p[7].c_str(), p[8].c_str(), p[9].c_str(), p[10].c_str(), p[11].c_str(), p[12].c_str(),
+        p[14].c_str()));
     EXPECT_EQ(tabla(copia), tabla(p[0]));
     EXPECT_EQ(consulta("select fecha_vencimiento from prestamos where referenciaprestamo = '" + copia + "'"),
               p[4]);
@@ -148,7 +154,8 @@ TEST_F(CreditoPalabraTest, UnRenglonRechazadoNoOtorgaNada) {
       {{"0001", "F", "doce", 5000, "01/12/2026", ""}, "Línea 2: El plazo doce no es un numero de pagos"},
       {{"0001", "F", "12", 5000, "01/12/2999", ""}, "Línea 2: Fecha de otorgamiento incorrecta"},
       {{"0001", "F", "0", 5000, "01/12/2026", ""}, "Línea 2: El numero de amortizaciones debe ser mayor a 0"},
-      {{"0001", "F", "1201", 5000, "01/12/2026", ""}, "Línea 2: El numero de amortizaciones no puede exceder 1200"},
+      {{"0001", "F", "1201", 5000, "01/12/2026", ""},
+       "Línea 2: El numero de amortizaciones no puede exceder 1200"},
       {{"0001", "F", "12", 5000, "01/12/2026", "CONSUMO"}, "Línea 2: La finalidad excede 6 caracteres"},
   };
   const std::string antes = huellaImportacion();
