@@ -319,9 +319,9 @@ $$;
 -- the month from a month after the grant, in the number of payments
 -- given; its purpose is the one given or else the type's. It is granted
 -- (its amortization table stored) and waits to be paid out at the counter
--- like any other loan; references come from the loans' counter. A row
--- refused names its line and grants nothing of the file. Answers how many
--- loans were granted.
+-- like any other loan; references come from the loans' counter. A file
+-- with a refused row grants nothing, and each refused row is named with
+-- its line. Answers how many loans were granted.
 --
 -- The rows are checked as one set, then the loans are inserted in one
 -- statement and their tables stored in another (guardatablas), so a file
@@ -330,7 +330,8 @@ create or replace function imp_alapalabra() returns integer
 language plpgsql as $$
 declare
   primera bigint;
-  falla record;
+  rechazos text;
+  rechazados bigint;
   nuevos bigint[];
 begin
   perform exigemodulo('IMPOR');
@@ -363,10 +364,15 @@ begin
                     from apalabra b where b.usuarioid = session_user) a) x
     left join socio s on s.clavesocioint = btrim(x.clavesocio)
     left join tipoprestamo t on t.tipoprestamoid = btrim(x.tipoprestamo)::bpchar;
-  select c.linea, c.mensaje into falla from pg_temp.creditoimportado c
-   where c.mensaje is not null order by c.linea limit 1;
-  if found then
-    perform falloimportacion(falla.linea, falla.mensaje);
+  -- Every refused line named, as the reading names its own: the first 20
+  -- and how many more.
+  select string_agg(format('Línea %s: %s', f.linea, f.mensaje), E'\n' order by f.linea), max(f.total)
+    into rechazos, rechazados
+    from (select c.linea, c.mensaje, count(*) over () as total from pg_temp.creditoimportado c
+           where c.mensaje is not null order by c.linea limit 20) f;
+  if rechazos is not null then
+    raise exception '%', rechazos || case when rechazados > 20 then format(E'\n... y %s más', rechazados - 20)
+                                          else '' end;
   end if;
   with otorgados as (
     insert into prestamos (referenciaprestamo, montoprestamo, saldoprestamo, numero_de_amor, fecha_otorga,

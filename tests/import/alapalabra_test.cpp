@@ -139,8 +139,9 @@ TEST_F(CreditoPalabraTest, CadaTablaEsLaDelRegistroDePrestamos) {
   }
 }
 
-// A file with a refused row grants nothing and takes no reference; the
-// first refused line is named with the reason the loan would give.
+// A file with a refused row grants nothing and takes no reference; each
+// refused line is named with the reason the loan would give, the first
+// reason of a row with several.
 TEST_F(CreditoPalabraTest, UnRenglonRechazadoNoOtorgaNada) {
   const Linea buena = {"0001", "F", "12", 5000, "01/12/2026", ""};
   struct Caso {
@@ -148,21 +149,30 @@ TEST_F(CreditoPalabraTest, UnRenglonRechazadoNoOtorgaNada) {
     const char* mensaje;
   };
   const Caso casos[] = {
-      {{"0099", "F", "12", 5000, "01/12/2026", ""}, "Línea 2: No existe el socio 0099"},
-      {{"0001", "Z", "12", 5000, "01/12/2026", ""}, "Línea 2: No existe el tipo de prestamo Z"},
-      {{"0001", "F", "12", 0, "01/12/2026", ""}, "Línea 2: El monto del prestamo debe ser mayor a 0"},
-      {{"0001", "F", "doce", 5000, "01/12/2026", ""}, "Línea 2: El plazo doce no es un numero de pagos"},
-      {{"0001", "F", "12", 5000, "01/12/2999", ""}, "Línea 2: Fecha de otorgamiento incorrecta"},
-      {{"0001", "F", "0", 5000, "01/12/2026", ""}, "Línea 2: El numero de amortizaciones debe ser mayor a 0"},
-      {{"0001", "F", "1201", 5000, "01/12/2026", ""},
-       "Línea 2: El numero de amortizaciones no puede exceder 1200"},
-      {{"0001", "F", "12", 5000, "01/12/2026", "CONSUMO"}, "Línea 2: La finalidad excede 6 caracteres"},
+      {{"0099", "Z", "0", 5000, "01/12/2026", ""}, "No existe el socio 0099"},
+      {{"0001", "Z", "12", 5000, "01/12/2026", ""}, "No existe el tipo de prestamo Z"},
+      {{"0001", "F", "doce", 0, "01/12/2999", ""}, "El monto del prestamo debe ser mayor a 0"},
+      {{"0001", "F", "doce", 5000, "01/12/2999", ""}, "El plazo doce no es un numero de pagos"},
+      {{"0001", "F", "0", 5000, "01/12/2999", ""}, "Fecha de otorgamiento incorrecta"},
+      {{"0001", "F", "0", 5000, "01/12/2026", "CONSUMO"}, "El numero de amortizaciones debe ser mayor a 0"},
+      {{"0001", "F", "1201", 5000, "01/12/2026", ""}, "El numero de amortizaciones no puede exceder 1200"},
+      {{"0001", "F", "12", 5000, "01/12/2026", "CONSUMO"}, "La finalidad excede 6 caracteres"},
   };
   const std::string antes = huellaImportacion();
   for (const Caso& c : casos) {
-    EXPECT_EQ(rechazo({buena, c.mala, c.mala}), c.mensaje);
+    EXPECT_EQ(rechazo({buena, c.mala}), std::string("Línea 2: ") + c.mensaje);
     EXPECT_EQ(huellaImportacion(), antes) << c.mensaje;
   }
+  EXPECT_EQ(rechazo({buena, casos[0].mala, buena, casos[7].mala}),
+            "Línea 2: No existe el socio 0099\nLínea 4: La finalidad excede 6 caracteres");
+  // A long file of bad rows: the first twenty, and how many more.
+  std::string veinte;
+  for (int linea = 1; linea <= 20; ++linea)
+    veinte +=
+        (linea > 1 ? "\nLínea " : "Línea ") + std::to_string(linea) + ": No existe el tipo de prestamo Z";
+  EXPECT_EQ(rechazo(std::vector<Linea>(23, casos[1].mala)), veinte + "\n... y 3 más");
+  EXPECT_EQ(huellaImportacion(), antes);
+
   // A reference the counter would hand out, which the loan record gave a
   // loan by hand.
   consulta(otorgamiento(2026, "F", "PR00000002"));
