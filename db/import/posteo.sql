@@ -195,21 +195,247 @@ begin
 end;
 $$;
 
--- A file of referenced payments, each line posted as imp_pagoprestamo
--- posts one, in file order and on its own savepoint (a payment reads what
--- the loan owes after the lines before it), the run's folios and voucher
--- numbers drawn as a batch. The text is one line per row, "line
--- number,loan reference,key,amount,date,bank reference,charges,operation".
--- Answers each line with its receipt line and the receipt's text, or the
--- reason it was refused.
-create or replace function importapagos(p_lineas text, p_serie text)
+-- One round of a file of referenced payments (importapagos): at most one
+-- line per loan, each read and applied as imp_pagoprestamo and the
+-- counter's receipt do, on the calculation date given, all of the round's
+-- loans in one pass. A line refused says why and changes nothing; a line
+-- that passes leaves its split, its voucher's lines and its loan's copies
+-- before and after it for the block importapagos writes, and its loan paid.
+create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text) returns void
+language plpgsql as $$
+declare
+  tipo00 constant boolean := exists (select 1 from tipomovimiento t where t.tipomovimientoid = '00');
+  cerrado constant boolean := exists (select 1 from periodo p
+                                       where p.ejercicio = extract(year from current_date)::integer
+                                         and p.periodo = extract(month from current_date)::integer
+                                         and p.estatus = 'C');
+begin
+  -- The dues on the date, split as the line pays them: arrears with their
+  -- VAT, then interest with its VAT, then capital; a part of a charge with
+  -- its VAT takes round(part / (1 + VAT rate), 2). Then the checks of the
+  -- line, of its receipt and of its VAT, in their order.
+  update pg_temp.pagoimportado x
+     set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
+         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe
+    from (select w.n, s.moratorio, s.interes, s.iva, s.capital,
+                 array[d.debecapital, d.debemoratorio, d.debeinteres] as debe,
+                 coalesce(p.fechaultimopago, p.fecha_otorga) as fechaanterior,
+                 case
+                   when w.banco <> '' and (w.bancoregistrado
+                                           or exists (select 1 from pg_temp.pagoimportado v
+                                                       where v.banco = w.banco and v.n < w.n and v.posteado)) then
+                     format('La referencia bancaria %s ya fue registrada', w.banco)
+                   when w.posterior is not null then w.posterior
+                   when s.capital > p.saldoprestamo then
+                     'El pago excede el adeudo del prestamo ' || p.referenciaprestamo
+                   when not tipo00 then 'El tipo de movimiento capturado no existe.'
+                   when s.interes = d.interes and s.moratorio = d.moratorio then
+                     case when s.iva <> d.ivamoratorio + d.ivainteres then
+                       ivaajeno(p.referenciaprestamo, s.iva, d.ivamoratorio + d.ivainteres) end
+                   when round((s.interes + s.moratorio + s.iva) / (1 + w.tiva), 2) = s.interes + s.moratorio then
+                     null
+                   when amortizacionesenteras(w.prestamoid, s.interes, s.moratorio, s.iva) then null
+                   when s.iva <> round((s.interes + s.moratorio) * w.tiva, 2) then
+                     ivaajeno(p.referenciaprestamo, s.iva, round((s.interes + s.moratorio) * w.tiva, 2))
+                 end as mensaje
+            from pg_temp.pagoimportado w
+            join prestamos p on p.prestamoid = w.prestamoid
+           cross join lateral (
+                 select coalesce(round(sum(c.moratorio) filter (where c.vencida), 2), 0) as moratorio,
+                        coalesce(round(sum(c.ivamoratorio) filter (where c.vencida), 2), 0) as ivamoratorio,
+                        coalesce(round(sum(c.interes) filter (where c.vencida), 2), 0) as interes,
+                        coalesce(round(sum(c.ivainteres) filter (where c.vencida), 2), 0) as ivainteres,
+                        coalesce(sum(c.capital), 0) as debecapital, coalesce(sum(c.moratorio), 0) as debemoratorio,
+                        coalesce(sum(c.interes), 0) as debeinteres
+                   from cuotasadeudadas(p.prestamoid, p_calculo) c) d
+           cross join lateral (select least(w.total, d.moratorio + d.ivamoratorio) as paga) f1
+           cross join lateral (select case when f1.paga = d.moratorio + d.ivamoratorio then d.moratorio
+                                           else round(f1.paga / (1 + w.tiva), 2) end as base) b1
+           cross join lateral (select least(w.total - f1.paga, d.interes + d.ivainteres) as paga) f2
+           cross join lateral (select case when f2.paga = d.interes + d.ivainteres then d.interes
+                                           else round(f2.paga / (1 + w.tiva), 2) end as base) b2
+           cross join lateral (select b1.base as moratorio, b2.base as interes,
+                                      f1.paga - b1.base + f2.paga - b2.base as iva,
+                                      w.total - f1.paga - f2.paga as capital) s
+           where w.ronda = p_ronda) r
+   where x.n = r.n;
+
+  -- The interest first settles what the loan accrued and was not collected
+  -- yet, the file's earlier payments of the loan counted.
+  update pg_temp.pagoimportado x
+     set porcobrar = case
+           when x.interes > 0 and btrim(t.cuentaintnormalnocob) not in ('', btrim(t.cuentaintnormal)) then
+             least(greatest(coalesce((select sum(v.interes) from devengo v
+                                       where v.tipo = 'P' and v.origenid = x.prestamoid), 0)
+                            - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
+                                         where g.prestamoid = x.prestamoid), 0)
+                            - coalesce((select sum(w.interes) from pg_temp.pagoimportado w
+                                         where w.prestamoid = x.prestamoid and w.posteado), 0), 0), x.interes)
+           else 0 end
+    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+   where x.ronda = p_ronda and x.mensaje is null and p.prestamoid = x.prestamoid;
+
+  -- The voucher of each line, as the counter's loan payment writes it.
+  insert into pg_temp.asientopago (n, orden, cuentaid, debe, haber, descripcion, prestamoid)
+  select x.n, a.orden, a.cuentaid, a.debe, a.haber, a.descripcion, a.prestamoid
+    from pg_temp.pagoimportado x
+    join prestamos p on p.prestamoid = x.prestamoid
+    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+   cross join lateral (values
+     (1, p_cuentacaja, x.total, 0::numeric, x.concepto, null::bigint, true),
+     (2, t.cuentaactivo, 0, x.capital, x.concepto, x.prestamoid, x.capital > 0),
+     (3, t.cuentaintnormalnocob, 0, x.porcobrar, 'Poliza Aut. de caja', x.prestamoid, x.porcobrar > 0),
+     (4, t.cuentaintnormal, 0, x.interes - x.porcobrar, 'Poliza Aut. de caja', x.prestamoid,
+      x.interes > x.porcobrar),
+     (5, t.cuentaintmora, 0, x.moratorio, 'Poliza Aut. de caja', x.prestamoid, x.moratorio > 0),
+     (6, t.cuentaiva, 0, x.iva, 'Poliza Aut. de caja', x.prestamoid, x.iva > 0),
+     (7, t.cuentaintnormalvencida, 0, x.capital, x.concepto, x.prestamoid, t.tipoprestamoid = 'CAS' and x.capital > 0),
+     (8, t.cuentaactivovencida, x.capital, 0, x.concepto, x.prestamoid, t.tipoprestamoid = 'CAS' and x.capital > 0))
+     as a(orden, cuentaid, debe, haber, descripcion, prestamoid, lleva)
+   where x.ronda = p_ronda and x.mensaje is null and a.lleva;
+
+  -- What the voucher's period and lines must be; then what the payment's
+  -- date and amounts must be to the loan.
+  update pg_temp.pagoimportado x
+     set mensaje = coalesce(
+           (select v.mensaje
+              from pg_temp.asientopago a
+              left join catalogo_ctas c on c.cuentaid = a.cuentaid::bpchar
+             cross join lateral (select case
+                 when cerrado then format('El periodo %s/%s esta cerrado', extract(month from current_date),
+                                          extract(year from current_date))
+                 when btrim(coalesce(a.cuentaid, '')) = '' then 'No ha seleccionado la cuenta contable'
+                 when c.tipo_cta is null then 'No existe la cuenta ' || rtrim(a.cuentaid)
+                 when c.tipo_cta <> 'A' then E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.'
+               end as mensaje) v
+             where a.n = x.n and v.mensaje is not null
+             order by a.orden limit 1),
+           case
+             when p_calculo < p.fecha_otorga then
+               format('La fecha del abono %s es anterior al otorgamiento del prestamo %s',
+                      to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
+             when p_calculo < p.fechaultimopago then
+               format('La fecha del abono %s es anterior al ultimo abono del prestamo %s',
+                      to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
+             when p_calculo > current_date then
+               format('La fecha del abono %s es posterior al dia de hoy', to_char(p_calculo, 'DD/MM/YYYY'))
+             when x.capital > x.debe[1] then 'El abono excede el adeudo del prestamo ' || p.referenciaprestamo
+             when x.moratorio > x.debe[2] then
+               'El interes moratorio del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
+             when x.interes > x.debe[3] then
+               'El interes del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
+           end)
+    from prestamos p
+   where x.ronda = p_ronda and x.mensaje is null and p.prestamoid = x.prestamoid;
+  delete from pg_temp.asientopago a
+   using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
+
+  -- The loan's copy before its first payment of the file, and after each.
+  update pg_temp.pagoimportado x set posteado = true where x.ronda = p_ronda and x.mensaje is null;
+  insert into pg_temp.copiapago (prestamoid, ronda, copia)
+  select x.prestamoid, 0, copiasdeprestamo(x.prestamoid) from pg_temp.pagoimportado x
+   where x.ronda = p_ronda and x.posteado
+     and not exists (select 1 from pg_temp.copiapago c where c.prestamoid = x.prestamoid);
+  perform abonapagos(p_ronda, p_calculo);
+  insert into pg_temp.copiapago (prestamoid, ronda, copia)
+  select x.prestamoid, p_ronda, copiasdeprestamo(x.prestamoid) from pg_temp.pagoimportado x
+   where x.ronda = p_ronda and x.posteado;
+end;
+$$;
+
+-- The copy of a loan a receipt keeps (copiaprestamo's, to the byte), in
+-- SQL: a statement that copies many loans has it written into its plan, at
+-- a fraction of a call per loan.
+create or replace function copiasdeprestamo(p_prestamoid bigint) returns json
+language sql stable as $$
+  select json_build_object(
+    'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = p_prestamoid),
+    'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
+                         from amortizaciones a where a.prestamoid = p_prestamoid),
+    'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
+                               from autorizabonificacion b where b.prestamoid = p_prestamoid));
+$$;
+
+-- The message of a payment whose VAT is not the server's.
+create or replace function ivaajeno(p_referencia text, p_iva numeric, p_servidor numeric) returns text
+language sql immutable as $$
+  select format('El IVA del pago del prestamo %s es %s y el servidor calcula %s', rtrim(p_referencia),
+                to_char(p_iva, 'FM999,999,999,990.00'), to_char(p_servidor, 'FM999,999,999,990.00'));
+$$;
+
+-- The payments of a round that passed, applied to their loans in one pass
+-- by the loans' payment rule (abonapago): arrears and interest of the
+-- instalments due oldest first, capital overdue oldest first and then the
+-- latest instalments not yet due, arrears of an overdue instalment accrued
+-- up to the date before its capital goes down; then each loan closed as
+-- cierraabono closes it.
+create or replace function abonapagos(p_ronda integer, p_fecha date) returns void
+language plpgsql as $$
+begin
+  with cuota as (
+    select c.amortizacionid, c.vencida, c.capital,
+           least(c.capital, greatest(x.capital - (sum(c.capital) over porcapital - c.capital), 0)) as capitalpagado,
+           least(c.moratorio, greatest(x.moratorio - (sum(c.moratorio) over pordia - c.moratorio), 0))
+             as moratoriopagado,
+           least(c.interes, greatest(x.interes - (sum(c.interes) over pordia - c.interes), 0)) as interespagado
+      from pg_temp.pagoimportado x
+     cross join lateral cuotasadeudadas(x.prestamoid, p_fecha) c
+     where x.ronda = p_ronda and x.posteado
+    window porcapital as (partition by x.prestamoid
+                          order by c.vencida desc, case when c.vencida then c.numamortizacion
+                                                        else -c.numamortizacion end rows unbounded preceding),
+           pordia as (partition by x.prestamoid order by c.numamortizacion rows unbounded preceding))
+  update amortizaciones a
+     set moratoriodevengado = a.moratoriodevengado
+           + case when x.capitalpagado > 0 and a.fechadepago < p_fecha
+                  then (a.importeamortizacion - a.abonopagado) * (p_fecha - coalesce(a.moratoriodesde, a.fechadepago))
+                       * p.tasa_moratoria / 36000
+                  else 0 end,
+         moratoriodesde = case when x.capitalpagado > 0 and a.fechadepago < p_fecha then p_fecha
+                               else a.moratoriodesde end,
+         abonopagado = a.abonopagado + x.capitalpagado,
+         interesnormal = case when x.capitalpagado > 0 and not x.vencida and x.capitalpagado = x.capital
+                              then a.interespagado else a.interesnormal end,
+         moratoriopagado = a.moratoriopagado + x.moratoriopagado,
+         interespagado = a.interespagado + x.interespagado,
+         ultimoabono = p_fecha
+    from cuota x, prestamos p
+   where a.amortizacionid = x.amortizacionid and p.prestamoid = a.prestamoid
+     and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0);
+
+  update amortizaciones a set claveestadocredito = 'LIQ',
+         iva = round(a.interesnormal * x.tiva, 2),
+         totalpago = a.importeamortizacion + a.interesnormal + round(a.interesnormal * x.tiva, 2)
+    from pg_temp.pagoimportado x
+    join prestamos p on p.prestamoid = x.prestamoid
+   where x.ronda = p_ronda and x.posteado and a.prestamoid = x.prestamoid and a.claveestadocredito <> 'LIQ'
+     and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
+     and round(a.moratoriodevengado, 2) <= a.moratoriopagado;
+  update prestamos p
+     set saldoprestamo = s.saldo, fechaultimopago = p_fecha,
+         claveestadocredito = case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end
+    from (select q.prestamoid, q.montoprestamo - coalesce(sum(a.abonopagado), 0) as saldo
+            from pg_temp.pagoimportado x
+            join prestamos q on q.prestamoid = x.prestamoid
+            left join amortizaciones a on a.prestamoid = q.prestamoid
+           where x.ronda = p_ronda and x.posteado
+           group by q.prestamoid, q.montoprestamo) s
+   where p.prestamoid = s.prestamoid
+     and (p.saldoprestamo, p.fechaultimopago, p.claveestadocredito)
+         is distinct from (s.saldo, p_fecha, case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end);
+end;
+$$;
+
+-- The same file posted line by line, each line as imp_pagoprestamo posts
+-- one on its own savepoint, the folios and voucher numbers drawn as a
+-- batch: the path of a file whose payments may give reciprocity back.
+create or replace function importapagosporlinea(p_lineas text, p_serie text)
 returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
 language plpgsql as $$
 declare
   x text;
   c text[];
 begin
-  perform exigemodulo('IMPOR');
   perform abrelotecontadores();
   for x in select l from regexp_split_to_table(coalesce(p_lineas, ''), E'\n') l where l <> '' loop
     c := string_to_array(x, ',');
@@ -226,5 +452,233 @@ begin
     return next;
   end loop;
   perform cierralotecontadores();
+end;
+$$;
+
+-- A file of referenced payments, each line as imp_pagoprestamo posts one
+-- and in file order, but as sets. Lines of different loans do not touch
+-- each other, and a line reads what its loan owes after the lines of the
+-- same loan before it, so the lines post in rounds: the first line of
+-- every loan, then the second, and so on, each round reading the dues and
+-- applying the payments of all its loans in one pass. A line whose bank
+-- reference an earlier line gives waits for that line's round, which
+-- decides whether the reference is taken. The receipts, vouchers, payment
+-- rows and loan copies are written last, as one block in line order, so
+-- their folios and voucher numbers are the ones the same lines posted one
+-- by one would have taken. A payment that settles a loan gives back the
+-- reciprocity it held in its own receipt: while the company gives it back
+-- and a loan of the file holds any, the file posts line by line. The text
+-- is one line per row, "line number,loan reference,key,amount,date,bank
+-- reference,charges,operation". Answers each line with its receipt line
+-- and the receipt's text, or the reason it was refused.
+create or replace function importapagos(p_lineas text, p_serie text)
+returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
+language plpgsql as $$
+#variable_conflict use_column
+declare
+  u parametros;
+  hoy constant date := current_date;
+  calculo constant date := fechacalculode(session_user::text);
+  ejercicio_hoy constant integer := extract(year from current_date)::integer;
+  periodo_hoy constant integer := extract(month from current_date)::integer;
+  rondas integer;
+  cambiadas integer;
+  n integer;
+  primerfolio bigint;
+  primernumero bigint;
+  primerareferencia bigint;
+begin
+  perform exigemodulo('IMPOR');
+  -- The lines are cash receipts: the cash desk's right is needed too.
+  perform exigemodulo('0601', '030810', '0423');
+  create temporary table if not exists pagoimportado (
+    n bigint primary key, linea bigint, referencia text, clave text, monto numeric, fecha date, banco text,
+    cargos numeric, operacion bigint, prestamoid bigint, socioid bigint, total numeric, concepto text,
+    previo text, posterior text, bancoregistrado boolean, ronda integer, mensaje text, posteado boolean,
+    moratorio numeric, interes numeric, iva numeric, capital numeric, porcobrar numeric, fechaanterior date,
+    tiva numeric, debe numeric[], folio bigint, numero bigint, referenciapoliza bigint, polizaid bigint,
+    cajaid bigint, movicajaid bigint) on commit drop;
+  create temporary table if not exists asientopago (
+    n bigint, orden integer, cuentaid text, debe numeric, haber numeric, descripcion text, prestamoid bigint)
+    on commit drop;
+  create index if not exists pagoimportado_ronda on pg_temp.pagoimportado (ronda);
+  create index if not exists pagoimportado_banco on pg_temp.pagoimportado (banco);
+  create index if not exists pagoimportado_prestamo on pg_temp.pagoimportado (prestamoid);
+  create index if not exists asientopago_linea on pg_temp.asientopago (n);
+  -- A loan's copy after each round it was paid in, 0 the one before.
+  create temporary table if not exists copiapago (prestamoid bigint, ronda integer, copia json,
+                                                  primary key (prestamoid, ronda)) on commit drop;
+  delete from pg_temp.copiapago;
+  delete from pg_temp.pagoimportado;
+  delete from pg_temp.asientopago;
+
+  -- Each line's checks that read nothing the file's earlier lines change,
+  -- in the order the line by line posting makes them: those before the
+  -- bank reference's, and those after it.
+  insert into pg_temp.pagoimportado (n, linea, referencia, clave, monto, fecha, banco, cargos, operacion,
+                                     prestamoid, socioid, tiva, total, concepto, previo, posterior,
+                                     bancoregistrado, posteado)
+  select x.n, x.linea, x.referencia, x.clave, x.monto, f.fecha, x.banco, x.cargos, x.operacion, p.prestamoid,
+         p.socioid, tasaivaprestamo(p.tipoprestamoid), round(x.monto, 2) + round(x.cargos, 2),
+         left(concat_ws(' ', 'Pago referenciado', to_char(f.fecha, 'DD/MM/YYYY'), nullif(x.banco, ''),
+                        case when x.operacion > 0 then 'op. ' || x.operacion end), 255),
+         case
+           when p.prestamoid is null then 'No existe el prestamo ' || x.referencia
+           when s.clavesocioint is distinct from x.clave then
+             format('El prestamo %s no es del socio %s', p.referenciaprestamo, x.clave)
+           when f.fecha is null then 'No se especifico la fecha del pago'
+           when f.fecha > hoy then
+             format('La fecha del pago %s es posterior al dia de hoy', to_char(f.fecha, 'DD/MM/YYYY'))
+         end,
+         case
+           when x.monto is null or x.monto = 'NaN'::numeric or x.monto < 0 then 'El importe del pago es incorrecto'
+           when x.cargos is null or x.cargos = 'NaN'::numeric or x.cargos < 0 then
+             'El importe de los cargos es incorrecto'
+           when round(x.monto, 2) + round(x.cargos, 2) = 0 then 'La cantidad debe ser mayor a 0'
+         end,
+         x.banco <> '' and exists (select 1 from referenciabancaria r join movicaja m on m.movicajaid = r.movicajaid
+                                    where r.referenciabanco = x.banco and m.estatusmovicaja is distinct from 'C'),
+         false
+    from (select l.n, c[1]::bigint as linea, btrim(coalesce(c[2], '')) as referencia,
+                 btrim(coalesce(c[3], '')) as clave, c[4]::numeric as monto, c[5] as fecha,
+                 btrim(coalesce(c[6], '')) as banco, c[7]::numeric as cargos, c[8]::bigint as operacion
+            from regexp_split_to_table(coalesce(p_lineas, ''), E'\n') with ordinality l(texto, n)
+           cross join lateral string_to_array(l.texto, ',') c
+           where l.texto <> '') x
+    left join prestamos p on p.referenciaprestamo = x.referencia
+    left join socio s on s.socioid = p.socioid
+   cross join lateral (select textoafecha(x.fecha) as fecha) f;
+  analyze pg_temp.pagoimportado;
+
+  if exists (select 1 from empresa e where e.empresaid = 1 and coalesce(e.retirareciprocidad, 0) = 1)
+     and exists (select 1 from pg_temp.pagoimportado x where x.previo is null and tasareciprocidad(x.prestamoid) > 0)
+  then
+    return query select * from importapagosporlinea(p_lineas, p_serie);
+    return;
+  end if;
+  u := cajaimportacion(p_serie);
+
+  -- The loans the file pays, locked in the one order every posting keeps.
+  perform 1 from prestamos p
+   where p.prestamoid in (select x.prestamoid from pg_temp.pagoimportado x where x.previo is null)
+   order by p.prestamoid for update;
+
+  -- A line's round: after the loan's line before it, and after an earlier
+  -- line with its bank reference.
+  update pg_temp.pagoimportado x set ronda = o.ronda
+    from (select w.n, row_number() over (partition by w.prestamoid order by w.n)::integer as ronda
+            from pg_temp.pagoimportado w where w.previo is null) o
+   where x.n = o.n;
+  loop
+    update pg_temp.pagoimportado x set ronda = b.ronda
+      from (select x2.n, max(w.ronda) + 1 as ronda
+              from pg_temp.pagoimportado x2
+              join pg_temp.pagoimportado w on w.banco = x2.banco and w.n < x2.n and w.previo is null
+             where x2.previo is null and x2.banco <> ''
+             group by x2.n) b
+     where x.n = b.n and b.ronda > x.ronda;
+    get diagnostics cambiadas = row_count;
+    exit when cambiadas = 0;
+    update pg_temp.pagoimportado x set ronda = o.ronda
+      from (select w.n, (w.rango + max(w.ronda - w.rango) over (partition by w.prestamoid order by w.n
+                                                                 rows unbounded preceding))::integer as ronda
+              from (select v.n, v.prestamoid, v.ronda, row_number() over (partition by v.prestamoid order by v.n)
+                             as rango
+                      from pg_temp.pagoimportado v where v.previo is null) w) o
+     where x.n = o.n and o.ronda <> x.ronda;
+  end loop;
+
+  select coalesce(max(x.ronda), 0) into rondas from pg_temp.pagoimportado x;
+  for r in 1 .. rondas loop
+    perform aplicarondapagos(r, calculo, u.cuentacaja);
+  end loop;
+  update pg_temp.pagoimportado x set mensaje = x.previo where x.previo is not null;
+  analyze pg_temp.pagoimportado;
+  analyze pg_temp.asientopago;
+
+  -- Folios, voucher numbers and references for the lines posted, as one
+  -- block in line order; the vouchers and their lines take their ids in the
+  -- same order.
+  select count(*) into n from pg_temp.pagoimportado x where x.posteado;
+  if n > 0 then
+    insert into foliocaja as f (serie, ultimo) values (p_serie, n)
+    on conflict (serie) do update set ultimo = f.ultimo + n
+    returning f.ultimo - n into primerfolio;
+    insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
+    values (ejercicio_hoy, periodo_hoy, 'D', p_serie, n)
+    on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + n
+    returning c.ultimo - n into primernumero;
+    insert into referenciapoliza as p (ejercicio, serie, ultima) values (ejercicio_hoy, p_serie, n)
+    on conflict (ejercicio, serie) do update set ultima = p.ultima + n
+    returning p.ultima - n into primerareferencia;
+
+    update pg_temp.pagoimportado x
+       set folio = primerfolio + o.orden, numero = primernumero + o.orden,
+           referenciapoliza = primerareferencia + o.orden
+      from (select w.n, row_number() over (order by w.n) as orden from pg_temp.pagoimportado w where w.posteado) o
+     where x.n = o.n;
+    with nuevas as (
+      insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
+                           concepto_poliza, fecha_fin_aceptacion)
+      select x.referenciapoliza, p_serie, 'A', x.numero, ejercicio_hoy, periodo_hoy, hoy, 'D',
+             'Poliza Aut. de caja', hoy
+        from pg_temp.pagoimportado x where x.posteado order by x.n
+      returning polizas.polizaid, polizas.numero_poliza)
+    update pg_temp.pagoimportado x set polizaid = v.polizaid
+      from nuevas v where x.posteado and x.numero = v.numero_poliza;
+    with nuevos as (
+      insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, prestamoid, referencia_mov)
+      select x.polizaid, a.cuentaid, round(a.debe, 2), round(a.haber, 2), left(a.descripcion, 29), a.prestamoid, ''
+        from pg_temp.asientopago a join pg_temp.pagoimportado x on x.n = a.n
+       order by x.n, a.orden
+      returning movipolizas.nummovimiento, movipolizas.referencia_pol)
+    update pg_temp.pagoimportado x set cajaid = v.caja
+      from (select y.referencia_pol, min(y.nummovimiento) as caja from nuevos y group by y.referencia_pol) v
+     where x.posteado and x.polizaid = v.referencia_pol;
+    insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
+                              capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
+                              ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago,
+                              fechapagoanterior)
+    select x.polizaid, x.prestamoid, x.folio::text, p_serie, 'C', x.capital, x.interes, x.moratorio, 0, x.iva,
+           p.tasa_normal, p.tasa_moratoria, calculo, x.fechaanterior
+      from pg_temp.pagoimportado x join prestamos p on p.prestamoid = x.prestamoid
+     where x.posteado order by x.n;
+    -- The receipt line's split is what its voucher credits the loan type's
+    -- accounts for the loan, as the counter's receipt line reads it.
+    with nuevos as (
+      insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
+                            prestamoid, estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva,
+                            bonificacion)
+      select x.socioid, '00', x.polizaid, x.folio, p_serie, x.cajaid, x.prestamoid, 'A', x.total, 0,
+             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaactivo), 0),
+             coalesce(sum(a.haber) filter (where a.cuentaid in (t.cuentaintnormal, t.cuentaintnormalnocob)), 0),
+             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaintmora), 0),
+             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaiva), 0), 0
+        from pg_temp.pagoimportado x
+        join prestamos p on p.prestamoid = x.prestamoid
+        join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+        left join pg_temp.asientopago a on a.n = x.n and a.prestamoid = x.prestamoid
+       where x.posteado
+       group by x.n, x.socioid, x.polizaid, x.folio, x.cajaid, x.prestamoid, x.total
+       order by x.n
+      returning movicaja.movicajaid, movicaja.movipolizaid)
+    update pg_temp.pagoimportado x set movicajaid = v.movicajaid
+      from nuevos v where x.posteado and v.movipolizaid = x.cajaid;
+    insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, despues)
+    select p_serie, x.folio, x.prestamoid, a.copia, d.copia
+      from (select w.folio, w.prestamoid, w.ronda,
+                   coalesce(lag(w.ronda) over (partition by w.prestamoid order by w.n), 0) as anterior
+              from pg_temp.pagoimportado w where w.posteado) x
+      join pg_temp.copiapago a on a.prestamoid = x.prestamoid and a.ronda = x.anterior
+      join pg_temp.copiapago d on d.prestamoid = x.prestamoid and d.ronda = x.ronda
+     order by x.folio;
+    insert into referenciabancaria (referenciabanco, movicajaid)
+    select x.banco, x.movicajaid from pg_temp.pagoimportado x where x.posteado and x.banco <> '' order by x.n
+    on conflict (referenciabanco) do update set movicajaid = excluded.movicajaid;
+  end if;
+
+  return query
+  select x.linea, x.movicajaid, x.mensaje, (select f.texto from spcomprobante(x.movicajaid) f)
+    from pg_temp.pagoimportado x order by x.n;
 end;
 $$;

@@ -365,4 +365,145 @@ TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
   EXPECT_EQ(huellaImportacion(), antes);
 }
 
+// A file of referenced payments posted as one set leaves the books that
+// the same lines posted one by one leave: several lines of each loan, each
+// paying what its loan owes after the lines before it (arrears with their
+// VAT, interest with its VAT, capital), partial phases whose VAT is
+// round(part / 1.16, 2), a cent alone, a refused line that posts nothing
+// and frees its bank reference for a later line, and every reason a line
+// is refused.
+TEST_F(ImportarTest, ArchivoDePagos) {
+  consulta(otorgamiento(2025));                     // A: every instalment overdue
+  consulta(otorgamiento(2026, "F", "PR00000002"));  // B: part of them
+  importar.ImportaPago("PR00000002", "0001", 1, "2026-12-01", "PREV", 0, 0, serie_user);
+  struct Pago {
+    int numero;
+    const char* referencia;
+    const char* clave;
+    const char* monto;
+    const char* fecha;
+    const char* banco;
+    const char* cargos;
+  };
+  const char* const a = "PR00000001";
+  const char* const b = "PR00000002";
+  const Pago archivo[] = {{1, a, "0001", "10.00", "2026-12-01", "R1", "0"},
+                          {2, b, "0001", "0", "2026-12-01", "R2", "0.01"},
+                          {3, a, "0001", "2500.00", "2026-12-01", "R3", "0.50"},
+                          {4, b, "0001", "150.00", "2026-12-01", "R1", "0"},
+                          {5, "PR99", "0001", "10", "2026-12-01", "", "0"},
+                          {6, a, "0002", "10", "2026-12-01", "", "0"},
+                          {7, a, "0001", "1000000", "2026-12-01", "R7", "0"},
+                          {8, b, "0001", "0", "2026-12-01", "", "0"},
+                          {9, b, "0001", "10", "2999-01-01", "", "0"},
+                          {10, b, "0001", "2000.00", "2026-12-01", "R7", "0"},
+                          {11, a, "0001", "3000.00", "2026-12-01", "", "0"},
+                          {12, b, "0001", "150.00", "2026-12-01", "PREV", "0"},
+                          {13, a, "0001", "9000.00", "2026-12-01", "", "0"},
+                          {14, b, "0001", "5000.00", "2026-12-01", "", "0"},
+                          {15, a, "0001", "10", "", "", "0"},
+                          {16, a, "0001", "5.25", "2026-12-01", "", "0"}};
+  const std::vector<std::string> esperado = {"1 registrada",
+                                             "2 registrada",
+                                             "3 registrada",
+                                             "4: La referencia bancaria R1 ya fue registrada",
+                                             "5: No existe el prestamo PR99",
+                                             "6: El prestamo PR00000001 no es del socio 0002",
+                                             "7: El pago excede el adeudo del prestamo PR00000001",
+                                             "8: La cantidad debe ser mayor a 0",
+                                             "9: La fecha del pago 01/01/2999 es posterior al dia de hoy",
+                                             "10 registrada",
+                                             "11 registrada",
+                                             "12: La referencia bancaria PREV ya fue registrada",
+                                             "13 registrada",
+                                             "14 registrada",
+                                             "15: No se especifico la fecha del pago",
+                                             "16 registrada"};
+  // What the books hold, ids aside: each receipt line with its folio,
+  // voucher and voucher lines; the payment history; every instalment and
+  // loan; the loans' copies each receipt keeps; the bank references.
+  const char* const libros =
+      "select (select string_agg(m.referenciacaja || ' ' || p.numero_poliza || ' ' || p.referencia || ' ' ||"
+      "   rtrim(q.referenciaprestamo) || ' ' || m.debe || ' ' || m.capital || ' ' || m.intnormal || ' ' ||"
+      "   m.intmoratorio || ' ' || m.iva || ': ' || (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' "
+      "||"
+      "   haber || ' ' || descripcion || ' ' || coalesce(prestamoid::text, '-'), ' | ' order by "
+      "nummovimiento)"
+      "   from movipolizas where referencia_pol = m.polizaid), E'\\n' order by m.movicajaid)"
+      "   from movicaja m join polizas p using (polizaid) join prestamos q using (prestamoid))"
+      " || E'\\n' || (select string_agg(concat_ws(' ', g.referenciapagoprestamo, g.seriepagoprestamo,"
+      "   g.tipopagoprestamo, g.prestamoid, g.capitalpagoprestamo, g.interespagoprestamo,"
+      "   g.moratoriospagoprestamo, g.ivapagoprestamo, g.tasainteresnormal, g.tasainteresmoratorio,"
+      "   g.fechapago, g.fechapagoanterior), E'\\n' order by g.pagoprestamoid) from pagoprestamo g)"
+      " || E'\\n' || (select string_agg(concat_ws(' ', a.prestamoid, a.numamortizacion, a.claveestadocredito,"
+      "   a.abonopagado, a.interesnormal, a.interespagado, a.moratoriopagado, a.moratoriodevengado,"
+      "   a.moratoriodesde, a.ultimoabono, a.iva, a.totalpago), E'\\n' order by a.amortizacionid)"
+      "   from amortizaciones a)"
+      " || E'\\n' || (select string_agg(concat_ws(' ', p.referenciaprestamo, p.saldoprestamo,"
+      "   p.fechaultimopago, p.claveestadocredito), E'\\n' order by p.prestamoid) from prestamos p)"
+      " || E'\\n' || (select string_agg(concat_ws(' ', r.referenciacaja, r.prestamoid, md5(r.antes::text),"
+      "   md5(r.despues::text)), E'\\n' order by r.referenciacaja) from prestamorecibo r)"
+      " || E'\\n' || (select string_agg(r.referenciabanco || ' ' || m.referenciacaja, E'\\n'"
+      "   order by r.referenciabanco) from referenciabancaria r join movicaja m using (movicajaid))";
+
+  // The same lines posted one by one, each its own savepoint, then undone;
+  // the books are read on the program's connection before the undo, so its
+  // role may read, only read, the two tables it cannot see.
+  ejecutaAdmin("grant select on prestamorecibo, referenciabancaria to " +
+               CajaBDTest::valor("select session_user"));
+  std::vector<std::string> unoPorUno;
+  std::string librosUnoPorUno;
+  {
+    Transaccion corrida;
+    importar.AbreLote();
+    for (const Pago& l : archivo) {
+      try {
+        Transaccion renglon;
+        importar.ImportaPago(l.referencia, l.clave, std::stod(l.monto), l.fecha, l.banco, std::stod(l.cargos),
+                             l.numero, serie_user);
+        renglon.Confirma();
+        unoPorUno.push_back(std::to_string(l.numero) + " registrada");
+      } catch (const ErrorTexto& e) {
+        unoPorUno.push_back(std::to_string(l.numero) + ": " + e.what());
+      }
+    }
+    importar.CierraLote();
+    librosUnoPorUno = CajaBDTest::valor(libros);
+  }
+  EXPECT_EQ(unoPorUno, esperado);
+
+  std::string texto;
+  for (const Pago& l : archivo)
+    texto += std::to_string(l.numero) + "," + l.referencia + "," + l.clave + "," + l.monto + "," + l.fecha +
+             "," + l.banco + "," + l.cargos + "," + std::to_string(l.numero) + "\n";
+  std::vector<cImportar::LineaRegistrada> lineas;
+  {
+    Transaccion corrida;
+    lineas = importar.RegistraPagos(texto, serie_user);
+    corrida.Confirma();
+  }
+  std::vector<std::string> resultado;
+  for (const auto& l : lineas)
+    resultado.push_back(std::to_string(l.linea) + (l.movicajaId > 0 ? " registrada" : ": " + l.mensaje));
+  EXPECT_EQ(resultado, esperado);
+  EXPECT_EQ(valor(libros), librosUnoPorUno) << "el archivo junto deja los libros que deja linea por linea";
+  EXPECT_NE(lineas[0].comprobante.find("Folio: CA-2\n"), std::string::npos) << lineas[0].comprobante;
+
+  // By hand: 10.00 of A's arrears with their VAT is 10 / 1.16 = 8.6207,
+  // arrears 8.62 and VAT 1.38; one cent of B's is 0.0086, a cent of arrears
+  // and no VAT.
+  const char* const recibo =
+      "select m.debe, m.capital, m.intnormal, m.intmoratorio, m.iva,"
+      " (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber, ' | ' order by nummovimiento)"
+      "    from movipolizas where referencia_pol = m.polizaid)"
+      " from movicaja m where m.movicajaid = %li";
+  EXPECT_EQ(
+      filas(sqlf(recibo, lineas[0].movicajaId)),
+      (Filas{{"10.00", "0.00", "0.00", "8.62", "1.38",
+              std::string(kCaja) + " 10.00 0.00 | " + kMoratorio + " 0.00 8.62 | " + kIva + " 0.00 1.38"}}));
+  EXPECT_EQ(filas(sqlf(recibo, lineas[1].movicajaId)),
+            (Filas{{"0.01", "0.00", "0.00", "0.01", "0.00",
+                    std::string(kCaja) + " 0.01 0.00 | " + kMoratorio + " 0.00 0.01"}}));
+}
+
 }  // namespace
