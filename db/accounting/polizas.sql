@@ -29,8 +29,11 @@ declare
   deja record;
   tipo text;
 begin
+  -- Read committed, the line's account comes in the voucher's query: one
+  -- look-up per line instead of two.
   if tg_op <> 'DELETE' then
-    select * into llega from polizadelinea(new.referencia_pol);
+    select l.*, (select c.tipo_cta from catalogo_ctas c where c.cuentaid = new.cuentaid) as tipo_cta
+      into llega from polizadelinea(new.referencia_pol) l;
   end if;
   if tg_op = 'UPDATE' and old.referencia_pol = new.referencia_pol then
     deja := llega;
@@ -71,7 +74,7 @@ begin
   -- an account the chart's guard let go is gone here; a transaction of
   -- older snapshot locks its row, as a foreign key would.
   if current_setting('transaction_isolation') = 'read committed' then
-    select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid;
+    tipo := llega.tipo_cta;
   else
     select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid for key share;
   end if;
