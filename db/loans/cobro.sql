@@ -524,7 +524,7 @@ begin
   if p.saldoprestamo = 0 or p.claveestadocredito = 'CAS' then
     raise exception 'El prestamo % no tiene saldo que castigar', p.referenciaprestamo;
   end if;
-  select * into d from spscalculopagod(p_prestamoid, to_char(fecha, 'YYYY-MM-DD'));
+  select * into d from calculopagoprestamo(p_prestamoid, fecha);
   insert into castigos (prestamoid, fecha, capital, interes, moratorio, usuarioid)
   values (p_prestamoid, fecha, p.saldoprestamo, d.interes, d.moratorio, p_usuario);
   update prestamos set claveestadocredito = 'CAS' where prestamoid = p_prestamoid;

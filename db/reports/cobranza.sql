@@ -280,7 +280,7 @@ language sql stable as $$
     join sujeto j on j.sujetoid = s.sujetoid
     join tipoaviso ta on ta.tipoavisoid = a.tipoavisoid
     left join domicilio m on m.sujetoid = s.sujetoid
-    cross join lateral spscalculopagod(p.prestamoid, to_char(a.fechaenvio, 'YYYY-MM-DD')) d
+    cross join lateral calculopagoprestamo(p.prestamoid, coalesce(a.fechaenvio, current_date)) d
     left join lateral (
       select max(nombrepersona(ja.sujetoid)) filter (where v.orden = 1) as nombre1,
              max(domiciliolinea(ma.calle, ma.numero_ext, ma.colonia)) filter (where v.orden = 1) as domicilio1,
