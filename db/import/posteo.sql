@@ -216,9 +216,22 @@ begin
   -- line, of its receipt and of its VAT, in their order.
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
-         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe
+         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar
     from (select w.n, s.moratorio, s.interes, s.iva, s.capital,
                  array[d.debecapital, d.debemoratorio, d.debeinteres] as debe,
+                 -- The interest first settles what the loan accrued and was
+                 -- not collected yet, the file's earlier payments counted.
+                 case
+                   when s.interes > 0 and btrim(k.cuentaintnormalnocob) not in ('', btrim(k.cuentaintnormal)) then
+                     least(greatest(coalesce((select sum(v.interes) from devengo v
+                                               where v.tipo = 'P' and v.origenid = w.prestamoid), 0)
+                                    - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
+                                                 where g.prestamoid = w.prestamoid), 0)
+                                    - coalesce((select sum(v.interes) from pg_temp.pagoimportado v
+                                                 where v.prestamoid = w.prestamoid and v.posteado), 0), 0),
+                           s.interes)
+                   else 0
+                 end as porcobrar,
                  coalesce(p.fechaultimopago, p.fecha_otorga) as fechaanterior,
                  case
                    when w.banco <> '' and (w.bancoregistrado
@@ -240,6 +253,7 @@ begin
                  end as mensaje
             from pg_temp.pagoimportado w
             join prestamos p on p.prestamoid = w.prestamoid
+            join tipoprestamo k on k.tipoprestamoid = p.tipoprestamoid
            cross join lateral (
                  select coalesce(round(sum(c.moratorio) filter (where c.vencida), 2), 0) as moratorio,
                         coalesce(round(sum(c.ivamoratorio) filter (where c.vencida), 2), 0) as ivamoratorio,
@@ -259,21 +273,6 @@ begin
                                       w.total - f1.paga - f2.paga as capital) s
            where w.ronda = p_ronda) r
    where x.n = r.n;
-
-  -- The interest first settles what the loan accrued and was not collected
-  -- yet, the file's earlier payments of the loan counted.
-  update pg_temp.pagoimportado x
-     set porcobrar = case
-           when x.interes > 0 and btrim(t.cuentaintnormalnocob) not in ('', btrim(t.cuentaintnormal)) then
-             least(greatest(coalesce((select sum(v.interes) from devengo v
-                                       where v.tipo = 'P' and v.origenid = x.prestamoid), 0)
-                            - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
-                                         where g.prestamoid = x.prestamoid), 0)
-                            - coalesce((select sum(w.interes) from pg_temp.pagoimportado w
-                                         where w.prestamoid = x.prestamoid and w.posteado), 0), 0), x.interes)
-           else 0 end
-    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-   where x.ronda = p_ronda and x.mensaje is null and p.prestamoid = x.prestamoid;
 
   -- The voucher of each line, as the counter's loan payment writes it.
   insert into pg_temp.asientopago (n, orden, cuentaid, debe, haber, descripcion, prestamoid)

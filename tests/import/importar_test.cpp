@@ -506,4 +506,27 @@ TEST_F(ImportarTest, ArchivoDePagos) {
                     std::string(kCaja) + " 0.01 0.00 | " + kMoratorio + " 0.00 0.01"}}));
 }
 
+// While the company gives reciprocity back, the payment that settles a
+// loan gives back what the loan held in its own receipt ("DV" into
+// savings, "RG" out of reciprocity); a later line of the loan finds
+// nothing owed.
+TEST_F(ImportarTest, PagoQueLiquidaDevuelveLaReciprocidad) {
+  ejecutaAdmin(
+      "update tipoprestamo set reciprocidad = 10;"
+      "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;");
+  const long prestamo = std::stol(consulta(otorgamiento(2025)));
+  const std::string total = valor(sqlf("select total from spscalculopagod(%li, '')", prestamo));
+  const auto lineas = importar.RegistraPagos(
+      "1,PR00000001,0001," + total + ",2026-12-01,L1,0,1\n2,PR00000001,0001,1.00,2026-12-01,L2,0,2\n",
+      serie_user);
+  ASSERT_EQ(lineas.size(), 2u);
+  EXPECT_EQ(lineas[1].mensaje, "El pago excede el adeudo del prestamo PR00000001");
+  EXPECT_EQ(filas(sqlf("select tipomovimientoid, debe, haber from movicaja"
+                       " where referenciacaja = (select referenciacaja from movicaja where movicajaid = %li)"
+                       " order by movicajaid",
+                       lineas[0].movicajaId)),
+            (Filas{{"00", total, "0.00"}, {"RG", "0.00", "1000.00"}, {"DV", "1000.00", "0.00"}}));
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), "0.00");
+}
+
 }  // namespace
