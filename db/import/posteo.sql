@@ -406,7 +406,6 @@ begin
          iva = round(a.interesnormal * x.tiva, 2),
          totalpago = a.importeamortizacion + a.interesnormal + round(a.interesnormal * x.tiva, 2)
     from pg_temp.pagoimportado x
-    join prestamos p on p.prestamoid = x.prestamoid
    where x.ronda = p_ronda and x.posteado and a.prestamoid = x.prestamoid and a.claveestadocredito <> 'LIQ'
      and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
      and round(a.moratoriodevengado, 2) <= a.moratoriopagado;
