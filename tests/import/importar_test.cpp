@@ -375,6 +375,14 @@ TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
 TEST_F(ImportarTest, ArchivoDePagos) {
   consulta(otorgamiento(2025));                     // A: every instalment overdue
   consulta(otorgamiento(2026, "F", "PR00000002"));  // B: part of them
+  // B's January accrued, so its interest first settles the receivable.
+  const std::string rol = CajaBDTest::valor("select session_user");
+  ejecutaAdmin(
+      "update tipoprestamo set cuentaintnormalnocob = '1-06-01-00-00-00-00',"
+      " cuentaintdevnocobres = '4-01-01-00-00-00-00'");
+  otorgaModulos(rol, {"IMPOR", "0601", "0306", "0905"});
+  ejecuta("select precierre('2026-01-31')");
+  ejecuta("select devengaintereses('2026-01-31', '2026-01-01')");
   importar.ImportaPago("PR00000002", "0001", 1, "2026-12-01", "PREV", 0, 0, serie_user);
   struct Pago {
     int numero;
@@ -488,6 +496,10 @@ TEST_F(ImportarTest, ArchivoDePagos) {
   EXPECT_EQ(resultado, esperado);
   EXPECT_EQ(valor(libros), librosUnoPorUno) << "el archivo junto deja los libros que deja linea por linea";
   EXPECT_NE(lineas[0].comprobante.find("Folio: CA-2\n"), std::string::npos) << lineas[0].comprobante;
+  // B's interest collected passes what January accrued: the receivable is
+  // cleared whole, the rest is income.
+  EXPECT_EQ(valor("select sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
+            valor("select sum(interes) from devengo where tipo = 'P'"));
 
   // By hand: 10.00 of A's arrears with their VAT is 10 / 1.16 = 8.6207,
   // arrears 8.62 and VAT 1.38; one cent of B's is 0.0086, a cent of arrears
