@@ -332,28 +332,31 @@ begin
   -- The loan's copy before its first payment of the file, and after each.
   update pg_temp.pagoimportado x set posteado = true where x.ronda = p_ronda and x.mensaje is null;
   insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, 0, copiasdeprestamo(x.prestamoid) from pg_temp.pagoimportado x
+  select x.prestamoid, 0, c.copia
+    from pg_temp.pagoimportado x join copiasdeprestamos c on c.prestamoid = x.prestamoid
    where x.ronda = p_ronda and x.posteado
-     and not exists (select 1 from pg_temp.copiapago c where c.prestamoid = x.prestamoid);
+     and not exists (select 1 from pg_temp.copiapago k where k.prestamoid = x.prestamoid);
   perform abonapagos(p_ronda, p_calculo);
   insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, p_ronda, copiasdeprestamo(x.prestamoid) from pg_temp.pagoimportado x
+  select x.prestamoid, p_ronda, c.copia
+    from pg_temp.pagoimportado x join copiasdeprestamos c on c.prestamoid = x.prestamoid
    where x.ronda = p_ronda and x.posteado;
 end;
 $$;
 
--- The copy of a loan a receipt keeps (copiaprestamo's, to the byte), in
--- SQL: a statement that copies many loans has it written into its plan, at
--- a fraction of a call per loan.
-create or replace function copiasdeprestamo(p_prestamoid bigint) returns json
-language sql stable as $$
-  select json_build_object(
-    'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = p_prestamoid),
-    'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
-                         from amortizaciones a where a.prestamoid = p_prestamoid),
-    'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
-                               from autorizabonificacion b where b.prestamoid = p_prestamoid));
-$$;
+-- The copy of each loan a receipt keeps (copiaprestamo's, to the byte), as
+-- a view: a statement that copies many loans has it written into its plan
+-- and builds only the copies it joins, at a third of a call per loan.
+drop function if exists copiasdeprestamo(bigint);
+create or replace view copiasdeprestamos as
+  select q.prestamoid,
+         json_build_object(
+           'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = q.prestamoid),
+           'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
+                                from amortizaciones a where a.prestamoid = q.prestamoid),
+           'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
+                                      from autorizabonificacion b where b.prestamoid = q.prestamoid)) as copia
+    from prestamos q;
 
 -- The message of a payment whose VAT is not the server's.
 create or replace function ivaajeno(p_referencia text, p_iva numeric, p_servidor numeric) returns text
