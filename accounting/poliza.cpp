@@ -1,5 +1,6 @@
 #include "accounting/poliza.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -309,7 +310,7 @@ void cPolizaAutomatica::Inicia(const date& fecha, const char* concepto) {
   setFecha(fecha);
   setFecha_Fin_Aceptacion(fecha);
   setConcepto_Poliza(concepto);
-  Consecutivo();
+  EsNuevo = true;
 }
 
 void cPolizaAutomatica::AgregaMovimiento(int clave, const char* cuenta, const char* referencia, double debe,
@@ -324,4 +325,54 @@ void cPolizaAutomatica::AgregaMovimiento(int clave, const char* cuenta, const ch
   linea.setPrestamoID(prestamo);
   linea.setInversionID(inversion);
   Movimientos()[clave] = linea;
+}
+
+void cPolizaAutomatica::AddNew() {
+  if (!DataChanged) return;
+  Check();
+  guardaOComoEstaba(
+      anidadaDeGuardado(), [this] { registra(); }, static_cast<cPoliza&>(*this), propias);
+}
+
+// The lines go as parallel arrays, one entry per line in key order; the
+// answer's ids come back in that order. Deleted lines are not sent.
+void cPolizaAutomatica::registra() {
+  std::string cuentas, referencias, debes, haberes, descripciones, prestamos, inversiones;
+  for (const auto& [clave, linea] : propias) {
+    if (linea.Deleted()) continue;
+    const char* const coma = cuentas.empty() ? "" : ",";
+    cuentas += sqlf("%s'%s'", coma, linea.getCuentaID());
+    referencias += sqlf("%s'%s'", coma, linea.getReferencia_Mov());
+    debes += coma + Dinero::deReal(linea.getDebe()).sql();
+    haberes += coma + Dinero::deReal(linea.getHaber()).sql();
+    descripciones += sqlf("%s'%s'", coma, linea.getDescripcion());
+    prestamos += sqlf("%s%li", coma, linea.getPrestamoID());
+    inversiones += sqlf("%s%li", coma, linea.getInversionID());
+  }
+  const date fecha = getFecha();
+  const std::string sentencia = sqlf("SELECT * FROM registrapoliza('%s','%04d-%02d-%02d','%s',", getSerie(),
+                                     fecha.year(), fecha.month(), fecha.day(), getConcepto_Poliza()) +
+                                "ARRAY[" + cuentas + "]::text[],ARRAY[" + referencias + "]::text[],ARRAY[" +
+                                debes + "]::numeric[],ARRAY[" + haberes + "]::numeric[],ARRAY[" +
+                                descripciones + "]::text[],ARRAY[" + prestamos + "]::bigint[],ARRAY[" +
+                                inversiones + "]::bigint[]);";
+  trazaTexto(sentencia);
+  escribeConElCommit(sentencia, nullptr, [this](const PGresult* r) {
+    const FilaResultado fila(r, 0);
+    setPolizaID(fila.largo(0));
+    setNumero_Poliza(fila.largo(1));
+    setReferencia(fila.largo(2));
+    limpiaMarcas();
+    const char* id = fila.texto(3);
+    for (auto& [clave, linea] : propias) {
+      if (linea.Deleted()) continue;
+      while (*id && !std::isdigit(static_cast<unsigned char>(*id))) ++id;
+      char* fin = nullptr;
+      linea.setNumMovimiento(std::strtol(id, &fin, 10));
+      id = fin;
+      linea.setReferencia_Pol(getPolizaID());
+      linea.setIsNew(false);
+      linea.setDataChanged(false);
+    }
+  });
 }

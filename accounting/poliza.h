@@ -122,15 +122,22 @@ public:
   cPolizaAutomatica(const cPolizaAutomatica&) = delete;
   cPolizaAutomatica& operator=(const cPolizaAutomatica&) = delete;
 
-  // Empties the voucher and its lines, sets the header of an automatic
-  // voucher of the user's series on the operation's date and draws its
-  // number.
+  // Empties the voucher and its lines and sets the header of an automatic
+  // voucher of the user's series on the operation's date.
   void Inicia(const date& fecha, const char* concepto);
   // Adds a line under the caller's key; a loan or investment of 0 is none.
   void AgregaMovimiento(int clave, const char* cuenta, const char* referencia, double debe, double haber,
                         const char* descripcion, long prestamo = 0, long inversion = 0);
+  // Draws the number and stores the header and lines in one statement,
+  // which travels with the caller's COMMIT when nobody reads its answer
+  // before it; afterwards the voucher holds its id, number and reference
+  // and each line its id. A failure before the COMMIT leaves the voucher as
+  // it was.
+  void AddNew();
 
 private:
+  void registra();
+
   std::map<int, cMoviPolizas> propias;
 };
 

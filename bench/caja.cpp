@@ -6,7 +6,10 @@
 // the partial-payment dialog's questions (the charges on opening, then the
 // split of a payment) and posts a loan payment ("00") and a collection
 // charge ("0A"). Reports receipts per second over all of them. The
-// database comes from the libpq environment.
+// database comes from the libpq environment; teller n logs in as the
+// application user CAJERO followed by n (the environment's CAJERO) and
+// posts on the series and cash account of its parameters, as the login
+// loads them.
 // Usage: bench_caja <branch schema> <connections> <seconds> <first loan id> <loans> [abonos]
 #include <chrono>
 #include <cstdio>
@@ -82,19 +85,32 @@ void abona(cMovCaja& recibo, long prestamoId, ConsultasAbono& consultas) {
   recibo.Movimientos.Insertar(cobranza);
 }
 
+// The teller's series and cash account, read from its parameters.
+void cargaParametros() {
+  const Resultado fila =
+      Engine::BuscaUna("select serieuser, cuentacaja from parametros where usuarioid = session_user");
+  std::snprintf(serie_user, sizeof serie_user, "%s", PQgetvalue(fila.get(), 0, 0));
+  std::snprintf(gcuentacaja, sizeof gcuentacaja, "%s", PQgetvalue(fila.get(), 0, 1));
+}
+
 long cajero(const std::string& esquema, int numero, double segundos, const Cartera& cartera, bool abonos) {
+  const char* usuario = std::getenv("CAJERO");
+  if (!usuario) {
+    std::fprintf(stderr, "falta CAJERO, el usuario de los cajeros\n");
+    return -1;
+  }
+  setenv("PGUSER", (usuario + std::to_string(numero)).c_str(), 1);
   if (!conectaALaSucursal(esquema)) return -1;
-  std::snprintf(serie_user, sizeof serie_user, "%c%c", 'P' + numero / 10, '0' + numero % 10);
-  std::snprintf(gcuentacaja, sizeof gcuentacaja, "%s", "1-01-01-02-00-00-00");
   gIVA = 0.16;
   Catalogo::LoadTipoMovimiento();
   Catalogo::LoadTipoPrestamo();
   std::mt19937 azar(static_cast<unsigned>(numero) + 1);
   std::uniform_int_distribution<long> cual(0, cartera.prestamos - 1);
   ConsultasAbonoServidor consultas;
-  const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
   long recibos = 0;
   try {
+    cargaParametros();
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
     while (std::chrono::steady_clock::now() < fin) {
       const long prestamo = cartera.primero + cual(azar);
       cMovCaja recibo;

@@ -371,6 +371,38 @@ begin
 end;
 $$;
 
+-- An automatic voucher posted by the programs in one call: the number
+-- drawn, the header stored as polizaautomatica stores it, and the lines,
+-- given as arrays of one entry per line, written in one statement in the
+-- order given (the line trigger checks each, the first refused one throws
+-- its message); a loan or investment of 0 is none. Answers the voucher's
+-- id, number and reference and its lines' ids in the order given. The
+-- balance rule is checked at commit, as for every voucher.
+create or replace function registrapoliza(p_serie text, p_fecha date, p_concepto text, p_cuentas text[],
+                                          p_referencias text[], p_debes numeric[], p_haberes numeric[],
+                                          p_descripciones text[], p_prestamos bigint[], p_inversiones bigint[])
+returns table (polizaid bigint, numero_poliza bigint, referencia bigint, movimientos bigint[])
+language plpgsql as $$
+begin
+  perform exigemodulo('0304', '0501');
+  polizaid := polizaautomatica(p_serie, p_fecha, p_concepto);
+  select p.numero_poliza, p.referencia into numero_poliza, referencia from polizas p
+   where p.polizaid = registrapoliza.polizaid;
+  -- Ids are drawn in the order rows are inserted, which is the order given.
+  with nuevas as (
+    insert into movipolizas (referencia_pol, cuentaid, referencia_mov, debe, haber, descripcion, prestamoid,
+                             inversionid)
+    select registrapoliza.polizaid, l.cuenta, coalesce(l.referencia, ''), round(l.debe, 2), round(l.haber, 2),
+           coalesce(l.descripcion, ''), nullif(l.prestamo, 0), nullif(l.inversion, 0)
+      from unnest(p_cuentas, p_referencias, p_debes, p_haberes, p_descripciones, p_prestamos, p_inversiones)
+           with ordinality as l (cuenta, referencia, debe, haber, descripcion, prestamo, inversion, orden)
+     order by l.orden
+    returning nummovimiento)
+  select array_agg(n.nummovimiento order by n.nummovimiento) into movimientos from nuevas n;
+  return next;
+end;
+$$;
+
 -- Stores a voucher header under a number drawn by rconspoliza; returns its id.
 create or replace function spipoliza(p_referencia bigint, p_serie text, p_tipo text, p_numero_poliza bigint,
                                      p_ejercicio integer, p_periodo integer, p_identificacion text,

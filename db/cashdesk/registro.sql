@@ -32,40 +32,39 @@ $$;
 
 -- What the program checks of each line, again before anything is written.
 -- A credit-line withdrawal pays cash out only: a debit on it is refused.
+-- The first line at fault, in the receipt's order, is refused with its
+-- first fault; all lines are read in one query.
 create or replace function revisalineasrecibo(p_socioid bigint, p_lineas jsonb) returns void
 language plpgsql stable as $$
 declare
-  l record;
+  problema text;
 begin
   if coalesce(p_socioid, 0) = 0 then
     raise exception 'No se especifico la clave del socio';
   end if;
   perform exigefila(exists (select 1 from socio where socioid = p_socioid), 'el socio', p_socioid::text);
-  for l in select * from lineasrecibo(p_lineas) loop
-    if btrim(l.tipo) = '' then
-      raise exception 'No se especifico la clave del Tipo de Movimiento';
-    end if;
-    if l.debe = 0 and l.haber = 0 and l.tipo <> '00' then
-      raise exception 'La cantidad debe ser mayor a 0';
-    end if;
-    if not exists (select 1 from tipomovimiento t where t.tipomovimientoid = l.tipo::bpchar) then
-      raise exception 'El tipo de movimiento capturado no existe.';
-    end if;
-    if l.tipo = 'RM' and btrim(l.referenciaprestamo) = '' then
-      raise exception 'No se ha seleccionado el prestamo';
-    end if;
-    if l.tipo = '00' and l.prestamoid is null then
-      raise exception 'No se especifico el prestamo del abono';
-    end if;
-    if l.tipo = 'L0' and l.debe <> 0 then
-      raise exception 'Una disposicion de linea de credito solo paga efectivo: no admite deposito';
-    end if;
-    if least(l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones, l.ivacomisiones,
-             l.bonificacion) < 0 or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio,
-                                                        l.iva, l.comisiones, l.ivacomisiones, l.bonificacion) then
-      raise exception 'Los importes del movimiento de caja no pueden ser negativos';
-    end if;
-  end loop;
+  select x.problema into problema
+    from (select l.orden,
+                 case when btrim(l.tipo) = '' then 'No se especifico la clave del Tipo de Movimiento'
+                      when l.debe = 0 and l.haber = 0 and l.tipo <> '00' then 'La cantidad debe ser mayor a 0'
+                      when not exists (select 1 from tipomovimiento t where t.tipomovimientoid = l.tipo::bpchar)
+                        then 'El tipo de movimiento capturado no existe.'
+                      when l.tipo = 'RM' and btrim(l.referenciaprestamo) = '' then 'No se ha seleccionado el prestamo'
+                      when l.tipo = '00' and l.prestamoid is null then 'No se especifico el prestamo del abono'
+                      when l.tipo = 'L0' and l.debe <> 0
+                        then 'Una disposicion de linea de credito solo paga efectivo: no admite deposito'
+                      when least(l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones,
+                                 l.ivacomisiones, l.bonificacion) < 0
+                           or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
+                                                 l.comisiones, l.ivacomisiones, l.bonificacion)
+                        then 'Los importes del movimiento de caja no pueden ser negativos' end as problema
+            from lineasrecibo(p_lineas) l) x
+   where x.problema is not null
+   order by x.orden
+   limit 1;
+  if problema is not null then
+    raise exception '%', problema;
+  end if;
 end;
 $$;
 
@@ -98,15 +97,22 @@ create or replace function bloquearecibo(p_socioid bigint, p_lineas jsonb) retur
 language plpgsql as $$
 declare
   bloqueados bigint[];
+  lineas boolean;
+  retiros boolean;
 begin
   select coalesce(array_agg(b.prestamoid order by b.prestamoid), '{}') into bloqueados
     from (select p.prestamoid from prestamos p where p.prestamoid in (select x from prestamosdelrecibo(p_lineas) x)
            order by p.prestamoid for update) b;
-  perform 1 from lineacredito c
-   where c.referencialinea in (select l.concepto from lineasrecibo(p_lineas) l where l.tipo = 'L0')
-   order by c.lineacreditoid for update;
-  if exists (select 1 from lineasrecibo(p_lineas) l join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar
-              where l.haber > 0 and t.aplicasaldo = 'S') then
+  -- Which of the other two the receipt needs, read once.
+  select coalesce(bool_or(l.tipo = 'L0'), false), coalesce(bool_or(l.haber > 0 and t.aplicasaldo = 'S'), false)
+    into lineas, retiros
+    from lineasrecibo(p_lineas) l left join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar;
+  if lineas then
+    perform 1 from lineacredito c
+     where c.referencialinea in (select l.concepto from lineasrecibo(p_lineas) l where l.tipo = 'L0')
+     order by c.lineacreditoid for update;
+  end if;
+  if retiros then
     perform 1 from socio where socioid = p_socioid for no key update;
   end if;
   return bloqueados;

@@ -289,25 +289,50 @@ language sql stable as $$
    where m.movicajaid = p_movicajaid;
 $$;
 
+-- Why a staged credit-on-your-word loan cannot be granted, or null: its
+-- term and grant date as the file gives them, the checks the loan record
+-- makes (revisaprestamo) and its purpose's length, the first that fails.
+create or replace function rechazoalapalabra(p_referencia text, p_monto numeric, p_tipo tipoprestamo,
+                                             p_socioid bigint, p_plazo text, p_fechaotorga text, p_finalidad text)
+returns text
+language plpgsql stable as $$
+declare
+  plazo integer;
+  otorga date;
+begin
+  plazo := enteroimportado(p_plazo, format('El plazo %s no es un numero de pagos', btrim(p_plazo)));
+  otorga := textoafecha(p_fechaotorga);
+  if otorga is null or otorga > current_date then
+    raise exception 'Fecha de otorgamiento incorrecta';
+  end if;
+  perform revisaprestamo(p_referencia, p_monto, p_tipo.tipoprestamoid, p_tipo.tasa_normal, p_tipo.tasa_mora,
+                         p_socioid, 0, 1, extract(day from otorga)::integer, plazo, otorga);
+  perform textoimportado(p_finalidad, 6, 'La finalidad');
+  return null;
+exception when others then
+  return sqlerrm;
+end;
+$$;
+
 -- Rule: a credit-on-your-word loan is an unsecured ("QUI") loan of the
 -- type named, at the type's rates, paid monthly on the grant date's day of
 -- the month from a month after the grant, in the number of payments
 -- given; its purpose is the one given or else the type's. It is granted
 -- (its amortization table stored) and waits to be paid out at the counter
--- like any other loan; references come from the loans' counter. Answers
--- how many loans were granted.
+-- like any other loan; references come from the loans' counter. A file
+-- with a refused row grants nothing, and each refused row is named with
+-- its line. Answers how many loans were granted.
+--
+-- The rows are checked as one set, then the loans are inserted in one
+-- statement and their tables stored in another (guardatablas), so a file
+-- costs a pass over its rows rather than a loan's work once a row.
 create or replace function imp_alapalabra() returns integer
 language plpgsql as $$
 declare
-  r record;
-  socio bigint;
-  t tipoprestamo;
-  plazo integer;
-  otorga date;
-  referencia text;
-  nuevo bigint;
   primera bigint;
-  cuantos integer := 0;
+  rechazos text;
+  rechazados bigint;
+  nuevos bigint[];
 begin
   perform exigemodulo('IMPOR');
   -- The file's references drawn as one block: a row refused undoes the
@@ -317,42 +342,58 @@ begin
     from (select count(*) as n from apalabra a where a.usuarioid = session_user) x
    where contadorid = 1 and x.n > 0
   returning ultimo - x.n into primera;
-  for r in select a.*, row_number() over (order by a.renglon) as linea
-             from apalabra a where a.usuarioid = session_user order by a.renglon loop
-    begin
-      select s.socioid into socio from socio s where s.clavesocioint = btrim(r.clavesocio);
-      perform exigefila(found, 'el socio', btrim(r.clavesocio));
-      select * into t from tipoprestamo where tipoprestamoid = btrim(r.tipoprestamo)::bpchar;
-      perform exigefila(found, 'el tipo de prestamo', btrim(r.tipoprestamo));
-      if r.monto <= 0 then
-        raise exception 'El monto del prestamo debe ser mayor a 0';
-      end if;
-      plazo := enteroimportado(r.plazo, format('El plazo %s no es un numero de pagos', btrim(r.plazo)));
-      otorga := textoafecha(r.fechaotorga);
-      if otorga is null or otorga > current_date then
-        raise exception 'Fecha de otorgamiento incorrecta';
-      end if;
-      referencia := referenciadeprestamo(primera + r.linea);
-      perform revisaprestamo(referencia, r.monto, t.tipoprestamoid, t.tasa_normal, t.tasa_mora, socio, 0, 1,
-                             extract(day from otorga)::integer, plazo, otorga);
-      insert into prestamos (referenciaprestamo, montoprestamo, saldoprestamo, numero_de_amor, fecha_otorga,
-                             fecha_vencimiento, tipoprestamoid, tasa_normal, tasa_moratoria, socioid,
-                             dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha_1er_pago, clavegarantia,
-                             claveestadocredito, usuarioid, clavefinalidad, calculonormalid, calculomoratorioid)
-      values (referencia, r.monto, r.monto, plazo, otorga, (otorga + make_interval(months => plazo))::date,
-              t.tipoprestamoid, t.tasa_normal, t.tasa_mora, socio, 0, 1, extract(day from otorga)::integer,
-              (otorga + interval '1 month')::date, 'QUI', 'VIG', left(session_user, 20),
-              coalesce(nullif(textoimportado(r.finalidad, 6, 'La finalidad'), ''), t.clavefinalidad, ''),
-              t.calculonormalid, t.calculomoraid)
-      returning prestamoid into nuevo;
-      perform guardatabla(nuevo);
-      cuantos := cuantos + 1;
-    exception when others then
-      perform falloimportacion(r.linea, sqlerrm);
-    end;
-  end loop;
+  create temporary table if not exists creditoimportado (
+    linea bigint, referencia text, socioid bigint, t tipoprestamo, monto numeric, plazo text, fechaotorga text,
+    finalidad text, mensaje text) on commit drop;
+  delete from pg_temp.creditoimportado;
+  -- Each row's checks in the order a loan is granted; the first that fails
+  -- is its reason.
+  insert into pg_temp.creditoimportado
+  select x.linea, x.referencia, s.socioid, t, x.monto, x.plazo, x.fechaotorga, x.finalidad,
+         case
+           when s.socioid is null then 'No existe el socio ' || btrim(x.clavesocio)
+           when t.tipoprestamoid is null then 'No existe el tipo de prestamo ' || btrim(x.tipoprestamo)
+           when x.monto <= 0 then 'El monto del prestamo debe ser mayor a 0'
+           else coalesce(rechazoalapalabra(x.referencia, x.monto, t, s.socioid, x.plazo, x.fechaotorga,
+                                           x.finalidad),
+                         case when exists (select 1 from prestamos p where p.referenciaprestamo = x.referencia)
+                              then 'Ya existe el prestamo ' || x.referencia end)
+         end
+    from (select a.*, referenciadeprestamo(primera + a.linea) as referencia
+            from (select b.*, row_number() over (order by b.renglon) as linea
+                    from apalabra b where b.usuarioid = session_user) a) x
+    left join socio s on s.clavesocioint = btrim(x.clavesocio)
+    left join tipoprestamo t on t.tipoprestamoid = btrim(x.tipoprestamo)::bpchar;
+  -- Every refused line named, as the reading names its own: the first 20
+  -- and how many more.
+  select string_agg(format('Línea %s: %s', f.linea, f.mensaje), E'\n' order by f.linea), max(f.total)
+    into rechazos, rechazados
+    from (select c.linea, c.mensaje, count(*) over () as total from pg_temp.creditoimportado c
+           where c.mensaje is not null order by c.linea limit 20) f;
+  if rechazos is not null then
+    raise exception '%', rechazos || case when rechazados > 20 then format(E'\n... y %s más', rechazados - 20)
+                                          else '' end;
+  end if;
+  with otorgados as (
+    insert into prestamos (referenciaprestamo, montoprestamo, saldoprestamo, numero_de_amor, fecha_otorga,
+                           fecha_vencimiento, tipoprestamoid, tasa_normal, tasa_moratoria, socioid,
+                           dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha_1er_pago, clavegarantia,
+                           claveestadocredito, usuarioid, clavefinalidad, calculonormalid, calculomoratorioid)
+    select c.referencia, c.monto, c.monto, d.plazo, d.otorga, (d.otorga + make_interval(months => d.plazo))::date,
+           (c.t).tipoprestamoid, (c.t).tasa_normal, (c.t).tasa_mora, c.socioid, 0, 1,
+           extract(day from d.otorga)::integer, (d.otorga + interval '1 month')::date, 'QUI', 'VIG',
+           left(session_user, 20), coalesce(nullif(btrim(c.finalidad), ''), (c.t).clavefinalidad, ''),
+           (c.t).calculonormalid, (c.t).calculomoraid
+      from pg_temp.creditoimportado c
+     cross join lateral (select btrim(c.plazo)::integer as plazo, textoafecha(c.fechaotorga) as otorga) d
+     order by c.linea
+    returning prestamoid)
+  select array_agg(prestamoid) into nuevos from otorgados;
+  if nuevos is not null then
+    perform guardatablas(nuevos);
+  end if;
   delete from apalabra where usuarioid = session_user;
-  return cuantos;
+  return coalesce(cardinality(nuevos), 0);
 end;
 $$;
 

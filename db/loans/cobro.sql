@@ -94,11 +94,15 @@ create or replace aggregate sumacentavos(bigint) (
 -- (capitalcentavos and the rest, and its loan's type and arrears rate), so
 -- the sums over the portfolio run on integers and never read the loans;
 -- arrears with stretches accrued before, or past the integers' range, take
--- moratoriocuota itself (on the same rate: four decimals).
+-- moratoriocuota itself (on the same rate: four decimals, and the pending
+-- capital and arrears paid from their cents, which are exact).
 -- The dues, the pre-closing and the portfolio's reports read this one
--- form; a filter on the loan reaches the instalments' index, and over the
--- whole portfolio the scan runs in parallel (hence "parallel safe", which
--- the planner weighs before it inlines the function).
+-- form. The unpaid instalments' columns read here are all in
+-- amortizaciones_pendientes, whose condition is "pendiente" as written
+-- below: the dues read that index alone, by loan. The pre-closing reads
+-- paid instalments too, from the table, in parallel where that pays (hence
+-- "parallel safe", which the planner weighs before it inlines the
+-- function).
 create or replace function cuotasencentavos(p_fecha date)
 returns table (prestamoid bigint, amortizacionid bigint, numamortizacion integer, fechadepago date,
                pendiente boolean, saldada boolean, vencida boolean, capital bigint, interes bigint,
@@ -117,9 +121,9 @@ language sql stable parallel safe as $$
                     when a.moratoriobase < 281474976710656 and p_fecha - a.fechadepago < 32768
                     then greatest(moratoriocentavos(a.moratoriobase, greatest(p_fecha - a.desdemoratorio, 0))
                                   - a.moratoriopagadocentavos, 0)
-                    else (100 * moratoriocuota(a.importeamortizacion - a.abonopagado, a.moratoriodevengado,
-                                               a.desdemoratorio, p_fecha,
-                                               (a.tasamoratoriaentera * 0.0001)::numeric(9, 4), a.moratoriopagado))::bigint
+                    else (100 * moratoriocuota(a.capitalcentavos * 0.01, a.moratoriodevengado, a.desdemoratorio,
+                                               p_fecha, (a.tasamoratoriaentera * 0.0001)::numeric(9, 4),
+                                               a.moratoriopagadocentavos * 0.01))::bigint
                end as moratorio,
                t.tiva, t.signoiva
         from amortizaciones a
@@ -155,10 +159,16 @@ $$;
 -- (their capital and interest), the days since the oldest of them fell due,
 -- capital, interest, arrears, VAT and the total that settles them. Every
 -- part is a sum of whole cents.
+-- The unpaid instalments come from their index in the loans' order, so the
+-- grouping needs no sort. "parallel unsafe" keeps a statement that asks
+-- for the dues in one process: a parallel scan of that index hands its
+-- pages out one at a time and measured several times slower than one
+-- process reading it whole (and than the parallel scan and sort of the
+-- table it replaces).
 create or replace function calculopagos(p_fecha date)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
-language sql stable parallel safe as $$
+language sql stable parallel unsafe as $$
   select d.prestamoid, d.amortizacion, (d.capital + d.interes) * 0.01, d.diasint, d.capital * 0.01,
          d.interes * 0.01, d.moratorio * 0.01, d.iva * 0.01, (d.capital + d.interes + d.moratorio + d.iva) * 0.01
   from (select c.prestamoid, count(*)::numeric as amortizacion, p_fecha - min(c.fechadepago) as diasint,
@@ -169,24 +179,30 @@ language sql stable parallel safe as $$
         group by c.prestamoid) d;
 $$;
 
--- The dues of one loan on a date (today when none is given); a loan with
--- nothing due owes zeros. The date is worked out once, before the query:
--- inlined into calculopagos it would be converted again for every
--- instalment.
-create or replace function spscalculopagod(p_prestamoid bigint, p_fecha text)
+-- The dues of one loan on a date; a loan with nothing due owes zeros. The
+-- date is worked out once, not for every instalment: the scalar subquery
+-- makes it one value for the statement when it does not depend on the
+-- calling row (a user's calculation date), once per row when it does, and
+-- "offset 0" keeps the planner from copying its expression into the dues.
+-- In SQL, so a caller's statement takes it in and reads the loan's unpaid
+-- instalments straight from their index.
+create or replace function calculopagoprestamo(p_prestamoid bigint, p_fecha date)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
-language plpgsql stable as $$
-declare
-  fecha constant date := coalesce(textoafecha(p_fecha), current_date);
-begin
-  return query
+language sql stable as $$
   select p_prestamoid, coalesce(d.amortizacion, 0), coalesce(d.vencidas, 0.00), coalesce(d.diasint, 0),
          coalesce(d.capital, 0.00), coalesce(d.interes, 0.00), coalesce(d.moratorio, 0.00), coalesce(d.iva, 0.00),
          coalesce(d.total, 0.00)
-  from (values (1)) uno
-  left join calculopagos(fecha) d on d.prestamoid = p_prestamoid;
-end;
+  from (select (select p_fecha) as fecha offset 0) f
+  left join lateral calculopagos(f.fecha) d on d.prestamoid = p_prestamoid;
+$$;
+
+-- The dues of one loan on a date given as text (today when none is given).
+create or replace function spscalculopagod(p_prestamoid bigint, p_fecha text)
+returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
+               interes numeric, moratorio numeric, iva numeric, total numeric)
+language sql stable as $$
+  select * from calculopagoprestamo(p_prestamoid, coalesce(textoafecha(p_fecha), current_date));
 $$;
 
 -- The user's calculation date (parametros.fechacalculo), or today. In
@@ -203,7 +219,7 @@ create or replace function spscalculopago(p_prestamoid bigint, p_usuario text)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
 language sql stable as $$
-  select * from spscalculopagod(p_prestamoid, to_char(fechacalculode(p_usuario), 'YYYY-MM-DD'));
+  select * from calculopagoprestamo(p_prestamoid, fechacalculode(p_usuario));
 $$;
 
 -- The loan a payment goes to, locked to the end of the payment. The

@@ -133,6 +133,19 @@ alter table amortizaciones
     case when moratoriodevengado = 0 and importeamortizacion - abonopagado < 21474836.48
          then ((importeamortizacion - abonopagado) * 100)::bigint * tasamoratoriaentera end) stored;
 
+-- The unpaid instalments alone, by loan, with every column their dues read
+-- (cuotasencentavos): the portfolio's dues are read from this index without
+-- visiting the rows (once vacuum has marked their pages all-visible) and
+-- come out already grouped by loan, so nothing is sorted. A paid
+-- instalment leaves it. Its condition is cuotasencentavos' "pendiente",
+-- written the same way so the planner can match the two. The columns are
+-- laid out so none is padded (the two dates together, the variable-length
+-- ones last): a tenth smaller, and as much less to read.
+create index if not exists amortizaciones_pendientes on amortizaciones (prestamoid, fechadepago)
+  include (desdemoratorio, capitalcentavos, interescentavos, moratoriopagadocentavos, moratoriobase,
+           tasamoratoriaentera, tipoprestamoid, moratoriodevengado)
+  where capitalcentavos > 0 or interescentavos > 0 or round(moratoriodevengado, 2) > moratoriopagado;
+
 -- The next loan number: nextprestamo shows it, an insert that takes it moves
 -- the counter under the row's lock.
 create table if not exists contadorprestamos (

@@ -133,9 +133,7 @@ begin
 end;
 $$;
 
--- Stores a loan's table as sptablaamor builds it from the loan's own terms,
--- replacing the rows it had, and takes the maturity from the last row. Only
--- a loan on which nothing has been paid may have its table rebuilt.
+-- Only a loan on which nothing has been paid may have its table rebuilt.
 create or replace function exigetablasinpagos(p_prestamoid bigint) returns void
 language plpgsql as $$
 begin
@@ -148,27 +146,54 @@ begin
 end;
 $$;
 
-create or replace function guardatabla(p_prestamoid bigint) returns void
+-- Rule: stores the tables of a set of loans as cuotasdetablas works them
+-- from each loan's own terms, replacing the rows they had, and takes each
+-- maturity from its last row; each instalment carries the insurance and
+-- compulsory savings its type's per-instalment charge rules ask for. One
+-- statement for the whole set: the import grants a file of loans at once,
+-- and a single loan is the set of one.
+create or replace function guardatablas(p_prestamoids bigint[]) returns void
 language plpgsql as $$
 declare
-  p prestamos;
+  pagado bigint;
 begin
-  select * into p from prestamos where prestamoid = p_prestamoid;
-  perform exigetablasinpagos(p_prestamoid);
-  delete from amortizaciones where prestamoid = p_prestamoid;
-  -- Each instalment carries the insurance and compulsory savings the
-  -- type's per-instalment charge rules ask for.
-  insert into amortizaciones (prestamoid, claveestadocredito, numamortizacion, fechadepago, importeamortizacion,
-                              interesnormal, saldo_absoluto, ultimoabono, iva, totalpago, seguro, ahorro)
-  select p_prestamoid, '2', t.numamortizacion, t.fechadepago::date, t.capital, t.interes, t.saldo, p.fecha_otorga,
-         t.iva, t.totalpago, c.seguro, c.ahorro
-  from sptablaamor(p.montoprestamo, coalesce(to_char(p.fecha_1er_pago, 'YYYY-MM-DD'), ''), p.tipoprestamoid,
-                   p.numero_de_amor, p.dias_de_cobro, p.meses_de_cobro, p.dia_mes_cobro,
-                   to_char(p.fecha_otorga, 'YYYY-MM-DD'), p.tasa_normal, p.solicitudprestamoid) t,
-       (select cargodeprestamo(p_prestamoid, 1, false) as seguro, cargodeprestamo(p_prestamoid, 2, false) as ahorro) c;
-  update prestamos set fecha_vencimiento = (select max(a.fechadepago) from amortizaciones a
-                                             where a.prestamoid = p_prestamoid)
-   where prestamoid = p_prestamoid;
+  select a.prestamoid into pagado from amortizaciones a
+   where a.prestamoid = any(p_prestamoids) and (a.abonopagado > 0 or a.interespagado > 0 or a.moratoriopagado > 0)
+   limit 1;
+  if found then
+    perform exigetablasinpagos(pagado);
+  end if;
+  delete from amortizaciones where prestamoid = any(p_prestamoids);
+  -- The charges worked once a loan, not once an instalment; the maturity
+  -- read from the rows as they are written.
+  with cargos as materialized (
+    select p.prestamoid, p.fecha_otorga, p.tipoprestamoid, p.tasamoratoriaentera,
+           cargodeprestamo(p.prestamoid, 1, false) as seguro, cargodeprestamo(p.prestamoid, 2, false) as ahorro
+      from prestamos p where p.prestamoid = any(p_prestamoids)
+  ), filas as (
+    insert into amortizaciones (prestamoid, claveestadocredito, numamortizacion, fechadepago, importeamortizacion,
+                                interesnormal, saldo_absoluto, ultimoabono, iva, totalpago, seguro, ahorro,
+                                tipoprestamoid, tasamoratoriaentera)
+    select t.clave, '2', t.numamortizacion, t.fechadepago, t.capital, t.interes, t.saldo, c.fecha_otorga, t.iva,
+           t.totalpago, c.seguro, c.ahorro, c.tipoprestamoid, c.tasamoratoriaentera
+      from cuotasdetablas((select array_agg(terminosdetabla(p.prestamoid, p.montoprestamo, p.fecha_1er_pago,
+                                                            p.tipoprestamoid, p.numero_de_amor, p.dias_de_cobro,
+                                                            p.meses_de_cobro, p.dia_mes_cobro, p.fecha_otorga,
+                                                            p.tasa_normal))
+                             from prestamos p where p.prestamoid = any(p_prestamoids))) t
+      join cargos c on c.prestamoid = t.clave
+    returning prestamoid, fechadepago
+  )
+  update prestamos p set fecha_vencimiento = u.ultima
+    from (select f.prestamoid, max(f.fechadepago) as ultima from filas f group by f.prestamoid) u
+   where p.prestamoid = u.prestamoid and p.fecha_vencimiento is distinct from u.ultima;
+end;
+$$;
+
+create or replace function guardatabla(p_prestamoid bigint) returns void
+language plpgsql as $$
+begin
+  perform guardatablas(array[p_prestamoid]);
 end;
 $$;
 

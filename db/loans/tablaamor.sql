@@ -27,51 +27,48 @@ $$;
 -- day of month given (the first date's own day when none is), clamped to the
 -- month's last day; a clamped month does not move the later ones (31 Jan,
 -- 28 Feb, 31 Mar). The first instalment falls on the first date itself.
+-- One expression, so the planner writes it into its caller: a file of
+-- loans asks for it once an instalment.
 create or replace function fechacuota(p_primera date, p_k integer, p_dias integer, p_meses integer,
                                       p_diames integer) returns date
 language sql immutable as $$
   select case
            when p_dias > 0 then p_primera + (p_k - 1) * p_dias
            when p_k = 1 then p_primera
-           else (select make_date(extract(year from m)::int, extract(month from m)::int,
-                                  least(coalesce(nullif(p_diames, 0), extract(day from p_primera)::int),
-                                        extract(day from m + interval '1 month - 1 day')::int))
-                   from (select date_trunc('month', p_primera::timestamp)
-                                + ((p_k - 1) * p_meses) * interval '1 month' as m) mes)
+           else (date_trunc('month', p_primera::timestamp) + ((p_k - 1) * p_meses) * interval '1 month')::date
+                + least(coalesce(nullif(p_diames, 0), extract(day from p_primera)::int),
+                        extract(day from date_trunc('month', p_primera::timestamp)
+                                         + ((p_k - 1) * p_meses) * interval '1 month'
+                                         + interval '1 month - 1 day')::int)
+                - 1
          end;
 $$;
 
--- The amortization table of a loan's terms, one row per instalment:
--- number, due date (yyyy-mm-dd), period rate (percent), capital, interest,
--- VAT, balance after it and total payment. i = rate x period days / 36000.
---   "F" fixed instalment: instalment = round(P i / (1 - (1+i)^-n), 2);
---       interest = round(balance x i, 2), capital = instalment - interest.
---   "I" saldos insolutos: capital = round(P / n, 2), interest = round(balance x i, 2).
---   "G" saldos globales: the whole term's interest round(P x rate x n x days
---       / 36000, 2) spread evenly, round(total / n, 2) a row.
--- The last row takes the capital left (and, flat, the interest left), so the
--- capital column sums exactly to P and the last balance is 0.00. VAT =
--- round(interest x the type's VAT rate, 2). Without a first payment date the
--- first instalment falls one period after the grant date. The application
--- id is not used by the arithmetic.
-create or replace function sptablaamor(p_monto numeric, p_fecha1erpago text, p_tipoprestamoid text,
-                                       p_numero integer, p_dias integer, p_meses integer, p_diames integer,
-                                       p_fechaotorga text, p_tasa numeric, p_solicitudid bigint)
-returns table (numamortizacion integer, fechadepago text, tasainteres numeric, capital numeric,
-               interes numeric, iva numeric, saldo numeric, totalpago numeric)
+-- The terms a table is worked from, settled for one loan: its key in the
+-- set, amount, first due date, payments, period in days or months, day of
+-- the month, period rate, method and VAT rate.
+do $$
+begin
+  if to_regtype('terminostabla') is null then
+    create type terminostabla as (
+      clave bigint, monto numeric, primera date, numero integer, dias integer, meses integer, diames integer,
+      i numeric, metodo char(1), tiva numeric);
+  end if;
+end;
+$$;
+
+-- A loan's terms checked and settled, refused in Spanish when no table can
+-- be built from them. Without a first payment date the first instalment
+-- falls one period after the grant date.
+create or replace function terminosdetabla(p_clave bigint, p_monto numeric, p_primera date, p_tipoprestamoid text,
+                                           p_numero integer, p_dias integer, p_meses integer, p_diames integer,
+                                           p_otorga date, p_tasa numeric)
+returns terminostabla
 language plpgsql stable as $$
 declare
-  monto constant numeric := round(p_monto, 2);
-  metodo char(1);
-  i numeric;
-  tiva numeric;
-  cuota numeric;
-  restante numeric := round(p_monto, 2);
-  interestotal numeric;
-  primera date := textoafecha(p_fecha1erpago);
-  otorga constant date := textoafecha(p_fechaotorga);
+  t terminostabla;
 begin
-  if monto is null or monto = 'NaN'::numeric or monto <= 0 then
+  if p_monto is null or p_monto = 'NaN'::numeric or round(p_monto, 2) <= 0 then
     raise exception 'No ha especificado el monto del prestamo';
   end if;
   if p_numero is null or p_numero < 1 then
@@ -84,40 +81,98 @@ begin
   if coalesce(p_dias, 0) <= 0 and coalesce(p_meses, 0) <= 0 then
     raise exception 'No ha especificado el periodo de cobro';
   end if;
-  select t.metodoamortizacion into metodo from tipoprestamo t where t.tipoprestamoid = p_tipoprestamoid::bpchar;
+  select k.metodoamortizacion into t.metodo from tipoprestamo k where k.tipoprestamoid = p_tipoprestamoid::bpchar;
   if not found then
     raise exception 'No existe el tipo de prestamo %', p_tipoprestamoid;
   end if;
-  if primera is null then
-    if otorga is null then
+  t.primera := p_primera;
+  if t.primera is null then
+    if p_otorga is null then
       raise exception 'Fecha de otorgamiento incorrecta';
     end if;
-    primera := case when p_dias > 0 then otorga + p_dias
-                    else (otorga + p_meses * interval '1 month')::date end;
+    t.primera := case when p_dias > 0 then p_otorga + p_dias
+                      else (p_otorga + p_meses * interval '1 month')::date end;
   end if;
-  i := tasaperiodo(p_tasa, greatest(p_dias, 0), greatest(p_meses, 0));
-  tiva := tasaivaprestamo(p_tipoprestamoid);
-  cuota := case when i = 0 then round(monto / p_numero, 2)
-                else round(monto * i / (1 - power(1 + i, -p_numero)), 2) end;
-  interestotal := round(monto * i * p_numero, 2);
-  for k in 1 .. p_numero loop
-    numamortizacion := k;
-    fechadepago := to_char(fechacuota(primera, k, greatest(p_dias, 0), greatest(p_meses, 0), p_diames),
-                           'YYYY-MM-DD');
-    tasainteres := round(i * 100, 6);
-    interes := case metodo
-                 when 'G' then case when k < p_numero then round(interestotal / p_numero, 2)
-                                    else interestotal - round(interestotal / p_numero, 2) * (p_numero - 1) end
-                 else round(restante * i, 2) end;
-    capital := case when k = p_numero then restante
-                    when metodo = 'F' then least(greatest(cuota - interes, 0), restante)
-                    else least(round(monto / p_numero, 2), restante) end;
-    restante := restante - capital;
-    iva := round(interes * tiva, 2);
-    saldo := restante;
-    totalpago := capital + interes + iva;
-    return next;
-  end loop;
+  t.clave := p_clave;
+  t.monto := round(p_monto, 2);
+  t.numero := p_numero;
+  t.dias := greatest(p_dias, 0);
+  t.meses := greatest(p_meses, 0);
+  t.diames := p_diames;
+  t.i := tasaperiodo(p_tasa, t.dias, t.meses);
+  t.tiva := tasaivaprestamo(p_tipoprestamoid);
+  return t;
+end;
+$$;
+
+-- Rule: the amortization tables of a set of loans' terms, one row per
+-- instalment: the loan's key, number, due date, period rate (percent),
+-- capital, interest, VAT, balance after it and total payment.
+-- i = rate x period days / 36000.
+--   "F" fixed instalment: instalment = round(P i / (1 - (1+i)^-n), 2);
+--       interest = round(balance x i, 2), capital = instalment - interest.
+--   "I" saldos insolutos: capital = round(P / n, 2), interest = round(balance x i, 2).
+--   "G" saldos globales: the whole term's interest round(P x rate x n x days
+--       / 36000, 2) spread evenly, round(total / n, 2) a row.
+-- The last row takes the capital left (and, flat, the interest left), so the
+-- capital column sums exactly to P and the last balance is 0.00. VAT =
+-- round(interest x the type's VAT rate, 2). Every loan's instalment k is
+-- worked in the same step, so a file of loans costs as many steps as its
+-- longest term; the one-loan table is this with a set of one.
+create or replace function cuotasdetablas(p_terminos terminostabla[])
+returns table (clave bigint, numamortizacion integer, fechadepago date, tasainteres numeric, capital numeric,
+               interes numeric, iva numeric, saldo numeric, totalpago numeric)
+language plpgsql stable as $$
+#variable_conflict use_column
+begin
+  -- Each step carries its loan's terms as plain columns, so no step looks
+  -- them up again.
+  return query
+  with recursive paso (clave, k, numero, monto, i, metodo, tiva, primera, dias, meses, diames, cuota, interestotal,
+                       restante, capital, interes) as (
+    select x.clave, 0, x.numero, x.monto, x.i, x.metodo, x.tiva, x.primera, x.dias, x.meses, x.diames,
+           case when x.i = 0 then round(x.monto / x.numero, 2)
+                else round(x.monto * x.i / (1 - power(1 + x.i, -x.numero)), 2) end,
+           round(x.monto * x.i * x.numero, 2), x.monto, 0::numeric, 0::numeric
+      from unnest(p_terminos) x
+    union all
+    select p.clave, p.k + 1, p.numero, p.monto, p.i, p.metodo, p.tiva, p.primera, p.dias, p.meses, p.diames, p.cuota,
+           p.interestotal, p.restante - c.capital, c.capital, r.interes
+      from paso p
+     cross join lateral (
+       select case p.metodo
+                when 'G' then case when p.k + 1 < p.numero then round(p.interestotal / p.numero, 2)
+                                   else p.interestotal - round(p.interestotal / p.numero, 2) * (p.numero - 1) end
+                else round(p.restante * p.i, 2) end as interes) r
+     cross join lateral (
+       select case when p.k + 1 = p.numero then p.restante
+                   when p.metodo = 'F' then least(greatest(p.cuota - r.interes, 0), p.restante)
+                   else least(round(p.monto / p.numero, 2), p.restante) end as capital) c
+     where p.k < p.numero
+  )
+  select p.clave, p.k, fechacuota(p.primera, p.k, p.dias, p.meses, p.diames), round(p.i * 100, 6), p.capital,
+         p.interes, v.iva, p.restante, p.capital + p.interes + v.iva
+    from paso p
+   cross join lateral (select round(p.interes * p.tiva, 2) as iva) v
+   where p.k > 0;
+end;
+$$;
+
+-- The amortization table of one loan's terms (cuotasdetablas), due dates
+-- as yyyy-mm-dd. The application id is not used by the arithmetic.
+create or replace function sptablaamor(p_monto numeric, p_fecha1erpago text, p_tipoprestamoid text,
+                                       p_numero integer, p_dias integer, p_meses integer, p_diames integer,
+                                       p_fechaotorga text, p_tasa numeric, p_solicitudid bigint)
+returns table (numamortizacion integer, fechadepago text, tasainteres numeric, capital numeric,
+               interes numeric, iva numeric, saldo numeric, totalpago numeric)
+language plpgsql stable as $$
+begin
+  return query
+  select c.numamortizacion, to_char(c.fechadepago, 'YYYY-MM-DD'), c.tasainteres, c.capital, c.interes, c.iva,
+         c.saldo, c.totalpago
+    from cuotasdetablas(array[terminosdetabla(0, p_monto, textoafecha(p_fecha1erpago), p_tipoprestamoid, p_numero,
+                                              p_dias, p_meses, p_diames, textoafecha(p_fechaotorga), p_tasa)]) c
+   order by c.numamortizacion;
 end;
 $$;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -303,16 +304,19 @@ TEST_F(PolizaDesviadaTest, UnaPolizaQueNoSeGuardoSePuedeGuardarDeNuevo) {
   EXPECT_EQ(valor("select count(*) from movipolizas"), "2");
 }
 
-// A voucher posted in the caller's transaction: the number, the header,
-// then the four lines with the balance check in one round trip, and the
-// COMMIT; the transaction's BEGIN travels with the first statement. When
-// the caller batches its writes, the lines and the check go with its
-// COMMIT and the voucher takes no savepoint.
-TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnCuatroViajesOEnTresConElLoteDelLlamador) {
+// A voucher posted in the caller's transaction: the number, the header and
+// the four lines in one statement, and the COMMIT; the transaction's BEGIN
+// travels with the statement. When the caller batches its writes, the
+// statement goes with its COMMIT and the voucher takes no savepoint.
+// Either way the voucher comes back with its number and reference, and
+// each line with the id of the row stored for it.
+TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnUnaSentenciaYEnUnViajeConElLoteDelLlamador) {
   for (const bool enLote : {false, true}) {
     SCOPED_TRACE(enLote ? "en el lote del llamador" : "sin lote");
     TrazaSentencias traza(conn);
     long id = 0;
+    std::string numero;
+    std::map<int, cMoviPolizas> lineas;
     {
       Transaccion t;
       std::optional<LoteDeEscrituras> lote;
@@ -326,22 +330,35 @@ TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnCuatroViajesOEnTresConElLoteDelL
       poliza.AddNew();
       t.Confirma();
       id = poliza.getPolizaID();
-      for (const auto& [clave, m] : poliza.Movimientos()) EXPECT_GT(m.getNumMovimiento(), 0) << clave;
+      numero = std::to_string(poliza.getNumero_Poliza()) + " " + std::to_string(poliza.getReferencia());
+      EXPECT_FALSE(poliza.getDataChanged());
+      lineas = poliza.Movimientos();
     }
     const std::vector<std::string> enviadas = traza.sentencias();
-    ASSERT_EQ(enviadas.size(), 9u);
+    ASSERT_EQ(enviadas.size(), 3u);
     EXPECT_EQ(enviadas[0], "BEGIN;");
-    EXPECT_EQ(enviadas[1].rfind("SELECT * FROM rconspoliza(", 0), 0u) << enviadas[1];
-    EXPECT_EQ(enviadas[2].rfind("SELECT spipoliza(", 0), 0u) << enviadas[2];
-    for (int i = 3; i < 7; ++i)
-      EXPECT_EQ(enviadas[i].rfind(sqlf("select spimovipoliza(%li,", id), 0), 0u) << enviadas[i];
-    EXPECT_EQ(enviadas[7], sqlf("SELECT * FROM cuadrada(%li);", id));
-    EXPECT_EQ(enviadas[8], "COMMIT;");
-    EXPECT_EQ(traza.viajes(), enLote ? 3 : 4);
+    EXPECT_EQ(enviadas[1].rfind("SELECT * FROM registrapoliza('A1','2025-03-07','Poliza Aut. de caja',", 0),
+              0u)
+        << enviadas[1];
+    EXPECT_EQ(enviadas[2], "COMMIT;");
+    EXPECT_EQ(traza.viajes(), enLote ? 1 : 2);
     const std::vector<std::string> conPuntos = traza.sentencias(TrazaSentencias::PuntosDeGuardado::Incluidos);
     EXPECT_EQ(std::any_of(conPuntos.begin(), conPuntos.end(),
                           [](const std::string& s) { return s.find("SAVEPOINT") != std::string::npos; }),
               !enLote);
+
+    EXPECT_EQ(numero, enLote ? "2 2" : "1 1");
+    EXPECT_EQ(valor(sqlf("select numero_poliza || ' ' || referencia from polizas where polizaid = %li", id)),
+              numero);
+    for (const auto& [clave, m] : lineas) {
+      SCOPED_TRACE(clave);
+      EXPECT_EQ(m.getReferencia_Pol(), id);
+      EXPECT_FALSE(m.IsNew());
+      EXPECT_EQ(valor(sqlf("select rtrim(cuentaid) || ' ' || debe || ' ' || haber from movipolizas"
+                           " where nummovimiento = %li and referencia_pol = %li",
+                           m.getNumMovimiento(), id)),
+                sqlf("%s %.2f %.2f", m.getCuentaID(), m.getDebe(), m.getHaber()));
+    }
     EXPECT_EQ(
         valor(sqlf("select count(*) || ' ' || sum(debe) from movipolizas where referencia_pol = %li", id)),
         "4 1600.00");

@@ -48,6 +48,27 @@ TEST_F(Pagos, UnRetiroNoPasaDelSaldo) {
   EXPECT_EQ(saldo("AH"), "0.00");
 }
 
+// The server checks every line again, whatever the program sent: the first
+// line at fault is refused with its first fault, after good lines too, and
+// nothing is written.
+TEST_F(Pagos, LaPrimeraLineaMalFormadaSeRechazaConSuPrimeraFalta) {
+  const std::string antes = huella();
+  const struct Caso {
+    const char* lineas;
+    const char* rechazo;
+  } rechazados[] = {
+      {R"([{"tipo":"AH","debe":10},{"tipo":"ZZ","debe":5}])", "El tipo de movimiento capturado no existe."},
+      {R"([{"tipo":"ZZ"},{"tipo":""}])", "La cantidad debe ser mayor a 0"},
+      {R"([{"tipo":"AH","debe":10},{"tipo":"","debe":5},{"tipo":"ZZ","debe":5}])",
+       "No se especifico la clave del Tipo de Movimiento"},
+      {R"([{"tipo":"AH","debe":10,"comisiones":-1}])",
+       "Los importes del movimiento de caja no pueden ser negativos"},
+      {R"([{"tipo":"AH","debe":"NaN"}])", "Los importes del movimiento de caja no pueden ser negativos"},
+  };
+  for (const Caso& caso : rechazados) EXPECT_EQ(registra(caso.lineas), caso.rechazo) << caso.lineas;
+  EXPECT_EQ(huella(), antes);
+}
+
 // Two tellers drawing the same balance at once: the second waits for the
 // first and is refused; the balance never goes below 0.
 TEST_F(Pagos, DosCajerosQueRetiranElMismoSaldo) {

@@ -73,6 +73,20 @@ TEST_F(Cobro, DosAmortizacionesVencidasDanElAdeudoDeUnCalculoAMano) {
       << "the portfolio's form gives the loan's own dues";
 }
 
+// One statement may ask a loan's dues on a different date for each row, as
+// the overdue notices do (each on its own day): each row gets its own
+// date's dues, worked out once for that row.
+TEST_F(Cobro, CadaFilaTieneLosAdeudosDeSuPropiaFecha) {
+  const long id = otorga();
+  EXPECT_EQ(filas(sqlf("select f.fecha, d.amortizacion, d.diasint, d.capital"
+                       " from (values ('2026-03-20'), ('2026-01-31'), ('2026-02-01')) f(fecha)"
+                       " cross join lateral spscalculopagod(%li, f.fecha) d order by f.fecha",
+                       id)),
+            (std::vector<std::vector<std::string>>{{"2026-01-31", "0", "0", "0.00"},
+                                                   {"2026-02-01", "1", "0", pesos(kCapital1)},
+                                                   {"2026-03-20", "2", "47", pesos(kCapital1 + kCapital2)}}));
+}
+
 // Before anything is due a loan owes nothing (zeros, not a missing row); on
 // the due date it owes the instalment without arrears.
 TEST_F(Cobro, AntesYElDiaDelVencimiento) {
