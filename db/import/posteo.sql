@@ -332,21 +332,22 @@ begin
   -- The loan's copy before its first payment of the file, and after each.
   update pg_temp.pagoimportado x set posteado = true where x.ronda = p_ronda and x.mensaje is null;
   insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, 0, c.copia
-    from pg_temp.pagoimportado x join copiasdeprestamos c on c.prestamoid = x.prestamoid
+  select x.prestamoid, 0, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
+    from pg_temp.pagoimportado x
    where x.ronda = p_ronda and x.posteado
      and not exists (select 1 from pg_temp.copiapago k where k.prestamoid = x.prestamoid);
   perform abonapagos(p_ronda, p_calculo);
   insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, p_ronda, c.copia
-    from pg_temp.pagoimportado x join copiasdeprestamos c on c.prestamoid = x.prestamoid
+  select x.prestamoid, p_ronda, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
+    from pg_temp.pagoimportado x
    where x.ronda = p_ronda and x.posteado;
 end;
 $$;
 
 -- The copy of each loan a receipt keeps (copiaprestamo's, to the byte), as
--- a view: a statement that copies many loans has it written into its plan
--- and builds only the copies it joins, at a third of a call per loan.
+-- a view: a statement that copies many loans has it written into its plan,
+-- at a third of a call per loan. Read a loan at a time (a subquery on its
+-- key), so only the copies asked for are built.
 drop function if exists copiasdeprestamo(bigint);
 create or replace view copiasdeprestamos as
   select q.prestamoid,
