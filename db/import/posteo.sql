@@ -216,9 +216,22 @@ begin
   -- line, of its receipt and of its VAT, in their order.
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
-         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe
+         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar
     from (select w.n, s.moratorio, s.interes, s.iva, s.capital,
                  array[d.debecapital, d.debemoratorio, d.debeinteres] as debe,
+                 -- The interest first settles what the loan accrued and was
+                 -- not collected yet, the file's earlier payments counted.
+                 case
+                   when s.interes > 0 and btrim(k.cuentaintnormalnocob) not in ('', btrim(k.cuentaintnormal)) then
+                     least(greatest(coalesce((select sum(v.interes) from devengo v
+                                               where v.tipo = 'P' and v.origenid = w.prestamoid), 0)
+                                    - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
+                                                 where g.prestamoid = w.prestamoid), 0)
+                                    - coalesce((select sum(v.interes) from pg_temp.pagoimportado v
+                                                 where v.prestamoid = w.prestamoid and v.posteado), 0), 0),
+                           s.interes)
+                   else 0
+                 end as porcobrar,
                  coalesce(p.fechaultimopago, p.fecha_otorga) as fechaanterior,
                  case
                    when w.banco <> '' and (w.bancoregistrado
@@ -240,6 +253,7 @@ begin
                  end as mensaje
             from pg_temp.pagoimportado w
             join prestamos p on p.prestamoid = w.prestamoid
+            join tipoprestamo k on k.tipoprestamoid = p.tipoprestamoid
            cross join lateral (
                  select coalesce(round(sum(c.moratorio) filter (where c.vencida), 2), 0) as moratorio,
                         coalesce(round(sum(c.ivamoratorio) filter (where c.vencida), 2), 0) as ivamoratorio,
@@ -259,21 +273,6 @@ begin
                                       w.total - f1.paga - f2.paga as capital) s
            where w.ronda = p_ronda) r
    where x.n = r.n;
-
-  -- The interest first settles what the loan accrued and was not collected
-  -- yet, the file's earlier payments of the loan counted.
-  update pg_temp.pagoimportado x
-     set porcobrar = case
-           when x.interes > 0 and btrim(t.cuentaintnormalnocob) not in ('', btrim(t.cuentaintnormal)) then
-             least(greatest(coalesce((select sum(v.interes) from devengo v
-                                       where v.tipo = 'P' and v.origenid = x.prestamoid), 0)
-                            - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
-                                         where g.prestamoid = x.prestamoid), 0)
-                            - coalesce((select sum(w.interes) from pg_temp.pagoimportado w
-                                         where w.prestamoid = x.prestamoid and w.posteado), 0), 0), x.interes)
-           else 0 end
-    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-   where x.ronda = p_ronda and x.mensaje is null and p.prestamoid = x.prestamoid;
 
   -- The voucher of each line, as the counter's loan payment writes it.
   insert into pg_temp.asientopago (n, orden, cuentaid, debe, haber, descripcion, prestamoid)
@@ -333,28 +332,32 @@ begin
   -- The loan's copy before its first payment of the file, and after each.
   update pg_temp.pagoimportado x set posteado = true where x.ronda = p_ronda and x.mensaje is null;
   insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, 0, copiasdeprestamo(x.prestamoid) from pg_temp.pagoimportado x
+  select x.prestamoid, 0, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
+    from pg_temp.pagoimportado x
    where x.ronda = p_ronda and x.posteado
-     and not exists (select 1 from pg_temp.copiapago c where c.prestamoid = x.prestamoid);
+     and not exists (select 1 from pg_temp.copiapago k where k.prestamoid = x.prestamoid);
   perform abonapagos(p_ronda, p_calculo);
   insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, p_ronda, copiasdeprestamo(x.prestamoid) from pg_temp.pagoimportado x
+  select x.prestamoid, p_ronda, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
+    from pg_temp.pagoimportado x
    where x.ronda = p_ronda and x.posteado;
 end;
 $$;
 
--- The copy of a loan a receipt keeps (copiaprestamo's, to the byte), in
--- SQL: a statement that copies many loans has it written into its plan, at
--- a fraction of a call per loan.
-create or replace function copiasdeprestamo(p_prestamoid bigint) returns json
-language sql stable as $$
-  select json_build_object(
-    'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = p_prestamoid),
-    'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
-                         from amortizaciones a where a.prestamoid = p_prestamoid),
-    'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
-                               from autorizabonificacion b where b.prestamoid = p_prestamoid));
-$$;
+-- The copy of each loan a receipt keeps (copiaprestamo's, to the byte), as
+-- a view: a statement that copies many loans has it written into its plan,
+-- at a third of a call per loan. Read a loan at a time (a subquery on its
+-- key), so only the copies asked for are built.
+drop function if exists copiasdeprestamo(bigint);
+create or replace view copiasdeprestamos as
+  select q.prestamoid,
+         json_build_object(
+           'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = q.prestamoid),
+           'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
+                                from amortizaciones a where a.prestamoid = q.prestamoid),
+           'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
+                                      from autorizabonificacion b where b.prestamoid = q.prestamoid)) as copia
+    from prestamos q;
 
 -- The message of a payment whose VAT is not the server's.
 create or replace function ivaajeno(p_referencia text, p_iva numeric, p_servidor numeric) returns text
@@ -407,7 +410,6 @@ begin
          iva = round(a.interesnormal * x.tiva, 2),
          totalpago = a.importeamortizacion + a.interesnormal + round(a.interesnormal * x.tiva, 2)
     from pg_temp.pagoimportado x
-    join prestamos p on p.prestamoid = x.prestamoid
    where x.ronda = p_ronda and x.posteado and a.prestamoid = x.prestamoid and a.claveestadocredito <> 'LIQ'
      and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
      and round(a.moratoriodevengado, 2) <= a.moratoriopagado;

@@ -375,6 +375,14 @@ TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
 TEST_F(ImportarTest, ArchivoDePagos) {
   consulta(otorgamiento(2025));                     // A: every instalment overdue
   consulta(otorgamiento(2026, "F", "PR00000002"));  // B: part of them
+  // B's January accrued, so its interest first settles the receivable.
+  const std::string rol = CajaBDTest::valor("select session_user");
+  ejecutaAdmin(
+      "update tipoprestamo set cuentaintnormalnocob = '1-06-01-00-00-00-00',"
+      " cuentaintdevnocobres = '4-01-01-00-00-00-00'");
+  otorgaModulos(rol, {"IMPOR", "0601", "0306", "0905"});
+  ejecuta("select precierre('2026-01-31')");
+  ejecuta("select devengaintereses('2026-01-31', '2026-01-01')");
   importar.ImportaPago("PR00000002", "0001", 1, "2026-12-01", "PREV", 0, 0, serie_user);
   struct Pago {
     int numero;
@@ -488,6 +496,10 @@ TEST_F(ImportarTest, ArchivoDePagos) {
   EXPECT_EQ(resultado, esperado);
   EXPECT_EQ(valor(libros), librosUnoPorUno) << "el archivo junto deja los libros que deja linea por linea";
   EXPECT_NE(lineas[0].comprobante.find("Folio: CA-2\n"), std::string::npos) << lineas[0].comprobante;
+  // B's interest collected passes what January accrued: the receivable is
+  // cleared whole, the rest is income.
+  EXPECT_EQ(valor("select sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
+            valor("select sum(interes) from devengo where tipo = 'P'"));
 
   // By hand: 10.00 of A's arrears with their VAT is 10 / 1.16 = 8.6207,
   // arrears 8.62 and VAT 1.38; one cent of B's is 0.0086, a cent of arrears
@@ -504,6 +516,29 @@ TEST_F(ImportarTest, ArchivoDePagos) {
   EXPECT_EQ(filas(sqlf(recibo, lineas[1].movicajaId)),
             (Filas{{"0.01", "0.00", "0.00", "0.01", "0.00",
                     std::string(kCaja) + " 0.01 0.00 | " + kMoratorio + " 0.00 0.01"}}));
+}
+
+// While the company gives reciprocity back, the payment that settles a
+// loan gives back what the loan held in its own receipt ("DV" into
+// savings, "RG" out of reciprocity); a later line of the loan finds
+// nothing owed.
+TEST_F(ImportarTest, PagoQueLiquidaDevuelveLaReciprocidad) {
+  ejecutaAdmin(
+      "update tipoprestamo set reciprocidad = 10;"
+      "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;");
+  const long prestamo = std::stol(consulta(otorgamiento(2025)));
+  const std::string total = valor(sqlf("select total from spscalculopagod(%li, '')", prestamo));
+  const auto lineas = importar.RegistraPagos(
+      "1,PR00000001,0001," + total + ",2026-12-01,L1,0,1\n2,PR00000001,0001,1.00,2026-12-01,L2,0,2\n",
+      serie_user);
+  ASSERT_EQ(lineas.size(), 2u);
+  EXPECT_EQ(lineas[1].mensaje, "El pago excede el adeudo del prestamo PR00000001");
+  EXPECT_EQ(filas(sqlf("select tipomovimientoid, debe, haber from movicaja"
+                       " where referenciacaja = (select referenciacaja from movicaja where movicajaid = %li)"
+                       " order by movicajaid",
+                       lineas[0].movicajaId)),
+            (Filas{{"00", total, "0.00"}, {"RG", "0.00", "1000.00"}, {"DV", "1000.00", "0.00"}}));
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), "0.00");
 }
 
 }  // namespace
