@@ -284,6 +284,37 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
 std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, kSinEntregar); }
 std::string desembolsoDobleBanco(Mundo& m) { return desembolsaPorBanco(m, kEntregados); }
 
+// A file of referenced payments as the import window posts it: one to
+// three lines for each of a few loans that owe, some past what the loan
+// owes after the lines before, and now and then a bank reference the file
+// already gave, both of which the file refuses alone.
+std::string importaPagos(Mundo& m) {
+  Sesion& s = m.gerente(m.rama());
+  const Filas deudores = s.filas(
+      "select p.referenciaprestamo, s.clavesocioint, p.saldoprestamo from prestamos p"
+      " join socio s on s.socioid = p.socioid where p.saldoprestamo > 0 and " +
+      kPagado + " order by 1");
+  if (deudores.empty()) return "";
+  const Filas prestamos = {m.uno(deudores), m.uno(deudores), m.uno(deudores)};
+  const std::string hoy = s.valor("select current_date");
+  std::string archivo, banco;
+  int linea = 0;
+  for (const Fila& p : prestamos) {
+    const double saldo = std::atof(p.at(2).c_str());
+    for (long n = m.entre(1, 3); n > 0; --n) {
+      if (banco.empty() || !m.azar(0.1)) banco = "R" + texto(m.entre(1, 999999999));
+      archivo += texto(++linea) + "," + p.at(0) + "," + p.at(1) + "," + m.importe(0.01, saldo / 2 + 50) +
+                 "," + hoy + "," + banco + "," + (m.azar(0.2) ? m.importe(1, 30) : "0") + ",0\n";
+    }
+  }
+  std::string registrados;
+  s.transaccion([&] {
+    registrados = s.valor("select count(movicajaid) || ' de ' || count(*) from importapagos(" +
+                          s.literal(archivo) + ", " + s.literal(cajaDe(s).serie) + ")");
+  });
+  return "importacion de pagos: " + registrados + " registrados (" + s.usuario + "@" + s.esquema + ")";
+}
+
 // A payment of what is due (interest, arrears and their VAT, the capital
 // due), part of the capital, or the whole loan, on the calendar's date.
 std::string pagoPrestamo(Mundo& m) {
@@ -712,6 +743,7 @@ const std::vector<Operacion> kOperaciones = {
     {"retiro_ahorro", true, 10, retiroAhorro},
     {"retiro_excedido", true, 3, retiroExcedido},
     {"importa_movimientos", true, 2, importaMovimientos},
+    {"importa_pagos", true, 2, importaPagos},
     {"otorga_prestamo", true, 8, otorgaPrestamo},
     {"desembolso_caja", true, 6, desembolsoCaja},
     {"desembolso_banco", true, 3, desembolsoBanco},
