@@ -381,6 +381,10 @@ TEST_F(ImportarTest, ArchivoDePagos) {
       "update tipoprestamo set cuentaintnormalnocob = '1-06-01-00-00-00-00',"
       " cuentaintdevnocobres = '4-01-01-00-00-00-00'");
   otorgaModulos(rol, {"IMPOR", "0601", "0306", "0905"});
+  // Dues are worked out on the user's calculation date, as the date dialog
+  // sets it: fixed, so the file's splits are the same whatever day the test
+  // runs.
+  ejecutaAdmin("update parametros set fechacalculo = '2026-12-15' where usuarioid = '" + rol + "'");
   ejecuta("select precierre('2026-01-31')");
   ejecuta("select devengaintereses('2026-01-31', '2026-01-01')");
   importar.ImportaPago("PR00000002", "0001", 1, "2026-12-01", "PREV", 0, 0, serie_user);
