@@ -1,3 +1,27 @@
+-- A block of N receipts on the series for today's automatic vouchers:
+-- the series' folios, this month's voucher numbers and this year's voucher
+-- references move by N at once, and the numbers before the block are
+-- answered, so the k-th receipt of the block takes each plus k.
+create or replace function bloquedenumeros(p_serie text, p_cuantos bigint, out folio bigint, out numero bigint,
+                                           out referencia bigint)
+language plpgsql as $$
+declare
+  ejercicio_hoy constant integer := extract(year from current_date)::integer;
+  periodo_hoy constant integer := extract(month from current_date)::integer;
+begin
+  insert into foliocaja as f (serie, ultimo) values (p_serie, p_cuantos)
+  on conflict (serie) do update set ultimo = f.ultimo + p_cuantos
+  returning f.ultimo - p_cuantos into folio;
+  insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
+  values (ejercicio_hoy, periodo_hoy, 'D', p_serie, p_cuantos)
+  on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + p_cuantos
+  returning c.ultimo - p_cuantos into numero;
+  insert into referenciapoliza as p (ejercicio, serie, ultima) values (ejercicio_hoy, p_serie, p_cuantos)
+  on conflict (ejercicio, serie) do update set ultima = p.ultima + p_cuantos
+  returning p.ultima - p_cuantos into referencia;
+end;
+$$;
+
 -- Rule: a file of cash movements posts each line as a receipt of one line
 -- on the caller's series and till, with its voucher, as the counter posts
 -- it: a positive amount is a deposit, a negative one a withdrawal, which
@@ -145,16 +169,8 @@ begin
   -- order.
   select count(*) into n from pg_temp.movimientoimportado m where m.mensaje is null;
   if n > 0 then
-    insert into foliocaja as f (serie, ultimo) values (p_serie, n)
-    on conflict (serie) do update set ultimo = f.ultimo + n
-    returning f.ultimo - n into primerfolio;
-    insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
-    values (ejercicio_hoy, periodo_hoy, 'D', p_serie, n)
-    on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + n
-    returning c.ultimo - n into primernumero;
-    insert into referenciapoliza as p (ejercicio, serie, ultima) values (ejercicio_hoy, p_serie, n)
-    on conflict (ejercicio, serie) do update set ultima = p.ultima + n
-    returning p.ultima - n into primerareferencia;
+    select b.folio, b.numero, b.referencia into primerfolio, primernumero, primerareferencia
+      from bloquedenumeros(p_serie, n) b;
 
     update pg_temp.movimientoimportado m
        set orden = o.orden, folio = primerfolio + o.orden, numero = primernumero + o.orden,
@@ -603,16 +619,8 @@ begin
   -- same order.
   select count(*) into n from pg_temp.pagoimportado x where x.posteado;
   if n > 0 then
-    insert into foliocaja as f (serie, ultimo) values (p_serie, n)
-    on conflict (serie) do update set ultimo = f.ultimo + n
-    returning f.ultimo - n into primerfolio;
-    insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
-    values (ejercicio_hoy, periodo_hoy, 'D', p_serie, n)
-    on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + n
-    returning c.ultimo - n into primernumero;
-    insert into referenciapoliza as p (ejercicio, serie, ultima) values (ejercicio_hoy, p_serie, n)
-    on conflict (ejercicio, serie) do update set ultima = p.ultima + n
-    returning p.ultima - n into primerareferencia;
+    select b.folio, b.numero, b.referencia into primerfolio, primernumero, primerareferencia
+      from bloquedenumeros(p_serie, n) b;
 
     update pg_temp.pagoimportado x
        set folio = primerfolio + o.orden, numero = primernumero + o.orden,
