@@ -345,35 +345,24 @@ begin
   delete from pg_temp.asientopago a
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
 
-  -- The loan's copy before its first payment of the file, and after each.
+  -- What each loan of the round holds before its payment; after it, what
+  -- the payment changed of it and its digest, as a receipt keeps them.
   update pg_temp.pagoimportado x set posteado = true where x.ronda = p_ronda and x.mensaje is null;
-  insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, 0, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
-    from pg_temp.pagoimportado x
-   where x.ronda = p_ronda and x.posteado
-     and not exists (select 1 from pg_temp.copiapago k where k.prestamoid = x.prestamoid);
-  perform abonapagos(p_ronda, p_calculo);
-  insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, p_ronda, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
-    from pg_temp.pagoimportado x
+  delete from pg_temp.previopago;
+  insert into pg_temp.previopago (prestamoid, prestamo, cuotas, bonos)
+  select p.prestamoid, p, array(select a from amortizaciones a where a.prestamoid = p.prestamoid),
+         array(select b from autorizabonificacion b where b.prestamoid = p.prestamoid)
+    from pg_temp.pagoimportado x join prestamos p on p.prestamoid = x.prestamoid
    where x.ronda = p_ronda and x.posteado;
+  perform abonapagos(p_ronda, p_calculo);
+  insert into pg_temp.copiapago (prestamoid, ronda, antes, huella)
+  select a.prestamoid, p_ronda, cambiosprestamo(a.prestamo, a.cuotas, a.bonos), huellaprestamo(a.prestamoid)
+    from pg_temp.previopago a;
 end;
 $$;
 
--- The copy of each loan a receipt keeps (copiaprestamo's, to the byte), as
--- a view: a statement that copies many loans has it written into its plan,
--- at a third of a call per loan. Read a loan at a time (a subquery on its
--- key), so only the copies asked for are built.
 drop function if exists copiasdeprestamo(bigint);
-create or replace view copiasdeprestamos as
-  select q.prestamoid,
-         json_build_object(
-           'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = q.prestamoid),
-           'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
-                                from amortizaciones a where a.prestamoid = q.prestamoid),
-           'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
-                                      from autorizabonificacion b where b.prestamoid = q.prestamoid)) as copia
-    from prestamos q;
+drop view if exists copiasdeprestamos;
 
 -- The message of a payment whose VAT is not the server's.
 create or replace function ivaajeno(p_referencia text, p_iva numeric, p_servidor numeric) returns text
@@ -523,8 +512,12 @@ begin
   create index if not exists pagoimportado_banco on pg_temp.pagoimportado (banco);
   create index if not exists pagoimportado_prestamo on pg_temp.pagoimportado (prestamoid);
   create index if not exists asientopago_linea on pg_temp.asientopago (n);
-  -- A loan's copy after each round it was paid in, 0 the one before.
-  create temporary table if not exists copiapago (prestamoid bigint, ronda integer, copia json,
+  -- A loan's rows before the round's payment, and what each round's payment
+  -- changed of them with their digest after (aplicarondapagos).
+  create temporary table if not exists previopago (prestamoid bigint primary key, prestamo prestamos,
+                                                   cuotas amortizaciones[], bonos autorizabonificacion[])
+    on commit drop;
+  create temporary table if not exists copiapago (prestamoid bigint, ronda integer, antes json, huella bytea,
                                                   primary key (prestamoid, ronda)) on commit drop;
   delete from pg_temp.copiapago;
   delete from pg_temp.pagoimportado;
@@ -674,13 +667,10 @@ begin
       returning movicaja.movicajaid, movicaja.movipolizaid)
     update pg_temp.pagoimportado x set movicajaid = v.movicajaid
       from nuevos v where x.posteado and v.movipolizaid = x.cajaid;
-    insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, despues)
-    select p_serie, x.folio, x.prestamoid, a.copia, d.copia
-      from (select w.folio, w.prestamoid, w.ronda,
-                   coalesce(lag(w.ronda) over (partition by w.prestamoid order by w.n), 0) as anterior
-              from pg_temp.pagoimportado w where w.posteado) x
-      join pg_temp.copiapago a on a.prestamoid = x.prestamoid and a.ronda = x.anterior
-      join pg_temp.copiapago d on d.prestamoid = x.prestamoid and d.ronda = x.ronda
+    insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
+    select p_serie, x.folio, x.prestamoid, c.antes, c.huella
+      from pg_temp.pagoimportado x join pg_temp.copiapago c on c.prestamoid = x.prestamoid and c.ronda = x.ronda
+     where x.posteado
      order by x.folio;
     insert into referenciabancaria (referenciabanco, movicajaid)
     select x.banco, x.movicajaid from pg_temp.pagoimportado x where x.posteado and x.banco <> '' order by x.n
