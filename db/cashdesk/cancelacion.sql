@@ -56,12 +56,12 @@ begin
 end;
 $$;
 
--- What a receipt changed of a loan, as it found it, in the form of the
--- copies before (copiacomparable reads it): the loan row as it was, and of
--- the instalments and discounts as they were (of this loan or others),
--- this loan's that are not the same now, byte for byte. Putting these back
--- puts the loan back whole, since the rest is as it was; that the rest
--- stayed so since is the digest's to tell.
+-- What a receipt changed of a loan, as the receipt found it, in the
+-- copies' form (copiacomparable reads it): the loan row before, and those
+-- of the instalments and discounts before (the arrays may hold other
+-- loans' rows too) that are not the same now, byte for byte. Putting these
+-- back puts the loan back whole, since the rest is as it was; that nothing
+-- changed since is the digest's to tell.
 create or replace function cambiosprestamo(p_prestamo prestamos, p_cuotas amortizaciones[],
                                            p_bonos autorizabonificacion[]) returns json
 language plpgsql stable as $$
