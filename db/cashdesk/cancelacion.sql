@@ -37,47 +37,62 @@ begin
 end;
 $$;
 
--- A loan's digest: sha256 of its rows in their binary form (the loan, its
--- instalments by number, its officer's discounts by number), which does
--- not hang on the session's date style or time zone; any column of any of
--- them changed (the derived ones follow the others), or a row added or
--- gone, changes it. The receipt keeps it of the loan as it left it.
+-- Each loan's digest: sha256 of its rows in their binary form (the loan,
+-- the number of its instalments and each by number, the number of its
+-- officer's discounts and each by number), which does not hang on the
+-- session's date style or time zone; any column of any of them changed
+-- (the derived ones follow the others), or a row added or gone, changes
+-- it. The receipt keeps it of each loan as it left it. For a set of loans
+-- in one statement: a receipt's, or a round of a payments file.
 drop function if exists copiaprestamo(bigint);
-create or replace function huellaprestamo(p_prestamoid bigint) returns bytea
+create or replace function huellasprestamos(p_prestamoids bigint[])
+returns table (prestamoid bigint, huella bytea)
 language plpgsql stable as $$
+#variable_conflict use_column
 begin
-  return sha256((select record_send(p) from prestamos p where p.prestamoid = p_prestamoid)
-                || (select int4send(count(*)::integer) || coalesce(string_agg(record_send(a), ''::bytea
-                                                                              order by a.numamortizacion), '')
-                      from amortizaciones a where a.prestamoid = p_prestamoid)
-                || (select int4send(count(*)::integer) || coalesce(string_agg(record_send(b), ''::bytea
-                                                                              order by b.numero), '')
-                      from autorizabonificacion b where b.prestamoid = p_prestamoid));
+  return query
+  select p.prestamoid, sha256(record_send(p) || coalesce(c.filas, int4send(0)) || coalesce(b.filas, int4send(0)))
+    from prestamos p
+    left join (select a.prestamoid,
+                      int4send(count(*)::integer) || string_agg(record_send(a), ''::bytea order by a.numamortizacion)
+                        as filas
+                 from amortizaciones a where a.prestamoid = any(p_prestamoids) group by a.prestamoid) c
+      on c.prestamoid = p.prestamoid
+    left join (select d.prestamoid,
+                      int4send(count(*)::integer) || string_agg(record_send(d), ''::bytea order by d.numero) as filas
+                 from autorizabonificacion d where d.prestamoid = any(p_prestamoids) group by d.prestamoid) b
+      on b.prestamoid = p.prestamoid
+   where p.prestamoid = any(p_prestamoids);
 end;
 $$;
 
--- What a receipt changed of a loan, as the receipt found it, in the
--- copies' form (copiacomparable reads it): the loan row before, and those
--- of the instalments and discounts before (the arrays may hold other
--- loans' rows too) that are not the same now, byte for byte. Putting these
--- back puts the loan back whole, since the rest is as it was; that nothing
--- changed since is the digest's to tell.
-create or replace function cambiosprestamo(p_prestamo prestamos, p_cuotas amortizaciones[],
-                                           p_bonos autorizabonificacion[]) returns json
+-- What a receipt changed of each loan, as the receipt found it, in the
+-- copies' form (copiacomparable reads it): of the rows given as they were,
+-- each loan row, and the instalments and discounts that are not the same
+-- now, byte for byte. Putting these back puts the loan back whole, since
+-- the rest is as it was; that nothing changed since is the digest's to
+-- tell.
+create or replace function cambiosprestamos(p_prestamos prestamos[], p_cuotas amortizaciones[],
+                                            p_bonos autorizabonificacion[])
+returns table (prestamoid bigint, antes json)
 language plpgsql stable as $$
+#variable_conflict use_column
 begin
-  return json_build_object(
-    'prestamos', json_build_array(p_prestamo),
-    'amortizaciones', (select coalesce(json_agg(c order by c.amortizacionid), '[]')
-                         from unnest(p_cuotas) c
-                        where c.prestamoid = p_prestamo.prestamoid
-                          and not exists (select 1 from amortizaciones a
-                                           where a.amortizacionid = c.amortizacionid and a *= c)),
-    'autorizabonificacion', (select coalesce(json_agg(c order by c.numero), '[]')
-                               from unnest(p_bonos) c
-                              where c.prestamoid = p_prestamo.prestamoid
-                                and not exists (select 1 from autorizabonificacion b
-                                                 where b.numero = c.numero and b *= c)));
+  return query
+  select p.prestamoid,
+         json_build_object('prestamos', json_build_array(p), 'amortizaciones', coalesce(c.filas, '[]'),
+                           'autorizabonificacion', coalesce(b.filas, '[]'))
+    from unnest(p_prestamos) p
+    left join (select x.prestamoid, json_agg(x order by x.amortizacionid) as filas
+                 from unnest(p_cuotas) x
+                where not exists (select 1 from amortizaciones a where a.amortizacionid = x.amortizacionid and a *= x)
+                group by x.prestamoid) c
+      on c.prestamoid = p.prestamoid
+    left join (select x.prestamoid, json_agg(x order by x.numero) as filas
+                 from unnest(p_bonos) x
+                where not exists (select 1 from autorizabonificacion d where d.numero = x.numero and d *= x)
+                group by x.prestamoid) b
+      on b.prestamoid = p.prestamoid;
 end;
 $$;
 
@@ -127,7 +142,7 @@ $$;
 -- Rule: a loan goes back to what a receipt found only while it is exactly
 -- as the receipt left it; anything done to it since (another payment, a
 -- write-off) must be undone first. What it left is a digest
--- (huellaprestamo), or on copies stored before digests, the loan whole.
+-- (huellasprestamos), or on copies stored before digests, the loan whole.
 drop function if exists restauraprestamo(bigint, jsonb, jsonb);
 create or replace function restauraprestamo(p_prestamoid bigint, p_antes jsonb, p_despues jsonb,
                                             p_huella bytea default null) returns void
@@ -139,7 +154,7 @@ declare
 begin
   select referenciaprestamo into referencia from prestamos where prestamoid = p_prestamoid for update;
   if p_huella is not null then
-    movido := p_huella is distinct from huellaprestamo(p_prestamoid);
+    movido := p_huella is distinct from (select h.huella from huellasprestamos(array[p_prestamoid]) h);
   else
     movido := p_despues is null or fotoprestamo(p_prestamoid) is distinct from copiacomparable(p_despues);
   end if;

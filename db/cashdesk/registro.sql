@@ -553,7 +553,8 @@ begin
   perform exigepolizacuadrada(poliza);
   perform exigesabanacuadrada(p_serie, folio, neto);
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
-  select p_serie, folio, p.prestamoid, cambiosprestamo(p, cuotasantes, bonosantes), huellaprestamo(p.prestamoid)
-    from unnest(prestamosantes) p;
+  select p_serie, folio, c.prestamoid, c.antes, h.huella
+    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c
+    join huellasprestamos(tocados) h on h.prestamoid = c.prestamoid;
 end;
 $$;

@@ -225,6 +225,10 @@ declare
                                        where p.ejercicio = extract(year from current_date)::integer
                                          and p.periodo = extract(month from current_date)::integer
                                          and p.estatus = 'C');
+  pagados bigint[];
+  prestamosantes prestamos[];
+  cuotasantes amortizaciones[];
+  bonosantes autorizabonificacion[];
 begin
   -- The dues on the date, split as the line pays them: arrears with their
   -- VAT, then interest with its VAT, then capital; a part of a charge with
@@ -348,16 +352,15 @@ begin
   -- What each loan of the round holds before its payment; after it, what
   -- the payment changed of it and its digest, as a receipt keeps them.
   update pg_temp.pagoimportado x set posteado = true where x.ronda = p_ronda and x.mensaje is null;
-  delete from pg_temp.previopago;
-  insert into pg_temp.previopago (prestamoid, prestamo, cuotas, bonos)
-  select p.prestamoid, p, array(select a from amortizaciones a where a.prestamoid = p.prestamoid),
-         array(select b from autorizabonificacion b where b.prestamoid = p.prestamoid)
-    from pg_temp.pagoimportado x join prestamos p on p.prestamoid = x.prestamoid
-   where x.ronda = p_ronda and x.posteado;
+  pagados := array(select x.prestamoid from pg_temp.pagoimportado x where x.ronda = p_ronda and x.posteado);
+  prestamosantes := array(select p from prestamos p where p.prestamoid = any(pagados));
+  cuotasantes := array(select a from amortizaciones a where a.prestamoid = any(pagados));
+  bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(pagados));
   perform abonapagos(p_ronda, p_calculo);
   insert into pg_temp.copiapago (prestamoid, ronda, antes, huella)
-  select a.prestamoid, p_ronda, cambiosprestamo(a.prestamo, a.cuotas, a.bonos), huellaprestamo(a.prestamoid)
-    from pg_temp.previopago a;
+  select c.prestamoid, p_ronda, c.antes, h.huella
+    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c
+    join huellasprestamos(pagados) h on h.prestamoid = c.prestamoid;
 end;
 $$;
 
@@ -512,11 +515,8 @@ begin
   create index if not exists pagoimportado_banco on pg_temp.pagoimportado (banco);
   create index if not exists pagoimportado_prestamo on pg_temp.pagoimportado (prestamoid);
   create index if not exists asientopago_linea on pg_temp.asientopago (n);
-  -- A loan's rows before the round's payment, and what each round's payment
-  -- changed of them with their digest after (aplicarondapagos).
-  create temporary table if not exists previopago (prestamoid bigint primary key, prestamo prestamos,
-                                                   cuotas amortizaciones[], bonos autorizabonificacion[])
-    on commit drop;
+  -- What each round's payment changed of its loan, and the loan's digest
+  -- after it (aplicarondapagos).
   create temporary table if not exists copiapago (prestamoid bigint, ronda integer, antes json, huella bytea,
                                                   primary key (prestamoid, ronda)) on commit drop;
   delete from pg_temp.copiapago;
