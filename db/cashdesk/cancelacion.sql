@@ -37,32 +37,27 @@ begin
 end;
 $$;
 
--- Each loan's digest: sha256 of its rows in their binary form (the loan,
--- the number of its instalments and each by number, the number of its
+-- A loan's digest: sha256 of its rows in their binary form (the loan, the
+-- number of its instalments and each by number, the number of its
 -- officer's discounts and each by number), which does not hang on the
 -- session's date style or time zone; any column of any of them changed
 -- (the derived ones follow the others), or a row added or gone, changes
--- it. The receipt keeps it of each loan as it left it. For a set of loans
--- in one statement: a receipt's, or a round of a payments file.
+-- it. The receipt keeps it of each loan as it left it. In PL/pgSQL, whose
+-- plans last the session: a loan at a time costs a third of one statement
+-- over a set of loans for the one or two a receipt touches.
 drop function if exists copiaprestamo(bigint);
-create or replace function huellasprestamos(p_prestamoids bigint[])
-returns table (prestamoid bigint, huella bytea)
+drop function if exists huellasprestamos(bigint[]);
+drop function if exists cambiosprestamo(prestamos, amortizaciones[], autorizabonificacion[]);
+create or replace function huellaprestamo(p_prestamoid bigint) returns bytea
 language plpgsql stable as $$
-#variable_conflict use_column
 begin
-  return query
-  select p.prestamoid, sha256(record_send(p) || coalesce(c.filas, int4send(0)) || coalesce(b.filas, int4send(0)))
-    from prestamos p
-    left join (select a.prestamoid,
-                      int4send(count(*)::integer) || string_agg(record_send(a), ''::bytea order by a.numamortizacion)
-                        as filas
-                 from amortizaciones a where a.prestamoid = any(p_prestamoids) group by a.prestamoid) c
-      on c.prestamoid = p.prestamoid
-    left join (select d.prestamoid,
-                      int4send(count(*)::integer) || string_agg(record_send(d), ''::bytea order by d.numero) as filas
-                 from autorizabonificacion d where d.prestamoid = any(p_prestamoids) group by d.prestamoid) b
-      on b.prestamoid = p.prestamoid
-   where p.prestamoid = any(p_prestamoids);
+  return sha256((select record_send(p) from prestamos p where p.prestamoid = p_prestamoid)
+                || (select int4send(count(*)::integer)
+                           || coalesce(string_agg(record_send(a), ''::bytea order by a.numamortizacion), '')
+                      from amortizaciones a where a.prestamoid = p_prestamoid)
+                || (select int4send(count(*)::integer)
+                           || coalesce(string_agg(record_send(b), ''::bytea order by b.numero), '')
+                      from autorizabonificacion b where b.prestamoid = p_prestamoid));
 end;
 $$;
 
@@ -71,14 +66,11 @@ $$;
 -- each loan row, and the instalments and discounts that are not the same
 -- now, byte for byte. Putting these back puts the loan back whole, since
 -- the rest is as it was; that nothing changed since is the digest's to
--- tell.
+-- tell. One statement for a receipt's loans or a round of a payments file.
 create or replace function cambiosprestamos(p_prestamos prestamos[], p_cuotas amortizaciones[],
                                             p_bonos autorizabonificacion[])
 returns table (prestamoid bigint, antes json)
-language plpgsql stable as $$
-#variable_conflict use_column
-begin
-  return query
+language sql stable as $$
   select p.prestamoid,
          json_build_object('prestamos', json_build_array(p), 'amortizaciones', coalesce(c.filas, '[]'),
                            'autorizabonificacion', coalesce(b.filas, '[]'))
@@ -93,7 +85,6 @@ begin
                 where not exists (select 1 from autorizabonificacion d where d.numero = x.numero and d *= x)
                 group by x.prestamoid) b
       on b.prestamoid = p.prestamoid;
-end;
 $$;
 
 -- A stored copy, of any kind and age, in fotoprestamo's form.
@@ -142,7 +133,7 @@ $$;
 -- Rule: a loan goes back to what a receipt found only while it is exactly
 -- as the receipt left it; anything done to it since (another payment, a
 -- write-off) must be undone first. What it left is a digest
--- (huellasprestamos), or on copies stored before digests, the loan whole.
+-- (huellaprestamo), or on copies stored before digests, the loan whole.
 drop function if exists restauraprestamo(bigint, jsonb, jsonb);
 create or replace function restauraprestamo(p_prestamoid bigint, p_antes jsonb, p_despues jsonb,
                                             p_huella bytea default null) returns void
@@ -154,7 +145,7 @@ declare
 begin
   select referenciaprestamo into referencia from prestamos where prestamoid = p_prestamoid for update;
   if p_huella is not null then
-    movido := p_huella is distinct from (select h.huella from huellasprestamos(array[p_prestamoid]) h);
+    movido := p_huella is distinct from huellaprestamo(p_prestamoid);
   else
     movido := p_despues is null or fotoprestamo(p_prestamoid) is distinct from copiacomparable(p_despues);
   end if;

@@ -553,8 +553,7 @@ begin
   perform exigepolizacuadrada(poliza);
   perform exigesabanacuadrada(p_serie, folio, neto);
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
-  select p_serie, folio, c.prestamoid, c.antes, h.huella
-    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c
-    join huellasprestamos(tocados) h on h.prestamoid = c.prestamoid;
+  select p_serie, folio, c.prestamoid, c.antes, huellaprestamo(c.prestamoid)
+    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
 end;
 $$;

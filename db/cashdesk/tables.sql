@@ -71,7 +71,7 @@ alter table movicaja add column if not exists fechacancela timestamptz;
 -- Each loan a receipt touched: what the receipt changed of it (the loan
 -- row, and the instalments and officer's discounts it changed), as it
 -- found them, and a digest of the loan whole as the receipt left it
--- (huellasprestamos). Cancelling the receipt puts those rows back, and only
+-- (huellaprestamo). Cancelling the receipt puts those rows back, and only
 -- while the loan's digest is still the receipt's. Receipts stored before
 -- the digest keep whole copies of the loan in both columns (json text, or
 -- jsonb converted to it) and no digest; they are compared in full.

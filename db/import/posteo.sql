@@ -358,9 +358,8 @@ begin
   bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(pagados));
   perform abonapagos(p_ronda, p_calculo);
   insert into pg_temp.copiapago (prestamoid, ronda, antes, huella)
-  select c.prestamoid, p_ronda, c.antes, h.huella
-    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c
-    join huellasprestamos(pagados) h on h.prestamoid = c.prestamoid;
+  select c.prestamoid, p_ronda, c.antes, huellaprestamo(c.prestamoid)
+    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
 end;
 $$;
 
