@@ -42,12 +42,10 @@ $$;
 -- officer's discounts and each by number), which does not hang on the
 -- session's date style or time zone; any column of any of them changed
 -- (the derived ones follow the others), or a row added or gone, changes
--- it. The receipt keeps it of each loan as it left it. In PL/pgSQL, whose
--- plans last the session: a loan at a time costs a third of one statement
--- over a set of loans for the one or two a receipt touches.
+-- it. The receipt keeps it of each loan as it left it. A loan at a time,
+-- in PL/pgSQL (whose plans last the session): one statement over a set of
+-- loans cost three times as much for the one or two of a receipt.
 drop function if exists copiaprestamo(bigint);
-drop function if exists huellasprestamos(bigint[]);
-drop function if exists cambiosprestamo(prestamos, amortizaciones[], autorizabonificacion[]);
 create or replace function huellaprestamo(p_prestamoid bigint) returns bytea
 language plpgsql stable as $$
 begin

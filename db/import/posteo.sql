@@ -215,8 +215,9 @@ $$;
 -- line per loan, each read and applied as imp_pagoprestamo and the
 -- counter's receipt do, on the calculation date given, all of the round's
 -- loans in one pass. A line refused says why and changes nothing; a line
--- that passes leaves its split, its voucher's lines and its loan's copies
--- before and after it for the block importapagos writes, and its loan paid.
+-- that passes leaves its split, its voucher's lines, what it changed of
+-- its loan and the loan's digest after it for the block importapagos
+-- writes, and its loan paid.
 create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text) returns void
 language plpgsql as $$
 declare
