@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import/importar.h"
+#include "importarbd.h"
+
+namespace {
+
+class CancelaPagosImportados : public ImportarBDTest {
+protected:
+  // The loan, its instalments and its officer's discounts, every column of
+  // every row, as the database holds them.
+  std::string filasDe(long prestamo) {
+    return consulta(
+        sqlf("select (select p::text from prestamos p where p.prestamoid = %li)"
+             " || E'\\n' || (select string_agg(a::text, E'\\n' order by a.amortizacionid)"
+             "               from amortizaciones a where a.prestamoid = %li)"
+             " || E'\\n' || coalesce((select string_agg(b::text, E'\\n' order by b.numero)"
+             "                        from autorizabonificacion b where b.prestamoid = %li), '')",
+             prestamo, prestamo, prestamo));
+  }
+  std::string folioDe(long movicaja) {
+    return consulta(sqlf("select referenciacaja from movicaja where movicajaid = %li", movicaja));
+  }
+  std::string cancela(const std::string& folio) const {
+    return error("select spcancelamovimiento('CA', " + folio + ", 'cajero')");
+  }
+
+  cImportar importar;
+};
+
+// Two lines of a payments file on one loan, posted as one set: each
+// receipt keeps what its own line changed, the second the loan as the
+// first left it. The first alone is refused while the second stands; the
+// second cancelled, the first cancels too, and the loan is as before the
+// file, every row to the byte.
+TEST_F(CancelaPagosImportados, SeCancelanDelUltimoAlPrimero) {
+  const long prestamo = std::stol(consulta(otorgamiento(2025)));
+  otorgaModulos(rolActual, {"IMPOR", "0601", "CANCMOV"});
+  const std::string inicial = filasDe(prestamo);
+  const std::vector<cImportar::LineaRegistrada> lineas = importar.RegistraPagos(
+      "1,PR00000001,0001,300.00,2026-12-01,,0,0\n2,PR00000001,0001,200.00,2026-12-01,,0,0\n", serie_user);
+  ASSERT_EQ(lineas.size(), 2u);
+  for (const cImportar::LineaRegistrada& l : lineas) ASSERT_EQ(l.mensaje, "") << l.linea;
+  const std::string primero = folioDe(lineas[0].movicajaId), segundo = folioDe(lineas[1].movicajaId);
+
+  EXPECT_EQ(
+      cancela(primero),
+      "El prestamo PR00000001 tiene movimientos posteriores al folio: cancele primero esos movimientos");
+  EXPECT_EQ(cancela(segundo), "");
+  EXPECT_NE(filasDe(prestamo), inicial);
+  EXPECT_EQ(cancela(primero), "");
+  EXPECT_EQ(filasDe(prestamo), inicial);
+}
+
+}  // namespace
