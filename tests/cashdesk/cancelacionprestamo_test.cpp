@@ -20,7 +20,10 @@ protected:
   }
   // A loan of 10,000.00 at 24 % in 12 monthly instalments from February
   // 2025, no VAT: the one the next steps work on.
-  void otorga(const char* referencia) { prestamo = otorgaPrestamoEn(2025, "E", referencia); }
+  void otorga(const char* clave) {
+    referencia = clave;
+    prestamo = otorgaPrestamoEn(2025, "E", clave);
+  }
 
   // Posts a receipt of the fixture's member as the program does; answers
   // its folio.
@@ -35,10 +38,8 @@ protected:
     return error(sqlf("select spcancelamovimiento('CA', %li, 'cajero')", folio));
   }
   std::string movidoDespues() const {
-    return valor(
-        sqlf("select 'El prestamo ' || referenciaprestamo || ' tiene movimientos posteriores al folio:"
-             " cancele primero esos movimientos' from prestamos where prestamoid = %li",
-             prestamo));
+    return "El prestamo " + referencia +
+           " tiene movimientos posteriores al folio: cancele primero esos movimientos";
   }
   cMoviCaja interes(double importe) const { return pago(prestamo, 0, importe); }
 
@@ -63,6 +64,7 @@ protected:
   }
 
   long prestamo = 0;
+  std::string referencia;
 };
 
 // The receipt keeps the loan row and the instalments it changed (capital
