@@ -226,10 +226,9 @@ declare
                                          and p.periodo = extract(month from current_date)::integer
                                          and p.estatus = 'C');
 begin
-  -- The dues on the date, split as the line pays them: arrears with their
-  -- VAT, then interest with its VAT, then capital; a part of a charge with
-  -- its VAT takes round(part / (1 + VAT rate), 2). Then the checks of the
-  -- line, of its receipt and of its VAT, in their order.
+  -- The dues on the date, split as the line pays them
+  -- (repartopagoimportado). Then the checks of the line, of its receipt
+  -- and of its VAT, in their order.
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
          fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar
@@ -278,15 +277,8 @@ begin
                         coalesce(sum(c.capital), 0) as debecapital, coalesce(sum(c.moratorio), 0) as debemoratorio,
                         coalesce(sum(c.interes), 0) as debeinteres
                    from cuotasadeudadas(p.prestamoid, p_calculo) c) d
-           cross join lateral (select least(w.total, d.moratorio + d.ivamoratorio) as paga) f1
-           cross join lateral (select case when f1.paga = d.moratorio + d.ivamoratorio then d.moratorio
-                                           else round(f1.paga / (1 + w.tiva), 2) end as base) b1
-           cross join lateral (select least(w.total - f1.paga, d.interes + d.ivainteres) as paga) f2
-           cross join lateral (select case when f2.paga = d.interes + d.ivainteres then d.interes
-                                           else round(f2.paga / (1 + w.tiva), 2) end as base) b2
-           cross join lateral (select b1.base as moratorio, b2.base as interes,
-                                      f1.paga - b1.base + f2.paga - b2.base as iva,
-                                      w.total - f1.paga - f2.paga as capital) s
+           cross join lateral repartopagoimportado(w.total, d.moratorio, d.interes, d.ivamoratorio + d.ivainteres,
+                                                   w.tiva) s
            where w.ronda = p_ronda) r
    where x.n = r.n;
 
