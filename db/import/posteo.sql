@@ -225,6 +225,10 @@ declare
                                        where p.ejercicio = extract(year from current_date)::integer
                                          and p.periodo = extract(month from current_date)::integer
                                          and p.estatus = 'C');
+  prestamos bigint[];
+  capitales numeric[];
+  intereses numeric[];
+  moratorios numeric[];
 begin
   -- The dues on the date, split as the line pays them
   -- (repartopagoimportado). Then the checks of the line, of its receipt
@@ -344,7 +348,11 @@ begin
     from pg_temp.pagoimportado x
    where x.ronda = p_ronda and x.posteado
      and not exists (select 1 from pg_temp.copiapago k where k.prestamoid = x.prestamoid);
-  perform abonapagos(p_ronda, p_calculo);
+  select array_agg(x.prestamoid), array_agg(x.capital), array_agg(x.interes), array_agg(x.moratorio)
+    into prestamos, capitales, intereses, moratorios
+    from pg_temp.pagoimportado x where x.ronda = p_ronda and x.posteado;
+  perform 1 from abonapagos(prestamos, capitales, intereses, moratorios, p_calculo);
+  perform 1 from cierraabonos(prestamos, p_calculo);
   insert into pg_temp.copiapago (prestamoid, ronda, copia)
   select x.prestamoid, p_ronda, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
     from pg_temp.pagoimportado x
@@ -374,67 +382,8 @@ language sql immutable as $$
                 to_char(p_iva, 'FM999,999,999,990.00'), to_char(p_servidor, 'FM999,999,999,990.00'));
 $$;
 
--- The payments of a round that passed, applied to their loans in one pass
--- by the loans' payment rule (abonapago): arrears and interest of the
--- instalments due oldest first, capital overdue oldest first and then the
--- latest instalments not yet due, arrears of an overdue instalment accrued
--- up to the date before its capital goes down; then each loan closed as
--- cierraabono closes it.
-create or replace function abonapagos(p_ronda integer, p_fecha date) returns void
-language plpgsql as $$
-begin
-  with cuota as (
-    select c.amortizacionid, c.vencida, c.capital,
-           least(c.capital, greatest(x.capital - (sum(c.capital) over porcapital - c.capital), 0)) as capitalpagado,
-           least(c.moratorio, greatest(x.moratorio - (sum(c.moratorio) over pordia - c.moratorio), 0))
-             as moratoriopagado,
-           least(c.interes, greatest(x.interes - (sum(c.interes) over pordia - c.interes), 0)) as interespagado
-      from pg_temp.pagoimportado x
-     cross join lateral cuotasadeudadas(x.prestamoid, p_fecha) c
-     where x.ronda = p_ronda and x.posteado
-    window porcapital as (partition by x.prestamoid
-                          order by c.vencida desc, case when c.vencida then c.numamortizacion
-                                                        else -c.numamortizacion end rows unbounded preceding),
-           pordia as (partition by x.prestamoid order by c.numamortizacion rows unbounded preceding))
-  update amortizaciones a
-     set moratoriodevengado = a.moratoriodevengado
-           + case when x.capitalpagado > 0 and a.fechadepago < p_fecha
-                  then (a.importeamortizacion - a.abonopagado) * (p_fecha - coalesce(a.moratoriodesde, a.fechadepago))
-                       * p.tasa_moratoria / 36000
-                  else 0 end,
-         moratoriodesde = case when x.capitalpagado > 0 and a.fechadepago < p_fecha then p_fecha
-                               else a.moratoriodesde end,
-         abonopagado = a.abonopagado + x.capitalpagado,
-         interesnormal = case when x.capitalpagado > 0 and not x.vencida and x.capitalpagado = x.capital
-                              then a.interespagado else a.interesnormal end,
-         moratoriopagado = a.moratoriopagado + x.moratoriopagado,
-         interespagado = a.interespagado + x.interespagado,
-         ultimoabono = p_fecha
-    from cuota x, prestamos p
-   where a.amortizacionid = x.amortizacionid and p.prestamoid = a.prestamoid
-     and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0);
-
-  update amortizaciones a set claveestadocredito = 'LIQ',
-         iva = round(a.interesnormal * x.tiva, 2),
-         totalpago = a.importeamortizacion + a.interesnormal + round(a.interesnormal * x.tiva, 2)
-    from pg_temp.pagoimportado x
-   where x.ronda = p_ronda and x.posteado and a.prestamoid = x.prestamoid and a.claveestadocredito <> 'LIQ'
-     and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
-     and round(a.moratoriodevengado, 2) <= a.moratoriopagado;
-  update prestamos p
-     set saldoprestamo = s.saldo, fechaultimopago = p_fecha,
-         claveestadocredito = case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end
-    from (select q.prestamoid, q.montoprestamo - coalesce(sum(a.abonopagado), 0) as saldo
-            from pg_temp.pagoimportado x
-            join prestamos q on q.prestamoid = x.prestamoid
-            left join amortizaciones a on a.prestamoid = q.prestamoid
-           where x.ronda = p_ronda and x.posteado
-           group by q.prestamoid, q.montoprestamo) s
-   where p.prestamoid = s.prestamoid
-     and (p.saldoprestamo, p.fechaultimopago, p.claveestadocredito)
-         is distinct from (s.saldo, p_fecha, case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end);
-end;
-$$;
+-- A round's payments are applied by the loans' own rule (abonapagos).
+drop function if exists abonapagos(integer, date);
 
 -- The same file posted line by line, each line as imp_pagoprestamo posts
 -- one on its own savepoint, the folios and voucher numbers drawn as a
