@@ -180,20 +180,25 @@ begin
 end;
 $$;
 
--- The split of a referenced payment of total cash over what its loan owes
--- of arrears, interest and their VAT: all of them when it covers them, the
--- rest to capital; else the teller's split of a partial payment
--- (repartoabono), interest I = round(total / (1 + rate), 2) in one
--- rounding, arrears first, and VAT the rest, which the receipt's VAT check
--- accepts. Rounding arrears and interest apart could leave a cent the
--- check refuses.
+-- The split of a referenced payment's cash over what its loan owes of
+-- arrears, interest and their VAT: all of them when it covers them, the
+-- rest to capital. Cash short of them takes interest I = round(cash / (1 +
+-- rate), 2) in one rounding (at most what is owed), arrears first, and
+-- the rest is VAT, as the teller's partial payment splits it
+-- (repartoabono): rounding arrears and interest apart could leave a cent
+-- the receipt's VAT check refuses. Where the arrears' VAT is the rounding
+-- of the arrears' own, cash that covers them takes them whole. A set of
+-- one row in SQL, so a query over many payments takes it in.
 create or replace function repartopagoimportado(p_total numeric, p_moratorio numeric, p_interes numeric,
-                                                p_iva numeric, p_tasa numeric,
-                                                out moratorio numeric, out interes numeric, out iva numeric,
-                                                out capital numeric)
+                                                p_iva numeric, p_tasa numeric)
+returns table (moratorio numeric, interes numeric, iva numeric, capital numeric)
 language sql immutable as $$
-  select r.moratorio, r.normal, r.iva, r.capital
-    from repartoabono(p_total, 0, 0, 0, 0, p_moratorio, p_interes, p_iva, 0, 0, 0, 0, p_tasa, 0) r;
+  select least(i.cargos, p_moratorio), i.cargos - least(i.cargos, p_moratorio), c.cubre - i.cargos,
+         p_total - c.cubre
+    from (select least(p_total, p_moratorio + p_interes + p_iva) as cubre) c
+   cross join lateral (select case when c.cubre = p_moratorio + p_interes + p_iva then p_moratorio + p_interes
+                                   else least(round(c.cubre / (1 + p_tasa), 2), p_moratorio + p_interes)
+                              end as cargos) i;
 $$;
 
 -- Rule: a referenced payment pays the loan whose reference it names, when

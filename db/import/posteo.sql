@@ -628,8 +628,31 @@ begin
     on conflict (referenciabanco) do update set movicajaid = excluded.movicajaid;
   end if;
 
+  -- Each posted line's receipt text, to the byte as spfolio prints a
+  -- receipt of one line without balances, for every line in one statement:
+  -- spfolio called once a line was among the file's costliest steps.
   return query
-  select x.linea, x.movicajaid, x.mensaje, (select f.texto from spcomprobante(x.movicajaid) f)
-    from pg_temp.pagoimportado x order by x.n;
+  select x.linea, x.movicajaid, x.mensaje,
+         coalesce(e.nombrecaja, '') || E'\n'
+         || 'RECIBO DE CAJA  Folio: ' || m.seriecaja || '-' || m.referenciacaja || E'\n'
+         || 'Fecha: ' || to_char(m.fecha, 'DD/MM/YYYY') || E'\n'
+         || 'Socio: ' || rtrim(o.clavesocioint) || ' '
+         || left(coalesce(nullif(btrim(j.razonsocial), ''), btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))), 40)
+         || E'\n' || repeat('-', 60) || E'\n'
+         || rpad('TM Concepto', 32) || lpad('Deposito', 14) || lpad('Retiro', 14) || E'\n'
+         || rpad(m.tipomovimientoid::text || ' ' || left(coalesce(k.desctipomovimiento, ''), 29), 32)
+         || lpad(to_char(m.debe, 'FM999,999,990.00'), 14) || lpad(to_char(m.haber, 'FM999,999,990.00'), 14) || E'\n'
+         || repeat('-', 60) || E'\n'
+         || rpad('Totales', 32) || lpad(to_char(m.debe, 'FM999,999,990.00'), 14)
+         || lpad(to_char(m.haber, 'FM999,999,990.00'), 14) || E'\n'
+         || rpad('Total del recibo', 46) || lpad(to_char(m.debe - m.haber, 'FM999,999,990.00'), 14) || E'\n'
+         || case when btrim(e.textorecibo) <> '' then E'\n' || e.textorecibo || E'\n' else '' end
+    from pg_temp.pagoimportado x
+    left join movicaja m on m.movicajaid = x.movicajaid
+    left join socio o on o.socioid = m.socioid
+    left join sujeto j on j.sujetoid = o.sujetoid
+    left join tipomovimiento k on k.tipomovimientoid = m.tipomovimientoid
+    left join empresa e on e.empresaid = 1
+   order by x.n;
 end;
 $$;

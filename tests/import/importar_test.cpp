@@ -477,6 +477,7 @@ TEST_F(ImportarTest, ArchivoDePagos) {
       "update tipoprestamo set cuentaintnormalnocob = '1-06-01-00-00-00-00',"
       " cuentaintdevnocobres = '4-01-01-00-00-00-00'");
   otorgaModulos(rol, {"IMPOR", "0601", "0306", "0905"});
+  ejecutaAdmin("update empresa set nombrecaja = 'Caja del Centro', textorecibo = 'Gracias por su pago'");
   // Dues are worked out on the user's calculation date, as the date dialog
   // sets it: fixed, so the file's splits are the same whatever day the test
   // runs.
@@ -525,6 +526,12 @@ TEST_F(ImportarTest, ArchivoDePagos) {
   EXPECT_EQ(junto.libros, linea.libros) << "el archivo junto deja los libros que deja linea por linea";
   const auto& lineas = junto.lineas;
   EXPECT_NE(lineas[0].comprobante.find("Folio: CA-2\n"), std::string::npos) << lineas[0].comprobante;
+  // Each line's receipt text is the one the counter prints for it.
+  for (const auto& l : lineas) {
+    if (l.movicajaId <= 0) continue;
+    EXPECT_EQ(l.comprobante, valor(sqlf("select texto from spcomprobante(%li)", l.movicajaId)))
+        << "linea " << l.linea;
+  }
   // B's interest collected passes what January accrued: the receivable is
   // cleared whole, the rest is income.
   EXPECT_EQ(valor("select sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
