@@ -255,10 +255,10 @@ $$;
 -- interest and arrears) gets status "LIQ", with the VAT of the interest it
 -- kept; the balance is the amount less the capital paid, the loan takes
 -- the date as its last payment and is "LIQ" when its balance reaches 0.
--- Answers each loan's balance.
+-- Answers each loan's balance. Generic plans, as abonapagos.
 create or replace function cierraabonos(p_prestamos bigint[], p_fecha date)
 returns table (prestamoid bigint, saldo numeric)
-language plpgsql as $$
+language plpgsql set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 begin
   update amortizaciones a set claveestadocredito = 'LIQ',
@@ -308,11 +308,13 @@ $$;
 -- date, so all three are worked from the same reading. What a loan does
 -- not owe is not applied: the caller checks its payments against what it
 -- answers, what each loan took of capital, interest and arrears, and
--- closes them (cierraabonos).
+-- closes them (cierraabonos). Its plans are generic: planned for the
+-- arrays it is given, a teller's payment of one loan was planned again at
+-- every call, and paid four times as long.
 create or replace function abonapagos(p_prestamos bigint[], p_capitales numeric[], p_intereses numeric[],
                                       p_moratorios numeric[], p_fecha date)
 returns table (prestamoid bigint, capital numeric, interes numeric, moratorio numeric)
-language plpgsql as $$
+language plpgsql set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 begin
   return query
