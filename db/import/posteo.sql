@@ -306,43 +306,47 @@ begin
    where x.ronda = p_ronda and x.mensaje is null and a.lleva;
 
   -- What the voucher's period and lines must be; then what the payment's
-  -- date and amounts must be to the loan.
-  update pg_temp.pagoimportado x
-     set mensaje = coalesce(
-           (select v.mensaje
-              from pg_temp.asientopago a
-              left join catalogo_ctas c on c.cuentaid = a.cuentaid::bpchar
-             cross join lateral (select case
-                 when cerrado then format('El periodo %s/%s esta cerrado', extract(month from current_date),
-                                          extract(year from current_date))
-                 when btrim(coalesce(a.cuentaid, '')) = '' then 'No ha seleccionado la cuenta contable'
-                 when c.tipo_cta is null then 'No existe la cuenta ' || rtrim(a.cuentaid)
-                 when c.tipo_cta <> 'A' then E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.'
-               end as mensaje) v
-             where a.n = x.n and v.mensaje is not null
-             order by a.orden limit 1),
-           case
-             when p_calculo < p.fecha_otorga then
-               format('La fecha del abono %s es anterior al otorgamiento del prestamo %s',
-                      to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
-             when p_calculo < p.fechaultimopago then
-               format('La fecha del abono %s es anterior al ultimo abono del prestamo %s',
-                      to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
-             when p_calculo > current_date then
-               format('La fecha del abono %s es posterior al dia de hoy', to_char(p_calculo, 'DD/MM/YYYY'))
-             when x.capital > x.debe[1] then 'El abono excede el adeudo del prestamo ' || p.referenciaprestamo
-             when x.moratorio > x.debe[2] then
-               'El interes moratorio del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
-             when x.interes > x.debe[3] then
-               'El interes del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
-           end)
-    from prestamos p
-   where x.ronda = p_ronda and x.mensaje is null and p.prestamoid = x.prestamoid;
+  -- date and amounts must be to the loan. A line that passes them is
+  -- posted.
+  update pg_temp.pagoimportado x set mensaje = r.mensaje, posteado = r.mensaje is null
+    from (select w.n,
+                 coalesce(
+                   (select v.mensaje
+                      from pg_temp.asientopago a
+                      left join catalogo_ctas c on c.cuentaid = a.cuentaid::bpchar
+                     cross join lateral (select case
+                         when cerrado then format('El periodo %s/%s esta cerrado', extract(month from current_date),
+                                                  extract(year from current_date))
+                         when btrim(coalesce(a.cuentaid, '')) = '' then 'No ha seleccionado la cuenta contable'
+                         when c.tipo_cta is null then 'No existe la cuenta ' || rtrim(a.cuentaid)
+                         when c.tipo_cta <> 'A' then
+                           E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.'
+                       end as mensaje) v
+                     where a.n = w.n and v.mensaje is not null
+                     order by a.orden limit 1),
+                   case
+                     when p_calculo < p.fecha_otorga then
+                       format('La fecha del abono %s es anterior al otorgamiento del prestamo %s',
+                              to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
+                     when p_calculo < p.fechaultimopago then
+                       format('La fecha del abono %s es anterior al ultimo abono del prestamo %s',
+                              to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
+                     when p_calculo > current_date then
+                       format('La fecha del abono %s es posterior al dia de hoy', to_char(p_calculo, 'DD/MM/YYYY'))
+                     when w.capital > w.debe[1] then 'El abono excede el adeudo del prestamo ' || p.referenciaprestamo
+                     when w.moratorio > w.debe[2] then
+                       'El interes moratorio del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
+                     when w.interes > w.debe[3] then
+                       'El interes del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
+                   end) as mensaje
+            from pg_temp.pagoimportado w
+            join prestamos p on p.prestamoid = w.prestamoid
+           where w.ronda = p_ronda and w.mensaje is null) r
+   where x.n = r.n;
   delete from pg_temp.asientopago a
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
 
   -- The loan's copy before its first payment of the file, and after each.
-  update pg_temp.pagoimportado x set posteado = true where x.ronda = p_ronda and x.mensaje is null;
   insert into pg_temp.copiapago (prestamoid, ronda, copia)
   select x.prestamoid, 0, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
     from pg_temp.pagoimportado x

@@ -351,10 +351,11 @@ begin
            ultimoabono = p_fecha
       from cuota x, prestamos p
      where a.amortizacionid = x.amortizacionid and p.prestamoid = a.prestamoid
-       and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0))
+       and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0)
+    returning x.prestamoid, x.capitalpagado, x.moratoriopagado, x.interespagado)
   select x.prestamoid, coalesce(sum(c.capitalpagado), 0), coalesce(sum(c.interespagado), 0),
          coalesce(sum(c.moratoriopagado), 0)
-    from pago x left join cuota c on c.prestamoid = x.prestamoid
+    from pago x left join aplicado c on c.prestamoid = x.prestamoid
    group by x.prestamoid;
 end;
 $$;
