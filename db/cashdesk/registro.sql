@@ -468,7 +468,9 @@ declare
   saldo numeric;
   prestamo bigint;
   tocados bigint[];
-  copias json[];
+  prestamosantes prestamos[];
+  cuotasantes amortizaciones[];
+  bonosantes autorizabonificacion[];
   id bigint;
   neto numeric := 0;
 begin
@@ -486,7 +488,9 @@ begin
   perform exigesaldoretiros(p_socioid, lineas);
   select * into e from empresa where empresaid = 1;
   folio := siguientefoliocaja(p_serie);
-  copias := array(select copiaprestamo(x.id) from unnest(tocados) with ordinality x(id, n) order by x.n);
+  prestamosantes := array(select p from prestamos p where p.prestamoid = any(tocados));
+  cuotasantes := array(select a from amortizaciones a where a.prestamoid = any(tocados));
+  bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(tocados));
   if coalesce(e.sabana, 0) = 1 then
     for r in select * from jsonb_to_recordset(coalesce(nullif(btrim(p_sabana), ''), '[]')::jsonb)
                         as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
@@ -548,7 +552,8 @@ begin
   end loop;
   perform exigepolizacuadrada(poliza);
   perform exigesabanacuadrada(p_serie, folio, neto);
-  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, despues)
-  select p_serie, folio, x.id, x.antes, copiaprestamo(x.id) from unnest(tocados, copias) x(id, antes);
+  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
+  select p_serie, folio, c.prestamoid, c.antes, huellaprestamo(c.prestamoid)
+    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
 end;
 $$;
