@@ -515,24 +515,28 @@ begin
     return query select folio, l.orden, id, pago.poliza, pago.caja, l.tipo, l.capital + l.intnormal
                         + l.intmoratorio + l.iva, 0::numeric;
     neto := neto + l.capital + l.intnormal + l.intmoratorio + l.iva;
-    if reciprocidad > 0 and (select p.saldoprestamo from prestamos p where p.prestamoid = l.prestamoid) = 0 then
-      lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
-                                            jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
+    if reciprocidad > 0 then
+      if (select p.saldoprestamo from prestamos p where p.prestamoid = l.prestamoid) = 0 then
+        lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
+                                              jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
+      end if;
     end if;
   end loop;
 
-  poliza := null;
-  for l in select * from lineasrecibo(lineas) x where x.tipo = 'RM' order by x.orden loop
-    poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
-    caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(e.ordenaval, 0), l);
-    prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
-    perform abonacargoprestamo(prestamo, 'RM', l.comisiones);
-    id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
-                          l.inversionid, l.contratoid, l.bonificacion);
-    return query select folio, l.orden, id, poliza, caja, l.tipo, 0::numeric, l.haber;
-    neto := neto - l.haber;
-  end loop;
-  perform exigepolizacuadrada(poliza);
+  if lineas @> '[{"tipo": "RM"}]' then
+    poliza := null;
+    for l in select * from lineasrecibo(lineas) x where x.tipo = 'RM' order by x.orden loop
+      poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
+      caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(e.ordenaval, 0), l);
+      prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
+      perform abonacargoprestamo(prestamo, 'RM', l.comisiones);
+      id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
+                            l.inversionid, l.contratoid, l.bonificacion);
+      return query select folio, l.orden, id, poliza, caja, l.tipo, 0::numeric, l.haber;
+      neto := neto - l.haber;
+    end loop;
+    perform exigepolizacuadrada(poliza);
+  end if;
 
   poliza := null;
   for l in select * from lineasrecibo(lineas) x where x.tipo not in ('00', 'RM') order by x.orden loop
@@ -547,7 +551,10 @@ begin
     neto := neto + l.debe - l.haber;
   end loop;
   perform exigepolizacuadrada(poliza);
-  perform exigesabanacuadrada(p_serie, folio, neto);
+  -- Only a company that keeps tallies has them written with the receipt.
+  if coalesce(e.sabana, 0) = 1 then
+    perform exigesabanacuadrada(p_serie, folio, neto);
+  end if;
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, despues)
   select p_serie, folio, x.id, x.antes, copiaprestamo(x.id) from unnest(tocados, copias) x(id, antes);
 end;
