@@ -484,8 +484,8 @@ begin
     raise exception 'No ha especificado la serie';
   end if;
   perform revisalineasrecibo(p_socioid, lineas);
-  tocados := bloquearecibo(p_socioid, lineas);
   select * into e from empresa where empresaid = 1;
+  tocados := bloquearecibo(p_socioid, lineas);
   folio := siguientefoliocaja(p_serie);
   copias := array(select copiaprestamo(x.id) from unnest(tocados) with ordinality x(id, n) order by x.n);
   if coalesce(e.sabana, 0) = 1 then
