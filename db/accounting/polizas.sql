@@ -374,6 +374,31 @@ begin
 end;
 $$;
 
+-- Several lines of an automatic voucher in one statement, as
+-- lineapolizaautomatica writes each, given as arrays of one entry per line
+-- (a loan of 0 or null is none), written in the order given. Answers their
+-- ids in that order.
+create or replace function lineaspolizaautomatica(p_polizaid bigint, p_cuentas text[], p_debes numeric[],
+                                                  p_haberes numeric[], p_descripciones text[], p_prestamos bigint[])
+returns bigint[]
+language plpgsql as $$
+declare
+  ids bigint[];
+begin
+  -- Ids are drawn in the order rows are inserted, which is the order given.
+  with nuevas as (
+    insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, prestamoid, referencia_mov)
+    select p_polizaid, l.cuenta, round(l.debe, 2), round(l.haber, 2), left(coalesce(l.descripcion, ''), 29),
+           nullif(l.prestamo, 0), ''
+      from unnest(p_cuentas, p_debes, p_haberes, p_descripciones, p_prestamos)
+           with ordinality as l (cuenta, debe, haber, descripcion, prestamo, orden)
+     order by l.orden
+    returning nummovimiento)
+  select array_agg(n.nummovimiento order by n.nummovimiento) into ids from nuevas n;
+  return ids;
+end;
+$$;
+
 -- An automatic voucher posted by the programs in one call: the number
 -- drawn, the header stored as polizaautomatica stores it, and the lines,
 -- given as arrays of one entry per line, written in one statement in the

@@ -652,11 +652,11 @@ $$;
 -- only the rest is income now, so accrual and collection recognise the
 -- interest once. A loan never accrued, or a type whose receivable is its
 -- income account (or has none), takes it all to income here. Called
--- before the payment joins the loan's history.
-create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
-                                                 p_interes numeric, p_descripcion text)
-returns void
-language plpgsql as $$
+-- before the payment joins the loan's history. What of the interest goes
+-- to the receivable:
+create or replace function interesporcobrar(p_t tipoprestamo, p_prestamoid bigint, p_interes numeric)
+returns numeric
+language plpgsql stable as $$
 declare
   porcobrar numeric := 0;
 begin
@@ -667,6 +667,18 @@ begin
       from devengo d where d.tipo = 'P' and d.origenid = p_prestamoid;
     porcobrar := least(greatest(porcobrar, 0), p_interes);
   end if;
+  return porcobrar;
+end;
+$$;
+
+-- The interest's lines: to the receivable, then to income.
+create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
+                                                 p_interes numeric, p_descripcion text)
+returns void
+language plpgsql as $$
+declare
+  porcobrar constant numeric := interesporcobrar(p_t, p_prestamoid, p_interes);
+begin
   if porcobrar > 0 then
     perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormalnocob, 0, porcobrar, p_descripcion, null, p_prestamoid);
   end if;
