@@ -44,6 +44,9 @@ create index if not exists movipolizas_cuenta on movipolizas (cuentaid);
 -- row for every line, and every teller posts to the same few accounts, so
 -- each line wrote a lock and most made a multixact on the chart's page.
 alter table movipolizas drop constraint if exists movipolizas_cuentaid_fkey;
+-- A line's voucher is checked first by the line triggers, which refuse a
+-- missing one with their own message; the key holds it again at commit.
+alter table movipolizas alter constraint movipolizas_referencia_pol_fkey deferrable initially deferred;
 
 -- The transaction that created a voucher: the lines it is created with are
 -- part of its creation, any later change to them is logged.

@@ -14,100 +14,129 @@ language sql stable as $$
    where p.polizaid = p_polizaid;
 $$;
 
--- What every line must be, whichever path writes it, checked against the
--- voucher it is written to (insert, update) and the one it leaves (update,
--- delete), in this order: neither in a closed period ('C' in periodo), the
--- one it leaves not cancelled, the one it reaches there and not cancelled;
--- then one side only, a positive amount, a postable account of the chart.
--- The same trigger writes the audit row of a line added, changed or deleted
--- after the transaction that created its voucher, so every line posted
--- reads its voucher, with the period's status, once.
+-- What every line must be, whichever path writes it, in this order: its
+-- voucher's period not closed ('C' in periodo), the voucher there and not
+-- cancelled, one account given, a postable account of the chart, then one
+-- side only and a positive amount. The fault of a line as text, null when
+-- it has none; the checks below raise it. Plain SQL, so the planner
+-- inlines it into their queries.
+create or replace function faltadelinea(p_cerrado boolean, p_ejercicio integer, p_periodo integer,
+                                        p_cancelada boolean, p_polizaid bigint, p_cuentaid text,
+                                        p_tipo_cta text, p_debe numeric, p_haber numeric)
+returns text
+language sql stable as $$
+  select case
+           when p_cerrado then format('El periodo %s/%s esta cerrado', p_periodo, p_ejercicio)
+           when p_cancelada is null then format('No existe la poliza %s', p_polizaid)
+           when p_cancelada then 'La poliza esta cancelada: no se puede modificar'
+           when btrim(coalesce(p_cuentaid, '')) = '' then 'No ha seleccionado la cuenta contable'
+           when p_tipo_cta is null then format('No existe la cuenta %s', rtrim(p_cuentaid))
+           when p_tipo_cta <> 'A' then E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.'
+           when p_debe is null or p_haber is null or p_debe = 'NaN' or p_haber = 'NaN'
+             then 'El importe del movimiento no es un numero'
+           when p_debe < 0 or p_haber < 0 then 'El importe del movimiento no puede ser negativo'
+           when p_debe <> 0 and p_haber <> 0 then 'No puede registrar cargo y abono en un solo movimiento'
+           when p_debe = 0 and p_haber = 0 then 'No ha especificado la cantidad del cargo ó abono'
+         end;
+$$;
+
+-- The lines one statement inserted, checked together after it: the first
+-- line at fault, in the order they were inserted, is refused with its first
+-- fault, and the statement with it. Each line reads its voucher, with the
+-- period's status, and its account in one query for all of them. A line
+-- added to a voucher of an earlier transaction is logged; the lines a
+-- voucher is created with are part of its creation.
+create or replace function revisalineasnuevas() returns trigger
+language plpgsql as $$
+declare
+  revision record;
+begin
+  -- Read committed, the accounts are read after this statement's lock on
+  -- the lines' table, so an account the chart's guard let go is gone here;
+  -- a transaction of older snapshot locks their rows, as a foreign key
+  -- would.
+  if current_setting('transaction_isolation') <> 'read committed' then
+    perform 1 from catalogo_ctas c where c.cuentaid in (select n.cuentaid from nuevas n) for key share of c;
+  end if;
+  select (array_agg(f.falta order by n.nummovimiento) filter (where f.falta is not null))[1] as falta,
+         bool_or(l.transaccionalta <> pg_current_xact_id()) as anteriores
+    into revision
+    from nuevas n
+    left join lateral polizadelinea(n.referencia_pol) l on true
+    left join catalogo_ctas c on c.cuentaid = n.cuentaid
+    cross join lateral (select faltadelinea(l.cerrado, l.ejercicio, l.periodo, l.cancelada, n.referencia_pol,
+                                            n.cuentaid, c.tipo_cta, n.debe, n.haber) as falta) f;
+  if revision.falta is not null then
+    raise exception '%', revision.falta;
+  end if;
+  if revision.anteriores then
+    insert into logpoliza (polizaid, accion, nummovimiento)
+    select n.referencia_pol, 'A', n.nummovimiento
+      from nuevas n join polizas p on p.polizaid = n.referencia_pol
+     where p.transaccionalta <> pg_current_xact_id()
+     order by n.nummovimiento;
+  end if;
+  return null;
+end;
+$$;
+
+-- A line changed or deleted is checked against the voucher it leaves and
+-- the one it reaches, in this order: neither in a closed period, the one
+-- it leaves not cancelled, then the line as faltadelinea checks it. The
+-- same trigger logs the change when the voucher is of an earlier
+-- transaction.
 create or replace function revisamovipoliza() returns trigger
 language plpgsql as $$
 declare
   llega record;
   deja record;
-  tipo text;
+  falta text;
 begin
-  -- Read committed, the line's account comes in the voucher's query: one
-  -- look-up per line instead of two.
-  if tg_op <> 'DELETE' then
+  if tg_op = 'UPDATE' then
     select l.*, (select c.tipo_cta from catalogo_ctas c where c.cuentaid = new.cuentaid) as tipo_cta
       into llega from polizadelinea(new.referencia_pol) l;
-  end if;
-  if tg_op = 'UPDATE' and old.referencia_pol = new.referencia_pol then
-    deja := llega;
-  elsif tg_op <> 'INSERT' then
-    select * into deja from polizadelinea(old.referencia_pol);
-  end if;
-
-  if tg_op <> 'DELETE' then
     if llega.cerrado then
       raise exception 'El periodo %/% esta cerrado', llega.periodo, llega.ejercicio;
     end if;
   end if;
-  if tg_op <> 'INSERT' then
-    if deja.cerrado then
-      raise exception 'El periodo %/% esta cerrado', deja.periodo, deja.ejercicio;
-    end if;
-    if deja.cancelada then
-      raise exception 'La poliza esta cancelada: no se puede modificar';
-    end if;
-    if tg_op = 'DELETE' then
-      if deja.transaccionalta <> pg_current_xact_id() then
-        insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
-      end if;
-      return old;
-    end if;
+  if tg_op = 'UPDATE' and old.referencia_pol = new.referencia_pol then
+    deja := llega;
+  else
+    select * into deja from polizadelinea(old.referencia_pol);
   end if;
 
-  if llega.cancelada is null then
-    raise exception 'No existe la poliza %', new.referencia_pol;
+  if deja.cerrado then
+    raise exception 'El periodo %/% esta cerrado', deja.periodo, deja.ejercicio;
   end if;
-  if llega.cancelada then
+  if deja.cancelada then
     raise exception 'La poliza esta cancelada: no se puede modificar';
   end if;
-  if btrim(coalesce(new.cuentaid, '')) = '' then
-    raise exception 'No ha seleccionado la cuenta contable';
-  end if;
-  -- Read committed, the account is read after this line's table lock, so
-  -- an account the chart's guard let go is gone here; a transaction of
-  -- older snapshot locks its row, as a foreign key would.
-  if current_setting('transaction_isolation') = 'read committed' then
-    tipo := llega.tipo_cta;
-  else
-    select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid for key share;
-  end if;
-  if tipo is null then
-    raise exception 'No existe la cuenta %', rtrim(new.cuentaid);
-  end if;
-  if tipo <> 'A' then
-    raise exception E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.';
-  end if;
-  if new.debe is null or new.haber is null or new.debe = 'NaN' or new.haber = 'NaN' then
-    raise exception 'El importe del movimiento no es un numero';
-  end if;
-  if new.debe < 0 or new.haber < 0 then
-    raise exception 'El importe del movimiento no puede ser negativo';
-  end if;
-  if new.debe <> 0 and new.haber <> 0 then
-    raise exception 'No puede registrar cargo y abono en un solo movimiento';
-  end if;
-  if new.debe = 0 and new.haber = 0 then
-    raise exception 'No ha especificado la cantidad del cargo ó abono';
-  end if;
-
-  if tg_op = 'UPDATE' then
-    if new is not distinct from old then
-      return new;
-    end if;
-    if old.referencia_pol <> new.referencia_pol and deja.transaccionalta <> pg_current_xact_id() then
+  if tg_op = 'DELETE' then
+    if deja.transaccionalta <> pg_current_xact_id() then
       insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
     end if;
+    return old;
+  end if;
+
+  -- Any isolation but read committed reads the account again, locking its
+  -- row as a foreign key would (see revisalineasnuevas).
+  if current_setting('transaction_isolation') <> 'read committed' then
+    select tipo_cta into llega.tipo_cta from catalogo_ctas where cuentaid = new.cuentaid for key share;
+  end if;
+  falta := faltadelinea(llega.cerrado, llega.ejercicio, llega.periodo, llega.cancelada, new.referencia_pol,
+                        new.cuentaid, llega.tipo_cta, new.debe, new.haber);
+  if falta is not null then
+    raise exception '%', falta;
+  end if;
+
+  if new is not distinct from old then
+    return new;
+  end if;
+  if old.referencia_pol <> new.referencia_pol and deja.transaccionalta <> pg_current_xact_id() then
+    insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
   end if;
   if llega.transaccionalta <> pg_current_xact_id() then
-    insert into logpoliza (polizaid, accion, nummovimiento)
-    values (new.referencia_pol, case tg_op when 'INSERT' then 'A' else 'M' end, new.nummovimiento);
+    insert into logpoliza (polizaid, accion, nummovimiento) values (new.referencia_pol, 'M', new.nummovimiento);
   end if;
   return new;
 end;
@@ -139,8 +168,11 @@ create trigger catalogo_ctas_lineas before delete or update of cuentaid on catal
   for each row execute function protegecuentadelineas();
 
 drop trigger if exists movipolizas_revisa on movipolizas;
-create trigger movipolizas_revisa before insert or update or delete on movipolizas
+create trigger movipolizas_revisa before update or delete on movipolizas
   for each row execute function revisamovipoliza();
+drop trigger if exists movipolizas_nuevas on movipolizas;
+create trigger movipolizas_nuevas after insert on movipolizas
+  referencing new table as nuevas for each statement execute function revisalineasnuevas();
 -- An install made before checked and logged a line in three triggers.
 drop trigger if exists movipolizas_periodo on movipolizas;
 drop function if exists revisaperiodomovimiento();
@@ -166,48 +198,39 @@ end;
 $$;
 
 -- The one place the balance rule is enforced: checked when the writing
--- transaction commits, for every voucher it created or whose lines it
--- touched, so no path commits a voucher that is unbalanced or has no lines
--- (a voucher deleted meanwhile is not checked). It runs once per voucher
--- and per line written, so it reads the voucher's lines alone: a line
--- always has its voucher (the key, with its cascade), and only a voucher
--- found without lines is looked for. The checks run with the owner's
--- rights on a fixed path (db/install), never on the committing user's.
+-- transaction commits, once for every voucher it created and once for every
+-- logged change to the lines of an earlier one (the line triggers log each),
+-- so no path commits a voucher that is unbalanced or has no lines (a voucher
+-- deleted meanwhile is not checked). It reads the voucher's lines alone: a
+-- line always has its voucher (the key, with its cascade), and only a
+-- voucher found without lines is looked for. The checks run with the
+-- owner's rights on a fixed path (db/install), never on the committing
+-- user's.
 create or replace function verificacuadre() returns trigger
 language plpgsql as $$
 declare
-  revisar bigint[];
-  id bigint;
   diferencia numeric;
 begin
-  if tg_table_name = 'polizas' then
-    revisar := array[new.polizaid];
-  elsif tg_op = 'DELETE' then
-    revisar := array[old.referencia_pol];
-  elsif tg_op = 'UPDATE' and old.referencia_pol <> new.referencia_pol then
-    revisar := array[new.referencia_pol, old.referencia_pol];
-  else
-    revisar := array[new.referencia_pol];
-  end if;
-  foreach id in array revisar loop
-    select sum(debe - haber) into diferencia from movipolizas where referencia_pol = id;
-    if diferencia is null then
-      if exists (select 1 from polizas where polizaid = id) then
-        raise exception 'No puede registrarse una poliza sin movimientos, Verifique !!!';
-      end if;
-    elsif diferencia <> 0 then
-      raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+  select sum(debe - haber) into diferencia from movipolizas where referencia_pol = new.polizaid;
+  if diferencia is null then
+    if exists (select 1 from polizas where polizaid = new.polizaid) then
+      raise exception 'No puede registrarse una poliza sin movimientos, Verifique !!!';
     end if;
-  end loop;
+  elsif diferencia <> 0 then
+    raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+  end if;
   return null;
 end;
 $$;
+-- The lines' own check, once per line written, gave way to the log's.
 drop trigger if exists movipolizas_cuadre on movipolizas;
-create constraint trigger movipolizas_cuadre after insert or update or delete on movipolizas
-  deferrable initially deferred for each row execute function verificacuadre();
 drop trigger if exists polizas_cuadre on polizas;
 create constraint trigger polizas_cuadre after insert on polizas
   deferrable initially deferred for each row execute function verificacuadre();
+drop trigger if exists logpoliza_cuadre on logpoliza;
+create constraint trigger logpoliza_cuadre after insert on logpoliza
+  deferrable initially deferred for each row when (new.accion in ('A', 'M', 'B'))
+  execute function verificacuadre();
 drop function if exists verificapoliza();
 drop function if exists exigecuadre(bigint);
 
