@@ -182,8 +182,8 @@ drop function if exists registracambiomovimiento();
 -- Rule: a voucher balances when the sum of its debits equals the sum of its
 -- credits, to the cent (amounts are stored in cents). A voucher without
 -- lines balances. 1 when it balances, 0 otherwise or when it doesn't exist.
--- A line always has its voucher (the key), so only a voucher found without
--- lines is looked for.
+-- A line always has its voucher (no voucher is deleted), so only a
+-- voucher found without lines is looked for.
 create or replace function cuadrada(p_polizaid bigint) returns integer
 language plpgsql stable as $$
 declare
@@ -202,8 +202,8 @@ $$;
 -- logged change to the lines of an earlier one (the line triggers log each),
 -- so no path commits a voucher that is unbalanced or has no lines (a voucher
 -- deleted meanwhile is not checked). It reads the voucher's lines alone: a
--- line always has its voucher (the key, with its cascade), and only a
--- voucher found without lines is looked for. The checks run with the
+-- line always has its voucher (no voucher is deleted), and only a voucher
+-- found without lines is looked for. The checks run with the
 -- owner's rights on a fixed path (db/install), never on the committing
 -- user's.
 create or replace function verificacuadre() returns trigger
@@ -502,7 +502,17 @@ end;
 $$;
 
 -- A stored voucher is history: it is cancelled, never deleted, so its
--- number stays accounted for.
+-- number stays accounted for; whoever deletes the row is refused too, so a
+-- line or a log row never outlives its voucher.
+create or replace function niegaborrarpoliza() returns trigger
+language plpgsql as $$
+begin
+  raise exception 'Una poliza registrada no se borra: cancelela';
+end;
+$$;
+drop trigger if exists polizas_noseborra on polizas;
+create trigger polizas_noseborra before delete on polizas for each row execute function niegaborrarpoliza();
+
 create or replace function spdpoliza(p_polizaid bigint) returns void
 language plpgsql as $$
 begin

@@ -890,6 +890,10 @@ TEST_F(PolizaTest, UnaPolizaRegistradaNoSeBorraNiCambiaDeNumero) {
   poliza.setNumero_Poliza(7);
   EXPECT_THROW(poliza.Update(), ErrorTexto);
   EXPECT_EQ(valor("select numero_poliza from polizas"), "1");
+  // Not even the owner deletes the row: its lines and log name it.
+  EXPECT_EQ(errorDelDueno(sqlf("delete from polizas where polizaid = %li", id)),
+            "Una poliza registrada no se borra: cancelela");
+  EXPECT_EQ(valor(sqlf("select count(*) from movipolizas where referencia_pol = %li", id)), "2");
 
   poliza.FindID();
   poliza.LoadFormatoPoliza();
