@@ -2,17 +2,14 @@
 -- trail, cancellation, and the look-ups of the voucher window and its
 -- searches. Amounts are numeric(14,2); the programs send them in cents.
 
--- A voucher as the line trigger reads it: cancelled or not, its year and
+-- A voucher as the line triggers read it: cancelled or not, its year and
 -- period and whether that period is closed, and the transaction that
--- created it. No row when it doesn't exist. Plain SQL, so the planner
--- inlines it into the trigger's query.
-create or replace function polizadelinea(p_polizaid bigint)
-returns table (cancelada boolean, ejercicio integer, periodo integer, transaccionalta xid8, cerrado boolean)
-language sql stable as $$
-  select p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false)
-    from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo
-   where p.polizaid = p_polizaid;
-$$;
+-- created it. A view, so the planner inlines it into their queries, and
+-- its row a type of its own, which one subquery per line answers whole.
+create or replace view estadopoliza as
+  select p.polizaid, p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false) as cerrado
+    from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo;
+drop function if exists polizadelinea(bigint);
 
 -- What every line must be, whichever path writes it, in this order: its
 -- voucher's period not closed ('C' in periodo), the voucher there and not
@@ -58,22 +55,29 @@ begin
   if current_setting('transaction_isolation') <> 'read committed' then
     perform 1 from catalogo_ctas c where c.cuentaid in (select n.cuentaid from nuevas n) for key share of c;
   end if;
-  select (array_agg(f.falta order by n.nummovimiento) filter (where f.falta is not null))[1] as falta,
-         bool_or(l.transaccionalta <> pg_current_xact_id()) as anteriores
+  -- Each line looks its voucher and its account up by their keys (a
+  -- subquery per line, never a join the planner could turn into a scan of
+  -- every voucher): the plan is kept for the session, whatever the number
+  -- of lines of the statement it was made for.
+  select (array_agg(f.falta order by r.nummovimiento) filter (where f.falta is not null))[1] as falta,
+         bool_or((r.poliza).transaccionalta <> pg_current_xact_id()) as anteriores
     into revision
-    from nuevas n
-    left join lateral polizadelinea(n.referencia_pol) l on true
-    left join catalogo_ctas c on c.cuentaid = n.cuentaid
-    cross join lateral (select faltadelinea(l.cerrado, l.ejercicio, l.periodo, l.cancelada, n.referencia_pol,
-                                            n.cuentaid, c.tipo_cta, n.debe, n.haber) as falta) f;
+    from (select n.nummovimiento, n.referencia_pol, n.cuentaid, n.debe, n.haber,
+                 (select e from estadopoliza e where e.polizaid = n.referencia_pol) as poliza,
+                 (select c.tipo_cta from catalogo_ctas c where c.cuentaid = n.cuentaid) as tipo_cta
+            from nuevas n
+          offset 0) r
+    cross join lateral (select faltadelinea((r.poliza).cerrado, (r.poliza).ejercicio, (r.poliza).periodo,
+                                            (r.poliza).cancelada, r.referencia_pol, r.cuentaid, r.tipo_cta,
+                                            r.debe, r.haber) as falta) f;
   if revision.falta is not null then
     raise exception '%', revision.falta;
   end if;
   if revision.anteriores then
     insert into logpoliza (polizaid, accion, nummovimiento)
     select n.referencia_pol, 'A', n.nummovimiento
-      from nuevas n join polizas p on p.polizaid = n.referencia_pol
-     where p.transaccionalta <> pg_current_xact_id()
+      from nuevas n
+     where (select p.transaccionalta from polizas p where p.polizaid = n.referencia_pol) <> pg_current_xact_id()
      order by n.nummovimiento;
   end if;
   return null;
@@ -94,7 +98,7 @@ declare
 begin
   if tg_op = 'UPDATE' then
     select l.*, (select c.tipo_cta from catalogo_ctas c where c.cuentaid = new.cuentaid) as tipo_cta
-      into llega from polizadelinea(new.referencia_pol) l;
+      into llega from estadopoliza l where l.polizaid = new.referencia_pol;
     if llega.cerrado then
       raise exception 'El periodo %/% esta cerrado', llega.periodo, llega.ejercicio;
     end if;
@@ -102,7 +106,7 @@ begin
   if tg_op = 'UPDATE' and old.referencia_pol = new.referencia_pol then
     deja := llega;
   else
-    select * into deja from polizadelinea(old.referencia_pol);
+    select * into deja from estadopoliza where polizaid = old.referencia_pol;
   end if;
 
   if deja.cerrado then
