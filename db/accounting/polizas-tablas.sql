@@ -64,13 +64,16 @@ create table if not exists logpoliza (
   polizaid       bigint       not null,
   usuarioid      varchar(63)  not null default session_user,
   accion         char(1)      not null,
-  sesion         name         not null default session_user,
+  sesion         varchar(63)  not null default session_user,
   nummovimiento  bigint
 );
 alter table logpoliza add column if not exists nummovimiento bigint;
 alter table logpoliza drop constraint if exists logpoliza_polizaid_fkey;
 alter table logpoliza alter column usuarioid type varchar(63);
 alter table logpoliza alter column usuarioid set default session_user;
+-- A role's name in as many bytes as it has, not the 64 of type name: a
+-- row is written with every voucher.
+alter table logpoliza alter column sesion type varchar(63);
 alter table logpoliza alter column fecha set default clock_timestamp();
 alter table logpoliza drop constraint if exists logpoliza_accion_check;
 alter table logpoliza add constraint logpoliza_accion_check check (accion in ('I', 'U', 'C', 'A', 'M', 'B'));
