@@ -291,16 +291,19 @@ $$;
 -- drawn from their counter rows, locked until the drawing transaction
 -- ends, so concurrent postings get distinct numbers and a rolled-back
 -- posting leaves no gap. The origin is not part of the numbering.
+-- One row, not a set: a caller takes it in an assignment, without a query.
+drop function if exists numerapoliza(integer, integer, text, text);
 create or replace function numerapoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
-                                        p_serie text)
-returns table (numero_poliza bigint, referencia bigint)
+                                        p_serie text, out numero_poliza bigint, out referencia bigint)
 language plpgsql as $$
 declare
-  numero constant text := concat_ws('|', 'consecutivopoliza', p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
-  ruta constant text := concat_ws('|', 'referenciapoliza', p_ejercicio, p_serie);
+  numero text;
+  ruta text;
 begin
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
   if enlotecontadores() then
+    numero := concat_ws('|', 'consecutivopoliza', p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
+    ruta := concat_ws('|', 'referenciapoliza', p_ejercicio, p_serie);
     numero_poliza := valorenlote(numero);
     if numero_poliza is null then
       insert into consecutivopoliza (ejercicio, periodo, tipo_poliza, serie, ultimo)
@@ -317,7 +320,6 @@ begin
     end if;
     numero_poliza := guardaenlote(numero, numero_poliza + 1);
     referencia := guardaenlote(ruta, referencia + 1);
-    return next;
     return;
   end if;
   -- A plain update while the row exists: the upsert would lock the row in
@@ -339,7 +341,6 @@ begin
     on conflict (ejercicio, serie) do update set ultima = r.ultima + 1
     returning r.ultima into referencia;
   end if;
-  return next;
 end;
 $$;
 
@@ -366,7 +367,7 @@ declare
   numero record;
   id bigint;
 begin
-  select * into numero from numerapoliza(ejercicio_poliza, p_periodo, 'D', p_serie);
+  numero := numerapoliza(ejercicio_poliza, p_periodo, 'D', p_serie);
   insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
                        concepto_poliza, fecha_fin_aceptacion)
   values (numero.referencia, p_serie, 'A', numero.numero_poliza, ejercicio_poliza, p_periodo, p_fecha, 'D',
