@@ -37,6 +37,15 @@ language sql stable as $$
          end;
 $$;
 
+-- An amount as a new line stores it: rounded to the cent, and a missing one
+-- as not a number, so the statement's check refuses it with its own message
+-- (the column's not-null rule would refuse it first, and in English); the
+-- posting functions store a missing account blank for the same reason.
+create or replace function importedelinea(p_importe numeric) returns numeric
+language sql immutable as $$
+  select coalesce(round(p_importe, 2), 'NaN');
+$$;
+
 -- The lines one statement inserted, checked together after it: the first
 -- line at fault, in the order they were inserted, is refused with its first
 -- fault, and the statement with it. Each line reads its voucher, with the
@@ -395,7 +404,8 @@ declare
 begin
   insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, inversionid, prestamoid,
                            referencia_mov)
-  values (p_polizaid, p_cuentaid, round(p_debe, 2), round(p_haber, 2), left(coalesce(p_descripcion, ''), 29),
+  values (p_polizaid, coalesce(p_cuentaid, ''), importedelinea(p_debe), importedelinea(p_haber),
+          left(coalesce(p_descripcion, ''), 29),
           nullif(p_inversionid, 0), nullif(p_prestamoid, 0), left(coalesce(p_referencia, ''), 8))
   returning nummovimiento into id;
   return id;
@@ -423,7 +433,8 @@ begin
   with nuevas as (
     insert into movipolizas (referencia_pol, cuentaid, referencia_mov, debe, haber, descripcion, prestamoid,
                              inversionid)
-    select registrapoliza.polizaid, l.cuenta, coalesce(l.referencia, ''), round(l.debe, 2), round(l.haber, 2),
+    select registrapoliza.polizaid, coalesce(l.cuenta, ''), coalesce(l.referencia, ''), importedelinea(l.debe),
+           importedelinea(l.haber),
            coalesce(l.descripcion, ''), nullif(l.prestamo, 0), nullif(l.inversion, 0)
       from unnest(p_cuentas, p_referencias, p_debes, p_haberes, p_descripciones, p_prestamos, p_inversiones)
            with ordinality as l (cuenta, referencia, debe, haber, descripcion, prestamo, inversion, orden)
@@ -631,8 +642,8 @@ begin
   perform exigemodulo('0304', '0501');
   insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
                            identific_descr, descripcion, prestamoid, inversionid)
-  values (p_referencia_pol, p_cuentaid, coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
-          round(p_debe, 2), round(p_haber, 2), coalesce(p_diario_mov, ''), coalesce(p_identific_descr, ''),
+  values (p_referencia_pol, coalesce(p_cuentaid, ''), coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
+          importedelinea(p_debe), importedelinea(p_haber), coalesce(p_diario_mov, ''), coalesce(p_identific_descr, ''),
           coalesce(p_descripcion, ''), nullif(p_prestamoid, 0), nullif(p_inversionid, 0))
   returning nummovimiento into id;
   return id;

@@ -668,6 +668,38 @@ TEST_F(PolizaTest, CadaLineaSeRevisaYSeRegistraEnLasPolizasQueToca) {
   EXPECT_EQ(valor("select count(*) || ' ' || sum(debe) from movipolizas"), "6 600.00");
 }
 
+// A line without an account or an amount, from any posting function, is
+// refused with the line check's own message, not the column's, and leaves
+// nothing.
+TEST_F(PolizaTest, UnaLineaSinCuentaOSinImporteSeRechazaConSuMensaje) {
+  const std::string id = std::to_string(posta(date(7, 3, 2025), 10, 10));
+  const auto registra = [](const std::string& cuenta, const std::string& debe) {
+    return "select * from registrapoliza('A1', '2025-03-07', 'Poliza Aut. de caja', array[" + cuenta + ", '" +
+           cuentas::ahorro + "']::text[], array['', ''], array[" + debe +
+           ", 0]::numeric[], array[0, 5]::numeric[], array['', ''], array[0, 0]::bigint[], array[0, "
+           "0]::bigint[])";
+  };
+  const auto linea = [&id](const std::string& cuenta, const std::string& debe) {
+    return "select spimovipoliza(" + id + ", " + cuenta + ", '', '', " + debe + ", 0, '', '', '')";
+  };
+  const std::string caja = std::string("'") + cuentas::caja + "'";
+  const struct {
+    std::string sql;
+    const char* mensaje;
+  } casos[] = {
+      {registra("null", "5"), "No ha seleccionado la cuenta contable"},
+      {registra(caja, "null"), "El importe del movimiento no es un numero"},
+      {linea("null", "5"), "No ha seleccionado la cuenta contable"},
+      {linea(caja, "null"), "El importe del movimiento no es un numero"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    EXPECT_EQ(error(caso.sql), caso.mensaje);
+  }
+  EXPECT_EQ(valor("select count(*) || ' ' || sum(debe) from movipolizas"), "2 10.00");
+  EXPECT_EQ(cuenta("polizas"), 1);
+}
+
 // The lines one statement inserts, for one voucher or several (as the
 // import posts them), are checked together: the first line at fault in the
 // order inserted is refused with its own first fault, whatever faults later
