@@ -426,8 +426,8 @@ begin
   -- Ids are drawn in the order rows are inserted, which is the order given.
   with nuevas as (
     insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, prestamoid, referencia_mov)
-    select p_polizaid, l.cuenta, round(l.debe, 2), round(l.haber, 2), left(coalesce(l.descripcion, ''), 29),
-           nullif(l.prestamo, 0), ''
+    select p_polizaid, coalesce(l.cuenta, ''), importedelinea(l.debe), importedelinea(l.haber),
+           left(coalesce(l.descripcion, ''), 29), nullif(l.prestamo, 0), ''
       from unnest(p_cuentas, p_debes, p_haberes, p_descripciones, p_prestamos)
            with ordinality as l (cuenta, debe, haber, descripcion, prestamo, orden)
      order by l.orden
