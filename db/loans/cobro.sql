@@ -310,7 +310,7 @@ $$;
 -- answers, what each loan took of capital, interest and arrears, and
 -- closes them (cierraabonos). Its plans are generic: planned for the
 -- arrays it is given, a teller's payment of one loan was planned again at
--- every call, and paid four times as long.
+-- every call, and took several times as long.
 create or replace function abonapagos(p_prestamos bigint[], p_capitales numeric[], p_intereses numeric[],
                                       p_moratorios numeric[], p_fecha date)
 returns table (prestamoid bigint, capital numeric, interes numeric, moratorio numeric)
