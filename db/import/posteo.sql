@@ -215,8 +215,9 @@ $$;
 -- line per loan, each read and applied as imp_pagoprestamo and the
 -- counter's receipt do, on the calculation date given, all of the round's
 -- loans in one pass. A line refused says why and changes nothing; a line
--- that passes leaves its split, its voucher's lines and its loan's copies
--- before and after it for the block importapagos writes, and its loan paid.
+-- that passes leaves its split, its voucher's lines, what it changed of
+-- its loan and the loan's digest after it for the block importapagos
+-- writes, and its loan paid.
 create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text) returns void
 language plpgsql as $$
 declare
@@ -225,10 +226,13 @@ declare
                                        where p.ejercicio = extract(year from current_date)::integer
                                          and p.periodo = extract(month from current_date)::integer
                                          and p.estatus = 'C');
-  prestamos bigint[];
+  pagados bigint[];
   capitales numeric[];
   intereses numeric[];
   moratorios numeric[];
+  prestamosantes prestamos[];
+  cuotasantes amortizaciones[];
+  bonosantes autorizabonificacion[];
 begin
   -- The dues on the date, split as the line pays them
   -- (repartopagoimportado). Then the checks of the line, of its receipt
@@ -346,38 +350,24 @@ begin
   delete from pg_temp.asientopago a
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
 
-  -- The loan's copy before its first payment of the file, and after each.
-  insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, 0, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
-    from pg_temp.pagoimportado x
-   where x.ronda = p_ronda and x.posteado
-     and not exists (select 1 from pg_temp.copiapago k where k.prestamoid = x.prestamoid);
+  -- What each loan of the round holds before its payment; after it, what
+  -- the payment changed of it and its digest, as a receipt keeps them.
   select array_agg(x.prestamoid), array_agg(x.capital), array_agg(x.interes), array_agg(x.moratorio)
-    into prestamos, capitales, intereses, moratorios
+    into pagados, capitales, intereses, moratorios
     from pg_temp.pagoimportado x where x.ronda = p_ronda and x.posteado;
-  perform 1 from abonapagos(prestamos, capitales, intereses, moratorios, p_calculo);
-  perform 1 from cierraabonos(prestamos, p_calculo);
-  insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, p_ronda, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
-    from pg_temp.pagoimportado x
-   where x.ronda = p_ronda and x.posteado;
+  prestamosantes := array(select p from prestamos p where p.prestamoid = any(pagados));
+  cuotasantes := array(select a from amortizaciones a where a.prestamoid = any(pagados));
+  bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(pagados));
+  perform 1 from abonapagos(pagados, capitales, intereses, moratorios, p_calculo);
+  perform 1 from cierraabonos(pagados, p_calculo);
+  insert into pg_temp.copiapago (prestamoid, ronda, antes, huella)
+  select c.prestamoid, p_ronda, c.antes, huellaprestamo(c.prestamoid)
+    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
 end;
 $$;
 
--- The copy of each loan a receipt keeps (copiaprestamo's, to the byte), as
--- a view: a statement that copies many loans has it written into its plan,
--- at a third of a call per loan. Read a loan at a time (a subquery on its
--- key), so only the copies asked for are built.
 drop function if exists copiasdeprestamo(bigint);
-create or replace view copiasdeprestamos as
-  select q.prestamoid,
-         json_build_object(
-           'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = q.prestamoid),
-           'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
-                                from amortizaciones a where a.prestamoid = q.prestamoid),
-           'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
-                                      from autorizabonificacion b where b.prestamoid = q.prestamoid)) as copia
-    from prestamos q;
+drop view if exists copiasdeprestamos;
 
 -- The message of a payment whose VAT is not the server's.
 create or replace function ivaajeno(p_referencia text, p_iva numeric, p_servidor numeric) returns text
@@ -468,8 +458,9 @@ begin
   create index if not exists pagoimportado_banco on pg_temp.pagoimportado (banco);
   create index if not exists pagoimportado_prestamo on pg_temp.pagoimportado (prestamoid);
   create index if not exists asientopago_linea on pg_temp.asientopago (n);
-  -- A loan's copy after each round it was paid in, 0 the one before.
-  create temporary table if not exists copiapago (prestamoid bigint, ronda integer, copia json,
+  -- What each round's payment changed of its loan, and the loan's digest
+  -- after it (aplicarondapagos).
+  create temporary table if not exists copiapago (prestamoid bigint, ronda integer, antes json, huella bytea,
                                                   primary key (prestamoid, ronda)) on commit drop;
   delete from pg_temp.copiapago;
   delete from pg_temp.pagoimportado;
@@ -623,13 +614,10 @@ begin
       returning movicaja.movicajaid, movicaja.movipolizaid)
     update pg_temp.pagoimportado x set movicajaid = v.movicajaid
       from nuevos v where x.posteado and v.movipolizaid = x.cajaid;
-    insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, despues)
-    select p_serie, x.folio, x.prestamoid, a.copia, d.copia
-      from (select w.folio, w.prestamoid, w.ronda,
-                   coalesce(lag(w.ronda) over (partition by w.prestamoid order by w.n), 0) as anterior
-              from pg_temp.pagoimportado w where w.posteado) x
-      join pg_temp.copiapago a on a.prestamoid = x.prestamoid and a.ronda = x.anterior
-      join pg_temp.copiapago d on d.prestamoid = x.prestamoid and d.ronda = x.ronda
+    insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
+    select p_serie, x.folio, x.prestamoid, c.antes, c.huella
+      from pg_temp.pagoimportado x join pg_temp.copiapago c on c.prestamoid = x.prestamoid and c.ronda = x.ronda
+     where x.posteado
      order by x.folio;
     insert into referenciabancaria (referenciabanco, movicajaid)
     select x.banco, x.movicajaid from pg_temp.pagoimportado x where x.posteado and x.banco <> '' order by x.n

@@ -161,10 +161,14 @@ $$;
 -- part is a sum of whole cents.
 -- The unpaid instalments come from their index in the loans' order, so the
 -- grouping needs no sort. "parallel unsafe" keeps a statement that asks
--- for the dues in one process: a parallel scan of that index hands its
--- pages out one at a time and measured several times slower than one
--- process reading it whole (and than the parallel scan and sort of the
--- table it replaces).
+-- for the dues in one process, which measured faster over 100,000 loans
+-- than every parallel form tried: a parallel scan of that index hands its
+-- pages out one at a time (several times slower); a parallel scan of the
+-- table, each worker grouping its share and the leader merging 100,000
+-- groups alone, hashed or sorted (1.1 to 1.4x); the loans dealt out to
+-- workers in whole groups (by their number modulo 6, over an index led by
+-- it), so nothing is merged (1.3 to 1.8x: the workers' index reads contend
+-- for shared buffers the instalments do not fit in).
 create or replace function calculopagos(p_fecha date)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
@@ -652,11 +656,11 @@ $$;
 -- only the rest is income now, so accrual and collection recognise the
 -- interest once. A loan never accrued, or a type whose receivable is its
 -- income account (or has none), takes it all to income here. Called
--- before the payment joins the loan's history.
-create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
-                                                 p_interes numeric, p_descripcion text)
-returns void
-language plpgsql as $$
+-- before the payment joins the loan's history. What of the interest goes
+-- to the receivable:
+create or replace function interesporcobrar(p_t tipoprestamo, p_prestamoid bigint, p_interes numeric)
+returns numeric
+language plpgsql stable as $$
 declare
   porcobrar numeric := 0;
 begin
@@ -667,6 +671,18 @@ begin
       from devengo d where d.tipo = 'P' and d.origenid = p_prestamoid;
     porcobrar := least(greatest(porcobrar, 0), p_interes);
   end if;
+  return porcobrar;
+end;
+$$;
+
+-- The interest's lines: to the receivable, then to income.
+create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
+                                                 p_interes numeric, p_descripcion text)
+returns void
+language plpgsql as $$
+declare
+  porcobrar constant numeric := interesporcobrar(p_t, p_prestamoid, p_interes);
+begin
   if porcobrar > 0 then
     perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormalnocob, 0, porcobrar, p_descripcion, null, p_prestamoid);
   end if;

@@ -112,7 +112,7 @@ protected:
       " || E'\\n' || (select string_agg(concat_ws(' ', p.referenciaprestamo, p.saldoprestamo,"
       "   p.fechaultimopago, p.claveestadocredito), E'\\n' order by p.prestamoid) from prestamos p)"
       " || E'\\n' || (select string_agg(concat_ws(' ', r.referenciacaja, r.prestamoid, md5(r.antes::text),"
-      "   md5(r.despues::text)), E'\\n' order by r.referenciacaja) from prestamorecibo r)"
+      "   encode(r.huella, 'hex')), E'\\n' order by r.referenciacaja) from prestamorecibo r)"
       " || E'\\n' || (select string_agg(r.referenciabanco || ' ' || m.referenciacaja, E'\\n'"
       "   order by r.referenciabanco) from referenciabancaria r join movicaja m using (movicajaid))";
 
