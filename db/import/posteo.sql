@@ -473,7 +473,7 @@ begin
                                      prestamoid, socioid, tiva, total, concepto, previo, posterior,
                                      bancoregistrado, posteado)
   select x.n, x.linea, x.referencia, x.clave, x.monto, f.fecha, x.banco, x.cargos, x.operacion, p.prestamoid,
-         p.socioid, tasaivaprestamo(p.tipoprestamoid), round(x.monto, 2) + round(x.cargos, 2),
+         p.socioid, k.tiva, round(x.monto, 2) + round(x.cargos, 2),
          left(concat_ws(' ', 'Pago referenciado', to_char(f.fecha, 'DD/MM/YYYY'), nullif(x.banco, ''),
                         case when x.operacion > 0 then 'op. ' || x.operacion end), 255),
          case
@@ -501,6 +501,10 @@ begin
            where l.texto <> '') x
     left join prestamos p on p.referenciaprestamo = x.referencia
     left join socio s on s.socioid = p.socioid
+    -- The VAT rate of each loan type, worked out once a type ("offset 0"
+    -- keeps the planner from copying the call into every line).
+    left join (select t.tipoprestamoid, tasaivaprestamo(t.tipoprestamoid) as tiva from tipoprestamo t offset 0) k
+           on k.tipoprestamoid = p.tipoprestamoid
    cross join lateral (select textoafecha(x.fecha) as fecha) f;
   analyze pg_temp.pagoimportado;
 

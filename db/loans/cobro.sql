@@ -309,12 +309,13 @@ $$;
 -- arrears follow the capital pending each day (moratoriocuota). The
 -- amounts are without VAT (the receipt carries the VAT on a line of its
 -- own). Capital does not change what is owed of interest or arrears on the
--- date, so all three are worked from the same reading. What a loan does
--- not owe is not applied: the caller checks its payments against what it
--- answers, what each loan took of capital, interest and arrears, and
--- closes them (cierraabonos). Its plans are generic: planned for the
--- arrays it is given, a teller's payment of one loan was planned again at
--- every call, and paid four times as long.
+-- date, so all three are worked from the same reading, in capital's order:
+-- only instalments due owe interest or arrears, and they come first in it,
+-- by number. What a loan does not owe is not applied: the caller checks
+-- its payments against what it answers, what each loan took of capital,
+-- interest and arrears, and closes them (cierraabonos). Its plans are
+-- generic: planned for the arrays it is given, a teller's payment of one
+-- loan was planned again at every call, and took several times as long.
 create or replace function abonapagos(p_prestamos bigint[], p_capitales numeric[], p_intereses numeric[],
                                       p_moratorios numeric[], p_fecha date)
 returns table (prestamoid bigint, capital numeric, interes numeric, moratorio numeric)
@@ -329,15 +330,14 @@ begin
   cuota as (
     select x.prestamoid, c.amortizacionid, c.vencida, c.capital,
            least(c.capital, greatest(x.capital - (sum(c.capital) over porcapital - c.capital), 0)) as capitalpagado,
-           least(c.moratorio, greatest(x.moratorio - (sum(c.moratorio) over pordia - c.moratorio), 0))
+           least(c.moratorio, greatest(x.moratorio - (sum(c.moratorio) over porcapital - c.moratorio), 0))
              as moratoriopagado,
-           least(c.interes, greatest(x.interes - (sum(c.interes) over pordia - c.interes), 0)) as interespagado
+           least(c.interes, greatest(x.interes - (sum(c.interes) over porcapital - c.interes), 0)) as interespagado
       from pago x
      cross join lateral cuotasadeudadas(x.prestamoid, p_fecha) c
     window porcapital as (partition by x.prestamoid
                           order by c.vencida desc, case when c.vencida then c.numamortizacion
-                                                        else -c.numamortizacion end rows unbounded preceding),
-           pordia as (partition by x.prestamoid order by c.numamortizacion rows unbounded preceding)),
+                                                        else -c.numamortizacion end rows unbounded preceding)),
   aplicado as (
     update amortizaciones a
        set moratoriodevengado = a.moratoriodevengado
