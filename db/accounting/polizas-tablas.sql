@@ -25,7 +25,7 @@ create table if not exists polizas (
 
 create table if not exists movipolizas (
   nummovimiento    bigserial     primary key,
-  referencia_pol   bigint        not null references polizas on delete cascade,
+  referencia_pol   bigint        not null,
   cuentaid         char(24)      not null,
   referencia_mov   varchar(8)    not null default '',
   tipo_mov         varchar(3)    not null default '',
@@ -44,6 +44,11 @@ create index if not exists movipolizas_cuenta on movipolizas (cuentaid);
 -- row for every line, and every teller posts to the same few accounts, so
 -- each line wrote a lock and most made a multixact on the chart's page.
 alter table movipolizas drop constraint if exists movipolizas_cuentaid_fkey;
+-- A line's voucher and a log row's are held by the triggers that write them
+-- and by the guard that refuses deleting a voucher (polizas.sql), not by a
+-- foreign key: its check looked up and locked the voucher once more for
+-- every line posted.
+alter table movipolizas drop constraint if exists movipolizas_referencia_pol_fkey;
 
 -- The transaction that created a voucher: the lines it is created with are
 -- part of its creation, any later change to them is logged.
@@ -56,15 +61,19 @@ alter table polizas add column if not exists transaccionalta xid8 not null defau
 -- `sesion` the database role that made the change.
 create table if not exists logpoliza (
   fecha          timestamptz  not null default clock_timestamp(),
-  polizaid       bigint       not null references polizas on delete cascade,
+  polizaid       bigint       not null,
   usuarioid      varchar(63)  not null default session_user,
   accion         char(1)      not null,
-  sesion         name         not null default session_user,
+  sesion         varchar(63)  not null default session_user,
   nummovimiento  bigint
 );
 alter table logpoliza add column if not exists nummovimiento bigint;
+alter table logpoliza drop constraint if exists logpoliza_polizaid_fkey;
 alter table logpoliza alter column usuarioid type varchar(63);
 alter table logpoliza alter column usuarioid set default session_user;
+-- A role's name in as many bytes as it has, not the 64 of type name: a
+-- row is written with every voucher.
+alter table logpoliza alter column sesion type varchar(63);
 alter table logpoliza alter column fecha set default clock_timestamp();
 alter table logpoliza drop constraint if exists logpoliza_accion_check;
 alter table logpoliza add constraint logpoliza_accion_check check (accion in ('I', 'U', 'C', 'A', 'M', 'B'));

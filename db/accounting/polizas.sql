@@ -2,112 +2,154 @@
 -- trail, cancellation, and the look-ups of the voucher window and its
 -- searches. Amounts are numeric(14,2); the programs send them in cents.
 
--- A voucher as the line trigger reads it: cancelled or not, its year and
+-- A voucher as the line triggers read it: cancelled or not, its year and
 -- period and whether that period is closed, and the transaction that
--- created it. No row when it doesn't exist. Plain SQL, so the planner
--- inlines it into the trigger's query.
-create or replace function polizadelinea(p_polizaid bigint)
-returns table (cancelada boolean, ejercicio integer, periodo integer, transaccionalta xid8, cerrado boolean)
+-- created it. A view, so the planner inlines it into their queries, and
+-- its row a type of its own, which one subquery per line answers whole.
+create or replace view estadopoliza as
+  select p.polizaid, p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false) as cerrado
+    from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo;
+drop function if exists polizadelinea(bigint);
+
+-- What every line must be, whichever path writes it, in this order: its
+-- voucher's period not closed ('C' in periodo), the voucher there and not
+-- cancelled, one account given, a postable account of the chart, then one
+-- side only and a positive amount. The fault of a line as text, null when
+-- it has none; the checks below raise it. Plain SQL, so the planner
+-- inlines it into their queries.
+create or replace function faltadelinea(p_cerrado boolean, p_ejercicio integer, p_periodo integer,
+                                        p_cancelada boolean, p_polizaid bigint, p_cuentaid text,
+                                        p_tipo_cta text, p_debe numeric, p_haber numeric)
+returns text
 language sql stable as $$
-  select p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false)
-    from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo
-   where p.polizaid = p_polizaid;
+  select case
+           when p_cerrado then format('El periodo %s/%s esta cerrado', p_periodo, p_ejercicio)
+           when p_cancelada is null then format('No existe la poliza %s', p_polizaid)
+           when p_cancelada then 'La poliza esta cancelada: no se puede modificar'
+           when btrim(coalesce(p_cuentaid, '')) = '' then 'No ha seleccionado la cuenta contable'
+           when p_tipo_cta is null then format('No existe la cuenta %s', rtrim(p_cuentaid))
+           when p_tipo_cta <> 'A' then E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.'
+           when p_debe is null or p_haber is null or p_debe = 'NaN' or p_haber = 'NaN'
+             then 'El importe del movimiento no es un numero'
+           when p_debe < 0 or p_haber < 0 then 'El importe del movimiento no puede ser negativo'
+           when p_debe <> 0 and p_haber <> 0 then 'No puede registrar cargo y abono en un solo movimiento'
+           when p_debe = 0 and p_haber = 0 then 'No ha especificado la cantidad del cargo ó abono'
+         end;
 $$;
 
--- What every line must be, whichever path writes it, checked against the
--- voucher it is written to (insert, update) and the one it leaves (update,
--- delete), in this order: neither in a closed period ('C' in periodo), the
--- one it leaves not cancelled, the one it reaches there and not cancelled;
--- then one side only, a positive amount, a postable account of the chart.
--- The same trigger writes the audit row of a line added, changed or deleted
--- after the transaction that created its voucher, so every line posted
--- reads its voucher, with the period's status, once.
+-- An amount as a new line stores it: rounded to the cent, and a missing one
+-- as not a number, so the statement's check refuses it with its own message
+-- (the column's not-null rule would refuse it first, and in English); the
+-- posting functions store a missing account blank for the same reason.
+create or replace function importedelinea(p_importe numeric) returns numeric
+language sql immutable as $$
+  select coalesce(round(p_importe, 2), 'NaN');
+$$;
+
+-- The lines one statement inserted, checked together after it: the first
+-- line at fault, in the order they were inserted, is refused with its first
+-- fault, and the statement with it. Each line reads its voucher, with the
+-- period's status, and its account in one query for all of them. A line
+-- added to a voucher of an earlier transaction is logged; the lines a
+-- voucher is created with are part of its creation.
+create or replace function revisalineasnuevas() returns trigger
+language plpgsql as $$
+declare
+  revision record;
+begin
+  -- Read committed, the accounts are read after this statement's lock on
+  -- the lines' table, so an account the chart's guard let go is gone here;
+  -- a transaction of older snapshot locks their rows, as a foreign key
+  -- would.
+  if current_setting('transaction_isolation') <> 'read committed' then
+    perform 1 from catalogo_ctas c where c.cuentaid in (select n.cuentaid from nuevas n) for key share of c;
+  end if;
+  -- Each line looks its voucher and its account up by their keys (a
+  -- subquery per line, never a join the planner could turn into a scan of
+  -- every voucher): the plan is kept for the session, whatever the number
+  -- of lines of the statement it was made for.
+  select (array_agg(f.falta order by r.nummovimiento) filter (where f.falta is not null))[1] as falta,
+         bool_or((r.poliza).transaccionalta <> pg_current_xact_id()) as anteriores
+    into revision
+    from (select n.nummovimiento, n.referencia_pol, n.cuentaid, n.debe, n.haber,
+                 (select e from estadopoliza e where e.polizaid = n.referencia_pol) as poliza,
+                 (select c.tipo_cta from catalogo_ctas c where c.cuentaid = n.cuentaid) as tipo_cta
+            from nuevas n
+          offset 0) r
+    cross join lateral (select faltadelinea((r.poliza).cerrado, (r.poliza).ejercicio, (r.poliza).periodo,
+                                            (r.poliza).cancelada, r.referencia_pol, r.cuentaid, r.tipo_cta,
+                                            r.debe, r.haber) as falta) f;
+  if revision.falta is not null then
+    raise exception '%', revision.falta;
+  end if;
+  if revision.anteriores then
+    insert into logpoliza (polizaid, accion, nummovimiento)
+    select n.referencia_pol, 'A', n.nummovimiento
+      from nuevas n
+     where (select p.transaccionalta from polizas p where p.polizaid = n.referencia_pol) <> pg_current_xact_id()
+     order by n.nummovimiento;
+  end if;
+  return null;
+end;
+$$;
+
+-- A line changed or deleted is checked against the voucher it leaves and
+-- the one it reaches, in this order: neither in a closed period, the one
+-- it leaves not cancelled, then the line as faltadelinea checks it. The
+-- same trigger logs the change when the voucher is of an earlier
+-- transaction.
 create or replace function revisamovipoliza() returns trigger
 language plpgsql as $$
 declare
   llega record;
   deja record;
-  tipo text;
+  falta text;
 begin
-  -- Read committed, the line's account comes in the voucher's query: one
-  -- look-up per line instead of two.
-  if tg_op <> 'DELETE' then
+  if tg_op = 'UPDATE' then
     select l.*, (select c.tipo_cta from catalogo_ctas c where c.cuentaid = new.cuentaid) as tipo_cta
-      into llega from polizadelinea(new.referencia_pol) l;
-  end if;
-  if tg_op = 'UPDATE' and old.referencia_pol = new.referencia_pol then
-    deja := llega;
-  elsif tg_op <> 'INSERT' then
-    select * into deja from polizadelinea(old.referencia_pol);
-  end if;
-
-  if tg_op <> 'DELETE' then
+      into llega from estadopoliza l where l.polizaid = new.referencia_pol;
     if llega.cerrado then
       raise exception 'El periodo %/% esta cerrado', llega.periodo, llega.ejercicio;
     end if;
   end if;
-  if tg_op <> 'INSERT' then
-    if deja.cerrado then
-      raise exception 'El periodo %/% esta cerrado', deja.periodo, deja.ejercicio;
-    end if;
-    if deja.cancelada then
-      raise exception 'La poliza esta cancelada: no se puede modificar';
-    end if;
-    if tg_op = 'DELETE' then
-      if deja.transaccionalta <> pg_current_xact_id() then
-        insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
-      end if;
-      return old;
-    end if;
+  if tg_op = 'UPDATE' and old.referencia_pol = new.referencia_pol then
+    deja := llega;
+  else
+    select * into deja from estadopoliza where polizaid = old.referencia_pol;
   end if;
 
-  if llega.cancelada is null then
-    raise exception 'No existe la poliza %', new.referencia_pol;
+  if deja.cerrado then
+    raise exception 'El periodo %/% esta cerrado', deja.periodo, deja.ejercicio;
   end if;
-  if llega.cancelada then
+  if deja.cancelada then
     raise exception 'La poliza esta cancelada: no se puede modificar';
   end if;
-  if btrim(coalesce(new.cuentaid, '')) = '' then
-    raise exception 'No ha seleccionado la cuenta contable';
-  end if;
-  -- Read committed, the account is read after this line's table lock, so
-  -- an account the chart's guard let go is gone here; a transaction of
-  -- older snapshot locks its row, as a foreign key would.
-  if current_setting('transaction_isolation') = 'read committed' then
-    tipo := llega.tipo_cta;
-  else
-    select tipo_cta into tipo from catalogo_ctas where cuentaid = new.cuentaid for key share;
-  end if;
-  if tipo is null then
-    raise exception 'No existe la cuenta %', rtrim(new.cuentaid);
-  end if;
-  if tipo <> 'A' then
-    raise exception E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.';
-  end if;
-  if new.debe is null or new.haber is null or new.debe = 'NaN' or new.haber = 'NaN' then
-    raise exception 'El importe del movimiento no es un numero';
-  end if;
-  if new.debe < 0 or new.haber < 0 then
-    raise exception 'El importe del movimiento no puede ser negativo';
-  end if;
-  if new.debe <> 0 and new.haber <> 0 then
-    raise exception 'No puede registrar cargo y abono en un solo movimiento';
-  end if;
-  if new.debe = 0 and new.haber = 0 then
-    raise exception 'No ha especificado la cantidad del cargo ó abono';
-  end if;
-
-  if tg_op = 'UPDATE' then
-    if new is not distinct from old then
-      return new;
-    end if;
-    if old.referencia_pol <> new.referencia_pol and deja.transaccionalta <> pg_current_xact_id() then
+  if tg_op = 'DELETE' then
+    if deja.transaccionalta <> pg_current_xact_id() then
       insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
     end if;
+    return old;
+  end if;
+
+  -- Any isolation but read committed reads the account again, locking its
+  -- row as a foreign key would (see revisalineasnuevas).
+  if current_setting('transaction_isolation') <> 'read committed' then
+    select tipo_cta into llega.tipo_cta from catalogo_ctas where cuentaid = new.cuentaid for key share;
+  end if;
+  falta := faltadelinea(llega.cerrado, llega.ejercicio, llega.periodo, llega.cancelada, new.referencia_pol,
+                        new.cuentaid, llega.tipo_cta, new.debe, new.haber);
+  if falta is not null then
+    raise exception '%', falta;
+  end if;
+
+  if new is not distinct from old then
+    return new;
+  end if;
+  if old.referencia_pol <> new.referencia_pol and deja.transaccionalta <> pg_current_xact_id() then
+    insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
   end if;
   if llega.transaccionalta <> pg_current_xact_id() then
-    insert into logpoliza (polizaid, accion, nummovimiento)
-    values (new.referencia_pol, case tg_op when 'INSERT' then 'A' else 'M' end, new.nummovimiento);
+    insert into logpoliza (polizaid, accion, nummovimiento) values (new.referencia_pol, 'M', new.nummovimiento);
   end if;
   return new;
 end;
@@ -139,8 +181,11 @@ create trigger catalogo_ctas_lineas before delete or update of cuentaid on catal
   for each row execute function protegecuentadelineas();
 
 drop trigger if exists movipolizas_revisa on movipolizas;
-create trigger movipolizas_revisa before insert or update or delete on movipolizas
+create trigger movipolizas_revisa before update or delete on movipolizas
   for each row execute function revisamovipoliza();
+drop trigger if exists movipolizas_nuevas on movipolizas;
+create trigger movipolizas_nuevas after insert on movipolizas
+  referencing new table as nuevas for each statement execute function revisalineasnuevas();
 -- An install made before checked and logged a line in three triggers.
 drop trigger if exists movipolizas_periodo on movipolizas;
 drop function if exists revisaperiodomovimiento();
@@ -150,8 +195,8 @@ drop function if exists registracambiomovimiento();
 -- Rule: a voucher balances when the sum of its debits equals the sum of its
 -- credits, to the cent (amounts are stored in cents). A voucher without
 -- lines balances. 1 when it balances, 0 otherwise or when it doesn't exist.
--- A line always has its voucher (the key), so only a voucher found without
--- lines is looked for.
+-- A line always has its voucher (no voucher is deleted), so only a
+-- voucher found without lines is looked for.
 create or replace function cuadrada(p_polizaid bigint) returns integer
 language plpgsql stable as $$
 declare
@@ -166,48 +211,39 @@ end;
 $$;
 
 -- The one place the balance rule is enforced: checked when the writing
--- transaction commits, for every voucher it created or whose lines it
--- touched, so no path commits a voucher that is unbalanced or has no lines
--- (a voucher deleted meanwhile is not checked). It runs once per voucher
--- and per line written, so it reads the voucher's lines alone: a line
--- always has its voucher (the key, with its cascade), and only a voucher
--- found without lines is looked for. The checks run with the owner's
--- rights on a fixed path (db/install), never on the committing user's.
+-- transaction commits, once for every voucher it created and once for every
+-- logged change to the lines of an earlier one (the line triggers log each),
+-- so no path commits a voucher that is unbalanced or has no lines (a voucher
+-- deleted meanwhile is not checked). It reads the voucher's lines alone: a
+-- line always has its voucher (no voucher is deleted), and only a voucher
+-- found without lines is looked for. The checks run with the
+-- owner's rights on a fixed path (db/install), never on the committing
+-- user's.
 create or replace function verificacuadre() returns trigger
 language plpgsql as $$
 declare
-  revisar bigint[];
-  id bigint;
   diferencia numeric;
 begin
-  if tg_table_name = 'polizas' then
-    revisar := array[new.polizaid];
-  elsif tg_op = 'DELETE' then
-    revisar := array[old.referencia_pol];
-  elsif tg_op = 'UPDATE' and old.referencia_pol <> new.referencia_pol then
-    revisar := array[new.referencia_pol, old.referencia_pol];
-  else
-    revisar := array[new.referencia_pol];
-  end if;
-  foreach id in array revisar loop
-    select sum(debe - haber) into diferencia from movipolizas where referencia_pol = id;
-    if diferencia is null then
-      if exists (select 1 from polizas where polizaid = id) then
-        raise exception 'No puede registrarse una poliza sin movimientos, Verifique !!!';
-      end if;
-    elsif diferencia <> 0 then
-      raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+  select sum(debe - haber) into diferencia from movipolizas where referencia_pol = new.polizaid;
+  if diferencia is null then
+    if exists (select 1 from polizas where polizaid = new.polizaid) then
+      raise exception 'No puede registrarse una poliza sin movimientos, Verifique !!!';
     end if;
-  end loop;
+  elsif diferencia <> 0 then
+    raise exception 'No puede registrarse una poliza descuadrada, Verifique !!!';
+  end if;
   return null;
 end;
 $$;
+-- The lines' own check, once per line written, gave way to the log's.
 drop trigger if exists movipolizas_cuadre on movipolizas;
-create constraint trigger movipolizas_cuadre after insert or update or delete on movipolizas
-  deferrable initially deferred for each row execute function verificacuadre();
 drop trigger if exists polizas_cuadre on polizas;
 create constraint trigger polizas_cuadre after insert on polizas
   deferrable initially deferred for each row execute function verificacuadre();
+drop trigger if exists logpoliza_cuadre on logpoliza;
+create constraint trigger logpoliza_cuadre after insert on logpoliza
+  deferrable initially deferred for each row when (new.accion in ('A', 'M', 'B'))
+  execute function verificacuadre();
 drop function if exists verificapoliza();
 drop function if exists exigecuadre(bigint);
 
@@ -264,16 +300,19 @@ $$;
 -- drawn from their counter rows, locked until the drawing transaction
 -- ends, so concurrent postings get distinct numbers and a rolled-back
 -- posting leaves no gap. The origin is not part of the numbering.
+-- One row, not a set: a caller takes it in an assignment, without a query.
+drop function if exists numerapoliza(integer, integer, text, text);
 create or replace function numerapoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
-                                        p_serie text)
-returns table (numero_poliza bigint, referencia bigint)
+                                        p_serie text, out numero_poliza bigint, out referencia bigint)
 language plpgsql as $$
 declare
-  numero constant text := concat_ws('|', 'consecutivopoliza', p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
-  ruta constant text := concat_ws('|', 'referenciapoliza', p_ejercicio, p_serie);
+  numero text;
+  ruta text;
 begin
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
   if enlotecontadores() then
+    numero := concat_ws('|', 'consecutivopoliza', p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
+    ruta := concat_ws('|', 'referenciapoliza', p_ejercicio, p_serie);
     numero_poliza := valorenlote(numero);
     if numero_poliza is null then
       insert into consecutivopoliza (ejercicio, periodo, tipo_poliza, serie, ultimo)
@@ -290,7 +329,6 @@ begin
     end if;
     numero_poliza := guardaenlote(numero, numero_poliza + 1);
     referencia := guardaenlote(ruta, referencia + 1);
-    return next;
     return;
   end if;
   -- A plain update while the row exists: the upsert would lock the row in
@@ -312,7 +350,6 @@ begin
     on conflict (ejercicio, serie) do update set ultima = r.ultima + 1
     returning r.ultima into referencia;
   end if;
-  return next;
 end;
 $$;
 
@@ -339,7 +376,7 @@ declare
   numero record;
   id bigint;
 begin
-  select * into numero from numerapoliza(ejercicio_poliza, p_periodo, 'D', p_serie);
+  numero := numerapoliza(ejercicio_poliza, p_periodo, 'D', p_serie);
   insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
                        concepto_poliza, fecha_fin_aceptacion)
   values (numero.referencia, p_serie, 'A', numero.numero_poliza, ejercicio_poliza, p_periodo, p_fecha, 'D',
@@ -367,10 +404,36 @@ declare
 begin
   insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, inversionid, prestamoid,
                            referencia_mov)
-  values (p_polizaid, p_cuentaid, round(p_debe, 2), round(p_haber, 2), left(coalesce(p_descripcion, ''), 29),
+  values (p_polizaid, coalesce(p_cuentaid, ''), importedelinea(p_debe), importedelinea(p_haber),
+          left(coalesce(p_descripcion, ''), 29),
           nullif(p_inversionid, 0), nullif(p_prestamoid, 0), left(coalesce(p_referencia, ''), 8))
   returning nummovimiento into id;
   return id;
+end;
+$$;
+
+-- Several lines of an automatic voucher in one statement, as
+-- lineapolizaautomatica writes each, given as arrays of one entry per line
+-- (a loan of 0 or null is none), written in the order given. Answers their
+-- ids in that order.
+create or replace function lineaspolizaautomatica(p_polizaid bigint, p_cuentas text[], p_debes numeric[],
+                                                  p_haberes numeric[], p_descripciones text[], p_prestamos bigint[])
+returns bigint[]
+language plpgsql as $$
+declare
+  ids bigint[];
+begin
+  -- Ids are drawn in the order rows are inserted, which is the order given.
+  with nuevas as (
+    insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, prestamoid, referencia_mov)
+    select p_polizaid, l.cuenta, round(l.debe, 2), round(l.haber, 2), left(coalesce(l.descripcion, ''), 29),
+           nullif(l.prestamo, 0), ''
+      from unnest(p_cuentas, p_debes, p_haberes, p_descripciones, p_prestamos)
+           with ordinality as l (cuenta, debe, haber, descripcion, prestamo, orden)
+     order by l.orden
+    returning nummovimiento)
+  select array_agg(n.nummovimiento order by n.nummovimiento) into ids from nuevas n;
+  return ids;
 end;
 $$;
 
@@ -395,7 +458,8 @@ begin
   with nuevas as (
     insert into movipolizas (referencia_pol, cuentaid, referencia_mov, debe, haber, descripcion, prestamoid,
                              inversionid)
-    select registrapoliza.polizaid, l.cuenta, coalesce(l.referencia, ''), round(l.debe, 2), round(l.haber, 2),
+    select registrapoliza.polizaid, coalesce(l.cuenta, ''), coalesce(l.referencia, ''), importedelinea(l.debe),
+           importedelinea(l.haber),
            coalesce(l.descripcion, ''), nullif(l.prestamo, 0), nullif(l.inversion, 0)
       from unnest(p_cuentas, p_referencias, p_debes, p_haberes, p_descripciones, p_prestamos, p_inversiones)
            with ordinality as l (cuenta, referencia, debe, haber, descripcion, prestamo, inversion, orden)
@@ -479,7 +543,17 @@ end;
 $$;
 
 -- A stored voucher is history: it is cancelled, never deleted, so its
--- number stays accounted for.
+-- number stays accounted for; whoever deletes the row is refused too, so a
+-- line or a log row never outlives its voucher.
+create or replace function niegaborrarpoliza() returns trigger
+language plpgsql as $$
+begin
+  raise exception 'Una poliza registrada no se borra: cancelela';
+end;
+$$;
+drop trigger if exists polizas_noseborra on polizas;
+create trigger polizas_noseborra before delete on polizas for each row execute function niegaborrarpoliza();
+
 create or replace function spdpoliza(p_polizaid bigint) returns void
 language plpgsql as $$
 begin
@@ -593,8 +667,8 @@ begin
   perform exigemodulo('0304', '0501');
   insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
                            identific_descr, descripcion, prestamoid, inversionid)
-  values (p_referencia_pol, p_cuentaid, coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
-          round(p_debe, 2), round(p_haber, 2), coalesce(p_diario_mov, ''), coalesce(p_identific_descr, ''),
+  values (p_referencia_pol, coalesce(p_cuentaid, ''), coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
+          importedelinea(p_debe), importedelinea(p_haber), coalesce(p_diario_mov, ''), coalesce(p_identific_descr, ''),
           coalesce(p_descripcion, ''), nullif(p_prestamoid, 0), nullif(p_inversionid, 0))
   returning nummovimiento into id;
   return id;

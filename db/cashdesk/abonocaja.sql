@@ -83,8 +83,10 @@ declare
 begin
   perform exigebonificacionpago(l, d);
   perform exigeivapagoprestamo(l, d);
-  if not coalesce((p_lineas -> l.orden ->> 'parcial')::boolean, false)
-     or amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
+  if not coalesce((p_lineas -> l.orden ->> 'parcial')::boolean, false) then
+    return;
+  end if;
+  if amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
     return;
   end if;
   select rtrim(p.referenciaprestamo), rtrim(t.clavemovigarantia) into referencia, garantia

@@ -38,22 +38,55 @@ begin
 end;
 $$;
 
--- The same rows whole, in json text, which costs a fraction of jsonb to
--- build: the copies a receipt stores of each loan it touches, before and
--- after, read again only by a cancellation (copiacomparable).
-create or replace function copiaprestamo(p_prestamoid bigint) returns json
+-- A loan's digest: sha256 of its rows in their binary form (the loan, the
+-- number of its instalments and each by number, the number of its
+-- officer's discounts and each by number), which does not hang on the
+-- session's date style or time zone; any column of any of them changed
+-- (the derived ones follow the others), or a row added or gone, changes
+-- it. The receipt keeps it of each loan as it left it. A loan at a time,
+-- in PL/pgSQL (whose plans last the session): one statement over a set of
+-- loans cost three times as much for the one or two of a receipt.
+drop function if exists copiaprestamo(bigint);
+create or replace function huellaprestamo(p_prestamoid bigint) returns bytea
 language plpgsql stable as $$
 begin
-  return json_build_object(
-    'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = p_prestamoid),
-    'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
-                         from amortizaciones a where a.prestamoid = p_prestamoid),
-    'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
-                               from autorizabonificacion b where b.prestamoid = p_prestamoid));
+  return sha256((select record_send(p) from prestamos p where p.prestamoid = p_prestamoid)
+                || (select int4send(count(*)::integer)
+                           || coalesce(string_agg(record_send(a), ''::bytea order by a.numamortizacion), '')
+                      from amortizaciones a where a.prestamoid = p_prestamoid)
+                || (select int4send(count(*)::integer)
+                           || coalesce(string_agg(record_send(b), ''::bytea order by b.numero), '')
+                      from autorizabonificacion b where b.prestamoid = p_prestamoid));
 end;
 $$;
 
--- A stored copy, of either kind and any age, in fotoprestamo's form.
+-- What a receipt changed of each loan, as the receipt found it, in the
+-- copies' form (copiacomparable reads it): of the rows given as they were,
+-- each loan row, and the instalments and discounts that are not the same
+-- now, byte for byte. Putting these back puts the loan back whole, since
+-- the rest is as it was; that nothing changed since is the digest's to
+-- tell. One statement for a receipt's loans or a round of a payments file.
+create or replace function cambiosprestamos(p_prestamos prestamos[], p_cuotas amortizaciones[],
+                                            p_bonos autorizabonificacion[])
+returns table (prestamoid bigint, antes json)
+language sql stable as $$
+  select p.prestamoid,
+         json_build_object('prestamos', json_build_array(p), 'amortizaciones', coalesce(c.filas, '[]'),
+                           'autorizabonificacion', coalesce(b.filas, '[]'))
+    from unnest(p_prestamos) p
+    left join (select x.prestamoid, json_agg(x order by x.amortizacionid) as filas
+                 from unnest(p_cuotas) x
+                where not exists (select 1 from amortizaciones a where a.amortizacionid = x.amortizacionid and a *= x)
+                group by x.prestamoid) c
+      on c.prestamoid = p.prestamoid
+    left join (select x.prestamoid, json_agg(x order by x.numero) as filas
+                 from unnest(p_bonos) x
+                where not exists (select 1 from autorizabonificacion d where d.numero = x.numero and d *= x)
+                group by x.prestamoid) b
+      on b.prestamoid = p.prestamoid;
+$$;
+
+-- A stored copy, of any kind and age, in fotoprestamo's form.
 create or replace function copiacomparable(p_copia jsonb) returns jsonb
 language sql immutable as $$
   select jsonb_build_object(
@@ -98,15 +131,24 @@ $$;
 
 -- Rule: a loan goes back to what a receipt found only while it is exactly
 -- as the receipt left it; anything done to it since (another payment, a
--- write-off) must be undone first.
-create or replace function restauraprestamo(p_prestamoid bigint, p_antes jsonb, p_despues jsonb) returns void
+-- write-off) must be undone first. What it left is a digest
+-- (huellaprestamo), or on copies stored before digests, the loan whole.
+drop function if exists restauraprestamo(bigint, jsonb, jsonb);
+create or replace function restauraprestamo(p_prestamoid bigint, p_antes jsonb, p_despues jsonb,
+                                            p_huella bytea default null) returns void
 language plpgsql as $$
 declare
   referencia text;
+  movido boolean;
   antes jsonb;
 begin
   select referenciaprestamo into referencia from prestamos where prestamoid = p_prestamoid for update;
-  if p_despues is null or fotoprestamo(p_prestamoid) is distinct from copiacomparable(p_despues) then
+  if p_huella is not null then
+    movido := p_huella is distinct from huellaprestamo(p_prestamoid);
+  else
+    movido := p_despues is null or fotoprestamo(p_prestamoid) is distinct from copiacomparable(p_despues);
+  end if;
+  if movido then
     raise exception 'El prestamo % tiene movimientos posteriores al folio: cancele primero esos movimientos',
       referencia;
   end if;
@@ -237,7 +279,7 @@ begin
 
   for r in select * from prestamorecibo x where x.seriecaja = p_serie and x.referenciacaja = p_referenciacaja
             order by x.prestamoid loop
-    perform restauraprestamo(r.prestamoid, r.antes::jsonb, r.despues::jsonb);
+    perform restauraprestamo(r.prestamoid, r.antes::jsonb, r.despues::jsonb, r.huella);
   end loop;
   perform devuelvedisposiciones(p_serie, p_referenciacaja);
   for r in select distinct m.polizaid from movicaja m

@@ -33,35 +33,39 @@ $$;
 -- What the program checks of each line, again before anything is written.
 -- A credit-line withdrawal pays cash out only: a debit on it is refused.
 -- The first line at fault, in the receipt's order, is refused with its
--- first fault; all lines are read in one query.
+-- first fault; the member and all lines are read in one query.
 create or replace function revisalineasrecibo(p_socioid bigint, p_lineas jsonb) returns void
 language plpgsql stable as $$
 declare
+  hallado boolean;
   problema text;
 begin
   if coalesce(p_socioid, 0) = 0 then
     raise exception 'No se especifico la clave del socio';
   end if;
-  perform exigefila(exists (select 1 from socio where socioid = p_socioid), 'el socio', p_socioid::text);
-  select x.problema into problema
-    from (select l.orden,
-                 case when btrim(l.tipo) = '' then 'No se especifico la clave del Tipo de Movimiento'
-                      when l.debe = 0 and l.haber = 0 and l.tipo <> '00' then 'La cantidad debe ser mayor a 0'
-                      when not exists (select 1 from tipomovimiento t where t.tipomovimientoid = l.tipo::bpchar)
-                        then 'El tipo de movimiento capturado no existe.'
-                      when l.tipo = 'RM' and btrim(l.referenciaprestamo) = '' then 'No se ha seleccionado el prestamo'
-                      when l.tipo = '00' and l.prestamoid is null then 'No se especifico el prestamo del abono'
-                      when l.tipo = 'L0' and l.debe <> 0
-                        then 'Una disposicion de linea de credito solo paga efectivo: no admite deposito'
-                      when least(l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones,
-                                 l.ivacomisiones, l.bonificacion) < 0
-                           or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
-                                                 l.comisiones, l.ivacomisiones, l.bonificacion)
-                        then 'Los importes del movimiento de caja no pueden ser negativos' end as problema
-            from lineasrecibo(p_lineas) l) x
-   where x.problema is not null
-   order by x.orden
-   limit 1;
+  select exists (select 1 from socio s where s.socioid = p_socioid),
+         (select x.problema
+            from (select l.orden,
+                         case when btrim(l.tipo) = '' then 'No se especifico la clave del Tipo de Movimiento'
+                              when l.debe = 0 and l.haber = 0 and l.tipo <> '00' then 'La cantidad debe ser mayor a 0'
+                              when not exists (select 1 from tipomovimiento t where t.tipomovimientoid = l.tipo::bpchar)
+                                then 'El tipo de movimiento capturado no existe.'
+                              when l.tipo = 'RM' and btrim(l.referenciaprestamo) = ''
+                                then 'No se ha seleccionado el prestamo'
+                              when l.tipo = '00' and l.prestamoid is null then 'No se especifico el prestamo del abono'
+                              when l.tipo = 'L0' and l.debe <> 0
+                                then 'Una disposicion de linea de credito solo paga efectivo: no admite deposito'
+                              when least(l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones,
+                                         l.ivacomisiones, l.bonificacion) < 0
+                                   or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
+                                                         l.comisiones, l.ivacomisiones, l.bonificacion)
+                                then 'Los importes del movimiento de caja no pueden ser negativos' end as problema
+                    from lineasrecibo(p_lineas) l) x
+           where x.problema is not null
+           order by x.orden
+           limit 1)
+    into hallado, problema;
+  perform exigefila(hallado, 'el socio', p_socioid::text);
   if problema is not null then
     raise exception '%', problema;
   end if;
@@ -78,7 +82,10 @@ declare
   u parametros;
 begin
   select * into u from parametros where usuarioid = session_user::text;
-  if not found and not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
+  if found then
+    return u;
+  end if;
+  if not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
     raise exception 'El usuario % no tiene serie ni cuenta de caja asignadas', session_user;
   end if;
   return u;
@@ -90,8 +97,9 @@ $$;
 -- then the member whose balances it draws on. Two tellers on the same loan
 -- or account wait for each other instead of deadlocking, and what the
 -- receipt then reads (a loan's "before" copy, a balance, what a line has
--- available) already holds what the other one did. Answers the loans, by
--- id.
+-- available) already holds what the other one did. A receipt that draws on
+-- the member's balances has its withdrawals checked under the member's
+-- lock (exigesaldoretiros). Answers the loans, by id.
 drop function if exists bloquearecibo(bigint, jsonb);
 create or replace function bloquearecibo(p_socioid bigint, p_lineas jsonb) returns bigint[]
 language plpgsql as $$
@@ -114,6 +122,7 @@ begin
   end if;
   if retiros then
     perform 1 from socio where socioid = p_socioid for no key update;
+    perform exigesaldoretiros(p_socioid, p_lineas);
   end if;
   return bloqueados;
 end;
@@ -232,43 +241,40 @@ create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuenta
 language plpgsql as $$
 declare
   t tipoprestamo;
+  porcobrar numeric;
   fecha constant date := fechacalculode(session_user::text);
 begin
   select tp.* into t from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
   perform exigefila(found, 'el prestamo', l.prestamoid::text);
   poliza := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
-  caja := lineapolizaautomatica(poliza, p_cuentacaja, l.capital + l.intnormal + l.intmoratorio + l.iva, 0,
-                                l.concepto);
-  if l.capital > 0 then
-    perform lineapolizaautomatica(poliza, t.cuentaactivo, 0, l.capital, l.concepto, null, l.prestamoid);
-  end if;
-  if l.intnormal > 0 then
-    perform lineasinteresprestamo(poliza, t, l.prestamoid, l.intnormal, 'Poliza Aut. de caja');
-  end if;
-  if l.intmoratorio > 0 then
-    perform lineapolizaautomatica(poliza, t.cuentaintmora, 0, l.intmoratorio, 'Poliza Aut. de caja', null,
-                                  l.prestamoid);
-  end if;
-  if l.iva > 0 then
-    perform lineapolizaautomatica(poliza, t.cuentaiva, 0, l.iva, 'Poliza Aut. de caja', null, l.prestamoid);
-  end if;
-  if t.tipoprestamoid = 'CAS' and l.capital > 0 then
-    perform lineapolizaautomatica(poliza, t.cuentaintnormalvencida, 0, l.capital, l.concepto, null, l.prestamoid);
-    perform lineapolizaautomatica(poliza, t.cuentaactivovencida, l.capital, 0, l.concepto, null, l.prestamoid);
-  end if;
-  if l.bonificacion > 0 and d.moratorio <> l.intmoratorio then
-    perform lineapolizaautomatica(poliza, t.cuentaintmoradevnocobres, d.moratorio - l.intmoratorio, 0,
-                                  'Poliza Aut. de caja', null, l.prestamoid);
-    perform lineapolizaautomatica(poliza, t.cuentaintmoranocobact, 0, d.moratorio - l.intmoratorio,
-                                  'Poliza Aut. de caja', null, l.prestamoid);
-  end if;
-  if l.bonificacion > 0 and d.interes <> l.intnormal then
-    perform lineapolizaautomatica(poliza, t.ordendeudornormalbonificado, d.interes - l.intnormal, 0,
-                                  'Poliza Aut. de caja', null, l.prestamoid);
-    perform lineapolizaautomatica(poliza, t.ordenacredornormalbonificado, 0, d.interes - l.intnormal,
-                                  'Poliza Aut. de caja', null, l.prestamoid);
-  end if;
+  porcobrar := case when l.intnormal > 0 then interesporcobrar(t, l.prestamoid, l.intnormal) else 0 end;
+  -- The voucher's lines in one statement, the cash line first.
+  select (lineaspolizaautomatica(poliza, array_agg(x.cuenta order by x.n), array_agg(x.debe order by x.n),
+                                 array_agg(x.haber order by x.n), array_agg(x.descripcion order by x.n),
+                                 array_agg(x.prestamo order by x.n)))[1]
+    into caja
+    from (values (1, p_cuentacaja, l.capital + l.intnormal + l.intmoratorio + l.iva, 0, l.concepto, null, true),
+                 (2, t.cuentaactivo, 0, l.capital, l.concepto, l.prestamoid, l.capital > 0),
+                 (3, t.cuentaintnormalnocob, 0, porcobrar, 'Poliza Aut. de caja', l.prestamoid, porcobrar > 0),
+                 (4, t.cuentaintnormal, 0, l.intnormal - porcobrar, 'Poliza Aut. de caja', l.prestamoid,
+                  l.intnormal > porcobrar),
+                 (5, t.cuentaintmora, 0, l.intmoratorio, 'Poliza Aut. de caja', l.prestamoid, l.intmoratorio > 0),
+                 (6, t.cuentaiva, 0, l.iva, 'Poliza Aut. de caja', l.prestamoid, l.iva > 0),
+                 (7, t.cuentaintnormalvencida, 0, l.capital, l.concepto, l.prestamoid,
+                  t.tipoprestamoid = 'CAS' and l.capital > 0),
+                 (8, t.cuentaactivovencida, l.capital, 0, l.concepto, l.prestamoid,
+                  t.tipoprestamoid = 'CAS' and l.capital > 0),
+                 (9, t.cuentaintmoradevnocobres, d.moratorio - l.intmoratorio, 0, 'Poliza Aut. de caja',
+                  l.prestamoid, l.bonificacion > 0 and d.moratorio <> l.intmoratorio),
+                 (10, t.cuentaintmoranocobact, 0, d.moratorio - l.intmoratorio, 'Poliza Aut. de caja',
+                  l.prestamoid, l.bonificacion > 0 and d.moratorio <> l.intmoratorio),
+                 (11, t.ordendeudornormalbonificado, d.interes - l.intnormal, 0, 'Poliza Aut. de caja',
+                  l.prestamoid, l.bonificacion > 0 and d.interes <> l.intnormal),
+                 (12, t.ordenacredornormalbonificado, 0, d.interes - l.intnormal, 'Poliza Aut. de caja',
+                  l.prestamoid, l.bonificacion > 0 and d.interes <> l.intnormal))
+         as x(n, cuenta, debe, haber, descripcion, prestamo, lleva)
+   where x.lleva;
   perform exigepolizacuadrada(poliza);
   perform registrapagoprestamo(poliza, p_serie, p_folio, l);
   perform abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
@@ -409,8 +415,6 @@ declare
   m tipomovimiento;
   deposito constant boolean := l.debe > 0;
   caja bigint;
-  linea bigint;
-  a record;
   regla record;
 begin
   select * into m from tipomovimiento where tipomovimientoid = l.tipo::bpchar;
@@ -423,14 +427,13 @@ begin
       m.cuentaivacomision := regla.cuentaiva;
     end if;
   end if;
-  -- The lines the import writes for a file's movements too; the cash
-  -- line, the first, names the line's loan.
-  for a in select * from asientomovimiento(m, p_cuentacaja, l.debe, l.haber, l.comisiones, l.ivacomisiones,
-                                           l.concepto) loop
-    linea := lineapolizaautomatica(p_poliza, a.cuentaid, a.debe, a.haber, a.descripcion, null,
-                                   case when a.orden = 1 then l.prestamoid end);
-    caja := coalesce(caja, linea);
-  end loop;
+  -- The lines the import writes for a file's movements too, in one
+  -- statement; the cash line, the first, names the line's loan.
+  select (lineaspolizaautomatica(p_poliza, array_agg(a.cuentaid order by a.orden), array_agg(a.debe order by a.orden),
+                                 array_agg(a.haber order by a.orden), array_agg(a.descripcion order by a.orden),
+                                 array_agg(case when a.orden = 1 then l.prestamoid end order by a.orden)))[1]
+    into caja
+    from asientomovimiento(m, p_cuentacaja, l.debe, l.haber, l.comisiones, l.ivacomisiones, l.concepto) a;
   return caja;
 end;
 $$;
@@ -465,10 +468,11 @@ declare
   poliza bigint;
   caja bigint;
   reciprocidad numeric;
-  saldo numeric;
   prestamo bigint;
   tocados bigint[];
-  copias json[];
+  prestamosantes prestamos[];
+  cuotasantes amortizaciones[];
+  bonosantes autorizabonificacion[];
   id bigint;
   neto numeric := 0;
 begin
@@ -482,11 +486,12 @@ begin
     raise exception 'No ha especificado la serie';
   end if;
   perform revisalineasrecibo(p_socioid, lineas);
-  tocados := bloquearecibo(p_socioid, lineas);
-  perform exigesaldoretiros(p_socioid, lineas);
   select * into e from empresa where empresaid = 1;
+  tocados := bloquearecibo(p_socioid, lineas);
   folio := siguientefoliocaja(p_serie);
-  copias := array(select copiaprestamo(x.id) from unnest(tocados) with ordinality x(id, n) order by x.n);
+  prestamosantes := array(select p from prestamos p where p.prestamoid = any(tocados));
+  cuotasantes := array(select a from amortizaciones a where a.prestamoid = any(tocados));
+  bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(tocados));
   if coalesce(e.sabana, 0) = 1 then
     for r in select * from jsonb_to_recordset(coalesce(nullif(btrim(p_sabana), ''), '[]')::jsonb)
                         as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
@@ -514,25 +519,28 @@ begin
     return query select folio, l.orden, id, pago.poliza, pago.caja, l.tipo, l.capital + l.intnormal
                         + l.intmoratorio + l.iva, 0::numeric;
     neto := neto + l.capital + l.intnormal + l.intmoratorio + l.iva;
-    select saldoprestamo into saldo from prestamos where prestamoid = l.prestamoid;
-    if saldo = 0 and reciprocidad > 0 then
-      lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
-                                            jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
+    if reciprocidad > 0 then
+      if (select p.saldoprestamo from prestamos p where p.prestamoid = l.prestamoid) = 0 then
+        lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
+                                              jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
+      end if;
     end if;
   end loop;
 
-  poliza := null;
-  for l in select * from lineasrecibo(lineas) x where x.tipo = 'RM' order by x.orden loop
-    poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
-    caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(e.ordenaval, 0), l);
-    prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
-    perform abonacargoprestamo(prestamo, 'RM', l.comisiones);
-    id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
-                          l.inversionid, l.contratoid, l.bonificacion);
-    return query select folio, l.orden, id, poliza, caja, l.tipo, 0::numeric, l.haber;
-    neto := neto - l.haber;
-  end loop;
-  perform exigepolizacuadrada(poliza);
+  if lineas @> '[{"tipo": "RM"}]' then
+    poliza := null;
+    for l in select * from lineasrecibo(lineas) x where x.tipo = 'RM' order by x.orden loop
+      poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
+      caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(e.ordenaval, 0), l);
+      prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
+      perform abonacargoprestamo(prestamo, 'RM', l.comisiones);
+      id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
+                            l.inversionid, l.contratoid, l.bonificacion);
+      return query select folio, l.orden, id, poliza, caja, l.tipo, 0::numeric, l.haber;
+      neto := neto - l.haber;
+    end loop;
+    perform exigepolizacuadrada(poliza);
+  end if;
 
   poliza := null;
   for l in select * from lineasrecibo(lineas) x where x.tipo not in ('00', 'RM') order by x.orden loop
@@ -547,8 +555,12 @@ begin
     neto := neto + l.debe - l.haber;
   end loop;
   perform exigepolizacuadrada(poliza);
-  perform exigesabanacuadrada(p_serie, folio, neto);
-  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, despues)
-  select p_serie, folio, x.id, x.antes, copiaprestamo(x.id) from unnest(tocados, copias) x(id, antes);
+  -- Only a company that keeps tallies has them written with the receipt.
+  if coalesce(e.sabana, 0) = 1 then
+    perform exigesabanacuadrada(p_serie, folio, neto);
+  end if;
+  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
+  select p_serie, folio, c.prestamoid, c.antes, huellaprestamo(c.prestamoid)
+    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
 end;
 $$;

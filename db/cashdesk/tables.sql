@@ -68,11 +68,13 @@ alter table movicaja add column if not exists autorizacionbonificacion bigint
 alter table movicaja add column if not exists usuariocancela varchar(63);
 alter table movicaja add column if not exists fechacancela timestamptz;
 
--- Each loan a receipt touched, as the receipt found it and as it left it
--- (the loan, its instalments and its officer's discounts): cancelling the
--- receipt puts the loan back, and only while the loan is as it was left.
--- The copies are json text (copiaprestamo), which every receipt writes and
--- only a cancellation reads; copies stored as jsonb keep their content.
+-- Each loan a receipt touched: what the receipt changed of it (the loan
+-- row, and the instalments and officer's discounts it changed), as it
+-- found them, and a digest of the loan whole as the receipt left it
+-- (huellaprestamo). Cancelling the receipt puts those rows back, and only
+-- while the loan's digest is still the receipt's. Receipts stored before
+-- the digest keep whole copies of the loan in both columns (json text, or
+-- jsonb converted to it) and no digest; they are compared in full.
 create table if not exists prestamorecibo (
   seriecaja       varchar(2) not null,
   referenciacaja  bigint     not null,
@@ -89,6 +91,7 @@ begin
   end if;
 end;
 $$;
+alter table prestamorecibo add column if not exists huella bytea;
 -- Compressed with lz4 where the server has it: a third of pglz's time on
 -- every receipt, for copies a little larger.
 do $$

@@ -220,7 +220,10 @@ $$;
 -- Draws the folio of a group payment of the contract from the user's
 -- receipt series, under the series counter's lock, which the application
 -- holds to its end. Every member's row of the application is applied under
--- it.
+-- it. The contract's loans are locked first, by id, as every posting locks
+-- its loans before the counters it draws from: a receipt on the same
+-- series paying one of them waits for the whole application instead of
+-- deadlocking with it.
 create or replace function tomafoliopagogrupal(p_contrato integer) returns bigint
 language plpgsql as $$
 declare
@@ -235,6 +238,7 @@ begin
   end if;
   select contratogrupoid into contrato from contratogrupo where contratogrupo = p_contrato;
   perform exigefila(found, 'el contrato', coalesce(p_contrato::text, ''));
+  perform 1 from prestamos where contratogrupoid = contrato order by prestamoid for update;
   folio := siguientefoliocaja(u.serieuser);
   insert into foliogrupal (seriecaja, folio, contratogrupoid) values (u.serieuser, folio, contrato);
   return folio;

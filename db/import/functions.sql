@@ -180,13 +180,34 @@ begin
 end;
 $$;
 
+-- The split of a referenced payment's cash over what its loan owes of
+-- arrears, interest and their VAT: all of them when it covers them, the
+-- rest to capital. Cash short of them takes interest I = round(cash / (1 +
+-- rate), 2) in one rounding (at most what is owed), arrears first, and
+-- the rest is VAT, as the teller's partial payment splits it
+-- (repartoabono): rounding arrears and interest apart could leave a cent
+-- the receipt's VAT check refuses. Where the arrears' VAT is the rounding
+-- of the arrears' own, cash that covers them takes them whole. A set of
+-- one row in SQL, so a query over many payments takes it in.
+create or replace function repartopagoimportado(p_total numeric, p_moratorio numeric, p_interes numeric,
+                                                p_iva numeric, p_tasa numeric)
+returns table (moratorio numeric, interes numeric, iva numeric, capital numeric)
+language sql immutable as $$
+  select least(i.cargos, p_moratorio), i.cargos - least(i.cargos, p_moratorio), c.cubre - i.cargos,
+         p_total - c.cubre
+    from (select least(p_total, p_moratorio + p_interes + p_iva) as cubre) c
+   cross join lateral (select case when c.cubre = p_moratorio + p_interes + p_iva then p_moratorio + p_interes
+                                   else least(round(c.cubre / (1 + p_tasa), 2), p_moratorio + p_interes)
+                              end as cargos) i;
+$$;
+
 -- Rule: a referenced payment pays the loan whose reference it names, when
 -- the loan is the member's of the key given. The payment and the charges
 -- the bank reported apart are one payment, applied on the caller's
 -- calculation date in the payment order: arrears with their VAT, then
 -- interest with its VAT, of the instalments due, then capital; more than
--- the loan owes is refused. Where a payment covers part of a charge with
--- its VAT the charge takes round(part / (1 + VAT rate), 2). It is posted
+-- the loan owes is refused. A payment short of the arrears and interest
+-- with their VAT is split as repartopagoimportado splits it. It is posted
 -- as the counter posts a loan payment, a receipt of one line with its
 -- voucher; the bank's date (not after today), reference and operation
 -- number go into the concept. A bank reference already posted (its
@@ -202,16 +223,8 @@ declare
   fecha date;
   calculo date;
   tiva numeric;
-  resto numeric;
-  cargos numeric[];
-  ivas numeric[];
-  cargo numeric;
-  coniva numeric;
-  paga numeric;
-  base numeric;
-  moratorio numeric := 0;
-  interes numeric := 0;
-  iva numeric := 0;
+  total numeric;
+  pago record;
   banco text;
   recibo bigint;
 begin
@@ -236,8 +249,8 @@ begin
   end if;
   perform exigemonto(p_monto, 'El importe del pago es incorrecto');
   perform exigemonto(p_cargos, 'El importe de los cargos es incorrecto');
-  resto := round(p_monto, 2) + round(p_cargos, 2);
-  if resto = 0 then
+  total := round(p_monto, 2) + round(p_cargos, 2);
+  if total = 0 then
     raise exception 'La cantidad debe ser mayor a 0';
   end if;
   tiva := tasaivaprestamo(p.tipoprestamoid);
@@ -245,30 +258,18 @@ begin
   -- argument of the inlined read it was worked out again for every
   -- instalment.
   calculo := fechacalculode(session_user::text);
-  select array[round(sum(c.moratorio), 2), round(sum(c.interes), 2)],
-         array[round(sum(c.ivamoratorio), 2), round(sum(c.ivainteres), 2)]
-    into cargos, ivas
-    from cuotasadeudadas(p.prestamoid, calculo) c
-   where c.vencida;
-  for fase in 1 .. 2 loop
-    cargo := coalesce(cargos[fase], 0);
-    coniva := cargo + coalesce(ivas[fase], 0);
-    paga := least(resto, coniva);
-    base := case when paga = coniva then cargo else round(paga / (1 + tiva), 2) end;
-    if fase = 1 then
-      moratorio := base;
-    else
-      interes := base;
-    end if;
-    iva := iva + paga - base;
-    resto := resto - paga;
-  end loop;
-  if resto > p.saldoprestamo then
+  select r.* into pago
+    from (select coalesce(round(sum(c.moratorio), 2), 0) as moratorio, coalesce(round(sum(c.interes), 2), 0) as interes,
+                 coalesce(round(sum(c.ivamoratorio), 2), 0) + coalesce(round(sum(c.ivainteres), 2), 0) as iva
+            from cuotasadeudadas(p.prestamoid, calculo) c
+           where c.vencida) d
+   cross join lateral repartopagoimportado(total, d.moratorio, d.interes, d.iva, tiva) r;
+  if pago.capital > p.saldoprestamo then
     raise exception 'El pago excede el adeudo del prestamo %', p.referenciaprestamo;
   end if;
   recibo := reciboimportado(p.socioid, p_serie, jsonb_build_array(jsonb_build_object(
-    'tipo', '00', 'debe', resto + interes + moratorio + iva, 'capital', resto, 'intnormal', interes,
-    'intmoratorio', moratorio, 'iva', iva, 'prestamoid', p.prestamoid,
+    'tipo', '00', 'debe', total, 'capital', pago.capital, 'intnormal', pago.interes,
+    'intmoratorio', pago.moratorio, 'iva', pago.iva, 'prestamoid', p.prestamoid,
     'referenciaprestamo', p.referenciaprestamo,
     'concepto', left(concat_ws(' ', 'Pago referenciado', to_char(fecha, 'DD/MM/YYYY'),
                                nullif(btrim(coalesce(p_referenciabanco, '')), ''),

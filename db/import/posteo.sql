@@ -215,8 +215,9 @@ $$;
 -- line per loan, each read and applied as imp_pagoprestamo and the
 -- counter's receipt do, on the calculation date given, all of the round's
 -- loans in one pass. A line refused says why and changes nothing; a line
--- that passes leaves its split, its voucher's lines and its loan's copies
--- before and after it for the block importapagos writes, and its loan paid.
+-- that passes leaves its split, its voucher's lines, what it changed of
+-- its loan and the loan's digest after it for the block importapagos
+-- writes, and its loan paid.
 create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text) returns void
 language plpgsql as $$
 declare
@@ -225,11 +226,17 @@ declare
                                        where p.ejercicio = extract(year from current_date)::integer
                                          and p.periodo = extract(month from current_date)::integer
                                          and p.estatus = 'C');
+  pagados bigint[];
+  capitales numeric[];
+  intereses numeric[];
+  moratorios numeric[];
+  prestamosantes prestamos[];
+  cuotasantes amortizaciones[];
+  bonosantes autorizabonificacion[];
 begin
-  -- The dues on the date, split as the line pays them: arrears with their
-  -- VAT, then interest with its VAT, then capital; a part of a charge with
-  -- its VAT takes round(part / (1 + VAT rate), 2). Then the checks of the
-  -- line, of its receipt and of its VAT, in their order.
+  -- The dues on the date, split as the line pays them
+  -- (repartopagoimportado). Then the checks of the line, of its receipt
+  -- and of its VAT, in their order.
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
          fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar
@@ -278,15 +285,8 @@ begin
                         coalesce(sum(c.capital), 0) as debecapital, coalesce(sum(c.moratorio), 0) as debemoratorio,
                         coalesce(sum(c.interes), 0) as debeinteres
                    from cuotasadeudadas(p.prestamoid, p_calculo) c) d
-           cross join lateral (select least(w.total, d.moratorio + d.ivamoratorio) as paga) f1
-           cross join lateral (select case when f1.paga = d.moratorio + d.ivamoratorio then d.moratorio
-                                           else round(f1.paga / (1 + w.tiva), 2) end as base) b1
-           cross join lateral (select least(w.total - f1.paga, d.interes + d.ivainteres) as paga) f2
-           cross join lateral (select case when f2.paga = d.interes + d.ivainteres then d.interes
-                                           else round(f2.paga / (1 + w.tiva), 2) end as base) b2
-           cross join lateral (select b1.base as moratorio, b2.base as interes,
-                                      f1.paga - b1.base + f2.paga - b2.base as iva,
-                                      w.total - f1.paga - f2.paga as capital) s
+           cross join lateral repartopagoimportado(w.total, d.moratorio, d.interes, d.ivamoratorio + d.ivainteres,
+                                                   w.tiva) s
            where w.ronda = p_ronda) r
    where x.n = r.n;
 
@@ -310,70 +310,64 @@ begin
    where x.ronda = p_ronda and x.mensaje is null and a.lleva;
 
   -- What the voucher's period and lines must be; then what the payment's
-  -- date and amounts must be to the loan.
-  update pg_temp.pagoimportado x
-     set mensaje = coalesce(
-           (select v.mensaje
-              from pg_temp.asientopago a
-              left join catalogo_ctas c on c.cuentaid = a.cuentaid::bpchar
-             cross join lateral (select case
-                 when cerrado then format('El periodo %s/%s esta cerrado', extract(month from current_date),
-                                          extract(year from current_date))
-                 when btrim(coalesce(a.cuentaid, '')) = '' then 'No ha seleccionado la cuenta contable'
-                 when c.tipo_cta is null then 'No existe la cuenta ' || rtrim(a.cuentaid)
-                 when c.tipo_cta <> 'A' then E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.'
-               end as mensaje) v
-             where a.n = x.n and v.mensaje is not null
-             order by a.orden limit 1),
-           case
-             when p_calculo < p.fecha_otorga then
-               format('La fecha del abono %s es anterior al otorgamiento del prestamo %s',
-                      to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
-             when p_calculo < p.fechaultimopago then
-               format('La fecha del abono %s es anterior al ultimo abono del prestamo %s',
-                      to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
-             when p_calculo > current_date then
-               format('La fecha del abono %s es posterior al dia de hoy', to_char(p_calculo, 'DD/MM/YYYY'))
-             when x.capital > x.debe[1] then 'El abono excede el adeudo del prestamo ' || p.referenciaprestamo
-             when x.moratorio > x.debe[2] then
-               'El interes moratorio del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
-             when x.interes > x.debe[3] then
-               'El interes del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
-           end)
-    from prestamos p
-   where x.ronda = p_ronda and x.mensaje is null and p.prestamoid = x.prestamoid;
+  -- date and amounts must be to the loan. A line that passes them is
+  -- posted.
+  update pg_temp.pagoimportado x set mensaje = r.mensaje, posteado = r.mensaje is null
+    from (select w.n,
+                 coalesce(
+                   (select v.mensaje
+                      from pg_temp.asientopago a
+                      left join catalogo_ctas c on c.cuentaid = a.cuentaid::bpchar
+                     cross join lateral (select case
+                         when cerrado then format('El periodo %s/%s esta cerrado', extract(month from current_date),
+                                                  extract(year from current_date))
+                         when btrim(coalesce(a.cuentaid, '')) = '' then 'No ha seleccionado la cuenta contable'
+                         when c.tipo_cta is null then 'No existe la cuenta ' || rtrim(a.cuentaid)
+                         when c.tipo_cta <> 'A' then
+                           E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.'
+                       end as mensaje) v
+                     where a.n = w.n and v.mensaje is not null
+                     order by a.orden limit 1),
+                   case
+                     when p_calculo < p.fecha_otorga then
+                       format('La fecha del abono %s es anterior al otorgamiento del prestamo %s',
+                              to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
+                     when p_calculo < p.fechaultimopago then
+                       format('La fecha del abono %s es anterior al ultimo abono del prestamo %s',
+                              to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
+                     when p_calculo > current_date then
+                       format('La fecha del abono %s es posterior al dia de hoy', to_char(p_calculo, 'DD/MM/YYYY'))
+                     when w.capital > w.debe[1] then 'El abono excede el adeudo del prestamo ' || p.referenciaprestamo
+                     when w.moratorio > w.debe[2] then
+                       'El interes moratorio del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
+                     when w.interes > w.debe[3] then
+                       'El interes del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
+                   end) as mensaje
+            from pg_temp.pagoimportado w
+            join prestamos p on p.prestamoid = w.prestamoid
+           where w.ronda = p_ronda and w.mensaje is null) r
+   where x.n = r.n;
   delete from pg_temp.asientopago a
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
 
-  -- The loan's copy before its first payment of the file, and after each.
-  update pg_temp.pagoimportado x set posteado = true where x.ronda = p_ronda and x.mensaje is null;
-  insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, 0, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
-    from pg_temp.pagoimportado x
-   where x.ronda = p_ronda and x.posteado
-     and not exists (select 1 from pg_temp.copiapago k where k.prestamoid = x.prestamoid);
-  perform abonapagos(p_ronda, p_calculo);
-  insert into pg_temp.copiapago (prestamoid, ronda, copia)
-  select x.prestamoid, p_ronda, (select c.copia from copiasdeprestamos c where c.prestamoid = x.prestamoid)
-    from pg_temp.pagoimportado x
-   where x.ronda = p_ronda and x.posteado;
+  -- What each loan of the round holds before its payment; after it, what
+  -- the payment changed of it and its digest, as a receipt keeps them.
+  select array_agg(x.prestamoid), array_agg(x.capital), array_agg(x.interes), array_agg(x.moratorio)
+    into pagados, capitales, intereses, moratorios
+    from pg_temp.pagoimportado x where x.ronda = p_ronda and x.posteado;
+  prestamosantes := array(select p from prestamos p where p.prestamoid = any(pagados));
+  cuotasantes := array(select a from amortizaciones a where a.prestamoid = any(pagados));
+  bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(pagados));
+  perform 1 from abonapagos(pagados, capitales, intereses, moratorios, p_calculo);
+  perform 1 from cierraabonos(pagados, p_calculo);
+  insert into pg_temp.copiapago (prestamoid, ronda, antes, huella)
+  select c.prestamoid, p_ronda, c.antes, huellaprestamo(c.prestamoid)
+    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
 end;
 $$;
 
--- The copy of each loan a receipt keeps (copiaprestamo's, to the byte), as
--- a view: a statement that copies many loans has it written into its plan,
--- at a third of a call per loan. Read a loan at a time (a subquery on its
--- key), so only the copies asked for are built.
 drop function if exists copiasdeprestamo(bigint);
-create or replace view copiasdeprestamos as
-  select q.prestamoid,
-         json_build_object(
-           'prestamos', (select coalesce(json_agg(p), '[]') from prestamos p where p.prestamoid = q.prestamoid),
-           'amortizaciones', (select coalesce(json_agg(a order by a.amortizacionid), '[]')
-                                from amortizaciones a where a.prestamoid = q.prestamoid),
-           'autorizabonificacion', (select coalesce(json_agg(b order by b.numero), '[]')
-                                      from autorizabonificacion b where b.prestamoid = q.prestamoid)) as copia
-    from prestamos q;
+drop view if exists copiasdeprestamos;
 
 -- The message of a payment whose VAT is not the server's.
 create or replace function ivaajeno(p_referencia text, p_iva numeric, p_servidor numeric) returns text
@@ -382,67 +376,8 @@ language sql immutable as $$
                 to_char(p_iva, 'FM999,999,999,990.00'), to_char(p_servidor, 'FM999,999,999,990.00'));
 $$;
 
--- The payments of a round that passed, applied to their loans in one pass
--- by the loans' payment rule (abonapago): arrears and interest of the
--- instalments due oldest first, capital overdue oldest first and then the
--- latest instalments not yet due, arrears of an overdue instalment accrued
--- up to the date before its capital goes down; then each loan closed as
--- cierraabono closes it.
-create or replace function abonapagos(p_ronda integer, p_fecha date) returns void
-language plpgsql as $$
-begin
-  with cuota as (
-    select c.amortizacionid, c.vencida, c.capital,
-           least(c.capital, greatest(x.capital - (sum(c.capital) over porcapital - c.capital), 0)) as capitalpagado,
-           least(c.moratorio, greatest(x.moratorio - (sum(c.moratorio) over pordia - c.moratorio), 0))
-             as moratoriopagado,
-           least(c.interes, greatest(x.interes - (sum(c.interes) over pordia - c.interes), 0)) as interespagado
-      from pg_temp.pagoimportado x
-     cross join lateral cuotasadeudadas(x.prestamoid, p_fecha) c
-     where x.ronda = p_ronda and x.posteado
-    window porcapital as (partition by x.prestamoid
-                          order by c.vencida desc, case when c.vencida then c.numamortizacion
-                                                        else -c.numamortizacion end rows unbounded preceding),
-           pordia as (partition by x.prestamoid order by c.numamortizacion rows unbounded preceding))
-  update amortizaciones a
-     set moratoriodevengado = a.moratoriodevengado
-           + case when x.capitalpagado > 0 and a.fechadepago < p_fecha
-                  then (a.importeamortizacion - a.abonopagado) * (p_fecha - coalesce(a.moratoriodesde, a.fechadepago))
-                       * p.tasa_moratoria / 36000
-                  else 0 end,
-         moratoriodesde = case when x.capitalpagado > 0 and a.fechadepago < p_fecha then p_fecha
-                               else a.moratoriodesde end,
-         abonopagado = a.abonopagado + x.capitalpagado,
-         interesnormal = case when x.capitalpagado > 0 and not x.vencida and x.capitalpagado = x.capital
-                              then a.interespagado else a.interesnormal end,
-         moratoriopagado = a.moratoriopagado + x.moratoriopagado,
-         interespagado = a.interespagado + x.interespagado,
-         ultimoabono = p_fecha
-    from cuota x, prestamos p
-   where a.amortizacionid = x.amortizacionid and p.prestamoid = a.prestamoid
-     and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0);
-
-  update amortizaciones a set claveestadocredito = 'LIQ',
-         iva = round(a.interesnormal * x.tiva, 2),
-         totalpago = a.importeamortizacion + a.interesnormal + round(a.interesnormal * x.tiva, 2)
-    from pg_temp.pagoimportado x
-   where x.ronda = p_ronda and x.posteado and a.prestamoid = x.prestamoid and a.claveestadocredito <> 'LIQ'
-     and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
-     and round(a.moratoriodevengado, 2) <= a.moratoriopagado;
-  update prestamos p
-     set saldoprestamo = s.saldo, fechaultimopago = p_fecha,
-         claveestadocredito = case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end
-    from (select q.prestamoid, q.montoprestamo - coalesce(sum(a.abonopagado), 0) as saldo
-            from pg_temp.pagoimportado x
-            join prestamos q on q.prestamoid = x.prestamoid
-            left join amortizaciones a on a.prestamoid = q.prestamoid
-           where x.ronda = p_ronda and x.posteado
-           group by q.prestamoid, q.montoprestamo) s
-   where p.prestamoid = s.prestamoid
-     and (p.saldoprestamo, p.fechaultimopago, p.claveestadocredito)
-         is distinct from (s.saldo, p_fecha, case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end);
-end;
-$$;
+-- A round's payments are applied by the loans' own rule (abonapagos).
+drop function if exists abonapagos(integer, date);
 
 -- The same file posted line by line, each line as imp_pagoprestamo posts
 -- one on its own savepoint, the folios and voucher numbers drawn as a
@@ -523,8 +458,9 @@ begin
   create index if not exists pagoimportado_banco on pg_temp.pagoimportado (banco);
   create index if not exists pagoimportado_prestamo on pg_temp.pagoimportado (prestamoid);
   create index if not exists asientopago_linea on pg_temp.asientopago (n);
-  -- A loan's copy after each round it was paid in, 0 the one before.
-  create temporary table if not exists copiapago (prestamoid bigint, ronda integer, copia json,
+  -- What each round's payment changed of its loan, and the loan's digest
+  -- after it (aplicarondapagos).
+  create temporary table if not exists copiapago (prestamoid bigint, ronda integer, antes json, huella bytea,
                                                   primary key (prestamoid, ronda)) on commit drop;
   delete from pg_temp.copiapago;
   delete from pg_temp.pagoimportado;
@@ -674,21 +610,41 @@ begin
       returning movicaja.movicajaid, movicaja.movipolizaid)
     update pg_temp.pagoimportado x set movicajaid = v.movicajaid
       from nuevos v where x.posteado and v.movipolizaid = x.cajaid;
-    insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, despues)
-    select p_serie, x.folio, x.prestamoid, a.copia, d.copia
-      from (select w.folio, w.prestamoid, w.ronda,
-                   coalesce(lag(w.ronda) over (partition by w.prestamoid order by w.n), 0) as anterior
-              from pg_temp.pagoimportado w where w.posteado) x
-      join pg_temp.copiapago a on a.prestamoid = x.prestamoid and a.ronda = x.anterior
-      join pg_temp.copiapago d on d.prestamoid = x.prestamoid and d.ronda = x.ronda
+    insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
+    select p_serie, x.folio, x.prestamoid, c.antes, c.huella
+      from pg_temp.pagoimportado x join pg_temp.copiapago c on c.prestamoid = x.prestamoid and c.ronda = x.ronda
+     where x.posteado
      order by x.folio;
     insert into referenciabancaria (referenciabanco, movicajaid)
     select x.banco, x.movicajaid from pg_temp.pagoimportado x where x.posteado and x.banco <> '' order by x.n
     on conflict (referenciabanco) do update set movicajaid = excluded.movicajaid;
   end if;
 
+  -- Each posted line's receipt text, to the byte as spfolio prints a
+  -- receipt of one line without balances, for every line in one statement:
+  -- spfolio called once a line was among the file's costliest steps.
   return query
-  select x.linea, x.movicajaid, x.mensaje, (select f.texto from spcomprobante(x.movicajaid) f)
-    from pg_temp.pagoimportado x order by x.n;
+  select x.linea, x.movicajaid, x.mensaje,
+         coalesce(e.nombrecaja, '') || E'\n'
+         || 'RECIBO DE CAJA  Folio: ' || m.seriecaja || '-' || m.referenciacaja || E'\n'
+         || 'Fecha: ' || to_char(m.fecha, 'DD/MM/YYYY') || E'\n'
+         || 'Socio: ' || rtrim(o.clavesocioint) || ' '
+         || left(coalesce(nullif(btrim(j.razonsocial), ''), btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))), 40)
+         || E'\n' || repeat('-', 60) || E'\n'
+         || rpad('TM Concepto', 32) || lpad('Deposito', 14) || lpad('Retiro', 14) || E'\n'
+         || rpad(m.tipomovimientoid::text || ' ' || left(coalesce(k.desctipomovimiento, ''), 29), 32)
+         || lpad(to_char(m.debe, 'FM999,999,990.00'), 14) || lpad(to_char(m.haber, 'FM999,999,990.00'), 14) || E'\n'
+         || repeat('-', 60) || E'\n'
+         || rpad('Totales', 32) || lpad(to_char(m.debe, 'FM999,999,990.00'), 14)
+         || lpad(to_char(m.haber, 'FM999,999,990.00'), 14) || E'\n'
+         || rpad('Total del recibo', 46) || lpad(to_char(m.debe - m.haber, 'FM999,999,990.00'), 14) || E'\n'
+         || case when btrim(e.textorecibo) <> '' then E'\n' || e.textorecibo || E'\n' else '' end
+    from pg_temp.pagoimportado x
+    left join movicaja m on m.movicajaid = x.movicajaid
+    left join socio o on o.socioid = m.socioid
+    left join sujeto j on j.sujetoid = o.sujetoid
+    left join tipomovimiento k on k.tipomovimientoid = m.tipomovimientoid
+    left join empresa e on e.empresaid = 1
+   order by x.n;
 end;
 $$;

@@ -271,71 +271,89 @@ begin
 end;
 $$;
 
--- After a payment: a row paid whole (capital, interest and arrears) gets
--- status "LIQ", the balance is the amount less the capital paid, the loan
--- takes the date as its last payment and is "LIQ" when its balance reaches
--- 0. Answers the balance.
-create or replace function cierraabono(p_prestamoid bigint, p_fecha date) returns numeric
-language plpgsql as $$
-declare
-  tiva constant numeric := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p where p.prestamoid = p_prestamoid);
-  saldo numeric;
+-- After payments, the loans given at once: a row paid whole (capital,
+-- interest and arrears) gets status "LIQ", with the VAT of the interest it
+-- kept; the balance is the amount less the capital paid, the loan takes
+-- the date as its last payment and is "LIQ" when its balance reaches 0.
+-- Answers each loan's balance. Generic plans, as abonapagos.
+create or replace function cierraabonos(p_prestamos bigint[], p_fecha date)
+returns table (prestamoid bigint, saldo numeric)
+language plpgsql set plan_cache_mode = force_generic_plan as $$
+#variable_conflict use_column
 begin
-  update amortizaciones set claveestadocredito = 'LIQ',
-         iva = round(interesnormal * tiva, 2),
-         totalpago = importeamortizacion + interesnormal + round(interesnormal * tiva, 2)
-   where prestamoid = p_prestamoid and claveestadocredito <> 'LIQ'
-     and abonopagado = importeamortizacion and interespagado = interesnormal
-     and round(moratoriodevengado, 2) <= moratoriopagado;
-  update prestamos set saldoprestamo = montoprestamo - (select coalesce(sum(a.abonopagado), 0)
-                                                         from amortizaciones a where a.prestamoid = p_prestamoid),
-         fechaultimopago = p_fecha
-   where prestamoid = p_prestamoid
-   returning saldoprestamo into saldo;
-  if saldo = 0 then
-    update prestamos set claveestadocredito = 'LIQ' where prestamoid = p_prestamoid;
-  end if;
-  return saldo;
+  update amortizaciones a set claveestadocredito = 'LIQ',
+         iva = round(a.interesnormal * tasaivaprestamo(p.tipoprestamoid), 2),
+         totalpago = a.importeamortizacion + a.interesnormal
+                     + round(a.interesnormal * tasaivaprestamo(p.tipoprestamoid), 2)
+    from prestamos p
+   where p.prestamoid = any(p_prestamos) and a.prestamoid = p.prestamoid and a.claveestadocredito <> 'LIQ'
+     and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
+     and round(a.moratoriodevengado, 2) <= a.moratoriopagado;
+  return query
+  with saldo as (
+    select q.prestamoid, q.montoprestamo - coalesce((select sum(a.abonopagado) from amortizaciones a
+                                                      where a.prestamoid = q.prestamoid), 0) as saldo
+      from prestamos q where q.prestamoid = any(p_prestamos)),
+  cerrado as (
+    update prestamos p
+       set saldoprestamo = s.saldo, fechaultimopago = p_fecha,
+           claveestadocredito = case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end
+      from saldo s
+     where p.prestamoid = s.prestamoid
+       and (p.saldoprestamo, p.fechaultimopago, p.claveestadocredito)
+           is distinct from (s.saldo, p_fecha, case when s.saldo = 0 then 'LIQ' else p.claveestadocredito end))
+  select s.prestamoid, s.saldo from saldo s;
 end;
 $$;
 
--- Rule: a payment's capital, interest and arrears, applied in one pass over
--- the instalments owed on the date, each in its own order: arrears of the
--- instalments due, oldest first, then their ordinary interest, oldest first;
--- capital overdue oldest first, then the latest instalments not yet due (a
--- prepayment shortens the loan, and the interest of an instalment it pays
--- off is no longer owed). Before an overdue instalment's capital goes down,
--- the arrears of the stretch since its last capital payment are added to
--- what it has accrued, so the arrears follow the capital pending each day
--- (moratoriocuota). The amounts are without VAT (the receipt carries the VAT
--- on a line of its own). Capital does not change what is owed of interest or
--- arrears on the date, so all three are worked from the same reading. More
--- than is owed of any of them is refused; 0 of all changes nothing but the
--- last payment date. Answers the new balance.
-create or replace function abonapago(p_prestamoid bigint, p_capital numeric, p_interes numeric,
-                                     p_moratorio numeric, p_fecha date)
-returns numeric
+-- cierraabonos for one loan. Answers its balance.
+create or replace function cierraabono(p_prestamoid bigint, p_fecha date) returns numeric
 language plpgsql as $$
-declare
-  p prestamos;
-  pagado record;
 begin
-  perform exigemonto(p_capital, 'El importe del abono debe ser de al menos un centavo');
-  perform exigemonto(p_interes, 'El interes del abono es incorrecto');
-  perform exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
-  p := prestamoaabonar(p_prestamoid, p_fecha);
-  with cuota as (
-    select c.amortizacionid, c.vencida, c.capital,
-           least(c.capital, greatest(round(p_capital, 2) - (sum(c.capital) over porcapital - c.capital), 0))
-             as capitalpagado,
-           least(c.moratorio, greatest(round(p_moratorio, 2) - (sum(c.moratorio) over pordia - c.moratorio), 0))
+  return (select c.saldo from cierraabonos(array[p_prestamoid], p_fecha) c);
+end;
+$$;
+
+-- Rule: payments' capital, interest and arrears, one payment a loan, each
+-- applied in one pass over the instalments its loan owes on the date, each
+-- in its own order: arrears of the instalments due, oldest first, then
+-- their ordinary interest, oldest first; capital overdue oldest first, then
+-- the latest instalments not yet due (a prepayment shortens the loan, and
+-- the interest of an instalment it pays off is no longer owed). Before an
+-- overdue instalment's capital goes down, the arrears of the stretch since
+-- its last capital payment are added to what it has accrued, so the
+-- arrears follow the capital pending each day (moratoriocuota). The
+-- amounts are without VAT (the receipt carries the VAT on a line of its
+-- own). Capital does not change what is owed of interest or arrears on the
+-- date, so all three are worked from the same reading. What a loan does
+-- not owe is not applied: the caller checks its payments against what it
+-- answers, what each loan took of capital, interest and arrears, and
+-- closes them (cierraabonos). Its plans are generic: planned for the
+-- arrays it is given, a teller's payment of one loan was planned again at
+-- every call, and paid four times as long.
+create or replace function abonapagos(p_prestamos bigint[], p_capitales numeric[], p_intereses numeric[],
+                                      p_moratorios numeric[], p_fecha date)
+returns table (prestamoid bigint, capital numeric, interes numeric, moratorio numeric)
+language plpgsql set plan_cache_mode = force_generic_plan as $$
+#variable_conflict use_column
+begin
+  return query
+  with pago as (
+    select x.prestamoid, round(x.capital, 2) as capital, round(x.interes, 2) as interes,
+           round(x.moratorio, 2) as moratorio
+      from unnest(p_prestamos, p_capitales, p_intereses, p_moratorios) x(prestamoid, capital, interes, moratorio)),
+  cuota as (
+    select x.prestamoid, c.amortizacionid, c.vencida, c.capital,
+           least(c.capital, greatest(x.capital - (sum(c.capital) over porcapital - c.capital), 0)) as capitalpagado,
+           least(c.moratorio, greatest(x.moratorio - (sum(c.moratorio) over pordia - c.moratorio), 0))
              as moratoriopagado,
-           least(c.interes, greatest(round(p_interes, 2) - (sum(c.interes) over pordia - c.interes), 0))
-             as interespagado
-      from cuotasadeudadas(p_prestamoid, p_fecha) c
-    window porcapital as (order by c.vencida desc, case when c.vencida then c.numamortizacion
+           least(c.interes, greatest(x.interes - (sum(c.interes) over pordia - c.interes), 0)) as interespagado
+      from pago x
+     cross join lateral cuotasadeudadas(x.prestamoid, p_fecha) c
+    window porcapital as (partition by x.prestamoid
+                          order by c.vencida desc, case when c.vencida then c.numamortizacion
                                                         else -c.numamortizacion end rows unbounded preceding),
-           pordia as (order by c.numamortizacion rows unbounded preceding)),
+           pordia as (partition by x.prestamoid order by c.numamortizacion rows unbounded preceding)),
   aplicado as (
     update amortizaciones a
        set moratoriodevengado = a.moratoriodevengado
@@ -351,12 +369,35 @@ begin
            moratoriopagado = a.moratoriopagado + x.moratoriopagado,
            interespagado = a.interespagado + x.interespagado,
            ultimoabono = p_fecha
-      from cuota x
-     where a.amortizacionid = x.amortizacionid
-       and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0))
-  select coalesce(sum(x.capitalpagado), 0) as capital, coalesce(sum(x.moratoriopagado), 0) as moratorio,
-         coalesce(sum(x.interespagado), 0) as interes
-    into pagado from cuota x;
+      from cuota x, prestamos p
+     where a.amortizacionid = x.amortizacionid and p.prestamoid = a.prestamoid
+       and (x.capitalpagado > 0 or x.moratoriopagado > 0 or x.interespagado > 0)
+    returning x.prestamoid, x.capitalpagado, x.moratoriopagado, x.interespagado)
+  select x.prestamoid, coalesce(sum(c.capitalpagado), 0), coalesce(sum(c.interespagado), 0),
+         coalesce(sum(c.moratoriopagado), 0)
+    from pago x left join aplicado c on c.prestamoid = x.prestamoid
+   group by x.prestamoid;
+end;
+$$;
+
+-- Rule: a payment of one loan by abonapagos's rule, under the loan's lock
+-- and on a date it allows (prestamoaabonar). More than is owed of any of
+-- capital, interest or arrears is refused; 0 of all changes nothing but the
+-- last payment date. Answers the new balance.
+create or replace function abonapago(p_prestamoid bigint, p_capital numeric, p_interes numeric,
+                                     p_moratorio numeric, p_fecha date)
+returns numeric
+language plpgsql as $$
+declare
+  p prestamos;
+  pagado record;
+begin
+  perform exigemonto(p_capital, 'El importe del abono debe ser de al menos un centavo');
+  perform exigemonto(p_interes, 'El interes del abono es incorrecto');
+  perform exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
+  p := prestamoaabonar(p_prestamoid, p_fecha);
+  select * into pagado
+    from abonapagos(array[p_prestamoid], array[p_capital], array[p_interes], array[p_moratorio], p_fecha);
   if round(p_capital, 2) > pagado.capital then
     raise exception 'El abono excede el adeudo del prestamo %', p.referenciaprestamo;
   end if;
@@ -631,11 +672,11 @@ $$;
 -- only the rest is income now, so accrual and collection recognise the
 -- interest once. A loan never accrued, or a type whose receivable is its
 -- income account (or has none), takes it all to income here. Called
--- before the payment joins the loan's history.
-create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
-                                                 p_interes numeric, p_descripcion text)
-returns void
-language plpgsql as $$
+-- before the payment joins the loan's history. What of the interest goes
+-- to the receivable:
+create or replace function interesporcobrar(p_t tipoprestamo, p_prestamoid bigint, p_interes numeric)
+returns numeric
+language plpgsql stable as $$
 declare
   porcobrar numeric := 0;
 begin
@@ -646,6 +687,18 @@ begin
       from devengo d where d.tipo = 'P' and d.origenid = p_prestamoid;
     porcobrar := least(greatest(porcobrar, 0), p_interes);
   end if;
+  return porcobrar;
+end;
+$$;
+
+-- The interest's lines: to the receivable, then to income.
+create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
+                                                 p_interes numeric, p_descripcion text)
+returns void
+language plpgsql as $$
+declare
+  porcobrar constant numeric := interesporcobrar(p_t, p_prestamoid, p_interes);
+begin
   if porcobrar > 0 then
     perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormalnocob, 0, porcobrar, p_descripcion, null, p_prestamoid);
   end if;

@@ -649,15 +649,6 @@ TEST_F(PolizaTest, CadaLineaSeRevisaYSeRegistraEnLasPolizasQueToca) {
       {cierra(5) + nueva(c, cuentas::caja), "", mayo, ""},
       {cierra(5) + mueve(lb, c), lb, mayo, ""},
   };
-  // No application role writes these tables directly; the triggers guard
-  // what the owner's functions write, so the cases run as the owner.
-  const auto errorDelDueno = [this](const std::string& sentencia) {
-    PGresult* r = PQexec(admin.get(), sentencia.c_str());
-    const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-    const std::string mensaje = PQresultStatus(r) == PGRES_FATAL_ERROR && primario ? primario : "";
-    PQclear(r);
-    return mensaje;
-  };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.sql);
     ejecutaAdmin("begin");
@@ -675,6 +666,127 @@ TEST_F(PolizaTest, CadaLineaSeRevisaYSeRegistraEnLasPolizasQueToca) {
     ejecutaAdmin("rollback");
   }
   EXPECT_EQ(valor("select count(*) || ' ' || sum(debe) from movipolizas"), "6 600.00");
+}
+
+// A line without an account or an amount, from any posting function, is
+// refused with the line check's own message, not the column's, and leaves
+// nothing.
+TEST_F(PolizaTest, UnaLineaSinCuentaOSinImporteSeRechazaConSuMensaje) {
+  const std::string id = std::to_string(posta(date(7, 3, 2025), 10, 10));
+  const auto registra = [](const std::string& cuenta, const std::string& debe) {
+    return "select * from registrapoliza('A1', '2025-03-07', 'Poliza Aut. de caja', array[" + cuenta + ", '" +
+           cuentas::ahorro + "']::text[], array['', ''], array[" + debe +
+           ", 0]::numeric[], array[0, 5]::numeric[], array['', ''], array[0, 0]::bigint[], array[0, "
+           "0]::bigint[])";
+  };
+  const auto linea = [&id](const std::string& cuenta, const std::string& debe) {
+    return "select spimovipoliza(" + id + ", " + cuenta + ", '', '', " + debe + ", 0, '', '', '')";
+  };
+  const std::string caja = std::string("'") + cuentas::caja + "'";
+  const struct {
+    std::string sql;
+    const char* mensaje;
+  } casos[] = {
+      {registra("null", "5"), "No ha seleccionado la cuenta contable"},
+      {registra(caja, "null"), "El importe del movimiento no es un numero"},
+      {linea("null", "5"), "No ha seleccionado la cuenta contable"},
+      {linea(caja, "null"), "El importe del movimiento no es un numero"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    EXPECT_EQ(error(caso.sql), caso.mensaje);
+  }
+  EXPECT_EQ(valor("select count(*) || ' ' || sum(debe) from movipolizas"), "2 10.00");
+  EXPECT_EQ(cuenta("polizas"), 1);
+}
+
+// The lines one statement inserts, for one voucher or several (as the
+// import posts them), are checked together: the first line at fault in the
+// order inserted is refused with its own first fault, whatever faults later
+// lines have, and nothing of the statement stays. Lines added to vouchers an
+// earlier transaction stored are logged one by one. Voucher "a" is of March,
+// "b" of April; each case runs in a transaction rolled back after it.
+TEST_F(PolizaTest, LasLineasDeUnaSentenciaSeRevisanEnElOrdenEnQueEntran) {
+  const std::string a = std::to_string(posta(date(7, 3, 2025), 100, 100));
+  const std::string b = std::to_string(posta(date(7, 4, 2025), 200, 200));
+  const auto lineas = [](const std::vector<std::string>& filas) {
+    std::string valores;
+    for (const std::string& fila : filas) valores += (valores.empty() ? "" : ", ") + ("(" + fila + ")");
+    return "insert into movipolizas (referencia_pol, cuentaid, debe, haber) values " + valores;
+  };
+  const std::string caja = std::string("'") + cuentas::caja + "'",
+                    ahorro = std::string("'") + cuentas::ahorro + "'";
+  const std::string cierraAbril = "insert into periodo (ejercicio, periodo, estatus) values (2025, 4, 'C'); ";
+  struct Caso {
+    std::string sql;
+    std::string mensaje;
+    std::string bitacora;
+  } casos[] = {
+      {lineas({a + ", " + caja + ", 5, 0", a + ", " + caja + ", -5, 0", a + ", '9-99', 5, 0"}),
+       "El importe del movimiento no puede ser negativo", ""},
+      {lineas({a + ", '9-99', 5, 0", a + ", " + caja + ", -5, 0"}), "No existe la cuenta 9-99", ""},
+      {cierraAbril + lineas({a + ", " + caja + ", 5, 0", b + ", " + caja + ", 5, 0", a + ", '9-99', 5, 0"}),
+       "El periodo 4/2025 esta cerrado", ""},
+      {lineas({a + ", " + caja + ", 5, 5", "999999999, " + caja + ", 5, 0"}),
+       "No puede registrar cargo y abono en un solo movimiento", ""},
+      {lineas({b + ", " + caja + ", 5, 0", a + ", " + ahorro + ", 0, 5", b + ", " + ahorro + ", 0, 5"}), "",
+       "bA,aA,bA"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.sql);
+    ejecutaAdmin("begin");
+    EXPECT_EQ(errorDelDueno(caso.sql), caso.mensaje);
+    if (caso.mensaje.empty()) {
+      EXPECT_EQ(consulta("select coalesce(string_agg(case polizaid when " + a +
+                         " then 'a' else 'b' end || accion,"
+                         " ',' order by nummovimiento), '') from logpoliza where nummovimiento is not null"),
+                caso.bitacora);
+    }
+    ejecutaAdmin("rollback");
+  }
+  EXPECT_EQ(valor("select count(*) || ' ' || sum(debe) from movipolizas"), "4 300.00");
+}
+
+// A stored voucher whose lines a later transaction adds, changes, moves to
+// another voucher or deletes is checked again when that transaction
+// commits: left unbalanced or without lines, the whole transaction is
+// refused; balanced, it commits. Each case runs through the voucher
+// window's functions as the program's role.
+TEST_F(PolizaTest, UnaPolizaGuardadaSeCuadraDeNuevoAlConfirmarQuienCambiaSusLineas) {
+  const std::string a = std::to_string(posta(date(7, 3, 2025), 100, 100));
+  const std::string b = std::to_string(posta(date(7, 3, 2025), 40, 40));
+  const auto lado = [this](const std::string& poliza, const char* columna) {
+    return valor("select nummovimiento from movipolizas where referencia_pol = " + poliza + " and " +
+                 columna + " > 0");
+  };
+  const std::string cargoA = lado(a, "debe"), abonoA = lado(a, "haber"), cargoB = lado(b, "debe");
+  const auto nueva = [](const std::string& poliza, const char* cuenta, const char* debe, const char* haber) {
+    return "select spimovipoliza(" + poliza + ", '" + cuenta + "', '', '', " + debe + ", " + haber +
+           ", '', '', ''); ";
+  };
+  const auto cambia = [&](const std::string& linea, const std::string& poliza, const char* debe) {
+    return "select spumovipoliza(" + linea + ", " + poliza + ", '" + cuentas::caja + "', '', '', " + debe +
+           ", 0, '', '', ''); ";
+  };
+  const auto borra = [](const std::string& linea) { return "select spdmovipolizas(" + linea + "); "; };
+  const std::string descuadrada = "No puede registrarse una poliza descuadrada, Verifique !!!";
+  const struct {
+    std::string pasos, mensaje, sumas;
+  } casos[] = {
+      {nueva(a, cuentas::caja, "5", "0"), descuadrada, "140.00/140.00"},
+      {cambia(cargoA, a, "150"), descuadrada, "140.00/140.00"},
+      {cambia(cargoB, a, "40"), descuadrada, "140.00/140.00"},
+      {borra(abonoA), descuadrada, "140.00/140.00"},
+      {borra(cargoA) + borra(abonoA), "No puede registrarse una poliza sin movimientos, Verifique !!!",
+       "140.00/140.00"},
+      {nueva(a, cuentas::caja, "0.05", "0") + nueva(a, cuentas::ahorro, "0", "0.05"), "", "140.05/140.05"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.pasos);
+    EXPECT_EQ(error("begin; " + caso.pasos + "commit"), caso.mensaje);
+    error("rollback");
+    EXPECT_EQ(valor("select sum(debe) || '/' || sum(haber) from movipolizas"), caso.sumas);
+  }
 }
 
 // A header is stored once under a number drawn for it: a number not drawn
@@ -810,6 +922,10 @@ TEST_F(PolizaTest, UnaPolizaRegistradaNoSeBorraNiCambiaDeNumero) {
   poliza.setNumero_Poliza(7);
   EXPECT_THROW(poliza.Update(), ErrorTexto);
   EXPECT_EQ(valor("select numero_poliza from polizas"), "1");
+  // Not even the owner deletes the row: its lines and log name it.
+  EXPECT_EQ(errorDelDueno(sqlf("delete from polizas where polizaid = %li", id)),
+            "Una poliza registrada no se borra: cancelela");
+  EXPECT_EQ(valor(sqlf("select count(*) from movipolizas where referencia_pol = %li", id)), "2");
 
   poliza.FindID();
   poliza.LoadFormatoPoliza();

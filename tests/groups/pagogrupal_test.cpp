@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/engine.h"
 #include "pagogrupalbd.h"
+#include "support/rolprueba.h"
 
 namespace {
 
@@ -391,6 +394,42 @@ TEST_F(PagoGrupalTest, ElRepartoEsDeQuienTieneElModuloDelPagoGrupal) {
   EXPECT_EQ(reparte(), "3 TA");
   conexion.reset();
   ejecuta("drop owned by " + rol + "; drop role " + rol);
+}
+
+// One teller at two desks, on one series: a group payment has drawn its
+// folio when a receipt paying a loan of the group comes. The receipt waits
+// for the group payment, which goes on with that loan, instead of each one
+// waiting for what the other holds; both post.
+TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
+  const RolPrueba cajero(admin.get(), nombreBase, esquema(), nombreBase + "_d", {"0601", "0602"}, "CA",
+                         kCaja);
+  const ConexionPropia grupal = cajero.conecta(), ventanilla = cajero.conecta();
+  ASSERT_EQ(RolPrueba::corre(grupal.get(), "begin"), "");
+  ASSERT_EQ(RolPrueba::corre(grupal.get(), sqlf("select tomafoliopagogrupal(%i)", contrato)), "");
+  std::string recibo;
+  std::thread otraVentanilla([&] {
+    RolPrueba::corre(ventanilla.get(), "begin");
+    recibo = RolPrueba::corre(
+        ventanilla.get(),
+        sqlf(R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"00","debe":10,"capital":10,)"
+             R"("prestamoid":%li}]', '[]'))",
+             socio("0002"), kCaja, prestamos[0]));
+    RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
+  });
+  const std::string esperando =
+      sqlf("select count(*) from pg_stat_activity where pid = %i and wait_event_type = 'Lock'",
+           PQbackendPID(ventanilla.get()));
+  for (int i = 0; i < 100 && consulta(esperando) == "0"; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const std::string grupo = RolPrueba::corre(
+      grupal.get(), "select aplicapagogrupal('0002','','PG00000002',0,0,0,10,0,0,0,'TA',1,0)");
+  RolPrueba::corre(grupal.get(), grupo.empty() ? "commit" : "rollback");
+  otraVentanilla.join();
+  EXPECT_EQ(grupo, "");
+  EXPECT_EQ(recibo, "");
+  EXPECT_EQ(valor("select string_agg(referenciacaja || ' ' || tipomovimientoid, ', ' order by movicajaid)"
+                  " from movicaja"),
+            "1 TA, 2 00");
 }
 
 }  // namespace

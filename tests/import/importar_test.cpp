@@ -27,6 +27,102 @@ protected:
     return "";
   }
 
+  // A line of a file of referenced payments.
+  struct Pago {
+    int numero;
+    const char* referencia;
+    const char* clave;
+    const char* monto;
+    const char* fecha;
+    const char* banco;
+    const char* cargos;
+  };
+  // How each line ended ("n registrada" or "n: reason") and what the books
+  // hold after the file.
+  struct Corrida {
+    std::vector<std::string> resultado;
+    std::string libros;
+    std::vector<cImportar::LineaRegistrada> lineas;
+  };
+
+  // The lines posted one by one, each its own savepoint, then undone; the
+  // books are read on the program's connection before the undo, so its
+  // role may read, only read, the two tables it cannot see.
+  Corrida unoPorUno(const std::vector<Pago>& archivo) {
+    ejecutaAdmin("grant select on prestamorecibo, referenciabancaria to " +
+                 CajaBDTest::valor("select session_user"));
+    Corrida corrida;
+    Transaccion deshecha;
+    importar.AbreLote();
+    for (const Pago& l : archivo) {
+      try {
+        Transaccion renglon;
+        importar.ImportaPago(l.referencia, l.clave, std::stod(l.monto), l.fecha, l.banco, std::stod(l.cargos),
+                             l.numero, serie_user);
+        renglon.Confirma();
+        corrida.resultado.push_back(std::to_string(l.numero) + " registrada");
+      } catch (const ErrorTexto& e) {
+        corrida.resultado.push_back(std::to_string(l.numero) + ": " + e.what());
+      }
+    }
+    importar.CierraLote();
+    corrida.libros = CajaBDTest::valor(kLibros);
+    return corrida;
+  }
+
+  // The lines posted as one file, as the import window sends them.
+  Corrida enArchivo(const std::vector<Pago>& archivo) {
+    std::string texto;
+    for (const Pago& l : archivo)
+      texto += std::to_string(l.numero) + "," + l.referencia + "," + l.clave + "," + l.monto + "," + l.fecha +
+               "," + l.banco + "," + l.cargos + "," + std::to_string(l.numero) + "\n";
+    Corrida corrida;
+    {
+      Transaccion confirmada;
+      corrida.lineas = importar.RegistraPagos(texto, serie_user);
+      confirmada.Confirma();
+    }
+    for (const auto& l : corrida.lineas)
+      corrida.resultado.push_back(std::to_string(l.linea) +
+                                  (l.movicajaId > 0 ? " registrada" : ": " + l.mensaje));
+    corrida.libros = valor(kLibros);
+    return corrida;
+  }
+
+  // What the books hold, ids aside: each receipt line with its folio,
+  // voucher and voucher lines; the payment history; every instalment and
+  // loan; the loans' copies each receipt keeps; the bank references.
+  static constexpr const char* kLibros =
+      "select (select string_agg(m.referenciacaja || ' ' || p.numero_poliza || ' ' || p.referencia || ' ' ||"
+      "   rtrim(q.referenciaprestamo) || ' ' || m.debe || ' ' || m.capital || ' ' || m.intnormal || ' ' ||"
+      "   m.intmoratorio || ' ' || m.iva || ': ' || (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' "
+      "||"
+      "   haber || ' ' || descripcion || ' ' || coalesce(prestamoid::text, '-'), ' | ' order by "
+      "nummovimiento)"
+      "   from movipolizas where referencia_pol = m.polizaid), E'\\n' order by m.movicajaid)"
+      "   from movicaja m join polizas p using (polizaid) join prestamos q using (prestamoid))"
+      " || E'\\n' || (select string_agg(concat_ws(' ', g.referenciapagoprestamo, g.seriepagoprestamo,"
+      "   g.tipopagoprestamo, g.prestamoid, g.capitalpagoprestamo, g.interespagoprestamo,"
+      "   g.moratoriospagoprestamo, g.ivapagoprestamo, g.tasainteresnormal, g.tasainteresmoratorio,"
+      "   g.fechapago, g.fechapagoanterior), E'\\n' order by g.pagoprestamoid) from pagoprestamo g)"
+      " || E'\\n' || (select string_agg(concat_ws(' ', a.prestamoid, a.numamortizacion, a.claveestadocredito,"
+      "   a.abonopagado, a.interesnormal, a.interespagado, a.moratoriopagado, a.moratoriodevengado,"
+      "   a.moratoriodesde, a.ultimoabono, a.iva, a.totalpago), E'\\n' order by a.amortizacionid)"
+      "   from amortizaciones a)"
+      " || E'\\n' || (select string_agg(concat_ws(' ', p.referenciaprestamo, p.saldoprestamo,"
+      "   p.fechaultimopago, p.claveestadocredito), E'\\n' order by p.prestamoid) from prestamos p)"
+      " || E'\\n' || (select string_agg(concat_ws(' ', r.referenciacaja, r.prestamoid, md5(r.antes::text),"
+      "   encode(r.huella, 'hex')), E'\\n' order by r.referenciacaja) from prestamorecibo r)"
+      " || E'\\n' || (select string_agg(r.referenciabanco || ' ' || m.referenciacaja, E'\\n'"
+      "   order by r.referenciabanco) from referenciabancaria r join movicaja m using (movicajaid))";
+
+  // A receipt line's split and its voucher's lines.
+  static constexpr const char* kRecibo =
+      "select m.debe, m.capital, m.intnormal, m.intmoratorio, m.iva,"
+      " (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber, ' | ' order by nummovimiento)"
+      "    from movipolizas where referencia_pol = m.polizaid)"
+      " from movicaja m where m.movicajaid = %li";
+
   cImportar importar;
 };
 
@@ -381,6 +477,7 @@ TEST_F(ImportarTest, ArchivoDePagos) {
       "update tipoprestamo set cuentaintnormalnocob = '1-06-01-00-00-00-00',"
       " cuentaintdevnocobres = '4-01-01-00-00-00-00'");
   otorgaModulos(rol, {"IMPOR", "0601", "0306", "0905"});
+  ejecutaAdmin("update empresa set nombrecaja = 'Caja del Centro', textorecibo = 'Gracias por su pago'");
   // Dues are worked out on the user's calculation date, as the date dialog
   // sets it: fixed, so the file's splits are the same whatever day the test
   // runs.
@@ -388,33 +485,24 @@ TEST_F(ImportarTest, ArchivoDePagos) {
   ejecuta("select precierre('2026-01-31')");
   ejecuta("select devengaintereses('2026-01-31', '2026-01-01')");
   importar.ImportaPago("PR00000002", "0001", 1, "2026-12-01", "PREV", 0, 0, serie_user);
-  struct Pago {
-    int numero;
-    const char* referencia;
-    const char* clave;
-    const char* monto;
-    const char* fecha;
-    const char* banco;
-    const char* cargos;
-  };
   const char* const a = "PR00000001";
   const char* const b = "PR00000002";
-  const Pago archivo[] = {{1, a, "0001", "10.00", "2026-12-01", "R1", "0"},
-                          {2, b, "0001", "0", "2026-12-01", "R2", "0.01"},
-                          {3, a, "0001", "2500.00", "2026-12-01", "R3", "0.50"},
-                          {4, b, "0001", "150.00", "2026-12-01", "R1", "0"},
-                          {5, "PR99", "0001", "10", "2026-12-01", "", "0"},
-                          {6, a, "0002", "10", "2026-12-01", "", "0"},
-                          {7, a, "0001", "1000000", "2026-12-01", "R7", "0"},
-                          {8, b, "0001", "0", "2026-12-01", "", "0"},
-                          {9, b, "0001", "10", "2999-01-01", "", "0"},
-                          {10, b, "0001", "2000.00", "2026-12-01", "R7", "0"},
-                          {11, a, "0001", "3000.00", "2026-12-01", "", "0"},
-                          {12, b, "0001", "150.00", "2026-12-01", "PREV", "0"},
-                          {13, a, "0001", "9000.00", "2026-12-01", "", "0"},
-                          {14, b, "0001", "5000.00", "2026-12-01", "", "0"},
-                          {15, a, "0001", "10", "", "", "0"},
-                          {16, a, "0001", "5.25", "2026-12-01", "", "0"}};
+  const std::vector<Pago> archivo = {{1, a, "0001", "10.00", "2026-12-01", "R1", "0"},
+                                     {2, b, "0001", "0", "2026-12-01", "R2", "0.01"},
+                                     {3, a, "0001", "2500.00", "2026-12-01", "R3", "0.50"},
+                                     {4, b, "0001", "150.00", "2026-12-01", "R1", "0"},
+                                     {5, "PR99", "0001", "10", "2026-12-01", "", "0"},
+                                     {6, a, "0002", "10", "2026-12-01", "", "0"},
+                                     {7, a, "0001", "1000000", "2026-12-01", "R7", "0"},
+                                     {8, b, "0001", "0", "2026-12-01", "", "0"},
+                                     {9, b, "0001", "10", "2999-01-01", "", "0"},
+                                     {10, b, "0001", "2000.00", "2026-12-01", "R7", "0"},
+                                     {11, a, "0001", "3000.00", "2026-12-01", "", "0"},
+                                     {12, b, "0001", "150.00", "2026-12-01", "PREV", "0"},
+                                     {13, a, "0001", "9000.00", "2026-12-01", "", "0"},
+                                     {14, b, "0001", "5000.00", "2026-12-01", "", "0"},
+                                     {15, a, "0001", "10", "", "", "0"},
+                                     {16, a, "0001", "5.25", "2026-12-01", "", "0"}};
   const std::vector<std::string> esperado = {"1 registrada",
                                              "2 registrada",
                                              "3 registrada",
@@ -431,75 +519,19 @@ TEST_F(ImportarTest, ArchivoDePagos) {
                                              "14 registrada",
                                              "15: No se especifico la fecha del pago",
                                              "16 registrada"};
-  // What the books hold, ids aside: each receipt line with its folio,
-  // voucher and voucher lines; the payment history; every instalment and
-  // loan; the loans' copies each receipt keeps; the bank references.
-  const char* const libros =
-      "select (select string_agg(m.referenciacaja || ' ' || p.numero_poliza || ' ' || p.referencia || ' ' ||"
-      "   rtrim(q.referenciaprestamo) || ' ' || m.debe || ' ' || m.capital || ' ' || m.intnormal || ' ' ||"
-      "   m.intmoratorio || ' ' || m.iva || ': ' || (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' "
-      "||"
-      "   haber || ' ' || descripcion || ' ' || coalesce(prestamoid::text, '-'), ' | ' order by "
-      "nummovimiento)"
-      "   from movipolizas where referencia_pol = m.polizaid), E'\\n' order by m.movicajaid)"
-      "   from movicaja m join polizas p using (polizaid) join prestamos q using (prestamoid))"
-      " || E'\\n' || (select string_agg(concat_ws(' ', g.referenciapagoprestamo, g.seriepagoprestamo,"
-      "   g.tipopagoprestamo, g.prestamoid, g.capitalpagoprestamo, g.interespagoprestamo,"
-      "   g.moratoriospagoprestamo, g.ivapagoprestamo, g.tasainteresnormal, g.tasainteresmoratorio,"
-      "   g.fechapago, g.fechapagoanterior), E'\\n' order by g.pagoprestamoid) from pagoprestamo g)"
-      " || E'\\n' || (select string_agg(concat_ws(' ', a.prestamoid, a.numamortizacion, a.claveestadocredito,"
-      "   a.abonopagado, a.interesnormal, a.interespagado, a.moratoriopagado, a.moratoriodevengado,"
-      "   a.moratoriodesde, a.ultimoabono, a.iva, a.totalpago), E'\\n' order by a.amortizacionid)"
-      "   from amortizaciones a)"
-      " || E'\\n' || (select string_agg(concat_ws(' ', p.referenciaprestamo, p.saldoprestamo,"
-      "   p.fechaultimopago, p.claveestadocredito), E'\\n' order by p.prestamoid) from prestamos p)"
-      " || E'\\n' || (select string_agg(concat_ws(' ', r.referenciacaja, r.prestamoid, md5(r.antes::text),"
-      "   md5(r.despues::text)), E'\\n' order by r.referenciacaja) from prestamorecibo r)"
-      " || E'\\n' || (select string_agg(r.referenciabanco || ' ' || m.referenciacaja, E'\\n'"
-      "   order by r.referenciabanco) from referenciabancaria r join movicaja m using (movicajaid))";
-
-  // The same lines posted one by one, each its own savepoint, then undone;
-  // the books are read on the program's connection before the undo, so its
-  // role may read, only read, the two tables it cannot see.
-  ejecutaAdmin("grant select on prestamorecibo, referenciabancaria to " +
-               CajaBDTest::valor("select session_user"));
-  std::vector<std::string> unoPorUno;
-  std::string librosUnoPorUno;
-  {
-    Transaccion corrida;
-    importar.AbreLote();
-    for (const Pago& l : archivo) {
-      try {
-        Transaccion renglon;
-        importar.ImportaPago(l.referencia, l.clave, std::stod(l.monto), l.fecha, l.banco, std::stod(l.cargos),
-                             l.numero, serie_user);
-        renglon.Confirma();
-        unoPorUno.push_back(std::to_string(l.numero) + " registrada");
-      } catch (const ErrorTexto& e) {
-        unoPorUno.push_back(std::to_string(l.numero) + ": " + e.what());
-      }
-    }
-    importar.CierraLote();
-    librosUnoPorUno = CajaBDTest::valor(libros);
-  }
-  EXPECT_EQ(unoPorUno, esperado);
-
-  std::string texto;
-  for (const Pago& l : archivo)
-    texto += std::to_string(l.numero) + "," + l.referencia + "," + l.clave + "," + l.monto + "," + l.fecha +
-             "," + l.banco + "," + l.cargos + "," + std::to_string(l.numero) + "\n";
-  std::vector<cImportar::LineaRegistrada> lineas;
-  {
-    Transaccion corrida;
-    lineas = importar.RegistraPagos(texto, serie_user);
-    corrida.Confirma();
-  }
-  std::vector<std::string> resultado;
-  for (const auto& l : lineas)
-    resultado.push_back(std::to_string(l.linea) + (l.movicajaId > 0 ? " registrada" : ": " + l.mensaje));
-  EXPECT_EQ(resultado, esperado);
-  EXPECT_EQ(valor(libros), librosUnoPorUno) << "el archivo junto deja los libros que deja linea por linea";
+  const Corrida linea = unoPorUno(archivo);
+  EXPECT_EQ(linea.resultado, esperado);
+  const Corrida junto = enArchivo(archivo);
+  EXPECT_EQ(junto.resultado, esperado);
+  EXPECT_EQ(junto.libros, linea.libros) << "el archivo junto deja los libros que deja linea por linea";
+  const auto& lineas = junto.lineas;
   EXPECT_NE(lineas[0].comprobante.find("Folio: CA-2\n"), std::string::npos) << lineas[0].comprobante;
+  // Each line's receipt text is the one the counter prints for it.
+  for (const auto& l : lineas) {
+    if (l.movicajaId <= 0) continue;
+    EXPECT_EQ(l.comprobante, valor(sqlf("select texto from spcomprobante(%li)", l.movicajaId)))
+        << "linea " << l.linea;
+  }
   // B's interest collected passes what January accrued: the receivable is
   // cleared whole, the rest is income.
   EXPECT_EQ(valor("select sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
@@ -508,18 +540,80 @@ TEST_F(ImportarTest, ArchivoDePagos) {
   // By hand: 10.00 of A's arrears with their VAT is 10 / 1.16 = 8.6207,
   // arrears 8.62 and VAT 1.38; one cent of B's is 0.0086, a cent of arrears
   // and no VAT.
-  const char* const recibo =
-      "select m.debe, m.capital, m.intnormal, m.intmoratorio, m.iva,"
-      " (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber, ' | ' order by nummovimiento)"
-      "    from movipolizas where referencia_pol = m.polizaid)"
-      " from movicaja m where m.movicajaid = %li";
   EXPECT_EQ(
-      filas(sqlf(recibo, lineas[0].movicajaId)),
+      filas(sqlf(kRecibo, lineas[0].movicajaId)),
       (Filas{{"10.00", "0.00", "0.00", "8.62", "1.38",
               std::string(kCaja) + " 10.00 0.00 | " + kMoratorio + " 0.00 8.62 | " + kIva + " 0.00 1.38"}}));
-  EXPECT_EQ(filas(sqlf(recibo, lineas[1].movicajaId)),
+  EXPECT_EQ(filas(sqlf(kRecibo, lineas[1].movicajaId)),
             (Filas{{"0.01", "0.00", "0.00", "0.01", "0.00",
                     std::string(kCaja) + " 0.01 0.00 | " + kMoratorio + " 0.00 0.01"}}));
+}
+
+// A line short of what its loan owes of arrears and interest with their
+// VAT takes the interest of its cash G in one rounding, I = round(G / 1.16,
+// 2), arrears first, and the rest is VAT: the receipt's VAT check accepts
+// it, and both paths post it alike. Four loans alike, granted 01/01/2026,
+// owe on 10/02/2026 their first instalment, 9 days late: interest
+// 10,000.00 x 24 % / 12 = 200.00, VAT 32.00; the instalment 10,000.00 x
+// 0.02 / (1 - 1.02^-12) = 945.5960 -> 945.60 leaves capital 745.60, whose
+// arrears are 745.60 x 36 % x 9 / 360 = 6.7104 -> 6.71, VAT 6.71 x 0.16 =
+// 1.0736 -> 1.07.
+TEST_F(ImportarTest, PagoQueCubreParteDelInteres) {
+  for (const char* referencia : {"PR00000001", "PR00000002", "PR00000003", "PR00000004"})
+    consulta(otorgamiento(2026, "F", referencia));
+  const std::string rol = CajaBDTest::valor("select session_user");
+  ejecutaAdmin("update parametros set fechacalculo = '2026-02-10' where usuarioid = '" + rol + "'");
+  ASSERT_EQ(filas("select round(sum(moratorio), 2), round(sum(ivamoratorio), 2), round(sum(interes), 2),"
+                  " round(sum(ivainteres), 2) from prestamos p, cuotasadeudadas(p.prestamoid, '2026-02-10')"
+                  " where vencida group by p.prestamoid"),
+            (Filas(4, {"6.71", "1.07", "200.00", "32.00"})));
+  struct Caso {
+    Pago pago;
+    std::vector<std::string> split;  // cash, capital, interest, arrears, VAT
+  };
+  const Caso casos[] = {
+      // The arrears whole and part of the interest, 100.00 and 7.78 of bank
+      // charges: 107.78 / 1.16 = 92.9138 -> I = 92.91, arrears 6.71,
+      // interest 86.20, VAT 14.87. Rounded apart, the 100.00 past the
+      // arrears' 7.78 is 100 / 1.16 = 86.2069 -> 86.21: I = 92.92 and VAT
+      // 14.86, which the receipt refuses (round(92.92 x 0.16) =
+      // round(14.8672) = 14.87).
+      {{1, "PR00000001", "0001", "100.00", "2026-02-10", "B1", "7.78"},
+       {"107.78", "0.00", "86.20", "6.71", "14.87"}},
+      // The arrears with their VAT and no more: 7.78 / 1.16 = 6.7069 ->
+      // 6.71, the arrears whole, VAT 1.07.
+      {{2, "PR00000002", "0001", "7.78", "2026-02-10", "B2", "0"}, {"7.78", "0.00", "0.00", "6.71", "1.07"}},
+      // Part of the arrears: 5.00 / 1.16 = 4.3103 -> 4.31, VAT 0.69.
+      {{3, "PR00000003", "0001", "5.00", "2026-02-10", "", "0"}, {"5.00", "0.00", "0.00", "4.31", "0.69"}},
+      // All of it and capital: 6.71 + 1.07 + 200.00 + 32.00 = 239.78,
+      // capital 339.78 - 239.78 = 100.00, VAT 1.07 + 32.00 = 33.07.
+      {{4, "PR00000004", "0001", "339.78", "2026-02-10", "", "0"},
+       {"339.78", "100.00", "200.00", "6.71", "33.07"}}};
+  std::vector<Pago> archivo;
+  for (const Caso& c : casos) archivo.push_back(c.pago);
+  const std::vector<std::string> esperado = {"1 registrada", "2 registrada", "3 registrada", "4 registrada"};
+
+  const Corrida linea = unoPorUno(archivo);
+  EXPECT_EQ(linea.resultado, esperado);
+  const Corrida junto = enArchivo(archivo);
+  EXPECT_EQ(junto.resultado, esperado);
+  EXPECT_EQ(junto.libros, linea.libros) << "el archivo junto deja los libros que deja linea por linea";
+  ASSERT_EQ(junto.lineas.size(), std::size(casos));
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const auto& s = casos[i].split;
+    const long id = junto.lineas[i].movicajaId;
+    EXPECT_EQ(
+        filas(sqlf("select debe, capital, intnormal, intmoratorio, iva from movicaja where movicajaid = %li",
+                   id)),
+        (Filas{s}))
+        << "linea " << casos[i].pago.numero;
+    EXPECT_EQ(filas(sqlf("select g.capitalpagoprestamo, g.interespagoprestamo, g.moratoriospagoprestamo,"
+                         " g.ivapagoprestamo from pagoprestamo g join movicaja m on m.polizaid = g.polizaid"
+                         " where m.movicajaid = %li",
+                         id)),
+              (Filas{{s[1], s[2], s[3], s[4]}}))
+        << "linea " << casos[i].pago.numero;
+  }
 }
 
 // While the company gives reciprocity back, the payment that settles a
