@@ -1,5 +1,25 @@
 -- The pre-closing of a period's loan portfolio and its export.
 
+-- Each loan's instalments on a date in one grouped pass: its dues as
+-- calculopagos counts them, and the last instalment paid whole. Apart, in
+-- PL/pgSQL, so the server may share the pass among workers (RETURN QUERY
+-- may run in parallel; the pre-closing's insert may not).
+create or replace function cuotasdelprecierre(p_fecha date)
+returns table (prestamoid bigint, amortizacion integer, dias integer, capital numeric, moratorio numeric,
+               ultimapagada date)
+language plpgsql stable as $$
+begin
+  return query
+  select c.prestamoid, (count(*) filter (where c.pendiente and c.vencida))::integer,
+         p_fecha - min(c.fechadepago) filter (where c.pendiente and c.vencida),
+         sumacentavos(c.capital) filter (where c.pendiente and c.vencida) * 0.01,
+         sumacentavos(c.moratorio) filter (where c.pendiente and c.vencida) * 0.01,
+         max(c.fechadepago) filter (where c.saldada)
+    from cuotasencentavos(p_fecha) c
+   group by c.prestamoid;
+end;
+$$;
+
 -- Rule: the pre-closing of the date's period replaces the period's rows
 -- with one row per loan granted on or before the date with a balance:
 -- days overdue as the loan's dues count them (days since its oldest
@@ -51,16 +71,7 @@ begin
          case when v.mayor then 0 else v.moratorio end, case when v.mayor then v.moratorio else 0 end
     from prestamos p
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    -- Each loan's instalments in one grouped pass: its dues on the date as
-    -- calculopagos counts them, and the last instalment paid whole.
-    left join (
-      select c.prestamoid, count(*) filter (where c.pendiente and c.vencida)::integer as amortizacion,
-             fecha - min(c.fechadepago) filter (where c.pendiente and c.vencida) as dias,
-             sumacentavos(c.capital) filter (where c.pendiente and c.vencida) * 0.01 as capital,
-             sumacentavos(c.moratorio) filter (where c.pendiente and c.vencida) * 0.01 as moratorio,
-             max(c.fechadepago) filter (where c.saldada) as ultimapagada
-        from cuotasencentavos(fecha) c
-       group by c.prestamoid) d on d.prestamoid = p.prestamoid
+    left join cuotasdelprecierre(fecha) d on d.prestamoid = p.prestamoid
     left join (
       select q.prestamoid,
              sum(q.capitalpagoprestamo) filter (where q.fechapago >= inicio) as capital,

@@ -6,16 +6,17 @@
 -- the receipt found it.
 
 -- What a loan's copies leave out of a table's rows: the amounts kept again
--- in cents, the loan's type and rate kept on each instalment and its
--- arrears' base follow the others, so copies taken before they existed
--- still match (a row put back from a copy takes them from its loan again).
+-- in cents, the loan's type, rate and VAT rule kept on each instalment
+-- and its arrears' base follow the others, so copies taken before they
+-- existed still match (a row put back from a copy takes them from its loan
+-- again).
 create or replace function derivadosdecopia(p_tabla text) returns text[]
 language sql immutable as $$
   select case p_tabla
            when 'prestamos' then array['tasamoratoriaentera']
            when 'amortizaciones' then array['capitalcentavos', 'interescentavos', 'moratoriopagadocentavos',
                                             'tipoprestamoid', 'tasamoratoriaentera', 'desdemoratorio',
-                                            'moratoriobase']
+                                            'moratoriobase', 'aplicaiva']
            else array[]::text[] end;
 $$;
 

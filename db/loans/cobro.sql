@@ -14,34 +14,42 @@ language sql immutable parallel safe as $$
                   0);
 $$;
 
--- Rule: an instalment carries its loan's type and arrears rate: copied
--- from the loan when it is written without them (a new row, or one a
--- cancellation puts back from its copy), and onto every instalment of a
--- loan whose type or rate changes.
+-- Rule: an instalment carries its loan's type, arrears rate and whether
+-- the type applies VAT: copied from the loan when it is written without
+-- them (a new row, or one a cancellation puts back from its copy), onto
+-- every instalment of a loan whose type or rate changes, and onto every
+-- instalment of a type whose VAT rule changes.
 create or replace function copiaprestamoencuota() returns trigger
 language plpgsql as $$
 begin
-  select p.tipoprestamoid, p.tasamoratoriaentera into new.tipoprestamoid, new.tasamoratoriaentera
-    from prestamos p where p.prestamoid = new.prestamoid;
+  select p.tipoprestamoid, p.tasamoratoriaentera, coalesce(t.aplicaivaprestamo = 'S', false)
+    into new.tipoprestamoid, new.tasamoratoriaentera, new.aplicaiva
+    from prestamos p left join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+   where p.prestamoid = new.prestamoid;
   return new;
 end;
 $$;
 drop trigger if exists amortizaciones_prestamo on amortizaciones;
 create trigger amortizaciones_prestamo before insert on amortizaciones
-  for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null)
+  for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null or new.aplicaiva is null)
   execute function copiaprestamoencuota();
 drop trigger if exists amortizaciones_prestamo_cambia on amortizaciones;
 create trigger amortizaciones_prestamo_cambia before update on amortizaciones
-  for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null
+  for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null or new.aplicaiva is null
                      or new.prestamoid <> old.prestamoid)
   execute function copiaprestamoencuota();
 
 create or replace function copiaprestamoencuotas() returns trigger
 language plpgsql as $$
+declare
+  coniva constant boolean := coalesce((select t.aplicaivaprestamo = 'S' from tipoprestamo t
+                                        where t.tipoprestamoid = new.tipoprestamoid), false);
 begin
-  update amortizaciones a set tipoprestamoid = new.tipoprestamoid, tasamoratoriaentera = new.tasamoratoriaentera
+  update amortizaciones a
+     set tipoprestamoid = new.tipoprestamoid, tasamoratoriaentera = new.tasamoratoriaentera, aplicaiva = coniva
    where a.prestamoid = new.prestamoid
-     and (a.tipoprestamoid, a.tasamoratoriaentera) is distinct from (new.tipoprestamoid, new.tasamoratoriaentera);
+     and (a.tipoprestamoid, a.tasamoratoriaentera, a.aplicaiva)
+         is distinct from (new.tipoprestamoid, new.tasamoratoriaentera, coniva);
   return null;
 end;
 $$;
@@ -49,6 +57,19 @@ drop trigger if exists prestamos_cuotas on prestamos;
 create trigger prestamos_cuotas after update of tipoprestamoid, tasa_moratoria on prestamos
   for each row when ((new.tipoprestamoid, new.tasa_moratoria) is distinct from (old.tipoprestamoid, old.tasa_moratoria))
   execute function copiaprestamoencuotas();
+
+create or replace function copiaivatipoencuotas() returns trigger
+language plpgsql as $$
+begin
+  update amortizaciones a set aplicaiva = new.aplicaivaprestamo = 'S'
+   where a.tipoprestamoid = new.tipoprestamoid and a.aplicaiva is distinct from (new.aplicaivaprestamo = 'S');
+  return null;
+end;
+$$;
+drop trigger if exists tipoprestamo_cuotas on tipoprestamo;
+create trigger tipoprestamo_cuotas after update of aplicaivaprestamo on tipoprestamo
+  for each row when (new.aplicaivaprestamo is distinct from old.aplicaivaprestamo)
+  execute function copiaivatipoencuotas();
 
 -- The same arrears in cents over integers, when nothing accrued before the
 -- open stretch: the instalment's moratoriobase (capital pending in cents x
@@ -91,14 +112,15 @@ create or replace aggregate sumacentavos(bigint) (
 -- VAT rate, 2), the rate being the company's when the loan's type applies
 -- VAT. An instalment not yet due owes only its capital (as a prepayment).
 -- The amounts are the integers the server keeps beside each instalment
--- (capitalcentavos and the rest, and its loan's type and arrears rate), so
--- the sums over the portfolio run on integers and never read the loans;
+-- (capitalcentavos and the rest, its loan's arrears rate and whether its
+-- type applies VAT), so the sums over the portfolio run on integers and
+-- read neither the loans nor their types;
 -- arrears with stretches accrued before, or past the integers' range, take
 -- moratoriocuota itself (on the same rate: four decimals, and the pending
 -- capital and arrears paid from their cents, which are exact).
 -- The dues, the pre-closing and the portfolio's reports read this one
 -- form. The unpaid instalments' columns read here are all in
--- amortizaciones_pendientes, whose condition is "pendiente" as written
+-- amortizaciones_adeudadas, whose condition is "pendiente" as written
 -- below: the dues read that index alone, by loan. The pre-closing reads
 -- paid instalments too, from the table, in parallel where that pays (hence
 -- "parallel safe", which the planner weighs before it inlines the
@@ -125,18 +147,12 @@ language sql stable parallel safe as $$
                                                p_fecha, (a.tasamoratoriaentera * 0.0001)::numeric(9, 4),
                                                a.moratoriopagadocentavos * 0.01))::bigint
                end as moratorio,
-               t.tiva, t.signoiva
-        from amortizaciones a
-        -- The company's VAT rate, read once for the statement. Every
-        -- instalment carries its loan's type, so the outer join loses no
-        -- row, and a caller that reads no VAT (the pre-closing) does not
-        -- join the types at all.
-        left join (select t.tipoprestamoid,
-                     case when t.aplicaivaprestamo = 'S'
-                          then coalesce((select abs(e.iva * 10000)::bigint from empresa e where e.empresaid = 1), 0)
-                          else 0 end as tiva,
-                     coalesce((select sign(e.iva)::integer from empresa e where e.empresaid = 1), 0) as signoiva
-                from tipoprestamo t) t on t.tipoprestamoid = a.tipoprestamoid) c;
+               -- The company's VAT rate, read once for the statement.
+               case when a.aplicaiva
+                    then coalesce((select abs(e.iva * 10000)::bigint from empresa e where e.empresaid = 1), 0)
+                    else 0 end as tiva,
+               coalesce((select sign(e.iva)::integer from empresa e where e.empresaid = 1), 0) as signoiva
+        from amortizaciones a) c;
 $$;
 
 -- The numeric form cuotasencentavos replaced.

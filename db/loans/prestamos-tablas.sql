@@ -123,6 +123,16 @@ update amortizaciones a set tipoprestamoid = p.tipoprestamoid, tasamoratoriaente
   from prestamos p
  where p.prestamoid = a.prestamoid and (a.tipoprestamoid is null or a.tasamoratoriaentera is null);
 
+-- Whether the loan's type applies VAT, again on each instalment and kept
+-- by the server (copiaprestamoencuota, and a change of the type's rule):
+-- the dues work each instalment's VAT at the company's rate read once,
+-- without looking its type up for every instalment, which cost a quarter
+-- of the portfolio's dues.
+alter table amortizaciones add column if not exists aplicaiva boolean;
+update amortizaciones a set aplicaiva = t.aplicaivaprestamo = 'S'
+  from tipoprestamo t
+ where t.tipoprestamoid = a.tipoprestamoid and a.aplicaiva is null;
+
 -- What the open stretch's arrears take of each instalment, kept with it:
 -- the day the stretch starts, and, while nothing accrued before it and the
 -- capital pending is under 2^31 cents, that capital in cents x the arrears
@@ -140,10 +150,12 @@ alter table amortizaciones
 -- instalment leaves it. Its condition is cuotasencentavos' "pendiente",
 -- written the same way so the planner can match the two. The columns are
 -- laid out so none is padded (the two dates together, the variable-length
--- ones last): a tenth smaller, and as much less to read.
-create index if not exists amortizaciones_pendientes on amortizaciones (prestamoid, fechadepago)
+-- one last): a tenth smaller, and as much less to read. It replaces the
+-- form that carried the loan's type instead of its VAT rule.
+drop index if exists amortizaciones_pendientes;
+create index if not exists amortizaciones_adeudadas on amortizaciones (prestamoid, fechadepago)
   include (desdemoratorio, capitalcentavos, interescentavos, moratoriopagadocentavos, moratoriobase,
-           tasamoratoriaentera, tipoprestamoid, moratoriodevengado)
+           tasamoratoriaentera, aplicaiva, moratoriodevengado)
   where capitalcentavos > 0 or interescentavos > 0 or round(moratoriodevengado, 2) > moratoriopagado;
 
 -- The next loan number: nextprestamo shows it, an insert that takes it moves

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,61 @@ TEST_F(Cobro, DosAmortizacionesVencidasDanElAdeudoDeUnCalculoAMano) {
   EXPECT_EQ(filas("select * from calculopagos('2026-03-20')"),
             (std::vector<std::vector<std::string>>{esperado}))
       << "the portfolio's form gives the loan's own dues";
+}
+
+// The VAT of the dues follows the loan type's rule however the rule
+// reaches the loan: the type's rule changed by the loan type window's save,
+// or the loan moved to a type with the other rule (and back). The figures
+// of the first test, with and without its VAT.
+TEST_F(Cobro, ElIvaDelAdeudoSigueLaReglaDeSuTipo) {
+  const long id = otorga();
+  ejecuta(
+      "create temp table tiposiniva as select * from tipoprestamo where tipoprestamoid = 'F';"
+      "update tiposiniva set tipoprestamoid = 'X', desctipoprestamo = 'Sin IVA', aplicaivaprestamo = 'N';"
+      "insert into tipoprestamo select * from tiposiniva;"
+      "drop table tiposiniva;");
+  const std::string rol = creaUsuario("tipos");
+  otorgaModulos(rol, {"0208", "CAMBIATIPO"});
+  actuaComo(rol);
+  const Centavos mora1 = mora(tramo(kCapital1, 47)), mora2 = mora(tramo(kCapital2, 19));
+  const Centavos iva = divide(kInteres1 * 16, 100) + divide(kInteres2 * 16, 100) + divide(mora1 * 16, 100) +
+                       divide(mora2 * 16, 100);
+  const Centavos sinIva = kCapital1 + kCapital2 + kInteres1 + kInteres2 + mora1 + mora2;
+  // The save of the loan type window, with every column as stored but the
+  // VAT rule.
+  const auto reglaDelTipo = [&](const char* aplica) {
+    valor(sqlf(
+        "select sputipoprestamo(t.tipoprestamoid, t.desctipoprestamo, t.tantos, t.tasa_normal,"
+        " t.tasa_mora, t.clavemovigarantia, t.cuentaactivo, t.cuentaactivovencida, t.cuentaintnormal,"
+        " t.cuentaintnormalvencida, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaintmoravencida,"
+        " t.cuentaiva, t.cuentariesgocred, t.cuentaordenaval, t.cuentaordeninteres, '%s',"
+        " t.diastraspasoavencida, t.cuentaintdevnocobres, t.cuentariesgocredres, t.cuentaintmoranocobact,"
+        " t.cuentaintmoradevnocobres, t.ordendeudornormalbonificado, t.ordenacredornormalbonificado,"
+        " t.cuentafondorecuperacion, t.cuentagtosadm, t.cuentaintnormalresvencida, t.ordeninteresacreedor,"
+        " coalesce(t.calculonormalid, 0), coalesce(t.calculomoraid, 0), t.clavefinalidad)"
+        " from tipoprestamo t where t.tipoprestamoid = 'F'",
+        aplica));
+  };
+  struct Paso {
+    const char* que;
+    std::function<void()> hace;
+    Centavos total;
+  };
+  const Paso pasos[] = {
+      {"the type applies VAT", [] {}, sinIva + iva},
+      {"the type's rule turned off", [&] { reglaDelTipo("N"); }, sinIva},
+      {"the type's rule turned on again", [&] { reglaDelTipo("S"); }, sinIva + iva},
+      {"the loan moved to a type without VAT", [&] { valor(sqlf("select cambiartipo(%li, 'F', 'X')", id)); },
+       sinIva},
+      {"the loan back on its type", [&] { valor(sqlf("select cambiartipo(%li, 'X', 'F')", id)); },
+       sinIva + iva},
+  };
+  for (const Paso& paso : pasos) {
+    paso.hace();
+    EXPECT_EQ(adeudo(id, "2026-03-20").at(8), pesos(paso.total)) << paso.que;
+    EXPECT_EQ(valor("select sum(total) from calculopagos('2026-03-20')"), pesos(paso.total))
+        << paso.que << ", over the portfolio";
+  }
 }
 
 // One statement may ask a loan's dues on a different date for each row, as
