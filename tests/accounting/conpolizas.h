@@ -47,18 +47,6 @@ protected:
     t.Confirma();
     return poliza.getPolizaID();
   }
-
-  // No application role writes the voucher tables directly; the triggers
-  // guard what the owner's functions write, so their cases run as the
-  // owner. The primary message of a statement that failed, empty when it
-  // ran.
-  std::string errorDelDueno(const std::string& sentencia) {
-    PGresult* r = PQexec(admin.get(), sentencia.c_str());
-    const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-    const std::string mensaje = PQresultStatus(r) == PGRES_FATAL_ERROR && primario ? primario : "";
-    PQclear(r);
-    return mensaje;
-  }
 };
 
 #endif

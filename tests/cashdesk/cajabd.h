@@ -125,6 +125,30 @@ protected:
     for (const cMoviCaja& l : lineas) r.Movimientos.Insertar(l);
     return r;
   }
+  // Posts a receipt of the fixture's member as the program does; answers
+  // its folio.
+  long registraRecibo(const std::vector<cMoviCaja>& lineas) {
+    cMovCaja r = recibo(lineas);
+    Transaccion t;
+    r.AddNew();
+    t.Confirma();
+    return r.getFolio();
+  }
+  // The server's refusal of the receipt's cancellation, empty when it ran.
+  std::string cancelaRecibo(long folio) const {
+    return error(sqlf("select spcancelamovimiento('CA', %li, 'cajero')", folio));
+  }
+  // The loan, its instalments and its officer's discounts, every column of
+  // every row, as the database holds them.
+  std::string filasDelPrestamo(long prestamo) {
+    return consulta(
+        sqlf("select (select p::text from prestamos p where p.prestamoid = %li)"
+             " || E'\\n' || (select string_agg(a::text, E'\\n' order by a.amortizacionid)"
+             "               from amortizaciones a where a.prestamoid = %li)"
+             " || E'\\n' || coalesce((select string_agg(b::text, E'\\n' order by b.numero)"
+             "                        from autorizabonificacion b where b.prestamoid = %li), '')",
+             prestamo, prestamo, prestamo));
+  }
 
   // The lines of a voucher in the order stored: account, debit, credit.
   std::vector<LineaPoliza> lineasDe(long poliza) const {

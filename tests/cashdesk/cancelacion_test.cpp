@@ -15,18 +15,6 @@ using Filas = std::vector<std::vector<std::string>>;
 
 class Cancelacion : public CajaBDTest {
 protected:
-  // Posts a receipt of the fixture's member; answers its folio.
-  long registra(const std::vector<cMoviCaja>& lineas) {
-    cMovCaja r = recibo(lineas);
-    Transaccion t;
-    r.AddNew();
-    t.Confirma();
-    return r.getFolio();
-  }
-  // The server's refusal of the cancellation, empty when it ran.
-  std::string cancela(long folio) const {
-    return error(sqlf("select spcancelamovimiento('CA', %li, 'cajero')", folio));
-  }
   // What a receipt can change of a loan and of the member's balances.
   Filas estado(long prestamo) const {
     Filas todo = filas(
@@ -56,13 +44,13 @@ protected:
 TEST_F(Cancelacion, DeshaceElReciboEntero) {
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
-  registra({deposito("AH", 1000)});
+  registraRecibo({deposito("AH", 1000)});
   const Filas antes = estado(prestamo);
-  const long folio = registra({deposito("AH", 500), pago(prestamo, 100, 50)});
+  const long folio = registraRecibo({deposito("AH", 500), pago(prestamo, 100, 50)});
   ASSERT_NE(estado(prestamo), antes);
   const long vouchers = cuenta("polizas");
 
-  EXPECT_EQ(cancela(folio), "");
+  EXPECT_EQ(cancelaRecibo(folio), "");
   EXPECT_EQ(estado(prestamo), antes);
   EXPECT_EQ(valor(sqlf("select string_agg(distinct estatusmovicaja || '/' || usuariocancela || '/' ||"
                        " (fechacancela is not null), ',') from movicaja where referenciacaja = %li",
@@ -80,8 +68,8 @@ TEST_F(Cancelacion, DeshaceElReciboEntero) {
   }
 
   const std::string huellaAntes = huella();
-  EXPECT_EQ(cancela(folio), sqlf("El folio CA-%li ya esta cancelado", folio));
-  EXPECT_EQ(cancela(99), "No se encontro el folio especificado !!!");
+  EXPECT_EQ(cancelaRecibo(folio), sqlf("El folio CA-%li ya esta cancelado", folio));
+  EXPECT_EQ(cancelaRecibo(99), "No se encontro el folio especificado !!!");
   EXPECT_EQ(huella(), huellaAntes);
   EXPECT_EQ(cuenta("polizareversa"), 2);
 }
@@ -92,29 +80,29 @@ TEST_F(Cancelacion, LosPagosDeUnPrestamoSeCancelanDelUltimoAlPrimero) {
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
   const Filas inicial = estado(prestamo);
-  const long primero = registra({pago(prestamo, 100, 50)});
-  const long segundo = registra({pago(prestamo, 200, 0)});
+  const long primero = registraRecibo({pago(prestamo, 100, 50)});
+  const long segundo = registraRecibo({pago(prestamo, 200, 0)});
   EXPECT_EQ(
-      cancela(primero),
+      cancelaRecibo(primero),
       "El prestamo PR00000001 tiene movimientos posteriores al folio: cancele primero esos movimientos");
-  EXPECT_EQ(cancela(segundo), "");
-  EXPECT_EQ(cancela(primero), "");
+  EXPECT_EQ(cancelaRecibo(segundo), "");
+  EXPECT_EQ(cancelaRecibo(primero), "");
   EXPECT_EQ(estado(prestamo), inicial);
 }
 
 // A deposit of 500.00 of which 300.00 was drawn since cannot be cancelled
 // (the member would hold -300.00) until the withdrawal is; then both go.
 TEST_F(Cancelacion, UnDepositoYaRetiradoSeCancelaDespuesDelRetiro) {
-  const long depositado = registra({deposito("AH", 500)});
-  const long retirado = registra({retiro("AH", 300)});
+  const long depositado = registraRecibo({deposito("AH", 500)});
+  const long retirado = registraRecibo({retiro("AH", 300)});
   const std::string antes = huella();
-  EXPECT_EQ(cancela(depositado),
+  EXPECT_EQ(cancelaRecibo(depositado),
             sqlf("Cancelar el folio CA-%li deja al socio con saldo negativo en AH: cancele "
                  "primero los retiros posteriores",
                  depositado));
   EXPECT_EQ(huella(), antes);
-  EXPECT_EQ(cancela(retirado), "");
-  EXPECT_EQ(cancela(depositado), "");
+  EXPECT_EQ(cancelaRecibo(retirado), "");
+  EXPECT_EQ(cancelaRecibo(depositado), "");
   EXPECT_EQ(valor(sqlf("select coalesce(sum(saldo), 0) from spssaldosmov(%li)", socioId)), "0");
 }
 
@@ -145,9 +133,9 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
   };
   const std::string otorgado = valor("select current_date - date '2025-01-01'");
   alDia(1);
-  const long ayer = registra({pago(prestamo, 100, 50)});
+  const long ayer = registraRecibo({pago(prestamo, 100, 50)});
   alDia(0);
-  const long hoy = registra({pago(prestamo, 200, 0)});
+  const long hoy = registraRecibo({pago(prestamo, 200, 0)});
   EXPECT_EQ(historia(), (Filas{{std::to_string(ayer), "CA", "100.00", "50.00", "0.00", "0.00", "1", otorgado},
                                {std::to_string(hoy), "CA", "200.00", "0.00", "0.00", "0.00", "0", "1"}}));
   EXPECT_EQ(recuperado(), "300.00/50.00");
@@ -155,7 +143,7 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
   EXPECT_EQ(saldoAl(1), "9900.00");
   EXPECT_EQ(saldoAl(0), "9700.00");
 
-  EXPECT_EQ(cancela(hoy), "");
+  EXPECT_EQ(cancelaRecibo(hoy), "");
   EXPECT_EQ(historia(),
             (Filas{{std::to_string(ayer), "CA", "100.00", "50.00", "0.00", "0.00", "1", otorgado}}));
   EXPECT_EQ(recuperado(), "100.00/50.00");
@@ -166,23 +154,23 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
 // again: neither the original nor its reversal counts as disbursed.
 TEST_F(Cancelacion, ElDesembolsoCanceladoNoCuentaComoEntregado) {
   otorgaPrestamoEn(2025);
-  const long folio = registra({desembolso("PR00000001", 10000)});
+  const long folio = registraRecibo({desembolso("PR00000001", 10000)});
   EXPECT_EQ(valor("select suma from sumaactivoprestamo('PR00000001')"), "10000.00");
-  EXPECT_EQ(cancela(folio), "");
+  EXPECT_EQ(cancelaRecibo(folio), "");
   EXPECT_EQ(valor("select suma from sumaactivoprestamo('PR00000001')"), "0");
-  EXPECT_NE(registra({desembolso("PR00000001", 10000)}), 0);
+  EXPECT_NE(registraRecibo({desembolso("PR00000001", 10000)}), 0);
 }
 
 // The database refuses whoever lacks the key, and of two tellers
 // cancelling one receipt at once one succeeds and the other is told it is
 // cancelled already.
 TEST_F(Cancelacion, SoloUnaCancelacionYSoloConLaClave) {
-  const long folio = registra({deposito("AH", 500)});
+  const long folio = registraRecibo({deposito("AH", 500)});
   const std::string cajero = rolActual;
   const std::string sinCancelar = creaUsuario("sc");
   otorgaModulos(sinCancelar, {"0601"});
   actuaComo(sinCancelar);
-  const std::string sinClave = cancela(folio);
+  const std::string sinClave = cancelaRecibo(folio);
   actuaComo(cajero);
   EXPECT_EQ(sinClave, "Acceso NO AUTORIZADO");
 

@@ -25,35 +25,12 @@ protected:
     prestamo = otorgaPrestamoEn(2025, "E", clave);
   }
 
-  // Posts a receipt of the fixture's member as the program does; answers
-  // its folio.
-  long registra(const std::vector<cMoviCaja>& lineas) {
-    cMovCaja r = recibo(lineas);
-    Transaccion t;
-    r.AddNew();
-    t.Confirma();
-    return r.getFolio();
-  }
-  std::string cancela(long folio) const {
-    return error(sqlf("select spcancelamovimiento('CA', %li, 'cajero')", folio));
-  }
   std::string movidoDespues() const {
     return "El prestamo " + referencia +
            " tiene movimientos posteriores al folio: cancele primero esos movimientos";
   }
   cMoviCaja interes(double importe) const { return pago(prestamo, 0, importe); }
 
-  // The loan, its instalments and its officer's discounts, every column of
-  // every row, as the database holds them.
-  std::string filas() {
-    return consulta(
-        sqlf("select (select p::text from prestamos p where p.prestamoid = %li)"
-             " || E'\\n' || (select string_agg(a::text, E'\\n' order by a.amortizacionid)"
-             "               from amortizaciones a where a.prestamoid = %li)"
-             " || E'\\n' || coalesce((select string_agg(b::text, E'\\n' order by b.numero)"
-             "                        from autorizabonificacion b where b.prestamoid = %li), '')",
-             prestamo, prestamo, prestamo));
-  }
   // The instalments a receipt's copy of the loan holds, by number.
   std::string cuotasCopiadas(long folio) {
     return consulta(sqlf(
@@ -72,17 +49,17 @@ protected:
 // cancellation puts every row back to the byte.
 TEST_F(CancelacionPrestamo, GuardaLoQueCambioYDevuelveElPrestamoEntero) {
   otorga("PR00000001");
-  const std::string inicial = filas();
-  const long folio = registra({pago(prestamo, 100, 50)});
+  const std::string inicial = filasDelPrestamo(prestamo);
+  const long folio = registraRecibo({pago(prestamo, 100, 50)});
   EXPECT_EQ(cuotasCopiadas(folio), "1");
   EXPECT_EQ(consulta(sqlf("select (antes -> 'prestamos' -> 0 ->> 'saldoprestamo') || '/' ||"
                           " json_array_length(antes -> 'prestamos') || '/' || length(huella)"
                           " from prestamorecibo where referenciacaja = %li",
                           folio)),
             "10000.00/1/32");
-  ASSERT_NE(filas(), inicial);
-  EXPECT_EQ(cancela(folio), "");
-  EXPECT_EQ(filas(), inicial);
+  ASSERT_NE(filasDelPrestamo(prestamo), inicial);
+  EXPECT_EQ(cancelaRecibo(folio), "");
+  EXPECT_EQ(filasDelPrestamo(prestamo), inicial);
 }
 
 // Whatever changed the loan after the receipt stops its cancellation, the
@@ -101,7 +78,7 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
   };
   const std::vector<Caso> casos = {
       {"PR00000001", "abono de la cuota siguiente", [this] { return std::vector<cMoviCaja>{interes(200)}; },
-       "1", [this] { registra({interes(10)}); }},
+       "1", [this] { registraRecibo({interes(10)}); }},
       {"PR00000002", "castigo", [this] { return std::vector<cMoviCaja>{pago(prestamo, 100, 50)}; }, "1",
        [this] { ASSERT_EQ(error(sqlf("select castigoprestamo(%li, 'cajero')", prestamo)), ""); }},
       {"PR00000003", "cuota movida tras el desembolso",
@@ -120,12 +97,12 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     otorga(caso.referencia);
-    const long folio = registra(caso.recibo());
+    const long folio = registraRecibo(caso.recibo());
     EXPECT_EQ(cuotasCopiadas(folio), caso.copiadas);
     caso.despues();
-    const std::string movido = filas();
-    EXPECT_EQ(cancela(folio), movidoDespues());
-    EXPECT_EQ(filas(), movido);
+    const std::string movido = filasDelPrestamo(prestamo);
+    EXPECT_EQ(cancelaRecibo(folio), movidoDespues());
+    EXPECT_EQ(filasDelPrestamo(prestamo), movido);
   }
 }
 
@@ -134,16 +111,16 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
 // instalment) touched a row the first receipt's copy does not hold.
 TEST_F(CancelacionPrestamo, CanceladoElPosteriorSeCancelaElAnterior) {
   otorga("PR00000001");
-  const std::string inicial = filas();
-  const long primero = registra({interes(200)});
-  const std::string pagado = filas();
-  const long segundo = registra({interes(10)});
+  const std::string inicial = filasDelPrestamo(prestamo);
+  const long primero = registraRecibo({interes(200)});
+  const std::string pagado = filasDelPrestamo(prestamo);
+  const long segundo = registraRecibo({interes(10)});
   EXPECT_EQ(cuotasCopiadas(segundo), "2");
-  EXPECT_EQ(cancela(primero), movidoDespues());
-  EXPECT_EQ(cancela(segundo), "");
-  EXPECT_EQ(filas(), pagado);
-  EXPECT_EQ(cancela(primero), "");
-  EXPECT_EQ(filas(), inicial);
+  EXPECT_EQ(cancelaRecibo(primero), movidoDespues());
+  EXPECT_EQ(cancelaRecibo(segundo), "");
+  EXPECT_EQ(filasDelPrestamo(prestamo), pagado);
+  EXPECT_EQ(cancelaRecibo(primero), "");
+  EXPECT_EQ(filasDelPrestamo(prestamo), inicial);
 }
 
 // Receipts stored before the digest kept the loan whole before and after
@@ -178,19 +155,19 @@ TEST_F(CancelacionPrestamo, LasCopiasEnterasDeAntesSeCancelanIgual) {
     SCOPED_TRACE(forma.nombre);
     otorga(forma.referencia);
     const std::string copia = forma.copia(prestamo);
-    const std::string inicial = filas();
+    const std::string inicial = filasDelPrestamo(prestamo);
     ejecutaAdmin("create table copiaprevia as select " + copia + " as antes");
-    const long folio = registra({pago(prestamo, 100, 50)});
+    const long folio = registraRecibo({pago(prestamo, 100, 50)});
     ejecutaAdmin("update prestamorecibo set antes = (select antes from copiaprevia), despues = " + copia +
                  ", huella = null where referenciacaja = " + std::to_string(folio));
     ejecutaAdmin("drop table copiaprevia");
     EXPECT_EQ(cuotasCopiadas(folio), "1,2,3,4,5,6,7,8,9,10,11,12");
 
-    const long segundo = registra({pago(prestamo, 200, 0)});
-    EXPECT_EQ(cancela(folio), movidoDespues());
-    EXPECT_EQ(cancela(segundo), "");
-    EXPECT_EQ(cancela(folio), "");
-    EXPECT_EQ(filas(), inicial);
+    const long segundo = registraRecibo({pago(prestamo, 200, 0)});
+    EXPECT_EQ(cancelaRecibo(folio), movidoDespues());
+    EXPECT_EQ(cancelaRecibo(segundo), "");
+    EXPECT_EQ(cancelaRecibo(folio), "");
+    EXPECT_EQ(filasDelPrestamo(prestamo), inicial);
   }
 }
 

@@ -10,17 +10,6 @@ namespace {
 
 class CancelaPagosImportados : public ImportarBDTest {
 protected:
-  // The loan, its instalments and its officer's discounts, every column of
-  // every row, as the database holds them.
-  std::string filasDe(long prestamo) {
-    return consulta(
-        sqlf("select (select p::text from prestamos p where p.prestamoid = %li)"
-             " || E'\\n' || (select string_agg(a::text, E'\\n' order by a.amortizacionid)"
-             "               from amortizaciones a where a.prestamoid = %li)"
-             " || E'\\n' || coalesce((select string_agg(b::text, E'\\n' order by b.numero)"
-             "                        from autorizabonificacion b where b.prestamoid = %li), '')",
-             prestamo, prestamo, prestamo));
-  }
   std::string folioDe(long movicaja) {
     return consulta(sqlf("select referenciacaja from movicaja where movicajaid = %li", movicaja));
   }
@@ -39,7 +28,7 @@ protected:
 TEST_F(CancelaPagosImportados, SeCancelanDelUltimoAlPrimero) {
   const long prestamo = std::stol(consulta(otorgamiento(2025)));
   otorgaModulos(rolActual, {"IMPOR", "0601", "CANCMOV"});
-  const std::string inicial = filasDe(prestamo);
+  const std::string inicial = filasDelPrestamo(prestamo);
   const std::vector<cImportar::LineaRegistrada> lineas = importar.RegistraPagos(
       "1,PR00000001,0001,300.00,2026-12-01,,0,0\n2,PR00000001,0001,200.00,2026-12-01,,0,0\n", serie_user);
   ASSERT_EQ(lineas.size(), 2u);
@@ -50,9 +39,9 @@ TEST_F(CancelaPagosImportados, SeCancelanDelUltimoAlPrimero) {
       cancela(primero),
       "El prestamo PR00000001 tiene movimientos posteriores al folio: cancele primero esos movimientos");
   EXPECT_EQ(cancela(segundo), "");
-  EXPECT_NE(filasDe(prestamo), inicial);
+  EXPECT_NE(filasDelPrestamo(prestamo), inicial);
   EXPECT_EQ(cancela(primero), "");
-  EXPECT_EQ(filasDe(prestamo), inicial);
+  EXPECT_EQ(filasDelPrestamo(prestamo), inicial);
 }
 
 }  // namespace

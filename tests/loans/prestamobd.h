@@ -1,8 +1,6 @@
 #ifndef TESTS_LOANS_PRESTAMOBD_H
 #define TESTS_LOANS_PRESTAMOBD_H
 
-#include <libpq-fe.h>
-
 #include <cstdio>
 #include <string>
 
@@ -60,17 +58,6 @@ protected:
         "select spiprestamos('%s',10000,10000,12,'%i-01-01','%i-01-01','%s',24,36,%li,0,1,1,'%i-02-01',"
         "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'%i-01-01','N',0,0,0,0)",
         referencia, anio, anio + 1, tipo, socioId, anio, anio);
-  }
-
-  // The server's message for a statement run as the owner; empty when it
-  // ran. For the receipt's inner steps, which no application role may call
-  // on their own.
-  std::string errorDelDueno(const std::string& sentencia) {
-    PGresult* r = PQexec(admin.get(), sentencia.c_str());
-    const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-    const std::string mensaje = PQresultStatus(r) == PGRES_FATAL_ERROR && primario ? primario : "";
-    PQclear(r);
-    return mensaje;
   }
 
   long socioId = 0;

@@ -244,6 +244,14 @@ void BaseDatosTest::ejecutaAdmin(const std::string& sql) {
   PQclear(r);
 }
 
+std::string BaseDatosTest::errorDelDueno(const std::string& sentencia) {
+  PGresult* r = PQexec(admin.get(), sentencia.c_str());
+  const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+  const std::string mensaje = PQresultStatus(r) == PGRES_FATAL_ERROR && primario ? primario : "";
+  PQclear(r);
+  return mensaje;
+}
+
 ConexionPropia BaseDatosTest::conecta(const std::string& usuario, const std::string& clave) const {
   // No user: as `conn` runs.
   if (usuario.empty())

@@ -86,6 +86,9 @@ protected:
   std::string consulta(const std::string& sql);
   std::vector<std::vector<std::string>> consultaFilas(const std::string& sql);
   void ejecutaAdmin(const std::string& sql);
+  // The server's primary message for a statement run as the owner, empty
+  // when it ran: for the inner steps no application role may call.
+  std::string errorDelDueno(const std::string& sentencia);
 
   static const char* esquema();
   std::string nombreBase;
