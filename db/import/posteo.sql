@@ -230,9 +230,6 @@ declare
   capitales numeric[];
   intereses numeric[];
   moratorios numeric[];
-  prestamosantes prestamos[];
-  cuotasantes amortizaciones[];
-  bonosantes autorizabonificacion[];
 begin
   -- The dues on the date, split as the line pays them
   -- (repartopagoimportado). Then the checks of the line, of its receipt
@@ -351,18 +348,38 @@ begin
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
 
   -- What each loan of the round holds before its payment; after it, what
-  -- the payment changed of it and its digest, as a receipt keeps them.
+  -- the payment changed of it and its digest, as a receipt keeps them
+  -- (cambiosprestamos, huellaprestamo), the round's loans in one statement
+  -- each. The rows before wait in temporary tables, not in memory.
   select array_agg(x.prestamoid), array_agg(x.capital), array_agg(x.interes), array_agg(x.moratorio)
     into pagados, capitales, intereses, moratorios
     from pg_temp.pagoimportado x where x.ronda = p_ronda and x.posteado;
-  prestamosantes := array(select p from prestamos p where p.prestamoid = any(pagados));
-  cuotasantes := array(select a from amortizaciones a where a.prestamoid = any(pagados));
-  bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(pagados));
+  truncate pg_temp.prestamoantes, pg_temp.cuotaantes, pg_temp.bonoantes;
+  insert into pg_temp.prestamoantes (fila) select p from prestamos p where p.prestamoid = any(pagados);
+  insert into pg_temp.cuotaantes (fila) select a from amortizaciones a where a.prestamoid = any(pagados);
+  insert into pg_temp.bonoantes (fila) select b from autorizabonificacion b where b.prestamoid = any(pagados);
   perform 1 from abonapagos(pagados, capitales, intereses, moratorios, p_calculo);
   perform 1 from cierraabonos(pagados, p_calculo);
   insert into pg_temp.copiapago (prestamoid, ronda, antes, huella)
-  select c.prestamoid, p_ronda, c.antes, huellaprestamo(c.prestamoid)
-    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
+  select (p.fila).prestamoid, p_ronda,
+         json_build_object('prestamos', json_build_array(p.fila), 'amortizaciones', coalesce(c.filas, '[]'),
+                           'autorizabonificacion', coalesce(b.filas, '[]')),
+         h.huella
+    from pg_temp.prestamoantes p
+    join huellasprestamos(pagados) h on h.prestamoid = (p.fila).prestamoid
+    left join (select (x.fila).prestamoid, json_agg(x.fila order by (x.fila).amortizacionid) as filas
+                 from pg_temp.cuotaantes x
+                 left join amortizaciones a
+                        on a.amortizacionid = (x.fila).amortizacionid and a.prestamoid = any(pagados)
+                where a.amortizacionid is null or not a *= x.fila
+                group by 1) c
+      on c.prestamoid = (p.fila).prestamoid
+    left join (select (x.fila).prestamoid, json_agg(x.fila order by (x.fila).numero) as filas
+                 from pg_temp.bonoantes x
+                 left join autorizabonificacion d on d.numero = (x.fila).numero and d.prestamoid = any(pagados)
+                where d.numero is null or not d *= x.fila
+                group by 1) b
+      on b.prestamoid = (p.fila).prestamoid;
 end;
 $$;
 
@@ -462,6 +479,9 @@ begin
   -- after it (aplicarondapagos).
   create temporary table if not exists copiapago (prestamoid bigint, ronda integer, antes json, huella bytea,
                                                   primary key (prestamoid, ronda)) on commit drop;
+  create temporary table if not exists prestamoantes (fila prestamos) on commit drop;
+  create temporary table if not exists cuotaantes (fila amortizaciones) on commit drop;
+  create temporary table if not exists bonoantes (fila autorizabonificacion) on commit drop;
   delete from pg_temp.copiapago;
   delete from pg_temp.pagoimportado;
   delete from pg_temp.asientopago;
