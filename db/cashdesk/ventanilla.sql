@@ -127,19 +127,22 @@ end;
 $$;
 
 -- The movements each receipt's folio of a series holds, in the order
--- posted: the cash desk's lines and an investment's movements alike.
+-- posted: the cash desk's lines and an investment's movements alike. Each
+-- folio is looked up by its key, never a pass over the series.
 create or replace function movimientosdefolios(p_serie text, p_folios bigint[])
 returns table (folio bigint, orden bigint, socioid bigint, fecha date, tipomovimientoid text, debe numeric,
                haber numeric)
 language sql stable as $$
-  select x.folio, row_number() over (partition by x.folio order by x.origen, x.id), x.socioid, x.fecha,
+  select f.folio, row_number() over (partition by f.folio order by x.origen, x.id), x.socioid, x.fecha,
          x.tipomovimientoid, x.debe, x.haber
-    from (select c.referenciacaja as folio, c.socioid, c.fecha, c.tipomovimientoid::text as tipomovimientoid, c.debe,
-                 c.haber, 1 as origen, c.movicajaid as id
-            from movicaja c where c.seriecaja = p_serie and c.referenciacaja = any(p_folios)
-          union all
-          select i.folio, i.socioid, i.fecha, i.tipomovimientoid::text, i.deposito, i.retiro, 2, i.movinversionid
-            from movinversion i where i.serie = p_serie and i.folio = any(p_folios)) x;
+    from unnest(p_folios) f(folio)
+   cross join lateral (
+         select c.socioid, c.fecha, c.tipomovimientoid::text as tipomovimientoid, c.debe, c.haber, 1 as origen,
+                c.movicajaid as id
+           from movicaja c where c.seriecaja = p_serie and c.referenciacaja = f.folio
+         union all
+         select i.socioid, i.fecha, i.tipomovimientoid::text, i.deposito, i.retiro, 2, i.movinversionid
+           from movinversion i where i.serie = p_serie and i.folio = f.folio) x;
 $$;
 
 -- The movements of one receipt's folio (movimientosdefolios).
@@ -155,10 +158,15 @@ $$;
 -- or withdrawal, the totals and, when asked (1), the member's balances.
 -- Lines are 60 characters wide at most, for the receipt printer. A folio
 -- with no movements has no text. One statement for any number of
--- receipts: the counter's receipt and a file's thousands alike.
+-- receipts: the counter's receipt and a file's thousands alike. In
+-- PL/pgSQL with a generic plan, kept for the session: planned again for
+-- every receipt, the planning cost ten times the layout itself.
 create or replace function textosrecibos(p_serie text, p_folios bigint[], p_saldos integer)
 returns table (folio bigint, texto text)
-language sql stable as $$
+language plpgsql stable set plan_cache_mode = force_generic_plan as $$
+#variable_conflict use_column
+begin
+  return query
   with movimiento as (select * from movimientosdefolios(p_serie, p_folios))
   select s.folio,
          coalesce(e.nombrecaja, '') || E'\n'
@@ -176,15 +184,20 @@ language sql stable as $$
               E'\nSaldos\n'
               || coalesce((select string_agg(rpad(b.tipomovimientoid || ' ' || left(b.desctipomovimiento, 29), 46)
                                              || lpad(to_char(b.saldo, 'FM999,999,990.00'), 14) || E'\n', ''
-                                             order by b.n)
-                             from spssaldosmov(s.socioid) with ordinality b(tipomovimientoid, desctipomovimiento, saldo, n)), '')
+                                             order by b.tipomovimientoid)
+                             from spssaldosmov(s.socioid) b), '')
             else '' end
          -- The company's notice closes every receipt.
          || case when btrim(e.textorecibo) <> '' then E'\n' || e.textorecibo || E'\n' else '' end
-    from (select distinct on (m.folio) m.folio, m.socioid, m.fecha, o.clavesocioint,
-                 coalesce(nullif(btrim(j.razonsocial), ''), btrim(concat_ws(' ', j.nombre, j.paterno, j.materno)))
-                   as nombre
-            from movimiento m join socio o on o.socioid = m.socioid join sujeto j on j.sujetoid = o.sujetoid
+    -- The member of each receipt's first movement, looked up by its key
+    -- ("offset 0" keeps the planner from a pass over the members).
+    from (select distinct on (m.folio) m.folio, m.socioid, m.fecha, q.clavesocioint, q.nombre
+            from movimiento m
+           cross join lateral (
+                 select o.clavesocioint,
+                        coalesce(nullif(btrim(j.razonsocial), ''), btrim(concat_ws(' ', j.nombre, j.paterno, j.materno)))
+                          as nombre
+                   from socio o join sujeto j on j.sujetoid = o.sujetoid where o.socioid = m.socioid offset 0) q
            order by m.folio, m.orden) s
     join (select m.folio,
                  string_agg(rpad(m.tipomovimientoid || ' ' || left(coalesce(t.desctipomovimiento, ''), 29), 32)
@@ -196,6 +209,7 @@ language sql stable as $$
            group by m.folio) l
       on l.folio = s.folio
     left join empresa e on e.empresaid = 1;
+end;
 $$;
 
 -- The printable text of one posted receipt (textosrecibos); a receipt that
