@@ -454,7 +454,7 @@ create or replace function registramovcaja(p_socioid bigint, p_serie text, p_cue
                                            p_sabana text)
 returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, movipolizaid bigint,
                tipomovimientoid text, debe numeric, haber numeric)
-language plpgsql as $$
+language plpgsql set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 declare
   e empresa;
