@@ -450,6 +450,9 @@ $$;
 -- position in the receipt (-1 for a line the posting added), its id, its
 -- voucher and cash line, type and cash sides; a receipt without lines
 -- answers the folio alone.
+-- Its statements and those of the functions it calls keep one generic
+-- plan a session: read by a loan id held in an array, the copies of the
+-- receipt's loans were planned again at every receipt.
 create or replace function registramovcaja(p_socioid bigint, p_serie text, p_cuentacaja text, p_lineas text,
                                            p_sabana text)
 returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, movipolizaid bigint,
