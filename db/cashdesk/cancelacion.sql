@@ -60,6 +60,23 @@ begin
 end;
 $$;
 
+-- huellaprestamo of many loans in one statement: a file's round of
+-- payments takes the digests of a thousand loans at once. The same bytes,
+-- each loan's rows read from their keys.
+create or replace function huellasprestamos(p_prestamos bigint[]) returns table (prestamoid bigint, huella bytea)
+language sql stable as $$
+  select p.prestamoid, sha256(record_send(p) || c.filas || b.filas)
+    from prestamos p
+   cross join lateral (select int4send(count(*)::integer)
+                              || coalesce(string_agg(record_send(a), ''::bytea order by a.numamortizacion), '')
+                                as filas
+                         from amortizaciones a where a.prestamoid = p.prestamoid) c
+   cross join lateral (select int4send(count(*)::integer)
+                              || coalesce(string_agg(record_send(d), ''::bytea order by d.numero), '') as filas
+                         from autorizabonificacion d where d.prestamoid = p.prestamoid) b
+   where p.prestamoid = any(p_prestamos);
+$$;
+
 -- What a receipt changed of each loan, as the receipt found it, in the
 -- copies' form (copiacomparable reads it): of the rows given as they were,
 -- each loan row, and the instalments and discounts that are not the same

@@ -126,76 +126,100 @@ begin
 end;
 $$;
 
--- The movements a receipt's folio of a series holds, in the order posted:
--- the cash desk's lines and an investment's movements alike.
+-- The movements each receipt's folio of a series holds, in the order
+-- posted: the cash desk's lines and an investment's movements alike. Each
+-- folio is looked up by its key, never a pass over the series.
+create or replace function movimientosdefolios(p_serie text, p_folios bigint[])
+returns table (folio bigint, orden bigint, socioid bigint, fecha date, tipomovimientoid text, debe numeric,
+               haber numeric)
+language sql stable as $$
+  select f.folio, row_number() over (partition by f.folio order by x.origen, x.id), x.socioid, x.fecha,
+         x.tipomovimientoid, x.debe, x.haber
+    from unnest(p_folios) f(folio)
+   cross join lateral (
+         select c.socioid, c.fecha, c.tipomovimientoid::text as tipomovimientoid, c.debe, c.haber, 1 as origen,
+                c.movicajaid as id
+           from movicaja c where c.seriecaja = p_serie and c.referenciacaja = f.folio
+         union all
+         select i.socioid, i.fecha, i.tipomovimientoid::text, i.deposito, i.retiro, 2, i.movinversionid
+           from movinversion i where i.serie = p_serie and i.folio = f.folio) x;
+$$;
+
+-- The movements of one receipt's folio (movimientosdefolios).
 create or replace function movimientosdelfolio(p_folio bigint, p_serie text)
 returns table (orden bigint, socioid bigint, fecha date, tipomovimientoid text, debe numeric, haber numeric)
 language sql stable as $$
-  select row_number() over (order by x.origen, x.id), x.socioid, x.fecha, x.tipomovimientoid, x.debe, x.haber
-    from (select c.socioid, c.fecha, c.tipomovimientoid::text, c.debe, c.haber, 1 as origen, c.movicajaid as id
-            from movicaja c where c.seriecaja = p_serie and c.referenciacaja = p_folio
-          union all
-          select i.socioid, i.fecha, i.tipomovimientoid::text, i.deposito, i.retiro, 2, i.movinversionid
-            from movinversion i where i.serie = p_serie and i.folio = p_folio) x;
+  select m.orden, m.socioid, m.fecha, m.tipomovimientoid, m.debe, m.haber
+    from movimientosdefolios(p_serie, array[p_folio]) m;
 $$;
 
--- The printable text of a posted receipt: the cooperative, the folio, the
--- date and the member, one line per movement with its deposit or
--- withdrawal, the totals and, when asked (1), the member's balances. Lines
--- are 60 characters wide at most, for the receipt printer.
+-- The printable text of posted receipts of a series: the cooperative, the
+-- folio, the date and the member, one line per movement with its deposit
+-- or withdrawal, the totals and, when asked (1), the member's balances.
+-- Lines are 60 characters wide at most, for the receipt printer. A folio
+-- with no movements has no text. One statement for any number of
+-- receipts: the counter's receipt and a file's thousands alike. In
+-- PL/pgSQL with a generic plan, kept for the session: planned again for
+-- every receipt, the planning cost ten times the layout itself.
+create or replace function textosrecibos(p_serie text, p_folios bigint[], p_saldos integer)
+returns table (folio bigint, texto text)
+language plpgsql stable set plan_cache_mode = force_generic_plan as $$
+#variable_conflict use_column
+begin
+  return query
+  with movimiento as (select * from movimientosdefolios(p_serie, p_folios))
+  select s.folio,
+         coalesce(e.nombrecaja, '') || E'\n'
+         || 'RECIBO DE CAJA  Folio: ' || p_serie || '-' || s.folio || E'\n'
+         || 'Fecha: ' || to_char(s.fecha, 'DD/MM/YYYY') || E'\n'
+         || 'Socio: ' || rtrim(s.clavesocioint) || ' ' || left(s.nombre, 40) || E'\n'
+         || repeat('-', 60) || E'\n'
+         || rpad('TM Concepto', 32) || lpad('Deposito', 14) || lpad('Retiro', 14) || E'\n'
+         || l.lineas
+         || repeat('-', 60) || E'\n'
+         || rpad('Totales', 32) || lpad(to_char(l.depositos, 'FM999,999,990.00'), 14)
+         || lpad(to_char(l.retiros, 'FM999,999,990.00'), 14) || E'\n'
+         || rpad('Total del recibo', 46) || lpad(to_char(l.depositos - l.retiros, 'FM999,999,990.00'), 14) || E'\n'
+         || case when p_saldos = 1 then
+              E'\nSaldos\n'
+              || coalesce((select string_agg(rpad(b.tipomovimientoid || ' ' || left(b.desctipomovimiento, 29), 46)
+                                             || lpad(to_char(b.saldo, 'FM999,999,990.00'), 14) || E'\n', ''
+                                             order by b.tipomovimientoid)
+                             from spssaldosmov(s.socioid) b), '')
+            else '' end
+         -- The company's notice closes every receipt.
+         || case when btrim(e.textorecibo) <> '' then E'\n' || e.textorecibo || E'\n' else '' end
+    -- The member of each receipt's first movement, looked up by its key
+    -- ("offset 0" keeps the planner from a pass over the members).
+    from (select distinct on (m.folio) m.folio, m.socioid, m.fecha, q.clavesocioint, q.nombre
+            from movimiento m
+           cross join lateral (
+                 select o.clavesocioint,
+                        coalesce(nullif(btrim(j.razonsocial), ''), btrim(concat_ws(' ', j.nombre, j.paterno, j.materno)))
+                          as nombre
+                   from socio o join sujeto j on j.sujetoid = o.sujetoid where o.socioid = m.socioid offset 0) q
+           order by m.folio, m.orden) s
+    join (select m.folio,
+                 string_agg(rpad(m.tipomovimientoid || ' ' || left(coalesce(t.desctipomovimiento, ''), 29), 32)
+                            || lpad(to_char(m.debe, 'FM999,999,990.00'), 14)
+                            || lpad(to_char(m.haber, 'FM999,999,990.00'), 14) || E'\n', '' order by m.orden)
+                   as lineas,
+                 sum(m.debe) as depositos, sum(m.haber) as retiros
+            from movimiento m left join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid::bpchar
+           group by m.folio) l
+      on l.folio = s.folio
+    left join empresa e on e.empresaid = 1;
+end;
+$$;
+
+-- The printable text of one posted receipt (textosrecibos); a receipt that
+-- does not exist is an error.
 create or replace function spfolio(p_folio bigint, p_serie text, p_saldos integer) returns table (texto text)
 language plpgsql stable as $$
-declare
-  e empresa;
-  m record;
-  r record;
-  s record;
-  salida text;
-  depositos numeric := 0;
-  retiros numeric := 0;
 begin
-  select * into e from empresa where empresaid = 1;
-  select c.socioid, c.fecha, o.clavesocioint,
-         coalesce(nullif(btrim(j.razonsocial), ''), btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))) as nombre
-    into m
-    from movimientosdelfolio(p_folio, p_serie) c join socio o on o.socioid = c.socioid
-    join sujeto j on j.sujetoid = o.sujetoid
-   order by c.orden
-   limit 1;
+  return query select t.texto from textosrecibos(p_serie, array[p_folio], p_saldos) t;
   if not found then
     raise exception 'No existe el recibo %-%', p_serie, p_folio;
   end if;
-  salida := coalesce(e.nombrecaja, '') || E'\n'
-         || 'RECIBO DE CAJA  Folio: ' || p_serie || '-' || p_folio || E'\n'
-         || 'Fecha: ' || to_char(m.fecha, 'DD/MM/YYYY') || E'\n'
-         || 'Socio: ' || rtrim(m.clavesocioint) || ' ' || left(m.nombre, 40) || E'\n'
-         || repeat('-', 60) || E'\n'
-         || rpad('TM Concepto', 32) || lpad('Deposito', 14) || lpad('Retiro', 14) || E'\n';
-  for r in select c.tipomovimientoid, coalesce(t.desctipomovimiento, '') as descripcion, c.debe, c.haber
-             from movimientosdelfolio(p_folio, p_serie) c
-             left join tipomovimiento t on t.tipomovimientoid = c.tipomovimientoid::bpchar
-            order by c.orden loop
-    salida := salida || rpad(r.tipomovimientoid || ' ' || left(r.descripcion, 29), 32)
-           || lpad(to_char(r.debe, 'FM999,999,990.00'), 14) || lpad(to_char(r.haber, 'FM999,999,990.00'), 14)
-           || E'\n';
-    depositos := depositos + r.debe;
-    retiros := retiros + r.haber;
-  end loop;
-  salida := salida || repeat('-', 60) || E'\n'
-         || rpad('Totales', 32) || lpad(to_char(depositos, 'FM999,999,990.00'), 14)
-         || lpad(to_char(retiros, 'FM999,999,990.00'), 14) || E'\n'
-         || rpad('Total del recibo', 46) || lpad(to_char(depositos - retiros, 'FM999,999,990.00'), 14) || E'\n';
-  if p_saldos = 1 then
-    salida := salida || E'\nSaldos\n';
-    for s in select * from spssaldosmov(m.socioid) loop
-      salida := salida || rpad(s.tipomovimientoid || ' ' || left(s.desctipomovimiento, 29), 46)
-             || lpad(to_char(s.saldo, 'FM999,999,990.00'), 14) || E'\n';
-    end loop;
-  end if;
-  -- The company's notice closes every receipt.
-  if btrim(e.textorecibo) <> '' then
-    salida := salida || E'\n' || e.textorecibo || E'\n';
-  end if;
-  return query select salida;
 end;
 $$;

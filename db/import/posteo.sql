@@ -230,9 +230,6 @@ declare
   capitales numeric[];
   intereses numeric[];
   moratorios numeric[];
-  prestamosantes prestamos[];
-  cuotasantes amortizaciones[];
-  bonosantes autorizabonificacion[];
 begin
   -- The dues on the date, split as the line pays them
   -- (repartopagoimportado). Then the checks of the line, of its receipt
@@ -351,18 +348,39 @@ begin
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
 
   -- What each loan of the round holds before its payment; after it, what
-  -- the payment changed of it and its digest, as a receipt keeps them.
+  -- the payment changed of it and its digest, as a receipt keeps them
+  -- (cambiosprestamos, huellaprestamo), the round's loans in one statement
+  -- each. The rows before wait in temporary tables, not in memory.
   select array_agg(x.prestamoid), array_agg(x.capital), array_agg(x.interes), array_agg(x.moratorio)
     into pagados, capitales, intereses, moratorios
     from pg_temp.pagoimportado x where x.ronda = p_ronda and x.posteado;
-  prestamosantes := array(select p from prestamos p where p.prestamoid = any(pagados));
-  cuotasantes := array(select a from amortizaciones a where a.prestamoid = any(pagados));
-  bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(pagados));
+  truncate pg_temp.prestamoantes, pg_temp.cuotaantes, pg_temp.bonoantes;
+  insert into pg_temp.prestamoantes (fila) select p from prestamos p where p.prestamoid = any(pagados);
+  insert into pg_temp.cuotaantes (prestamoid, fila)
+  select a.prestamoid, a from amortizaciones a where a.prestamoid = any(pagados);
+  insert into pg_temp.bonoantes (prestamoid, fila)
+  select b.prestamoid, b from autorizabonificacion b where b.prestamoid = any(pagados);
   perform 1 from abonapagos(pagados, capitales, intereses, moratorios, p_calculo);
   perform 1 from cierraabonos(pagados, p_calculo);
   insert into pg_temp.copiapago (prestamoid, ronda, antes, huella)
-  select c.prestamoid, p_ronda, c.antes, huellaprestamo(c.prestamoid)
-    from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
+  select (p.fila).prestamoid, p_ronda,
+         json_build_object('prestamos', json_build_array(p.fila), 'amortizaciones', coalesce(c.filas, '[]'),
+                           'autorizabonificacion', coalesce(b.filas, '[]')),
+         h.huella
+    from pg_temp.prestamoantes p
+    join huellasprestamos(pagados) h on h.prestamoid = (p.fila).prestamoid
+    -- Each row compared with its key's, however many rounds of the file
+    -- went before (a join would hash every loan's instalments).
+    cross join lateral (select json_agg(x.fila order by (x.fila).amortizacionid) as filas
+                          from pg_temp.cuotaantes x
+                         where x.prestamoid = (p.fila).prestamoid
+                           and not coalesce((select a *= x.fila from amortizaciones a
+                                              where a.amortizacionid = (x.fila).amortizacionid), false)) c
+    cross join lateral (select json_agg(x.fila order by (x.fila).numero) as filas
+                          from pg_temp.bonoantes x
+                         where x.prestamoid = (p.fila).prestamoid
+                           and not coalesce((select d *= x.fila from autorizabonificacion d
+                                              where d.numero = (x.fila).numero), false)) b;
 end;
 $$;
 
@@ -462,6 +480,11 @@ begin
   -- after it (aplicarondapagos).
   create temporary table if not exists copiapago (prestamoid bigint, ronda integer, antes json, huella bytea,
                                                   primary key (prestamoid, ronda)) on commit drop;
+  create temporary table if not exists prestamoantes (fila prestamos) on commit drop;
+  create temporary table if not exists cuotaantes (prestamoid bigint, fila amortizaciones) on commit drop;
+  create temporary table if not exists bonoantes (prestamoid bigint, fila autorizabonificacion) on commit drop;
+  create index if not exists cuotaantes_prestamo on pg_temp.cuotaantes (prestamoid);
+  create index if not exists bonoantes_prestamo on pg_temp.bonoantes (prestamoid);
   delete from pg_temp.copiapago;
   delete from pg_temp.pagoimportado;
   delete from pg_temp.asientopago;
@@ -624,31 +647,13 @@ begin
     on conflict (referenciabanco) do update set movicajaid = excluded.movicajaid;
   end if;
 
-  -- Each posted line's receipt text, to the byte as spfolio prints a
-  -- receipt of one line without balances, for every line in one statement:
-  -- spfolio called once a line was among the file's costliest steps.
+  -- Each posted line's receipt text, as the counter prints it, every
+  -- receipt of the file in one statement.
   return query
-  select x.linea, x.movicajaid, x.mensaje,
-         coalesce(e.nombrecaja, '') || E'\n'
-         || 'RECIBO DE CAJA  Folio: ' || m.seriecaja || '-' || m.referenciacaja || E'\n'
-         || 'Fecha: ' || to_char(m.fecha, 'DD/MM/YYYY') || E'\n'
-         || 'Socio: ' || rtrim(o.clavesocioint) || ' '
-         || left(coalesce(nullif(btrim(j.razonsocial), ''), btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))), 40)
-         || E'\n' || repeat('-', 60) || E'\n'
-         || rpad('TM Concepto', 32) || lpad('Deposito', 14) || lpad('Retiro', 14) || E'\n'
-         || rpad(m.tipomovimientoid::text || ' ' || left(coalesce(k.desctipomovimiento, ''), 29), 32)
-         || lpad(to_char(m.debe, 'FM999,999,990.00'), 14) || lpad(to_char(m.haber, 'FM999,999,990.00'), 14) || E'\n'
-         || repeat('-', 60) || E'\n'
-         || rpad('Totales', 32) || lpad(to_char(m.debe, 'FM999,999,990.00'), 14)
-         || lpad(to_char(m.haber, 'FM999,999,990.00'), 14) || E'\n'
-         || rpad('Total del recibo', 46) || lpad(to_char(m.debe - m.haber, 'FM999,999,990.00'), 14) || E'\n'
-         || case when btrim(e.textorecibo) <> '' then E'\n' || e.textorecibo || E'\n' else '' end
+  select x.linea, x.movicajaid, x.mensaje, t.texto
     from pg_temp.pagoimportado x
-    left join movicaja m on m.movicajaid = x.movicajaid
-    left join socio o on o.socioid = m.socioid
-    left join sujeto j on j.sujetoid = o.sujetoid
-    left join tipomovimiento k on k.tipomovimientoid = m.tipomovimientoid
-    left join empresa e on e.empresaid = 1
+    left join textosrecibos(p_serie, array(select w.folio from pg_temp.pagoimportado w where w.posteado), 0) t
+      on t.folio = x.folio
    order by x.n;
 end;
 $$;

@@ -78,7 +78,23 @@ TEST_F(Ventanilla, ElTextoDelRecibo) {
     EXPECT_NE(sinSaldos.find(parte), std::string::npos) << parte << "\n" << sinSaldos;
   EXPECT_EQ(sinSaldos.find("Saldos"), std::string::npos);
   const std::string conSaldos = textoRecibo(2, "CA", true);
-  EXPECT_NE(conSaldos.find("Saldos\nAH Ahorro"), std::string::npos) << conSaldos;
+  // Every line to the byte, in the order posted: 32 columns of concept, 14
+  // of deposit and 14 of withdrawal; the balances 46 and 14.
+  const std::string raya(60, '-');
+  const std::string esperado = valor("select coalesce(nombrecaja, '') from empresa where empresaid = 1") +
+                               "\n" + "RECIBO DE CAJA  Folio: CA-2\n" +
+                               "Fecha: " + valor("select to_char(current_date, 'DD/MM/YYYY')") + "\n" +
+                               "Socio: 0001 Juan Perez\n" + raya + "\n" +
+                               "TM Concepto                           Deposito        Retiro\n"
+                               "AH Ahorro                                 0.00         50.00\n"
+                               "AI Ahorro infantil                    1,000.00          0.00\n" +
+                               raya + "\n" +
+                               "Totales                               1,000.00         50.00\n"
+                               "Total del recibo                                      950.00\n"
+                               "\nSaldos\n"
+                               "AH Ahorro                                               0.00\n"
+                               "AI Ahorro infantil                                  1,000.00\n";
+  EXPECT_EQ(conSaldos, esperado);
   EXPECT_EQ(errorDe([] { textoRecibo(9, "CA", true); }), "No existe el recibo CA-9");
 
   // The company's notice, when there is one, closes the receipt.

@@ -22,11 +22,15 @@ protected:
 
 // Two lines of a payments file on one loan, posted as one set: each
 // receipt keeps what its own line changed, the second the loan as the
-// first left it. The first alone is refused while the second stands; the
-// second cancelled, the first cancels too, and the loan is as before the
-// file, every row to the byte.
+// first left it, and the loan's digest as the counter takes it (its
+// officer's discounts counted). The first alone is refused while the
+// second stands; the second cancelled, the first cancels too, and the loan
+// is as before the file, every row to the byte.
 TEST_F(CancelaPagosImportados, SeCancelanDelUltimoAlPrimero) {
   const long prestamo = std::stol(consulta(otorgamiento(2025)));
+  ejecuta(sqlf(
+      "insert into autorizabonificacion (numero, prestamoid, bonnormal) values (9, %li, 50), (4, %li, 20)",
+      prestamo, prestamo));
   otorgaModulos(rolActual, {"IMPOR", "0601", "CANCMOV"});
   const std::string inicial = filasDelPrestamo(prestamo);
   const std::vector<cImportar::LineaRegistrada> lineas = importar.RegistraPagos(
@@ -34,6 +38,10 @@ TEST_F(CancelaPagosImportados, SeCancelanDelUltimoAlPrimero) {
   ASSERT_EQ(lineas.size(), 2u);
   for (const cImportar::LineaRegistrada& l : lineas) ASSERT_EQ(l.mensaje, "") << l.linea;
   const std::string primero = folioDe(lineas[0].movicajaId), segundo = folioDe(lineas[1].movicajaId);
+  EXPECT_EQ(
+      consulta(sqlf("select r.huella = huellaprestamo(%li) from prestamorecibo r where r.referenciacaja = %s",
+                    prestamo, segundo.c_str())),
+      "t");
 
   EXPECT_EQ(
       cancela(primero),
