@@ -450,11 +450,12 @@ create or replace function registrapoliza(p_serie text, p_fecha date, p_concepto
 returns table (polizaid bigint, numero_poliza bigint, referencia bigint, movimientos bigint[])
 language plpgsql as $$
 declare
+  -- The user's module first, as a value: no query of its own to run it.
+  autorizado constant boolean := exigemodulo('0304', '0501');
   ejercicio_poliza constant integer := extract(year from p_fecha)::integer;
   periodo_poliza constant integer := extract(month from p_fecha)::integer;
   numero record;
 begin
-  perform exigemodulo('0304', '0501');
   numero := numerapoliza(ejercicio_poliza, periodo_poliza, 'D', p_serie);
   numero_poliza := numero.numero_poliza;
   referencia := numero.referencia;
