@@ -16,6 +16,8 @@ returns table (ejercicio integer, periodo integer, prestamoid bigint, fechacierr
                ultimoabonointeres date, clavefinalidad text, fecha_vencimiento date, interesdevmormenor numeric,
                interesdevmormayor numeric)
 language plpgsql stable as $$
+-- The result's columns bear the table's names: in the statement a name
+-- is a column.
 #variable_conflict use_column
 declare
   fecha constant date := p_fecha;
@@ -86,7 +88,8 @@ begin
 end;
 $$;
 
--- Its grouped pass over the instalments, now within filasdelprecierre.
+-- The pre-closing's pass over the instalments alone, now part of
+-- filasdelprecierre.
 drop function if exists cuotasdelprecierre(date);
 
 -- Rule: the pre-closing of the date's period replaces the period's rows
