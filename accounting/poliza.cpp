@@ -13,6 +13,7 @@
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
+#include "foundation/utf8.h"
 
 std::map<int, cMoviPolizas> cPoliza::MoviPolizas;
 
@@ -334,29 +335,64 @@ void cPolizaAutomatica::AddNew() {
       anidadaDeGuardado(), [this] { registra(); }, static_cast<cPoliza&>(*this), propias);
 }
 
+namespace {
+
+// A text sent as a parameter: one that is not valid UTF-8 or holds a NUL is
+// the user's input, refused with the message a statement's text gets.
+std::string textoDeParametro(const std::string& texto) {
+  if (!textoValido(texto)) throw ErrorTexto(mensajeTextoNoValido);
+  return texto;
+}
+
+// An array's text as the server reads a parameter: every element quoted,
+// its quotes and backslashes escaped.
+class Arreglo {
+public:
+  void agrega(const std::string& elemento) {
+    texto += texto.empty() ? "{\"" : ",\"";
+    for (const char ch : textoDeParametro(elemento)) {
+      if (ch == '"' || ch == '\\') texto += '\\';
+      texto += ch;
+    }
+    texto += '"';
+  }
+  std::string valor() const { return texto.empty() ? "{}" : texto + "}"; }
+
+private:
+  std::string texto;
+};
+
+// Parsed and planned once per connection: the cash desk posts one per receipt.
+const char* const kRegistraPoliza =
+    "SELECT * FROM registrapoliza($1::text,$2::date,$3::text,$4::text[],$5::text[],$6::numeric[],"
+    "$7::numeric[],$8::text[],$9::bigint[],$10::bigint[])";
+
+}  // namespace
+
 // The lines go as parallel arrays, one entry per line in key order; the
 // answer's ids come back in that order. Deleted lines are not sent.
 void cPolizaAutomatica::registra() {
-  std::string cuentas, referencias, debes, haberes, descripciones, prestamos, inversiones;
+  Arreglo cuentas, referencias, debes, haberes, descripciones, prestamos, inversiones;
   for (const auto& [clave, linea] : propias) {
     if (linea.Deleted()) continue;
-    const char* const coma = cuentas.empty() ? "" : ",";
-    cuentas += sqlf("%s'%s'", coma, linea.getCuentaID());
-    referencias += sqlf("%s'%s'", coma, linea.getReferencia_Mov());
-    debes += coma + Dinero::deReal(linea.getDebe()).sql();
-    haberes += coma + Dinero::deReal(linea.getHaber()).sql();
-    descripciones += sqlf("%s'%s'", coma, linea.getDescripcion());
-    prestamos += sqlf("%s%li", coma, linea.getPrestamoID());
-    inversiones += sqlf("%s%li", coma, linea.getInversionID());
+    cuentas.agrega(linea.getCuentaID());
+    referencias.agrega(linea.getReferencia_Mov());
+    debes.agrega(Dinero::deReal(linea.getDebe()).sql());
+    haberes.agrega(Dinero::deReal(linea.getHaber()).sql());
+    descripciones.agrega(linea.getDescripcion());
+    prestamos.agrega(std::to_string(linea.getPrestamoID()));
+    inversiones.agrega(std::to_string(linea.getInversionID()));
   }
   const date fecha = getFecha();
-  const std::string sentencia = sqlf("SELECT * FROM registrapoliza('%s','%04d-%02d-%02d','%s',", getSerie(),
-                                     fecha.year(), fecha.month(), fecha.day(), getConcepto_Poliza()) +
-                                "ARRAY[" + cuentas + "]::text[],ARRAY[" + referencias + "]::text[],ARRAY[" +
-                                debes + "]::numeric[],ARRAY[" + haberes + "]::numeric[],ARRAY[" +
-                                descripciones + "]::text[],ARRAY[" + prestamos + "]::bigint[],ARRAY[" +
-                                inversiones + "]::bigint[]);";
-  trazaTexto(sentencia);
+  const Preparada sentencia{
+      "registrapoliza",
+      kRegistraPoliza,
+      {textoDeParametro(getSerie()), sqlf("%04d-%02d-%02d", fecha.year(), fecha.month(), fecha.day()),
+       textoDeParametro(getConcepto_Poliza()), cuentas.valor(), referencias.valor(), debes.valor(),
+       haberes.valor(), descripciones.valor(), prestamos.valor(), inversiones.valor()}};
+  std::string traza = kRegistraPoliza;
+  for (const std::string& parametro : sentencia.parametros) traza += " " + parametro;
+  trazaTexto(traza);
   escribeConElCommit(sentencia, nullptr, [this](const PGresult* r) {
     const FilaResultado fila(r, 0);
     setPolizaID(fila.largo(0));

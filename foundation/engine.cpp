@@ -36,10 +36,38 @@ const char* const kBegin = "BEGIN;";
 // A statement that waits on its connection for the next one sent there: a
 // write of a batch with what reads its answer, or a control statement owed
 // before it.
+// A prepared statement carries its name, its parameters and, as
+// `sentencia`, the text its connection parses the first time.
 struct EnEspera {
+  EnEspera(std::string texto, AlEscribir lector) : sentencia(std::move(texto)), leer(std::move(lector)) {}
+  EnEspera(const Preparada& preparada, AlEscribir lector)
+      : sentencia(preparada.texto),
+        leer(std::move(lector)),
+        nombre(preparada.nombre),
+        parametros(preparada.parametros) {}
+
   std::string sentencia;
   AlEscribir leer;
+  const char* nombre = nullptr;
+  std::vector<std::string> parametros;
 };
+
+// The statements prepared on each connection, told apart by the server
+// process too: a connection closed and another opened may share an address,
+// never a process.
+struct Preparacion {
+  PGconn* c;
+  int proceso;
+  std::string nombre;
+};
+std::vector<Preparacion> preparadas;
+
+auto buscaPreparada(PGconn* c, const char* nombre) {
+  const int proceso = PQbackendPID(c);
+  return std::find_if(preparadas.begin(), preparadas.end(), [&](const Preparacion& p) {
+    return p.c == c && p.proceso == proceso && p.nombre == nombre;
+  });
+}
 
 // A connection inside the open transaction. The savepoints of the open
 // levels 2..`abiertos` exist on it; the ones of inner levels that ended are
@@ -140,18 +168,58 @@ using Respuesta = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 // one answer for each, in order; after a failed one the server skips the
 // rest, which answer "aborted". Fewer answers than statements: the
 // connection failed.
+// A statement's place in a pipeline; a prepared one is parsed in front of
+// it the first time on the connection (`preparando`), counted as prepared
+// from then on unless that fails.
+bool enviaEnLinea(PGconn* c, const EnEspera& s, bool& preparando) {
+  if (!s.nombre) return PQsendQueryParams(c, s.sentencia.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+  preparando = buscaPreparada(c, s.nombre) == preparadas.end();
+  if (preparando) {
+    if (!PQsendPrepare(c, s.nombre, s.sentencia.c_str(), 0, nullptr)) return false;
+    preparadas.push_back({c, PQbackendPID(c), s.nombre});
+  }
+  std::vector<const char*> valores;
+  for (const std::string& p : s.parametros) valores.push_back(p.c_str());
+  return PQsendQueryPrepared(c, s.nombre, static_cast<int>(valores.size()), valores.data(), nullptr, nullptr,
+                             0);
+}
+
+// The next answer of a pipeline, null when the connection failed.
+PGresult* siguienteRespuesta(PGconn* c) {
+  PGresult* r = PQgetResult(c);
+  if (r)
+    while (PGresult* fin = PQgetResult(c)) PQclear(fin);
+  return r;
+}
+
 std::vector<Respuesta> enviaJuntas(PGconn* c, const std::vector<EnEspera>& sentencias) {
   std::vector<Respuesta> respuestas;
+  std::vector<char> preparando(sentencias.size(), false);
   bool enviadas = PQenterPipelineMode(c) == 1;
-  for (const EnEspera& s : sentencias)
-    enviadas =
-        enviadas && PQsendQueryParams(c, s.sentencia.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+  for (size_t i = 0; i < sentencias.size() && enviadas; ++i) {
+    bool prepara = false;
+    enviadas = enviaEnLinea(c, sentencias[i], prepara);
+    preparando[i] = prepara;
+  }
   if (enviadas && PQpipelineSync(c) == 1) {
     for (size_t i = 0; i < sentencias.size(); ++i) {
-      PGresult* r = PQgetResult(c);
+      // A failed preparation answers for its statement, which the server
+      // skipped.
+      Respuesta fallaAlPreparar(nullptr, PQclear);
+      if (preparando[i]) {
+        PGresult* preparacion = siguienteRespuesta(c);
+        if (!preparacion || PQresultStatus(preparacion) != PGRES_COMMAND_OK) {
+          preparadas.erase(buscaPreparada(c, sentencias[i].nombre));
+          fallaAlPreparar.reset(preparacion);
+          if (!preparacion) break;
+        } else {
+          PQclear(preparacion);
+        }
+      }
+      PGresult* r = siguienteRespuesta(c);
       if (!r) break;
-      respuestas.emplace_back(r, PQclear);
-      while (PGresult* fin = PQgetResult(c)) PQclear(fin);
+      respuestas.emplace_back(fallaAlPreparar ? fallaAlPreparar.release() : r, PQclear);
+      if (respuestas.back().get() != r) PQclear(r);
     }
     while (PGresult* r = PQgetResult(c)) {
       const bool sincronizada = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
@@ -177,19 +245,23 @@ void leeRespuestas(PGconn* c, const std::vector<EnEspera>& cola, std::vector<Res
 // in its queue travel in front of it, in the same round trip: joined to its
 // text when nothing waits, else in one pipeline, where a waiting write that
 // fails throws its own message (the statement itself is not run).
-PGresult* envia(PGconn* c, const std::string& sentencia) {
-  if (niveles.empty()) return PQexec(c, sentencia.c_str());
-  Parte& parte = entraEnTransaccion(c);
-  std::vector<EnEspera> cola = std::move(parte.cola);
-  parte.cola.clear();
-  const std::vector<std::string> previas = debidas(parte);
-  if (cola.empty()) {
+// A prepared statement always goes in a pipeline.
+PGresult* envia(PGconn* c, EnEspera sentencia) {
+  std::vector<EnEspera> cola;
+  std::vector<std::string> previas;
+  if (!niveles.empty()) {
+    Parte& parte = entraEnTransaccion(c);
+    cola = std::move(parte.cola);
+    parte.cola.clear();
+    previas = debidas(parte);
+  }
+  if (cola.empty() && !sentencia.nombre) {
     std::string texto;
     for (const std::string& previa : previas) texto += previa + " ";
-    return PQexec(c, (texto + sentencia).c_str());
+    return PQexec(c, (texto + sentencia.sentencia).c_str());
   }
   for (const std::string& previa : previas) cola.push_back({previa, {}});
-  cola.push_back({sentencia, {}});
+  cola.push_back(std::move(sentencia));
   std::vector<Respuesta> respuestas = enviaJuntas(c, cola);
   cola.pop_back();
   leeRespuestas(c, cola, respuestas);
@@ -355,13 +427,25 @@ void Engine::RollBackTransaction(bool conExcepcion) {
   if (!conExcepcion) transaccionRota = true;
 }
 
-bool Engine::Encola(const std::string& sentencia, PGconn* c, const AlEscribir& leer) {
-  if (!enLote()) return false;
+namespace {
+
+bool encola(EnEspera sentencia, PGconn* c) {
+  if (!Engine::enLote()) return false;
   if (!c) c = conexion();
   Parte& parte = entraEnTransaccion(c);
   for (const std::string& previa : debidas(parte)) parte.cola.push_back({previa, {}});
-  parte.cola.push_back({sentencia, leer});
+  parte.cola.push_back(std::move(sentencia));
   return true;
+}
+
+}  // namespace
+
+bool Engine::Encola(const std::string& sentencia, PGconn* c, const AlEscribir& leer) {
+  return encola({sentencia, leer}, c);
+}
+
+bool Engine::Encola(const Preparada& sentencia, PGconn* c, const AlEscribir& leer) {
+  return encola({sentencia, leer}, c);
 }
 
 bool Engine::enLote() {
@@ -377,6 +461,9 @@ LoteDeEscrituras::LoteDeEscrituras() : anterior(nivelDelLote) { nivelDelLote = n
 LoteDeEscrituras::~LoteDeEscrituras() { nivelDelLote = anterior; }
 
 void Engine::OlvidaConexion(PGconn* c) {
+  preparadas.erase(
+      std::remove_if(preparadas.begin(), preparadas.end(), [c](const Preparacion& p) { return p.c == c; }),
+      preparadas.end());
   const auto encontrada =
       std::find_if(enTransaccion.begin(), enTransaccion.end(), [c](const Parte& p) { return p.c == c; });
   if (encontrada == enTransaccion.end()) return;
@@ -384,18 +471,26 @@ void Engine::OlvidaConexion(PGconn* c) {
   transaccionRota = true;
 }
 
-Resultado Engine::Ejecuta(const std::string& sentencia, PGconn* c) {
+namespace {
+
+Resultado ejecuta(EnEspera sentencia, PGconn* c) {
   if (!c) c = conexion();
-  PGresult* r = envia(c, sentencia);
+  PGresult* r = envia(c, std::move(sentencia));
   const ExecStatusType estado = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
   if (estado == PGRES_NONFATAL_ERROR || estado == PGRES_FATAL_ERROR || estado == PGRES_BAD_RESPONSE)
     lanzaFalla(c, r);
   return Resultado(r);
 }
 
+}  // namespace
+
+Resultado Engine::Ejecuta(const std::string& sentencia, PGconn* c) { return ejecuta({sentencia, {}}, c); }
+
+Resultado Engine::Ejecuta(const Preparada& sentencia, PGconn* c) { return ejecuta({sentencia, {}}, c); }
+
 Resultado Engine::Busca(const std::string& consulta, PGconn* c) {
   if (!c) c = conexion();
-  PGresult* r = envia(c, consulta);
+  PGresult* r = envia(c, {consulta, {}});
   if (r && PQresultStatus(r) == PGRES_TUPLES_OK) return Resultado(r);
   lanzaFalla(c, r);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // The one thing a record operation throws: the server's error text or the
 // Spanish message of a failed Check. Handlers roll back and show it.
@@ -54,6 +55,16 @@ private:
   PGresult* r = nullptr;
 };
 
+// A statement sent by name with its parameters ($1, $2 ...) as text: each
+// connection parses and plans it once, on its first use there, so a posting
+// run many times a session skips both. Its name and text stay the same for
+// the program's whole run.
+struct Preparada {
+  const char* nombre;
+  const char* texto;
+  std::vector<std::string> parametros;
+};
+
 // Looked at once a write has succeeded, before it commits: reads what the
 // server returned (an assigned id) or throws when the result shows a fault.
 using AlEscribir = std::function<void(PGresult*)>;
@@ -81,6 +92,7 @@ public:
   // given); a failed statement throws the server's message, a lost
   // connection ConexionPerdida, and no connection at all says so.
   static Resultado Ejecuta(const std::string& sentencia, PGconn* conexion = nullptr);
+  static Resultado Ejecuta(const Preparada& sentencia, PGconn* conexion = nullptr);
   // Runs a look-up the same way: a server error is never "no row". Each
   // states the rows it expects: any number, exactly one (a check or a
   // function that always answers), zero or one (a row by its key); another
@@ -93,6 +105,7 @@ public:
   // connection's queue and answers true; `leer` reads the answer when the
   // write is sent. Anywhere else it answers false and does nothing.
   static bool Encola(const std::string& sentencia, PGconn* conexion, const AlEscribir& leer);
+  static bool Encola(const Preparada& sentencia, PGconn* conexion, const AlEscribir& leer);
   // Whether a batch reaches the current level: it was opened there, or at
   // an outer level with only guards without a savepoint opened since.
   static bool enLote();

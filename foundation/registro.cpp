@@ -26,7 +26,10 @@ void ejecutaEscritura(const std::string& sentencia, PGconn* conexion, Traza traz
   transaccion.Confirma();
 }
 
-void escribeConElCommit(const std::string& sentencia, PGconn* conexion, const AlEscribir& alEscribir) {
+namespace {
+
+template <class Sentencia>
+void escribeAlCommit(const Sentencia& sentencia, PGconn* conexion, const AlEscribir& alEscribir) {
   if (Engine::escriturasAlCommit()) {
     LoteDeEscrituras lote;
     Engine::Encola(sentencia, conexion, alEscribir);
@@ -34,4 +37,14 @@ void escribeConElCommit(const std::string& sentencia, PGconn* conexion, const Al
   }
   const Resultado resultado = Engine::Ejecuta(sentencia, conexion);
   if (alEscribir) alEscribir(resultado.get());
+}
+
+}  // namespace
+
+void escribeConElCommit(const std::string& sentencia, PGconn* conexion, const AlEscribir& alEscribir) {
+  escribeAlCommit(sentencia, conexion, alEscribir);
+}
+
+void escribeConElCommit(const Preparada& sentencia, PGconn* conexion, const AlEscribir& alEscribir) {
+  escribeAlCommit(sentencia, conexion, alEscribir);
 }

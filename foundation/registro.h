@@ -159,6 +159,7 @@ void ejecutaEscritura(const std::string& sentencia, PGconn* conexion = nullptr, 
 // (`Engine::escriturasAlCommit`), else it is sent at once with what waits.
 // A failure sent with the caller's COMMIT is the caller's to undo.
 void escribeConElCommit(const std::string& sentencia, PGconn* conexion, const AlEscribir& alEscribir);
+void escribeConElCommit(const Preparada& sentencia, PGconn* conexion, const AlEscribir& alEscribir);
 
 // Stores the id an insert function returns in row 0, column 0, when it
 // returns a row.

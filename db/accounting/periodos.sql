@@ -12,6 +12,10 @@ begin
 end;
 $$;
 
+-- The header's own rules, in the order the programs check them, come after
+-- its period, whichever path writes it: here rather than as check
+-- constraints of the table, whose expressions the server read and prepared
+-- again for every insert.
 create or replace function revisaperiodopoliza() returns trigger
 language plpgsql as $$
 begin
@@ -19,6 +23,10 @@ begin
     perform exigeperiodoabierto(old.ejercicio, old.periodo);
   end if;
   perform exigeperiodoabierto(new.ejercicio, new.periodo);
+  perform revisapoliza(new.serie, new.ejercicio, new.periodo, new.tipo_poliza, new.fecha);
+  if new.numero_poliza <= 0 then
+    raise exception 'El numero de poliza % no ha sido asignado: pida el consecutivo', new.numero_poliza;
+  end if;
   return new;
 end;
 $$;

@@ -7,14 +7,14 @@
 create table if not exists polizas (
   polizaid             bigserial     primary key,
   referencia           bigint        not null default 0,
-  serie                varchar(2)    not null check (btrim(serie) <> ''),
+  serie                varchar(2)    not null,
   tipo                 varchar(2)    not null default '',
-  numero_poliza        bigint        not null check (numero_poliza > 0),
-  ejercicio            integer       not null check (ejercicio >= 2000),
-  periodo              integer       not null check (periodo between 1 and 13),
+  numero_poliza        bigint        not null,
+  ejercicio            integer       not null,
+  periodo              integer       not null,
   identificacion       varchar(3)    not null default '',
   fecha                date          not null,
-  tipo_poliza          char(1)       not null check (tipo_poliza in ('D', 'I', 'E', 'O')),
+  tipo_poliza          char(1)       not null,
   clase_poliza         varchar(1)    not null default '',
   diario_agrupador     varchar(3)    not null default '',
   concepto_poliza      varchar(255)  not null default '',
@@ -22,6 +22,13 @@ create table if not exists polizas (
   cancelada            boolean       not null default false,
   unique (ejercicio, periodo, tipo_poliza, serie, numero_poliza)
 );
+
+-- A header's series, number, year, period and kind are checked by its
+-- trigger (revisaperiodopoliza), not by check constraints: the server read
+-- and prepared their expressions again for every voucher stored.
+alter table polizas drop constraint if exists polizas_serie_check,
+  drop constraint if exists polizas_numero_poliza_check, drop constraint if exists polizas_ejercicio_check,
+  drop constraint if exists polizas_periodo_check, drop constraint if exists polizas_tipo_poliza_check;
 
 create table if not exists movipolizas (
   nummovimiento    bigserial     primary key,

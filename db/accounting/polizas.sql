@@ -438,34 +438,47 @@ end;
 $$;
 
 -- An automatic voucher posted by the programs in one call: the number
--- drawn, the header stored as polizaautomatica stores it, and the lines,
--- given as arrays of one entry per line, written in one statement in the
--- order given (the line trigger checks each, the first refused one throws
--- its message); a loan or investment of 0 is none. Answers the voucher's
--- id, number and reference and its lines' ids in the order given. The
--- balance rule is checked at commit, as for every voucher.
+-- drawn, then the header, stored as polizaautomatica stores it, and the
+-- lines, given as arrays of one entry per line, in one statement, the lines
+-- in the order given (the line trigger checks each, the first refused one
+-- throws its message); a loan or investment of 0 is none. Answers the
+-- voucher's id, number and reference and its lines' ids in the order given.
+-- The balance rule is checked at commit, as for every voucher.
 create or replace function registrapoliza(p_serie text, p_fecha date, p_concepto text, p_cuentas text[],
                                           p_referencias text[], p_debes numeric[], p_haberes numeric[],
                                           p_descripciones text[], p_prestamos bigint[], p_inversiones bigint[])
 returns table (polizaid bigint, numero_poliza bigint, referencia bigint, movimientos bigint[])
 language plpgsql as $$
+declare
+  -- The user's module first, as a value: no query of its own to run it.
+  autorizado constant boolean := exigemodulo('0304', '0501');
+  ejercicio_poliza constant integer := extract(year from p_fecha)::integer;
+  periodo_poliza constant integer := extract(month from p_fecha)::integer;
+  numero record;
 begin
-  perform exigemodulo('0304', '0501');
-  polizaid := polizaautomatica(p_serie, p_fecha, p_concepto);
-  select p.numero_poliza, p.referencia into numero_poliza, referencia from polizas p
-   where p.polizaid = registrapoliza.polizaid;
+  numero := numerapoliza(ejercicio_poliza, periodo_poliza, 'D', p_serie);
+  numero_poliza := numero.numero_poliza;
+  referencia := numero.referencia;
   -- Ids are drawn in the order rows are inserted, which is the order given.
-  with nuevas as (
+  with poliza as (
+    insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
+                         concepto_poliza, fecha_fin_aceptacion)
+    values (numero.referencia, p_serie, 'A', numero.numero_poliza, ejercicio_poliza, periodo_poliza, p_fecha, 'D',
+            left(coalesce(p_concepto, ''), 255), p_fecha)
+    returning polizas.polizaid),
+  nuevas as (
     insert into movipolizas (referencia_pol, cuentaid, referencia_mov, debe, haber, descripcion, prestamoid,
                              inversionid)
-    select registrapoliza.polizaid, coalesce(l.cuenta, ''), coalesce(l.referencia, ''), importedelinea(l.debe),
-           importedelinea(l.haber),
-           coalesce(l.descripcion, ''), nullif(l.prestamo, 0), nullif(l.inversion, 0)
-      from unnest(p_cuentas, p_referencias, p_debes, p_haberes, p_descripciones, p_prestamos, p_inversiones)
+    select poliza.polizaid, coalesce(l.cuenta, ''), coalesce(l.referencia, ''), importedelinea(l.debe),
+           importedelinea(l.haber), coalesce(l.descripcion, ''), nullif(l.prestamo, 0), nullif(l.inversion, 0)
+      from poliza,
+           unnest(p_cuentas, p_referencias, p_debes, p_haberes, p_descripciones, p_prestamos, p_inversiones)
            with ordinality as l (cuenta, referencia, debe, haber, descripcion, prestamo, inversion, orden)
      order by l.orden
     returning nummovimiento)
-  select array_agg(n.nummovimiento order by n.nummovimiento) into movimientos from nuevas n;
+  select poliza.polizaid, (select array_agg(n.nummovimiento order by n.nummovimiento) from nuevas n)
+    into polizaid, movimientos
+    from poliza;
   return next;
 end;
 $$;

@@ -1,77 +1,63 @@
 -- The pre-closing of a period's loan portfolio and its export.
 
--- Each loan's instalments on a date in one grouped pass: its dues as
--- calculopagos counts them, and the last instalment paid whole. Apart, in
--- PL/pgSQL, so the server may share the pass among workers (RETURN QUERY
--- may run in parallel; the pre-closing's insert may not).
-create or replace function cuotasdelprecierre(p_fecha date)
-returns table (prestamoid bigint, amortizacion integer, dias integer, capital numeric, moratorio numeric,
-               ultimapagada date)
+-- The pre-closing's figures of every loan on a date, one row per loan as
+-- precierre stores them, in one statement: each loan's instalments, its
+-- payments and rebates in grouped passes. Apart, in PL/pgSQL, so the server
+-- may share the passes among workers (RETURN QUERY may run in parallel; an
+-- INSERT's select never does).
+create or replace function filasdelprecierre(p_fecha date)
+returns table (ejercicio integer, periodo integer, prestamoid bigint, fechacierre date, diasvencidos integer,
+               porcentajeaplicado numeric, factoraplicado numeric, saldoprestamo numeric, reservacalculada numeric,
+               interesdevengadomenoravencido numeric, interesdevengadomayoravencido numeric,
+               pagocapitalenperiodo numeric, pagointeresenperiodo numeric, pagomoratorioenperiodo numeric,
+               bonificacionintenperiodo numeric, bonificacionmorenperiodo numeric, noamorvencidas integer,
+               saldovencidomenoravencido numeric, saldovencidomayoravencido numeric, fechaultamorpagada date,
+               tipoprestamoid text, montoprestamo numeric, ultimoabono date, diastraspasoavencida integer,
+               ultimoabonointeres date, clavefinalidad text, fecha_vencimiento date, interesdevmormenor numeric,
+               interesdevmormayor numeric)
 language plpgsql stable as $$
-begin
-  return query
-  select c.prestamoid, (count(*) filter (where c.pendiente and c.vencida))::integer,
-         p_fecha - min(c.fechadepago) filter (where c.pendiente and c.vencida),
-         sumacentavos(c.capital) filter (where c.pendiente and c.vencida) * 0.01,
-         sumacentavos(c.moratorio) filter (where c.pendiente and c.vencida) * 0.01,
-         max(c.fechadepago) filter (where c.saldada)
-    from cuotasencentavos(p_fecha) c
-   group by c.prestamoid;
-end;
-$$;
-
--- Rule: the pre-closing of the date's period replaces the period's rows
--- with one row per loan granted on or before the date with a balance:
--- days overdue as the loan's dues count them (days since its oldest
--- instalment not fully paid fell due); the reserve percentage of that
--- many days by the reserve table and the reserve, balance x percentage /
--- 100 rounded to cents; the interest accrued and not collected (balance x
--- normal rate x days since the last interest payment or the grant /
--- 36000), the capital overdue and the arrears, each under "menor" while
--- the days overdue do not pass the type's DiasTraspasoAVencida and under
--- "mayor" once they do; the period's payments of capital, interest and
--- arrears up to the date; and the period's rebates up to the date: the
--- officers' discounts on interest and on arrears that the period's loan
--- payments at the cash desk used (the discount's number is on the
--- receipt's line, `movicaja.autorizacionbonificacion`), and on arrears also the bonus
--- of the period's group payments, cancelled receipts and folios left out.
-create or replace function precierre(p_fecha text) returns integer
-language plpgsql as $$
+-- The result's columns bear the table's names: in the statement a name
+-- is a column.
+#variable_conflict use_column
 declare
-  fecha constant date := textoafecha(p_fecha);
+  fecha constant date := p_fecha;
   -- The period's first day and the date, named apart from the receipts'
   -- own date column.
-  inicio constant date := date_trunc('month', fecha)::date;
-  hasta constant date := fecha;
-  anio integer;
-  mes integer;
+  inicio constant date := date_trunc('month', p_fecha)::date;
+  hasta constant date := p_fecha;
+  anio constant integer := extract(year from p_fecha);
+  mes constant integer := extract(month from p_fecha);
+  -- The reserve ranges by their first day: a loan's range is the last one
+  -- whose first day its days overdue reach (width_bucket over the first
+  -- days); a loan that reaches none has no row.
+  desde integer[];
+  porcentajes numeric[];
 begin
-  perform exigemodulo('0905');
-  if fecha is null then
-    raise exception 'No ha especificado la fecha del precierre';
-  end if;
-  anio := extract(year from fecha);
-  mes := extract(month from fecha);
-  delete from precorte where ejercicio = anio and periodo = mes;
-  insert into precorte
-    (ejercicio, periodo, prestamoid, fechacierre, diasvencidos, porcentajeaplicado, factoraplicado, saldoprestamo,
-     reservacalculada, interesdevengadomenoravencido, interesdevengadomayoravencido, pagocapitalenperiodo,
-     pagointeresenperiodo, pagomoratorioenperiodo, bonificacionintenperiodo, bonificacionmorenperiodo,
-     noamorvencidas, saldovencidomenoravencido, saldovencidomayoravencido, fechaultamorpagada, tipoprestamoid,
-     montoprestamo, ultimoabono, diastraspasoavencida, ultimoabonointeres, clavefinalidad, fecha_vencimiento,
-     interesdevmormenor, interesdevmormayor)
+  select array_agg(e.diasdesde order by e.diasdesde), array_agg(e.porcentaje order by e.diasdesde)
+    into desde, porcentajes
+    from reservarango e;
+  return query
   select anio, mes, p.prestamoid, fecha, v.dias, r.porcentaje, r.porcentaje / 100, p.saldoprestamo,
          round(p.saldoprestamo * r.porcentaje / 100, 2),
          case when v.mayor then 0 else x.devengado end, case when v.mayor then x.devengado else 0 end,
          coalesce(g.capital, 0), coalesce(g.interes, 0), coalesce(g.moratorio, 0), coalesce(b.normal, 0),
          coalesce(b.moratorio, 0) + coalesce(k.grupal, 0), coalesce(d.amortizacion, 0),
          case when v.mayor then 0 else v.capital end, case when v.mayor then v.capital else 0 end,
-         d.ultimapagada, p.tipoprestamoid, p.montoprestamo, p.fechaultimopago, t.diastraspasoavencida,
-         g.ultimointeres, p.clavefinalidad, p.fecha_vencimiento,
+         d.ultimapagada, p.tipoprestamoid::text, p.montoprestamo, p.fechaultimopago, t.diastraspasoavencida,
+         g.ultimointeres, p.clavefinalidad::text, p.fecha_vencimiento,
          case when v.mayor then 0 else v.moratorio end, case when v.mayor then v.moratorio else 0 end
     from prestamos p
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    left join cuotasdelprecierre(fecha) d on d.prestamoid = p.prestamoid
+    -- Its dues as calculopagos counts them, and the last instalment paid
+    -- whole.
+    left join (
+      select c.prestamoid, (count(*) filter (where c.pendiente and c.vencida))::integer as amortizacion,
+             fecha - min(c.fechadepago) filter (where c.pendiente and c.vencida) as dias,
+             sumacentavos(c.capital) filter (where c.pendiente and c.vencida) * 0.01 as capital,
+             sumacentavos(c.moratorio) filter (where c.pendiente and c.vencida) * 0.01 as moratorio,
+             max(c.fechadepago) filter (where c.saldada) as ultimapagada
+        from cuotasencentavos(fecha) c
+       group by c.prestamoid) d on d.prestamoid = p.prestamoid
     left join (
       select q.prestamoid,
              sum(q.capitalpagoprestamo) filter (where q.fechapago >= inicio) as capital,
@@ -93,15 +79,56 @@ begin
        group by x.prestamoid) k on k.prestamoid = p.prestamoid
     cross join lateral (select coalesce(d.dias, 0) as dias, coalesce(d.dias, 0) > t.diastraspasoavencida as mayor,
                                coalesce(d.capital, 0) as capital, coalesce(d.moratorio, 0) as moratorio) v
-    -- The reserve range of the days overdue: from its first day to the next
-    -- range's.
-    join (select e.diasdesde, lead(e.diasdesde) over (order by e.diasdesde) as diashasta, e.porcentaje
-            from reservarango e) r on r.diasdesde <= v.dias and (r.diashasta is null or v.dias < r.diashasta)
+    cross join lateral (select porcentajes[width_bucket(v.dias, desde)] as porcentaje) r
     cross join lateral (
       select round(p.saldoprestamo * p.tasa_normal
                    * greatest(fecha - greatest(p.fecha_otorga, coalesce(g.ultimointeres, p.fecha_otorga)), 0)
                    / 36000, 2) as devengado) x
-   where p.saldoprestamo > 0 and p.fecha_otorga <= fecha;
+   where p.saldoprestamo > 0 and p.fecha_otorga <= fecha and r.porcentaje is not null;
+end;
+$$;
+
+-- The pre-closing's pass over the instalments alone, now part of
+-- filasdelprecierre.
+drop function if exists cuotasdelprecierre(date);
+
+-- Rule: the pre-closing of the date's period replaces the period's rows
+-- with one row per loan granted on or before the date with a balance:
+-- days overdue as the loan's dues count them (days since its oldest
+-- instalment not fully paid fell due); the reserve percentage of that
+-- many days by the reserve table and the reserve, balance x percentage /
+-- 100 rounded to cents; the interest accrued and not collected (balance x
+-- normal rate x days since the last interest payment or the grant /
+-- 36000), the capital overdue and the arrears, each under "menor" while
+-- the days overdue do not pass the type's DiasTraspasoAVencida and under
+-- "mayor" once they do; the period's payments of capital, interest and
+-- arrears up to the date; and the period's rebates up to the date: the
+-- officers' discounts on interest and on arrears that the period's loan
+-- payments at the cash desk used (the discount's number is on the
+-- receipt's line, `movicaja.autorizacionbonificacion`), and on arrears also the bonus
+-- of the period's group payments, cancelled receipts and folios left out.
+create or replace function precierre(p_fecha text) returns integer
+language plpgsql as $$
+declare
+  fecha constant date := textoafecha(p_fecha);
+  anio integer;
+  mes integer;
+begin
+  perform exigemodulo('0905');
+  if fecha is null then
+    raise exception 'No ha especificado la fecha del precierre';
+  end if;
+  anio := extract(year from fecha);
+  mes := extract(month from fecha);
+  delete from precorte where ejercicio = anio and periodo = mes;
+  insert into precorte
+    (ejercicio, periodo, prestamoid, fechacierre, diasvencidos, porcentajeaplicado, factoraplicado, saldoprestamo,
+     reservacalculada, interesdevengadomenoravencido, interesdevengadomayoravencido, pagocapitalenperiodo,
+     pagointeresenperiodo, pagomoratorioenperiodo, bonificacionintenperiodo, bonificacionmorenperiodo,
+     noamorvencidas, saldovencidomenoravencido, saldovencidomayoravencido, fechaultamorpagada, tipoprestamoid,
+     montoprestamo, ultimoabono, diastraspasoavencida, ultimoabonointeres, clavefinalidad, fecha_vencimiento,
+     interesdevmormenor, interesdevmormayor)
+  select * from filasdelprecierre(fecha);
   insert into precierreperiodo (ejercicio, periodo, fechacierre) values (anio, mes, fecha)
   on conflict (ejercicio, periodo) do update
     set fechacierre = excluded.fechacierre, usuarioid = session_user, fecha = clock_timestamp();

@@ -19,9 +19,14 @@ begin
     end if;
     return guardaenlote(clave, folio + 1);
   end if;
-  insert into foliocaja as f (serie, ultimo) values (p_serie, 1)
-  on conflict (serie) do update set ultimo = f.ultimo + 1
-  returning f.ultimo into folio;
+  -- A plain update while the row exists: the upsert would lock the row in
+  -- a step (and a WAL record) of its own before updating it.
+  update foliocaja f set ultimo = f.ultimo + 1 where f.serie = p_serie returning f.ultimo into folio;
+  if not found then
+    insert into foliocaja as f (serie, ultimo) values (p_serie, 1)
+    on conflict (serie) do update set ultimo = f.ultimo + 1
+    returning f.ultimo into folio;
+  end if;
   return folio;
 end;
 $$;

@@ -450,11 +450,14 @@ $$;
 -- position in the receipt (-1 for a line the posting added), its id, its
 -- voucher and cash line, type and cash sides; a receipt without lines
 -- answers the folio alone.
+-- Its statements and those of the functions it calls keep one generic
+-- plan a session: read by a loan id held in an array, the copies of the
+-- receipt's loans were planned again at every receipt.
 create or replace function registramovcaja(p_socioid bigint, p_serie text, p_cuentacaja text, p_lineas text,
                                            p_sabana text)
 returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, movipolizaid bigint,
                tipomovimientoid text, debe numeric, haber numeric)
-language plpgsql as $$
+language plpgsql set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 declare
   e empresa;

@@ -42,13 +42,16 @@ $$;
 create or replace function exigemodulo(variadic p_claves text[]) returns boolean
 language plpgsql stable as $$
 begin
-  -- One query, since every write passes here, with the user's own grant
-  -- first; the user's name compared in the column's collation, so the
+  -- Every write passes here: the user's own grant first, in a query of its
+  -- own, since one holding both look-ups set up the roles' as well each
+  -- time; the user's name compared in the column's collation, so the
   -- user's rows are read through the key's index.
-  if not exists (select 1 from permisomodulo p
-                  where p.usuarioid = session_user::text collate "default" and p.permiso = 'S'
-                    and p.clavemodulo = any (p_claves::char(10)[]))
-     and not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
+  if exists (select 1 from permisomodulo p
+              where p.usuarioid = session_user::text collate "default" and p.permiso = 'S'
+                and p.clavemodulo = any (p_claves::char(10)[])) then
+    return true;
+  end if;
+  if not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
     raise exception 'Acceso NO AUTORIZADO';
   end if;
   return true;

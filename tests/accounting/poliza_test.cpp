@@ -337,9 +337,7 @@ TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnUnaSentenciaYEnUnViajeConElLoteD
     const std::vector<std::string> enviadas = traza.sentencias();
     ASSERT_EQ(enviadas.size(), 3u);
     EXPECT_EQ(enviadas[0], "BEGIN;");
-    EXPECT_EQ(enviadas[1].rfind("SELECT * FROM registrapoliza('A1','2025-03-07','Poliza Aut. de caja',", 0),
-              0u)
-        << enviadas[1];
+    EXPECT_EQ(enviadas[1], "EXECUTE registrapoliza");
     EXPECT_EQ(enviadas[2], "COMMIT;");
     EXPECT_EQ(traza.viajes(), enLote ? 1 : 2);
     const std::vector<std::string> conPuntos = traza.sentencias(TrazaSentencias::PuntosDeGuardado::Incluidos);
@@ -363,6 +361,26 @@ TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnUnaSentenciaYEnUnViajeConElLoteD
         valor(sqlf("select count(*) || ' ' || sum(debe) from movipolizas where referencia_pol = %li", id)),
         "4 1600.00");
   }
+}
+
+// The lines travel as array parameters: a narrative, a reference or a
+// description with quotes, a backslash, commas or braces is stored as typed.
+TEST_F(PolizaTest, UnaPolizaAutomaticaGuardaSusTextosComoSeEscribieron) {
+  const char* descripcion = "Pago \"A\", {1} \\ x'y";
+  Transaccion t;
+  cPolizaAutomatica poliza;
+  poliza.Inicia(date(7, 3, 2025), "Caja \"norte\", {2} \\ 'z'");
+  poliza.AgregaMovimiento(1, cuentas::caja, "R\"1", 10.05, 0, descripcion);
+  poliza.AgregaMovimiento(2, cuentas::ahorro, "R,{1}", 0, 10.05, descripcion);
+  poliza.AddNew();
+  t.Confirma();
+  EXPECT_EQ(valor(sqlf("select concepto_poliza from polizas where polizaid = %li", poliza.getPolizaID())),
+            "Caja \"norte\", {2} \\ 'z'");
+  EXPECT_EQ(
+      valor(sqlf("select string_agg(referencia_mov || '|' || descripcion || '|' || debe || '|' || haber, ';'"
+                 " order by nummovimiento) from movipolizas where referencia_pol = %li",
+                 poliza.getPolizaID())),
+      std::string("R\"1|") + descripcion + "|10.05|0.00;R,{1}|" + descripcion + "|0.00|10.05");
 }
 
 // A line the server refuses, sent with the others in one round trip, throws

@@ -68,6 +68,41 @@ TEST_F(PreCierreTest, CuarentaDiasVencidosReservanElTreintaPorCiento) {
   EXPECT_EQ(PeriodosTest::consulta("select count(*) from precorte"), "1");
 }
 
+// Each reserve range from its first day to the day before the next one's,
+// and the overdue balance under "menor" up to the type's 90 days and
+// under "mayor" after: loans of 1,234.50 whose only instalment fell due the
+// days given before 30 April 2024 (0: due that very day). The reserves
+// worked by hand, half cents rounded up.
+TEST_F(PreCierreTest, CadaRangoDeReservaVaDeSuPrimerDiaAlDiaAntesDelSiguiente) {
+  struct Caso {
+    const char* vence;
+    const char* esperado;  // days, percentage, reserve, overdue "menor" and "mayor"
+  };
+  const std::vector<Caso> casos = {
+      {"2024-04-30", "0 1.0000 12.35 1234.50 0.00"},       {"2024-04-29", "1 4.0000 49.38 1234.50 0.00"},
+      {"2024-04-23", "7 4.0000 49.38 1234.50 0.00"},       {"2024-04-22", "8 15.0000 185.18 1234.50 0.00"},
+      {"2024-03-31", "30 15.0000 185.18 1234.50 0.00"},    {"2024-03-30", "31 30.0000 370.35 1234.50 0.00"},
+      {"2024-03-01", "60 30.0000 370.35 1234.50 0.00"},    {"2024-02-29", "61 50.0000 617.25 1234.50 0.00"},
+      {"2024-02-01", "89 50.0000 617.25 1234.50 0.00"},    {"2024-01-31", "90 75.0000 925.88 1234.50 0.00"},
+      {"2024-01-30", "91 75.0000 925.88 0.00 1234.50"},    {"2024-01-01", "120 75.0000 925.88 0.00 1234.50"},
+      {"2023-12-31", "121 90.0000 1111.05 0.00 1234.50"},  {"2023-11-02", "180 90.0000 1111.05 0.00 1234.50"},
+      {"2023-11-01", "181 100.0000 1234.50 0.00 1234.50"},
+  };
+  std::string esperado;
+  for (size_t i = 0; i < casos.size(); ++i) {
+    prestamo(("R" + std::to_string(100 + i)).c_str(), 1234.5, 24, "2023-06-01", casos[i].vence);
+    esperado += (i ? "; " : "") + std::string(casos[i].esperado);
+  }
+  corre();
+  EXPECT_EQ(
+      PeriodosTest::consulta(
+          "select string_agg(c.diasvencidos || ' ' || c.porcentajeaplicado || ' ' || c.reservacalculada || "
+          "' ' || c.saldovencidomenoravencido || ' ' || c.saldovencidomayoravencido, '; ' order by "
+          "p.referenciaprestamo) from precorte c join prestamos p using (prestamoid) where "
+          "p.referenciaprestamo like 'R%'"),
+      esperado);
+}
+
 TEST_F(PreCierreTest, ElArchivoTieneSusColumnasUnaLineaPorPrestamoYLosTotales) {
   corre();
   const std::vector<std::string> lineas = consulta();

@@ -519,6 +519,49 @@ TEST_F(EngineTest, UnTextoConComillaBarraYPuntoYComaLlegaIntacto) {
   }
 }
 
+// A prepared statement is parsed once per connection, even when it runs
+// twice in one pipeline, and its parameters reach the server as given. One
+// whose preparation fails reports the server's message and is prepared
+// again the next time, so it fails the same way, never as a statement the
+// connection lacks.
+TEST_F(EngineTest, UnaSentenciaPreparadaSePreparaUnaVezPorConexionYSusParametrosLleganIntactos) {
+  const std::string dificil = "O'Brien \\ ; \"comillas\", {llaves} -- fin";
+  const auto inserta = [](const std::string& concepto) {
+    escribeConElCommit(
+        Preparada{"inserta_movimiento", "insert into movimiento (concepto) values ($1)", {concepto}}, conn,
+        {});
+  };
+  TrazaSentencias traza(conn);
+  for (const char* vuelta : {"primera", "segunda"}) {
+    SCOPED_TRACE(vuelta);
+    Transaccion t;
+    LoteDeEscrituras lote;
+    inserta(dificil);
+    inserta(vuelta);
+    t.Confirma();
+  }
+  EXPECT_EQ(traza.viajes(), 2);
+  EXPECT_EQ(traza.sentencias(),
+            (std::vector<std::string>{"BEGIN;", "EXECUTE inserta_movimiento", "EXECUTE inserta_movimiento",
+                                      "COMMIT;", "BEGIN;", "EXECUTE inserta_movimiento",
+                                      "EXECUTE inserta_movimiento", "COMMIT;"}));
+  EXPECT_EQ(valor("select string_agg(concepto, '|' order by id) from movimiento"),
+            dificil + "|primera|" + dificil + "|segunda");
+
+  const Preparada falla{"lee_inexistente", "select * from tabla_inexistente where id = $1", {"1"}};
+  for (const char* vuelta : {"primera", "segunda"}) {
+    SCOPED_TRACE(vuelta);
+    try {
+      Transaccion t;
+      (void)Engine::Ejecuta(falla, conn);
+      ADD_FAILURE() << "debia fallar";
+    } catch (const ErrorTexto& e) {
+      EXPECT_NE(std::string(e.what()).find("tabla_inexistente"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+  }
+}
+
 TEST_F(EngineTest, LaFechaDelServidorAceptaLasFormasDeLosProgramas) {
   struct Caso {
     const char* texto;

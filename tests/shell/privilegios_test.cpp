@@ -208,7 +208,8 @@ TEST_F(PrivilegiosTest, LasTablasDanLosDerechosDelModeloYNingunoMas) {
 TEST_F(PrivilegiosTest, LasFuncionesSeEjecutanComoDiceElModelo) {
   const auto funciones = filas(
       std::string("select n.nspname, p.oid::regprocedure::text, coalesce(m.derechos, '-'), "
-                  "p.prosecdef::text, coalesce(array_to_string(p.proconfig, ';'), ''), "
+                  "p.prosecdef::text, coalesce((select c from unnest(p.proconfig) c where c like "
+                  "'search_path=%'), ''), "
                   "has_function_privilege('") +
       cajero + "', p.oid, 'EXECUTE')::text, has_function_privilege('" + gerente +
       "', p.oid, 'EXECUTE')::text, has_function_privilege('sistema', p.oid, 'EXECUTE')::text, "

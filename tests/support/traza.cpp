@@ -34,13 +34,25 @@ bool textoTras(const char* linea, const char* marca, std::string& texto) {
   return true;
 }
 
+// The name of the prepared statement a Bind line runs: F <length> Bind ""
+// "<name>" ..., empty for an unnamed one.
+std::string preparadaQueCorre(const char* linea) {
+  const char* marca = "\tBind\t \"\" \"";
+  const char* inicio = std::strstr(linea, marca);
+  if (!inicio) return {};
+  inicio += std::strlen(marca);
+  return std::string(inicio, std::strcspn(inicio, "\""));
+}
+
 }  // namespace
 
 // A statement sent alone appears as: F <length> Query "<text>", where a
 // transaction's BEGIN and the savepoints travel in front of the text; one
 // sent in a pipeline as: F <length> Parse "" "<text>" 0, the BEGIN and each
 // savepoint a message of their own. Either way a BEGIN is listed on its own
-// and the savepoints in front of the statement they precede.
+// and the savepoints in front of the statement they precede. A prepared
+// statement is listed as EXECUTE <name> each time it runs; its preparation
+// (a Parse with its name) is not a statement run.
 std::vector<std::string> TrazaSentencias::sentencias(PuntosDeGuardado puntos) const {
   std::fflush(archivo);
   std::rewind(archivo);
@@ -50,6 +62,13 @@ std::vector<std::string> TrazaSentencias::sentencias(PuntosDeGuardado puntos) co
   while (std::fgets(linea, sizeof linea, archivo)) {
     if (linea[0] != 'F') continue;
     std::string texto;
+    const std::string preparada = preparadaQueCorre(linea);
+    if (!preparada.empty()) {
+      lista.push_back(puntosPendientes + "EXECUTE " + preparada);
+      puntosPendientes.clear();
+      if (puntos == PuntosDeGuardado::Omitidos) quitaPuntosDeGuardado(lista.back());
+      continue;
+    }
     if (textoTras(linea, "\tParse\t \"\" \"", texto)) {
       if (esPuntoDeGuardado(texto)) {
         puntosPendientes += texto + " ";
