@@ -4,15 +4,18 @@
 
 -- Whether the interest, arrears and VAT given are those of the first
 -- whole instalments of the loan in the payment order, on the caller's
--- calculation date.
+-- calculation date. The date is read once ("offset 0" keeps it a value of
+-- its own): written into the instalments' dues, it was looked up several
+-- times for every instalment, ten times the cost of the rest.
 create or replace function amortizacionesenteras(p_prestamoid bigint, p_normal numeric, p_moratorio numeric,
                                                  p_iva numeric) returns boolean
 language sql stable as $$
   select exists (select 1
-                   from (select sum(a.interes) over w as interes, sum(a.moratorio) over w as moratorio,
-                                sum(a.iva) over w as iva
-                           from amortizacionesporpagar(p_prestamoid, fechacalculode(session_user::text)) a
-                         window w as (order by a.orden)) c
+                   from (select (select fechacalculode(session_user::text)) as fecha offset 0) f,
+                        lateral (select sum(a.interes) over w as interes, sum(a.moratorio) over w as moratorio,
+                                        sum(a.iva) over w as iva
+                                   from amortizacionesporpagar(p_prestamoid, f.fecha) a
+                                 window w as (order by a.orden)) c
                   where round(c.interes, 2) = p_normal and round(c.moratorio, 2) = p_moratorio
                     and round(c.iva, 2) = p_iva);
 $$;

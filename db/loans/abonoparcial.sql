@@ -157,7 +157,9 @@ $$;
 
 -- The instalments a loan owes, in the payment order: those due, oldest
 -- first, then those not yet due (which owe only their capital until their
--- date). Each with all it owes now and the running sum of that.
+-- date). Each with all it owes now and the running sum of that. Callers
+-- hand it the date as a value worked out once ("offset 0"): an expression
+-- is written into every use of the date, for every instalment.
 create or replace function amortizacionesporpagar(p_prestamoid bigint, p_fecha date)
 returns table (orden bigint, capital numeric, interes numeric, moratorio numeric, iva numeric, total numeric,
                acumulado numeric)
@@ -182,7 +184,8 @@ language sql stable as $$
       from verificacobranza(p_prestamoid, 0) b, verificacomisionprestamo(p_prestamoid, 1, 0) k,
            verificaseguro(p_prestamoid, 0) s, verificaahorro(p_prestamoid, 0) h)
   select count(*)::integer
-    from amortizacionesporpagar(p_prestamoid, fechacalculode(session_user::text)) a, resto
+    from (select (select fechacalculode(session_user::text)) as fecha offset 0) f,
+         lateral amortizacionesporpagar(p_prestamoid, f.fecha) a, resto
    where a.acumulado <= resto.monto;
 $$;
 
@@ -199,7 +202,8 @@ language sql stable as $$
          round(coalesce(p_pago, 0) - coalesce(sum(a.total), 0), 2), round(coalesce(sum(a.capital), 0), 2),
          round(coalesce(sum(a.interes), 0), 2), round(coalesce(sum(a.moratorio), 0), 2),
          round(coalesce(sum(a.iva), 0), 2)
-    from amortizacionesporpagar(p_prestamoid, fechacalculode(p_usuario)) a
+    from (select (select fechacalculode(p_usuario)) as fecha offset 0) f,
+         lateral amortizacionesporpagar(p_prestamoid, f.fecha) a
    where a.orden <= p_amortizaciones;
 $$;
 
