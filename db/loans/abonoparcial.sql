@@ -20,11 +20,12 @@ $$;
 -- What the instalments still owe of the charges kept with the schedule
 -- (collection, insurance, savings), summed over those due on the teller's
 -- date, and with p_encurso also over the first one not yet due (the period
--- running when the loan is settled).
+-- running when the loan is settled). The date is read once: written into
+-- the conditions, it was looked up again for every instalment.
 create or replace function cargosamortizaciones(p_prestamoid bigint, p_encurso boolean,
                                                 out cobranza numeric, out seguro numeric, out ahorro numeric)
 language sql stable as $$
-  with fecha as (select fechacalculode(session_user::text) as hoy)
+  with fecha as materialized (select fechacalculode(session_user::text) as hoy)
   select coalesce(sum(a.cobranza - a.cobranzapagado), 0.00), coalesce(sum(a.seguro - a.seguropagado), 0.00),
          coalesce(sum(a.ahorro - a.ahorropagado), 0.00)
     from amortizaciones a, fecha
