@@ -224,7 +224,6 @@ declare
   garantia text;
   columna text;
   resto numeric := round(p_monto, 2);
-  a record;
   paga numeric;
 begin
   if p_prestamoid is null or resto is null or resto <= 0 then
@@ -259,15 +258,30 @@ begin
   if columna is null then
     return;
   end if;
-  for a in execute format('select amortizacionid, %1$I - %2$I as debe from amortizaciones'
-                          ' where prestamoid = $1 and %1$I > %2$I order by numamortizacion', columna,
-                          columna || 'pagado') using p_prestamoid loop
-    exit when resto <= 0;
-    paga := least(resto, a.debe);
-    execute format('update amortizaciones set %1$I = %1$I + $1 where amortizacionid = $2', columna || 'pagado')
-      using paga, a.amortizacionid;
-    resto := resto - paga;
-  end loop;
+  -- Oldest first, in one statement whose plan the session keeps: a
+  -- statement written for the column was planned again at every
+  -- instalment, under the loan's lock.
+  with debe as (
+    select a.amortizacionid, a.numamortizacion,
+           case columna when 'cobranza' then a.cobranza - a.cobranzapagado
+                        when 'seguro' then a.seguro - a.seguropagado
+                        else a.ahorro - a.ahorropagado end as debe
+      from amortizaciones a
+     where a.prestamoid = p_prestamoid),
+  reparto as (
+    select d.amortizacionid, least(d.debe, greatest(resto - (sum(d.debe) over antes - d.debe), 0)) as paga
+      from debe d
+     where d.debe > 0
+    window antes as (order by d.numamortizacion rows unbounded preceding)),
+  pagado as (
+    update amortizaciones a
+       set cobranzapagado = a.cobranzapagado + case when columna = 'cobranza' then r.paga else 0 end,
+           seguropagado = a.seguropagado + case when columna = 'seguro' then r.paga else 0 end,
+           ahorropagado = a.ahorropagado + case when columna = 'ahorro' then r.paga else 0 end
+      from reparto r
+     where a.amortizacionid = r.amortizacionid and r.paga > 0
+    returning r.paga)
+  select resto - coalesce(sum(x.paga), 0) into resto from pagado x;
   if resto > 0 then
     raise exception 'El pago de % excede lo que adeuda el prestamo %', columna, p.referenciaprestamo;
   end if;
