@@ -1,7 +1,8 @@
 // Cash desk throughput: N processes, each a teller with a series of its own
 // on its own connection, post receipts for loans picked at random, each
 // receipt in its own transaction, for a fixed time. By default a receipt is
-// one deposit and one loan payment (with their vouchers); with "abonos" the
+// one deposit and one loan payment (with their vouchers), the loans'
+// members read once at the start; with "abonos" the
 // teller takes the loan as its window does (the loan with its dues), runs
 // the partial-payment dialog's questions (the charges on opening, then the
 // split of a payment) and posts a loan payment ("00") and a collection
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bench/sesion.h"
 #include "cashdesk/abonoparcial.h"
@@ -54,12 +56,22 @@ cMoviCaja pagoDe(long socio, long prestamo) {
   return pago;
 }
 
-// A deposit and a loan payment; the loan's member read as the teller's
-// look-up would.
-void deposita(cMovCaja& recibo, long prestamo) {
-  const Resultado fila =
-      Engine::BuscaUna(sqlf("select socioid from prestamos where prestamoid = %li", prestamo));
-  const long socio = std::atol(PQgetvalue(fila.get(), 0, 0));
+// The member of each loan of the portfolio, by the loan's place in it,
+// read once: the teller's window has the member on screen before it takes
+// the payment, so a receipt's own round trip is what is measured.
+std::vector<long> sociosDe(const Cartera& cartera) {
+  const Resultado filas =
+      Engine::Busca(sqlf("select prestamoid, socioid from prestamos where prestamoid between %li and %li",
+                         cartera.primero, cartera.primero + cartera.prestamos - 1));
+  std::vector<long> socios(static_cast<size_t>(cartera.prestamos), 0);
+  for (int i = 0; i < PQntuples(filas.get()); ++i)
+    socios[static_cast<size_t>(std::atol(PQgetvalue(filas.get(), i, 0)) - cartera.primero)] =
+        std::atol(PQgetvalue(filas.get(), i, 1));
+  return socios;
+}
+
+// A deposit and a loan payment of the loan's member.
+void deposita(cMovCaja& recibo, long prestamo, long socio) {
   recibo.setSocioID(socio);
   recibo.Movimientos.Insertar(linea(socio, "AH", 250));
   recibo.Movimientos.Insertar(pagoDe(socio, prestamo));
@@ -110,6 +122,7 @@ long cajero(const std::string& esquema, int numero, double segundos, const Carte
   long recibos = 0;
   try {
     cargaParametros();
+    const std::vector<long> socios = abonos ? std::vector<long>() : sociosDe(cartera);
     const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(segundos);
     while (std::chrono::steady_clock::now() < fin) {
       const long prestamo = cartera.primero + cual(azar);
@@ -117,7 +130,7 @@ long cajero(const std::string& esquema, int numero, double segundos, const Carte
       if (abonos)
         abona(recibo, prestamo, consultas);
       else
-        deposita(recibo, prestamo);
+        deposita(recibo, prestamo, socios[static_cast<size_t>(prestamo - cartera.primero)]);
       recibo.AddNew();
       ++recibos;
     }

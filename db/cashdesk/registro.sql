@@ -232,12 +232,14 @@ $$;
 -- accounts. Capital alone is a prepayment; interest and arrears follow the
 -- payment order. The payment's split joins the loan's payment history
 -- under the receipt's folio. The caller checks the user's module and
--- passes the loan's dues before the payment (d, spscalculopago). Answers
--- the voucher and its cash line.
+-- passes the loan's dues before the payment (d, spscalculopago), and may
+-- pass the voucher's header, drawn already (p_poliza). Answers the voucher
+-- and its cash line.
 drop function if exists posteapagocaja(text, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record);
+drop function if exists posteapagocaja(text, bigint, text, record, record);
 create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuentacaja text, l record, d record,
-                                          out poliza bigint, out caja bigint)
+                                          p_poliza bigint default null, out poliza bigint, out caja bigint)
 language plpgsql as $$
 declare
   t tipoprestamo;
@@ -247,7 +249,7 @@ begin
   select tp.* into t from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
   perform exigefila(found, 'el prestamo', l.prestamoid::text);
-  poliza := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
+  poliza := coalesce(p_poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
   porcobrar := case when l.intnormal > 0 then interesporcobrar(t, l.prestamoid, l.intnormal) else 0 end;
   -- The voucher's lines in one statement, the cash line first.
   select (lineaspolizaautomatica(poliza, array_agg(x.cuenta order by x.n), array_agg(x.debe order by x.n),
@@ -472,6 +474,10 @@ declare
   caja bigint;
   reciprocidad numeric;
   prestamo bigint;
+  polizaspago bigint[] := '{}';
+  pagos integer := 0;
+  polizadesembolsos bigint;
+  polizaotras bigint;
   tocados bigint[];
   prestamosantes prestamos[];
   cuotasantes amortizaciones[];
@@ -490,8 +496,23 @@ begin
   end if;
   perform revisalineasrecibo(p_socioid, lineas);
   select * into e from empresa where empresaid = 1;
-  tocados := bloquearecibo(p_socioid, lineas);
+  -- What does not hang on the receipt's loans is drawn before their locks,
+  -- so a loan other tellers pay at once is held only for its own part: the
+  -- folio and the headers of the vouchers the lines call for, in the order
+  -- the posting then fills them (each payment's, the disbursements', the
+  -- rest's; the rest's is drawn later when only a settled loan's
+  -- reciprocity needs it).
   folio := siguientefoliocaja(p_serie);
+  for l in select x.orden from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
+    polizaspago := polizaspago || polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
+  end loop;
+  if lineas @> '[{"tipo": "RM"}]' then
+    polizadesembolsos := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
+  end if;
+  if exists (select 1 from lineasrecibo(lineas) x where x.tipo not in ('00', 'RM')) then
+    polizaotras := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
+  end if;
+  tocados := bloquearecibo(p_socioid, lineas);
   prestamosantes := array(select p from prestamos p where p.prestamoid = any(tocados));
   cuotasantes := array(select a from amortizaciones a where a.prestamoid = any(tocados));
   bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(tocados));
@@ -515,7 +536,8 @@ begin
     reciprocidad := case when coalesce(e.retirareciprocidad, 0) = 1 then reciprocidadactual(l.prestamoid) else 0 end;
     select * into adeudo from spscalculopago(l.prestamoid, session_user::text);
     perform exigepagoprestamo(lineas, l, adeudo);
-    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l, adeudo);
+    pagos := pagos + 1;
+    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l, adeudo, polizaspago[pagos]);
     perform usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
     id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,
                           l.estatus, null, l.contratoid, l.bonificacion, l.autorizacion);
@@ -530,10 +552,9 @@ begin
     end if;
   end loop;
 
-  if lineas @> '[{"tipo": "RM"}]' then
-    poliza := null;
+  if polizadesembolsos is not null then
+    poliza := polizadesembolsos;
     for l in select * from lineasrecibo(lineas) x where x.tipo = 'RM' order by x.orden loop
-      poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
       caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(e.ordenaval, 0), l);
       prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
       perform abonacargoprestamo(prestamo, 'RM', l.comisiones);
@@ -545,7 +566,7 @@ begin
     perform exigepolizacuadrada(poliza);
   end if;
 
-  poliza := null;
+  poliza := polizaotras;
   for l in select * from lineasrecibo(lineas) x where x.tipo not in ('00', 'RM') order by x.orden loop
     poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
     caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, p_cuentacaja, l)

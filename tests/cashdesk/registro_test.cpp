@@ -128,6 +128,30 @@ TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
   }
 }
 
+// A receipt's vouchers are numbered in the order it fills them, whichever
+// loan it locks first: each payment's in the order of its lines, then the
+// disbursements', then the one of every other line.
+TEST_F(Registro, LasPolizasDelReciboSeNumeranEnElOrdenEnQueSeLlenan) {
+  tipoSinIva();
+  const long primero = otorgaPrestamoEn(2025, "E");
+  const long segundo = otorgaPrestamoEn(2025, "E", "PR00000002");
+  const long tercero = otorgaPrestamoEn(2025, "F", "PR00000003");
+  cMovCaja r = recibo({deposito("AH", 500), pago(segundo, 100, 50), desembolso("PR00000003", 1000),
+                       pago(primero, 200, 0), deposito("AI", 75)});
+  r.AddNew();
+  const std::string uno = std::to_string(primero), dos = std::to_string(segundo),
+                    tres = std::to_string(tercero);
+  EXPECT_EQ(
+      filas("select m.tipomovimientoid, coalesce(m.prestamoid::text, ''),"
+            "       dense_rank() over (order by p.numero_poliza), dense_rank() over (order by p.polizaid)"
+            "  from movicaja m join polizas p on p.polizaid = m.polizaid order by m.movicajaid"),
+      (std::vector<std::vector<std::string>>{{"00", dos, "1", "1"},
+                                             {"00", uno, "2", "2"},
+                                             {"RM", tres, "3", "3"},
+                                             {"AH", "", "4", "4"},
+                                             {"AI", "", "4", "4"}}));
+}
+
 // A failure in the last voucher undoes the loan payments already applied,
 // leaves the receipt as it was, and posting again stores it under the same
 // folio; on this branch and on a linked one.
