@@ -24,7 +24,7 @@ create table if not exists polizas (
 );
 
 -- A header's series, number, year, period and kind are checked by its
--- trigger (revisaperiodopoliza), not by check constraints: the server read
+-- trigger (revisaregistrapoliza), not by check constraints: the server read
 -- and prepared their expressions again for every voucher stored.
 alter table polizas drop constraint if exists polizas_serie_check,
   drop constraint if exists polizas_numero_poliza_check, drop constraint if exists polizas_ejercicio_check,

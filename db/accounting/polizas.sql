@@ -68,7 +68,9 @@ begin
   -- subquery per line, never a join the planner could turn into a scan of
   -- every voucher): the plan is kept for the session, whatever the number
   -- of lines of the statement it was made for.
-  select (array_agg(f.falta order by r.nummovimiento) filter (where f.falta is not null))[1] as falta,
+  -- The first faulty line's fault: the least of the faults, each behind
+  -- its line's id padded to sort as text, which needs no sort of its own.
+  select min(lpad(r.nummovimiento::text, 20, '0') || f.falta) as falta,
          bool_or((r.poliza).transaccionalta <> pg_current_xact_id()) as anteriores
     into revision
     from (select n.nummovimiento, n.referencia_pol, n.cuentaid, n.debe, n.haber,
@@ -80,7 +82,7 @@ begin
                                             (r.poliza).cancelada, r.referencia_pol, r.cuentaid, r.tipo_cta,
                                             r.debe, r.haber) as falta) f;
   if revision.falta is not null then
-    raise exception '%', revision.falta;
+    raise exception '%', substr(revision.falta, 21);
   end if;
   if revision.anteriores then
     insert into logpoliza (polizaid, accion, nummovimiento)
@@ -248,33 +250,18 @@ drop function if exists verificapoliza();
 drop function if exists exigecuadre(bigint);
 
 -- The audit trail, written by the triggers alone: the voucher's creation,
--- every change to its header and its cancellation here, and every line
--- added, changed or deleted after the transaction that created it by the
--- line trigger above.
+-- every change to its header and its cancellation by the header's trigger
+-- (revisaregistrapoliza, periodos.sql), and every line added, changed or
+-- deleted after the transaction that created it by the line triggers above.
 drop trigger if exists logpoliza_registra on logpoliza;
 drop function if exists registralogpoliza();
 
-create or replace function registracambiopoliza() returns trigger
-language plpgsql as $$
-begin
-  if tg_op = 'INSERT' then
-    insert into logpoliza (polizaid, accion) values (new.polizaid, 'I');
-  elsif new.cancelada and not old.cancelada then
-    insert into logpoliza (polizaid, accion) values (new.polizaid, 'C');
-  elsif new is distinct from old then
-    insert into logpoliza (polizaid, accion) values (new.polizaid, 'U');
-  end if;
-  return null;
-end;
-$$;
-drop trigger if exists polizas_registra on polizas;
-create trigger polizas_registra after insert or update on polizas
-  for each row execute function registracambiopoliza();
-
--- What a voucher header must hold, in the order the programs check it.
+-- What a voucher header must hold, in the order the programs check it. True
+-- when it holds, so a caller may take it as a value.
+drop function if exists revisapoliza(text, integer, integer, text, date);
 create or replace function revisapoliza(p_serie text, p_ejercicio integer, p_periodo integer,
                                         p_tipo_poliza text, p_fecha date)
-returns void
+returns boolean
 language plpgsql immutable as $$
 begin
   if btrim(coalesce(p_serie, '')) = '' then
@@ -292,6 +279,7 @@ begin
   if p_fecha is null then
     raise exception 'No ha especificado la fecha de la poliza';
   end if;
+  return true;
 end;
 $$;
 
@@ -308,8 +296,8 @@ language plpgsql as $$
 declare
   numero text;
   ruta text;
+  revisada constant boolean := revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
 begin
-  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
   if enlotecontadores() then
     numero := concat_ws('|', 'consecutivopoliza', p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
     ruta := concat_ws('|', 'referenciapoliza', p_ejercicio, p_serie);
