@@ -161,6 +161,8 @@ $$;
 -- lines wait for it, so a line of a transaction still open cannot slip past;
 -- its look-up needs a snapshot taken after that lock, which read committed
 -- gives. The error is a foreign key's, as the chart's functions expect.
+-- No index leads from an account to its lines (polizas-tablas.sql): the
+-- look-up reads them, which only a change to the chart pays for.
 create or replace function protegecuentadelineas() returns trigger
 language plpgsql as $$
 begin
@@ -431,11 +433,15 @@ $$;
 -- in the order given (the line trigger checks each, the first refused one
 -- throws its message); a loan or investment of 0 is none. Answers the
 -- voucher's id, number and reference and its lines' ids in the order given.
--- The balance rule is checked at commit, as for every voucher.
+-- The balance rule is checked at commit, as for every voucher. One row, not
+-- a set: no result set is built for it.
+drop function if exists registrapoliza(text, date, text, text[], text[], numeric[], numeric[], text[], bigint[],
+                                       bigint[]);
 create or replace function registrapoliza(p_serie text, p_fecha date, p_concepto text, p_cuentas text[],
                                           p_referencias text[], p_debes numeric[], p_haberes numeric[],
-                                          p_descripciones text[], p_prestamos bigint[], p_inversiones bigint[])
-returns table (polizaid bigint, numero_poliza bigint, referencia bigint, movimientos bigint[])
+                                          p_descripciones text[], p_prestamos bigint[], p_inversiones bigint[],
+                                          out polizaid bigint, out numero_poliza bigint, out referencia bigint,
+                                          out movimientos bigint[])
 language plpgsql as $$
 declare
   -- The user's module first, as a value: no query of its own to run it.
@@ -467,7 +473,6 @@ begin
   select poliza.polizaid, (select array_agg(n.nummovimiento order by n.nummovimiento) from nuevas n)
     into polizaid, movimientos
     from poliza;
-  return next;
 end;
 $$;
 
