@@ -71,7 +71,8 @@ alter table polizas add column if not exists transaccionalta xid8 not null defau
 -- triggers (no application user inserts here): "I" created, "U" header
 -- changed, "C" cancelled, "A" line added, "M" line changed, "B" line
 -- deleted (with the line's id). The time is the server's, `usuarioid` and
--- `sesion` the database role that made the change.
+-- `sesion` the database role that made the change. Each row logged has its
+-- voucher's balance checked at commit (verificacuadre, polizas.sql).
 create table if not exists logpoliza (
   fecha          timestamptz  not null default clock_timestamp(),
   polizaid       bigint       not null,
@@ -88,8 +89,10 @@ alter table logpoliza alter column usuarioid set default session_user;
 -- row is written with every voucher.
 alter table logpoliza alter column sesion type varchar(63);
 alter table logpoliza alter column fecha set default clock_timestamp();
+-- The action's letters are the triggers' own, written by nobody else: no
+-- check constraint, whose expression the server read and prepared again for
+-- every row logged.
 alter table logpoliza drop constraint if exists logpoliza_accion_check;
-alter table logpoliza add constraint logpoliza_accion_check check (accion in ('I', 'U', 'C', 'A', 'M', 'B'));
 create index if not exists logpoliza_poliza on logpoliza (polizaid, fecha);
 
 -- The numbers drawn per year, period, kind and series, and the running

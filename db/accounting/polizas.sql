@@ -215,14 +215,16 @@ end;
 $$;
 
 -- The one place the balance rule is enforced: checked when the writing
--- transaction commits, once for every voucher it created and once for every
--- logged change to the lines of an earlier one (the line triggers log each),
--- so no path commits a voucher that is unbalanced or has no lines (a voucher
--- deleted meanwhile is not checked). It reads the voucher's lines alone: a
--- line always has its voucher (no voucher is deleted), and only a voucher
--- found without lines is looked for. The checks run with the
--- owner's rights on a fixed path (db/install), never on the committing
--- user's.
+-- transaction commits, once for every row it logged (polizas-tablas.sql):
+-- every voucher it created, every change to the lines of an earlier one
+-- (the line triggers log each) and every change to a header, so no path
+-- commits a voucher that is unbalanced or has no lines (a voucher deleted
+-- meanwhile is not checked). One trigger on the log, with no condition the
+-- server would read and prepare again for every row logged. It reads the
+-- voucher's lines alone: a line always has its voucher (no voucher is
+-- deleted), and only a voucher found without lines is looked for. The
+-- checks run with the owner's rights on a fixed path (db/install), never on
+-- the committing user's.
 create or replace function verificacuadre() returns trigger
 language plpgsql as $$
 declare
@@ -239,15 +241,13 @@ begin
   return null;
 end;
 $$;
--- The lines' own check, once per line written, gave way to the log's.
+-- The lines' own check, once per line written, and the header's, once per
+-- voucher created, gave way to the log's.
 drop trigger if exists movipolizas_cuadre on movipolizas;
 drop trigger if exists polizas_cuadre on polizas;
-create constraint trigger polizas_cuadre after insert on polizas
-  deferrable initially deferred for each row execute function verificacuadre();
 drop trigger if exists logpoliza_cuadre on logpoliza;
 create constraint trigger logpoliza_cuadre after insert on logpoliza
-  deferrable initially deferred for each row when (new.accion in ('A', 'M', 'B'))
-  execute function verificacuadre();
+  deferrable initially deferred for each row execute function verificacuadre();
 drop function if exists verificapoliza();
 drop function if exists exigecuadre(bigint);
 
