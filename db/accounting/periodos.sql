@@ -21,23 +21,36 @@ $$;
 -- and prepared again for every insert; then its log row (created, header
 -- changed or cancelled) under the session's role. One trigger before the
 -- row, not a second one after it: a header the statement then refuses takes
--- its log row with it.
+-- its log row with it. A new header's row is written by the statement that
+-- looks its period up, only while the period is open; when none is written,
+-- the period's own check says why (or, the period reopened meanwhile, the
+-- row is written after it).
 create or replace function revisaregistrapoliza() returns trigger
 language plpgsql as $$
 declare
   revisada boolean;
 begin
-  if tg_op = 'UPDATE' then
+  if tg_op = 'INSERT' then
+    insert into logpoliza (polizaid, accion)
+    select new.polizaid, 'I'
+     where not exists (select 1 from periodo p
+                        where p.ejercicio = new.ejercicio and p.periodo = new.periodo and p.estatus = 'C');
+    if not found then
+      revisada := exigeperiodoabierto(new.ejercicio, new.periodo);
+      insert into logpoliza (polizaid, accion) values (new.polizaid, 'I');
+    end if;
+  else
     revisada := exigeperiodoabierto(old.ejercicio, old.periodo);
+    revisada := exigeperiodoabierto(new.ejercicio, new.periodo);
   end if;
-  revisada := exigeperiodoabierto(new.ejercicio, new.periodo);
   revisada := revisapoliza(new.serie, new.ejercicio, new.periodo, new.tipo_poliza, new.fecha);
   if new.numero_poliza <= 0 then
     raise exception 'El numero de poliza % no ha sido asignado: pida el consecutivo', new.numero_poliza;
   end if;
   if tg_op = 'INSERT' then
-    insert into logpoliza (polizaid, accion) values (new.polizaid, 'I');
-  elsif new.cancelada and not old.cancelada then
+    return new;
+  end if;
+  if new.cancelada and not old.cancelada then
     insert into logpoliza (polizaid, accion) values (new.polizaid, 'C');
   elsif new is distinct from old then
     insert into logpoliza (polizaid, accion) values (new.polizaid, 'U');

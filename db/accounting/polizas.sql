@@ -309,7 +309,8 @@ begin
       insert into consecutivopoliza (ejercicio, periodo, tipo_poliza, serie, ultimo)
       values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 0) on conflict do nothing;
       select c.ultimo into numero_poliza from consecutivopoliza c
-       where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza, p_serie)
+       where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie)
+             = (p_ejercicio, p_periodo, p_tipo_poliza::char(1), p_serie)
          for update;
     end if;
     referencia := valorenlote(ruta);
@@ -323,9 +324,11 @@ begin
     return;
   end if;
   -- A plain update while the row exists: the upsert would lock the row in
-  -- a step (and a WAL record) of its own before updating it.
+  -- a step (and a WAL record) of its own before updating it. The kind is
+  -- compared as the column's type, so the key's index finds the row by all
+  -- of its parts.
   update consecutivopoliza c set ultimo = c.ultimo + 1
-   where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza, p_serie)
+   where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza::char(1), p_serie)
   returning c.ultimo into numero_poliza;
   if not found then
     insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
