@@ -1,35 +1,67 @@
 -- Rule: a closed period ('C' in periodo) takes no voucher: none is created,
 -- changed or cancelled in it and none of its lines changes, whichever path
 -- writes (the line trigger, revisamovipoliza, checks the lines). A period
--- without a row is open.
-create or replace function exigeperiodoabierto(p_ejercicio integer, p_periodo integer) returns void
+-- without a row is open. True when open, so a caller may take it as a value
+-- (an assignment, no statement of its own to run it).
+drop function if exists exigeperiodoabierto(integer, integer);
+create or replace function exigeperiodoabierto(p_ejercicio integer, p_periodo integer) returns boolean
 language plpgsql stable as $$
 begin
   if exists (select 1 from periodo p
               where p.ejercicio = p_ejercicio and p.periodo = p_periodo and p.estatus = 'C') then
     raise exception 'El periodo %/% esta cerrado', p_periodo, p_ejercicio;
   end if;
+  return true;
 end;
 $$;
 
--- The header's own rules, in the order the programs check them, come after
--- its period, whichever path writes it: here rather than as check
--- constraints of the table, whose expressions the server read and prepared
--- again for every insert.
-create or replace function revisaperiodopoliza() returns trigger
+-- A voucher header as it is written, whichever path writes it: its period
+-- and then its own rules, in the order the programs check them, here rather
+-- than as check constraints of the table, whose expressions the server read
+-- and prepared again for every insert; then its log row (created, header
+-- changed or cancelled) under the session's role. One trigger before the
+-- row, not a second one after it: a header the statement then refuses takes
+-- its log row with it. A new header's row is written by the statement that
+-- looks its period up, only while the period is open; when none is written,
+-- the period's own check says why (or, the period reopened meanwhile, the
+-- row is written after it).
+create or replace function revisaregistrapoliza() returns trigger
 language plpgsql as $$
+declare
+  revisada boolean;
 begin
-  if tg_op = 'UPDATE' then
-    perform exigeperiodoabierto(old.ejercicio, old.periodo);
+  if tg_op = 'INSERT' then
+    insert into logpoliza (polizaid, accion)
+    select new.polizaid, 'I'
+     where not exists (select 1 from periodo p
+                        where p.ejercicio = new.ejercicio and p.periodo = new.periodo and p.estatus = 'C');
+    if not found then
+      revisada := exigeperiodoabierto(new.ejercicio, new.periodo);
+      insert into logpoliza (polizaid, accion) values (new.polizaid, 'I');
+    end if;
+  else
+    revisada := exigeperiodoabierto(old.ejercicio, old.periodo);
+    revisada := exigeperiodoabierto(new.ejercicio, new.periodo);
   end if;
-  perform exigeperiodoabierto(new.ejercicio, new.periodo);
-  perform revisapoliza(new.serie, new.ejercicio, new.periodo, new.tipo_poliza, new.fecha);
+  revisada := revisapoliza(new.serie, new.ejercicio, new.periodo, new.tipo_poliza, new.fecha);
   if new.numero_poliza <= 0 then
     raise exception 'El numero de poliza % no ha sido asignado: pida el consecutivo', new.numero_poliza;
+  end if;
+  if tg_op = 'INSERT' then
+    return new;
+  end if;
+  if new.cancelada and not old.cancelada then
+    insert into logpoliza (polizaid, accion) values (new.polizaid, 'C');
+  elsif new is distinct from old then
+    insert into logpoliza (polizaid, accion) values (new.polizaid, 'U');
   end if;
   return new;
 end;
 $$;
 drop trigger if exists polizas_periodo on polizas;
-create trigger polizas_periodo before insert or update on polizas
-  for each row execute function revisaperiodopoliza();
+drop trigger if exists polizas_registra on polizas;
+drop trigger if exists polizas_revisa on polizas;
+create trigger polizas_revisa before insert or update on polizas
+  for each row execute function revisaregistrapoliza();
+drop function if exists revisaperiodopoliza();
+drop function if exists registracambiopoliza();

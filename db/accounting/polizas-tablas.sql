@@ -24,7 +24,7 @@ create table if not exists polizas (
 );
 
 -- A header's series, number, year, period and kind are checked by its
--- trigger (revisaperiodopoliza), not by check constraints: the server read
+-- trigger (revisaregistrapoliza), not by check constraints: the server read
 -- and prepared their expressions again for every voucher stored.
 alter table polizas drop constraint if exists polizas_serie_check,
   drop constraint if exists polizas_numero_poliza_check, drop constraint if exists polizas_ejercicio_check,
@@ -45,7 +45,13 @@ create table if not exists movipolizas (
   inversionid      bigint
 );
 create index if not exists movipolizas_poliza on movipolizas (referencia_pol);
-create index if not exists movipolizas_cuenta on movipolizas (cuentaid);
+-- Lines are read by their voucher, and a loan's by their loan; none by its
+-- account alone: every voucher's lines name the same few accounts, so such
+-- an index cost each line an entry (its WAL and a look-up in pages every
+-- teller writes) to answer only the chart's guard, which deleting or
+-- renaming an account runs and may read every line for.
+drop index if exists movipolizas_cuenta;
+create index if not exists movipolizas_prestamo on movipolizas (prestamoid) where prestamoid is not null;
 -- A line's account is held by the line trigger and the chart's guard
 -- (polizas.sql), not by a foreign key: the key's check locks the account's
 -- row for every line, and every teller posts to the same few accounts, so
@@ -65,7 +71,8 @@ alter table polizas add column if not exists transaccionalta xid8 not null defau
 -- triggers (no application user inserts here): "I" created, "U" header
 -- changed, "C" cancelled, "A" line added, "M" line changed, "B" line
 -- deleted (with the line's id). The time is the server's, `usuarioid` and
--- `sesion` the database role that made the change.
+-- `sesion` the database role that made the change. Each row logged has its
+-- voucher's balance checked at commit (verificacuadre, polizas.sql).
 create table if not exists logpoliza (
   fecha          timestamptz  not null default clock_timestamp(),
   polizaid       bigint       not null,
@@ -82,8 +89,10 @@ alter table logpoliza alter column usuarioid set default session_user;
 -- row is written with every voucher.
 alter table logpoliza alter column sesion type varchar(63);
 alter table logpoliza alter column fecha set default clock_timestamp();
+-- The action's letters are the triggers' own, written by nobody else: no
+-- check constraint, whose expression the server read and prepared again for
+-- every row logged.
 alter table logpoliza drop constraint if exists logpoliza_accion_check;
-alter table logpoliza add constraint logpoliza_accion_check check (accion in ('I', 'U', 'C', 'A', 'M', 'B'));
 create index if not exists logpoliza_poliza on logpoliza (polizaid, fecha);
 
 -- The numbers drawn per year, period, kind and series, and the running

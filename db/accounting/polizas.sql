@@ -64,23 +64,26 @@ begin
   if current_setting('transaction_isolation') <> 'read committed' then
     perform 1 from catalogo_ctas c where c.cuentaid in (select n.cuentaid from nuevas n) for key share of c;
   end if;
-  -- Each line looks its voucher and its account up by their keys (a
-  -- subquery per line, never a join the planner could turn into a scan of
-  -- every voucher): the plan is kept for the session, whatever the number
-  -- of lines of the statement it was made for.
-  select (array_agg(f.falta order by r.nummovimiento) filter (where f.falta is not null))[1] as falta,
+  -- Each line looks its voucher up by its key (a subquery per line, never
+  -- a join the planner could turn into a scan of every voucher): the plan
+  -- is kept for the session, whatever the number of lines of the statement
+  -- it was made for. The accounts are joined: whichever way the plan reads
+  -- the chart, its size is bounded, and a small chart is read once for all
+  -- the lines rather than once for each. The first faulty line's fault is
+  -- the least of the faults, each behind its line's id padded to sort as
+  -- text, which needs no sort of its own.
+  select min(lpad(r.nummovimiento::text, 20, '0') || f.falta) as falta,
          bool_or((r.poliza).transaccionalta <> pg_current_xact_id()) as anteriores
     into revision
     from (select n.nummovimiento, n.referencia_pol, n.cuentaid, n.debe, n.haber,
-                 (select e from estadopoliza e where e.polizaid = n.referencia_pol) as poliza,
-                 (select c.tipo_cta from catalogo_ctas c where c.cuentaid = n.cuentaid) as tipo_cta
-            from nuevas n
+                 (select e from estadopoliza e where e.polizaid = n.referencia_pol) as poliza, c.tipo_cta
+            from nuevas n left join catalogo_ctas c on c.cuentaid = n.cuentaid
           offset 0) r
     cross join lateral (select faltadelinea((r.poliza).cerrado, (r.poliza).ejercicio, (r.poliza).periodo,
                                             (r.poliza).cancelada, r.referencia_pol, r.cuentaid, r.tipo_cta,
                                             r.debe, r.haber) as falta) f;
   if revision.falta is not null then
-    raise exception '%', revision.falta;
+    raise exception '%', substr(revision.falta, 21);
   end if;
   if revision.anteriores then
     insert into logpoliza (polizaid, accion, nummovimiento)
@@ -159,6 +162,8 @@ $$;
 -- lines wait for it, so a line of a transaction still open cannot slip past;
 -- its look-up needs a snapshot taken after that lock, which read committed
 -- gives. The error is a foreign key's, as the chart's functions expect.
+-- No index leads from an account to its lines (polizas-tablas.sql): the
+-- look-up reads them, which only a change to the chart pays for.
 create or replace function protegecuentadelineas() returns trigger
 language plpgsql as $$
 begin
@@ -211,14 +216,16 @@ end;
 $$;
 
 -- The one place the balance rule is enforced: checked when the writing
--- transaction commits, once for every voucher it created and once for every
--- logged change to the lines of an earlier one (the line triggers log each),
--- so no path commits a voucher that is unbalanced or has no lines (a voucher
--- deleted meanwhile is not checked). It reads the voucher's lines alone: a
--- line always has its voucher (no voucher is deleted), and only a voucher
--- found without lines is looked for. The checks run with the
--- owner's rights on a fixed path (db/install), never on the committing
--- user's.
+-- transaction commits, once for every row it logged (polizas-tablas.sql):
+-- every voucher it created, every change to the lines of an earlier one
+-- (the line triggers log each) and every change to a header, so no path
+-- commits a voucher that is unbalanced or has no lines (a voucher deleted
+-- meanwhile is not checked). One trigger on the log, with no condition the
+-- server would read and prepare again for every row logged. It reads the
+-- voucher's lines alone: a line always has its voucher (no voucher is
+-- deleted), and only a voucher found without lines is looked for. The
+-- checks run with the owner's rights on a fixed path (db/install), never on
+-- the committing user's.
 create or replace function verificacuadre() returns trigger
 language plpgsql as $$
 declare
@@ -235,46 +242,29 @@ begin
   return null;
 end;
 $$;
--- The lines' own check, once per line written, gave way to the log's.
+-- The lines' own check, once per line written, and the header's, once per
+-- voucher created, gave way to the log's.
 drop trigger if exists movipolizas_cuadre on movipolizas;
 drop trigger if exists polizas_cuadre on polizas;
-create constraint trigger polizas_cuadre after insert on polizas
-  deferrable initially deferred for each row execute function verificacuadre();
 drop trigger if exists logpoliza_cuadre on logpoliza;
 create constraint trigger logpoliza_cuadre after insert on logpoliza
-  deferrable initially deferred for each row when (new.accion in ('A', 'M', 'B'))
-  execute function verificacuadre();
+  deferrable initially deferred for each row execute function verificacuadre();
 drop function if exists verificapoliza();
 drop function if exists exigecuadre(bigint);
 
 -- The audit trail, written by the triggers alone: the voucher's creation,
--- every change to its header and its cancellation here, and every line
--- added, changed or deleted after the transaction that created it by the
--- line trigger above.
+-- every change to its header and its cancellation by the header's trigger
+-- (revisaregistrapoliza, periodos.sql), and every line added, changed or
+-- deleted after the transaction that created it by the line triggers above.
 drop trigger if exists logpoliza_registra on logpoliza;
 drop function if exists registralogpoliza();
 
-create or replace function registracambiopoliza() returns trigger
-language plpgsql as $$
-begin
-  if tg_op = 'INSERT' then
-    insert into logpoliza (polizaid, accion) values (new.polizaid, 'I');
-  elsif new.cancelada and not old.cancelada then
-    insert into logpoliza (polizaid, accion) values (new.polizaid, 'C');
-  elsif new is distinct from old then
-    insert into logpoliza (polizaid, accion) values (new.polizaid, 'U');
-  end if;
-  return null;
-end;
-$$;
-drop trigger if exists polizas_registra on polizas;
-create trigger polizas_registra after insert or update on polizas
-  for each row execute function registracambiopoliza();
-
--- What a voucher header must hold, in the order the programs check it.
+-- What a voucher header must hold, in the order the programs check it. True
+-- when it holds, so a caller may take it as a value.
+drop function if exists revisapoliza(text, integer, integer, text, date);
 create or replace function revisapoliza(p_serie text, p_ejercicio integer, p_periodo integer,
                                         p_tipo_poliza text, p_fecha date)
-returns void
+returns boolean
 language plpgsql immutable as $$
 begin
   if btrim(coalesce(p_serie, '')) = '' then
@@ -292,6 +282,7 @@ begin
   if p_fecha is null then
     raise exception 'No ha especificado la fecha de la poliza';
   end if;
+  return true;
 end;
 $$;
 
@@ -308,8 +299,8 @@ language plpgsql as $$
 declare
   numero text;
   ruta text;
+  revisada constant boolean := revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
 begin
-  perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, current_date);
   if enlotecontadores() then
     numero := concat_ws('|', 'consecutivopoliza', p_ejercicio, p_periodo, p_tipo_poliza, p_serie);
     ruta := concat_ws('|', 'referenciapoliza', p_ejercicio, p_serie);
@@ -318,7 +309,8 @@ begin
       insert into consecutivopoliza (ejercicio, periodo, tipo_poliza, serie, ultimo)
       values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 0) on conflict do nothing;
       select c.ultimo into numero_poliza from consecutivopoliza c
-       where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza, p_serie)
+       where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie)
+             = (p_ejercicio, p_periodo, p_tipo_poliza::char(1), p_serie)
          for update;
     end if;
     referencia := valorenlote(ruta);
@@ -332,9 +324,11 @@ begin
     return;
   end if;
   -- A plain update while the row exists: the upsert would lock the row in
-  -- a step (and a WAL record) of its own before updating it.
+  -- a step (and a WAL record) of its own before updating it. The kind is
+  -- compared as the column's type, so the key's index finds the row by all
+  -- of its parts.
   update consecutivopoliza c set ultimo = c.ultimo + 1
-   where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza, p_serie)
+   where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza::char(1), p_serie)
   returning c.ultimo into numero_poliza;
   if not found then
     insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
@@ -443,11 +437,15 @@ $$;
 -- in the order given (the line trigger checks each, the first refused one
 -- throws its message); a loan or investment of 0 is none. Answers the
 -- voucher's id, number and reference and its lines' ids in the order given.
--- The balance rule is checked at commit, as for every voucher.
+-- The balance rule is checked at commit, as for every voucher. One row, not
+-- a set: no result set is built for it.
+drop function if exists registrapoliza(text, date, text, text[], text[], numeric[], numeric[], text[], bigint[],
+                                       bigint[]);
 create or replace function registrapoliza(p_serie text, p_fecha date, p_concepto text, p_cuentas text[],
                                           p_referencias text[], p_debes numeric[], p_haberes numeric[],
-                                          p_descripciones text[], p_prestamos bigint[], p_inversiones bigint[])
-returns table (polizaid bigint, numero_poliza bigint, referencia bigint, movimientos bigint[])
+                                          p_descripciones text[], p_prestamos bigint[], p_inversiones bigint[],
+                                          out polizaid bigint, out numero_poliza bigint, out referencia bigint,
+                                          out movimientos bigint[])
 language plpgsql as $$
 declare
   -- The user's module first, as a value: no query of its own to run it.
@@ -479,7 +477,6 @@ begin
   select poliza.polizaid, (select array_agg(n.nummovimiento order by n.nummovimiento) from nuevas n)
     into polizaid, movimientos
     from poliza;
-  return next;
 end;
 $$;
 

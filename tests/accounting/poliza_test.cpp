@@ -749,6 +749,10 @@ TEST_F(PolizaTest, LasLineasDeUnaSentenciaSeRevisanEnElOrdenEnQueEntran) {
        "No puede registrar cargo y abono en un solo movimiento", ""},
       {lineas({b + ", " + caja + ", 5, 0", a + ", " + ahorro + ", 0, 5", b + ", " + ahorro + ", 0, 5"}), "",
        "bA,aA,bA"},
+      // Ids of different lengths: line 99 comes before line 100.
+      {"select setval(pg_get_serial_sequence('movipolizas', 'nummovimiento'), 98); " +
+           lineas({a + ", " + caja + ", -5, 0", a + ", '9-99', 5, 0"}),
+       "El importe del movimiento no puede ser negativo", ""},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.sql);
