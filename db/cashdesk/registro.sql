@@ -242,15 +242,22 @@ create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuenta
                                           p_poliza bigint default null, out poliza bigint, out caja bigint)
 language plpgsql as $$
 declare
-  t tipoprestamo;
+  t record;
   porcobrar numeric;
   fecha constant date := fechacalculode(session_user::text);
 begin
-  select tp.* into t from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
+  -- Only the type's accounts the voucher uses.
+  select tp.tipoprestamoid, tp.cuentaactivo, tp.cuentaintnormalnocob, tp.cuentaintnormal, tp.cuentaintmora,
+         tp.cuentaiva, tp.cuentaintnormalvencida, tp.cuentaactivovencida, tp.cuentaintmoradevnocobres,
+         tp.cuentaintmoranocobact, tp.ordendeudornormalbonificado, tp.ordenacredornormalbonificado
+    into t
+    from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
   perform exigefila(found, 'el prestamo', l.prestamoid::text);
   poliza := coalesce(p_poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
-  porcobrar := case when l.intnormal > 0 then interesporcobrar(t, l.prestamoid, l.intnormal) else 0 end;
+  porcobrar := case when l.intnormal > 0
+                    then interesporcobrar(t.cuentaintnormalnocob, t.cuentaintnormal, l.prestamoid, l.intnormal)
+                    else 0 end;
   -- The voucher's lines in one statement, the cash line first.
   select (lineaspolizaautomatica(poliza, array_agg(x.cuenta order by x.n), array_agg(x.debe order by x.n),
                                  array_agg(x.haber order by x.n), array_agg(x.descripcion order by x.n),

@@ -245,29 +245,34 @@ $$;
 -- The loan a payment goes to, locked to the end of the payment. The
 -- payment's date must fall on or after the grant and the loan's last
 -- payment (the arrears of the stretches before it are already counted), and
--- not after today.
-create or replace function prestamoaabonar(p_prestamoid bigint, p_fecha date) returns prestamos
+-- not after today. Answers the loan's reference: only what the checks need
+-- is read of the loan's row.
+drop function if exists prestamoaabonar(bigint, date);
+create or replace function prestamoaabonar(p_prestamoid bigint, p_fecha date) returns text
 language plpgsql as $$
 declare
-  p prestamos;
+  referencia text;
+  otorgado date;
+  ultimo date;
 begin
-  select * into p from prestamos where prestamoid = p_prestamoid for update;
+  select p.referenciaprestamo, p.fecha_otorga, p.fechaultimopago into referencia, otorgado, ultimo
+    from prestamos p where p.prestamoid = p_prestamoid for update;
   perform exigefila(found, 'el prestamo', p_prestamoid::text);
   if p_fecha is null then
     raise exception 'No se especifico la fecha del abono';
   end if;
-  if p_fecha < p.fecha_otorga then
+  if p_fecha < otorgado then
     raise exception 'La fecha del abono % es anterior al otorgamiento del prestamo %', to_char(p_fecha, 'DD/MM/YYYY'),
-      p.referenciaprestamo;
+      referencia;
   end if;
-  if p_fecha < p.fechaultimopago then
+  if p_fecha < ultimo then
     raise exception 'La fecha del abono % es anterior al ultimo abono del prestamo %', to_char(p_fecha, 'DD/MM/YYYY'),
-      p.referenciaprestamo;
+      referencia;
   end if;
   if p_fecha > current_date then
     raise exception 'La fecha del abono % es posterior al dia de hoy', to_char(p_fecha, 'DD/MM/YYYY');
   end if;
-  return p;
+  return referencia;
 end;
 $$;
 
@@ -389,23 +394,23 @@ create or replace function abonapago(p_prestamoid bigint, p_capital numeric, p_i
 returns numeric
 language plpgsql as $$
 declare
-  p prestamos;
+  referencia text;
   pagado record;
 begin
   perform exigemonto(p_capital, 'El importe del abono debe ser de al menos un centavo');
   perform exigemonto(p_interes, 'El interes del abono es incorrecto');
   perform exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
-  p := prestamoaabonar(p_prestamoid, p_fecha);
+  referencia := prestamoaabonar(p_prestamoid, p_fecha);
   select * into pagado
     from abonapagos(array[p_prestamoid], array[p_capital], array[p_interes], array[p_moratorio], p_fecha);
   if round(p_capital, 2) > pagado.capital then
-    raise exception 'El abono excede el adeudo del prestamo %', p.referenciaprestamo;
+    raise exception 'El abono excede el adeudo del prestamo %', referencia;
   end if;
   if round(p_moratorio, 2) > pagado.moratorio then
-    raise exception 'El interes moratorio del abono excede lo que adeuda el prestamo %', p.referenciaprestamo;
+    raise exception 'El interes moratorio del abono excede lo que adeuda el prestamo %', referencia;
   end if;
   if round(p_interes, 2) > pagado.interes then
-    raise exception 'El interes del abono excede lo que adeuda el prestamo %', p.referenciaprestamo;
+    raise exception 'El interes del abono excede lo que adeuda el prestamo %', referencia;
   end if;
   return cierraabono(p_prestamoid, p_fecha);
 end;
@@ -431,7 +436,6 @@ $$;
 create or replace function aplicaabono(p_prestamoid bigint, p_monto numeric, p_fecha date) returns numeric
 language plpgsql as $$
 declare
-  p prestamos;
   c record;
   resto numeric := round(p_monto, 2);
   tiva numeric;
@@ -441,8 +445,8 @@ declare
   coniva numeric;
 begin
   perform exigemonto(p_monto, 'El importe del abono es incorrecto');
-  p := prestamoaabonar(p_prestamoid, p_fecha);
-  tiva := tasaivaprestamo(p.tipoprestamoid);
+  perform prestamoaabonar(p_prestamoid, p_fecha);
+  tiva := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p where p.prestamoid = p_prestamoid);
   -- Arrears with their VAT (phase 1), then interest with its VAT (phase 2).
   for fase in 1 .. 2 loop
     for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
@@ -673,14 +677,16 @@ $$;
 -- interest once. A loan never accrued, or a type whose receivable is its
 -- income account (or has none), takes it all to income here. Called
 -- before the payment joins the loan's history. What of the interest goes
--- to the receivable:
-create or replace function interesporcobrar(p_t tipoprestamo, p_prestamoid bigint, p_interes numeric)
+-- to the receivable, by the type's receivable and income accounts:
+drop function if exists interesporcobrar(tipoprestamo, bigint, numeric);
+create or replace function interesporcobrar(p_cuentanocobrado text, p_cuentaingreso text, p_prestamoid bigint,
+                                            p_interes numeric)
 returns numeric
 language plpgsql stable as $$
 declare
   porcobrar numeric := 0;
 begin
-  if btrim(p_t.cuentaintnormalnocob) not in ('', btrim(p_t.cuentaintnormal)) then
+  if btrim(p_cuentanocobrado) not in ('', btrim(p_cuentaingreso)) then
     select coalesce(sum(d.interes), 0)
            - (select coalesce(sum(g.interespagoprestamo), 0) from pagoprestamo g where g.prestamoid = p_prestamoid)
       into porcobrar
@@ -697,7 +703,8 @@ create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipopresta
 returns void
 language plpgsql as $$
 declare
-  porcobrar constant numeric := interesporcobrar(p_t, p_prestamoid, p_interes);
+  porcobrar constant numeric := interesporcobrar(p_t.cuentaintnormalnocob, p_t.cuentaintnormal, p_prestamoid,
+                                                 p_interes);
 begin
   if porcobrar > 0 then
     perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormalnocob, 0, porcobrar, p_descripcion, null, p_prestamoid);
