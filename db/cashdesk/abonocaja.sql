@@ -23,10 +23,13 @@ $$;
 -- What the authorisation of the loan, by its number, forgives of interest
 -- and arrears; 0 for any other number. One already used is refused when
 -- the posting uses it up (usaautorizacionbonificacion). In PL/pgSQL, as
--- tasaivaprestamo.
+-- tasaivaprestamo. Most payments carry none, and read nothing.
 create or replace function bonificacionautorizada(p_prestamoid bigint, p_autorizacion bigint) returns numeric
 language plpgsql stable as $$
 begin
+  if p_autorizacion is null then
+    return 0;
+  end if;
   return (select coalesce(sum(a.bonnormal + a.bonmoratorio), 0)
             from autorizabonificacion a where a.numero = p_autorizacion and a.prestamoid = p_prestamoid);
 end;

@@ -100,17 +100,15 @@ create or replace function registrapagoprestamo(p_polizaid bigint, p_serie text,
                                                 p_tipo text default 'C')
 returns void
 language plpgsql as $$
-declare
-  p prestamos;
 begin
-  select * into p from prestamos where prestamoid = l.prestamoid;
-  perform exigefila(found, 'el prestamo', l.prestamoid::text);
+  -- The loan's columns read by the insert itself: one statement.
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                             capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                             ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)
-  values (p_polizaid, p.prestamoid, p_folio::text, p_serie, p_tipo, l.capital, l.intnormal, l.intmoratorio, 0, l.iva,
-          p.tasa_normal, p.tasa_moratoria, fechacalculode(session_user::text),
-          coalesce(p.fechaultimopago, p.fecha_otorga));
+  select p_polizaid, p.prestamoid, p_folio::text, p_serie, p_tipo, l.capital, l.intnormal, l.intmoratorio, 0, l.iva,
+         p.tasa_normal, p.tasa_moratoria, fechacalculode(session_user::text), coalesce(p.fechaultimopago, p.fecha_otorga)
+    from prestamos p where p.prestamoid = l.prestamoid;
+  perform exigefila(found, 'el prestamo', l.prestamoid::text);
 end;
 $$;
 
