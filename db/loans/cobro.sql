@@ -280,20 +280,28 @@ $$;
 -- interest and arrears) gets status "LIQ", with the VAT of the interest it
 -- kept; the balance is the amount less the capital paid, the loan takes
 -- the date as its last payment and is "LIQ" when its balance reaches 0.
--- Answers each loan's balance. Generic plans, as abonapagos.
+-- Answers each loan's balance. Generic plans, as abonapagos. Most
+-- payments settle no instalment: they are looked for first, as an update
+-- prepares the instalments' generated columns and indexes even when it
+-- writes no row.
 create or replace function cierraabonos(p_prestamos bigint[], p_fecha date)
 returns table (prestamoid bigint, saldo numeric)
 language plpgsql set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 begin
-  update amortizaciones a set claveestadocredito = 'LIQ',
-         iva = round(a.interesnormal * tasaivaprestamo(p.tipoprestamoid), 2),
-         totalpago = a.importeamortizacion + a.interesnormal
-                     + round(a.interesnormal * tasaivaprestamo(p.tipoprestamoid), 2)
-    from prestamos p
-   where p.prestamoid = any(p_prestamos) and a.prestamoid = p.prestamoid and a.claveestadocredito <> 'LIQ'
-     and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
-     and round(a.moratoriodevengado, 2) <= a.moratoriopagado;
+  if exists (select 1 from amortizaciones a
+              where a.prestamoid = any(p_prestamos) and a.claveestadocredito <> 'LIQ'
+                and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
+                and round(a.moratoriodevengado, 2) <= a.moratoriopagado) then
+    update amortizaciones a set claveestadocredito = 'LIQ',
+           iva = round(a.interesnormal * tasaivaprestamo(p.tipoprestamoid), 2),
+           totalpago = a.importeamortizacion + a.interesnormal
+                       + round(a.interesnormal * tasaivaprestamo(p.tipoprestamoid), 2)
+      from prestamos p
+     where p.prestamoid = any(p_prestamos) and a.prestamoid = p.prestamoid and a.claveestadocredito <> 'LIQ'
+       and a.abonopagado = a.importeamortizacion and a.interespagado = a.interesnormal
+       and round(a.moratoriodevengado, 2) <= a.moratoriopagado;
+  end if;
   return query
   with saldo as (
     select q.prestamoid, q.montoprestamo - coalesce((select sum(a.abonopagado) from amortizaciones a
