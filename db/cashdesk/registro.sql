@@ -471,7 +471,9 @@ returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, 
 language plpgsql set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 declare
-  e empresa;
+  llevasabana boolean;
+  devuelvereciprocidad boolean;
+  ordenavales integer;
   u parametros;
   lineas jsonb := coalesce(nullif(btrim(p_lineas), ''), '[]')::jsonb;
   capturadas constant integer := jsonb_array_length(lineas);
@@ -505,7 +507,10 @@ begin
     raise exception 'No ha especificado la serie';
   end if;
   perform revisalineasrecibo(p_socioid, renglones);
-  select * into e from empresa where empresaid = 1;
+  -- The company's three switches, not its whole row.
+  select coalesce(x.sabana, 0) = 1, coalesce(x.retirareciprocidad, 0) = 1, coalesce(x.ordenaval, 0)
+    into llevasabana, devuelvereciprocidad, ordenavales
+    from empresa x where x.empresaid = 1;
   -- What does not hang on the receipt's loans is drawn before their locks,
   -- so a loan other tellers pay at once is held only for its own part: the
   -- folio and the headers of the vouchers the lines call for, in the order
@@ -527,7 +532,7 @@ begin
          array(select a from amortizaciones a where a.prestamoid = any(tocados)),
          array(select b from autorizabonificacion b where b.prestamoid = any(tocados))
     into prestamosantes, cuotasantes, bonosantes;
-  if coalesce(e.sabana, 0) = 1 then
+  if coalesce(llevasabana, false) then
     for r in select * from jsonb_to_recordset(coalesce(nullif(btrim(p_sabana), ''), '[]')::jsonb)
                         as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
                              numcheque text, banco text, nocta text, referenciabanco text)
@@ -544,7 +549,7 @@ begin
 
   for l in select * from unnest(renglones) x where x.tipo = '00' order by x.orden loop
     -- What the loan holds before the payment, read only where it is given back.
-    reciprocidad := case when coalesce(e.retirareciprocidad, 0) = 1 then reciprocidadactual(l.prestamoid) else 0 end;
+    reciprocidad := case when coalesce(devuelvereciprocidad, false) then reciprocidadactual(l.prestamoid) else 0 end;
     select * into adeudo from spscalculopago(l.prestamoid, session_user::text);
     perform exigepagoprestamo(lineas, l, adeudo);
     pagos := pagos + 1;
@@ -567,7 +572,7 @@ begin
   if polizadesembolsos is not null then
     poliza := polizadesembolsos;
     for l in select * from unnest(renglones) x where x.tipo = 'RM' order by x.orden loop
-      caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(e.ordenaval, 0), l);
+      caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(ordenavales, 0), l);
       prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
       perform abonacargoprestamo(prestamo, 'RM', l.comisiones);
       id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
@@ -592,7 +597,7 @@ begin
   end loop;
   perform exigepolizacuadrada(poliza);
   -- Only a company that keeps tallies has them written with the receipt.
-  if coalesce(e.sabana, 0) = 1 then
+  if coalesce(llevasabana, false) then
     perform exigesabanacuadrada(p_serie, folio, neto);
   end if;
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
