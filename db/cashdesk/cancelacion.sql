@@ -43,9 +43,10 @@ $$;
 -- officer's discounts and each by number), which does not hang on the
 -- session's date style or time zone; any column of any of them changed
 -- (the derived ones follow the others), or a row added or gone, changes
--- it. The receipt keeps it of each loan as it left it. A loan at a time,
--- in PL/pgSQL (whose plans last the session): one statement over a set of
--- loans cost three times as much for the one or two of a receipt.
+-- it. The receipt keeps it of each loan as it left it (cambiosprestamos
+-- computes the same bytes in its pass over the rows); the cancellation
+-- compares it with the loan as it is. A loan at a time, in PL/pgSQL
+-- (whose plans last the session).
 drop function if exists copiaprestamo(bigint);
 create or replace function huellaprestamo(p_prestamoid bigint) returns bytea
 language plpgsql stable as $$
@@ -65,25 +66,37 @@ $$;
 -- each loan row, and the instalments and discounts that are not the same
 -- now, byte for byte. Putting these back puts the loan back whole, since
 -- the rest is as it was; that nothing changed since is the digest's to
--- tell. One statement for a receipt's loans or a round of a payments file.
+-- tell, and it comes out of the same pass over the loan's rows as they
+-- are now (huellaprestamo, byte for byte). One statement for a receipt's
+-- loans or a round of a payments file.
+drop function if exists cambiosprestamos(prestamos[], amortizaciones[], autorizabonificacion[]);
 create or replace function cambiosprestamos(p_prestamos prestamos[], p_cuotas amortizaciones[],
                                             p_bonos autorizabonificacion[])
-returns table (prestamoid bigint, antes json)
+returns table (prestamoid bigint, antes json, huella bytea)
 language sql stable as $$
   select p.prestamoid,
          json_build_object('prestamos', json_build_array(p), 'amortizaciones', coalesce(c.filas, '[]'),
-                           'autorizabonificacion', coalesce(b.filas, '[]'))
+                           'autorizabonificacion', coalesce(b.filas, '[]')),
+         sha256((select record_send(q) from prestamos q where q.prestamoid = p.prestamoid) || c.huella || b.huella)
     from unnest(p_prestamos) p
-    left join (select x.prestamoid, json_agg(x order by x.amortizacionid) as filas
-                 from unnest(p_cuotas) x
-                where not exists (select 1 from amortizaciones a where a.amortizacionid = x.amortizacionid and a *= x)
-                group by x.prestamoid) c
-      on c.prestamoid = p.prestamoid
-    left join (select x.prestamoid, json_agg(x order by x.numero) as filas
-                 from unnest(p_bonos) x
-                where not exists (select 1 from autorizabonificacion d where d.numero = x.numero and d *= x)
-                group by x.prestamoid) b
-      on b.prestamoid = p.prestamoid;
+   cross join lateral (
+     select int4send(count((d.fila).amortizacionid)::integer)
+            || coalesce(string_agg(record_send(d.fila), ''::bytea order by (d.fila).numamortizacion)
+                          filter (where (d.fila).amortizacionid is not null), '') as huella,
+            json_agg(e.fila order by (e.fila).amortizacionid)
+              filter (where (e.fila).amortizacionid is not null and not coalesce(d.fila *= e.fila, false)) as filas
+       from (select a from amortizaciones a where a.prestamoid = p.prestamoid) d(fila)
+       full join (select x from unnest(p_cuotas) x where x.prestamoid = p.prestamoid) e(fila)
+         on (e.fila).amortizacionid = (d.fila).amortizacionid) c
+   cross join lateral (
+     select int4send(count((d.fila).numero)::integer)
+            || coalesce(string_agg(record_send(d.fila), ''::bytea order by (d.fila).numero)
+                          filter (where (d.fila).numero is not null), '') as huella,
+            json_agg(e.fila order by (e.fila).numero)
+              filter (where (e.fila).numero is not null and not coalesce(d.fila *= e.fila, false)) as filas
+       from (select b from autorizabonificacion b where b.prestamoid = p.prestamoid) d(fila)
+       full join (select x from unnest(p_bonos) x where x.prestamoid = p.prestamoid) e(fila)
+         on (e.fila).numero = (d.fila).numero) b;
 $$;
 
 -- A stored copy, of any kind and age, in fotoprestamo's form.
@@ -99,12 +112,13 @@ $$;
 
 -- The loans a receipt's lines touch: by id, or by reference for a
 -- disbursement, each found through its key (never a pass over the loans).
-create or replace function prestamosdelrecibo(p_lineas jsonb) returns setof bigint
+drop function if exists prestamosdelrecibo(jsonb);
+create or replace function prestamosdelrecibo(p_lineas linearecibo[]) returns setof bigint
 language sql stable as $$
   select distinct x.id
     from (select coalesce(l.prestamoid, (select p.prestamoid from prestamos p
                                           where l.tipo = 'RM' and p.referenciaprestamo = l.referenciaprestamo)) as id
-            from lineasrecibo(p_lineas) l) x
+            from unnest(p_lineas) l) x
    where x.id is not null;
 $$;
 

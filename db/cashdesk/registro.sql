@@ -7,13 +7,20 @@
 -- `bonificacion` is the interest and arrears a payment forgives,
 -- `autorizacion` the officer's discount it uses up (0 or missing: none);
 -- `parcial` true marks the payment line of the teller's partial payment
--- (exigepagoprestamo).
+-- (exigepagoprestamo). The posting reads the JSON into these once.
+do $$
+begin
+  if to_regtype('linearecibo') is null then
+    create type linearecibo as (
+      orden integer, tipo text, debe numeric, haber numeric, capital numeric, intnormal numeric,
+      intmoratorio numeric, iva numeric, comisiones numeric, ivacomisiones numeric, bonificacion numeric,
+      autorizacion bigint, prestamoid bigint, inversionid bigint, contratoid bigint, referenciaprestamo text,
+      concepto text, estatus text);
+  end if;
+end;
+$$;
 drop function if exists lineasrecibo(jsonb);
-create or replace function lineasrecibo(p_lineas jsonb)
-returns table (orden integer, tipo text, debe numeric, haber numeric, capital numeric, intnormal numeric,
-               intmoratorio numeric, iva numeric, comisiones numeric, ivacomisiones numeric, bonificacion numeric,
-               autorizacion bigint, prestamoid bigint, inversionid bigint, contratoid bigint,
-               referenciaprestamo text, concepto text, estatus text)
+create or replace function lineasrecibo(p_lineas jsonb) returns setof linearecibo
 language sql immutable as $$
   select (e.n - 1)::integer, coalesce(r.tipo, ''), round(coalesce(r.debe, 0), 2), round(coalesce(r.haber, 0), 2),
          round(coalesce(r.capital, 0), 2), round(coalesce(r.intnormal, 0), 2), round(coalesce(r.intmoratorio, 0), 2),
@@ -34,7 +41,8 @@ $$;
 -- A credit-line withdrawal pays cash out only: a debit on it is refused.
 -- The first line at fault, in the receipt's order, is refused with its
 -- first fault; the member and all lines are read in one query.
-create or replace function revisalineasrecibo(p_socioid bigint, p_lineas jsonb) returns void
+drop function if exists revisalineasrecibo(bigint, jsonb);
+create or replace function revisalineasrecibo(p_socioid bigint, p_lineas linearecibo[]) returns void
 language plpgsql stable as $$
 declare
   hallado boolean;
@@ -60,7 +68,7 @@ begin
                                    or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
                                                          l.comisiones, l.ivacomisiones, l.bonificacion)
                                 then 'Los importes del movimiento de caja no pueden ser negativos' end as problema
-                    from lineasrecibo(p_lineas) l) x
+                    from unnest(p_lineas) l) x
            where x.problema is not null
            order by x.orden
            limit 1)
@@ -101,7 +109,7 @@ $$;
 -- the member's balances has its withdrawals checked under the member's
 -- lock (exigesaldoretiros). Answers the loans, by id.
 drop function if exists bloquearecibo(bigint, jsonb);
-create or replace function bloquearecibo(p_socioid bigint, p_lineas jsonb) returns bigint[]
+create or replace function bloquearecibo(p_socioid bigint, p_lineas linearecibo[]) returns bigint[]
 language plpgsql as $$
 declare
   bloqueados bigint[];
@@ -114,10 +122,10 @@ begin
   -- Which of the other two the receipt needs, read once.
   select coalesce(bool_or(l.tipo = 'L0'), false), coalesce(bool_or(l.haber > 0 and t.aplicasaldo = 'S'), false)
     into lineas, retiros
-    from lineasrecibo(p_lineas) l left join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar;
+    from unnest(p_lineas) l left join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar;
   if lineas then
     perform 1 from lineacredito c
-     where c.referencialinea in (select l.concepto from lineasrecibo(p_lineas) l where l.tipo = 'L0')
+     where c.referencialinea in (select l.concepto from unnest(p_lineas) l where l.tipo = 'L0')
      order by c.lineacreditoid for update;
   end if;
   if retiros then
@@ -134,17 +142,18 @@ $$;
 -- the teller sent are checked: the reciprocity the posting gives back is
 -- the server's own figure. A type the receipt only deposits into is not
 -- read. The caller holds the member's lock.
-create or replace function exigesaldoretiros(p_socioid bigint, p_lineas jsonb) returns void
+drop function if exists exigesaldoretiros(bigint, jsonb);
+create or replace function exigesaldoretiros(p_socioid bigint, p_lineas linearecibo[]) returns void
 language plpgsql stable as $$
 declare
   l record;
   saldos jsonb := '{}';
   saldo numeric;
 begin
-  for l in select x.tipo, x.debe, x.haber from lineasrecibo(p_lineas) x
+  for l in select x.tipo, x.debe, x.haber from unnest(p_lineas) x
              join tipomovimiento t on t.tipomovimientoid = x.tipo::bpchar
             where t.aplicasaldo = 'S'
-              and exists (select 1 from lineasrecibo(p_lineas) y where y.tipo = x.tipo and y.haber > 0)
+              and exists (select 1 from unnest(p_lineas) y where y.tipo = x.tipo and y.haber > 0)
             order by x.orden loop
     saldo := coalesce((saldos ->> l.tipo)::numeric, saldodemovr(p_socioid, l.tipo, '', null)) + l.debe;
     if l.haber > saldo then
@@ -462,10 +471,13 @@ returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, 
 language plpgsql set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 declare
-  e empresa;
+  llevasabana boolean;
+  devuelvereciprocidad boolean;
+  ordenavales integer;
   u parametros;
   lineas jsonb := coalesce(nullif(btrim(p_lineas), ''), '[]')::jsonb;
-  capturadas constant integer := jsonb_array_length(coalesce(nullif(btrim(p_lineas), ''), '[]')::jsonb);
+  capturadas constant integer := jsonb_array_length(lineas);
+  renglones linearecibo[] := array(select x from lineasrecibo(lineas) x);
   l record;
   r record;
   pago record;
@@ -494,8 +506,11 @@ begin
   if btrim(coalesce(p_serie, '')) = '' then
     raise exception 'No ha especificado la serie';
   end if;
-  perform revisalineasrecibo(p_socioid, lineas);
-  select * into e from empresa where empresaid = 1;
+  perform revisalineasrecibo(p_socioid, renglones);
+  -- The company's three switches, not its whole row.
+  select coalesce(x.sabana, 0) = 1, coalesce(x.retirareciprocidad, 0) = 1, coalesce(x.ordenaval, 0)
+    into llevasabana, devuelvereciprocidad, ordenavales
+    from empresa x where x.empresaid = 1;
   -- What does not hang on the receipt's loans is drawn before their locks,
   -- so a loan other tellers pay at once is held only for its own part: the
   -- folio and the headers of the vouchers the lines call for, in the order
@@ -503,20 +518,21 @@ begin
   -- rest's; the rest's is drawn later when only a settled loan's
   -- reciprocity needs it).
   folio := siguientefoliocaja(p_serie);
-  for l in select x.orden from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
+  for l in select x.orden from unnest(renglones) x where x.tipo = '00' order by x.orden loop
     polizaspago := polizaspago || polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
   end loop;
   if lineas @> '[{"tipo": "RM"}]' then
     polizadesembolsos := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
   end if;
-  if exists (select 1 from lineasrecibo(lineas) x where x.tipo not in ('00', 'RM')) then
+  if exists (select 1 from unnest(renglones) x where x.tipo not in ('00', 'RM')) then
     polizaotras := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
   end if;
-  tocados := bloquearecibo(p_socioid, lineas);
-  prestamosantes := array(select p from prestamos p where p.prestamoid = any(tocados));
-  cuotasantes := array(select a from amortizaciones a where a.prestamoid = any(tocados));
-  bonosantes := array(select b from autorizabonificacion b where b.prestamoid = any(tocados));
-  if coalesce(e.sabana, 0) = 1 then
+  tocados := bloquearecibo(p_socioid, renglones);
+  select array(select p from prestamos p where p.prestamoid = any(tocados)),
+         array(select a from amortizaciones a where a.prestamoid = any(tocados)),
+         array(select b from autorizabonificacion b where b.prestamoid = any(tocados))
+    into prestamosantes, cuotasantes, bonosantes;
+  if coalesce(llevasabana, false) then
     for r in select * from jsonb_to_recordset(coalesce(nullif(btrim(p_sabana), ''), '[]')::jsonb)
                         as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
                              numcheque text, banco text, nocta text, referenciabanco text)
@@ -531,9 +547,9 @@ begin
     return;
   end if;
 
-  for l in select * from lineasrecibo(lineas) x where x.tipo = '00' order by x.orden loop
+  for l in select * from unnest(renglones) x where x.tipo = '00' order by x.orden loop
     -- What the loan holds before the payment, read only where it is given back.
-    reciprocidad := case when coalesce(e.retirareciprocidad, 0) = 1 then reciprocidadactual(l.prestamoid) else 0 end;
+    reciprocidad := case when coalesce(devuelvereciprocidad, false) then reciprocidadactual(l.prestamoid) else 0 end;
     select * into adeudo from spscalculopago(l.prestamoid, session_user::text);
     perform exigepagoprestamo(lineas, l, adeudo);
     pagos := pagos + 1;
@@ -548,14 +564,15 @@ begin
       if (select p.saldoprestamo from prestamos p where p.prestamoid = l.prestamoid) = 0 then
         lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
                                               jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
+        renglones := array(select x from lineasrecibo(lineas) x);
       end if;
     end if;
   end loop;
 
   if polizadesembolsos is not null then
     poliza := polizadesembolsos;
-    for l in select * from lineasrecibo(lineas) x where x.tipo = 'RM' order by x.orden loop
-      caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(e.ordenaval, 0), l);
+    for l in select * from unnest(renglones) x where x.tipo = 'RM' order by x.orden loop
+      caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(ordenavales, 0), l);
       prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
       perform abonacargoprestamo(prestamo, 'RM', l.comisiones);
       id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
@@ -567,7 +584,7 @@ begin
   end if;
 
   poliza := polizaotras;
-  for l in select * from lineasrecibo(lineas) x where x.tipo not in ('00', 'RM') order by x.orden loop
+  for l in select * from unnest(renglones) x where x.tipo not in ('00', 'RM') order by x.orden loop
     poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
     caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, p_cuentacaja, l)
                  else posteamovimientocaja(poliza, p_cuentacaja, l) end;
@@ -580,11 +597,11 @@ begin
   end loop;
   perform exigepolizacuadrada(poliza);
   -- Only a company that keeps tallies has them written with the receipt.
-  if coalesce(e.sabana, 0) = 1 then
+  if coalesce(llevasabana, false) then
     perform exigesabanacuadrada(p_serie, folio, neto);
   end if;
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
-  select p_serie, folio, c.prestamoid, c.antes, huellaprestamo(c.prestamoid)
+  select p_serie, folio, c.prestamoid, c.antes, c.huella
     from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
 end;
 $$;

@@ -361,7 +361,7 @@ begin
   perform 1 from abonapagos(pagados, capitales, intereses, moratorios, p_calculo);
   perform 1 from cierraabonos(pagados, p_calculo);
   insert into pg_temp.copiapago (prestamoid, ronda, antes, huella)
-  select c.prestamoid, p_ronda, c.antes, huellaprestamo(c.prestamoid)
+  select c.prestamoid, p_ronda, c.antes, c.huella
     from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
 end;
 $$;

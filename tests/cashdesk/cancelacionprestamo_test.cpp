@@ -45,18 +45,20 @@ protected:
 };
 
 // The receipt keeps the loan row and the instalments it changed (capital
-// 100.00 and interest 50.00 land on the first), not the other eleven; the
-// cancellation puts every row back to the byte.
+// 100.00 and interest 50.00 land on the first), not the other eleven, and
+// the loan's digest as it left it; the cancellation puts every row back to
+// the byte.
 TEST_F(CancelacionPrestamo, GuardaLoQueCambioYDevuelveElPrestamoEntero) {
   otorga("PR00000001");
   const std::string inicial = filasDelPrestamo(prestamo);
   const long folio = registraRecibo({pago(prestamo, 100, 50)});
   EXPECT_EQ(cuotasCopiadas(folio), "1");
-  EXPECT_EQ(consulta(sqlf("select (antes -> 'prestamos' -> 0 ->> 'saldoprestamo') || '/' ||"
-                          " json_array_length(antes -> 'prestamos') || '/' || length(huella)"
-                          " from prestamorecibo where referenciacaja = %li",
-                          folio)),
-            "10000.00/1/32");
+  EXPECT_EQ(
+      consulta(sqlf("select (antes -> 'prestamos' -> 0 ->> 'saldoprestamo') || '/' ||"
+                    " json_array_length(antes -> 'prestamos') || '/' || (huella = huellaprestamo(prestamoid))"
+                    " from prestamorecibo where referenciacaja = %li",
+                    folio)),
+      "10000.00/1/true");
   ASSERT_NE(filasDelPrestamo(prestamo), inicial);
   EXPECT_EQ(cancelaRecibo(folio), "");
   EXPECT_EQ(filasDelPrestamo(prestamo), inicial);
