@@ -53,7 +53,7 @@ $$;
 -- added to a voucher of an earlier transaction is logged; the lines a
 -- voucher is created with are part of its creation.
 create or replace function revisalineasnuevas() returns trigger
-language plpgsql as $$
+language plpgsql set enable_seqscan = off as $$
 declare
   revision record;
 begin
@@ -64,20 +64,22 @@ begin
   if current_setting('transaction_isolation') <> 'read committed' then
     perform 1 from catalogo_ctas c where c.cuentaid in (select n.cuentaid from nuevas n) for key share of c;
   end if;
-  -- Each line looks its voucher up by its key (a subquery per line, never
-  -- a join the planner could turn into a scan of every voucher): the plan
-  -- is kept for the session, whatever the number of lines of the statement
-  -- it was made for. The accounts are joined: whichever way the plan reads
-  -- the chart, its size is bounded, and a small chart is read once for all
-  -- the lines rather than once for each. The first faulty line's fault is
-  -- the least of the faults, each behind its line's id padded to sort as
-  -- text, which needs no sort of its own.
+  -- Each line looks its voucher and its account up by their keys (a
+  -- subquery per line, never a join the planner could turn into a scan of
+  -- every voucher or of the chart): the plan is kept for the session,
+  -- whatever the number of lines of the statement it was made for. The
+  -- function plans without sequential scans: on a chart of a few pages the
+  -- planner would read the whole chart for each line, or hash all of it
+  -- for every statement, which cost more than the lines' own look-ups. The
+  -- first faulty line's fault is the least of the faults, each behind its
+  -- line's id padded to sort as text, which needs no sort of its own.
   select min(lpad(r.nummovimiento::text, 20, '0') || f.falta) as falta,
          bool_or((r.poliza).transaccionalta <> pg_current_xact_id()) as anteriores
     into revision
     from (select n.nummovimiento, n.referencia_pol, n.cuentaid, n.debe, n.haber,
-                 (select e from estadopoliza e where e.polizaid = n.referencia_pol) as poliza, c.tipo_cta
-            from nuevas n left join catalogo_ctas c on c.cuentaid = n.cuentaid
+                 (select e from estadopoliza e where e.polizaid = n.referencia_pol) as poliza,
+                 (select c.tipo_cta from catalogo_ctas c where c.cuentaid = n.cuentaid) as tipo_cta
+            from nuevas n
           offset 0) r
     cross join lateral (select faltadelinea((r.poliza).cerrado, (r.poliza).ejercicio, (r.poliza).periodo,
                                             (r.poliza).cancelada, r.referencia_pol, r.cuentaid, r.tipo_cta,

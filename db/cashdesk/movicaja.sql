@@ -53,13 +53,19 @@ create or replace function insertamovicaja(p_cuentacaja text, p_socioid bigint, 
 returns bigint
 language plpgsql as $$
 declare
-  caja movipolizas;
+  caja record;
   t tipoprestamo;
   id bigint;
 begin
-  perform exigemonto(p_bonificacion, 'La bonificación es incorrecta');
-  select * into caja from movipolizas where nummovimiento = p_movipolizaid;
-  perform exigefila(found, 'el movimiento de poliza', coalesce(p_movipolizaid::text, ''));
+  -- Each check's own function is called only to refuse, with its message.
+  if p_bonificacion is null or p_bonificacion = 'NaN' or p_bonificacion < 0 then
+    perform exigemonto(p_bonificacion, 'La bonificación es incorrecta');
+  end if;
+  select m.referencia_pol, m.cuentaid, m.debe, m.haber into caja
+    from movipolizas m where m.nummovimiento = p_movipolizaid;
+  if not found then
+    perform exigefila(false, 'el movimiento de poliza', coalesce(p_movipolizaid::text, ''));
+  end if;
   if caja.referencia_pol is distinct from p_polizaid then
     raise exception 'El movimiento de poliza % no pertenece a la poliza %', p_movipolizaid, p_polizaid;
   end if;
@@ -67,9 +73,13 @@ begin
     raise exception 'El movimiento de poliza % no es de la cuenta de caja', p_movipolizaid;
   end if;
   if p_tipo = '00' then
-    select t2.* into t from prestamos p join tipoprestamo t2 on t2.tipoprestamoid = p.tipoprestamoid
+    select t2.cuentaactivo, t2.cuentaintnormal, t2.cuentaintnormalnocob, t2.cuentaintmora, t2.cuentaiva
+      into t.cuentaactivo, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
+      from prestamos p join tipoprestamo t2 on t2.tipoprestamoid = p.tipoprestamoid
      where p.prestamoid = p_prestamoid;
-    perform exigefila(found, 'el prestamo', coalesce(p_prestamoid::text, ''));
+    if not found then
+      perform exigefila(false, 'el prestamo', coalesce(p_prestamoid::text, ''));
+    end if;
   end if;
   insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
                         estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio, iva,

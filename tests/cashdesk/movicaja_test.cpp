@@ -148,4 +148,75 @@ TEST_F(LineaCaja, UnaLineaSoloSeLigaAUnaLineaDeCajaDeSuPoliza) {
             (std::vector<std::vector<std::string>>{{"80.00", "0.00", "7"}}));
 }
 
+// A loan payment's line takes its split from what its voucher credits the
+// loan type's accounts for that loan, rounded to the cent as the voucher
+// stores it: 136.285 of interest is 136.29 and 21.805 of VAT 21.81. The
+// interest credited with no loan does not count, and the cash side is the
+// whole cash line, 1,000.00 + 136.29 + 21.81 + 50.00 = 1,208.10.
+TEST_F(LineaCaja, UnPagoTomaSuDesgloseDeLasLineasDeSuPrestamo) {
+  const long prestamo = otorgaPrestamo();
+  ejecuta(
+      sqlf("select lineapolizaautomatica(p, '%s', 1208.10, 0, 'caja')"
+           "     + lineapolizaautomatica(p, '%s', 0, 1000, 'capital', null, %li)"
+           "     + lineapolizaautomatica(p, '%s', 0, 136.285, 'interes', null, %li)"
+           "     + lineapolizaautomatica(p, '%s', 0, 21.805, 'iva', null, %li)"
+           "     + lineapolizaautomatica(p, '%s', 0, 50, 'otro')"
+           "  from (select polizaautomatica('CA', current_date, 'x') as p) x",
+           kCaja, kActivo, prestamo, kInteres, prestamo, kIva, prestamo, kInteres));
+  const auto l = filas("select referencia_pol, nummovimiento from movipolizas where debe = 1208.10");
+  ASSERT_EQ(l.size(), 1u);
+  cMoviCaja nueva = pago(prestamo, 1000, 136.29, 0, 21.81);
+  nueva.setPolizaID(std::stol(l[0][0]));
+  nueva.setMoviPolizaID(std::stol(l[0][1]));
+  nueva.setReferenciaCaja(7);
+  nueva.AddNew();
+  EXPECT_EQ(
+      filas("select debe, haber, capital, intnormal, intmoratorio, iva from movicaja"),
+      (std::vector<std::vector<std::string>>{{"1208.10", "0.00", "1000.00", "136.29", "0.00", "21.81"}}));
+}
+
+// A line the server cannot store says why, the first reason in this order:
+// its discount, its voucher line, the loan it pays, a line already stored
+// on that cash line, then a member or loan that does not exist. Only the
+// line in order is stored.
+TEST_F(LineaCaja, UnaLineaRechazadaDiceSuPrimerMotivo) {
+  ejecuta(sqlf(
+      "select lineapolizaautomatica(p, '%s', 100, 0, 'caja') + lineapolizaautomatica(p, '%s', 0, 100, 'a')"
+      "  from (select polizaautomatica('CA', current_date, 'x') as p) x",
+      kCaja, kAhorro));
+  const auto l =
+      filas("select referencia_pol, nummovimiento from movipolizas order by nummovimiento limit 1");
+  const long poliza = std::stol(l[0][0]), caja = std::stol(l[0][1]), nadie = 987654;
+  const std::string yaTiene = sqlf("El movimiento de poliza %li ya tiene su movimiento de caja", caja);
+  const char* noExiste = "El socio, prestamo, inversion o contrato del movimiento de caja no existe";
+  struct Caso {
+    const char* tipo;
+    long socio, linea, prestamo;
+    double bonificacion;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"AH", socioId, nadie, 0, -1, "La bonificación es incorrecta"},
+      {"AH", socioId, nadie, 0, 0, sqlf("No existe el movimiento de poliza %li", nadie)},
+      {"00", nadie, caja, nadie, 0, sqlf("No existe el prestamo %li", nadie)},
+      {"AH", nadie, caja, 0, 0, noExiste},
+      {"AH", socioId, caja, nadie, 0, noExiste},
+      {"AH", socioId, caja, 0, 0, ""},
+      {"AH", nadie, caja, 0, 0, yaTiene},
+  };
+  for (const Caso& c : casos) {
+    cMoviCaja nueva = linea(c.tipo, 100, 0);
+    nueva.setSocioID(c.socio);
+    nueva.setPolizaID(poliza);
+    nueva.setMoviPolizaID(c.linea);
+    nueva.setPrestamoID(c.prestamo);
+    nueva.setBonificacion(c.bonificacion);
+    nueva.setReferenciaCaja(7);
+    const std::string mensaje = mensajeDe([&] { nueva.AddNew(); });
+    EXPECT_NE(mensaje.find(c.mensaje), std::string::npos) << c.mensaje << " / " << mensaje;
+    EXPECT_EQ(mensaje.empty(), c.mensaje.empty()) << mensaje;
+  }
+  EXPECT_EQ(cuenta("movicaja"), 1);
+}
+
 }  // namespace
