@@ -57,15 +57,10 @@ declare
   t tipoprestamo;
   id bigint;
 begin
-  -- Each check's own function is called only to refuse, with its message.
-  if p_bonificacion is null or p_bonificacion = 'NaN' or p_bonificacion < 0 then
-    perform exigemonto(p_bonificacion, 'La bonificación es incorrecta');
-  end if;
+  perform exigemonto(p_bonificacion, 'La bonificación es incorrecta');
   select m.referencia_pol, m.cuentaid, m.debe, m.haber into caja
     from movipolizas m where m.nummovimiento = p_movipolizaid;
-  if not found then
-    perform exigefila(false, 'el movimiento de poliza', coalesce(p_movipolizaid::text, ''));
-  end if;
+  perform exigefila(found, 'el movimiento de poliza', coalesce(p_movipolizaid::text, ''));
   if caja.referencia_pol is distinct from p_polizaid then
     raise exception 'El movimiento de poliza % no pertenece a la poliza %', p_movipolizaid, p_polizaid;
   end if;
@@ -77,9 +72,7 @@ begin
       into t.cuentaactivo, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
       from prestamos p join tipoprestamo t2 on t2.tipoprestamoid = p.tipoprestamoid
      where p.prestamoid = p_prestamoid;
-    if not found then
-      perform exigefila(false, 'el prestamo', coalesce(p_prestamoid::text, ''));
-    end if;
+    perform exigefila(found, 'el prestamo', coalesce(p_prestamoid::text, ''));
   end if;
   insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
                         estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio, iva,
