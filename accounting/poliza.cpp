@@ -13,7 +13,6 @@
 #include "foundation/registro.h"
 #include "foundation/respaldo.h"
 #include "foundation/sql.h"
-#include "foundation/utf8.h"
 
 std::map<int, cMoviPolizas> cPoliza::MoviPolizas;
 
@@ -336,13 +335,6 @@ void cPolizaAutomatica::AddNew() {
 }
 
 namespace {
-
-// A text sent as a parameter: one that is not valid UTF-8 or holds a NUL is
-// the user's input, refused with the message a statement's text gets.
-std::string textoDeParametro(const std::string& texto) {
-  if (!textoValido(texto)) throw ErrorTexto(mensajeTextoNoValido);
-  return texto;
-}
 
 // An array's text as the server reads a parameter: every element quoted,
 // its quotes and backslashes escaped.

@@ -33,6 +33,10 @@ std::string textoJson(const char* texto) {
 // Amounts travel in whole cents, the cents the receipt shows.
 std::string numeroJson(double valor) { return Dinero::deReal(valor).sql(); }
 
+// Parsed and planned once per connection: a teller posts many a session.
+const char* const kRegistraMovCaja =
+    "SELECT * FROM registramovcaja($1::bigint,$2::text,$3::text,$4::text,$5::text)";
+
 }  // namespace
 
 cMovCaja::cMovCaja() { Clear(); }
@@ -240,9 +244,11 @@ void cMovCaja::AddNew() {
         anidadaDeGuardado(),
         [this] {
           trazaTexto("Cantidad de Movimientos " + std::to_string(Movimientos.count));
-          const std::string sentencia =
-              sqlf("SELECT * FROM registramovcaja(%li,'%s','%s','%s','%s');", getSocioID(), serie_user,
-                   gcuentacaja, lineasJson(), sabanaJson());
+          const Preparada sentencia{
+              "registramovcaja",
+              kRegistraMovCaja,
+              {std::to_string(getSocioID()), textoDeParametro(serie_user), textoDeParametro(gcuentacaja),
+               textoDeParametro(lineasJson()), textoDeParametro(sabanaJson())}};
           const int lineas = Movimientos.count;
           escribeConElCommit(sentencia, conexionDe(*this), [this](PGresult* r) { anotaRegistro(r); });
           if (lineas > 0) DataChanged = EsNuevo = false;

@@ -11,6 +11,11 @@
 
 const char* const mensajeTextoNoValido = "El texto contiene caracteres no válidos";
 
+std::string textoDeParametro(const std::string& texto) {
+  if (!textoValido(texto)) throw ErrorTexto(mensajeTextoNoValido);
+  return texto;
+}
+
 std::string escapaTexto(const std::string& texto) {
   // A NUL would end the text early on the server; bad UTF-8 would be refused
   // there. Either is the user's input, never a programming error.

@@ -60,4 +60,8 @@ std::string sqlf(const char* formato, const Args&... args) {
 extern const char* const mensajeTextoNoValido;
 std::string escapaTexto(const std::string& texto);
 
+// A text sent as a parameter of a prepared statement, checked as a literal's
+// text is: one that is not valid UTF-8 or holds a NUL throws the same way.
+std::string textoDeParametro(const std::string& texto);
+
 #endif

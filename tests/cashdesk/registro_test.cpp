@@ -260,7 +260,8 @@ TEST_F(Registro, UnReciboRegistradoSeVuelveALeer) {
 }
 
 // A receipt that is a transaction of its own goes with its BEGIN and its
-// COMMIT in one round trip, without a savepoint, and reads its answer.
+// COMMIT in one round trip, without a savepoint, as the statement the
+// connection prepared once, and reads its answer.
 TEST_F(Registro, UnReciboSoloEsUnViaje) {
   cMovCaja r = recibo({deposito("AH", 500)});
   TrazaSentencias traza(conn);
@@ -269,7 +270,7 @@ TEST_F(Registro, UnReciboSoloEsUnViaje) {
   const auto enviadas = traza.sentencias(TrazaSentencias::PuntosDeGuardado::Incluidos);
   ASSERT_EQ(enviadas.size(), 3u);
   EXPECT_EQ(enviadas[0], "BEGIN;");
-  EXPECT_EQ(enviadas[1].rfind("SELECT * FROM registramovcaja(", 0), 0u) << enviadas[1];
+  EXPECT_EQ(enviadas[1], "EXECUTE registramovcaja");
   EXPECT_EQ(enviadas[2], "COMMIT;");
   EXPECT_EQ(r.getFolio(), 1);
   EXPECT_GT(r.Movimientos.Item(0).getMoviCajaID(), 0);
