@@ -325,16 +325,21 @@ begin
   end if;
   ivacargo := round(round(p_cargo, 2) * ivaempresa(), 2);
   ivaseguro := case when aplicaivacargo(p.prestamoid, 1) then round(round(p_seguro, 2) * ivaempresa(), 2) else 0 end;
-  if round(p_iva, 2) < ivacargo + ivaseguro then
-    raise exception 'El iva del abono es incorrecto';
-  end if;
   antes := fotoprestamo(p.prestamoid);
   select * into adeudo from spscalculopago(p.prestamoid, session_user::text);
 
   select round(p_capital, 2) as capital, round(p_interes, 2) as intnormal, round(p_moratorio, 2) as intmoratorio,
-         round(p_iva, 2) - ivacargo - ivaseguro as iva, 0::numeric as bonificacion, 0::numeric as comisiones, 0::numeric as ivacomisiones,
-         round(p_capital, 2) as haber, p.prestamoid, p.referenciaprestamo, concepto as concepto
+         round(p_iva, 2) - ivacargo - ivaseguro as iva, 0::numeric as bonificacion, 0::numeric as comisiones,
+         0::numeric as ivacomisiones, round(p_capital, 2) as haber, p.prestamoid, p.referenciaprestamo,
+         concepto as concepto
     into l;
+  -- The VAT of the interest and arrears is the server's, as the cash
+  -- desk's; the row keeps what was posted.
+  l.iva := ivapagoprestamo(l, adeudo);
+  if p_tipopago <> 2 and l.capital > 0 and l.intnormal < coalesce(adeudo.interes, 0) then
+    raise exception 'El pago grupal del prestamo % abona capital con % de interes pendiente', rtrim(p_referencia),
+      to_char(adeudo.interes - l.intnormal, 'FM999,999,999,990.00');
+  end if;
   if p_tipopago = 2 and l.capital > 0 then
     poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
     caja := posteadesembolsocaja(poliza, u.cuentacaja, coalesce((select e.ordenaval from empresa e
@@ -375,9 +380,10 @@ begin
     if rtrim(coalesce(p_tipomovimiento, '')) <> tipoahorro then
       raise exception 'El ahorro del grupo se deposita en el tipo %', tipoahorro;
     end if;
-    select tipoahorro as tipo, round(p_ahorro, 2) as debe, 0::numeric as haber, 0::numeric as comisiones,
-           0::numeric as ivacomisiones, null::bigint as prestamoid, concepto as concepto
-      into l;
+    select tipoahorro as tipo, round(p_ahorro, 2) as debe, 0::numeric as haber, c.comision as comisiones,
+           c.ivacomision as ivacomisiones, null::bigint as prestamoid, concepto as concepto
+      into l
+      from comisioncaja(tipoahorro, round(p_ahorro, 2)) c;
     poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
     caja := posteamovimientocaja(poliza, u.cuentacaja, l);
     perform exigepolizacuadrada(poliza);
@@ -388,7 +394,8 @@ begin
   insert into pagogrupal (foliogrupalid, socioid, prestamoid, tipopago, capital, interes, moratorio, ahorro, cargo,
                           seguro, iva, moratoriodebido, antes, despues)
   values (f.foliogrupalid, socio, p.prestamoid, p_tipopago, round(p_capital, 2), round(p_interes, 2),
-          round(p_moratorio, 2), round(p_ahorro, 2), round(p_cargo, 2), round(p_seguro, 2), round(p_iva, 2), coalesce(adeudo.moratorio, 0), antes,
+          round(p_moratorio, 2), round(p_ahorro, 2), round(p_cargo, 2), round(p_seguro, 2),
+          l.iva + ivacargo + ivaseguro, coalesce(adeudo.moratorio, 0), antes,
           fotoprestamo(p.prestamoid))
   returning pagogrupalid into id;
   return id;

@@ -131,10 +131,10 @@ $$;
 
 -- Rule: an imported cash movement is a receipt of one line on the caller's
 -- series and till, posted with its voucher as the counter posts it: a
--- positive amount is a deposit, a negative one a withdrawal, which may not
--- take more than the member holds in a type that keeps a balance (the
--- receipt's own check, under the member's lock); the type's commission
--- applies as at the counter. Fields: the member's key, the movement type
+-- positive amount is a deposit, a negative one a withdrawal, each as its
+-- type allows, which may not take more than the member holds in a type that
+-- keeps a balance (the receipt's own checks, under the member's lock); the
+-- type's commission applies as at the counter, on top of a deposit. Fields: the member's key, the movement type
 -- (not a loan's: those need their loan) and the concept; the date the
 -- other system recorded (not after today) goes into the concept. Answers
 -- the receipt line's id.
@@ -171,10 +171,10 @@ begin
   end if;
   importe := round(abs(p_monto), 2);
   deposito := p_monto > 0;
-  select * into c from verificacomisionmovimiento(t.tipomovimientoid, importe);
+  select * into c from verificacomisionmovimiento(t.tipomovimientoid, case when deposito then importe else 0 end);
   return reciboimportado(socio, p_serie, jsonb_build_array(jsonb_build_object(
-    'tipo', t.tipomovimientoid, 'debe', case when deposito then importe else 0 end,
-    'haber', case when deposito then 0 else importe end, 'comisiones', c.comision, 'ivacomisiones', c.ivacomision,
+    'tipo', t.tipomovimientoid, 'debe', case when deposito then importe + c.comision + c.ivacomision else 0 end,
+    'haber', case when deposito then 0 else importe end,
     'concepto', left(concat_ws(' ', nullif(btrim(coalesce(p_concepto, '')), ''),
                                to_char(fecha, 'DD/MM/YYYY')), 255))));
 end;

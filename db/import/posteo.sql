@@ -24,10 +24,11 @@ $$;
 
 -- Rule: a file of cash movements posts each line as a receipt of one line
 -- on the caller's series and till, with its voucher, as the counter posts
--- it: a positive amount is a deposit, a negative one a withdrawal, which
--- may not take more than the member holds in a type that keeps a balance
--- (the file's earlier lines counted, a refused one not); the type's
--- commission applies as at the counter. Fields: the member's key, the
+-- it: a positive amount is a deposit, a negative one a withdrawal, each as
+-- its type allows (faltatipomovimiento); a withdrawal may not take more
+-- than the member holds in a type that keeps a balance (the file's earlier
+-- lines counted, a refused one not); the type's commission applies as at
+-- the counter, on top of a deposit and on a withdrawal. Fields: the member's key, the
 -- movement type (not a loan's: those need their loan) and the concept; the
 -- date the other system recorded (not after today) goes into the concept.
 --
@@ -92,6 +93,10 @@ begin
              format('La fecha del movimiento %s es posterior al dia de hoy', to_char(f.fecha, 'DD/MM/YYYY'))
            when x.monto is null or x.monto = 'NaN'::numeric or round(x.monto, 2) = 0 then
              'La cantidad debe ser mayor a 0'
+           when faltatipomovimiento(k, greatest(round(x.monto, 2), 0), greatest(-round(x.monto, 2), 0)) is not null then
+             faltatipomovimiento(k, greatest(round(x.monto, 2), 0), greatest(-round(x.monto, 2), 0))
+           when k.tipomovimientoid in ('0A', '0B', '0C', '0D', '0E') then
+             format('El cargo %s no indica su prestamo', k.tipomovimientoid)
          end
     from (select split_part(l, ',', 1)::bigint as linea, btrim(split_part(l, ',', 2)) as clavesocio,
                  btrim(split_part(l, ',', 3)) as tipo, split_part(l, ',', 4) as concepto,
@@ -101,14 +106,15 @@ begin
     left join socio s on s.clavesocioint = x.clavesocio
     left join tipomovimiento k on k.tipomovimientoid = x.tipo::bpchar
    cross join lateral (select textoafecha(x.fecha) as fecha) f
-   cross join lateral verificacomisionmovimiento(k.tipomovimientoid, round(abs(x.monto), 2)) c;
+   cross join lateral verificacomisionmovimiento(k.tipomovimientoid, greatest(round(x.monto, 2), 0)) c;
   analyze pg_temp.movimientoimportado;
 
   -- The voucher of each line, as the counter's receipt writes it.
   insert into pg_temp.asientoimportado (linea, orden, cuentaid, debe, haber, descripcion)
   select m.linea, a.orden, a.cuentaid, a.debe, a.haber, a.descripcion
     from pg_temp.movimientoimportado m
-   cross join lateral asientomovimiento(m.t, u.cuentacaja, case when m.deposito then m.importe else 0 end,
+   cross join lateral asientomovimiento(m.t, u.cuentacaja,
+                                        case when m.deposito then m.importe + m.comision + m.ivacomision else 0 end,
                                         case when m.deposito then 0 else m.importe end, m.comision,
                                         m.ivacomision, m.concepto) a
    where m.mensaje is null;
@@ -139,7 +145,8 @@ begin
    where o.socioid in (select m.socioid from pg_temp.movimientoimportado m
                         where m.mensaje is null and not m.deposito and (m.t).aplicasaldo = 'S')
    order by o.socioid for no key update;
-  for r in select m.linea, m.socioid, (m.t).tipomovimientoid as tipo, m.importe, m.deposito,
+  for r in select m.linea, m.socioid, (m.t).tipomovimientoid as tipo,
+                  m.importe + case when m.deposito then 0 else m.comision + m.ivacomision end as importe, m.deposito,
                   m.mensajeasiento is null as posteable
              from pg_temp.movimientoimportado m
             where m.mensaje is null and (m.t).aplicasaldo = 'S'
@@ -199,9 +206,10 @@ begin
     with nuevos as (
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             estatusmovicaja, debe, haber)
-      select m.socioid, (m.t).tipomovimientoid, m.polizaid, m.folio, p_serie, m.movipolizaid, 'A',
-             case when m.deposito then m.importe else 0 end, case when m.deposito then 0 else m.importe end
-        from pg_temp.movimientoimportado m where m.mensaje is null order by m.orden
+      select m.socioid, (m.t).tipomovimientoid, m.polizaid, m.folio, p_serie, m.movipolizaid, 'A', a.debe, a.haber
+        from pg_temp.movimientoimportado m
+        join pg_temp.asientoimportado a on a.linea = m.linea and a.orden = 1
+       where m.mensaje is null order by m.orden
       returning movicaja.movicajaid, movicaja.movipolizaid)
     update pg_temp.movimientoimportado m set movicajaid = x.movicajaid
       from nuevos x where m.mensaje is null and x.movipolizaid = m.movipolizaid;
