@@ -73,16 +73,20 @@ $$;
 -- deposit into a type that accepts deposits, a withdrawal from one that
 -- accepts withdrawals, and cash paid out of a type that keeps no balance
 -- only by that type's own operation (a loan's disbursement "RM", a credit
--- line's withdrawal "L0"). The counter's receipt and the import refuse a
--- line with this text. SQL, so a set reading it has it inlined.
-create or replace function faltatipomovimiento(p_t tipomovimiento, p_debe numeric, p_haber numeric) returns text
+-- line's withdrawal "L0", a term contract's interest "IA" naming its
+-- contract). The counter's receipt and the import refuse a line with this
+-- text. SQL, so a set reading it has it inlined.
+drop function if exists faltatipomovimiento(tipomovimiento, numeric, numeric);
+create or replace function faltatipomovimiento(p_t tipomovimiento, p_debe numeric, p_haber numeric,
+                                               p_contratoid bigint default null) returns text
 language sql immutable as $$
   select case
            when p_debe > 0 and (p_t).aceptadeposito <> 'S' then
              format('El tipo de movimiento %s no acepta depositos', rtrim((p_t).tipomovimientoid))
            when p_haber > 0 and (p_t).aceptaretiro <> 'S' then
              format('El tipo de movimiento %s no acepta retiros', rtrim((p_t).tipomovimientoid))
-           when p_haber > 0 and (p_t).aplicasaldo <> 'S' and (p_t).tipomovimientoid not in ('RM', 'L0') then
+           when p_haber > 0 and (p_t).aplicasaldo <> 'S' and (p_t).tipomovimientoid not in ('RM', 'L0')
+                and not ((p_t).tipomovimientoid = 'IA' and p_contratoid is not null) then
              format('El tipo de movimiento %s no lleva saldo: solo su propia operacion paga efectivo',
                     rtrim((p_t).tipomovimientoid))
          end;

@@ -70,8 +70,12 @@ begin
                                    or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
                                                          l.comisiones, l.ivacomisiones, l.bonificacion)
                                 then 'Los importes del movimiento de caja no pueden ser negativos'
-                              when faltatipomovimiento(t, l.debe, l.haber) is not null
-                                then faltatipomovimiento(t, l.debe, l.haber)
+                              when faltatipomovimiento(t, l.debe, l.haber, l.contratoid) is not null
+                                then faltatipomovimiento(t, l.debe, l.haber, l.contratoid)
+                              when l.tipo = 'IA' and l.haber > 0 and t.aplicasaldo <> 'S'
+                                   and l.haber > (select c.interes from verificainterescontrato(l.contratoid) c)
+                                then format('El interes de %s excede lo que el contrato %s ha ganado',
+                                            to_char(l.haber, 'FM999,999,990.00'), l.contratoid)
                               when l.tipo in ('0A', '0B', '0C', '0D', '0E') and l.prestamoid is null
                                 then format('El cargo %s no indica su prestamo', l.tipo)
                               when ajeno.referencia is not null
@@ -526,7 +530,7 @@ declare
   problema text;
 begin
   select * into m from tipomovimiento where tipomovimientoid = l.tipo::bpchar;
-  problema := faltatipomovimiento(m, l.debe, l.haber);
+  problema := faltatipomovimiento(m, l.debe, l.haber, l.contratoid);
   if problema is not null then
     raise exception '%', problema;
   end if;

@@ -356,7 +356,7 @@ begin
   if round(p_cargo, 2) + round(p_seguro, 2) > 0 then
     poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
     for l in select x.tipo, x.cargo + x.iva as debe, 0::numeric as haber, 0::numeric as comisiones,
-                    x.iva as ivacomisiones, p.prestamoid, concepto as concepto, x.cargo
+                    x.iva as ivacomisiones, p.prestamoid, null::bigint as contratoid, concepto as concepto, x.cargo
                from (values ('0A', round(p_cargo, 2), ivacargo), ('0C', round(p_seguro, 2), ivaseguro))
                     as x(tipo, cargo, iva)
               where x.cargo > 0 loop
@@ -381,7 +381,8 @@ begin
       raise exception 'El ahorro del grupo se deposita en el tipo %', tipoahorro;
     end if;
     select tipoahorro as tipo, round(p_ahorro, 2) as debe, 0::numeric as haber, c.comision as comisiones,
-           c.ivacomision as ivacomisiones, null::bigint as prestamoid, concepto as concepto
+           c.ivacomision as ivacomisiones, null::bigint as prestamoid, null::bigint as contratoid,
+           concepto as concepto
       into l
       from comisioncaja(tipoahorro, round(p_ahorro, 2)) c;
     poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');

@@ -28,11 +28,11 @@ protected:
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
              "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
-             "cuentaordenacredor)"
-             "  values ('0A', 'Cobranza', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('0B', 'Comision', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('AG', 'Ahorro en garantia', '%s', '%s', '', '', 'S', 'N', '', '');"
+             "cuentaordenacredor, aceptadeposito, aceptaretiro)"
+             "  values ('0A', 'Cobranza', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('0B', 'Comision', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('AG', 'Ahorro en garantia', '%s', '%s', '', '', 'S', 'N', '', '', 'S', 'S');"
              "update tipoprestamo set clavemovigarantia = 'AG' where tipoprestamoid = 'F';",
              kComision, kIva, kComision, kIva, kComision, kIva, kAhorro, kAhorro));
     Catalogo::LoadTipoMovimiento();

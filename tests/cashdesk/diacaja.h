@@ -28,8 +28,8 @@ protected:
     if (HasFatalFailure()) return;
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-             "  cuentacomision, cuentaivacomision, aplicasaldo)"
-             "  values ('0A', 'Gastos de cobranza', '%s', '%s', '%s', '%s', 'N');",
+             "  cuentacomision, cuentaivacomision, aplicasaldo, aceptadeposito)"
+             "  values ('0A', 'Gastos de cobranza', '%s', '%s', '%s', '%s', 'N', 'S');",
              kComision, kComision, kComision, kIva));
     Catalogo::LoadTipoMovimiento();
     prestamo = otorgaPrestamoEn(2025);
@@ -57,7 +57,7 @@ protected:
     ejecutaArchivo("db/demo/30-cuentas.sql");
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-             " aplicasaldo) values ('AH', 'Ahorro', '%s', '%s', 'S');"
+             " aplicasaldo, aceptadeposito, aceptaretiro) values ('AH', 'Ahorro', '%s', '%s', 'S', 'S', 'S');"
              "select registramovcaja(socioid, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":250.25}]', '[]')"
              "  from socio where clavesocioint = '00020000001'",
              kAhorro, kAhorro, kCaja));

@@ -56,7 +56,8 @@ protected:
              tipo));
   }
   std::string comisionDebida() {
-    return consulta(sqlf("select comision || ' ' || ivacomision from verificacomisionprestamo(%li, 1, 0)", prestamo));
+    return consulta(
+        sqlf("select comision || ' ' || ivacomision from verificacomisionprestamo(%li, 1, 0)", prestamo));
   }
   // The member's savings balance and the ledger's savings account.
   std::string ahorroYMayor() {
@@ -80,15 +81,17 @@ TEST_F(ReglasDeCaja, LaComisionLlevaElIvaDelServidor) {
   const std::string linea = R"([{"tipo":"0B","debe":%s,"ivacomisiones":%s,"prestamoid":%li}])";
   ASSERT_EQ(error("begin"), "");
   EXPECT_EQ(registra(sqlf(linea.c_str(), "150.00", "0", prestamo)), "");
-  EXPECT_EQ(polizaDe("0B"), (std::vector<LineaPoliza>{
-                                {kCaja, "150.00", "0.00"}, {kIva, "0.00", "20.69"}, {kComision, "0.00", "129.31"}}));
+  EXPECT_EQ(polizaDe("0B"),
+            (std::vector<LineaPoliza>{
+                {kCaja, "150.00", "0.00"}, {kIva, "0.00", "20.69"}, {kComision, "0.00", "129.31"}}));
   EXPECT_EQ(comisionDebida(), "20.69 3.31");
   ASSERT_EQ(error("rollback"), "");
   EXPECT_EQ(registra(sqlf(linea.c_str(), "174.01", "24.01", prestamo)),
             "El pago de comision excede lo que adeuda el prestamo PR00000001");
   EXPECT_EQ(registra(sqlf(linea.c_str(), "174.00", "30.00", prestamo)), "");
-  EXPECT_EQ(polizaDe("0B"), (std::vector<LineaPoliza>{
-                                {kCaja, "174.00", "0.00"}, {kIva, "0.00", "24.00"}, {kComision, "0.00", "150.00"}}));
+  EXPECT_EQ(polizaDe("0B"),
+            (std::vector<LineaPoliza>{
+                {kCaja, "174.00", "0.00"}, {kIva, "0.00", "24.00"}, {kComision, "0.00", "150.00"}}));
   EXPECT_EQ(comisionDebida(), "0.00 0.00");
 }
 
@@ -144,22 +147,23 @@ TEST_F(ReglasDeCaja, CadaTipoSoloAdmiteLoQueSuReglaAdmite) {
 // A loan or credit line on a receipt is the receipt's member's, however
 // the line names it.
 TEST_F(ReglasDeCaja, ElReciboSoloTocaLoDeSuSocio) {
-  ejecutaAdmin(sqlf(
-      "insert into solicitudprestamo (socioid, sujetoid, tipoprestamoid, clavefinalidad, clavegarantia,"
-      "  nosolicitud, abonospropuestos) select socioid, sujetoid, 'F', 'CON', 'HIP', 9, 1 from socio"
-      "  where socioid = %li;"
-      "insert into lineacredito (referencialinea, socioid, tipoprestamoid, tasa_normal, tasa_moratoria,"
-      "  solicitudprestamoid, fecha_otorga, limitedecredito)"
-      "  select 'LC00000002', socioid, 'F', 24, 36, solicitudprestamoid, current_date, 5000"
-      "  from solicitudprestamo where nosolicitud = 9;",
-      otro));
+  ejecutaAdmin(
+      sqlf("insert into solicitudprestamo (socioid, sujetoid, tipoprestamoid, clavefinalidad, clavegarantia,"
+           "  nosolicitud, abonospropuestos) select socioid, sujetoid, 'F', 'CON', 'HIP', 9, 1 from socio"
+           "  where socioid = %li;"
+           "insert into lineacredito (referencialinea, socioid, tipoprestamoid, tasa_normal, tasa_moratoria,"
+           "  solicitudprestamoid, fecha_otorga, limitedecredito)"
+           "  select 'LC00000002', socioid, 'F', 24, 36, solicitudprestamoid, current_date, 5000"
+           "  from solicitudprestamo where nosolicitud = 9;",
+           otro));
   const std::string casos[] = {
       sqlf(R"([{"tipo":"00","debe":100,"capital":100,"prestamoid":%li}])", ajeno),
       R"([{"tipo":"RM","haber":10000,"referenciaprestamo":"PR00000002"}])",
       sqlf(R"([{"tipo":"0B","debe":174,"prestamoid":%li}])", ajeno),
   };
   const std::string antes = huella();
-  for (const std::string& lineas : casos) EXPECT_EQ(registra(lineas), "El prestamo PR00000002 no es del socio");
+  for (const std::string& lineas : casos)
+    EXPECT_EQ(registra(lineas), "El prestamo PR00000002 no es del socio");
   EXPECT_EQ(registra(R"([{"tipo":"L0","haber":100,"concepto":"LC00000002"}])"),
             "La linea de credito LC00000002 no es del socio");
   EXPECT_EQ(huella(), antes);
@@ -179,12 +183,12 @@ TEST_F(ReglasDeCaja, ElDesembolsoRetieneLoQueSeDebe) {
   EXPECT_EQ(registra(R"([{"tipo":"RM","haber":10000,"referenciaprestamo":"PR00000001"}])"),
             "El desembolso del prestamo PR00000001 no retiene la comision de apertura");
   EXPECT_EQ(huella(), antes);
-  EXPECT_EQ(
-      registra(sqlf(R"([{"tipo":"RM","haber":10000,"comisiones":150,"ivacomisiones":24,)"
-                    R"("referenciaprestamo":"PR00000001"},{"tipo":"0B","debe":174,"prestamoid":%li}])",
-                    prestamo)),
-      "");
-  EXPECT_EQ(polizaDe("RM"), (std::vector<LineaPoliza>{{kCaja, "0.00", "10000.00"}, {kActivo, "10000.00", "0.00"}}));
+  EXPECT_EQ(registra(sqlf(R"([{"tipo":"RM","haber":10000,"comisiones":150,"ivacomisiones":24,)"
+                          R"("referenciaprestamo":"PR00000001"},{"tipo":"0B","debe":174,"prestamoid":%li}])",
+                          prestamo)),
+            "");
+  EXPECT_EQ(polizaDe("RM"),
+            (std::vector<LineaPoliza>{{kCaja, "0.00", "10000.00"}, {kActivo, "10000.00", "0.00"}}));
   EXPECT_EQ(comisionDebida(), "0.00 0.00");
 }
 

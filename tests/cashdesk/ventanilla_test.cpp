@@ -120,10 +120,10 @@ TEST_F(Ventanilla, ElInteresDeUnContrato) {
   EXPECT_DOUBLE_EQ(interesContrato(abierto), 0);
   EXPECT_DOUBLE_EQ(interesContrato(0), 0);
   ejecuta(
-      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro) "
-      "values "
+      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro, "
+      "aceptaretiro) values "
       "('IA', 'Interes de contrato', '" +
-      std::string(kAhorro) + "', '" + kAhorro + "')");
+      std::string(kAhorro) + "', '" + kAhorro + "', 'S')");
   Catalogo::LoadTipoMovimiento();
   cMoviCaja interes = retiro("IA", 1213.33);
   interes.setContratoID(vencido);

@@ -79,9 +79,9 @@ TEST_F(CapturaTest, ElConceptoOfreceLosContratosYSuInteres) {
       (Cajas{{"Error en Validación", "Debe seleccionar primeramente el tipo de movimiento a realizar"}}));
   delete dialogo;
   ejecuta(
-      sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro) "
-           "values "
-           "('IA', 'Interes de contrato', '%s', '%s');"
+      sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro, "
+           "aceptaretiro) values "
+           "('IA', 'Interes de contrato', '%s', '%s', 'S');"
            "insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, fechaven, "
            "tasacontrato,"
            " monto, obs) values (%li, 'AI', '2025-01-01', 7, 0, null, 0, 0, 'Infantil'),"

@@ -83,11 +83,13 @@ TEST_F(VentanaCajaTest, TotalesYSaldosProyectados) {
 // Balances are as many rows as the member has types, and a line of a new
 // type adds one more: no fixed number of slots.
 TEST_F(VentanaCajaTest, VeinticincoTiposDeMovimiento) {
-  ejecuta(sqlf(
-      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro, "
-      "aplicasaldo)"
-      "  select 'X' || chr(65 + n), 'Cuenta ' || chr(65 + n), '%s', '%s', 'S' from generate_series(0, 25) n",
-      kAhorro, kAhorro));
+  ejecuta(
+      sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro, "
+           "aplicasaldo, aceptadeposito, aceptaretiro)"
+           "  select 'X' || chr(65 + n), 'Cuenta ' || chr(65 + n), '%s', '%s', 'S', 'S', 'S' from "
+           "generate_series(0, 25) "
+           "n",
+           kAhorro, kAhorro));
   Catalogo::LoadTipoMovimiento();
   std::vector<cMoviCaja> lineas;
   for (int n = 0; n < 25; ++n)

@@ -250,14 +250,24 @@ Fila prestamoQueDebe(Mundo& m, Sesion& s, const std::string& columnas) {
   return algunaFila(m, s, consulta + " order by 1");
 }
 
+// The teller's disbursement: the loan's cash out, and the member paying in
+// what the loan withholds of its opening charges, a line each, as the
+// teller's window adds them.
 std::string desembolsoCaja(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = algunaFila(m, s, kSinEntregar);
   if (p.empty()) return "";
+  std::string lineas =
+      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}";
+  for (const Fila& r : s.filas("select x.tipo, x.debe from (values"
+                               " ('0B', (select comision + ivacomision from verificacomisionprestamo(" +
+                               p.at(0) + ", 1, 0))), ('0C', (select monto + iva from verificacargoapertura(" +
+                               p.at(0) + ", 1))), ('0D', (select monto + iva from verificacargoapertura(" +
+                               p.at(0) + ", 3))), ('0E', (select monto + iva from verificacargoapertura(" +
+                               p.at(0) + ", 4)))) x(tipo, debe) where x.debe > 0"))
+    lineas += ",{\"tipo\":\"" + r.at(0) + "\",\"debe\":" + r.at(1) + ",\"prestamoid\":" + p.at(0) + "}";
   return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " +
-         recibo(s, p.at(3),
-                "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]") +
-         " (" + s.usuario + "@" + s.esquema + ")";
+         recibo(s, p.at(3), lineas + "]") + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // A cheque for the loan: its voucher (bank credited, the loan's asset

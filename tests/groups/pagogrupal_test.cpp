@@ -223,14 +223,16 @@ TEST_F(PagoGrupalTest, ElDesembolsoPagaCadaPrestamo) {
 TEST_F(PagoGrupalTest, ElIvaDelRenglonEsElDelServidor) {
   ejecuta("update parametros set fechacalculo = '2026-02-01' where usuarioid = session_user");
   actuaComoGerente();
-  const auto aplicaRenglon = [&](const char* clave, const char* capital, const char* interes, const char* iva) {
+  const auto aplicaRenglon = [&](const char* clave, const char* capital, const char* interes,
+                                 const char* iva) {
     return error(
-        sqlf("select aplicapagogrupal('%s','','PG0000%s',%s,%s,0,0,0,0,%s,'TA',tomafoliopagogrupal(%i),0)", clave,
-             clave, capital, interes, iva, contrato));
+        sqlf("select aplicapagogrupal('%s','','PG0000%s',%s,%s,0,0,0,0,%s,'TA',tomafoliopagogrupal(%i),0)",
+             clave, clave, capital, interes, iva, contrato));
   };
   EXPECT_EQ(aplicaRenglon("0002", "0", "200.00", "500.00"), "");
   EXPECT_EQ(aplicaRenglon("0003", "0", "64.50", "500.00"), "");
-  EXPECT_EQ(consulta("select string_agg(iva::text, ' ' order by pagogrupalid) from pagogrupal"), "32.00 10.32");
+  EXPECT_EQ(consulta("select string_agg(iva::text, ' ' order by pagogrupalid) from pagogrupal"),
+            "32.00 10.32");
   EXPECT_EQ(consulta("select string_agg(iva || ' ' || debe, ', ' order by movicajaid) from movicaja"),
             "32.00 232.00, 10.32 74.82");
   EXPECT_EQ(aplicaRenglon("0004", "745.60", "0", "0"),
@@ -353,7 +355,8 @@ TEST_F(PagoGrupalTest, LosCargosYElSeguroSeCobranConElPagoGrupal) {
       "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
       "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor,"
       "  aceptadeposito, aceptaretiro)"
-      "  values ('0A', 'Gastos de cobranza', '4-03-00-00-00-00-00', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+      "  values ('0A', 'Gastos de cobranza', '4-03-00-00-00-00-00', '', '', '%s', 'N', 'N', '', '', 'S', "
+      "'N'),"
       "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N');"
       "insert into cargoprestamo (tipoprestamoid, cuentaid, descripcioncargo, tipocargo, poramortizacion,"
       "  apertura, rangoinicial, rangofinal, porcentaje, montocargo, aplicaiva, calculoporfuncion, funcion,"

@@ -430,8 +430,10 @@ TEST_F(ImportarTest, UnDepositoImportadoDejaLoQueDejaLaCaja) {
       "   order by nummovimiento) from movipolizas where referencia_pol = m.polizaid)"
       " from movicaja m where m.movicajaid = %li";
   const std::string esperado = std::string("100.00 ") + kCaja + " 100.00 0.00 | " + kCaja + " 2.90 0.00 | " +
-                               kComision + " 0.00 2.50 | " + kIva + " 0.00 0.40 | " + kAhorro + " 0.00 100.00";
-  EXPECT_EQ(valor(sqlf(lectura, importar.ImportaMov("0001", "AH", "", "2026-12-01", 100, serie_user))), esperado);
+                               kComision + " 0.00 2.50 | " + kIva + " 0.00 0.40 | " + kAhorro +
+                               " 0.00 100.00";
+  EXPECT_EQ(valor(sqlf(lectura, importar.ImportaMov("0001", "AH", "", "2026-12-01", 100, serie_user))),
+            esperado);
   cMovCaja caja = recibo({deposito("AH", 102.90, 60, 9.60)});
   caja.AddNew();
   EXPECT_EQ(valor(sqlf(lectura, caja.Movimientos.Item(0).getMoviCajaID())), esperado);
