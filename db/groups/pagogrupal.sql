@@ -296,6 +296,7 @@ declare
   tipoahorro text;
   ivacargo numeric;
   ivaseguro numeric;
+  ivainteres numeric;
   id bigint;
 begin
   perform exigemodulo('0602');
@@ -335,7 +336,8 @@ begin
     into l;
   -- The VAT of the interest and arrears is the server's, as the cash
   -- desk's; the row keeps what was posted.
-  l.iva := ivapagoprestamo(l, adeudo);
+  ivainteres := ivapagoprestamo(l, adeudo);
+  l.iva := ivainteres;
   if p_tipopago <> 2 and l.capital > 0 and l.intnormal < coalesce(adeudo.interes, 0) then
     raise exception 'El pago grupal del prestamo % abona capital con % de interes pendiente', rtrim(p_referencia),
       to_char(adeudo.interes - l.intnormal, 'FM999,999,999,990.00');
@@ -396,7 +398,7 @@ begin
                           seguro, iva, moratoriodebido, antes, despues)
   values (f.foliogrupalid, socio, p.prestamoid, p_tipopago, round(p_capital, 2), round(p_interes, 2),
           round(p_moratorio, 2), round(p_ahorro, 2), round(p_cargo, 2), round(p_seguro, 2),
-          l.iva + ivacargo + ivaseguro, coalesce(adeudo.moratorio, 0), antes,
+          ivainteres + ivacargo + ivaseguro, coalesce(adeudo.moratorio, 0), antes,
           fotoprestamo(p.prestamoid))
   returning pagogrupalid into id;
   return id;

@@ -49,14 +49,14 @@ protected:
                       kCaja, lineas.c_str()));
   }
   // The voucher of the last receipt line of the type.
-  std::vector<LineaPoliza> polizaDe(const char* tipo) {
-    return consultaFilas(
+  std::vector<LineaPoliza> polizaDe(const char* tipo) const {
+    return filas(
         sqlf("select rtrim(l.cuentaid), l.debe, l.haber from movipolizas l where l.referencia_pol ="
              " (select max(polizaid) from movicaja where tipomovimientoid = '%s') order by l.nummovimiento",
              tipo));
   }
-  std::string comisionDebida() {
-    return consulta(
+  std::string comisionDebida() const {
+    return valor(
         sqlf("select comision || ' ' || ivacomision from verificacomisionprestamo(%li, 1, 0)", prestamo));
   }
   // The member's savings balance and the ledger's savings account.
