@@ -4,8 +4,8 @@
 -- write-off, an instalment's amounts, or a loan's, an investment's or a
 -- credit line's amounts, balances, member or type. Found in each
 -- function's source: its INSERT, UPDATE (of a money column) and DELETE,
--- the functions it calls and the triggers of the tables it writes,
--- followed to the end. One name a row.
+-- the functions it calls and the triggers its writes fire, followed to the
+-- end. One name a row.
 with recursive
 fuente as (
   select p.oid, n.nspname, p.proname, regexp_replace(lower(p.prosrc), '--[^\n]*', '', 'g') as texto
@@ -40,6 +40,13 @@ llamadas as (
   select distinct e.oid, t.tgfoid
     from escrituras e join pg_class c on c.relname = e.tabla
     join pg_trigger t on t.tgrelid = c.oid and not t.tgisinternal
+   where (e.verbo ~ '^insert' and t.tgtype & 4 <> 0)
+      or (e.verbo ~ '^delete' and t.tgtype & 8 <> 0)
+      or (e.verbo ~ '^update' and t.tgtype & 16 <> 0
+          and (array_length(t.tgattr::int2[], 1) is null
+               or exists (select 1 from unnest(t.tgattr::int2[]) k
+                            join pg_attribute a on a.attrelid = c.oid and a.attnum = k
+                           where e.sentencia ~ ('\m' || a.attname || '\M\s*=[^=]'))))
 ),
 escribe(oid) as (
   select oid from directas
