@@ -152,9 +152,9 @@ language sql stable as $$
      group by s.prestamoid
   )
   select g.prestamoid, g.monto - g.capital, g.ultimo, g.ultimointeres,
-         coalesce(a.vencidas, 0)::integer, coalesce(p_fecha - a.primera, 0), coalesce(a.capital, 0),
-         coalesce(a.interes, 0), coalesce(a.moratorio, 0), coalesce(a.iva, 0), coalesce(a.vigente, 0),
-         greatest(coalesce(v.interes, 0) - g.interes, 0), a.ultimapagada
+         coalesce(a.vencidas, 0)::integer, coalesce(p_fecha - a.primera, 0), round(coalesce(a.capital, 0), 2),
+         round(coalesce(a.interes, 0), 2), round(coalesce(a.moratorio, 0), 2), round(coalesce(a.iva, 0), 2),
+         round(coalesce(a.vigente, 0), 2), round(greatest(coalesce(v.interes, 0) - g.interes, 0), 2), a.ultimapagada
     from pagos g
     left join devengo v on v.prestamoid = g.prestamoid
     left join (select d.prestamoid,

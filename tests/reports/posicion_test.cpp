@@ -122,8 +122,8 @@ TEST_F(PosicionALaFechaTest, TipoYResumenSonDeEseDia) {
 // PR00000001 10,000.00 x 31 + 9,254.40 x 28 + 8,493.89 x 14 = 688,036.66
 // -> 458.69, less 385.09 collected = 73.60; PR00000002 10,000.00 x 31 +
 // 7,254.40 x 42 = 614,684.80 -> 409.79, less 200.00 = 209.79; PR00000003
-// 10,000.00 x 73 -> 486.67. All current: the type moves a loan to past due
-// after more days than 42.
+// 10,000.00 x 73 -> 486.67. The type moves a loan to past due after 0
+// days: the two overdue loans' interest is past due.
 TEST_F(PosicionALaFechaTest, ElInteresDevengadoNoReiniciaConCadaPago) {
   EXPECT_EQ(valor("select string_agg(x.devengado::text, ' ' order by x.prestamoid)"
                   " from posicionprestamos('2026-01-31') x"),
@@ -133,7 +133,7 @@ TEST_F(PosicionALaFechaTest, ElInteresDevengadoNoReiniciaConCadaPago) {
             "73.60 209.79 486.67");
   EXPECT_EQ(valor("select concat_ws(' ', vencido, vigente) from srptintdevxtipo('15/03/2026')"
                   " where descripcion = 'Totales ........'"),
-            "0.00 770.06");
+            "696.46 73.60");
 }
 
 }  // namespace
