@@ -136,4 +136,11 @@ TEST_F(PosicionALaFechaTest, ElInteresDevengadoNoReiniciaConCadaPago) {
             "696.46 73.60");
 }
 
+// The member is active on 31/01, nothing due yet, and not on 15/03, when
+// two of its loans owe an instalment past due.
+TEST_F(PosicionALaFechaTest, ElSocioActivoEsElDeEseDia) {
+  EXPECT_EQ(valor("select string_agg(clavesocio, ' ') from spsocioactivo('31/01/2026')"), "0001");
+  EXPECT_EQ(valor("select count(*) from spsocioactivo('15/03/2026')"), "0");
+}
+
 }  // namespace
