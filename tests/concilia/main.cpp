@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 
+#include "informes.h"
 #include "invariantes.h"
 #include "mundo.h"
 #include "operaciones.h"
@@ -42,6 +43,22 @@ std::string nombres(const std::vector<Paso>& ronda) {
   std::string texto;
   for (const Paso& p : ronda) texto += (texto.empty() ? "" : " + ") + std::string(p.op->nombre);
   return texto;
+}
+
+// The round's other steps whose connections the server's message names
+// (a deadlock names every process of its cycle), else all of them.
+std::string contrapartes(const std::vector<Paso>& ronda, const std::vector<Mundo*>& mundos, size_t cual) {
+  std::string texto;
+  for (size_t j = 0; j < ronda.size(); ++j) {
+    if (j == cual) continue;
+    for (int proceso : mundos[j]->procesos())
+      if (ronda[cual].hecho.find("process " + std::to_string(proceso) + " ") != std::string::npos ||
+          ronda[cual].hecho.find("process " + std::to_string(proceso) + ".") != std::string::npos) {
+        texto += (texto.empty() ? "" : " + ") + std::string(ronda[j].op->nombre);
+        break;
+      }
+  }
+  return texto.empty() ? nombres(ronda) : texto;
 }
 
 void detalla(const std::vector<Paso>& ronda) {
@@ -93,13 +110,16 @@ int main(int argc, char** argv) {
     libros.revisa(
         libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), true));
     std::map<std::string, Cuenta> cuentas;
+    Historia historia;
     for (long paso = 0; paso < pasos;) {
       const long hasta = std::min(paso + sesiones, pasos);
+      const Fecha dia = mundo.hoy();
       std::vector<Mundo*> enJuego;
       for (long k = 0; k < hasta - paso; ++k) {
         mundos[k]->avanza(hasta);
         enJuego.push_back(mundos[k].get());
       }
+      if (paso > 0 && mundo.hoy().dias != dia.dias) historia.guarda(mundo.inspectores(), dia);
       const std::vector<Paso> ronda = juegaRonda(enJuego, sorteo);
       bool deCierre = false;
       for (const Paso& p : ronda) {
@@ -111,10 +131,10 @@ int main(int argc, char** argv) {
         if (p.resultado == Paso::Error) throw std::runtime_error(p.op->nombre + std::string(": ") + p.hecho);
       }
       std::vector<std::string> rotos;
-      for (const Paso& p : ronda)
-        if (p.resultado == Paso::Concurrencia)
-          rotos.push_back("concurrencia: " + std::string(p.op->nombre) + " contra " + nombres(ronda) + ": " +
-                          p.hecho);
+      for (size_t i = 0; i < ronda.size(); ++i)
+        if (ronda[i].resultado == Paso::Concurrencia)
+          rotos.push_back("concurrencia: " + std::string(ronda[i].op->nombre) + " contra " +
+                          contrapartes(ronda, enJuego, i) + ": " + ronda[i].hecho);
       const bool completa = deCierre || hasta / kCadaCuantos != paso / kCadaCuantos || hasta == pasos;
       if (rotos.empty())
         rotos = libros.revisa(
@@ -129,6 +149,15 @@ int main(int argc, char** argv) {
       }
       paso = hasta;
     }
+    historia.guarda(mundo.inspectores(), mundo.hoy());
+    const std::vector<std::string> distintos = historia.repite(mundo.inspectores());
+    if (!distintos.empty()) {
+      std::printf("FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion informes: %ld dias repetidos\n",
+                  semilla, pasos, pasos, mundo.hoy().iso().c_str(), historia.dias());
+      for (const std::string& d : distintos)
+        std::printf("  invariante roto: informe_repetido: %s\n", d.c_str());
+      return 1;
+    }
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("semilla %llu: %ld pasos del %s al %s en %ld sesiones, %zu invariantes intactos, %.1f s\n",
                 semilla, pasos, mundo.inicio().iso().c_str(), mundo.hoy().iso().c_str(), sesiones,
@@ -142,6 +171,7 @@ int main(int argc, char** argv) {
       total.durante += m->cortes().durante;
       total.reenviadas += m->cortes().reenviadas;
     }
+    std::printf("  informes repetidos a %ld dias\n", historia.dias());
     if (sesiones > 1)
       std::printf("  procesos terminados: %ld antes del commit, %ld durante; %ld transacciones reenviadas\n",
                   total.antes, total.durante, total.reenviadas);
