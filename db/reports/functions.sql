@@ -226,7 +226,7 @@ $$;
 -- granted up to the date with a balance on it, as it stood on the date
 -- (posicionprestamos): overdue capital and interest are the unpaid parts
 -- of its instalments due, current capital the rest of the balance,
--- current interest that of the instalments not yet due; the last payment
+-- current interest the interest accrued beyond them; the last payment
 -- and the days overdue are those of the date. Days to maturity 0 once
 -- past. Reciprocity is the savings the type asks for on that balance
 -- (round(balance x rate / 100, 2), when the company applies it).

@@ -21,10 +21,13 @@
 --   none); capitalvencido, interesvencido, moratorio their unpaid parts and
 --   iva that of their interest and of their arrears, each rounded to cents
 --   per instalment, at the company's rate where the type applies VAT;
--- - interesvigente: the interest of the instalments not yet due;
 -- - devengado: the interest accrued day by day on the capital pending each
 --   day at the normal rate / 36000 from the grant, rounded once, less the
 --   interest paid, never below 0 (as the accruals post it);
+-- - interesvigente: what of it is not in the instalments due (devengado
+--   less interesvencido, never below 0). Not the schedule's interest of
+--   the instalments to come: a later prepayment strikes that interest off
+--   them, and a past date would then show a figure that moves;
 -- - ultimoabono, ultimointeres: the last payment, and the last one with
 --   interest, by the day; ultimapagada: the latest instalment whose capital
 --   and interest are paid whole.
@@ -154,7 +157,8 @@ language sql stable as $$
   select g.prestamoid, g.monto - g.capital, g.ultimo, g.ultimointeres,
          coalesce(a.vencidas, 0)::integer, coalesce(p_fecha - a.primera, 0), round(coalesce(a.capital, 0), 2),
          round(coalesce(a.interes, 0), 2), round(coalesce(a.moratorio, 0), 2), round(coalesce(a.iva, 0), 2),
-         round(coalesce(a.vigente, 0), 2), round(greatest(coalesce(v.interes, 0) - g.interes, 0), 2), a.ultimapagada
+         round(greatest(greatest(coalesce(v.interes, 0) - g.interes, 0) - coalesce(a.interes, 0), 0), 2),
+         round(greatest(coalesce(v.interes, 0) - g.interes, 0), 2), a.ultimapagada
     from pagos g
     left join devengo v on v.prestamoid = g.prestamoid
     left join (select d.prestamoid,
@@ -164,7 +168,6 @@ language sql stable as $$
                         as primera,
                       sum(d.capital) filter (where d.vencida) as capital, sum(d.interes) filter (where d.vencida) as interes,
                       sum(d.moratorio) filter (where d.vencida) as moratorio, sum(d.iva) filter (where d.vencida) as iva,
-                      sum(d.interes) filter (where not d.vencida) as vigente,
                       max(d.fecha) filter (where d.capital = 0 and d.interes = 0) as ultimapagada
                  from adeudo d
                 group by d.prestamoid) a on a.prestamoid = g.prestamoid;
