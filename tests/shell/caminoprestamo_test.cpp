@@ -312,6 +312,8 @@ TEST_F(CaminoPrestamoTest, UnDiaEnLaCajaPorMenusYTeclas) {
   const std::string pagadasAntes =
       consulta("select count(*) from amortizaciones where abonopagado > 0 and prestamoid in " + prestamos);
   const std::string nuevos = "movicajaid > " + consulta("select coalesce(max(movicajaid), 0) from movicaja");
+  const Cajas aviso = {
+      {"Tablon de Aviso", "Socio con convenio de pago.\nPasar con cobranza antes de operar."}};
   std::string capital, total;
   Cajas rechazo;
   alAbrir([&](FXDialogBox& d) {
@@ -320,6 +322,7 @@ TEST_F(CaminoPrestamoTest, UnDiaEnLaCajaPorMenusYTeclas) {
     escribe(*ventanilla.campoClave(), clave.c_str());
     pulsaTecla(*ventanilla.campoClave(), KEY_Return);
     EXPECT_EQ(ventanilla.campoNombre()->getText(), "María Elena López García");
+    EXPECT_EQ(vistas(), aviso) << "el tablón de la socia";
 
     clicEnCelda(*ventanilla.tablaPrestamos(), 0, 0);
     capital = muestra(&d, "Capital:");
@@ -349,6 +352,7 @@ TEST_F(CaminoPrestamoTest, UnDiaEnLaCajaPorMenusYTeclas) {
     ventanilla.campoClave()->setText("");
     escribe(*ventanilla.campoClave(), clave.c_str());
     pulsaTecla(*ventanilla.campoClave(), KEY_Return);
+    EXPECT_EQ(vistas(), aviso);
     alAbrir([](FXDialogBox& captura) {
       escribe(captura, "AV");
       pulsaTecla(captura, KEY_Tab);
