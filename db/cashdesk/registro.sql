@@ -157,7 +157,7 @@ begin
             order by x.orden loop
     saldo := coalesce((saldos ->> l.tipo)::numeric, saldodemovr(p_socioid, l.tipo, '', null)) + l.debe;
     if l.haber > saldo then
-      raise exception 'El retiro de % excede el saldo del socio en %', to_char(l.haber, 'FM999,999,990.00'),
+      raise exception 'El retiro de % excede el saldo del socio en %', importetexto(l.haber),
         l.tipo;
     end if;
     saldos := saldos || jsonb_build_object(l.tipo, saldo - l.haber);
@@ -177,8 +177,8 @@ begin
   select sum(case s.entradasalida when 0 then s.valor else -s.valor end) into sabana
     from sabana s where s.seriecaja = p_serie and s.referenciacaja = p_folio and s.foliogrupal = 0;
   if sabana is not null and sabana <> p_neto then
-    raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', to_char(sabana, 'FM999,999,990.00'),
-      to_char(p_neto, 'FM999,999,990.00');
+    raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', importetexto(sabana),
+      importetexto(p_neto);
   end if;
 end;
 $$;
@@ -227,7 +227,7 @@ begin
   if l.iva <> servidor then
     raise exception 'El IVA del pago del prestamo % es % y el servidor calcula %',
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
-      to_char(l.iva, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+      importetexto(l.iva), importetexto(servidor);
   end if;
 end;
 $$;
@@ -385,7 +385,7 @@ begin
    where x.lineacreditoid = linea.lineaid and x.limitedecredito - x.saldo >= total;
   if not found then
     raise exception 'La disposicion de % excede lo disponible en la linea de credito %',
-      to_char(total, 'FM999,999,990.00'), l.concepto;
+      importetexto(total), l.concepto;
   end if;
   insert into disposicionlinea (lineacreditoid, polizaid, importe, comision, ivacomision, seguro, ivaseguro)
   values (linea.lineaid, p_poliza, l.haber, c.comision, c.ivacomision, s.seguro, s.ivaseguro);
