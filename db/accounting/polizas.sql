@@ -388,8 +388,8 @@ language sql as $$
   select polizaautomatica(p_serie, p_fecha, p_concepto, extract(month from p_fecha)::integer);
 $$;
 
--- What a voucher line keeps of the texts given, refused rather than cut:
--- the description (29 characters) and the reference (8).
+-- What a voucher line typed in the programs keeps, refused rather than
+-- cut: the description (29 characters) and the reference (8).
 create or replace function exigelineapoliza(p_descripcion text, p_referencia text) returns void
 language sql immutable as $$
   select exigelargo(p_descripcion, 29, 'El concepto de la linea de la poliza'),
@@ -397,6 +397,10 @@ language sql immutable as $$
 $$;
 
 -- A line may name its loan and carry a reference (a guarantor's number).
+-- Its description is a label the posting makes from its concept (a type's
+-- name, a receipt's concept, a bank's reference and a date), the first 29
+-- characters of it; a concept longer than the programs take is refused
+-- where it comes in (the receipt's, revisalineasrecibo).
 drop function if exists lineapolizaautomatica(bigint, text, numeric, numeric, text, bigint);
 create or replace function lineapolizaautomatica(p_polizaid bigint, p_cuentaid text, p_debe numeric,
                                                  p_haber numeric, p_descripcion text,
@@ -407,11 +411,11 @@ language plpgsql as $$
 declare
   id bigint;
 begin
-  perform exigelineapoliza(p_descripcion, p_referencia);
   insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, inversionid, prestamoid,
                            referencia_mov)
   values (p_polizaid, coalesce(p_cuentaid, ''), importedelinea(p_debe), importedelinea(p_haber),
-          coalesce(p_descripcion, ''), nullif(p_inversionid, 0), nullif(p_prestamoid, 0), coalesce(p_referencia, ''))
+          left(coalesce(p_descripcion, ''), 29),
+          nullif(p_inversionid, 0), nullif(p_prestamoid, 0), left(coalesce(p_referencia, ''), 8))
   returning nummovimiento into id;
   return id;
 end;
@@ -428,12 +432,11 @@ language plpgsql as $$
 declare
   ids bigint[];
 begin
-  perform exigelineapoliza(d, '') from unnest(p_descripciones) d;
   -- Ids are drawn in the order rows are inserted, which is the order given.
   with nuevas as (
     insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, prestamoid, referencia_mov)
     select p_polizaid, coalesce(l.cuenta, ''), importedelinea(l.debe), importedelinea(l.haber),
-           coalesce(l.descripcion, ''), nullif(l.prestamo, 0), ''
+           left(coalesce(l.descripcion, ''), 29), nullif(l.prestamo, 0), ''
       from unnest(p_cuentas, p_debes, p_haberes, p_descripciones, p_prestamos)
            with ordinality as l (cuenta, debe, haber, descripcion, prestamo, orden)
      order by l.orden

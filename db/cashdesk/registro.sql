@@ -63,6 +63,9 @@ begin
                               when l.tipo = '00' and l.prestamoid is null then 'No se especifico el prestamo del abono'
                               when l.tipo = 'L0' and l.debe <> 0
                                 then 'Una disposicion de linea de credito solo paga efectivo: no admite deposito'
+                              when char_length(l.concepto) > 255
+                                then format('El concepto no puede tener mas de 255 caracteres: tiene %s',
+                                            char_length(l.concepto))
                               when least(l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones,
                                          l.ivacomisiones, l.bonificacion) < 0
                                    or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,

@@ -71,14 +71,14 @@ TEST_F(Pagos, LaPrimeraLineaMalFormadaSeRechazaConSuPrimeraFalta) {
   EXPECT_EQ(huella(), antes);
 }
 
-// A concept longer than the voucher line keeps is refused with the field
-// and both lengths, never stored cut to its first characters.
+// A concept longer than the receipt takes is refused with the field and
+// both lengths, never stored cut to its first characters.
 TEST_F(Pagos, UnConceptoLargoSeRechazaEntero) {
   const std::string antes = huella();
   EXPECT_EQ(registra(R"([{"tipo":"AH","debe":10,"concepto":")" + std::string(300, 'x') + R"("}])"),
-            "El concepto de la linea de la poliza no puede tener mas de 29 caracteres: tiene 300");
+            "El concepto no puede tener mas de 255 caracteres: tiene 300");
   EXPECT_EQ(huella(), antes);
-  EXPECT_EQ(registra(R"([{"tipo":"AH","debe":10,"concepto":")" + std::string(29, 'x') + R"("}])"), "");
+  EXPECT_EQ(registra(R"([{"tipo":"AH","debe":10,"concepto":")" + std::string(255, 'x') + R"("}])"), "");
 }
 
 // Two tellers drawing the same balance at once: the second waits for the
