@@ -33,8 +33,9 @@ language sql immutable as $$
    where l.texto <> '';
 $$;
 
--- An amount of a line: a plain decimal number, sign allowed.
-create or replace function montodelinea(p_texto text, p_linea bigint, p_que text) returns numeric
+-- A number of a line, as the form given reads it (a decimal amount with
+-- its sign, or a whole number), answered trimmed.
+create or replace function numerodecampo(p_texto text, p_forma text, p_linea bigint, p_que text) returns text
 language plpgsql immutable as $$
 declare
   t constant text := btrim(coalesce(p_texto, ''));
@@ -42,24 +43,21 @@ begin
   if t = '' then
     perform falloimportacion(p_linea, format('no se especificó %s', p_que));
   end if;
-  if t !~ '^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$' then
+  if t !~ p_forma then
     perform falloimportacion(p_linea, format('%s "%s" no es un número', p_que, t));
   end if;
-  return t::numeric;
+  return t;
 end;
 $$;
 
--- A whole number of a line.
+create or replace function montodelinea(p_texto text, p_linea bigint, p_que text) returns numeric
+language sql immutable as $$
+  select numerodecampo(p_texto, '^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$', p_linea, p_que)::numeric;
+$$;
+
 create or replace function enterodelinea(p_texto text, p_linea bigint, p_que text) returns bigint
-language plpgsql immutable as $$
-declare
-  t constant text := btrim(coalesce(p_texto, ''));
-begin
-  if t !~ '^[0-9]{1,18}$' then
-    perform falloimportacion(p_linea, format('%s "%s" no es un número', p_que, t));
-  end if;
-  return t::bigint;
-end;
+language sql immutable as $$
+  select numerodecampo(p_texto, '^[0-9]{1,18}$', p_linea, p_que)::bigint;
 $$;
 
 -- A date of a line, as the one date conversion reads it (blank is none);
