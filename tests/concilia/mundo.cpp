@@ -126,6 +126,13 @@ std::vector<Sesion*> Mundo::inspectores() {
   return todos;
 }
 
+std::vector<int> Mundo::procesos() const {
+  std::vector<int> todos;
+  for (const auto& [nombre, s] : sesiones)
+    if (nombre.rfind("reloj@", 0)) todos.push_back(s->proceso());
+  return todos;
+}
+
 void Mundo::avanza(long paso) {
   const Fecha nueva{primero.dias + (ultimo.dias - primero.dias) * paso / pasos};
   if (nueva.dias == fecha.dias) return;

@@ -44,6 +44,8 @@ public:
   Sesion& gerente(const std::string& rama);
   const std::string& rama();
   std::vector<Sesion*> inspectores();
+  // The server processes of the users' connections.
+  std::vector<int> procesos() const;
 
   // Moves the calendar to step `paso` of the run and gives both users of
   // every branch that calculation date.

@@ -50,10 +50,12 @@ Filas Sesion::filas(const std::string& sentencia) {
   if (estado == PGRES_FATAL_ERROR && PQstatus(conexion) == CONNECTION_OK) {
     const char* mensaje = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
     const char* codigo = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const char* detalle = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
     const std::string texto = mensaje ? mensaje : PQerrorMessage(conexion);
     const bool concurrencia = codigo && (!std::strcmp(codigo, "40P01") || !std::strcmp(codigo, "40001"));
+    const std::string explicacion = concurrencia && detalle ? detalle : "";
     PQclear(r);
-    if (concurrencia) throw Concurrencia(texto + " (" + usuario + "@" + esquema + ")");
+    if (concurrencia) throw Concurrencia(texto + " (" + usuario + "@" + esquema + "): " + explicacion);
     throw Rechazo(texto);
   }
   if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) {

@@ -56,6 +56,8 @@ public:
   // again as the program would when it did not stand, and must stand once.
   void transaccion(const std::function<void()>& trabajo);
   void usaCortes(Cortes* c) { cortes = c; }
+  // The server process of the connection, as the server's messages name it.
+  int proceso() const { return PQbackendPID(conexion); }
   // A text as an SQL literal, escaped by the server's rules.
   std::string literal(const std::string& texto) const;
 
