@@ -24,6 +24,9 @@ const std::vector<const char*> kSolas = {
     // Deadlocks with a teller's loan payment (both lock the loan and its
     // payment history in different orders).
     "importa_pagos",
+    // Deadlocks with a loan payment of the same branch; while it plays
+    // alone, a withdrawal never meets the cancellation of its deposit.
+    "cancela_recibo",
     // Deadlocks with a teller's savings withdrawal of the same branch.
     "importa_movimientos",
     // Deadlocks with another teller's receipt on the same branch.
