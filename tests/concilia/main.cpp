@@ -70,8 +70,14 @@ int main(int argc, char** argv) {
     Mundo mundo(semilla, pasos);
     Libros libros;
     mundo.avanza(0);
-    libros.revisa(
+    const std::vector<std::string> alInicio = libros.revisa(
         libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), true));
+    if (!alInicio.empty()) {
+      std::printf("FALLA semilla %llu, paso 0 de %ld, fecha %s, operacion ninguna: los datos de partida\n",
+                  semilla, pasos, mundo.hoy().iso().c_str());
+      for (const std::string& r : alInicio) std::printf("  invariante roto: %s\n", r.c_str());
+      return 1;
+    }
     std::map<std::string, Cuenta> cuentas;
     for (long paso = 1; paso <= pasos; ++paso) {
       mundo.avanza(paso);
