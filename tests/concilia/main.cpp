@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     mundo.avanza(0);
     const std::vector<std::string> alInicio = libros.revisa(
         libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), true));
+    mundo.modelo.empieza(mundo.inspectores());
     if (!alInicio.empty()) {
       std::printf("FALLA semilla %llu, paso 0 de %ld, fecha %s, operacion ninguna: los datos de partida\n",
                   semilla, pasos, mundo.hoy().iso().c_str());
@@ -98,11 +99,17 @@ int main(int argc, char** argv) {
       } catch (const Rechazo& r) {
         ++c.rechazadas;
         hecho = std::string("rechazada: ") + r.what();
+      } catch (const Falla& f) {
+        hecho = f.what();
+        std::printf("FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion %s: %s\n", semilla, paso, pasos,
+                    mundo.hoy().iso().c_str(), op->nombre, hecho.c_str());
+        return 1;
       }
       if (detalle) std::printf("%ld %s %s: %s\n", paso, mundo.hoy().iso().c_str(), op->nombre, hecho.c_str());
       const bool completa = op->deCierre || paso % kCadaCuantos == 0 || paso == pasos;
-      const std::vector<std::string> rotos = libros.revisa(
+      std::vector<std::string> rotos = libros.revisa(
           libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), completa));
+      for (std::string& r : mundo.modelo.difiere(mundo.inspectores())) rotos.push_back(std::move(r));
       if (!rotos.empty()) {
         std::printf("FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion %s: %s\n", semilla, paso, pasos,
                     mundo.hoy().iso().c_str(), op->nombre, hecho.c_str());
@@ -112,7 +119,7 @@ int main(int argc, char** argv) {
     }
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("semilla %llu: %ld pasos del %s al %s, %zu invariantes intactos, %.1f s\n", semilla, pasos,
-                mundo.inicio().iso().c_str(), mundo.hoy().iso().c_str(), kInvariantes.size(), segundos);
+                mundo.inicio().iso().c_str(), mundo.hoy().iso().c_str(), kInvariantes.size() + 1, segundos);
     for (const auto& [nombre, c] : cuentas)
       std::printf("  %-26s %5ld hechas %5ld rechazadas %5ld sin objeto\n", nombre.c_str(), c.hechas,
                   c.rechazadas, c.vacias);

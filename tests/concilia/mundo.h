@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modelo.h"
 #include "sesion.h"
 
 // A civil date as days since 1970-01-01, and back to yyyy-mm-dd.
@@ -53,6 +54,9 @@ public:
   Fecha mesAnterior() const { return Fecha{Fecha::de(fecha.anio(), fecha.mes(), 1).dias - 1}; }
 
   const std::vector<std::string> ramas = {"centro", "norte"};
+  // What every account of each branch should have moved, by the driver's
+  // own rules.
+  Modelo modelo;
 
 private:
   uint64_t estado;
