@@ -6,8 +6,8 @@
 //
 //   concilia [--todas] [--con NOMBRE]... [-v] SEMILLA PASOS
 //
-// --todas also plays the operations that are off because a known fault
-// breaks the books through them; --con turns one of them on.
+// --todas also plays the operations and hostile steps that are off because
+// a known fault breaks the books through them; --con turns one of them on.
 
 #include <chrono>
 #include <cstdio>
@@ -17,11 +17,15 @@
 #include <set>
 #include <string>
 
+#include "hostiles.h"
 #include "invariantes.h"
 #include "mundo.h"
 #include "operaciones.h"
 
 namespace {
+
+// The share of steps followed by a hostile one.
+constexpr double kHostilesPorPaso = 0.15;
 
 struct Cuenta {
   long hechas = 0, rechazadas = 0, vacias = 0;
@@ -60,6 +64,9 @@ int main(int argc, char** argv) {
     activas.push_back(&o);
     pesoTotal += o.peso;
   }
+  std::vector<const Hostil*> hostiles;
+  for (const Hostil& h : kHostiles)
+    if (h.activa || todas || con.erase(h.nombre)) hostiles.push_back(&h);
   if (!con.empty()) {
     std::fprintf(stderr, "No existe la operacion %s\n", con.begin()->c_str());
     return 2;
@@ -80,6 +87,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::map<std::string, Cuenta> cuentas;
+    long rechazosHostiles = 0;
     for (long paso = 1; paso <= pasos; ++paso) {
       mundo.avanza(paso);
       long tiro = mundo.entre(0, pesoTotal - 1);
@@ -96,6 +104,14 @@ int main(int argc, char** argv) {
       try {
         hecho = op->corre(mundo);
         ++(hecho.empty() ? c.vacias : c.hechas);
+        // Now and then a forbidden variant, which must change nothing.
+        if (mundo.azar(kHostilesPorPaso)) {
+          const std::string hostil = intentaHostil(mundo, hostiles);
+          if (!hostil.empty()) {
+            ++rechazosHostiles;
+            if (detalle) std::printf("%ld hostil %s\n", paso, hostil.c_str());
+          }
+        }
       } catch (const Rechazo& r) {
         ++c.rechazadas;
         hecho = std::string("rechazada: ") + r.what();
@@ -120,6 +136,7 @@ int main(int argc, char** argv) {
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("semilla %llu: %ld pasos del %s al %s, %zu invariantes intactos, %.1f s\n", semilla, pasos,
                 mundo.inicio().iso().c_str(), mundo.hoy().iso().c_str(), kInvariantes.size() + 1, segundos);
+    std::printf("  %-26s %5ld rechazados\n", "pasos hostiles", rechazosHostiles);
     for (const auto& [nombre, c] : cuentas)
       std::printf("  %-26s %5ld hechas %5ld rechazadas %5ld sin objeto\n", nombre.c_str(), c.hechas,
                   c.rechazadas, c.vacias);

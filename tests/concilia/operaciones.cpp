@@ -355,26 +355,27 @@ std::string importaPagos(Mundo& m) {
 
 // What a loan payment posts, by the driver's rules, from the loan as it
 // stands before it: cash in; capital off the type's asset; interest off
-// the receivable as far as the loan's accrued interest still stands there,
-// the rest to income; arrears to arrears income; the VAT, which must be
+// the receivable as far as the loan's accruals exceed the interest it
+// has paid (an accrual's lines are per account, not per loan), the rest
+// to income; arrears to arrears income; the VAT, which must be
 // the company's rate on interest and arrears when the type bears VAT, to
 // the type's VAT account.
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
                       const std::string& interes, const std::string& moratorio, const std::string& iva) {
-  const Fila t =
-      s.filas(
-           "select rtrim(t.cuentaactivo), rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
-           " rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo,"
-           " coalesce((select sum(l.debe - l.haber) from movipolizas l"
-           "   join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
-           "  where l.prestamoid = p.prestamoid and rtrim(l.cuentaid) = rtrim(t.cuentaintnormalnocob)"
-           "    and rtrim(t.cuentaintnormalnocob) <> rtrim(t.cuentaintnormal)), 0)::text,"
-           " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid"
-           "     and a.interespagado < a.interesnormal)"
-           " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-           " where p.prestamoid = " +
-           prestamo)
-          .at(0);
+  const Fila t = s.filas(
+                      "select rtrim(t.cuentaactivo), rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
+                      " rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo,"
+                      " case when rtrim(t.cuentaintnormalnocob) in ('', rtrim(t.cuentaintnormal)) then 0"
+                      "      else coalesce((select sum(d.interes) from devengo d"
+                      "                      where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+                      "           - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
+                      "                        where g.prestamoid = p.prestamoid), 0) end::text,"
+                      " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid"
+                      "     and a.interespagado < a.interesnormal)"
+                      " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+                      " where p.prestamoid = " +
+                      prestamo)
+                     .at(0);
   const Centavos c = centavos(capital), i = centavos(interes), mora = centavos(moratorio), v = centavos(iva);
   const Centavos ivaPropio = t.at(5) == "S" ? redondea(i + mora, tasaIva(s), 10000) : 0;
   // The VAT owed is each instalment's, rounded on its own: a cent apart
