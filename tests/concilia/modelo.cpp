@@ -54,12 +54,12 @@ Asiento Modelo::mayor(Sesion& s) {
              "  join polizas z on z.polizaid = l.referencia_pol and not z.cancelada group by 1");
 }
 
-Asiento Modelo::lineas(Sesion& s, const std::string& polizaid) {
+Asiento Modelo::lineas(Sesion& s, const std::string& polizaid, bool aunCancelada) {
   return lee(s,
              "select rtrim(l.cuentaid), sum(l.debe - l.haber)::text from movipolizas l"
-             "  join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
-             " where z.polizaid = " +
-                 polizaid + " group by 1");
+             "  join polizas z on z.polizaid = l.referencia_pol" +
+                 std::string(aunCancelada ? "" : " and not z.cancelada") + " where z.polizaid = " + polizaid +
+                 " group by 1");
 }
 
 void Modelo::empieza(const std::vector<Sesion*>& sucursales) {
@@ -71,12 +71,14 @@ void Modelo::empieza(const std::vector<Sesion*>& sucursales) {
 }
 
 void Modelo::asienta(const std::string& rama, const std::string& clave, const Asiento& a) {
+  const std::lock_guard<std::mutex> cerrado(candado);
   Rama& r = ramas.at(rama);
   suma(r.esperado, a, 1);
   suma(r.porClave[clave], a, 1);
 }
 
 void Modelo::revierte(const std::string& rama, const std::string& clave) {
+  const std::lock_guard<std::mutex> cerrado(candado);
   Rama& r = ramas.at(rama);
   const auto a = r.porClave.find(clave);
   if (a == r.porClave.end()) throw Falla("El modelo no conoce " + clave + " de " + rama + " que se deshizo");
@@ -84,17 +86,35 @@ void Modelo::revierte(const std::string& rama, const std::string& clave) {
   r.porClave.erase(a);
 }
 
-bool Modelo::conoce(const std::string& rama, const std::string& clave) const {
+bool Modelo::conoce(const std::string& rama, const std::string& clave) {
+  const std::lock_guard<std::mutex> cerrado(candado);
   return ramas.at(rama).porClave.count(clave) > 0;
 }
 
 void Modelo::absorbe(Sesion& s) {
-  Rama& r = ramas.at(s.esquema);
-  for (const Fila& f : s.filas("select polizaid from polizas where polizaid > " + r.ultimaPoliza +
-                               " and not cancelada order by 1"))
-    r.porClave["poliza " + f.at(0)] = lineas(s, f.at(0));
-  r.esperado = mayor(s);
-  suma(r.esperado, r.inicial, -1);
+  std::string ids, xmins;
+  for (const std::string& id : s.confirmadas()) {
+    ids += (ids.empty() ? "'" : ", '") + id + "'";
+    xmins += (xmins.empty() ? "" : ", ") + id + " % 4294967296";
+  }
+  if (ids.empty()) return;
+  const std::string ultima = [&] {
+    const std::lock_guard<std::mutex> cerrado(candado);
+    return ramas.at(s.esquema).ultimaPoliza;
+  }();
+  // Written by these transactions: new and standing, or old and cancelled.
+  for (const Fila& f : s.filas("select polizaid, cancelada from polizas"
+                               " where (transaccionalta in (" +
+                               ids + ") and not cancelada) or (polizaid <= " + ultima +
+                               " and cancelada and xmin::text::bigint in (" + xmins + ")) order by 1")) {
+    Asiento a = lineas(s, f.at(0), true);
+    if (f.at(1) == "t") {
+      for (auto& [cuenta, importe] : a) importe = -importe;
+      asienta(s.esquema, "cancelacion de la poliza " + f.at(0), a);
+    } else {
+      asienta(s.esquema, "poliza " + f.at(0), a);
+    }
+  }
 }
 
 std::vector<std::string> Modelo::difiere(const std::vector<Sesion*>& sucursales) {

@@ -2,6 +2,7 @@
 #define TESTS_CONCILIA_MODELO_H
 
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,18 +41,21 @@ public:
   // What was posted under the key, reversed; a key never posted is a
   // failure of the run.
   void revierte(const std::string& rama, const std::string& clave);
-  bool conoce(const std::string& rama, const std::string& clave) const;
+  bool conoce(const std::string& rama, const std::string& clave);
   // A step whose figures the driver does not compute itself (a period
-  // process): the model takes the branch's ledger as it now stands, and
-  // keeps each voucher the step wrote under its key.
+  // process): the model takes the vouchers the session's transactions of
+  // the step wrote as they stand, each under its key, and takes back those
+  // they cancelled.
   void absorbe(Sesion& s);
-  // Each account whose movement differs from the model, on every branch.
+  // Each account whose movement differs from the model, on every branch;
+  // read between rounds, when no step is running.
   std::vector<std::string> difiere(const std::vector<Sesion*>& sucursales);
   // The branch's ledger now: per account, debits less credits of the
   // standing vouchers' lines.
   static Asiento mayor(Sesion& s);
-  // A standing voucher's lines, per account.
-  static Asiento lineas(Sesion& s, const std::string& polizaid);
+  // A voucher's lines, per account (only while it stands, unless
+  // `aunCancelada`).
+  static Asiento lineas(Sesion& s, const std::string& polizaid, bool aunCancelada = false);
 
 private:
   struct Rama {
@@ -60,6 +64,8 @@ private:
     std::string ultimaPoliza = "0";
   };
   std::map<std::string, Rama> ramas;
+  // Several tellers' steps post to the model at once.
+  std::mutex candado;
 };
 
 #endif

@@ -1,0 +1,130 @@
+#include "informes.h"
+
+#include <cstdio>
+
+// Each report's totals per branch; a report of loans reads the loans of
+// the date the window asks for. The trial balance is the period's own
+// debits and credits on postable accounts: the opening balance of its year
+// moves, rightly, when the year before closes.
+const std::vector<Informe> kInformes = {
+    // Off while the portfolio reports count a loan granted before the date
+    // and paid out after it as owing its amount at the date.
+    {"cartera_por_tipo", false,
+     "select concat_ws(' ', count(*), sum(cartera), sum(r0), sum(r1_7), sum(r8_30), sum(r31_60), sum(r61_89),"
+     " sum(r90_120), sum(r121_180), sum(r180)) from spscarteraxtipo('{fecha}')"},
+    {"reserva_por_tipo", false,
+     "select concat_ws(' ', count(*), sum(cartera), sum(r0), sum(r1_7), sum(r8_30), sum(r31_60), sum(r61_89),"
+     " sum(r90_120), sum(r121_180), sum(r180)) from spsreservaxtipo('{fecha}')"},
+    {"prestamos_con_saldo", false, "select prestamos from prestamosconsaldo('{fecha}')"},
+    // Off: it shows each loan's balance of today, not of the date.
+    {"prestamos_por_tipo", false,
+     "select concat_ws(' ', count(*), sum(monto), sum(saldo)) from spsprestamoxtipo('{fecha}', 0)"
+     " where essubtotal = 0"},
+    // Off while the days overdue at a past date come out negative
+    // (diasatrasoalafecha) and the interest at the date is today's.
+    {"resumen_de_creditos", false,
+     "select concat_ws(' ', count(*), sum(capvigente), sum(capvencido), sum(interesvigente),"
+     " sum(interesvencido), sum(diasmora)) from spsresumenprestamos('{fecha}', '')"},
+    // Off for the same days overdue.
+    {"saldos_al_corte", false,
+     "select concat_ws(' ', count(*), sum(saldo), sum(diasatraso), sum(capitalvencido), sum(interes),"
+     " sum(moratorio), sum(iva), count(*) filter (where diasatraso > 0))"
+     " from spssaldofechacorte('', '', '{fecha}', 0)"},
+    // Off while the interest accrued at a past date counts payments made
+    // after it.
+    {"interes_devengado_por_tipo", false,
+     "select concat_ws(' ', vencido, vigente) from srptintdevxtipo('{fecha}')"
+     " where descripcion = 'Totales ........'"},
+    {"inversiones_al_dia", true,
+     "select concat_ws(' ', count(*), sum(deposito), sum(interes), sum(diasvencimiento))"
+     " from inversionesxtipo('{fecha}') where inversionid <= {inversion}"},
+    {"resumen_de_captacion", true,
+     "select concat_ws(' ', count(*), sum(monto), sum(interesmes), sum(interesdevengado), sum(saldocierre),"
+     " sum(saldopromedio)) from captaciontotal('{fecha}', '') c"
+     " where not (c.numero > {pagare} and c.tipodeposito in (select desctipoinversion from tipoinversion))"},
+    {"balanza_del_periodo", true,
+     "select concat_ws(' ', sum(cargos_acum_ejer), sum(abonos_acum_ejer)) from balanza('', '', {ejercicio},"
+     " {periodo}) where tipo_cta = 'A'",
+     true},
+};
+
+namespace {
+
+std::string reemplaza(std::string texto, const std::string& que, const std::string& con) {
+  for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + con.size()))
+    texto.replace(p, que.size(), con);
+  return texto;
+}
+
+std::string dosDigitos(int n) {
+  char texto[8];
+  std::snprintf(texto, sizeof texto, "%02d", n);
+  return texto;
+}
+
+// A trial balance's month: the one before the day's.
+Fecha mesDe(const Fecha& dia) { return Fecha{Fecha::de(dia.anio(), dia.mes(), 1).dias - 1}; }
+
+}  // namespace
+
+std::map<std::string, std::string> Historia::lee(const std::vector<Sesion*>& sucursales, const Dia& dia,
+                                                 bool todas) {
+  std::map<std::string, std::string> valores;
+  for (const Informe& inf : kInformes)
+    for (Sesion* s : sucursales) {
+      if (!inf.revisado) continue;
+      const std::string clave = std::string(inf.nombre) + " " + s->esquema;
+      if (!todas && !dia.valores.count(clave)) continue;
+      std::string consulta = inf.consulta;
+      for (const auto& [marca, valor] : dia.marcas)
+        if (marca.rfind(s->esquema + ":", 0) == 0 || marca.find(':') == std::string::npos)
+          consulta = reemplaza(consulta, "{" + marca.substr(marca.find(':') + 1) + "}", valor);
+      try {
+        valores[clave] = s->valor(consulta);
+      } catch (const Rechazo& r) {
+        valores[clave] = std::string("rechazado: ") + r.what();
+      }
+    }
+  return valores;
+}
+
+void Historia::guarda(const std::vector<Sesion*>& sucursales, const Fecha& dia) {
+  // A month kept closed and open again since may rightly change.
+  for (Sesion* s : sucursales)
+    for (const Fila& abierto :
+         s->filas("select ejercicio::text, periodo::text from periodo where estatus = 'A'"))
+      for (auto& [fecha, kept] : guardadas)
+        if (kept.marcas.at("ejercicio") == abierto.at(0) && kept.marcas.at("periodo") == abierto.at(1))
+          for (const Informe& inf : kInformes)
+            if (inf.contable) kept.valores.erase(std::string(inf.nombre) + " " + s->esquema);
+  Dia d;
+  const Fecha mes = mesDe(dia);
+  d.marcas["fecha"] = dosDigitos(dia.dia()) + "/" + dosDigitos(dia.mes()) + "/" + std::to_string(dia.anio());
+  d.marcas["ejercicio"] = std::to_string(mes.anio());
+  d.marcas["periodo"] = std::to_string(mes.mes());
+  for (Sesion* s : sucursales) {
+    d.marcas[s->esquema + ":inversion"] = s->valor("select coalesce(max(inversionid), 0) from inversion");
+    d.marcas[s->esquema + ":pagare"] =
+        s->valor("select coalesce(max(referenciainversion), 0) from inversion");
+  }
+  d.valores = lee(sucursales, d, true);
+  for (const Informe& inf : kInformes)
+    if (inf.contable)
+      for (Sesion* s : sucursales)
+        if (s->filas("select 1 from periodo where estatus = 'C' and ejercicio = " + d.marcas["ejercicio"] +
+                     " and periodo = " + d.marcas["periodo"])
+                .empty())
+          d.valores.erase(std::string(inf.nombre) + " " + s->esquema);
+  guardadas[dia.iso()] = d;
+}
+
+std::vector<std::string> Historia::repite(const std::vector<Sesion*>& sucursales) {
+  std::vector<std::string> distintos;
+  for (const auto& [fecha, dia] : guardadas) {
+    const std::map<std::string, std::string> ahora = lee(sucursales, dia, false);
+    for (const auto& [clave, antes] : dia.valores)
+      if (ahora.at(clave) != antes)
+        distintos.push_back(clave + " al " + fecha + ": entonces " + antes + ", ahora " + ahora.at(clave));
+  }
+  return distintos;
+}
