@@ -143,6 +143,29 @@ std::string retira(Mundo& m, bool excedido) {
 std::string retiroAhorro(Mundo& m) { return retira(m, false); }
 std::string retiroExcedido(Mundo& m) { return retira(m, true); }
 
+// Charges paid at the counter with no loan named: collection costs (0A)
+// and share-capital contributions (0D, 0E), each to its type's account.
+std::string cargoEnCaja(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  std::string lineas;
+  Asiento esperado;
+  Centavos efectivo = 0;
+  for (long n = m.entre(1, 3); n > 0; --n) {
+    const std::string tipo = m.uno(std::vector<std::string>{"0A", "0D", "0E"}),
+                      importe = m.importe(0.01, 900);
+    lineas +=
+        std::string(lineas.empty() ? "[" : ",") + "{\"tipo\":\"" + tipo + "\",\"debe\":" + importe + "}";
+    esperado[cuentaDeTipo(s, tipo)] -= centavos(importe);
+    efectivo += centavos(importe);
+  }
+  esperado[cajaDe(s).cuenta] += efectivo;
+  const std::string folio = recibo(s, socio, lineas + "]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  return "cargos de " + pesos(efectivo) + " en caja del socio " + socio + ", folio " + folio + " (" +
+         s.usuario + "@" + s.esquema + ")";
+}
+
 // A file of savings movements as the import window posts it: a deposit
 // and a withdrawal of a few members, some withdrawals past what the
 // member holds after the lines before, which the file refuses alone.
@@ -225,7 +248,7 @@ std::string otorgaPrestamo(Mundo& m) {
   if (t.empty()) return "";
   const std::string socio = g.valor("select socioid from socio order by random() limit 1");
   const std::string referencia = g.valor("select nextprestamo()");
-  const std::string monto = texto(m.entre(10, 200) * 100);
+  const std::string monto = m.importe(1000, 20000);
   const int plazo = static_cast<int>(m.entre(3, 12));
   const Fecha otorga = m.hoy();
   g.transaccion([&] {
@@ -473,6 +496,75 @@ std::string sobreprestamo(Mundo& m) {
   return "sobreprestamo " + referencia + " liquida " + p.at(1) + " (saldo " + d.at(0) + ") en " + g.esquema;
 }
 
+// A loan moved to another type, as the loan window's type change does: its
+// capital outstanding and the interest it has accrued and not paid go from
+// the old type's accounts to the new one's in one voucher.
+std::string cambiaTipo(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p =
+      prestamoQueDebe(m, g, "p.prestamoid, p.referenciaprestamo, p.tipoprestamoid, p.saldoprestamo");
+  if (p.empty()) return "";
+  const Fila n =
+      algunaFila(m, g,
+                 "select tipoprestamoid from tipoprestamo where tipoprestamoid in ('ORD', 'AHO', 'VIV')"
+                 " and tipoprestamoid <> " +
+                     g.literal(p.at(2)) + " order by 1");
+  const Fila c =
+      g.filas(
+           "select rtrim(a.cuentaactivo), rtrim(b.cuentaactivo), rtrim(a.cuentaintnormalnocob),"
+           " rtrim(b.cuentaintnormalnocob), greatest(coalesce((select sum(d.interes) from devengo d"
+           "   where d.tipo = 'P' and d.origenid = " +
+           p.at(0) +
+           "), 0) - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
+           "   where x.prestamoid = " +
+           p.at(0) + "), 0), 0)::text from tipoprestamo a, tipoprestamo b" + " where a.tipoprestamoid = " +
+           g.literal(p.at(2)) + " and b.tipoprestamoid = " + g.literal(n.at(0)))
+          .at(0);
+  const Centavos capital = centavos(p.at(3)), porCobrar = centavos(c.at(4));
+  g.transaccion([&] {
+    g.valor("select cambiartipo(" + p.at(0) + ", " + g.literal(p.at(2)) + ", " + g.literal(n.at(0)) + ")");
+  });
+  m.modelo.asienta(
+      g.esquema, "cambio de tipo del prestamo " + p.at(0),
+      asiento({{c.at(0), -capital}, {c.at(1), capital}, {c.at(2), -porCobrar}, {c.at(3), porCobrar}}));
+  return "cambio del prestamo " + p.at(1) + " de " + p.at(2) + " a " + n.at(0) + " (capital " + p.at(3) +
+         ") en " + g.esquema;
+}
+
+// A loan written off: its capital outstanding leaves the portfolio
+// against its type's credit-risk reserve as far as the reserve holds, the
+// rest an expense of the period; the interest it accrued and did not pay
+// goes back against the income it was accrued to.
+std::string castigaPrestamo(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p = prestamoQueDebe(m, g, "p.prestamoid, p.referenciaprestamo, p.saldoprestamo");
+  if (p.empty()) return "";
+  const Fila t = g.filas(
+                      "select rtrim(t.cuentaactivo), rtrim(t.cuentariesgocred), rtrim(t.cuentariesgocredres),"
+                      " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
+                      " greatest(-coalesce((select sum(l.debe - l.haber) from movipolizas l"
+                      "   join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+                      "  where rtrim(l.cuentaid) = rtrim(t.cuentariesgocred)), 0), 0)::text,"
+                      " greatest(coalesce((select sum(d.interes) from devengo d"
+                      "   where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+                      "  - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
+                      "   where x.prestamoid = p.prestamoid), 0), 0)::text"
+                      " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+                      " where p.prestamoid = " +
+                      p.at(0))
+                     .at(0);
+  const Centavos capital = centavos(p.at(2)), reserva = std::min(centavos(t.at(5)), capital),
+                 porCobrar = centavos(t.at(6));
+  g.transaccion([&] { g.valor("select castigoprestamo(" + p.at(0) + ", 'gerente')"); });
+  m.modelo.asienta(g.esquema, "castigo del prestamo " + p.at(0),
+                   asiento({{t.at(0), -capital},
+                            {t.at(1), reserva},
+                            {t.at(2), capital - reserva},
+                            {t.at(3), -porCobrar},
+                            {t.at(4), porCobrar}}));
+  return "castigo del prestamo " + p.at(1) + " de saldo " + p.at(2) + " en " + g.esquema;
+}
+
 // ---- Credit lines.
 
 // The credit line of an application the committee authorised and nothing
@@ -617,7 +709,7 @@ std::string abreInversion(Mundo& m) {
   const Fila t = algunaFila(m, g, "select tipoinversionid, tasa_normal, plazo from tipoinversion order by 1");
   if (t.empty()) return "";
   const std::string socio = g.valor("select socioid from socio order by random() limit 1");
-  const std::string deposito = texto(m.entre(10, 500) * 100);
+  const std::string deposito = m.importe(1000, 50000);
   const Fecha desde{m.servidor().dias - m.entre(0, 120)};
   const Fecha vence{desde.dias + std::atol(t.at(2).c_str())};
   const int eleccion = static_cast<int>(m.entre(0, 3));
@@ -891,6 +983,11 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_banco", true, 3, desembolsoBanco},
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
     {"pago_prestamo", true, 20, pagoPrestamo},
+    {"cargo_en_caja", true, 3, cargoEnCaja},
+    // The type change and the write-off write no voucher: the capital stays
+    // on the old type's portfolio account, or in the portfolio.
+    {"cambia_tipo", false, 1, cambiaTipo},
+    {"castiga_prestamo", false, 1, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"pago_grupal", true, 2, pagoGrupal},
     {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},
