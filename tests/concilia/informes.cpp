@@ -88,15 +88,20 @@ std::map<std::string, std::string> Historia::lee(const std::vector<Sesion*>& suc
   return valores;
 }
 
+namespace {
+
+// The vouchers of a trial balance's month, and how many are cancelled: a
+// month whose vouchers are what they were has the same trial balance.
+std::string huella(Sesion& s, const std::map<std::string, std::string>& marcas) {
+  return s.valor(
+      "select count(*) || ' ' || count(*) filter (where cancelada) || ' ' || coalesce(max(polizaid), 0)"
+      " from polizas where ejercicio = " +
+      marcas.at("ejercicio") + " and periodo = " + marcas.at("periodo"));
+}
+
+}  // namespace
+
 void Historia::guarda(const std::vector<Sesion*>& sucursales, const Fecha& dia) {
-  // A month kept closed and open again since may rightly change.
-  for (Sesion* s : sucursales)
-    for (const Fila& abierto :
-         s->filas("select ejercicio::text, periodo::text from periodo where estatus = 'A'"))
-      for (auto& [fecha, kept] : guardadas)
-        if (kept.marcas.at("ejercicio") == abierto.at(0) && kept.marcas.at("periodo") == abierto.at(1))
-          for (const Informe& inf : kInformes)
-            if (inf.contable) kept.valores.erase(std::string(inf.nombre) + " " + s->esquema);
   Dia d;
   const Fecha mes = mesDe(dia);
   d.marcas["fecha"] = dosDigitos(dia.dia()) + "/" + dosDigitos(dia.mes()) + "/" + std::to_string(dia.anio());
@@ -106,23 +111,22 @@ void Historia::guarda(const std::vector<Sesion*>& sucursales, const Fecha& dia) 
     d.marcas[s->esquema + ":inversion"] = s->valor("select coalesce(max(inversionid), 0) from inversion");
     d.marcas[s->esquema + ":pagare"] =
         s->valor("select coalesce(max(referenciainversion), 0) from inversion");
+    d.marcas[s->esquema + ":huella"] = huella(*s, d.marcas);
   }
   d.valores = lee(sucursales, d, true);
-  for (const Informe& inf : kInformes)
-    if (inf.contable)
-      for (Sesion* s : sucursales)
-        if (s->filas("select 1 from periodo where estatus = 'C' and ejercicio = " + d.marcas["ejercicio"] +
-                     " and periodo = " + d.marcas["periodo"])
-                .empty())
-          d.valores.erase(std::string(inf.nombre) + " " + s->esquema);
   guardadas[dia.iso()] = d;
 }
 
 std::vector<std::string> Historia::repite(const std::vector<Sesion*>& sucursales) {
   std::vector<std::string> distintos;
   for (const auto& [fecha, dia] : guardadas) {
-    const std::map<std::string, std::string> ahora = lee(sucursales, dia, false);
-    for (const auto& [clave, antes] : dia.valores)
+    Dia vigente = dia;
+    for (Sesion* s : sucursales)
+      if (huella(*s, dia.marcas) != dia.marcas.at(s->esquema + ":huella"))
+        for (const Informe& inf : kInformes)
+          if (inf.contable) vigente.valores.erase(std::string(inf.nombre) + " " + s->esquema);
+    const std::map<std::string, std::string> ahora = lee(sucursales, vigente, false);
+    for (const auto& [clave, antes] : vigente.valores)
       if (ahora.at(clave) != antes)
         distintos.push_back(clave + " al " + fecha + ": entonces " + antes + ", ahora " + ahora.at(clave));
   }

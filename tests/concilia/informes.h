@@ -21,8 +21,8 @@ struct Informe {
   const char* nombre;
   bool revisado;
   const char* consulta;
-  // A trial balance: kept only for a month closed at the time, and
-  // replayed only while that month was never opened again.
+  // A trial balance (of the month before the day's): replayed only while
+  // that month's vouchers are the same, as a month opened again may change.
   bool contable = false;
 };
 

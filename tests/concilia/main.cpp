@@ -4,12 +4,14 @@
 // invariant of the books is read again. The first broken one ends the run
 // with the seed, the step, the operation and what broke.
 //
-//   concilia [--todas] [--con NOMBRE]... [--sesiones K] [-v] SEMILLA PASOS
+//   concilia [--todas] [--con NOMBRE]... [--sesiones K] [--informes N] [-v] SEMILLA PASOS
 //
 // --todas also plays the operations and hostile steps that are off because
 // a known fault breaks the books through them; --con turns one of them on. --sesiones
 // plays K tellers at once (default 4): a round is a step of each, then the
 // invariants; with 1, a round is one step and a seed replays exactly.
+// --informes keeps the dated reports' totals every N days (default every
+// day, 0 never) to replay them at the end.
 
 #include <algorithm>
 #include <chrono>
@@ -38,7 +40,9 @@ struct Cuenta {
 };
 
 int uso() {
-  std::fprintf(stderr, "uso: concilia [--todas] [--con OPERACION]... [--sesiones K] [-v] SEMILLA PASOS\n");
+  std::fprintf(
+      stderr,
+      "uso: concilia [--todas] [--con OPERACION]... [--sesiones K] [--informes N] [-v] SEMILLA PASOS\n");
   return 2;
 }
 
@@ -75,7 +79,7 @@ void detalla(const std::vector<Paso>& ronda) {
 
 int main(int argc, char** argv) {
   bool todas = false, detalle = false;
-  long sesiones = 4;
+  long sesiones = 4, cadaInformes = 1;
   std::set<std::string> con;
   std::vector<const char*> posicionales;
   for (int i = 1; i < argc; ++i) {
@@ -87,10 +91,12 @@ int main(int argc, char** argv) {
       con.insert(argv[++i]);
     else if (!std::strcmp(argv[i], "--sesiones") && i + 1 < argc)
       sesiones = std::atol(argv[++i]);
+    else if (!std::strcmp(argv[i], "--informes") && i + 1 < argc)
+      cadaInformes = std::atol(argv[++i]);
     else
       posicionales.push_back(argv[i]);
   }
-  if (posicionales.size() != 2 || sesiones < 1) return uso();
+  if (posicionales.size() != 2 || sesiones < 1 || cadaInformes < 0) return uso();
   const unsigned long long semilla = std::strtoull(posicionales[0], nullptr, 10);
   const long pasos = std::atol(posicionales[1]);
   if (pasos <= 0) return uso();
@@ -135,7 +141,8 @@ int main(int argc, char** argv) {
         mundos[k]->avanza(hasta);
         enJuego.push_back(mundos[k].get());
       }
-      if (paso > 0 && mundo.hoy().dias != dia.dias) historia.guarda(mundo.inspectores(), dia);
+      if (paso > 0 && mundo.hoy().dias != dia.dias && cadaInformes && dia.dias % cadaInformes == 0)
+        historia.guarda(mundo.inspectores(), dia);
       const std::vector<Paso> ronda = juegaRonda(enJuego, sorteo);
       bool deCierre = false;
       for (const Paso& p : ronda) {
@@ -178,7 +185,7 @@ int main(int argc, char** argv) {
       }
       paso = hasta;
     }
-    historia.guarda(mundo.inspectores(), mundo.hoy());
+    if (cadaInformes) historia.guarda(mundo.inspectores(), mundo.hoy());
     const std::vector<std::string> distintos = historia.repite(mundo.inspectores());
     if (!distintos.empty()) {
       std::printf("FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion informes: %ld dias repetidos\n",

@@ -24,6 +24,9 @@ const std::vector<const char*> kSolas = {
     // Deadlocks with a teller's loan payment (both lock the loan and its
     // payment history in different orders).
     "importa_pagos",
+    // Deadlocks with a loan payment of the same branch; while it plays
+    // alone, a withdrawal never meets the cancellation of its deposit.
+    "cancela_recibo",
     // Deadlocks with a teller's savings withdrawal of the same branch.
     "importa_movimientos",
     // Deadlocks with another teller's receipt on the same branch.
@@ -72,9 +75,12 @@ std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const Sorteo& so
     return pasos;
   }
   // Each world draws its operation first, so the draw is the same however
-  // the round then plays.
+  // the round then plays. In a rush every teller plays the first one's
+  // operation, so that they meet on the same members and loans.
   std::vector<const Operacion*> ops;
   for (Mundo* m : mundos) ops.push_back(&sorteo.elige(*m));
+  if (mundos.front()->azar(kPrisas))
+    for (const Operacion*& op : ops) op = ops.front();
   std::vector<std::thread> hilos;
   for (size_t i = 0; i < mundos.size(); ++i)
     if (!sola(*ops[i])) hilos.emplace_back([&, i] { pasos[i] = juega(*mundos[i], *ops[i], true); });

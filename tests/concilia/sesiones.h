@@ -32,6 +32,9 @@ struct Paso {
 // (Corte) when several tellers play at once.
 constexpr double kCortes = 0.04;
 
+// The share of rounds in which every teller plays the same operation.
+constexpr double kPrisas = 0.25;
+
 // One round: a step drawn on each world, all played at once, each world in
 // a thread of its own with its own connections; a step of an operation the
 // server cannot yet play beside others (kSolas) waits for the rest and
