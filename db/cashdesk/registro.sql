@@ -235,8 +235,9 @@ $$;
 -- Rule: a loan payment's voucher debits cash with capital, interest,
 -- arrears and VAT and credits each to the loan type's account (interest
 -- first to its accrued-interest receivable as far as accrued; capital
--- only when it is at least a cent); a written-off type ("CAS") also moves
--- the capital from its past-due accounts; with a bonus, the interest and
+-- only when it is at least a cent, and of a written-off loan to the
+-- reserve's expense, cuentacapitalcobrado); a written-off type ("CAS")
+-- also moves the capital from its past-due accounts; with a bonus, the interest and
 -- arrears due and not paid go to the memorandum and not-collected
 -- accounts. Capital alone is a prepayment; interest and arrears follow the
 -- payment order. The payment's split joins the loan's payment history
@@ -256,9 +257,9 @@ declare
   fecha constant date := fechacalculode(session_user::text);
 begin
   -- Only the type's accounts the voucher uses.
-  select tp.tipoprestamoid, tp.cuentaactivo, tp.cuentaintnormalnocob, tp.cuentaintnormal, tp.cuentaintmora,
-         tp.cuentaiva, tp.cuentaintnormalvencida, tp.cuentaactivovencida, tp.cuentaintmoradevnocobres,
-         tp.cuentaintmoranocobact, tp.ordendeudornormalbonificado, tp.ordenacredornormalbonificado
+  select tp.tipoprestamoid, cuentacapitalcobrado(p, tp) as cuentaactivo, tp.cuentaintnormalnocob,
+         tp.cuentaintnormal, tp.cuentaintmora, tp.cuentaiva, tp.cuentaintnormalvencida, tp.cuentaactivovencida,
+         tp.cuentaintmoradevnocobres, tp.cuentaintmoranocobact, tp.ordendeudornormalbonificado, tp.ordenacredornormalbonificado
     into t
     from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
@@ -300,8 +301,8 @@ end;
 $$;
 
 -- Rule: a cash disbursement credits cash with what is paid out and the
--- type's commission accounts with the charges withheld, and debits the
--- loan's asset with their sum, which may not take the asset past the
+-- commission's accounts (cuentascomision) with the charges withheld, and
+-- debits the loan's asset with their sum, which may not take the asset past the
 -- loan's amount (exigedesembolso). With the company's guarantee
 -- memorandum on, a loan with one to three guarantors records each one's
 -- share of the amount: the whole amount cut to pesos split evenly after
@@ -314,6 +315,7 @@ language plpgsql as $$
 declare
   p prestamos;
   t tipoprestamo;
+  comision record;
   caja bigint;
   suma numeric;
   a record;
@@ -326,12 +328,13 @@ begin
   perform exigefila(found, 'el prestamo', l.referenciaprestamo);
   p := exigedesembolso(p.prestamoid, l.haber + l.comisiones + l.ivacomisiones);
   select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
+  select * into comision from cuentascomision(p.prestamoid);
   if l.comisiones > 0 then
-    perform lineapolizaautomatica(p_poliza, t.cuentacomision, 0, l.comisiones, 'Poliza Aut.comision', null,
+    perform lineapolizaautomatica(p_poliza, comision.cuenta, 0, l.comisiones, 'Poliza Aut.comision', null,
                                   p.prestamoid);
   end if;
   if l.ivacomisiones > 0 then
-    perform lineapolizaautomatica(p_poliza, t.cuentaivacomision, 0, l.ivacomisiones, 'Poliza Aut.IVA comision',
+    perform lineapolizaautomatica(p_poliza, comision.cuentaiva, 0, l.ivacomisiones, 'Poliza Aut.IVA comision',
                                   null, p.prestamoid);
   end if;
   perform lineapolizaautomatica(p_poliza, t.cuentaactivo, l.haber + l.comisiones + l.ivacomisiones, 0,

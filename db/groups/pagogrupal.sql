@@ -475,15 +475,17 @@ $$;
 -- lines' and its bonus's) with a voucher of the opposite entries dated
 -- today, registered as its reversal as a cancelled receipt's are (so
 -- neither counts as money lent), marks its cash lines cancelled ("C")
--- and puts each loan back as it was before the folio; a loan that moved since (a later payment) stops
--- the cancellation, as does a folio cancelled already. Answers the folio's
--- total.
+-- and puts each loan back as it was before the folio; a loan that moved
+-- since (a later payment) stops the cancellation, as do savings of it
+-- withdrawn since (exigesaldocancelacion) and a folio cancelled already.
+-- Locks as a receipt's cancellation does: the reversals' headers, the
+-- loans by id, the members. Answers the folio's total.
 create or replace function cancelafoliogrupal(p_folio bigint, p_serie text) returns numeric
 language plpgsql as $$
 declare
   f foliogrupal;
   r record;
-  poliza bigint;
+  reversas bigint[] := '{}';
   total numeric;
 begin
   perform exigemodulo('CANFGRUPO');
@@ -495,22 +497,29 @@ begin
     raise exception 'El folio grupal % ya esta cancelado', p_folio;
   end if;
   total := sumafoliogrupal(p_folio, p_serie);
+  for r in select * from reversasdepolizas(
+                           array(select m.polizaid from movicaja m
+                                  where m.seriecaja = f.seriecaja and m.referenciacaja = f.folio
+                                    and m.estatusmovicaja = 'A'
+                                 union
+                                 select g.polizabonificacion from pagogrupal g
+                                  where g.foliogrupalid = f.foliogrupalid and g.polizabonificacion is not null),
+                           f.seriecaja, 'Cancelacion folio grupal ' || f.folio) loop
+    reversas := reversas || array[[r.polizaid, r.reversaid]];
+  end loop;
+  perform 1 from prestamos p
+   where p.prestamoid in (select g.prestamoid from pagogrupal g where g.foliogrupalid = f.foliogrupalid)
+   order by p.prestamoid for update;
   for r in select g.*, p.referenciaprestamo from pagogrupal g join prestamos p on p.prestamoid = g.prestamoid
-            where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid desc for update of p loop
+            where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid desc loop
     if fotoprestamo(r.prestamoid) is distinct from r.despues then
       raise exception 'El prestamo % tiene movimientos posteriores al folio %: no se puede cancelar',
         r.referenciaprestamo, p_folio;
     end if;
     perform restauraprestamo(r.prestamoid, r.antes, r.despues);
   end loop;
-  for poliza in select m.polizaid from movicaja m
-                 where m.seriecaja = f.seriecaja and m.referenciacaja = f.folio and m.estatusmovicaja = 'A'
-                union
-                select g.polizabonificacion from pagogrupal g
-                 where g.foliogrupalid = f.foliogrupalid and g.polizabonificacion is not null
-                order by 1 loop
-    perform reviertepolizacaja(poliza, f.seriecaja, 'Cancelacion folio grupal ' || f.folio);
-  end loop;
+  perform exigesaldocancelacion(f.seriecaja, f.folio);
+  perform revierteenorden(reversas);
   update movicaja set estatusmovicaja = 'C' where seriecaja = f.seriecaja and referenciacaja = f.folio;
   update foliogrupal set cancelado = true, usuariocancela = session_user, fechacancelacion = clock_timestamp()
    where foliogrupalid = f.foliogrupalid;
