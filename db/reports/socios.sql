@@ -27,8 +27,9 @@ language sql immutable as $$
      and (btrim(coalesce(p_hasta, '')) = '' or p_clave <= btrim(p_hasta) collate "C");
 $$;
 
-create or replace function importetexto(p_importe numeric) returns text
-language sql immutable as $$ select to_char(coalesce(p_importe, 0), 'FM999,999,999,990.00'); $$;
+-- Amounts are printed by public.importetexto now; an install made before
+-- kept a branch copy that would hide it.
+do $$ begin execute format('drop function if exists %I.importetexto(numeric)', current_schema()); end $$;
 
 -- The receipt lines that stand (estatusmovicaja 'A'): a line's debit is
 -- money paid in (a deposit), its credit money paid out (a withdrawal).
