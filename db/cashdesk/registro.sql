@@ -63,6 +63,9 @@ begin
                               when l.tipo = '00' and l.prestamoid is null then 'No se especifico el prestamo del abono'
                               when l.tipo = 'L0' and l.debe <> 0
                                 then 'Una disposicion de linea de credito solo paga efectivo: no admite deposito'
+                              when char_length(l.concepto) > 255
+                                then format('El concepto no puede tener mas de 255 caracteres: tiene %s',
+                                            char_length(l.concepto))
                               when least(l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones,
                                          l.ivacomisiones, l.bonificacion) < 0
                                    or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
@@ -157,7 +160,7 @@ begin
             order by x.orden loop
     saldo := coalesce((saldos ->> l.tipo)::numeric, saldodemovr(p_socioid, l.tipo, '', null)) + l.debe;
     if l.haber > saldo then
-      raise exception 'El retiro de % excede el saldo del socio en %', to_char(l.haber, 'FM999,999,990.00'),
+      raise exception 'El retiro de % excede el saldo del socio en %', importetexto(l.haber),
         l.tipo;
     end if;
     saldos := saldos || jsonb_build_object(l.tipo, saldo - l.haber);
@@ -177,8 +180,8 @@ begin
   select sum(case s.entradasalida when 0 then s.valor else -s.valor end) into sabana
     from sabana s where s.seriecaja = p_serie and s.referenciacaja = p_folio and s.foliogrupal = 0;
   if sabana is not null and sabana <> p_neto then
-    raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', to_char(sabana, 'FM999,999,990.00'),
-      to_char(p_neto, 'FM999,999,990.00');
+    raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', importetexto(sabana),
+      importetexto(p_neto);
   end if;
 end;
 $$;
@@ -227,7 +230,7 @@ begin
   if l.iva <> servidor then
     raise exception 'El IVA del pago del prestamo % es % y el servidor calcula %',
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
-      to_char(l.iva, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+      importetexto(l.iva), importetexto(servidor);
   end if;
 end;
 $$;
@@ -388,7 +391,7 @@ begin
    where x.lineacreditoid = linea.lineaid and x.limitedecredito - x.saldo >= total;
   if not found then
     raise exception 'La disposicion de % excede lo disponible en la linea de credito %',
-      to_char(total, 'FM999,999,990.00'), l.concepto;
+      importetexto(total), l.concepto;
   end if;
   insert into disposicionlinea (lineacreditoid, polizaid, importe, comision, ivacomision, seguro, ivaseguro)
   values (linea.lineaid, p_poliza, l.haber, c.comision, c.ivacomision, s.seguro, s.ivaseguro);

@@ -197,8 +197,8 @@ begin
                      from cuotasgrupo(p_contrato, p_tipo, dia) c order by c.orden);
   debe := (select coalesce(sum(x), 0) from unnest(totales) x);
   if p_tipo = 0 and monto > debe then
-    raise exception 'El abono de % excede el adeudo del grupo de %', to_char(monto, 'FM999,999,999,990.00'),
-      to_char(debe, 'FM999,999,999,990.00');
+    raise exception 'El abono de % excede el adeudo del grupo de %', importetexto(monto),
+      importetexto(debe);
   end if;
   partes := case when p_tipo = 0 and monto > 0 then repartepagogrupal(monto, totales) else totales end;
   return query
@@ -539,17 +539,17 @@ language sql stable as $$
            rpad('Clave', 16) || rpad('Prestamo', 19) || lpad('Capital', 12) || lpad('Interes', 12)
              || lpad('Moratorio', 12) || lpad('Cargos', 10) || lpad('IVA', 10) || lpad('Ahorro', 12),
            (select string_agg(rpad(s.clavesocioint, 16) || rpad(p.referenciaprestamo, 19)
-                                || lpad(to_char(x.capital, 'FM999,999,999,990.00'), 12)
-                                || lpad(to_char(x.interes, 'FM999,999,999,990.00'), 12)
-                                || lpad(to_char(x.moratorio, 'FM999,999,999,990.00'), 12)
-                                || lpad(to_char(x.cargo + x.seguro, 'FM9,999,990.00'), 10)
-                                || lpad(to_char(x.iva, 'FM9,999,990.00'), 10)
-                                || lpad(to_char(x.ahorro, 'FM999,999,999,990.00'), 12), E'\n' order by x.pagogrupalid)
+                                || lpad(importetexto(x.capital), 12)
+                                || lpad(importetexto(x.interes), 12)
+                                || lpad(importetexto(x.moratorio), 12)
+                                || lpad(importetexto(x.cargo + x.seguro), 10)
+                                || lpad(importetexto(x.iva), 10)
+                                || lpad(importetexto(x.ahorro), 12), E'\n' order by x.pagogrupalid)
               from pagogrupal x join socio s on s.socioid = x.socioid join prestamos p on p.prestamoid = x.prestamoid
              where x.foliogrupalid = f.foliogrupalid),
-           'Bonificacion: ' || to_char(f.bonificacion, 'FM999,999,999,990.00'),
-           'Total: ' || to_char((select sum(x.capital + x.interes + x.moratorio + x.ahorro + x.cargo + x.seguro + x.iva)
-                                   from pagogrupal x where x.foliogrupalid = f.foliogrupalid), 'FM999,999,999,990.00'))
+           'Bonificacion: ' || importetexto(f.bonificacion),
+           'Total: ' || importetexto((select sum(x.capital + x.interes + x.moratorio + x.ahorro + x.cargo + x.seguro + x.iva)
+                                   from pagogrupal x where x.foliogrupalid = f.foliogrupalid)))
     from foliogrupal f
     join parametros u on u.serieuser = f.seriecaja and u.usuarioid = p_usuario
     join contratogrupo c on c.contratogrupoid = f.contratogrupoid

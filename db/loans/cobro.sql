@@ -528,7 +528,7 @@ begin
   total := round(p_saldo, 2) + round(p_interes, 2) + round(p_moratorio, 2) + round(p_iva, 2);
   if total > nuevo.montoprestamo then
     raise exception 'El sobre-prestamo de % no alcanza a liquidar el prestamo % que adeuda %',
-      to_char(nuevo.montoprestamo, 'FM999,999,999,990.00'), p_referencia, to_char(total, 'FM999,999,999,990.00');
+      importetexto(nuevo.montoprestamo), p_referencia, importetexto(total);
   end if;
   update prestamos set referenciaprestamoorigen = p_referencia, essobreprestamo = 1
    where prestamoid = nuevo.prestamoid;
@@ -727,8 +727,8 @@ language sql stable as $$
                 '$ %s (%s), en %s amortizaciones a partir del %s y a mas tardar el %s, con intereses '
                 'ordinarios a la tasa anual de %s %% y moratorios a la tasa anual de %s %%.\n\n'
                 'Suscriptor: %s %s %s',
-                p.referenciaprestamo, p_numero, to_char(p.montoprestamo, 'FM999,999,999,990.00'),
-                coalesce(e.nombrecaja, ''), to_char(p.montoprestamo, 'FM999,999,999,990.00'),
+                p.referenciaprestamo, p_numero, importetexto(p.montoprestamo),
+                coalesce(e.nombrecaja, ''), importetexto(p.montoprestamo),
                 cletra(p.montoprestamo), p.numero_de_amor, to_char(p.fecha_1er_pago, 'DD/MM/YYYY'),
                 to_char(p.fecha_vencimiento, 'DD/MM/YYYY'), p.tasa_normal, p.tasa_moratoria,
                 s.nombre, s.paterno, s.materno)

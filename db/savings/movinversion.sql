@@ -88,7 +88,7 @@ begin
                          else 0 end * coalesce(e.poride, 0), 2);
   if p_i.ide <> servidor then
     raise exception 'El IDE de la inversión % es % y el servidor calcula %', p_i.referenciainversion,
-      to_char(p_i.ide, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+      importetexto(p_i.ide), importetexto(servidor);
   end if;
 end;
 $$;

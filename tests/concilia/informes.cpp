@@ -7,8 +7,10 @@
 // debits and credits on postable accounts: the opening balance of its year
 // moves, rightly, when the year before closes.
 const std::vector<Informe> kInformes = {
-    // Off while the portfolio reports count a loan granted before the date
-    // and paid out after it as owing its amount at the date.
+    // The loan reports read each loan as its payment history stood at the
+    // date, yet stay off while a loan or a payment entered later but dated
+    // earlier (a grant date or a teller's calculation date in the past)
+    // moves a past date's totals: seed 7 holds, seed 11 does not.
     {"cartera_por_tipo", false,
      "select concat_ws(' ', count(*), sum(cartera), sum(r0), sum(r1_7), sum(r8_30), sum(r31_60), sum(r61_89),"
      " sum(r90_120), sum(r121_180), sum(r180)) from spscarteraxtipo('{fecha}')"},
@@ -16,22 +18,16 @@ const std::vector<Informe> kInformes = {
      "select concat_ws(' ', count(*), sum(cartera), sum(r0), sum(r1_7), sum(r8_30), sum(r31_60), sum(r61_89),"
      " sum(r90_120), sum(r121_180), sum(r180)) from spsreservaxtipo('{fecha}')"},
     {"prestamos_con_saldo", false, "select prestamos from prestamosconsaldo('{fecha}')"},
-    // Off: it shows each loan's balance of today, not of the date.
     {"prestamos_por_tipo", false,
      "select concat_ws(' ', count(*), sum(monto), sum(saldo)) from spsprestamoxtipo('{fecha}', 0)"
      " where essubtotal = 0"},
-    // Off while the days overdue at a past date come out negative
-    // (diasatrasoalafecha) and the interest at the date is today's.
     {"resumen_de_creditos", false,
      "select concat_ws(' ', count(*), sum(capvigente), sum(capvencido), sum(interesvigente),"
      " sum(interesvencido), sum(diasmora)) from spsresumenprestamos('{fecha}', '')"},
-    // Off for the same days overdue.
     {"saldos_al_corte", false,
      "select concat_ws(' ', count(*), sum(saldo), sum(diasatraso), sum(capitalvencido), sum(interes),"
      " sum(moratorio), sum(iva), count(*) filter (where diasatraso > 0))"
      " from spssaldofechacorte('', '', '{fecha}', 0)"},
-    // Off while the interest accrued at a past date counts payments made
-    // after it.
     {"interes_devengado_por_tipo", false,
      "select concat_ws(' ', vencido, vigente) from srptintdevxtipo('{fecha}')"
      " where descripcion = 'Totales ........'"},

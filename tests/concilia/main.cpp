@@ -6,8 +6,8 @@
 //
 //   concilia [--todas] [--con NOMBRE]... [--sesiones K] [--informes N] [-v] SEMILLA PASOS
 //
-// --todas also plays the operations that are off because a known fault
-// breaks the books through them; --con turns one of them on. --sesiones
+// --todas also plays the operations and hostile steps that are off because
+// a known fault breaks the books through them; --con turns one of them on. --sesiones
 // plays K tellers at once (default 4): a round is a step of each, then the
 // invariants; with 1, a round is one step and a seed replays exactly.
 // --informes keeps the dated reports' totals every N days (default every
@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 
+#include "hostiles.h"
 #include "informes.h"
 #include "invariantes.h"
 #include "mundo.h"
@@ -30,6 +31,9 @@
 #include "sesiones.h"
 
 namespace {
+
+// The share of steps followed by a hostile one.
+constexpr double kHostilesPorPaso = 0.15;
 
 struct Cuenta {
   long hechas = 0, rechazadas = 0, vacias = 0;
@@ -100,6 +104,9 @@ int main(int argc, char** argv) {
   std::vector<const Operacion*> activas;
   for (const Operacion& o : kOperaciones)
     if (o.activa || todas || con.erase(o.nombre)) activas.push_back(&o);
+  std::vector<const Hostil*> hostiles;
+  for (const Hostil& h : kHostiles)
+    if (h.activa || todas || con.erase(h.nombre)) hostiles.push_back(&h);
   if (!con.empty()) {
     std::fprintf(stderr, "No existe la operacion %s\n", con.begin()->c_str());
     return 2;
@@ -108,13 +115,22 @@ int main(int argc, char** argv) {
 
   const auto inicio = std::chrono::steady_clock::now();
   try {
+    Modelo modelo;
     std::vector<std::unique_ptr<Mundo>> mundos;
-    for (int k = 0; k < sesiones; ++k) mundos.push_back(std::make_unique<Mundo>(semilla, pasos, k));
+    for (int k = 0; k < sesiones; ++k) mundos.push_back(std::make_unique<Mundo>(modelo, semilla, pasos, k));
     Mundo& mundo = *mundos.front();
     Libros libros;
     mundo.avanza(0);
-    libros.revisa(
+    const std::vector<std::string> alInicio = libros.revisa(
         libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), true));
+    if (!alInicio.empty()) {
+      std::printf("FALLA semilla %llu, paso 0 de %ld, fecha %s, operacion ninguna: los datos de partida\n",
+                  semilla, pasos, mundo.hoy().iso().c_str());
+      for (const std::string& r : alInicio) std::printf("  invariante roto: %s\n", r.c_str());
+      return 1;
+    }
+    modelo.empieza(mundo.inspectores());
+    long rechazosHostiles = 0;
     std::map<std::string, Cuenta> cuentas;
     Historia historia;
     for (long paso = 0; paso < pasos;) {
@@ -142,10 +158,23 @@ int main(int argc, char** argv) {
         if (ronda[i].resultado == Paso::Concurrencia)
           rotos.push_back("concurrencia: " + std::string(ronda[i].op->nombre) + " contra " +
                           contrapartes(ronda, enJuego, i) + ": " + ronda[i].hecho);
+        else if (ronda[i].resultado == Paso::Fallida)
+          rotos.push_back(std::string(ronda[i].op->nombre) + ": " + ronda[i].hecho);
       const bool completa = deCierre || hasta / kCadaCuantos != paso / kCadaCuantos || hasta == pasos;
       if (rotos.empty())
         rotos = libros.revisa(
             libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), completa));
+      if (rotos.empty()) rotos = modelo.difiere(mundo.inspectores());
+      // Now and then a forbidden variant, alone, which must change nothing.
+      for (size_t i = 0; i < ronda.size() && rotos.empty(); ++i) try {
+          if (!mundo.azar(kHostilesPorPaso)) continue;
+          const std::string hostil = intentaHostil(mundo, hostiles);
+          if (hostil.empty()) continue;
+          ++rechazosHostiles;
+          if (detalle) std::printf("%ld hostil %s\n", hasta, hostil.c_str());
+        } catch (const Falla& f) {
+          rotos.push_back(f.what());
+        }
       if (!rotos.empty()) {
         std::printf("FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion %s: %s\n", semilla, hasta,
                     pasos, mundo.hoy().iso().c_str(), nombres(ronda).c_str(),
@@ -168,7 +197,8 @@ int main(int argc, char** argv) {
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("semilla %llu: %ld pasos del %s al %s en %ld sesiones, %zu invariantes intactos, %.1f s\n",
                 semilla, pasos, mundo.inicio().iso().c_str(), mundo.hoy().iso().c_str(), sesiones,
-                kInvariantes.size(), segundos);
+                kInvariantes.size() + 1, segundos);
+    std::printf("  %-26s %5ld rechazados\n", "pasos hostiles", rechazosHostiles);
     for (const auto& [nombre, c] : cuentas)
       std::printf("  %-26s %5ld hechas %5ld rechazadas %5ld sin objeto\n", nombre.c_str(), c.hechas,
                   c.rechazadas, c.vacias);

@@ -68,8 +68,9 @@ uint64_t siguiente(uint64_t& estado) {
 
 }  // namespace
 
-Mundo::Mundo(uint64_t semilla, long pasos, int numero)
-    : estado(semilla * 2654435761u + 1 + static_cast<uint64_t>(numero) * 0x51ed2701f3a5c3b5ULL),
+Mundo::Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero)
+    : modelo(modelo),
+      estado(semilla * 2654435761u + 1 + static_cast<uint64_t>(numero) * 0x51ed2701f3a5c3b5ULL),
       estadoCortes(~estado),
       pasos(pasos) {
   // The superuser's session of the first branch ends a server process,
@@ -134,6 +135,8 @@ std::vector<int> Mundo::procesos() const {
 }
 
 void Mundo::avanza(long paso) {
+  // A new step: what the users committed before is not its doing.
+  for (auto& [nombre, s] : sesiones) s->confirmadas();
   const Fecha nueva{primero.dias + (ultimo.dias - primero.dias) * paso / pasos};
   if (nueva.dias == fecha.dias) return;
   fecha = nueva;

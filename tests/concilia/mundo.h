@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modelo.h"
 #include "sesion.h"
 
 // A civil date as days since 1970-01-01, and back to yyyy-mm-dd.
@@ -26,7 +27,7 @@ struct Fecha {
 // connections and its own draw from the seed.
 class Mundo {
 public:
-  Mundo(uint64_t semilla, long pasos, int numero = 0);
+  Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero = 0);
 
   // A whole number in [desde, hasta], and true with the chance given.
   long entre(long desde, long hasta);
@@ -63,6 +64,9 @@ public:
   const Cortes& cortes() const { return cortes_; }
 
   const std::vector<std::string> ramas = {"centro", "norte"};
+  // What every account of each branch should have moved, by the driver's
+  // own rules: one for all the worlds.
+  Modelo& modelo;
 
 private:
   uint64_t estado, estadoCortes;

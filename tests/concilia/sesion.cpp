@@ -90,11 +90,13 @@ void Sesion::transaccion(const std::function<void()>& trabajo) {
     filas("rollback");
     throw;
   }
-  if (corte == Corte::Ninguno)
-    filas("commit");
-  else
-    corta(corte, trabajo);
+  if (corte != Corte::Ninguno) return corta(corte, trabajo);
+  const std::string id = valor("select txid_current()::text");
+  filas("commit");
+  transacciones.push_back(id);
 }
+
+std::vector<std::string> Sesion::confirmadas() { return std::exchange(transacciones, {}); }
 
 // The transaction's id tells, on the new connection, whether the COMMIT
 // stood: ended before it, it never may; during it, either way, and only
@@ -122,7 +124,7 @@ void Sesion::corta(Corte corte, const std::function<void()>& trabajo) {
   if (corte == Corte::AntesDelCommit && estado != "aborted")
     throw std::runtime_error("La transaccion " + id + " de " + usuario + "@" + esquema + " quedo " + estado +
                              " aunque su proceso termino antes del commit");
-  if (estado == "committed") return;
+  if (estado == "committed") return transacciones.push_back(id);
   ++cortes->reenviadas;
   transaccion(trabajo);
 }

@@ -55,6 +55,9 @@ Paso juega(Mundo& m, const Operacion& op, bool conCortes) {
   } catch (const Concurrencia& c) {
     p.resultado = Paso::Concurrencia;
     p.hecho = c.what();
+  } catch (const Falla& f) {
+    p.resultado = Paso::Fallida;
+    p.hecho = f.what();
   } catch (const std::exception& e) {
     p.resultado = Paso::Error;
     p.hecho = e.what();

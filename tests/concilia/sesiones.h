@@ -19,9 +19,10 @@ private:
 };
 
 // What one step did: its operation, and the text it answered (or the
-// refusal), or what ended the run.
+// refusal), or what ended the run: the books found wrong (Fallida), or
+// the run itself broken (Error).
 struct Paso {
-  enum Resultado { Hecha, Rechazada, Vacia, Concurrencia, Error };
+  enum Resultado { Hecha, Rechazada, Vacia, Concurrencia, Fallida, Error };
   const Operacion* op = nullptr;
   Resultado resultado = Vacia;
   std::string hecho;

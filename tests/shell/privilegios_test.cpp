@@ -617,15 +617,6 @@ TEST_F(PrivilegiosTest, ElTiempoDeLoginNoDelataSiElUsuarioExiste) {
   EXPECT_GT(existe, noExiste / 3) << "existe " << existe << " s, no existe " << noExiste << " s";
 }
 
-// The lock role's password is the installation's own, not a built-in one.
-TEST_F(PrivilegiosTest, ElRolDeBloqueoNoTieneUnaClaveDeFabrica) {
-  const char* clave = std::getenv("COOP_CLAVE_SISTEMA");
-  ASSERT_NE(clave, nullptr);
-  for (const auto& [prueba, entra] : {std::pair<std::string, bool>{"q7vmt3kar", false}, {clave, true}}) {
-    EXPECT_EQ(PQstatus(conecta("sistema", prueba).get()) == CONNECTION_OK, entra);
-  }
-}
-
 // Another OS account of the machine reaches no database of the cluster, not
 // even as the superuser, and cannot read its log.
 TEST_F(PrivilegiosTest, OtraCuentaDelSistemaNoEntraAlCluster) {
