@@ -63,6 +63,9 @@ begin
                               when l.tipo = '00' and l.prestamoid is null then 'No se especifico el prestamo del abono'
                               when l.tipo = 'L0' and l.debe <> 0
                                 then 'Una disposicion de linea de credito solo paga efectivo: no admite deposito'
+                              when char_length(l.concepto) > 255
+                                then format('El concepto no puede tener mas de 255 caracteres: tiene %s',
+                                            char_length(l.concepto))
                               when least(l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones,
                                          l.ivacomisiones, l.bonificacion) < 0
                                    or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
@@ -157,7 +160,7 @@ begin
             order by x.orden loop
     saldo := coalesce((saldos ->> l.tipo)::numeric, saldodemovr(p_socioid, l.tipo, '', null)) + l.debe;
     if l.haber > saldo then
-      raise exception 'El retiro de % excede el saldo del socio en %', to_char(l.haber, 'FM999,999,990.00'),
+      raise exception 'El retiro de % excede el saldo del socio en %', importetexto(l.haber),
         l.tipo;
     end if;
     saldos := saldos || jsonb_build_object(l.tipo, saldo - l.haber);
@@ -177,8 +180,8 @@ begin
   select sum(case s.entradasalida when 0 then s.valor else -s.valor end) into sabana
     from sabana s where s.seriecaja = p_serie and s.referenciacaja = p_folio and s.foliogrupal = 0;
   if sabana is not null and sabana <> p_neto then
-    raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', to_char(sabana, 'FM999,999,990.00'),
-      to_char(p_neto, 'FM999,999,990.00');
+    raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', importetexto(sabana),
+      importetexto(p_neto);
   end if;
 end;
 $$;
@@ -227,7 +230,7 @@ begin
   if l.iva <> servidor then
     raise exception 'El IVA del pago del prestamo % es % y el servidor calcula %',
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
-      to_char(l.iva, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+      importetexto(l.iva), importetexto(servidor);
   end if;
 end;
 $$;
@@ -235,8 +238,9 @@ $$;
 -- Rule: a loan payment's voucher debits cash with capital, interest,
 -- arrears and VAT and credits each to the loan type's account (interest
 -- first to its accrued-interest receivable as far as accrued; capital
--- only when it is at least a cent); a written-off type ("CAS") also moves
--- the capital from its past-due accounts; with a bonus, the interest and
+-- only when it is at least a cent, and of a written-off loan to the
+-- reserve's expense, cuentacapitalcobrado); a written-off type ("CAS")
+-- also moves the capital from its past-due accounts; with a bonus, the interest and
 -- arrears due and not paid go to the memorandum and not-collected
 -- accounts. Capital alone is a prepayment; interest and arrears follow the
 -- payment order. The payment's split joins the loan's payment history
@@ -256,9 +260,9 @@ declare
   fecha constant date := fechacalculode(session_user::text);
 begin
   -- Only the type's accounts the voucher uses.
-  select tp.tipoprestamoid, tp.cuentaactivo, tp.cuentaintnormalnocob, tp.cuentaintnormal, tp.cuentaintmora,
-         tp.cuentaiva, tp.cuentaintnormalvencida, tp.cuentaactivovencida, tp.cuentaintmoradevnocobres,
-         tp.cuentaintmoranocobact, tp.ordendeudornormalbonificado, tp.ordenacredornormalbonificado
+  select tp.tipoprestamoid, cuentacapitalcobrado(p, tp) as cuentaactivo, tp.cuentaintnormalnocob,
+         tp.cuentaintnormal, tp.cuentaintmora, tp.cuentaiva, tp.cuentaintnormalvencida, tp.cuentaactivovencida,
+         tp.cuentaintmoradevnocobres, tp.cuentaintmoranocobact, tp.ordendeudornormalbonificado, tp.ordenacredornormalbonificado
     into t
     from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
@@ -300,8 +304,8 @@ end;
 $$;
 
 -- Rule: a cash disbursement credits cash with what is paid out and the
--- type's commission accounts with the charges withheld, and debits the
--- loan's asset with their sum, which may not take the asset past the
+-- commission's accounts (cuentascomision) with the charges withheld, and
+-- debits the loan's asset with their sum, which may not take the asset past the
 -- loan's amount (exigedesembolso). With the company's guarantee
 -- memorandum on, a loan with one to three guarantors records each one's
 -- share of the amount: the whole amount cut to pesos split evenly after
@@ -314,6 +318,7 @@ language plpgsql as $$
 declare
   p prestamos;
   t tipoprestamo;
+  comision record;
   caja bigint;
   suma numeric;
   a record;
@@ -326,12 +331,13 @@ begin
   perform exigefila(found, 'el prestamo', l.referenciaprestamo);
   p := exigedesembolso(p.prestamoid, l.haber + l.comisiones + l.ivacomisiones);
   select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
+  select * into comision from cuentascomision(p.prestamoid);
   if l.comisiones > 0 then
-    perform lineapolizaautomatica(p_poliza, t.cuentacomision, 0, l.comisiones, 'Poliza Aut.comision', null,
+    perform lineapolizaautomatica(p_poliza, comision.cuenta, 0, l.comisiones, 'Poliza Aut.comision', null,
                                   p.prestamoid);
   end if;
   if l.ivacomisiones > 0 then
-    perform lineapolizaautomatica(p_poliza, t.cuentaivacomision, 0, l.ivacomisiones, 'Poliza Aut.IVA comision',
+    perform lineapolizaautomatica(p_poliza, comision.cuentaiva, 0, l.ivacomisiones, 'Poliza Aut.IVA comision',
                                   null, p.prestamoid);
   end if;
   perform lineapolizaautomatica(p_poliza, t.cuentaactivo, l.haber + l.comisiones + l.ivacomisiones, 0,
@@ -385,7 +391,7 @@ begin
    where x.lineacreditoid = linea.lineaid and x.limitedecredito - x.saldo >= total;
   if not found then
     raise exception 'La disposicion de % excede lo disponible en la linea de credito %',
-      to_char(total, 'FM999,999,990.00'), l.concepto;
+      importetexto(total), l.concepto;
   end if;
   insert into disposicionlinea (lineacreditoid, polizaid, importe, comision, ivacomision, seguro, ivaseguro)
   values (linea.lineaid, p_poliza, l.haber, c.comision, c.ivacomision, s.seguro, s.ivaseguro);
@@ -456,6 +462,26 @@ begin
 end;
 $$;
 
+-- The folio posted with a key, or null. A posting of the key still running
+-- is waited for: its answer may have been lost while it committed.
+create or replace function folioporclave(p_clave text) returns bigint
+language plpgsql as $$
+begin
+  perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
+  return (select k.folio from claveposteo k where k.clave = p_clave);
+end;
+$$;
+
+-- The receipt posted with a key, as the program asks after losing the
+-- answer: its series and folio, no row when it did not stand.
+create or replace function reciboporclave(p_clave text) returns table (serie text, folio bigint)
+language plpgsql as $$
+begin
+  perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
+  return query select k.serie::text, k.folio from claveposteo k where k.clave = p_clave;
+end;
+$$;
+
 -- Posts a receipt of the member on the series and cash account given
 -- (the teller's own where this branch knows the teller). Loan payments
 -- first, each with its voucher; then the cash disbursements in one
@@ -471,8 +497,12 @@ $$;
 -- Its statements and those of the functions it calls keep one generic
 -- plan a session: read by a loan id held in an array, the copies of the
 -- receipt's loans were planned again at every receipt.
+-- A receipt sent with a key (p_clave, drawn by the program) is stored
+-- with it; the same key again answers the folio it posted, alone, and
+-- posts nothing.
+drop function if exists registramovcaja(bigint, text, text, text, text);
 create or replace function registramovcaja(p_socioid bigint, p_serie text, p_cuentacaja text, p_lineas text,
-                                           p_sabana text)
+                                           p_sabana text, p_clave text default null)
 returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, movipolizaid bigint,
                tipomovimientoid text, debe numeric, haber numeric)
 language plpgsql set plan_cache_mode = force_generic_plan as $$
@@ -514,6 +544,13 @@ begin
     raise exception 'No ha especificado la serie';
   end if;
   perform revisalineasrecibo(p_socioid, renglones);
+  if p_clave is not null then
+    folio := folioporclave(p_clave);
+    if folio is not null then
+      return next;
+      return;
+    end if;
+  end if;
   -- The company's three switches, not its whole row.
   select coalesce(x.sabana, 0) = 1, coalesce(x.retirareciprocidad, 0) = 1, coalesce(x.ordenaval, 0)
     into llevasabana, devuelvereciprocidad, ordenavales
@@ -525,6 +562,9 @@ begin
   -- rest's; the rest's is drawn later when only a settled loan's
   -- reciprocity needs it).
   folio := siguientefoliocaja(p_serie);
+  if p_clave is not null then
+    insert into claveposteo (clave, serie, folio) values (p_clave, p_serie, folio);
+  end if;
   for l in select x.orden from unnest(renglones) x where x.tipo = '00' order by x.orden loop
     polizaspago := polizaspago || polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
   end loop;

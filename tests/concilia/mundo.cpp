@@ -1,7 +1,9 @@
 #include "mundo.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -54,7 +56,31 @@ std::string Fecha::iso() const {
   return texto;
 }
 
-Mundo::Mundo(uint64_t semilla, long pasos) : estado(semilla * 2654435761u + 1), pasos(pasos) {
+namespace {
+
+// splitmix64: small, and the same on every platform.
+uint64_t siguiente(uint64_t& estado) {
+  uint64_t z = (estado += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+Mundo::Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero)
+    : modelo(modelo),
+      estado(semilla * 2654435761u + 1 + static_cast<uint64_t>(numero) * 0x51ed2701f3a5c3b5ULL),
+      estadoCortes(~estado),
+      pasos(pasos) {
+  // The superuser's session of the first branch ends a server process,
+  // and waits until it is gone.
+  cortes_.termina = [this](int proceso) {
+    Sesion& r = reloj(ramas.front());
+    r.filas("select pg_terminate_backend(" + std::to_string(proceso) + ")");
+    while (!r.filas("select 1 from pg_stat_activity where pid = " + std::to_string(proceso)).empty())
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
   ultimo = Fecha::lee(gerente("centro").valor("select current_date::text"));
   // Five months back, from the first of that month, up to the server's today.
   const int meses = ultimo.anio() * 12 + ultimo.mes() - 1 - 5;
@@ -62,13 +88,15 @@ Mundo::Mundo(uint64_t semilla, long pasos) : estado(semilla * 2654435761u + 1), 
   fecha = Fecha{primero.dias - 1};
 }
 
-// splitmix64: small, and the same on every platform.
 long Mundo::entre(long desde, long hasta) {
-  uint64_t z = (estado += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  z ^= z >> 31;
-  return desde + static_cast<long>(z % static_cast<uint64_t>(hasta - desde + 1));
+  return desde + static_cast<long>(siguiente(estado) % static_cast<uint64_t>(hasta - desde + 1));
+}
+
+void Mundo::armaCorte(double probabilidad) {
+  const uint64_t tiro = siguiente(estadoCortes) % 1000000;
+  cortes_.pendiente = tiro >= probabilidad * 1000000 ? Corte::Ninguno
+                      : tiro % 2                     ? Corte::DuranteElCommit
+                                                     : Corte::AntesDelCommit;
 }
 
 bool Mundo::azar(double probabilidad) { return entre(0, 999999) < probabilidad * 1000000; }
@@ -82,7 +110,10 @@ std::string Mundo::importe(double desde, double hasta) {
 
 Sesion& Mundo::sesion(const std::string& usuario, const std::string& rama) {
   auto& s = sesiones[usuario + "@" + rama];
-  if (!s) s = std::make_unique<Sesion>(usuario, kClaves.at(usuario), rama);
+  if (!s) {
+    s = std::make_unique<Sesion>(usuario, kClaves.at(usuario), rama);
+    s->usaCortes(&cortes_);
+  }
   return *s;
 }
 
@@ -96,7 +127,16 @@ std::vector<Sesion*> Mundo::inspectores() {
   return todos;
 }
 
+std::vector<int> Mundo::procesos() const {
+  std::vector<int> todos;
+  for (const auto& [nombre, s] : sesiones)
+    if (nombre.rfind("reloj@", 0)) todos.push_back(s->proceso());
+  return todos;
+}
+
 void Mundo::avanza(long paso) {
+  // A new step: what the users committed before is not its doing.
+  for (auto& [nombre, s] : sesiones) s->confirmadas();
   const Fecha nueva{primero.dias + (ultimo.dias - primero.dias) * paso / pasos};
   if (nueva.dias == fecha.dias) return;
   fecha = nueva;

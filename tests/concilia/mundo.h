@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modelo.h"
 #include "sesion.h"
 
 // A civil date as days since 1970-01-01, and back to yyyy-mm-dd.
@@ -22,9 +23,11 @@ struct Fecha {
 
 // What the run plays on: the demo's users on each branch, the calendar, and
 // the seeded draw every choice comes from, so a seed replays the same run.
+// Several tellers at once are several worlds, numbered, each with its own
+// connections and its own draw from the seed.
 class Mundo {
 public:
-  Mundo(uint64_t semilla, long pasos);
+  Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero = 0);
 
   // A whole number in [desde, hasta], and true with the chance given.
   long entre(long desde, long hasta);
@@ -42,6 +45,8 @@ public:
   Sesion& gerente(const std::string& rama);
   const std::string& rama();
   std::vector<Sesion*> inspectores();
+  // The server processes of the users' connections.
+  std::vector<int> procesos() const;
 
   // Moves the calendar to step `paso` of the run and gives both users of
   // every branch that calculation date.
@@ -52,10 +57,20 @@ public:
   // The last day of the month before the calendar's.
   Fecha mesAnterior() const { return Fecha{Fecha::de(fecha.anio(), fecha.mes(), 1).dias - 1}; }
 
+  // With the chance given, the next transaction of this world's users has
+  // its server process ended before or during its COMMIT (Corte); its
+  // own draw, so the operations draw the same with cuts or without.
+  void armaCorte(double probabilidad);
+  const Cortes& cortes() const { return cortes_; }
+
   const std::vector<std::string> ramas = {"centro", "norte"};
+  // What every account of each branch should have moved, by the driver's
+  // own rules: one for all the worlds.
+  Modelo& modelo;
 
 private:
-  uint64_t estado;
+  uint64_t estado, estadoCortes;
+  Cortes cortes_;
   long pasos;
   Fecha primero, ultimo, fecha;
   std::map<std::string, std::unique_ptr<Sesion>> sesiones;

@@ -1,12 +1,24 @@
 #include "sesion.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <utility>
 
 namespace {
 
 std::string entorno(const char* nombre, const char* omision) {
   const char* valor = std::getenv(nombre);
   return valor && *valor ? valor : omision;
+}
+
+// The server's notices reach the run only as warnings (client_min_messages);
+// the word a process ended on purpose (Corte) sends is expected.
+void avisa(void*, const char* mensaje) {
+  if (!std::strstr(mensaje, "terminating connection due to administrator command"))
+    std::fputs(mensaje, stderr);
 }
 
 }  // namespace
@@ -21,6 +33,11 @@ Sesion::Sesion(const std::string& usuario, const std::string& clave, const std::
   conexion = PQconnectdbParams(claves, valores, 0);
   if (PQstatus(conexion) != CONNECTION_OK)
     throw std::runtime_error("No se pudo conectar como " + usuario + ": " + PQerrorMessage(conexion));
+  PQsetNoticeProcessor(conexion, avisa, nullptr);
+  prepara();
+}
+
+void Sesion::prepara() {
   filas("set search_path to " + esquema + ", public");
   filas("set client_min_messages to warning");
 }
@@ -32,8 +49,13 @@ Filas Sesion::filas(const std::string& sentencia) {
   const ExecStatusType estado = PQresultStatus(r);
   if (estado == PGRES_FATAL_ERROR && PQstatus(conexion) == CONNECTION_OK) {
     const char* mensaje = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    const char* codigo = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const char* detalle = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
     const std::string texto = mensaje ? mensaje : PQerrorMessage(conexion);
+    const bool concurrencia = codigo && (!std::strcmp(codigo, "40P01") || !std::strcmp(codigo, "40001"));
+    const std::string explicacion = concurrencia && detalle ? detalle : "";
     PQclear(r);
+    if (concurrencia) throw Concurrencia(texto + " (" + usuario + "@" + esquema + "): " + explicacion);
     throw Rechazo(texto);
   }
   if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) {
@@ -60,14 +82,51 @@ std::string Sesion::valor(const std::string& sentencia) {
 }
 
 void Sesion::transaccion(const std::function<void()>& trabajo) {
+  const Corte corte = cortes ? std::exchange(cortes->pendiente, Corte::Ninguno) : Corte::Ninguno;
   filas("begin");
   try {
     trabajo();
-    filas("commit");
   } catch (const Rechazo&) {
     filas("rollback");
     throw;
   }
+  if (corte != Corte::Ninguno) return corta(corte, trabajo);
+  const std::string id = valor("select txid_current()::text");
+  filas("commit");
+  transacciones.push_back(id);
+}
+
+std::vector<std::string> Sesion::confirmadas() { return std::exchange(transacciones, {}); }
+
+// The transaction's id tells, on the new connection, whether the COMMIT
+// stood: ended before it, it never may; during it, either way, and only
+// a posting that did not stand is sent again.
+void Sesion::corta(Corte corte, const std::function<void()>& trabajo) {
+  const std::string id = valor("select txid_current()::text");
+  const int proceso = PQbackendPID(conexion);
+  if (corte == Corte::AntesDelCommit) {
+    ++cortes->antes;
+    cortes->termina(proceso);
+    PQclear(PQexec(conexion, "commit"));
+  } else {
+    ++cortes->durante;
+    if (!PQsendQuery(conexion, "commit")) throw std::runtime_error(PQerrorMessage(conexion));
+    cortes->termina(proceso);
+    while (PGresult* r = PQgetResult(conexion)) PQclear(r);
+  }
+  PQreset(conexion);
+  if (PQstatus(conexion) != CONNECTION_OK)
+    throw std::runtime_error("No se pudo reconectar como " + usuario + ": " + PQerrorMessage(conexion));
+  prepara();
+  std::string estado;
+  while ((estado = valor("select coalesce(txid_status(" + id + "), '')")) == "in progress")
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (corte == Corte::AntesDelCommit && estado != "aborted")
+    throw std::runtime_error("La transaccion " + id + " de " + usuario + "@" + esquema + " quedo " + estado +
+                             " aunque su proceso termino antes del commit");
+  if (estado == "committed") return transacciones.push_back(id);
+  ++cortes->reenviadas;
+  transaccion(trabajo);
 }
 
 std::string Sesion::literal(const std::string& texto) const {

@@ -16,6 +16,27 @@ struct Rechazo : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A deadlock or a serialization failure the server let reach the user:
+// the server orders its locks so that none does, so it ends the run.
+struct Concurrencia : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Where the server process of a transaction is ended: with its work done
+// and before its COMMIT is sent, or while its COMMIT is on its way.
+// Ending it after the COMMIT's answer needs the resend to be absorbed by
+// the posting's own key, which postings do not carry yet: that case stays
+// out until they do.
+enum class Corte { Ninguno, AntesDelCommit, DuranteElCommit };
+
+// The cut the next transaction of a world's sessions takes, and who ends
+// a server process (a superuser's session, given the process id).
+struct Cortes {
+  Corte pendiente = Corte::Ninguno;
+  std::function<void(int)> termina;
+  long antes = 0, durante = 0, reenviadas = 0;
+};
+
 // A connection as one application user on one branch, as the programs log
 // in (host, port and database from the PG* environment, the branch first on
 // the path). Lost connections and protocol errors end the run.
@@ -30,8 +51,15 @@ public:
   // The first column of the single row the statement must answer.
   std::string valor(const std::string& sentencia);
   // Runs `trabajo` in one transaction: committed whole, or rolled back
-  // whole and the refusal passed on.
+  // whole and the refusal passed on. With a cut pending, its server
+  // process is ended there; then, on a new connection, the posting is sent
+  // again as the program would when it did not stand, and must stand once.
   void transaccion(const std::function<void()>& trabajo);
+  void usaCortes(Cortes* c) { cortes = c; }
+  // The ids of the transactions committed since the last call.
+  std::vector<std::string> confirmadas();
+  // The server process of the connection, as the server's messages name it.
+  int proceso() const { return PQbackendPID(conexion); }
   // A text as an SQL literal, escaped by the server's rules.
   std::string literal(const std::string& texto) const;
 
@@ -40,6 +68,10 @@ public:
 
 private:
   PGconn* conexion;
+  Cortes* cortes = nullptr;
+  std::vector<std::string> transacciones;
+  void prepara();
+  void corta(Corte corte, const std::function<void()>& trabajo);
 };
 
 #endif
