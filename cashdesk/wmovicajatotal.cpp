@@ -90,7 +90,8 @@ void MoviCaja_Window::registraMemoria() {
   }
   for (auto kept = Memoria.begin(); kept != Memoria.end();) {
     trazaTexto("Dando de ALTA movimiento -> ");
-    cMovCaja recibo(kept->second);
+    // Posted in place: after a lost answer it keeps its key for the next F8.
+    cMovCaja& recibo = kept->second;
     recibo.setIsNew(true);
     try {
       recibo.AddNew();

@@ -681,6 +681,32 @@ language sql stable as $$
   select * from movipolizas where nummovimiento = p_nummovimiento;
 $$;
 
+-- A voucher an operation posted (a receipt, a loan payment, an investment
+-- movement, a credit line drawing, a PROCAMPO payment, an accrual, a
+-- depreciation, a consolidation, a year-end close, a reversal)
+-- is the books of that operation, beside its sub-ledger rows: its lines
+-- change only with the operation, through its cancellation, never by hand.
+-- (plpgsql: the other areas' tables come after this one's.)
+create or replace function exigepolizacapturada(p_polizaid bigint) returns void
+language plpgsql stable as $$
+begin
+  if exists (select 1 from movipolizas m join movicaja c on c.movipolizaid = m.nummovimiento
+              where m.referencia_pol = p_polizaid)
+     or exists (select 1 from pagoprestamo g where g.polizaid = p_polizaid)
+     or exists (select 1 from movinversion i where i.polizaid = p_polizaid)
+     or exists (select 1 from disposicionlinea d where d.polizaid = p_polizaid)
+     or exists (select 1 from pagosprocampo r where r.polizaid = p_polizaid)
+     or exists (select 1 from devengo v where v.polizaid = p_polizaid)
+     or exists (select 1 from depreciacionmensual d where d.polizaid = p_polizaid)
+     or exists (select 1 from consolidacion c where c.polizaid = p_polizaid)
+     or exists (select 1 from cierreejercicio c where c.polizaid = p_polizaid)
+     or exists (select 1 from polizareversa r where p_polizaid in (r.polizaid, r.reversaid)) then
+    raise exception 'La poliza % es de una operacion: sus movimientos no se capturan a mano, cancele la operacion',
+      p_polizaid;
+  end if;
+end;
+$$;
+
 -- A line and its loan and investment links (NULL for none); returns its id.
 -- The line trigger checks it, a missing voucher included.
 create or replace function spimovipoliza(p_referencia_pol bigint, p_cuentaid text, p_referencia_mov text,
@@ -693,6 +719,7 @@ declare
   id bigint;
 begin
   perform exigemodulo('0304', '0501');
+  perform exigepolizacapturada(p_referencia_pol);
   insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
                            identific_descr, descripcion, prestamoid, inversionid)
   values (p_referencia_pol, coalesce(p_cuentaid, ''), coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
@@ -712,6 +739,8 @@ returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0304', '0501');
+  perform exigepolizacapturada(m.referencia_pol) from movipolizas m where m.nummovimiento = p_nummovimiento;
+  perform exigepolizacapturada(p_referencia_pol);
   update movipolizas
      set referencia_pol = p_referencia_pol, cuentaid = p_cuentaid, referencia_mov = coalesce(p_referencia_mov, ''),
          tipo_mov = coalesce(p_tipo_mov, ''), debe = round(p_debe, 2), haber = round(p_haber, 2),
@@ -726,6 +755,7 @@ create or replace function spdmovipolizas(p_nummovimiento bigint) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0304', '0501');
+  perform exigepolizacapturada(m.referencia_pol) from movipolizas m where m.nummovimiento = p_nummovimiento;
   delete from movipolizas where nummovimiento = p_nummovimiento;
   perform exigefila(found, 'el movimiento de poliza', p_nummovimiento::text);
 end;

@@ -462,6 +462,26 @@ begin
 end;
 $$;
 
+-- The folio posted with a key, or null. A posting of the key still running
+-- is waited for: its answer may have been lost while it committed.
+create or replace function folioporclave(p_clave text) returns bigint
+language plpgsql as $$
+begin
+  perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
+  return (select k.folio from claveposteo k where k.clave = p_clave);
+end;
+$$;
+
+-- The receipt posted with a key, as the program asks after losing the
+-- answer: its series and folio, no row when it did not stand.
+create or replace function reciboporclave(p_clave text) returns table (serie text, folio bigint)
+language plpgsql as $$
+begin
+  perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
+  return query select k.serie::text, k.folio from claveposteo k where k.clave = p_clave;
+end;
+$$;
+
 -- Posts a receipt of the member on the series and cash account given
 -- (the teller's own where this branch knows the teller). Loan payments
 -- first, each with its voucher; then the cash disbursements in one
@@ -477,8 +497,12 @@ $$;
 -- Its statements and those of the functions it calls keep one generic
 -- plan a session: read by a loan id held in an array, the copies of the
 -- receipt's loans were planned again at every receipt.
+-- A receipt sent with a key (p_clave, drawn by the program) is stored
+-- with it; the same key again answers the folio it posted, alone, and
+-- posts nothing.
+drop function if exists registramovcaja(bigint, text, text, text, text);
 create or replace function registramovcaja(p_socioid bigint, p_serie text, p_cuentacaja text, p_lineas text,
-                                           p_sabana text)
+                                           p_sabana text, p_clave text default null)
 returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, movipolizaid bigint,
                tipomovimientoid text, debe numeric, haber numeric)
 language plpgsql set plan_cache_mode = force_generic_plan as $$
@@ -520,6 +544,13 @@ begin
     raise exception 'No ha especificado la serie';
   end if;
   perform revisalineasrecibo(p_socioid, renglones);
+  if p_clave is not null then
+    folio := folioporclave(p_clave);
+    if folio is not null then
+      return next;
+      return;
+    end if;
+  end if;
   -- The company's three switches, not its whole row.
   select coalesce(x.sabana, 0) = 1, coalesce(x.retirareciprocidad, 0) = 1, coalesce(x.ordenaval, 0)
     into llevasabana, devuelvereciprocidad, ordenavales
@@ -531,6 +562,9 @@ begin
   -- rest's; the rest's is drawn later when only a settled loan's
   -- reciprocity needs it).
   folio := siguientefoliocaja(p_serie);
+  if p_clave is not null then
+    insert into claveposteo (clave, serie, folio) values (p_clave, p_serie, folio);
+  end if;
   for l in select x.orden from unnest(renglones) x where x.tipo = '00' order by x.orden loop
     polizaspago := polizaspago || polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
   end loop;
