@@ -1,6 +1,7 @@
 // F8 ends a member's visit: the money is taken, the receipt posted whole
 // and printed, its prevention check run, and the window cleared. After
-// memory mode it posts every kept receipt instead, each on its own.
+// memory mode it posts every kept receipt instead, each on its own, once
+// the server has accepted all of them.
 
 #include <cmath>
 #include <string>
@@ -68,9 +69,12 @@ void MoviCaja_Window::registraRecibo(double total) {
   Clear();
 }
 
-// Lines captured after the last look-up are a receipt of their own. Each
-// kept receipt posts with its own member and leaves the memory once it
-// has, so after a failure the next F8 posts only the rest.
+// Lines captured after the last look-up are a receipt of their own. The
+// server checks every kept receipt before any cash is taken: one it refuses
+// posts none of them, and all stay kept to be mended and posted again. Each
+// posts with its own member and leaves the memory once it has, so a refusal
+// that comes only after the cash (another posting got there first) leaves
+// the next F8 only the rest.
 void MoviCaja_Window::registraMemoria() {
   double total = proyecta(movcaja).total();
   for (auto& [clave, guardado] : Memoria) total += proyecta(guardado).total();
@@ -104,11 +108,15 @@ void MoviCaja_Window::registraMemoria() {
 
 bool MoviCaja_Window::cobra(double total) { return cobraEnCaja(this, total, &movcaja); }
 
-// Each receipt posted after the ones before it, and all taken back.
+// Each receipt posted after the ones before it, and all taken back. With
+// several kept receipts the refusal names the member whose receipt it is,
+// so the teller knows which one to mend.
 bool MoviCaja_Window::aceptaElServidor(const std::vector<const cMovCaja*>& recibos) {
+  const cMovCaja* ensayado = nullptr;
   try {
-    ensayaPosteo([&recibos] {
+    ensayaPosteo([&recibos, &ensayado] {
       for (const cMovCaja* recibo : recibos) {
+        ensayado = recibo;
         cMovCaja ensayo(*recibo);
         ensayo.setIsNew(true);
         ensayo.AddNew();
@@ -116,7 +124,11 @@ bool MoviCaja_Window::aceptaElServidor(const std::vector<const cMovCaja*>& recib
     });
     return true;
   } catch (const ErrorTexto& e) {
-    mensajeError(this, MBOX_OK, "Error en Validación", e.what());
+    std::string texto = e.what();
+    if (recibos.size() > 1 && ensayado)
+      texto =
+          "El recibo del socio " + std::string(ensayado->getClaveSocioInt()) + " no se registró: " + texto;
+    mensajeError(this, MBOX_OK, "Error en Validación", texto.c_str());
     return false;
   }
 }
