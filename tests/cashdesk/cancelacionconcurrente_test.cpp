@@ -29,21 +29,6 @@ protected:
     supervisora = como("supervisor");
   }
 
-  // A user of the test's own holding the demo user's grants and cash
-  // account, on the demo user's series or the one given.
-  std::unique_ptr<RolPrueba> como(const char* demo, const std::string& serie = "") {
-    const std::string nombre = nombreBase + "_" + demo[0] + (serie.empty() ? "" : "o");
-    auto rol =
-        std::make_unique<RolPrueba>(admin.get(), nombreBase, esquema(), nombre, std::vector<std::string>{});
-    ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + nombre + "', " +
-            (serie.empty() ? std::string("serieuser") : "'" + serie + "'") +
-            ", cuentacaja from parametros where usuarioid = '" + demo +
-            "';"
-            "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
-            nombre + "', permiso from permisomodulo where usuarioid = '" + demo + "'");
-    return rol;
-  }
-
   long socio(int n) {
     return std::stol(consulta(sqlf("select socioid from socio order by socioid offset %i limit 1", n - 1)));
   }

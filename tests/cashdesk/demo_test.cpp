@@ -43,17 +43,6 @@ TEST_F(CajaDemoTest, LosRecibosDelDemoSeLeenConSuSaldo) {
 // the demo user's parameters and grants.
 TEST_F(CajaDemoTest, LaSupervisoraCancelaLosRecibosDelCajero) {
   carga();
-  const auto como = [this](const char* demo) {
-    const std::string nombre = nombreBase + "_" + demo[0];
-    auto rol =
-        std::make_unique<RolPrueba>(admin.get(), nombreBase, esquema(), nombre, std::vector<std::string>{});
-    ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + nombre +
-            "', serieuser, cuentacaja from parametros where usuarioid = '" + demo +
-            "';"
-            "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
-            nombre + "', permiso from permisomodulo where usuarioid = '" + demo + "'");
-    return rol;
-  };
   const auto gerente = como("gerente");
   const auto supervisora = como("supervisor");
   const std::string cancela = "select spcancelamovimiento('CA', 3, 'x')";

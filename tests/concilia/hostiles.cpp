@@ -27,21 +27,6 @@ bool esEspanol(const std::string& mensaje) {
   return !mensaje.empty();
 }
 
-struct Caja {
-  std::string serie, cuenta;
-};
-
-Caja cajaDe(Sesion& s) {
-  const Fila f =
-      s.filas("select serieuser, rtrim(cuentacaja) from parametros where usuarioid = session_user").at(0);
-  return {f.at(0), f.at(1)};
-}
-
-Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta) {
-  const Filas filas = s.filas(consulta);
-  return filas.empty() ? Fila{} : m.uno(filas);
-}
-
 void recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
   const Caja c = cajaDe(s);
   s.transaccion([&] {

@@ -155,3 +155,14 @@ Sesion& Mundo::reloj(const std::string& rama) {
   }
   return *s;
 }
+
+Caja cajaDe(Sesion& s) {
+  const Fila f =
+      s.filas("select serieuser, rtrim(cuentacaja) from parametros where usuarioid = session_user").at(0);
+  return {f.at(0), f.at(1)};
+}
+
+Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta) {
+  const Filas filas = s.filas(consulta);
+  return filas.empty() ? Fila{} : m.uno(filas);
+}

@@ -79,4 +79,13 @@ private:
   Sesion& reloj(const std::string& rama);
 };
 
+// A user's till: the receipt series and the cash account of its settings.
+struct Caja {
+  std::string serie, cuenta;
+};
+Caja cajaDe(Sesion& s);
+
+// A random row of a query, or none.
+Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta);
+
 #endif

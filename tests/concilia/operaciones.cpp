@@ -34,16 +34,6 @@ std::pair<Fecha, Fecha> mesAnterior(const Mundo& m) {
   return {Fecha::de(fin.anio(), fin.mes(), 1), fin};
 }
 
-struct Caja {
-  std::string serie, cuenta;
-};
-
-Caja cajaDe(Sesion& s) {
-  const Fila f =
-      s.filas("select serieuser, rtrim(cuentacaja) from parametros where usuarioid = session_user").at(0);
-  return {f.at(0), f.at(1)};
-}
-
 // A receipt of the member with the lines given (a JSON array), as the
 // counter posts it; answers its folio.
 std::string recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
@@ -56,12 +46,6 @@ std::string recibo(Sesion& s, const std::string& socio, const std::string& linea
                 .at(0);
   });
   return c.serie + "-" + folio;
-}
-
-// A random row of a query, or none.
-Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta) {
-  const Filas filas = s.filas(consulta);
-  return filas.empty() ? Fila{} : m.uno(filas);
 }
 
 // A posting of the lines given (account, debits less credits); an account

@@ -23,19 +23,6 @@ protected:
                "db/demo/65-caja.sql"});
   }
 
-  // A user of the test's holding the demo user's parameters and grants.
-  std::unique_ptr<RolPrueba> como(const std::string& demo) {
-    const std::string nombre = nombreBase + "_" + demo[0];
-    auto rol =
-        std::make_unique<RolPrueba>(admin.get(), nombreBase, esquema(), nombre, std::vector<std::string>{});
-    ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + nombre +
-            "', serieuser, cuentacaja from parametros where usuarioid = '" + demo +
-            "';"
-            "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
-            nombre + "', permiso from permisomodulo where usuarioid = '" + demo + "'");
-    return rol;
-  }
-
   // Every row of the books a writer could touch.
   std::string libros() {
     return valor(
