@@ -22,9 +22,7 @@ protected:
   void SetUp() override {
     DemoSucursalTest::SetUp();
     if (HasFatalFailure()) return;
-    cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
-               "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql",
-               "db/demo/65-caja.sql"});
+    cargaDemoCaja();
     cajero = como("cajero");
     supervisora = como("supervisor");
   }

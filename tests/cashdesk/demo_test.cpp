@@ -15,11 +15,7 @@ namespace {
 
 class CajaDemoTest : public DemoSucursalTest {
 protected:
-  void carga() const {
-    cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
-               "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql",
-               "db/demo/65-caja.sql"});
-  }
+  void carga() const { cargaDemoCaja(); }
 };
 
 // The demo's receipts are posted once, balanced, and read back with the

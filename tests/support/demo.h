@@ -25,6 +25,12 @@ protected:
   void cargaDemo(std::initializer_list<const char*> archivos) const {
     for (const char* archivo : archivos) ejecutaArchivo(archivo);
   }
+  // The demo's cash desk: its users, chart, members, loans, savings and till.
+  void cargaDemoCaja() const {
+    cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
+               "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql",
+               "db/demo/65-caja.sql"});
+  }
   // A user of the test's own holding the demo user's grants and cash
   // account, on the demo user's series or the one given.
   std::unique_ptr<RolPrueba> como(const char* demo, const std::string& serie = "") {
