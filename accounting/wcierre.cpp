@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/date.h"
+#include "foundation/dialogos.h"
 #include "foundation/sql.h"
 
 namespace {
@@ -63,7 +64,19 @@ std::string Cierre_Window::sentencia() const {
               std::atoi(periodo->getText().text()));
 }
 
+// A month closed before its last day leaves out what is still to be posted
+// in it: the user is warned first, and "No" closes nothing.
 long Cierre_Window::onCmdCierra(FXObject*, FXSelector, void*) {
+  const int anio = std::atoi(ejercicio->getText().text());
+  const int mes = std::atoi(periodo->getText().text());
+  const date hoy = today();
+  const bool sinTerminar =
+      mes >= 1 && mes <= 12 && (anio > hoy.year() || (anio == hoy.year() && mes >= hoy.month()));
+  if (sinTerminar && mensajeAdvertencia(this, MBOX_YES_NO, "Cierre de Periodo",
+                                        FXStringFormat("El periodo %02d/%04d no ha terminado: hoy es %s.\n"
+                                                       "¿Desea cerrarlo de todos modos?",
+                                                       mes, anio, hoy.AsDMY())) != MBOX_CLICKED_YES)
+    return 1;
   corre(procesoCierre, sentencia());
   return 1;
 }

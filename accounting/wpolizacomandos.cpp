@@ -282,14 +282,14 @@ long Poliza_Window::onCmdImprimir(FXObject*, FXSelector, void*) {
       const Texto formato = poliza.getFormatoPoliza();
       std::vector<char> texto(formato.getLen());
       std::fputs(formato.getTexto(texto.data()), archivo);
-      std::fclose(archivo);
-      if (confirma(this, "Imprimir", kPreguntaImpresion)) mandaImprimir("lpr -l reporte.txt");
+      cierraReporte(archivo);
+      if (confirma(this, "Imprimir", kPreguntaImpresion)) imprimeReporte(this, "lpr -l reporte.txt");
       return;
     }
     if (!confirma(this, "Imprimir", kPreguntaImpresion)) return;
     const FXString direccion =
         direccionDocumento(FXStringFormat("/imprimirpoliza/imprimirpolizac/%li", poliza.getPolizaID()));
     trazaTexto(direccion.text());
-    fxexecute(direccion);
+    muestraDocumento(this, direccion);
   });
 }

@@ -103,7 +103,7 @@ void Usuario_Window::abrePaginaDelUsuario(const char* ruta) {
   const FXString direccion =
       direccionDocumento(FXString(ruta) + "?usuarioid=" + codificaParte(usuario.getUsuarioID()));
   trazaTexto(direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
 }
 
 long Usuario_Window::onCmdPromotor(FXObject*, FXSelector, void*) {

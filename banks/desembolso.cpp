@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "banks/catalogo_bancos.h"
@@ -85,27 +86,34 @@ std::string sinBlancosFinales(const char* texto) {
   return s;
 }
 
-// Each withheld charge above 0 gets its line, so the voucher balances.
-void lineasDeCargos(Lineas& lineas, const cTipoPrestamo* tipo, const char* descripcion,
-                    const char* referencia, long prestamo, const Cargos& cargos) {
-  const char* vacia = "";
-  if (cargos.comision > 0)
-    lineas.agrega(tipo ? tipo->getCuentaComision() : vacia, descripcion, referencia, 0, cargos.comision,
-                  prestamo);
-  if (cargos.ivaComision > 0)
-    lineas.agrega(tipo ? tipo->getCuentaIvaComision() : vacia, descripcion, referencia, 0, cargos.ivaComision,
-                  prestamo);
+// The two accounts a query answers for a charge (the charge and its VAT);
+// empty when it answers none.
+std::pair<std::string, std::string> cuentasDe(const std::string& consulta) {
+  trazaTexto(consulta);
+  const Resultado cuentas = Engine::BuscaUnaONinguna(consulta);
+  if (cuentas.filas() == 0) return {};
+  return {PQgetvalue(cuentas.get(), 0, 0), PQgetvalue(cuentas.get(), 0, 1)};
+}
+
+// Each withheld charge above 0 gets its line, on the accounts the server
+// posts that charge to, so the voucher balances.
+void lineasDeCargos(Lineas& lineas, const char* descripcion, const char* referencia, long prestamo,
+                    const Cargos& cargos) {
+  if (cargos.comision > 0 || cargos.ivaComision > 0) {
+    const auto [cuenta, cuentaIva] =
+        cuentasDe(sqlf("select cuenta,cuentaiva from cuentascomision(%li);", prestamo));
+    if (cargos.comision > 0)
+      lineas.agrega(cuenta.c_str(), descripcion, referencia, 0, cargos.comision, prestamo);
+    if (cargos.ivaComision > 0)
+      lineas.agrega(cuentaIva.c_str(), descripcion, referencia, 0, cargos.ivaComision, prestamo);
+  }
   trazaf("Agregue   partidas %i", lineas.proxima());
   for (const CargoApertura& c : cargos.apertura) {
     if (c.monto <= 0 && c.iva <= 0) continue;
-    const std::string consulta =
-        sqlf("select cuenta,cuentaiva from cuentascargo(%li,%i,true);", prestamo, c.tipoCargo);
-    trazaTexto(consulta);
-    const Resultado cuentas = Engine::BuscaUnaONinguna(consulta);
-    const char* cuenta = cuentas.filas() > 0 ? PQgetvalue(cuentas.get(), 0, 0) : vacia;
-    const char* cuentaIva = cuentas.filas() > 0 ? PQgetvalue(cuentas.get(), 0, 1) : vacia;
-    if (c.monto > 0) lineas.agrega(cuenta, descripcion, referencia, 0, c.monto, prestamo);
-    if (c.iva > 0) lineas.agrega(cuentaIva, descripcion, referencia, 0, c.iva, prestamo);
+    const auto [cuenta, cuentaIva] =
+        cuentasDe(sqlf("select cuenta,cuentaiva from cuentascargo(%li,%i,true);", prestamo, c.tipoCargo));
+    if (c.monto > 0) lineas.agrega(cuenta.c_str(), descripcion, referencia, 0, c.monto, prestamo);
+    if (c.iva > 0) lineas.agrega(cuentaIva.c_str(), descripcion, referencia, 0, c.iva, prestamo);
     trazaf("Agregue partidas %i", lineas.proxima());
   }
 }
@@ -177,7 +185,7 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
                     std::atol(PQgetvalue(miembros.get(), i, 0)));
       trazaf("Grupomovimiento 1: %i", lineas.proxima());
     }
-    lineasDeCargos(lineas, tipo, descripcion.c_str(), referencia, id, cargos);
+    lineasDeCargos(lineas, descripcion.c_str(), referencia, id, cargos);
     resultado.monto = Dinero::deReal(neto).aReal();
     resultado.concepto = formatSql("Prestamo GRUPAL presidente socio %s Nombre  %s Contrato grupal no: ",
                                    {socio.getClaveSocioInt(), resultado.beneficiario}, Lector::Traza);
@@ -195,7 +203,7 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
     trazaf("Grupomovimiento: %i", lineas.proxima());
     lineas.agrega(activo, descripcion.c_str(), referencia, prestamo.getMontoPrestamo(), 0, id);
     trazaf("Grupomovimiento: %i", lineas.proxima());
-    lineasDeCargos(lineas, tipo, descripcion.c_str(), referencia, id, cargos);
+    lineasDeCargos(lineas, descripcion.c_str(), referencia, id, cargos);
     resultado.monto = prestamo.getMontoPrestamo();
     resultado.prestamoMovimiento = id;
     resultado.concepto = formatSql("%s: %s Nombre: %s No.Prestamo: %s  Tasa Interes: %5.2f",

@@ -94,7 +94,7 @@ void MoviBanco_Window::imprime(FXSelector forma) {
     const FXString direccion = direccionDocumento(FXStringFormat(
         "/imprimirmovibanco/imprimirmovibancoc/%d/%li", f.documento, movibanco.getMoviBancoID()));
     trazaTexto(direccion.text());
-    fxexecute(direccion);
+    muestraDocumento(this, direccion);
   } else {
     const FXString archivo = FXStringFormat("ID%.6li.txt", movibanco.getMoviBancoID());
     trazaTexto(archivo.text());
@@ -106,7 +106,7 @@ void MoviBanco_Window::imprime(FXSelector forma) {
                                 movibanco.getReferenciaMovi())) != MBOX_CLICKED_YES)
       return;
     // The spooler has read the file when it ends; only then it goes.
-    mandaImprimir("lpr -l " + archivo, Espera::Si);
+    imprimeReporte(this, "lpr -l " + archivo);
     std::remove(archivo.text());
   }
   movibanco.MarcaImpreso();

@@ -1,8 +1,11 @@
 #include "cashdesk/movcaja.h"
 
 #include <cstdio>
+#include <random>
 #include <string>
 
+#include "foundation/conexion.h"
+#include "foundation/conexiones.h"
 #include "foundation/dinero.h"
 #include "foundation/parametros.h"
 #include "foundation/respaldo.h"
@@ -35,7 +38,47 @@ std::string numeroJson(double valor) { return Dinero::deReal(valor).sql(); }
 
 // Parsed and planned once per connection: a teller posts many a session.
 const char* const kRegistraMovCaja =
-    "SELECT * FROM registramovcaja($1::bigint,$2::text,$3::text,$4::text,$5::text)";
+    "SELECT * FROM registramovcaja($1::bigint,$2::text,$3::text,$4::text,$5::text,$6::text)";
+
+// A key for one posting: 128 random bits as 32 hexadecimal digits.
+std::string claveDePosteo() {
+  std::random_device azar;
+  std::string clave;
+  for (int i = 0; i < 4; ++i) {
+    char parte[9];
+    std::snprintf(parte, sizeof parte, "%08x", static_cast<unsigned>(azar()));
+    clave += parte;
+  }
+  return clave;
+}
+
+// What the teller is told of a receipt whose answer was lost: asked by its
+// key on a new connection like the lost one (the server waits for a
+// posting of the key still running), whether it stood, and its folio.
+std::string desenlaceDelRecibo(PGconn* perdida, const std::string& clave) {
+  const std::string perdio = "Se perdió la conexión con el servidor. ";
+  PGconn* nueva = otraConexionComo(perdida);
+  std::string desenlace;
+  try {
+    if (PQstatus(nueva) != CONNECTION_OK) throw ErrorTexto(PQerrorMessage(nueva));
+    const bool delLogin = perdida == conn;
+    fijaRutaBusqueda(nueva, delLogin ? kRutaLogin : kRutaEnlace, delLogin ? gsucursal : pgesquemar);
+    const char* valores[] = {clave.c_str()};
+    const Resultado recibo(
+        PQexecParams(nueva, "SELECT * FROM reciboporclave($1)", 1, nullptr, valores, nullptr, nullptr, 0));
+    if (PQresultStatus(recibo.get()) != PGRES_TUPLES_OK) throw ErrorTexto(PQresultErrorMessage(recibo.get()));
+    desenlace = recibo.filas() == 0 ? "El recibo no quedó registrado; puede registrarlo de nuevo"
+                                    : std::string("El recibo ") + PQgetvalue(recibo.get(), 0, 0) + "-" +
+                                          PQgetvalue(recibo.get(), 0, 1) + " quedó registrado";
+  } catch (const ErrorTexto& e) {
+    trazaTexto(std::string("Buscando el recibo por su clave: ") + e.what());
+    desenlace =
+        "No se pudo saber si el recibo quedó registrado. Regístrelo de nuevo cuando vuelva la conexión: "
+        "no se registrará dos veces";
+  }
+  PQfinish(nueva);
+  return perdio + desenlace;
+}
 
 }  // namespace
 
@@ -63,6 +106,7 @@ void cMovCaja::Copy(const cMovCaja& otro) {
   trazaTexto("No. de elementos " + std::to_string(otro.Movimientos.count));
   lista<cMoviCaja>& suyas = const_cast<lista<cMoviCaja>&>(otro.Movimientos);
   for (int i = 0; i < suyas.count; ++i) Movimientos.Insertar(suyas.Item(i));
+  ClavePosteo = otro.ClavePosteo;
   DataChanged = otro.DataChanged;
   EsNuevo = otro.EsNuevo;
 }
@@ -81,6 +125,7 @@ void cMovCaja::Clear() {
   Saldos.RemoverTodos();
   Prestamos.RemoverTodos();
   Sabana.RemoverTodos();
+  ClavePosteo.clear();
   DataChanged = EsNuevo = false;
 }
 
@@ -237,6 +282,7 @@ void cMovCaja::anotaRegistro(const PGresult* registrado) {
 
 void cMovCaja::AddNew() {
   if (!Check()) return;
+  if (ClavePosteo.empty()) ClavePosteo = claveDePosteo();
   const long folioAntes = Folio;
   const bool cambiadoAntes = DataChanged, nuevoAntes = EsNuevo;
   try {
@@ -248,18 +294,26 @@ void cMovCaja::AddNew() {
               "registramovcaja",
               kRegistraMovCaja,
               {std::to_string(getSocioID()), textoDeParametro(serie_user), textoDeParametro(gcuentacaja),
-               textoDeParametro(lineasJson()), textoDeParametro(sabanaJson())}};
+               textoDeParametro(lineasJson()), textoDeParametro(sabanaJson()), ClavePosteo}};
           const int lineas = Movimientos.count;
           escribeConElCommit(sentencia, conexionDe(*this), [this](PGresult* r) { anotaRegistro(r); });
           if (lineas > 0) DataChanged = EsNuevo = false;
         },
         Movimientos);
+  } catch (const ConexionPerdida&) {
+    Folio = folioAntes;
+    DataChanged = cambiadoAntes;
+    EsNuevo = nuevoAntes;
+    // Inside a caller's transaction nothing stood: its COMMIT never ran.
+    if (Engine::nivel() > 0) throw;
+    throw ErrorTexto(desenlaceDelRecibo(conexionDe(*this), ClavePosteo));
   } catch (...) {
     Folio = folioAntes;
     DataChanged = cambiadoAntes;
     EsNuevo = nuevoAntes;
     throw;
   }
+  ClavePosteo.clear();
 }
 
 void cMovCaja::guardaSabana(long socioId, const char* serie, long referencia, long folioGrupal) {

@@ -52,7 +52,10 @@ public:
   // Posts the receipt: draws the series' next folio, stores the tally, the
   // lines, the loan payments and disbursements and their vouchers in one
   // transaction. A failure leaves the receipt as it was before, so posting
-  // it again sends everything once.
+  // it again sends everything once. The receipt carries a key of its own
+  // until it is known to stand: when the answer is lost, the key is looked
+  // up on a new connection and the teller told whether the receipt stood,
+  // and posted again with that key it answers the folio it posted.
   void AddNew();
   // Stores the tally rows under a group payment's folio, in a transaction
   // of their own.
@@ -80,6 +83,7 @@ private:
   long Folio = 0;
   date Fecha;
   bool Encontrado = false;
+  std::string ClavePosteo;
 };
 
 #endif

@@ -47,40 +47,6 @@ bool cMoviCaja::Check() const {
   return true;
 }
 
-namespace {
-
-// A link of 0 is none.
-std::string idONulo(long id) { return id > 0 ? std::to_string(id) : "NULL"; }
-
-}  // namespace
-
-// The amounts are not sent: the server reads them from the voucher line the
-// line points at. A loan line sends no investment.
-void cMoviCaja::AddNew() {
-  if (!DataChanged) return;
-  Check();
-  trazaTexto("Insertando movicaja");
-  const std::string sentencia = sqlf("select spimovicaja(%li,'%s',%li,%li,'%s',%li,", SocioID,
-                                     TipoMovimientoID, PolizaID, ReferenciaCaja, SerieCaja, MoviPolizaID) +
-                                idONulo(PrestamoID) + sqlf(",'%s',", EstatusMoviCaja) +
-                                idONulo(PrestamoID != 0 ? 0 : InversionID) + "," + idONulo(ContratoID) +
-                                sqlf(",%f);", Bonificacion);
-  escribeRegistro(*this, sentencia, Traza::Si, leeId(MoviCajaID));
-}
-
-void cMoviCaja::Update() {
-  escribeRegistro(*this,
-                  sqlf("select spumovicaja(%li,%li,'%s',%li,%li,'%s',%li,", MoviCajaID, SocioID,
-                       TipoMovimientoID, PolizaID, ReferenciaCaja, SerieCaja, MoviPolizaID) +
-                      idONulo(PrestamoID) + sqlf(",'%s');", EstatusMoviCaja),
-                  Traza::No, leeId(MoviCajaID));
-}
-
-void cMoviCaja::Delete() {
-  if (MoviCajaID == 0) return;
-  ejecutaEscritura(sqlf("SELECT spdmovicaja(%li);", MoviCajaID), conexionDe(*this));
-}
-
 void cMoviCaja::Find() {
   if (MoviCajaID == 0) return;
   buscaRegistro(*this, sqlf("SELECT * FROM spsmovicaja(%li);", MoviCajaID));

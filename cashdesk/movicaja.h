@@ -94,9 +94,6 @@ public:
   bool getEsPagoParcial() const { return EsPagoParcial; }
 
   bool Check() const;
-  void AddNew();
-  void Update();
-  void Delete();
   void Find();
   void Fill(int fila);
   // The first line of the receipt of that series, folio and date whose

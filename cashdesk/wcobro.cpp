@@ -4,6 +4,7 @@
 #include "cashdesk/wpago.h"
 #include "cashdesk/wsabana.h"
 #include "foundation/dialogos.h"
+#include "foundation/engine.h"
 #include "foundation/parametros.h"
 
 // A new count replaces the one before: a receipt settled again after a
@@ -13,4 +14,9 @@ bool cobraEnCaja(FXWindow* owner, double monto, cMovCaja* recibo) {
   recibo->Sabana.RemoverTodos();
   Sabana_Window sabana(owner, monto, recibo);
   return ejecutaModal(sabana, PLACEMENT_SCREEN) != 0 && sabana.aceptada();
+}
+
+void ensayaPosteo(const std::function<void()>& posteo) {
+  const Transaccion ensayo;
+  posteo();
 }

@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include <functional>
+
 class cMovCaja;
 
 // Settles a cash total at the counter: the denomination tally when the
@@ -11,5 +13,10 @@ class cMovCaja;
 // positive when the member pays in, negative when cash is paid out. True
 // once the money changed hands; on false the caller posts nothing.
 bool cobraEnCaja(FXWindow* owner, double monto, cMovCaja* recibo);
+
+// Runs a posting and takes it back whole: throws what the server refuses,
+// keeps nothing. Asked before the cash changes hands, so a teller is never
+// told to take or hand over money for a posting the server will refuse.
+void ensayaPosteo(const std::function<void()>& posteo);
 
 #endif

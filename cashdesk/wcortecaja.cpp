@@ -244,7 +244,7 @@ void CorteCaja_Window::Cortepdf(const char* serieCorte, const date& fechaCorte) 
       codificaParte(serieCorte);
   const FXString url = direccionDocumento(ruta);
   trazaf("%s\n%s", fechaCorte.AsChar(), url.text());
-  fxexecute(url);
+  muestraDocumento(this, url);
 }
 
 bool CorteCaja_Window::leeFecha(date& leida) {

@@ -360,13 +360,13 @@ void InversionDetalle_Window::imprimeRecibo(long folio, bool deposito) {
   };
   if (!deposito) avisa();
   if (gfoliopdf != 0) {
-    fxexecute(direccionDocumento(FXStringFormat("/imprimirfolio/imprimirfolioc/0/%li/", folio) +
-                                 codificaParte(serie_user)));
+    muestraDocumento(this, direccionDocumento(FXStringFormat("/imprimirfolio/imprimirfolioc/0/%li/", folio) +
+                                              codificaParte(serie_user)));
     return;
   }
   escribeArchivo("reporte.txt", textoRecibo(folio, serie_user, false));
   if (deposito) avisa();
-  mandaImprimir(deposito ? "lpr -l reporte.txt" : "lpr reporte.txt");
+  imprimeReporte(this, deposito ? "lpr -l reporte.txt" : "lpr reporte.txt");
 }
 
 void InversionDetalle_Window::revisaPrevencion(long folio) {
@@ -377,7 +377,7 @@ void InversionDetalle_Window::revisaPrevencion(long folio) {
   const FXString direccion =
       direccionDocumento(FXStringFormat("/alertapdl/alertapdlc/1/%li/", folio) + codificaParte(serie_user));
   trazaTexto(direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
 }
 
 // Posts the deposit and IDE stored when the dialog opened; the member pays
@@ -456,7 +456,7 @@ long InversionDetalle_Window::onCmdDocumento(FXObject*, FXSelector sel, void*) {
       direccionDocumento(FXStringFormat("/imprimirinversion/imprimirinversionc/%li/%d",
                                         static_cast<long>(inversion->getInversionID()), documento));
   trazaTexto(direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
   return 1;
 }
 

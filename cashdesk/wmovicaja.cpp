@@ -114,9 +114,6 @@ void MoviCaja_Window::construyeBarra() {
       {"ESC-Salir\t\tSalir del registro de movimientos.", ID_QUIT}};
   for (const auto& [texto, id] : botones)
     new FXButton(barra, texto, nullptr, this, id, BUTTON_TOOLBAR | FRAME_RAISED);
-  txtFecha = new FXTextField(barra, 10, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN | LAYOUT_RIGHT);
-  txtFecha->disable();
-  new FXLabel(barra, "Fecha:", nullptr, LAYOUT_RIGHT | LAYOUT_CENTER_Y);
 }
 
 void MoviCaja_Window::construyeSocio(FXComposite* padre) {
@@ -191,6 +188,11 @@ void MoviCaja_Window::construyeTotales(FXComposite* padre) {
   new FXButton(botones, "&Foto y Firma", iconoAceptar, this, ID_FOTOFIRMA, BUTTON_NORMAL | ICON_BEFORE_TEXT);
   btnFechaCal = new FXButton(botones, "&Fecha de Cálculo", iconoAceptar, this, ID_FECHACAL,
                              BUTTON_NORMAL | ICON_BEFORE_TEXT);
+  // The calculation date beside the button that changes it: on the tool
+  // bar it covered the keys whenever the window was narrower than the bar.
+  new FXLabel(botones, "Fecha:", nullptr, LAYOUT_CENTER_Y);
+  txtFecha = new FXTextField(botones, 10, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN | LAYOUT_CENTER_Y);
+  txtFecha->disable();
 }
 
 long MoviCaja_Window::ResizeTablePrestamo(int filas) {
@@ -230,7 +232,11 @@ long MoviCaja_Window::Clear() {
     c->setText("");
   limpiaPago(true);
   txtFolio->setText("0");
+  // The member goes too: a line captured now would be the last member's,
+  // and the next look-up would drop it.
   movcaja.Clear();
+  static_cast<cSocio&>(movcaja).Clear();
+  claveConsultada = FXString::null;
   ResizeTablePrestamo(4);
   ResizeTableSaldo(4);
   ResizeTableMoviCaja(4);

@@ -4,6 +4,7 @@
 #include <fx.h>
 
 #include <map>
+#include <vector>
 
 #include "cashdesk/movcaja.h"
 #include "cashdesk/proyeccion.h"
@@ -107,6 +108,10 @@ private:
   void registraRecibo(double total);
   // The tally or the payment dialog; true once the money is taken.
   bool cobra(double total);
+  // The server's answer to the receipts before any cash moves: false, with
+  // its reason shown, when it would refuse one.
+  bool aceptaElServidor(const std::vector<const cMovCaja*>& recibos);
+  void noRegistrado(const ErrorTexto& e);
   void imprimeRecibo(long folio);
   void revisaPrevencion(long folio);
   FXString direccion(const FXString& ruta) const;
@@ -121,6 +126,9 @@ private:
   FXIcon* iconoBuscar = nullptr;
   FXToolBarShell* sombraBarra = nullptr;
   FXTextField* txtClave = nullptr;
+  // The key as it was when its member was looked up: lines are captured
+  // only for the member shown.
+  FXString claveConsultada;
   FXTextField* txtTarjeta = nullptr;
   FXTextField* txtNombre = nullptr;
   FXTextField* txtFecha = nullptr;

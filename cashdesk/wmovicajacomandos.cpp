@@ -60,7 +60,8 @@ cMoviCaja lineaDelPrestamo(const char* tipo, long socioId, double debe) {
 }  // namespace
 
 long MoviCaja_Window::onCmdDepositoRetiro(FXObject*, FXSelector sel, void*) {
-  if (movcaja.getSocioID() == 0 || txtClave->getText().empty()) {
+  // Only the member shown takes lines: a key typed but not looked up is not.
+  if (movcaja.getSocioID() == 0 || txtClave->getText() != claveConsultada) {
     mensajeError(this, MBOX_OK, "Error en Validación", "Debe primeramente especificar el socio");
     return 0;
   }
@@ -344,7 +345,8 @@ FXString MoviCaja_Window::direccion(const FXString& ruta) const {
 long MoviCaja_Window::onCmdFotoFirma(FXObject*, FXSelector, void*) {
   if (txtClave->getText().empty()) return 1;
   trazaTexto("Entrando a Imprimir foto.");
-  fxexecute(direccion("/imprimirfotoyfirma/imprimirfotoyfirmac/" + codificaParte(txtClave->getText())));
+  muestraDocumento(
+      this, direccion("/imprimirfotoyfirma/imprimirfotoyfirmac/" + codificaParte(txtClave->getText())));
   return 1;
 }
 

@@ -36,6 +36,7 @@ long MoviCaja_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
   if (!bMemoria)
     for (FXTextField* c : {txtDepositos, txtRetiros, txtTotal}) c->setText("");
   txtNombre->setText("");
+  claveConsultada = FXString::null;
   try {
     if (!consultaSocio()) return 1;
   } catch (const ErrorTexto& e) {
@@ -53,6 +54,7 @@ long MoviCaja_Window::onCmdConsulta(FXObject*, FXSelector, void*) {
     trazaTexto("Salimos de Buscando socio");
     return 1;
   }
+  claveConsultada = txtClave->getText();
   muestraSocio();
   return 1;
 }

@@ -1,8 +1,11 @@
 // F8 ends a member's visit: the money is taken, the receipt posted whole
 // and printed, its prevention check run, and the window cleared. After
-// memory mode it posts every kept receipt instead, each on its own.
+// memory mode it posts every kept receipt instead, each on its own, once
+// the server has accepted all of them.
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
@@ -38,18 +41,20 @@ long MoviCaja_Window::onCmdTotal(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The money first: a receipt the teller declines, or whose payment is
-// cancelled, posts nothing and takes nothing.
+// The server's answer, then the money: a receipt the server refuses, or
+// the teller declines, or whose payment is cancelled, posts nothing and
+// takes nothing.
 void MoviCaja_Window::registraRecibo(double total) {
   movcaja.Check();
   // "No" goes back to the receipt as it was, to be mended or posted later.
   if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
+  if (!aceptaElServidor({&movcaja})) return;
   if (std::fabs(total) > 0 && !cobra(total)) return;
   // The receipt is a transaction of its own, sent with its COMMIT.
   try {
     movcaja.AddNew();
   } catch (const ErrorTexto& e) {
-    mensajeError(this, MBOX_OK, "Error en Validación", e.what());
+    noRegistrado(e);
     return;
   }
   trazaf("Recibo Con Query == %i", gReciboConQuery);
@@ -64,13 +69,20 @@ void MoviCaja_Window::registraRecibo(double total) {
   Clear();
 }
 
-// Lines captured after the last look-up are a receipt of their own. Each
-// kept receipt posts with its own member and leaves the memory once it
-// has, so after a failure the next F8 posts only the rest.
+// Lines captured after the last look-up are a receipt of their own. The
+// server checks every kept receipt before any cash is taken: one it refuses
+// posts none of them, and all stay kept to be mended and posted again. Each
+// posts with its own member and leaves the memory once it has, so a refusal
+// that comes only after the cash (another posting got there first) leaves
+// the next F8 only the rest.
 void MoviCaja_Window::registraMemoria() {
   double total = proyecta(movcaja).total();
   for (auto& [clave, guardado] : Memoria) total += proyecta(guardado).total();
   if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
+  std::vector<const cMovCaja*> recibos;
+  for (const auto& [clave, guardado] : Memoria) recibos.push_back(&guardado);
+  if (movcaja.Movimientos.count > 0) recibos.push_back(&movcaja);
+  if (!aceptaElServidor(recibos)) return;
   if (!cobra(total)) return;
   if (movcaja.Movimientos.count > 0) {
     Memoria[++iMemoria] = movcaja;
@@ -78,12 +90,13 @@ void MoviCaja_Window::registraMemoria() {
   }
   for (auto kept = Memoria.begin(); kept != Memoria.end();) {
     trazaTexto("Dando de ALTA movimiento -> ");
-    cMovCaja recibo(kept->second);
+    // Posted in place: after a lost answer it keeps its key for the next F8.
+    cMovCaja& recibo = kept->second;
     recibo.setIsNew(true);
     try {
       recibo.AddNew();
     } catch (const ErrorTexto& e) {
-      mensajeError(this, MBOX_OK, "Error en Validación", e.what());
+      noRegistrado(e);
       refresca();
       return;
     }
@@ -95,9 +108,43 @@ void MoviCaja_Window::registraMemoria() {
 
 bool MoviCaja_Window::cobra(double total) { return cobraEnCaja(this, total, &movcaja); }
 
+// Each receipt posted after the ones before it, and all taken back. With
+// several kept receipts the refusal names the member whose receipt it is,
+// so the teller knows which one to mend.
+bool MoviCaja_Window::aceptaElServidor(const std::vector<const cMovCaja*>& recibos) {
+  const cMovCaja* ensayado = nullptr;
+  try {
+    ensayaPosteo([&recibos, &ensayado] {
+      for (const cMovCaja* recibo : recibos) {
+        ensayado = recibo;
+        cMovCaja ensayo(*recibo);
+        ensayo.setIsNew(true);
+        ensayo.AddNew();
+      }
+    });
+    return true;
+  } catch (const ErrorTexto& e) {
+    std::string texto = e.what();
+    if (recibos.size() > 1 && ensayado)
+      texto =
+          "El recibo del socio " + std::string(ensayado->getClaveSocioInt()) + " no se registró: " + texto;
+    mensajeError(this, MBOX_OK, "Error en Validación", texto.c_str());
+    return false;
+  }
+}
+
+// Refused after the cash changed hands (another posting got there first):
+// the teller must hear that the money goes back.
+void MoviCaja_Window::noRegistrado(const ErrorTexto& e) {
+  mensajeError(
+      this, MBOX_OK, "Error en Validación",
+      (std::string(e.what()) + "\nEl recibo no se registró: regrese el efectivo de la operación.").c_str());
+}
+
 void MoviCaja_Window::imprimeRecibo(long folio) {
   if (gfoliopdf != 0) {
-    fxexecute(direccion(FXStringFormat("/imprimirfolio/imprimirfolioc/%i/%li/", gImprimeSaldos, folio) +
+    muestraDocumento(
+        this, direccion(FXStringFormat("/imprimirfolio/imprimirfolioc/%i/%li/", gImprimeSaldos, folio) +
                         codificaParte(serie_user)));
     return;
   }
@@ -117,5 +164,6 @@ void MoviCaja_Window::revisaPrevencion(long folio) {
   if (alerta == "NORMAL") return;
   mensajeError(this, MBOX_OK, "Error en Validación",
                ("Verifique su enlace al navegador, alerta operacion " + alerta + " ").c_str());
-  fxexecute(direccion(FXStringFormat("/alertapdl/alertapdlc/1/%li/", folio) + codificaParte(serie_user)));
+  muestraDocumento(
+      this, direccion(FXStringFormat("/alertapdl/alertapdlc/1/%li/", folio) + codificaParte(serie_user)));
 }

@@ -28,9 +28,29 @@ const FXColor kVerde = FXRGB(0, 200, 0);
 
 }  // namespace
 
+// What the dialog's captions say, by the way the cash goes.
+struct Pago_Window::Rotulos {
+  const char* titulo;
+  const char* total;
+  const char* dado;
+  const char* diferencia;
+  const char* hecho;
+};
+
+namespace {
+
+const Pago_Window::Rotulos kCobro = {"Pago", "Total", "Pagado", "Cambio", "Pago realizado"};
+// A payout: the teller hands the cash over, and a note handed over too
+// large comes back from the member.
+const Pago_Window::Rotulos kEntrega = {"Entrega", "A entregar", "Entregado", "Devuelve", "Entrega realizada"};
+
+}  // namespace
+
 Pago_Window::Pago_Window(FXWindow* owner, double total)
-    : FXDialogBox(owner, "Pago", DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) {
-  lTotal = total;
+    : FXDialogBox(owner, total < 0 ? kEntrega.titulo : kCobro.titulo, DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0,
+                  0, 0, 0, 0, 0, 0),
+      rotulos(total < 0 ? &kEntrega : &kCobro) {
+  lTotal = std::fabs(total);
   gImprimeSaldos = 0;
   fuenteGrande = new FXFont(getApp(), "helvetica,240");
   fuenteNormal = new FXFont(getApp(), "helvetica,120");
@@ -59,10 +79,10 @@ Pago_Window::Pago_Window(FXWindow* owner, double total)
 
   auto* rejilla = new FXMatrix(this, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X, 0, 0, 0, 0, 8, 8, 4, 8);
   rejilla->setBackColor(kNegro);
-  txtTotal = campoGrande(rejilla, "Total", kNegro);
-  txtPagado = campoGrande(rejilla, "Pagado", kNegro);
+  txtTotal = campoGrande(rejilla, rotulos->total, kNegro);
+  txtPagado = campoGrande(rejilla, rotulos->dado, kNegro);
   for (int i = 0; i < 2; ++i) (new FXLabel(rejilla, ""))->setBackColor(kNegro);
-  txtCambio = campoGrande(rejilla, "Cambio", kRojo);
+  txtCambio = campoGrande(rejilla, rotulos->diferencia, kRojo);
   auto* saldos = new FXLabel(rejilla, "Imprime Saldos");
   saldos->setBackColor(kNegro);
   saldos->setTextColor(kBlanco);
@@ -76,7 +96,7 @@ Pago_Window::Pago_Window(FXWindow* owner, double total)
   new FXButton(pie, "&Cancelar", iconoCancelar, this, ID_CANCEL,
                BUTTON_NORMAL | ICON_BEFORE_TEXT | LAYOUT_RIGHT);
 
-  txtTotal->setText(CurrencyField(total).get());
+  txtTotal->setText(CurrencyField(lTotal).get());
   txtPagado->setText("0.00");
   txtCambio->setText("0.00");
 }
@@ -120,7 +140,7 @@ long Pago_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   txtCambio->setText(CurrencyField(cambio / 100.0).get());
   txtCambio->setTextColor(kVerde);
   txtCambio->enable();
-  mensajeInformacion(this, MBOX_OK, "Pago realizado", "Pulse <ENTER> para continuar ...");
+  mensajeInformacion(this, MBOX_OK, rotulos->hecho, "Pulse <ENTER> para continuar ...");
   handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
   return 1;
 }
@@ -128,6 +148,6 @@ long Pago_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
 long Pago_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
 bool cobraPago(FXWindow* owner, double total) {
-  Pago_Window dialogo(owner, std::fabs(total));
+  Pago_Window dialogo(owner, total);
   return ejecutaModal(dialogo, PLACEMENT_SCREEN) != 0;
 }

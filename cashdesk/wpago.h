@@ -4,7 +4,8 @@
 #include <fx.h>
 
 // The cash handed over for a total and its change: the teller types what
-// the member pays until it covers the total, to the cent. Whoever settles a
+// the member pays until it covers the total, to the cent; for a payout
+// (a negative total) what the teller hands over, with captions that say so. Whoever settles a
 // cash total without the denomination tally (the teller window, the
 // investments, the group payments) calls `cobraPago` and goes on only when
 // it answers true. "&Cancelar" takes nothing; the window manager cannot
@@ -23,6 +24,7 @@ public:
   long onCmdQuit(FXObject*, FXSelector, void*);
 
   enum { ID_AGREGAR = FXDialogBox::ID_LAST, ID_LAST };
+  struct Rotulos;
 
   FXTextField* campoImporte() const { return txtImporte; }
   FXTextField* campoCambio() const { return txtCambio; }
@@ -41,10 +43,11 @@ private:
   FXFont* fuenteGrande = nullptr;
   FXFont* fuenteNormal = nullptr;
   FXIcon* iconoCancelar = nullptr;
+  const Rotulos* rotulos = nullptr;
 };
 
-// Runs the payment dialog for the total (its absolute value): true when the
-// member paid it, false when the teller cancelled.
+// Runs the payment dialog for the total, negative when cash is paid out:
+// true when the cash changed hands, false when the teller cancelled.
 bool cobraPago(FXWindow* owner, double total);
 
 // The total the open payment dialog asks for.

@@ -31,10 +31,10 @@ const char* const kArchivo = "reporte.txt";
 const char* const kTitulo = "Error en Impresión";
 
 // A document page of the server, traced before it opens.
-void abreDocumento(const FXString& ruta) {
+void abreDocumento(FXWindow* owner, const FXString& ruta) {
   const FXString url = direccionDocumento(ruta);
   trazaTexto(url.text());
-  fxexecute(url);
+  muestraDocumento(owner, url);
 }
 
 }  // namespace
@@ -135,13 +135,13 @@ long ReimprimeMov_Window::onCmdReimprimeMov(FXObject*, FXSelector, void*) {
 bool ReimprimeMov_Window::imprimeGrupo(const FXString& serie, long desde, long hasta) {
   gImprimeSaldos = chkSaldos->getCheck() ? 1 : 0;
   if (gfoliopdf != 0) {
-    abreDocumento(
-        FXStringFormat("/imprimirfolio/imprimiragrupafolioc/%i/%li/%li/", gImprimeSaldos, desde, hasta) +
-        codificaParte(serie));
+    abreDocumento(this, FXStringFormat("/imprimirfolio/imprimiragrupafolioc/%i/%li/%li/", gImprimeSaldos,
+                                       desde, hasta) +
+                            codificaParte(serie));
     return false;
   }
   escribeArchivo(kArchivo, textoFolios(desde, hasta, serie.text(), gImprimeSaldos == 1));
-  mandaImprimir("lpr reporte.txt");
+  imprimeReporte(this, "lpr reporte.txt");
   return false;
 }
 
@@ -160,18 +160,18 @@ bool ReimprimeMov_Window::reasignaFolio(const FXString& serie, long folio, const
 bool ReimprimeMov_Window::imprimeFolio(long folio) {
   gImprimeSaldos = chkSaldos->getCheck() ? 1 : 0;
   if (gfoliopdf != 0) {
-    abreDocumento(FXStringFormat("/imprimirfolio/imprimirfolioc/%i/%li/", gImprimeSaldos, folio) +
-                  codificaParte(serie_user));
+    abreDocumento(this, FXStringFormat("/imprimirfolio/imprimirfolioc/%i/%li/", gImprimeSaldos, folio) +
+                            codificaParte(serie_user));
     return true;
   }
   escribeArchivo(kArchivo, textoRecibo(folio, serie_user, gImprimeSaldos == 1));
   // The cheque's text takes the file next: the spooler reads it first.
-  mandaImprimir("lpr reporte.txt", Espera::Si);
+  if (!imprimeReporte(this, "lpr reporte.txt")) return false;
   const long cheque = chequeDelRecibo(folio, serie_user);
   if (cheque > 0) {
     escribeArchivo(kArchivo, textoCheque(cheque));
     if (pregunta(this, MBOX_YES_NO, "MovCaja", "Desea imprimir el Cheque?") == MBOX_CLICKED_YES)
-      mandaImprimir("lpr -l reporte.txt");
+      imprimeReporte(this, "lpr -l reporte.txt");
   }
   return true;
 }

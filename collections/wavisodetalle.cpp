@@ -159,7 +159,7 @@ void AvisoDetalle_Window::imprime() {
   mensajeInformacion(
       this, MBOX_OK, aviso->clase(),
       "Inserte el formato de Aviso para realizar la impresión\n\nVerifique su impresora ...\n");
-  mandaImprimir("lpr -l aviso.txt");
+  imprimeReporte(this, "lpr -l aviso.txt");
 }
 
 long AvisoDetalle_Window::onCmdCalendario(FXObject*, FXSelector, void*) {

@@ -273,7 +273,7 @@ long Gestion_Window::onCmdLlamada(FXObject*, FXSelector, void*) {
   const FXString direccion =
       direccionDocumento("/generarllamada/generarllamada?prestamoid=" + FXStringFormat("%ld", prestamoid));
   trazaf("%s %s %s", direccion.text(), gHost, gPort);
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
   return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
@@ -34,6 +35,21 @@ PGconn* abreConexion(const Servidor& servidor, const char* usuario, const char* 
                            "-c standard_conforming_strings=on",
                            nullptr};
   return PQconnectdbParams(claves, valores, 0);
+}
+
+PGconn* otraConexionComo(PGconn* conexion) {
+  PQconninfoOption* opciones = PQconninfo(conexion);
+  std::vector<const char*> claves, valores;
+  for (const PQconninfoOption* opcion = opciones; opcion && opcion->keyword; ++opcion) {
+    if (!opcion->val) continue;
+    claves.push_back(opcion->keyword);
+    valores.push_back(opcion->val);
+  }
+  claves.push_back(nullptr);
+  valores.push_back(nullptr);
+  PGconn* nueva = PQconnectdbParams(claves.data(), valores.data(), 0);
+  PQconninfoFree(opciones);
+  return nueva;
 }
 
 void cierraConexion(PGconn*& conexion) {

@@ -17,6 +17,11 @@ struct Servidor {
 // never read as a connection string. The caller checks the status.
 PGconn* abreConexion(const Servidor& servidor, const char* usuario, const char* clave);
 
+// A new connection to the same server and database, as the same role with
+// the same password, as the one given (lost or not). The caller checks the
+// status and closes it.
+PGconn* otraConexionComo(PGconn* conexion);
+
 // Closes the connection, if any, and leaves the handle empty.
 void cierraConexion(PGconn*& conexion);
 

@@ -35,7 +35,14 @@ FXuint cajaReal(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString&
   return ejecutaCaja<CajaMensaje>(owner, tipo, opciones, titulo, texto);
 }
 
-FXuint caja(TipoCaja tipo, FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto) {
+// A box captioned "ERROR" (in any case) tells of a fault, whichever call
+// showed it: its icon says so too.
+TipoCaja tipoPorTitulo(TipoCaja tipo, const FXString& titulo) {
+  return tipo == TipoCaja::Informacion && comparecase(titulo, "ERROR") == 0 ? TipoCaja::Error : tipo;
+}
+
+FXuint caja(TipoCaja dado, FXWindow* owner, FXuint opciones, const FXString& titulo, const FXString& texto) {
+  const TipoCaja tipo = tipoPorTitulo(dado, titulo);
   if (respondedorActual) return respondedorActual->caja(tipo, opciones, titulo, texto);
   return cajaReal(tipo, owner, opciones, titulo, texto);
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "foundation/conexiones.h"
+#include "foundation/dialogos.h"
 
 namespace {
 
@@ -89,4 +90,13 @@ FXString codificaParte(const FXString& parte) {
 
 FXString direccionDocumento(const FXString& ruta) {
   return "http://" + codificaParte(gHost) + ":" + codificaParte(gPort) + ruta;
+}
+
+bool muestraDocumento(FXWindow* owner, const FXString& path) {
+  if (fxexecute(path)) return true;
+  mensajeError(owner, MBOX_OK, "Error",
+               "No se encontró un programa para abrir el documento (un navegador, un visor de PDF o una "
+               "hoja de cálculo): instálelo y vuelva a intentarlo.\n" +
+                   path);
+  return false;
 }

@@ -18,6 +18,9 @@ bool lanzaPrograma(const std::vector<FXString>& argumentos, Espera espera = Espe
 // Opens a web page, a PDF or a spreadsheet with the first viewer of its kind
 // found on PATH. False when none is found.
 bool fxexecute(FXString path);
+// The same from a window's command: when no viewer of its kind is found,
+// or it cannot start, the user is told over `owner`. False then.
+bool muestraDocumento(FXWindow* owner, const FXString& path);
 
 // The address of a page of the document server (gHost, gPort) at `ruta`.
 // Host and port are percent-encoded, so a setting can never add a path or a

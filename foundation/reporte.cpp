@@ -1,9 +1,11 @@
 #include "foundation/reporte.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "foundation/conexiones.h"
+#include "foundation/dialogos.h"
 #include "foundation/launcher.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
@@ -103,4 +105,18 @@ bool mandaImprimir(const FXString& comando, Espera espera) {
     if (!parte.empty()) argumentos.push_back(parte);
   }
   return lanzaPrograma(argumentos, espera);
+}
+
+void cierraReporte(FILE* archivo, const char* ruta) {
+  const bool escrito = std::fflush(archivo) == 0 && std::ferror(archivo) == 0;
+  if (std::fclose(archivo) == 0 && escrito) return;
+  throw ErrorTexto(std::string("No se pudo escribir completo el archivo ") + ruta +
+                   " (revise el espacio en disco): no se envió a la impresora.");
+}
+
+bool imprimeReporte(FXWindow* owner, const FXString& comando) {
+  if (mandaImprimir(comando, Espera::Si)) return true;
+  mensajeError(owner, MBOX_OK, "Error en Impresión",
+               "No se pudo enviar el documento a la impresora: revise que esté instalada y lista.");
+  return false;
 }

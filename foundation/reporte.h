@@ -52,4 +52,12 @@ FILE* abreReporte(const char* ruta = "reporte.txt");
 // at blanks into the argument vector and started without a shell.
 bool mandaImprimir(const FXString& comando, Espera espera = Espera::No);
 
+// Closes a report file opened for a print. Throws, saying the print was not
+// sent, when any of it did not reach the disk (a full disk): a printer is
+// never handed a file cut short.
+void cierraReporte(FILE* archivo, const char* ruta = "reporte.txt");
+// Sends a written report to the spooler and waits for it to take the file;
+// false, said to the user over `owner`, when it did not.
+bool imprimeReporte(FXWindow* owner, const FXString& comando);
+
 #endif

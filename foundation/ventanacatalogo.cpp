@@ -4,8 +4,10 @@ FXList* listaDeCatalogo(FXComposite* marco, const char* titulo, FXObject* destin
   auto* caja = new FXGroupBox(marco, titulo, GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_Y);
   auto* hundido =
       new FXVerticalFrame(caja, FRAME_SUNKEN | FRAME_THICK | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
+  // Single, not browse, selection: a window that opens on a new record
+  // with empty fields shows no row chosen.
   return new FXList(hundido, destino, IdsCatalogo::ID_LISTA,
-                    LIST_BROWSESELECT | HSCROLLER_NEVER | LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, ancho);
+                    LIST_SINGLESELECT | HSCROLLER_NEVER | LAYOUT_FILL_Y | LAYOUT_FIX_WIDTH, 0, 0, ancho);
 }
 
 void comandosDeCatalogo(FXComposite* marco, FXMDIChild* ventana, FXIcon* iconos[5]) {

@@ -23,6 +23,7 @@ const FXuint kBoton = ICON_BEFORE_TEXT | BUTTON_NORMAL | LAYOUT_FILL_X;
 FXDEFMAP(Integrante_Window) Integrante_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND, Integrante_Window::ID_AGREGAR,       Integrante_Window::onCmdAgregar),
   FXMAPFUNC(SEL_COMMAND, Integrante_Window::ID_BUSQUEDASOCIO, Integrante_Window::onCmdBusquedaSocio),
+  FXMAPFUNC(SEL_COMMAND, Integrante_Window::ID_CLAVE,         Integrante_Window::onCmdClave),
   FXMAPFUNC(SEL_COMMAND, Integrante_Window::ID_CALENDARIO,    Integrante_Window::onCmdCalendario),
   FXMAPFUNC(SEL_COMMAND, Integrante_Window::ID_CARGOGRUPO,    Integrante_Window::onCmdCargogrupo),
   FXMAPFUNC(SEL_CLOSE,   0,                                   Integrante_Window::onCmdQuit),
@@ -43,7 +44,8 @@ Integrante_Window::Integrante_Window(FXWindow* owner)
   auto* socio = new FXGroupBox(columna, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X);
   auto* fila = new FXHorizontalFrame(socio, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   new FXLabel(fila, "Clave:", nullptr, LAYOUT_CENTER_Y);
-  clave = new FXTextField(fila, 15, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  clave = new FXTextField(fila, 15, this, ID_CLAVE,
+                          TEXTFIELD_LIMITED | TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK);
   new FXButton(fila, FXString::null, iconos[2], this, ID_BUSQUEDASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   nombreMostrado = new FXTextField(fila, 45, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   nombreMostrado->disable();
@@ -71,26 +73,40 @@ Integrante_Window::~Integrante_Window() {
 void Integrante_Window::Clear() {
   clave->setText(FXString::null);
   nombreMostrado->setText(FXString::null);
+  claveMostrada = FXString::null;
   datos->limpia();
   domicilio->limpia();
   cargo = kCargoInicial;
 }
 
-// The member's data are shown, and the names are the member's own from then on.
 long Integrante_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
   cSocio socio;
   try {
-    if (!eligeSocio(this, clave->getText(), socio)) return 1;
+    if (eligeSocio(this, clave->getText(), socio)) muestra(socio);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
-    return 1;
   }
+  return 1;
+}
+
+long Integrante_Window::onCmdClave(FXObject*, FXSelector, void*) {
+  cSocio socio;
+  try {
+    if (socioDeLaClave(this, clave->getText(), socio)) muestra(socio);
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
+  return 1;
+}
+
+// The member's data are shown, and the names are the member's own from then on.
+void Integrante_Window::muestra(const cSocio& socio) {
   clave->setText(socio.getClaveSocioInt());
+  claveMostrada = clave->getText();
   datos->muestra(socio);
   nombreMostrado->setText(datos->nombreMostrado());
   domicilio->muestra(socio);
   datos->habilitaNombres(false);
-  return 1;
 }
 
 // The server's RFC proposal fills the RFC only: the CURP is the person's own.
@@ -109,14 +125,21 @@ long Integrante_Window::onCmdCargogrupo(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// A key that finds no member sends nothing; the confirmation is shown only
-// once the server has stored the membership.
+// A key that finds no member sends nothing, and a member whose record was
+// not shown is shown first: the teller sees whom the group takes before
+// it is stored. The confirmation is shown only once the server has stored
+// the membership.
 void Integrante_Window::agrega() {
   cSocio socio;
   socio.setClaveSocioInt(clave->getText().trim().text());
   socio.Find();
   trazaf("La relacion ES SOCIO %i %li", iGrupoID, socio.getSocioID());
   if (socio.getSocioID() <= 0) throw ErrorTexto("No se especifico la clave del socio");
+  if (clave->getText().trim() != claveMostrada) {
+    muestra(socio);
+    mensajeInformacion(this, MBOX_OK, "Nuevo integrante", "Revise los datos del socio y pulse Aceptar.");
+    return;
+  }
   cintegrantesgrupo integrante;
   integrante.setgrupoid(iGrupoID);
   integrante.setsocioid(static_cast<int>(socio.getSocioID()));

@@ -7,6 +7,7 @@
 
 class BloqueDomicilio;
 class DatosGenerales;
+class cSocio;
 
 // "Nuevo integrante": one member, found by key or with the member search,
 // joins the group in `iGrupoID` with a role. Only the membership is stored;
@@ -24,6 +25,8 @@ public:
 
   long onCmdAgregar(FXObject*, FXSelector, void*);
   long onCmdBusquedaSocio(FXObject*, FXSelector, void*);
+  // Enter in the member key.
+  long onCmdClave(FXObject*, FXSelector, void*);
   long onCmdCalendario(FXObject*, FXSelector, void*);
   long onCmdCargogrupo(FXObject*, FXSelector, void*);
   long onCmdQuit(FXObject*, FXSelector, void*);
@@ -33,6 +36,7 @@ public:
     ID_BUSQUEDASOCIO = ID_AGREGAR + 2,
     ID_CALENDARIO = ID_BUSQUEDASOCIO + 5,
     ID_CARGOGRUPO,
+    ID_CLAVE,
     ID_LAST
   };
 
@@ -45,9 +49,12 @@ protected:
 private:
   // Stores the membership; throws the reason when it is refused.
   void agrega();
+  void muestra(const cSocio& socio);
 
   FXTextField* clave = nullptr;
   FXTextField* nombreMostrado = nullptr;
+  // The key of the member whose record the dialog shows.
+  FXString claveMostrada;
   FXComboBox* cargos = nullptr;
   std::unique_ptr<DatosGenerales> datos;
   BloqueDomicilio* domicilio = nullptr;

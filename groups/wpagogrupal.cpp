@@ -234,16 +234,12 @@ long Pagogrupal_Window::onCmdNuevaPagogrupal(FXObject*, FXSelector, void*) {
 }
 
 // The cash settled is the sheet's total with the savings taken; a
-// disbursement pays its capital out. Nothing is stored unless the cash
-// changed hands and the teller confirms; then every row, the bonus and the
-// tally go in one transaction under the folio drawn then.
+// disbursement pays its capital out. Nothing is stored unless the teller
+// confirms, the server accepts the rows and then the cash changes hands;
+// then every row, the bonus and the tally go in one transaction under the
+// folio drawn then.
 void Pagogrupal_Window::aplica() {
   folio->setText(FXStringVal(pagogrupal.NextFolio(glogin)));
-  trazaTexto("Empezando sabana");
-  cMovCaja recibo;
-  recibo.setIsNew(true);
-  recibo.setFolio(FXLongVal(folio->getText()));
-  if (!cobraEnCaja(this, importeEnCaja(tipoPago(), sumas[0], sumas[kAhorro], sumas[kTotal]), &recibo)) return;
   if (pregunta(this, MBOX_YES_NO, pagogrupal.clase(), "Desea realizar el pago?") != MBOX_CLICKED_YES) return;
   const int numero = numeroDeContrato(sContrato);
   const int n = pagogrupal.Calcula(numero, tipoPago(), monto(abono->getText()), bonificacion()).filas();
@@ -259,6 +255,16 @@ void Pagogrupal_Window::aplica() {
     for (int c = 0; c < 7; ++c) *importes[c] = monto(tabla->getItemText(i, kCapital + c));
     filas.push_back(fila);
   }
+  // The server's answer before the cash: a payment it refuses is never taken.
+  ensayaPosteo([&] {
+    cMovCaja sinCuenta;
+    pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), sinCuenta);
+  });
+  trazaTexto("Empezando sabana");
+  cMovCaja recibo;
+  recibo.setIsNew(true);
+  recibo.setFolio(FXLongVal(folio->getText()));
+  if (!cobraEnCaja(this, importeEnCaja(tipoPago(), sumas[0], sumas[kAhorro], sumas[kTotal]), &recibo)) return;
   const long tomado = pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo);
   folio->setText(FXStringVal(tomado));
   aplicar->disable();
@@ -275,7 +281,7 @@ long Pagogrupal_Window::onCmdRecibo(FXObject*, FXSelector, void*) {
       const FXString direccion = direccionDocumento("/imprimirfoliogrupo/imprimirfoliogrupoc/" +
                                                     codificaParte(folio->getText().trim()));
       trazaTexto(direccion.text());
-      fxexecute(direccion);
+      muestraDocumento(this, direccion);
       return 1;
     }
     const Resultado texto = Engine::Busca(
@@ -283,8 +289,8 @@ long Pagogrupal_Window::onCmdRecibo(FXObject*, FXSelector, void*) {
     FILE* archivo = std::fopen("reporte.txt", "w");
     if (!archivo) throw ErrorTexto("No se pudo escribir reporte.txt");
     if (texto.filas() > 0) std::fputs(FilaResultado(texto.get(), 0).texto(0), archivo);
-    std::fclose(archivo);
-    mandaImprimir("lpr reporte.txt");
+    cierraReporte(archivo);
+    imprimeReporte(this, "lpr reporte.txt");
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }

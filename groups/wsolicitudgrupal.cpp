@@ -135,7 +135,7 @@ long Solicitudgrupal_Window::onCmdRecibo(FXObject*, FXSelector, void*) {
   const FXString direccion = direccionDocumento("/imprimircontratogrupo/imprimircontratogrupoc/" +
                                                 codificaParte(FXStringVal(numeroContratoSol())));
   trazaTexto(direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
   return 1;
 }
 

@@ -18,7 +18,6 @@ std::string razonDeCopia(const PGresult* r) {
   const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
   const std::string codigo = estado ? estado : "";
   if (codigo == "22P04") return "el renglón no tiene los campos del formato";
-  if (codigo == "23502") return "un campo viene como nulo (\\N)";
   if (codigo == "22021" || codigo == "22P05") return "tiene caracteres que no son texto";
   if (codigo == "22001") return mensajeDelServidor(r);
   return "el servidor no pudo leer el renglón";
@@ -35,6 +34,19 @@ std::string mensajeDeCopia(const PGresult* r) {
   return "El archivo no se pudo cargar: " + razonDeCopia(r);
 }
 
+// The file as COPY's text format reads it back as typed: a backslash is
+// that format's escape, so each one is sent doubled ("PEREZ\GARCIA" stays
+// PEREZ\GARCIA instead of losing it, and "\N" stays text, never a null).
+std::string comoTextoDeCopia(const std::string& contenido) {
+  std::string texto;
+  texto.reserve(contenido.size());
+  for (const char c : contenido) {
+    if (c == '\\') texto += '\\';
+    texto += c;
+  }
+  return texto;
+}
+
 }  // namespace
 
 long cImportar::numeroDe(const std::string& sentencia) {
@@ -47,7 +59,8 @@ long cImportar::numeroDe(const std::string& sentencia) {
   return numero;
 }
 
-void cImportar::copia(const char* sentencia, const std::string& contenido) {
+void cImportar::copia(const char* sentencia, const std::string& archivo) {
+  const std::string contenido = comoTextoDeCopia(archivo);
   Transaccion transaccion;
   trazaTexto(sentencia);
   {

@@ -1,6 +1,7 @@
 #include "import/lectura.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,10 @@ namespace {
 
 // A line holds what the other systems' 512-byte buffers hold.
 constexpr std::size_t kMaximoCaracteres = 511;
+// The largest amount a column of the books holds (numeric(14,2)).
+constexpr double kImporteMaximo = 999999999999.99;
+// Some editors start a UTF-8 file with this mark; it is no part of the data.
+const std::string kMarcaDeOrden = "\xEF\xBB\xBF";
 
 // clang-format off
 const Disposicion kDisposiciones[] = {
@@ -78,6 +83,15 @@ std::string faltaDeForma(const std::string& linea, const Disposicion& d) {
   return "tiene " + std::to_string(hay) + " campos y el formato pide " + std::to_string(d.campos);
 }
 
+// An amount the books cannot hold is refused here, where its line is known.
+std::string faltaDeImporte(const std::string& campo) {
+  double importe = 0;
+  if (!leeImporte(campo, importe)) return "el importe \"" + recorta(campo) + "\" no es un número";
+  if (std::fabs(importe) > kImporteMaximo)
+    return "el importe \"" + recorta(campo) + "\" pasa del máximo de 999,999,999,999.99";
+  return "";
+}
+
 // What the posting would misread or drop in a line the program reads.
 std::string faltaDeCampos(const std::string& linea, const std::vector<std::string>& campos,
                           const Disposicion& d) {
@@ -85,12 +99,11 @@ std::string faltaDeCampos(const std::string& linea, const std::vector<std::strin
   const std::string forma = faltaDeForma(linea, d);
   if (!forma.empty()) return forma;
   if (d.exigePrimero && campos[0].empty()) return "le falta el primer campo";
-  double importe = 0;
   if (d.importe >= 0 && recorta(campos[d.importe]).empty()) return "le falta el importe";
   for (const int campo : {d.importe, d.importeOpcional}) {
     if (campo < 0 || recorta(campos[campo]).empty()) continue;
-    if (!leeImporte(campos[campo], importe))
-      return "el importe \"" + recorta(campos[campo]) + "\" no es un número";
+    const std::string falta = faltaDeImporte(campos[campo]);
+    if (!falta.empty()) return falta;
   }
   std::string iso;
   if (d.fecha >= 0 && !leeFecha(campos[d.fecha], iso))
@@ -200,8 +213,11 @@ bool leeFecha(const std::string& texto, std::string& iso) {
   return true;
 }
 
-ArchivoLeido leeTextoImportado(const std::string& texto, Formato formato) {
+ArchivoLeido leeTextoImportado(const std::string& conMarca, Formato formato) {
   ArchivoLeido leido;
+  const std::string texto = conMarca.compare(0, kMarcaDeOrden.size(), kMarcaDeOrden) == 0
+                                ? conMarca.substr(kMarcaDeOrden.size())
+                                : conMarca;
   if (texto.empty()) {
     leido.errores.push_back("El archivo está vacío");
     return leido;

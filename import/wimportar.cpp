@@ -24,6 +24,14 @@ const char* const kFormatos[] = {"Crédito a la Palabra", "Movimientos de Caja",
                                  "Solicitudes Créditos Grupales", "Pagos Referenciados", "Listas negras"};
 const char* const kColumnasGrupo[] = {"*",        "Grupo", "Nombre",  "Paterno", "Materno",
                                       "FechaNac", "CP",    "Colonia", "Calle",   "NoExt"};
+// The headings of the formats the program reads, by their fields.
+const std::vector<const char*> kColumnasLineas[] = {
+    {"Clave", "Tipo", "Plazo", "Monto", "Fecha", "Finalidad"},
+    {"Clave", "Tipo", "Concepto", "Fecha", "Importe"},
+    {},
+    {"Referencia", "Clave", "Importe", "Fecha", "Ref. Banco", "Cargos", "Operación"},
+};
+const char* const kSinFormato = "Elija primero el formato del archivo.";
 
 }  // namespace
 
@@ -95,6 +103,7 @@ Importar_Window::~Importar_Window() {
 long Importar_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
 long Importar_Window::onCmdImporta(FXObject*, FXSelector, void*) {
+  if (!hayFormato()) return 1;
   FXFileDialog dialogo(this, "Importar Archivo");
   dialogo.setPatternList("Excel csv (*.csv)\nArchivos Texto (*.txt)");
   dialogo.setCurrentPattern(0);
@@ -110,9 +119,15 @@ long Importar_Window::onCmdImporta(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+bool Importar_Window::hayFormato() {
+  if (formato->getCurrentItem() >= 0) return true;
+  mensajeInformacion(this, MBOX_OK, "Importar", kSinFormato);
+  return false;
+}
+
 void Importar_Window::leeArchivo(const FXString& ruta) {
+  if (!hayFormato()) return;
   const auto elegido = static_cast<Formato>(formato->getCurrentItem());
-  if (elegido == Formato::Ninguno) return;
   // What an earlier read left is neither shown nor posted any more.
   leido = Formato::Ninguno;
   archivo = ArchivoLeido();
@@ -148,20 +163,34 @@ void Importar_Window::limpiaVista(int filas, int columnas) {
   for (int c = 0; c < columnas; ++c) tabla->setColumnText(c, FXString::null);
 }
 
+// The toolkit writes the bar's percentage into a few bytes and keeps a
+// progress above a lowered total: a new total starts from no progress, and
+// the progress never passes its total.
 void Importar_Window::avanza(int hecho, int total) {
+  const auto tope = static_cast<FXuint>(std::max(total, 1));
+  const auto avance = static_cast<FXuint>(std::clamp(hecho, 0, static_cast<int>(tope)));
+  if (barra->getTotal() != tope) {
+    barra->setProgress(0);
+    barra->setTotal(tope);
+  }
   // Repainted every hundredth step: a long file is not slowed by its bar.
-  const int paso = std::max(1, total / 100);
-  if (hecho != total && hecho % paso != 0) return;
-  barra->setTotal(static_cast<FXuint>(std::max(total, 1)));
-  barra->setProgress(static_cast<FXuint>(hecho));
+  const FXuint paso = std::max(1u, tope / 100);
+  if (avance != tope && avance % paso != 0) return;
+  barra->setProgress(avance);
   barra->repaint();
   getApp()->flush();
+}
+
+void Importar_Window::titulaColumnas(const std::vector<const char*>& titulos) {
+  for (int c = 0; c < static_cast<int>(titulos.size()); ++c)
+    tabla->setColumnText(c, titulos[static_cast<size_t>(c)]);
 }
 
 void Importar_Window::muestraLineas(Formato elegido) {
   const Disposicion& d = disposicionDe(elegido);
   const int lineas = static_cast<int>(archivo.lineas.size());
   limpiaVista(std::max(lineas + 1, kFilasVisibles), kColumnas);
+  titulaColumnas(kColumnasLineas[static_cast<int>(elegido)]);
   long long centavos = 0;
   for (int r = 0; r < lineas; ++r) {
     const LineaLeida& linea = archivo.lineas[static_cast<size_t>(r)];
@@ -198,10 +227,8 @@ void Importar_Window::muestraGrupos() {
   trazaTexto("j===" + std::to_string(n));
   const int columnas = static_cast<int>(std::size(kColumnasGrupo));
   limpiaVista(std::max(n, kFilasVisibles), columnas);
-  for (int c = 0; c < columnas; ++c) {
-    tabla->setColumnText(c, kColumnasGrupo[c]);
-    tabla->setColumnWidth(c, c == 0 ? 10 : 80);
-  }
+  titulaColumnas({std::begin(kColumnasGrupo), std::end(kColumnasGrupo)});
+  for (int c = 0; c < columnas; ++c) tabla->setColumnWidth(c, c == 0 ? 10 : 80);
   for (int r = 0; r < n; ++r) {
     tabla->setRowText(r, FXStringVal(r + 1));
     for (int c = 0; c < columnas; ++c) tabla->setItemText(r, c, PQgetvalue(filas.get(), r, c));

@@ -45,13 +45,15 @@ protected:
   Importar_Window() = default;
 
 private:
-  // Reading, by what the format needs.
+  // Reading, by what the format needs; a file before a format is refused.
+  bool hayFormato();
   void muestraLineas(Formato elegido);
   void muestraGrupos();
   void cargaLista();
   void limpiaVista(int filas, int columnas);
   void muestraTotal(int columna);
   void avanza(int hecho, int total);
+  void titulaColumnas(const std::vector<const char*>& titulos);
 
   // Posting, by format.
   void postea();

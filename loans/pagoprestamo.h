@@ -47,10 +47,6 @@ public:
 
   void Fill(int fila);
   void Find();
-  bool Check() const;
-  void AddNew();
-  void Update();
-  void Delete();
   void Clear();
 
 private:

@@ -110,9 +110,20 @@ void cSolicitudPrestamo::guarda() {
   if (!DataChanged) return;
   exigeVigente();
   Check();
+  revisaDomicilioTrabajo();
   const bool alta = d.SolicitudPrestamoID == 0;
   guardaOComoEstaba([this, alta] { escribe(alta); }, d, DomicilioTrabajo, Avales);
   DataChanged = EsNuevo = false;
+}
+
+// The employer's address is on the window's "Trabajo" tab, not on the page
+// the user saves from: the fault names the tab.
+void cSolicitudPrestamo::revisaDomicilioTrabajo() const {
+  try {
+    DomicilioTrabajo.Check();
+  } catch (const ErrorTexto& falla) {
+    throw ErrorTexto(std::string("Trabajo: ") + falla.what());
+  }
 }
 
 void cSolicitudPrestamo::escribe(bool alta) {

@@ -277,6 +277,7 @@ private:
   void exigeVigente() const;
   void autorizaGeneracion();
   void guarda();
+  void revisaDomicilioTrabajo() const;
   void escribe(bool alta);
   void guardaEmpleador(bool alta);
   std::string valores() const;

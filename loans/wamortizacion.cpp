@@ -143,7 +143,7 @@ long Amortizacion_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   std::printf("%li\n", solicitudPrestamoId);
   const FXString direccion = direccionImpresion();
   std::printf("%s\n", direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
   return 1;
 }
 

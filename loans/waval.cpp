@@ -22,6 +22,7 @@ FXDEFMAP(Aval_Window) Aval_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND,  Aval_Window::ID_BORRAR,                     Aval_Window::onCmdBorrar),
   FXMAPFUNC(SEL_COMMAND,  Aval_Window::ID_BUSQUEDASOCIO,              Aval_Window::onCmdBusquedaSocio),
   FXMAPFUNC(SEL_COMMAND,  Aval_Window::ID_BUSQUEDASUJETO,             Aval_Window::onCmdBusquedaSujeto),
+  FXMAPFUNC(SEL_COMMAND,  Aval_Window::ID_CLAVE,                      Aval_Window::onCmdClave),
   FXMAPFUNC(SEL_COMMAND,  Aval_Window::ID_CALENDARIO,                 Aval_Window::onCmdCalendario),
   FXMAPFUNCS(SEL_COMMAND, Aval_Window::ID_AVALA, Aval_Window::ID_AVALAC, Aval_Window::onCmdAvala),
   FXMAPFUNC(SEL_CLOSE,    0,                                          Aval_Window::onCmdQuit),
@@ -109,6 +110,9 @@ void Aval_Window::construyeGarantia(FXComposite* padre) {
   auto* grupo = new FXGroupBox(padre, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X);
   auto* fila = new FXHorizontalFrame(grupo, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   clave = campo(fila, "Clave:", 15);
+  clave->setTarget(this);
+  clave->setSelector(ID_CLAVE);
+  clave->setTextStyle(clave->getTextStyle() | TEXTFIELD_ENTER_ONLY);
   new FXButton(fila, FXString::null, iconos[0], this, ID_BUSQUEDASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   nombreMostrado = new FXTextField(fila, 45, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   nombreMostrado->disable();

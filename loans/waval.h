@@ -43,6 +43,8 @@ public:
   long onCmdQuit(FXObject*, FXSelector, void*);
   // Look-ups: member and person taken over, birth date, loans guaranteed.
   long onCmdBusquedaSocio(FXObject*, FXSelector, void*);
+  // Enter in the member key.
+  long onCmdClave(FXObject*, FXSelector, void*);
   long onCmdBusquedaSujeto(FXObject*, FXSelector, void*);
   long onCmdCalendario(FXObject*, FXSelector, void*);
   long onCmdAvala(FXObject*, FXSelector, void*);
@@ -55,6 +57,7 @@ public:
     ID_CALENDARIO,
     ID_AVALA,
     ID_AVALAC,
+    ID_CLAVE,
     ID_LAST
   };
 

@@ -47,6 +47,15 @@ long Aval_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+long Aval_Window::onCmdClave(FXObject*, FXSelector, void*) {
+  const ConservaConexion conexion;
+  cSocio socio;
+  if (!socioDeLaClave(this, clave->getText(), socio)) return 1;
+  clave->setText(socio.getClaveSocioInt());
+  muestraPersona(socio);
+  return 1;
+}
+
 // The search starts from nothing: the member key is never read as a
 // person's id.
 long Aval_Window::onCmdBusquedaSujeto(FXObject*, FXSelector, void*) {

@@ -5,7 +5,8 @@
 
 FXIMPLEMENT(BusquedaSolicitud_Window, BusquedaPersonas_Window, nullptr, 0)
 
-BusquedaSolicitud_Window::BusquedaSolicitud_Window(FXWindow* owner) : BusquedaPersonas_Window(owner) {
+BusquedaSolicitud_Window::BusquedaSolicitud_Window(FXWindow* owner)
+    : BusquedaPersonas_Window(owner, "Búsqueda de Solicitudes") {
   completa();
 }
 

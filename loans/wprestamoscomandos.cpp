@@ -165,7 +165,7 @@ bool Prestamos_Window::prestamoRegistrado(const char* mensaje, bool avisaSiNoSeE
 void Prestamos_Window::abrePagina(const FXString& ruta) {
   const FXString direccion = direccionDocumento(ruta);
   std::puts(direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
 }
 
 // Documents 1 to 4 are recorded as printed before their page opens; one the

@@ -129,7 +129,7 @@ void Scoring_Window::llenaFila(int renglon, const FilaScoring& fila, bool totale
 // The heading's amount is each person's share of the amount asked for;
 // with no one scored it is the whole amount.
 void Scoring_Window::escribeReporte(double monto, const std::vector<FilaScoring>& filas,
-                                    const std::optional<FilaScoring>& totales) const {
+                                    const std::optional<FilaScoring>& totales) {
   FILE* archivo = abreReporte();
   if (!archivo) {
     mensajeError(getOwner(), MBOX_OK, "Error en Validación", "No se puede abrir archivo: reporte.txt");
@@ -155,11 +155,22 @@ void Scoring_Window::escribeReporte(double monto, const std::vector<FilaScoring>
                     lineaDe(" ", "TOTALES", dinero(std::atof((*totales)[2].c_str())), *totales).c_str());
   }
   reporte.End(archivo);
-  std::fclose(archivo);
+  try {
+    cierraReporte(archivo);
+    reporteEscrito = true;
+  } catch (const ErrorTexto& falla) {
+    mensajeError(getOwner(), MBOX_OK, "Error en Validación", falla.what());
+  }
 }
 
+// A report cut short is never sent: the print says why instead.
 long Scoring_Window::onCmdImprime(FXObject*, FXSelector, void*) {
-  mandaImprimir("lpr -l reporte.txt");
+  if (!reporteEscrito) {
+    mensajeError(this, MBOX_OK, "Error en Impresión",
+                 "El reporte no quedó escrito completo: no se envió a la impresora.");
+    return 1;
+  }
+  imprimeReporte(this, "lpr -l reporte.txt");
   return 1;
 }
 

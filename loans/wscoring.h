@@ -35,10 +35,12 @@ private:
   void construyeTabla(FXComposite* padre, int detalles);
   void llenaFila(int renglon, const FilaScoring& fila, bool totales);
   void escribeReporte(double monto, const std::vector<FilaScoring>& filas,
-                      const std::optional<FilaScoring>& totales) const;
+                      const std::optional<FilaScoring>& totales);
 
   FXTable* tabla = nullptr;
   FXIcon* iconoImprimir = nullptr;
+  // Whether "reporte.txt" holds the whole report.
+  bool reporteEscrito = false;
   FXIcon* iconoCerrar = nullptr;
 };
 

@@ -132,7 +132,7 @@ long SolicitudPrestamo_Window::onCmdDocumento(FXObject*, FXSelector sel, void*) 
   const long numero = documento.porNumero ? solicitud.getNoSolicitud() : solicitud.getSolicitudPrestamoID();
   const FXString direccion = direccionDocumento(FXStringFormat(documento.ruta, numero));
   std::puts(direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
   return 1;
 }
 
@@ -141,7 +141,7 @@ long SolicitudPrestamo_Window::onCmdDocumento(FXObject*, FXSelector sel, void*) 
 long SolicitudPrestamo_Window::onCmdHoja(FXObject*, FXSelector, void*) {
   try {
     if (solicitud.LoadHoja()) {
-      fxexecute(solicitud.getRutaHoja().c_str());
+      muestraDocumento(this, solicitud.getRutaHoja().c_str());
       return 1;
     }
     const FXString archivo = eligeHoja(this);

@@ -10,6 +10,7 @@ char sbusquedasocio[16] = "";
 // clang-format off
 FXDEFMAP(BusquedaPersonas_Window) BusquedaPersonas_WindowMap[] = {
   FXMAPFUNC(SEL_CHANGED, BusquedaPersonas_Window::ID_BUSCAR,  BusquedaPersonas_Window::onCmdBuscar),
+  FXMAPFUNC(SEL_COMMAND, BusquedaPersonas_Window::ID_BUSCAR,  BusquedaPersonas_Window::onCmdEligeBuscado),
   FXMAPFUNC(SEL_COMMAND, BusquedaPersonas_Window::ID_FILTRO,  BusquedaPersonas_Window::onCmdFiltro),
   FXMAPFUNC(SEL_COMMAND, BusquedaPersonas_Window::ID_LISTA,   BusquedaPersonas_Window::onCmdLista),
   FXMAPFUNC(SEL_COMMAND, BusquedaPersonas_Window::ID_ACEPTAR, BusquedaPersonas_Window::onCmdAceptar),
@@ -30,9 +31,9 @@ FXString recortado(const FXString& texto) {
 
 }  // namespace
 
-// No title bar: the dialog closes only through its two buttons.
-BusquedaPersonas_Window::BusquedaPersonas_Window(FXWindow* owner)
-    : FXDialogBox(owner, "", DECOR_BORDER, 0, 0, 0, 0, 4, 4, 4, 4) {
+// A title, but no close box: the dialog closes only through its two buttons.
+BusquedaPersonas_Window::BusquedaPersonas_Window(FXWindow* owner, const FXString& titulo)
+    : FXDialogBox(owner, titulo, DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0, 4, 4, 4, 4) {
   iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
   iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
   iconoBuscar = new FXXPMIcon(getApp(), buscar_icon);
@@ -50,7 +51,8 @@ void BusquedaPersonas_Window::completa() {
   // The limit of a TEXTFIELD_LIMITED field is its column count.
   new FXLabel(matriz, "Filtro:");
   FXHorizontalFrame* filaFiltro = new FXHorizontalFrame(matriz, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
-  txtFiltro = new FXTextField(filaFiltro, 20, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  txtFiltro = new FXTextField(filaFiltro, 20, this, ID_FILTRO,
+                              TEXTFIELD_LIMITED | TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK);
   new FXButton(filaFiltro, "", iconoBuscar, this, ID_FILTRO, BUTTON_DEFAULT | BUTTON_NORMAL);
   new FXButton(matriz, "&Cerrar", iconoCerrar, this, ID_CANCEL,
                BUTTON_NORMAL | LAYOUT_FILL_X | ICON_BEFORE_TEXT);
@@ -106,6 +108,14 @@ long BusquedaPersonas_Window::onCmdLista(FXObject*, FXSelector, void*) {
   resultado = eleccion(actual);
   txtBuscar->setText(resultado);
   return 1;
+}
+
+// Enter in the search field takes the entry it selected, as a click and
+// "&Aceptar" do.
+long BusquedaPersonas_Window::onCmdEligeBuscado(FXObject*, FXSelector, void*) {
+  if (lstResultados->getCurrentItem() < 0) return 1;
+  onCmdLista(nullptr, 0, nullptr);
+  return onCmdAceptar(nullptr, 0, nullptr);
 }
 
 long BusquedaPersonas_Window::onCmdAceptar(FXObject*, FXSelector, void*) {

@@ -6,8 +6,9 @@
 #include "foundation/fuentefija.h"
 
 // The one implementation of the member and person searches: a search field
-// that walks the catalogue as the user types, a filter that reloads the
-// catalogue and lists it, and a click that takes the row's choice. The
+// that walks the catalogue as the user types (Enter takes the entry found),
+// a filter that reloads the catalogue and lists it (on Enter or the
+// magnifier), and a click that takes the row's choice. The
 // choice goes back through `sbusquedasocio` on "&Aceptar"; "&Cerrar" leaves
 // it as the caller wrote it.
 class BusquedaPersonas_Window : public FXDialogBox {
@@ -19,6 +20,7 @@ public:
   BusquedaPersonas_Window& operator=(const BusquedaPersonas_Window&) = delete;
 
   long onCmdBuscar(FXObject*, FXSelector, void*);
+  long onCmdEligeBuscado(FXObject*, FXSelector, void*);
   long onCmdFiltro(FXObject*, FXSelector, void*);
   long onCmdLista(FXObject*, FXSelector, void*);
   long onCmdAceptar(FXObject*, FXSelector, void*);
@@ -32,7 +34,7 @@ public:
 
 protected:
   BusquedaPersonas_Window() = default;
-  explicit BusquedaPersonas_Window(FXWindow* owner);
+  BusquedaPersonas_Window(FXWindow* owner, const FXString& titulo);
   // Adds the search and filter rows and the list under what the dialog put
   // in `matriz` first.
   void completa();

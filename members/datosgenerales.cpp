@@ -174,3 +174,14 @@ bool eligeSocio(FXWindow* duenio, const FXString& inicial, cSocio& socio) {
   socio.Find();
   return socio.getSocioID() > 0;
 }
+
+bool socioDeLaClave(FXWindow* duenio, const FXString& clave, cSocio& socio) {
+  FXString tecleada(clave);
+  tecleada.trim();
+  if (tecleada.empty()) return eligeSocio(duenio, tecleada, socio);
+  socio.setClaveSocioInt(tecleada.text());
+  socio.Find();
+  if (socio.getSocioID() > 0) return true;
+  mensajeError(duenio, MBOX_OK, "Error en Validación", "No existe el socio " + tecleada);
+  return false;
+}

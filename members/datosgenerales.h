@@ -72,5 +72,9 @@ FXString textoFecha(const date& fecha);
 // changes nothing.
 bool eligePersona(FXWindow* duenio, const FXString& inicial, cSujeto& persona);
 bool eligeSocio(FXWindow* duenio, const FXString& inicial, cSocio& socio);
+// Enter in a member key field: the member of the key typed, or the member
+// search when none is typed. A key that finds no member is said; false
+// then, as when the search is closed without a choice.
+bool socioDeLaClave(FXWindow* duenio, const FXString& clave, cSocio& socio);
 
 #endif

@@ -214,8 +214,8 @@ void imprimeFormatoBaja(FXWindow* owner, long solicitudIngresoId) {
   FILE* archivo = abreReporte();
   if (!archivo) throw ErrorTexto("No se puede abrir archivo: reporte.txt");
   std::fputs(solicitud.getFormatoBaja(), archivo);
-  std::fclose(archivo);
-  mandaImprimir("lpr -l reporte.txt");
+  cierraReporte(archivo);
+  imprimeReporte(owner, "lpr -l reporte.txt");
 }
 
 long Baja_Window::onCmdImprimeBaja(FXObject*, FXSelector, void*) {

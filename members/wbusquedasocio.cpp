@@ -15,7 +15,8 @@ FXIMPLEMENT(BusquedaSocio_Window, BusquedaPersonas_Window, nullptr, 0)
 
 // The administration client works on its own branch only: no branch to
 // choose, no link.
-BusquedaSocio_Window::BusquedaSocio_Window(FXWindow* owner) : BusquedaPersonas_Window(owner) {
+BusquedaSocio_Window::BusquedaSocio_Window(FXWindow* owner)
+    : BusquedaPersonas_Window(owner, "Búsqueda de Socios") {
   if (esAdmin()) {
     completa();
     return;

@@ -4,7 +4,10 @@
 
 FXIMPLEMENT(BusquedaSujeto_Window, BusquedaPersonas_Window, nullptr, 0)
 
-BusquedaSujeto_Window::BusquedaSujeto_Window(FXWindow* owner) : BusquedaPersonas_Window(owner) { completa(); }
+BusquedaSujeto_Window::BusquedaSujeto_Window(FXWindow* owner)
+    : BusquedaPersonas_Window(owner, "Búsqueda de Personas") {
+  completa();
+}
 
 int BusquedaSujeto_Window::entradas() const { return static_cast<int>(Catalogo::Sujetos.size()); }
 

@@ -103,7 +103,7 @@ void SolicitudIWindow::revisaListaPrevencion() {
   ruta.format("/alertapdl/alertalistapdlc/%i/%li", 1, solicitud.getNoSolicitud());
   const FXString direccion = direccionDocumento(ruta);
   trazaTexto(direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
 }
 
 long SolicitudIWindow::onCmdAgregar(FXObject*, FXSelector, void*) {

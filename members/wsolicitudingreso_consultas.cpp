@@ -163,7 +163,7 @@ long SolicitudIWindow::onCmdDocumento(FXObject*, FXSelector sel, void*) {
     FXString ruta;
     const FXString direccion = direccionDocumento(ruta.format(d.ruta, solicitud.getNoSolicitud()));
     trazaTexto(direccion.text());
-    fxexecute(direccion);
+    muestraDocumento(this, direccion);
   }
   return 1;
 }

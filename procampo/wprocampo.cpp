@@ -413,7 +413,7 @@ void ProCampo_Window::imprimeDocumento(const std::string& documento, const char*
   }
   mensajeInformacion(this, MBOX_OK, "Impresora",
                      FXStringFormat("Prepare su impresora para imprimir %s ...", nombreDocumento));
-  mandaImprimir("lpr -l reporte.txt");
+  imprimeReporte(this, "lpr -l reporte.txt");
 }
 
 long ProCampo_Window::onCmdPagare(FXObject*, FXSelector, void*) {
@@ -497,7 +497,7 @@ long ProCampo_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
     mensajeError(this, MBOX_OK, "Impresora", "No se pudo escribir el archivo reporte.txt");
     return 1;
   }
-  mandaImprimir("lpr -l reporte.txt");
+  imprimeReporte(this, "lpr -l reporte.txt");
   return 1;
 }
 

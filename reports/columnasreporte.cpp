@@ -14,6 +14,9 @@ bool tiene(const ColumnaReporte& c, unsigned opcion) { return (c.opciones & opci
 bool enPagina(const ColumnaReporte& c) { return !tiene(c, kSoloCsv); }
 bool enCsv(const ColumnaReporte& c) { return !tiene(c, kSoloPagina); }
 
+// What goes on the page between a column and the one before it.
+std::string separador(const ColumnaReporte& c) { return std::string(static_cast<size_t>(c.espacio), ' '); }
+
 // "%-18s": padded to the width, never cut.
 std::string relleno(int ancho) { return (ancho < 0 ? "%-" : "%") + std::to_string(std::abs(ancho)) + "s"; }
 
@@ -24,6 +27,12 @@ std::string anchoTexto(int ancho) {
 }
 
 long long cantidad(const char* crudo) { return std::llround(std::strtod(crudo, nullptr)); }
+
+std::string folio(const char* crudo, int ancho) {
+  const std::string numero = std::to_string(cantidad(crudo));
+  const size_t digitos = static_cast<size_t>(std::abs(ancho));
+  return numero.size() < digitos ? std::string(digitos - numero.size(), '0') + numero : numero;
+}
 
 // A total as its column shows it: a count stays a count.
 std::string textoTotal(const ColumnaReporte& c, Dinero suma) {
@@ -37,21 +46,33 @@ EscritorReporte::EscritorReporte(std::vector<ColumnaReporte> columnas, Reporte& 
     : columnas(std::move(columnas)),
       sumas(this->columnas.size()),
       generales(this->columnas.size()),
-      reporte(reporte),
+      reporte(&reporte),
       texto(texto),
       rutaTexto(rutaTexto),
       csv(csv),
       rutaCsv(rutaCsv) {}
 
+EscritorReporte::EscritorReporte(std::vector<ColumnaReporte> columnas, FILE* csv, const char* rutaCsv)
+    : columnas(std::move(columnas)),
+      sumas(this->columnas.size()),
+      generales(this->columnas.size()),
+      reporte(nullptr),
+      texto(nullptr),
+      rutaTexto(""),
+      csv(csv),
+      rutaCsv(rutaCsv) {}
+
 std::string EscritorReporte::celdaPagina(const ColumnaReporte& c, const std::string& valor) const {
-  return formateaTexto(anchoTexto(c.ancho), valor);
+  if (c.formato == Formato::Folio) return formateaTexto(relleno(c.ancho), valor);
+  if (!tiene(c, kSinRelleno)) return formateaTexto(anchoTexto(c.ancho), valor);
+  return c.ancho == 0 ? valor : formateaTexto("%." + std::to_string(std::abs(c.ancho)) + "s", valor);
 }
 
 std::string EscritorReporte::encabezados() const {
   std::string linea;
   for (const ColumnaReporte& c : columnas) {
     if (!enPagina(c)) continue;
-    if (!linea.empty()) linea += ' ';
+    if (!linea.empty()) linea += separador(c);
     linea +=
         formateaTexto(relleno(tiene(c, kEncabezadoIzquierda) ? -std::abs(c.ancho) : c.ancho), c.encabezado);
   }
@@ -59,12 +80,13 @@ std::string EscritorReporte::encabezados() const {
   return linea;
 }
 
-void EscritorReporte::encabezadosCsv() {
+void EscritorReporte::encabezadosCsv(bool entreComillas) {
   std::string linea;
   for (const ColumnaReporte& c : columnas) {
     if (!enCsv(c)) continue;
     if (!linea.empty()) linea += ',';
-    linea += "\"" + std::string(csvEntreComillas(c.encabezado).text()) + "\"";
+    linea += entreComillas ? "\"" + std::string(csvEntreComillas(c.encabezado).text()) + "\""
+                           : std::string(csvLibre(c.encabezado).text());
   }
   lineaCsv(linea);
 }
@@ -79,6 +101,10 @@ std::string EscritorReporte::valorPagina(const ColumnaReporte& c, const char* cr
       return std::to_string(cantidad(crudo));
     case Formato::Tasa:
       return FXStringFormat("%.2f", std::strtod(crudo, nullptr)).text();
+    case Formato::Folio:
+      return folio(crudo, c.ancho);
+    case Formato::Seis:
+      return Dinero::deTexto(crudo).sql() + "0000";
     case Formato::Texto:
       break;
   }
@@ -89,14 +115,19 @@ std::string EscritorReporte::valorPagina(const ColumnaReporte& c, const char* cr
 // a quoted one is written as the page shows it.
 std::string EscritorReporte::celdaCsv(const ColumnaReporte& c, const std::string& crudo) const {
   std::string valor;
-  if (c.formato == Formato::Dinero && !tiene(c, kComillas))
+  if (c.formato == Formato::Dinero && tiene(c, kDosDecimales))
+    valor = Dinero::deTexto(crudo).sql();
+  else if ((c.formato == Formato::Dinero && !tiene(c, kComillas)) || c.formato == Formato::Seis)
     valor = Dinero::deTexto(crudo).sql() + "0000";
   else if (c.formato == Formato::Tasa && !tiene(c, kComillas))
     valor = FXStringFormat("%f", std::strtod(crudo.c_str(), nullptr)).text();
+  else if (c.formato == Formato::Folio)
+    valor = std::to_string(cantidad(crudo.c_str()));
   else
     valor = valorPagina(c, crudo.c_str());
-  if (tiene(c, kApostrofo)) valor = "'" + valor;
   if (c.anchoCsv != 0) valor = formateaTexto(relleno(c.anchoCsv), valor);
+  // First, however it is padded, so the spreadsheet keeps the rest as text.
+  if (tiene(c, kApostrofo)) valor = "'" + valor;
   if (tiene(c, kComillas)) return "\"" + std::string(csvEntreComillas(valor.c_str()).text()) + "\"";
   return csvLibre(valor.c_str()).text();
 }
@@ -111,6 +142,8 @@ void EscritorReporte::fila(const std::vector<std::string>& crudos, bool alCsv) {
 
 void EscritorReporte::filaDe(const std::function<const char*(int)>& valor, bool alCsv) {
   std::string pagina, hoja;
+  // A blank first cell still takes its place.
+  bool primeraPagina = true, primeraHoja = true;
   for (size_t k = 0; k < columnas.size(); ++k) {
     const ColumnaReporte& c = columnas[k];
     const char* crudo = c.fuente < 0 ? "" : valor(c.fuente);
@@ -119,11 +152,13 @@ void EscritorReporte::filaDe(const std::function<const char*(int)>& valor, bool 
       generales[k] += Dinero::deTexto(crudo);
     }
     if (enPagina(c)) {
-      if (!pagina.empty()) pagina += ' ';
+      if (!primeraPagina) pagina += separador(c);
+      primeraPagina = false;
       pagina += celdaPagina(c, valorPagina(c, crudo));
     }
     if (enCsv(c)) {
-      if (!hoja.empty()) hoja += ',';
+      if (!primeraHoja) hoja += ',';
+      primeraHoja = false;
       hoja += celdaCsv(c, crudo);
     }
   }
@@ -132,7 +167,8 @@ void EscritorReporte::filaDe(const std::function<const char*(int)>& valor, bool 
 }
 
 void EscritorReporte::linea(const std::string& texto) {
-  reporte.Imprime(this->texto, texto.c_str());
+  if (!reporte) return;
+  reporte->Imprime(this->texto, texto.c_str());
   revisa(this->texto, rutaTexto);
 }
 
@@ -159,13 +195,13 @@ void EscritorReporte::lineaTotales(const std::vector<Dinero>& montos, const char
     const bool suma = tiene(c, kTotaliza);
     if (enPagina(c)) {
       if (!suma && !etiquetada) {
-        anchoEtiqueta += std::abs(c.ancho) + 1;
+        anchoEtiqueta += std::abs(c.ancho) + c.espacio;
       } else {
         if (!etiquetada) {
           pagina = formateaTexto(anchoTexto(izquierda ? -anchoEtiqueta : anchoEtiqueta), etiqueta);
           etiquetada = true;
         }
-        pagina += ' ';
+        pagina += separador(c);
         pagina += celdaPagina(c, suma ? textoTotal(c, montos[k]) : "");
       }
     }
@@ -193,7 +229,7 @@ void EscritorReporte::lineaTotalesEnColumna(const std::vector<Dinero>& montos, c
     const bool rotulo = tiene(c, kEtiquetaTotales);
     const bool suma = tiene(c, kTotaliza);
     if (enPagina(c)) {
-      if (!primeraPagina) pagina += ' ';
+      if (!primeraPagina) pagina += separador(c);
       primeraPagina = false;
       if (rotulo)
         pagina += formateaTexto(anchoTexto(izquierda ? -std::abs(c.ancho) : std::abs(c.ancho)), etiqueta);

@@ -17,6 +17,8 @@ enum class Formato {
   Dinero,    // an amount: "1,234.56" on the page
   Cantidad,  // a whole number: a count is never shown as money
   Tasa,      // a rate with two decimals
+  Folio,     // a whole number with zeros before it to the column's width
+  Seis,      // an amount with six decimals and no separators, as the older listings print it
 };
 
 // What a column is besides its format, combined with |.
@@ -29,13 +31,15 @@ enum OpcionColumna : unsigned {
   kSoloPagina = 16,           // on the page, not in the CSV
   kEncabezadoIzquierda = 32,  // the heading aligned left over values aligned right
   kEtiquetaTotales = 64,      // the totals lines' label goes in this column alone
+  kSinRelleno = 128,          // on the page cut to the width but not padded (width 0: as it comes)
+  kDosDecimales = 256,        // an amount bare in the CSV with two decimals, not six
 };
 
 // One column of a report: its heading, its width on the page (negative:
 // aligned left, as printf takes it; values are cut to it, a longer heading
 // is not), its format, the result column it shows (-1: none, a blank), its
-// options and the width its text is padded to in the CSV (0: not padded;
-// never cut there).
+// options, the width its text is padded to in the CSV (0: not padded;
+// never cut there) and the blanks before it on the page.
 struct ColumnaReporte {
   const char* encabezado;
   int ancho;
@@ -43,6 +47,7 @@ struct ColumnaReporte {
   int fuente;
   unsigned opciones = kSoloDatos;
   int anchoCsv = 0;
+  int espacio = 1;
 };
 
 // Lays out a report from its columns: the page lines (through `Reporte`,
@@ -54,12 +59,14 @@ class EscritorReporte {
 public:
   EscritorReporte(std::vector<ColumnaReporte> columnas, Reporte& reporte, FILE* texto, const char* rutaTexto,
                   FILE* csv = nullptr, const char* rutaCsv = "");
+  // A report whose only file is its CSV.
+  EscritorReporte(std::vector<ColumnaReporte> columnas, FILE* csv, const char* rutaCsv);
 
   // The column headings as one page line, for a heading line of `Reporte`,
   // with no blanks at its end.
   std::string encabezados() const;
-  // The headings as the CSV's first line.
-  void encabezadosCsv();
+  // The headings as the CSV's first line, each between quotes or bare.
+  void encabezadosCsv(bool entreComillas = true);
   // One row of the result, on the page and (unless told not to: a totals
   // row of the server's) in the CSV, added to the totals.
   void fila(const Resultado& r, int i, bool alCsv = true);
@@ -68,6 +75,8 @@ public:
   void fila(const std::vector<std::string>& crudos, bool alCsv = true);
   // A free line on the page.
   void linea(const std::string& texto);
+  // A fixed line of the CSV, such as a heading line of its own shape.
+  void lineaCsv(const std::string& linea);
   // The totals line: the label across the columns before the first
   // totalled one (or in the column marked for it, the others blank),
   // aligned left or right, the totals under their columns.
@@ -85,13 +94,12 @@ private:
   void lineaTotales(const std::vector<Dinero>& montos, const char* etiqueta, bool izquierda, bool alCsv);
   void lineaTotalesEnColumna(const std::vector<Dinero>& montos, const char* etiqueta, bool izquierda,
                              bool alCsv);
-  void lineaCsv(const std::string& linea);
   void revisa(FILE* f, const char* ruta) const;
 
   std::vector<ColumnaReporte> columnas;
   std::vector<Dinero> sumas;      // of the rows since the last totals line
   std::vector<Dinero> generales;  // of the rows since the start
-  Reporte& reporte;
+  Reporte* reporte;
   FILE* texto;
   const char* rutaTexto;
   FILE* csv;

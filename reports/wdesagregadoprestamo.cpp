@@ -5,12 +5,12 @@
 #include <exception>
 #include <string>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 namespace {
 
@@ -106,13 +106,23 @@ void Desagregadoprestamo_Window::Genera() {
   Reporte reporte("CAJA ", "REPORTE DE MOVIMIENTOS PRECIERRE", "Fecha", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(
+      {
+          {"Fecha", -10, Formato::Fecha, 0, kSinRelleno},
+          {"Referencia", -15, Formato::Texto, 1, kSinRelleno},
+          {"Dias", -9, Formato::Texto, 2, kSinRelleno},
+          {"Capital Vigente", 15, Formato::Dinero, 3},
+          {"Capital Vencido", 15, Formato::Dinero, 4},
+          {"Interes Vigente", 15, Formato::Dinero, 5},
+          {"Interes Vencido", 15, Formato::Dinero, 6},
+          {"Reservas Req.", 15, Formato::Dinero, 7},
+          {"Reservas Cubiertas", 15, Formato::Dinero, 8},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      ", hoyYMD().text(), glogin).text());
   reporte.Enc3("  ");
-  reporte.Enc4(FXStringFormat("%-10s %-18s %-9s %15s %15s %15s %15s %15s %15s", "Fecha", "Referencia", "Dias",
-                              "Capital Vigente", "Capital Vencido", "Interes Vigente", "Interes Vencido",
-                              "Reservas Req.", "Reservas Cubiertas")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
@@ -120,26 +130,14 @@ void Desagregadoprestamo_Window::Genera() {
   columnas();
   for (int i = 0; i < n; ++i) {
     const FXString fecha = fechaDMY(columna(r, i, 0));
-    std::array<Dinero, 6> montos{};
-    for (int c = 0; c < 6; ++c) montos[c] = monto(r, i, c + 3);
     for (int c = 0; c < kColumnas; ++c) {
       const FXString valor = c == 0  ? fecha
                              : c < 3 ? FXString(columna(r, i, c))
-                                     : FXString(montos[c - 3].texto().c_str());
+                                     : FXString(monto(r, i, c).texto().c_str());
       tabla->setItemText(i, c, valor);
       tabla->setItemJustify(i, c, kTabla[c].alineacion);
     }
-    FXString importes;
-    for (const Dinero& m : montos) importes += FXStringFormat(" %15s", m.texto().c_str());
-    reporte.Imprime(
-        txt.get(),
-        (FXStringFormat("%.10s %.15s %.9s", fecha.text(), columna(r, i, 1), columna(r, i, 2)) + importes)
-            .text());
-    // Six decimals, as the file was always written.
-    const auto seis = [&](int c) { return montos[c].sql() + "0000"; };
-    escribeCsv(csv.get(), "%s,%.15s,%.9s,%s,%s,%s,%s,%s,%s\n", fecha.text(), columna(r, i, 1),
-               columna(r, i, 2), seis(0).c_str(), seis(1).c_str(), seis(2).c_str(), seis(3).c_str(),
-               seis(4).c_str(), seis(5).c_str());
+    escritor.fila(r, i);
   }
   reporte.End(txt.get());
 }

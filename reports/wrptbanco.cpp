@@ -2,6 +2,7 @@
 
 #include "banks/catalogo_bancos.h"
 #include "foundation/reporte.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptBanco_Window) RptBanco_WindowMap[] = {
@@ -32,15 +33,24 @@ void RptBanco_Window::Genera() {
   Catalogo::LoadBancos();
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DEL CATALOGO DE BANCO", "Banco", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
+  // The account number first, though the heading names the bank first.
+  EscritorReporte escritor(
+      {
+          {"Numero de cuenta", 15, Formato::Texto, 0, kSinRelleno},
+          {"Banco", 25, Formato::Texto, 1, kSinRelleno, 0, 2},
+          {"Saldo inicial", 0, Formato::Seis, 2, kSinRelleno},
+          {"Saldo final", 0, Formato::Seis, 3, kSinRelleno},
+          {"Saldo pendiente", 0, Formato::Seis, 4, kSinRelleno},
+      },
+      reporte, txt.get(), "reporte.txt");
   reporte.Enc1(kRaya);
   reporte.Enc2("Banco  Numero de cuenta  Saldo inicial  Saldo final  Saldo pendiente ");
   reporte.Enc3(kRaya);
   reporte.Begin(txt.get());
   for (const auto& [clave, banco] : Catalogo::Bancos)
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%.15s  %.25s %f %f %f", banco.getNo_Cuenta(), banco.getBanco(),
-                                   banco.getSaldo_Inicial(), banco.getSaldo_Actual(), banco.getSaldo_Pen())
-                        .text());
-  reporte.Imprime(txt.get(), "\r\n");
+    escritor.fila({banco.getNo_Cuenta(), banco.getBanco(), Dinero::deReal(banco.getSaldo_Inicial()).sql(),
+                   Dinero::deReal(banco.getSaldo_Actual()).sql(),
+                   Dinero::deReal(banco.getSaldo_Pen()).sql()});
+  escritor.linea("\r\n");
   reporte.End(txt.get());
 }

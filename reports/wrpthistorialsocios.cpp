@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptHistorialSocios_Window) RptHistorialSocios_WindowMap[] = {
@@ -65,35 +65,32 @@ long RptHistorialSocios_Window::onCmdBusquedaPrestamo(FXObject*, FXSelector, voi
 void RptHistorialSocios_Window::Genera() {
   const Resultado r = Engine::Busca(sqlTrazada("select * from historialprestamo('%s','%s','%10.10s');",
                                                socio->valor, prestamo->valor, fechaCorte->valor));
-  const int n = r.filas();
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE HISTORIAL DE COBRANZAS DE SOCIOS", "Socio", "", "", "",
                   "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(
+      {
+          {"Ref.", -6, Formato::Folio, 0, kComillas},
+          {"  ", -2, Formato::Texto, 1, kComillas},
+          {"Poliza", -6, Formato::Folio, 2, kComillas},
+          {"TM", 2, Formato::Texto, 3, kSoloPagina},
+          {"Fecha", -10, Formato::Fecha, 4, kComillas},
+          {"Concepto", -33, Formato::Texto, 5, kComillas},
+          {"Tipo", -33, Formato::Texto, 6, kComillas},
+          {"Debe", 15, Formato::Dinero, 7, kDosDecimales},
+          {"Haber", 15, Formato::Dinero, 8, kDosDecimales},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s", hoyYMD().text(), glogin).text());
   reporte.Enc3(FXStringFormat("Clave: %s  Prestamo: %s", socio->valor.text(), prestamo->valor.text()).text());
-  reporte.Enc4(FXStringFormat("%-6s %-2.2s %-6s %2s %-10s %-33s %-33s %15s %15s", "Ref.", "  ", "Poliza",
-                              "TM", "Fecha", "Concepto", "Tipo", "Debe", "Haber")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  escribeCsv(csv.get(), "\"%5s\",\"%2s\",\"%5s\",\"%10s\",\"%30s\",\"%30s\",\"%s\",%s\n", "Referencia",
-             "Serie", "Poliza", "Fecha", "Concepto", "Tipo", "Debe", "Haber");
-
-  for (int i = 0; i < n; ++i) {
-    const long referencia = std::atol(columna(r, i, 0));
-    const long poliza = std::atol(columna(r, i, 2));
-    const FXString fecha = fechaDMY(columna(r, i, 4));
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%.6li %-2.2s %.6li %2s %-10.10s %-33.33s %-33.33s %15s %15s", referencia,
-                       columna(r, i, 1), poliza, columna(r, i, 3), fecha.text(), columna(r, i, 5),
-                       columna(r, i, 6), dinero(importe(r, i, 7)).text(), dinero(importe(r, i, 8)).text())
-            .text());
-    escribeCsv(csv.get(), "\"%li\",\"%s\",\"%li\",\"%s\",\"%s\",\"%s\",%.2f,%.2f\n", referencia,
-               columna(r, i, 1), poliza, fecha.text(), columna(r, i, 5), columna(r, i, 6), importe(r, i, 7),
-               importe(r, i, 8));
-  }
+  escritor.lineaCsv(
+      "\"Referencia\",\"Serie\",\"Poliza\",\"     Fecha\",\"                      Concepto\","
+      "\"                          Tipo\",\"Debe\",Haber");
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
   reporte.End(txt.get());
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
@@ -65,21 +64,19 @@ void RptInversion_Window::Genera() {
                   clasificacion->getText().text(), "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(FilaInversion::columnas(26, true), reporte, txt.get(), "reporte.txt", csv.get(),
+                           "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      A la Fecha: %s", hoyYMD().text(), glogin,
                               campoFecha->valor.text())
                    .text());
   reporte.Enc3("   ");
-  reporte.Enc4(FXStringFormat("%-6s %-15s %-26s %10s %10s %5s %5s %4s %15s %4s %10.10s %12s", "No.", "Socio",
-                              "Nombre", "Fecha", "Venc.", "Tasa", "Plazo", "Tipo", "Monto", "Dias",
-                              "Ult.Pag.", "Interes")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fputs(
+  escritor.lineaCsv(
       "inversionid,clavesocioint,nombresocio,fechainversion,fechavencimiento,                         "
-      "tasainteresnormalinversion,plazo,tipo,deposito,dias,ultimopago,interes\n",
-      csv.get());
+      "tasainteresnormalinversion,plazo,tipo,deposito,dias,ultimopago,interes");
   trazaf("Total inversiones %i", n);
 
   long impresas = 0;
@@ -90,21 +87,9 @@ void RptInversion_Window::Genera() {
     const FilaInversion f(r, i);
     depositos += f.deposito;
     intereses += f.interes;
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%.6li %-15s %-26.26s %.10s %.10s %5s %5i %3s %15s %5i %10.10s %12s", f.numero,
-                       f.clave, f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo,
-                       f.deposito.texto().c_str(), f.dias, f.ultimoPago.text(), f.interes.texto().c_str())
-            .text());
-    escribeCsv(csv.get(), "%li,\"%-15s\",\"%s\",%.10s,%.10s,%5s,%5i,%s,%f,%5i,%.10s,%f\n", f.numero, f.clave,
-               f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.tipo, f.deposito.aReal(),
-               f.dias, f.ultimoPago.text(), f.interes.aReal());
+    escritor.fila(f.valores(true));
   }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(),
-                  FXStringFormat("%-25.25s%6li  %54.54s %15s %16s %12s", "TOTAL DE INVERSIONES: ", impresas,
-                                 " ", depositos.texto().c_str(), " ", intereses.texto().c_str())
-                      .text());
+  escritor.linea(kRaya);
+  FilaInversion::totales(reporte, txt.get(), csv.get(), impresas, depositos, intereses, true);
   trazaTexto(intereses.texto());
-  escribeCsv(csv.get(), ",,,,,,,,%f,,,%f\n", depositos.aReal(), intereses.aReal());
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
@@ -63,35 +62,38 @@ void RptInversionesPorTipo_Window::Genera() {
                   0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(FilaInversion::columnas(30, false), reporte, txt.get(), "reporte.txt", csv.get(),
+                           "reporte.csv");
+  // A type's closing line: its type and liability account, then its sums.
+  EscritorReporte subtotal(
+      {
+          {"", 0, Formato::Texto, 0, kSinRelleno, 0, 0},
+          {"", 0, Formato::Texto, 1, kSinRelleno},
+          {"", -17, Formato::Texto, 2, kSoloDatos, 0, 44},
+          {"", 12, Formato::Dinero, 3, kSoloDatos, 0, 2},
+          {"", 12, Formato::Dinero, 4, kSoloDatos, 0, 18},
+      },
+      reporte, txt.get(), "reporte.txt");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      A la Fecha: %s", hoyYMD().text(), glogin,
                               campoFecha->valor.text())
                    .text());
   reporte.Enc3("   ");
-  reporte.Enc4(FXStringFormat("%-6s %-15s %-30s %10s %10s %5s %5s %15s %5s %10.10s %12s", "No.", "Socio",
-                              "Nombre", "Fecha", "Venc.", "Tasa", "Plazo", "Monto", "Dias", "Ult.Pag.",
-                              "Interes")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fputs(
+  escritor.lineaCsv(
       "inversionid,clavesocioint,nombresocio,fechainversion,fechavencimiento,                         "
-      "tasainteresnormalinversion,plazo,deposito,dias,ultimopago,interes\n",
-      csv.get());
+      "tasainteresnormalinversion,plazo,deposito,dias,ultimopago,interes");
   trazaf("Total inversiones %i", n);
 
-  FXString tipo = n > 0 ? columna(r, 0, 11) : "";
-  FXString cuenta = n > 0 ? columna(r, 0, 12) : "";
+  std::string tipo = n > 0 ? columna(r, 0, 11) : "";
+  std::string cuenta = n > 0 ? columna(r, 0, 12) : "";
   Dinero depositosTipo, interesesTipo, depositos, intereses;
   auto cierraTipo = [&] {
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%s %s                                            SubTotal ........  "
-                                   "%12s                  %12s",
-                                   tipo.text(), cuenta.text(), depositosTipo.texto().c_str(),
-                                   interesesTipo.texto().c_str())
-                        .text());
-    reporte.Imprime(txt.get(), " ");
+    escritor.linea(kRaya);
+    subtotal.fila({tipo, cuenta, "SubTotal ........", depositosTipo.sql(), interesesTipo.sql()}, false);
+    escritor.linea(" ");
   };
   for (int i = 0; i < n; ++i) {
     const FilaInversion f(r, i);
@@ -105,23 +107,12 @@ void RptInversionesPorTipo_Window::Genera() {
       depositosTipo += f.deposito;
       interesesTipo += f.interes;
     }
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%.6li %-15s %-30.30s %.10s %.10s %5s %5i %15s %5i %10.10s %12s", f.numero, f.clave,
-                       f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo,
-                       f.deposito.texto().c_str(), f.dias, f.ultimoPago.text(), f.interes.texto().c_str())
-            .text());
+    escritor.fila(f.valores(false));
     depositos += f.deposito;
     intereses += f.interes;
-    escribeCsv(csv.get(), "%li,\"%-15s\",\"%s\",%.10s,%.10s,%5s,%5i,%f,%5i,%.10s,%f\n", f.numero, f.clave,
-               f.nombre, f.abre.text(), f.vence.text(), f.tasa.text(), f.plazo, f.deposito.aReal(), f.dias,
-               f.ultimoPago.text(), f.interes.aReal());
   }
   if (n > 0) cierraTipo();
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), FXStringFormat("%-25.25s%6i  %54.54s %15s %16s %12s", "TOTAL DE INVERSIONES: ",
-                                            n, " ", depositos.texto().c_str(), " ", intereses.texto().c_str())
-                                 .text());
+  escritor.linea(kRaya);
+  FilaInversion::totales(reporte, txt.get(), csv.get(), n, depositos, intereses, false);
   trazaTexto(intereses.texto());
-  escribeCsv(csv.get(), ",,,,,,,%f,,,%f\n", depositos.aReal(), intereses.aReal());
 }

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptResumenCaptacion_Window) RptResumenCaptacion_WindowMap[] = {
@@ -60,37 +60,61 @@ void RptResumenCaptacion_Window::Genera() {
                   0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  // The page and the spreadsheet show the row in orders of their own.
+  EscritorReporte pagina(
+      {
+          {"Suc.", -4, Formato::Texto, 0},
+          {"Tipo", -20, Formato::Texto, 1},
+          {"Socio", -18, Formato::Texto, 2},
+          {"Nombre", -40, Formato::Texto, 3},
+          {"Saldo", 15, Formato::Dinero, 9},
+          {"Fecha", 10, Formato::Texto, 5},
+          {"Venc.", 10, Formato::Texto, 6},
+          {"Dias", 0, Formato::Cantidad, 10, kSinRelleno},
+      },
+      reporte, txt.get(), "reporte.txt");
+  EscritorReporte hoja(
+      {
+          {"sucursal", 0, Formato::Texto, 0, kSoloDatos, -4},
+          {"Numero de Socio", 0, Formato::Texto, 2, kComillas | kApostrofo, -18},
+          {"Nombre de Socio", 0, Formato::Texto, 3, kComillas, -82},
+          {"Tipo de deposito", 0, Formato::Texto, 1, kComillas, -30},
+          {"Fecha del Deposito", 0, Formato::Texto, 5, kSoloDatos, 10},
+          {"Fecha de Vencimiento", 0, Formato::Texto, 6, kSoloDatos, 10},
+          {"Plazo del deposito (dias)", 0, Formato::Cantidad, 8},
+          {"Forma de Pago de rendimientos (dias)", 0, Formato::Cantidad, 11},
+          {"Tasa de interes nominal pactada (anual)", 0, Formato::Tasa, 7},
+          {"Monto Original (Capital solo deposito a plazo)", 0, Formato::Dinero, 9},
+          {"Intereses devengados no pagados al cierre del mes (Acumulados)", 0, Formato::Dinero, 13},
+          {"Saldo Total al cierre del mes (capital+intdev no pag)", 0, Formato::Dinero, 14},
+          {"Intereses generados en el mes (devengados pagados y no pagados del mes)", 0, Formato::Dinero, 12},
+          {"Saldo Promedio Diario del Mes saldo diario: (Cap + Int dev no pag) entre (dias del mes)", 0,
+           Formato::Dinero, 15},
+      },
+      csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      A la Fecha: %s", hoyYMD().text(), glogin,
                               campoFecha->valor.text())
                    .text());
   reporte.Enc3("   ");
-  reporte.Enc4(FXStringFormat("%-4s %-20s %-18s %-40s %15s %10s %10s %s", "Suc.", "Tipo", "Socio", "Nombre",
-                              "Saldo", "Fecha", "Venc.", "Dias")
-                   .text());
+  reporte.Enc4(pagina.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fputs(
+  hoja.lineaCsv(
       "sucursal,\"Numero de Socio\",\"Nombre de Socio\",\"Tipo de deposito\",\"Fecha del Deposito\","
       "\"Fecha de Vencimiento\",\"Plazo del deposito (dias)\",\"Forma de Pago de rendimientos (dias)\","
       "\"Tasa de interes nominal pactada (anual)\",\"Monto Original (Capital solo deposito a plazo)\","
       "\"Intereses devengados no pagados al cierre del mes (Acumulados)\",\"Saldo Total al cierre del "
       "mes (capital+intdev no pag)\",\"Intereses generados en el mes (devengados pagados y no pagados "
       "del mes)\",\"Saldo Promedio Diario del Mes saldo diario: (Cap + Int dev no pag) entre (dias del "
-      "mes)\"\n",
-      csv.get());
+      "mes)\"");
 
   for (int i = 0; i < n; ++i) {
-    const FXString deposito = date(columna(r, i, 5)).AsChar();
-    const FXString vence = date(columna(r, i, 6)).AsChar();
-    reporte.Imprime(txt.get(), FXStringFormat("%-4s %-20.20s %-18.18s %-40.40s %15s %10s %10s %i",
-                                              columna(r, i, 0), columna(r, i, 1), columna(r, i, 2),
-                                              columna(r, i, 3), dinero(importe(r, i, 9)).text(),
-                                              deposito.text(), vence.text(), std::atoi(columna(r, i, 10)))
-                                   .text());
-    escribeCsv(csv.get(), "%-4s,\"%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f\n",
-               columna(r, i, 0), columna(r, i, 2), columna(r, i, 3), columna(r, i, 1), deposito.text(),
-               vence.text(), std::atoi(columna(r, i, 8)), std::atoi(columna(r, i, 11)), importe(r, i, 7),
-               importe(r, i, 9), importe(r, i, 13), importe(r, i, 14), importe(r, i, 12), importe(r, i, 15));
+    std::vector<std::string> valores;
+    for (int col = 0; col < PQnfields(r.get()); ++col) valores.emplace_back(columna(r, i, col));
+    // Dates as the server's, "0000-00-00" for none.
+    for (int col : {5, 6}) valores[col] = date(columna(r, i, col)).AsChar();
+    pagina.fila(valores, false);
+    hoja.fila(valores);
   }
 }

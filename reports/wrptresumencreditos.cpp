@@ -1,12 +1,9 @@
 #include "reports/wrptresumencreditos.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptResumenCreditos_Window) RptResumenCreditos_WindowMap[] = {
@@ -50,19 +47,29 @@ void RptResumenCreditos_Window::Genera() {
           ? sqlTrazada("select * from spsresumenprestamosc('%.10s');", fechaCorte->valor)
           : sqlTrazada("select * from spsresumenprestamos('%.10s','%.4s');", fechaCorte->valor, gsucid));
   Archivo csv = abreCsv();
-  std::fputs(
-      "sucursal,finalidad,referencia,clavesocio,nombre,fechacierre,cap.vigente,cap.venc.,interes vig.,"
-      "interes venc.,monto,tasa,amortizaciones,otorgamiento,vencimiento,ult.abo.,reciprocidad,dias mora.,"
-      "dias por vencer\n",
-      csv.get());
-  for (int i = 0; i < r.filas(); ++i)
-    escribeCsv(
-        csv.get(),
-        "%4s,\"%-30s\",\"%-18s\",\"%-15s\",\"%-82s\",%.10s,%f,%f,%f,%f,%f,%f,%i,%.10s,%.10s,%.10s,%f,%i,"
-        "%i\n",
-        columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 3), columna(r, i, 4),
-        columna(r, i, 5), importe(r, i, 6), importe(r, i, 7), importe(r, i, 8), importe(r, i, 9),
-        importe(r, i, 10), importe(r, i, 11), std::atoi(columna(r, i, 12)), columna(r, i, 13),
-        columna(r, i, 14), columna(r, i, 15), importe(r, i, 16), std::atoi(columna(r, i, 17)),
-        std::atoi(columna(r, i, 18)));
+  EscritorReporte escritor(
+      {
+          {"sucursal", 0, Formato::Texto, 0, kSoloDatos, 4},
+          {"finalidad", 0, Formato::Texto, 1, kComillas, -30},
+          {"referencia", 0, Formato::Texto, 2, kComillas, -18},
+          {"clavesocio", 0, Formato::Texto, 3, kComillas | kApostrofo, -15},
+          {"nombre", 0, Formato::Texto, 4, kComillas, -82},
+          {"fechacierre", 0, Formato::Texto, 5},
+          {"cap.vigente", 0, Formato::Dinero, 6},
+          {"cap.venc.", 0, Formato::Dinero, 7},
+          {"interes vig.", 0, Formato::Dinero, 8},
+          {"interes venc.", 0, Formato::Dinero, 9},
+          {"monto", 0, Formato::Dinero, 10},
+          {"tasa", 0, Formato::Tasa, 11},
+          {"amortizaciones", 0, Formato::Cantidad, 12},
+          {"otorgamiento", 0, Formato::Texto, 13},
+          {"vencimiento", 0, Formato::Texto, 14},
+          {"ult.abo.", 0, Formato::Texto, 15},
+          {"reciprocidad", 0, Formato::Dinero, 16},
+          {"dias mora.", 0, Formato::Cantidad, 17},
+          {"dias por vencer", 0, Formato::Cantidad, 18},
+      },
+      csv.get(), "reporte.csv");
+  escritor.encabezadosCsv(false);
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
 }

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptSaldosPrestamos_Window) RptSaldosPrestamos_WindowMap[] = {
@@ -70,6 +70,21 @@ void RptSaldosPrestamos_Window::Genera() {
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE CREDITOS POR DIA", "Fecha", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  // A loan's line ends in a rule for the officer's initials.
+  EscritorReporte escritor(
+      {
+          {"Referencia", -18, Formato::Texto, 1, kComillas, 18},
+          {"Socio", -15, Formato::Texto, 2, kComillas | kApostrofo, 15},
+          {"Nombre", -30, Formato::Texto, 3, kComillas, 80},
+          {"Otorgamiento", 10, Formato::Fecha, 4, kSoloDatos, 10, 2},
+          {"Monto", 14, Formato::Dinero, 5},
+          {"Saldo", 14, Formato::Dinero, 6},
+          {"Tipo", -3, Formato::Texto, 8},
+          {"Usuario", -10, Formato::Texto, 9, kSoloPagina},
+          {"", 0, Formato::Texto, 10, kSoloPagina | kSinRelleno, 0, 0},
+          {"Tipo", 0, Formato::Texto, 7, kComillas | kSoloCsv, 30},
+      },
+      reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      Del Socio: %s al %s", hoyYMD().text(), glogin,
                               socioInicial->valor.text(), socioFinal->valor.text())
@@ -77,51 +92,52 @@ void RptSaldosPrestamos_Window::Genera() {
   reporte.Enc3(
       FXStringFormat("%42sDe la Fecha: %s al %s", "", fechaInicial->valor.text(), fechaFinal->valor.text())
           .text());
-  reporte.Enc4(FXStringFormat("%-18s %-15s %-30.30s %12s%14s %14s %-10.10s %-10s", "Referencia", "Socio",
-                              "Nombre", "Otorgamiento", "Monto", "Saldo", "Tipo", "Usuario")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
   auto prestamo = [&](int i) {
-    const Dinero otorgado = monto(r, i, 5);
-    const Dinero saldo = monto(r, i, 6);
-    reporte.Imprime(txt.get(), FXStringFormat("%-18s %-15s %-30.30s  %10s %14s %14s %-3.3s %-10s___________",
-                                              columna(r, i, 1), columna(r, i, 2), columna(r, i, 3),
-                                              fechaDMY(columna(r, i, 4)).text(), otorgado.texto().c_str(),
-                                              saldo.texto().c_str(), columna(r, i, 8), columna(r, i, 9))
-                                   .text());
-    escribeCsv(csv.get(), "\"%18s\",\"%15s\",\"%80s\",%10s,%f,%f,%s,\"%30s\"\n", columna(r, i, 1),
-               columna(r, i, 2), columna(r, i, 3), fechaDMY(columna(r, i, 4)).text(), otorgado.aReal(),
-               saldo.aReal(), columna(r, i, 8), columna(r, i, 7));
+    std::vector<std::string> valores;
+    for (int col = 0; col < 10; ++col) valores.emplace_back(columna(r, i, col));
+    valores.emplace_back("___________");
+    escritor.fila(valores);
   };
+  EscritorReporte sumas(
+      {
+          {"", 77, Formato::Texto, 0},
+          {"", 14, Formato::Dinero, 1},
+          {"", 14, Formato::Dinero, 2},
+      },
+      reporte, txt.get(), "reporte.txt");
   auto subtotal = [&](const char* etiqueta, Dinero otorgado, Dinero saldo) {
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("%77.77s %14s %14s", etiqueta, otorgado.texto().c_str(),
-                                              saldo.texto().c_str())
-                                   .text());
+    escritor.linea(kRaya);
+    sumas.fila({etiqueta, otorgado.sql(), saldo.sql()}, false);
   };
 
   if (!porTipo) {
     for (int i = 0; i < n - 1; ++i) {
       const int tipo = std::atoi(columna(r, i, 0));
-      if (tipo == 1 || tipo == 3) reporte.Imprime(txt.get(), " ");
+      if (tipo == 1 || tipo == 3) escritor.linea(" ");
       prestamo(i);
-      if (tipo == 1 || tipo == 3) reporte.Imprime(txt.get(), " ");
+      if (tipo == 1 || tipo == 3) escritor.linea(" ");
     }
-    reporte.Imprime(txt.get(), kRaya);
-    // Without rows there is no totals row: the totals print as zeros.
+    escritor.linea(kRaya);
+    // The server's totals row under the loans' columns; without rows, zeros.
+    EscritorReporte totales(
+        {
+            {"", -18, Formato::Texto, 1},
+            {"", -15, Formato::Texto, 2},
+            {"", -30, Formato::Texto, 3},
+            {"", 10, Formato::Fecha, 4, kSoloDatos, 0, 2},
+            {"", 14, Formato::Dinero, 5},
+            {"", 14, Formato::Dinero, 6},
+            {"", -25, Formato::Texto, 7},
+        },
+        reporte, txt.get(), "reporte.txt");
     if (n > 0)
-      reporte.Imprime(txt.get(), FXStringFormat("%-18s %-15s %-30.30s  %10s %14s %14s %-25.25s",
-                                                columna(r, n - 1, 1), columna(r, n - 1, 2),
-                                                columna(r, n - 1, 3), fechaDMY(columna(r, n - 1, 4)).text(),
-                                                dinero(importe(r, n - 1, 5)).text(),
-                                                dinero(importe(r, n - 1, 6)).text(), columna(r, n - 1, 7))
-                                     .text());
+      totales.fila(r, n - 1, false);
     else
-      reporte.Imprime(txt.get(), FXStringFormat("%-18s %-15s %-30.30s  %10s %14s %14s", "", "", "", "",
-                                                dinero(0).text(), dinero(0).text())
-                                     .text());
+      totales.fila({"", "", "", "", "", "0", "0", ""}, false);
   } else {
     FXString tipoActual = " ";
     FXString descripcion;
@@ -130,7 +146,7 @@ void RptSaldosPrestamos_Window::Genera() {
       const FXString clave = FXStringFormat("%3.3s", columna(r, i, 8));
       if (clave != tipoActual && i > 0) {
         subtotal(descripcion.text(), montoTipo, saldoTipo);
-        reporte.Imprime(txt.get(), " ");
+        escritor.linea(" ");
         montoTipo = saldoTipo = Dinero();
       }
       tipoActual = clave;
@@ -142,7 +158,7 @@ void RptSaldosPrestamos_Window::Genera() {
       prestamo(i);
     }
     subtotal(descripcion.text(), montoTipo, saldoTipo);
-    reporte.Imprime(txt.get(), " ");
+    escritor.linea(" ");
     subtotal("Total General .....", montoTotal, saldoTotal);
   }
   reporte.End(txt.get());

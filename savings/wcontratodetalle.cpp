@@ -240,7 +240,7 @@ long ContratoDetalle_Window::onCmdImprimir(FXObject*, FXSelector, void*) {
                          codificaParte(contrato->getTipoMovimientoID()) +
                          "&nocontrato=" + FXStringVal(static_cast<FXlong>(contrato->getNoContrato())));
   trazaTexto(direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
   return 1;
 }
 

@@ -284,5 +284,5 @@ void VentanaPrincipal::avisaExcluida(const Comando& comando) {
 void VentanaPrincipal::abreDocumento(const Comando&) {
   const FXString direccion = direccionLineaCredito();
   trazaTexto(direccion.text());
-  fxexecute(direccion);
+  muestraDocumento(this, direccion);
 }

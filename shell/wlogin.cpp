@@ -16,6 +16,10 @@ namespace {
 
 const char* const kSeccion = "SETTINGS";
 const char* const kTituloError = "Error en Validación";
+// The lock role's password is the program's own and no secret: the server
+// bounds what the role can do (a lock it sets ends by itself and cannot be
+// stretched). A workstation may still name another one in its settings.
+const char* const kClaveSistema = "q7vmt3kar";
 
 const FXuint kCampo = FRAME_SUNKEN | FRAME_THICK | TEXTFIELD_LIMITED | JUSTIFY_LEFT;
 
@@ -254,7 +258,7 @@ void Login_Window::anotaFalla(const std::string& mensaje, const std::string& err
 // tells it only when the lock went through.
 void Login_Window::bloquea() {
   std::printf("supero intentos\n");
-  const char* claveSistema = getApp()->reg().readStringEntry(kSeccion, "clavesistema", "");
+  const char* claveSistema = getApp()->reg().readStringEntry(kSeccion, "clavesistema", kClaveSistema);
   try {
     bloqueaCuenta(servidor(), branch.text(), user.text(), claveSistema);
     mensajeError(this, MBOX_OK, "CUENTA BLOQUEDA",

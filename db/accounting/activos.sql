@@ -362,6 +362,7 @@ begin
   periodo_mes := extract(month from fecha);
   mes := to_char(fecha, 'MM/YYYY');
   perform exigeperiodoabierto(ejercicio_mes, periodo_mes);
+  perform exigeprocesolibre('depreciacionmensual'::regclass, 'La depreciación');
   lock table depreciacionmensual in share row exclusive mode;
   if p_tipo = 'F' then
     select string_agg(distinct t.depredescripcion, ', ') into sin_cuentas

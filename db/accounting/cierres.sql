@@ -48,6 +48,7 @@ begin
   if coalesce(p_periodo, 0) not between 1 and 13 then
     raise exception 'El periodo % no es valido: debe ser de 1 a 13', p_periodo;
   end if;
+  perform exigeprocesolibre('saldoperiodo'::regclass, 'El cierre del periodo');
   if not cierraperiodo(p_ejercicio, p_periodo) then
     raise exception 'El periodo %/% ya esta cerrado', p_periodo, p_ejercicio;
   end if;
@@ -148,6 +149,7 @@ begin
   if cuenta.identificacion in ('3', '4') then
     raise exception 'La cuenta % es de resultados: elija una cuenta de capital', rtrim(p_cuentaid);
   end if;
+  perform exigeprocesolibre('cierreejercicio'::regclass, 'El cierre del ejercicio');
   lock table cierreejercicio in exclusive mode;
   if exists (select 1 from cierreejercicio where ejercicio = anio) then
     raise exception 'El ejercicio % ya esta cerrado', anio;
@@ -216,6 +218,7 @@ begin
     raise exception 'La poliza de consolidacion se genera solo en la sucursal %',
       coalesce((select s.nombre from public.sucursales s order by s.posicion limit 1), 'principal');
   end if;
+  perform exigeprocesolibre('consolidacion'::regclass, 'La poliza de consolidacion');
   lock table consolidacion in exclusive mode;
   if exists (select 1 from consolidacion where ejercicio = anio and periodo = mes) then
     raise exception 'La poliza de consolidacion del periodo %/% ya fue generada', mes, anio;

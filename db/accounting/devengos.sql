@@ -141,6 +141,7 @@ begin
       to_char(final, 'MM/YYYY');
   end if;
   perform exigeperiodoabierto(extract(year from final)::integer, extract(month from final)::integer);
+  perform exigeprocesolibre('devengo'::regclass, 'El devengamiento de intereses');
   lock table devengo in share row exclusive mode;
   create temporary table nuevodevengo on commit drop as
     select p.origenid, t.desde, t.hasta, round(s.numerales / (t.hasta - t.desde), 2) as saldo, p.tasa,

@@ -372,11 +372,12 @@ declare
   numero record;
   id bigint;
 begin
+  perform exigelargo(p_concepto, 255, 'El concepto de la poliza');
   numero := numerapoliza(ejercicio_poliza, p_periodo, 'D', p_serie);
   insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
                        concepto_poliza, fecha_fin_aceptacion)
   values (numero.referencia, p_serie, 'A', numero.numero_poliza, ejercicio_poliza, p_periodo, p_fecha, 'D',
-          left(coalesce(p_concepto, ''), 255), p_fecha)
+          coalesce(p_concepto, ''), p_fecha)
   returning polizaid into id;
   return id;
 end;
@@ -387,7 +388,19 @@ language sql as $$
   select polizaautomatica(p_serie, p_fecha, p_concepto, extract(month from p_fecha)::integer);
 $$;
 
+-- What a voucher line typed in the programs keeps, refused rather than
+-- cut: the description (29 characters) and the reference (8).
+create or replace function exigelineapoliza(p_descripcion text, p_referencia text) returns void
+language sql immutable as $$
+  select exigelargo(p_descripcion, 29, 'El concepto de la linea de la poliza'),
+         exigelargo(p_referencia, 8, 'La referencia de la linea de la poliza');
+$$;
+
 -- A line may name its loan and carry a reference (a guarantor's number).
+-- Its description is a label the posting makes from its concept (a type's
+-- name, a receipt's concept, a bank's reference and a date), the first 29
+-- characters of it; a concept longer than the programs take is refused
+-- where it comes in (the receipt's, revisalineasrecibo).
 drop function if exists lineapolizaautomatica(bigint, text, numeric, numeric, text, bigint);
 create or replace function lineapolizaautomatica(p_polizaid bigint, p_cuentaid text, p_debe numeric,
                                                  p_haber numeric, p_descripcion text,
@@ -456,6 +469,9 @@ declare
   periodo_poliza constant integer := extract(month from p_fecha)::integer;
   numero record;
 begin
+  perform exigelargo(p_concepto, 255, 'El concepto de la poliza');
+  perform exigelineapoliza(l.descripcion, l.referencia)
+     from unnest(p_descripciones, p_referencias) l (descripcion, referencia);
   numero := numerapoliza(ejercicio_poliza, periodo_poliza, 'D', p_serie);
   numero_poliza := numero.numero_poliza;
   referencia := numero.referencia;
@@ -464,7 +480,7 @@ begin
     insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
                          concepto_poliza, fecha_fin_aceptacion)
     values (numero.referencia, p_serie, 'A', numero.numero_poliza, ejercicio_poliza, periodo_poliza, p_fecha, 'D',
-            left(coalesce(p_concepto, ''), 255), p_fecha)
+            coalesce(p_concepto, ''), p_fecha)
     returning polizas.polizaid),
   nuevas as (
     insert into movipolizas (referencia_pol, cuentaid, referencia_mov, debe, haber, descripcion, prestamoid,
@@ -665,6 +681,32 @@ language sql stable as $$
   select * from movipolizas where nummovimiento = p_nummovimiento;
 $$;
 
+-- A voucher an operation posted (a receipt, a loan payment, an investment
+-- movement, a credit line drawing, a PROCAMPO payment, an accrual, a
+-- depreciation, a consolidation, a year-end close, a reversal)
+-- is the books of that operation, beside its sub-ledger rows: its lines
+-- change only with the operation, through its cancellation, never by hand.
+-- (plpgsql: the other areas' tables come after this one's.)
+create or replace function exigepolizacapturada(p_polizaid bigint) returns void
+language plpgsql stable as $$
+begin
+  if exists (select 1 from movipolizas m join movicaja c on c.movipolizaid = m.nummovimiento
+              where m.referencia_pol = p_polizaid)
+     or exists (select 1 from pagoprestamo g where g.polizaid = p_polizaid)
+     or exists (select 1 from movinversion i where i.polizaid = p_polizaid)
+     or exists (select 1 from disposicionlinea d where d.polizaid = p_polizaid)
+     or exists (select 1 from pagosprocampo r where r.polizaid = p_polizaid)
+     or exists (select 1 from devengo v where v.polizaid = p_polizaid)
+     or exists (select 1 from depreciacionmensual d where d.polizaid = p_polizaid)
+     or exists (select 1 from consolidacion c where c.polizaid = p_polizaid)
+     or exists (select 1 from cierreejercicio c where c.polizaid = p_polizaid)
+     or exists (select 1 from polizareversa r where p_polizaid in (r.polizaid, r.reversaid)) then
+    raise exception 'La poliza % es de una operacion: sus movimientos no se capturan a mano, cancele la operacion',
+      p_polizaid;
+  end if;
+end;
+$$;
+
 -- A line and its loan and investment links (NULL for none); returns its id.
 -- The line trigger checks it, a missing voucher included.
 create or replace function spimovipoliza(p_referencia_pol bigint, p_cuentaid text, p_referencia_mov text,
@@ -677,6 +719,7 @@ declare
   id bigint;
 begin
   perform exigemodulo('0304', '0501');
+  perform exigepolizacapturada(p_referencia_pol);
   insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
                            identific_descr, descripcion, prestamoid, inversionid)
   values (p_referencia_pol, coalesce(p_cuentaid, ''), coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
@@ -696,6 +739,8 @@ returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0304', '0501');
+  perform exigepolizacapturada(m.referencia_pol) from movipolizas m where m.nummovimiento = p_nummovimiento;
+  perform exigepolizacapturada(p_referencia_pol);
   update movipolizas
      set referencia_pol = p_referencia_pol, cuentaid = p_cuentaid, referencia_mov = coalesce(p_referencia_mov, ''),
          tipo_mov = coalesce(p_tipo_mov, ''), debe = round(p_debe, 2), haber = round(p_haber, 2),
@@ -710,6 +755,7 @@ create or replace function spdmovipolizas(p_nummovimiento bigint) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0304', '0501');
+  perform exigepolizacapturada(m.referencia_pol) from movipolizas m where m.nummovimiento = p_nummovimiento;
   delete from movipolizas where nummovimiento = p_nummovimiento;
   perform exigefila(found, 'el movimiento de poliza', p_nummovimiento::text);
 end;
@@ -753,8 +799,8 @@ language sql stable as $$
       || format(E'%-24s %-30s %-8s %15s %15s\n', 'CUENTA', 'NOMBRE', 'REF.', 'CARGO', 'ABONO')
       || coalesce((select string_agg(format(E'%-24s %-30s %-8s %15s %15s\n', rtrim(m.cuentaid),
                                             left(c.cuentanombre, 30), m.referencia_mov,
-                                            to_char(m.debe, 'FM999,999,999,990.00'),
-                                            to_char(m.haber, 'FM999,999,999,990.00')), '' order by m.nummovimiento)
+                                            importetexto(m.debe),
+                                            importetexto(m.haber)), '' order by m.nummovimiento)
                      from movipolizas m join catalogo_ctas c on c.cuentaid = m.cuentaid
                     where m.referencia_pol = p.polizaid), '')
       || format(E'%-64s %15s %15s\n', 'SUMAS IGUALES',

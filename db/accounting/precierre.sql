@@ -118,6 +118,7 @@ begin
   if fecha is null then
     raise exception 'No ha especificado la fecha del precierre';
   end if;
+  perform exigeprocesolibre('precorte'::regclass, 'El precierre');
   anio := extract(year from fecha);
   mes := extract(month from fecha);
   delete from precorte where ejercicio = anio and periodo = mes;

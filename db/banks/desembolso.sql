@@ -67,23 +67,50 @@ $$;
 -- The withheld charges' lines take their accounts from cuentascargo.
 drop function if exists cuentasseguroapertura(bigint);
 
--- What a bank disbursement withheld of its loans' opening insurance and
--- contributions, so that rewriting or cancelling its voucher gives the
--- loans the charge back.
+-- What a bank disbursement withheld of its loans' opening commission (0),
+-- insurance (1) and contributions (3 and 4), so that rewriting or
+-- cancelling its voucher gives the loans the charge back.
 create table if not exists retencionbanco (
   movibancoid  bigint        not null references movibanco,
   prestamoid   bigint        not null references prestamos,
-  tipocargo    integer       not null check (tipocargo in (1, 3, 4)),
+  tipocargo    integer       not null check (tipocargo in (0, 1, 3, 4)),
   importe      numeric(14,2) not null check (importe > 0),
   primary key (movibancoid, prestamoid, tipocargo)
 );
+alter table retencionbanco drop constraint if exists retencionbanco_tipocargo_check;
+alter table retencionbanco add constraint retencionbanco_tipocargo_check check (tipocargo in (0, 1, 3, 4));
+
+-- What a loan still owes of an opening charge a payout withholds: the
+-- commission (0) less what it paid of it, or an insurance or contribution
+-- (verificacargoapertura); net of VAT.
+create or replace function adeudoretencion(p_prestamoid bigint, p_tipocargo integer) returns numeric
+language sql stable as $$
+  select case when p_tipocargo = 0 then (select c.comision from verificacomisionprestamo(p_prestamoid, 1, 0) c)
+              else (select c.monto from verificacargoapertura(p_prestamoid, p_tipocargo) c) end;
+$$;
+
+-- Records what a loan paid (or, negative, no longer paid) of an opening
+-- charge a payout withheld, under the loan's lock.
+create or replace function abonaretencion(p_prestamoid bigint, p_tipocargo integer, p_importe numeric)
+returns void
+language plpgsql as $$
+begin
+  if p_tipocargo <> 0 then
+    perform abonacargoapertura(p_prestamoid, p_tipocargo, p_importe);
+    return;
+  end if;
+  update prestamos set comisionpagada = comisionpagada + round(p_importe, 2) where prestamoid = p_prestamoid;
+  perform exigefila(found, 'el prestamo', p_prestamoid::text);
+end;
+$$;
 
 -- Rule: a bank movement that pays loans out (its voucher debits their
--- asset) pays their opening insurance (1) and contributions (3 and 4) by
--- what its voucher credits, for the loan, on the account of that charge's
--- rule (cuentascargo), up to what the loan owes of it, as the cash desk's
--- withheld lines do. What the movement had paid before is given back
--- first, so a rewritten voucher counts once and a cancelled one not at all.
+-- asset) pays their opening commission (0), insurance (1) and
+-- contributions (3 and 4) by what its voucher credits, for the loan, on the
+-- account of that charge (cuentascomision, cuentascargo), up to what the
+-- loan owes of it, as the cash desk's withheld lines do. What the movement
+-- had paid before is given back first, so a rewritten voucher counts once
+-- and a cancelled one not at all.
 create or replace function marcaretencionesbanco(p_movibancoid bigint) returns void
 language plpgsql as $$
 declare
@@ -94,7 +121,7 @@ begin
   perform exigefila(found, 'el movimiento bancario', p_movibancoid::text);
   for r in delete from retencionbanco x where x.movibancoid = p_movibancoid
            returning x.prestamoid, x.tipocargo, x.importe loop
-    perform abonacargoapertura(r.prestamoid, r.tipocargo, -r.importe);
+    perform abonaretencion(r.prestamoid, r.tipocargo, -r.importe);
   end loop;
   if (select p.cancelada from polizas p where p.polizaid = m.polizaid) then
     return;
@@ -106,27 +133,31 @@ begin
         join prestamos p on p.prestamoid = l.prestamoid
         join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
        where l.referencia_pol = m.polizaid and l.cuentaid = t.cuentaactivo and l.debe > 0),
-    retenido as (
-      select d.prestamoid, c.tipocargo, sum(l.haber) as importe
+    cuentas as (
+      select d.prestamoid, 0 as tipocargo, k.cuenta from desembolsados d cross join lateral cuentascomision(d.prestamoid) k
+      union all
+      select d.prestamoid, c.tipocargo, k.cuenta
         from desembolsados d
         cross join (values (1), (3), (4)) c(tipocargo)
-        cross join lateral cuentascargo(d.prestamoid, c.tipocargo, true) k
-        join movipolizas l on l.referencia_pol = m.polizaid and l.prestamoid = d.prestamoid
+        cross join lateral cuentascargo(d.prestamoid, c.tipocargo, true) k),
+    retenido as (
+      select k.prestamoid, k.tipocargo, sum(l.haber) as importe
+        from cuentas k
+        join movipolizas l on l.referencia_pol = m.polizaid and l.prestamoid = k.prestamoid
                           and rtrim(l.cuentaid) = rtrim(k.cuenta) and l.haber > 0
-       group by d.prestamoid, c.tipocargo)
-    select x.prestamoid, x.tipocargo, least(x.importe, v.monto) as importe
-      from retenido x cross join lateral verificacargoapertura(x.prestamoid, x.tipocargo) v
+       group by k.prestamoid, k.tipocargo)
+    select x.prestamoid, x.tipocargo, least(x.importe, adeudoretencion(x.prestamoid, x.tipocargo)) as importe
+      from retenido x
      order by x.prestamoid, x.tipocargo
   loop
     if r.importe > 0 then
-      perform abonacargoapertura(r.prestamoid, r.tipocargo, r.importe);
+      perform abonaretencion(r.prestamoid, r.tipocargo, r.importe);
       insert into retencionbanco (movibancoid, prestamoid, tipocargo, importe)
       values (p_movibancoid, r.prestamoid, r.tipocargo, r.importe);
     end if;
   end loop;
 end;
 $$;
-
 -- A bank movement's voucher cancelled gives back what it withheld.
 create or replace function devuelveretencionesbanco() returns trigger
 language plpgsql as $$

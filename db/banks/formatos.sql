@@ -13,7 +13,7 @@ language sql stable as $$
   select format(E'%s\n%s   CUENTA %s   %s\n\nPAGUESE A: %-60s $ %s\n\n(%s)\n\n%s\n',
                 rtrim(b.banco), m.referenciamovi, rtrim(m.no_cuenta), to_char(m.fecha_pen, 'DD/MM/YYYY'),
                 m.beneficiario,
-                to_char(importemovibanco(m.movibancoid), 'FM999,999,999,990.00'),
+                importetexto(importemovibanco(m.movibancoid)),
                 cletra(importemovibanco(m.movibancoid)), m.concepto)
     from movibanco m join banco b on b.no_cuenta = m.no_cuenta
    where m.movibancoid = p_movibancoid;
@@ -33,7 +33,7 @@ language sql stable as $$
   select format(E'%s\nVALE DE CAJA   %s-%s   %s\n\nRECIBI DE: %s\nLA CANTIDAD DE $ %s\n(%s)\n\nCONCEPTO: %s\n%s\n\n\n%s\n%s\n',
                 (select nombrecaja from empresa limit 1), m.serie, lpad(m.consecutivo::text, 6, '0'),
                 to_char(m.fecha_pen, 'DD/MM/YYYY'), (select nombrecaja from empresa limit 1),
-                to_char(importemovibanco(m.movibancoid), 'FM999,999,999,990.00'),
+                importetexto(importemovibanco(m.movibancoid)),
                 cletra(importemovibanco(m.movibancoid)), m.concepto,
                 case when pr.prestamoid is null then ''
                      else format('PRESTAMO %s   %s PAGOS DE $ %s', pr.referenciaprestamo, pr.numero_de_amor,

@@ -58,7 +58,7 @@ begin
   if l.bonificacion - autorizada <> servidor then
     raise exception 'La bonificacion del pago del prestamo % es % y el servidor calcula %',
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
-      to_char(l.bonificacion - autorizada, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+      importetexto(l.bonificacion - autorizada), importetexto(servidor);
   end if;
 end;
 $$;
@@ -121,7 +121,7 @@ begin
   for i in 1 .. array_length(nombres, 1) loop
     if suyas[i] <> nuestras[i] then
       raise exception 'El abono del prestamo % paga % de % y el servidor calcula %', referencia,
-        to_char(suyas[i], 'FM999,999,999,990.00'), nombres[i], to_char(nuestras[i], 'FM999,999,999,990.00');
+        importetexto(suyas[i]), nombres[i], importetexto(nuestras[i]);
     end if;
   end loop;
 end;

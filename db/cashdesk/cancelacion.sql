@@ -195,32 +195,99 @@ begin
 end;
 $$;
 
+-- The headers of the reversing vouchers of the vouchers given that still
+-- stand, in the series given, in voucher order: a cancellation draws them
+-- before it locks any loan, as a receipt draws its folio and vouchers, so
+-- the two never wait on each other in opposite orders. Answers each
+-- voucher with its reversal's header.
+create or replace function reversasdepolizas(p_polizas bigint[], p_serie text, p_concepto text)
+returns table (polizaid bigint, reversaid bigint)
+language plpgsql as $$
+declare
+  poliza bigint;
+begin
+  for poliza in select distinct x from unnest(p_polizas) x
+                 where x is not null and not exists (select 1 from polizas o where o.polizaid = x and o.cancelada)
+                 order by 1 loop
+    polizaid := poliza;
+    reversaid := polizaautomatica(p_serie, current_date, p_concepto);
+    return next;
+  end loop;
+end;
+$$;
+
 -- Rule: the reversing voucher mirrors the original line by line, each
 -- debit a credit and each credit a debit, on the same accounts, loans and
 -- references, dated today in the receipt's series; it balances because the
--- original does. A voucher the accountant already cancelled counts for
--- nothing and is not reversed.
-create or replace function reviertepolizacaja(p_polizaid bigint, p_serie text, p_concepto text) returns bigint
+-- original does. It fills the header drawn for it (reversasdepolizas). A
+-- voucher the accountant cancelled since is refused: its reversal was
+-- drawn already.
+drop function if exists reviertepolizacaja(bigint, text, text);
+create or replace function reviertepolizacaja(p_polizaid bigint, p_reversa bigint) returns bigint
 language plpgsql as $$
 declare
   original polizas;
-  reversa bigint;
   m movipolizas;
 begin
   select * into original from polizas where polizaid = p_polizaid for update;
   perform exigefila(found, 'la poliza', p_polizaid::text);
   if original.cancelada then
-    return null;
+    raise exception 'La poliza % se cancelo mientras se cancelaba el folio: intente de nuevo', p_polizaid;
   end if;
-  reversa := polizaautomatica(p_serie, current_date, p_concepto);
   for m in select * from movipolizas where referencia_pol = p_polizaid order by nummovimiento loop
-    perform lineapolizaautomatica(reversa, m.cuentaid, m.haber, m.debe, m.descripcion, m.inversionid, m.prestamoid,
+    perform lineapolizaautomatica(p_reversa, m.cuentaid, m.haber, m.debe, m.descripcion, m.inversionid, m.prestamoid,
                                   m.referencia_mov);
   end loop;
-  perform exigepolizacuadrada(reversa);
-  insert into polizareversa (polizaid, reversaid) values (p_polizaid, reversa);
+  perform exigepolizacuadrada(p_reversa);
+  insert into polizareversa (polizaid, reversaid) values (p_polizaid, p_reversa);
   perform quitapagoprestamo(p_polizaid);
-  return reversa;
+  return p_reversa;
+end;
+$$;
+
+-- Fills the reversals drawn (pairs of voucher and reversal header), in
+-- voucher order.
+create or replace function revierteenorden(p_reversas bigint[]) returns void
+language plpgsql as $$
+declare
+  par bigint[];
+begin
+  if cardinality(p_reversas) > 0 then
+    foreach par slice 1 in array p_reversas loop
+      perform reviertepolizacaja(par[1], par[2]);
+    end loop;
+  end if;
+end;
+$$;
+
+-- Rule: cancelling takes the members of the lines it cancels, after their
+-- loans (the order a receipt keeps), and refuses a cancellation that would
+-- leave one of them below 0 in a type that keeps a balance, as a
+-- withdrawal is refused: the lines it would take out are those of the
+-- folio given. Under the members' lock, a withdrawal of the same money at
+-- the same time waits and then sees the cancellation, or the cancellation
+-- sees the withdrawal.
+create or replace function exigesaldocancelacion(p_serie text, p_referenciacaja bigint) returns void
+language plpgsql as $$
+declare
+  tipo text;
+begin
+  perform 1 from socio s
+   where s.socioid in (select m.socioid from movicaja m
+                        where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja)
+   order by s.socioid for no key update;
+  select t.tipomovimientoid into tipo
+    from movicaja m join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
+   where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja and m.estatusmovicaja = 'A'
+     and t.aplicasaldo = 'S'
+     and (select sum(o.debe - o.haber) from movicaja o
+           where o.socioid = m.socioid and o.tipomovimientoid = m.tipomovimientoid and o.estatusmovicaja = 'A'
+             and (o.seriecaja, o.referenciacaja) <> (p_serie, p_referenciacaja)) < 0
+   limit 1;
+  if found then
+    raise exception 'Cancelar el folio %-% deja al socio con saldo negativo en %: %', p_serie, p_referenciacaja,
+      tipo, 'cancele primero los retiros posteriores';
+  end if;
 end;
 $$;
 
@@ -239,7 +306,7 @@ declare
   u parametros;
   r record;
   lineas integer;
-  tipo text;
+  reversas bigint[] := '{}';
   concepto constant text := 'Cancelacion del folio ' || coalesce(p_serie, '') || '-' || coalesce(p_referenciacaja, 0);
 begin
   perform exigemodulo('CANCMOV');
@@ -279,27 +346,20 @@ begin
     raise exception 'El folio %-% no guarda como dejo sus prestamos: no se puede cancelar', p_serie,
       p_referenciacaja;
   end if;
-  select t.tipomovimientoid into tipo
-    from movicaja m join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
-   where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja and t.aplicasaldo = 'S'
-     and (select sum(o.debe - o.haber) from movicaja o
-           where o.socioid = m.socioid and o.tipomovimientoid = m.tipomovimientoid and o.estatusmovicaja = 'A'
-             and (o.seriecaja, o.referenciacaja) <> (p_serie, p_referenciacaja)) < 0
-   limit 1;
-  if found then
-    raise exception 'Cancelar el folio %-% deja al socio con saldo negativo en %: %', p_serie, p_referenciacaja,
-      tipo, 'cancele primero los retiros posteriores';
-  end if;
-
+  -- The counters first, then the loans by id, the credit lines, the
+  -- members: a receipt's order.
+  for r in select * from reversasdepolizas(array(select m.polizaid from movicaja m
+                                                  where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja),
+                                           p_serie, concepto) loop
+    reversas := reversas || array[[r.polizaid, r.reversaid]];
+  end loop;
   for r in select * from prestamorecibo x where x.seriecaja = p_serie and x.referenciacaja = p_referenciacaja
             order by x.prestamoid loop
     perform restauraprestamo(r.prestamoid, r.antes::jsonb, r.despues::jsonb, r.huella);
   end loop;
   perform devuelvedisposiciones(p_serie, p_referenciacaja);
-  for r in select distinct m.polizaid from movicaja m
-            where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja order by m.polizaid loop
-    perform reviertepolizacaja(r.polizaid, p_serie, concepto);
-  end loop;
+  perform exigesaldocancelacion(p_serie, p_referenciacaja);
+  perform revierteenorden(reversas);
   update movicaja set estatusmovicaja = 'C', usuariocancela = session_user, fechacancela = clock_timestamp()
    where seriecaja = p_serie and referenciacaja = p_referenciacaja;
   get diagnostics lineas = row_count;

@@ -17,6 +17,11 @@ create index if not exists movicaja_corte on movicaja (seriecaja, fecha);
 -- movement type's commission accounts (an account that is also the type's
 -- deposit account counts as deposit). The reference is the line's id.
 -- Savings interest the accrual credited moved no cash and is left out.
+-- Investments cross the drawer too: each cash movement of one (its
+-- deposit and the tax on it, a payout of capital or interest) shows what
+-- it received or paid out, by its folio; what moved without cash (a
+-- renewal, a transfer to savings, the payout that fed them) is left out,
+-- the savings line of a transfer included.
 create or replace function cortecajafilas(p_serie text, p_fecha date)
 returns table (folio bigint, referencia bigint, serie text, socioid bigint, clavesocioint text, fecha date,
                capital numeric, interes numeric, moratorio numeric, iva numeric, deposito numeric,
@@ -29,6 +34,7 @@ language sql stable as $$
       join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
      where m.seriecaja = p_serie and m.fecha = p_fecha and m.estatusmovicaja = 'A'
        and not exists (select 1 from devengo d where d.polizaid = m.polizaid)
+       and not exists (select 1 from movinversion v where v.polizaid = m.polizaid and not v.efectivo)
   ), cargos as (
     select l.movicajaid,
            coalesce(sum(v.haber) filter (where rtrim(v.cuentaid) = rtrim(l.cuentacomision)), 0) as comision,
@@ -48,7 +54,13 @@ language sql stable as $$
     from lineas l
     join cargos c on c.movicajaid = l.movicajaid
     join socio s on s.socioid = l.socioid
-    left join prestamos p on p.prestamoid = l.prestamoid;
+    left join prestamos p on p.prestamoid = l.prestamoid
+  union all
+  select v.folio, v.movinversionid, v.serie::text, v.socioid, s.clavesocioint::text, v.fecha, 0, 0, 0, 0,
+         v.deposito, v.retiro, v.tipomovimientoid::text, '', 0
+    from movinversion v
+    join socio s on s.socioid = v.socioid
+   where v.serie = p_serie and v.fecha = p_fecha and v.estatus = 'A' and v.efectivo;
 $$;
 
 -- The cut of a series on a day in this branch, by movement type and then

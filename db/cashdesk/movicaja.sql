@@ -97,55 +97,13 @@ exception
 end;
 $$;
 
-create or replace function spimovicaja(p_socioid bigint, p_tipo text, p_polizaid bigint, p_referenciacaja bigint,
-                                       p_serie text, p_movipolizaid bigint, p_prestamoid bigint, p_estatus text,
-                                       p_inversionid bigint, p_contratoid bigint, p_bonificacion numeric)
-returns bigint
-language plpgsql as $$
-declare
-  u parametros;
-begin
-  perform exigemodulo('0601', '030810', '0423');
-  u := cajeroinversion();
-  if p_serie is distinct from u.serieuser then
-    raise exception 'La serie % no es la del cajero', p_serie;
-  end if;
-  return insertamovicaja(u.cuentacaja, p_socioid, p_tipo, p_polizaid, p_referenciacaja, p_serie, p_movipolizaid,
-                         p_prestamoid, p_estatus, p_inversionid, p_contratoid, p_bonificacion);
-end;
-$$;
-
--- Rewrites a line's links; its amounts are read again from the voucher
--- line it now points at, under the same rules as an insert.
-create or replace function spumovicaja(p_movicajaid bigint, p_socioid bigint, p_tipo text, p_polizaid bigint,
-                                       p_referenciacaja bigint, p_serie text, p_movipolizaid bigint,
-                                       p_prestamoid bigint, p_estatus text)
-returns bigint
-language plpgsql as $$
-declare
-  viejo movicaja;
-  id bigint;
-begin
-  perform exigemodulo('0601', '030810', '0423');
-  delete from movicaja where movicajaid = p_movicajaid returning * into viejo;
-  perform exigefila(found, 'el movimiento de caja', p_movicajaid::text);
-  id := spimovicaja(p_socioid, p_tipo, p_polizaid, p_referenciacaja, p_serie, p_movipolizaid, p_prestamoid,
-                    p_estatus, viejo.inversionid, viejo.contratoid, viejo.bonificacion);
-  update movicaja set movicajaid = p_movicajaid where movicajaid = id;
-  return p_movicajaid;
-end;
-$$;
-
--- A stored line is history: a receipt is cancelled whole, never deleted.
-create or replace function spdmovicaja(p_movicajaid bigint) returns void
-language plpgsql as $$
-begin
-  perform exigemodulo('0601', '030810', '0423');
-  perform exigefila(exists (select 1 from movicaja where movicajaid = p_movicajaid), 'el movimiento de caja',
-                    p_movicajaid::text);
-  raise exception 'Un movimiento de caja registrado no se borra: cancele el recibo';
-end;
-$$;
+-- A line is written only by the postings that bring its money
+-- (registramovcaja, the group payment, the imports) and is history: a
+-- receipt is cancelled whole, never rewritten or deleted line by line.
+drop function if exists spimovicaja(bigint, text, bigint, bigint, text, bigint, bigint, text, bigint, bigint,
+                                    numeric);
+drop function if exists spumovicaja(bigint, bigint, text, bigint, bigint, text, bigint, bigint, text);
+drop function if exists spdmovicaja(bigint);
 
 -- A line as the programs read it: ten columns, its cash sides, the loan
 -- split, then the date and the cash line's account the look-ups filter on.

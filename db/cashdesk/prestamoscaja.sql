@@ -10,16 +10,22 @@ drop function if exists abonainteres(bigint, numeric, numeric, date);
 
 -- What has been debited to the loan's asset account for it so far (its
 -- disbursements, by bank or cash), in vouchers that stand: not cancelled,
--- not reversed with a cancelled receipt, not reversing one. No row for a
--- reference that names no loan.
+-- not reversed with a cancelled receipt, not reversing one. The asset is
+-- that of each type the loan has had; a type change's voucher moves the
+-- asset, it pays nothing out. No row for a reference that names no loan.
 create or replace function sumaactivoprestamo(p_referencia text) returns table (suma numeric)
 language sql stable as $$
   select coalesce((select sum(m.debe)
                      from movipolizas m join polizas z on z.polizaid = m.referencia_pol
-                    where m.prestamoid = p.prestamoid and m.cuentaid = t.cuentaactivo and not z.cancelada
+                    where m.prestamoid = p.prestamoid and not z.cancelada
+                      and m.cuentaid in (select t.cuentaactivo from tipoprestamo t
+                                          where t.tipoprestamoid = p.tipoprestamoid
+                                             or t.tipoprestamoid in (select c.tipoanterior from cambiotipo c
+                                                                      where c.prestamoid = p.prestamoid))
+                      and not exists (select 1 from cambiotipo c where c.polizaid = z.polizaid)
                       and not exists (select 1 from polizareversa r where z.polizaid in (r.polizaid, r.reversaid))),
                   0)
-    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    from prestamos p
    where p.referenciaprestamo = p_referencia;
 $$;
 

@@ -65,6 +65,9 @@ begin
                               when l.tipo = '00' and l.prestamoid is null then 'No se especifico el prestamo del abono'
                               when l.tipo = 'L0' and l.debe <> 0
                                 then 'Una disposicion de linea de credito solo paga efectivo: no admite deposito'
+                              when char_length(l.concepto) > 255
+                                then format('El concepto no puede tener mas de 255 caracteres: tiene %s',
+                                            char_length(l.concepto))
                               when least(l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones,
                                          l.ivacomisiones, l.bonificacion) < 0
                                    or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
@@ -250,7 +253,7 @@ begin
             order by x.orden loop
     saldo := coalesce((saldos ->> l.tipo)::numeric, saldodemovr(p_socioid, l.tipo, '', null)) + l.entra;
     if l.sale > saldo then
-      raise exception 'El retiro de % excede el saldo del socio en %', to_char(l.sale, 'FM999,999,990.00'),
+      raise exception 'El retiro de % excede el saldo del socio en %', importetexto(l.sale),
         l.tipo;
     end if;
     saldos := saldos || jsonb_build_object(l.tipo, saldo - l.sale);
@@ -270,8 +273,8 @@ begin
   select sum(case s.entradasalida when 0 then s.valor else -s.valor end) into sabana
     from sabana s where s.seriecaja = p_serie and s.referenciacaja = p_folio and s.foliogrupal = 0;
   if sabana is not null and sabana <> p_neto then
-    raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', to_char(sabana, 'FM999,999,990.00'),
-      to_char(p_neto, 'FM999,999,990.00');
+    raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', importetexto(sabana),
+      importetexto(p_neto);
   end if;
 end;
 $$;
@@ -327,7 +330,7 @@ begin
   if l.iva <> servidor then
     raise exception 'El IVA del pago del prestamo % es % y el servidor calcula %',
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
-      to_char(l.iva, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+      importetexto(l.iva), importetexto(servidor);
   end if;
 end;
 $$;
@@ -335,8 +338,9 @@ $$;
 -- Rule: a loan payment's voucher debits cash with capital, interest,
 -- arrears and VAT and credits each to the loan type's account (interest
 -- first to its accrued-interest receivable as far as accrued; capital
--- only when it is at least a cent); a written-off type ("CAS") also moves
--- the capital from its past-due accounts; with a bonus, the interest and
+-- only when it is at least a cent, and of a written-off loan to the
+-- reserve's expense, cuentacapitalcobrado); a written-off type ("CAS")
+-- also moves the capital from its past-due accounts; with a bonus, the interest and
 -- arrears due and not paid go to the memorandum and not-collected
 -- accounts. Capital alone is a prepayment; interest and arrears follow the
 -- payment order. The payment's split joins the loan's payment history
@@ -356,9 +360,9 @@ declare
   fecha constant date := fechacalculode(session_user::text);
 begin
   -- Only the type's accounts the voucher uses.
-  select tp.tipoprestamoid, tp.cuentaactivo, tp.cuentaintnormalnocob, tp.cuentaintnormal, tp.cuentaintmora,
-         tp.cuentaiva, tp.cuentaintnormalvencida, tp.cuentaactivovencida, tp.cuentaintmoradevnocobres,
-         tp.cuentaintmoranocobact, tp.ordendeudornormalbonificado, tp.ordenacredornormalbonificado
+  select tp.tipoprestamoid, cuentacapitalcobrado(p, tp) as cuentaactivo, tp.cuentaintnormalnocob,
+         tp.cuentaintnormal, tp.cuentaintmora, tp.cuentaiva, tp.cuentaintnormalvencida, tp.cuentaactivovencida,
+         tp.cuentaintmoradevnocobres, tp.cuentaintmoranocobact, tp.ordendeudornormalbonificado, tp.ordenacredornormalbonificado
     into t
     from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
@@ -476,7 +480,7 @@ begin
    where x.lineacreditoid = linea.lineaid and x.limitedecredito - x.saldo >= total;
   if not found then
     raise exception 'La disposicion de % excede lo disponible en la linea de credito %',
-      to_char(total, 'FM999,999,990.00'), l.concepto;
+      importetexto(total), l.concepto;
   end if;
   insert into disposicionlinea (lineacreditoid, polizaid, importe, comision, ivacomision, seguro, ivaseguro)
   values (linea.lineaid, p_poliza, l.haber, c.comision, c.ivacomision, s.seguro, s.ivaseguro);
@@ -554,6 +558,26 @@ begin
 end;
 $$;
 
+-- The folio posted with a key, or null. A posting of the key still running
+-- is waited for: its answer may have been lost while it committed.
+create or replace function folioporclave(p_clave text) returns bigint
+language plpgsql as $$
+begin
+  perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
+  return (select k.folio from claveposteo k where k.clave = p_clave);
+end;
+$$;
+
+-- The receipt posted with a key, as the program asks after losing the
+-- answer: its series and folio, no row when it did not stand.
+create or replace function reciboporclave(p_clave text) returns table (serie text, folio bigint)
+language plpgsql as $$
+begin
+  perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
+  return query select k.serie::text, k.folio from claveposteo k where k.clave = p_clave;
+end;
+$$;
+
 -- Posts a receipt of the member on the series and cash account given
 -- (the teller's own where this branch knows the teller). Loan payments
 -- first, each with its voucher; then the cash disbursements in one
@@ -569,8 +593,12 @@ $$;
 -- Its statements and those of the functions it calls keep one generic
 -- plan a session: read by a loan id held in an array, the copies of the
 -- receipt's loans were planned again at every receipt.
+-- A receipt sent with a key (p_clave, drawn by the program) is stored
+-- with it; the same key again answers the folio it posted, alone, and
+-- posts nothing.
+drop function if exists registramovcaja(bigint, text, text, text, text);
 create or replace function registramovcaja(p_socioid bigint, p_serie text, p_cuentacaja text, p_lineas text,
-                                           p_sabana text)
+                                           p_sabana text, p_clave text default null)
 returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, movipolizaid bigint,
                tipomovimientoid text, debe numeric, haber numeric)
 language plpgsql set plan_cache_mode = force_generic_plan as $$
@@ -612,6 +640,13 @@ begin
     raise exception 'No ha especificado la serie';
   end if;
   perform revisalineasrecibo(p_socioid, renglones);
+  if p_clave is not null then
+    folio := folioporclave(p_clave);
+    if folio is not null then
+      return next;
+      return;
+    end if;
+  end if;
   renglones := cargosrecibo(renglones, array(select x.prestamoid from lineasrecibo(lineas) x
                                               where x.tipo = '00'
                                                 and coalesce((lineas -> x.orden ->> 'parcial')::boolean, false)));
@@ -626,6 +661,9 @@ begin
   -- rest's; the rest's is drawn later when only a settled loan's
   -- reciprocity needs it).
   folio := siguientefoliocaja(p_serie);
+  if p_clave is not null then
+    insert into claveposteo (clave, serie, folio) values (p_clave, p_serie, folio);
+  end if;
   for l in select x.orden from unnest(renglones) x where x.tipo = '00' order by x.orden loop
     polizaspago := polizaspago || polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
   end loop;

@@ -38,6 +38,18 @@ create table if not exists foliocaja (
   ultimo  bigint     not null
 );
 
+-- The key the program drew for a receipt before sending it, stored with the
+-- receipt in its transaction: when the answer is lost the program looks the
+-- key up to tell whether the receipt stood, and the same key sent again
+-- answers the receipt it posted instead of posting it twice.
+create table if not exists claveposteo (
+  clave      text        primary key check (length(clave) between 16 and 64),
+  serie      varchar(2)  not null,
+  folio      bigint      not null,
+  fecha      date        not null default current_date,
+  usuarioid  text        not null default session_user
+);
+
 -- The denomination tally of a receipt: pieces of each banknote and coin,
 -- cheques and transfers, paid in (entradasalida 0) or handed back (1).
 create table if not exists sabana (

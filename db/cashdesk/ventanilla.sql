@@ -177,13 +177,13 @@ begin
          || rpad('TM Concepto', 32) || lpad('Deposito', 14) || lpad('Retiro', 14) || E'\n'
          || l.lineas
          || repeat('-', 60) || E'\n'
-         || rpad('Totales', 32) || lpad(to_char(l.depositos, 'FM999,999,990.00'), 14)
-         || lpad(to_char(l.retiros, 'FM999,999,990.00'), 14) || E'\n'
-         || rpad('Total del recibo', 46) || lpad(to_char(l.depositos - l.retiros, 'FM999,999,990.00'), 14) || E'\n'
+         || rpad('Totales', 32) || lpad(importetexto(l.depositos), 14)
+         || lpad(importetexto(l.retiros), 14) || E'\n'
+         || rpad('Total del recibo', 46) || lpad(importetexto(l.depositos - l.retiros), 14) || E'\n'
          || case when p_saldos = 1 then
               E'\nSaldos\n'
               || coalesce((select string_agg(rpad(b.tipomovimientoid || ' ' || left(b.desctipomovimiento, 29), 46)
-                                             || lpad(to_char(b.saldo, 'FM999,999,990.00'), 14) || E'\n', ''
+                                             || lpad(importetexto(b.saldo), 14) || E'\n', ''
                                              order by b.tipomovimientoid)
                              from spssaldosmov(s.socioid) b), '')
             else '' end
@@ -201,8 +201,8 @@ begin
            order by m.folio, m.orden) s
     join (select m.folio,
                  string_agg(rpad(m.tipomovimientoid || ' ' || left(coalesce(t.desctipomovimiento, ''), 29), 32)
-                            || lpad(to_char(m.debe, 'FM999,999,990.00'), 14)
-                            || lpad(to_char(m.haber, 'FM999,999,990.00'), 14) || E'\n', '' order by m.orden)
+                            || lpad(importetexto(m.debe), 14)
+                            || lpad(importetexto(m.haber), 14) || E'\n', '' order by m.orden)
                    as lineas,
                  sum(m.debe) as depositos, sum(m.haber) as retiros
             from movimiento m left join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid::bpchar

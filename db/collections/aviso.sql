@@ -213,7 +213,7 @@ $$;
 -- decimals, and in words.
 create or replace function montocarta(p_monto numeric) returns text
 language sql immutable as $$
-  select to_char(p_monto, 'FM$999,999,999,990.00') || ' (' || cletra(p_monto) || ')';
+  select '$' || importetexto(p_monto) || ' (' || cletra(p_monto) || ')';
 $$;
 
 -- The standard overdue letter: the cooperative, the date sent, the member

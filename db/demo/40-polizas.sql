@@ -1,7 +1,8 @@
 -- A few journal vouchers of the current month on the demo chart, so the
--- voucher search and the trial balance have something to show: the
--- teller's deposits and a loan payment (series CA), a transfer to the bank
--- (series GE) and a cancelled deposit. Posted through the voucher functions,
+-- voucher search and the trial balance have something to show: expenses
+-- paid from the petty cash and its refill, and a cancelled expense. None
+-- touches an account a sub-ledger keeps (a till, a bank, the portfolio,
+-- the savings), which only their own windows post to. Posted through the voucher functions,
 -- as the programs post them; the server logs each under the role that loads
 -- the demo. Loading it again changes nothing.
 do $$
@@ -15,10 +16,10 @@ begin
     return;
   end if;
   for v in select * from (values
-      (1, 'CA', 'Poliza Aut. de caja', '1-01-01-02-00-00-00', '2-01-01-01-00-00-00', 2500.00, false),
-      (2, 'CA', 'Poliza Aut. de caja', '1-01-01-02-00-00-00', '1-03-02-01-00-00-00', 1180.45, false),
-      (3, 'GE', 'Traspaso de caja general a BBVA', '1-01-02-01-00-00-00', '1-01-01-01-00-00-00', 20000.00, false),
-      (4, 'CA', 'Poliza Aut. de caja', '1-01-01-02-00-00-00', '2-01-01-01-00-00-00', 300.00, true))
+      (1, 'GE', 'Reposicion del fondo fijo', '1-01-01-03-00-00-00', '1-06-02-00-00-00-00', 20000.00, false),
+      (2, 'GE', 'Pago de energia electrica', '5-03-04-00-00-00-00', '1-01-01-03-00-00-00', 2500.00, false),
+      (3, 'GE', 'Compra de papeleria', '5-03-03-00-00-00-00', '1-01-01-03-00-00-00', 1180.45, false),
+      (4, 'GE', 'Pago de energia electrica', '5-03-04-00-00-00-00', '1-01-01-03-00-00-00', 300.00, true))
     as p (orden, serie, concepto, cargo, abono, importe, cancelar) order by orden
   loop
     select * into n from rconspoliza(extract(year from hoy)::int, extract(month from hoy)::int, 'D', v.serie, 'A');

@@ -2,7 +2,8 @@
 -- demo chart: savings deposits and withdrawals, term deposits and their
 -- cash-deposit tax (IDE), loan disbursements, credit-line withdrawals, loan
 -- payments with their collection charge, commission and insurance, a
--- loan's opening contributions, savings interest, and the release and
+-- loan's opening contributions, a matured term contract's interest paid
+-- out at the counter (an expense, drawing on no balance), and the release and
 -- return of a loan's reciprocity savings. The IDE withheld waits in
 -- "Acreedores diversos" until it is paid over. The two savings types of the
 -- loans' demo get the accounts they lacked. Codes stand as the chart keeps
@@ -29,7 +30,7 @@ from (values ('AH', 'Ahorro ordinario',              '2-01-01-01-00-00-00', 'S',
              ('0C', 'Seguro de prestamo',            '2-02-03-00-00-00-00', 'N', 'S', 'N', 0.0, 'N'),
              ('0D', 'Aportacion adicional prestamo', '3-01-01-00-00-00-00', 'N', 'S', 'N', 0.0, 'N'),
              ('0E', 'Aportacion de prestamo',        '3-01-01-00-00-00-00', 'N', 'S', 'N', 0.0, 'N'),
-             ('IA', 'Interes sobre ahorro',          '2-01-01-01-00-00-00', 'S', 'S', 'N', 0.0, 'N'),
+             ('IA', 'Interes de contrato a plazo',   '5-01-01-00-00-00-00', 'N', 'N', 'S', 0.0, 'N'),
              ('RG', 'Retiro de reciprocidad',        '2-01-01-01-00-00-00', 'S', 'N', 'S', 0.0, 'S'),
              ('DV', 'Devolucion de reciprocidad',    '2-01-01-01-00-00-00', 'S', 'S', 'N', 0.0, 'N'))
   as m (clave, descripcion, cuenta, saldo, deposito, retiro, tasa, orden)
@@ -41,3 +42,11 @@ set cuentadeposito = rpad(cuentadeposito, 24), cuentaretiro = rpad(cuentaretiro,
     cuentaintcobrado = rpad('4-01-01-00-00-00-00', 24), cuentaivamovimiento = rpad('2-02-03-00-00-00-00', 24),
     cuentaprovisionisr = rpad('2-02-01-00-00-00-00', 24)
 where tipomovimientoid in ('AV', 'AI') and cuentaintcobrado = '';
+
+-- A matured term contract's interest is paid out of the period's savings
+-- interest expense, never out of a balance: as the demo first stored it,
+-- it was a savings type that accepted no withdrawal.
+update tipomovimiento
+set desctipomovimiento = 'Interes de contrato a plazo', cuentadeposito = rpad('5-01-01-00-00-00-00', 24),
+    cuentaretiro = rpad('5-01-01-00-00-00-00', 24), aplicasaldo = 'N', aceptadeposito = 'N', aceptaretiro = 'S'
+where tipomovimientoid = 'IA' and aplicasaldo = 'S' and aceptaretiro = 'N';

@@ -26,8 +26,8 @@ begin
     return;
   end if;
   for v in select * from (values
-      (1, '01', 'I', 'DEP-0001', 'Deposito de la caja general', 'Caja Solidaria Orvanta', 20000.00, 0.00,
-       '1-01-01-01-00-00-00', true),
+      (1, '01', 'I', 'DEP-0001', 'Cobro a un deudor diverso', 'Caja Solidaria Orvanta', 20000.00, 0.00,
+       '1-06-02-00-00-00-00', true),
       (2, '02', 'E', 'CH-01201', 'Pago de renta del local de la sucursal', 'Inmobiliaria del Valle SA de CV',
        0.00, 8500.00, '5-03-02-00-00-00-00', false),
       (3, '03', 'E', 'SPEI-0417', 'Pago a proveedor de papeleria', 'Papeleria Oaxaca SA', 0.00, 1392.00,

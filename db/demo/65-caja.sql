@@ -1,12 +1,12 @@
 -- A few receipts of the teller "cajero" (series CA, the counter's cash
 -- account), so the member's balances and the receipt look-ups have
--- something to show: savings deposits of the first three members, one with
--- its commission, and a withdrawal. Loading it again changes nothing.
+-- something to show: savings deposits of the first three members and a
+-- withdrawal. Loading it again changes nothing.
 do $$
 begin
   perform registramovcaja(s.socioid, 'CA', '1-01-01-02-00-00-00', r.lineas, '[]')
   from (select socioid, row_number() over (order by socioid) as n from socio) s
-  join (values (1, '[{"tipo":"AH","debe":1500,"comisiones":10,"ivacomisiones":1.60,"concepto":"Deposito de ahorro"}]'),
+  join (values (1, '[{"tipo":"AH","debe":1500,"concepto":"Deposito de ahorro"}]'),
                (2, '[{"tipo":"AH","debe":800}]'),
                (3, '[{"tipo":"AH","debe":2500},{"tipo":"AH","haber":300,"concepto":"Retiro de ahorro"}]'))
        as r (n, lineas) on r.n = s.n

@@ -197,8 +197,8 @@ begin
                      from cuotasgrupo(p_contrato, p_tipo, dia) c order by c.orden);
   debe := (select coalesce(sum(x), 0) from unnest(totales) x);
   if p_tipo = 0 and monto > debe then
-    raise exception 'El abono de % excede el adeudo del grupo de %', to_char(monto, 'FM999,999,999,990.00'),
-      to_char(debe, 'FM999,999,999,990.00');
+    raise exception 'El abono de % excede el adeudo del grupo de %', importetexto(monto),
+      importetexto(debe);
   end if;
   partes := case when p_tipo = 0 and monto > 0 then repartepagogrupal(monto, totales) else totales end;
   return query
@@ -485,15 +485,17 @@ $$;
 -- lines' and its bonus's) with a voucher of the opposite entries dated
 -- today, registered as its reversal as a cancelled receipt's are (so
 -- neither counts as money lent), marks its cash lines cancelled ("C")
--- and puts each loan back as it was before the folio; a loan that moved since (a later payment) stops
--- the cancellation, as does a folio cancelled already. Answers the folio's
--- total.
+-- and puts each loan back as it was before the folio; a loan that moved
+-- since (a later payment) stops the cancellation, as do savings of it
+-- withdrawn since (exigesaldocancelacion) and a folio cancelled already.
+-- Locks as a receipt's cancellation does: the reversals' headers, the
+-- loans by id, the members. Answers the folio's total.
 create or replace function cancelafoliogrupal(p_folio bigint, p_serie text) returns numeric
 language plpgsql as $$
 declare
   f foliogrupal;
   r record;
-  poliza bigint;
+  reversas bigint[] := '{}';
   total numeric;
 begin
   perform exigemodulo('CANFGRUPO');
@@ -505,22 +507,29 @@ begin
     raise exception 'El folio grupal % ya esta cancelado', p_folio;
   end if;
   total := sumafoliogrupal(p_folio, p_serie);
+  for r in select * from reversasdepolizas(
+                           array(select m.polizaid from movicaja m
+                                  where m.seriecaja = f.seriecaja and m.referenciacaja = f.folio
+                                    and m.estatusmovicaja = 'A'
+                                 union
+                                 select g.polizabonificacion from pagogrupal g
+                                  where g.foliogrupalid = f.foliogrupalid and g.polizabonificacion is not null),
+                           f.seriecaja, 'Cancelacion folio grupal ' || f.folio) loop
+    reversas := reversas || array[[r.polizaid, r.reversaid]];
+  end loop;
+  perform 1 from prestamos p
+   where p.prestamoid in (select g.prestamoid from pagogrupal g where g.foliogrupalid = f.foliogrupalid)
+   order by p.prestamoid for update;
   for r in select g.*, p.referenciaprestamo from pagogrupal g join prestamos p on p.prestamoid = g.prestamoid
-            where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid desc for update of p loop
+            where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid desc loop
     if fotoprestamo(r.prestamoid) is distinct from r.despues then
       raise exception 'El prestamo % tiene movimientos posteriores al folio %: no se puede cancelar',
         r.referenciaprestamo, p_folio;
     end if;
     perform restauraprestamo(r.prestamoid, r.antes, r.despues);
   end loop;
-  for poliza in select m.polizaid from movicaja m
-                 where m.seriecaja = f.seriecaja and m.referenciacaja = f.folio and m.estatusmovicaja = 'A'
-                union
-                select g.polizabonificacion from pagogrupal g
-                 where g.foliogrupalid = f.foliogrupalid and g.polizabonificacion is not null
-                order by 1 loop
-    perform reviertepolizacaja(poliza, f.seriecaja, 'Cancelacion folio grupal ' || f.folio);
-  end loop;
+  perform exigesaldocancelacion(f.seriecaja, f.folio);
+  perform revierteenorden(reversas);
   update movicaja set estatusmovicaja = 'C' where seriecaja = f.seriecaja and referenciacaja = f.folio;
   update foliogrupal set cancelado = true, usuariocancela = session_user, fechacancelacion = clock_timestamp()
    where foliogrupalid = f.foliogrupalid;
@@ -540,17 +549,17 @@ language sql stable as $$
            rpad('Clave', 16) || rpad('Prestamo', 19) || lpad('Capital', 12) || lpad('Interes', 12)
              || lpad('Moratorio', 12) || lpad('Cargos', 10) || lpad('IVA', 10) || lpad('Ahorro', 12),
            (select string_agg(rpad(s.clavesocioint, 16) || rpad(p.referenciaprestamo, 19)
-                                || lpad(to_char(x.capital, 'FM999,999,999,990.00'), 12)
-                                || lpad(to_char(x.interes, 'FM999,999,999,990.00'), 12)
-                                || lpad(to_char(x.moratorio, 'FM999,999,999,990.00'), 12)
-                                || lpad(to_char(x.cargo + x.seguro, 'FM9,999,990.00'), 10)
-                                || lpad(to_char(x.iva, 'FM9,999,990.00'), 10)
-                                || lpad(to_char(x.ahorro, 'FM999,999,999,990.00'), 12), E'\n' order by x.pagogrupalid)
+                                || lpad(importetexto(x.capital), 12)
+                                || lpad(importetexto(x.interes), 12)
+                                || lpad(importetexto(x.moratorio), 12)
+                                || lpad(importetexto(x.cargo + x.seguro), 10)
+                                || lpad(importetexto(x.iva), 10)
+                                || lpad(importetexto(x.ahorro), 12), E'\n' order by x.pagogrupalid)
               from pagogrupal x join socio s on s.socioid = x.socioid join prestamos p on p.prestamoid = x.prestamoid
              where x.foliogrupalid = f.foliogrupalid),
-           'Bonificacion: ' || to_char(f.bonificacion, 'FM999,999,999,990.00'),
-           'Total: ' || to_char((select sum(x.capital + x.interes + x.moratorio + x.ahorro + x.cargo + x.seguro + x.iva)
-                                   from pagogrupal x where x.foliogrupalid = f.foliogrupalid), 'FM999,999,999,990.00'))
+           'Bonificacion: ' || importetexto(f.bonificacion),
+           'Total: ' || importetexto((select sum(x.capital + x.interes + x.moratorio + x.ahorro + x.cargo + x.seguro + x.iva)
+                                   from pagogrupal x where x.foliogrupalid = f.foliogrupalid)))
     from foliogrupal f
     join parametros u on u.serieuser = f.seriecaja and u.usuarioid = p_usuario
     join contratogrupo c on c.contratogrupoid = f.contratogrupoid

@@ -563,4 +563,5 @@ begin
 end;
 $$;
 
+\ir lineas.sql
 \ir posteo.sql

@@ -98,11 +98,7 @@ begin
            when k.tipomovimientoid in ('0A', '0B', '0C', '0D', '0E') then
              format('El cargo %s no indica su prestamo', k.tipomovimientoid)
          end
-    from (select split_part(l, ',', 1)::bigint as linea, btrim(split_part(l, ',', 2)) as clavesocio,
-                 btrim(split_part(l, ',', 3)) as tipo, split_part(l, ',', 4) as concepto,
-                 split_part(l, ',', 5) as fecha, split_part(l, ',', 6)::numeric as monto
-            from regexp_split_to_table(coalesce(p_lineas, ''), E'\n') l
-           where l <> '') x
+    from lineasdemovimientos(p_lineas) x
     left join socio s on s.clavesocioint = x.clavesocio
     left join tipomovimiento k on k.tipomovimientoid = x.tipo::bpchar
    cross join lateral (select textoafecha(x.fecha) as fecha) f
@@ -162,7 +158,7 @@ begin
     if not r.deposito and r.importe > saldo then
       update pg_temp.movimientoimportado m
          set mensaje = format('El retiro de %s excede el saldo del socio en %s',
-                              to_char(r.importe, 'FM999,999,990.00'), r.tipo)
+                              importetexto(r.importe), r.tipo)
        where m.linea = r.linea;
     elsif r.posteable then
       saldo := saldo + case when r.deposito then r.importe else -r.importe end;
@@ -381,7 +377,7 @@ drop view if exists copiasdeprestamos;
 create or replace function ivaajeno(p_referencia text, p_iva numeric, p_servidor numeric) returns text
 language sql immutable as $$
   select format('El IVA del pago del prestamo %s es %s y el servidor calcula %s', rtrim(p_referencia),
-                to_char(p_iva, 'FM999,999,999,990.00'), to_char(p_servidor, 'FM999,999,999,990.00'));
+                importetexto(p_iva), importetexto(p_servidor));
 $$;
 
 -- A round's payments are applied by the loans' own rule (abonapagos).
@@ -394,18 +390,17 @@ create or replace function importapagosporlinea(p_lineas text, p_serie text)
 returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
 language plpgsql as $$
 declare
-  x text;
-  c text[];
+  x record;
 begin
   perform abrelotecontadores();
-  for x in select l from regexp_split_to_table(coalesce(p_lineas, ''), E'\n') l where l <> '' loop
-    c := string_to_array(x, ',');
-    linea := c[1]::bigint;
+  for x in select * from lineasdepagos(p_lineas) loop
+    linea := x.linea;
     movicajaid := null;
     mensaje := null;
     comprobante := null;
     begin
-      movicajaid := imp_pagoprestamo(c[2], c[3], c[4]::numeric, c[5], c[6], c[7]::numeric, c[8]::bigint, p_serie);
+      movicajaid := imp_pagoprestamo(x.referencia, x.clave, x.monto, x.fecha, x.banco, x.cargos, x.operacion,
+                                     p_serie);
       comprobante := (select f.texto from spcomprobante(movicajaid) f);
     exception when others then
       mensaje := sqlerrm;
@@ -501,12 +496,7 @@ begin
          x.banco <> '' and exists (select 1 from referenciabancaria r join movicaja m on m.movicajaid = r.movicajaid
                                     where r.referenciabanco = x.banco and m.estatusmovicaja is distinct from 'C'),
          false
-    from (select l.n, c[1]::bigint as linea, btrim(coalesce(c[2], '')) as referencia,
-                 btrim(coalesce(c[3], '')) as clave, c[4]::numeric as monto, c[5] as fecha,
-                 btrim(coalesce(c[6], '')) as banco, c[7]::numeric as cargos, c[8]::bigint as operacion
-            from regexp_split_to_table(coalesce(p_lineas, ''), E'\n') with ordinality l(texto, n)
-           cross join lateral string_to_array(l.texto, ',') c
-           where l.texto <> '') x
+    from lineasdepagos(p_lineas) x
     left join prestamos p on p.referenciaprestamo = x.referencia
     left join socio s on s.socioid = p.socioid
     -- The VAT rate of each loan type, worked out once a type ("offset 0"

@@ -133,7 +133,7 @@ begin
            format('%%s  Socio: %%s %%s  Saldo: %%s  Dias de atraso: %%s', p.referenciaprestamo,
                   btrim(s.clavesocioint),
                   concat_ws(' ', btrim(t.nombre), btrim(t.paterno), nullif(btrim(t.materno), '')),
-                  to_char(p.saldoprestamo, 'FM999,999,999,990.00'),
+                  importetexto(p.saldoprestamo),
                   coalesce((select current_date - min(a.fechadepago) from %1$I.amortizaciones a
                              where a.prestamoid = p.prestamoid and a.fechadepago < current_date
                                and (a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal)),

@@ -194,3 +194,16 @@ language sql stable as $$
    order by (r.apertura = 1) = p_apertura desc, r.cargoprestamoid
    limit 1;
 $$;
+
+-- The accounts a loan's opening commission is posted to when a payout
+-- withholds it: those of its type's commission rule (charge 0), as the
+-- cash desk's commission line takes them, else the type's own commission
+-- accounts. One row for a loan that exists.
+create or replace function cuentascomision(p_prestamoid bigint) returns table (cuenta varchar, cuentaiva varchar)
+language sql stable as $$
+  select coalesce(r.cuenta, t.cuentacomision), coalesce(r.cuentaiva, t.cuentaivacomision)
+    from prestamos p
+    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    left join lateral cuentascargo(p.prestamoid, 0, true) r on true
+   where p.prestamoid = p_prestamoid;
+$$;

@@ -528,7 +528,7 @@ begin
   total := round(p_saldo, 2) + round(p_interes, 2) + round(p_moratorio, 2) + round(p_iva, 2);
   if total > nuevo.montoprestamo then
     raise exception 'El sobre-prestamo de % no alcanza a liquidar el prestamo % que adeuda %',
-      to_char(nuevo.montoprestamo, 'FM999,999,999,990.00'), p_referencia, to_char(total, 'FM999,999,999,990.00');
+      importetexto(nuevo.montoprestamo), p_referencia, importetexto(total);
   end if;
   update prestamos set referenciaprestamoorigen = p_referencia, essobreprestamo = 1
    where prestamoid = nuevo.prestamoid;
@@ -562,21 +562,81 @@ begin
 end;
 $$;
 
+-- What an account holds today on its natural side, as the trial balance of
+-- the year so far gives it (0 for no account).
+create or replace function saldocuentaalafecha(p_cuentaid text) returns numeric
+language sql stable as $$
+  select coalesce((select saldofinalbalanza(b)
+                     from balanzaperiodos(esquemapolizas(), p_cuentaid, p_cuentaid,
+                                          extract(year from current_date)::integer, 1, 13) b
+                    where btrim(p_cuentaid) <> '' and b.cuentaid = p_cuentaid::bpchar), 0);
+$$;
+
+-- A voucher of the caller's series dated today with the lines given, each
+-- (account, debit, credit), leaving out lines of nothing; none is written
+-- when every line is of nothing. Answers the voucher, or null.
+create or replace function polizadeprestamo(p_prestamoid bigint, p_concepto text, p_lineas text[],
+                                            p_debes numeric[], p_haberes numeric[])
+returns bigint
+language plpgsql as $$
+declare
+  poliza bigint;
+begin
+  if not exists (select 1 from unnest(p_debes, p_haberes) x(debe, haber) where x.debe > 0 or x.haber > 0) then
+    return null;
+  end if;
+  poliza := polizaautomatica(seriedelusuario(), current_date, p_concepto);
+  perform lineapolizaautomatica(poliza, x.cuenta, x.debe, x.haber, p_concepto, null, p_prestamoid)
+     from unnest(p_lineas, p_debes, p_haberes) with ordinality x(cuenta, debe, haber, n)
+    where x.debe > 0 or x.haber > 0
+    order by x.n;
+  perform exigepolizacuadrada(poliza);
+  return poliza;
+end;
+$$;
+
 -- Moves a loan to another type, when it still has the type the caller saw
 -- and the new type exists and is active, and the loan keeps the new type's
 -- limits (guarantors included). Only the type change dialog's key allows
 -- it: the loan window's does not.
+-- Rule: one voucher moves the loan's capital outstanding from the old
+-- type's portfolio account to the new one's, and the interest accrued and
+-- not collected from the old type's receivable to the new one's, so later
+-- collections credit the accounts that hold them. Where both types use the
+-- same account nothing moves.
 create or replace function cambiartipo(p_prestamoid bigint, p_tipoactual text, p_tiponuevo text) returns integer
 language plpgsql as $$
+declare
+  p prestamos;
+  viejo tipoprestamo;
+  nuevo tipoprestamo;
+  interes numeric;
+  poliza bigint;
 begin
   perform exigemodulo('CAMBIATIPO');
-  if not exists (select 1 from tipoprestamo t where t.tipoprestamoid = p_tiponuevo::bpchar and t.estatus = 1) then
+  select * into nuevo from tipoprestamo t where t.tipoprestamoid = p_tiponuevo::bpchar and t.estatus = 1;
+  if not found then
     raise exception 'El tipo de prestamo % no existe o ya no se encuentra activo', p_tiponuevo;
   end if;
-  update prestamos set tipoprestamoid = p_tiponuevo
-   where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar;
+  select * into p from prestamos where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar
+     for update;
   perform exigefila(found, 'el prestamo con el tipo', p_tipoactual);
+  select * into viejo from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
+  interes := interesdevengadoporcobrar(viejo, p_prestamoid);
+  update prestamos set tipoprestamoid = nuevo.tipoprestamoid where prestamoid = p_prestamoid;
   perform exigelimitesprestamo(p_prestamoid, true);
+  select polizadeprestamo(p_prestamoid, 'Cambio de tipo ' || rtrim(p.referenciaprestamo),
+                          array[nuevo.cuentaactivo, viejo.cuentaactivo,
+                                nuevo.cuentaintnormalnocob, viejo.cuentaintnormalnocob],
+                          array[x.capital, 0, x.interes, 0], array[0, x.capital, 0, x.interes])
+    into poliza
+    from (select case when rtrim(viejo.cuentaactivo) <> rtrim(nuevo.cuentaactivo) then p.saldoprestamo else 0 end,
+                 case when rtrim(viejo.cuentaintnormalnocob) <> rtrim(nuevo.cuentaintnormalnocob) then interes else 0
+                 end) x(capital, interes);
+  if poliza is not null then
+    insert into cambiotipo (polizaid, prestamoid, tipoanterior, tiponuevo)
+    values (poliza, p_prestamoid, viejo.tipoprestamoid, nuevo.tipoprestamoid);
+  end if;
   return 1;
 end;
 $$;
@@ -584,12 +644,21 @@ $$;
 -- Writes a loan off on the caller's calculation date: records the capital
 -- outstanding and the interest and arrears due, and marks the loan "CAS". A
 -- loan settled or already written off is refused.
+-- Rule: the capital outstanding leaves the type's portfolio account
+-- against its credit-risk reserve (cuentariesgocred) as far as the
+-- reserve's balance today covers it, the rest against the period's reserve
+-- expense (cuentariesgocredres); the interest accrued and not collected
+-- leaves its receivable against the income it was accrued to
+-- (cuentaintdevnocobres). One voucher.
 create or replace function castigoprestamo(p_prestamoid bigint, p_usuario text) returns numeric
 language plpgsql as $$
 declare
   p prestamos;
+  t tipoprestamo;
   d record;
   fecha constant date := fechacalculode(p_usuario);
+  reserva numeric;
+  interes numeric;
 begin
   perform exigemodulo('CASTIGO');
   select * into p from prestamos where prestamoid = p_prestamoid for update;
@@ -597,10 +666,18 @@ begin
   if p.saldoprestamo = 0 or p.claveestadocredito = 'CAS' then
     raise exception 'El prestamo % no tiene saldo que castigar', p.referenciaprestamo;
   end if;
+  select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
   select * into d from calculopagoprestamo(p_prestamoid, fecha);
+  reserva := least(greatest(saldocuentaalafecha(t.cuentariesgocred), 0), p.saldoprestamo);
+  interes := interesdevengadoporcobrar(t, p_prestamoid);
   insert into castigos (prestamoid, fecha, capital, interes, moratorio, usuarioid)
   values (p_prestamoid, fecha, p.saldoprestamo, d.interes, d.moratorio, p_usuario);
   update prestamos set claveestadocredito = 'CAS' where prestamoid = p_prestamoid;
+  perform polizadeprestamo(p_prestamoid, 'Castigo ' || rtrim(p.referenciaprestamo),
+                           array[t.cuentariesgocred, t.cuentariesgocredres, t.cuentaactivo,
+                                 t.cuentaintdevnocobres, t.cuentaintnormalnocob],
+                           array[reserva, p.saldoprestamo - reserva, 0, interes, 0],
+                           array[0, 0, p.saldoprestamo, 0, interes]);
   return p.saldoprestamo;
 end;
 $$;
@@ -650,8 +727,8 @@ language sql stable as $$
                 '$ %s (%s), en %s amortizaciones a partir del %s y a mas tardar el %s, con intereses '
                 'ordinarios a la tasa anual de %s %% y moratorios a la tasa anual de %s %%.\n\n'
                 'Suscriptor: %s %s %s',
-                p.referenciaprestamo, p_numero, to_char(p.montoprestamo, 'FM999,999,999,990.00'),
-                coalesce(e.nombrecaja, ''), to_char(p.montoprestamo, 'FM999,999,999,990.00'),
+                p.referenciaprestamo, p_numero, importetexto(p.montoprestamo),
+                coalesce(e.nombrecaja, ''), importetexto(p.montoprestamo),
                 cletra(p.montoprestamo), p.numero_de_amor, to_char(p.fecha_1er_pago, 'DD/MM/YYYY'),
                 to_char(p.fecha_vencimiento, 'DD/MM/YYYY'), p.tasa_normal, p.tasa_moratoria,
                 s.nombre, s.paterno, s.materno)
@@ -682,8 +759,9 @@ $$;
 -- Rule: interest collected on a loan first settles its accrued-interest
 -- receivable, max(accrued - collected before, 0) (devengaintereses), and
 -- only the rest is income now, so accrual and collection recognise the
--- interest once. A loan never accrued, or a type whose receivable is its
--- income account (or has none), takes it all to income here. Called
+-- interest once. A loan never accrued, a written-off loan (its write-off
+-- took the receivable back out of income), or a type whose receivable is
+-- its income account (or has none), takes it all to income here. Called
 -- before the payment joins the loan's history. What of the interest goes
 -- to the receivable, by the type's receivable and income accounts:
 drop function if exists interesporcobrar(tipoprestamo, bigint, numeric);
@@ -694,7 +772,8 @@ language plpgsql stable as $$
 declare
   porcobrar numeric := 0;
 begin
-  if btrim(p_cuentanocobrado) not in ('', btrim(p_cuentaingreso)) then
+  if btrim(p_cuentanocobrado) not in ('', btrim(p_cuentaingreso))
+     and not exists (select 1 from castigos c where c.prestamoid = p_prestamoid) then
     select coalesce(sum(d.interes), 0)
            - (select coalesce(sum(g.interespagoprestamo), 0) from pagoprestamo g where g.prestamoid = p_prestamoid)
       into porcobrar
@@ -722,4 +801,22 @@ begin
                                   p_prestamoid);
   end if;
 end;
+$$;
+
+-- The interest accrued on a loan and not yet collected: its accruals less
+-- the interest its payments collected, never below 0 (interesporcobrar's
+-- figure with no cap). Nothing when the type keeps no receivable apart
+-- from its income.
+create or replace function interesdevengadoporcobrar(p_t tipoprestamo, p_prestamoid bigint) returns numeric
+language sql stable as $$
+  select interesporcobrar(p_t.cuentaintnormalnocob, p_t.cuentaintnormal, p_prestamoid, 99999999999.99);
+$$;
+
+-- Rule: capital collected on a loan leaves its type's portfolio account;
+-- once the loan is written off the portfolio no longer holds it, and what
+-- is recovered is income of the period, against the reserve's expense.
+create or replace function cuentacapitalcobrado(p prestamos, t tipoprestamo) returns varchar
+language sql stable as $$
+  select case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then t.cuentariesgocredres
+              else t.cuentaactivo end;
 $$;

@@ -1,6 +1,4 @@
--- Payments applied to a loan, as the payment record keeps them: select,
--- insert, update, delete. Amounts and rates are refused when negative with
--- the record's own messages.
+-- Payments applied to a loan, as the payment record reads them.
 
 create or replace function spspagoprestamo(p_pagoprestamoid bigint)
 returns table (pagoprestamoid bigint, polizaid bigint, prestamoid bigint, referenciapagoprestamo varchar,
@@ -16,76 +14,14 @@ language sql stable as $$
   from pagoprestamo g where g.pagoprestamoid = p_pagoprestamoid;
 $$;
 
-create or replace function revisapagoprestamo(p_prestamoid bigint, p_capital numeric, p_interes numeric,
-                                              p_moratorios numeric, p_otros numeric, p_iva numeric,
-                                              p_tasanormal numeric, p_tasamoratorio numeric)
-returns void
-language plpgsql stable as $$
-begin
-  if not exists (select 1 from prestamos p where p.prestamoid = p_prestamoid) then
-    raise exception 'No existe el prestamo %', p_prestamoid;
-  end if;
-  perform exigemonto(p_capital, 'No se especifico el capital');
-  perform exigemonto(p_interes, 'No se especifico el interes');
-  perform exigemonto(p_moratorios, 'No se especifico los intereses moratorios');
-  perform exigemonto(p_otros, 'No se especifico otro tipo de pago');
-  perform exigemonto(p_iva, 'No se especifico el iva');
-  perform exigemonto(p_tasanormal, 'No se especifico la tasa del intere normal');
-  perform exigemonto(p_tasamoratorio, 'No se especifico los intereses moratorios');
-end;
-$$;
-
-create or replace function spipagoprestamo(p_polizaid bigint, p_prestamoid bigint, p_referencia text, p_serie text,
-  p_tipo text, p_capital numeric, p_interes numeric, p_moratorios numeric, p_otros numeric, p_iva numeric,
-  p_tasanormal numeric, p_tasamoratorio numeric, p_fechapago text, p_fechapagoanterior text)
-returns bigint
-language plpgsql as $$
-declare
-  nuevo bigint;
-begin
-  perform exigemodulo('0601', 'BONIFICA');
-  perform revisapagoprestamo(p_prestamoid, p_capital, p_interes, p_moratorios, p_otros, p_iva, p_tasanormal,
-                             p_tasamoratorio);
-  insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
-                            capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
-                            ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)
-  values (p_polizaid, p_prestamoid, p_referencia, p_serie, p_tipo, round(p_capital, 2), round(p_interes, 2),
-          round(p_moratorios, 2), round(p_otros, 2), round(p_iva, 2), p_tasanormal, p_tasamoratorio,
-          textoafecha(p_fechapago), textoafecha(p_fechapagoanterior))
-  returning pagoprestamoid into nuevo;
-  return nuevo;
-end;
-$$;
-
-create or replace function spupagoprestamo(p_polizaid bigint, p_prestamoid bigint, p_referencia text, p_serie text,
-  p_tipo text, p_capital numeric, p_interes numeric, p_moratorios numeric, p_otros numeric, p_iva numeric,
-  p_tasanormal numeric, p_tasamoratorio numeric, p_fechapago text, p_fechapagoanterior text,
-  p_pagoprestamoid bigint)
-returns void
-language plpgsql as $$
-begin
-  perform exigemodulo('0601', 'BONIFICA');
-  perform revisapagoprestamo(p_prestamoid, p_capital, p_interes, p_moratorios, p_otros, p_iva, p_tasanormal,
-                             p_tasamoratorio);
-  update pagoprestamo set polizaid = p_polizaid, prestamoid = p_prestamoid, referenciapagoprestamo = p_referencia,
-         seriepagoprestamo = p_serie, tipopagoprestamo = p_tipo, capitalpagoprestamo = round(p_capital, 2),
-         interespagoprestamo = round(p_interes, 2), moratoriospagoprestamo = round(p_moratorios, 2),
-         otrospagoprestamo = round(p_otros, 2), ivapagoprestamo = round(p_iva, 2),
-         tasainteresnormal = p_tasanormal, tasainteresmoratorio = p_tasamoratorio,
-         fechapago = textoafecha(p_fechapago), fechapagoanterior = textoafecha(p_fechapagoanterior)
-   where pagoprestamoid = p_pagoprestamoid;
-  perform exigefila(found, 'el pago', p_pagoprestamoid::text);
-end;
-$$;
-
-create or replace function spdpagoprestamo(p_pagoprestamoid bigint) returns void
-language plpgsql as $$
-begin
-  perform exigemodulo('0601', 'BONIFICA');
-  delete from pagoprestamo where pagoprestamoid = p_pagoprestamoid;
-  perform exigefila(found, 'el pago', p_pagoprestamoid::text);
-end;
-$$;
+-- A payment's row is written only with the posting that brings its money
+-- (registrapagoprestamo) and goes only with that posting's reversal.
+drop function if exists revisapagoprestamo(bigint, numeric, numeric, numeric, numeric, numeric, numeric, numeric);
+drop function if exists spipagoprestamo(bigint, bigint, text, text, text, numeric, numeric, numeric, numeric, numeric,
+                                        numeric, numeric, text, text);
+drop function if exists spupagoprestamo(bigint, bigint, text, text, text, numeric, numeric, numeric, numeric, numeric,
+                                        numeric, numeric, text, text, bigint);
+drop function if exists spdpagoprestamo(bigint);
 
 -- Rule: every loan payment the cash desk posts (counter, group payment,
 -- import, type 'C') and every loan an over-loan settles (type 'S', the

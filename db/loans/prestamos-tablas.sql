@@ -196,6 +196,17 @@ create table if not exists castigos (
   usuarioid   varchar(20)   not null
 );
 
+-- A loan moved to another type: the voucher that moved its capital and
+-- accrued interest between the types' accounts, and who did it.
+create table if not exists cambiotipo (
+  polizaid      bigint       primary key references polizas,
+  prestamoid    bigint       not null references prestamos,
+  tipoanterior  char(3)      not null,
+  tiponuevo     char(3)      not null,
+  usuarioid     varchar(63)  not null default session_user
+);
+create index if not exists cambiotipo_prestamo on cambiotipo (prestamoid);
+
 -- Each printing of a loan's contract, promissory note, guarantors' form or
 -- cash voucher.
 create table if not exists documentoimpreso (

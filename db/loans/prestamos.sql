@@ -283,6 +283,40 @@ $$;
 -- Rewrites a loan's terms and answers its id. When the terms that shape
 -- the table change, the table is built again (refused once anything has
 -- been paid). The balance stays the amount less the capital paid.
+-- Whether money has moved on the loan: its asset holds a payout, or a
+-- payment has lowered it.
+-- (plpgsql: the cash desk's tables and functions come after this area's.)
+create or replace function prestamoconmovimiento(p prestamos) returns boolean
+language plpgsql stable as $$
+begin
+  return p.saldoprestamo <> p.montoprestamo
+      or (select s.suma from sumaactivoprestamo(p.referenciaprestamo) s) > 0
+      or exists (select 1 from movicaja m where m.prestamoid = p.prestamoid)
+      or exists (select 1 from amortizaciones a where a.prestamoid = p.prestamoid
+                    and (a.abonopagado > 0 or a.interespagado > 0 or a.moratoriopagado > 0));
+end;
+$$;
+
+-- A loan paid out keeps the amount, member and type it was paid out with:
+-- its books follow them, and only a posting (the type change, a
+-- write-off, a payment) moves them.
+create or replace function exigesinentrega(p_prestamoid bigint, p_monto numeric, p_socioid bigint,
+                                           p_tipoprestamoid text)
+returns void
+language plpgsql as $$
+declare
+  p prestamos;
+begin
+  select * into p from prestamos where prestamoid = p_prestamoid for update;
+  if found and (p.montoprestamo, p.socioid, p.tipoprestamoid)
+                 is distinct from (round(p_monto, 2), p_socioid, p_tipoprestamoid::bpchar)
+     and prestamoconmovimiento(p) then
+    raise exception 'El prestamo % ya fue entregado: no puede cambiar su monto, su socio ni su tipo',
+      rtrim(p.referenciaprestamo);
+  end if;
+end;
+$$;
+
 create or replace function spuprestamos(p_referencia text, p_monto numeric, p_saldo numeric, p_numero integer,
   p_fechaotorga text, p_fechavencimiento text, p_tipoprestamoid text, p_tasa numeric, p_tasamora numeric,
   p_socioid bigint, p_dias integer, p_meses integer, p_diames integer, p_fecha1erpago text,
@@ -298,6 +332,7 @@ declare
   rehacer boolean;
 begin
   perform exigemodulo('0401');
+  perform exigesinentrega(p_prestamoid, p_monto, p_socioid, p_tipoprestamoid);
   perform revisaprestamo(p_referencia, p_monto, p_tipoprestamoid, p_tasa, p_tasamora, p_socioid, p_dias,
                          p_meses, p_diames, p_numero, textoafecha(p_fechaotorga));
   rehacer := cambiatabla(p_monto, p_fecha1erpago, p_tipoprestamoid, p_numero, p_dias, p_meses, p_diames,
@@ -305,8 +340,9 @@ begin
   begin
     update prestamos set
       referenciaprestamo = p_referencia, montoprestamo = round(p_monto, 2),
-      saldoprestamo = round(p_monto, 2) - coalesce((select sum(a.abonopagado) from amortizaciones a
-                                                    where a.prestamoid = p_prestamoid), 0),
+      saldoprestamo = case when montoprestamo = round(p_monto, 2) then saldoprestamo
+                           else round(p_monto, 2) - coalesce((select sum(a.abonopagado) from amortizaciones a
+                                                               where a.prestamoid = p_prestamoid), 0) end,
       numero_de_amor = p_numero, fecha_otorga = textoafecha(p_fechaotorga),
       fecha_vencimiento = textoafecha(p_fechavencimiento), tipoprestamoid = p_tipoprestamoid, tasa_normal = p_tasa,
       tasa_moratoria = p_tasamora, socioid = p_socioid, dias_de_cobro = p_dias, meses_de_cobro = p_meses,
@@ -355,19 +391,23 @@ $$;
 create or replace function spdprestamos(p_referencia text) returns void
 language plpgsql as $$
 declare
-  id bigint;
+  p prestamos;
 begin
   perform exigemodulo('0401');
-  select prestamoid into id from prestamos where referenciaprestamo = p_referencia for update;
+  select * into p from prestamos where referenciaprestamo = p_referencia for update;
   perform exigefila(found, 'el prestamo', p_referencia);
   if exists (select 1 from amortizaciones a
-              where a.prestamoid = id and (a.abonopagado > 0 or a.interespagado > 0 or a.moratoriopagado > 0)) then
+              where a.prestamoid = p.prestamoid
+                and (a.abonopagado > 0 or a.interespagado > 0 or a.moratoriopagado > 0)) then
     raise exception 'El prestamo % ya tiene pagos: no puede borrarse', p_referencia;
   end if;
-  delete from avales where prestamoid = id and solicitudprestamoid is null;
-  update avales set prestamoid = null where prestamoid = id;
-  delete from documentoimpreso where prestamoid = id;
-  delete from prestamos where prestamoid = id;
+  if prestamoconmovimiento(p) then
+    raise exception 'El prestamo % ya fue entregado: no puede borrarse', p_referencia;
+  end if;
+  delete from avales where prestamoid = p.prestamoid and solicitudprestamoid is null;
+  update avales set prestamoid = null where prestamoid = p.prestamoid;
+  delete from documentoimpreso where prestamoid = p.prestamoid;
+  delete from prestamos where prestamoid = p.prestamoid;
 end;
 $$;
 

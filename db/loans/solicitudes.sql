@@ -464,12 +464,12 @@ language sql stable as $$
     'Socio: ' || so.clavesocioint || ' ' || nombrecompleto(so.sujetoid),
     'Tipo de prestamo: ' || rtrim(s.tipoprestamoid) || '  Finalidad: ' || s.clavefinalidad ||
       '  Garantia: ' || s.clavegarantia,
-    'Monto solicitado: ' || to_char(s.montosolicitado, 'FM999,999,999,990.00') || '  Abonos: ' ||
+    'Monto solicitado: ' || importetexto(s.montosolicitado) || '  Abonos: ' ||
       s.abonospropuestos || '  Tasa normal: ' || s.tasanormal || '%  Moratoria: ' || s.tasamoratorio || '%',
     'Empresa donde trabaja: ' || s.empresatrabaja || '  Jefe directo: ' || s.jefedirecto,
-    'Ingresos: ' || to_char(s.totalingresos, 'FM999,999,999,990.00') || '  Egresos: ' ||
-      to_char(s.totalegresos, 'FM999,999,999,990.00') || '  Capacidad de pago: ' ||
-      to_char(s.capacidadpago, 'FM999,999,999,990.00'),
+    'Ingresos: ' || importetexto(s.totalingresos) || '  Egresos: ' ||
+      importetexto(s.totalegresos) || '  Capacidad de pago: ' ||
+      importetexto(s.capacidadpago),
     'Observaciones: ' || s.obsingresos)
   from solicitudprestamo s join socio so on so.socioid = s.socioid
   where s.solicitudprestamoid = p_solicitudprestamoid;
@@ -480,7 +480,7 @@ create or replace function imprimesolicitudp2(p_solicitudprestamoid bigint) retu
 language sql stable as $$
   select concat_ws(E'\n',
     'SOLICITUD No. ' || s.nosolicitud || '  ' || so.clavesocioint || ' ' || nombrecompleto(so.sujetoid),
-    'Monto: ' || to_char(s.montosolicitado, 'FM999,999,999,990.00') || '  Abonos: ' || s.abonospropuestos,
+    'Monto: ' || importetexto(s.montosolicitado) || '  Abonos: ' || s.abonospropuestos,
     'Acta No. ' || s.actano || '  Fecha de comite: ' || coalesce(to_char(s.fechacomite, 'DD/MM/YYYY'), ''),
     'Resolucion: ' || case s.resolucionid when 2 then 'AUTORIZADO' when 1 then 'Rechazado' else 'Pendiente' end,
     'Presidente: ' || s.presidente, 'Secretario: ' || s.secretario, 'Observaciones: ' || s.observaciones)
@@ -494,10 +494,10 @@ language sql stable as $$
     'CONTRATO DE PRENDA',
     'Que celebran la caja y el socio ' || so.clavesocioint || ' ' || nombrecompleto(so.sujetoid) ||
       ', en garantia del credito de la solicitud No. ' || s.nosolicitud || ' por ' ||
-      to_char(s.montosolicitado, 'FM999,999,999,990.00') || ' pesos.',
+      importetexto(s.montosolicitado) || ' pesos.',
     'Bienes dados en prenda:',
     coalesce((select string_agg('- ' || b.describien || ' ' || b.caracteristicas || ' valor comercial ' ||
-                                to_char(b.valorcomercial, 'FM999,999,999,990.00'), E'\n' order by b.bienid)
+                                importetexto(b.valorcomercial), E'\n' order by b.bienid)
                 from bienes b where b.sujetoid = so.sujetoid), '(ninguno)'))
   from solicitudprestamo s join socio so on so.socioid = s.socioid
   where s.solicitudprestamoid = p_solicitudprestamoid;

@@ -34,6 +34,11 @@ begin
      or dia > extract(day from make_date(anio, mes, 1) + interval '1 month' - interval '1 day') then
     raise exception 'Fecha invalida: %', p_texto;
   end if;
+  -- The programs' dates run from 1900, the year of their empty date; an
+  -- earlier year is a typing slip (01/01/0001), never a real date here.
+  if anio < 1900 then
+    raise exception 'Fecha fuera de rango: %: el año debe ser de 1900 en adelante', p_texto;
+  end if;
   return make_date(anio, mes, dia);
 end;
 $$;
@@ -103,6 +108,17 @@ begin
 end;
 $$;
 
+-- A text a column of p_largo characters keeps, refused whole rather than
+-- cut: the message names the field, its width and the text's length.
+create or replace function exigelargo(p_texto text, p_largo integer, p_que text) returns void
+language plpgsql immutable as $$
+begin
+  if char_length(p_texto) > p_largo then
+    raise exception '% no puede tener mas de % caracteres: tiene %', p_que, p_largo, char_length(p_texto);
+  end if;
+end;
+$$;
+
 -- A text a column of p_largo characters keeps: required, and never cut.
 create or replace function exigetexto(p_texto text, p_largo integer, p_que text) returns void
 language plpgsql immutable as $$
@@ -110,10 +126,30 @@ begin
   if btrim(coalesce(p_texto, '')) = '' then
     raise exception 'Especifique %', lower(left(p_que, 1)) || substr(p_que, 2);
   end if;
-  if char_length(p_texto) > p_largo then
-    raise exception '% no puede tener mas de % caracteres', p_que, p_largo;
+  perform exigelargo(p_texto, p_largo, p_que);
+end;
+$$;
+
+-- A period process (accruals, pre-closing, closings, depreciation) runs
+-- once at a time in a branch: a second run while one is under way is
+-- refused at once, rather than waiting to fail on the first one's rows
+-- with a misleading message. The process's own table is the key, so each
+-- branch has its own; the lock ends with the transaction.
+create or replace function exigeprocesolibre(p_tabla regclass, p_proceso text) returns void
+language plpgsql as $$
+begin
+  if not pg_try_advisory_xact_lock(hashtextextended('proceso ' || p_tabla::oid::text, 0)) then
+    raise exception '% ya se está ejecutando en otra sesión: espere a que termine', p_proceso;
   end if;
 end;
+$$;
+
+-- An amount as messages and printed texts show it, 1,234,567.89, however
+-- large: a fixed to_char mask prints "#" once the amount outgrows it. No
+-- amount prints as 0.00.
+create or replace function importetexto(p_monto numeric) returns text
+language sql immutable as $$
+  select regexp_replace(round(coalesce(p_monto, 0), 2)::text, '(\d)(?=(\d{3})+\.)', '\1,', 'g');
 $$;
 
 -- Inserts a row of a code table whose id is either given by hand (an

@@ -1,7 +1,7 @@
 -- Cluster-wide roles. Application users are login roles that belong to
 -- `usuarios`, which holds the right to work in the branch schemas. `sistema`
--- only runs the account lock; its password comes from the environment of
--- psql (COOP_CLAVE_SISTEMA), so it is on no command line.
+-- only runs the account lock (bloqueacuenta), which the server bounds; its
+-- password is the programs' own and no secret.
 select not exists (select 1 from pg_roles where rolname = 'usuarios') as falta_usuarios \gset
 \if :falta_usuarios
   create role usuarios nologin;
@@ -11,5 +11,4 @@ select not exists (select 1 from pg_roles where rolname = 'sistema') as falta_si
 \if :falta_sistema
   create role sistema login;
 \endif
-\getenv clave_sistema COOP_CLAVE_SISTEMA
-alter role sistema with login password :'clave_sistema';
+alter role sistema with login password 'q7vmt3kar';

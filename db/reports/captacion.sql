@@ -19,7 +19,7 @@ $$;
 -- paid, balance and average daily balance. The month runs from its first
 -- day to the date. Rules:
 --   term investments held at the date (opened on or before it, capital not
---   yet paid out): amount = capital; interest accrues daily from the
+--   yet paid out by a payout movement): amount = capital; interest accrues daily from the
 --   deposit date up to maturity, capital x rate x days / 36000; accrued
 --   not paid on a day = what accrued up to it less the interest paid out
 --   up to it (never below 0); the interest is paid at maturity, so its
@@ -51,7 +51,7 @@ begin
              j.materno)) as nombre, t.desctipoinversion, i.fechainversion, i.fechavencimiento,
              i.tasainteresnormalinversion as tasa, i.depositoinversion as capital,
              (select min(m.fecha) from %1$I.movinversion m
-               where m.inversionid = i.inversionid and m.capital > 0 and m.estatus = 'A') as pagada
+               where m.inversionid = i.inversionid and m.retiro > 0 and m.capital > 0 and m.estatus = 'A') as pagada
         from %1$I.inversion i
         join %1$I.socio s on s.socioid = i.socioid
         join %1$I.sujeto j on j.sujetoid = s.sujetoid

@@ -44,23 +44,6 @@ begin
 end;
 $$;
 
--- Each loan granted on or before a date as it stood that day: its balance
--- (capitalalafecha), its last payment and its last interest payment up to
--- the day.
-create or replace function posicionprestamos(p_fecha date)
-returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres date)
-language sql stable as $$
-  select p.prestamoid, capitalalafecha(p.prestamoid, p_fecha),
-         coalesce(g.ultimo, case when p.fechaultimopago <= p_fecha then p.fechaultimopago end), g.interes
-    from prestamos p
-    left join lateral (select max(q.fechapago) filter (where q.fechapago <= p_fecha) as ultimo,
-                              max(q.fechapago) filter (where q.fechapago <= p_fecha and q.interespagoprestamo > 0)
-                                as interes
-                         from pagoprestamo q
-                        where q.prestamoid = p.prestamoid) g on true
-   where p.fecha_otorga <= p_fecha;
-$$;
-
 -- An address on one line.
 create or replace function domiciliolinea(p_calle text, p_numero text, p_colonia text) returns text
 language sql immutable as $$ select btrim(concat_ws(' ', nullif(p_calle, ''), nullif(p_numero, ''), nullif(p_colonia, ''))); $$;
@@ -79,29 +62,27 @@ end;
 $$;
 
 -- Rule: the loans of a member range with a balance on the cut-off date,
--- with their dues on that date (calculopagosalafecha: today as
--- spscalculopagod gives them, a past day from the payment history):
--- "importeamortizacion" the capital and interest of the instalments due,
--- then their capital, interest, arrears and VAT, the days since the oldest
--- of them fell due and how many they are ("amortvencidas"). With
--- p_vencidos 1 only the loans with days overdue.
+-- as they stood on it (posicionprestamos): "importeamortizacion" the
+-- capital and interest of the instalments due and unpaid, then their
+-- capital, interest, arrears and VAT, the days since the oldest of them
+-- fell due and how many they are ("amortvencidas"). With p_vencidos 1 only
+-- the loans with days overdue.
 create or replace function saldofechacorte(p_socioinicial text, p_sociofinal text, p_fecha date,
                                            p_vencidos integer)
 returns setof filasaldocorte
 language sql stable as $$
   select p.prestamoid, s.clavesocioint::text, p.referenciaprestamo::text,
          nombrepersona(j.sujetoid), p.fecha_otorga, p.fecha_vencimiento, p.montoprestamo,
-         x.saldo, diasatrasoalafecha(p.prestamoid, p_fecha), coalesce(d.vencidas, 0), coalesce(d.capital, 0), coalesce(d.interes, 0),
-         coalesce(d.moratorio, 0), coalesce(d.iva, 0), coalesce(d.amortizacion, 0), x.ultimoabono,
+         x.saldo, x.diasatraso, x.capitalvencido + x.interesvencido, x.capitalvencido, x.interesvencido,
+         x.moratorio, x.iva, x.vencidas::numeric, x.ultimoabono,
          domiciliolinea(m.calle, m.numero_ext, m.colonia), coalesce(m.teldomicilio, '')::text
     from posicionprestamos(p_fecha) x
     join prestamos p on p.prestamoid = x.prestamoid
     join socio s on s.socioid = p.socioid
     join sujeto j on j.sujetoid = s.sujetoid
     left join domicilio m on m.sujetoid = s.sujetoid
-    left join calculopagosalafecha(p_fecha) d on d.prestamoid = p.prestamoid
    where x.saldo > 0 and socioenrango(s.clavesocioint, p_socioinicial, p_sociofinal)
-     and (p_vencidos = 0 or diasatrasoalafecha(p.prestamoid, p_fecha) > 0)
+     and (p_vencidos = 0 or x.diasatraso > 0)
    order by s.clavesocioint collate "C", p.referenciaprestamo collate "C";
 $$;
 
@@ -132,24 +113,20 @@ begin
 end;
 $$;
 
--- Rule: the interest a loan has accrued and not collected on a date, by
--- the commercial year: balance on the date x normal rate x days since its
--- last interest payment (or its grant) / 36000, rounded to cents per loan.
--- It is past-due ("vencido") once the loan's days overdue pass its type's
--- DiasTraspasoAVencida, current ("vigente") until then. Summed per type.
+-- Rule: the interest a loan has accrued and not collected on a date, as
+-- the accruals count it (posicionprestamos: day by day on the capital
+-- pending each day, less the interest paid). It is past-due ("vencido")
+-- once the loan's days overdue pass its type's DiasTraspasoAVencida,
+-- current ("vigente") until then. Summed per type.
 create or replace function devengoxtipo(p_fecha date)
 returns setof filadevengotipo
 language sql stable as $$
   select t.tipoprestamoid::text, t.desctipoprestamo::text,
-         coalesce(sum(i.devengado) filter (where i.vencido), 0), coalesce(sum(i.devengado) filter (where not i.vencido), 0)
+         coalesce(sum(x.devengado) filter (where x.diasatraso > t.diastraspasoavencida), 0),
+         coalesce(sum(x.devengado) filter (where x.diasatraso <= t.diastraspasoavencida), 0)
     from posicionprestamos(p_fecha) x
     join prestamos p on p.prestamoid = x.prestamoid
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    left join calculopagosalafecha(p_fecha) d on d.prestamoid = p.prestamoid
-    cross join lateral (
-      select round(x.saldo * p.tasa_normal * greatest(p_fecha - coalesce(x.ultimointeres, p.fecha_otorga), 0) / 36000, 2)
-               as devengado,
-             coalesce(d.diasint, 0) > t.diastraspasoavencida as vencido) i
    where x.saldo > 0
    group by t.tipoprestamoid, t.desctipoprestamo;
 $$;

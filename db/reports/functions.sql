@@ -32,125 +32,13 @@ language sql stable as $$
   order by orden, referencia collate "C";
 $$;
 
--- Rule: a loan's capital at the end of a day is today's balance plus the
--- capital its payments after that day took (the payment history,
--- pagoprestamo); a loan granted after the day owes nothing on it. Today it
--- is the balance itself. Every report at a date reads a loan's capital
--- through this function.
-create or replace function capitalalafecha(p_prestamoid bigint, p_fecha date) returns numeric
-language sql stable as $$
-  select case when p.fecha_otorga > p_fecha then 0
-              else p.saldoprestamo + coalesce((select sum(q.capitalpagoprestamo) from pagoprestamo q
-                                                where q.prestamoid = p.prestamoid and q.fechapago > p_fecha), 0)
-         end
-    from prestamos p where p.prestamoid = p_prestamoid;
-$$;
+-- Positions at a date replaced the per-loan functions of one loan.
+drop function if exists calculopagosalafecha(date);
+drop function if exists cuotasalafecha(bigint, date);
+drop function if exists diasatrasoalafecha(bigint, date);
+drop function if exists capitalalafecha(bigint, date);
 
--- Rule: a loan's days overdue at the end of a day. Today (or later) they
--- are its dues' (calculopagos). On a past day the capital paid by then
--- (the amount less capitalalafecha) is laid over the instalments in
--- order; the first instalment it does not cover in full, when due by that
--- day, gives the days since it fell due; else 0.
-create or replace function diasatrasoalafecha(p_prestamoid bigint, p_fecha date) returns integer
-language sql stable as $$
-  select case when p_fecha >= current_date
-              then coalesce((select d.diasint from calculopagos(p_fecha) d where d.prestamoid = p_prestamoid), 0)
-              else coalesce((select p_fecha - a.fechadepago
-                               from (select x.fechadepago,
-                                            sum(x.importeamortizacion) over (order by x.numamortizacion) as hasta
-                                       from amortizaciones x where x.prestamoid = p_prestamoid) a
-                              where a.hasta > (select p.montoprestamo - capitalalafecha(p.prestamoid, p_fecha)
-                                                 from prestamos p where p.prestamoid = p_prestamoid)
-                              order by a.hasta limit 1), 0)
-         end;
-$$;
-
--- Rule: a loan's instalments due by the end of a past day, each with what
--- it still owed then, read from the payment history as capitalalafecha
--- reads the capital: what was paid by the day is today's paid total less
--- what the payments after it took. The capital, the interest and the
--- arrears paid by the day are laid over the instalments in order; an
--- instalment owes what they do not cover. An instalment's arrears accrue
--- from the day after it fell due on the capital it still owed each day,
--- stretch by stretch between the days capital was paid, at the loan's
--- arrears rate / 36000, rounded to cents once (as moratoriocuota); VAT is
--- that of its interest and of its arrears, each rounded to cents.
-create or replace function cuotasalafecha(p_prestamoid bigint, p_fecha date)
-returns table (numamortizacion integer, fechadepago date, capital numeric, interes numeric, moratorio numeric,
-               iva numeric)
-language sql stable as $$
-  with prestamo as (
-    select p.fecha_otorga, p.tasa_moratoria, p.montoprestamo - p.saldoprestamo as capital,
-           tasaivaprestamo(p.tipoprestamoid) as tiva,
-           (select coalesce(sum(a.interespagado), 0) from amortizaciones a where a.prestamoid = p.prestamoid)
-             as interes,
-           (select coalesce(sum(a.moratoriopagado), 0) from amortizaciones a where a.prestamoid = p.prestamoid)
-             as moratorio
-      from prestamos p where p.prestamoid = p_prestamoid
-  ), pagado as (
-    select x.capital - coalesce(sum(q.capitalpagoprestamo), 0) as capital,
-           x.interes - coalesce(sum(q.interespagoprestamo), 0) as interes,
-           x.moratorio - coalesce(sum(q.moratoriospagoprestamo), 0) as moratorio
-      from prestamo x
-      left join pagoprestamo q on q.prestamoid = p_prestamoid and q.fechapago > p_fecha
-     group by x.capital, x.interes, x.moratorio
-  ), tramos as (
-    select e.desde, coalesce(lead(e.desde) over (order by e.desde), p_fecha) as hasta,
-           x.capital - coalesce((select sum(q.capitalpagoprestamo) from pagoprestamo q
-                                  where q.prestamoid = p_prestamoid and q.fechapago > e.desde), 0) as pagado
-      from prestamo x
-     cross join (select y.fecha_otorga as desde from prestamo y
-                 union
-                 select q.fechapago from pagoprestamo q, prestamo y
-                  where q.prestamoid = p_prestamoid and q.capitalpagoprestamo > 0
-                    and q.fechapago > y.fecha_otorga and q.fechapago <= p_fecha) e
-  ), cuotas as (
-    select a.numamortizacion, a.fechadepago, a.importeamortizacion, a.interesnormal,
-           sum(a.importeamortizacion) over w as hastacapital, sum(a.interesnormal) over w as hastainteres
-      from amortizaciones a
-     where a.prestamoid = p_prestamoid and a.fechadepago <= p_fecha
-    window w as (order by a.numamortizacion)
-  ), devengado as (
-    select c.*, coalesce((select round(sum(least(greatest(c.hastacapital - t.pagado, 0), c.importeamortizacion)
-                                           * greatest(least(t.hasta, p_fecha) - greatest(t.desde, c.fechadepago), 0)
-                                           * x.tasa_moratoria) / 36000, 2)
-                            from tramos t, prestamo x), 0) as devengado
-      from cuotas c
-  ), debe as (
-    select d.numamortizacion, d.fechadepago,
-           least(greatest(d.hastacapital - g.capital, 0), d.importeamortizacion) as capital,
-           least(greatest(d.hastainteres - g.interes, 0), d.interesnormal) as interes,
-           least(greatest(sum(d.devengado) over (order by d.numamortizacion) - g.moratorio, 0), d.devengado)
-             as moratorio
-      from devengado d, pagado g
-  )
-  select b.numamortizacion, b.fechadepago, b.capital, b.interes, b.moratorio,
-         round(b.interes * x.tiva, 2) + round(b.moratorio * x.tiva, 2)
-    from debe b, prestamo x
-   order by b.numamortizacion;
-$$;
-
--- Rule: the dues of every loan with instalments due at the end of a day,
--- in the columns of calculopagos. Today (or later) they are calculopagos';
--- on a past day they are the loan's instalments that still owed something
--- then (cuotasalafecha), the days counted from the oldest of them.
-create or replace function calculopagosalafecha(p_fecha date)
-returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
-               interes numeric, moratorio numeric, iva numeric, total numeric)
-language sql stable as $$
-  select * from calculopagos(p_fecha) where p_fecha >= current_date
-  union all
-  select d.prestamoid, d.cuotas, d.capital + d.interes, d.dias, d.capital, d.interes, d.moratorio, d.iva,
-         d.capital + d.interes + d.moratorio + d.iva
-    from (select p.prestamoid, count(*)::numeric as cuotas, p_fecha - min(c.fechadepago) as dias,
-                 sum(c.capital) as capital, sum(c.interes) as interes, sum(c.moratorio) as moratorio,
-                 sum(c.iva) as iva
-            from prestamos p
-           cross join lateral cuotasalafecha(p.prestamoid, p_fecha) c
-           where p_fecha < current_date and p.fecha_otorga <= p_fecha
-             and (c.capital > 0 or c.interes > 0 or c.moratorio > 0)
-           group by p.prestamoid) d;
-$$;
+\ir posicion.sql
 
 -- The schema of the login branch: the one whose loans the search path
 -- reaches.
@@ -173,12 +61,11 @@ $$;
 -- Every loan of a branch with a balance, granted on or before the date, with
 -- its purpose, its loan type (the credit type within a purpose), its days
 -- overdue and its reserve range, both as they stood on the date
--- (capitalalafecha, diasatrasoalafecha). The
--- range is the reservarango row with the greatest first day not above the
--- days overdue; the reserve is balance x its percentage / 100, rounded
--- half-up to cents per loan.
--- The branch's own dues (calculopagos) read its own instalments: the
--- branch is first on the path while they are computed.
+-- (posicionprestamos). The range is the reservarango row with the greatest
+-- first day not above the days overdue; the reserve is balance x its
+-- percentage / 100, rounded half-up to cents per loan.
+-- The branch's own positions read its own loans: the branch is first on
+-- the path while they are computed.
 create or replace function carteraesquema(p_esquema text, p_fecha date)
 returns table (finalidad text, tipo text, saldo numeric, dias integer, rango integer, reserva numeric)
 language plpgsql stable as $$
@@ -187,15 +74,15 @@ declare
 begin
   return query execute format($q$
     select coalesce(f.descripcionfinalidad, p.clavefinalidad)::text, coalesce(t.desctipoprestamo, p.tipoprestamoid)::text,
-           x.capital, x.dias, r.rango, round(x.capital * r.porcentaje / 100, 2)
-    from %1$I.prestamos p
-    cross join lateral (select capitalalafecha(p.prestamoid, $1) as capital,
-                               diasatrasoalafecha(p.prestamoid, $1) as dias) x
+           x.saldo, x.diasatraso, r.rango, round(x.saldo * r.porcentaje / 100, 2)
+    from posicionprestamos($1) x
+    join %1$I.prestamos p on p.prestamoid = x.prestamoid
     left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
     left join %1$I.tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    cross join lateral (select r.rango, r.porcentaje from %1$I.reservarango r
-                        where r.diasdesde <= x.dias order by r.diasdesde desc limit 1) r
-    where p.fecha_otorga <= $1 and x.capital > 0$q$, p_esquema)
+    join (select r.rango, r.porcentaje, r.diasdesde,
+                 lead(r.diasdesde) over (order by r.diasdesde) as hasta from %1$I.reservarango r) r
+      on x.diasatraso >= r.diasdesde and (r.hasta is null or x.diasatraso < r.hasta)
+    where x.saldo > 0$q$, p_esquema)
   using p_fecha;
   perform set_config('search_path', anterior, true);
 end;
@@ -310,10 +197,11 @@ $$;
 \ir r21.sql
 \ir estadocuenta.sql
 -- The loans granted up to a date (as typed; an empty date lists none) by
--- loan type: kind 0 per loan with member, reference, amount, balance, type
--- key (as stored, padded to three), grant and due dates and the member's
--- name; then per type one row of kind 1 with that type's sums of amount and
--- balance. With p_consaldo 1 the loans whose balance is 0.00 are left out.
+-- loan type: kind 0 per loan with member, reference, amount, balance on the
+-- date (posicionprestamos), type key (as stored, padded to three), grant
+-- and due dates and the member's name; then per type one row of kind 1 with
+-- that type's sums of amount and balance. With p_consaldo 1 the loans whose
+-- balance on the date is 0.00 are left out.
 -- The caller orders by type and kind, so each subtotal closes its type.
 create or replace function spsprestamoxtipo(p_fecha text, p_consaldo integer)
 returns table (essubtotal integer, clavesocio text, referenciaprestamo text, monto numeric, saldo numeric,
@@ -321,13 +209,13 @@ returns table (essubtotal integer, clavesocio text, referenciaprestamo text, mon
 language sql stable as $$
   with listados as (
     select s.clavesocioint::text as socio, p.referenciaprestamo::text as referencia, p.montoprestamo as monto,
-           p.saldoprestamo as saldo, p.tipoprestamoid as tipo, p.fecha_otorga as otorga,
+           x.saldo, p.tipoprestamoid as tipo, p.fecha_otorga as otorga,
            p.fecha_vencimiento as vence, btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text as nombre
-    from prestamos p
+    from posicionprestamos(textoafecha(p_fecha)) x
+    join prestamos p on p.prestamoid = x.prestamoid
     join socio s on s.socioid = p.socioid
     join sujeto j on j.sujetoid = s.sujetoid
-    where p.fecha_otorga <= textoafecha(p_fecha)
-      and (p_consaldo = 0 or p.saldoprestamo <> 0)
+    where p_consaldo = 0 or x.saldo <> 0
   )
   select 0, l.socio, l.referencia, l.monto, l.saldo, l.tipo, l.otorga, l.vence, l.nombre from listados l
   union all
@@ -335,15 +223,13 @@ language sql stable as $$
 $$;
 
 -- The credit summary of one branch's schema at a date: one row per loan
--- granted up to the date with a balance on it (capitalalafecha), under
--- the branch code given. Overdue capital and interest are the loan's dues
--- on the date (the branch's own calculopagos, as spscalculopagod counts
--- them; no more capital than the loan owed); current capital is the rest
--- of that day's balance; the last payment and the days overdue are those
--- of the date; current interest is the interest of
--- the instalments not yet due, less what was paid ahead of them. Days
--- overdue from the oldest unpaid instalment; days to maturity 0 once past.
--- Reciprocity is the savings the loan asks for now (reciprocidadactual).
+-- granted up to the date with a balance on it, as it stood on the date
+-- (posicionprestamos): overdue capital and interest are the unpaid parts
+-- of its instalments due, current capital the rest of the balance,
+-- current interest the interest accrued beyond them; the last payment
+-- and the days overdue are those of the date. Days to maturity 0 once
+-- past. Reciprocity is the savings the type asks for on that balance
+-- (round(balance x rate / 100, 2), when the company applies it).
 do $$
 begin
   if to_regtype('filaresumen') is null then
@@ -365,19 +251,18 @@ begin
   return query execute format($q$
     select $2::text, coalesce(f.descripcionfinalidad, p.clavefinalidad)::text, p.referenciaprestamo::text,
            s.clavesocioint::text, btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text, $1,
-           x.saldo - least(coalesce(d.capital, 0), x.saldo), least(coalesce(d.capital, 0), x.saldo),
-           coalesce(v.interes, 0), coalesce(d.interes, 0), p.montoprestamo, p.tasa_normal, p.numero_de_amor,
-           p.fecha_otorga, p.fecha_vencimiento, x.ultimoabono, reciprocidadactual(p.prestamoid),
-           diasatrasoalafecha(p.prestamoid, $1), greatest(coalesce(p.fecha_vencimiento - $1, 0), 0)
-    from %1$I.prestamos p
-    join posicionprestamos($1) x on x.prestamoid = p.prestamoid
+           x.saldo - x.capitalvencido, x.capitalvencido, x.interesvigente, x.interesvencido, p.montoprestamo,
+           p.tasa_normal, p.numero_de_amor, p.fecha_otorga, p.fecha_vencimiento, x.ultimoabono,
+           round(x.saldo * coalesce(t.reciprocidad, 0) * e.aplica / 100, 2), x.diasatraso,
+           greatest(coalesce(p.fecha_vencimiento - $1, 0), 0)
+    from posicionprestamos($1) x
+    join %1$I.prestamos p on p.prestamoid = x.prestamoid
     join %1$I.socio s on s.socioid = p.socioid
     join %1$I.sujeto j on j.sujetoid = s.sujetoid
     left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
-    left join calculopagos($1) d on d.prestamoid = p.prestamoid
-    left join (select a.prestamoid, sum(a.interesnormal - a.interespagado) as interes
-               from %1$I.amortizaciones a where a.fechadepago > $1 group by a.prestamoid) v
-           on v.prestamoid = p.prestamoid
+    left join %1$I.tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    cross join (select case when exists (select 1 from %1$I.empresa e where e.empresaid = 1 and e.aplicareciprocidad = 'S')
+                            then 1 else 0 end as aplica) e
     where x.saldo > 0
     order by p.referenciaprestamo collate "C"$q$, p_esquema)
   using p_fecha, p_sucursal;

@@ -36,8 +36,9 @@ end;
 $$;
 
 -- The investments of a branch held at a date: opened on or before it and
--- whose capital was not paid out on or before it (a matured investment not
--- yet paid out is still owed). Rules: term = days from opening to
+-- whose capital was not paid out on or before it by a payout movement (the
+-- deposit's own movement carries the capital paid in; a matured investment
+-- not yet paid out is still owed). Rules: term = days from opening to
 -- maturity; days to maturity = days from the date to maturity, 0 once
 -- matured; interest to the date = capital x rate x days from the opening
 -- to the date (never past maturity) / 36000, rounded half-up to cents.
@@ -60,7 +61,7 @@ begin
       join %1$I.tipoinversion t on t.tipoinversionid = i.tipoinversionid
      where i.fechainversion <= $1 and i.depositoinversion > 0
        and not exists (select 1 from %1$I.movinversion m
-                        where m.inversionid = i.inversionid and m.capital > 0 and m.estatus = 'A'
+                        where m.inversionid = i.inversionid and m.retiro > 0 and m.capital > 0 and m.estatus = 'A'
                           and m.fecha <= $1)
      order by s.clavesocioint collate "C", i.inversionid$q$, p_esquema)
   using p_fecha;

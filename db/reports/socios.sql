@@ -27,8 +27,9 @@ language sql immutable as $$
      and (btrim(coalesce(p_hasta, '')) = '' or p_clave <= btrim(p_hasta) collate "C");
 $$;
 
-create or replace function importetexto(p_importe numeric) returns text
-language sql immutable as $$ select to_char(coalesce(p_importe, 0), 'FM999,999,999,990.00'); $$;
+-- Amounts are printed by public.importetexto now; an install made before
+-- kept a branch copy that would hide it.
+do $$ begin execute format('drop function if exists %I.importetexto(numeric)', current_schema()); end $$;
 
 -- The receipt lines that stand (estatusmovicaja 'A'): a line's debit is
 -- money paid in (a deposit), its credit money paid out (a withdrawal).
@@ -232,16 +233,19 @@ $$;
 
 -- Active members at the date (today when none): in force (not withdrawn),
 -- joined by then, and without a loan that has an instalment past due and
--- unpaid on that date.
+-- unpaid on that date (posicionprestamos: as the loan stood that day).
 create or replace function spsocioactivo(p_fecha text)
 returns table (clavesocio text, nombre text, domicilio text)
 language sql stable as $$
-  with f as (select coalesce(textoafecha(p_fecha), current_date) as fecha)
+  with f as (select coalesce(textoafecha(p_fecha), current_date) as fecha),
+  morosos as (select distinct p.socioid
+                from f cross join lateral posicionprestamos(f.fecha) x
+                join prestamos p on p.prestamoid = x.prestamoid
+               where x.saldo > 0 and x.diasatraso > 0)
   select so.clavesocioint::text, nombrepersona(j.sujetoid), domiciliopersona(j.sujetoid)
   from socio so join sujeto j on j.sujetoid = so.sujetoid cross join f
   where so.estatussocio in (1, 3) and so.fechaalta <= f.fecha
-    and not exists (select 1 from prestamos p join calculopagos(f.fecha) d on d.prestamoid = p.prestamoid
-                    where p.socioid = so.socioid and p.saldoprestamo > 0 and d.diasint > 0)
+    and so.socioid not in (select m.socioid from morosos m)
   order by so.clavesocioint collate "C";
 $$;
 

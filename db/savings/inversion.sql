@@ -253,7 +253,7 @@ create or replace function formatoinversion(p_inversionid bigint) returns text
 language sql stable as $$
   select format(E'%s\nPAGARE No. %s\n\nDebo y pagare a %s la cantidad de %s pesos el dia %s,\n'
                 'con intereses a la tasa anual de %s %%.\nSocio: %s %s\n',
-                d.caja, d.pagare, d.nombre, to_char(d.deposito, 'FM999,999,999,990.00'),
+                d.caja, d.pagare, d.nombre, importetexto(d.deposito),
                 to_char(d.vence, 'DD/MM/YYYY'), d.tasa, d.clave, d.nombre)
     from datosinversion(p_inversionid) d;
 $$;
@@ -262,7 +262,7 @@ create or replace function formatocertificado(p_inversionid bigint) returns text
 language sql stable as $$
   select format(E'%s\nCERTIFICADO DE INVERSION No. %s\n\nSocio: %s %s\nTipo: %s\nImporte: %s\n'
                 'Del %s al %s (%s dias) a la tasa anual de %s %%\n',
-                d.caja, d.pagare, d.clave, d.nombre, d.tipo, to_char(d.deposito, 'FM999,999,999,990.00'),
+                d.caja, d.pagare, d.clave, d.nombre, d.tipo, importetexto(d.deposito),
                 to_char(d.fecha, 'DD/MM/YYYY'), to_char(d.vence, 'DD/MM/YYYY'), d.dias, d.tasa)
     from datosinversion(p_inversionid) d;
 $$;
@@ -271,9 +271,9 @@ create or replace function formatoplan(p_inversionid bigint) returns text
 language sql stable as $$
   select format(E'%s\nPLAN DE PAGOS DE LA INVERSION No. %s\n\nSocio: %s %s\nCapital: %s\n'
                 'Interes al %s: %s\nTotal: %s\n',
-                d.caja, d.pagare, d.clave, d.nombre, to_char(d.deposito, 'FM999,999,999,990.00'),
-                to_char(d.vence, 'DD/MM/YYYY'), to_char(d.interes, 'FM999,999,999,990.00'),
-                to_char(d.deposito + d.interes, 'FM999,999,999,990.00'))
+                d.caja, d.pagare, d.clave, d.nombre, importetexto(d.deposito),
+                to_char(d.vence, 'DD/MM/YYYY'), importetexto(d.interes),
+                importetexto(d.deposito + d.interes))
     from datosinversion(p_inversionid) d;
 $$;
 

@@ -88,7 +88,7 @@ begin
                          else 0 end * coalesce(e.poride, 0), 2);
   if p_i.ide <> servidor then
     raise exception 'El IDE de la inversión % es % y el servidor calcula %', p_i.referenciainversion,
-      to_char(p_i.ide, 'FM999,999,999,990.00'), to_char(servidor, 'FM999,999,999,990.00');
+      importetexto(p_i.ide), importetexto(servidor);
   end if;
 end;
 $$;
@@ -171,8 +171,11 @@ $$;
 -- yet paid, less the ISR R not yet withheld (when the company withholds).
 -- One voucher: cash credited C + I - R, the type's ISR account credited R,
 -- the liability debited C and the interest I debited as the rule above
--- says (no line for a zero). Answers the folio, the amount paid out and the net interest.
-create or replace function pagainversion(p_u parametros, p_inversionid bigint,
+-- says (no line for a zero). `p_efectivo` false when the payout goes on to
+-- savings or a renewal and no cash leaves the drawer. Answers the folio, the
+-- amount paid out and the net interest.
+drop function if exists pagainversion(parametros, bigint);
+create or replace function pagainversion(p_u parametros, p_inversionid bigint, p_efectivo boolean,
                                          out folio bigint, out pagado numeric, out neto numeric)
 language plpgsql as $$
 declare
@@ -198,8 +201,9 @@ begin
   perform lineapolizaautomatica(poliza, (x.t).cuentapasivo, v_capital, 0, x.clave, p_inversionid);
   perform lineasinteresinversion(poliza, x.t, p_inversionid, x.clave, v_interes);
   insert into movinversion (folio, serie, socioid, tipomovimientoid, inversionid, polizaid, nummovimiento, retiro,
-                            capital, interes, isr)
-  values (folio, p_u.serieuser, (x.i).socioid, 'IN', p_inversionid, poliza, caja, pagado, v_capital, v_interes, v_isr);
+                            capital, interes, isr, efectivo)
+  values (folio, p_u.serieuser, (x.i).socioid, 'IN', p_inversionid, poliza, caja, pagado, v_capital, v_interes, v_isr,
+          p_efectivo);
   update inversion
      set retiroinversion = v_capital, interesinversion = interesinversion + v_interes, isr = isr + v_isr,
          fechapagoanterior = fechapagoinversion, fechapagoinversion = current_date
@@ -213,7 +217,7 @@ declare
   pago record;
 begin
   perform exigemodulo('030810');
-  pago := pagainversion(cajeroinversion(), p_inversionid);
+  pago := pagainversion(cajeroinversion(), p_inversionid, true);
   folio := pago.folio;
   pagado := pago.pagado;
   return next;
@@ -222,16 +226,17 @@ $$;
 
 -- Moves an amount just paid out in cash to the member's savings: cash
 -- debited, the deposit account of the type's movement type credited, and
--- the member's savings movement of that type on a cash receipt of its own
--- (naming the investment, so it is undone from the investment and not at
--- the counter), which is what the member's balance reads.
-create or replace function traspasainversion(p_u parametros, p_i inversion, p_t tipoinversion, p_clave text,
-                                             p_importe numeric)
-returns bigint
+-- the member's savings movement of that type, both under the folio of the
+-- payout (naming the investment, so it is undone from the investment and
+-- not at the counter), which is what the member's balance reads. No cash
+-- crosses the counter.
+drop function if exists traspasainversion(parametros, inversion, tipoinversion, text, numeric);
+create or replace function traspasainversion(p_u parametros, p_folio bigint, p_i inversion, p_t tipoinversion,
+                                             p_clave text, p_importe numeric)
+returns void
 language plpgsql as $$
 declare
   cuenta text;
-  folio bigint := siguientefoliocaja(p_u.serieuser);
   poliza bigint;
 begin
   select cuentadeposito into cuenta from tipomovimiento where tipomovimientoid = p_t.tipomovimientoid;
@@ -239,13 +244,11 @@ begin
     raise exception 'El tipo de inversión % no tiene un tipo de movimiento con cuenta de deposito',
       rtrim(p_t.tipoinversionid);
   end if;
-  poliza := polizainversion(p_u, folio, p_i.socioid, p_clave, p_t.tipomovimientoid, cuenta, p_importe, true,
+  poliza := polizainversion(p_u, p_folio, p_i.socioid, p_clave, p_t.tipomovimientoid, cuenta, p_importe, true,
                             p_i.inversionid, 'TRASPASO DE INVERSION A AHORRO ' || p_i.referenciainversion, false);
-  perform insertamovicaja(p_u.cuentacaja, p_i.socioid, p_t.tipomovimientoid, poliza,
-                          siguientefoliocaja(p_u.serieuser), p_u.serieuser,
+  perform insertamovicaja(p_u.cuentacaja, p_i.socioid, p_t.tipomovimientoid, poliza, p_folio, p_u.serieuser,
                           (select m.nummovimiento from movinversion m where m.polizaid = poliza), null, 'A',
                           p_i.inversionid, null, 0);
-  return folio;
 end;
 $$;
 
@@ -288,14 +291,15 @@ begin
   end if;
   perform lineasinteresinversion(poliza, x.t, p_inversionid, x.clave, v_interes);
   insert into movinversion (folio, serie, socioid, tipomovimientoid, inversionid, polizaid, nummovimiento, retiro,
-                            interes, isr)
-  values (folio, u.serieuser, (x.i).socioid, 'IN', p_inversionid, poliza, caja, pagado, v_interes, v_isr);
+                            interes, isr, efectivo)
+  values (folio, u.serieuser, (x.i).socioid, 'IN', p_inversionid, poliza, caja, pagado, v_interes, v_isr,
+          p_traspaso <> 1);
   update inversion
      set interesinversion = interesinversion + v_interes, isr = isr + v_isr,
          fechapagoanterior = fechapagoinversion, fechapagoinversion = current_date
    where inversionid = p_inversionid;
   if p_traspaso = 1 then
-    perform traspasainversion(u, x.i, x.t, x.clave, pagado);
+    perform traspasainversion(u, folio, x.i, x.t, x.clave, pagado);
   end if;
   return next;
 end;
@@ -330,7 +334,7 @@ begin
      or (x.i).fechavencimiento > current_date then
     return;
   end if;
-  pago := pagainversion(u, p_inversionid);
+  pago := pagainversion(u, p_inversionid, (x.i).noderenovaciones not in (0, 1, 2, 3));
   case (x.i).noderenovaciones
     when 0, 3 then traspasa := (x.i).depositoinversion + pago.neto;
     when 1 then renueva := (x.i).depositoinversion + pago.neto;
@@ -338,7 +342,7 @@ begin
     else null;
   end case;
   if traspasa > 0 then
-    perform traspasainversion(u, x.i, x.t, x.clave, traspasa);
+    perform traspasainversion(u, pago.folio, x.i, x.t, x.clave, traspasa);
   end if;
   renovacion := 0;
   if renueva > 0 then
@@ -351,7 +355,7 @@ begin
             current_date, 'S', p_inversionid)
     returning * into nueva;
     renovacion := nueva.inversionid;
-    perform polizainversion(u, siguientefoliocaja(u.serieuser), nueva.socioid, x.clave, 'IN', (x.t).cuentapasivo,
+    perform polizainversion(u, pago.folio, nueva.socioid, x.clave, 'IN', (x.t).cuentapasivo,
                             renueva, true, nueva.inversionid, 'REINVERSION AUTOMATICA ' || nueva.referenciainversion,
                             false);
   end if;

@@ -45,10 +45,12 @@ begin
   -- Every write passes here: the user's own grant first, in a query of its
   -- own, since one holding both look-ups set up the roles' as well each
   -- time; the user's name compared in the column's collation, so the
-  -- user's rows are read through the key's index.
+  -- user's rows are read through the key's index. A locked user writes
+  -- nothing, whatever program or connection it comes through.
   if exists (select 1 from permisomodulo p
               where p.usuarioid = session_user::text collate "default" and p.permiso = 'S'
                 and p.clavemodulo = any (p_claves::char(10)[])) then
+    perform exigecuentaabierta();
     return true;
   end if;
   if not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
@@ -77,26 +79,59 @@ language sql stable as $$
    where i.usuario = p_usuario and i.bloqueado + minutosbloqueo() * interval '1 minute' > now();
 $$;
 
--- Locks an application user after too many failed logins, for
--- minutosbloqueo(): the program's login refuses it and login() answers 0
--- until the lock ends by itself. Only members of `usuarios` that are not
--- superusers can be locked; any other name is ignored, so the answer tells
--- nothing about which names exist. Runs with its owner's rights; only
--- `sistema` (the login dialog after its own count of failed connections)
--- and login() call it.
-create or replace function bloqueacuenta(p_usuario text) returns boolean
-language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+-- Sets a user's lock from now, for minutosbloqueo(); its failures start
+-- over. Only the checked paths below reach it.
+create or replace function fijabloqueo(p_usuario text) returns void
+language sql as $$
+  insert into public.intentoslogin as i (usuario, bloqueado) values (p_usuario, now())
+  on conflict on constraint intentoslogin_pkey do update set bloqueado = now(), fallos = 0, ajenos = 0;
+$$;
+
+-- Refuses the session's user while a lock holds it: the login and every
+-- writing function's module check (exigemodulo) pass here.
+create or replace function exigecuentaabierta() returns void
+language plpgsql stable as $$
+declare
+  hasta timestamptz;
+begin
+  if exists (select 1 from public.intentoslogin i
+              where i.usuario = session_user::text and i.bloqueado is not null) then
+    hasta := bloqueadohasta(session_user::text);
+    if hasta is not null then
+      raise exception 'La cuenta % está bloqueada por intentos fallidos hasta las %', session_user,
+        to_char(hasta, 'HH24:MI');
+    end if;
+  end if;
+end;
+$$;
+
+-- The login dialog's lock, through the lock role `sistema`, after failed
+-- connections only the dialog sees. The role's password is the program's
+-- own and no secret, so what it can do is bounded: it locks an application
+-- user (a member of `usuarios`, not a superuser) for minutosbloqueo(), but
+-- never extends a running lock, and locks a name again only once a lock's
+-- length has passed since its last lock ended, unless the name failed
+-- through login() since then. So a lock by anyone holds a user out at most
+-- half the time. Answers nothing, so it tells nothing about which names
+-- exist.
+create or replace function bloqueacuenta(p_usuario text) returns void
+language plpgsql security definer as $$
+declare
+  minutos numeric := minutosbloqueo();
 begin
   if not exists (select 1
                    from pg_auth_members m
                    join pg_roles g on g.oid = m.roleid
                    join pg_roles u on u.oid = m.member
-                  where g.rolname = 'usuarios' and u.rolname = p_usuario and not u.rolsuper) then
-    return false;
+                  where g.rolname = 'usuarios' and u.rolname = p_usuario and not u.rolsuper)
+     or exists (select 1 from public.intentoslogin i
+                 where i.usuario = p_usuario
+                   and i.bloqueado + 2 * minutos * interval '1 minute' > now()
+                   and not (i.ultimo > i.bloqueado + minutos * interval '1 minute'
+                            and i.bloqueado + minutos * interval '1 minute' <= now())) then
+    return;
   end if;
-  insert into public.intentoslogin as i (usuario, bloqueado) values (p_usuario, now())
-  on conflict on constraint intentoslogin_pkey do update set bloqueado = now(), fallos = 0, ajenos = 0;
-  return true;
+  perform fijabloqueo(p_usuario);
 end;
 $$;
 
@@ -105,13 +140,8 @@ $$;
 -- date with today.
 create or replace function iniciasesion(p_sellafecha boolean) returns integer
 language plpgsql security definer as $$
-declare
-  hasta timestamptz := bloqueadohasta(session_user::text);
 begin
-  if hasta is not null then
-    raise exception 'La cuenta % está bloqueada por intentos fallidos hasta las %', session_user,
-      to_char(hasta, 'HH24:MI');
-  end if;
+  perform exigecuentaabierta();
   if p_sellafecha then
     update parametros set fechacalculo = current_date where usuarioid = session_user::text;
   end if;
@@ -191,7 +221,7 @@ $$;
 -- reported. Runs with its owner's rights to read the verifier.
 -- Guessing is bounded: each failure is counted for the caller (a wrong
 -- guess at another name is the caller's failure, never that user's) and the
--- caller is locked (bloqueacuenta) at the fifth, as the login dialog does;
+-- caller is locked (fijabloqueo) at the fifth, as the login dialog does;
 -- only the caller's own right password clears its own failures. A locked
 -- caller, or a locked name, gets 0. So that a caller cannot undo the count,
 -- login runs only as its own statement, select login('...','...'), outside
@@ -256,7 +286,7 @@ begin
         ultimo = now()
   returning i.fallos + i.ajenos into seguidos;
   if seguidos >= permitidos then
-    perform bloqueacuenta(session_user::text);
+    perform fijabloqueo(session_user::text);
   end if;
   return 0;
 end;
@@ -305,6 +335,28 @@ begin
 end;
 $$;
 
+-- The users' functions act on the system's own users alone. A login that
+-- names a database role must be an application user's: a member of
+-- `usuarios`, no superuser, no group (no role belongs to it), and one that
+-- logs in or is already a user here (an account an administrator closed).
+-- The lock role, the application's groups and every other role of the
+-- cluster are refused. A login with no role yet is a user whose account is
+-- still to be made.
+create or replace function exigeusuariodelsistema(p_login text) returns void
+language plpgsql stable as $$
+begin
+  if p_login in ('sistema', 'usuarios', 'public') or p_login like 'pg\_%'
+     or exists (select 1 from pg_catalog.pg_roles r
+                 where r.rolname = p_login
+                   and (r.rolsuper
+                        or not pg_catalog.pg_has_role(r.oid, 'usuarios', 'MEMBER')
+                        or exists (select 1 from pg_catalog.pg_auth_members m where m.roleid = r.oid)
+                        or not (r.rolcanlogin or exists (select 1 from usuario u where u.usuarioid = p_login)))) then
+    raise exception 'El rol % no es un usuario del sistema: no se administra desde aquí', p_login;
+  end if;
+end;
+$$;
+
 -- Module permissions -----------------------------------------------------
 
 -- A permission row with its module's description, as every reader answers it.
@@ -336,6 +388,7 @@ declare
   id integer;
 begin
   perform exigemodulo('0206');
+  perform exigeusuariodelsistema(p_usuario);
   perform exigefila(exists (select 1 from modulo where clavemodulo = p_clave::char(10)),
                     'el modulo', p_clave);
   insert into permisomodulo (clavemodulo, usuarioid, permiso)
@@ -350,6 +403,8 @@ create or replace function spupermisomodulo(p_id bigint, p_clave text, p_usuario
 returns void language plpgsql as $$
 begin
   perform exigemodulo('0206');
+  perform exigeusuariodelsistema(p_usuario);
+  perform exigeusuariodelsistema((select usuarioid from permisomodulo where permisomoduloid = p_id));
   update permisomodulo
      set clavemodulo = p_clave, usuarioid = p_usuario, permiso = p_marca
    where permisomoduloid = p_id;
@@ -361,6 +416,7 @@ create or replace function spdpermisosmodulos(p_id bigint) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0206');
+  perform exigeusuariodelsistema((select usuarioid from permisomodulo where permisomoduloid = p_id));
   delete from permisomodulo where permisomoduloid = p_id;
   perform exigefila(found, 'el permiso', p_id::text);
 end;
@@ -385,6 +441,7 @@ declare
   id integer;
 begin
   perform exigemodulo('0206');
+  perform exigeusuariodelsistema(p_usuario);
   insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte,
                           reporteslaser, clavesocioint)
   values (p_usuario, p_serie, p_cuenta, p_impcaja, p_impreporte, p_laser, p_clavesocio)
@@ -401,6 +458,7 @@ create or replace function spuparametro(p_usuario text, p_serie text, p_cuenta t
                                         p_impreporte text, p_laser integer, p_clavesocio text)
 returns void language sql as $$
   select exigemodulo('0206');
+  select exigeusuariodelsistema(p_usuario);
   insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte,
                           reporteslaser, clavesocioint)
   values (p_usuario, p_serie, p_cuenta, p_impcaja, p_impreporte, p_laser, p_clavesocio)
@@ -414,6 +472,7 @@ create or replace function spdparametro(p_usuario text) returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0206');
+  perform exigeusuariodelsistema(p_usuario);
   delete from parametros where usuarioid = p_usuario;
   perform exigefila(found, 'el parametro del usuario', p_usuario);
 end;
@@ -495,6 +554,7 @@ begin
   if btrim(coalesce(p_login, '')) = '' then
     raise exception 'No se especifico la clave del usuario';
   end if;
+  perform exigeusuariodelsistema(p_login);
   perform exigefila(exists (select 1 from tipousuario where tipousuarioid = p_tipo::char(3)), 'el tipo de usuario',
                     coalesce(rtrim(p_tipo), ''));
   if p_jefe = p_login then
@@ -559,6 +619,7 @@ declare
   grupo name;
 begin
   perform exigemodulo('0206');
+  perform exigeusuariodelsistema(p_login);
   perform 1 from usuario where usuarioid = p_login;
   perform exigefila(found, 'el usuario', p_login);
   for columna in select * from columnasdeusuario(esquema) loop

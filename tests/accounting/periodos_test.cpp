@@ -404,6 +404,30 @@ TEST_F(CierreTest, AbreEnElEjercicioYPeriodoDeHoy) {
   EXPECT_EQ(campoDe(&dialogo, "Periodo:")->getNumColumns(), 2);
 }
 
+// The month in course, or one still to come, is not closed without a
+// warning: "No" closes nothing, "Yes" goes on to the usual question.
+TEST_F(CierreTest, UnMesSinTerminarAvisaAntesDeCerrar) {
+  const date hoy = today();
+  const std::string antes = consulta("select count(*) from saldoperiodo");
+  for (const int mes : {hoy.month(), hoy.month() % 12 + 1}) {
+    const int anio = mes >= hoy.month() ? hoy.year() : hoy.year() + 1;
+    Cierre_Window dialogo(caja);
+    dialogo.create();
+    campoDe(&dialogo, "Ejercicio:")->setText(FXStringVal(anio));
+    campoDe(&dialogo, "Periodo:")->setText(FXStringVal(mes));
+    respuestas.respondeNo();
+    manda(&dialogo, Cierre_Window::ID_CIERRA);
+    const Cajas vistas = cajasNuevas();
+    ASSERT_EQ(vistas.size(), 1u) << "el No deja de preguntar";
+    EXPECT_EQ(vistas[0].first, "Cierre de Periodo");
+    EXPECT_EQ(
+        vistas[0].second.rfind(FXStringFormat("El periodo %02d/%04d no ha terminado", mes, anio).text(), 0),
+        0u)
+        << vistas[0].second;
+    EXPECT_EQ(consulta("select count(*) from saldoperiodo"), antes);
+  }
+}
+
 // The close stores the balances and shuts the period to vouchers; a second
 // close is refused; reopening lets vouchers in again.
 TEST_F(CierreTest, CerrarGuardaSaldosYCierraElPeriodoHastaQueSeAbre) {

@@ -107,9 +107,9 @@ TEST_F(UsuarioAdminTest, ANewUserGetsItsRoleAndItsPermissionsInOneTransaction) {
   EXPECT_EQ(cuentasCreadas, 1);
 }
 
-// A login the server already has as a role: the user, its person and its
-// parameters go back with the refused account; once the name is free the
-// same form saves whole.
+// A login the server already has as a role that is no user of the
+// system: the user, its person and its parameters go back with the
+// refusal; once the name is free the same form saves whole.
 TEST_F(UsuarioAdminTest, ATakenRoleNameStoresNothingAndTheSameFormSavesLater) {
   const std::string login = loginPropio("c");
   ejecutaAdmin("create role " + login + " nologin");
@@ -119,8 +119,7 @@ TEST_F(UsuarioAdminTest, ATakenRoleNameStoresNothingAndTheSameFormSavesLater) {
   guarda();
   ASSERT_EQ(cajas().size(), 2u);
   EXPECT_EQ(cajas()[1].first, kValidacion);
-  EXPECT_NE(cajas()[1].second.find("Ya existe una cuenta de base de datos con el nombre " + login),
-            std::string::npos);
+  EXPECT_NE(cajas()[1].second.find("El rol " + login + " no es un usuario del sistema"), std::string::npos);
   EXPECT_EQ(conteos(), antes);
   EXPECT_TRUE(::usuario.IsNew());
   respuestas.cajas.clear();

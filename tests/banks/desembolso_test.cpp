@@ -162,15 +162,21 @@ TEST_F(DesembolsoTest, LaMismaClaveDosVecesNoCambiaLasLineas) {
 }
 
 // Under the commission rules, a loan of 10,000.00 withholds its opening
-// insurance (1 % = 100.00, VAT 16.00), its additional contribution (2.5 % =
-// 250.00) and its contribution (300.00), each on its rule's accounts: the
-// bank pays 9,334.00. Stored by a user of the bank window, the movement pays
-// those charges, so the cash desk asks for none of them again; cancelled,
-// it gives them back.
+// commission (1.5 % = 150.00, VAT 24.00), its opening insurance (1 % =
+// 100.00, VAT 16.00), its additional contribution (2.5 % = 250.00) and its
+// contribution (300.00), each on its rule's accounts, the commission's too
+// though its type has no commission account: the bank pays 9,160.00.
+// Stored by a user of the bank window, the movement pays those charges, so
+// the cash desk asks for none of them again; cancelled, it gives them
+// back.
 TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
   gComisioncredito = 0;
   const long id = prestamo("PI0004", "IND", 10000, 0, "");
   ejecuta(
+      "update tipoprestamo set cuentacomision = '', cuentaivacomision = '' where tipoprestamoid = 'IND';"
+      "select spicargoprestamo('IND','4-03-00-00-00-00-00','Comision por "
+      "apertura',0,0,1,0,50000,1.5,0,1,0,'',"
+      "'2-02-02-00-00-00-00');"
       "select spicargoprestamo('IND','2-02-03-00-00-00-00','Seguro de apertura',1,0,1,0,50000,1,0,1,0,'',"
       "'2-02-02-00-00-00-00');"
       "select spicargoprestamo('IND','3-01-01-00-00-00-00','Aportacion adicional',3,0,1,0,50000,2.5,0,0,0,'',"
@@ -182,11 +188,12 @@ TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
   actuaComo(usuario);
   const auto adeudos = [&] {
     return valor(
-        sqlf("select string_agg(c.monto || '+' || c.iva, ' ' order by t)"
+        sqlf("select (select c.comision || '+' || c.ivacomision from verificacomisionprestamo(%li, 1, 0) c)"
+             " || ' ' || string_agg(c.monto || '+' || c.iva, ' ' order by t)"
              " from unnest(array[1, 3, 4]) t, verificacargoapertura(%li, t) c",
-             id));
+             id, id));
   };
-  ASSERT_EQ(adeudos(), "100.00+16.00 250.00+0.00 300.00+0.00");
+  ASSERT_EQ(adeudos(), "150.00+24.00 100.00+16.00 250.00+0.00 300.00+0.00");
 
   const Desembolso d =
       desembolsaPrestamo("PI0004", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00118", cPoliza::MoviPolizas);
@@ -194,8 +201,10 @@ TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
   for (const Linea& l : lineas())
     vistas.push_back(sqlf("%s %.2f %.2f", l.cuenta.substr(0, l.cuenta.find(' ')).c_str(), l.debe, l.haber));
   EXPECT_EQ(vistas, (std::vector<std::string>{
-                        std::string(cuentasBanco::bbva) + " 0.00 9334.00",
+                        std::string(cuentasBanco::bbva) + " 0.00 9160.00",
                         "1-03-02-01-00-00-00 10000.00 0.00",
+                        "4-03-00-00-00-00-00 0.00 150.00",
+                        "2-02-02-00-00-00-00 0.00 24.00",
                         "2-02-03-00-00-00-00 0.00 100.00",
                         "2-02-02-00-00-00-00 0.00 16.00",
                         "3-01-01-00-00-00-00 0.00 250.00",
@@ -207,13 +216,14 @@ TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
   prepara(m, "02", "CH-00118");
   m.setPrestamoID(d.prestamoMovimiento);
   registra(m);
-  EXPECT_EQ(adeudos(), "0.00+0.00 0.00+0.00 0.00+0.00");
-  EXPECT_EQ(consulta(sqlf("select seguroaperturapagado || ' ' || aportacionadicionalpagada || ' ' ||"
-                          " aportacionpagada from prestamos where prestamoid = %li",
+  EXPECT_EQ(adeudos(), "0.00+0.00 0.00+0.00 0.00+0.00 0.00+0.00");
+  EXPECT_EQ(consulta(sqlf("select comisionpagada || ' ' || seguroaperturapagado || ' ' ||"
+                          " aportacionadicionalpagada || ' ' || aportacionpagada from prestamos"
+                          " where prestamoid = %li",
                           id)),
-            "100.00 250.00 300.00");
+            "150.00 100.00 250.00 300.00");
   m.Cancelar();
-  EXPECT_EQ(adeudos(), "100.00+16.00 250.00+0.00 300.00+0.00");
+  EXPECT_EQ(adeudos(), "150.00+24.00 100.00+16.00 250.00+0.00 300.00+0.00");
   EXPECT_EQ(consulta("select count(*) from retencionbanco"), "0");
 }
 

@@ -82,7 +82,12 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
       {"PR00000001", "abono de la cuota siguiente", [this] { return std::vector<cMoviCaja>{interes(200)}; },
        "1", [this] { registraRecibo({interes(10)}); }},
       {"PR00000002", "castigo", [this] { return std::vector<cMoviCaja>{pago(prestamo, 100, 50)}; }, "1",
-       [this] { ASSERT_EQ(error(sqlf("select castigoprestamo(%li, 'cajero')", prestamo)), ""); }},
+       [this] {
+         ejecuta(
+             "update tipoprestamo set cuentariesgocred = '1-05-01-00-00-00-00',"
+             " cuentariesgocredres = '5-02-00-00-00-00-00'");
+         ASSERT_EQ(error(sqlf("select castigoprestamo(%li, 'cajero')", prestamo)), "");
+       }},
       {"PR00000003", "cuota movida tras el desembolso",
        [this] { return std::vector<cMoviCaja>{desembolso("PR00000003", 10000)}; }, "-",
        [this] {

@@ -15,11 +15,7 @@ namespace {
 
 class CajaDemoTest : public DemoSucursalTest {
 protected:
-  void carga() const {
-    cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
-               "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql",
-               "db/demo/65-caja.sql"});
-  }
+  void carga() const { cargaDemoCaja(); }
 };
 
 // The demo's receipts are posted once, balanced, and read back with the
@@ -43,17 +39,6 @@ TEST_F(CajaDemoTest, LosRecibosDelDemoSeLeenConSuSaldo) {
 // the demo user's parameters and grants.
 TEST_F(CajaDemoTest, LaSupervisoraCancelaLosRecibosDelCajero) {
   carga();
-  const auto como = [this](const char* demo) {
-    const std::string nombre = nombreBase + "_" + demo[0];
-    auto rol =
-        std::make_unique<RolPrueba>(admin.get(), nombreBase, esquema(), nombre, std::vector<std::string>{});
-    ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + nombre +
-            "', serieuser, cuentacaja from parametros where usuarioid = '" + demo +
-            "';"
-            "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
-            nombre + "', permiso from permisomodulo where usuarioid = '" + demo + "'");
-    return rol;
-  };
   const auto gerente = como("gerente");
   const auto supervisora = como("supervisor");
   const std::string cancela = "select spcancelamovimiento('CA', 3, 'x')";

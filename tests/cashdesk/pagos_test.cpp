@@ -39,6 +39,8 @@ TEST_F(Pagos, UnRetiroNoPasaDelSaldo) {
       {R"([{"tipo":"AH","haber":300.01}])", excede("300.01", "AH")},
       {R"([{"tipo":"AH","haber":200},{"tipo":"AH","haber":100.01}])", excede("100.01", "AH")},
       {R"([{"tipo":"AI","haber":1}])", excede("1.00", "AI")},
+      // However large, the amount is printed, never a mask's "#".
+      {R"([{"tipo":"AH","haber":1e20}])", excede("100,000,000,000,000,000,000.00", "AH")},
   };
   for (const Caso& caso : rechazados) EXPECT_EQ(registra(caso.lineas), caso.rechazo) << caso.lineas;
   EXPECT_EQ(huella(), antes);
@@ -67,6 +69,16 @@ TEST_F(Pagos, LaPrimeraLineaMalFormadaSeRechazaConSuPrimeraFalta) {
   };
   for (const Caso& caso : rechazados) EXPECT_EQ(registra(caso.lineas), caso.rechazo) << caso.lineas;
   EXPECT_EQ(huella(), antes);
+}
+
+// A concept longer than the receipt takes is refused with the field and
+// both lengths, never stored cut to its first characters.
+TEST_F(Pagos, UnConceptoLargoSeRechazaEntero) {
+  const std::string antes = huella();
+  EXPECT_EQ(registra(R"([{"tipo":"AH","debe":10,"concepto":")" + std::string(300, 'x') + R"("}])"),
+            "El concepto no puede tener mas de 255 caracteres: tiene 300");
+  EXPECT_EQ(huella(), antes);
+  EXPECT_EQ(registra(R"([{"tipo":"AH","debe":10,"concepto":")" + std::string(255, 'x') + R"("}])"), "");
 }
 
 // Two tellers drawing the same balance at once: the second waits for the

@@ -119,17 +119,20 @@ TEST_F(Ventanilla, ElInteresDeUnContrato) {
   EXPECT_DOUBLE_EQ(interesContrato(vencido), 1213.33);
   EXPECT_DOUBLE_EQ(interesContrato(abierto), 0);
   EXPECT_DOUBLE_EQ(interesContrato(0), 0);
-  ejecuta(
-      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro, "
-      "aceptaretiro) values "
-      "('IA', 'Interes de contrato', '" +
-      std::string(kAhorro) + "', '" + kAhorro + "', 'S')");
+  // Paid at the counter under the demo's own interest type, out of the
+  // period's savings interest expense.
+  ejecutaArchivo("db/demo/55-ahorro.sql");
   Catalogo::LoadTipoMovimiento();
   cMoviCaja interes = retiro("IA", 1213.33);
   interes.setContratoID(vencido);
   cMovCaja r = recibo({interes});
   r.AddNew();
   EXPECT_DOUBLE_EQ(interesContrato(vencido), 0);
+  EXPECT_EQ(filas(sqlf("select rtrim(v.cuentaid), v.debe, v.haber from movipolizas v"
+                       " where v.referencia_pol = (select polizaid from movicaja where contratoid = %li)"
+                       " order by v.nummovimiento",
+                       vencido)),
+            (Filas{{kCaja, "0.00", "1213.33"}, {"5-01-01-00-00-00-00", "1213.33", "0.00"}}));
 }
 
 // What a loan withholds when paid out, and the member's credit line: a

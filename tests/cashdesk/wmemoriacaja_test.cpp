@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ventanacaja.h"
@@ -61,9 +62,10 @@ TEST_F(MemoriaCajaTest, CadaSocioGuardadoEsUnRecibo) {
   EXPECT_EQ(iMemoria, 0);
 }
 
-// A receipt that fails leaves the ones posted before it out of the memory
-// and itself and the rest in it; the next F8 posts those once.
-TEST_F(MemoriaCajaTest, UnaFallaAMitadNoRepiteLoRegistrado) {
+// A kept receipt the server refuses is named before any cash is asked
+// for, and none of them is posted: all stay kept, and once mended the next
+// F8 posts each once.
+TEST_F(MemoriaCajaTest, UnaFallaAMitadNoRegistraNinguno) {
   manda(MoviCaja_Window::ID_MEMORIA);
   atiende("0001", "100");
   atiende("00010002", "200");
@@ -77,13 +79,19 @@ TEST_F(MemoriaCajaTest, UnaFallaAMitadNoRepiteLoRegistrado) {
       " then raise exception 'falla forzada'; end if; return new; end $$;"
       "create trigger falla before insert on movicaja for each row execute function public.falla();");
   cajas();
-  registraMemoria();
+  // No payment scripted: asking for the cash would fail the test.
+  respuestas.respondeSi();
+  manda(MoviCaja_Window::ID_TOTAL);
   const Cajas vistas = cajas();
-  ASSERT_FALSE(vistas.empty());
-  EXPECT_EQ(vistas.back().first, "Error en Validación");
-  EXPECT_NE(vistas.back().second.find("falla forzada"), std::string::npos) << vistas.back().second;
-  EXPECT_EQ(recibos(), (std::vector<std::vector<std::string>>{{"1", "0001", "100.00"}}));
+  ASSERT_EQ(vistas.size(), 2u);
+  EXPECT_EQ(vistas[0], (std::pair<std::string, std::string>{"MovCaja", "Registrar ?"}));
+  EXPECT_EQ(vistas[1].first, "Error en Validación");
+  EXPECT_NE(vistas[1].second.find("El recibo del socio 00010002"), std::string::npos) << vistas[1].second;
+  EXPECT_NE(vistas[1].second.find("falla forzada"), std::string::npos) << vistas[1].second;
+  EXPECT_EQ(cuenta("movicaja"), 0);
+  // The last member's lines are still on screen, the others kept.
   EXPECT_EQ(Memoria.size(), 2u);
+  EXPECT_EQ(muestra(ventana, "TOTAL ......"), "600.00");
 
   ejecuta("drop trigger falla on movicaja");
   registraMemoria();

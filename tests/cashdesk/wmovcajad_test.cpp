@@ -78,15 +78,13 @@ TEST_F(CapturaTest, ElConceptoOfreceLosContratosYSuInteres) {
       cajas(),
       (Cajas{{"Error en Validación", "Debe seleccionar primeramente el tipo de movimiento a realizar"}}));
   delete dialogo;
+  ejecutaArchivo("db/demo/55-ahorro.sql");
   ejecuta(
-      sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro, "
-           "aceptaretiro) values "
-           "('IA', 'Interes de contrato', '%s', '%s', 'S');"
-           "insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, fechaven, "
+      sqlf("insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, fechaven, "
            "tasacontrato,"
            " monto, obs) values (%li, 'AI', '2025-01-01', 7, 0, null, 0, 0, 'Infantil'),"
            " (%li, 'AH', '2025-01-01', 3, 0, '2025-12-31', 12, 10000, 'Plazo fijo')",
-           kAhorro, kAhorro, socioId, socioId));
+           socioId, socioId));
   Catalogo::LoadTipoMovimiento();
   consulta("0001");
   MovCajaD_Window& otro = abre(false);

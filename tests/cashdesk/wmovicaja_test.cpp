@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "support/captura.h"
 #include "support/carpeta.h"
+#include "support/disposicion.h"
 #include "ventanacaja.h"
 
 namespace {
@@ -45,6 +47,27 @@ TEST_F(VentanaCajaTest, DeLaConsultaAlReciboImpreso) {
   EXPECT_EQ(muestra(ventana, "Folio:"), "2");
   EXPECT_EQ(ventana->campoClave()->getText(), "0001");
   EXPECT_EQ(movcaja.Movimientos.count, 0);
+}
+
+// On a 1024x768 screen the teller window shows every key of its tool bar
+// whole, nothing laid over it (the date strip once covered F6 to F9), at
+// that size and at its own.
+TEST_F(VentanaCajaTest, LaBarraSeLeeCompletaEnUnaPantallaDe1024) {
+  consulta("0001");
+  for (const auto& [ancho, alto] :
+       {std::pair{1024, 768}, std::pair{ventana->getDefaultWidth(), ventana->getDefaultHeight()}}) {
+    ventana->resize(std::min(ancho, 1024), std::min(alto, 768));
+    const std::vector<std::string> fallas = controlesFueraDeVista(*ventana);
+    EXPECT_TRUE(fallas.empty()) << ventana->getWidth() << "x" << ventana->getHeight() << ": "
+                                << fallas.front();
+    FXToolBar* barra = busca<FXToolBar>(ventana);
+    ASSERT_NE(barra, nullptr);
+    for (FXButton* tecla : todos<FXButton>(barra))
+      EXPECT_GE(tecla->getWidth(), tecla->getDefaultWidth()) << tecla->getText().text() << " recortada";
+  }
+  ventana->resize(1024, 768);
+  disponTodo(*ventana);
+  capturaVentana(*ventana, "movicaja-1024x768.png");
 }
 
 // Movements need a member; an unknown key says so and leaves the window
@@ -124,6 +147,83 @@ TEST_F(VentanaCajaTest, SinConfirmarOSinPagoNoSeRegistra) {
   EXPECT_EQ(cuenta("polizas"), 0);
   EXPECT_EQ(movcaja.Movimientos.count, 1);
   EXPECT_EQ(muestra(ventana, "TOTAL ......"), "100.00");
+}
+
+// The server's refusal comes before any money changes hands: a withdrawal
+// above the balance is refused with no payment dialog (an unscripted one
+// fails the test) and no "Pago realizado"; the receipt stays to be mended.
+TEST_F(VentanaCajaTest, UnReciboRechazadoNoSeCobra) {
+  consulta("0001");
+  captura(MoviCaja_Window::ID_DEPOSITO, "AI", "100");
+  captura(MoviCaja_Window::ID_RETIRO, "AH", "999999");
+  cajas();
+  respuestas.respondeSi();
+  manda(MoviCaja_Window::ID_TOTAL);
+  EXPECT_EQ(cajas(),
+            (Cajas{{"MovCaja", "Registrar ?"},
+                   {"Error en Validación", "El retiro de 999,999.00 excede el saldo del socio en AH"}}));
+  EXPECT_EQ(cuenta("movicaja") + cuenta("polizas") + cuenta("sabana"), 0);
+  EXPECT_EQ(movcaja.Movimientos.count, 2);
+  EXPECT_EQ(muestra(ventana, "Folio:"), "1");
+}
+
+// A payout's dialog says what the teller hands over, not what the member
+// pays; a payment's keeps its captions.
+TEST_F(VentanaCajaTest, LaEntregaDiceQueSeEntrega) {
+  cMovCaja previo = recibo({deposito("AI", 1000)});
+  previo.AddNew();
+  consulta("0001");
+  captura(MoviCaja_Window::ID_RETIRO, "AI", "400");
+  cajas();
+  std::vector<std::string> rotulos;
+  respuestas.respondeSi();
+  respuestas.alEjecutar([&rotulos](FXDialogBox& d) -> FXuint {
+    d.create();
+    rotulos.push_back(d.getTitle().text());
+    for (FXLabel* l : todos<FXLabel>(&d)) rotulos.push_back(l->getText().text());
+    teclea(dynamic_cast<Pago_Window&>(d).campoImporte(), "400");
+    return 1;
+  });
+  respuestas.responde(MBOX_CLICKED_OK);
+  respuestas.respondeNo();
+  respuestas.respondeNo();
+  manda(MoviCaja_Window::ID_TOTAL);
+  const auto dice = [&rotulos](const char* texto) {
+    return std::find(rotulos.begin(), rotulos.end(), texto) != rotulos.end();
+  };
+  ASSERT_FALSE(rotulos.empty());
+  EXPECT_EQ(rotulos[0], "Entrega");
+  EXPECT_TRUE(dice("A entregar") && dice("Entregado") && dice("Devuelve"));
+  EXPECT_FALSE(dice("Total") || dice("Pagado") || dice("Cambio"));
+  EXPECT_EQ(cajas(), (Cajas{{"MovCaja", "Registrar ?"},
+                            {"Entrega realizada", "Pulse <ENTER> para continuar ..."},
+                            {"MovCaja", "Desea imprimir saldos ?"},
+                            {"MovCaja", "Desea imprimir el comprobante ?"}}));
+  EXPECT_EQ(valor("select haber from movicaja where referenciacaja = 2"), "400.00");
+}
+
+// Lines go only to the member shown: once a receipt is posted the window
+// holds no member, and a key typed but not looked up is not one either. A
+// deposit captured then (the 250.50 that never reached the next receipt:
+// it went to the last member's lines, which the next look-up dropped) is
+// refused with a word.
+TEST_F(VentanaCajaTest, SoloElSocioMostradoRecibeMovimientos) {
+  CarpetaDeTrabajo carpeta;
+  consulta("0001");
+  captura(MoviCaja_Window::ID_DEPOSITO, "AI", "100");
+  registra("100", false, false);
+  cajas();
+  manda(MoviCaja_Window::ID_DEPOSITO);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "Debe primeramente especificar el socio"}}));
+  consulta("0001");
+  ventana->campoClave()->setText("00010000002");
+  manda(MoviCaja_Window::ID_DEPOSITO);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "Debe primeramente especificar el socio"}}));
+  EXPECT_EQ(movcaja.Movimientos.count, 0);
+  consulta("0001");
+  captura(MoviCaja_Window::ID_DEPOSITO, "AI", "250.50");
+  EXPECT_EQ(movcaja.Movimientos.count, 1);
+  EXPECT_EQ(muestra(ventana, "TOTAL ......"), "250.50");
 }
 
 // A receipt whose withdrawals equal its deposits takes no money and is

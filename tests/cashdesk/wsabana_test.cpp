@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,8 +183,9 @@ TEST_F(SabanaTest, NoSeCierraSinCuadrar) {
 
 // The teller's total with the company counting by denomination: the count
 // goes with the receipt, stamped with its member, series, folio and date,
-// in the posting's transaction. A posting that fails stores no row, and
-// the next count is the one stored.
+// in the posting's transaction. A posting the server refuses asks for no
+// count; one refused after the count stores no row, and the next count is
+// the one stored.
 class SabanaCajaTest : public VentanaCajaTest {
 protected:
   void SetUp() override {
@@ -199,10 +201,14 @@ protected:
     Catalogo::LoadBancos();
   }
 
-  // F8 answered: yes to posting, the count, and no to both printings.
-  void registraContando(const std::vector<Celda>& paga, const std::vector<Celda>& entrega) {
+  // F8 answered: yes to posting and the count; `mientras` runs while the
+  // count is on screen.
+  void registraContando(
+      const std::vector<Celda>& paga, const std::vector<Celda>& entrega,
+      std::function<void()> mientras = [] {}) {
     respuestas.respondeSi();
-    respuestas.alEjecutar([paga, entrega](FXDialogBox& d) -> FXuint {
+    respuestas.alEjecutar([paga, entrega, mientras](FXDialogBox& d) -> FXuint {
+      mientras();
       auto& sabana = dynamic_cast<Sabana_Window&>(d);
       sabana.create();
       sabana.cuentas()->setCurrentItem(1);
@@ -222,13 +228,26 @@ TEST_F(SabanaCajaTest, ElReciboGuardaSuCuentaAlRegistrarse) {
   consulta("0001");
   captura(MoviCaja_Window::ID_DEPOSITO, "AH", "250");
   ASSERT_EQ(muestra(ventana, "TOTAL ......"), "254.64");
-  ejecuta("update tipomovimiento set cuentadeposito = '' where tipomovimientoid = 'AH'");
+  const std::string sinCuenta = "update tipomovimiento set cuentadeposito = '' where tipomovimientoid = 'AH'";
+  ejecuta(sinCuenta);
   cajas();
-  registraContando({{3, "3"}}, {{5, "2"}, {7, "1"}, {11, "1"}, {12, "1"}, {13, "6"}});
+  // No count scripted: opening it would fail the test.
+  respuestas.respondeSi();
   manda(MoviCaja_Window::ID_TOTAL);
   EXPECT_EQ(cajas(), (Cajas{{"MovCaja", "Registrar ?"},
                             {"Error en Validación", "No ha seleccionado la cuenta contable"}}));
+
+  // Accepted before the count, refused after it.
+  ejecuta(sqlf("update tipomovimiento set cuentadeposito = '%s' where tipomovimientoid = 'AH'", kAhorro));
+  registraContando({{3, "3"}}, {{5, "2"}, {7, "1"}, {11, "1"}, {12, "1"}, {13, "6"}},
+                   [this, sinCuenta] { ejecuta(sinCuenta); });
+  manda(MoviCaja_Window::ID_TOTAL);
+  EXPECT_EQ(cajas(), (Cajas{{"MovCaja", "Registrar ?"},
+                            {"Error en Validación",
+                             "No ha seleccionado la cuenta contable\nEl recibo no se "
+                             "registró: regrese el efectivo de la operación."}}));
   EXPECT_EQ(valor("select count(*) from sabana"), "0");
+  EXPECT_EQ(valor("select count(*) from movicaja"), "0");
 
   ejecuta(sqlf("update tipomovimiento set cuentadeposito = '%s' where tipomovimientoid = 'AH'", kAhorro));
   registraContando({{14, "200.00"}, {4, "1"}, {7, "1"}}, {{11, "1"}, {12, "1"}, {13, "6"}});

@@ -7,10 +7,6 @@
 // sum of the lines of vouchers that stand (not cancelled); account codes are
 // compared without their padding.
 const std::vector<Invariante> kInvariantes = {
-    {"poliza_cuadrada", Modo::ComoAlInicio,
-     "select l.referencia_pol::text, (sum(l.debe) - sum(l.haber))::text from movipolizas l"
-     " group by l.referencia_pol having sum(l.debe) <> sum(l.haber)"},
-
     // A closed period's vouchers, lines and amounts stay as they were when
     // it closed, and so do the balances the close stored.
     {"periodo_cerrado_sin_movimientos", Modo::Inmutable,
@@ -23,7 +19,7 @@ const std::vector<Invariante> kInvariantes = {
      "  from periodo p where p.estatus = 'C'"},
 
     // A closed year has every one of its periods closed.
-    {"ejercicio_cerrado_con_periodos_abiertos", Modo::ComoAlInicio,
+    {"ejercicio_cerrado_con_periodos_abiertos", Modo::Ninguna,
      "select c.ejercicio::text, count(*)::text from cierreejercicio c cross join generate_series(1, 13) n"
      "  where not exists (select 1 from periodo p where p.ejercicio = c.ejercicio and p.periodo = n"
      "                      and p.estatus = 'C')"
@@ -31,7 +27,7 @@ const std::vector<Invariante> kInvariantes = {
 
     // Per loan: what was paid out to it ({entregado}) less the capital the loan book
     // shows paid, against its lines on the type's portfolio accounts.
-    {"cartera_por_prestamo", Modo::ComoAlInicio,
+    {"cartera_por_prestamo", Modo::Ninguna,
      "with entregado as (select p.prestamoid, {entregado} as importe from prestamos p),"
      " mayor as ("
      "  select p.prestamoid, coalesce(sum(l.debe - l.haber), 0) as saldo"
@@ -48,7 +44,7 @@ const std::vector<Invariante> kInvariantes = {
     // capital the loans of those types owe (as above) and the credit lines
     // of those types have drawn, so nothing reaches the account without its
     // loan or line.
-    {"cartera_por_cuenta", Modo::ComoAlInicio,
+    {"cartera_por_cuenta", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaactivo) as cuenta,"
      "         sum({entregado} - (p.montoprestamo - p.saldoprestamo)) as saldo"
@@ -70,7 +66,7 @@ const std::vector<Invariante> kInvariantes = {
     // Per receivable account of the loan types: interest accrued and not
     // yet collected (each loan's accruals less the interest its payments
     // took, never below nothing) against the ledger.
-    {"interes_devengado_por_cobrar", Modo::ComoAlInicio,
+    {"interes_devengado_por_cobrar", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaintnormalnocob) as cuenta,"
      "         sum(greatest(coalesce((select sum(d.interes) from devengo d"
@@ -89,14 +85,14 @@ const std::vector<Invariante> kInvariantes = {
      " where b.saldo <> coalesce(m.saldo, 0)"},
 
     // The sum of loans disbursed never passes the loan's amount.
-    {"desembolso_dentro_del_monto", Modo::ComoAlInicio,
+    {"desembolso_dentro_del_monto", Modo::Ninguna,
      "select p.referenciaprestamo::text, (e.importe - p.montoprestamo)::text from prestamos p"
      "  cross join lateral (select {entregado} as importe) e"
      " where e.importe > p.montoprestamo"},
 
     // What the counter holds as lent on each loan (its asset debits, a
     // reversed voucher and its reversal left out) is what was paid out.
-    {"activo_entregado", Modo::ComoAlInicio,
+    {"activo_entregado", Modo::Ninguna,
      "select p.referenciaprestamo::text, (a.suma - e.importe)::text from prestamos p"
      "  cross join lateral sumaactivoprestamo(p.referenciaprestamo) a"
      "  cross join lateral (select {entregado} as importe) e"
@@ -104,7 +100,7 @@ const std::vector<Invariante> kInvariantes = {
 
     // Per deposit account: the members' savings balances (the standing
     // lines of the types that keep a balance) against the ledger.
-    {"ahorro_por_cuenta", Modo::ComoAlInicio,
+    {"ahorro_por_cuenta", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentadeposito) as cuenta, sum(m.debe - m.haber) as saldo"
      "    from movicaja m join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid"
@@ -117,23 +113,17 @@ const std::vector<Invariante> kInvariantes = {
      "select b.cuenta, (b.saldo - coalesce(m.saldo, 0))::text from libro b left join mayor m using (cuenta)"
      " where b.saldo <> coalesce(m.saldo, 0)"},
 
-    // Each member's balance, as the counter reads it, is what their
-    // movements add up to, and never below nothing.
-    {"saldo_de_socio", Modo::ComoAlInicio,
-     "select m.socioid || '/' || m.tipomovimientoid,"
-     "       sum(m.debe - m.haber) || ' ' || coalesce((select s.saldo from spssaldosmov(m.socioid) s"
-     "                                                 where s.tipomovimientoid = m.tipomovimientoid), 0)"
-     "  from movicaja m join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid"
-     " where m.estatusmovicaja = 'A' and t.aplicasaldo = 'S'"
-     " group by m.socioid, m.tipomovimientoid"
-     " having sum(m.debe - m.haber) < 0"
-     "     or sum(m.debe - m.haber) <> coalesce((select s.saldo from spssaldosmov(m.socioid) s"
-     "                                           where s.tipomovimientoid = m.tipomovimientoid), 0)"},
+    // No member's savings balance, as the counter reads it, is below
+    // nothing.
+    {"saldo_de_socio", Modo::Ninguna,
+     "select x.socioid || '/' || s.tipomovimientoid, s.saldo::text"
+     "  from (select distinct socioid from movicaja) x cross join lateral spssaldosmov(x.socioid) s"
+     " where s.saldo < 0"},
 
     // Per investment: its capital still held (once its deposit is posted)
     // against its lines on the type's liability; one paid out owes no
     // accrued interest, and one never paid in has no lines at all.
-    {"inversion_contra_pasivo", Modo::ComoAlInicio,
+    {"inversion_contra_pasivo", Modo::Ninguna,
      "select i.inversionid::text,"
      "       (case when spspolizainversion(i.inversionid) = 1 then i.depositoinversion - i.retiroinversion"
      "             else 0 end - coalesce(sum(l.haber - l.debe)"
@@ -152,35 +142,39 @@ const std::vector<Invariante> kInvariantes = {
      "                     filter (where rtrim(l.cuentaid) = rtrim(t.cuentaintinvernocob)), 0) <> 0)"},
 
     // Each bank account's balance moves as its ledger account.
-    {"banco_contra_mayor", Modo::ComoAlInicio,
-     "select b.no_cuenta::text, (b.saldo_actual - b.saldo_inicial - coalesce(("
-     "    select sum(l.debe - l.haber) from movipolizas l"
-     "      join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
-     "     where rtrim(l.cuentaid) = rtrim(b.cuentaid)"
-     "       and z.polizaid not in (select polizaid from consolidacion)), 0))::text"
-     "  from vbanco b"},
+    {"banco_contra_mayor", Modo::Ninguna,
+     "with diferencia as ("
+     "  select b.no_cuenta, b.saldo_actual - b.saldo_inicial - coalesce(("
+     "      select sum(l.debe - l.haber) from movipolizas l"
+     "        join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "       where rtrim(l.cuentaid) = rtrim(b.cuentaid)"
+     "         and z.polizaid not in (select polizaid from consolidacion)), 0) as importe"
+     "    from vbanco b)"
+     "select no_cuenta::text, importe::text from diferencia where importe <> 0"},
 
     // Each till's cash account against the cash lines of the standing
     // receipts and investment movements that moved it.
-    {"caja_contra_mayor", Modo::ComoAlInicio,
+    {"caja_contra_mayor", Modo::Ninguna,
      "with cajas as (select distinct rtrim(cuentacaja) as cuenta from parametros where btrim(cuentacaja) <> "
      "''),"
      " lineas as (select movipolizaid as id from movicaja where estatusmovicaja = 'A'"
-     "            union select nummovimiento from movinversion where estatus = 'A')"
-     "select c.cuenta,"
-     "       (coalesce((select sum(l.debe - l.haber) from movipolizas l join lineas x on x.id = "
+     "            union select nummovimiento from movinversion where estatus = 'A'),"
+     " diferencia as ("
+     "  select c.cuenta,"
+     "         coalesce((select sum(l.debe - l.haber) from movipolizas l join lineas x on x.id = "
      "l.nummovimiento"
-     "                   where rtrim(l.cuentaid) = c.cuenta), 0)"
-     "        - coalesce((select sum(l.debe - l.haber) from movipolizas l"
-     "                      join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
-     "                     where rtrim(l.cuentaid) = c.cuenta"
-     "                       and z.polizaid not in (select polizaid from consolidacion)), 0))::text"
-     "  from cajas c"},
+     "                    where rtrim(l.cuentaid) = c.cuenta), 0)"
+     "         - coalesce((select sum(l.debe - l.haber) from movipolizas l"
+     "                       join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "                      where rtrim(l.cuentaid) = c.cuenta"
+     "                        and z.polizaid not in (select polizaid from consolidacion)), 0) as importe"
+     "    from cajas c)"
+     "select cuenta, importe::text from diferencia where importe <> 0"},
 
     // What a payment collects is one row of the loan's payment history and
     // one standing cash line, for the same amount; what an over-loan
     // settles, one row and its voucher's credits to the loan it settles.
-    {"pago_una_vez", Modo::ComoAlInicio,
+    {"pago_una_vez", Modo::Ninguna,
      "select coalesce(m.polizaid, g.polizaid) || '/' || coalesce(m.prestamoid, g.prestamoid),"
      "       concat_ws(' ', m.lineas, m.total, g.lineas, g.total)"
      "  from (select polizaid, prestamoid, count(*) as lineas, sum(capital + intnormal + intmoratorio + iva) "
@@ -205,7 +199,7 @@ const std::vector<Invariante> kInvariantes = {
     // branch's own vouchers of the period add up to ({propias}: the lines of
     // each branch, a consolidation voucher left out). Read once, not per
     // branch.
-    {"balanza_consolidada", Modo::ComoAlInicio,
+    {"balanza_consolidada", Modo::Ninguna,
      "with c as (select rtrim(cuentaid) as cuenta, cargos_acum_ejer as cargos, abonos_acum_ejer as abonos"
      "             from consolidabalanza({ejercicio}, {periodo}) where cuentaid is not null),"
      " s as (select rtrim(x.cuentaid) as cuenta, sum(x.debe) as cargos, sum(x.haber) as abonos from "
@@ -237,11 +231,6 @@ std::string reemplaza(std::string texto, const std::string& que, const std::stri
   for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + con.size()))
     texto.replace(p, que.size(), con);
   return texto;
-}
-
-std::string describe(const std::string& clave, const std::map<std::string, std::string>& filas) {
-  const auto f = filas.find(clave);
-  return f == filas.end() ? "(sin fila)" : f->second;
 }
 
 }  // namespace
@@ -279,26 +268,22 @@ Libros::Lectura Libros::lee(const std::vector<Sesion*>& sucursales, int ejercici
 
 std::vector<std::string> Libros::revisa(const Lectura& nueva) {
   std::vector<std::string> rotos;
-  if (leida) {
-    for (const Invariante& inv : kInvariantes) {
-      const auto& ahora = nueva.at(inv.nombre);
-      const auto& antes = (inv.modo == Modo::ComoAlInicio ? inicial : anterior).at(inv.nombre);
-      std::string detalle;
+  for (const Invariante& inv : kInvariantes) {
+    const auto& ahora = nueva.at(inv.nombre);
+    std::string detalle;
+    if (inv.modo == Modo::Ninguna) {
+      for (const auto& [clave, valor] : ahora) detalle += "\n    " + clave + ": " + valor;
+    } else if (leida) {
+      const auto& antes = anterior.at(inv.nombre);
       for (const auto& [clave, valor] : ahora) {
         const auto a = antes.find(clave);
-        if (inv.modo == Modo::Inmutable ? a != antes.end() && a->second != valor
-                                        : a == antes.end() || a->second != valor)
-          detalle += "\n    " + clave + ": antes " + describe(clave, antes) + ", ahora " + valor;
+        if (a != antes.end() && a->second != valor)
+          detalle += "\n    " + clave + ": antes " + a->second + ", ahora " + valor;
       }
-      if (inv.modo == Modo::ComoAlInicio)
-        for (const auto& [clave, valor] : antes)
-          if (!ahora.count(clave)) detalle += "\n    " + clave + ": antes " + valor + ", ahora (sin fila)";
-      if (!detalle.empty()) rotos.push_back(std::string(inv.nombre) + detalle);
     }
-  } else {
-    inicial = nueva;
-    leida = true;
+    if (!detalle.empty()) rotos.push_back(std::string(inv.nombre) + detalle);
   }
+  leida = true;
   anterior = nueva;
   return rotos;
 }

@@ -9,10 +9,9 @@
 
 // How a query's rows are held against the books.
 enum class Modo {
-  // The rows are the exceptions (an unbalanced voucher, a sub-ledger that
-  // differs from its accounts): the run must end with the same rows the
-  // books began with, so what the demo data brings is not counted.
-  ComoAlInicio,
+  // The rows are the exceptions (a sub-ledger that differs from its
+  // accounts): there must be none, from the first reading on.
+  Ninguna,
   // The rows are fingerprints of what must not change once it exists (a
   // closed period): a key seen at the last check keeps its value.
   Inmutable,
@@ -46,13 +45,13 @@ public:
   // Reads every invariant, the costly ones only with `todas` (the others
   // keep their last reading).
   Lectura lee(const std::vector<Sesion*>& sucursales, int ejercicio, int periodo, bool todas) const;
-  // Compares a new reading with the first and the last one; answers the
-  // broken invariants with their differing rows, empty when all hold.
+  // Holds a new reading against the rules and the last reading; answers the
+  // broken invariants with their offending rows, empty when all hold.
   std::vector<std::string> revisa(const Lectura& nueva);
 
 private:
   bool leida = false;
-  Lectura inicial, anterior;
+  Lectura anterior;
 };
 
 #endif

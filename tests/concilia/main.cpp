@@ -4,12 +4,14 @@
 // invariant of the books is read again. The first broken one ends the run
 // with the seed, the step, the operation and what broke.
 //
-//   concilia [--todas] [--con NOMBRE]... [--sesiones K] [-v] SEMILLA PASOS
+//   concilia [--todas] [--con NOMBRE]... [--sesiones K] [--informes N] [-v] SEMILLA PASOS
 //
-// --todas also plays the operations that are off because a known fault
-// breaks the books through them; --con turns one of them on. --sesiones
+// --todas also plays the operations and hostile steps that are off because
+// a known fault breaks the books through them; --con turns one of them on. --sesiones
 // plays K tellers at once (default 4): a round is a step of each, then the
 // invariants; with 1, a round is one step and a seed replays exactly.
+// --informes keeps the dated reports' totals every N days (default every
+// day, 0 never) to replay them at the end.
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +23,8 @@
 #include <set>
 #include <string>
 
+#include "hostiles.h"
+#include "informes.h"
 #include "invariantes.h"
 #include "mundo.h"
 #include "operaciones.h"
@@ -28,12 +32,17 @@
 
 namespace {
 
+// The share of steps followed by a hostile one.
+constexpr double kHostilesPorPaso = 0.15;
+
 struct Cuenta {
   long hechas = 0, rechazadas = 0, vacias = 0;
 };
 
 int uso() {
-  std::fprintf(stderr, "uso: concilia [--todas] [--con OPERACION]... [--sesiones K] [-v] SEMILLA PASOS\n");
+  std::fprintf(
+      stderr,
+      "uso: concilia [--todas] [--con OPERACION]... [--sesiones K] [--informes N] [-v] SEMILLA PASOS\n");
   return 2;
 }
 
@@ -42,6 +51,22 @@ std::string nombres(const std::vector<Paso>& ronda) {
   std::string texto;
   for (const Paso& p : ronda) texto += (texto.empty() ? "" : " + ") + std::string(p.op->nombre);
   return texto;
+}
+
+// The round's other steps whose connections the server's message names
+// (a deadlock names every process of its cycle), else all of them.
+std::string contrapartes(const std::vector<Paso>& ronda, const std::vector<Mundo*>& mundos, size_t cual) {
+  std::string texto;
+  for (size_t j = 0; j < ronda.size(); ++j) {
+    if (j == cual) continue;
+    for (int proceso : mundos[j]->procesos())
+      if (ronda[cual].hecho.find("process " + std::to_string(proceso) + " ") != std::string::npos ||
+          ronda[cual].hecho.find("process " + std::to_string(proceso) + ".") != std::string::npos) {
+        texto += (texto.empty() ? "" : " + ") + std::string(ronda[j].op->nombre);
+        break;
+      }
+  }
+  return texto.empty() ? nombres(ronda) : texto;
 }
 
 void detalla(const std::vector<Paso>& ronda) {
@@ -54,7 +79,7 @@ void detalla(const std::vector<Paso>& ronda) {
 
 int main(int argc, char** argv) {
   bool todas = false, detalle = false;
-  long sesiones = 4;
+  long sesiones = 4, cadaInformes = 1;
   std::set<std::string> con;
   std::vector<const char*> posicionales;
   for (int i = 1; i < argc; ++i) {
@@ -66,10 +91,12 @@ int main(int argc, char** argv) {
       con.insert(argv[++i]);
     else if (!std::strcmp(argv[i], "--sesiones") && i + 1 < argc)
       sesiones = std::atol(argv[++i]);
+    else if (!std::strcmp(argv[i], "--informes") && i + 1 < argc)
+      cadaInformes = std::atol(argv[++i]);
     else
       posicionales.push_back(argv[i]);
   }
-  if (posicionales.size() != 2 || sesiones < 1) return uso();
+  if (posicionales.size() != 2 || sesiones < 1 || cadaInformes < 0) return uso();
   const unsigned long long semilla = std::strtoull(posicionales[0], nullptr, 10);
   const long pasos = std::atol(posicionales[1]);
   if (pasos <= 0) return uso();
@@ -77,6 +104,9 @@ int main(int argc, char** argv) {
   std::vector<const Operacion*> activas;
   for (const Operacion& o : kOperaciones)
     if (o.activa || todas || con.erase(o.nombre)) activas.push_back(&o);
+  std::vector<const Hostil*> hostiles;
+  for (const Hostil& h : kHostiles)
+    if (h.activa || todas || con.erase(h.nombre)) hostiles.push_back(&h);
   if (!con.empty()) {
     std::fprintf(stderr, "No existe la operacion %s\n", con.begin()->c_str());
     return 2;
@@ -85,21 +115,34 @@ int main(int argc, char** argv) {
 
   const auto inicio = std::chrono::steady_clock::now();
   try {
+    Modelo modelo;
     std::vector<std::unique_ptr<Mundo>> mundos;
-    for (int k = 0; k < sesiones; ++k) mundos.push_back(std::make_unique<Mundo>(semilla, pasos, k));
+    for (int k = 0; k < sesiones; ++k) mundos.push_back(std::make_unique<Mundo>(modelo, semilla, pasos, k));
     Mundo& mundo = *mundos.front();
     Libros libros;
     mundo.avanza(0);
-    libros.revisa(
+    const std::vector<std::string> alInicio = libros.revisa(
         libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), true));
+    if (!alInicio.empty()) {
+      std::printf("FALLA semilla %llu, paso 0 de %ld, fecha %s, operacion ninguna: los datos de partida\n",
+                  semilla, pasos, mundo.hoy().iso().c_str());
+      for (const std::string& r : alInicio) std::printf("  invariante roto: %s\n", r.c_str());
+      return 1;
+    }
+    modelo.empieza(mundo.inspectores());
+    long rechazosHostiles = 0;
     std::map<std::string, Cuenta> cuentas;
+    Historia historia;
     for (long paso = 0; paso < pasos;) {
       const long hasta = std::min(paso + sesiones, pasos);
+      const Fecha dia = mundo.hoy();
       std::vector<Mundo*> enJuego;
       for (long k = 0; k < hasta - paso; ++k) {
         mundos[k]->avanza(hasta);
         enJuego.push_back(mundos[k].get());
       }
+      if (paso > 0 && mundo.hoy().dias != dia.dias && cadaInformes && dia.dias % cadaInformes == 0)
+        historia.guarda(mundo.inspectores(), dia);
       const std::vector<Paso> ronda = juegaRonda(enJuego, sorteo);
       bool deCierre = false;
       for (const Paso& p : ronda) {
@@ -111,14 +154,27 @@ int main(int argc, char** argv) {
         if (p.resultado == Paso::Error) throw std::runtime_error(p.op->nombre + std::string(": ") + p.hecho);
       }
       std::vector<std::string> rotos;
-      for (const Paso& p : ronda)
-        if (p.resultado == Paso::Concurrencia)
-          rotos.push_back("concurrencia: " + std::string(p.op->nombre) + " contra " + nombres(ronda) + ": " +
-                          p.hecho);
+      for (size_t i = 0; i < ronda.size(); ++i)
+        if (ronda[i].resultado == Paso::Concurrencia)
+          rotos.push_back("concurrencia: " + std::string(ronda[i].op->nombre) + " contra " +
+                          contrapartes(ronda, enJuego, i) + ": " + ronda[i].hecho);
+        else if (ronda[i].resultado == Paso::Fallida)
+          rotos.push_back(std::string(ronda[i].op->nombre) + ": " + ronda[i].hecho);
       const bool completa = deCierre || hasta / kCadaCuantos != paso / kCadaCuantos || hasta == pasos;
       if (rotos.empty())
         rotos = libros.revisa(
             libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), completa));
+      if (rotos.empty()) rotos = modelo.difiere(mundo.inspectores());
+      // Now and then a forbidden variant, alone, which must change nothing.
+      for (size_t i = 0; i < ronda.size() && rotos.empty(); ++i) try {
+          if (!mundo.azar(kHostilesPorPaso)) continue;
+          const std::string hostil = intentaHostil(mundo, hostiles);
+          if (hostil.empty()) continue;
+          ++rechazosHostiles;
+          if (detalle) std::printf("%ld hostil %s\n", hasta, hostil.c_str());
+        } catch (const Falla& f) {
+          rotos.push_back(f.what());
+        }
       if (!rotos.empty()) {
         std::printf("FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion %s: %s\n", semilla, hasta,
                     pasos, mundo.hoy().iso().c_str(), nombres(ronda).c_str(),
@@ -129,10 +185,20 @@ int main(int argc, char** argv) {
       }
       paso = hasta;
     }
+    if (cadaInformes) historia.guarda(mundo.inspectores(), mundo.hoy());
+    const std::vector<std::string> distintos = historia.repite(mundo.inspectores());
+    if (!distintos.empty()) {
+      std::printf("FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion informes: %ld dias repetidos\n",
+                  semilla, pasos, pasos, mundo.hoy().iso().c_str(), historia.dias());
+      for (const std::string& d : distintos)
+        std::printf("  invariante roto: informe_repetido: %s\n", d.c_str());
+      return 1;
+    }
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf("semilla %llu: %ld pasos del %s al %s en %ld sesiones, %zu invariantes intactos, %.1f s\n",
                 semilla, pasos, mundo.inicio().iso().c_str(), mundo.hoy().iso().c_str(), sesiones,
-                kInvariantes.size(), segundos);
+                kInvariantes.size() + 1, segundos);
+    std::printf("  %-26s %5ld rechazados\n", "pasos hostiles", rechazosHostiles);
     for (const auto& [nombre, c] : cuentas)
       std::printf("  %-26s %5ld hechas %5ld rechazadas %5ld sin objeto\n", nombre.c_str(), c.hechas,
                   c.rechazadas, c.vacias);
@@ -142,6 +208,7 @@ int main(int argc, char** argv) {
       total.durante += m->cortes().durante;
       total.reenviadas += m->cortes().reenviadas;
     }
+    std::printf("  informes repetidos a %ld dias\n", historia.dias());
     if (sesiones > 1)
       std::printf("  procesos terminados: %ld antes del commit, %ld durante; %ld transacciones reenviadas\n",
                   total.antes, total.durante, total.reenviadas);

@@ -68,8 +68,9 @@ uint64_t siguiente(uint64_t& estado) {
 
 }  // namespace
 
-Mundo::Mundo(uint64_t semilla, long pasos, int numero)
-    : estado(semilla * 2654435761u + 1 + static_cast<uint64_t>(numero) * 0x51ed2701f3a5c3b5ULL),
+Mundo::Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero)
+    : modelo(modelo),
+      estado(semilla * 2654435761u + 1 + static_cast<uint64_t>(numero) * 0x51ed2701f3a5c3b5ULL),
       estadoCortes(~estado),
       pasos(pasos) {
   // The superuser's session of the first branch ends a server process,
@@ -126,7 +127,16 @@ std::vector<Sesion*> Mundo::inspectores() {
   return todos;
 }
 
+std::vector<int> Mundo::procesos() const {
+  std::vector<int> todos;
+  for (const auto& [nombre, s] : sesiones)
+    if (nombre.rfind("reloj@", 0)) todos.push_back(s->proceso());
+  return todos;
+}
+
 void Mundo::avanza(long paso) {
+  // A new step: what the users committed before is not its doing.
+  for (auto& [nombre, s] : sesiones) s->confirmadas();
   const Fecha nueva{primero.dias + (ultimo.dias - primero.dias) * paso / pasos};
   if (nueva.dias == fecha.dias) return;
   fecha = nueva;
@@ -144,4 +154,15 @@ Sesion& Mundo::reloj(const std::string& rama) {
     s = std::make_unique<Sesion>(superusuario ? superusuario : "postgres", "", rama);
   }
   return *s;
+}
+
+Caja cajaDe(Sesion& s) {
+  const Fila f =
+      s.filas("select serieuser, rtrim(cuentacaja) from parametros where usuarioid = session_user").at(0);
+  return {f.at(0), f.at(1)};
+}
+
+Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta) {
+  const Filas filas = s.filas(consulta);
+  return filas.empty() ? Fila{} : m.uno(filas);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "modelo.h"
 #include "sesion.h"
 
 // A civil date as days since 1970-01-01, and back to yyyy-mm-dd.
@@ -26,7 +27,7 @@ struct Fecha {
 // connections and its own draw from the seed.
 class Mundo {
 public:
-  Mundo(uint64_t semilla, long pasos, int numero = 0);
+  Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero = 0);
 
   // A whole number in [desde, hasta], and true with the chance given.
   long entre(long desde, long hasta);
@@ -44,6 +45,8 @@ public:
   Sesion& gerente(const std::string& rama);
   const std::string& rama();
   std::vector<Sesion*> inspectores();
+  // The server processes of the users' connections.
+  std::vector<int> procesos() const;
 
   // Moves the calendar to step `paso` of the run and gives both users of
   // every branch that calculation date.
@@ -61,6 +64,9 @@ public:
   const Cortes& cortes() const { return cortes_; }
 
   const std::vector<std::string> ramas = {"centro", "norte"};
+  // What every account of each branch should have moved, by the driver's
+  // own rules: one for all the worlds.
+  Modelo& modelo;
 
 private:
   uint64_t estado, estadoCortes;
@@ -72,5 +78,14 @@ private:
   // The superuser's session that moves the calendar.
   Sesion& reloj(const std::string& rama);
 };
+
+// A user's till: the receipt series and the cash account of its settings.
+struct Caja {
+  std::string serie, cuenta;
+};
+Caja cajaDe(Sesion& s);
+
+// A random row of a query, or none.
+Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta);
 
 #endif

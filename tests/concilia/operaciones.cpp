@@ -1,5 +1,6 @@
 #include "operaciones.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
@@ -33,16 +34,6 @@ std::pair<Fecha, Fecha> mesAnterior(const Mundo& m) {
   return {Fecha::de(fin.anio(), fin.mes(), 1), fin};
 }
 
-struct Caja {
-  std::string serie, cuenta;
-};
-
-Caja cajaDe(Sesion& s) {
-  const Fila f =
-      s.filas("select serieuser, rtrim(cuentacaja) from parametros where usuarioid = session_user").at(0);
-  return {f.at(0), f.at(1)};
-}
-
 // A receipt of the member with the lines given (a JSON array), as the
 // counter posts it; answers its folio.
 std::string recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
@@ -57,10 +48,31 @@ std::string recibo(Sesion& s, const std::string& socio, const std::string& linea
   return c.serie + "-" + folio;
 }
 
-// A random row of a query, or none.
-Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta) {
-  const Filas filas = s.filas(consulta);
-  return filas.empty() ? Fila{} : m.uno(filas);
+// A posting of the lines given (account, debits less credits); an account
+// named twice adds up.
+Asiento asiento(std::initializer_list<std::pair<std::string, Centavos>> lineas) {
+  Asiento a;
+  for (const auto& [cuenta, importe] : lineas) a[cuenta] += importe;
+  return a;
+}
+
+// The account a movement type's deposits go to.
+std::string cuentaDeTipo(Sesion& s, const std::string& tipo) {
+  return s.valor("select rtrim(cuentadeposito) from tipomovimiento where tipomovimientoid = " +
+                 s.literal(tipo));
+}
+
+// Cash in (positive) or out of the till for a savings type, by the type's
+// accounts; kept under the receipt's key.
+void asientaAhorro(Mundo& m, Sesion& s, const std::string& folio, const std::string& tipo,
+                   Centavos efectivo) {
+  m.modelo.asienta(s.esquema, "recibo " + folio,
+                   asiento({{cajaDe(s).cuenta, efectivo}, {cuentaDeTipo(s, tipo), -efectivo}}));
+}
+
+// The company's VAT rate in ten-thousandths.
+long long tasaIva(Sesion& s) {
+  return std::atoll(s.valor("select round(iva * 10000) from empresa order by empresaid limit 1").c_str());
 }
 
 // A voucher the way the voucher and bank windows write one: the number
@@ -90,8 +102,9 @@ std::string depositoAhorro(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const std::string socio = s.valor("select socioid from socio order by random() limit 1");
   const std::string importe = m.importe(50, 8000);
-  return "deposito AH de " + importe + " al socio " + socio + ", folio " +
-         recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]") + " (" + s.usuario + "@" +
+  const std::string folio = recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]");
+  asientaAhorro(m, s, folio, "AH", centavos(importe));
+  return "deposito AH de " + importe + " al socio " + socio + ", folio " + folio + " (" + s.usuario + "@" +
          s.esquema + ")";
 }
 
@@ -105,13 +118,37 @@ std::string retira(Mundo& m, bool excedido) {
   if (f.empty()) return "";
   const double saldo = std::atof(f.at(1).c_str());
   const std::string importe = excedido ? m.importe(saldo + 1, saldo + 500) : m.importe(1, saldo);
-  return "retiro AH de " + importe + " (saldo " + f.at(1) + ") del socio " + f.at(0) + ", folio " +
-         recibo(s, f.at(0), "[{\"tipo\":\"AH\",\"haber\":" + importe + "}]") + " (" + s.usuario + "@" +
-         s.esquema + ")";
+  const std::string folio = recibo(s, f.at(0), "[{\"tipo\":\"AH\",\"haber\":" + importe + "}]");
+  asientaAhorro(m, s, folio, "AH", -centavos(importe));
+  return "retiro AH de " + importe + " (saldo " + f.at(1) + ") del socio " + f.at(0) + ", folio " + folio +
+         " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 std::string retiroAhorro(Mundo& m) { return retira(m, false); }
 std::string retiroExcedido(Mundo& m) { return retira(m, true); }
+
+// Charges paid at the counter with no loan named: collection costs (0A)
+// and share-capital contributions (0D, 0E), each to its type's account.
+std::string cargoEnCaja(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  std::string lineas;
+  Asiento esperado;
+  Centavos efectivo = 0;
+  for (long n = m.entre(1, 3); n > 0; --n) {
+    const std::string tipo = m.uno(std::vector<std::string>{"0A", "0D", "0E"}),
+                      importe = m.importe(0.01, 900);
+    lineas +=
+        std::string(lineas.empty() ? "[" : ",") + "{\"tipo\":\"" + tipo + "\",\"debe\":" + importe + "}";
+    esperado[cuentaDeTipo(s, tipo)] -= centavos(importe);
+    efectivo += centavos(importe);
+  }
+  esperado[cajaDe(s).cuenta] += efectivo;
+  const std::string folio = recibo(s, socio, lineas + "]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  return "cargos de " + pesos(efectivo) + " en caja del socio " + socio + ", folio " + folio + " (" +
+         s.usuario + "@" + s.esquema + ")";
+}
 
 // A file of savings movements as the import window posts it: a deposit
 // and a withdrawal of a few members, some withdrawals past what the
@@ -132,6 +169,7 @@ std::string importaMovimientos(Mundo& m) {
     registradas = s.valor("select count(movicajaid) || ' de ' || count(*) from importamovimientos(" +
                           s.literal(archivo) + ", " + s.literal(cajaDe(s).serie) + ")");
   });
+  m.modelo.absorbe(s);
   return "importacion de movimientos: " + registradas + " registrados (" + s.usuario + "@" + s.esquema + ")";
 }
 
@@ -154,9 +192,10 @@ std::string abreSocio(Mundo& m) {
                     "', '', 0, 0)");
   });
   const std::string importe = m.importe(100, 3000);
-  return "alta del socio " + clave + " con deposito de " + importe + ", folio " +
-         recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]") + " (" + s.usuario + "@" +
-         s.esquema + ")";
+  const std::string folio = recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]");
+  asientaAhorro(m, s, folio, "AH", centavos(importe));
+  return "alta del socio " + clave + " con deposito de " + importe + ", folio " + folio + " (" + s.usuario +
+         "@" + s.esquema + ")";
 }
 
 // A savings contract of the product "AH" at its own rate for a member who
@@ -193,7 +232,7 @@ std::string otorgaPrestamo(Mundo& m) {
   if (t.empty()) return "";
   const std::string socio = g.valor("select socioid from socio order by random() limit 1");
   const std::string referencia = g.valor("select nextprestamo()");
-  const std::string monto = texto(m.entre(10, 200) * 100);
+  const std::string monto = m.importe(1000, 20000);
   const int plazo = static_cast<int>(m.entre(3, 12));
   const Fecha otorga = m.hoy();
   g.transaccion([&] {
@@ -259,15 +298,51 @@ std::string desembolsoCaja(Mundo& m) {
   if (p.empty()) return "";
   std::string lineas =
       "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}";
-  for (const Fila& r : s.filas("select x.tipo, x.debe from (values"
-                               " ('0B', (select comision + ivacomision from verificacomisionprestamo(" +
-                               p.at(0) + ", 1, 0))), ('0C', (select monto + iva from verificacargoapertura(" +
-                               p.at(0) + ", 1))), ('0D', (select monto + iva from verificacargoapertura(" +
-                               p.at(0) + ", 3))), ('0E', (select monto + iva from verificacargoapertura(" +
-                               p.at(0) + ", 4)))) x(tipo, debe) where x.debe > 0"))
-    lineas += ",{\"tipo\":\"" + r.at(0) + "\",\"debe\":" + r.at(1) + ",\"prestamoid\":" + p.at(0) + "}";
-  return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " +
-         recibo(s, p.at(3), lineas + "]") + " (" + s.usuario + "@" + s.esquema + ")";
+  Asiento esperado = asiento({{cajaDe(s).cuenta, -centavos(p.at(2))}, {p.at(4), centavos(p.at(2))}});
+  // Each charge to its rule's accounts, else its movement type's.
+  for (const Fila& r :
+       s.filas("select x.tipo, x.monto, x.iva, rtrim(coalesce(r.cuenta, t.cuentadeposito)),"
+               " rtrim(coalesce(r.cuentaiva, t.cuentaivacomision)) from (values"
+               " ('0B', 0, (select comision from verificacomisionprestamo(" +
+               p.at(0) +
+               ", 1, 0)),"
+               " (select ivacomision from verificacomisionprestamo(" +
+               p.at(0) +
+               ", 1, 0))),"
+               " ('0C', 1, (select monto from verificacargoapertura(" +
+               p.at(0) +
+               ", 1)),"
+               " (select iva from verificacargoapertura(" +
+               p.at(0) +
+               ", 1))),"
+               " ('0D', 3, (select monto from verificacargoapertura(" +
+               p.at(0) +
+               ", 3)),"
+               " (select iva from verificacargoapertura(" +
+               p.at(0) +
+               ", 3))),"
+               " ('0E', 4, (select monto from verificacargoapertura(" +
+               p.at(0) +
+               ", 4)),"
+               " (select iva from verificacargoapertura(" +
+               p.at(0) +
+               ", 4))))"
+               " x(tipo, tipocargo, monto, iva) join tipomovimiento t on t.tipomovimientoid = x.tipo"
+               " left join lateral cuentascargo(" +
+               p.at(0) +
+               ", x.tipocargo, x.tipo <> '0C') r on true"
+               " where x.monto + x.iva > 0")) {
+    const Centavos cargo = centavos(r.at(1)), iva = centavos(r.at(2));
+    lineas +=
+        ",{\"tipo\":\"" + r.at(0) + "\",\"debe\":" + pesos(cargo + iva) + ",\"prestamoid\":" + p.at(0) + "}";
+    esperado[cajaDe(s).cuenta] += cargo + iva;
+    esperado[r.at(3)] -= cargo;
+    esperado[r.at(4)] -= iva;
+  }
+  const std::string folio = recibo(s, p.at(3), lineas + "]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " + folio + " (" +
+         s.usuario + "@" + s.esquema + ")";
 }
 
 // A cheque for the loan: its voucher (bank credited, the loan's asset
@@ -278,15 +353,18 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
   const Fila p = algunaFila(m, g, lista);
   if (p.empty()) return "";
   const Fila b = m.uno(g.filas("select no_cuenta, rtrim(cuentaid) from banco order by 1"));
-  std::string cheque;
+  std::string cheque, polizaid;
   g.transaccion([&] {
     const auto [id, lineas] = poliza(g, m.hoy(), m.hoy().mes(), "E", "Desembolso " + p.at(1),
                                      {{b.at(1), "0", p.at(2), "NULL"}, {p.at(4), p.at(2), "0", p.at(0)}});
+    polizaid = id;
     cheque =
         g.valor("select spimovibanco('02', " + p.at(0) + ", " + g.literal(b.at(0)) + ", " + id + ", 0, " +
                 g.literal(cajaDe(g).serie) + ", 'CONC', " + g.literal("Prestamo " + p.at(1)) + ", 'Socio " +
                 p.at(3) + "', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) + ", NULL)");
   });
+  m.modelo.asienta(g.esquema, "poliza " + polizaid,
+                   asiento({{b.at(1), -centavos(p.at(2))}, {p.at(4), centavos(p.at(2))}}));
   return "desembolso por banco " + b.at(0) + " de " + p.at(2) + " del prestamo " + p.at(1) + " en " +
          g.esquema + ", movimiento " + cheque;
 }
@@ -322,7 +400,48 @@ std::string importaPagos(Mundo& m) {
     registrados = s.valor("select count(movicajaid) || ' de ' || count(*) from importapagos(" +
                           s.literal(archivo) + ", " + s.literal(cajaDe(s).serie) + ")");
   });
+  m.modelo.absorbe(s);
   return "importacion de pagos: " + registrados + " registrados (" + s.usuario + "@" + s.esquema + ")";
+}
+
+// What a loan payment posts, by the driver's rules, from the loan as it
+// stands before it: cash in; capital off the type's asset; interest off
+// the receivable as far as the loan's accruals exceed the interest it
+// has paid (an accrual's lines are per account, not per loan), the rest
+// to income; arrears to arrears income; the VAT, which must be
+// the company's rate on interest and arrears when the type bears VAT, to
+// the type's VAT account.
+Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
+                      const std::string& interes, const std::string& moratorio, const std::string& iva) {
+  const Fila t = s.filas(
+                      "select rtrim(t.cuentaactivo), rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
+                      " rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo,"
+                      " case when rtrim(t.cuentaintnormalnocob) in ('', rtrim(t.cuentaintnormal)) then 0"
+                      "      else coalesce((select sum(d.interes) from devengo d"
+                      "                      where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+                      "           - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
+                      "                        where g.prestamoid = p.prestamoid), 0) end::text,"
+                      " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid"
+                      "     and a.interespagado < a.interesnormal)"
+                      " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+                      " where p.prestamoid = " +
+                      prestamo)
+                     .at(0);
+  const Centavos c = centavos(capital), i = centavos(interes), mora = centavos(moratorio), v = centavos(iva);
+  const Centavos ivaPropio = t.at(5) == "S" ? redondea(i + mora, tasaIva(s), 10000) : 0;
+  // The VAT owed is each instalment's, rounded on its own: a cent apart
+  // from the whole's per instalment at most.
+  const Centavos holgura = std::atoll(t.at(7).c_str()) + 1;
+  if (v < ivaPropio - holgura || v > ivaPropio + holgura)
+    throw Falla("el IVA que calcula el servidor para el prestamo " + prestamo + " es " + pesos(v) +
+                " y el modelo calcula " + pesos(ivaPropio) + " sobre " + pesos(i + mora));
+  const Centavos porCobrar = std::min(std::max(centavos(t.at(6)), Centavos{0}), i);
+  return asiento({{cajaDe(s).cuenta, c + i + mora + v},
+                  {t.at(0), -c},
+                  {t.at(1), -porCobrar},
+                  {t.at(2), -(i - porCobrar)},
+                  {t.at(3), -mora},
+                  {t.at(4), -v}});
 }
 
 // A payment of what is due (interest, arrears and their VAT, the capital
@@ -345,11 +464,13 @@ std::string pagoPrestamo(Mundo& m) {
                 std::atof(capital.c_str()) + std::atof(d.at(1).c_str()) + std::atof(d.at(2).c_str()) +
                     std::atof(d.at(3).c_str()));
   if (std::atof(total) <= 0) return "";
+  const Asiento esperado = asientoDePago(s, p.at(0), capital, d.at(1), d.at(2), d.at(3));
   const std::string folio =
       recibo(s, p.at(2),
              "[{\"tipo\":\"00\",\"debe\":" + std::string(total) + ",\"capital\":" + capital +
                  ",\"intnormal\":" + d.at(1) + ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) +
                  ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "pago de " + std::string(total) + " (capital " + capital + ", interes " + d.at(1) + ", moratorio " +
          d.at(2) + ", iva " + d.at(3) + ") al prestamo " + p.at(1) + " de saldo " + p.at(3) + ", folio " +
          folio + " (" + s.usuario + "@" + s.esquema + ")";
@@ -365,8 +486,11 @@ std::string cancelaRecibo(Mundo& m) {
                             "   and inversionid is null"
                             " group by seriecaja, referenciacaja order by referenciacaja desc limit 3");
   if (f.empty()) return "";
+  const std::string clave = "recibo " + f.at(0) + "-" + f.at(1);
+  if (!m.modelo.conoce(g.esquema, clave)) return "";
   g.transaccion(
       [&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(0)) + ", " + f.at(1) + ", 'gerente')"); });
+  m.modelo.revierte(g.esquema, clave);
   return "cancelacion del folio " + f.at(0) + "-" + f.at(1) + " en " + g.esquema;
 }
 
@@ -396,7 +520,77 @@ std::string sobreprestamo(Mundo& m) {
             ", " + d.at(3) + ", '" + hoy.iso() + "', " + g.literal(referencia) + ", " + g.literal(c.serie) +
             ", " + g.literal(c.cuenta) + ")");
   });
+  m.modelo.absorbe(g);
   return "sobreprestamo " + referencia + " liquida " + p.at(1) + " (saldo " + d.at(0) + ") en " + g.esquema;
+}
+
+// A loan moved to another type, as the loan window's type change does: its
+// capital outstanding and the interest it has accrued and not paid go from
+// the old type's accounts to the new one's in one voucher.
+std::string cambiaTipo(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p =
+      prestamoQueDebe(m, g, "p.prestamoid, p.referenciaprestamo, p.tipoprestamoid, p.saldoprestamo");
+  if (p.empty()) return "";
+  const Fila n =
+      algunaFila(m, g,
+                 "select tipoprestamoid from tipoprestamo where tipoprestamoid in ('ORD', 'AHO', 'VIV')"
+                 " and tipoprestamoid <> " +
+                     g.literal(p.at(2)) + " order by 1");
+  const Fila c =
+      g.filas(
+           "select rtrim(a.cuentaactivo), rtrim(b.cuentaactivo), rtrim(a.cuentaintnormalnocob),"
+           " rtrim(b.cuentaintnormalnocob), greatest(coalesce((select sum(d.interes) from devengo d"
+           "   where d.tipo = 'P' and d.origenid = " +
+           p.at(0) +
+           "), 0) - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
+           "   where x.prestamoid = " +
+           p.at(0) + "), 0), 0)::text from tipoprestamo a, tipoprestamo b" + " where a.tipoprestamoid = " +
+           g.literal(p.at(2)) + " and b.tipoprestamoid = " + g.literal(n.at(0)))
+          .at(0);
+  const Centavos capital = centavos(p.at(3)), porCobrar = centavos(c.at(4));
+  g.transaccion([&] {
+    g.valor("select cambiartipo(" + p.at(0) + ", " + g.literal(p.at(2)) + ", " + g.literal(n.at(0)) + ")");
+  });
+  m.modelo.asienta(
+      g.esquema, "cambio de tipo del prestamo " + p.at(0),
+      asiento({{c.at(0), -capital}, {c.at(1), capital}, {c.at(2), -porCobrar}, {c.at(3), porCobrar}}));
+  return "cambio del prestamo " + p.at(1) + " de " + p.at(2) + " a " + n.at(0) + " (capital " + p.at(3) +
+         ") en " + g.esquema;
+}
+
+// A loan written off: its capital outstanding leaves the portfolio
+// against its type's credit-risk reserve as far as the reserve holds, the
+// rest an expense of the period; the interest it accrued and did not pay
+// goes back against the income it was accrued to.
+std::string castigaPrestamo(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p = prestamoQueDebe(m, g, "p.prestamoid, p.referenciaprestamo, p.saldoprestamo");
+  if (p.empty()) return "";
+  const Fila t = g.filas(
+                      "select rtrim(t.cuentaactivo), rtrim(t.cuentariesgocred), rtrim(t.cuentariesgocredres),"
+                      " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
+                      " greatest(-coalesce((select sum(l.debe - l.haber) from movipolizas l"
+                      "   join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+                      "  where rtrim(l.cuentaid) = rtrim(t.cuentariesgocred)), 0), 0)::text,"
+                      " greatest(coalesce((select sum(d.interes) from devengo d"
+                      "   where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+                      "  - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
+                      "   where x.prestamoid = p.prestamoid), 0), 0)::text"
+                      " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+                      " where p.prestamoid = " +
+                      p.at(0))
+                     .at(0);
+  const Centavos capital = centavos(p.at(2)), reserva = std::min(centavos(t.at(5)), capital),
+                 porCobrar = centavos(t.at(6));
+  g.transaccion([&] { g.valor("select castigoprestamo(" + p.at(0) + ", 'gerente')"); });
+  m.modelo.asienta(g.esquema, "castigo del prestamo " + p.at(0),
+                   asiento({{t.at(0), -capital},
+                            {t.at(1), reserva},
+                            {t.at(2), capital - reserva},
+                            {t.at(3), -porCobrar},
+                            {t.at(4), porCobrar}}));
+  return "castigo del prestamo " + p.at(1) + " de saldo " + p.at(2) + " en " + g.esquema;
 }
 
 // ---- Credit lines.
@@ -429,21 +623,60 @@ std::string abreLinea(Mundo& m) {
   return "linea de credito " + referencia + " de " + limite + " en " + g.esquema;
 }
 
+// What a withdrawal on a line posts, by the driver's rules: cash out, and
+// the line's asset up by it and by the opening charges its first standing
+// withdrawal pays (each opening rule of the line's type whose range holds
+// the limit: its percentage of the limit, or its fixed amount; VAT at the
+// company's rate where the rule bears it), credited to the rule's accounts.
+Asiento asientoDeDisposicion(Sesion& s, const std::string& referencia, Centavos importe) {
+  const Fila l = s.filas(
+                      "select l.lineacreditoid, l.limitedecredito, rtrim(t.cuentaactivo),"
+                      " exists (select 1 from disposicionlinea d where d.lineacreditoid = l.lineacreditoid"
+                      "           and not d.cancelada)"
+                      "  from lineacredito l join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
+                      " where l.referencialinea = " +
+                      s.literal(referencia))
+                     .at(0);
+  Asiento a = asiento({{cajaDe(s).cuenta, -importe}, {l.at(2), importe}});
+  if (l.at(3) == "t") return a;
+  const Centavos limite = centavos(l.at(1));
+  for (const Fila& r :
+       s.filas("select round(c.porcentaje * 10000), c.montocargo, c.aplicaiva, rtrim(c.cuentaid),"
+               " rtrim(c.cuentaivaid) from cargoprestamo c join lineacredito l"
+               "   on l.tipoprestamoid = c.tipoprestamoid"
+               " where l.lineacreditoid = " +
+               l.at(0) +
+               " and c.apertura = 1 and c.tipocargo in (0, 1)"
+               " and l.limitedecredito between c.rangoinicial and c.rangofinal")) {
+    const long long porcentaje = std::atoll(r.at(0).c_str());
+    const Centavos cargo = porcentaje > 0 ? redondea(limite, porcentaje, 1000000) : centavos(r.at(1));
+    const Centavos iva = r.at(2) == "1" ? redondea(cargo, tasaIva(s), 10000) : 0;
+    a[l.at(2)] += cargo + iva;
+    a[r.at(3)] -= cargo;
+    a[r.at(4)] -= iva;
+  }
+  return a;
+}
+
 // A withdrawal on a line at the counter, up to what it has available or
 // now and then past it (refused).
 std::string disposicionLinea(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
-  const Fila l = algunaFila(m, s,
-                            "select referencialinea, socioid, limitedecredito - saldo from lineacredito"
-                            " where limitedecredito > saldo order by 1");
+  const Fila l =
+      algunaFila(m, s,
+                 "select l.referencialinea, l.socioid, l.limitedecredito - l.saldo, rtrim(t.cuentaactivo)"
+                 "  from lineacredito l join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
+                 " where l.limitedecredito > l.saldo order by 1");
   if (l.empty()) return "";
   const double disponible = std::atof(l.at(2).c_str());
   const std::string importe =
       m.azar(0.1) ? m.importe(disponible + 1, disponible + 1000) : m.importe(1, disponible / 2);
+  const Asiento esperado = asientoDeDisposicion(s, l.at(0), centavos(importe));
+  const std::string folio =
+      recibo(s, l.at(1), "[{\"tipo\":\"L0\",\"haber\":" + importe + ",\"concepto\":\"" + l.at(0) + "\"}]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "disposicion de " + importe + " (disponible " + l.at(2) + ") de la linea " + l.at(0) + ", folio " +
-         recibo(s, l.at(1),
-                "[{\"tipo\":\"L0\",\"haber\":" + importe + ",\"concepto\":\"" + l.at(0) + "\"}]") +
-         " (" + s.usuario + "@" + s.esquema + ")";
+         folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // ---- Group payments.
@@ -475,6 +708,7 @@ std::string pagoGrupal(Mundo& m) {
                     ", (select serieuser from parametros"
                     " where usuarioid = session_user))");
   });
+  m.modelo.absorbe(s);
   if (std::atof(total.c_str()) <= 0) return "";
   return "pago grupal de " + total + " del contrato " + c.at(0) + ", folio " + folio + " (" + s.usuario +
          "@" + s.esquema + ")";
@@ -490,6 +724,7 @@ std::string cancelaFolioGrupal(Mundo& m) {
   std::string total;
   g.transaccion(
       [&] { total = g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
+  m.modelo.absorbe(g);
   return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total + " en " + g.esquema;
 }
 
@@ -502,7 +737,7 @@ std::string abreInversion(Mundo& m) {
   const Fila t = algunaFila(m, g, "select tipoinversionid, tasa_normal, plazo from tipoinversion order by 1");
   if (t.empty()) return "";
   const std::string socio = g.valor("select socioid from socio order by random() limit 1");
-  const std::string deposito = texto(m.entre(10, 500) * 100);
+  const std::string deposito = m.importe(1000, 50000);
   const Fecha desde{m.servidor().dias - m.entre(0, 120)};
   const Fecha vence{desde.dias + std::atol(t.at(2).c_str())};
   const int eleccion = static_cast<int>(m.entre(0, 3));
@@ -516,6 +751,7 @@ std::string abreInversion(Mundo& m) {
              .at(0);
     g.valor("select depositoinversion(" + id + ")");
   });
+  m.modelo.absorbe(g);
   return "inversion " + id + " de " + deposito + " del " + desde.iso() + " al " + vence.iso() +
          " (eleccion " + texto(eleccion) + ") en " + g.esquema;
 }
@@ -535,6 +771,7 @@ std::string retiraInteresInversion(Mundo& m) {
                  .at(0)
                  .at(0);
   });
+  m.modelo.absorbe(g);
   return "retiro de interes " + pagado + " de la inversion " + i.at(0) + (traspaso ? " al ahorro" : "") +
          " en " + g.esquema;
 }
@@ -549,6 +786,7 @@ std::string venceInversion(Mundo& m) {
   if (i.empty()) return "";
   Filas r;
   g.transaccion([&] { r = g.filas("select folio, renovacion from vencimientoinversion(" + i.at(0) + ")"); });
+  m.modelo.absorbe(g);
   return "vencimiento de la inversion " + i.at(0) +
          (r.empty() ? std::string(" sin liquidar") : " folio " + r[0].at(0) + ", renovacion " + r[0].at(1)) +
          " en " + g.esquema;
@@ -561,7 +799,7 @@ std::string movimientoBanco(Mundo& m) {
   const Fila b = m.uno(g.filas("select no_cuenta, rtrim(cuentaid) from banco order by 1"));
   const bool deposito = m.azar(0.6);
   const std::string importe = deposito ? m.importe(100, 20000) : m.importe(10, 300);
-  std::string id;
+  std::string id, polizaid;
   g.transaccion([&] {
     const auto [poliza_, lineas] = poliza(
         g, m.hoy(), m.hoy().mes(), deposito ? "I" : "E", deposito ? "Deposito" : "Comision bancaria",
@@ -573,11 +811,15 @@ std::string movimientoBanco(Mundo& m) {
                                                                                            "NULL"}}
             : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
                   {b.at(1), "0", importe, "NULL"}, {kComisionBancaria, importe, "0", "NULL"}});
+    polizaid = poliza_;
     id = g.valor("select spimovibanco('" + std::string(deposito ? "01" : "05") + "', NULL, " +
                  g.literal(b.at(0)) + ", " + poliza_ + ", 0, " + g.literal(cajaDe(g).serie) +
                  ", 'CONC', 'Movimiento', 'Banco', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) +
                  ", NULL)");
   });
+  const Centavos c = deposito ? centavos(importe) : -centavos(importe);
+  m.modelo.asienta(g.esquema, "poliza " + polizaid,
+                   asiento({{b.at(1), c}, {deposito ? kOtrosIngresos : kComisionBancaria, -c}}));
   return std::string(deposito ? "deposito" : "comision") + " de " + importe + " en el banco " + b.at(0) +
          " en " + g.esquema + ", movimiento " + id;
 }
@@ -594,6 +836,8 @@ std::string polizaManual(Mundo& m) {
                 {{kGasto, importe, "0", "NULL"}, {kCapital, "0", importe, "NULL"}})
              .first;
   });
+  m.modelo.asienta(g.esquema, "poliza " + id,
+                   asiento({{kGasto, centavos(importe)}, {kCapital, -centavos(importe)}}));
   return "poliza " + id + " de " + importe + " del " + fecha.iso() + " en " + g.esquema;
 }
 
@@ -603,7 +847,10 @@ std::string cancelaPolizaDe(Mundo& m, const std::string& consulta, const char* c
   Sesion& g = m.gerente(m.rama());
   const Fila p = algunaFila(m, g, consulta);
   if (p.empty()) return "";
+  Asiento reverso = Modelo::lineas(g, p.at(0));
+  for (auto& [cuenta, importe] : reverso) importe = -importe;
   g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
+  m.modelo.asienta(g.esquema, "cancelacion de la poliza " + p.at(0), reverso);
   return std::string("cancelacion de la poliza ") + clase + p.at(0) + " (" + p.at(1) + ") en " + g.esquema;
 }
 
@@ -658,6 +905,7 @@ std::string precierre(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fecha fecha = m.azar(0.5) ? m.hoy() : mesAnterior(m).second;
   g.transaccion([&] { g.valor("select precierre('" + fecha.iso() + "')"); });
+  m.modelo.absorbe(g);
   return "precierre al " + fecha.iso() + " en " + g.esquema;
 }
 
@@ -667,6 +915,7 @@ std::string depreciacion(Mundo& m) {
   g.transaccion([&] {
     g.valor("select spdepreciacioncontable('" + fecha.iso() + "', " + g.literal(cajaDe(g).serie) + ")");
   });
+  m.modelo.absorbe(g);
   return "depreciacion contable de " + fecha.iso() + " en " + g.esquema;
 }
 
@@ -683,6 +932,7 @@ std::string devenga(Mundo& m, const char* funcion, bool finalPrimero) {
   std::string partidas;
   g.transaccion([&] { g.valor("select precierre('" + cierre + "')"); });
   g.transaccion([&] { partidas = g.valor(std::string("select ") + funcion + "('" + a + "', '" + b + "')"); });
+  m.modelo.absorbe(g);
   return std::string(funcion) + " de " + inicial.iso() + " a " + final_.iso() + " en " + g.esquema + ": " +
          partidas;
 }
@@ -730,6 +980,7 @@ std::string cierreAnual(Mundo& m) {
   } catch (const Rechazo& r) {
     hecho += std::string(", reapertura de diciembre rechazada (") + r.what() + ")";
   }
+  m.modelo.absorbe(g);
   return hecho + " en " + g.esquema;
 }
 
@@ -739,6 +990,7 @@ std::string consolidacion(Mundo& m) {
   Sesion& g = m.gerente(m.ramas.front());
   const Fecha fecha = mesAnterior(m).second;
   g.transaccion([&] { g.valor("select polizacierre('" + fecha.iso() + "')"); });
+  m.modelo.absorbe(g);
   return "poliza de consolidacion de " + fecha.iso();
 }
 
@@ -759,6 +1011,11 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_banco", true, 3, desembolsoBanco},
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
     {"pago_prestamo", true, 20, pagoPrestamo},
+    {"cargo_en_caja", true, 3, cargoEnCaja},
+    // The type change and the write-off write no voucher: the capital stays
+    // on the old type's portfolio account, or in the portfolio.
+    {"cambia_tipo", false, 1, cambiaTipo},
+    {"castiga_prestamo", false, 1, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"pago_grupal", true, 2, pagoGrupal},
     {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},

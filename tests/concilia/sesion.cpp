@@ -50,10 +50,12 @@ Filas Sesion::filas(const std::string& sentencia) {
   if (estado == PGRES_FATAL_ERROR && PQstatus(conexion) == CONNECTION_OK) {
     const char* mensaje = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
     const char* codigo = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const char* detalle = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
     const std::string texto = mensaje ? mensaje : PQerrorMessage(conexion);
     const bool concurrencia = codigo && (!std::strcmp(codigo, "40P01") || !std::strcmp(codigo, "40001"));
+    const std::string explicacion = concurrencia && detalle ? detalle : "";
     PQclear(r);
-    if (concurrencia) throw Concurrencia(texto + " (" + usuario + "@" + esquema + ")");
+    if (concurrencia) throw Concurrencia(texto + " (" + usuario + "@" + esquema + "): " + explicacion);
     throw Rechazo(texto);
   }
   if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) {
@@ -88,11 +90,13 @@ void Sesion::transaccion(const std::function<void()>& trabajo) {
     filas("rollback");
     throw;
   }
-  if (corte == Corte::Ninguno)
-    filas("commit");
-  else
-    corta(corte, trabajo);
+  if (corte != Corte::Ninguno) return corta(corte, trabajo);
+  const std::string id = valor("select txid_current()::text");
+  filas("commit");
+  transacciones.push_back(id);
 }
+
+std::vector<std::string> Sesion::confirmadas() { return std::exchange(transacciones, {}); }
 
 // The transaction's id tells, on the new connection, whether the COMMIT
 // stood: ended before it, it never may; during it, either way, and only
@@ -120,7 +124,7 @@ void Sesion::corta(Corte corte, const std::function<void()>& trabajo) {
   if (corte == Corte::AntesDelCommit && estado != "aborted")
     throw std::runtime_error("La transaccion " + id + " de " + usuario + "@" + esquema + " quedo " + estado +
                              " aunque su proceso termino antes del commit");
-  if (estado == "committed") return;
+  if (estado == "committed") return transacciones.push_back(id);
   ++cortes->reenviadas;
   transaccion(trabajo);
 }

@@ -56,6 +56,10 @@ public:
   // again as the program would when it did not stand, and must stand once.
   void transaccion(const std::function<void()>& trabajo);
   void usaCortes(Cortes* c) { cortes = c; }
+  // The ids of the transactions committed since the last call.
+  std::vector<std::string> confirmadas();
+  // The server process of the connection, as the server's messages name it.
+  int proceso() const { return PQbackendPID(conexion); }
   // A text as an SQL literal, escaped by the server's rules.
   std::string literal(const std::string& texto) const;
 
@@ -65,6 +69,7 @@ public:
 private:
   PGconn* conexion;
   Cortes* cortes = nullptr;
+  std::vector<std::string> transacciones;
   void prepara();
   void corta(Corte corte, const std::function<void()>& trabajo);
 };

@@ -19,9 +19,10 @@ private:
 };
 
 // What one step did: its operation, and the text it answered (or the
-// refusal), or what ended the run.
+// refusal), or what ended the run: the books found wrong (Fallida), or
+// the run itself broken (Error).
 struct Paso {
-  enum Resultado { Hecha, Rechazada, Vacia, Concurrencia, Error };
+  enum Resultado { Hecha, Rechazada, Vacia, Concurrencia, Fallida, Error };
   const Operacion* op = nullptr;
   Resultado resultado = Vacia;
   std::string hecho;
@@ -31,9 +32,13 @@ struct Paso {
 // (Corte) when several tellers play at once.
 constexpr double kCortes = 0.04;
 
+// The share of rounds in which every teller plays the same operation.
+constexpr double kPrisas = 0.25;
+
 // One round: a step drawn on each world, all played at once, each world in
-// a thread of its own with its own connections. Answers each world's step,
-// in the worlds' order.
+// a thread of its own with its own connections; a step of an operation the
+// server cannot yet play beside others (kSolas) waits for the rest and
+// plays alone. Answers each world's step, in the worlds' order.
 std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const Sorteo& sorteo);
 
 #endif

@@ -56,3 +56,22 @@ TEST_F(DialogosTest, UnaFallaSeMuestraLiteralYRevierte) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box captioned "ERROR", in any case, carries the error icon whichever
+// call showed it; any other caption keeps the kind it was shown as.
+TEST(DialogosTituloTest, ErrorLlevaSuIcono) {
+  RespondedorGuionado respuestas;
+  mensajeInformacion(nullptr, MBOX_OK, "ERROR", "Apague primero la memoria de movimientos");
+  mensajeInformacion(nullptr, MBOX_OK, "Error", "Debe seleccionarse primeramente el grupo.");
+  mensajeInformacion(nullptr, MBOX_OK, "Importar", "Transacción exitosa");
+  mensajeAdvertencia(nullptr, MBOX_OK, "ERROR", "Aviso");
+  ASSERT_EQ(respuestas.cajas.size(), 4u);
+  EXPECT_EQ(respuestas.cajas[0].tipo, TipoCaja::Error);
+  EXPECT_EQ(respuestas.cajas[1].tipo, TipoCaja::Error);
+  EXPECT_EQ(respuestas.cajas[2].tipo, TipoCaja::Informacion);
+  EXPECT_EQ(respuestas.cajas[3].tipo, TipoCaja::Advertencia);
+}
+
+}  // namespace

@@ -573,13 +573,15 @@ TEST_F(EngineTest, LaFechaDelServidorAceptaLasFormasDeLosProgramas) {
       {"2005-3-5", "2005-03-05"},
       {"29/02/2004", "2004-02-29"},
       {"31/12/9999", "9999-12-31"},
-      {"0001-01-01", "0001-01-01"},
+      {"1900-01-01", "1900-01-01"},
       {" ", ""},
       {"", ""},
       {"0000-00-00", ""},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(valor(sqlf("select coalesce(textoafecha('%s')::text, '');", c.texto)), c.fecha) << c.texto;
+  EXPECT_THROW({ const Resultado r = Engine::Ejecuta("select textoafecha('0001-01-01');"); }, ErrorTexto)
+      << "antes de 1900";
 }
 
 TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {

@@ -1,3 +1,4 @@
+#include <fxkeys.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -143,6 +144,7 @@ protected:
         respuestas.alEjecutar([i](FXDialogBox& forma) -> FXuint {
           forma.create();
           escribe(&forma, "Clave:", kClaves[i]);
+          pulsaTecla(*campoDe(&forma, "Clave:"), KEY_Return);
           auto* cargos = campoDe<FXComboBox>(&forma, "Puesto en el grupo:");
           cargos->setCurrentItem(i == 0 ? 0 : 2);
           forma.handle(cargos, FXSEL(SEL_COMMAND, Integrante_Window::ID_CARGOGRUPO), nullptr);
@@ -254,20 +256,20 @@ protected:
     });
     pulsa(Caja::ID_PAGOGRUPAL);
   }
-  // "Aplicar el pago": the cash dialog shows the total, which is paid in
-  // full, and the payment is confirmed. Answers the total the dialog
-  // showed.
-  std::string aplica(Pagogrupal_Window& hoja) {
+  // "Aplicar el pago": the payment is confirmed, then the cash dialog shows
+  // the total beside its caption ("A entregar" on a payout), which changes
+  // hands in full. Answers the total the dialog showed.
+  std::string aplica(Pagogrupal_Window& hoja, const char* rotulo = "Total") {
     std::string cobrado;
-    respuestas.alEjecutar([&cobrado](FXDialogBox& d) -> FXuint {
+    respuestas.respondeSi();
+    respuestas.alEjecutar([&cobrado, rotulo](FXDialogBox& d) -> FXuint {
       auto& pago = dynamic_cast<Pago_Window&>(d);
       pago.create();
-      cobrado = muestra(&pago, "Total");
+      cobrado = muestra(&pago, rotulo);
       teclea(pago.campoImporte(), "99999");
       return 1;
     });
     respuestas.responde(MBOX_CLICKED_OK);
-    respuestas.respondeSi();
     manda(&hoja, Pagogrupal_Window::ID_APLICAR);
     return cobrado;
   }
@@ -330,7 +332,7 @@ TEST_F(CaminoGrupalTest, ElGerenteLlevaUnGrupoDelGrupoAlPagoYSuCancelacion) {
   std::string pagado;
   enLaHoja(kDesembolso, [&](Pagogrupal_Window& hoja) {
     EXPECT_EQ(hoja.campoTotal(0)->getText(), "11,000.50");
-    pagado = aplica(hoja);
+    pagado = aplica(hoja, "A entregar");
   });
   EXPECT_EQ(pagado, "11,000.50");
   const std::string desembolso = consulta("select max(folio) from foliogrupal");

@@ -46,7 +46,8 @@ TEST_F(IntegrantesTest, UnIntegranteInvalidoSeRechazaSinGuardarNada) {
       {sqlf("select spiintegrantegrupo(%i,%li,3)", grupoId + 50, socio("0003")), "No existe el grupo"},
       {sqlf("select spdintegrantegrupo(%i,'%s')", grupoId, "0003"), "No existe el integrante 0003"},
       {"select spigrupo('  ')", "Especifique el nombre del grupo"},
-      {"select spigrupo(repeat('x', 26))", "El nombre del grupo no puede tener mas de 25 caracteres"},
+      {"select spigrupo(repeat('x', 26))",
+       "El nombre del grupo no puede tener mas de 25 caracteres: tiene 26"},
       {sqlf("select spugrupo(%i, '')", grupoId), "Especifique el nombre del grupo"},
   };
   for (const Caso& c : casos) {

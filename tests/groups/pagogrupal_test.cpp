@@ -291,6 +291,34 @@ TEST_F(PagoGrupalTest, CancelarElFolioRestauraLosPrestamos) {
             std::string::npos);
 }
 
+// A folio whose savings were withdrawn since is not cancelled: taking its
+// 100.00 of group savings back would leave member 0002 at -100.00, so it is
+// refused as the counter's cancellation refuses it, and nothing changes.
+TEST_F(PagoGrupalTest, ElAhorroRetiradoImpideCancelarElFolio) {
+  aplica(kAbono, filasDe(kAbono, 0, {100, 0, 0}));
+  const std::string retiro = valor(
+      sqlf("select folio from registramovcaja(%li, 'CA', '%s', '[{\"tipo\":\"TA\",\"haber\":100}]', '[]')",
+           socio("0002"), kCaja));
+  const auto saldo = [this] {
+    return valor(
+        sqlf("select coalesce(sum(debe - haber), 0.00) from movicaja where socioid = %li"
+             " and tipomovimientoid = 'TA' and estatusmovicaja = 'A'",
+             socio("0002")));
+  };
+  ASSERT_EQ(saldo(), "0.00");
+  const std::string despues = estados();
+  EXPECT_EQ(error("select cancelafoliogrupal(1, 'CA')"),
+            "Cancelar el folio CA-1 deja al socio con saldo negativo en TA: cancele primero los retiros "
+            "posteriores");
+  EXPECT_EQ(saldo(), "0.00");
+  EXPECT_EQ(estados(), despues);
+  EXPECT_EQ(valor("select count(*) from polizareversa"), "0");
+  // The withdrawal cancelled first, the folio cancels.
+  EXPECT_EQ(error("select spcancelamovimiento('CA', " + retiro + ", 'cajero')"), "");
+  EXPECT_EQ(error("select cancelafoliogrupal(1, 'CA')"), "");
+  EXPECT_EQ(saldo(), "0.00");
+}
+
 // The reversing vouchers of a cancelled folio are registered as reversals,
 // so neither the payment of capital nor its reversal counts as money lent:
 // each loan may still be disbursed in full. The cancellation runs as a

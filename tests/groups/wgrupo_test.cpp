@@ -1,5 +1,6 @@
 #include "groups/wgrupo.h"
 
+#include <fxkeys.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "catalog/grupo.h"
 #include "groups/wintegrante.h"
 #include "groups/wintegrantesgrupo.h"
+#include "support/teclado.h"
 #include "ventanagrupos.h"
 
 namespace {
@@ -109,22 +111,33 @@ TEST_F(GruposCajaTest, UnGrupoElegidoSeCambiaYSeBorra) {
 }
 
 // Members are added through the member form from the group's member table,
-// each with a role; a member already in the group gets the server's message,
-// a key of no member stores nothing, and a removal asks first.
+// each with a role, once the form shows whose record it is (Enter in the
+// key, or a first "Aceptar" that only shows it); a member already in the
+// group gets the server's message, a key of no member stores nothing, and
+// a removal asks first.
 TEST_F(GruposCajaTest, LosIntegrantesSeAgreganConSuCargoYSeQuitanPreguntando) {
   eligeFila(0);
   const std::string grupoId = consulta("select grupoid from grupo");
   struct Alta {
     const char* clave;
-    int cargo;  // position in the role list, -1 for none chosen
+    int cargo;   // position in the role list, -1 for none chosen
+    bool enter;  // Enter in the key, or "Aceptar" twice
     Cajas cajas;
   };
+  const char* const kRevise = "Revise los datos del socio y pulse Aceptar.";
   const std::vector<Alta> altas = {
-      {"0002", 0, {{"Nuevo integrante", "Integrante agregado pulse cerrar."}}},
-      {"0003", 1, {{"Nuevo integrante", "Integrante agregado pulse cerrar."}}},
-      {"0001", -1, {{"Nuevo integrante", "Integrante agregado pulse cerrar."}}},
-      {"0003", 4, {{"Error en Validación", "El socio 0003 ya es integrante del grupo"}}},
-      {"9999", 0, {{"Error en Validación", "No se especifico la clave del socio"}}},
+      {"0002", 0, true, {{"Nuevo integrante", "Integrante agregado pulse cerrar."}}},
+      {"0003", 1, true, {{"Nuevo integrante", "Integrante agregado pulse cerrar."}}},
+      {"0001",
+       -1,
+       false,
+       {{"Nuevo integrante", kRevise}, {"Nuevo integrante", "Integrante agregado pulse cerrar."}}},
+      {"0003", 4, true, {{"Error en Validación", "El socio 0003 ya es integrante del grupo"}}},
+      {"9999",
+       0,
+       true,
+       {{"Error en Validación", "No existe el socio 9999"},
+        {"Error en Validación", "No se especifico la clave del socio"}}},
   };
   std::vector<std::vector<std::string>> tablas;
   respuestas.alEjecutar([&](FXDialogBox& integrantes) -> FXuint {
@@ -134,12 +147,20 @@ TEST_F(GruposCajaTest, LosIntegrantesSeAgreganConSuCargoYSeQuitanPreguntando) {
       respuestas.alEjecutar([&](FXDialogBox& forma) -> FXuint {
         forma.create();
         escribe(&forma, "Clave:", alta.clave);
+        if (alta.enter) pulsaTecla(*campoDe(&forma, "Clave:"), KEY_Return);
         auto* cargos = campoDe<FXComboBox>(&forma, "Puesto en el grupo:");
         if (alta.cargo >= 0) {
           cargos->setCurrentItem(alta.cargo);
           forma.handle(cargos, FXSEL(SEL_COMMAND, Integrante_Window::ID_CARGOGRUPO), nullptr);
         }
-        forma.handle(&forma, FXSEL(SEL_COMMAND, Integrante_Window::ID_AGREGAR), nullptr);
+        for (int veces = alta.enter ? 1 : 2; veces > 0; --veces) {
+          forma.handle(&forma, FXSEL(SEL_COMMAND, Integrante_Window::ID_AGREGAR), nullptr);
+          // The first press shows the member's name beside the key.
+          const auto* nombre = dynamic_cast<FXTextField*>(campoDe(&forma, "Clave:")->getNext()->getNext());
+          if (veces == 2) {
+            EXPECT_FALSE(nombre->getText().empty());
+          }
+        }
         EXPECT_EQ(nuevasCajas(), alta.cajas) << alta.clave;
         return 0;
       });

@@ -135,17 +135,16 @@ TEST_F(VentanaPagoGrupalTest, AplicarCobraYRegistraSoloConfirmado) {
   calcula("1000");
   deposita(0, "40");
   std::string cobrado;
-  paga(&cobrado);
   respuestas.respondeNo();
   manda(Pagogrupal_Window::ID_APLICAR);
-  EXPECT_EQ(cobrado, "1,040.00");
+  EXPECT_EQ(cajas(), (Cajas{{"Pagogrupal", "Desea realizar el pago?"}})) << "sin dinero de por medio";
   EXPECT_EQ(cuenta("foliogrupal") + cuenta("movicaja"), 0);
-  cajas();
-  paga(&cobrado);
   respuestas.respondeSi();
+  paga(&cobrado);
   manda(Pagogrupal_Window::ID_APLICAR);
-  EXPECT_EQ(cajas(), (Cajas{{"Pago realizado", "Pulse <ENTER> para continuar ..."},
-                            {"Pagogrupal", "Desea realizar el pago?"},
+  EXPECT_EQ(cobrado, "1,040.00");
+  EXPECT_EQ(cajas(), (Cajas{{"Pagogrupal", "Desea realizar el pago?"},
+                            {"Pago realizado", "Pulse <ENTER> para continuar ..."},
                             {"Pago Exitoso", "Debe imprimir el recibo grupal."}}));
   EXPECT_EQ(muestra(hoja, "Folio:"), "1");
   EXPECT_EQ(valor("select string_agg(saldoprestamo::text, ' ' order by prestamoid) from prestamos"),
@@ -158,10 +157,14 @@ TEST_F(VentanaPagoGrupalTest, AplicarCobraYRegistraSoloConfirmado) {
 
   ejecuta("update prestamos set montoprestamo = 3000 where prestamoid = " + std::to_string(prestamos[0]));
   calcula("0", kDesembolso);
-  paga(&cobrado);
-  respuestas.respondeNo();
+  respuestas.respondeSi();
+  respuestas.alEjecutar([&cobrado](FXDialogBox& d) -> FXuint {
+    d.create();
+    cobrado = muestra(&d, "A entregar");
+    return 0;
+  });
   manda(Pagogrupal_Window::ID_APLICAR);
-  // The payment dialog shows the amount paid out without its sign.
+  // The payout dialog shows the amount handed over without its sign.
   EXPECT_EQ(total(0), "23,000.00");
   EXPECT_EQ(cobrado, "23,000.00");
 }

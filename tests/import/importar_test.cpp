@@ -134,21 +134,23 @@ TEST_F(ImportarTest, LasLineasSeGuardanComoVienen) {
             (Filas{{"O'Brien", "F\\x", "1234.50", "a,b", "t"}}));
 }
 
-// The blacklist goes over the connection, quotes and tabs as the server's
-// text form reads them, and joins the prevention list once (a person the
-// file repeats in other capitals too, as first written); a refused row
-// leaves neither the list nor the staging touched.
+// The blacklist goes over the connection, quotes, tabs and backslashes as
+// typed (COPY's text format would read a backslash as an escape), and joins
+// the prevention list once (a person the file repeats in other capitals
+// too, as first written); a refused row leaves neither the list nor the
+// staging touched.
 TEST_F(ImportarTest, ListaNegraCompletaONada) {
   const std::string lista =
       "O'Brien\tD'Angelo\tJuan\tOBJU800101AB1\t\tOFAC\nLopez\t\tAna\t\tLOAA800101MDFPNN09\tPEP\n"
-      "LOPEZ\t\tANA\t\tloaa800101mdfpnn09\tPEP\n";
+      "LOPEZ\t\tANA\t\tloaa800101mdfpnn09\tPEP\nPEREZ\\GARCIA\t\\N\tLuis\t\t\tOFAC\n";
   importar.DeleteLista();
   importar.ImportaLista(lista);
   EXPECT_EQ(filas("select paterno, materno, nombre, rfc, curp, lista from listaprevencion order by 1"),
             (Filas{{"Lopez", "", "Ana", "", "LOAA800101MDFPNN09", "PEP"},
-                   {"O'Brien", "D'Angelo", "Juan", "OBJU800101AB1", "", "OFAC"}}));
+                   {"O'Brien", "D'Angelo", "Juan", "OBJU800101AB1", "", "OFAC"},
+                   {"PEREZ\\GARCIA", "\\N", "Luis", "", "", "OFAC"}}));
   importar.ImportaLista(lista);
-  EXPECT_EQ(cuenta("listaprevencion"), 2) << "una persona ya listada no se repite";
+  EXPECT_EQ(cuenta("listaprevencion"), 3) << "una persona ya listada no se repite";
 
   const std::string antes = huellaImportacion();
   EXPECT_EQ(
@@ -161,8 +163,6 @@ TEST_F(ImportarTest, ListaNegraCompletaONada) {
   EXPECT_EQ(falla([&] { importar.ImportaLista("Ruiz\tLuis\tJose\t\t\tOFAC\nRuiz\tLuis\n"); }),
             "El archivo no tiene la forma esperada. Línea 2: el renglón no tiene los campos del formato")
       << "un renglon al que le faltan columnas se dice en espanol, con su linea";
-  EXPECT_EQ(falla([&] { importar.ImportaLista("Ruiz\t\\N\tJose\t\t\tOFAC\n"); }),
-            "El archivo no tiene la forma esperada. Línea 1: un campo viene como nulo (\\N)");
   EXPECT_EQ(huellaImportacion(), antes);
 }
 
@@ -195,8 +195,6 @@ TEST_F(ImportarTest, SolicitudesDelGrupo) {
         Caso{"0001,Mujeres del Centro,Ana,Perez,,,,,,,10", "Línea 2: El socio 0001 no es Ana Perez"},
         Caso{"0001,Mujeres del Centro,Juan,Perez,,,,,,,diez", "Línea 2: El monto diez no es un numero"},
         // What COPY itself refuses is said in Spanish too, with its line.
-        Caso{"0001,Mujeres del Centro,Juan,Perez,\\N,,,,,,10",
-             "El archivo no tiene la forma esperada. Línea 2: un campo viene como nulo (\\N)"},
         Caso{"0001,Mujeres del Centro,Juan",
              "El archivo no tiene la forma esperada. Línea 2: el renglón no tiene los campos del formato"}}) {
     EXPECT_EQ(
@@ -439,6 +437,45 @@ TEST_F(ImportarTest, UnDepositoImportadoDejaLoQueDejaLaCaja) {
   EXPECT_EQ(valor(sqlf(lectura, caja.Movimientos.Item(0).getMoviCajaID())), esperado);
   EXPECT_EQ(valor("select saldodemovr(socioid, 'AH', '', null) from socio where clavesocioint = '0001'"),
             "200.00");
+}
+
+// The server reads each field of a file's text itself, whoever sends it:
+// an amount with thousands commas, an empty or a wrong amount, a wrong
+// line number, date or operation, a concept too long for the receipt,
+// each refuses the call in Spanish with its line, and nothing posts.
+TEST_F(ImportarTest, ElServidorRevisaCadaCampoDelTexto) {
+  const std::string movimientos = "(línea,socio,tipo,concepto,fecha,cantidad)";
+  const std::string pagos = "(línea,préstamo,socio,importe,fecha,referencia bancaria,cargos,operación)";
+  const struct {
+    bool esPago;
+    std::string texto;
+    std::string mensaje;
+  } casos[] = {
+      {false, "1,0001,AH,,2026-12-01,10.00\n2,0001,AH,,2026-12-01,1,500.00\n",
+       "Línea 2: tiene 7 campos y el formato pide 6 " + movimientos +
+           ": una cantidad no lleva comas de miles"},
+      {false, "3,0001,AH,,2026-12-01,\n", "Línea 3: no se especificó la cantidad"},
+      {false, "4,0001,AH,,2026-12-01,12abc\n", "Línea 4: la cantidad \"12abc\" no es un número"},
+      {false, "x,0001,AH,,2026-12-01,10\n", "Línea 1: el número de línea \"x\" no es un número"},
+      {false, "5,0001,AH,,31/02/2026,10\n", "Línea 5: Fecha invalida: 31/02/2026"},
+      {false, "6,0001,AH," + std::string(245, 'x') + ",2026-12-01,10\n",
+       "Línea 6: El concepto no puede tener mas de 244 caracteres: tiene 245"},
+      {true, "7,P1,0001,1,500.00,2026-12-01,,0,0\n",
+       "Línea 7: tiene 9 campos y el formato pide 8 " + pagos + ": una cantidad no lleva comas de miles"},
+      {true, "8,P1,0001,,2026-12-01,,0,0\n", "Línea 8: no se especificó el importe"},
+      {true, "9,P1,0001,1O,2026-12-01,,0,0\n", "Línea 9: el importe \"1O\" no es un número"},
+      {true, "10,P1,0001,10,2026-12-01,,0,op\n", "Línea 10: la operación \"op\" no es un número"},
+  };
+  const std::string antes = huellaImportacion();
+  for (const auto& caso : casos) {
+    EXPECT_EQ(falla([&] {
+                caso.esPago ? importar.RegistraPagos(caso.texto, serie_user)
+                            : importar.ImportaMovimientos(caso.texto, serie_user);
+              }),
+              caso.mensaje)
+        << caso.texto;
+  }
+  EXPECT_EQ(huellaImportacion(), antes);
 }
 
 // A referenced payment pays arrears with their VAT, then interest with its

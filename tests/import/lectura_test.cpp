@@ -90,6 +90,12 @@ const Revision kRevisiones[] = {
   {"CaracterNulo", Formato::ListasNegras, std::string("Perez\tLopez\0\tJuan\t\t\t\n", 21),
    {"Línea 1: contiene un caracter nulo"}},
   {"ArchivoVacio", Formato::SolicitudesGrupales, "", {"El archivo está vacío"}},
+  {"ImporteMayorQueLosLibros", Formato::MovimientosCaja,
+   "0001,AH,a,01/12/2026,10\n0001,AH,b,01/12/2026,1000000000000.00\n0001,AH,c,01/12/2026,999999999999.99\n",
+   {"Línea 2: el importe \"1000000000000.00\" pasa del máximo de 999,999,999,999.99"}},
+  {"CargosMayoresQueLosLibros", Formato::PagosReferenciados, "PR1,0001,10,01/12/2026,r,-99999999999999,1",
+   {"Línea 1: el importe \"-99999999999999\" pasa del máximo de 999,999,999,999.99"}},
+  {"MarcaDeOrdenSolaEsVacio", Formato::MovimientosCaja, "\xEF\xBB\xBF", {"El archivo está vacío"}},
 };
 // clang-format on
 
@@ -115,6 +121,23 @@ TEST(LecturaTest, ElSaltoFinalDejaUnaLineaVaciaMarcada) {
 
 // ISO-8859-1 lines reach the server as UTF-8; the server's formats keep
 // their text whole, line feeds included.
+// A UTF-8 file that starts with the byte-order mark: the mark is not the
+// first member's key, in either kind of file.
+TEST(LecturaTest, MarcaDeOrdenNoEsDato) {
+  const ArchivoLeido movimientos = leeTextoImportado(
+      "\xEF\xBB\xBF"
+      "0001,AH,a,01/12/2026,10\n",
+      Formato::MovimientosCaja);
+  EXPECT_TRUE(movimientos.errores.empty());
+  EXPECT_EQ(movimientos.lineas.at(0).campos.at(0), "0001");
+  const ArchivoLeido grupos = leeTextoImportado(
+      "\xEF\xBB\xBF"
+      "0001,G,Juan,Perez,,,,,,,100\n",
+      Formato::SolicitudesGrupales);
+  EXPECT_TRUE(grupos.errores.empty());
+  EXPECT_EQ(grupos.contenido, "0001,G,Juan,Perez,,,,,,,100\n");
+}
+
 TEST(LecturaTest, LatinoSeVuelveUtf8) {
   const ArchivoLeido leido = leeTextoImportado("N\xfa\xf1\x65z\tO'Brien\t\t\t\t\n", Formato::ListasNegras);
   EXPECT_TRUE(leido.errores.empty());

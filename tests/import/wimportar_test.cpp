@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cashdesk/wpago.h"
+#include "foundation/dinero.h"
 #include "foundation/mdiarray.h"
 #include "importarbd.h"
 #include "support/captura.h"
@@ -79,9 +80,13 @@ TEST_F(ImportarVentanaTest, AbreSinFormatoNiNadaQuePostear) {
   EXPECT_EQ(ventana->formatos()->getCurrentItem(), -1);
   EXPECT_EQ(ventana->formatos()->getNumItems(), 5);
   EXPECT_FALSE(ventana->botonAceptar()->isEnabled());
-  // Choosing a file with no format changes nothing; cancelling the file
-  // dialog neither.
+  // Choosing a file with no format says so, before any file dialog, and
+  // reads nothing; cancelling the file dialog changes nothing either.
+  const Cajas sinFormato = {{"Importar", "Elija primero el formato del archivo."}};
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, Importar_Window::ID_IMPORTA), nullptr);
+  EXPECT_EQ(cajas(), sinFormato);
   ventana->leeArchivo(archivo("0001,AH,x,01/12/2026,5\n").c_str());
+  EXPECT_EQ(cajas(), sinFormato);
   EXPECT_EQ(fila(0, 1), Celdas{""});
   ventana->formatos()->setCurrentItem(1);
   respuestas.alEjecutar([](FXDialogBox& d) -> FXuint {
@@ -326,5 +331,99 @@ TEST_F(ImportarVentanaTest, ListaNegraDesdeLaEstacion) {
             "O'Brien|Juan|OFAC");
   EXPECT_FALSE(ventana->botonAceptar()->isEnabled()) << "la lista ya quedo cargada";
 }
+
+}  // namespace
+
+namespace {
+
+// Files at a day's volume, made here line by line: each line differs from
+// the others, as the reading demands.
+struct CasoVolumen {
+  Formato formato;
+  int lineas;
+  // Posted too, or only read and shown: the server posts the payments one
+  // by one, some 12 ms each, so 50,000 of them would take ten minutes.
+  bool registra = true;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoVolumen& c) {
+  return os << static_cast<int>(c.formato) << "x" << c.lineas;
+}
+
+std::string archivoDeVolumen(const CasoVolumen& caso) {
+  std::string texto;
+  for (int i = 1; i <= caso.lineas; ++i) {
+    const std::string n = std::to_string(i);
+    switch (caso.formato) {
+      case Formato::MovimientosCaja:
+        texto += "0001,AH,Deposito " + n + ",01/12/2026,0.10\n";
+        break;
+      case Formato::PagosReferenciados:
+        texto += "PR00000001,0001,0.10,01/12/2026,B" + n + ",0," + n + "\n";
+        break;
+      default:
+        texto += "0001,Mujeres del Centro,Juan,Perez,,1980-05-01,68000,Centro,Reforma,12," + n + "\n";
+        break;
+    }
+  }
+  return texto;
+}
+
+class ImportarVolumenTest : public ImportarVentanaTest, public ::testing::WithParamInterface<CasoVolumen> {};
+
+// Every line read, shown under its number and posted once; the bar ends
+// full and never passes its total (the toolkit writes its percentage into
+// a few bytes: a progress above the total killed the program).
+TEST_P(ImportarVolumenTest, SeLeeYSeRegistraCompleto) {
+  const CasoVolumen& caso = GetParam();
+  const bool grupos = caso.formato == Formato::SolicitudesGrupales;
+  consulta(otorgamiento(2025));  // the fixture's loan
+  FXProgressBar* barra = ventana->avance();
+  lee(caso.formato, archivoDeVolumen(caso));
+  ASSERT_TRUE(cajas().empty());
+  // The final line feed leaves an empty last line, shown and counted.
+  EXPECT_GE(barra->getTotal(), static_cast<FXuint>(caso.lineas));
+  EXPECT_LE(barra->getTotal(), static_cast<FXuint>(caso.lineas + 1));
+  EXPECT_EQ(barra->getProgress(), barra->getTotal());
+  EXPECT_EQ(ventana->vistaPrevia()->getRowText(caso.lineas - 1), std::to_string(caso.lineas).c_str());
+  EXPECT_FALSE(ventana->vistaPrevia()->getColumnText(1).empty()) << "las columnas llevan titulo";
+  if (!caso.registra) return;
+
+  const double cobrado = acepta({MBOX_CLICKED_YES}, grupos ? Cobro::Ninguno : Cobro::Paga);
+  EXPECT_EQ(cajas(), kExito);
+  EXPECT_LE(barra->getProgress(), barra->getTotal());
+  EXPECT_EQ(barra->getProgress(), barra->getTotal());
+  if (grupos) {
+    EXPECT_EQ(cuenta("solicitudprestamo"), caso.lineas);
+  } else {
+    EXPECT_EQ(aCentavos(cobrado), caso.lineas * 10LL);
+    EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja"),
+              std::to_string(caso.lineas) + "/" + Dinero::deCentavos(caso.lineas * 10LL).sql());
+  }
+
+  // The next file starts its bar again, whatever the last one left.
+  lee(Formato::MovimientosCaja, "0001,AH,Otro,01/12/2026,1.00");
+  EXPECT_TRUE(cajas().empty());
+  EXPECT_EQ(barra->getTotal(), 1u);
+  EXPECT_EQ(barra->getProgress(), 1u);
+}
+
+// clang-format off
+const CasoVolumen kCasosVolumen[] = {
+  {Formato::MovimientosCaja, 1}, {Formato::MovimientosCaja, 25}, {Formato::MovimientosCaja, 5000},
+  {Formato::MovimientosCaja, 50000},
+  {Formato::PagosReferenciados, 1}, {Formato::PagosReferenciados, 25}, {Formato::PagosReferenciados, 5000},
+  {Formato::PagosReferenciados, 50000, false},
+  {Formato::SolicitudesGrupales, 1}, {Formato::SolicitudesGrupales, 25},
+  {Formato::SolicitudesGrupales, 5000}, {Formato::SolicitudesGrupales, 50000},
+};
+// clang-format on
+
+std::string nombreDeVolumen(const ::testing::TestParamInfo<CasoVolumen>& info) {
+  const char* const nombres[] = {"Credito", "Movimientos", "Grupos", "Pagos"};
+  return nombres[static_cast<int>(info.param.formato)] + std::to_string(info.param.lineas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Archivos, ImportarVolumenTest, ::testing::ValuesIn(kCasosVolumen), nombreDeVolumen);
 
 }  // namespace

@@ -319,6 +319,15 @@ TEST_F(Cobro, CambioDeTipoCastigoYReferencias) {
   const long id = otorgaPrestamo();
   EXPECT_EQ(valor("select referencia from nextprestamo()"), "PR00000002");
   EXPECT_EQ(error(sqlf("select cambiartipo(%li, 'I', 'G')", id)), "No existe el prestamo con el tipo I");
+  // The write-off's voucher needs the types' portfolio and reserve accounts
+  // and the user's series.
+  ejecutaArchivo("db/demo/30-cuentas.sql");
+  ejecuta(
+      "insert into parametros (usuarioid, serieuser) values (session_user, 'A1')"
+      "  on conflict (usuarioid) do update set serieuser = 'A1';"
+      "update tipoprestamo set cuentaactivo = '1-03-02-01-00-00-00', cuentariesgocred = "
+      "'1-05-01-00-00-00-00',"
+      "  cuentariesgocredres = '5-02-00-00-00-00-00'");
   valor(sqlf("select cambiartipo(%li, 'F', 'G')", id));
   EXPECT_EQ(valor(sqlf("select tipoprestamoid from spsprestamo(%li)", id)), "G  ");
   valor(sqlf("select castigoprestamo(%li, 'cajero')", id));

@@ -448,31 +448,22 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9500.00");
 }
 
-TEST_F(Prestamos, ElPagoDeUnPrestamoSeGuardaYSeLee) {
+// A payment's row, as a posting stores it, reads back whole.
+TEST_F(Prestamos, ElPagoDeUnPrestamoSeLee) {
   const long id = otorgaPrestamo();
-  cPagoPrestamo pago;
-  EXPECT_THROW(pago.Check(), ErrorTexto);
-  pago.setPagoPrestamoID(1);
-  pago.setPolizaID(5);
-  pago.setPrestamoID(id);
-  pago.setReferenciaPagoPrestamo("R1");
-  pago.setSeriePagoPrestamo("A1");
-  pago.setTipoPagoPrestamo("N");
-  pago.setCapitalPagoPrestamo(-0.01);
-  pago.setFechaPago(date("2027-02-01"));
-  pago.setFechaPagoAnterior(date("2027-01-01"));
-  try {
-    pago.Check();
-    ADD_FAILURE();
-  } catch (const ErrorTexto& e) {
-    EXPECT_STREQ(e.what(), "No se especifico el capital");
-  }
-  pago.setCapitalPagoPrestamo(745.6);
-  pago.AddNew();
+  ejecuta(
+      sqlf("insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, "
+           "tipopagoprestamo, capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, "
+           "otrospagoprestamo, "
+           "ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior) values "
+           "(5, %li, 'R1', 'A1', 'C', 745.60, 10.05, 0, 0, 1.61, 0.24, 0.36, '2027-02-01', '2027-01-01')",
+           id));
   cPagoPrestamo leido;
   leido.setPagoPrestamoID(std::stol(valor("select max(pagoprestamoid) from pagoprestamo")));
   leido.Find();
   EXPECT_FALSE(leido.IsNew());
+  EXPECT_EQ(leido.getPrestamoID(), id);
+  EXPECT_STREQ(leido.getReferenciaPagoPrestamo(), "R1");
   EXPECT_EQ(leido.getCapitalPagoPrestamo(), 745.6);
   EXPECT_EQ(leido.getFechaPago(), date("2027-02-01"));
 }

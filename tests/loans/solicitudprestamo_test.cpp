@@ -414,7 +414,7 @@ TEST_F(SolicitudBD, UnDomicilioSinCiudadNoDejaNadaYElReintentoGuardaUnaVez) {
   nueva(s);
   s.DomicilioTrabajo.setCiudadMexID(0);
   const std::string personas = comoAdmin("select count(*) from sujeto");
-  EXPECT_EQ(mensajeDe([&] { s.AddNew(); }), "No se especifico la ciudad");
+  EXPECT_EQ(mensajeDe([&] { s.AddNew(); }), "Trabajo: No se especifico la ciudad");
   EXPECT_EQ(comoAdmin("select count(*) from solicitudprestamo"), "0");
   EXPECT_EQ(comoAdmin("select count(*) from sujeto"), personas);
   EXPECT_EQ(s.getSolicitudPrestamoID(), 0);

@@ -1,5 +1,6 @@
 #include "loans/waval.h"
 
+#include <fxkeys.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "members/busqueda.h"
 #include "members/ventanasolicitud.h"
 #include "support/sucursales.h"
+#include "support/teclado.h"
 
 namespace {
 
@@ -283,6 +285,28 @@ TEST_F(AvalVentanaTest, BusquedasCerradasSinElegir) {
   respuestas.alEjecutar([](FXDialogBox&) -> FXuint { return 0; });
   pulsa(&ventana, Aval_Window::ID_BUSQUEDASUJETO);
   EXPECT_EQ(texto(&ventana, "Apellidos:"), "Mendoza");
+}
+
+// Enter in the key loads the member it names, as the magnifier does; a key
+// that names none says so and shows nothing.
+TEST_F(AvalVentanaTest, EnterEnLaClaveTraeAlSocio) {
+  ejecuta(
+      "with p as (insert into sujeto (paterno, nombre) values ('Mendoza', 'Luisa') returning sujetoid) "
+      "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta) select sujetoid, '01', "
+      "'00010000077', '2024-05-01' from p");
+  lista<cAval> avales;
+  Aval_Window ventana(app.getRootWindow(), &avales, -1);
+  ventana.create();
+  FXTextField* clave = campoDe(&ventana, "Clave:");
+  clave->setText("00010000099");
+  pulsaTecla(*clave, KEY_Return);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No existe el socio 00010000099"}}));
+  EXPECT_EQ(texto(&ventana, "Apellidos:"), "");
+  clave->setText("00010000077");
+  pulsaTecla(*clave, KEY_Return);
+  EXPECT_EQ(cajas(), Cajas{});
+  EXPECT_EQ(texto(&ventana, "Apellidos:"), "Mendoza");
+  EXPECT_EQ(texto(&ventana, "  Nombre: "), "Luisa");
 }
 
 // A postal code with one neighbourhood picks it with its state and city;

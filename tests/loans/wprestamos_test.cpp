@@ -315,6 +315,13 @@ TEST_F(PrestamosVentanaTest, PapelesPaginasYCastigoDeUnPrestamoRegistrado) {
   manda(W::ID_CASTIGO);
   EXPECT_EQ(vistas(), (Cajas{{"Acceso NO AUTORIZADO", "No tiene acceso a la opción ..."}}));
   otorga({"0401", "CASTIGO"});
+  // Its voucher posts to the chart: the type's portfolio, reserve and
+  // reserve expense accounts.
+  ejecutaArchivo("db/demo/30-cuentas.sql");
+  ejecutaAdmin(
+      "update tipoprestamo set cuentaactivo = '1-03-02-01-00-00-00', cuentariesgocred = "
+      "'1-05-01-00-00-00-00',"
+      "  cuentariesgocredres = '5-02-00-00-00-00-00'");
   manda(W::ID_CASTIGO);
   EXPECT_EQ(vistas(), (Cajas{{"Prestamo Castigado", "Transacción exitosa"}}));
   EXPECT_EQ(consulta("select claveestadocredito from prestamos"), "CAS");

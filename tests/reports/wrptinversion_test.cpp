@@ -45,12 +45,12 @@ TEST_F(RptInversionTest, InteresYDiasALaFecha) {
       << texto;
   EXPECT_EQ(texto.find('\f', texto.find("TOTAL DE INVERSIONES")), std::string::npos)
       << "sin salto de pagina final";
-  EXPECT_EQ(carpeta.lee("reporte.csv"),
-            "inversionid,clavesocioint,nombresocio,fechainversion,fechavencimiento," + std::string(25, ' ') +
-                "tasainteresnormalinversion,plazo,tipo,deposito,dias,ultimopago,interes\n" +
-                std::to_string(id) +
-                ",\"0001           \",\"Juan Perez\",2025-06-01,2025-06-29, 6.00,   28,PF,10000.000000,   14,"
-                "0000-00-00,23.330000\n,,,,,,,,10000.000000,,,23.330000\n");
+  EXPECT_EQ(
+      carpeta.lee("reporte.csv"),
+      "inversionid,clavesocioint,nombresocio,fechainversion,fechavencimiento," + std::string(25, ' ') +
+          "tasainteresnormalinversion,plazo,tipo,deposito,dias,ultimopago,interes\n" + std::to_string(id) +
+          ",\"'0001           \",\"Juan Perez\",2025-06-01,2025-06-29, 6.00,   28,PF,10000.000000,   14,"
+          "0000-00-00,23.330000\n,,,,,,,,10000.000000,,,23.330000\n");
   EXPECT_EQ(carpeta.bitacora(), "lpr\treporte.txt\n");
 }
 

@@ -79,10 +79,18 @@ TEST_F(RptPrestamosXTTest, UnTipoSinSubtotales) {
   EXPECT_NE(texto.find(suma("10,000.00", "10,000.00")), std::string::npos) << texto;
 }
 
-// "Solo Con Saldo:" leaves out a paid-off loan; a date before the grants
-// lists nothing and totals zero.
+// "Solo Con Saldo:" leaves out a loan settled by the date; a date before
+// the grants lists nothing and totals zero.
 TEST_F(RptPrestamosXTTest, SoloConSaldoYFechaSinPrestamos) {
-  ejecuta("update prestamos set saldoprestamo = 0 where referenciaprestamo = 'PR00000001'");
+  // Settled on 15 January: its whole capital in its payment history.
+  ejecuta(
+      "insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo,"
+      "  tipopagoprestamo, capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, "
+      "otrospagoprestamo,"
+      "  ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)"
+      "  select 0, prestamoid, '1', 'CA', 'C', montoprestamo, 0, 0, 0, 0, tasa_normal, tasa_moratoria,"
+      "    '2027-01-15', fecha_otorga from prestamos where referenciaprestamo = 'PR00000001';"
+      "update prestamos set saldoprestamo = 0 where referenciaprestamo = 'PR00000001'");
   ventana->getSoloConSaldo()->setCheck(true);
   std::string texto = imprime();
   EXPECT_EQ(texto.find("PR00000001"), std::string::npos) << texto;

@@ -133,9 +133,9 @@ TEST_F(RptResumenCaptacionTest, CifrasDelMes) {
   const long long promedio = divide(sumaDiaria, 36000LL * 30);
   const std::string sucursal = std::string(gsucid).substr(0, 4);
   const std::string inversion =
-      FXStringFormat("%-4s,\"%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f", sucursal.c_str(),
-                     "0001", "Juan Perez", "Plazo fijo", "2025-06-01", "2025-06-29", 28, 28, 6.0,
-                     capital / 100.0, interes / 100.0, (capital + interes) / 100.0, interes / 100.0,
+      FXStringFormat("%-4s,\"'%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f",
+                     sucursal.c_str(), "0001", "Juan Perez", "Plazo fijo", "2025-06-01", "2025-06-29", 28, 28,
+                     6.0, capital / 100.0, interes / 100.0, (capital + interes) / 100.0, interes / 100.0,
                      promedio / 100.0)
           .text();
   EXPECT_EQ(lineas[1], inversion);
@@ -144,9 +144,9 @@ TEST_F(RptResumenCaptacionTest, CifrasDelMes) {
   const double promedioAhorro = (3000.0 * 10 + 6000.0 * 20) / 30;
   ASSERT_EQ(promedioAhorro, 5000.0);
   const std::string ahorro =
-      FXStringFormat("%-4s,\"%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f", sucursal.c_str(),
-                     "0001", "Juan Perez", "Ahorro", "2025-05-01", "0000-00-00", 0, 30, 0.0, 6000.0, 0.0,
-                     6000.0, 0.0, promedioAhorro)
+      FXStringFormat("%-4s,\"'%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f",
+                     sucursal.c_str(), "0001", "Juan Perez", "Ahorro", "2025-05-01", "0000-00-00", 0, 30, 0.0,
+                     6000.0, 0.0, 6000.0, 0.0, promedioAhorro)
           .text();
   EXPECT_EQ(lineas[2], ahorro);
 
@@ -169,7 +169,7 @@ TEST_F(RptResumenCaptacionTest, AhorroSinContratoTambienSeCapta) {
   const std::vector<std::string> lineas = lineasCsv();
   ASSERT_EQ(lineas.size(), 4u);
   const std::string sucursal = std::string(gsucid).substr(0, 4);
-  EXPECT_EQ(lineas[2], FXStringFormat("%-4s,\"%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f",
+  EXPECT_EQ(lineas[2], FXStringFormat("%-4s,\"'%-18s\",\"%-82s\",\"%-30s\",%10s,%10s,%i,%i,%f,%f,%f,%f,%f,%f",
                                       sucursal.c_str(), "0001", "Juan Perez", "Ahorro a la vista",
                                       "2025-06-21", "0000-00-00", 0, 0, 0.0, 1250.0, 0.0, 1250.0, 0.0, 416.67)
                            .text());
@@ -219,8 +219,8 @@ TEST_F(RptResumenCaptacionTest, ConsolidadoSumaLasSucursales) {
   EXPECT_TRUE(respuestas.cajas.empty());
   const std::vector<std::string> lineas = lineasCsv();
   ASSERT_EQ(lineas.size(), 3u);
-  EXPECT_EQ(lineas[1].substr(0, 24), "0001,\"0001              ");
-  EXPECT_EQ(lineas[2].substr(0, 24), "0002,\"00020000001       ");
+  EXPECT_EQ(lineas[1].substr(0, 24), "0001,\"'0001             ");
+  EXPECT_EQ(lineas[2].substr(0, 24), "0002,\"'00020000001      ");
   EXPECT_NE(lineas[2].find(",2000.000000,"), std::string::npos) << lineas[2];
 }
 

@@ -58,7 +58,7 @@ TEST_F(RptSaldosPrestamosTest, PorTipoDaSubtotalesYTotalGeneral) {
 // without loans.
 TEST_F(RptSaldosPrestamosTest, PorFechaImprimeLosTotalesDelServidor) {
   EXPECT_NE(imprime().find("Totales .....            "), std::string::npos);
-  EXPECT_NE(carpeta.lee("reporte.csv").find("\"        PR00000002\",\"           0001\","),
+  EXPECT_NE(carpeta.lee("reporte.csv").find("\"        PR00000002\",\"'           0001\","),
             std::string::npos);
   teclea(ventana, "Fecha Inic.:", "01/02/2027");
   teclea(ventana, "Fecha Final:", "28/02/2027");

@@ -270,6 +270,36 @@ TEST_F(Movimiento, LoQueVaAlAhorroLlegaAlSaldoDelSocio) {
       "El folio " + recibo[0] + "-" + recibo[1] + " es de una inversion: se cancela desde la inversion");
 }
 
+// The teller's cut reads the investments that crossed the drawer, as the
+// demo's manager posts them: deposits of 10,000.00 and 5,000.00 in, and the
+// interest to date of the first, 10,000.00 x 9 x 30 / 36000 = 75.00, out.
+// The second matures into savings (5,000.00 + 5,000.00 x 9 x 91 / 36000 =
+// 5,113.75): no cash moved, so the cut leaves out its payout and the
+// savings it fed, which share one folio.
+TEST_F(Movimiento, ElCorteLeeLasInversionesYNoElTraspaso) {
+  ejecuta("update empresa set calculaisrinversion = 0");
+  actuaComoGerente();
+  const long aDiario = inviertePagada(10000, 9, 30, 60);
+  const long vence = inviertePagada(5000, 9, 91, 0, 0);
+  ASSERT_TRUE(VenceInversion(vence).liquidada);
+  valor(sqlf("select folio from retirointeresinversion(%li, 0)", aDiario));
+  EXPECT_EQ(filas("select tipomovimientoid, deposito, retiro from cortecaja('PR', current_date::text, 0)"),
+            (std::vector<std::vector<std::string>>{
+                {"IN", "10000.00", "0.00"}, {"IN", "5000.00", "0.00"}, {"IN", "0.00", "75.00"}}));
+  // The maturity's payout, its transfer and the savings line: one folio,
+  // which the cut does not show.
+  const std::string folio =
+      valor(sqlf("select string_agg(distinct folio::text, ',') from movinversion where inversionid = %li and "
+                 "not efectivo",
+                 vence));
+  EXPECT_EQ(valor(sqlf("select string_agg(distinct referenciacaja::text, ',') from movicaja"
+                       " where inversionid = %li",
+                       vence)),
+            folio);
+  EXPECT_EQ(valor("select count(*) from cortecaja('PR', current_date::text, 0) where folio = " + folio), "0");
+  EXPECT_EQ(valor(sqlf("select sum(debe) from movicaja where inversionid = %li", vence)), "5113.75");
+}
+
 // A teller without the module of the process writes nothing.
 TEST_F(Movimiento, SinElModuloNoSeLiquida) {
   const long id = inviertePagada(1000, 9, 91);

@@ -4,7 +4,12 @@
 #include <fx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cajatest.h"
@@ -12,8 +17,9 @@
 #include "support/disposicion.h"
 #include "support/pantalla.h"
 
-// A program's commands opened as a user opens them: the menu entry (a
-// command without one is sent to the main window as its hot key would) on
+// A program's commands opened as a user opens them: the menu entry found by
+// its captions (a command without one is sent to the main window as its hot
+// key would) on
 // the real main window at its opening size, by a user holding the demo
 // manager's modules. What a person checks: a work window on screen, wholly
 // inside the work area, on top and active; a dialog run over the main
@@ -43,6 +49,37 @@ protected:
     this->respuestas.cajas.clear();
   }
 
+  // The whole demo of branch centro (branch norte beside it), and a user
+  // holding the demo manager's modules and till, logged in through the real
+  // main window.
+  void ingresaEnLaDemo() {
+    this->ejecuta(
+        "delete from empresa;"
+        "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+        "('0001', 'Centro', '', current_database(), 'centro', 0),"
+        "('0002', 'Norte', '', current_database(), 'norte', 1);"
+        "set search_path to centro, public");
+    std::vector<std::string> archivos;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(TEST_SOURCE_DIR) + "/../db/demo")) {
+      const std::string nombre = e.path().filename().string();
+      if (std::isdigit(static_cast<unsigned char>(nombre[0]))) archivos.push_back(nombre);
+    }
+    std::sort(archivos.begin(), archivos.end());
+    for (const std::string& archivo : archivos) this->ejecutaArchivo("db/demo/" + archivo);
+    this->usuario = this->creaUsuario("g");
+    this->ejecutaAdmin(
+        "update parametros p set serieuser = g.serieuser, cuentacaja = g.cuentacaja"
+        " from parametros g where g.usuarioid = 'gerente' and p.usuarioid = '" +
+        this->usuario +
+        "';"
+        "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
+        this->usuario + "', permiso from permisomodulo where usuarioid = 'gerente'");
+    this->inicia(this->usuario, this->kClave);
+    ASSERT_TRUE(IsConectado);
+    disponTodo(*this->caja);
+    this->respuestas.cajas.clear();
+  }
+
   FXMDIClient* area() { return busca<FXMDIClient>(this->caja); }
 
   // The command's menu entry chosen, or the command sent where no menu
@@ -55,6 +92,22 @@ protected:
       entrada->handle(entrada, FXSEL(SEL_COMMAND, FXWindow::ID_ACCEL), nullptr);
     else
       this->pulsa(id);
+  }
+
+  // The entry of a menu as a person finds it, by the menu's title and the
+  // entry's caption ("Caja", "Registro de Movimientos"), and clicked: the
+  // entry sends its command to its target as a click does. A caption that
+  // is not there, or an entry that is off, fails the test.
+  void menu(const char* titulo, const char* entrada) {
+    FXMenuTitle* cabeza =
+        busca<FXMenuTitle>(this->caja, [titulo](FXMenuTitle* t) { return t->getText() == titulo; });
+    ASSERT_NE(cabeza, nullptr) << "no hay menú " << titulo;
+    FXMenuCommand* comando = busca<FXMenuCommand>(
+        cabeza->getMenu(), [entrada](FXMenuCommand* m) { return m->getText() == entrada; });
+    ASSERT_NE(comando, nullptr) << "no hay " << titulo << " › " << entrada;
+    ASSERT_TRUE(comando->isEnabled()) << titulo << " › " << entrada << " apagado";
+    comando->getTarget()->handle(comando, FXSEL(SEL_COMMAND, comando->getSelector()),
+                                 reinterpret_cast<void*>(static_cast<FXuval>(1)));
   }
 
   // The work window on screen as a person sees it.
@@ -71,13 +124,13 @@ protected:
 
   // A work-window command: its window on screen; chosen again, the same
   // window and no other.
-  void revisaVentana(const Comando& comando) {
-    elige(comando.id);
+  void revisaVentana(const Comando& comando, const std::function<void()>& abre) {
+    abre();
     FXMDIChild* ventana = ventanaAbierta(area(), comando.id);
     ASSERT_NE(ventana, nullptr) << "no abrió su ventana";
     revisaEnPantalla(*ventana);
     const size_t abiertas = this->ventanas().size();
-    elige(comando.id);
+    abre();
     EXPECT_EQ(this->ventanas().size(), abiertas);
     EXPECT_EQ(ventanaAbierta(area(), comando.id), ventana);
     this->cierraVentanas();
@@ -85,7 +138,7 @@ protected:
 
   // A dialog command: one dialog, run over the main window, titled, whole
   // on the screen.
-  void revisaDialogo(const Comando& comando) {
+  void revisaDialogo(const std::function<void()>& abre) {
     int corridos = 0;
     this->respuestas.alEjecutar([this, &corridos](FXDialogBox& dialogo) -> FXuint {
       ++corridos;
@@ -99,33 +152,62 @@ protected:
       dialogo.hide();
       return 0;
     });
-    elige(comando.id);
+    abre();
     EXPECT_EQ(corridos, 1);
   }
 
-  // Every row of the table but the program's own handlers, which the
-  // program's test checks by their effect.
-  void revisaTabla(const std::vector<Comando>& tabla) {
-    for (const Comando& comando : tabla) {
-      SCOPED_TRACE(comando.manejador);
-      this->respuestas.cajas.clear();
-      switch (comando.forma) {
-        case Forma::Mdi:
-          revisaVentana(comando);
-          break;
-        case Forma::Modal:
-          revisaDialogo(comando);
-          break;
-        case Forma::SoloVerifica:
-          elige(comando.id);
-          EXPECT_TRUE(this->ventanas().empty());
-          break;
-        case Forma::Propia:
-        case Forma::Documento:
-          continue;
-      }
-      EXPECT_EQ(this->cajas(), Cajas{});
+  // One row of the table, its command given as `abre` gives it.
+  void revisaComando(const Comando& comando, const std::function<void()>& abre) {
+    SCOPED_TRACE(comando.manejador);
+    this->respuestas.cajas.clear();
+    switch (comando.forma) {
+      case Forma::Mdi:
+        revisaVentana(comando, abre);
+        break;
+      case Forma::Modal:
+        revisaDialogo(abre);
+        break;
+      case Forma::SoloVerifica:
+        abre();
+        EXPECT_TRUE(this->ventanas().empty());
+        break;
+      case Forma::Propia:
+      case Forma::Documento:
+        return;
     }
+    EXPECT_EQ(this->cajas(), Cajas{});
+  }
+
+  // Every entry of every menu with the title of its menu, as a person
+  // reads them.
+  std::vector<std::pair<FXString, FXMenuCommand*>> entradasDeMenus() {
+    std::vector<std::pair<FXString, FXMenuCommand*>> entradas;
+    for (FXMenuTitle* titulo : todos<FXMenuTitle>(this->caja))
+      for (FXMenuCommand* entrada : todos<FXMenuCommand>(titulo->getMenu()))
+        entradas.emplace_back(titulo->getText(), entrada);
+    return entradas;
+  }
+
+  // Every row of the table but the program's own handlers, which the
+  // program's test checks by their effect: each from its menu entry, found
+  // by the menu's title and the entry's caption, and the rows no menu
+  // offers by their hot key.
+  void revisaTabla(const std::vector<Comando>& tabla) {
+    std::vector<FXSelector> vistos;
+    for (const auto& [titulo, entrada] : entradasDeMenus()) {
+      const FXString rotulo = entrada->getText();
+      SCOPED_TRACE(std::string(titulo.text()) + " › " + rotulo.text());
+      const auto fila =
+          std::find_if(tabla.begin(), tabla.end(), [&entrada = entrada, this](const Comando& c) {
+            return entrada->getTarget() == this->caja && entrada->getSelector() == c.id;
+          });
+      if (fila == tabla.end()) continue;
+      vistos.push_back(fila->id);
+      revisaComando(*fila, [this, &titulo = titulo, &rotulo] { menu(titulo.text(), rotulo.text()); });
+    }
+    for (const Comando& comando : tabla)
+      if (std::find(vistos.begin(), vistos.end(), comando.id) == vistos.end())
+        revisaComando(comando, [this, &comando] { this->pulsa(comando.id); });
   }
 };
 

@@ -132,10 +132,13 @@ TEST_F(CajeroSondeosTest, UnUsuarioBorradoYaNoEntraNiLee) {
 
 // Ten wrong guesses at the manager's password lock the teller who made
 // them, never the manager; the lock the login dialog sets through the lock
-// role ends by itself.
+// role ends by itself. A locked user writes nothing, whatever connection it
+// comes through: a receipt and a plain statement under a row policy alike.
 TEST_F(CajeroSondeosTest, DiezFallosContraOtroNoLoDejanFuera) {
   bloqueoDe("0.02");  // 1.2 s
   for (int i = 0; i < 10; ++i) EXPECT_EQ(valor("select login('" + gerente + "','x');"), "0");
+  const std::string cajeroBloqueado = "La cuenta " + cajero + " está bloqueada por intentos fallidos";
+  EXPECT_EQ(error("select * from registramovcaja(1, 'A', '', '[]', '')").rfind(cajeroBloqueado, 0), 0u);
 
   const ConexionPropia deGerente = como(gerente);
   EXPECT_EQ(falla(deGerente.get(), "select iniciasesion(true)"), "");
@@ -145,15 +148,98 @@ TEST_F(CajeroSondeosTest, DiezFallosContraOtroNoLoDejanFuera) {
   EXPECT_NE(error("select iniciasesion(true)").find("está bloqueada por intentos fallidos"),
             std::string::npos);
 
-  const ConexionPropia sistema = conecta("sistema", std::getenv("COOP_CLAVE_SISTEMA"));
+  const ConexionPropia sistema = conecta("sistema", "q7vmt3kar");
   ASSERT_EQ(PQstatus(sistema.get()), CONNECTION_OK);
-  EXPECT_EQ(falla(sistema.get(), std::string("select ") + esquema() + ".bloqueacuenta('" + gerente + "')"),
-            "");
-  EXPECT_NE(falla(deGerente.get(), "select iniciasesion(true)"), "");
+  const std::string bloquea = std::string("select ") + esquema() + ".bloqueacuenta('" + gerente + "')";
+  EXPECT_EQ(falla(sistema.get(), bloquea), "");
+  const std::string gerenteBloqueado = "La cuenta " + gerente + " está bloqueada por intentos fallidos";
+  for (const std::string& sql :
+       {std::string("select iniciasesion(true)"), std::string("select spufechacalculo('15/03/2026')"),
+        std::string("update empresa set nombrecaja = nombrecaja")})
+    EXPECT_EQ(falla(deGerente.get(), sql).rfind(gerenteBloqueado, 0), 0u) << sql;
 
   usleep(1500 * 1000);
   EXPECT_EQ(falla(deGerente.get(), "select iniciasesion(true)"), "");
+  EXPECT_EQ(falla(deGerente.get(), "select spufechacalculo('15/03/2026')"), "");
   EXPECT_EQ(error("select iniciasesion(true)"), "");
+}
+
+// The lock role's password is no secret, so the server bounds what it does:
+// it never stretches a running lock, and locks a name again only once a
+// lock's length has passed since the last one ended, unless the user failed
+// through login() since. It reads nothing of the branch.
+TEST_F(CajeroSondeosTest, ElRolDeBloqueoNoDejaFueraAUnUsuarioMasDeLaMitadDelTiempo) {
+  bloqueoDe("0.05");  // 3 s
+  const ConexionPropia sistema = conecta("sistema", "q7vmt3kar");
+  ASSERT_EQ(PQstatus(sistema.get()), CONNECTION_OK);
+  const std::string bloquea = std::string("select ") + esquema() + ".bloqueacuenta('" + gerente + "')";
+  const std::string hasta = "select coalesce(bloqueadohasta('" + gerente + "')::text, '')";
+  ASSERT_EQ(falla(sistema.get(), bloquea), "");
+  const std::string primero = consulta(hasta);
+  ASSERT_NE(primero, "");
+  EXPECT_EQ(falla(sistema.get(), bloquea), "");
+  EXPECT_EQ(consulta(hasta), primero) << "a running lock is never stretched";
+
+  usleep(3200 * 1000);
+  EXPECT_EQ(consulta(hasta), "");
+  EXPECT_EQ(falla(sistema.get(), bloquea), "");
+  EXPECT_EQ(consulta(hasta), "") << "not again within a lock's length after it ended";
+
+  const ConexionPropia deGerente = como(gerente);
+  PQclear(PQexec(deGerente.get(), ("select login('" + gerente + "','x');").c_str()));
+  EXPECT_EQ(falla(sistema.get(), bloquea), "");
+  EXPECT_NE(consulta(hasta), "") << "a new failure of the user's own lets it lock again";
+
+  EXPECT_NE(falla(sistema.get(), std::string("select count(*) from ") + esquema() + ".socio"), "");
+}
+
+// A holder of the users module reaches the system's own users alone: the
+// lock role, the application's group and any other role of the cluster are
+// refused by every user function, and the lock role keeps its login.
+TEST_F(CajeroSondeosTest, ElAdministradorDeUsuariosSoloTocaUsuariosDelSistema) {
+  const ConexionPropia deGerente = como(gerente);
+  const std::string persona = consulta("select min(sujetoid) from sujeto");
+  for (const std::string rol : {"sistema", "usuarios", "postgres", "pg_monitor"}) {
+    SCOPED_TRACE(rol);
+    const std::string rechazo =
+        "El rol " + rol + " no es un usuario del sistema: no se administra desde aquí";
+    for (const std::string& sql :
+         {"select spiusuario('" + rol + "', 'CAJ', '', '', '', '', '', " + persona + ")",
+          "select spuusuario('" + rol + "', 'CAJ', '', '', '', '', '', " + persona + ")",
+          "select spdusuario('" + rol + "')", "select spipermisomodulo('0206', '" + rol + "', 'S')",
+          "select spiparametro('" + rol + "', 'ZZ', '', '', '', 0, '')",
+          "select spuparametro('" + rol + "', 'ZZ', '', '', '', 0, '')",
+          "select spdparametro('" + rol + "')"})
+      EXPECT_EQ(falla(deGerente.get(), sql), rechazo) << sql;
+  }
+  EXPECT_EQ(consulta("select rolcanlogin::text from pg_roles where rolname = 'sistema'"), "true");
+  EXPECT_EQ(consulta("select count(*) from usuario where usuarioid in ('sistema', 'usuarios')"), "0");
+}
+
+// A date before the programs' calendar (the year 0001 of a slip) is
+// refused, whatever the form it is typed in; 1900 onwards passes.
+TEST_F(CajeroSondeosTest, UnaFechaFueraDeRangoNoSeGuarda) {
+  const ConexionPropia deGerente = como(gerente);
+  for (const char* fecha : {"01/01/0001", "0001-01-01", "31/12/1899"})
+    EXPECT_EQ(falla(deGerente.get(),
+                    std::string("select spisujeto('A', 'B', 'C', '', '', 0, '") + fecha + "', '')"),
+              std::string("Fecha fuera de rango: ") + fecha + ": el año debe ser de 1900 en adelante");
+  EXPECT_EQ(falla(deGerente.get(), "select spisujeto('A', 'B', 'C', '', '', 0, '01/01/1950', '')"), "");
+}
+
+// Two runs of a period process at once: the second is refused at once
+// with what is going on, and runs once the first has ended.
+TEST_F(CajeroSondeosTest, DosPrecierresALaVezNoSeEstorban) {
+  const ConexionPropia primero = como(gerente);
+  const ConexionPropia segundo = como(gerente);
+  const std::string precierre =
+      "select precierre('" + consulta("select to_char(current_date, 'DD/MM/YYYY')") + "')";
+  ASSERT_EQ(falla(primero.get(), "begin"), "");
+  ASSERT_EQ(falla(primero.get(), precierre), "");
+  EXPECT_EQ(falla(segundo.get(), precierre),
+            "El precierre ya se está ejecutando en otra sesión: espere a que termine");
+  ASSERT_EQ(falla(primero.get(), "commit"), "");
+  EXPECT_EQ(falla(segundo.get(), precierre), "");
 }
 
 // An agreement's time to negotiate is a time of day.

@@ -30,31 +30,7 @@ protected:
   void SetUp() override {
     AperturaTestDe<Caja>::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta(
-        "delete from empresa;"
-        "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
-        "('0001', 'Centro', '', current_database(), 'centro', 0),"
-        "('0002', 'Norte', '', current_database(), 'norte', 1);"
-        "set search_path to centro, public");
-    std::vector<std::string> archivos;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(TEST_SOURCE_DIR) + "/../db/demo")) {
-      const std::string nombre = e.path().filename().string();
-      if (std::isdigit(static_cast<unsigned char>(nombre[0]))) archivos.push_back(nombre);
-    }
-    std::sort(archivos.begin(), archivos.end());
-    for (const std::string& archivo : archivos) ejecutaArchivo("db/demo/" + archivo);
-    usuario = creaUsuario("g");
-    ejecutaAdmin(
-        "update parametros p set serieuser = g.serieuser, cuentacaja = g.cuentacaja"
-        " from parametros g where g.usuarioid = 'gerente' and p.usuarioid = '" +
-        usuario +
-        "';"
-        "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
-        usuario + "', permiso from permisomodulo where usuarioid = 'gerente'");
-    inicia(usuario, kClave);
-    ASSERT_TRUE(IsConectado);
-    disponTodo(*caja);
-    respuestas.cajas.clear();
+    ingresaEnLaDemo();
   }
 
   // Caption and text of each box since the last call.
@@ -139,7 +115,7 @@ TEST_F(CaminoPrestamoTest, DeLaSolicitudAlDesembolso) {
       "select clavesocioint from socio s join sujeto p using (sujetoid) where p.rfc = 'RAVP680101QW2'");
 
   // The application.
-  elige(Caja::ID_SOLICITUDPRESTAMO);
+  menu("Prestamos", "Solicitud de Crédito");
   W* ventana = solicitud();
   ASSERT_NE(ventana, nullptr);
   buscaSocio("Santiago");
@@ -192,7 +168,7 @@ TEST_F(CaminoPrestamoTest, DeLaSolicitudAlDesembolso) {
             "1");
 
   // Found again, authorised by the committee and turned into a loan.
-  elige(Caja::ID_SOLICITUDPRESTAMO);
+  menu("Prestamos", "Solicitud de Crédito");
   ventana = solicitud();
   ASSERT_NE(ventana, nullptr);
   llena(ventana, "Solicitud:", numero.c_str());
@@ -248,8 +224,7 @@ TEST_F(CaminoPrestamoTest, DeLaSolicitudAlDesembolso) {
     pulsaTecla(d, KEY_F5);
     total = muestra(&d, "TOTAL ......");
     capturaVentana(d, "camino-caja.png");
-    // The payment dialog asks for the money as if the member paid it: the
-    // teller types what is handed over.
+    // The payout dialog: the teller types what is handed over.
     respuestas.respondeSi();
     alAbrir([](FXDialogBox& pago) {
       escribe(pago, "11791.20");
@@ -263,7 +238,7 @@ TEST_F(CaminoPrestamoTest, DeLaSolicitudAlDesembolso) {
   });
   pulsaTecla(*caja, KEY_F4);
   EXPECT_EQ(vistas(), (Cajas{{"MovCaja", "Registrar ?"},
-                             {"Pago realizado", "Pulse <ENTER> para continuar ..."},
+                             {"Entrega realizada", "Pulse <ENTER> para continuar ..."},
                              {"MovCaja", "Desea imprimir saldos ?"},
                              {"MovCaja", "Desea imprimir el comprobante ?"}}));
 
@@ -307,13 +282,106 @@ TEST_F(CaminoPrestamoTest, ElCorteDeCajaOfreceLasSucursalesYAbreElCalendarioEnSu
     capturaVentana(d, "corte.png");
     clicEnMedio(boton(&d, "Cerrar"));
   });
-  elige(Caja::ID_CORTECAJA);
+  menu("Caja", "Corte de Caja");
   EXPECT_EQ(vistas(), Cajas{});
   EXPECT_EQ(sucursales, (std::vector<std::string>{"Centro", "Norte"}));
   EXPECT_EQ(elegida, "Centro");
   const date hoy = today();
   EXPECT_EQ(fecha, hoy.AsDMY());
   EXPECT_EQ(std::vector<int>({anio, mes, dia}), std::vector<int>({hoy.year(), hoy.month(), hoy.day()}));
+}
+
+}  // namespace
+
+namespace {
+
+// A day at the counter through the menus and keys only: the teller window
+// from "Caja › Registro de Movimientos"; a member's key and Enter; a click
+// on a loan fills "Pago de Amortización", "Registrar" adds the full dues;
+// F4 a savings deposit of 250.50 typed in its dialog; F8 with the money
+// typed; then a withdrawal above the balance, refused before any money is
+// asked for. The books hold the payment and the deposit, nothing of the
+// refused withdrawal.
+TEST_F(CaminoPrestamoTest, UnDiaEnLaCajaPorMenusYTeclas) {
+  const std::string clave = consulta(
+      "select clavesocioint from socio s join sujeto p using (sujetoid) where p.rfc = 'LOGM850214AB3'");
+  const std::string prestamos =
+      "(select prestamoid from prestamos where socioid = (select socioid from socio "
+      "where clavesocioint = '" +
+      clave + "'))";
+  const std::string pagadasAntes =
+      consulta("select count(*) from amortizaciones where abonopagado > 0 and prestamoid in " + prestamos);
+  const std::string nuevos = "movicajaid > " + consulta("select coalesce(max(movicajaid), 0) from movicaja");
+  const Cajas aviso = {
+      {"Tablon de Aviso", "Socio con convenio de pago.\nPasar con cobranza antes de operar."}};
+  std::string capital, total;
+  Cajas rechazo;
+  alAbrir([&](FXDialogBox& d) {
+    auto& ventanilla = dynamic_cast<MoviCaja_Window&>(d);
+    ventanilla.campoClave()->setText("");
+    escribe(*ventanilla.campoClave(), clave.c_str());
+    pulsaTecla(*ventanilla.campoClave(), KEY_Return);
+    EXPECT_EQ(ventanilla.campoNombre()->getText(), "María Elena López García");
+    EXPECT_EQ(vistas(), aviso) << "el tablón de la socia";
+
+    clicEnCelda(*ventanilla.tablaPrestamos(), 0, 0);
+    capital = muestra(&d, "Capital:");
+    clicEnMedio(boton(&d, "Registrar"));
+    alAbrir([](FXDialogBox& captura) {
+      escribe(captura, "AV");
+      pulsaTecla(captura, KEY_Tab);
+      escribe(captura, "250.50");
+      pulsaTecla(captura, KEY_Return);
+    });
+    pulsaTecla(d, KEY_F4);
+    total = muestra(&d, "TOTAL ......");
+    capturaVentana(d, "dia-caja.png");
+    respuestas.respondeSi();
+    alAbrir([](FXDialogBox& pago) {
+      escribe(pago, "99999");
+      pulsaTecla(pago, KEY_Return);
+    });
+    respuestas.responde(MBOX_CLICKED_OK);
+    respuestas.respondeNo();
+    respuestas.respondeNo();
+    pulsaTecla(d, KEY_F8);
+    vistas();
+
+    // The withdrawal the balance cannot cover: no payout dialog is opened
+    // (an unscripted one fails the test).
+    ventanilla.campoClave()->setText("");
+    escribe(*ventanilla.campoClave(), clave.c_str());
+    pulsaTecla(*ventanilla.campoClave(), KEY_Return);
+    EXPECT_EQ(vistas(), aviso);
+    alAbrir([](FXDialogBox& captura) {
+      escribe(captura, "AV");
+      pulsaTecla(captura, KEY_Tab);
+      escribe(captura, "999999");
+      pulsaTecla(captura, KEY_Return);
+    });
+    pulsaTecla(d, KEY_F5);
+    respuestas.respondeSi();
+    pulsaTecla(d, KEY_F8);
+    rechazo = vistas();
+    pulsaTecla(d, KEY_Escape);
+  });
+  menu("Caja", "Registro de Movimientos");
+  EXPECT_FALSE(capital.empty()) << "el clic en el prestamo llena el pago";
+  EXPECT_NE(capital, "0.00");
+  EXPECT_EQ(consulta("select count(*) from movicaja where tipomovimientoid = 'AV' and debe >= 250.50 and " +
+                     nuevos),
+            "1");
+  EXPECT_GT(std::stoi(consulta(
+                "select count(*) from amortizaciones where abonopagado > 0 and prestamoid in " + prestamos)),
+            std::stoi(pagadasAntes));
+  EXPECT_EQ(
+      consulta("select to_char(sum(debe) - sum(haber), 'FM999,999,990.00') from movicaja where " + nuevos),
+      total);
+  ASSERT_EQ(rechazo.size(), 2u);
+  EXPECT_EQ(rechazo[0], (std::pair<std::string, std::string>{"MovCaja", "Registrar ?"}));
+  EXPECT_EQ(rechazo[1].second.rfind("El retiro de 999,999.00 excede el saldo del socio", 0), 0u)
+      << rechazo[1].second;
+  EXPECT_EQ(consulta("select count(*) from movicaja where haber >= 999999 and " + nuevos), "0");
 }
 
 }  // namespace

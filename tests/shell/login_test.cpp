@@ -293,7 +293,8 @@ TEST_F(LoginTest, UnaConexionRechazadaSeExplicaEnEspanol) {
 // Only application users can be locked, and only by the lock role.
 TEST_F(LoginTest, LaFuncionDeBloqueoSoloAlcanzaAUsuariosDeLaAplicacion) {
   const std::string usuario = creaUsuario("b");
-  EXPECT_EQ(consulta("select bloqueacuenta('postgres')::text"), "false");
+  consulta("select bloqueacuenta('postgres')");
+  EXPECT_EQ(consulta("select count(*) from public.intentoslogin where usuario = 'postgres'"), "0");
   EXPECT_EQ(consulta("select rolcanlogin::text from pg_roles where rolname = 'postgres'"), "true");
   const ConexionPropia propio = conecta(usuario, kClave);
   PGresult* r = PQexec(propio.get(), "select centro.bloqueacuenta('postgres')");

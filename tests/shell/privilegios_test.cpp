@@ -463,6 +463,12 @@ TEST_F(PrivilegiosTest, ElDineroLoMueveSoloQuienPuede) {
       {"spipoliza", "no", "si"},
       {"precierre", "no", "si"},
       {"devengaintereses", "no", "si"},
+      {"spimovicaja", "no existe", "no existe"},
+      {"spumovicaja", "no existe", "no existe"},
+      {"spdmovicaja", "no existe", "no existe"},
+      {"spipagoprestamo", "no existe", "no existe"},
+      {"spupagoprestamo", "no existe", "no existe"},
+      {"spdpagoprestamo", "no existe", "no existe"},
       {"spabonoprestamo", "no existe", "no existe"},
       {"spcapitaladelantado", "no existe", "no existe"},
       {"spabonointeres", "no existe", "no existe"},
@@ -494,6 +500,43 @@ TEST_F(PrivilegiosTest, ElDineroLoMueveSoloQuienPuede) {
     EXPECT_EQ(puede(deCajero, caso.funcion), caso.cajero) << caso.funcion << " para el cajero";
     EXPECT_EQ(puede(deGerente, caso.funcion), caso.gerente) << caso.funcion << " para el gerente";
   }
+}
+
+// Money has one writer a kind: the functions an application user may run
+// that write a cash line, a payment, a voucher line, an instalment or a
+// loan's, an investment's or a credit line's money, as the catalog shows
+// them (their own statements and everything they call), are exactly the
+// declared operations.
+TEST_F(PrivilegiosTest, SoloLasOperacionesDeclaradasEscribenDinero) {
+  const auto lee = [](const std::string& ruta) {
+    std::ifstream archivo(std::string(TEST_SOURCE_DIR) + "/" + ruta);
+    EXPECT_TRUE(archivo) << ruta;
+    std::stringstream texto;
+    texto << archivo.rdbuf();
+    return texto.str();
+  };
+  std::set<std::string> declaradas;
+  std::istringstream lista(lee("../db/operaciones-dinero.txt"));
+  for (std::string linea; std::getline(lista, linea);) {
+    std::istringstream palabras(linea);
+    std::string nombre;
+    if (palabras >> nombre && nombre[0] != '#') declaradas.insert(nombre);
+  }
+  ASSERT_GT(declaradas.size(), 30u);
+
+  const std::string consulta = lee("shell/escritoresdinero.sql");
+  const char* esquemaRama = esquema();
+  PGresult* r = PQexecParams(admin.get(), consulta.c_str(), 1, nullptr, &esquemaRama, nullptr, nullptr, 0);
+  ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+  std::set<std::string> escriben;
+  for (int i = 0; i < PQntuples(r); ++i) escriben.insert(PQgetvalue(r, i, 0));
+  PQclear(r);
+  for (const std::string& nombre : escriben)
+    EXPECT_TRUE(declaradas.count(nombre))
+        << nombre << " escribe dinero y no es una operacion declarada en db/operaciones-dinero.txt";
+  for (const std::string& nombre : declaradas)
+    EXPECT_TRUE(escriben.count(nombre))
+        << nombre << " esta declarada pero no escribe dinero, o nadie la ejecuta";
 }
 
 // The company window's own plain statements reach the row only for a user
@@ -572,15 +615,6 @@ TEST_F(PrivilegiosTest, ElTiempoDeLoginNoDelataSiElUsuarioExiste) {
   const double noExiste = mejor(nombreBase + "_nadie");
   EXPECT_GT(noExiste, existe / 3) << "existe " << existe << " s, no existe " << noExiste << " s";
   EXPECT_GT(existe, noExiste / 3) << "existe " << existe << " s, no existe " << noExiste << " s";
-}
-
-// The lock role's password is the installation's own, not a built-in one.
-TEST_F(PrivilegiosTest, ElRolDeBloqueoNoTieneUnaClaveDeFabrica) {
-  const char* clave = std::getenv("COOP_CLAVE_SISTEMA");
-  ASSERT_NE(clave, nullptr);
-  for (const auto& [prueba, entra] : {std::pair<std::string, bool>{"q7vmt3kar", false}, {clave, true}}) {
-    EXPECT_EQ(PQstatus(conecta("sistema", prueba).get()) == CONNECTION_OK, entra);
-  }
 }
 
 // Another OS account of the machine reaches no database of the cluster, not

@@ -32,8 +32,6 @@ protected:
     ajuste("puerto", std::getenv("PGPORT"));
     ajuste("db", nombreBase);
     ajuste("sucursal", esquema());
-    const char* claveSistema = std::getenv("COOP_CLAVE_SISTEMA");
-    ajuste("clavesistema", claveSistema ? claveSistema : "");
     IsConectado = false;
   }
 

@@ -84,15 +84,29 @@ std::string revisaControl(FXWindow* control, FXWindow* hasta) {
   return "";
 }
 
+// Two controls of one parent laid over each other: the one below can't be
+// read or clicked where the other covers it (a bar too narrow for its keys).
+std::string revisaEncimados(FXWindow* control, FXWindow* antes) {
+  const bool apartados = control->getX() >= antes->getX() + antes->getWidth() ||
+                         antes->getX() >= control->getX() + control->getWidth() ||
+                         control->getY() >= antes->getY() + antes->getHeight() ||
+                         antes->getY() >= control->getY() + control->getHeight();
+  return apartados ? "" : nombre(control) + " queda encima de " + nombre(antes);
+}
+
 void revisaVisibles(FXWindow* raiz, FXWindow* hasta, std::vector<std::string>& fallas,
                     std::set<std::string>& vistas) {
+  std::vector<FXWindow*> hermanos;
   for (FXWindow* w = raiz->getFirst(); w; w = w->getNext()) {
     if (!w->shown()) continue;
     if (!esControl(w)) {
       revisaVisibles(w, hasta, fallas, vistas);
       continue;
     }
-    const std::string falla = revisaControl(w, hasta);
+    std::string falla = revisaControl(w, hasta);
+    for (auto antes = hermanos.begin(); falla.empty() && antes != hermanos.end(); ++antes)
+      falla = revisaEncimados(w, *antes);
+    hermanos.push_back(w);
     if (!falla.empty() && vistas.insert(falla).second) fallas.push_back(falla);
   }
 }

@@ -11,8 +11,9 @@
 // the size it has; every page of its switchers and tab books is shown in
 // turn. Each button, text field, list, table and combo that is shown (and
 // each value shown in a sunken frame) must
-// have a size and lie wholly inside every parent that holds it, up to the
-// window (and the MDI area for a work window): inside the viewport of a
+// have a size, lie over no other control of its parent, and lie wholly
+// inside every parent that holds it, up to the window (and the MDI area
+// for a work window): inside the viewport of a
 // scrolling parent, or where its scroll bar reaches. Returns one line per
 // control that fails, naming it by its path of classes and its text or
 // caption.

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/sql.h"
+#include "support/demo.h"
+#include "support/rolprueba.h"
+
+// A cancellation runs beside the tellers' receipts under the one lock order
+// every posting keeps, as the demo's teller and supervisor work at once on
+// the demo's till (series CA).
+namespace {
+
+constexpr const char* kCajaDemo = "1-01-01-02-00-00-00";
+
+class CancelacionConcurrente : public DemoSucursalTest {
+protected:
+  void SetUp() override {
+    DemoSucursalTest::SetUp();
+    if (HasFatalFailure()) return;
+    cargaDemoCaja();
+    cajero = como("cajero");
+    supervisora = como("supervisor");
+  }
+
+  long socio(int n) {
+    return std::stol(consulta(sqlf("select socioid from socio order by socioid offset %i limit 1", n - 1)));
+  }
+  // A receipt's statement for the member given, on the demo's till.
+  static std::string recibo(long socioid, const std::string& lineas) {
+    return sqlf("select folio from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioid, kCajaDemo,
+                lineas.c_str());
+  }
+  // Posts it at once as the teller; answers its folio.
+  std::string registra(long socioid, const std::string& lineas) {
+    const ConexionPropia c = cajero->conecta();
+    PGresult* r = PQexec(c.get(), recibo(socioid, lineas).c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    const std::string folio = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "0";
+    PQclear(r);
+    return folio;
+  }
+  // The two sessions at once, each on a connection of its user: what each
+  // answered (empty when every statement ran).
+  static std::vector<std::string> aLaVez(const RolPrueba& uno, const std::vector<std::string>& primero,
+                                         const RolPrueba& otro, const std::vector<std::string>& segundo) {
+    std::vector<std::string> respuestas(2);
+    const auto sesion = [&respuestas](const RolPrueba& rol, const std::vector<std::string>& sentencias,
+                                      int n) {
+      const ConexionPropia c = rol.conecta();
+      for (const std::string& s : sentencias) {
+        const std::string mensaje = RolPrueba::corre(c.get(), s);
+        if (!mensaje.empty() && respuestas[n].empty()) respuestas[n] = mensaje;
+      }
+    };
+    std::thread a(sesion, std::cref(uno), std::cref(primero), 0);
+    std::thread b(sesion, std::cref(otro), std::cref(segundo), 1);
+    a.join();
+    b.join();
+    return respuestas;
+  }
+  std::string ahorro(long socioid) {
+    return consulta(
+        sqlf("select coalesce(sum(debe - haber), 0) from movicaja where socioid = %li"
+             " and tipomovimientoid = 'AH' and estatusmovicaja = 'A'",
+             socioid));
+  }
+
+  std::unique_ptr<RolPrueba> cajero, supervisora;
+};
+
+// The demo's second member holds 800.00 and deposits 1,000.00. A withdrawal
+// of 1,000.00 at another till and the cancellation of that deposit, at
+// once, cannot both stand (-200.00): the cancellation waits for the
+// member the withdrawal holds and is then refused, and the member keeps
+// 800.00.
+TEST_F(CancelacionConcurrente, UnRetiroYLaCancelacionDelDepositoNoPasanAmbos) {
+  const long miembro = socio(2);
+  ASSERT_EQ(ahorro(miembro), "800.00");
+  const std::string deposito = registra(miembro, "[{\"tipo\":\"AH\",\"debe\":1000}]");
+  ASSERT_EQ(ahorro(miembro), "1800.00");
+  const std::unique_ptr<RolPrueba> otraCaja = como("cajero", "C2");
+  const std::string retiro = sqlf("select folio from registramovcaja(%li, 'C2', '%s', '%s', '[]')", miembro,
+                                  kCajaDemo, "[{\"tipo\":\"AH\",\"haber\":1000}]");
+  const std::vector<std::string> respuestas =
+      aLaVez(*otraCaja, {"begin", retiro, "select pg_sleep(0.6)", "commit"}, *supervisora,
+             {"select pg_sleep(0.2)", "select spcancelamovimiento('CA', " + deposito + ", 'x')"});
+  EXPECT_EQ(respuestas[0], "");
+  EXPECT_EQ(respuestas[1],
+            "Cancelar el folio CA-" + deposito +
+                " deja al socio con saldo negativo en AH: cancele primero los retiros posteriores");
+  EXPECT_EQ(ahorro(miembro), "800.00");
+}
+
+// A receipt that paid the interest due on the demo's ordinary loan is
+// cancelled while the teller, holding the till's counters with another
+// receipt, pays the loan's capital due: the cancellation waits for the
+// counters before it takes the loan, as the receipt does, so nothing
+// deadlocks; it then finds the later payment and is refused.
+TEST_F(CancelacionConcurrente, UnCobroYUnaCancelacionDelMismoPrestamoNoSeBloquean) {
+  const long prestamo = std::stol(consulta("select prestamoid from prestamos where tipoprestamoid = 'ORD'"));
+  const long deudor =
+      std::stol(consulta(sqlf("select socioid from prestamos where prestamoid = %li", prestamo)));
+  // A payment of what the loan owes now: its interest, arrears and VAT, or
+  // its capital alone.
+  const auto pago = [&](bool intereses) {
+    const char* partes = intereses ? "'debe', interes + moratorio + iva, 'capital', 0, 'intnormal', interes,"
+                                     " 'intmoratorio', moratorio, 'iva', iva"
+                                   : "'debe', capital, 'capital', capital";
+    return sqlf("select folio from registramovcaja(%li, 'CA', '%s', ", deudor, kCajaDemo) +
+           "(select json_build_array(json_build_object('tipo', '00', 'prestamoid', prestamoid, " + partes +
+           "))::text from spscalculopago(" + std::to_string(prestamo) + ", session_user::text)), '[]')";
+  };
+  std::string folio;
+  {
+    const ConexionPropia c = cajero->conecta();
+    PGresult* r = PQexec(c.get(), pago(true).c_str());
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    folio = PQgetvalue(r, 0, 0);
+    PQclear(r);
+  }
+  const std::vector<std::string> respuestas =
+      aLaVez(*cajero,
+             {"begin", recibo(socio(2), "[{\"tipo\":\"AH\",\"debe\":10}]"), "select pg_sleep(0.6)",
+              pago(false), "commit"},
+             *supervisora, {"select pg_sleep(0.2)", "select spcancelamovimiento('CA', " + folio + ", 'x')"});
+  EXPECT_EQ(respuestas[0], "");
+  EXPECT_EQ(
+      respuestas[1],
+      "El prestamo PR00000001 tiene movimientos posteriores al folio: cancele primero esos movimientos");
+}
+
+}  // namespace

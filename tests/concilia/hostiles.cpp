@@ -1,0 +1,227 @@
+#include "hostiles.h"
+
+#include <cstdlib>
+
+namespace {
+
+// The tables money lives in; a refused step changes none of them.
+constexpr const char* kTablasDeDinero[] = {
+    "movicaja",    "polizas",      "movipolizas",  "prestamos",        "amortizaciones", "pagoprestamo",
+    "inversion",   "movinversion", "lineacredito", "disposicionlinea", "movibanco",      "banco",
+    "foliogrupal", "devengo",      "saldoperiodo", "periodo"};
+
+std::string huella(Sesion& s) {
+  std::string consulta;
+  for (const char* t : kTablasDeDinero)
+    consulta += std::string(consulta.empty() ? "select md5(" : " || ") +
+                "(select coalesce(md5(string_agg(x::text, " + "',' order by x::text)), '') from " + t + " x)";
+  return s.valor(consulta + ")");
+}
+
+// The server's own errors (a constraint, a privilege, a bad cast) are not
+// a refusal a user can read: the rule must say no itself, in Spanish.
+bool esEspanol(const std::string& mensaje) {
+  for (const char* ingles : {"violates", "permission denied", "duplicate key", "null value", "invalid input",
+                             "does not exist", "syntax error", "division by zero", "out of range", "must be"})
+    if (mensaje.find(ingles) != std::string::npos) return false;
+  return !mensaje.empty();
+}
+
+void recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
+  const Caja c = cajaDe(s);
+  s.transaccion([&] {
+    s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
+            s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]')");
+  });
+}
+
+// A withdrawal of a cent more than the member holds.
+std::string retiroDeMas(Mundo& m, Sesion& s) {
+  const Fila f = algunaFila(m, s,
+                            "select socioid, (sum(debe - haber) + 0.01)::text from movicaja"
+                            " where tipomovimientoid = 'AH' and estatusmovicaja = 'A'"
+                            " group by socioid having sum(debe - haber) > 0 order by 1");
+  if (f.empty()) return "";
+  recibo(s, f.at(0), "[{\"tipo\":\"AH\",\"haber\":" + f.at(1) + "}]");
+  return "retiro de " + f.at(1) + " del socio " + f.at(0);
+}
+
+// A loan of one member paid on another member's receipt.
+std::string pagoAjeno(Mundo& m, Sesion& s) {
+  const Fila p = algunaFila(m, s,
+                            "select p.prestamoid, p.referenciaprestamo,"
+                            " (select o.socioid from socio o where o.socioid <> p.socioid order by 1 limit 1)"
+                            " from prestamos p where p.saldoprestamo > 0 order by 1");
+  if (p.empty() || p.at(2).empty()) return "";
+  recibo(s, p.at(2),
+         "[{\"tipo\":\"00\",\"debe\":10.01,\"capital\":10.01,\"prestamoid\":" + p.at(0) +
+             ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  return "pago del prestamo " + p.at(1) + " en el recibo del socio " + p.at(2);
+}
+
+// A loan payment whose VAT is a cent off what the server computes.
+std::string ivaEquivocado(Mundo& m, Sesion& s) {
+  const Fila p = algunaFila(m, s,
+                            "select p.prestamoid, p.referenciaprestamo, p.socioid, c.interes, c.moratorio,"
+                            " c.iva + 0.01, c.interes + c.moratorio + c.iva + 0.01"
+                            " from prestamos p, spscalculopago(p.prestamoid, session_user::text) c"
+                            " where p.saldoprestamo > 0 and c.interes + c.moratorio > 0 order by 1");
+  if (p.empty()) return "";
+  recibo(s, p.at(2),
+         "[{\"tipo\":\"00\",\"debe\":" + p.at(6) + ",\"capital\":0,\"intnormal\":" + p.at(3) +
+             ",\"intmoratorio\":" + p.at(4) + ",\"iva\":" + p.at(5) + ",\"prestamoid\":" + p.at(0) +
+             ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  return "pago del prestamo " + p.at(1) + " con IVA " + p.at(5);
+}
+
+// A savings deposit carrying a commission the movement type does not
+// charge.
+std::string comisionEquivocada(Mundo& m, Sesion& s) {
+  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  const std::string importe = m.importe(100, 900);
+  recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + ",\"comisiones\":10,\"ivacomisiones\":1.60}]");
+  return "deposito de " + importe + " con comision 10.00 al socio " + socio;
+}
+
+// A deposit on a type that takes none, or a withdrawal on one that pays
+// none out.
+std::string tipoQueNoAcepta(Mundo& m, Sesion& s) {
+  const bool deposito = m.azar(0.5);
+  const Fila t = algunaFila(m, s,
+                            std::string("select tipomovimientoid from tipomovimiento where ") +
+                                (deposito ? "aceptadeposito" : "aceptaretiro") +
+                                " = 'N' and aplicasaldo = 'S' order by 1");
+  if (t.empty()) return "";
+  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  recibo(
+      s, socio,
+      "[{\"tipo\":\"" + t.at(0) + "\",\"" + (deposito ? "debe" : "haber") + "\":" + m.importe(1, 99) + "}]");
+  return std::string(deposito ? "deposito" : "retiro") + " en el tipo " + t.at(0);
+}
+
+// A voucher dated in a closed period.
+std::string periodoCerrado(Mundo& m, Sesion& s) {
+  const Fila p = algunaFila(m, s,
+                            "select ejercicio, periodo, make_date(ejercicio, periodo, 15) from periodo"
+                            " where estatus = 'C' and periodo between 1 and 12 order by 1, 2");
+  if (p.empty()) return "";
+  const Caja c = cajaDe(s);
+  s.transaccion([&] {
+    const Fila n = s.filas("select numero_poliza, referencia from rconspoliza(" + p.at(0) + ", " + p.at(1) +
+                           ", 'D', " + s.literal(c.serie) + ", 'M')")
+                       .at(0);
+    const std::string id =
+        s.valor("select spipoliza(" + n.at(1) + ", " + s.literal(c.serie) + ", 'M', " + n.at(0) + ", " +
+                p.at(0) + ", " + p.at(1) + ", '', '" + p.at(2) + "', 'D', '', '', 'Fuera de tiempo', '')");
+    s.valor("select spimovipoliza(" + id + ", '5-03-01-00-00-00-00', 'CONC', '', 12.35, 0, '', '', 'x')");
+    s.valor("select spimovipoliza(" + id + ", '3-02-01-00-00-00-00', 'CONC', '', 0, 12.35, '', '', 'x')");
+  });
+  return "poliza en el periodo cerrado " + p.at(1) + "/" + p.at(0);
+}
+
+// A receipt cancelled once more.
+std::string cancelacionDoble(Mundo& m, Sesion& s) {
+  const Fila f = algunaFila(m, s,
+                            "select seriecaja, referenciacaja from movicaja where estatusmovicaja = 'C'"
+                            " and usuarioid = session_user group by 1, 2 order by 2 desc limit 5");
+  if (f.empty()) return "";
+  s.transaccion([&] {
+    s.valor("select spcancelamovimiento(" + s.literal(f.at(0)) + ", " + f.at(1) + ", " +
+            s.literal(s.usuario) + ")");
+  });
+  return "segunda cancelacion del folio " + f.at(0) + "-" + f.at(1);
+}
+
+// A voucher cancelled once more.
+std::string polizaCanceladaDosVeces(Mundo& m, Sesion& s) {
+  const Fila p = algunaFila(m, s, "select polizaid from polizas where cancelada order by 1 desc limit 5");
+  if (p.empty()) return "";
+  s.transaccion([&] { s.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
+  return "segunda cancelacion de la poliza " + p.at(0);
+}
+
+// A credit line drawn on another member's receipt.
+std::string lineaAjena(Mundo& m, Sesion& s) {
+  const Fila l = algunaFila(m, s,
+                            "select l.referencialinea,"
+                            " (select o.socioid from socio o where o.socioid <> l.socioid order by 1 limit 1)"
+                            " from lineacredito l where l.limitedecredito > l.saldo + 1 order by 1");
+  if (l.empty() || l.at(1).empty()) return "";
+  recibo(s, l.at(1), "[{\"tipo\":\"L0\",\"haber\":1.05,\"concepto\":\"" + l.at(0) + "\"}]");
+  return "disposicion de la linea " + l.at(0) + " en el recibo del socio " + l.at(1);
+}
+
+// A withdrawal past a credit line's limit.
+std::string lineaDeMas(Mundo& m, Sesion& s) {
+  const Fila l = algunaFila(m, s,
+                            "select referencialinea, socioid, (limitedecredito - saldo + 0.01)::text"
+                            " from lineacredito where limitedecredito > saldo order by 1");
+  if (l.empty()) return "";
+  recibo(s, l.at(1), "[{\"tipo\":\"L0\",\"haber\":" + l.at(2) + ",\"concepto\":\"" + l.at(0) + "\"}]");
+  return "disposicion de " + l.at(2) + " de la linea " + l.at(0);
+}
+
+// A raw record function called on a money table, as a user could from any
+// client: a cancelled receipt's line brought back.
+std::string reviveRecibo(Mundo& m, Sesion& s) {
+  const Fila f =
+      algunaFila(m, s, "select movicajaid from movicaja where estatusmovicaja = 'C' order by 1 desc limit 5");
+  if (f.empty()) return "";
+  s.transaccion([&] { s.filas("select spumovicaja(" + f.at(0) + ", 'A')"); });
+  return "spumovicaja sobre la linea cancelada " + f.at(0);
+}
+
+// A payment's history row written by hand.
+std::string pagoCrudo(Mundo& m, Sesion& s) {
+  const Fila p = algunaFila(m, s, "select prestamoid from prestamos where saldoprestamo > 0 order by 1");
+  if (p.empty()) return "";
+  s.transaccion([&] { s.filas("select spipagoprestamo(" + p.at(0) + ", 10.01, 0, 0, 0)"); });
+  return "spipagoprestamo sobre el prestamo " + p.at(0);
+}
+
+}  // namespace
+
+const std::vector<Hostil> kHostiles = {
+    {"retiro_de_mas", true, retiroDeMas},
+    // The receipt looks a loan or a line up by its reference alone, not
+    // as the receipt's member's.
+    {"pago_de_prestamo_ajeno", false, pagoAjeno},
+    {"iva_equivocado", true, ivaEquivocado},
+    // The receipt takes a savings line's commission from the teller's
+    // program, not from the movement type's rule, and credits the member's
+    // balance with the whole deposit while the ledger gets it net.
+    {"comision_equivocada", false, comisionEquivocada},
+    // The receipt checks neither AceptaDeposito nor AceptaRetiro.
+    {"tipo_que_no_acepta", false, tipoQueNoAcepta},
+    {"periodo_cerrado", true, periodoCerrado},
+    {"cancelacion_doble", true, cancelacionDoble},
+    {"poliza_cancelada_dos_veces", true, polizaCanceladaDosVeces},
+    {"linea_ajena", false, lineaAjena},
+    {"linea_de_mas", true, lineaDeMas},
+    // The raw record functions on money tables are still granted to the
+    // tellers: being revoked now.
+    {"revive_recibo", false, reviveRecibo},
+    {"pago_crudo", false, pagoCrudo},
+};
+
+std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {
+  if (activos.empty()) return "";
+  const Hostil& h = *m.uno(activos);
+  Sesion& s = m.cajero(m.rama());
+  const std::string antes = huella(s);
+  std::string intento;
+  try {
+    intento = h.intenta(m, s);
+    if (intento.empty()) return "";
+  } catch (const Rechazo& r) {
+    if (!esEspanol(r.what()))
+      throw Falla(std::string("paso hostil ") + h.nombre +
+                  " rechazado sin un mensaje para el usuario: " + r.what());
+    if (huella(s) != antes)
+      throw Falla(std::string("paso hostil ") + h.nombre + " rechazado, pero cambio los libros de " +
+                  s.esquema);
+    return std::string(h.nombre) + " rechazado: " + r.what();
+  }
+  throw Falla(std::string("paso hostil ") + h.nombre + " aceptado: " + intento + " (" + s.usuario + "@" +
+              s.esquema + ")");
+}

@@ -1,0 +1,51 @@
+#ifndef TESTS_CONCILIA_INFORMES_H
+#define TESTS_CONCILIA_INFORMES_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mundo.h"
+#include "sesion.h"
+
+// A dated report the run replays: its name, whether it is read and its
+// replay checked (off, with the reason, while the report is known wrong at
+// a past date),
+// and the query, run on each branch through the function its window calls,
+// that answers one row of totals. {fecha} is the report's date as the
+// windows send it (dd/mm/yyyy); {ejercicio} and {periodo} the month a
+// trial balance is of; {inversion} and {pagare} the last investment and
+// note that existed when the totals were kept, since an investment entered
+// later may be dated earlier and is not what the report showed then.
+struct Informe {
+  const char* nombre;
+  bool revisado;
+  const char* consulta;
+  // A trial balance (of the month before the day's): replayed only while
+  // that month's vouchers are the same, as a month opened again may change.
+  bool contable = false;
+};
+
+extern const std::vector<Informe> kInformes;
+
+// The totals of every report at each day the run ended, kept to be read
+// again at the end.
+class Historia {
+public:
+  // Keeps every report's totals as of `dia`, the day the calendar leaves.
+  void guarda(const std::vector<Sesion*>& sucursales, const Fecha& dia);
+  // Every report again at every day kept; answers the reports whose totals
+  // differ, with the day and both readings, empty when all agree.
+  std::vector<std::string> repite(const std::vector<Sesion*>& sucursales);
+  long dias() const { return static_cast<long>(guardadas.size()); }
+
+private:
+  struct Dia {
+    std::map<std::string, std::string> valores;
+    std::map<std::string, std::string> marcas;
+  };
+  std::map<std::string, Dia> guardadas;
+  std::map<std::string, std::string> lee(const std::vector<Sesion*>& sucursales, const Dia& dia, bool todas);
+};
+
+#endif

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/sql.h"
+#include "support/demo.h"
+
+// A type change and a write-off keep the books whole: each posts one
+// voucher, as the demo's manager runs them. The demo's loans have 13,881.61
+// (ORD, 15,000.00 at 24 % less its first instalment's 1,118.39 of capital)
+// and 55,000.00 (VIV) outstanding; nine days accrued on them from the grant
+// give 13,881.61 x 24 x 9 / 36000 = 83.2897 -> 83.29 and 55,000.00 x 20 x 9
+// / 36000 = 275.00 of interest receivable. The credit-risk reserve opens
+// the year at 68,000.00.
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+class LibrosDelPrestamo : public DemoSucursalTest {
+protected:
+  void SetUp() override {
+    DemoSucursalTest::SetUp();
+    if (HasFatalFailure()) return;
+    cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
+               "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql"});
+  }
+  // Nine days of interest accrued from the grant, as the manager's period
+  // process posts them (after the month's pre-closing).
+  void devengaNueveDias() {
+    const std::string otorga = consulta("select min(fecha_otorga) from prestamos");
+    valor(sqlf("select precierre((date_trunc('month', date '%s') + interval '1 month - 1 day')::date::text)",
+               otorga.c_str()));
+    valor(sqlf("select devengaintereses((date '%s' + 9)::text, '%s')", otorga.c_str(), otorga.c_str()));
+  }
+  long prestamo(const char* tipo) {
+    return std::stol(consulta(sqlf("select prestamoid from prestamos where tipoprestamoid = '%s'", tipo)));
+  }
+  // The lines of the vouchers of a loan other than its accruals', in order.
+  Filas lineas(long id) {
+    return consultaFilas(
+        sqlf("select rtrim(m.cuentaid), m.debe, m.haber from movipolizas m"
+             " where m.prestamoid = %li and m.referencia_pol not in (select polizaid from devengo)"
+             " order by m.nummovimiento",
+             id));
+  }
+};
+
+// ORD to AHO: the capital leaves the ordinary loans' portfolio for the
+// savings-backed one, and the interest receivable, which the type window
+// gave AHO an account of its own for, follows it.
+TEST_F(LibrosDelPrestamo, ElCambioDeTipoMueveCapitalEInteresDevengado) {
+  ejecuta(
+      "update tipoprestamo set cuentaintnormalnocob = '1-06-02-00-00-00-00' where tipoprestamoid = 'AHO'");
+  actuaComoGerente();
+  devengaNueveDias();
+  const long id = prestamo("ORD");
+  const std::string entregado = consulta("select suma from sumaactivoprestamo('PR00000001')");
+  ASSERT_EQ(error(sqlf("select cambiartipo(%li, 'ORD', 'AHO')", id)), "");
+  EXPECT_EQ(consulta("select suma from sumaactivoprestamo('PR00000001')"), entregado)
+      << "moving the asset pays nothing out";
+  EXPECT_EQ(lineas(id), (Filas{{"1-03-02-02-00-00-00", "13881.61", "0.00"},
+                               {"1-03-02-01-00-00-00", "0.00", "13881.61"},
+                               {"1-06-02-00-00-00-00", "83.29", "0.00"},
+                               {"1-06-01-00-00-00-00", "0.00", "83.29"}}));
+  EXPECT_EQ(consulta(sqlf("select tipoprestamoid from prestamos where prestamoid = %li", id)), "AHO");
+
+  // A type without a portfolio account cannot take the loan: nothing moves.
+  ejecutaAdmin(
+      "insert into tipoprestamo (tipoprestamoid, desctipoprestamo, montomaximo, plazomaximo, estatus)"
+      " values ('SIN', 'Sin cuentas', 100000, 1000, 1)");
+  EXPECT_EQ(error(sqlf("select cambiartipo(%li, 'AHO', 'SIN')", id)),
+            "No ha seleccionado la cuenta contable");
+  EXPECT_EQ(consulta(sqlf("select tipoprestamoid from prestamos where prestamoid = %li", id)), "AHO");
+  EXPECT_EQ(lineas(id).size(), 4u);
+}
+
+// VIV's 55,000.00 takes that much of the reserve, leaving 13,000.00; ORD's
+// 13,881.61 takes the rest and its uncovered 881.61 is the period's
+// expense. Each loan's accrued interest goes back out of income.
+TEST_F(LibrosDelPrestamo, ElCastigoVaContraLaReservaYElExcedenteAGasto) {
+  actuaComoGerente();
+  devengaNueveDias();
+  const long vivienda = prestamo("VIV"), ordinario = prestamo("ORD");
+  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "55000.00");
+  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", ordinario)), "13881.61");
+  EXPECT_EQ(lineas(vivienda), (Filas{{"1-05-01-00-00-00-00", "55000.00", "0.00"},
+                                     {"1-03-03-01-00-00-00", "0.00", "55000.00"},
+                                     {"4-01-01-00-00-00-00", "275.00", "0.00"},
+                                     {"1-06-01-00-00-00-00", "0.00", "275.00"}}));
+  EXPECT_EQ(lineas(ordinario), (Filas{{"1-05-01-00-00-00-00", "13000.00", "0.00"},
+                                      {"5-02-00-00-00-00-00", "881.61", "0.00"},
+                                      {"1-03-02-01-00-00-00", "0.00", "13881.61"},
+                                      {"4-01-01-00-00-00-00", "83.29", "0.00"},
+                                      {"1-06-01-00-00-00-00", "0.00", "83.29"}}));
+  EXPECT_EQ(consulta("select saldocuentaalafecha('1-05-01-00-00-00-00')"), "0.00");
+  EXPECT_EQ(error(sqlf("select castigoprestamo(%li, current_user)", ordinario)),
+            "El prestamo PR00000001 no tiene saldo que castigar");
+  EXPECT_EQ(lineas(ordinario).size(), 5u);
+
+  // What is collected on it later is income of the period: the capital
+  // against the reserve's expense, all the interest to income (its
+  // receivable went out with the write-off).
+  ejecutaAdmin("update parametros set cuentacaja = '1-01-01-01-00-00-00' where usuarioid = '" + rolActual +
+               "'");
+  const std::vector<std::string> adeudo =
+      filas(sqlf("select capital, interes from spscalculopago(%li, current_user)", ordinario)).at(0);
+  ASSERT_EQ(
+      error(sqlf("select r.folio from prestamos p, registramovcaja(p.socioid, 'A1', '1-01-01-01-00-00-00',"
+                 " (select json_build_array(json_build_object('tipo', '00', 'prestamoid', c.prestamoid,"
+                 "  'debe', c.total, 'capital', c.capital, 'intnormal', c.interes, 'intmoratorio',"
+                 "  c.moratorio, 'iva', c.iva))::text from spscalculopago(p.prestamoid, current_user) c),"
+                 " '[]') r where p.prestamoid = %li",
+                 ordinario)),
+      "");
+  const Filas cobro = consultaFilas(sqlf(
+      "select rtrim(m.cuentaid), sum(m.haber) from movipolizas m"
+      " where m.prestamoid = %li and m.haber > 0 and m.referencia_pol = (select max(polizaid) from movicaja)"
+      "   and m.cuentaid in ('5-02-00-00-00-00-00', '4-01-01-00-00-00-00', '1-06-01-00-00-00-00',"
+      "                      '1-03-02-01-00-00-00')"
+      " group by 1 order by 1",
+      ordinario));
+  EXPECT_EQ(cobro, (Filas{{"4-01-01-00-00-00-00", adeudo[1]}, {"5-02-00-00-00-00-00", adeudo[0]}}));
+}
+
+}  // namespace

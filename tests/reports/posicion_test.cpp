@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cashdesk/cajabd.h"
+#include "foundation/dinero.h"
+#include "foundation/sql.h"
+
+// Three loans of 10,000.00 at 24 % (arrears 36 %, VAT 16 %), 12 monthly
+// instalments from 01/02/2026, granted 01/01/2026, paid at the counter by
+// the manager on the calculation dates given. Instalment 1 is 745.60 of
+// capital and 200.00 of interest (VAT 32.00), instalment 2 760.51 and
+// 185.09 (VAT 29.61).
+// - PR00000001 is up to date: instalment 1 paid on 01/02, instalment 2 on
+//   01/03.
+// - PR00000002 paid instalment 1 and 2,000.00 of capital ahead on 01/02:
+//   the capital ahead pays the last instalments, so instalment 2 is owed
+//   from 01/03 on.
+// - PR00000003 paid nothing.
+namespace {
+
+class PosicionALaFechaTest : public CajaBDTest {
+protected:
+  void SetUp() override {
+    CajaBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta("insert into finalidades (clavefinalidad, descripcionfinalidad) values ('CON', 'CONSUMO')");
+    const long alDia = otorgaPrestamoEn(2026, "F", "PR00000001");
+    const long adelantado = otorgaPrestamoEn(2026, "F", "PR00000002");
+    otorgaPrestamoEn(2026, "F", "PR00000003");
+    gerente = actuaComoGerente();
+    paga("2026-02-01", alDia, "745.60", "200.00", "32.00");
+    paga("2026-02-01", adelantado, "2745.60", "200.00", "32.00");
+    paga("2026-03-01", alDia, "760.51", "185.09", "29.61");
+  }
+
+  // A receipt of one loan payment, posted as the counter posts it on the
+  // manager's calculation date.
+  void paga(const char* fecha, long prestamo, const char* capital, const char* interes, const char* iva) {
+    ejecutaAdmin(sqlf("update parametros set fechacalculo = '%s' where usuarioid = '%s'", fecha, gerente));
+    const Dinero debe = Dinero::deTexto(capital) + Dinero::deTexto(interes) + Dinero::deTexto(iva);
+    const std::string linea = sqlf(
+        "[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":0,\"intnormal\":%s,\"iva\":%s,"
+        "\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
+        debe.sql().c_str(), capital, interes, iva, prestamo);
+    ASSERT_EQ(error(sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja,
+                         linea.c_str())),
+              "")
+        << fecha;
+  }
+
+  // Each loan's row of the cut-off report: balance, instalments due,
+  // days, overdue capital, interest, arrears and VAT.
+  std::string corte(const std::string& fecha) const {
+    return valor(
+        "select string_agg(concat_ws(' ', referenciaprestamo, saldo, amortvencidas, diasatraso, "
+        "capitalvencido,"
+        "  interes, moratorio, iva), ', ' order by referenciaprestamo)"
+        "  from spssaldofechacorte('0000', '9999', '" +
+        fecha + "', 0)");
+  }
+
+  std::string gerente;
+};
+
+// 31/01: nothing due yet, every loan owes its whole amount. 15/03: the
+// loan up to date owes nothing; the one paid ahead owes instalment 2 for
+// 14 days (arrears 760.51 x 14 x 36 / 36000 = 10.6471 -> 10.65, VAT
+// 29.61 + 1.70); the unpaid one instalment 1 for 42 days (745.60 x 42 x
+// 0.001 = 31.3152 -> 31.32) and 2 (10.65), VAT 32.00 + 5.01 + 29.61 + 1.70.
+TEST_F(PosicionALaFechaTest, ElCorteAplicaLosPagosComoElPrestamo) {
+  EXPECT_EQ(corte("31/01/2026"),
+            "PR00000001 10000.00 0 0 0.00 0.00 0.00 0.00, PR00000002 10000.00 0 0 0.00 0.00 0.00 0.00, "
+            "PR00000003 10000.00 0 0 0.00 0.00 0.00 0.00");
+  EXPECT_EQ(corte("15/03/2026"),
+            "PR00000001 8493.89 0 0 0.00 0.00 0.00 0.00, PR00000002 7254.40 1 14 760.51 185.09 10.65 31.31, "
+            "PR00000003 10000.00 2 42 1506.11 385.09 41.97 68.32");
+  EXPECT_EQ(valor("select string_agg(referenciaprestamo, ' ' order by referenciaprestamo)"
+                  " from spssaldofechacorte('0000', '9999', '15/03/2026', 1)"),
+            "PR00000002 PR00000003")
+      << "solo los vencidos";
+}
+
+// Today, what the history gives is what the counter charges.
+TEST_F(PosicionALaFechaTest, HoyEsLoQueCobraLaCaja) {
+  EXPECT_EQ(
+      valor("select string_agg(concat_ws(' ', x.saldo, x.vencidas, x.diasatraso, x.capitalvencido,"
+            "  x.interesvencido, x.moratorio, x.iva), ', ' order by x.prestamoid)"
+            " from posicionprestamos(current_date) x"),
+      consulta("select string_agg(concat_ws(' ', p.saldoprestamo, coalesce(d.amortizacion, 0),"
+               "  coalesce(d.diasint, 0), coalesce(d.capital, 0), coalesce(d.interes, 0),"
+               "  coalesce(d.moratorio, 0), coalesce(d.iva, 0)), ', ' order by p.prestamoid)"
+               " from prestamos p left join calculopagos(current_date) d on d.prestamoid = p.prestamoid"));
+}
+
+// The portfolio by band on 15/03: 0 days (1 %), 14 days (8-30, 15 %) and
+// 42 days (31-60, 30 %): reserves 84.94, 1,088.16 and 3,000.00. On 31/01
+// all 30,000.00 are in the first band, reserve 300.00.
+TEST_F(PosicionALaFechaTest, LaCarteraPorBandasCuentaLosPrestamosAlDia) {
+  const char* bandas =
+      "select concat_ws(' ', cartera, r0, r1_7, r8_30, r31_60) from %s('%s') where finalidad = 'TOTALES'";
+  EXPECT_EQ(valor(sqlf(bandas, "spscarteraxtipo", "15/03/2026")), "25748.29 8493.89 0 7254.40 10000.00");
+  EXPECT_EQ(valor(sqlf(bandas, "spsreservaxtipo", "15/03/2026")), "4173.10 84.94 0 1088.16 3000.00");
+  EXPECT_EQ(valor(sqlf(bandas, "spscarteraxtipo", "31/01/2026")), "30000.00 30000.00 0 0 0");
+  EXPECT_EQ(valor(sqlf(bandas, "spsreservaxtipo", "31/01/2026")), "300.00 300.00 0 0 0");
+}
+
+// The loans by type and the credit summary read the balance and the dues
+// of the day, not today's.
+TEST_F(PosicionALaFechaTest, TipoYResumenSonDeEseDia) {
+  EXPECT_EQ(valor("select sum(saldo) from spsprestamoxtipo('15/03/2026', 1) where essubtotal = 1"),
+            "25748.29");
+  EXPECT_EQ(
+      valor("select string_agg(concat_ws(' ', referencia, capvigente, capvencido, interesvencido, diasmora,"
+            "  ultimoabono), ', ' order by referencia) from spsresumenprestamos('15/03/2026', '0001')"),
+      "PR00000001 8493.89 0.00 0.00 0 2026-03-01, PR00000002 6493.89 760.51 185.09 14 2026-02-01, "
+      "PR00000003 8493.89 1506.11 385.09 42");
+}
+
+// Interest accrued and not collected, day by day on the capital pending
+// (24 % / 36000 a day). 31/01: 10,000.00 x 30 days = 200.00 each. 15/03:
+// PR00000001 10,000.00 x 31 + 9,254.40 x 28 + 8,493.89 x 14 = 688,036.66
+// -> 458.69, less 385.09 collected = 73.60; PR00000002 10,000.00 x 31 +
+// 7,254.40 x 42 = 614,684.80 -> 409.79, less 200.00 = 209.79; PR00000003
+// 10,000.00 x 73 -> 486.67. The type moves a loan to past due after 0
+// days: the two overdue loans' interest is past due.
+TEST_F(PosicionALaFechaTest, ElInteresDevengadoNoReiniciaConCadaPago) {
+  EXPECT_EQ(valor("select string_agg(x.devengado::text, ' ' order by x.prestamoid)"
+                  " from posicionprestamos('2026-01-31') x"),
+            "200.00 200.00 200.00");
+  EXPECT_EQ(valor("select string_agg(x.devengado::text, ' ' order by x.prestamoid)"
+                  " from posicionprestamos('2026-03-15') x"),
+            "73.60 209.79 486.67");
+  EXPECT_EQ(valor("select concat_ws(' ', vencido, vigente) from srptintdevxtipo('15/03/2026')"
+                  " where descripcion = 'Totales ........'"),
+            "696.46 73.60");
+}
+
+// The member is active on 31/01, nothing due yet, and not on 15/03, when
+// two of its loans owe an instalment past due.
+TEST_F(PosicionALaFechaTest, ElSocioActivoEsElDeEseDia) {
+  EXPECT_EQ(valor("select string_agg(clavesocio, ' ') from spsocioactivo('31/01/2026')"), "0001");
+  EXPECT_EQ(valor("select count(*) from spsocioactivo('15/03/2026')"), "0");
+}
+
+}  // namespace
