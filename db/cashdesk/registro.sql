@@ -39,9 +39,8 @@ $$;
 
 -- What the program checks of each line, again before anything is written,
 -- and what the movement type allows (faltatipomovimiento). A credit-line
--- withdrawal pays cash out only: a debit on it is refused. A loan's charge
--- names its loan. A loan, credit line, investment or contract a line names
--- must be the receipt's member's. The first line at fault, in the
+-- withdrawal pays cash out only: a debit on it is refused. A loan, credit
+-- line, investment or contract a line names must be the receipt's member's. The first line at fault, in the
 -- receipt's order, is refused with its first fault; the member and all
 -- lines are read in one query.
 drop function if exists revisalineasrecibo(bigint, jsonb);
@@ -79,8 +78,6 @@ begin
                                    and l.haber > (select c.interes from verificainterescontrato(l.contratoid) c)
                                 then format('El interes de %s excede lo que el contrato %s ha ganado',
                                             to_char(l.haber, 'FM999,999,990.00'), l.contratoid)
-                              when l.tipo in ('0A', '0B', '0C', '0D', '0E') and l.prestamoid is null
-                                then format('El cargo %s no indica su prestamo', l.tipo)
                               when ajeno.referencia is not null
                                 then format('El prestamo %s no es del socio', ajeno.referencia)
                               when l.tipo = 'L0' and exists (select 1 from lineacredito c
@@ -113,7 +110,8 @@ $$;
 
 -- Rule: what a receipt's lines charge besides their cash is the server's,
 -- whatever they were sent with. A loan's charge line ("0A" to "0E") pays
--- the charge and its VAT (cargolinea) and no commission of its own, except
+-- the charge and its VAT (cargolinea) and no commission of its own (one
+-- naming no loan pays none: its cash is its type's), except
 -- on a loan the receipt pays in part, whose split (exigepagoprestamo) holds
 -- them to the cent; a loan payment, disbursement or credit-line withdrawal
 -- carries none (their own rules charge them); any other line pays its
@@ -126,7 +124,10 @@ declare
   lineas linearecibo[] := '{}';
 begin
   foreach l in array p_lineas loop
-    if l.tipo in ('0A', '0B', '0C', '0D', '0E') then
+    if l.tipo in ('0A', '0B', '0C', '0D', '0E') and l.prestamoid is null then
+      l.comisiones := 0;
+      l.ivacomisiones := 0;
+    elsif l.tipo in ('0A', '0B', '0C', '0D', '0E') then
       if not l.prestamoid = any(p_parciales) then
         l.comisiones := 0;
         l.ivacomisiones := cargolinea(l.prestamoid, l.tipo, l.debe);

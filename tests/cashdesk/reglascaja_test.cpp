@@ -95,6 +95,16 @@ TEST_F(ReglasDeCaja, LaComisionLlevaElIvaDelServidor) {
   EXPECT_EQ(comisionDebida(), "0.00 0.00");
 }
 
+// A charge line that names no loan pays no loan's charge: its cash goes
+// whole to its type's account, whatever commission and VAT it was sent
+// with, and the loan still owes its commission.
+TEST_F(ReglasDeCaja, UnCargoSinPrestamoVaEnteroASuTipo) {
+  EXPECT_EQ(registra(R"([{"tipo":"0B","debe":174,"comisiones":150,"ivacomisiones":24}])"), "");
+  EXPECT_EQ(polizaDe("0B"),
+            (std::vector<LineaPoliza>{{kCaja, "174.00", "0.00"}, {kComision, "0.00", "174.00"}}));
+  EXPECT_EQ(comisionDebida(), "150.00 24.00");
+}
+
 // A savings movement pays its type's commission whatever it was sent with,
 // and the member's balance moves as the ledger does. A deposit's cash is
 // the amount with its commission on top: 102.90 is 100.00 with 2.00 + 0.50
@@ -126,8 +136,8 @@ TEST_F(ReglasDeCaja, ElAhorroPagaLaComisionDeSuTipo) {
 }
 
 // Cash goes in only where the type accepts deposits and out only where it
-// accepts withdrawals and keeps a balance to draw on; a loan's charge names
-// its loan. Nothing of a refused receipt stays.
+// accepts withdrawals and keeps a balance to draw on. Nothing of a refused
+// receipt stays.
 TEST_F(ReglasDeCaja, CadaTipoSoloAdmiteLoQueSuReglaAdmite) {
   const struct {
     const char *lineas, *mensaje;
@@ -137,7 +147,6 @@ TEST_F(ReglasDeCaja, CadaTipoSoloAdmiteLoQueSuReglaAdmite) {
       {R"([{"tipo":"0D","haber":7000}])", "El tipo de movimiento 0D no acepta retiros"},
       {R"([{"tipo":"0B","haber":700}])", "El tipo de movimiento 0B no acepta retiros"},
       {R"([{"tipo":"RG","debe":100}])", "El tipo de movimiento RG no acepta depositos"},
-      {R"([{"tipo":"0B","debe":174}])", "El cargo 0B no indica su prestamo"},
   };
   const std::string antes = huella();
   for (const auto& c : casos) EXPECT_EQ(registra(c.lineas), c.mensaje) << c.lineas;
