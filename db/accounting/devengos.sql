@@ -191,7 +191,7 @@ $$;
 -- less the interest its payments collected, never below nothing:
 -- max(accrued - collected, 0). A payment credits the receivable with what
 -- it takes off that figure and income with the rest
--- (lineasinteresprestamo); an accrual debits the receivable only with what
+-- (asientopagoprestamo); an accrual debits the receivable only with what
 -- it adds to it, since interest collected before the month was accrued
 -- (beyond the earlier accruals) was income at the counter already. E.g.
 -- accrued 100.00, then 150.00 collected (100.00 receivable, 50.00 income),

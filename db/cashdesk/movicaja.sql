@@ -41,7 +41,8 @@ $$;
 -- must be a line of the voucher named and be on that cash account; the
 -- line's debit and credit are that line's, and a loan line's capital,
 -- interest, arrears and VAT are what its voucher credits the loan type's
--- accounts for that loan. A payment that used up an officer's discount
+-- accounts for that loan (the capital of a written-off loan, the reserve's
+-- expense: cuentacapitalcobrado). A payment that used up an officer's discount
 -- names it (p_autorizacion).
 drop function if exists insertamovicaja(text, bigint, text, bigint, bigint, text, bigint, bigint, text, bigint,
                                         bigint, numeric);
@@ -68,7 +69,7 @@ begin
     raise exception 'El movimiento de poliza % no es de la cuenta de caja', p_movipolizaid;
   end if;
   if p_tipo = '00' then
-    select t2.cuentaactivo, t2.cuentaintnormal, t2.cuentaintnormalnocob, t2.cuentaintmora, t2.cuentaiva
+    select cuentacapitalcobrado(p, t2), t2.cuentaintnormal, t2.cuentaintnormalnocob, t2.cuentaintmora, t2.cuentaiva
       into t.cuentaactivo, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
       from prestamos p join tipoprestamo t2 on t2.tipoprestamoid = p.tipoprestamoid
      where p.prestamoid = p_prestamoid;

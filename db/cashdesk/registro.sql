@@ -336,19 +336,15 @@ begin
 end;
 $$;
 
--- Rule: a loan payment's voucher debits cash with capital, interest,
--- arrears and VAT and credits each to the loan type's account (interest
--- first to its accrued-interest receivable as far as accrued; capital
--- only when it is at least a cent, and of a written-off loan to the
--- reserve's expense, cuentacapitalcobrado); a written-off type ("CAS")
--- also moves the capital from its past-due accounts; with a bonus, the interest and
--- arrears due and not paid go to the memorandum and not-collected
--- accounts. Capital alone is a prepayment; interest and arrears follow the
--- payment order. The payment's split joins the loan's payment history
--- under the receipt's folio. The caller checks the user's module and
--- passes the loan's dues before the payment (d, spscalculopago), and may
--- pass the voucher's header, drawn already (p_poliza). Answers the voucher
--- and its cash line.
+-- A loan payment's voucher (asientopagoprestamo) from the receipt line:
+-- interest first to its accrued-interest receivable as far as accrued
+-- (interesporcobrar), and with a bonus, the interest and arrears due and
+-- not paid to the memorandum and not-collected accounts. Capital alone is
+-- a prepayment; interest and arrears follow the payment order. The
+-- payment's split joins the loan's payment history under the receipt's
+-- folio. The caller checks the user's module and passes the loan's dues
+-- before the payment (d, spscalculopago), and may pass the voucher's
+-- header, drawn already (p_poliza). Answers the voucher and its cash line.
 drop function if exists posteapagocaja(text, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record, record);
@@ -360,11 +356,7 @@ declare
   porcobrar numeric;
   fecha constant date := fechacalculode(session_user::text);
 begin
-  -- Only the type's accounts the voucher uses.
-  select tp.tipoprestamoid, cuentacapitalcobrado(p, tp) as cuentaactivo, tp.cuentaintnormalnocob,
-         tp.cuentaintnormal, tp.cuentaintmora, tp.cuentaiva, tp.cuentaintnormalvencida, tp.cuentaactivovencida,
-         tp.cuentaintmoradevnocobres, tp.cuentaintmoranocobact, tp.ordendeudornormalbonificado, tp.ordenacredornormalbonificado
-    into t
+  select tp.cuentaintnormalnocob, tp.cuentaintnormal into t
     from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
   perform exigefila(found, 'el prestamo', l.prestamoid::text);
@@ -373,31 +365,14 @@ begin
                     then interesporcobrar(t.cuentaintnormalnocob, t.cuentaintnormal, l.prestamoid, l.intnormal)
                     else 0 end;
   -- The voucher's lines in one statement, the cash line first.
-  select (lineaspolizaautomatica(poliza, array_agg(x.cuenta order by x.n), array_agg(x.debe order by x.n),
-                                 array_agg(x.haber order by x.n), array_agg(x.descripcion order by x.n),
-                                 array_agg(x.prestamo order by x.n)))[1]
+  select (lineaspolizaautomatica(poliza, array_agg(x.cuentaid order by x.orden), array_agg(x.debe order by x.orden),
+                                 array_agg(x.haber order by x.orden), array_agg(x.descripcion order by x.orden),
+                                 array_agg(x.prestamoid order by x.orden)))[1]
     into caja
-    from (values (1, p_cuentacaja, l.capital + l.intnormal + l.intmoratorio + l.iva, 0, l.concepto, null, true),
-                 (2, t.cuentaactivo, 0, l.capital, l.concepto, l.prestamoid, l.capital > 0),
-                 (3, t.cuentaintnormalnocob, 0, porcobrar, 'Poliza Aut. de caja', l.prestamoid, porcobrar > 0),
-                 (4, t.cuentaintnormal, 0, l.intnormal - porcobrar, 'Poliza Aut. de caja', l.prestamoid,
-                  l.intnormal > porcobrar),
-                 (5, t.cuentaintmora, 0, l.intmoratorio, 'Poliza Aut. de caja', l.prestamoid, l.intmoratorio > 0),
-                 (6, t.cuentaiva, 0, l.iva, 'Poliza Aut. de caja', l.prestamoid, l.iva > 0),
-                 (7, t.cuentaintnormalvencida, 0, l.capital, l.concepto, l.prestamoid,
-                  t.tipoprestamoid = 'CAS' and l.capital > 0),
-                 (8, t.cuentaactivovencida, l.capital, 0, l.concepto, l.prestamoid,
-                  t.tipoprestamoid = 'CAS' and l.capital > 0),
-                 (9, t.cuentaintmoradevnocobres, d.moratorio - l.intmoratorio, 0, 'Poliza Aut. de caja',
-                  l.prestamoid, l.bonificacion > 0 and d.moratorio <> l.intmoratorio),
-                 (10, t.cuentaintmoranocobact, 0, d.moratorio - l.intmoratorio, 'Poliza Aut. de caja',
-                  l.prestamoid, l.bonificacion > 0 and d.moratorio <> l.intmoratorio),
-                 (11, t.ordendeudornormalbonificado, d.interes - l.intnormal, 0, 'Poliza Aut. de caja',
-                  l.prestamoid, l.bonificacion > 0 and d.interes <> l.intnormal),
-                 (12, t.ordenacredornormalbonificado, 0, d.interes - l.intnormal, 'Poliza Aut. de caja',
-                  l.prestamoid, l.bonificacion > 0 and d.interes <> l.intnormal))
-         as x(n, cuenta, debe, haber, descripcion, prestamo, lleva)
-   where x.lleva;
+    from asientopagoprestamo(l.prestamoid, p_cuentacaja, l.capital, l.intnormal, l.intmoratorio, l.iva, porcobrar,
+                             l.concepto, 'Poliza Aut. de caja',
+                             case when l.bonificacion > 0 then d.moratorio - l.intmoratorio else 0 end,
+                             case when l.bonificacion > 0 then d.interes - l.intnormal else 0 end) x;
   perform exigepolizacuadrada(poliza);
   perform registrapagoprestamo(poliza, p_serie, p_folio, l);
   perform abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);

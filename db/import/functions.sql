@@ -180,26 +180,8 @@ begin
 end;
 $$;
 
--- The split of a referenced payment's cash over what its loan owes of
--- arrears, interest and their VAT: all of them when it covers them, the
--- rest to capital. Cash short of them takes interest I = round(cash / (1 +
--- rate), 2) in one rounding (at most what is owed), arrears first, and
--- the rest is VAT, as the teller's partial payment splits it
--- (repartoabono): rounding arrears and interest apart could leave a cent
--- the receipt's VAT check refuses. Where the arrears' VAT is the rounding
--- of the arrears' own, cash that covers them takes them whole. A set of
--- one row in SQL, so a query over many payments takes it in.
-create or replace function repartopagoimportado(p_total numeric, p_moratorio numeric, p_interes numeric,
-                                                p_iva numeric, p_tasa numeric)
-returns table (moratorio numeric, interes numeric, iva numeric, capital numeric)
-language sql immutable as $$
-  select least(i.cargos, p_moratorio), i.cargos - least(i.cargos, p_moratorio), c.cubre - i.cargos,
-         p_total - c.cubre
-    from (select least(p_total, p_moratorio + p_interes + p_iva) as cubre) c
-   cross join lateral (select case when c.cubre = p_moratorio + p_interes + p_iva then p_moratorio + p_interes
-                                   else least(round(c.cubre / (1 + p_tasa), 2), p_moratorio + p_interes)
-                              end as cargos) i;
-$$;
+-- A referenced payment is split by the teller's rule (repartoabono).
+drop function if exists repartopagoimportado(numeric, numeric, numeric, numeric, numeric);
 
 -- Rule: a referenced payment pays the loan whose reference it names, when
 -- the loan is the member's of the key given. The payment and the charges
@@ -207,7 +189,9 @@ $$;
 -- calculation date in the payment order: arrears with their VAT, then
 -- interest with its VAT, of the instalments due, then capital; more than
 -- the loan owes is refused. A payment short of the arrears and interest
--- with their VAT is split as repartopagoimportado splits it. It is posted
+-- with their VAT is split as the teller's partial payment splits it
+-- (repartoabono): the cash short of them takes interest I = round(cash /
+-- (1 + rate), 2), arrears first, and the rest is VAT. It is posted
 -- as the counter posts a loan payment, a receipt of one line with its
 -- voucher; the bank's date (not after today), reference and operation
 -- number go into the concept. A bank reference already posted (its
@@ -263,7 +247,8 @@ begin
                  coalesce(round(sum(c.ivamoratorio), 2), 0) + coalesce(round(sum(c.ivainteres), 2), 0) as iva
             from cuotasadeudadas(p.prestamoid, calculo) c
            where c.vencida) d
-   cross join lateral repartopagoimportado(total, d.moratorio, d.interes, d.iva, tiva) r;
+   cross join lateral (select a.moratorio, a.normal as interes, a.iva, a.capital
+                         from repartoabono(total, 0, 0, 0, 0, d.moratorio, d.interes, d.iva, 0, 0, 0, 0, tiva, 0) a) r;
   if pago.capital > p.saldoprestamo then
     raise exception 'El pago excede el adeudo del prestamo %', p.referenciaprestamo;
   end if;

@@ -239,7 +239,7 @@ declare
   bonosantes autorizabonificacion[];
 begin
   -- The dues on the date, split as the line pays them
-  -- (repartopagoimportado). Then the checks of the line, of its receipt
+  -- (repartoabono, the teller's split). Then the checks of the line, of its receipt
   -- and of its VAT, in their order.
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
@@ -249,14 +249,10 @@ begin
                  -- The interest first settles what the loan accrued and was
                  -- not collected yet, the file's earlier payments counted.
                  case
-                   when s.interes > 0 and btrim(k.cuentaintnormalnocob) not in ('', btrim(k.cuentaintnormal)) then
-                     least(greatest(coalesce((select sum(v.interes) from devengo v
-                                               where v.tipo = 'P' and v.origenid = w.prestamoid), 0)
-                                    - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
-                                                 where g.prestamoid = w.prestamoid), 0)
-                                    - coalesce((select sum(v.interes) from pg_temp.pagoimportado v
-                                                 where v.prestamoid = w.prestamoid and v.posteado), 0), 0),
-                           s.interes)
+                   when s.interes > 0 then
+                     interesporcobrar(k.cuentaintnormalnocob, k.cuentaintnormal, w.prestamoid, s.interes,
+                                      (select sum(v.interes) from pg_temp.pagoimportado v
+                                        where v.prestamoid = w.prestamoid and v.posteado))
                    else 0
                  end as porcobrar,
                  coalesce(p.fechaultimopago, p.fecha_otorga) as fechaanterior,
@@ -289,29 +285,19 @@ begin
                         coalesce(sum(c.capital), 0) as debecapital, coalesce(sum(c.moratorio), 0) as debemoratorio,
                         coalesce(sum(c.interes), 0) as debeinteres
                    from cuotasadeudadas(p.prestamoid, p_calculo) c) d
-           cross join lateral repartopagoimportado(w.total, d.moratorio, d.interes, d.ivamoratorio + d.ivainteres,
-                                                   w.tiva) s
+           cross join lateral (select r.moratorio, r.normal as interes, r.iva, r.capital
+                                 from repartoabono(w.total, 0, 0, 0, 0, d.moratorio, d.interes,
+                                                   d.ivamoratorio + d.ivainteres, 0, 0, 0, 0, w.tiva, 0) r) s
            where w.ronda = p_ronda) r
    where x.n = r.n;
 
-  -- The voucher of each line, as the counter's loan payment writes it.
+  -- The voucher of each line, as every loan payment writes it.
   insert into pg_temp.asientopago (n, orden, cuentaid, debe, haber, descripcion, prestamoid)
   select x.n, a.orden, a.cuentaid, a.debe, a.haber, a.descripcion, a.prestamoid
     from pg_temp.pagoimportado x
-    join prestamos p on p.prestamoid = x.prestamoid
-    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-   cross join lateral (values
-     (1, p_cuentacaja, x.total, 0::numeric, x.concepto, null::bigint, true),
-     (2, t.cuentaactivo, 0, x.capital, x.concepto, x.prestamoid, x.capital > 0),
-     (3, t.cuentaintnormalnocob, 0, x.porcobrar, 'Poliza Aut. de caja', x.prestamoid, x.porcobrar > 0),
-     (4, t.cuentaintnormal, 0, x.interes - x.porcobrar, 'Poliza Aut. de caja', x.prestamoid,
-      x.interes > x.porcobrar),
-     (5, t.cuentaintmora, 0, x.moratorio, 'Poliza Aut. de caja', x.prestamoid, x.moratorio > 0),
-     (6, t.cuentaiva, 0, x.iva, 'Poliza Aut. de caja', x.prestamoid, x.iva > 0),
-     (7, t.cuentaintnormalvencida, 0, x.capital, x.concepto, x.prestamoid, t.tipoprestamoid = 'CAS' and x.capital > 0),
-     (8, t.cuentaactivovencida, x.capital, 0, x.concepto, x.prestamoid, t.tipoprestamoid = 'CAS' and x.capital > 0))
-     as a(orden, cuentaid, debe, haber, descripcion, prestamoid, lleva)
-   where x.ronda = p_ronda and x.mensaje is null and a.lleva;
+   cross join lateral asientopagoprestamo(x.prestamoid, p_cuentacaja, x.capital, x.interes, x.moratorio, x.iva,
+                                          x.porcobrar, x.concepto, 'Poliza Aut. de caja') a
+   where x.ronda = p_ronda and x.mensaje is null;
 
   -- What the voucher's period and lines must be; then what the payment's
   -- date and amounts must be to the loan. A line that passes them is
@@ -591,20 +577,18 @@ begin
            p.tasa_normal, p.tasa_moratoria, calculo, x.fechaanterior
       from pg_temp.pagoimportado x join prestamos p on p.prestamoid = x.prestamoid
      where x.posteado order by x.n;
-    -- The receipt line's split is what its voucher credits the loan type's
-    -- accounts for the loan, as the counter's receipt line reads it.
+    -- The receipt line's split is what its voucher credits for the loan's
+    -- capital, interest, arrears and VAT (asientopagoprestamo's lines).
     with nuevos as (
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             prestamoid, estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva,
                             bonificacion)
       select x.socioid, '00', x.polizaid, x.folio, p_serie, x.cajaid, x.prestamoid, 'A', x.total, 0,
-             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaactivo), 0),
-             coalesce(sum(a.haber) filter (where a.cuentaid in (t.cuentaintnormal, t.cuentaintnormalnocob)), 0),
-             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaintmora), 0),
-             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaiva), 0), 0
+             coalesce(sum(a.haber) filter (where a.orden = 2), 0),
+             coalesce(sum(a.haber) filter (where a.orden in (3, 4)), 0),
+             coalesce(sum(a.haber) filter (where a.orden = 5), 0),
+             coalesce(sum(a.haber) filter (where a.orden = 6), 0), 0
         from pg_temp.pagoimportado x
-        join prestamos p on p.prestamoid = x.prestamoid
-        join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
         left join pg_temp.asientopago a on a.n = x.n and a.prestamoid = x.prestamoid
        where x.posteado
        group by x.n, x.socioid, x.polizaid, x.folio, x.cajaid, x.prestamoid, x.total
