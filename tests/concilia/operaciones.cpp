@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <tuple>
 #include <utility>
 
@@ -370,28 +371,53 @@ std::vector<LineaPoliza> retencionesDeBanco(Sesion& g, const std::string& presta
   return lineas;
 }
 
+// What the model expects a payout to withhold from a loan, by the driver's
+// rules: per opening charge, what the loan type's rules charge
+// (cargosDeApertura) less what the loan has paid of it, and VAT at the
+// company's rate on that where the rule bears it; on the first rule's
+// accounts.
+Asiento retencionesEsperadas(Sesion& g, const std::string& prestamo, const std::string& tipo,
+                             Centavos monto) {
+  const Fila pagado = g.filas(
+                           "select comisionpagada, seguroaperturapagado, aportacionadicionalpagada,"
+                           " aportacionpagada from prestamos where prestamoid = " +
+                           prestamo)
+                          .at(0);
+  std::map<int, Cargo> porCargo;
+  for (const Cargo& c : cargosDeApertura(g, tipo, monto, "0, 1, 3, 4")) {
+    auto [cargo, nuevo] = porCargo.emplace(c.tipo, c);
+    if (!nuevo) cargo->second.importe += c.importe, cargo->second.iva += c.iva;
+  }
+  Asiento a;
+  for (auto& [tipoCargo, c] : porCargo) {
+    const Centavos debido = std::max(c.importe - centavos(pagado.at(tipoCargo == 0   ? 0
+                                                                    : tipoCargo == 1 ? 1
+                                                                                     : tipoCargo - 1)),
+                                     Centavos{0});
+    a[c.cuenta] -= debido;
+    a[c.cuentaIva] -= c.iva > 0 ? redondea(debido, tasaIva(g), 10000) : 0;
+  }
+  return a;
+}
+
 // A cheque for the loan as the bank window writes it: its voucher (bank
 // credited with the loan less what it withholds, the loan's asset debited,
 // each withheld charge credited) and the bank movement naming the loan.
-// The model expects the opening charges the loan's rules give, by its own
-// reckoning; a loan paid out already owes none.
 std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
   Sesion& g = m.gerente(m.rama());
   const Fila p = algunaFila(m, g, lista);
   if (p.empty()) return "";
   const Fila b = m.uno(g.filas("select no_cuenta, rtrim(cuentaid) from banco order by 1"));
   const Centavos monto = centavos(p.at(2));
-  Asiento esperado = asiento({{p.at(4), monto}});
+  Asiento esperado;
   Centavos retenido = 0;
-  if (lista == kSinEntregar)
-    for (const Cargo& c : cargosDeApertura(g, p.at(5), monto, "0, 1, 3, 4")) {
-      esperado[c.cuenta] -= c.importe;
-      esperado[c.cuentaIva] -= c.iva;
-      retenido += c.importe + c.iva;
-    }
-  esperado[b.at(1)] -= monto - retenido;
   std::string cheque, polizaid;
   g.transaccion([&] {
+    esperado = retencionesEsperadas(g, p.at(0), p.at(5), monto);
+    retenido = 0;
+    for (const auto& [cuenta, importe] : esperado) retenido -= importe;
+    esperado[p.at(4)] += monto;
+    esperado[b.at(1)] -= monto - retenido;
     std::vector<LineaPoliza> lineasPoliza = retencionesDeBanco(g, p.at(0));
     Centavos neto = monto;
     for (const auto& l : lineasPoliza) neto -= centavos(std::get<2>(l));

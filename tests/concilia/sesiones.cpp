@@ -40,6 +40,8 @@ const std::vector<const char*> kSolas = {
     "castiga_prestamo",
     "cambia_tipo",
     "disposicion_linea",
+    // A second payout owes what the first, when cancelled, gave back.
+    "desembolso_doble_banco",
 };
 
 bool sola(const Operacion& op) {

@@ -126,15 +126,16 @@ TEST_F(LibrosDelPrestamo, ElCastigoVaContraLaReservaYElExcedenteAGasto) {
             adeudo[0])
       << "the receipt's line keeps the capital it recovered, for its cancellation and the loan's history";
 
-  // Out of the portfolio for good: no type to move it to, no interest
-  // accrued on it (both loans are written off, so nothing is left to accrue).
+  // Out of the portfolio for good: no type to move it to, and no interest
+  // accrued on it after the write-off.
   EXPECT_EQ(error(sqlf("select cambiartipo(%li, 'ORD', 'AHO')", ordinario)),
             "El prestamo PR00000001 esta castigado: no se le cambia el tipo");
   const std::string otorga = consulta("select min(fecha_otorga) from prestamos");
-  EXPECT_EQ(
-      error(sqlf("select devengaintereses((date '%s' + 12)::text, '%s')", otorga.c_str(), otorga.c_str())),
-      consulta(sqlf("select 'No hay intereses por devengar al ' || to_char(date '%s' + 12, 'DD/MM/YYYY')",
-                    otorga.c_str())));
+  error(sqlf("select devengaintereses((date '%s' + 12)::text, '%s')", otorga.c_str(), otorga.c_str()));
+  EXPECT_EQ(consulta(sqlf("select count(*) from devengo where tipo = 'P' and origenid in (%li, %li)"
+                          " and hasta > date '%s' + 9",
+                          vivienda, ordinario, otorga.c_str())),
+            "0");
 }
 
 }  // namespace
