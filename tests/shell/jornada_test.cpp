@@ -290,10 +290,10 @@ TEST_F(JornadaTest, ElCorteYElReporteDelDia) {
                             {"Total en caja:", "4,650.50"}}));
 
   // The report as previewed, and as saved for a spreadsheet.
-  EXPECT_NE(vista.find(lopez + " María Elena López Gar       150.50 " + today().AsDMY()), std::string::npos)
+  EXPECT_NE(vista.find(lopez + " María Elena López Garcí       150.50 " + today().AsDMY()), std::string::npos)
       << vista;
   EXPECT_NE(vista.find("TOTALES .........        150.50"), std::string::npos) << vista;
-  EXPECT_EQ(carpeta.lee("reporte.csv"), "\"    " + lopez + "\",\"María Elena López Gar\",150.500000," +
+  EXPECT_EQ(carpeta.lee("reporte.csv"), "\"'    " + lopez + "\",\"María Elena López Garcí\",150.500000," +
                                             today().AsDMY() + ",0.000000, ,0.000000, ,0.000000, \n");
   EXPECT_EQ(vistas(), Cajas{});
 }
