@@ -620,6 +620,10 @@ begin
   select * into p from prestamos where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar
      for update;
   perform exigefila(found, 'el prestamo con el tipo', p_tipoactual);
+  -- A written-off loan is out of every portfolio account: none to move.
+  if exists (select 1 from castigos c where c.prestamoid = p_prestamoid) then
+    raise exception 'El prestamo % esta castigado: no se le cambia el tipo', rtrim(p.referenciaprestamo);
+  end if;
   select * into viejo from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
   interes := interesdevengadoporcobrar(viejo, p_prestamoid);
   update prestamos set tipoprestamoid = nuevo.tipoprestamoid where prestamoid = p_prestamoid;
