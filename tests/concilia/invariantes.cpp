@@ -25,20 +25,19 @@ const std::vector<Invariante> kInvariantes = {
      "                      and p.estatus = 'C')"
      "  group by c.ejercicio"},
 
-    // Per loan: what was paid out to it ({entregado}) less the capital the loan book
-    // shows paid, against its lines on the type's portfolio accounts.
+    // Per loan: what the portfolio holds of it ({cartera}) against its lines
+    // on the type's portfolio accounts.
     {"cartera_por_prestamo", Modo::Ninguna,
-     "with entregado as (select p.prestamoid, {entregado} as importe from prestamos p),"
-     " mayor as ("
+     "with mayor as ("
      "  select p.prestamoid, coalesce(sum(l.debe - l.haber), 0) as saldo"
      "    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
      "    left join movipolizas l on l.prestamoid = p.prestamoid"
      "         and rtrim(l.cuentaid) in (rtrim(t.cuentaactivo), rtrim(t.cuentaactivovencida))"
      "         and not exists (select 1 from polizas z where z.polizaid = l.referencia_pol and z.cancelada)"
      "   group by p.prestamoid)"
-     "select p.referenciaprestamo::text, (e.importe - (p.montoprestamo - p.saldoprestamo) - m.saldo)::text"
-     "  from prestamos p join entregado e using (prestamoid) join mayor m using (prestamoid)"
-     " where e.importe - (p.montoprestamo - p.saldoprestamo) <> m.saldo"},
+     "select p.referenciaprestamo::text, ({cartera} - m.saldo)::text"
+     "  from prestamos p join mayor m using (prestamoid)"
+     " where {cartera} <> m.saldo"},
 
     // Per portfolio account of the loan types: the ledger against the
     // capital the loans of those types owe (as above) and the credit lines
@@ -47,7 +46,7 @@ const std::vector<Invariante> kInvariantes = {
     {"cartera_por_cuenta", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaactivo) as cuenta,"
-     "         sum({entregado} - (p.montoprestamo - p.saldoprestamo)) as saldo"
+     "         sum({cartera}) as saldo"
      "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
      "   group by rtrim(t.cuentaactivo)"
      "   union all"
@@ -65,14 +64,15 @@ const std::vector<Invariante> kInvariantes = {
 
     // Per receivable account of the loan types: interest accrued and not
     // yet collected (each loan's accruals less the interest its payments
-    // took, never below nothing) against the ledger.
+    // took, never below nothing; none once written off) against the ledger.
     {"interes_devengado_por_cobrar", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaintnormalnocob) as cuenta,"
-     "         sum(greatest(coalesce((select sum(d.interes) from devengo d"
-     "                                 where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
-     "                      - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
-     "                                   where g.prestamoid = p.prestamoid), 0), 0)) as saldo"
+     "         sum(case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then 0"
+     "                  else greatest(coalesce((select sum(d.interes) from devengo d"
+     "                                           where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+     "                                - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
+     "                                             where g.prestamoid = p.prestamoid), 0), 0) end) as saldo"
      "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
      "   group by rtrim(t.cuentaintnormalnocob)),"
      " mayor as ("
@@ -179,7 +179,8 @@ const std::vector<Invariante> kInvariantes = {
      "              union select distinct serie::text, fecha from movinversion),"
      " corte as ("
      "  select rtrim(u.cuentacaja) as cuenta,"
-     "         sum(c.capital + c.interes + c.moratorio + c.iva + c.deposito + c.cobranza - c.retiro) as importe"
+     "         sum(c.capital + c.interes + c.moratorio + c.iva + c.deposito + c.cobranza - c.retiro) as "
+     "importe"
      "    from dias d join parametros u on u.serieuser = d.serie"
      "    cross join lateral cortecajafilas(d.serie, d.fecha) c group by 1),"
      " diferencia as ("
@@ -266,6 +267,13 @@ const std::vector<Invariante> kInvariantes = {
 
 namespace {
 
+// What the portfolio holds of loan p: what was paid out to it less the
+// capital its book shows paid; nothing once written off, as its capital
+// left the portfolio then and what is recovered later is income.
+constexpr const char* kCartera =
+    "(case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then 0"
+    "      else {entregado} - (p.montoprestamo - p.saldoprestamo) end)";
+
 // What was paid out to loan p: its standing cash disbursements, its bank
 // disbursements whose voucher stands, and, for an over-loan, what the
 // voucher that settles the old loan puts into it.
@@ -303,11 +311,12 @@ Libros::Lectura Libros::lee(const std::vector<Sesion*>& sucursales, int ejercici
                  ".movipolizas l join " + s->esquema + ".polizas z on z.polizaid = l.referencia_pol" +
                  " where not z.cancelada and z.polizaid not in (select polizaid from " + s->esquema +
                  ".consolidacion)";
-    const std::string consulta =
+    std::string consulta =
         reemplaza(reemplaza(reemplaza(reemplaza(inv.consulta, "{ejercicio}", std::to_string(ejercicio)),
                                       "{periodo}", std::to_string(periodo)),
                             "{propias}", propias + ")"),
-                  "{entregado}", kEntregado);
+                  "{cartera}", kCartera);
+    consulta = reemplaza(consulta, "{entregado}", kEntregado);
     auto& filas = lectura[inv.nombre];
     for (Sesion* s : inv.global ? std::vector<Sesion*>{sucursales.front()} : sucursales) try {
         for (const Fila& f : s->filas(consulta)) filas[s->esquema + " " + f.at(0)] = f.at(1);

@@ -361,28 +361,34 @@ std::string importaPagos(Mundo& m) {
 }
 
 // What a loan payment posts, by the driver's rules, from the loan as it
-// stands before it: cash in; capital off the type's asset; interest off
-// the receivable as far as the loan's accruals exceed the interest it
-// has paid (an accrual's lines are per account, not per loan), the rest
-// to income; arrears to arrears income; the VAT, which must be
+// stands before it: cash in; capital off the type's asset (once written
+// off, against the reserve's expense instead); interest off the receivable
+// as far as the loan's accruals exceed the interest it has paid (an
+// accrual's lines are per account, not per loan; none once written off),
+// the rest to income; arrears to arrears income; the VAT, which must be
 // the company's rate on interest and arrears when the type bears VAT, to
 // the type's VAT account.
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
                       const std::string& interes, const std::string& moratorio, const std::string& iva) {
-  const Fila t = s.filas(
-                      "select rtrim(t.cuentaactivo), rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
-                      " rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo,"
-                      " case when rtrim(t.cuentaintnormalnocob) in ('', rtrim(t.cuentaintnormal)) then 0"
-                      "      else coalesce((select sum(d.interes) from devengo d"
-                      "                      where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
-                      "           - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
-                      "                        where g.prestamoid = p.prestamoid), 0) end::text,"
-                      " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid"
-                      "     and a.interespagado < a.interesnormal)"
-                      " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-                      " where p.prestamoid = " +
-                      prestamo)
-                     .at(0);
+  const Fila t =
+      s.filas(
+           "select rtrim(t.cuentaactivo), rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
+           " rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo,"
+           " case when rtrim(t.cuentaintnormalnocob) in ('', rtrim(t.cuentaintnormal)) or castigado"
+           "      then 0"
+           "      else coalesce((select sum(d.interes) from devengo d"
+           "                      where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+           "           - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
+           "                        where g.prestamoid = p.prestamoid), 0) end::text,"
+           " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid"
+           "     and a.interespagado < a.interesnormal),"
+           " case when castigado then rtrim(t.cuentariesgocredres) else rtrim(t.cuentaactivo) end"
+           " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+           " cross join lateral (select exists (select 1 from castigos c"
+           "                                     where c.prestamoid = p.prestamoid)) x(castigado)"
+           " where p.prestamoid = " +
+           prestamo)
+          .at(0);
   const Centavos c = centavos(capital), i = centavos(interes), mora = centavos(moratorio), v = centavos(iva);
   const Centavos ivaPropio = t.at(5) == "S" ? redondea(i + mora, tasaIva(s), 10000) : 0;
   // The VAT owed is each instalment's, rounded on its own: a cent apart
@@ -393,7 +399,7 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
                 " y el modelo calcula " + pesos(ivaPropio) + " sobre " + pesos(i + mora));
   const Centavos porCobrar = std::min(std::max(centavos(t.at(6)), Centavos{0}), i);
   return asiento({{cajaDe(s).cuenta, c + i + mora + v},
-                  {t.at(0), -c},
+                  {t.at(8), -c},
                   {t.at(1), -porCobrar},
                   {t.at(2), -(i - porCobrar)},
                   {t.at(3), -mora},
@@ -516,7 +522,8 @@ std::string cambiaTipo(Mundo& m) {
 }
 
 // A loan written off: its capital outstanding leaves the portfolio
-// against its type's credit-risk reserve as far as the reserve holds, the
+// against its type's credit-risk reserve as far as the reserve holds (its
+// balance as the year's trial balance reads it, opening balance included), the
 // rest an expense of the period; the interest it accrued and did not pay
 // goes back against the income it was accrued to.
 std::string castigaPrestamo(Mundo& m) {
@@ -526,9 +533,7 @@ std::string castigaPrestamo(Mundo& m) {
   const Fila t = g.filas(
                       "select rtrim(t.cuentaactivo), rtrim(t.cuentariesgocred), rtrim(t.cuentariesgocredres),"
                       " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
-                      " greatest(-coalesce((select sum(l.debe - l.haber) from movipolizas l"
-                      "   join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
-                      "  where rtrim(l.cuentaid) = rtrim(t.cuentariesgocred)), 0), 0)::text,"
+                      " greatest(saldocuentaalafecha(t.cuentariesgocred), 0)::text,"
                       " greatest(coalesce((select sum(d.interes) from devengo d"
                       "   where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
                       "  - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
@@ -584,15 +589,24 @@ std::string abreLinea(Mundo& m) {
 // withdrawal pays (each opening rule of the line's type whose range holds
 // the limit: its percentage of the limit, or its fixed amount; VAT at the
 // company's rate where the rule bears it), credited to the rule's accounts.
-Asiento asientoDeDisposicion(Sesion& s, const std::string& referencia, Centavos importe) {
-  const Fila l = s.filas(
-                      "select l.lineacreditoid, l.limitedecredito, rtrim(t.cuentaactivo),"
-                      " exists (select 1 from disposicionlinea d where d.lineacreditoid = l.lineacreditoid"
-                      "           and not d.cancelada)"
-                      "  from lineacredito l join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
-                      " where l.referencialinea = " +
-                      s.literal(referencia))
-                     .at(0);
+// Read once the receipt `folio` stands: a teller drawing on the same line
+// at the same time may have been first.
+Asiento asientoDeDisposicion(Sesion& s, const std::string& referencia, Centavos importe,
+                             const std::string& folio) {
+  const size_t guion = folio.find('-');
+  const Fila l =
+      s.filas(
+           "select l.lineacreditoid, l.limitedecredito, rtrim(t.cuentaactivo),"
+           " exists (select 1 from disposicionlinea d where d.lineacreditoid = l.lineacreditoid"
+           "           and not d.cancelada and d.disposicionlineaid < (select x.disposicionlineaid"
+           "             from disposicionlinea x join movicaja m on m.polizaid = x.polizaid"
+           "            where x.lineacreditoid = l.lineacreditoid and m.seriecaja = " +
+           s.literal(folio.substr(0, guion)) + " and m.referenciacaja = " + folio.substr(guion + 1) +
+           "))"
+           "  from lineacredito l join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
+           " where l.referencialinea = " +
+           s.literal(referencia))
+          .at(0);
   Asiento a = asiento({{cajaDe(s).cuenta, -importe}, {l.at(2), importe}});
   if (l.at(3) == "t") return a;
   const Centavos limite = centavos(l.at(1));
@@ -627,10 +641,9 @@ std::string disposicionLinea(Mundo& m) {
   const double disponible = std::atof(l.at(2).c_str());
   const std::string importe =
       m.azar(0.1) ? m.importe(disponible + 1, disponible + 1000) : m.importe(1, disponible / 2);
-  const Asiento esperado = asientoDeDisposicion(s, l.at(0), centavos(importe));
   const std::string folio =
       recibo(s, l.at(1), "[{\"tipo\":\"L0\",\"haber\":" + importe + ",\"concepto\":\"" + l.at(0) + "\"}]");
-  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  m.modelo.asienta(s.esquema, "recibo " + folio, asientoDeDisposicion(s, l.at(0), centavos(importe), folio));
   return "disposicion de " + importe + " (disponible " + l.at(2) + ") de la linea " + l.at(0) + ", folio " +
          folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
@@ -968,10 +981,11 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"cargo_en_caja", true, 3, cargoEnCaja},
-    // The type change and the write-off write no voucher: the capital stays
-    // on the old type's portfolio account, or in the portfolio.
-    {"cambia_tipo", false, 1, cambiaTipo},
-    {"castiga_prestamo", false, 1, castigaPrestamo},
+    // Cancelling a bank disbursement's voucher after the loan changed type
+    // or was written off takes its capital off the old type's portfolio
+    // account, which the change or the write-off already emptied.
+    {"cambia_tipo", false, 2, cambiaTipo},
+    {"castiga_prestamo", false, 2, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"pago_grupal", true, 2, pagoGrupal},
     {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},
