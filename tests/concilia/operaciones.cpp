@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "carreras.h"
+
 namespace {
 
 // Accounts of the demo chart the run posts its own vouchers to: an
@@ -987,6 +989,8 @@ const std::vector<Operacion> kOperaciones = {
     {"cambia_tipo", false, 2, cambiaTipo},
     {"castiga_prestamo", false, 2, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
+    {"retiros_a_la_vez", true, 2, retirosALaVez},
+    {"retiro_contra_cancelacion", true, 3, retiroContraCancelacion},
     {"pago_grupal", true, 2, pagoGrupal},
     {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},
     {"sobreprestamo", true, 1, sobreprestamo},
