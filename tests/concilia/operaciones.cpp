@@ -532,18 +532,22 @@ std::string castigaPrestamo(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fila p = prestamoQueDebe(m, g, "p.prestamoid, p.referenciaprestamo, p.saldoprestamo");
   if (p.empty()) return "";
-  const Fila t = g.filas(
-                      "select rtrim(t.cuentaactivo), rtrim(t.cuentariesgocred), rtrim(t.cuentariesgocredres),"
-                      " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
-                      " greatest(saldocuentaalafecha(t.cuentariesgocred), 0)::text,"
-                      " greatest(coalesce((select sum(d.interes) from devengo d"
-                      "   where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
-                      "  - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
-                      "   where x.prestamoid = p.prestamoid), 0), 0)::text"
-                      " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-                      " where p.prestamoid = " +
-                      p.at(0))
-                     .at(0);
+  const Fila t =
+      g.filas(
+           "select rtrim(t.cuentaactivo), rtrim(t.cuentariesgocred), rtrim(t.cuentariesgocredres),"
+           " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
+           " greatest(coalesce((select b.saldo_inic_ejer + case when b.naturaleza = 'D' then 1 else -1 end"
+           "   * (b.cargos_acum_ejer - b.abonos_acum_ejer) from balanza(t.cuentariesgocred::text,"
+           "   t.cuentariesgocred::text, extract(year from current_date)::integer, 13) b"
+           "  where b.cuentaid = t.cuentariesgocred), 0), 0)::text,"
+           " greatest(coalesce((select sum(d.interes) from devengo d"
+           "   where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+           "  - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
+           "   where x.prestamoid = p.prestamoid), 0), 0)::text"
+           " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+           " where p.prestamoid = " +
+           p.at(0))
+          .at(0);
   const Centavos capital = centavos(p.at(2)), reserva = std::min(centavos(t.at(5)), capital),
                  porCobrar = centavos(t.at(6));
   g.transaccion([&] { g.valor("select castigoprestamo(" + p.at(0) + ", 'gerente')"); });
