@@ -59,6 +59,19 @@ bool carrera(Sesion& a, const std::function<void()>& primero, Sesion& b, const s
   return estuvo;
 }
 
+// The branch a race is drawn on, its teller and its manager; no server
+// process is ended under a race.
+struct Mostrador {
+  std::string rama;
+  Sesion &cajero, &gerente;
+};
+
+Mostrador mostrador(Mundo& m) {
+  m.armaCorte(0);
+  const std::string rama = m.rama();
+  return {rama, cajeroDe(m, rama), m.gerente(rama)};
+}
+
 void asientaRetiro(Mundo& m, Sesion& s, const std::string& folio, Centavos importe) {
   m.modelo.asienta(
       s.esquema, "recibo " + folio,
@@ -69,9 +82,9 @@ void asientaRetiro(Mundo& m, Sesion& s, const std::string& folio, Centavos impor
 }  // namespace
 
 std::string retirosALaVez(Mundo& m) {
-  m.armaCorte(0);
-  const std::string rama = m.rama();
-  Sesion &a = cajeroDe(m, rama), &b = m.gerente(rama);
+  const Mostrador x = mostrador(m);
+  Sesion &a = x.cajero, &b = x.gerente;
+  const std::string& rama = x.rama;
   const Fila f = algunaFila(m, a,
                             "select socioid, sum(debe - haber)::text from movicaja"
                             " where tipomovimientoid = 'AH' and estatusmovicaja = 'A'"
@@ -89,9 +102,9 @@ std::string retirosALaVez(Mundo& m) {
 }
 
 std::string retiroContraCancelacion(Mundo& m) {
-  m.armaCorte(0);
-  const std::string rama = m.rama();
-  Sesion &a = cajeroDe(m, rama), &g = m.gerente(rama);
+  const Mostrador x = mostrador(m);
+  Sesion &a = x.cajero, &g = x.gerente;
+  const std::string& rama = x.rama;
   const Fila f = algunaFila(m, g,
                             "select m.socioid, m.seriecaja, m.referenciacaja,"
                             " (s.saldo - m.debe + 1)::text from movicaja m"
