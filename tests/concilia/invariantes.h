@@ -20,8 +20,8 @@ enum class Modo {
 // One invariant: a name, how to read it, and the query, run on each branch,
 // that answers (key, value) rows. {ejercicio} and {periodo} are those of
 // the month before the calendar's; {entregado} is what was paid out to the
-// loan `p`, {cartera} what the portfolio holds of it. A global one reads
-// every branch at once and runs on the first. A costly one (the consolidated trial balance reads
+// loan `p`. A global one reads every branch at once
+// and runs on the first. A costly one (the consolidated trial balance reads
 // every branch's whole year) is read after the period processes, every
 // `kCadaCuantos` steps and at the end, not after every step.
 struct Invariante {
