@@ -245,7 +245,8 @@ begin
                  -- The interest first settles what the loan accrued and was
                  -- not collected yet, the file's earlier payments counted.
                  case
-                   when s.interes > 0 and btrim(k.cuentaintnormalnocob) not in ('', btrim(k.cuentaintnormal)) then
+                   when s.interes > 0 and btrim(k.cuentaintnormalnocob) not in ('', btrim(k.cuentaintnormal))
+                        and not exists (select 1 from castigos c where c.prestamoid = w.prestamoid) then
                      least(greatest(coalesce((select sum(v.interes) from devengo v
                                                where v.tipo = 'P' and v.origenid = w.prestamoid), 0)
                                     - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
@@ -299,7 +300,7 @@ begin
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
    cross join lateral (values
      (1, p_cuentacaja, x.total, 0::numeric, x.concepto, null::bigint, true),
-     (2, t.cuentaactivo, 0, x.capital, x.concepto, x.prestamoid, x.capital > 0),
+     (2, cuentacapitalcobrado(p, t), 0, x.capital, x.concepto, x.prestamoid, x.capital > 0),
      (3, t.cuentaintnormalnocob, 0, x.porcobrar, 'Poliza Aut. de caja', x.prestamoid, x.porcobrar > 0),
      (4, t.cuentaintnormal, 0, x.interes - x.porcobrar, 'Poliza Aut. de caja', x.prestamoid,
       x.interes > x.porcobrar),
@@ -595,7 +596,7 @@ begin
                             prestamoid, estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva,
                             bonificacion)
       select x.socioid, '00', x.polizaid, x.folio, p_serie, x.cajaid, x.prestamoid, 'A', x.total, 0,
-             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaactivo), 0),
+             coalesce(sum(a.haber) filter (where a.cuentaid = cuentacapitalcobrado(p, t)), 0),
              coalesce(sum(a.haber) filter (where a.cuentaid in (t.cuentaintnormal, t.cuentaintnormalnocob)), 0),
              coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaintmora), 0),
              coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaiva), 0), 0
