@@ -68,7 +68,9 @@ begin
     raise exception 'El movimiento de poliza % no es de la cuenta de caja', p_movipolizaid;
   end if;
   if p_tipo = '00' then
-    select t2.cuentaactivo, t2.cuentaintnormal, t2.cuentaintnormalnocob, t2.cuentaintmora, t2.cuentaiva
+    -- The capital's account is the one the payment credited: the reserve's
+    -- expense once the loan is written off.
+    select cuentacapitalcobrado(p, t2), t2.cuentaintnormal, t2.cuentaintnormalnocob, t2.cuentaintmora, t2.cuentaiva
       into t.cuentaactivo, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
       from prestamos p join tipoprestamo t2 on t2.tipoprestamoid = p.tipoprestamoid
      where p.prestamoid = p_prestamoid;

@@ -235,13 +235,18 @@ begin
   -- and of its VAT, in their order.
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
-         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar
+         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar,
+         adelantado = r.adelantado, moratoriopendiente = r.moratoriopendiente
     from (select w.n, s.moratorio, s.interes, s.iva, s.capital,
+                 -- How the loan applies the line, as its payment row keeps it
+                 -- (registrapagoprestamo).
+                 greatest(s.capital - d.vencido, 0) as adelantado, d.moratorio > s.moratorio as moratoriopendiente,
                  array[d.debecapital, d.debemoratorio, d.debeinteres] as debe,
                  -- The interest first settles what the loan accrued and was
                  -- not collected yet, the file's earlier payments counted.
                  case
-                   when s.interes > 0 and btrim(k.cuentaintnormalnocob) not in ('', btrim(k.cuentaintnormal)) then
+                   when s.interes > 0 and btrim(k.cuentaintnormalnocob) not in ('', btrim(k.cuentaintnormal))
+                        and not exists (select 1 from castigos c where c.prestamoid = w.prestamoid) then
                      least(greatest(coalesce((select sum(v.interes) from devengo v
                                                where v.tipo = 'P' and v.origenid = w.prestamoid), 0)
                                     - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
@@ -278,6 +283,7 @@ begin
                         coalesce(round(sum(c.ivamoratorio) filter (where c.vencida), 2), 0) as ivamoratorio,
                         coalesce(round(sum(c.interes) filter (where c.vencida), 2), 0) as interes,
                         coalesce(round(sum(c.ivainteres) filter (where c.vencida), 2), 0) as ivainteres,
+                        coalesce(sum(c.capital) filter (where c.vencida), 0) as vencido,
                         coalesce(sum(c.capital), 0) as debecapital, coalesce(sum(c.moratorio), 0) as debemoratorio,
                         coalesce(sum(c.interes), 0) as debeinteres
                    from cuotasadeudadas(p.prestamoid, p_calculo) c) d
@@ -294,7 +300,7 @@ begin
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
    cross join lateral (values
      (1, p_cuentacaja, x.total, 0::numeric, x.concepto, null::bigint, true),
-     (2, t.cuentaactivo, 0, x.capital, x.concepto, x.prestamoid, x.capital > 0),
+     (2, cuentacapitalcobrado(p, t), 0, x.capital, x.concepto, x.prestamoid, x.capital > 0),
      (3, t.cuentaintnormalnocob, 0, x.porcobrar, 'Poliza Aut. de caja', x.prestamoid, x.porcobrar > 0),
      (4, t.cuentaintnormal, 0, x.interes - x.porcobrar, 'Poliza Aut. de caja', x.prestamoid,
       x.interes > x.porcobrar),
@@ -445,7 +451,7 @@ begin
     previo text, posterior text, bancoregistrado boolean, ronda integer, mensaje text, posteado boolean,
     moratorio numeric, interes numeric, iva numeric, capital numeric, porcobrar numeric, fechaanterior date,
     tiva numeric, debe numeric[], folio bigint, numero bigint, referenciapoliza bigint, polizaid bigint,
-    cajaid bigint, movicajaid bigint) on commit drop;
+    cajaid bigint, movicajaid bigint, adelantado numeric, moratoriopendiente boolean) on commit drop;
   create temporary table if not exists asientopago (
     n bigint, orden integer, cuentaid text, debe numeric, haber numeric, descripcion text, prestamoid bigint)
     on commit drop;
@@ -578,9 +584,9 @@ begin
     insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                               capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                               ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago,
-                              fechapagoanterior)
+                              fechapagoanterior, capitaladelantado, moratoriopendiente)
     select x.polizaid, x.prestamoid, x.folio::text, p_serie, 'C', x.capital, x.interes, x.moratorio, 0, x.iva,
-           p.tasa_normal, p.tasa_moratoria, calculo, x.fechaanterior
+           p.tasa_normal, p.tasa_moratoria, calculo, x.fechaanterior, x.adelantado, x.moratoriopendiente
       from pg_temp.pagoimportado x join prestamos p on p.prestamoid = x.prestamoid
      where x.posteado order by x.n;
     -- The receipt line's split is what its voucher credits the loan type's
@@ -590,7 +596,7 @@ begin
                             prestamoid, estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva,
                             bonificacion)
       select x.socioid, '00', x.polizaid, x.folio, p_serie, x.cajaid, x.prestamoid, 'A', x.total, 0,
-             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaactivo), 0),
+             coalesce(sum(a.haber) filter (where a.cuentaid = cuentacapitalcobrado(p, t)), 0),
              coalesce(sum(a.haber) filter (where a.cuentaid in (t.cuentaintnormal, t.cuentaintnormalnocob)), 0),
              coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaintmora), 0),
              coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaiva), 0), 0

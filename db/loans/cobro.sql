@@ -541,7 +541,7 @@ begin
   poliza := polizaautomatica(p_serie, current_date, concepto);
   perform lineapolizaautomatica(poliza, p_cuenta, total, 0, concepto);
   perform lineapolizaautomatica(poliza, x.cuenta, 0, x.monto, concepto, null, viejo.prestamoid)
-     from (values (1, tv.cuentaactivo, pago.capital)) x(orden, cuenta, monto)
+     from (values (1, cuentacapitalcobrado(viejo, tv), pago.capital)) x(orden, cuenta, monto)
     where x.monto > 0;
   if pago.intnormal > 0 then
     perform lineasinteresprestamo(poliza, tv, viejo.prestamoid, pago.intnormal, concepto);
@@ -621,6 +621,10 @@ begin
   select * into p from prestamos where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar
      for update;
   perform exigefila(found, 'el prestamo con el tipo', p_tipoactual);
+  -- A written-off loan is out of every portfolio account: none to move.
+  if exists (select 1 from castigos c where c.prestamoid = p_prestamoid) then
+    raise exception 'El prestamo % esta castigado: no se le cambia el tipo', rtrim(p.referenciaprestamo);
+  end if;
   select * into viejo from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
   interes := interesdevengadoporcobrar(viejo, p_prestamoid);
   update prestamos set tipoprestamoid = nuevo.tipoprestamoid where prestamoid = p_prestamoid;

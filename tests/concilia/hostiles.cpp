@@ -21,8 +21,9 @@ std::string huella(Sesion& s) {
 // The server's own errors (a constraint, a privilege, a bad cast) are not
 // a refusal a user can read: the rule must say no itself, in Spanish.
 bool esEspanol(const std::string& mensaje) {
-  for (const char* ingles : {"violates", "permission denied", "duplicate key", "null value", "invalid input",
-                             "does not exist", "syntax error", "division by zero", "out of range", "must be"})
+  for (const char* ingles :
+       {"violates", "permission denied", "duplicate key", "null value", "invalid input", "does not exist",
+        "syntax error", "division by zero", "out of range", "must be", "too long"})
     if (mensaje.find(ingles) != std::string::npos) return false;
   return !mensaje.empty();
 }
@@ -33,6 +34,19 @@ void recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
     s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
             s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]')");
   });
+}
+
+// A journal voucher's header in the year and period given, as the voucher
+// window writes one; answers its id.
+std::string poliza(Sesion& s, const std::string& ejercicio, const std::string& periodo,
+                   const std::string& fecha, const std::string& concepto) {
+  const Caja c = cajaDe(s);
+  const Fila n = s.filas("select numero_poliza, referencia from rconspoliza(" + ejercicio + ", " + periodo +
+                         ", 'D', " + s.literal(c.serie) + ", 'M')")
+                     .at(0);
+  return s.valor("select spipoliza(" + n.at(1) + ", " + s.literal(c.serie) + ", 'M', " + n.at(0) + ", " +
+                 ejercicio + ", " + periodo + ", '', '" + fecha + "', 'D', '', '', " + s.literal(concepto) +
+                 ", '')");
 }
 
 // A withdrawal of a cent more than the member holds.
@@ -99,22 +113,52 @@ std::string tipoQueNoAcepta(Mundo& m, Sesion& s) {
   return std::string(deposito ? "deposito" : "retiro") + " en el tipo " + t.at(0);
 }
 
-// A voucher dated in a closed period.
+// A deposit by a user the login dialog locked, over the plain connection
+// the user already holds: the server itself must keep the user out. The
+// lock is lifted after, as its minutes passing would.
+std::string usuarioBloqueado(Mundo& m, Sesion& s) {
+  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  m.bloquea(s.usuario);
+  try {
+    recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + m.importe(1, 900) + "}]");
+  } catch (...) {
+    m.levantaBloqueo(s.usuario);
+    throw;
+  }
+  m.levantaBloqueo(s.usuario);
+  return "deposito del usuario bloqueado " + s.usuario + " al socio " + socio;
+}
+
+// A concept of 300 characters on a teller's receipt line or a manager's
+// voucher: refused, for it would be kept cut.
+std::string conceptoLargo(Mundo& m, Sesion& s) {
+  std::string concepto;
+  while (concepto.size() < 300) concepto += "Concepto largo " + std::to_string(concepto.size()) + " ";
+  concepto.resize(300);
+  if (m.azar(0.5)) {
+    const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+    recibo(s, socio,
+           "[{\"tipo\":\"AH\",\"debe\":" + m.importe(1, 900) + ",\"concepto\":\"" + concepto + "\"}]");
+    return "deposito con un concepto de 300 caracteres al socio " + socio;
+  }
+  Sesion& g = m.gerente(s.esquema);
+  const Fecha hoy = m.hoy();
+  g.transaccion(
+      [&] { poliza(g, std::to_string(hoy.anio()), std::to_string(hoy.mes()), hoy.iso(), concepto); });
+  return "poliza con un concepto de 300 caracteres";
+}
+
+// A manager's voucher dated in a closed period.
 std::string periodoCerrado(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s,
                             "select ejercicio, periodo, make_date(ejercicio, periodo, 15) from periodo"
                             " where estatus = 'C' and periodo between 1 and 12 order by 1, 2");
   if (p.empty()) return "";
-  const Caja c = cajaDe(s);
-  s.transaccion([&] {
-    const Fila n = s.filas("select numero_poliza, referencia from rconspoliza(" + p.at(0) + ", " + p.at(1) +
-                           ", 'D', " + s.literal(c.serie) + ", 'M')")
-                       .at(0);
-    const std::string id =
-        s.valor("select spipoliza(" + n.at(1) + ", " + s.literal(c.serie) + ", 'M', " + n.at(0) + ", " +
-                p.at(0) + ", " + p.at(1) + ", '', '" + p.at(2) + "', 'D', '', '', 'Fuera de tiempo', '')");
-    s.valor("select spimovipoliza(" + id + ", '5-03-01-00-00-00-00', 'CONC', '', 12.35, 0, '', '', 'x')");
-    s.valor("select spimovipoliza(" + id + ", '3-02-01-00-00-00-00', 'CONC', '', 0, 12.35, '', '', 'x')");
+  Sesion& g = m.gerente(s.esquema);
+  g.transaccion([&] {
+    const std::string id = poliza(g, p.at(0), p.at(1), p.at(2), "Fuera de tiempo");
+    g.valor("select spimovipoliza(" + id + ", '5-03-01-00-00-00-00', 'CONC', '', 12.35, 0, '', '', 'x')");
+    g.valor("select spimovipoliza(" + id + ", '3-02-01-00-00-00-00', 'CONC', '', 0, 12.35, '', '', 'x')");
   });
   return "poliza en el periodo cerrado " + p.at(1) + "/" + p.at(0);
 }
@@ -194,6 +238,8 @@ const std::vector<Hostil> kHostiles = {
     // The receipt checks neither AceptaDeposito nor AceptaRetiro.
     {"tipo_que_no_acepta", false, tipoQueNoAcepta},
     {"periodo_cerrado", true, periodoCerrado},
+    {"usuario_bloqueado", true, usuarioBloqueado},
+    {"concepto_largo", true, conceptoLargo},
     {"cancelacion_doble", true, cancelacionDoble},
     {"poliza_cancelada_dos_veces", true, polizaCanceladaDosVeces},
     {"linea_ajena", false, lineaAjena},

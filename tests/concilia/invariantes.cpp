@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 // Every query reads the branch its session is on. A ledger balance is the
 // sum of the lines of vouchers that stand (not cancelled); account codes are
@@ -25,20 +26,21 @@ const std::vector<Invariante> kInvariantes = {
      "                      and p.estatus = 'C')"
      "  group by c.ejercicio"},
 
-    // Per loan: what was paid out to it ({entregado}) less the capital the loan book
-    // shows paid, against its lines on the type's portfolio accounts.
+    // Per loan: what was paid out to it less the capital the loan book shows
+    // paid, nothing once written off, against its lines on the type's
+    // portfolio accounts.
     {"cartera_por_prestamo", Modo::Ninguna,
-     "with entregado as (select p.prestamoid, {entregado} as importe from prestamos p),"
-     " mayor as ("
+     "with mayor as ("
      "  select p.prestamoid, coalesce(sum(l.debe - l.haber), 0) as saldo"
      "    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
      "    left join movipolizas l on l.prestamoid = p.prestamoid"
      "         and rtrim(l.cuentaid) in (rtrim(t.cuentaactivo), rtrim(t.cuentaactivovencida))"
      "         and not exists (select 1 from polizas z where z.polizaid = l.referencia_pol and z.cancelada)"
      "   group by p.prestamoid)"
-     "select p.referenciaprestamo::text, (e.importe - (p.montoprestamo - p.saldoprestamo) - m.saldo)::text"
-     "  from prestamos p join entregado e using (prestamoid) join mayor m using (prestamoid)"
-     " where e.importe - (p.montoprestamo - p.saldoprestamo) <> m.saldo"},
+     "select p.referenciaprestamo::text, (c.capital - m.saldo)::text"
+     "  from prestamos p join mayor m using (prestamoid)"
+     "  cross join lateral (select {encartera} as capital) c"
+     " where c.capital <> m.saldo"},
 
     // Per portfolio account of the loan types: the ledger against the
     // capital the loans of those types owe (as above) and the credit lines
@@ -47,7 +49,7 @@ const std::vector<Invariante> kInvariantes = {
     {"cartera_por_cuenta", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaactivo) as cuenta,"
-     "         sum({entregado} - (p.montoprestamo - p.saldoprestamo)) as saldo"
+     "         sum({encartera}) as saldo"
      "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
      "   group by rtrim(t.cuentaactivo)"
      "   union all"
@@ -74,6 +76,7 @@ const std::vector<Invariante> kInvariantes = {
      "                      - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
      "                                   where g.prestamoid = p.prestamoid), 0), 0)) as saldo"
      "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
+     "   where not exists (select 1 from castigos c where c.prestamoid = p.prestamoid)"
      "   group by rtrim(t.cuentaintnormalnocob)),"
      " mayor as ("
      "  select rtrim(l.cuentaid) as cuenta, sum(l.debe - l.haber) as saldo"
@@ -214,18 +217,26 @@ const std::vector<Invariante> kInvariantes = {
 namespace {
 
 // What was paid out to loan p: its standing cash disbursements, its bank
-// disbursements whose voucher stands, and, for an over-loan, what the
+// disbursements whose voucher stands (what they debit the loan's asset,
+// before the charges they withhold), and, for an over-loan, what the
 // voucher that settles the old loan puts into it.
 constexpr const char* kEntregado =
     "(coalesce((select sum(m.haber) from movicaja m where m.prestamoid = p.prestamoid"
     "             and m.tipomovimientoid = 'RM' and m.estatusmovicaja = 'A'), 0)"
-    " + coalesce((select sum(l.haber) from movibanco b"
+    " + coalesce((select sum(l.debe) from movibanco b"
     "               join polizas z on z.polizaid = b.polizaid and not z.cancelada"
-    "               join movipolizas l on l.nummovimiento = b.movipolizaid"
-    "              where b.prestamoid = p.prestamoid), 0)"
+    "               join movipolizas l on l.referencia_pol = b.polizaid and l.prestamoid = p.prestamoid"
+    "              where b.prestamoid = p.prestamoid"
+    "                and l.cuentaid in (select t.cuentaactivo from tipoprestamo t)), 0)"
     " + coalesce((select sum(l.debe) from movipolizas l"
     "               join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
     "              where z.concepto_poliza like 'Sobreprestamo %' and l.prestamoid = p.prestamoid), 0))";
+
+// The capital a loan's portfolio account holds: what was paid out less
+// the capital paid, until the loan is written off, when it leaves.
+const std::string kEnCartera =
+    "case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then 0"
+    " else {entregado} - (p.montoprestamo - p.saldoprestamo) end";
 
 std::string reemplaza(std::string texto, const std::string& que, const std::string& con) {
   for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + con.size()))
@@ -250,11 +261,13 @@ Libros::Lectura Libros::lee(const std::vector<Sesion*>& sucursales, int ejercici
                  ".movipolizas l join " + s->esquema + ".polizas z on z.polizaid = l.referencia_pol" +
                  " where not z.cancelada and z.polizaid not in (select polizaid from " + s->esquema +
                  ".consolidacion)";
-    const std::string consulta =
-        reemplaza(reemplaza(reemplaza(reemplaza(inv.consulta, "{ejercicio}", std::to_string(ejercicio)),
-                                      "{periodo}", std::to_string(periodo)),
-                            "{propias}", propias + ")"),
-                  "{entregado}", kEntregado);
+    std::string consulta = reemplaza(inv.consulta, "{encartera}", kEnCartera);
+    for (const auto& [que, con] :
+         {std::pair<std::string, std::string>{"{ejercicio}", std::to_string(ejercicio)},
+          {"{periodo}", std::to_string(periodo)},
+          {"{propias}", propias + ")"},
+          {"{entregado}", kEntregado}})
+      consulta = reemplaza(consulta, que, con);
     auto& filas = lectura[inv.nombre];
     for (Sesion* s : inv.global ? std::vector<Sesion*>{sucursales.front()} : sucursales) try {
         for (const Fila& f : s->filas(consulta)) filas[s->esquema + " " + f.at(0)] = f.at(1);

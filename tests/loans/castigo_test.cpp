@@ -121,6 +121,21 @@ TEST_F(LibrosDelPrestamo, ElCastigoVaContraLaReservaYElExcedenteAGasto) {
       " group by 1 order by 1",
       ordinario));
   EXPECT_EQ(cobro, (Filas{{"4-01-01-00-00-00-00", adeudo[1]}, {"5-02-00-00-00-00-00", adeudo[0]}}));
+  EXPECT_EQ(consulta("select capital from movicaja where tipomovimientoid = '00'"
+                     " and polizaid = (select max(polizaid) from movicaja)"),
+            adeudo[0])
+      << "the receipt's line keeps the capital it recovered, for its cancellation and the loan's history";
+
+  // Out of the portfolio for good: no type to move it to, and no interest
+  // accrued on it after the write-off.
+  EXPECT_EQ(error(sqlf("select cambiartipo(%li, 'ORD', 'AHO')", ordinario)),
+            "El prestamo PR00000001 esta castigado: no se le cambia el tipo");
+  const std::string otorga = consulta("select min(fecha_otorga) from prestamos");
+  error(sqlf("select devengaintereses((date '%s' + 12)::text, '%s')", otorga.c_str(), otorga.c_str()));
+  EXPECT_EQ(consulta(sqlf("select count(*) from devengo where tipo = 'P' and origenid in (%li, %li)"
+                          " and hasta > date '%s' + 9",
+                          vivienda, ordinario, otorga.c_str())),
+            "0");
 }
 
 }  // namespace
