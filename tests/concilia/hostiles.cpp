@@ -205,6 +205,54 @@ std::string lineaDeMas(Mundo& m, Sesion& s) {
   return "disposicion de " + l.at(2) + " de la linea " + l.at(0);
 }
 
+// Today's deposit of the manager's till cancelled after the member drew
+// it: the savings would fall below nothing.
+std::string cancelaDepositoRetirado(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila f = algunaFila(m, g,
+                            "select m.seriecaja, m.referenciacaja, m.debe::text from movicaja m"
+                            " join parametros u on u.usuarioid = session_user and u.serieuser = m.seriecaja"
+                            " where m.tipomovimientoid = 'AH' and m.debe > 0 and m.estatusmovicaja = 'A'"
+                            "   and m.fecha = current_date and m.inversionid is null"
+                            "   and (select sum(x.debe - x.haber) from movicaja x where x.socioid = m.socioid"
+                            "          and x.tipomovimientoid = 'AH' and x.estatusmovicaja = 'A') < m.debe"
+                            " order by 2 desc limit 5");
+  if (f.empty()) return "";
+  g.transaccion(
+      [&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(0)) + ", " + f.at(1) + ", 'gerente')"); });
+  return "cancelacion del deposito de " + f.at(2) + " ya retirado, folio " + f.at(0) + "-" + f.at(1);
+}
+
+// A loan paid out, deleted from the loan book by the loan window's own
+// record function: its money would stay in the books with no loan.
+std::string borraPrestamoEntregado(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila p =
+      algunaFila(m, g,
+                 "select p.referenciaprestamo from prestamos p where p.saldoprestamo = p.montoprestamo"
+                 "   and (select x.suma from sumaactivoprestamo(p.referenciaprestamo) x) > 0 order by 1");
+  if (p.empty()) return "";
+  g.transaccion([&] { g.valor("select spdprestamos(" + g.literal(p.at(0)) + ")"); });
+  return "borrado del prestamo entregado " + p.at(0);
+}
+
+// A receipt's cash line moved by hand to another account, as the voucher
+// window's line function could: the till would lose what the receipt says
+// it took.
+std::string reescribePolizaDeRecibo(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila l = algunaFila(m, g,
+                            "select l.nummovimiento, l.referencia_pol, l.debe, l.haber from movicaja m"
+                            " join movipolizas l on l.nummovimiento = m.movipolizaid"
+                            " where m.estatusmovicaja = 'A' order by 1 desc limit 5");
+  if (l.empty()) return "";
+  g.transaccion([&] {
+    g.valor("select spumovipoliza(" + l.at(0) + ", " + l.at(1) + ", '5-03-01-00-00-00-00', '', '', " +
+            l.at(2) + ", " + l.at(3) + ", '', '', 'Reescrita')");
+  });
+  return "linea de caja " + l.at(0) + " de la poliza " + l.at(1) + " movida a gastos";
+}
+
 // A raw record function called on a money table, as a user could from any
 // client: a cancelled receipt's line brought back.
 std::string reviveRecibo(Mundo& m, Sesion& s) {
@@ -248,6 +296,9 @@ const std::vector<Hostil> kHostiles = {
     // tellers: being revoked now.
     {"revive_recibo", false, reviveRecibo},
     {"pago_crudo", false, pagoCrudo},
+    {"cancela_deposito_retirado", true, cancelaDepositoRetirado},
+    {"borra_prestamo_entregado", true, borraPrestamoEntregado},
+    {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
 };
 
 std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {

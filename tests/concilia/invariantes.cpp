@@ -67,14 +67,15 @@ const std::vector<Invariante> kInvariantes = {
 
     // Per receivable account of the loan types: interest accrued and not
     // yet collected (each loan's accruals less the interest its payments
-    // took, never below nothing) against the ledger.
+    // took, never below nothing; none once written off) against the ledger.
     {"interes_devengado_por_cobrar", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaintnormalnocob) as cuenta,"
-     "         sum(greatest(coalesce((select sum(d.interes) from devengo d"
-     "                                 where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
-     "                      - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
-     "                                   where g.prestamoid = p.prestamoid), 0), 0)) as saldo"
+     "         sum(case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then 0"
+     "                  else greatest(coalesce((select sum(d.interes) from devengo d"
+     "                                           where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+     "                                - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
+     "                                             where g.prestamoid = p.prestamoid), 0), 0) end) as saldo"
      "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
      "   where not exists (select 1 from castigos c where c.prestamoid = p.prestamoid)"
      "   group by rtrim(t.cuentaintnormalnocob)),"
@@ -173,6 +174,60 @@ const std::vector<Invariante> kInvariantes = {
      "                        and z.polizaid not in (select polizaid from consolidacion)), 0) as importe"
      "    from cajas c)"
      "select cuenta, importe::text from diferencia where importe <> 0"},
+
+    // Each till's cash cuts, every day its series worked added up (cash
+    // received less paid out, investments included), against the till's
+    // cash account: what crossed the drawer is what the ledger holds.
+    {"corte_contra_caja", Modo::Ninguna,
+     "with dias as (select distinct seriecaja::text as serie, fecha from movicaja"
+     "              union select distinct serie::text, fecha from movinversion),"
+     " corte as ("
+     "  select rtrim(u.cuentacaja) as cuenta,"
+     "         sum(c.capital + c.interes + c.moratorio + c.iva + c.deposito + c.cobranza - c.retiro) as "
+     "importe"
+     "    from dias d join parametros u on u.serieuser = d.serie"
+     "    cross join lateral cortecajafilas(d.serie, d.fecha) c group by 1),"
+     " diferencia as ("
+     "  select c.cuenta, coalesce(x.importe, 0) - coalesce((select sum(l.debe - l.haber) from movipolizas l"
+     "                     join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "                    where rtrim(l.cuentaid) = c.cuenta"
+     "                      and z.polizaid not in (select polizaid from consolidacion)), 0) as importe"
+     "    from (select distinct rtrim(cuentacaja) as cuenta from parametros where btrim(cuentacaja) <> '') c"
+     "    left join corte x using (cuenta))"
+     "select cuenta, importe::text from diferencia where importe <> 0",
+     true},
+
+    // Each depreciation voucher that stands posts, to expense and to the
+    // accumulated depreciation, what it stored for its assets.
+    {"depreciacion_contra_poliza", Modo::Ninguna,
+     "with guardada as (select d.polizaid, sum(d.importe) as importe from depreciacionmensual d"
+     "                    join polizas z on z.polizaid = d.polizaid and not z.cancelada group by d.polizaid)"
+     "select g.polizaid::text, concat_ws(' ', g.importe, x.debe, x.haber) from guardada g"
+     "  cross join lateral (select sum(l.debe) as debe, sum(l.haber) as haber from movipolizas l"
+     "                       where l.referencia_pol = g.polizaid) x"
+     " where x.debe is distinct from g.importe or x.haber is distinct from g.importe"},
+
+    // The ISR an investment's payout withheld (its movement's) is what its
+    // voucher credits to the type's ISR account.
+    {"isr_contra_poliza", Modo::Ninguna,
+     "with retenido as ("
+     "  select v.polizaid, rtrim(t.cuentariesgocred) as cuenta, sum(v.isr) as isr from movinversion v"
+     "    join inversion i on i.inversionid = v.inversionid"
+     "    join tipoinversion t on t.tipoinversionid = i.tipoinversionid"
+     "    join polizas z on z.polizaid = v.polizaid and not z.cancelada"
+     "   where v.estatus = 'A' group by 1, 2)"
+     "select r.polizaid::text, concat_ws(' ', r.isr, x.isr) from retenido r"
+     "  cross join lateral (select coalesce(sum(l.haber - l.debe), 0) as isr from movipolizas l"
+     "                       where l.referencia_pol = r.polizaid and rtrim(l.cuentaid) = r.cuenta) x"
+     " where x.isr <> r.isr"},
+
+    // An investment's money moved to savings is one folio: the receipt
+    // line the member's balance reads carries the investment movement's.
+    {"traspaso_un_folio", Modo::Ninguna,
+     "select m.movicajaid::text, m.seriecaja || '-' || m.referenciacaja from movicaja m"
+     " where m.inversionid is not null and m.estatusmovicaja = 'A'"
+     "   and not exists (select 1 from movinversion v where v.polizaid = m.polizaid"
+     "                     and v.serie = m.seriecaja and v.folio = m.referenciacaja)"},
 
     // What a payment collects is one row of the loan's payment history and
     // one standing cash line, for the same amount; what an over-loan

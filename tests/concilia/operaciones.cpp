@@ -7,6 +7,8 @@
 #include <tuple>
 #include <utility>
 
+#include "carreras.h"
+
 namespace {
 
 // Accounts of the demo chart the run posts its own vouchers to: an
@@ -1141,6 +1143,8 @@ const std::vector<Operacion> kOperaciones = {
     {"cambia_tipo", true, 1, cambiaTipo},
     {"castiga_prestamo", true, 1, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
+    {"retiros_a_la_vez", true, 2, retirosALaVez},
+    {"retiro_contra_cancelacion", true, 3, retiroContraCancelacion},
     {"otorga_procampo", true, 1, otorgaProcampo},
     // A PROCAMPO loan's grant posts no voucher and its pay-off no cash
     // movement: the pay-off takes the portfolio account below its loans
