@@ -18,16 +18,6 @@ std::string huella(Sesion& s) {
   return s.valor(consulta + ")");
 }
 
-// The server's own errors (a constraint, a privilege, a bad cast) are not
-// a refusal a user can read: the rule must say no itself, in Spanish.
-bool esEspanol(const std::string& mensaje) {
-  for (const char* ingles :
-       {"violates", "permission denied", "duplicate key", "null value", "invalid input", "does not exist",
-        "syntax error", "division by zero", "out of range", "must be", "too long"})
-    if (mensaje.find(ingles) != std::string::npos) return false;
-  return !mensaje.empty();
-}
-
 void recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
   const Caja c = cajaDe(s);
   s.transaccion([&] {
@@ -310,10 +300,10 @@ std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {
   try {
     intento = h.intenta(m, s);
     if (intento.empty()) return "";
+  } catch (const ErrorDelServidor& e) {
+    throw Falla(std::string("paso hostil ") + h.nombre +
+                " rechazado sin un mensaje para el usuario: " + e.what());
   } catch (const Rechazo& r) {
-    if (!esEspanol(r.what()))
-      throw Falla(std::string("paso hostil ") + h.nombre +
-                  " rechazado sin un mensaje para el usuario: " + r.what());
     if (huella(s) != antes)
       throw Falla(std::string("paso hostil ") + h.nombre + " rechazado, pero cambio los libros de " +
                   s.esquema);

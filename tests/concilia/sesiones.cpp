@@ -66,6 +66,9 @@ Paso juega(Mundo& m, const Operacion& op, bool conCortes) {
   } catch (const Falla& f) {
     p.resultado = Paso::Fallida;
     p.hecho = f.what();
+  } catch (const ErrorDelServidor& e) {
+    p.resultado = Paso::Fallida;
+    p.hecho = e.what();
   } catch (const std::exception& e) {
     p.resultado = Paso::Error;
     p.hecho = e.what();
