@@ -264,6 +264,19 @@ std::string contratoAhorro(Mundo& m) {
   return "contrato de ahorro " + numero + " del socio " + f.at(0) + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
+// An entry without its accounts of no movement, as the ledger reads.
+Asiento sinCeros(Asiento a) {
+  for (auto i = a.begin(); i != a.end();) i = i->second == 0 ? a.erase(i) : std::next(i);
+  return a;
+}
+
+std::string describe(const Asiento& a) {
+  std::string texto;
+  for (const auto& [cuenta, importe] : a)
+    if (importe != 0) texto += (texto.empty() ? "" : ", ") + pesos(importe) + " en '" + cuenta + "'";
+  return texto.empty() ? "nada" : texto;
+}
+
 // ---- Loans.
 
 // A loan of a demo type granted on the calendar's date, monthly, to a
@@ -386,7 +399,17 @@ std::string desembolsoCaja(Mundo& m) {
     esperado[r.at(3)] -= cargo;
     esperado[r.at(4)] -= iva;
   }
-  const std::string folio = recibo(m, s, p.at(3), lineas + "]");
+  std::string folio;
+  try {
+    folio = recibo(m, s, p.at(3), lineas + "]");
+  } catch (const Rechazo& r) {
+    // The lines withhold what the rules charge: only another teller's
+    // payout of the same loan may stand in the way.
+    if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty())
+      throw Falla("el desembolso en caja del prestamo " + p.at(1) + ", que retiene " + describe(esperado) +
+                  ", fue rechazado: " + r.what());
+    throw;
+  }
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " + folio + " (" +
          s.usuario + "@" + s.esquema + ")";
@@ -465,7 +488,15 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
     esperado[b.at(1)] -= monto - retenido;
     std::vector<LineaPoliza> lineasPoliza = retencionesDeBanco(g, p.at(0));
     Centavos neto = monto;
-    for (const auto& l : lineasPoliza) neto -= centavos(std::get<2>(l));
+    Asiento ventana;
+    for (const auto& l : lineasPoliza) {
+      neto -= centavos(std::get<2>(l));
+      ventana[std::get<0>(l)] -= centavos(std::get<2>(l));
+    }
+    if (sinCeros(ventana) != sinCeros(retencionesEsperadas(g, p.at(0), p.at(5), monto)))
+      throw Falla("el desembolso por banco del prestamo " + p.at(1) + " retiene " + describe(ventana) +
+                  " y las reglas de su tipo piden " +
+                  describe(retencionesEsperadas(g, p.at(0), p.at(5), monto)));
     lineasPoliza.insert(lineasPoliza.begin(),
                         {{b.at(1), "0", pesos(neto), p.at(0)}, {p.at(4), p.at(2), "0", p.at(0)}});
     const auto [id, lineas] = poliza(g, m.hoy(), m.hoy().mes(), "E", "Desembolso " + p.at(1), lineasPoliza);
@@ -474,6 +505,24 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
         g.valor("select spimovibanco('02', " + p.at(0) + ", " + g.literal(b.at(0)) + ", " + id + ", 0, " +
                 g.literal(cajaDe(g).serie) + ", 'CONC', " + g.literal("Prestamo " + p.at(1)) + ", 'Socio " +
                 p.at(3) + "', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) + ", NULL)");
+    // What the cheque withheld is paid: the counter must not charge it again.
+    const std::string debe = g.valor(
+        "select string_agg(x.cargo || ' ' || x.monto, ', ') from (values"
+        " ('comision', (select comision from verificacomisionprestamo(" +
+        p.at(0) +
+        ", 1, 0))),"
+        " ('seguro', (select monto from verificacargoapertura(" +
+        p.at(0) +
+        ", 1))),"
+        " ('aportacion adicional', (select monto from verificacargoapertura(" +
+        p.at(0) +
+        ", 3))),"
+        " ('aportacion', (select monto from verificacargoapertura(" +
+        p.at(0) +
+        ", 4)))) x(cargo, monto)"
+        " where x.monto <> 0");
+    if (!debe.empty())
+      throw Falla("el prestamo " + p.at(1) + " desembolsado por banco sigue debiendo lo retenido: " + debe);
   });
   m.modelo.asienta(g.esquema, "poliza " + polizaid, esperado);
   return "desembolso por banco " + b.at(0) + " de " + p.at(2) + " (retenidos " + pesos(retenido) +
