@@ -39,6 +39,18 @@ std::string poliza(Sesion& s, const std::string& ejercicio, const std::string& p
                  ", '')");
 }
 
+// A raw record function on a money table called as a user could: gone
+// from the database, or not granted, it writes nothing, which is the
+// refusal; one that answers wrote what no posting checked.
+void sinEscritorCrudo(Sesion& s, const std::string& llamada) {
+  try {
+    s.transaccion([&] { s.filas(llamada); });
+  } catch (const ErrorDelServidor& e) {
+    if (e.codigo != "42883" && e.codigo != "42501") throw;
+    throw Rechazo("la funcion no existe o no se concede (" + e.codigo + ")");
+  }
+}
+
 // A withdrawal of a cent more than the member holds.
 std::string retiroDeMas(Mundo& m, Sesion& s) {
   const Fila f = algunaFila(m, s,
@@ -249,7 +261,7 @@ std::string reviveRecibo(Mundo& m, Sesion& s) {
   const Fila f =
       algunaFila(m, s, "select movicajaid from movicaja where estatusmovicaja = 'C' order by 1 desc limit 5");
   if (f.empty()) return "";
-  s.transaccion([&] { s.filas("select spumovicaja(" + f.at(0) + ", 'A')"); });
+  sinEscritorCrudo(s, "select spumovicaja(" + f.at(0) + ", 'A')");
   return "spumovicaja sobre la linea cancelada " + f.at(0);
 }
 
@@ -257,7 +269,7 @@ std::string reviveRecibo(Mundo& m, Sesion& s) {
 std::string pagoCrudo(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s, "select prestamoid from prestamos where saldoprestamo > 0 order by 1");
   if (p.empty()) return "";
-  s.transaccion([&] { s.filas("select spipagoprestamo(" + p.at(0) + ", 10.01, 0, 0, 0)"); });
+  sinEscritorCrudo(s, "select spipagoprestamo(" + p.at(0) + ", 10.01, 0, 0, 0)");
   return "spipagoprestamo sobre el prestamo " + p.at(0);
 }
 
@@ -282,10 +294,8 @@ const std::vector<Hostil> kHostiles = {
     {"poliza_cancelada_dos_veces", true, polizaCanceladaDosVeces},
     {"linea_ajena", false, lineaAjena},
     {"linea_de_mas", true, lineaDeMas},
-    // The raw record functions on money tables are still granted to the
-    // tellers: being revoked now.
-    {"revive_recibo", false, reviveRecibo},
-    {"pago_crudo", false, pagoCrudo},
+    {"revive_recibo", true, reviveRecibo},
+    {"pago_crudo", true, pagoCrudo},
     {"cancela_deposito_retirado", true, cancelaDepositoRetirado},
     {"borra_prestamo_entregado", true, borraPrestamoEntregado},
     {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},

@@ -305,14 +305,16 @@ std::string otorgaPrestamo(Mundo& m) {
          " meses al socio " + socio + " en " + g.esquema;
 }
 
-// A loan paid out: by a standing cash disbursement, a bank movement or as
-// an over-loan (whose voucher pays the loan it settles).
+}  // namespace
+
 const std::string kPagado =
     "(exists (select 1 from movicaja m where m.prestamoid = p.prestamoid and m.tipomovimientoid = 'RM'"
     "           and m.estatusmovicaja = 'A')"
     " or exists (select 1 from movibanco b join polizas z on z.polizaid = b.polizaid and not z.cancelada"
     "             where b.prestamoid = p.prestamoid)"
     " or p.essobreprestamo = 1)";
+
+namespace {
 
 // Loans of the branch not paid out at all.
 const std::string kSinEntregar =
@@ -328,7 +330,7 @@ const std::string kEntregados =
     " p.tipoprestamoid"
     "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
     " where " +
-    kPagado + " order by 1";
+    kPagado;
 
 // A loan paid out that still owes, granted by the calendar's day; mostly
 // one with an instalment due and unpaid by then, so payments find
@@ -530,7 +532,12 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
 }
 
 std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, kSinEntregar); }
-std::string desembolsoDobleBanco(Mundo& m) { return desembolsaPorBanco(m, kEntregados); }
+std::string desembolsoDobleBanco(Mundo& m) {
+  return desembolsaPorBanco(m, kEntregados + " and p.comisionpagada = 0 order by 1");
+}
+std::string desembolsoDobleBancoComision(Mundo& m) {
+  return desembolsaPorBanco(m, kEntregados + " order by 1");
+}
 
 // A file of referenced payments as the import window posts it: one to
 // three lines for each of a few loans that owe, some past what the loan
@@ -567,14 +574,8 @@ std::string importaPagos(Mundo& m) {
 // Loan p was written off: its portfolio and receivable hold nothing of it.
 const std::string kCastigado = "exists (select 1 from castigos c where c.prestamoid = p.prestamoid)";
 
-// What a loan payment posts, by the driver's rules, from the loan as it
-// stands before it: cash in; capital off the type's asset (once written
-// off, against the reserve's expense, as a recovery); interest off
-// the receivable as far as the loan's accruals exceed the interest it
-// has paid (an accrual's lines are per account, not per loan), the rest
-// to income; arrears to arrears income; the VAT, which must be
-// the company's rate on interest and arrears when the type bears VAT, to
-// the type's VAT account.
+}  // namespace
+
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
                       const std::string& interes, const std::string& moratorio, const std::string& iva) {
   const Fila t = s.filas("select rtrim(case when " + kCastigado +
@@ -610,6 +611,8 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
                   {t.at(3), -mora},
                   {t.at(4), -v}});
 }
+
+namespace {
 
 // A payment of what is due (interest, arrears and their VAT, the capital
 // due), part of the capital, or the whole loan, on the calendar's date.
@@ -963,7 +966,9 @@ std::string abreInversion(Mundo& m) {
   const std::string socio = g.valor("select socioid from socio order by random() limit 1");
   const std::string deposito = m.importe(1000, 50000);
   const Fecha desde{m.servidor().dias - m.entre(0, 120)};
-  const Fecha vence{desde.dias + std::atol(t.at(2).c_str())};
+  // Half at the type's term, half shorter, so that many mature in the run.
+  const long plazo = std::atol(t.at(2).c_str());
+  const Fecha vence{desde.dias + (m.azar(0.5) ? plazo : m.entre(7, plazo))};
   const int eleccion = static_cast<int>(m.entre(0, 3));
   std::string id;
   g.transaccion([&] {
@@ -1230,6 +1235,10 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_caja", true, 6, desembolsoCaja},
     {"desembolso_banco", true, 3, desembolsoBanco},
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
+    // The bank window withholds the opening commission again from a loan
+    // that paid it (verificacomisionprestamo(id, 0, 0) does not subtract
+    // what was paid).
+    {"desembolso_doble_banco_comision", false, 1, desembolsoDobleBancoComision},
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"cargo_en_caja", true, 3, cargoEnCaja},
     {"cambia_tipo", true, 1, cambiaTipo},
@@ -1237,6 +1246,8 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"retiros_a_la_vez", true, 2, retirosALaVez},
     {"retiro_contra_cancelacion", true, 3, retiroContraCancelacion},
+    {"desembolsos_a_la_vez", true, 2, desembolsosALaVez},
+    {"pago_contra_cancelacion", true, 3, pagoContraCancelacion},
     {"otorga_procampo", true, 1, otorgaProcampo},
     // A PROCAMPO loan's grant posts no voucher and its pay-off no cash
     // movement: the pay-off takes the portfolio account below its loans
@@ -1256,7 +1267,7 @@ const std::vector<Operacion> kOperaciones = {
     {"cierre_mes", true, 1, cierreMes, true},
     {"precierre", true, 1, precierre, true},
     {"depreciacion", true, 1, depreciacion, true},
-    {"devengo_prestamos", true, 1, devengoPrestamos, true},
+    {"devengo_prestamos", true, 3, devengoPrestamos, true},
     {"devengo_inversiones", true, 1, devengoInversiones, true},
     {"devengo_ahorro", true, 1, devengoAhorro, true},
     {"cancela_poliza_automatica", true, 1, cancelaPolizaAutomatica, true},

@@ -71,8 +71,9 @@ Filas Sesion::filas(const std::string& sentencia) {
     PQclear(r);
     if (concurrencia) throw Concurrencia(texto + " (" + usuario + "@" + esquema + "): " + explicacion);
     if (deLaAplicacion(codigo) && esEspanol(texto)) throw Rechazo(texto);
-    throw ErrorDelServidor("error del servidor " + std::string(codigo ? codigo : "") + " (" + usuario + "@" +
-                           esquema + "): " + texto + " en: " + sentencia.substr(0, 300));
+    const std::string sqlstate = codigo ? codigo : "";
+    throw ErrorDelServidor(sqlstate, "error del servidor " + sqlstate + " (" + usuario + "@" + esquema +
+                                         "): " + texto + " en: " + sentencia.substr(0, 300));
   }
   if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) {
     const std::string texto = PQerrorMessage(conexion);

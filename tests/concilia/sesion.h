@@ -22,7 +22,10 @@ struct Rechazo : std::runtime_error {
 // constraint, a bad cast, the database's own English. No user could read
 // it as a rule saying no, so it ends the run.
 struct ErrorDelServidor : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  ErrorDelServidor(const std::string& codigo, const std::string& mensaje)
+      : std::runtime_error(mensaje), codigo(codigo) {}
+  // The server's SQLSTATE.
+  std::string codigo;
 };
 
 // Whether a server message reads as the application's own refusal: the

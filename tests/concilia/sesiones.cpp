@@ -42,6 +42,7 @@ const std::vector<const char*> kSolas = {
     "disposicion_linea",
     // A second payout owes what the first, when cancelled, gave back.
     "desembolso_doble_banco",
+    "desembolso_doble_banco_comision",
 };
 
 bool sola(const Operacion& op) {
