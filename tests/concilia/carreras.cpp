@@ -196,7 +196,7 @@ std::string pagoContraCancelacion(Mundo& m) {
         const Fila d = a.filas(
                             "select capital, interes, moratorio, iva, least(0.01, saldoprestamo) from"
                             " spscalculopago(" +
-                            f.at(2) + ", session_user::text), prestamos where prestamoid = " + f.at(2))
+                            f.at(2) + ", session_user::text), prestamos p where p.prestamoid = " + f.at(2))
                            .at(0);
         const std::string capital = centavos(d.at(0)) > 0 ? d.at(0) : d.at(4);
         esperado = asientoDePago(a, f.at(2), capital, d.at(1), d.at(2), d.at(3));

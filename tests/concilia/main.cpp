@@ -32,6 +32,9 @@
 
 namespace {
 
+// The annual ISR rate (%) withheld on investment interest.
+constexpr const char* kIsr = "0.97";
+
 // The share of steps followed by a hostile one.
 constexpr double kHostilesPorPaso = 0.15;
 
@@ -121,6 +124,11 @@ int main(int argc, char** argv) {
     Mundo& mundo = *mundos.front();
     Libros libros;
     mundo.avanza(0);
+    // The company withholds ISR on investment interest, as its window sets
+    // it, so that investment payouts carry it.
+    for (Sesion* s : mundo.inspectores())
+      s->filas("update empresa set calculaisrinversion = 1, porcentajeisrinversion = " + std::string(kIsr) +
+               " where calculaisrinversion = 0");
     const std::vector<std::string> alInicio = libros.revisa(
         libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), true));
     if (!alInicio.empty()) {
