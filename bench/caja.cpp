@@ -86,7 +86,7 @@ void abona(cMovCaja& recibo, long prestamoId, ConsultasAbono& consultas) {
   consultas.Cargos(prestamoId, Bonificaciones());
   DistribucionAbono distribucion(adeudoDe(prestamo), {1, 0, 0, gIVA}, consultas);
   CapturaAbono captura;
-  captura.Pago = 500;
+  captura.Pago = Dinero::deCentavos(50000);
   distribucion.Distribuye(captura);
   const long socio = prestamo.getSocioID();
   recibo.setSocioID(socio);

@@ -32,8 +32,8 @@ const char* const kRenglones[] = {
     "IVA Comisiones:", "Seguro:",         "IVA Seguro:",        "Ahorro:", "Cobranza:",
     "IVA Cobranza:"};
 
-// A typed amount; an empty text is 0.
-double leido(const FXString& texto) { return CurrencyField(texto).asDouble(); }
+// A typed number that is not money (an authorisation, a count); empty is 0.
+double leido(const FXString& texto, const char* campo) { return montoCapturado(texto, campo).aReal(); }
 
 }  // namespace
 
@@ -163,11 +163,11 @@ void AbonoParcial_Window::habilita() {
 
 CapturaAbono AbonoParcial_Window::captura() const {
   CapturaAbono c;
-  c.NumeroAutorizacion = leido(capturado[Autorizacion]);
-  c.BonificaAutomatica = leido(capturado[BonificaAutomatica]);
-  c.Amortizaciones = leido(capturado[Amortizaciones]);
-  c.Pago = leido(capturado[Pago]);
-  c.PagoAdelantado = leido(capturado[PagoAdelantado]);
+  c.NumeroAutorizacion = leido(capturado[Autorizacion], "Autoriza Bonifica No.");
+  c.BonificaAutomatica = montoCapturado(capturado[BonificaAutomatica], "Bonifica Automatica");
+  c.Amortizaciones = leido(capturado[Amortizaciones], "Amortizaciones a pagar");
+  c.Pago = montoCapturado(capturado[Pago], "PAGO");
+  c.PagoAdelantado = montoCapturado(capturado[PagoAdelantado], "Pago Adelantado");
   return c;
 }
 

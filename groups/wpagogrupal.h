@@ -67,7 +67,7 @@ private:
   FXComboBox* tipo = nullptr;
   FXTextField* bonifica = nullptr;
   // Capital, Interes, Moratorio, Ahorro, Cargo, Seguro, IVA and Total.
-  double sumas[8] = {};
+  Dinero sumas[8] = {};
   int integrantes = 0;
   FXIcon* iconos[7] = {};
 };

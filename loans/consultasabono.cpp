@@ -22,7 +22,7 @@ void lee(const std::string& consulta, Montos&... montos) {
   const Resultado r = pregunta(consulta);
   const FilaResultado f(r.get(), 0);
   int columna = 0;
-  ((montos = f.real(columna++)), ...);
+  ((montos = f.monto(columna++).aReal()), ...);
 }
 
 CargosAbono cargos(const std::string& cobranza, const std::string& comision, const std::string& seguro,
@@ -45,16 +45,18 @@ AutorizacionBonificacion ConsultasAbonoServidor::Autorizacion(double numero) {
   if (r.filas() == 0) return a;
   const FilaResultado f(r.get(), 0);
   a.Existe = true;
-  a.Montos = {f.real(0), f.real(1), f.real(2), f.real(3), f.real(4), f.real(5)};
+  a.Montos = {f.monto(0).aReal(), f.monto(1).aReal(), f.monto(2).aReal(),
+              f.monto(3).aReal(), f.monto(4).aReal(), f.monto(5).aReal()};
   a.PrestamoID = f.largo(6);
   return a;
 }
 
 CargosAbono ConsultasAbonoServidor::Cargos(long prestamoId, const Bonificaciones& b) {
-  return cargos(sqlf("select * from verificacobranza(%li,%f)", prestamoId, b.Cobranza),
-                sqlf("select * from verificacomisionprestamo(%li,1,%f)", prestamoId, b.Comision),
-                sqlf("select * from verificaseguro(%li,%f)", prestamoId, b.Seguro),
-                sqlf("select * from verificaahorro(%li,%f)", prestamoId, b.Ahorro));
+  return cargos(
+      sqlf("select * from verificacobranza(%li,%m)", prestamoId, Dinero::deReal(b.Cobranza)),
+      sqlf("select * from verificacomisionprestamo(%li,1,%m)", prestamoId, Dinero::deReal(b.Comision)),
+      sqlf("select * from verificaseguro(%li,%m)", prestamoId, Dinero::deReal(b.Seguro)),
+      sqlf("select * from verificaahorro(%li,%m)", prestamoId, Dinero::deReal(b.Ahorro)));
 }
 
 CargosAbono ConsultasAbonoServidor::CargosLiquidacion(long prestamoId) {
@@ -65,15 +67,16 @@ CargosAbono ConsultasAbonoServidor::CargosLiquidacion(long prestamoId) {
 }
 
 int ConsultasAbonoServidor::AmortizacionesAlcanzadas(long prestamoId, double pago) {
-  const Resultado r = pregunta(sqlf("select * from spsamortizacionporpagar(%li,%f)", prestamoId, pago));
+  const Resultado r =
+      pregunta(sqlf("select * from spsamortizacionporpagar(%li,%m)", prestamoId, Dinero::deReal(pago)));
   return FilaResultado(r.get(), 0).entero(0);
 }
 
 PagoAmortizaciones ConsultasAbonoServidor::Amortizaciones(long prestamoId, int cuantas, double resto) {
-  const Resultado r = pregunta(sqlf("select * from spscalculopagoamortizacion(%li,%f,%f,'%s')", prestamoId,
-                                    static_cast<double>(cuantas), resto, glogin));
+  const Resultado r = pregunta(sqlf("select * from spscalculopagoamortizacion(%li,%i,%m,'%s')", prestamoId,
+                                    cuantas, Dinero::deReal(resto), glogin));
   const FilaResultado f(r.get(), 0);
-  return {f.real(4), f.real(5), f.real(6), f.real(7)};
+  return {f.monto(4).aReal(), f.monto(5).aReal(), f.monto(6).aReal(), f.monto(7).aReal()};
 }
 
 double ConsultasAbonoServidor::TasaIvaInteres(long prestamoId) {

@@ -35,22 +35,22 @@ struct DistribucionAbono::Reparto {
 ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
   ResultadoAbono resultado;
   trazaf(" amortizaciones %f", captura.Amortizaciones);
-  if (captura.Pago < 0 || captura.PagoAdelantado < 0) {
+  if (captura.Pago < Dinero() || captura.PagoAdelantado < Dinero()) {
     resultado.Mensajes.push_back("El pago no puede ser negativo");
     return resultado;
   }
   Reparto reparto;
   reparto.Amortizaciones = captura.Amortizaciones;
-  reparto.Pago = captura.Pago;
-  if (cts(captura.Pago) > Dinero() && cts(captura.PagoAdelantado) > Dinero()) {
+  reparto.Pago = captura.Pago.aReal();
+  if (captura.Pago > Dinero() && captura.PagoAdelantado > Dinero()) {
     resultado.Mensajes.push_back("No puede realizar pagos adelantados en el mismo folio del pago normal ");
-  } else if (cts(captura.PagoAdelantado) > Dinero()) {
+  } else if (captura.PagoAdelantado > Dinero()) {
     if (cts(adeudo.Normal) > Dinero())
       resultado.Mensajes.push_back("No puede realizar pagos adelantados cuando debe interés normal");
     else if (cts(adeudo.Moratorio) > Dinero())
       resultado.Mensajes.push_back("No puede realizar pagos adelantados cuando debe interés moratorio");
     else
-      reparto.Pago = captura.PagoAdelantado;
+      reparto.Pago = captura.PagoAdelantado.aReal();
   }
 
   // Only an unused authorisation of this very loan discounts anything.
@@ -59,7 +59,7 @@ ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
     reparto.Descuentos = autorizacion.Montos;
     reparto.Autorizacion = static_cast<long>(captura.NumeroAutorizacion);
   }
-  if (reglas.BonificaEnPagoPuntual == 1) reparto.Descuentos.Normal += captura.BonificaAutomatica;
+  if (reglas.BonificaEnPagoPuntual == 1) reparto.Descuentos.Normal += captura.BonificaAutomatica.aReal();
   trazaf("Bonificacion:%f", reparto.Descuentos.Normal);
 
   reparto.Cargos = consultas.Cargos(adeudo.PrestamoID, reparto.Descuentos);

@@ -98,10 +98,10 @@ public:
 // What the teller typed.
 struct CapturaAbono {
   double NumeroAutorizacion = 0;
-  double BonificaAutomatica = 0;
+  Dinero BonificaAutomatica;
   double Amortizaciones = 0;
-  double Pago = 0;
-  double PagoAdelantado = 0;
+  Dinero Pago;
+  Dinero PagoAdelantado;
 };
 
 // The company's settings the split follows.

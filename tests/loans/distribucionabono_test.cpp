@@ -160,7 +160,7 @@ TEST(DistribucionAbono, EnCascada) {
     consultas.cargos = caso.cargos;
     DistribucionAbono d(caso.adeudo, {caso.abonoInteres, 0, 0, 0.15}, consultas);
     CapturaAbono captura;
-    captura.Pago = caso.pago;
+    captura.Pago = Dinero::deReal(caso.pago);
     const ResultadoAbono r = d.Distribuye(captura);
     EXPECT_EQ(r.Completo, caso.completo) << caso.nombre;
     EXPECT_EQ(r.Mensajes, caso.mensajes) << caso.nombre;
@@ -187,7 +187,7 @@ TEST(DistribucionAbono, CadaPagoCuadraConLaCaja) {
   int revisados = 0;
   for (long long centavos = 1; centavos <= 70000; ++centavos) {
     CapturaAbono captura;
-    captura.Pago = Dinero::deCentavos(centavos).aReal();
+    captura.Pago = Dinero::deCentavos(centavos);
     const ResultadoAbono r = d.Distribuye(captura);
     ASSERT_TRUE(r.Completo) << centavos;
     const MontosAbono& m = r.Montos;
@@ -224,8 +224,8 @@ TEST(DistribucionAbono, ConBonificacionAutorizada) {
   DistribucionAbono d({kPrestamo, 6400, 800, 300, 40, 51}, {0, 0, 1, 0.16}, consultas);
   CapturaAbono captura;
   captura.NumeroAutorizacion = 7;
-  captura.BonificaAutomatica = 10;
-  captura.Pago = 2000;
+  captura.BonificaAutomatica = Dinero::deCentavos(1000);
+  captura.Pago = Dinero::deCentavos(200000);
   const ResultadoAbono r = d.Distribuye(captura);
   ASSERT_TRUE(r.Completo);
   MontosAbono esperado = pagado(200, 0, 30, 1770);
@@ -246,7 +246,7 @@ TEST(DistribucionAbono, AutorizacionDeOtroPrestamoNoDescuenta) {
     DistribucionAbono d({kPrestamo, 6400, 800, 300, 40, 51}, {0, 0, 0, 0.16}, consultas);
     CapturaAbono captura;
     captura.NumeroAutorizacion = 7;
-    captura.Pago = 2000;
+    captura.Pago = Dinero::deCentavos(200000);
     const ResultadoAbono r = d.Distribuye(captura);
     ASSERT_TRUE(r.Completo);
     EXPECT_DOUBLE_EQ(r.Montos.Bonificacion, 0);
@@ -280,8 +280,8 @@ TEST(DistribucionAbono, PagoAdelantado) {
     ConsultasFijas consultas;
     DistribucionAbono d({kPrestamo, 5000, 500, caso.normal, 0, 0}, {0, 0, 0, 0.16}, consultas);
     CapturaAbono captura;
-    captura.Pago = caso.pago;
-    captura.PagoAdelantado = caso.adelantado;
+    captura.Pago = Dinero::deReal(caso.pago);
+    captura.PagoAdelantado = Dinero::deReal(caso.adelantado);
     const ResultadoAbono r = d.Distribuye(captura);
     EXPECT_EQ(r.Mensajes, caso.mensajes) << caso.pago << " " << caso.adelantado;
     EXPECT_DOUBLE_EQ(r.Montos.Capital, caso.capital) << caso.pago << " " << caso.adelantado;
@@ -301,7 +301,7 @@ TEST(DistribucionAbono, PorAmortizaciones) {
   DistribucionAbono d({kPrestamo, 9000, 700, 150, 4, 24.64}, {0, 1, 0, 0.16}, consultas);
   CapturaAbono captura;
   captura.Amortizaciones = 3;
-  captura.Pago = 3000;
+  captura.Pago = Dinero::deCentavos(300000);
   ResultadoAbono r = d.Distribuye(captura);
   ASSERT_TRUE(r.Completo);
   EXPECT_EQ(consultas.amortizacionesPedidas, 3);
@@ -318,7 +318,7 @@ TEST(DistribucionAbono, PorAmortizaciones) {
   r = d.Distribuye(captura);
   EXPECT_EQ(r.Mensajes, Mensajes{"El pago alcanza para 3 amortizaciones"});
 
-  captura.Pago = 500;
+  captura.Pago = Dinero::deCentavos(50000);
   r = d.Distribuye(captura);
   EXPECT_FALSE(r.Completo);
   EXPECT_EQ(r.Mensajes.back(), "El pago no alcanza para los cargos y los intereses de las amortizaciones");
@@ -326,7 +326,7 @@ TEST(DistribucionAbono, PorAmortizaciones) {
 
   consultas.alcanzadas = 1;
   consultas.amortizacionesPedidas = -1;
-  captura.Pago = 1000;
+  captura.Pago = Dinero::deCentavos(100000);
   r = d.Distribuye(captura);
   EXPECT_TRUE(r.DeshabilitaAmortizaciones);
   EXPECT_EQ(consultas.amortizacionesPedidas, -1) << "the waterfall ran";
