@@ -51,8 +51,7 @@ AbonoParcial_Window::AbonoParcial_Window(FXWindow* owner, const cPrestamos& pres
       recibo(&recibo),
       montos(&montos),
       distribucion(std::make_unique<DistribucionAbono>(
-          adeudoDe(prestamo),
-          ReglasAbono{gabonointeres, gManejoPagoAmortizacion, gBonificaEnPagoPuntual, gIVA}, consultas)) {
+          adeudoDe(prestamo), ReglasAbono{gManejoPagoAmortizacion, gBonificaEnPagoPuntual}, consultas)) {
   iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
   iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
   construye();
@@ -130,7 +129,7 @@ void AbonoParcial_Window::llenaAdeudo() {
     const CargosAbono k = consultas.Cargos(prestamo->getPrestamoID(), Bonificaciones());
     if (k.Cobranza > 0) {
       adeudo[Cobranza]->setText(dinero(k.Cobranza));
-      adeudo[IvaCobranza]->setText(dinero(k.Cobranza * gIVA));
+      adeudo[IvaCobranza]->setText(dinero(k.IvaCobranza));
     }
     if (k.Comision > 0) {
       montos->MontoComision = k.Comision;

@@ -16,13 +16,17 @@ Resultado pregunta(const std::string& consulta) {
   return Engine::BuscaUna(consulta, connEnUso());
 }
 
-// The first columns of the answer into the amounts given, in order.
+// The first columns of a row into the amounts given, in order.
+template <class... Montos>
+void leeMontos(const FilaResultado& f, Montos&... montos) {
+  int columna = 0;
+  ((montos = f.monto(columna++).aReal()), ...);
+}
+
 template <class... Montos>
 void lee(const std::string& consulta, Montos&... montos) {
   const Resultado r = pregunta(consulta);
-  const FilaResultado f(r.get(), 0);
-  int columna = 0;
-  ((montos = f.monto(columna++).aReal()), ...);
+  leeMontos(FilaResultado(r.get(), 0), montos...);
 }
 
 CargosAbono cargos(const std::string& cobranza, const std::string& comision, const std::string& seguro,
@@ -77,6 +81,20 @@ PagoAmortizaciones ConsultasAbonoServidor::Amortizaciones(long prestamoId, int c
                                     cuantas, Dinero::deReal(resto), glogin));
   const FilaResultado f(r.get(), 0);
   return {f.monto(4).aReal(), f.monto(5).aReal(), f.monto(6).aReal(), f.monto(7).aReal()};
+}
+
+MontosAbono montosDelReparto(const FilaResultado& f) {
+  MontosAbono m;
+  leeMontos(f, m.Cobranza, m.IvaCobranza, m.Comisiones, m.IvaComisiones, m.IntMoratorio, m.IntNormal, m.Iva,
+            m.Seguro, m.IvaSeguro, m.Capital, m.Ahorro);
+  return m;
+}
+
+MontosAbono ConsultasAbonoServidor::Reparte(long prestamoId, Dinero pago, long autorizacion,
+                                            Dinero bonificacion) {
+  const Resultado r = pregunta(
+      sqlf("select * from distribuyeabono(%li,%m,%li,%m)", prestamoId, pago, autorizacion, bonificacion));
+  return montosDelReparto(FilaResultado(r.get(), 0));
 }
 
 double ConsultasAbonoServidor::TasaIvaInteres(long prestamoId) {
