@@ -15,12 +15,16 @@ FXDEFMAP(Preview_Window) Preview_WindowMap[] = {
 
 FXIMPLEMENT(Preview_Window, FXDialogBox, Preview_WindowMap, ARRAYNUMBER(Preview_WindowMap))
 
-Preview_Window::Preview_Window(FXWindow* owner, const FXString& path)
+Preview_Window::Preview_Window(FXWindow* owner, const FXString& path, const std::vector<FXString>& otros)
     : FXDialogBox(owner, "Reporte", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4) {
   trazaTexto("entrando a preview");
   // Packed first, so the text takes what is left above it.
-  new FXButton(this, "&Cerrar", nullptr, this, FXDialogBox::ID_CANCEL,
-               BUTTON_NORMAL | LAYOUT_SIDE_BOTTOM | LAYOUT_RIGHT, 0, 0, 0, 0, 16, 16, 2, 2);
+  FXHorizontalFrame* pie =
+      new FXHorizontalFrame(this, LAYOUT_SIDE_BOTTOM | LAYOUT_FILL_X, 0, 0, 0, 0, 4, 0, 0, 0);
+  new FXButton(pie, "&Cerrar", nullptr, this, FXDialogBox::ID_CANCEL, BUTTON_NORMAL | LAYOUT_RIGHT, 0, 0, 0,
+               0, 16, 16, 2, 2);
+  archivos =
+      new FXLabel(pie, rutasDeArchivos(path, otros), nullptr, JUSTIFY_LEFT | LAYOUT_LEFT | LAYOUT_CENTER_Y);
   FXHorizontalFrame* marco =
       new FXHorizontalFrame(this, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   texto = new FXText(marco, this, ID_TEXTO, TEXT_SHOWACTIVE | LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 3, 3,
@@ -88,9 +92,21 @@ FXint Preview_Window::anchoPara(const FXString& reporte) {
   return FXMIN(FXMAX(ancho, 750), getRoot()->getWidth());
 }
 
-void muestraReporte(FXWindow* owner, const FXString& path) {
-  Preview_Window vista(owner, path);
+void muestraReporte(FXWindow* owner, const FXString& path, const std::vector<FXString>& otros) {
+  Preview_Window vista(owner, path, otros);
   ejecutaModal(vista, PLACEMENT_SCREEN);
+}
+
+FXString rutasDeArchivos(const FXString& path, const std::vector<FXString>& otros) {
+  const FXString propio = FXPath::absolute(path);
+  FXString rutas = propio;
+  int cuantos = 1;
+  for (const FXString& otro : otros) {
+    if (FXPath::absolute(otro) == propio) continue;
+    rutas += ", " + FXPath::absolute(otro);
+    ++cuantos;
+  }
+  return (cuantos == 1 ? "Archivo: " : "Archivos: ") + rutas;
 }
 
 FXString limpiaReporte(const FXchar* datos, FXint largo) {

@@ -41,6 +41,12 @@ std::string textoTotal(const ColumnaReporte& c, Dinero suma) {
 
 }  // namespace
 
+std::vector<std::string> valoresDe(const Resultado& r, int fila) {
+  std::vector<std::string> valores;
+  for (int c = 0; c < PQnfields(r.get()); ++c) valores.emplace_back(columna(r, fila, c));
+  return valores;
+}
+
 EscritorReporte::EscritorReporte(std::vector<ColumnaReporte> columnas, Reporte& reporte, FILE* texto,
                                  const char* rutaTexto, FILE* csv, const char* rutaCsv)
     : columnas(std::move(columnas)),
@@ -63,7 +69,9 @@ EscritorReporte::EscritorReporte(std::vector<ColumnaReporte> columnas, FILE* csv
       rutaCsv(rutaCsv) {}
 
 std::string EscritorReporte::celdaPagina(const ColumnaReporte& c, const std::string& valor) const {
-  if (c.formato == Formato::Folio) return formateaTexto(relleno(c.ancho), valor);
+  // A number or an amount is never cut: a digit less would show another one.
+  if (c.formato != Formato::Texto && c.formato != Formato::Fecha)
+    return tiene(c, kSinRelleno) ? valor : formateaTexto(relleno(c.ancho), valor);
   if (!tiene(c, kSinRelleno)) return formateaTexto(anchoTexto(c.ancho), valor);
   return c.ancho == 0 ? valor : formateaTexto("%." + std::to_string(std::abs(c.ancho)) + "s", valor);
 }
@@ -197,11 +205,14 @@ void EscritorReporte::lineaTotales(const std::vector<Dinero>& montos, const char
       if (!suma && !etiquetada) {
         anchoEtiqueta += std::abs(c.ancho) + c.espacio;
       } else {
-        if (!etiquetada) {
+        // With no column before the first total there is no room for a label.
+        if (!etiquetada && anchoEtiqueta >= 0) {
           pagina = formateaTexto(anchoTexto(izquierda ? -anchoEtiqueta : anchoEtiqueta), etiqueta);
-          etiquetada = true;
+          pagina += separador(c);
+        } else if (etiquetada) {
+          pagina += separador(c);
         }
-        pagina += separador(c);
+        etiquetada = true;
         pagina += celdaPagina(c, suma ? textoTotal(c, montos[k]) : "");
       }
     }
@@ -252,7 +263,7 @@ void EscritorReporte::lineaTotalesEnColumna(const std::vector<Dinero>& montos, c
 
 void EscritorReporte::lineaCsv(const std::string& linea) {
   if (!csv) return;
-  std::fputs((linea + "\n").c_str(), csv);
+  std::fputs((linea + fin + "\n").c_str(), csv);
   revisa(csv, rutaCsv);
 }
 

@@ -31,13 +31,13 @@ enum OpcionColumna : unsigned {
   kSoloPagina = 16,           // on the page, not in the CSV
   kEncabezadoIzquierda = 32,  // the heading aligned left over values aligned right
   kEtiquetaTotales = 64,      // the totals lines' label goes in this column alone
-  kSinRelleno = 128,          // on the page cut to the width but not padded (width 0: as it comes)
+  kSinRelleno = 128,          // on the page not padded, text still cut to the width (width 0: as it comes)
   kDosDecimales = 256,        // an amount bare in the CSV with two decimals, not six
 };
 
 // One column of a report: its heading, its width on the page (negative:
-// aligned left, as printf takes it; values are cut to it, a longer heading
-// is not), its format, the result column it shows (-1: none, a blank), its
+// aligned left, as printf takes it; text is cut to it, a number, an amount
+// or a longer heading is not), its format, the result column it shows (-1: none, a blank), its
 // options, the width its text is padded to in the CSV (0: not padded;
 // never cut there) and the blanks before it on the page.
 struct ColumnaReporte {
@@ -49,6 +49,10 @@ struct ColumnaReporte {
   int anchoCsv = 0;
   int espacio = 1;
 };
+
+// A result row's values as the server gives them, for a row kept in memory
+// that adds values worked out by the report after them.
+std::vector<std::string> valoresDe(const Resultado& r, int fila);
 
 // Lays out a report from its columns: the page lines (through `Reporte`,
 // which pages them, into the text file the preview shows) and the CSV
@@ -77,6 +81,9 @@ public:
   void linea(const std::string& texto);
   // A fixed line of the CSV, such as a heading line of its own shape.
   void lineaCsv(const std::string& linea);
+  // What ends each CSV line from now on before its line feed, where a
+  // file was always written with a blank there.
+  void finCsv(const char* fin) { this->fin = fin; }
   // The totals line: the label across the columns before the first
   // totalled one (or in the column marked for it, the others blank),
   // aligned left or right, the totals under their columns.
@@ -104,6 +111,7 @@ private:
   const char* rutaTexto;
   FILE* csv;
   const char* rutaCsv;
+  const char* fin = "";
 };
 
 #endif

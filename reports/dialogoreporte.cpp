@@ -4,6 +4,7 @@
 #include <ctime>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "foundation/currency.h"
 #include "foundation/date.h"
@@ -26,6 +27,8 @@ const FXuint kCampo = FRAME_SUNKEN | FRAME_THICK | LAYOUT_CENTER_Y | LAYOUT_FILL
 
 // The first report file of the run whose writing failed; empty while none.
 std::string archivoIncompleto;
+// The files the run wrote whole, named under the preview.
+std::vector<FXString> archivosEscritos;
 
 }  // namespace
 
@@ -163,6 +166,7 @@ void DialogoReporte::eligeFecha(Parametro& fecha) {
 
 bool DialogoReporte::genera() {
   archivoIncompleto.clear();
+  archivosEscritos.clear();
   try {
     Genera();
   } catch (const std::exception& falla) {
@@ -181,7 +185,7 @@ bool DialogoReporte::consulta(const char* archivo, bool esperaCursor) {
   if (esperaCursor) getApp()->beginWaitCursor();
   const bool hecho = genera();
   if (esperaCursor) getApp()->endWaitCursor();
-  if (hecho) muestraReporte(this, archivo);
+  if (hecho) muestraReporte(this, archivo, archivosEscritos);
   return hecho;
 }
 
@@ -192,7 +196,11 @@ void DialogoReporte::imprime(const char* comando) {
 
 void CierraArchivo::operator()(FILE* f) const {
   const bool fallaEscritura = std::ferror(f) != 0;
-  if ((std::fclose(f) != 0 || fallaEscritura) && archivoIncompleto.empty()) archivoIncompleto = ruta;
+  if (std::fclose(f) != 0 || fallaEscritura) {
+    if (archivoIncompleto.empty()) archivoIncompleto = ruta;
+  } else {
+    archivosEscritos.emplace_back(ruta.c_str());
+  }
 }
 
 Archivo abreTexto(const char* ruta) {

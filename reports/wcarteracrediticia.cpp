@@ -2,57 +2,61 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "accounting/catalogo_cuentas.h"
-#include "foundation/camposcsv.h"
 #include "foundation/date.h"
 #include "foundation/dinero.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 namespace {
 
 // The reserve account whose balance the loans' reserves are scaled to.
 const char* const kCuentaReserva = "1-06-  -  -  -  -  ";
 
-const char* const kEncabezados[] = {"Nombre del Acreditado",
-                                    "Numero de Socio",
-                                    "No. de Contrato",
-                                    "Tipo de Credito",
-                                    "Condiciones de pago",
-                                    "Fecha de Otorgamiento",
-                                    "Monto Original",
-                                    "Fecha de Vencimiento",
-                                    "Tasa ordinaria nominal anual",
-                                    "Tasa Moratoria nominal anual",
-                                    "No de Pagos Programados",
-                                    "Frecuencia",
-                                    "Dias de mora",
-                                    "Capital vigente",
-                                    "Capital vencido",
-                                    "Intereses devengados no cobrados vigente",
-                                    "Intereses devengados no cobrados vencido",
-                                    "Intereses devengados no cobrados Cuentas_orden",
-                                    "Saldo Promedio",
-                                    "Interes del Mes",
-                                    "Rva. Preventiva asociada al prestamo",
-                                    "Rva. 100 o/o intereses trasp. vencidos",
-                                    "CREDITO REDESCONTADO? RD ó NO",
-                                    "CREDITO REGIMEN TRANSITORIO? T ó N",
-                                    "Fecha UltimoPago de Capital",
-                                    "Fecha Ultimo Pago de Interes",
-                                    "Monto Ultimo Pago Capital",
-                                    "Monto ult. pago Interes",
-                                    "Vigente o vencido",
-                                    "Renovado reestructurado o normal",
-                                    "Num. de reestructuras",
-                                    "Garantias tipo",
-                                    "Valor Garantias",
-                                    "Formalizado (S/N)",
-                                    "Libre de Gravamenes",
-                                    "Asegurada ",
-                                    "Avaluo Bancario o sofol actualizado"};
+// The file's fields in their order, each with its heading; the values
+// are laid out by the report in the same order.
+const std::vector<ColumnaReporte> kCampos = {
+    {"Nombre del Acreditado", 0, Formato::Texto, 0, kComillas},
+    {"Numero de Socio", 0, Formato::Texto, 1, kComillas | kApostrofo, 15},
+    {"No. de Contrato", 0, Formato::Texto, 2, kComillas | kApostrofo, 18},
+    {"Tipo de Credito", 0, Formato::Texto, 3, kComillas},
+    {"Condiciones de pago", 0, Formato::Texto, 4, kComillas},
+    {"Fecha de Otorgamiento", 0, Formato::Fecha, 5},
+    {"Monto Original", 0, Formato::Dinero, 6},
+    {"Fecha de Vencimiento", 0, Formato::Fecha, 7},
+    {"Tasa ordinaria nominal anual", 0, Formato::Tasa, 8},
+    {"Tasa Moratoria nominal anual", 0, Formato::Tasa, 9},
+    {"No de Pagos Programados", 0, Formato::Cantidad, 10, kSoloDatos, 4},
+    {"Frecuencia", 0, Formato::Cantidad, 11, kSoloDatos, 4},
+    {"Dias de mora", 0, Formato::Cantidad, 12, kSoloDatos, 4},
+    {"Capital vigente", 0, Formato::Dinero, 13},
+    {"Capital vencido", 0, Formato::Dinero, 14},
+    {"Intereses devengados no cobrados vigente", 0, Formato::Dinero, 15},
+    {"Intereses devengados no cobrados vencido", 0, Formato::Dinero, 16},
+    {"Intereses devengados no cobrados Cuentas_orden", 0, Formato::Dinero, 17},
+    {"Saldo Promedio", 0, Formato::Dinero, 18},
+    {"Interes del Mes", 0, Formato::Dinero, 19},
+    {"Rva. Preventiva asociada al prestamo", 0, Formato::Dinero, 20},
+    {"Rva. 100 o/o intereses trasp. vencidos", 0, Formato::Dinero, 21},
+    {"CREDITO REDESCONTADO? RD ó NO", 0, Formato::Texto, 22, kComillas},
+    {"CREDITO REGIMEN TRANSITORIO? T ó N", 0, Formato::Texto, 23, kComillas},
+    {"Fecha UltimoPago de Capital", 0, Formato::Fecha, 24},
+    {"Fecha Ultimo Pago de Interes", 0, Formato::Fecha, 25},
+    {"Monto Ultimo Pago Capital", 0, Formato::Dinero, 26},
+    {"Monto ult. pago Interes", 0, Formato::Dinero, 27},
+    {"Vigente o vencido", 0, Formato::Texto, 28, kComillas},
+    {"Renovado reestructurado o normal", 0, Formato::Texto, 29, kComillas},
+    {"Num. de reestructuras", 0, Formato::Cantidad, 30, kSoloDatos, 4},
+    {"Garantias tipo", 0, Formato::Texto, 31, kComillas},
+    {"Valor Garantias", 0, Formato::Dinero, 32},
+    {"Formalizado (S/N)", 0, Formato::Texto, 33, kComillas},
+    {"Libre de Gravamenes", 0, Formato::Texto, 34, kComillas},
+    {"Asegurada ", 0, Formato::Texto, 35, kComillas},
+    {"Avaluo Bancario o sofol actualizado", 0, Formato::Texto, 36, kComillas},
+};
 
 // Day, month and year of a date typed d/m/y, read by the place of the
 // separators; a part missing or not a number reads 0.
@@ -81,8 +85,16 @@ enum Total {
   kTotales
 };
 
-// A bare amount keeps six decimals, as the file was always written.
-std::string seisDecimales(Dinero monto) { return monto.sql() + "0000"; }
+// The totals line: the totalled amounts and the two rates' sums under
+// their fields, the others empty, up to the guarantees' value.
+std::vector<ColumnaReporte> camposTotales() {
+  std::vector<ColumnaReporte> campos(33, {"", 0, Formato::Texto, -1});
+  const int montos[kTotales] = {6, 13, 14, 15, 16, 17, 19, 20, 21, 26, 27, 32};
+  for (int t = 0; t < kTotales; ++t) campos[montos[t]] = {"", 0, Formato::Dinero, t};
+  campos[8] = {"", 0, Formato::Tasa, kTotales};
+  campos[9] = {"", 0, Formato::Tasa, kTotales + 1};
+  return campos;
+}
 
 }  // namespace
 
@@ -173,18 +185,13 @@ void CarteraCrediticia_Window::Genera() {
             : sqlTrazada("select * from carterafederacion('%s',%i,%i);", campoFecha->valor, f.anio, f.mes));
 
   Archivo csv = abreCsv();
-  FXString encabezado;
-  for (const char* nombre : kEncabezados)
-    encabezado += (encabezado.empty() ? "\"" : ",\"") + FXString(nombre) + "\"";
-  std::fprintf(csv.get(), "%s\n", encabezado.text());
+  EscritorReporte hoja(kCampos, csv.get(), "reporte.csv");
+  hoja.encabezadosCsv();
   std::array<Dinero, kTotales> totales{};
   Decimal tasas, tasasMoratorias;
   for (int i = 0; i < r.filas(); ++i) {
     auto x = [&](int col) { return Dinero::deTexto(columna(r, i, col)); };
     auto exacto = [&](int col) { return Decimal::deTexto(columna(r, i, col)); };
-    auto texto = [&](int col) { return FXString(columna(r, i, col)); };
-    auto fechaEn = [&](int col) { return fechaDMY(columna(r, i, col)); };
-    auto entero = [&](int col) { return std::atol(columna(r, i, col)); };
     const std::array<Dinero, kTotales> fila = {x(22),
                                                x(18),
                                                x(19),
@@ -201,25 +208,50 @@ void CarteraCrediticia_Window::Genera() {
     tasas = tasas + exacto(26);
     tasasMoratorias = tasasMoratorias + exacto(27);
     const Dinero saldoPromedio = (x(18) + x(19) + x(10) + x(43)).entre(Decimal(f.dia, 0));
-    const auto m = [&](Total t) { return seisDecimales(fila[t]); };
-    escribeCsv(csv.get(),
-               "\"%s\",\"%15s\",\"'%18s\",\"%s\",\"%s\",%.10s,%s,%.10s,%f,%f,%4li,%4li,%4li,%s,%s,%s,%s,%s,"
-               "%s,%s,%s,%s,"
-               "\"%s\",\"%s\",%.10s,%.10s,%s,%s,\"%s\",\"%s\",%4li,\"%s\",%s,\"%s\",\"%s\",\"%s\",\"%s\"\n",
-               texto(28).text(), texto(0).text(), texto(1).text(), texto(21).text(), texto(45).text(),
-               fechaEn(39).text(), m(kMonto).c_str(), fechaEn(23).text(), exacto(26).aReal(),
-               exacto(27).aReal(), entero(38), entero(47), entero(5), m(kCapitalVigente).c_str(),
-               m(kCapitalVencido).c_str(), m(kDevengadoVigente).c_str(), m(kDevengadoVencido).c_str(),
-               m(kCuentasOrden).c_str(), seisDecimales(saldoPromedio).c_str(), m(kInteresMes).c_str(),
-               m(kReserva).c_str(), m(kReservaIntereses).c_str(), texto(48).text(), "N", fechaEn(35).text(),
-               fechaEn(37).text(), m(kPagoCapital).c_str(), m(kPagoInteres).c_str(), texto(49).text(),
-               texto(46).text(), entero(50), texto(51).text(), m(kGarantia).c_str(), " ", " ", " ", " ");
+    const auto campo = [&](int col) -> std::string { return columna(r, i, col); };
+    const auto m = [&](Total t) { return fila[t].sql(); };
+    hoja.fila({campo(28),
+               campo(0),
+               campo(1),
+               campo(21),
+               campo(45),
+               campo(39),
+               m(kMonto),
+               campo(23),
+               campo(26),
+               campo(27),
+               campo(38),
+               campo(47),
+               campo(5),
+               m(kCapitalVigente),
+               m(kCapitalVencido),
+               m(kDevengadoVigente),
+               m(kDevengadoVencido),
+               m(kCuentasOrden),
+               saldoPromedio.sql(),
+               m(kInteresMes),
+               m(kReserva),
+               m(kReservaIntereses),
+               campo(48),
+               "N",
+               campo(35),
+               campo(37),
+               m(kPagoCapital),
+               m(kPagoInteres),
+               campo(49),
+               campo(46),
+               campo(50),
+               campo(51),
+               m(kGarantia),
+               " ",
+               " ",
+               " ",
+               " "});
   }
-  const auto t = [&](Total k) { return seisDecimales(totales[k]); };
-  escribeCsv(csv.get(), ",,,,,,%s,,%f,%f,,,,%s,%s,%s,%s,%s,,%s,%s,%s,,,,,%s,%s,,,,,%s\n", t(kMonto).c_str(),
-             tasas.aReal(), tasasMoratorias.aReal(), t(kCapitalVigente).c_str(), t(kCapitalVencido).c_str(),
-             t(kDevengadoVigente).c_str(), t(kDevengadoVencido).c_str(), t(kCuentasOrden).c_str(),
-             t(kInteresMes).c_str(), t(kReserva).c_str(), t(kReservaIntereses).c_str(),
-             t(kPagoCapital).c_str(), t(kPagoInteres).c_str(), t(kGarantia).c_str());
+  std::vector<std::string> suma;
+  for (const Dinero& total : totales) suma.push_back(total.sql());
+  suma.push_back(std::to_string(tasas.aReal()));
+  suma.push_back(std::to_string(tasasMoratorias.aReal()));
+  EscritorReporte(camposTotales(), csv.get(), "reporte.csv").fila(suma);
   std::puts("Termina generacion correctamente");
 }

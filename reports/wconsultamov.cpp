@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "foundation/utf8.h"
 #include "reports/columnasreporte.h"
 #include "reports/tipos.h"
 #include "savings/catalogo_ahorro.h"
@@ -114,10 +115,12 @@ void ConsultaMov_Window::resumenPorTipo(Reporte& reporte) {
   reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
+  EscritorReporte subtotales({{"", -8, Formato::Texto, 0}, {"", 15, Formato::Dinero, 1, kSoloDatos, 0, 2}},
+                             reporte, txt.get(), "reporte.txt");
   Dinero suma;
   auto subtotal = [&] {
     escritor.linea(kRaya);
-    escritor.linea(FXStringFormat("SubTotal  %15s", suma.texto().c_str()).text());
+    subtotales.fila({"SubTotal", suma.sql()});
     escritor.linea(" ");
     suma = Dinero();
   };
@@ -132,6 +135,8 @@ void ConsultaMov_Window::resumenPorTipo(Reporte& reporte) {
 
 // The query's last row, under the greatest key, holds the totals; with
 // Resumido only they reach the text, while the CSV keeps every member.
+// Each chosen type shows its balance and last movement side by side, under
+// its description cut to the balance's width.
 void ConsultaMov_Window::ladoALado(Reporte& reporte) {
   FXString tipos[4];
   for (int i = 0; i < 4; ++i) tipos[i] = tipoMovimientoElegido(movimientos[i]);
@@ -141,49 +146,54 @@ void ConsultaMov_Window::ladoALado(Reporte& reporte) {
   ::lista<cConsultaMov>& filas = Catalogo::ConsultaMov;
   Archivo txt = abreCsv("reporte.txt");
   Archivo csv = abreCsv();
-  FXString descripciones[4];
-  for (int i = 0; i < 4; ++i) descripciones[i] = Catalogo::TipoMovi(tipos[i].text()).getDescTipoMovimiento();
+  std::string descripciones[4];
+  std::vector<ColumnaReporte> columnas = {
+      {"Socio", 15, Formato::Texto, 0, kEncabezadoIzquierda | kComillas | kApostrofo, 15},
+      {"Nombre", -23, Formato::Texto, 1, kComillas, -23},
+  };
+  std::vector<ColumnaReporte> totales = {{"", 15, Formato::Texto, -1}, {"", 23, Formato::Texto, 0}};
+  for (int t = 0; t < 4; ++t) {
+    descripciones[t] = formateaTexto("%.12s", Catalogo::TipoMovi(tipos[t].text()).getDescTipoMovimiento());
+    columnas.push_back({descripciones[t].c_str(), 12, Formato::Dinero, 2 + 2 * t});
+    // The last heading stands at its column's left, so the headings end
+    // within the page's width.
+    if (t < 3)
+      columnas.push_back({"Ult.Mov.", 10, Formato::Texto, 3 + 2 * t});
+    else
+      columnas.push_back({"U.Mov.", 10, Formato::Texto, 3 + 2 * t, kEncabezadoIzquierda});
+    totales.push_back({"", 12, Formato::Dinero, 1 + t});
+    totales.push_back({"", 10, Formato::Texto, -1});
+  }
+  EscritorReporte pagina(columnas, reporte, txt.get(), "reporte.txt");
+  EscritorReporte hoja(columnas, csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(
       FXStringFormat("Fecha: %s   Usuario: %s   A la Fecha: %s", hoyYMD().text(), glogin, fecha->valor.text())
           .text());
   reporte.Enc3(kRaya);
-  reporte.Enc4(FXStringFormat("%-15s %-23s %.12s %10s %.12s %10s %.12s %10s %.12s %s", "Socio", "Nombre",
-                              descripciones[0].text(), "Ult.Mov.", descripciones[1].text(), "Ult.Mov.",
-                              descripciones[2].text(), "Ult.Mov.", descripciones[3].text(), "U.Mov.")
-                   .text());
+  reporte.Enc4(pagina.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
   const bool soloTotales = resumido->getCheck();
   for (int i = 0; i < filas.count - 1; ++i) {
     const cConsultaMov fila = filas.Item(i);
-    FXString saldos[4], fechas[4];
+    // The spreadsheet holds the name cut as the page shows it.
+    std::vector<std::string> valores = {fila.getClaveSocioInt(),
+                                        formateaTexto("%.23s", fila.getNombreSocio())};
     for (int t = 0; t < 4; ++t) {
-      saldos[t] = Dinero::deReal(fila.getSaldo(t)).texto().c_str();
-      fechas[t] = fila.getFecha(t).AsDMY();
+      valores.push_back(Dinero::deReal(fila.getSaldo(t)).sql());
+      valores.push_back(fila.getFecha(t).AsDMY());
     }
-    if (!soloTotales)
-      reporte.Imprime(txt.get(),
-                      FXStringFormat("%15s %-23.23s %12s %10s %12s %10s %12s %10s %12s %10s",
-                                     fila.getClaveSocioInt(), fila.getNombreSocio(), saldos[0].text(),
-                                     fechas[0].text(), saldos[1].text(), fechas[1].text(), saldos[2].text(),
-                                     fechas[2].text(), saldos[3].text(), fechas[3].text())
-                          .text());
-    escribeCsv(csv.get(), "\"%15s\",\"%-23.23s\",%f,%.10s,%f,%.10s,%f,%.10s,%f,%.10s\n",
-               fila.getClaveSocioInt(), fila.getNombreSocio(), fila.getSaldo(0), fechas[0].text(),
-               fila.getSaldo(1), fechas[1].text(), fila.getSaldo(2), fechas[2].text(), fila.getSaldo(3),
-               fechas[3].text());
+    if (!soloTotales) pagina.fila(valores);
+    hoja.fila(valores);
   }
   csv.reset();
-  std::string totales[4];
+  std::vector<std::string> suma = {"TOTALES ......... "};
   for (int t = 0; t < 4; ++t)
-    totales[t] =
-        (filas.count > 0 ? Dinero::deReal(filas.Item(filas.count - 1).getSaldo(t)) : Dinero()).texto();
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), FXStringFormat("%15s %23.23s %12s %10s %12s %10s %12s %10s %12s %10s", " ",
-                                            "TOTALES ......... ", totales[0].c_str(), " ", totales[1].c_str(),
-                                            " ", totales[2].c_str(), " ", totales[3].c_str(), " ")
-                                 .text());
+    suma.push_back(
+        (filas.count > 0 ? Dinero::deReal(filas.Item(filas.count - 1).getSaldo(t)) : Dinero()).sql());
+  pagina.linea(kRaya);
+  EscritorReporte(totales, reporte, txt.get(), "reporte.txt").fila(suma);
   reporte.End(txt.get());
   filas.RemoverTodos();
 }

@@ -1,10 +1,10 @@
 #include "reports/wrptahorro.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
@@ -12,6 +12,53 @@
 #include "reports/columnasreporte.h"
 #include "reports/encabezado.h"
 #include "reports/tipos.h"
+
+namespace {
+
+// The savings balances: on the page the date and the balance as the
+// server sends them, in the CSV the member's kind, the date as dd/mm/yyyy
+// and the balance with six decimals.
+const std::vector<ColumnaReporte> kSaldos = {
+    {"Tipo", 0, Formato::Cantidad, 0, kSoloCsv},
+    {"Socio", -15, Formato::Texto, 1, kComillas | kApostrofo},
+    {"Nombre", -80, Formato::Texto, 2, kComillas},
+    {"Ult.Mov.", 10, Formato::Texto, 3, kSoloPagina | kSinRelleno},
+    {"", 0, Formato::Fecha, 3, kSoloCsv | kComillas},
+    {"Saldo", 17, Formato::Texto, 4, kSoloPagina},
+    {"", 0, Formato::Dinero, 4, kSoloCsv},
+};
+
+// A line of totals under the rows: its label, then the amount.
+const std::vector<ColumnaReporte> kTotal = {
+    {"", -28, Formato::Texto, 0},
+    {"", 17, Formato::Dinero, 1},
+};
+
+// A statement's movements, the interest shown on interest lines alone;
+// the subtotals and totals stand under the deposits, withdrawals and
+// interest.
+enum { kInteresMostrado = 10 };
+
+const std::vector<ColumnaReporte> kMovimientos = {
+    {"TM", 2, Formato::Texto, 0},
+    {"S", -2, Formato::Texto, 1},
+    {"Folio", 6, Formato::Folio, 2},
+    {"Poliza", 6, Formato::Folio, 3},
+    {"Fecha", 10, Formato::Texto, 4},
+    {"Sdo. Inicial", 15, Formato::Dinero, 5},
+    {"Depositos", 15, Formato::Dinero, 6},
+    {"Retiros", 15, Formato::Dinero, 7},
+    {"Interes", 15, Formato::Texto, kInteresMostrado},
+    {"Sdo. Final", 15, Formato::Dinero, 9},
+};
+
+std::vector<ColumnaReporte> totalesMovimientos(int montos) {
+  std::vector<ColumnaReporte> columnas = {{"", 46, Formato::Texto, -1}};
+  for (int m = 0; m < montos; ++m) columnas.push_back({"", 15, Formato::Dinero, m});
+  return columnas;
+}
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptAhorro_Window) RptAhorro_WindowMap[] = {
@@ -55,29 +102,21 @@ void RptAhorro_Window::Genera() {
                   "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
-  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()),
-             FXStringFormat("%-15s %-80.80s %10s %17s", "Socio", "Nombre", "Ult.Mov.", "Saldo"));
+  EscritorReporte escritor(kSaldos, reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
+  encabezado(reporte, FXStringFormat("A la Fecha: %s", fecha->valor.text()), escritor.encabezados().c_str());
   reporte.Begin(txt.get());
-  escribeCsv(csv.get(), "'%s,'%s,'%s,'%s,'%s\n", "Tipo", "Socio", "Nombre", "Ult.Mov.", "Saldo");
+  escritor.lineaCsv("'Tipo,'Socio,'Nombre,'Ult.Mov.,'Saldo");
   Dinero menores, mayores;
   for (int i = 0; i < r.filas(); ++i) {
-    const int clase = std::atoi(columna(r, i, 0));
-    reporte.Imprime(txt.get(), FXStringFormat("%-15s %-80.80s %.10s %17s", columna(r, i, 1), columna(r, i, 2),
-                                              columna(r, i, 3), columna(r, i, 4))
-                                   .text());
-    escribeCsv(csv.get(), "%i,\"%s\",\"%s\",\"%s\",%f\n", clase, columna(r, i, 1), columna(r, i, 2),
-               fechaDMY(columna(r, i, 3)).text(), importe(r, i, 4));
-    (clase == 0 ? menores : mayores) += monto(r, i, 4);
+    escritor.fila(r, i);
+    (std::atoi(columna(r, i, 0)) == 0 ? menores : mayores) += monto(r, i, 4);
   }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(),
-                  FXStringFormat("Total Ahorro Socios Menores: %17s", menores.texto().c_str()).text());
-  reporte.Imprime(txt.get(),
-                  FXStringFormat("Total Ahorro Socios MAYORES: %17s", mayores.texto().c_str()).text());
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(
-      txt.get(),
-      FXStringFormat("      TOTAL ...............: %17s", (menores + mayores).texto().c_str()).text());
+  EscritorReporte totales(kTotal, reporte, txt.get(), "reporte.txt");
+  totales.linea(kRaya);
+  totales.fila({"Total Ahorro Socios Menores:", menores.sql()});
+  totales.fila({"Total Ahorro Socios MAYORES:", mayores.sql()});
+  totales.linea(kRaya);
+  totales.fila({"      TOTAL ...............:", (menores + mayores).sql()});
   reporte.End(txt.get());
 }
 
@@ -207,36 +246,27 @@ void RptInteresAhorro_Window::Genera() {
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE SALDOS DE SOCIO POR FECHA", "Tipo de Movimiento", "",
                   "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
+  EscritorReporte escritor(kMovimientos, reporte, txt.get(), "reporte.txt");
   encabezado(reporte,
              FXStringFormat("De la Fecha: %s al %s", fechaInicial->valor.text(), fechaFinal->valor.text()),
-             FXStringFormat("%2s %-2s %6s %6s %10s %15s %15s %15s %15s %15s", "TM", "S", "Folio", "Poliza",
-                            "Fecha", "Sdo. Inicial", "Depositos", "Retiros", "Interes", "Sdo. Final"));
+             escritor.encabezados().c_str());
   reporte.Enc2(cabecera.text());
   reporte.Begin(txt.get());
+  EscritorReporte subtotales(totalesMovimientos(2), reporte, txt.get(), "reporte.txt");
   Dinero depositosGrupo, retirosGrupo, depositos, retiros, intereses;
   auto subtotal = [&] {
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("%47.47s%15s %15s", " ", depositosGrupo.texto().c_str(),
-                                              retirosGrupo.texto().c_str())
-                                   .text());
-    reporte.Imprime(txt.get(), " ");
+    escritor.linea(kRaya);
+    subtotales.fila({depositosGrupo.sql(), retirosGrupo.sql()});
+    escritor.linea(" ");
     depositosGrupo = retirosGrupo = Dinero();
   };
-  FXString grupo = r.filas() > 0 ? columna(r, 0, 0) : "";
   for (int i = 0; i < r.filas(); ++i) {
-    if (grupo != columna(r, i, 0)) {
-      subtotal();
-      grupo = columna(r, i, 0);
-    }
+    if (i > 0 && std::strcmp(columna(r, i, 0), columna(r, i - 1, 0)) != 0) subtotal();
+    std::vector<std::string> movimiento = valoresDe(r, i);
+    movimiento.resize(kInteresMostrado);
     const bool conInteres = std::strcmp(columna(r, i, 0), "IN") == 0;
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%2s %-2s %.6li %.6li %10s %15s %15s %15s %15.15s %15s", columna(r, i, 0),
-                       columna(r, i, 1), std::atol(columna(r, i, 2)), std::atol(columna(r, i, 3)),
-                       date(columna(r, i, 4)).AsChar(), dinero(importe(r, i, 5)).text(),
-                       dinero(importe(r, i, 6)).text(), dinero(importe(r, i, 7)).text(),
-                       conInteres ? dinero(importe(r, i, 8)).text() : " ", dinero(importe(r, i, 9)).text())
-            .text());
+    movimiento.push_back(conInteres ? monto(r, i, 8).texto() : " ");
+    escritor.fila(movimiento);
     depositosGrupo += monto(r, i, 6);
     retirosGrupo += monto(r, i, 7);
     depositos += monto(r, i, 6);
@@ -244,9 +274,8 @@ void RptInteresAhorro_Window::Genera() {
     intereses += monto(r, i, 8);
   }
   subtotal();
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), FXStringFormat("%47.47s%15s %15s %15s", " ", depositos.texto().c_str(),
-                                            retiros.texto().c_str(), intereses.texto().c_str())
-                                 .text());
+  escritor.linea(kRaya);
+  EscritorReporte(totalesMovimientos(3), reporte, txt.get(), "reporte.txt")
+      .fila({depositos.sql(), retiros.sql(), intereses.sql()});
   reporte.End(txt.get());
 }

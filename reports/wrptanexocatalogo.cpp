@@ -3,11 +3,36 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
+
+namespace {
+
+// An account line: the code, an asterisk before the name of a postable
+// account, the name, its type and the month's and the year's movement.
+// The grouped spreadsheet ends its lines with one more field, empty.
+enum { kCuenta, kMarca, kNombre, kTipo, kMensual, kAcumulado };
+
+const std::vector<ColumnaReporte> kCuentas = {
+    {"Cuenta", 24, Formato::Texto, kCuenta, kEncabezadoIzquierda | kComillas, 24},
+    {"", 1, Formato::Texto, kMarca, kSoloPagina, 0, 0},
+    {"Nombre", -29, Formato::Texto, kNombre, kComillas, 24, 0},
+    {"Tipo", 4, Formato::Texto, kTipo, kComillas, 2},
+    {"Mensual", 15, Formato::Dinero, kMensual},
+    {"Acumulado", 15, Formato::Dinero, kAcumulado},
+};
+
+std::vector<ColumnaReporte> cuentasAgrupadas() {
+  std::vector<ColumnaReporte> columnas = kCuentas;
+  columnas.push_back({"", 0, Formato::Texto, -1, kSoloCsv});
+  return columnas;
+}
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptAnexoCatalogo_Window) RptAnexoCatalogo_WindowMap[] = {
@@ -61,17 +86,20 @@ void RptAnexoCatalogo_Window::Genera() {
   Archivo txt = abreCsv("reporte.txt");
   Archivo csv = abreCsv();
   Archivo bza = abreCsv("bzaacum.csv");
+  EscritorReporte escritor(kCuentas, reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
+  EscritorReporte agrupada(cuentasAgrupadas(), bza.get(), "bzaacum.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      De la Cuenta: %s a la %s, %s-%i", hoyYMD().text(),
                               glogin, cuentaInicial->valor.text(), cuentaFinal->valor.text(), nombreMes(mes),
                               anio)
                    .text());
   reporte.Enc3(kRaya);
-  reporte.Enc4(
-      FXStringFormat("%-24s %-29s %4s %15s %15s", "Cuenta", "Nombre", "Tipo", "Mensual", "Acumulado").text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fputs("\"Cuenta\",\"Nombre\",\"Tipo\",\"Mensual\",\"Acumulado\"\n", csv.get());
+  escritor.encabezadosCsv();
+  escritor.finCsv(" ");
+  agrupada.finCsv(" ");
 
   const FXString desde = codigo24(cuentaInicial->valor);
   const FXString hasta = codigo24(cuentaFinal->valor);
@@ -79,7 +107,6 @@ void RptAnexoCatalogo_Window::Genera() {
   for (int i = 0; i < n - 1; ++i) {
     const char* cuenta = columna(r, i, 0);
     if (std::strcmp(cuenta, desde.text()) < 0 || std::strcmp(cuenta, hasta.text()) > 0) continue;
-    const char* nombre = columna(r, i, 3);
     const char* tipo = columna(r, i, 4);
     const bool afectable = std::strcmp(tipo, "A") == 0;
     const int grupo = FXIntVal(columna(r, i, 9));
@@ -93,24 +120,16 @@ void RptAnexoCatalogo_Window::Genera() {
       sumaAcumulado += acumulado;
     }
     if (nivel != 0 && grupo != nivel) continue;
-    const FXString linea =
-        FXStringFormat(afectable ? "%24s*%-29.29s %4s %15s %15s" : "%24s %-29.29s %4s %15s %15s", cuenta,
-                       nombre, tipo, mensual.texto().c_str(), acumulado.texto().c_str());
-    if (!afectable && grupo == nivel)
-      escribeCsv(bza.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f, \n", cuenta, nombre, tipo, mensual.aReal(),
-                 acumulado.aReal());
+    const std::vector<std::string> fila = {cuenta, afectable ? "*" : " ", columna(r, i, 3),
+                                           tipo,   mensual.sql(),         acumulado.sql()};
+    if (!afectable && grupo == nivel) agrupada.fila(fila);
     if (!conMovimiento || inicial != Dinero() || cargos != Dinero() || abonos != Dinero() ||
-        acumulado != Dinero()) {
-      reporte.Imprime(txt.get(), linea.text());
-      escribeCsv(csv.get(), "\"%24s\",\"%24s\",\"%2s\",%f,%f \n", cuenta, nombre, tipo, mensual.aReal(),
-                 acumulado.aReal());
-    }
+        acumulado != Dinero())
+      escritor.fila(fila);
   }
   if (n > 0) {
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %4s %15s %15s", "Totales", " ", " ",
-                                              sumaMensual.texto().c_str(), sumaAcumulado.texto().c_str())
-                                   .text());
+    escritor.linea(kRaya);
+    escritor.fila({"Totales", " ", "", "", sumaMensual.sql(), sumaAcumulado.sql()}, false);
   }
   reporte.End(txt.get());
 }

@@ -1,13 +1,46 @@
 #include "reports/wrptavisos.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/columnasreporte.h"
+
+namespace {
+
+// The spreadsheet's own shape: every field quoted, amounts as the page
+// shows them, the days overdue bare in five places and the total to pay
+// worked out by the report, after the server's columns.
+const int kTotalPago = 22;
+
+const std::vector<ColumnaReporte> kHoja = {
+    {"Socio", 0, Formato::Texto, 0, kComillas | kApostrofo},
+    {"Nombre", 0, Formato::Texto, 1, kComillas},
+    {"Telefono", 0, Formato::Texto, 2, kComillas},
+    {"Tipo", 0, Formato::Texto, 3, kComillas},
+    {"Vencidas", 0, Formato::Cantidad, 14, kComillas},
+    {"Monto prestamo", 0, Formato::Dinero, 4, kComillas},
+    {"Saldo Prestamo", 0, Formato::Dinero, 5, kComillas},
+    {"Imp amort", 0, Formato::Dinero, 6, kComillas},
+    {"Dias atraso", 0, Formato::Cantidad, 7, kSoloDatos, 5},
+    {"Fecha Aviso", 0, Formato::Fecha, 8, kComillas},
+    {"Capital Venc.", 0, Formato::Dinero, 10, kComillas},
+    {"Interes", 0, Formato::Dinero, 11, kComillas},
+    {"Moratorio", 0, Formato::Dinero, 12, kComillas},
+    {"I.V.A", 0, Formato::Dinero, 13, kComillas},
+    {"Total Pago", 0, Formato::Dinero, kTotalPago, kComillas},
+    {"Ultimo Pago", 0, Formato::Fecha, 15, kComillas},
+    {"domicilio", 0, Formato::Texto, 16, kComillas},
+    {"Aval1", 0, Formato::Texto, 17, kComillas},
+    {"DomAval1", 0, Formato::Texto, 18, kComillas},
+    {"Aval2", 0, Formato::Texto, 19, kComillas},
+    {"DomAval2", 0, Formato::Texto, 20, kComillas},
+    {"TipoCredito", 0, Formato::Texto, 21, kComillas},
+};
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptAvisos_Window) RptAvisos_WindowMap[] = {
@@ -87,32 +120,15 @@ void RptAvisos_Window::Genera() {
   reporte.Enc4(pagina.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  escribeCsv(csv.get(),
-             "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
-             "\"%s\",\"%s\","
-             "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\" \n",
-             "Socio", "Nombre", "Telefono", "Tipo", "Vencidas", "Monto prestamo", "Saldo Prestamo",
-             "Imp amort", "Dias atraso", "Fecha Aviso", "Capital Venc.", "Interes", "Moratorio", "I.V.A",
-             "Total Pago", "Ultimo Pago", "domicilio", "Aval1", "DomAval1", "Aval2", "DomAval2",
-             "TipoCredito");
-
-  auto texto = [&](int i, int col) { return FXString(columna(r, i, col)); };
+  EscritorReporte hoja(kHoja, csv.get(), "reporte.csv");
+  hoja.finCsv(" ");
+  hoja.encabezadosCsv();
   for (int i = 0; i < n; ++i) {
-    const FXString vencidas = FXStringFormat("%li", std::atol(columna(r, i, 14)));
-    const long atraso = std::atol(columna(r, i, 7));
-    const FXString aviso = fechaDMY(columna(r, i, 8));
     pagina.fila(r, i);
-    const Dinero totalPago = monto(r, i, 10) + monto(r, i, 11) + monto(r, i, 12) + monto(r, i, 13);
-    escribeCsv(
-        csv.get(),
-        "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",%5li,\"%s\",\"%s\",\"%s\",\"%s\",\"%s\","
-        "\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\" \n",
-        texto(i, 0).text(), texto(i, 1).text(), texto(i, 2).text(), texto(i, 3).text(), vencidas.text(),
-        dinero(importe(r, i, 4)).text(), dinero(importe(r, i, 5)).text(), dinero(importe(r, i, 6)).text(),
-        atraso, aviso.text(), dinero(importe(r, i, 10)).text(), dinero(importe(r, i, 11)).text(),
-        dinero(importe(r, i, 12)).text(), dinero(importe(r, i, 13)).text(), totalPago.texto().c_str(),
-        fechaDMY(columna(r, i, 15)).text(), texto(i, 16).text(), texto(i, 17).text(), texto(i, 18).text(),
-        texto(i, 19).text(), texto(i, 20).text(), texto(i, 21).text());
+    std::vector<std::string> valores = valoresDe(r, i);
+    valores.resize(kTotalPago);
+    valores.push_back((monto(r, i, 10) + monto(r, i, 11) + monto(r, i, 12) + monto(r, i, 13)).sql());
+    hoja.fila(valores);
   }
   pagina.linea(kRaya);
   reporte.End(txt.get());

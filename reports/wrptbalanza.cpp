@@ -3,11 +3,49 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
+
+namespace {
+
+// An account line: the code, an asterisk before the name of a postable
+// account, the name, its type (in the CSV alone) and the four amounts.
+enum { kCuenta, kMarca, kNombre, kTipo, kInicial, kCargos, kAbonos, kFinal };
+
+const std::vector<ColumnaReporte> kCuentas = {
+    {"Cuenta", 24, Formato::Texto, kCuenta, kEncabezadoIzquierda | kComillas | kApostrofo, 24},
+    {"", 1, Formato::Texto, kMarca, kSoloPagina, 0, 0},
+    {"Nombre", -29, Formato::Texto, kNombre, kComillas, 29, 0},
+    {"Tipo", 2, Formato::Texto, kTipo, kSoloCsv | kComillas, 2},
+    {"Saldo Inicial", 18, Formato::Dinero, kInicial},
+    {"Debe", 18, Formato::Dinero, kCargos},
+    {"Haber", 18, Formato::Dinero, kAbonos},
+    {"Saldo Final", 18, Formato::Dinero, kFinal},
+};
+
+// The totals, on the page debits and credits under their columns (once
+// with the amounts 18 wide and once 15 wide), in both spreadsheets the
+// name, debits and credits among blank fields of the account line's shape.
+std::vector<ColumnaReporte> totalesPagina(int ancho) {
+  return {{"", 24, Formato::Texto, -1},    {"", -29, Formato::Texto, 0},    {"", ancho, Formato::Texto, -1},
+          {"", ancho, Formato::Dinero, 1}, {"", ancho, Formato::Dinero, 2}, {"", ancho, Formato::Texto, -1}};
+}
+
+const std::vector<ColumnaReporte> kTotalesCsv = {
+    {"", 24, Formato::Texto, -1, kComillas | kApostrofo, 24},
+    {"", 24, Formato::Texto, 0, kComillas, 24},
+    {"", 2, Formato::Texto, -1, kComillas, 2},
+    {"", 2, Formato::Texto, -1, kComillas, 2},
+    {"", 18, Formato::Dinero, 1},
+    {"", 18, Formato::Dinero, 2},
+    {"", 2, Formato::Texto, -1, kComillas, 2},
+};
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptBalanza_Window) RptBalanza_WindowMap[] = {
@@ -67,15 +105,18 @@ void RptBalanza_Window::Genera() {
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
   Archivo bza = abreCsv("bzaacum.csv");
+  // The page and the two spreadsheets each choose their own accounts.
+  EscritorReporte pagina(kCuentas, reporte, txt.get(), "reporte.txt");
+  EscritorReporte hoja(kCuentas, csv.get(), "reporte.csv");
+  EscritorReporte agrupada(kCuentas, bza.get(), "bzaacum.csv");
+  agrupada.finCsv(" ");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      De la Cuenta: %s a la %s, %s-%i", hoyYMD().text(),
                               glogin, cuentaInicial->valor.text(), cuentaFinal->valor.text(), nombreMes(mes),
                               anio)
                    .text());
   reporte.Enc3(kRaya);
-  reporte.Enc4(FXStringFormat("%-24s %-29s %18s %18s %18s %18s", "Cuenta", "Nombre", "Saldo Inicial", "Debe",
-                              "Haber", "Saldo Final")
-                   .text());
+  reporte.Enc4(pagina.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
@@ -94,45 +135,37 @@ void RptBalanza_Window::Genera() {
         (!sinHasta && std::strcmp(cuenta, hasta.text()) > 0))
       continue;
     const char* tipo = columna(r, i, 4);
+    const bool afectable = std::strcmp(tipo, "A") == 0;
     const Dinero inicial = monto(r, i, 10);
     const Dinero cargos = monto(r, i, 11);
     const Dinero abonos = monto(r, i, 12);
-    if (std::strcmp(tipo, "A") == 0) {
+    if (afectable) {
       sumaCargos += cargos;
       sumaAbonos += abonos;
     }
     const int grupo = FXIntVal(columna(r, i, 9));
     if (nivel != 0 && grupo > nivel) continue;
-    const char* nombre = columna(r, i, 3);
     const Dinero final = saldoNatural(columna(r, i, 8), inicial, cargos, abonos);
     const bool sinMovimiento = inicial == Dinero() && cargos == Dinero() && abonos == Dinero();
-    const FXString linea = FXStringFormat(std::strcmp(tipo, "A") == 0 ? "%24s*%-29.29s %18s %18s %18s %18s"
-                                                                      : "%24s %-29.29s %18s %18s %18s %18s",
-                                          cuenta, nombre, inicial.texto().c_str(), cargos.texto().c_str(),
-                                          abonos.texto().c_str(), final.texto().c_str());
-    const char* formatoCsv = "\"'%24s\",\"%29s\",\"%2s\",%f,%f,%f,%f%s\n";
-    if (!sinMovimiento)
-      escribeCsv(csv.get(), formatoCsv, cuenta, nombre, tipo, inicial.aReal(), cargos.aReal(), abonos.aReal(),
-                 final.aReal(), "");
-    if (grupo == nivel)
-      escribeCsv(bza.get(), formatoCsv, cuenta, nombre, tipo, inicial.aReal(), cargos.aReal(), abonos.aReal(),
-                 final.aReal(), " ");
-    if (!conMovimiento || !sinMovimiento || final != Dinero()) reporte.Imprime(txt.get(), linea.text());
+    const std::vector<std::string> fila = {
+        cuenta,        afectable ? "*" : " ", columna(r, i, 3), tipo,
+        inicial.sql(), cargos.sql(),          abonos.sql(),     final.sql()};
+    if (!sinMovimiento) hoja.fila(fila);
+    if (grupo == nivel) agrupada.fila(fila);
+    if (!conMovimiento || !sinMovimiento || final != Dinero()) pagina.fila(fila);
   }
   if (n > 0) {
-    const char* nombre = columna(r, n - 1, 3);
-    const FXString cargos = sumaCargos.texto().c_str();
-    const FXString abonos = sumaAbonos.texto().c_str();
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %18s %18s %18s %18s", " ", nombre, " ",
-                                              cargos.text(), abonos.text(), " ")
-                                   .text());
-    reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %15s %15s %15s %15s", " ", nombre, " ",
-                                              cargos.text(), abonos.text(), " ")
-                                   .text());
-    for (FILE* archivo : {csv.get(), bza.get()})
-      escribeCsv(archivo, "\"'%24s\",\"%24s\",\"%2s\",\"%2s\",%f,%f,\"%2s\" \n", "  ", nombre, " ", " ",
-                 sumaCargos.aReal(), sumaAbonos.aReal(), " ");
+    const std::vector<std::string> totales = {columna(r, n - 1, 3), sumaCargos.sql(), sumaAbonos.sql()};
+    pagina.linea(kRaya);
+    for (int ancho : {18, 15})
+      EscritorReporte(totalesPagina(ancho), reporte, txt.get(), "reporte.txt").fila(totales);
+    const auto totalCsv = [&](FILE* archivo, const char* ruta) {
+      EscritorReporte escritor(kTotalesCsv, archivo, ruta);
+      escritor.finCsv(" ");
+      escritor.fila(totales);
+    };
+    totalCsv(csv.get(), "reporte.csv");
+    totalCsv(bza.get(), "bzaacum.csv");
   }
   reporte.End(txt.get());
 }

@@ -1,29 +1,33 @@
 #include "reports/wrptcartera.h"
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "foundation/utf8.h"
+#include "reports/columnasreporte.h"
 
 namespace {
 
-constexpr int kMontos = 9;  // "Cartera" (or "Reserva") and the eight ranges
-using Montos = std::array<Dinero, kMontos>;
-
-Montos montosDe(const Resultado& r, int fila) {
-  Montos m{};
-  for (int c = 0; c < kMontos; ++c) m[c] = monto(r, fila, c + 2);
-  return m;
-}
-
-FXString lineaDe(const Montos& m) {
-  FXString linea;
-  for (const Dinero& suma : m) linea += FXStringFormat("%15s", suma.texto().c_str());
-  return linea;
+// The amounts, side by side with no blank between them: "Cartera" (or
+// "Reserva") and the eight ranges of days overdue. The purpose and the
+// type go to the CSV alone; on the page they head their rows.
+std::vector<ColumnaReporte> columnas(bool esReserva) {
+  std::vector<ColumnaReporte> todas = {
+      {"Finalidad", 30, Formato::Texto, 0, kSoloCsv | kComillas, 30},
+      {"Tipo", 30, Formato::Texto, 1, kSoloCsv | kComillas, 30},
+  };
+  const char* const rangos[] = {
+      esReserva ? "Reserva" : "Cartera", "0", "1-7", "8-30", "31-60", "61-89", "90-120", "121-180", ">180"};
+  int fuente = 2;
+  for (const char* rango : rangos) todas.push_back({rango, 15, Formato::Dinero, fuente++, kTotaliza, 0, 0});
+  // The lines end at the page's width: the last column takes 13 places (an
+  // amount is never cut, so a longer one still shows whole).
+  todas.back().ancho = 13;
+  return todas;
 }
 
 }  // namespace
@@ -87,47 +91,42 @@ void RptCartera_Window::Genera() {
   Reporte reporte("DAZI VERORAR TELVANO", titulos[esReserva][todas], "Finalidad", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte escritor(columnas(esReserva), reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s", hoyYMD().text(), glogin).text());
   reporte.Enc3(FXStringFormat("A la Fecha: %s ", campoFecha->valor.text()).text());
-  reporte.Enc4(FXStringFormat("%15s%15s%15s%15s%15s%15s%15s%15s%13s", esReserva ? "Reserva" : "Cartera", "0",
-                              "1-7", "8-30", "31-60", "61-89", "90-120", "121-180", ">180")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
   // Every row but the last is a purpose and type; a result without rows
   // prints the headings, zero totals and the count.
-  FXString finalidad = n > 1 ? columna(r, 0, 0) : "";
-  reporte.Imprime(txt.get(), FXStringFormat("%-30s", finalidad.text()).text());
-  reporte.Imprime(txt.get(), " ");
-  Montos grupo{};
+  const auto abreFinalidad = [&](const char* finalidad) {
+    escritor.linea(formateaTexto("%-30s", finalidad));
+    escritor.linea(" ");
+  };
+  const auto cierraFinalidad = [&] {
+    escritor.linea(kRaya);
+    escritor.totales("");
+  };
+  abreFinalidad(n > 1 ? columna(r, 0, 0) : "");
   for (int i = 0; i < n - 1; ++i) {
-    const Montos fila = montosDe(r, i);
-    if (finalidad != columna(r, i, 0)) {
-      reporte.Imprime(txt.get(), kRaya);
-      reporte.Imprime(txt.get(), lineaDe(grupo).text());
-      finalidad = columna(r, i, 0);
-      reporte.Imprime(txt.get(), " ");
-      reporte.Imprime(txt.get(), FXStringFormat("%-30s", finalidad.text()).text());
-      reporte.Imprime(txt.get(), " ");
-      grupo = fila;
-    } else {
-      for (int c = 0; c < kMontos; ++c) grupo[c] += fila[c];
+    if (i > 0 && std::strcmp(columna(r, i, 0), columna(r, i - 1, 0)) != 0) {
+      cierraFinalidad();
+      escritor.linea(" ");
+      abreFinalidad(columna(r, i, 0));
     }
-    reporte.Imprime(txt.get(), FXStringFormat("%-30.30s", columna(r, i, 1)).text());
-    reporte.Imprime(txt.get(), lineaDe(fila).text());
-    escribeCsv(csv.get(), "\"%30s\",\"%30s\",%f,%f,%f,%f,%f,%f,%f,%f,%f\n", columna(r, i, 0),
-               columna(r, i, 1), fila[0].aReal(), fila[1].aReal(), fila[2].aReal(), fila[3].aReal(),
-               fila[4].aReal(), fila[5].aReal(), fila[6].aReal(), fila[7].aReal(), fila[8].aReal());
+    escritor.linea(formateaTexto("%-30.30s", columna(r, i, 1)));
+    escritor.fila(r, i);
   }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), lineaDe(grupo).text());
-  reporte.Imprime(txt.get(), " ");
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(), lineaDe(n > 0 ? montosDe(r, n - 1) : Montos{}).text());
-  reporte.Imprime(txt.get(), " ");
-  reporte.Imprime(
-      txt.get(), FXStringFormat("TOTAL DE CREDITOS CON SALDO: %li", std::atol(columna(cuenta, 0, 0))).text());
+  cierraFinalidad();
+  escritor.linea(" ");
+  escritor.linea(kRaya);
+  if (n > 0)
+    escritor.fila(r, n - 1, false);
+  else
+    escritor.totales("");
+  escritor.linea(" ");
+  escritor.linea(FXStringFormat("TOTAL DE CREDITOS CON SALDO: %li", std::atol(columna(cuenta, 0, 0))).text());
   reporte.End(txt.get());
 }

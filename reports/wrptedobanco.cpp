@@ -1,13 +1,43 @@
 #include "reports/wrptedobanco.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "banks/catalogo_bancos.h"
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
+
+namespace {
+
+// A movement: the server's columns, then the voucher and the balance
+// before it, the amounts and the balance after it, run by the report.
+enum { kServidor = 16, kPoliza = kServidor, kAntes, kDebe, kHaber, kSaldo };
+
+const std::vector<ColumnaReporte> kMovimientos = {
+    {"Fecha", -10, Formato::Texto, 0, kComillas | kSinRelleno | kEtiquetaTotales},
+    {"Mov.", -30, Formato::Texto, 1, kComillas},
+    {"Ref.", 14, Formato::Texto, 2, kComillas | kEncabezadoIzquierda},
+    {" ", 1, Formato::Texto, 9, kComillas},
+    {"Poliza", 9, Formato::Texto, kPoliza, kComillas},
+    {" ", 15, Formato::Dinero, kAntes, kComillas},
+    {"Debe", 15, Formato::Dinero, kDebe, kComillas | kTotaliza},
+    {"Haber", 15, Formato::Dinero, kHaber, kComillas | kTotaliza},
+    {"Saldo", 15, Formato::Dinero, kSaldo, kComillas},
+    {"Concepto poliza", 0, Formato::Texto, 10, kComillas | kSoloCsv},
+    {"Concepto movipolizas", 0, Formato::Texto, 12, kComillas | kSoloCsv},
+    {"Conciliado", 0, Formato::Texto, 14, kComillas | kSoloCsv},
+};
+
+// The opening balance, under the balance column.
+const std::vector<ColumnaReporte> kSaldoInicial = {
+    {"", 117, Formato::Texto, 0, kSoloPagina, 0, 0},
+    {"", 15, Formato::Dinero, 1, kSoloPagina, 0, 0},
+};
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptEdoBanco_Window) RptEdoBanco_WindowMap[] = {
@@ -60,6 +90,7 @@ void RptEdoBanco_Window::Genera() {
                   0);
   Archivo csv = abreCsv();
   Archivo txt = abreTexto();
+  EscritorReporte escritor(kMovimientos, reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(
       FXStringFormat("Fecha: %s   Usuario: %s      De la Cuenta: %s", hoyYMD().text(), glogin, cuenta.text())
@@ -67,46 +98,28 @@ void RptEdoBanco_Window::Genera() {
   reporte.Enc3(
       FXStringFormat("%42sDe la Fecha: %s al %s", "", fechaInicial->valor.text(), fechaFinal->valor.text())
           .text());
-  reporte.Enc4(FXStringFormat("%-10.10s %-30.30s %-14s %1s %9.9s %15s %15s %15s %15s", "Fecha", "Mov.",
-                              "Ref.", " ", "Poliza", " ", "Debe", "Haber", "Saldo")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fputs(
-      "\"Fecha\",\"Mov.\",\"Ref.\",\" \",\"Poliza\",\" \",\"Debe\",\"Haber\",\"Saldo\",\"Concepto poliza\","
-      "\"Concepto movipolizas\",\"Conciliado\" \n",
-      csv.get());
+  escritor.finCsv(" ");
+  escritor.encabezadosCsv();
 
   Dinero saldo = n > 0 ? monto(r, 0, 6) : Dinero();
-  reporte.Imprime(txt.get(),
-                  FXStringFormat("%117s%15.15s", "Saldo Inicial .... ", saldo.texto().c_str()).text());
-  reporte.Imprime(txt.get(), kRaya);
-  Dinero sumaDebe, sumaHaber;
+  EscritorReporte(kSaldoInicial, reporte, txt.get(), "reporte.txt")
+      .fila({"Saldo Inicial .... ", saldo.sql()});
+  escritor.linea(kRaya);
   for (int i = 1; i < n; ++i) {
     const Dinero antes = saldo;
     const Dinero debe = monto(r, i, 4);
     const Dinero haber = monto(r, i, 5);
     saldo = antes + debe - haber;
-    sumaDebe += debe;
-    sumaHaber += haber;
-    const FXString poliza = FXStringFormat("%2.2s-%.6li", columna(r, i, 7), std::atol(columna(r, i, 8)));
-    const FXString montos[] = {antes.texto().c_str(), debe.texto().c_str(), haber.texto().c_str(),
-                               saldo.texto().c_str()};
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%.10s %-30.30s %14.14s %1s %9.9s %15s %15s %15s %15s", columna(r, i, 0),
-                                   columna(r, i, 1), columna(r, i, 2), columna(r, i, 9), poliza.text(),
-                                   montos[0].text(), montos[1].text(), montos[2].text(), montos[3].text())
-                        .text());
-    escribeCsv(csv.get(),
-               "\"%.10s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\",\"%s\" \n",
-               columna(r, i, 0), columna(r, i, 1), columna(r, i, 2), columna(r, i, 9), poliza.text(),
-               montos[0].text(), montos[1].text(), montos[2].text(), montos[3].text(), columna(r, i, 10),
-               columna(r, i, 12), columna(r, i, 14));
+    std::vector<std::string> movimiento = valoresDe(r, i);
+    movimiento.resize(kServidor);
+    movimiento.push_back(FXStringFormat("%2.2s-%.6li", columna(r, i, 7), std::atol(columna(r, i, 8))).text());
+    for (const Dinero& valor : {antes, debe, haber, saldo}) movimiento.push_back(valor.sql());
+    escritor.fila(movimiento);
   }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(),
-                  FXStringFormat("%10.10s %30.30s %14.14s %1.1s %9.9s %15.15s %15s %15s %15s", "Totales", " ",
-                                 " ", " ", " ", " ", sumaDebe.texto().c_str(), sumaHaber.texto().c_str(), " ")
-                      .text());
+  escritor.linea(kRaya);
+  escritor.totales("Totales");
   reporte.End(txt.get());
 }

@@ -1,11 +1,38 @@
 #include "reports/wrptingresoegreso.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
+
+namespace {
+
+// An account's debits and credits, then the running sums of its group,
+// worked by the report after the server's columns.
+enum { kAcumuladoDebe = 5, kAcumuladoHaber };
+
+const std::vector<ColumnaReporte> kCuentas = {
+    {"Cuenta", 24, Formato::Texto, 1, kEncabezadoIzquierda},
+    {"Nombre", -29, Formato::Texto, 2},
+    {"Debe", 15, Formato::Dinero, 3, kTotaliza},
+    {"Haber", 15, Formato::Dinero, 4, kTotaliza},
+    {"A  C  U  M  U  L  A  D  O  S", 15, Formato::Dinero, kAcumuladoDebe, kEncabezadoIzquierda, 0, 6},
+    {"", 15, Formato::Dinero, kAcumuladoHaber},
+};
+
+// The net: income less expenses, under the credits.
+const std::vector<ColumnaReporte> kNeto = {
+    {"", 24, Formato::Texto, -1},
+    {"", 29, Formato::Texto, 0},
+    {"", 15, Formato::Texto, -1},
+    {"", 15, Formato::Dinero, 1},
+};
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptIngresoEgreso_Window) RptIngresoEgreso_WindowMap[] = {
@@ -43,49 +70,42 @@ void RptIngresoEgreso_Window::Genera() {
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE INGRESOS-EGRESOS", "Fecha-Serie", "", "", "", "", "", 0,
                   0);
   Archivo txt = abreTexto();
+  EscritorReporte escritor(kCuentas, reporte, txt.get(), "reporte.txt");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s  De: %.10s al %.10s", hoyYMD().text(), glogin,
                               fechaInicial->valor.text(), fechaFinal->valor.text())
                    .text());
   reporte.Enc3(FXStringFormat("%41sSerie: %s", "", serie->valor.text()).text());
-  reporte.Enc4(FXStringFormat("%-24s %-29s %15s %15s         %s", "Cuenta", "Nombre", "Debe", "Haber",
-                              "A  C  U  M  U  L  A  D  O  S")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
-  auto subtotal = [&](Dinero debe, Dinero haber) {
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("%24s %-29.29s %15s %15s", " ", " ", debe.texto().c_str(),
-                                              haber.texto().c_str())
-                                   .text());
-    reporte.Imprime(txt.get(), " ");
+  auto subtotal = [&] {
+    escritor.linea(kRaya);
+    escritor.totales("");
+    escritor.linea(" ");
   };
 
   Dinero debe, haber, debeIngresos;
   bool egresos = false;
   for (int i = 0; i < n; ++i) {
     if (!egresos && std::strcmp(columna(r, i, 0), "C") == 0) {
-      subtotal(debe, haber);
+      subtotal();
       debeIngresos = debe;
       debe = haber = Dinero();
       egresos = true;
     }
-    const Dinero debeFila = monto(r, i, 3);
-    const Dinero haberFila = monto(r, i, 4);
-    debe += debeFila;
-    haber += haberFila;
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%24s %-29.29s %15s %15s      %15s %15s", columna(r, i, 1),
-                                   columna(r, i, 2), debeFila.texto().c_str(), haberFila.texto().c_str(),
-                                   debe.texto().c_str(), haber.texto().c_str())
-                        .text());
+    debe += monto(r, i, 3);
+    haber += monto(r, i, 4);
+    std::vector<std::string> cuenta = valoresDe(r, i);
+    cuenta.resize(kAcumuladoDebe);
+    cuenta.push_back(debe.sql());
+    cuenta.push_back(haber.sql());
+    escritor.fila(cuenta);
   }
-  subtotal(debe, haber);
+  subtotal();
   const Dinero neto = egresos ? debeIngresos - haber : debe;
-  reporte.Imprime(
-      txt.get(),
-      FXStringFormat("%24s %29.29s %15s %15s", " ", " TOTAL ......", " ", neto.texto().c_str()).text());
-  reporte.Imprime(txt.get(), " ");
+  EscritorReporte(kNeto, reporte, txt.get(), "reporte.txt").fila({" TOTAL ......", neto.sql()});
+  escritor.linea(" ");
   reporte.End(txt.get());
 }

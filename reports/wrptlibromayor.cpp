@@ -1,11 +1,40 @@
 #include "reports/wrptlibromayor.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "accounting/catalogo_cuentas.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
+
+namespace {
+
+// An account's line over its periods: code, name and opening balance.
+const std::vector<ColumnaReporte> kCuentas = {
+    {"Cuenta", -24, Formato::Texto, 0},
+    {"Nombre", -45, Formato::Texto, 1},
+    {"Saldo Inicial", 20, Formato::Dinero, 2},
+};
+
+// Its headings, with the title of the accumulated figures over the last
+// two columns of the periods.
+std::vector<ColumnaReporte> encabezadoCuentas() {
+  std::vector<ColumnaReporte> columnas = kCuentas;
+  columnas.push_back({"A  C  U  M  U  L  A  D  O  S", 41, Formato::Texto, -1});
+  return columnas;
+}
+
+// A period: its month, its movement and balance, and the movement
+// accumulated since the account's first period.
+const std::vector<ColumnaReporte> kPeriodos = {
+    {"Periodo", -28, Formato::Texto, 0}, {"Cargos", 20, Formato::Dinero, 1},
+    {"Abonos", 20, Formato::Dinero, 2},  {"Saldo", 20, Formato::Dinero, 3},
+    {"Cargos", 20, Formato::Dinero, 4},  {"Abonos", 20, Formato::Dinero, 5},
+};
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptLibroMayor_Window) RptLibroMayor_WindowMap[] = {
@@ -53,17 +82,15 @@ void RptLibroMayor_Window::Genera() {
 
   Reporte reporte("", todas ? "LIBRO MAYOR CONSOLIDADO" : "LIBRO MAYOR", "Cuenta", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
+  EscritorReporte cuentas(kCuentas, reporte, txt.get(), "reporte.txt");
+  EscritorReporte periodos(kPeriodos, reporte, txt.get(), "reporte.txt");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      De la Cuenta: %s a la %s, %s-%s de %i",
                               hoyYMD().text(), glogin, cuentaInicial->valor.text(), cuentaFinal->valor.text(),
                               nombreMes(desde), nombreMes(hasta), anio)
                    .text());
-  reporte.Enc3(FXStringFormat("%-24s %-50.50s   %-15.15s          %s", "Cuenta", "Nombre", "Saldo Inicial",
-                              "A  C  U  M  U  L  A  D  O  S")
-                   .text());
-  reporte.Enc4(FXStringFormat("%-28.28s %20s %20s %20s %20s %20s", "Periodo", "Cargos", "Abonos", "Saldo",
-                              "Cargos", "Abonos")
-                   .text());
+  reporte.Enc3(EscritorReporte(encabezadoCuentas(), reporte, txt.get(), "reporte.txt").encabezados().c_str());
+  reporte.Enc4(periodos.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
@@ -75,27 +102,21 @@ void RptLibroMayor_Window::Genera() {
     const Dinero saldo = monto(r, i, 5);
     if (i == 0 || actual != columna(r, i, 0)) {
       if (i > 0) {
-        reporte.Imprime(txt.get(), kRaya);
-        reporte.Imprime(txt.get(), " ");
+        cuentas.linea(kRaya);
+        cuentas.linea(" ");
       }
       actual = columna(r, i, 0);
       // Backwards from the period's balance: the movement taken out again.
       const Dinero inicial = saldo - saldoNatural(columna(r, i, 8), Dinero(), cargosPeriodo, abonosPeriodo);
-      reporte.Imprime(txt.get(), FXStringFormat("%-24s %-45.45s %20s", actual.text(),
-                                                Catalogo::Cuenta(actual.text()).getCuentaNombre(),
-                                                inicial.texto().c_str())
-                                     .text());
-      reporte.Imprime(txt.get(), " ");
+      cuentas.fila({actual.text(), Catalogo::Cuenta(actual.text()).getCuentaNombre(), inicial.sql()});
+      cuentas.linea(" ");
       cargos = abonos = Dinero();
     }
     cargos += cargosPeriodo;
     abonos += abonosPeriodo;
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%-28.28s %20s %20s %20s %20s %20s", nombreMes(FXIntVal(columna(r, i, 2))),
-                                   cargosPeriodo.texto().c_str(), abonosPeriodo.texto().c_str(),
-                                   saldo.texto().c_str(), cargos.texto().c_str(), abonos.texto().c_str())
-                        .text());
+    periodos.fila({nombreMes(FXIntVal(columna(r, i, 2))), cargosPeriodo.sql(), abonosPeriodo.sql(),
+                   saldo.sql(), cargos.sql(), abonos.sql()});
   }
-  reporte.Imprime(txt.get(), kRaya);
+  cuentas.linea(kRaya);
   reporte.End(txt.get());
 }

@@ -1,14 +1,75 @@
 #include "reports/wrptmovimientos.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "accounting/catalogo_cuentas.h"
-#include "foundation/camposcsv.h"
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
+#include "foundation/utf8.h"
+#include "reports/columnasreporte.h"
+
+namespace {
+
+// The account lines: code and name, the type in the CSV and the four
+// amounts. On the page the name, cut to 29, takes 44 places.
+enum { kCuenta, kNombre, kTipo, kInicial, kCargos, kAbonos, kFinal };
+
+const std::vector<ColumnaReporte> kCuentas = {
+    {"Cuenta", 24, Formato::Texto, kCuenta, kEncabezadoIzquierda | kComillas, 24},
+    {"Nombre", -29, Formato::Texto, kNombre, kComillas, -29},
+    {"", 14, Formato::Texto, -1, kSoloPagina},
+    {"", 0, Formato::Texto, kTipo, kSoloCsv},
+    {"", 0, Formato::Texto, -1, kSoloCsv},
+    {"", 0, Formato::Texto, -1, kSoloCsv},
+    {"", 0, Formato::Texto, -1, kSoloCsv},
+    {"", 0, Formato::Texto, -1, kSoloCsv},
+    {"", 0, Formato::Texto, -1, kSoloCsv},
+    {"Saldo Inicial", 15, Formato::Dinero, kInicial},
+    {"Debe", 15, Formato::Dinero, kCargos},
+    {"Haber", 15, Formato::Dinero, kAbonos},
+    {"Saldo Final", 15, Formato::Dinero, kFinal},
+};
+
+// A voucher line under its account: the server's row, then the account's
+// code and name.
+enum { kCuentaPoliza = 11, kNombrePoliza };
+
+const std::vector<ColumnaReporte> kPolizas = {
+    {"", 0, Formato::Texto, kCuentaPoliza, kSoloCsv | kComillas, 24},
+    {"", 0, Formato::Texto, kNombrePoliza, kSoloCsv | kComillas, -29},
+    {"", 1, Formato::Texto, 10},
+    {"", 2, Formato::Texto, 1},
+    {"", 6, Formato::Cantidad, 2},
+    {"", 6, Formato::Cantidad, 3},
+    {"", -10, Formato::Fecha, 4, kSinRelleno},
+    {"", -39, Formato::Texto, 5, kComillas | kApostrofo},
+    {"", -15, Formato::Texto, -1},
+    {"", 15, Formato::Dinero, 7},
+    {"", 15, Formato::Dinero, 8},
+    {"", 0, Formato::Texto, -1, kSoloCsv},
+};
+
+// The spreadsheet's totals line, debits and credits under their fields.
+const std::vector<ColumnaReporte> kTotalesCsv = {
+    {"", 0, Formato::Texto, -1, kComillas, 24},
+    {"", 0, Formato::Texto, -1, kComillas, 29},
+    {"", 0, Formato::Texto, 0},
+    {"", 0, Formato::Texto, -1},
+    {"", 0, Formato::Texto, -1},
+    {"", 0, Formato::Texto, -1},
+    {"", 0, Formato::Texto, -1},
+    {"", 0, Formato::Texto, -1},
+    {"", 0, Formato::Texto, -1},
+    {"", 0, Formato::Dinero, 1},
+    {"", 0, Formato::Dinero, 2},
+    {"", 0, Formato::Texto, -1},
+};
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptMovimientos_Window) RptMovimientos_WindowMap[] = {
@@ -64,6 +125,8 @@ void RptMovimientos_Window::Genera() {
   Reporte reporte("DAZI VERORAR TELVANO", "REPORTE DE MOVIMIENTOS", "Cuenta", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  EscritorReporte cuentas(kCuentas, reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
+  EscritorReporte polizas(kPolizas, reporte, txt.get(), "reporte.txt", csv.get(), "reporte.csv");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s      De la Cuenta: %s a la %s", hoyYMD().text(),
                               glogin, cuentaInicial->valor.text(), cuentaFinal->valor.text())
@@ -71,15 +134,12 @@ void RptMovimientos_Window::Genera() {
   reporte.Enc3(FXStringFormat("%-42sDe la Fecha: %s al %s", todas ? "C O N S O L I D A D O" : "",
                               fechaInicial->valor.text(), fechaFinal->valor.text())
                    .text());
-  reporte.Enc4(FXStringFormat("%-24s %-44s %15s %15s %15s %15s", "Cuenta", "Nombre", "Saldo Inicial", "Debe",
-                              "Haber", "Saldo Final")
-                   .text());
+  reporte.Enc4(cuentas.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
-  std::fputs(
+  cuentas.lineaCsv(
       "cuenta,nombre,tipopoliza,serie,numeropoliza,referencia,fecha,descripcion,saldoinicial,debe,haber,"
-      "saldofinal\n",
-      csv.get());
+      "saldofinal");
 
   auto resumen = [&](int fila) { return std::atoi(columna(r, fila, 2)) == -1; };
   Dinero totalDebe, totalHaber;
@@ -89,7 +149,8 @@ void RptMovimientos_Window::Genera() {
     if (debe == Dinero() && haber == Dinero() && monto(r, i, 6) == Dinero() && monto(r, i, 9) == Dinero())
       continue;
     const char* cuenta = columna(r, i, 0);
-    const FXString nombre = Catalogo::Cuenta(cuenta).getCuentaNombre();
+    // The spreadsheet holds the name cut as the page shows it.
+    const std::string nombre = formateaTexto("%.29s", Catalogo::Cuenta(cuenta).getCuentaNombre());
     if (resumen(i)) {
       Dinero inicial, cargos, abonos, final;
       int j = i;
@@ -101,29 +162,19 @@ void RptMovimientos_Window::Genera() {
       }
       totalDebe += cargos;
       totalHaber += abonos;
-      escribeCsv(csv.get(), "\"%24s\",\"%-29.29s\",%s,,,,,,%f,%f,%f,%f\n", cuenta, nombre.text(),
-                 columna(r, i, 10), inicial.aReal(), cargos.aReal(), abonos.aReal(), final.aReal());
-      reporte.Imprime(txt.get(), " ");
-      reporte.Imprime(txt.get(), FXStringFormat("%24s %-44.29s %15s %15s %15s %15s", cuenta, nombre.text(),
-                                                inicial.texto().c_str(), cargos.texto().c_str(),
-                                                abonos.texto().c_str(), final.texto().c_str())
-                                     .text());
+      cuentas.linea(" ");
+      cuentas.fila(
+          {cuenta, nombre, columna(r, i, 10), inicial.sql(), cargos.sql(), abonos.sql(), final.sql()});
       i = j - 1;
       continue;
     }
-    const long numero = std::atol(columna(r, i, 2));
-    const long referencia = std::atol(columna(r, i, 3));
-    const FXString fecha = fechaDMY(columna(r, i, 4));
-    escribeCsv(csv.get(), "\"%24s\",\"%-29.29s\",%s,%s,%li,%li,%.10s,\"'%s\",,%f,%f,\n", cuenta,
-               nombre.text(), columna(r, i, 10), columna(r, i, 1), numero, referencia, fecha.text(),
-               columna(r, i, 5), debe.aReal(), haber.aReal());
-    reporte.Imprime(txt.get(),
-                    FXStringFormat("%1s %2s %6li %6li %.10s %-39.39s %-15.15s %15s %15s", columna(r, i, 10),
-                                   columna(r, i, 1), numero, referencia, fecha.text(), columna(r, i, 5), " ",
-                                   debe.texto().c_str(), haber.texto().c_str())
-                        .text());
+    std::vector<std::string> poliza = valoresDe(r, i);
+    poliza.resize(kCuentaPoliza);
+    poliza.push_back(cuenta);
+    poliza.push_back(nombre);
+    polizas.fila(poliza);
   }
-  escribeCsv(csv.get(), "\"%24s\",\"%29s\",TOTAL ....,,,,,,,%f,%f,\n", "", "", totalDebe.aReal(),
-             totalHaber.aReal());
+  EscritorReporte(kTotalesCsv, csv.get(), "reporte.csv")
+      .fila({"TOTAL ....", totalDebe.sql(), totalHaber.sql()});
   reporte.End(txt.get());
 }

@@ -2,11 +2,36 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "loans/catalogo_prestamos.h"
+#include "reports/columnasreporte.h"
+
+namespace {
+
+const std::vector<ColumnaReporte> kPrestamos = {
+    {"Socio", 15, Formato::Texto, 1, kEncabezadoIzquierda},
+    {"Prestamo", 18, Formato::Texto, 2, kEncabezadoIzquierda},
+    {"Nombre", -35, Formato::Texto, 8},
+    {"Monto", 17, Formato::Dinero, 3},
+    {"Saldo", 17, Formato::Dinero, 4},
+    {"Tip", 3, Formato::Texto, 5},
+    {"Otorga", 10, Formato::Fecha, 6, kSinRelleno},
+    {"Venc.", 10, Formato::Fecha, 7, kSinRelleno},
+};
+
+// A type's subtotal, or the grand total, under the amounts.
+const std::vector<ColumnaReporte> kSuma = {
+    {"", 70, Formato::Texto, -1},
+    {"", 17, Formato::Dinero, 0},
+    {"", 17, Formato::Dinero, 1},
+    {"", 3, Formato::Texto, -1},
+};
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptPrestamosXT_Window) RptPrestamosXT_WindowMap[] = {
@@ -63,38 +88,31 @@ void RptPrestamosXT_Window::Genera() {
   const bool unTipo = !tipoElegido.empty();
   Reporte reporte("DAZI VERORAR TELVANO", "X Tipo", "Finalidad", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();
+  EscritorReporte escritor(kPrestamos, reporte, txt.get(), "reporte.txt");
+  EscritorReporte sumas(kSuma, reporte, txt.get(), "reporte.txt");
   reporte.Enc1(kRaya);
   reporte.Enc2(FXStringFormat("Fecha: %s   Usuario: %s", hoyYMD().text(), glogin).text());
   reporte.Enc3(FXStringFormat("A la Fecha: %s ", fechaCorte->valor.text()).text());
-  reporte.Enc4(FXStringFormat("%-15s %-18s %-35s %17s %17s %3.3s %10s %10s", "Socio", "Prestamo", "Nombre",
-                              "Monto", "Saldo", "Tip", "Otorga", "Venc.")
-                   .text());
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
   auto suma = [&](Dinero otorgado, Dinero saldo) {
-    reporte.Imprime(txt.get(), kRaya);
-    reporte.Imprime(txt.get(), FXStringFormat("%15.15s %18.18s %35.35s %17s %17s %3.3s", " ", " ", " ",
-                                              otorgado.texto().c_str(), saldo.texto().c_str(), " ")
-                                   .text());
+    sumas.linea(kRaya);
+    sumas.fila({otorgado.sql(), saldo.sql()});
   };
   Dinero montoTotal, saldoTotal;
   for (int i = 0; i < n; ++i) {
     if (std::atoi(columna(r, i, 0)) > 0) {
       if (unTipo) continue;
       suma(monto(r, i, 3), monto(r, i, 4));
-      reporte.Imprime(txt.get(), " ");
+      sumas.linea(" ");
       continue;
     }
     if (unTipo && std::strcmp(columna(r, i, 5), tipoElegido.text()) != 0) continue;
     montoTotal += monto(r, i, 3);
     saldoTotal += monto(r, i, 4);
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%15s %18s %-35.35s %17s %17s %3.3s %.10s %.10s", columna(r, i, 1), columna(r, i, 2),
-                       columna(r, i, 8), dinero(importe(r, i, 3)).text(), dinero(importe(r, i, 4)).text(),
-                       columna(r, i, 5), fechaDMY(columna(r, i, 6)).text(), fechaDMY(columna(r, i, 7)).text())
-            .text());
+    escritor.fila(r, i);
   }
   suma(montoTotal, saldoTotal);
   reporte.End(txt.get());

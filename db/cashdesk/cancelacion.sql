@@ -68,35 +68,43 @@ $$;
 -- the rest is as it was; that nothing changed since is the digest's to
 -- tell, and it comes out of the same pass over the loan's rows as they
 -- are now (huellaprestamo, byte for byte). One statement for a receipt's
--- loans or a round of a payments file.
+-- loans or a round of a payments file: the rows as they were and as they
+-- are meet in one join over all the loans, grouped by loan, so the cost
+-- follows the rows, not the loans times the rows.
 drop function if exists cambiosprestamos(prestamos[], amortizaciones[], autorizabonificacion[]);
 create or replace function cambiosprestamos(p_prestamos prestamos[], p_cuotas amortizaciones[],
                                             p_bonos autorizabonificacion[])
 returns table (prestamoid bigint, antes json, huella bytea)
 language sql stable as $$
+  with ids as materialized (select p.prestamoid from unnest(p_prestamos) p)
   select p.prestamoid,
          json_build_object('prestamos', json_build_array(p), 'amortizaciones', coalesce(c.filas, '[]'),
                            'autorizabonificacion', coalesce(b.filas, '[]')),
-         sha256((select record_send(q) from prestamos q where q.prestamoid = p.prestamoid) || c.huella || b.huella)
+         sha256(record_send(q) || coalesce(c.huella, int4send(0)) || coalesce(b.huella, int4send(0)))
     from unnest(p_prestamos) p
-   cross join lateral (
-     select int4send(count((d.fila).amortizacionid)::integer)
-            || coalesce(string_agg(record_send(d.fila), ''::bytea order by (d.fila).numamortizacion)
-                          filter (where (d.fila).amortizacionid is not null), '') as huella,
-            json_agg(e.fila order by (e.fila).amortizacionid)
-              filter (where (e.fila).amortizacionid is not null and not coalesce(d.fila *= e.fila, false)) as filas
-       from (select a from amortizaciones a where a.prestamoid = p.prestamoid) d(fila)
-       full join (select x from unnest(p_cuotas) x where x.prestamoid = p.prestamoid) e(fila)
-         on (e.fila).amortizacionid = (d.fila).amortizacionid) c
-   cross join lateral (
-     select int4send(count((d.fila).numero)::integer)
-            || coalesce(string_agg(record_send(d.fila), ''::bytea order by (d.fila).numero)
-                          filter (where (d.fila).numero is not null), '') as huella,
-            json_agg(e.fila order by (e.fila).numero)
-              filter (where (e.fila).numero is not null and not coalesce(d.fila *= e.fila, false)) as filas
-       from (select b from autorizabonificacion b where b.prestamoid = p.prestamoid) d(fila)
-       full join (select x from unnest(p_bonos) x where x.prestamoid = p.prestamoid) e(fila)
-         on (e.fila).numero = (d.fila).numero) b;
+    left join prestamos q on q.prestamoid = p.prestamoid
+    left join (
+      select coalesce((d.fila).prestamoid, (e.fila).prestamoid) as prestamoid,
+             int4send(count((d.fila).amortizacionid)::integer)
+             || coalesce(string_agg(record_send(d.fila), ''::bytea order by (d.fila).numamortizacion)
+                           filter (where (d.fila).amortizacionid is not null), '') as huella,
+             json_agg(e.fila order by (e.fila).amortizacionid)
+               filter (where (e.fila).amortizacionid is not null and not coalesce(d.fila *= e.fila, false)) as filas
+        from (select a from amortizaciones a where a.prestamoid in (select i.prestamoid from ids i)) d(fila)
+        full join (select x from unnest(p_cuotas) x) e(fila)
+          on (e.fila).prestamoid = (d.fila).prestamoid and (e.fila).amortizacionid = (d.fila).amortizacionid
+       group by 1) c on c.prestamoid = p.prestamoid
+    left join (
+      select coalesce((d.fila).prestamoid, (e.fila).prestamoid) as prestamoid,
+             int4send(count((d.fila).numero)::integer)
+             || coalesce(string_agg(record_send(d.fila), ''::bytea order by (d.fila).numero)
+                           filter (where (d.fila).numero is not null), '') as huella,
+             json_agg(e.fila order by (e.fila).numero)
+               filter (where (e.fila).numero is not null and not coalesce(d.fila *= e.fila, false)) as filas
+        from (select b from autorizabonificacion b where b.prestamoid in (select i.prestamoid from ids i)) d(fila)
+        full join (select x from unnest(p_bonos) x) e(fila)
+          on (e.fila).prestamoid = (d.fila).prestamoid and (e.fila).numero = (d.fila).numero
+       group by 1) b on b.prestamoid = p.prestamoid;
 $$;
 
 -- A stored copy, of any kind and age, in fotoprestamo's form.

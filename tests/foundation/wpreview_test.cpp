@@ -106,6 +106,20 @@ TEST_F(PreviewTest, LaVentanaDeReporteLaAbreModalSobreSuArchivo) {
   ASSERT_EQ(chdir("/"), 0);
 }
 
+// The report's files are named by their full paths, the one shown first,
+// once however often it is among the others.
+TEST_F(PreviewTest, NombraLaRutaCompletaDeCadaArchivo) {
+  const std::string ruta = reporteDosPaginas();
+  archivo("reporte.csv", "a,b\n");
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  const Preview_Window solo(principal, "reporte.txt");
+  EXPECT_EQ(std::string(solo.getArchivos()->getText().text()), "Archivo: " + ruta);
+  const Preview_Window ambos(principal, "reporte.txt", {"reporte.txt", "reporte.csv"});
+  EXPECT_EQ(std::string(ambos.getArchivos()->getText().text()),
+            "Archivos: " + ruta + ", " + dir + "/reporte.csv");
+  ASSERT_EQ(chdir("/"), 0);
+}
+
 // The window manager's close does nothing: "Cerrar" and Escape end it.
 TEST_F(PreviewTest, CerrarYEscapeLaCierran) {
   Preview_Window vista(principal, reporteDosPaginas().c_str());

@@ -75,7 +75,7 @@ TEST_F(CarteraCrediticiaTest, ArchivoCampoPorCampo) {
   EXPECT_EQ(archivo[0].substr(0, 42), "\"Nombre del Acreditado\",\"Numero de Socio\",");
   EXPECT_EQ(
       archivo[1],
-      "\"Juan \"\"Chato\"\" Perez \",\"            123\",\"'               ABC\",\"CONSUMO\",\"Pago Unico\","
+      "\"Juan \"\"Chato\"\" Perez \",\"'            123\",\"'               ABC\",\"CONSUMO\",\"Pago Unico\","
       "01/01/2025,1000.000000,22/03/2025,24.000000,36.000000,   1,  80, 100,0.000000,1000.000000,0.000000,"
       "500.000000,0.000000,50.000000,400.000000,600.000000,600.000000,\"N\",\"N\", , ,0.000000,20.000000,"
       "\"Vencido\",\"Reestructurado \",   0,\"HIP\",1500.000000,\" \",\" \",\" \",\" \"");

@@ -75,7 +75,7 @@ TEST_F(ConsultaMovTest, LadoALadoConTotales) {
   const std::string csv = carpeta.lee("reporte.csv");
   EXPECT_EQ(veces(csv, "\n"), 2u) << csv;
   EXPECT_NE(
-      csv.find(FXStringFormat("\"%15s\",\"%-23.23s\",%f,%s,", "0702", "Beto Ruiz", 500.50, today().AsDMY())
+      csv.find(FXStringFormat("\"'%15s\",\"%-23.23s\",%f,%s,", "0702", "Beto Ruiz", 500.50, today().AsDMY())
                    .text()),
       std::string::npos)
       << csv;

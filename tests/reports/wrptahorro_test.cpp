@@ -27,7 +27,7 @@ TEST_F(RptAhorroTest, MenoresYMayoresPorSeparado) {
       << texto;
   const std::string csv = carpeta.lee("reporte.csv");
   EXPECT_EQ(csv.rfind("'Tipo,'Socio,'Nombre,'Ult.Mov.,'Saldo\n", 0), 0u) << csv;
-  EXPECT_NE(csv.find("0,\"0401\",\"Nina Ruiz\",\"" + hoy() + "\",1500.000000\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("0,\"'0401\",\"Nina Ruiz\",\"" + hoy() + "\",1500.000000\n"), std::string::npos) << csv;
   EXPECT_EQ(carpeta.bitacora(), "lpr\treporte.txt\n");
 }
 

@@ -55,7 +55,7 @@ TEST_F(RptAvisosTest, ElAvisoMuestraLoQueSeDebiaAlEnviarlo) {
       << texto;
   const std::string csv = carpeta.lee("reporte.csv");
   EXPECT_NE(
-      csv.find("\n\"0001\",\"Juan Perez\",\"\",\"Primer aviso\",\"2\",\"10,000.00\",\"10,000.00\","
+      csv.find("\n\"'0001\",\"Juan Perez\",\"\",\"Primer aviso\",\"2\",\"10,000.00\",\"10,000.00\","
                "\"2,080.00\",    9,\"10/03/2027\",\"2,000.00\",\"80.00\",\"12.00\",\"14.72\",\"2,106.72\","
                "\" \",\"\",\"Maria Lopez\",\"\",\"\",\"\",\"Pagos fijos\" \n"),
       std::string::npos)

@@ -35,11 +35,13 @@ protected:
   }
 };
 
+// The amounts side by side, 15 places each but the last, which ends at
+// the page's width.
 std::string montos(const std::vector<const char*>& textos) {
   std::string linea;
-  for (const char* t : textos) {
+  for (size_t i = 0; i < textos.size(); ++i) {
     char campo[32];
-    std::snprintf(campo, sizeof campo, "%15s", t);
+    std::snprintf(campo, sizeof campo, i + 1 < textos.size() ? "%15s" : "%13s", textos[i]);
     linea += campo;
   }
   return linea;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "banks/catalogo_bancos.h"
+#include "foundation/wpreview.h"
 #include "reportecontable.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(RptEdoBancoTest, SaldoAntesYDespuesDeCadaMovimiento) {
   EXPECT_TRUE(
       terminaEn(lineaCon("reporte.txt", "REF43"), columnas(15, {"1,200.00", "0.00", "50.00", "1,150.00"})));
   EXPECT_EQ(lineaCon("reporte.txt", "REF44"), "");
-  EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "Totales"), columnas(15, {"200.00", "50.00", " "})));
+  EXPECT_TRUE(terminaEn(lineaCon("reporte.txt", "Totales"), columnas(15, {"200.00", "50.00"})));
   EXPECT_EQ(lineas("reporte.csv").size(), 3u);
   EXPECT_NE(lineaCon("reporte.csv", "REF43").find("\"1,150.00\",\"Poliza"), std::string::npos)
       << lineaCon("reporte.csv", "REF43");
@@ -76,6 +77,19 @@ TEST_F(RptEdoBancoTest, SinCuentaSeRechaza) {
   manda(RptEdoBanco_Window::ID_CONSULTA);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
   EXPECT_EQ(respuestas.cajas.front().texto, "No existe la cuenta de banco \"\"");
+}
+
+// The files go to the working folder: the preview names the text it shows
+// and the spreadsheet written beside it by their full paths.
+TEST_F(RptEdoBancoTest, LaVistaNombraLosArchivosEscritos) {
+  std::string rotulo;
+  respuestas.alEjecutar([&](FXDialogBox& dialogo) {
+    if (auto* vista = dynamic_cast<Preview_Window*>(&dialogo))
+      rotulo = vista->getArchivos()->getText().text();
+    return 0u;
+  });
+  manda(RptEdoBanco_Window::ID_CONSULTA);
+  EXPECT_EQ(rotulo, "Archivos: " + carpeta.ruta() + "/reporte.txt, " + carpeta.ruta() + "/reporte.csv");
 }
 
 }  // namespace

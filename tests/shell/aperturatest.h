@@ -50,9 +50,9 @@ protected:
   }
 
   // The whole demo of branch centro (branch norte beside it), and a user
-  // holding the demo manager's modules and till, logged in through the real
-  // main window.
-  void ingresaEnLaDemo() {
+  // holding the modules and till of the demo's user given (the manager
+  // unless said), logged in through the real main window.
+  void ingresaEnLaDemo(const char* demo = "gerente") {
     this->ejecuta(
         "delete from empresa;"
         "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
@@ -66,18 +66,25 @@ protected:
     }
     std::sort(archivos.begin(), archivos.end());
     for (const std::string& archivo : archivos) this->ejecutaArchivo("db/demo/" + archivo);
-    this->usuario = this->creaUsuario("g");
-    this->ejecutaAdmin(
-        "update parametros p set serieuser = g.serieuser, cuentacaja = g.cuentacaja"
-        " from parametros g where g.usuarioid = 'gerente' and p.usuarioid = '" +
-        this->usuario +
-        "';"
-        "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
-        this->usuario + "', permiso from permisomodulo where usuarioid = 'gerente'");
+    this->usuario = usuarioComo(demo);
     this->inicia(this->usuario, this->kClave);
     ASSERT_TRUE(IsConectado);
     disponTodo(*this->caja);
     this->respuestas.cajas.clear();
+  }
+
+  // A user of the test's own with the modules, series and till of the
+  // demo's user given; named after its first letter.
+  std::string usuarioComo(const std::string& demo) {
+    const std::string rol = this->creaUsuario(demo.substr(0, 1));
+    this->ejecutaAdmin(
+        "update parametros p set serieuser = d.serieuser, cuentacaja = d.cuentacaja"
+        " from parametros d where d.usuarioid = '" +
+        demo + "' and p.usuarioid = '" + rol +
+        "';"
+        "insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
+        rol + "', permiso from permisomodulo where usuarioid = '" + demo + "'");
+    return rol;
   }
 
   FXMDIClient* area() { return busca<FXMDIClient>(this->caja); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "aperturatest.h"
+#include "caminotest.h"
 #include "cashdesk/wcortecaja.h"
 #include "cashdesk/wmovicaja.h"
 #include "foundation/FXCalendar.h"
@@ -22,85 +22,6 @@
 namespace {
 
 using W = SolicitudPrestamo_Window;
-
-// The whole demo of branch centro, and a user holding the demo manager's
-// modules and till, logged in through the real main window.
-class CaminoPrestamoTest : public AperturaTestDe<Caja> {
-protected:
-  void SetUp() override {
-    AperturaTestDe<Caja>::SetUp();
-    if (HasFatalFailure()) return;
-    ingresaEnLaDemo();
-  }
-
-  // Caption and text of each box since the last call.
-  Cajas vistas() {
-    Cajas c = cajas();
-    respuestas.cajas.clear();
-    return c;
-  }
-  template <class T = FXButton>
-  static T& boton(const FXWindow* ventana, const char* texto) {
-    T* b = busca<T>(ventana, [texto](T* w) { return w->getText() == texto; });
-    if (!b) ADD_FAILURE() << "no hay botón " << texto;
-    return *b;
-  }
-  // The button that sends a command to its window (an icon without text).
-  static FXButton& botonDe(const FXWindow* ventana, FXSelector id) {
-    FXButton* b = busca<FXButton>(ventana, [id](FXButton* w) { return w->getSelector() == id; });
-    if (!b) ADD_FAILURE() << "no hay botón del comando " << id;
-    return *b;
-  }
-  // A field reached by its caption: a click in it, then what is typed.
-  static void llena(const FXWindow* ventana, const char* etiqueta, const char* texto) {
-    FXTextField* campo = campoDe(ventana, etiqueta);
-    ASSERT_NE(campo, nullptr) << etiqueta;
-    clicEnMedio(*campo);
-    campo->setFocus();
-    campo->selectAll();
-    FXWindow& tope = *campo->getShell();
-    pulsaTecla(tope, KEY_BackSpace);
-    escribe(tope, texto);
-  }
-  // A list reached by its caption, moved with the arrow keys to the entry
-  // whose text is given.
-  static void eligeEn(const FXWindow* ventana, const char* etiqueta, const char* entrada) {
-    FXComboBox* lista = campoDe<FXComboBox>(ventana, etiqueta);
-    ASSERT_NE(lista, nullptr) << etiqueta;
-    for (int i = 0; i <= lista->getNumItems() && lista->getText() != entrada; ++i)
-      pulsaTecla(*lista, i < lista->getNumItems() ? KEY_Down : KEY_Up);
-    ASSERT_EQ(std::string(lista->getText().text()), entrada)
-        << etiqueta << (lista->isEnabled() ? "" : " (apagada)");
-  }
-  // A tab of a tab book by its caption.
-  static void pestana(const FXWindow* ventana, const char* titulo) {
-    clicEnMedio(boton<FXTabItem>(ventana, titulo));
-  }
-  // A dialog run by a key or a click, played on screen by the script given;
-  // it counts as accepted when the script closed it.
-  void alAbrir(std::function<void(FXDialogBox&)> teclas) {
-    respuestas.alEjecutar([teclas](FXDialogBox& dialogo) -> FXuint {
-      dialogo.create();
-      dialogo.show(PLACEMENT_SCREEN);
-      disponTodo(dialogo);
-      teclas(dialogo);
-      return dialogo.shown() ? 0 : 1;
-    });
-  }
-  // The member search played as a user does: a name in the filter, the
-  // search, the first row, "&Aceptar".
-  void buscaSocio(const char* apellido) {
-    alAbrir([apellido](FXDialogBox& d) {
-      auto& busqueda = dynamic_cast<BusquedaPersonas_Window&>(d);
-      escribe(*busqueda.campoFiltro(), apellido);
-      clicEnMedio(*busqueda.campoFiltro()->getNext());
-      ASSERT_GT(busqueda.lista()->getNumItems(), 0);
-      clic(*busqueda.lista(), 5, 5);
-      clicEnMedio(boton(&d, "Aceptar"));
-    });
-  }
-  W* solicitud() { return dynamic_cast<W*>(ventanaAbierta(area(), Caja::ID_SOLICITUDPRESTAMO)); }
-};
 
 // A member's loan from the application to the money paid out, through the
 // windows with keys and clicks only, as the demo's manager: the

@@ -1,0 +1,207 @@
+#include <fxkeys.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "caminotest.h"
+#include "cashdesk/wmovicaja.h"
+#include "foundation/dinero.h"
+#include "support/captura.h"
+#include "support/carpeta.h"
+#include "support/teclado.h"
+
+namespace {
+
+using Filas = std::vector<std::vector<std::string>>;
+
+// The demo's teller at the counter, through the menus and keys only; what
+// the books hold is read as the teller's program reads it.
+class JornadaTest : public CaminoPrestamoTest {
+protected:
+  void SetUp() override {
+    AperturaTestDe<Caja>::SetUp();
+    if (HasFatalFailure()) return;
+    ingresaEnLaDemo("cajero");
+    desde = valor("select coalesce(max(movicajaid), 0) from movicaja");
+  }
+
+  // The member's key typed in the teller window, and Enter.
+  void consultaSocio(MoviCaja_Window& ventanilla, const std::string& clave) {
+    ventanilla.campoClave()->setText("");
+    escribe(*ventanilla.campoClave(), clave.c_str());
+    pulsaTecla(*ventanilla.campoClave(), KEY_Return);
+  }
+  // F8 answered as the teller does: yes to posting, the money typed in the
+  // cash dialog, its box acknowledged, no balances, and the receipt
+  // printed.
+  void registra(FXDialogBox& ventanilla, const char* efectivo) {
+    respuestas.respondeSi();
+    alAbrir([efectivo](FXDialogBox& pago) {
+      escribe(pago, efectivo);
+      pulsaTecla(pago, KEY_Return);
+    });
+    respuestas.responde(MBOX_CLICKED_OK);
+    respuestas.respondeNo();
+    respuestas.respondeSi();
+    pulsaTecla(ventanilla, KEY_F8);
+  }
+  // The paid column of the partial-payment dialog's row.
+  static std::string pagado(const FXWindow* abono, const char* renglon) {
+    FXTextField* adeudo = campoDe(abono, renglon);
+    return adeudo ? static_cast<FXTextField*>(adeudo->getNext())->getText().text() : "(sin renglón)";
+  }
+  std::string claveDe(const char* rfc) {
+    return valor(
+        std::string("select clavesocioint from socio s join sujeto p using (sujetoid) where p.rfc = '") +
+        rfc + "'");
+  }
+  // The cash lines posted since the test began: type, status, debit and
+  // credit.
+  Filas lineasNuevas() {
+    return filas(
+        "select rtrim(tipomovimientoid), estatusmovicaja, debe, haber from movicaja where movicajaid > " +
+        desde + " order by movicajaid");
+  }
+
+  // The lines of the vouchers of the cash lines chosen, by account: account,
+  // debit, credit.
+  Filas polizaDe(const std::string& cuales) {
+    return filas(
+        "select rtrim(m.cuentaid), sum(m.debe), sum(m.haber) from movipolizas m where m.referencia_pol in"
+        " (select polizaid from movicaja where " +
+        cuales + ") group by 1 order by 1");
+  }
+
+  std::string desde;
+};
+
+// A partial payment at the counter: the teller reads the interest, the
+// late interest and their VAT the partial-payment dialog shows due, and
+// takes them and 100.00 more, all of which goes to the capital. The
+// receipt is printed, reprinted the same with F11, refused to the teller
+// at F12, and cancelled by the supervisor, who connects at the same
+// counter: the loan owes again what it owed, and a reversing voucher gives
+// every account back what the receipt's voucher moved.
+TEST_F(JornadaTest, UnAbonoParcialSeReimprimeYLoCancelaLaSupervisora) {
+  CarpetaDeTrabajo carpeta;
+  const std::string clave = claveDe("MACJ790630KL8");
+  const std::string supervisora = usuarioComo("supervisor");
+  // 8,000.00 in twelve instalments, the first paid: 8,000.00 - 666.67.
+  const std::string saldo =
+      "select saldoprestamo from prestamos where socioid = (select socioid from socio where clavesocioint = "
+      "'" +
+      clave + "')";
+  ASSERT_EQ(valor(saldo), "7333.33");
+  std::string folio, recibo, reimpreso, pago, capital, total, saldoTrasPago;
+  std::vector<std::string> debido;  // interest, late interest, their VAT
+  Filas lineas, poliza;
+  Cajas cobro, negado, cancelado;
+  alAbrir([&](FXDialogBox& d) {
+    auto& ventanilla = dynamic_cast<MoviCaja_Window&>(d);
+    consultaSocio(ventanilla, clave);
+    EXPECT_EQ(ventanilla.campoNombre()->getText(), "José Luis Martínez Cruz");
+    folio = muestra(&d, "Folio:");
+    clicEnCelda(*ventanilla.tablaPrestamos(), 0, 0);
+    alAbrir([&](FXDialogBox& abono) {
+      Dinero suma = Dinero::deTexto("100.00");
+      for (const char* renglon : {"Interes Normal:", "Interes Moratorio:", "I.V.A.:"}) {
+        debido.push_back(muestra(&abono, renglon));
+        suma = suma + Dinero::deTexto(debido.back());
+      }
+      pago = suma.texto();
+      llena(&abono, "**** PAGO ****", pago.c_str());
+      clicEnMedio(boton(&abono, "Distribuye"));
+      capital = pagado(&abono, "Capital:");
+      capturaVentana(abono, "jornada-abono.png");
+      clicEnMedio(boton(&abono, "Aceptar"));
+    });
+    pulsaTecla(d, KEY_F6);
+    capturaVentana(d, "jornada-tras-abono.png");
+    total = muestra(&d, "TOTAL ......");
+    registra(d, pago.c_str());
+    cobro = vistas();
+    recibo = carpeta.lee("reporte.txt");
+    lineas = lineasNuevas();
+    poliza = polizaDe("movicajaid > " + desde);
+    saldoTrasPago = valor(saldo);
+
+    // F11: the folio typed, "&Aceptar".
+    alAbrir([&folio](FXDialogBox& reimpresion) {
+      llena(&reimpresion, "*Folio inicial:", folio.c_str());
+      clicEnMedio(boton(&reimpresion, "Aceptar"));
+    });
+    pulsaTecla(d, KEY_F11);
+    reimpreso = carpeta.lee("reporte.txt");
+    capturaVentana(d, "jornada-reimpresion.png");
+    pulsaTecla(d, KEY_F12);
+    negado = vistas();
+    pulsaTecla(d, KEY_Escape);
+  });
+  menu("Caja", "Registro de Movimientos");
+
+  EXPECT_EQ(capital, "100.00");
+  EXPECT_EQ(total, pago);
+  EXPECT_EQ(cobro, (Cajas{{"MovCaja", "Registrar ?"},
+                          {"Pago realizado", "Pulse <ENTER> para continuar ..."},
+                          {"MovCaja", "Desea imprimir saldos ?"},
+                          {"MovCaja", "Desea imprimir el comprobante ?"}}));
+  // The VAT is 16 % of both interests, rounded half-up once.
+  const long long intereses =
+      Dinero::deTexto(debido.at(0)).centavos() + Dinero::deTexto(debido.at(1)).centavos();
+  EXPECT_EQ(Dinero::deTexto(debido.at(2)).centavos(), (intereses * 16 + 50) / 100);
+  EXPECT_EQ(lineas, (Filas{{"00", "A", Dinero::deTexto(pago).sql(), "0.00"}}));
+  EXPECT_EQ(saldoTrasPago, "7233.33");
+  EXPECT_EQ(poliza, (Filas{{"1-01-01-02-00-00-00", Dinero::deTexto(pago).sql(), "0.00"},
+                           {"1-03-02-02-00-00-00", "0.00", "100.00"},
+                           {"2-02-02-00-00-00-00", "0.00", Dinero::deTexto(debido[2]).sql()},
+                           {"4-01-01-00-00-00-00", "0.00", Dinero::deTexto(debido[0]).sql()},
+                           {"4-01-02-00-00-00-00", "0.00", Dinero::deTexto(debido[1]).sql()}}));
+  EXPECT_NE(recibo.find("RECIBO DE CAJA  Folio: CA-" + folio), std::string::npos) << recibo;
+  EXPECT_NE(recibo.find("00 Pago de prestamo"), std::string::npos) << recibo;
+  EXPECT_NE(recibo.find("Total del recibo" + std::string(44 - pago.size(), ' ') + pago), std::string::npos)
+      << recibo;
+  EXPECT_EQ(reimpreso, recibo);
+  EXPECT_EQ(carpeta.bitacora(2), "lpr\t-l\treporte.txt\nlpr\treporte.txt\n");
+  EXPECT_EQ(negado, (Cajas{{"Acceso NO AUTORIZADO", "No tiene acceso a la opción ..."}}));
+
+  // The supervisor connects at the same counter and cancels the folio.
+  alAbrir([this, &supervisora](FXDialogBox& d) {
+    llena(&d, "Login:", supervisora.c_str());
+    llena(&d, "Password:", kClave);
+    pulsaTecla(d, KEY_Return);
+  });
+  menu("Inicio", "Conectar");
+  EXPECT_EQ(vistas(), (Cajas{{"Validando usuario", "Bienvenido " + supervisora +
+                                                       " tu contraseña es valida hasta el 31-12-2099 "}}));
+  alAbrir([&](FXDialogBox& d) {
+    alAbrir([&folio](FXDialogBox& cancelacion) {
+      llena(&cancelacion, "Serie:", "CA");
+      llena(&cancelacion, "Folio :", folio.c_str());
+      capturaVentana(cancelacion, "jornada-cancelacion.png");
+      clicEnMedio(boton(&cancelacion, "Aceptar"));
+    });
+    respuestas.respondeSi();
+    respuestas.responde(MBOX_CLICKED_OK);
+    pulsaTecla(d, KEY_F12);
+    cancelado = vistas();
+    pulsaTecla(d, KEY_Escape);
+  });
+  menu("Caja", "Registro de Movimientos");
+  EXPECT_EQ(
+      cancelado,
+      (Cajas{{"MoviCaja", "Registrar la Cancelación del Movimiento\n\nSocio: " + clave + "\nTotal: " + pago},
+             {"MoviCaja", "Transacción exitosa"}}));
+  EXPECT_EQ(lineasNuevas(), (Filas{{"00", "C", Dinero::deTexto(pago).sql(), "0.00"}}));
+  EXPECT_EQ(valor(saldo), "7333.33");
+  EXPECT_EQ(filas("select rtrim(m.cuentaid), m.debe, m.haber from movipolizas m join polizas p"
+                  " on p.polizaid = m.referencia_pol where p.concepto_poliza = 'Cancelacion del folio CA-" +
+                  folio + "' order by 1"),
+            (Filas{{"1-01-01-02-00-00-00", "0.00", Dinero::deTexto(pago).sql()},
+                   {"1-03-02-02-00-00-00", "100.00", "0.00"},
+                   {"2-02-02-00-00-00-00", Dinero::deTexto(debido[2]).sql(), "0.00"},
+                   {"4-01-01-00-00-00-00", Dinero::deTexto(debido[0]).sql(), "0.00"},
+                   {"4-01-02-00-00-00-00", Dinero::deTexto(debido[1]).sql(), "0.00"}}));
+}
+
+}  // namespace
