@@ -52,7 +52,6 @@ protected:
     gIVA = 0;
     gBonificaEnPagoPuntual = 0;
     gPorcentajeBonifica = 0;
-    gabonointeres = 0;
     glogin[0] = '\0';
     CajaBDTest::TearDown();
   }
@@ -125,7 +124,7 @@ TEST_F(AbonoParcialTest, AlAbrirMuestraLoQueDebe) {
 // appends nothing either (the charge never goes without its payment).
 TEST_F(AbonoParcialTest, SinPagoNoSeAgregaNada) {
   primeraAmortizacion("cobranza = 60");
-  gabonointeres = 1;
+  ejecuta("update empresa set abonointeres = 1");
   AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
   pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
