@@ -4,7 +4,7 @@
 -- seven is behind by (its number mod 8) instalments, a loan in eleven also
 -- paid its last three instalments' capital ahead on its fifth due date,
 -- the rest paid every instalment due on its date. Every payment is in the
--- loan's payment history.
+-- loan's payment history, with the capital it paid ahead.
 set search_path to centro, public;
 set session_replication_role = replica;
 truncate pagoprestamo, amortizaciones, prestamos cascade;
@@ -36,9 +36,11 @@ insert into amortizaciones (prestamoid, numamortizacion, fechadepago, importeamo
 select c.i, c.k, c.fecha, c.capital, c.interes, 'CON', 300000, false from cuota c;
 insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                           capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
-                          ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)
+                          ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior,
+                          capitaladelantado)
 select 1, c.i, c.k::text, 'C', 'C', c.capital + case when x.adelanta and c.k = 5 then 3 * round(x.monto / 24, 2) else 0 end,
-       c.interes, 0, 0, 0, x.tasa, 30, c.fecha, (x.otorga + make_interval(months => c.k - 1))::date
+       c.interes, 0, 0, 0, x.tasa, 30, c.fecha, (x.otorga + make_interval(months => c.k - 1))::date,
+       case when x.adelanta and c.k = 5 then 3 * round(x.monto / 24, 2) else 0 end
   from cuota c join plan x using (i)
  where c.pagada and not (x.adelanta and c.k > 21);
 set session_replication_role = default;

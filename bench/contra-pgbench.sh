@@ -5,13 +5,16 @@
 # the same clients and time, one after the other, VUELTAS times (default
 # 1): each round prints the machine's load, both rates and their ratio, so
 # every ratio pairs two runs taken under the same load; then the best and
-# the median ratio. A command that fails ends the run.
+# the median ratio. With PISO naming a pgbench script, each round also
+# runs it on the bench's database with the same clients and time (the
+# floor the command's work cannot go under) and prints the command's ratio
+# to it. A command that fails ends the run.
 contra_pgbench() {
   local unidad=$1 clientes=$2 segundos=$3
   shift 3
   createdb pgbench
   "$(pg_bin)/pgbench" -i -q -s "$clientes" pgbench >/dev/null 2>&1
-  local vuelta salida tasa tpcb razon razones=()
+  local vuelta salida tasa tpcb razon piso razones=() pisos=()
   for vuelta in $(seq "${VUELTAS:-1}"); do
     echo "vuelta $vuelta, carga de la maquina: $(cut -d' ' -f1-3 /proc/loadavg)"
     salida=$("$@")
@@ -23,7 +26,23 @@ contra_pgbench() {
     razon=$(awk -v p="$tasa" -v t="$tpcb" 'BEGIN { printf "%.2f", p / t }')
     echo "razon $unidad/TPC-B: $razon"
     razones+=("$razon")
+    if [ -n "${PISO:-}" ]; then
+      piso=$("$(pg_bin)/pgbench" -n -c "$clientes" -j "$clientes" -T "$segundos" -f "$PISO" "$PGDATABASE" 2>/dev/null |
+        sed -n 's/^tps = \([0-9.]*\).*/\1/p')
+      echo "piso de solo escrituras: $piso tps con $clientes clientes"
+      razon=$(awk -v p="$tasa" -v t="$piso" 'BEGIN { printf "%.2f", p / t }')
+      echo "razon $unidad/piso: $razon"
+      pisos+=("$razon")
+    fi
   done
-  printf '%s\n' "${razones[@]}" | sort -n | awk -v u="$unidad" '{ r[NR] = $1 }
-    END { printf "razon %s/TPC-B en %d vueltas: mejor %.2f, mediana %.2f\n", u, NR, r[NR], r[int((NR + 1) / 2)] }'
+  mejor_y_mediana "$unidad/TPC-B" "${razones[@]}"
+  [ ${#pisos[@]} -eq 0 ] || mejor_y_mediana "$unidad/piso" "${pisos[@]}"
+}
+
+# mejor_y_mediana WHAT RATIOS...: the best and the median of the rounds' ratios.
+mejor_y_mediana() {
+  local que=$1
+  shift
+  printf '%s\n' "$@" | sort -n | awk -v q="$que" '{ r[NR] = $1 }
+    END { printf "razon %s en %d vueltas: mejor %.2f, mediana %.2f\n", q, NR, r[NR], r[int((NR + 1) / 2)] }'
 }

@@ -25,19 +25,22 @@
 namespace {
 
 constexpr int kFilasVisibles = 20;
+// Six columns in view keep the dialog within a 1024x768 screen; the rest
+// scroll into view.
+constexpr int kColumnasVisibles = 6;
 const FXColor kRayaPar = FXRGB(250, 250, 255);
 const FXColor kRayaNon = FXRGB(210, 210, 255);
 
 // The columns of the cut and their widths in pixels, each wide enough for
-// its heading and its widest text (a folio, a three-character loan type,
-// an amount below a million).
+// its heading and its widest text (a folio "000001-CA", an 11-character
+// member key, a three-character loan type, an amount below a million).
 void preparaTabla(FXTable& tabla, int filas) {
   preparaTablaRayada(tabla, filas,
-                     {{"Folio", 60},
+                     {{"Folio", 70},
                       {"Referencia", 75},
                       {"T", 23},
                       {" ", 30},
-                      {"Socio", 80},
+                      {"Socio", 95},
                       {"Fecha", 70},
                       {"Capital", 75},
                       {"Interes", 75},
@@ -135,14 +138,13 @@ CorteCaja_Window::CorteCaja_Window(FXWindow* owner)
   construyeBotones(marco);
   auto* izquierda = new FXVerticalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
   construyeFiltros(izquierda);
-  // Every column in view: the amounts are what the cut is read for.
-  tblCorte = creaTablaRayada(izquierda, this, ID_TABLA, kFilasVisibles, kColumnasCorte);
+  tblCorte = creaTablaRayada(izquierda, this, ID_TABLA, kFilasVisibles, kColumnasVisibles);
   preparaTabla(*tblCorte, kFilasVisibles);
-  // The table asks for the room its own columns take, not the toolkit's
+  // The table asks for the room its first columns take, not the toolkit's
   // default column width times their number.
   FXint ancho = 0;
-  for (int c = 0; c < kColumnasCorte; ++c) ancho += tblCorte->getColumnWidth(c);
-  tblCorte->setDefColumnWidth(ancho / kColumnasCorte + 1);
+  for (int c = 0; c < kColumnasVisibles; ++c) ancho += tblCorte->getColumnWidth(c);
+  tblCorte->setDefColumnWidth(ancho / kColumnasVisibles + 1);
   txtSerie->setText(serie_user);
   const date hoy = today();
   txtFecha->setText(hoy.AsDMY());

@@ -85,7 +85,7 @@ FXText* DetalleSocio_Window::editor(FXMatrix* matriz, const char* titulo) {
   new FXLabel(matriz, titulo, nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_TOP);
   auto* texto = new FXText(matriz, nullptr, 0, TEXT_WORDWRAP | FRAME_SUNKEN | FRAME_THICK);
   texto->setVisibleRows(3);
-  texto->setVisibleColumns(40);
+  texto->setVisibleColumns(32);
   return texto;
 }
 

@@ -1,12 +1,15 @@
 #include "reports/wrptedocta.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "members/socio.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptEdoCta_Window) RptEdoCta_WindowMap[] = {
@@ -56,10 +59,50 @@ long RptEdoCta_Window::onCmdBusquedaPrestamo(FXObject*, FXSelector, void*) {
 
 namespace {
 
-// Five single blanks, the empty leading columns of the totals lines.
-FXString totalesAlPie(const char* valor) {
-  return FXStringFormat("%-3s %-10s %-10s %13s %15s %15s", " ", " ", " ", " ", " ", valor);
+// The schedule's lines share ten columns: an instalment fills its number,
+// due date, amount and the running balance; a payment its date, amount,
+// balance and what it paid; the totals the server's sums; the foot the
+// balance pending under the capital.
+std::vector<ColumnaReporte> columnasCuota(int primero, int ultimo) {
+  std::vector<ColumnaReporte> columnas = {
+      {"No.", 3, Formato::Cantidad, -1},       {"Fecha Amor", -10, Formato::Texto, -1},
+      {"Fecha Pago", -10, Formato::Texto, -1}, {"Amortización", 13, Formato::Dinero, -1},
+      {"Acum.", 15, Formato::Dinero, -1},      {"Capital", 15, Formato::Dinero, -1},
+      {"Int.Norm.", 15, Formato::Dinero, -1},  {"Morat.", 15, Formato::Dinero, -1},
+      {"IVA", 13, Formato::Dinero, -1},        {"Total", 15, Formato::Dinero, -1},
+  };
+  for (int c = 0; c < static_cast<int>(columnas.size()); ++c) {
+    if (c < primero || c > ultimo)
+      columnas[c].formato = Formato::Texto;
+    else
+      columnas[c].fuente = c - primero;
+  }
+  return columnas;
 }
+
+// The movements: date, voucher series and number, receipt and amounts;
+// the report's own sums close them.
+enum { kGuion = 10 };
+
+const std::vector<ColumnaReporte> kMovimientos = {
+    {"Fecha", 10, Formato::Texto, 0},
+    {"No", 2, Formato::Texto, 1},
+    {"-", 1, Formato::Texto, kGuion, kSoloDatos, 0, 0},
+    {"Poliza", 6, Formato::Folio, 2, kSoloDatos, 0, 0},
+    {"Folio", 6, Formato::Folio, 3},
+    {"Monto", 15, Formato::Dinero, 4, kTotaliza},
+    {"Capital", 15, Formato::Dinero, 5, kTotaliza},
+    {"Int.Norm.", 15, Formato::Dinero, 6},
+    {"Morat.", 15, Formato::Dinero, 7},
+    {"IVA", 15, Formato::Dinero, 8},
+    {"Total", 15, Formato::Dinero, 9},
+};
+
+const std::vector<ColumnaReporte> kSaldo = {
+    {"", 27, Formato::Texto, 0},
+    {"", 15, Formato::Texto, -1},
+    {"", 15, Formato::Dinero, 1},
+};
 
 }  // namespace
 
@@ -92,40 +135,36 @@ void RptEdoCta_Window::escribeAmortizaciones(Reporte& reporte, FILE* txt, const 
                  socio->valor, prestamo->valor, fechaCorte->valor));
   const int n = r.filas();
   reporte.Enc2((delSocio + " Prestamo: " + prestamo->valor).text());
-  reporte.Enc4(FXStringFormat("%.3s %-10s %-10s %13s %15s %15s %15s %15s %13s %15s", "No.", "Fecha Amor",
-                              "Fecha Pago", "Amortización", "Acum.", "Capital", "Int.Norm.", "Morat.", "IVA",
-                              "Total")
-                   .text());
+  EscritorReporte cuotas(columnasCuota(0, 4), reporte, txt, "reporte.txt");
+  EscritorReporte pagos(columnasCuota(2, 9), reporte, txt, "reporte.txt");
+  reporte.Enc4(pagos.encabezados().c_str());
   reporte.Begin(txt);
   Dinero saldo;
   for (int i = 0; i < n - 1; ++i) {
     const int numero = std::atoi(columna(r, i, 0));
     if (numero > 0) {
       saldo += monto(r, i, 3);
-      reporte.Imprime(txt, FXStringFormat("%3i %-10s %-10s %13s %15s %-15s %-15s %-15s %-13s %-15s", numero,
-                                          columna(r, i, 1), " ", monto(r, i, 3).texto().c_str(),
-                                          saldo.texto().c_str(), " ", " ", " ", " ", " ")
-                               .text());
+      cuotas.fila({columna(r, i, 0), columna(r, i, 1), "", columna(r, i, 3), saldo.sql()});
     } else {
       saldo -= monto(r, i, 4);
-      reporte.Imprime(txt, FXStringFormat("%-3s %-10s %.10s %13s %15s %15s %15s %15s %13s %15s", " ", " ",
-                                          columna(r, i, 2), monto(r, i, 3).texto().c_str(),
-                                          saldo.texto().c_str(), monto(r, i, 4).texto().c_str(),
-                                          monto(r, i, 5).texto().c_str(), monto(r, i, 6).texto().c_str(),
-                                          monto(r, i, 7).texto().c_str(), monto(r, i, 8).texto().c_str())
-                               .text());
+      pagos.fila({columna(r, i, 2), columna(r, i, 3), saldo.sql(), columna(r, i, 4), columna(r, i, 5),
+                  columna(r, i, 6), columna(r, i, 7), columna(r, i, 8)});
     }
   }
   // Without rows there is no totals row: everything prints as zero.
-  auto total = [&](int col) { return (n > 0 ? monto(r, n - 1, col) : Dinero()).texto(); };
-  reporte.Imprime(txt, kRaya);
-  reporte.Imprime(txt, FXStringFormat("%-3s %-10s %-10s %13s %15s %15s %15s %15s %13s %15s", " ", " ", " ",
-                                      total(3).c_str(), " ", total(4).c_str(), total(5).c_str(),
-                                      total(6).c_str(), total(7).c_str(), total(8).c_str())
-                           .text());
-  reporte.Imprime(txt, totalesAlPie("---------------").text());
+  auto total = [&](int col) { return (n > 0 ? monto(r, n - 1, col) : Dinero()).sql(); };
+  cuotas.linea(kRaya);
+  std::vector<ColumnaReporte> totales = columnasCuota(3, 9);
+  totales[4] = {"", 15, Formato::Texto, -1};
+  EscritorReporte(totales, reporte, txt, "reporte.txt")
+      .fila({total(3), "", total(4), total(5), total(6), total(7), total(8)});
   const Dinero pendiente = n > 0 ? monto(r, n - 1, 3) - monto(r, n - 1, 4) : Dinero();
-  reporte.Imprime(txt, totalesAlPie(pendiente.texto().c_str()).text());
+  std::vector<ColumnaReporte> pie = columnasCuota(5, 5);
+  pie.resize(6);
+  pie[5].formato = Formato::Texto;
+  EscritorReporte(pie, reporte, txt, "reporte.txt").fila({"---------------"});
+  pie[5].formato = Formato::Dinero;
+  EscritorReporte(pie, reporte, txt, "reporte.txt").fila({pendiente.sql()});
   reporte.End(txt);
 }
 
@@ -136,29 +175,22 @@ void RptEdoCta_Window::escribeMovimientos(Reporte& reporte, FILE* txt, const FXS
                                                prestamo->valor, fechaCorte->valor));
   const int n = r.filas();
   reporte.Enc2((delSocio + "  Prestamo: " + prestamo->valor).text());
-  reporte.Enc4(FXStringFormat("%10s %2s-%6s %6s %15s %15s %15s %15s %15s %15s", "Fecha", "No", "Poliza",
-                              "Folio", "Monto", "Capital", "Int.Norm.", "Morat.", "IVA", "Total")
-                   .text());
+  EscritorReporte escritor(kMovimientos, reporte, txt, "reporte.txt");
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Begin(txt);
   Dinero montos, capital;
   for (int i = 0; i < n; ++i) {
-    reporte.Imprime(txt,
-                    FXStringFormat("%10s %2s-%06li %06li %15s %15s %15s %15s %15s %15s", columna(r, i, 0),
-                                   columna(r, i, 1), std::atol(columna(r, i, 2)), std::atol(columna(r, i, 3)),
-                                   monto(r, i, 4).texto().c_str(), monto(r, i, 5).texto().c_str(),
-                                   monto(r, i, 6).texto().c_str(), monto(r, i, 7).texto().c_str(),
-                                   monto(r, i, 8).texto().c_str(), monto(r, i, 9).texto().c_str())
-                        .text());
+    std::vector<std::string> movimiento = valoresDe(r, i);
+    movimiento.resize(kGuion);
+    movimiento.push_back("-");
+    escritor.fila(movimiento);
     montos += monto(r, i, 4);
     capital += monto(r, i, 5);
   }
-  reporte.Imprime(txt, kRaya);
-  reporte.Imprime(
-      txt, FXStringFormat("%27s %15s %15s", "Totales .....", montos.texto().c_str(), capital.texto().c_str())
-               .text());
-  reporte.Imprime(txt, " ");
-  reporte.Imprime(
-      txt, FXStringFormat("%27s %15s %15s", "Saldo Prestamo ....", " ", (montos - capital).texto().c_str())
-               .text());
+  escritor.linea(kRaya);
+  escritor.totales("Totales .....");
+  escritor.linea(" ");
+  EscritorReporte(kSaldo, reporte, txt, "reporte.txt")
+      .fila({"Saldo Prestamo ....", (montos - capital).sql()});
   reporte.End(txt);
 }

@@ -1,12 +1,36 @@
 #include "reports/wrptinversiones.h"
 
-#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "reports/clasificacioninversion.h"
+#include "reports/columnasreporte.h"
+
+namespace {
+
+// An investment: the server's columns, then its net amount worked here.
+enum { kNeto = 10 };
+
+const std::vector<ColumnaReporte> kInversiones = {
+    {"Socio", -15, Formato::Texto, 0},  {"No.", 7, Formato::Cantidad, 1},
+    {"Nombre", -30, Formato::Texto, 2}, {"Fecha", 10, Formato::Fecha, 3},
+    {"Venc.", 10, Formato::Fecha, 4},   {"Monto", 12, Formato::Dinero, 5},
+    {"Tasa", 5, Formato::Tasa, 6},      {"Interes", 12, Formato::Dinero, 7},
+    {"I.S.R.", 9, Formato::Dinero, 8},  {"Monto Neto", 14, Formato::Dinero, kNeto},
+};
+
+// The totals under the amounts, after the count of investments printed.
+const std::vector<ColumnaReporte> kTotales = {
+    {"", 20, Formato::Texto, 0},  {"", 5, Formato::Cantidad, 1}, {"", 46, Formato::Texto, 2},
+    {"", 15, Formato::Dinero, 3}, {"", 5, Formato::Texto, -1},   {"", 12, Formato::Dinero, 4},
+    {"", 9, Formato::Dinero, 5},  {"", 14, Formato::Dinero, 6},  {"", 0, Formato::Texto, -1, kSinRelleno},
+};
+
+}  // namespace
 
 // clang-format off
 FXDEFMAP(RptInversiones_Window) RptInversiones_WindowMap[] = {
@@ -82,9 +106,8 @@ void RptInversiones_Window::Genera() {
   reporte.Enc3(FXStringFormat("De la Fecha: %s al %s  %s", fechaInicial->valor.text(),
                               fechaFinal->valor.text(), realizadas == 0 ? "REALIZADAS" : "VENCIDAS")
                    .text());
-  reporte.Enc4(FXStringFormat("%-15s %7s %-30s %10s %10s %12s %5s %12s %9s %14s", "Socio", "No.", "Nombre",
-                              "Fecha", "Venc.", "Monto", "Tasa", "Interes", "I.S.R.", "Monto Neto")
-                   .text());
+  EscritorReporte escritor(kInversiones, reporte, txt.get(), "reporte.txt");
+  reporte.Enc4(escritor.encabezados().c_str());
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
@@ -96,22 +119,17 @@ void RptInversiones_Window::Genera() {
     const Dinero deposito = monto(r, i, 5);
     const Dinero interes = monto(r, i, 7);
     const Dinero isr = monto(r, i, 8);
-    reporte.Imprime(txt.get(), FXStringFormat("%-15s %7li %-30s %10s %10s %12s %5s %12s %9s %14s",
-                                              columna(r, i, 0), std::atol(columna(r, i, 1)), columna(r, i, 2),
-                                              fechaDMY(columna(r, i, 3)).text(),
-                                              fechaDMY(columna(r, i, 4)).text(), deposito.texto().c_str(),
-                                              dinero(importe(r, i, 6)).text(), interes.texto().c_str(),
-                                              isr.texto().c_str(), (deposito + interes - isr).texto().c_str())
-                                   .text());
+    std::vector<std::string> inversion = valoresDe(r, i);
+    inversion.resize(kNeto);
+    inversion.push_back((deposito + interes - isr).sql());
+    escritor.fila(inversion);
     montos += deposito;
     intereses += interes;
     isrs += isr;
   }
-  reporte.Imprime(txt.get(), kRaya);
-  reporte.Imprime(txt.get(),
-                  FXStringFormat("%20.20s %5li %46.46s %15s %5s %12s %9s %14s ", "No. Inversiones:", impresas,
-                                 "Totales ........", montos.texto().c_str(), " ", intereses.texto().c_str(),
-                                 isrs.texto().c_str(), (montos + intereses - isrs).texto().c_str())
-                      .text());
+  escritor.linea(kRaya);
+  EscritorReporte(kTotales, reporte, txt.get(), "reporte.txt")
+      .fila({"No. Inversiones:", std::to_string(impresas), "Totales ........", montos.sql(), intereses.sql(),
+             isrs.sql(), (montos + intereses - isrs).sql()});
   reporte.End(txt.get());
 }

@@ -54,16 +54,17 @@ namespace {
 
 // A row of the catalog's list as the server gave it, so the page and the
 // CSV show and total it as any row of a result. Amounts come back as the
-// cents they were (the list holds them as doubles).
+// cents they were (the list holds them as doubles); rates keep their six
+// decimals.
 std::vector<std::string> crudos(const crPrestamo& p) {
   return {p.getReferenciaPrestamo(),
           p.getClaveSocioInt(),
-          FXStringFormat("%.2f", p.getMontoPrestamo()).text(),
-          FXStringFormat("%.2f", p.getSaldoPrestamo()).text(),
+          Dinero::deReal(p.getMontoPrestamo()).sql(),
+          Dinero::deReal(p.getSaldoPrestamo()).sql(),
           p.getFecha_Otorga().AsChar(),
           p.getFecha_Vencimiento().AsChar(),
-          FXStringFormat("%f", static_cast<double>(p.getTasa_Normal())).text(),
-          FXStringFormat("%f", static_cast<double>(p.getTasa_Moratoria())).text(),
+          std::to_string(p.getTasa_Normal()),
+          std::to_string(p.getTasa_Moratoria()),
           p.getDescripcionEdoCredito(),
           p.getUsuarioID()};
 }

@@ -185,13 +185,14 @@ end;
 $$;
 
 -- Loans from the day after the grant, on the capital pending each day and
--- their normal rate, none while past due: debit the type's accrued-interest
--- receivable, credit its accrued-interest income.
+-- their normal rate, none while past due nor once written off (what is
+-- collected on those is income when it comes in): debit the type's
+-- accrued-interest receivable, credit its accrued-interest income.
 -- Rule: a loan's accrued-interest receivable is what its accruals came to
 -- less the interest its payments collected, never below nothing:
 -- max(accrued - collected, 0). A payment credits the receivable with what
 -- it takes off that figure and income with the rest
--- (lineasinteresprestamo); an accrual debits the receivable only with what
+-- (asientopagoprestamo); an accrual debits the receivable only with what
 -- it adds to it, since interest collected before the month was accrued
 -- (beyond the earlier accruals) was income at the counter already. E.g.
 -- accrued 100.00, then 150.00 collected (100.00 receivable, 50.00 income),
@@ -206,9 +207,10 @@ begin
     select row(p.prestamoid, p.fecha_otorga, null, p.tasa_normal, t.cuentaintnormalnocob,
                t.cuentaintdevnocobres, p.referenciaprestamo)::partidadevengo
       from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-     where p.saldoprestamo > 0
-        or exists (select 1 from pagoprestamo g where g.prestamoid = p.prestamoid and g.capitalpagoprestamo > 0
-                                                  and g.fechapago >= textoafecha(p_inicial))
+     where (p.saldoprestamo > 0
+            or exists (select 1 from pagoprestamo g where g.prestamoid = p.prestamoid and g.capitalpagoprestamo > 0
+                                                      and g.fechapago >= textoafecha(p_inicial)))
+       and not exists (select 1 from castigos c where c.prestamoid = p.prestamoid)
      order by p.prestamoid), 'Devengamiento de intereses de prestamos');
   return 1;
 end;
@@ -283,7 +285,8 @@ $$;
 -- interest movements it wrote. Refused while a later accrual of one of its
 -- items stands (that one is cancelled first, or the days between would be
 -- skipped), while a loan of it has a later payment of interest (which
--- settled the receivable this voucher put in), or while a member already
+-- settled the receivable this voucher put in) or was written off since
+-- (which took that receivable back), or while a member already
 -- took out interest it would remove.
 create or replace function deshazdevengo(p_polizaid bigint) returns void
 language plpgsql as $$
@@ -304,6 +307,14 @@ begin
    where v.polizaid = p_polizaid and v.tipo = 'P' and g.interespagoprestamo > 0;
   if clave is not null then
     raise exception 'El prestamo % cobro intereses despues de este devengamiento: cancele primero ese cobro',
+      rtrim(clave);
+  end if;
+  select min(p.referenciaprestamo) into clave
+    from devengo v join castigos c on c.prestamoid = v.origenid
+    join prestamos p on p.prestamoid = v.origenid
+   where v.polizaid = p_polizaid and v.tipo = 'P';
+  if clave is not null then
+    raise exception 'El prestamo % se castigo despues de este devengamiento: su interes ya salio de la cuenta por cobrar',
       rtrim(clave);
   end if;
   select min(s.clavesocioint) into clave

@@ -499,6 +499,19 @@ end;
 $$;
 
 -- Stores a voucher header under a number drawn by rconspoliza; returns its id.
+-- The texts a voucher's header keeps, each refused whole past its column
+-- rather than cut or answered with the server's own error.
+create or replace function revisatextospoliza(p_identificacion text, p_clase text, p_diario text, p_concepto text)
+returns void
+language plpgsql immutable as $$
+begin
+  perform exigelargo(p_identificacion, 3, 'La identificacion de la poliza');
+  perform exigelargo(p_clase, 1, 'La clase de la poliza');
+  perform exigelargo(p_diario, 3, 'El diario agrupador de la poliza');
+  perform exigelargo(p_concepto, 255, 'El concepto de la poliza');
+end;
+$$;
+
 create or replace function spipoliza(p_referencia bigint, p_serie text, p_tipo text, p_numero_poliza bigint,
                                      p_ejercicio integer, p_periodo integer, p_identificacion text,
                                      p_fecha text, p_tipo_poliza text, p_clase_poliza text,
@@ -511,6 +524,7 @@ declare
   v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
   perform exigemodulo('0304', '0501');
+  perform revisatextospoliza(p_identificacion, p_clase_poliza, p_diario_agrupador, p_concepto_poliza);
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   if coalesce(p_numero_poliza, 0) <= 0 or p_numero_poliza > coalesce(
        (select ultimo from consecutivopoliza
@@ -551,6 +565,7 @@ declare
   v_fecha date := nullif(textoafecha(p_fecha), date '1900-01-01');
 begin
   perform exigemodulo('0304', '0501');
+  perform revisatextospoliza(p_identificacion, p_clase_poliza, p_diario_agrupador, p_concepto_poliza);
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   select * into p from polizas where polizaid = p_polizaid for update;
   perform exigefila(found, 'la poliza', p_polizaid::text);

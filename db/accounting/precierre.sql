@@ -1,10 +1,10 @@
 -- The pre-closing of a period's loan portfolio and its export.
 
 -- The pre-closing's figures of every loan on a date, one row per loan as
--- precierre stores them, in one statement: each loan's instalments, its
--- payments and rebates in grouped passes. Apart, in PL/pgSQL, so the server
--- may share the passes among workers (RETURN QUERY may run in parallel; an
--- INSERT's select never does).
+-- precierre stores them, in one statement: each loan as it stood on the
+-- date (posicionprestamos), its period's payments and rebates in grouped
+-- passes. Apart, in PL/pgSQL, so the server may share the passes among
+-- workers (RETURN QUERY may run in parallel; an INSERT's select never does).
 create or replace function filasdelprecierre(p_fecha date)
 returns table (ejercicio integer, periodo integer, prestamoid bigint, fechacierre date, diasvencidos integer,
                porcentajeaplicado numeric, factoraplicado numeric, saldoprestamo numeric, reservacalculada numeric,
@@ -37,35 +37,23 @@ begin
     into desde, porcentajes
     from reservarango e;
   return query
-  select anio, mes, p.prestamoid, fecha, v.dias, r.porcentaje, r.porcentaje / 100, p.saldoprestamo,
-         round(p.saldoprestamo * r.porcentaje / 100, 2),
+  select anio, mes, p.prestamoid, fecha, x.diasatraso, r.porcentaje, r.porcentaje / 100, x.saldo,
+         round(x.saldo * r.porcentaje / 100, 2),
          case when v.mayor then 0 else x.devengado end, case when v.mayor then x.devengado else 0 end,
          coalesce(g.capital, 0), coalesce(g.interes, 0), coalesce(g.moratorio, 0), coalesce(b.normal, 0),
-         coalesce(b.moratorio, 0) + coalesce(k.grupal, 0), coalesce(d.amortizacion, 0),
-         case when v.mayor then 0 else v.capital end, case when v.mayor then v.capital else 0 end,
-         d.ultimapagada, p.tipoprestamoid::text, p.montoprestamo, p.fechaultimopago, t.diastraspasoavencida,
-         g.ultimointeres, p.clavefinalidad::text, p.fecha_vencimiento,
-         case when v.mayor then 0 else v.moratorio end, case when v.mayor then v.moratorio else 0 end
-    from prestamos p
+         coalesce(b.moratorio, 0) + coalesce(k.grupal, 0), x.vencidas,
+         case when v.mayor then 0 else x.capitalvencido end, case when v.mayor then x.capitalvencido else 0 end,
+         x.ultimapagada, p.tipoprestamoid::text, p.montoprestamo, x.ultimoabono,
+         t.diastraspasoavencida, x.ultimointeres, p.clavefinalidad::text, p.fecha_vencimiento,
+         case when v.mayor then 0 else x.moratorio end, case when v.mayor then x.moratorio else 0 end
+    from posicionprestamos(fecha) x
+    join prestamos p on p.prestamoid = x.prestamoid
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    -- Its dues as calculopagos counts them, and the last instalment paid
-    -- whole.
     left join (
-      select c.prestamoid, (count(*) filter (where c.pendiente and c.vencida))::integer as amortizacion,
-             fecha - min(c.fechadepago) filter (where c.pendiente and c.vencida) as dias,
-             sumacentavos(c.capital) filter (where c.pendiente and c.vencida) * 0.01 as capital,
-             sumacentavos(c.moratorio) filter (where c.pendiente and c.vencida) * 0.01 as moratorio,
-             max(c.fechadepago) filter (where c.saldada) as ultimapagada
-        from cuotasencentavos(fecha) c
-       group by c.prestamoid) d on d.prestamoid = p.prestamoid
-    left join (
-      select q.prestamoid,
-             sum(q.capitalpagoprestamo) filter (where q.fechapago >= inicio) as capital,
-             sum(q.interespagoprestamo) filter (where q.fechapago >= inicio) as interes,
-             sum(q.moratoriospagoprestamo) filter (where q.fechapago >= inicio) as moratorio,
-             max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres
+      select q.prestamoid, sum(q.capitalpagoprestamo) as capital, sum(q.interespagoprestamo) as interes,
+             sum(q.moratoriospagoprestamo) as moratorio
         from pagoprestamo q
-       where q.fechapago <= fecha
+       where q.fechapago between inicio and hasta
        group by q.prestamoid) g on g.prestamoid = p.prestamoid
     left join (
       select m.prestamoid, sum(a.bonnormal) as normal, sum(a.bonmoratorio) as moratorio
@@ -77,14 +65,9 @@ begin
         from pagogrupal x join foliogrupal f on f.foliogrupalid = x.foliogrupalid
        where not f.cancelado and f.registro::date between inicio and hasta
        group by x.prestamoid) k on k.prestamoid = p.prestamoid
-    cross join lateral (select coalesce(d.dias, 0) as dias, coalesce(d.dias, 0) > t.diastraspasoavencida as mayor,
-                               coalesce(d.capital, 0) as capital, coalesce(d.moratorio, 0) as moratorio) v
-    cross join lateral (select porcentajes[width_bucket(v.dias, desde)] as porcentaje) r
-    cross join lateral (
-      select round(p.saldoprestamo * p.tasa_normal
-                   * greatest(fecha - greatest(p.fecha_otorga, coalesce(g.ultimointeres, p.fecha_otorga)), 0)
-                   / 36000, 2) as devengado) x
-   where p.saldoprestamo > 0 and p.fecha_otorga <= fecha and r.porcentaje is not null;
+    cross join lateral (select x.diasatraso > t.diastraspasoavencida as mayor) v
+    cross join lateral (select porcentajes[width_bucket(x.diasatraso, desde)] as porcentaje) r
+   where x.saldo > 0 and r.porcentaje is not null;
 end;
 $$;
 
@@ -93,20 +76,22 @@ $$;
 drop function if exists cuotasdelprecierre(date);
 
 -- Rule: the pre-closing of the date's period replaces the period's rows
--- with one row per loan granted on or before the date with a balance:
--- days overdue as the loan's dues count them (days since its oldest
--- instalment not fully paid fell due); the reserve percentage of that
--- many days by the reserve table and the reserve, balance x percentage /
--- 100 rounded to cents; the interest accrued and not collected (balance x
--- normal rate x days since the last interest payment or the grant /
--- 36000), the capital overdue and the arrears, each under "menor" while
--- the days overdue do not pass the type's DiasTraspasoAVencida and under
--- "mayor" once they do; the period's payments of capital, interest and
--- arrears up to the date; and the period's rebates up to the date: the
--- officers' discounts on interest and on arrears that the period's loan
--- payments at the cash desk used (the discount's number is on the
--- receipt's line, `movicaja.autorizacionbonificacion`), and on arrears also the bonus
--- of the period's group payments, cancelled receipts and folios left out.
+-- with one row per loan granted on or before the date with a balance on
+-- it, every figure as the loan stood on the date (posicionprestamos), so a
+-- past month's pre-closing run later gives what it gave then: days
+-- overdue (days since its oldest instalment not fully paid fell due); the
+-- reserve percentage of that many days by the reserve table and the
+-- reserve, balance x percentage / 100 rounded to cents; the interest
+-- accrued and not collected (accrued day by day on the capital pending, as
+-- the accruals post it), the capital overdue and the arrears, each under
+-- "menor" while the days overdue do not pass the type's
+-- DiasTraspasoAVencida and under "mayor" once they do; the period's
+-- payments of capital, interest and arrears up to the date; and the
+-- period's rebates up to the date: the officers' discounts on interest and
+-- on arrears that the period's loan payments at the cash desk used (the
+-- discount's number is on the receipt's line,
+-- `movicaja.autorizacionbonificacion`), and on arrears also the bonus of
+-- the period's group payments, cancelled receipts and folios left out.
 create or replace function precierre(p_fecha text) returns integer
 language plpgsql as $$
 declare

@@ -9,9 +9,12 @@ create index if not exists movicaja_corte on movicaja (seriecaja, fecha);
 -- and VAT, which add up to its cash. A loan's charge ("0A" collection, "0B"
 -- commission, "0C" insurance) shows the charge and its VAT. A deposit shows
 -- what reached the account, and the commission and VAT it paid apart; a
--- withdrawal, a disbursement or a credit-line draw what was paid out (a
--- commission charged to the account moved no cash). So capital + interest
--- + arrears + charges + VAT + deposits is the cash received, to the cent.
+-- withdrawal, a disbursement or a credit-line draw what left the account.
+-- On a type that keeps a balance the commission and its VAT came into the
+-- drawer apart, a deposit's and a withdrawal's alike, and show as received;
+-- on any other type a withdrawal's commission was charged to the type's
+-- account and moved no cash. So capital + interest + arrears + charges +
+-- VAT + deposits less withdrawals is the drawer's cash, to the cent.
 -- A line's commission and VAT are the lines its voucher posted for it: the
 -- ones after its cash line and before the next receipt line's, on the
 -- movement type's commission accounts (an account that is also the type's
@@ -29,6 +32,7 @@ returns table (folio bigint, referencia bigint, serie text, socioid bigint, clav
 language sql stable as $$
   with lineas as (
     select m.*, t.cuentadeposito, t.cuentacomision, t.cuentaivacomision, m.tipomovimientoid in ('0A', '0B', '0C') as cargo,
+           t.aplicasaldo = 'S' as aparte,
            lead(m.movipolizaid) over (partition by m.polizaid order by m.movipolizaid) as siguiente
       from movicaja m
       join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
@@ -41,14 +45,16 @@ language sql stable as $$
            coalesce(sum(v.haber) filter (where rtrim(v.cuentaid) = rtrim(l.cuentaivacomision)), 0) as ivacomision
       from lineas l
       left join movipolizas v
-        on l.debe > 0 and l.tipomovimientoid not in ('00', 'RM') and v.referencia_pol = l.polizaid
+        on (l.debe > 0 or l.aparte) and l.tipomovimientoid not in ('00', 'RM') and v.referencia_pol = l.polizaid
        and v.nummovimiento > l.movipolizaid and (l.siguiente is null or v.nummovimiento < l.siguiente)
        and rtrim(v.cuentaid) <> rtrim(l.cuentadeposito)
      group by l.movicajaid
   )
   select l.referenciacaja, l.movicajaid, l.seriecaja::text, l.socioid, s.clavesocioint::text, l.fecha,
          l.capital, l.intnormal, l.intmoratorio, l.iva + c.ivacomision,
-         case when l.cargo or l.tipomovimientoid = '00' then 0 else l.debe - c.comision - c.ivacomision end,
+         case when l.cargo or l.tipomovimientoid = '00' then 0
+              when l.aparte then l.debe
+              else l.debe - c.comision - c.ivacomision end,
          l.haber, l.tipomovimientoid::text, coalesce(p.tipoprestamoid, '')::text,
          case when l.cargo then l.debe - c.ivacomision else c.comision end
     from lineas l

@@ -41,7 +41,8 @@ $$;
 -- must be a line of the voucher named and be on that cash account; the
 -- line's debit and credit are that line's, and a loan line's capital,
 -- interest, arrears and VAT are what its voucher credits the loan type's
--- accounts for that loan. A payment that used up an officer's discount
+-- accounts for that loan (the capital of a written-off loan, the reserve's
+-- expense: cuentacapitalcobrado). A payment that used up an officer's discount
 -- names it (p_autorizacion).
 drop function if exists insertamovicaja(text, bigint, text, bigint, bigint, text, bigint, bigint, text, bigint,
                                         bigint, numeric);
@@ -68,7 +69,9 @@ begin
     raise exception 'El movimiento de poliza % no es de la cuenta de caja', p_movipolizaid;
   end if;
   if p_tipo = '00' then
-    select t2.cuentaactivo, t2.cuentaintnormal, t2.cuentaintnormalnocob, t2.cuentaintmora, t2.cuentaiva
+    -- The capital's account is the one the payment credited: the reserve's
+    -- expense once the loan is written off.
+    select cuentacapitalcobrado(p, t2), t2.cuentaintnormal, t2.cuentaintnormalnocob, t2.cuentaintmora, t2.cuentaiva
       into t.cuentaactivo, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
       from prestamos p join tipoprestamo t2 on t2.tipoprestamoid = p.tipoprestamoid
      where p.prestamoid = p_prestamoid;
@@ -105,13 +108,32 @@ drop function if exists spimovicaja(bigint, text, bigint, bigint, text, bigint, 
 drop function if exists spumovicaja(bigint, bigint, text, bigint, bigint, text, bigint, bigint, text);
 drop function if exists spdmovicaja(bigint);
 
--- A line as the programs read it: ten columns, its cash sides, the loan
--- split, then the date and the cash line's account the look-ups filter on.
+-- The commission and VAT a line of a type that keeps a balance took into
+-- the drawer apart from what moved the member's account: the cash line the
+-- posting writes right after the line's own (asientomovimiento); 0 when it
+-- wrote none.
+create or replace function cargosaparte(p_polizaid bigint, p_movipolizaid bigint, p_cuentacaja text)
+returns numeric
+language sql stable as $$
+  select coalesce((select case when v.descripcion = 'Poliza Aut.comision' and v.debe > 0 then v.debe else 0 end
+                     from movipolizas v
+                    where v.referencia_pol = p_polizaid and v.nummovimiento > p_movipolizaid
+                      and v.cuentaid = p_cuentacaja
+                    order by v.nummovimiento limit 1), 0);
+$$;
+
+-- A line as the programs read it: ten columns, its cash sides (what the
+-- member handed in or was handed, commission included), the loan split,
+-- then the date and the cash line's account the look-ups filter on.
 create or replace view filamovicaja as
   select m.movicajaid, m.socioid, m.tipomovimientoid, m.polizaid, m.referenciacaja, m.seriecaja, m.movipolizaid,
-         m.prestamoid, m.estatusmovicaja, m.inversionid, m.debe, m.haber, m.capital, m.intnormal, m.intmoratorio,
-         m.iva, m.fecha, rtrim(c.cuentaid) as cuentacaja
-    from movicaja m join movipolizas c on c.nummovimiento = m.movipolizaid;
+         m.prestamoid, m.estatusmovicaja, m.inversionid,
+         (m.debe + case when m.debe > 0 then k.cargos else 0 end)::numeric(14,2) as debe,
+         (m.haber - case when m.haber > 0 then k.cargos else 0 end)::numeric(14,2) as haber, m.capital, m.intnormal,
+         m.intmoratorio, m.iva, m.fecha, rtrim(c.cuentaid) as cuentacaja
+    from movicaja m
+    join movipolizas c on c.nummovimiento = m.movipolizaid
+   cross join lateral (select cargosaparte(m.polizaid, m.movipolizaid, c.cuentaid) as cargos) k;
 
 create or replace function spsmovicaja(p_movicajaid bigint) returns setof filamovicaja
 language sql stable as $$

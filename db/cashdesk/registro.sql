@@ -37,10 +37,12 @@ language sql immutable as $$
                                    referenciaprestamo text, concepto text, estatus text);
 $$;
 
--- What the program checks of each line, again before anything is written.
--- A credit-line withdrawal pays cash out only: a debit on it is refused.
--- The first line at fault, in the receipt's order, is refused with its
--- first fault; the member and all lines are read in one query.
+-- What the program checks of each line, again before anything is written,
+-- and what the movement type allows (faltatipomovimiento). A credit-line
+-- withdrawal pays cash out only: a debit on it is refused. A loan, credit
+-- line, investment or contract a line names must be the receipt's member's. The first line at fault, in the
+-- receipt's order, is refused with its first fault; the member and all
+-- lines are read in one query.
 drop function if exists revisalineasrecibo(bigint, jsonb);
 create or replace function revisalineasrecibo(p_socioid bigint, p_lineas linearecibo[]) returns void
 language plpgsql stable as $$
@@ -56,8 +58,7 @@ begin
             from (select l.orden,
                          case when btrim(l.tipo) = '' then 'No se especifico la clave del Tipo de Movimiento'
                               when l.debe = 0 and l.haber = 0 and l.tipo <> '00' then 'La cantidad debe ser mayor a 0'
-                              when not exists (select 1 from tipomovimiento t where t.tipomovimientoid = l.tipo::bpchar)
-                                then 'El tipo de movimiento capturado no existe.'
+                              when t.tipomovimientoid is null then 'El tipo de movimiento capturado no existe.'
                               when l.tipo = 'RM' and btrim(l.referenciaprestamo) = ''
                                 then 'No se ha seleccionado el prestamo'
                               when l.tipo = '00' and l.prestamoid is null then 'No se especifico el prestamo del abono'
@@ -70,8 +71,32 @@ begin
                                          l.ivacomisiones, l.bonificacion) < 0
                                    or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
                                                          l.comisiones, l.ivacomisiones, l.bonificacion)
-                                then 'Los importes del movimiento de caja no pueden ser negativos' end as problema
-                    from unnest(p_lineas) l) x
+                                then 'Los importes del movimiento de caja no pueden ser negativos'
+                              when faltatipomovimiento(t, l.debe, l.haber, l.contratoid) is not null
+                                then faltatipomovimiento(t, l.debe, l.haber, l.contratoid)
+                              when l.tipo = 'IA' and l.haber > 0 and t.aplicasaldo <> 'S'
+                                   and l.haber > (select c.interes from verificainterescontrato(l.contratoid) c)
+                                then format('El interes de %s excede lo que el contrato %s ha ganado',
+                                            to_char(l.haber, 'FM999,999,990.00'), l.contratoid)
+                              when ajeno.referencia is not null
+                                then format('El prestamo %s no es del socio', ajeno.referencia)
+                              when l.tipo = 'L0' and exists (select 1 from lineacredito c
+                                                              where c.referencialinea = l.concepto
+                                                                and c.socioid <> p_socioid)
+                                then format('La linea de credito %s no es del socio', l.concepto)
+                              when exists (select 1 from inversion i
+                                            where i.inversionid = l.inversionid and i.socioid <> p_socioid)
+                                then format('La inversion %s no es del socio', l.inversionid)
+                              when exists (select 1 from contrato c
+                                            where c.contratoid = l.contratoid and c.socioid <> p_socioid)
+                                then format('El contrato %s no es del socio', l.contratoid) end as problema
+                    from unnest(p_lineas) l
+                    left join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar
+                    left join lateral (select rtrim(p.referenciaprestamo) as referencia from prestamos p
+                                        where p.socioid <> p_socioid
+                                          and (p.prestamoid = l.prestamoid
+                                               or l.tipo = 'RM' and p.referenciaprestamo = l.referenciaprestamo)
+                                        limit 1) ajeno on true) x
            where x.problema is not null
            order by x.orden
            limit 1)
@@ -79,6 +104,70 @@ begin
   perform exigefila(hallado, 'el socio', p_socioid::text);
   if problema is not null then
     raise exception '%', problema;
+  end if;
+end;
+$$;
+
+-- Rule: what a receipt's lines charge besides their cash is the server's,
+-- whatever they were sent with. A loan's charge line ("0A" to "0E") pays
+-- the charge and its VAT (cargolinea) and no commission of its own (one
+-- naming no loan pays none: its cash is its type's), except
+-- on a loan the receipt pays in part, whose split (exigepagoprestamo) holds
+-- them to the cent; a loan payment, disbursement or credit-line withdrawal
+-- carries none (their own rules charge them); any other line pays its
+-- type's commission (comisioncaja).
+create or replace function cargosrecibo(p_lineas linearecibo[], p_parciales bigint[]) returns linearecibo[]
+language plpgsql stable as $$
+declare
+  l linearecibo;
+  c record;
+  lineas linearecibo[] := '{}';
+begin
+  foreach l in array p_lineas loop
+    if l.tipo in ('0A', '0B', '0C', '0D', '0E') and l.prestamoid is null then
+      l.comisiones := 0;
+      l.ivacomisiones := 0;
+    elsif l.tipo in ('0A', '0B', '0C', '0D', '0E') then
+      if not l.prestamoid = any(p_parciales) then
+        l.comisiones := 0;
+        l.ivacomisiones := cargolinea(l.prestamoid, l.tipo, l.debe);
+      end if;
+    elsif l.tipo in ('00', 'RM', 'L0') then
+      l.comisiones := 0;
+      l.ivacomisiones := 0;
+    else
+      select * into c from comisioncaja(l.tipo, l.debe);
+      l.comisiones := c.comision;
+      l.ivacomisiones := c.ivacomision;
+    end if;
+    lineas := lineas || l;
+  end loop;
+  return lineas;
+end;
+$$;
+
+-- Rule: a disbursement leaves nothing owing of what it withholds: a loan
+-- paid out in the receipt owes, after it, none of its opening commission,
+-- insurance or contributions, which the receipt's charge lines ("0B" to
+-- "0E") pay.
+create or replace function exigeretenciones(p_lineas linearecibo[]) returns void
+language plpgsql stable as $$
+declare
+  falta record;
+begin
+  select rtrim(p.referenciaprestamo) as referencia, x.cargo into falta
+    from prestamos p
+   cross join lateral (values ('la comision', (select k.comision from verificacomisionprestamo(p.prestamoid, 1, 0) k)),
+                              ('el seguro', (select a.monto from verificacargoapertura(p.prestamoid, 1) a)),
+                              ('la aportacion adicional', (select a.monto from verificacargoapertura(p.prestamoid, 3) a)),
+                              ('la aportacion', (select a.monto from verificacargoapertura(p.prestamoid, 4) a)))
+                       as x(cargo, monto)
+   where p.referenciaprestamo in (select l.referenciaprestamo from unnest(p_lineas) l where l.tipo = 'RM')
+     and x.monto > 0
+   order by p.prestamoid
+   limit 1;
+  if found then
+    raise exception 'El desembolso del prestamo % no retiene % de apertura', falta.referencia, falta.cargo;
   end if;
 end;
 $$;
@@ -141,10 +230,13 @@ $$;
 
 -- Rule: a withdrawal from a type that keeps a balance may not take more
 -- than the member holds in it (saldodemovr), the receipt's own earlier
--- lines of the type counted; no type allows an overdraft. Only the lines
--- the teller sent are checked: the reciprocity the posting gives back is
--- the server's own figure. A type the receipt only deposits into is not
--- read. The caller holds the member's lock.
+-- lines of the type counted, each as it moves the account: a deposit less
+-- its commission and VAT, a withdrawal with them. No type allows an
+-- overdraft, and one that keeps no balance pays no cash out at all
+-- (faltatipomovimiento). Only the lines the teller sent are checked: the
+-- reciprocity the posting gives back is the server's own figure. A type
+-- the receipt only deposits into is not read. The caller holds the
+-- member's lock.
 drop function if exists exigesaldoretiros(bigint, jsonb);
 create or replace function exigesaldoretiros(p_socioid bigint, p_lineas linearecibo[]) returns void
 language plpgsql stable as $$
@@ -153,17 +245,19 @@ declare
   saldos jsonb := '{}';
   saldo numeric;
 begin
-  for l in select x.tipo, x.debe, x.haber from unnest(p_lineas) x
+  for l in select x.tipo, x.debe - case when x.debe > 0 then x.comisiones + x.ivacomisiones else 0 end as entra,
+                  x.haber + case when x.haber > 0 then x.comisiones + x.ivacomisiones else 0 end as sale
+             from unnest(p_lineas) x
              join tipomovimiento t on t.tipomovimientoid = x.tipo::bpchar
             where t.aplicasaldo = 'S'
               and exists (select 1 from unnest(p_lineas) y where y.tipo = x.tipo and y.haber > 0)
             order by x.orden loop
-    saldo := coalesce((saldos ->> l.tipo)::numeric, saldodemovr(p_socioid, l.tipo, '', null)) + l.debe;
-    if l.haber > saldo then
-      raise exception 'El retiro de % excede el saldo del socio en %', importetexto(l.haber),
+    saldo := coalesce((saldos ->> l.tipo)::numeric, saldodemovr(p_socioid, l.tipo, '', null)) + l.entra;
+    if l.sale > saldo then
+      raise exception 'El retiro de % excede el saldo del socio en %', importetexto(l.sale),
         l.tipo;
     end if;
-    saldos := saldos || jsonb_build_object(l.tipo, saldo - l.haber);
+    saldos := saldos || jsonb_build_object(l.tipo, saldo - l.sale);
   end loop;
 end;
 $$;
@@ -197,36 +291,43 @@ begin
 end;
 $$;
 
--- Rule: the VAT of a teller's loan payment line is the server's. A line
--- paying exactly the interest and arrears owed today (the loan's dues, d),
--- or those of the first whole instalments in the payment order, carries the
+-- Rule: the VAT of a loan payment line is the server's. A line paying
+-- exactly the interest and arrears owed today (the loan's dues, d), or
+-- those of the first whole instalments in the payment order, carries the
 -- VAT the loan owes on them. Any other line's interest I (ordinary and
 -- arrears) with its VAT is cash G = I + VAT given to them, whose interest is
 -- round(G / (1 + rate), 2) and VAT the rest, at the loan's rate (the
 -- company's when the loan's type applies VAT, else 0): a whole interest
--- has VAT round(I × rate, 2), a part of it may have a cent less or more,
--- and a VAT that does not leave I as the interest is refused, naming the
--- line's and round(I × rate, 2). The instalments are read only when the
--- cash split does not already account for the line's VAT, on the
--- calculation date read once.
-drop function if exists exigeivapagoprestamo(record);
-create or replace function exigeivapagoprestamo(l record, d record) returns void
+-- has VAT round(I × rate, 2), a part of it may have a cent less or more;
+-- a VAT that does not leave I as the interest gives way to round(I × rate,
+-- 2). The instalments are read only when the cash split does not already
+-- account for the line's VAT, on the calculation date read once.
+create or replace function ivapagoprestamo(l record, d record) returns numeric
 language plpgsql stable as $$
 declare
   interes constant numeric := l.intnormal + l.intmoratorio;
   tasa constant numeric := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p
                              where p.prestamoid = l.prestamoid);
-  servidor numeric;
 begin
   if l.intnormal = d.interes and l.intmoratorio = d.moratorio then
-    servidor := d.iva;
-  elsif round((interes + l.iva) / (1 + tasa), 2) = interes then
-    servidor := l.iva;
+    return d.iva;
+  elsif l.iva >= 0 and round((interes + l.iva) / (1 + tasa), 2) = interes then
+    return l.iva;
   elsif amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
-    servidor := l.iva;
-  else
-    servidor := round(interes * tasa, 2);
+    return l.iva;
   end if;
+  return round(interes * tasa, 2);
+end;
+$$;
+
+-- The teller's payment line carries the server's VAT (ivapagoprestamo):
+-- any other is refused, naming the line's and the server's.
+drop function if exists exigeivapagoprestamo(record);
+create or replace function exigeivapagoprestamo(l record, d record) returns void
+language plpgsql stable as $$
+declare
+  servidor constant numeric := ivapagoprestamo(l, d);
+begin
   if l.iva <> servidor then
     raise exception 'El IVA del pago del prestamo % es % y el servidor calcula %',
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
@@ -235,19 +336,15 @@ begin
 end;
 $$;
 
--- Rule: a loan payment's voucher debits cash with capital, interest,
--- arrears and VAT and credits each to the loan type's account (interest
--- first to its accrued-interest receivable as far as accrued; capital
--- only when it is at least a cent, and of a written-off loan to the
--- reserve's expense, cuentacapitalcobrado); a written-off type ("CAS")
--- also moves the capital from its past-due accounts; with a bonus, the interest and
--- arrears due and not paid go to the memorandum and not-collected
--- accounts. Capital alone is a prepayment; interest and arrears follow the
--- payment order. The payment's split joins the loan's payment history
--- under the receipt's folio. The caller checks the user's module and
--- passes the loan's dues before the payment (d, spscalculopago), and may
--- pass the voucher's header, drawn already (p_poliza). Answers the voucher
--- and its cash line.
+-- A loan payment's voucher (asientopagoprestamo) from the receipt line:
+-- interest first to its accrued-interest receivable as far as accrued
+-- (interesporcobrar), and with a bonus, the interest and arrears due and
+-- not paid to the memorandum and not-collected accounts. Capital alone is
+-- a prepayment; interest and arrears follow the payment order. The
+-- payment's split joins the loan's payment history under the receipt's
+-- folio. The caller checks the user's module and passes the loan's dues
+-- before the payment (d, spscalculopago), and may pass the voucher's
+-- header, drawn already (p_poliza). Answers the voucher and its cash line.
 drop function if exists posteapagocaja(text, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record, record);
@@ -259,11 +356,7 @@ declare
   porcobrar numeric;
   fecha constant date := fechacalculode(session_user::text);
 begin
-  -- Only the type's accounts the voucher uses.
-  select tp.tipoprestamoid, cuentacapitalcobrado(p, tp) as cuentaactivo, tp.cuentaintnormalnocob,
-         tp.cuentaintnormal, tp.cuentaintmora, tp.cuentaiva, tp.cuentaintnormalvencida, tp.cuentaactivovencida,
-         tp.cuentaintmoradevnocobres, tp.cuentaintmoranocobact, tp.ordendeudornormalbonificado, tp.ordenacredornormalbonificado
-    into t
+  select tp.cuentaintnormalnocob, tp.cuentaintnormal into t
     from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
   perform exigefila(found, 'el prestamo', l.prestamoid::text);
@@ -272,41 +365,24 @@ begin
                     then interesporcobrar(t.cuentaintnormalnocob, t.cuentaintnormal, l.prestamoid, l.intnormal)
                     else 0 end;
   -- The voucher's lines in one statement, the cash line first.
-  select (lineaspolizaautomatica(poliza, array_agg(x.cuenta order by x.n), array_agg(x.debe order by x.n),
-                                 array_agg(x.haber order by x.n), array_agg(x.descripcion order by x.n),
-                                 array_agg(x.prestamo order by x.n)))[1]
+  select (lineaspolizaautomatica(poliza, array_agg(x.cuentaid order by x.orden), array_agg(x.debe order by x.orden),
+                                 array_agg(x.haber order by x.orden), array_agg(x.descripcion order by x.orden),
+                                 array_agg(x.prestamoid order by x.orden)))[1]
     into caja
-    from (values (1, p_cuentacaja, l.capital + l.intnormal + l.intmoratorio + l.iva, 0, l.concepto, null, true),
-                 (2, t.cuentaactivo, 0, l.capital, l.concepto, l.prestamoid, l.capital > 0),
-                 (3, t.cuentaintnormalnocob, 0, porcobrar, 'Poliza Aut. de caja', l.prestamoid, porcobrar > 0),
-                 (4, t.cuentaintnormal, 0, l.intnormal - porcobrar, 'Poliza Aut. de caja', l.prestamoid,
-                  l.intnormal > porcobrar),
-                 (5, t.cuentaintmora, 0, l.intmoratorio, 'Poliza Aut. de caja', l.prestamoid, l.intmoratorio > 0),
-                 (6, t.cuentaiva, 0, l.iva, 'Poliza Aut. de caja', l.prestamoid, l.iva > 0),
-                 (7, t.cuentaintnormalvencida, 0, l.capital, l.concepto, l.prestamoid,
-                  t.tipoprestamoid = 'CAS' and l.capital > 0),
-                 (8, t.cuentaactivovencida, l.capital, 0, l.concepto, l.prestamoid,
-                  t.tipoprestamoid = 'CAS' and l.capital > 0),
-                 (9, t.cuentaintmoradevnocobres, d.moratorio - l.intmoratorio, 0, 'Poliza Aut. de caja',
-                  l.prestamoid, l.bonificacion > 0 and d.moratorio <> l.intmoratorio),
-                 (10, t.cuentaintmoranocobact, 0, d.moratorio - l.intmoratorio, 'Poliza Aut. de caja',
-                  l.prestamoid, l.bonificacion > 0 and d.moratorio <> l.intmoratorio),
-                 (11, t.ordendeudornormalbonificado, d.interes - l.intnormal, 0, 'Poliza Aut. de caja',
-                  l.prestamoid, l.bonificacion > 0 and d.interes <> l.intnormal),
-                 (12, t.ordenacredornormalbonificado, 0, d.interes - l.intnormal, 'Poliza Aut. de caja',
-                  l.prestamoid, l.bonificacion > 0 and d.interes <> l.intnormal))
-         as x(n, cuenta, debe, haber, descripcion, prestamo, lleva)
-   where x.lleva;
+    from asientopagoprestamo(l.prestamoid, p_cuentacaja, l.capital, l.intnormal, l.intmoratorio, l.iva, porcobrar,
+                             l.concepto, 'Poliza Aut. de caja',
+                             case when l.bonificacion > 0 then d.moratorio - l.intmoratorio else 0 end,
+                             case when l.bonificacion > 0 then d.interes - l.intnormal else 0 end) x;
   perform exigepolizacuadrada(poliza);
   perform registrapagoprestamo(poliza, p_serie, p_folio, l);
   perform abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
 end;
 $$;
 
--- Rule: a cash disbursement credits cash with what is paid out and the
--- commission's accounts (cuentascomision) with the charges withheld, and
--- debits the loan's asset with their sum, which may not take the asset past the
--- loan's amount (exigedesembolso). With the company's guarantee
+-- Rule: a cash disbursement credits cash with what is paid out and debits
+-- the loan's asset with it, which may not take the asset past the loan's
+-- amount (exigedesembolso); what it withholds the receipt's charge lines
+-- pay (exigeretenciones). With the company's guarantee
 -- memorandum on, a loan with one to three guarantors records each one's
 -- share of the amount: the whole amount cut to pesos split evenly after
 -- the first, who takes the rest.
@@ -318,7 +394,6 @@ language plpgsql as $$
 declare
   p prestamos;
   t tipoprestamo;
-  comision record;
   caja bigint;
   suma numeric;
   a record;
@@ -329,19 +404,9 @@ begin
                                 coalesce(nullif(l.concepto, ''), 'Poliza Aut. de caja'));
   select prestamoid into p.prestamoid from prestamos where referenciaprestamo = l.referenciaprestamo;
   perform exigefila(found, 'el prestamo', l.referenciaprestamo);
-  p := exigedesembolso(p.prestamoid, l.haber + l.comisiones + l.ivacomisiones);
+  p := exigedesembolso(p.prestamoid, l.haber);
   select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
-  select * into comision from cuentascomision(p.prestamoid);
-  if l.comisiones > 0 then
-    perform lineapolizaautomatica(p_poliza, comision.cuenta, 0, l.comisiones, 'Poliza Aut.comision', null,
-                                  p.prestamoid);
-  end if;
-  if l.ivacomisiones > 0 then
-    perform lineapolizaautomatica(p_poliza, comision.cuentaiva, 0, l.ivacomisiones, 'Poliza Aut.IVA comision',
-                                  null, p.prestamoid);
-  end if;
-  perform lineapolizaautomatica(p_poliza, t.cuentaactivo, l.haber + l.comisiones + l.ivacomisiones, 0,
-                                'Poliza Aut. de caja', null, p.prestamoid);
+  perform lineapolizaautomatica(p_poliza, t.cuentaactivo, l.haber, 0, 'Poliza Aut. de caja', null, p.prestamoid);
   select count(*) into avales from avales where prestamoid = p.prestamoid;
   if p_ordenaval = 1 and avales between 1 and 3 then
     entero := trunc(p.montoprestamo);
@@ -431,7 +496,9 @@ $$;
 -- in the line's commission VAT to the rule's VAT account; a withdrawal
 -- credits cash with what is paid out and the charges, and debits the
 -- type's withdrawal account with their sum. A type kept in memorandum
--- accounts also records the cash amount there. Answers the cash line.
+-- accounts also records the cash amount there. Every path that posts a
+-- movement posts it here, under its type's rules (faltatipomovimiento).
+-- Answers the cash line.
 create or replace function posteamovimientocaja(p_poliza bigint, p_cuentacaja text, l record)
 returns bigint
 language plpgsql as $$
@@ -440,8 +507,13 @@ declare
   deposito constant boolean := l.debe > 0;
   caja bigint;
   regla record;
+  problema text;
 begin
   select * into m from tipomovimiento where tipomovimientoid = l.tipo::bpchar;
+  problema := faltatipomovimiento(m, l.debe, l.haber, l.contratoid);
+  if problema is not null then
+    raise exception '%', problema;
+  end if;
   if deposito and l.prestamoid is not null and l.tipo in ('0B', '0C', '0D', '0E') then
     select r.cuenta, r.cuentaiva into regla
       from cuentascargo(l.prestamoid, case l.tipo when '0B' then 0 when '0C' then 1 when '0D' then 3 else 4 end,
@@ -551,6 +623,9 @@ begin
       return;
     end if;
   end if;
+  renglones := cargosrecibo(renglones, array(select x.prestamoid from lineasrecibo(lineas) x
+                                              where x.tipo = '00'
+                                                and coalesce((lineas -> x.orden ->> 'parcial')::boolean, false)));
   -- The company's three switches, not its whole row.
   select coalesce(x.sabana, 0) = 1, coalesce(x.retirareciprocidad, 0) = 1, coalesce(x.ordenaval, 0)
     into llevasabana, devuelvereciprocidad, ordenavales
@@ -611,7 +686,7 @@ begin
       if (select p.saldoprestamo from prestamos p where p.prestamoid = l.prestamoid) = 0 then
         lineas := lineas || jsonb_build_array(jsonb_build_object('tipo', 'RG', 'haber', reciprocidad),
                                               jsonb_build_object('tipo', 'DV', 'debe', reciprocidad));
-        renglones := array(select x from lineasrecibo(lineas) x);
+        renglones := renglones || array(select x from lineasrecibo(lineas) x where x.orden >= cardinality(renglones));
       end if;
     end if;
   end loop;
@@ -621,7 +696,6 @@ begin
     for l in select * from unnest(renglones) x where x.tipo = 'RM' order by x.orden loop
       caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(ordenavales, 0), l);
       prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
-      perform abonacargoprestamo(prestamo, 'RM', l.comisiones);
       id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
                             l.inversionid, l.contratoid, l.bonificacion);
       return query select folio, l.orden, id, poliza, caja, l.tipo, 0::numeric, l.haber;
@@ -643,6 +717,7 @@ begin
     neto := neto + l.debe - l.haber;
   end loop;
   perform exigepolizacuadrada(poliza);
+  perform exigeretenciones(renglones);
   -- Only a company that keeps tallies has them written with the receipt.
   if coalesce(llevasabana, false) then
     perform exigesabanacuadrada(p_serie, folio, neto);

@@ -127,7 +127,8 @@ end;
 $$;
 
 -- The movements each receipt's folio of a series holds, in the order
--- posted: the cash desk's lines and an investment's movements alike. Each
+-- posted, with the cash each moved (filamovicaja): the cash desk's lines
+-- and an investment's movements alike. Each
 -- folio is looked up by its key, never a pass over the series.
 create or replace function movimientosdefolios(p_serie text, p_folios bigint[])
 returns table (folio bigint, orden bigint, socioid bigint, fecha date, tipomovimientoid text, debe numeric,
@@ -139,7 +140,7 @@ language sql stable as $$
    cross join lateral (
          select c.socioid, c.fecha, c.tipomovimientoid::text as tipomovimientoid, c.debe, c.haber, 1 as origen,
                 c.movicajaid as id
-           from movicaja c where c.seriecaja = p_serie and c.referenciacaja = f.folio
+           from filamovicaja c where c.seriecaja = p_serie and c.referenciacaja = f.folio
          union all
          select i.socioid, i.fecha, i.tipomovimientoid::text, i.deposito, i.retiro, 2, i.movinversionid
            from movinversion i where i.serie = p_serie and i.folio = f.folio) x;

@@ -296,6 +296,7 @@ declare
   tipoahorro text;
   ivacargo numeric;
   ivaseguro numeric;
+  ivainteres numeric;
   id bigint;
 begin
   perform exigemodulo('0602');
@@ -325,16 +326,22 @@ begin
   end if;
   ivacargo := round(round(p_cargo, 2) * ivaempresa(), 2);
   ivaseguro := case when aplicaivacargo(p.prestamoid, 1) then round(round(p_seguro, 2) * ivaempresa(), 2) else 0 end;
-  if round(p_iva, 2) < ivacargo + ivaseguro then
-    raise exception 'El iva del abono es incorrecto';
-  end if;
   antes := fotoprestamo(p.prestamoid);
   select * into adeudo from spscalculopago(p.prestamoid, session_user::text);
 
   select round(p_capital, 2) as capital, round(p_interes, 2) as intnormal, round(p_moratorio, 2) as intmoratorio,
-         round(p_iva, 2) - ivacargo - ivaseguro as iva, 0::numeric as bonificacion, 0::numeric as comisiones, 0::numeric as ivacomisiones,
-         round(p_capital, 2) as haber, p.prestamoid, p.referenciaprestamo, concepto as concepto
+         round(p_iva, 2) - ivacargo - ivaseguro as iva, 0::numeric as bonificacion, 0::numeric as comisiones,
+         0::numeric as ivacomisiones, round(p_capital, 2) as haber, p.prestamoid, p.referenciaprestamo,
+         concepto as concepto
     into l;
+  -- The VAT of the interest and arrears is the server's, as the cash
+  -- desk's; the row keeps what was posted.
+  ivainteres := ivapagoprestamo(l, adeudo);
+  l.iva := ivainteres;
+  if p_tipopago <> 2 and l.capital > 0 and l.intnormal < coalesce(adeudo.interes, 0) then
+    raise exception 'El pago grupal del prestamo % abona capital con % de interes pendiente', rtrim(p_referencia),
+      to_char(adeudo.interes - l.intnormal, 'FM999,999,999,990.00');
+  end if;
   if p_tipopago = 2 and l.capital > 0 then
     poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
     caja := posteadesembolsocaja(poliza, u.cuentacaja, coalesce((select e.ordenaval from empresa e
@@ -351,7 +358,7 @@ begin
   if round(p_cargo, 2) + round(p_seguro, 2) > 0 then
     poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
     for l in select x.tipo, x.cargo + x.iva as debe, 0::numeric as haber, 0::numeric as comisiones,
-                    x.iva as ivacomisiones, p.prestamoid, concepto as concepto, x.cargo
+                    x.iva as ivacomisiones, p.prestamoid, null::bigint as contratoid, concepto as concepto, x.cargo
                from (values ('0A', round(p_cargo, 2), ivacargo), ('0C', round(p_seguro, 2), ivaseguro))
                     as x(tipo, cargo, iva)
               where x.cargo > 0 loop
@@ -375,9 +382,11 @@ begin
     if rtrim(coalesce(p_tipomovimiento, '')) <> tipoahorro then
       raise exception 'El ahorro del grupo se deposita en el tipo %', tipoahorro;
     end if;
-    select tipoahorro as tipo, round(p_ahorro, 2) as debe, 0::numeric as haber, 0::numeric as comisiones,
-           0::numeric as ivacomisiones, null::bigint as prestamoid, concepto as concepto
-      into l;
+    select tipoahorro as tipo, round(p_ahorro, 2) as debe, 0::numeric as haber, c.comision as comisiones,
+           c.ivacomision as ivacomisiones, null::bigint as prestamoid, null::bigint as contratoid,
+           concepto as concepto
+      into l
+      from comisioncaja(tipoahorro, round(p_ahorro, 2)) c;
     poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');
     caja := posteamovimientocaja(poliza, u.cuentacaja, l);
     perform exigepolizacuadrada(poliza);
@@ -388,7 +397,8 @@ begin
   insert into pagogrupal (foliogrupalid, socioid, prestamoid, tipopago, capital, interes, moratorio, ahorro, cargo,
                           seguro, iva, moratoriodebido, antes, despues)
   values (f.foliogrupalid, socio, p.prestamoid, p_tipopago, round(p_capital, 2), round(p_interes, 2),
-          round(p_moratorio, 2), round(p_ahorro, 2), round(p_cargo, 2), round(p_seguro, 2), round(p_iva, 2), coalesce(adeudo.moratorio, 0), antes,
+          round(p_moratorio, 2), round(p_ahorro, 2), round(p_cargo, 2), round(p_seguro, 2),
+          ivainteres + ivacargo + ivaseguro, coalesce(adeudo.moratorio, 0), antes,
           fotoprestamo(p.prestamoid))
   returning pagogrupalid into id;
   return id;

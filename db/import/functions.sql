@@ -131,10 +131,10 @@ $$;
 
 -- Rule: an imported cash movement is a receipt of one line on the caller's
 -- series and till, posted with its voucher as the counter posts it: a
--- positive amount is a deposit, a negative one a withdrawal, which may not
--- take more than the member holds in a type that keeps a balance (the
--- receipt's own check, under the member's lock); the type's commission
--- applies as at the counter. Fields: the member's key, the movement type
+-- positive amount is a deposit, a negative one a withdrawal, each as its
+-- type allows, which may not take more than the member holds in a type that
+-- keeps a balance (the receipt's own checks, under the member's lock); the
+-- type's commission applies as at the counter, on top of a deposit. Fields: the member's key, the movement type
 -- (not a loan's: those need their loan) and the concept; the date the
 -- other system recorded (not after today) goes into the concept. Answers
 -- the receipt line's id.
@@ -171,35 +171,17 @@ begin
   end if;
   importe := round(abs(p_monto), 2);
   deposito := p_monto > 0;
-  select * into c from verificacomisionmovimiento(t.tipomovimientoid, importe);
+  select * into c from verificacomisionmovimiento(t.tipomovimientoid, case when deposito then importe else 0 end);
   return reciboimportado(socio, p_serie, jsonb_build_array(jsonb_build_object(
-    'tipo', t.tipomovimientoid, 'debe', case when deposito then importe else 0 end,
-    'haber', case when deposito then 0 else importe end, 'comisiones', c.comision, 'ivacomisiones', c.ivacomision,
+    'tipo', t.tipomovimientoid, 'debe', case when deposito then importe + c.comision + c.ivacomision else 0 end,
+    'haber', case when deposito then 0 else importe end,
     'concepto', left(concat_ws(' ', nullif(btrim(coalesce(p_concepto, '')), ''),
                                to_char(fecha, 'DD/MM/YYYY')), 255))));
 end;
 $$;
 
--- The split of a referenced payment's cash over what its loan owes of
--- arrears, interest and their VAT: all of them when it covers them, the
--- rest to capital. Cash short of them takes interest I = round(cash / (1 +
--- rate), 2) in one rounding (at most what is owed), arrears first, and
--- the rest is VAT, as the teller's partial payment splits it
--- (repartoabono): rounding arrears and interest apart could leave a cent
--- the receipt's VAT check refuses. Where the arrears' VAT is the rounding
--- of the arrears' own, cash that covers them takes them whole. A set of
--- one row in SQL, so a query over many payments takes it in.
-create or replace function repartopagoimportado(p_total numeric, p_moratorio numeric, p_interes numeric,
-                                                p_iva numeric, p_tasa numeric)
-returns table (moratorio numeric, interes numeric, iva numeric, capital numeric)
-language sql immutable as $$
-  select least(i.cargos, p_moratorio), i.cargos - least(i.cargos, p_moratorio), c.cubre - i.cargos,
-         p_total - c.cubre
-    from (select least(p_total, p_moratorio + p_interes + p_iva) as cubre) c
-   cross join lateral (select case when c.cubre = p_moratorio + p_interes + p_iva then p_moratorio + p_interes
-                                   else least(round(c.cubre / (1 + p_tasa), 2), p_moratorio + p_interes)
-                              end as cargos) i;
-$$;
+-- A referenced payment is split by the teller's rule (repartoabono).
+drop function if exists repartopagoimportado(numeric, numeric, numeric, numeric, numeric);
 
 -- Rule: a referenced payment pays the loan whose reference it names, when
 -- the loan is the member's of the key given. The payment and the charges
@@ -207,7 +189,9 @@ $$;
 -- calculation date in the payment order: arrears with their VAT, then
 -- interest with its VAT, of the instalments due, then capital; more than
 -- the loan owes is refused. A payment short of the arrears and interest
--- with their VAT is split as repartopagoimportado splits it. It is posted
+-- with their VAT is split as the teller's partial payment splits it
+-- (repartoabono): the cash short of them takes interest I = round(cash /
+-- (1 + rate), 2), arrears first, and the rest is VAT. It is posted
 -- as the counter posts a loan payment, a receipt of one line with its
 -- voucher; the bank's date (not after today), reference and operation
 -- number go into the concept. A bank reference already posted (its
@@ -263,7 +247,8 @@ begin
                  coalesce(round(sum(c.ivamoratorio), 2), 0) + coalesce(round(sum(c.ivainteres), 2), 0) as iva
             from cuotasadeudadas(p.prestamoid, calculo) c
            where c.vencida) d
-   cross join lateral repartopagoimportado(total, d.moratorio, d.interes, d.iva, tiva) r;
+   cross join lateral (select a.moratorio, a.normal as interes, a.iva, a.capital
+                         from repartoabono(total, 0, 0, 0, 0, d.moratorio, d.interes, d.iva, 0, 0, 0, 0, tiva, 0) a) r;
   if pago.capital > p.saldoprestamo then
     raise exception 'El pago excede el adeudo del prestamo %', p.referenciaprestamo;
   end if;

@@ -24,10 +24,11 @@ $$;
 
 -- Rule: a file of cash movements posts each line as a receipt of one line
 -- on the caller's series and till, with its voucher, as the counter posts
--- it: a positive amount is a deposit, a negative one a withdrawal, which
--- may not take more than the member holds in a type that keeps a balance
--- (the file's earlier lines counted, a refused one not); the type's
--- commission applies as at the counter. Fields: the member's key, the
+-- it: a positive amount is a deposit, a negative one a withdrawal, each as
+-- its type allows (faltatipomovimiento); a withdrawal may not take more
+-- than the member holds in a type that keeps a balance (the file's earlier
+-- lines counted, a refused one not); the type's commission applies as at
+-- the counter, on top of a deposit and on a withdrawal. Fields: the member's key, the
 -- movement type (not a loan's: those need their loan) and the concept; the
 -- date the other system recorded (not after today) goes into the concept.
 --
@@ -92,19 +93,24 @@ begin
              format('La fecha del movimiento %s es posterior al dia de hoy', to_char(f.fecha, 'DD/MM/YYYY'))
            when x.monto is null or x.monto = 'NaN'::numeric or round(x.monto, 2) = 0 then
              'La cantidad debe ser mayor a 0'
+           when faltatipomovimiento(k, greatest(round(x.monto, 2), 0), greatest(-round(x.monto, 2), 0)) is not null then
+             faltatipomovimiento(k, greatest(round(x.monto, 2), 0), greatest(-round(x.monto, 2), 0))
+           when k.tipomovimientoid in ('0A', '0B', '0C', '0D', '0E') then
+             format('El cargo %s no indica su prestamo', k.tipomovimientoid)
          end
     from lineasdemovimientos(p_lineas) x
     left join socio s on s.clavesocioint = x.clavesocio
     left join tipomovimiento k on k.tipomovimientoid = x.tipo::bpchar
    cross join lateral (select textoafecha(x.fecha) as fecha) f
-   cross join lateral verificacomisionmovimiento(k.tipomovimientoid, round(abs(x.monto), 2)) c;
+   cross join lateral verificacomisionmovimiento(k.tipomovimientoid, greatest(round(x.monto, 2), 0)) c;
   analyze pg_temp.movimientoimportado;
 
   -- The voucher of each line, as the counter's receipt writes it.
   insert into pg_temp.asientoimportado (linea, orden, cuentaid, debe, haber, descripcion)
   select m.linea, a.orden, a.cuentaid, a.debe, a.haber, a.descripcion
     from pg_temp.movimientoimportado m
-   cross join lateral asientomovimiento(m.t, u.cuentacaja, case when m.deposito then m.importe else 0 end,
+   cross join lateral asientomovimiento(m.t, u.cuentacaja,
+                                        case when m.deposito then m.importe + m.comision + m.ivacomision else 0 end,
                                         case when m.deposito then 0 else m.importe end, m.comision,
                                         m.ivacomision, m.concepto) a
    where m.mensaje is null;
@@ -135,7 +141,8 @@ begin
    where o.socioid in (select m.socioid from pg_temp.movimientoimportado m
                         where m.mensaje is null and not m.deposito and (m.t).aplicasaldo = 'S')
    order by o.socioid for no key update;
-  for r in select m.linea, m.socioid, (m.t).tipomovimientoid as tipo, m.importe, m.deposito,
+  for r in select m.linea, m.socioid, (m.t).tipomovimientoid as tipo,
+                  m.importe + case when m.deposito then 0 else m.comision + m.ivacomision end as importe, m.deposito,
                   m.mensajeasiento is null as posteable
              from pg_temp.movimientoimportado m
             where m.mensaje is null and (m.t).aplicasaldo = 'S'
@@ -195,9 +202,10 @@ begin
     with nuevos as (
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             estatusmovicaja, debe, haber)
-      select m.socioid, (m.t).tipomovimientoid, m.polizaid, m.folio, p_serie, m.movipolizaid, 'A',
-             case when m.deposito then m.importe else 0 end, case when m.deposito then 0 else m.importe end
-        from pg_temp.movimientoimportado m where m.mensaje is null order by m.orden
+      select m.socioid, (m.t).tipomovimientoid, m.polizaid, m.folio, p_serie, m.movipolizaid, 'A', a.debe, a.haber
+        from pg_temp.movimientoimportado m
+        join pg_temp.asientoimportado a on a.linea = m.linea and a.orden = 1
+       where m.mensaje is null order by m.orden
       returning movicaja.movicajaid, movicaja.movipolizaid)
     update pg_temp.movimientoimportado m set movicajaid = x.movicajaid
       from nuevos x where m.mensaje is null and x.movipolizaid = m.movipolizaid;
@@ -231,24 +239,24 @@ declare
   bonosantes autorizabonificacion[];
 begin
   -- The dues on the date, split as the line pays them
-  -- (repartopagoimportado). Then the checks of the line, of its receipt
+  -- (repartoabono, the teller's split). Then the checks of the line, of its receipt
   -- and of its VAT, in their order.
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
-         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar
+         fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar,
+         adelantado = r.adelantado, moratoriopendiente = r.moratoriopendiente
     from (select w.n, s.moratorio, s.interes, s.iva, s.capital,
+                 -- How the loan applies the line, as its payment row keeps it
+                 -- (registrapagoprestamo).
+                 greatest(s.capital - d.vencido, 0) as adelantado, d.moratorio > s.moratorio as moratoriopendiente,
                  array[d.debecapital, d.debemoratorio, d.debeinteres] as debe,
                  -- The interest first settles what the loan accrued and was
                  -- not collected yet, the file's earlier payments counted.
                  case
-                   when s.interes > 0 and btrim(k.cuentaintnormalnocob) not in ('', btrim(k.cuentaintnormal)) then
-                     least(greatest(coalesce((select sum(v.interes) from devengo v
-                                               where v.tipo = 'P' and v.origenid = w.prestamoid), 0)
-                                    - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g
-                                                 where g.prestamoid = w.prestamoid), 0)
-                                    - coalesce((select sum(v.interes) from pg_temp.pagoimportado v
-                                                 where v.prestamoid = w.prestamoid and v.posteado), 0), 0),
-                           s.interes)
+                   when s.interes > 0 then
+                     interesporcobrar(k.cuentaintnormalnocob, k.cuentaintnormal, w.prestamoid, s.interes,
+                                      (select sum(v.interes) from pg_temp.pagoimportado v
+                                        where v.prestamoid = w.prestamoid and v.posteado))
                    else 0
                  end as porcobrar,
                  coalesce(p.fechaultimopago, p.fecha_otorga) as fechaanterior,
@@ -278,32 +286,23 @@ begin
                         coalesce(round(sum(c.ivamoratorio) filter (where c.vencida), 2), 0) as ivamoratorio,
                         coalesce(round(sum(c.interes) filter (where c.vencida), 2), 0) as interes,
                         coalesce(round(sum(c.ivainteres) filter (where c.vencida), 2), 0) as ivainteres,
+                        coalesce(sum(c.capital) filter (where c.vencida), 0) as vencido,
                         coalesce(sum(c.capital), 0) as debecapital, coalesce(sum(c.moratorio), 0) as debemoratorio,
                         coalesce(sum(c.interes), 0) as debeinteres
                    from cuotasadeudadas(p.prestamoid, p_calculo) c) d
-           cross join lateral repartopagoimportado(w.total, d.moratorio, d.interes, d.ivamoratorio + d.ivainteres,
-                                                   w.tiva) s
+           cross join lateral (select r.moratorio, r.normal as interes, r.iva, r.capital
+                                 from repartoabono(w.total, 0, 0, 0, 0, d.moratorio, d.interes,
+                                                   d.ivamoratorio + d.ivainteres, 0, 0, 0, 0, w.tiva, 0) r) s
            where w.ronda = p_ronda) r
    where x.n = r.n;
 
-  -- The voucher of each line, as the counter's loan payment writes it.
+  -- The voucher of each line, as every loan payment writes it.
   insert into pg_temp.asientopago (n, orden, cuentaid, debe, haber, descripcion, prestamoid)
   select x.n, a.orden, a.cuentaid, a.debe, a.haber, a.descripcion, a.prestamoid
     from pg_temp.pagoimportado x
-    join prestamos p on p.prestamoid = x.prestamoid
-    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-   cross join lateral (values
-     (1, p_cuentacaja, x.total, 0::numeric, x.concepto, null::bigint, true),
-     (2, t.cuentaactivo, 0, x.capital, x.concepto, x.prestamoid, x.capital > 0),
-     (3, t.cuentaintnormalnocob, 0, x.porcobrar, 'Poliza Aut. de caja', x.prestamoid, x.porcobrar > 0),
-     (4, t.cuentaintnormal, 0, x.interes - x.porcobrar, 'Poliza Aut. de caja', x.prestamoid,
-      x.interes > x.porcobrar),
-     (5, t.cuentaintmora, 0, x.moratorio, 'Poliza Aut. de caja', x.prestamoid, x.moratorio > 0),
-     (6, t.cuentaiva, 0, x.iva, 'Poliza Aut. de caja', x.prestamoid, x.iva > 0),
-     (7, t.cuentaintnormalvencida, 0, x.capital, x.concepto, x.prestamoid, t.tipoprestamoid = 'CAS' and x.capital > 0),
-     (8, t.cuentaactivovencida, x.capital, 0, x.concepto, x.prestamoid, t.tipoprestamoid = 'CAS' and x.capital > 0))
-     as a(orden, cuentaid, debe, haber, descripcion, prestamoid, lleva)
-   where x.ronda = p_ronda and x.mensaje is null and a.lleva;
+   cross join lateral asientopagoprestamo(x.prestamoid, p_cuentacaja, x.capital, x.interes, x.moratorio, x.iva,
+                                          x.porcobrar, x.concepto, 'Poliza Aut. de caja') a
+   where x.ronda = p_ronda and x.mensaje is null;
 
   -- What the voucher's period and lines must be; then what the payment's
   -- date and amounts must be to the loan. A line that passes them is
@@ -445,7 +444,7 @@ begin
     previo text, posterior text, bancoregistrado boolean, ronda integer, mensaje text, posteado boolean,
     moratorio numeric, interes numeric, iva numeric, capital numeric, porcobrar numeric, fechaanterior date,
     tiva numeric, debe numeric[], folio bigint, numero bigint, referenciapoliza bigint, polizaid bigint,
-    cajaid bigint, movicajaid bigint) on commit drop;
+    cajaid bigint, movicajaid bigint, adelantado numeric, moratoriopendiente boolean) on commit drop;
   create temporary table if not exists asientopago (
     n bigint, orden integer, cuentaid text, debe numeric, haber numeric, descripcion text, prestamoid bigint)
     on commit drop;
@@ -578,25 +577,23 @@ begin
     insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                               capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                               ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago,
-                              fechapagoanterior)
+                              fechapagoanterior, capitaladelantado, moratoriopendiente)
     select x.polizaid, x.prestamoid, x.folio::text, p_serie, 'C', x.capital, x.interes, x.moratorio, 0, x.iva,
-           p.tasa_normal, p.tasa_moratoria, calculo, x.fechaanterior
+           p.tasa_normal, p.tasa_moratoria, calculo, x.fechaanterior, x.adelantado, x.moratoriopendiente
       from pg_temp.pagoimportado x join prestamos p on p.prestamoid = x.prestamoid
      where x.posteado order by x.n;
-    -- The receipt line's split is what its voucher credits the loan type's
-    -- accounts for the loan, as the counter's receipt line reads it.
+    -- The receipt line's split is what its voucher credits for the loan's
+    -- capital, interest, arrears and VAT (asientopagoprestamo's lines).
     with nuevos as (
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             prestamoid, estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva,
                             bonificacion)
       select x.socioid, '00', x.polizaid, x.folio, p_serie, x.cajaid, x.prestamoid, 'A', x.total, 0,
-             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaactivo), 0),
-             coalesce(sum(a.haber) filter (where a.cuentaid in (t.cuentaintnormal, t.cuentaintnormalnocob)), 0),
-             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaintmora), 0),
-             coalesce(sum(a.haber) filter (where a.cuentaid = t.cuentaiva), 0), 0
+             coalesce(sum(a.haber) filter (where a.orden = 2), 0),
+             coalesce(sum(a.haber) filter (where a.orden in (3, 4)), 0),
+             coalesce(sum(a.haber) filter (where a.orden = 5), 0),
+             coalesce(sum(a.haber) filter (where a.orden = 6), 0), 0
         from pg_temp.pagoimportado x
-        join prestamos p on p.prestamoid = x.prestamoid
-        join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
         left join pg_temp.asientopago a on a.n = x.n and a.prestamoid = x.prestamoid
        where x.posteado
        group by x.n, x.socioid, x.polizaid, x.folio, x.cajaid, x.prestamoid, x.total

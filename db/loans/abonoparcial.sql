@@ -213,7 +213,7 @@ $$;
 -- first) and the compulsory
 -- savings (a line of the loan type's guarantee movement type) go to the
 -- instalments, oldest first, up to what each owes of them; the opening
--- commission ("0B", or withheld from a disbursement "RM") and the opening
+-- commission ("0B") and the opening
 -- contributions ("0D" additional, "0E" ordinary) to the loan.
 -- The loan is locked, so tellers paying it at once apply in turn; more
 -- than the loan owes of a charge is refused. Any other line pays no charge.
@@ -232,8 +232,8 @@ begin
   select * into p from prestamos where prestamoid = p_prestamoid for update;
   perform exigefila(found, 'el prestamo', p_prestamoid::text);
   select rtrim(t.clavemovigarantia) into garantia from tipoprestamo t where t.tipoprestamoid = p.tipoprestamoid;
-  if p_tipo in ('0B', 'RM') then
-    if p_tipo = '0B' and p.comisionpagada + resto > cargodeprestamo(p_prestamoid, 0, true) then
+  if p_tipo = '0B' then
+    if p.comisionpagada + resto > cargodeprestamo(p_prestamoid, 0, true) then
       raise exception 'El pago de comision excede lo que adeuda el prestamo %', p.referenciaprestamo;
     end if;
     update prestamos set comisionpagada = comisionpagada + resto where prestamoid = p_prestamoid;
@@ -448,5 +448,45 @@ begin
   cobranza := r.cobranza; ivacobranza := r.ivacobranza; comision := r.comision; ivacomision := r.ivacomision;
   moratorio := r.moratorio; normal := r.normal; iva := r.iva; seguro := r.seguro; ivaseguro := r.ivaseguro;
   capital := r.capital; ahorro := r.ahorro;
+end;
+$$;
+
+-- Rule: the VAT a charge line of a loan pays with its cash: collection
+-- charges ("0A"), the opening commission ("0B"), insurance ("0C", the
+-- opening insurance with the instalments'), the opening contributions
+-- ("0D" additional, "0E" ordinary), as the loan owes them today and at the
+-- rate of their rule: cash that covers a charge and its VAT pays both
+-- whole, less is the charge over 1 + the rate, rounded, and its VAT the
+-- rest (partecargo, as a partial payment splits it). More than the loan
+-- owes of the charge with its VAT is refused.
+create or replace function cargolinea(p_prestamoid bigint, p_tipo text, p_debe numeric) returns numeric
+language plpgsql stable as $$
+declare
+  c record;
+  tasa numeric;
+begin
+  select * into c
+    from (select b.cobranza as cargo, b.ivacobranza as iva, 0 as tipocargo, 'cobranza' as nombre
+            from verificacobranza(p_prestamoid, 0) b where p_tipo = '0A'
+          union all
+          select k.comision, k.ivacomision, 0, 'comision' from verificacomisionprestamo(p_prestamoid, 1, 0) k
+           where p_tipo = '0B'
+          union all
+          select a.monto + s.seguro, a.iva + s.ivaseguro, 1, 'seguro'
+            from verificacargoapertura(p_prestamoid, 1) a, verificaseguro(p_prestamoid, 0) s where p_tipo = '0C'
+          union all
+          select a.monto, a.iva, case p_tipo when '0D' then 3 else 4 end,
+                 case p_tipo when '0D' then 'aportacion adicional' else 'aportacion' end
+            from verificacargoapertura(p_prestamoid, case p_tipo when '0D' then 3 else 4 end) a
+           where p_tipo in ('0D', '0E')) x;
+  if not found then
+    return 0;
+  end if;
+  if p_debe > c.cargo + c.iva then
+    raise exception 'El pago de % excede lo que adeuda el prestamo %', c.nombre,
+      (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = p_prestamoid);
+  end if;
+  tasa := case when p_tipo = '0A' or aplicaivacargo(p_prestamoid, c.tipocargo) then ivaempresa() else 0 end;
+  return p_debe - partecargo(c.cargo, c.iva, tasa, p_debe);
 end;
 $$;

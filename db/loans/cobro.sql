@@ -489,7 +489,8 @@ drop function if exists spabonoprestamo(bigint, numeric);
 -- voucher of the teller's series posts it through the teller's till, as a
 -- payment of the old loan and a disbursement of the new one that leave the
 -- cash as it was: cash debited and the old loan's asset, interest, arrears
--- and VAT accounts credited; the new loan's asset debited and cash
+-- and VAT accounts credited as every collection credits them
+-- (asientopagoprestamo); the new loan's asset debited and cash
 -- credited, so the new loan counts as paid out by what settled the old.
 create or replace function sobreprestamo(p_referencia text, p_saldo numeric, p_interes numeric, p_moratorio numeric,
                                          p_iva numeric, p_fecha text, p_nuevareferencia text, p_serie text,
@@ -539,17 +540,15 @@ begin
     into pago;
   concepto := 'Sobreprestamo ' || p_nuevareferencia || ' liquida ' || p_referencia;
   poliza := polizaautomatica(p_serie, current_date, concepto);
-  perform lineapolizaautomatica(poliza, p_cuenta, total, 0, concepto);
-  perform lineapolizaautomatica(poliza, x.cuenta, 0, x.monto, concepto, null, viejo.prestamoid)
-     from (values (1, tv.cuentaactivo, pago.capital)) x(orden, cuenta, monto)
-    where x.monto > 0;
-  if pago.intnormal > 0 then
-    perform lineasinteresprestamo(poliza, tv, viejo.prestamoid, pago.intnormal, concepto);
-  end if;
-  perform lineapolizaautomatica(poliza, x.cuenta, 0, x.monto, concepto, null, viejo.prestamoid)
-     from (values (3, tv.cuentaintmora, pago.intmoratorio), (4, tv.cuentaiva, pago.iva)) x(orden, cuenta, monto)
-    where x.monto > 0
-    order by x.orden;
+  perform lineaspolizaautomatica(poliza, array_agg(x.cuentaid order by x.orden), array_agg(x.debe order by x.orden),
+                                 array_agg(x.haber order by x.orden), array_agg(x.descripcion order by x.orden),
+                                 array_agg(x.prestamoid order by x.orden))
+     from asientopagoprestamo(viejo.prestamoid, p_cuenta, pago.capital, pago.intnormal, pago.intmoratorio, pago.iva,
+                              case when pago.intnormal > 0
+                                   then interesporcobrar(tv.cuentaintnormalnocob, tv.cuentaintnormal,
+                                                         viejo.prestamoid, pago.intnormal)
+                                   else 0 end,
+                              concepto, concepto) x;
   perform lineapolizaautomatica(poliza, tn.cuentaactivo, total, 0, concepto, null, nuevo.prestamoid);
   perform lineapolizaautomatica(poliza, p_cuenta, 0, total, concepto);
   perform exigepolizacuadrada(poliza);
@@ -621,6 +620,10 @@ begin
   select * into p from prestamos where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar
      for update;
   perform exigefila(found, 'el prestamo con el tipo', p_tipoactual);
+  -- A written-off loan is out of every portfolio account: none to move.
+  if exists (select 1 from castigos c where c.prestamoid = p_prestamoid) then
+    raise exception 'El prestamo % esta castigado: no se le cambia el tipo', rtrim(p.referenciaprestamo);
+  end if;
   select * into viejo from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
   interes := interesdevengadoporcobrar(viejo, p_prestamoid);
   update prestamos set tipoprestamoid = nuevo.tipoprestamoid where prestamoid = p_prestamoid;
@@ -762,11 +765,14 @@ $$;
 -- interest once. A loan never accrued, a written-off loan (its write-off
 -- took the receivable back out of income), or a type whose receivable is
 -- its income account (or has none), takes it all to income here. Called
--- before the payment joins the loan's history. What of the interest goes
--- to the receivable, by the type's receivable and income accounts:
+-- before the payment joins the loan's history; a set of payments not yet
+-- in it names the interest its earlier ones collected (p_cobrado). What of
+-- the interest goes to the receivable, by the type's receivable and income
+-- accounts:
 drop function if exists interesporcobrar(tipoprestamo, bigint, numeric);
+drop function if exists interesporcobrar(text, text, bigint, numeric);
 create or replace function interesporcobrar(p_cuentanocobrado text, p_cuentaingreso text, p_prestamoid bigint,
-                                            p_interes numeric)
+                                            p_interes numeric, p_cobrado numeric default 0)
 returns numeric
 language plpgsql stable as $$
 declare
@@ -776,6 +782,7 @@ begin
      and not exists (select 1 from castigos c where c.prestamoid = p_prestamoid) then
     select coalesce(sum(d.interes), 0)
            - (select coalesce(sum(g.interespagoprestamo), 0) from pagoprestamo g where g.prestamoid = p_prestamoid)
+           - coalesce(p_cobrado, 0)
       into porcobrar
       from devengo d where d.tipo = 'P' and d.origenid = p_prestamoid;
     porcobrar := least(greatest(porcobrar, 0), p_interes);
@@ -784,24 +791,9 @@ begin
 end;
 $$;
 
--- The interest's lines: to the receivable, then to income.
-create or replace function lineasinteresprestamo(p_poliza bigint, p_t tipoprestamo, p_prestamoid bigint,
-                                                 p_interes numeric, p_descripcion text)
-returns void
-language plpgsql as $$
-declare
-  porcobrar constant numeric := interesporcobrar(p_t.cuentaintnormalnocob, p_t.cuentaintnormal, p_prestamoid,
-                                                 p_interes);
-begin
-  if porcobrar > 0 then
-    perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormalnocob, 0, porcobrar, p_descripcion, null, p_prestamoid);
-  end if;
-  if p_interes > porcobrar then
-    perform lineapolizaautomatica(p_poliza, p_t.cuentaintnormal, 0, p_interes - porcobrar, p_descripcion, null,
-                                  p_prestamoid);
-  end if;
-end;
-$$;
+-- A collection's interest lines are every collection's voucher's
+-- (asientopagoprestamo).
+drop function if exists lineasinteresprestamo(bigint, tipoprestamo, bigint, numeric, text);
 
 -- The interest accrued on a loan and not yet collected: its accruals less
 -- the interest its payments collected, never below 0 (interesporcobrar's
@@ -819,4 +811,42 @@ create or replace function cuentacapitalcobrado(p prestamos, t tipoprestamo) ret
 language sql stable as $$
   select case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then t.cuentariesgocredres
               else t.cuentaactivo end;
+$$;
+
+-- Rule: the voucher lines of a collection on a loan, every path's (the
+-- counter's receipt, the group payment, the import, the over-loan): cash
+-- debited with capital, interest, arrears and VAT; capital credited to the
+-- account that holds it (cuentacapitalcobrado: of a written-off loan, the
+-- reserve's expense), interest to the accrued-interest receivable as far
+-- as the caller found it accrued (p_porcobrar, interesporcobrar) and the
+-- rest to income, arrears and VAT to the type's accounts; a written-off
+-- type ("CAS") also moves the capital from its past-due accounts. A bonus
+-- sends the arrears and interest it waived (p_bonomoratorio,
+-- p_bononormal) to the memorandum and not-collected accounts. Capital
+-- only when it is at least a cent. In order, the cash line first; SQL, so
+-- a set of payments reads it inline.
+create or replace function asientopagoprestamo(p_prestamoid bigint, p_cuentacaja text, p_capital numeric,
+                                               p_interes numeric, p_moratorio numeric, p_iva numeric,
+                                               p_porcobrar numeric, p_concepto text, p_descripcion text,
+                                               p_bonomoratorio numeric default 0, p_bononormal numeric default 0)
+returns table (orden integer, cuentaid text, debe numeric, haber numeric, descripcion text, prestamoid bigint)
+language sql stable as $$
+  select x.n, x.cuenta, x.debe, x.haber, x.descripcion, x.prestamo
+    from prestamos p
+    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+   cross join lateral (values
+     (1, p_cuentacaja::text, p_capital + p_interes + p_moratorio + p_iva, 0::numeric, p_concepto, null::bigint, true),
+     (2, cuentacapitalcobrado(p, t), 0, p_capital, p_concepto, p.prestamoid, p_capital > 0),
+     (3, t.cuentaintnormalnocob, 0, p_porcobrar, p_descripcion, p.prestamoid, p_porcobrar > 0),
+     (4, t.cuentaintnormal, 0, p_interes - p_porcobrar, p_descripcion, p.prestamoid, p_interes > p_porcobrar),
+     (5, t.cuentaintmora, 0, p_moratorio, p_descripcion, p.prestamoid, p_moratorio > 0),
+     (6, t.cuentaiva, 0, p_iva, p_descripcion, p.prestamoid, p_iva > 0),
+     (7, t.cuentaintnormalvencida, 0, p_capital, p_concepto, p.prestamoid, t.tipoprestamoid = 'CAS' and p_capital > 0),
+     (8, t.cuentaactivovencida, p_capital, 0, p_concepto, p.prestamoid, t.tipoprestamoid = 'CAS' and p_capital > 0),
+     (9, t.cuentaintmoradevnocobres, p_bonomoratorio, 0, p_descripcion, p.prestamoid, p_bonomoratorio <> 0),
+     (10, t.cuentaintmoranocobact, 0, p_bonomoratorio, p_descripcion, p.prestamoid, p_bonomoratorio <> 0),
+     (11, t.ordendeudornormalbonificado, p_bononormal, 0, p_descripcion, p.prestamoid, p_bononormal <> 0),
+     (12, t.ordenacredornormalbonificado, 0, p_bononormal, p_descripcion, p.prestamoid, p_bononormal <> 0))
+     as x(n, cuenta, debe, haber, descripcion, prestamo, lleva)
+   where p.prestamoid = p_prestamoid and x.lleva;
 $$;

@@ -29,21 +29,33 @@ drop function if exists spdpagoprestamo(bigint);
 -- caller's calculation date and keyed by its voucher, with the loan's rates
 -- and its previous payment date (the grant date before the first); the
 -- receipt's folio and series are its reference. Written before the loan
--- takes the payment, so the previous date is the one the loan held.
+-- takes the payment, so the previous date is the one the loan held, and
+-- its dues on the date say how the loan applies it (abonapagos): capital
+-- beyond the capital due goes to the last instalments (capitaladelantado),
+-- and arrears owed beyond the arrears paid stay pending
+-- (moratoriopendiente). The import reads the same dues for its rows.
 -- Cancelling the voucher takes the row away (quitapagoprestamo).
 drop function if exists registrapagoprestamo(bigint, text, bigint, record);
 create or replace function registrapagoprestamo(p_polizaid bigint, p_serie text, p_folio bigint, l record,
                                                 p_tipo text default 'C')
 returns void
 language plpgsql as $$
+declare
+  fecha constant date := fechacalculode(session_user::text);
 begin
-  -- The loan's columns read by the insert itself: one statement.
+  -- The loan's columns and dues read by the insert itself: one statement.
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                             capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
-                            ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)
+                            ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior,
+                            capitaladelantado, moratoriopendiente)
   select p_polizaid, p.prestamoid, p_folio::text, p_serie, p_tipo, l.capital, l.intnormal, l.intmoratorio, 0, l.iva,
-         p.tasa_normal, p.tasa_moratoria, fechacalculode(session_user::text), coalesce(p.fechaultimopago, p.fecha_otorga)
-    from prestamos p where p.prestamoid = l.prestamoid;
+         p.tasa_normal, p.tasa_moratoria, fecha, coalesce(p.fechaultimopago, p.fecha_otorga),
+         greatest(round(l.capital, 2) - d.vencido, 0), d.moratorio > round(l.intmoratorio, 2)
+    from prestamos p
+   cross join lateral (select coalesce(sum(c.capital) filter (where c.vencida), 0) as vencido,
+                              coalesce(sum(c.moratorio) filter (where c.vencida), 0) as moratorio
+                         from cuotasadeudadas(p.prestamoid, fecha) c) d
+   where p.prestamoid = l.prestamoid;
   perform exigefila(found, 'el prestamo', l.prestamoid::text);
 end;
 $$;

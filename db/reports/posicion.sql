@@ -4,17 +4,16 @@
 
 -- Rule: the payments up to the day are applied as the loan applied them
 -- (abonapagos): capital to the instalments due on the payment's date,
--- oldest first, and the rest to the last instalments ("al frente" and
--- "al final" of the schedule's capital laid end to end); interest and
--- arrears to the instalments due, oldest first. The capital paid from the
--- front after payment k is F(k) = min(F(k-1) + c(k), U(k)), U(k) the
--- capital of the instalments due on its date, which unrolls to
--- F(k) = S(k) + min(0, min over j <= k of U(j) - S(j)), S the capital paid
--- so far: a running minimum. From the two ends each instalment's capital
--- unpaid follows. An instalment's arrears accrue from the day after it fell
--- due on its capital unpaid each day x the loan's arrears rate / 36000,
--- rounded to cents once (moratoriocuota); the arrears paid are laid over
--- them oldest first. Per loan:
+-- oldest first, and the rest to the last instalments, as each payment row
+-- keeps it (capitaladelantado); interest and arrears to the instalments
+-- due, oldest first. Laid end to end, the schedule's capital is paid from
+-- the front and from the end, so the capital overdue, the interest overdue
+-- and the interest accrued are sums per loan. Only a loan with something
+-- overdue, or arrears a payment left owing (moratoriopendiente), is
+-- followed instalment by instalment: an instalment's arrears accrue from
+-- the day after it fell due on its capital unpaid each day x the loan's
+-- arrears rate / 36000, rounded to cents once (moratoriocuota); the arrears
+-- paid are laid over them oldest first. Per loan:
 -- - saldo: the amount less the capital paid;
 -- - vencidas: instalments due by the day with capital, interest or arrears
 --   unpaid; diasatraso the days since the oldest of them fell due (0 when
@@ -37,138 +36,195 @@ returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres
                diasatraso integer, capitalvencido numeric, interesvencido numeric, moratorio numeric,
                iva numeric, interesvigente numeric, devengado numeric, ultimapagada date)
 language sql stable as $$
-  with prestamo as materialized (
+  with prestamo as (
     select p.prestamoid, p.montoprestamo as monto, p.fecha_otorga as otorga, p.tasa_normal as normal,
-           p.tasa_moratoria as tasamora,
+           p.tasa_moratoria as tasamora, p.numero_de_amor as ultima,
            case when t.aplicaivaprestamo = 'S' then coalesce((select e.iva from empresa e where e.empresaid = 1), 0)
                 else 0 end as tiva
       from prestamos p
       left join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
      where p.fecha_otorga <= p_fecha
   ),
-  -- Instalments and payments in one stream per loan by date, an
-  -- instalment before the payments of its day (due on it, it takes them).
+  -- Each loan's payments up to the day, added up: the capital paid from
+  -- the front is what they did not pay ahead. The interest accrued adds
+  -- the capital pending each day: the amount every day since the grant
+  -- less each payment's capital every day since it.
+  pagado as (
+    select q.prestamoid, sum(q.capitalpagoprestamo) as capital, sum(q.capitaladelantado) as alfinal,
+           sum(q.interespagoprestamo) as interes, sum(q.moratoriospagoprestamo) as moratorio,
+           sum(q.capitalpagoprestamo * (p_fecha - q.fechapago)) as capitaldias, max(q.fechapago) as ultimo,
+           max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres,
+           bool_or(q.moratoriopendiente) as pendiente
+      from pagoprestamo q
+     where q.fechapago <= p_fecha
+     group by q.prestamoid
+  ),
+  -- The capital and interest of the instalments due by the day.
+  vence as (
+    select a.prestamoid, sum(a.importeamortizacion) filter (where a.fechadepago <= p_fecha) as capital,
+           sum(a.interesnormal) filter (where a.fechadepago <= p_fecha) as interes,
+           max(a.fechadepago) filter (where a.fechadepago <= p_fecha) as ultima
+      from amortizaciones a
+     group by a.prestamoid
+  ),
+  -- The instalments due lie end to end from 0 to the capital due, the
+  -- capital paid from the front covers [0, frente] and the capital paid
+  -- ahead [monto - alfinal, monto]: the capital overdue is what of the
+  -- first stretch neither covers. Likewise the interest.
+  posicion as materialized (
+    select x.*, coalesce(g.capital, 0) as capital, coalesce(g.capital, 0) - coalesce(g.alfinal, 0) as frente,
+           coalesce(g.interes, 0) as interes, coalesce(g.moratorio, 0) as morapagado, g.ultimo, g.ultimointeres,
+           greatest(least(coalesce(v.capital, 0), x.monto - coalesce(g.alfinal, 0))
+                    - (coalesce(g.capital, 0) - coalesce(g.alfinal, 0)), 0) as capitalvencido,
+           greatest(coalesce(v.interes, 0) - coalesce(g.interes, 0), 0) as interesvencido,
+           greatest(round((x.monto * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 36000, 2)
+                    - coalesce(g.interes, 0), 0) as devengado,
+           coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida
+      from prestamo x
+      left join pagado g on g.prestamoid = x.prestamoid
+      left join vence v on v.prestamoid = x.prestamoid
+  ),
+  -- A loan with nothing overdue and no arrears left owing by a payment owes
+  -- no arrears either; the others are followed instalment by instalment.
+  atrasado as materialized (
+    select * from posicion o where o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente
+  ),
+  -- Their instalments due and payments in one stream per loan by date, an
+  -- instalment before the payments of its day (due on it, it takes them),
+  -- with the capital paid from each end at the end of each day (both only
+  -- grow).
   corrido as materialized (
     select e.*,
            sum(e.importe) over porfila as hastacapital, sum(e.intnormal) over porfila as hastainteres,
-           sum(e.capital) over porfila as pagado,
-           -- The capital due on the row's day, its later instalments too.
-           sum(e.importe) over pordia as vence
+           sum(e.capital) over porfila as pagado, sum(e.alfrente) over porfila as frente,
+           sum(e.alfrente) over pordia as frentedia, sum(e.capital - e.alfrente) over pordia as finaldia
       from (select a.prestamoid, a.fechadepago as fecha, 0 as clase, a.numamortizacion::bigint as orden,
-                   a.importeamortizacion as importe, a.interesnormal as intnormal, 0::numeric as capital
+                   a.importeamortizacion as importe, a.interesnormal as intnormal, 0::numeric as capital,
+                   0::numeric as alfrente
               from amortizaciones a
-              join prestamo x on x.prestamoid = a.prestamoid
+             where a.fechadepago <= p_fecha and a.prestamoid in (select x.prestamoid from atrasado x)
             union all
-            select q.prestamoid, q.fechapago, 1, q.pagoprestamoid, 0, 0, q.capitalpagoprestamo
+            select q.prestamoid, q.fechapago, 1, q.pagoprestamoid, 0, 0, q.capitalpagoprestamo,
+                   q.capitalpagoprestamo - q.capitaladelantado
               from pagoprestamo q
-             where q.fechapago <= p_fecha) e
+             where q.fechapago <= p_fecha and q.prestamoid in (select x.prestamoid from atrasado x)) e
     window porfila as (partition by e.prestamoid order by e.fecha, e.clase, e.orden rows unbounded preceding),
            pordia as (partition by e.prestamoid order by e.fecha)
-  ),
-  frente as materialized (
-    select c.prestamoid, c.fecha, c.clase, c.orden, c.importe, c.intnormal, c.hastacapital, c.hastainteres,
-           c.pagado,
-           c.pagado + least(0, coalesce(min(c.vence - c.pagado) filter (where c.clase = 1)
-                                          over (partition by c.prestamoid order by c.fecha, c.clase, c.orden
-                                                rows unbounded preceding), 0)) as frente
-      from corrido c
-  ),
-  -- Each instalment with the capital paid from each end at the end of its
-  -- day (both only grow).
-  cuota as (
-    select f.prestamoid, f.fecha, f.orden as numero, f.importe, f.intnormal, f.hastacapital, f.hastainteres,
-           max(f.frente) over pordia as frentedia, max(f.pagado - f.frente) over pordia as finaldia, f.clase
-      from frente f
-    window pordia as (partition by f.prestamoid order by f.fecha)
-  ),
-  -- The day's totals of each loan.
-  pagos as (
-    select x.prestamoid, x.monto, x.otorga, x.normal, x.tasamora, x.tiva,
-           coalesce(g.capital, 0) as capital, coalesce(h.frente, 0) as frente, coalesce(g.interes, 0) as interes,
-           coalesce(g.moratorio, 0) as moratorio, g.ultimo, g.ultimointeres
-      from prestamo x
-      left join (select q.prestamoid, sum(q.capitalpagoprestamo) as capital, sum(q.interespagoprestamo) as interes,
-                        sum(q.moratoriospagoprestamo) as moratorio, max(q.fechapago) as ultimo,
-                        max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres
-                   from pagoprestamo q
-                  where q.fechapago <= p_fecha
-                  group by q.prestamoid) g on g.prestamoid = x.prestamoid
-      left join (select f.prestamoid, max(f.frente) as frente from frente f where f.clase = 1
-                  group by f.prestamoid) h on h.prestamoid = x.prestamoid
   ),
   -- An instalment still owing capital after the end of its due day accrues
   -- arrears over the stretches between the payments after it.
   mora as (
-    select t.prestamoid, t.numero,
+    select t.prestamoid, t.orden,
            round(sum(greatest(least(t.hastacapital, x.monto - t.fin) - greatest(t.hastacapital - t.importe, t.frente), 0)
                      * (t.hasta - t.desde)) * max(x.tasamora) / 36000, 2) as devengado
-      from (select u.*, coalesce(lead(u.desde) over (partition by u.prestamoid, u.numero order by u.desde, u.orden),
+      from (select u.*, coalesce(lead(u.desde) over (partition by u.prestamoid, u.orden order by u.desde, u.pago),
                                  p_fecha) as hasta
-              from (select c.prestamoid, c.numero, c.importe, c.hastacapital, c.fecha as desde, 0::bigint as orden,
+              from (select c.prestamoid, c.orden, c.importe, c.hastacapital, c.fecha as desde, 0::bigint as pago,
                            c.frentedia as frente, c.finaldia as fin
-                      from cuota c join prestamo x on x.prestamoid = c.prestamoid
+                      from corrido c join atrasado x on x.prestamoid = c.prestamoid
                      where c.clase = 0 and c.fecha < p_fecha and c.frentedia < c.hastacapital
                        and x.monto - c.finaldia > c.hastacapital - c.importe
                     union all
-                    select c.prestamoid, c.numero, c.importe, c.hastacapital, f.fecha, f.orden, f.frente,
+                    select c.prestamoid, c.orden, c.importe, c.hastacapital, f.fecha, f.orden, f.frente,
                            f.pagado - f.frente
-                      from cuota c
-                      join prestamo x on x.prestamoid = c.prestamoid
-                      join frente f on f.prestamoid = c.prestamoid and f.clase = 1 and f.fecha > c.fecha
+                      from corrido c
+                      join atrasado x on x.prestamoid = c.prestamoid
+                      join corrido f on f.prestamoid = c.prestamoid and f.clase = 1 and f.fecha > c.fecha
                      where c.clase = 0 and c.fecha < p_fecha and c.frentedia < c.hastacapital
                        and x.monto - c.finaldia > c.hastacapital - c.importe) u) t
-      join prestamo x on x.prestamoid = t.prestamoid
-     group by t.prestamoid, t.numero
+      join atrasado x on x.prestamoid = t.prestamoid
+     group by t.prestamoid, t.orden
   ),
-  -- What each instalment owes on the day.
+  -- What each instalment due owes on the day.
   debe as (
-    select c.prestamoid, c.fecha, c.fecha <= p_fecha as vencida,
+    select c.prestamoid, c.fecha,
            greatest(least(c.hastacapital, g.monto - (g.capital - g.frente)) - greatest(c.hastacapital - c.importe, g.frente), 0)
              as capital,
-           case when c.fecha <= p_fecha then least(c.intnormal, greatest(c.hastainteres - g.interes, 0))
-                else c.intnormal end as interes,
+           least(c.intnormal, greatest(c.hastainteres - g.interes, 0)) as interes,
            coalesce(m.devengado, 0) as devengadomora,
-           sum(coalesce(m.devengado, 0)) over (partition by c.prestamoid order by c.fecha, c.numero) as hastamora,
-           g.moratorio as morapagado, g.tiva
-      from cuota c
-      join pagos g on g.prestamoid = c.prestamoid
-      left join mora m on m.prestamoid = c.prestamoid and m.numero = c.numero
+           sum(coalesce(m.devengado, 0)) over (partition by c.prestamoid order by c.fecha, c.orden) as hastamora,
+           g.morapagado, g.tiva
+      from corrido c
+      join atrasado g on g.prestamoid = c.prestamoid
+      left join mora m on m.prestamoid = c.prestamoid and m.orden = c.orden
      where c.clase = 0
   ),
   adeudo as (
-    select d.prestamoid, d.fecha, d.vencida, d.capital, d.interes, x.moratorio,
+    select d.prestamoid, d.fecha, d.capital, d.interes, x.moratorio,
            round(d.interes * d.tiva, 2) + round(x.moratorio * d.tiva, 2) as iva
       from debe d
      cross join lateral (select least(d.devengadomora, greatest(d.hastamora - d.morapagado, 0)) as moratorio) x
   ),
-  -- The interest accrued day by day on the capital pending between the
-  -- capital payments.
-  devengo as (
-    select s.prestamoid, round(sum((x.monto - s.pagado) * (s.hasta - s.fecha)) * max(x.normal) / 36000, 2) as interes
-      from (select u.*, coalesce(lead(u.fecha) over (partition by u.prestamoid order by u.fecha, u.pagado), p_fecha)
-                          as hasta
-              from (select x.prestamoid, x.otorga as fecha, 0::numeric as pagado from prestamo x
-                    union all
-                    select f.prestamoid, f.fecha, max(f.pagado)
-                      from frente f where f.clase = 1 group by f.prestamoid, f.fecha) u) s
-      join prestamo x on x.prestamoid = s.prestamoid
-     group by s.prestamoid
+  cuotas as (
+    select d.prestamoid,
+           count(*) filter (where d.capital > 0 or d.interes > 0 or d.moratorio > 0) as vencidas,
+           min(d.fecha) filter (where d.capital > 0 or d.interes > 0 or d.moratorio > 0) as primera,
+           sum(d.moratorio) as moratorio, sum(d.iva) as iva,
+           max(d.fecha) filter (where d.capital = 0 and d.interes = 0) as pagada
+      from adeudo d
+     group by d.prestamoid
   )
-  select g.prestamoid, g.monto - g.capital, g.ultimo, g.ultimointeres,
-         coalesce(a.vencidas, 0)::integer, coalesce(p_fecha - a.primera, 0), round(coalesce(a.capital, 0), 2),
-         round(coalesce(a.interes, 0), 2), round(coalesce(a.moratorio, 0), 2), round(coalesce(a.iva, 0), 2),
-         round(greatest(greatest(coalesce(v.interes, 0) - g.interes, 0) - coalesce(a.interes, 0), 0), 2),
-         round(greatest(coalesce(v.interes, 0) - g.interes, 0), 2), a.ultimapagada
-    from pagos g
-    left join devengo v on v.prestamoid = g.prestamoid
-    left join (select d.prestamoid,
-                      count(*) filter (where d.vencida and (d.capital > 0 or d.interes > 0 or d.moratorio > 0))
-                        as vencidas,
-                      min(d.fecha) filter (where d.vencida and (d.capital > 0 or d.interes > 0 or d.moratorio > 0))
-                        as primera,
-                      sum(d.capital) filter (where d.vencida) as capital, sum(d.interes) filter (where d.vencida) as interes,
-                      sum(d.moratorio) filter (where d.vencida) as moratorio, sum(d.iva) filter (where d.vencida) as iva,
-                      max(d.fecha) filter (where d.capital = 0 and d.interes = 0) as ultimapagada
-                 from adeudo d
-                group by d.prestamoid) a on a.prestamoid = g.prestamoid;
+  select o.prestamoid, o.monto - o.capital, o.ultimo, o.ultimointeres, coalesce(a.vencidas, 0)::integer,
+         coalesce(p_fecha - a.primera, 0), round(o.capitalvencido, 2), round(o.interesvencido, 2),
+         round(coalesce(a.moratorio, 0), 2), round(coalesce(a.iva, 0), 2),
+         round(greatest(o.devengado - o.interesvencido, 0), 2), round(o.devengado, 2),
+         -- The latest instalment due paid whole (all of them, up to date),
+         -- or the last one once its capital was paid ahead whole (its
+         -- interest is then struck off).
+         greatest(case when a.prestamoid is null then o.ultimavencida else a.pagada end,
+                  case when o.alfinal > 0 then
+                    (select z.fechadepago from amortizaciones z
+                      where z.prestamoid = o.prestamoid and z.numamortizacion = o.ultima and z.fechadepago > p_fecha
+                        and z.interesnormal = 0 and (z.importeamortizacion <= o.alfinal or o.capital >= o.monto))
+                  end)
+    from posicion o
+    left join cuotas a on a.prestamoid = o.prestamoid;
 $$;
+
+-- Payment rows stored before they kept how the loan applied them take it
+-- from the history, by the same rule: capital to the instalments due on
+-- the payment's date, the rest to the last ones, so after payment k the
+-- capital paid from the front is F(k) = min(F(k-1) + c(k), U(k)), U(k) the
+-- capital of the instalments due on its date: F(k) = S(k) + min(0, min
+-- over j <= k of U(j) - S(j)), S the capital paid so far. Arrears may
+-- have been left owing by a payment that found capital of an earlier date
+-- unpaid; such rows are marked so, which only costs the positions a closer
+-- look.
+with corrido as (
+  select e.*, sum(e.importe) over porfila as hastacapital, sum(e.capital) over porfila as pagado,
+         sum(e.importe) over pordia as vence,
+         sum(e.importe) over pordia - sum(e.importe) filter (where e.clase = 0) over mismodia as vencioantes
+    from (select a.prestamoid, a.fechadepago as fecha, 0 as clase, a.numamortizacion::bigint as orden,
+                 a.importeamortizacion as importe, 0::numeric as capital
+            from amortizaciones a
+           where exists (select 1 from pagoprestamo q where q.prestamoid = a.prestamoid and q.capitaladelantado is null)
+          union all
+          select q.prestamoid, q.fechapago, 1, q.pagoprestamoid, 0, q.capitalpagoprestamo
+            from pagoprestamo q
+           where exists (select 1 from pagoprestamo r where r.prestamoid = q.prestamoid and r.capitaladelantado is null)) e
+  window porfila as (partition by e.prestamoid order by e.fecha, e.clase, e.orden rows unbounded preceding),
+         pordia as (partition by e.prestamoid order by e.fecha),
+         mismodia as (partition by e.prestamoid, e.fecha)
+),
+frente as (
+  select c.*, c.pagado + least(0, min(c.vence - c.pagado) filter (where c.clase = 1)
+                                    over (partition by c.prestamoid order by c.fecha, c.clase, c.orden
+                                          rows unbounded preceding)) as frente
+    from corrido c
+),
+aplicado as (
+  select f.orden as pagoprestamoid, f.capital, f.frente, f.pagado, f.vencioantes,
+         coalesce(lag(f.frente) over porpago, 0) as frenteantes, coalesce(lag(f.pagado) over porpago, 0) as pagadoantes,
+         p.montoprestamo as monto
+    from frente f join prestamos p on p.prestamoid = f.prestamoid
+   where f.clase = 1
+  window porpago as (partition by f.prestamoid order by f.fecha, f.orden)
+)
+update pagoprestamo q
+   set capitaladelantado = (a.pagado - a.frente) - (a.pagadoantes - a.frenteantes),
+       moratoriopendiente = least(a.vencioantes, a.monto - (a.pagadoantes - a.frenteantes)) > a.frenteantes
+  from aplicado a
+ where q.pagoprestamoid = a.pagoprestamoid and q.capitaladelantado is null;
+alter table pagoprestamo
+  alter column capitaladelantado set default 0, alter column capitaladelantado set not null,
+  alter column moratoriopendiente set default false, alter column moratoriopendiente set not null;

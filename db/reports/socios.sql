@@ -60,7 +60,9 @@ $$;
 
 -- The member consultation: one text, laid out in lines, of the member's
 -- data, balances by movement type and loans with a balance as of the date
--- (today when none is given). No row for a key that names no member.
+-- (today when none is given): each loan's amount less the capital its
+-- payments up to the date paid, as posicionprestamos counts it. No row for
+-- a key that names no member.
 create or replace function consultasocio(p_clave text, p_fecha text) returns table (consulta text)
 language sql stable as $$
   with s as (
@@ -87,9 +89,12 @@ language sql stable as $$
            '',
            'Prestamos con saldo:',
            coalesce((select string_agg(format('  %-18s %-30s %15s', p.referenciaprestamo, p.tipoprestamoid,
-                                              importetexto(p.saldoprestamo)), E'\n' order by p.referenciaprestamo)
-                     from prestamos p where p.socioid = s.socioid and p.saldoprestamo > 0
-                       and p.fecha_otorga <= s.fecha), '  Sin prestamos'),
+                                              importetexto(x.saldo)), E'\n' order by p.referenciaprestamo)
+                     from prestamos p
+                    cross join lateral (select p.montoprestamo - coalesce(sum(q.capitalpagoprestamo), 0) as saldo
+                                          from pagoprestamo q
+                                         where q.prestamoid = p.prestamoid and q.fechapago <= s.fecha) x
+                     where p.socioid = s.socioid and x.saldo > 0 and p.fecha_otorga <= s.fecha), '  Sin prestamos'),
            '')
   from s;
 $$;

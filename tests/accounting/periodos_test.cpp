@@ -219,9 +219,8 @@ protected:
     ejecutaAdmin(
         "update tipoprestamo set cuentaactivo = '1-03-02-01-00-00-00', cuentaintnormal = "
         "'4-01-01-00-00-00-00', cuentaintdevnocobres = '4-01-03-00-00-00-00';"
-        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('00', "
-        "'Abono', "
-        "'N');"
+        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo, aceptadeposito)"
+        " values ('00', 'Abono', 'N', 'S');"
         "update parametros set cuentacaja = '1-01-01-02-00-00-00'");
     prestamo("PR01", 10000, 18, "2024-03-31", "2024-05-10");
     ejecutaAdmin(

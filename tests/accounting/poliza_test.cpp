@@ -851,6 +851,47 @@ TEST_F(PolizaTest, UnNumeroDePolizaSeGuardaUnaSolaVez) {
   EXPECT_EQ(valor("select count(*) from polizas"), "2");
 }
 
+// A header's texts past their columns are refused whole, naming the field,
+// on a new voucher and on one being rewritten: never cut, never the
+// server's own error. A concept of 255 characters is kept whole.
+TEST_F(PolizaTest, LosTextosDeLaCabeceraNoSeCortan) {
+  valor("select rconspoliza(2025, 3, 'D', 'A1', 'A')");
+  const std::string concepto255(255, 'c'), concepto300(300, 'c');
+  const auto cabecera = [](const std::string& identificacion, const std::string& clase,
+                           const std::string& diario, const std::string& concepto, const std::string& id) {
+    return "select " + std::string(id.empty() ? "spipoliza" : "spupoliza") + "(0, 'A1', 'A', 1, 2025, 3, '" +
+           identificacion + "', '2025-03-08', 'D', '" + clase + "', '" + diario + "', '" + concepto +
+           "', '2025-03-08'" + (id.empty() ? "" : ", " + id) + ")";
+  };
+  struct Caso {
+    std::string identificacion, clase, diario, concepto, mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {"ABCD", "", "", "", "La identificacion de la poliza no puede tener mas de 3 caracteres: tiene 4"},
+      {"", "AB", "", "", "La clase de la poliza no puede tener mas de 1 caracteres: tiene 2"},
+      {"", "", "DIAR", "", "El diario agrupador de la poliza no puede tener mas de 3 caracteres: tiene 4"},
+      {"", "", "", concepto300, "El concepto de la poliza no puede tener mas de 255 caracteres: tiene 300"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    EXPECT_EQ(error(cabecera(c.identificacion, c.clase, c.diario, c.concepto, "")), c.mensaje);
+  }
+  EXPECT_EQ(valor("select count(*) from polizas"), "0");
+
+  // A header stands only with its lines at commit: the rewrites are tried
+  // on it in the transaction that stores it.
+  ASSERT_EQ(error("begin"), "");
+  const std::string id = valor(cabecera("", "", "", concepto255, ""));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    error("savepoint reescritura");
+    EXPECT_EQ(error(cabecera(c.identificacion, c.clase, c.diario, c.concepto, id)), c.mensaje);
+    error("rollback to savepoint reescritura");
+  }
+  EXPECT_EQ(valor("select concepto_poliza from polizas where polizaid = " + id), concepto255);
+  error("rollback");
+}
+
 // Numbers run per period, kind and series; next and previous skip to the
 // stored neighbours and stay put at the ends.
 TEST_F(PolizaTest, NumerosPorSeriePeriodoYRecorrido) {

@@ -30,11 +30,11 @@ protected:
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
              "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
-             "cuentaordenacredor)"
-             "  values ('0A', 'Cobranza', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('0B', 'Comision', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('AG', 'Ahorro en garantia', '%s', '%s', '', '', 'S', 'N', '', '');"
+             "cuentaordenacredor, aceptadeposito, aceptaretiro)"
+             "  values ('0A', 'Cobranza', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('0B', 'Comision', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('AG', 'Ahorro en garantia', '%s', '%s', '', '', 'S', 'N', '', '', 'S', 'S');"
              "update tipoprestamo set clavemovigarantia = 'AG' where tipoprestamoid = 'F';",
              kComision, kIva, kComision, kIva, kComision, kIva, kAhorro, kAhorro));
     Catalogo::LoadTipoMovimiento();
@@ -305,13 +305,16 @@ TEST_F(AbonoParcialTest, SetentaMilPagosSonLosDelServidor) {
 }
 
 // Eight tellers post a payment of 100.00 of capital with a collection
-// charge of 1.00 (and its 0.16 of VAT) on the same loan at once, on
-// 15 January, before any interest is due (capital alone, a prepayment):
-// the loan's lock makes them apply in turn, and the loan is left with
-// exactly 800.00 less and 8.00 of collection paid.
+// charge of 1.00 (and its 0.16 of VAT) on the same loan at once, on the
+// first instalment's due date, when its 8.00 of collection is owed
+// (capital alone, a prepayment): the loan's lock makes them apply in
+// turn, and the loan is left with exactly 800.00 less and 8.00 of
+// collection paid.
 TEST_F(AbonoParcialTest, OchoCajerosSobreUnPrestamo) {
-  fechaCalculo("2026-01-15");
   primeraAmortizacion("cobranza = 8");
+  fechaCalculo(
+      valor(sqlf("select fechadepago from amortizaciones where prestamoid = %li and numamortizacion = 1", id))
+          .c_str());
   const std::string lineas = sqlf(
       "[{\"tipo\":\"00\",\"debe\":100,\"capital\":100,\"prestamoid\":%li},"
       "{\"tipo\":\"0A\",\"debe\":1.16,\"ivacomisiones\":0.16,\"prestamoid\":%li}]",

@@ -46,14 +46,14 @@ protected:
              "  cuentaordenavalacredor = '%s';"
              "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
              "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
-             "cuentaordenacredor)"
-             "  values ('00', 'Abono a prestamo', '', '', '', '', 'N', 'N', '', ''),"
-             "  ('AH', 'Ahorro', '%s', '%s', '%s', '%s', 'S', 'N', '', ''),"
-             "  ('AI', 'Ahorro infantil', '%s', '%s', '', '', 'S', 'S', '%s', '%s'),"
-             "  ('RM', 'Desembolso', '', '', '', '', 'N', 'N', '', ''),"
-             "  ('L0', 'Disposicion de linea', '', '', '', '', 'N', 'N', '', ''),"
-             "  ('RG', 'Reciprocidad', '%s', '%s', '', '', 'S', 'N', '', ''),"
-             "  ('DV', 'Devolucion de reciprocidad', '%s', '%s', '', '', 'S', 'N', '', '');",
+             "cuentaordenacredor, aceptadeposito, aceptaretiro)"
+             "  values ('00', 'Abono a prestamo', '', '', '', '', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('AH', 'Ahorro', '%s', '%s', '%s', '%s', 'S', 'N', '', '', 'S', 'S'),"
+             "  ('AI', 'Ahorro infantil', '%s', '%s', '', '', 'S', 'S', '%s', '%s', 'S', 'S'),"
+             "  ('RM', 'Desembolso', '', '', '', '', 'N', 'N', '', '', 'N', 'S'),"
+             "  ('L0', 'Disposicion de linea', '', '', '', '', 'N', 'N', '', '', 'N', 'S'),"
+             "  ('RG', 'Reciprocidad', '%s', '%s', '', '', 'S', 'N', '', '', 'N', 'S'),"
+             "  ('DV', 'Devolucion de reciprocidad', '%s', '%s', '', '', 'S', 'N', '', '', 'S', 'N');",
              kCaja, kActivo, kInteres, kMoratorio, kIva, kComision, kIva, kOrdenDeudor, kOrdenAcreedor,
              kAhorro, kAhorro, kComision, kIva, kInfantil, kInfantil, kOrdenDeudor, kOrdenAcreedor, kInfantil,
              kInfantil, kAhorro, kAhorro));

@@ -26,12 +26,12 @@ protected:
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
              "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
-             "cuentaordenacredor) values"
-             "  ('0B', 'Comision', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('0D', 'Aportacion adicional', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('0E', 'Aportacion', '%s', '', '', '%s', 'N', 'N', '', ''),"
-             "  ('AG', 'Ahorro en garantia', '%s', '%s', '', '', 'S', 'N', '', '');"
+             "cuentaordenacredor, aceptadeposito, aceptaretiro) values"
+             "  ('0B', 'Comision', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('0D', 'Aportacion adicional', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('0E', 'Aportacion', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N'),"
+             "  ('AG', 'Ahorro en garantia', '%s', '%s', '', '', 'S', 'N', '', '', 'S', 'S');"
              "update tipoprestamo set clavemovigarantia = 'AG' where tipoprestamoid = 'F';"
              "update parametros set fechacalculo = '2026-02-01' where usuarioid = session_user;",
              kComision, kIva, kComision, kIva, kComision, kIva, kComision, kIva, kAhorro, kAhorro));

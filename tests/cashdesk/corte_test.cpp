@@ -54,13 +54,13 @@ TEST_F(CorteDelDia, CuadraConLasCuentasHechasAMano) {
   const CorteArmado corte = armaCorte(Catalogo::CorteCaja, false);
   const std::vector<std::string> reporte = lineas(corte);
   EXPECT_TRUE(contiene(reporte, montos("00", {1000, 150, 10, 0, 25.60, 0, 0})));
-  EXPECT_TRUE(contiene(reporte, montos("0A", {0, 0, 0, 50, 8, 0, 0})));
-  EXPECT_TRUE(contiene(reporte, montos("AH", {0, 0, 0, 4, 0.64, 995.36, 300})));
-  EXPECT_TRUE(contiene(reporte, neto("695.36")));
-  EXPECT_TRUE(contiene(reporte, montos(" ", {1000, 150, 10, 54, 34.24, 995.36, 300})));
+  EXPECT_TRUE(contiene(reporte, montos("0A", {0, 0, 0, 58, 0, 0, 0})));
+  EXPECT_TRUE(contiene(reporte, montos("AH", {0, 0, 0, 8, 1.28, 995.36, 304.64})));
+  EXPECT_TRUE(contiene(reporte, neto("690.72")));
+  EXPECT_TRUE(contiene(reporte, montos(" ", {1000, 150, 10, 66, 26.88, 995.36, 304.64})));
   const std::vector<std::string> cierre(reporte.end() - 3, reporte.end());
-  EXPECT_EQ(cierre, (std::vector<std::string>{resumen("Total de depositos:", "2,243.60"),
-                                              resumen("Total de retiros:", "300.00"),
+  EXPECT_EQ(cierre, (std::vector<std::string>{resumen("Total de depositos:", "2,248.24"),
+                                              resumen("Total de retiros:", "304.64"),
                                               resumen("Total en Caja:", "1,943.60")}));
   EXPECT_DOUBLE_EQ(corte.total.recibido() - corte.total.retiro, 1943.60);
 }
@@ -130,11 +130,11 @@ TEST_F(CorteDelDia, LasFilasSeOrdenanPorTipoYLeenCadaColumna) {
 TEST_F(CorteDelDia, ElConsolidadoSumaLasDosSucursales) {
   norteConUnDeposito();
   Catalogo::LoadCorteCaja("CA", today(), gcuentacaja);
-  EXPECT_DOUBLE_EQ(armaCorte(Catalogo::CorteCaja, false).total.recibido(), 2243.60);
+  EXPECT_DOUBLE_EQ(armaCorte(Catalogo::CorteCaja, false).total.recibido(), 2248.24);
   Catalogo::LoadCorteCajaC("CA", today(), gcuentacaja);
   EXPECT_EQ(Catalogo::CorteCaja.count, 5);
   const CorteArmado consolidado = armaCorte(Catalogo::CorteCaja, false);
-  EXPECT_EQ(CurrencyField(consolidado.total.recibido()).get(), FXString("2,493.85"));
+  EXPECT_EQ(CurrencyField(consolidado.total.recibido()).get(), FXString("2,498.49"));
   EXPECT_EQ(CurrencyField(consolidado.total.deposito).get(), FXString("1,245.61"));
 }
 

@@ -9,18 +9,20 @@
 #include "support/sucursales.h"
 
 // A teller's day on series "CA", figured by hand. Collection charges ("0A")
-// post to the commission account with their VAT apart.
-//   folio 1: savings deposit 1,000.00 paying 4.00 commission and 0.64 VAT,
-//            and a collection charge of 50.00 with 8.00 VAT (58.00);
-//   folio 2: savings withdrawal 300.00;
+// post to the commission account.
+//   folio 1: savings deposit 1,000.00 paying 4.00 commission and 0.64 VAT
+//            (savings charge a fixed 4.00 with VAT 16 %), and a
+//            collection charge of 58.00 that names no loan, so bears no
+//            VAT whatever the line says;
+//   folio 2: savings withdrawal 300.00, paying 4.00 and 0.64 too;
 //   folio 3: loan payment, capital 1,000.00, interest 150.00, arrears
 //            10.00, VAT 25.60 (1,185.60);
 //   folio 4: savings deposit 500.00, cancelled;
 //   folio 5: savings deposit 70.00, of yesterday.
 // The cut of today: loan payments 1,000.00 / 150.00 / 10.00 / 0.00 /
-// 25.60; charges 50.00 and 8.00 VAT; savings deposits 995.36 with 4.00 and
-// 0.64, withdrawals 300.00, net 695.36. Received 2,243.60, paid out
-// 300.00, in the drawer 1,943.60.
+// 25.60; charges 58.00; savings deposits 995.36 and withdrawals 304.64
+// (what the account took), net 690.72, with 8.00 of commission and 1.28
+// of VAT. Received 2,248.24, paid out 304.64, in the drawer 1,943.60.
 class DiaCajaTest : public CajaBDTest {
 protected:
   void SetUp() override {
@@ -28,9 +30,10 @@ protected:
     if (HasFatalFailure()) return;
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-             "  cuentacomision, cuentaivacomision, aplicasaldo)"
-             "  values ('0A', 'Gastos de cobranza', '%s', '%s', '%s', '%s', 'N');",
+             "  cuentacomision, cuentaivacomision, aplicasaldo, aceptadeposito)"
+             "  values ('0A', 'Gastos de cobranza', '%s', '%s', '%s', '%s', 'N', 'S');",
              kComision, kComision, kComision, kIva));
+    ejecuta("update tipomovimiento set comision = 4, porivacomision = 16 where tipomovimientoid = 'AH'");
     Catalogo::LoadTipoMovimiento();
     prestamo = otorgaPrestamoEn(2025);
     cMoviCaja cargo = deposito("0A", 58);
@@ -57,7 +60,7 @@ protected:
     ejecutaArchivo("db/demo/30-cuentas.sql");
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-             " aplicasaldo) values ('AH', 'Ahorro', '%s', '%s', 'S');"
+             " aplicasaldo, aceptadeposito, aceptaretiro) values ('AH', 'Ahorro', '%s', '%s', 'S', 'S', 'S');"
              "select registramovcaja(socioid, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":250.25}]', '[]')"
              "  from socio where clavesocioint = '00020000001'",
              kAhorro, kAhorro, kCaja));

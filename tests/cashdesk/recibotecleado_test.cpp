@@ -92,7 +92,7 @@ TEST_F(ReciboTecleadoTest, UnReciboConTeclasYClicsSolamente) {
 
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamoId)), "0.00");
   EXPECT_EQ(
-      filas("select tipomovimientoid, capital, debe, haber from movicaja where tipomovimientoid = 'AH'"),
+      filas("select tipomovimientoid, capital, debe, haber from filamovicaja where tipomovimientoid = 'AH'"),
       (std::vector<std::vector<std::string>>{{"AH", "0.00", "254.64", "0.00"}}));
   EXPECT_EQ(valor("select capital from movicaja where tipomovimientoid = '00'"), "1000.00");
   // The cash taken in is the total the window showed.

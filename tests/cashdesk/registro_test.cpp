@@ -21,24 +21,30 @@ std::string mensajeDe(cMovCaja& recibo) {
   return "";
 }
 
-// A deposit credits the account with what is left after the charges; a
-// withdrawal debits it with what is paid out plus the charges; a type kept
-// in memorandum accounts records the cash amount there too.
+// Savings charge a fixed 10.00 with VAT 1.60. A deposit of 500.00 cash
+// credits the account with what is left after them, 488.40; a withdrawal
+// of 300.00 debits it with what is paid out plus them, 311.60; the charges
+// come into cash on a line of their own, so the member's balance moves as
+// the ledger does. A type kept in memorandum accounts records the cash
+// amount there too.
 TEST_F(Registro, LaPolizaDeLosDemasMovimientos) {
   const std::string caja = kCaja, ahorro = kAhorro, comision = kComision, iva = kIva, infantil = kInfantil,
                     deudor = kOrdenDeudor, acreedor = kOrdenAcreedor;
+  ejecuta("update tipomovimiento set comision = 10, porivacomision = 16 where tipomovimientoid = 'AH'");
   struct Caso {
     cMoviCaja linea;
     Lineas poliza;
   };
   const Caso casos[] = {
       {deposito("AH", 500, 10, 1.60),
-       {{caja, "500.00", "0.00"},
+       {{caja, "488.40", "0.00"},
+        {caja, "11.60", "0.00"},
         {comision, "0.00", "10.00"},
         {iva, "0.00", "1.60"},
         {ahorro, "0.00", "488.40"}}},
       {retiro("AH", 300, 10, 1.60),
-       {{caja, "0.00", "300.00"},
+       {{caja, "0.00", "311.60"},
+        {caja, "11.60", "0.00"},
         {comision, "0.00", "10.00"},
         {iva, "0.00", "1.60"},
         {ahorro, "311.60", "0.00"}}},

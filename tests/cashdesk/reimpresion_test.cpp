@@ -133,7 +133,7 @@ TEST_F(Reimpresion, ReasignarDaElSiguienteFolioDeLaSerie) {
                             {"Folio", "4"}}));
   EXPECT_EQ(dialogo->campoFolioInicial()->getText(), "4");
   EXPECT_EQ(
-      valor("select string_agg(seriecaja || '-' || referenciacaja, ',' order by movicajaid) from movicaja"
+      valor("select string_agg(seriecaja || '-' || referenciacaja, ',' order by movicajaid) from filamovicaja"
             " where debe = 10"),
       "CA-1,CA-4");
   EXPECT_EQ(valor("select seriecaja || '-' || referenciacaja from sabana"), "CA-4");
@@ -145,7 +145,7 @@ TEST_F(Reimpresion, ReasignarDaElSiguienteFolioDeLaSerie) {
     corre("commit");
   });
   EXPECT_EQ(fallas, (std::vector<std::string>{"", ""}));
-  EXPECT_EQ(valor("select string_agg(referenciacaja::text, ',' order by referenciacaja) from movicaja"
+  EXPECT_EQ(valor("select string_agg(referenciacaja::text, ',' order by referenciacaja) from filamovicaja"
                   " where seriecaja = 'CA' and debe in (11, 12)"),
             "2,3,5,6");
 }

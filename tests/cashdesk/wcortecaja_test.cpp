@@ -65,7 +65,7 @@ TEST_F(VentanaCorte, AbreConElCorteDeHoyYLoImprime) {
   EXPECT_EQ(ventana->campoSerie()->getText(), "CA");
   EXPECT_EQ(ventana->tabla()->getNumRows(), 4 + 3 + 3 + 4 + 7);
   EXPECT_EQ(celda(0, 0), "000003-CA");
-  EXPECT_EQ(celda(6, 9), "50.00");
+  EXPECT_EQ(celda(6, 9), "58.00");
   const int caja = ventana->tabla()->getNumRows() - 2;
   EXPECT_EQ(celda(caja, 0), "Total en caja:");
   EXPECT_EQ(celda(caja, 3), "Total en caja:") << "la etiqueta abarca cuatro columnas";
@@ -188,7 +188,7 @@ TEST_F(VentanaCorteSucursales, ElConsolidadoSumaAmbas) {
   ventana->opcionConsolidado()->setCheck(true);
   manda(VentanaDelCorte::ID_CORTE);
   EXPECT_TRUE(cajas().empty());
-  EXPECT_NE(carpeta.lee("reporte.txt").find("Total de depositos:      2,493.85"), std::string::npos);
+  EXPECT_NE(carpeta.lee("reporte.txt").find("Total de depositos:      2,498.49"), std::string::npos);
 }
 
 }  // namespace

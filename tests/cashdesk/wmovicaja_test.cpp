@@ -36,10 +36,13 @@ TEST_F(VentanaCajaTest, DeLaConsultaAlReciboImpreso) {
   EXPECT_EQ(cambio, "45.36");
   EXPECT_EQ(carpeta.lee("reporte.txt"), valor("select texto from spfolio(1, 'CA', 0)"));
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
-  EXPECT_EQ(filas("select tipomovimientoid, debe, haber, referenciacaja from movicaja"),
+  EXPECT_EQ(filas("select tipomovimientoid, debe, haber, referenciacaja from filamovicaja"),
             (std::vector<Celdas>{{"AH", "254.64", "0.00", "1"}}));
+  // The member's account gains the 250.00; the charges come into cash apart.
+  EXPECT_EQ(valor("select saldodemovr(socioid, 'AH', '', null) from movicaja"), "250.00");
   EXPECT_EQ(lineasDe(std::stol(valor("select polizaid from movicaja"))),
-            (std::vector<LineaPoliza>{{kCaja, "254.64", "0.00"},
+            (std::vector<LineaPoliza>{{kCaja, "250.00", "0.00"},
+                                      {kCaja, "4.64", "0.00"},
                                       {kComision, "0.00", "4.00"},
                                       {kIva, "0.00", "0.64"},
                                       {kAhorro, "0.00", "250.00"}}));
@@ -106,11 +109,13 @@ TEST_F(VentanaCajaTest, TotalesYSaldosProyectados) {
 // Balances are as many rows as the member has types, and a line of a new
 // type adds one more: no fixed number of slots.
 TEST_F(VentanaCajaTest, VeinticincoTiposDeMovimiento) {
-  ejecuta(sqlf(
-      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro, "
-      "aplicasaldo)"
-      "  select 'X' || chr(65 + n), 'Cuenta ' || chr(65 + n), '%s', '%s', 'S' from generate_series(0, 25) n",
-      kAhorro, kAhorro));
+  ejecuta(
+      sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro, "
+           "aplicasaldo, aceptadeposito, aceptaretiro)"
+           "  select 'X' || chr(65 + n), 'Cuenta ' || chr(65 + n), '%s', '%s', 'S', 'S', 'S' from "
+           "generate_series(0, 25) "
+           "n",
+           kAhorro, kAhorro));
   Catalogo::LoadTipoMovimiento();
   std::vector<cMoviCaja> lineas;
   for (int n = 0; n < 25; ++n)
@@ -148,7 +153,8 @@ TEST_F(VentanaCajaTest, SinConfirmarOSinPagoNoSeRegistra) {
 }
 
 // The server's refusal comes before any money changes hands: a withdrawal
-// above the balance is refused with no payment dialog (an unscripted one
+// above the balance (999,999.00 with its 4.00 + 0.64 of commission taken
+// from the account) is refused with no payment dialog (an unscripted one
 // fails the test) and no "Pago realizado"; the receipt stays to be mended.
 TEST_F(VentanaCajaTest, UnReciboRechazadoNoSeCobra) {
   consulta("0001");
@@ -159,7 +165,7 @@ TEST_F(VentanaCajaTest, UnReciboRechazadoNoSeCobra) {
   manda(MoviCaja_Window::ID_TOTAL);
   EXPECT_EQ(cajas(),
             (Cajas{{"MovCaja", "Registrar ?"},
-                   {"Error en Validación", "El retiro de 999,999.00 excede el saldo del socio en AH"}}));
+                   {"Error en Validación", "El retiro de 1,000,003.64 excede el saldo del socio en AH"}}));
   EXPECT_EQ(cuenta("movicaja") + cuenta("polizas") + cuenta("sabana"), 0);
   EXPECT_EQ(movcaja.Movimientos.count, 2);
   EXPECT_EQ(muestra(ventana, "Folio:"), "1");

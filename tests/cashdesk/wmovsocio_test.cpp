@@ -40,8 +40,10 @@ protected:
 };
 
 // The running balance by type: a loan starts at its amount and only its
-// capital payments lower it; another type runs deposits less withdrawals
-// from 0; every type together shows no balance in the table.
+// capital payments lower it; another type runs what its deposits and
+// withdrawals moved of the account from 0 (savings' 4.00 + 0.64 taken each
+// time: 70.00 in leaves 65.36, 1,000.00 in 995.36 more, 300.00 out 304.64
+// less); every type together shows no balance in the table.
 TEST_F(EstadoDeCuenta, ElSaldoCorreSegunElTipo) {
   struct Caso {
     const char* tipo;
@@ -51,7 +53,7 @@ TEST_F(EstadoDeCuenta, ElSaldoCorreSegunElTipo) {
       {"00",
        {"Abono Capital", "Abono Interes", "Abono Moratorio", "IVA"},
        {"9,000.00", "9,000.00", "9,000.00", "9,000.00"}},
-      {"AH", {"Ahorro", "Ahorro", "Ahorro"}, {"70.00", "1,070.00", "770.00"}},
+      {"AH", {"Ahorro", "Ahorro", "Ahorro"}, {"65.36", "1,060.72", "756.08"}},
       {"0A", {"Gastos de cobranza"}, {"58.00"}},
       {"  ",
        {"Ahorro", "Gastos de cobranza", "Ahorro", "Ahorro", "Abono Capital", "Abono Interes",
@@ -110,13 +112,14 @@ TEST_F(EstadoDeCuenta, LosArchivosDicenLoQueLaTabla) {
         std::string::npos)
         << r;
   }
-  EXPECT_EQ(csv[2].substr(csv[2].rfind("\",") + 2), "0.000000,300.000000");
+  // The withdrawal of 300.00 took 304.64 of the account with its charges.
+  EXPECT_EQ(csv[2].substr(csv[2].rfind("\",") + 2), "0.000000,304.640000");
   EXPECT_NE(reporte.find("Socio: 0001"), std::string::npos);
   capturaVentana(estado, "movsocio.png");
 
   MovSocio_Window todos(app.getRootWindow(), "0001", "  ");
   EXPECT_NE(
-      carpeta.lee("reporte.txt").find(FXStringFormat("%15s %15s %15s", "25.60", "0.00", "2,013.60").text()),
+      carpeta.lee("reporte.txt").find(FXStringFormat("%15s %15s %15s", "25.60", "0.00", "1,999.68").text()),
       std::string::npos)
       << "el reporte lleva la suma corrida de todos los tipos";
 }

@@ -20,13 +20,14 @@ protected:
     ejecuta(sqlDosSucursales(nombreBase, std::getenv("PGHOST")));
     ejecuta("set search_path to public, norte");
     ejecutaArchivo("db/demo/30-cuentas.sql");
-    ejecuta(
-        sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-             " aplicasaldo) values ('AI', 'Ahorro infantil', '%s', '%s', 'S');"
-             "insert into modulo select * from centro.modulo;"
-             "insert into permisomodulo (clavemodulo, usuarioid, permiso)"
-             "  select clavemodulo, usuarioid, permiso from centro.permisomodulo where usuarioid = '%s'",
-             kInfantil, kInfantil, rolActual.c_str()));
+    ejecuta(sqlf(
+        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+        " aplicasaldo, aceptadeposito, aceptaretiro) values ('AI', 'Ahorro infantil', '%s', '%s', 'S', 'S',"
+        " 'S');"
+        "insert into modulo select * from centro.modulo;"
+        "insert into permisomodulo (clavemodulo, usuarioid, permiso)"
+        "  select clavemodulo, usuarioid, permiso from centro.permisomodulo where usuarioid = '%s'",
+        kInfantil, kInfantil, rolActual.c_str()));
     ejecutaAdmin(
         "insert into norte.parametros (usuarioid, serieuser, cuentacaja) select usuarioid, serieuser,"
         " cuentacaja from centro.parametros where usuarioid = '" +

@@ -21,8 +21,9 @@ std::string huella(Sesion& s) {
 // The server's own errors (a constraint, a privilege, a bad cast) are not
 // a refusal a user can read: the rule must say no itself, in Spanish.
 bool esEspanol(const std::string& mensaje) {
-  for (const char* ingles : {"violates", "permission denied", "duplicate key", "null value", "invalid input",
-                             "does not exist", "syntax error", "division by zero", "out of range", "must be"})
+  for (const char* ingles :
+       {"violates", "permission denied", "duplicate key", "null value", "invalid input", "does not exist",
+        "syntax error", "division by zero", "out of range", "must be", "too long"})
     if (mensaje.find(ingles) != std::string::npos) return false;
   return !mensaje.empty();
 }
@@ -33,6 +34,19 @@ void recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
     s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
             s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]')");
   });
+}
+
+// A journal voucher's header in the year and period given, as the voucher
+// window writes one; answers its id.
+std::string poliza(Sesion& s, const std::string& ejercicio, const std::string& periodo,
+                   const std::string& fecha, const std::string& concepto) {
+  const Caja c = cajaDe(s);
+  const Fila n = s.filas("select numero_poliza, referencia from rconspoliza(" + ejercicio + ", " + periodo +
+                         ", 'D', " + s.literal(c.serie) + ", 'M')")
+                     .at(0);
+  return s.valor("select spipoliza(" + n.at(1) + ", " + s.literal(c.serie) + ", 'M', " + n.at(0) + ", " +
+                 ejercicio + ", " + periodo + ", '', '" + fecha + "', 'D', '', '', " + s.literal(concepto) +
+                 ", '')");
 }
 
 // A withdrawal of a cent more than the member holds.
@@ -99,22 +113,52 @@ std::string tipoQueNoAcepta(Mundo& m, Sesion& s) {
   return std::string(deposito ? "deposito" : "retiro") + " en el tipo " + t.at(0);
 }
 
-// A voucher dated in a closed period.
+// A deposit by a user the login dialog locked, over the plain connection
+// the user already holds: the server itself must keep the user out. The
+// lock is lifted after, as its minutes passing would.
+std::string usuarioBloqueado(Mundo& m, Sesion& s) {
+  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  m.bloquea(s.usuario);
+  try {
+    recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + m.importe(1, 900) + "}]");
+  } catch (...) {
+    m.levantaBloqueo(s.usuario);
+    throw;
+  }
+  m.levantaBloqueo(s.usuario);
+  return "deposito del usuario bloqueado " + s.usuario + " al socio " + socio;
+}
+
+// A concept of 300 characters on a teller's receipt line or a manager's
+// voucher: refused, for it would be kept cut.
+std::string conceptoLargo(Mundo& m, Sesion& s) {
+  std::string concepto;
+  while (concepto.size() < 300) concepto += "Concepto largo " + std::to_string(concepto.size()) + " ";
+  concepto.resize(300);
+  if (m.azar(0.5)) {
+    const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+    recibo(s, socio,
+           "[{\"tipo\":\"AH\",\"debe\":" + m.importe(1, 900) + ",\"concepto\":\"" + concepto + "\"}]");
+    return "deposito con un concepto de 300 caracteres al socio " + socio;
+  }
+  Sesion& g = m.gerente(s.esquema);
+  const Fecha hoy = m.hoy();
+  g.transaccion(
+      [&] { poliza(g, std::to_string(hoy.anio()), std::to_string(hoy.mes()), hoy.iso(), concepto); });
+  return "poliza con un concepto de 300 caracteres";
+}
+
+// A manager's voucher dated in a closed period.
 std::string periodoCerrado(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s,
                             "select ejercicio, periodo, make_date(ejercicio, periodo, 15) from periodo"
                             " where estatus = 'C' and periodo between 1 and 12 order by 1, 2");
   if (p.empty()) return "";
-  const Caja c = cajaDe(s);
-  s.transaccion([&] {
-    const Fila n = s.filas("select numero_poliza, referencia from rconspoliza(" + p.at(0) + ", " + p.at(1) +
-                           ", 'D', " + s.literal(c.serie) + ", 'M')")
-                       .at(0);
-    const std::string id =
-        s.valor("select spipoliza(" + n.at(1) + ", " + s.literal(c.serie) + ", 'M', " + n.at(0) + ", " +
-                p.at(0) + ", " + p.at(1) + ", '', '" + p.at(2) + "', 'D', '', '', 'Fuera de tiempo', '')");
-    s.valor("select spimovipoliza(" + id + ", '5-03-01-00-00-00-00', 'CONC', '', 12.35, 0, '', '', 'x')");
-    s.valor("select spimovipoliza(" + id + ", '3-02-01-00-00-00-00', 'CONC', '', 0, 12.35, '', '', 'x')");
+  Sesion& g = m.gerente(s.esquema);
+  g.transaccion([&] {
+    const std::string id = poliza(g, p.at(0), p.at(1), p.at(2), "Fuera de tiempo");
+    g.valor("select spimovipoliza(" + id + ", '5-03-01-00-00-00-00', 'CONC', '', 12.35, 0, '', '', 'x')");
+    g.valor("select spimovipoliza(" + id + ", '3-02-01-00-00-00-00', 'CONC', '', 0, 12.35, '', '', 'x')");
   });
   return "poliza en el periodo cerrado " + p.at(1) + "/" + p.at(0);
 }
@@ -161,6 +205,54 @@ std::string lineaDeMas(Mundo& m, Sesion& s) {
   return "disposicion de " + l.at(2) + " de la linea " + l.at(0);
 }
 
+// Today's deposit of the manager's till cancelled after the member drew
+// it: the savings would fall below nothing.
+std::string cancelaDepositoRetirado(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila f = algunaFila(m, g,
+                            "select m.seriecaja, m.referenciacaja, m.debe::text from movicaja m"
+                            " join parametros u on u.usuarioid = session_user and u.serieuser = m.seriecaja"
+                            " where m.tipomovimientoid = 'AH' and m.debe > 0 and m.estatusmovicaja = 'A'"
+                            "   and m.fecha = current_date and m.inversionid is null"
+                            "   and (select sum(x.debe - x.haber) from movicaja x where x.socioid = m.socioid"
+                            "          and x.tipomovimientoid = 'AH' and x.estatusmovicaja = 'A') < m.debe"
+                            " order by 2 desc limit 5");
+  if (f.empty()) return "";
+  g.transaccion(
+      [&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(0)) + ", " + f.at(1) + ", 'gerente')"); });
+  return "cancelacion del deposito de " + f.at(2) + " ya retirado, folio " + f.at(0) + "-" + f.at(1);
+}
+
+// A loan paid out, deleted from the loan book by the loan window's own
+// record function: its money would stay in the books with no loan.
+std::string borraPrestamoEntregado(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila p =
+      algunaFila(m, g,
+                 "select p.referenciaprestamo from prestamos p where p.saldoprestamo = p.montoprestamo"
+                 "   and (select x.suma from sumaactivoprestamo(p.referenciaprestamo) x) > 0 order by 1");
+  if (p.empty()) return "";
+  g.transaccion([&] { g.valor("select spdprestamos(" + g.literal(p.at(0)) + ")"); });
+  return "borrado del prestamo entregado " + p.at(0);
+}
+
+// A receipt's cash line moved by hand to another account, as the voucher
+// window's line function could: the till would lose what the receipt says
+// it took.
+std::string reescribePolizaDeRecibo(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila l = algunaFila(m, g,
+                            "select l.nummovimiento, l.referencia_pol, l.debe, l.haber from movicaja m"
+                            " join movipolizas l on l.nummovimiento = m.movipolizaid"
+                            " where m.estatusmovicaja = 'A' order by 1 desc limit 5");
+  if (l.empty()) return "";
+  g.transaccion([&] {
+    g.valor("select spumovipoliza(" + l.at(0) + ", " + l.at(1) + ", '5-03-01-00-00-00-00', '', '', " +
+            l.at(2) + ", " + l.at(3) + ", '', '', 'Reescrita')");
+  });
+  return "linea de caja " + l.at(0) + " de la poliza " + l.at(1) + " movida a gastos";
+}
+
 // A raw record function called on a money table, as a user could from any
 // client: a cancelled receipt's line brought back.
 std::string reviveRecibo(Mundo& m, Sesion& s) {
@@ -194,6 +286,8 @@ const std::vector<Hostil> kHostiles = {
     // The receipt checks neither AceptaDeposito nor AceptaRetiro.
     {"tipo_que_no_acepta", false, tipoQueNoAcepta},
     {"periodo_cerrado", true, periodoCerrado},
+    {"usuario_bloqueado", true, usuarioBloqueado},
+    {"concepto_largo", true, conceptoLargo},
     {"cancelacion_doble", true, cancelacionDoble},
     {"poliza_cancelada_dos_veces", true, polizaCanceladaDosVeces},
     {"linea_ajena", false, lineaAjena},
@@ -202,6 +296,9 @@ const std::vector<Hostil> kHostiles = {
     // tellers: being revoked now.
     {"revive_recibo", false, reviveRecibo},
     {"pago_crudo", false, pagoCrudo},
+    {"cancela_deposito_retirado", true, cancelaDepositoRetirado},
+    {"borra_prestamo_entregado", true, borraPrestamoEntregado},
+    {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
 };
 
 std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {

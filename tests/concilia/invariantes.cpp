@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 // Every query reads the branch its session is on. A ledger balance is the
 // sum of the lines of vouchers that stand (not cancelled); account codes are
@@ -25,20 +26,21 @@ const std::vector<Invariante> kInvariantes = {
      "                      and p.estatus = 'C')"
      "  group by c.ejercicio"},
 
-    // Per loan: what was paid out to it ({entregado}) less the capital the loan book
-    // shows paid, against its lines on the type's portfolio accounts.
+    // Per loan: what was paid out to it less the capital the loan book shows
+    // paid, nothing once written off, against its lines on the type's
+    // portfolio accounts.
     {"cartera_por_prestamo", Modo::Ninguna,
-     "with entregado as (select p.prestamoid, {entregado} as importe from prestamos p),"
-     " mayor as ("
+     "with mayor as ("
      "  select p.prestamoid, coalesce(sum(l.debe - l.haber), 0) as saldo"
      "    from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
      "    left join movipolizas l on l.prestamoid = p.prestamoid"
      "         and rtrim(l.cuentaid) in (rtrim(t.cuentaactivo), rtrim(t.cuentaactivovencida))"
      "         and not exists (select 1 from polizas z where z.polizaid = l.referencia_pol and z.cancelada)"
      "   group by p.prestamoid)"
-     "select p.referenciaprestamo::text, (e.importe - (p.montoprestamo - p.saldoprestamo) - m.saldo)::text"
-     "  from prestamos p join entregado e using (prestamoid) join mayor m using (prestamoid)"
-     " where e.importe - (p.montoprestamo - p.saldoprestamo) <> m.saldo"},
+     "select p.referenciaprestamo::text, (c.capital - m.saldo)::text"
+     "  from prestamos p join mayor m using (prestamoid)"
+     "  cross join lateral (select {encartera} as capital) c"
+     " where c.capital <> m.saldo"},
 
     // Per portfolio account of the loan types: the ledger against the
     // capital the loans of those types owe (as above) and the credit lines
@@ -47,7 +49,7 @@ const std::vector<Invariante> kInvariantes = {
     {"cartera_por_cuenta", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaactivo) as cuenta,"
-     "         sum({entregado} - (p.montoprestamo - p.saldoprestamo)) as saldo"
+     "         sum({encartera}) as saldo"
      "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
      "   group by rtrim(t.cuentaactivo)"
      "   union all"
@@ -65,15 +67,17 @@ const std::vector<Invariante> kInvariantes = {
 
     // Per receivable account of the loan types: interest accrued and not
     // yet collected (each loan's accruals less the interest its payments
-    // took, never below nothing) against the ledger.
+    // took, never below nothing; none once written off) against the ledger.
     {"interes_devengado_por_cobrar", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaintnormalnocob) as cuenta,"
-     "         sum(greatest(coalesce((select sum(d.interes) from devengo d"
-     "                                 where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
-     "                      - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
-     "                                   where g.prestamoid = p.prestamoid), 0), 0)) as saldo"
+     "         sum(case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then 0"
+     "                  else greatest(coalesce((select sum(d.interes) from devengo d"
+     "                                           where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+     "                                - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
+     "                                             where g.prestamoid = p.prestamoid), 0), 0) end) as saldo"
      "    from tipoprestamo t join prestamos p on p.tipoprestamoid = t.tipoprestamoid"
+     "   where not exists (select 1 from castigos c where c.prestamoid = p.prestamoid)"
      "   group by rtrim(t.cuentaintnormalnocob)),"
      " mayor as ("
      "  select rtrim(l.cuentaid) as cuenta, sum(l.debe - l.haber) as saldo"
@@ -171,6 +175,60 @@ const std::vector<Invariante> kInvariantes = {
      "    from cajas c)"
      "select cuenta, importe::text from diferencia where importe <> 0"},
 
+    // Each till's cash cuts, every day its series worked added up (cash
+    // received less paid out, investments included), against the till's
+    // cash account: what crossed the drawer is what the ledger holds.
+    {"corte_contra_caja", Modo::Ninguna,
+     "with dias as (select distinct seriecaja::text as serie, fecha from movicaja"
+     "              union select distinct serie::text, fecha from movinversion),"
+     " corte as ("
+     "  select rtrim(u.cuentacaja) as cuenta,"
+     "         sum(c.capital + c.interes + c.moratorio + c.iva + c.deposito + c.cobranza - c.retiro) as "
+     "importe"
+     "    from dias d join parametros u on u.serieuser = d.serie"
+     "    cross join lateral cortecajafilas(d.serie, d.fecha) c group by 1),"
+     " diferencia as ("
+     "  select c.cuenta, coalesce(x.importe, 0) - coalesce((select sum(l.debe - l.haber) from movipolizas l"
+     "                     join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+     "                    where rtrim(l.cuentaid) = c.cuenta"
+     "                      and z.polizaid not in (select polizaid from consolidacion)), 0) as importe"
+     "    from (select distinct rtrim(cuentacaja) as cuenta from parametros where btrim(cuentacaja) <> '') c"
+     "    left join corte x using (cuenta))"
+     "select cuenta, importe::text from diferencia where importe <> 0",
+     true},
+
+    // Each depreciation voucher that stands posts, to expense and to the
+    // accumulated depreciation, what it stored for its assets.
+    {"depreciacion_contra_poliza", Modo::Ninguna,
+     "with guardada as (select d.polizaid, sum(d.importe) as importe from depreciacionmensual d"
+     "                    join polizas z on z.polizaid = d.polizaid and not z.cancelada group by d.polizaid)"
+     "select g.polizaid::text, concat_ws(' ', g.importe, x.debe, x.haber) from guardada g"
+     "  cross join lateral (select sum(l.debe) as debe, sum(l.haber) as haber from movipolizas l"
+     "                       where l.referencia_pol = g.polizaid) x"
+     " where x.debe is distinct from g.importe or x.haber is distinct from g.importe"},
+
+    // The ISR an investment's payout withheld (its movement's) is what its
+    // voucher credits to the type's ISR account.
+    {"isr_contra_poliza", Modo::Ninguna,
+     "with retenido as ("
+     "  select v.polizaid, rtrim(t.cuentariesgocred) as cuenta, sum(v.isr) as isr from movinversion v"
+     "    join inversion i on i.inversionid = v.inversionid"
+     "    join tipoinversion t on t.tipoinversionid = i.tipoinversionid"
+     "    join polizas z on z.polizaid = v.polizaid and not z.cancelada"
+     "   where v.estatus = 'A' group by 1, 2)"
+     "select r.polizaid::text, concat_ws(' ', r.isr, x.isr) from retenido r"
+     "  cross join lateral (select coalesce(sum(l.haber - l.debe), 0) as isr from movipolizas l"
+     "                       where l.referencia_pol = r.polizaid and rtrim(l.cuentaid) = r.cuenta) x"
+     " where x.isr <> r.isr"},
+
+    // An investment's money moved to savings is one folio: the receipt
+    // line the member's balance reads carries the investment movement's.
+    {"traspaso_un_folio", Modo::Ninguna,
+     "select m.movicajaid::text, m.seriecaja || '-' || m.referenciacaja from movicaja m"
+     " where m.inversionid is not null and m.estatusmovicaja = 'A'"
+     "   and not exists (select 1 from movinversion v where v.polizaid = m.polizaid"
+     "                     and v.serie = m.seriecaja and v.folio = m.referenciacaja)"},
+
     // What a payment collects is one row of the loan's payment history and
     // one standing cash line, for the same amount; what an over-loan
     // settles, one row and its voucher's credits to the loan it settles.
@@ -214,18 +272,26 @@ const std::vector<Invariante> kInvariantes = {
 namespace {
 
 // What was paid out to loan p: its standing cash disbursements, its bank
-// disbursements whose voucher stands, and, for an over-loan, what the
+// disbursements whose voucher stands (what they debit the loan's asset,
+// before the charges they withhold), and, for an over-loan, what the
 // voucher that settles the old loan puts into it.
 constexpr const char* kEntregado =
     "(coalesce((select sum(m.haber) from movicaja m where m.prestamoid = p.prestamoid"
     "             and m.tipomovimientoid = 'RM' and m.estatusmovicaja = 'A'), 0)"
-    " + coalesce((select sum(l.haber) from movibanco b"
+    " + coalesce((select sum(l.debe) from movibanco b"
     "               join polizas z on z.polizaid = b.polizaid and not z.cancelada"
-    "               join movipolizas l on l.nummovimiento = b.movipolizaid"
-    "              where b.prestamoid = p.prestamoid), 0)"
+    "               join movipolizas l on l.referencia_pol = b.polizaid and l.prestamoid = p.prestamoid"
+    "              where b.prestamoid = p.prestamoid"
+    "                and l.cuentaid in (select t.cuentaactivo from tipoprestamo t)), 0)"
     " + coalesce((select sum(l.debe) from movipolizas l"
     "               join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
     "              where z.concepto_poliza like 'Sobreprestamo %' and l.prestamoid = p.prestamoid), 0))";
+
+// The capital a loan's portfolio account holds: what was paid out less
+// the capital paid, until the loan is written off, when it leaves.
+const std::string kEnCartera =
+    "case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then 0"
+    " else {entregado} - (p.montoprestamo - p.saldoprestamo) end";
 
 std::string reemplaza(std::string texto, const std::string& que, const std::string& con) {
   for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + con.size()))
@@ -250,11 +316,13 @@ Libros::Lectura Libros::lee(const std::vector<Sesion*>& sucursales, int ejercici
                  ".movipolizas l join " + s->esquema + ".polizas z on z.polizaid = l.referencia_pol" +
                  " where not z.cancelada and z.polizaid not in (select polizaid from " + s->esquema +
                  ".consolidacion)";
-    const std::string consulta =
-        reemplaza(reemplaza(reemplaza(reemplaza(inv.consulta, "{ejercicio}", std::to_string(ejercicio)),
-                                      "{periodo}", std::to_string(periodo)),
-                            "{propias}", propias + ")"),
-                  "{entregado}", kEntregado);
+    std::string consulta = reemplaza(inv.consulta, "{encartera}", kEnCartera);
+    for (const auto& [que, con] :
+         {std::pair<std::string, std::string>{"{ejercicio}", std::to_string(ejercicio)},
+          {"{periodo}", std::to_string(periodo)},
+          {"{propias}", propias + ")"},
+          {"{entregado}", kEntregado}})
+      consulta = reemplaza(consulta, que, con);
     auto& filas = lectura[inv.nombre];
     for (Sesion* s : inv.global ? std::vector<Sesion*>{sucursales.front()} : sucursales) try {
         for (const Fila& f : s->filas(consulta)) filas[s->esquema + " " + f.at(0)] = f.at(1);

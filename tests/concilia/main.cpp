@@ -206,12 +206,15 @@ int main(int argc, char** argv) {
     for (const auto& m : mundos) {
       total.antes += m->cortes().antes;
       total.durante += m->cortes().durante;
+      total.despues += m->cortes().despues;
       total.reenviadas += m->cortes().reenviadas;
     }
     std::printf("  informes repetidos a %ld dias\n", historia.dias());
     if (sesiones > 1)
-      std::printf("  procesos terminados: %ld antes del commit, %ld durante; %ld transacciones reenviadas\n",
-                  total.antes, total.durante, total.reenviadas);
+      std::printf(
+          "  procesos terminados: %ld antes del commit, %ld durante, %ld despues; %ld transacciones "
+          "reenviadas\n",
+          total.antes, total.durante, total.despues, total.reenviadas);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "concilia: %s\n", e.what());
     return 3;

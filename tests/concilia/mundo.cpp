@@ -72,7 +72,8 @@ Mundo::Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero)
     : modelo(modelo),
       estado(semilla * 2654435761u + 1 + static_cast<uint64_t>(numero) * 0x51ed2701f3a5c3b5ULL),
       estadoCortes(~estado),
-      pasos(pasos) {
+      pasos(pasos),
+      numero(numero) {
   // The superuser's session of the first branch ends a server process,
   // and waits until it is gone.
   cortes_.termina = [this](int proceso) {
@@ -95,8 +96,15 @@ long Mundo::entre(long desde, long hasta) {
 void Mundo::armaCorte(double probabilidad) {
   const uint64_t tiro = siguiente(estadoCortes) % 1000000;
   cortes_.pendiente = tiro >= probabilidad * 1000000 ? Corte::Ninguno
-                      : tiro % 2                     ? Corte::DuranteElCommit
-                                                     : Corte::AntesDelCommit;
+                      : tiro % 3 == 0                ? Corte::AntesDelCommit
+                      : tiro % 3 == 1                ? Corte::DuranteElCommit
+                                                     : Corte::DespuesDelCommit;
+}
+
+std::string Mundo::clave() {
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "concilia-%d-%08ld", numero, ++claves);
+  return texto;
 }
 
 bool Mundo::azar(double probabilidad) { return entre(0, 999999) < probabilidad * 1000000; }
@@ -145,6 +153,17 @@ void Mundo::avanza(long paso) {
   for (const std::string& r : ramas)
     reloj(r).filas("update parametros set fechacalculo = '" + fecha.iso() +
                    "' where usuarioid in ('cajero', 'gerente')");
+}
+
+void Mundo::bloquea(const std::string& usuario) {
+  Sesion& r = reloj(ramas.front());
+  r.filas("select bloqueacuenta(" + r.literal(usuario) + ")");
+}
+
+void Mundo::levantaBloqueo(const std::string& usuario) {
+  Sesion& r = reloj(ramas.front());
+  r.filas("update public.intentoslogin set bloqueado = now() - interval '1 day' where usuario = " +
+          r.literal(usuario));
 }
 
 Sesion& Mundo::reloj(const std::string& rama) {

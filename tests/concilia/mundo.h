@@ -61,6 +61,13 @@ public:
   // its server process ended before or during its COMMIT (Corte); its
   // own draw, so the operations draw the same with cuts or without.
   void armaCorte(double probabilidad);
+  // The login dialog's lock on a user, set as it sets one after failed
+  // logins (bloqueacuenta), and its end, as when its minutes have passed.
+  void bloquea(const std::string& usuario);
+  void levantaBloqueo(const std::string& usuario);
+  // A new key for a posting, as a program draws one before sending it:
+  // unique in the run, and the same on its resend.
+  std::string clave();
   const Cortes& cortes() const { return cortes_; }
 
   const std::vector<std::string> ramas = {"centro", "norte"};
@@ -72,6 +79,8 @@ private:
   uint64_t estado, estadoCortes;
   Cortes cortes_;
   long pasos;
+  int numero;
+  long claves = 0;
   Fecha primero, ultimo, fecha;
   std::map<std::string, std::unique_ptr<Sesion>> sesiones;
   Sesion& sesion(const std::string& usuario, const std::string& rama);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <tuple>
 #include <utility>
+
+#include "carreras.h"
 
 namespace {
 
@@ -35,16 +38,29 @@ std::pair<Fecha, Fecha> mesAnterior(const Mundo& m) {
 }
 
 // A receipt of the member with the lines given (a JSON array), as the
-// counter posts it; answers its folio.
-std::string recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
+// counter posts it, with a key of its own; answers its folio. Sent again
+// after a lost answer, it first asks for the receipt of its key, as the
+// program does: a receipt that stood is the first folio, and the resend
+// must answer it and post nothing (the model counts the receipt once).
+std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::string& lineas) {
   const Caja c = cajaDe(s);
+  const std::string clave = s.literal(m.clave());
   std::string folio;
-  s.transaccion([&] {
-    folio = s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
-                    s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]')")
+  s.transaccion(
+      [&] {
+        const Filas guardado =
+            folio.empty() ? Filas{} : s.filas("select folio from reciboporclave(" + clave + ")");
+        const std::string respuesta =
+            s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
+                    s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]', " + clave + ")")
                 .at(0)
                 .at(0);
-  });
+        if (!guardado.empty() && (respuesta != guardado[0].at(0) || guardado[0].at(0) != folio))
+          throw Falla("el recibo " + c.serie + "-" + folio + " reenviado con su clave respondio el folio " +
+                      respuesta + " y su clave da " + guardado[0].at(0));
+        folio = respuesta;
+      },
+      true);
   return c.serie + "-" + folio;
 }
 
@@ -75,12 +91,41 @@ long long tasaIva(Sesion& s) {
   return std::atoll(s.valor("select round(iva * 10000) from empresa order by empresaid limit 1").c_str());
 }
 
+// An opening charge of a loan or line of a type, by the driver's rules:
+// each opening rule of the charges asked (`tipos`, an SQL list) whose range
+// holds the amount, its percentage of the amount or its fixed amount, with
+// VAT at the company's rate where the rule bears it; and the rule's
+// accounts.
+struct Cargo {
+  int tipo;
+  Centavos importe, iva;
+  std::string cuenta, cuentaIva;
+};
+std::vector<Cargo> cargosDeApertura(Sesion& s, const std::string& tipoprestamo, Centavos monto,
+                                    const char* tipos) {
+  std::vector<Cargo> cargos;
+  for (const Fila& r : s.filas("select c.tipocargo, round(c.porcentaje * 10000), c.montocargo, c.aplicaiva,"
+                               " rtrim(c.cuentaid), rtrim(c.cuentaivaid) from cargoprestamo c"
+                               " where c.tipoprestamoid = " +
+                               s.literal(tipoprestamo) + " and c.apertura = 1 and c.tipocargo in (" + tipos +
+                               ") and " + pesos(monto) + " between c.rangoinicial and c.rangofinal")) {
+    const long long porcentaje = std::atoll(r.at(1).c_str());
+    const Centavos cargo = porcentaje > 0 ? redondea(monto, porcentaje, 1000000) : centavos(r.at(2));
+    cargos.push_back({std::atoi(r.at(0).c_str()), cargo,
+                      r.at(3) == "1" ? redondea(cargo, tasaIva(s), 10000) : 0, r.at(4), r.at(5)});
+  }
+  return cargos;
+}
+
+// A voucher line: account, debit, credit and loan (NULL for none).
+using LineaPoliza = std::tuple<std::string, std::string, std::string, std::string>;
+
 // A voucher the way the voucher and bank windows write one: the number
 // drawn, the header, then each line (account, debit, credit, loan); answers
 // the voucher and the id of each line.
-std::pair<std::string, std::vector<std::string>> poliza(
-    Sesion& s, const Fecha& fecha, int periodo, const char* tipo, const std::string& concepto,
-    const std::vector<std::tuple<std::string, std::string, std::string, std::string>>& lineas) {
+std::pair<std::string, std::vector<std::string>> poliza(Sesion& s, const Fecha& fecha, int periodo,
+                                                        const char* tipo, const std::string& concepto,
+                                                        const std::vector<LineaPoliza>& lineas) {
   const Caja c = cajaDe(s);
   const Fila numero = s.filas("select numero_poliza, referencia from rconspoliza(" + texto(fecha.anio()) +
                               ", " + texto(periodo) + ", '" + tipo + "', " + s.literal(c.serie) + ", 'M')")
@@ -102,7 +147,7 @@ std::string depositoAhorro(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const std::string socio = s.valor("select socioid from socio order by random() limit 1");
   const std::string importe = m.importe(50, 8000);
-  const std::string folio = recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]");
+  const std::string folio = recibo(m, s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]");
   asientaAhorro(m, s, folio, "AH", centavos(importe));
   return "deposito AH de " + importe + " al socio " + socio + ", folio " + folio + " (" + s.usuario + "@" +
          s.esquema + ")";
@@ -118,7 +163,7 @@ std::string retira(Mundo& m, bool excedido) {
   if (f.empty()) return "";
   const double saldo = std::atof(f.at(1).c_str());
   const std::string importe = excedido ? m.importe(saldo + 1, saldo + 500) : m.importe(1, saldo);
-  const std::string folio = recibo(s, f.at(0), "[{\"tipo\":\"AH\",\"haber\":" + importe + "}]");
+  const std::string folio = recibo(m, s, f.at(0), "[{\"tipo\":\"AH\",\"haber\":" + importe + "}]");
   asientaAhorro(m, s, folio, "AH", -centavos(importe));
   return "retiro AH de " + importe + " (saldo " + f.at(1) + ") del socio " + f.at(0) + ", folio " + folio +
          " (" + s.usuario + "@" + s.esquema + ")";
@@ -144,7 +189,7 @@ std::string cargoEnCaja(Mundo& m) {
     efectivo += centavos(importe);
   }
   esperado[cajaDe(s).cuenta] += efectivo;
-  const std::string folio = recibo(s, socio, lineas + "]");
+  const std::string folio = recibo(m, s, socio, lineas + "]");
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "cargos de " + pesos(efectivo) + " en caja del socio " + socio + ", folio " + folio + " (" +
          s.usuario + "@" + s.esquema + ")";
@@ -192,7 +237,7 @@ std::string abreSocio(Mundo& m) {
                     "', '', 0, 0)");
   });
   const std::string importe = m.importe(100, 3000);
-  const std::string folio = recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]");
+  const std::string folio = recibo(m, s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]");
   asientaAhorro(m, s, folio, "AH", centavos(importe));
   return "alta del socio " + clave + " con deposito de " + importe + ", folio " + folio + " (" + s.usuario +
          "@" + s.esquema + ")";
@@ -258,14 +303,16 @@ const std::string kPagado =
 
 // Loans of the branch not paid out at all.
 const std::string kSinEntregar =
-    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo)"
+    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo),"
+    " p.tipoprestamoid"
     "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
     " where p.saldoprestamo = p.montoprestamo and not " +
     kPagado + " order by 1";
 
 // Loans of the branch paid out already.
 const std::string kEntregados =
-    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo)"
+    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo),"
+    " p.tipoprestamoid"
     "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
     " where " +
     kPagado + " order by 1";
@@ -289,40 +336,148 @@ Fila prestamoQueDebe(Mundo& m, Sesion& s, const std::string& columnas) {
   return algunaFila(m, s, consulta + " order by 1");
 }
 
+// The teller's disbursement: the loan's cash out, and the member paying in
+// what the loan withholds of its opening charges, a line each, as the
+// teller's window adds them.
 std::string desembolsoCaja(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = algunaFila(m, s, kSinEntregar);
   if (p.empty()) return "";
-  const std::string folio = recibo(
-      s, p.at(3), "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
-  m.modelo.asienta(s.esquema, "recibo " + folio,
-                   asiento({{cajaDe(s).cuenta, -centavos(p.at(2))}, {p.at(4), centavos(p.at(2))}}));
+  std::string lineas =
+      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}";
+  Asiento esperado = asiento({{cajaDe(s).cuenta, -centavos(p.at(2))}, {p.at(4), centavos(p.at(2))}});
+  // Each charge to its rule's accounts, else its movement type's.
+  for (const Fila& r :
+       s.filas("select x.tipo, x.monto, x.iva, rtrim(coalesce(r.cuenta, t.cuentadeposito)),"
+               " rtrim(coalesce(r.cuentaiva, t.cuentaivacomision)) from (values"
+               " ('0B', 0, (select comision from verificacomisionprestamo(" +
+               p.at(0) +
+               ", 1, 0)),"
+               " (select ivacomision from verificacomisionprestamo(" +
+               p.at(0) +
+               ", 1, 0))),"
+               " ('0C', 1, (select monto from verificacargoapertura(" +
+               p.at(0) +
+               ", 1)),"
+               " (select iva from verificacargoapertura(" +
+               p.at(0) +
+               ", 1))),"
+               " ('0D', 3, (select monto from verificacargoapertura(" +
+               p.at(0) +
+               ", 3)),"
+               " (select iva from verificacargoapertura(" +
+               p.at(0) +
+               ", 3))),"
+               " ('0E', 4, (select monto from verificacargoapertura(" +
+               p.at(0) +
+               ", 4)),"
+               " (select iva from verificacargoapertura(" +
+               p.at(0) +
+               ", 4))))"
+               " x(tipo, tipocargo, monto, iva) join tipomovimiento t on t.tipomovimientoid = x.tipo"
+               " left join lateral cuentascargo(" +
+               p.at(0) +
+               ", x.tipocargo, x.tipo <> '0C') r on true"
+               " where x.monto + x.iva > 0")) {
+    const Centavos cargo = centavos(r.at(1)), iva = centavos(r.at(2));
+    lineas +=
+        ",{\"tipo\":\"" + r.at(0) + "\",\"debe\":" + pesos(cargo + iva) + ",\"prestamoid\":" + p.at(0) + "}";
+    esperado[cajaDe(s).cuenta] += cargo + iva;
+    esperado[r.at(3)] -= cargo;
+    esperado[r.at(4)] -= iva;
+  }
+  const std::string folio = recibo(m, s, p.at(3), lineas + "]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " + folio + " (" +
          s.usuario + "@" + s.esquema + ")";
 }
 
-// A cheque for the loan: its voucher (bank credited, the loan's asset
-// debited) and the bank movement naming the loan, as the bank window
-// writes them.
+// What the bank window withholds from a loan it pays out, by the same
+// server rules it asks: the opening commission (the company's own when it
+// charges one) and each opening insurance and contribution still owed,
+// each with its VAT, on the accounts the server posts that charge to; as
+// voucher lines.
+std::vector<LineaPoliza> retencionesDeBanco(Sesion& g, const std::string& prestamo) {
+  std::vector<LineaPoliza> lineas;
+  const auto retiene = [&](const std::string& cargo, const std::string& cuentas) {
+    const Fila c = g.filas(cargo).at(0);
+    const Filas k = g.filas(cuentas);
+    const std::string cuenta = k.empty() ? "" : k[0].at(0), cuentaIva = k.empty() ? "" : k[0].at(1);
+    if (centavos(c.at(0)) > 0) lineas.emplace_back(cuenta, "0", c.at(0), prestamo);
+    if (centavos(c.at(1)) > 0) lineas.emplace_back(cuentaIva, "0", c.at(1), prestamo);
+  };
+  retiene(g.valor("select comisionacreditos from empresa where empresaid = 1") == "1"
+              ? "select comision, ivacomision from comisionaperturaempresa(" + prestamo + ")"
+              : "select comision, ivacomision from verificacomisionprestamo(" + prestamo + ", 0, 0)",
+          "select rtrim(cuenta), rtrim(cuentaiva) from cuentascomision(" + prestamo + ")");
+  for (const char* tipo : {"1", "3", "4"})
+    retiene("select monto, iva from verificacargoapertura(" + prestamo + ", " + tipo + ")",
+            "select rtrim(cuenta), rtrim(cuentaiva) from cuentascargo(" + prestamo + ", " + tipo + ", true)");
+  return lineas;
+}
+
+// What the model expects a payout to withhold from a loan, by the driver's
+// rules: per opening charge, what the loan type's rules charge
+// (cargosDeApertura) less what the loan has paid of it, and VAT at the
+// company's rate on that where the rule bears it; on the first rule's
+// accounts.
+Asiento retencionesEsperadas(Sesion& g, const std::string& prestamo, const std::string& tipo,
+                             Centavos monto) {
+  const Fila pagado = g.filas(
+                           "select comisionpagada, seguroaperturapagado, aportacionadicionalpagada,"
+                           " aportacionpagada from prestamos where prestamoid = " +
+                           prestamo)
+                          .at(0);
+  std::map<int, Cargo> porCargo;
+  for (const Cargo& c : cargosDeApertura(g, tipo, monto, "0, 1, 3, 4")) {
+    auto [cargo, nuevo] = porCargo.emplace(c.tipo, c);
+    if (!nuevo) cargo->second.importe += c.importe, cargo->second.iva += c.iva;
+  }
+  Asiento a;
+  for (auto& [tipoCargo, c] : porCargo) {
+    const Centavos debido = std::max(c.importe - centavos(pagado.at(tipoCargo == 0   ? 0
+                                                                    : tipoCargo == 1 ? 1
+                                                                                     : tipoCargo - 1)),
+                                     Centavos{0});
+    a[c.cuenta] -= debido;
+    a[c.cuentaIva] -= c.iva > 0 ? redondea(debido, tasaIva(g), 10000) : 0;
+  }
+  return a;
+}
+
+// A cheque for the loan as the bank window writes it: its voucher (bank
+// credited with the loan less what it withholds, the loan's asset debited,
+// each withheld charge credited) and the bank movement naming the loan.
 std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
   Sesion& g = m.gerente(m.rama());
   const Fila p = algunaFila(m, g, lista);
   if (p.empty()) return "";
   const Fila b = m.uno(g.filas("select no_cuenta, rtrim(cuentaid) from banco order by 1"));
+  const Centavos monto = centavos(p.at(2));
+  Asiento esperado;
+  Centavos retenido = 0;
   std::string cheque, polizaid;
   g.transaccion([&] {
-    const auto [id, lineas] = poliza(g, m.hoy(), m.hoy().mes(), "E", "Desembolso " + p.at(1),
-                                     {{b.at(1), "0", p.at(2), "NULL"}, {p.at(4), p.at(2), "0", p.at(0)}});
+    esperado = retencionesEsperadas(g, p.at(0), p.at(5), monto);
+    retenido = 0;
+    for (const auto& [cuenta, importe] : esperado) retenido -= importe;
+    esperado[p.at(4)] += monto;
+    esperado[b.at(1)] -= monto - retenido;
+    std::vector<LineaPoliza> lineasPoliza = retencionesDeBanco(g, p.at(0));
+    Centavos neto = monto;
+    for (const auto& l : lineasPoliza) neto -= centavos(std::get<2>(l));
+    lineasPoliza.insert(lineasPoliza.begin(),
+                        {{b.at(1), "0", pesos(neto), p.at(0)}, {p.at(4), p.at(2), "0", p.at(0)}});
+    const auto [id, lineas] = poliza(g, m.hoy(), m.hoy().mes(), "E", "Desembolso " + p.at(1), lineasPoliza);
     polizaid = id;
     cheque =
         g.valor("select spimovibanco('02', " + p.at(0) + ", " + g.literal(b.at(0)) + ", " + id + ", 0, " +
                 g.literal(cajaDe(g).serie) + ", 'CONC', " + g.literal("Prestamo " + p.at(1)) + ", 'Socio " +
                 p.at(3) + "', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) + ", NULL)");
   });
-  m.modelo.asienta(g.esquema, "poliza " + polizaid,
-                   asiento({{b.at(1), -centavos(p.at(2))}, {p.at(4), centavos(p.at(2))}}));
-  return "desembolso por banco " + b.at(0) + " de " + p.at(2) + " del prestamo " + p.at(1) + " en " +
-         g.esquema + ", movimiento " + cheque;
+  m.modelo.asienta(g.esquema, "poliza " + polizaid, esperado);
+  return "desembolso por banco " + b.at(0) + " de " + p.at(2) + " (retenidos " + pesos(retenido) +
+         ") del prestamo " + p.at(1) + " en " + g.esquema + ", movimiento " + cheque;
 }
 
 std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, kSinEntregar); }
@@ -360,8 +515,12 @@ std::string importaPagos(Mundo& m) {
   return "importacion de pagos: " + registrados + " registrados (" + s.usuario + "@" + s.esquema + ")";
 }
 
+// Loan p was written off: its portfolio and receivable hold nothing of it.
+const std::string kCastigado = "exists (select 1 from castigos c where c.prestamoid = p.prestamoid)";
+
 // What a loan payment posts, by the driver's rules, from the loan as it
-// stands before it: cash in; capital off the type's asset; interest off
+// stands before it: cash in; capital off the type's asset (once written
+// off, against the reserve's expense, as a recovery); interest off
 // the receivable as far as the loan's accruals exceed the interest it
 // has paid (an accrual's lines are per account, not per loan), the rest
 // to income; arrears to arrears income; the VAT, which must be
@@ -369,19 +528,22 @@ std::string importaPagos(Mundo& m) {
 // the type's VAT account.
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
                       const std::string& interes, const std::string& moratorio, const std::string& iva) {
-  const Fila t = s.filas(
-                      "select rtrim(t.cuentaactivo), rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
-                      " rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo,"
-                      " case when rtrim(t.cuentaintnormalnocob) in ('', rtrim(t.cuentaintnormal)) then 0"
-                      "      else coalesce((select sum(d.interes) from devengo d"
-                      "                      where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
-                      "           - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
-                      "                        where g.prestamoid = p.prestamoid), 0) end::text,"
-                      " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid"
-                      "     and a.interespagado < a.interesnormal)"
-                      " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-                      " where p.prestamoid = " +
-                      prestamo)
+  const Fila t = s.filas("select rtrim(case when " + kCastigado +
+                         " then t.cuentariesgocredres else t.cuentaactivo end),"
+                         " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
+                         " rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo,"
+                         " case when rtrim(t.cuentaintnormalnocob) in ('', rtrim(t.cuentaintnormal)) or " +
+                         kCastigado +
+                         " then 0"
+                         "      else coalesce((select sum(d.interes) from devengo d"
+                         "                      where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+                         "           - coalesce((select sum(g.interespagoprestamo) from pagoprestamo g"
+                         "                        where g.prestamoid = p.prestamoid), 0) end::text,"
+                         " (select count(*) from amortizaciones a where a.prestamoid = p.prestamoid"
+                         "     and a.interespagado < a.interesnormal)"
+                         " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+                         " where p.prestamoid = " +
+                         prestamo)
                      .at(0);
   const Centavos c = centavos(capital), i = centavos(interes), mora = centavos(moratorio), v = centavos(iva);
   const Centavos ivaPropio = t.at(5) == "S" ? redondea(i + mora, tasaIva(s), 10000) : 0;
@@ -422,7 +584,7 @@ std::string pagoPrestamo(Mundo& m) {
   if (std::atof(total) <= 0) return "";
   const Asiento esperado = asientoDePago(s, p.at(0), capital, d.at(1), d.at(2), d.at(3));
   const std::string folio =
-      recibo(s, p.at(2),
+      recibo(m, s, p.at(2),
              "[{\"tipo\":\"00\",\"debe\":" + std::string(total) + ",\"capital\":" + capital +
                  ",\"intnormal\":" + d.at(1) + ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) +
                  ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
@@ -516,27 +678,29 @@ std::string cambiaTipo(Mundo& m) {
 }
 
 // A loan written off: its capital outstanding leaves the portfolio
-// against its type's credit-risk reserve as far as the reserve holds, the
+// against its type's credit-risk reserve as far as the reserve holds (its
+// balance on this year's trial balance, opening balance included), the
 // rest an expense of the period; the interest it accrued and did not pay
 // goes back against the income it was accrued to.
 std::string castigaPrestamo(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fila p = prestamoQueDebe(m, g, "p.prestamoid, p.referenciaprestamo, p.saldoprestamo");
   if (p.empty()) return "";
-  const Fila t = g.filas(
-                      "select rtrim(t.cuentaactivo), rtrim(t.cuentariesgocred), rtrim(t.cuentariesgocredres),"
-                      " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
-                      " greatest(-coalesce((select sum(l.debe - l.haber) from movipolizas l"
-                      "   join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
-                      "  where rtrim(l.cuentaid) = rtrim(t.cuentariesgocred)), 0), 0)::text,"
-                      " greatest(coalesce((select sum(d.interes) from devengo d"
-                      "   where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
-                      "  - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
-                      "   where x.prestamoid = p.prestamoid), 0), 0)::text"
-                      " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-                      " where p.prestamoid = " +
-                      p.at(0))
-                     .at(0);
+  const Fila t =
+      g.filas(
+           "select rtrim(t.cuentaactivo), rtrim(t.cuentariesgocred), rtrim(t.cuentariesgocredres),"
+           " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
+           " greatest(coalesce((select saldofinalbalanza(b) from balanzaperiodos(current_schema(),"
+           "   t.cuentariesgocred, t.cuentariesgocred, extract(year from current_date)::integer, 1, 13) b"
+           "  where b.cuentaid = t.cuentariesgocred), 0), 0)::text,"
+           " greatest(coalesce((select sum(d.interes) from devengo d"
+           "   where d.tipo = 'P' and d.origenid = p.prestamoid), 0)"
+           "  - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
+           "   where x.prestamoid = p.prestamoid), 0), 0)::text"
+           " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+           " where p.prestamoid = " +
+           p.at(0))
+          .at(0);
   const Centavos capital = centavos(p.at(2)), reserva = std::min(centavos(t.at(5)), capital),
                  porCobrar = centavos(t.at(6));
   g.transaccion([&] { g.valor("select castigoprestamo(" + p.at(0) + ", 'gerente')"); });
@@ -586,7 +750,7 @@ std::string abreLinea(Mundo& m) {
 // company's rate where the rule bears it), credited to the rule's accounts.
 Asiento asientoDeDisposicion(Sesion& s, const std::string& referencia, Centavos importe) {
   const Fila l = s.filas(
-                      "select l.lineacreditoid, l.limitedecredito, rtrim(t.cuentaactivo),"
+                      "select l.tipoprestamoid, l.limitedecredito, rtrim(t.cuentaactivo),"
                       " exists (select 1 from disposicionlinea d where d.lineacreditoid = l.lineacreditoid"
                       "           and not d.cancelada)"
                       "  from lineacredito l join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
@@ -595,21 +759,10 @@ Asiento asientoDeDisposicion(Sesion& s, const std::string& referencia, Centavos 
                      .at(0);
   Asiento a = asiento({{cajaDe(s).cuenta, -importe}, {l.at(2), importe}});
   if (l.at(3) == "t") return a;
-  const Centavos limite = centavos(l.at(1));
-  for (const Fila& r :
-       s.filas("select round(c.porcentaje * 10000), c.montocargo, c.aplicaiva, rtrim(c.cuentaid),"
-               " rtrim(c.cuentaivaid) from cargoprestamo c join lineacredito l"
-               "   on l.tipoprestamoid = c.tipoprestamoid"
-               " where l.lineacreditoid = " +
-               l.at(0) +
-               " and c.apertura = 1 and c.tipocargo in (0, 1)"
-               " and l.limitedecredito between c.rangoinicial and c.rangofinal")) {
-    const long long porcentaje = std::atoll(r.at(0).c_str());
-    const Centavos cargo = porcentaje > 0 ? redondea(limite, porcentaje, 1000000) : centavos(r.at(1));
-    const Centavos iva = r.at(2) == "1" ? redondea(cargo, tasaIva(s), 10000) : 0;
-    a[l.at(2)] += cargo + iva;
-    a[r.at(3)] -= cargo;
-    a[r.at(4)] -= iva;
+  for (const Cargo& c : cargosDeApertura(s, l.at(0), centavos(l.at(1)), "0, 1")) {
+    a[l.at(2)] += c.importe + c.iva;
+    a[c.cuenta] -= c.importe;
+    a[c.cuentaIva] -= c.iva;
   }
   return a;
 }
@@ -629,7 +782,7 @@ std::string disposicionLinea(Mundo& m) {
       m.azar(0.1) ? m.importe(disponible + 1, disponible + 1000) : m.importe(1, disponible / 2);
   const Asiento esperado = asientoDeDisposicion(s, l.at(0), centavos(importe));
   const std::string folio =
-      recibo(s, l.at(1), "[{\"tipo\":\"L0\",\"haber\":" + importe + ",\"concepto\":\"" + l.at(0) + "\"}]");
+      recibo(m, s, l.at(1), "[{\"tipo\":\"L0\",\"haber\":" + importe + ",\"concepto\":\"" + l.at(0) + "\"}]");
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "disposicion de " + importe + " (disponible " + l.at(2) + ") de la linea " + l.at(0) + ", folio " +
          folio + " (" + s.usuario + "@" + s.esquema + ")";
@@ -682,6 +835,72 @@ std::string cancelaFolioGrupal(Mundo& m) {
       [&] { total = g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
   m.modelo.absorbe(g);
   return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total + " en " + g.esquema;
+}
+
+// ---- PROCAMPO.
+
+// A PROCAMPO loan as its window stores one, granted on the calendar's day
+// and due in one to five months: hectares (in odd cents) at a credit per
+// hectare, the interest to maturity taken in advance, the commissions per
+// hectare and per cheque withheld; each figure by the driver's rules,
+// which the server must find its own.
+std::string otorgaProcampo(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila t = algunaFila(m, g,
+                            "select tipoprestamoid, tasa_normal, tasa_mora, round(tasa_normal * 10000)"
+                            " from tipoprestamo where tipoprestamoid in ('ORD', 'AHO', 'VIV') order by 1");
+  if (t.empty()) return "";
+  const std::string hectareas = m.importe(1, 20), credito = m.importe(500, 1500),
+                    porHectarea = m.importe(0, 30), porCheque = m.importe(0, 50);
+  const long dias = m.entre(30, 150);
+  const Fecha otorga = m.hoy(), vence{otorga.dias + dias};
+  const Centavos monto = redondea(centavos(hectareas) * centavos(credito), 1, 100);
+  const Centavos interes = redondea(monto, std::atoll(t.at(3).c_str()) * dias, 36000LL * 10000);
+  const Centavos entregado =
+      monto - redondea(centavos(porHectarea) * centavos(hectareas), 1, 100) - centavos(porCheque) - interes;
+  std::string referencia;
+  g.transaccion([&] {
+    referencia = g.valor("select referencia from nextprocampo()");
+    g.valor("select spiprocampo(" + g.literal(t.at(0)) + ", 0, 0, " + g.literal(referencia) + ", " +
+            pesos(monto) + ", " + pesos(monto) + ", 1, '" + otorga.iso() + "', '" + vence.iso() + "', " +
+            t.at(1) + ", " + t.at(2) + ", 30, 0, 0, '" + vence.iso() + "', '" + otorga.iso() + "', " +
+            hectareas + ", " + credito + ", " + porHectarea + ", " + porCheque + ", " + pesos(interes) +
+            ", " + pesos(entregado) + ")");
+  });
+  return "prestamo PROCAMPO " + referencia + " " + t.at(0) + " de " + pesos(monto) + " (" + hectareas +
+         " ha a " + credito + "), interes " + pesos(interes) + ", entregado " + pesos(entregado) + " en " +
+         g.esquema;
+}
+
+// A PROCAMPO loan paid off at the teller's till today: its balance, and
+// for each day past maturity arrears at its late rate on the balance, with
+// VAT at the company's rate when its type bears it.
+std::string liquidaProcampo(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila p =
+      algunaFila(m, s,
+                 "select p.procampoid, p.referenciaprestamo, p.saldoprestamo,"
+                 " greatest(current_date - p.fecha_vencimiento, 0), round(p.tasa_moratoria * 10000),"
+                 " rtrim(t.cuentaactivo), rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo"
+                 " from procampo p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+                 " where p.saldoprestamo > 0 order by 1");
+  if (p.empty()) return "";
+  const Centavos saldo = centavos(p.at(2));
+  const Centavos moratorio =
+      redondea(saldo, std::atoll(p.at(4).c_str()) * std::atoll(p.at(3).c_str()), 36000LL * 10000);
+  const Centavos iva = p.at(8) == "S" ? redondea(moratorio, tasaIva(s), 10000) : 0;
+  const Caja c = cajaDe(s);
+  std::string pago;
+  s.transaccion([&] {
+    pago = s.valor("select pagoprocampo(" + p.at(0) + ", current_date::text, " + s.literal(c.cuenta) + ", " +
+                   s.literal(c.serie) + ")");
+  });
+  m.modelo.asienta(
+      s.esquema, "pago PROCAMPO " + pago,
+      asiento(
+          {{c.cuenta, saldo + moratorio + iva}, {p.at(5), -saldo}, {p.at(6), -moratorio}, {p.at(7), -iva}}));
+  return "liquidacion PROCAMPO " + p.at(1) + " de " + p.at(2) + " con moratorio " + pesos(moratorio) +
+         " e IVA " + pesos(iva) + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // ---- Investments.
@@ -757,16 +976,12 @@ std::string movimientoBanco(Mundo& m) {
   const std::string importe = deposito ? m.importe(100, 20000) : m.importe(10, 300);
   std::string id, polizaid;
   g.transaccion([&] {
-    const auto [poliza_, lineas] = poliza(
-        g, m.hoy(), m.hoy().mes(), deposito ? "I" : "E", deposito ? "Deposito" : "Comision bancaria",
-        deposito
-            ? std::vector<std::tuple<std::string, std::string, std::string, std::string>>{{b.at(1), importe,
-                                                                                           "0", "NULL"},
-                                                                                          {kOtrosIngresos,
-                                                                                           "0", importe,
-                                                                                           "NULL"}}
-            : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
-                  {b.at(1), "0", importe, "NULL"}, {kComisionBancaria, importe, "0", "NULL"}});
+    const auto [poliza_, lineas] =
+        poliza(g, m.hoy(), m.hoy().mes(), deposito ? "I" : "E", deposito ? "Deposito" : "Comision bancaria",
+               deposito ? std::vector<LineaPoliza>{{b.at(1), importe, "0", "NULL"},
+                                                   {kOtrosIngresos, "0", importe, "NULL"}}
+                        : std::vector<LineaPoliza>{{b.at(1), "0", importe, "NULL"},
+                                                   {kComisionBancaria, importe, "0", "NULL"}});
     polizaid = poliza_;
     id = g.valor("select spimovibanco('" + std::string(deposito ? "01" : "05") + "', NULL, " +
                  g.literal(b.at(0)) + ", " + poliza_ + ", 0, " + g.literal(cajaDe(g).serie) +
@@ -968,11 +1183,16 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"cargo_en_caja", true, 3, cargoEnCaja},
-    // The type change and the write-off write no voucher: the capital stays
-    // on the old type's portfolio account, or in the portfolio.
-    {"cambia_tipo", false, 1, cambiaTipo},
-    {"castiga_prestamo", false, 1, castigaPrestamo},
+    {"cambia_tipo", true, 1, cambiaTipo},
+    {"castiga_prestamo", true, 1, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
+    {"retiros_a_la_vez", true, 2, retirosALaVez},
+    {"retiro_contra_cancelacion", true, 3, retiroContraCancelacion},
+    {"otorga_procampo", true, 1, otorgaProcampo},
+    // A PROCAMPO loan's grant posts no voucher and its pay-off no cash
+    // movement: the pay-off takes the portfolio account below its loans
+    // and the till's ledger past its receipts.
+    {"liquida_procampo", false, 1, liquidaProcampo},
     {"pago_grupal", true, 2, pagoGrupal},
     {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},
     {"sobreprestamo", true, 1, sobreprestamo},

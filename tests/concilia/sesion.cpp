@@ -81,8 +81,11 @@ std::string Sesion::valor(const std::string& sentencia) {
   return todas[0][0];
 }
 
-void Sesion::transaccion(const std::function<void()>& trabajo) {
-  const Corte corte = cortes ? std::exchange(cortes->pendiente, Corte::Ninguno) : Corte::Ninguno;
+void Sesion::transaccion(const std::function<void()>& trabajo, bool conClave) {
+  // A cut after the COMMIT waits for a posting with a key.
+  const Corte corte = cortes && (conClave || cortes->pendiente != Corte::DespuesDelCommit)
+                          ? std::exchange(cortes->pendiente, Corte::Ninguno)
+                          : Corte::Ninguno;
   filas("begin");
   try {
     trabajo();
@@ -90,7 +93,7 @@ void Sesion::transaccion(const std::function<void()>& trabajo) {
     filas("rollback");
     throw;
   }
-  if (corte != Corte::Ninguno) return corta(corte, trabajo);
+  if (corte != Corte::Ninguno) return corta(corte, trabajo, conClave);
   const std::string id = valor("select txid_current()::text");
   filas("commit");
   transacciones.push_back(id);
@@ -99,12 +102,17 @@ void Sesion::transaccion(const std::function<void()>& trabajo) {
 std::vector<std::string> Sesion::confirmadas() { return std::exchange(transacciones, {}); }
 
 // The transaction's id tells, on the new connection, whether the COMMIT
-// stood: ended before it, it never may; during it, either way, and only
-// a posting that did not stand is sent again.
-void Sesion::corta(Corte corte, const std::function<void()>& trabajo) {
+// stood: ended before it, it never may; during it, either way; after its
+// answer, it must. A posting that did not stand is sent again, and so is
+// one with a key, which the program cannot tell stood until it asks.
+void Sesion::corta(Corte corte, const std::function<void()>& trabajo, bool conClave) {
   const std::string id = valor("select txid_current()::text");
   const int proceso = PQbackendPID(conexion);
-  if (corte == Corte::AntesDelCommit) {
+  if (corte == Corte::DespuesDelCommit) {
+    ++cortes->despues;
+    filas("commit");
+    cortes->termina(proceso);
+  } else if (corte == Corte::AntesDelCommit) {
     ++cortes->antes;
     cortes->termina(proceso);
     PQclear(PQexec(conexion, "commit"));
@@ -121,12 +129,15 @@ void Sesion::corta(Corte corte, const std::function<void()>& trabajo) {
   std::string estado;
   while ((estado = valor("select coalesce(txid_status(" + id + "), '')")) == "in progress")
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (corte == Corte::AntesDelCommit && estado != "aborted")
+  if ((corte == Corte::AntesDelCommit && estado != "aborted") ||
+      (corte == Corte::DespuesDelCommit && estado != "committed"))
     throw std::runtime_error("La transaccion " + id + " de " + usuario + "@" + esquema + " quedo " + estado +
-                             " aunque su proceso termino antes del commit");
-  if (estado == "committed") return transacciones.push_back(id);
+                             " aunque su proceso termino " +
+                             (corte == Corte::AntesDelCommit ? "antes" : "despues") + " del commit");
+  if (estado == "committed") transacciones.push_back(id);
+  if (estado == "committed" && !conClave) return;
   ++cortes->reenviadas;
-  transaccion(trabajo);
+  transaccion(trabajo, conClave);
 }
 
 std::string Sesion::literal(const std::string& texto) const {

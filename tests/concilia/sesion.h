@@ -23,18 +23,18 @@ struct Concurrencia : std::runtime_error {
 };
 
 // Where the server process of a transaction is ended: with its work done
-// and before its COMMIT is sent, or while its COMMIT is on its way.
-// Ending it after the COMMIT's answer needs the resend to be absorbed by
-// the posting's own key, which postings do not carry yet: that case stays
-// out until they do.
-enum class Corte { Ninguno, AntesDelCommit, DuranteElCommit };
+// and before its COMMIT is sent, while its COMMIT is on its way, or once
+// the COMMIT answered (its answer taken as lost). The last only on a
+// posting sent with its key, which the resend repeats: the server must
+// answer what stood and post nothing again.
+enum class Corte { Ninguno, AntesDelCommit, DuranteElCommit, DespuesDelCommit };
 
 // The cut the next transaction of a world's sessions takes, and who ends
 // a server process (a superuser's session, given the process id).
 struct Cortes {
   Corte pendiente = Corte::Ninguno;
   std::function<void(int)> termina;
-  long antes = 0, durante = 0, reenviadas = 0;
+  long antes = 0, durante = 0, despues = 0, reenviadas = 0;
 };
 
 // A connection as one application user on one branch, as the programs log
@@ -54,7 +54,9 @@ public:
   // whole and the refusal passed on. With a cut pending, its server
   // process is ended there; then, on a new connection, the posting is sent
   // again as the program would when it did not stand, and must stand once.
-  void transaccion(const std::function<void()>& trabajo);
+  // A posting sent with its key (`conClave`) is sent again even when it
+  // stood, as the program does after losing the answer.
+  void transaccion(const std::function<void()>& trabajo, bool conClave = false);
   void usaCortes(Cortes* c) { cortes = c; }
   // The ids of the transactions committed since the last call.
   std::vector<std::string> confirmadas();
@@ -71,7 +73,7 @@ private:
   Cortes* cortes = nullptr;
   std::vector<std::string> transacciones;
   void prepara();
-  void corta(Corte corte, const std::function<void()>& trabajo);
+  void corta(Corte corte, const std::function<void()>& trabajo, bool conClave);
 };
 
 #endif

@@ -34,6 +34,14 @@ const std::vector<const char*> kSolas = {
     // An accrual that runs while a payment of one of its loans posts
     // leaves the accrued-interest receivable off by what the payment took.
     "devengo_prestamos",
+    // The model reads the loan (or line) before the step posts: a payment,
+    // write-off or withdrawal of the same loan or line at the same time
+    // would change what the step moves after the driver computed it.
+    "castiga_prestamo",
+    "cambia_tipo",
+    "disposicion_linea",
+    // A second payout owes what the first, when cancelled, gave back.
+    "desembolso_doble_banco",
 };
 
 bool sola(const Operacion& op) {

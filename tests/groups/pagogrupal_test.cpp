@@ -192,9 +192,11 @@ TEST_F(PagoGrupalTest, UnRenglonRechazadoNoDejaNadaDelFolio) {
   EXPECT_EQ(cuenta("movicaja") + cuenta("polizas") + cuenta("foliogrupal") + cuenta("pagogrupal"), 0);
   ejecuta(
       "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-      " cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor)"
+      " cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor,"
+      " aceptadeposito, aceptaretiro)"
       " select 'TX', desctipomovimiento, cuentadeposito, cuentaretiro, cuentacomision, cuentaivacomision,"
-      " aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor from tipomovimiento"
+      " aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor, aceptadeposito, aceptaretiro"
+      " from tipomovimiento"
       " where tipomovimientoid = 'TA'");
   EXPECT_EQ(aplica(kAbono, aplicadas), 1);
   EXPECT_EQ(cuenta("pagogrupal"), 3);
@@ -211,6 +213,31 @@ TEST_F(PagoGrupalTest, ElDesembolsoPagaCadaPrestamo) {
       "RM 10000.00, RM 10000.00, RM 10000.00");
   EXPECT_EQ(valor("select count(*) from polizas where cuadrada(polizaid) = 0"), "0");
   EXPECT_TRUE(reparto(kDesembolso, "0").empty());
+}
+
+// What a member's row posts of VAT is the server's, whatever the row was
+// sent with: on 1 February 2026 each loan's first instalment owes 200.00
+// of interest with VAT 32.00 and no arrears, and 64.50 of that interest
+// carries 64.50 x 0.16 = 10.32. A row paying capital while interest is
+// owed is refused, nothing of it stored.
+TEST_F(PagoGrupalTest, ElIvaDelRenglonEsElDelServidor) {
+  ejecuta("update parametros set fechacalculo = '2026-02-01' where usuarioid = session_user");
+  actuaComoGerente();
+  const auto aplicaRenglon = [&](const char* clave, const char* capital, const char* interes,
+                                 const char* iva) {
+    return error(
+        sqlf("select aplicapagogrupal('%s','','PG0000%s',%s,%s,0,0,0,0,%s,'TA',tomafoliopagogrupal(%i),0)",
+             clave, clave, capital, interes, iva, contrato));
+  };
+  EXPECT_EQ(aplicaRenglon("0002", "0", "200.00", "500.00"), "");
+  EXPECT_EQ(aplicaRenglon("0003", "0", "64.50", "500.00"), "");
+  EXPECT_EQ(consulta("select string_agg(iva::text, ' ' order by pagogrupalid) from pagogrupal"),
+            "32.00 10.32");
+  EXPECT_EQ(consulta("select string_agg(iva || ' ' || debe, ', ' order by movicajaid) from movicaja"),
+            "32.00 232.00, 10.32 74.82");
+  EXPECT_EQ(aplicaRenglon("0004", "745.60", "0", "0"),
+            "El pago grupal del prestamo PG00000004 abona capital con 200.00 de interes pendiente");
+  EXPECT_EQ(consulta("select count(*) from pagogrupal"), "2");
 }
 
 // Only the application's own transaction applies rows under its folio.
@@ -354,9 +381,11 @@ TEST_F(PagoGrupalTest, LosCargosYElSeguroSeCobranConElPagoGrupal) {
   ejecuta(sqlf(
       "update amortizaciones set cobranza = 50, seguro = 35 where prestamoid = %li and numamortizacion = 1;"
       "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
-      "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor)"
-      "  values ('0A', 'Gastos de cobranza', '4-03-00-00-00-00-00', '', '', '%s', 'N', 'N', '', ''),"
-      "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', '');"
+      "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, cuentaordenacredor,"
+      "  aceptadeposito, aceptaretiro)"
+      "  values ('0A', 'Gastos de cobranza', '4-03-00-00-00-00-00', '', '', '%s', 'N', 'N', '', '', 'S', "
+      "'N'),"
+      "  ('0C', 'Seguro', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N');"
       "insert into cargoprestamo (tipoprestamoid, cuentaid, descripcioncargo, tipocargo, poramortizacion,"
       "  apertura, rangoinicial, rangofinal, porcentaje, montocargo, aplicaiva, calculoporfuncion, funcion,"
       "  cuentaivaid) values ('F', '2-02-03-00-00-00-00', 'Seguro de vida', 1, 1, 0, 0, 1000000, 0, 35, 1, 0,"

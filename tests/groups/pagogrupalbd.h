@@ -22,7 +22,8 @@ protected:
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
              "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor, "
-             "cuentaordenacredor) values ('TA', 'Ahorro grupal', '%s', '%s', '', '', 'S', 'N', '', '');",
+             "cuentaordenacredor, aceptadeposito, aceptaretiro)"
+             "  values ('TA', 'Ahorro grupal', '%s', '%s', '', '', 'S', 'N', '', '', 'S', 'S');",
              kAhorro, kAhorro) +
         "update empresa set ahorrogrupal = 'TA' where empresaid = 1;");
     Catalogo::LoadTipoMovimiento();

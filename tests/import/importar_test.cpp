@@ -306,9 +306,11 @@ TEST_F(ImportarTest, LoteDeFoliosSinHuecos) {
 
 // A file of cash movements, checked and posted as one set: every line a
 // receipt of one line with its balanced voucher, in file order, the type's
-// commission with its VAT taken as at the counter; a withdrawal takes from
-// what the lines before it left, a refused one takes nothing. Every refused
-// line says why; nothing of it is written.
+// commission with its VAT taken as at the counter (on top of a deposit, out
+// of the account on a withdrawal); a withdrawal takes from what the lines
+// before it left, a refused one takes nothing, and a type that takes no
+// withdrawals takes no negative amount. Every refused line says why;
+// nothing of it is written.
 TEST_F(ImportarTest, ArchivoDeMovimientos) {
   // 2.00 plus 0.5 % of the amount, 16 % VAT on it.
   ejecutaAdmin(
@@ -326,15 +328,17 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
       {1, "0001", "AH", "Nomina", "2026-12-01", "301"},  {2, "0001", "AH", "", "2026-12-01", "-120.5"},
       {3, "0001", "AH", "", "2026-12-01", "-181"},       {4, "9999", "AH", "", "2026-12-01", "10"},
       {5, "0001", "00", "", "2026-12-01", "10"},         {6, "0001", "AH", "", "2999-01-01", "10"},
-      {7, "0001", "AI", "Infantil", "2026-12-01", "50"}, {9, "0001", "AH", "", "2026-12-01", "-180.5"}};
+      {7, "0001", "AI", "Infantil", "2026-12-01", "50"}, {8, "0001", "DV", "", "2026-12-01", "-10"},
+      {9, "0001", "AH", "", "2026-12-01", "-175.86"}};
   const std::vector<std::string> esperado = {
       "1 registrada",
       "2 registrada",
-      "3: El retiro de 181.00 excede el saldo del socio en AH",
+      "3: El retiro de 183.32 excede el saldo del socio en AH",
       "4: No existe el socio 9999",
       "5: El tipo de movimiento 00 es de prestamos: no se importa como movimiento de caja",
       "6: La fecha del movimiento 01/01/2999 es posterior al dia de hoy",
       "7 registrada",
+      "8: El tipo de movimiento DV no acepta retiros",
       "9 registrada"};
   // What the books hold, ids aside: folio, voucher number and reference,
   // the receipt line and its voucher's lines.
@@ -376,9 +380,10 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
     resultado.push_back(std::to_string(l.linea) + (l.movicajaId > 0 ? " registrada" : ": " + l.mensaje));
   EXPECT_EQ(resultado, esperado);
   EXPECT_EQ(valor(libros), librosUnoPorUno) << "el archivo junto deja los libros que deja linea por linea";
-  // 301.00: commission 2 + 1.505 = 3.51 (half a cent up), VAT 0.5616 = 0.56,
-  // savings 301.00 - 4.07 = 296.93. 120.50 out: 2 + 0.6025 = 2.60, VAT
-  // 0.416 = 0.42, savings 123.52. 180.50 out: 2.90, VAT 0.464 = 0.46.
+  // 301.00 in: commission 2 + 1.505 = 3.51 (half a cent up), VAT 0.5616 =
+  // 0.56, cash 305.07, savings 301.00. 120.50 out: the fixed 2.00, VAT 0.32,
+  // savings 122.82, leaving 178.18; 181.00 would take 183.32, and 175.86
+  // takes the 178.18 left.
   EXPECT_EQ(
       filas(
           "select m.referenciacaja, p.numero_poliza, m.debe, m.haber,"
@@ -386,17 +391,17 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
           "    from movipolizas where referencia_pol = m.polizaid)"
           " from movicaja m join polizas p using (polizaid) order by m.movicajaid"),
       (Filas{{"1", "1", "301.00", "0.00",
-              std::string(kCaja) + " 301.00 0.00 | " + kComision + " 0.00 3.51 | " + kIva + " 0.00 0.56 | " +
-                  kAhorro + " 0.00 296.93"},
-             {"2", "2", "0.00", "120.50",
-              std::string(kCaja) + " 0.00 120.50 | " + kComision + " 0.00 2.60 | " + kIva + " 0.00 0.42 | " +
-                  kAhorro + " 123.52 0.00"},
+              std::string(kCaja) + " 301.00 0.00 | " + kCaja + " 4.07 0.00 | " + kComision + " 0.00 3.51 | " +
+                  kIva + " 0.00 0.56 | " + kAhorro + " 0.00 301.00"},
+             {"2", "2", "0.00", "122.82",
+              std::string(kCaja) + " 0.00 122.82 | " + kCaja + " 2.32 0.00 | " + kComision + " 0.00 2.00 | " +
+                  kIva + " 0.00 0.32 | " + kAhorro + " 122.82 0.00"},
              {"3", "3", "50.00", "0.00",
               std::string(kCaja) + " 50.00 0.00 | " + kInfantil + " 0.00 50.00 | " + kOrdenDeudor +
                   " 50.00 0.00 | " + kOrdenAcreedor + " 0.00 50.00"},
-             {"4", "4", "0.00", "180.50",
-              std::string(kCaja) + " 0.00 180.50 | " + kComision + " 0.00 2.90 | " + kIva + " 0.00 0.46 | " +
-                  kAhorro + " 183.86 0.00"}}));
+             {"4", "4", "0.00", "178.18",
+              std::string(kCaja) + " 0.00 178.18 | " + kCaja + " 2.32 0.00 | " + kComision + " 0.00 2.00 | " +
+                  kIva + " 0.00 0.32 | " + kAhorro + " 178.18 0.00"}}));
   EXPECT_EQ(valor("select saldodemovr(socioid, 'AH', '', null) from socio where clavesocioint = '0001'"),
             "0.00");
   importar.LoadComprobante(lineas.back().movicajaId);
@@ -409,6 +414,29 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
             "La serie ZZ no es la del cajero");
   EXPECT_TRUE(importar.ImportaMovimientos("", serie_user).empty());
   EXPECT_EQ(huellaImportacion(), antes);
+}
+
+// A deposit of 100.00 imported leaves what the teller's deposit of 100.00
+// leaves: the member's 100.00 with 2.00 + 0.50 of commission and 0.40 of
+// VAT on top, 102.90 in cash, whatever commission the teller's line says.
+TEST_F(ImportarTest, UnDepositoImportadoDejaLoQueDejaLaCaja) {
+  ejecutaAdmin(
+      "update tipomovimiento set comision = 2, porcomision = 0.5, porivacomision = 16"
+      " where tipomovimientoid = 'AH'");
+  const char* const lectura =
+      "select m.debe || ' ' || (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' || haber, ' | '"
+      "   order by nummovimiento) from movipolizas where referencia_pol = m.polizaid)"
+      " from movicaja m where m.movicajaid = %li";
+  const std::string esperado = std::string("100.00 ") + kCaja + " 100.00 0.00 | " + kCaja + " 2.90 0.00 | " +
+                               kComision + " 0.00 2.50 | " + kIva + " 0.00 0.40 | " + kAhorro +
+                               " 0.00 100.00";
+  EXPECT_EQ(valor(sqlf(lectura, importar.ImportaMov("0001", "AH", "", "2026-12-01", 100, serie_user))),
+            esperado);
+  cMovCaja caja = recibo({deposito("AH", 102.90, 60, 9.60)});
+  caja.AddNew();
+  EXPECT_EQ(valor(sqlf(lectura, caja.Movimientos.Item(0).getMoviCajaID())), esperado);
+  EXPECT_EQ(valor("select saldodemovr(socioid, 'AH', '', null) from socio where clavesocioint = '0001'"),
+            "200.00");
 }
 
 // The server reads each field of a file's text itself, whoever sends it:

@@ -151,8 +151,8 @@ TEST_F(CargosDelAbono, AmortizacionesQueAlcanzaUnPago) {
 }
 
 // A posted charge line pays the instalments oldest first, the commission
-// the loan; more than is owed is refused, and the loan's lock makes
-// tellers apply in turn.
+// the loan; a disbursement's or savings' line pays no charge; more than is
+// owed is refused, and the loan's lock makes tellers apply in turn.
 TEST_F(CargosDelAbono, ElPosteoAbonaLosCargos) {
   cargosEnLaTabla();
   regla("'F','1','Apertura',0,0,1,0,50000,0,100,1,0,'','2'");
@@ -168,8 +168,8 @@ TEST_F(CargosDelAbono, ElPosteoAbonaLosCargos) {
       (Filas{
           {"1", "50.00", "30.00", "20.00"}, {"2", "5.00", "10.00", "0.00"}, {"3", "0.00", "0.00", "0.00"}}));
   EXPECT_EQ(consulta("select * from verificacobranza(%li, 0)"), (Filas{{"5.00", "0.80"}}));
-  EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"10.00", "1.60"}}));
-  EXPECT_EQ(errorDelDueno(sqlf("select abonacargoprestamo(%li, '0B', 10.01)", id)),
+  EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"40.00", "6.40"}}));
+  EXPECT_EQ(errorDelDueno(sqlf("select abonacargoprestamo(%li, '0B', 40.01)", id)),
             "El pago de comision excede lo que adeuda el prestamo PR00000001");
   EXPECT_EQ(errorDelDueno(sqlf("select abonacargoprestamo(%li, '0A', 1000)", id)),
             "El pago de cobranza excede lo que adeuda el prestamo PR00000001");

@@ -121,6 +121,60 @@ TEST_F(LibrosDelPrestamo, ElCastigoVaContraLaReservaYElExcedenteAGasto) {
       " group by 1 order by 1",
       ordinario));
   EXPECT_EQ(cobro, (Filas{{"4-01-01-00-00-00-00", adeudo[1]}, {"5-02-00-00-00-00-00", adeudo[0]}}));
+  EXPECT_EQ(consulta("select capital from movicaja where tipomovimientoid = '00'"
+                     " and polizaid = (select max(polizaid) from movicaja)"),
+            adeudo[0])
+      << "the receipt's line keeps the capital it recovered, for its cancellation and the loan's history";
+
+  // Out of the portfolio for good: no type to move it to, and no interest
+  // accrued on it after the write-off.
+  EXPECT_EQ(error(sqlf("select cambiartipo(%li, 'ORD', 'AHO')", ordinario)),
+            "El prestamo PR00000001 esta castigado: no se le cambia el tipo");
+  const std::string otorga = consulta("select min(fecha_otorga) from prestamos");
+  error(sqlf("select devengaintereses((date '%s' + 12)::text, '%s')", otorga.c_str(), otorga.c_str()));
+  EXPECT_EQ(consulta(sqlf("select count(*) from devengo where tipo = 'P' and origenid in (%li, %li)"
+                          " and hasta > date '%s' + 9",
+                          vivienda, ordinario, otorga.c_str())),
+            "0");
+}
+
+// A file's payment on a written-off loan posts as the counter's does: the
+// capital against the reserve's expense, the interest to income, arrears
+// and VAT to theirs, nothing back to the portfolio or the receivable that
+// the write-off emptied; the receipt line carries the capital it paid.
+TEST_F(LibrosDelPrestamo, UnCobroPorArchivoDeUnCastigadoVaComoEnCaja) {
+  actuaComoGerente();
+  devengaNueveDias();
+  const long vivienda = prestamo("VIV");
+  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "55000.00");
+  ejecutaAdmin("update parametros set cuentacaja = '1-01-01-01-00-00-00' where usuarioid = '" + rolActual +
+               "'");
+  const std::string archivo = consulta(
+      sqlf("select '1,' || rtrim(p.referenciaprestamo) || ',' || rtrim(s.clavesocioint) || ','"
+           " || (c.total + 100) || ',' || current_date || ',,0,0' from prestamos p"
+           " join socio s on s.socioid = p.socioid cross join spscalculopago(p.prestamoid, current_user) c"
+           " where p.prestamoid = %li",
+           vivienda));
+  ASSERT_EQ(valor("select coalesce(mensaje, 'registrado') from importapagos('" + archivo + "', 'A1')"),
+            "registrado");
+  const std::vector<std::string> pago =
+      filas(sqlf("select capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, ivapagoprestamo"
+                 " from pagoprestamo where prestamoid = %li order by pagoprestamoid desc limit 1",
+                 vivienda))
+          .at(0);
+  EXPECT_NE(pago[0], "0.00") << "the payment reaches the capital";
+  Filas esperado;
+  for (const auto& [cuenta, importe] :
+       {std::pair{"2-02-02-00-00-00-00", pago[3]}, std::pair{"4-01-01-00-00-00-00", pago[1]},
+        std::pair{"4-01-02-00-00-00-00", pago[2]}, std::pair{"5-02-00-00-00-00-00", pago[0]}})
+    if (importe != "0.00") esperado.push_back({cuenta, importe});
+  EXPECT_EQ(consultaFilas(sqlf("select rtrim(m.cuentaid), sum(m.haber) from movipolizas m"
+                               " where m.prestamoid = %li and m.haber > 0"
+                               "   and m.referencia_pol = (select max(polizaid) from movicaja)"
+                               " group by 1 order by 1",
+                               vivienda)),
+            esperado);
+  EXPECT_EQ(consulta("select capital from movicaja order by movicajaid desc limit 1"), pago[0]);
 }
 
 }  // namespace

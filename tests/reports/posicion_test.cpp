@@ -143,4 +143,45 @@ TEST_F(PosicionALaFechaTest, ElSocioActivoEsElDeEseDia) {
   EXPECT_EQ(valor("select count(*) from spsocioactivo('15/03/2026')"), "0");
 }
 
+// The pre-closing of a past date, run after the later payments, records the
+// loans as they stood on it. 31/01: every loan owes its 10,000.00, nothing
+// due, interest accrued 200.00. 15/03 (period March): the figures of the
+// cut-off above, the accrued interest of the day (73.60, 209.79, 486.67),
+// under "mayor" once past the type's 0 days, and the capital and interest
+// PR00000001 paid on 01/03. The last instalment PR00000002 paid whole is
+// its last one (01/01/2027), paid off by the 2,000.00 ahead.
+TEST_F(PosicionALaFechaTest, ElPrecierreDeUnaFechaPasadaEsElDeEseDia) {
+  const char* filas =
+      "select string_agg(concat_ws(' ', p.referenciaprestamo, c.saldoprestamo, c.diasvencidos, "
+      "c.noamorvencidas,"
+      "  c.saldovencidomenoravencido + c.saldovencidomayoravencido, c.saldovencidomayoravencido,"
+      "  c.interesdevmormenor + c.interesdevmormayor,"
+      "  c.interesdevengadomenoravencido + c.interesdevengadomayoravencido, c.pagocapitalenperiodo,"
+      "  c.pagointeresenperiodo, c.fechaultamorpagada, c.ultimoabono), ', ' order by p.referenciaprestamo)"
+      " from precorte c join prestamos p on p.prestamoid = c.prestamoid where c.periodo = %i";
+  EXPECT_EQ(valor("select precierre('31/01/2026')"), "1");
+  EXPECT_EQ(valor(sqlf(filas, 1)),
+            "PR00000001 10000.00 0 0 0.00 0.00 0.00 200.00 0.00 0.00, "
+            "PR00000002 10000.00 0 0 0.00 0.00 0.00 200.00 0.00 0.00, "
+            "PR00000003 10000.00 0 0 0.00 0.00 0.00 200.00 0.00 0.00");
+  EXPECT_EQ(valor("select precierre('15/03/2026')"), "1");
+  EXPECT_EQ(valor(sqlf(filas, 3)),
+            "PR00000001 8493.89 0 0 0.00 0.00 0.00 73.60 760.51 185.09 2026-03-01 2026-03-01, "
+            "PR00000002 7254.40 14 1 760.51 760.51 10.65 209.79 0.00 0.00 2027-01-01 2026-02-01, "
+            "PR00000003 10000.00 42 2 1506.11 1506.11 41.97 486.67 0.00 0.00");
+}
+
+// The member consultation lists the loans with the balance each had on the
+// date: the three whole on 31/01, the payments of February and March
+// counted on 15/03.
+TEST_F(PosicionALaFechaTest, LaConsultaDelSocioDaLosSaldosDeEseDia) {
+  const char* prestamos =
+      "select regexp_replace(substring(consulta from 'Prestamos con saldo:\\n(.*)$'), ' +', ' ', 'g')"
+      " from consultasocio('0001', '%s')";
+  EXPECT_EQ(valor(sqlf(prestamos, "31/01/2026")),
+            " PR00000001 F 10,000.00\n PR00000002 F 10,000.00\n PR00000003 F 10,000.00\n");
+  EXPECT_EQ(valor(sqlf(prestamos, "15/03/2026")),
+            " PR00000001 F 8,493.89\n PR00000002 F 7,254.40\n PR00000003 F 10,000.00\n");
+}
+
 }  // namespace

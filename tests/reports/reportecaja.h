@@ -15,6 +15,13 @@
 template <class Dialogo>
 class ReporteCajaTest : public ReporteBDTest<Dialogo, CajaBDTest> {
 protected:
+  // Reciprocity ("RG") takes deposits here, so the reports have a second
+  // savings balance the counter can fill.
+  void SetUp() override {
+    ReporteBDTest<Dialogo, CajaBDTest>::SetUp();
+    if (this->HasFatalFailure()) return;
+    this->ejecuta("update tipomovimiento set aceptadeposito = 'S' where tipomovimientoid = 'RG'");
+  }
   long socio(const char* clave, const char* nombre, const char* nacimiento = "1980-01-01") {
     return std::stol(this->consulta(
         sqlf("with p as (insert into sujeto (paterno, nombre, fechanacimiento) values ('Ruiz', '%s', '%s')"

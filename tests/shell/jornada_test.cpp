@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "caminotest.h"
+#include "cashdesk/wcortecaja.h"
 #include "cashdesk/wmovicaja.h"
 #include "foundation/dinero.h"
 #include "support/captura.h"
@@ -202,6 +203,99 @@ TEST_F(JornadaTest, UnAbonoParcialSeReimprimeYLoCancelaLaSupervisora) {
                    {"2-02-02-00-00-00-00", Dinero::deTexto(debido[2]).sql(), "0.00"},
                    {"4-01-01-00-00-00-00", Dinero::deTexto(debido[0]).sql(), "0.00"},
                    {"4-01-02-00-00-00-00", Dinero::deTexto(debido[1]).sql(), "0.00"}}));
+}
+
+// The day's cash at the counter: a deposit of 250.50 to one member's
+// savings and a withdrawal of 100.00 from another's; the cut of the
+// teller's series shows both and the till's cash; the members' balances
+// report, consulted, is saved in its files.
+TEST_F(JornadaTest, ElCorteYElReporteDelDia) {
+  CarpetaDeTrabajo carpeta;
+  const std::string lopez = claveDe("LOGM850214AB3");
+  Cajas vistosEnCaja;
+  alAbrir([&](FXDialogBox& d) {
+    auto& ventanilla = dynamic_cast<MoviCaja_Window&>(d);
+    consultaSocio(ventanilla, lopez);
+    vistas();
+    alAbrir([](FXDialogBox& captura) {
+      escribe(captura, "AV");
+      pulsaTecla(captura, KEY_Tab);
+      escribe(captura, "250.50");
+      pulsaTecla(captura, KEY_Return);
+    });
+    pulsaTecla(d, KEY_F4);
+    registra(d, "300");
+    consultaSocio(ventanilla, lopez);
+    vistas();
+    alAbrir([](FXDialogBox& captura) {
+      escribe(captura, "AV");
+      pulsaTecla(captura, KEY_Tab);
+      escribe(captura, "100");
+      pulsaTecla(captura, KEY_Return);
+    });
+    pulsaTecla(d, KEY_F5);
+    registra(d, "100");
+    vistosEnCaja = vistas();
+    pulsaTecla(d, KEY_Escape);
+  });
+  menu("Caja", "Registro de Movimientos");
+  Filas corte;
+  alAbrir([&](FXDialogBox& d) {
+    clicEnMedio(boton(&d, "Buscar"));
+    FXTable* tabla = dynamic_cast<CorteCaja_Window&>(d).tabla();
+    for (int r = 0; r < tabla->getNumRows(); ++r) {
+      corte.emplace_back();
+      for (int c = 0; c < tabla->getNumColumns(); ++c)
+        corte.back().push_back(tabla->getItemText(r, c).text());
+    }
+    capturaVentana(d, "jornada-corte.png");
+    clicEnMedio(boton(&d, "Cerrar"));
+  });
+  menu("Caja", "Corte de Caja");
+  std::string vista;
+  alAbrir([&](FXDialogBox& d) {
+    llena(&d, "Del Socio:", lopez.c_str());
+    llena(&d, "Al Socio:", lopez.c_str());
+    eligeEn(&d, "Movimiento 1:", "AV Ahorro a la vista");
+    llena(&d, "A la Fecha:", today().AsDMY());
+    alAbrir([&vista](FXDialogBox& previa) {
+      FXText* texto = busca<FXText>(&previa);
+      vista = texto ? texto->getText().text() : "(sin texto)";
+      capturaVentana(previa, "jornada-reporte.png");
+      pulsaTecla(previa, KEY_Escape);
+    });
+    clicEnMedio(boton(&d, "Buscar"));
+    clicEnMedio(boton(&d, "Cerrar"));
+  });
+  menu("Caja", "Reporte de Movimientos");
+  EXPECT_EQ(vistosEnCaja, (Cajas{{"MovCaja", "Registrar ?"},
+                                 {"Entrega realizada", "Pulse <ENTER> para continuar ..."},
+                                 {"MovCaja", "Desea imprimir saldos ?"},
+                                 {"MovCaja", "Desea imprimir el comprobante ?"}}));
+  EXPECT_EQ(lineasNuevas(), (Filas{{"AV", "A", "250.50", "0.00"}, {"AV", "A", "0.00", "100.00"}}));
+  EXPECT_EQ(polizaDe("movicajaid > " + desde), (Filas{{"1-01-01-02-00-00-00", "250.50", "100.00"},
+                                                      {"2-01-01-01-00-00-00", "100.00", "250.50"}}));
+
+  // The cut: the two receipts under their type with its balance; the
+  // demo's receipts of the day took in 4,800.00 and paid out 300.00.
+  Filas ahorroVista, totales;
+  for (const std::vector<std::string>& fila : corte) {
+    if (fila.size() < 13) continue;
+    if (fila[2] == "AV") ahorroVista.push_back({fila[2], fila[4], fila[11], fila[12]});
+    if (fila[0].rfind("Total ", 0) == 0) totales.push_back({fila[0], fila[4]});
+  }
+  EXPECT_EQ(ahorroVista, (Filas{{"AV", lopez, "250.50", "0.00"}, {"AV", lopez, "0.00", "100.00"}}));
+  EXPECT_EQ(totales, (Filas{{"Total de depositos:", "5,050.50"},
+                            {"Total de retiros:", "400.00"},
+                            {"Total en caja:", "4,650.50"}}));
+
+  // The report as previewed, and as saved for a spreadsheet.
+  EXPECT_NE(vista.find(lopez + " María Elena López Garcí       150.50 " + today().AsDMY()), std::string::npos)
+      << vista;
+  EXPECT_NE(vista.find("TOTALES .........        150.50"), std::string::npos) << vista;
+  EXPECT_EQ(carpeta.lee("reporte.csv"), "\"'    " + lopez + "\",\"María Elena López Garcí\",150.500000," +
+                                            today().AsDMY() + ",0.000000, ,0.000000, ,0.000000, \n");
+  EXPECT_EQ(vistas(), Cajas{});
 }
 
 }  // namespace

@@ -598,21 +598,28 @@ TEST_F(PrivilegiosTest, SoloLaClavePropiaReiniciaLaCuentaDeFallos) {
   EXPECT_FALSE(corre(c, "select iniciasesion(true)").ok);
 }
 
-// The check costs the same whether the name exists or not.
+// The check costs the same whether the name exists or not. The two are
+// timed in turns, so a load on the machine weighs on both alike, and
+// compared by their medians, so one stalled call decides nothing; a check
+// that skips the hashing for an unknown name is a hundred times faster.
 TEST_F(PrivilegiosTest, ElTiempoDeLoginNoDelataSiElUsuarioExiste) {
   PGconn* c = como(cajero);
-  auto mejor = [c](const std::string& usuario) {
-    double menor = 1e9;
-    for (int i = 0; i < 3; ++i) {
-      const auto inicio = std::chrono::steady_clock::now();
-      corre(c, "select login('" + usuario + "','no-es');");
-      menor =
-          std::min(menor, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-    }
-    return menor;
+  auto mide = [c](const std::string& usuario) {
+    const auto inicio = std::chrono::steady_clock::now();
+    corre(c, "select login('" + usuario + "','no-es');");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   };
-  const double existe = mejor(gerente);
-  const double noExiste = mejor(nombreBase + "_nadie");
+  auto mediana = [](std::vector<double> tiempos) {
+    std::nth_element(tiempos.begin(), tiempos.begin() + tiempos.size() / 2, tiempos.end());
+    return tiempos[tiempos.size() / 2];
+  };
+  std::vector<double> existentes, inexistentes;
+  for (int i = 0; i < 9; ++i) {
+    existentes.push_back(mide(gerente));
+    inexistentes.push_back(mide(nombreBase + "_nadie"));
+  }
+  const double existe = mediana(existentes);
+  const double noExiste = mediana(inexistentes);
   EXPECT_GT(noExiste, existe / 3) << "existe " << existe << " s, no existe " << noExiste << " s";
   EXPECT_GT(existe, noExiste / 3) << "existe " << existe << " s, no existe " << noExiste << " s";
 }

@@ -1,0 +1,19 @@
+#ifndef TESTS_CONCILIA_CARRERAS_H
+#define TESTS_CONCILIA_CARRERAS_H
+
+#include <string>
+
+#include "mundo.h"
+
+// Two tellers on the same member at the same moment, the first one's
+// transaction held open while the second's runs: the second must wait for
+// the first's locks and then see what it did. Each answers what it did,
+// empty when it found nothing to race on.
+
+// Two withdrawals of all a member holds: one stands, the other is refused.
+std::string retirosALaVez(Mundo& m);
+// A withdrawal and the cancellation of the deposit behind it: the
+// cancellation, which would leave the member below nothing, is refused.
+std::string retiroContraCancelacion(Mundo& m);
+
+#endif
