@@ -62,6 +62,6 @@ long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupa
   return folio;
 }
 
-double importeEnCaja(int tipo, double capital, double ahorro, double total) {
+Dinero importeEnCaja(int tipo, Dinero capital, Dinero ahorro, Dinero total) {
   return tipo == kDesembolso ? ahorro - capital : total;
 }

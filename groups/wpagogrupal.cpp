@@ -268,7 +268,8 @@ void Pagogrupal_Window::aplica() {
   cMovCaja recibo;
   recibo.setIsNew(true);
   recibo.setFolio(FXLongVal(folio->getText()));
-  if (!cobraEnCaja(this, importeEnCaja(tipoPago(), sumas[0], sumas[kAhorro], sumas[kTotal]), &recibo)) return;
+  const Dinero enCaja = importeEnCaja(tipoPago(), sumas[0], sumas[kAhorro], sumas[kTotal]);
+  if (!cobraEnCaja(this, enCaja.aReal(), &recibo)) return;
   const long tomado = pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo);
   folio->setText(FXStringVal(tomado));
   aplicar->disable();

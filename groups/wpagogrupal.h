@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include "foundation/dinero.h"
+
 // "Pago grupal": one payment for a group's contract. The server splits it
 // over the members' loans; the teller may add a savings deposit per member,
 // settles the cash and applies the whole payment in one transaction.

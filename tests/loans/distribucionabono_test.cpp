@@ -140,9 +140,7 @@ TEST(DistribucionAbono, ElRepartoEsElDelServidor) {
 // A lost server is not a refusal: it reaches the window's failure handler.
 TEST(DistribucionAbono, SinServidorNoHayMensaje) {
   struct SinServidor : ConsultasFijas {
-    MontosAbono Reparte(long, Dinero, long, Dinero) override {
-      throw ConexionPerdida("Se perdió la conexión");
-    }
+    MontosAbono Reparte(long, Dinero, long, Dinero) override { throw ConexionPerdida(); }
   } consultas;
   DistribucionAbono d({kPrestamo, 5000, 500, 200, 0, 30}, {0, 0}, consultas);
   CapturaAbono captura;
