@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -45,16 +46,22 @@ protected:
     return folio;
   }
   // The two sessions at once, each on a connection of its user: what each
-  // answered (empty when every statement ran).
+  // answered (empty when every statement ran). The second starts once the
+  // first has run its first `antes` statements, so a loaded machine cannot
+  // turn the order the test means around.
   static std::vector<std::string> aLaVez(const RolPrueba& uno, const std::vector<std::string>& primero,
-                                         const RolPrueba& otro, const std::vector<std::string>& segundo) {
+                                         std::size_t antes, const RolPrueba& otro,
+                                         const std::vector<std::string>& segundo) {
     std::vector<std::string> respuestas(2);
-    const auto sesion = [&respuestas](const RolPrueba& rol, const std::vector<std::string>& sentencias,
-                                      int n) {
+    std::promise<void> listo;
+    std::shared_future<void> arranca = listo.get_future().share();
+    const auto sesion = [&](const RolPrueba& rol, const std::vector<std::string>& sentencias, int n) {
       const ConexionPropia c = rol.conecta();
-      for (const std::string& s : sentencias) {
-        const std::string mensaje = RolPrueba::corre(c.get(), s);
+      if (n == 1) arranca.wait();
+      for (std::size_t i = 0; i < sentencias.size(); ++i) {
+        const std::string mensaje = RolPrueba::corre(c.get(), sentencias[i]);
         if (!mensaje.empty() && respuestas[n].empty()) respuestas[n] = mensaje;
+        if (n == 0 && i + 1 == antes) listo.set_value();
       }
     };
     std::thread a(sesion, std::cref(uno), std::cref(primero), 0);
@@ -87,8 +94,8 @@ TEST_F(CancelacionConcurrente, UnRetiroYLaCancelacionDelDepositoNoPasanAmbos) {
   const std::string retiro = sqlf("select folio from registramovcaja(%li, 'C2', '%s', '%s', '[]')", miembro,
                                   kCajaDemo, "[{\"tipo\":\"AH\",\"haber\":1000}]");
   const std::vector<std::string> respuestas =
-      aLaVez(*otraCaja, {"begin", retiro, "select pg_sleep(0.6)", "commit"}, *supervisora,
-             {"select pg_sleep(0.2)", "select spcancelamovimiento('CA', " + deposito + ", 'x')"});
+      aLaVez(*otraCaja, {"begin", retiro, "select pg_sleep(0.6)", "commit"}, 2, *supervisora,
+             {"select spcancelamovimiento('CA', " + deposito + ", 'x')"});
   EXPECT_EQ(respuestas[0], "");
   EXPECT_EQ(respuestas[1],
             "Cancelar el folio CA-" + deposito +
@@ -127,7 +134,7 @@ TEST_F(CancelacionConcurrente, UnCobroYUnaCancelacionDelMismoPrestamoNoSeBloquea
       aLaVez(*cajero,
              {"begin", recibo(socio(2), "[{\"tipo\":\"AH\",\"debe\":10}]"), "select pg_sleep(0.6)",
               pago(false), "commit"},
-             *supervisora, {"select pg_sleep(0.2)", "select spcancelamovimiento('CA', " + folio + ", 'x')"});
+             2, *supervisora, {"select spcancelamovimiento('CA', " + folio + ", 'x')"});
   EXPECT_EQ(respuestas[0], "");
   EXPECT_EQ(
       respuestas[1],

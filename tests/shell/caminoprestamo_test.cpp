@@ -248,12 +248,7 @@ TEST_F(CaminoPrestamoTest, UnDiaEnLaCajaPorMenusYTeclas) {
     clicEnCelda(*ventanilla.tablaPrestamos(), 0, 0);
     capital = muestra(&d, "Capital:");
     clicEnMedio(boton(&d, "Registrar"));
-    alAbrir([](FXDialogBox& captura) {
-      escribe(captura, "AV");
-      pulsaTecla(captura, KEY_Tab);
-      escribe(captura, "250.50");
-      pulsaTecla(captura, KEY_Return);
-    });
+    alCapturar("AV", "250.50");
     pulsaTecla(d, KEY_F4);
     total = muestra(&d, "TOTAL ......");
     capturaVentana(d, "dia-caja.png");
@@ -274,12 +269,7 @@ TEST_F(CaminoPrestamoTest, UnDiaEnLaCajaPorMenusYTeclas) {
     escribe(*ventanilla.campoClave(), clave.c_str());
     pulsaTecla(*ventanilla.campoClave(), KEY_Return);
     EXPECT_EQ(vistas(), aviso);
-    alAbrir([](FXDialogBox& captura) {
-      escribe(captura, "AV");
-      pulsaTecla(captura, KEY_Tab);
-      escribe(captura, "999999");
-      pulsaTecla(captura, KEY_Return);
-    });
+    alCapturar("AV", "999999");
     pulsaTecla(d, KEY_F5);
     respuestas.respondeSi();
     pulsaTecla(d, KEY_F8);

@@ -77,6 +77,16 @@ protected:
       return dialogo.shown() ? 0 : 1;
     });
   }
+  // The movement dialog F4 or F5 opens, typed as a teller does: the
+  // movement's type, Tab, the amount, Enter.
+  void alCapturar(const std::string& tipo, const std::string& importe) {
+    alAbrir([tipo, importe](FXDialogBox& captura) {
+      escribe(captura, tipo.c_str());
+      pulsaTecla(captura, KEY_Tab);
+      escribe(captura, importe.c_str());
+      pulsaTecla(captura, KEY_Return);
+    });
+  }
   // The member search played as a user does: a name in the filter, the
   // search, the first row, "&Aceptar".
   void buscaSocio(const char* apellido) {

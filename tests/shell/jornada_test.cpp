@@ -217,22 +217,12 @@ TEST_F(JornadaTest, ElCorteYElReporteDelDia) {
     auto& ventanilla = dynamic_cast<MoviCaja_Window&>(d);
     consultaSocio(ventanilla, lopez);
     vistas();
-    alAbrir([](FXDialogBox& captura) {
-      escribe(captura, "AV");
-      pulsaTecla(captura, KEY_Tab);
-      escribe(captura, "250.50");
-      pulsaTecla(captura, KEY_Return);
-    });
+    alCapturar("AV", "250.50");
     pulsaTecla(d, KEY_F4);
     registra(d, "300");
     consultaSocio(ventanilla, lopez);
     vistas();
-    alAbrir([](FXDialogBox& captura) {
-      escribe(captura, "AV");
-      pulsaTecla(captura, KEY_Tab);
-      escribe(captura, "100");
-      pulsaTecla(captura, KEY_Return);
-    });
+    alCapturar("AV", "100");
     pulsaTecla(d, KEY_F5);
     registra(d, "100");
     vistosEnCaja = vistas();
