@@ -261,6 +261,8 @@ TEST_F(AbonoParcialTest, UnPagoQueNoEsImporteNoSeReparte) {
 // on the dues of 15 February (collection 10.00 with its VAT, 14 days of
 // arrears, the instalment's interest): the lines the window builds from
 // each answer carry the server's figures to the cent and add up to the
+// payment. The payments up to 11.60 pay the collection charge alone, and
+// the window refuses them whole, as it refuses any charge without its
 // payment.
 TEST_F(AbonoParcialTest, SetentaMilPagosSonLosDelServidor) {
   fechaCalculo("2026-02-15");
@@ -286,8 +288,20 @@ TEST_F(AbonoParcialTest, SetentaMilPagosSonLosDelServidor) {
   const cPrestamos& elPrestamo = prestamo();
   for (int i = 0; i < repartos.filas(); ++i) {
     const FilaResultado fila(repartos.get(), i);
+    const Dinero& tecleado = tecleados[static_cast<size_t>(i)];
     cMovCaja enCaja;
     enCaja.setSocioID(socioId);
+    if (tecleado <= Dinero::deCentavos(1160)) {
+      ASSERT_EQ(fila.monto(0) + fila.monto(1), tecleado) << tecleado.texto();
+      try {
+        agregaLineasAbono(enCaja, elPrestamo, montosDelReparto(fila), "");
+        FAIL() << "aceptado: " << tecleado.texto();
+      } catch (const ErrorTexto& error) {
+        ASSERT_STREQ(error.what(), "La cantidad debe ser mayor a 0") << tecleado.texto();
+      }
+      ASSERT_EQ(enCaja.Movimientos.count, 0) << tecleado.texto();
+      continue;
+    }
     agregaLineasAbono(enCaja, elPrestamo, montosDelReparto(fila), "");
     const cMoviCaja pago = enCaja.Movimientos.Item(0);
     const auto texto = [](double monto) { return Dinero::deReal(monto).sql(); };
@@ -296,11 +310,11 @@ TEST_F(AbonoParcialTest, SetentaMilPagosSonLosDelServidor) {
                               texto(pago.getIva()) + " " + texto(pago.getCapital());
     const std::string servidor = std::string(fila.texto(0)) + " " + fila.texto(1) + " " + fila.texto(4) +
                                  " " + fila.texto(5) + " " + fila.texto(6) + " " + fila.texto(9);
-    ASSERT_EQ(leido, servidor) << tecleados[static_cast<size_t>(i)].texto();
+    ASSERT_EQ(leido, servidor) << tecleado.texto();
     Dinero enLineas;
     for (int l = 0; l < enCaja.Movimientos.count; ++l)
       enLineas += Dinero::deReal(enCaja.Movimientos.Item(l).getDebe());
-    ASSERT_EQ(enLineas, tecleados[static_cast<size_t>(i)]) << tecleados[static_cast<size_t>(i)].texto();
+    ASSERT_EQ(enLineas, tecleado) << tecleado.texto();
   }
 }
 
