@@ -140,17 +140,19 @@ std::string retiroContraCancelacion(Mundo& m) {
 std::string desembolsosALaVez(Mundo& m) {
   const Mostrador x = mostrador(m);
   Sesion &a = x.cajero, &b = x.gerente;
-  // A loan not paid out whose type withholds nothing at payout: its
-  // receipt is the cash line alone.
-  const Fila p = algunaFila(m, a,
-                            "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid,"
-                            " rtrim(t.cuentaactivo) from prestamos p"
-                            " join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-                            " where p.saldoprestamo = p.montoprestamo and not " +
-                                kPagado +
-                                " and not exists (select 1 from cargoprestamo c"
-                                "   where c.tipoprestamoid = p.tipoprestamoid and c.apertura = 1)"
-                                " order by 1");
+  // A loan not paid out whose type withholds nothing at payout (its
+  // receipt is the cash line alone), granted now when there is none.
+  const std::string consulta =
+      "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid,"
+      " rtrim(t.cuentaactivo) from prestamos p"
+      " join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+      " where p.saldoprestamo = p.montoprestamo and not " +
+      kPagado +
+      " and not exists (select 1 from cargoprestamo c"
+      "   where c.tipoprestamoid = p.tipoprestamoid and c.apertura = 1)"
+      " order by 1";
+  Fila p = algunaFila(m, a, consulta);
+  if (p.empty() && !otorga(m, b, "'AHO'").empty()) p = algunaFila(m, a, consulta);
   if (p.empty()) return "";
   const std::string lineas =
       "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]";

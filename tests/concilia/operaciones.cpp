@@ -279,14 +279,14 @@ std::string describe(const Asiento& a) {
 
 // ---- Loans.
 
-// A loan of a demo type granted on the calendar's date, monthly, to a
-// member; left to be paid out.
-std::string otorgaPrestamo(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
+}  // namespace
+
+std::string otorga(Mundo& m, Sesion& g, const std::string& tipos) {
   const Fila t = algunaFila(m, g,
                             "select tipoprestamoid, tasa_normal, tasa_mora, clavefinalidad,"
                             " coalesce(calculonormalid, 0), coalesce(calculomoraid, 0) from tipoprestamo"
-                            " where tipoprestamoid in ('ORD', 'AHO', 'VIV') order by 1");
+                            " where tipoprestamoid in (" +
+                                tipos + ") order by 1");
   if (t.empty()) return "";
   const std::string socio = g.valor("select socioid from socio order by random() limit 1");
   const std::string referencia = g.valor("select nextprestamo()");
@@ -304,6 +304,10 @@ std::string otorgaPrestamo(Mundo& m) {
   return "prestamo " + referencia + " " + t.at(0) + " de " + monto + " a " + texto(plazo) +
          " meses al socio " + socio + " en " + g.esquema;
 }
+
+namespace {
+
+std::string otorgaPrestamo(Mundo& m) { return otorga(m, m.gerente(m.rama()), "'ORD', 'AHO', 'VIV'"); }
 
 }  // namespace
 
@@ -853,17 +857,24 @@ std::string pagoGrupal(Mundo& m) {
       "seguro,"
       " iva, tipomovimiento, totalpago from spspagogrupal(" +
       c.at(0) + ", 0, 0, 0, session_user::text)");
+  // The sheet's savings column, typed by the teller for some members.
+  std::vector<std::string> ahorros;
   bool debe = false;
-  for (const Fila& r : renglones) debe = debe || std::atof(r.at(10).c_str()) > 0;
+  for (const Fila& r : renglones) {
+    ahorros.push_back(m.azar(0.5) ? m.importe(0.01, 500) : r.at(5));
+    debe = debe || std::atof(r.at(10).c_str()) > 0 || centavos(ahorros.back()) > 0;
+  }
   if (!debe) return "";
   std::string folio, total = "0";
   s.transaccion([&] {
     folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ")");
-    for (const Fila& r : renglones) {
-      if (std::atof(r.at(10).c_str()) <= 0) continue;
+    for (size_t i = 0; i < renglones.size(); ++i) {
+      const Fila& r = renglones[i];
+      if (std::atof(r.at(10).c_str()) <= 0 && centavos(ahorros[i]) <= 0) continue;
       s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
-              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + r.at(5) + ", " +
-              r.at(6) + ", " + r.at(7) + ", " + r.at(8) + ", " + s.literal(r.at(9)) + ", " + folio + ", 0)");
+              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + ahorros[i] +
+              ", " + r.at(6) + ", " + r.at(7) + ", " + r.at(8) + ", " + s.literal(r.at(9)) + ", " + folio +
+              ", 0)");
     }
     total = s.valor("select sumafoliogrupal(" + folio +
                     ", (select serieuser from parametros"
@@ -882,11 +893,26 @@ std::string cancelaFolioGrupal(Mundo& m) {
                             "select folio, seriecaja from foliogrupal where not cancelado"
                             " order by foliogrupalid desc limit 3");
   if (f.empty()) return "";
+  // Half the time the savings the folio deposited are drawn first: its
+  // cancellation would then leave the member below nothing.
+  std::string retiro;
+  const Filas ahorro = g.filas(
+      "select m.socioid, sum(x.debe - x.haber)::text from movicaja m"
+      " join movicaja x on x.socioid = m.socioid and x.tipomovimientoid = 'AH' and x.estatusmovicaja = 'A'"
+      " where m.seriecaja = " +
+      g.literal(f.at(1)) + " and m.referenciacaja = " + f.at(0) +
+      "   and m.tipomovimientoid = 'AH' and m.debe > 0 and m.estatusmovicaja = 'A'"
+      " group by m.socioid having sum(x.debe - x.haber) > 0 order by 1 limit 1");
+  if (!ahorro.empty() && m.azar(0.5)) {
+    retiro = recibo(m, g, ahorro[0].at(0), "[{\"tipo\":\"AH\",\"haber\":" + ahorro[0].at(1) + "}]");
+    asientaAhorro(m, g, retiro, "AH", -centavos(ahorro[0].at(1)));
+  }
   std::string total;
   g.transaccion(
       [&] { total = g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
   m.modelo.absorbe(g);
-  return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total + " en " + g.esquema;
+  return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total +
+         (retiro.empty() ? "" : " tras retirar su ahorro, folio " + retiro) + " en " + g.esquema;
 }
 
 // ---- PROCAMPO.

@@ -21,6 +21,11 @@ struct Operacion {
 
 extern const std::vector<Operacion> kOperaciones;
 
+// A loan of one of the demo types given (an SQL list) granted by `g` on
+// the calendar's date, monthly, to a member; left to be paid out. Answers
+// what it granted.
+std::string otorga(Mundo& m, Sesion& g, const std::string& tipos);
+
 // An SQL condition on a loan `p`: paid out, by a standing cash
 // disbursement, a bank movement or as an over-loan (whose voucher pays the
 // loan it settles).
