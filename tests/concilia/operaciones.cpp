@@ -445,6 +445,12 @@ std::vector<LineaPoliza> retencionesDeBanco(Sesion& g, const std::string& presta
   return lineas;
 }
 
+// Whether a loan drawn from a list of loans is in it still: another
+// teller's payout may have taken it out since.
+bool sigueEnLista(Sesion& s, const std::string& lista, const std::string& prestamo) {
+  return !s.filas("select 1 from (" + lista + ") x where x.prestamoid = " + prestamo).empty();
+}
+
 // What the model expects a payout to withhold from a loan, by the driver's
 // rules: per opening charge, what the loan type's rules charge
 // (cargosDeApertura) less what the loan has paid of it, and VAT at the
@@ -499,7 +505,8 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
       neto -= centavos(std::get<2>(l));
       ventana[std::get<0>(l)] -= centavos(std::get<2>(l));
     }
-    if (sinCeros(ventana) != sinCeros(retencionesEsperadas(g, p.at(0), p.at(5), monto)))
+    if (sinCeros(ventana) != sinCeros(retencionesEsperadas(g, p.at(0), p.at(5), monto)) &&
+        sigueEnLista(g, lista, p.at(0)))
       throw Falla("el desembolso por banco del prestamo " + p.at(1) + " retiene " + describe(ventana) +
                   " y las reglas de su tipo piden " +
                   describe(retencionesEsperadas(g, p.at(0), p.at(5), monto)));
