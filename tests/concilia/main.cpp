@@ -105,11 +105,16 @@ int main(int argc, char** argv) {
   if (pasos <= 0) return uso();
 
   std::vector<const Operacion*> activas;
-  for (const Operacion& o : kOperaciones)
-    if (o.activa || todas || con.erase(o.nombre)) activas.push_back(&o);
+  // A name asked for with --con is known even when it plays by default.
+  for (const Operacion& o : kOperaciones) {
+    const bool pedida = con.erase(o.nombre) > 0;
+    if (pedida || o.activa || todas) activas.push_back(&o);
+  }
   std::vector<const Hostil*> hostiles;
-  for (const Hostil& h : kHostiles)
-    if (h.activa || todas || con.erase(h.nombre)) hostiles.push_back(&h);
+  for (const Hostil& h : kHostiles) {
+    const bool pedido = con.erase(h.nombre) > 0;
+    if (pedido || h.activa || todas) hostiles.push_back(&h);
+  }
   if (!con.empty()) {
     std::fprintf(stderr, "No existe la operacion %s\n", con.begin()->c_str());
     return 2;
