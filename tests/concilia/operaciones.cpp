@@ -437,7 +437,7 @@ std::vector<LineaPoliza> retencionesDeBanco(Sesion& g, const std::string& presta
   };
   retiene(g.valor("select comisionacreditos from empresa where empresaid = 1") == "1"
               ? "select comision, ivacomision from comisionaperturaempresa(" + prestamo + ")"
-              : "select comision, ivacomision from verificacomisionprestamo(" + prestamo + ", 0, 0)",
+              : "select comision, ivacomision from verificacomisionprestamo(" + prestamo + ", 1, 0)",
           "select rtrim(cuenta), rtrim(cuentaiva) from cuentascomision(" + prestamo + ")");
   for (const char* tipo : {"1", "3", "4"})
     retiene("select monto, iva from verificacargoapertura(" + prestamo + ", " + tipo + ")",
