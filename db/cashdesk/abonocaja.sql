@@ -39,8 +39,10 @@ $$;
 -- ordinary interest due, round(interest × % / 100, 2), and only on a loan
 -- owing no arrears while the company grants it. A payment's bonus is what
 -- its authorisation forgives of interest and arrears plus that bonus, so
--- any other figure is refused, naming both.
-create or replace function exigebonificacionpago(l record, d record) returns void
+-- any other figure is refused, naming both. True when it holds, so a
+-- caller may take it as a value.
+drop function if exists exigebonificacionpago(record, record);
+create or replace function exigebonificacionpago(l record, d record) returns boolean
 language plpgsql stable as $$
 declare
   e empresa;
@@ -49,7 +51,7 @@ declare
 begin
   autorizada := bonificacionautorizada(l.prestamoid, l.autorizacion);
   if l.bonificacion = autorizada then
-    return;
+    return true;
   end if;
   select * into e from empresa where empresaid = 1;
   if coalesce(e.bonificaenpagopuntual, 0) = 1 and d.moratorio = 0 then
@@ -60,6 +62,7 @@ begin
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
       importetexto(l.bonificacion - autorizada), importetexto(servidor);
   end if;
+  return true;
 end;
 $$;
 
@@ -72,8 +75,10 @@ $$;
 -- loan's charge lines in the receipt (collection "0A", commission "0B",
 -- insurance "0C", each with its VAT in the commission VAT, and the type's
 -- guarantee savings): the first figure that differs is refused, naming
--- the line's and the server's.
-create or replace function exigepagoprestamo(p_lineas jsonb, l record, d record) returns void
+-- the line's and the server's. True when the line holds, so a caller may
+-- take it as a value.
+drop function if exists exigepagoprestamo(jsonb, record, record);
+create or replace function exigepagoprestamo(p_lineas jsonb, l record, d record) returns boolean
 language plpgsql stable as $$
 declare
   s record;
@@ -86,14 +91,14 @@ declare
                                    'IVA de seguro', 'capital', 'ahorro'];
   nuestras numeric[];
   suyas numeric[];
+  revisado boolean;
 begin
-  perform exigebonificacionpago(l, d);
-  perform exigeivapagoprestamo(l, d);
+  revisado := exigebonificacionpago(l, d) and exigeivapagoprestamo(l, d);
   if not coalesce((p_lineas -> l.orden ->> 'parcial')::boolean, false) then
-    return;
+    return true;
   end if;
   if amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
-    return;
+    return true;
   end if;
   select rtrim(p.referenciaprestamo), rtrim(t.clavemovigarantia) into referencia, garantia
     from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid where p.prestamoid = l.prestamoid;
@@ -124,5 +129,6 @@ begin
         importetexto(suyas[i]), nombres[i], importetexto(nuestras[i]);
     end if;
   end loop;
+  return true;
 end;
 $$;
