@@ -27,9 +27,9 @@ void cBanco::Find() {
 }
 
 std::string cBanco::escritura(const char* funcion) const {
-  return sqlf((std::string("select ") + funcion + "('%s','%s','%.10s',%f,%f,%f,'%s','%s',%li);").c_str(),
-              No_Cuenta, Banco, Fecha_Inicio.AsChar(), Saldo_Inicial, Saldo_Actual, Saldo_Pen, CuentaID,
-              Serie, NoCheque);
+  return sqlf((std::string("select ") + funcion + "('%s','%s','%.10s',%m,%m,%m,'%s','%s',%li);").c_str(),
+              No_Cuenta, Banco, Fecha_Inicio.AsChar(), Dinero::deReal(Saldo_Inicial),
+              Dinero::deReal(Saldo_Actual), Dinero::deReal(Saldo_Pen), CuentaID, Serie, NoCheque);
 }
 
 void cBanco::AddNew() { escribe("spibanco"); }

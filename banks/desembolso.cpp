@@ -1,7 +1,6 @@
 #include "banks/desembolso.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -23,15 +22,15 @@ namespace {
 // contribution (3 additional, 4 ordinary).
 struct CargoApertura {
   int tipoCargo;
-  double monto = 0, iva = 0;
+  Dinero monto, iva;
 };
 
 struct Cargos {
-  double comision = 0, ivaComision = 0;
+  Dinero comision, ivaComision;
   std::vector<CargoApertura> apertura;
 
-  double total() const {
-    double suma = comision + ivaComision;
+  Dinero total() const {
+    Dinero suma = comision + ivaComision;
     for (const CargoApertura& c : apertura) suma += c.monto + c.iva;
     return suma;
   }
@@ -42,14 +41,14 @@ class Lineas {
 public:
   explicit Lineas(std::map<int, cMoviPolizas>& mapa) : mapa(mapa) {}
 
-  void agrega(const char* cuenta, const char* descripcion, const char* referencia, double debe, double haber,
+  void agrega(const char* cuenta, const char* descripcion, const char* referencia, Dinero debe, Dinero haber,
               long prestamo) {
     cMoviPolizas linea;
     linea.setCuentaID(cuenta);
     linea.setDescripcion(descripcion);
     linea.setReferencia_Mov(referencia);
-    linea.setDebe(Dinero::deReal(debe).aReal());
-    linea.setHaber(Dinero::deReal(haber).aReal());
+    linea.setDebe(debe.aReal());
+    linea.setHaber(haber.aReal());
     linea.setPrestamoID(prestamo);
     linea.setIsNew(true);
     mapa.emplace(siguiente++, linea);
@@ -62,12 +61,12 @@ private:
 };
 
 // Two amounts of one row, or 0 and 0 when the function answers none.
-std::pair<double, double> dosImportes(const std::string& consulta) {
+std::pair<Dinero, Dinero> dosImportes(const std::string& consulta) {
   trazaTexto(consulta);
   const Resultado leido = Engine::BuscaUnaONinguna(consulta);
-  if (leido.filas() == 0) return {0, 0};
-  return {Dinero::deReal(std::atof(PQgetvalue(leido.get(), 0, 0))).aReal(),
-          Dinero::deReal(std::atof(PQgetvalue(leido.get(), 0, 1))).aReal()};
+  if (leido.filas() == 0) return {};
+  const FilaResultado fila(leido.get(), 0);
+  return {fila.monto(0), fila.monto(1)};
 }
 
 std::vector<CargoApertura> cargosDeApertura(long prestamo) {
@@ -99,21 +98,23 @@ std::pair<std::string, std::string> cuentasDe(const std::string& consulta) {
 // posts that charge to, so the voucher balances.
 void lineasDeCargos(Lineas& lineas, const char* descripcion, const char* referencia, long prestamo,
                     const Cargos& cargos) {
-  if (cargos.comision > 0 || cargos.ivaComision > 0) {
+  if (cargos.comision > Dinero() || cargos.ivaComision > Dinero()) {
     const auto [cuenta, cuentaIva] =
         cuentasDe(sqlf("select cuenta,cuentaiva from cuentascomision(%li);", prestamo));
-    if (cargos.comision > 0)
-      lineas.agrega(cuenta.c_str(), descripcion, referencia, 0, cargos.comision, prestamo);
-    if (cargos.ivaComision > 0)
-      lineas.agrega(cuentaIva.c_str(), descripcion, referencia, 0, cargos.ivaComision, prestamo);
+    if (cargos.comision > Dinero())
+      lineas.agrega(cuenta.c_str(), descripcion, referencia, Dinero(), cargos.comision, prestamo);
+    if (cargos.ivaComision > Dinero())
+      lineas.agrega(cuentaIva.c_str(), descripcion, referencia, Dinero(), cargos.ivaComision, prestamo);
   }
   trazaf("Agregue   partidas %i", lineas.proxima());
   for (const CargoApertura& c : cargos.apertura) {
-    if (c.monto <= 0 && c.iva <= 0) continue;
+    if (c.monto <= Dinero() && c.iva <= Dinero()) continue;
     const auto [cuenta, cuentaIva] =
         cuentasDe(sqlf("select cuenta,cuentaiva from cuentascargo(%li,%i,true);", prestamo, c.tipoCargo));
-    if (c.monto > 0) lineas.agrega(cuenta.c_str(), descripcion, referencia, 0, c.monto, prestamo);
-    if (c.iva > 0) lineas.agrega(cuentaIva.c_str(), descripcion, referencia, 0, c.iva, prestamo);
+    if (c.monto > Dinero())
+      lineas.agrega(cuenta.c_str(), descripcion, referencia, Dinero(), c.monto, prestamo);
+    if (c.iva > Dinero())
+      lineas.agrega(cuentaIva.c_str(), descripcion, referencia, Dinero(), c.iva, prestamo);
     trazaf("Agregue partidas %i", lineas.proxima());
   }
 }
@@ -123,19 +124,18 @@ void lineasDeCargos(Lineas& lineas, const char* descripcion, const char* referen
 void lineasDeAvales(Lineas& lineas, cPrestamos& prestamo, const cTipoPrestamo* tipo) {
   const int avales = prestamo.Avales.count;
   if (avales < 1 || avales > 3 || !tipo) return;
-  const double monto = prestamo.getMontoPrestamo();
-  const long parte = static_cast<long>(monto) / avales;
+  const Dinero monto = Dinero::deReal(prestamo.getMontoPrestamo());
+  const Dinero parte = Dinero::deCentavos(monto.centavos() / 100 / avales * 100);
   for (int i = 0; i < avales; ++i) {
     const cAval aval = prestamo.Avales.Item(i);
-    const double importe =
-        i == 0 ? monto - static_cast<double>(parte) * (avales - 1) : static_cast<double>(parte);
+    const Dinero importe = i == 0 ? monto - Dinero::deCentavos(parte.centavos() * (avales - 1)) : parte;
     const std::string descripcion =
         formatSql("%06li%s", {aval.getSujetoID(), prestamo.getReferenciaPrestamo()}, Lector::Traza);
     const std::string referencia = formatSql("%06li", {aval.getAvalID()}, Lector::Traza);
-    lineas.agrega(tipo->getCuentaOrdenAval(), descripcion.c_str(), referencia.c_str(), importe, 0,
+    lineas.agrega(tipo->getCuentaOrdenAval(), descripcion.c_str(), referencia.c_str(), importe, Dinero(),
                   prestamo.getPrestamoID());
-    lineas.agrega(tipo->getCuentaOrdenAvalAcredor(), descripcion.c_str(), referencia.c_str(), 0, importe,
-                  prestamo.getPrestamoID());
+    lineas.agrega(tipo->getCuentaOrdenAvalAcredor(), descripcion.c_str(), referencia.c_str(), Dinero(),
+                  importe, prestamo.getPrestamoID());
     trazaf("Grupomovimiento: %i", lineas.proxima());
   }
 }
@@ -171,37 +171,36 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
     const std::string consulta = sqlf("select * from verificaprestamosgrupal(%li);", id);
     trazaTexto(consulta);
     const Resultado miembros = Engine::Busca(consulta);
-    double total = 0;
-    for (int i = 0; i < miembros.filas(); ++i)
-      total += Dinero::deReal(std::atof(PQgetvalue(miembros.get(), i, 2))).aReal();
-    Cargos cargos{0, 0, cargosDeApertura(id)};
+    Dinero total;
+    for (int i = 0; i < miembros.filas(); ++i) total += FilaResultado(miembros.get(), i).monto(2);
+    Cargos cargos{Dinero(), Dinero(), cargosDeApertura(id)};
     std::tie(cargos.comision, cargos.ivaComision) =
         dosImportes(sqlf("select comision,ivacomision from verificacomisionprestamogrupal(%li,0);", id));
-    const double neto = total - cargos.total();
-    lineas.agrega(cuentaBanco, nombreBanco, referencia, 0, neto, 0);
+    const Dinero neto = total - cargos.total();
+    lineas.agrega(cuentaBanco, nombreBanco, referencia, Dinero(), neto, 0);
     trazaf("Grupomovimiento 0: %i", lineas.proxima());
     for (int i = 0; i < miembros.filas(); ++i) {
-      lineas.agrega(activo, descripcion.c_str(), referencia, std::atof(PQgetvalue(miembros.get(), i, 2)), 0,
-                    std::atol(PQgetvalue(miembros.get(), i, 0)));
+      const FilaResultado miembro(miembros.get(), i);
+      lineas.agrega(activo, descripcion.c_str(), referencia, miembro.monto(2), Dinero(), miembro.largo(0));
       trazaf("Grupomovimiento 1: %i", lineas.proxima());
     }
     lineasDeCargos(lineas, descripcion.c_str(), referencia, id, cargos);
-    resultado.monto = Dinero::deReal(neto).aReal();
+    resultado.monto = neto.aReal();
     resultado.concepto = formatSql("Prestamo GRUPAL presidente socio %s Nombre  %s Contrato grupal no: ",
                                    {socio.getClaveSocioInt(), resultado.beneficiario}, Lector::Traza);
   } else {
     // The company's commission, when it has one, stands in for the
     // commission rules; the opening insurance and contributions are withheld
     // either way.
-    Cargos cargos{0, 0, cargosDeApertura(id)};
+    Cargos cargos{Dinero(), Dinero(), cargosDeApertura(id)};
     std::tie(cargos.comision, cargos.ivaComision) =
         dosImportes(gComisioncredito == 1
                         ? sqlf("select comision,ivacomision from comisionaperturaempresa(%li);", id)
                         : sqlf("select comision,ivacomision from verificacomisionprestamo(%li,0,0);", id));
-    const double neto = prestamo.getMontoPrestamo() - cargos.total();
-    lineas.agrega(cuentaBanco, nombreBanco, referencia, 0, neto, id);
+    const Dinero monto = Dinero::deReal(prestamo.getMontoPrestamo());
+    lineas.agrega(cuentaBanco, nombreBanco, referencia, Dinero(), monto - cargos.total(), id);
     trazaf("Grupomovimiento: %i", lineas.proxima());
-    lineas.agrega(activo, descripcion.c_str(), referencia, prestamo.getMontoPrestamo(), 0, id);
+    lineas.agrega(activo, descripcion.c_str(), referencia, monto, Dinero(), id);
     trazaf("Grupomovimiento: %i", lineas.proxima());
     lineasDeCargos(lineas, descripcion.c_str(), referencia, id, cargos);
     resultado.monto = prestamo.getMontoPrestamo();
@@ -222,6 +221,7 @@ void lineaDeBanco(const char* cuenta, const char* referencia, const char* operac
   const cBanco* banco = Catalogo::Banco(cuenta);
   Lineas lineas(mapa);
   const bool abono = std::string(operacion) == "-";
+  const Dinero importe = Dinero::deReal(monto);
   lineas.agrega(banco ? banco->getCuentaID() : "", banco ? banco->getBanco() : "", referencia,
-                abono ? 0 : monto, abono ? monto : 0, 0);
+                abono ? Dinero() : importe, abono ? importe : Dinero(), 0);
 }

@@ -157,8 +157,8 @@ void Banco_Window::Update() {
   banco.setNo_Cuenta(noCuenta.text());
   banco.setBanco(nombreBanco.text());
   banco.setFecha_Inicio(fechaCapturada(fechaInicio));
-  banco.setSaldo_Inicial(CurrencyField(saldoInicial).asDouble());
-  banco.setSaldo_Pen(CurrencyField(saldoPen).asDouble());
+  banco.setSaldo_Inicial(montoCapturado(saldoInicial, "Saldo Inic.").aReal());
+  banco.setSaldo_Pen(montoCapturado(saldoPen, "Saldo Pen.").aReal());
   banco.setCuentaID(cuentaContable.text());
   banco.setSerie(serie.text());
   banco.setNoCheque(noCheque);

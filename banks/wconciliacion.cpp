@@ -116,8 +116,8 @@ void Conciliacion_Window::marca(int fila, bool conciliado) {
 }
 
 void Conciliacion_Window::muestraSaldos() {
-  const double valores[] = {saldoInicial, depositos, retiros, saldoInicial + depositos - retiros};
-  for (int i = 0; i < 4; ++i) saldos[i]->setText(CurrencyField(valores[i]).asString());
+  const Dinero valores[] = {saldoInicial, depositos, retiros, saldoInicial + depositos - retiros};
+  for (int i = 0; i < 4; ++i) saldos[i]->setText(dinero(valores[i]));
 }
 
 long Conciliacion_Window::onCmdFind(FXObject*, FXSelector, void*) {
@@ -145,7 +145,7 @@ long Conciliacion_Window::onCmdFind(FXObject*, FXSelector, void*) {
         }
         tabla->setItemJustify(f, 0, FXTableItem::LEFT | FXTableItem::CENTER_Y);
         for (int c = 4; c <= 5; ++c) {
-          tabla->setItemText(f, c, CurrencyField(FXString(r.texto(c))).asString());
+          tabla->setItemText(f, c, dinero(r.monto(c)));
           tabla->setItemJustify(f, c, FXTableItem::RIGHT | FXTableItem::CENTER_Y);
         }
         marca(f, *r.texto(6) == 'S');
@@ -157,10 +157,13 @@ long Conciliacion_Window::onCmdFind(FXObject*, FXSelector, void*) {
              desde->getText(), hasta->getText());
     trazaTexto(cifras);
     const Resultado leidas = Engine::BuscaUnaONinguna(cifras, conn);
-    const bool hay = leidas.filas() > 0;
-    saldoInicial = hay ? std::atof(PQgetvalue(leidas.get(), 0, 0)) : 0;
-    depositos = hay ? std::atof(PQgetvalue(leidas.get(), 0, 1)) : 0;
-    retiros = hay ? std::atof(PQgetvalue(leidas.get(), 0, 2)) : 0;
+    saldoInicial = depositos = retiros = Dinero();
+    if (leidas.filas() > 0) {
+      const FilaResultado fila(leidas.get(), 0);
+      saldoInicial = fila.monto(0);
+      depositos = fila.monto(1);
+      retiros = fila.monto(2);
+    }
     muestraSaldos();
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
@@ -175,11 +178,10 @@ long Conciliacion_Window::onCmdConcilia(FXObject*, FXSelector, void* dato) {
   const int fila = posicion ? posicion->row : tabla->getCurrentRow();
   if (fila < 0 || fila >= tabla->getNumRows()) return 1;
   const bool conciliar = tabla->getItemText(fila, kColumnaMarca) == "N";
-  const double debe = CurrencyField(tabla->getItemText(fila, 4)).asDouble();
-  const double haber = CurrencyField(tabla->getItemText(fila, 5)).asDouble();
-  const double signo = conciliar ? 1 : -1;
-  depositos += signo * debe;
-  retiros += signo * haber;
+  const Dinero debe = montoCapturado(tabla->getItemText(fila, 4), "Debe");
+  const Dinero haber = montoCapturado(tabla->getItemText(fila, 5), "Haber");
+  depositos += conciliar ? debe : -debe;
+  retiros += conciliar ? haber : -haber;
   marca(fila, conciliar);
   muestraSaldos();
   return 1;

@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include "foundation/dinero.h"
+
 class cFecha;
 
 // The reconciliation of one bank account against the bank's statement over
@@ -41,7 +43,7 @@ private:
   FXTextField* saldos[4] = {};
   FXIcon* iconos[4] = {};
 
-  double saldoInicial = 0, depositos = 0, retiros = 0;
+  Dinero saldoInicial, depositos, retiros;
   int movimientos = 0;
 };
 

@@ -51,7 +51,7 @@ long MoviBanco_Window::onCmdNoPrestamo(FXObject*, FXSelector, void*) {
       const auto elegido = Catalogo::TipoMoviBancos.find(tipos->getCurrentItem());
       lineaDeBanco(cuenta.text(), referencia.text(),
                    elegido == Catalogo::TipoMoviBancos.end() ? "" : elegido->second.getOperacionSumaResta(),
-                   CurrencyField(monto).asDouble(), cPoliza::MoviPolizas);
+                   montoCapturado(monto, "CANTIDAD").aReal(), cPoliza::MoviPolizas);
     } else {
       const Desembolso desembolso =
           desembolsaPrestamo(prestamo.text(), cuenta.text(), referencia.text(), cPoliza::MoviPolizas);

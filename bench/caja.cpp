@@ -84,9 +84,9 @@ void abona(cMovCaja& recibo, long prestamoId, ConsultasAbono& consultas) {
   prestamo.setPrestamoID(prestamoId);
   prestamo.FindID();
   consultas.Cargos(prestamoId, Bonificaciones());
-  DistribucionAbono distribucion(adeudoDe(prestamo), {1, 0, 0, gIVA}, consultas);
+  DistribucionAbono distribucion(adeudoDe(prestamo), {0, 0}, consultas);
   CapturaAbono captura;
-  captura.Pago = 500;
+  captura.Pago = Dinero::deCentavos(50000);
   distribucion.Distribuye(captura);
   const long socio = prestamo.getSocioID();
   recibo.setSocioID(socio);

@@ -13,7 +13,7 @@ AdeudoPrestamo adeudoDe(const cPrestamos& prestamo) {
 namespace {
 
 // A line of the payment with what every line of it carries.
-cMoviCaja lineaDelAbono(const cMovCaja& recibo, const cPrestamos& prestamo, const char* tipo, double debe,
+cMoviCaja lineaDelAbono(const cMovCaja& recibo, const cPrestamos& prestamo, const char* tipo, Dinero debe,
                         const char* concepto) {
   cMoviCaja linea;
   linea.setEsPagoParcial(true);
@@ -25,8 +25,8 @@ cMoviCaja lineaDelAbono(const cMovCaja& recibo, const cPrestamos& prestamo, cons
   linea.setConcepto(concepto);
   trazaf("El valor de PrestamoID en abono parcial ==%li", prestamo.getPrestamoID());
   linea.setTipoPrestamoID(prestamo.getTipoPrestamoID());
-  linea.setDebe(Dinero::deReal(debe).aReal());
-  linea.setHaber(0);
+  linea.setDebe(debe);
+  linea.setHaber(Dinero());
   return linea;
 }
 
@@ -34,8 +34,10 @@ cMoviCaja lineaDelAbono(const cMovCaja& recibo, const cPrestamos& prestamo, cons
 
 void agregaLineasAbono(cMovCaja& recibo, const cPrestamos& prestamo, const MontosAbono& m,
                        const char* concepto) {
+  const auto monto = [](double campo) { return Dinero::deReal(campo); };
   cMoviCaja pago =
-      lineaDelAbono(recibo, prestamo, "00", m.Capital + m.IntNormal + m.IntMoratorio + m.Iva, concepto);
+      lineaDelAbono(recibo, prestamo, "00",
+                    monto(m.Capital) + monto(m.IntNormal) + monto(m.IntMoratorio) + monto(m.Iva), concepto);
   pago.setBonificacion(m.Bonificacion);
   pago.setAutorizacionBonificacion(m.Autorizacion);
   pago.setCapital(m.Capital);
@@ -54,10 +56,10 @@ void agregaLineasAbono(cMovCaja& recibo, const cPrestamos& prestamo, const Monto
 
   std::vector<cMoviCaja> lineas{pago};
   // A charge's VAT travels in the line's commission VAT.
-  const auto cargo = [&](const char* tipo, double monto, double iva) {
-    if (monto <= 0) return;
-    cMoviCaja linea = lineaDelAbono(recibo, prestamo, tipo, monto + iva, concepto);
-    linea.setIvaComisiones(iva);
+  const auto cargo = [&](const char* tipo, double cargo, double iva) {
+    if (monto(cargo) <= Dinero()) return;
+    cMoviCaja linea = lineaDelAbono(recibo, prestamo, tipo, monto(cargo) + monto(iva), concepto);
+    linea.setIvaComisiones(monto(iva));
     lineas.push_back(linea);
   };
   cargo("0A", m.Cobranza, m.IvaCobranza);

@@ -24,12 +24,17 @@ Resultado unaFila(const std::string& consulta, const char* que, PGconn* conexion
 Cargo leeCargo(const std::string& consulta, const char* que) {
   const Resultado leido = unaFila(consulta, que);
   const FilaResultado fila(leido.get(), 0);
-  return {fila.real(0), fila.real(1)};
+  return {fila.monto(0), fila.monto(1)};
 }
 
-double leeMonto(const std::string& consulta, const char* que, PGconn* conexion = connEnUso()) {
+Dinero leeMonto(const std::string& consulta, const char* que) {
+  const Resultado leido = unaFila(consulta, que);
+  return FilaResultado(leido.get(), 0).monto(0);
+}
+
+long leeNumero(const std::string& consulta, const char* que, PGconn* conexion = connEnUso()) {
   const Resultado leido = unaFila(consulta, que, conexion);
-  return FilaResultado(leido.get(), 0).real(0);
+  return FilaResultado(leido.get(), 0).largo(0);
 }
 
 std::string leeTexto(const std::string& consulta, const char* que) {
@@ -39,8 +44,8 @@ std::string leeTexto(const std::string& consulta, const char* que) {
 
 }  // namespace
 
-Cargo comisionMovimiento(const char* tipo, double monto) {
-  return leeCargo(sqlf("select * from verificacomisionmovimiento('%s',%f)", tipo, monto),
+Cargo comisionMovimiento(const char* tipo, Dinero monto) {
+  return leeCargo(sqlf("select * from verificacomisionmovimiento('%s',%m)", tipo, monto),
                   "la comisión del movimiento");
 }
 
@@ -58,11 +63,11 @@ Cargo aportacionApertura(long prestamoId, int tipoCargo) {
                   "la aportación del préstamo");
 }
 
-double ahorroApertura(long prestamoId) {
+Dinero ahorroApertura(long prestamoId) {
   return leeMonto(sqlf("select * from verificaahorroapertura(%li)", prestamoId), "el ahorro del préstamo");
 }
 
-double interesContrato(long contratoId) {
+Dinero interesContrato(long contratoId) {
   return leeMonto(sqlf("select * from verificainterescontrato(%li)", contratoId), "el interés del contrato");
 }
 
@@ -70,7 +75,7 @@ LineaDisponible lineaDisponible(long socioId) {
   const Resultado leido =
       unaFila(sqlf("SELECT * FROM lineadisponible(%li);", socioId), "la línea de crédito");
   const FilaResultado fila(leido.get(), 0);
-  return {fila.texto(0), fila.real(1)};
+  return {fila.texto(0), fila.monto(1)};
 }
 
 std::string representante(const char* claveSocio) {
@@ -80,7 +85,7 @@ std::string representante(const char* claveSocio) {
   return leido.filas() > 0 ? FilaResultado(leido.get(), 0).texto(0) : "";
 }
 
-double depositosDelMes(long socioId) {
+Dinero depositosDelMes(long socioId) {
   return leeMonto(sqlf("select * from sumadepositos('  ',current_date,%li)", socioId),
                   "los depósitos del mes");
 }
@@ -103,8 +108,7 @@ std::string textoFolios(long desde, long hasta, const char* serie, bool conSaldo
 }
 
 long chequeDelRecibo(long folio, const char* serie) {
-  return static_cast<long>(
-      leeMonto(sqlf("select * from spfolioconcheque(%li,'%s');", folio, serie), "el cheque del recibo"));
+  return leeNumero(sqlf("select * from spfolioconcheque(%li,'%s');", folio, serie), "el cheque del recibo");
 }
 
 std::string textoCheque(long moviBancoId) {
@@ -112,9 +116,9 @@ std::string textoCheque(long moviBancoId) {
 }
 
 long reasignaRecibo(const char* serie, long folio, const date& fecha, const char* serieNueva) {
-  return static_cast<long>(
-      leeMonto(sqlf("select * from reasignar('%s',%li,'%s','%s');", serie, folio, fecha.AsChar(), serieNueva),
-               "el folio reasignado", conn));
+  return leeNumero(
+      sqlf("select * from reasignar('%s',%li,'%s','%s');", serie, folio, fecha.AsChar(), serieNueva),
+      "el folio reasignado", conn);
 }
 
 void escribeArchivo(const char* ruta, const std::string& texto) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/date.h"
+#include "foundation/dinero.h"
 
 // The teller's look-ups on the server that serves the member (the linked
 // branch's while a link is active). Each writes its statement to the trace
@@ -11,32 +12,32 @@
 // never a read past the result.
 
 struct Cargo {
-  double monto = 0;
-  double iva = 0;
+  Dinero monto;
+  Dinero iva;
 };
 
 // The commission of a movement of that type and amount.
-Cargo comisionMovimiento(const char* tipo, double monto);
+Cargo comisionMovimiento(const char* tipo, Dinero monto);
 // What a loan withholds when it is paid out in cash: commission,
 // insurance, contributions (charge type 3 additional, 4 ordinary),
 // guarantee savings.
 Cargo comisionApertura(long prestamoId);
 Cargo seguroApertura(long prestamoId);
 Cargo aportacionApertura(long prestamoId, int tipoCargo);
-double ahorroApertura(long prestamoId);
+Dinero ahorroApertura(long prestamoId);
 // The interest a savings contract has earned and not been paid.
-double interesContrato(long contratoId);
+Dinero interesContrato(long contratoId);
 
 struct LineaDisponible {
   std::string referencia;
-  double disponible = 0;
+  Dinero disponible;
 };
 LineaDisponible lineaDisponible(long socioId);
 
 // The member's representatives, one a line; empty when none is named.
 std::string representante(const char* claveSocio);
 // The member's cash deposits of the current month.
-double depositosDelMes(long socioId);
+Dinero depositosDelMes(long socioId);
 // The member key a card's track names; an unknown card is an error.
 std::string claveDeTarjeta(const char* pista);
 

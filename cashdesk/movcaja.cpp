@@ -199,8 +199,8 @@ void cMovCaja::Load(const char* serie, long referencia, const char* fecha) {
     linea.setPrestamoID(fila.largo(7));
     linea.setEstatusMoviCaja(fila.texto(8));
     linea.setInversionID(fila.largo(9));
-    linea.setDebe(fila.real(10));
-    linea.setHaber(fila.real(11));
+    linea.setDebe(fila.monto(10));
+    linea.setHaber(fila.monto(11));
     if (socio == 0) socio = linea.getSocioID();
     Movimientos.Insertar(linea);
   }
@@ -263,8 +263,8 @@ void cMovCaja::anotaRegistro(const PGresult* registrado) {
       linea.setSocioID(getSocioID());
       linea.setTipoMovimientoID(fila.texto(5));
       linea.setEstatusMoviCaja("A");
-      linea.setDebe(fila.real(6));
-      linea.setHaber(fila.real(7));
+      linea.setDebe(fila.monto(6));
+      linea.setHaber(fila.monto(7));
     }
     linea.setMoviCajaID(fila.largo(2));
     linea.setPolizaID(fila.largo(3));

@@ -41,21 +41,35 @@ public:
   void setEstatusMoviCaja(const char* valor) { asignaTexto(EstatusMoviCaja, valor, DataChanged); }
   void setInversionID(long valor) { asignaValor(InversionID, valor, DataChanged); }
   void setDebe(double valor) { asignaValor(Debe, valor, DataChanged); }
+  void setDebe(Dinero valor) { asignaMonto(Debe, valor, DataChanged); }
   void setHaber(double valor) { asignaValor(Haber, valor, DataChanged); }
+  void setHaber(Dinero valor) { asignaMonto(Haber, valor, DataChanged); }
   void setCapital(double valor) { asignaValor(Capital, valor, DataChanged); }
+  void setCapital(Dinero valor) { asignaMonto(Capital, valor, DataChanged); }
   void setIntNormal(double valor) { asignaValor(IntNormal, valor, DataChanged); }
+  void setIntNormal(Dinero valor) { asignaMonto(IntNormal, valor, DataChanged); }
   void setIntMoratorio(double valor) { asignaValor(IntMoratorio, valor, DataChanged); }
+  void setIntMoratorio(Dinero valor) { asignaMonto(IntMoratorio, valor, DataChanged); }
   void setIva(double valor) { asignaValor(Iva, valor, DataChanged); }
+  void setIva(Dinero valor) { asignaMonto(Iva, valor, DataChanged); }
   void setCobranza(double valor) { asignaValor(Cobranza, valor, DataChanged); }
+  void setCobranza(Dinero valor) { asignaMonto(Cobranza, valor, DataChanged); }
   void setIvaCobranza(double valor) { asignaValor(IvaCobranza, valor, DataChanged); }
+  void setIvaCobranza(Dinero valor) { asignaMonto(IvaCobranza, valor, DataChanged); }
   void setComisiones(double valor) { asignaValor(Comisiones, valor, DataChanged); }
+  void setComisiones(Dinero valor) { asignaMonto(Comisiones, valor, DataChanged); }
   void setIvaComisiones(double valor) { asignaValor(IvaComisiones, valor, DataChanged); }
+  void setIvaComisiones(Dinero valor) { asignaMonto(IvaComisiones, valor, DataChanged); }
   void setSeguro(double valor) { asignaValor(Seguro, valor, DataChanged); }
+  void setSeguro(Dinero valor) { asignaMonto(Seguro, valor, DataChanged); }
   void setIvaSeguro(double valor) { asignaValor(IvaSeguro, valor, DataChanged); }
+  void setIvaSeguro(Dinero valor) { asignaMonto(IvaSeguro, valor, DataChanged); }
   void setAhorro(double valor) { asignaValor(Ahorro, valor, DataChanged); }
+  void setAhorro(Dinero valor) { asignaMonto(Ahorro, valor, DataChanged); }
   // Also copies the catalog's loan type of that key into the line.
   void setTipoPrestamoID(const char* valor);
   void setBonificacion(double valor) { asignaValor(Bonificacion, valor, DataChanged); }
+  void setBonificacion(Dinero valor) { asignaMonto(Bonificacion, valor, DataChanged); }
   void setAutorizacionBonificacion(long valor) { asignaValor(AutorizacionBonificacion, valor, DataChanged); }
   void setReferenciaPrestamo(const char* valor) { asignaTexto(ReferenciaPrestamo, valor, DataChanged); }
   void setConcepto(const char* valor) { asignaTexto(Concepto, valor, DataChanged); }

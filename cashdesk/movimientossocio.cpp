@@ -14,15 +14,11 @@ namespace {
 bool esPrestamo(const char* tipo) { return std::strcmp(tipo, kTipoPrestamo) == 0; }
 
 // A loan that is not found starts at 0.
-double montoPrestamo(const char* referencia) {
+Dinero montoPrestamo(const char* referencia) {
   const Resultado monto = Engine::BuscaUnaONinguna(
       sqlf("select montoprestamo from prestamos where referenciaprestamo='%s';", referencia));
-  return monto.filas() ? FilaResultado(monto.get(), 0).real(0) : 0;
+  return monto.filas() ? FilaResultado(monto.get(), 0).monto(0) : Dinero();
 }
-
-// The balance runs in cents, so a long statement never drifts from the sum
-// of its amounts.
-long long centavos(double monto) { return Dinero::deReal(monto).centavos(); }
 
 FXString numerado(const char* codigo, const char* numero) {
   return FXStringFormat("%2s-%.6li", codigo, std::atol(numero));
@@ -33,7 +29,7 @@ FXString numerado(const char* codigo, const char* numero) {
 std::vector<MovimientoSocio> leeMovimientosSocio(const char* claveSocio, const char* tipo,
                                                  const char* referenciaPrestamo) {
   const bool prestamo = esPrestamo(tipo);
-  long long saldo = prestamo ? centavos(montoPrestamo(referenciaPrestamo)) : 0;
+  Dinero saldo = prestamo ? montoPrestamo(referenciaPrestamo) : Dinero();
   const std::string consulta =
       prestamo ? sqlf("select * from movimientoscaja('%s','%s') where rtrim(refmovimiento)=rtrim('%.18s');",
                       claveSocio, tipo, referenciaPrestamo)
@@ -50,14 +46,14 @@ std::vector<MovimientoSocio> leeMovimientosSocio(const char* claveSocio, const c
     m.folio = numerado(f.texto(3), f.texto(4));
     m.descripcion = f.texto(5);
     m.referencia = f.texto(6);
-    m.deposito = f.real(7);
-    m.retiro = f.real(8);
+    m.deposito = f.monto(7);
+    m.retiro = f.monto(8);
     m.tipo = f.texto(9);
     if (!prestamo)
-      saldo += centavos(m.deposito) - centavos(m.retiro);
+      saldo += m.deposito - m.retiro;
     else if (std::strncmp(f.texto(5), "Abono Capital", 13) == 0)
-      saldo += centavos(m.retiro) - centavos(m.deposito);
-    m.saldo = static_cast<double>(saldo) / 100;
+      saldo += m.retiro - m.deposito;
+    m.saldo = saldo;
     movimientos.push_back(m);
   }
   return movimientos;

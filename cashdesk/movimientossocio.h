@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "foundation/dinero.h"
+
 // A member's cash movements as the statement shows them, with the running
 // balance after each one. Two blanks as the type list every type; "00" the
 // loan whose reference is given, starting from the loan's amount, and only
@@ -18,9 +20,9 @@ struct MovimientoSocio {
   FXString tipo;
   FXString descripcion;
   FXString referencia;
-  double deposito = 0;
-  double retiro = 0;
-  double saldo = 0;
+  Dinero deposito;
+  Dinero retiro;
+  Dinero saldo;
 };
 
 // The type that lists every movement.

@@ -21,9 +21,9 @@ bool cSabana::Check() const {
 
 // The date travels day first, as the tally has always sent it.
 std::string cSabana::valores() const {
-  return sqlf("%i,%li,'%s',%li,'%s',%f,%i,%i,'%s','%s','%s','%s',%li", DenominacionID, SocioID, SerieCaja,
-              ReferenciaCaja, Fecha.AsDMY(), Valor, Cantidad, EntradaSalida, NumCheque, Banco, NoCta,
-              Referenciabanco, Foliogrupal);
+  return sqlf("%i,%li,'%s',%li,'%s',%m,%i,%i,'%s','%s','%s','%s',%li", DenominacionID, SocioID, SerieCaja,
+              ReferenciaCaja, Fecha.AsDMY(), Dinero::deReal(Valor), Cantidad, EntradaSalida, NumCheque, Banco,
+              NoCta, Referenciabanco, Foliogrupal);
 }
 
 void cSabana::AddNew() { escribeRegistro(*this, "select spisabana(" + valores() + ");", Traza::Si); }

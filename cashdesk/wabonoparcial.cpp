@@ -32,8 +32,8 @@ const char* const kRenglones[] = {
     "IVA Comisiones:", "Seguro:",         "IVA Seguro:",        "Ahorro:", "Cobranza:",
     "IVA Cobranza:"};
 
-// A typed amount; an empty text is 0.
-double leido(const FXString& texto) { return CurrencyField(texto).asDouble(); }
+// A typed number that is not money (an authorisation, a count); empty is 0.
+double leido(const FXString& texto, const char* campo) { return montoCapturado(texto, campo).aReal(); }
 
 }  // namespace
 
@@ -51,8 +51,7 @@ AbonoParcial_Window::AbonoParcial_Window(FXWindow* owner, const cPrestamos& pres
       recibo(&recibo),
       montos(&montos),
       distribucion(std::make_unique<DistribucionAbono>(
-          adeudoDe(prestamo),
-          ReglasAbono{gabonointeres, gManejoPagoAmortizacion, gBonificaEnPagoPuntual, gIVA}, consultas)) {
+          adeudoDe(prestamo), ReglasAbono{gManejoPagoAmortizacion, gBonificaEnPagoPuntual}, consultas)) {
   iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
   iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
   construye();
@@ -130,7 +129,7 @@ void AbonoParcial_Window::llenaAdeudo() {
     const CargosAbono k = consultas.Cargos(prestamo->getPrestamoID(), Bonificaciones());
     if (k.Cobranza > 0) {
       adeudo[Cobranza]->setText(dinero(k.Cobranza));
-      adeudo[IvaCobranza]->setText(dinero(k.Cobranza * gIVA));
+      adeudo[IvaCobranza]->setText(dinero(k.IvaCobranza));
     }
     if (k.Comision > 0) {
       montos->MontoComision = k.Comision;
@@ -163,11 +162,11 @@ void AbonoParcial_Window::habilita() {
 
 CapturaAbono AbonoParcial_Window::captura() const {
   CapturaAbono c;
-  c.NumeroAutorizacion = leido(capturado[Autorizacion]);
-  c.BonificaAutomatica = leido(capturado[BonificaAutomatica]);
-  c.Amortizaciones = leido(capturado[Amortizaciones]);
-  c.Pago = leido(capturado[Pago]);
-  c.PagoAdelantado = leido(capturado[PagoAdelantado]);
+  c.NumeroAutorizacion = leido(capturado[Autorizacion], "Autoriza Bonifica No.");
+  c.BonificaAutomatica = montoCapturado(capturado[BonificaAutomatica], "Bonifica Automatica");
+  c.Amortizaciones = leido(capturado[Amortizaciones], "Amortizaciones a pagar");
+  c.Pago = montoCapturado(capturado[Pago], "PAGO");
+  c.PagoAdelantado = montoCapturado(capturado[PagoAdelantado], "Pago Adelantado");
   return c;
 }
 

@@ -255,7 +255,7 @@ void InversionDetalle_Window::Update() {
   if (tipo != Catalogo::TipoInversiones.end()) claveTipo = tipo->second.getTipoInversionID();
   inv.setTipoInversionID(claveTipo.text());
   calculaNeto();
-  inv.setDepositoInversion(FXDoubleVal(neto->getText()));
+  inv.setDepositoInversion(montoCapturado(neto->getText(), "Deposito Neto").aReal());
   const date apertura = fechaTecleada(fechaInversion->getText());
   inv.setFechaInversion(apertura);
   if (inv.IsNew()) {
@@ -278,8 +278,8 @@ void InversionDetalle_Window::Update() {
   inv.setManejo(manejo->getCurrentItem() < 0 ? 0 : manejo->getCurrentItem());
   inv.setTasaInteresNormalInversion(FXDoubleVal(tasa->getText()));
   inv.setReinversionAutomatica(automatica->getCheck() ? "S" : "N");
-  inv.setDepositoNeto(FXDoubleVal(efectivo->getText()));
-  inv.setIde(FXDoubleVal(ide->getText()));
+  inv.setDepositoNeto(montoCapturado(efectivo->getText(), "Deposito efectivo").aReal());
+  inv.setIde(montoCapturado(ide->getText(), "IDE").aReal());
   inv.setInversionanteriorID(0);
   inv.setReferenciaInversion(FXLongVal(pagare->getText()));
 }
@@ -308,9 +308,10 @@ long InversionDetalle_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
 }
 
 void InversionDetalle_Window::calculaNeto() {
-  const auto monto = [](const FXTextField* campo) { return Dinero::deReal(FXDoubleVal(campo->getText())); };
-  const Dinero deposito = monto(efectivo) + monto(documentos);
-  neto->setText(textoMonto(deposito - (gDesglosaideIN >= 1 ? monto(ide) : Dinero())));
+  const Dinero deposito = montoCapturado(efectivo->getText(), "Deposito efectivo") +
+                          montoCapturado(documentos->getText(), "Deposito documentos");
+  neto->setText(
+      textoMonto(deposito - (gDesglosaideIN >= 1 ? montoCapturado(ide->getText(), "IDE") : Dinero())));
 }
 
 // Only cash bears the IDE, counted against the member's cash deposits
@@ -318,8 +319,8 @@ void InversionDetalle_Window::calculaNeto() {
 long InversionDetalle_Window::onCmdEfectivo(FXObject*, FXSelector, void*) {
   try {
     const double previos = SumaDepositos("IN", inversion->getSocioID());
-    ide->setText(textoMonto(
-        Dinero::deReal(CalculaIde(previos, FXDoubleVal(efectivo->getText()), gIdeExento, gPorIde))));
+    ide->setText(textoMonto(Dinero::deReal(CalculaIde(
+        previos, montoCapturado(efectivo->getText(), "Deposito efectivo").aReal(), gIdeExento, gPorIde))));
     calculaNeto();
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
@@ -482,10 +483,10 @@ long InversionDetalle_Window::onCmdTipoInversion(FXObject*, FXSelector, void*) {
 // The first type whose term and amount limits hold the typed ones.
 long InversionDetalle_Window::onCmdPlazo(FXObject*, FXSelector, void*) {
   const int dias = FXIntVal(plazo->getText());
-  const double deposito = FXDoubleVal(neto->getText());
+  const Dinero deposito = montoCapturado(neto->getText(), "Deposito Neto");
   for (const auto& [posicion, tipo] : Catalogo::TipoInversiones) {
-    if (tipo.getPlazo() <= dias && dias <= tipo.getPlazoMax() && tipo.getMontoMin() < deposito &&
-        deposito <= tipo.getMontoMax()) {
+    if (tipo.getPlazo() <= dias && dias <= tipo.getPlazoMax() &&
+        Dinero::deReal(tipo.getMontoMin()) < deposito && deposito <= Dinero::deReal(tipo.getMontoMax())) {
       claveTipo = tipo.getTipoInversionID();
       tipos->setCurrentItem(itemValido(tipos, posicion));
       eligeFecha(this, *fechaInversion, "%d/%d/%d");

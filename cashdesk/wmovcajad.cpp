@@ -99,7 +99,9 @@ MovCajaD_Window::~MovCajaD_Window() {
   delete iconoCerrar;
 }
 
-double MovCajaD_Window::importe() const { return CurrencyField(txtImporte->getText()).asDouble(); }
+Dinero MovCajaD_Window::importe() const {
+  return montoCapturado(txtImporte->getText(), deposito ? "Deposito" : "Retiro");
+}
 
 long MovCajaD_Window::onCmdCaptura(FXObject*, FXSelector, void*) {
   tipo = txtTipo->getText();
@@ -140,8 +142,8 @@ void MovCajaD_Window::conceptoLinea() {
   try {
     const LineaDisponible linea = lineaDisponible(movcaja.getSocioID());
     sReferencialinea = linea.referencia;
-    fMontoLinea = linea.disponible;
-    txtImporte->setText(CurrencyField(fMontoLinea).get());
+    fMontoLinea = linea.disponible.aReal();
+    txtImporte->setText(dinero(linea.disponible));
   } catch (const ErrorTexto& e) {
     mensajeError(this, MBOX_OK, kTituloError, e.what());
   }
@@ -153,7 +155,7 @@ void MovCajaD_Window::conceptoDesembolso() {
   cmbPrestamo->clearItems();
   for (int i = 0; i < movcaja.Prestamos.count; ++i) {
     const cPrestamos p = movcaja.Prestamos.Item(i);
-    if (Dinero::deReal(p.getMontoPrestamo()) == Dinero::deReal(p.getSaldoPrestamo()))
+    if (centavosDe(p.getMontoPrestamo()) == centavosDe(p.getSaldoPrestamo()))
       cmbPrestamo->appendItem(p.getReferenciaPrestamo());
   }
   cmbPrestamo->setCurrentItem(-1);
@@ -181,14 +183,14 @@ void MovCajaD_Window::conceptoContrato() {
     mensajeError(this, MBOX_OK, kTituloError, e.what());
     return;
   }
-  if (cfAhorro.asDouble() <= 0) return;
+  if (cfAhorro.asDinero() <= Dinero()) return;
   cMoviCaja interes;
   interes.setSocioID(movcaja.getSocioID());
   interes.setTipoMovimientoID("IA");
   interes.setSerieCaja(serie_user);
   interes.setEstatusMoviCaja("A");
   interes.setContratoID(ultimo);
-  interes.setHaber(cfAhorro.asDouble());
+  interes.setHaber(cfAhorro.asDinero());
   movcaja.Movimientos.Insertar(interes);
 }
 
@@ -230,24 +232,24 @@ long MovCajaD_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
     movicaja.setSerieCaja(serie_user);
     movicaja.setEstatusMoviCaja("A");
     movicaja.setConcepto(concepto.text());
-    double monto = importe();
+    Dinero monto = importe();
     if (tipo != "RM") {
-      const Cargo comision = comisionMovimiento(tipo.text(), deposito ? monto : 0);
+      const Cargo comision = comisionMovimiento(tipo.text(), deposito ? monto : Dinero());
       cfMontoComision = comision.monto;
       cfIvaMontoComision = comision.iva;
       movicaja.setComisiones(comision.monto);
       movicaja.setIvaComisiones(comision.iva);
       if (deposito) {
         monto += comision.monto + comision.iva;
-        txtImporte->setText(CurrencyField(monto).get());
+        txtImporte->setText(dinero(monto));
       }
       if (tipo == "L0") {
         movicaja.setReferenciaPrestamo(sReferencialinea.c_str());
         movicaja.setConcepto(sReferencialinea.c_str());
       }
     }
-    movicaja.setDebe(deposito ? monto : 0);
-    movicaja.setHaber(deposito ? 0 : monto);
+    movicaja.setDebe(deposito ? monto : Dinero());
+    movicaja.setHaber(deposito ? Dinero() : monto);
     trazaf("Comision mov:%s", cfMontoComision.get());
     eligeContrato();
     movicaja.Check();
@@ -267,7 +269,7 @@ long MovCajaD_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
 // line the member pays in. All
 // are asked for before any is added, so a failed query adds none.
 std::vector<cMoviCaja> MovCajaD_Window::retencionesDesembolso(const FXString& concepto) {
-  const auto linea = [&](const char* tipoLinea, double debe, double iva) {
+  const auto linea = [&](const char* tipoLinea, Dinero debe, Dinero iva) {
     cMoviCaja l;
     l.setSocioID(movcaja.getSocioID());
     l.setSerieCaja(serie_user);
@@ -283,27 +285,28 @@ std::vector<cMoviCaja> MovCajaD_Window::retencionesDesembolso(const FXString& co
   trazaf("El valor de PrestamoID en abono parcial ==%li", prestamo.getPrestamoID());
   std::vector<cMoviCaja> lineas;
   const Cargo comision = comisionApertura(prestamo.getPrestamoID());
-  if (comision.monto > 0) {
+  if (comision.monto > Dinero()) {
     cfMontoComision = comision.monto;
     cfIvaMontoComision = comision.iva;
     lineas.push_back(linea("0B", comision.monto + comision.iva, comision.iva));
   }
   const Cargo seguro = seguroApertura(prestamo.getPrestamoID());
-  if (seguro.monto > 0) {
+  if (seguro.monto > Dinero()) {
     cfSeguro = seguro.monto;
     cfIvaSeguro = seguro.iva;
     lineas.push_back(linea("0C", seguro.monto + seguro.iva, seguro.iva));
   }
   for (const auto& [tipoCargo, tipoLinea] : {std::pair{3, "0D"}, std::pair{4, "0E"}}) {
     const Cargo aportacion = aportacionApertura(prestamo.getPrestamoID(), tipoCargo);
-    if (aportacion.monto > 0)
+    if (aportacion.monto > Dinero())
       lineas.push_back(linea(tipoLinea, aportacion.monto + aportacion.iva, aportacion.iva));
   }
   cfAhorro = ahorroApertura(prestamo.getPrestamoID());
   cTipoPrestamo tipoPrestamo;
   tipoPrestamo.setTipoPrestamoID(prestamo.getTipoPrestamoID());
   tipoPrestamo.Find();
-  if (cfAhorro.asDouble() > 0) lineas.push_back(linea(tipoPrestamo.getClaveMoviGarantia(), cfAhorro, 0));
+  if (cfAhorro.asDinero() > Dinero())
+    lineas.push_back(linea(tipoPrestamo.getClaveMoviGarantia(), cfAhorro.asDinero(), Dinero()));
   return lineas;
 }
 

@@ -40,7 +40,7 @@ public:
 
 private:
   MovCajaD_Window() = default;
-  double importe() const;
+  Dinero importe() const;
   void muestraGrupo(bool concepto, bool prestamo, bool contrato, int alto);
   void conceptoLinea();
   void conceptoDesembolso();

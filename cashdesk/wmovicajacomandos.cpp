@@ -38,8 +38,6 @@ PagoPuntual pagoPuntualDe(const cPrestamos& p) {
                      ConsultasAbonoServidor().TasaIvaInteres(p.getPrestamoID()));
 }
 
-double leeDinero(const FXTextField* campo) { return CurrencyField(campo->getText()).asDouble(); }
-
 // The row a click or double click in a table names, -1 for none.
 int filaDe(void* dato) { return dato ? static_cast<FXTablePos*>(dato)->row : -1; }
 
@@ -120,16 +118,17 @@ void MoviCaja_Window::registraPago() {
   pago.setAhorro(cfAhorro);
   movcaja.Movimientos.Insertar(pago);
 
-  const auto cargo = [&](const FXTextField* campo, const char* tipo, double monto, double iva) {
-    if (leeDinero(campo) <= 0) return;
+  const auto cargo = [&](const FXTextField* campo, const char* nombre, const char* tipo, double monto,
+                         double iva) {
+    if (montoCapturado(campo->getText(), nombre) <= Dinero()) return;
     cMoviCaja l = lineaDelPrestamo(tipo, socio, monto + iva);
     l.setIvaComisiones(iva);
     movcaja.Movimientos.Insertar(l);
   };
-  cargo(txtCobranza, "0A", cfMontoCobranza, cfIvaMontoCobranza);
-  cargo(txtComisiones, "0B", cfMontoComision, cfIvaMontoComision);
-  cargo(txtSeguro, "0C", cfSeguro, cfIvaSeguro);
-  if (leeDinero(txtAhorro) > 0) {
+  cargo(txtCobranza, "Gastos Cobranza", "0A", cfMontoCobranza, cfIvaMontoCobranza);
+  cargo(txtComisiones, "Comisiones", "0B", cfMontoComision, cfIvaMontoComision);
+  cargo(txtSeguro, "Seguro", "0C", cfSeguro, cfIvaSeguro);
+  if (montoCapturado(txtAhorro->getText(), "Ahorro") > Dinero()) {
     cTipoPrestamo tipo;
     tipo.setTipoPrestamoID(prestamo.getTipoPrestamoID());
     tipo.Find();

@@ -127,17 +127,17 @@ FXTextField* Pago_Window::campoGrande(FXComposite* padre, const char* titulo, FX
 // Each amount typed replaces the one before; the dialog closes once one
 // covers the total.
 long Pago_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
-  const double pagado = CurrencyField(txtImporte->getText()).asDouble();
-  txtPagado->setText(CurrencyField(pagado).get());
+  const Dinero pagado = montoCapturado(txtImporte->getText(), "Efectivo");
+  txtPagado->setText(dinero(pagado));
   gImprimeSaldos = chkSaldos->getCheck() ? 1 : 0;
-  const long long cambio = centavosDe(pagado) - centavosDe(lTotal);
+  const Dinero cambio = pagado - Dinero::deReal(lTotal);
   txtCambio->setBackColor(kNegro);
-  if (cambio < 0) {
+  if (cambio < Dinero()) {
     txtCambio->setText("0.00");
     txtCambio->setTextColor(kRojo);
     return 1;
   }
-  txtCambio->setText(CurrencyField(cambio / 100.0).get());
+  txtCambio->setText(dinero(cambio));
   txtCambio->setTextColor(kVerde);
   txtCambio->enable();
   mensajeInformacion(this, MBOX_OK, rotulos->hecho, "Pulse <ENTER> para continuar ...");

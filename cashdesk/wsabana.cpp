@@ -65,8 +65,8 @@ const char* kPago1 = "1. Error en Pago";
 const char* kPago2 = "2. Error en Pago";
 const char* kEntregaIncorrecta = "La cantidad entregada es incorrecta !!!";
 
-long long centavosEn(const FXTextField* campo) {
-  return centavosDe(CurrencyField(campo->getText()).asDouble());
+long long centavosEn(const FXTextField* campo, const char* nombre) {
+  return montoCapturado(campo->getText(), nombre).centavos();
 }
 
 FXString columna(long long centavos) { return FXStringFormat("%10.2f", centavos / 100.0); }
@@ -78,7 +78,7 @@ int piezas(const FXTable* tabla, int fila) {
 }
 
 long long documento(const FXTable* tabla, int fila) {
-  return std::max(0LL, centavosDe(CurrencyField(tabla->getItemText(fila, 2)).asDouble()));
+  return std::max(0LL, montoCapturado(tabla->getItemText(fila, 2), "Documentos").centavos());
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void Sabana_Window::recalculaPaga() {
   const long long suma = sumaTabla(tblPaga);
   txtPaga->setText(Dinero::deCentavos(suma).texto().c_str());
   txtTotalPaga->setText(Dinero::deCentavos(suma).texto().c_str());
-  const long long cobrar = centavosEn(txtCobrar);
+  const long long cobrar = centavosEn(txtCobrar, "Monto");
   txtCambio->setText(Dinero::deCentavos(cobrar > 0 && suma > cobrar ? suma - cobrar : 0).texto().c_str());
 }
 
@@ -260,9 +260,10 @@ long Sabana_Window::onCmdClear(FXObject*, FXSelector, void*) {
 // the change handed back; a payout needs what is handed over, less what
 // the member paid in, to be the amount, however small.
 bool Sabana_Window::cuadra() {
-  const long long cobrar = centavosEn(txtCobrar), pagar = centavosEn(txtPagar);
-  const long long paga = centavosEn(txtPaga), entrega = centavosEn(txtEntrega),
-                  cambio = centavosEn(txtCambio);
+  const long long cobrar = centavosEn(txtCobrar, "Monto"), pagar = centavosEn(txtPagar, "Monto");
+  const long long paga = centavosEn(txtPaga, "Cantidad que Paga"),
+                  entrega = centavosEn(txtEntrega, "Se Entrega al Socio"),
+                  cambio = centavosEn(txtCambio, "Cambio");
   const char* titulo = nullptr;
   const char* texto = nullptr;
   if (paga == 0 && entrega == 0) {

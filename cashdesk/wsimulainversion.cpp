@@ -51,7 +51,7 @@ SimulaInversion_Window::~SimulaInversion_Window() {
 }
 
 long SimulaInversion_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
-  const double invertir = CurrencyField(txtInvertir->getText()).asDouble();
+  const double invertir = montoCapturado(txtInvertir->getText(), "A Invertir").aReal();
   txtDepositar->setText(CurrencyField(depositoParaInvertir(invertir, gIdeExento, gPorIde)).get());
   return 1;
 }

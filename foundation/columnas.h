@@ -15,6 +15,17 @@
 inline void leeColumna(const FilaResultado& fila, int columna, int& campo) { campo = fila.entero(columna); }
 inline void leeColumna(const FilaResultado& fila, int columna, long& campo) { campo = fila.largo(columna); }
 inline void leeColumna(const FilaResultado& fila, int columna, double& campo) { campo = fila.real(columna); }
+inline void leeColumna(const FilaResultado& fila, int columna, Dinero& campo) { campo = fila.monto(columna); }
+
+// A money field the record keeps as a double: read as Dinero, so it holds
+// the column's exact cents.
+struct ComoMonto {
+  double& campo;
+};
+inline ComoMonto comoMonto(double& campo) { return {campo}; }
+inline void leeColumna(const FilaResultado& fila, int columna, ComoMonto destino) {
+  destino.campo = fila.monto(columna).aReal();
+}
 inline void leeColumna(const FilaResultado& fila, int columna, date& campo) { campo = fila.fecha(columna); }
 // A text held at its own length takes the server's value whole: the column
 // bounds it.
@@ -28,7 +39,7 @@ void leeColumna(const FilaResultado& fila, int columna, CampoTexto<N>& campo) {
 
 // Columns primera, primera + 1, ... into the fields given, in that order.
 template <class... Campos>
-void leeColumnas(const FilaResultado& fila, int primera, Campos&... campos) {
+void leeColumnas(const FilaResultado& fila, int primera, Campos&&... campos) {
   int columna = primera;
   (leeColumna(fila, columna++, campos), ...);
 }

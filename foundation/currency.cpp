@@ -1,14 +1,27 @@
 #include "foundation/currency.h"
 
-#include "foundation/dinero.h"
 #include "foundation/engine.h"
 
-void CurrencyField::set(const FXString& text) {
+namespace {
+
+// The largest amount a numeric(14,2) column holds.
+const Dinero kMontoMaximo = Dinero::deCentavos(99999999999999LL);
+
+}  // namespace
+
+void CurrencyField::set(const FXString& text) { monto = Dinero::deTexto(text.text()).aReal(); }
+
+Dinero CurrencyField::montoCapturado(const FXString& texto, const char* campo) {
+  Dinero leido;
   try {
-    monto = Decimal::deTexto(text.text()).aReal();
+    leido = Dinero::deTexto(texto.text());
   } catch (const ErrorTexto&) {
-    monto = 0;
+    throw ErrorTexto(std::string("El campo \"") + campo + "\" no tiene un importe válido: " + texto.text());
   }
+  if (leido > kMontoMaximo || leido < -kMontoMaximo)
+    throw ErrorTexto(std::string("El campo \"") + campo + "\" excede el importe máximo de " +
+                     kMontoMaximo.texto());
+  return leido;
 }
 
 FXString CurrencyField::get() const { return Dinero::deReal(monto).texto().c_str(); }

@@ -3,18 +3,28 @@
 
 #include <fx.h>
 
+#include "foundation/dinero.h"
+
 // A money amount as typed in an amount field: read with comma thousands
-// separators (text that is no number reads as 0, as the field shows it),
-// written rounded to cents as Dinero rounds, with separators.
+// separators and rounded to cents as Dinero rounds, written with separators.
+// The double always holds whole cents. Text that is not an amount is refused
+// (ErrorTexto), never read as 0; the form given the field's name says which
+// field it was.
 class CurrencyField {
 public:
   CurrencyField() = default;
   CurrencyField(double amount) : monto(amount) {}
+  CurrencyField(Dinero amount) : monto(amount.aReal()) {}
   CurrencyField(const FXString& text) { set(text); }
+  CurrencyField(const FXString& text, const char* campo) : monto(montoCapturado(text, campo).aReal()) {}
   CurrencyField(const CurrencyField&) = default;
 
   CurrencyField& operator=(double amount) {
     monto = amount;
+    return *this;
+  }
+  CurrencyField& operator=(Dinero amount) {
+    monto = amount.aReal();
     return *this;
   }
   CurrencyField& operator=(const CurrencyField&) = default;
@@ -29,10 +39,21 @@ public:
   operator FXString() const { return get(); }
   double asDouble() const { return monto; }
   operator double() const { return monto; }
+  Dinero asDinero() const { return Dinero::deReal(monto); }
+
+  // The amount typed in the money field named campo ("Importe"): empty is 0;
+  // text that is not an amount, or one larger than any account holds, is
+  // refused with a message that names the field.
+  static Dinero montoCapturado(const FXString& texto, const char* campo);
 
 private:
   double monto = 0.0;
 };
+
+// The amount typed in a money field, as CurrencyField::montoCapturado reads it.
+inline Dinero montoCapturado(const FXString& texto, const char* campo) {
+  return CurrencyField::montoCapturado(texto, campo);
+}
 
 // Money is compared in whole cents, as it is shown: an amount shown as
 // 100.00 is paid by 100.00.
@@ -40,6 +61,7 @@ long long centavosDe(double monto);
 
 // An amount as the windows and reports show it: 1,234.56.
 FXString dinero(double monto);
+inline FXString dinero(Dinero monto) { return monto.texto().c_str(); }
 
 // A rate or an amount as a number field shows it: six decimals at most,
 // without the trailing zeros (the toolkit's own conversion keeps six

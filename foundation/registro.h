@@ -12,6 +12,7 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 #include "foundation/traza.h"
 #include "foundation/utf8.h"
@@ -109,11 +110,17 @@ void asignaValor(T& campo, V valor, bool& cambio) {
   cambio = true;
 }
 
+// A money field a record keeps as a double holds the amount's exact cents.
+inline void asignaMonto(double& campo, Dinero valor, bool& cambio) {
+  asignaValor(campo, valor.aReal(), cambio);
+}
+
 // An empty date is 1900-01-01; a text without a date reads as year 0.
 inline bool fechaEspecificada(const date& fecha) { return fecha.year() != 0 && fecha.year() != 1900; }
 
 // Reads the columns of one row of a result by position, as texts converted
-// the way the records always have (atoi, atol, atof; a date from its text).
+// the way the records always have (atoi, atol, strtod; a date from its text).
+// An amount is read from the numeric's own text as Dinero, exact to the cent.
 class FilaResultado {
 public:
   FilaResultado(const PGresult* resultado, int fila) : r(resultado), f(fila) {}
@@ -121,7 +128,9 @@ public:
   const char* texto(int columna) const { return PQgetvalue(r, f, columna); }
   int entero(int columna) const { return std::atoi(texto(columna)); }
   long largo(int columna) const { return std::atol(texto(columna)); }
-  double real(int columna) const { return std::atof(texto(columna)); }
+  // A rate or a quantity; an amount is `monto`.
+  double real(int columna) const { return std::strtod(texto(columna), nullptr); }
+  Dinero monto(int columna) const { return Dinero::deTexto(texto(columna)); }
   date fecha(int columna) const { return date(texto(columna)); }
   bool nulo(int columna) const { return PQgetisnull(r, f, columna); }
   template <class Campo>

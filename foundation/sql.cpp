@@ -90,7 +90,9 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args, L
       especificacion += conversion == 'c' ? std::string("c") : std::string("ll") + conversion;
       sentencia += conversion == 'c' ? conFormato(especificacion, static_cast<int>(arg.entero))
                                      : conFormato(especificacion, arg.entero);
-    } else if (esReal && arg.tipo != SqlArg::Tipo::Texto) {
+    } else if (conversion == 'm' && arg.tipo == SqlArg::Tipo::Monto) {
+      sentencia += arg.monto < Dinero() ? "(" + arg.monto.sql() + ")" : arg.monto.sql();
+    } else if (esReal && (arg.tipo == SqlArg::Tipo::Real || arg.tipo == SqlArg::Tipo::Entero)) {
       const double valor = arg.tipo == SqlArg::Tipo::Real ? arg.real : static_cast<double>(arg.entero);
       sentencia += conFormato(especificacion + conversion, valor);
     } else {

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "foundation/dinero.h"
+
 // A password or other secret given to a statement: the statement carries it,
 // its trace line (foundation/traza.h) shows a mask instead.
 struct Secreto {
@@ -13,10 +15,11 @@ struct Secreto {
 };
 
 // One argument of a statement: a text (escaped before it is placed between
-// quotes) or a number (formatted from its typed value).
+// quotes), a number (formatted from its typed value) or an amount of money
+// (its exact cents, through %m only).
 class SqlArg {
 public:
-  enum class Tipo { Texto, Entero, Real };
+  enum class Tipo { Texto, Entero, Real, Monto };
 
   SqlArg(const char* s) : tipo(Tipo::Texto), texto(s ? s : "") {}
   SqlArg(const std::string& s) : tipo(Tipo::Texto), texto(s) {}
@@ -29,11 +32,13 @@ public:
   SqlArg(unsigned long n) : tipo(Tipo::Entero), entero(static_cast<long long>(n)) {}
   SqlArg(char c) : tipo(Tipo::Entero), entero(c) {}
   SqlArg(double x) : tipo(Tipo::Real), real(x) {}
+  SqlArg(Dinero d) : tipo(Tipo::Monto), monto(d) {}
 
   Tipo tipo;
   std::string texto;
   long long entero = 0;
   double real = 0.0;
+  Dinero monto;
   bool secreto = false;
 };
 
@@ -45,6 +50,9 @@ enum class Lector { Servidor, TrazaDeSentencia, Traza };
 // Builds a statement from a printf-style format. Every %s argument is escaped
 // for the server (quotes and backslashes can never end the literal), numbers
 // follow their own conversion; a text's width and precision count characters.
+// An amount goes with %m, written as a numeric literal of its exact cents
+// ("1234.56", a negative one in parentheses so no operator before it can
+// join its sign); %m takes nothing else and no other conversion takes it.
 // A text given to a numeric conversion, or the
 // reverse, is a programming error and throws std::logic_error.
 std::string formatSql(const char* formato, std::initializer_list<SqlArg> args,

@@ -11,7 +11,8 @@ cPagogrupal pagogrupal;
 namespace {
 
 std::string argumentos(int contrato, int tipo, double abono, double bonificacion) {
-  return sqlf("%i,%i,%.2f,%.2f,'%s'", contrato, tipo, abono, bonificacion, glogin);
+  return sqlf("%i,%i,%m,%m,'%s'", contrato, tipo, Dinero::deReal(abono), Dinero::deReal(bonificacion),
+              glogin);
 }
 
 }  // namespace
@@ -46,12 +47,14 @@ long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupa
   long folio = 0;
   ejecutaEscritura(sqlf("select tomafoliopagogrupal(%i);", contrato), conexion, Traza::Si, leeId(folio));
   for (const FilaPagoGrupal& f : filas)
-    ejecutaEscritura(sqlf("select * from aplicapagogrupal('%s','%s','%s',%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,"
-                          "'%s',%li,%i);",
-                          f.clave.c_str(), glogin, f.referencia.c_str(), f.capital, f.interes, f.moratorio,
-                          f.ahorro, f.cargo, f.seguro, f.iva, f.tipoMovimiento.c_str(), folio, tipo),
+    ejecutaEscritura(sqlf("select * from aplicapagogrupal('%s','%s','%s',%m,%m,%m,%m,%m,%m,%m,'%s',%li,%i);",
+                          f.clave.c_str(), glogin, f.referencia.c_str(), Dinero::deReal(f.capital),
+                          Dinero::deReal(f.interes), Dinero::deReal(f.moratorio), Dinero::deReal(f.ahorro),
+                          Dinero::deReal(f.cargo), Dinero::deReal(f.seguro), Dinero::deReal(f.iva),
+                          f.tipoMovimiento.c_str(), folio, tipo),
                      conexion, Traza::Si);
-  const std::string bonifica = sqlf("select * from spsbonificapagogrupal(%.2f,%li);", bonificacion, folio);
+  const std::string bonifica =
+      sqlf("select * from spsbonificapagogrupal(%m,%li);", Dinero::deReal(bonificacion), folio);
   ejecutaEscritura(bonifica, conexion, Traza::Si);
   trazaTexto("Ejecuto       ");
   recibo.AddSabana(0, folio);
@@ -59,6 +62,6 @@ long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupa
   return folio;
 }
 
-double importeEnCaja(int tipo, double capital, double ahorro, double total) {
+Dinero importeEnCaja(int tipo, Dinero capital, Dinero ahorro, Dinero total) {
   return tipo == kDesembolso ? ahorro - capital : total;
 }

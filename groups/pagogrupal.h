@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 
 class cMovCaja;
@@ -42,6 +43,6 @@ extern cPagogrupal pagogrupal;
 
 // What the cash desk settles for the sheet's totals: money in, except a
 // disbursement, which pays the capital out (the savings taken come in).
-double importeEnCaja(int tipo, double capital, double ahorro, double total);
+Dinero importeEnCaja(int tipo, Dinero capital, Dinero ahorro, Dinero total);
 
 #endif

@@ -68,8 +68,8 @@ long Ahorrogrupo_Window::onCmdAgregar(FXObject* sender, FXSelector, void* dato) 
   try {
     const Resultado socio = Engine::BuscaUnaONinguna(
         sqlf("select socioid  from socio where clavesocioint='%s'", clave), connEnUso());
-    const double importe = CurrencyField(deposito->getText()).asDouble();
-    exige(importe >= 0, "La cantidad debe ser mayor a 0");
+    const Dinero importe = montoCapturado(deposito->getText(), "Deposito");
+    exige(importe >= Dinero(), "La cantidad debe ser mayor a 0");
     cMoviCaja linea;
     linea.setSocioID(socio.filas() > 0 ? FilaResultado(socio.get(), 0).largo(0) : 0);
     linea.setTipoMovimientoID(tipoMovimiento.text());
@@ -77,9 +77,9 @@ long Ahorrogrupo_Window::onCmdAgregar(FXObject* sender, FXSelector, void* dato) 
     linea.setEstatusMoviCaja("A");
     linea.setConcepto(concepto->getText().trimEnd().text());
     linea.setDebe(importe);
-    linea.setHaber(0);
+    linea.setHaber(Dinero());
     linea.Check();
-    fdepahorro = importe;
+    fdepahorro = importe.aReal();
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
     return 1;

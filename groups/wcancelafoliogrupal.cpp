@@ -63,12 +63,12 @@ long Cancelafoliogrupal_Window::onCmdCancelarMov(FXObject* sender, FXSelector, v
   try {
     trazaTexto(suma);
     const Resultado leida = Engine::BuscaUnaONinguna(suma, conn);
-    const double importe = leida.filas() > 0 ? FilaResultado(leida.get(), 0).real(0) : 0;
-    if (importe <= 0) {
+    const Dinero importe = leida.filas() > 0 ? FilaResultado(leida.get(), 0).monto(0) : Dinero();
+    if (importe <= Dinero()) {
       mensajeError(this, MBOX_OK, "Error en Validación", "No se encontro el folio especificado");
       return 1;
     }
-    total->setText(CurrencyField(importe));
+    total->setText(dinero(importe));
     if (pregunta(this, MBOX_YES_NO, kTitulo, "Registrar la Cancelación del Movimiento") != MBOX_CLICKED_YES)
       return 1;
     ejecutaEscritura(sqlf("select * from cancelafoliogrupal(%li,'%s');", numero, serie->getText()), conn,

@@ -43,7 +43,8 @@ const std::initializer_list<ColumnaTabla> kEncabezados = {
 
 bool alineadaALaIzquierda(int columna) { return columna == kNum || columna >= 10; }
 
-double monto(const FXString& texto) { return CurrencyField(texto).asDouble(); }
+// A sheet amount is the server's, so only a typed one can be refused.
+double monto(const FXString& texto, const char* campo) { return montoCapturado(texto, campo).aReal(); }
 
 }  // namespace
 
@@ -141,16 +142,16 @@ bool Pagogrupal_Window::hayGrupo() {
 
 int Pagogrupal_Window::tipoPago() const { return tipo->getCurrentItem(); }
 
-double Pagogrupal_Window::bonificacion() const { return monto(bonifica->getText()); }
+double Pagogrupal_Window::bonificacion() const { return monto(bonifica->getText(), "Bonifica #"); }
 
 void Pagogrupal_Window::muestraTotales() {
-  for (int i = 0; i < 8; ++i) totales[i]->setText(CurrencyField(sumas[i]));
+  for (int i = 0; i < 8; ++i) totales[i]->setText(dinero(sumas[i]));
 }
 
 // Captured savings are dropped: the rows come back from the server.
 void Pagogrupal_Window::ResizeTabla() {
   const int numero = numeroDeContrato(sContrato);
-  const double importe = monto(abono->getText());
+  const double importe = monto(abono->getText(), "Abono");
   const Resultado filas = pagogrupal.Calcula(numero, tipoPago(), importe, bonificacion());
   const int n = filas.filas();
   if (n > 0) {
@@ -165,7 +166,7 @@ void Pagogrupal_Window::ResizeTabla() {
     integrantes = n;
   }
   const Resultado suma = pagogrupal.Totales(numero, tipoPago(), importe, bonificacion());
-  for (int i = 0; i < 8; ++i) sumas[i] = FilaResultado(suma.get(), 0).real(i);
+  for (int i = 0; i < 8; ++i) sumas[i] = FilaResultado(suma.get(), 0).monto(i);
   muestraTotales();
   aplicar->enable();
   trazaTexto("Termina llenado de tabla ");
@@ -205,8 +206,8 @@ long Pagogrupal_Window::onCmdEditAhorro(FXObject*, FXSelector, void* dato) {
   const FXTablePos* pos = static_cast<const FXTablePos*>(dato);
   const int r = pos ? pos->row : tabla->getCurrentRow();
   if (r < 0 || r >= integrantes || tabla->getItemText(r, kClave).empty()) return 1;
-  const double anterior = monto(tabla->getItemText(r, kColAhorro));
-  if (anterior > 0) {
+  const Dinero anterior = montoCapturado(tabla->getItemText(r, kColAhorro), "Ahorro");
+  if (anterior > Dinero()) {
     sumas[kAhorro] -= anterior;
     sumas[kTotal] -= anterior;
     mensajeError(this, MBOX_OK, "Error en Validación", "Ya capturaste ahorro para ese socio");
@@ -216,8 +217,8 @@ long Pagogrupal_Window::onCmdEditAhorro(FXObject*, FXSelector, void* dato) {
                                 tabla->getItemText(r, kTA).text());
     ejecutaModal(deposito, PLACEMENT_SCREEN);
   }
-  sumas[kAhorro] += fdepahorro;
-  sumas[kTotal] += fdepahorro;
+  sumas[kAhorro] += Dinero::deReal(fdepahorro);
+  sumas[kTotal] += Dinero::deReal(fdepahorro);
   muestraTotales();
   tabla->setItemText(r, kColAhorro, CurrencyField(fdepahorro));
   return 1;
@@ -242,7 +243,8 @@ void Pagogrupal_Window::aplica() {
   folio->setText(FXStringVal(pagogrupal.NextFolio(glogin)));
   if (pregunta(this, MBOX_YES_NO, pagogrupal.clase(), "Desea realizar el pago?") != MBOX_CLICKED_YES) return;
   const int numero = numeroDeContrato(sContrato);
-  const int n = pagogrupal.Calcula(numero, tipoPago(), monto(abono->getText()), bonificacion()).filas();
+  const int n =
+      pagogrupal.Calcula(numero, tipoPago(), monto(abono->getText(), "Abono"), bonificacion()).filas();
   if (n == 0) return;
   std::vector<FilaPagoGrupal> filas;
   for (int i = 0; i < n && i < integrantes; ++i) {
@@ -252,7 +254,9 @@ void Pagogrupal_Window::aplica() {
     fila.tipoMovimiento = tabla->getItemText(i, kTA).text();
     double* importes[] = {&fila.capital, &fila.interes, &fila.moratorio, &fila.ahorro,
                           &fila.cargo,   &fila.seguro,  &fila.iva};
-    for (int c = 0; c < 7; ++c) *importes[c] = monto(tabla->getItemText(i, kCapital + c));
+    for (int c = 0; c < 7; ++c)
+      *importes[c] =
+          monto(tabla->getItemText(i, kCapital + c), (kEncabezados.begin() + kCapital + c)->titulo);
     filas.push_back(fila);
   }
   // The server's answer before the cash: a payment it refuses is never taken.
@@ -264,7 +268,8 @@ void Pagogrupal_Window::aplica() {
   cMovCaja recibo;
   recibo.setIsNew(true);
   recibo.setFolio(FXLongVal(folio->getText()));
-  if (!cobraEnCaja(this, importeEnCaja(tipoPago(), sumas[0], sumas[kAhorro], sumas[kTotal]), &recibo)) return;
+  const Dinero enCaja = importeEnCaja(tipoPago(), sumas[0], sumas[kAhorro], sumas[kTotal]);
+  if (!cobraEnCaja(this, enCaja.aReal(), &recibo)) return;
   const long tomado = pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo);
   folio->setText(FXStringVal(tomado));
   aplicar->disable();

@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include "foundation/dinero.h"
+
 // "Pago grupal": one payment for a group's contract. The server splits it
 // over the members' loans; the teller may add a savings deposit per member,
 // settles the cash and applies the whole payment in one transaction.
@@ -67,7 +69,7 @@ private:
   FXComboBox* tipo = nullptr;
   FXTextField* bonifica = nullptr;
   // Capital, Interes, Moratorio, Ahorro, Cargo, Seguro, IVA and Total.
-  double sumas[8] = {};
+  Dinero sumas[8] = {};
   int integrantes = 0;
   FXIcon* iconos[7] = {};
 };

@@ -16,13 +16,17 @@ Resultado pregunta(const std::string& consulta) {
   return Engine::BuscaUna(consulta, connEnUso());
 }
 
-// The first columns of the answer into the amounts given, in order.
+// The first columns of a row into the amounts given, in order.
+template <class... Montos>
+void leeMontos(const FilaResultado& f, Montos&... montos) {
+  int columna = 0;
+  ((montos = f.monto(columna++).aReal()), ...);
+}
+
 template <class... Montos>
 void lee(const std::string& consulta, Montos&... montos) {
   const Resultado r = pregunta(consulta);
-  const FilaResultado f(r.get(), 0);
-  int columna = 0;
-  ((montos = f.real(columna++)), ...);
+  leeMontos(FilaResultado(r.get(), 0), montos...);
 }
 
 CargosAbono cargos(const std::string& cobranza, const std::string& comision, const std::string& seguro,
@@ -45,16 +49,18 @@ AutorizacionBonificacion ConsultasAbonoServidor::Autorizacion(double numero) {
   if (r.filas() == 0) return a;
   const FilaResultado f(r.get(), 0);
   a.Existe = true;
-  a.Montos = {f.real(0), f.real(1), f.real(2), f.real(3), f.real(4), f.real(5)};
+  a.Montos = {f.monto(0).aReal(), f.monto(1).aReal(), f.monto(2).aReal(),
+              f.monto(3).aReal(), f.monto(4).aReal(), f.monto(5).aReal()};
   a.PrestamoID = f.largo(6);
   return a;
 }
 
 CargosAbono ConsultasAbonoServidor::Cargos(long prestamoId, const Bonificaciones& b) {
-  return cargos(sqlf("select * from verificacobranza(%li,%f)", prestamoId, b.Cobranza),
-                sqlf("select * from verificacomisionprestamo(%li,1,%f)", prestamoId, b.Comision),
-                sqlf("select * from verificaseguro(%li,%f)", prestamoId, b.Seguro),
-                sqlf("select * from verificaahorro(%li,%f)", prestamoId, b.Ahorro));
+  return cargos(
+      sqlf("select * from verificacobranza(%li,%m)", prestamoId, Dinero::deReal(b.Cobranza)),
+      sqlf("select * from verificacomisionprestamo(%li,1,%m)", prestamoId, Dinero::deReal(b.Comision)),
+      sqlf("select * from verificaseguro(%li,%m)", prestamoId, Dinero::deReal(b.Seguro)),
+      sqlf("select * from verificaahorro(%li,%m)", prestamoId, Dinero::deReal(b.Ahorro)));
 }
 
 CargosAbono ConsultasAbonoServidor::CargosLiquidacion(long prestamoId) {
@@ -65,15 +71,30 @@ CargosAbono ConsultasAbonoServidor::CargosLiquidacion(long prestamoId) {
 }
 
 int ConsultasAbonoServidor::AmortizacionesAlcanzadas(long prestamoId, double pago) {
-  const Resultado r = pregunta(sqlf("select * from spsamortizacionporpagar(%li,%f)", prestamoId, pago));
+  const Resultado r =
+      pregunta(sqlf("select * from spsamortizacionporpagar(%li,%m)", prestamoId, Dinero::deReal(pago)));
   return FilaResultado(r.get(), 0).entero(0);
 }
 
 PagoAmortizaciones ConsultasAbonoServidor::Amortizaciones(long prestamoId, int cuantas, double resto) {
-  const Resultado r = pregunta(sqlf("select * from spscalculopagoamortizacion(%li,%f,%f,'%s')", prestamoId,
-                                    static_cast<double>(cuantas), resto, glogin));
+  const Resultado r = pregunta(sqlf("select * from spscalculopagoamortizacion(%li,%i,%m,'%s')", prestamoId,
+                                    cuantas, Dinero::deReal(resto), glogin));
   const FilaResultado f(r.get(), 0);
-  return {f.real(4), f.real(5), f.real(6), f.real(7)};
+  return {f.monto(4).aReal(), f.monto(5).aReal(), f.monto(6).aReal(), f.monto(7).aReal()};
+}
+
+MontosAbono montosDelReparto(const FilaResultado& f) {
+  MontosAbono m;
+  leeMontos(f, m.Cobranza, m.IvaCobranza, m.Comisiones, m.IvaComisiones, m.IntMoratorio, m.IntNormal, m.Iva,
+            m.Seguro, m.IvaSeguro, m.Capital, m.Ahorro);
+  return m;
+}
+
+MontosAbono ConsultasAbonoServidor::Reparte(long prestamoId, Dinero pago, long autorizacion,
+                                            Dinero bonificacion) {
+  const Resultado r = pregunta(
+      sqlf("select * from distribuyeabono(%li,%m,%li,%m)", prestamoId, pago, autorizacion, bonificacion));
+  return montosDelReparto(FilaResultado(r.get(), 0));
 }
 
 double ConsultasAbonoServidor::TasaIvaInteres(long prestamoId) {

@@ -1,6 +1,7 @@
 #ifndef LOANS_CONSULTASABONO_H
 #define LOANS_CONSULTASABONO_H
 
+#include "foundation/registro.h"
 #include "loans/distribucionabono.h"
 
 // The partial payment's questions to the server, on the connection in use
@@ -13,7 +14,15 @@ public:
   CargosAbono CargosLiquidacion(long prestamoId) override;
   int AmortizacionesAlcanzadas(long prestamoId, double pago) override;
   PagoAmortizaciones Amortizaciones(long prestamoId, int cuantas, double resto) override;
-  double TasaIvaInteres(long prestamoId) override;
+  MontosAbono Reparte(long prestamoId, Dinero pago, long autorizacion, Dinero bonificacion) override;
+  // The VAT rate on the loan's interest and arrears: the company's when the
+  // loan's type applies VAT, else 0.
+  double TasaIvaInteres(long prestamoId);
 };
+
+// A row of the server's split (distribuyeabono, repartoabono): collection
+// and its VAT, commission and its VAT, arrears, ordinary interest, their
+// VAT, insurance and its VAT, capital and savings, from column 0.
+MontosAbono montosDelReparto(const FilaResultado& fila);
 
 #endif

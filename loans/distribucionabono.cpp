@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/engine.h"
 #include "foundation/traza.h"
 
 namespace {
@@ -30,27 +31,29 @@ struct DistribucionAbono::Reparto {
   Bonificaciones Descuentos;
   CargosAbono Cargos;
   double Resto = 0;
+  // The punctual bonus typed, when the company grants it.
+  Dinero Bonificacion;
 };
 
 ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
   ResultadoAbono resultado;
   trazaf(" amortizaciones %f", captura.Amortizaciones);
-  if (captura.Pago < 0 || captura.PagoAdelantado < 0) {
+  if (captura.Pago < Dinero() || captura.PagoAdelantado < Dinero()) {
     resultado.Mensajes.push_back("El pago no puede ser negativo");
     return resultado;
   }
   Reparto reparto;
   reparto.Amortizaciones = captura.Amortizaciones;
-  reparto.Pago = captura.Pago;
-  if (cts(captura.Pago) > Dinero() && cts(captura.PagoAdelantado) > Dinero()) {
+  reparto.Pago = captura.Pago.aReal();
+  if (captura.Pago > Dinero() && captura.PagoAdelantado > Dinero()) {
     resultado.Mensajes.push_back("No puede realizar pagos adelantados en el mismo folio del pago normal ");
-  } else if (cts(captura.PagoAdelantado) > Dinero()) {
+  } else if (captura.PagoAdelantado > Dinero()) {
     if (cts(adeudo.Normal) > Dinero())
       resultado.Mensajes.push_back("No puede realizar pagos adelantados cuando debe interés normal");
     else if (cts(adeudo.Moratorio) > Dinero())
       resultado.Mensajes.push_back("No puede realizar pagos adelantados cuando debe interés moratorio");
     else
-      reparto.Pago = captura.PagoAdelantado;
+      reparto.Pago = captura.PagoAdelantado.aReal();
   }
 
   // Only an unused authorisation of this very loan discounts anything.
@@ -59,7 +62,10 @@ ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
     reparto.Descuentos = autorizacion.Montos;
     reparto.Autorizacion = static_cast<long>(captura.NumeroAutorizacion);
   }
-  if (reglas.BonificaEnPagoPuntual == 1) reparto.Descuentos.Normal += captura.BonificaAutomatica;
+  if (reglas.BonificaEnPagoPuntual == 1) {
+    reparto.Bonificacion = captura.BonificaAutomatica;
+    reparto.Descuentos.Normal += captura.BonificaAutomatica.aReal();
+  }
   trazaf("Bonificacion:%f", reparto.Descuentos.Normal);
 
   reparto.Cargos = consultas.Cargos(adeudo.PrestamoID, reparto.Descuentos);
@@ -85,7 +91,7 @@ ResultadoAbono DistribucionAbono::Distribuye(const CapturaAbono& captura) {
   if (reparto.Amortizaciones > 0)
     porAmortizaciones(reparto, alcanzadas, resultado);
   else
-    enCascada(reparto, resultado);
+    delServidor(reparto, resultado);
   if (!resultado.Completo) resultado.Montos = MontosAbono();
   return resultado;
 }
@@ -128,103 +134,22 @@ void DistribucionAbono::porAmortizaciones(Reparto& reparto, int alcanzadas, Resu
   resultado.Completo = true;
 }
 
-// A part of a charge is the part over 1 + the rate, rounded, and the rest
-// its VAT, so what is paid is exactly what was left.
-void DistribucionAbono::pagaCargo(double cargo, double iva, Dinero& disponible, double& pagado,
-                                  double& ivaPagado) const {
-  if (disponible <= Dinero()) return;
-  const Dinero debe = cts(cargo), ivaDebe = cts(iva);
-  if (debe + ivaDebe <= disponible) {
-    pagado = debe.aReal();
-    ivaPagado = ivaDebe.aReal();
-    disponible -= debe + ivaDebe;
-    return;
-  }
-  const Dinero parte = ivaDebe > Dinero()
-                           ? min(disponible.entre(Decimal(1, 0) + Decimal::deReal(reglas.IVA)), debe)
-                           : disponible;
-  pagado = parte.aReal();
-  ivaPagado = (disponible - parte).aReal();
-  disponible = Dinero();
-}
-
-DistribucionAbono::InteresDebido DistribucionAbono::interesDebido(const Bonificaciones& b,
-                                                                  const Decimal& tasa) const {
-  InteresDebido d;
-  d.moratorio = max(cts(adeudo.Moratorio) - cts(b.Moratorio), Dinero());
-  d.normal = max(cts(adeudo.Normal) - cts(b.Normal), Dinero());
-  const Dinero interes = d.moratorio + d.normal;
-  d.iva = interes == cts(adeudo.Moratorio) + cts(adeudo.Normal) ? cts(adeudo.Iva) : interes.por(tasa);
-  return d;
-}
-
-// Interest and arrears owed, after the discounts, are paid together with
-// their VAT: in full when what is left covers them, else what is left is
-// split into interest (over 1 + the loan's rate, rounded) and VAT (the
-// rest), arrears first. Nothing is left then for capital, and the lines
-// add up to the payment.
-void DistribucionAbono::pagaIntereses(const Reparto& reparto, const Decimal& tasa, Dinero& disponible,
-                                      MontosAbono& m) const {
-  const InteresDebido debido = interesDebido(reparto.Descuentos, tasa);
-  const Dinero moratorio = debido.moratorio, interes = debido.moratorio + debido.normal, iva = debido.iva;
-  if (disponible <= Dinero() || interes + iva == Dinero()) return;
-  Dinero pagado = interes, ivaPagado = iva;
-  if (interes + iva > disponible) {
-    pagado = min(disponible.entre(Decimal(1, 0) + tasa), interes);
-    ivaPagado = disponible - pagado;
-  }
-  m.IntMoratorio = min(pagado, moratorio).aReal();
-  m.IntNormal = (pagado - min(pagado, moratorio)).aReal();
-  m.Iva = ivaPagado.aReal();
-  disponible -= pagado + ivaPagado;
-}
-
-void DistribucionAbono::enCascada(Reparto& reparto, ResultadoAbono& resultado) {
-  const Dinero pago = cts(reparto.Pago);
-  const Bonificaciones& b = reparto.Descuentos;
-  const CargosAbono& k = reparto.Cargos;
-  trazaf("El valor gabonointeres ==%i", reglas.AbonoInteres);
-  trazaf("cfPago.asDouble()==%s", pago.sql().c_str());
-  const Decimal tasa = Decimal::deReal(consultas.TasaIvaInteres(adeudo.PrestamoID));
-  const InteresDebido interes = interesDebido(b, tasa);
-  const Dinero debido = interes.moratorio + interes.normal + interes.iva + cts(k.Cobranza) +
-                        cts(k.IvaCobranza) + cts(k.Comision) + cts(k.IvaComision) + cts(k.Seguro) +
-                        cts(k.IvaSeguro);
-  if (debido > pago && reglas.AbonoInteres != 1) {
-    resultado.Mensajes.push_back("Procede abono a cuenta de intereses.");
-    return;
-  }
+// The server splits the payment (distribuyeabono) with the discounts the
+// window took: the authorisation's number and the punctual bonus typed. Its
+// refusals are the dialog's messages; a lost server is not one.
+void DistribucionAbono::delServidor(const Reparto& reparto, ResultadoAbono& resultado) {
   MontosAbono& m = resultado.Montos;
-  Dinero disponible = pago;
-  if (k.Cobranza > 0) pagaCargo(k.Cobranza, k.IvaCobranza, disponible, m.Cobranza, m.IvaCobranza);
-  trazaf("Saldo despues de Gasto MontoCobranza   %s", disponible.sql().c_str());
-  if (k.Comision > 0) {
-    pagaCargo(k.Comision, k.IvaComision, disponible, m.Comisiones, m.IvaComisiones);
+  try {
+    m = consultas.Reparte(adeudo.PrestamoID, cts(reparto.Pago), reparto.Autorizacion, reparto.Bonificacion);
+  } catch (const ConexionPerdida&) {
+    throw;
+  } catch (const ErrorTexto& rechazo) {
+    resultado.Mensajes.push_back(rechazo.what());
+    return;
+  }
+  if (cts(reparto.Cargos.Comision) > Dinero()) {
     resultado.ComisionCaja = m.Comisiones;
     resultado.IvaComisionCaja = m.IvaComisiones;
-  }
-  trazaf("Saldo despues de Gasto MontoComision   %s", disponible.sql().c_str());
-  pagaIntereses(reparto, tasa, disponible, m);
-  trazaf("Saldo despues de Moratorio %s", disponible.sql().c_str());
-  trazaf("fivareal === %.2f", m.Iva);
-  trazaf("fpago antes del seguro === %s", disponible.sql().c_str());
-  if (k.Seguro > 0) pagaCargo(k.Seguro, k.IvaSeguro, disponible, m.Seguro, m.IvaSeguro);
-  const auto pagaDeLoQueQueda = [&disponible](double debe, double& pagado) {
-    if (debe <= 0 || disponible <= Dinero()) return;
-    const Dinero parte = min(cts(debe), disponible);
-    pagado = parte.aReal();
-    disponible -= parte;
-  };
-  pagaDeLoQueQueda(adeudo.Capital, m.Capital);
-  trazaf("Capital === %.2f", m.Capital);
-  pagaDeLoQueQueda(k.Ahorro, m.Ahorro);
-  trazaf("Ahorro === %.2f", m.Ahorro);
-  if (disponible > Dinero()) {
-    m.Capital = (cts(m.Capital) + disponible).aReal();
-    if (cts(m.Capital) > cts(adeudo.Saldo)) {
-      resultado.Mensajes.push_back(kMensajeAdeudo);
-      return;
-    }
   }
   if (cts(adeudo.Saldo) >= Dinero::deCentavos(1) && cts(adeudo.Saldo) < Dinero::deCentavos(1000))
     resultado.Mensajes.push_back(

@@ -7,9 +7,10 @@
 #include "foundation/dinero.h"
 
 // How a payment on a loan that differs from its instalment is split, and
-// what settles the loan: the arithmetic of the partial-payment dialog, kept
-// apart from the window so it can be run on its own. The server's answers
-// (charges, discounts, instalments) come through ConsultasAbono.
+// what settles the loan: the partial-payment dialog's rules, kept apart
+// from the window so they can be run on its own. The figures are the
+// server's (the split, charges, discounts, instalments), through
+// ConsultasAbono.
 
 // The amounts a partial payment posts, one per receipt-line setter.
 struct MontosAbono {
@@ -90,29 +91,26 @@ public:
   // The whole instalments a payment reaches after the charges.
   virtual int AmortizacionesAlcanzadas(long prestamoId, double pago) = 0;
   virtual PagoAmortizaciones Amortizaciones(long prestamoId, int cuantas, double resto) = 0;
-  // The VAT rate on the loan's interest and arrears: the company's when the
-  // loan's type applies VAT, else 0.
-  virtual double TasaIvaInteres(long prestamoId) = 0;
+  // The split of a payment that is not whole instalments, after the
+  // discounts of the authorisation of that number (0 for none) and the
+  // punctual bonus. A payment the server refuses throws its message.
+  virtual MontosAbono Reparte(long prestamoId, Dinero pago, long autorizacion, Dinero bonificacion) = 0;
 };
 
 // What the teller typed.
 struct CapturaAbono {
   double NumeroAutorizacion = 0;
-  double BonificaAutomatica = 0;
+  Dinero BonificaAutomatica;
   double Amortizaciones = 0;
-  double Pago = 0;
-  double PagoAdelantado = 0;
+  Dinero Pago;
+  Dinero PagoAdelantado;
 };
 
-// The company's settings the split follows.
+// The company's settings the dialog follows.
 struct ReglasAbono {
-  // 1: a payment short of the interest and charges is taken all the same.
-  int AbonoInteres = 0;
   // 1: whole instalments may be paid.
   int ManejoPagoAmortizacion = 0;
   int BonificaEnPagoPuntual = 0;
-  // The company's VAT rate.
-  double IVA = 0;
 };
 
 // The outcome of a split or a settlement. Each starts from nothing: one
@@ -140,8 +138,7 @@ public:
       : adeudo(adeudo), reglas(reglas), consultas(consultas) {}
 
   // Splits the payment typed: whole instalments when asked and reached,
-  // else collection, commission, arrears, ordinary interest (each with its
-  // VAT), insurance, capital and savings in turn, the rest to capital.
+  // else as the server splits it.
   ResultadoAbono Distribuye(const CapturaAbono& captura);
   // The whole balance with today's interest and every charge a settlement
   // pays; no discount applies.
@@ -150,20 +147,7 @@ public:
 private:
   struct Reparto;
   void porAmortizaciones(Reparto& reparto, int alcanzadas, ResultadoAbono& resultado);
-  void enCascada(Reparto& reparto, ResultadoAbono& resultado);
-  // Pays a charge and its VAT out of what is left; a part of it pays the
-  // VAT at the company's rate.
-  void pagaCargo(double cargo, double iva, Dinero& disponible, double& pagado, double& ivaPagado) const;
-  // Arrears and ordinary interest owed after the discounts, and their VAT:
-  // undiscounted, what the loan's instalments carry; discounted, their own
-  // at the loan's rate.
-  struct InteresDebido {
-    Dinero moratorio, normal, iva;
-  };
-  InteresDebido interesDebido(const Bonificaciones& descuentos, const Decimal& tasa) const;
-  // Pays arrears, then ordinary interest, with their VAT at the loan's rate
-  // out of what is left.
-  void pagaIntereses(const Reparto& reparto, const Decimal& tasa, Dinero& disponible, MontosAbono& m) const;
+  void delServidor(const Reparto& reparto, ResultadoAbono& resultado);
 
   AdeudoPrestamo adeudo;
   ReglasAbono reglas;

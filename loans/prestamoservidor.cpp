@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "foundation/currency.h"
 #include "foundation/dinero.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
@@ -19,8 +18,8 @@ void cPrestamos::leeAdeudo(const std::string& consulta, Redondeo redondeo) {
   const Resultado adeudo = Engine::Busca(consulta, conexionDe(*this));
   const auto monto = [&](int columna) {
     if (adeudo.filas() == 0) return 0.0;
-    const double valor = std::atof(PQgetvalue(adeudo.get(), 0, columna));
-    return redondeo == Redondeo::Centavos ? Dinero::deReal(valor).aReal() : valor;
+    const FilaResultado fila(adeudo.get(), 0);
+    return redondeo == Redondeo::Centavos ? fila.monto(columna).aReal() : fila.real(columna);
   };
   Amortizacion = monto(1);
   Vencidas = monto(2);
@@ -95,9 +94,10 @@ void cPrestamos::FindFecha(const date& fecha) {
 // reloads the stored one. A table whose capital never sums to the amount
 // leaves the list empty after eleven tries, and Check refuses the loan.
 void cPrestamos::GeneraTabla() {
-  d.MontoPrestamo = Dinero::deReal(d.MontoPrestamo).aReal();
+  const Dinero monto = Dinero::deReal(d.MontoPrestamo);
+  d.MontoPrestamo = monto.aReal();
   const std::string terminos =
-      sqlf("%.2f,'%.10s','%s',%i,%i,%i,%i,'%.10s',%f,", d.MontoPrestamo, d.Fecha_1er_Pago.AsChar(),
+      sqlf("%m,'%.10s','%s',%i,%i,%i,%i,'%.10s',%f,", monto, d.Fecha_1er_Pago.AsChar(),
            d.TipoPrestamoID.c_str(), d.Numero_De_Amor, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
            d.Fecha_Otorga.AsChar(), d.Tasa_Normal);
   // A loan not stored yet has no table to keep, as the server would answer.
@@ -106,7 +106,7 @@ void cPrestamos::GeneraTabla() {
     cambia = 0;
     const Resultado r = Engine::Busca(
         "select * from cambiatabla(" + terminos + std::to_string(d.PrestamoID) + ");", conexionDe(*this));
-    if (r.filas() > 0) cambia = CurrencyField(FXString(PQgetvalue(r.get(), 0, 0))).asDouble();
+    if (r.filas() > 0) cambia = Decimal::deTexto(PQgetvalue(r.get(), 0, 0)).aReal();
   }
   if (!(cambia > 0.001)) {
     leeAmortizaciones();
@@ -117,7 +117,7 @@ void cPrestamos::GeneraTabla() {
   const std::string sentencia =
       "SELECT * FROM sptablaamor(" + terminos + std::to_string(d.SolicitudPrestamoID) + ");";
   for (int intento = 0; intento < 11; ++intento) {
-    double capital = 0;
+    Dinero capital;
     Amortizaciones.RemoverTodos();
     const Resultado filas = Engine::Busca(sentencia, conexionDe(*this));
     for (int i = 0; i < filas.filas(); ++i) {
@@ -126,19 +126,19 @@ void cPrestamos::GeneraTabla() {
       fila.setNumAmortizacion(f.entero(0));
       fila.setFechaDePago(f.fecha(1));
       fila.setTasaInteres(f.real(2));
-      fila.setImporteAmortizacion(f.real(3));
-      fila.setInteresNormal(f.real(4));
-      fila.setSaldo_Absoluto(f.real(6));
+      fila.setImporteAmortizacion(f.monto(3).aReal());
+      fila.setInteresNormal(f.monto(4).aReal());
+      fila.setSaldo_Absoluto(f.monto(6).aReal());
       fila.setEstatusAmortizacion("2");
       fila.setAbonoPagado(0);
       fila.setUltimoAbono(d.Fecha_Otorga);
-      fila.setIva(f.real(5));
-      fila.setTotalPago(f.real(7));
+      fila.setIva(f.monto(5).aReal());
+      fila.setTotalPago(f.monto(7).aReal());
       Amortizaciones.Insertar(fila);
-      capital += f.real(3);
+      capital += f.monto(3);
       d.Fecha_Vencimiento = f.fecha(1);
     }
-    if (Dinero::deReal(capital) == Dinero::deReal(d.MontoPrestamo)) return;
+    if (capital == monto) return;
   }
   Amortizaciones.RemoverTodos();
 }
@@ -157,7 +157,7 @@ double cPrestamos::consultaMonto(const char* funcion) {
   if (d.PrestamoID == 0) return 0;
   const Resultado r =
       Engine::Busca(std::string("SELECT ") + funcion + sqlf("(%li);", d.PrestamoID), conexionDe(*this));
-  return r.filas() ? CurrencyField(FXString(PQgetvalue(r.get(), 0, 0))).asDouble() : 0;
+  return r.filas() ? Decimal::deTexto(PQgetvalue(r.get(), 0, 0)).aReal() : 0;
 }
 
 double cPrestamos::TasaReciprocidad() { return consultaMonto("tasareciprocidad"); }

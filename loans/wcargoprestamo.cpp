@@ -185,10 +185,10 @@ void CargoPrestamo_Window::Update() {
   c.setCuentaID(cuentaId.text());
   c.setCuentaIVAID(cuentaIvaId.text());
   c.setDescripcionCargo(valores[Descripcion].text());
-  c.setRangoInicial(CurrencyField(valores[RangoInicial]).asDouble());
-  c.setRangoFinal(CurrencyField(valores[RangoFinal]).asDouble());
-  c.setPorcentaje(CurrencyField(valores[Porcentaje]).asDouble());
-  c.setMontoCargo(CurrencyField(valores[Monto]).asDouble());
+  c.setRangoInicial(montoCapturado(valores[RangoInicial], "Rango Inic.").aReal());
+  c.setRangoFinal(montoCapturado(valores[RangoFinal], "Rango Final").aReal());
+  c.setPorcentaje(Decimal::deTexto(valores[Porcentaje].text()).aReal());
+  c.setMontoCargo(montoCapturado(valores[Monto], "Monto").aReal());
   c.setTipoCargo(tipoCargo->getCurrentItem());
   c.setPorAmortizacion(porAmortizacion->getCheck() ? 1 : 0);
   c.setApertura(apertura->getCheck() ? 1 : 0);

@@ -321,7 +321,7 @@ void ProCampo_Window::Update() {
 
   procampo.setTipoPrestamoID(tipoPrestamo.text());
   procampo.setReferenciaPrestamo(referencia->getText().trim().text());
-  procampo.setMontoPrestamo(real(monto));
+  procampo.setMontoPrestamo(montoCapturado(monto->getText(), "Monto").aReal());
   procampo.setNumero_De_Amor(entero(amortizaciones));
   const date otorga = fechaTecleada(fechaOtorga->getText());
   procampo.setFecha_Otorga(otorga);
@@ -339,7 +339,7 @@ void ProCampo_Window::Update() {
   procampo.setComXCh(real(comXCh));
   procampo.setInteres(real(interes));
   procampo.setComisionAsesor(real(comAsesor));
-  procampo.setMontoEntregado(CurrencyField(entregado->getText()).asDouble());
+  procampo.setMontoEntregado(montoCapturado(entregado->getText(), "ENTREGADO").aReal());
   const cAsesor* asesor = elegido(Catalogo::Asesores, asesores);
   trazaf("Item %i", asesores->getCurrentItem());
   procampo.setAsesorID(asesor ? asesor->getAsesorID() : 0);

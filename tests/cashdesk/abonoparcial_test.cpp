@@ -7,6 +7,8 @@
 
 #include "cajabd.h"
 #include "foundation/conexiones.h"
+#include "foundation/currency.h"
+#include "loans/consultasabono.h"
 #include "support/captura.h"
 #include "support/respondedor.h"
 #include "support/ventanas.h"
@@ -50,7 +52,6 @@ protected:
     gIVA = 0;
     gBonificaEnPagoPuntual = 0;
     gPorcentajeBonifica = 0;
-    gabonointeres = 0;
     glogin[0] = '\0';
     CajaBDTest::TearDown();
   }
@@ -123,7 +124,7 @@ TEST_F(AbonoParcialTest, AlAbrirMuestraLoQueDebe) {
 // appends nothing either (the charge never goes without its payment).
 TEST_F(AbonoParcialTest, SinPagoNoSeAgregaNada) {
   primeraAmortizacion("cobranza = 60");
-  gabonointeres = 1;
+  ejecuta("update empresa set abonointeres = 1");
   AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
   pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
   ASSERT_EQ(respuestas.cajas.size(), 1u);
@@ -236,6 +237,85 @@ TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   pulsa(&segundo, AbonoParcial_Window::ID_DISTRIBUYE);
   EXPECT_DOUBLE_EQ(segundo.montosPorAplicar().Bonificacion, 0);
   EXPECT_EQ(segundo.montosPorAplicar().Autorizacion, 0);
+}
+
+// A payment typed that is not an amount is refused naming the field; the
+// split is not asked for and nothing reaches the receipt.
+TEST_F(AbonoParcialTest, UnPagoQueNoEsImporteNoSeReparte) {
+  AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
+  for (const char* tecleado : {"abc", "1.000,50", "$100"}) {
+    respuestas.cajas.clear();
+    teclea(&dialogo, "**** PAGO ****", tecleado);
+    pulsa(&dialogo, AbonoParcial_Window::ID_DISTRIBUYE);
+    ASSERT_EQ(respuestas.cajas.size(), 1u) << tecleado;
+    EXPECT_EQ(respuestas.cajas[0].texto,
+              std::string("El campo \"PAGO\" no tiene un importe válido: ") + tecleado);
+    EXPECT_EQ(pagado(&dialogo, "Capital:"), "") << tecleado;
+  }
+  pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  EXPECT_TRUE(lineas().empty());
+}
+
+// Every payment from 0.01 to 700.00, typed as the teller types it, read by
+// the payment field, sent as the window sends it and split by the server
+// on the dues of 15 February (collection 10.00 with its VAT, 14 days of
+// arrears, the instalment's interest): the lines the window builds from
+// each answer carry the server's figures to the cent and add up to the
+// payment. The payments up to 11.60 pay the collection charge alone, and
+// the window refuses them whole, as it refuses any charge without its
+// payment.
+TEST_F(AbonoParcialTest, SetentaMilPagosSonLosDelServidor) {
+  fechaCalculo("2026-02-15");
+  primeraAmortizacion("cobranza = 10");
+  ejecuta("update empresa set abonointeres = 1");
+  std::vector<Dinero> tecleados;
+  std::string pagos;
+  for (long long centavos = 1; centavos <= 70000; ++centavos) {
+    tecleados.push_back(montoCapturado(Dinero::deCentavos(centavos).texto().c_str(), "PAGO"));
+    pagos += sqlf(centavos == 1 ? "%m" : ",%m", tecleados.back());
+  }
+  const Resultado repartos = Engine::Busca(
+      sqlf("with a as materialized (select * from adeudoabono(%li))"
+           " select r.* from a cross join unnest(array[",
+           id) +
+          pagos +
+          "]::numeric[]) with ordinality p(pago, n)"
+          " cross join lateral repartoabono(p.pago, a.cobranza, a.ivacobranza, a.comision, a.ivacomision,"
+          "   a.moratorio, a.normal, a.ivainteres, a.seguro, a.ivaseguro, a.capital, a.ahorro, a.tasainteres,"
+          "   a.tasacargos) r order by p.n",
+      connEnUso());
+  ASSERT_EQ(repartos.filas(), 70000);
+  const cPrestamos& elPrestamo = prestamo();
+  for (int i = 0; i < repartos.filas(); ++i) {
+    const FilaResultado fila(repartos.get(), i);
+    const Dinero& tecleado = tecleados[static_cast<size_t>(i)];
+    cMovCaja enCaja;
+    enCaja.setSocioID(socioId);
+    if (tecleado <= Dinero::deCentavos(1160)) {
+      ASSERT_EQ(fila.monto(0) + fila.monto(1), tecleado) << tecleado.texto();
+      try {
+        agregaLineasAbono(enCaja, elPrestamo, montosDelReparto(fila), "");
+        FAIL() << "aceptado: " << tecleado.texto();
+      } catch (const ErrorTexto& error) {
+        ASSERT_STREQ(error.what(), "La cantidad debe ser mayor a 0") << tecleado.texto();
+      }
+      ASSERT_EQ(enCaja.Movimientos.count, 0) << tecleado.texto();
+      continue;
+    }
+    agregaLineasAbono(enCaja, elPrestamo, montosDelReparto(fila), "");
+    const cMoviCaja pago = enCaja.Movimientos.Item(0);
+    const auto texto = [](double monto) { return Dinero::deReal(monto).sql(); };
+    const std::string leido = texto(pago.getCobranza()) + " " + texto(pago.getIvaCobranza()) + " " +
+                              texto(pago.getIntMoratorio()) + " " + texto(pago.getIntNormal()) + " " +
+                              texto(pago.getIva()) + " " + texto(pago.getCapital());
+    const std::string servidor = std::string(fila.texto(0)) + " " + fila.texto(1) + " " + fila.texto(4) +
+                                 " " + fila.texto(5) + " " + fila.texto(6) + " " + fila.texto(9);
+    ASSERT_EQ(leido, servidor) << tecleado.texto();
+    Dinero enLineas;
+    for (int l = 0; l < enCaja.Movimientos.count; ++l)
+      enLineas += Dinero::deReal(enCaja.Movimientos.Item(l).getDebe());
+    ASSERT_EQ(enLineas, tecleado) << tecleado.texto();
+  }
 }
 
 // Eight tellers post a payment of 100.00 of capital with a collection

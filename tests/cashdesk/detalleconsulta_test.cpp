@@ -13,7 +13,12 @@ Adeudo adeudo(double moratorio = 0) {
   return {1000, 750, moratorio, iva, 1000 + 750 + moratorio + iva};
 }
 
-CargosAbono cargos(Cargo cobranza, Cargo comision, Cargo seguro, double ahorro) {
+// A charge and its VAT.
+struct Par {
+  double monto = 0, iva = 0;
+};
+
+CargosAbono cargos(Par cobranza, Par comision, Par seguro, double ahorro) {
   return {cobranza.monto, cobranza.iva, comision.monto, comision.iva, seguro.monto, seguro.iva, ahorro};
 }
 

@@ -28,13 +28,13 @@ TEST_F(Ventanilla, LaComisionDeUnMovimiento) {
       "update tipomovimiento set comision = 4, porcomision = 1, porivacomision = 16 where tipomovimientoid = "
       "'AH'");
   struct Caso {
-    const char* tipo;
-    double monto, comision, iva;
+    const char *tipo, *monto, *comision, *iva;
   };
-  for (const Caso& c : {Caso{"AH", 250, 6.50, 1.04}, Caso{"AH", 0, 4, 0.64}, Caso{"ZZ", 250, 0, 0}}) {
-    const Cargo cargo = comisionMovimiento(c.tipo, c.monto);
-    EXPECT_DOUBLE_EQ(cargo.monto, c.comision) << c.tipo << " " << c.monto;
-    EXPECT_DOUBLE_EQ(cargo.iva, c.iva) << c.tipo << " " << c.monto;
+  for (const Caso& c : {Caso{"AH", "250.00", "6.50", "1.04"}, Caso{"AH", "0.00", "4.00", "0.64"},
+                        Caso{"ZZ", "250.00", "0.00", "0.00"}}) {
+    const Cargo cargo = comisionMovimiento(c.tipo, Dinero::deTexto(c.monto));
+    EXPECT_EQ(cargo.monto.sql(), c.comision) << c.tipo << " " << c.monto;
+    EXPECT_EQ(cargo.iva.sql(), c.iva) << c.tipo << " " << c.monto;
   }
 }
 
@@ -46,7 +46,7 @@ TEST_F(Ventanilla, LosDepositosDelMes) {
   cMovCaja r = recibo(
       {deposito("AI", 1000), deposito("AH", 300, 10, 1.60), retiro("AH", 50), pago(prestamo, 100, 10)});
   r.AddNew();
-  EXPECT_DOUBLE_EQ(depositosDelMes(socioId), 1300);
+  EXPECT_EQ(depositosDelMes(socioId).sql(), "1300.00");
   EXPECT_EQ(valor(sqlf("select sumadepositos('AI', current_date, %li)", socioId)), "1000.00");
   EXPECT_EQ(
       valor(sqlf("select sumadepositos('  ', (current_date - interval '1 month')::date, %li)", socioId)),
@@ -116,9 +116,9 @@ TEST_F(Ventanilla, ElInteresDeUnContrato) {
            socioId, socioId));
   const long vencido = std::stol(valor("select contratoid from contrato where nocontrato = 1"));
   const long abierto = std::stol(valor("select contratoid from contrato where nocontrato = 2"));
-  EXPECT_DOUBLE_EQ(interesContrato(vencido), 1213.33);
-  EXPECT_DOUBLE_EQ(interesContrato(abierto), 0);
-  EXPECT_DOUBLE_EQ(interesContrato(0), 0);
+  EXPECT_EQ(interesContrato(vencido).sql(), "1213.33");
+  EXPECT_EQ(interesContrato(abierto).sql(), "0.00");
+  EXPECT_EQ(interesContrato(0).sql(), "0.00");
   // Paid at the counter under the demo's own interest type, out of the
   // period's savings interest expense.
   ejecutaArchivo("db/demo/55-ahorro.sql");
@@ -127,7 +127,7 @@ TEST_F(Ventanilla, ElInteresDeUnContrato) {
   interes.setContratoID(vencido);
   cMovCaja r = recibo({interes});
   r.AddNew();
-  EXPECT_DOUBLE_EQ(interesContrato(vencido), 0);
+  EXPECT_EQ(interesContrato(vencido).sql(), "0.00");
   EXPECT_EQ(filas(sqlf("select rtrim(v.cuentaid), v.debe, v.haber from movipolizas v"
                        " where v.referencia_pol = (select polizaid from movicaja where contratoid = %li)"
                        " order by v.nummovimiento",
@@ -140,7 +140,7 @@ TEST_F(Ventanilla, ElInteresDeUnContrato) {
 TEST_F(Ventanilla, LoQueNoExisteEsUnError) {
   const long prestamo = otorgaPrestamoEn(2025);
   ejecuta(sqlf("update prestamos set ahorrocompromiso = 500 where prestamoid = %li", prestamo));
-  EXPECT_DOUBLE_EQ(ahorroApertura(prestamo), 500);
+  EXPECT_EQ(ahorroApertura(prestamo).sql(), "500.00");
   EXPECT_EQ(errorDe([prestamo] { ahorroApertura(prestamo + 1); }),
             "El servidor no devolvió el ahorro del préstamo");
   EXPECT_NE(

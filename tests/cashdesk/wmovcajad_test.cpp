@@ -69,6 +69,27 @@ TEST_F(CapturaTest, UnRetiroLlevaSuComision) {
   EXPECT_DOUBLE_EQ(linea(0).getIvaComisiones(), 0.64);
 }
 
+// Text that is not an amount is refused naming the field, for a deposit
+// and for a withdrawal alike, and no line goes into the receipt: it is
+// never taken as 0 or as the digits it starts with.
+TEST_F(CapturaTest, UnImporteQueNoEsImporteNoAgregaLinea) {
+  for (const bool deposito : {true, false}) {
+    delete dialogo;
+    MovCajaD_Window& d = abre(deposito);
+    teclea(d.campoTipo(), "AH");
+    for (const char* tecleado : {"abc", "12.3.4", "$100", "1e3"}) {
+      d.campoImporte()->setText(tecleado);
+      pulsa(MovCajaD_Window::ID_AGREGAR);
+      EXPECT_EQ(
+          cajas(),
+          (Cajas{{"Error en Validación", std::string("El campo \"") + (deposito ? "Deposito" : "Retiro") +
+                                             "\" no tiene un importe válido: " + tecleado}}))
+          << tecleado;
+      EXPECT_EQ(movcaja.Movimientos.count, 0) << tecleado;
+    }
+  }
+}
+
 // "Concepto >>" needs a type; a savings type offers the member's contracts
 // of that type, and the matured one's interest comes as a line of its own.
 TEST_F(CapturaTest, ElConceptoOfreceLosContratosYSuInteres) {

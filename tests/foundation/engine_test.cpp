@@ -658,4 +658,15 @@ TEST(FormatoSql, NumerosConSuFormatoYErroresDeTipo) {
   EXPECT_THROW(sqlf("select %i, %i;", 5), std::logic_error);
 }
 
+// An amount goes as its exact cents, however large, and a negative one can
+// follow a minus without the two dashes starting a comment.
+TEST(FormatoSql, ImportesConSusCentavos) {
+  EXPECT_EQ(sqlf("select 10 - %m, %m, %m;", Dinero::deTexto("-1.5"), Dinero::deCentavos(99999999999999LL),
+                 Dinero::deTexto("0.005")),
+            "select 10 - (-1.50), 999999999999.99, 0.01;");
+  EXPECT_THROW(sqlf("select %f;", Dinero::deCentavos(1)), std::logic_error);
+  EXPECT_THROW(sqlf("select %m;", 1.5), std::logic_error);
+  EXPECT_THROW(sqlf("select '%s';", Dinero::deCentavos(1)), std::logic_error);
+}
+
 }  // namespace

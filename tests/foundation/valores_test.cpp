@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "foundation/currency.h"
 #include "foundation/engine.h"
@@ -13,11 +14,60 @@ TEST(Importe, LeeTextoConSeparadores) {
     const char* texto;
     double monto;
   } casos[] = {
-      {"1,234.50", 1234.5}, {"-1,000", -1000}, {"1,2,3", 123},     {"", 0},
-      {"hola", 0},          {"$100", 0},       {"  42.25", 42.25},
+      {"1,234.50", 1234.5}, {"-1,000", -1000}, {"1,2,3", 123}, {"", 0}, {"  42.25", 42.25}, {"0.125", 0.13},
   };
   for (const Caso& c : casos)
     EXPECT_DOUBLE_EQ(CurrencyField(FXString(c.texto)).asDouble(), c.monto) << c.texto;
+}
+
+// Typed text through each way a money field is read: the amount to the
+// cent, or a Spanish refusal that names the field; never 0 for text that
+// is not an amount.
+TEST(Importe, UnCampoDeImporteRechazaLoQueNoEsImporte) {
+  struct Caso {
+    const char* texto;
+    const char* monto;  // null: refused
+    const char* mensaje;
+  } casos[] = {
+      {"1,234.57", "1234.57", ""},
+      {"1234.5", "1234.50", ""},
+      {"1234.565", "1234.57", ""},
+      {"", "0.00", ""},
+      {"-0.01", "-0.01", ""},
+      {"99999999999.99", "99999999999.99", ""},
+      {"999,999,999,999.99", "999999999999.99", ""},
+      {"abc", nullptr, "El campo \"Importe\" no tiene un importe válido: abc"},
+      {"$100", nullptr, "El campo \"Importe\" no tiene un importe válido: $100"},
+      {"12.3.4", nullptr, "El campo \"Importe\" no tiene un importe válido: 12.3.4"},
+      {"1,000,000,000,000.00", nullptr,
+       "El campo \"Importe\" excede el importe máximo de 999,999,999,999.99"},
+  };
+  for (const Caso& c : casos) {
+    const FXString texto(c.texto);
+    std::string leido, mensaje, campo, generico;
+    try {
+      leido = montoCapturado(texto, "Importe").sql();
+    } catch (const ErrorTexto& e) {
+      mensaje = e.what();
+    }
+    try {
+      campo = CurrencyField(texto, "Importe").asDinero().sql();
+    } catch (const ErrorTexto& e) {
+      campo = e.what();
+    }
+    try {
+      generico = CurrencyField(texto).asDinero().sql();
+    } catch (const ErrorTexto& e) {
+      generico = "rechazado";
+    }
+    EXPECT_EQ(leido, c.monto ? c.monto : "") << c.texto;
+    EXPECT_EQ(mensaje, c.mensaje) << c.texto;
+    EXPECT_EQ(campo, c.monto ? c.monto : c.mensaje) << c.texto;
+    // Without the field's name the amount is the same; a refusal stays one.
+    if (c.monto || mensaje.find("válido") != std::string::npos) {
+      EXPECT_EQ(generico, c.monto ? c.monto : "rechazado") << c.texto;
+    }
+  }
 }
 
 TEST(Importe, EscribeRedondeadoConSeparadores) {

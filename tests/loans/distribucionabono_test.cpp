@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "foundation/dinero.h"
+#include "foundation/engine.h"
 #include "loans/distribucionabono.h"
 
-// The split of a partial payment and the settlement, without a window or a
-// server: the server's answers are given by each case.
+// The partial-payment dialog's rules and the settlement, without a window
+// or a server: the server's answers, its split among them, are given by
+// each case. The split itself is the server's (tests/cashdesk).
 namespace {
 
 using Mensajes = std::vector<std::string>;
@@ -23,7 +25,11 @@ public:
   Bonificaciones descuentosPedidos;
   int amortizacionesPedidas = -1;
   double restoPedido = 0;
-  double tasaIvaInteres = 0.15;
+  // The split the server answers, or the refusal it throws; what it was
+  // asked: payment, authorisation and punctual bonus, "" when nothing.
+  MontosAbono reparto;
+  std::string rechazo;
+  std::string repartoPedido;
 
   AutorizacionBonificacion Autorizacion(double) override { return autorizacion; }
   CargosAbono Cargos(long, const Bonificaciones& b) override {
@@ -37,24 +43,14 @@ public:
     restoPedido = resto;
     return amortizaciones;
   }
-  double TasaIvaInteres(long) override { return tasaIvaInteres; }
+  MontosAbono Reparte(long, Dinero pago, long autorizacion, Dinero bonificacion) override {
+    repartoPedido = pago.sql() + " " + std::to_string(autorizacion) + " " + bonificacion.sql();
+    if (!rechazo.empty()) throw ErrorTexto(rechazo);
+    return reparto;
+  }
 };
 
 constexpr long kPrestamo = 17;
-
-struct Caso {
-  const char* nombre;
-  AdeudoPrestamo adeudo;
-  CargosAbono cargos;
-  double pago;
-  int abonoInteres;
-  // Expected: ordinary, arrears, VAT, collection and its VAT, commission
-  // and its VAT, capital, new balance, and the boxes shown.
-  MontosAbono montos;
-  double saldoNuevo;
-  bool completo;
-  Mensajes mensajes;
-};
 
 MontosAbono pagado(double normal, double moratorio, double iva, double capital) {
   MontosAbono m;
@@ -84,150 +80,90 @@ void esperaMontos(const MontosAbono& real, const MontosAbono& esperado, const ch
     EXPECT_NEAR(real.*campos[i], esperado.*campos[i], 1e-9) << caso << " amount " << i;
 }
 
-// The waterfall: collection, commission, arrears, ordinary interest (each
-// with its VAT), insurance, capital, savings, the rest to capital. The
-// company's VAT is 15 % here, as the loans' VAT on interest.
-TEST(DistribucionAbono, EnCascada) {
-  const Caso casos[] = {
-      {"paga cargos e interes sin llegar al capital",
-       {kPrestamo, 5000, 500, 80, 0, 12},
-       {10, 1.5, 10, 1.5},
-       100,
-       1,
-       conCargos(pagado(66.96, 0, 10.04, 0), 10, 1.5, 10, 1.5),
-       5000,
-       true,
-       {}},
-      {"la parte de un cargo paga su IVA con la tasa de la empresa",
-       {kPrestamo, 5000, 500, 0, 0, 0},
-       {60, 9},
-       50,
-       1,
-       conCargos(pagado(0, 0, 0, 0), 43.48, 6.52, 0, 0),
-       5000,
-       true,
-       {}},
-      {"interes y el resto a capital",
-       {kPrestamo, 5000, 500, 200, 0, 30},
-       {},
-       1000,
-       0,
-       pagado(200, 0, 30, 770),
-       4230,
-       true,
-       {}},
+// A payment that is not whole instalments is the server's split, shown as
+// it answers; its refusal is the dialog's message and nothing is posted.
+// The balance left is the balance less the capital it pays, and a small
+// balance warns the teller.
+TEST(DistribucionAbono, ElRepartoEsElDelServidor) {
+  const struct {
+    const char* nombre;
+    double saldo;
+    const char* rechazo;
+    MontosAbono reparto;
+    bool completo;
+    double saldoNuevo;
+    Mensajes mensajes;
+  } casos[] = {
+      {"interes y el resto a capital", 5000, "", pagado(200, 0, 30, 770), true, 4230, {}},
       {"mas que el adeudo",
-       {kPrestamo, 5000, 500, 200, 0, 30},
+       5000,
+       "El pago es mayor a el adeudo.",
        {},
-       6000,
-       0,
-       {},
-       0,
        false,
+       0,
        {"El pago es mayor a el adeudo."}},
       {"no cubre los intereses",
-       {kPrestamo, 5000, 500, 200, 50, 37.5},
-       {},
-       200,
-       0,
-       {},
-       0,
-       false,
-       {"Procede abono a cuenta de intereses."}},
-      {"abono a intereses permitido",
-       {kPrestamo, 5000, 500, 200, 50, 37.5},
-       {},
-       200,
-       1,
-       pagado(123.91, 50, 26.09, 0),
        5000,
-       true,
-       {}},
-      {"saldo minimo pagado entero",
-       {kPrestamo, 8, 8, 0, 0, 0},
+       "Procede abono a cuenta de intereses.",
        {},
+       false,
+       0,
+       {"Procede abono a cuenta de intereses."}},
+      {"saldo minimo pagado entero",
        8,
-       0,
+       "",
        pagado(0, 0, 0, 8),
-       0,
        true,
+       0,
        {"Verifique que haya capturado el total del pago correctamente\n\nLa cantidad para liquidar el "
         "Prestamo es "
         "minima."}},
   };
-  for (const Caso& caso : casos) {
+  for (const auto& caso : casos) {
     ConsultasFijas consultas;
-    consultas.cargos = caso.cargos;
-    DistribucionAbono d(caso.adeudo, {caso.abonoInteres, 0, 0, 0.15}, consultas);
+    consultas.reparto = caso.reparto;
+    consultas.rechazo = caso.rechazo;
+    DistribucionAbono d({kPrestamo, caso.saldo, 500, 200, 0, 30}, {0, 0}, consultas);
     CapturaAbono captura;
-    captura.Pago = caso.pago;
+    captura.Pago = Dinero::deCentavos(100000);
     const ResultadoAbono r = d.Distribuye(captura);
+    EXPECT_EQ(consultas.repartoPedido, "1000.00 0 0.00") << caso.nombre;
     EXPECT_EQ(r.Completo, caso.completo) << caso.nombre;
     EXPECT_EQ(r.Mensajes, caso.mensajes) << caso.nombre;
-    esperaMontos(r.Montos, caso.montos, caso.nombre);
+    esperaMontos(r.Montos, caso.completo ? caso.reparto : MontosAbono(), caso.nombre);
     if (caso.completo) {
       EXPECT_NEAR(r.SaldoNuevo, caso.saldoNuevo, 1e-9) << caso.nombre;
     }
   }
 }
 
-// Every payment from 0.01 to 700.00 on a loan owing collection charges,
-// arrears and interest (VAT at 16 %, the instalments' VAT rounded per
-// instalment): the lines add up to the cash to the cent, no capital is paid
-// while interest or arrears are owed, and the interest's VAT is the one
-// the cash desk's posting computes: the cash for interest over 1.16,
-// rounded, is the interest.
-TEST(DistribucionAbono, CadaPagoCuadraConLaCaja) {
-  ConsultasFijas consultas;
-  consultas.tasaIvaInteres = 0.16;
-  consultas.cargos = {23.45, 3.75, 0, 0, 0, 0, 0};
-  const AdeudoPrestamo adeudo{kPrestamo, 2000, 174.03, 311.11, 87.77, 63.81};
-  DistribucionAbono d(adeudo, {1, 0, 0, 0.16}, consultas);
-  const long long interesDebido = 31111 + 8777;
-  int revisados = 0;
-  for (long long centavos = 1; centavos <= 70000; ++centavos) {
-    CapturaAbono captura;
-    captura.Pago = Dinero::deCentavos(centavos).aReal();
-    const ResultadoAbono r = d.Distribuye(captura);
-    ASSERT_TRUE(r.Completo) << centavos;
-    const MontosAbono& m = r.Montos;
-    const auto c = [](double x) { return Dinero::deReal(x).centavos(); };
-    const long long suma = c(m.Capital) + c(m.IntNormal) + c(m.IntMoratorio) + c(m.Iva) + c(m.Cobranza) +
-                           c(m.IvaCobranza) + c(m.Comisiones) + c(m.IvaComisiones) + c(m.Seguro) +
-                           c(m.IvaSeguro) + c(m.Ahorro);
-    ASSERT_EQ(suma, centavos) << "the lines of " << centavos << " cents";
-    const long long interes = c(m.IntNormal) + c(m.IntMoratorio);
-    if (interes < interesDebido) {
-      ASSERT_EQ(c(m.Capital), 0) << centavos;
-      ASSERT_EQ(Dinero::deCentavos(interes + c(m.Iva)).entre(Decimal::deTexto("1.16")).centavos(), interes)
-          << centavos;
-    } else {
-      ASSERT_EQ(c(m.Iva), 6381) << centavos;
-    }
-    if (c(m.IntNormal) > 0) {
-      ASSERT_EQ(c(m.IntMoratorio), 8777) << "arrears first, " << centavos;
-    }
-    ++revisados;
-  }
-  EXPECT_EQ(revisados, 70000);
+// A lost server is not a refusal: it reaches the window's failure handler.
+TEST(DistribucionAbono, SinServidorNoHayMensaje) {
+  struct SinServidor : ConsultasFijas {
+    MontosAbono Reparte(long, Dinero, long, Dinero) override { throw ConexionPerdida(); }
+  } consultas;
+  DistribucionAbono d({kPrestamo, 5000, 500, 200, 0, 30}, {0, 0}, consultas);
+  CapturaAbono captura;
+  captura.Pago = Dinero::deCentavos(100000);
+  EXPECT_THROW(d.Distribuye(captura), ConexionPerdida);
 }
 
-// The officer's discounts and the punctual-payment bonus come off the
-// interest before the split; the posted discount number is the
-// authorisation's. Nor 300, Mor 40, Iva 51 (the loan's 15 %), Bn 100,
-// Bm 40: the arrears are forgiven, the ordinary interest is 200.00 with
-// 30.00 of VAT at the loan's rate, and the rest of 2,000.00 goes to
-// capital.
+// The officer's discount and the punctual-payment bonus go to the server
+// with the payment; the receipt forgives what both forgive of interest and
+// arrears (90 + 10 + 40), and the posted discount number is the
+// authorisation's.
 TEST(DistribucionAbono, ConBonificacionAutorizada) {
   ConsultasFijas consultas;
   consultas.autorizacion = {true, kPrestamo, {90, 40, 5, 0, 0, 0}};
-  DistribucionAbono d({kPrestamo, 6400, 800, 300, 40, 51}, {0, 0, 1, 0.16}, consultas);
+  consultas.reparto = pagado(200, 0, 30, 1770);
+  DistribucionAbono d({kPrestamo, 6400, 800, 300, 40, 51}, {0, 1}, consultas);
   CapturaAbono captura;
   captura.NumeroAutorizacion = 7;
-  captura.BonificaAutomatica = 10;
-  captura.Pago = 2000;
+  captura.BonificaAutomatica = Dinero::deCentavos(1000);
+  captura.Pago = Dinero::deCentavos(200000);
   const ResultadoAbono r = d.Distribuye(captura);
   ASSERT_TRUE(r.Completo);
+  EXPECT_EQ(consultas.repartoPedido, "2000.00 7 10.00");
   MontosAbono esperado = pagado(200, 0, 30, 1770);
   esperado.Bonificacion = 140;
   esperaMontos(r.Montos, esperado, "bonificada");
@@ -243,54 +179,53 @@ TEST(DistribucionAbono, AutorizacionDeOtroPrestamoNoDescuenta) {
        {AutorizacionBonificacion{true, kPrestamo + 1, {100, 40, 5, 0, 0, 0}}, AutorizacionBonificacion{}}) {
     ConsultasFijas consultas;
     consultas.autorizacion = autorizacion;
-    DistribucionAbono d({kPrestamo, 6400, 800, 300, 40, 51}, {0, 0, 0, 0.16}, consultas);
+    DistribucionAbono d({kPrestamo, 6400, 800, 300, 40, 51}, {0, 0}, consultas);
     CapturaAbono captura;
     captura.NumeroAutorizacion = 7;
-    captura.Pago = 2000;
+    captura.BonificaAutomatica = Dinero::deCentavos(1000);
+    captura.Pago = Dinero::deCentavos(200000);
     const ResultadoAbono r = d.Distribuye(captura);
     ASSERT_TRUE(r.Completo);
     EXPECT_DOUBLE_EQ(r.Montos.Bonificacion, 0);
     EXPECT_EQ(r.Montos.Autorizacion, 0);
-    EXPECT_DOUBLE_EQ(r.Montos.IntNormal, 300);
-    EXPECT_DOUBLE_EQ(r.Montos.IntMoratorio, 40);
+    EXPECT_EQ(consultas.repartoPedido, "2000.00 0 0.00") << "no discount, and no bonus the company denies";
     EXPECT_DOUBLE_EQ(consultas.descuentosPedidos.Cobranza, 0);
   }
 }
 
 // Payment and advance payment together, an advance while interest is owed,
-// and a negative amount.
+// and a negative amount: what goes to the server's split, if anything.
 TEST(DistribucionAbono, PagoAdelantado) {
   const struct {
     double pago, adelantado, normal;
     Mensajes mensajes;
-    double capital;
+    const char* pedido;
   } casos[] = {
-      {100, 50, 0, {"No puede realizar pagos adelantados en el mismo folio del pago normal "}, 100},
-      {0,
+      {100,
        50,
-       10,
-       {"No puede realizar pagos adelantados cuando debe interés normal",
-        "Procede abono a cuenta de intereses."},
-       0},
-      {0, 50, 0, {}, 50},
-      {-5, 0, 0, {"El pago no puede ser negativo"}, 0},
-      {0, -5, 0, {"El pago no puede ser negativo"}, 0},
+       0,
+       {"No puede realizar pagos adelantados en el mismo folio del pago normal "},
+       "100.00 0 0.00"},
+      {0, 50, 10, {"No puede realizar pagos adelantados cuando debe interés normal"}, "0.00 0 0.00"},
+      {0, 50, 0, {}, "50.00 0 0.00"},
+      {-5, 0, 0, {"El pago no puede ser negativo"}, ""},
+      {0, -5, 0, {"El pago no puede ser negativo"}, ""},
   };
   for (const auto& caso : casos) {
     ConsultasFijas consultas;
-    DistribucionAbono d({kPrestamo, 5000, 500, caso.normal, 0, 0}, {0, 0, 0, 0.16}, consultas);
+    DistribucionAbono d({kPrestamo, 5000, 500, caso.normal, 0, 0}, {0, 0}, consultas);
     CapturaAbono captura;
-    captura.Pago = caso.pago;
-    captura.PagoAdelantado = caso.adelantado;
+    captura.Pago = Dinero::deReal(caso.pago);
+    captura.PagoAdelantado = Dinero::deReal(caso.adelantado);
     const ResultadoAbono r = d.Distribuye(captura);
     EXPECT_EQ(r.Mensajes, caso.mensajes) << caso.pago << " " << caso.adelantado;
-    EXPECT_DOUBLE_EQ(r.Montos.Capital, caso.capital) << caso.pago << " " << caso.adelantado;
+    EXPECT_EQ(consultas.repartoPedido, caso.pedido) << caso.pago << " " << caso.adelantado;
   }
 }
 
 // Whole instalments: three asked and reached are paid as the server
 // computes them, the rest to capital, the charges posted with them; one
-// reached with money left falls to the waterfall and disables the field;
+// reached with money left goes to the server's split and disables the field;
 // a payment short of the instalments' interest is refused, never a
 // negative capital.
 TEST(DistribucionAbono, PorAmortizaciones) {
@@ -298,10 +233,10 @@ TEST(DistribucionAbono, PorAmortizaciones) {
   consultas.alcanzadas = 3;
   consultas.cargos = {10, 1.6, 0, 0, 20, 0, 5};
   consultas.amortizaciones = {2000, 450, 12, 73.92};
-  DistribucionAbono d({kPrestamo, 9000, 700, 150, 4, 24.64}, {0, 1, 0, 0.16}, consultas);
+  DistribucionAbono d({kPrestamo, 9000, 700, 150, 4, 24.64}, {1, 0}, consultas);
   CapturaAbono captura;
   captura.Amortizaciones = 3;
-  captura.Pago = 3000;
+  captura.Pago = Dinero::deCentavos(300000);
   ResultadoAbono r = d.Distribuye(captura);
   ASSERT_TRUE(r.Completo);
   EXPECT_EQ(consultas.amortizacionesPedidas, 3);
@@ -318,7 +253,7 @@ TEST(DistribucionAbono, PorAmortizaciones) {
   r = d.Distribuye(captura);
   EXPECT_EQ(r.Mensajes, Mensajes{"El pago alcanza para 3 amortizaciones"});
 
-  captura.Pago = 500;
+  captura.Pago = Dinero::deCentavos(50000);
   r = d.Distribuye(captura);
   EXPECT_FALSE(r.Completo);
   EXPECT_EQ(r.Mensajes.back(), "El pago no alcanza para los cargos y los intereses de las amortizaciones");
@@ -326,10 +261,12 @@ TEST(DistribucionAbono, PorAmortizaciones) {
 
   consultas.alcanzadas = 1;
   consultas.amortizacionesPedidas = -1;
-  captura.Pago = 1000;
+  consultas.reparto = pagado(150, 4, 24.64, 790.26);
+  captura.Pago = Dinero::deCentavos(100000);
   r = d.Distribuye(captura);
   EXPECT_TRUE(r.DeshabilitaAmortizaciones);
-  EXPECT_EQ(consultas.amortizacionesPedidas, -1) << "the waterfall ran";
+  EXPECT_EQ(consultas.amortizacionesPedidas, -1);
+  EXPECT_EQ(consultas.repartoPedido, "1000.00 0 0.00") << "the server split it";
   EXPECT_TRUE(r.Completo);
   EXPECT_DOUBLE_EQ(r.Montos.IntNormal, 150);
 }
