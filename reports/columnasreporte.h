@@ -39,7 +39,8 @@ enum OpcionColumna : unsigned {
 // aligned left, as printf takes it; text is cut to it, a number, an amount
 // or a longer heading is not), its format, the result column it shows (-1: none, a blank), its
 // options, the width its text is padded to in the CSV (0: not padded;
-// never cut there) and the blanks before it on the page.
+// never cut there), the blanks before it on the page and the blanks its
+// CSV value starts with, inside the field.
 struct ColumnaReporte {
   const char* encabezado;
   int ancho;
@@ -48,6 +49,7 @@ struct ColumnaReporte {
   unsigned opciones = kSoloDatos;
   int anchoCsv = 0;
   int espacio = 1;
+  int sangriaCsv = 0;
 };
 
 // A result row's values as the server gives them, for a row kept in memory
@@ -77,6 +79,9 @@ public:
   // The same from a row kept in memory: `crudos` holds its values as the
   // server gives them, by the result column the columns name.
   void fila(const std::vector<std::string>& crudos, bool alCsv = true);
+  // The page line of a row kept in memory, as `fila` lays it out, written
+  // nowhere and added to no total: for a listing also drawn on a printer.
+  std::string lineaDe(const std::vector<std::string>& crudos) const;
   // A free line on the page.
   void linea(const std::string& texto);
   // A fixed line of the CSV, such as a heading line of its own shape.
@@ -95,6 +100,7 @@ public:
 
 private:
   void filaDe(const std::function<const char*(int)>& valor, bool alCsv);
+  std::string paginaDe(const std::function<const char*(int)>& valor) const;
   std::string celdaPagina(const ColumnaReporte& c, const std::string& valor) const;
   std::string celdaCsv(const ColumnaReporte& c, const std::string& valor) const;
   std::string valorPagina(const ColumnaReporte& c, const char* crudo) const;
