@@ -99,8 +99,8 @@ protected:
 // number only for a user holding "BONIFICA".
 TEST_F(AbonoParcialTest, AlAbrirMuestraLoQueDebe) {
   primeraAmortizacion("interesnormal = 84.90, cobranza = 100");
+  ejecuta("update empresa set bonificaenpagopuntual = 1, porcentajebonifica = 5");
   gBonificaEnPagoPuntual = 1;
-  gPorcentajeBonifica = 5;
   {
     AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
     dialogo.create();
