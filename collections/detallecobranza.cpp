@@ -6,6 +6,7 @@
 #include "foundation/engine.h"
 #include "foundation/fecha.h"
 #include "foundation/mstring.h"
+#include "foundation/registro.h"
 #include "foundation/utf8.h"
 
 IconosDetalle creaIconos(FXApp* app, std::initializer_list<const char**> imagenes) {
@@ -100,6 +101,16 @@ FXString textoDeFecha(const date& fecha) {
 FXString textoDe(const Texto& texto) {
   std::vector<char> copia(static_cast<size_t>(texto.getLen()));
   return texto.getTexto(copia.data());
+}
+
+bool realizoCabe(FXDialogBox& dialogo, const FXTextField& realizo) {
+  try {
+    revisaCaptura(realizo.getText().text(), 40, "Quien realizó");
+    return true;
+  } catch (const ErrorTexto& falla) {
+    reportaFalla(&dialogo, falla);
+    return false;
+  }
 }
 
 void guardaDetalle(FXDialogBox& dialogo, const char* clase, bool existente,

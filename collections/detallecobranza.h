@@ -72,6 +72,9 @@ FXString textoDeFecha(const class date& fecha);
 // A record's free text for a text area.
 FXString textoDe(const class Texto& texto);
 
+// Whether the "Realizo:" text fits its column; when not, the dialog says so.
+bool realizoCabe(FXDialogBox& dialogo, const FXTextField& realizo);
+
 // The end of accepting a collection dialog: the question ("Registrar ?" for
 // a new record, "Guardar cambios realizados ?" for a stored one) under the
 // record's caption, then the store, the success box and the dialog closed

@@ -100,6 +100,7 @@ void CobroLegalDetalle_Window::muestraCobro() {
 }
 
 long CobroLegalDetalle_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
+  if (!realizoCabe(*this, *realizo)) return 1;
   cobro->setFechaCobroLegal(fechaDeTexto(fecha->getText()));
   cobro->setTextoCobroLegal(descripcion->getText().text());
   cobro->setTextoResultado(resultado->getText().text());

@@ -74,6 +74,7 @@ void GestionDetalle_Window::muestraGestion() {
 }
 
 long GestionDetalle_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
+  if (!realizoCabe(*this, *realizo)) return 1;
   gestion->setFechaGestion(fechaDeTexto(fecha->getText()));
   gestion->setTextoGestion(texto->getText().text());
   gestion->setTextoResultado(resultado->getText().text());

@@ -8,6 +8,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/parametros.h"
+#include "foundation/registro.h"
 #include "foundation/traza.h"
 #include "loans/aval.h"
 #include "members/bloquedomicilio.h"
@@ -204,7 +205,18 @@ void Aval_Window::muestraScoring() {
   verificado->setCheck(aval.getVerificado() == 1);
 }
 
+// The record's setters cut what does not fit: typed text is refused first.
+void Aval_Window::revisaTextos() const {
+  revisaCaptura(relacion->getText().text(), 20, "La relación con el acreditado");
+  revisaCaptura(telefono1->getText().text(), 20, "El teléfono 1");
+  revisaCaptura(telefono2->getText().text(), 20, "El teléfono 2");
+  revisaCaptura(fuenteIngreso->getText().text(), 30, "La fuente de ingreso");
+  revisaCaptura(actividad->getText().text(), 30, "La actividad");
+  revisaCaptura(observaciones->getText().text(), 255, "La observación");
+}
+
 void Aval_Window::Update() {
+  revisaTextos();
   aval.setPorcentajeAvala(FXDoubleVal(porcentaje->getText()));
   aval.setRelacionConSocio(relacion->getText().text());
   aval.setNoAval(FXIntVal(numero->getText()));

@@ -74,6 +74,7 @@ private:
   void muestraScoring();
   void recogePersona();
   void recogeScoring();
+  void revisaTextos() const;
   // The key names a member of the branch logged in.
   bool esSocioDeEstaSucursal() const;
 

@@ -1,5 +1,6 @@
 #include "members/wdireccionesdetalle.h"
 
+#include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "members/catalogo_socios.h"
 
@@ -30,6 +31,8 @@ std::vector<FXString> Direccionesadicional_Window::renglones() {
 }
 
 void Direccionesadicional_Window::Update() {
+  // The colony's field is wider than its column.
+  revisaCaptura(colonia->getText().text(), 30, "La colonia");
   direcciones.setSocioid(socioID());
   direcciones.setPrioridadDomi(FXIntVal(prioridad->getText()));
   direcciones.setCalle(calle->getText().text());

@@ -217,7 +217,8 @@ void SolicitudIWindow::construyeOtros(FXComposite* p) {
   new FXButton(c, "...", nullptr, this, ID_CONYUGE, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   casa = listaFija(matriz, "Casa:", 5, {"Rentada", "Propia ", "Familiar", "Compartida", "Otra", "No aplica"});
   etiqueta(matriz, "");
-  etiqueta(matriz, "En persona moral, tecle estado y ciudad de constitución");
+  // On two lines: on one it widened the window past a 1024-pixel screen.
+  etiqueta(matriz, "En persona moral, tecle estado\ny ciudad de constitución");
   etiqueta(matriz, "Tiempo:");
   tiempo = campo(matriz, 15);
   domicilio->construyeNacimiento(matriz);

@@ -134,6 +134,7 @@ std::string EscritorReporte::celdaCsv(const ColumnaReporte& c, const std::string
   else
     valor = valorPagina(c, crudo.c_str());
   if (c.anchoCsv != 0) valor = formateaTexto(relleno(c.anchoCsv), valor);
+  valor.insert(0, static_cast<size_t>(c.sangriaCsv), ' ');
   // First, however it is padded, so the spreadsheet keeps the rest as text.
   if (tiene(c, kApostrofo)) valor = "'" + valor;
   if (tiene(c, kComillas)) return "\"" + std::string(csvEntreComillas(valor.c_str()).text()) + "\"";

@@ -39,7 +39,8 @@ enum OpcionColumna : unsigned {
 // aligned left, as printf takes it; text is cut to it, a number, an amount
 // or a longer heading is not), its format, the result column it shows (-1: none, a blank), its
 // options, the width its text is padded to in the CSV (0: not padded;
-// never cut there) and the blanks before it on the page.
+// never cut there), the blanks before it on the page and the blanks its
+// CSV value starts with, inside the field.
 struct ColumnaReporte {
   const char* encabezado;
   int ancho;
@@ -48,6 +49,7 @@ struct ColumnaReporte {
   unsigned opciones = kSoloDatos;
   int anchoCsv = 0;
   int espacio = 1;
+  int sangriaCsv = 0;
 };
 
 // A result row's values as the server gives them, for a row kept in memory

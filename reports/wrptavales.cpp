@@ -1,10 +1,10 @@
 #include "reports/wrptavales.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "foundation/camposcsv.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 namespace {
 
@@ -82,16 +82,17 @@ const char* const kNombres[kCampos] = {"nombrecaja",
                                        "rfc3"};
 
 // How each column is written: text as the server gives it, a date in ten
-// characters, a whole number, an amount with six decimals.
-enum class Forma { Texto, Fecha, Entero, Monto };
-
-Forma formaDe(int col) {
+// characters, a whole number, an amount with six decimals; the member's key
+// kept as text, so a spreadsheet keeps its leading zeros.
+ColumnaReporte columnaDe(int col, const char* encabezado) {
   switch (col) {
+    case 2:
+      return {encabezado, 0, Formato::Texto, col, kApostrofo};
     case 10:
     case 23:
     case 27:
     case 38:
-      return Forma::Fecha;
+      return {encabezado, 0, Formato::Fecha, col, kSoloDatos, 10};
     case 18:
     case 29:
     case 30:
@@ -99,40 +100,35 @@ Forma formaDe(int col) {
     case 47:
     case 57:
     case 67:
-      return Forma::Entero;
+      return {encabezado, 0, Formato::Cantidad, col};
     case 24:
     case 28:
     case 37:
-      return Forma::Monto;
+      return {encabezado, 0, Formato::Seis, col};
     default:
-      return Forma::Texto;
+      return {encabezado, 0, Formato::Texto, col};
   }
 }
 
-FXString campo(const Resultado& r, int fila, int col) {
-  const char* valor = columna(r, fila, col);
-  switch (formaDe(col)) {
-    case Forma::Fecha:
-      return FXStringFormat("%10.10s", fechaDMY(valor).text());
-    case Forma::Entero:
-      return FXStringFormat("%li", std::atol(valor));
-    case Forma::Monto:
-      return FXStringFormat("%f", FXDoubleVal(valor));
-    case Forma::Texto:
-      break;
-  }
-  return csvLibre(valor);
-}
+// Every tenth field starts with a run of blanks, inside the field, so a
+// text holding a comma still reads back whole.
+constexpr int kSangriaEncabezado = 16;
+constexpr int kSangriaDatos = 19;
 
-// The fields joined by commas, with a run of blanks after every tenth comma.
-template <class Campo>
-FXString linea(const char* blancos, Campo campoEn) {
-  FXString texto;
+std::vector<ColumnaReporte> columnas(const std::vector<std::string>& encabezados) {
+  std::vector<ColumnaReporte> todas;
   for (int col = 0; col < kCampos; ++col) {
-    if (col > 0) texto += col % 10 == 0 ? FXString(",") + blancos : FXString(",");
-    texto += campoEn(col);
+    todas.push_back(columnaDe(col, encabezados[static_cast<size_t>(col)].c_str()));
+    if (col > 0 && col % 10 == 0) todas.back().sangriaCsv = kSangriaDatos;
   }
-  return texto + "\n";
+  return todas;
+}
+
+std::vector<std::string> encabezados() {
+  std::vector<std::string> todos;
+  for (int col = 0; col < kCampos; ++col)
+    todos.push_back((col > 0 && col % 10 == 0 ? std::string(kSangriaEncabezado, ' ') : "") + kNombres[col]);
+  return todos;
 }
 
 }  // namespace
@@ -172,9 +168,10 @@ long RptAvales_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
 
 // The export always covers what the server lists; the date is not read.
 void RptAvales_Window::Genera() {
+  const std::vector<std::string> nombres = encabezados();
   Archivo csv = abreCsv();
-  std::fputs(linea("                ", [](int col) { return FXString(kNombres[col]); }).text(), csv.get());
+  EscritorReporte escritor(columnas(nombres), csv.get(), "reporte.csv");
+  escritor.encabezadosCsv(false);
   const Resultado r = Engine::Busca(sqlTrazada("SELECT * FROM scentralriesgo();"));
-  for (int i = 0; i < r.filas(); ++i)
-    std::fputs(linea("                   ", [&](int col) { return campo(r, i, col); }).text(), csv.get());
+  for (int i = 0; i < r.filas(); ++i) escritor.fila(r, i);
 }

@@ -7,6 +7,7 @@
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
+#include "foundation/registro.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
 #include "shell/empresa.h"
@@ -220,6 +221,7 @@ void Empresa_Window::Read() {
 }
 
 void Empresa_Window::Update() {
+  revisaCaptura(domicilio->getText().text(), 100, "La dirección de la caja");
   for (const Enlace& enlace : enlaces) {
     if (auto* casilla = dynamic_cast<FXCheckButton*>(enlace.control))
       enlace.escribe(casilla->getCheck() ? "1" : "0");

@@ -287,12 +287,21 @@ $$;
 -- skipped), while a loan of it has a later payment of interest (which
 -- settled the receivable this voucher put in) or was written off since
 -- (which took that receivable back), or while a member already
--- took out interest it would remove.
+-- took out interest it would remove. Those checks hold only if no payment,
+-- write-off or withdrawal of the voucher's items commits meanwhile: the
+-- loans are locked by id and the members after them, the order every
+-- posting keeps, before anything is read.
 create or replace function deshazdevengo(p_polizaid bigint) returns void
 language plpgsql as $$
 declare
   clave text;
 begin
+  perform 1 from prestamos p
+   where p.prestamoid in (select d.origenid from devengo d where d.polizaid = p_polizaid and d.tipo = 'P')
+   order by p.prestamoid for update;
+  perform 1 from socio s
+   where s.socioid in (select m.socioid from movicaja m where m.polizaid = p_polizaid and m.estatusmovicaja = 'A')
+   order by s.socioid for no key update;
   lock table devengo in share row exclusive mode;
   select min(d.polizaid::text) into clave
     from devengo v join devengo d on d.tipo = v.tipo and d.origenid = v.origenid and d.hasta > v.hasta

@@ -607,6 +607,43 @@ begin
 end;
 $$;
 
+-- Rule: a voucher that moved a loan's money is cancelled only while the
+-- loan keeps the type and the standing it had then: a later type change or
+-- write-off moved the capital to other accounts, and taking the voucher
+-- back from the old ones would split it. The type change's and the
+-- write-off's own vouchers stay: cancelling one would leave the loan's
+-- type or standing without its money. The voucher's loans are locked by
+-- id first, so neither can commit meanwhile.
+create or replace function exigeprestamosdepoliza(p_polizaid bigint) returns void
+language plpgsql as $$
+declare
+  prestamos bigint[];
+  clave text;
+begin
+  select coalesce(array_agg(distinct m.prestamoid), '{}') into prestamos
+    from movipolizas m where m.referencia_pol = p_polizaid and m.prestamoid is not null;
+  if prestamos = '{}' then
+    return;
+  end if;
+  perform 1 from prestamos p where p.prestamoid = any(prestamos) order by p.prestamoid for update;
+  if exists (select 1 from cambiotipo c where c.polizaid = p_polizaid)
+     or exists (select 1 from castigos c where c.polizaid = p_polizaid) then
+    raise exception 'La poliza es de un cambio de tipo o de un castigo de prestamo: no se puede cancelar';
+  end if;
+  select min(p.referenciaprestamo) into clave from prestamos p
+   where p.prestamoid = any(prestamos)
+     and exists (select 1 from cambiotipo c where c.prestamoid = p.prestamoid and c.polizaid > p_polizaid);
+  if clave is not null then
+    raise exception 'El prestamo % cambio de tipo despues de esta poliza: no se puede cancelar', rtrim(clave);
+  end if;
+  select min(p.referenciaprestamo) into clave from prestamos p join castigos c on c.prestamoid = p.prestamoid
+   where p.prestamoid = any(prestamos) and coalesce(c.polizaid, p_polizaid + 1) > p_polizaid;
+  if clave is not null then
+    raise exception 'El prestamo % se castigo despues de esta poliza: no se puede cancelar', rtrim(clave);
+  end if;
+end;
+$$;
+
 -- Rule: cancelling marks the voucher cancelled, which the audit trigger
 -- records in logpoliza under the session's role (the login the programs
 -- pass is not trusted for it); the voucher keeps its number and lines and stops counting in
@@ -628,6 +665,7 @@ begin
   if ya_cancelada then
     raise exception 'La poliza ya esta cancelada';
   end if;
+  perform exigeprestamosdepoliza(p_polizaid);
   if exists (select 1 from devengo where polizaid = p_polizaid) then
     perform deshazdevengo(p_polizaid);
   end if;

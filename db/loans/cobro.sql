@@ -523,7 +523,10 @@ begin
   perform exigefila(found, 'el prestamo', p_referencia);
   select * into nuevo from prestamos where referenciaprestamo = p_nuevareferencia and referenciaprestamo <> p_referencia;
   perform exigefila(found, 'el prestamo', p_nuevareferencia);
-  -- Loans by id, the fixed locking order.
+  -- The voucher's number first, then the loans by id: the order every
+  -- posting keeps (a receipt holds its counters before its loans).
+  concepto := 'Sobreprestamo ' || p_nuevareferencia || ' liquida ' || p_referencia;
+  poliza := polizaautomatica(p_serie, current_date, concepto);
   perform 1 from prestamos where prestamoid in (viejo.prestamoid, nuevo.prestamoid) order by prestamoid for update;
   select * into viejo from prestamos where prestamoid = viejo.prestamoid;
   total := round(p_saldo, 2) + round(p_interes, 2) + round(p_moratorio, 2) + round(p_iva, 2);
@@ -538,8 +541,6 @@ begin
   select viejo.prestamoid as prestamoid, round(p_saldo, 2) as capital, round(p_interes, 2) as intnormal,
          round(p_moratorio, 2) as intmoratorio, round(p_iva, 2) as iva
     into pago;
-  concepto := 'Sobreprestamo ' || p_nuevareferencia || ' liquida ' || p_referencia;
-  poliza := polizaautomatica(p_serie, current_date, concepto);
   perform lineaspolizaautomatica(poliza, array_agg(x.cuentaid order by x.orden), array_agg(x.debe order by x.orden),
                                  array_agg(x.haber order by x.orden), array_agg(x.descripcion order by x.orden),
                                  array_agg(x.prestamoid order by x.orden))
@@ -673,14 +674,14 @@ begin
   select * into d from calculopagoprestamo(p_prestamoid, fecha);
   reserva := least(greatest(saldocuentaalafecha(t.cuentariesgocred), 0), p.saldoprestamo);
   interes := interesdevengadoporcobrar(t, p_prestamoid);
-  insert into castigos (prestamoid, fecha, capital, interes, moratorio, usuarioid)
-  values (p_prestamoid, fecha, p.saldoprestamo, d.interes, d.moratorio, p_usuario);
-  update prestamos set claveestadocredito = 'CAS' where prestamoid = p_prestamoid;
-  perform polizadeprestamo(p_prestamoid, 'Castigo ' || rtrim(p.referenciaprestamo),
+  insert into castigos (prestamoid, fecha, capital, interes, moratorio, usuarioid, polizaid)
+  values (p_prestamoid, fecha, p.saldoprestamo, d.interes, d.moratorio, p_usuario,
+          polizadeprestamo(p_prestamoid, 'Castigo ' || rtrim(p.referenciaprestamo),
                            array[t.cuentariesgocred, t.cuentariesgocredres, t.cuentaactivo,
                                  t.cuentaintdevnocobres, t.cuentaintnormalnocob],
                            array[reserva, p.saldoprestamo - reserva, 0, interes, 0],
-                           array[0, 0, p.saldoprestamo, 0, interes]);
+                           array[0, 0, p.saldoprestamo, 0, interes]));
+  update prestamos set claveestadocredito = 'CAS' where prestamoid = p_prestamoid;
   return p.saldoprestamo;
 end;
 $$;

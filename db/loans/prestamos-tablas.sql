@@ -205,6 +205,10 @@ create table if not exists castigos (
   usuarioid   varchar(20)   not null
 );
 
+-- The voucher that took a written-off loan out of its accounts (none where
+-- nothing was left to move).
+alter table castigos add column if not exists polizaid bigint references polizas;
+
 -- A loan moved to another type: the voucher that moved its capital and
 -- accrued interest between the types' accounts, and who did it.
 create table if not exists cambiotipo (

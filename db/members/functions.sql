@@ -157,6 +157,7 @@ $$;
 -- Members, applications, related persons, beneficiaries, extra phones and
 -- addresses, one file each.
 \ir socio.sql
+\ir historial.sql
 \ir solicitud.sql
 \ir relacion.sql
 \ir adicionales.sql

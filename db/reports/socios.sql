@@ -44,6 +44,20 @@ language sql stable as $$
   group by m.socioid, m.tipomovimientoid;
 $$;
 
+-- Each member's status at the end of a date, from its membership history:
+-- 1 joined, 2 withdrawn, 3 re-admitted (the last move on or before the
+-- date, in the order they happened), and the date it first joined. No row
+-- for a member that had not joined by then.
+create or replace function sociosalafecha(p_fecha date)
+returns table (socioid bigint, estatus integer, alta date)
+language sql stable as $$
+  select distinct on (h.socioid) h.socioid, case h.movimiento when 'A' then 1 when 'B' then 2 else 3 end,
+         min(h.fecha) over (partition by h.socioid)
+  from historialsocio h
+  where h.fecha <= p_fecha
+  order by h.socioid, h.fecha desc, h.historialsocioid desc;
+$$;
+
 -- The class a movement falls in: "IN" term investments (a line of an
 -- investment, or a type an investment type moves through), "AA" savings (a
 -- type that keeps a balance), "DV" every other cash movement (loan
@@ -66,7 +80,7 @@ $$;
 create or replace function consultasocio(p_clave text, p_fecha text) returns table (consulta text)
 language sql stable as $$
   with s as (
-    select so.socioid, so.clavesocioint, so.fechaalta, so.fechabaja, so.estatussocio, so.sujetoid,
+    select so.socioid, so.clavesocioint, so.fechaalta, so.fechabaja, so.sujetoid,
            coalesce(t.descritiposocio, so.tiposocioid)::text as tipo,
            nombrepersona(j.sujetoid) as nombre, j.rfc, j.curp,
            coalesce(textoafecha(p_fecha), current_date) as fecha
@@ -76,7 +90,9 @@ language sql stable as $$
   )
   select concat_ws(E'\n',
            'Socio: ' || s.clavesocioint || '  ' || s.nombre,
-           'Tipo: ' || s.tipo || '   Estatus: ' || estatussociotexto(s.estatussocio),
+           'Tipo: ' || s.tipo || '   Estatus: '
+             || coalesce((select estatussociotexto(x.estatus) from sociosalafecha(s.fecha) x
+                           where x.socioid = s.socioid), ''),
            'RFC: ' || s.rfc || '   CURP: ' || s.curp,
            'Alta: ' || to_char(s.fechaalta, 'DD/MM/YYYY') || '   Baja: ' || coalesce(to_char(s.fechabaja, 'DD/MM/YYYY'), ''),
            'Domicilio: ' || domiciliopersona(s.sujetoid) || ' ' || ciudadpersona(s.sujetoid),
@@ -156,7 +172,7 @@ $$;
 
 -- The member catalogue: members who joined up to the date, of one type or
 -- all: key, name, address, neighbourhood, city, dates of joining and
--- withdrawal, type and status.
+-- withdrawal, type and status on that date.
 create or replace function spcatalogosocio(p_fecha text, p_tipo text)
 returns table (clavesocio text, nombre text, domicilio text, colonia text, ciudad text, fechaalta text,
                fechabaja text, tiposocio text, estatus text)
@@ -164,10 +180,10 @@ language sql stable as $$
   select so.clavesocioint::text, nombrepersona(j.sujetoid), domiciliopersona(j.sujetoid),
          coalesce((select d.colonia::text from domicilio d where d.sujetoid = j.sujetoid), ''),
          ciudadpersona(j.sujetoid), to_char(so.fechaalta, 'YYYY-MM-DD'),
-         coalesce(to_char(so.fechabaja, 'YYYY-MM-DD'), ''), so.tiposocioid::text, so.estatussocio::text
+         coalesce(to_char(so.fechabaja, 'YYYY-MM-DD'), ''), so.tiposocioid::text, x.estatus::text
   from socio so join sujeto j on j.sujetoid = so.sujetoid
+  join sociosalafecha(coalesce(textoafecha(p_fecha), 'infinity'::date)) x on x.socioid = so.socioid
   where tiposocioelegido(p_tipo, so.tiposocioid)
-    and so.fechaalta <= coalesce(textoafecha(p_fecha), 'infinity'::date)
   order by so.tiposocioid, so.clavesocioint collate "C";
 $$;
 
@@ -182,7 +198,7 @@ language sql stable as $$
   with f as (select coalesce(textoafecha(p_fecha), current_date) as fecha),
   socios as (
     select so.clavesocioint::text as clave, nombrepersona(j.sujetoid) as nombre,
-           so.tiposocioid::text as tipo, coalesce(t.descritiposocio, '')::text as descripcion, so.estatussocio,
+           so.tiposocioid::text as tipo, coalesce(t.descritiposocio, '')::text as descripcion, x.estatus,
            to_char(so.fechaalta, 'YYYY-MM-DD') as alta, j.rfc::text as rfc,
            coalesce((select m.saldo from saldosalafecha(f.fecha) m join partesocial p
                        on p.tipomovimientoid = m.tipomovimientoid where m.socioid = so.socioid), 0) as parte,
@@ -190,9 +206,10 @@ language sql stable as $$
     from socio so join sujeto j on j.sujetoid = so.sujetoid
     left join tiposocio t on t.tiposocioid = so.tiposocioid
     cross join f
-    where tiposocioelegido(p_tipo, so.tiposocioid) and so.fechaalta <= f.fecha
+    join lateral sociosalafecha(f.fecha) x on x.socioid = so.socioid
+    where tiposocioelegido(p_tipo, so.tiposocioid)
   )
-  select s.clave, s.nombre, s.tipo, s.descripcion, s.estatussocio, s.alta, s.rfc, s.parte,
+  select s.clave, s.nombre, s.tipo, s.descripcion, s.estatus, s.alta, s.rfc, s.parte,
          case when s.requerida is not null and s.parte >= s.requerida then 'S' else 'N' end
   from socios s
   where p_cubierta = 0 or (s.requerida is not null and s.parte >= s.requerida)
@@ -220,24 +237,30 @@ language sql stable as $$
 $$;
 
 -- Members who joined (A), withdrew (B) or rejoined (R) between two dates,
--- of one type or all. A member's row carries its present state: the one
--- withdrawn and since rejoined counts as rejoined on its new date.
+-- of one type or all: one row per move of the membership history, so a
+-- member who joined, withdrew and rejoined shows each. A withdrawal carries
+-- the join it ended.
 create or replace function altasbajas(p_desde text, p_hasta text, p_tipo text)
 returns table (clavesocio text, nombre text, fechaalta text, fechabaja text, tipo text)
 language sql stable as $$
   with limites as (select coalesce(textoafecha(p_desde), '-infinity'::date) as desde,
-                          coalesce(textoafecha(p_hasta), 'infinity'::date) as hasta)
-  select so.clavesocioint::text, nombrepersona(j.sujetoid), to_char(so.fechaalta, 'YYYY-MM-DD'),
-         coalesce(to_char(so.fechabaja, 'YYYY-MM-DD'), ''),
-         case so.estatussocio when 1 then 'A' when 2 then 'B' else 'R' end
-  from socio so join sujeto j on j.sujetoid = so.sujetoid cross join limites l
-  where tiposocioelegido(p_tipo, so.tiposocioid)
-    and case so.estatussocio when 2 then so.fechabaja between l.desde and l.hasta
-                             else so.fechaalta between l.desde and l.hasta end;
+                          coalesce(textoafecha(p_hasta), 'infinity'::date) as hasta),
+  movimientos as (
+    select h.socioid, h.fecha, h.movimiento,
+           max(h.fecha) filter (where h.movimiento <> 'B')
+             over (partition by h.socioid order by h.fecha, h.historialsocioid) as ingreso
+    from historialsocio h
+  )
+  select so.clavesocioint::text, nombrepersona(j.sujetoid), coalesce(to_char(m.ingreso, 'YYYY-MM-DD'), ''),
+         case m.movimiento when 'B' then to_char(m.fecha, 'YYYY-MM-DD') else '' end, m.movimiento::text
+  from movimientos m cross join limites l
+  join socio so on so.socioid = m.socioid
+  join sujeto j on j.sujetoid = so.sujetoid
+  where tiposocioelegido(p_tipo, so.tiposocioid) and m.fecha between l.desde and l.hasta;
 $$;
 
--- Active members at the date (today when none): in force (not withdrawn),
--- joined by then, and without a loan that has an instalment past due and
+-- Active members at the date (today when none): joined or rejoined and not
+-- withdrawn on that date, and without a loan that has an instalment past due and
 -- unpaid on that date (posicionprestamos: as the loan stood that day).
 create or replace function spsocioactivo(p_fecha text)
 returns table (clavesocio text, nombre text, domicilio text)
@@ -249,7 +272,8 @@ language sql stable as $$
                where x.saldo > 0 and x.diasatraso > 0)
   select so.clavesocioint::text, nombrepersona(j.sujetoid), domiciliopersona(j.sujetoid)
   from socio so join sujeto j on j.sujetoid = so.sujetoid cross join f
-  where so.estatussocio in (1, 3) and so.fechaalta <= f.fecha
+  join lateral sociosalafecha(f.fecha) x on x.socioid = so.socioid
+  where x.estatus in (1, 3)
     and so.socioid not in (select m.socioid from morosos m)
   order by so.clavesocioint collate "C";
 $$;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
+#include <thread>
 
 #include "accounting/wcierre.h"
 #include "accounting/wcierreejercicio.h"
@@ -11,6 +13,7 @@
 #include "accounting/wprecierre.h"
 #include "conperiodos.h"
 #include "foundation/date.h"
+#include "support/rolprueba.h"
 #include "support/sucursales.h"
 
 namespace {
@@ -335,6 +338,44 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoAntesDelDevengoNoSeDevengaOtraVez) {
   valor("select spcancelamovimiento('A1', 1, '')");
   EXPECT_EQ(consulta("select count(*) from devengo"), "0");
   EXPECT_EQ(consulta("select count(*) from pagoprestamo where interespagoprestamo > 0"), "0");
+}
+
+// An interest collection and the cancellation of the accrual it settles,
+// at once: April put 110.01 in the receivable and the teller's 50.00
+// takes it from there (60.01 left). The cancellation waits for the loan
+// the receipt holds, then finds the collection and is refused, so the
+// receivable still holds 60.01 instead of -50.00.
+TEST_F(DevengoPrestamoTest, CancelarElDevengoEsperaAlCobroQueLoSalda) {
+  devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
+  const std::string abril = consulta("select max(polizaid) from devengo");
+  const RolPrueba cajera(admin.get(), nombreBase, esquema(), nombreBase + "_c", {"0601"}, "A2",
+                         "1-01-01-02-00-00-00");
+  const RolPrueba contadora(admin.get(), nombreBase, esquema(), nombreBase + "_k", {"0304"});
+  const std::string cobro =
+      "select folio from registramovcaja((select socioid from prestamos), 'A2', '1-01-01-02-00-00-00', "
+      "'[{\"tipo\":\"00\",\"debe\":50,\"intnormal\":50,\"prestamoid\":' || (select prestamoid from "
+      "prestamos) || '}]', '[]')";
+  std::string cancelacion = "sin correr";
+  std::promise<void> cobrado;
+  std::thread caja([&] {
+    const ConexionPropia c = cajera.conecta();
+    EXPECT_EQ(RolPrueba::corre(c.get(), "begin"), "");
+    EXPECT_EQ(RolPrueba::corre(c.get(), cobro), "");
+    cobrado.set_value();
+    RolPrueba::corre(c.get(), "select pg_sleep(0.6)");
+    EXPECT_EQ(RolPrueba::corre(c.get(), "commit"), "");
+  });
+  cobrado.get_future().wait();
+  {
+    const ConexionPropia c = contadora.conecta();
+    cancelacion = RolPrueba::corre(c.get(), "select cancelapoliza(" + abril + ", '')");
+  }
+  caja.join();
+  EXPECT_EQ(cancelacion,
+            "El prestamo PR01 cobro intereses despues de este devengamiento: cancele primero ese cobro");
+  EXPECT_EQ(consulta("select sum(debe) - sum(haber) from movipolizas m join polizas z on z.polizaid = "
+                     "m.referencia_pol and not z.cancelada where cuentaid = '1-06-01-00-00-00-00'"),
+            "60.01");
 }
 
 // The loan's capital is read on the days its payments took it (the

@@ -1,6 +1,7 @@
 // Every window the administration client's commands open, each at its own
-// default size inside that client's main window at its opening size, shows
-// every control where a user can reach it with the mouse.
+// default size inside that client's main window at the size of the smallest
+// screen, fits that screen and shows every control where a user can reach
+// it with the mouse.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class DisposicionAdminTest : public CajaAdminTest, public ::testing::WithParamIn
 protected:
   void SetUp() override {
     CajaAdminTest::SetUp();
-    app.reg().deleteSection("VENTANA");
+    abreALaMedidaDePantalla(app);
     inicia("", nullptr);
     disponTodo(*caja);
   }
@@ -35,12 +36,11 @@ TEST_P(DisposicionAdminTest, CadaControlQuedaAlAlcanceDelRaton) {
     auto* dialogo = comando.dialogo(caja);
     dialogo->create();
     dialogo->show(PLACEMENT_OWNER);
-    EXPECT_LE(dialogo->getWidth(), caja->getWidth()) << "más ancha que la ventana principal";
-    EXPECT_LE(dialogo->getHeight(), caja->getHeight()) << "más alta que la ventana principal";
     w = dialogo;
   } else {
     w = muestraVentanaDe(comando, busca<FXMDIClient>(caja), nullptr);
   }
+  EXPECT_EQ(excedePantalla(*w), "");
   std::ostringstream fallas;
   for (const std::string& falla : controlesFueraDeVista(*w)) fallas << "\n  " << falla;
   EXPECT_EQ(fallas.str(), "") << comando.manejador << " a " << w->getWidth() << "x" << w->getHeight()

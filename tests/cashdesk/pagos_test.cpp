@@ -302,6 +302,19 @@ TEST_F(Linea, UnaLineaNoDaMasDeLoQueTieneDisponible) {
   EXPECT_EQ(disponible(), "LC00000001 2792.00");
 }
 
+// Two tellers making a new line's first withdrawal at once: the second
+// waits for the line the first holds and finds its charges paid, so the
+// line owes them once, 2 x 1,000.00 + 50.00 + 8.00 + 150.00.
+TEST_F(Linea, DosPrimerasDisposicionesALaVezPaganLosCargosUnaVez) {
+  const std::vector<std::string> respuestas =
+      cajero->enParalelo(2, [this](int, PGconn* c) { return registraAlMismoTiempo(c, disposicion("1000")); });
+  EXPECT_EQ(respuestas, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(saldoLinea(), "2208.00");
+  EXPECT_EQ(valor("select string_agg(comision || ' ' || ivacomision || ' ' || seguro, ', ' order by comision)"
+                  " from disposicionlinea"),
+            "0.00 0.00 0.00, 50.00 8.00 150.00");
+}
+
 // The opening commission and its VAT go to the accounts of the rule that
 // charges them, as the insurance does: a line type without commission
 // accounts of its own still pays out.

@@ -174,6 +174,26 @@ TEST_F(GestionVentanaTest, LaAccionGuardaFechaTipoYPrestamoComoSeCapturan) {
   EXPECT_EQ(sinPrestamo.getPrestamoID(), prestamoId);
 }
 
+// "Realizo:" longer than its column is refused by both dialogs before their
+// question, never cut, and nothing is stored.
+TEST_F(GestionVentanaTest, UnRealizoMasLargoQueSuColumnaNoSeGuarda) {
+  const FXString largo('r', 41);
+  cGestion gestion;
+  gestion.setPrestamoID(prestamoId);
+  GestionDetalle_Window accion(app.getRootWindow(), &gestion, -1);
+  accion.create();
+  control(&accion, "Realizo:")->setText(largo);
+  manda(accion, GestionDetalle_Window::ID_AGREGAR);
+  cCobroLegal cobro;
+  cobro.setPrestamoID(prestamoId);
+  CobroLegalDetalle_Window legal(app.getRootWindow(), &cobro, -1);
+  legal.create();
+  control(&legal, "Realizo:")->setText(largo);
+  manda(legal, CobroLegalDetalle_Window::ID_AGREGAR);
+  EXPECT_EQ(cajas(), Cajas(2, {"Error en Validación", "Quien realizó no puede pasar de 40 caracteres"}));
+  EXPECT_EQ(fila("select (select count(*) from gestion) + (select count(*) from cobrolegal)"), "0");
+}
+
 // The kind stored is the list position, the lawyer its own id; the loan
 // member's extra phones are listed; an edit keeps the lawyer when none is
 // chosen and shows its kind.

@@ -113,6 +113,44 @@ std::string tipoQueNoAcepta(Mundo& m, Sesion& s) {
   return std::string(deposito ? "deposito" : "retiro") + " en el tipo " + t.at(0);
 }
 
+// A withdrawal of 1e20: refused with the amount written out, not a mask
+// of "#" a number that long overflows.
+std::string retiroEnorme(Mundo& m, Sesion& s) {
+  const Fila f = algunaFila(m, s,
+                            "select socioid from movicaja where tipomovimientoid = 'AH'"
+                            " and estatusmovicaja = 'A' group by socioid order by 1");
+  if (f.empty()) return "";
+  try {
+    recibo(s, f.at(0), "[{\"tipo\":\"AH\",\"haber\":1e20}]");
+  } catch (const Rechazo& r) {
+    if (std::string(r.what()).find('#') != std::string::npos)
+      throw Falla(std::string("paso hostil retiro_enorme rechazado sin su importe: ") + r.what());
+    throw;
+  }
+  return "retiro de 1e20 del socio " + f.at(0);
+}
+
+// A file line's amount the import cannot read as one ("1,500.00" splits
+// into two fields, "12abc" and "" are no number), sent to the server's
+// import function directly: the line is refused in Spanish and nothing
+// is posted, rather than 1.00 posted or an error in English.
+std::string importeIlegible(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const std::string socio = g.valor("select clavesocioint from socio order by random() limit 1");
+  const char* importes[] = {"1,500.00", "12abc", ""};
+  const std::string importe = importes[m.entre(0, 2)];
+  const std::string archivo =
+      "1," + socio + ",AH,Importado," + g.valor("select current_date") + "," + importe + "\n";
+  Fila f;
+  g.transaccion([&] {
+    f = g.filas("select count(movicajaid)::text, coalesce(min(mensaje), '') from importamovimientos(" +
+                g.literal(archivo) + ", " + g.literal(cajaDe(g).serie) + ")")
+            .at(0);
+  });
+  if (f.at(0) == "0" && !f.at(1).empty()) throw Rechazo(f.at(1));
+  return "importacion del importe \"" + importe + "\" (" + f.at(0) + " registrados)";
+}
+
 // A deposit by a user the login dialog locked, over the plain connection
 // the user already holds: the server itself must keep the user out. The
 // lock is lifted after, as its minutes passing would.
@@ -275,22 +313,21 @@ std::string pagoCrudo(Mundo& m, Sesion& s) {
 
 const std::vector<Hostil> kHostiles = {
     {"retiro_de_mas", true, retiroDeMas},
-    // The receipt looks a loan or a line up by its reference alone, not
-    // as the receipt's member's.
-    {"pago_de_prestamo_ajeno", false, pagoAjeno},
+    {"retiro_enorme", true, retiroEnorme},
+    {"importe_ilegible", true, importeIlegible},
+    {"pago_de_prestamo_ajeno", true, pagoAjeno},
     {"iva_equivocado", true, ivaEquivocado},
-    // The receipt takes a savings line's commission from the teller's
-    // program, not from the movement type's rule, and credits the member's
-    // balance with the whole deposit while the ledger gets it net.
+    // The receipt now posts a savings line's commission by the movement
+    // type's rule whatever the program sent, so the step is taken, not
+    // refused: it waits for the model to predict that commission.
     {"comision_equivocada", false, comisionEquivocada},
-    // The receipt checks neither AceptaDeposito nor AceptaRetiro.
-    {"tipo_que_no_acepta", false, tipoQueNoAcepta},
+    {"tipo_que_no_acepta", true, tipoQueNoAcepta},
     {"periodo_cerrado", true, periodoCerrado},
     {"usuario_bloqueado", true, usuarioBloqueado},
     {"concepto_largo", true, conceptoLargo},
     {"cancelacion_doble", true, cancelacionDoble},
     {"poliza_cancelada_dos_veces", true, polizaCanceladaDosVeces},
-    {"linea_ajena", false, lineaAjena},
+    {"linea_ajena", true, lineaAjena},
     {"linea_de_mas", true, lineaDeMas},
     // The raw record functions on money tables are still granted to the
     // tellers: being revoked now.

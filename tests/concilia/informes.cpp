@@ -44,7 +44,46 @@ const std::vector<Informe> kInformes = {
      true},
 };
 
+// {dia} is the report's date as a date; {conhistoria} the loans whose
+// instalments' paid capital is that of their payment rows.
+const std::vector<Cuadre> kCuadres = {
+    // Every loan granted by the date whose amount less the capital paid by
+    // then is above zero, whatever it owes: the portfolio lists it.
+    {"cartera_contra_pagos",
+     "select (select prestamos from prestamosconsaldo('{fecha}')) || ' '"
+     " || (select cartera::numeric(14,2) from spscarteraxtipo('{fecha}') where finalidad = 'TOTALES')",
+     "select count(*) || ' ' || coalesce(sum(x.saldo), 0)::numeric(14,2)"
+     " from (select p.montoprestamo - coalesce(sum(q.capitalpagoprestamo), 0) as saldo from prestamos p"
+     "         left join pagoprestamo q on q.prestamoid = p.prestamoid and q.fechapago <= {dia}"
+     "        where p.fecha_otorga <= {dia} group by p.prestamoid) x"
+     " where x.saldo > 0"},
+    // An investment is held from its opening until a movement pays its
+    // capital out.
+    {"inversiones_contra_movimientos",
+     "select count(*) || ' ' || coalesce(sum(deposito), 0)::numeric(14,2) from inversionesxtipo('{fecha}')",
+     "select count(*) || ' ' || coalesce(sum(i.depositoinversion), 0)::numeric(14,2) from inversion i"
+     " where i.fechainversion <= {dia} and i.depositoinversion > 0"
+     "   and not exists (select 1 from movinversion m where m.inversionid = i.inversionid and m.estatus = 'A'"
+     "                      and m.retiro > 0 and m.capital > 0 and m.fecha <= {dia})"},
+    // The capital overdue on the day is the capital of the instalments due
+    // that the loans' own payments left unpaid in them. Only loans whose
+    // instalments hold no capital paid beyond their payment rows (the demo's
+    // loans start part paid, with no history).
+    {"capital_vencido_contra_cuotas",
+     "select coalesce(sum(c.capitalvencido), 0)::numeric(14,2)"
+     " from spssaldofechacorte('', '', '{fecha}', 0) c where c.prestamoid in ({conhistoria})",
+     "select coalesce(sum(a.importeamortizacion - a.abonopagado), 0)::numeric(14,2) from amortizaciones a"
+     " where a.fechadepago <= {dia} and a.prestamoid in ({conhistoria})",
+     true},
+};
+
 namespace {
+
+const char* const kConHistoria =
+    "select p.prestamoid from prestamos p"
+    " where (select coalesce(sum(a.abonopagado), 0) from amortizaciones a where a.prestamoid = p.prestamoid)"
+    "     = (select coalesce(sum(q.capitalpagoprestamo), 0) from pagoprestamo q"
+    "         where q.prestamoid = p.prestamoid)";
 
 std::string reemplaza(std::string texto, const std::string& que, const std::string& con) {
   for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + con.size()))
@@ -111,10 +150,35 @@ void Historia::guarda(const std::vector<Sesion*>& sucursales, const Fecha& dia) 
   }
   d.valores = lee(sucursales, d, true);
   guardadas[dia.iso()] = d;
+  cuadra(sucursales, dia.iso(), d.marcas.at("fecha"), true);
+}
+
+void Historia::cuadra(const std::vector<Sesion*>& sucursales, const std::string& dia,
+                      const std::string& fecha, bool delDia) {
+  for (const Cuadre& c : kCuadres) {
+    if (c.delDia != delDia) continue;
+    for (Sesion* s : sucursales) {
+      const auto lectura = [&](const char* consulta) {
+        const std::string sql =
+            reemplaza(reemplaza(reemplaza(consulta, "{conhistoria}", kConHistoria), "{fecha}", fecha),
+                      "{dia}", "date '" + dia + "'");
+        try {
+          return s->valor(sql);
+        } catch (const Rechazo& r) {
+          return std::string("rechazado: ") + r.what();
+        }
+      };
+      const std::string informe = lectura(c.informe), libros = lectura(c.libros);
+      if (informe != libros)
+        descuadres.push_back(std::string(c.nombre) + " " + s->esquema + " al " + dia + ": el informe " +
+                             informe + ", los libros " + libros);
+    }
+  }
 }
 
 std::vector<std::string> Historia::repite(const std::vector<Sesion*>& sucursales) {
-  std::vector<std::string> distintos;
+  for (const auto& [fecha, dia] : guardadas) cuadra(sucursales, fecha, dia.marcas.at("fecha"), false);
+  std::vector<std::string> distintos = descuadres;
   for (const auto& [fecha, dia] : guardadas) {
     Dia vigente = dia;
     for (Sesion* s : sucursales)

@@ -28,6 +28,20 @@ struct Informe {
 
 extern const std::vector<Informe> kInformes;
 
+// A dated report's totals and the same totals as SQL reads them from the
+// books, row by row as the report's rules say: they must agree. `delDia`
+// marks one whose SQL reads the books as they stand (the instalments'
+// paid columns), checked only on the day itself; the others read the
+// history and are checked again at every day kept.
+struct Cuadre {
+  const char* nombre;
+  const char* informe;
+  const char* libros;
+  bool delDia = false;
+};
+
+extern const std::vector<Cuadre> kCuadres;
+
 // The totals of every report at each day the run ended, kept to be read
 // again at the end.
 class Historia {
@@ -35,7 +49,8 @@ public:
   // Keeps every report's totals as of `dia`, the day the calendar leaves.
   void guarda(const std::vector<Sesion*>& sucursales, const Fecha& dia);
   // Every report again at every day kept; answers the reports whose totals
-  // differ, with the day and both readings, empty when all agree.
+  // differ, with the day and both readings, and every report that did not
+  // agree with the books, empty when all agree.
   std::vector<std::string> repite(const std::vector<Sesion*>& sucursales);
   long dias() const { return static_cast<long>(guardadas.size()); }
 
@@ -45,6 +60,9 @@ private:
     std::map<std::string, std::string> marcas;
   };
   std::map<std::string, Dia> guardadas;
+  std::vector<std::string> descuadres;  // of the days kept, found as each was kept
+  void cuadra(const std::vector<Sesion*>& sucursales, const std::string& dia, const std::string& fecha,
+              bool delDia);
   std::map<std::string, std::string> lee(const std::vector<Sesion*>& sucursales, const Dia& dia, bool todas);
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/sql.h"
@@ -175,6 +176,41 @@ TEST_F(LibrosDelPrestamo, UnCobroPorArchivoDeUnCastigadoVaComoEnCaja) {
                                vivienda)),
             esperado);
   EXPECT_EQ(consulta("select capital from movicaja order by movicajaid desc limit 1"), pago[0]);
+}
+
+// A voucher that moved a loan's money stays once the loan changed type or
+// was written off, and so do the type change's and the write-off's own:
+// taking a payment's back would put its capital on ORD's portfolio account
+// while the loan sits on AHO's, or on VIV's after the write-off took the
+// loan out of it. Nothing is cancelled.
+TEST_F(LibrosDelPrestamo, LasPolizasDeUnPrestamoCambiadoOCastigadoNoSeCancelan) {
+  actuaComoGerente();
+  ejecutaAdmin("update parametros set cuentacaja = '1-01-01-01-00-00-00' where usuarioid = '" + rolActual +
+               "'");
+  const long ordinario = prestamo("ORD"), vivienda = prestamo("VIV");
+  // What each loan owes today, paid at the manager's till: its voucher.
+  const auto cobra = [this](long id) {
+    return valor(
+        sqlf("select r.polizaid from prestamos p, registramovcaja(p.socioid, 'A1', '1-01-01-01-00-00-00',"
+             " (select json_build_array(json_build_object('tipo', '00', 'prestamoid', c.prestamoid,"
+             "  'debe', c.total, 'capital', c.capital, 'intnormal', c.interes, 'intmoratorio',"
+             "  c.moratorio, 'iva', c.iva))::text from spscalculopago(p.prestamoid, current_user) c),"
+             " '[]') r where p.prestamoid = %li",
+             id));
+  };
+  const std::string cobroOrdinario = cobra(ordinario), cobroVivienda = cobra(vivienda);
+  ASSERT_EQ(error(sqlf("select cambiartipo(%li, 'ORD', 'AHO')", ordinario)), "");
+  ASSERT_NE(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "");
+  const std::string cambio = consulta("select max(polizaid) from cambiotipo");
+  const std::string castigo = consulta("select max(polizaid) from castigos");
+  for (const auto& [poliza, mensaje] : std::vector<std::pair<std::string, std::string>>{
+           {cobroOrdinario,
+            "El prestamo PR00000001 cambio de tipo despues de esta poliza: no se puede cancelar"},
+           {cobroVivienda, "El prestamo PR00000003 se castigo despues de esta poliza: no se puede cancelar"},
+           {cambio, "La poliza es de un cambio de tipo o de un castigo de prestamo: no se puede cancelar"},
+           {castigo, "La poliza es de un cambio de tipo o de un castigo de prestamo: no se puede cancelar"}})
+    EXPECT_EQ(error("select cancelapoliza(" + poliza + ", current_user)"), mensaje) << "poliza " << poliza;
+  EXPECT_EQ(consulta("select count(*) from polizas where cancelada"), "0");
 }
 
 }  // namespace

@@ -123,6 +123,21 @@ TEST_F(AvalVentanaTest, UnAvalRechazadoDiceQueFaltaYNoTocaLaLista) {
       {"No ha especificado el Genero", [](FXWindow* v) { desplegable(v, "Genero:")->setCurrentItem(-1); }},
       {"No ha especificado la calificación del Buro",
        [](FXWindow* v) { desplegable(v, "Calificación Buro:")->setCurrentItem(-1); }},
+      // Text longer than its column is refused, never cut.
+      {"La relación con el acreditado no puede pasar de 20 caracteres",
+       [](FXWindow* v) { campoDe(v, "Relacion con el acreditado")->setText("Hermano de la esposa."); }},
+      {"El teléfono 1 no puede pasar de 20 caracteres",
+       [](FXWindow* v) { campoDe(v, "Telefono 1:")->setText("443 111 22 33 ext 1234"); }},
+      {"El teléfono 2 no puede pasar de 20 caracteres",
+       [](FXWindow* v) { campoDe(v, "Telefono 2:")->setText("443 111 22 33 ext 1234"); }},
+      {"La fuente de ingreso no puede pasar de 30 caracteres",
+       [](FXWindow* v) {
+         campoDe(v, "Fuente Ingreso:")->setText("Venta de ropa en el tianguis de los martes");
+       }},
+      {"La actividad no puede pasar de 30 caracteres",
+       [](FXWindow* v) { campoDe(v, "Actividad:")->setText("Comerciante de ropa y calzado ñ"); }},
+      {"La observación no puede pasar de 255 caracteres",
+       [](FXWindow* v) { busca<FXText>(v)->setText(FXString('o', 256)); }},
   };
   lista<cAval> avales;
   numera(avales, {4});

@@ -164,6 +164,19 @@ TEST_F(DetalleSocioTest, UnaObservacionLargaOUnSocioInexistenteNoGuardanNada) {
   EXPECT_EQ(cuenta("telefonosadicional"), 1);
 }
 
+// A colony longer than its column (the field shows 40 characters, the
+// column holds 30) is refused, never cut, and nothing is stored.
+TEST_F(DetalleSocioTest, UnaColoniaMasLargaQueSuColumnaNoSeGuarda) {
+  const long antes = cuenta("domicilioadicional");
+  Direccionesadicional_Window dialogo(app.getRootWindow());
+  dialogo.create();
+  campo(dialogo, "Descripción corta:")->setText("Casa");
+  campo(dialogo, "Colonia:")->setText("Fraccionamiento Lomas del Río Ñ");
+  manda(dialogo, DetalleSocio_Window::ID_ACEPTAR);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "La colonia no puede pasar de 30 caracteres"}}));
+  EXPECT_EQ(cuenta("domicilioadicional"), antes);
+}
+
 // Addresses: the description is required; an address with only its
 // description is accepted, listed in full and not highlighted; a second
 // accept changes it; "&Nuevo" then "&Borrar" deletes nothing.

@@ -13,19 +13,25 @@ inline std::vector<std::string> lineas(const std::string& texto) {
   return todas;
 }
 
-// The fields of a comma-separated line as a spreadsheet reads them: a
-// quoted field may hold commas, and a doubled quote is one quote.
+// The fields of a comma-separated line as a spreadsheet (or Python's csv
+// module) reads them: a quote opens a quoted field only as the field's first
+// character, and there a doubled quote is one quote and a comma is text; a
+// quote anywhere else, after blanks too, is just a character.
 inline std::vector<std::string> camposCsv(const std::string& linea) {
   std::vector<std::string> campos(1);
   bool entreComillas = false;
   for (size_t i = 0; i < linea.size(); ++i) {
     const char c = linea[i];
-    if (entreComillas && c == '"' && i + 1 < linea.size() && linea[i + 1] == '"') {
-      campos.back() += '"';
-      ++i;
-    } else if (c == '"') {
-      entreComillas = !entreComillas;
-    } else if (c == ',' && !entreComillas) {
+    if (entreComillas) {
+      if (c != '"')
+        campos.back() += c;
+      else if (i + 1 < linea.size() && linea[i + 1] == '"')
+        campos.back() += linea[++i];
+      else
+        entreComillas = false;
+    } else if (c == '"' && campos.back().empty() && (i == 0 || linea[i - 1] == ',')) {
+      entreComillas = true;
+    } else if (c == ',') {
       campos.emplace_back();
     } else {
       campos.back() += c;

@@ -1,6 +1,6 @@
 // Every window the program can open, each at its own default size inside the
-// main window at its opening size, shows every control where a user can
-// reach it with the mouse. A window joins by adding its row below; a window
+// main window at the size of the smallest screen, fits that screen and shows
+// every control where a user can reach it with the mouse. A window joins by adding its row below; a window
 // the command table opens, or a window class of the program's, without a
 // row fails the test. scripts/capturas takes a picture of each.
 
@@ -360,7 +360,7 @@ class DisposicionTest : public CajaTest {
 protected:
   void SetUp() override {
     CajaTest::SetUp();
-    app.reg().deleteSection("VENTANA");
+    abreALaMedidaDePantalla(app);
     inicia("", nullptr);
     disponTodo(*caja);
   }
@@ -397,11 +397,7 @@ class DisposicionVentanaTest : public DisposicionTest,
 
 TEST_P(DisposicionVentanaTest, CadaControlQuedaAlAlcanceDelRaton) {
   FXWindow* w = abre(GetParam());
-  const auto* tope = dynamic_cast<FXTopWindow*>(w);
-  if (tope && tope != caja) {
-    EXPECT_LE(w->getWidth(), caja->getWidth()) << "más ancha que la ventana principal";
-    EXPECT_LE(w->getHeight(), caja->getHeight()) << "más alta que la ventana principal";
-  }
+  EXPECT_EQ(excedePantalla(*w), "");
   std::ostringstream fallas;
   for (const std::string& falla : controlesFueraDeVista(*w)) fallas << "\n  " << falla;
   EXPECT_EQ(fallas.str(), "") << GetParam().nombre << " a " << w->getWidth() << "x" << w->getHeight()

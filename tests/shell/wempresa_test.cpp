@@ -83,6 +83,15 @@ TEST_F(EmpresaVentanaTest, UnDatoQueFaltaSeMuestraYNoSeEscribeNada) {
   EXPECT_EQ(campo("Nombre Caja:")->getText(), "");
 }
 
+// The branch's address longer than its column is refused, never cut.
+TEST_F(EmpresaVentanaTest, UnaDireccionMasLargaQueSuColumnaNoSeEscribe) {
+  busca<FXText>(ventana)->setText(FXString('d', 101));
+  acepta();
+  EXPECT_EQ(cajas(),
+            (Cajas{{"Error en Validación", "La dirección de la caja no puede pasar de 100 caracteres"}}));
+  EXPECT_EQ(columna("direccioncaja"), "Av. Juarez 118");
+}
+
 TEST_F(EmpresaVentanaTest, GuardaCadaCampoSoloEnLaFilaDeLaEmpresaTrasPreguntar) {
   campo("Gerente:")->setText("Ana 'la' Ruiz");
   campo("% Bonifica:")->setText("2.75");

@@ -148,6 +148,19 @@ void disponDesde(FXWindow* w) {
 
 void disponTodo(FXWindow& ventana) { disponDesde(&ventana); }
 
+void abreALaMedidaDePantalla(FXApp& app) {
+  app.reg().writeIntEntry("VENTANA", "ancho", kAnchoPantalla);
+  app.reg().writeIntEntry("VENTANA", "alto", kAltoPantalla);
+  app.reg().writeIntEntry("VENTANA", "maximizada", 0);
+}
+
+std::string excedePantalla(const FXWindow& ventana) {
+  if (ventana.getWidth() <= kAnchoPantalla && ventana.getHeight() <= kAltoPantalla) return "";
+  return std::string(ventana.getClassName()) + " mide " + std::to_string(ventana.getWidth()) + "x" +
+         std::to_string(ventana.getHeight()) + " y no cabe en una pantalla de " +
+         std::to_string(kAnchoPantalla) + "x" + std::to_string(kAltoPantalla);
+}
+
 std::vector<std::string> controlesFueraDeVista(FXWindow& ventana) {
   FXWindow* hasta = dynamic_cast<FXMDIChild*>(&ventana) ? ventana.getParent() : &ventana;
   std::vector<std::string> fallas;

@@ -19,6 +19,18 @@
 // caption.
 std::vector<std::string> controlesFueraDeVista(FXWindow& ventana);
 
+// The smallest screen the programs are used on: the layout tests open the
+// main window at its size, and every dialog must fit on it.
+constexpr FXint kAnchoPantalla = 1024;
+constexpr FXint kAltoPantalla = 768;
+
+// Opens main windows at the screen's size from now on (the size they
+// remember), as a person on that screen sees them.
+void abreALaMedidaDePantalla(FXApp& app);
+
+// Why a window does not fit on the screen, or "" when it does.
+std::string excedePantalla(const FXWindow& ventana);
+
 // Lays a window and everything inside it out now, as the toolkit would on
 // its next idle moment.
 void disponTodo(FXWindow& ventana);
