@@ -41,7 +41,8 @@ $$;
 create or replace function bonificacionpuntual(p_interes numeric, p_moratorio numeric,
                                                out aplica boolean, out monto numeric)
 language sql stable as $$
-  select coalesce(e.aplica, false), case when e.aplica then round(p_interes * e.porcentajebonifica / 100, 2) else 0 end
+  select coalesce(e.aplica, false),
+         case when e.aplica then round(p_interes * e.porcentajebonifica / 100, 2) else 0.00 end
     from (select 1) x
     left join (select bonificaenpagopuntual = 1 and p_moratorio = 0 as aplica, porcentajebonifica
                  from empresa where empresaid = 1) e on true;
