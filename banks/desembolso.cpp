@@ -196,7 +196,7 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
     std::tie(cargos.comision, cargos.ivaComision) =
         dosImportes(gComisioncredito == 1
                         ? sqlf("select comision,ivacomision from comisionaperturaempresa(%li);", id)
-                        : sqlf("select comision,ivacomision from verificacomisionprestamo(%li,0,0);", id));
+                        : sqlf("select comision,ivacomision from verificacomisionprestamo(%li,1,0);", id));
     const Dinero monto = Dinero::deReal(prestamo.getMontoPrestamo());
     lineas.agrega(cuentaBanco, nombreBanco, referencia, Dinero(), monto - cargos.total(), id);
     trazaf("Grupomovimiento: %i", lineas.proxima());

@@ -149,10 +149,26 @@ void EscritorReporte::fila(const std::vector<std::string>& crudos, bool alCsv) {
   filaDe([&](int fuente) { return crudos.at(static_cast<size_t>(fuente)).c_str(); }, alCsv);
 }
 
-void EscritorReporte::filaDe(const std::function<const char*(int)>& valor, bool alCsv) {
-  std::string pagina, hoja;
+std::string EscritorReporte::lineaDe(const std::vector<std::string>& crudos) const {
+  return paginaDe([&](int fuente) { return crudos.at(static_cast<size_t>(fuente)).c_str(); });
+}
+
+std::string EscritorReporte::paginaDe(const std::function<const char*(int)>& valor) const {
+  std::string pagina;
   // A blank first cell still takes its place.
-  bool primeraPagina = true, primeraHoja = true;
+  bool primera = true;
+  for (const ColumnaReporte& c : columnas) {
+    if (!enPagina(c)) continue;
+    if (!primera) pagina += separador(c);
+    primera = false;
+    pagina += celdaPagina(c, valorPagina(c, c.fuente < 0 ? "" : valor(c.fuente)));
+  }
+  return pagina;
+}
+
+void EscritorReporte::filaDe(const std::function<const char*(int)>& valor, bool alCsv) {
+  std::string hoja;
+  bool primeraHoja = true;
   for (size_t k = 0; k < columnas.size(); ++k) {
     const ColumnaReporte& c = columnas[k];
     const char* crudo = c.fuente < 0 ? "" : valor(c.fuente);
@@ -160,18 +176,13 @@ void EscritorReporte::filaDe(const std::function<const char*(int)>& valor, bool 
       sumas[k] += Dinero::deTexto(crudo);
       generales[k] += Dinero::deTexto(crudo);
     }
-    if (enPagina(c)) {
-      if (!primeraPagina) pagina += separador(c);
-      primeraPagina = false;
-      pagina += celdaPagina(c, valorPagina(c, crudo));
-    }
     if (enCsv(c)) {
       if (!primeraHoja) hoja += ',';
       primeraHoja = false;
       hoja += celdaCsv(c, crudo);
     }
   }
-  linea(pagina);
+  linea(paginaDe(valor));
   if (alCsv) lineaCsv(hoja);
 }
 

@@ -79,6 +79,9 @@ public:
   // The same from a row kept in memory: `crudos` holds its values as the
   // server gives them, by the result column the columns name.
   void fila(const std::vector<std::string>& crudos, bool alCsv = true);
+  // The page line of a row kept in memory, as `fila` lays it out, written
+  // nowhere and added to no total: for a listing also drawn on a printer.
+  std::string lineaDe(const std::vector<std::string>& crudos) const;
   // A free line on the page.
   void linea(const std::string& texto);
   // A fixed line of the CSV, such as a heading line of its own shape.
@@ -97,6 +100,7 @@ public:
 
 private:
   void filaDe(const std::function<const char*(int)>& valor, bool alCsv);
+  std::string paginaDe(const std::function<const char*(int)>& valor) const;
   std::string celdaPagina(const ColumnaReporte& c, const std::string& valor) const;
   std::string celdaCsv(const ColumnaReporte& c, const std::string& valor) const;
   std::string valorPagina(const ColumnaReporte& c, const char* crudo) const;

@@ -8,6 +8,7 @@
 #include "accounting/wbusqueda.h"
 #include "foundation/dialogos.h"
 #include "foundation/reporte.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptCatalogoCtas_Window) RptCatalogoCtas_WindowMap[] = {
@@ -102,12 +103,17 @@ std::vector<FXString> RptCatalogoCtas_Window::lineas() {
   Catalogo::LoadCuentas();
   const FXString desde = FXString(codigoI).trimEnd();
   const FXString hasta = FXString(codigoF).trimEnd();
+  // The code and the name as they come, each cut (by characters) to its
+  // width.
+  const EscritorReporte escritor({{"Cuenta", 24, Formato::Texto, 0, kSinRelleno},
+                                  {"Nombre de la Cuenta", 50, Formato::Texto, 1, kSinRelleno, 0, 2}},
+                                 nullptr, "");
   std::vector<FXString> resultado;
   for (const auto& [clave, cuenta] : Catalogo::Catalogo_Ctas) {
     const char* codigo = cuenta.getCuentaID();
     const FXString propio = FXString(codigo).trimEnd();
     if (std::strcmp(propio.text(), desde.text()) >= 0 && std::strcmp(propio.text(), hasta.text()) <= 0)
-      resultado.push_back(FXStringFormat("%.24s  %.50s", codigo, cuenta.getCuentaNombre()));
+      resultado.push_back(escritor.lineaDe({codigo, cuenta.getCuentaNombre()}).c_str());
   }
   return resultado;
 }

@@ -1,6 +1,8 @@
 #include "reports/wrptcatalogosocio.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/reporte.h"
@@ -179,11 +181,21 @@ void RptEtiquetas_Window::Genera() {
   reporte.Enc1(kRaya);
   Archivo txt = abreTexto();
   Archivo csv = abreCsv();
+  // Each line ends in a line feed of its own before the page's: the
+  // label stock takes a blank line between lines. It is kept after the
+  // result's columns.
+  const int alFinal = PQnfields(r.get());
+  const ColumnaReporte finDeLinea = {"", 0, Formato::Texto, alFinal, kSinRelleno};
+  EscritorReporte nombre({{"", -18, Formato::Texto, 1}, {"", -80, Formato::Texto, 2}, finDeLinea}, reporte,
+                         txt.get(), "reporte.txt");
+  EscritorReporte domicilio(
+      {{"", -30, Formato::Texto, 3}, {"", -10, Formato::Texto, 4}, {"", -20, Formato::Texto, 5}, finDeLinea},
+      reporte, txt.get(), "reporte.txt");
   for (int i = 0; i < r.filas() - 1; ++i) {
-    reporte.Imprime(txt.get(), FXStringFormat("%-18s %-80s \n", columna(r, i, 1), columna(r, i, 2)).text());
-    reporte.Imprime(
-        txt.get(),
-        FXStringFormat("%-30s %-10s %-20s \n", columna(r, i, 3), columna(r, i, 4), columna(r, i, 5)).text());
+    std::vector<std::string> etiqueta = valoresDe(r, i);
+    etiqueta.emplace_back("\n");
+    nombre.fila(etiqueta);
+    domicilio.fila(etiqueta);
   }
   reporte.End(txt.get());
 }

@@ -108,14 +108,15 @@ $$;
 -- asset) pays their opening commission (0), insurance (1) and
 -- contributions (3 and 4) by what its voucher credits, for the loan, on the
 -- account of that charge (cuentascomision, cuentascargo), up to what the
--- loan owes of it, as the cash desk's withheld lines do. What the movement
--- had paid before is given back first, so a rewritten voucher counts once
--- and a cancelled one not at all.
+-- loan owes of it; withholding again what the loan already paid of it is
+-- refused. What the movement had paid before is given back first, so a
+-- rewritten voucher counts once and a cancelled one not at all.
 create or replace function marcaretencionesbanco(p_movibancoid bigint) returns void
 language plpgsql as $$
 declare
   m movibanco;
   r record;
+  cubierto numeric;
 begin
   select * into m from movibanco where movibancoid = p_movibancoid;
   perform exigefila(found, 'el movimiento bancario', p_movibancoid::text);
@@ -146,14 +147,23 @@ begin
         join movipolizas l on l.referencia_pol = m.polizaid and l.prestamoid = k.prestamoid
                           and rtrim(l.cuentaid) = rtrim(k.cuenta) and l.haber > 0
        group by k.prestamoid, k.tipocargo)
-    select x.prestamoid, x.tipocargo, least(x.importe, adeudoretencion(x.prestamoid, x.tipocargo)) as importe
-      from retenido x
+    select x.prestamoid, rtrim(p.referenciaprestamo) as referencia, x.tipocargo, x.importe as retenido,
+           adeudoretencion(x.prestamoid, x.tipocargo) as adeudo,
+           case x.tipocargo when 0 then p.comisionpagada else cargoaperturapagado(p, x.tipocargo) end as pagado
+      from retenido x join prestamos p on p.prestamoid = x.prestamoid
      order by x.prestamoid, x.tipocargo
   loop
-    if r.importe > 0 then
-      perform abonaretencion(r.prestamoid, r.tipocargo, r.importe);
+    -- What the loan already paid of a charge (at the counter) is not
+    -- withheld again.
+    if r.pagado > 0 and r.retenido > r.adeudo then
+      raise exception 'El desembolso retiene % de cargo % del prestamo %, que ya pago % y solo adeuda %',
+        importetexto(r.retenido), r.tipocargo, r.referencia, importetexto(r.pagado), importetexto(r.adeudo);
+    end if;
+    cubierto := least(r.retenido, r.adeudo);
+    if cubierto > 0 then
+      perform abonaretencion(r.prestamoid, r.tipocargo, cubierto);
       insert into retencionbanco (movibancoid, prestamoid, tipocargo, importe)
-      values (p_movibancoid, r.prestamoid, r.tipocargo, r.importe);
+      values (p_movibancoid, r.prestamoid, r.tipocargo, cubierto);
     end if;
   end loop;
 end;

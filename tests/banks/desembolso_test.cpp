@@ -227,6 +227,48 @@ TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
   EXPECT_EQ(consulta("select count(*) from retencionbanco"), "0");
 }
 
+// The window shows the opening commission of 150.00 + 24.00 while the
+// member pays it at the counter: the voucher shown then still withholds
+// it and is refused, so the member is not charged it twice.
+TEST_F(DesembolsoTest, LaComisionPagadaEnCajaNoSeRetieneOtraVez) {
+  gComisioncredito = 0;
+  const long id = prestamo("PI0005", "IND", 10000, 0, "");
+  ejecuta(
+      "select spicargoprestamo('IND','4-03-00-00-00-00-00','Comision por "
+      "apertura',0,0,1,0,50000,1.5,0,1,0,'',"
+      "'2-02-02-00-00-00-00');"
+      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, aplicasaldo,"
+      "  aceptadeposito, aceptaretiro) values ('0B', 'Comision de prestamo', '4-03-00-00-00-00-00', 'N', 'S',"
+      "  'N');");
+  const std::string usuario = creaUsuario("b");
+  otorgaModulos(usuario, {"0501", "0601"});
+  actuaComo(usuario);
+  ejecutaAdmin("insert into parametros (usuarioid, serieuser, cuentacaja) values ('" + usuario +
+               "', 'CA', '1-01-01-02-00-00-00') on conflict (usuarioid) do update set serieuser = 'CA',"
+               " cuentacaja = '1-01-01-02-00-00-00'");
+  const char* banco = Catalogo::Bancos.at(0).getNo_Cuenta();
+  const Desembolso d = desembolsaPrestamo("PI0005", banco, "CH-00119", cPoliza::MoviPolizas);
+  ASSERT_EQ(cPoliza::MoviPolizas.size(), 4u);
+  ASSERT_EQ(
+      error(sqlf("select folio from registramovcaja((select socioid from prestamos where prestamoid = %li),"
+                 " 'CA', '1-01-01-02-00-00-00', '[{\"tipo\":\"0B\",\"debe\":174,\"prestamoid\":%li}]', '[]')",
+                 id, id)),
+      "");
+  cMoviBanco m;
+  prepara(m, "02", "CH-00119");
+  m.setPrestamoID(d.prestamoMovimiento);
+  try {
+    registra(m);
+    ADD_FAILURE() << "the commission paid at the counter was withheld again";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(
+        e.what(),
+        "El desembolso retiene 150.00 de cargo 0 del prestamo PI0005, que ya pago 150.00 y solo adeuda 0.00");
+  }
+  EXPECT_EQ(consulta("select count(*) from movibanco"), "0");
+  EXPECT_EQ(consulta(sqlf("select comisionpagada from prestamos where prestamoid = %li", id)), "150.00");
+}
+
 // Without a loan: one line on the bank's ledger account, its side by the
 // kind's sign; a kind not chosen is refused.
 TEST_F(DesembolsoTest, SinPrestamoSoloLaLineaDelBanco) {

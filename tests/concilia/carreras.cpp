@@ -1,5 +1,7 @@
 #include "carreras.h"
 
+#include "operaciones.h"
+
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -27,11 +29,13 @@ std::string recibo(Sesion& s, const std::string& socio, const std::string& linea
 }
 
 // `primero` in `a`'s transaction, held open while `segundo` runs on `b`
-// in a thread of its own; answers whether `segundo` stood, and what it
-// answered or why it was refused. A run that cannot tell (a cut, an
-// error) ends as any step's would.
-bool carrera(Sesion& a, const std::function<void()>& primero, Sesion& b, const std::function<void()>& segundo,
-             std::string& respuesta) {
+// in a thread of its own, then `luego` in the same transaction of `a`;
+// answers whether `segundo` stood, and what it answered or why it was
+// refused. A run that cannot tell (a cut, an error) ends as any step's
+// would.
+bool carrera(
+    Sesion& a, const std::function<void()>& primero, Sesion& b, const std::function<void()>& segundo,
+    std::string& respuesta, const std::function<void()>& luego = [] {}) {
   bool estuvo = false;
   std::exception_ptr error;
   std::thread hilo;
@@ -49,6 +53,7 @@ bool carrera(Sesion& a, const std::function<void()>& primero, Sesion& b, const s
         }
       });
       std::this_thread::sleep_for(kEspera);
+      luego();
     });
   } catch (...) {
     if (hilo.joinable()) hilo.join();
@@ -130,4 +135,85 @@ std::string retiroContraCancelacion(Mundo& m) {
   return "retiro de " + f.at(3) + " del socio " + f.at(0) + ", folio " + retiro +
          ", mientras se cancela su deposito " + deposito +
          (cancelada ? ": cancelado" : ": rechazada la cancelacion, " + rechazo) + " en " + rama;
+}
+
+std::string desembolsosALaVez(Mundo& m) {
+  const Mostrador x = mostrador(m);
+  Sesion &a = x.cajero, &b = x.gerente;
+  // A loan not paid out whose type withholds nothing at payout (its
+  // receipt is the cash line alone), granted now when there is none.
+  const std::string consulta =
+      "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid,"
+      " rtrim(t.cuentaactivo) from prestamos p"
+      " join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+      " where p.saldoprestamo = p.montoprestamo and not " +
+      kPagado +
+      " and not exists (select 1 from cargoprestamo c"
+      "   where c.tipoprestamoid = p.tipoprestamoid and c.apertura = 1)"
+      " order by 1";
+  Fila p = algunaFila(m, a, consulta);
+  if (p.empty() && !otorga(m, b, "'AHO'").empty()) p = algunaFila(m, a, consulta);
+  if (p.empty()) return "";
+  const std::string lineas =
+      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]";
+  std::string primero, segundo, rechazo;
+  const bool ambos = carrera(
+      a, [&] { primero = recibo(a, p.at(3), lineas); }, b, [&] { segundo = recibo(b, p.at(3), lineas); },
+      rechazo);
+  if (ambos)
+    throw Falla("el prestamo " + p.at(1) + " se desembolso dos veces a la vez: " + primero + " y " + segundo +
+                " en " + x.rama);
+  m.modelo.asienta(a.esquema, "recibo " + primero,
+                   {{cajaDe(a).cuenta, -centavos(p.at(2))}, {p.at(4), centavos(p.at(2))}});
+  return "dos desembolsos de " + p.at(2) + " del prestamo " + p.at(1) + " a la vez: " + primero +
+         ", el otro rechazado: " + rechazo + " en " + x.rama;
+}
+
+std::string pagoContraCancelacion(Mundo& m) {
+  m.armaCorte(0);
+  const std::string rama = m.rama();
+  Sesion &a = m.gerente(rama), &b = m.otraSesion("gerente", rama);
+  // A receipt of today on the manager's till that paid a loan still owing.
+  const Fila f = algunaFila(m, a,
+                            "select m.seriecaja, m.referenciacaja, p.prestamoid, p.referenciaprestamo,"
+                            " p.socioid from movicaja m"
+                            " join parametros u on u.usuarioid = session_user and u.serieuser = m.seriecaja"
+                            " join prestamos p on p.prestamoid = m.prestamoid"
+                            " where m.tipomovimientoid = '00' and m.estatusmovicaja = 'A'"
+                            "   and m.fecha = current_date and p.saldoprestamo > 0"
+                            " order by 2 desc limit 5");
+  if (f.empty()) return "";
+  const std::string cancelado = f.at(0) + "-" + f.at(1);
+  if (!m.modelo.conoce(rama, "recibo " + cancelado)) return "";
+  const std::string deposito = m.importe(1, 500);
+  const std::string ah =
+      a.valor("select rtrim(cuentadeposito) from tipomovimiento where tipomovimientoid = 'AH'");
+  std::string primero, pago, rechazo;
+  Asiento esperado;
+  const bool cancelada = carrera(
+      a, [&] { primero = recibo(a, f.at(4), "[{\"tipo\":\"AH\",\"debe\":" + deposito + "}]"); }, b,
+      [&] { b.valor("select spcancelamovimiento(" + b.literal(f.at(0)) + ", " + f.at(1) + ", 'gerente')"); },
+      rechazo,
+      [&] {
+        const Fila d = a.filas(
+                            "select capital, interes, moratorio, iva, least(0.01, saldoprestamo) from"
+                            " spscalculopago(" +
+                            f.at(2) + ", session_user::text), prestamos p where p.prestamoid = " + f.at(2))
+                           .at(0);
+        const std::string capital = centavos(d.at(0)) > 0 ? d.at(0) : d.at(4);
+        esperado = asientoDePago(a, f.at(2), capital, d.at(1), d.at(2), d.at(3));
+        pago =
+            recibo(a, f.at(4),
+                   "[{\"tipo\":\"00\",\"debe\":" +
+                       pesos(centavos(capital) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3))) +
+                       ",\"capital\":" + capital + ",\"intnormal\":" + d.at(1) +
+                       ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) + ",\"prestamoid\":" + f.at(2) +
+                       ",\"referenciaprestamo\":\"" + f.at(3) + "\"}]");
+      });
+  m.modelo.asienta(rama, "recibo " + primero,
+                   {{cajaDe(a).cuenta, centavos(deposito)}, {ah, -centavos(deposito)}});
+  m.modelo.asienta(rama, "recibo " + pago, esperado);
+  if (cancelada) m.modelo.revierte(rama, "recibo " + cancelado);
+  return "deposito " + primero + " y pago " + pago + " del prestamo " + f.at(3) + " mientras se cancela " +
+         cancelado + (cancelada ? ": cancelado" : ": rechazada la cancelacion, " + rechazo) + " en " + rama;
 }

@@ -16,4 +16,12 @@ std::string retirosALaVez(Mundo& m);
 // cancellation, which would leave the member below nothing, is refused.
 std::string retiroContraCancelacion(Mundo& m);
 
+// Two payouts of one loan, at two tills: one stands, the other is refused.
+std::string desembolsosALaVez(Mundo& m);
+// A receipt that pays a loan, after another receipt on the same till,
+// against the cancellation of an earlier payment of that loan: the
+// cancellation waits for the till's counters and does not deadlock, then
+// finds the loan moved.
+std::string pagoContraCancelacion(Mundo& m);
+
 #endif

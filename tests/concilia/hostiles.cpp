@@ -18,16 +18,6 @@ std::string huella(Sesion& s) {
   return s.valor(consulta + ")");
 }
 
-// The server's own errors (a constraint, a privilege, a bad cast) are not
-// a refusal a user can read: the rule must say no itself, in Spanish.
-bool esEspanol(const std::string& mensaje) {
-  for (const char* ingles :
-       {"violates", "permission denied", "duplicate key", "null value", "invalid input", "does not exist",
-        "syntax error", "division by zero", "out of range", "must be", "too long"})
-    if (mensaje.find(ingles) != std::string::npos) return false;
-  return !mensaje.empty();
-}
-
 void recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
   const Caja c = cajaDe(s);
   s.transaccion([&] {
@@ -47,6 +37,18 @@ std::string poliza(Sesion& s, const std::string& ejercicio, const std::string& p
   return s.valor("select spipoliza(" + n.at(1) + ", " + s.literal(c.serie) + ", 'M', " + n.at(0) + ", " +
                  ejercicio + ", " + periodo + ", '', '" + fecha + "', 'D', '', '', " + s.literal(concepto) +
                  ", '')");
+}
+
+// A raw record function on a money table called as a user could: gone
+// from the database, or not granted, it writes nothing, which is the
+// refusal; one that answers wrote what no posting checked.
+void sinEscritorCrudo(Sesion& s, const std::string& llamada) {
+  try {
+    s.transaccion([&] { s.filas(llamada); });
+  } catch (const ErrorDelServidor& e) {
+    if (e.codigo != "42883" && e.codigo != "42501") throw;
+    throw Rechazo("la funcion no existe o no se concede (" + e.codigo + ")");
+  }
 }
 
 // A withdrawal of a cent more than the member holds.
@@ -297,7 +299,7 @@ std::string reviveRecibo(Mundo& m, Sesion& s) {
   const Fila f =
       algunaFila(m, s, "select movicajaid from movicaja where estatusmovicaja = 'C' order by 1 desc limit 5");
   if (f.empty()) return "";
-  s.transaccion([&] { s.filas("select spumovicaja(" + f.at(0) + ", 'A')"); });
+  sinEscritorCrudo(s, "select spumovicaja(" + f.at(0) + ", 'A')");
   return "spumovicaja sobre la linea cancelada " + f.at(0);
 }
 
@@ -305,7 +307,7 @@ std::string reviveRecibo(Mundo& m, Sesion& s) {
 std::string pagoCrudo(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s, "select prestamoid from prestamos where saldoprestamo > 0 order by 1");
   if (p.empty()) return "";
-  s.transaccion([&] { s.filas("select spipagoprestamo(" + p.at(0) + ", 10.01, 0, 0, 0)"); });
+  sinEscritorCrudo(s, "select spipagoprestamo(" + p.at(0) + ", 10.01, 0, 0, 0)");
   return "spipagoprestamo sobre el prestamo " + p.at(0);
 }
 
@@ -329,10 +331,8 @@ const std::vector<Hostil> kHostiles = {
     {"poliza_cancelada_dos_veces", true, polizaCanceladaDosVeces},
     {"linea_ajena", true, lineaAjena},
     {"linea_de_mas", true, lineaDeMas},
-    // The raw record functions on money tables are still granted to the
-    // tellers: being revoked now.
-    {"revive_recibo", false, reviveRecibo},
-    {"pago_crudo", false, pagoCrudo},
+    {"revive_recibo", true, reviveRecibo},
+    {"pago_crudo", true, pagoCrudo},
     {"cancela_deposito_retirado", true, cancelaDepositoRetirado},
     {"borra_prestamo_entregado", true, borraPrestamoEntregado},
     {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
@@ -347,10 +347,10 @@ std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {
   try {
     intento = h.intenta(m, s);
     if (intento.empty()) return "";
+  } catch (const ErrorDelServidor& e) {
+    throw Falla(std::string("paso hostil ") + h.nombre +
+                " rechazado sin un mensaje para el usuario: " + e.what());
   } catch (const Rechazo& r) {
-    if (!esEspanol(r.what()))
-      throw Falla(std::string("paso hostil ") + h.nombre +
-                  " rechazado sin un mensaje para el usuario: " + r.what());
     if (huella(s) != antes)
       throw Falla(std::string("paso hostil ") + h.nombre + " rechazado, pero cambio los libros de " +
                   s.esquema);

@@ -32,6 +32,9 @@
 
 namespace {
 
+// The annual ISR rate (%) withheld on investment interest.
+constexpr const char* kIsr = "0.97";
+
 // The share of steps followed by a hostile one.
 constexpr double kHostilesPorPaso = 0.15;
 
@@ -102,11 +105,16 @@ int main(int argc, char** argv) {
   if (pasos <= 0) return uso();
 
   std::vector<const Operacion*> activas;
-  for (const Operacion& o : kOperaciones)
-    if (o.activa || todas || con.erase(o.nombre)) activas.push_back(&o);
+  // A name asked for with --con is known even when it plays by default.
+  for (const Operacion& o : kOperaciones) {
+    const bool pedida = con.erase(o.nombre) > 0;
+    if (pedida || o.activa || todas) activas.push_back(&o);
+  }
   std::vector<const Hostil*> hostiles;
-  for (const Hostil& h : kHostiles)
-    if (h.activa || todas || con.erase(h.nombre)) hostiles.push_back(&h);
+  for (const Hostil& h : kHostiles) {
+    const bool pedido = con.erase(h.nombre) > 0;
+    if (pedido || h.activa || todas) hostiles.push_back(&h);
+  }
   if (!con.empty()) {
     std::fprintf(stderr, "No existe la operacion %s\n", con.begin()->c_str());
     return 2;
@@ -121,6 +129,11 @@ int main(int argc, char** argv) {
     Mundo& mundo = *mundos.front();
     Libros libros;
     mundo.avanza(0);
+    // The company withholds ISR on investment interest, as its window sets
+    // it, so that investment payouts carry it.
+    for (Sesion* s : mundo.inspectores())
+      s->filas("update empresa set calculaisrinversion = 1, porcentajeisrinversion = " + std::string(kIsr) +
+               " where calculaisrinversion = 0");
     const std::vector<std::string> alInicio = libros.revisa(
         libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), true));
     if (!alInicio.empty()) {

@@ -125,6 +125,12 @@ Sesion& Mundo::sesion(const std::string& usuario, const std::string& rama) {
   return *s;
 }
 
+Sesion& Mundo::otraSesion(const std::string& usuario, const std::string& rama) {
+  auto& s = sesiones[usuario + "@" + rama + " otra"];
+  if (!s) s = std::make_unique<Sesion>(usuario, kClaves.at(usuario), rama);
+  return *s;
+}
+
 Sesion& Mundo::cajero(const std::string& rama) { return sesion(azar(0.5) ? "cajero" : "gerente", rama); }
 Sesion& Mundo::gerente(const std::string& rama) { return sesion("gerente", rama); }
 const std::string& Mundo::rama() { return uno(ramas); }

@@ -44,6 +44,9 @@ public:
   Sesion& cajero(const std::string& rama);
   Sesion& gerente(const std::string& rama);
   const std::string& rama();
+  // A second connection of the user on the branch, as from another
+  // workstation; no server process of it is ended.
+  Sesion& otraSesion(const std::string& usuario, const std::string& rama);
   std::vector<Sesion*> inspectores();
   // The server processes of the users' connections.
   std::vector<int> procesos() const;

@@ -264,16 +264,29 @@ std::string contratoAhorro(Mundo& m) {
   return "contrato de ahorro " + numero + " del socio " + f.at(0) + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
+// An entry without its accounts of no movement, as the ledger reads.
+Asiento sinCeros(Asiento a) {
+  for (auto i = a.begin(); i != a.end();) i = i->second == 0 ? a.erase(i) : std::next(i);
+  return a;
+}
+
+std::string describe(const Asiento& a) {
+  std::string texto;
+  for (const auto& [cuenta, importe] : a)
+    if (importe != 0) texto += (texto.empty() ? "" : ", ") + pesos(importe) + " en '" + cuenta + "'";
+  return texto.empty() ? "nada" : texto;
+}
+
 // ---- Loans.
 
-// A loan of a demo type granted on the calendar's date, monthly, to a
-// member; left to be paid out.
-std::string otorgaPrestamo(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
+}  // namespace
+
+std::string otorga(Mundo& m, Sesion& g, const std::string& tipos) {
   const Fila t = algunaFila(m, g,
                             "select tipoprestamoid, tasa_normal, tasa_mora, clavefinalidad,"
                             " coalesce(calculonormalid, 0), coalesce(calculomoraid, 0) from tipoprestamo"
-                            " where tipoprestamoid in ('ORD', 'AHO', 'VIV') order by 1");
+                            " where tipoprestamoid in (" +
+                                tipos + ") order by 1");
   if (t.empty()) return "";
   const std::string socio = g.valor("select socioid from socio order by random() limit 1");
   const std::string referencia = g.valor("select nextprestamo()");
@@ -292,14 +305,20 @@ std::string otorgaPrestamo(Mundo& m) {
          " meses al socio " + socio + " en " + g.esquema;
 }
 
-// A loan paid out: by a standing cash disbursement, a bank movement or as
-// an over-loan (whose voucher pays the loan it settles).
+namespace {
+
+std::string otorgaPrestamo(Mundo& m) { return otorga(m, m.gerente(m.rama()), "'ORD', 'AHO', 'VIV'"); }
+
+}  // namespace
+
 const std::string kPagado =
     "(exists (select 1 from movicaja m where m.prestamoid = p.prestamoid and m.tipomovimientoid = 'RM'"
     "           and m.estatusmovicaja = 'A')"
     " or exists (select 1 from movibanco b join polizas z on z.polizaid = b.polizaid and not z.cancelada"
     "             where b.prestamoid = p.prestamoid)"
     " or p.essobreprestamo = 1)";
+
+namespace {
 
 // Loans of the branch not paid out at all.
 const std::string kSinEntregar =
@@ -315,7 +334,7 @@ const std::string kEntregados =
     " p.tipoprestamoid"
     "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
     " where " +
-    kPagado + " order by 1";
+    kPagado;
 
 // A loan paid out that still owes, granted by the calendar's day; mostly
 // one with an instalment due and unpaid by then, so payments find
@@ -386,7 +405,17 @@ std::string desembolsoCaja(Mundo& m) {
     esperado[r.at(3)] -= cargo;
     esperado[r.at(4)] -= iva;
   }
-  const std::string folio = recibo(m, s, p.at(3), lineas + "]");
+  std::string folio;
+  try {
+    folio = recibo(m, s, p.at(3), lineas + "]");
+  } catch (const Rechazo& r) {
+    // The lines withhold what the rules charge: only another teller's
+    // payout of the same loan may stand in the way.
+    if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty())
+      throw Falla("el desembolso en caja del prestamo " + p.at(1) + ", que retiene " + describe(esperado) +
+                  ", fue rechazado: " + r.what());
+    throw;
+  }
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " + folio + " (" +
          s.usuario + "@" + s.esquema + ")";
@@ -414,6 +443,12 @@ std::vector<LineaPoliza> retencionesDeBanco(Sesion& g, const std::string& presta
     retiene("select monto, iva from verificacargoapertura(" + prestamo + ", " + tipo + ")",
             "select rtrim(cuenta), rtrim(cuentaiva) from cuentascargo(" + prestamo + ", " + tipo + ", true)");
   return lineas;
+}
+
+// Whether a loan drawn from a list of loans is in it still: another
+// teller's payout may have taken it out since.
+bool sigueEnLista(Sesion& s, const std::string& lista, const std::string& prestamo) {
+  return !s.filas("select 1 from (" + lista + ") x where x.prestamoid = " + prestamo).empty();
 }
 
 // What the model expects a payout to withhold from a loan, by the driver's
@@ -465,7 +500,16 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
     esperado[b.at(1)] -= monto - retenido;
     std::vector<LineaPoliza> lineasPoliza = retencionesDeBanco(g, p.at(0));
     Centavos neto = monto;
-    for (const auto& l : lineasPoliza) neto -= centavos(std::get<2>(l));
+    Asiento ventana;
+    for (const auto& l : lineasPoliza) {
+      neto -= centavos(std::get<2>(l));
+      ventana[std::get<0>(l)] -= centavos(std::get<2>(l));
+    }
+    if (sinCeros(ventana) != sinCeros(retencionesEsperadas(g, p.at(0), p.at(5), monto)) &&
+        sigueEnLista(g, lista, p.at(0)))
+      throw Falla("el desembolso por banco del prestamo " + p.at(1) + " retiene " + describe(ventana) +
+                  " y las reglas de su tipo piden " +
+                  describe(retencionesEsperadas(g, p.at(0), p.at(5), monto)));
     lineasPoliza.insert(lineasPoliza.begin(),
                         {{b.at(1), "0", pesos(neto), p.at(0)}, {p.at(4), p.at(2), "0", p.at(0)}});
     const auto [id, lineas] = poliza(g, m.hoy(), m.hoy().mes(), "E", "Desembolso " + p.at(1), lineasPoliza);
@@ -474,6 +518,24 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
         g.valor("select spimovibanco('02', " + p.at(0) + ", " + g.literal(b.at(0)) + ", " + id + ", 0, " +
                 g.literal(cajaDe(g).serie) + ", 'CONC', " + g.literal("Prestamo " + p.at(1)) + ", 'Socio " +
                 p.at(3) + "', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) + ", NULL)");
+    // What the cheque withheld is paid: the counter must not charge it again.
+    const std::string debe = g.valor(
+        "select string_agg(x.cargo || ' ' || x.monto, ', ') from (values"
+        " ('comision', (select comision from verificacomisionprestamo(" +
+        p.at(0) +
+        ", 1, 0))),"
+        " ('seguro', (select monto from verificacargoapertura(" +
+        p.at(0) +
+        ", 1))),"
+        " ('aportacion adicional', (select monto from verificacargoapertura(" +
+        p.at(0) +
+        ", 3))),"
+        " ('aportacion', (select monto from verificacargoapertura(" +
+        p.at(0) +
+        ", 4)))) x(cargo, monto)"
+        " where x.monto <> 0");
+    if (!debe.empty())
+      throw Falla("el prestamo " + p.at(1) + " desembolsado por banco sigue debiendo lo retenido: " + debe);
   });
   m.modelo.asienta(g.esquema, "poliza " + polizaid, esperado);
   return "desembolso por banco " + b.at(0) + " de " + p.at(2) + " (retenidos " + pesos(retenido) +
@@ -481,7 +543,12 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
 }
 
 std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, kSinEntregar); }
-std::string desembolsoDobleBanco(Mundo& m) { return desembolsaPorBanco(m, kEntregados); }
+std::string desembolsoDobleBanco(Mundo& m) {
+  return desembolsaPorBanco(m, kEntregados + " and p.comisionpagada = 0 order by 1");
+}
+std::string desembolsoDobleBancoComision(Mundo& m) {
+  return desembolsaPorBanco(m, kEntregados + " order by 1");
+}
 
 // A file of referenced payments as the import window posts it: one to
 // three lines for each of a few loans that owe, some past what the loan
@@ -518,14 +585,8 @@ std::string importaPagos(Mundo& m) {
 // Loan p was written off: its portfolio and receivable hold nothing of it.
 const std::string kCastigado = "exists (select 1 from castigos c where c.prestamoid = p.prestamoid)";
 
-// What a loan payment posts, by the driver's rules, from the loan as it
-// stands before it: cash in; capital off the type's asset (once written
-// off, against the reserve's expense, as a recovery); interest off
-// the receivable as far as the loan's accruals exceed the interest it
-// has paid (an accrual's lines are per account, not per loan), the rest
-// to income; arrears to arrears income; the VAT, which must be
-// the company's rate on interest and arrears when the type bears VAT, to
-// the type's VAT account.
+}  // namespace
+
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
                       const std::string& interes, const std::string& moratorio, const std::string& iva) {
   const Fila t = s.filas("select rtrim(case when " + kCastigado +
@@ -561,6 +622,8 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
                   {t.at(3), -mora},
                   {t.at(4), -v}});
 }
+
+namespace {
 
 // A payment of what is due (interest, arrears and their VAT, the capital
 // due), part of the capital, or the whole loan, on the calendar's date.
@@ -801,17 +864,24 @@ std::string pagoGrupal(Mundo& m) {
       "seguro,"
       " iva, tipomovimiento, totalpago from spspagogrupal(" +
       c.at(0) + ", 0, 0, 0, session_user::text)");
+  // The sheet's savings column, typed by the teller for some members.
+  std::vector<std::string> ahorros;
   bool debe = false;
-  for (const Fila& r : renglones) debe = debe || std::atof(r.at(10).c_str()) > 0;
+  for (const Fila& r : renglones) {
+    ahorros.push_back(m.azar(0.5) ? m.importe(0.01, 500) : r.at(5));
+    debe = debe || std::atof(r.at(10).c_str()) > 0 || centavos(ahorros.back()) > 0;
+  }
   if (!debe) return "";
   std::string folio, total = "0";
   s.transaccion([&] {
     folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ")");
-    for (const Fila& r : renglones) {
-      if (std::atof(r.at(10).c_str()) <= 0) continue;
+    for (size_t i = 0; i < renglones.size(); ++i) {
+      const Fila& r = renglones[i];
+      if (std::atof(r.at(10).c_str()) <= 0 && centavos(ahorros[i]) <= 0) continue;
       s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
-              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + r.at(5) + ", " +
-              r.at(6) + ", " + r.at(7) + ", " + r.at(8) + ", " + s.literal(r.at(9)) + ", " + folio + ", 0)");
+              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + ahorros[i] +
+              ", " + r.at(6) + ", " + r.at(7) + ", " + r.at(8) + ", " + s.literal(r.at(9)) + ", " + folio +
+              ", 0)");
     }
     total = s.valor("select sumafoliogrupal(" + folio +
                     ", (select serieuser from parametros"
@@ -830,11 +900,26 @@ std::string cancelaFolioGrupal(Mundo& m) {
                             "select folio, seriecaja from foliogrupal where not cancelado"
                             " order by foliogrupalid desc limit 3");
   if (f.empty()) return "";
+  // Half the time the savings the folio deposited are drawn first: its
+  // cancellation would then leave the member below nothing.
+  std::string retiro;
+  const Filas ahorro = g.filas(
+      "select m.socioid, sum(x.debe - x.haber)::text from movicaja m"
+      " join movicaja x on x.socioid = m.socioid and x.tipomovimientoid = 'AH' and x.estatusmovicaja = 'A'"
+      " where m.seriecaja = " +
+      g.literal(f.at(1)) + " and m.referenciacaja = " + f.at(0) +
+      "   and m.tipomovimientoid = 'AH' and m.debe > 0 and m.estatusmovicaja = 'A'"
+      " group by m.socioid having sum(x.debe - x.haber) > 0 order by 1 limit 1");
+  if (!ahorro.empty() && m.azar(0.5)) {
+    retiro = recibo(m, g, ahorro[0].at(0), "[{\"tipo\":\"AH\",\"haber\":" + ahorro[0].at(1) + "}]");
+    asientaAhorro(m, g, retiro, "AH", -centavos(ahorro[0].at(1)));
+  }
   std::string total;
   g.transaccion(
       [&] { total = g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
   m.modelo.absorbe(g);
-  return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total + " en " + g.esquema;
+  return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total +
+         (retiro.empty() ? "" : " tras retirar su ahorro, folio " + retiro) + " en " + g.esquema;
 }
 
 // ---- PROCAMPO.
@@ -914,7 +999,9 @@ std::string abreInversion(Mundo& m) {
   const std::string socio = g.valor("select socioid from socio order by random() limit 1");
   const std::string deposito = m.importe(1000, 50000);
   const Fecha desde{m.servidor().dias - m.entre(0, 120)};
-  const Fecha vence{desde.dias + std::atol(t.at(2).c_str())};
+  // Half at the type's term, half shorter, so that many mature in the run.
+  const long plazo = std::atol(t.at(2).c_str());
+  const Fecha vence{desde.dias + (m.azar(0.5) ? plazo : m.entre(7, plazo))};
   const int eleccion = static_cast<int>(m.entre(0, 3));
   std::string id;
   g.transaccion([&] {
@@ -1181,6 +1268,10 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_caja", true, 6, desembolsoCaja},
     {"desembolso_banco", true, 3, desembolsoBanco},
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
+    // The bank window withholds the opening commission again from a loan
+    // that paid it (verificacomisionprestamo(id, 0, 0) does not subtract
+    // what was paid).
+    {"desembolso_doble_banco_comision", false, 1, desembolsoDobleBancoComision},
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"cargo_en_caja", true, 3, cargoEnCaja},
     {"cambia_tipo", true, 1, cambiaTipo},
@@ -1188,6 +1279,8 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"retiros_a_la_vez", true, 2, retirosALaVez},
     {"retiro_contra_cancelacion", true, 3, retiroContraCancelacion},
+    {"desembolsos_a_la_vez", true, 2, desembolsosALaVez},
+    {"pago_contra_cancelacion", true, 3, pagoContraCancelacion},
     {"otorga_procampo", true, 1, otorgaProcampo},
     // A PROCAMPO loan's grant posts no voucher and its pay-off no cash
     // movement: the pay-off takes the portfolio account below its loans
@@ -1207,7 +1300,7 @@ const std::vector<Operacion> kOperaciones = {
     {"cierre_mes", true, 1, cierreMes, true},
     {"precierre", true, 1, precierre, true},
     {"depreciacion", true, 1, depreciacion, true},
-    {"devengo_prestamos", true, 1, devengoPrestamos, true},
+    {"devengo_prestamos", true, 3, devengoPrestamos, true},
     {"devengo_inversiones", true, 1, devengoInversiones, true},
     {"devengo_ahorro", true, 1, devengoAhorro, true},
     {"cancela_poliza_automatica", true, 1, cancelaPolizaAutomatica, true},

@@ -21,7 +21,21 @@ void avisa(void*, const char* mensaje) {
     std::fputs(mensaje, stderr);
 }
 
+// The application's refusals are raised by its functions (or name a
+// constraint of its own in Spanish); every other class is the database's.
+bool deLaAplicacion(const char* codigo) {
+  return codigo && (!std::strncmp(codigo, "P0", 2) || !std::strncmp(codigo, "23", 2));
+}
+
 }  // namespace
+
+bool esEspanol(const std::string& mensaje) {
+  for (const char* ingles :
+       {"violates", "permission denied", "duplicate key", "null value", "invalid input", "does not exist",
+        "syntax error", "division by zero", "out of range", "must be", "too long"})
+    if (mensaje.find(ingles) != std::string::npos) return false;
+  return !mensaje.empty();
+}
 
 Sesion::Sesion(const std::string& usuario, const std::string& clave, const std::string& esquema)
     : usuario(usuario), esquema(esquema) {
@@ -56,7 +70,10 @@ Filas Sesion::filas(const std::string& sentencia) {
     const std::string explicacion = concurrencia && detalle ? detalle : "";
     PQclear(r);
     if (concurrencia) throw Concurrencia(texto + " (" + usuario + "@" + esquema + "): " + explicacion);
-    throw Rechazo(texto);
+    if (deLaAplicacion(codigo) && esEspanol(texto)) throw Rechazo(texto);
+    const std::string sqlstate = codigo ? codigo : "";
+    throw ErrorDelServidor(sqlstate, "error del servidor " + sqlstate + " (" + usuario + "@" + esquema +
+                                         "): " + texto + " en: " + sentencia.substr(0, 300));
   }
   if (estado != PGRES_TUPLES_OK && estado != PGRES_COMMAND_OK) {
     const std::string texto = PQerrorMessage(conexion);
@@ -89,7 +106,7 @@ void Sesion::transaccion(const std::function<void()>& trabajo, bool conClave) {
   filas("begin");
   try {
     trabajo();
-  } catch (const Rechazo&) {
+  } catch (const std::runtime_error&) {
     filas("rollback");
     throw;
   }

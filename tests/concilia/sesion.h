@@ -11,10 +11,26 @@
 using Fila = std::vector<std::string>;
 using Filas = std::vector<Fila>;
 
-// The server refused a statement: a business rule said no. The run goes on.
+// The server refused a statement: a business rule said no, in the
+// application's own words (raised by its functions, in Spanish). The run
+// goes on.
 struct Rechazo : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// Any other error of a statement: a syntax error, a privilege, a broken
+// constraint, a bad cast, the database's own English. No user could read
+// it as a rule saying no, so it ends the run.
+struct ErrorDelServidor : std::runtime_error {
+  ErrorDelServidor(const std::string& codigo, const std::string& mensaje)
+      : std::runtime_error(mensaje), codigo(codigo) {}
+  // The server's SQLSTATE.
+  std::string codigo;
+};
+
+// Whether a server message reads as the application's own refusal: the
+// database's own errors (a constraint, a privilege, a bad cast) do not.
+bool esEspanol(const std::string& mensaje);
 
 // A deadlock or a serialization failure the server let reach the user:
 // the server orders its locks so that none does, so it ends the run.

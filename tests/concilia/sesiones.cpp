@@ -42,6 +42,7 @@ const std::vector<const char*> kSolas = {
     "disposicion_linea",
     // A second payout owes what the first, when cancelled, gave back.
     "desembolso_doble_banco",
+    "desembolso_doble_banco_comision",
 };
 
 bool sola(const Operacion& op) {
@@ -66,6 +67,9 @@ Paso juega(Mundo& m, const Operacion& op, bool conCortes) {
   } catch (const Falla& f) {
     p.resultado = Paso::Fallida;
     p.hecho = f.what();
+  } catch (const ErrorDelServidor& e) {
+    p.resultado = Paso::Fallida;
+    p.hecho = e.what();
   } catch (const std::exception& e) {
     p.resultado = Paso::Error;
     p.hecho = e.what();

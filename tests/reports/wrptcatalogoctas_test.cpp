@@ -65,6 +65,17 @@ TEST_F(RptCatalogoCtasTest, ListaLasCuentasDelRango) {
   EXPECT_NE(lineaCon("reporte.txt", "Fondo fijo de caja"), "");
 }
 
+// A name longer than its column is cut by characters: an accented letter at
+// the cut stays whole.
+TEST_F(RptCatalogoCtasTest, ElNombreSeCortaPorCaracteres) {
+  const std::string nombre = std::string(49, 'x') + "óyz";
+  ejecuta("update catalogo_ctas set cuentanombre = '" + nombre + "' where cuentaid = '1-01-01-03-00-00-00'");
+  elige(ventana->getCuentaF(), FindCuenta("1-01-01-03-00-00-00"), RptCatalogoCtas_Window::ID_CUENTAF);
+  previsualiza(RptCatalogoCtas_Window::ID_PREVIEW);
+  EXPECT_NE(carpeta.lee("reporte.txt").find(std::string(49, 'x') + "ó\r\n"), std::string::npos)
+      << carpeta.lee("reporte.txt");
+}
+
 // The whole chart printed to a file: it goes on to a second page, and the
 // last account is there.
 TEST_F(RptCatalogoCtasTest, ImprimeEnVariasPaginas) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -26,14 +27,25 @@ void pinta(FXApp& app) {
 // Tests run side by side on one display, so another test's window may lie
 // over this one: what it covered came out black. The window's top window is
 // drawn off screen instead (the Composite extension keeps its picture
-// whatever covers it) and mapped again so that all of it is painted there.
+// whatever covers it), once: it is mapped again so that all of it is painted
+// there. A second redirection by the same client is an X error.
 void dibujaAparte(FXWindow& tope) {
+  static std::set<FXID> aparte;
   auto* pantalla = static_cast<Display*>(tope.getApp()->getDisplay());
   int evento = 0, error = 0;
-  if (!XCompositeQueryExtension(pantalla, &evento, &error)) return;
+  if (!XCompositeQueryExtension(pantalla, &evento, &error) || !aparte.insert(tope.id()).second) return;
   tope.hide();
   XCompositeRedirectWindow(pantalla, tope.id(), CompositeRedirectAutomatic);
   tope.show();
+}
+
+// The server starts an off-screen picture with what the screen showed there
+// (a dialog just closed over the window, say), and the toolkit paints only
+// what its expose events name: every window of the tree is painted again,
+// so no pixel of that stays where a frame shows its bare background.
+void repintaTodo(FXWindow& ventana) {
+  ventana.update();
+  for (FXWindow* hija = ventana.getFirst(); hija; hija = hija->getNext()) repintaTodo(*hija);
 }
 
 // A work window in the MDI area is drawn only where its top window is laid
@@ -86,6 +98,8 @@ std::string capturaVentana(FXWindow& ventana, const std::string& png) {
     }
   }
   muestraEntera(ventana);
+  pinta(app);
+  repintaTodo(*ventana.getShell());
   pinta(app);
 
   const std::string archivo = std::string(carpeta) + "/" + png;
