@@ -37,26 +37,47 @@ $$;
 
 -- Rule: the punctual payment's bonus is the company's percentage of the
 -- ordinary interest due, round(interest × % / 100, 2), and only on a loan
--- owing no arrears while the company grants it. A payment's bonus is what
--- its authorisation forgives of interest and arrears plus that bonus, so
--- any other figure is refused, naming both. True when it holds, so a
--- caller may take it as a value.
+-- owing no arrears while the company grants it.
+create or replace function bonificacionpuntual(p_interes numeric, p_moratorio numeric,
+                                               out aplica boolean, out monto numeric)
+language sql stable as $$
+  select coalesce(e.aplica, false),
+         case when e.aplica then round(p_interes * e.porcentajebonifica / 100, 2) else 0.00 end
+    from (select 1) x
+    left join (select bonificaenpagopuntual = 1 and p_moratorio = 0 as aplica, porcentajebonifica
+                 from empresa where empresaid = 1) e on true;
+$$;
+
+-- A punctual payment of the loan's dues given: whether the bonus applies,
+-- the interest less the bonus, the bonus, and the VAT of the interest paid
+-- at the loan's rate (the VAT due when nothing is forgiven). The windows
+-- show these figures.
+create or replace function pagopuntual(p_prestamoid bigint, p_interes numeric, p_moratorio numeric, p_iva numeric,
+                                       out aplica boolean, out interes numeric, out bonificacion numeric,
+                                       out iva numeric)
+language sql stable as $$
+  select b.aplica, p_interes - b.monto, b.monto,
+         case when b.monto = 0 then p_iva
+              else round((p_interes - b.monto) * tasaivaprestamo(p.tipoprestamoid), 2) end
+    from bonificacionpuntual(p_interes, p_moratorio) b
+    join prestamos p on p.prestamoid = p_prestamoid;
+$$;
+
+-- A payment's bonus is what its authorisation forgives of interest and
+-- arrears plus the punctual payment's, so any other figure is refused,
+-- naming both. True when it holds, so a caller may take it as a value.
 drop function if exists exigebonificacionpago(record, record);
 create or replace function exigebonificacionpago(l record, d record) returns boolean
 language plpgsql stable as $$
 declare
-  e empresa;
   autorizada numeric;
-  servidor numeric := 0;
+  servidor numeric;
 begin
   autorizada := bonificacionautorizada(l.prestamoid, l.autorizacion);
   if l.bonificacion = autorizada then
     return true;
   end if;
-  select * into e from empresa where empresaid = 1;
-  if coalesce(e.bonificaenpagopuntual, 0) = 1 and d.moratorio = 0 then
-    servidor := round(d.interes * e.porcentajebonifica / 100, 2);
-  end if;
+  servidor := (bonificacionpuntual(d.interes, d.moratorio)).monto;
   if l.bonificacion - autorizada <> servidor then
     raise exception 'La bonificacion del pago del prestamo % es % y el servidor calcula %',
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
