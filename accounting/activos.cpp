@@ -56,15 +56,12 @@ void cActivo::Find() {
 
 std::string cActivo::valores() const {
   return sqlf(
-      "%li,'%s','%s',%.2f,%.10g,%.2f,'%s','%s','%.10s',%.10g,%.2f,%i,'%.10s','%s',%.10g,%.2f,%i,%.2f,%.2f,'%"
-      "s',%i",
-      DepreciacionID, ActivoClave, ActivoDescripcion, Dinero::deReal(Activo_Valor).aReal(), PorcenVidaUtil,
-      Dinero::deReal(ValorMercado).aReal(), Localizacion, ActivoNoSerie, FecInicioDepConta.AsChar(),
-      ActivoTasaConta, Dinero::deReal(ActDepreAcumConta).aReal(), ActMetodoDepreConta,
-      FecInicioDepFiscal.AsChar(), ActDeduccionInme, ActivoTasaFiscal,
-      Dinero::deReal(ActDepreAcumFiscal).aReal(), ActMetodoDepreFiscal,
-      Dinero::deReal(ActMonMaxDeduFiscal).aReal(), Dinero::deReal(MontoOriginal).aReal(), MonedaID,
-      Departamento);
+      "%li,'%s','%s',%m,%.10g,%m,'%s','%s','%.10s',%.10g,%m,%i,'%.10s','%s',%.10g,%m,%i,%m,%m,'%s',%i",
+      DepreciacionID, ActivoClave, ActivoDescripcion, Dinero::deReal(Activo_Valor), PorcenVidaUtil,
+      Dinero::deReal(ValorMercado), Localizacion, ActivoNoSerie, FecInicioDepConta.AsChar(), ActivoTasaConta,
+      Dinero::deReal(ActDepreAcumConta), ActMetodoDepreConta, FecInicioDepFiscal.AsChar(), ActDeduccionInme,
+      ActivoTasaFiscal, Dinero::deReal(ActDepreAcumFiscal), ActMetodoDepreFiscal,
+      Dinero::deReal(ActMonMaxDeduFiscal), Dinero::deReal(MontoOriginal), MonedaID, Departamento);
 }
 
 void cActivo::AddNew() {

@@ -43,9 +43,9 @@ void cTipoDepreciacion::Find() {
 }
 
 std::string cTipoDepreciacion::valores() const {
-  return sqlf("'%s','%s','%s','%s','%s','%s',%.10g,%.10g,%.2f,%.10g", DepreMoneda, Depre_Activo,
-              Depre_CtaDepre, Depre_CtaGasto, Depre_CtaBaja, DepreDescripcion, DepreTasaContable,
-              DepreTasaFiscal, Dinero::deReal(MaximoDeducible).aReal(), DeprePorcentaje);
+  return sqlf("'%s','%s','%s','%s','%s','%s',%.10g,%.10g,%m,%.10g", DepreMoneda, Depre_Activo, Depre_CtaDepre,
+              Depre_CtaGasto, Depre_CtaBaja, DepreDescripcion, DepreTasaContable, DepreTasaFiscal,
+              Dinero::deReal(MaximoDeducible), DeprePorcentaje);
 }
 
 void cTipoDepreciacion::AddNew() {

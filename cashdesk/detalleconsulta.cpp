@@ -1,5 +1,10 @@
 #include "cashdesk/detalleconsulta.h"
 
+#include <string>
+
+#include "foundation/conexiones.h"
+#include "foundation/sql.h"
+
 namespace {
 
 // Amounts are compared and divided in whole cents: a binary fraction must
@@ -9,10 +14,15 @@ double pesos(long long centavos) { return Dinero::deCentavos(centavos).aReal(); 
 
 }  // namespace
 
-PagoPuntual pagoPuntual(Dinero interes, Dinero ivaDebido, double porcentaje, double tasaIva) {
-  const Dinero bonificacion = interes.por(Decimal::deReal(porcentaje).porciento());
-  const Dinero paga = interes - bonificacion;
-  return {paga, bonificacion, bonificacion == Dinero() ? ivaDebido : paga.por(Decimal::deReal(tasaIva))};
+std::optional<PagoPuntual> pagoPuntual(const cPrestamos& prestamo) {
+  const Resultado r =
+      Engine::Busca(sqlf("select * from pagopuntual(%li,%m,%m,%m)", prestamo.getPrestamoID(),
+                         Dinero::deReal(prestamo.getInteres()), Dinero::deReal(prestamo.getMoratorio()),
+                         Dinero::deReal(prestamo.getIva())),
+                    connEnUso());
+  const FilaResultado f(r.get(), 0);
+  if (std::string(f.texto(0)) != "t") return std::nullopt;
+  return PagoPuntual{f.monto(1), f.monto(2), f.monto(3)};
 }
 
 Adeudo adeudoConsultado(const cPrestamos& prestamo) {
@@ -20,16 +30,15 @@ Adeudo adeudoConsultado(const cPrestamos& prestamo) {
           prestamo.getTotal()};
 }
 
-FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos, const Bonificacion& bonificacion,
-                            double tasaIva) {
+FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos,
+                            const std::optional<PagoPuntual>& puntual) {
   FigurasAdeudo f;
   f.interes = adeudo.interes;
   f.moratorio = adeudo.moratorio;
   f.iva = adeudo.iva;
   f.total = adeudo.total;
-  if (bonificacion.activa && centavos(adeudo.moratorio) == 0) {
-    const PagoPuntual p = pagoPuntual(Dinero::deReal(adeudo.interes), Dinero::deReal(adeudo.iva),
-                                      bonificacion.porcentaje, tasaIva);
+  if (puntual) {
+    const PagoPuntual& p = *puntual;
     f.bonificado = true;
     f.interes = p.interes.aReal();
     f.moratorio = p.bonificacion.aReal();

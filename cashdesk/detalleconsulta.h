@@ -16,22 +16,17 @@
 // makes, the first two instalment amounts, and how each instalment stands.
 // The window and its print-out read the same figures from here.
 
-// The company's punctual-payment bonus: on when `activa`, as a percentage
-// of the interest.
-struct Bonificacion {
-  bool activa = false;
-  double porcentaje = 0;
-};
-
-// A punctual payment under the bonus: the bonus is the percentage of the
-// interest owed, rounded to cents, and the member pays the rest with its
-// VAT at the loan's rate; nothing forgiven, the VAT the loan owes.
+// A punctual payment under the bonus, as the server computes it
+// (pagopuntual): the interest the member pays, the bonus forgiven and the
+// VAT of what is paid.
 struct PagoPuntual {
   Dinero interes;
   Dinero bonificacion;
   Dinero iva;
 };
-PagoPuntual pagoPuntual(Dinero interes, Dinero ivaDebido, double porcentaje, double tasaIva);
+// The loan's punctual payment when the server grants it the bonus; none
+// otherwise.
+std::optional<PagoPuntual> pagoPuntual(const cPrestamos& prestamo);
 
 struct FigurasAdeudo {
   bool bonificado = false;
@@ -52,11 +47,11 @@ struct Adeudo {
 };
 Adeudo adeudoConsultado(const cPrestamos& prestamo);
 
-// A loan without arrears is bonified: it pays the interest less the bonus,
+// A loan paid punctually is bonified: it pays the interest less the bonus,
 // with the VAT of what it pays, and its total is the capital plus both.
 // The charges add to the total whichever way it was reached.
-FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos, const Bonificacion& bonificacion,
-                            double tasaIva);
+FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos,
+                            const std::optional<PagoPuntual>& puntual);
 
 // The whole instalments an overdue amount makes at the loan's amount over
 // its instalments; none for a loan without instalments or amount.

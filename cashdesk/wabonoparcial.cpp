@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cashdesk/detalleconsulta.h"
 #include "catalog/permisosmodulos.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
@@ -118,14 +119,12 @@ void AbonoParcial_Window::llenaAdeudo() {
   adeudo[Moratorio]->setText(dinero(prestamo->getMoratorio()));
   adeudo[Iva]->setText(dinero(prestamo->getIva()));
   pon(Amortizaciones, dinero(prestamo->getAmortizacion()));
-  if (gBonificaEnPagoPuntual == 1 && prestamo->getMoratorio() == 0) {
-    char texto[32];
-    const Dinero bonificacion =
-        Dinero::deReal(prestamo->getInteres()).por(Decimal::deReal(gPorcentajeBonifica).porciento());
-    std::snprintf(texto, sizeof texto, "%10s", bonificacion.sql().c_str());
-    pon(BonificaAutomatica, texto);
-  }
   try {
+    if (const std::optional<PagoPuntual> puntual = pagoPuntual(*prestamo)) {
+      char texto[32];
+      std::snprintf(texto, sizeof texto, "%10s", puntual->bonificacion.sql().c_str());
+      pon(BonificaAutomatica, texto);
+    }
     const CargosAbono k = consultas.Cargos(prestamo->getPrestamoID(), Bonificaciones());
     if (k.Cobranza > 0) {
       adeudo[Cobranza]->setText(dinero(k.Cobranza));

@@ -89,9 +89,7 @@ long Consulta_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
 void Consulta_Window::muestraAdeudo() {
   lblMoratorio->setText("Moratorio");
   cargos = ConsultasAbonoServidor().Cargos(prestamo.getPrestamoID(), Bonificaciones{});
-  const FigurasAdeudo f =
-      figurasAdeudo(adeudoConsultado(prestamo), cargos, {gBonificaEnPagoPuntual == 1, gPorcentajeBonifica},
-                    ConsultasAbonoServidor().TasaIvaInteres(prestamo.getPrestamoID()));
+  const FigurasAdeudo f = figurasAdeudo(adeudoConsultado(prestamo), cargos, pagoPuntual(prestamo));
   muestra(SaldoPrestamo, prestamo.getSaldoPrestamo());
   muestra(TasaInicial, prestamo.getTasa_Normal());
   muestra(TasaInteres, prestamo.TasaReciprocidad());

@@ -32,12 +32,6 @@
 
 namespace {
 
-// The selected loan's punctual payment under the bonus, VAT at its rate.
-PagoPuntual pagoPuntualDe(const cPrestamos& p) {
-  return pagoPuntual(Dinero::deReal(p.getInteres()), Dinero::deReal(p.getIva()), gPorcentajeBonifica,
-                     ConsultasAbonoServidor().TasaIvaInteres(p.getPrestamoID()));
-}
-
 // The row a click or double click in a table names, -1 for none.
 int filaDe(void* dato) { return dato ? static_cast<FXTablePos*>(dato)->row : -1; }
 
@@ -95,8 +89,8 @@ void MoviCaja_Window::registraPago() {
   cMoviCaja pago = lineaDelPrestamo("00", socio, 0);
   pago.setCapital(prestamo.getCapital());
   pago.setBonificacion(0);
-  if (gBonificaEnPagoPuntual == 1 && prestamo.getMoratorio() == 0) {
-    const PagoPuntual p = pagoPuntualDe(prestamo);
+  if (const std::optional<PagoPuntual> puntual = pagoPuntual(prestamo)) {
+    const PagoPuntual& p = *puntual;
     pago.setIntNormal(p.interes.aReal());
     pago.setIntMoratorio(0);
     pago.setIva(p.iva.aReal());
@@ -210,8 +204,8 @@ void MoviCaja_Window::muestraPrestamo() {
   lblMoratorio->setText("Moratorio");
   txtSaldoPrestamo->setText(dinero(prestamo.getSaldoPrestamo()));
   txtTasa->setText(dinero(prestamo.TasaReciprocidad()));
-  if (gBonificaEnPagoPuntual == 1 && prestamo.getMoratorio() == 0) {
-    const PagoPuntual p = pagoPuntualDe(prestamo);
+  if (const std::optional<PagoPuntual> puntual = pagoPuntual(prestamo)) {
+    const PagoPuntual& p = *puntual;
     txtInteres->setText(p.interes.texto().c_str());
     lblMoratorio->setText("Bonificación");
     txtMoratorio->setText(p.bonificacion.texto().c_str());

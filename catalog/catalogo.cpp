@@ -187,7 +187,7 @@ cEstados_Credito EstadoCredito(const char* clave) { return estadosPorClave.copia
 // Written by the server; a failed statement leaves an empty text.
 const char* CantidadConLetra(double importe) {
   CantidadLetra[0] = '\0';
-  const Resultado letra = Engine::Busca(sqlf("SELECT * FROM cletra(%f);", importe));
+  const Resultado letra = Engine::Busca(sqlf("SELECT * FROM cletra(%m);", Dinero::deReal(importe)));
   if (letra.filas() > 0) copiaCampo(CantidadLetra, PQgetvalue(letra.get(), 0, 0));
   return CantidadLetra;
 }

@@ -93,9 +93,10 @@ bool cAviso::Check() const {
 // The ten values after the id, in the order both writing functions take;
 // the dates as dd/mm/yyyy.
 std::string cAviso::valores() const {
-  return sqlf("%i,%li,'%.10s','%.10s',%li,%i,%.2f,%.2f,'%s','%s'", TipoAvisoID, PrestamoID,
-              FechaEnvio.AsDMY(), FechaContestacion.AsDMY(), DiasAtrasoPrestamo, AmortizacionesVencidas,
-              CapitalVencido, InteresVencido, ObservacionesAviso, EstatusAviso);
+  return sqlf("%i,%li,'%.10s','%.10s',%li,%i,%m,%m,'%s','%s'", TipoAvisoID, PrestamoID, FechaEnvio.AsDMY(),
+              FechaContestacion.AsDMY(), DiasAtrasoPrestamo, AmortizacionesVencidas,
+              Dinero::deReal(CapitalVencido), Dinero::deReal(InteresVencido), ObservacionesAviso,
+              EstatusAviso);
 }
 
 void cAviso::AddNew() {

@@ -85,8 +85,8 @@ void cImportar::Delete_AlaPalabra() { ejecutaEscritura("delete from apalabra;", 
 
 void cImportar::AddNew(const char* clave, const char* tipo, const char* plazo, double monto,
                        const char* fecha, const char* finalidad) {
-  ejecutaEscritura(sqlf("insert into apalabra values('%s','%s','%s',%f,'%s','%s');", clave, tipo, plazo,
-                        monto, fecha, finalidad),
+  ejecutaEscritura(sqlf("insert into apalabra values('%s','%s','%s',%m,'%s','%s');", clave, tipo, plazo,
+                        Dinero::deReal(monto), fecha, finalidad),
                    conn);
 }
 
@@ -94,8 +94,8 @@ long cImportar::Importa_AlaPalabra() { return numeroDe("select * from imp_alapal
 
 long cImportar::ImportaMov(const char* clave, const char* tipo, const char* concepto, const char* fecha,
                            double monto, const char* serie) {
-  return numeroDe(sqlTrazada("select * from imp_movimiento('%s','%s','%s','%s',%f,'%s');", clave, tipo,
-                             concepto, fecha, monto, serie));
+  return numeroDe(sqlTrazada("select * from imp_movimiento('%s','%s','%s','%s',%m,'%s');", clave, tipo,
+                             concepto, fecha, Dinero::deReal(monto), serie));
 }
 
 std::vector<cImportar::LineaRegistrada> cImportar::registradas(const std::string& sentencia) {
@@ -147,8 +147,9 @@ void cImportar::DeletePagos() { ejecutaEscritura("delete from tmpsofi;", conn); 
 long cImportar::ImportaPago(const char* referencia, const char* clave, double monto, const char* fecha,
                             const char* referenciaBanco, double cargos, long operacion, const char* serie) {
   trazaTexto("Importando pago ...");
-  return numeroDe(sqlTrazada("select * from imp_pagoprestamo('%s','%s',%f,'%s','%s','%f','%li','%s');",
-                             referencia, clave, monto, fecha, referenciaBanco, cargos, operacion, serie));
+  return numeroDe(sqlTrazada("select * from imp_pagoprestamo('%s','%s',%m,'%s','%s',%m,'%li','%s');",
+                             referencia, clave, Dinero::deReal(monto), fecha, referenciaBanco,
+                             Dinero::deReal(cargos), operacion, serie));
 }
 
 void cImportar::ImportaPagos(const std::string& contenido) {

@@ -65,21 +65,22 @@ bool cAmortizaciones::Check() const {
 void cAmortizaciones::AddNew() {
   escribeRegistro(
       *this,
-      sqlf(
-          "select spiamortizacion(%li,%i,'%.10s',%.2f,%.2f,%.2f,'%s',%.2f,%.2f,'%.10s',%.2f,%.2f,%.2f,%.2f);",
-          NumPrestamo, NumAmortizacion, FechaDePago.AsChar(), ImporteAmortizacion, InteresNormal,
-          Saldo_Absoluto, EstatusAmortizacion.c_str(), InteresPagado, AbonoPagado, UltimoAbono.AsChar(), Iva,
-          TotalPago, Ahorro, Seguro),
+      sqlf("select spiamortizacion(%li,%i,'%.10s',%m,%m,%m,'%s',%m,%m,'%.10s',%m,%m,%m,%m);", NumPrestamo,
+           NumAmortizacion, FechaDePago.AsChar(), Dinero::deReal(ImporteAmortizacion),
+           Dinero::deReal(InteresNormal), Dinero::deReal(Saldo_Absoluto), EstatusAmortizacion.c_str(),
+           Dinero::deReal(InteresPagado), Dinero::deReal(AbonoPagado), UltimoAbono.AsChar(),
+           Dinero::deReal(Iva), Dinero::deReal(TotalPago), Dinero::deReal(Ahorro), Dinero::deReal(Seguro)),
       Traza::No, leeId(Operacion));
 }
 
 void cAmortizaciones::Update() {
   if (escribeRegistro(
           *this,
-          sqlf("select spuamortizacion(%li,%li,%i,'%.10s',%.2f,%.2f,%.2f,'%s',%.2f,%.2f,'%.10s',%.2f,%.2f);",
-               Operacion, NumPrestamo, NumAmortizacion, FechaDePago.AsChar(), ImporteAmortizacion,
-               InteresNormal, Saldo_Absoluto, EstatusAmortizacion.c_str(), InteresPagado, AbonoPagado,
-               UltimoAbono.AsChar(), Iva, TotalPago),
+          sqlf("select spuamortizacion(%li,%li,%i,'%.10s',%m,%m,%m,'%s',%m,%m,'%.10s',%m,%m);", Operacion,
+               NumPrestamo, NumAmortizacion, FechaDePago.AsChar(), Dinero::deReal(ImporteAmortizacion),
+               Dinero::deReal(InteresNormal), Dinero::deReal(Saldo_Absoluto), EstatusAmortizacion.c_str(),
+               Dinero::deReal(InteresPagado), Dinero::deReal(AbonoPagado), UltimoAbono.AsChar(),
+               Dinero::deReal(Iva), Dinero::deReal(TotalPago)),
           Traza::No, leeId(Operacion)))
     Borrado = false;
 }

@@ -60,9 +60,10 @@ bool cCargoPrestamo::Check() const {
 }
 
 std::string cCargoPrestamo::valores() const {
-  return sqlf("'%s','%s','%s',%i,%i,%i,%f,%f,%f,%f,%i,%i,'%s','%s'", TipoPrestamoID, CuentaID,
-              DescripcionCargo, TipoCargo, PorAmortizacion, Apertura, RangoInicial, RangoFinal, Porcentaje,
-              MontoCargo, AplicaIva, CalculoPorFuncion, Funcion, CuentaIVAID);
+  return sqlf("'%s','%s','%s',%i,%i,%i,%m,%m,%f,%m,%i,%i,'%s','%s'", TipoPrestamoID, CuentaID,
+              DescripcionCargo, TipoCargo, PorAmortizacion, Apertura, Dinero::deReal(RangoInicial),
+              Dinero::deReal(RangoFinal), Porcentaje, Dinero::deReal(MontoCargo), AplicaIva,
+              CalculoPorFuncion, Funcion, CuentaIVAID);
 }
 
 void cCargoPrestamo::AddNew() {

@@ -64,8 +64,9 @@ bool cDatoIngreso::Check() const {
 
 // The nine values the insert and the update share.
 std::string cDatoIngreso::valores() const {
-  return sqlf("'%s','%s','%s',%.2f,%.2f,%i,%.2f,%.2f,%i", NombreDelConyuge, EmpresaDondeTrabaja, Ocupacion,
-              IngresosMensuales, OtrosIngresos, No_Dependientes, TotalEgresos, AhorroMensual, EstadoCivil);
+  return sqlf("'%s','%s','%s',%m,%m,%i,%m,%m,%i", NombreDelConyuge, EmpresaDondeTrabaja, Ocupacion,
+              Dinero::deReal(IngresosMensuales), Dinero::deReal(OtrosIngresos), No_Dependientes,
+              Dinero::deReal(TotalEgresos), Dinero::deReal(AhorroMensual), EstadoCivil);
 }
 
 // A refused write throws the server's message like every other record's.

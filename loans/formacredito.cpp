@@ -1,7 +1,6 @@
 #include "loans/formacredito.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "foundation/conexiones.h"
@@ -92,30 +91,6 @@ bool editaAval(FXWindow* duenio, lista<cAval>& avales, int fila) {
   }
 }
 
-ParametrosProcampo ParametrosProcampo::lee() {
-  const char* consulta =
-      "select creditoxhec,porcentajecomxhecta,porcentajecomxch,porcentajecomasesor from parametrosprocampo;";
-  std::puts(consulta);
-  const Resultado r = Engine::Busca(consulta, conn);
-  if (r.filas() == 0) return {};
-  const auto columna = [&](int c) { return std::atof(PQgetvalue(r.get(), 0, c)); };
-  return {true, columna(0), columna(1), columna(2), columna(3)};
-}
-
-Procampo calculaProcampo(double hectareas, double creditoxhec, const ParametrosProcampo& parametros) {
-  if (!parametros.capturados) throw ErrorTexto("No se han capturado los parametros de PROCAMPO");
-  Procampo p;
-  const Dinero monto = Dinero::redondea(Decimal::deReal(hectareas) * Decimal::deReal(creditoxhec));
-  const auto parte = [&](double porcentaje) { return monto.por(Decimal::deReal(porcentaje).porciento()); };
-  const Dinero porHectarea = parte(parametros.comisionHectarea), asesor = parte(parametros.comisionAsesor);
-  p.monto = monto.aReal();
-  p.porHectarea = porHectarea.aReal();
-  p.porCheque = parte(parametros.comisionCheque).aReal();
-  p.asesor = asesor.aReal();
-  p.entregado = (monto - porHectarea - asesor).aReal();
-  return p;
-}
-
 void PestanaProcampo::construye(FXComposite* pagina, FXObject* destino, FXSelector id, FXIcon* icono) {
   using namespace forma;
   FXMatrix* g = grilla(pagina, 2);
@@ -132,15 +107,37 @@ void PestanaProcampo::construye(FXComposite* pagina, FXObject* destino, FXSelect
   new FXButton(g, "&Calcula Prestamo", icono, destino, id, kComando);
 }
 
-void PestanaProcampo::calcula(const ParametrosProcampo& parametros, FXTextField* montoPrestamo) {
+void PestanaProcampo::muestraCreditoPorHectarea() {
+  const char* consulta = "select creditoxhec from parametrosprocampo;";
+  std::puts(consulta);
+  const Resultado r = Engine::Busca(consulta, conn);
+  muestraReal(credxhec, r.filas() ? FilaResultado(r.get(), 0).monto(0).aReal() : 0);
+}
+
+void PestanaProcampo::calcula(FXTextField* montoPrestamo) {
   std::puts("Calculando prestamo procampo");
-  const Procampo p = calculaProcampo(realDe(hectareas), realDe(credxhec), parametros);
-  muestraReal(monto, p.monto);
-  muestraReal(comxhec, p.porHectarea);
-  muestraReal(comxch, p.porCheque);
-  muestraReal(comasesor, p.asesor);
-  muestraReal(entregado, p.entregado);
-  muestraReal(montoPrestamo, p.entregado);
+  const Resultado r = Engine::Busca(sqlf("select * from cifrasprocampoprestamo(%.6f,%m)", realDe(hectareas),
+                                         montoCapturado(credxhec->getText(), "Cred. x Hect.")),
+                                    connEnUso());
+  const FilaResultado f(r.get(), 0);
+  for (const auto& [campo, columna] : {std::pair<FXTextField*, int>{monto, 0},
+                                       {comxhec, 1},
+                                       {comxch, 2},
+                                       {comasesor, 3},
+                                       {entregado, 4},
+                                       {montoPrestamo, 4}})
+    muestraReal(campo, f.monto(columna).aReal());
+}
+
+PestanaProcampo::Cifras PestanaProcampo::cifras() const {
+  return {realDe(hectareas),
+          montoDe(credxhec, "Cred. x Hect."),
+          montoDe(monto, "Monto PROCAMPO"),
+          montoDe(comxhec, "Com. x Hect."),
+          montoDe(comxch, "Com. x cheque"),
+          montoDe(comasesor, "Com. Asesor"),
+          montoDe(interes, "I n t e r e s"),
+          montoDe(entregado, "ENTREGADO")};
 }
 
 date primerPagoPorOmision(const date& entrega, int dias, int diaCobro) {

@@ -28,32 +28,6 @@ void nuevoAval(FXWindow* duenio, lista<cAval>& avales);
 // marked deleted is refused with its message.
 bool editaAval(FXWindow* duenio, lista<cAval>& avales, int fila);
 
-// The PROCAMPO programme's figures: credit per hectare and the commission
-// percentages per hectare, per cheque and of the adviser; all 0, and not
-// `capturados`, without a row.
-struct ParametrosProcampo {
-  bool capturados = false;
-  double creditoxhec = 0;
-  double comisionHectarea = 0;
-  double comisionCheque = 0;
-  double comisionAsesor = 0;
-  static ParametrosProcampo lee();
-};
-
-// A PROCAMPO loan: the programme amount (hectares x credit per hectare),
-// the commissions as percentages of it and what is handed over (without the
-// cheque's commission), each rounded half-up to cents, so what is shown is
-// what is stored. Without the programme's figures the loan is refused,
-// never computed with commissions of 0.
-struct Procampo {
-  double monto = 0;
-  double porHectarea = 0;
-  double porCheque = 0;
-  double asesor = 0;
-  double entregado = 0;
-};
-Procampo calculaProcampo(double hectareas, double creditoxhec, const ParametrosProcampo& parametros);
-
 // The PROCAMPO tab of both windows: its fields in a grid of two columns and
 // "&Calcula Prestamo", which sends `id` to `destino`.
 struct PestanaProcampo {
@@ -68,9 +42,18 @@ struct PestanaProcampo {
   FXTextField* entregado = nullptr;
 
   void construye(FXComposite* pagina, FXObject* destino, FXSelector id, FXIcon* icono);
-  // The figures of the hectares and credit typed, shown; what is handed
-  // over also becomes the loan's amount in `montoPrestamo`.
-  void calcula(const ParametrosProcampo& parametros, FXTextField* montoPrestamo);
+  // The programme's credit per hectare, 0 while it has none.
+  void muestraCreditoPorHectarea();
+  // The server's figures for the hectares and credit typed (the programme
+  // amount, its commissions and what is handed over), shown; what is
+  // handed over also becomes the loan's amount in `montoPrestamo`.
+  void calcula(FXTextField* montoPrestamo);
+  // The figures on the tab; an amount that is not one is refused naming
+  // its field.
+  struct Cifras {
+    double hectareas, credxhec, monto, comxhec, comxch, comasesor, interes, entregado;
+  };
+  Cifras cifras() const;
 };
 
 // The first payment a schedule takes when none is typed: the grant or

@@ -68,6 +68,10 @@ FXTable* tabla(FXComposite* padre, FXObject* destino, FXSelector id, int filas, 
 
 double realDe(const FXTextField* campo) { return FXDoubleVal(campo->getText()); }
 
+double montoDe(const FXTextField* campo, const char* nombre) {
+  return montoCapturado(campo->getText(), nombre).aReal();
+}
+
 int enteroDe(const FXTextField* campo) { return static_cast<int>(FXFloatVal(campo->getText())); }
 
 void muestraReal(FXTextField* campo, double valor) { campo->setText(textoReal(valor)); }

@@ -38,7 +38,11 @@ FXTable* tabla(FXComposite* padre, FXObject* destino, FXSelector id, int filas, 
 
 }  // namespace forma
 
+// A rate or a quantity as the field holds it.
 double realDe(const FXTextField* campo);
+// The amount typed in a money field, in exact cents; text that is not an
+// amount is refused naming the field (nombre), never read as 0.
+double montoDe(const FXTextField* campo, const char* nombre);
 // The whole part of what the field holds, typed as an integer or a real.
 int enteroDe(const FXTextField* campo);
 void muestraReal(FXTextField* campo, double valor);

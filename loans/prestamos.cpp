@@ -151,15 +151,16 @@ bool cPrestamos::Check() {
 std::string cPrestamos::datosRestantes() const {
   return sqlf(
       "UPDATE prestamos SET  Porcentajeredescuento=%f, autorizacionburo='%s',tipoprestamores='%s',"
-      "referenciaprestamoorigen='%s',Folioprocampo='%s',Nohectareas=%f,Credxhec=%.2f, Comxhec=%.2f,"
-      "Comxch=%.2f,Interespro=%.2f, Montoentregado=%.2f,  Comasesor=%.2f,  Montoprocampo=%.2f,"
-      "Diadecorte=%i, Porcentajepagominimo=%f, Diadepago=%i,Gastoscobranza=%.2f,Limitedecredito=%.2f,"
+      "referenciaprestamoorigen='%s',Folioprocampo='%s',Nohectareas=%f,Credxhec=%m, Comxhec=%m,"
+      "Comxch=%m,Interespro=%m, Montoentregado=%m,  Comasesor=%m,  Montoprocampo=%m,"
+      "Diadecorte=%i, Porcentajepagominimo=%f, Diadepago=%i,Gastoscobranza=%m,Limitedecredito=%m,"
       "fecharegistro='%.10s',referencialinea='%s' WHERE PrestamoID=%li;",
       d.Porcentajeredescuento, d.AutorizacionBuro.c_str(), d.TipoPrestamoRES.c_str(),
-      d.ReferenciaPrestamoOrigen.c_str(), d.Folioprocampo.c_str(), d.Nohectareas, d.Credxhec, d.Comxhec,
-      d.Comxch, d.Interespro, d.Montoentregado, d.Comasesor, d.Montoprocampo, d.Diadecorte,
-      d.Porcentajepagominimo, d.Diadepago, d.Gastoscobranza, d.Limitedecredito, d.FechaRegistro.AsChar(),
-      d.ReferenciaLinea.c_str(), d.PrestamoID);
+      d.ReferenciaPrestamoOrigen.c_str(), d.Folioprocampo.c_str(), d.Nohectareas, Dinero::deReal(d.Credxhec),
+      Dinero::deReal(d.Comxhec), Dinero::deReal(d.Comxch), Dinero::deReal(d.Interespro),
+      Dinero::deReal(d.Montoentregado), Dinero::deReal(d.Comasesor), Dinero::deReal(d.Montoprocampo),
+      d.Diadecorte, d.Porcentajepagominimo, d.Diadepago, Dinero::deReal(d.Gastoscobranza),
+      Dinero::deReal(d.Limitedecredito), d.FechaRegistro.AsChar(), d.ReferenciaLinea.c_str(), d.PrestamoID);
 }
 
 // Nobody reads the update's answer. When the save is its own transaction
@@ -204,16 +205,17 @@ void cPrestamos::guarda(bool alta) {
 
 void cPrestamos::escribe(bool alta) {
   const std::string valores =
-      sqlf("'%s',%.2f,%.2f,%i,'%.10s','%.10s','%s',%f,%f,%li,%i,%i,%i,'%.10s','%s',%.2f,'%s','%.20s','%s',",
-           d.ReferenciaPrestamo.c_str(), d.MontoPrestamo, d.SaldoPrestamo, d.Numero_De_Amor,
-           d.Fecha_Otorga.AsChar(), d.Fecha_Vencimiento.AsChar(), d.TipoPrestamoID.c_str(), d.Tasa_Normal,
-           d.Tasa_Moratoria, d.SocioID, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
-           d.Fecha_1er_Pago.AsChar(), d.ClaveGarantia.c_str(), d.Monto_Garantia, d.ClaveEstadoCredito.c_str(),
-           d.UsuarioID.c_str(), d.ClaveFinalidad.c_str());
-  const std::string resto = sqlf(
-      ",%i,%i,%i,%i,%li,%i,'%.10s','%s',%f,%i,%.2f,%i);", d.NoRenovaciones, d.Formalizado, d.CondicionID,
-      d.ClasificacionCreditoID, d.SujetoID, d.TipoAcreditadoID, d.FechaValuacionGarantia.AsChar(),
-      d.PrestamoDescontado.c_str(), d.Comision, d.TipoCobroComision, d.AhorroCompromiso, d.Interesanticipado);
+      sqlf("'%s',%m,%m,%i,'%.10s','%.10s','%s',%f,%f,%li,%i,%i,%i,'%.10s','%s',%m,'%s','%.20s','%s',",
+           d.ReferenciaPrestamo.c_str(), Dinero::deReal(d.MontoPrestamo), Dinero::deReal(d.SaldoPrestamo),
+           d.Numero_De_Amor, d.Fecha_Otorga.AsChar(), d.Fecha_Vencimiento.AsChar(), d.TipoPrestamoID.c_str(),
+           d.Tasa_Normal, d.Tasa_Moratoria, d.SocioID, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
+           d.Fecha_1er_Pago.AsChar(), d.ClaveGarantia.c_str(), Dinero::deReal(d.Monto_Garantia),
+           d.ClaveEstadoCredito.c_str(), d.UsuarioID.c_str(), d.ClaveFinalidad.c_str());
+  const std::string resto =
+      sqlf(",%i,%i,%i,%i,%li,%i,'%.10s','%s',%f,%i,%m,%i);", d.NoRenovaciones, d.Formalizado, d.CondicionID,
+           d.ClasificacionCreditoID, d.SujetoID, d.TipoAcreditadoID, d.FechaValuacionGarantia.AsChar(),
+           d.PrestamoDescontado.c_str(), d.Comision, d.TipoCobroComision, Dinero::deReal(d.AhorroCompromiso),
+           d.Interesanticipado);
   const std::string sentencia =
       alta ? "select spiprestamos(" + valores +
                  sqlf("%li,%li,%i,", d.CalculoNormalID, d.CalculoMoratorioID, d.EsSobrePrestamo) +

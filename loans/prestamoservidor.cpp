@@ -168,10 +168,11 @@ void cPrestamos::SobrePrestamo(double saldo, double interes, double moratorio, d
                                const char* nuevaReferencia) {
   if (!(saldo >= 0) || !fecha.valid() || !nuevaReferencia || !*nuevaReferencia)
     throw ErrorTexto("Complete los datos, antes de procesar el Sobre-Prestamo");
-  ejecutaEscritura(sqlf("select sobreprestamo('%s',%.2f,%.2f,%.2f,%.2f,'%.10s','%s','%s','%s');",
-                        d.ReferenciaPrestamo.c_str(), saldo, interes, moratorio, iva, fecha.AsChar(),
-                        nuevaReferencia, serie_user, gcuentacaja),
-                   conexionDe(*this), Traza::Si);
+  ejecutaEscritura(
+      sqlf("select sobreprestamo('%s',%m,%m,%m,%m,'%.10s','%s','%s','%s');", d.ReferenciaPrestamo.c_str(),
+           Dinero::deReal(saldo), Dinero::deReal(interes), Dinero::deReal(moratorio), Dinero::deReal(iva),
+           fecha.AsChar(), nuevaReferencia, serie_user, gcuentacaja),
+      conexionDe(*this), Traza::Si);
 }
 
 // A change the server refuses throws its message.

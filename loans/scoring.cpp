@@ -47,10 +47,10 @@ void cScoring::Find() {
 
 // The seventeen values the insert and the update share.
 std::string cScoring::valores() const {
-  return sqlf("%li,%li,%i,%i,%i,%i,%i,%f,%f,%i,%i,'%s','%s','%s','%s',%i,'%s'", SolicitudPrestamoID, AvalID,
-              Genero, EstadoCivil, TipoVivienda, TiempoEnDomicilio, TiempoEnTrabajo, IngresoMensual,
-              EgresoMensual, DependientesEconomicos, CalificacionBuro, Telefono1, Telefono2, FuenteIngreso,
-              Actividad, Verificado, Obs);
+  return sqlf("%li,%li,%i,%i,%i,%i,%i,%m,%m,%i,%i,'%s','%s','%s','%s',%i,'%s'", SolicitudPrestamoID, AvalID,
+              Genero, EstadoCivil, TipoVivienda, TiempoEnDomicilio, TiempoEnTrabajo,
+              Dinero::deReal(IngresoMensual), Dinero::deReal(EgresoMensual), DependientesEconomicos,
+              CalificacionBuro, Telefono1, Telefono2, FuenteIngreso, Actividad, Verificado, Obs);
 }
 
 // The id the insert draws is not kept: the answers are found again by the

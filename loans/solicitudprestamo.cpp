@@ -184,14 +184,17 @@ void cSolicitudPrestamo::guardaEmpleador(bool alta) {
 // The 32 values the insert and update functions take.
 std::string cSolicitudPrestamo::valores() const {
   return sqlf(
-             "%li,%li,%li,'%s','%s','%s',%li,%li,'%.10s',%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f,"
-             "%.2f,%i,%.2f,%i,%f,%f,'%.10s','%.10s','%s',",
+             "%li,%li,%li,'%s','%s','%s',%li,%li,'%.10s',%m,%m,%m,%m,%m,%m,%m,%m,%m,%m,"
+             "%m,%i,%m,%i,%f,%f,'%.10s','%.10s','%s',",
              d.SolicitudPrestamoID, d.SocioID, d.SujetoID, d.TipoPrestamoID.c_str(), d.ClaveFinalidad.c_str(),
-             d.ClaveGarantia.c_str(), d.DomicilioID, d.NoSolicitud, d.FechaSolicitud.AsChar(), d.Sueldo,
-             d.SueldoConyuge, d.OtrosIngresos, d.TotalIngresos, d.GastosOrdinarios, d.OtrosGastos,
-             d.OtrosAbonos, d.TotalEgresos, d.CapacidadPago, d.ValorPropiedades, d.TotalDeudas,
-             d.AbonosPropuestos, d.MontoSolicitado, d.PeriodoPagoID, d.TasaNormal, d.TasaMoratorio,
-             d.FechaResultado.AsChar(), d.FechaEntrega.AsChar(), d.ActaNo.c_str()) +
+             d.ClaveGarantia.c_str(), d.DomicilioID, d.NoSolicitud, d.FechaSolicitud.AsChar(),
+             Dinero::deReal(d.Sueldo), Dinero::deReal(d.SueldoConyuge), Dinero::deReal(d.OtrosIngresos),
+             Dinero::deReal(d.TotalIngresos), Dinero::deReal(d.GastosOrdinarios),
+             Dinero::deReal(d.OtrosGastos), Dinero::deReal(d.OtrosAbonos), Dinero::deReal(d.TotalEgresos),
+             Dinero::deReal(d.CapacidadPago), Dinero::deReal(d.ValorPropiedades),
+             Dinero::deReal(d.TotalDeudas), d.AbonosPropuestos, Dinero::deReal(d.MontoSolicitado),
+             d.PeriodoPagoID, d.TasaNormal, d.TasaMoratorio, d.FechaResultado.AsChar(),
+             d.FechaEntrega.AsChar(), d.ActaNo.c_str()) +
          fechaONula(d.FechaComite) +
          sqlf(",%i,%i,'%s'", d.ResolucionID, d.CalificacionBuro, d.UsuarioID.c_str());
 }
@@ -205,17 +208,18 @@ std::string cSolicitudPrestamo::datosRestantes() const {
              "AnalistaCredito='%s', Secretario='%s', dias_de_cobro=%i, meses_de_cobro=%i, dia_mes_cobro=%i, "
              "estatus=%i, obsingresos='%s', tiempoendomicilio=%i, tiempoentrabajo=%i, "
              "dependienteseconomicos=%i, entregado=%i, grupo='%s', contratogrupo=%i, Folioprocampo='%s', "
-             "Nohectareas=%f, Credxhec=%.2f, Comxhec=%.2f, Comxch=%.2f, Interes=%.2f, Montoentregado=%.2f, "
-             "Comasesor=%.2f, Montoprocampo=%.2f, Diadecorte=%i, Porcentajepagominimo=%f, Diadepago=%i, "
-             "Gastoscobranza=%.2f, Limitedecredito=%.2f WHERE SolicitudPrestamoID=%li;",
+             "Nohectareas=%f, Credxhec=%m, Comxhec=%m, Comxch=%m, Interes=%m, Montoentregado=%m, "
+             "Comasesor=%m, Montoprocampo=%m, Diadecorte=%i, Porcentajepagominimo=%f, Diadepago=%i, "
+             "Gastoscobranza=%m, Limitedecredito=%m WHERE SolicitudPrestamoID=%li;",
              d.EmpresaTrabaja.c_str(), d.JefeDirecto.c_str(), d.Verificado, d.ObsInvestigacion,
              d.Observaciones, d.Presidente.c_str(), d.VicePresidente.c_str(), d.OficialCredito.c_str(),
              d.AnalistaCredito.c_str(), d.Secretario.c_str(), d.Dias_De_Cobro, d.Meses_De_Cobro,
              d.Dia_Mes_Cobro, d.Estatus, d.ObsIngresos, d.TiempoEnDomicilio, d.TiempoEnTrabajo,
              d.DependientesEconomicos, d.Entregado, d.Grupo.c_str(), d.ContratoGrupo, d.Folioprocampo.c_str(),
-             d.Nohectareas, d.Credxhec, d.Comxhec, d.Comxch, d.Interes, d.Montoentregado, d.Comasesor,
-             d.Montoprocampo, d.Diadecorte, d.Porcentajepagominimo, d.Diadepago, d.Gastoscobranza,
-             d.Limitedecredito, d.SolicitudPrestamoID);
+             d.Nohectareas, Dinero::deReal(d.Credxhec), Dinero::deReal(d.Comxhec), Dinero::deReal(d.Comxch),
+             Dinero::deReal(d.Interes), Dinero::deReal(d.Montoentregado), Dinero::deReal(d.Comasesor),
+             Dinero::deReal(d.Montoprocampo), d.Diadecorte, d.Porcentajepagominimo, d.Diadepago,
+             Dinero::deReal(d.Gastoscobranza), Dinero::deReal(d.Limitedecredito), d.SolicitudPrestamoID);
 }
 
 void cSolicitudPrestamo::Find() {

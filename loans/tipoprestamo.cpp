@@ -168,17 +168,17 @@ std::string cTipoPrestamo::parametros() const {
 std::string cTipoPrestamo::columnasDelTipo() const {
   std::string columnas = sqlf(
       "cuentaintnormalresvigente='%s',cuentaordenavalacredor='%s',cuentagarantiadeudor='%s',"
-      "cuentagarantiaacredor='%s',cuentaprovisioniva='%s',montomaximo=%f,plazomaximo=%i,montominimo=%f,"
+      "cuentagarantiaacredor='%s',cuentaprovisioniva='%s',montomaximo=%m,plazomaximo=%i,montominimo=%m,"
       "avalesminimos=%i,periododiasdefault=%i,estatus=%i,metodoamortizacion='%s'",
       CuentaIntNormalResVigente, CuentaOrdenAvalAcredor, CuentaGarantiaDeudor, CuentaGarantiaAcredor,
-      CuentaProvisionIVA, MontoMaximo, PlazoMaximo, MontoMinimo, AvalesMinimos, PeriodoDiasDefault, Estatus,
-      MetodoAmortizacion);
+      CuentaProvisionIVA, Dinero::deReal(MontoMaximo), PlazoMaximo, Dinero::deReal(MontoMinimo),
+      AvalesMinimos, PeriodoDiasDefault, Estatus, MetodoAmortizacion);
   if (esAdmin())
     columnas += sqlf(
-        ",comision=%f,ivacomision=%f,cuentacomision='%s',cuentaivacomision='%s',"
+        ",comision=%m,ivacomision=%m,cuentacomision='%s',cuentaivacomision='%s',"
         "nivelautorizacion=%i,reciprocidad=%f,prestamogrupal=%i,clasificacioncontable='%s'",
-        Comision, IvaComision, CuentaComision, CuentaIvaComision, NivelAutorizacion, Reciprocidad,
-        PrestamoGrupal, ClasificacionContable);
+        Dinero::deReal(Comision), Dinero::deReal(IvaComision), CuentaComision, CuentaIvaComision,
+        NivelAutorizacion, Reciprocidad, PrestamoGrupal, ClasificacionContable);
   return columnas;
 }
 

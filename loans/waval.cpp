@@ -262,8 +262,8 @@ void Aval_Window::recogeScoring() {
   aval.setTiempoEnDomicilio(tiempoEnDomicilio->getCurrentItem());
   aval.setTiempoEnTrabajo(tiempoEnNegocio->getCurrentItem());
   aval.setCalificacionBuro(buro->getCurrentItem());
-  aval.setIngresoMensual(FXDoubleVal(ingresos->getText()));
-  aval.setEgresoMensual(FXDoubleVal(egresos->getText()));
+  aval.setIngresoMensual(montoCapturado(ingresos->getText(), "Ingresos").aReal());
+  aval.setEgresoMensual(montoCapturado(egresos->getText(), "Egresos").aReal());
   aval.setDependientesEconomicos(FXIntVal(dependientes->getText()));
   aval.setTelefono1(telefono1->getText().text());
   aval.setTelefono2(telefono2->getText().text());

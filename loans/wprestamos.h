@@ -121,7 +121,6 @@ private:
   void llenaListas();
   void muestraNombre();
   void bloqueaCondiciones(bool bloquea);
-  void leeParametrosProcampo();
   // The loan on the form found again before an operation on the stored loan;
   // false, with `mensaje` shown, when the form holds none.
   bool prestamoRegistrado(const char* mensaje, bool avisaSiNoSeEncuentra);
@@ -199,7 +198,6 @@ private:
   int calculoNormalId = 0;
   int calculoMoratorioId = 0;
   long prestamoId = 0;
-  ParametrosProcampo procampo;
 };
 
 #endif

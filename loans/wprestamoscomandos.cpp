@@ -104,7 +104,7 @@ long Prestamos_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
   std::puts("Entrando a tabla de amortizacion");
   try {
     if (!revisaCalendario()) return 1;
-    prestamo.setMontoPrestamo(realDe(txtMonto));
+    prestamo.setMontoPrestamo(montoDe(txtMonto, "Monto"));
     prestamo.setNumero_De_Amor(enteroDe(txtAmortizaciones));
     if (prestamo.Check()) muestraTabla();
   } catch (const ErrorTexto& falla) {
@@ -120,7 +120,7 @@ long Prestamos_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
 void Prestamos_Window::vistaPrevia(int dias, int factor) {
   try {
     if (!revisaCalendario()) return;
-    prestamo.setMontoPrestamo(realDe(txtMonto));
+    prestamo.setMontoPrestamo(montoDe(txtMonto, "Monto"));
     prestamo.setFecha_1er_Pago(prestamo.getFecha_Otorga() + dias);
     const int amortizaciones = enteroDe(txtAmortizaciones);
     const int meses = enteroDe(txtMeses);
@@ -266,7 +266,7 @@ long Prestamos_Window::onCmdSobrePrestamo(FXObject*, FXSelector, void*) {
 // the loan's amount. The interest is not computed here.
 long Prestamos_Window::onCmdCalProcampo(FXObject*, FXSelector, void*) {
   try {
-    tabProcampo.calcula(procampo, txtMonto);
+    tabProcampo.calcula(txtMonto);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }

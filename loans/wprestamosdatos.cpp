@@ -121,12 +121,7 @@ void Prestamos_Window::Clear() {
   btnAceptar->enable();
   btnNuevoAval->enable();
   sReferenciaPrestamo[0] = '\0';
-  leeParametrosProcampo();
-}
-
-void Prestamos_Window::leeParametrosProcampo() {
-  procampo = ParametrosProcampo::lee();
-  muestraReal(tabProcampo.credxhec, procampo.creditoxhec);
+  tabProcampo.muestraCreditoPorHectarea();
 }
 
 void Prestamos_Window::Read() {
@@ -230,7 +225,7 @@ bool Prestamos_Window::Update() {
   prestamo.setPrestamoID(prestamoId);
   prestamo.setReferenciaPrestamo(txtReferencia->getText().text());
   prestamo.setReferenciaLinea(txtReferenciaLinea->getText().text());
-  prestamo.setMontoPrestamo(realDe(txtMonto));
+  prestamo.setMontoPrestamo(montoDe(txtMonto, "Monto"));
   prestamo.setNumero_De_Amor(enteroDe(txtAmortizaciones));
   prestamo.setFecha_Otorga(fechaDe(txtFechaOtorga));
   const date vence = fechaDe(txtVencimiento);
@@ -249,14 +244,14 @@ bool Prestamos_Window::Update() {
   prestamo.setFecha_1er_Pago(fechaDe(txtPrimerPago));
   prestamo.setFechaRegistro(fechaDe(txtFechaRegistro));
   prestamo.setClaveGarantia(claveGarantia.c_str());
-  prestamo.setMonto_Garantia(realDe(txtMontoGarantia));
+  prestamo.setMonto_Garantia(montoDe(txtMontoGarantia, "Monto de la garantia"));
   prestamo.setClaveEstadoCredito(claveEstadoCredito.c_str());
   prestamo.setUsuarioID(glogin);
   prestamo.setAutorizacionBuro(txtAutorizacionBuro->getText().text());
   prestamo.setClaveFinalidad(claveFinalidad.c_str());
   prestamo.setComision(realDe(txtComision));
   prestamo.setTipoCobroComision(cmbTipoCobro->getCurrentItem());
-  prestamo.setAhorroCompromiso(realDe(txtAhorroCompromiso));
+  prestamo.setAhorroCompromiso(montoDe(txtAhorroCompromiso, "Ahorro Compromiso"));
   prestamo.setCalculoNormalID(calculoNormalId);
   prestamo.setCalculoMoratorioID(calculoMoratorioId);
   prestamo.setInteresanticipado(chkInteresAnticipado->getCheck() ? 1 : 0);
@@ -275,19 +270,20 @@ bool Prestamos_Window::Update() {
   std::printf("Clasificacion de credito %i\n", clasificacion);
   std::printf("Tipo Acreditado %i\n", acreditado);
   prestamo.setFolioprocampo(tabProcampo.folio->getText().text());
-  prestamo.setNohectareas(realDe(tabProcampo.hectareas));
-  prestamo.setCredxhec(realDe(tabProcampo.credxhec));
-  prestamo.setMontoprocampo(realDe(tabProcampo.monto));
-  prestamo.setComxhec(realDe(tabProcampo.comxhec));
-  prestamo.setComxch(realDe(tabProcampo.comxch));
-  prestamo.setComasesor(realDe(tabProcampo.comasesor));
-  prestamo.setInterespro(realDe(tabProcampo.interes));
-  prestamo.setMontoentregado(realDe(tabProcampo.entregado));
+  const PestanaProcampo::Cifras procampo = tabProcampo.cifras();
+  prestamo.setNohectareas(procampo.hectareas);
+  prestamo.setCredxhec(procampo.credxhec);
+  prestamo.setMontoprocampo(procampo.monto);
+  prestamo.setComxhec(procampo.comxhec);
+  prestamo.setComxch(procampo.comxch);
+  prestamo.setComasesor(procampo.comasesor);
+  prestamo.setInterespro(procampo.interes);
+  prestamo.setMontoentregado(procampo.entregado);
   prestamo.setDiadecorte(enteroDe(txtDiaCorte));
   prestamo.setPorcentajepagominimo(realDe(txtPagoMinimo));
   prestamo.setDiadepago(enteroDe(txtDiaPago));
-  prestamo.setGastoscobranza(realDe(txtGastosCobranza));
-  prestamo.setLimitedecredito(realDe(txtLimiteCredito));
+  prestamo.setGastoscobranza(montoDe(txtGastosCobranza, "Gastos cobranza"));
+  prestamo.setLimitedecredito(montoDe(txtLimiteCredito, "Limite crédito"));
   return true;
 }
 

@@ -118,7 +118,7 @@ void Scoring_Window::construyeTabla(FXComposite* padre, int detalles) {
 void Scoring_Window::llenaFila(int renglon, const FilaScoring& fila, bool totales) {
   for (int c = 0; c <= kTotal; ++c) {
     FXString texto = fila[c].c_str();
-    if (c == 2 || (totales && c == kTotal)) texto = dinero(std::atof(fila[c].c_str()));
+    if (c == 2 || (totales && c == kTotal)) texto = dinero(Dinero::deTexto(fila[c]));
     if (totales && c == 0) texto = FXString::null;
     if (totales && c == 1) texto = "TOTALES";
     tabla->setItemText(renglon, c, texto);
@@ -136,23 +136,25 @@ void Scoring_Window::escribeReporte(double monto, const std::vector<FilaScoring>
     return;
   }
   const std::string guiones(133, '-');
-  const double importe = filas.empty() ? monto : monto / static_cast<double>(filas.size());
+  const Dinero importe = filas.empty()
+                             ? Dinero::deReal(monto)
+                             : Dinero::deReal(monto).entre(Decimal(static_cast<long long>(filas.size()), 0));
   const FXString encabezado =
       FXStringFormat("%1s %-38.38s %15.15s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s",
                      "N", "Nombre", "Monto", "Sexo", "Edad", "EdoCivil", "Viv", "EnDom", "Tel", "EnTrab",
                      "IngVsCred", "Dep.", "Buro", "Total");
   Reporte reporte(gnombrecaja, "SCORING", "No. de Integrante", guiones.c_str(),
-                  FXStringFormat("Importe: %18s", CurrencyField(importe).asString().text()).text(), " ",
-                  encabezado.text(), guiones.c_str(), 0, 0);
+                  FXStringFormat("Importe: %18s", dinero(importe).text()).text(), " ", encabezado.text(),
+                  guiones.c_str(), 0, 0);
   reporte.Begin(archivo);
   for (const FilaScoring& fila : filas)
     reporte.Imprime(archivo,
-                    lineaDe(fila[0].c_str(), fila[1], dinero(std::atof(fila[2].c_str())), fila).c_str());
+                    lineaDe(fila[0].c_str(), fila[1], dinero(Dinero::deTexto(fila[2])), fila).c_str());
   reporte.Imprime(archivo, guiones.c_str());
   if (totales) {
     trazaf("Totales Scoring %i", std::atoi((*totales)[kTotal].c_str()));
     reporte.Imprime(archivo,
-                    lineaDe(" ", "TOTALES", dinero(std::atof((*totales)[2].c_str())), *totales).c_str());
+                    lineaDe(" ", "TOTALES", dinero(Dinero::deTexto((*totales)[2])), *totales).c_str());
   }
   reporte.End(archivo);
   try {

@@ -148,10 +148,19 @@ void SobrePrestamo_Window::create() {
   txtMonto->setFocus();
 }
 
-long SobrePrestamo_Window::onCmdCalcula(FXObject*, FXSelector, void*) {
-  const double monto = FXDoubleVal(txtMonto->getText());
+Dinero SobrePrestamo_Window::calcula() {
+  const Dinero monto = montoCapturado(txtMonto->getText(), "M O N T O");
   txtMontoNuevo->setText(txtMonto->getText());
   txtSobrante->setText(dinero(monto - total()));
+  return monto;
+}
+
+long SobrePrestamo_Window::onCmdCalcula(FXObject*, FXSelector, void*) {
+  try {
+    calcula();
+  } catch (const ErrorTexto& falla) {
+    reportaFalla(this, falla);
+  }
   return 1;
 }
 
@@ -199,15 +208,14 @@ void SobrePrestamo_Window::preparaNuevo(double monto) {
 // An amount under what settles the current loan is refused: the old loan
 // would be paid with money the new one does not lend.
 long SobrePrestamo_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
-  onCmdCalcula(nullptr, 0, nullptr);
-  const double monto = FXDoubleVal(txtMonto->getText());
-  if (Dinero::deReal(monto) < Dinero::deReal(total())) {
-    mensajeError(this, MBOX_OK, "Error en Validación",
-                 "El monto del Sobre-Prestamo no alcanza a liquidar el TOTAL del prestamo actual");
-    return 1;
-  }
   try {
-    preparaNuevo(monto);
+    const Dinero monto = calcula();
+    if (monto < total()) {
+      mensajeError(this, MBOX_OK, "Error en Validación",
+                   "El monto del Sobre-Prestamo no alcanza a liquidar el TOTAL del prestamo actual");
+      return 1;
+    }
+    preparaNuevo(monto.aReal());
     if (!trabajo.getDataChanged() || !trabajo.Check() || !trabajo.IsNew()) return 1;
     if (pregunta(this, MBOX_YES_NO, trabajo.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
     const date otorga = trabajo.getFecha_Otorga();

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "foundation/dinero.h"
 #include "loans/prestamos.h"
 
 class cFecha;
@@ -32,12 +33,16 @@ public:
   enum { ID_AGREGAR = FXDialogBox::ID_LAST, ID_CALCULA, ID_CALENDARIO, ID_TIPOPRESTAMO, ID_QUIT, ID_LAST };
 
   // What settles the current loan: its balance and its dues with VAT.
-  double total() const { return saldo + interes + moratorio + iva; }
+  Dinero total() const {
+    return Dinero::deReal(saldo) + Dinero::deReal(interes) + Dinero::deReal(moratorio) + Dinero::deReal(iva);
+  }
 
 private:
   SobrePrestamo_Window() = default;
   void construye();
   void llena();
+  // The amount typed, shown as the new loan's with what is left over.
+  Dinero calcula();
   // The new loan built on the working copy from the form.
   void preparaNuevo(double monto);
 

@@ -417,8 +417,7 @@ void SolicitudPrestamo_Window::Clear() {
   btnGeneraPrestamo->disable();
   btnGeneraLinea->disable();
 
-  procampo = ParametrosProcampo::lee();
-  muestraReal(tabProcampo.credxhec, procampo.creditoxhec);
+  tabProcampo.muestraCreditoPorHectarea();
 
   btnCancelar->enable();
   btnAceptar->enable();

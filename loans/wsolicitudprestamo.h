@@ -146,7 +146,9 @@ private:
   // The income and expense totals from the amounts typed; the capacity
   // percentage when there is capacity, an amount and payments.
   void sumaIngresos();
-  void muestraPorcentajeCapacidad();
+  // The server's capacity and the share one payment takes of it, from the
+  // totals, amount and payments on the form.
+  void muestraCapacidad();
   DatosGeneracion datosGeneracion() const;
   bool autorizada() const;
   // Whether the user may generate and the resolution is "AUTORIZADO"; each
@@ -154,7 +156,6 @@ private:
   bool generable();
 
   cSolicitudPrestamo solicitud;
-  ParametrosProcampo procampo;
   FXIcon* iconos[8] = {};
 
   // Header and commands.

@@ -3,6 +3,7 @@
 
 #include "catalog/autoriza.h"
 #include "foundation/conexiones.h"
+#include "foundation/currency.h"
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/launcher.h"
@@ -85,15 +86,9 @@ long SolicitudPrestamo_Window::onCmdScoring(FXObject*, FXSelector, void*) {
 // The totals show before the server answers with the capacity and its
 // percentage; without an answer both stay as they were.
 long SolicitudPrestamo_Window::onCmdCapacidadPago(FXObject*, FXSelector, void*) {
-  sumaIngresos();
   try {
-    const Resultado fila =
-        Engine::Busca(sqlf("select * from capacidadpago(%.2f,%.2f,%.2f,%i)", realDe(txtTotalIngresos),
-                           realDe(txtTotalEgresos), realDe(txtMonto), enteroDe(txtAbonos)),
-                      connEnUso());
-    if (fila.filas() == 0) return 1;
-    muestraReal(txtCapacidadPago, std::atof(PQgetvalue(fila.get(), 0, 0)));
-    muestraReal(txtPorcentajeCapacidad, std::atof(PQgetvalue(fila.get(), 0, 1)));
+    sumaIngresos();
+    muestraCapacidad();
   } catch (const ErrorTexto& falla) {
     reportaFalla(this, falla);
   }
@@ -104,7 +99,7 @@ long SolicitudPrestamo_Window::onCmdCapacidadPago(FXObject*, FXSelector, void*) 
 // computed here.
 long SolicitudPrestamo_Window::onCmdCalProcampo(FXObject*, FXSelector, void*) {
   try {
-    tabProcampo.calcula(procampo, txtMonto);
+    tabProcampo.calcula(txtMonto);
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
@@ -189,11 +184,11 @@ bool SolicitudPrestamo_Window::generable() {
 // limit, else a loan, whose next reference shows.
 long SolicitudPrestamo_Window::onCmdResolucion(FXObject*, FXSelector, void*) {
   if (!autorizada()) return 1;
-  const bool linea = realDe(txtLimite) > 0;
-  linea ? btnGeneraLinea->enable() : btnGeneraLinea->disable();
-  linea ? btnGeneraPrestamo->disable() : btnGeneraPrestamo->enable();
-  if (linea) return 1;
   try {
+    const bool linea = montoCapturado(txtLimite->getText(), "Limite de crédito") > Dinero();
+    linea ? btnGeneraLinea->enable() : btnGeneraLinea->disable();
+    linea ? btnGeneraPrestamo->disable() : btnGeneraPrestamo->enable();
+    if (linea) return 1;
     cPrestamos siguiente;
     txtPrestamo->setText(siguiente.NextPrestamo());
   } catch (const ErrorTexto& falla) {
@@ -206,7 +201,7 @@ DatosGeneracion SolicitudPrestamo_Window::datosGeneracion() const {
   DatosGeneracion d;
   d.claveSocio = txtSocio->getText().text();
   d.referencia = txtPrestamo->getText().text();
-  d.monto = realDe(txtMonto);
+  d.monto = montoDe(txtMonto, "Monto");
   d.abonos = enteroDe(txtAbonos);
   d.tipoPrestamo = tipoPrestamoId;
   d.finalidad = claveFinalidad;
@@ -220,18 +215,19 @@ DatosGeneracion SolicitudPrestamo_Window::datosGeneracion() const {
   d.primerPago = fechaDe(txtPrimerPago);
   d.folioprocampo = tabProcampo.folio->getText().text();
   d.nohectareas = realDe(tabProcampo.hectareas);
-  d.credxhec = realDe(tabProcampo.credxhec);
-  d.comxhec = realDe(tabProcampo.comxhec);
-  d.comxch = realDe(tabProcampo.comxch);
-  d.interes = realDe(tabProcampo.interes);
-  d.montoentregado = realDe(tabProcampo.entregado);
-  d.comasesor = realDe(tabProcampo.comasesor);
-  d.montoprocampo = realDe(tabProcampo.monto);
+  const PestanaProcampo::Cifras procampo = tabProcampo.cifras();
+  d.credxhec = procampo.credxhec;
+  d.comxhec = procampo.comxhec;
+  d.comxch = procampo.comxch;
+  d.interes = procampo.interes;
+  d.montoentregado = procampo.entregado;
+  d.comasesor = procampo.comasesor;
+  d.montoprocampo = procampo.monto;
   d.diadecorte = enteroDe(txtDiaCorte);
   d.porcentajepagominimo = realDe(txtPagoMinimo);
   d.diadepago = enteroDe(txtDiaPago);
-  d.gastoscobranza = realDe(txtGastosCobranza);
-  d.limitedecredito = realDe(txtLimite);
+  d.gastoscobranza = montoDe(txtGastosCobranza, "Gastos cobranza");
+  d.limitedecredito = montoDe(txtLimite, "Limite de crédito");
   return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include "catalog/catalogo.h"
 #include "foundation/conexiones.h"
+#include "foundation/currency.h"
 #include "foundation/desplegables.h"
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
@@ -42,8 +43,8 @@ void SolicitudPrestamo_Window::ResizeTabla() { muestraAvales(tblAvales, solicitu
 void SolicitudPrestamo_Window::CmdMonto() {
   vaciaComite();
   std::puts("Buscar Comite");
-  const Resultado filas =
-      Engine::Busca(sqlf("select * from spscomite(%.2f,'%s');", realDe(txtMonto), gsucid), conn);
+  const Resultado filas = Engine::Busca(
+      sqlf("select * from spscomite(%m,'%s');", montoCapturado(txtMonto->getText(), "Monto"), gsucid), conn);
   for (int r = 0; r < filas.filas() && r < tblComite->getNumRows(); ++r) {
     for (int c = 0; c < 3; ++c) tblComite->setItemText(r, c, PQgetvalue(filas.get(), r, c));
     tblComite->setItemJustify(r, 1, FXTableItem::LEFT);
@@ -52,18 +53,29 @@ void SolicitudPrestamo_Window::CmdMonto() {
 }
 
 void SolicitudPrestamo_Window::sumaIngresos() {
-  const double ingresos = realDe(txtSueldo) + realDe(txtSueldoConyuge) + realDe(txtOtrosIngresos);
-  const double egresos = realDe(txtGastosOrdinarios) + realDe(txtOtrosGastos) + realDe(txtOtrosAbonos);
-  muestraReal(txtTotalIngresos, ingresos);
-  muestraReal(txtTotalEgresos, egresos);
+  const auto suma = [](std::initializer_list<std::pair<const FXTextField*, const char*>> campos) {
+    Dinero total;
+    for (const auto& [campo, nombre] : campos) total += montoCapturado(campo->getText(), nombre);
+    return total.aReal();
+  };
+  muestraReal(txtTotalIngresos, suma({{txtSueldo, "Sueldo"},
+                                      {txtSueldoConyuge, "Sueldo Conyuge"},
+                                      {txtOtrosIngresos, "Otros Ingresos"}}));
+  muestraReal(txtTotalEgresos, suma({{txtGastosOrdinarios, "Gastos Ordinarios"},
+                                     {txtOtrosGastos, "Otros Gastos"},
+                                     {txtOtrosAbonos, "Otros Abonos"}}));
 }
 
-void SolicitudPrestamo_Window::muestraPorcentajeCapacidad() {
-  const double capacidad = realDe(txtCapacidadPago);
-  const double monto = realDe(txtMonto);
-  const int abonos = enteroDe(txtAbonos);
-  if (capacidad > 0 && monto > 0 && abonos > 0)
-    muestraReal(txtPorcentajeCapacidad, monto / abonos * 100 / capacidad);
+void SolicitudPrestamo_Window::muestraCapacidad() {
+  const Resultado fila =
+      Engine::Busca(sqlf("select * from capacidadpago(%m,%m,%m,%i)",
+                         montoCapturado(txtTotalIngresos->getText(), "Total Ingresos"),
+                         montoCapturado(txtTotalEgresos->getText(), "Total Egresos"),
+                         montoCapturado(txtMonto->getText(), "Monto"), enteroDe(txtAbonos)),
+                    connEnUso());
+  const FilaResultado f(fila.get(), 0);
+  muestraReal(txtCapacidadPago, f.monto(0).aReal());
+  muestraReal(txtPorcentajeCapacidad, f.real(1));
 }
 
 void SolicitudPrestamo_Window::Read() {
@@ -141,7 +153,7 @@ void SolicitudPrestamo_Window::Read() {
   oficialCredito = solicitud.getOficialCredito();
   analistaCredito = solicitud.getAnalistaCredito();
   secretario = solicitud.getSecretario();
-  muestraPorcentajeCapacidad();
+  muestraCapacidad();
 
   muestraEntero(txtDias, solicitud.getDias_De_Cobro());
   muestraEntero(txtMeses, solicitud.getMeses_De_Cobro());
@@ -159,8 +171,7 @@ void SolicitudPrestamo_Window::Read() {
 
 void SolicitudPrestamo_Window::Update() {
   sumaIngresos();
-  muestraReal(txtCapacidadPago, realDe(txtTotalIngresos) - realDe(txtTotalEgresos));
-  muestraPorcentajeCapacidad();
+  muestraCapacidad();
 
   solicitud.setClaveSocioInt(txtSocio->getText().text());
   solicitud.setFechaSolicitud(fechaDe(txtFecha));
@@ -175,17 +186,17 @@ void SolicitudPrestamo_Window::Update() {
   solicitud.setObsInvestigacion(sinBlancosFinales(txtInvestigacion).c_str());
   solicitud.setObsIngresos(textoDe(txtObsIngresos).c_str());
   solicitud.setObservaciones(sinBlancosFinales(txtObservaciones).c_str());
-  solicitud.setSueldo(realDe(txtSueldo));
-  solicitud.setSueldoConyuge(realDe(txtSueldoConyuge));
-  solicitud.setOtrosIngresos(realDe(txtOtrosIngresos));
-  solicitud.setGastosOrdinarios(realDe(txtGastosOrdinarios));
-  solicitud.setOtrosGastos(realDe(txtOtrosGastos));
-  solicitud.setOtrosAbonos(realDe(txtOtrosAbonos));
-  solicitud.setTotalIngresos(realDe(txtTotalIngresos));
-  solicitud.setTotalEgresos(realDe(txtTotalEgresos));
-  solicitud.setCapacidadPago(realDe(txtCapacidadPago));
-  solicitud.setTotalDeudas(realDe(txtTotalDeudas));
-  solicitud.setValorPropiedades(realDe(txtValorPropiedades));
+  solicitud.setSueldo(montoDe(txtSueldo, "Sueldo"));
+  solicitud.setSueldoConyuge(montoDe(txtSueldoConyuge, "Sueldo Conyuge"));
+  solicitud.setOtrosIngresos(montoDe(txtOtrosIngresos, "Otros Ingresos"));
+  solicitud.setGastosOrdinarios(montoDe(txtGastosOrdinarios, "Gastos Ordinarios"));
+  solicitud.setOtrosGastos(montoDe(txtOtrosGastos, "Otros Gastos"));
+  solicitud.setOtrosAbonos(montoDe(txtOtrosAbonos, "Otros Abonos"));
+  solicitud.setTotalIngresos(montoDe(txtTotalIngresos, "Total Ingresos"));
+  solicitud.setTotalEgresos(montoDe(txtTotalEgresos, "Total Egresos"));
+  solicitud.setCapacidadPago(montoDe(txtCapacidadPago, "Capacidad Pago"));
+  solicitud.setTotalDeudas(montoDe(txtTotalDeudas, "Total Deudas"));
+  solicitud.setValorPropiedades(montoDe(txtValorPropiedades, "Valor Propiedades"));
   solicitud.setTiempoEnDomicilio(cmbTiempoDomicilio->getCurrentItem());
   solicitud.setTiempoEnTrabajo(cmbTiempoTrabajo->getCurrentItem());
   solicitud.setCalificacionBuro(cmbBuro->getCurrentItem());
@@ -193,7 +204,7 @@ void SolicitudPrestamo_Window::Update() {
   solicitud.setTipoPrestamoID(tipoPrestamoId.c_str());
   solicitud.setClaveFinalidad(claveFinalidad.c_str());
   solicitud.setClaveGarantia(claveGarantia.c_str());
-  solicitud.setMontoSolicitado(realDe(txtMonto));
+  solicitud.setMontoSolicitado(montoDe(txtMonto, "Monto"));
   solicitud.setAbonosPropuestos(enteroDe(txtAbonos));
   solicitud.setDias_De_Cobro(enteroDe(txtDias));
   solicitud.setMeses_De_Cobro(enteroDe(txtMeses));
@@ -206,19 +217,20 @@ void SolicitudPrestamo_Window::Update() {
   solicitud.setGrupo(txtGrupo->getText().text());
   solicitud.setContratoGrupo(enteroDe(txtContratoGrupo));
   solicitud.setFolioprocampo(tabProcampo.folio->getText().text());
-  solicitud.setNohectareas(realDe(tabProcampo.hectareas));
-  solicitud.setCredxhec(realDe(tabProcampo.credxhec));
-  solicitud.setComxhec(realDe(tabProcampo.comxhec));
-  solicitud.setComxch(realDe(tabProcampo.comxch));
-  solicitud.setInteres(realDe(tabProcampo.interes));
-  solicitud.setMontoentregado(realDe(tabProcampo.entregado));
-  solicitud.setComasesor(realDe(tabProcampo.comasesor));
-  solicitud.setMontoprocampo(realDe(tabProcampo.monto));
+  const PestanaProcampo::Cifras procampo = tabProcampo.cifras();
+  solicitud.setNohectareas(procampo.hectareas);
+  solicitud.setCredxhec(procampo.credxhec);
+  solicitud.setComxhec(procampo.comxhec);
+  solicitud.setComxch(procampo.comxch);
+  solicitud.setInteres(procampo.interes);
+  solicitud.setMontoentregado(procampo.entregado);
+  solicitud.setComasesor(procampo.comasesor);
+  solicitud.setMontoprocampo(procampo.monto);
   solicitud.setDiadecorte(enteroDe(txtDiaCorte));
   solicitud.setPorcentajepagominimo(realDe(txtPagoMinimo));
   solicitud.setDiadepago(enteroDe(txtDiaPago));
-  solicitud.setGastoscobranza(realDe(txtGastosCobranza));
-  solicitud.setLimitedecredito(realDe(txtLimite));
+  solicitud.setGastoscobranza(montoDe(txtGastosCobranza, "Gastos cobranza"));
+  solicitud.setLimitedecredito(montoDe(txtLimite, "Limite de crédito"));
   solicitud.setActaNo(txtActa->getText().text());
   solicitud.setFechaComite(fechaDe(txtFechaComite));
   solicitud.setResolucionID(cmbResolucion->getCurrentItem());
@@ -327,16 +339,17 @@ long SolicitudPrestamo_Window::onCmdCalendario(FXObject*, FXSelector sel, void*)
 // The schedule of the terms on the form, computed by the server on a loan
 // that is never saved; its last due date is shown, not stored.
 long SolicitudPrestamo_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
-  if (realDe(txtMonto) <= 0 || enteroDe(txtAbonos) <= 0 || txtPrimerPago->getText().empty()) {
-    mensajeError(this, MBOX_OK, "Error en Validación",
-                 "Complete primeramente los datos para poder generar la tabla de amortizaciones");
-    return 1;
-  }
   try {
+    const Dinero monto = montoCapturado(txtMonto->getText(), "Monto");
+    if (monto <= Dinero() || enteroDe(txtAbonos) <= 0 || txtPrimerPago->getText().empty()) {
+      mensajeError(this, MBOX_OK, "Error en Validación",
+                   "Complete primeramente los datos para poder generar la tabla de amortizaciones");
+      return 1;
+    }
     cPrestamos prestamo;
     prestamo.setSocioID(solicitud.getSocioID());
     prestamo.setSolicitudPrestamoID(solicitud.getSolicitudPrestamoID());
-    prestamo.setMontoPrestamo(realDe(txtMonto));
+    prestamo.setMontoPrestamo(monto.aReal());
     prestamo.setNumero_De_Amor(enteroDe(txtAbonos));
     prestamo.setFecha_Otorga(fechaDe(txtEntrega));
     prestamo.setTipoPrestamoID(tipoPrestamoId.c_str());

@@ -390,14 +390,14 @@ void TipoPrestamo_Window::Update() {
   t.setCalculoMoraID(calculoMoraId);
   // The type may hold the purpose's key unpadded: the same key is no change.
   if (!mismaClave(claveFinalidad.text(), t.getClaveFinalidad())) t.setClaveFinalidad(claveFinalidad.text());
-  t.setMontoMaximo(FXDoubleVal(montoMaximo));
+  t.setMontoMaximo(montoCapturado(montoMaximo, "Monto Maximo").aReal());
   t.setPlazoMaximo(plazoMaximo);
-  t.setMontoMinimo(FXDoubleVal(montoMinimo));
+  t.setMontoMinimo(montoCapturado(montoMinimo, "Monto Minimo").aReal());
   t.setAvalesMinimos(avalesMinimos);
   t.setPeriodoDiasDefault(periodo);
   t.setEstatus(estatus->getCheck() ? 1 : 0);
-  t.setComision(FXDoubleVal(comision));
-  t.setIvaComision(FXDoubleVal(ivaComision));
+  t.setComision(montoCapturado(comision, "Comision").aReal());
+  t.setIvaComision(montoCapturado(ivaComision, "IVA Comision").aReal());
   t.setReciprocidad(FXDoubleVal(reciprocidad));
   t.setNivelAutorizacion(nivelAutorizacion);
   t.setClasificacionContable(clasificacion.text());

@@ -58,11 +58,12 @@ void cBien::Find() {
 }
 
 // The parameters the insert and the update share; the adjudication date
-// travels only for an adjudicated good. Values are money: two decimals.
+// travels only for an adjudicated good. Values are money, in exact cents.
 std::string cBien::parametros() const {
-  const std::string valores = sqlf("%li,'%s','%s','%s','%s',%.2f,%.2f,%.2f,'%s',%f,'%s',", SujetoID,
-                                   Propietario, DescriBien, Caracteristicas, RegistroPublico, ValorComercial,
-                                   ValorFiscal, ValorCatastro, DatosHipoteca, RelacionGarantia, Adjudicado);
+  const std::string valores =
+      sqlf("%li,'%s','%s','%s','%s',%m,%m,%m,'%s',%f,'%s',", SujetoID, Propietario, DescriBien,
+           Caracteristicas, RegistroPublico, Dinero::deReal(ValorComercial), Dinero::deReal(ValorFiscal),
+           Dinero::deReal(ValorCatastro), DatosHipoteca, RelacionGarantia, Adjudicado);
   return valores + (std::strcmp(Adjudicado, "S") == 0 ? sqlf("'%s'", FechaAdjudicado.AsChar()) : "NULL");
 }
 

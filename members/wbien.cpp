@@ -142,9 +142,9 @@ void Bien_Window::Update() {
   bien.setDescriBien(descripcion.text());
   bien.setCaracteristicas(textoDe(caracteristicas, 254, "Las caracteristicas").text());
   bien.setRegistroPublico(textoDe(registroPublico, 254, "El registro publico").text());
-  bien.setValorComercial(FXDoubleVal(valorComercial));
-  bien.setValorFiscal(FXDoubleVal(valorFiscal));
-  bien.setValorCatastro(FXDoubleVal(valorCatastro));
+  bien.setValorComercial(montoCapturado(valorComercial, "Valor comercial").aReal());
+  bien.setValorFiscal(montoCapturado(valorFiscal, "Valor fiscal").aReal());
+  bien.setValorCatastro(montoCapturado(valorCatastro, "Valor catastro").aReal());
   bien.setDatosHipoteca(textoDe(datosHipoteca, 255, "Los datos de la hipoteca").text());
   bien.setRelacionGarantia(FXDoubleVal(relacionGarantia));
   bien.setAdjudicado(adjudicado->getCheck() ? "S" : "N");

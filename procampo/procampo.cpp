@@ -82,12 +82,14 @@ void cProCampo::AddNew() {
         escribeProductor();
         ejecutaEscritura(
             sqlf("select "
-                 "spiprocampo('%s',%li,%li,'%s',%f,%f,%i,'%.10s','%.10s',%f,%f,%i,%i,%i,'%.10s','%.10s',"
-                 "%f,%f,%f,%f,%f,%f)",
-                 TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo, MontoPrestamo, SaldoPrestamo,
-                 Numero_De_Amor, Fecha_Otorga.AsChar(), Fecha_Vencimiento.AsChar(), Tasa_Normal,
-                 Tasa_Moratoria, Dias_De_Cobro, Meses_De_Cobro, Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(),
-                 FechaUltimoPago.AsChar(), NoHectareas, CredXHec, ComXHec, ComXCh, Interes, MontoEntregado),
+                 "spiprocampo('%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%f,%f,%i,%i,%i,'%.10s','%.10s',"
+                 "%f,%m,%m,%m,%m,%m)",
+                 TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo, Dinero::deReal(MontoPrestamo),
+                 Dinero::deReal(SaldoPrestamo), Numero_De_Amor, Fecha_Otorga.AsChar(),
+                 Fecha_Vencimiento.AsChar(), Tasa_Normal, Tasa_Moratoria, Dias_De_Cobro, Meses_De_Cobro,
+                 Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(), FechaUltimoPago.AsChar(), NoHectareas,
+                 Dinero::deReal(CredXHec), Dinero::deReal(ComXHec), Dinero::deReal(ComXCh),
+                 Dinero::deReal(Interes), Dinero::deReal(MontoEntregado)),
             conexionDe(*this), Traza::Si, leeId(ProCampoID));
         trazaf("ProCampoID == %li", ProCampoID);
         escribeCambio();
@@ -131,13 +133,15 @@ void cProCampo::escribeProductor() {
 
 void cProCampo::escribeCambio() {
   ejecutaEscritura(
-      sqlf("select spuprocampo(%li,'%s',%li,%li,'%s',%f,%f,%i,'%.10s','%.10s',%f,%f,%i,%i,%i,'%.10s','%.10s',"
-           "%f,%f,%f,%f,%f,%f,%li,%f,%li,'%s','%s');",
-           ProCampoID, TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo, MontoPrestamo,
-           SaldoPrestamo, Numero_De_Amor, Fecha_Otorga.AsChar(), Fecha_Vencimiento.AsChar(), Tasa_Normal,
-           Tasa_Moratoria, Dias_De_Cobro, Meses_De_Cobro, Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(),
-           FechaUltimoPago.AsChar(), NoHectareas, CredXHec, ComXHec, ComXCh, Interes, MontoEntregado,
-           AsesorID, ComisionAsesor, ProductorID, FolioProductor, NoSolicitud),
+      sqlf("select spuprocampo(%li,'%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%f,%f,%i,%i,%i,'%.10s','%.10s',"
+           "%f,%m,%m,%m,%m,%m,%li,%m,%li,'%s','%s');",
+           ProCampoID, TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo,
+           Dinero::deReal(MontoPrestamo), Dinero::deReal(SaldoPrestamo), Numero_De_Amor,
+           Fecha_Otorga.AsChar(), Fecha_Vencimiento.AsChar(), Tasa_Normal, Tasa_Moratoria, Dias_De_Cobro,
+           Meses_De_Cobro, Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(), FechaUltimoPago.AsChar(), NoHectareas,
+           Dinero::deReal(CredXHec), Dinero::deReal(ComXHec), Dinero::deReal(ComXCh), Dinero::deReal(Interes),
+           Dinero::deReal(MontoEntregado), AsesorID, Dinero::deReal(ComisionAsesor), ProductorID,
+           FolioProductor, NoSolicitud),
       conexionDe(*this), Traza::Si, leeId(ProCampoID));
 }
 

@@ -31,11 +31,10 @@ const FXuint kReal = kCampo | TEXTFIELD_REAL | JUSTIFY_RIGHT;
 const FXuint kSoloLectura = kReal | TEXTFIELD_READONLY;
 
 // What the new loans start with: the programme's credit and commissions per
-// hectare and per cheque, and the adviser's fee per hectare.
+// hectare and per cheque.
 constexpr double kCreditoPorHectarea = 963;
 constexpr double kComisionPorHectarea = 20;
 constexpr double kComisionPorCheque = 7;
-constexpr double kAsesorPorHectarea = 25;
 
 FXLabel* etiqueta(FXComposite* padre, const char* texto) {
   return new FXLabel(padre, texto, nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
@@ -334,11 +333,11 @@ void ProCampo_Window::Update() {
   procampo.setDia_Mes_Cobro(entero(diaCobro));
   procampo.setFecha_1er_Pago(fechaTecleada(primerPago->getText()));
   procampo.setNoHectareas(real(hectareas));
-  procampo.setCredXHec(real(credXHec));
-  procampo.setComXHec(real(comXHec));
-  procampo.setComXCh(real(comXCh));
-  procampo.setInteres(real(interes));
-  procampo.setComisionAsesor(real(comAsesor));
+  procampo.setCredXHec(montoCapturado(credXHec->getText(), "Cred. x Hect.").aReal());
+  procampo.setComXHec(montoCapturado(comXHec->getText(), "Com. x Hect.").aReal());
+  procampo.setComXCh(montoCapturado(comXCh->getText(), "Com. x cheque").aReal());
+  procampo.setInteres(montoCapturado(interes->getText(), "I n t e r e s").aReal());
+  procampo.setComisionAsesor(montoCapturado(comAsesor->getText(), "Com. Asesor").aReal());
   procampo.setMontoEntregado(montoCapturado(entregado->getText(), "ENTREGADO").aReal());
   const cAsesor* asesor = elegido(Catalogo::Asesores, asesores);
   trazaf("Item %i", asesores->getCurrentItem());
@@ -533,24 +532,29 @@ long ProCampo_Window::onCmdPrimerPago(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The loan's figures, each rounded half up to cents: amount = hectares x
-// credit per hectare; interest over the days from grant to maturity on a
-// 360-day year; the adviser's fee per hectare when one is chosen; handed
-// over = amount less the commissions, the adviser's fee and the interest.
+// The loan's figures as the server computes them, with the adviser's fee
+// when one is chosen.
 long ProCampo_Window::onCmdEntregado(FXObject*, FXSelector, void*) {
-  const Decimal ha = Decimal::deReal(real(hectareas));
-  const Dinero importe = Dinero::redondea(ha * Decimal::deReal(real(credXHec)));
-  const int dias = dif_dates(fechaDeTexto(fechaOtorga->getText()), fechaDeTexto(vencimiento->getText()));
-  const Dinero intereses = Dinero::redondea(
-      importe.aDecimal() * Decimal::deReal(real(tasaNormal)) * Decimal(dias, 0), Decimal(36000, 0));
-  const Dinero asesor =
-      asesores->getCurrentItem() >= 1 ? Dinero::redondea(ha * Decimal::deReal(kAsesorPorHectarea)) : Dinero();
-  const Dinero neto = importe - Dinero::redondea(Decimal::deReal(real(comXHec)) * ha) -
-                      Dinero::deReal(real(comXCh)) - asesor - intereses;
-  monto->setText(texto(importe.aReal()));
-  interes->setText(texto(intereses.aReal()));
-  comAsesor->setText(texto(asesor.aReal()));
-  entregado->setText(neto.texto().c_str());
+  try {
+    const Resultado r = Engine::Busca(
+        sqlf("select c.monto, c.interes, a.comision, c.entregado"
+             " from (select case when %i = 1 then comisionasesorprocampo(%.6f) else 0 end as comision) a"
+             " cross join lateral cifrasprocampo(%.6f,%m,%.6f,fechaprograma('%s'),fechaprograma('%s'),%m,%m,"
+             "   a.comision) c",
+             asesores->getCurrentItem() >= 1 ? 1 : 0, real(hectareas), real(hectareas),
+             montoCapturado(credXHec->getText(), "Cred. x Hect."), real(tasaNormal),
+             fechaTecleada(fechaOtorga->getText()).AsChar(), fechaTecleada(vencimiento->getText()).AsChar(),
+             montoCapturado(comXHec->getText(), "Com. x Hect."),
+             montoCapturado(comXCh->getText(), "Com. x cheque")),
+        connEnUso());
+    const FilaResultado f(r.get(), 0);
+    monto->setText(texto(f.monto(0).aReal()));
+    interes->setText(texto(f.monto(1).aReal()));
+    comAsesor->setText(texto(f.monto(2).aReal()));
+    entregado->setText(dinero(f.monto(3)));
+  } catch (const ErrorTexto& falla) {
+    reportaFalla(this, falla);
+  }
   return 1;
 }
 

@@ -16,7 +16,7 @@ void cConsultaMov::Fill(int fila) {
   r.copia(0, ClaveSocioInt);
   r.copia(1, NombreSocio);
   for (int i = 0; i < 4; ++i) {
-    Saldo[i] = FXDoubleVal(r.texto(2 + i));
+    Saldo[i] = r.monto(2 + i).aReal();
     Fecha[i] = r.fecha(6 + i);
   }
 }

@@ -80,12 +80,13 @@ void cInversion::Find() {
 // The values the insert and the update share after the member, in the
 // order of the functions' arguments.
 std::string cInversion::valores() const {
-  return sqlf("'%s',%li,'%s',%.2f,%.2f,%.2f,'%.10s','%.10s','%.10s',%i,%f,%f,'%.10s','%.10s','%s',%.2f,%.2f",
-              d.TipoInversionID, d.ReferenciaInversion, d.SerieInversion, d.DepositoInversion,
-              d.RetiroInversion, d.InteresInversion, d.FechaInversion.AsChar(), d.FechaVencimiento.AsChar(),
-              d.UltimaRenovacion.AsChar(), d.NoDeRenovaciones, d.TasaNormal, d.TasaMoratoria,
-              d.FechaPagoInversion.AsChar(), d.FechaPagoAnterior.AsChar(), d.ReinversionAutomatica,
-              d.DepositoNeto, d.Ide);
+  return sqlf("'%s',%li,'%s',%m,%m,%m,'%.10s','%.10s','%.10s',%i,%f,%f,'%.10s','%.10s','%s',%m,%m",
+              d.TipoInversionID, d.ReferenciaInversion, d.SerieInversion, Dinero::deReal(d.DepositoInversion),
+              Dinero::deReal(d.RetiroInversion), Dinero::deReal(d.InteresInversion),
+              d.FechaInversion.AsChar(), d.FechaVencimiento.AsChar(), d.UltimaRenovacion.AsChar(),
+              d.NoDeRenovaciones, d.TasaNormal, d.TasaMoratoria, d.FechaPagoInversion.AsChar(),
+              d.FechaPagoAnterior.AsChar(), d.ReinversionAutomatica, Dinero::deReal(d.DepositoNeto),
+              Dinero::deReal(d.Ide));
 }
 
 // The investment and its beneficiaries in one transaction. The server draws

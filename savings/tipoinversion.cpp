@@ -61,13 +61,13 @@ bool cTipoInversion::Check() const {
 }
 
 // The 20 values of the insert and the update, in the order a row is read;
-// amounts go with two decimals.
+// amounts go as their exact cents.
 std::string cTipoInversion::valores() const {
-  return sqlf("'%s','%s','%s',%i,'%s','%s','%s','%s','%s',%f,%i,'%s',%i,%i,'%s','%s',%i,%.2f,%.2f,%i",
+  return sqlf("'%s','%s','%s',%i,'%s','%s','%s','%s','%s',%f,%i,'%s',%i,%i,'%s','%s',%i,%m,%m,%i",
               TipoInversionID, CuentaRiesgoCred, CuentaIntInverNoCob, CalculoID, CuentaPasivo,
               CuentaPasivoVencida, CuentaIntInver, CuentaIvaInver, DescTipoInversion, Tasa_Normal, Plazo,
               AplicaIvaInversion, AplicaISR, ReinvierteInteres, TipoMovimientoID, CuentaProvisionISR,
-              ClasificacionID, MontoMax, MontoMin, PlazoMax);
+              ClasificacionID, Dinero::deReal(MontoMax), Dinero::deReal(MontoMin), PlazoMax);
 }
 
 void cTipoInversion::AddNew() { escribeRegistro(*this, "select spitipoinversion(" + valores() + ");"); }

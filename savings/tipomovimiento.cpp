@@ -83,8 +83,8 @@ std::string cTipoMovimiento::escritura(const char* funcion) const {
            CuentaIntCobrado, CuentaIvaMovimiento, CuentaISR, TipoPoliza, AceptaDeposito, AceptaRetiro,
            TasaInteres, CuentaOrdenAcredor, CuentaOrdenDeudor, CuentaOrden, CuentaProvisionISR);
   if (esAdmin())
-    sentencia += sqlf(",%f,%f,%f,'%s','%s',%i", Comision, PorComision, PorIvaComision, CuentaComision,
-                      CuentaIvaComision, DesglosaIva);
+    sentencia += sqlf(",%m,%f,%f,'%s','%s',%i", Dinero::deReal(Comision), PorComision, PorIvaComision,
+                      CuentaComision, CuentaIvaComision, DesglosaIva);
   return sentencia + ");";
 }
 

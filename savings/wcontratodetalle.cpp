@@ -157,7 +157,7 @@ void ContratoDetalle_Window::Update() {
   c.setManejo(manejo->getCurrentItem());
   c.setPeriodo(FXIntVal(periodo->getText()));
   c.setTasaContrato(FXDoubleVal(tasa->getText()));
-  c.setMonto(FXDoubleVal(monto->getText()));
+  c.setMonto(montoCapturado(monto->getText(), "Monto").aReal());
   c.setNumdeposito(FXIntVal(depositos->getText()));
 }
 

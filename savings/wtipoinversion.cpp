@@ -218,8 +218,8 @@ void TipoInversion_Window::Update() {
   t.setDescTipoInversion(descripcion.text());
   t.setTasa_Normal(FXDoubleVal(tasa));
   t.setPlazo(plazo);
-  t.setMontoMin(FXDoubleVal(montoMin));
-  t.setMontoMax(FXDoubleVal(montoMax));
+  t.setMontoMin(montoCapturado(montoMin, "Monto Minimo").aReal());
+  t.setMontoMax(montoCapturado(montoMax, "Monto Maximo").aReal());
   t.setPlazoMax(plazoMax);
   for (int i = 0; i < 7; ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
   t.setCalculoID(calculoId);

@@ -226,7 +226,7 @@ void TipoMovimiento_Window::Update() {
   t.setTasaInteres(FXDoubleVal(tasa));
   t.setCuentaOrden(siNo(cuentaOrden->getCheck()));
   if (!desglosaIva) return;
-  t.setComision(FXDoubleVal(comision));
+  t.setComision(montoCapturado(comision, "Cuota Comision").aReal());
   t.setPorComision(FXDoubleVal(porComision));
   t.setPorIvaComision(FXDoubleVal(porIvaComision));
   t.setDesglosaIva(desglosaIva->getCheck() ? 1 : 0);

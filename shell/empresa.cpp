@@ -229,16 +229,16 @@ void cEmpresa::Update() {
            "presidenteadmon='%s',  contador='%s',  direccioncaja='%s',  contadorsucursal='%s',  "
            "niveloperaciones='%s',  lineasiniciales=%i,  iniciadevengamiento=textoafecha('%.10s'),  "
            "generasocio='%s',  "
-           "calculaisrinversion=%i,  inversionexenta=%f,  porcentajeisrinversion=%f,  ccpresidente='%s',  "
+           "calculaisrinversion=%i,  inversionexenta=%m,  porcentajeisrinversion=%f,  ccpresidente='%s',  "
            "ccvicepresidente='%s',  ccoficial='%s',  ccanalista='%s',  ccsecretario='%s',  "
            "bonificaenpagopuntual=%i,  porcentajebonifica=%f,  preguntaperiodo=%i,  sabana=%i,  iva=%f,  "
            "nivelciti='%s',  entidadciti='%s' where empresaid=%i;",
            EmpresaID, NombreCaja, RFCCaja, SucID, Historial, InteresMinimo, FormatoCuenta, AplicaReciprocidad,
            Gerente, PresidenteAdmon, Contador, DireccionCaja, ContadorSucursal, NivelOperaciones,
-           LineasIniciales, IniciaDevengamiento.AsChar(), GeneraSocio, CalculaIsrInversion, InversionExenta,
-           PorcentajeIsrInversion, CcPresidente, CcVicePresidente, CcOficial, CcAnalista, CcSecretario,
-           BonificaEnPagoPuntual, PorcentajeBonifica, PreguntaPeriodo, Sabana, Iva, NivelCiti, EntidadCiti,
-           EmpresaID),
+           LineasIniciales, IniciaDevengamiento.AsChar(), GeneraSocio, CalculaIsrInversion,
+           Dinero::deReal(InversionExenta), PorcentajeIsrInversion, CcPresidente, CcVicePresidente, CcOficial,
+           CcAnalista, CcSecretario, BonificaEnPagoPuntual, PorcentajeBonifica, PreguntaPeriodo, Sabana, Iva,
+           NivelCiti, EntidadCiti, EmpresaID),
       conexionDe(*this), Traza::Si, exigeUnaFila);
   ejecutaEscritura(sqlf("update empresa set reciboconquery=%i,altasucursales=%i,cobrardiainicial=%i,"
                         "diasanualesprestamo=%i,diasanualesinversion=%i,diasanualesmov=%i,nivelciti='%s',"
@@ -254,13 +254,13 @@ void cEmpresa::AddNew() {
   escribeRegistro(
       *this,
       sqlf("select spiempresa(%i,%i,'%s','%s','%s','%s','%s',%f,'%s','%s','%s','%s','%s','%s','%s','%s',%i,"
-           "'%.10s','%s',%i,%f,%f,'%s','%s','%s','%s','%s',%i,%f,%i,%i,%f,%i,%i,%i,%i,%i,%i);",
+           "'%.10s','%s',%i,%m,%f,'%s','%s','%s','%s','%s',%i,%f,%i,%i,%f,%i,%i,%i,%i,%i,%i);",
            EmpresaID, DomicilioID, CuentaID, NombreCaja, RFCCaja, SucID, Historial, InteresMinimo,
            FormatoCuenta, AplicaReciprocidad, Gerente, PresidenteAdmon, Contador, DireccionCaja,
            ContadorSucursal, NivelOperaciones, LineasIniciales, IniciaDevengamiento.AsChar(), GeneraSocio,
-           CalculaIsrInversion, InversionExenta, PorcentajeIsrInversion, CcPresidente, CcVicePresidente,
-           CcOficial, CcAnalista, CcSecretario, BonificaEnPagoPuntual, PorcentajeBonifica, PreguntaPeriodo,
-           Sabana, Iva, ReciboConQuery, AltaSucursales, CobraDiaInicial, DiasAnualesPrestamo,
+           CalculaIsrInversion, Dinero::deReal(InversionExenta), PorcentajeIsrInversion, CcPresidente,
+           CcVicePresidente, CcOficial, CcAnalista, CcSecretario, BonificaEnPagoPuntual, PorcentajeBonifica,
+           PreguntaPeriodo, Sabana, Iva, ReciboConQuery, AltaSucursales, CobraDiaInicial, DiasAnualesPrestamo,
            DiasAnualesInversion, DiasAnualesMov),
       Traza::Si);
 }

@@ -294,9 +294,12 @@ $$;
 -- ends, so concurrent postings get distinct numbers and a rolled-back
 -- posting leaves no gap. The origin is not part of the numbering.
 -- One row, not a set: a caller takes it in an assignment, without a query.
+-- A posting that writes several vouchers at once draws them as a run
+-- (p_cuantas): the answer is the run's first number and reference.
 drop function if exists numerapoliza(integer, integer, text, text);
 create or replace function numerapoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
-                                        p_serie text, out numero_poliza bigint, out referencia bigint)
+                                        p_serie text, p_cuantas integer default 1, out numero_poliza bigint,
+                                        out referencia bigint)
 language plpgsql as $$
 declare
   numero text;
@@ -321,30 +324,30 @@ begin
       select r.ultima into referencia from referenciapoliza r
        where (r.ejercicio, r.serie) = (p_ejercicio, p_serie) for update;
     end if;
-    numero_poliza := guardaenlote(numero, numero_poliza + 1);
-    referencia := guardaenlote(ruta, referencia + 1);
+    numero_poliza := guardaenlote(numero, numero_poliza + p_cuantas) - p_cuantas + 1;
+    referencia := guardaenlote(ruta, referencia + p_cuantas) - p_cuantas + 1;
     return;
   end if;
   -- A plain update while the row exists: the upsert would lock the row in
   -- a step (and a WAL record) of its own before updating it. The kind is
   -- compared as the column's type, so the key's index finds the row by all
   -- of its parts.
-  update consecutivopoliza c set ultimo = c.ultimo + 1
+  update consecutivopoliza c set ultimo = c.ultimo + p_cuantas
    where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza::char(1), p_serie)
-  returning c.ultimo into numero_poliza;
+  returning c.ultimo - p_cuantas + 1 into numero_poliza;
   if not found then
     insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
-    values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, 1)
-    on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + 1
-    returning c.ultimo into numero_poliza;
+    values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, p_cuantas)
+    on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + p_cuantas
+    returning c.ultimo - p_cuantas + 1 into numero_poliza;
   end if;
-  update referenciapoliza r set ultima = r.ultima + 1
+  update referenciapoliza r set ultima = r.ultima + p_cuantas
    where (r.ejercicio, r.serie) = (p_ejercicio, p_serie)
-  returning r.ultima into referencia;
+  returning r.ultima - p_cuantas + 1 into referencia;
   if not found then
-    insert into referenciapoliza as r (ejercicio, serie, ultima) values (p_ejercicio, p_serie, 1)
-    on conflict (ejercicio, serie) do update set ultima = r.ultima + 1
-    returning r.ultima into referencia;
+    insert into referenciapoliza as r (ejercicio, serie, ultima) values (p_ejercicio, p_serie, p_cuantas)
+    on conflict (ejercicio, serie) do update set ultima = r.ultima + p_cuantas
+    returning r.ultima - p_cuantas + 1 into referencia;
   end if;
 end;
 $$;
@@ -359,6 +362,35 @@ begin
 end;
 $$;
 
+-- Several automatic vouchers of one posting at once (p_cuantas, at least
+-- one), numbered in a run and written in one statement. Answers their ids
+-- in number order.
+create or replace function polizasautomaticas(p_serie text, p_fecha date, p_concepto text, p_periodo integer,
+                                              p_cuantas integer)
+returns bigint[]
+language plpgsql as $$
+declare
+  ejercicio_poliza constant integer := extract(year from p_fecha)::integer;
+  numero record;
+  ids bigint[];
+begin
+  if char_length(p_concepto) > 255 then
+    perform exigelargo(p_concepto, 255, 'El concepto de la poliza');
+  end if;
+  numero := numerapoliza(ejercicio_poliza, p_periodo, 'D', p_serie, p_cuantas);
+  with nuevas as (
+    insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
+                         concepto_poliza, fecha_fin_aceptacion)
+    select numero.referencia + n, p_serie, 'A', numero.numero_poliza + n, ejercicio_poliza, p_periodo, p_fecha, 'D',
+           coalesce(p_concepto, ''), p_fecha
+      from generate_series(0, p_cuantas - 1) n
+     order by n
+    returning polizaid)
+  select array_agg(v.polizaid order by v.polizaid) into ids from nuevas v;
+  return ids;
+end;
+$$;
+
 -- An automatic voucher ("D", origin "A") of the series on the date, for the
 -- postings other areas write inside their own function: the number is
 -- drawn as rconspoliza draws it, and the balance rule is checked at commit
@@ -366,21 +398,8 @@ $$;
 -- date's month unless given (the year-end close posts in period 13).
 create or replace function polizaautomatica(p_serie text, p_fecha date, p_concepto text, p_periodo integer)
 returns bigint
-language plpgsql as $$
-declare
-  ejercicio_poliza constant integer := extract(year from p_fecha)::integer;
-  numero record;
-  id bigint;
-begin
-  perform exigelargo(p_concepto, 255, 'El concepto de la poliza');
-  numero := numerapoliza(ejercicio_poliza, p_periodo, 'D', p_serie);
-  insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
-                       concepto_poliza, fecha_fin_aceptacion)
-  values (numero.referencia, p_serie, 'A', numero.numero_poliza, ejercicio_poliza, p_periodo, p_fecha, 'D',
-          coalesce(p_concepto, ''), p_fecha)
-  returning polizaid into id;
-  return id;
-end;
+language sql as $$
+  select (polizasautomaticas(p_serie, p_fecha, p_concepto, p_periodo, 1))[1];
 $$;
 
 create or replace function polizaautomatica(p_serie text, p_fecha date, p_concepto text) returns bigint

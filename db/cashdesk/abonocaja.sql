@@ -37,29 +37,53 @@ $$;
 
 -- Rule: the punctual payment's bonus is the company's percentage of the
 -- ordinary interest due, round(interest × % / 100, 2), and only on a loan
--- owing no arrears while the company grants it. A payment's bonus is what
--- its authorisation forgives of interest and arrears plus that bonus, so
--- any other figure is refused, naming both.
-create or replace function exigebonificacionpago(l record, d record) returns void
+-- owing no arrears while the company grants it.
+create or replace function bonificacionpuntual(p_interes numeric, p_moratorio numeric,
+                                               out aplica boolean, out monto numeric)
+language sql stable as $$
+  select coalesce(e.aplica, false),
+         case when e.aplica then round(p_interes * e.porcentajebonifica / 100, 2) else 0.00 end
+    from (select 1) x
+    left join (select bonificaenpagopuntual = 1 and p_moratorio = 0 as aplica, porcentajebonifica
+                 from empresa where empresaid = 1) e on true;
+$$;
+
+-- A punctual payment of the loan's dues given: whether the bonus applies,
+-- the interest less the bonus, the bonus, and the VAT of the interest paid
+-- at the loan's rate (the VAT due when nothing is forgiven). The windows
+-- show these figures.
+create or replace function pagopuntual(p_prestamoid bigint, p_interes numeric, p_moratorio numeric, p_iva numeric,
+                                       out aplica boolean, out interes numeric, out bonificacion numeric,
+                                       out iva numeric)
+language sql stable as $$
+  select b.aplica, p_interes - b.monto, b.monto,
+         case when b.monto = 0 then p_iva
+              else round((p_interes - b.monto) * tasaivaprestamo(p.tipoprestamoid), 2) end
+    from bonificacionpuntual(p_interes, p_moratorio) b
+    join prestamos p on p.prestamoid = p_prestamoid;
+$$;
+
+-- A payment's bonus is what its authorisation forgives of interest and
+-- arrears plus the punctual payment's, so any other figure is refused,
+-- naming both. True when it holds, so a caller may take it as a value.
+drop function if exists exigebonificacionpago(record, record);
+create or replace function exigebonificacionpago(l record, d record) returns boolean
 language plpgsql stable as $$
 declare
-  e empresa;
   autorizada numeric;
-  servidor numeric := 0;
+  servidor numeric;
 begin
   autorizada := bonificacionautorizada(l.prestamoid, l.autorizacion);
   if l.bonificacion = autorizada then
-    return;
+    return true;
   end if;
-  select * into e from empresa where empresaid = 1;
-  if coalesce(e.bonificaenpagopuntual, 0) = 1 and d.moratorio = 0 then
-    servidor := round(d.interes * e.porcentajebonifica / 100, 2);
-  end if;
+  servidor := (bonificacionpuntual(d.interes, d.moratorio)).monto;
   if l.bonificacion - autorizada <> servidor then
     raise exception 'La bonificacion del pago del prestamo % es % y el servidor calcula %',
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
       importetexto(l.bonificacion - autorizada), importetexto(servidor);
   end if;
+  return true;
 end;
 $$;
 
@@ -72,8 +96,10 @@ $$;
 -- loan's charge lines in the receipt (collection "0A", commission "0B",
 -- insurance "0C", each with its VAT in the commission VAT, and the type's
 -- guarantee savings): the first figure that differs is refused, naming
--- the line's and the server's.
-create or replace function exigepagoprestamo(p_lineas jsonb, l record, d record) returns void
+-- the line's and the server's. True when the line holds, so a caller may
+-- take it as a value.
+drop function if exists exigepagoprestamo(jsonb, record, record);
+create or replace function exigepagoprestamo(p_lineas jsonb, l record, d record) returns boolean
 language plpgsql stable as $$
 declare
   s record;
@@ -86,14 +112,14 @@ declare
                                    'IVA de seguro', 'capital', 'ahorro'];
   nuestras numeric[];
   suyas numeric[];
+  revisado boolean;
 begin
-  perform exigebonificacionpago(l, d);
-  perform exigeivapagoprestamo(l, d);
+  revisado := exigebonificacionpago(l, d) and exigeivapagoprestamo(l, d);
   if not coalesce((p_lineas -> l.orden ->> 'parcial')::boolean, false) then
-    return;
+    return true;
   end if;
   if amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
-    return;
+    return true;
   end if;
   select rtrim(p.referenciaprestamo), rtrim(t.clavemovigarantia) into referencia, garantia
     from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid where p.prestamoid = l.prestamoid;
@@ -124,5 +150,6 @@ begin
         importetexto(suyas[i]), nombres[i], importetexto(nuestras[i]);
     end if;
   end loop;
+  return true;
 end;
 $$;

@@ -79,7 +79,7 @@ $$;
 drop function if exists faltatipomovimiento(tipomovimiento, numeric, numeric);
 create or replace function faltatipomovimiento(p_t tipomovimiento, p_debe numeric, p_haber numeric,
                                                p_contratoid bigint default null) returns text
-language sql immutable as $$
+language sql stable as $$
   select case
            when p_debe > 0 and (p_t).aceptadeposito <> 'S' then
              format('El tipo de movimiento %s no acepta depositos', rtrim((p_t).tipomovimientoid))

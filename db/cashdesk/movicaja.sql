@@ -37,13 +37,62 @@ language sql stable as $$
   select coalesce((select ultimo from foliocaja where serie = p_serie), 0) + 1;
 $$;
 
--- Stores one line of a receipt on the cash account given. The voucher line
--- must be a line of the voucher named and be on that cash account; the
--- line's debit and credit are that line's, and a loan line's capital,
+-- A receipt's line as its posting hands it over to be stored: the voucher
+-- and cash line it was posted with, and what it names.
+do $$
+begin
+  if to_regtype('movimientocaja') is null then
+    create type movimientocaja as (
+      tipo text, polizaid bigint, movipolizaid bigint, prestamoid bigint, estatus text, inversionid bigint,
+      contratoid bigint, bonificacion numeric, autorizacion bigint);
+  end if;
+end;
+$$;
+
+-- Stores the lines of one receipt of the member in one statement, in the
+-- order given, from the cash lines their own posting just wrote: each
+-- line's debit and credit are its cash line's, and a loan line's capital,
 -- interest, arrears and VAT are what its voucher credits the loan type's
 -- accounts for that loan (the capital of a written-off loan, the reserve's
--- expense: cuentacapitalcobrado). A payment that used up an officer's discount
--- names it (p_autorizacion).
+-- expense: cuentacapitalcobrado). Only postings call it, with lines they
+-- wrote and checked (revisalineasrecibo checks what the lines name).
+-- Answers each stored line's cash line and id.
+create or replace function insertamovicajas(p_socioid bigint, p_serie text, p_folio bigint,
+                                            p_lineas movimientocaja[])
+returns table (movipolizaid bigint, movicajaid bigint)
+language sql as $$
+  -- The accounts of each paid loan, once a line, not once a voucher line.
+  with cuentas as materialized (
+    select p.prestamoid, cuentacapitalcobrado(p, t) as capital, t.cuentaintnormal, t.cuentaintnormalnocob,
+           t.cuentaintmora, t.cuentaiva
+      from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+     where p.prestamoid in (select l.prestamoid from unnest(p_lineas) l where l.tipo = '00'))
+  insert into movicaja as n (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
+                             estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio,
+                             iva, bonificacion, autorizacionbonificacion)
+  select p_socioid, l.tipo, l.polizaid, p_folio, p_serie, l.movipolizaid, nullif(l.prestamoid, 0),
+         coalesce(nullif(l.estatus, ''), 'A'), nullif(l.inversionid, 0),
+         case when l.contratoid > 0 then l.contratoid end, c.debe, c.haber, coalesce(s.capital, 0),
+         coalesce(s.intnormal, 0), coalesce(s.intmoratorio, 0), coalesce(s.iva, 0), l.bonificacion, l.autorizacion
+    from unnest(p_lineas) with ordinality l
+    join movipolizas c on c.nummovimiento = l.movipolizaid
+    left join lateral (
+      select sum(m.haber) filter (where m.cuentaid = k.capital) as capital,
+             sum(m.haber) filter (where m.cuentaid in (k.cuentaintnormal, k.cuentaintnormalnocob)) as intnormal,
+             sum(m.haber) filter (where m.cuentaid = k.cuentaintmora) as intmoratorio,
+             sum(m.haber) filter (where m.cuentaid = k.cuentaiva) as iva
+        from cuentas k
+        join movipolizas m on m.referencia_pol = l.polizaid and m.prestamoid = k.prestamoid
+       where l.tipo = '00' and k.prestamoid = l.prestamoid) s on true
+   order by l.ordinality
+  returning n.movipolizaid, n.movicajaid;
+$$;
+
+-- Stores one line of a receipt on the cash account given, for a posting
+-- that stores its lines one at a time. The voucher line must be a line of
+-- the voucher named and be on that cash account (insertamovicajas says
+-- what the line takes from it). A payment that used up an officer's
+-- discount names it (p_autorizacion).
 drop function if exists insertamovicaja(text, bigint, text, bigint, bigint, text, bigint, bigint, text, bigint,
                                         bigint, numeric);
 create or replace function insertamovicaja(p_cuentacaja text, p_socioid bigint, p_tipo text, p_polizaid bigint,
@@ -55,12 +104,10 @@ returns bigint
 language plpgsql as $$
 declare
   caja record;
-  t tipoprestamo;
   id bigint;
 begin
   perform exigemonto(p_bonificacion, 'La bonificación es incorrecta');
-  select m.referencia_pol, m.cuentaid, m.debe, m.haber into caja
-    from movipolizas m where m.nummovimiento = p_movipolizaid;
+  select m.referencia_pol, m.cuentaid into caja from movipolizas m where m.nummovimiento = p_movipolizaid;
   perform exigefila(found, 'el movimiento de poliza', coalesce(p_movipolizaid::text, ''));
   if caja.referencia_pol is distinct from p_polizaid then
     raise exception 'El movimiento de poliza % no pertenece a la poliza %', p_movipolizaid, p_polizaid;
@@ -68,29 +115,13 @@ begin
   if rtrim(caja.cuentaid) <> rtrim(p_cuentacaja) then
     raise exception 'El movimiento de poliza % no es de la cuenta de caja', p_movipolizaid;
   end if;
-  if p_tipo = '00' then
-    -- The capital's account is the one the payment credited: the reserve's
-    -- expense once the loan is written off.
-    select cuentacapitalcobrado(p, t2), t2.cuentaintnormal, t2.cuentaintnormalnocob, t2.cuentaintmora, t2.cuentaiva
-      into t.cuentaactivo, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
-      from prestamos p join tipoprestamo t2 on t2.tipoprestamoid = p.tipoprestamoid
-     where p.prestamoid = p_prestamoid;
-    perform exigefila(found, 'el prestamo', coalesce(p_prestamoid::text, ''));
+  if p_tipo = '00' and not exists (select 1 from prestamos p where p.prestamoid = p_prestamoid) then
+    perform exigefila(false, 'el prestamo', coalesce(p_prestamoid::text, ''));
   end if;
-  insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
-                        estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio, iva,
-                        bonificacion, autorizacionbonificacion)
-  select p_socioid, p_tipo, p_polizaid, p_referenciacaja, p_serie, p_movipolizaid, nullif(p_prestamoid, 0),
-         coalesce(nullif(p_estatus, ''), 'A'), nullif(p_inversionid, 0),
-         case when p_contratoid > 0 then p_contratoid end, caja.debe, caja.haber,
-         coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaactivo), 0),
-         coalesce(sum(m.haber) filter (where m.cuentaid in (t.cuentaintnormal, t.cuentaintnormalnocob)), 0),
-         coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaintmora), 0),
-         coalesce(sum(m.haber) filter (where m.cuentaid = t.cuentaiva), 0),
-         p_bonificacion, p_autorizacion
-    from (select 1) uno
-    left join movipolizas m on p_tipo = '00' and m.referencia_pol = p_polizaid and m.prestamoid = p_prestamoid
-  returning movicajaid into id;
+  select n.movicajaid into id
+    from insertamovicajas(p_socioid, p_serie, p_referenciacaja,
+                          array[(p_tipo, p_polizaid, p_movipolizaid, p_prestamoid, p_estatus, p_inversionid,
+                                 p_contratoid, p_bonificacion, p_autorizacion)::movimientocaja]) n;
   return id;
 exception
   when foreign_key_violation then

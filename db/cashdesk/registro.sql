@@ -40,11 +40,14 @@ $$;
 -- What the program checks of each line, again before anything is written,
 -- and what the movement type allows (faltatipomovimiento). A credit-line
 -- withdrawal pays cash out only: a debit on it is refused. A loan, credit
--- line, investment or contract a line names must be the receipt's member's. The first line at fault, in the
--- receipt's order, is refused with its first fault; the member and all
--- lines are read in one query.
+-- line, investment or contract a line names must be the receipt's
+-- member's, and an investment or contract must exist. The first line at
+-- fault, in the receipt's order, is refused with its first fault; the
+-- member and all lines are read in one query. True when the receipt
+-- holds, so a caller may take it as a value.
 drop function if exists revisalineasrecibo(bigint, jsonb);
-create or replace function revisalineasrecibo(p_socioid bigint, p_lineas linearecibo[]) returns void
+drop function if exists revisalineasrecibo(bigint, linearecibo[]);
+create or replace function revisalineasrecibo(p_socioid bigint, p_lineas linearecibo[]) returns boolean
 language plpgsql stable as $$
 declare
   hallado boolean;
@@ -89,7 +92,13 @@ begin
                                 then format('La inversion %s no es del socio', l.inversionid)
                               when exists (select 1 from contrato c
                                             where c.contratoid = l.contratoid and c.socioid <> p_socioid)
-                                then format('El contrato %s no es del socio', l.contratoid) end as problema
+                                then format('El contrato %s no es del socio', l.contratoid)
+                              when l.inversionid is not null
+                                   and not exists (select 1 from inversion i where i.inversionid = l.inversionid)
+                                   or l.contratoid is not null
+                                      and not exists (select 1 from contrato c where c.contratoid = l.contratoid)
+                                then 'El socio, prestamo, inversion o contrato del movimiento de caja no existe'
+                              end as problema
                     from unnest(p_lineas) l
                     left join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar
                     left join lateral (select rtrim(p.referenciaprestamo) as referencia from prestamos p
@@ -101,10 +110,11 @@ begin
            order by x.orden
            limit 1)
     into hallado, problema;
-  perform exigefila(hallado, 'el socio', p_socioid::text);
+  hallado := exigefila(hallado, 'el socio', p_socioid::text);
   if problema is not null then
     raise exception '%', problema;
   end if;
+  return true;
 end;
 $$;
 
@@ -149,8 +159,9 @@ $$;
 -- Rule: a disbursement leaves nothing owing of what it withholds: a loan
 -- paid out in the receipt owes, after it, none of its opening commission,
 -- insurance or contributions, which the receipt's charge lines ("0B" to
--- "0E") pay.
-create or replace function exigeretenciones(p_lineas linearecibo[]) returns void
+-- "0E") pay. True when none is owed, so a caller may take it as a value.
+drop function if exists exigeretenciones(linearecibo[]);
+create or replace function exigeretenciones(p_lineas linearecibo[]) returns boolean
 language plpgsql stable as $$
 declare
   falta record;
@@ -169,6 +180,7 @@ begin
   if found then
     raise exception 'El desembolso del prestamo % no retiene % de apertura', falta.referencia, falta.cargo;
   end if;
+  return true;
 end;
 $$;
 
@@ -281,13 +293,15 @@ end;
 $$;
 
 -- A voucher written whole must balance now, so the teller hears it at once
--- and not at commit.
-create or replace function exigepolizacuadrada(p_polizaid bigint) returns void
+-- and not at commit. True when it does, so a caller may take it as a value.
+drop function if exists exigepolizacuadrada(bigint);
+create or replace function exigepolizacuadrada(p_polizaid bigint) returns boolean
 language plpgsql stable as $$
 begin
   if p_polizaid is not null and cuadrada(p_polizaid) = 0 then
     raise exception 'La suma de cargos y abonos es diferente.';
   end if;
+  return true;
 end;
 $$;
 
@@ -321,9 +335,11 @@ end;
 $$;
 
 -- The teller's payment line carries the server's VAT (ivapagoprestamo):
--- any other is refused, naming the line's and the server's.
+-- any other is refused, naming the line's and the server's. True when it
+-- holds, so a caller may take it as a value.
 drop function if exists exigeivapagoprestamo(record);
-create or replace function exigeivapagoprestamo(l record, d record) returns void
+drop function if exists exigeivapagoprestamo(record, record);
+create or replace function exigeivapagoprestamo(l record, d record) returns boolean
 language plpgsql stable as $$
 declare
   servidor constant numeric := ivapagoprestamo(l, d);
@@ -333,6 +349,7 @@ begin
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
       importetexto(l.iva), importetexto(servidor);
   end if;
+  return true;
 end;
 $$;
 
@@ -354,12 +371,14 @@ language plpgsql as $$
 declare
   t record;
   porcobrar numeric;
+  revisada boolean;
+  saldo numeric;
   fecha constant date := fechacalculode(session_user::text);
 begin
   select tp.cuentaintnormalnocob, tp.cuentaintnormal into t
     from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
    where p.prestamoid = l.prestamoid;
-  perform exigefila(found, 'el prestamo', l.prestamoid::text);
+  revisada := exigefila(found, 'el prestamo', l.prestamoid::text);
   poliza := coalesce(p_poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
   porcobrar := case when l.intnormal > 0
                     then interesporcobrar(t.cuentaintnormalnocob, t.cuentaintnormal, l.prestamoid, l.intnormal)
@@ -373,9 +392,9 @@ begin
                              l.concepto, 'Poliza Aut. de caja',
                              case when l.bonificacion > 0 then d.moratorio - l.intmoratorio else 0 end,
                              case when l.bonificacion > 0 then d.interes - l.intnormal else 0 end) x;
-  perform exigepolizacuadrada(poliza);
+  revisada := exigepolizacuadrada(poliza);
   perform registrapagoprestamo(poliza, p_serie, p_folio, l);
-  perform abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
+  saldo := abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
 end;
 $$;
 
@@ -595,7 +614,10 @@ declare
   caja bigint;
   reciprocidad numeric;
   prestamo bigint;
-  polizaspago bigint[] := '{}';
+  encabezados bigint[] := '{}';
+  cuantos integer;
+  desembolsos boolean;
+  otras boolean;
   pagos integer := 0;
   polizadesembolsos bigint;
   polizaotras bigint;
@@ -603,7 +625,10 @@ declare
   prestamosantes prestamos[];
   cuotasantes amortizaciones[];
   bonosantes autorizabonificacion[];
-  id bigint;
+  movimientos movimientocaja[] := '{}';
+  ordenes integer[] := '{}';
+  renglon linearecibo;
+  revisada boolean;
   neto numeric := 0;
 begin
   perform exigemodulo('0601', '030810', '0423');
@@ -615,7 +640,7 @@ begin
   if btrim(coalesce(p_serie, '')) = '' then
     raise exception 'No ha especificado la serie';
   end if;
-  perform revisalineasrecibo(p_socioid, renglones);
+  revisada := revisalineasrecibo(p_socioid, renglones);
   if p_clave is not null then
     folio := folioporclave(p_clave);
     if folio is not null then
@@ -634,20 +659,22 @@ begin
   -- so a loan other tellers pay at once is held only for its own part: the
   -- folio and the headers of the vouchers the lines call for, in the order
   -- the posting then fills them (each payment's, the disbursements', the
-  -- rest's; the rest's is drawn later when only a settled loan's
-  -- reciprocity needs it).
+  -- rest's, in one run; the rest's is drawn later when only a settled
+  -- loan's reciprocity needs it).
   folio := siguientefoliocaja(p_serie);
   if p_clave is not null then
     insert into claveposteo (clave, serie, folio) values (p_clave, p_serie, folio);
   end if;
-  for l in select x.orden from unnest(renglones) x where x.tipo = '00' order by x.orden loop
-    polizaspago := polizaspago || polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
-  end loop;
-  if lineas @> '[{"tipo": "RM"}]' then
-    polizadesembolsos := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
-  end if;
-  if exists (select 1 from unnest(renglones) x where x.tipo not in ('00', 'RM')) then
-    polizaotras := polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja');
+  select count(*) filter (where x.tipo = '00'), coalesce(bool_or(x.tipo = 'RM'), false),
+         coalesce(bool_or(x.tipo not in ('00', 'RM')), false)
+    into cuantos, desembolsos, otras
+    from unnest(renglones) x;
+  if cuantos + desembolsos::integer + otras::integer > 0 then
+    encabezados := polizasautomaticas(p_serie, current_date, 'Poliza Aut. de caja',
+                                      extract(month from current_date)::integer,
+                                      cuantos + desembolsos::integer + otras::integer);
+    polizadesembolsos := case when desembolsos then encabezados[cuantos + 1] end;
+    polizaotras := case when otras then encabezados[cuantos + desembolsos::integer + 1] end;
   end if;
   tocados := bloquearecibo(p_socioid, renglones);
   select array(select p from prestamos p where p.prestamoid = any(tocados)),
@@ -673,14 +700,13 @@ begin
     -- What the loan holds before the payment, read only where it is given back.
     reciprocidad := case when coalesce(devuelvereciprocidad, false) then reciprocidadactual(l.prestamoid) else 0 end;
     select * into adeudo from spscalculopago(l.prestamoid, session_user::text);
-    perform exigepagoprestamo(lineas, l, adeudo);
+    revisada := exigepagoprestamo(lineas, l, adeudo);
     pagos := pagos + 1;
-    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l, adeudo, polizaspago[pagos]);
+    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l, adeudo, encabezados[pagos]);
     perform usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
-    id := insertamovicaja(p_cuentacaja, p_socioid, '00', pago.poliza, folio, p_serie, pago.caja, l.prestamoid,
-                          l.estatus, null, l.contratoid, l.bonificacion, l.autorizacion);
-    return query select folio, l.orden, id, pago.poliza, pago.caja, l.tipo, l.capital + l.intnormal
-                        + l.intmoratorio + l.iva, 0::numeric;
+    movimientos := movimientos || ('00', pago.poliza, pago.caja, l.prestamoid, l.estatus, null, l.contratoid,
+                                   l.bonificacion, l.autorizacion)::movimientocaja;
+    ordenes := ordenes || l.orden;
     neto := neto + l.capital + l.intnormal + l.intmoratorio + l.iva;
     if reciprocidad > 0 then
       if (select p.saldoprestamo from prestamos p where p.prestamoid = l.prestamoid) = 0 then
@@ -696,9 +722,9 @@ begin
     for l in select * from unnest(renglones) x where x.tipo = 'RM' order by x.orden loop
       caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(ordenavales, 0), l);
       prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
-      id := insertamovicaja(p_cuentacaja, p_socioid, 'RM', poliza, folio, p_serie, caja, prestamo, l.estatus,
-                            l.inversionid, l.contratoid, l.bonificacion);
-      return query select folio, l.orden, id, poliza, caja, l.tipo, 0::numeric, l.haber;
+      movimientos := movimientos || ('RM', poliza, caja, prestamo, l.estatus, l.inversionid, l.contratoid,
+                                     l.bonificacion, null)::movimientocaja;
+      ordenes := ordenes || l.orden;
       neto := neto - l.haber;
     end loop;
     perform exigepolizacuadrada(poliza);
@@ -710,14 +736,12 @@ begin
     caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, p_cuentacaja, l)
                  else posteamovimientocaja(poliza, p_cuentacaja, l) end;
     perform abonacargoprestamo(l.prestamoid, l.tipo, l.debe - l.comisiones - l.ivacomisiones);
-    id := insertamovicaja(p_cuentacaja, p_socioid, l.tipo, poliza, folio, p_serie, caja, l.prestamoid, l.estatus,
-                          l.inversionid, l.contratoid, l.bonificacion);
-    return query select folio, case when l.orden < capturadas then l.orden else -1 end, id, poliza, caja, l.tipo,
-                        l.debe, l.haber;
+    movimientos := movimientos || (l.tipo, poliza, caja, l.prestamoid, l.estatus, l.inversionid, l.contratoid,
+                                   l.bonificacion, null)::movimientocaja;
+    ordenes := ordenes || l.orden;
     neto := neto + l.debe - l.haber;
   end loop;
-  perform exigepolizacuadrada(poliza);
-  perform exigeretenciones(renglones);
+  revisada := exigepolizacuadrada(poliza) and exigeretenciones(renglones);
   -- Only a company that keeps tallies has them written with the receipt.
   if coalesce(llevasabana, false) then
     perform exigesabanacuadrada(p_serie, folio, neto);
@@ -725,5 +749,22 @@ begin
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
   select p_serie, folio, c.prestamoid, c.antes, c.huella
     from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
+  -- The receipt's lines in one statement, in the order posted; each is
+  -- answered with what the teller's line asked for.
+  for r in select x.ordinality as n, n.movicajaid
+             from unnest(movimientos) with ordinality x
+             join insertamovicajas(p_socioid, p_serie, folio, movimientos) n on n.movipolizaid = x.movipolizaid
+            order by x.ordinality loop
+    renglon := renglones[ordenes[r.n] + 1];
+    orden := case when renglon.orden < capturadas then renglon.orden else -1 end;
+    movicajaid := r.movicajaid;
+    polizaid := movimientos[r.n].polizaid;
+    movipolizaid := movimientos[r.n].movipolizaid;
+    tipomovimientoid := renglon.tipo;
+    debe := case renglon.tipo when '00' then renglon.capital + renglon.intnormal + renglon.intmoratorio + renglon.iva
+                              when 'RM' then 0 else renglon.debe end;
+    haber := case when renglon.tipo = '00' then 0 else renglon.haber end;
+    return next;
+  end loop;
 end;
 $$;

@@ -40,3 +40,27 @@ create table if not exists parametrosprocampo (
   porcentajecomxch    numeric(7,4)  not null default 0 check (porcentajecomxch between 0 and 100),
   porcentajecomasesor numeric(7,4)  not null default 0 check (porcentajecomasesor between 0 and 100)
 );
+
+-- A PROCAMPO loan's figures at the programme's: the amount (hectares ×
+-- credit per hectare) and its commissions per hectare, per cheque and of
+-- the adviser, each rounded half-up once; what is handed over is the
+-- amount less the commission per hectare and the adviser's (the cheque's
+-- is charged apart). Without the programme's figures nothing is computed.
+create or replace function cifrasprocampoprestamo(p_hectareas numeric, p_credxhec numeric,
+                                                  out monto numeric, out comxhec numeric, out comxch numeric,
+                                                  out comasesor numeric, out entregado numeric)
+language plpgsql stable as $$
+declare
+  p parametrosprocampo;
+begin
+  select * into p from parametrosprocampo limit 1;
+  if not found then
+    raise exception 'No se han capturado los parametros de PROCAMPO';
+  end if;
+  monto := round(p_hectareas * p_credxhec, 2);
+  comxhec := round(monto * p.porcentajecomxhecta / 100, 2);
+  comxch := round(monto * p.porcentajecomxch / 100, 2);
+  comasesor := round(monto * p.porcentajecomasesor / 100, 2);
+  entregado := monto - comxhec - comasesor;
+end;
+$$;

@@ -254,10 +254,11 @@ declare
   referencia text;
   otorgado date;
   ultimo date;
+  hallado boolean;
 begin
   select p.referenciaprestamo, p.fecha_otorga, p.fechaultimopago into referencia, otorgado, ultimo
     from prestamos p where p.prestamoid = p_prestamoid for update;
-  perform exigefila(found, 'el prestamo', p_prestamoid::text);
+  hallado := exigefila(found, 'el prestamo', p_prestamoid::text);
   if p_fecha is null then
     raise exception 'No se especifico la fecha del abono';
   end if;
@@ -404,10 +405,11 @@ language plpgsql as $$
 declare
   referencia text;
   pagado record;
+  revisado boolean;
 begin
-  perform exigemonto(p_capital, 'El importe del abono debe ser de al menos un centavo');
-  perform exigemonto(p_interes, 'El interes del abono es incorrecto');
-  perform exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
+  revisado := exigemonto(p_capital, 'El importe del abono debe ser de al menos un centavo')
+              and exigemonto(p_interes, 'El interes del abono es incorrecto')
+              and exigemonto(p_moratorio, 'El interes moratorio del abono es incorrecto');
   referencia := prestamoaabonar(p_prestamoid, p_fecha);
   select * into pagado
     from abonapagos(array[p_prestamoid], array[p_capital], array[p_interes], array[p_moratorio], p_fecha);

@@ -42,6 +42,7 @@ returns void
 language plpgsql as $$
 declare
   fecha constant date := fechacalculode(session_user::text);
+  hallado boolean;
 begin
   -- The loan's columns and dues read by the insert itself: one statement.
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
@@ -56,7 +57,7 @@ begin
                               coalesce(sum(c.moratorio) filter (where c.vencida), 0) as moratorio
                          from cuotasadeudadas(p.prestamoid, fecha) c) d
    where p.prestamoid = l.prestamoid;
-  perform exigefila(found, 'el prestamo', l.prestamoid::text);
+  hallado := exigefila(found, 'el prestamo', l.prestamoid::text);
 end;
 $$;
 

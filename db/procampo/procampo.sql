@@ -78,11 +78,30 @@ $$;
 
 -- Rule: the loan's figures are the server's, each rounded to cents half
 -- away from zero on its exact value: amount = hectares × credit per
--- hectare; interest = amount × annual rate × days from grant to maturity /
--- 36000 (when the maturity is known); handed over = amount less the
--- commission per hectare × hectares, the cheque commission, the adviser's
--- fee and the interest (when the adviser's fee is given). A figure sent
--- that differs by a cent is refused, naming both.
+-- hectare; interest = amount × annual rate × days from grant to maturity
+-- (none when the maturity comes first) / 36000, when the maturity is
+-- known; handed over = amount less the commission per hectare × hectares,
+-- the cheque commission, the adviser's fee and the interest, when the
+-- adviser's fee is known. The window shows these figures as they are.
+create or replace function cifrasprocampo(p_hectareas numeric, p_credxhec numeric, p_tasa numeric,
+                                          p_otorga date, p_vence date, p_comxhec numeric, p_comxch numeric,
+                                          p_comisionasesor numeric,
+                                          out monto numeric, out interes numeric, out entregado numeric)
+language sql immutable as $$
+  select m.monto, i.interes,
+         m.monto - round(p_comxhec * p_hectareas, 2) - round(p_comxch, 2) - round(p_comisionasesor, 2) - i.interes
+  from (select round(p_hectareas * p_credxhec, 2) as monto) m
+  cross join lateral (select round(m.monto * p_tasa * greatest(p_vence - p_otorga, 0) / 36000, 2) as interes) i;
+$$;
+
+-- The adviser's fee: 25.00 a hectare.
+create or replace function comisionasesorprocampo(p_hectareas numeric) returns numeric
+language sql immutable as $$
+  select round(p_hectareas * 25, 2);
+$$;
+
+-- A figure sent that differs by a cent from the server's is refused,
+-- naming both.
 create or replace function exigecifrasprocampo(p_monto numeric, p_hectareas numeric, p_credxhec numeric,
                                                p_tasa numeric, p_otorga date, p_vence date, p_interes numeric,
                                                p_comxhec numeric, p_comxch numeric, p_comisionasesor numeric,
@@ -90,19 +109,18 @@ create or replace function exigecifrasprocampo(p_monto numeric, p_hectareas nume
 returns void
 language plpgsql immutable as $$
 declare
-  monto constant numeric := round(p_hectareas * p_credxhec, 2);
-  interes constant numeric := round(monto * p_tasa * (p_vence - p_otorga) / 36000, 2);
-  entregado constant numeric := monto - round(p_comxhec * p_hectareas, 2) - round(p_comxch, 2)
-                                - round(p_comisionasesor, 2) - round(p_interes, 2);
+  c record;
 begin
-  if round(p_monto, 2) <> monto then
-    raise exception 'El monto del prestamo es % y el servidor calcula %', round(p_monto, 2), monto;
+  c := cifrasprocampo(p_hectareas, p_credxhec, p_tasa, p_otorga, p_vence, p_comxhec, p_comxch,
+                      p_comisionasesor);
+  if round(p_monto, 2) <> c.monto then
+    raise exception 'El monto del prestamo es % y el servidor calcula %', round(p_monto, 2), c.monto;
   end if;
-  if round(p_interes, 2) <> interes then
-    raise exception 'El interes del prestamo es % y el servidor calcula %', round(p_interes, 2), interes;
+  if round(p_interes, 2) <> c.interes then
+    raise exception 'El interes del prestamo es % y el servidor calcula %', round(p_interes, 2), c.interes;
   end if;
-  if round(p_entregado, 2) <> entregado then
-    raise exception 'El monto entregado es % y el servidor calcula %', round(p_entregado, 2), entregado;
+  if round(p_entregado, 2) <> c.entregado then
+    raise exception 'El monto entregado es % y el servidor calcula %', round(p_entregado, 2), c.entregado;
   end if;
 end;
 $$;

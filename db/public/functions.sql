@@ -87,13 +87,16 @@ drop function if exists exigemodulo(text[]) cascade;
 
 -- An amount the programs refuse when negative is refused by the server too,
 -- with the programs' own message; NaN, which passes any comparison the
--- programs make, and a missing amount likewise.
-create or replace function exigemonto(p_monto numeric, p_mensaje text) returns void
+-- programs make, and a missing amount likewise. True when the amount
+-- holds, so a caller may take it as a value, without a query.
+drop function if exists exigemonto(numeric, text);
+create or replace function exigemonto(p_monto numeric, p_mensaje text) returns boolean
 language plpgsql immutable as $$
 begin
   if p_monto is null or p_monto = 'NaN'::numeric or p_monto < 0 then
     raise exception '%', p_mensaje;
   end if;
+  return true;
 end;
 $$;
 
@@ -182,13 +185,16 @@ end;
 $$;
 
 -- The one message for a row that is not there, for updates and deletes
--- alike: callers pass FOUND after their statement.
-create or replace function exigefila(p_encontrada boolean, p_que text, p_clave text) returns void
+-- alike: callers pass FOUND after their statement. True when the row was
+-- found, so a caller may take it as a value, without a query.
+drop function if exists exigefila(boolean, text, text);
+create or replace function exigefila(p_encontrada boolean, p_que text, p_clave text) returns boolean
 language plpgsql immutable as $$
 begin
   if not p_encontrada then
     raise exception 'No existe % %', p_que, p_clave;
   end if;
+  return true;
 end;
 $$;
 

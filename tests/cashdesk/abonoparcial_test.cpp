@@ -99,8 +99,8 @@ protected:
 // number only for a user holding "BONIFICA".
 TEST_F(AbonoParcialTest, AlAbrirMuestraLoQueDebe) {
   primeraAmortizacion("interesnormal = 84.90, cobranza = 100");
+  ejecuta("update empresa set bonificaenpagopuntual = 1, porcentajebonifica = 5");
   gBonificaEnPagoPuntual = 1;
-  gPorcentajeBonifica = 5;
   {
     AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
     dialogo.create();
@@ -254,6 +254,34 @@ TEST_F(AbonoParcialTest, UnPagoQueNoEsImporteNoSeReparte) {
   }
   pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
   EXPECT_TRUE(lineas().empty());
+}
+
+// The punctual payment the windows show is the server's, worked by hand:
+// the company's percentage of the interest rounded half-up once, the VAT
+// at the loan's 16 % on what is paid, nothing with arrears or while the
+// company grants no bonus.
+TEST_F(AbonoParcialTest, ElPagoPuntualEsElDelServidor) {
+  const struct {
+    int otorga;
+    const char *porcentaje, *interes, *moratorio, *iva, *esperado;
+  } casos[] = {
+      {1, "20", "750.00", "0", "120.00", "t 600.00 150.00 96.00"},
+      // 10 % of 333.33 is 33.333; the 300.00 paid carry 48.00 of VAT.
+      {1, "10", "333.33", "0", "53.33", "t 300.00 33.33 48.00"},
+      // 12.5 % of 100.04 is 12.505, half a cent up; 87.53 × 16 % is 14.0048.
+      {1, "12.5", "100.04", "0", "16.01", "t 87.53 12.51 14.00"},
+      {1, "20", "750.00", "0.01", "120.00", "f 750.00 0.00 120.00"},
+      {0, "20", "750.00", "0", "120.00", "f 750.00 0.00 120.00"},
+  };
+  for (const auto& c : casos) {
+    ejecuta(sqlf("update empresa set bonificaenpagopuntual = %i, porcentajebonifica = %s", c.otorga,
+                 c.porcentaje));
+    EXPECT_EQ(valor(sqlf("select concat_ws(' ', aplica, interes, bonificacion, iva)"
+                         " from pagopuntual(%li, %s, %s, %s)",
+                         id, c.interes, c.moratorio, c.iva)),
+              c.esperado)
+        << c.porcentaje << " " << c.interes << " " << c.moratorio;
+  }
 }
 
 // Every payment from 0.01 to 700.00, typed as the teller types it, read by

@@ -26,28 +26,21 @@ struct CasoAdeudo {
   const char* nombre;
   Adeudo adeudo;
   CargosAbono cargos;
-  Bonificacion bonificacion;
+  std::optional<PagoPuntual> puntual;
   bool bonificado;
   double interes, moratorio, iva, ivaGastos, total;
 };
 
-const Bonificacion kSinBono{false, 20};
-const Bonificacion kBono20{true, 20};
+const std::optional<PagoPuntual> kSinBono;
+// The server's punctual payment of the 750.00 at 20 %: 150.00 forgiven,
+// VAT on the 600.00 paid.
+const std::optional<PagoPuntual> kBono20 =
+    PagoPuntual{Dinero::deCentavos(60000), Dinero::deCentavos(15000), Dinero::deCentavos(9600)};
 
 const CasoAdeudo kCasosAdeudo[] = {
     {"sin bonificacion", adeudo(), {}, kSinBono, false, 750, 0, 120, 0, 1870},
-    // The bonus forgives 150.00 of the 750.00; VAT on the 600.00 paid.
     {"bonificado", adeudo(), {}, kBono20, true, 600, 150, 96, 0, 1696},
-    {"un centavo de moratorio no bonifica",
-     adeudo(0.01),
-     {},
-     kBono20,
-     false,
-     750,
-     0.01,
-     120.0016,
-     0,
-     1870.0116},
+    {"moratorio sin bonificacion", adeudo(0.01), {}, kSinBono, false, 750, 0.01, 120.0016, 0, 1870.0116},
     {"cobranza", adeudo(), cargos({50, 8}, {}, {}, 0), kSinBono, false, 750, 0, 120, 8, 1928},
     {"seguro sin comision", adeudo(), cargos({}, {0, 0}, {20, 3.20}, 0), kSinBono, false, 750, 0, 120, 3.20,
      1893.20},
@@ -59,7 +52,7 @@ const CasoAdeudo kCasosAdeudo[] = {
 
 TEST(FigurasAdeudo, BonificacionYCargos) {
   for (const CasoAdeudo& caso : kCasosAdeudo) {
-    const FigurasAdeudo f = figurasAdeudo(caso.adeudo, caso.cargos, caso.bonificacion, 0.16);
+    const FigurasAdeudo f = figurasAdeudo(caso.adeudo, caso.cargos, caso.puntual);
     EXPECT_EQ(f.bonificado, caso.bonificado) << caso.nombre;
     EXPECT_DOUBLE_EQ(f.interes, caso.interes) << caso.nombre;
     EXPECT_DOUBLE_EQ(f.moratorio, caso.moratorio) << caso.nombre;
@@ -67,15 +60,6 @@ TEST(FigurasAdeudo, BonificacionYCargos) {
     EXPECT_DOUBLE_EQ(f.ivaGastos, caso.ivaGastos) << caso.nombre;
     EXPECT_NEAR(f.total, caso.total, 0.005) << caso.nombre;
   }
-}
-
-TEST(FigurasAdeudo, LaBonificacionRedondeaACentavos) {
-  // 333.33 x 0.90 = 299.997: the member pays 300.00, VAT 48.00.
-  const FigurasAdeudo f = figurasAdeudo({0, 333.33, 0, 53.33, 386.66}, {}, {true, 10}, 0.16);
-  EXPECT_DOUBLE_EQ(f.interes, 300.00);
-  EXPECT_DOUBLE_EQ(f.moratorio, 33.33);
-  EXPECT_DOUBLE_EQ(f.iva, 48.00);
-  EXPECT_DOUBLE_EQ(f.total, 348.00);
 }
 
 TEST(AmortizacionesVencidas, CuentaCuotasCompletasYNuncaDivideEntreCero) {

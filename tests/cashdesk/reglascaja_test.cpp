@@ -183,6 +183,23 @@ TEST_F(ReglasDeCaja, ElReciboSoloTocaLoDeSuSocio) {
             "");
 }
 
+// A loan, investment or contract a line names must exist: the receipt is
+// refused in Spanish before anything is written, not by a key at the end.
+TEST_F(ReglasDeCaja, ElReciboNoNombraLoQueNoExiste) {
+  const struct {
+    const char *lineas, *mensaje;
+  } casos[] = {
+      {R"([{"tipo":"AH","debe":100,"prestamoid":999999}])", "No existe el prestamo 999999"},
+      {R"([{"tipo":"AH","debe":100,"inversionid":999999}])",
+       "El socio, prestamo, inversion o contrato del movimiento de caja no existe"},
+      {R"([{"tipo":"AH","debe":100,"contratoid":999999}])",
+       "El socio, prestamo, inversion o contrato del movimiento de caja no existe"},
+  };
+  const std::string antes = huella();
+  for (const auto& c : casos) EXPECT_EQ(registra(c.lineas), c.mensaje) << c.lineas;
+  EXPECT_EQ(huella(), antes);
+}
+
 // A disbursement withholds what the loan owes of its opening charges: the
 // receipt that pays it out without them is refused, and one with them
 // leaves nothing owing. The disbursement's own line posts the cash alone,

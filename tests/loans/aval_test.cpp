@@ -132,7 +132,7 @@ TEST_F(AvalTest, UnAvalNuevoGuardaPersonaAvalYScoringEnUnaTransaccion) {
                                               ",50.000000,'Compadre',0,1,77,'');"),
             1);
   EXPECT_EQ(enviadasQueEmpiezan(enviadas, "select spiscoring(77," + std::to_string(a.getAvalID()) +
-                                              ",1,0,2,-1,3,1234.500000,800.000000,2,0,'33 1234 5678','',"
+                                              ",1,0,2,-1,3,1234.50,800.00,2,0,'33 1234 5678','',"
                                               "'Comercio','Abarrotes',1,'Visto por D''Angelo');"),
             1);
   EXPECT_FALSE(a.getDataChanged() || a.IsNew());

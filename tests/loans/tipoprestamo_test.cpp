@@ -261,8 +261,7 @@ TEST_F(TipoPrestamoTest, IdaYVueltaDeCadaColumna) {
         enviadas[1].rfind("select spitipoprestamo('A  ','Credito de O''Brien',3,2.500000,4.250000,'GL',", 0),
         0u)
         << enviadas[1];
-    EXPECT_NE(enviadas[2].find(",montomaximo=150000.500000,plazomaximo=720,"), std::string::npos)
-        << enviadas[2];
+    EXPECT_NE(enviadas[2].find(",montomaximo=150000.50,plazomaximo=720,"), std::string::npos) << enviadas[2];
   }
   EXPECT_FALSE(t.getDataChanged() || t.IsNew());
   cTipoPrestamo leida = leido("A");

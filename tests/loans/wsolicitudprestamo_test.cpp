@@ -385,6 +385,31 @@ TEST_F(SolicitudVentanaTest, CapacidadDePagoYProcampo) {
   EXPECT_EQ(vistas(), Cajas{});
 }
 
+// Incomes and expenses are amounts: "1,234.56" counts as such, and text
+// that is not one is refused naming its field, the totals left as they
+// were.
+TEST_F(SolicitudVentanaTest, LosIngresosSonImportesOSeRechazan) {
+  abreSolicitud();
+  const char* campos[] = {"Sueldo",       "Sueldo Conyuge", "Otros Ingresos", "Gastos Ordinarios",
+                          "Otros Gastos", "Otros Abonos"};
+  for (const char* campo : campos) escribe((std::string(campo) + ":").c_str(), "1,234.56");
+  escribe("Monto:", "24,000");
+  escribe("A Cubrir en:", "12");
+  manda(VentanaSolicitud::ID_CAPACIDADPAGO);
+  EXPECT_EQ(vistas(), Cajas{});
+  EXPECT_EQ(texto("Capacidad Pago:"), "0");
+  for (const char* campo : campos) {
+    escribe((std::string(campo) + ":").c_str(), "12abc");
+    manda(VentanaSolicitud::ID_CAPACIDADPAGO);
+    EXPECT_EQ(vistas(), (Cajas{{"Error en Validación", std::string("El campo \"") + campo +
+                                                           "\" no tiene un importe válido: 12abc"}}));
+    escribe((std::string(campo) + ":").c_str(), "1,234.56");
+  }
+  escribe("Sueldo:", "10,000.01");
+  manda(VentanaSolicitud::ID_CAPACIDADPAGO);
+  EXPECT_EQ(texto("Capacidad Pago:"), "8765.45");
+}
+
 // A deleted guarantor is refused when double-clicked; a double click on
 // the committee opens nothing.
 TEST_F(SolicitudVentanaTest, AvalesBorradosYLaTablaDelComite) {

@@ -170,6 +170,27 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoNuevoSeRevisaSeRegistraYQuedaElegido) {
 }
 
 // An account the cached chart can't post to is refused by the record's Check.
+// The amount limits are read as amounts, thousands separators included;
+// text that is not one is refused naming its field, and nothing is stored.
+TEST_F(TipoPrestamoVentanaTest, LosLimitesDelTipoSonImportesOSeRechazan) {
+  for (const char* campo : {"Monto Maximo", "Monto Minimo"}) {
+    llenaNuevo();
+    teclea(ventana, "Monto Maximo:", "1,234,567.89");
+    teclea(ventana, "Monto Minimo:", "1,234.56");
+    teclea(ventana, (std::string(campo) + ":").c_str(), "12abc");
+    respuestas.respondeSi();
+    manda(VentanaTipo::ID_AGREGAR);
+    EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", std::string("El campo \"") + campo +
+                                                          "\" no tiene un importe válido: 12abc"}}));
+    EXPECT_EQ(cuenta("tipoprestamo"), 1) << campo;
+    respuestas.cajas.clear();
+  }
+  teclea(ventana, "Monto Minimo:", "1,234.56");
+  respuestas.respondeSi();
+  manda(VentanaTipo::ID_AGREGAR);
+  EXPECT_EQ(columna("concat_ws('|', montomaximo, montominimo)", "N"), "1234567.89|1234.56");
+}
+
 TEST_F(TipoPrestamoVentanaTest, UnaCuentaAcumulativaSeRechaza) {
   llenaNuevo();
   teclea(ventana, "Monto Minimo:", "1000");

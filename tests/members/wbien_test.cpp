@@ -112,6 +112,33 @@ TEST_F(BienVentanaTest, UnBienNuevoEntraEnLaListaPorSuDescripcion) {
   EXPECT_EQ(nuevo.getFechaAdjudicado(), date(1, 2, 2024));
 }
 
+// Each value is read as an amount, thousands separators included; text
+// that is not one is refused naming its field, and the list stays as it
+// was.
+TEST_F(BienVentanaTest, CadaValorEsUnImporteOSeRechaza) {
+  const std::pair<const char*, double (cBien::*)() const> campos[] = {
+      {"Valor comercial", &cBien::getValorComercial},
+      {"Valor fiscal", &cBien::getValorFiscal},
+      {"Valor catastro", &cBien::getValorCatastro}};
+  for (const auto& [nombre, valor] : campos) {
+    delete ventana;
+    socio.Bienes.RemoverTodos();
+    abre(-1);
+    llenaNuevo();
+    const std::string etiqueta = std::string(nombre) + ":";
+    teclea(ventana, etiqueta.c_str(), "12abc");
+    manda(Bien_Window::ID_AGREGAR);
+    EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", std::string("El campo \"") + nombre +
+                                                          "\" no tiene un importe válido: 12abc"}}));
+    EXPECT_EQ(socio.Bienes.count, 0) << nombre;
+    teclea(ventana, etiqueta.c_str(), "1,234.56");
+    manda(Bien_Window::ID_AGREGAR);
+    EXPECT_TRUE(cajas().empty());
+    ASSERT_EQ(socio.Bienes.count, 1) << nombre;
+    EXPECT_DOUBLE_EQ((socio.Bienes.Item(0).*valor)(), 1234.56) << nombre;
+  }
+}
+
 TEST_F(BienVentanaTest, UnBienNoAdjudicadoNoLlevaFecha) {
   abre(-1);
   llenaNuevo();

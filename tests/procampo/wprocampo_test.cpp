@@ -216,6 +216,34 @@ TEST_F(ProCampoVentanaTest, LoQueNoSePuedeGuardarOBuscarSeDiceEnEspanol) {
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El Codigo Postal capturado no existe, Verifique !!!"}}));
 }
 
+// The credit and the commissions are read as amounts, thousands
+// separators included; text that is not one is refused naming its field,
+// both when the figures are asked for and when the loan is saved, and
+// nothing is stored.
+TEST_F(ProCampoVentanaTest, LasCifrasTecleadasSonImportesOSeRechazan) {
+  capturaPrestamo();
+  for (const char* campo : {"Cred. x Hect.", "Com. x Hect.", "Com. x cheque"}) {
+    const std::string etiqueta = std::string(campo) + ":";
+    const std::string antes = texto(etiqueta.c_str());
+    pon(etiqueta.c_str(), "12abc");
+    respuestas.cajas.clear();
+    manda(W::ID_ENTREGADO);
+    respuestas.respondeSi();
+    manda(W::ID_ACEPTAR);
+    const std::string mensaje = std::string("El campo \"") + campo + "\" no tiene un importe válido: 12abc";
+    EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", mensaje}, {"Error en Validación", mensaje}}));
+    EXPECT_EQ(textoEnMarco("ENTREGADO:"), "7,105.88") << campo;
+    EXPECT_EQ(cuenta("procampo"), 0) << campo;
+    pon(etiqueta.c_str(), antes.c_str());
+  }
+  // 8 ha at 1,000.50 is 8,004.00; 60 days at 18 % are 240.12 of interest.
+  pon("Cred. x Hect.:", "1,000.50");
+  manda(W::ID_ENTREGADO);
+  EXPECT_EQ(texto("Monto:"), "8004");
+  EXPECT_EQ(texto("I n t e r e s:"), "240.12");
+  EXPECT_EQ(textoEnMarco("ENTREGADO:"), "7,396.88");
+}
+
 // What is typed in the three tabs is saved, found and saved again as it
 // was; saving the loan again makes no new person.
 TEST_F(ProCampoVentanaTest, GuardarBuscarYGuardarDeNuevoConservaLasTresPestanas) {

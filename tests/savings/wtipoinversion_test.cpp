@@ -108,6 +108,30 @@ TEST_F(TipoInversionVentanaTest, UnTipoNuevoLlevaSusPropiosLimites) {
   EXPECT_EQ(lista->getItemText(lista->getCurrentItem()), "Certificado d'Aportacion");
 }
 
+// Both limits are read as amounts, thousands separators included; text
+// that is not one is refused naming its field, and nothing is stored.
+TEST_F(TipoInversionVentanaTest, LosLimitesSonImportesOSeRechazan) {
+  for (const char* campo : {"Monto Minimo", "Monto Maximo"}) {
+    manda(VentanaTipoInversion::ID_CLEAR);
+    llenaNuevo();
+    teclea(ventana, "Monto Maximo:", "100,000");
+    teclea(ventana, "Monto Minimo:", "1,234.56");
+    teclea(ventana, "Plazo Maximo:", "180");
+    teclea(ventana, (std::string(campo) + ":").c_str(), "12abc");
+    manda(VentanaTipoInversion::ID_AGREGAR);
+    EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", std::string("El campo \"") + campo +
+                                                          "\" no tiene un importe válido: 12abc"}}));
+    EXPECT_EQ(cuenta("tipoinversion"), 1) << campo;
+    respuestas.cajas.clear();
+  }
+  teclea(ventana, "Monto Maximo:", "1,234,567.89");
+  respuestas.respondeSi();
+  manda(VentanaTipoInversion::ID_AGREGAR);
+  EXPECT_EQ(
+      consulta("select concat_ws('|', montomin, montomax) from tipoinversion where tipoinversionid = 'CA'"),
+      "1234.56|1234567.89");
+}
+
 TEST_F(TipoInversionVentanaTest, LaTasaYUnaCuentaAcumulativaSeRechazan) {
   manda(VentanaTipoInversion::ID_CLEAR);
   llenaNuevo();
