@@ -869,7 +869,7 @@ std::string pagoGrupal(Mundo& m) {
   bool debe = false;
   for (const Fila& r : renglones) {
     ahorros.push_back(m.azar(0.5) ? m.importe(0.01, 500) : r.at(5));
-    debe = debe || std::atof(r.at(10).c_str()) > 0 || centavos(ahorros.back()) > 0;
+    debe = debe || centavos(r.at(10)) > 0 || centavos(ahorros.back()) > 0;
   }
   if (!debe) return "";
   std::string folio, total = "0";
@@ -877,7 +877,7 @@ std::string pagoGrupal(Mundo& m) {
     folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ")");
     for (size_t i = 0; i < renglones.size(); ++i) {
       const Fila& r = renglones[i];
-      if (std::atof(r.at(10).c_str()) <= 0 && centavos(ahorros[i]) <= 0) continue;
+      if (centavos(r.at(10)) <= 0 && centavos(ahorros[i]) <= 0) continue;
       s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
               s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + ahorros[i] +
               ", " + r.at(6) + ", " + r.at(7) + ", " + r.at(8) + ", " + s.literal(r.at(9)) + ", " + folio +
