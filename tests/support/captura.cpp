@@ -40,12 +40,29 @@ void dibujaAparte(FXWindow& tope) {
 }
 
 // The server starts an off-screen picture with what the screen showed there
-// (a dialog just closed over the window, say), and the toolkit paints only
-// what its expose events name: every window of the tree is painted again,
-// so no pixel of that stays where a frame shows its bare background.
+// (a dialog just closed over the window, say), and a window the toolkit
+// leaves unpainted (a bare frame, the dialog itself) has no background of
+// its own in the server: every window of the tree gets its colour as its
+// background, is cleared to it and painted again, so no pixel of what lay
+// over it stays.
 void repintaTodo(FXWindow& ventana) {
+  if (!ventana.id()) return;
+  auto* pantalla = static_cast<Display*>(ventana.getApp()->getDisplay());
+  XSetWindowBackground(pantalla, ventana.id(), ventana.getVisual()->getPixel(ventana.getBackColor()));
+  XClearArea(pantalla, ventana.id(), 0, 0, 0, 0, True);
   ventana.update();
   for (FXWindow* hija = ventana.getFirst(); hija; hija = hija->getNext()) repintaTodo(*hija);
+}
+
+// The toolkit may hold a top window smaller than the server does (the
+// teller's window, once a dialog over it was pictured, believed itself
+// 419x96 inside its 957x474): it is told the server's size, so all of it is
+// laid out and painted.
+void tomaMedidaDelServidor(FXWindow& tope) {
+  XWindowAttributes medida;
+  if (!XGetWindowAttributes(static_cast<Display*>(tope.getApp()->getDisplay()), tope.id(), &medida)) return;
+  if (medida.width != tope.getWidth() || medida.height != tope.getHeight())
+    tope.resize(medida.width, medida.height);
 }
 
 // A work window in the MDI area is drawn only where its top window is laid
@@ -62,6 +79,7 @@ void muestraEntera(FXWindow& ventana) {
     for (FXWindow* w = &ventana; w && w != tope; w = w->getParent()) w->layout();
     ventana.raise();
   }
+  tomaMedidaDelServidor(*tope);
   dibujaAparte(*tope);
 }
 
