@@ -339,6 +339,23 @@ std::string reescribePolizaDeRecibo(Mundo& m, Sesion& s) {
   return "linea de caja " + l.at(0) + " de la poliza " + l.at(1) + " movida a gastos";
 }
 
+// A receipt's voucher, or the reversal its cancellation wrote, cancelled
+// alone from the voucher window: the receipt's lines would no longer
+// match the ledger.
+std::string cancelaPolizaDeRecibo(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila p = algunaFila(m, g,
+                            "select z.polizaid from movicaja c join polizas z on not z.cancelada"
+                            " and (z.polizaid = c.polizaid or z.polizaid in (select r.reversaid"
+                            "      from polizareversa r where r.polizaid = c.polizaid))"
+                            " where c.inversionid is null"
+                            "   and not exists (select 1 from devengo d where d.polizaid = c.polizaid)"
+                            " group by 1 order by 1 desc limit 10");
+  if (p.empty()) return "";
+  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
+  return "cancelacion de la poliza " + p.at(0) + " de un recibo";
+}
+
 // A raw record function called on a money table, as a user could from any
 // client: a cancelled receipt's line brought back.
 std::string reviveRecibo(Mundo& m, Sesion& s) {
@@ -381,6 +398,7 @@ const std::vector<Hostil> kHostiles = {
     {"cancela_deposito_retirado", true, cancelaDepositoRetirado},
     {"borra_prestamo_entregado", true, borraPrestamoEntregado},
     {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
+    {"cancela_poliza_de_recibo", true, cancelaPolizaDeRecibo},
 };
 
 std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {

@@ -471,6 +471,47 @@ Fila prestamoQueDebe(Mundo& m, Sesion& s, const std::string& columnas) {
   return algunaFila(m, s, consulta + " order by 1");
 }
 
+// Charge lines of a loan at the counter, one for each of the rows the SQL
+// gives (movement type, charge type or NULL, charge, VAT) with something
+// to pay: cash in, the charge and its VAT to the accounts the counter
+// posts them to, the loan type's rule of that charge, else the movement
+// type's. Answers the lines (JSON, each after a comma) and what they post.
+std::pair<std::string, Asiento> lineasDeCargos(Sesion& s, const std::string& prestamo,
+                                               const std::string& cargos) {
+  std::string lineas;
+  Asiento a;
+  for (const Fila& r :
+       s.filas("select x.tipo, x.monto, x.iva, rtrim(coalesce(r.cuenta, t.cuentadeposito)),"
+               " rtrim(coalesce(r.cuentaiva, t.cuentaivacomision)) from (" +
+               cargos +
+               ") x(tipo, tipocargo, monto, iva)"
+               " join tipomovimiento t on t.tipomovimientoid = x.tipo"
+               " left join lateral cuentascargo(" +
+               prestamo + ", x.tipocargo, x.tipo <> '0C') r on true where x.monto + x.iva > 0")) {
+    const Centavos cargo = centavos(r.at(1)), iva = centavos(r.at(2));
+    lineas += ",{\"tipo\":\"" + r.at(0) + "\",\"debe\":" + pesos(cargo + iva) +
+              ",\"ivacomisiones\":" + pesos(iva) + ",\"prestamoid\":" + prestamo + "}";
+    a[cajaDe(s).cuenta] += cargo + iva;
+    a[r.at(3)] -= cargo;
+    a[r.at(4)] -= iva;
+  }
+  return {lineas, a};
+}
+
+// What a loan still owes of its opening charges, as rows for
+// lineasDeCargos: commission (0B), insurance (0C), additional (0D) and
+// ordinary (0E) contributions.
+std::string cargosDeAperturaDebidos(const std::string& p) {
+  return "values ('0B', 0, (select comision from verificacomisionprestamo(" + p +
+         ", 1, 0)), (select ivacomision from verificacomisionprestamo(" + p +
+         ", 1, 0))), ('0C', 1, (select monto from verificacargoapertura(" + p +
+         ", 1)), (select iva from verificacargoapertura(" + p +
+         ", 1))), ('0D', 3, (select monto from verificacargoapertura(" + p +
+         ", 3)), (select iva from verificacargoapertura(" + p +
+         ", 3))), ('0E', 4, (select monto from verificacargoapertura(" + p +
+         ", 4)), (select iva from verificacargoapertura(" + p + ", 4)))";
+}
+
 // The teller's disbursement: the loan's cash out, and the member paying in
 // what the loan withholds of its opening charges, a line each, as the
 // teller's window adds them.
@@ -478,49 +519,11 @@ std::string desembolsoCaja(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = algunaFila(m, s, kSinEntregar);
   if (p.empty()) return "";
-  std::string lineas =
-      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}";
-  Asiento esperado = asiento({{cajaDe(s).cuenta, -centavos(p.at(2))}, {p.at(4), centavos(p.at(2))}});
-  // Each charge to its rule's accounts, else its movement type's.
-  for (const Fila& r :
-       s.filas("select x.tipo, x.monto, x.iva, rtrim(coalesce(r.cuenta, t.cuentadeposito)),"
-               " rtrim(coalesce(r.cuentaiva, t.cuentaivacomision)) from (values"
-               " ('0B', 0, (select comision from verificacomisionprestamo(" +
-               p.at(0) +
-               ", 1, 0)),"
-               " (select ivacomision from verificacomisionprestamo(" +
-               p.at(0) +
-               ", 1, 0))),"
-               " ('0C', 1, (select monto from verificacargoapertura(" +
-               p.at(0) +
-               ", 1)),"
-               " (select iva from verificacargoapertura(" +
-               p.at(0) +
-               ", 1))),"
-               " ('0D', 3, (select monto from verificacargoapertura(" +
-               p.at(0) +
-               ", 3)),"
-               " (select iva from verificacargoapertura(" +
-               p.at(0) +
-               ", 3))),"
-               " ('0E', 4, (select monto from verificacargoapertura(" +
-               p.at(0) +
-               ", 4)),"
-               " (select iva from verificacargoapertura(" +
-               p.at(0) +
-               ", 4))))"
-               " x(tipo, tipocargo, monto, iva) join tipomovimiento t on t.tipomovimientoid = x.tipo"
-               " left join lateral cuentascargo(" +
-               p.at(0) +
-               ", x.tipocargo, x.tipo <> '0C') r on true"
-               " where x.monto + x.iva > 0")) {
-    const Centavos cargo = centavos(r.at(1)), iva = centavos(r.at(2));
-    lineas +=
-        ",{\"tipo\":\"" + r.at(0) + "\",\"debe\":" + pesos(cargo + iva) + ",\"prestamoid\":" + p.at(0) + "}";
-    esperado[cajaDe(s).cuenta] += cargo + iva;
-    esperado[r.at(3)] -= cargo;
-    esperado[r.at(4)] -= iva;
-  }
+  auto [cargos, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(p.at(0)));
+  const std::string lineas =
+      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}" + cargos;
+  esperado[cajaDe(s).cuenta] -= centavos(p.at(2));
+  esperado[p.at(4)] += centavos(p.at(2));
   for (const auto& [cuenta, importe] : ordenDeAvales(s, p.at(0))) esperado[cuenta] += importe;
   std::string folio;
   try {
@@ -536,6 +539,63 @@ std::string desembolsoCaja(Mundo& m) {
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " + folio + " (" +
          s.usuario + "@" + s.esquema + ")";
+}
+
+// A member paying at the counter what a loan not yet paid out owes of its
+// opening charges, before its payout: the payout then withholds nothing
+// of them.
+std::string cargoDePrestamoEnCaja(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila p = algunaFila(m, s, kSinEntregar);
+  if (p.empty()) return "";
+  const auto [lineas, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(p.at(0)));
+  if (lineas.empty()) return "";
+  const std::string folio = recibo(m, s, p.at(3), "[" + lineas.substr(1) + "]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  return "cargos de apertura del prestamo " + p.at(1) + " pagados en caja (" + describe(esperado) +
+         "), folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
+}
+
+// The teller's partial payment: what the loan owes of charges, arrears
+// and interest and part of its capital, in odd cents, split as the window
+// shows it by the server's rule (distribuyeabono), sent as the payment
+// line marked "parcial" and a charge line for each charge it pays.
+std::string abonoParcial(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila p = prestamoQueDebe(m, s, "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo");
+  if (p.empty()) return "";
+  const Fila a =
+      s.filas(
+           "select cobranza + ivacobranza + comision + ivacomision + moratorio + normal + ivainteres"
+           " + seguro + ivaseguro, ahorro from adeudoabono(" +
+           p.at(0) + ")")
+          .at(0);
+  if (centavos(a.at(1)) > 0) return "";
+  const Centavos saldo = centavos(p.at(3));
+  const std::string pago =
+      pesos(centavos(a.at(0)) +
+            centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100)));
+  const Fila d = s.filas(
+                      "select cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro,"
+                      " ivaseguro, capital from distribuyeabono(" +
+                      p.at(0) + ", " + pago + ")")
+                     .at(0);
+  auto [cargos, esperado] =
+      lineasDeCargos(s, p.at(0),
+                     "values ('0A', null::integer, " + d.at(0) + ", " + d.at(1) + "), ('0B', 0, " + d.at(2) +
+                         ", " + d.at(3) + "), ('0C', 1, " + d.at(7) + ", " + d.at(8) + ")");
+  const Centavos enPago = centavos(d.at(4)) + centavos(d.at(5)) + centavos(d.at(6)) + centavos(d.at(9));
+  for (const auto& [cuenta, importe] : asientoDePago(s, p.at(0), d.at(9), d.at(5), d.at(4), d.at(6)))
+    esperado[cuenta] += importe;
+  const std::string folio =
+      recibo(m, s, p.at(2),
+             "[{\"tipo\":\"00\",\"debe\":" + pesos(enPago) + ",\"capital\":" + d.at(9) +
+                 ",\"intnormal\":" + d.at(5) + ",\"intmoratorio\":" + d.at(4) + ",\"iva\":" + d.at(6) +
+                 ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) +
+                 "\",\"parcial\":true}" + cargos + "]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  return "abono parcial de " + pago + " (capital " + d.at(9) + ") al prestamo " + p.at(1) + ", folio " +
+         folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // What the bank window withholds from a loan it pays out, by the same
@@ -1441,12 +1501,11 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_caja", true, 6, desembolsoCaja},
     {"desembolso_banco", true, 3, desembolsoBanco},
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
-    // The bank window withholds the opening commission again from a loan
-    // that paid it (verificacomisionprestamo(id, 0, 0) does not subtract
-    // what was paid).
-    {"desembolso_doble_banco_comision", false, 1, desembolsoDobleBancoComision},
+    {"desembolso_doble_banco_comision", true, 1, desembolsoDobleBancoComision},
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"cargo_en_caja", true, 3, cargoEnCaja},
+    {"cargo_de_prestamo_en_caja", true, 2, cargoDePrestamoEnCaja},
+    {"abono_parcial", true, 6, abonoParcial},
     {"cambia_tipo", true, 1, cambiaTipo},
     {"castiga_prestamo", true, 1, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
