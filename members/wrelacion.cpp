@@ -1,5 +1,6 @@
 #include "members/wrelacion.h"
 
+#include "foundation/currency.h"
 #include "members/bloquedomicilio.h"
 #include "members/relacion.h"
 #include "members/solicitudingreso.h"
@@ -55,7 +56,7 @@ void Relacion_Window::Read() {
 }
 
 void Relacion_Window::Update() {
-  relacion.setPorcentaje(FXDoubleVal(porcentaje->getText()));
+  relacion.setPorcentaje(numeroCapturado(porcentaje->getText(), "Porcentaje").aReal());
   relacion.setParentesco(parentesco->getText().text());
   relacion.setEsBeneficiario(marcado(beneficiario));
   relacion.setEsReferenciaPersonal(marcado(referencia));
