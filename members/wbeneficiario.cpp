@@ -62,6 +62,7 @@ void Beneficiario_Window::muestraPapeles() {
 }
 
 void Beneficiario_Window::Update() {
+  revisaCaptura(parentesco->getText().text(), cBeneficiario::kCaracteresParentesco, "El parentesco");
   beneficiario.setPorcentajeBeneficiario(numeroCapturado(porcentaje->getText(), "Porcentaje").aReal());
   beneficiario.setParentesco(parentesco->getText().text());
   recogePapeles();

@@ -56,6 +56,7 @@ void Relacion_Window::Read() {
 }
 
 void Relacion_Window::Update() {
+  revisaCaptura(parentesco->getText().text(), cRelacion::kCaracteresParentesco, "El parentesco");
   relacion.setPorcentaje(numeroCapturado(porcentaje->getText(), "Porcentaje").aReal());
   relacion.setParentesco(parentesco->getText().text());
   relacion.setEsBeneficiario(marcado(beneficiario));
