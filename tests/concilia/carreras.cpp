@@ -84,6 +84,19 @@ void asientaRetiro(Mundo& m, Sesion& s, const std::string& folio, Centavos impor
        {s.valor("select rtrim(cuentadeposito) from tipomovimiento where tipomovimientoid = 'AH'"), importe}});
 }
 
+// A receipt of the member paying the loan the capital, interest, arrears
+// and VAT given, in one payment line; answers its folio.
+std::string reciboDePago(Sesion& s, const std::string& socio, const std::string& prestamo,
+                         const std::string& referencia, const std::string& capital,
+                         const std::string& interes, const std::string& moratorio, const std::string& iva) {
+  return recibo(s, socio,
+                "[{\"tipo\":\"00\",\"debe\":" +
+                    pesos(centavos(capital) + centavos(interes) + centavos(moratorio) + centavos(iva)) +
+                    ",\"capital\":" + capital + ",\"intnormal\":" + interes +
+                    ",\"intmoratorio\":" + moratorio + ",\"iva\":" + iva + ",\"prestamoid\":" + prestamo +
+                    ",\"referenciaprestamo\":\"" + referencia + "\"}]");
+}
+
 }  // namespace
 
 std::string retirosALaVez(Mundo& m) {
@@ -204,13 +217,7 @@ std::string pagoContraCancelacion(Mundo& m) {
                            .at(0);
         const std::string capital = centavos(d.at(0)) > 0 ? d.at(0) : d.at(4);
         esperado = asientoDePago(a, f.at(2), capital, d.at(1), d.at(2), d.at(3));
-        pago =
-            recibo(a, f.at(4),
-                   "[{\"tipo\":\"00\",\"debe\":" +
-                       pesos(centavos(capital) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3))) +
-                       ",\"capital\":" + capital + ",\"intnormal\":" + d.at(1) +
-                       ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) + ",\"prestamoid\":" + f.at(2) +
-                       ",\"referenciaprestamo\":\"" + f.at(3) + "\"}]");
+        pago = reciboDePago(a, f.at(4), f.at(2), f.at(3), capital, d.at(1), d.at(2), d.at(3));
       });
   m.modelo.asienta(rama, "recibo " + primero,
                    {{cajaDe(a).cuenta, centavos(deposito)}, {ah, -centavos(deposito)}});
@@ -259,11 +266,7 @@ std::string cancelaDevengoContraCobro(Mundo& m) {
                                ", session_user::text)")
                            .at(0);
         esperado = asientoDePago(a, f.at(1), "0", d.at(1), d.at(2), d.at(3));
-        pago = recibo(
-            a, f.at(3),
-            "[{\"tipo\":\"00\",\"debe\":" + pesos(centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3))) +
-                ",\"capital\":0,\"intnormal\":" + d.at(1) + ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" +
-                d.at(3) + ",\"prestamoid\":" + f.at(1) + ",\"referenciaprestamo\":\"" + f.at(2) + "\"}]");
+        pago = reciboDePago(a, f.at(3), f.at(1), f.at(2), "0", d.at(1), d.at(2), d.at(3));
       },
       g, [&] { g.valor("select cancelapoliza(" + f.at(0) + ", 'gerente')"); }, rechazo);
   m.modelo.asienta(x.rama, "recibo " + pago, esperado);
@@ -311,13 +314,7 @@ std::string sobreprestamoContraPago(Mundo& m) {
       [&] {
         const std::string capital = "0.01";
         esperado = asientoDePago(a, p.at(0), capital, d.at(1), d.at(2), d.at(3));
-        pago =
-            recibo(a, p.at(2),
-                   "[{\"tipo\":\"00\",\"debe\":" +
-                       pesos(centavos(capital) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3))) +
-                       ",\"capital\":" + capital + ",\"intnormal\":" + d.at(1) +
-                       ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) + ",\"prestamoid\":" + p.at(0) +
-                       ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+        pago = reciboDePago(a, p.at(2), p.at(0), p.at(1), capital, d.at(1), d.at(2), d.at(3));
       });
   m.modelo.asienta(
       rama, "recibo " + primero,
