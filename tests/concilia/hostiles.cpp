@@ -398,7 +398,7 @@ const std::vector<Hostil> kHostiles = {
     {"cancela_deposito_retirado", true, cancelaDepositoRetirado},
     {"borra_prestamo_entregado", true, borraPrestamoEntregado},
     {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
-    {"cancela_poliza_de_recibo", true, cancelaPolizaDeRecibo},
+    {"cancela_poliza_de_recibo", true, cancelaPolizaDeRecibo, 3},
 };
 
 std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {
