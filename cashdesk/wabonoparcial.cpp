@@ -8,6 +8,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/parametros.h"
+#include "foundation/registro.h"
 
 // clang-format off
 FXDEFMAP(AbonoParcial_Window) AbonoParcial_WindowMap[] = {
@@ -234,7 +235,9 @@ long AbonoParcial_Window::onCmdLiquidar(FXObject*, FXSelector, void*) {
 // line, and the dialog closes with them, so they go in once.
 long AbonoParcial_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   try {
-    agregaLineasAbono(*recibo, *prestamo, ultimo.Montos, txtConcepto->getText().text());
+    const FXString concepto = txtConcepto->getText();
+    revisaCaptura(concepto.text(), 255, "El concepto");
+    agregaLineasAbono(*recibo, *prestamo, ultimo.Montos, concepto.text());
   } catch (const ErrorTexto& falla) {
     reportaFalla(this, falla);
     return 1;

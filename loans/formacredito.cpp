@@ -9,6 +9,7 @@
 #include "foundation/dinero.h"
 #include "foundation/engine.h"
 #include "foundation/fecha.h"
+#include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "loans/formaprestamo.h"
 #include "loans/waval.h"
@@ -127,6 +128,12 @@ void PestanaProcampo::calcula(FXTextField* montoPrestamo) {
                                        {entregado, 4},
                                        {montoPrestamo, 4}})
     muestraReal(campo, f.monto(columna).aReal());
+}
+
+std::string PestanaProcampo::folioCapturado() const {
+  const std::string texto = folio->getText().text();
+  revisaCaptura(texto, 23, "El folio PROCAMPO");
+  return texto;
 }
 
 PestanaProcampo::Cifras PestanaProcampo::cifras() const {

@@ -54,6 +54,8 @@ struct PestanaProcampo {
     double hectareas, credxhec, monto, comxhec, comxch, comasesor, interes, entregado;
   };
   Cifras cifras() const;
+  // The folio typed; one longer than its column is refused naming it.
+  std::string folioCapturado() const;
 };
 
 // The first payment a schedule takes when none is typed: the grant or

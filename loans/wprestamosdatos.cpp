@@ -7,6 +7,7 @@
 #include "foundation/desplegables.h"
 #include "foundation/dialogos.h"
 #include "foundation/parametros.h"
+#include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "loans/catalogo_prestamos.h"
 #include "loans/formacredito.h"
@@ -221,6 +222,10 @@ bool Prestamos_Window::Update() {
     mensajeInformacion(this, MBOX_OK, "Prestamo", "Verifique la clave del socio, socio NO ENCONTRADO.");
     return false;
   }
+  revisaCaptura(txtReferencia->getText().text(), 18, "La referencia del prestamo");
+  revisaCaptura(txtReferenciaLinea->getText().text(), 18, "La referencia de la linea");
+  revisaCaptura(txtAutorizacionBuro->getText().text(), 20, "La autorización del buró");
+  revisaCaptura(txtDescontado->getText().text(), 3, "El redescuento con Fira");
   prestamo.setSocioID(socio.getSocioID());
   prestamo.setPrestamoID(prestamoId);
   prestamo.setReferenciaPrestamo(txtReferencia->getText().text());
@@ -269,7 +274,7 @@ bool Prestamos_Window::Update() {
   prestamo.setClasificacionCreditoID(clasificacion);
   std::printf("Clasificacion de credito %i\n", clasificacion);
   std::printf("Tipo Acreditado %i\n", acreditado);
-  prestamo.setFolioprocampo(tabProcampo.folio->getText().text());
+  prestamo.setFolioprocampo(tabProcampo.folioCapturado().c_str());
   const PestanaProcampo::Cifras procampo = tabProcampo.cifras();
   prestamo.setNohectareas(procampo.hectareas);
   prestamo.setCredxhec(procampo.credxhec);

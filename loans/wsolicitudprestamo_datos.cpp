@@ -7,6 +7,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/parametros.h"
+#include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
@@ -170,6 +171,12 @@ void SolicitudPrestamo_Window::Read() {
 }
 
 void SolicitudPrestamo_Window::Update() {
+  // Text longer than its column is refused before a number is drawn or
+  // the record would cut it.
+  revisaCaptura(txtEmpresa->getText().text(), 80, "La empresa donde trabaja");
+  revisaCaptura(txtJefe->getText().text(), 50, "El jefe directo");
+  revisaCaptura(txtActa->getText().text(), 31, "El número de acta");
+  tabProcampo.folioCapturado();
   sumaIngresos();
   muestraCapacidad();
 
@@ -216,7 +223,7 @@ void SolicitudPrestamo_Window::Update() {
   solicitud.setPrimerPago(fechaDe(txtPrimerPago));
   solicitud.setGrupo(txtGrupo->getText().text());
   solicitud.setContratoGrupo(enteroDe(txtContratoGrupo));
-  solicitud.setFolioprocampo(tabProcampo.folio->getText().text());
+  solicitud.setFolioprocampo(tabProcampo.folioCapturado().c_str());
   const PestanaProcampo::Cifras procampo = tabProcampo.cifras();
   solicitud.setNohectareas(procampo.hectareas);
   solicitud.setCredxhec(procampo.credxhec);

@@ -15,6 +15,8 @@
 template <size_t N>
 class cPersonaVinculada : public cRegistroSobre<cSujeto> {
 public:
+  static constexpr size_t kCaracteresParentesco = N;
+
   // The person as the link row names it; the person part keeps its own id.
   void setSujetoID(long valor) { asignaValor(sujetoid, valor, DataChanged); }
   void setSocioID(long valor) { asignaValor(socioid, valor, DataChanged); }

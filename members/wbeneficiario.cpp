@@ -61,6 +61,7 @@ void Beneficiario_Window::muestraPapeles() {
 }
 
 void Beneficiario_Window::Update() {
+  revisaCaptura(parentesco->getText().text(), cBeneficiario::kCaracteresParentesco, "El parentesco");
   beneficiario.setPorcentajeBeneficiario(FXDoubleVal(porcentaje->getText()));
   beneficiario.setParentesco(parentesco->getText().text());
   recogePapeles();

@@ -55,6 +55,7 @@ void Relacion_Window::Read() {
 }
 
 void Relacion_Window::Update() {
+  revisaCaptura(parentesco->getText().text(), cRelacion::kCaracteresParentesco, "El parentesco");
   relacion.setPorcentaje(FXDoubleVal(porcentaje->getText()));
   relacion.setParentesco(parentesco->getText().text());
   relacion.setEsBeneficiario(marcado(beneficiario));

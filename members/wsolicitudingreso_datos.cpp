@@ -9,6 +9,7 @@
 #include "catalog/grupos.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
+#include "foundation/registro.h"
 #include "foundation/traza.h"
 #include "members/bloquedomicilio.h"
 #include "members/datosgenerales.h"
@@ -141,6 +142,11 @@ void SolicitudIWindow::Read() {
 }
 
 void SolicitudIWindow::Update() {
+  // Text longer than its column is refused before the record would cut it.
+  revisaCaptura(cuenta->getText().text(), 25, "La cuenta");
+  revisaCaptura(profesion->getText().text(), 40, "La profesión");
+  revisaCaptura(tiempo->getText().text(), 15, "El tiempo en el domicilio");
+  revisaCaptura(cualCaja->getText().text(), 40, "La otra caja");
   solicitud.setFechaSolicitud(date(fechaSolicitud->getText().text()));
   solicitud.setFechaIngreso(date(fechaIngreso->getText().text()));
   solicitud.setGrupo(grupoElegido.text());

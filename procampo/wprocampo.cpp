@@ -12,6 +12,7 @@
 #include "foundation/dinero.h"
 #include "foundation/fecha.h"
 #include "foundation/iconos.h"
+#include "foundation/registro.h"
 #include "foundation/reporte.h"
 #include "foundation/traza.h"
 #include "foundation/wcalendar.h"
@@ -315,6 +316,9 @@ void ProCampo_Window::Read() {
 // The balance and the last payment date are the server's: a new loan owes
 // its amount from its grant date, a stored one keeps what its payments left.
 void ProCampo_Window::Update() {
+  // Text longer than its column is refused before the record would cut it.
+  revisaCaptura(folio->getText().trim().text(), 20, "El folio del productor");
+  revisaCaptura(noSolicitud->getText().trim().text(), 20, "El número de solicitud");
   beneficiario->copiaA(procampo.Beneficiario());
   domicilio->recoge(procampo.Beneficiario());
 

@@ -1,6 +1,7 @@
 #include "shell/wempresa.h"
 
 #include <cstring>
+#include <string>
 
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
@@ -28,10 +29,17 @@ FXCheckButton* casilla(FXMatrix* matriz, const char* titulo) {
   return new FXCheckButton(matriz, FXString::null);
 }
 
-Enlace texto(FXMatrix* matriz, const char* titulo, int columnas, const char* (cEmpresa::*lee)() const,
+// A text as wide as its column: longer text is refused, naming the field by
+// its caption, before the record would cut it.
+Enlace texto(FXMatrix* matriz, const char* titulo, int caracteres, const char* (cEmpresa::*lee)() const,
              void (cEmpresa::*escribe)(const char*)) {
-  return {campo(matriz, titulo, columnas), [lee] { return FXString((empresa.*lee)()); },
-          [escribe](const FXString& valor) { (empresa.*escribe)(valor.text()); }};
+  const std::string nombre =
+      "El campo \"" + std::string(FXString(titulo).before(':').trimEnd().text()) + "\"";
+  return {campo(matriz, titulo, caracteres), [lee] { return FXString((empresa.*lee)()); },
+          [escribe, caracteres, nombre](const FXString& valor) {
+            revisaCaptura(valor.text(), static_cast<size_t>(caracteres), nombre.c_str());
+            (empresa.*escribe)(valor.text());
+          }};
 }
 
 Enlace real(FXMatrix* matriz, const char* titulo, double (cEmpresa::*lee)() const,
@@ -119,7 +127,7 @@ void Empresa_Window::construyeEmpresa() {
   FXMatrix* m = pestana("&Empresa", "");
   enlaces.push_back(texto(m, "Nombre Caja:", 80, &cEmpresa::getNombreCaja, &cEmpresa::setNombreCaja));
   enlaces.push_back(texto(m, "RFC:", 20, &cEmpresa::getRFCCaja, &cEmpresa::setRFCCaja));
-  enlaces.push_back(texto(m, "Suc:", 5, &cEmpresa::getSucID, &cEmpresa::setSucID));
+  enlaces.push_back(texto(m, "Suc:", 4, &cEmpresa::getSucID, &cEmpresa::setSucID));
   new FXLabel(m, "Domicilio:", nullptr, JUSTIFY_LEFT | LAYOUT_FILL_X | LAYOUT_TOP);
   domicilio = new FXText(m, nullptr, 0, FRAME_SUNKEN | FRAME_THICK);
   domicilio->setVisibleRows(3);
@@ -134,7 +142,7 @@ void Empresa_Window::construyeEmpresa() {
 void Empresa_Window::construyeContables() {
   FXMatrix* m = pestana("&Contables", "");
   enlaces.push_back(
-      texto(m, "Formato Cuenta   :", 25, &cEmpresa::getFormatoCuenta, &cEmpresa::setFormatoCuenta));
+      texto(m, "Formato Cuenta   :", 24, &cEmpresa::getFormatoCuenta, &cEmpresa::setFormatoCuenta));
   enlaces.push_back(
       interruptor(m, "Pregunta Periodo:", &cEmpresa::getPreguntaPeriodo, &cEmpresa::setPreguntaPeriodo));
   enlaces.push_back(

@@ -59,12 +59,13 @@ language sql stable as $$
      where q.fechapago <= p_fecha
      group by q.prestamoid
   ),
-  -- The capital and interest of the instalments due by the day.
+  -- The capital and interest of the instalments due by the day (a loan
+  -- with none due has no row: only the instalments due are added up).
   vence as (
-    select a.prestamoid, sum(a.importeamortizacion) filter (where a.fechadepago <= p_fecha) as capital,
-           sum(a.interesnormal) filter (where a.fechadepago <= p_fecha) as interes,
-           max(a.fechadepago) filter (where a.fechadepago <= p_fecha) as ultima
+    select a.prestamoid, sum(a.importeamortizacion) as capital, sum(a.interesnormal) as interes,
+           max(a.fechadepago) as ultima
       from amortizaciones a
+     where a.fechadepago <= p_fecha
      group by a.prestamoid
   ),
   -- The instalments due lie end to end from 0 to the capital due, the

@@ -169,6 +169,26 @@ TEST_F(AbonoParcialTest, ElPagoLlegaAlReciboYAlPrestamo) {
   EXPECT_EQ(valor("select sum(debe) - sum(haber) from movipolizas"), "0.00");
 }
 
+// A concept longer than its 255 characters is refused before any line
+// reaches the receipt; one of 255, accents included, goes whole.
+TEST_F(AbonoParcialTest, UnConceptoMasLargoQueSuColumnaNoLlegaAlRecibo) {
+  const std::string concepto = std::string(253, 'c') + "ón";
+  AbonoParcial_Window dialogo(app.getRootWindow(), prestamo(), recibo, montos);
+  teclea(&dialogo, "**** PAGO ****", "1,000.00");
+  pulsa(&dialogo, AbonoParcial_Window::ID_DISTRIBUYE);
+  busca<FXText>(&dialogo)->setText((concepto + "!").c_str());
+  pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  ASSERT_EQ(respuestas.cajas.size(), 1u);
+  EXPECT_EQ(respuestas.cajas[0].titulo, "Error en Validación");
+  EXPECT_EQ(respuestas.cajas[0].texto, "El concepto no puede pasar de 255 caracteres");
+  EXPECT_TRUE(lineas().empty());
+
+  busca<FXText>(&dialogo)->setText(concepto.c_str());
+  pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  ASSERT_FALSE(lineas().empty());
+  EXPECT_EQ(recibo.Movimientos.Item(0).getConcepto(), concepto);
+}
+
 // "&Liquidar" asks for the balance, the interest and the insurance of the
 // instalments due and in course with its VAT; posted, the loan is settled
 // and the insurance reaches its rule's accounts.

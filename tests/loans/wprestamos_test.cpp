@@ -247,6 +247,33 @@ TEST_F(CalendarioTest, GuardarYBuscarDevuelvenCadaCampo) {
   EXPECT_EQ(consulta("select count(*) || ' ' || max(autorizacionburo) from prestamos"), "1 BURO-456");
 }
 
+// Text longer than its column is refused naming the field; no loan is
+// stored.
+TEST_F(CalendarioTest, UnTextoMasLargoQueSuColumnaSeRechazaSinGuardar) {
+  abre({"0401"});
+  llena();
+  const struct {
+    const char* campo;
+    std::string texto;
+    const char* mensaje;
+  } casos[] = {
+      {"Ref.:", std::string(19, 'R'), "La referencia del prestamo no puede pasar de 18 caracteres"},
+      {"Ref Linea:", std::string(19, 'L'), "La referencia de la linea no puede pasar de 18 caracteres"},
+      {"Autorización Buró/Circulo:", std::string(19, 'B') + "ró",
+       "La autorización del buró no puede pasar de 20 caracteres"},
+      {"Prestamo Redescontado con Fira:", "SI, 4", "El redescuento con Fira no puede pasar de 3 caracteres"},
+      {"Folio No.:", std::string(24, 'F'), "El folio PROCAMPO no puede pasar de 23 caracteres"},
+  };
+  for (const auto& caso : casos) {
+    const std::string antes = texto(caso.campo);
+    escribe(caso.campo, caso.texto.c_str());
+    manda(W::ID_AGREGAR);
+    EXPECT_EQ(vistas(), (Cajas{{"Error en Validación", caso.mensaje}})) << caso.campo;
+    EXPECT_EQ(consulta("select count(*) from prestamos"), "0") << caso.campo;
+    escribe(caso.campo, antes.c_str());
+  }
+}
+
 // A closed loan (status "008") can be neither saved nor given guarantors;
 // "&Nuevo" lifts both locks. The member's guaranteed loans show beside it,
 // and go when the form is cleared.

@@ -264,6 +264,33 @@ TEST_F(SolicitudVentanaTest, GuardarYBuscarDevuelvenCadaPestana) {
   EXPECT_EQ(consulta("select count(*) || ' ' || max(jefedirecto) from solicitudprestamo"), "1 Luis Gil");
 }
 
+// Text longer than its column is refused naming the field; nothing is
+// saved and the window stays open with what was typed.
+TEST_F(SolicitudVentanaTest, UnTextoMasLargoQueSuColumnaSeRechazaSinGuardar) {
+  abreSolicitud();
+  llenaTerminos();
+  const struct {
+    const char* campo;
+    std::string texto;
+    const char* mensaje;
+  } casos[] = {
+      {"Empresa:", std::string(79, 'e') + "ón", "La empresa donde trabaja no puede pasar de 80 caracteres"},
+      {"Jefe:", std::string(51, 'j'), "El jefe directo no puede pasar de 50 caracteres"},
+      {"Acta No.:", std::string(32, '7'), "El número de acta no puede pasar de 31 caracteres"},
+      {"Folio No.:", std::string(24, 'F'), "El folio PROCAMPO no puede pasar de 23 caracteres"},
+  };
+  for (const auto& caso : casos) {
+    const std::string antes = texto(caso.campo);
+    campoDe(hija, caso.campo)->setText(caso.texto.c_str());
+    manda(VentanaSolicitud::ID_AGREGAR);
+    EXPECT_EQ(vistas(), (Cajas{{"Error en Validación", caso.mensaje}})) << caso.campo;
+    EXPECT_EQ(texto(caso.campo), caso.texto) << caso.campo;
+    EXPECT_EQ(ventanas().size(), 1u) << caso.campo;
+    EXPECT_EQ(consulta("select count(*) from solicitudprestamo"), "0") << caso.campo;
+    campoDe(hija, caso.campo)->setText(antes.c_str());
+  }
+}
+
 // A number that finds nothing says so and clears the window; so does a
 // search closed without a choice.
 TEST_F(SolicitudVentanaTest, UnNumeroDesconocidoLimpiaLaVentana) {

@@ -315,6 +315,50 @@ TEST_F(SolicitudIWindowTest, LasRelacionesSeListanYSeGuardanConLaSolicitud) {
             "Hija 100 Lucía");
 }
 
+// Text longer than its column is refused naming the field, and nothing is
+// saved, in the form and in the relation dialog; characters are counted,
+// not bytes, so 40 with an accent fit a 40-character column whole.
+TEST_F(SolicitudIWindowTest, UnTextoMasLargoQueSuColumnaSeRechazaSinGuardar) {
+  const std::string profesion = std::string(38, 'a') + "ón";
+  const struct {
+    const char* campo;
+    std::string texto;
+    const char* mensaje;
+  } casos[] = {
+      {"Cta:", std::string(26, '1'), "La cuenta no puede pasar de 25 caracteres"},
+      {"Profesión:", profesion + "a", "La profesión no puede pasar de 40 caracteres"},
+      {"Tiempo:", "Más de quince años", "El tiempo en el domicilio no puede pasar de 15 caracteres"},
+      {"Cual:", std::string(41, 'c'), "La otra caja no puede pasar de 40 caracteres"},
+  };
+  llenaPersonaFisica();
+  for (const auto& caso : casos) {
+    const std::string antes = texto(caso.campo);
+    campo(caso.campo)->setText(caso.texto.c_str());
+    manda(SolicitudIWindow::ID_AGREGAR);
+    EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", caso.mensaje}})) << caso.campo;
+    EXPECT_EQ(cuenta("solicitudingreso"), 0) << caso.campo;
+    campo(caso.campo)->setText(antes.c_str());
+  }
+
+  respuestas.alEjecutar([](FXDialogBox& d) -> FXuint {
+    campoDe(&d, "Parentesco:")->setText("Sobrina por parte de madre");
+    campoDe(&d, "  Porcentaje :")->setText("100");
+    campoDe(&d, "Apellidos:")->setText("Gómez");
+    campoDe(&d, "  Nombre: ")->setText("Lucía");
+    llenaDomicilio(&d);
+    pulsa(&d, Relacion_Window::ID_AGREGAR);
+    return 0;
+  });
+  manda(SolicitudIWindow::ID_NUEVARELACION);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "El parentesco no puede pasar de 23 caracteres"}}));
+  EXPECT_EQ(busca<FXTable>(ventana)->getNumRows(), 0);
+
+  campo("Profesión:")->setText(profesion.c_str());
+  registra();
+  EXPECT_EQ(cajas(), (Cajas{kRegistrarSolicitud, kExitoSolicitud}));
+  EXPECT_EQ(valor("select profesion from solicitudingreso"), profesion);
+}
+
 // A picture needs a stored application; once stored it is shown again when
 // the application is found, from the file the record wrote in TMPDIR.
 TEST_F(SolicitudIWindowTest, LaFotoPideLaSolicitudGuardadaYVuelveAlBuscarla) {

@@ -244,6 +244,26 @@ TEST_F(ProCampoVentanaTest, LasCifrasTecleadasSonImportesOSeRechazan) {
   EXPECT_EQ(textoEnMarco("ENTREGADO:"), "7,396.88");
 }
 
+// The producer's folio and application number longer than their columns
+// are refused naming them, and nothing is stored.
+TEST_F(ProCampoVentanaTest, UnFolioMasLargoQueSuColumnaSeRechazaSinGuardar) {
+  capturaPrestamo();
+  const std::pair<const char*, const char*> casos[] = {
+      {"Folio:", "El folio del productor no puede pasar de 20 caracteres"},
+      {"No Solicitud:", "El número de solicitud no puede pasar de 20 caracteres"},
+  };
+  for (const auto& [campo, mensaje] : casos) {
+    const std::string antes = texto(campo);
+    pon(campo, "PRC-2024-0000000042ñ1");  // 21 characters
+    respuestas.cajas.clear();
+    respuestas.respondeSi();
+    manda(W::ID_ACEPTAR);
+    EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", mensaje}})) << campo;
+    EXPECT_EQ(cuenta("procampo"), 0) << campo;
+    pon(campo, antes.c_str());
+  }
+}
+
 // What is typed in the three tabs is saved, found and saved again as it
 // was; saving the loan again makes no new person.
 TEST_F(ProCampoVentanaTest, GuardarBuscarYGuardarDeNuevoConservaLasTresPestanas) {

@@ -41,9 +41,12 @@ protected:
     if (!b) ADD_FAILURE() << "no hay botón del comando " << id;
     return *b;
   }
-  // A field reached by its caption: a click in it, then what is typed.
+  // A field reached by its caption (or the first of the row beside it, as
+  // a date with its calendar button): a click in it, then what is typed.
   static void llena(const FXWindow* ventana, const char* etiqueta, const char* texto) {
     FXTextField* campo = campoDe(ventana, etiqueta);
+    if (FXComposite* fila = campo ? nullptr : campoDe<FXComposite>(ventana, etiqueta))
+      campo = dynamic_cast<FXTextField*>(fila->getFirst());
     ASSERT_NE(campo, nullptr) << etiqueta;
     clicEnMedio(*campo);
     campo->setFocus();

@@ -92,6 +92,34 @@ TEST_F(EmpresaVentanaTest, UnaDireccionMasLargaQueSuColumnaNoSeEscribe) {
   EXPECT_EQ(columna("direccioncaja"), "Av. Juarez 118");
 }
 
+// Every text setting is as wide as its column: a longer one is refused
+// naming its field, and no setting is written.
+TEST_F(EmpresaVentanaTest, UnTextoMasLargoQueSuColumnaNoSeEscribe) {
+  const struct {
+    const char* campo;
+    std::string texto;
+    const char* mensaje;
+  } casos[] = {
+      {"Suc:", "00012", "El campo \"Suc\" no puede pasar de 4 caracteres"},
+      {"Formato Cuenta   :", "9-99-99-99-99-99-99-99-99",
+       "El campo \"Formato Cuenta\" no puede pasar de 24 caracteres"},
+      {"Nombre Caja:", std::string(79, 'c') + "ón",
+       "El campo \"Nombre Caja\" no puede pasar de 80 caracteres"},
+      {"Secretario:", std::string(51, 's'), "El campo \"Secretario\" no puede pasar de 50 caracteres"},
+  };
+  const std::string antes = consulta("select row(e.*)::text from empresa e where empresaid = 1");
+  for (const auto& caso : casos) {
+    const std::string previo = campo(caso.campo)->getText().text();
+    campo("Gerente:")->setText("Otra gerente");
+    campo(caso.campo)->setText(caso.texto.c_str());
+    acepta();
+    EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", caso.mensaje}})) << caso.campo;
+    respuestas.cajas.clear();
+    EXPECT_EQ(consulta("select row(e.*)::text from empresa e where empresaid = 1"), antes) << caso.campo;
+    campo(caso.campo)->setText(previo.c_str());
+  }
+}
+
 TEST_F(EmpresaVentanaTest, GuardaCadaCampoSoloEnLaFilaDeLaEmpresaTrasPreguntar) {
   campo("Gerente:")->setText("Ana 'la' Ruiz");
   campo("% Bonifica:")->setText("2.75");
