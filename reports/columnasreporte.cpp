@@ -34,6 +34,16 @@ std::string folio(const char* crudo, int ancho) {
   return numero.size() < digitos ? std::string(digitos - numero.size(), '0') + numero : numero;
 }
 
+// Rounded once, half away from zero: the value over a hundredth taken to
+// cents is the value in ten-thousandths.
+std::string cuatroDecimales(const char* crudo) {
+  if (*crudo == '\0') return "";
+  const long long diezmilesimos = Dinero::redondea(Decimal::deTexto(crudo), Decimal(1, 2)).centavos();
+  const std::string fraccion = std::to_string(std::llabs(diezmilesimos) % 10000);
+  return (diezmilesimos < 0 ? "-" : "") + std::to_string(std::llabs(diezmilesimos) / 10000) + "." +
+         std::string(4 - fraccion.size(), '0') + fraccion;
+}
+
 // A total as its column shows it: a count stays a count.
 std::string textoTotal(const ColumnaReporte& c, Dinero suma) {
   return c.formato == Formato::Cantidad ? std::to_string(suma.centavos() / 100) : suma.texto();
@@ -113,6 +123,8 @@ std::string EscritorReporte::valorPagina(const ColumnaReporte& c, const char* cr
       return folio(crudo, c.ancho);
     case Formato::Seis:
       return Dinero::deTexto(crudo).sql() + "0000";
+    case Formato::Cuatro:
+      return cuatroDecimales(crudo);
     case Formato::Texto:
       break;
   }

@@ -19,6 +19,7 @@ enum class Formato {
   Tasa,      // a rate with two decimals
   Folio,     // a whole number with zeros before it to the column's width
   Seis,      // an amount with six decimals and no separators, as the older listings print it
+  Cuatro,    // an indicator with four decimals and no separators, a blank when there is none
 };
 
 // What a column is besides its format, combined with |.

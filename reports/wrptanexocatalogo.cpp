@@ -1,6 +1,5 @@
 #include "reports/wrptanexocatalogo.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -77,7 +76,6 @@ void RptAnexoCatalogo_Window::Genera() {
       consolidado ? sqlTrazada("select * from consolidabalanza(%i,%i);", anio, mes)
                   : sentenciaBalanzaSucursal(cuentaInicial->valor, cuentaFinal->valor, anio, mes));
   const int n = r.filas();
-  std::printf("realiza bien el query recuperara --> %i\n", n);
 
   Reporte reporte("DAZI VERORAR TELVANO",
                   consolidado ? "ANEXOS DEL CATALOGO CONSOLIDADO" : "ANEXOS DEL CATALOGO DE SUCURSAL",

@@ -99,7 +99,6 @@ void RptBalanza_Window::Genera() {
   }
   const Resultado r = Engine::Busca(sentencia);
   const int n = r.filas();
-  std::printf("realiza bien el query recupera --> %i\n", n);
 
   Reporte reporte("DAZI VERORAR TELVANO", titulo, "Cuenta", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();

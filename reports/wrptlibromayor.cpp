@@ -1,6 +1,5 @@
 #include "reports/wrptlibromayor.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "accounting/catalogo_cuentas.h"
@@ -78,7 +77,6 @@ void RptLibroMayor_Window::Genera() {
             : "select * from libromayor(%i,%i,%i,'%s','%s');",
       anio, desde, hasta, cuentaInicial->valor, cuentaFinal->valor));
   const int n = r.filas();
-  std::printf("realiza bien el query recuperara --> %i\n", n);
 
   Reporte reporte("", todas ? "LIBRO MAYOR CONSOLIDADO" : "LIBRO MAYOR", "Cuenta", "", "", "", "", "", 0, 0);
   Archivo txt = abreTexto();

@@ -1,6 +1,5 @@
 #include "reports/wrptprestamos.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,10 +37,7 @@ bool RptPrestamos_Window::Check() {
 }
 
 long RptPrestamos_Window::onCmdPreview(FXObject*, FXSelector, void*) {
-  if (Check()) {
-    std::printf("Llamar mostrar\n");
-    consulta();
-  }
+  if (Check()) consulta();
   return 1;
 }
 
@@ -104,12 +100,10 @@ void RptPrestamos_Window::Genera() {
   for (int i = 0; i < prestamos.count; ++i) {
     const crPrestamo prestamo = prestamos.Item(i);
     if (esTotales(prestamo)) continue;
-    std::printf("Formando %d\n", i);
     escritor.fila(crudos(prestamo));
   }
   escritor.linea(kRaya);
   escritor.totales("TOTALES", true, true);
   escritor.linea("\r\n");
   reporte.End(txt.get());
-  std::printf("Termina \n");
 }

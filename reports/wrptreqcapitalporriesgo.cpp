@@ -1,6 +1,5 @@
 #include "reports/wrptreqcapitalporriesgo.h"
 
-#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/dinero.h"
 #include "foundation/traza.h"
+#include "reports/columnasreporte.h"
 
 // clang-format off
 FXDEFMAP(RptReqCapitalPorRiesgo_Window) RptReqCapitalPorRiesgo_WindowMap[] = {
@@ -118,6 +118,12 @@ long RptReqCapitalPorRiesgo_Window::onCmdImprime(FXObject*, FXSelector, void*) {
   FXuint pagina = 1;
   dc.beginPage(pagina);
   encabezado(dc);
+  // The concept cut (by characters) to its width, the amount in whole
+  // pesos, the indicator with four decimals.
+  const EscritorReporte escritor({{"Concepto", -125, Formato::Texto, 0},
+                                  {"Monto", 16, Formato::Texto, 1},
+                                  {"Indicador", 16, Formato::Cuatro, 2}},
+                                 nullptr, "");
   FXint y = kPrimeraFila;
   for (int i = 0; i < r.filas(); ++i) {
     if (y > kUltimaFila) {
@@ -126,12 +132,11 @@ long RptReqCapitalPorRiesgo_Window::onCmdImprime(FXObject*, FXSelector, void*) {
       encabezado(dc);
       y = kPrimeraFila;
     }
-    const FXString monto = montoRedondeado(columna(r, i, 1));
-    const FXString linea =
-        i == 0 ? FXStringFormat("%-125.125s %16s %16.4f", columna(r, i, 0), monto.text(), importe(r, i, 2))
-               : FXStringFormat("%-125.125s %16s", columna(r, i, 0), monto.text());
-    std::printf("%s\n", linea.text());
-    dibuja(dc, 25, y, linea);
+    // The indicator goes on the first row alone.
+    std::string linea = escritor.lineaDe(
+        {columna(r, i, 0), montoRedondeado(columna(r, i, 1)).text(), i == 0 ? columna(r, i, 2) : ""});
+    linea.erase(linea.find_last_not_of(' ') + 1);
+    dibuja(dc, 25, y, linea.c_str());
     y += kInterlinea;
   }
   dc.endPage();

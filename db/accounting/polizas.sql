@@ -697,6 +697,7 @@ create or replace function cancelapoliza(p_polizaid bigint, p_usuarioid text) re
 language plpgsql as $$
 declare
   ya_cancelada boolean;
+  folio text;
 begin
   perform exigemodulo('0304', '0501');
   select cancelada into ya_cancelada from polizas where polizaid = p_polizaid for update;
@@ -707,6 +708,20 @@ begin
     raise exception 'La poliza ya esta cancelada';
   end if;
   perform exigeprestamosdepoliza(p_polizaid);
+  -- A receipt's voucher, or the reversal that cancelled the receipt, goes
+  -- only with the receipt: alone, it would take the receipt's money out
+  -- of the ledger (or put it back) while the receipt's lines, the member's
+  -- balances and the till still say otherwise. An accrual's and an
+  -- investment's vouchers are undone here, with their own rows.
+  select min(m.seriecaja || '-' || m.referenciacaja) into folio
+    from movicaja m
+   where m.inversionid is null
+     and (m.polizaid = p_polizaid
+          or m.polizaid in (select r.polizaid from polizareversa r where r.reversaid = p_polizaid))
+     and not exists (select 1 from devengo d where d.polizaid = m.polizaid);
+  if folio is not null then
+    raise exception 'La poliza % es del folio %: se cancela cancelando el folio', p_polizaid, folio;
+  end if;
   if exists (select 1 from devengo where polizaid = p_polizaid) then
     perform deshazdevengo(p_polizaid);
   end if;

@@ -90,6 +90,26 @@ TEST_F(Cancelacion, LosPagosDeUnPrestamoSeCancelanDelUltimoAlPrimero) {
   EXPECT_EQ(estado(prestamo), inicial);
 }
 
+// A receipt's voucher, and the reversal its cancellation wrote, go only
+// with the receipt: cancelled alone from the voucher window, they would
+// take the deposit out of the ledger (or put it back) while the member's
+// balance and the till still say otherwise. No voucher is cancelled.
+TEST_F(Cancelacion, LaPolizaDeUnReciboSoloSeCancelaConElRecibo) {
+  const long folio = registraRecibo({deposito("AH", 500)});
+  const std::string poliza = valor(sqlf("select polizaid from movicaja where referenciacaja = %li", folio));
+  const auto cancelaPoliza = [this](const std::string& id) {
+    return error("select cancelapoliza(" + id + ", 'cajero')");
+  };
+  EXPECT_EQ(cancelaPoliza(poliza), "La poliza " + poliza + " es del folio CA-" + std::to_string(folio) +
+                                       ": se cancela cancelando el folio");
+  ASSERT_EQ(cancelaRecibo(folio), "");
+  const std::string reversa = valor("select reversaid from polizareversa where polizaid = " + poliza);
+  for (const std::string& id : {poliza, reversa})
+    EXPECT_EQ(cancelaPoliza(id), "La poliza " + id + " es del folio CA-" + std::to_string(folio) +
+                                     ": se cancela cancelando el folio");
+  EXPECT_EQ(valor("select count(*) from polizas where cancelada"), "0");
+}
+
 // A deposit of 500.00 of which 300.00 was drawn since cannot be cancelled
 // (the member would hold -300.00) until the withdrawal is; then both go.
 TEST_F(Cancelacion, UnDepositoYaRetiradoSeCancelaDespuesDelRetiro) {

@@ -84,6 +84,19 @@ void asientaRetiro(Mundo& m, Sesion& s, const std::string& folio, Centavos impor
        {s.valor("select rtrim(cuentadeposito) from tipomovimiento where tipomovimientoid = 'AH'"), importe}});
 }
 
+// A receipt of the member paying the loan the capital, interest, arrears
+// and VAT given, in one payment line; answers its folio.
+std::string reciboDePago(Sesion& s, const std::string& socio, const std::string& prestamo,
+                         const std::string& referencia, const std::string& capital,
+                         const std::string& interes, const std::string& moratorio, const std::string& iva) {
+  return recibo(s, socio,
+                "[{\"tipo\":\"00\",\"debe\":" +
+                    pesos(centavos(capital) + centavos(interes) + centavos(moratorio) + centavos(iva)) +
+                    ",\"capital\":" + capital + ",\"intnormal\":" + interes +
+                    ",\"intmoratorio\":" + moratorio + ",\"iva\":" + iva + ",\"prestamoid\":" + prestamo +
+                    ",\"referenciaprestamo\":\"" + referencia + "\"}]");
+}
+
 }  // namespace
 
 std::string retirosALaVez(Mundo& m) {
@@ -163,8 +176,10 @@ std::string desembolsosALaVez(Mundo& m) {
   if (ambos)
     throw Falla("el prestamo " + p.at(1) + " se desembolso dos veces a la vez: " + primero + " y " + segundo +
                 " en " + x.rama);
-  m.modelo.asienta(a.esquema, "recibo " + primero,
-                   {{cajaDe(a).cuenta, -centavos(p.at(2))}, {p.at(4), centavos(p.at(2))}});
+  Asiento esperado = ordenDeAvales(a, p.at(0));
+  esperado[cajaDe(a).cuenta] -= centavos(p.at(2));
+  esperado[p.at(4)] += centavos(p.at(2));
+  m.modelo.asienta(a.esquema, "recibo " + primero, esperado);
   return "dos desembolsos de " + p.at(2) + " del prestamo " + p.at(1) + " a la vez: " + primero +
          ", el otro rechazado: " + rechazo + " en " + x.rama;
 }
@@ -202,13 +217,7 @@ std::string pagoContraCancelacion(Mundo& m) {
                            .at(0);
         const std::string capital = centavos(d.at(0)) > 0 ? d.at(0) : d.at(4);
         esperado = asientoDePago(a, f.at(2), capital, d.at(1), d.at(2), d.at(3));
-        pago =
-            recibo(a, f.at(4),
-                   "[{\"tipo\":\"00\",\"debe\":" +
-                       pesos(centavos(capital) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3))) +
-                       ",\"capital\":" + capital + ",\"intnormal\":" + d.at(1) +
-                       ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) + ",\"prestamoid\":" + f.at(2) +
-                       ",\"referenciaprestamo\":\"" + f.at(3) + "\"}]");
+        pago = reciboDePago(a, f.at(4), f.at(2), f.at(3), capital, d.at(1), d.at(2), d.at(3));
       });
   m.modelo.asienta(rama, "recibo " + primero,
                    {{cajaDe(a).cuenta, centavos(deposito)}, {ah, -centavos(deposito)}});
@@ -216,4 +225,105 @@ std::string pagoContraCancelacion(Mundo& m) {
   if (cancelada) m.modelo.revierte(rama, "recibo " + cancelado);
   return "deposito " + primero + " y pago " + pago + " del prestamo " + f.at(3) + " mientras se cancela " +
          cancelado + (cancelada ? ": cancelado" : ": rechazada la cancelacion, " + rechazo) + " en " + rama;
+}
+
+std::string cancelaDevengoContraCobro(Mundo& m) {
+  const Mostrador x = mostrador(m);
+  Sesion &a = x.cajero, &g = x.gerente;
+  // A loan owing interest in the latest standing accrual of it, which
+  // nothing has collected, written off or accrued again since.
+  const std::string consulta =
+      "select d.polizaid, p.prestamoid, p.referenciaprestamo, p.socioid from devengo d"
+      " join polizas z on z.polizaid = d.polizaid and not z.cancelada"
+      " join prestamos p on p.prestamoid = d.origenid"
+      " cross join lateral spscalculopago(p.prestamoid, session_user::text) c"
+      " where d.tipo = 'P' and p.saldoprestamo > 0 and c.interes > 0 and " +
+      kPagado +
+      "   and not exists (select 1 from devengo v join devengo w on w.tipo = v.tipo"
+      "     and w.origenid = v.origenid and w.hasta > v.hasta"
+      "     where v.polizaid = d.polizaid)"
+      "   and not exists (select 1 from devengo v join pagoprestamo o"
+      "     on o.prestamoid = v.origenid and o.polizaid > d.polizaid"
+      "     where v.polizaid = d.polizaid and v.tipo = 'P' and o.interespagoprestamo > 0)"
+      "   and not exists (select 1 from devengo v join castigos k on k.prestamoid = v.origenid"
+      "     where v.polizaid = d.polizaid and v.tipo = 'P')"
+      " order by 1 desc limit 5";
+  // Any collection of the voucher's loans since stands in the way, so the
+  // accrual is run first when none is left.
+  Fila f = algunaFila(m, g, consulta);
+  if (f.empty()) try {
+      devengoPrestamos(m);
+      f = algunaFila(m, g, consulta);
+    } catch (const Rechazo&) {
+    }
+  if (f.empty()) return "";
+  std::string pago, rechazo;
+  Asiento esperado;
+  const bool cancelada = carrera(
+      a,
+      [&] {
+        const Fila d = a.filas("select capital, interes, moratorio, iva from spscalculopago(" + f.at(1) +
+                               ", session_user::text)")
+                           .at(0);
+        esperado = asientoDePago(a, f.at(1), "0", d.at(1), d.at(2), d.at(3));
+        pago = reciboDePago(a, f.at(3), f.at(1), f.at(2), "0", d.at(1), d.at(2), d.at(3));
+      },
+      g, [&] { g.valor("select cancelapoliza(" + f.at(0) + ", 'gerente')"); }, rechazo);
+  m.modelo.asienta(x.rama, "recibo " + pago, esperado);
+  if (cancelada)
+    throw Falla("la poliza de devengo " + f.at(0) + " se cancelo mientras el recibo " + pago +
+                " cobraba interes del prestamo " + f.at(2) + " en " + x.rama);
+  return "cobro de interes " + pago + " del prestamo " + f.at(2) + " mientras se cancela su devengo " +
+         f.at(0) + ": rechazada la cancelacion, " + rechazo + " en " + x.rama;
+}
+
+std::string sobreprestamoContraPago(Mundo& m) {
+  m.armaCorte(0);
+  const std::string rama = m.rama();
+  Sesion &a = m.gerente(rama), &b = m.otraSesion("gerente", rama);
+  const Fila p = algunaFila(m, a,
+                            "select p.prestamoid, p.referenciaprestamo, p.socioid, p.tipoprestamoid,"
+                            " p.tasa_normal, p.tasa_moratoria from prestamos p"
+                            " where p.saldoprestamo > 1 and p.contratogrupoid is null and " +
+                                kPagado + " order by 1");
+  if (p.empty()) return "";
+  const Fila d = a.filas(
+                      "select p.saldoprestamo, c.interes, c.moratorio, c.iva, c.capital from prestamos p,"
+                      " spscalculopago(p.prestamoid, session_user::text) c where p.prestamoid = " +
+                      p.at(0))
+                     .at(0);
+  const Fecha hoy = m.hoy();
+  const std::string deposito = m.importe(1, 500);
+  std::string primero, pago, rechazo, referencia;
+  Asiento esperado;
+  const bool liquidado = carrera(
+      a, [&] { primero = recibo(a, p.at(2), "[{\"tipo\":\"AH\",\"debe\":" + deposito + "}]"); }, b,
+      [&] {
+        referencia = b.valor("select nextprestamo()");
+        b.valor("select spiprestamos(" + b.literal(referencia) + ", " + d.at(0) + " + " + d.at(1) + " + " +
+                d.at(2) + " + " + d.at(3) + ", 0, 12, '" + hoy.iso() + "', '" + hoy.iso() + "', " +
+                b.literal(p.at(3)) + ", " + p.at(4) + ", " + p.at(5) + ", " + p.at(2) + ", 0, 1, 1, '" +
+                hoy.iso() + "', 'HIP', 0, 'VIG', 'gerente', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" +
+                hoy.iso() + "', 'N', 0, 0, 0, 0)");
+        const Caja c = cajaDe(b);
+        b.valor("select sobreprestamo(" + b.literal(p.at(1)) + ", " + d.at(0) + ", " + d.at(1) + ", " +
+                d.at(2) + ", " + d.at(3) + ", '" + hoy.iso() + "', " + b.literal(referencia) + ", " +
+                b.literal(c.serie) + ", " + b.literal(c.cuenta) + ")");
+      },
+      rechazo,
+      [&] {
+        const std::string capital = "0.01";
+        esperado = asientoDePago(a, p.at(0), capital, d.at(1), d.at(2), d.at(3));
+        pago = reciboDePago(a, p.at(2), p.at(0), p.at(1), capital, d.at(1), d.at(2), d.at(3));
+      });
+  m.modelo.asienta(
+      rama, "recibo " + primero,
+      {{cajaDe(a).cuenta, centavos(deposito)},
+       {a.valor("select rtrim(cuentadeposito) from tipomovimiento where tipomovimientoid = 'AH'"),
+        -centavos(deposito)}});
+  m.modelo.asienta(rama, "recibo " + pago, esperado);
+  m.modelo.absorbe(b);
+  return "deposito " + primero + " y pago " + pago + " del prestamo " + p.at(1) +
+         " mientras el sobreprestamo " + referencia +
+         " lo liquida: " + (liquidado ? "liquidado" : "rechazado, " + rechazo) + " en " + rama;
 }

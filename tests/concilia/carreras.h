@@ -24,4 +24,14 @@ std::string desembolsosALaVez(Mundo& m);
 // finds the loan moved.
 std::string pagoContraCancelacion(Mundo& m);
 
+// A payment of a loan's interest against the cancellation of the accrual
+// that interest was accrued in: the cancellation waits for the loan and
+// then finds the collection, and is refused.
+std::string cancelaDevengoContraCobro(Mundo& m);
+// A receipt on the manager's till, then a payment of a loan in the same
+// transaction, against an over-loan settling that loan from the manager's
+// other workstation: the over-loan waits for the till's counters before it
+// takes the loan, so neither deadlocks.
+std::string sobreprestamoContraPago(Mundo& m);
+
 #endif

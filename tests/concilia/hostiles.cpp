@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "operaciones.h"
+
 namespace {
 
 // The tables money lives in; a refused step changes none of them.
@@ -90,13 +92,57 @@ std::string ivaEquivocado(Mundo& m, Sesion& s) {
   return "pago del prestamo " + p.at(1) + " con IVA " + p.at(5);
 }
 
-// A savings deposit carrying a commission the movement type does not
-// charge.
-std::string comisionEquivocada(Mundo& m, Sesion& s) {
-  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
-  const std::string importe = m.importe(100, 900);
-  recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + ",\"comisiones\":10,\"ivacomisiones\":1.60}]");
-  return "deposito de " + importe + " con comision 10.00 al socio " + socio;
+// A group row that pays capital and none of the interest its loan owes.
+std::string grupalSoloCapital(Mundo& m, Sesion& s) {
+  const Fila p = algunaFila(m, s,
+                            "select c.contratogrupo, o.clavesocioint, p.referenciaprestamo,"
+                            " (select rtrim(tipoahorrogrupo(c.contratogrupo)))"
+                            " from contratogrupo c join prestamos p on p.contratogrupoid = c.contratogrupoid"
+                            " join socio o on o.socioid = p.socioid"
+                            " cross join lateral spscalculopago(p.prestamoid, session_user::text) d"
+                            " where p.saldoprestamo > 1 and d.interes > 0 order by 1, 3");
+  if (p.empty()) return "";
+  s.transaccion([&] {
+    const std::string folio = s.valor("select tomafoliopagogrupal(" + p.at(0) + ")");
+    s.valor("select aplicapagogrupal(" + s.literal(p.at(1)) + ", session_user::text, " + s.literal(p.at(2)) +
+            ", 1.00, 0, 0, 0, 0, 0, 0, " + s.literal(p.at(3)) + ", " + folio + ", 0)");
+  });
+  return "pago grupal de solo capital del prestamo " + p.at(2) + ", que debe interes";
+}
+
+// A cash payout of a loan without the lines that pay what it withholds of
+// its opening charges.
+std::string desembolsoSinRetenciones(Mundo& m, Sesion& s) {
+  const Fila p =
+      algunaFila(m, s,
+                 "select p.referenciaprestamo, p.montoprestamo, p.socioid from prestamos p"
+                 " where p.saldoprestamo = p.montoprestamo and not " +
+                     kPagado +
+                     "   and ((select k.comision + k.ivacomision"
+                     "          from verificacomisionprestamo(p.prestamoid, 1, 0) k) > 0"
+                     "        or exists (select 1 from generate_series(1, 4) c"
+                     "                    where (select a.monto + a.iva"
+                     "                             from verificacargoapertura(p.prestamoid, c) a) > 0))"
+                     " order by 1");
+  if (p.empty()) return "";
+  recibo(s, p.at(2),
+         "[{\"tipo\":\"RM\",\"haber\":" + p.at(1) + ",\"referenciaprestamo\":\"" + p.at(0) + "\"}]");
+  return "desembolso en caja del prestamo " + p.at(0) + " sin sus cargos de apertura";
+}
+
+// A bank payout's voucher cancelled after its loan changed type: its
+// capital now sits in the new type's account.
+std::string polizaTrasCambioDeTipo(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila b = algunaFila(m, g,
+                            "select b.polizaid, p.referenciaprestamo from movibanco b"
+                            " join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+                            " join prestamos p on p.prestamoid = b.prestamoid"
+                            " where exists (select 1 from cambiotipo c where c.prestamoid = b.prestamoid"
+                            "                 and c.polizaid > b.polizaid) order by 1");
+  if (b.empty()) return "";
+  g.transaccion([&] { g.valor("select cancelapoliza(" + b.at(0) + ", 'gerente')"); });
+  return "cancelacion de la poliza " + b.at(0) + " del prestamo " + b.at(1) + " despues de cambiar de tipo";
 }
 
 // A deposit on a type that takes none, or a withdrawal on one that pays
@@ -293,6 +339,23 @@ std::string reescribePolizaDeRecibo(Mundo& m, Sesion& s) {
   return "linea de caja " + l.at(0) + " de la poliza " + l.at(1) + " movida a gastos";
 }
 
+// A receipt's voucher, or the reversal its cancellation wrote, cancelled
+// alone from the voucher window: the receipt's lines would no longer
+// match the ledger.
+std::string cancelaPolizaDeRecibo(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila p = algunaFila(m, g,
+                            "select z.polizaid from movicaja c join polizas z on not z.cancelada"
+                            " and (z.polizaid = c.polizaid or z.polizaid in (select r.reversaid"
+                            "      from polizareversa r where r.polizaid = c.polizaid))"
+                            " where c.inversionid is null"
+                            "   and not exists (select 1 from devengo d where d.polizaid = c.polizaid)"
+                            " group by 1 order by 1 desc limit 10");
+  if (p.empty()) return "";
+  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
+  return "cancelacion de la poliza " + p.at(0) + " de un recibo";
+}
+
 // A raw record function called on a money table, as a user could from any
 // client: a cancelled receipt's line brought back.
 std::string reviveRecibo(Mundo& m, Sesion& s) {
@@ -380,11 +443,10 @@ const std::vector<Hostil> kHostiles = {
     {"importe_ilegible", true, importeIlegible},
     {"pago_de_prestamo_ajeno", true, pagoAjeno},
     {"iva_equivocado", true, ivaEquivocado},
-    // The receipt now posts a savings line's commission by the movement
-    // type's rule whatever the program sent, so the step is taken, not
-    // refused: it waits for the model to predict that commission.
-    {"comision_equivocada", false, comisionEquivocada},
     {"tipo_que_no_acepta", true, tipoQueNoAcepta},
+    {"grupal_solo_capital", true, grupalSoloCapital, 3},
+    {"desembolso_sin_retenciones", true, desembolsoSinRetenciones, 3},
+    {"poliza_tras_cambio_de_tipo", true, polizaTrasCambioDeTipo, 3},
     {"periodo_cerrado", true, periodoCerrado},
     {"usuario_bloqueado", true, usuarioBloqueado},
     {"concepto_largo", true, conceptoLargo},
@@ -397,6 +459,7 @@ const std::vector<Hostil> kHostiles = {
     {"cancela_deposito_retirado", true, cancelaDepositoRetirado},
     {"borra_prestamo_entregado", true, borraPrestamoEntregado},
     {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
+    {"cancela_poliza_de_recibo", true, cancelaPolizaDeRecibo},
     {"procampo_entregado_de_mas", true, procampoEntregadoDeMas},
     {"usuario_ajeno", true, usuarioAjeno},
     {"nacimiento_imposible", true, nacimientoImposible},
@@ -405,7 +468,12 @@ const std::vector<Hostil> kHostiles = {
 
 std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {
   if (activos.empty()) return "";
-  const Hostil& h = *m.uno(activos);
+  long total = 0;
+  for (const Hostil* a : activos) total += a->peso;
+  long tiro = m.entre(1, total);
+  size_t i = 0;
+  while ((tiro -= activos[i]->peso) > 0) ++i;
+  const Hostil& h = *activos[i];
   Sesion& s = m.cajero(m.rama());
   const std::string antes = huella(s);
   std::string intento;

@@ -9,11 +9,14 @@
 // A forbidden variant of an operation: what a careless or dishonest user
 // could send. It answers what it tried (empty when it found nothing to try
 // on) and throws the server's refusal; being let through is a failure of
-// the run. Off (`activa` false) while a known fault lets it through.
+// the run. Off (`activa` false) while a known fault lets it through. One
+// that finds something to try on only now and then is drawn more often
+// (`peso`).
 struct Hostil {
   const char* nombre;
   bool activa;
   std::string (*intenta)(Mundo&, Sesion&);
+  int peso = 1;
 };
 
 extern const std::vector<Hostil> kHostiles;

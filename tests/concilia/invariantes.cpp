@@ -157,11 +157,15 @@ const std::vector<Invariante> kInvariantes = {
      "select no_cuenta::text, importe::text from diferencia where importe <> 0"},
 
     // Each till's cash account against the cash lines of the standing
-    // receipts and investment movements that moved it.
+    // receipts (with the line that takes a savings commission in apart)
+    // and investment movements that moved it.
     {"caja_contra_mayor", Modo::Ninguna,
      "with cajas as (select distinct rtrim(cuentacaja) as cuenta from parametros where btrim(cuentacaja) <> "
      "''),"
      " lineas as (select movipolizaid as id from movicaja where estatusmovicaja = 'A'"
+     "            union select c.nummovimiento from movicaja m join movipolizas c on c.referencia_pol = "
+     "m.polizaid"
+     "                    and c.descripcion = 'Poliza Aut.comision' where m.estatusmovicaja = 'A'"
      "            union select nummovimiento from movinversion where estatus = 'A'),"
      " diferencia as ("
      "  select c.cuenta,"

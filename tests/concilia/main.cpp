@@ -131,9 +131,14 @@ int main(int argc, char** argv) {
     mundo.avanza(0);
     // The company withholds ISR on investment interest, as its window sets
     // it, so that investment payouts carry it.
-    for (Sesion* s : mundo.inspectores())
+    for (Sesion* s : mundo.inspectores()) {
       s->filas("update empresa set calculaisrinversion = 1, porcentajeisrinversion = " + std::string(kIsr) +
                " where calculaisrinversion = 0");
+      creaAhorroConComision(*s);
+    }
+    // A cash payout records its guarantors in memorandum accounts: no
+    // window sets it, the demo has it off.
+    mundo.instala("update empresa set ordenaval = 1 where empresaid = 1");
     const std::vector<std::string> alInicio = libros.revisa(
         libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), true));
     if (!alInicio.empty()) {

@@ -172,6 +172,10 @@ void Mundo::levantaBloqueo(const std::string& usuario) {
           r.literal(usuario));
 }
 
+void Mundo::instala(const std::string& sentencia) {
+  for (const std::string& r : ramas) reloj(r).filas(sentencia);
+}
+
 Sesion& Mundo::reloj(const std::string& rama) {
   auto& s = sesiones["reloj@" + rama];
   if (!s) {

@@ -71,6 +71,9 @@ public:
   // A new key for a posting, as a program draws one before sending it:
   // unique in the run, and the same on its resend.
   std::string clave();
+  // A setting no window writes, set on every branch by the superuser, as
+  // the installer sets one.
+  void instala(const std::string& sentencia);
   const Cortes& cortes() const { return cortes_; }
 
   const std::vector<std::string> ramas = {"centro", "norte"};

@@ -78,12 +78,50 @@ std::string cuentaDeTipo(Sesion& s, const std::string& tipo) {
                  s.literal(tipo));
 }
 
-// Cash in (positive) or out of the till for a savings type, by the type's
-// accounts; kept under the receipt's key.
-void asientaAhorro(Mundo& m, Sesion& s, const std::string& folio, const std::string& tipo,
-                   Centavos efectivo) {
-  m.modelo.asienta(s.esquema, "recibo " + folio,
-                   asiento({{cajaDe(s).cuenta, efectivo}, {cuentaDeTipo(s, tipo), -efectivo}}));
+// A savings movement by the driver's rules for its type: a deposit's
+// commission is the type's fixed amount plus its rate on the amount that
+// reaches the account, rounded, and its VAT the type's VAT rate on that,
+// rounded; the cash is the three together. A withdrawal pays the fixed
+// commission and its VAT out of the balance, on top of the cash it pays
+// out. Commission and VAT go to the type's accounts; a type kept in
+// memorandum accounts records the cash there too.
+struct Movimiento {
+  Centavos efectivo, cargos;
+  Asiento asiento;
+};
+Movimiento movimientoDeAhorro(Sesion& s, const std::string& tipo, Centavos importe, bool deposito) {
+  const Fila t = s.filas(
+                      "select rtrim(cuentadeposito), rtrim(cuentaretiro), rtrim(cuentacomision),"
+                      " rtrim(cuentaivacomision), cuentaorden, rtrim(cuentaordendeudor),"
+                      " rtrim(cuentaordenacredor), comision, round(porcomision * 1000000),"
+                      " round(porivacomision * 1000000) from tipomovimiento where tipomovimientoid = " +
+                      s.literal(tipo))
+                     .at(0);
+  const Centavos comision =
+      centavos(t.at(7)) + (deposito ? redondea(importe, std::atoll(t.at(8).c_str()), 100000000) : 0);
+  const Centavos iva = redondea(comision, std::atoll(t.at(9).c_str()), 100000000);
+  const Centavos efectivo = deposito ? importe + comision + iva : importe;
+  Movimiento m{efectivo, comision + iva,
+               asiento({{cajaDe(s).cuenta, deposito ? efectivo : -efectivo},
+                        {deposito ? t.at(0) : t.at(1), deposito ? -importe : importe + comision + iva},
+                        {t.at(2), -comision},
+                        {t.at(3), -iva}})};
+  if (t.at(4) == "S") {
+    m.asiento[t.at(5)] += efectivo;
+    m.asiento[t.at(6)] -= efectivo;
+  }
+  return m;
+}
+
+// A savings movement posted alone on a receipt, kept in the model under
+// the receipt's key; answers the folio.
+std::string reciboDeAhorro(Mundo& m, Sesion& s, const std::string& socio, const std::string& tipo,
+                           const Movimiento& mov, bool deposito, const std::string& extra = "") {
+  const std::string folio = recibo(m, s, socio,
+                                   "[{\"tipo\":\"" + tipo + "\",\"" + (deposito ? "debe" : "haber") +
+                                       "\":" + pesos(mov.efectivo) + extra + "}]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, mov.asiento);
+  return folio;
 }
 
 // The company's VAT rate in ten-thousandths.
@@ -141,32 +179,67 @@ std::pair<std::string, std::vector<std::string>> poliza(Sesion& s, const Fecha& 
   return {id, ids};
 }
 
+}  // namespace
+
+const char* const kAhorroConComision = "AC";
+
+void creaAhorroConComision(Sesion& g) {
+  if (!g.filas("select 1 from tipomovimiento where tipomovimientoid = " + g.literal(kAhorroConComision))
+           .empty())
+    return;
+  const std::string ahorro = cuentaDeTipo(g, "AH");
+  g.transaccion([&] {
+    g.valor("select spitipomovimiento(" + g.literal(kAhorroConComision) + ", 'Ahorro con comision', 'S', " +
+            g.literal(ahorro) + ", " + g.literal(ahorro) +
+            ", '5-01-01-00-00-00-00', '4-01-01-00-00-00-00', '2-02-03-00-00-00-00',"
+            " '2-02-01-00-00-00-00', 'D', 'S', 'S', 0, '6-02-01-00-00-00-00', '6-01-01-00-00-00-00', 'S',"
+            " '2-02-01-00-00-00-00', 2.50, 1.25, 16, '4-02-00-00-00-00-00', '2-02-02-00-00-00-00', 1)");
+  });
+}
+
+namespace {
+
 // ---- Savings at the counter.
 
+// The savings types the counter plays: the demo's ordinary savings, which
+// charge nothing, and the run's own, which charge a commission.
+std::string tipoDeAhorro(Mundo& m) { return m.azar(0.3) ? kAhorroConComision : "AH"; }
+
+// Now and then the deposit carries a commission and VAT of the client's
+// own, which the server must ignore: it posts its type's.
 std::string depositoAhorro(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const std::string socio = s.valor("select socioid from socio order by random() limit 1");
-  const std::string importe = m.importe(50, 8000);
-  const std::string folio = recibo(m, s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]");
-  asientaAhorro(m, s, folio, "AH", centavos(importe));
-  return "deposito AH de " + importe + " al socio " + socio + ", folio " + folio + " (" + s.usuario + "@" +
-         s.esquema + ")";
+  const std::string tipo = tipoDeAhorro(m);
+  const Movimiento mov = movimientoDeAhorro(s, tipo, centavos(m.importe(50, 8000)), true);
+  const std::string ajenas =
+      m.azar(0.25) ? ",\"comisiones\":" + m.importe(0.01, 40) + ",\"ivacomisiones\":" + m.importe(0.01, 9)
+                   : "";
+  const std::string folio = reciboDeAhorro(m, s, socio, tipo, mov, true, ajenas);
+  return "deposito " + tipo + " de " + pesos(mov.efectivo) + (ajenas.empty() ? "" : " con cargos" + ajenas) +
+         " al socio " + socio + ", folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
-// Up to what the member holds, or (`excedido`) past it.
+// Up to what the member holds less the type's commission on a
+// withdrawal, or (`excedido`) past it.
 std::string retira(Mundo& m, bool excedido) {
   Sesion& s = m.cajero(m.rama());
+  const std::string tipo = tipoDeAhorro(m);
+  const Centavos cargos = movimientoDeAhorro(s, tipo, 0, false).cargos;
   const Fila f = algunaFila(m, s,
                             "select m.socioid, sum(m.debe - m.haber) from movicaja m"
-                            " where m.tipomovimientoid = 'AH' and m.estatusmovicaja = 'A'"
-                            " group by m.socioid having sum(m.debe - m.haber) >= 1 order by 1");
+                            " where m.tipomovimientoid = " +
+                                s.literal(tipo) +
+                                " and m.estatusmovicaja = 'A'"
+                                " group by m.socioid having sum(m.debe - m.haber) >= 1 + " +
+                                pesos(cargos) + " order by 1");
   if (f.empty()) return "";
-  const double saldo = std::atof(f.at(1).c_str());
-  const std::string importe = excedido ? m.importe(saldo + 1, saldo + 500) : m.importe(1, saldo);
-  const std::string folio = recibo(m, s, f.at(0), "[{\"tipo\":\"AH\",\"haber\":" + importe + "}]");
-  asientaAhorro(m, s, folio, "AH", -centavos(importe));
-  return "retiro AH de " + importe + " (saldo " + f.at(1) + ") del socio " + f.at(0) + ", folio " + folio +
-         " (" + s.usuario + "@" + s.esquema + ")";
+  const double saldo = std::atof(f.at(1).c_str()) - static_cast<double>(cargos) / 100;
+  const Movimiento mov = movimientoDeAhorro(
+      s, tipo, centavos(excedido ? m.importe(saldo + 0.01, saldo + 500) : m.importe(1, saldo)), false);
+  const std::string folio = reciboDeAhorro(m, s, f.at(0), tipo, mov, false);
+  return "retiro " + tipo + " de " + pesos(mov.efectivo) + " (saldo " + f.at(1) + ") del socio " + f.at(0) +
+         ", folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 std::string retiroAhorro(Mundo& m) { return retira(m, false); }
@@ -196,8 +269,11 @@ std::string cargoEnCaja(Mundo& m) {
 }
 
 // A file of savings movements as the import window posts it: a deposit
-// and a withdrawal of a few members, some withdrawals past what the
-// member holds after the lines before, which the file refuses alone.
+// and a withdrawal of a few members, in the savings types the counter
+// plays, some withdrawals past what the member holds after the lines
+// before, which the file refuses alone; and a line of each type that
+// takes no deposit or pays no withdrawal the other way, which the file
+// must refuse.
 std::string importaMovimientos(Mundo& m) {
   Sesion& s = m.gerente(m.rama());
   const Filas socios = s.filas("select clavesocioint from socio order by random() limit 3");
@@ -206,16 +282,35 @@ std::string importaMovimientos(Mundo& m) {
   std::string archivo;
   int linea = 0;
   for (const Fila& f : socios) {
-    archivo += texto(++linea) + "," + f.at(0) + ",AH,Importado," + hoy + "," + m.importe(10, 900) + "\n";
-    archivo += texto(++linea) + "," + f.at(0) + ",AH,," + hoy + ",-" + m.importe(1, 1200) + "\n";
+    archivo += texto(++linea) + "," + f.at(0) + "," + tipoDeAhorro(m) + ",Importado," + hoy + "," +
+               m.importe(10, 900) + "\n";
+    archivo += texto(++linea) + "," + f.at(0) + "," + tipoDeAhorro(m) + ",," + hoy + ",-" +
+               m.importe(1, 1200) + "\n";
   }
-  std::string registradas;
+  const int permitidas = linea;
+  for (const Fila& t :
+       s.filas("select rtrim(tipomovimientoid), aceptadeposito = 'N' from tipomovimiento"
+               " where (aceptadeposito = 'N' or aceptaretiro = 'N')"
+               "   and tipomovimientoid not in ('00', 'RM', 'L0', '0A', '0B', '0C', '0D', '0E')"
+               " order by 1"))
+    archivo += texto(++linea) + "," + m.uno(socios).at(0) + "," + t.at(0) + ",Prohibido," + hoy + "," +
+               (t.at(1) == "t" ? "" : "-") + m.importe(1, 50) + "\n";
+  Filas lineas;
   s.transaccion([&] {
-    registradas = s.valor("select count(movicajaid) || ' de ' || count(*) from importamovimientos(" +
-                          s.literal(archivo) + ", " + s.literal(cajaDe(s).serie) + ")");
+    lineas = s.filas("select linea, movicajaid is not null from importamovimientos(" + s.literal(archivo) +
+                     ", " + s.literal(cajaDe(s).serie) + ") order by linea");
   });
+  long registradas = 0;
+  for (const Fila& l : lineas) {
+    if (l.at(1) != "t") continue;
+    if (std::atoi(l.at(0).c_str()) > permitidas)
+      throw Falla("la importacion registro la linea " + l.at(0) +
+                  ", de un tipo que no acepta ese movimiento: " + archivo);
+    ++registradas;
+  }
   m.modelo.absorbe(s);
-  return "importacion de movimientos: " + registradas + " registrados (" + s.usuario + "@" + s.esquema + ")";
+  return "importacion de movimientos: " + texto(registradas) + " de " + texto(linea) + " registrados (" +
+         s.usuario + "@" + s.esquema + ")";
 }
 
 // A person admitted as a member at the counter, as the member window
@@ -236,11 +331,10 @@ std::string abreSocio(Mundo& m) {
     socio = s.valor("select spisocio(" + sujeto + ", '01', " + s.literal(clave) + ", '" + m.hoy().iso() +
                     "', '', 0, 0)");
   });
-  const std::string importe = m.importe(100, 3000);
-  const std::string folio = recibo(m, s, socio, "[{\"tipo\":\"AH\",\"debe\":" + importe + "}]");
-  asientaAhorro(m, s, folio, "AH", centavos(importe));
-  return "alta del socio " + clave + " con deposito de " + importe + ", folio " + folio + " (" + s.usuario +
-         "@" + s.esquema + ")";
+  const Movimiento mov = movimientoDeAhorro(s, "AH", centavos(m.importe(100, 3000)), true);
+  const std::string folio = reciboDeAhorro(m, s, socio, "AH", mov, true);
+  return "alta del socio " + clave + " con deposito de " + pesos(mov.efectivo) + ", folio " + folio + " (" +
+         s.usuario + "@" + s.esquema + ")";
 }
 
 // A savings contract of the product "AH" at its own rate for a member who
@@ -293,16 +387,38 @@ std::string otorga(Mundo& m, Sesion& g, const std::string& tipos) {
   const std::string monto = m.importe(1000, 20000);
   const int plazo = static_cast<int>(m.entre(3, 12));
   const Fecha otorga = m.hoy();
+  // Up to three guarantors now and then, as the guarantor dialog adds them.
+  const long avales = m.azar(0.4) ? m.entre(1, 3) : 0;
   g.transaccion([&] {
-    g.valor("select spiprestamos(" + g.literal(referencia) + ", " + monto + ", " + monto + ", " +
-            texto(plazo) + ", '" + otorga.iso() + "', '" + masMeses(otorga, plazo).iso() + "', " +
-            g.literal(t.at(0)) + ", " + t.at(1) + ", " + t.at(2) + ", " + socio + ", 0, 1, " +
-            texto(otorga.dia() > 28 ? 28 : otorga.dia()) + ", '" + masMeses(otorga, 1).iso() +
-            "', 'HIP', 0, 'VIG', 'gerente', " + g.literal(t.at(3)) + ", " + t.at(4) + ", " + t.at(5) +
-            ", 0, NULL, 0, 0, 0, 0, 0, 0, '" + otorga.iso() + "', 'N', 0, 0, 0, 0)");
+    const std::string id = g.valor(
+        "select spiprestamos(" + g.literal(referencia) + ", " + monto + ", " + monto + ", " + texto(plazo) +
+        ", '" + otorga.iso() + "', '" + masMeses(otorga, plazo).iso() + "', " + g.literal(t.at(0)) + ", " +
+        t.at(1) + ", " + t.at(2) + ", " + socio + ", 0, 1, " + texto(otorga.dia() > 28 ? 28 : otorga.dia()) +
+        ", '" + masMeses(otorga, 1).iso() + "', 'HIP', 0, 'VIG', 'gerente', " + g.literal(t.at(3)) + ", " +
+        t.at(4) + ", " + t.at(5) + ", 0, NULL, 0, 0, 0, 0, 0, 0, '" + otorga.iso() + "', 'N', 0, 0, 0, 0)");
+    long n = 0;
+    for (const Fila& a : g.filas("select socioid, sujetoid, clavesocioint from socio where socioid <> " +
+                                 socio + " order by random() limit " + texto(avales)))
+      g.valor("select spiaval(" + id + ", " + a.at(0) + ", " + a.at(1) + ", 100, 'Vecino', 0, " + texto(++n) +
+              ", NULL, " + g.literal(a.at(2)) + ")");
   });
   return "prestamo " + referencia + " " + t.at(0) + " de " + monto + " a " + texto(plazo) +
-         " meses al socio " + socio + " en " + g.esquema;
+         " meses al socio " + socio + (avales ? " con " + texto(avales) + " avales" : "") + " en " +
+         g.esquema;
+}
+
+Asiento ordenDeAvales(Sesion& s, const std::string& prestamo) {
+  const Fila p = s.filas(
+                      "select p.montoprestamo, rtrim(t.cuentaordenaval), rtrim(t.cuentaordenavalacredor),"
+                      " (select e.ordenaval from empresa e where e.empresaid = 1),"
+                      " (select count(*) from avales a where a.prestamoid = p.prestamoid)"
+                      " from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+                      " where p.prestamoid = " +
+                      prestamo)
+                     .at(0);
+  const long avales = std::atol(p.at(4).c_str());
+  if (p.at(3) != "1" || avales < 1 || avales > 3) return {};
+  return asiento({{p.at(1), centavos(p.at(0))}, {p.at(2), -centavos(p.at(0))}});
 }
 
 namespace {
@@ -355,6 +471,47 @@ Fila prestamoQueDebe(Mundo& m, Sesion& s, const std::string& columnas) {
   return algunaFila(m, s, consulta + " order by 1");
 }
 
+// Charge lines of a loan at the counter, one for each of the rows the SQL
+// gives (movement type, charge type or NULL, charge, VAT) with something
+// to pay: cash in, the charge and its VAT to the accounts the counter
+// posts them to, the loan type's rule of that charge, else the movement
+// type's. Answers the lines (JSON, each after a comma) and what they post.
+std::pair<std::string, Asiento> lineasDeCargos(Sesion& s, const std::string& prestamo,
+                                               const std::string& cargos) {
+  std::string lineas;
+  Asiento a;
+  for (const Fila& r :
+       s.filas("select x.tipo, x.monto, x.iva, rtrim(coalesce(r.cuenta, t.cuentadeposito)),"
+               " rtrim(coalesce(r.cuentaiva, t.cuentaivacomision)) from (" +
+               cargos +
+               ") x(tipo, tipocargo, monto, iva)"
+               " join tipomovimiento t on t.tipomovimientoid = x.tipo"
+               " left join lateral cuentascargo(" +
+               prestamo + ", x.tipocargo, x.tipo <> '0C') r on true where x.monto + x.iva > 0")) {
+    const Centavos cargo = centavos(r.at(1)), iva = centavos(r.at(2));
+    lineas += ",{\"tipo\":\"" + r.at(0) + "\",\"debe\":" + pesos(cargo + iva) +
+              ",\"ivacomisiones\":" + pesos(iva) + ",\"prestamoid\":" + prestamo + "}";
+    a[cajaDe(s).cuenta] += cargo + iva;
+    a[r.at(3)] -= cargo;
+    a[r.at(4)] -= iva;
+  }
+  return {lineas, a};
+}
+
+// What a loan still owes of its opening charges, as rows for
+// lineasDeCargos: commission (0B), insurance (0C), additional (0D) and
+// ordinary (0E) contributions.
+std::string cargosDeAperturaDebidos(const std::string& p) {
+  return "values ('0B', 0, (select comision from verificacomisionprestamo(" + p +
+         ", 1, 0)), (select ivacomision from verificacomisionprestamo(" + p +
+         ", 1, 0))), ('0C', 1, (select monto from verificacargoapertura(" + p +
+         ", 1)), (select iva from verificacargoapertura(" + p +
+         ", 1))), ('0D', 3, (select monto from verificacargoapertura(" + p +
+         ", 3)), (select iva from verificacargoapertura(" + p +
+         ", 3))), ('0E', 4, (select monto from verificacargoapertura(" + p +
+         ", 4)), (select iva from verificacargoapertura(" + p + ", 4)))";
+}
+
 // The teller's disbursement: the loan's cash out, and the member paying in
 // what the loan withholds of its opening charges, a line each, as the
 // teller's window adds them.
@@ -362,49 +519,12 @@ std::string desembolsoCaja(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = algunaFila(m, s, kSinEntregar);
   if (p.empty()) return "";
-  std::string lineas =
-      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}";
-  Asiento esperado = asiento({{cajaDe(s).cuenta, -centavos(p.at(2))}, {p.at(4), centavos(p.at(2))}});
-  // Each charge to its rule's accounts, else its movement type's.
-  for (const Fila& r :
-       s.filas("select x.tipo, x.monto, x.iva, rtrim(coalesce(r.cuenta, t.cuentadeposito)),"
-               " rtrim(coalesce(r.cuentaiva, t.cuentaivacomision)) from (values"
-               " ('0B', 0, (select comision from verificacomisionprestamo(" +
-               p.at(0) +
-               ", 1, 0)),"
-               " (select ivacomision from verificacomisionprestamo(" +
-               p.at(0) +
-               ", 1, 0))),"
-               " ('0C', 1, (select monto from verificacargoapertura(" +
-               p.at(0) +
-               ", 1)),"
-               " (select iva from verificacargoapertura(" +
-               p.at(0) +
-               ", 1))),"
-               " ('0D', 3, (select monto from verificacargoapertura(" +
-               p.at(0) +
-               ", 3)),"
-               " (select iva from verificacargoapertura(" +
-               p.at(0) +
-               ", 3))),"
-               " ('0E', 4, (select monto from verificacargoapertura(" +
-               p.at(0) +
-               ", 4)),"
-               " (select iva from verificacargoapertura(" +
-               p.at(0) +
-               ", 4))))"
-               " x(tipo, tipocargo, monto, iva) join tipomovimiento t on t.tipomovimientoid = x.tipo"
-               " left join lateral cuentascargo(" +
-               p.at(0) +
-               ", x.tipocargo, x.tipo <> '0C') r on true"
-               " where x.monto + x.iva > 0")) {
-    const Centavos cargo = centavos(r.at(1)), iva = centavos(r.at(2));
-    lineas +=
-        ",{\"tipo\":\"" + r.at(0) + "\",\"debe\":" + pesos(cargo + iva) + ",\"prestamoid\":" + p.at(0) + "}";
-    esperado[cajaDe(s).cuenta] += cargo + iva;
-    esperado[r.at(3)] -= cargo;
-    esperado[r.at(4)] -= iva;
-  }
+  auto [cargos, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(p.at(0)));
+  const std::string lineas =
+      "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}" + cargos;
+  esperado[cajaDe(s).cuenta] -= centavos(p.at(2));
+  esperado[p.at(4)] += centavos(p.at(2));
+  for (const auto& [cuenta, importe] : ordenDeAvales(s, p.at(0))) esperado[cuenta] += importe;
   std::string folio;
   try {
     folio = recibo(m, s, p.at(3), lineas + "]");
@@ -419,6 +539,63 @@ std::string desembolsoCaja(Mundo& m) {
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " + folio + " (" +
          s.usuario + "@" + s.esquema + ")";
+}
+
+// A member paying at the counter what a loan not yet paid out owes of its
+// opening charges, before its payout: the payout then withholds nothing
+// of them.
+std::string cargoDePrestamoEnCaja(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila p = algunaFila(m, s, kSinEntregar);
+  if (p.empty()) return "";
+  const auto [lineas, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(p.at(0)));
+  if (lineas.empty()) return "";
+  const std::string folio = recibo(m, s, p.at(3), "[" + lineas.substr(1) + "]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  return "cargos de apertura del prestamo " + p.at(1) + " pagados en caja (" + describe(esperado) +
+         "), folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
+}
+
+// The teller's partial payment: what the loan owes of charges, arrears
+// and interest and part of its capital, in odd cents, split as the window
+// shows it by the server's rule (distribuyeabono), sent as the payment
+// line marked "parcial" and a charge line for each charge it pays.
+std::string abonoParcial(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila p = prestamoQueDebe(m, s, "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo");
+  if (p.empty()) return "";
+  const Fila a =
+      s.filas(
+           "select cobranza + ivacobranza + comision + ivacomision + moratorio + normal + ivainteres"
+           " + seguro + ivaseguro, ahorro from adeudoabono(" +
+           p.at(0) + ")")
+          .at(0);
+  if (centavos(a.at(1)) > 0) return "";
+  const Centavos saldo = centavos(p.at(3));
+  const std::string pago =
+      pesos(centavos(a.at(0)) +
+            centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100)));
+  const Fila d = s.filas(
+                      "select cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro,"
+                      " ivaseguro, capital from distribuyeabono(" +
+                      p.at(0) + ", " + pago + ")")
+                     .at(0);
+  auto [cargos, esperado] =
+      lineasDeCargos(s, p.at(0),
+                     "values ('0A', null::integer, " + d.at(0) + ", " + d.at(1) + "), ('0B', 0, " + d.at(2) +
+                         ", " + d.at(3) + "), ('0C', 1, " + d.at(7) + ", " + d.at(8) + ")");
+  const Centavos enPago = centavos(d.at(4)) + centavos(d.at(5)) + centavos(d.at(6)) + centavos(d.at(9));
+  for (const auto& [cuenta, importe] : asientoDePago(s, p.at(0), d.at(9), d.at(5), d.at(4), d.at(6)))
+    esperado[cuenta] += importe;
+  const std::string folio =
+      recibo(m, s, p.at(2),
+             "[{\"tipo\":\"00\",\"debe\":" + pesos(enPago) + ",\"capital\":" + d.at(9) +
+                 ",\"intnormal\":" + d.at(5) + ",\"intmoratorio\":" + d.at(4) + ",\"iva\":" + d.at(6) +
+                 ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) +
+                 "\",\"parcial\":true}" + cargos + "]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  return "abono parcial de " + pago + " (capital " + d.at(9) + ") al prestamo " + p.at(1) + ", folio " +
+         folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // What the bank window withholds from a loan it pays out, by the same
@@ -708,10 +885,18 @@ std::string sobreprestamo(Mundo& m) {
 // A loan moved to another type, as the loan window's type change does: its
 // capital outstanding and the interest it has accrued and not paid go from
 // the old type's accounts to the new one's in one voucher.
+// Half the time a loan paid out by cheque, whose voucher the manager
+// could cancel from the voucher window.
 std::string cambiaTipo(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  const Fila p =
-      prestamoQueDebe(m, g, "p.prestamoid, p.referenciaprestamo, p.tipoprestamoid, p.saldoprestamo");
+  const std::string columnas = "p.prestamoid, p.referenciaprestamo, p.tipoprestamoid, p.saldoprestamo";
+  Fila p = m.azar(0.5) ? algunaFila(m, g,
+                                    "select " + columnas +
+                                        " from prestamos p where p.saldoprestamo > 0 and exists (select 1"
+                                        " from movibanco b join polizas z on z.polizaid = b.polizaid"
+                                        " and not z.cancelada where b.prestamoid = p.prestamoid) order by 1")
+                       : Fila{};
+  if (p.empty()) p = prestamoQueDebe(m, g, columnas);
   if (p.empty()) return "";
   const Fila n =
       algunaFila(m, g,
@@ -853,41 +1038,84 @@ std::string disposicionLinea(Mundo& m) {
 
 // ---- Group payments.
 
+// What one member's row of a group payment posts, by the driver's rules:
+// the loan's payment (asientoDePago), whose VAT is the row's less that of
+// the collection charge and the insurance; each of those two with its VAT
+// at the company's rate (the insurance's only where its rule bears VAT),
+// to the accounts the counter's line of that charge of the loan takes;
+// and the savings deposit of the contract's type.
+Asiento asientoDeRenglonGrupal(Sesion& s, const Fila& r, const std::string& ahorro) {
+  const Fila p =
+      s.filas(
+           "select p.prestamoid::text, exists (select 1 from cargoprestamo c where c.tipoprestamoid ="
+           " p.tipoprestamoid and c.tipocargo = 1 and c.aplicaiva = 1),"
+           " (select rtrim(cuentadeposito) from tipomovimiento where tipomovimientoid = '0A'),"
+           " (select rtrim(cuentaivacomision) from tipomovimiento where tipomovimientoid = '0A'),"
+           " coalesce(rtrim(k.cuenta), (select rtrim(cuentadeposito) from tipomovimiento"
+           "                             where tipomovimientoid = '0C')),"
+           " coalesce(rtrim(k.cuentaiva), (select rtrim(cuentaivacomision) from tipomovimiento"
+           "                                where tipomovimientoid = '0C'))"
+           " from prestamos p left join lateral cuentascargo(p.prestamoid, 1, false) k on true"
+           " where p.referenciaprestamo = " +
+           s.literal(r.at(1)))
+          .at(0);
+  const Centavos cargo = centavos(r.at(6)), seguro = centavos(r.at(7));
+  const Centavos ivaCargo = redondea(cargo, tasaIva(s), 10000),
+                 ivaSeguro = p.at(1) == "t" ? redondea(seguro, tasaIva(s), 10000) : 0;
+  Asiento a;
+  const auto agrega = [&a](const Asiento& b) {
+    for (const auto& [cuenta, importe] : b) a[cuenta] += importe;
+  };
+  if (centavos(r.at(2)) + centavos(r.at(3)) + centavos(r.at(4)) + centavos(r.at(8)) - ivaCargo - ivaSeguro >
+      0)
+    agrega(asientoDePago(s, p.at(0), r.at(2), r.at(3), r.at(4),
+                         pesos(centavos(r.at(8)) - ivaCargo - ivaSeguro)));
+  agrega(asiento({{cajaDe(s).cuenta, cargo + ivaCargo + seguro + ivaSeguro},
+                  {p.at(2), -cargo},
+                  {p.at(3), -ivaCargo},
+                  {p.at(4), -seguro},
+                  {p.at(5), -ivaSeguro}}));
+  if (centavos(ahorro) > 0) agrega(movimientoDeAhorro(s, r.at(9), centavos(ahorro), true).asiento);
+  return a;
+}
+
 // What a group contract owes on the calendar's date, applied member by
-// member under one folio, as the group payment window does.
+// member under one folio, as the group payment window does. Now and then
+// a row goes with a VAT of the client's own, which the server must
+// ignore: it posts the VAT of what the row pays.
 std::string pagoGrupal(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila c = algunaFila(m, s, "select contratogrupo from contratogrupo order by 1");
   if (c.empty()) return "";
-  const Filas renglones = s.filas(
-      "select clavesocioint, referencia, importeamortizacion, interesnormal, interesmora, ahorro, cargo, "
-      "seguro,"
-      " iva, tipomovimiento, totalpago from spspagogrupal(" +
-      c.at(0) + ", 0, 0, 0, session_user::text)");
-  // The sheet's savings column, typed by the teller for some members.
-  std::vector<std::string> ahorros;
-  bool debe = false;
-  for (const Fila& r : renglones) {
-    ahorros.push_back(m.azar(0.5) ? m.importe(0.01, 500) : r.at(5));
-    debe = debe || centavos(r.at(10)) > 0 || centavos(ahorros.back()) > 0;
-  }
-  if (!debe) return "";
+  const std::string sabana =
+      "select clavesocioint, referencia, importeamortizacion, interesnormal, interesmora,"
+      " ahorro, cargo, seguro, iva, tipomovimiento, totalpago from spspagogrupal(" +
+      c.at(0) + ", 0, 0, 0, session_user::text)";
+  if (s.filas(sabana).empty()) return "";
   std::string folio, total = "0";
+  Asiento esperado;
   s.transaccion([&] {
+    esperado.clear();
     folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ")");
-    for (size_t i = 0; i < renglones.size(); ++i) {
-      const Fila& r = renglones[i];
-      if (centavos(r.at(10)) <= 0 && centavos(ahorros[i]) <= 0) continue;
+    // The sheet read again under the folio's locks on the contract's
+    // loans, so that what the model expects is what each row finds.
+    for (const Fila& r : s.filas(sabana)) {
+      // The savings column, typed by the teller for some members, and the
+      // VAT sent.
+      const std::string ahorro = m.azar(0.5) ? m.importe(0.01, 500) : r.at(5);
+      const std::string iva =
+          m.azar(0.5) ? pesos(centavos(r.at(8)) + centavos(m.importe(0.01, 500))) : r.at(8);
+      if (centavos(r.at(10)) <= 0 && centavos(ahorro) <= 0) continue;
+      for (const auto& [cuenta, importe] : asientoDeRenglonGrupal(s, r, ahorro)) esperado[cuenta] += importe;
       s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
-              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + ahorros[i] +
-              ", " + r.at(6) + ", " + r.at(7) + ", " + r.at(8) + ", " + s.literal(r.at(9)) + ", " + folio +
-              ", 0)");
+              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + ahorro + ", " +
+              r.at(6) + ", " + r.at(7) + ", " + iva + ", " + s.literal(r.at(9)) + ", " + folio + ", 0)");
     }
     total = s.valor("select sumafoliogrupal(" + folio +
                     ", (select serieuser from parametros"
                     " where usuarioid = session_user))");
   });
-  m.modelo.absorbe(s);
+  m.modelo.asienta(s.esquema, "folio grupal " + cajaDe(s).serie + "-" + folio, esperado);
   if (std::atof(total.c_str()) <= 0) return "";
   return "pago grupal de " + total + " del contrato " + c.at(0) + ", folio " + folio + " (" + s.usuario +
          "@" + s.esquema + ")";
@@ -911,8 +1139,8 @@ std::string cancelaFolioGrupal(Mundo& m) {
       "   and m.tipomovimientoid = 'AH' and m.debe > 0 and m.estatusmovicaja = 'A'"
       " group by m.socioid having sum(x.debe - x.haber) > 0 order by 1 limit 1");
   if (!ahorro.empty() && m.azar(0.5)) {
-    retiro = recibo(m, g, ahorro[0].at(0), "[{\"tipo\":\"AH\",\"haber\":" + ahorro[0].at(1) + "}]");
-    asientaAhorro(m, g, retiro, "AH", -centavos(ahorro[0].at(1)));
+    retiro = reciboDeAhorro(m, g, ahorro[0].at(0), "AH",
+                            movimientoDeAhorro(g, "AH", centavos(ahorro[0].at(1)), false), false);
   }
   std::string total;
   g.transaccion(
@@ -1195,7 +1423,12 @@ std::string devenga(Mundo& m, const char* funcion, bool finalPrimero) {
          partidas;
 }
 
+}  // namespace
+
 std::string devengoPrestamos(Mundo& m) { return devenga(m, "devengaintereses", true); }
+
+namespace {
+
 std::string devengoInversiones(Mundo& m) { return devenga(m, "devengainversion", true); }
 std::string devengoAhorro(Mundo& m) { return devenga(m, "devengaahorro", false); }
 
@@ -1268,12 +1501,11 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_caja", true, 6, desembolsoCaja},
     {"desembolso_banco", true, 3, desembolsoBanco},
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
-    // The bank window withholds the opening commission again from a loan
-    // that paid it (verificacomisionprestamo(id, 0, 0) does not subtract
-    // what was paid).
-    {"desembolso_doble_banco_comision", false, 1, desembolsoDobleBancoComision},
+    {"desembolso_doble_banco_comision", true, 1, desembolsoDobleBancoComision},
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"cargo_en_caja", true, 3, cargoEnCaja},
+    {"cargo_de_prestamo_en_caja", true, 2, cargoDePrestamoEnCaja},
+    {"abono_parcial", true, 6, abonoParcial},
     {"cambia_tipo", true, 1, cambiaTipo},
     {"castiga_prestamo", true, 1, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
@@ -1281,12 +1513,14 @@ const std::vector<Operacion> kOperaciones = {
     {"retiro_contra_cancelacion", true, 3, retiroContraCancelacion},
     {"desembolsos_a_la_vez", true, 2, desembolsosALaVez},
     {"pago_contra_cancelacion", true, 3, pagoContraCancelacion},
+    {"cancela_devengo_contra_cobro", true, 2, cancelaDevengoContraCobro},
+    {"sobreprestamo_contra_pago", true, 1, sobreprestamoContraPago},
     {"otorga_procampo", true, 1, otorgaProcampo},
     // A PROCAMPO loan's grant posts no voucher and its pay-off no cash
     // movement: the pay-off takes the portfolio account below its loans
     // and the till's ledger past its receipts.
     {"liquida_procampo", false, 1, liquidaProcampo},
-    {"pago_grupal", true, 2, pagoGrupal},
+    {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},
     {"sobreprestamo", true, 1, sobreprestamo},
     {"abre_linea", true, 1, abreLinea},

@@ -21,6 +21,15 @@ struct Operacion {
 
 extern const std::vector<Operacion> kOperaciones;
 
+// A savings type of the run's own, as the administration client stores
+// one: it keeps a balance in the ordinary savings' account, charges a
+// commission (2.50 plus 1.25 % of a deposit, VAT at 16 %) and is kept in
+// memorandum accounts too, so that the books' commission, VAT and
+// memorandum accounts move at the counter. The manager creates it once
+// a branch.
+extern const char* const kAhorroConComision;
+void creaAhorroConComision(Sesion& g);
+
 // A loan of one of the demo types given (an SQL list) granted by `g` on
 // the calendar's date, monthly, to a member; left to be paid out. Answers
 // what it granted.
@@ -30,6 +39,16 @@ std::string otorga(Mundo& m, Sesion& g, const std::string& tipos);
 // disbursement, a bank movement or as an over-loan (whose voucher pays the
 // loan it settles).
 extern const std::string kPagado;
+
+// The loans' month-end accrual of the month before the calendar's (up to
+// today in the server's own month), after its pre-closing; answers what
+// it accrued. A month accrued already is refused.
+std::string devengoPrestamos(Mundo& m);
+
+// What a cash payout of the loan records of its guarantors, by the
+// driver's rules: with the company's guarantee memorandum on and one to
+// three guarantors, the loan's amount in the type's memorandum accounts.
+Asiento ordenDeAvales(Sesion& s, const std::string& prestamo);
 
 // What a loan payment posts, by the driver's rules, from the loan as it
 // stands before it: cash in; capital off the type's asset (once written

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reportecontable.h"
+#include "reports/columnasreporte.h"
 
 namespace {
 
@@ -30,6 +31,20 @@ TEST(MontoRedondeado, AUnidadesConSeparadoresYBlancoParaCero) {
                {"1234.49", "1,234"},        {"-1500.20", "-1,500"}, {"-0.50", "-1"},
                {"1234.4999", "1,234"},      {"1234.5000", "1,235"}, {"", " "}};
   for (const auto& c : casos) EXPECT_EQ(montoRedondeado(c.monto), c.texto) << c.monto;
+}
+
+// The indicator's column: four decimals from the exact value, rounded once
+// half away from zero, no thousands separators, a blank when there is none.
+TEST(ColumnaCuatroDecimales, RedondeaUnaVezYSinSeparadores) {
+  const EscritorReporte escritor({{"Indicador", 16, Formato::Cuatro, 0}}, nullptr, "");
+  const struct {
+    const char* valor;
+    const char* linea;
+  } casos[] = {{"21.5686", "         21.5686"},   {"12.5", "         12.5000"},
+               {"0", "          0.0000"},         {"2.00005", "          2.0001"},
+               {"-2.00005", "         -2.0001"},  {"-0.00004", "          0.0000"},
+               {"1234567.1", "    1234567.1000"}, {"", "                "}};
+  for (const auto& c : casos) EXPECT_EQ(escritor.lineaDe({c.valor}), c.linea) << c.valor;
 }
 
 // The regulator's figures from the balances at the end of the date's
