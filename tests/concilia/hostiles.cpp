@@ -459,7 +459,7 @@ const std::vector<Hostil> kHostiles = {
     {"cancela_deposito_retirado", true, cancelaDepositoRetirado},
     {"borra_prestamo_entregado", true, borraPrestamoEntregado},
     {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
-    {"cancela_poliza_de_recibo", true, cancelaPolizaDeRecibo},
+    {"cancela_poliza_de_recibo", true, cancelaPolizaDeRecibo, 3},
     {"procampo_entregado_de_mas", true, procampoEntregadoDeMas},
     {"usuario_ajeno", true, usuarioAjeno},
     {"nacimiento_imposible", true, nacimientoImposible},

@@ -279,15 +279,19 @@ std::string importaMovimientos(Mundo& m) {
   const Filas socios = s.filas("select clavesocioint from socio order by random() limit 3");
   if (socios.empty()) return "";
   const std::string hoy = s.valor("select current_date");
+  // Each line the file may post: its type, amount and whether a deposit.
+  std::vector<std::tuple<std::string, Centavos, bool>> permitidas;
   std::string archivo;
-  int linea = 0;
-  for (const Fila& f : socios) {
-    archivo += texto(++linea) + "," + f.at(0) + "," + tipoDeAhorro(m) + ",Importado," + hoy + "," +
-               m.importe(10, 900) + "\n";
-    archivo += texto(++linea) + "," + f.at(0) + "," + tipoDeAhorro(m) + ",," + hoy + ",-" +
-               m.importe(1, 1200) + "\n";
-  }
-  const int permitidas = linea;
+  for (const Fila& f : socios)
+    for (const bool deposito : {true, false}) {
+      permitidas.emplace_back(tipoDeAhorro(m), centavos(deposito ? m.importe(10, 900) : m.importe(1, 1200)),
+                              deposito);
+      const auto& [tipo, importe, _] = permitidas.back();
+      archivo += texto(static_cast<long>(permitidas.size())) + "," + f.at(0) + "," + tipo + "," +
+                 (deposito ? "Importado" : "") + "," + hoy + "," + (deposito ? "" : "-") + pesos(importe) +
+                 "\n";
+    }
+  long linea = static_cast<long>(permitidas.size());
   for (const Fila& t :
        s.filas("select rtrim(tipomovimientoid), aceptadeposito = 'N' from tipomovimiento"
                " where (aceptadeposito = 'N' or aceptaretiro = 'N')"
@@ -297,20 +301,24 @@ std::string importaMovimientos(Mundo& m) {
                (t.at(1) == "t" ? "" : "-") + m.importe(1, 50) + "\n";
   Filas lineas;
   s.transaccion([&] {
-    lineas = s.filas("select linea, movicajaid is not null from importamovimientos(" + s.literal(archivo) +
-                     ", " + s.literal(cajaDe(s).serie) + ") order by linea");
+    lineas = s.filas("select linea, movicajaid from importamovimientos(" + s.literal(archivo) + ", " +
+                     s.literal(cajaDe(s).serie) + ") where movicajaid is not null order by linea");
   });
-  long registradas = 0;
+  // Each line posted as the counter posts its movement.
+  Asiento esperado;
   for (const Fila& l : lineas) {
-    if (l.at(1) != "t") continue;
-    if (std::atoi(l.at(0).c_str()) > permitidas)
+    const size_t n = std::strtoul(l.at(0).c_str(), nullptr, 10);
+    if (n > permitidas.size())
       throw Falla("la importacion registro la linea " + l.at(0) +
                   ", de un tipo que no acepta ese movimiento: " + archivo);
-    ++registradas;
+    const auto& [tipo, importe, deposito] = permitidas[n - 1];
+    for (const auto& [cuenta, c] : movimientoDeAhorro(s, tipo, importe, deposito).asiento)
+      esperado[cuenta] += c;
   }
-  m.modelo.absorbe(s);
-  return "importacion de movimientos: " + texto(registradas) + " de " + texto(linea) + " registrados (" +
-         s.usuario + "@" + s.esquema + ")";
+  if (!lineas.empty())
+    m.modelo.asienta(s.esquema, "importacion de la linea de caja " + lineas[0].at(1), esperado);
+  return "importacion de movimientos: " + texto(static_cast<long>(lineas.size())) + " de " + texto(linea) +
+         " registrados (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // A person admitted as a member at the counter, as the member window
@@ -476,8 +484,10 @@ Fila prestamoQueDebe(Mundo& m, Sesion& s, const std::string& columnas) {
 // to pay: cash in, the charge and its VAT to the accounts the counter
 // posts them to, the loan type's rule of that charge, else the movement
 // type's. Answers the lines (JSON, each after a comma) and what they post.
+// Only a partial payment's lines carry their VAT (`parcial`): the split
+// holds it; any other charge line's VAT is the server's to work out.
 std::pair<std::string, Asiento> lineasDeCargos(Sesion& s, const std::string& prestamo,
-                                               const std::string& cargos) {
+                                               const std::string& cargos, bool parcial = false) {
   std::string lineas;
   Asiento a;
   for (const Fila& r :
@@ -490,7 +500,7 @@ std::pair<std::string, Asiento> lineasDeCargos(Sesion& s, const std::string& pre
                prestamo + ", x.tipocargo, x.tipo <> '0C') r on true where x.monto + x.iva > 0")) {
     const Centavos cargo = centavos(r.at(1)), iva = centavos(r.at(2));
     lineas += ",{\"tipo\":\"" + r.at(0) + "\",\"debe\":" + pesos(cargo + iva) +
-              ",\"ivacomisiones\":" + pesos(iva) + ",\"prestamoid\":" + prestamo + "}";
+              (parcial ? ",\"ivacomisiones\":" + pesos(iva) : "") + ",\"prestamoid\":" + prestamo + "}";
     a[cajaDe(s).cuenta] += cargo + iva;
     a[r.at(3)] -= cargo;
     a[r.at(4)] -= iva;
@@ -583,7 +593,8 @@ std::string abonoParcial(Mundo& m) {
   auto [cargos, esperado] =
       lineasDeCargos(s, p.at(0),
                      "values ('0A', null::integer, " + d.at(0) + ", " + d.at(1) + "), ('0B', 0, " + d.at(2) +
-                         ", " + d.at(3) + "), ('0C', 1, " + d.at(7) + ", " + d.at(8) + ")");
+                         ", " + d.at(3) + "), ('0C', 1, " + d.at(7) + ", " + d.at(8) + ")",
+                     true);
   const Centavos enPago = centavos(d.at(4)) + centavos(d.at(5)) + centavos(d.at(6)) + centavos(d.at(9));
   for (const auto& [cuenta, importe] : asientoDePago(s, p.at(0), d.at(9), d.at(5), d.at(4), d.at(6)))
     esperado[cuenta] += importe;
