@@ -84,9 +84,10 @@ std::string cCatalogo_Ctas::sentenciaEscritura(const char* funcion, const char* 
                                                const char* fechaUltMov) const {
   const std::string acumula = *CuentaAcumula ? sqlf("'%s'", CuentaAcumula) : std::string("NULL");
   return std::string("select ") + funcion + sqlf("('%s',", CuentaID) + acumula +
-         sqlf(",'%s','%s','%s','%s','%s','%s','%s',%f,%f,%f,%f);", Identificacion, CuentaNombre, Tipo_Cta,
-              Estado_Cta, fechaEstado, fechaUltMov, Naturaleza, Digito_Agrupador, Saldo_Inic_Ejer,
-              Cargos_Acum_Ejer, Abonos_Acum_Ejer);
+         sqlf(",'%s','%s','%s','%s','%s','%s','%s',%m,%m,%m,%m);", Identificacion, CuentaNombre, Tipo_Cta,
+              Estado_Cta, fechaEstado, fechaUltMov, Naturaleza, Decimal::deReal(Digito_Agrupador),
+              Dinero::deReal(Saldo_Inic_Ejer), Dinero::deReal(Cargos_Acum_Ejer),
+              Dinero::deReal(Abonos_Acum_Ejer));
 }
 
 void cCatalogo_Ctas::AddNew() {

@@ -253,8 +253,8 @@ void Activo_Window::Update() {
   revisaCaptura(noSerie.text(), 20, "El número de serie");
   double valores[kNumeros];
   for (int i = 0; i < kNumeros; ++i)
-    valores[i] =
-        kFilasNumero[i].importe ? Dinero::deTexto(numeros[i].text()).aReal() : FXDoubleVal(numeros[i]);
+    valores[i] = kFilasNumero[i].importe ? montoCapturado(numeros[i], kFilasNumero[i].etiqueta).aReal()
+                                         : numeroCapturado(numeros[i], kFilasNumero[i].etiqueta).aReal();
   A& a = activo;
   a.setActivoClave(clave.text());
   a.setActivoDescripcion(texto.text());

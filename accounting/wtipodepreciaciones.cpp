@@ -192,11 +192,11 @@ void TipoDepreciaciones_Window::Update() {
   T& t = depreciacion;
   t.setDepreciacionID(id);
   t.setDepreDescripcion(descripcion.text());
-  t.setDepreTasaContable(FXDoubleVal(tasaContable));
-  t.setDepreTasaFiscal(FXDoubleVal(tasaFiscal));
-  t.setMaximoDeducible(Dinero::deTexto(maximo.text()).aReal());
+  t.setDepreTasaContable(numeroCapturado(tasaContable, "Tasa Contable").aReal());
+  t.setDepreTasaFiscal(numeroCapturado(tasaFiscal, "Tasa Fiscal").aReal());
+  t.setMaximoDeducible(montoCapturado(maximo, "Maximo Deducible").aReal());
   t.setDepreMoneda(claveMoneda.text());
-  t.setDeprePorcentaje(FXDoubleVal(porcentaje));
+  t.setDeprePorcentaje(numeroCapturado(porcentaje, "Porcentaje").aReal());
   for (int i = 0; i < 4; ++i) (t.*kCuentas[i].escribe)(codigos[i].text());
 }
 

@@ -79,15 +79,21 @@ void deposita(cMovCaja& recibo, long prestamo, long socio) {
 
 // The partial-payment dialog's questions, then a payment with its
 // collection charge.
-void abona(cMovCaja& recibo, long prestamoId, ConsultasAbono& consultas) {
+void abona(cMovCaja& recibo, long prestamoId) {
   cPrestamos prestamo;
   prestamo.setPrestamoID(prestamoId);
   prestamo.FindID();
-  consultas.Cargos(prestamoId, Bonificaciones());
-  DistribucionAbono distribucion(adeudoDe(prestamo), {0, 0}, consultas);
+  cargosDelPrestamo(prestamoId);
   CapturaAbono captura;
   captura.Pago = Dinero::deCentavos(50000);
-  distribucion.Distribuye(captura);
+  try {
+    distribuyeAbono(prestamoId, captura);
+  } catch (const ConexionPerdida&) {
+    throw;
+  } catch (const ErrorTexto&) {
+    // A split the server refuses is the dialog's message; the teller still
+    // posts the payment below.
+  }
   const long socio = prestamo.getSocioID();
   recibo.setSocioID(socio);
   recibo.Movimientos.Insertar(pagoDe(socio, prestamoId));
@@ -118,7 +124,6 @@ long cajero(const std::string& esquema, int numero, double segundos, const Carte
   Catalogo::LoadTipoPrestamo();
   std::mt19937 azar(static_cast<unsigned>(numero) + 1);
   std::uniform_int_distribution<long> cual(0, cartera.prestamos - 1);
-  ConsultasAbonoServidor consultas;
   long recibos = 0;
   try {
     cargaParametros();
@@ -128,7 +133,7 @@ long cajero(const std::string& esquema, int numero, double segundos, const Carte
       const long prestamo = cartera.primero + cual(azar);
       cMovCaja recibo;
       if (abonos)
-        abona(recibo, prestamo, consultas);
+        abona(recibo, prestamo);
       else
         deposita(recibo, prestamo, socios[static_cast<size_t>(prestamo - cartera.primero)]);
       recibo.AddNew();

@@ -5,11 +5,6 @@
 #include "foundation/parametros.h"
 #include "foundation/traza.h"
 
-AdeudoPrestamo adeudoDe(const cPrestamos& prestamo) {
-  return {prestamo.getPrestamoID(), prestamo.getSaldoPrestamo(), prestamo.getCapital(),
-          prestamo.getInteres(),    prestamo.getMoratorio(),     prestamo.getIva()};
-}
-
 namespace {
 
 // A line of the payment with what every line of it carries.
@@ -34,10 +29,8 @@ cMoviCaja lineaDelAbono(const cMovCaja& recibo, const cPrestamos& prestamo, cons
 
 void agregaLineasAbono(cMovCaja& recibo, const cPrestamos& prestamo, const MontosAbono& m,
                        const char* concepto) {
-  const auto monto = [](double campo) { return Dinero::deReal(campo); };
   cMoviCaja pago =
-      lineaDelAbono(recibo, prestamo, "00",
-                    monto(m.Capital) + monto(m.IntNormal) + monto(m.IntMoratorio) + monto(m.Iva), concepto);
+      lineaDelAbono(recibo, prestamo, "00", m.Capital + m.IntNormal + m.IntMoratorio + m.Iva, concepto);
   pago.setBonificacion(m.Bonificacion);
   pago.setAutorizacionBonificacion(m.Autorizacion);
   pago.setCapital(m.Capital);
@@ -56,16 +49,16 @@ void agregaLineasAbono(cMovCaja& recibo, const cPrestamos& prestamo, const Monto
 
   std::vector<cMoviCaja> lineas{pago};
   // A charge's VAT travels in the line's commission VAT.
-  const auto cargo = [&](const char* tipo, double cargo, double iva) {
-    if (monto(cargo) <= Dinero()) return;
-    cMoviCaja linea = lineaDelAbono(recibo, prestamo, tipo, monto(cargo) + monto(iva), concepto);
-    linea.setIvaComisiones(monto(iva));
+  const auto cargo = [&](const char* tipo, Dinero cargo, Dinero iva) {
+    if (cargo <= Dinero()) return;
+    cMoviCaja linea = lineaDelAbono(recibo, prestamo, tipo, cargo + iva, concepto);
+    linea.setIvaComisiones(iva);
     lineas.push_back(linea);
   };
   cargo("0A", m.Cobranza, m.IvaCobranza);
   cargo("0B", m.Comisiones, m.IvaComisiones);
   cargo("0C", m.Seguro, m.IvaSeguro);
-  cargo(pago.tipoPrestamo().getClaveMoviGarantia(), m.Ahorro, 0);
+  cargo(pago.tipoPrestamo().getClaveMoviGarantia(), m.Ahorro, Dinero());
   for (const cMoviCaja& linea : lineas) recibo.Movimientos.Insertar(linea);
   recibo.Movimientos.Primero();
 }

@@ -3,7 +3,7 @@
 
 #include "cashdesk/movcaja.h"
 #include "foundation/currency.h"
-#include "loans/distribucionabono.h"
+#include "loans/consultasabono.h"
 #include "loans/prestamos.h"
 
 // The amounts of the teller's window that the partial-payment dialog
@@ -18,9 +18,6 @@ struct MontosCaja {
   CurrencyField Ahorro;
   CurrencyField SaldoNuevo;
 };
-
-// What the loan owes today, as the loan record holds it.
-AdeudoPrestamo adeudoDe(const cPrestamos& prestamo);
 
 // Appends to the receipt the lines of a partial payment of the loan: the
 // loan payment ("00"), then collection ("0A"), commission ("0B"), insurance

@@ -45,10 +45,11 @@ FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos,
     f.iva = p.iva.aReal();
     f.total = (Dinero::deReal(adeudo.capital) + p.interes + p.iva).aReal();
   }
-  f.ivaGastos =
-      pesos(centavos(cargos.IvaCobranza) + centavos(cargos.IvaComision) + centavos(cargos.IvaSeguro));
-  f.total = pesos(centavos(f.total) + centavos(cargos.Cobranza) + centavos(cargos.Comision) +
-                  centavos(cargos.Seguro) + centavos(cargos.Ahorro) + centavos(f.ivaGastos));
+  const Dinero ivaGastos = cargos.IvaCobranza + cargos.IvaComision + cargos.IvaSeguro;
+  f.ivaGastos = ivaGastos.aReal();
+  f.total = (Dinero::deReal(f.total) + cargos.Cobranza + cargos.Comision + cargos.Seguro + cargos.Ahorro +
+             ivaGastos)
+                .aReal();
   return f;
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/date.h"
 #include "foundation/dinero.h"
 #include "loans/amortizaciones.h"
-#include "loans/distribucionabono.h"
+#include "loans/consultasabono.h"
 #include "loans/prestamos.h"
 
 // What the member loan query shows of one loan, worked out from what the

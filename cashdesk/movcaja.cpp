@@ -1,9 +1,9 @@
 #include "cashdesk/movcaja.h"
 
-#include <cstdio>
-#include <random>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "foundation/clavereenvio.h"
 #include "foundation/conexion.h"
 #include "foundation/conexiones.h"
 #include "foundation/dinero.h"
@@ -14,43 +14,24 @@
 
 namespace {
 
-// A text as a JSON string literal.
-std::string textoJson(const char* texto) {
-  std::string salida = "\"";
-  for (const char* c = texto; *c; ++c) {
-    const unsigned char u = static_cast<unsigned char>(*c);
-    if (*c == '"' || *c == '\\') {
-      salida += '\\';
-      salida += *c;
-    } else if (u < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", u);
-      salida += escape;
-    } else {
-      salida += *c;
-    }
-  }
-  return salida + "\"";
-}
+using Json = nlohmann::ordered_json;
 
-// Amounts travel in whole cents, the cents the receipt shows.
-std::string numeroJson(double valor) { return Dinero::deReal(valor).sql(); }
+// Amounts travel as the exact decimal text of the cents the receipt shows.
+std::string montoJson(double valor) { return Dinero::deReal(valor).sql(); }
+
+// The array's text; a text that is not UTF-8 is the user's input, refused
+// as the statements refuse it.
+std::string textoJson(const Json& arreglo) {
+  try {
+    return arreglo.dump(-1, ' ', false, Json::error_handler_t::strict);
+  } catch (const Json::type_error&) {
+    throw ErrorTexto(mensajeTextoNoValido);
+  }
+}
 
 // Parsed and planned once per connection: a teller posts many a session.
 const char* const kRegistraMovCaja =
     "SELECT * FROM registramovcaja($1::bigint,$2::text,$3::text,$4::text,$5::text,$6::text)";
-
-// A key for one posting: 128 random bits as 32 hexadecimal digits.
-std::string claveDePosteo() {
-  std::random_device azar;
-  std::string clave;
-  for (int i = 0; i < 4; ++i) {
-    char parte[9];
-    std::snprintf(parte, sizeof parte, "%08x", static_cast<unsigned>(azar()));
-    clave += parte;
-  }
-  return clave;
-}
 
 // What the teller is told of a receipt whose answer was lost: asked by its
 // key on a new connection like the lost one (the server waits for a
@@ -209,42 +190,46 @@ void cMovCaja::Load(const char* serie, long referencia, const char* fecha) {
 }
 
 std::string cMovCaja::lineasJson() {
-  std::string json = "[";
+  Json lineas = Json::array();
   for (int i = 0; i < Movimientos.count; ++i) {
     const cMoviCaja l = Movimientos.Item(i);
-    if (i > 0) json += ",";
-    json += "{\"tipo\":" + textoJson(l.getTipoMovimientoID()) + ",\"debe\":" + numeroJson(l.getDebe()) +
-            ",\"haber\":" + numeroJson(l.getHaber()) + ",\"capital\":" + numeroJson(l.getCapital()) +
-            ",\"intnormal\":" + numeroJson(l.getIntNormal()) +
-            ",\"intmoratorio\":" + numeroJson(l.getIntMoratorio()) + ",\"iva\":" + numeroJson(l.getIva()) +
-            ",\"comisiones\":" + numeroJson(l.getComisiones()) +
-            ",\"ivacomisiones\":" + numeroJson(l.getIvaComisiones()) +
-            ",\"bonificacion\":" + numeroJson(l.getBonificacion()) +
-            ",\"autorizacion\":" + std::to_string(l.getAutorizacionBonificacion()) +
-            ",\"prestamoid\":" + std::to_string(l.getPrestamoID()) +
-            ",\"inversionid\":" + std::to_string(l.getInversionID()) +
-            ",\"contratoid\":" + std::to_string(l.getContratoID()) +
-            ",\"referenciaprestamo\":" + textoJson(l.getReferenciaPrestamo()) +
-            ",\"concepto\":" + textoJson(l.getConcepto()) +
-            ",\"estatus\":" + textoJson(l.getEstatusMoviCaja()) +
-            (l.getEsPagoParcial() ? ",\"parcial\":true}" : "}");
+    Json linea = {{"tipo", l.getTipoMovimientoID()},
+                  {"debe", montoJson(l.getDebe())},
+                  {"haber", montoJson(l.getHaber())},
+                  {"capital", montoJson(l.getCapital())},
+                  {"intnormal", montoJson(l.getIntNormal())},
+                  {"intmoratorio", montoJson(l.getIntMoratorio())},
+                  {"iva", montoJson(l.getIva())},
+                  {"comisiones", montoJson(l.getComisiones())},
+                  {"ivacomisiones", montoJson(l.getIvaComisiones())},
+                  {"bonificacion", montoJson(l.getBonificacion())},
+                  {"autorizacion", l.getAutorizacionBonificacion()},
+                  {"prestamoid", l.getPrestamoID()},
+                  {"inversionid", l.getInversionID()},
+                  {"contratoid", l.getContratoID()},
+                  {"referenciaprestamo", l.getReferenciaPrestamo()},
+                  {"concepto", l.getConcepto()},
+                  {"estatus", l.getEstatusMoviCaja()}};
+    if (l.getEsPagoParcial()) linea["parcial"] = true;
+    lineas.push_back(std::move(linea));
   }
-  return json + "]";
+  return textoJson(lineas);
 }
 
 std::string cMovCaja::sabanaJson() {
-  std::string json = "[";
+  Json sabana = Json::array();
   for (int i = 0; i < Sabana.count; ++i) {
     const cSabana s = Sabana.Item(i);
-    if (i > 0) json += ",";
-    json += "{\"denominacionid\":" + std::to_string(s.getDenominacionID()) +
-            ",\"valor\":" + numeroJson(s.getValor()) + ",\"cantidad\":" + std::to_string(s.getCantidad()) +
-            ",\"entradasalida\":" + std::to_string(s.getEntradaSalida()) +
-            ",\"numcheque\":" + textoJson(s.getNumCheque()) + ",\"banco\":" + textoJson(s.getBanco()) +
-            ",\"nocta\":" + textoJson(s.getNoCta()) +
-            ",\"referenciabanco\":" + textoJson(s.getReferenciabanco()) + "}";
+    sabana.push_back({{"denominacionid", s.getDenominacionID()},
+                      {"valor", montoJson(s.getValor())},
+                      {"cantidad", s.getCantidad()},
+                      {"entradasalida", s.getEntradaSalida()},
+                      {"numcheque", s.getNumCheque()},
+                      {"banco", s.getBanco()},
+                      {"nocta", s.getNoCta()},
+                      {"referenciabanco", s.getReferenciabanco()}});
   }
-  return json + "]";
+  return textoJson(sabana);
 }
 
 // Columns: folio, position in the receipt (-1: added by the posting), id,

@@ -34,8 +34,15 @@ const char* const kRenglones[] = {
     "IVA Comisiones:", "Seguro:",         "IVA Seguro:",        "Ahorro:", "Cobranza:",
     "IVA Cobranza:"};
 
-// A typed number that is not money (an authorisation, a count); empty is 0.
-double leido(const FXString& texto, const char* campo) { return montoCapturado(texto, campo).aReal(); }
+// A typed whole number that is not money (an authorisation, a count);
+// empty is 0.
+long enteroLeido(const FXString& texto, const char* campo) {
+  if (FXString(texto).trim().empty()) return 0;
+  const std::string numero = numeroCapturado(texto, campo).sql();
+  if (numero.find('.') != std::string::npos)
+    throw ErrorTexto(std::string("El campo \"") + campo + "\" no tiene un número entero: " + texto.text());
+  return std::stol(numero);
+}
 
 }  // namespace
 
@@ -51,9 +58,7 @@ AbonoParcial_Window::AbonoParcial_Window(FXWindow* owner, const cPrestamos& pres
                   0, 4, 4),
       prestamo(&prestamo),
       recibo(&recibo),
-      montos(&montos),
-      distribucion(std::make_unique<DistribucionAbono>(
-          adeudoDe(prestamo), ReglasAbono{gManejoPagoAmortizacion, gBonificaEnPagoPuntual}, consultas)) {
+      montos(&montos) {
   iconoAceptar = new FXXPMIcon(getApp(), ok_icon);
   iconoCerrar = new FXXPMIcon(getApp(), cerrar_icon);
   construye();
@@ -126,18 +131,18 @@ void AbonoParcial_Window::llenaAdeudo() {
       std::snprintf(texto, sizeof texto, "%10s", puntual->bonificacion.sql().c_str());
       pon(BonificaAutomatica, texto);
     }
-    const CargosAbono k = consultas.Cargos(prestamo->getPrestamoID(), Bonificaciones());
-    if (k.Cobranza > 0) {
+    const CargosAbono k = cargosDelPrestamo(prestamo->getPrestamoID());
+    if (k.Cobranza > Dinero()) {
       adeudo[Cobranza]->setText(dinero(k.Cobranza));
       adeudo[IvaCobranza]->setText(dinero(k.IvaCobranza));
     }
-    if (k.Comision > 0) {
+    if (k.Comision > Dinero()) {
       montos->MontoComision = k.Comision;
       montos->IvaMontoComision = k.IvaComision;
       adeudo[Comisiones]->setText(dinero(k.Comision));
       adeudo[IvaComisiones]->setText(dinero(k.IvaComision));
     }
-    if (k.Seguro > 0) {
+    if (k.Seguro > Dinero()) {
       montos->Seguro = k.Seguro;
       montos->IvaSeguro = k.IvaSeguro;
       adeudo[Seguro]->setText(dinero(k.Seguro));
@@ -162,9 +167,9 @@ void AbonoParcial_Window::habilita() {
 
 CapturaAbono AbonoParcial_Window::captura() const {
   CapturaAbono c;
-  c.NumeroAutorizacion = leido(capturado[Autorizacion], "Autoriza Bonifica No.");
+  c.NumeroAutorizacion = enteroLeido(capturado[Autorizacion], "Autoriza Bonifica No.");
   c.BonificaAutomatica = montoCapturado(capturado[BonificaAutomatica], "Bonifica Automatica");
-  c.Amortizaciones = leido(capturado[Amortizaciones], "Amortizaciones a pagar");
+  c.Amortizaciones = static_cast<int>(enteroLeido(capturado[Amortizaciones], "Amortizaciones a pagar"));
   c.Pago = montoCapturado(capturado[Pago], "PAGO");
   c.PagoAdelantado = montoCapturado(capturado[PagoAdelantado], "Pago Adelantado");
   return c;
@@ -175,14 +180,13 @@ void AbonoParcial_Window::olvida() {
   for (FXTextField* campo : pagado) campo->setText("");
 }
 
-void AbonoParcial_Window::muestraPagado(Renglon renglon, double monto) {
+void AbonoParcial_Window::muestraPagado(Renglon renglon, Dinero monto) {
   pagado[renglon]->setText(dinero(monto));
 }
 
 void AbonoParcial_Window::toma(const ResultadoAbono& resultado) {
-  for (const std::string& mensaje : resultado.Mensajes)
-    mensajeInformacion(this, MBOX_OK, "Mensaje", mensaje.c_str());
-  if (!resultado.Completo) return;
+  for (const std::string& aviso : resultado.Avisos)
+    mensajeInformacion(this, MBOX_OK, "Mensaje", aviso.c_str());
   ultimo = resultado;
   const MontosAbono& m = resultado.Montos;
   muestraPagado(Capital, m.Capital);
@@ -198,16 +202,27 @@ void AbonoParcial_Window::toma(const ResultadoAbono& resultado) {
   muestraPagado(IvaCobranza, m.IvaCobranza);
 }
 
+// A payment the server refuses is the dialog's message; a lost server or a
+// field that is not a number is a failure.
 long AbonoParcial_Window::onCmdDistribuye(FXObject*, FXSelector, void*) {
   olvida();
   try {
-    const ResultadoAbono resultado = distribucion->Distribuye(captura());
-    if (resultado.DeshabilitaAmortizaciones) {
+    const CapturaAbono tecleado = captura();
+    ResultadoAbono resultado;
+    try {
+      resultado = distribuyeAbono(prestamo->getPrestamoID(), tecleado);
+    } catch (const ConexionPerdida&) {
+      throw;
+    } catch (const ErrorTexto& rechazo) {
+      mensajeInformacion(this, MBOX_OK, "Mensaje", rechazo.what());
+      return 1;
+    }
+    if (resultado.SinAmortizaciones) {
       pon(Amortizaciones, "");
       campos[Amortizaciones]->disable();
     }
-    montos->MontoComision = resultado.ComisionCaja;
-    montos->IvaMontoComision = resultado.IvaComisionCaja;
+    montos->MontoComision = resultado.Montos.Comisiones;
+    montos->IvaMontoComision = resultado.Montos.IvaComisiones;
     toma(resultado);
   } catch (const ErrorTexto& falla) {
     reportaFalla(this, falla);
@@ -218,11 +233,11 @@ long AbonoParcial_Window::onCmdDistribuye(FXObject*, FXSelector, void*) {
 long AbonoParcial_Window::onCmdLiquidar(FXObject*, FXSelector, void*) {
   olvida();
   try {
-    const ResultadoAbono resultado = distribucion->Liquida();
+    const ResultadoAbono resultado = liquidaAbono(prestamo->getPrestamoID());
     pon(Pago, dinero(resultado.TotalLiquidacion));
-    if (resultado.ComisionCaja > 0) {
-      montos->MontoComision = resultado.ComisionCaja;
-      montos->IvaMontoComision = resultado.IvaComisionCaja;
+    if (resultado.Montos.Comisiones > Dinero()) {
+      montos->MontoComision = resultado.Montos.Comisiones;
+      montos->IvaMontoComision = resultado.Montos.IvaComisiones;
     }
     toma(resultado);
   } catch (const ErrorTexto& falla) {
@@ -242,7 +257,7 @@ long AbonoParcial_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
     reportaFalla(this, falla);
     return 1;
   }
-  if (ultimo.Montos.Capital > 0) montos->SaldoNuevo = ultimo.SaldoNuevo;
+  if (ultimo.Montos.Capital > Dinero()) montos->SaldoNuevo = ultimo.SaldoNuevo;
   handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);
   return 1;
 }

@@ -17,17 +17,14 @@
 
 #include <fx.h>
 
-#include <memory>
-
 #include "cashdesk/abonoparcial.h"
 #include "cashdesk/movcaja.h"
 #include "loans/consultasabono.h"
-#include "loans/distribucionabono.h"
 #include "loans/prestamos.h"
 
 // "Abono a Prestamo": a payment on one loan that differs from its
 // instalment, or its settlement, turned into lines of the receipt being
-// captured. The split itself is DistribucionAbono's.
+// captured. The split itself is the server's (loans/consultasabono.h).
 class AbonoParcial_Window : public FXDialogBox {
   FXDECLARE(AbonoParcial_Window)
 
@@ -78,7 +75,7 @@ private:
   void olvida();
   // Keeps a split or settlement: its boxes shown, its amounts to post.
   void toma(const ResultadoAbono& resultado);
-  void muestraPagado(Renglon renglon, double monto);
+  void muestraPagado(Renglon renglon, Dinero monto);
   CapturaAbono captura() const;
   void pon(Captura campo, const FXString& texto);
   void campoDeCaptura(FXMatrix* grilla, Captura campo, const char* etiqueta, int ancho);
@@ -86,8 +83,6 @@ private:
   const cPrestamos* prestamo = nullptr;
   cMovCaja* recibo = nullptr;
   MontosCaja* montos = nullptr;
-  ConsultasAbonoServidor consultas;
-  std::unique_ptr<DistribucionAbono> distribucion;
   ResultadoAbono ultimo;
 
   FXTextField* adeudo[Renglones] = {};

@@ -88,7 +88,7 @@ long Consulta_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
 
 void Consulta_Window::muestraAdeudo() {
   lblMoratorio->setText("Moratorio");
-  cargos = ConsultasAbonoServidor().Cargos(prestamo.getPrestamoID(), Bonificaciones{});
+  cargos = cargosDelPrestamo(prestamo.getPrestamoID());
   const FigurasAdeudo f = figurasAdeudo(adeudoConsultado(prestamo), cargos, pagoPuntual(prestamo));
   muestra(SaldoPrestamo, prestamo.getSaldoPrestamo());
   muestra(TasaInicial, prestamo.getTasa_Normal());
@@ -111,12 +111,12 @@ void Consulta_Window::muestraAdeudo() {
 
 // A charge shows only when there is one to pay.
 void Consulta_Window::muestraCargos(const CargosAbono& leidos) {
-  const std::pair<Figura, double> montos[] = {{GastosCobranza, leidos.Cobranza},
+  const std::pair<Figura, Dinero> montos[] = {{GastosCobranza, leidos.Cobranza},
                                               {Comisiones, leidos.Comision},
                                               {Seguro, leidos.Seguro},
                                               {Ahorro, leidos.Ahorro}};
   for (const auto& [figura, monto] : montos)
-    if (monto > 0) muestra(figura, monto);
+    if (monto > Dinero()) muestra(figura, monto.aReal());
 }
 
 // Agreements are kept with the login branch's loans.

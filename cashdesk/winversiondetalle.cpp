@@ -276,7 +276,7 @@ void InversionDetalle_Window::Update() {
   inv.setUltimaRenovacion(apertura);
   inv.setNoDeRenovaciones(reinversion->getCurrentItem() < 0 ? 0 : reinversion->getCurrentItem());
   inv.setManejo(manejo->getCurrentItem() < 0 ? 0 : manejo->getCurrentItem());
-  inv.setTasaInteresNormalInversion(FXDoubleVal(tasa->getText()));
+  inv.setTasaInteresNormalInversion(numeroCapturado(tasa->getText(), "Tasa Interes Normal").aReal());
   inv.setReinversionAutomatica(automatica->getCheck() ? "S" : "N");
   inv.setDepositoNeto(montoCapturado(efectivo->getText(), "Deposito efectivo").aReal());
   inv.setIde(montoCapturado(ide->getText(), "IDE").aReal());
@@ -318,9 +318,8 @@ void InversionDetalle_Window::calculaNeto() {
 // already made.
 long InversionDetalle_Window::onCmdEfectivo(FXObject*, FXSelector, void*) {
   try {
-    const double previos = SumaDepositos("IN", inversion->getSocioID());
-    ide->setText(textoMonto(Dinero::deReal(CalculaIde(
-        previos, montoCapturado(efectivo->getText(), "Deposito efectivo").aReal(), gIdeExento, gPorIde))));
+    ide->setText(textoMonto(
+        IdeInversion(inversion->getSocioID(), montoCapturado(efectivo->getText(), "Deposito efectivo"))));
     calculaNeto();
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);

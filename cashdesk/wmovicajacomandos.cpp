@@ -214,7 +214,7 @@ void MoviCaja_Window::muestraPrestamo() {
         (Dinero::deReal(prestamo.getAmortizacion()) + p.interes + p.iva).texto().c_str());
   }
 
-  const CargosAbono cargos = ConsultasAbonoServidor().Cargos(prestamo.getPrestamoID(), Bonificaciones{});
+  const CargosAbono cargos = cargosDelPrestamo(prestamo.getPrestamoID());
   cfMontoCobranza = cargos.Cobranza;
   cfIvaMontoCobranza = cargos.IvaCobranza;
   cfMontoComision = cargos.Comision;
@@ -222,19 +222,22 @@ void MoviCaja_Window::muestraPrestamo() {
   cfSeguro = cargos.Seguro;
   cfIvaSeguro = cargos.IvaSeguro;
   cfAhorro = cargos.Ahorro;
-  const double cargosConIva[][2] = {{cargos.Cobranza, cargos.IvaCobranza},
-                                    {cargos.Comision, cargos.IvaComision},
-                                    {cargos.Seguro, cargos.IvaSeguro}};
+  const std::pair<Dinero, Dinero> cargosConIva[] = {{cargos.Cobranza, cargos.IvaCobranza},
+                                                    {cargos.Comision, cargos.IvaComision},
+                                                    {cargos.Seguro, cargos.IvaSeguro}};
   FXTextField* const camposCargo[] = {txtCobranza, txtComisiones, txtSeguro};
-  double total = prestamo.getCapital() + prestamo.getInteres() + prestamo.getMoratorio() + prestamo.getIva();
+  Dinero total = Dinero::deReal(prestamo.getCapital()) + Dinero::deReal(prestamo.getInteres()) +
+                 Dinero::deReal(prestamo.getMoratorio()) + Dinero::deReal(prestamo.getIva());
   for (int i = 0; i < 3; ++i) {
-    total += cargosConIva[i][0] + cargosConIva[i][1];
-    if (cargosConIva[i][0] > 0) camposCargo[i]->setText(dinero(cargosConIva[i][0]));
+    const auto& [cargo, iva] = cargosConIva[i];
+    total += cargo + iva;
+    if (cargo > Dinero()) camposCargo[i]->setText(dinero(cargo));
   }
   txtIvaGastos->setText(dinero(cargos.IvaCobranza + cargos.IvaComision + cargos.IvaSeguro));
   total += cargos.Ahorro;
-  if (cargos.Ahorro > 0) txtAhorro->setText(dinero(cargos.Ahorro));
-  if (cargos.Cobranza > 0 || cargos.Comision > 0 || cargos.Seguro > 0 || cargos.Ahorro > 0)
+  if (cargos.Ahorro > Dinero()) txtAhorro->setText(dinero(cargos.Ahorro));
+  if (cargos.Cobranza > Dinero() || cargos.Comision > Dinero() || cargos.Seguro > Dinero() ||
+      cargos.Ahorro > Dinero())
     txtTotalPrestamo->setText(dinero(total));
 
   // Agreements live with the login branch's loans.

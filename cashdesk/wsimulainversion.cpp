@@ -1,10 +1,10 @@
 #include "cashdesk/wsimulainversion.h"
 
-#include <cstdlib>
-
 #include "foundation/currency.h"
+#include "foundation/dialogos.h"
+#include "foundation/engine.h"
 #include "foundation/iconos.h"
-#include "foundation/parametros.h"
+#include "savings/movinversion.h"
 
 // clang-format off
 FXDEFMAP(SimulaInversion_Window) SimulaInversion_WindowMap[] = {
@@ -15,10 +15,6 @@ FXDEFMAP(SimulaInversion_Window) SimulaInversion_WindowMap[] = {
 
 FXIMPLEMENT(SimulaInversion_Window, FXDialogBox, SimulaInversion_WindowMap,
             ARRAYNUMBER(SimulaInversion_WindowMap))
-
-double depositoParaInvertir(double invertir, double exento, double tasa) {
-  return invertir > exento ? invertir + (invertir - exento) * tasa : invertir;
-}
 
 SimulaInversion_Window::SimulaInversion_Window(FXWindow* owner)
     : FXDialogBox(owner, "Simulador de Inversión", DECOR_TITLE | DECOR_BORDER) {
@@ -51,8 +47,11 @@ SimulaInversion_Window::~SimulaInversion_Window() {
 }
 
 long SimulaInversion_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
-  const double invertir = montoCapturado(txtInvertir->getText(), "A Invertir").aReal();
-  txtDepositar->setText(CurrencyField(depositoParaInvertir(invertir, gIdeExento, gPorIde)).get());
+  try {
+    txtDepositar->setText(dinero(DepositoParaInvertir(montoCapturado(txtInvertir->getText(), "A Invertir"))));
+  } catch (const ErrorTexto& falla) {
+    reportaFalla(this, falla);
+  }
   return 1;
 }
 

@@ -30,7 +30,4 @@ private:
   FXIcon* iconoCerrar = nullptr;
 };
 
-// The deposit that leaves `invertir` after the tax.
-double depositoParaInvertir(double invertir, double exento, double tasa);
-
 #endif

@@ -55,6 +55,12 @@ inline Dinero montoCapturado(const FXString& texto, const char* campo) {
   return CurrencyField::montoCapturado(texto, campo);
 }
 
+// A number that is not money (hectares, a rate, a percentage) as typed in the
+// field named campo: digits with one optional point and sign, kept exact.
+// Empty text, thousands commas or anything else is refused with a message
+// that names the field.
+Decimal numeroCapturado(const FXString& texto, const char* campo);
+
 // Money is compared in whole cents, as it is shown: an amount shown as
 // 100.00 is paid by 100.00.
 long long centavosDe(double monto);

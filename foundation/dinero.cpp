@@ -110,6 +110,16 @@ double Decimal::aReal() const {
   return std::strtod(texto, nullptr);
 }
 
+std::string Decimal::sql() const {
+  const unsigned long long a = cifras < 0 ? -static_cast<unsigned long long>(cifras) : cifras;
+  std::string digitos = std::to_string(a);
+  if (escala > 0) {
+    if (digitos.size() <= static_cast<size_t>(escala)) digitos.insert(0, escala + 1 - digitos.size(), '0');
+    digitos.insert(digitos.size() - escala, ".");
+  }
+  return (cifras < 0 ? "-" : "") + digitos;
+}
+
 Decimal Decimal::porciento() const { return normaliza(cifras, escala + 2); }
 
 Decimal Decimal::operator*(const Decimal& otro) const {

@@ -23,6 +23,8 @@ public:
   Decimal operator*(const Decimal& otro) const;
   Decimal operator+(const Decimal& otro) const;
   bool esCero() const { return cifras == 0; }
+  // As a statement carries it, every decimal kept: "-0.333".
+  std::string sql() const;
   // The nearest double, for a field typed double.
   double aReal() const;
 

@@ -92,6 +92,9 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args, L
                                      : conFormato(especificacion, arg.entero);
     } else if (conversion == 'm' && arg.tipo == SqlArg::Tipo::Monto) {
       sentencia += arg.monto < Dinero() ? "(" + arg.monto.sql() + ")" : arg.monto.sql();
+    } else if (conversion == 'm' && arg.tipo == SqlArg::Tipo::Exacto) {
+      const std::string texto = arg.exacto.sql();
+      sentencia += texto[0] == '-' ? "(" + texto + ")" : texto;
     } else if (esReal && (arg.tipo == SqlArg::Tipo::Real || arg.tipo == SqlArg::Tipo::Entero)) {
       const double valor = arg.tipo == SqlArg::Tipo::Real ? arg.real : static_cast<double>(arg.entero);
       sentencia += conFormato(especificacion + conversion, valor);

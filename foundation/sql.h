@@ -16,10 +16,10 @@ struct Secreto {
 
 // One argument of a statement: a text (escaped before it is placed between
 // quotes), a number (formatted from its typed value) or an amount of money
-// (its exact cents, through %m only).
+// (its exact cents) or an exact decimal, both through %m only.
 class SqlArg {
 public:
-  enum class Tipo { Texto, Entero, Real, Monto };
+  enum class Tipo { Texto, Entero, Real, Monto, Exacto };
 
   SqlArg(const char* s) : tipo(Tipo::Texto), texto(s ? s : "") {}
   SqlArg(const std::string& s) : tipo(Tipo::Texto), texto(s) {}
@@ -33,12 +33,14 @@ public:
   SqlArg(char c) : tipo(Tipo::Entero), entero(c) {}
   SqlArg(double x) : tipo(Tipo::Real), real(x) {}
   SqlArg(Dinero d) : tipo(Tipo::Monto), monto(d) {}
+  SqlArg(Decimal d) : tipo(Tipo::Exacto), exacto(d) {}
 
   Tipo tipo;
   std::string texto;
   long long entero = 0;
   double real = 0.0;
   Dinero monto;
+  Decimal exacto;
   bool secreto = false;
 };
 
@@ -50,9 +52,10 @@ enum class Lector { Servidor, TrazaDeSentencia, Traza };
 // Builds a statement from a printf-style format. Every %s argument is escaped
 // for the server (quotes and backslashes can never end the literal), numbers
 // follow their own conversion; a text's width and precision count characters.
-// An amount goes with %m, written as a numeric literal of its exact cents
-// ("1234.56", a negative one in parentheses so no operator before it can
-// join its sign); %m takes nothing else and no other conversion takes it.
+// An amount or an exact decimal goes with %m, written as a numeric literal
+// of its exact digits ("1234.56", "0.333", a negative one in parentheses so
+// no operator before it can join its sign); %m takes nothing else and no
+// other conversion takes them.
 // A text given to a numeric conversion, or the
 // reverse, is a programming error and throws std::logic_error.
 std::string formatSql(const char* formato, std::initializer_list<SqlArg> args,

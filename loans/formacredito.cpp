@@ -117,9 +117,10 @@ void PestanaProcampo::muestraCreditoPorHectarea() {
 
 void PestanaProcampo::calcula(FXTextField* montoPrestamo) {
   std::puts("Calculando prestamo procampo");
-  const Resultado r = Engine::Busca(sqlf("select * from cifrasprocampoprestamo(%.6f,%m)", realDe(hectareas),
-                                         montoCapturado(credxhec->getText(), "Cred. x Hect.")),
-                                    connEnUso());
+  const Resultado r =
+      Engine::Busca(sqlf("select * from cifrasprocampoprestamo(%m,%m)", numeroDe(hectareas, "No. de hect."),
+                         montoCapturado(credxhec->getText(), "Cred. x Hect.")),
+                    connEnUso());
   const FilaResultado f(r.get(), 0);
   for (const auto& [campo, columna] : {std::pair<FXTextField*, int>{monto, 0},
                                        {comxhec, 1},
@@ -137,14 +138,10 @@ std::string PestanaProcampo::folioCapturado() const {
 }
 
 PestanaProcampo::Cifras PestanaProcampo::cifras() const {
-  return {realDe(hectareas),
-          montoDe(credxhec, "Cred. x Hect."),
-          montoDe(monto, "Monto PROCAMPO"),
-          montoDe(comxhec, "Com. x Hect."),
-          montoDe(comxch, "Com. x cheque"),
-          montoDe(comasesor, "Com. Asesor"),
-          montoDe(interes, "I n t e r e s"),
-          montoDe(entregado, "ENTREGADO")};
+  return {realDe(hectareas, "No. de hect."), montoDe(credxhec, "Cred. x Hect."),
+          montoDe(monto, "Monto PROCAMPO"),  montoDe(comxhec, "Com. x Hect."),
+          montoDe(comxch, "Com. x cheque"),  montoDe(comasesor, "Com. Asesor"),
+          montoDe(interes, "I n t e r e s"), montoDe(entregado, "ENTREGADO")};
 }
 
 date primerPagoPorOmision(const date& entrega, int dias, int diaCobro) {

@@ -66,7 +66,11 @@ FXTable* tabla(FXComposite* padre, FXObject* destino, FXSelector id, int filas, 
 
 }  // namespace forma
 
-double realDe(const FXTextField* campo) { return FXDoubleVal(campo->getText()); }
+Decimal numeroDe(const FXTextField* campo, const char* nombre) {
+  return numeroCapturado(campo->getText(), nombre);
+}
+
+double realDe(const FXTextField* campo, const char* nombre) { return numeroDe(campo, nombre).aReal(); }
 
 double montoDe(const FXTextField* campo, const char* nombre) {
   return montoCapturado(campo->getText(), nombre).aReal();

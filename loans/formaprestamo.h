@@ -4,6 +4,7 @@
 #include <fx.h>
 
 #include "foundation/date.h"
+#include "foundation/dinero.h"
 
 class cFecha;
 
@@ -38,8 +39,11 @@ FXTable* tabla(FXComposite* padre, FXObject* destino, FXSelector id, int filas, 
 
 }  // namespace forma
 
-// A rate or a quantity as the field holds it.
-double realDe(const FXTextField* campo);
+// A rate or a quantity typed in the field named nombre, exact; text that is
+// not a number is refused naming the field.
+Decimal numeroDe(const FXTextField* campo, const char* nombre);
+// The same for a record field typed double.
+double realDe(const FXTextField* campo, const char* nombre);
 // The amount typed in a money field, in exact cents; text that is not an
 // amount is refused naming the field (nombre), never read as 0.
 double montoDe(const FXTextField* campo, const char* nombre);

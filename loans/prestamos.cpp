@@ -151,16 +151,17 @@ bool cPrestamos::Check() {
 std::string cPrestamos::datosRestantes() const {
   return sqlf(
       "UPDATE prestamos SET  Porcentajeredescuento=%f, autorizacionburo='%s',tipoprestamores='%s',"
-      "referenciaprestamoorigen='%s',Folioprocampo='%s',Nohectareas=%f,Credxhec=%m, Comxhec=%m,"
+      "referenciaprestamoorigen='%s',Folioprocampo='%s',Nohectareas=%m,Credxhec=%m, Comxhec=%m,"
       "Comxch=%m,Interespro=%m, Montoentregado=%m,  Comasesor=%m,  Montoprocampo=%m,"
       "Diadecorte=%i, Porcentajepagominimo=%f, Diadepago=%i,Gastoscobranza=%m,Limitedecredito=%m,"
       "fecharegistro='%.10s',referencialinea='%s' WHERE PrestamoID=%li;",
       d.Porcentajeredescuento, d.AutorizacionBuro.c_str(), d.TipoPrestamoRES.c_str(),
-      d.ReferenciaPrestamoOrigen.c_str(), d.Folioprocampo.c_str(), d.Nohectareas, Dinero::deReal(d.Credxhec),
-      Dinero::deReal(d.Comxhec), Dinero::deReal(d.Comxch), Dinero::deReal(d.Interespro),
-      Dinero::deReal(d.Montoentregado), Dinero::deReal(d.Comasesor), Dinero::deReal(d.Montoprocampo),
-      d.Diadecorte, d.Porcentajepagominimo, d.Diadepago, Dinero::deReal(d.Gastoscobranza),
-      Dinero::deReal(d.Limitedecredito), d.FechaRegistro.AsChar(), d.ReferenciaLinea.c_str(), d.PrestamoID);
+      d.ReferenciaPrestamoOrigen.c_str(), d.Folioprocampo.c_str(), Decimal::deReal(d.Nohectareas),
+      Dinero::deReal(d.Credxhec), Dinero::deReal(d.Comxhec), Dinero::deReal(d.Comxch),
+      Dinero::deReal(d.Interespro), Dinero::deReal(d.Montoentregado), Dinero::deReal(d.Comasesor),
+      Dinero::deReal(d.Montoprocampo), d.Diadecorte, d.Porcentajepagominimo, d.Diadepago,
+      Dinero::deReal(d.Gastoscobranza), Dinero::deReal(d.Limitedecredito), d.FechaRegistro.AsChar(),
+      d.ReferenciaLinea.c_str(), d.PrestamoID);
 }
 
 // Nobody reads the update's answer. When the save is its own transaction

@@ -208,7 +208,7 @@ std::string cSolicitudPrestamo::datosRestantes() const {
              "AnalistaCredito='%s', Secretario='%s', dias_de_cobro=%i, meses_de_cobro=%i, dia_mes_cobro=%i, "
              "estatus=%i, obsingresos='%s', tiempoendomicilio=%i, tiempoentrabajo=%i, "
              "dependienteseconomicos=%i, entregado=%i, grupo='%s', contratogrupo=%i, Folioprocampo='%s', "
-             "Nohectareas=%f, Credxhec=%m, Comxhec=%m, Comxch=%m, Interes=%m, Montoentregado=%m, "
+             "Nohectareas=%m, Credxhec=%m, Comxhec=%m, Comxch=%m, Interes=%m, Montoentregado=%m, "
              "Comasesor=%m, Montoprocampo=%m, Diadecorte=%i, Porcentajepagominimo=%f, Diadepago=%i, "
              "Gastoscobranza=%m, Limitedecredito=%m WHERE SolicitudPrestamoID=%li;",
              d.EmpresaTrabaja.c_str(), d.JefeDirecto.c_str(), d.Verificado, d.ObsInvestigacion,
@@ -216,10 +216,11 @@ std::string cSolicitudPrestamo::datosRestantes() const {
              d.AnalistaCredito.c_str(), d.Secretario.c_str(), d.Dias_De_Cobro, d.Meses_De_Cobro,
              d.Dia_Mes_Cobro, d.Estatus, d.ObsIngresos, d.TiempoEnDomicilio, d.TiempoEnTrabajo,
              d.DependientesEconomicos, d.Entregado, d.Grupo.c_str(), d.ContratoGrupo, d.Folioprocampo.c_str(),
-             d.Nohectareas, Dinero::deReal(d.Credxhec), Dinero::deReal(d.Comxhec), Dinero::deReal(d.Comxch),
-             Dinero::deReal(d.Interes), Dinero::deReal(d.Montoentregado), Dinero::deReal(d.Comasesor),
-             Dinero::deReal(d.Montoprocampo), d.Diadecorte, d.Porcentajepagominimo, d.Diadepago,
-             Dinero::deReal(d.Gastoscobranza), Dinero::deReal(d.Limitedecredito), d.SolicitudPrestamoID);
+             Decimal::deReal(d.Nohectareas), Dinero::deReal(d.Credxhec), Dinero::deReal(d.Comxhec),
+             Dinero::deReal(d.Comxch), Dinero::deReal(d.Interes), Dinero::deReal(d.Montoentregado),
+             Dinero::deReal(d.Comasesor), Dinero::deReal(d.Montoprocampo), d.Diadecorte,
+             d.Porcentajepagominimo, d.Diadepago, Dinero::deReal(d.Gastoscobranza),
+             Dinero::deReal(d.Limitedecredito), d.SolicitudPrestamoID);
 }
 
 void cSolicitudPrestamo::Find() {

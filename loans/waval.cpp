@@ -217,7 +217,7 @@ void Aval_Window::revisaTextos() const {
 
 void Aval_Window::Update() {
   revisaTextos();
-  aval.setPorcentajeAvala(FXDoubleVal(porcentaje->getText()));
+  aval.setPorcentajeAvala(numeroCapturado(porcentaje->getText(), "Porcentaje").aReal());
   aval.setRelacionConSocio(relacion->getText().text());
   aval.setNoAval(FXIntVal(numero->getText()));
   recogePersona();

@@ -241,8 +241,8 @@ bool Prestamos_Window::Update() {
                          tipoPrestamoId),
                     connEnUso());
   prestamo.setTipoPrestamoRES(res.filas() ? PQgetvalue(res.get(), 0, 0) : "");
-  prestamo.setTasa_Normal(realDe(txtTasaNormal));
-  prestamo.setTasa_Moratoria(realDe(txtTasaMoratoria));
+  prestamo.setTasa_Normal(realDe(txtTasaNormal, "Tasa Normal"));
+  prestamo.setTasa_Moratoria(realDe(txtTasaMoratoria, "Tasa Morat."));
   prestamo.setDias_De_Cobro(enteroDe(txtDiasDeCobro));
   prestamo.setMeses_De_Cobro(enteroDe(txtMeses));
   prestamo.setDia_Mes_Cobro(enteroDe(txtDiaDeCobro));
@@ -254,7 +254,7 @@ bool Prestamos_Window::Update() {
   prestamo.setUsuarioID(glogin);
   prestamo.setAutorizacionBuro(txtAutorizacionBuro->getText().text());
   prestamo.setClaveFinalidad(claveFinalidad.c_str());
-  prestamo.setComision(realDe(txtComision));
+  prestamo.setComision(realDe(txtComision, "% Comisión"));
   prestamo.setTipoCobroComision(cmbTipoCobro->getCurrentItem());
   prestamo.setAhorroCompromiso(montoDe(txtAhorroCompromiso, "Ahorro Compromiso"));
   prestamo.setCalculoNormalID(calculoNormalId);
@@ -285,7 +285,7 @@ bool Prestamos_Window::Update() {
   prestamo.setInterespro(procampo.interes);
   prestamo.setMontoentregado(procampo.entregado);
   prestamo.setDiadecorte(enteroDe(txtDiaCorte));
-  prestamo.setPorcentajepagominimo(realDe(txtPagoMinimo));
+  prestamo.setPorcentajepagominimo(realDe(txtPagoMinimo, "Porcentaje pago minimo"));
   prestamo.setDiadepago(enteroDe(txtDiaPago));
   prestamo.setGastoscobranza(montoDe(txtGastosCobranza, "Gastos cobranza"));
   prestamo.setLimitedecredito(montoDe(txtLimiteCredito, "Limite crédito"));

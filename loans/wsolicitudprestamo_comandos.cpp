@@ -206,15 +206,15 @@ DatosGeneracion SolicitudPrestamo_Window::datosGeneracion() const {
   d.tipoPrestamo = tipoPrestamoId;
   d.finalidad = claveFinalidad;
   d.garantia = claveGarantia;
-  d.tasaNormal = realDe(txtTasaNormal);
-  d.tasaMoratoria = realDe(txtTasaMoratorio);
+  d.tasaNormal = realDe(txtTasaNormal, "Tasa Normal");
+  d.tasaMoratoria = realDe(txtTasaMoratorio, "Moratorio");
   d.diasDeCobro = enteroDe(txtDias);
   d.mesesDeCobro = enteroDe(txtMeses);
   d.diaMesCobro = enteroDe(txtDiaCobro);
   d.entrega = fechaDe(txtEntrega);
   d.primerPago = fechaDe(txtPrimerPago);
   d.folioprocampo = tabProcampo.folio->getText().text();
-  d.nohectareas = realDe(tabProcampo.hectareas);
+  d.nohectareas = realDe(tabProcampo.hectareas, "No. de hect.");
   const PestanaProcampo::Cifras procampo = tabProcampo.cifras();
   d.credxhec = procampo.credxhec;
   d.comxhec = procampo.comxhec;
@@ -224,7 +224,7 @@ DatosGeneracion SolicitudPrestamo_Window::datosGeneracion() const {
   d.comasesor = procampo.comasesor;
   d.montoprocampo = procampo.monto;
   d.diadecorte = enteroDe(txtDiaCorte);
-  d.porcentajepagominimo = realDe(txtPagoMinimo);
+  d.porcentajepagominimo = realDe(txtPagoMinimo, "Porcentaje pago minimo");
   d.diadepago = enteroDe(txtDiaPago);
   d.gastoscobranza = montoDe(txtGastosCobranza, "Gastos cobranza");
   d.limitedecredito = montoDe(txtLimite, "Limite de crédito");

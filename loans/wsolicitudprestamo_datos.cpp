@@ -216,8 +216,8 @@ void SolicitudPrestamo_Window::Update() {
   solicitud.setDias_De_Cobro(enteroDe(txtDias));
   solicitud.setMeses_De_Cobro(enteroDe(txtMeses));
   solicitud.setDia_Mes_Cobro(enteroDe(txtDiaCobro));
-  solicitud.setTasaNormal(realDe(txtTasaNormal));
-  solicitud.setTasaMoratorio(realDe(txtTasaMoratorio));
+  solicitud.setTasaNormal(realDe(txtTasaNormal, "Tasa Normal"));
+  solicitud.setTasaMoratorio(realDe(txtTasaMoratorio, "Moratorio"));
   solicitud.setFechaResultado(fechaDe(txtResultado));
   solicitud.setFechaEntrega(fechaDe(txtEntrega));
   solicitud.setPrimerPago(fechaDe(txtPrimerPago));
@@ -234,7 +234,7 @@ void SolicitudPrestamo_Window::Update() {
   solicitud.setComasesor(procampo.comasesor);
   solicitud.setMontoprocampo(procampo.monto);
   solicitud.setDiadecorte(enteroDe(txtDiaCorte));
-  solicitud.setPorcentajepagominimo(realDe(txtPagoMinimo));
+  solicitud.setPorcentajepagominimo(realDe(txtPagoMinimo, "Porcentaje pago minimo"));
   solicitud.setDiadepago(enteroDe(txtDiaPago));
   solicitud.setGastoscobranza(montoDe(txtGastosCobranza, "Gastos cobranza"));
   solicitud.setLimitedecredito(montoDe(txtLimite, "Limite de crédito"));
@@ -360,8 +360,8 @@ long SolicitudPrestamo_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
     prestamo.setNumero_De_Amor(enteroDe(txtAbonos));
     prestamo.setFecha_Otorga(fechaDe(txtEntrega));
     prestamo.setTipoPrestamoID(tipoPrestamoId.c_str());
-    prestamo.setTasa_Normal(realDe(txtTasaNormal));
-    prestamo.setTasa_Moratoria(realDe(txtTasaMoratorio));
+    prestamo.setTasa_Normal(realDe(txtTasaNormal, "Tasa Normal"));
+    prestamo.setTasa_Moratoria(realDe(txtTasaMoratorio, "Moratorio"));
     prestamo.setDias_De_Cobro(enteroDe(txtDias));
     prestamo.setMeses_De_Cobro(enteroDe(txtMeses));
     prestamo.setDia_Mes_Cobro(enteroDe(txtDiaCobro));

@@ -373,8 +373,8 @@ void TipoPrestamo_Window::Update() {
   t.setTipoPrestamoID(clave.text());
   t.setDescTipoPrestamo(descripcion.text());
   t.setTantos(tantos);
-  t.setTasa_Normal(FXDoubleVal(tasaNormal));
-  t.setTasa_Mora(FXDoubleVal(tasaMora));
+  t.setTasa_Normal(numeroCapturado(tasaNormal, "Tasa Int. Normal").aReal());
+  t.setTasa_Mora(numeroCapturado(tasaMora, "Tasa Int. Moratorio").aReal());
   t.setClaveMoviGarantia(claveMovimiento.text());
   for (size_t i = 0; i < cuentas.size(); ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
   t.setAplicaIvaPrestamo(iva.text());
@@ -398,7 +398,7 @@ void TipoPrestamo_Window::Update() {
   t.setEstatus(estatus->getCheck() ? 1 : 0);
   t.setComision(montoCapturado(comision, "Comision").aReal());
   t.setIvaComision(montoCapturado(ivaComision, "IVA Comision").aReal());
-  t.setReciprocidad(FXDoubleVal(reciprocidad));
+  t.setReciprocidad(numeroCapturado(reciprocidad, "Reciprocidad").aReal());
   t.setNivelAutorizacion(nivelAutorizacion);
   t.setClasificacionContable(clasificacion.text());
   if (prestamoGrupal) t.setPrestamoGrupal(prestamoGrupal->getCheck() ? 1 : 0);

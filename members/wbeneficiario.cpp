@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/currency.h"
 #include "foundation/traza.h"
 #include "members/beneficiario.h"
 #include "members/bloquedomicilio.h"
@@ -62,7 +63,7 @@ void Beneficiario_Window::muestraPapeles() {
 
 void Beneficiario_Window::Update() {
   revisaCaptura(parentesco->getText().text(), cBeneficiario::kCaracteresParentesco, "El parentesco");
-  beneficiario.setPorcentajeBeneficiario(FXDoubleVal(porcentaje->getText()));
+  beneficiario.setPorcentajeBeneficiario(numeroCapturado(porcentaje->getText(), "Porcentaje").aReal());
   beneficiario.setParentesco(parentesco->getText().text());
   recogePapeles();
   long socioId = beneficiario.getSocioID();

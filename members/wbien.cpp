@@ -146,7 +146,7 @@ void Bien_Window::Update() {
   bien.setValorFiscal(montoCapturado(valorFiscal, "Valor fiscal").aReal());
   bien.setValorCatastro(montoCapturado(valorCatastro, "Valor catastro").aReal());
   bien.setDatosHipoteca(textoDe(datosHipoteca, 255, "Los datos de la hipoteca").text());
-  bien.setRelacionGarantia(FXDoubleVal(relacionGarantia));
+  bien.setRelacionGarantia(numeroCapturado(relacionGarantia, "Relación Garantia").aReal());
   bien.setAdjudicado(adjudicado->getCheck() ? "S" : "N");
   bien.setFechaAdjudicado(fechaCapturada());
 }

@@ -1,5 +1,6 @@
 #include "members/wrelacion.h"
 
+#include "foundation/currency.h"
 #include "members/bloquedomicilio.h"
 #include "members/relacion.h"
 #include "members/solicitudingreso.h"
@@ -56,7 +57,7 @@ void Relacion_Window::Read() {
 
 void Relacion_Window::Update() {
   revisaCaptura(parentesco->getText().text(), cRelacion::kCaracteresParentesco, "El parentesco");
-  relacion.setPorcentaje(FXDoubleVal(porcentaje->getText()));
+  relacion.setPorcentaje(numeroCapturado(porcentaje->getText(), "Porcentaje").aReal());
   relacion.setParentesco(parentesco->getText().text());
   relacion.setEsBeneficiario(marcado(beneficiario));
   relacion.setEsReferenciaPersonal(marcado(referencia));

@@ -83,13 +83,13 @@ void cProCampo::AddNew() {
         ejecutaEscritura(
             sqlf("select "
                  "spiprocampo('%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%f,%f,%i,%i,%i,'%.10s','%.10s',"
-                 "%f,%m,%m,%m,%m,%m)",
+                 "%m,%m,%m,%m,%m,%m)",
                  TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo, Dinero::deReal(MontoPrestamo),
                  Dinero::deReal(SaldoPrestamo), Numero_De_Amor, Fecha_Otorga.AsChar(),
                  Fecha_Vencimiento.AsChar(), Tasa_Normal, Tasa_Moratoria, Dias_De_Cobro, Meses_De_Cobro,
-                 Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(), FechaUltimoPago.AsChar(), NoHectareas,
-                 Dinero::deReal(CredXHec), Dinero::deReal(ComXHec), Dinero::deReal(ComXCh),
-                 Dinero::deReal(Interes), Dinero::deReal(MontoEntregado)),
+                 Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(), FechaUltimoPago.AsChar(),
+                 Decimal::deReal(NoHectareas), Dinero::deReal(CredXHec), Dinero::deReal(ComXHec),
+                 Dinero::deReal(ComXCh), Dinero::deReal(Interes), Dinero::deReal(MontoEntregado)),
             conexionDe(*this), Traza::Si, leeId(ProCampoID));
         trazaf("ProCampoID == %li", ProCampoID);
         escribeCambio();
@@ -134,14 +134,14 @@ void cProCampo::escribeProductor() {
 void cProCampo::escribeCambio() {
   ejecutaEscritura(
       sqlf("select spuprocampo(%li,'%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%f,%f,%i,%i,%i,'%.10s','%.10s',"
-           "%f,%m,%m,%m,%m,%m,%li,%m,%li,'%s','%s');",
+           "%m,%m,%m,%m,%m,%m,%li,%m,%li,'%s','%s');",
            ProCampoID, TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo,
            Dinero::deReal(MontoPrestamo), Dinero::deReal(SaldoPrestamo), Numero_De_Amor,
            Fecha_Otorga.AsChar(), Fecha_Vencimiento.AsChar(), Tasa_Normal, Tasa_Moratoria, Dias_De_Cobro,
-           Meses_De_Cobro, Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(), FechaUltimoPago.AsChar(), NoHectareas,
-           Dinero::deReal(CredXHec), Dinero::deReal(ComXHec), Dinero::deReal(ComXCh), Dinero::deReal(Interes),
-           Dinero::deReal(MontoEntregado), AsesorID, Dinero::deReal(ComisionAsesor), ProductorID,
-           FolioProductor, NoSolicitud),
+           Meses_De_Cobro, Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(), FechaUltimoPago.AsChar(),
+           Decimal::deReal(NoHectareas), Dinero::deReal(CredXHec), Dinero::deReal(ComXHec),
+           Dinero::deReal(ComXCh), Dinero::deReal(Interes), Dinero::deReal(MontoEntregado), AsesorID,
+           Dinero::deReal(ComisionAsesor), ProductorID, FolioProductor, NoSolicitud),
       conexionDe(*this), Traza::Si, leeId(ProCampoID));
 }
 

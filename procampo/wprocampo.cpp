@@ -61,7 +61,10 @@ FXString dmy(const date& fecha) {
 
 FXString texto(double valor) { return textoReal(valor); }
 
-double real(const FXTextField* campo) { return FXDoubleVal(campo->getText()); }
+Decimal numero(const FXTextField* campo, const char* nombre) {
+  return numeroCapturado(campo->getText(), nombre);
+}
+double real(const FXTextField* campo, const char* nombre) { return numero(campo, nombre).aReal(); }
 int entero(const FXTextField* campo) { return FXIntVal(campo->getText()); }
 
 }  // namespace
@@ -330,13 +333,13 @@ void ProCampo_Window::Update() {
   procampo.setFecha_Otorga(otorga);
   if (procampo.IsNew()) procampo.setFechaUltimoPago(otorga);
   procampo.setFecha_Vencimiento(fechaTecleada(vencimiento->getText()));
-  procampo.setTasa_Normal(real(tasaNormal));
-  procampo.setTasa_Moratoria(real(tasaMora));
+  procampo.setTasa_Normal(real(tasaNormal, "Tasa Normal"));
+  procampo.setTasa_Moratoria(real(tasaMora, "Tasa Morat."));
   procampo.setDias_De_Cobro(entero(periodoDias));
   procampo.setMeses_De_Cobro(entero(meses));
   procampo.setDia_Mes_Cobro(entero(diaCobro));
   procampo.setFecha_1er_Pago(fechaTecleada(primerPago->getText()));
-  procampo.setNoHectareas(real(hectareas));
+  procampo.setNoHectareas(real(hectareas, "No. de hect."));
   procampo.setCredXHec(montoCapturado(credXHec->getText(), "Cred. x Hect.").aReal());
   procampo.setComXHec(montoCapturado(comXHec->getText(), "Com. x Hect.").aReal());
   procampo.setComXCh(montoCapturado(comXCh->getText(), "Com. x cheque").aReal());
@@ -542,12 +545,13 @@ long ProCampo_Window::onCmdEntregado(FXObject*, FXSelector, void*) {
   try {
     const Resultado r = Engine::Busca(
         sqlf("select c.monto, c.interes, a.comision, c.entregado"
-             " from (select case when %i = 1 then comisionasesorprocampo(%.6f) else 0 end as comision) a"
-             " cross join lateral cifrasprocampo(%.6f,%m,%.6f,fechaprograma('%s'),fechaprograma('%s'),%m,%m,"
+             " from (select case when %i = 1 then comisionasesorprocampo(%m) else 0 end as comision) a"
+             " cross join lateral cifrasprocampo(%m,%m,%m,fechaprograma('%s'),fechaprograma('%s'),%m,%m,"
              "   a.comision) c",
-             asesores->getCurrentItem() >= 1 ? 1 : 0, real(hectareas), real(hectareas),
-             montoCapturado(credXHec->getText(), "Cred. x Hect."), real(tasaNormal),
-             fechaTecleada(fechaOtorga->getText()).AsChar(), fechaTecleada(vencimiento->getText()).AsChar(),
+             asesores->getCurrentItem() >= 1 ? 1 : 0, numero(hectareas, "No. de hect."),
+             numero(hectareas, "No. de hect."), montoCapturado(credXHec->getText(), "Cred. x Hect."),
+             numero(tasaNormal, "Tasa Normal"), fechaTecleada(fechaOtorga->getText()).AsChar(),
+             fechaTecleada(vencimiento->getText()).AsChar(),
              montoCapturado(comXHec->getText(), "Com. x Hect."),
              montoCapturado(comXCh->getText(), "Com. x cheque")),
         connEnUso());

@@ -54,21 +54,12 @@ VencimientoInversion VenceInversion(long inversionId) {
   return {true, numero(r, 0), numero(r, 1)};
 }
 
-double SumaDepositos(const char* tipo, long socioId) {
-  const std::string consulta = sqlf("SELECT * FROM sumadepositos('%s',current_date,%li);", tipo, socioId);
-  trazaTexto(consulta);
-  return monto(Engine::BuscaUna(consulta, conn), 0);
+Dinero IdeInversion(long socioId, Dinero efectivo) {
+  return FilaResultado(una(sqlf("select ideinversion(%li,%m);", socioId, efectivo)).get(), 0).monto(0);
 }
 
-double CalculaIde(double depositosDelMes, double efectivo, double exento, double porcentaje) {
-  const Dinero depositos = Dinero::deReal(depositosDelMes), deposito = Dinero::deReal(efectivo),
-               limite = Dinero::deReal(exento);
-  Dinero gravado;
-  if (depositos > limite)
-    gravado = deposito;
-  else if (depositos + deposito > limite)
-    gravado = depositos + deposito - limite;
-  return gravado.por(Decimal::deReal(porcentaje)).aReal();
+Dinero DepositoParaInvertir(Dinero invertir) {
+  return invertir + FilaResultado(una(sqlf("select idedeposito(0,%m);", invertir)).get(), 0).monto(0);
 }
 
 double InteresAlVencimiento(long inversionId) {

@@ -1,6 +1,8 @@
 #ifndef SAVINGS_MOVINVERSION_H
 #define SAVINGS_MOVINVERSION_H
 
+#include "foundation/dinero.h"
+
 // The cash postings of an investment. Each is one server function that
 // writes the vouchers and the cash movements together, inside the caller's
 // transaction: the caller opens a `Transaccion`, posts, collects the money
@@ -30,14 +32,13 @@ PagoInversion RetiraInversion(long inversionId);
 PagoInversion RetiraInteresInversion(long inversionId, bool aAhorro);
 VencimientoInversion VenceInversion(long inversionId);
 
-// The member's cash deposits of the type in the month to date.
-double SumaDepositos(const char* tipo, long socioId);
-
-// The tax on cash deposits (IDE) of a cash deposit, given the member's cash
-// deposits of the month before it, the exempt amount and the rate (a
-// fraction): on the whole deposit once the month is above the exempt
-// amount, else on what the deposit takes above it.
-double CalculaIde(double depositosDelMes, double efectivo, double exento, double porcentaje);
+// The tax on cash deposits (IDE) the server charges on an investment
+// deposit of the member today of this much cash, counting the member's cash
+// deposits of the month so far.
+Dinero IdeInversion(long socioId, Dinero efectivo);
+// What a member deposits in cash to invest this much with its IDE paid, as
+// if nothing had been deposited this month.
+Dinero DepositoParaInvertir(Dinero invertir);
 
 // The server's figures of an investment, rounded to cents: interest and ISR
 // to maturity, and to date.

@@ -118,8 +118,9 @@ ContratoDetalle_Window::~ContratoDetalle_Window() {
 }
 
 void ContratoDetalle_Window::Clear() {
-  for (FXTextField* campo : {fechaContrato, fechaVencimiento, numero, periodo, depositos, tasa, monto})
+  for (FXTextField* campo : {fechaContrato, fechaVencimiento, numero, periodo, depositos, monto})
     campo->setText(FXString::null);
+  tasa->setText("0");
   tipos->setCurrentItem(-1);
   manejo->setCurrentItem(-1);
   contrato->setIsNew(true);
@@ -156,7 +157,7 @@ void ContratoDetalle_Window::Update() {
   c.setEstatusContrato(1);
   c.setManejo(manejo->getCurrentItem());
   c.setPeriodo(FXIntVal(periodo->getText()));
-  c.setTasaContrato(FXDoubleVal(tasa->getText()));
+  c.setTasaContrato(numeroCapturado(tasa->getText(), "Tasa del contrato").aReal());
   c.setMonto(montoCapturado(monto->getText(), "Monto").aReal());
   c.setNumdeposito(FXIntVal(depositos->getText()));
 }

@@ -216,7 +216,7 @@ void TipoInversion_Window::Update() {
   T& t = tipoinversion;
   t.setTipoInversionID(clave.text());
   t.setDescTipoInversion(descripcion.text());
-  t.setTasa_Normal(FXDoubleVal(tasa));
+  t.setTasa_Normal(numeroCapturado(tasa, "Tasa Normal").aReal());
   t.setPlazo(plazo);
   t.setMontoMin(montoCapturado(montoMin, "Monto Minimo").aReal());
   t.setMontoMax(montoCapturado(montoMax, "Monto Maximo").aReal());

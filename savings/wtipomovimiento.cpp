@@ -223,12 +223,12 @@ void TipoMovimiento_Window::Update() {
   t.setTipoPoliza(poliza.text());
   t.setAceptaDeposito(siNo(aceptaDeposito->getCheck()));
   t.setAceptaRetiro(siNo(aceptaRetiro->getCheck()));
-  t.setTasaInteres(FXDoubleVal(tasa));
+  t.setTasaInteres(numeroCapturado(tasa, "Tasa Interes").aReal());
   t.setCuentaOrden(siNo(cuentaOrden->getCheck()));
   if (!desglosaIva) return;
   t.setComision(montoCapturado(comision, "Cuota Comision").aReal());
-  t.setPorComision(FXDoubleVal(porComision));
-  t.setPorIvaComision(FXDoubleVal(porIvaComision));
+  t.setPorComision(numeroCapturado(porComision, "% Comision").aReal());
+  t.setPorIvaComision(numeroCapturado(porIvaComision, "% IVA Comision").aReal());
   t.setDesglosaIva(desglosaIva->getCheck() ? 1 : 0);
 }
 

@@ -45,7 +45,17 @@ Enlace texto(FXMatrix* matriz, const char* titulo, int caracteres, const char* (
 Enlace real(FXMatrix* matriz, const char* titulo, double (cEmpresa::*lee)() const,
             void (cEmpresa::*escribe)(double)) {
   return {campo(matriz, titulo, 10, TEXTFIELD_REAL), [lee] { return textoReal((empresa.*lee)()); },
-          [escribe](const FXString& valor) { (empresa.*escribe)(FXDoubleVal(valor)); }};
+          [escribe, titulo](const FXString& valor) {
+            (empresa.*escribe)(numeroCapturado(valor, titulo).aReal());
+          }};
+}
+
+Enlace importe(FXMatrix* matriz, const char* titulo, double (cEmpresa::*lee)() const,
+               void (cEmpresa::*escribe)(double)) {
+  return {campo(matriz, titulo, 10, TEXTFIELD_REAL), [lee] { return textoReal((empresa.*lee)()); },
+          [escribe, titulo](const FXString& valor) {
+            (empresa.*escribe)(montoCapturado(valor, titulo).aReal());
+          }};
 }
 
 Enlace entero(FXMatrix* matriz, const char* titulo, int (cEmpresa::*lee)() const,
@@ -161,7 +171,7 @@ void Empresa_Window::construyeCalculo() {
   enlaces.push_back(
       interruptor(m, "Calcula Isr:", &cEmpresa::getCalculaIsrInversion, &cEmpresa::setCalculaIsrInversion));
   enlaces.push_back(
-      real(m, "Inversion Exenta:", &cEmpresa::getInversionExenta, &cEmpresa::setInversionExenta));
+      importe(m, "Inversion Exenta:", &cEmpresa::getInversionExenta, &cEmpresa::setInversionExenta));
   enlaces.push_back(real(m, "% ISR Inversion:", &cEmpresa::getPorcentajeIsrInversion,
                          &cEmpresa::setPorcentajeIsrInversion));
   enlaces.push_back(real(m, "IVA:", &cEmpresa::getIva, &cEmpresa::setIva));

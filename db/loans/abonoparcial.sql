@@ -490,3 +490,128 @@ begin
   return p_debe - partecargo(c.cargo, c.iva, tasa, p_debe);
 end;
 $$;
+
+-- Rule: what the partial-payment dialog posts for what the teller typed:
+-- the payment, or an advance payment (refused while interest or arrears
+-- are owed; with a payment too, the advance is ignored and the teller
+-- told), an officer's discount by its number (an unused one of this loan,
+-- else none) and the punctual-payment bonus (when the company grants it).
+-- With the company's `manejopagoamortizacion` on, instalments asked for
+-- that the payment reaches (after the charges due) are paid whole as the
+-- server computes them and the rest goes to capital; a payment that
+-- reaches one or none is split as any other (distribuyeabono) and the
+-- instalments are no longer asked (`sinamortizaciones`). Answers what each
+-- line pays, what the discounts forgive of interest and arrears, the
+-- number used, the balance left and the notes for the teller (`avisos`).
+create or replace function abonoparcial(p_prestamoid bigint, p_pago numeric, p_adelantado numeric,
+                                        p_autorizacion bigint, p_bonificacion numeric, p_amortizaciones integer,
+                                        out bonificacion numeric, out autorizacion bigint,
+                                        out cobranza numeric, out ivacobranza numeric, out comision numeric,
+                                        out ivacomision numeric, out moratorio numeric, out normal numeric,
+                                        out iva numeric, out seguro numeric, out ivaseguro numeric,
+                                        out capital numeric, out ahorro numeric, out saldonuevo numeric,
+                                        out avisos text[], out sinamortizaciones boolean)
+language plpgsql stable as $$
+declare
+  e empresa;
+  saldo numeric;
+  d record;
+  pago numeric := round(coalesce(p_pago, 0), 2);
+  bono numeric := 0;
+  alcanzadas integer;
+  pedidas integer := coalesce(p_amortizaciones, 0);
+  resto numeric;
+  q record;
+begin
+  avisos := '{}';
+  sinamortizaciones := false;
+  if coalesce(p_pago, 0) < 0 or coalesce(p_adelantado, 0) < 0 then
+    raise exception 'El pago no puede ser negativo';
+  end if;
+  select p.saldoprestamo into saldo from prestamos p where p.prestamoid = p_prestamoid;
+  if not found then
+    raise exception 'No existe el prestamo %', p_prestamoid;
+  end if;
+  select * into e from empresa where empresaid = 1;
+  if pago > 0 and p_adelantado > 0 then
+    avisos := avisos || 'No puede realizar pagos adelantados en el mismo folio del pago normal '::text;
+  elsif p_adelantado > 0 then
+    select * into d from spscalculopago(p_prestamoid, session_user::text);
+    if d.interes > 0 then
+      raise exception 'No puede realizar pagos adelantados cuando debe interés normal';
+    elsif d.moratorio > 0 then
+      raise exception 'No puede realizar pagos adelantados cuando debe interés moratorio';
+    end if;
+    pago := round(p_adelantado, 2);
+  end if;
+  if coalesce(e.bonificaenpagopuntual, 0) = 1 then
+    bono := round(coalesce(p_bonificacion, 0), 2);
+  end if;
+  autorizacion := coalesce((select a.numero from autorizabonificacion a
+                             where a.numero = p_autorizacion and a.prestamoid = p_prestamoid and not a.usada), 0);
+  select b.normal + b.moratorio into bonificacion from descuentosabono(p_prestamoid, autorizacion, bono) b;
+
+  select * into d from adeudoabono(p_prestamoid, autorizacion, bono);
+  resto := pago - d.cobranza - d.ivacobranza - d.comision - d.ivacomision - d.seguro - d.ivaseguro - d.ahorro;
+  if coalesce(e.manejopagoamortizacion, 0) = 1 then
+    alcanzadas := (select s.amortizaciones from spsamortizacionporpagar(p_prestamoid, pago) s);
+    if alcanzadas <= 1 and resto > 0 then
+      pedidas := 0;
+      sinamortizaciones := true;
+    end if;
+  else
+    pedidas := 0;
+  end if;
+
+  if pedidas > 0 then
+    select * into q from spscalculopagoamortizacion(p_prestamoid, pedidas, resto, session_user::text);
+    if pedidas <> alcanzadas and resto > 0 then
+      avisos := avisos || format('El pago alcanza para %s amortizaciones', alcanzadas);
+    end if;
+    capital := resto - q.interes - q.moratorio - q.iva;
+    if resto <= 0 or capital < 0 then
+      raise exception 'El pago no alcanza para los cargos y los intereses de las amortizaciones';
+    end if;
+    if capital > saldo then
+      raise exception 'El pago es mayor a el adeudo.';
+    end if;
+    cobranza := d.cobranza; ivacobranza := d.ivacobranza; comision := d.comision; ivacomision := d.ivacomision;
+    moratorio := q.moratorio; normal := q.interes; iva := q.iva; seguro := d.seguro; ivaseguro := d.ivaseguro;
+    ahorro := d.ahorro;
+  else
+    select r.cobranza, r.ivacobranza, r.comision, r.ivacomision, r.moratorio, r.normal, r.iva, r.seguro,
+           r.ivaseguro, r.capital, r.ahorro
+      into cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro, ivaseguro, capital, ahorro
+      from distribuyeabono(p_prestamoid, pago, autorizacion, bono) r;
+    if saldo >= 0.01 and saldo < 10 then
+      avisos := avisos || (E'Verifique que haya capturado el total del pago correctamente\n\n'
+                           'La cantidad para liquidar el Prestamo es minima.');
+    end if;
+  end if;
+  saldonuevo := saldo - capital;
+end;
+$$;
+
+-- Rule: a loan's settlement on the caller's calculation date: its whole
+-- balance, the interest, arrears and VAT owed, and every charge due with
+-- the instalment in course (collection, the opening commission, insurance
+-- and savings, with their VAT); no discount applies. Answers what each line
+-- pays and the payment it asks for.
+create or replace function liquidacionabono(p_prestamoid bigint,
+                                            out cobranza numeric, out ivacobranza numeric, out comision numeric,
+                                            out ivacomision numeric, out moratorio numeric, out normal numeric,
+                                            out iva numeric, out seguro numeric, out ivaseguro numeric,
+                                            out capital numeric, out ahorro numeric, out total numeric)
+language sql stable as $$
+  select b.cobranza, b.ivacobranza, k.comision, k.ivacomision, d.moratorio, d.interes, d.iva, s.seguro,
+         s.ivaseguro, p.saldoprestamo, h.ahorro,
+         p.saldoprestamo + d.interes + d.moratorio + d.iva + b.cobranza + b.ivacobranza + k.comision
+           + k.ivacomision + s.seguro + s.ivaseguro + h.ahorro
+    from prestamos p
+   cross join spscalculopago(p.prestamoid, session_user::text) d
+   cross join verificacobranza(p.prestamoid, 0) b
+   cross join verificacomisionprestamo(p.prestamoid, 1, 0) k
+   cross join verificaseguroliquida(p.prestamoid, 0, 1) s
+   cross join verificaahorroliquida(p.prestamoid, 0, 1) h
+   where p.prestamoid = p_prestamoid;
+$$;

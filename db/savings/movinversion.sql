@@ -67,25 +67,37 @@ begin
 end;
 $$;
 
--- Rule: the tax on cash deposits (IDE) of an investment's deposit is the
--- company's rate (`poride`, a fraction) on the cash part of it (the
--- investment's `depositoneto`) that passes the exempt amount (`ideexento`)
--- together with the member's cash investment deposits of the month so far:
--- all of the cash once they pass it, else what the cash takes them past it;
--- rounded to cents, half away from zero. A stored IDE that is not that
--- figure is refused, naming both.
+-- Rule: the tax on cash deposits (IDE) of a cash deposit is the company's
+-- rate (`poride`, a fraction) on the part of it that passes the exempt
+-- amount (`ideexento`) together with the member's cash deposits of the
+-- month before it (`p_previos`): all of the cash once they pass it, else
+-- what the cash takes them past it; rounded to cents, half away from zero.
+-- The investment simulator asks it with nothing deposited before.
+create or replace function idedeposito(p_previos numeric, p_efectivo numeric) returns numeric
+language sql stable as $$
+  select coalesce((select round(case when p_previos > e.ideexento then greatest(p_efectivo, 0)
+                                     when p_previos + greatest(p_efectivo, 0) > e.ideexento
+                                       then p_previos + greatest(p_efectivo, 0) - e.ideexento
+                                     else 0 end * coalesce(e.poride, 0), 2)
+                     from empresa e
+                    where e.empresaid = 1), 0);
+$$;
+
+-- The IDE of a cash investment deposit of the member today, counting its
+-- cash investment deposits of the month so far; the investment window shows
+-- it as the cash is typed.
+create or replace function ideinversion(p_socioid bigint, p_efectivo numeric) returns numeric
+language sql stable as $$
+  select idedeposito(sumadepositos('IN', current_date, p_socioid), p_efectivo);
+$$;
+
+-- An investment's stored IDE (on its cash part, `depositoneto`) that is not
+-- the server's figure is refused, naming both.
 create or replace function exigeideinversion(p_i inversion) returns void
 language plpgsql stable as $$
 declare
-  e empresa;
-  previos constant numeric := sumadepositos('IN', current_date, p_i.socioid);
-  efectivo constant numeric := greatest(p_i.depositoneto, 0);
-  servidor numeric;
+  servidor constant numeric := ideinversion(p_i.socioid, p_i.depositoneto);
 begin
-  select * into e from empresa where empresaid = 1;
-  servidor := round(case when previos > e.ideexento then efectivo
-                         when previos + efectivo > e.ideexento then previos + efectivo - e.ideexento
-                         else 0 end * coalesce(e.poride, 0), 2);
   if p_i.ide <> servidor then
     raise exception 'El IDE de la inversión % es % y el servidor calcula %', p_i.referenciainversion,
       importetexto(p_i.ide), importetexto(servidor);

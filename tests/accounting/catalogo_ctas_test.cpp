@@ -160,7 +160,7 @@ TEST_F(CuentaTest, LaClaveViajaRellenaA24Caracteres) {
           "SELECT * FROM spscatalogo_ctas('1101                    ');",
           "BEGIN;",
           "select spicatalogo_ctas('1101                    ',NULL,'0','Caja','A','','2007-3-5','1900-1-1',"
-          "'D',0.000000,1500.000000,0.000000,0.000000);",
+          "'D',0,1500.00,0.00,0.00);",
           "COMMIT;",
       }));
   EXPECT_EQ(busca("1101").getCuentaID(), relleno("1101"));

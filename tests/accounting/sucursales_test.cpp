@@ -61,7 +61,7 @@ TEST_F(AltaEnSucursalesTest, LaCuentaLlegaACadaSucursal) {
   const std::string salida = testing::internal::GetCapturedStdout();
   const std::string sentencia =
       "select spicatalogo_ctasc('1                       ',NULL,'0','Activo','C','','05/03/2007',' ','D',"
-      "0.000000,0.000000,0.000000,0.000000);";
+      "0,0.00,0.00,0.00);";
   EXPECT_EQ(traza.sentencias(), (std::vector<std::string>{"BEGIN;", sentencia, "COMMIT;"}));
   EXPECT_EQ(salida, sentencia + "\n");
   EXPECT_FALSE(activo.getDataChanged());

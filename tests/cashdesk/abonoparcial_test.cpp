@@ -230,7 +230,7 @@ TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   pulsa(&dialogo, AbonoParcial_Window::ID_DISTRIBUYE);
   EXPECT_EQ(pagado(&dialogo, "Interes Normal:"), "150.00");
   EXPECT_EQ(pagado(&dialogo, "I.V.A.:"), "24.00");
-  EXPECT_DOUBLE_EQ(dialogo.montosPorAplicar().Bonificacion, 50);
+  EXPECT_EQ(dialogo.montosPorAplicar().Bonificacion, Dinero::deCentavos(5000));
   EXPECT_EQ(dialogo.montosPorAplicar().Autorizacion, 31);
   pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
   recibo.AddNew();
@@ -255,7 +255,7 @@ TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   teclea(&segundo, "Autoriza Bonifica No.:", "31");
   teclea(&segundo, "**** PAGO ****", "100");
   pulsa(&segundo, AbonoParcial_Window::ID_DISTRIBUYE);
-  EXPECT_DOUBLE_EQ(segundo.montosPorAplicar().Bonificacion, 0);
+  EXPECT_EQ(segundo.montosPorAplicar().Bonificacion, Dinero());
   EXPECT_EQ(segundo.montosPorAplicar().Autorizacion, 0);
 }
 

@@ -103,6 +103,68 @@ TEST_F(AbonoServidorTest, ElServidorReparteElAbono) {
   EXPECT_EQ(valor(sqlf("select capital from distribuyeabono(%li, 244.11)", id)), "0.00");
 }
 
+// What the partial-payment dialog shows and posts for what the teller typed
+// (payment, advance, discount number, punctual bonus, instalments asked),
+// worked by hand from the dues above; a refusal is the server's message.
+// The officer's discount 31 forgives 50.00 of interest: 150.00 with VAT
+// 160.44 x 16 % = 25.6704 -> 25.67. The punctual bonus of 10.00 counts only
+// while the company grants it: 190.00, VAT 200.44 x 16 % = 32.0704 -> 32.07.
+TEST_F(AbonoServidorTest, ElAbonoParcialEsElDelServidor) {
+  ejecutaAdmin(
+      sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal) values (31, %li, 50);"
+           "insert into autorizabonificacion (numero, prestamoid, bonnormal, usada)"
+           " values (32, %li, 50, true)",
+           id, id));
+  const struct {
+    int otorga, porAmortizaciones;
+    const char *pago, *adelantado;
+    int autorizacion;
+    const char* bono;
+    int amortizaciones;
+    const char* esperado;
+  } casos[] = {
+      {0, 0, "700", "0", 0, "0", 0, "0.00 0 10.44 200.00 33.67 455.89 9544.11 f {}"},
+      {0, 0, "700", "50", 0, "0", 0,
+       "0.00 0 10.44 200.00 33.67 455.89 9544.11 f "
+       "{\"No puede realizar pagos adelantados en el mismo folio del pago normal \"}"},
+      {0, 0, "0", "50", 0, "0", 0, "No puede realizar pagos adelantados cuando debe interés normal"},
+      {0, 0, "-0.01", "0", 0, "0", 0, "El pago no puede ser negativo"},
+      {0, 0, "700", "-0.01", 0, "0", 0, "El pago no puede ser negativo"},
+      {0, 0, "700", "0", 31, "0", 0, "50.00 31 10.44 150.00 25.67 513.89 9486.11 f {}"},
+      {0, 0, "700", "0", 32, "0", 0, "0.00 0 10.44 200.00 33.67 455.89 9544.11 f {}"},
+      {0, 0, "700", "0", 0, "10", 0, "0.00 0 10.44 200.00 33.67 455.89 9544.11 f {}"},
+      {1, 0, "700", "0", 0, "10", 0, "10.00 0 10.44 190.00 32.07 467.49 9532.51 f {}"},
+      {0, 0, "10244.12", "0", 0, "0", 0, "El pago es mayor a el adeudo."},
+      // Whole instalments: 3,000.00 reaches three (989.71, then the
+      // capital of the next two, not due yet); the first owes all the
+      // interest, and every peso left goes to capital.
+      {0, 1, "3000", "0", 0, "0", 3, "0.00 0 10.44 200.00 33.67 2755.89 7244.11 f {}"},
+      {0, 1, "3000", "0", 0, "0", 2,
+       "0.00 0 10.44 200.00 33.67 2755.89 7244.11 f {\"El pago alcanza para 3 amortizaciones\"}"},
+      // One reached is split as any payment, and no longer asked for.
+      {0, 1, "1000", "0", 0, "0", 3, "0.00 0 10.44 200.00 33.67 755.89 9244.11 t {}"},
+      {0, 1, "0", "0", 0, "0", 2, "El pago no alcanza para los cargos y los intereses de las amortizaciones"},
+      // Asked for while the company does not take them: split as any payment.
+      {0, 0, "3000", "0", 0, "0", 3, "0.00 0 10.44 200.00 33.67 2755.89 7244.11 f {}"},
+  };
+  for (const auto& c : casos) {
+    ejecutaAdmin(sqlf("update empresa set bonificaenpagopuntual = %i, manejopagoamortizacion = %i", c.otorga,
+                      c.porAmortizaciones));
+    const std::string consulta = sqlf(
+        "select concat_ws(' ', bonificacion, autorizacion, moratorio, normal, iva, capital, saldonuevo,"
+        " sinamortizaciones, avisos) from abonoparcial(%li, %s, %s, %i, %s, %i)",
+        id, c.pago, c.adelantado, c.autorizacion, c.bono, c.amortizaciones);
+    const std::string rechazo = error(consulta);
+    EXPECT_EQ(rechazo.empty() ? valor(consulta) : rechazo, c.esperado)
+        << c.pago << " " << c.adelantado << " " << c.autorizacion << " " << c.bono << " " << c.amortizaciones;
+  }
+  // The settlement: the balance with the interest, arrears and their VAT.
+  EXPECT_EQ(
+      valor(sqlf("select concat_ws(' ', capital, normal, moratorio, iva, total) from liquidacionabono(%li)",
+                 id)),
+      "10000.00 200.00 10.44 33.67 10244.11");
+}
+
 // What the teller's partial payment posts is the server's split to the
 // cent: a cent moved between its parts is refused.
 TEST_F(AbonoServidorTest, SoloSeAsientaElRepartoDelServidor) {

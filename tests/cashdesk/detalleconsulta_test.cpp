@@ -19,7 +19,9 @@ struct Par {
 };
 
 CargosAbono cargos(Par cobranza, Par comision, Par seguro, double ahorro) {
-  return {cobranza.monto, cobranza.iva, comision.monto, comision.iva, seguro.monto, seguro.iva, ahorro};
+  const auto d = [](double monto) { return Dinero::deReal(monto); };
+  return {d(cobranza.monto), d(cobranza.iva), d(comision.monto), d(comision.iva),
+          d(seguro.monto),   d(seguro.iva),   d(ahorro)};
 }
 
 struct CasoAdeudo {

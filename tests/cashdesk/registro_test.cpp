@@ -265,6 +265,23 @@ TEST_F(Registro, UnReciboRegistradoSeVuelveALeer) {
   EXPECT_DOUBLE_EQ(leido.Saldos.Item(0).getSaldo(), 460);
 }
 
+// The lines reach the server as typed: quotes, backslashes, accents and
+// control characters in a concept, and the amount's exact cents; a
+// concept that is not UTF-8 is refused in Spanish and nothing is stored.
+TEST_F(Registro, LasLineasLleganComoSeTeclearon) {
+  const char* const concepto = "Pago \"a\" \\ niño\tfin";
+  cMoviCaja linea = deposito("AH", 1234.57);
+  linea.setConcepto(concepto);
+  cMovCaja r = recibo({linea});
+  r.AddNew();
+  EXPECT_EQ(filas("select descripcion, debe from movipolizas where debe > 0"),
+            (std::vector<std::vector<std::string>>{{concepto, "1234.57"}}));
+  linea.setConcepto("pago \xff");
+  cMovCaja malo = recibo({linea});
+  EXPECT_EQ(mensajeDe(malo), "El texto contiene caracteres no válidos");
+  EXPECT_EQ(cuenta("movicaja"), 1);
+}
+
 // A receipt that is a transaction of its own goes with its BEGIN and its
 // COMMIT in one round trip, without a savepoint, as the statement the
 // connection prepared once, and reads its answer.

@@ -10,6 +10,7 @@
 
 #include "cashdesk/winversiondetalle.h"
 #include "cashdesk/wpago.h"
+#include "cashdesk/wsimulainversion.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "savings/inversion.h"
@@ -271,8 +272,7 @@ TEST_F(InversionVentanaTest, LosMovimientosSeHabilitanPorElEstado) {
 // deposit already posted today (10,000.00), over 15,000.00 exempt at 2 %;
 // the net deposit keeps the IDE only when the company deducts it.
 TEST_F(InversionVentanaTest, CalcularIdeCuentaLosDepositosDelDia) {
-  gIdeExento = 15000;
-  gPorIde = 0.02;
+  ejecuta("update empresa set ideexento = 15000, poride = 0.02");
   const struct {
     int desglosa;
     const char *efectivo, *documentos;
@@ -298,6 +298,26 @@ TEST_F(InversionVentanaTest, CalcularIdeCuentaLosDepositosDelDia) {
         << caso.efectivo << " " << caso.desglosa;
   }
   EXPECT_TRUE(cajas().empty());
+}
+
+// The simulator adds the server's IDE on what passes 15,000.00 exempt at
+// 2 %, as if nothing were deposited this month (10,000.00 was today);
+// 15,000.25 bears half a cent, which goes up.
+TEST_F(InversionVentanaTest, ElSimuladorSumaElImpuestoSobreLoQueExcedeLoExento) {
+  ejecuta("update empresa set ideexento = 15000, poride = 0.02");
+  SimulaInversion_Window simulador(caja);
+  simulador.create();
+  const struct {
+    const char *invertir, *depositar;
+  } casos[] = {{"25,000", "25,200.00"}, {"15000.25", "15,000.26"}, {"15000", "15,000.00"}, {"0", "0.00"}};
+  for (const auto& c : casos) {
+    campoDe(&simulador, "A Invertir:")->setText(c.invertir);
+    manda(&simulador, SimulaInversion_Window::ID_ACEPTAR);
+    EXPECT_EQ(campoDe(&simulador, "Depositar:")->getText(), c.depositar) << c.invertir;
+  }
+  campoDe(&simulador, "A Invertir:")->setText("12abc");
+  manda(&simulador, SimulaInversion_Window::ID_ACEPTAR);
+  EXPECT_EQ(cajas().size(), 1u);
 }
 
 // The note, certificate and payment plan open the stored investment's

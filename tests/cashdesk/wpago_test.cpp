@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cashdesk/wsimulainversion.h"
 #include "foundation/parametros.h"
 #include "support/captura.h"
 #include "support/ventanas.h"
@@ -69,23 +68,6 @@ TEST_F(PagoTest, CobraHastaCubrirElTotal) {
   const Cobro negativo = cobra(-50, {"49.99"});
   EXPECT_FALSE(negativo.pagado) << "se cobra el valor absoluto";
   EXPECT_TRUE(respuestas.cajas.empty());
-}
-
-TEST_F(PagoTest, ElSimuladorSumaElImpuestoSobreLoQueExcedeLoExento) {
-  struct Caso {
-    double invertir, depositar;
-  };
-  for (const Caso& c : {Caso{25000, 25200}, Caso{20000, 20100}, Caso{15000, 15000}, Caso{0, 0}})
-    EXPECT_DOUBLE_EQ(depositoParaInvertir(c.invertir, 15000, 0.02), c.depositar) << c.invertir;
-
-  gIdeExento = 15000;
-  gPorIde = 0.02;
-  SimulaInversion_Window simulador(principal);
-  simulador.create();
-  campoDe(&simulador, "A Invertir:")->setText("25,000");
-  simulador.handle(&simulador, FXSEL(SEL_COMMAND, SimulaInversion_Window::ID_ACEPTAR), nullptr);
-  EXPECT_EQ(muestra(&simulador, "Depositar:"), "25,200.00");
-  gIdeExento = gPorIde = 0;
 }
 
 }  // namespace

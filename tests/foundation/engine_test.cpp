@@ -669,4 +669,12 @@ TEST(FormatoSql, ImportesConSusCentavos) {
   EXPECT_THROW(sqlf("select '%s';", Dinero::deCentavos(1)), std::logic_error);
 }
 
+// A quantity that is not money goes with every decimal it was typed with.
+TEST(FormatoSql, NumerosExactos) {
+  EXPECT_EQ(sqlf("select 1 - %m, %m, %m, %m;", Decimal::deTexto("-0.333"), Decimal::deTexto("0.000001234"),
+                 Decimal::deTexto("1500"), Decimal::deReal(12.3456789)),
+            "select 1 - (-0.333), 0.000001234, 1500, 12.3456789;");
+  EXPECT_THROW(sqlf("select %f;", Decimal::deTexto("1.5")), std::logic_error);
+}
+
 }  // namespace

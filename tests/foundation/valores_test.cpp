@@ -70,6 +70,33 @@ TEST(Importe, UnCampoDeImporteRechazaLoQueNoEsImporte) {
   }
 }
 
+// Hectares, rates and percentages: the number exactly as typed, or a refusal
+// naming the field; never the digits before the first stray character.
+TEST(Numero, UnCampoDeNumeroRechazaLoQueNoEsNumero) {
+  struct Caso {
+    const char* texto;
+    const char* numero;  // null: refused
+  } casos[] = {
+      {"0.333", "0.333"}, {" 12.5 ", "12.5"},   {"-0.75", "-0.75"}, {"7", "7"},        {".5", "0.5"},
+      {"12abc", nullptr}, {"1,234.5", nullptr}, {"", nullptr},      {"  ", nullptr},   {"1.2.3", nullptr},
+      {"-", nullptr},     {".", nullptr},       {"1e3", nullptr},   {"12 5", nullptr},
+  };
+  for (const Caso& c : casos) {
+    std::string leido;
+    try {
+      leido = numeroCapturado(c.texto, "  No. de hect.:").sql();
+    } catch (const ErrorTexto& e) {
+      leido = e.what();
+    }
+    EXPECT_EQ(leido, c.numero
+                         ? std::string(c.numero)
+                         : std::string("El campo \"No. de hect.\" no tiene un número válido: ") + c.texto)
+        << '"' << c.texto << '"';
+  }
+  // Exact: a third of a hectare at 1,500.00 a hectare is 499.50, not 499.4999.
+  EXPECT_EQ(Dinero::deCentavos(150000).por(numeroCapturado("0.333", "Hect.")).sql(), "499.50");
+}
+
 TEST(Importe, EscribeRedondeadoConSeparadores) {
   struct Caso {
     double monto;

@@ -104,7 +104,11 @@ TEST_F(AvalVentanaTest, UnAvalRechazadoDiceQueFaltaYNoTocaLaLista) {
   } casos[] = {
       {"No ha especificado el No. de Aval", [](FXWindow* v) { campoDe(v, "No.:")->setText("0"); }},
       {"No se especifico el porcentaje del aval",
+       [](FXWindow* v) { campoDe(v, "  Porcentaje :")->setText("0"); }},
+      {"El campo \"Porcentaje\" no tiene un número válido: ",
        [](FXWindow* v) { campoDe(v, "  Porcentaje :")->setText(""); }},
+      {"El campo \"Porcentaje\" no tiene un número válido: 5O",
+       [](FXWindow* v) { campoDe(v, "  Porcentaje :")->setText("5O"); }},
       {"El Porcentaje debe ser entre 1 y 100",
        [](FXWindow* v) { campoDe(v, "  Porcentaje :")->setText("100.5"); }},
       {"No ha especificado la relacion con el Socio",

@@ -236,6 +236,23 @@ TEST_F(ProCampoVentanaTest, LasCifrasTecleadasSonImportesOSeRechazan) {
     EXPECT_EQ(cuenta("procampo"), 0) << campo;
     pon(etiqueta.c_str(), antes.c_str());
   }
+  // Hectares and rates are numbers, not amounts: no thousands separators.
+  for (const char* campo : {"No. de hect.", "Tasa Normal"}) {
+    for (const char* tecleado : {"12abc", "1,234.5", ""}) {
+      const std::string etiqueta = std::string(campo) + ":";
+      const std::string antes = texto(etiqueta.c_str());
+      pon(etiqueta.c_str(), tecleado);
+      respuestas.cajas.clear();
+      manda(W::ID_ENTREGADO);
+      respuestas.respondeSi();
+      manda(W::ID_ACEPTAR);
+      const std::string mensaje =
+          std::string("El campo \"") + campo + "\" no tiene un número válido: " + tecleado;
+      EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", mensaje}, {"Error en Validación", mensaje}}));
+      EXPECT_EQ(cuenta("procampo"), 0) << campo;
+      pon(etiqueta.c_str(), antes.c_str());
+    }
+  }
   // 8 ha at 1,000.50 is 8,004.00; 60 days at 18 % are 240.12 of interest.
   pon("Cred. x Hect.:", "1,000.50");
   manda(W::ID_ENTREGADO);

@@ -11,21 +11,38 @@
 
 namespace {
 
-// The tax on cash deposits with 15,000.00 exempt a month at 2 %.
-TEST(Ide, SeCobraSobreLoQueExcedeElExentoDelMes) {
-  struct Caso {
-    double delMes, efectivo, ide;
-  };
-  const Caso casos[] = {
-      {0, 18000, 60.00}, {0, 15000, 0}, {16000, 2000, 40.00}, {14000, 2000, 20.00}, {15000, 1000, 20.00},
-  };
-  for (const Caso& c : casos)
-    EXPECT_DOUBLE_EQ(CalculaIde(c.delMes, c.efectivo, 15000, 0.02), c.ide) << c.delMes << " + " << c.efectivo;
-  // 15,001.50 at 3 % is 450.045: half a cent goes up.
-  EXPECT_DOUBLE_EQ(CalculaIde(15001, 15001.50, 15000, 0.03), 450.05);
-}
-
 using Movimiento = InversionBDTest;
+
+// The tax on cash deposits with 15,000.00 exempt a month at 2 %, counted
+// with the member's cash deposits of the month posted before: each case's
+// deposit is posted before the next is asked.
+TEST_F(Movimiento, ElIdeSeCobraSobreLoQueExcedeElExentoDelMes) {
+  ejecuta("update empresa set poride = 0.02, ideexento = 15000");
+  const struct {
+    const char *previos, *efectivo, *ide;
+    bool deposita;
+  } casos[] = {
+      {"0", "18000", "60.00", false},       {"0", "15000", "0.00", false},
+      {"0", "-5", "0.00", false},           {"0", "14000", "0.00", true},
+      {"14000.00", "2000", "20.00", false}, {"14000.00", "1000", "0.00", true},
+      {"15000.00", "1000", "20.00", true},  {"16000.00", "2000", "40.00", false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(valor(sqlf("select sumadepositos('IN', current_date, %li)", socioId)), c.previos) << c.efectivo;
+    const Dinero efectivo = Dinero::deTexto(c.efectivo);
+    EXPECT_EQ(IdeInversion(socioId, efectivo).sql(), c.ide) << c.previos << " + " << c.efectivo;
+    if (!c.deposita) continue;
+    const long id = invierte(efectivo.aReal(), 9, 0, 90);
+    ejecuta(sqlf("update inversion set depositoneto = %m, ide = %m where inversionid = %li", efectivo,
+                 Dinero::deTexto(c.ide), id));
+    DepositaInversion(id);
+  }
+  // Past the exempt amount, 15,001.50 at 3 % is 450.045: half a cent goes up.
+  ejecuta("update empresa set poride = 0.03");
+  EXPECT_EQ(IdeInversion(socioId, Dinero::deTexto("15001.50")).sql(), "450.05");
+  // The simulator counts nothing deposited before.
+  EXPECT_EQ(DepositoParaInvertir(Dinero::deTexto("15001.50")).sql(), "15001.55");
+}
 
 // Interest on the commercial year, ISR on the calendar year capped at the
 // interest, each rounded once.
@@ -74,7 +91,7 @@ TEST_F(Movimiento, ElDepositoConIdeDejaDosPolizasBajoUnFolio) {
                                                    {kPasivo, "0.00", "18000.00"}}));
   EXPECT_EQ(lineas(std::stol(movs[1][3])), (std::vector<std::vector<std::string>>{
                                                {kCajaInversion, "60.00", "0.00"}, {kIde, "0.00", "60.00"}}));
-  EXPECT_DOUBLE_EQ(SumaDepositos("IN", socioId), 18000);
+  EXPECT_EQ(valor(sqlf("select sumadepositos('IN', current_date, %li)", socioId)), "18000.00");
   EXPECT_THROW(DepositaInversion(id), ErrorTexto);
 }
 
