@@ -1,10 +1,9 @@
 #include "cashdesk/movcaja.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 
+#include "foundation/clavereenvio.h"
 #include "foundation/conexion.h"
 #include "foundation/conexiones.h"
 #include "foundation/dinero.h"
@@ -33,18 +32,6 @@ std::string textoJson(const Json& arreglo) {
 // Parsed and planned once per connection: a teller posts many a session.
 const char* const kRegistraMovCaja =
     "SELECT * FROM registramovcaja($1::bigint,$2::text,$3::text,$4::text,$5::text,$6::text)";
-
-// A key for one posting: 128 random bits as 32 hexadecimal digits.
-std::string claveDePosteo() {
-  std::random_device azar;
-  std::string clave;
-  for (int i = 0; i < 4; ++i) {
-    char parte[9];
-    std::snprintf(parte, sizeof parte, "%08x", static_cast<unsigned>(azar()));
-    clave += parte;
-  }
-  return clave;
-}
 
 // What the teller is told of a receipt whose answer was lost: asked by its
 // key on a new connection like the lost one (the server waits for a

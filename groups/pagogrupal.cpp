@@ -41,11 +41,13 @@ Resultado cPagogrupal::Totales(int contrato, int tipo, double abono, double boni
 }
 
 long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
-                         double bonificacion, cMovCaja& recibo) const {
+                         double bonificacion, cMovCaja& recibo, const std::string& clave) const {
   PGconn* conexion = conexionDe(*this);
   Transaccion transaccion;
   long folio = 0;
-  ejecutaEscritura(sqlf("select tomafoliopagogrupal(%i);", contrato), conexion, Traza::Si, leeId(folio));
+  ejecutaEscritura(clave.empty() ? sqlf("select tomafoliopagogrupal(%i,null);", contrato)
+                                 : sqlf("select tomafoliopagogrupal(%i,'%s');", contrato, clave),
+                   conexion, Traza::Si, leeId(folio));
   for (const FilaPagoGrupal& f : filas)
     ejecutaEscritura(sqlf("select * from aplicapagogrupal('%s','%s','%s',%m,%m,%m,%m,%m,%m,%m,'%s',%li,%i);",
                           f.clave.c_str(), glogin, f.referencia.c_str(), Dinero::deReal(f.capital),
@@ -60,6 +62,12 @@ long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupa
   recibo.AddSabana(0, folio);
   transaccion.Confirma();
   return folio;
+}
+
+long cPagogrupal::FolioDeLaClave(const std::string& clave) const {
+  const Resultado folio =
+      Engine::BuscaUnaONinguna(sqlf("select folio from reciboporclave('%s');", clave), conexionDe(*this));
+  return folio.filas() == 1 ? FilaResultado(folio.get(), 0).largo(0) : 0;
 }
 
 Dinero importeEnCaja(int tipo, Dinero capital, Dinero ahorro, Dinero total) {

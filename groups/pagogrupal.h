@@ -33,10 +33,13 @@ public:
   Resultado Calcula(int contrato, int tipo, double abono, double bonificacion) const;
   Resultado Totales(int contrato, int tipo, double abono, double bonificacion) const;
   // Applies every row, the bonus and the tally rows of `recibo` in one
-  // transaction, under a folio drawn in it; answers that folio. A failure
-  // stores nothing and throws the server's text.
+  // transaction, under a folio drawn in it and stored with the key given
+  // (clavereenvio.h); answers that folio. A failure stores nothing and
+  // throws the server's text; so does a key that a payment posted already.
   long Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, double bonificacion,
-              cMovCaja& recibo) const;
+              cMovCaja& recibo, const std::string& clave = "") const;
+  // The folio a payment sent with the key took, or 0 when none stood.
+  long FolioDeLaClave(const std::string& clave) const;
 };
 
 extern cPagogrupal pagogrupal;

@@ -259,10 +259,31 @@ void Pagogrupal_Window::aplica() {
           monto(tabla->getItemText(i, kCapital + c), (kEncabezados.begin() + kCapital + c)->titulo);
     filas.push_back(fila);
   }
+  std::string envio = sqlf("%i %i %m", numero, tipoPago(), Dinero::deReal(bonificacion()));
+  for (const FilaPagoGrupal& f : filas)
+    envio += sqlf(";%s %s %s %m %m %m %m %m %m %m", f.clave, f.referencia, f.tipoMovimiento,
+                  Dinero::deReal(f.capital), Dinero::deReal(f.interes), Dinero::deReal(f.moratorio),
+                  Dinero::deReal(f.ahorro), Dinero::deReal(f.cargo), Dinero::deReal(f.seguro),
+                  Dinero::deReal(f.iva));
+  const std::string clave = reenvio.para(envio);
+  // A payment whose answer was lost may have stood: it is not taken again.
+  if (reenvio.reenviada()) {
+    const long registrado = pagogrupal.FolioDeLaClave(clave);
+    if (registrado != 0) {
+      reenvio.olvida();
+      folio->setText(FXStringVal(registrado));
+      aplicar->disable();
+      mensajeInformacion(
+          this, MBOX_OK, "Pago Exitoso",
+          sqlf("El pago ya quedó registrado con el folio %li.\nDebe imprimir el recibo grupal.", registrado)
+              .c_str());
+      return;
+    }
+  }
   // The server's answer before the cash: a payment it refuses is never taken.
   ensayaPosteo([&] {
     cMovCaja sinCuenta;
-    pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), sinCuenta);
+    pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), sinCuenta, clave);
   });
   trazaTexto("Empezando sabana");
   cMovCaja recibo;
@@ -270,7 +291,8 @@ void Pagogrupal_Window::aplica() {
   recibo.setFolio(FXLongVal(folio->getText()));
   const Dinero enCaja = importeEnCaja(tipoPago(), sumas[0], sumas[kAhorro], sumas[kTotal]);
   if (!cobraEnCaja(this, enCaja.aReal(), &recibo)) return;
-  const long tomado = pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo);
+  const long tomado = pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo, clave);
+  reenvio.olvida();
   folio->setText(FXStringVal(tomado));
   aplicar->disable();
   mensajeInformacion(this, MBOX_OK, "Pago Exitoso", "Debe imprimir el recibo grupal.");

@@ -3,6 +3,7 @@
 
 #include <fx.h>
 
+#include "foundation/clavereenvio.h"
 #include "foundation/dinero.h"
 
 // "Pago grupal": one payment for a group's contract. The server splits it
@@ -72,6 +73,9 @@ private:
   Dinero sumas[8] = {};
   int integrantes = 0;
   FXIcon* iconos[7] = {};
+  // The key of the payment last sent, kept until it is posted: sent again
+  // after a lost answer, it carries it and posts once.
+  ClaveDeReenvio reenvio;
 };
 
 #endif

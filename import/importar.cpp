@@ -108,16 +108,30 @@ std::vector<cImportar::LineaRegistrada> cImportar::registradas(const std::string
   return lineas;
 }
 
+namespace {
+
+// The key as the last argument of an import's call, none when empty.
+std::string conClave(const std::string& clave) { return clave.empty() ? "" : ",'" + clave + "'"; }
+
+}  // namespace
+
 std::vector<cImportar::LineaRegistrada> cImportar::ImportaMovimientos(const std::string& lineas,
-                                                                      const char* serie) {
+                                                                      const char* serie,
+                                                                      const std::string& clave) {
   trazaTexto("Importando movimientos de caja ...");
-  return registradas(sqlf("select * from importamovimientos('%s','%s');", lineas, serie));
+  return registradas(sqlf("select * from importamovimientos('%s','%s'", lineas, serie) + conClave(clave) +
+                     ");");
 }
 
-std::vector<cImportar::LineaRegistrada> cImportar::RegistraPagos(const std::string& lineas,
-                                                                 const char* serie) {
+std::vector<cImportar::LineaRegistrada> cImportar::RegistraPagos(const std::string& lineas, const char* serie,
+                                                                 const std::string& clave) {
   trazaTexto("Importando pagos de prestamos ...");
-  return registradas(sqlf("select * from importapagos('%s','%s');", lineas, serie));
+  return registradas(sqlf("select * from importapagos('%s','%s'", lineas, serie) + conClave(clave) + ");");
+}
+
+bool cImportar::RegistradoConClave(const std::string& clave) {
+  const Resultado r = Engine::BuscaUna(sqlf("select importacionporclave('%s')", clave.c_str()), conn);
+  return FilaResultado(r.get(), 0).texto(0)[0] == 't';
 }
 
 void cImportar::LoadComprobante(long movicajaId) {

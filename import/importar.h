@@ -39,11 +39,18 @@ public:
   };
   // Checks and posts the cash movements given, one a line as
   // "number,key,type,concept,date,amount", each a receipt of one line:
-  // every line that passes is posted, each refused one says why.
-  std::vector<LineaRegistrada> ImportaMovimientos(const std::string& lineas, const char* serie);
+  // every line that passes is posted, each refused one says why. Sent
+  // with a key (clavereenvio.h), a resend of a file that stood posts
+  // nothing and answers the same lines.
+  std::vector<LineaRegistrada> ImportaMovimientos(const std::string& lineas, const char* serie,
+                                                  const std::string& clave = "");
   // Posts the referenced payments given (lectura's pagoParaServidor), one
-  // by one on the server, each with its receipt's text.
-  std::vector<LineaRegistrada> RegistraPagos(const std::string& lineas, const char* serie);
+  // by one on the server, each with its receipt's text; with a key, as
+  // above.
+  std::vector<LineaRegistrada> RegistraPagos(const std::string& lineas, const char* serie,
+                                             const std::string& clave = "");
+  // Whether a file sent with the key stood.
+  bool RegistradoConClave(const std::string& clave);
   // The receipt of that movement, in place of the last one; empty when the
   // movement has none.
   void LoadComprobante(long movicajaId);

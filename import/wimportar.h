@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/clavereenvio.h"
 #include "import/lectura.h"
 
 class cImportar;
@@ -99,6 +100,9 @@ private:
   // What the last clean read left to post, and in which format.
   Formato leido = Formato::Ninguno;
   ArchivoLeido archivo;
+  // The key of the rows last sent, kept until they are posted: sent again
+  // after a lost answer, they carry it and post once.
+  ClaveDeReenvio reenvio;
 };
 
 #endif

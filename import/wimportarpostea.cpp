@@ -127,8 +127,14 @@ void Importar_Window::registraRenglones(cImportar& importar, Corrida& corrida) {
   }
   avanza(1, 2);
   if (texto.empty()) return;
-  const auto lineas =
-      pagos ? importar.RegistraPagos(texto, serie_user) : importar.ImportaMovimientos(texto, serie_user);
+  const std::string& clave =
+      reenvio.para(std::string(pagos ? "pagos " : "movimientos ") + serie_user + texto);
+  if (reenvio.reenviada() && importar.RegistradoConClave(clave)) {
+    reenvio.olvida();
+    throw ErrorTexto("El archivo ya quedó registrado: no se registró otra vez");
+  }
+  const auto lineas = pagos ? importar.RegistraPagos(texto, serie_user, clave)
+                            : importar.ImportaMovimientos(texto, serie_user, clave);
   for (const cImportar::LineaRegistrada& r : lineas) {
     if (!r.mensaje.empty()) {
       corrida.fallas.push_back("Línea " + std::to_string(r.linea) + ": " + r.mensaje);
@@ -161,6 +167,7 @@ void Importar_Window::posteaRenglones() {
       return;
     }
     posteo.Confirma();
+    reenvio.olvida();
     yaPosteado();
     recibos << corrida.textos;
     recibos.close();

@@ -352,6 +352,28 @@ begin
 end;
 $$;
 
+-- Holds the series' voucher counters of the date (its numbers and its
+-- references) to the end of the transaction without drawing from them. A
+-- posting that locks a member or a loan before it knows whether it writes
+-- a voucher takes them first, as a receipt draws its numbers before its
+-- loans, so two postings on one series never wait on each other in
+-- opposite orders; one that then writes nothing leaves no number unused.
+create or replace function apartanumerospoliza(p_serie text, p_fecha date) returns void
+language plpgsql as $$
+declare
+  ejercicio_poliza constant integer := extract(year from p_fecha)::integer;
+  periodo_poliza constant integer := extract(month from p_fecha)::integer;
+begin
+  insert into consecutivopoliza (ejercicio, periodo, tipo_poliza, serie, ultimo)
+  values (ejercicio_poliza, periodo_poliza, 'D', p_serie, 0) on conflict do nothing;
+  perform 1 from consecutivopoliza c
+   where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (ejercicio_poliza, periodo_poliza, 'D'::char(1), p_serie)
+     for update;
+  insert into referenciapoliza (ejercicio, serie, ultima) values (ejercicio_poliza, p_serie, 0) on conflict do nothing;
+  perform 1 from referenciapoliza r where (r.ejercicio, r.serie) = (ejercicio_poliza, p_serie) for update;
+end;
+$$;
+
 create or replace function rconspoliza(p_ejercicio integer, p_periodo integer, p_tipo_poliza text,
                                        p_serie text, p_tipo text)
 returns table (numero_poliza bigint, referencia bigint)

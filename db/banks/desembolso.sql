@@ -41,12 +41,14 @@ $$;
 -- loan paid out by the bank withholds its amount times the company's
 -- percentage (a fraction), rounded to cents half away from zero; its VAT is
 -- the commission times the company's rate, rounded, when the type bears
--- VAT, as for a group loan.
+-- VAT, as for a group loan. What the loan already paid of its commission
+-- (at the counter) is not withheld again.
 create or replace function comisionaperturaempresa(p_prestamoid bigint)
 returns table (comision numeric, ivacomision numeric)
 language sql stable as $$
   with c as (
-    select round(p.montoprestamo * e.porcentajecomision, 2) as comision, t.aplicaivaprestamo = 'S' as conIva
+    select greatest(round(p.montoprestamo * e.porcentajecomision, 2) - p.comisionpagada, 0) as comision,
+           t.aplicaivaprestamo = 'S' as conIva
       from prestamos p
       join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
       cross join empresa e

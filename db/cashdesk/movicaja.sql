@@ -31,6 +31,19 @@ begin
 end;
 $$;
 
+-- Holds the series' folio counter and today's voucher counters to the end
+-- of the transaction without drawing from them, in the order a receipt
+-- draws them: a posting that locks members or loans before it knows how
+-- many receipts it writes takes them first (apartanumerospoliza).
+create or replace function apartafoliocaja(p_serie text) returns void
+language plpgsql as $$
+begin
+  insert into foliocaja (serie, ultimo) values (p_serie, 0) on conflict do nothing;
+  perform 1 from foliocaja f where f.serie = p_serie for update;
+  perform apartanumerospoliza(p_serie, current_date);
+end;
+$$;
+
 -- The folio the series' next receipt would take; draws nothing.
 create or replace function nextreferencia(p_serie text) returns bigint
 language sql stable as $$

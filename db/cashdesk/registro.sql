@@ -361,19 +361,22 @@ $$;
 -- payment's split joins the loan's payment history under the receipt's
 -- folio. The caller checks the user's module and passes the loan's dues
 -- before the payment (d, spscalculopago), and may pass the voucher's
--- header, drawn already (p_poliza). Answers the voucher and its cash line.
+-- header, drawn already (p_poliza), and the user's calculation date, read
+-- already (p_fecha). Answers the voucher and its cash line.
 drop function if exists posteapagocaja(text, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record, record);
+drop function if exists posteapagocaja(text, bigint, text, record, record, bigint);
 create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuentacaja text, l record, d record,
-                                          p_poliza bigint default null, out poliza bigint, out caja bigint)
+                                          p_poliza bigint default null, p_fecha date default null,
+                                          out poliza bigint, out caja bigint)
 language plpgsql as $$
 declare
   t record;
   porcobrar numeric;
   revisada boolean;
   saldo numeric;
-  fecha constant date := fechacalculode(session_user::text);
+  fecha constant date := coalesce(p_fecha, fechacalculode(session_user::text));
 begin
   select tp.cuentaintnormalnocob, tp.cuentaintnormal into t
     from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
@@ -392,8 +395,7 @@ begin
                              l.concepto, 'Poliza Aut. de caja',
                              case when l.bonificacion > 0 then d.moratorio - l.intmoratorio else 0 end,
                              case when l.bonificacion > 0 then d.interes - l.intnormal else 0 end) x;
-  revisada := exigepolizacuadrada(poliza);
-  perform registrapagoprestamo(poliza, p_serie, p_folio, l);
+  revisada := exigepolizacuadrada(poliza) and registrapagoprestamo(poliza, p_serie, p_folio, l, 'C', fecha);
   saldo := abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
 end;
 $$;
@@ -630,8 +632,10 @@ declare
   renglon linearecibo;
   revisada boolean;
   neto numeric := 0;
+  -- The user's calculation date, read at the first loan payment.
+  calculo date;
 begin
-  perform exigemodulo('0601', '030810', '0423');
+  revisada := exigemodulo('0601', '030810', '0423');
   u := parametrosdelcajero();
   if u.usuarioid is not null and (u.serieuser is distinct from p_serie
                                   or rtrim(u.cuentacaja) <> rtrim(p_cuentacaja)) then
@@ -699,11 +703,12 @@ begin
   for l in select * from unnest(renglones) x where x.tipo = '00' order by x.orden loop
     -- What the loan holds before the payment, read only where it is given back.
     reciprocidad := case when coalesce(devuelvereciprocidad, false) then reciprocidadactual(l.prestamoid) else 0 end;
-    select * into adeudo from spscalculopago(l.prestamoid, session_user::text);
+    calculo := coalesce(calculo, fechacalculode(session_user::text));
+    select * into adeudo from calculopagoprestamo(l.prestamoid, calculo);
     revisada := exigepagoprestamo(lineas, l, adeudo);
     pagos := pagos + 1;
-    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l, adeudo, encabezados[pagos]);
-    perform usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
+    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l, adeudo, encabezados[pagos], calculo);
+    revisada := usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
     movimientos := movimientos || ('00', pago.poliza, pago.caja, l.prestamoid, l.estatus, null, l.contratoid,
                                    l.bonificacion, l.autorizacion)::movimientocaja;
     ordenes := ordenes || l.orden;
@@ -735,7 +740,7 @@ begin
     poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
     caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, p_cuentacaja, l)
                  else posteamovimientocaja(poliza, p_cuentacaja, l) end;
-    perform abonacargoprestamo(l.prestamoid, l.tipo, l.debe - l.comisiones - l.ivacomisiones);
+    revisada := abonacargoprestamo(l.prestamoid, l.tipo, l.debe - l.comisiones - l.ivacomisiones);
     movimientos := movimientos || (l.tipo, poliza, caja, l.prestamoid, l.estatus, l.inversionid, l.contratoid,
                                    l.bonificacion, null)::movimientocaja;
     ordenes := ordenes || l.orden;

@@ -2,8 +2,8 @@
 -- interest formulas, a savings movement type of each kind and a term
 -- deposit, a loan type of each amortization method, the rates of all of
 -- them, and for the branch's first members a loan of each type, granted
--- three months ago, the first instalment paid on its due date. Loading it
--- again changes nothing.
+-- three months ago (66-abonos.sql pays some of their instalments). Loading
+-- it again changes nothing.
 
 insert into calculo (descripcioncalculo, formula)
 select f.descripcion, f.formula
@@ -66,7 +66,6 @@ declare
   otorga constant date := (date_trunc('month', current_date) - interval '3 months')::date + 4;
   prestamo record;
   id bigint;
-  cuota record;
 begin
   if exists (select 1 from prestamos) then
     return;
@@ -85,9 +84,6 @@ begin
                        (otorga + interval '1 month')::date::text, 'AVL', 0, 'VIG', 'gerente',
                        prestamo.clavefinalidad, prestamo.calculonormalid, prestamo.calculomoraid, 0, null, 0, 1, 0,
                        0, 0, 0, otorga::text, 'N', 0, 0, 0, 0);
-    select a.fechadepago, a.importeamortizacion + a.interesnormal + a.iva as total into cuota
-      from amortizaciones a where a.prestamoid = id and a.numamortizacion = 1;
-    perform aplicaabono(id, cuota.total, cuota.fechadepago);
   end loop;
 end;
 $$;

@@ -220,11 +220,15 @@ $$;
 -- Draws the folio of a group payment of the contract from the user's
 -- receipt series, under the series counter's lock, which the application
 -- holds to its end. Every member's row of the application is applied under
--- it. The contract's loans are locked first, by id, as every posting locks
--- its loans before the counters it draws from: a receipt on the same
--- series paying one of them waits for the whole application instead of
--- deadlocking with it.
-create or replace function tomafoliopagogrupal(p_contrato integer) returns bigint
+-- it. The folio and today's voucher counters come first, then the
+-- contract's loans by id, as a receipt draws its numbers before it locks
+-- its loans: a receipt on the same series paying one of them waits for the
+-- whole application instead of deadlocking with it. The key the program
+-- drew for the payment, when given, is stored with the folio, as a
+-- receipt's: a payment sent again with the key of one that stood is
+-- refused naming its folio, so it never posts twice.
+drop function if exists tomafoliopagogrupal(integer);
+create or replace function tomafoliopagogrupal(p_contrato integer, p_clave text default null) returns bigint
 language plpgsql as $$
 declare
   u parametros;
@@ -238,8 +242,18 @@ begin
   end if;
   select contratogrupoid into contrato from contratogrupo where contratogrupo = p_contrato;
   perform exigefila(found, 'el contrato', coalesce(p_contrato::text, ''));
-  perform 1 from prestamos where contratogrupoid = contrato order by prestamoid for update;
+  if p_clave is not null then
+    folio := folioporclave(p_clave);
+    if folio is not null then
+      raise exception 'El pago grupal ya quedo registrado con el folio %', folio;
+    end if;
+  end if;
   folio := siguientefoliocaja(u.serieuser);
+  if p_clave is not null then
+    insert into claveposteo (clave, serie, folio) values (p_clave, u.serieuser, folio);
+  end if;
+  perform apartanumerospoliza(u.serieuser, current_date);
+  perform 1 from prestamos where contratogrupoid = contrato order by prestamoid for update;
   insert into foliogrupal (seriecaja, folio, contratogrupoid) values (u.serieuser, folio, contrato);
   return folio;
 end;

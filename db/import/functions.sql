@@ -213,6 +213,8 @@ declare
   recibo bigint;
 begin
   perform exigemodulo('IMPOR');
+  -- The receipt's counters before the loan, as the receipt draws them.
+  perform apartafoliocaja((cajaimportacion(p_serie)).serieuser);
   select * into p from prestamos where referenciaprestamo = btrim(coalesce(p_referencia, '')) for update;
   perform exigefila(found, 'el prestamo', btrim(coalesce(p_referencia, '')));
   select s.clavesocioint into clave from socio s where s.socioid = p.socioid;

@@ -137,6 +137,8 @@ begin
   -- Withdrawals from a type that keeps a balance, under the member's lock,
   -- in file order: each takes from what the member holds after the lines
   -- before it that are posted.
+  -- The series' counters first, as a receipt draws them before its locks.
+  perform apartafoliocaja(p_serie);
   perform 1 from socio o
    where o.socioid in (select m.socioid from pg_temp.movimientoimportado m
                         where m.mensaje is null and not m.deposito and (m.t).aplicasaldo = 'S')
@@ -505,7 +507,9 @@ begin
   end if;
   u := cajaimportacion(p_serie);
 
-  -- The loans the file pays, locked in the one order every posting keeps.
+  -- The series' counters, then the loans the file pays, in the one order
+  -- every posting keeps.
+  perform apartafoliocaja(p_serie);
   perform 1 from prestamos p
    where p.prestamoid in (select x.prestamoid from pg_temp.pagoimportado x where x.previo is null)
    order by p.prestamoid for update;
@@ -619,5 +623,74 @@ begin
     left join textosrecibos(p_serie, array(select w.folio from pg_temp.pagoimportado w where w.posteado), 0) t
       on t.folio = x.folio
    order by x.n;
+end;
+$$;
+
+-- What the file sent with a key answered, or null when no posting of the
+-- key stood. A posting of the key still running is waited for: its answer
+-- may have been lost while it committed.
+create or replace function respuestaporclave(p_clave text) returns jsonb
+language plpgsql as $$
+begin
+  perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
+  return (select k.respuesta from claveimportacion k where k.clave = p_clave);
+end;
+$$;
+
+-- Whether a file sent with the key stood, as the program asks before it
+-- sends the file again.
+create or replace function importacionporclave(p_clave text) returns boolean
+language plpgsql as $$
+begin
+  perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
+  return exists (select 1 from claveimportacion k where k.clave = p_clave);
+end;
+$$;
+
+-- Rule: a file sent with the key the program drew for it posts once. Sent
+-- again with the key, it posts nothing and answers what the first posting
+-- answered, line by line. The posting given (importamovimientos or
+-- importapagos of the lines and series) runs only for a key with no
+-- answer, which is stored with it. Answers the rows as a JSON array, in
+-- order.
+create or replace function posteaconclave(p_clave text, p_posteo text, p_lineas text, p_serie text)
+returns jsonb
+language plpgsql as $$
+declare
+  respuesta jsonb := respuestaporclave(p_clave);
+begin
+  if respuesta is null then
+    execute format('select coalesce(jsonb_agg(to_jsonb(r) order by r.ordinality), ''[]'')'
+                   '  from %I($1, $2) with ordinality r', p_posteo)
+      into respuesta using p_lineas, p_serie;
+    insert into claveimportacion (clave, serie, respuesta) values (p_clave, p_serie, respuesta);
+  end if;
+  return respuesta;
+end;
+$$;
+
+create or replace function importamovimientos(p_lineas text, p_serie text, p_clave text)
+returns table (linea bigint, movicajaid bigint, mensaje text)
+language plpgsql as $$
+begin
+  perform exigemodulo('IMPOR');
+  return query select x.linea, x.movicajaid, x.mensaje
+                 from jsonb_array_elements(posteaconclave(p_clave, 'importamovimientos', p_lineas, p_serie))
+                      with ordinality e(fila, n)
+                cross join jsonb_to_record(e.fila) x(linea bigint, movicajaid bigint, mensaje text)
+                order by e.n;
+end;
+$$;
+
+create or replace function importapagos(p_lineas text, p_serie text, p_clave text)
+returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
+language plpgsql as $$
+begin
+  perform exigemodulo('IMPOR');
+  return query select x.linea, x.movicajaid, x.mensaje, x.comprobante
+                 from jsonb_array_elements(posteaconclave(p_clave, 'importapagos', p_lineas, p_serie))
+                      with ordinality e(fila, n)
+                cross join jsonb_to_record(e.fila) x(linea bigint, movicajaid bigint, mensaje text, comprobante text)
+                order by e.n;
 end;
 $$;

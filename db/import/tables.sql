@@ -79,3 +79,15 @@ create table if not exists referenciabancaria (
 create table if not exists lotecontadores (
   pid  integer  not null default pg_backend_pid()
 );
+
+-- The key the program drew for a file of movements or payments before
+-- sending it, stored with what the file's posting answered, line by line,
+-- in its transaction: the same file sent again with its key after a lost
+-- answer posts nothing and gets that answer again.
+create table if not exists claveimportacion (
+  clave      text        primary key check (length(clave) between 16 and 64),
+  serie      varchar(2)  not null,
+  respuesta  jsonb       not null,
+  fecha      date        not null default current_date,
+  usuarioid  text        not null default session_user
+);

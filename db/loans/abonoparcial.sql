@@ -217,7 +217,9 @@ $$;
 -- contributions ("0D" additional, "0E" ordinary) to the loan.
 -- The loan is locked, so tellers paying it at once apply in turn; more
 -- than the loan owes of a charge is refused. Any other line pays no charge.
-create or replace function abonacargoprestamo(p_prestamoid bigint, p_tipo text, p_monto numeric) returns void
+-- True once applied, so a caller may take it as a value.
+drop function if exists abonacargoprestamo(bigint, text, numeric);
+create or replace function abonacargoprestamo(p_prestamoid bigint, p_tipo text, p_monto numeric) returns boolean
 language plpgsql as $$
 declare
   p prestamos;
@@ -227,7 +229,7 @@ declare
   paga numeric;
 begin
   if p_prestamoid is null or resto is null or resto <= 0 then
-    return;
+    return true;
   end if;
   select * into p from prestamos where prestamoid = p_prestamoid for update;
   perform exigefila(found, 'el prestamo', p_prestamoid::text);
@@ -237,11 +239,11 @@ begin
       raise exception 'El pago de comision excede lo que adeuda el prestamo %', p.referenciaprestamo;
     end if;
     update prestamos set comisionpagada = comisionpagada + resto where prestamoid = p_prestamoid;
-    return;
+    return true;
   end if;
   if p_tipo in ('0D', '0E') then
     perform abonacargoapertura(p_prestamoid, case p_tipo when '0D' then 3 else 4 end, resto);
-    return;
+    return true;
   end if;
   -- Insurance pays the opening insurance first, due since the loan was paid
   -- out, then the instalments'.
@@ -250,13 +252,13 @@ begin
     perform abonacargoapertura(p_prestamoid, 1, paga);
     resto := resto - paga;
     if resto = 0 then
-      return;
+      return true;
     end if;
   end if;
   columna := case when p_tipo = '0A' then 'cobranza' when p_tipo = '0C' then 'seguro'
                   when rtrim(p_tipo) = garantia and garantia <> '' then 'ahorro' end;
   if columna is null then
-    return;
+    return true;
   end if;
   -- Oldest first, in one statement whose plan the session keeps: a
   -- statement written for the column was planned again at every
@@ -285,22 +287,25 @@ begin
   if resto > 0 then
     raise exception 'El pago de % excede lo que adeuda el prestamo %', columna, p.referenciaprestamo;
   end if;
+  return true;
 end;
 $$;
 
 -- Marks an officer's discount used by the receipt that applies it; no
 -- number (0) marks nothing. One already used is refused, so two tellers
--- cannot both apply it, and so is one that is not the loan's.
+-- cannot both apply it, and so is one that is not the loan's. True when
+-- marked or none is named, so a caller may take it as a value.
 drop function if exists usaautorizacionbonificacion(numeric, bigint);
-create or replace function usaautorizacionbonificacion(p_numero bigint, p_prestamoid bigint) returns void
+drop function if exists usaautorizacionbonificacion(bigint, bigint);
+create or replace function usaautorizacionbonificacion(p_numero bigint, p_prestamoid bigint) returns boolean
 language plpgsql as $$
 begin
   if coalesce(p_numero, 0) = 0 then
-    return;
+    return true;
   end if;
   update autorizabonificacion set usada = true where numero = p_numero and prestamoid = p_prestamoid and not usada;
   if found then
-    return;
+    return true;
   end if;
   if exists (select 1 from autorizabonificacion a where a.numero = p_numero and a.prestamoid = p_prestamoid) then
     raise exception 'La autorizacion de bonificacion % ya fue usada', p_numero;

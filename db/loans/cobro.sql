@@ -574,6 +574,15 @@ language sql stable as $$
                     where btrim(p_cuentaid) <> '' and b.cuentaid = p_cuentaid::bpchar), 0);
 $$;
 
+-- Holds the counters polizadeprestamo draws from (the caller's series,
+-- today), for a posting to take before it locks its loan: the order every
+-- posting keeps. A caller with no series holds none.
+create or replace function apartapolizadeprestamo() returns void
+language sql as $$
+  select apartanumerospoliza(btrim(u.serieuser), current_date)
+    from parametros u where u.usuarioid = session_user::text and btrim(coalesce(u.serieuser, '')) <> '';
+$$;
+
 -- A voucher of the caller's series dated today with the lines given, each
 -- (account, debit, credit), leaving out lines of nothing; none is written
 -- when every line is of nothing. Answers the voucher, or null.
@@ -620,6 +629,7 @@ begin
   if not found then
     raise exception 'El tipo de prestamo % no existe o ya no se encuentra activo', p_tiponuevo;
   end if;
+  perform apartapolizadeprestamo();
   select * into p from prestamos where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar
      for update;
   perform exigefila(found, 'el prestamo con el tipo', p_tipoactual);
@@ -667,6 +677,7 @@ declare
   interes numeric;
 begin
   perform exigemodulo('CASTIGO');
+  perform apartapolizadeprestamo();
   select * into p from prestamos where prestamoid = p_prestamoid for update;
   perform exigefila(found, 'el prestamo', p_prestamoid::text);
   if p.saldoprestamo = 0 or p.claveestadocredito = 'CAS' then

@@ -34,15 +34,17 @@ drop function if exists spdpagoprestamo(bigint);
 -- beyond the capital due goes to the last instalments (capitaladelantado),
 -- and arrears owed beyond the arrears paid stay pending
 -- (moratoriopendiente). The import reads the same dues for its rows.
--- Cancelling the voucher takes the row away (quitapagoprestamo).
+-- Cancelling the voucher takes the row away (quitapagoprestamo). A caller
+-- that has read the calculation date already passes it (p_fecha). True
+-- when written, so a caller may take it as a value.
 drop function if exists registrapagoprestamo(bigint, text, bigint, record);
+drop function if exists registrapagoprestamo(bigint, text, bigint, record, text);
 create or replace function registrapagoprestamo(p_polizaid bigint, p_serie text, p_folio bigint, l record,
-                                                p_tipo text default 'C')
-returns void
+                                                p_tipo text default 'C', p_fecha date default null)
+returns boolean
 language plpgsql as $$
 declare
-  fecha constant date := fechacalculode(session_user::text);
-  hallado boolean;
+  fecha constant date := coalesce(p_fecha, fechacalculode(session_user::text));
 begin
   -- The loan's columns and dues read by the insert itself: one statement.
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
@@ -57,7 +59,7 @@ begin
                               coalesce(sum(c.moratorio) filter (where c.vencida), 0) as moratorio
                          from cuotasadeudadas(p.prestamoid, fecha) c) d
    where p.prestamoid = l.prestamoid;
-  hallado := exigefila(found, 'el prestamo', l.prestamoid::text);
+  return exigefila(found, 'el prestamo', l.prestamoid::text);
 end;
 $$;
 

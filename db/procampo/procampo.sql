@@ -149,23 +149,31 @@ language plpgsql as $$
 declare
   otorga constant date := fechaprograma(p_fechaotorga);
   nuevo bigint;
+  comision numeric := 0;
 begin
   perform exigemodulo('PROCAMPO');
   perform revisaprocampo(p_tipo, p_referencia, p_monto, p_tasa, p_tasamora, p_dias, p_diames, otorga,
                          fechaprograma(p_fecha1erpago), p_hectareas, p_credxhec, p_comxhec, p_comxch, p_interes,
                          p_entregado);
-  -- The adviser's fee comes with the update that follows a new loan.
+  -- The adviser comes with the update that follows a new loan, but the
+  -- amount handed over already leaves out an adviser's fee when the window
+  -- chose one: it must be the server's figure with that fee or with none.
+  if round(p_entregado, 2) = (cifrasprocampo(p_hectareas, p_credxhec, p_tasa, otorga, fechaprograma(p_fechavence),
+                                             p_comxhec, p_comxch, comisionasesorprocampo(p_hectareas))).entregado
+  then
+    comision := comisionasesorprocampo(p_hectareas);
+  end if;
   perform exigecifrasprocampo(p_monto, p_hectareas, p_credxhec, p_tasa, otorga, fechaprograma(p_fechavence),
-                              p_interes, p_comxhec, p_comxch, null, p_entregado);
+                              p_interes, p_comxhec, p_comxch, comision, p_entregado);
   perform avanzacontadorprocampo(p_referencia);
   insert into procampo (tipoprestamoid, beneficiarioid, sujetoid, referenciaprestamo, montoprestamo,
                         saldoprestamo, numero_de_amor, fecha_otorga, fecha_vencimiento, tasa_normal, tasa_moratoria,
                         dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha_1er_pago, fechaultimopago, nohectareas,
-                        credxhec, comxhec, comxch, interes, montoentregado)
+                        credxhec, comxhec, comxch, interes, montoentregado, comisionasesor)
   values (p_tipo, nullif(p_beneficiarioid, 0), nullif(p_sujetoid, 0), btrim(p_referencia), round(p_monto, 2),
           round(p_monto, 2), p_numero, otorga, fechaprograma(p_fechavence), p_tasa, p_tasamora, p_dias, p_meses,
           p_diames, fechaprograma(p_fecha1erpago), otorga, round(p_hectareas, 2), round(p_credxhec, 2),
-          round(p_comxhec, 2), round(p_comxch, 2), round(p_interes, 2), round(p_entregado, 2))
+          round(p_comxhec, 2), round(p_comxch, 2), round(p_interes, 2), round(p_entregado, 2), comision)
   returning procampoid into nuevo;
   return nuevo;
 exception

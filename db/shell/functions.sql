@@ -50,8 +50,7 @@ begin
   if exists (select 1 from permisomodulo p
               where p.usuarioid = session_user::text collate "default" and p.permiso = 'S'
                 and p.clavemodulo = any (p_claves::char(10)[])) then
-    perform exigecuentaabierta();
-    return true;
+    return exigecuentaabierta();
   end if;
   if not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
     raise exception 'Acceso NO AUTORIZADO';
@@ -88,8 +87,10 @@ language sql as $$
 $$;
 
 -- Refuses the session's user while a lock holds it: the login and every
--- writing function's module check (exigemodulo) pass here.
-create or replace function exigecuentaabierta() returns void
+-- writing function's module check (exigemodulo) pass here. True when the
+-- account is open, so a caller may take it as a value.
+drop function if exists exigecuentaabierta();
+create or replace function exigecuentaabierta() returns boolean
 language plpgsql stable as $$
 declare
   hasta timestamptz;
@@ -102,6 +103,7 @@ begin
         to_char(hasta, 'HH24:MI');
     end if;
   end if;
+  return true;
 end;
 $$;
 

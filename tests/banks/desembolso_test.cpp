@@ -72,6 +72,36 @@ protected:
     return id;
   }
 
+  // Loan PI0005 of 10,000.00 whose type charges 1.5 % on opening (150.00
+  // and 24.00 of VAT), as a user of the cash desk and the bank window on
+  // the till of series CA.
+  long prestamoConComisionEnCaja() {
+    const long id = prestamo("PI0005", "IND", 10000, 0, "");
+    ejecuta(
+        "select spicargoprestamo('IND','4-03-00-00-00-00-00','Comision por "
+        "apertura',0,0,1,0,50000,1.5,0,1,0,'',"
+        "'2-02-02-00-00-00-00');"
+        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, aplicasaldo,"
+        "  aceptadeposito, aceptaretiro) values ('0B', 'Comision de prestamo', '4-03-00-00-00-00-00', 'N', "
+        "'S',"
+        "  'N');");
+    const std::string usuario = creaUsuario("b");
+    otorgaModulos(usuario, {"0501", "0601"});
+    actuaComo(usuario);
+    ejecutaAdmin("insert into parametros (usuarioid, serieuser, cuentacaja) values ('" + usuario +
+                 "', 'CA', '1-01-01-02-00-00-00') on conflict (usuarioid) do update set serieuser = 'CA',"
+                 " cuentacaja = '1-01-01-02-00-00-00'");
+    return id;
+  }
+  // The member pays the 150.00 + 24.00 at the counter; answers the
+  // server's refusal, if any.
+  std::string pagaComisionEnCaja(long id) {
+    return error(
+        sqlf("select folio from registramovcaja((select socioid from prestamos where prestamoid = %li),"
+             " 'CA', '1-01-01-02-00-00-00', '[{\"tipo\":\"0B\",\"debe\":174,\"prestamoid\":%li}]', '[]')",
+             id, id));
+  }
+
   static std::vector<Linea> lineas() {
     std::vector<Linea> todas;
     for (const auto& [clave, l] : cPoliza::MoviPolizas)
@@ -232,28 +262,11 @@ TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
 // it and is refused, so the member is not charged it twice.
 TEST_F(DesembolsoTest, LaComisionPagadaEnCajaNoSeRetieneOtraVez) {
   gComisioncredito = 0;
-  const long id = prestamo("PI0005", "IND", 10000, 0, "");
-  ejecuta(
-      "select spicargoprestamo('IND','4-03-00-00-00-00-00','Comision por "
-      "apertura',0,0,1,0,50000,1.5,0,1,0,'',"
-      "'2-02-02-00-00-00-00');"
-      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, aplicasaldo,"
-      "  aceptadeposito, aceptaretiro) values ('0B', 'Comision de prestamo', '4-03-00-00-00-00-00', 'N', 'S',"
-      "  'N');");
-  const std::string usuario = creaUsuario("b");
-  otorgaModulos(usuario, {"0501", "0601"});
-  actuaComo(usuario);
-  ejecutaAdmin("insert into parametros (usuarioid, serieuser, cuentacaja) values ('" + usuario +
-               "', 'CA', '1-01-01-02-00-00-00') on conflict (usuarioid) do update set serieuser = 'CA',"
-               " cuentacaja = '1-01-01-02-00-00-00'");
+  const long id = prestamoConComisionEnCaja();
   const char* banco = Catalogo::Bancos.at(0).getNo_Cuenta();
   const Desembolso d = desembolsaPrestamo("PI0005", banco, "CH-00119", cPoliza::MoviPolizas);
   ASSERT_EQ(cPoliza::MoviPolizas.size(), 4u);
-  ASSERT_EQ(
-      error(sqlf("select folio from registramovcaja((select socioid from prestamos where prestamoid = %li),"
-                 " 'CA', '1-01-01-02-00-00-00', '[{\"tipo\":\"0B\",\"debe\":174,\"prestamoid\":%li}]', '[]')",
-                 id, id)),
-      "");
+  ASSERT_EQ(pagaComisionEnCaja(id), "");
   cMoviBanco m;
   prepara(m, "02", "CH-00119");
   m.setPrestamoID(d.prestamoMovimiento);
@@ -266,6 +279,31 @@ TEST_F(DesembolsoTest, LaComisionPagadaEnCajaNoSeRetieneOtraVez) {
         "El desembolso retiene 150.00 de cargo 0 del prestamo PI0005, que ya pago 150.00 y solo adeuda 0.00");
   }
   EXPECT_EQ(consulta("select count(*) from movibanco"), "0");
+  EXPECT_EQ(consulta(sqlf("select comisionpagada from prestamos where prestamoid = %li", id)), "150.00");
+}
+
+// Opened again after the member paid the commission at the counter, the
+// payout withholds nothing of it, whether the commission rules or the
+// company's 1.5 % (also 150.00) set it: the bank pays the whole 10,000.00,
+// which the server takes.
+TEST_F(DesembolsoTest, ReabiertoTrasElCobroEnCajaNoOfreceLaComision) {
+  const long id = prestamoConComisionEnCaja();
+  ASSERT_EQ(pagaComisionEnCaja(id), "");
+  const char* banco = Catalogo::Bancos.at(0).getNo_Cuenta();
+  for (const int deLaEmpresa : {0, 1}) {
+    gComisioncredito = deLaEmpresa;
+    desembolsaPrestamo("PI0005", banco, "CH-00119", cPoliza::MoviPolizas);
+    const std::vector<Linea> l = lineas();
+    ASSERT_EQ(l.size(), 2u) << deLaEmpresa;
+    EXPECT_DOUBLE_EQ(l[0].haber, 10000) << deLaEmpresa;
+    EXPECT_DOUBLE_EQ(l[1].debe, 10000) << deLaEmpresa;
+  }
+  const Desembolso d = desembolsaPrestamo("PI0005", banco, "CH-00119", cPoliza::MoviPolizas);
+  cMoviBanco m;
+  prepara(m, "02", "CH-00119");
+  m.setPrestamoID(d.prestamoMovimiento);
+  EXPECT_NO_THROW(registra(m));
+  EXPECT_EQ(consulta("select count(*) from movibanco"), "1");
   EXPECT_EQ(consulta(sqlf("select comisionpagada from prestamos where prestamoid = %li", id)), "150.00");
 }
 

@@ -11,9 +11,10 @@
 #include "support/demo.h"
 #include "support/rolprueba.h"
 
-// A cancellation runs beside the tellers' receipts under the one lock order
-// every posting keeps, as the demo's teller and supervisor work at once on
-// the demo's till (series CA).
+// A cancellation, a type change, a write-off and an import of payments run
+// beside the tellers' receipts under the one lock order every posting
+// keeps (the series' counters, then the loans), as the demo's teller,
+// supervisor and manager work at once on the demo's till (series CA).
 namespace {
 
 constexpr const char* kCajaDemo = "1-01-01-02-00-00-00";
@@ -77,6 +78,33 @@ protected:
              socioid));
   }
 
+  long ordinario() {
+    return std::stol(consulta("select prestamoid from prestamos where tipoprestamoid = 'ORD'"));
+  }
+  // A receipt that pays what the ordinary loan owes now: its interest,
+  // arrears and VAT, or its capital alone.
+  std::string pagoDelOrdinario(bool intereses) {
+    const long prestamo = ordinario();
+    const long deudor =
+        std::stol(consulta(sqlf("select socioid from prestamos where prestamoid = %li", prestamo)));
+    const char* partes = intereses ? "'debe', interes + moratorio + iva, 'capital', 0, 'intnormal', interes,"
+                                     " 'intmoratorio', moratorio, 'iva', iva"
+                                   : "'debe', capital, 'capital', capital";
+    return sqlf("select folio from registramovcaja(%li, 'CA', '%s', ", deudor, kCajaDemo) +
+           "(select json_build_array(json_build_object('tipo', '00', 'prestamoid', prestamoid, " + partes +
+           "))::text from spscalculopago(" + std::to_string(prestamo) + ", session_user::text)), '[]')";
+  }
+  // The teller holds the till's counters with a deposit, then pays the
+  // ordinary loan's interest; meanwhile the manager, on the same series,
+  // runs the statement given. What each answered.
+  std::vector<std::string> conLosContadoresTomados(const std::string& operacion) {
+    const std::unique_ptr<RolPrueba> gerente = como("gerente", "CA");
+    return aLaVez(*cajero,
+                  {"begin", recibo(socio(2), "[{\"tipo\":\"AH\",\"debe\":10}]"), "select pg_sleep(0.6)",
+                   pagoDelOrdinario(true), "commit"},
+                  2, *gerente, {operacion});
+  }
+
   std::unique_ptr<RolPrueba> cajero, supervisora;
 };
 
@@ -109,23 +137,10 @@ TEST_F(CancelacionConcurrente, UnRetiroYLaCancelacionDelDepositoNoPasanAmbos) {
 // counters before it takes the loan, as the receipt does, so nothing
 // deadlocks; it then finds the later payment and is refused.
 TEST_F(CancelacionConcurrente, UnCobroYUnaCancelacionDelMismoPrestamoNoSeBloquean) {
-  const long prestamo = std::stol(consulta("select prestamoid from prestamos where tipoprestamoid = 'ORD'"));
-  const long deudor =
-      std::stol(consulta(sqlf("select socioid from prestamos where prestamoid = %li", prestamo)));
-  // A payment of what the loan owes now: its interest, arrears and VAT, or
-  // its capital alone.
-  const auto pago = [&](bool intereses) {
-    const char* partes = intereses ? "'debe', interes + moratorio + iva, 'capital', 0, 'intnormal', interes,"
-                                     " 'intmoratorio', moratorio, 'iva', iva"
-                                   : "'debe', capital, 'capital', capital";
-    return sqlf("select folio from registramovcaja(%li, 'CA', '%s', ", deudor, kCajaDemo) +
-           "(select json_build_array(json_build_object('tipo', '00', 'prestamoid', prestamoid, " + partes +
-           "))::text from spscalculopago(" + std::to_string(prestamo) + ", session_user::text)), '[]')";
-  };
   std::string folio;
   {
     const ConexionPropia c = cajero->conecta();
-    PGresult* r = PQexec(c.get(), pago(true).c_str());
+    PGresult* r = PQexec(c.get(), pagoDelOrdinario(true).c_str());
     ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
     folio = PQgetvalue(r, 0, 0);
     PQclear(r);
@@ -133,12 +148,44 @@ TEST_F(CancelacionConcurrente, UnCobroYUnaCancelacionDelMismoPrestamoNoSeBloquea
   const std::vector<std::string> respuestas =
       aLaVez(*cajero,
              {"begin", recibo(socio(2), "[{\"tipo\":\"AH\",\"debe\":10}]"), "select pg_sleep(0.6)",
-              pago(false), "commit"},
+              pagoDelOrdinario(false), "commit"},
              2, *supervisora, {"select spcancelamovimiento('CA', " + folio + ", 'x')"});
   EXPECT_EQ(respuestas[0], "");
   EXPECT_EQ(
       respuestas[1],
       "El prestamo PR00000001 tiene movimientos posteriores al folio: cancele primero esos movimientos");
+}
+
+// While the teller, holding the till's counters with a deposit, goes on to
+// pay the interest the ordinary loan owes, the manager at the same series
+// changes that loan's type, writes it off or imports a payment of it: the
+// operation waits for the counters before it takes the loan, as the
+// receipt does, so nothing deadlocks, and it then runs on the loan the
+// receipt left.
+TEST_F(CancelacionConcurrente, UnCambioDeTipoEsperaLosContadoresAntesQueElPrestamo) {
+  const long id = ordinario();
+  EXPECT_EQ(conLosContadoresTomados(sqlf("select cambiartipo(%li, 'ORD', 'AHO')", id)),
+            (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(consulta(sqlf("select tipoprestamoid from prestamos where prestamoid = %li", id)), "AHO");
+}
+
+TEST_F(CancelacionConcurrente, UnCastigoEsperaLosContadoresAntesQueElPrestamo) {
+  EXPECT_EQ(conLosContadoresTomados(sqlf("select castigoprestamo(%li, current_user)", ordinario())),
+            (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(consulta(sqlf("select claveestadocredito from prestamos where prestamoid = %li", ordinario())),
+            "CAS");
+}
+
+TEST_F(CancelacionConcurrente, UnPagoImportadoEsperaLosContadoresAntesQueElPrestamo) {
+  const std::string clave =
+      consulta(sqlf("select rtrim(s.clavesocioint) from prestamos p join socio s on s.socioid = p.socioid"
+                    " where p.prestamoid = %li",
+                    ordinario()));
+  EXPECT_EQ(conLosContadoresTomados("select coalesce(mensaje, '') from importapagos('1,PR00000001," + clave +
+                                    ",100,' || current_date || ',,0,0', 'CA')"),
+            (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(consulta("select count(*) from movicaja where seriecaja = 'CA' and tipomovimientoid = '00'"),
+            "2");
 }
 
 }  // namespace

@@ -374,6 +374,67 @@ std::string pagoCrudo(Mundo& m, Sesion& s) {
   return "spipagoprestamo sobre el prestamo " + p.at(0);
 }
 
+// A PROCAMPO loan stored with a cent more handed over than the server
+// works out: 2 ha at 1,000.00, 18 % for 60 days, is 2,000.00 with 60.00 of
+// interest, 1,940.00 handed over (1,890.00 with an adviser's 50.00).
+// Refused on the insert itself, not only on the update that follows it.
+std::string procampoEntregadoDeMas(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fecha hoy = m.hoy(), vence{hoy.dias + 60};
+  g.transaccion([&] {
+    const std::string referencia = g.valor("select referencia from nextprocampo()");
+    g.valor("select spiprocampo('ORD', 0, 0, " + g.literal(referencia) + ", 2000, 2000, 1, '" + hoy.iso() +
+            "', '" + vence.iso() + "', 18, 30, 30, 0, 0, '" + vence.iso() + "', '" + hoy.iso() +
+            "', 2, 1000, 0, 0, 60, 1940.01)");
+  });
+  return "prestamo PROCAMPO con 1,940.01 entregados (el servidor calcula 1,940.00)";
+}
+
+// The users' administrator (the manager) makes the lock role a user of the
+// system and deletes it, which would take its login away and stop every
+// workstation's lockout: it is no user of the system.
+std::string usuarioAjeno(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const std::string tipo = g.valor("select min(tipousuarioid) from tipousuario");
+  const std::string persona = g.valor("select min(sujetoid) from sujeto");
+  g.transaccion([&] {
+    g.valor("select spiusuario('sistema', " + g.literal(tipo) + ", null, '', '', '', '', " + persona + ")");
+    g.valor("select spdusuario('sistema')");
+  });
+  return "el rol de bloqueo dado de alta y borrado como usuario";
+}
+
+// A person born on 01/01/0001, a slip of the year: no date the programs
+// keep.
+std::string nacimientoImposible(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  g.transaccion(
+      [&] { g.valor("select spisujeto('PRUEBA', 'FECHA', 'IMPOSIBLE', '', '', 0, '01/01/0001', '')"); });
+  return "persona nacida el 01/01/0001";
+}
+
+// The month's pre-closing run from a second workstation while the first
+// one's is under way: refused at once saying so, neither kept waiting (3 s
+// at most here) nor told of a duplicate row.
+std::string precierreDoble(Mundo& m, Sesion& s) {
+  Sesion &g = m.gerente(s.esquema), &otra = m.otraSesion("gerente", s.esquema);
+  const std::string precierre = "select precierre('" + m.hoy().iso() + "')";
+  try {
+    g.transaccion([&] {
+      g.valor(precierre);
+      otra.transaccion([&] {
+        otra.valor("select set_config('lock_timeout', '3s', true)");
+        otra.valor(precierre);
+      });
+    });
+  } catch (const Rechazo& r) {
+    if (std::string(r.what()).find("ya se está ejecutando") == std::string::npos)
+      throw Falla(std::string("paso hostil precierre_doble rechazado con otro motivo: ") + r.what());
+    throw;
+  }
+  return "dos precierres del mes a la vez";
+}
+
 }  // namespace
 
 const std::vector<Hostil> kHostiles = {
@@ -399,6 +460,10 @@ const std::vector<Hostil> kHostiles = {
     {"borra_prestamo_entregado", true, borraPrestamoEntregado},
     {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
     {"cancela_poliza_de_recibo", true, cancelaPolizaDeRecibo, 3},
+    {"procampo_entregado_de_mas", true, procampoEntregadoDeMas},
+    {"usuario_ajeno", true, usuarioAjeno},
+    {"nacimiento_imposible", true, nacimientoImposible},
+    {"precierre_doble", true, precierreDoble},
 };
 
 std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {

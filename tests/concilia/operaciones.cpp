@@ -540,8 +540,10 @@ std::string desembolsoCaja(Mundo& m) {
     folio = recibo(m, s, p.at(3), lineas + "]");
   } catch (const Rechazo& r) {
     // The lines withhold what the rules charge: only another teller's
-    // payout of the same loan may stand in the way.
-    if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty())
+    // payout of the same loan, or the member paying its charges at another
+    // till meanwhile, may stand in the way.
+    if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty() &&
+        lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(p.at(0))).first == cargos)
       throw Falla("el desembolso en caja del prestamo " + p.at(1) + ", que retiene " + describe(esperado) +
                   ", fue rechazado: " + r.what());
     throw;

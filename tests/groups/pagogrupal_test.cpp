@@ -248,6 +248,21 @@ TEST_F(PagoGrupalTest, NoSeAplicaBajoUnFolioAjeno) {
             std::string::npos);
 }
 
+// A payment sent with the key the program drew stores it with its folio:
+// sent again with that key after it stood (its answer lost), it is refused
+// naming the folio and posts nothing; the program finds the folio by the
+// key.
+TEST_F(PagoGrupalTest, UnPagoReenviadoConSuClaveNoSeAplicaDosVeces) {
+  const std::string clave = "0123456789abcdef0123456789abcdef";
+  const std::string pago = sqlf(
+      "select aplicapagogrupal('0002','','PG00000002',0,0,0,10,0,0,0,'TA',tomafoliopagogrupal(%i,'%s'),0)",
+      contrato, clave.c_str());
+  ASSERT_EQ(error(pago), "");
+  EXPECT_EQ(consulta(sqlf("select serie || '-' || folio from reciboporclave('%s')", clave.c_str())), "CA-1");
+  EXPECT_EQ(error(pago), "El pago grupal ya quedo registrado con el folio 1");
+  EXPECT_EQ(consulta("select count(*) || ' ' || sum(debe) from movicaja"), "1 10.00");
+}
+
 // Tellers applying at once each get a folio of their own: every folio from
 // 1 up, once.
 TEST_F(PagoGrupalTest, AplicacionesSimultaneasTomanFoliosDistintos) {
@@ -487,6 +502,53 @@ TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
   EXPECT_EQ(valor("select string_agg(referenciacaja || ' ' || tipomovimientoid, ', ' order by movicajaid)"
                   " from movicaja"),
             "1 TA, 2 00");
+}
+
+// The other way round: the receipt holds the series' counters with a
+// deposit when the group payment comes, and then pays a loan of the group.
+// The group payment waits for the counters before it takes the group's
+// loans, as the receipt does, so the receipt goes on and both post.
+TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
+  const RolPrueba cajero(admin.get(), nombreBase, esquema(), nombreBase + "_d", {"0601", "0602"}, "CA",
+                         kCaja);
+  const ConexionPropia grupal = cajero.conecta(), ventanilla = cajero.conecta();
+  ASSERT_EQ(RolPrueba::corre(ventanilla.get(), "begin"), "");
+  ASSERT_EQ(
+      RolPrueba::corre(ventanilla.get(),
+                       sqlf(R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"TA","debe":5}]',)"
+                            R"( '[]'))",
+                            socio("0002"), kCaja)),
+      "");
+  std::string grupo;
+  std::thread otraVentanilla([&] {
+    RolPrueba::corre(grupal.get(), "begin");
+    PGresult* r = PQexec(grupal.get(), sqlf("select tomafoliopagogrupal(%i)", contrato).c_str());
+    if (PQresultStatus(r) == PGRES_TUPLES_OK)
+      grupo = RolPrueba::corre(grupal.get(),
+                               "select aplicapagogrupal('0002','','PG00000002',0,0,0,10,0,0,0,'TA'," +
+                                   std::string(PQgetvalue(r, 0, 0)) + ",0)");
+    else
+      grupo = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    PQclear(r);
+    RolPrueba::corre(grupal.get(), grupo.empty() ? "commit" : "rollback");
+  });
+  const std::string esperando =
+      sqlf("select count(*) from pg_stat_activity where pid = %i and wait_event_type = 'Lock'",
+           PQbackendPID(grupal.get()));
+  for (int i = 0; i < 100 && consulta(esperando) == "0"; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const std::string recibo = RolPrueba::corre(
+      ventanilla.get(),
+      sqlf(R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"00","debe":10,"capital":10,)"
+           R"("prestamoid":%li}]', '[]'))",
+           socio("0002"), kCaja, prestamos[0]));
+  RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
+  otraVentanilla.join();
+  EXPECT_EQ(recibo, "");
+  EXPECT_EQ(grupo, "");
+  EXPECT_EQ(valor("select string_agg(referenciacaja || ' ' || tipomovimientoid, ', ' order by movicajaid)"
+                  " from movicaja"),
+            "1 TA, 2 00, 3 TA");
 }
 
 }  // namespace

@@ -416,6 +416,44 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
   EXPECT_EQ(huellaImportacion(), antes);
 }
 
+// A file sent again with the key of one that stood (its answer lost)
+// posts nothing and answers the same lines: the deposit's receipt line and
+// the refusal. A file of payments, likewise, pays its loan once.
+TEST_F(ImportarTest, UnArchivoReenviadoConSuClaveSeRegistraUnaVez) {
+  const std::string hoy = valor("select current_date");
+  const std::string clave = "0123456789abcdef0123456789abcdef";
+  EXPECT_FALSE(importar.RegistradoConClave(clave));
+  const std::string movimientos = "1,0001,AH,Nomina," + hoy + ",100.00\n2,9999,AH,," + hoy + ",10.00\n";
+  const auto primera = importar.ImportaMovimientos(movimientos, serie_user, clave);
+  const std::string recibos = valor("select count(*) from movicaja");
+  const auto segunda = importar.ImportaMovimientos(movimientos, serie_user, clave);
+  ASSERT_EQ(primera.size(), 2u);
+  ASSERT_EQ(segunda.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(segunda[i].linea, primera[i].linea);
+    EXPECT_EQ(segunda[i].movicajaId, primera[i].movicajaId);
+    EXPECT_EQ(segunda[i].mensaje, primera[i].mensaje);
+  }
+  EXPECT_GT(primera[0].movicajaId, 0);
+  EXPECT_EQ(primera[1].mensaje, "No existe el socio 9999");
+  EXPECT_TRUE(importar.RegistradoConClave(clave));
+  EXPECT_EQ(valor("select count(*) from movicaja"), recibos);
+
+  consulta(otorgamiento(2025));
+  const std::string pago = "1,PR00000001,0001,100.00," + hoy + ",,0,0\n";
+  const std::string otraClave = "fedcba9876543210fedcba9876543210";
+  const auto pagado = importar.RegistraPagos(pago, serie_user, otraClave);
+  const std::string pagos = valor("select count(*) from pagoprestamo");
+  const auto reenviado = importar.RegistraPagos(pago, serie_user, otraClave);
+  ASSERT_EQ(pagado.size(), 1u);
+  ASSERT_EQ(reenviado.size(), 1u);
+  EXPECT_EQ(pagado[0].mensaje, "");
+  EXPECT_GT(pagado[0].movicajaId, 0);
+  EXPECT_EQ(reenviado[0].movicajaId, pagado[0].movicajaId);
+  EXPECT_EQ(reenviado[0].comprobante, pagado[0].comprobante);
+  EXPECT_EQ(valor("select count(*) from pagoprestamo"), pagos);
+}
+
 // A deposit of 100.00 imported leaves what the teller's deposit of 100.00
 // leaves: the member's 100.00 with 2.00 + 0.50 of commission and 0.40 of
 // VAT on top, 102.90 in cash, whatever commission the teller's line says.

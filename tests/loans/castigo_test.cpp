@@ -25,6 +25,11 @@ protected:
     if (HasFatalFailure()) return;
     cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
                "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql"});
+    // Each loan's first instalment paid on its due date, straight into its
+    // table, so the loans' own vouchers are their grant's alone.
+    ejecuta(
+        "select aplicaabono(a.prestamoid, a.importeamortizacion + a.interesnormal + a.iva, a.fechadepago)"
+        "  from amortizaciones a where a.numamortizacion = 1");
   }
   // Nine days of interest accrued from the grant, as the manager's period
   // process posts them (after the month's pre-closing).

@@ -24,8 +24,7 @@ protected:
 
 // A new user finds a loan type of each method that the type window can save
 // as it stands, rates for every product, and the branch's members with a
-// loan of each type, whose first instalment is paid and whose table sums to
-// the amount.
+// loan of each type, whose table sums to the amount.
 TEST_F(PrestamosDemoTest, CargarDosVecesNoCambiaNadaYHayPrestamosQueVer) {
   carga();
   const std::string primera = cuentas();
@@ -51,16 +50,39 @@ TEST_F(PrestamosDemoTest, CargarDosVecesNoCambiaNadaYHayPrestamosQueVer) {
   }
   Catalogo::Catalogo_Ctas.clear();
 
-  EXPECT_EQ(
-      valor("select count(*) from prestamos p"
-            " where (select sum(a.importeamortizacion) from amortizaciones a"
-            "         where a.prestamoid = p.prestamoid) = p.montoprestamo"
-            "   and p.saldoprestamo = p.montoprestamo - (select a.importeamortizacion from amortizaciones a"
-            "         where a.prestamoid = p.prestamoid and a.numamortizacion = 1)"
-            "   and (select a.claveestadocredito from amortizaciones a"
-            "         where a.prestamoid = p.prestamoid and a.numamortizacion = 1) = 'LIQ'"),
-      "3");
+  EXPECT_EQ(valor("select count(*) from prestamos p"
+                  " where (select sum(a.importeamortizacion) from amortizaciones a"
+                  "         where a.prestamoid = p.prestamoid) = p.montoprestamo"),
+            "3");
   EXPECT_EQ(valor("select count(distinct p.socioid) from prestamos p"), "3");
+}
+
+// The loans' payments are the cash desk's receipts, each in the loan's
+// history on the day it was paid: every loan's first instalment on its due
+// date. Each balance is the amount less the capital of its payment rows,
+// loading the payments again posts nothing, and the users' parameters are
+// left as they were.
+TEST_F(PrestamosDemoTest, LosAbonosSonRecibosFechadosComoSePagaron) {
+  carga();
+  ejecutaArchivo("db/demo/55-ahorro.sql");
+  const std::string parametros = valor("select string_agg(usuarioid || fechacalculo, ' ') from parametros");
+  for (int vez = 0; vez < 2; ++vez) ejecutaArchivo("db/demo/66-abonos.sql");
+  EXPECT_EQ(
+      valor("select string_agg(concat_ws(' ', rtrim(p.tipoprestamoid), q.fechapago - a.fechadepago,"
+            "                            q.capitalpagoprestamo - a.importeamortizacion,"
+            "                            q.interespagoprestamo - a.interesnormal, a.claveestadocredito),"
+            "                  ', ' order by p.tipoprestamoid)"
+            "  from pagoprestamo q join prestamos p on p.prestamoid = q.prestamoid"
+            "  join amortizaciones a on a.prestamoid = q.prestamoid and a.numamortizacion = 1"),
+      "AHO 0 0.00 0.00 LIQ, ORD 0 0.00 0.00 LIQ, VIV 0 0.00 0.00 LIQ");
+  EXPECT_EQ(
+      valor(
+          "select count(*) from prestamos p"
+          " where p.saldoprestamo = p.montoprestamo - (select sum(q.capitalpagoprestamo) from pagoprestamo q"
+          "                                             where q.prestamoid = p.prestamoid)"),
+      "3");
+  EXPECT_EQ(valor("select count(*) from movicaja where tipomovimientoid = '00'"), "3");
+  EXPECT_EQ(valor("select string_agg(usuarioid || fechacalculo, ' ') from parametros"), parametros);
 }
 
 // The demo's term deposit accrues its interest into a postable liability

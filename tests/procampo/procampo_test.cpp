@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/conexiones.h"
 #include "foundation/engine.h"
@@ -219,19 +220,36 @@ TEST_F(ProCampoBDTest, DosCajerosConLaMismaReferenciaGuardanUnoSolo) {
 }
 
 // The server stores only its own figures: 1.5 ha at 1,000.05 is 1,500.075,
-// 1,500.08; its interest for 60 days at 18 % is 45.0024, 45.00.
-TEST_F(ProCampoBDTest, ElServidorCalculaMontoEInteres) {
-  const auto alta = [&](const char* monto, const char* interes) {
+// 1,500.08; its interest for 60 days at 18 % is 45.0024, 45.00; handed over
+// 1,500.08 - 45.00 = 1,455.08, or 1,417.58 once the adviser's 1.5 x 25.00 =
+// 37.50 is left out too (the window sends that when it chose an adviser).
+TEST_F(ProCampoBDTest, ElServidorCalculaMontoInteresYEntregado) {
+  const auto alta = [&](const char* referencia, const char* monto, const char* interes,
+                        const char* entregado) {
     return error(
-        sqlf("select spiprocampo('PRO',0,0,'PC00000001',%s,%s,1,'2024-02-01','2024-04-01',18,30,60,0,0,"
-             "'2024-04-01','2024-02-01',1.5,1000.05,0,0,%s,0)",
-             monto, monto, interes));
+        sqlf("select spiprocampo('PRO',0,0,'%s',%s,%s,1,'2024-02-01','2024-04-01',18,30,60,0,0,"
+             "'2024-04-01','2024-02-01',1.5,1000.05,0,0,%s,%s)",
+             referencia, monto, monto, interes, entregado));
   };
-  EXPECT_EQ(alta("1500.07", "45.00"), "El monto del prestamo es 1500.07 y el servidor calcula 1500.08");
-  EXPECT_EQ(alta("1500.08", "45.01"), "El interes del prestamo es 45.01 y el servidor calcula 45.00");
+  struct Caso {
+    const char *monto, *interes, *entregado, *respuesta;
+  };
+  const Caso rechazos[] = {
+      {"1500.07", "45.00", "1455.08", "El monto del prestamo es 1500.07 y el servidor calcula 1500.08"},
+      {"1500.08", "45.01", "1455.08", "El interes del prestamo es 45.01 y el servidor calcula 45.00"},
+      {"1500.08", "45.00", "0", "El monto entregado es 0.00 y el servidor calcula 1455.08"},
+      {"1500.08", "45.00", "1455.07", "El monto entregado es 1455.07 y el servidor calcula 1455.08"},
+      {"1500.08", "45.00", "1417.59", "El monto entregado es 1417.59 y el servidor calcula 1455.08"},
+  };
+  for (const Caso& caso : rechazos)
+    EXPECT_EQ(alta("PC00000001", caso.monto, caso.interes, caso.entregado), caso.respuesta) << caso.entregado;
   EXPECT_EQ(cuenta("procampo"), 0);
-  EXPECT_EQ(alta("1500.08", "45.00"), "");
-  EXPECT_EQ(cuenta("procampo"), 1);
+  EXPECT_EQ(alta("PC00000001", "1500.08", "45.00", "1455.08"), "");
+  EXPECT_EQ(alta("PC00000002", "1500.08", "45.00", "1417.58"), "");
+  EXPECT_EQ(
+      consultaFilas("select referenciaprestamo, montoentregado, comisionasesor from procampo order by 1"),
+      (std::vector<std::vector<std::string>>{{"PC00000001", "1455.08", "0.00"},
+                                             {"PC00000002", "1417.58", "37.50"}}));
 }
 
 TEST_F(ProCampoBDTest, LaSiguienteReferenciaNoCambiaNadaYSaltaLasUsadas) {
