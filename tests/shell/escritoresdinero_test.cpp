@@ -19,6 +19,8 @@ protected:
     DemoSucursalTest::SetUp();
     if (HasFatalFailure()) return;
     cargaDemoCaja();
+    // The demo's paid first instalments, which the writers must not touch.
+    cargaDemo({"db/demo/66-abonos.sql"});
   }
 
   // Every row of the books a writer could touch.
