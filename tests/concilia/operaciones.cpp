@@ -234,7 +234,7 @@ std::string retira(Mundo& m, bool excedido) {
                                 " group by m.socioid having sum(m.debe - m.haber) >= 1 + " +
                                 pesos(cargos) + " order by 1");
   if (f.empty()) return "";
-  const double saldo = std::atof(f.at(1).c_str()) - static_cast<double>(cargos) / 100;
+  const double saldo = static_cast<double>(centavos(f.at(1)) - cargos) / 100;
   const Movimiento mov = movimientoDeAhorro(
       s, tipo, centavos(excedido ? m.importe(saldo + 0.01, saldo + 500) : m.importe(1, saldo)), false);
   const std::string folio = reciboDeAhorro(m, s, f.at(0), tipo, mov, false);
@@ -756,7 +756,7 @@ std::string importaPagos(Mundo& m) {
   std::string archivo, banco;
   int linea = 0;
   for (const Fila& p : prestamos) {
-    const double saldo = std::atof(p.at(2).c_str());
+    const double saldo = static_cast<double>(centavos(p.at(2))) / 100;
     for (long n = m.entre(1, 3); n > 0; --n) {
       if (banco.empty() || !m.azar(0.1)) banco = "R" + texto(m.entre(1, 999999999));
       archivo += texto(++linea) + "," + p.at(0) + "," + p.at(1) + "," + m.importe(0.01, saldo / 2 + 50) +
@@ -824,25 +824,22 @@ std::string pagoPrestamo(Mundo& m) {
   const Fila d = s.filas("select capital, interes, moratorio, iva from spscalculopago(" + p.at(0) +
                          ", session_user::text)")
                      .at(0);
-  const double saldo = std::atof(p.at(3).c_str());
+  const double saldo = static_cast<double>(centavos(p.at(3))) / 100;
   const long forma = m.entre(0, 99);
-  std::string capital = forma < 60 && std::atof(d.at(0).c_str()) > 0 ? d.at(0)
-                        : forma < 85                                 ? m.importe(0.01, saldo)
-                                                                     : p.at(3);
-  if (std::atof(capital.c_str()) > saldo) capital = p.at(3);
-  char total[32];
-  std::snprintf(total, sizeof total, "%.2f",
-                std::atof(capital.c_str()) + std::atof(d.at(1).c_str()) + std::atof(d.at(2).c_str()) +
-                    std::atof(d.at(3).c_str()));
-  if (std::atof(total) <= 0) return "";
+  std::string capital = forma < 60 && centavos(d.at(0)) > 0 ? d.at(0)
+                        : forma < 85                        ? m.importe(0.01, saldo)
+                                                            : p.at(3);
+  if (centavos(capital) > centavos(p.at(3))) capital = p.at(3);
+  const Centavos total = centavos(capital) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3));
+  if (total <= 0) return "";
   const Asiento esperado = asientoDePago(s, p.at(0), capital, d.at(1), d.at(2), d.at(3));
   const std::string folio =
       recibo(m, s, p.at(2),
-             "[{\"tipo\":\"00\",\"debe\":" + std::string(total) + ",\"capital\":" + capital +
+             "[{\"tipo\":\"00\",\"debe\":" + pesos(total) + ",\"capital\":" + capital +
                  ",\"intnormal\":" + d.at(1) + ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) +
                  ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
-  return "pago de " + std::string(total) + " (capital " + capital + ", interes " + d.at(1) + ", moratorio " +
+  return "pago de " + pesos(total) + " (capital " + capital + ", interes " + d.at(1) + ", moratorio " +
          d.at(2) + ", iva " + d.at(3) + ") al prestamo " + p.at(1) + " de saldo " + p.at(3) + ", folio " +
          folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
@@ -1038,7 +1035,7 @@ std::string disposicionLinea(Mundo& m) {
                  "  from lineacredito l join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
                  " where l.limitedecredito > l.saldo order by 1");
   if (l.empty()) return "";
-  const double disponible = std::atof(l.at(2).c_str());
+  const double disponible = static_cast<double>(centavos(l.at(2))) / 100;
   const std::string importe =
       m.azar(0.1) ? m.importe(disponible + 1, disponible + 1000) : m.importe(1, disponible / 2);
   const Asiento esperado = asientoDeDisposicion(s, l.at(0), centavos(importe));
@@ -1129,7 +1126,7 @@ std::string pagoGrupal(Mundo& m) {
                     " where usuarioid = session_user))");
   });
   m.modelo.asienta(s.esquema, "folio grupal " + cajaDe(s).serie + "-" + folio, esperado);
-  if (std::atof(total.c_str()) <= 0) return "";
+  if (centavos(total) <= 0) return "";
   return "pago grupal de " + total + " del contrato " + c.at(0) + ", folio " + folio + " (" + s.usuario +
          "@" + s.esquema + ")";
 }
