@@ -26,13 +26,13 @@ void cSubRango::Fill(int fila) {
 void cSubRango::AddNew() {
   escribeRegistro(
       *this,
-      sqlf("select spisubrango(%li,'%s','%s',%i,%f);", RangoID, RangoInicial, RangoFinal, Operacion, Factor),
+      sqlf("select spisubrango(%li,'%s','%s',%i,%m);", RangoID, RangoInicial, RangoFinal, Operacion, Factor),
       Traza::No, leeId(SubRangoID));
 }
 
 void cSubRango::Update() {
   escribeRegistro(*this,
-                  sqlf("select spusubrango(%li,%li,'%s','%s',%i,%f);", SubRangoID, RangoID, RangoInicial,
+                  sqlf("select spusubrango(%li,%li,'%s','%s',%i,%m);", SubRangoID, RangoID, RangoInicial,
                        RangoFinal, Operacion, Factor),
                   Traza::Si);
 }

@@ -238,7 +238,7 @@ int Poliza_Window::Read() {
 void Poliza_Window::dibujaLineas(bool numera) {
   const int lineas = static_cast<int>(cPoliza::MoviPolizas.size());
   if (tabla->getNumRows() < 2 * lineas) preparaTabla(2 * lineas);
-  double cargos = 0, abonos = 0;
+  Dinero cargos, abonos;
   int fila = 0;
   for (const auto& [clave, linea] : cPoliza::MoviPolizas) {
     if (numera) tabla->setItemText(fila, 0, FXStringVal(fila / 2 + 1));
@@ -251,12 +251,12 @@ void Poliza_Window::dibujaLineas(bool numera) {
     tabla->setItemText(fila, 5, CurrencyField(linea.getHaber()).asString());
     tabla->setItemText(fila + 1, 1, linea.getDescripcion());
     tabla->setItemJustify(fila + 1, 1, FXTableItem::LEFT | FXTableItem::CENTER_Y);
-    cargos += linea.getDebe();
-    abonos += linea.getHaber();
+    cargos += Dinero::deReal(linea.getDebe());
+    abonos += Dinero::deReal(linea.getHaber());
     fila += 2;
   }
-  totalDebe->setText(FXStringFormat("%13s", CurrencyField(cargos).asString().text()));
-  totalHaber->setText(FXStringFormat("%13s", CurrencyField(abonos).asString().text()));
+  totalDebe->setText(FXStringFormat("%13s", dinero(cargos).text()));
+  totalHaber->setText(FXStringFormat("%13s", dinero(abonos).text()));
 }
 
 // The period follows the date unless the company lets the user give it;

@@ -41,14 +41,14 @@ void cTasaInteres::Find() {
 
 void cTasaInteres::AddNew() {
   escribeRegistro(*this,
-                  sqlf("SELECT * FROM spitasavariable('%s', '%.10s','%.10s',%f,%f);", tipotasa,
+                  sqlf("SELECT * FROM spitasavariable('%s', '%.10s','%.10s',%m,%m);", tipotasa,
                        fechainicial.AsChar(), fechafinal.AsChar(), valor1, valor2),
                   Traza::Si, leeId(tasavariableid));
 }
 
 void cTasaInteres::Update() {
   escribeRegistro(*this,
-                  sqlf("select * from sputasavariable(%i,'%s','%s','%s',%f,%f);", tasavariableid, tipotasa,
+                  sqlf("select * from sputasavariable(%i,'%s','%s','%s',%m,%m);", tasavariableid, tipotasa,
                        fechainicial.AsChar(), fechafinal.AsChar(), valor1, valor2),
                   Traza::Si);
 }

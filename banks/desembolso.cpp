@@ -185,7 +185,7 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
       trazaf("Grupomovimiento 1: %i", lineas.proxima());
     }
     lineasDeCargos(lineas, descripcion.c_str(), referencia, id, cargos);
-    resultado.monto = neto.aReal();
+    resultado.monto = neto;
     resultado.concepto = formatSql("Prestamo GRUPAL presidente socio %s Nombre  %s Contrato grupal no: ",
                                    {socio.getClaveSocioInt(), resultado.beneficiario}, Lector::Traza);
   } else {
@@ -203,7 +203,7 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
     lineas.agrega(activo, descripcion.c_str(), referencia, monto, Dinero(), id);
     trazaf("Grupomovimiento: %i", lineas.proxima());
     lineasDeCargos(lineas, descripcion.c_str(), referencia, id, cargos);
-    resultado.monto = prestamo.getMontoPrestamo();
+    resultado.monto = monto;
     resultado.prestamoMovimiento = id;
     resultado.concepto = formatSql("%s: %s Nombre: %s No.Prestamo: %s  Tasa Interes: %5.2f",
                                    {gclientesocio, socio.getClaveSocioInt(), resultado.beneficiario,
@@ -214,14 +214,13 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
   return resultado;
 }
 
-void lineaDeBanco(const char* cuenta, const char* referencia, const char* operacion, double monto,
+void lineaDeBanco(const char* cuenta, const char* referencia, const char* operacion, Dinero importe,
                   std::map<int, cMoviPolizas>& mapa) {
   if (!operacion || !*operacion) throw ErrorTexto("Debe seleccionar el tipo de movimiento");
   mapa.clear();
   const cBanco* banco = Catalogo::Banco(cuenta);
   Lineas lineas(mapa);
   const bool abono = std::string(operacion) == "-";
-  const Dinero importe = Dinero::deReal(monto);
   lineas.agrega(banco ? banco->getCuentaID() : "", banco ? banco->getBanco() : "", referencia,
                 abono ? Dinero() : importe, abono ? importe : Dinero(), 0);
 }

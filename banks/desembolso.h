@@ -5,6 +5,7 @@
 #include <string>
 
 #include "accounting/movipolizas.h"
+#include "foundation/dinero.h"
 
 // The voucher lines of a loan paid out through a bank movement: the bank
 // line under key 0 (what the account pays: the loan less what is withheld),
@@ -14,7 +15,7 @@
 // company keeps them. Lines go in under the next free key from 0; a key
 // that already holds a line keeps it.
 struct Desembolso {
-  double monto = 0;          // what the amount field shows
+  Dinero monto;              // what the amount field shows
   std::string beneficiario;  // the borrower, or the group's president
   std::string concepto;
   long prestamoMovimiento = 0;  // the loan the movement records; 0 for a group
@@ -28,7 +29,7 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
 // Without a loan: the bank line alone, for the amount, a credit when the
 // movement lowers the balance ("-") and a debit when it raises it; the map
 // is emptied first.
-void lineaDeBanco(const char* cuenta, const char* referencia, const char* operacion, double monto,
+void lineaDeBanco(const char* cuenta, const char* referencia, const char* operacion, Dinero monto,
                   std::map<int, cMoviPolizas>& lineas);
 
 #endif

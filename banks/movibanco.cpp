@@ -105,7 +105,8 @@ void cMoviBanco::Cancelar() {
   const cMoviPolizas& banco = MoviPolizas.at(0);
   cPoliza::Cancelar();
   transaccion.Confirma();
-  trazaf("Sale correctament de cancelar poliza %.2f", banco.getHaber() - banco.getDebe());
+  trazaf("Sale correctament de cancelar poliza %s",
+         (Dinero::deReal(banco.getHaber()) - Dinero::deReal(banco.getDebe())).sql());
 }
 
 void cMoviBanco::Delete() {

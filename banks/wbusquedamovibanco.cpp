@@ -49,7 +49,7 @@ BusquedaMoviBanco_Window::BusquedaMoviBanco_Window(FXWindow* duenio, const char*
     lista->appendItem(FXStringFormat(
         "%.6li %.10s %.14s %.10s %.25s %15s %2.2s", fila.getConsecutivo(), fila.getFechaPoliza().AsDMY(),
         fila.getReferenciaMovi(), fila.getDescriTipoMoviBanco(), fila.getBeneficiario(),
-        CurrencyField(fila.getDebe() + fila.getHaber()).asString().text(), fila.getSerie()));
+        dinero(Dinero::deReal(fila.getDebe()) + Dinero::deReal(fila.getHaber())).text(), fila.getSerie()));
   }
   Catalogo::MoviBancos.RemoverTodos();
 }

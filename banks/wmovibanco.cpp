@@ -206,7 +206,7 @@ void MoviBanco_Window::preparaTabla(int filas) {
 void MoviBanco_Window::dibujaLineas(bool numera, const char* formatoTotal) {
   const int lineas = static_cast<int>(cPoliza::MoviPolizas.size());
   if (tabla->getNumRows() < 2 * lineas) preparaTabla(2 * lineas);
-  double cargos = 0, abonos = 0;
+  Dinero cargos, abonos;
   int fila = 0;
   for (const auto& [clave, linea] : cPoliza::MoviPolizas) {
     if (numera) tabla->setItemText(fila, 0, FXStringVal(fila / 2 + 1));
@@ -217,12 +217,12 @@ void MoviBanco_Window::dibujaLineas(bool numera, const char* formatoTotal) {
     tabla->setItemText(fila, 4, CurrencyField(linea.getHaber()).asString());
     tabla->setItemText(fila + 1, 1, linea.getDescripcion());
     tabla->setItemJustify(fila + 1, 1, FXTableItem::LEFT | FXTableItem::CENTER_Y);
-    cargos += linea.getDebe();
-    abonos += linea.getHaber();
+    cargos += Dinero::deReal(linea.getDebe());
+    abonos += Dinero::deReal(linea.getHaber());
     fila += 2;
   }
-  totalDebe->setText(FXStringFormat(formatoTotal, CurrencyField(cargos).asString().text()));
-  totalHaber->setText(FXStringFormat(formatoTotal, CurrencyField(abonos).asString().text()));
+  totalDebe->setText(FXStringFormat(formatoTotal, dinero(cargos).text()));
+  totalHaber->setText(FXStringFormat(formatoTotal, dinero(abonos).text()));
 }
 
 // Rows 0 to 19 blank, the even ones numbered 1 to 10; totals at zero.
@@ -273,9 +273,9 @@ void MoviBanco_Window::Read() {
   concepto = movibanco.getConcepto();
   textoConcepto->setText(concepto);
   const auto banco = cPoliza::MoviPolizas.find(0);
-  monto = CurrencyField(
-              banco == cPoliza::MoviPolizas.end() ? 0.0 : banco->second.getDebe() + banco->second.getHaber())
-              .asString();
+  monto = dinero(banco == cPoliza::MoviPolizas.end()
+                     ? Dinero()
+                     : Dinero::deReal(banco->second.getDebe()) + Dinero::deReal(banco->second.getHaber()));
   beneficiario = movibanco.getBeneficiario();
   const date dia = movibanco.getFecha();
   fecha = FXStringFormat("%02d/%02d/%04d", dia.day(), dia.month(), dia.year());

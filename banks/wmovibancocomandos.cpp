@@ -51,11 +51,11 @@ long MoviBanco_Window::onCmdNoPrestamo(FXObject*, FXSelector, void*) {
       const auto elegido = Catalogo::TipoMoviBancos.find(tipos->getCurrentItem());
       lineaDeBanco(cuenta.text(), referencia.text(),
                    elegido == Catalogo::TipoMoviBancos.end() ? "" : elegido->second.getOperacionSumaResta(),
-                   montoCapturado(monto, "CANTIDAD").aReal(), cPoliza::MoviPolizas);
+                   montoCapturado(monto, "CANTIDAD"), cPoliza::MoviPolizas);
     } else {
       const Desembolso desembolso =
           desembolsaPrestamo(prestamo.text(), cuenta.text(), referencia.text(), cPoliza::MoviPolizas);
-      monto = CurrencyField(desembolso.monto).asString();
+      monto = dinero(desembolso.monto);
       beneficiario = desembolso.beneficiario.c_str();
       concepto = desembolso.concepto.c_str();
       textoConcepto->setText(concepto);

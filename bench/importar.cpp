@@ -223,9 +223,10 @@ int main(int argc, char** argv) {
            for (const LineaLeida& l : leido.lineas) {
              if (l.final) continue;
              const auto& c = l.campos;
-             double monto = 0;
+             Dinero monto;
              leeImporte(c[3], monto);
-             importar.AddNew(c[0].c_str(), c[1].c_str(), c[2].c_str(), monto, c[4].c_str(), c[5].c_str());
+             importar.AddNew(c[0].c_str(), c[1].c_str(), c[2].c_str(), monto.aReal(), c[4].c_str(),
+                             c[5].c_str());
            }
          }
          const long hechas = importar.Importa_AlaPalabra();

@@ -5,15 +5,6 @@
 #include "foundation/conexiones.h"
 #include "foundation/sql.h"
 
-namespace {
-
-// Amounts are compared and divided in whole cents: a binary fraction must
-// not turn 2,500.00 into 2,499.99.
-long long centavos(double monto) { return Dinero::deReal(monto).centavos(); }
-double pesos(long long centavos) { return Dinero::deCentavos(centavos).aReal(); }
-
-}  // namespace
-
 std::optional<PagoPuntual> pagoPuntual(const cPrestamos& prestamo) {
   const Resultado r =
       Engine::Busca(sqlf("select * from pagopuntual(%li,%m,%m,%m)", prestamo.getPrestamoID(),
@@ -26,8 +17,9 @@ std::optional<PagoPuntual> pagoPuntual(const cPrestamos& prestamo) {
 }
 
 Adeudo adeudoConsultado(const cPrestamos& prestamo) {
-  return {prestamo.getCapital(), prestamo.getInteres(), prestamo.getMoratorio(), prestamo.getIva(),
-          prestamo.getTotal()};
+  return {Dinero::deReal(prestamo.getCapital()), Dinero::deReal(prestamo.getInteres()),
+          Dinero::deReal(prestamo.getMoratorio()), Dinero::deReal(prestamo.getIva()),
+          Dinero::deReal(prestamo.getTotal())};
 }
 
 FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos,
@@ -40,38 +32,36 @@ FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos,
   if (puntual) {
     const PagoPuntual& p = *puntual;
     f.bonificado = true;
-    f.interes = p.interes.aReal();
-    f.moratorio = p.bonificacion.aReal();
-    f.iva = p.iva.aReal();
-    f.total = (Dinero::deReal(adeudo.capital) + p.interes + p.iva).aReal();
+    f.interes = p.interes;
+    f.moratorio = p.bonificacion;
+    f.iva = p.iva;
+    f.total = adeudo.capital + p.interes + p.iva;
   }
-  const Dinero ivaGastos = cargos.IvaCobranza + cargos.IvaComision + cargos.IvaSeguro;
-  f.ivaGastos = ivaGastos.aReal();
-  f.total = (Dinero::deReal(f.total) + cargos.Cobranza + cargos.Comision + cargos.Seguro + cargos.Ahorro +
-             ivaGastos)
-                .aReal();
+  f.ivaGastos = cargos.IvaCobranza + cargos.IvaComision + cargos.IvaSeguro;
+  f.total += cargos.Cobranza + cargos.Comision + cargos.Seguro + cargos.Ahorro + f.ivaGastos;
   return f;
 }
 
-std::optional<int> amortizacionesVencidas(double vencido, double monto, int cuotas) {
-  const long long total = centavos(monto);
-  if (cuotas <= 0 || total <= 0) return std::nullopt;
-  return static_cast<int>(centavos(vencido) * cuotas / total);
+// Counted in whole cents: 2,500.00 overdue of 12,000.00 in twelve is two.
+std::optional<int> amortizacionesVencidas(Dinero vencido, Dinero monto, int cuotas) {
+  if (cuotas <= 0 || monto <= Dinero()) return std::nullopt;
+  return static_cast<int>(vencido.centavos() * cuotas / monto.centavos());
 }
 
-std::optional<ImportesIniciales> importesIniciales(double monto, int cuotas) {
+std::optional<ImportesIniciales> importesIniciales(Dinero monto, int cuotas) {
   if (cuotas <= 0) return std::nullopt;
-  const long long total = centavos(monto);
-  const long long siguientes = total / cuotas / 100 * 100;
-  return ImportesIniciales{pesos(siguientes + total - cuotas * siguientes), pesos(siguientes)};
+  const long long siguientes = monto.centavos() / cuotas / 100 * 100;
+  return ImportesIniciales{monto - Dinero::deCentavos(siguientes * (cuotas - 1)),
+                           Dinero::deCentavos(siguientes)};
 }
 
 EstadoAmortizacion estadoAmortizacion(const cAmortizaciones& cuota, bool interesAmortiza, const date& hoy) {
-  long long pendiente = centavos(cuota.getImporteAmortizacion()) - centavos(cuota.getAbonoPagado());
-  if (interesAmortiza) pendiente += centavos(cuota.getInteresNormal()) - centavos(cuota.getInteresPagado());
+  Dinero pendiente = Dinero::deReal(cuota.getImporteAmortizacion()) - Dinero::deReal(cuota.getAbonoPagado());
+  if (interesAmortiza)
+    pendiente += Dinero::deReal(cuota.getInteresNormal()) - Dinero::deReal(cuota.getInteresPagado());
   EstadoAmortizacion estado;
   const date vence = cuota.getFechaDePago();
-  if (pendiente <= 0) {
+  if (pendiente <= Dinero()) {
     estado.situacion = Situacion::Pagada;
     estado.ultimoPago = cuota.getUltimoAbono();
     estado.dias =

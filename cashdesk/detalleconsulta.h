@@ -30,20 +30,20 @@ std::optional<PagoPuntual> pagoPuntual(const cPrestamos& prestamo);
 
 struct FigurasAdeudo {
   bool bonificado = false;
-  double interes = 0;    // the interest to pay: bonified under the bonus
-  double moratorio = 0;  // the arrears; under the bonus, the interest forgiven
-  double iva = 0;
-  double ivaGastos = 0;  // VAT of collection, commission and insurance
-  double total = 0;
+  Dinero interes;    // the interest to pay: bonified under the bonus
+  Dinero moratorio;  // the arrears; under the bonus, the interest forgiven
+  Dinero iva;
+  Dinero ivaGastos;  // VAT of collection, commission and insurance
+  Dinero total;
 };
 
 // What the server says is due on a loan on a day.
 struct Adeudo {
-  double capital = 0;
-  double interes = 0;
-  double moratorio = 0;
-  double iva = 0;
-  double total = 0;
+  Dinero capital;
+  Dinero interes;
+  Dinero moratorio;
+  Dinero iva;
+  Dinero total;
 };
 Adeudo adeudoConsultado(const cPrestamos& prestamo);
 
@@ -55,15 +55,15 @@ FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos,
 
 // The whole instalments an overdue amount makes at the loan's amount over
 // its instalments; none for a loan without instalments or amount.
-std::optional<int> amortizacionesVencidas(double vencido, double monto, int cuotas);
+std::optional<int> amortizacionesVencidas(Dinero vencido, Dinero monto, int cuotas);
 
 // The loan's amount over its instalments in whole pesos: the first takes
 // what the division leaves. None for a loan without instalments.
 struct ImportesIniciales {
-  double primera = 0;
-  double siguientes = 0;
+  Dinero primera;
+  Dinero siguientes;
 };
-std::optional<ImportesIniciales> importesIniciales(double monto, int cuotas);
+std::optional<ImportesIniciales> importesIniciales(Dinero monto, int cuotas);
 
 // How an instalment stands on a day. With `interesAmortiza` it is settled
 // only once its interest is paid too.

@@ -52,8 +52,9 @@ void escribeAdeudo(Escritor& e, cPrestamos& prestamo) {
   monto("Tasa Interes: %15s", prestamo.TasaReciprocidad());
   monto("T. Moratorio: %15s", prestamo.getTasa_Moratoria());
   // A loan without instalments makes no count of them.
-  const std::optional<int> vencidas = amortizacionesVencidas(
-      prestamo.getVencidas(), prestamo.getMontoPrestamo(), prestamo.getNumero_De_Amor());
+  const std::optional<int> vencidas =
+      amortizacionesVencidas(Dinero::deReal(prestamo.getVencidas()),
+                             Dinero::deReal(prestamo.getMontoPrestamo()), prestamo.getNumero_De_Amor());
   const FXString cuenta = vencidas ? FXStringFormat("%3i", *vencidas) : FXString("   ");
   e.linea(FXStringFormat("%s Vencidas: %15s", cuenta.text(), dinero(prestamo.getVencidas()).text()));
   monto("     Capital: %15s", prestamo.getCapital());
@@ -84,9 +85,11 @@ void escribeAmortizaciones(Escritor& e, cPrestamos& prestamo, const date& hoy) {
   const bool conInteres = gInteresAmortiza != 0;
   for (int i = 0; i < prestamo.Amortizaciones.count; ++i) {
     const cAmortizaciones cuota = prestamo.Amortizaciones.Item(i);
-    const double importe = cuota.getImporteAmortizacion() + (conInteres ? cuota.getInteresNormal() : 0);
-    const double pagado =
-        conInteres ? cuota.getAbonoPagado() + cuota.getInteresPagado() : cuota.getImporteAmortizacion();
+    const Dinero capital = Dinero::deReal(cuota.getImporteAmortizacion());
+    const Dinero importe = conInteres ? capital + Dinero::deReal(cuota.getInteresNormal()) : capital;
+    const Dinero pagado =
+        conInteres ? Dinero::deReal(cuota.getAbonoPagado()) + Dinero::deReal(cuota.getInteresPagado())
+                   : capital;
     const EstadoAmortizacion estado = estadoAmortizacion(cuota, conInteres, hoy);
     const date fecha = cuota.getFechaDePago();
     const char* vence = fecha.AsDMY();

@@ -17,19 +17,21 @@ ProyeccionRecibo proyecta(cMovCaja& recibo) {
   ProyeccionRecibo p;
   for (int i = 0; i < recibo.Saldos.count; ++i) {
     const cSaldoMov s = recibo.Saldos.Item(i);
-    p.saldos.push_back({sinRelleno(s.getTipoMovimientoID()), s.getDescTipoMovimiento(), s.getSaldo()});
+    p.saldos.push_back(
+        {sinRelleno(s.getTipoMovimientoID()), s.getDescTipoMovimiento(), Dinero::deReal(s.getSaldo())});
   }
   for (int i = 0; i < recibo.Movimientos.count; ++i) {
     const cMoviCaja l = recibo.Movimientos.Item(i);
-    if (l.getDebe() > 0.001) p.depositos += l.getDebe();
-    if (l.getHaber() > 0.001) p.retiros += l.getHaber();
+    const Dinero debe = Dinero::deReal(l.getDebe()), haber = Dinero::deReal(l.getHaber());
+    if (debe > Dinero()) p.depositos += debe;
+    if (haber > Dinero()) p.retiros += haber;
     const std::string tipo = sinRelleno(l.getTipoMovimientoID());
     auto fila = std::find_if(p.saldos.begin(), p.saldos.end(),
                              [&tipo](const SaldoProyectado& s) { return s.tipo == tipo; });
     if (fila == p.saldos.end())
-      p.saldos.push_back({tipo, l.tipoMovimiento().getDescTipoMovimiento(), l.getDebe() - l.getHaber()});
+      p.saldos.push_back({tipo, l.tipoMovimiento().getDescTipoMovimiento(), debe - haber});
     else
-      fila->saldo += l.getDebe() - l.getHaber();
+      fila->saldo += debe - haber;
   }
   return p;
 }

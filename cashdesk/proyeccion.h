@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cashdesk/movcaja.h"
+#include "foundation/dinero.h"
 
 // What the receipt being captured does to the member: its deposits and
 // withdrawals, and the member's balance per movement type once its lines
@@ -13,13 +14,13 @@
 struct SaldoProyectado {
   std::string tipo;
   std::string descripcion;
-  double saldo = 0;
+  Dinero saldo;
 };
 
 struct ProyeccionRecibo {
-  double depositos = 0;
-  double retiros = 0;
-  double total() const { return depositos - retiros; }
+  Dinero depositos;
+  Dinero retiros;
+  Dinero total() const { return depositos - retiros; }
   std::vector<SaldoProyectado> saldos;
 };
 

@@ -55,11 +55,13 @@ bool CancelaMovimiento_Window::muestraRecibo(const FXString& serie, long folio) 
   if (linea.getMoviCajaID() <= 0) return false;
   cMovCaja recibo;
   recibo.Load(serie.text(), folio, today().AsChar());
-  double total = 0;
-  for (int i = 0; i < recibo.Movimientos.count; ++i)
-    total += recibo.Movimientos.Item(i).getDebe() - recibo.Movimientos.Item(i).getHaber();
+  Dinero total;
+  for (int i = 0; i < recibo.Movimientos.count; ++i) {
+    const cMoviCaja l = recibo.Movimientos.Item(i);
+    total += Dinero::deReal(l.getDebe()) - Dinero::deReal(l.getHaber());
+  }
   txtSocio->setText(recibo.getClaveSocioInt());
-  txtTotal->setText(CurrencyField(total).get());
+  txtTotal->setText(dinero(total));
   return true;
 }
 

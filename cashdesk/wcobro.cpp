@@ -9,10 +9,10 @@
 
 // A new count replaces the one before: a receipt settled again after a
 // failed posting carries only the last tally.
-bool cobraEnCaja(FXWindow* owner, double monto, cMovCaja* recibo) {
-  if (gSabana == 0) return cobraPago(owner, monto);
+bool cobraEnCaja(FXWindow* owner, Dinero monto, cMovCaja* recibo) {
+  if (gSabana == 0) return cobraPago(owner, monto.aReal());
   recibo->Sabana.RemoverTodos();
-  Sabana_Window sabana(owner, monto, recibo);
+  Sabana_Window sabana(owner, monto.aReal(), recibo);
   return ejecutaModal(sabana, PLACEMENT_SCREEN) != 0 && sabana.aceptada();
 }
 

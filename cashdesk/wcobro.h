@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "foundation/dinero.h"
+
 class cMovCaja;
 
 // Settles a cash total at the counter: the denomination tally when the
@@ -12,7 +14,7 @@ class cMovCaja;
 // replace the tally of `recibo`, else the payment dialog. `monto` carries its sign:
 // positive when the member pays in, negative when cash is paid out. True
 // once the money changed hands; on false the caller posts nothing.
-bool cobraEnCaja(FXWindow* owner, double monto, cMovCaja* recibo);
+bool cobraEnCaja(FXWindow* owner, Dinero monto, cMovCaja* recibo);
 
 // Runs a posting and takes it back whole: throws what the server refuses,
 // keeps nothing. Asked before the cash changes hands, so a teller is never

@@ -96,6 +96,7 @@ private:
   void muestraConvenio();
   void muestraAmortizaciones();
   void muestra(Figura figura, double monto);
+  void muestra(Figura figura, Dinero monto);
   void rotulaVencidas();
 
   FXToolBarShell* sombraBarra = nullptr;

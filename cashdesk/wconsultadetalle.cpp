@@ -34,6 +34,7 @@ FXString estadoCredito() { return FXString(prestamo.getClaveEstadoCredito()).tri
 }  // namespace
 
 void Consulta_Window::muestra(Figura figura, double monto) { figuras[figura]->setText(dinero(monto)); }
+void Consulta_Window::muestra(Figura figura, Dinero monto) { figuras[figura]->setText(dinero(monto)); }
 
 void Consulta_Window::vaciaAdeudo() {
   for (Figura f : {SaldoPrestamo, TasaInicial, TasaInteres, AmortVencidas, MontoVencido, Capital, Interes,
@@ -174,8 +175,9 @@ void Consulta_Window::muestraAmortizaciones() {
 }
 
 void Consulta_Window::rotulaVencidas() {
-  const std::optional<int> vencidas = amortizacionesVencidas(
-      prestamo.getVencidas(), prestamo.getMontoPrestamo(), prestamo.getNumero_De_Amor());
+  const std::optional<int> vencidas =
+      amortizacionesVencidas(Dinero::deReal(prestamo.getVencidas()),
+                             Dinero::deReal(prestamo.getMontoPrestamo()), prestamo.getNumero_De_Amor());
   lblVencido->setText(vencidas ? FXStringFormat("%i Vencidas", *vencidas) : FXString("Vencidas"));
 }
 
@@ -232,7 +234,7 @@ long Consulta_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
   }
   // A loan without instalments has no instalment amounts to show.
   if (const std::optional<ImportesIniciales> importes =
-          importesIniciales(prestamo.getMontoPrestamo(), prestamo.getNumero_De_Amor()))
+          importesIniciales(Dinero::deReal(prestamo.getMontoPrestamo()), prestamo.getNumero_De_Amor()))
     mensajeInformacion(this, MBOX_OK, "Consulta",
                        FXStringFormat("Importe 1er Amort. = %s\n\nImporte 2da Amort. = %s",
                                       dinero(importes->primera).text(), dinero(importes->siguientes).text()));

@@ -68,7 +68,7 @@ void Inversion_Window::abreProducto(int fila) {
   cInversion elegida = inversiones.Item(fila);
   if (elegida.Deleted()) {
     mensajeError(this, MBOX_OK, "Error", "El registro ya se encuentra borrado");
-  } else if (elegida.getRetiroInversion() < elegida.getDepositoInversion()) {
+  } else if (Dinero::deReal(elegida.getRetiroInversion()) < Dinero::deReal(elegida.getDepositoInversion())) {
     {
       InversionDetalle_Window detalle(this, &elegida, fila);
       ejecutaModal(detalle);
@@ -101,8 +101,8 @@ void Inversion_Window::ResizeTabla() {
     tabla->setColumnWidth(c, columnas[c].ancho);
   }
   tabla->setRowHeaderWidth(0);
-  double depositos = 0;
-  double intereses = 0;
+  Dinero depositos;
+  Dinero intereses;
   const date hoy = today();
   for (int i = 0; i < n; ++i) {
     const cInversion inv = inversiones.Item(i);
@@ -125,12 +125,12 @@ void Inversion_Window::ResizeTabla() {
     }
     if (inv.Deleted())
       for (int c : {1, 2}) tabla->setItemStipple(i, c, STIPPLE_HORZ);
-    depositos += inv.getDepositoInversion();
-    intereses += inv.getInteresInversion();
+    depositos += Dinero::deReal(inv.getDepositoInversion());
+    intereses += Dinero::deReal(inv.getInteresInversion());
   }
   for (int c = 0; c < 9; ++c) tabla->setItemStipple(n, c, STIPPLE_HORZ);
   tabla->setRowHeight(n, 5);
-  tabla->setItemText(n + 1, 3, CurrencyField(depositos));
-  tabla->setItemText(n + 1, 6, CurrencyField(intereses));
+  tabla->setItemText(n + 1, 3, dinero(depositos));
+  tabla->setItemText(n + 1, 6, dinero(intereses));
   for (int c : {3, 6}) tabla->setItemJustify(n + 1, c, FXTableItem::RIGHT);
 }

@@ -168,8 +168,8 @@ InversionDetalle_Window::InversionDetalle_Window(FXWindow* owner, cInversion* la
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
-  depositoGuardado = inversion->getDepositoInversion();
-  ideGuardado = inversion->getIde();
+  depositoGuardado = Dinero::deReal(inversion->getDepositoInversion());
+  ideGuardado = Dinero::deReal(inversion->getIde());
   // Capital from maturity on; interest inside the payment window of days
   // after the last interest payment.
   const date hoy = today();
@@ -241,7 +241,8 @@ void InversionDetalle_Window::Read() {
   ide->setText(textoMonto(Dinero::deReal(inv.getIde())));
   pagare->setText(FXStringVal(static_cast<FXlong>(inv.getReferenciaInversion())));
   interes->setText(CurrencyField(inv.getInteresInversion()));
-  depositoInteres->setText(CurrencyField(inv.getDepositoInversion() + inv.getInteresInversion()));
+  depositoInteres->setText(
+      dinero(Dinero::deReal(inv.getDepositoInversion()) + Dinero::deReal(inv.getInteresInversion())));
   plazo->setText(FXStringVal(dif_dates(inv.getFechaInversion(), inv.getFechaVencimiento())));
   ResizeTabla();
 }
@@ -423,10 +424,10 @@ long InversionDetalle_Window::onCmdRetiroInversion(FXObject*, FXSelector, void*)
 long InversionDetalle_Window::onCmdRetiroInteres(FXObject*, FXSelector, void*) {
   try {
     const long id = inversion->getInversionID();
-    const double interesALaFecha = InteresALaFecha(id);
+    const Dinero interesALaFecha = InteresALaFecha(id);
     Update();
     inversion->Check();
-    if (interesALaFecha <= 0) return 1;
+    if (interesALaFecha <= Dinero()) return 1;
     if (pregunta(this, MBOX_YES_NO, "Inversión", "Retirar Interes") != MBOX_CLICKED_YES) {
       handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_CANCEL), nullptr);
       return 1;

@@ -107,8 +107,8 @@ private:
   FXString claveTipo;
   // What "Mov. Caja" collects: the deposit and IDE stored when the dialog
   // opened, not what was typed since.
-  double depositoGuardado = 0;
-  double ideGuardado = 0;
+  Dinero depositoGuardado;
+  Dinero ideGuardado;
   FXIcon* iconos[4] = {};
 };
 

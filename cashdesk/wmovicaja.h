@@ -105,9 +105,9 @@ private:
   void muestraPrestamo();
   // Posting.
   void registraMemoria();
-  void registraRecibo(double total);
+  void registraRecibo(Dinero total);
   // The tally or the payment dialog; true once the money is taken.
-  bool cobra(double total);
+  bool cobra(Dinero total);
   // The server's answer to the receipts before any cash moves: false, with
   // its reason shown, when it would refuse one.
   bool aceptaElServidor(const std::vector<const cMovCaja*>& recibos);

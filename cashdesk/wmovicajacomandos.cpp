@@ -1,8 +1,6 @@
 // The teller's commands that fill the receipt and show what it does to the
 // member, and the side commands that open statements and other dialogs.
 
-#include <cmath>
-
 #include "cashdesk/cajero.h"
 #include "cashdesk/consultascaja.h"
 #include "cashdesk/detalleconsulta.h"
@@ -36,7 +34,7 @@ namespace {
 int filaDe(void* dato) { return dato ? static_cast<FXTablePos*>(dato)->row : -1; }
 
 // A line of the selected loan's payment.
-cMoviCaja lineaDelPrestamo(const char* tipo, long socioId, double debe) {
+cMoviCaja lineaDelPrestamo(const char* tipo, long socioId, Dinero debe) {
   cMoviCaja l;
   l.setSocioID(socioId);
   l.setTipoMovimientoID(tipo);
@@ -45,7 +43,7 @@ cMoviCaja lineaDelPrestamo(const char* tipo, long socioId, double debe) {
   l.setPrestamoID(prestamo.getPrestamoID());
   l.setTipoPrestamoID(prestamo.getTipoPrestamoID());
   l.setDebe(debe);
-  l.setHaber(0);
+  l.setHaber(Dinero());
   return l;
 }
 
@@ -86,37 +84,41 @@ void MoviCaja_Window::registraPago() {
   }
   txtComisiones->setText(dinero(cfMontoComision));
   const long socio = prestamo.getSocioID();
-  cMoviCaja pago = lineaDelPrestamo("00", socio, 0);
-  pago.setCapital(prestamo.getCapital());
-  pago.setBonificacion(0);
+  cMoviCaja pago = lineaDelPrestamo("00", socio, Dinero());
+  const Dinero capital = Dinero::deReal(prestamo.getCapital());
+  pago.setCapital(capital);
+  pago.setBonificacion(Dinero());
   if (const std::optional<PagoPuntual> puntual = pagoPuntual(prestamo)) {
     const PagoPuntual& p = *puntual;
-    pago.setIntNormal(p.interes.aReal());
-    pago.setIntMoratorio(0);
-    pago.setIva(p.iva.aReal());
-    pago.setBonificacion(p.bonificacion.aReal());
-    pago.setDebe((Dinero::deReal(prestamo.getCapital()) + p.interes + p.iva).aReal());
+    pago.setIntNormal(p.interes);
+    pago.setIntMoratorio(Dinero());
+    pago.setIva(p.iva);
+    pago.setBonificacion(p.bonificacion);
+    pago.setDebe(capital + p.interes + p.iva);
     pago.setEsPagoParcial(true);
   } else {
-    pago.setIntNormal(prestamo.getInteres());
-    pago.setIntMoratorio(prestamo.getMoratorio());
-    pago.setIva(prestamo.getIva());
-    pago.setDebe(prestamo.getCapital() + prestamo.getInteres() + prestamo.getMoratorio() + prestamo.getIva());
+    const Dinero interes = Dinero::deReal(prestamo.getInteres());
+    const Dinero moratorio = Dinero::deReal(prestamo.getMoratorio());
+    const Dinero iva = Dinero::deReal(prestamo.getIva());
+    pago.setIntNormal(interes);
+    pago.setIntMoratorio(moratorio);
+    pago.setIva(iva);
+    pago.setDebe(capital + interes + moratorio + iva);
   }
-  pago.setCobranza(cfMontoCobranza);
-  pago.setIvaCobranza(cfIvaMontoCobranza);
-  pago.setComisiones(cfMontoComision);
-  pago.setIvaComisiones(cfIvaMontoComision);
-  pago.setSeguro(cfSeguro);
-  pago.setIvaSeguro(cfIvaSeguro);
-  pago.setAhorro(cfAhorro);
+  pago.setCobranza(cfMontoCobranza.asDinero());
+  pago.setIvaCobranza(cfIvaMontoCobranza.asDinero());
+  pago.setComisiones(cfMontoComision.asDinero());
+  pago.setIvaComisiones(cfIvaMontoComision.asDinero());
+  pago.setSeguro(cfSeguro.asDinero());
+  pago.setIvaSeguro(cfIvaSeguro.asDinero());
+  pago.setAhorro(cfAhorro.asDinero());
   movcaja.Movimientos.Insertar(pago);
 
-  const auto cargo = [&](const FXTextField* campo, const char* nombre, const char* tipo, double monto,
-                         double iva) {
+  const auto cargo = [&](const FXTextField* campo, const char* nombre, const char* tipo,
+                         const CurrencyField& monto, const CurrencyField& iva) {
     if (montoCapturado(campo->getText(), nombre) <= Dinero()) return;
-    cMoviCaja l = lineaDelPrestamo(tipo, socio, monto + iva);
-    l.setIvaComisiones(iva);
+    cMoviCaja l = lineaDelPrestamo(tipo, socio, monto.asDinero() + iva.asDinero());
+    l.setIvaComisiones(iva.asDinero());
     movcaja.Movimientos.Insertar(l);
   };
   cargo(txtCobranza, "Gastos Cobranza", "0A", cfMontoCobranza, cfIvaMontoCobranza);
@@ -127,9 +129,10 @@ void MoviCaja_Window::registraPago() {
     tipo.setTipoPrestamoID(prestamo.getTipoPrestamoID());
     tipo.Find();
     movcaja.Movimientos.Insertar(
-        lineaDelPrestamo(tipo.getClaveMoviGarantia(), movcaja.getSocioID(), cfAhorro));
+        lineaDelPrestamo(tipo.getClaveMoviGarantia(), movcaja.getSocioID(), cfAhorro.asDinero()));
   }
-  if (pago.getCapital() > 0) txtSaldoNuevo->setText(dinero(prestamo.getSaldoPrestamo() - pago.getCapital()));
+  if (capital > Dinero())
+    txtSaldoNuevo->setText(dinero(Dinero::deReal(prestamo.getSaldoPrestamo()) - capital));
 }
 
 // The lines table, the totals and the projected balances after a movement.
@@ -162,7 +165,7 @@ void MoviCaja_Window::refresca() {
 // In memory mode the totals are those of every receipt kept and the one
 // being captured.
 void MoviCaja_Window::muestraTotales(const ProyeccionRecibo& recibo) {
-  double depositos = recibo.depositos, retiros = recibo.retiros;
+  Dinero depositos = recibo.depositos, retiros = recibo.retiros;
   if (bMemoria) {
     for (auto& [clave, guardado] : Memoria) {
       const ProyeccionRecibo p = proyecta(guardado);
@@ -289,12 +292,12 @@ long MoviCaja_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
   if (fila < 0 || fila >= movcaja.Prestamos.count) return 1;
   prestamo = movcaja.Prestamos.Item(fila);
   prestamo.Find();
-  const double monto = prestamo.getMontoPrestamo();
-  const int n = prestamo.getNumero_De_Amor();
-  const double cada = n > 0 ? std::trunc(monto / n) : 0;
-  const double primera = monto - (n > 1 ? (n - 1) * cada : 0);
+  const Dinero monto = Dinero::deReal(prestamo.getMontoPrestamo());
+  const ImportesIniciales importes =
+      importesIniciales(monto, prestamo.getNumero_De_Amor()).value_or(ImportesIniciales{monto, Dinero()});
   mensajeInformacion(this, MBOX_OK, "Consulta",
-                     "Importe 1er Amort. = " + dinero(primera) + "\n\nImporte 2da Amort. = " + dinero(cada));
+                     "Importe 1er Amort. = " + dinero(importes.primera) +
+                         "\n\nImporte 2da Amort. = " + dinero(importes.siguientes));
   if (txtClave->getText().empty()) return 1;
   trazaTexto("Entrando a consulta de mov.");
   copiaCampo(sReferenciaPrestamo, prestamo.getReferenciaPrestamo());

@@ -3,7 +3,6 @@
 // memory mode it posts every kept receipt instead, each on its own, once
 // the server has accepted all of them.
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,12 +24,12 @@ const char* const kArchivoRecibo = "reporte.txt";
 }  // namespace
 
 long MoviCaja_Window::onCmdTotal(FXObject*, FXSelector, void*) {
-  const double total = proyecta(movcaja).total();
+  const Dinero total = proyecta(movcaja).total();
   if (bMemoria) {
     mensajeInformacion(this, MBOX_OK, "ERROR", "Apague primero la memoria de movimientos");
     return 1;
   }
-  trazaf("Pago Total %.2f", total);
+  trazaf("Pago Total %s", total.sql());
   trazaf("Numero de imemoria %i", iMemoria);
   if (movcaja.Movimientos.count == 0 && Memoria.empty()) return 1;
   movcaja.setIsNew(true);
@@ -44,12 +43,12 @@ long MoviCaja_Window::onCmdTotal(FXObject*, FXSelector, void*) {
 // The server's answer, then the money: a receipt the server refuses, or
 // the teller declines, or whose payment is cancelled, posts nothing and
 // takes nothing.
-void MoviCaja_Window::registraRecibo(double total) {
+void MoviCaja_Window::registraRecibo(Dinero total) {
   movcaja.Check();
   // "No" goes back to the receipt as it was, to be mended or posted later.
   if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
   if (!aceptaElServidor({&movcaja})) return;
-  if (std::fabs(total) > 0 && !cobra(total)) return;
+  if (total != Dinero() && !cobra(total)) return;
   // The receipt is a transaction of its own, sent with its COMMIT.
   try {
     movcaja.AddNew();
@@ -76,7 +75,7 @@ void MoviCaja_Window::registraRecibo(double total) {
 // that comes only after the cash (another posting got there first) leaves
 // the next F8 only the rest.
 void MoviCaja_Window::registraMemoria() {
-  double total = proyecta(movcaja).total();
+  Dinero total = proyecta(movcaja).total();
   for (auto& [clave, guardado] : Memoria) total += proyecta(guardado).total();
   if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
   std::vector<const cMovCaja*> recibos;
@@ -106,7 +105,7 @@ void MoviCaja_Window::registraMemoria() {
   Clear();
 }
 
-bool MoviCaja_Window::cobra(double total) { return cobraEnCaja(this, total, &movcaja); }
+bool MoviCaja_Window::cobra(Dinero total) { return cobraEnCaja(this, total, &movcaja); }
 
 // Each receipt posted after the ones before it, and all taken back. With
 // several kept receipts the refusal names the member whose receipt it is,

@@ -67,10 +67,11 @@ void escribeArchivos(const std::vector<MovimientoSocio>& movimientos, const char
                        corta(m.referencia, "%.18s").c_str(), dinero(m.deposito).text(),
                        dinero(m.retiro).text(), dinero(m.saldo).text())
             .text());
-    std::fprintf(
-        csv.get(), "%s,%.9s,%.9s,%2s,\"%s\",\"%s\",%f,%f\n", m.fecha.text(), m.poliza.text(), m.folio.text(),
-        m.tipo.text(), csvEntreComillas(corta(m.descripcion, "%.30s").c_str()).text(),
-        csvEntreComillas(corta(m.referencia, "%.30s").c_str()).text(), m.deposito.aReal(), m.retiro.aReal());
+    std::fprintf(csv.get(), "%s,%.9s,%.9s,%2s,\"%s\",\"%s\",%s0000,%s0000\n", m.fecha.text(), m.poliza.text(),
+                 m.folio.text(), m.tipo.text(),
+                 csvEntreComillas(corta(m.descripcion, "%.30s").c_str()).text(),
+                 csvEntreComillas(corta(m.referencia, "%.30s").c_str()).text(), m.deposito.sql().c_str(),
+                 m.retiro.sql().c_str());
   }
   reporte.End(texto.get());
   cierra(texto, "reporte.txt");

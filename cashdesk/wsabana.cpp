@@ -69,7 +69,9 @@ long long centavosEn(const FXTextField* campo, const char* nombre) {
   return montoCapturado(campo->getText(), nombre).centavos();
 }
 
-FXString columna(long long centavos) { return FXStringFormat("%10.2f", centavos / 100.0); }
+FXString columna(long long centavos) {
+  return FXStringFormat("%10s", Dinero::deCentavos(centavos).sql().c_str());
+}
 
 // The pieces of a row as a whole count: what is counted is what shows.
 int piezas(const FXTable* tabla, int fila) {

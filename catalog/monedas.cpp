@@ -29,14 +29,14 @@ void cMonedas::Find() {
 }
 
 void cMonedas::AddNew() {
-  escribeRegistro(*this, sqlf("select spimoneda('%s','%s',%f);", MonedaID, MonedaDescri, MonedaValor));
+  escribeRegistro(*this, sqlf("select spimoneda('%s','%s',%m);", MonedaID, MonedaDescri, MonedaValor));
 }
 
 void cMonedas::Update() {
   if (!DataChanged) return;
   Check();  // a refused check is no server error: it writes nothing
   try {
-    escribeRegistro(*this, sqlf("select spumoneda('%s','%s',%f);", MonedaID, MonedaDescri, MonedaValor),
+    escribeRegistro(*this, sqlf("select spumoneda('%s','%s',%m);", MonedaID, MonedaDescri, MonedaValor),
                     Traza::Si);
   } catch (const ErrorTexto&) {
     trazaTexto("entrando a error");

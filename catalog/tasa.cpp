@@ -46,14 +46,14 @@ void cTasa::AddNew() {
   const bool nuevo = EsNuevo;
   escribeRegistro(
       *this,
-      sqlf("SELECT spitasa('%s','%s','%s','%.10s','%.10s',%f,%f);", TipoPrestamoID, TipoInversionID,
+      sqlf("SELECT spitasa('%s','%s','%s','%.10s','%.10s',%m,%m);", TipoPrestamoID, TipoInversionID,
            TipoMovimientoID, FechaInicial.AsChar(), FechaFinal.AsChar(), TasaNormal, TasaMoratorio),
       Traza::Si, leeId(TasaID));
   EsNuevo = nuevo;
 }
 
 void cTasa::Update() {
-  escribeRegistro(*this, sqlf("SELECT sputasa(%li,'%s','%s','%s','%.10s','%.10s',%f,%f);", TasaID,
+  escribeRegistro(*this, sqlf("SELECT sputasa(%li,'%s','%s','%s','%.10s','%.10s',%m,%m);", TasaID,
                               TipoPrestamoID, TipoInversionID, TipoMovimientoID, FechaInicial.AsChar(),
                               FechaFinal.AsChar(), TasaNormal, TasaMoratorio));
 }

@@ -12,9 +12,9 @@ void cUdis::Fill(int fila) {
   Valor = FilaResultado(res, fila).real(1);
 }
 
-void cUdis::AddNew() { escribeRegistro(*this, sentencia("select spiudis('%.10s',%f);"), Traza::Si); }
+void cUdis::AddNew() { escribeRegistro(*this, sentencia("select spiudis('%.10s',%m);"), Traza::Si); }
 
-void cUdis::Update() { escribeRegistro(*this, sentencia("select spuudis('%.10s',%f);"), Traza::Si); }
+void cUdis::Update() { escribeRegistro(*this, sentencia("select spuudis('%.10s',%m);"), Traza::Si); }
 
 bool cUdis::Check() const {
   cRegistroDia::Check();

@@ -34,12 +34,12 @@ void cValorMensual::Find() {
 }
 
 void cValorMensual::AddNew() {
-  escribeRegistro(*this, sqlf(sentencia("select spi", tabla->raiz, "(%i,%i,%f);").c_str(), Ano, Mes, Valor),
+  escribeRegistro(*this, sqlf(sentencia("select spi", tabla->raiz, "(%i,%i,%m);").c_str(), Ano, Mes, Valor),
                   tabla->trazaAlta ? Traza::Si : Traza::No);
 }
 
 void cValorMensual::Update() {
-  escribeRegistro(*this, sqlf(sentencia("select spu", tabla->raiz, "(%i,%i,%f);").c_str(), Ano, Mes, Valor),
+  escribeRegistro(*this, sqlf(sentencia("select spu", tabla->raiz, "(%i,%i,%m);").c_str(), Ano, Mes, Valor),
                   Traza::Si);
 }
 

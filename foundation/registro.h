@@ -119,8 +119,10 @@ inline void asignaMonto(double& campo, Dinero valor, bool& cambio) {
 inline bool fechaEspecificada(const date& fecha) { return fecha.year() != 0 && fecha.year() != 1900; }
 
 // Reads the columns of one row of a result by position, as texts converted
-// the way the records always have (atoi, atol, strtod; a date from its text).
-// An amount is read from the numeric's own text as Dinero, exact to the cent.
+// the way the records always have (atoi, atol; a date from its text). A
+// number is read from the numeric's own text, every digit kept: an amount
+// as Dinero, exact to the cent, anything else as the decimal it is (or the
+// double nearest to it), never through a binary fraction first.
 class FilaResultado {
 public:
   FilaResultado(const PGresult* resultado, int fila) : r(resultado), f(fila) {}
@@ -128,9 +130,10 @@ public:
   const char* texto(int columna) const { return PQgetvalue(r, f, columna); }
   int entero(int columna) const { return std::atoi(texto(columna)); }
   long largo(int columna) const { return std::atol(texto(columna)); }
-  // A rate or a quantity; an amount is `monto`.
-  double real(int columna) const { return std::strtod(texto(columna), nullptr); }
+  // A rate or a quantity kept as a double; an amount is `monto`.
+  double real(int columna) const { return decimal(columna).aReal(); }
   Dinero monto(int columna) const { return Dinero::deTexto(texto(columna)); }
+  Decimal decimal(int columna) const { return Decimal::deTexto(texto(columna)); }
   date fecha(int columna) const { return date(texto(columna)); }
   bool nulo(int columna) const { return PQgetisnull(r, f, columna); }
   template <class Campo>

@@ -41,6 +41,19 @@ std::string escapaTexto(const std::string& texto) {
 
 namespace {
 
+// The exact decimal a number argument of %m stands for: a double as the
+// decimal it was typed or computed as.
+Decimal exacto(const SqlArg& arg) {
+  switch (arg.tipo) {
+    case SqlArg::Tipo::Exacto:
+      return arg.exacto;
+    case SqlArg::Tipo::Real:
+      return Decimal::deReal(arg.real);
+    default:
+      return Decimal(arg.entero, 0);
+  }
+}
+
 template <typename T>
 std::string conFormato(const std::string& especificacion, T valor) {
   const int n = std::snprintf(nullptr, 0, especificacion.c_str(), valor);
@@ -92,8 +105,8 @@ std::string formatSql(const char* formato, std::initializer_list<SqlArg> args, L
                                      : conFormato(especificacion, arg.entero);
     } else if (conversion == 'm' && arg.tipo == SqlArg::Tipo::Monto) {
       sentencia += arg.monto < Dinero() ? "(" + arg.monto.sql() + ")" : arg.monto.sql();
-    } else if (conversion == 'm' && arg.tipo == SqlArg::Tipo::Exacto) {
-      const std::string texto = arg.exacto.sql();
+    } else if (conversion == 'm' && arg.tipo != SqlArg::Tipo::Texto) {
+      const std::string texto = exacto(arg).sql();
       sentencia += texto[0] == '-' ? "(" + texto + ")" : texto;
     } else if (esReal && (arg.tipo == SqlArg::Tipo::Real || arg.tipo == SqlArg::Tipo::Entero)) {
       const double valor = arg.tipo == SqlArg::Tipo::Real ? arg.real : static_cast<double>(arg.entero);

@@ -54,8 +54,10 @@ enum class Lector { Servidor, TrazaDeSentencia, Traza };
 // follow their own conversion; a text's width and precision count characters.
 // An amount or an exact decimal goes with %m, written as a numeric literal
 // of its exact digits ("1234.56", "0.333", a negative one in parentheses so
-// no operator before it can join its sign); %m takes nothing else and no
-// other conversion takes them.
+// no operator before it can join its sign); no other conversion takes them.
+// A rate or a factor a record keeps as a double goes with %m too, as the
+// decimal it was typed as (its fifteen significant digits: 1.125 is
+// "1.125", 0.0000125 stays "0.0000125" where %f would send "0.000013").
 // A text given to a numeric conversion, or the
 // reverse, is a programming error and throws std::logic_error.
 std::string formatSql(const char* formato, std::initializer_list<SqlArg> args,

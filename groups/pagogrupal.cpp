@@ -10,9 +10,8 @@ cPagogrupal pagogrupal;
 
 namespace {
 
-std::string argumentos(int contrato, int tipo, double abono, double bonificacion) {
-  return sqlf("%i,%i,%m,%m,'%s'", contrato, tipo, Dinero::deReal(abono), Dinero::deReal(bonificacion),
-              glogin);
+std::string argumentos(int contrato, int tipo, Dinero abono, Dinero bonificacion) {
+  return sqlf("%i,%i,%m,%m,'%s'", contrato, tipo, abono, bonificacion, glogin);
 }
 
 }  // namespace
@@ -23,14 +22,14 @@ long cPagogrupal::NextFolio(const char* login) const {
   return FilaResultado(folio.get(), 0).largo(0);
 }
 
-Resultado cPagogrupal::Calcula(int contrato, int tipo, double abono, double bonificacion) const {
+Resultado cPagogrupal::Calcula(int contrato, int tipo, Dinero abono, Dinero bonificacion) const {
   const std::string consulta =
       "select * from spspagogrupal(" + argumentos(contrato, tipo, abono, bonificacion) + ");";
   trazaTexto(consulta);
   return Engine::Busca(consulta, conexionDe(*this));
 }
 
-Resultado cPagogrupal::Totales(int contrato, int tipo, double abono, double bonificacion) const {
+Resultado cPagogrupal::Totales(int contrato, int tipo, Dinero abono, Dinero bonificacion) const {
   return Engine::BuscaUna(
       "select "
       "coalesce(sum(importeamortizacion),0),coalesce(sum(interesnormal),0),coalesce(sum(interesmora),0),"
@@ -41,7 +40,7 @@ Resultado cPagogrupal::Totales(int contrato, int tipo, double abono, double boni
 }
 
 long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
-                         double bonificacion, cMovCaja& recibo, const std::string& clave) const {
+                         Dinero bonificacion, cMovCaja& recibo, const std::string& clave) const {
   PGconn* conexion = conexionDe(*this);
   Transaccion transaccion;
   long folio = 0;
@@ -50,13 +49,10 @@ long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupa
                    conexion, Traza::Si, leeId(folio));
   for (const FilaPagoGrupal& f : filas)
     ejecutaEscritura(sqlf("select * from aplicapagogrupal('%s','%s','%s',%m,%m,%m,%m,%m,%m,%m,'%s',%li,%i);",
-                          f.clave.c_str(), glogin, f.referencia.c_str(), Dinero::deReal(f.capital),
-                          Dinero::deReal(f.interes), Dinero::deReal(f.moratorio), Dinero::deReal(f.ahorro),
-                          Dinero::deReal(f.cargo), Dinero::deReal(f.seguro), Dinero::deReal(f.iva),
-                          f.tipoMovimiento.c_str(), folio, tipo),
+                          f.clave.c_str(), glogin, f.referencia.c_str(), f.capital, f.interes, f.moratorio,
+                          f.ahorro, f.cargo, f.seguro, f.iva, f.tipoMovimiento.c_str(), folio, tipo),
                      conexion, Traza::Si);
-  const std::string bonifica =
-      sqlf("select * from spsbonificapagogrupal(%m,%li);", Dinero::deReal(bonificacion), folio);
+  const std::string bonifica = sqlf("select * from spsbonificapagogrupal(%m,%li);", bonificacion, folio);
   ejecutaEscritura(bonifica, conexion, Traza::Si);
   trazaTexto("Ejecuto       ");
   recibo.AddSabana(0, folio);

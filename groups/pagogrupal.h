@@ -17,7 +17,7 @@ struct FilaPagoGrupal {
   std::string clave;
   std::string referencia;
   std::string tipoMovimiento;
-  double capital = 0, interes = 0, moratorio = 0, ahorro = 0, cargo = 0, seguro = 0, iva = 0;
+  Dinero capital, interes, moratorio, ahorro, cargo, seguro, iva;
 };
 
 // A group contract's payment: the folio it would take, the server's split
@@ -30,13 +30,13 @@ public:
   long NextFolio(const char* login) const;
   // The members' rows of a payment of that kind, amount and bonus on the
   // user's calculation date, and their eight totals.
-  Resultado Calcula(int contrato, int tipo, double abono, double bonificacion) const;
-  Resultado Totales(int contrato, int tipo, double abono, double bonificacion) const;
+  Resultado Calcula(int contrato, int tipo, Dinero abono, Dinero bonificacion) const;
+  Resultado Totales(int contrato, int tipo, Dinero abono, Dinero bonificacion) const;
   // Applies every row, the bonus and the tally rows of `recibo` in one
   // transaction, under a folio drawn in it and stored with the key given
   // (clavereenvio.h); answers that folio. A failure stores nothing and
   // throws the server's text; so does a key that a payment posted already.
-  long Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, double bonificacion,
+  long Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion,
               cMovCaja& recibo, const std::string& clave = "") const;
   // The folio a payment sent with the key took, or 0 when none stood.
   long FolioDeLaClave(const std::string& clave) const;

@@ -44,7 +44,6 @@ const std::initializer_list<ColumnaTabla> kEncabezados = {
 bool alineadaALaIzquierda(int columna) { return columna == kNum || columna >= 10; }
 
 // A sheet amount is the server's, so only a typed one can be refused.
-double monto(const FXString& texto, const char* campo) { return montoCapturado(texto, campo).aReal(); }
 
 }  // namespace
 
@@ -142,7 +141,7 @@ bool Pagogrupal_Window::hayGrupo() {
 
 int Pagogrupal_Window::tipoPago() const { return tipo->getCurrentItem(); }
 
-double Pagogrupal_Window::bonificacion() const { return monto(bonifica->getText(), "Bonifica #"); }
+Dinero Pagogrupal_Window::bonificacion() const { return montoCapturado(bonifica->getText(), "Bonifica #"); }
 
 void Pagogrupal_Window::muestraTotales() {
   for (int i = 0; i < 8; ++i) totales[i]->setText(dinero(sumas[i]));
@@ -151,7 +150,7 @@ void Pagogrupal_Window::muestraTotales() {
 // Captured savings are dropped: the rows come back from the server.
 void Pagogrupal_Window::ResizeTabla() {
   const int numero = numeroDeContrato(sContrato);
-  const double importe = monto(abono->getText(), "Abono");
+  const Dinero importe = montoCapturado(abono->getText(), "Abono");
   const Resultado filas = pagogrupal.Calcula(numero, tipoPago(), importe, bonificacion());
   const int n = filas.filas();
   if (n > 0) {
@@ -244,7 +243,8 @@ void Pagogrupal_Window::aplica() {
   if (pregunta(this, MBOX_YES_NO, pagogrupal.clase(), "Desea realizar el pago?") != MBOX_CLICKED_YES) return;
   const int numero = numeroDeContrato(sContrato);
   const int n =
-      pagogrupal.Calcula(numero, tipoPago(), monto(abono->getText(), "Abono"), bonificacion()).filas();
+      pagogrupal.Calcula(numero, tipoPago(), montoCapturado(abono->getText(), "Abono"), bonificacion())
+          .filas();
   if (n == 0) return;
   std::vector<FilaPagoGrupal> filas;
   for (int i = 0; i < n && i < integrantes; ++i) {
@@ -252,19 +252,17 @@ void Pagogrupal_Window::aplica() {
     fila.clave = tabla->getItemText(i, kClave).text();
     fila.referencia = tabla->getItemText(i, kRef).text();
     fila.tipoMovimiento = tabla->getItemText(i, kTA).text();
-    double* importes[] = {&fila.capital, &fila.interes, &fila.moratorio, &fila.ahorro,
+    Dinero* importes[] = {&fila.capital, &fila.interes, &fila.moratorio, &fila.ahorro,
                           &fila.cargo,   &fila.seguro,  &fila.iva};
     for (int c = 0; c < 7; ++c)
       *importes[c] =
-          monto(tabla->getItemText(i, kCapital + c), (kEncabezados.begin() + kCapital + c)->titulo);
+          montoCapturado(tabla->getItemText(i, kCapital + c), (kEncabezados.begin() + kCapital + c)->titulo);
     filas.push_back(fila);
   }
-  std::string envio = sqlf("%i %i %m", numero, tipoPago(), Dinero::deReal(bonificacion()));
+  std::string envio = sqlf("%i %i %m", numero, tipoPago(), bonificacion());
   for (const FilaPagoGrupal& f : filas)
-    envio += sqlf(";%s %s %s %m %m %m %m %m %m %m", f.clave, f.referencia, f.tipoMovimiento,
-                  Dinero::deReal(f.capital), Dinero::deReal(f.interes), Dinero::deReal(f.moratorio),
-                  Dinero::deReal(f.ahorro), Dinero::deReal(f.cargo), Dinero::deReal(f.seguro),
-                  Dinero::deReal(f.iva));
+    envio += sqlf(";%s %s %s %m %m %m %m %m %m %m", f.clave, f.referencia, f.tipoMovimiento, f.capital,
+                  f.interes, f.moratorio, f.ahorro, f.cargo, f.seguro, f.iva);
   const std::string clave = reenvio.para(envio);
   // A payment whose answer was lost may have stood: it is not taken again.
   if (reenvio.reenviada()) {
@@ -290,7 +288,7 @@ void Pagogrupal_Window::aplica() {
   recibo.setIsNew(true);
   recibo.setFolio(FXLongVal(folio->getText()));
   const Dinero enCaja = importeEnCaja(tipoPago(), sumas[0], sumas[kAhorro], sumas[kTotal]);
-  if (!cobraEnCaja(this, enCaja.aReal(), &recibo)) return;
+  if (!cobraEnCaja(this, enCaja, &recibo)) return;
   const long tomado = pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo, clave);
   reenvio.olvida();
   folio->setText(FXStringVal(tomado));

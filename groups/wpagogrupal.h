@@ -54,7 +54,7 @@ protected:
 private:
   bool hayGrupo();
   int tipoPago() const;
-  double bonificacion() const;
+  Dinero bonificacion() const;
   void calcula();
   void muestraTotales();
   void aplica();

@@ -1,7 +1,6 @@
 #include "import/lectura.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -18,7 +17,7 @@ namespace {
 // A line holds what the other systems' 512-byte buffers hold.
 constexpr std::size_t kMaximoCaracteres = 511;
 // The largest amount a column of the books holds (numeric(14,2)).
-constexpr double kImporteMaximo = 999999999999.99;
+const Dinero kImporteMaximo = Dinero::deCentavos(99999999999999);
 // Some editors start a UTF-8 file with this mark; it is no part of the data.
 const std::string kMarcaDeOrden = "\xEF\xBB\xBF";
 
@@ -85,9 +84,9 @@ std::string faltaDeForma(const std::string& linea, const Disposicion& d) {
 
 // An amount the books cannot hold is refused here, where its line is known.
 std::string faltaDeImporte(const std::string& campo) {
-  double importe = 0;
+  Dinero importe;
   if (!leeImporte(campo, importe)) return "el importe \"" + recorta(campo) + "\" no es un número";
-  if (std::fabs(importe) > kImporteMaximo)
+  if (importe > kImporteMaximo || -importe > kImporteMaximo)
     return "el importe \"" + recorta(campo) + "\" pasa del máximo de 999,999,999,999.99";
   return "";
 }
@@ -160,30 +159,28 @@ std::vector<std::string> separaCampos(const std::string& linea, Formato formato)
   return campos;
 }
 
-long long aCentavos(double importe) { return Dinero::deReal(importe).centavos(); }
-
 std::string movimientoParaServidor(const LineaLeida& linea) {
   const Disposicion& d = disposicionDe(Formato::MovimientosCaja);
   const auto& c = linea.campos;
-  double importe = 0;
+  Dinero importe;
   std::string fecha;
   leeImporte(c[static_cast<std::size_t>(d.importe)], importe);
   leeFecha(c[static_cast<std::size_t>(d.fecha)], fecha);
   return std::to_string(linea.numero) + "," + c[0] + "," + c[1] + "," + c[2] + "," + fecha + "," +
-         Dinero::deReal(importe).sql() + "\n";
+         importe.sql() + "\n";
 }
 
 std::string pagoParaServidor(const LineaLeida& linea) {
   const Disposicion& d = disposicionDe(Formato::PagosReferenciados);
   const auto& c = linea.campos;
-  double importe = 0;
-  double cargos = 0;
+  Dinero importe;
+  Dinero cargos;
   std::string fecha;
   leeImporte(c[static_cast<std::size_t>(d.importe)], importe);
   leeImporte(c[static_cast<std::size_t>(d.importeOpcional)], cargos);
   leeFecha(c[static_cast<std::size_t>(d.fecha)], fecha);
-  return std::to_string(linea.numero) + "," + c[0] + "," + c[1] + "," + Dinero::deReal(importe).sql() + "," +
-         fecha + "," + c[4] + "," + Dinero::deReal(cargos).sql() + "," +
+  return std::to_string(linea.numero) + "," + c[0] + "," + c[1] + "," + importe.sql() + "," + fecha + "," +
+         c[4] + "," + cargos.sql() + "," +
          std::to_string(std::atol(c[static_cast<std::size_t>(d.entero)].c_str())) + "\n";
 }
 
@@ -195,11 +192,11 @@ std::string listaRenglones(const std::vector<std::string>& errores) {
   return texto;
 }
 
-bool leeImporte(const std::string& texto, double& importe) {
+bool leeImporte(const std::string& texto, Dinero& importe) {
   const std::string numero = recorta(texto);
   static const std::regex forma(R"([-+]?([0-9]+(\.[0-9]{0,2})?|\.[0-9]{1,2}))");
   if (!std::regex_match(numero, forma)) return false;
-  importe = std::strtod(numero.c_str(), nullptr);
+  importe = Dinero::deTexto(numero);
   return true;
 }
 

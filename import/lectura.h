@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/dinero.h"
+
 // The five kinds of file the import window takes, by their place in its
 // format list.
 enum class Formato {
@@ -53,7 +55,7 @@ std::vector<std::string> separaCampos(const std::string& linea, Formato formato)
 // An amount of a file (surrounding blanks allowed, at most two decimals);
 // false when the text is not one. Fields are split at commas, so a comma
 // inside an amount can never reach here.
-bool leeImporte(const std::string& texto, double& importe);
+bool leeImporte(const std::string& texto, Dinero& importe);
 // A date of a file, dd/mm/yyyy or yyyy-mm-dd, as yyyy-mm-dd; false when the
 // text is not a date of the calendar.
 bool leeFecha(const std::string& texto, std::string& iso);
@@ -77,9 +79,6 @@ struct Disposicion {
   int referenciaUnica;
 };
 const Disposicion& disposicionDe(Formato formato);
-
-// Whole cents of an amount read, half-cents away from zero.
-long long aCentavos(double importe);
 // A cash movement line as the server's posting of a file takes it:
 // "line number,key,type,concept,yyyy-mm-dd,amount", the amount exact.
 std::string movimientoParaServidor(const LineaLeida& linea);

@@ -200,14 +200,14 @@ void Importar_Window::muestraLineas(Formato elegido) {
       const bool importe = c == d.importe && d.importeOpcional < 0;
       tabla->setItemJustify(r, c, (importe ? FXTableItem::RIGHT : FXTableItem::LEFT) | FXTableItem::CENTER_Y);
     }
-    double importe = 0;
+    Dinero importe;
     if (!linea.final && leeImporte(linea.campos[static_cast<size_t>(d.importe)], importe))
-      centavos += aCentavos(importe);
+      centavos += importe.centavos();
     avanza(r + 1, lineas);
   }
   // The referenced payments show no total: each carries two amounts.
   if (d.importeOpcional >= 0) return;
-  tabla->setItemText(lineas, d.importe, CurrencyField(static_cast<double>(centavos) / 100.0).get());
+  tabla->setItemText(lineas, d.importe, dinero(Dinero::deCentavos(centavos)));
   tabla->setItemJustify(lineas, d.importe, FXTableItem::RIGHT | FXTableItem::CENTER_Y);
 }
 

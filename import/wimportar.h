@@ -79,7 +79,7 @@ private:
   bool sinImporte(const LineaLeida& linea, Corrida& corrida);
   // Takes the cash for the last receipt's member and folio and stores its
   // tally; false when the teller took none.
-  bool cobraRenglones(long ultimoMovimiento, double total);
+  bool cobraRenglones(long ultimoMovimiento, Dinero total);
   void yaPosteado();
   // "Transacción exitosa", or the lines refused; the lines left out are
   // listed either way.

@@ -19,8 +19,8 @@ namespace {
 
 const char* const kReciboTexto = "recibo.txt";
 
-double importeDe(const LineaLeida& linea, int campo) {
-  double importe = 0;
+Dinero importeDe(const LineaLeida& linea, int campo) {
+  Dinero importe;
   if (campo >= 0) leeImporte(linea.campos[static_cast<size_t>(campo)], importe);
   return importe;
 }
@@ -75,7 +75,7 @@ void Importar_Window::procesaPalabra() {
         const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
         if (l.final) continue;
         const auto& c = l.campos;
-        importar.AddNew(c[0].c_str(), c[1].c_str(), c[2].c_str(), importeDe(l, 3), c[4].c_str(),
+        importar.AddNew(c[0].c_str(), c[1].c_str(), c[2].c_str(), importeDe(l, 3).aReal(), c[4].c_str(),
                         c[5].c_str());
         avanza(i + 1, total);
       }
@@ -107,8 +107,7 @@ void Importar_Window::procesaGrupos() {
 // amount at all is left out, and said so.
 bool Importar_Window::sinImporte(const LineaLeida& l, Corrida& corrida) {
   const Disposicion& d = disposicionDe(leido);
-  if (aCentavos(importeDe(l, d.importe)) != 0 || aCentavos(importeDe(l, d.importeOpcional)) != 0)
-    return false;
+  if (importeDe(l, d.importe) != Dinero() || importeDe(l, d.importeOpcional) != Dinero()) return false;
   corrida.omitidas.push_back("Línea " + std::to_string(l.numero) + ": importe en cero, no se registró");
   return true;
 }
@@ -122,7 +121,7 @@ void Importar_Window::registraRenglones(cImportar& importar, Corrida& corrida) {
   for (int i = 0; i < total; ++i) {
     const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
     if (l.final || sinImporte(l, corrida)) continue;
-    centavosDe[l.numero] = aCentavos(importeDe(l, d.importe)) + aCentavos(importeDe(l, d.importeOpcional));
+    centavosDe[l.numero] = (importeDe(l, d.importe) + importeDe(l, d.importeOpcional)).centavos();
     texto += pagos ? pagoParaServidor(l) : movimientoParaServidor(l);
   }
   avanza(1, 2);
@@ -162,7 +161,7 @@ void Importar_Window::posteaRenglones() {
   Corrida corrida;
   registraRenglones(importar, corrida);
   if (corrida.posteados > 0) {
-    if (!cobraRenglones(corrida.ultimo, static_cast<double>(corrida.centavos) / 100.0)) {
+    if (!cobraRenglones(corrida.ultimo, Dinero::deCentavos(corrida.centavos))) {
       mensajeInformacion(this, MBOX_OK, importar.clase(), "No se registró ningún movimiento");
       return;
     }
@@ -176,7 +175,7 @@ void Importar_Window::posteaRenglones() {
   terminaPosteo(corrida.fallas, corrida.omitidas, corrida.posteados);
 }
 
-bool Importar_Window::cobraRenglones(long ultimoMovimiento, double total) {
+bool Importar_Window::cobraRenglones(long ultimoMovimiento, Dinero total) {
   const Resultado movimiento = Engine::BuscaUna(
       sqlTrazada("SELECT socioid,referenciacaja FROM movicaja where movicajaid=%li;", ultimoMovimiento),
       conn);

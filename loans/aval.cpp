@@ -123,7 +123,7 @@ void cAval::alta() {
   if (SolicitudPrestamoID == 0 && SocioID != 0) std::printf("El aval es el socio %li\n", SocioID);
   const std::string sentencia =
       "select spiaval(" + idONulo(PrestamoID) + "," + idONulo(SocioID) +
-      sqlf(",%li,%f,'%s',%i,%i,", SujetoID, PorcentajeAvala, RelacionConSocio, EsSobrePrestamo, NoAval) +
+      sqlf(",%li,%m,'%s',%i,%i,", SujetoID, PorcentajeAvala, RelacionConSocio, EsSobrePrestamo, NoAval) +
       idONulo(SolicitudPrestamoID) + sqlf(",'%s');", ClaveSocioIntaval);
   if (bLocal) std::printf("Estoy en la base local %li\n", SocioID);
   ejecutaEscritura(sentencia, nullptr, Traza::Si, leeId(AvalID));
@@ -145,7 +145,7 @@ void cAval::cambio() {
   const std::string prestamo = SolicitudPrestamoID ? idONulo(PrestamoID) : std::to_string(PrestamoID);
   const std::string sentencia =
       sqlf("select spuaval(%li,", AvalID) + prestamo + "," + idONulo(SocioID) +
-      sqlf(",%li,%f,'%s',%i,", SujetoID, PorcentajeAvala, RelacionConSocio, NoAval) +
+      sqlf(",%li,%m,'%s',%i,", SujetoID, PorcentajeAvala, RelacionConSocio, NoAval) +
       idONulo(SolicitudPrestamoID) + ");";
   ejecutaEscritura(sentencia, nullptr, Traza::No, leeId(AvalID));
 }

@@ -60,7 +60,7 @@ bool cCargoPrestamo::Check() const {
 }
 
 std::string cCargoPrestamo::valores() const {
-  return sqlf("'%s','%s','%s',%i,%i,%i,%m,%m,%f,%m,%i,%i,'%s','%s'", TipoPrestamoID, CuentaID,
+  return sqlf("'%s','%s','%s',%i,%i,%i,%m,%m,%m,%m,%i,%i,'%s','%s'", TipoPrestamoID, CuentaID,
               DescripcionCargo, TipoCargo, PorAmortizacion, Apertura, Dinero::deReal(RangoInicial),
               Dinero::deReal(RangoFinal), Porcentaje, Dinero::deReal(MontoCargo), AplicaIva,
               CalculoPorFuncion, Funcion, CuentaIVAID);

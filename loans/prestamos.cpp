@@ -114,10 +114,12 @@ bool cPrestamos::Check() {
     d.FechaValuacionGarantia = today();
   if (d.FechaRegistro == date() || !d.FechaRegistro.valid()) d.FechaRegistro = today();
   if (!*d.PrestamoDescontado) throw ErrorTexto("No ha especificado Prestamo Descontado");
-  double capital = 0;
-  for (int i = 0; i < Amortizaciones.count; ++i) capital += Amortizaciones.Item(i).getImporteAmortizacion();
-  if (Dinero::deReal(capital) != Dinero::deReal(d.MontoPrestamo)) {
-    std::printf("%f %f\n", capital, d.MontoPrestamo);
+  // Summed exactly and rounded once: rows of 9,999.996 make 10,000.00.
+  Decimal capital;
+  for (int i = 0; i < Amortizaciones.count; ++i)
+    capital = capital + Decimal::deReal(Amortizaciones.Item(i).getImporteAmortizacion());
+  if (Dinero::redondea(capital) != Dinero::deReal(d.MontoPrestamo)) {
+    std::printf("%s %s\n", capital.sql().c_str(), Decimal::deReal(d.MontoPrestamo).sql().c_str());
     throw ErrorTexto("No ha generado la tabla de amortizaciones");
   }
   if (d.Fecha_1er_Pago < d.Fecha_Otorga)
@@ -150,10 +152,10 @@ bool cPrestamos::Check() {
 // The 20 columns the insert and update functions do not take.
 std::string cPrestamos::datosRestantes() const {
   return sqlf(
-      "UPDATE prestamos SET  Porcentajeredescuento=%f, autorizacionburo='%s',tipoprestamores='%s',"
+      "UPDATE prestamos SET  Porcentajeredescuento=%m, autorizacionburo='%s',tipoprestamores='%s',"
       "referenciaprestamoorigen='%s',Folioprocampo='%s',Nohectareas=%m,Credxhec=%m, Comxhec=%m,"
       "Comxch=%m,Interespro=%m, Montoentregado=%m,  Comasesor=%m,  Montoprocampo=%m,"
-      "Diadecorte=%i, Porcentajepagominimo=%f, Diadepago=%i,Gastoscobranza=%m,Limitedecredito=%m,"
+      "Diadecorte=%i, Porcentajepagominimo=%m, Diadepago=%i,Gastoscobranza=%m,Limitedecredito=%m,"
       "fecharegistro='%.10s',referencialinea='%s' WHERE PrestamoID=%li;",
       d.Porcentajeredescuento, d.AutorizacionBuro.c_str(), d.TipoPrestamoRES.c_str(),
       d.ReferenciaPrestamoOrigen.c_str(), d.Folioprocampo.c_str(), Decimal::deReal(d.Nohectareas),
@@ -206,14 +208,14 @@ void cPrestamos::guarda(bool alta) {
 
 void cPrestamos::escribe(bool alta) {
   const std::string valores =
-      sqlf("'%s',%m,%m,%i,'%.10s','%.10s','%s',%f,%f,%li,%i,%i,%i,'%.10s','%s',%m,'%s','%.20s','%s',",
+      sqlf("'%s',%m,%m,%i,'%.10s','%.10s','%s',%m,%m,%li,%i,%i,%i,'%.10s','%s',%m,'%s','%.20s','%s',",
            d.ReferenciaPrestamo.c_str(), Dinero::deReal(d.MontoPrestamo), Dinero::deReal(d.SaldoPrestamo),
            d.Numero_De_Amor, d.Fecha_Otorga.AsChar(), d.Fecha_Vencimiento.AsChar(), d.TipoPrestamoID.c_str(),
            d.Tasa_Normal, d.Tasa_Moratoria, d.SocioID, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
            d.Fecha_1er_Pago.AsChar(), d.ClaveGarantia.c_str(), Dinero::deReal(d.Monto_Garantia),
            d.ClaveEstadoCredito.c_str(), d.UsuarioID.c_str(), d.ClaveFinalidad.c_str());
   const std::string resto =
-      sqlf(",%i,%i,%i,%i,%li,%i,'%.10s','%s',%f,%i,%m,%i);", d.NoRenovaciones, d.Formalizado, d.CondicionID,
+      sqlf(",%i,%i,%i,%i,%li,%i,'%.10s','%s',%m,%i,%m,%i);", d.NoRenovaciones, d.Formalizado, d.CondicionID,
            d.ClasificacionCreditoID, d.SujetoID, d.TipoAcreditadoID, d.FechaValuacionGarantia.AsChar(),
            d.PrestamoDescontado.c_str(), d.Comision, d.TipoCobroComision, Dinero::deReal(d.AhorroCompromiso),
            d.Interesanticipado);

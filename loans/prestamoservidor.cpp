@@ -19,7 +19,7 @@ void cPrestamos::leeAdeudo(const std::string& consulta, Redondeo redondeo) {
   const auto monto = [&](int columna) {
     if (adeudo.filas() == 0) return 0.0;
     const FilaResultado fila(adeudo.get(), 0);
-    return redondeo == Redondeo::Centavos ? fila.monto(columna).aReal() : fila.real(columna);
+    return redondeo == Redondeo::Centavos ? fila.monto(columna).aReal() : fila.decimal(columna).aReal();
   };
   Amortizacion = monto(1);
   Vencidas = monto(2);
@@ -97,7 +97,7 @@ void cPrestamos::GeneraTabla() {
   const Dinero monto = Dinero::deReal(d.MontoPrestamo);
   d.MontoPrestamo = monto.aReal();
   const std::string terminos =
-      sqlf("%m,'%.10s','%s',%i,%i,%i,%i,'%.10s',%f,", monto, d.Fecha_1er_Pago.AsChar(),
+      sqlf("%m,'%.10s','%s',%i,%i,%i,%i,'%.10s',%m,", monto, d.Fecha_1er_Pago.AsChar(),
            d.TipoPrestamoID.c_str(), d.Numero_De_Amor, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
            d.Fecha_Otorga.AsChar(), d.Tasa_Normal);
   // A loan not stored yet has no table to keep, as the server would answer.

@@ -1,6 +1,5 @@
 #include "loans/renglonprestamo.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "foundation/columnas.h"
@@ -42,8 +41,8 @@ void crPrestamo::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnasEnteras(f, 0, ReferenciaPrestamo, ClaveSocioInt);
   leeColumnas(f, 2, MontoPrestamo, SaldoPrestamo, Fecha_Otorga, Fecha_Vencimiento);
-  Tasa_Normal = static_cast<float>(std::atof(f.texto(6)));
-  Tasa_Moratoria = static_cast<float>(std::atof(f.texto(7)));
+  Tasa_Normal = static_cast<float>(f.real(6));
+  Tasa_Moratoria = static_cast<float>(f.real(7));
   leeColumnasEnteras(f, 8, DescripcionEdoCredito, UsuarioID);
   limpiaMarcas();
 }

@@ -185,7 +185,7 @@ void cSolicitudPrestamo::guardaEmpleador(bool alta) {
 std::string cSolicitudPrestamo::valores() const {
   return sqlf(
              "%li,%li,%li,'%s','%s','%s',%li,%li,'%.10s',%m,%m,%m,%m,%m,%m,%m,%m,%m,%m,"
-             "%m,%i,%m,%i,%f,%f,'%.10s','%.10s','%s',",
+             "%m,%i,%m,%i,%m,%m,'%.10s','%.10s','%s',",
              d.SolicitudPrestamoID, d.SocioID, d.SujetoID, d.TipoPrestamoID.c_str(), d.ClaveFinalidad.c_str(),
              d.ClaveGarantia.c_str(), d.DomicilioID, d.NoSolicitud, d.FechaSolicitud.AsChar(),
              Dinero::deReal(d.Sueldo), Dinero::deReal(d.SueldoConyuge), Dinero::deReal(d.OtrosIngresos),
@@ -209,7 +209,7 @@ std::string cSolicitudPrestamo::datosRestantes() const {
              "estatus=%i, obsingresos='%s', tiempoendomicilio=%i, tiempoentrabajo=%i, "
              "dependienteseconomicos=%i, entregado=%i, grupo='%s', contratogrupo=%i, Folioprocampo='%s', "
              "Nohectareas=%m, Credxhec=%m, Comxhec=%m, Comxch=%m, Interes=%m, Montoentregado=%m, "
-             "Comasesor=%m, Montoprocampo=%m, Diadecorte=%i, Porcentajepagominimo=%f, Diadepago=%i, "
+             "Comasesor=%m, Montoprocampo=%m, Diadecorte=%i, Porcentajepagominimo=%m, Diadepago=%i, "
              "Gastoscobranza=%m, Limitedecredito=%m WHERE SolicitudPrestamoID=%li;",
              d.EmpresaTrabaja.c_str(), d.JefeDirecto.c_str(), d.Verificado, d.ObsInvestigacion,
              d.Observaciones, d.Presidente.c_str(), d.VicePresidente.c_str(), d.OficialCredito.c_str(),

@@ -199,7 +199,7 @@ std::string cSolicitudPrestamo::GeneraLinea(const DatosGeneracion& datos) {
         Update();
         ejecutaEscritura(
             sqlf("select "
-                 "spilineacredito('%s','%s','001','%s','%s',1,2,%i,%f,%f,%i,%i,%li,1,null,1,'%s','%.10s',"
+                 "spilineacredito('%s','%s','001','%s','%s',1,2,%i,%m,%m,%i,%i,%li,1,null,1,'%s','%.10s',"
                  "'%.10s','%.10s',%m,'%s');",
                  datos.claveSocio, datos.tipoPrestamo, glogin, datos.finalidad, datos.abonos,
                  datos.tasaNormal, datos.tasaMoratoria, datos.diasDeCobro, datos.mesesDeCobro,

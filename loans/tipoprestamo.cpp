@@ -150,7 +150,7 @@ void cTipoPrestamo::Find() {
 // The 32 values the insert and the update functions share, in their order.
 std::string cTipoPrestamo::parametros() const {
   return sqlf(
-      "'%s','%s',%i,%f,%f,'%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',%i,'%s','%s','%s',"
+      "'%s','%s',%i,%m,%m,'%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',%i,'%s','%s','%s',"
       "'%s',"
       "'%s','%s','%s','%s','%s','%s',%li,%li,'%s'",
       TipoPrestamoID, DescTipoPrestamo, Tantos, Tasa_Normal, Tasa_Mora, ClaveMoviGarantia, CuentaActivo,
@@ -176,7 +176,7 @@ std::string cTipoPrestamo::columnasDelTipo() const {
   if (esAdmin())
     columnas += sqlf(
         ",comision=%m,ivacomision=%m,cuentacomision='%s',cuentaivacomision='%s',"
-        "nivelautorizacion=%i,reciprocidad=%f,prestamogrupal=%i,clasificacioncontable='%s'",
+        "nivelautorizacion=%i,reciprocidad=%m,prestamogrupal=%i,clasificacioncontable='%s'",
         Dinero::deReal(Comision), Dinero::deReal(IvaComision), CuentaComision, CuentaIvaComision,
         NivelAutorizacion, Reciprocidad, PrestamoGrupal, ClasificacionContable);
   return columnas;

@@ -63,7 +63,7 @@ FXComboBox* periodos(FXComposite* padre, const char* titulo) {
   return lista;
 }
 
-FXString importe(double valor) { return FXStringFormat("%.2f", valor); }
+FXString importe(double valor) { return Dinero::deReal(valor).sql().c_str(); }
 
 }  // namespace
 

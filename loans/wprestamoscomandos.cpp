@@ -5,6 +5,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/desplegables.h"
 #include "foundation/dialogos.h"
+#include "foundation/dinero.h"
 #include "foundation/fecha.h"
 #include "foundation/launcher.h"
 #include "foundation/registro.h"
@@ -34,9 +35,9 @@ FXString sinCeros(const date& fecha) {
 // What the schedule needs: amount, first payment, type, instalments, a
 // period and the grant date.
 bool calendarioCompleto(const cPrestamos& p) {
-  return p.getMontoPrestamo() > 0 && p.getFecha_1er_Pago().valid() && *p.getTipoPrestamoID() &&
-         p.getNumero_De_Amor() > 0 && (p.getDias_De_Cobro() > 0 || p.getMeses_De_Cobro() > 0) &&
-         p.getFecha_Otorga().valid();
+  return Dinero::deReal(p.getMontoPrestamo()) > Dinero() && p.getFecha_1er_Pago().valid() &&
+         *p.getTipoPrestamoID() && p.getNumero_De_Amor() > 0 &&
+         (p.getDias_De_Cobro() > 0 || p.getMeses_De_Cobro() > 0) && p.getFecha_Otorga().valid();
 }
 
 }  // namespace

@@ -58,29 +58,29 @@ bool cBeneficiario::Check() const {
 std::string cBeneficiario::alta() const {
   if (contratoid > 0)
     return socioid > 0
-               ? sqlf("select spibeneficiario(NULL,%li,%li,'%s',%f,%li,%i,%i,%i);", socioid, sujetoid,
+               ? sqlf("select spibeneficiario(NULL,%li,%li,'%s',%m,%li,%i,%i,%i);", socioid, sujetoid,
                       parentesco, porcentaje, contratoid, esbeneficiario, esrepresentante, escootitular)
-               : sqlf("select spibeneficiario(NULL,NULL,%li,'%s',%f,%li,%i,%i,%i);", sujetoid, parentesco,
+               : sqlf("select spibeneficiario(NULL,NULL,%li,'%s',%m,%li,%i,%i,%i);", sujetoid, parentesco,
                       porcentaje, contratoid, esbeneficiario, esrepresentante, escootitular);
   if (inversionid > 0)
-    return socioid != 0 ? sqlf("select spibeneficiario(%li,%li,%li,'%s',%f,%i,%i);", inversionid, socioid,
+    return socioid != 0 ? sqlf("select spibeneficiario(%li,%li,%li,'%s',%m,%i,%i);", inversionid, socioid,
                                sujetoid, parentesco, porcentaje, esbeneficiario, escootitular)
-                        : sqlf("select spibeneficiario(%li,NULL,%li,'%s',%f,%i,%i);", inversionid, sujetoid,
+                        : sqlf("select spibeneficiario(%li,NULL,%li,'%s',%m,%i,%i);", inversionid, sujetoid,
                                parentesco, porcentaje, esbeneficiario, escootitular);
   return socioid != 0
-             ? sqlf("select spibeneficiario(NULL,%li,%li,'%s',%f);", socioid, sujetoid, parentesco,
+             ? sqlf("select spibeneficiario(NULL,%li,%li,'%s',%m);", socioid, sujetoid, parentesco,
                     porcentaje)
-             : sqlf("select spibeneficiario(NULL,NULL,%li,'%s',%f);", sujetoid, parentesco, porcentaje);
+             : sqlf("select spibeneficiario(NULL,NULL,%li,'%s',%m);", sujetoid, parentesco, porcentaje);
 }
 
 std::string cBeneficiario::cambio() const {
   if (contratoid > 0)
-    return sqlf("select spubeneficiario(%li,NULL,%li,%li,'%s',%f,%li,%i,%i,%i);", beneficiarioid, socioid,
+    return sqlf("select spubeneficiario(%li,NULL,%li,%li,'%s',%m,%li,%i,%i,%i);", beneficiarioid, socioid,
                 sujetoid, parentesco, porcentaje, contratoid, esbeneficiario, esrepresentante, escootitular);
   if (socioid != 0)
-    return sqlf("select spubeneficiario(%li,%li,%li,%li,'%s',%f,%i,%i);", beneficiarioid, inversionid,
+    return sqlf("select spubeneficiario(%li,%li,%li,%li,'%s',%m,%i,%i);", beneficiarioid, inversionid,
                 socioid, sujetoid, parentesco, porcentaje, esbeneficiario, escootitular);
-  return sqlf("select spubeneficiario(%li,%li,NULL,%li,'%s',%f,%i,%i);", beneficiarioid, inversionid,
+  return sqlf("select spubeneficiario(%li,%li,NULL,%li,'%s',%m,%i,%i);", beneficiarioid, inversionid,
               sujetoid, parentesco, porcentaje, esbeneficiario, escootitular);
 }
 

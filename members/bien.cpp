@@ -61,7 +61,7 @@ void cBien::Find() {
 // travels only for an adjudicated good. Values are money, in exact cents.
 std::string cBien::parametros() const {
   const std::string valores =
-      sqlf("%li,'%s','%s','%s','%s',%m,%m,%m,'%s',%f,'%s',", SujetoID, Propietario, DescriBien,
+      sqlf("%li,'%s','%s','%s','%s',%m,%m,%m,'%s',%m,'%s',", SujetoID, Propietario, DescriBien,
            Caracteristicas, RegistroPublico, Dinero::deReal(ValorComercial), Dinero::deReal(ValorFiscal),
            Dinero::deReal(ValorCatastro), DatosHipoteca, RelacionGarantia, Adjudicado);
   return valores + (std::strcmp(Adjudicado, "S") == 0 ? sqlf("'%s'", FechaAdjudicado.AsChar()) : "NULL");

@@ -55,10 +55,10 @@ bool cRelacion::Check() const {
 // place.
 std::string cRelacion::sentencia(const char* funcion) const {
   if (socioid != 0)
-    return sqlf((std::string("select ") + funcion + "(%li,%li,%li,%li,'%s',%f,%i,%i,%i,%i);").c_str(),
+    return sqlf((std::string("select ") + funcion + "(%li,%li,%li,%li,'%s',%m,%i,%i,%i,%i);").c_str(),
                 relacionid, solicitudingresoid, sujetoid, socioid, parentesco, porcentaje, esbeneficiario,
                 esreferenciapersonal, esrepresentante, escotitular);
-  return sqlf((std::string("select ") + funcion + "(%li,%li,%li,NULL,'%s',%f,%i,%i,%i,%i);").c_str(),
+  return sqlf((std::string("select ") + funcion + "(%li,%li,%li,NULL,'%s',%m,%i,%i,%i,%i);").c_str(),
               relacionid, solicitudingresoid, sujetoid, parentesco, porcentaje, esbeneficiario,
               esreferenciapersonal, esrepresentante, escotitular);
 }

@@ -82,7 +82,7 @@ void cProCampo::AddNew() {
         escribeProductor();
         ejecutaEscritura(
             sqlf("select "
-                 "spiprocampo('%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%f,%f,%i,%i,%i,'%.10s','%.10s',"
+                 "spiprocampo('%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%m,%m,%i,%i,%i,'%.10s','%.10s',"
                  "%m,%m,%m,%m,%m,%m)",
                  TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo, Dinero::deReal(MontoPrestamo),
                  Dinero::deReal(SaldoPrestamo), Numero_De_Amor, Fecha_Otorga.AsChar(),
@@ -133,7 +133,7 @@ void cProCampo::escribeProductor() {
 
 void cProCampo::escribeCambio() {
   ejecutaEscritura(
-      sqlf("select spuprocampo(%li,'%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%f,%f,%i,%i,%i,'%.10s','%.10s',"
+      sqlf("select spuprocampo(%li,'%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%m,%m,%i,%i,%i,'%.10s','%.10s',"
            "%m,%m,%m,%m,%m,%m,%li,%m,%li,'%s','%s');",
            ProCampoID, TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo,
            Dinero::deReal(MontoPrestamo), Dinero::deReal(SaldoPrestamo), Numero_De_Amor,

@@ -313,7 +313,7 @@ void ProCampo_Window::Read() {
   domicilioProductor->muestra(procampo.Productor);
 
   habilitaDocumentos(true);
-  procampo.getSaldoPrestamo() > 0 ? pago->enable() : pago->disable();
+  Dinero::deReal(procampo.getSaldoPrestamo()) > Dinero() ? pago->enable() : pago->disable();
 }
 
 // The balance and the last payment date are the server's: a new loan owes
@@ -490,7 +490,8 @@ long ProCampo_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
       FXStringFormat("   Importe por Hectarea: %15s", dinero(p.getCredXHec()).text()),
       FXStringFormat("              M O N T O: %15s", dinero(p.getMontoPrestamo()).text()),
       "** Menos **",
-      FXStringFormat(" Comision por Hectareas:-%15s", dinero(p.getNoHectareas() * p.getComXHec()).text()),
+      FXStringFormat(" Comision por Hectareas:-%15s",
+                     dinero(Dinero::deReal(p.getComXHec()).por(Decimal::deReal(p.getNoHectareas()))).text()),
       FXStringFormat("    Comision por Cheque:-%15s", dinero(p.getComXCh()).text()),
       FXStringFormat(" Interes Cobrado Antic.:-%15s", dinero(p.getInteres()).text()),
       FXStringFormat("        Comisión Asesor:-%15s", dinero(p.getComisionAsesor()).text()),

@@ -34,14 +34,16 @@ std::string folio(const char* crudo, int ancho) {
   return numero.size() < digitos ? std::string(digitos - numero.size(), '0') + numero : numero;
 }
 
-// Rounded once, half away from zero: the value over a hundredth taken to
-// cents is the value in ten-thousandths.
-std::string cuatroDecimales(const char* crudo) {
-  if (*crudo == '\0') return "";
-  const long long diezmilesimos = Dinero::redondea(Decimal::deTexto(crudo), Decimal(1, 2)).centavos();
-  const std::string fraccion = std::to_string(std::llabs(diezmilesimos) % 10000);
-  return (diezmilesimos < 0 ? "-" : "") + std::to_string(std::llabs(diezmilesimos) / 10000) + "." +
-         std::string(4 - fraccion.size(), '0') + fraccion;
+// The exact value with this many decimals, rounded once, half away from
+// zero: the value over 10^(2 - decimales) taken to cents is the value in
+// units of the last decimal.
+std::string conDecimales(const char* crudo, int decimales) {
+  const long long unidades = Dinero::redondea(Decimal::deTexto(crudo), Decimal(1, decimales - 2)).centavos();
+  long long escala = 1;
+  for (int i = 0; i < decimales; ++i) escala *= 10;
+  const std::string fraccion = std::to_string(std::llabs(unidades) % escala);
+  return (unidades < 0 ? "-" : "") + std::to_string(std::llabs(unidades) / escala) + "." +
+         std::string(static_cast<size_t>(decimales) - fraccion.size(), '0') + fraccion;
 }
 
 // A total as its column shows it: a count stays a count.
@@ -118,13 +120,13 @@ std::string EscritorReporte::valorPagina(const ColumnaReporte& c, const char* cr
     case Formato::Cantidad:
       return std::to_string(cantidad(crudo));
     case Formato::Tasa:
-      return FXStringFormat("%.2f", std::strtod(crudo, nullptr)).text();
+      return conDecimales(crudo, 2);
     case Formato::Folio:
       return folio(crudo, c.ancho);
     case Formato::Seis:
       return Dinero::deTexto(crudo).sql() + "0000";
     case Formato::Cuatro:
-      return cuatroDecimales(crudo);
+      return *crudo == '\0' ? "" : conDecimales(crudo, 4);
     case Formato::Texto:
       break;
   }
@@ -140,7 +142,7 @@ std::string EscritorReporte::celdaCsv(const ColumnaReporte& c, const std::string
   else if ((c.formato == Formato::Dinero && !tiene(c, kComillas)) || c.formato == Formato::Seis)
     valor = Dinero::deTexto(crudo).sql() + "0000";
   else if (c.formato == Formato::Tasa && !tiene(c, kComillas))
-    valor = FXStringFormat("%f", std::strtod(crudo.c_str(), nullptr)).text();
+    valor = conDecimales(crudo.c_str(), 6);
   else if (c.formato == Formato::Folio)
     valor = std::to_string(cantidad(crudo.c_str()));
   else

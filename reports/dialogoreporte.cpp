@@ -217,8 +217,6 @@ Archivo abreCsv(const char* ruta) {
 
 const char* columna(const Resultado& r, int fila, int col) { return PQgetvalue(r.get(), fila, col); }
 
-double importe(const Resultado& r, int fila, int col) { return FXDoubleVal(columna(r, fila, col)); }
-
 Dinero monto(const Resultado& r, int fila, int col) { return Dinero::deTexto(columna(r, fila, col)); }
 
 FXString fechaDMY(const char* texto) {

@@ -109,7 +109,6 @@ extern const char* const kRaya;
 
 // Values of a result row as the report lines show them.
 const char* columna(const Resultado& r, int fila, int col);
-double importe(const Resultado& r, int fila, int col);
 // An amount of a result row, exact to the cent, for the totals.
 Dinero monto(const Resultado& r, int fila, int col);
 // A server date (yyyy-mm-dd) as dd/mm/yyyy; a blank for none.

@@ -12,7 +12,7 @@ FilaInversion::FilaInversion(const Resultado& r, int fila)
       numero(std::atol(columna(r, fila, 2))),
       abre(date(columna(r, fila, 3)).AsChar()),
       vence(date(columna(r, fila, 4)).AsChar()),
-      tasa(dinero(importe(r, fila, 5))),
+      tasa(dinero(monto(r, fila, 5))),
       plazo(std::atoi(columna(r, fila, 6))),
       deposito(monto(r, fila, 7)),
       dias(std::atoi(columna(r, fila, 8))),

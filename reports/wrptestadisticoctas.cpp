@@ -78,7 +78,7 @@ void RptEstadisticoCtas_Window::Genera() {
     escritor.linea(" ");
   };
   for (int i = 0; i < n; ++i) {
-    if (std::atof(columna(r, i, 2)) == 0) continue;
+    if (std::atol(columna(r, i, 2)) == 0) continue;
     if (std::strcmp(columna(r, i, 4), grupo.text()) > 0) totales();
     escritor.fila(r, i);
     grupo = columna(r, i, 4);

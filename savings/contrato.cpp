@@ -82,7 +82,7 @@ void cContrato::guarda(bool alta) {
   guardaOComoEstaba(
       [this, alta] {
         const std::string valores =
-            sqlf("%li,'%s','%.10s',%li,'%s',%i,%i,'%.10s',%i,%f,%i,%m);", d.SocioID, d.TipoMovimientoID,
+            sqlf("%li,'%s','%.10s',%li,'%s',%i,%i,'%.10s',%i,%m,%i,%m);", d.SocioID, d.TipoMovimientoID,
                  d.FechaContrato.AsChar(), d.NoContrato, d.Obs, d.EstatusContrato, d.Manejo,
                  d.Fechaven.AsChar(), d.Periodo, d.TasaContrato, d.Numdeposito, Dinero::deReal(d.Monto));
         const std::string sentencia = alta ? "SELECT * FROM spicontrato(" + valores

@@ -80,7 +80,7 @@ void cInversion::Find() {
 // The values the insert and the update share after the member, in the
 // order of the functions' arguments.
 std::string cInversion::valores() const {
-  return sqlf("'%s',%li,'%s',%m,%m,%m,'%.10s','%.10s','%.10s',%i,%f,%f,'%.10s','%.10s','%s',%m,%m",
+  return sqlf("'%s',%li,'%s',%m,%m,%m,'%.10s','%.10s','%.10s',%i,%m,%m,'%.10s','%.10s','%s',%m,%m",
               d.TipoInversionID, d.ReferenciaInversion, d.SerieInversion, Dinero::deReal(d.DepositoInversion),
               Dinero::deReal(d.RetiroInversion), Dinero::deReal(d.InteresInversion),
               d.FechaInversion.AsChar(), d.FechaVencimiento.AsChar(), d.UltimaRenovacion.AsChar(),

@@ -18,7 +18,7 @@ Resultado una(const std::string& consulta) {
   return Engine::BuscaUna(consulta, connEnUso());
 }
 
-double monto(const Resultado& r, int columna) { return FilaResultado(r.get(), 0).real(columna); }
+Dinero monto(const Resultado& r, int columna) { return FilaResultado(r.get(), 0).monto(columna); }
 long numero(const Resultado& r, int columna) { return FilaResultado(r.get(), 0).largo(columna); }
 
 PagoInversion pago(const std::string& consulta) {
@@ -27,7 +27,7 @@ PagoInversion pago(const std::string& consulta) {
 }
 
 // The statement of one of the interest and ISR functions.
-double cifra(const char* funcion, long inversionId) {
+Dinero cifra(const char* funcion, long inversionId) {
   return monto(
       una(std::string("select round(") + funcion + ",2) from " + funcion + sqlf("(%li)", inversionId)), 0);
 }
@@ -62,9 +62,9 @@ Dinero DepositoParaInvertir(Dinero invertir) {
   return invertir + FilaResultado(una(sqlf("select idedeposito(0,%m);", invertir)).get(), 0).monto(0);
 }
 
-double InteresAlVencimiento(long inversionId) {
+Dinero InteresAlVencimiento(long inversionId) {
   return cifra("interesgeneradoinversionvencimiento", inversionId);
 }
-double IsrAlVencimiento(long inversionId) { return cifra("isrinversionvencimiento", inversionId); }
-double InteresALaFecha(long inversionId) { return cifra("interesgeneradoinversion", inversionId); }
-double IsrALaFecha(long inversionId) { return cifra("isrinversionmes", inversionId); }
+Dinero IsrAlVencimiento(long inversionId) { return cifra("isrinversionvencimiento", inversionId); }
+Dinero InteresALaFecha(long inversionId) { return cifra("interesgeneradoinversion", inversionId); }
+Dinero IsrALaFecha(long inversionId) { return cifra("isrinversionmes", inversionId); }

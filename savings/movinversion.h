@@ -12,7 +12,7 @@
 // What a payout gave: its folio and the cash paid out.
 struct PagoInversion {
   long folio = 0;
-  double pagado = 0;
+  Dinero pagado;
 };
 
 // What the maturity process did with one investment: nothing (already paid
@@ -42,9 +42,9 @@ Dinero DepositoParaInvertir(Dinero invertir);
 
 // The server's figures of an investment, rounded to cents: interest and ISR
 // to maturity, and to date.
-double InteresAlVencimiento(long inversionId);
-double IsrAlVencimiento(long inversionId);
-double InteresALaFecha(long inversionId);
-double IsrALaFecha(long inversionId);
+Dinero InteresAlVencimiento(long inversionId);
+Dinero IsrAlVencimiento(long inversionId);
+Dinero InteresALaFecha(long inversionId);
+Dinero IsrALaFecha(long inversionId);
 
 #endif

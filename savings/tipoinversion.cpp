@@ -63,7 +63,7 @@ bool cTipoInversion::Check() const {
 // The 20 values of the insert and the update, in the order a row is read;
 // amounts go as their exact cents.
 std::string cTipoInversion::valores() const {
-  return sqlf("'%s','%s','%s',%i,'%s','%s','%s','%s','%s',%f,%i,'%s',%i,%i,'%s','%s',%i,%m,%m,%i",
+  return sqlf("'%s','%s','%s',%i,'%s','%s','%s','%s','%s',%m,%i,'%s',%i,%i,'%s','%s',%i,%m,%m,%i",
               TipoInversionID, CuentaRiesgoCred, CuentaIntInverNoCob, CalculoID, CuentaPasivo,
               CuentaPasivoVencida, CuentaIntInver, CuentaIvaInver, DescTipoInversion, Tasa_Normal, Plazo,
               AplicaIvaInversion, AplicaISR, ReinvierteInteres, TipoMovimientoID, CuentaProvisionISR,

@@ -78,12 +78,12 @@ void cTipoMovimiento::Find() {
 std::string cTipoMovimiento::escritura(const char* funcion) const {
   std::string sentencia =
       std::string("select ") + funcion +
-      sqlf("('%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',%f,'%s','%s','%s','%s'",
+      sqlf("('%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s',%m,'%s','%s','%s','%s'",
            TipoMovimientoID, DescTipoMovimiento, AplicaSaldo, CuentaDeposito, CuentaRetiro, CuentaIntPagado,
            CuentaIntCobrado, CuentaIvaMovimiento, CuentaISR, TipoPoliza, AceptaDeposito, AceptaRetiro,
            TasaInteres, CuentaOrdenAcredor, CuentaOrdenDeudor, CuentaOrden, CuentaProvisionISR);
   if (esAdmin())
-    sentencia += sqlf(",%m,%f,%f,'%s','%s',%i", Dinero::deReal(Comision), PorComision, PorIvaComision,
+    sentencia += sqlf(",%m,%m,%m,'%s','%s',%i", Dinero::deReal(Comision), PorComision, PorIvaComision,
                       CuentaComision, CuentaIvaComision, DesglosaIva);
   return sentencia + ");";
 }

@@ -122,9 +122,9 @@ void ReInversion_Window::ResizeTabla() {
     const FilaResultado fila(r.get(), i);
     tabla->setItemText(i, 0, fila.texto(1));
     tabla->setItemText(i, 1, fila.texto(7));
-    tabla->setItemText(i, 2, CurrencyField(fila.real(2)));
+    tabla->setItemText(i, 2, dinero(fila.monto(2)));
     tabla->setItemText(i, 3, fila.texto(3));
-    tabla->setItemText(i, 4, CurrencyField(fila.real(5)));
+    tabla->setItemText(i, 4, dinero(fila.monto(5)));
     tabla->setItemText(i, 5, fila.texto(6));
     tabla->setItemText(i, kColumnaId, fila.texto(0));
     for (int c : {0, 1}) tabla->setItemJustify(i, c, FXTableItem::LEFT | FXTableItem::CENTER_Y);
@@ -194,7 +194,7 @@ void ReInversion_Window::RetiroInversion(long inversionId) {
 void ReInversion_Window::RetiroInteres(long inversionId) {
   trazaf("RETIRANDO INTERES INVERSION -->%li", inversionId);
   try {
-    if (InteresALaFecha(inversionId) <= 0) return;
+    if (InteresALaFecha(inversionId) <= Dinero()) return;
     Transaccion transaccion;
     RetiraInteresInversion(inversionId, true);
     transaccion.Confirma();

@@ -225,13 +225,13 @@ void cEmpresa::Update() {
   Transaccion transaccion;
   ejecutaEscritura(
       sqlf("update empresa set empresaid=%i,  nombrecaja='%s',  rfccaja='%s',  sucid='%s',  historial='%s',  "
-           "interesminimo=%f,  formatocuenta='%s',  aplicareciprocidad='%s',  gerente='%s',  "
+           "interesminimo=%m,  formatocuenta='%s',  aplicareciprocidad='%s',  gerente='%s',  "
            "presidenteadmon='%s',  contador='%s',  direccioncaja='%s',  contadorsucursal='%s',  "
            "niveloperaciones='%s',  lineasiniciales=%i,  iniciadevengamiento=textoafecha('%.10s'),  "
            "generasocio='%s',  "
-           "calculaisrinversion=%i,  inversionexenta=%m,  porcentajeisrinversion=%f,  ccpresidente='%s',  "
+           "calculaisrinversion=%i,  inversionexenta=%m,  porcentajeisrinversion=%m,  ccpresidente='%s',  "
            "ccvicepresidente='%s',  ccoficial='%s',  ccanalista='%s',  ccsecretario='%s',  "
-           "bonificaenpagopuntual=%i,  porcentajebonifica=%f,  preguntaperiodo=%i,  sabana=%i,  iva=%f,  "
+           "bonificaenpagopuntual=%i,  porcentajebonifica=%m,  preguntaperiodo=%i,  sabana=%i,  iva=%m,  "
            "nivelciti='%s',  entidadciti='%s' where empresaid=%i;",
            EmpresaID, NombreCaja, RFCCaja, SucID, Historial, InteresMinimo, FormatoCuenta, AplicaReciprocidad,
            Gerente, PresidenteAdmon, Contador, DireccionCaja, ContadorSucursal, NivelOperaciones,
@@ -253,8 +253,8 @@ void cEmpresa::Update() {
 void cEmpresa::AddNew() {
   escribeRegistro(
       *this,
-      sqlf("select spiempresa(%i,%i,'%s','%s','%s','%s','%s',%f,'%s','%s','%s','%s','%s','%s','%s','%s',%i,"
-           "'%.10s','%s',%i,%m,%f,'%s','%s','%s','%s','%s',%i,%f,%i,%i,%f,%i,%i,%i,%i,%i,%i);",
+      sqlf("select spiempresa(%i,%i,'%s','%s','%s','%s','%s',%m,'%s','%s','%s','%s','%s','%s','%s','%s',%i,"
+           "'%.10s','%s',%i,%m,%m,'%s','%s','%s','%s','%s',%i,%m,%i,%i,%m,%i,%i,%i,%i,%i,%i);",
            EmpresaID, DomicilioID, CuentaID, NombreCaja, RFCCaja, SucID, Historial, InteresMinimo,
            FormatoCuenta, AplicaReciprocidad, Gerente, PresidenteAdmon, Contador, DireccionCaja,
            ContadorSucursal, NivelOperaciones, LineasIniciales, IniciaDevengamiento.AsChar(), GeneraSocio,

@@ -40,8 +40,7 @@ protected:
   }
   std::string subRangos() const {
     return valor(
-        "select coalesce(string_agg(rangoinicial || '..' || rangofinal || ' ' || operacion || ' x' || "
-        "factor::float8,"
+        "select coalesce(string_agg(rangoinicial || '..' || rangofinal || ' ' || operacion || ' x' || factor,"
         " ', ' order by subrangoid), '') from subrango");
   }
 };
@@ -49,12 +48,14 @@ protected:
 // A stored range with one new, one kept and one deleted sub-range goes in
 // one transaction: its update, the new sub-range (first in the list), then
 // the kept and the deleted one by identifier. The list is read back, so
-// saving again stores nothing twice.
+// saving again stores nothing twice. Factors reach the server as typed:
+// six decimals would store 0.0000125 as 0.000013.
 TEST_F(RangoTest, UnRangoSeGuardaConSusSubRangosEnUnaTransaccion) {
-  cRango r = guardado("Activo", {nuevoSubRango("1-01", "1-01", 0, 1), nuevoSubRango("1-02", "1-03", 1, 0.5)});
+  cRango r =
+      guardado("Activo", {nuevoSubRango("1-01", "1-01", 0, 1), nuevoSubRango("1-02", "1-03", 1, 0.0000125)});
   ASSERT_EQ(r.SubRangos().count, 2);
   EXPECT_FALSE(r.SubRangos().Item(0).IsNew());
-  EXPECT_EQ(subRangos(), "1-01..1-01 0 x1, 1-02..1-03 1 x0.5");
+  EXPECT_EQ(subRangos(), "1-01..1-01 0 x1, 1-02..1-03 1 x0.0000125");
   const long conservado = r.SubRangos().Item(0).getSubRangoID();
   const long borrado = r.SubRangos().Item(1).getSubRangoID();
 
@@ -69,13 +70,12 @@ TEST_F(RangoTest, UnRangoSeGuardaConSusSubRangosEnUnaTransaccion) {
     r.Update();
     GetCapturedStdout();
     const long id = r.getRangoID();
-    EXPECT_EQ(traza.sentencias(),
-              (std::vector<std::string>{
-                  "BEGIN;", sqlf("select spurango(%li,'Activo neto');", id),
-                  sqlf("select spisubrango(%li,'2','2-99',1,2.000000);", id),
-                  sqlf("select spusubrango(%li,%li,'1-01','1-01',0,1.000000);", conservado, id),
-                  sqlf("SELECT spdsubrango(%li);", borrado), "COMMIT;",
-                  sqlf("SELECT * FROM spssubrango(%li);", id)}));
+    EXPECT_EQ(traza.sentencias(), (std::vector<std::string>{
+                                      "BEGIN;", sqlf("select spurango(%li,'Activo neto');", id),
+                                      sqlf("select spisubrango(%li,'2','2-99',1,2);", id),
+                                      sqlf("select spusubrango(%li,%li,'1-01','1-01',0,1);", conservado, id),
+                                      sqlf("SELECT spdsubrango(%li);", borrado), "COMMIT;",
+                                      sqlf("SELECT * FROM spssubrango(%li);", id)}));
   }
   EXPECT_EQ(subRangos(), "1-01..1-01 0 x1, 2..2-99 1 x2");
   EXPECT_EQ(r.SubRangos().count, 2);

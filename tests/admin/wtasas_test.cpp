@@ -170,7 +170,7 @@ TEST_F(TasasVariablesTest, AltaYCambioDeUnaTasa) {
     enviadas = traza.sentencias();
   }
   EXPECT_EQ(cajas(), (Cajas{{"tasasinteres", "Registrar ?"}}));
-  EXPECT_TRUE(contiene(enviadas, "spitasavariable('AD ', '2026-01-01','2026-01-31',8.500000,1.000000)"));
+  EXPECT_TRUE(contiene(enviadas, "spitasavariable('AD ', '2026-01-01','2026-01-31',8.5,1)"));
   const std::string id = consulta("select tasavariableid from tasavariable");
   EXPECT_EQ(
       consulta("select tipotasa || fechainicial || fechafinal || valor1 || '/' || valor2 from tasavariable"),
@@ -189,8 +189,7 @@ TEST_F(TasasVariablesTest, AltaYCambioDeUnaTasa) {
     enviadas = traza.sentencias();
   }
   EXPECT_EQ(cajas(), (Cajas{{"tasasinteres", "Guardar cambios realizados ?"}}));
-  EXPECT_TRUE(
-      contiene(enviadas, "sputasavariable(" + id + ",'AD ','2026-01-01','2026-01-31',12.500000,1.000000)"));
+  EXPECT_TRUE(contiene(enviadas, "sputasavariable(" + id + ",'AD ','2026-01-01','2026-01-31',12.5,1)"));
   EXPECT_EQ(consulta("select count(*) || '/' || max(valor1) from tasavariable"), "1/12.500000");
   capturaVentana(*dialogo, "tasas-TipoTasaInteres.png");
 }

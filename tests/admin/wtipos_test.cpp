@@ -252,7 +252,7 @@ TEST_F(TipoMovimientoAdminTest, LaComisionSeEnviaSeGuardaYNoSeDuplica) {
     TrazaSentencias traza(conn);
     manda(ventana, W::ID_AGREGAR);
     const std::vector<std::string> enviadas = traza.sentencias();
-    EXPECT_TRUE(contiene(enviadas, "'N','1-03-01                 ',12.50,2.000000,16.000000,'1-03-01"));
+    EXPECT_TRUE(contiene(enviadas, "'N','1-03-01                 ',12.50,2,16,'1-03-01"));
     EXPECT_TRUE(contiene(enviadas, "',1);"));
   }
   EXPECT_EQ(cajas(), (Cajas{{"Tipo de Movimiento", "Registrar ?"}}));

@@ -123,7 +123,7 @@ TEST_F(DesembolsoTest, PrestamoIndividualConComisionDelCliente) {
   EXPECT_DOUBLE_EQ(l[1].debe, 25000.00);
   EXPECT_DOUBLE_EQ(l[2].haber, 375.00);
   EXPECT_DOUBLE_EQ(l[3].haber, 60.00);
-  EXPECT_DOUBLE_EQ(d.monto, 25000.00);
+  EXPECT_EQ(d.monto.sql(), "25000.00");
   EXPECT_EQ(d.prestamoMovimiento, id);
   EXPECT_EQ(d.beneficiario, "Ana Lopez Ruiz");
 
@@ -153,7 +153,7 @@ TEST_F(DesembolsoTest, PrestamoGrupalCuadraConSusComisiones) {
   EXPECT_DOUBLE_EQ(l[2].debe, 2500.00);
   EXPECT_DOUBLE_EQ(l[3].haber, 130.00);
   EXPECT_DOUBLE_EQ(l[4].haber, 20.80);
-  EXPECT_DOUBLE_EQ(d.monto, 6349.20);
+  EXPECT_EQ(d.monto.sql(), "6349.20");
   EXPECT_EQ(d.prestamoMovimiento, 0);
   EXPECT_EQ(d.concepto.rfind("Prestamo GRUPAL presidente socio 0001-PG0001 Nombre  Ana Lopez Ruiz", 0), 0u);
   EXPECT_EQ(cPoliza::MoviPolizas.at(1).getPrestamoID(), presidente);
@@ -240,7 +240,7 @@ TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
                         "3-01-01-00-00-00-00 0.00 250.00",
                         "3-02-01-00-00-00-00 0.00 300.00",
                     }));
-  EXPECT_DOUBLE_EQ(d.monto, 10000.00);
+  EXPECT_EQ(d.monto.sql(), "10000.00");
 
   cMoviBanco m;
   prepara(m, "02", "CH-00118");
@@ -317,12 +317,12 @@ TEST_F(DesembolsoTest, SinPrestamoSoloLaLineaDelBanco) {
   };
   for (const Caso& c : {Caso{"-", 0, 1500}, Caso{"+", 1500, 0}}) {
     cPoliza::MoviPolizas[5] = cMoviPolizas();
-    lineaDeBanco(banco, "R1", c.signo, 1500, cPoliza::MoviPolizas);
+    lineaDeBanco(banco, "R1", c.signo, Dinero::deCentavos(150000), cPoliza::MoviPolizas);
     ASSERT_EQ(cPoliza::MoviPolizas.size(), 1u) << c.signo;
     EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[0].getDebe(), c.debe) << c.signo;
     EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[0].getHaber(), c.haber) << c.signo;
   }
-  EXPECT_THROW(lineaDeBanco(banco, "R1", "", 1500, cPoliza::MoviPolizas), ErrorTexto);
+  EXPECT_THROW(lineaDeBanco(banco, "R1", "", Dinero::deCentavos(150000), cPoliza::MoviPolizas), ErrorTexto);
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ protected:
   // server's message, empty when it took it.
   std::string paga(const char* capital, const char* moratorio, const char* normal, const char* iva,
                    bool parcial, const char* bonificacion = "0") {
+    EXPECT_EQ(error("begin"), "");
+    const std::string mensaje = registra(capital, moratorio, normal, iva, parcial, bonificacion);
+    EXPECT_EQ(error("rollback"), "");
+    return mensaje;
+  }
+  // The receipt of one loan payment line, as the teller posts it.
+  std::string registra(const char* capital, const char* moratorio, const char* normal, const char* iva,
+                       bool parcial, const char* bonificacion = "0") {
     const Dinero debe = Dinero::deTexto(capital) + Dinero::deTexto(moratorio) + Dinero::deTexto(normal) +
                         Dinero::deTexto(iva);
     const std::string linea = sqlf(
@@ -36,11 +44,8 @@ protected:
         "\"bonificacion\":%s,\"prestamoid\":%li%s}]",
         debe.sql().c_str(), capital, moratorio, normal, iva, bonificacion, id,
         parcial ? ",\"parcial\":true" : "");
-    EXPECT_EQ(error("begin"), "");
-    const std::string mensaje = error(
+    return error(
         sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja, linea.c_str()));
-    EXPECT_EQ(error("rollback"), "");
-    return mensaje;
   }
   long id = 0;
 };
@@ -163,6 +168,34 @@ TEST_F(AbonoServidorTest, ElAbonoParcialEsElDelServidor) {
       valor(sqlf("select concat_ws(' ', capital, normal, moratorio, iva, total) from liquidacionabono(%li)",
                  id)),
       "10000.00 200.00 10.44 33.67 10244.11");
+}
+
+// A balance left between a cent and 9.99 is most likely a payment typed
+// short: the dialog warns, and the split goes on. Paid down at the counter
+// to 10.00 (10,234.11 = 244.11 of arrears, interest and VAT, and 9,990.00
+// of capital), then a cent at a time; each time a payment of 0.01 is asked.
+TEST_F(AbonoServidorTest, UnSaldoMinimoSeAdvierte) {
+  const std::string aviso =
+      "{\"Verifique que haya capturado el total del pago correctamente\n\n"
+      "La cantidad para liquidar el Prestamo es minima.\"}";
+  ASSERT_EQ(registra("9990.00", "10.44", "200.00", "33.67", true), "");
+  const struct {
+    const char* capital;
+    std::string esperado;
+  } casos[] = {
+      {nullptr, "0.01 9.99 {}"},       // 10.00: no warning
+      {"0.01", "0.01 9.98 " + aviso},  // 9.99
+      {"9.98", "0.01 0.00 " + aviso},  // 0.01
+  };
+  for (const auto& c : casos) {
+    if (c.capital) ASSERT_EQ(registra(c.capital, "0", "0", "0", true), "") << c.capital;
+    EXPECT_EQ(
+        valor(sqlf(
+            "select concat_ws(' ', capital, saldonuevo, avisos) from abonoparcial(%li, 0.01, 0, 0, 0, 0)",
+            id)),
+        c.esperado)
+        << (c.capital ? c.capital : "");
+  }
 }
 
 // What the teller's partial payment posts is the server's split to the

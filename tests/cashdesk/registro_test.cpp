@@ -213,8 +213,8 @@ TEST_F(Registro, ElPagoQueLiquidaDevuelveLaReciprocidad) {
   const long prestamo = otorgaPrestamoEn(2025);
   const auto debe =
       filas(sqlf("select capital, interes, moratorio, iva from spscalculopagod(%li, '')", prestamo)).at(0);
-  cMovCaja r = recibo(
-      {pago(prestamo, std::stod(debe[0]), std::stod(debe[1]), std::stod(debe[2]), std::stod(debe[3]))});
+  const auto monto = [&debe](int i) { return Dinero::deTexto(debe.at(i)).aReal(); };
+  cMovCaja r = recibo({pago(prestamo, monto(0), monto(1), monto(2), monto(3))});
   r.AddNew();
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), "0.00");
   ASSERT_EQ(r.Movimientos.count, 3);

@@ -11,6 +11,7 @@
 #include "cashdesk/winversiondetalle.h"
 #include "cashdesk/wpago.h"
 #include "cashdesk/wsimulainversion.h"
+#include "foundation/currency.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "savings/inversion.h"
@@ -293,8 +294,11 @@ TEST_F(InversionVentanaTest, CalcularIdeCuentaLosDepositosDelDia) {
     campoDe(&detalle, "Deposito efectivo:")->setText(caso.efectivo);
     campoDe(&detalle, "Deposito documentos:")->setText(caso.documentos);
     manda(&detalle, InversionDetalle_Window::ID_EFECTIVO);
-    EXPECT_DOUBLE_EQ(FXDoubleVal(campoDe(&detalle, "IDE:")->getText()), caso.ide) << caso.efectivo;
-    EXPECT_DOUBLE_EQ(FXDoubleVal(campoDe(&detalle, "Deposito Neto:")->getText()), caso.neto)
+    EXPECT_EQ(montoCapturado(campoDe(&detalle, "IDE:")->getText(), "IDE").sql(),
+              Dinero::deReal(caso.ide).sql())
+        << caso.efectivo;
+    EXPECT_EQ(montoCapturado(campoDe(&detalle, "Deposito Neto:")->getText(), "Deposito Neto").sql(),
+              Dinero::deReal(caso.neto).sql())
         << caso.efectivo << " " << caso.desglosa;
   }
   EXPECT_TRUE(cajas().empty());

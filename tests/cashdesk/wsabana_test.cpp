@@ -66,7 +66,7 @@ protected:
       sabana.handle(&sabana, FXSEL(SEL_COMMAND, Sabana_Window::ID_ACEPTAR), nullptr);
       return sabana.aceptada() ? 1 : 0;
     });
-    return cobraEnCaja(principal, monto, &recibo);
+    return cobraEnCaja(principal, Dinero::deReal(monto), &recibo);
   }
   std::vector<std::pair<std::string, std::string>> cajas() {
     std::vector<std::pair<std::string, std::string>> mostradas;

@@ -86,7 +86,7 @@ TEST_F(ConexionTest, LasOperacionesConRastroEscribenSuSentencia) {
          m.setMonedaValor(1.5f);
          m.Update();
        },
-       "select spumoneda('MX','Peso',1.500000);\n"},
+       "select spumoneda('MX','Peso',1.5);\n"},
       {"cambio de moneda que el servidor rechaza",
        [] {
          cMonedas m;
@@ -97,7 +97,7 @@ TEST_F(ConexionTest, LasOperacionesConRastroEscribenSuSentencia) {
          } catch (const ErrorTexto&) {
          }
        },
-       "select spumoneda('ZZ','Nada',0.000000);\nentrando a error\n"},
+       "select spumoneda('ZZ','Nada',0);\nentrando a error\n"},
       {"moneda que no pasa su revision",
        [] {
          cMonedas m;

@@ -32,7 +32,7 @@ TEST_F(PeriodosTest, UnaTasaViajaConSusFechasYSigueNuevaTrasRegistrarse) {
   TrazaSentencias traza(conn);
   CaptureStdout();
   t.AddNew();
-  const std::string alta = "SELECT spitasa('P1','I1','M1','2024-01-01','2024-12-31',12.500000,36.000000);";
+  const std::string alta = "SELECT spitasa('P1','I1','M1','2024-01-01','2024-12-31',12.5,36);";
   EXPECT_EQ(GetCapturedStdout(), alta + "\n");
   EXPECT_EQ(traza.sentencias(), (std::vector<std::string>{"BEGIN;", alta, "COMMIT;"}));
   EXPECT_TRUE(t.IsNew());
@@ -82,10 +82,10 @@ TEST_F(PeriodosTest, LosRecargosDejanRastroDeSuAltaYElInpcNo) {
   CaptureStdout();
   recargo.AddNew();
   inpc.AddNew();
-  EXPECT_EQ(GetCapturedStdout(), "select spirecargos(2024,3,1.500000);\n");
+  EXPECT_EQ(GetCapturedStdout(), "select spirecargos(2024,3,1.5);\n");
   EXPECT_EQ(traza.sentencias(),
-            (std::vector<std::string>{"BEGIN;", "select spirecargos(2024,3,1.500000);", "COMMIT;", "BEGIN;",
-                                      "select spiinpc(2024,3,133.975000);", "COMMIT;"}));
+            (std::vector<std::string>{"BEGIN;", "select spirecargos(2024,3,1.5);", "COMMIT;", "BEGIN;",
+                                      "select spiinpc(2024,3,133.975);", "COMMIT;"}));
 }
 
 // The client lets any month through its Check; the tables refuse those

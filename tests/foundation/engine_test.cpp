@@ -665,7 +665,6 @@ TEST(FormatoSql, ImportesConSusCentavos) {
                  Dinero::deTexto("0.005")),
             "select 10 - (-1.50), 999999999999.99, 0.01;");
   EXPECT_THROW(sqlf("select %f;", Dinero::deCentavos(1)), std::logic_error);
-  EXPECT_THROW(sqlf("select %m;", 1.5), std::logic_error);
   EXPECT_THROW(sqlf("select '%s';", Dinero::deCentavos(1)), std::logic_error);
 }
 
@@ -674,6 +673,10 @@ TEST(FormatoSql, NumerosExactos) {
   EXPECT_EQ(sqlf("select 1 - %m, %m, %m, %m;", Decimal::deTexto("-0.333"), Decimal::deTexto("0.000001234"),
                  Decimal::deTexto("1500"), Decimal::deReal(12.3456789)),
             "select 1 - (-0.333), 0.000001234, 1500, 12.3456789;");
+  // A rate kept as a double goes as typed: %f would send 1.125000, round
+  // 0.0000125 to 0.000013 and 0.00000004 to nothing.
+  EXPECT_EQ(sqlf("select %m, %m, %m, %m, %m;", 1.125, 0.0000125, 0.00000004, -7.0025, 36),
+            "select 1.125, 0.0000125, 0.00000004, (-7.0025), 36;");
   EXPECT_THROW(sqlf("select %f;", Decimal::deTexto("1.5")), std::logic_error);
 }
 

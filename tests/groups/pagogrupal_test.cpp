@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,7 +14,7 @@ namespace {
 using PagoGrupalTest = PagoGrupalBDTest;
 using Filas = std::vector<std::vector<std::string>>;
 
-Centavos centavos(const std::string& texto) { return std::llround(std::atof(texto.c_str()) * 100); }
+Centavos centavos(const std::string& texto) { return Dinero::deTexto(texto).centavos(); }
 
 // Three members owing only capital (500.00, 300.00 and 200.00) on the
 // calculation date: the split of each kind, member by member, to the cent.
@@ -150,10 +149,9 @@ TEST_F(PagoGrupalTest, AplicarAbonaCadaPrestamoYDepositaElAhorro) {
   for (size_t i = 0; i < aplicadas.size(); ++i) {
     const Centavos saldo =
         centavos(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamos[i])));
-    EXPECT_EQ(saldo, 1000000 - std::llround(aplicadas[i].capital * 100));
-    total += std::llround((aplicadas[i].capital + aplicadas[i].interes + aplicadas[i].moratorio +
-                           aplicadas[i].iva + aplicadas[i].ahorro) *
-                          100);
+    const FilaPagoGrupal& f = aplicadas[i];
+    EXPECT_EQ(saldo, 1000000 - f.capital.centavos());
+    total += (f.capital + f.interes + f.moratorio + f.iva + f.ahorro).centavos();
   }
   EXPECT_NE(saldos(), antes);
   EXPECT_EQ(filas("select tipomovimientoid, seriecaja, referenciacaja::text, estatusmovicaja from movicaja"

@@ -67,27 +67,27 @@ protected:
   std::vector<FilaPagoGrupal> filasDe(int tipo, double monto, const std::vector<double>& ahorros = {},
                                       double bono = 0) const {
     std::vector<FilaPagoGrupal> aplicadas;
-    const Resultado r = pagogrupal.Calcula(contrato, tipo, monto, bono);
+    const Resultado r = pagogrupal.Calcula(contrato, tipo, Dinero::deReal(monto), Dinero::deReal(bono));
     for (int i = 0; i < r.filas(); ++i) {
       const FilaResultado f(r.get(), i);
       FilaPagoGrupal fila;
       fila.clave = f.texto(11);
       fila.referencia = f.texto(14);
       fila.tipoMovimiento = f.texto(13);
-      fila.capital = f.real(2);
-      fila.interes = f.real(3);
-      fila.moratorio = f.real(4);
-      fila.ahorro = i < static_cast<int>(ahorros.size()) ? ahorros[i] : 0;
-      fila.cargo = f.real(6);
-      fila.seguro = f.real(7);
-      fila.iva = f.real(8);
+      fila.capital = f.monto(2);
+      fila.interes = f.monto(3);
+      fila.moratorio = f.monto(4);
+      if (i < static_cast<int>(ahorros.size())) fila.ahorro = Dinero::deReal(ahorros[i]);
+      fila.cargo = f.monto(6);
+      fila.seguro = f.monto(7);
+      fila.iva = f.monto(8);
       aplicadas.push_back(fila);
     }
     return aplicadas;
   }
   long aplica(int tipo, const std::vector<FilaPagoGrupal>& filas, double bono = 0) const {
     cMovCaja recibo;
-    return pagogrupal.Aplica(contrato, tipo, filas, bono, recibo);
+    return pagogrupal.Aplica(contrato, tipo, filas, Dinero::deReal(bono), recibo);
   }
   std::string saldos() const {
     return valor("select string_agg(saldoprestamo::text, ' ' order by prestamoid) from prestamos");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,8 +56,8 @@ protected:
     for (const Pago& l : archivo) {
       try {
         Transaccion renglon;
-        importar.ImportaPago(l.referencia, l.clave, std::stod(l.monto), l.fecha, l.banco, std::stod(l.cargos),
-                             l.numero, serie_user);
+        importar.ImportaPago(l.referencia, l.clave, Dinero::deTexto(l.monto).aReal(), l.fecha, l.banco,
+                             Dinero::deTexto(l.cargos).aReal(), l.numero, serie_user);
         renglon.Confirma();
         corrida.resultado.push_back(std::to_string(l.numero) + " registrada");
       } catch (const ErrorTexto& e) {
@@ -359,7 +358,8 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
     for (const Linea& l : archivo) {
       try {
         Transaccion renglon;
-        importar.ImportaMov(l.clave, l.tipo, l.concepto, l.fecha, std::stod(l.monto), serie_user);
+        importar.ImportaMov(l.clave, l.tipo, l.concepto, l.fecha, Dinero::deTexto(l.monto).aReal(),
+                            serie_user);
         renglon.Confirma();
         unoPorUno.push_back(std::to_string(l.numero) + " registrada");
       } catch (const ErrorTexto& e) {
@@ -524,16 +524,14 @@ TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
       filas(sqlf("select round(sum(moratorio), 2), round(sum(ivamoratorio), 2), round(sum(interes), 2),"
                  " round(sum(ivainteres), 2) from cuotasadeudadas(%li, current_date) where vencida",
                  prestamo))[0];
-  const double cargos =
-      std::stod(adeudo[0]) + std::stod(adeudo[1]) + std::stod(adeudo[2]) + std::stod(adeudo[3]);
-  const long id =
-      importar.ImportaPago("PR00000001", "0001", cargos + 500, "2026-12-01", "BANCO-1", 25, 7, serie_user);
+  const Dinero ivas = Dinero::deTexto(adeudo[1]) + Dinero::deTexto(adeudo[3]);
+  const Dinero cargos = Dinero::deTexto(adeudo[0]) + Dinero::deTexto(adeudo[2]) + ivas;
+  const long id = importar.ImportaPago("PR00000001", "0001", (cargos + Dinero::deCentavos(50000)).aReal(),
+                                       "2026-12-01", "BANCO-1", 25, 7, serie_user);
   EXPECT_EQ(
       filas(sqlf("select intmoratorio, intnormal, capital, iva, debe from movicaja where movicajaid = %li",
                  id)),
-      (Filas{{adeudo[0], adeudo[2], "525.00",
-              pesos(std::llround(100 * (std::stod(adeudo[1]) + std::stod(adeudo[3])))),
-              pesos(std::llround(100 * (cargos + 525)))}}));
+      (Filas{{adeudo[0], adeudo[2], "525.00", ivas.sql(), (cargos + Dinero::deCentavos(52500)).sql()}}));
   EXPECT_EQ(
       valor(sqlf("select (select sum(debe) - sum(haber) from movipolizas where referencia_pol = m.polizaid)"
                  " from movicaja m where movicajaid = %li",
@@ -543,8 +541,7 @@ TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
                        " g.ivapagoprestamo from pagoprestamo g join movicaja m on m.polizaid = g.polizaid"
                        " where m.movicajaid = %li",
                        id)),
-            (Filas{{"525.00", adeudo[2], adeudo[0],
-                    pesos(std::llround(100 * (std::stod(adeudo[1]) + std::stod(adeudo[3]))))}}));
+            (Filas{{"525.00", adeudo[2], adeudo[0], ivas.sql()}}));
   EXPECT_EQ(cuenta("pagoprestamo"), 1);
 
   const std::string antes = huellaImportacion();

@@ -150,16 +150,14 @@ TEST(LecturaTest, ImportesYFechas) {
   struct Importe {
     const char* texto;
     bool numero;
-    double valor;
+    long long centavos;
   };
-  for (const Importe& c : {Importe{"1,234.50", false, 0}, Importe{" -12.5\r", true, -12.5},
-                           Importe{".75", true, 0.75}, Importe{"1234.567", false, 0},
+  for (const Importe& c : {Importe{"1,234.50", false, 0}, Importe{" -12.5\r", true, -1250},
+                           Importe{".75", true, 75}, Importe{"1234.567", false, 0},
                            Importe{"12abc", false, 0}, Importe{"", false, 0}, Importe{"1e3", false, 0}}) {
-    double valor = 0;
+    Dinero valor;
     EXPECT_EQ(leeImporte(c.texto, valor), c.numero) << c.texto;
-    if (c.numero) {
-      EXPECT_DOUBLE_EQ(valor, c.valor) << c.texto;
-    }
+    EXPECT_EQ(valor.centavos(), c.centavos) << c.texto;
   }
   struct Fecha {
     const char* texto;

@@ -396,7 +396,7 @@ TEST_P(ImportarVolumenTest, SeLeeYSeRegistraCompleto) {
   if (grupos) {
     EXPECT_EQ(cuenta("solicitudprestamo"), caso.lineas);
   } else {
-    EXPECT_EQ(aCentavos(cobrado), caso.lineas * 10LL);
+    EXPECT_EQ(Dinero::deReal(cobrado).centavos(), caso.lineas * 10LL);
     EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja"),
               std::to_string(caso.lineas) + "/" + Dinero::deCentavos(caso.lineas * 10LL).sql());
   }

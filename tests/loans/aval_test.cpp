@@ -129,7 +129,7 @@ TEST_F(AvalTest, UnAvalNuevoGuardaPersonaAvalYScoringEnUnaTransaccion) {
   const long persona = a.getSujetoID();
   ASSERT_GT(persona, 0);
   EXPECT_EQ(enviadasQueEmpiezan(enviadas, "select spiaval(NULL,NULL," + std::to_string(persona) +
-                                              ",50.000000,'Compadre',0,1,77,'');"),
+                                              ",50,'Compadre',0,1,77,'');"),
             1);
   EXPECT_EQ(enviadasQueEmpiezan(enviadas, "select spiscoring(77," + std::to_string(a.getAvalID()) +
                                               ",1,0,2,-1,3,1234.50,800.00,2,0,'33 1234 5678','',"
@@ -196,10 +196,9 @@ TEST_F(AvalTest, ActualizarUnAvalDePrestamoSinSolicitud) {
     enviadas = traza.sentencias();
   }
   EXPECT_EQ(enviadasQueEmpiezan(enviadas, "select spusujeto("), 1);
-  EXPECT_EQ(
-      enviadasQueEmpiezan(enviadas, "select spuaval(" + std::to_string(a.getAvalID()) + ",0,NULL," +
-                                        std::to_string(a.getSujetoID()) + ",25.000000,'Compadre',1,NULL);"),
-      1);
+  EXPECT_EQ(enviadasQueEmpiezan(enviadas, "select spuaval(" + std::to_string(a.getAvalID()) + ",0,NULL," +
+                                              std::to_string(a.getSujetoID()) + ",25,'Compadre',1,NULL);"),
+            1);
   EXPECT_EQ(enviadasQueEmpiezan(enviadas, "select spiscoring("), 0);
   EXPECT_EQ(valor("select porcentajeavala from avales"), "25.0000");
 

@@ -259,7 +259,7 @@ TEST_F(Prestamos, ElPrestamoSuTablaYSusAvalesSeGuardanJuntos) {
   EXPECT_EQ(leido.getDiasInt(), 47);
   const std::string total =
       valor("select total from spscalculopagod(" + std::to_string(leido.getPrestamoID()) + ", '2027-03-20')");
-  EXPECT_DOUBLE_EQ(leido.getTotal(), std::stod(total));
+  EXPECT_EQ(Decimal::deReal(leido.getTotal()).sql(), Decimal::deTexto(total).sql());
 }
 
 // Run on the login branch and on a linked one: the loan's statements go

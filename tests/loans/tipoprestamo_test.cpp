@@ -257,9 +257,7 @@ TEST_F(TipoPrestamoTest, IdaYVueltaDeCadaColumna) {
     t.AddNew();
     const std::vector<std::string> enviadas = traza.sentencias();
     ASSERT_EQ(enviadas.size(), 4u);  // BEGIN, the function, the completing update, COMMIT
-    EXPECT_EQ(
-        enviadas[1].rfind("select spitipoprestamo('A  ','Credito de O''Brien',3,2.500000,4.250000,'GL',", 0),
-        0u)
+    EXPECT_EQ(enviadas[1].rfind("select spitipoprestamo('A  ','Credito de O''Brien',3,2.5,4.25,'GL',", 0), 0u)
         << enviadas[1];
     EXPECT_NE(enviadas[2].find(",montomaximo=150000.50,plazomaximo=720,"), std::string::npos) << enviadas[2];
   }

@@ -105,12 +105,12 @@ TEST_F(BeneficiarioTest, CadaDuenoTieneSuFormaDeAlta) {
     long inversion, contrato, socio;
     std::string sentencia;
   } casos[] = {
-      {0, 8, socio, "select spibeneficiario(NULL," + s + "," + p + ",'Sobrina d''Ana',33.500000,8,1,1,0);"},
-      {0, 8, 0, "select spibeneficiario(NULL,NULL," + p + ",'Sobrina d''Ana',33.500000,8,1,1,0);"},
-      {5, 0, socio, "select spibeneficiario(5," + s + "," + p + ",'Sobrina d''Ana',33.500000,1,0);"},
-      {5, 0, 0, "select spibeneficiario(5,NULL," + p + ",'Sobrina d''Ana',33.500000,1,0);"},
-      {0, 0, socio, "select spibeneficiario(NULL," + s + "," + p + ",'Sobrina d''Ana',33.500000);"},
-      {0, 0, 0, "select spibeneficiario(NULL,NULL," + p + ",'Sobrina d''Ana',33.500000);"},
+      {0, 8, socio, "select spibeneficiario(NULL," + s + "," + p + ",'Sobrina d''Ana',33.5,8,1,1,0);"},
+      {0, 8, 0, "select spibeneficiario(NULL,NULL," + p + ",'Sobrina d''Ana',33.5,8,1,1,0);"},
+      {5, 0, socio, "select spibeneficiario(5," + s + "," + p + ",'Sobrina d''Ana',33.5,1,0);"},
+      {5, 0, 0, "select spibeneficiario(5,NULL," + p + ",'Sobrina d''Ana',33.5,1,0);"},
+      {0, 0, socio, "select spibeneficiario(NULL," + s + "," + p + ",'Sobrina d''Ana',33.5);"},
+      {0, 0, 0, "select spibeneficiario(NULL,NULL," + p + ",'Sobrina d''Ana',33.5);"},
   };
   for (const Caso& caso : casos) {
     cBeneficiario b = beneficiario(caso.inversion, caso.contrato, caso.socio);
@@ -150,7 +150,7 @@ TEST_F(BeneficiarioTest, UpdateNoEscribeLaPersona) {
   }
   ASSERT_EQ(enviadas.size(), 3u);
   EXPECT_EQ(enviadas[1], "select spubeneficiario(" + std::to_string(b.getBeneficiarioID()) + ",NULL,0," +
-                             std::to_string(persona) + ",'Sobrina d''Ana',40.000000,8,1,1,0);");
+                             std::to_string(persona) + ",'Sobrina d''Ana',40,8,1,1,0);");
   EXPECT_EQ(valor("select porcentaje from beneficiario"), "40.0000");
   b.Delete();
   EXPECT_EQ(cuenta("beneficiario"), 0);
@@ -184,13 +184,13 @@ TEST_F(BeneficiarioTest, UnaRelacionGuardaSuPersonaYNombraAlSocio) {
     enviadas = traza.sentencias();
   }
   EXPECT_EQ(enviadasQueEmpiezan(enviadas, "select spisujeto("), 1) << "solo la persona sin registro";
-  EXPECT_EQ(enviadasQueEmpiezan(enviadas, "select spirelacion(0," + solicitud + "," +
-                                              std::to_string(nueva.getSujetoID()) +
-                                              ",NULL,'Cuñada',0.000000,0,1,0,0);"),
-            1);
+  EXPECT_EQ(
+      enviadasQueEmpiezan(enviadas, "select spirelacion(0," + solicitud + "," +
+                                        std::to_string(nueva.getSujetoID()) + ",NULL,'Cuñada',0,0,1,0,0);"),
+      1);
   EXPECT_EQ(
       enviadasQueEmpiezan(enviadas, "select spirelacion(0," + solicitud + "," + std::to_string(persona) +
-                                        "," + std::to_string(socio) + ",'Hermana',100.000000,1,0,0,0);"),
+                                        "," + std::to_string(socio) + ",'Hermana',100,1,0,0,0);"),
       1);
   cRelacion leida;
   leida.setRelacionID(nueva.getRelacionID());

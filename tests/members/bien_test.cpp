@@ -113,7 +113,7 @@ TEST_F(BienTest, LaFechaDeAdjudicacionSoloViajaConUnBienAdjudicado) {
     b.AddNew();
     const std::string alta = traza.sentencias().at(1);
     EXPECT_EQ(alta.rfind("select spibienes(" + std::to_string(persona) + ",'Ana Lopez',", 0), 0u) << alta;
-    EXPECT_NE(alta.find(",1234.57,0.00,0.00,'Ninguna',1.500000,"), std::string::npos) << alta;
+    EXPECT_NE(alta.find(",1234.57,0.00,0.00,'Ninguna',1.5,"), std::string::npos) << alta;
     EXPECT_EQ(alta.substr(alta.size() - std::string(caso.finDeSentencia).size()), caso.finDeSentencia);
     EXPECT_EQ(guardado(b, "fechaadjudicado"), caso.fechaGuardada);
     EXPECT_GT(b.getBienID(), 0);

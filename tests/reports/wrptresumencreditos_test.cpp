@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/dinero.h"
 #include "foundation/parametros.h"
 #include "reportebd.h"
 #include "support/sucursales.h"
@@ -52,13 +53,13 @@ TEST_F(RptResumenCreditosTest, VencidoComoLoCobraElPrestamo) {
   const std::string capital = debe("PR00000002", "capital");
   const std::string interes = debe("PR00000002", "interes");
   ASSERT_NE(capital, "0.000000");
-  const FXString vigente = FXStringFormat("%f", 5000 - std::atof(capital.c_str()));
+  const std::string vigente = (Dinero::deCentavos(500000) - Dinero::deTexto(capital)).sql() + "0000";
   const std::string esperada = std::string("0001,\"") + FXStringFormat("%-30s", "CON").text() + "\",\"" +
                                FXStringFormat("%-18s", "PR00000002").text() + "\",";
   const size_t fila = csv.find(esperada);
   ASSERT_NE(fila, std::string::npos) << csv;
   const std::string linea = csv.substr(fila, csv.find('\n', fila) - fila);
-  EXPECT_NE(linea.find(std::string(",2027-06-01,") + vigente.text() + "," + capital + ","), std::string::npos)
+  EXPECT_NE(linea.find(std::string(",2027-06-01,") + vigente + "," + capital + ","), std::string::npos)
       << linea;
   EXPECT_NE(linea.find("," + interes + ",5000.000000,24.000000,"), std::string::npos) << linea;
   EXPECT_NE(linea.find(",2027-01-01,2028-04-01,,"), std::string::npos) << linea;

@@ -36,11 +36,8 @@ protected:
   }
   // The dues column of the loan on the date, as the report writes money.
   std::string debe(const char* columna, const char* fecha) const {
-    return CurrencyField(
-               FXDoubleVal(
-                   valor(sqlf("select %s from spscalculopagod(%li,'%s')", columna, vencido, fecha)).c_str()))
-        .asString()
-        .text();
+    return Dinero::deTexto(valor(sqlf("select %s from spscalculopagod(%li,'%s')", columna, vencido, fecha)))
+        .texto();
   }
 
   long vencido = 0;
@@ -57,12 +54,10 @@ TEST_F(RptSalCorteTest, LosAdeudosSonLosDelCalculoDePagoALaFecha) {
     EXPECT_TRUE(respuestas.cajas.empty());
     const std::string csv = carpeta.lee("reporte.csv");
     const std::string total =
-        CurrencyField(FXDoubleVal(valor(sqlf("select capital + interes + moratorio + iva from "
-                                             "spscalculopagod(%li,'2027-04-15')",
-                                             vencido))
-                                      .c_str()))
-            .asString()
-            .text();
+        Dinero::deTexto(
+            valor(sqlf("select capital + interes + moratorio + iva from spscalculopagod(%li,'2027-04-15')",
+                       vencido)))
+            .texto();
     const std::string adeudos = "\"3\",\"" + debe("vencidas", "2027-04-15") + "\",\"" +
                                 debe("capital", "2027-04-15") + "\",\"" + debe("interes", "2027-04-15") +
                                 "\",\"" + debe("moratorio", "2027-04-15") + "\",\"" +

@@ -65,7 +65,7 @@ TEST_F(Movimiento, InteresEIsrContraValoresAMano) {
     EXPECT_EQ(valor(sqlf("select isrinversionmes(%li)", id)), c.isr);
   }
   ejecuta("update empresa set calculaisrinversion = 0");
-  EXPECT_DOUBLE_EQ(IsrAlVencimiento(invierte(10000, 9, 91)), 0);
+  EXPECT_EQ(IsrAlVencimiento(invierte(10000, 9, 91)), Dinero());
 }
 
 // A deposit with IDE (2 % of the 3,000.00 its 18,000.00 in cash passes
@@ -139,7 +139,7 @@ TEST_F(Movimiento, ElRetiroAlVencimientoPagaCapitalEInteresMenosIsr) {
         sqlf("update empresa set calculaisrinversion = %i, porcentajeisrinversion = 0.875", c.calculaIsr));
     const long id = inviertePagada(20000, 9.863014, 73);
     const PagoInversion pago = RetiraInversion(id);
-    EXPECT_EQ(sqlf("%.2f", pago.pagado), c.pagado);
+    EXPECT_EQ(pago.pagado.sql(), c.pagado);
     EXPECT_EQ(lineas(std::stol(valor(
                   sqlf("select polizaid from movinversion where folio = %li and retiro > 0", pago.folio)))),
               c.lineas);
@@ -172,10 +172,10 @@ TEST_F(Movimiento, NoSeRetiraUnaInversionQueAvalaONoVence) {
 TEST_F(Movimiento, ElRetiroDeInteresRespetaElMontoExento) {
   ejecuta("update empresa set inversionexenta = 10000");
   const long exenta = inviertePagada(10000, 9, 91, 30);
-  EXPECT_EQ(sqlf("%.2f", RetiraInteresInversion(exenta, false).pagado), "227.50");
+  EXPECT_EQ(RetiraInteresInversion(exenta, false).pagado.sql(), "227.50");
   const long gravada = inviertePagada(10000.01, 9, 91, 30);
   const PagoInversion pago = RetiraInteresInversion(gravada, true);
-  EXPECT_EQ(sqlf("%.2f", pago.pagado), "215.03");
+  EXPECT_EQ(pago.pagado.sql(), "215.03");
   EXPECT_EQ(valor(sqlf("select sum(haber) from movipolizas where cuentaid = '%s'", kCuentaAhorro)), "215.03");
   EXPECT_EQ(
       valor(sqlf("select fechapagoinversion = current_date from inversion where inversionid = %li", gravada)),
