@@ -34,6 +34,8 @@ const std::vector<const char*> kSolas = {
     // An accrual that runs while a payment of one of its loans posts
     // leaves the accrued-interest receivable off by what the payment took.
     "devengo_prestamos",
+    // Runs the month's accrual when it finds no accrual to race on.
+    "cancela_devengo_contra_cobro",
     // The model reads the loan (or line) before the step posts: a payment,
     // write-off or withdrawal of the same loan or line at the same time
     // would change what the step moves after the driver computed it.
