@@ -1228,6 +1228,9 @@ std::string cancelaFolioGrupal(Mundo& m) {
     const Centavos importe = centavos(f.at(4)) - movimientoDeAhorro(g, f.at(3), 0, false).cargos;
     if (importe > 0)
       retiro = reciboDeAhorro(m, g, f.at(2), f.at(3), movimientoDeAhorro(g, f.at(3), importe, false), false);
+    // The withdrawal is in the model already: what follows reads the
+    // cancellation's vouchers alone.
+    g.confirmadas();
   }
   std::string total;
   g.transaccion(
