@@ -2,6 +2,16 @@
 -- (pagoprestamo) and its instalments, in one set-wise statement: the dated
 -- reports and the pre-closing all read it.
 
+-- An amount of numeric(14,2) in whole cents, and the sum of such: its
+-- state is one bigint held in place (a numeric sum allocates one per
+-- group), and a sum past the bigint's range is refused, never wrong.
+create or replace function centavos(p_importe numeric) returns bigint
+language sql immutable parallel safe as $$
+  select (p_importe * 100)::bigint;
+$$;
+create or replace aggregate sumaentera(bigint) (sfunc = int8pl, stype = bigint, combinefunc = int8pl,
+                                                parallel = safe);
+
 -- Rule: the payments up to the day are applied as the loan applied them
 -- (abonapagos): capital to the instalments due on the payment's date,
 -- oldest first, and the rest to the last instalments, as each payment row
@@ -29,12 +39,19 @@
 --   them, and a past date would then show a figure that moves;
 -- - ultimoabono, ultimointeres: the last payment, and the last one with
 --   interest, by the day; ultimapagada: the latest instalment whose capital
---   and interest are paid whole.
+--   and interest are paid whole;
+-- - pagocapital, pagointeres, pagomoratorio: what its payments from
+--   p_desde to the day paid (0 without p_desde), added up in the same pass
+--   over the payments.
+-- The per-loan sums of amounts are taken in cents by sumaentera: a
+-- numeric sum keeps a state of its own per loan and aggregate, and the
+-- payments' sums spilled to disk from some 10,000 loans on.
 drop function if exists posicionprestamos(date);
-create or replace function posicionprestamos(p_fecha date)
+create or replace function posicionprestamos(p_fecha date, p_desde date default null)
 returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres date, vencidas integer,
                diasatraso integer, capitalvencido numeric, interesvencido numeric, moratorio numeric,
-               iva numeric, interesvigente numeric, devengado numeric, ultimapagada date)
+               iva numeric, interesvigente numeric, devengado numeric, ultimapagada date, pagocapital numeric,
+               pagointeres numeric, pagomoratorio numeric)
 language sql stable as $$
   with prestamo as (
     select p.prestamoid, p.montoprestamo as monto, p.fecha_otorga as otorga, p.tasa_normal as normal,
@@ -50,11 +67,17 @@ language sql stable as $$
   -- the capital pending each day: the amount every day since the grant
   -- less each payment's capital every day since it.
   pagado as (
-    select q.prestamoid, sum(q.capitalpagoprestamo) as capital, sum(q.capitaladelantado) as alfinal,
-           sum(q.interespagoprestamo) as interes, sum(q.moratoriospagoprestamo) as moratorio,
-           sum(q.capitalpagoprestamo * (p_fecha - q.fechapago)) as capitaldias, max(q.fechapago) as ultimo,
-           max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres,
-           bool_or(q.moratoriopendiente) as pendiente
+    select q.prestamoid, sumaentera(centavos(q.capitalpagoprestamo)) * 0.01 as capital,
+           sumaentera(centavos(q.capitaladelantado)) * 0.01 as alfinal,
+           sumaentera(centavos(q.interespagoprestamo)) * 0.01 as interes,
+           sumaentera(centavos(q.moratoriospagoprestamo)) * 0.01 as moratorio,
+           sumaentera(centavos(q.capitalpagoprestamo) * (p_fecha - q.fechapago)) * 0.01 as capitaldias,
+           max(q.fechapago) as ultimo, max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres,
+           bool_or(q.moratoriopendiente) as pendiente,
+           sumaentera(centavos(q.capitalpagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01 as periodocapital,
+           sumaentera(centavos(q.interespagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01 as periodointeres,
+           sumaentera(centavos(q.moratoriospagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01
+             as periodomoratorio
       from pagoprestamo q
      where q.fechapago <= p_fecha
      group by q.prestamoid
@@ -62,8 +85,8 @@ language sql stable as $$
   -- The capital and interest of the instalments due by the day (a loan
   -- with none due has no row: only the instalments due are added up).
   vence as (
-    select a.prestamoid, sum(a.importeamortizacion) as capital, sum(a.interesnormal) as interes,
-           max(a.fechadepago) as ultima
+    select a.prestamoid, sumaentera(centavos(a.importeamortizacion)) * 0.01 as capital,
+           sumaentera(centavos(a.interesnormal)) * 0.01 as interes, max(a.fechadepago) as ultima
       from amortizaciones a
      where a.fechadepago <= p_fecha
      group by a.prestamoid
@@ -80,7 +103,9 @@ language sql stable as $$
            greatest(coalesce(v.interes, 0) - coalesce(g.interes, 0), 0) as interesvencido,
            greatest(round((x.monto * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 36000, 2)
                     - coalesce(g.interes, 0), 0) as devengado,
-           coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida
+           coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida,
+           coalesce(g.periodocapital, 0) as periodocapital, coalesce(g.periodointeres, 0) as periodointeres,
+           coalesce(g.periodomoratorio, 0) as periodomoratorio
       from prestamo x
       left join pagado g on g.prestamoid = x.prestamoid
       left join vence v on v.prestamoid = x.prestamoid
@@ -214,7 +239,8 @@ language sql stable as $$
                     (select z.fechadepago from amortizaciones z
                       where z.prestamoid = o.prestamoid and z.numamortizacion = o.ultima and z.fechadepago > p_fecha
                         and z.interesnormal = 0 and (z.importeamortizacion <= o.alfinal or o.capital >= o.monto))
-                  end)
+                  end),
+         o.periodocapital, o.periodointeres, o.periodomoratorio
     from posicion o
     left join cuotas a on a.prestamoid = o.prestamoid;
 $$;
