@@ -118,12 +118,16 @@ language sql stable as $$
   -- Their instalments due and payments in one stream per loan by date, an
   -- instalment before the payments of its day (due on it, it takes them),
   -- with the capital paid from each end at the end of each day (both only
-  -- grow).
+  -- grow), and the capital paid from the front times the days since each
+  -- payment, at the end of each day and on the day of the report.
   corrido as materialized (
     select e.*,
            sum(e.importe) over porfila as hastacapital, sum(e.intnormal) over porfila as hastainteres,
            sum(e.capital) over porfila as pagado, sum(e.alfrente) over porfila as frente,
-           sum(e.alfrente) over pordia as frentedia, sum(e.capital - e.alfrente) over pordia as finaldia
+           sum(e.alfrente) over pordia as frentedia, sum(e.capital - e.alfrente) over pordia as finaldia,
+           (e.fecha - p_fecha) * sum(e.alfrente) over pordia - sum(e.alfrente * (e.fecha - p_fecha)) over pordia
+             as frentedias,
+           -sum(e.alfrente * (e.fecha - p_fecha)) over (partition by e.prestamoid) as frentediasalcorte
       from (select a.prestamoid, a.fechadepago as fecha, 0 as clase, a.numamortizacion::bigint as orden,
                    a.importeamortizacion as importe, a.interesnormal as intnormal, 0::numeric as capital,
                    0::numeric as alfrente
@@ -138,28 +142,61 @@ language sql stable as $$
            pordia as (partition by e.prestamoid order by e.fecha)
   ),
   -- An instalment still owing capital after the end of its due day accrues
-  -- arrears over the stretches between the payments after it.
+  -- arrears on what of [desde, tope] of the schedule laid end to end the
+  -- capital paid from the front has not reached. Once it is due, capital
+  -- goes to the front until it is paid, so the capital paid ahead stays
+  -- where it stood at the end of its due day.
+  cuota as (
+    select c.prestamoid, c.orden, c.fecha, c.hastacapital - c.importe as desde,
+           least(c.hastacapital, x.monto - c.finaldia) as tope, c.frentedias, c.frentediasalcorte, x.tasamora
+      from corrido c join atrasado x on x.prestamoid = c.prestamoid
+     where c.clase = 0 and c.fecha < p_fecha and c.frentedia < c.hastacapital
+       and x.monto - c.finaldia > c.hastacapital - c.importe
+  ),
+  -- The day the front first reaches each instalment's desde and tope: the
+  -- earliest payment whose front is at or past it, found by laying the
+  -- thresholds among the payments by amount. The front, the day and the
+  -- capital-days all grow along the payments, so the least of each past
+  -- the threshold are the same payment's.
+  alcance as (
+    select u.prestamoid, u.orden,
+           min(u.fecha) filter (where u.tipo = 1) as fechadesde, min(u.frentedias) filter (where u.tipo = 1) as diasdesde,
+           min(u.fecha) filter (where u.tipo = 2) as fechatope, min(u.frentedias) filter (where u.tipo = 2) as diastope
+      from (select m.prestamoid, m.orden, m.tipo,
+                   min(m.fecha) filter (where m.tipo = 0) over porimporte as fecha,
+                   min(m.frentedias) filter (where m.tipo = 0) over porimporte as frentedias
+              from (select c.prestamoid, c.orden, 0 as tipo, c.frente as importe, c.fecha, c.frentedias
+                      from corrido c where c.clase = 1
+                    union all
+                    select q.prestamoid, q.orden, 1, q.desde, null, null from cuota q
+                    union all
+                    select q.prestamoid, q.orden, 2, q.tope, null, null from cuota q) m
+            window porimporte as (partition by m.prestamoid order by m.importe desc rows unbounded preceding)) u
+     where u.tipo > 0
+     group by u.prestamoid, u.orden
+  ),
+  -- Between its due day and the day the front reaches desde the instalment
+  -- owes it whole; then tope less the front each day until the front
+  -- reaches tope. The capital-days between two of those days are the
+  -- difference of the capital-days at them.
+  tramo as (
+    select q.*, d.dia as dialleno, d.dias as diasllenos, h.dia as diapagada, h.dias as diaspagada
+      from cuota q
+      join alcance l on l.prestamoid = q.prestamoid and l.orden = q.orden
+     cross join lateral (select case when l.fechadesde is null then p_fecha when l.fechadesde <= q.fecha then q.fecha
+                                     else l.fechadesde end as dia,
+                                case when l.fechadesde is null then q.frentediasalcorte
+                                     when l.fechadesde <= q.fecha then q.frentedias else l.diasdesde end as dias) d
+     cross join lateral (select case when l.fechatope is null then p_fecha when l.fechatope <= q.fecha then q.fecha
+                                     else l.fechatope end as dia,
+                                case when l.fechatope is null then q.frentediasalcorte
+                                     when l.fechatope <= q.fecha then q.frentedias else l.diastope end as dias) h
+  ),
   mora as (
     select t.prestamoid, t.orden,
-           round(sum(greatest(least(t.hastacapital, x.monto - t.fin) - greatest(t.hastacapital - t.importe, t.frente), 0)
-                     * (t.hasta - t.desde)) * max(x.tasamora) / 36000, 2) as devengado
-      from (select u.*, coalesce(lead(u.desde) over (partition by u.prestamoid, u.orden order by u.desde, u.pago),
-                                 p_fecha) as hasta
-              from (select c.prestamoid, c.orden, c.importe, c.hastacapital, c.fecha as desde, 0::bigint as pago,
-                           c.frentedia as frente, c.finaldia as fin
-                      from corrido c join atrasado x on x.prestamoid = c.prestamoid
-                     where c.clase = 0 and c.fecha < p_fecha and c.frentedia < c.hastacapital
-                       and x.monto - c.finaldia > c.hastacapital - c.importe
-                    union all
-                    select c.prestamoid, c.orden, c.importe, c.hastacapital, f.fecha, f.orden, f.frente,
-                           f.pagado - f.frente
-                      from corrido c
-                      join atrasado x on x.prestamoid = c.prestamoid
-                      join corrido f on f.prestamoid = c.prestamoid and f.clase = 1 and f.fecha > c.fecha
-                     where c.clase = 0 and c.fecha < p_fecha and c.frentedia < c.hastacapital
-                       and x.monto - c.finaldia > c.hastacapital - c.importe) u) t
-      join atrasado x on x.prestamoid = t.prestamoid
-     group by t.prestamoid, t.orden
+           round(((t.tope - t.desde) * (t.dialleno - t.fecha) + t.tope * (t.diapagada - t.dialleno)
+                  - (t.diaspagada - t.diasllenos)) * t.tasamora / 36000, 2) as devengado
+      from tramo t
   ),
   -- What each instalment due owes on the day.
   debe as (
