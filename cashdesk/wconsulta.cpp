@@ -106,7 +106,9 @@ void Consulta_Window::construyeBarra() {
 void Consulta_Window::construyeSocio(FXComposite* padre) {
   auto* fila = new FXHorizontalFrame(padre, LAYOUT_FILL_X, 0, 0, 0, 0, 4, 4, 0, 0);
   new FXLabel(fila, "Clave:", nullptr, LAYOUT_CENTER_Y);
-  txtClave = new FXTextField(fila, 15, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  // Enter on a member key loads the member, as the magnifier does.
+  txtClave = new FXTextField(fila, 15, this, ID_CONSULTA,
+                             TEXTFIELD_LIMITED | TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK);
   new FXButton(fila, FXString::null, iconoBuscar, this, ID_BUSQUEDA, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   txtNombre = new FXTextField(fila, 50, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   txtNombre->disable();

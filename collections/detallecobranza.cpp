@@ -42,6 +42,13 @@ FXButton* botonDeFila(FXComposite* fila, FXIcon* icono, FXObject* destino, FXSel
   return new FXButton(fila, FXString::null, icono, destino, id, BUTTON_NORMAL | LAYOUT_CENTER_Y);
 }
 
+FXTextField* campoClaveSocio(FXComposite* fila, FXIcon* buscar, FXObject* destino, FXSelector id) {
+  auto* clave = new FXTextField(fila, 15, destino, id,
+                                TEXTFIELD_LIMITED | TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK);
+  botonDeFila(fila, buscar, destino, id);
+  return clave;
+}
+
 void botonesDetalle(FXComposite* marco, FXObject* destino, const std::vector<BotonDetalle>& botones) {
   auto* columna = new FXVerticalFrame(marco, LAYOUT_FILL_Y, 0, 0, 0, 0, 0, 0, 0, 0);
   for (const BotonDetalle& boton : botones)

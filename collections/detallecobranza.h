@@ -34,6 +34,9 @@ FXHorizontalFrame* filaDetalle(FXMatrix* grid, const char* titulo);
 
 // A button with only an icon, beside the field of its row.
 FXButton* botonDeFila(FXComposite* fila, FXIcon* icono, FXObject* destino, FXSelector id);
+// A member key and its magnifier, in the row given: Enter in the key sends
+// the magnifier's command, with the key as its sender.
+FXTextField* campoClaveSocio(FXComposite* fila, FXIcon* buscar, FXObject* destino, FXSelector id);
 
 // The dialog's column of buttons: the icons are the caller's, in the order
 // given, each before its text.

@@ -9,8 +9,7 @@
 PrestamoDetalle::PrestamoDetalle(FXMatrix* grid, FXIcon* buscar, FXObject* destino, FXSelector idSocio,
                                  FXSelector idPrestamo) {
   FXHorizontalFrame* fila = filaDetalle(grid, "Cliente:");
-  txtClave = new FXTextField(fila, 15, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
-  botonDeFila(fila, buscar, destino, idSocio);
+  txtClave = campoClaveSocio(fila, buscar, destino, idSocio);
   txtNombre = new FXTextField(filaDetalle(grid, "Nombre:"), 50, nullptr, 0,
                               TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   fila = filaDetalle(grid, "Ref.:");
@@ -27,9 +26,9 @@ void PrestamoDetalle::muestra(long prestamoId) {
   txtReferencia->setText(prestamo.getReferenciaPrestamo());
 }
 
-void PrestamoDetalle::buscaSocio(FXWindow* owner) {
+void PrestamoDetalle::buscaSocio(FXWindow* owner, const FXObject* origen) {
   cSocio socio;
-  if (!eligeSocio(owner, txtClave->getText(), socio)) return;
+  if (!socioPedido(owner, origen, txtClave, socio)) return;
   txtClave->setText(socio.getClaveSocioInt());
   txtNombre->setText(socio.getNombre());
 }

@@ -16,9 +16,10 @@ public:
 
   // The loan's member key, full name and reference; nothing for no loan.
   void muestra(long prestamoId);
-  // The member search: the key and the member's given name alone; the
-  // record keeps its loan.
-  void buscaSocio(FXWindow* owner);
+  // The member search (or, from the key's Enter, the member of the key
+  // typed): the key and the member's given name alone; the record keeps
+  // its loan.
+  void buscaSocio(FXWindow* owner, const FXObject* origen);
   // The loan search for the member typed: the id of the loan chosen (0 when
   // its reference finds none), or nothing when no member was typed, which
   // it says.

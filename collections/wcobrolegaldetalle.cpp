@@ -125,8 +125,8 @@ long CobroLegalDetalle_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long CobroLegalDetalle_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
-  prestamo->buscaSocio(this);
+long CobroLegalDetalle_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
+  prestamo->buscaSocio(this, origen);
   return 1;
 }
 

@@ -59,8 +59,7 @@ void ConvenioDetalle_Window::construye() {
   FXMatrix* grid = gridDetalle(this, marco);
 
   FXHorizontalFrame* fila = filaDetalle(grid, "Socio:");
-  clave = new FXTextField(fila, 15, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
-  botonDeFila(fila, buscar, this, ID_BUSQUEDASOCIO);
+  clave = campoClaveSocio(fila, buscar, this, ID_BUSQUEDASOCIO);
   nombre = new FXTextField(filaDetalle(grid, "Nombre:"), 50, nullptr, 0,
                            TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   fila = filaDetalle(grid, "Ref.:");
@@ -171,9 +170,9 @@ long ConvenioDetalle_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
 }
 
 // Shows the member chosen; the agreement stays on its loan.
-long ConvenioDetalle_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+long ConvenioDetalle_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
   cSocio socio;
-  if (!eligeSocio(this, clave->getText(), socio)) return 1;
+  if (!socioPedido(this, origen, clave, socio)) return 1;
   clave->setText(socio.getClaveSocioInt());
   nombre->setText(socio.getNombre());
   return 1;

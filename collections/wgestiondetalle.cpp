@@ -95,8 +95,8 @@ long GestionDetalle_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long GestionDetalle_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
-  prestamo->buscaSocio(this);
+long GestionDetalle_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
+  prestamo->buscaSocio(this, origen);
   return 1;
 }
 

@@ -49,9 +49,7 @@ void TablonDetalle_Window::construye() {
   FXMatrix* grid = gridDetalle(this, marco);
 
   FXHorizontalFrame* fila = filaDetalle(grid, "Socio:");
-  clave = new FXTextField(fila, 15, nullptr, 0,
-                          TEXTFIELD_LIMITED | TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK);
-  botonDeFila(fila, iconos[0].get(), this, ID_BUSQUEDASOCIO);
+  clave = campoClaveSocio(fila, iconos[0].get(), this, ID_BUSQUEDASOCIO);
   nombre = new FXTextField(filaDetalle(grid, "Nombre:"), 50, nullptr, 0,
                            TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   nombre->disable();
@@ -113,9 +111,9 @@ long TablonDetalle_Window::onCmdCalendario(FXObject*, FXSelector sel, void*) {
   return 1;
 }
 
-long TablonDetalle_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+long TablonDetalle_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
   cSocio socio;
-  if (!eligeSocio(this, clave->getText(), socio)) return 1;
+  if (!socioPedido(this, origen, clave, socio)) return 1;
   clave->setText(socio.getClaveSocioInt());
   nombre->setText(socio.getNombre());
   tablon->setSocioID(socio.getSocioID());

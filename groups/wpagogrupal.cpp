@@ -188,7 +188,7 @@ long Pagogrupal_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
     Busquedagrupo_Window busqueda(this);
     ejecutaModal(busqueda);
   }
-  grupo->setText(sbusquedagrupo);
+  grupo->setText(nombreDeGrupo(sbusquedagrupo));
   contrato->setText(sContrato);
   trazaf("Valor de contrato %s", sContrato);
   calcula();

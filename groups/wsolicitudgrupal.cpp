@@ -95,7 +95,7 @@ void Solicitudgrupal_Window::refresca() {
 }
 
 void Solicitudgrupal_Window::muestraContrato() {
-  grupo->setText(sbusquedagrupo);
+  grupo->setText(nombreDeGrupo(sbusquedagrupo));
   contrato->setText(sContratosol);
 }
 

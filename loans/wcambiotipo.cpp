@@ -50,10 +50,10 @@ CambioTipo_Window::CambioTipo_Window(FXWindow* owner)
   auto* grupo = new FXGroupBox(izquierda, "", FRAME_GROOVE | LAYOUT_FILL);
   auto* g = new FXMatrix(grupo, 3, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   new FXLabel(g, "Del Socio:", nullptr, kEtiqueta);
-  txtSocio = new FXTextField(g, 24, nullptr, 0, kCampo);
+  txtSocio = new FXTextField(g, 24, this, ID_BUSQUEDASOCIO, kCampo | TEXTFIELD_ENTER_ONLY);
   new FXButton(g, "", iconoBuscar, this, ID_BUSQUEDASOCIO, BUTTON_NORMAL);
   new FXLabel(g, "Ref.:", nullptr, kEtiqueta);
-  txtReferencia = new FXTextField(g, 18, nullptr, 0, kCampo);
+  txtReferencia = new FXTextField(g, 18, this, ID_BUSQUEDAPRESTAMO, kCampo | TEXTFIELD_ENTER_ONLY);
   new FXButton(g, "", iconoBuscar, this, ID_BUSQUEDAPRESTAMO, BUTTON_NORMAL);
   cmbAnterior = listaDeTipos(g, "Tipo Anterior:", nullptr, 0);
   cmbAnterior->disable();
@@ -70,10 +70,10 @@ CambioTipo_Window::~CambioTipo_Window() {
   delete iconoBuscar;
 }
 
-long CambioTipo_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+long CambioTipo_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
   try {
     cSocio socio;
-    if (eligeSocio(this, txtSocio->getText(), socio)) txtSocio->setText(socio.getClaveSocioInt());
+    if (socioPedido(this, origen, txtSocio, socio)) txtSocio->setText(socio.getClaveSocioInt());
   } catch (const ErrorTexto& falla) {
     reportaFalla(this, falla);
   }
@@ -86,17 +86,18 @@ long CambioTipo_Window::onCmdTipoPrestamo(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The loan picked is loaded into `prestamo`; one that is not found loads
-// nothing the dialog may change.
-long CambioTipo_Window::onCmdBusquedaPrestamo(FXObject*, FXSelector, void*) {
-  if (txtSocio->getText().empty()) {
+// The loan picked, or the reference typed and Enter, is loaded into
+// `prestamo`; one that is not found loads nothing the dialog may change.
+long CambioTipo_Window::onCmdBusquedaPrestamo(FXObject* origen, FXSelector, void*) {
+  const bool tecleada = origen == txtReferencia;
+  if (!tecleada && txtSocio->getText().empty()) {
     mensajeError(this, MBOX_OK, "Error", "Debe capturar primeramente el socio.");
     return 1;
   }
   try {
     prestamoCargado = 0;
     referenciaCargada = "";
-    txtReferencia->setText(eligePrestamo(this, txtSocio->getText().text()));
+    if (!tecleada) txtReferencia->setText(eligePrestamo(this, txtSocio->getText().text()));
     prestamo.setIsNew(true);
     prestamo.setReferenciaPrestamo(txtReferencia->getText().text());
     prestamo.Find();

@@ -105,10 +105,12 @@ void Prestamos_Window::construye() {
       new FXGroupBox(izquierda, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   auto* id = new FXMatrix(identificacion, 6, MATRIX_BY_COLUMNS | LAYOUT_FILL_X, 0, 0, 0, 0, 2, 2, 2, 2, 4, 2);
   new FXLabel(id, "Socio:", nullptr, kEtiqueta);
-  txtSocio = new FXTextField(id, 15, nullptr, 0, kCampo);
+  // Enter on a member key loads the member, on a reference finds the loan,
+  // as the magnifiers and "&Buscar" do.
+  txtSocio = new FXTextField(id, 15, this, ID_BUSQUEDASOCIO, kCampo | TEXTFIELD_ENTER_ONLY);
   new FXButton(id, "", iconos[Buscar], this, ID_BUSQUEDASOCIO, BUTTON_NORMAL);
   new FXLabel(id, "Ref.:", nullptr, kEtiqueta);
-  txtReferencia = new FXTextField(id, 18, nullptr, 0, kCampo);
+  txtReferencia = new FXTextField(id, 18, this, ID_FIND, kCampo | TEXTFIELD_ENTER_ONLY);
   new FXButton(id, "", iconos[Buscar], this, ID_BUSQUEDAPRESTAMO, BUTTON_NORMAL);
   new FXLabel(id, "Ref Linea:", nullptr, kEtiqueta);
   txtReferenciaLinea = new FXTextField(id, 18, nullptr, 0, kCampo);

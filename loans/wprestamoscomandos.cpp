@@ -298,11 +298,13 @@ long Prestamos_Window::onCmdEditAval(FXObject*, FXSelector, void* ptr) {
 }
 
 // A member search starts a new loan for the member chosen.
-long Prestamos_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+long Prestamos_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
   try {
+    const FXString clave = txtSocio->getText();
     Clear();
+    if (origen == txtSocio) txtSocio->setText(clave);
     cSocio& socio = prestamo;
-    if (!eligeSocio(this, txtSocio->getText(), socio)) return 1;
+    if (!socioPedido(this, origen, txtSocio, socio)) return 1;
     txtSocio->setText(socio.getClaveSocioInt());
     muestraNombre();
     llenaAvalados(tblAvalados, socio.getSocioID(), connEnUso());

@@ -156,7 +156,8 @@ void SolicitudPrestamo_Window::construyeEncabezado(FXComposite* padre) {
   txtNoSolicitud = new FXTextField(fila, 10, this, ID_FIND, kEntero | TEXTFIELD_ENTER_ONLY);
   new FXButton(fila, "", iconos[Buscar], this, ID_BUSQUEDASOLICITUD, BUTTON_NORMAL);
   new FXLabel(fila, gclientesocio, nullptr, LAYOUT_CENTER_Y);
-  txtSocio = new FXTextField(fila, 15, nullptr, 0, kCampo);
+  // Enter on a member key loads the member, as the magnifier does.
+  txtSocio = new FXTextField(fila, 15, this, ID_BUSQUEDASOCIO, kCampo | TEXTFIELD_ENTER_ONLY);
   new FXButton(fila, "", iconos[Buscar], this, ID_BUSQUEDASOCIO, BUTTON_NORMAL);
   txtNombre = new FXTextField(fila, 35, nullptr, 0, kCampo | LAYOUT_FILL_X);
   txtNombre->disable();

@@ -101,11 +101,17 @@ void SolicitudPrestamo_Window::muestraUltimaSolicitud(long socioId) {
 
 // The form is cleared first, so a member of a linked branch keeps the
 // branch's connection the search opened for everything read about it.
-long SolicitudPrestamo_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+// The magnifier's search starts from nothing; Enter loads the key typed.
+long SolicitudPrestamo_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
   try {
+    const bool tecleada = origen == txtSocio;
+    const FXString clave = txtSocio->getText();
     Clear();
     cSocio& socio = solicitud;
-    if (!eligeSocio(this, "", socio)) return 1;
+    if (!(tecleada ? socioDeLaClave(this, clave, socio) : eligeSocio(this, "", socio))) {
+      if (tecleada) txtSocio->setText(clave);
+      return 1;
+    }
     txtSocio->setText(socio.getClaveSocioInt());
     const long socioId = socio.getSocioID();
     solicitud.setSocioID(socioId);

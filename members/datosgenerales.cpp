@@ -185,3 +185,8 @@ bool socioDeLaClave(FXWindow* duenio, const FXString& clave, cSocio& socio) {
   mensajeError(duenio, MBOX_OK, "Error en Validación", "No existe el socio " + tecleada);
   return false;
 }
+
+bool socioPedido(FXWindow* duenio, const FXObject* origen, const FXTextField* clave, cSocio& socio) {
+  return origen == clave ? socioDeLaClave(duenio, clave->getText(), socio)
+                         : eligeSocio(duenio, clave->getText(), socio);
+}

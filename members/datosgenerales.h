@@ -76,5 +76,8 @@ bool eligeSocio(FXWindow* duenio, const FXString& inicial, cSocio& socio);
 // search when none is typed. A key that finds no member is said; false
 // then, as when the search is closed without a choice.
 bool socioDeLaClave(FXWindow* duenio, const FXString& clave, cSocio& socio);
+// The member a key field and its magnifier share one handler for: Enter in
+// the field (the sender) loads the key typed, the magnifier searches from it.
+bool socioPedido(FXWindow* duenio, const FXObject* origen, const FXTextField* clave, cSocio& socio);
 
 #endif

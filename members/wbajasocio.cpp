@@ -58,7 +58,8 @@ Baja_Window::Baja_Window(FXWindow* owner)
 
   etiqueta(matriz, "Socio:");
   FXHorizontalFrame* fila = conBoton(matriz);
-  clave = new FXTextField(fila, 24, nullptr, 0, kCampo);
+  // Enter on a member key shows the member, as the magnifier does.
+  clave = new FXTextField(fila, 24, this, ID_BUSQUEDASOCIO, kCampo | TEXTFIELD_ENTER_ONLY);
   new FXButton(fila, FXString::null, iconos[0], this, ID_BUSQUEDASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
 
   etiqueta(matriz, "Nombre:");
@@ -112,15 +113,22 @@ void Baja_Window::buscaSocio(cSocio& socio) const {
   socio.Find();
 }
 
-long Baja_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
-  copiaCampo(sbusquedasocio, clave->getText().trim().left(kLargoClave).text());
-  {
-    BusquedaSocio_Window busqueda(this);
-    ejecutaModal(busqueda);
+// Enter on a key typed looks it up; the magnifier (or Enter on no key)
+// searches from it. A key that finds no member shows none.
+long Baja_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
+  const bool tecleada = origen == clave && !clave->getText().trim().empty();
+  if (!tecleada) {
+    copiaCampo(sbusquedasocio, clave->getText().trim().left(kLargoClave).text());
+    {
+      BusquedaSocio_Window busqueda(this);
+      ejecutaModal(busqueda);
+    }
+    clave->setText(sbusquedasocio);
   }
-  clave->setText(sbusquedasocio);
   cSocio socio;
   buscaSocio(socio);
+  if (tecleada && socio.getSocioID() <= 0)
+    mensajeError(this, MBOX_OK, "Error en Validación", "No existe el socio " + clave->getText().trim());
   muestraSocio(socio);
   return 1;
 }

@@ -30,7 +30,9 @@ Conyuge_Window::Conyuge_Window(FXWindow* owner, cSujeto* persona)
   auto* izquierda = new FXVerticalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y);
   auto* fila = new FXHorizontalFrame(izquierda, LAYOUT_FILL_X);
   new FXLabel(fila, "Clave:", nullptr, LAYOUT_CENTER_Y);
-  clave = new FXTextField(fila, 15, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  // Enter on a member key loads the member, as the magnifier does.
+  clave = new FXTextField(fila, 15, this, ID_BUSQUEDASOCIO,
+                          TEXTFIELD_LIMITED | TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK);
   new FXButton(fila, FXString::null, iconos[0], this, ID_BUSQUEDASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   nombreMostrado = new FXTextField(fila, 45, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   nombreMostrado->disable();
@@ -73,9 +75,9 @@ void Conyuge_Window::tomaPersona(const cSujeto& persona) {
   conyuge->setSujetoID(persona.getSujetoID());
 }
 
-long Conyuge_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+long Conyuge_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
   cSocio socio;
-  if (!eligeSocio(this, clave->getText(), socio)) return 1;
+  if (!socioPedido(this, origen, clave, socio)) return 1;
   clave->setText(socio.getClaveSocioInt());
   tomaPersona(socio);
   return 1;

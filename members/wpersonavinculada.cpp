@@ -41,7 +41,8 @@ PersonaVinculada_Window::PersonaVinculada_Window(FXWindow* owner, const char* ti
   auto* vinculo = new FXGroupBox(columna, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X);
   auto* fila = new FXHorizontalFrame(vinculo, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   new FXLabel(fila, "Clave:", nullptr, LAYOUT_CENTER_Y);
-  clave = new FXTextField(fila, 15, nullptr, 0, kCampo);
+  // Enter on a member key loads the member, as the magnifier does.
+  clave = new FXTextField(fila, 15, this, ID_BUSQUEDASOCIO, kCampo | TEXTFIELD_ENTER_ONLY);
   new FXButton(fila, FXString::null, iconos[3], this, ID_BUSQUEDASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   nombreMostrado = new FXTextField(fila, 45, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   nombreMostrado->disable();
@@ -127,9 +128,9 @@ long PersonaVinculada_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
   return handle(this, FXSEL(SEL_COMMAND, FXDialogBox::ID_ACCEPT), nullptr);
 }
 
-long PersonaVinculada_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+long PersonaVinculada_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
   cSocio socio;
-  if (!eligeSocio(this, clave->getText(), socio)) return 1;
+  if (!socioPedido(this, origen, clave, socio)) return 1;
   muestraPersona(socio, socio.getSocioID());
   if (bloqueaNombresDeSocio()) datos->habilitaNombres(false);
   return 1;

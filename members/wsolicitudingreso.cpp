@@ -58,8 +58,9 @@ FXHorizontalFrame* celda(FXComposite* padre) {
   return new FXHorizontalFrame(padre, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
-FXTextField* campo(FXComposite* padre, int ancho, FXuint extra = 0) {
-  return new FXTextField(padre, ancho, nullptr, 0, kCampo | extra);
+FXTextField* campo(FXComposite* padre, int ancho, FXuint extra = 0, FXObject* destino = nullptr,
+                   FXSelector id = 0) {
+  return new FXTextField(padre, ancho, destino, id, kCampo | extra);
 }
 
 FXComboBox* desplegable(FXComposite* padre, int ancho, int visibles, FXObject* ventana, FXSelector id) {
@@ -149,11 +150,13 @@ void SolicitudIWindow::construyeSolicitud(FXComposite* p) {
   auto* matriz = new FXMatrix(p, 6, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   etiqueta(matriz, "Solicitud:");
   FXHorizontalFrame* c = celda(matriz);
-  numero = campo(c, 10, JUSTIFY_RIGHT | TEXTFIELD_INTEGER);
+  // Enter on a number finds its application, on a member key the member's
+  // (as "&Buscar" and F3 do).
+  numero = campo(c, 10, JUSTIFY_RIGHT | TEXTFIELD_INTEGER | TEXTFIELD_ENTER_ONLY, this, ID_FIND);
   new FXButton(c, FXString::null, iconos[3], this, ID_BUSQUEDASOLICITUD, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   etiqueta(matriz, gclientesocio);
   c = celda(matriz);
-  claveSocio = campo(c, 15);
+  claveSocio = campo(c, 15, TEXTFIELD_ENTER_ONLY, this, ID_BUSSOCIO);
   new FXButton(c, "Solicitud", iconos[6], this, ID_IMPRIMIR, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   new FXButton(c, "Contrato Ahorro", iconos[6], this, ID_CONTRATO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   new FXButton(c, FXString::null, iconos[0], this, ID_GENERASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);

@@ -41,9 +41,10 @@ FXLabel* etiqueta(FXComposite* padre, const char* texto) {
   return new FXLabel(padre, texto, nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
 }
 
-FXTextField* campo(FXComposite* padre, const char* titulo, int columnas, FXuint opciones = kCampo) {
+FXTextField* campo(FXComposite* padre, const char* titulo, int columnas, FXuint opciones = kCampo,
+                   FXObject* destino = nullptr, FXSelector id = 0) {
   etiqueta(padre, titulo);
-  return new FXTextField(padre, columnas, nullptr, 0, opciones);
+  return new FXTextField(padre, columnas, destino, id, opciones);
 }
 
 FXMatrix* matriz(FXComposite* padre, int columnas) {
@@ -124,11 +125,13 @@ ProCampo_Window::~ProCampo_Window() {
 void ProCampo_Window::construyeIdentificacion(FXComposite* marco) {
   auto* grupo = new FXGroupBox(marco, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   FXMatrix* m = matriz(grupo, 9);
-  socio = campo(m, "Socio:", 15);
+  // Enter on a member key loads the member, on a reference finds the loan,
+  // as the magnifiers do.
+  socio = campo(m, "Socio:", 15, kCampo | TEXTFIELD_ENTER_ONLY, this, ID_BUSCASOCIO);
   new FXButton(m, FXString::null, iconos[1], this, ID_BUSCASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   clave = campo(m, "Clave:", 8, kEntero | TEXTFIELD_READONLY);
   new FXButton(m, FXString::null, iconos[1], this, ID_BUSCASUJETO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
-  referencia = campo(m, "Ref.:", 18);
+  referencia = campo(m, "Ref.:", 18, kCampo | TEXTFIELD_ENTER_ONLY, this, ID_BUSCAR);
   new FXButton(m, FXString::null, iconos[1], this, ID_BUSCAR, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   auto* fila = new FXHorizontalFrame(grupo, LAYOUT_FILL_X, 0, 0, 0, 0, 0, 0, 0, 0);
   nombre = campo(fila, "Beneficiario:", 60);
@@ -568,10 +571,10 @@ long ProCampo_Window::onCmdEntregado(FXObject*, FXSelector, void*) {
 
 // A member found gives the beneficiary's data; the member is linked to the
 // loan only when it belongs to this branch, where the loan is stored.
-long ProCampo_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+long ProCampo_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
   try {
     cSocio s;
-    if (!eligeSocio(this, socio->getText(), s)) return 1;
+    if (!socioPedido(this, origen, socio, s)) return 1;
     socio->setText(s.getClaveSocioInt());
     beneficiario->muestra(s);
     nombre->setText(nombreDe(s));

@@ -44,7 +44,9 @@ ListaDelSocio_Window::ListaDelSocio_Window(FXWindow* owner, const FXString& titu
       new FXGroupBox(izquierda, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   auto* m = new FXMatrix(grupo, 4, MATRIX_BY_COLUMNS);
   new FXLabel(m, etiquetaSocio, nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
-  clave = new FXTextField(m, 15, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
+  // Enter on a member key shows the member's list, as the magnifier does.
+  clave = new FXTextField(m, 15, this, ID_FIND,
+                          TEXTFIELD_LIMITED | TEXTFIELD_ENTER_ONLY | FRAME_SUNKEN | FRAME_THICK);
   new FXButton(m, FXString::null, iconos[0], this, ID_BUSCASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   nombre = new FXTextField(m, 50, nullptr, 0, TEXTFIELD_READONLY | FRAME_SUNKEN | FRAME_THICK);
   nombre->disable();

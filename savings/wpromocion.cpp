@@ -170,7 +170,7 @@ PromocionSocio_Window::PromocionSocio_Window(FXWindow* owner, long promocionId, 
   auto* m = new FXMatrix(marco, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   new FXLabel(m, "Socio:", nullptr, kEtiqueta);
   auto* celdaSocio = new FXHorizontalFrame(m, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  clave = new FXTextField(celdaSocio, 15, nullptr, 0, kCampo);
+  clave = new FXTextField(celdaSocio, 15, this, ID_BUSCASOCIO, kCampo | TEXTFIELD_ENTER_ONLY);
   new FXButton(celdaSocio, FXString::null, iconos[0], this, ID_BUSCASOCIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   new FXLabel(m, "Promocion:", nullptr, kEtiqueta);
   promociones = new FXComboBox(m, 30, nullptr, 0, COMBOBOX_STATIC | FRAME_SUNKEN | FRAME_THICK);
@@ -265,10 +265,10 @@ long PromocionSocio_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-long PromocionSocio_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
+long PromocionSocio_Window::onCmdBusquedaSocio(FXObject* origen, FXSelector, void*) {
   cSocio socio;
   try {
-    if (eligeSocio(this, clave->getText(), socio)) clave->setText(socio.getClaveSocioInt());
+    if (socioPedido(this, origen, clave, socio)) clave->setText(socio.getClaveSocioInt());
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
