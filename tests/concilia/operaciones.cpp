@@ -1151,6 +1151,8 @@ std::string cancelaFolioGrupal(Mundo& m) {
   if (!ahorro.empty() && m.azar(0.5)) {
     retiro = reciboDeAhorro(m, g, ahorro[0].at(0), "AH",
                             movimientoDeAhorro(g, "AH", centavos(ahorro[0].at(1)), false), false);
+    // Modelled already: the session's next absorb must not count it again.
+    g.confirmadas();
   }
   std::string total;
   g.transaccion(
