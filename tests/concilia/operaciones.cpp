@@ -1606,9 +1606,8 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_devengo_contra_cobro", true, 2, cancelaDevengoContraCobro},
     {"sobreprestamo_contra_pago", true, 3, sobreprestamoContraPago},
     {"otorga_procampo", true, 1, otorgaProcampo},
-    // A PROCAMPO loan's grant posts no voucher and its pay-off no cash
-    // movement: the pay-off takes the portfolio account below its loans
-    // and the till's ledger past its receipts.
+    // A PROCAMPO loan's grant posts no voucher: its pay-off takes the
+    // portfolio account below its loans.
     {"liquida_procampo", false, 1, liquidaProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 2, cancelaFolioGrupal},
