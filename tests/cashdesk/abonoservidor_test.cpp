@@ -188,7 +188,9 @@ TEST_F(AbonoServidorTest, UnSaldoMinimoSeAdvierte) {
       {"9.98", "0.01 0.00 " + aviso},  // 0.01
   };
   for (const auto& c : casos) {
-    if (c.capital) ASSERT_EQ(registra(c.capital, "0", "0", "0", true), "") << c.capital;
+    if (c.capital) {
+      ASSERT_EQ(registra(c.capital, "0", "0", "0", true), "") << c.capital;
+    }
     EXPECT_EQ(
         valor(sqlf(
             "select concat_ws(' ', capital, saldonuevo, avisos) from abonoparcial(%li, 0.01, 0, 0, 0, 0)",

@@ -7,19 +7,22 @@
 namespace {
 
 // Dues of 1,000.00 capital and 750.00 interest, VAT at 16 %, as the server
-// gives them, with or without arrears.
-Adeudo adeudo(double moratorio = 0) {
-  const double iva = 120 + moratorio * 0.16;
-  return {1000, 750, moratorio, iva, 1000 + 750 + moratorio + iva};
+// gives them, with or without arrears: 10.44 of arrears carry 1.6704 -> 1.67
+// of VAT.
+Adeudo adeudo(long long moratorio = 0) {
+  const Dinero m = Dinero::deCentavos(moratorio);
+  const Dinero iva = Dinero::deCentavos(12000) + m.por(Decimal(16, 2));
+  return {Dinero::deCentavos(100000), Dinero::deCentavos(75000), m, iva,
+          Dinero::deCentavos(175000) + m + iva};
 }
 
-// A charge and its VAT.
+// A charge and its VAT, in cents.
 struct Par {
-  double monto = 0, iva = 0;
+  long long monto = 0, iva = 0;
 };
 
-CargosAbono cargos(Par cobranza, Par comision, Par seguro, double ahorro) {
-  const auto d = [](double monto) { return Dinero::deReal(monto); };
+CargosAbono cargos(Par cobranza, Par comision, Par seguro, long long ahorro) {
+  const auto d = [](long long centavos) { return Dinero::deCentavos(centavos); };
   return {d(cobranza.monto), d(cobranza.iva), d(comision.monto), d(comision.iva),
           d(seguro.monto),   d(seguro.iva),   d(ahorro)};
 }
@@ -30,7 +33,7 @@ struct CasoAdeudo {
   CargosAbono cargos;
   std::optional<PagoPuntual> puntual;
   bool bonificado;
-  double interes, moratorio, iva, ivaGastos, total;
+  const char *interes, *moratorio, *iva, *ivaGastos, *total;
 };
 
 const std::optional<PagoPuntual> kSinBono;
@@ -40,27 +43,38 @@ const std::optional<PagoPuntual> kBono20 =
     PagoPuntual{Dinero::deCentavos(60000), Dinero::deCentavos(15000), Dinero::deCentavos(9600)};
 
 const CasoAdeudo kCasosAdeudo[] = {
-    {"sin bonificacion", adeudo(), {}, kSinBono, false, 750, 0, 120, 0, 1870},
-    {"bonificado", adeudo(), {}, kBono20, true, 600, 150, 96, 0, 1696},
-    {"moratorio sin bonificacion", adeudo(0.01), {}, kSinBono, false, 750, 0.01, 120.0016, 0, 1870.0116},
-    {"cobranza", adeudo(), cargos({50, 8}, {}, {}, 0), kSinBono, false, 750, 0, 120, 8, 1928},
-    {"seguro sin comision", adeudo(), cargos({}, {0, 0}, {20, 3.20}, 0), kSinBono, false, 750, 0, 120, 3.20,
-     1893.20},
-    {"todos los cargos", adeudo(), cargos({50, 8}, {10, 1.60}, {20, 3.20}, 15), kSinBono, false, 750, 0, 120,
-     12.80, 1977.80},
+    {"sin bonificacion", adeudo(), {}, kSinBono, false, "750.00", "0.00", "120.00", "0.00", "1870.00"},
+    {"bonificado", adeudo(), {}, kBono20, true, "600.00", "150.00", "96.00", "0.00", "1696.00"},
+    {"moratorio sin bonificacion",
+     adeudo(1044),
+     {},
+     kSinBono,
+     false,
+     "750.00",
+     "10.44",
+     "121.67",
+     "0.00",
+     "1882.11"},
+    {"cobranza", adeudo(), cargos({5000, 800}, {}, {}, 0), kSinBono, false, "750.00", "0.00", "120.00",
+     "8.00", "1928.00"},
+    {"seguro sin comision", adeudo(), cargos({}, {0, 0}, {2000, 320}, 0), kSinBono, false, "750.00", "0.00",
+     "120.00", "3.20", "1893.20"},
+    {"todos los cargos", adeudo(), cargos({5000, 800}, {1000, 160}, {2000, 320}, 1500), kSinBono, false,
+     "750.00", "0.00", "120.00", "12.80", "1977.80"},
     // The charges add to the bonified total, which is what the teller shows.
-    {"bonificado con cobranza", adeudo(), cargos({50, 8}, {}, {}, 0), kBono20, true, 600, 150, 96, 8, 1754},
+    {"bonificado con cobranza", adeudo(), cargos({5000, 800}, {}, {}, 0), kBono20, true, "600.00", "150.00",
+     "96.00", "8.00", "1754.00"},
 };
 
 TEST(FigurasAdeudo, BonificacionYCargos) {
   for (const CasoAdeudo& caso : kCasosAdeudo) {
     const FigurasAdeudo f = figurasAdeudo(caso.adeudo, caso.cargos, caso.puntual);
     EXPECT_EQ(f.bonificado, caso.bonificado) << caso.nombre;
-    EXPECT_DOUBLE_EQ(f.interes, caso.interes) << caso.nombre;
-    EXPECT_DOUBLE_EQ(f.moratorio, caso.moratorio) << caso.nombre;
-    EXPECT_NEAR(f.iva, caso.iva, 0.005) << caso.nombre;
-    EXPECT_DOUBLE_EQ(f.ivaGastos, caso.ivaGastos) << caso.nombre;
-    EXPECT_NEAR(f.total, caso.total, 0.005) << caso.nombre;
+    EXPECT_EQ(f.interes.sql(), caso.interes) << caso.nombre;
+    EXPECT_EQ(f.moratorio.sql(), caso.moratorio) << caso.nombre;
+    EXPECT_EQ(f.iva.sql(), caso.iva) << caso.nombre;
+    EXPECT_EQ(f.ivaGastos.sql(), caso.ivaGastos) << caso.nombre;
+    EXPECT_EQ(f.total.sql(), caso.total) << caso.nombre;
   }
 }
 
@@ -76,7 +90,8 @@ TEST(AmortizacionesVencidas, CuentaCuotasCompletasYNuncaDivideEntreCero) {
       {2500, 12000, 0, std::nullopt}, {2500, 0, 12, std::nullopt},
   };
   for (const auto& caso : casos)
-    EXPECT_EQ(amortizacionesVencidas(caso.vencido, caso.monto, caso.cuotas), caso.esperadas)
+    EXPECT_EQ(amortizacionesVencidas(Dinero::deReal(caso.vencido), Dinero::deReal(caso.monto), caso.cuotas),
+              caso.esperadas)
         << caso.vencido << " de " << caso.monto << " en " << caso.cuotas;
 }
 
@@ -88,12 +103,13 @@ TEST(ImportesIniciales, LaPrimeraTomaLoQueSobra) {
   } casos[] = {
       {10000, 3, 3334, 3333}, {12000, 12, 1000, 1000}, {1000.50, 3, 334.50, 333}, {999, 1, 999, 999}};
   for (const auto& caso : casos) {
-    const std::optional<ImportesIniciales> importes = importesIniciales(caso.monto, caso.cuotas);
+    const std::optional<ImportesIniciales> importes =
+        importesIniciales(Dinero::deReal(caso.monto), caso.cuotas);
     ASSERT_TRUE(importes) << caso.monto;
-    EXPECT_DOUBLE_EQ(importes->primera, caso.primera) << caso.monto;
-    EXPECT_DOUBLE_EQ(importes->siguientes, caso.siguientes) << caso.monto;
+    EXPECT_EQ(importes->primera, Dinero::deReal(caso.primera)) << caso.monto;
+    EXPECT_EQ(importes->siguientes, Dinero::deReal(caso.siguientes)) << caso.monto;
   }
-  EXPECT_FALSE(importesIniciales(10000, 0));
+  EXPECT_FALSE(importesIniciales(Dinero::deCentavos(1000000), 0));
 }
 
 cAmortizaciones cuota(const date& vence, double importe, double interes, double abonado, double interesPagado,
