@@ -590,7 +590,7 @@ begin
       from distribuyeabono(p_prestamoid, pago, autorizacion, bono) r;
     if saldo >= 0.01 and saldo < 10 then
       avisos := avisos || (E'Verifique que haya capturado el total del pago correctamente\n\n'
-                           'La cantidad para liquidar el Prestamo es minima.');
+                           'La cantidad para liquidar el Prestamo es minima.')::text;
     end if;
   end if;
   saldonuevo := saldo - capital;

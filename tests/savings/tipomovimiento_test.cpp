@@ -140,7 +140,7 @@ TEST_F(TipoMovimientoTest, IdaYVueltaDeCadaColumna) {
     EXPECT_EQ(
         enviadas[1],
         "select spitipomovimiento('A ','Ahorro de O''Brien','S','2-01-01','2-01-02','2-01-03','2-01-04',"
-        "'2-01-05','2-01-06','D','S','N',2.500000,'2-01-07','2-01-08','S','2-01-09');");
+        "'2-01-05','2-01-06','D','S','N',2.5,'2-01-07','2-01-08','S','2-01-09');");
   }
   EXPECT_FALSE(t.getDataChanged() || t.IsNew());
   TipoMov leida = leido("A");
