@@ -328,23 +328,28 @@ begin
     referencia := guardaenlote(ruta, referencia + p_cuantas) - p_cuantas + 1;
     return;
   end if;
-  -- A plain update while the row exists: the upsert would lock the row in
-  -- a step (and a WAL record) of its own before updating it. The kind is
-  -- compared as the column's type, so the key's index finds the row by all
-  -- of its parts.
-  update consecutivopoliza c set ultimo = c.ultimo + p_cuantas
-   where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) = (p_ejercicio, p_periodo, p_tipo_poliza::char(1), p_serie)
-  returning c.ultimo - p_cuantas + 1 into numero_poliza;
-  if not found then
+  -- Plain updates while the rows exist: the upsert would lock a row in a
+  -- step (and a WAL record) of its own before updating it. Both in one
+  -- statement, the number's counter first; a counter not there yet comes
+  -- back null and is created below. The kind is compared as the column's
+  -- type, so the key's index finds the row by all of its parts.
+  with numero as (
+    update consecutivopoliza c set ultimo = c.ultimo + p_cuantas
+     where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie)
+           = (p_ejercicio, p_periodo, p_tipo_poliza::char(1), p_serie)
+    returning c.ultimo - p_cuantas + 1 as siguiente),
+  ruta as (
+    update referenciapoliza r set ultima = r.ultima + p_cuantas
+     where (r.ejercicio, r.serie) = (p_ejercicio, p_serie)
+    returning r.ultima - p_cuantas + 1 as siguiente)
+  select (select n.siguiente from numero n), (select x.siguiente from ruta x) into numero_poliza, referencia;
+  if numero_poliza is null then
     insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
     values (p_ejercicio, p_periodo, p_tipo_poliza, p_serie, p_cuantas)
     on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + p_cuantas
     returning c.ultimo - p_cuantas + 1 into numero_poliza;
   end if;
-  update referenciapoliza r set ultima = r.ultima + p_cuantas
-   where (r.ejercicio, r.serie) = (p_ejercicio, p_serie)
-  returning r.ultima - p_cuantas + 1 into referencia;
-  if not found then
+  if referencia is null then
     insert into referenciapoliza as r (ejercicio, serie, ultima) values (p_ejercicio, p_serie, p_cuantas)
     on conflict (ejercicio, serie) do update set ultima = r.ultima + p_cuantas
     returning r.ultima - p_cuantas + 1 into referencia;

@@ -2,8 +2,8 @@
 
 -- The pre-closing's figures of every loan on a date, one row per loan as
 -- precierre stores them, in one statement: each loan as it stood on the
--- date (posicionprestamos), its period's payments and rebates in grouped
--- passes. Apart, in PL/pgSQL, so the server may share the passes among
+-- date with its period's payments (posicionprestamos), its period's
+-- rebates in grouped passes. Apart, in PL/pgSQL, so the server may share the passes among
 -- workers (RETURN QUERY may run in parallel; an INSERT's select never does).
 create or replace function filasdelprecierre(p_fecha date)
 returns table (ejercicio integer, periodo integer, prestamoid bigint, fechacierre date, diasvencidos integer,
@@ -40,21 +40,15 @@ begin
   select anio, mes, p.prestamoid, fecha, x.diasatraso, r.porcentaje, r.porcentaje / 100, x.saldo,
          round(x.saldo * r.porcentaje / 100, 2),
          case when v.mayor then 0 else x.devengado end, case when v.mayor then x.devengado else 0 end,
-         coalesce(g.capital, 0), coalesce(g.interes, 0), coalesce(g.moratorio, 0), coalesce(b.normal, 0),
+         x.pagocapital, x.pagointeres, x.pagomoratorio, coalesce(b.normal, 0),
          coalesce(b.moratorio, 0) + coalesce(k.grupal, 0), x.vencidas,
          case when v.mayor then 0 else x.capitalvencido end, case when v.mayor then x.capitalvencido else 0 end,
          x.ultimapagada, p.tipoprestamoid::text, p.montoprestamo, x.ultimoabono,
          t.diastraspasoavencida, x.ultimointeres, p.clavefinalidad::text, p.fecha_vencimiento,
          case when v.mayor then 0 else x.moratorio end, case when v.mayor then x.moratorio else 0 end
-    from posicionprestamos(fecha) x
+    from posicionprestamos(fecha, inicio) x
     join prestamos p on p.prestamoid = x.prestamoid
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    left join (
-      select q.prestamoid, sum(q.capitalpagoprestamo) as capital, sum(q.interespagoprestamo) as interes,
-             sum(q.moratoriospagoprestamo) as moratorio
-        from pagoprestamo q
-       where q.fechapago between inicio and hasta
-       group by q.prestamoid) g on g.prestamoid = p.prestamoid
     left join (
       select m.prestamoid, sum(a.bonnormal) as normal, sum(a.bonmoratorio) as moratorio
         from movicaja m join autorizabonificacion a on a.numero = m.autorizacionbonificacion and a.prestamoid = m.prestamoid

@@ -43,23 +43,22 @@ $$;
 -- VAT.
 create or replace function comisioncaja(p_tipo text, p_debe numeric, out comision numeric, out ivacomision numeric)
 language plpgsql stable as $$
-declare
-  t tipomovimiento;
-  estimado numeric;
 begin
   if coalesce(p_debe, 0) <= 0 then
     select c.comision, c.ivacomision into comision, ivacomision from verificacomisionmovimiento(p_tipo, 0) c;
     return;
   end if;
-  select * into t from tipomovimiento where tipomovimientoid = p_tipo::bpchar;
-  -- A close to the cash over one plus the rate; the rounding of the
-  -- commission and of its VAT leaves it a few cents off at most.
-  estimado := round((p_debe - coalesce(t.comision, 0) * (1 + coalesce(t.porivacomision, 0) / 100))
-                    / (1 + coalesce(t.porcomision, 0) / 100 * (1 + coalesce(t.porivacomision, 0) / 100)), 2);
+  -- The estimate is close to the cash over one plus the rate; the rounding
+  -- of the commission and of its VAT leaves it a few cents off at most.
+  -- The type is read by the same statement.
   select c.comision, c.ivacomision into comision, ivacomision
-    from generate_series(-3, 3) k
-   cross join lateral verificacomisionmovimiento(p_tipo, estimado + k / 100.0) c
-   where estimado + k / 100.0 + c.comision + c.ivacomision = p_debe
+    from (select round((p_debe - coalesce(t.comision, 0) * (1 + coalesce(t.porivacomision, 0) / 100))
+                       / (1 + coalesce(t.porcomision, 0) / 100 * (1 + coalesce(t.porivacomision, 0) / 100)), 2)
+                   as estimado
+            from (select) uno left join tipomovimiento t on t.tipomovimientoid = p_tipo::bpchar) e
+   cross join generate_series(-3, 3) k
+   cross join lateral verificacomisionmovimiento(p_tipo, e.estimado + k / 100.0) c
+   where e.estimado + k / 100.0 + c.comision + c.ivacomision = p_debe
    order by k
    limit 1;
   if not found then

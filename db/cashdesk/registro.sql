@@ -146,7 +146,7 @@ begin
       l.comisiones := 0;
       l.ivacomisiones := 0;
     else
-      select * into c from comisioncaja(l.tipo, l.debe);
+      c := comisioncaja(l.tipo, l.debe);
       l.comisiones := c.comision;
       l.ivacomisiones := c.ivacomision;
     end if;
@@ -211,30 +211,29 @@ $$;
 -- receipt then reads (a loan's "before" copy, a balance, what a line has
 -- available) already holds what the other one did. A receipt that draws on
 -- the member's balances has its withdrawals checked under the member's
--- lock (exigesaldoretiros). Answers the loans, by id.
+-- lock (exigesaldoretiros). The caller says which of the other two the
+-- receipt needs: whether it has credit-line withdrawals (p_lineas) and
+-- whether it takes anything out of a type that keeps a balance
+-- (p_retiros). Answers the loans, by id.
 drop function if exists bloquearecibo(bigint, jsonb);
-create or replace function bloquearecibo(p_socioid bigint, p_lineas linearecibo[]) returns bigint[]
+drop function if exists bloquearecibo(bigint, linearecibo[]);
+create or replace function bloquearecibo(p_socioid bigint, p_renglones linearecibo[], p_lineas boolean,
+                                         p_retiros boolean) returns bigint[]
 language plpgsql as $$
 declare
   bloqueados bigint[];
-  lineas boolean;
-  retiros boolean;
 begin
   select coalesce(array_agg(b.prestamoid order by b.prestamoid), '{}') into bloqueados
-    from (select p.prestamoid from prestamos p where p.prestamoid in (select x from prestamosdelrecibo(p_lineas) x)
+    from (select p.prestamoid from prestamos p where p.prestamoid in (select x from prestamosdelrecibo(p_renglones) x)
            order by p.prestamoid for update) b;
-  -- Which of the other two the receipt needs, read once.
-  select coalesce(bool_or(l.tipo = 'L0'), false), coalesce(bool_or(l.haber > 0 and t.aplicasaldo = 'S'), false)
-    into lineas, retiros
-    from unnest(p_lineas) l left join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar;
-  if lineas then
+  if p_lineas then
     perform 1 from lineacredito c
-     where c.referencialinea in (select l.concepto from unnest(p_lineas) l where l.tipo = 'L0')
+     where c.referencialinea in (select l.concepto from unnest(p_renglones) l where l.tipo = 'L0')
      order by c.lineacreditoid for update;
   end if;
-  if retiros then
+  if p_retiros then
     perform 1 from socio where socioid = p_socioid for no key update;
-    perform exigesaldoretiros(p_socioid, p_lineas);
+    perform exigesaldoretiros(p_socioid, p_renglones);
   end if;
   return bloqueados;
 end;
@@ -305,6 +304,20 @@ begin
 end;
 $$;
 
+-- The vouchers of one posting, checked together once they are written:
+-- the first that does not balance is refused as exigepolizacuadrada
+-- refuses it. A null in the list is no voucher. True when all balance.
+create or replace function exigepolizascuadradas(p_polizas bigint[]) returns boolean
+language plpgsql stable as $$
+begin
+  if exists (select 1 from movipolizas m where m.referencia_pol = any(p_polizas)
+              group by m.referencia_pol having sum(m.debe - m.haber) <> 0) then
+    raise exception 'La suma de cargos y abonos es diferente.';
+  end if;
+  return true;
+end;
+$$;
+
 -- Rule: the VAT of a loan payment line is the server's. A line paying
 -- exactly the interest and arrears owed today (the loan's dues, d), or
 -- those of the first whole instalments in the payment order, carries the
@@ -320,12 +333,13 @@ create or replace function ivapagoprestamo(l record, d record) returns numeric
 language plpgsql stable as $$
 declare
   interes constant numeric := l.intnormal + l.intmoratorio;
-  tasa constant numeric := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p
-                             where p.prestamoid = l.prestamoid);
+  tasa numeric;
 begin
   if l.intnormal = d.interes and l.intmoratorio = d.moratorio then
     return d.iva;
-  elsif l.iva >= 0 and round((interes + l.iva) / (1 + tasa), 2) = interes then
+  end if;
+  tasa := tasaivaprestamo((select p.tipoprestamoid from prestamos p where p.prestamoid = l.prestamoid));
+  if l.iva >= 0 and round((interes + l.iva) / (1 + tasa), 2) = interes then
     return l.iva;
   elsif amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
     return l.iva;
@@ -362,7 +376,8 @@ $$;
 -- folio. The caller checks the user's module and passes the loan's dues
 -- before the payment (d, spscalculopago), and may pass the voucher's
 -- header, drawn already (p_poliza), and the user's calculation date, read
--- already (p_fecha). Answers the voucher and its cash line.
+-- already (p_fecha); it checks that the voucher balances, with the other
+-- vouchers it writes. Answers the voucher and its cash line.
 drop function if exists posteapagocaja(text, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record);
 drop function if exists posteapagocaja(text, bigint, text, record, record);
@@ -395,7 +410,7 @@ begin
                              l.concepto, 'Poliza Aut. de caja',
                              case when l.bonificacion > 0 then d.moratorio - l.intmoratorio else 0 end,
                              case when l.bonificacion > 0 then d.interes - l.intnormal else 0 end) x;
-  revisada := exigepolizacuadrada(poliza) and registrapagoprestamo(poliza, p_serie, p_folio, l, 'C', fecha);
+  revisada := registrapagoprestamo(poliza, p_serie, p_folio, l, 'C', fecha);
   saldo := abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
 end;
 $$;
@@ -607,8 +622,10 @@ declare
   u parametros;
   lineas jsonb := coalesce(nullif(btrim(p_lineas), ''), '[]')::jsonb;
   capturadas constant integer := jsonb_array_length(lineas);
-  renglones linearecibo[] := array(select x from lineasrecibo(lineas) x);
-  l record;
+  renglones linearecibo[];
+  -- The loans the teller's partial payment pays (exigepagoprestamo).
+  parciales bigint[];
+  l linearecibo;
   r record;
   pago record;
   adeudo record;
@@ -620,6 +637,8 @@ declare
   cuantos integer;
   desembolsos boolean;
   otras boolean;
+  conlineas boolean;
+  conretiros boolean;
   pagos integer := 0;
   polizadesembolsos bigint;
   polizaotras bigint;
@@ -632,11 +651,18 @@ declare
   renglon linearecibo;
   revisada boolean;
   neto numeric := 0;
-  -- The user's calculation date, read at the first loan payment.
+  -- The user's calculation date (fechacalculode), from the user's row.
   calculo date;
 begin
+  select coalesce(array_agg(x order by x.orden), '{}'),
+         coalesce(array_agg(x.prestamoid) filter (where x.tipo = '00'
+                                                  and coalesce((lineas -> x.orden ->> 'parcial')::boolean, false)),
+                  '{}')
+    into renglones, parciales
+    from lineasrecibo(lineas) x;
   revisada := exigemodulo('0601', '030810', '0423');
   u := parametrosdelcajero();
+  calculo := coalesce(u.fechacalculo, current_date);
   if u.usuarioid is not null and (u.serieuser is distinct from p_serie
                                   or rtrim(u.cuentacaja) <> rtrim(p_cuentacaja)) then
     raise exception 'La serie o la cuenta de caja no son las del cajero';
@@ -652,13 +678,19 @@ begin
       return;
     end if;
   end if;
-  renglones := cargosrecibo(renglones, array(select x.prestamoid from lineasrecibo(lineas) x
-                                              where x.tipo = '00'
-                                                and coalesce((lineas -> x.orden ->> 'parcial')::boolean, false)));
-  -- The company's three switches, not its whole row.
-  select coalesce(x.sabana, 0) = 1, coalesce(x.retirareciprocidad, 0) = 1, coalesce(x.ordenaval, 0)
-    into llevasabana, devuelvereciprocidad, ordenavales
-    from empresa x where x.empresaid = 1;
+  renglones := cargosrecibo(renglones, parciales);
+  -- The company's three switches, not its whole row, and what the
+  -- receipt's lines call for, in one read.
+  select coalesce(e.sabana, 0) = 1, coalesce(e.retirareciprocidad, 0) = 1, coalesce(e.ordenaval, 0), x.cuantos,
+         x.desembolsos, x.otras, x.conlineas, x.conretiros
+    into llevasabana, devuelvereciprocidad, ordenavales, cuantos, desembolsos, otras, conlineas, conretiros
+    from (select count(*) filter (where y.tipo = '00') as cuantos,
+                 coalesce(bool_or(y.tipo = 'RM'), false) as desembolsos,
+                 coalesce(bool_or(y.tipo not in ('00', 'RM')), false) as otras,
+                 coalesce(bool_or(y.tipo = 'L0'), false) as conlineas,
+                 coalesce(bool_or(y.haber > 0 and t.aplicasaldo = 'S'), false) as conretiros
+            from unnest(renglones) y left join tipomovimiento t on t.tipomovimientoid = y.tipo::bpchar) x
+    left join empresa e on e.empresaid = 1;
   -- What does not hang on the receipt's loans is drawn before their locks,
   -- so a loan other tellers pay at once is held only for its own part: the
   -- folio and the headers of the vouchers the lines call for, in the order
@@ -669,10 +701,6 @@ begin
   if p_clave is not null then
     insert into claveposteo (clave, serie, folio) values (p_clave, p_serie, folio);
   end if;
-  select count(*) filter (where x.tipo = '00'), coalesce(bool_or(x.tipo = 'RM'), false),
-         coalesce(bool_or(x.tipo not in ('00', 'RM')), false)
-    into cuantos, desembolsos, otras
-    from unnest(renglones) x;
   if cuantos + desembolsos::integer + otras::integer > 0 then
     encabezados := polizasautomaticas(p_serie, current_date, 'Poliza Aut. de caja',
                                       extract(month from current_date)::integer,
@@ -680,7 +708,7 @@ begin
     polizadesembolsos := case when desembolsos then encabezados[cuantos + 1] end;
     polizaotras := case when otras then encabezados[cuantos + desembolsos::integer + 1] end;
   end if;
-  tocados := bloquearecibo(p_socioid, renglones);
+  tocados := bloquearecibo(p_socioid, renglones, conlineas, conretiros);
   select array(select p from prestamos p where p.prestamoid = any(tocados)),
          array(select a from amortizaciones a where a.prestamoid = any(tocados)),
          array(select b from autorizabonificacion b where b.prestamoid = any(tocados))
@@ -700,10 +728,12 @@ begin
     return;
   end if;
 
-  for l in select * from unnest(renglones) x where x.tipo = '00' order by x.orden loop
+  -- The lines are walked in the receipt's order, as the array holds them;
+  -- the payments' loop walks the lines it started with.
+  foreach l in array renglones loop
+    continue when l.tipo <> '00';
     -- What the loan holds before the payment, read only where it is given back.
     reciprocidad := case when coalesce(devuelvereciprocidad, false) then reciprocidadactual(l.prestamoid) else 0 end;
-    calculo := coalesce(calculo, fechacalculode(session_user::text));
     select * into adeudo from calculopagoprestamo(l.prestamoid, calculo);
     revisada := exigepagoprestamo(lineas, l, adeudo);
     pagos := pagos + 1;
@@ -724,7 +754,8 @@ begin
 
   if polizadesembolsos is not null then
     poliza := polizadesembolsos;
-    for l in select * from unnest(renglones) x where x.tipo = 'RM' order by x.orden loop
+    foreach l in array renglones loop
+      continue when l.tipo <> 'RM';
       caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(ordenavales, 0), l);
       prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
       movimientos := movimientos || ('RM', poliza, caja, prestamo, l.estatus, l.inversionid, l.contratoid,
@@ -732,11 +763,11 @@ begin
       ordenes := ordenes || l.orden;
       neto := neto - l.haber;
     end loop;
-    perform exigepolizacuadrada(poliza);
   end if;
 
   poliza := polizaotras;
-  for l in select * from unnest(renglones) x where x.tipo not in ('00', 'RM') order by x.orden loop
+  foreach l in array renglones loop
+    continue when l.tipo in ('00', 'RM');
     poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
     caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, p_cuentacaja, l)
                  else posteamovimientocaja(poliza, p_cuentacaja, l) end;
@@ -746,7 +777,7 @@ begin
     ordenes := ordenes || l.orden;
     neto := neto + l.debe - l.haber;
   end loop;
-  revisada := exigepolizacuadrada(poliza) and exigeretenciones(renglones);
+  revisada := exigepolizascuadradas(encabezados || poliza) and (not desembolsos or exigeretenciones(renglones));
   -- Only a company that keeps tallies has them written with the receipt.
   if coalesce(llevasabana, false) then
     perform exigesabanacuadrada(p_serie, folio, neto);

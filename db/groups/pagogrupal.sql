@@ -365,6 +365,7 @@ begin
                             null, 0);
   elsif p_tipopago <> 2 and l.capital + l.intnormal + l.intmoratorio + l.iva > 0 then
     pago := posteapagocaja(f.seriecaja, f.folio, u.cuentacaja, l, adeudo);
+    perform exigepolizacuadrada(pago.poliza);
     perform insertamovicaja(u.cuentacaja, socio, '00', pago.poliza, f.folio, f.seriecaja, pago.caja, p.prestamoid,
                             'A', null, null, 0);
   end if;

@@ -2,6 +2,16 @@
 -- (pagoprestamo) and its instalments, in one set-wise statement: the dated
 -- reports and the pre-closing all read it.
 
+-- An amount of numeric(14,2) in whole cents, and the sum of such: its
+-- state is one bigint held in place (a numeric sum allocates one per
+-- group), and a sum past the bigint's range is refused, never wrong.
+create or replace function centavos(p_importe numeric) returns bigint
+language sql immutable parallel safe as $$
+  select (p_importe * 100)::bigint;
+$$;
+create or replace aggregate sumaentera(bigint) (sfunc = int8pl, stype = bigint, combinefunc = int8pl,
+                                                parallel = safe);
+
 -- Rule: the payments up to the day are applied as the loan applied them
 -- (abonapagos): capital to the instalments due on the payment's date,
 -- oldest first, and the rest to the last instalments, as each payment row
@@ -29,12 +39,19 @@
 --   them, and a past date would then show a figure that moves;
 -- - ultimoabono, ultimointeres: the last payment, and the last one with
 --   interest, by the day; ultimapagada: the latest instalment whose capital
---   and interest are paid whole.
+--   and interest are paid whole;
+-- - pagocapital, pagointeres, pagomoratorio: what its payments from
+--   p_desde to the day paid (0 without p_desde), added up in the same pass
+--   over the payments.
+-- The per-loan sums of amounts are taken in cents by sumaentera: a
+-- numeric sum keeps a state of its own per loan and aggregate, and the
+-- payments' sums spilled to disk from some 10,000 loans on.
 drop function if exists posicionprestamos(date);
-create or replace function posicionprestamos(p_fecha date)
+create or replace function posicionprestamos(p_fecha date, p_desde date default null)
 returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres date, vencidas integer,
                diasatraso integer, capitalvencido numeric, interesvencido numeric, moratorio numeric,
-               iva numeric, interesvigente numeric, devengado numeric, ultimapagada date)
+               iva numeric, interesvigente numeric, devengado numeric, ultimapagada date, pagocapital numeric,
+               pagointeres numeric, pagomoratorio numeric)
 language sql stable as $$
   with prestamo as (
     select p.prestamoid, p.montoprestamo as monto, p.fecha_otorga as otorga, p.tasa_normal as normal,
@@ -50,11 +67,17 @@ language sql stable as $$
   -- the capital pending each day: the amount every day since the grant
   -- less each payment's capital every day since it.
   pagado as (
-    select q.prestamoid, sum(q.capitalpagoprestamo) as capital, sum(q.capitaladelantado) as alfinal,
-           sum(q.interespagoprestamo) as interes, sum(q.moratoriospagoprestamo) as moratorio,
-           sum(q.capitalpagoprestamo * (p_fecha - q.fechapago)) as capitaldias, max(q.fechapago) as ultimo,
-           max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres,
-           bool_or(q.moratoriopendiente) as pendiente
+    select q.prestamoid, sumaentera(centavos(q.capitalpagoprestamo)) * 0.01 as capital,
+           sumaentera(centavos(q.capitaladelantado)) * 0.01 as alfinal,
+           sumaentera(centavos(q.interespagoprestamo)) * 0.01 as interes,
+           sumaentera(centavos(q.moratoriospagoprestamo)) * 0.01 as moratorio,
+           sumaentera(centavos(q.capitalpagoprestamo) * (p_fecha - q.fechapago)) * 0.01 as capitaldias,
+           max(q.fechapago) as ultimo, max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres,
+           bool_or(q.moratoriopendiente) as pendiente,
+           sumaentera(centavos(q.capitalpagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01 as periodocapital,
+           sumaentera(centavos(q.interespagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01 as periodointeres,
+           sumaentera(centavos(q.moratoriospagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01
+             as periodomoratorio
       from pagoprestamo q
      where q.fechapago <= p_fecha
      group by q.prestamoid
@@ -62,8 +85,8 @@ language sql stable as $$
   -- The capital and interest of the instalments due by the day (a loan
   -- with none due has no row: only the instalments due are added up).
   vence as (
-    select a.prestamoid, sum(a.importeamortizacion) as capital, sum(a.interesnormal) as interes,
-           max(a.fechadepago) as ultima
+    select a.prestamoid, sumaentera(centavos(a.importeamortizacion)) * 0.01 as capital,
+           sumaentera(centavos(a.interesnormal)) * 0.01 as interes, max(a.fechadepago) as ultima
       from amortizaciones a
      where a.fechadepago <= p_fecha
      group by a.prestamoid
@@ -80,7 +103,9 @@ language sql stable as $$
            greatest(coalesce(v.interes, 0) - coalesce(g.interes, 0), 0) as interesvencido,
            greatest(round((x.monto * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 36000, 2)
                     - coalesce(g.interes, 0), 0) as devengado,
-           coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida
+           coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida,
+           coalesce(g.periodocapital, 0) as periodocapital, coalesce(g.periodointeres, 0) as periodointeres,
+           coalesce(g.periodomoratorio, 0) as periodomoratorio
       from prestamo x
       left join pagado g on g.prestamoid = x.prestamoid
       left join vence v on v.prestamoid = x.prestamoid
@@ -93,12 +118,16 @@ language sql stable as $$
   -- Their instalments due and payments in one stream per loan by date, an
   -- instalment before the payments of its day (due on it, it takes them),
   -- with the capital paid from each end at the end of each day (both only
-  -- grow).
+  -- grow), and the capital paid from the front times the days since each
+  -- payment, at the end of each day and on the day of the report.
   corrido as materialized (
     select e.*,
            sum(e.importe) over porfila as hastacapital, sum(e.intnormal) over porfila as hastainteres,
            sum(e.capital) over porfila as pagado, sum(e.alfrente) over porfila as frente,
-           sum(e.alfrente) over pordia as frentedia, sum(e.capital - e.alfrente) over pordia as finaldia
+           sum(e.alfrente) over pordia as frentedia, sum(e.capital - e.alfrente) over pordia as finaldia,
+           (e.fecha - p_fecha) * sum(e.alfrente) over pordia - sum(e.alfrente * (e.fecha - p_fecha)) over pordia
+             as frentedias,
+           -sum(e.alfrente * (e.fecha - p_fecha)) over (partition by e.prestamoid) as frentediasalcorte
       from (select a.prestamoid, a.fechadepago as fecha, 0 as clase, a.numamortizacion::bigint as orden,
                    a.importeamortizacion as importe, a.interesnormal as intnormal, 0::numeric as capital,
                    0::numeric as alfrente
@@ -113,28 +142,61 @@ language sql stable as $$
            pordia as (partition by e.prestamoid order by e.fecha)
   ),
   -- An instalment still owing capital after the end of its due day accrues
-  -- arrears over the stretches between the payments after it.
+  -- arrears on what of [desde, tope] of the schedule laid end to end the
+  -- capital paid from the front has not reached. Once it is due, capital
+  -- goes to the front until it is paid, so the capital paid ahead stays
+  -- where it stood at the end of its due day.
+  cuota as (
+    select c.prestamoid, c.orden, c.fecha, c.hastacapital - c.importe as desde,
+           least(c.hastacapital, x.monto - c.finaldia) as tope, c.frentedias, c.frentediasalcorte, x.tasamora
+      from corrido c join atrasado x on x.prestamoid = c.prestamoid
+     where c.clase = 0 and c.fecha < p_fecha and c.frentedia < c.hastacapital
+       and x.monto - c.finaldia > c.hastacapital - c.importe
+  ),
+  -- The day the front first reaches each instalment's desde and tope: the
+  -- earliest payment whose front is at or past it, found by laying the
+  -- thresholds among the payments by amount. The front, the day and the
+  -- capital-days all grow along the payments, so the least of each past
+  -- the threshold are the same payment's.
+  alcance as (
+    select u.prestamoid, u.orden,
+           min(u.fecha) filter (where u.tipo = 1) as fechadesde, min(u.frentedias) filter (where u.tipo = 1) as diasdesde,
+           min(u.fecha) filter (where u.tipo = 2) as fechatope, min(u.frentedias) filter (where u.tipo = 2) as diastope
+      from (select m.prestamoid, m.orden, m.tipo,
+                   min(m.fecha) filter (where m.tipo = 0) over porimporte as fecha,
+                   min(m.frentedias) filter (where m.tipo = 0) over porimporte as frentedias
+              from (select c.prestamoid, c.orden, 0 as tipo, c.frente as importe, c.fecha, c.frentedias
+                      from corrido c where c.clase = 1
+                    union all
+                    select q.prestamoid, q.orden, 1, q.desde, null, null from cuota q
+                    union all
+                    select q.prestamoid, q.orden, 2, q.tope, null, null from cuota q) m
+            window porimporte as (partition by m.prestamoid order by m.importe desc rows unbounded preceding)) u
+     where u.tipo > 0
+     group by u.prestamoid, u.orden
+  ),
+  -- Between its due day and the day the front reaches desde the instalment
+  -- owes it whole; then tope less the front each day until the front
+  -- reaches tope. The capital-days between two of those days are the
+  -- difference of the capital-days at them.
+  tramo as (
+    select q.*, d.dia as dialleno, d.dias as diasllenos, h.dia as diapagada, h.dias as diaspagada
+      from cuota q
+      join alcance l on l.prestamoid = q.prestamoid and l.orden = q.orden
+     cross join lateral (select case when l.fechadesde is null then p_fecha when l.fechadesde <= q.fecha then q.fecha
+                                     else l.fechadesde end as dia,
+                                case when l.fechadesde is null then q.frentediasalcorte
+                                     when l.fechadesde <= q.fecha then q.frentedias else l.diasdesde end as dias) d
+     cross join lateral (select case when l.fechatope is null then p_fecha when l.fechatope <= q.fecha then q.fecha
+                                     else l.fechatope end as dia,
+                                case when l.fechatope is null then q.frentediasalcorte
+                                     when l.fechatope <= q.fecha then q.frentedias else l.diastope end as dias) h
+  ),
   mora as (
     select t.prestamoid, t.orden,
-           round(sum(greatest(least(t.hastacapital, x.monto - t.fin) - greatest(t.hastacapital - t.importe, t.frente), 0)
-                     * (t.hasta - t.desde)) * max(x.tasamora) / 36000, 2) as devengado
-      from (select u.*, coalesce(lead(u.desde) over (partition by u.prestamoid, u.orden order by u.desde, u.pago),
-                                 p_fecha) as hasta
-              from (select c.prestamoid, c.orden, c.importe, c.hastacapital, c.fecha as desde, 0::bigint as pago,
-                           c.frentedia as frente, c.finaldia as fin
-                      from corrido c join atrasado x on x.prestamoid = c.prestamoid
-                     where c.clase = 0 and c.fecha < p_fecha and c.frentedia < c.hastacapital
-                       and x.monto - c.finaldia > c.hastacapital - c.importe
-                    union all
-                    select c.prestamoid, c.orden, c.importe, c.hastacapital, f.fecha, f.orden, f.frente,
-                           f.pagado - f.frente
-                      from corrido c
-                      join atrasado x on x.prestamoid = c.prestamoid
-                      join corrido f on f.prestamoid = c.prestamoid and f.clase = 1 and f.fecha > c.fecha
-                     where c.clase = 0 and c.fecha < p_fecha and c.frentedia < c.hastacapital
-                       and x.monto - c.finaldia > c.hastacapital - c.importe) u) t
-      join atrasado x on x.prestamoid = t.prestamoid
-     group by t.prestamoid, t.orden
+           round(((t.tope - t.desde) * (t.dialleno - t.fecha) + t.tope * (t.diapagada - t.dialleno)
+                  - (t.diaspagada - t.diasllenos)) * t.tasamora / 36000, 2) as devengado
+      from tramo t
   ),
   -- What each instalment due owes on the day.
   debe as (
@@ -177,7 +239,8 @@ language sql stable as $$
                     (select z.fechadepago from amortizaciones z
                       where z.prestamoid = o.prestamoid and z.numamortizacion = o.ultima and z.fechadepago > p_fecha
                         and z.interesnormal = 0 and (z.importeamortizacion <= o.alfinal or o.capital >= o.monto))
-                  end)
+                  end),
+         o.periodocapital, o.periodointeres, o.periodomoratorio
     from posicion o
     left join cuotas a on a.prestamoid = o.prestamoid;
 $$;

@@ -1,6 +1,7 @@
 #include "hostiles.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "operaciones.h"
 
@@ -466,20 +467,25 @@ const std::vector<Hostil> kHostiles = {
     {"precierre_doble", true, precierreDoble},
 };
 
-std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {
+std::string Baraja::intenta(Mundo& m) {
   if (activos.empty()) return "";
-  long total = 0;
-  for (const Hostil* a : activos) total += a->peso;
-  long tiro = m.entre(1, total);
-  size_t i = 0;
-  while ((tiro -= activos[i]->peso) > 0) ++i;
-  const Hostil& h = *activos[i];
+  if (mazo.empty()) {
+    for (const Hostil* a : activos) mazo.insert(mazo.end(), static_cast<size_t>(a->peso), a);
+    // Fisher-Yates on the world's draw, so that a seed deals the same.
+    for (size_t i = mazo.size() - 1; i > 0; --i)
+      std::swap(mazo[i], mazo[static_cast<size_t>(m.entre(0, static_cast<long>(i)))]);
+  }
+  const Hostil& h = *mazo.back();
+  mazo.pop_back();
   Sesion& s = m.cajero(m.rama());
   const std::string antes = huella(s);
   std::string intento;
   try {
     intento = h.intenta(m, s);
-    if (intento.empty()) return "";
+    if (intento.empty()) {
+      ++cuentas_[h.nombre].second;
+      return "";
+    }
   } catch (const ErrorDelServidor& e) {
     throw Falla(std::string("paso hostil ") + h.nombre +
                 " rechazado sin un mensaje para el usuario: " + e.what());
@@ -487,6 +493,7 @@ std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos) {
     if (huella(s) != antes)
       throw Falla(std::string("paso hostil ") + h.nombre + " rechazado, pero cambio los libros de " +
                   s.esquema);
+    ++cuentas_[h.nombre].first;
     return std::string(h.nombre) + " rechazado: " + r.what();
   }
   throw Falla(std::string("paso hostil ") + h.nombre + " aceptado: " + intento + " (" + s.usuario + "@" +

@@ -1,7 +1,9 @@
 #ifndef TESTS_CONCILIA_HOSTILES_H
 #define TESTS_CONCILIA_HOSTILES_H
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mundo.h"
@@ -10,7 +12,7 @@
 // could send. It answers what it tried (empty when it found nothing to try
 // on) and throws the server's refusal; being let through is a failure of
 // the run. Off (`activa` false) while a known fault lets it through. One
-// that finds something to try on only now and then is drawn more often
+// that finds something to try on only now and then is dealt more often
 // (`peso`).
 struct Hostil {
   const char* nombre;
@@ -21,10 +23,24 @@ struct Hostil {
 
 extern const std::vector<Hostil> kHostiles;
 
-// Tries a hostile step drawn among those on, on a drawn branch: it must be
-// refused in Spanish and leave every money table of that branch as it
-// was. Answers what was tried and refused (empty when nothing was); throws
-// Falla naming the step otherwise.
-std::string intentaHostil(Mundo& m, const std::vector<const Hostil*>& activos);
+// The hostile steps on, dealt from a shuffled deck that holds each as many
+// times as its weight, shuffled again once dealt out: every one is tried
+// as often as its weight says in any run long enough, not at the luck of
+// a draw.
+class Baraja {
+public:
+  explicit Baraja(std::vector<const Hostil*> activos) : activos(std::move(activos)) {}
+  // Tries the next hostile step, on a drawn branch: it must be refused in
+  // Spanish and leave every money table of that branch as it was. Answers
+  // what was tried and refused (empty when nothing was); throws Falla
+  // naming the step otherwise.
+  std::string intenta(Mundo& m);
+  // How many times each step was refused, and found nothing to try on.
+  const std::map<std::string, std::pair<long, long>>& cuentas() const { return cuentas_; }
+
+private:
+  std::map<std::string, std::pair<long, long>> cuentas_;
+  std::vector<const Hostil*> activos, mazo;
+};
 
 #endif

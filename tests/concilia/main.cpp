@@ -35,8 +35,9 @@ namespace {
 // The annual ISR rate (%) withheld on investment interest.
 constexpr const char* kIsr = "0.97";
 
-// The share of steps followed by a hostile one.
-constexpr double kHostilesPorPaso = 0.15;
+// The share of steps followed by a hostile one: about half, so that each
+// hostile step is dealt several times in a run of a few hundred steps.
+constexpr double kHostilesPorPaso = 0.5;
 
 struct Cuenta {
   long hechas = 0, rechazadas = 0, vacias = 0;
@@ -110,11 +111,12 @@ int main(int argc, char** argv) {
     const bool pedida = con.erase(o.nombre) > 0;
     if (pedida || o.activa || todas) activas.push_back(&o);
   }
-  std::vector<const Hostil*> hostiles;
+  std::vector<const Hostil*> hostilesActivos;
   for (const Hostil& h : kHostiles) {
     const bool pedido = con.erase(h.nombre) > 0;
-    if (pedido || h.activa || todas) hostiles.push_back(&h);
+    if (pedido || h.activa || todas) hostilesActivos.push_back(&h);
   }
+  Baraja hostiles(hostilesActivos);
   if (!con.empty()) {
     std::fprintf(stderr, "No existe la operacion %s\n", con.begin()->c_str());
     return 2;
@@ -186,7 +188,7 @@ int main(int argc, char** argv) {
       // Now and then a forbidden variant, alone, which must change nothing.
       for (size_t i = 0; i < ronda.size() && rotos.empty(); ++i) try {
           if (!mundo.azar(kHostilesPorPaso)) continue;
-          const std::string hostil = intentaHostil(mundo, hostiles);
+          const std::string hostil = hostiles.intenta(mundo);
           if (hostil.empty()) continue;
           ++rechazosHostiles;
           if (detalle) std::printf("%ld hostil %s\n", hasta, hostil.c_str());
@@ -217,6 +219,8 @@ int main(int argc, char** argv) {
                 semilla, pasos, mundo.inicio().iso().c_str(), mundo.hoy().iso().c_str(), sesiones,
                 kInvariantes.size() + 1, segundos);
     std::printf("  %-26s %5ld rechazados\n", "pasos hostiles", rechazosHostiles);
+    for (const auto& [nombre, c] : hostiles.cuentas())
+      std::printf("  hostil %-28s %5ld rechazados %5ld sin objeto\n", nombre.c_str(), c.first, c.second);
     for (const auto& [nombre, c] : cuentas)
       std::printf("  %-26s %5ld hechas %5ld rechazadas %5ld sin objeto\n", nombre.c_str(), c.hechas,
                   c.rechazadas, c.vacias);

@@ -101,6 +101,10 @@ void Mundo::armaCorte(double probabilidad) {
                                                      : Corte::DespuesDelCommit;
 }
 
+void Mundo::pierdeRespuesta() {
+  if (cortes_.pendiente == Corte::Ninguno) cortes_.pendiente = Corte::DespuesDelCommit;
+}
+
 std::string Mundo::clave() {
   char texto[40];
   std::snprintf(texto, sizeof texto, "concilia-%d-%08ld", numero, ++claves);

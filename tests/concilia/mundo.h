@@ -68,6 +68,10 @@ public:
   // logins (bloqueacuenta), and its end, as when its minutes have passed.
   void bloquea(const std::string& usuario);
   void levantaBloqueo(const std::string& usuario);
+  // The answer of the next posting sent with its key lost once it stood
+  // (its server process ended after the COMMIT answered), unless another
+  // cut is armed: the posting is then sent again as the program sends it.
+  void pierdeRespuesta();
   // A new key for a posting, as a program draws one before sending it:
   // unique in the run, and the same on its resend.
   std::string clave();

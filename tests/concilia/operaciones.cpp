@@ -64,6 +64,56 @@ std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::str
   return c.serie + "-" + folio;
 }
 
+// The share of group payments and imported files whose answer is lost
+// once they stood, so that they are sent again with their key.
+constexpr double kRespuestasPerdidas = 0.5;
+
+// A posting sent again with its key after its answer was lost, as the
+// window does: whether a posting of the key stood (else it is sent again
+// whole). One that stood must be the folio first answered, and the posting
+// sent again with the key (`reenvio`) must be refused naming that folio,
+// posting nothing.
+bool reenviadoConFolio(Sesion& s, const std::string& clave, const std::string& folio,
+                       const std::string& reenvio) {
+  const Filas guardado = s.filas("select folio from reciboporclave(" + clave + ")");
+  if (guardado.empty()) return false;
+  if (guardado[0].at(0) != folio)
+    throw Falla("la clave " + clave + " da el folio " + guardado[0].at(0) + " y se respondio el " + folio);
+  s.filas("savepoint reenvio");
+  try {
+    s.filas(reenvio);
+  } catch (const Rechazo& r) {
+    s.filas("rollback to savepoint reenvio");
+    const std::string mensaje = r.what(), nombrado = "folio " + folio;
+    if (mensaje.size() < nombrado.size() ||
+        mensaje.compare(mensaje.size() - nombrado.size(), nombrado.size(), nombrado))
+      throw Falla("el envio otra vez de la clave " + clave + " se rechazo sin nombrar el folio " + folio +
+                  ": " + mensaje);
+    return true;
+  }
+  throw Falla("el envio otra vez de la clave " + clave + ", ya registrada con el folio " + folio +
+              ", se acepto");
+}
+
+// A file sent to the import with its key, as the window sends it; answers
+// the server's rows. Sent again after a lost answer, the file of a key that
+// stood must answer the rows it first answered (`primera`) and post
+// nothing.
+Filas importaConClave(Sesion& s, const std::string& clave, const std::string& consulta) {
+  Filas respuesta;
+  s.transaccion(
+      [&] {
+        const bool registrado = s.valor("select importacionporclave(" + clave + ")") == "t";
+        Filas ahora = s.filas(consulta);
+        if (registrado && ahora != respuesta)
+          throw Falla("el archivo enviado otra vez con la clave " + clave +
+                      " no respondio lo que respondio la primera vez");
+        respuesta = std::move(ahora);
+      },
+      true);
+  return respuesta;
+}
+
 // A posting of the lines given (account, debits less credits); an account
 // named twice adds up.
 Asiento asiento(std::initializer_list<std::pair<std::string, Centavos>> lineas) {
@@ -269,11 +319,12 @@ std::string cargoEnCaja(Mundo& m) {
 }
 
 // A file of savings movements as the import window posts it: a deposit
-// and a withdrawal of a few members, in the savings types the counter
-// plays, some withdrawals past what the member holds after the lines
-// before, which the file refuses alone; and a line of each type that
-// takes no deposit or pays no withdrawal the other way, which the file
-// must refuse.
+// and then a withdrawal of a few members, each member in one of the
+// savings types the counter plays (the first in the one that charges), the
+// withdrawal mostly within the deposit before it, so that it finds a
+// balance, now and then past what the member holds, which the file
+// refuses alone; and a line of each type that takes no deposit or pays no
+// withdrawal the other way, which the file must refuse.
 std::string importaMovimientos(Mundo& m) {
   Sesion& s = m.gerente(m.rama());
   const Filas socios = s.filas("select clavesocioint from socio order by random() limit 3");
@@ -282,15 +333,19 @@ std::string importaMovimientos(Mundo& m) {
   // Each line the file may post: its type, amount and whether a deposit.
   std::vector<std::tuple<std::string, Centavos, bool>> permitidas;
   std::string archivo;
-  for (const Fila& f : socios)
+  for (const Fila& f : socios) {
+    const std::string tipo = &f == &socios.front() ? kAhorroConComision : tipoDeAhorro(m);
+    const Centavos entra = centavos(m.importe(10, 900));
+    const double cabe = static_cast<double>(entra - movimientoDeAhorro(s, tipo, 0, false).cargos) / 100;
+    const Centavos sale = centavos(m.azar(0.8) ? m.importe(1, cabe) : m.importe(1, 1200));
     for (const bool deposito : {true, false}) {
-      permitidas.emplace_back(tipoDeAhorro(m), centavos(deposito ? m.importe(10, 900) : m.importe(1, 1200)),
-                              deposito);
-      const auto& [tipo, importe, _] = permitidas.back();
+      permitidas.emplace_back(tipo, deposito ? entra : sale, deposito);
+      const auto& [_, importe, __] = permitidas.back();
       archivo += texto(static_cast<long>(permitidas.size())) + "," + f.at(0) + "," + tipo + "," +
                  (deposito ? "Importado" : "") + "," + hoy + "," + (deposito ? "" : "-") + pesos(importe) +
                  "\n";
     }
+  }
   long linea = static_cast<long>(permitidas.size());
   for (const Fila& t :
        s.filas("select rtrim(tipomovimientoid), aceptadeposito = 'N' from tipomovimiento"
@@ -299,11 +354,12 @@ std::string importaMovimientos(Mundo& m) {
                " order by 1"))
     archivo += texto(++linea) + "," + m.uno(socios).at(0) + "," + t.at(0) + ",Prohibido," + hoy + "," +
                (t.at(1) == "t" ? "" : "-") + m.importe(1, 50) + "\n";
-  Filas lineas;
-  s.transaccion([&] {
-    lineas = s.filas("select linea, movicajaid from importamovimientos(" + s.literal(archivo) + ", " +
-                     s.literal(cajaDe(s).serie) + ") where movicajaid is not null order by linea");
-  });
+  const std::string clave = s.literal(m.clave());
+  if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
+  const Filas lineas = importaConClave(s, clave,
+                                       "select linea, movicajaid from importamovimientos(" +
+                                           s.literal(archivo) + ", " + s.literal(cajaDe(s).serie) + ", " +
+                                           clave + ") where movicajaid is not null order by linea");
   // Each line posted as the counter posts its movement.
   Asiento esperado;
   for (const Fila& l : lineas) {
@@ -763,13 +819,17 @@ std::string importaPagos(Mundo& m) {
                  "," + hoy + "," + banco + "," + (m.azar(0.2) ? m.importe(1, 30) : "0") + ",0\n";
     }
   }
-  std::string registrados;
-  s.transaccion([&] {
-    registrados = s.valor("select count(movicajaid) || ' de ' || count(*) from importapagos(" +
-                          s.literal(archivo) + ", " + s.literal(cajaDe(s).serie) + ")");
-  });
+  const std::string clave = s.literal(m.clave());
+  if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
+  const Filas lineas =
+      importaConClave(s, clave,
+                      "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " +
+                          s.literal(cajaDe(s).serie) + ", " + clave + ") order by linea");
   m.modelo.absorbe(s);
-  return "importacion de pagos: " + registrados + " registrados (" + s.usuario + "@" + s.esquema + ")";
+  const long registrados =
+      std::count_if(lineas.begin(), lineas.end(), [](const Fila& l) { return !l.at(1).empty(); });
+  return "importacion de pagos: " + texto(registrados) + " de " + texto(static_cast<long>(lineas.size())) +
+         " registrados (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // Loan p was written off: its portfolio and receivable hold nothing of it.
@@ -1102,29 +1162,41 @@ std::string pagoGrupal(Mundo& m) {
       " ahorro, cargo, seguro, iva, tipomovimiento, totalpago from spspagogrupal(" +
       c.at(0) + ", 0, 0, 0, session_user::text)";
   if (s.filas(sabana).empty()) return "";
+  const std::string clave = s.literal(m.clave());
   std::string folio, total = "0";
   Asiento esperado;
-  s.transaccion([&] {
-    esperado.clear();
-    folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ")");
-    // The sheet read again under the folio's locks on the contract's
-    // loans, so that what the model expects is what each row finds.
-    for (const Fila& r : s.filas(sabana)) {
-      // The savings column, typed by the teller for some members, and the
-      // VAT sent.
-      const std::string ahorro = m.azar(0.5) ? m.importe(0.01, 500) : r.at(5);
-      const std::string iva =
-          m.azar(0.5) ? pesos(centavos(r.at(8)) + centavos(m.importe(0.01, 500))) : r.at(8);
-      if (centavos(r.at(10)) <= 0 && centavos(ahorro) <= 0) continue;
-      for (const auto& [cuenta, importe] : asientoDeRenglonGrupal(s, r, ahorro)) esperado[cuenta] += importe;
-      s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
-              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + ahorro + ", " +
-              r.at(6) + ", " + r.at(7) + ", " + iva + ", " + s.literal(r.at(9)) + ", " + folio + ", 0)");
-    }
-    total = s.valor("select sumafoliogrupal(" + folio +
-                    ", (select serieuser from parametros"
-                    " where usuarioid = session_user))");
-  });
+  if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
+  s.transaccion(
+      [&] {
+        // Sent again after a lost answer, it first asks for the folio of its
+        // key, as the window does; one that stood must be the first folio,
+        // and the key sent again must be refused naming it.
+        if (!folio.empty() &&
+            reenviadoConFolio(s, clave, folio, "select tomafoliopagogrupal(" + c.at(0) + ", " + clave + ")"))
+          return;
+        esperado.clear();
+        folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ", " + clave + ")");
+        // The sheet read again under the folio's locks on the contract's
+        // loans, so that what the model expects is what each row finds.
+        for (const Fila& r : s.filas(sabana)) {
+          // The savings column, typed by the teller for some members, and the
+          // VAT sent.
+          const std::string ahorro = m.azar(0.5) ? m.importe(0.01, 500) : r.at(5);
+          const std::string iva =
+              m.azar(0.5) ? pesos(centavos(r.at(8)) + centavos(m.importe(0.01, 500))) : r.at(8);
+          if (centavos(r.at(10)) <= 0 && centavos(ahorro) <= 0) continue;
+          for (const auto& [cuenta, importe] : asientoDeRenglonGrupal(s, r, ahorro))
+            esperado[cuenta] += importe;
+          s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
+                  s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + ahorro +
+                  ", " + r.at(6) + ", " + r.at(7) + ", " + iva + ", " + s.literal(r.at(9)) + ", " + folio +
+                  ", 0)");
+        }
+        total = s.valor("select sumafoliogrupal(" + folio +
+                        ", (select serieuser from parametros"
+                        " where usuarioid = session_user))");
+      },
+      true);
   m.modelo.asienta(s.esquema, "folio grupal " + cajaDe(s).serie + "-" + folio, esperado);
   if (centavos(total) <= 0) return "";
   return "pago grupal de " + total + " del contrato " + c.at(0) + ", folio " + folio + " (" + s.usuario +
@@ -1151,6 +1223,8 @@ std::string cancelaFolioGrupal(Mundo& m) {
   if (!ahorro.empty() && m.azar(0.5)) {
     retiro = reciboDeAhorro(m, g, ahorro[0].at(0), "AH",
                             movimientoDeAhorro(g, "AH", centavos(ahorro[0].at(1)), false), false);
+    // Modelled already: the session's next absorb must not count it again.
+    g.confirmadas();
   }
   std::string total;
   g.transaccion(
@@ -1526,9 +1600,8 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_devengo_contra_cobro", true, 2, cancelaDevengoContraCobro},
     {"sobreprestamo_contra_pago", true, 1, sobreprestamoContraPago},
     {"otorga_procampo", true, 1, otorgaProcampo},
-    // A PROCAMPO loan's grant posts no voucher and its pay-off no cash
-    // movement: the pay-off takes the portfolio account below its loans
-    // and the till's ledger past its receipts.
+    // A PROCAMPO loan's grant posts no voucher: its pay-off takes the
+    // portfolio account below its loans.
     {"liquida_procampo", false, 1, liquidaProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},

@@ -8,12 +8,12 @@
 #include "support/demo.h"
 
 // A type change and a write-off keep the books whole: each posts one
-// voucher, as the demo's manager runs them. The demo's loans have 13,881.61
-// (ORD, 15,000.00 at 24 % less its first instalment's 1,118.39 of capital)
-// and 55,000.00 (VIV) outstanding; nine days accrued on them from the grant
-// give 13,881.61 x 24 x 9 / 36000 = 83.2897 -> 83.29 and 55,000.00 x 20 x 9
-// / 36000 = 275.00 of interest receivable. The credit-risk reserve opens
-// the year at 68,000.00.
+// voucher, as the demo's manager runs them. The demo's loans as granted,
+// nothing paid on them yet: 15,000.00 (ORD, at 24 %) and 60,000.00 (VIV,
+// at 20 %) outstanding; nine days accrued on them from the grant give
+// 15,000.00 x 24 x 9 / 36000 = 90.00 and 60,000.00 x 20 x 9 / 36000 =
+// 300.00 of interest receivable. The credit-risk reserve opens the year at
+// 68,000.00.
 namespace {
 
 using Filas = std::vector<std::vector<std::string>>;
@@ -25,11 +25,6 @@ protected:
     if (HasFatalFailure()) return;
     cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
                "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql"});
-    // Each loan's first instalment paid on its due date, straight into its
-    // table, so the loans' own vouchers are their grant's alone.
-    ejecuta(
-        "select aplicaabono(a.prestamoid, a.importeamortizacion + a.interesnormal + a.iva, a.fechadepago)"
-        "  from amortizaciones a where a.numamortizacion = 1");
   }
   // Nine days of interest accrued from the grant, as the manager's period
   // process posts them (after the month's pre-closing).
@@ -65,10 +60,10 @@ TEST_F(LibrosDelPrestamo, ElCambioDeTipoMueveCapitalEInteresDevengado) {
   ASSERT_EQ(error(sqlf("select cambiartipo(%li, 'ORD', 'AHO')", id)), "");
   EXPECT_EQ(consulta("select suma from sumaactivoprestamo('PR00000001')"), entregado)
       << "moving the asset pays nothing out";
-  EXPECT_EQ(lineas(id), (Filas{{"1-03-02-02-00-00-00", "13881.61", "0.00"},
-                               {"1-03-02-01-00-00-00", "0.00", "13881.61"},
-                               {"1-06-02-00-00-00-00", "83.29", "0.00"},
-                               {"1-06-01-00-00-00-00", "0.00", "83.29"}}));
+  EXPECT_EQ(lineas(id), (Filas{{"1-03-02-02-00-00-00", "15000.00", "0.00"},
+                               {"1-03-02-01-00-00-00", "0.00", "15000.00"},
+                               {"1-06-02-00-00-00-00", "90.00", "0.00"},
+                               {"1-06-01-00-00-00-00", "0.00", "90.00"}}));
   EXPECT_EQ(consulta(sqlf("select tipoprestamoid from prestamos where prestamoid = %li", id)), "AHO");
 
   // A type without a portfolio account cannot take the loan: nothing moves.
@@ -81,24 +76,24 @@ TEST_F(LibrosDelPrestamo, ElCambioDeTipoMueveCapitalEInteresDevengado) {
   EXPECT_EQ(lineas(id).size(), 4u);
 }
 
-// VIV's 55,000.00 takes that much of the reserve, leaving 13,000.00; ORD's
-// 13,881.61 takes the rest and its uncovered 881.61 is the period's
+// VIV's 60,000.00 takes that much of the reserve, leaving 8,000.00; ORD's
+// 15,000.00 takes the rest and its uncovered 7,000.00 is the period's
 // expense. Each loan's accrued interest goes back out of income.
 TEST_F(LibrosDelPrestamo, ElCastigoVaContraLaReservaYElExcedenteAGasto) {
   actuaComoGerente();
   devengaNueveDias();
   const long vivienda = prestamo("VIV"), ordinario = prestamo("ORD");
-  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "55000.00");
-  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", ordinario)), "13881.61");
-  EXPECT_EQ(lineas(vivienda), (Filas{{"1-05-01-00-00-00-00", "55000.00", "0.00"},
-                                     {"1-03-03-01-00-00-00", "0.00", "55000.00"},
-                                     {"4-01-01-00-00-00-00", "275.00", "0.00"},
-                                     {"1-06-01-00-00-00-00", "0.00", "275.00"}}));
-  EXPECT_EQ(lineas(ordinario), (Filas{{"1-05-01-00-00-00-00", "13000.00", "0.00"},
-                                      {"5-02-00-00-00-00-00", "881.61", "0.00"},
-                                      {"1-03-02-01-00-00-00", "0.00", "13881.61"},
-                                      {"4-01-01-00-00-00-00", "83.29", "0.00"},
-                                      {"1-06-01-00-00-00-00", "0.00", "83.29"}}));
+  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "60000.00");
+  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", ordinario)), "15000.00");
+  EXPECT_EQ(lineas(vivienda), (Filas{{"1-05-01-00-00-00-00", "60000.00", "0.00"},
+                                     {"1-03-03-01-00-00-00", "0.00", "60000.00"},
+                                     {"4-01-01-00-00-00-00", "300.00", "0.00"},
+                                     {"1-06-01-00-00-00-00", "0.00", "300.00"}}));
+  EXPECT_EQ(lineas(ordinario), (Filas{{"1-05-01-00-00-00-00", "8000.00", "0.00"},
+                                      {"5-02-00-00-00-00-00", "7000.00", "0.00"},
+                                      {"1-03-02-01-00-00-00", "0.00", "15000.00"},
+                                      {"4-01-01-00-00-00-00", "90.00", "0.00"},
+                                      {"1-06-01-00-00-00-00", "0.00", "90.00"}}));
   EXPECT_EQ(consulta("select saldocuentaalafecha('1-05-01-00-00-00-00')"), "0.00");
   EXPECT_EQ(error(sqlf("select castigoprestamo(%li, current_user)", ordinario)),
             "El prestamo PR00000001 no tiene saldo que castigar");
@@ -152,7 +147,7 @@ TEST_F(LibrosDelPrestamo, UnCobroPorArchivoDeUnCastigadoVaComoEnCaja) {
   actuaComoGerente();
   devengaNueveDias();
   const long vivienda = prestamo("VIV");
-  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "55000.00");
+  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "60000.00");
   ejecutaAdmin("update parametros set cuentacaja = '1-01-01-01-00-00-00' where usuarioid = '" + rolActual +
                "'");
   const std::string archivo = consulta(
