@@ -199,17 +199,30 @@ $$;
 -- then an accrual of 80.00 posts 30.00. So each step keeps to the order it
 -- was made in: an accrual voucher with a later collection on one of its
 -- loans, or a collection with a later accrual, is cancelled after it.
+-- The loans are locked by id before any of them is read, after the
+-- series' counters (the order every posting keeps): a payment, type change
+-- or write-off reads a loan's accrued interest under the loan's lock, so
+-- either it waits for the accrual and takes it in, or the accrual waits
+-- for it and reads its payment, type or write-off.
 create or replace function devengaintereses(p_final text, p_inicial text) returns integer
 language plpgsql as $$
+declare
+  bloqueados bigint[];
 begin
   perform exigemodulo('0306');
+  perform apartanumerospoliza(seriedelusuario(), f.final) from (select textoafecha(p_final) as final) f
+   where f.final is not null;
+  select coalesce(array_agg(b.prestamoid order by b.prestamoid), '{}') into bloqueados
+    from (select p.prestamoid from prestamos p
+           where p.saldoprestamo > 0
+              or exists (select 1 from pagoprestamo g where g.prestamoid = p.prestamoid and g.capitalpagoprestamo > 0
+                                                        and g.fechapago >= textoafecha(p_inicial))
+           order by p.prestamoid for update) b;
   perform postadevengo('P', p_inicial, p_final, array(
     select row(p.prestamoid, p.fecha_otorga, null, p.tasa_normal, t.cuentaintnormalnocob,
                t.cuentaintdevnocobres, p.referenciaprestamo)::partidadevengo
       from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-     where (p.saldoprestamo > 0
-            or exists (select 1 from pagoprestamo g where g.prestamoid = p.prestamoid and g.capitalpagoprestamo > 0
-                                                      and g.fechapago >= textoafecha(p_inicial)))
+     where p.prestamoid = any(bloqueados)
        and not exists (select 1 from castigos c where c.prestamoid = p.prestamoid)
      order by p.prestamoid), 'Devengamiento de intereses de prestamos');
   return 1;
@@ -221,10 +234,17 @@ $$;
 -- last day interest was paid out (a payout settles the interest up to its
 -- date): debit the type's interest expense, credit its accrued-interest
 -- payable.
+-- The investments are locked first, as a payout locks its investment
+-- before it reads what was accrued on it (lineasinteresinversion).
 create or replace function devengainversion(p_final text, p_inicial text) returns integer
 language plpgsql as $$
+declare
+  bloqueadas bigint[];
 begin
   perform exigemodulo('0312');
+  select coalesce(array_agg(b.inversionid order by b.inversionid), '{}') into bloqueadas
+    from (select i.inversionid from inversion i where i.depositoinversion > i.retiroinversion
+           order by i.inversionid for update) b;
   perform postadevengo('I', p_inicial, p_final, array(
     select row(i.inversionid,
                greatest(i.fechainversion, (select max(m.fecha) from movinversion m
@@ -233,7 +253,7 @@ begin
                i.fechavencimiento, i.tasainteresnormalinversion, t.cuentaintinver, t.cuentaintinvernocob,
                i.referenciainversion::text)::partidadevengo
       from inversion i join tipoinversion t on t.tipoinversionid = i.tipoinversionid
-     where i.depositoinversion > i.retiroinversion
+     where i.inversionid = any(bloqueadas) and i.depositoinversion > i.retiroinversion
        and exists (select 1 from movinversion m where m.inversionid = i.inversionid and m.estatus = 'A')
      order by i.inversionid), 'Devengamiento de intereses de inversiones');
   return 1;

@@ -25,6 +25,10 @@ create index if not exists movicaja_corte on movicaja (seriecaja, fecha);
 -- it received or paid out, by its folio; what moved without cash (a
 -- renewal, a transfer to savings, the payout that fed them) is left out,
 -- the savings line of a transfer included.
+-- A PROCAMPO loan's pay-off is cash the teller took too: it shows as a
+-- loan payment ("00") of the loan's type, its capital, arrears and VAT,
+-- on the day and series of its voucher, with the payment's id for folio
+-- and the loan's reference for the key (its borrower is not a member).
 create or replace function cortecajafilas(p_serie text, p_fecha date)
 returns table (folio bigint, referencia bigint, serie text, socioid bigint, clavesocioint text, fecha date,
                capital numeric, interes numeric, moratorio numeric, iva numeric, deposito numeric,
@@ -66,7 +70,14 @@ language sql stable as $$
          v.deposito, v.retiro, v.tipomovimientoid::text, '', 0
     from movinversion v
     join socio s on s.socioid = v.socioid
-   where v.serie = p_serie and v.fecha = p_fecha and v.estatus = 'A' and v.efectivo;
+   where v.serie = p_serie and v.fecha = p_fecha and v.estatus = 'A' and v.efectivo
+  union all
+  select g.pagoprocampoid, g.pagoprocampoid, g.serie::text, null, p.referenciaprestamo::text, g.fechapago,
+         g.capital, 0, g.moratorio, g.iva, 0, 0, '00', p.tipoprestamoid::text, 0
+    from pagosprocampo g
+    join procampo p on p.procampoid = g.procampoid
+    join polizas z on z.polizaid = g.polizaid and not z.cancelada
+   where g.serie = p_serie and g.fechapago = p_fecha;
 $$;
 
 -- The cut of a series on a day in this branch, by movement type and then

@@ -188,4 +188,61 @@ TEST_F(CancelacionConcurrente, UnPagoImportadoEsperaLosContadoresAntesQueElPrest
             "2");
 }
 
+using Filas = std::vector<std::vector<std::string>>;
+
+// The manager's month-end accrual of the loans' first nine days runs
+// while another connection, holding the demo's ordinary loan, pays its
+// interest, moves it to the savings-backed type or writes it off. Over
+// those days the housing loan accrues 60,000.00 x 20% x 9 / 360 = 300.00
+// to 1-06-01, the savings-backed one 8,000.00 x 18% x 9 / 360 = 36.00 to
+// its type's receivable (1-06-02 here) and the ordinary one 15,000.00 x
+// 24% x 9 / 360 = 90.00 to 1-06-01. Whichever commits first, the other
+// takes it in, because the accrual waits for the loan. Without the wait
+// the accrual read the ordinary loan as it was before, and its 90.00
+// stayed on 1-06-01 in each case.
+class DevengoConcurrente : public CancelacionConcurrente {
+protected:
+  // The accounts' balances once the accrual of the loans' first nine days
+  // and the statement given, held open by the user given, have both run.
+  Filas porCobrarTrasDevengarALaVez(const RolPrueba& quien, const std::string& sentencia) {
+    ejecuta(
+        "update tipoprestamo set cuentaintnormalnocob = '1-06-02-00-00-00-00' where tipoprestamoid = 'AHO'");
+    const std::unique_ptr<RolPrueba> gerente = como("gerente");
+    const std::string otorga =
+        consulta(sqlf("select fecha_otorga from prestamos where prestamoid = %li", ordinario()));
+    const ConexionPropia c = gerente->conecta();
+    EXPECT_EQ(RolPrueba::corre(c.get(), sqlf("select precierre((date '%s' + 9)::text)", otorga.c_str())), "");
+    EXPECT_EQ(aLaVez(quien, {"begin", sentencia, "select pg_sleep(0.6)", "commit"}, 2, *gerente,
+                     {sqlf("select devengaintereses((date '%s' + 9)::text, '%s')", otorga.c_str(),
+                           otorga.c_str())}),
+              (std::vector<std::string>{"", ""}));
+    return consultaFilas(
+        "select rtrim(l.cuentaid), sum(l.debe - l.haber) from movipolizas l"
+        " join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+        " where l.cuentaid in ('1-06-01-00-00-00-00', '1-06-02-00-00-00-00')"
+        " group by 1 order by 1");
+  }
+};
+
+// Either the payment takes the 90.00 back out of 1-06-01, or the accrual,
+// finding it collected already, posts nothing for the loan.
+TEST_F(DevengoConcurrente, ConUnCobroDeInteres) {
+  EXPECT_EQ(porCobrarTrasDevengarALaVez(*cajero, pagoDelOrdinario(true)),
+            (Filas{{"1-06-01-00-00-00-00", "300.00"}, {"1-06-02-00-00-00-00", "36.00"}}));
+}
+
+// The 90.00 lands on the new type's receivable: 36.00 + 90.00 = 126.00.
+TEST_F(DevengoConcurrente, ConUnCambioDeTipo) {
+  EXPECT_EQ(porCobrarTrasDevengarALaVez(*como("gerente", "CA"),
+                                        sqlf("select cambiartipo(%li, 'ORD', 'AHO')", ordinario())),
+            (Filas{{"1-06-01-00-00-00-00", "300.00"}, {"1-06-02-00-00-00-00", "126.00"}}));
+}
+
+// A written-off loan accrues nothing.
+TEST_F(DevengoConcurrente, ConUnCastigo) {
+  EXPECT_EQ(porCobrarTrasDevengarALaVez(*como("gerente", "CA"),
+                                        sqlf("select castigoprestamo(%li, current_user)", ordinario())),
+            (Filas{{"1-06-01-00-00-00-00", "300.00"}, {"1-06-02-00-00-00-00", "36.00"}}));
+}
+
 }  // namespace

@@ -181,10 +181,12 @@ const std::vector<Invariante> kInvariantes = {
 
     // Each till's cash cuts, every day its series worked added up (cash
     // received less paid out, investments included), against the till's
-    // cash account: what crossed the drawer is what the ledger holds.
+    // cash account: what crossed the drawer is what the ledger holds
+    // (PROCAMPO pay-offs included).
     {"corte_contra_caja", Modo::Ninguna,
      "with dias as (select distinct seriecaja::text as serie, fecha from movicaja"
-     "              union select distinct serie::text, fecha from movinversion),"
+     "              union select distinct serie::text, fecha from movinversion"
+     "              union select distinct serie::text, fechapago from pagosprocampo),"
      " corte as ("
      "  select rtrim(u.cuentacaja) as cuenta,"
      "         sum(c.capital + c.interes + c.moratorio + c.iva + c.deposito + c.cobranza - c.retiro) as "

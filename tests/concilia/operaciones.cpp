@@ -1223,6 +1223,8 @@ std::string cancelaFolioGrupal(Mundo& m) {
   if (!ahorro.empty() && m.azar(0.5)) {
     retiro = reciboDeAhorro(m, g, ahorro[0].at(0), "AH",
                             movimientoDeAhorro(g, "AH", centavos(ahorro[0].at(1)), false), false);
+    // Modelled already: the session's next absorb must not count it again.
+    g.confirmadas();
   }
   std::string total;
   g.transaccion(
@@ -1598,9 +1600,8 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_devengo_contra_cobro", true, 2, cancelaDevengoContraCobro},
     {"sobreprestamo_contra_pago", true, 1, sobreprestamoContraPago},
     {"otorga_procampo", true, 1, otorgaProcampo},
-    // A PROCAMPO loan's grant posts no voucher and its pay-off no cash
-    // movement: the pay-off takes the portfolio account below its loans
-    // and the till's ledger past its receipts.
+    // A PROCAMPO loan's grant posts no voucher: its pay-off takes the
+    // portfolio account below its loans.
     {"liquida_procampo", false, 1, liquidaProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},

@@ -31,9 +31,11 @@ const std::vector<const char*> kSolas = {
     "importa_movimientos",
     // Deadlocks with another teller's receipt on the same branch.
     "vence_inversion",
-    // An accrual that runs while a payment of one of its loans posts
-    // leaves the accrued-interest receivable off by what the payment took.
+    // The driver reads a loan's accrued interest before a payment of it
+    // posts: an accrual, or the cancellation of one, at the same time
+    // changes what the payment then credits to the receivable.
     "devengo_prestamos",
+    "cancela_poliza_automatica",
     // The model reads the loan (or line) before the step posts: a payment,
     // write-off or withdrawal of the same loan or line at the same time
     // would change what the step moves after the driver computed it.

@@ -490,4 +490,22 @@ TEST_F(ProCampoCajeroTest, ConLaClavePROCAMPOGuardaYLiquida) {
   EXPECT_EQ(cuentaComoDueno("pagosprocampo"), "1");
 }
 
+// The pay-off is cash the teller took: the cut of its series on its day
+// shows it as a payment of the loan's type, eleven days late: 7,704.00 of
+// capital, 70.62 of arrears and 11.30 of VAT, 7,785.92 into the drawer.
+TEST_F(ProCampoCajeroTest, LaLiquidacionEntraAlCorteDeSuSerie) {
+  otorgaProCampo();
+  llena(procampo);
+  procampo.setIsNew(true);
+  ASSERT_NO_THROW(procampo.AddNew());
+  cProCampo liquidacion;
+  ASSERT_NO_THROW(liquidacion.Pago(procampo.getProCampoID(), "12/04/2024", kCajaGeneral, "PR"));
+  const char* corte =
+      "select string_agg(concat_ws(' ', tipomovimientoid, tipoprestamoid, capital, interes, moratorio, iva,"
+      " deposito, retiro, capital + interes + moratorio + iva + deposito - retiro), ', ')"
+      " from cortecaja('PR', '%s', 0)";
+  EXPECT_EQ(consulta(sqlf(corte, "12/04/2024")), "00 PRO 7704.00 0 70.62 11.30 0 0 7785.92");
+  EXPECT_EQ(consulta(sqlf(corte, "11/04/2024")), "");
+}
+
 }  // namespace
