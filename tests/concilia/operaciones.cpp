@@ -1203,27 +1203,33 @@ std::string pagoGrupal(Mundo& m) {
          "@" + s.esquema + ")";
 }
 
-// The manager cancels a group folio that stands.
+// The manager cancels a group folio that stands. Half the time it is one
+// whose savings deposit its member still holds, all of it drawn first:
+// the cancellation would then leave the member below nothing.
 std::string cancelaFolioGrupal(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  const Fila f = algunaFila(m, g,
-                            "select folio, seriecaja from foliogrupal where not cancelado"
-                            " order by foliogrupalid desc limit 3");
+  const bool retirado = m.azar(0.5);
+  const Fila f = algunaFila(
+      m, g,
+      retirado
+          ? "select f.folio, f.seriecaja, m.socioid, rtrim(m.tipomovimientoid), s.saldo from foliogrupal f"
+            " join movicaja m on m.seriecaja = f.seriecaja and m.referenciacaja = f.folio"
+            "   and m.debe > 0 and m.estatusmovicaja = 'A'"
+            " join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid and t.aplicasaldo = 'S'"
+            " cross join lateral (select sum(x.debe - x.haber) as saldo from movicaja x"
+            "   where x.socioid = m.socioid and x.tipomovimientoid = m.tipomovimientoid"
+            "     and x.estatusmovicaja = 'A') s"
+            " where not f.cancelado and s.saldo > 0 order by f.foliogrupalid desc limit 3"
+          : "select folio, seriecaja from foliogrupal where not cancelado"
+            " order by foliogrupalid desc limit 3");
   if (f.empty()) return "";
-  // Half the time the savings the folio deposited are drawn first: its
-  // cancellation would then leave the member below nothing.
   std::string retiro;
-  const Filas ahorro = g.filas(
-      "select m.socioid, sum(x.debe - x.haber)::text from movicaja m"
-      " join movicaja x on x.socioid = m.socioid and x.tipomovimientoid = 'AH' and x.estatusmovicaja = 'A'"
-      " where m.seriecaja = " +
-      g.literal(f.at(1)) + " and m.referenciacaja = " + f.at(0) +
-      "   and m.tipomovimientoid = 'AH' and m.debe > 0 and m.estatusmovicaja = 'A'"
-      " group by m.socioid having sum(x.debe - x.haber) > 0 order by 1 limit 1");
-  if (!ahorro.empty() && m.azar(0.5)) {
-    retiro = reciboDeAhorro(m, g, ahorro[0].at(0), "AH",
-                            movimientoDeAhorro(g, "AH", centavos(ahorro[0].at(1)), false), false);
-    // Modelled already: the session's next absorb must not count it again.
+  if (retirado) {
+    const Centavos importe = centavos(f.at(4)) - movimientoDeAhorro(g, f.at(3), 0, false).cargos;
+    if (importe > 0)
+      retiro = reciboDeAhorro(m, g, f.at(2), f.at(3), movimientoDeAhorro(g, f.at(3), importe, false), false);
+    // The withdrawal is in the model already: what follows reads the
+    // cancellation's vouchers alone.
     g.confirmadas();
   }
   std::string total;
@@ -1598,13 +1604,13 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolsos_a_la_vez", true, 2, desembolsosALaVez},
     {"pago_contra_cancelacion", true, 3, pagoContraCancelacion},
     {"cancela_devengo_contra_cobro", true, 2, cancelaDevengoContraCobro},
-    {"sobreprestamo_contra_pago", true, 1, sobreprestamoContraPago},
+    {"sobreprestamo_contra_pago", true, 3, sobreprestamoContraPago},
     {"otorga_procampo", true, 1, otorgaProcampo},
     // A PROCAMPO loan's grant posts no voucher: its pay-off takes the
     // portfolio account below its loans.
     {"liquida_procampo", false, 1, liquidaProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
-    {"cancela_folio_grupal", true, 1, cancelaFolioGrupal},
+    {"cancela_folio_grupal", true, 2, cancelaFolioGrupal},
     {"sobreprestamo", true, 1, sobreprestamo},
     {"abre_linea", true, 1, abreLinea},
     {"disposicion_linea", true, 3, disposicionLinea},

@@ -36,6 +36,8 @@ const std::vector<const char*> kSolas = {
     // changes what the payment then credits to the receivable.
     "devengo_prestamos",
     "cancela_poliza_automatica",
+    // Runs the month's accrual when it finds no accrual to race on.
+    "cancela_devengo_contra_cobro",
     // The model reads the loan (or line) before the step posts: a payment,
     // write-off or withdrawal of the same loan or line at the same time
     // would change what the step moves after the driver computed it.
