@@ -142,7 +142,7 @@ void Consulta_Window::construyeDetalle(FXComposite* padre) {
   txtFechaCalculo = new cFecha(this, fecha, 10, nullptr, 0, TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK);
   new FXButton(fecha, FXString::null, iconoCalendario, this, ID_CALENDARIO, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   auto* amortizaciones = new FXGroupBox(fila, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
-  tblAmortizaciones = creaTablaRayada(amortizaciones, this, 0, kFilasVisibles, 5);
+  tblAmortizaciones = creaTablaRayada(amortizaciones, nullptr, 0, kFilasVisibles, 5);
 }
 
 long Consulta_Window::ResizeTablePrestamo(int filas) {

@@ -176,7 +176,7 @@ void MoviCaja_Window::construyePago(FXComposite* padre) {
 void MoviCaja_Window::construyeTotales(FXComposite* padre) {
   auto* columna = new FXVerticalFrame(padre, LAYOUT_FILL, 0, 0, 0, 0, 0, 0, 0, 0);
   auto* lineas = new FXGroupBox(columna, "", FRAME_GROOVE | LAYOUT_FILL);
-  tblMovimientos = creaTablaRayada(lineas, this, 0, 3, 4);
+  tblMovimientos = creaTablaRayada(lineas, nullptr, 0, 3, 4);
   auto* grupo = new FXGroupBox(columna, "Totales Depositos, Retiros",
                                GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   auto* rejilla = new FXMatrix(grupo, 2, MATRIX_BY_COLUMNS);

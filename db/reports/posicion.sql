@@ -157,20 +157,28 @@ language sql stable as $$
   -- earliest payment whose front is at or past it, found by laying the
   -- thresholds among the payments by amount. The front, the day and the
   -- capital-days all grow along the payments, so the least of each past
-  -- the threshold are the same payment's.
+  -- the threshold are the same payment's. The instalment's own figures
+  -- ride along with its thresholds, so nothing is joined back.
   alcance as (
-    select u.prestamoid, u.orden,
-           min(u.fecha) filter (where u.tipo = 1) as fechadesde, min(u.frentedias) filter (where u.tipo = 1) as diasdesde,
-           min(u.fecha) filter (where u.tipo = 2) as fechatope, min(u.frentedias) filter (where u.tipo = 2) as diastope
-      from (select m.prestamoid, m.orden, m.tipo,
-                   min(m.fecha) filter (where m.tipo = 0) over porimporte as fecha,
-                   min(m.frentedias) filter (where m.tipo = 0) over porimporte as frentedias
-              from (select c.prestamoid, c.orden, 0 as tipo, c.frente as importe, c.fecha, c.frentedias
+    select u.prestamoid, u.orden, max(u.vence) as fecha, max(u.desde) as desde, max(u.tope) as tope,
+           max(u.diasvence) as frentedias, max(u.diascorte) as frentediasalcorte, max(u.tasamora) as tasamora,
+           min(u.pago) filter (where u.tipo = 1) as fechadesde, min(u.diaspago) filter (where u.tipo = 1) as diasdesde,
+           min(u.pago) filter (where u.tipo = 2) as fechatope, min(u.diaspago) filter (where u.tipo = 2) as diastope
+      from (select m.*, min(m.fechapago) filter (where m.tipo = 0) over porimporte as pago,
+                   min(m.diaspagados) filter (where m.tipo = 0) over porimporte as diaspago
+              from (select c.prestamoid, null::bigint as orden, 0 as tipo, c.frente as importe, c.fecha as fechapago,
+                           c.frentedias as diaspagados, null::date as vence, null::numeric as desde,
+                           null::numeric as tope, null::numeric as diasvence, null::numeric as diascorte,
+                           null::numeric as tasamora
                       from corrido c where c.clase = 1
                     union all
-                    select q.prestamoid, q.orden, 1, q.desde, null, null from cuota q
+                    select q.prestamoid, q.orden, 1, q.desde, null, null, q.fecha, q.desde, q.tope, q.frentedias,
+                           q.frentediasalcorte, q.tasamora
+                      from cuota q
                     union all
-                    select q.prestamoid, q.orden, 2, q.tope, null, null from cuota q) m
+                    select q.prestamoid, q.orden, 2, q.tope, null, null, q.fecha, q.desde, q.tope, q.frentedias,
+                           q.frentediasalcorte, q.tasamora
+                      from cuota q) m
             window porimporte as (partition by m.prestamoid order by m.importe desc rows unbounded preceding)) u
      where u.tipo > 0
      group by u.prestamoid, u.orden
@@ -180,17 +188,16 @@ language sql stable as $$
   -- reaches tope. The capital-days between two of those days are the
   -- difference of the capital-days at them.
   tramo as (
-    select q.*, d.dia as dialleno, d.dias as diasllenos, h.dia as diapagada, h.dias as diaspagada
-      from cuota q
-      join alcance l on l.prestamoid = q.prestamoid and l.orden = q.orden
-     cross join lateral (select case when l.fechadesde is null then p_fecha when l.fechadesde <= q.fecha then q.fecha
+    select l.*, d.dia as dialleno, d.dias as diasllenos, h.dia as diapagada, h.dias as diaspagada
+      from alcance l
+     cross join lateral (select case when l.fechadesde is null then p_fecha when l.fechadesde <= l.fecha then l.fecha
                                      else l.fechadesde end as dia,
-                                case when l.fechadesde is null then q.frentediasalcorte
-                                     when l.fechadesde <= q.fecha then q.frentedias else l.diasdesde end as dias) d
-     cross join lateral (select case when l.fechatope is null then p_fecha when l.fechatope <= q.fecha then q.fecha
+                                case when l.fechadesde is null then l.frentediasalcorte
+                                     when l.fechadesde <= l.fecha then l.frentedias else l.diasdesde end as dias) d
+     cross join lateral (select case when l.fechatope is null then p_fecha when l.fechatope <= l.fecha then l.fecha
                                      else l.fechatope end as dia,
-                                case when l.fechatope is null then q.frentediasalcorte
-                                     when l.fechatope <= q.fecha then q.frentedias else l.diastope end as dias) h
+                                case when l.fechatope is null then l.frentediasalcorte
+                                     when l.fechatope <= l.fecha then l.frentedias else l.diastope end as dias) h
   ),
   mora as (
     select t.prestamoid, t.orden,

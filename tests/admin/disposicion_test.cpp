@@ -40,6 +40,7 @@ TEST_P(DisposicionAdminTest, CadaControlQuedaAlAlcanceDelRaton) {
   } else {
     w = muestraVentanaDe(comando, busca<FXMDIClient>(caja), nullptr);
   }
+  EXPECT_EQ(controlesQueSeHacenPasarPorLaVentana(*w), std::vector<std::string>{});
   EXPECT_EQ(excedePantalla(*w), "");
   std::ostringstream fallas;
   for (const std::string& falla : controlesFueraDeVista(*w)) fallas << "\n  " << falla;

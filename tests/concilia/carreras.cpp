@@ -188,16 +188,34 @@ std::string pagoContraCancelacion(Mundo& m) {
   m.armaCorte(0);
   const std::string rama = m.rama();
   Sesion &a = m.gerente(rama), &b = m.otraSesion("gerente", rama);
-  // A receipt of today on the manager's till that paid a loan still owing.
-  const Fila f = algunaFila(m, a,
-                            "select m.seriecaja, m.referenciacaja, p.prestamoid, p.referenciaprestamo,"
-                            " p.socioid from movicaja m"
-                            " join parametros u on u.usuarioid = session_user and u.serieuser = m.seriecaja"
-                            " join prestamos p on p.prestamoid = m.prestamoid"
-                            " where m.tipomovimientoid = '00' and m.estatusmovicaja = 'A'"
-                            "   and m.fecha = current_date and p.saldoprestamo > 0"
-                            " order by 2 desc limit 5");
-  if (f.empty()) return "";
+  // A receipt of today on the manager's till that paid a loan still owing;
+  // with none, the manager pays a cent of one first.
+  const std::string consulta =
+      "select m.seriecaja, m.referenciacaja, p.prestamoid, p.referenciaprestamo,"
+      " p.socioid from movicaja m"
+      " join parametros u on u.usuarioid = session_user and u.serieuser = m.seriecaja"
+      " join prestamos p on p.prestamoid = m.prestamoid"
+      " where m.tipomovimientoid = '00' and m.estatusmovicaja = 'A'"
+      "   and m.fecha = current_date and p.saldoprestamo > 1"
+      " order by 2 desc limit 5";
+  Fila f = algunaFila(m, a, consulta);
+  if (f.empty()) {
+    const Fila p = algunaFila(m, a,
+                              "select p.prestamoid, p.referenciaprestamo, p.socioid from prestamos p"
+                              " where p.saldoprestamo > 1 and p.fecha_otorga <= current_date and " +
+                                  kPagado + " order by 1");
+    if (p.empty()) return "";
+    const Fila d =
+        a.filas("select interes, moratorio, iva from spscalculopago(" + p.at(0) + ", session_user::text)")
+            .at(0);
+    const Asiento esperado = asientoDePago(a, p.at(0), "0.01", d.at(0), d.at(1), d.at(2));
+    std::string folio;
+    a.transaccion(
+        [&] { folio = reciboDePago(a, p.at(2), p.at(0), p.at(1), "0.01", d.at(0), d.at(1), d.at(2)); });
+    m.modelo.asienta(rama, "recibo " + folio, esperado);
+    f = algunaFila(m, a, consulta);
+    if (f.empty()) return "";
+  }
   const std::string cancelado = f.at(0) + "-" + f.at(1);
   if (!m.modelo.conoce(rama, "recibo " + cancelado)) return "";
   const std::string deposito = m.importe(1, 500);

@@ -1596,7 +1596,7 @@ const std::vector<Operacion> kOperaciones = {
     {"cargo_en_caja", true, 3, cargoEnCaja},
     {"cargo_de_prestamo_en_caja", true, 2, cargoDePrestamoEnCaja},
     {"abono_parcial", true, 6, abonoParcial},
-    {"cambia_tipo", true, 1, cambiaTipo},
+    {"cambia_tipo", true, 3, cambiaTipo},
     {"castiga_prestamo", true, 1, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"retiros_a_la_vez", true, 2, retirosALaVez},

@@ -397,6 +397,7 @@ class DisposicionVentanaTest : public DisposicionTest,
 
 TEST_P(DisposicionVentanaTest, CadaControlQuedaAlAlcanceDelRaton) {
   FXWindow* w = abre(GetParam());
+  EXPECT_EQ(controlesQueSeHacenPasarPorLaVentana(*w), std::vector<std::string>{});
   EXPECT_EQ(excedePantalla(*w), "");
   std::ostringstream fallas;
   for (const std::string& falla : controlesFueraDeVista(*w)) fallas << "\n  " << falla;

@@ -1,5 +1,6 @@
 #include "support/disposicion.h"
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -159,6 +160,20 @@ std::string excedePantalla(const FXWindow& ventana) {
   return std::string(ventana.getClassName()) + " mide " + std::to_string(ventana.getWidth()) + "x" +
          std::to_string(ventana.getHeight()) + " y no cabe en una pantalla de " +
          std::to_string(kAnchoPantalla) + "x" + std::to_string(kAltoPantalla);
+}
+
+std::vector<std::string> controlesQueSeHacenPasarPorLaVentana(const FXWindow& ventana) {
+  std::vector<std::string> fallas;
+  const std::function<void(const FXWindow*)> revisa = [&](const FXWindow* w) {
+    for (const FXWindow* hija = w->getFirst(); hija; hija = hija->getNext()) {
+      if (dynamic_cast<FXShell*>(hija->getTarget()) && hija->getSelector() == 0)
+        fallas.push_back(std::string(hija->getClassName()) + " manda sus eventos a " +
+                         dynamic_cast<FXShell*>(hija->getTarget())->getClassName() + " con el mensaje 0");
+      revisa(hija);
+    }
+  };
+  revisa(&ventana);
+  return fallas;
 }
 
 std::vector<std::string> controlesFueraDeVista(FXWindow& ventana) {

@@ -31,6 +31,13 @@ void abreALaMedidaDePantalla(FXApp& app);
 // Why a window does not fit on the screen, or "" when it does.
 std::string excedePantalla(const FXWindow& ventana);
 
+// Controls that hand their own events to a top window as if they were the
+// window's: a control whose target is a top window under message 0 sends it
+// its configure event (SEL_CONFIGURE 0), and the window then takes the
+// control's size and lays itself out there while the server shows it whole.
+// One line per control.
+std::vector<std::string> controlesQueSeHacenPasarPorLaVentana(const FXWindow& ventana);
+
 // Lays a window and everything inside it out now, as the toolkit would on
 // its next idle moment.
 void disponTodo(FXWindow& ventana);
