@@ -20,12 +20,6 @@ int numeroDeContrato(const char* texto) {
   return fin && *fin == '\0' && numero > 0 && numero <= 2147483647L ? static_cast<int>(numero) : 0;
 }
 
-FXString nombreDeGrupo(const char* renglon) {
-  const FXString texto(renglon);
-  const FXint barra = texto.find(" | ");
-  return barra < 0 ? texto : texto.mid(barra + 3, texto.length());
-}
-
 // clang-format off
 FXDEFMAP(Busquedagrupo_Window) Busquedagrupo_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND, Busquedagrupo_Window::ID_ACEPTAR, Busquedagrupo_Window::onCmdAceptar),

@@ -15,9 +15,6 @@ extern long iGrupoBusqueda;
 // A contract number as the search hands it back (blanks around it), 0 when
 // the text is no number: it reaches statements only as an integer.
 int numeroDeContrato(const char* texto);
-// The group's name in a row the search hands back ("        45 | LOS PINOS"
-// gives "LOS PINOS"): the sheets show the contract in a field of its own.
-FXString nombreDeGrupo(const char* renglon);
 
 // Finds a lending group by a part of its name and picks one of its loan
 // contracts.

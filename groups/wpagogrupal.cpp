@@ -187,7 +187,7 @@ long Pagogrupal_Window::onCmdBusquedaSocio(FXObject*, FXSelector, void*) {
     Busquedagrupo_Window busqueda(this);
     ejecutaModal(busqueda);
   }
-  grupo->setText(nombreDeGrupo(sbusquedagrupo));
+  grupo->setText(sbusquedagrupo);
   contrato->setText(sContrato);
   trazaf("Valor de contrato %s", sContrato);
   calcula();

@@ -95,7 +95,7 @@ void Solicitudgrupal_Window::refresca() {
 }
 
 void Solicitudgrupal_Window::muestraContrato() {
-  grupo->setText(nombreDeGrupo(sbusquedagrupo));
+  grupo->setText(sbusquedagrupo);
   contrato->setText(sContratosol);
 }
 

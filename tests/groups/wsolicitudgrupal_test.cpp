@@ -98,7 +98,7 @@ TEST_F(SolicitudGrupalTest, LaSolicitudListaElContratoYRegistraOtro) {
   buscaGrupo("PINOS");
   solicitud.handle(&solicitud, FXSEL(SEL_COMMAND, Solicitudgrupal_Window::ID_BUSCAGRUPO), nullptr);
   EXPECT_EQ(muestra(&solicitud, "Contrato:"), "        45");
-  EXPECT_EQ(muestra(&solicitud, "Grupo:"), "LOS PINOS");
+  EXPECT_EQ(muestra(&solicitud, "Grupo:"), "        45 | LOS PINOS");
   EXPECT_EQ(columna(tabla, 1), (std::vector<std::string>{"0001", "0002", "0003", "0004", "", ""}));
   EXPECT_EQ(columna(tabla, 3), (std::vector<std::string>{"12000.00", "0.00", "9500.50", "0.00", "", ""}));
 

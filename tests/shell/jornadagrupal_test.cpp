@@ -86,7 +86,7 @@ protected:
     alAbrir([this, entrega](FXDialogBox& solicitud) {
       buscaGrupo("PALMAS");
       clicEnMedio(botonDe(&solicitud, Solicitudgrupal_Window::ID_BUSCAGRUPO));
-      EXPECT_EQ(muestra(&solicitud, "Grupo:"), "LAS PALMAS");
+      EXPECT_EQ(muestra(&solicitud, "Grupo:"), "         0 | LAS PALMAS");
       alAbrir([entrega](FXDialogBox& contrato) {
         EXPECT_EQ(muestra(&contrato, "No. de Integrantes:"), "3");
         eligeEn(&contrato, "Tipo de Prestamo:", "Garantia de ahorro (insolutos)");
@@ -166,7 +166,7 @@ protected:
     alAbrir([&](FXDialogBox& hoja) {
       buscaGrupo("PALMAS");
       clicEnMedio(botonDe(&hoja, Pagogrupal_Window::ID_BUSCAGRUPO));
-      EXPECT_EQ(muestra(&hoja, "Grupo:"), "LAS PALMAS");
+      EXPECT_EQ(muestra(&hoja, "Grupo:"), "         2 | LAS PALMAS");
       FXComboBox* tipo = busca<FXComboBox>(&hoja);
       for (int i = 0; i < tipo->getNumItems() && tipo->getText() != clase; ++i) pulsaTecla(*tipo, KEY_Down);
       mostrado.push_back(dynamic_cast<Pagogrupal_Window&>(hoja).campoTotal(7)->getText().text());
