@@ -17,8 +17,6 @@ void cMoviPolizas::setIdentificacion(const char* valor) { asignaTexto(Identifica
 void cMoviPolizas::setCuentaID(const char* valor) { asignaTexto(CuentaID, valor, DataChanged); }
 void cMoviPolizas::setReferencia_Mov(const char* valor) { asignaTexto(Referencia_Mov, valor, DataChanged); }
 void cMoviPolizas::setTipo_Mov(const char* valor) { asignaTexto(Tipo_Mov, valor, DataChanged); }
-void cMoviPolizas::setDebe(double valor) { asignaValor(Debe, valor, DataChanged); }
-void cMoviPolizas::setHaber(double valor) { asignaValor(Haber, valor, DataChanged); }
 void cMoviPolizas::setDiario_Mov(const char* valor) { asignaTexto(Diario_Mov, valor, DataChanged); }
 void cMoviPolizas::setIdentific_Descr(const char* valor) { asignaTexto(Identific_Descr, valor, DataChanged); }
 void cMoviPolizas::setDescripcion(const char* valor) { asignaTexto(Descripcion, valor, DataChanged); }
@@ -35,8 +33,9 @@ void cMoviPolizas::Fill(int fila) {
 // it if it doesn't exist.
 bool cMoviPolizas::Check() const {
   if (!*CuentaID) throw ErrorTexto("No ha seleccionado la cuenta contable");
-  if (Debe != 0 && Haber != 0) throw ErrorTexto("No puede registrar cargo y abono en un solo movimiento");
-  if (Debe == 0 && Haber == 0) throw ErrorTexto("No ha especificado la cantidad del cargo ó abono");
+  const bool cargo = getDebe() != Dinero(), abono = getHaber() != Dinero();
+  if (cargo && abono) throw ErrorTexto("No puede registrar cargo y abono en un solo movimiento");
+  if (!cargo && !abono) throw ErrorTexto("No ha especificado la cantidad del cargo ó abono");
   if (!Catalogo::EsAfectable(CuentaID))
     throw ErrorTexto("La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.");
   return true;
@@ -51,7 +50,7 @@ void cMoviPolizas::AddNew() {
                                   : std::string();
   const std::string sentencia =
       sqlf("select spimovipoliza(%li,'%s','%s','%s',", Referencia_Pol, CuentaID, Referencia_Mov, Tipo_Mov) +
-      Dinero::deReal(Debe).sql() + "," + Dinero::deReal(Haber).sql() +
+      getDebe().sql() + "," + getHaber().sql() +
       sqlf(",'%s','%s','%s'", Diario_Mov, Identific_Descr, Descripcion) + enlaces + ");";
   escribeRegistro(*this, sentencia, nullptr, Traza::Si, leeId(NumMovimiento));
 }
@@ -59,7 +58,7 @@ void cMoviPolizas::AddNew() {
 void cMoviPolizas::Update() {
   const std::string sentencia = sqlf("select spumovipoliza(%li,%li,'%s','%s','%s',", NumMovimiento,
                                      Referencia_Pol, CuentaID, Referencia_Mov, Tipo_Mov) +
-                                Dinero::deReal(Debe).sql() + "," + Dinero::deReal(Haber).sql() +
+                                getDebe().sql() + "," + getHaber().sql() +
                                 sqlf(",'%s','%s','%s');", Diario_Mov, Identific_Descr, Descripcion);
   escribeRegistro(*this, sentencia);
 }

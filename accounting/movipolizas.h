@@ -22,8 +22,10 @@ public:
   void setCuentaID(const char* valor);
   void setReferencia_Mov(const char* valor);
   void setTipo_Mov(const char* valor);
-  void setDebe(double valor);
-  void setHaber(double valor);
+  void setDebe(Dinero valor) { asignaMonto(Debe, valor, DataChanged); }
+  void setDebe(double valor) { asignaMonto(Debe, valor, DataChanged); }
+  void setHaber(Dinero valor) { asignaMonto(Haber, valor, DataChanged); }
+  void setHaber(double valor) { asignaMonto(Haber, valor, DataChanged); }
   void setDiario_Mov(const char* valor);
   void setIdentific_Descr(const char* valor);
   void setDescripcion(const char* valor);
@@ -35,8 +37,8 @@ public:
   long getReferencia_Pol() const { return Referencia_Pol; }
   const char* getCuentaID() const { return CuentaID; }
   const char* getReferencia_Mov() const { return Referencia_Mov; }
-  double getDebe() const { return Debe; }
-  double getHaber() const { return Haber; }
+  Dinero getDebe() const { return comoDinero(Debe); }
+  Dinero getHaber() const { return comoDinero(Haber); }
   const char* getDescripcion() const { return Descripcion; }
   long getPrestamoID() const { return PrestamoID; }
   long getInversionID() const { return InversionID; }

@@ -70,8 +70,8 @@ bool cPoliza::Check() const {
   Dinero cargos, abonos;
   for (const auto& [clave, linea] : *lineas) {
     if (linea.Deleted()) continue;
-    cargos += Dinero::deReal(linea.getDebe());
-    abonos += Dinero::deReal(linea.getHaber());
+    cargos += linea.getDebe();
+    abonos += linea.getHaber();
   }
   trazaf("cargos %s abonos %s", cargos.sql().c_str(), abonos.sql().c_str());
   if (cargos != abonos) throw ErrorTexto("La suma de cargos y abonos es diferente.");
@@ -313,8 +313,8 @@ void cPolizaAutomatica::Inicia(const date& fecha, const char* concepto) {
   EsNuevo = true;
 }
 
-void cPolizaAutomatica::AgregaMovimiento(int clave, const char* cuenta, const char* referencia, double debe,
-                                         double haber, const char* descripcion, long prestamo,
+void cPolizaAutomatica::AgregaMovimiento(int clave, const char* cuenta, const char* referencia, Dinero debe,
+                                         Dinero haber, const char* descripcion, long prestamo,
                                          long inversion) {
   cMoviPolizas linea;
   linea.setCuentaID(cuenta);
@@ -369,8 +369,8 @@ void cPolizaAutomatica::registra() {
     if (linea.Deleted()) continue;
     cuentas.agrega(linea.getCuentaID());
     referencias.agrega(linea.getReferencia_Mov());
-    debes.agrega(Dinero::deReal(linea.getDebe()).sql());
-    haberes.agrega(Dinero::deReal(linea.getHaber()).sql());
+    debes.agrega(linea.getDebe().sql());
+    haberes.agrega(linea.getHaber().sql());
     descripciones.agrega(linea.getDescripcion());
     prestamos.agrega(std::to_string(linea.getPrestamoID()));
     inversiones.agrega(std::to_string(linea.getInversionID()));

@@ -126,7 +126,7 @@ public:
   // voucher of the user's series on the operation's date.
   void Inicia(const date& fecha, const char* concepto);
   // Adds a line under the caller's key; a loan or investment of 0 is none.
-  void AgregaMovimiento(int clave, const char* cuenta, const char* referencia, double debe, double haber,
+  void AgregaMovimiento(int clave, const char* cuenta, const char* referencia, Dinero debe, Dinero haber,
                         const char* descripcion, long prestamo = 0, long inversion = 0);
   // Draws the number and stores the header and lines in one statement,
   // which travels with the caller's COMMIT when nobody reads its answer

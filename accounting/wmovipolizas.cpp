@@ -124,8 +124,8 @@ void MovPoliza_Window::muestraCuenta(const FXString& codigo) {
 void MovPoliza_Window::Read() {
   muestraCuenta(movipoliza.getCuentaID());
   referencia = movipoliza.getReferencia_Mov();
-  debe = CurrencyField(movipoliza.getDebe()).asString();
-  haber = CurrencyField(movipoliza.getHaber()).asString();
+  debe = dinero(movipoliza.getDebe());
+  haber = dinero(movipoliza.getHaber());
   descripcion = movipoliza.getDescripcion();
 }
 
@@ -151,8 +151,8 @@ long MovPoliza_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
     const std::string rellena = formateaTexto("%-24s", codigo.text());
     movipoliza.setCuentaID(rellena.c_str());
     movipoliza.setReferencia_Mov(referencia.text());
-    movipoliza.setDebe(Dinero::deTexto(debe.text()).aReal());
-    movipoliza.setHaber(Dinero::deTexto(haber.text()).aReal());
+    movipoliza.setDebe(montoCapturado(debe, "Debe"));
+    movipoliza.setHaber(montoCapturado(haber, "Haber"));
     movipoliza.setDescripcion(descripcion.text());
     trazaf("Cuentaid='%s'", rellena);
     cuentas->setCurrentItem(posicionCuenta(rellena.c_str()));
@@ -176,8 +176,8 @@ long MovPoliza_Window::onCmdBorrar(FXObject*, FXSelector, void*) {
   if (pregunta(this, MBOX_YES_NO, movipoliza.clase(), "Borrar el registro ?") != MBOX_CLICKED_YES) return 1;
   if (clave != -1) {
     movipoliza.setDeleted(true);
-    movipoliza.setDebe(0);
-    movipoliza.setHaber(0);
+    movipoliza.setDebe(Dinero());
+    movipoliza.setHaber(Dinero());
     (*lineas)[clave] = movipoliza;
   }
   handle(this, FXSEL(SEL_COMMAND, ID_ACCEPT), nullptr);

@@ -247,12 +247,12 @@ void Poliza_Window::dibujaLineas(bool numera) {
     tabla->setItemText(fila, 2, nombreCuenta(linea.getCuentaID()));
     tabla->setItemJustify(fila, 2, FXTableItem::LEFT | FXTableItem::CENTER_Y);
     tabla->setItemText(fila, 3, linea.getReferencia_Mov());
-    tabla->setItemText(fila, 4, CurrencyField(linea.getDebe()).asString());
-    tabla->setItemText(fila, 5, CurrencyField(linea.getHaber()).asString());
+    tabla->setItemText(fila, 4, dinero(linea.getDebe()));
+    tabla->setItemText(fila, 5, dinero(linea.getHaber()));
     tabla->setItemText(fila + 1, 1, linea.getDescripcion());
     tabla->setItemJustify(fila + 1, 1, FXTableItem::LEFT | FXTableItem::CENTER_Y);
-    cargos += Dinero::deReal(linea.getDebe());
-    abonos += Dinero::deReal(linea.getHaber());
+    cargos += linea.getDebe();
+    abonos += linea.getHaber();
     fila += 2;
   }
   totalDebe->setText(FXStringFormat("%13s", dinero(cargos).text()));

@@ -47,8 +47,8 @@ public:
     linea.setCuentaID(cuenta);
     linea.setDescripcion(descripcion);
     linea.setReferencia_Mov(referencia);
-    linea.setDebe(debe.aReal());
-    linea.setHaber(haber.aReal());
+    linea.setDebe(debe);
+    linea.setHaber(haber);
     linea.setPrestamoID(prestamo);
     linea.setIsNew(true);
     mapa.emplace(siguiente++, linea);
@@ -124,7 +124,7 @@ void lineasDeCargos(Lineas& lineas, const char* descripcion, const char* referen
 void lineasDeAvales(Lineas& lineas, cPrestamos& prestamo, const cTipoPrestamo* tipo) {
   const int avales = prestamo.Avales.count;
   if (avales < 1 || avales > 3 || !tipo) return;
-  const Dinero monto = Dinero::deReal(prestamo.getMontoPrestamo());
+  const Dinero monto = prestamo.getMontoPrestamo();
   const Dinero parte = Dinero::deCentavos(monto.centavos() / 100 / avales * 100);
   for (int i = 0; i < avales; ++i) {
     const cAval aval = prestamo.Avales.Item(i);
@@ -197,7 +197,7 @@ Desembolso desembolsaPrestamo(const char* referenciaPrestamo, const char* cuenta
         dosImportes(gComisioncredito == 1
                         ? sqlf("select comision,ivacomision from comisionaperturaempresa(%li);", id)
                         : sqlf("select comision,ivacomision from verificacomisionprestamo(%li,1,0);", id));
-    const Dinero monto = Dinero::deReal(prestamo.getMontoPrestamo());
+    const Dinero monto = prestamo.getMontoPrestamo();
     lineas.agrega(cuentaBanco, nombreBanco, referencia, Dinero(), monto - cargos.total(), id);
     trazaf("Grupomovimiento: %i", lineas.proxima());
     lineas.agrega(activo, descripcion.c_str(), referencia, monto, Dinero(), id);

@@ -105,8 +105,7 @@ void cMoviBanco::Cancelar() {
   const cMoviPolizas& banco = MoviPolizas.at(0);
   cPoliza::Cancelar();
   transaccion.Confirma();
-  trazaf("Sale correctament de cancelar poliza %s",
-         (Dinero::deReal(banco.getHaber()) - Dinero::deReal(banco.getDebe())).sql());
+  trazaf("Sale correctament de cancelar poliza %s", (banco.getHaber() - banco.getDebe()).sql());
 }
 
 void cMoviBanco::Delete() {

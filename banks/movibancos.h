@@ -18,8 +18,8 @@ public:
   const char* getReferenciaMovi() const { return ReferenciaMovi; }
   const char* getDescriTipoMoviBanco() const { return DescriTipoMoviBanco; }
   const char* getBeneficiario() const { return Beneficiario; }
-  double getDebe() const { return Debe; }
-  double getHaber() const { return Haber; }
+  Dinero getDebe() const { return comoDinero(Debe); }
+  Dinero getHaber() const { return comoDinero(Haber); }
   const char* getSerie() const { return Serie; }
 
   void Fill(int fila);

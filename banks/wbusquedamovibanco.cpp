@@ -46,10 +46,10 @@ BusquedaMoviBanco_Window::BusquedaMoviBanco_Window(FXWindow* duenio, const char*
   for (int i = 0; i < Catalogo::MoviBancos.count; ++i) {
     const cMoviBancos fila = Catalogo::MoviBancos.Item(i);
     filas.push_back(fila);
-    lista->appendItem(FXStringFormat(
-        "%.6li %.10s %.14s %.10s %.25s %15s %2.2s", fila.getConsecutivo(), fila.getFechaPoliza().AsDMY(),
-        fila.getReferenciaMovi(), fila.getDescriTipoMoviBanco(), fila.getBeneficiario(),
-        dinero(Dinero::deReal(fila.getDebe()) + Dinero::deReal(fila.getHaber())).text(), fila.getSerie()));
+    lista->appendItem(FXStringFormat("%.6li %.10s %.14s %.10s %.25s %15s %2.2s", fila.getConsecutivo(),
+                                     fila.getFechaPoliza().AsDMY(), fila.getReferenciaMovi(),
+                                     fila.getDescriTipoMoviBanco(), fila.getBeneficiario(),
+                                     dinero(fila.getDebe() + fila.getHaber()).text(), fila.getSerie()));
   }
   Catalogo::MoviBancos.RemoverTodos();
 }

@@ -217,8 +217,8 @@ void MoviBanco_Window::dibujaLineas(bool numera, const char* formatoTotal) {
     tabla->setItemText(fila, 4, CurrencyField(linea.getHaber()).asString());
     tabla->setItemText(fila + 1, 1, linea.getDescripcion());
     tabla->setItemJustify(fila + 1, 1, FXTableItem::LEFT | FXTableItem::CENTER_Y);
-    cargos += Dinero::deReal(linea.getDebe());
-    abonos += Dinero::deReal(linea.getHaber());
+    cargos += linea.getDebe();
+    abonos += linea.getHaber();
     fila += 2;
   }
   totalDebe->setText(FXStringFormat(formatoTotal, dinero(cargos).text()));
@@ -273,9 +273,8 @@ void MoviBanco_Window::Read() {
   concepto = movibanco.getConcepto();
   textoConcepto->setText(concepto);
   const auto banco = cPoliza::MoviPolizas.find(0);
-  monto = dinero(banco == cPoliza::MoviPolizas.end()
-                     ? Dinero()
-                     : Dinero::deReal(banco->second.getDebe()) + Dinero::deReal(banco->second.getHaber()));
+  monto = dinero(banco == cPoliza::MoviPolizas.end() ? Dinero()
+                                                     : banco->second.getDebe() + banco->second.getHaber());
   beneficiario = movibanco.getBeneficiario();
   const date dia = movibanco.getFecha();
   fecha = FXStringFormat("%02d/%02d/%04d", dia.day(), dia.month(), dia.year());

@@ -37,7 +37,7 @@ struct Cartera {
 };
 
 // A line of the receipt for the loan's member.
-cMoviCaja linea(long socio, const char* tipo, double debe) {
+cMoviCaja linea(long socio, const char* tipo, Dinero debe) {
   cMoviCaja l;
   l.setSocioID(socio);
   l.setTipoMovimientoID(tipo);
@@ -48,11 +48,11 @@ cMoviCaja linea(long socio, const char* tipo, double debe) {
 // A peso of capital and 0.50 of interest with its VAT (the loan type's
 // 16 %), which the server checks.
 cMoviCaja pagoDe(long socio, long prestamo) {
-  cMoviCaja pago = linea(socio, "00", 1.58);
+  cMoviCaja pago = linea(socio, "00", Dinero::deCentavos(158));
   pago.setPrestamoID(prestamo);
-  pago.setCapital(1);
-  pago.setIntNormal(0.50);
-  pago.setIva(0.08);
+  pago.setCapital(Dinero::deCentavos(100));
+  pago.setIntNormal(Dinero::deCentavos(50));
+  pago.setIva(Dinero::deCentavos(8));
   return pago;
 }
 
@@ -73,7 +73,7 @@ std::vector<long> sociosDe(const Cartera& cartera) {
 // A deposit and a loan payment of the loan's member.
 void deposita(cMovCaja& recibo, long prestamo, long socio) {
   recibo.setSocioID(socio);
-  recibo.Movimientos.Insertar(linea(socio, "AH", 250));
+  recibo.Movimientos.Insertar(linea(socio, "AH", Dinero::deCentavos(25000)));
   recibo.Movimientos.Insertar(pagoDe(socio, prestamo));
 }
 
@@ -97,9 +97,9 @@ void abona(cMovCaja& recibo, long prestamoId) {
   const long socio = prestamo.getSocioID();
   recibo.setSocioID(socio);
   recibo.Movimientos.Insertar(pagoDe(socio, prestamoId));
-  cMoviCaja cobranza = linea(socio, "0A", 1.16);
+  cMoviCaja cobranza = linea(socio, "0A", Dinero::deCentavos(116));
   cobranza.setPrestamoID(prestamoId);
-  cobranza.setIvaComisiones(0.16);
+  cobranza.setIvaComisiones(Dinero::deCentavos(16));
   recibo.Movimientos.Insertar(cobranza);
 }
 

@@ -37,10 +37,14 @@ long cajero(const std::string& esquema, int numero, double segundos) {
       // them and the balance check in its round trip.
       LoteDeEscrituras conElCommit;
       poliza.Inicia(hoy, "Poliza Aut. de caja");
-      poliza.AgregaMovimiento(1, "1-01-01-02-00-00-00", "B", 1250.50, 0, "Deposito en ventanilla");
-      poliza.AgregaMovimiento(2, "1-03-02-01-00-00-00", "B", 349.50, 0, "Abono a prestamo");
-      poliza.AgregaMovimiento(3, "2-01-01-01-00-00-00", "B", 0, 1250.50, "Ahorro a la vista");
-      poliza.AgregaMovimiento(4, "4-01-01-00-00-00-00", "B", 0, 349.50, "Intereses cobrados");
+      poliza.AgregaMovimiento(1, "1-01-01-02-00-00-00", "B", Dinero::deCentavos(125050), Dinero(),
+                              "Deposito en ventanilla");
+      poliza.AgregaMovimiento(2, "1-03-02-01-00-00-00", "B", Dinero::deCentavos(34950), Dinero(),
+                              "Abono a prestamo");
+      poliza.AgregaMovimiento(3, "2-01-01-01-00-00-00", "B", Dinero(), Dinero::deCentavos(125050),
+                              "Ahorro a la vista");
+      poliza.AgregaMovimiento(4, "4-01-01-00-00-00-00", "B", Dinero(), Dinero::deCentavos(34950),
+                              "Intereses cobrados");
       poliza.AddNew();
       t.Confirma();
       ++polizas;

@@ -31,7 +31,7 @@ void llena(cPrestamos& p, long numero, long socio) {
   p.setReferenciaPrestamo(sqlf("B%09li", numero).c_str());
   p.setTipoPrestamoID("F");
   p.setSocioID(socio);
-  p.setMontoPrestamo(5000 + (numero % 200) * 100 + 0.37);
+  p.setMontoPrestamo(Dinero::deCentavos(500037 + (numero % 200) * 10000));
   p.setNumero_De_Amor(24);
   p.setTasa_Normal(18 + numero % 13);
   p.setTasa_Moratoria(36);

@@ -57,7 +57,7 @@ public:
   void grupo(const FXString& tipo, const ImportesCorte& g, bool ultimo) {
     nueva().estilo = EstiloFilaCorte::Raya;
     pon(nueva(), g);
-    if (g.deposito > 0 || g.retiro > 0) nueva().celdas[kColumnasCorte - 1] = dinero(g.neto());
+    if (g.deposito > Dinero() || g.retiro > Dinero()) nueva().celdas[kColumnasCorte - 1] = dinero(g.neto());
     nueva();
     if (!resumido) linea(kRaya);
     linea(montosEnLinea(tipo, g));
@@ -93,7 +93,7 @@ private:
                           m[1].text(), m[2].text(), m[3].text(), m[4].text(), m[5].text(), m[6].text());
   }
 
-  void resumen(const char* enTabla, const char* enReporte, double monto) {
+  void resumen(const char* enTabla, const char* enReporte, Dinero monto) {
     FilaCorte& fila = nueva();
     fila.estilo = EstiloFilaCorte::Resumen;
     fila.celdas[0] = enTabla;

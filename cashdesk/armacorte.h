@@ -13,15 +13,15 @@
 // rows and the report's lines under its header. Each movement type closes
 // with its subtotals and its net (deposits less withdrawals); the cut with
 // the grand totals, the cash received, the cash paid out and what must be in
-// the drawer. Amounts add up unrounded and are written rounded to cents.
+// the drawer. Amounts add up in cents.
 
 // The seven amounts of a row, a group or the cut, in the cut's order.
 struct ImportesCorte {
-  double capital = 0, interes = 0, moratorio = 0, cobranza = 0, iva = 0, deposito = 0, retiro = 0;
+  Dinero capital, interes, moratorio, cobranza, iva, deposito, retiro;
 
   void suma(const cCorteCaja& fila);
-  double neto() const { return deposito - retiro; }
-  double recibido() const { return capital + interes + moratorio + cobranza + deposito + iva; }
+  Dinero neto() const { return deposito - retiro; }
+  Dinero recibido() const { return capital + interes + moratorio + cobranza + deposito + iva; }
 };
 
 // How a table row is drawn: a detail or amounts row, a rule over amounts

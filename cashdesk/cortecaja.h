@@ -25,13 +25,13 @@ public:
   const char* getSerie() const { return Serie; }
   const char* getClaveSocioInt() const { return ClaveSocioInt; }
   date getFecha() const { return Fecha; }
-  double getCapital() const { return Capital; }
-  double getInteres() const { return Interes; }
-  double getMoratorio() const { return Moratorio; }
-  double getCobranza() const { return Cobranza; }
-  double getIVA() const { return IVA; }
-  double getDeposito() const { return Deposito; }
-  double getRetiro() const { return Retiro; }
+  Dinero getCapital() const { return comoDinero(Capital); }
+  Dinero getInteres() const { return comoDinero(Interes); }
+  Dinero getMoratorio() const { return comoDinero(Moratorio); }
+  Dinero getCobranza() const { return comoDinero(Cobranza); }
+  Dinero getIVA() const { return comoDinero(IVA); }
+  Dinero getDeposito() const { return comoDinero(Deposito); }
+  Dinero getRetiro() const { return comoDinero(Retiro); }
   const char* getTipoMovimientoID() const { return TipoMovimientoID; }
   const char* getTipoPrestamoID() const { return TipoPrestamoID; }
 

@@ -6,20 +6,17 @@
 #include "foundation/sql.h"
 
 std::optional<PagoPuntual> pagoPuntual(const cPrestamos& prestamo) {
-  const Resultado r =
-      Engine::Busca(sqlf("select * from pagopuntual(%li,%m,%m,%m)", prestamo.getPrestamoID(),
-                         Dinero::deReal(prestamo.getInteres()), Dinero::deReal(prestamo.getMoratorio()),
-                         Dinero::deReal(prestamo.getIva())),
-                    connEnUso());
+  const Resultado r = Engine::Busca(sqlf("select * from pagopuntual(%li,%m,%m,%m)", prestamo.getPrestamoID(),
+                                         prestamo.getInteres(), prestamo.getMoratorio(), prestamo.getIva()),
+                                    connEnUso());
   const FilaResultado f(r.get(), 0);
   if (std::string(f.texto(0)) != "t") return std::nullopt;
   return PagoPuntual{f.monto(1), f.monto(2), f.monto(3)};
 }
 
 Adeudo adeudoConsultado(const cPrestamos& prestamo) {
-  return {Dinero::deReal(prestamo.getCapital()), Dinero::deReal(prestamo.getInteres()),
-          Dinero::deReal(prestamo.getMoratorio()), Dinero::deReal(prestamo.getIva()),
-          Dinero::deReal(prestamo.getTotal())};
+  return {prestamo.getCapital(), prestamo.getInteres(), prestamo.getMoratorio(), prestamo.getIva(),
+          prestamo.getTotal()};
 }
 
 FigurasAdeudo figurasAdeudo(const Adeudo& adeudo, const CargosAbono& cargos,

@@ -43,7 +43,7 @@ void escribeAdeudo(Escritor& e, cPrestamos& prestamo) {
                          prestamo.getReferenciaPrestamo(), prestamo.getTipoPrestamoID(),
                          prestamo.getFecha_Otorga().AsDMY(), prestamo.getFecha_Vencimiento().AsDMY(),
                          prestamo.getClaveEstadoCredito()));
-  const auto monto = [&e](const char* formato, double valor) {
+  const auto monto = [&e](const char* formato, auto valor) {
     e.linea(FXStringFormat(formato, dinero(valor).text()));
   };
   monto("       Monto: %15s", prestamo.getMontoPrestamo());
@@ -52,9 +52,8 @@ void escribeAdeudo(Escritor& e, cPrestamos& prestamo) {
   monto("Tasa Interes: %15s", prestamo.TasaReciprocidad());
   monto("T. Moratorio: %15s", prestamo.getTasa_Moratoria());
   // A loan without instalments makes no count of them.
-  const std::optional<int> vencidas =
-      amortizacionesVencidas(Dinero::deReal(prestamo.getVencidas()),
-                             Dinero::deReal(prestamo.getMontoPrestamo()), prestamo.getNumero_De_Amor());
+  const std::optional<int> vencidas = amortizacionesVencidas(
+      prestamo.getVencidas(), prestamo.getMontoPrestamo(), prestamo.getNumero_De_Amor());
   const FXString cuenta = vencidas ? FXStringFormat("%3i", *vencidas) : FXString("   ");
   e.linea(FXStringFormat("%s Vencidas: %15s", cuenta.text(), dinero(prestamo.getVencidas()).text()));
   monto("     Capital: %15s", prestamo.getCapital());

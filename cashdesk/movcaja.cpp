@@ -17,7 +17,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Amounts travel as the exact decimal text of the cents the receipt shows.
-std::string montoJson(double valor) { return Dinero::deReal(valor).sql(); }
+std::string montoJson(Dinero valor) { return valor.sql(); }
 
 // The array's text; a text that is not UTF-8 is the user's input, refused
 // as the statements refuse it.

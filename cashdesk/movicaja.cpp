@@ -40,7 +40,7 @@ void cMoviCaja::setTipoPrestamoID(const char* valor) {
 bool cMoviCaja::Check() const {
   exige(SocioID != 0, "No se especifico la clave del socio");
   exige(*TipoMovimientoID, "No se especifico la clave del Tipo de Movimiento");
-  exige(Debe != 0 || Haber != 0, "La cantidad debe ser mayor a 0");
+  exige(getDebe() != Dinero() || getHaber() != Dinero(), "La cantidad debe ser mayor a 0");
   exige(*Catalogo::TipoMovi(TipoMovimientoID).getTipoMovimientoID(),
         "El tipo de movimiento capturado no existe.");
   exige(std::strcmp(TipoMovimientoID, "RM") != 0 || *ReferenciaPrestamo, "No se ha seleccionado el prestamo");

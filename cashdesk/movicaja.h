@@ -40,36 +40,36 @@ public:
   void setPrestamoID(long valor) { asignaValor(PrestamoID, valor, DataChanged); }
   void setEstatusMoviCaja(const char* valor) { asignaTexto(EstatusMoviCaja, valor, DataChanged); }
   void setInversionID(long valor) { asignaValor(InversionID, valor, DataChanged); }
-  void setDebe(double valor) { asignaValor(Debe, valor, DataChanged); }
   void setDebe(Dinero valor) { asignaMonto(Debe, valor, DataChanged); }
-  void setHaber(double valor) { asignaValor(Haber, valor, DataChanged); }
+  void setDebe(double valor) { asignaMonto(Debe, valor, DataChanged); }
   void setHaber(Dinero valor) { asignaMonto(Haber, valor, DataChanged); }
-  void setCapital(double valor) { asignaValor(Capital, valor, DataChanged); }
+  void setHaber(double valor) { asignaMonto(Haber, valor, DataChanged); }
   void setCapital(Dinero valor) { asignaMonto(Capital, valor, DataChanged); }
-  void setIntNormal(double valor) { asignaValor(IntNormal, valor, DataChanged); }
+  void setCapital(double valor) { asignaMonto(Capital, valor, DataChanged); }
   void setIntNormal(Dinero valor) { asignaMonto(IntNormal, valor, DataChanged); }
-  void setIntMoratorio(double valor) { asignaValor(IntMoratorio, valor, DataChanged); }
+  void setIntNormal(double valor) { asignaMonto(IntNormal, valor, DataChanged); }
   void setIntMoratorio(Dinero valor) { asignaMonto(IntMoratorio, valor, DataChanged); }
-  void setIva(double valor) { asignaValor(Iva, valor, DataChanged); }
+  void setIntMoratorio(double valor) { asignaMonto(IntMoratorio, valor, DataChanged); }
   void setIva(Dinero valor) { asignaMonto(Iva, valor, DataChanged); }
-  void setCobranza(double valor) { asignaValor(Cobranza, valor, DataChanged); }
+  void setIva(double valor) { asignaMonto(Iva, valor, DataChanged); }
   void setCobranza(Dinero valor) { asignaMonto(Cobranza, valor, DataChanged); }
-  void setIvaCobranza(double valor) { asignaValor(IvaCobranza, valor, DataChanged); }
+  void setCobranza(double valor) { asignaMonto(Cobranza, valor, DataChanged); }
   void setIvaCobranza(Dinero valor) { asignaMonto(IvaCobranza, valor, DataChanged); }
-  void setComisiones(double valor) { asignaValor(Comisiones, valor, DataChanged); }
+  void setIvaCobranza(double valor) { asignaMonto(IvaCobranza, valor, DataChanged); }
   void setComisiones(Dinero valor) { asignaMonto(Comisiones, valor, DataChanged); }
-  void setIvaComisiones(double valor) { asignaValor(IvaComisiones, valor, DataChanged); }
+  void setComisiones(double valor) { asignaMonto(Comisiones, valor, DataChanged); }
   void setIvaComisiones(Dinero valor) { asignaMonto(IvaComisiones, valor, DataChanged); }
-  void setSeguro(double valor) { asignaValor(Seguro, valor, DataChanged); }
+  void setIvaComisiones(double valor) { asignaMonto(IvaComisiones, valor, DataChanged); }
   void setSeguro(Dinero valor) { asignaMonto(Seguro, valor, DataChanged); }
-  void setIvaSeguro(double valor) { asignaValor(IvaSeguro, valor, DataChanged); }
+  void setSeguro(double valor) { asignaMonto(Seguro, valor, DataChanged); }
   void setIvaSeguro(Dinero valor) { asignaMonto(IvaSeguro, valor, DataChanged); }
-  void setAhorro(double valor) { asignaValor(Ahorro, valor, DataChanged); }
+  void setIvaSeguro(double valor) { asignaMonto(IvaSeguro, valor, DataChanged); }
   void setAhorro(Dinero valor) { asignaMonto(Ahorro, valor, DataChanged); }
+  void setAhorro(double valor) { asignaMonto(Ahorro, valor, DataChanged); }
   // Also copies the catalog's loan type of that key into the line.
   void setTipoPrestamoID(const char* valor);
-  void setBonificacion(double valor) { asignaValor(Bonificacion, valor, DataChanged); }
   void setBonificacion(Dinero valor) { asignaMonto(Bonificacion, valor, DataChanged); }
+  void setBonificacion(double valor) { asignaMonto(Bonificacion, valor, DataChanged); }
   void setAutorizacionBonificacion(long valor) { asignaValor(AutorizacionBonificacion, valor, DataChanged); }
   void setReferenciaPrestamo(const char* valor) { asignaTexto(ReferenciaPrestamo, valor, DataChanged); }
   void setConcepto(const char* valor) { asignaTexto(Concepto, valor, DataChanged); }
@@ -86,21 +86,21 @@ public:
   long getPrestamoID() const { return PrestamoID; }
   const char* getEstatusMoviCaja() const { return EstatusMoviCaja; }
   long getInversionID() const { return InversionID; }
-  double getDebe() const { return Debe; }
-  double getHaber() const { return Haber; }
-  double getCapital() const { return Capital; }
-  double getIntNormal() const { return IntNormal; }
-  double getIntMoratorio() const { return IntMoratorio; }
-  double getIva() const { return Iva; }
-  double getCobranza() const { return Cobranza; }
-  double getIvaCobranza() const { return IvaCobranza; }
-  double getComisiones() const { return Comisiones; }
-  double getIvaComisiones() const { return IvaComisiones; }
-  double getSeguro() const { return Seguro; }
-  double getIvaSeguro() const { return IvaSeguro; }
-  double getAhorro() const { return Ahorro; }
+  Dinero getDebe() const { return comoDinero(Debe); }
+  Dinero getHaber() const { return comoDinero(Haber); }
+  Dinero getCapital() const { return comoDinero(Capital); }
+  Dinero getIntNormal() const { return comoDinero(IntNormal); }
+  Dinero getIntMoratorio() const { return comoDinero(IntMoratorio); }
+  Dinero getIva() const { return comoDinero(Iva); }
+  Dinero getCobranza() const { return comoDinero(Cobranza); }
+  Dinero getIvaCobranza() const { return comoDinero(IvaCobranza); }
+  Dinero getComisiones() const { return comoDinero(Comisiones); }
+  Dinero getIvaComisiones() const { return comoDinero(IvaComisiones); }
+  Dinero getSeguro() const { return comoDinero(Seguro); }
+  Dinero getIvaSeguro() const { return comoDinero(IvaSeguro); }
+  Dinero getAhorro() const { return comoDinero(Ahorro); }
   const char* getTipoPrestamoID() const { return TipoPrestamoID; }
-  double getBonificacion() const { return Bonificacion; }
+  Dinero getBonificacion() const { return comoDinero(Bonificacion); }
   long getAutorizacionBonificacion() const { return AutorizacionBonificacion; }
   const char* getReferenciaPrestamo() const { return ReferenciaPrestamo; }
   const char* getConcepto() const { return Concepto; }

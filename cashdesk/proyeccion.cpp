@@ -22,7 +22,7 @@ ProyeccionRecibo proyecta(cMovCaja& recibo) {
   }
   for (int i = 0; i < recibo.Movimientos.count; ++i) {
     const cMoviCaja l = recibo.Movimientos.Item(i);
-    const Dinero debe = Dinero::deReal(l.getDebe()), haber = Dinero::deReal(l.getHaber());
+    const Dinero debe = l.getDebe(), haber = l.getHaber();
     if (debe > Dinero()) p.depositos += debe;
     if (haber > Dinero()) p.retiros += haber;
     const std::string tipo = sinRelleno(l.getTipoMovimientoID());

@@ -14,7 +14,7 @@ void cSabana::setFecha(const date& valor) {
 
 bool cSabana::Check() const {
   exige(DenominacionID >= 1, "No se especifico la denominación");
-  exige(Valor > 0, "No se especifico el valor");
+  exige(getValor() > Dinero(), "No se especifico el valor");
   exige(Cantidad > 0, "No se especifico la cantidad");
   return true;
 }
@@ -22,8 +22,8 @@ bool cSabana::Check() const {
 // The date travels day first, as the tally has always sent it.
 std::string cSabana::valores() const {
   return sqlf("%i,%li,'%s',%li,'%s',%m,%i,%i,'%s','%s','%s','%s',%li", DenominacionID, SocioID, SerieCaja,
-              ReferenciaCaja, Fecha.AsDMY(), Dinero::deReal(Valor), Cantidad, EntradaSalida, NumCheque, Banco,
-              NoCta, Referenciabanco, Foliogrupal);
+              ReferenciaCaja, Fecha.AsDMY(), getValor(), Cantidad, EntradaSalida, NumCheque, Banco, NoCta,
+              Referenciabanco, Foliogrupal);
 }
 
 void cSabana::AddNew() { escribeRegistro(*this, "select spisabana(" + valores() + ");", Traza::Si); }

@@ -23,7 +23,8 @@ public:
   void setSerieCaja(const char* valor) { asignaTexto(SerieCaja, valor, DataChanged); }
   void setReferenciaCaja(long valor) { asignaValor(ReferenciaCaja, valor, DataChanged); }
   void setFecha(const date& valor);
-  void setValor(double valor) { asignaValor(Valor, valor, DataChanged); }
+  void setValor(Dinero valor) { asignaMonto(Valor, valor, DataChanged); }
+  void setValor(double valor) { asignaMonto(Valor, valor, DataChanged); }
   void setCantidad(int valor) { asignaValor(Cantidad, valor, DataChanged); }
   void setEntradaSalida(int valor) { asignaValor(EntradaSalida, valor, DataChanged); }
   void setNumCheque(const char* valor) { asignaTexto(NumCheque, valor, DataChanged); }
@@ -38,7 +39,7 @@ public:
   const char* getSerieCaja() const { return SerieCaja; }
   long getReferenciaCaja() const { return ReferenciaCaja; }
   date getFecha() const { return Fecha; }
-  double getValor() const { return Valor; }
+  Dinero getValor() const { return comoDinero(Valor); }
   int getCantidad() const { return Cantidad; }
   int getEntradaSalida() const { return EntradaSalida; }
   const char* getNumCheque() const { return NumCheque; }

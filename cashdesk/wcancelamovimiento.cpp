@@ -58,7 +58,7 @@ bool CancelaMovimiento_Window::muestraRecibo(const FXString& serie, long folio) 
   Dinero total;
   for (int i = 0; i < recibo.Movimientos.count; ++i) {
     const cMoviCaja l = recibo.Movimientos.Item(i);
-    total += Dinero::deReal(l.getDebe()) - Dinero::deReal(l.getHaber());
+    total += l.getDebe() - l.getHaber();
   }
   txtSocio->setText(recibo.getClaveSocioInt());
   txtTotal->setText(dinero(total));

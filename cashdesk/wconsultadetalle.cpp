@@ -154,8 +154,9 @@ void Consulta_Window::muestraAmortizaciones() {
     for (const auto& [columna, monto] : columnas)
       tblAmortizaciones->setItemText(i, static_cast<int>(columna), dinero(monto));
     const EstadoAmortizacion estado = estadoAmortizacion(cuota, conInteres, hoy);
-    trazaf(" Consulta de saldos\n%.2f\n%.2f\n%.2f\n%.2f", cuota.getImporteAmortizacion(),
-           cuota.getInteresNormal(), cuota.getAbonoPagado(), cuota.getInteresPagado());
+    trazaf(" Consulta de saldos\n%s\n%s\n%s\n%s", comoDinero(cuota.getImporteAmortizacion()).sql(),
+           comoDinero(cuota.getInteresNormal()).sql(), comoDinero(cuota.getAbonoPagado()).sql(),
+           comoDinero(cuota.getInteresPagado()).sql());
     if (estado.situacion == Situacion::Vencida) {
       tblAmortizaciones->setItemText(i, 4, "Vencida");
       tblAmortizaciones->setItemText(i, 5, FXStringVal(estado.dias));
@@ -175,9 +176,8 @@ void Consulta_Window::muestraAmortizaciones() {
 }
 
 void Consulta_Window::rotulaVencidas() {
-  const std::optional<int> vencidas =
-      amortizacionesVencidas(Dinero::deReal(prestamo.getVencidas()),
-                             Dinero::deReal(prestamo.getMontoPrestamo()), prestamo.getNumero_De_Amor());
+  const std::optional<int> vencidas = amortizacionesVencidas(
+      prestamo.getVencidas(), prestamo.getMontoPrestamo(), prestamo.getNumero_De_Amor());
   lblVencido->setText(vencidas ? FXStringFormat("%i Vencidas", *vencidas) : FXString("Vencidas"));
 }
 
@@ -234,7 +234,7 @@ long Consulta_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
   }
   // A loan without instalments has no instalment amounts to show.
   if (const std::optional<ImportesIniciales> importes =
-          importesIniciales(Dinero::deReal(prestamo.getMontoPrestamo()), prestamo.getNumero_De_Amor()))
+          importesIniciales(prestamo.getMontoPrestamo(), prestamo.getNumero_De_Amor()))
     mensajeInformacion(this, MBOX_OK, "Consulta",
                        FXStringFormat("Importe 1er Amort. = %s\n\nImporte 2da Amort. = %s",
                                       dinero(importes->primera).text(), dinero(importes->siguientes).text()));

@@ -155,8 +155,7 @@ void MovCajaD_Window::conceptoDesembolso() {
   cmbPrestamo->clearItems();
   for (int i = 0; i < movcaja.Prestamos.count; ++i) {
     const cPrestamos p = movcaja.Prestamos.Item(i);
-    if (centavosDe(p.getMontoPrestamo()) == centavosDe(p.getSaldoPrestamo()))
-      cmbPrestamo->appendItem(p.getReferenciaPrestamo());
+    if (p.getMontoPrestamo() == p.getSaldoPrestamo()) cmbPrestamo->appendItem(p.getReferenciaPrestamo());
   }
   cmbPrestamo->setCurrentItem(-1);
   muestraGrupo(false, true, true, 120);
@@ -205,7 +204,7 @@ long MovCajaD_Window::onCmdPrestamo(FXObject*, FXSelector, void*) {
   movicaja.setReferenciaPrestamo(prestamo.getReferenciaPrestamo());
   movicaja.setPrestamoID(prestamo.getPrestamoID());
   txtConcepto->setText(prestamo.getReferenciaPrestamo());
-  txtImporte->setText(CurrencyField(prestamo.getMontoPrestamo()).get());
+  txtImporte->setText(dinero(prestamo.getMontoPrestamo()));
   trazaf("Referencia del prestamo--->%s", prestamo.getReferenciaPrestamo());
   return 1;
 }

@@ -85,7 +85,7 @@ void MoviCaja_Window::registraPago() {
   txtComisiones->setText(dinero(cfMontoComision));
   const long socio = prestamo.getSocioID();
   cMoviCaja pago = lineaDelPrestamo("00", socio, Dinero());
-  const Dinero capital = Dinero::deReal(prestamo.getCapital());
+  const Dinero capital = prestamo.getCapital();
   pago.setCapital(capital);
   pago.setBonificacion(Dinero());
   if (const std::optional<PagoPuntual> puntual = pagoPuntual(prestamo)) {
@@ -97,9 +97,9 @@ void MoviCaja_Window::registraPago() {
     pago.setDebe(capital + p.interes + p.iva);
     pago.setEsPagoParcial(true);
   } else {
-    const Dinero interes = Dinero::deReal(prestamo.getInteres());
-    const Dinero moratorio = Dinero::deReal(prestamo.getMoratorio());
-    const Dinero iva = Dinero::deReal(prestamo.getIva());
+    const Dinero interes = prestamo.getInteres();
+    const Dinero moratorio = prestamo.getMoratorio();
+    const Dinero iva = prestamo.getIva();
     pago.setIntNormal(interes);
     pago.setIntMoratorio(moratorio);
     pago.setIva(iva);
@@ -131,8 +131,7 @@ void MoviCaja_Window::registraPago() {
     movcaja.Movimientos.Insertar(
         lineaDelPrestamo(tipo.getClaveMoviGarantia(), movcaja.getSocioID(), cfAhorro.asDinero()));
   }
-  if (capital > Dinero())
-    txtSaldoNuevo->setText(dinero(Dinero::deReal(prestamo.getSaldoPrestamo()) - capital));
+  if (capital > Dinero()) txtSaldoNuevo->setText(dinero(prestamo.getSaldoPrestamo() - capital));
 }
 
 // The lines table, the totals and the projected balances after a movement.
@@ -213,8 +212,7 @@ void MoviCaja_Window::muestraPrestamo() {
     lblMoratorio->setText("Bonificación");
     txtMoratorio->setText(p.bonificacion.texto().c_str());
     txtIvaInteres->setText(p.iva.texto().c_str());
-    txtTotalPrestamo->setText(
-        (Dinero::deReal(prestamo.getAmortizacion()) + p.interes + p.iva).texto().c_str());
+    txtTotalPrestamo->setText((prestamo.getAmortizacion() + p.interes + p.iva).texto().c_str());
   }
 
   const CargosAbono cargos = cargosDelPrestamo(prestamo.getPrestamoID());
@@ -229,8 +227,7 @@ void MoviCaja_Window::muestraPrestamo() {
                                                     {cargos.Comision, cargos.IvaComision},
                                                     {cargos.Seguro, cargos.IvaSeguro}};
   FXTextField* const camposCargo[] = {txtCobranza, txtComisiones, txtSeguro};
-  Dinero total = Dinero::deReal(prestamo.getCapital()) + Dinero::deReal(prestamo.getInteres()) +
-                 Dinero::deReal(prestamo.getMoratorio()) + Dinero::deReal(prestamo.getIva());
+  Dinero total = prestamo.getCapital() + prestamo.getInteres() + prestamo.getMoratorio() + prestamo.getIva();
   for (int i = 0; i < 3; ++i) {
     const auto& [cargo, iva] = cargosConIva[i];
     total += cargo + iva;
@@ -292,7 +289,7 @@ long MoviCaja_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
   if (fila < 0 || fila >= movcaja.Prestamos.count) return 1;
   prestamo = movcaja.Prestamos.Item(fila);
   prestamo.Find();
-  const Dinero monto = Dinero::deReal(prestamo.getMontoPrestamo());
+  const Dinero monto = prestamo.getMontoPrestamo();
   const ImportesIniciales importes =
       importesIniciales(monto, prestamo.getNumero_De_Amor()).value_or(ImportesIniciales{monto, Dinero()});
   mensajeInformacion(this, MBOX_OK, "Consulta",

@@ -296,7 +296,7 @@ void Sabana_Window::agregaFilas() {
     cSabana fila;
     fila.setDenominacionID(codigo);
     fila.setCantidad(cantidad);
-    fila.setValor(centavos / 100.0);
+    fila.setValor(Dinero::deCentavos(centavos));
     fila.setEntradaSalida(direccion);
     return fila;
   };

@@ -63,9 +63,16 @@ long long centavosDe(double monto) { return Dinero::deReal(monto).centavos(); }
 
 FXString dinero(double monto) { return CurrencyField(monto).get(); }
 
-FXString textoReal(double valor) {
-  FXString texto = FXStringFormat("%.6f", valor);
+namespace {
+
+FXString sinCerosFinales(FXString texto) {
   while (texto[texto.length() - 1] == '0') texto.trunc(texto.length() - 1);
   if (texto[texto.length() - 1] == '.') texto.trunc(texto.length() - 1);
   return texto;
 }
+
+}  // namespace
+
+FXString textoReal(double valor) { return sinCerosFinales(FXStringFormat("%.6f", valor)); }
+
+FXString textoReal(Dinero valor) { return sinCerosFinales(valor.sql().c_str()); }

@@ -73,5 +73,6 @@ inline FXString dinero(Dinero monto) { return monto.texto().c_str(); }
 // without the trailing zeros (the toolkit's own conversion keeps six
 // significant digits, which would lose the cents of a large amount).
 FXString textoReal(double valor);
+FXString textoReal(Dinero valor);
 
 #endif

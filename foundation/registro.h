@@ -110,9 +110,16 @@ void asignaValor(T& campo, V valor, bool& cambio) {
   cambio = true;
 }
 
-// A money field a record keeps as a double holds the amount's exact cents.
+// A money field a record keeps as a double holds the amount's exact cents:
+// it is written from Dinero and read back as Dinero, so no sum, product or
+// comparison of money runs on the double.
 inline void asignaMonto(double& campo, Dinero valor, bool& cambio) {
   asignaValor(campo, valor.aReal(), cambio);
+}
+inline Dinero comoDinero(double campo) { return Dinero::deReal(campo); }
+// A setter a Part types double stores the amount given rounded to cents.
+inline void asignaMonto(double& campo, double valor, bool& cambio) {
+  asignaMonto(campo, comoDinero(valor), cambio);
 }
 
 // An empty date is 1900-01-01; a text without a date reads as year 0.

@@ -51,7 +51,8 @@ struct PestanaProcampo {
   // The figures on the tab; an amount that is not one is refused naming
   // its field.
   struct Cifras {
-    double hectareas, credxhec, monto, comxhec, comxch, comasesor, interes, entregado;
+    double hectareas;
+    Dinero credxhec, monto, comxhec, comxch, comasesor, interes, entregado;
   };
   Cifras cifras() const;
   // The folio typed; one longer than its column is refused naming it.

@@ -72,13 +72,14 @@ Decimal numeroDe(const FXTextField* campo, const char* nombre) {
 
 double realDe(const FXTextField* campo, const char* nombre) { return numeroDe(campo, nombre).aReal(); }
 
-double montoDe(const FXTextField* campo, const char* nombre) {
-  return montoCapturado(campo->getText(), nombre).aReal();
+Dinero montoDe(const FXTextField* campo, const char* nombre) {
+  return montoCapturado(campo->getText(), nombre);
 }
 
 int enteroDe(const FXTextField* campo) { return static_cast<int>(FXFloatVal(campo->getText())); }
 
 void muestraReal(FXTextField* campo, double valor) { campo->setText(textoReal(valor)); }
+void muestraReal(FXTextField* campo, Dinero valor) { campo->setText(textoReal(valor)); }
 
 void muestraEntero(FXTextField* campo, int valor) { campo->setText(FXStringVal(valor)); }
 

@@ -46,10 +46,11 @@ Decimal numeroDe(const FXTextField* campo, const char* nombre);
 double realDe(const FXTextField* campo, const char* nombre);
 // The amount typed in a money field, in exact cents; text that is not an
 // amount is refused naming the field (nombre), never read as 0.
-double montoDe(const FXTextField* campo, const char* nombre);
+Dinero montoDe(const FXTextField* campo, const char* nombre);
 // The whole part of what the field holds, typed as an integer or a real.
 int enteroDe(const FXTextField* campo);
 void muestraReal(FXTextField* campo, double valor);
+void muestraReal(FXTextField* campo, Dinero valor);
 void muestraEntero(FXTextField* campo, int valor);
 // A stored date as "dd/mm/yyyy" (the year right-aligned in four places).
 void muestraFecha(FXTextField* campo, const date& fecha);

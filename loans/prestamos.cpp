@@ -46,10 +46,11 @@ bool cPrestamos::operator<=(const cPrestamos& otro) const {
 }
 
 // The amount and the balance move together, in cents.
-void cPrestamos::setMontoPrestamo(double valor) {
-  if (valor == d.MontoPrestamo) return;
-  d.MontoPrestamo = d.SaldoPrestamo = Dinero::deReal(valor).aReal();
-  DataChanged = true;
+void cPrestamos::setMontoPrestamo(double valor) { setMontoPrestamo(comoDinero(valor)); }
+
+void cPrestamos::setMontoPrestamo(Dinero valor) {
+  asignaMonto(d.MontoPrestamo, valor, DataChanged);
+  asignaMonto(d.SaldoPrestamo, valor, DataChanged);
 }
 
 void cPrestamos::Clear() {
@@ -89,7 +90,7 @@ cTipoPrestamo cPrestamos::tipoDelPrestamo() const {
 bool cPrestamos::Check() {
   const cTipoPrestamo tipo = tipoDelPrestamo();
   if (!*d.ReferenciaPrestamo) throw ErrorTexto("No se especifico la referencia");
-  if (!(d.MontoPrestamo > 0)) throw ErrorTexto("No ha especificado el monto del prestamo");
+  if (!(getMontoPrestamo() > Dinero())) throw ErrorTexto("No ha especificado el monto del prestamo");
   if (!*d.TipoPrestamoID) throw ErrorTexto("No ha especificado el tipo del prestamo");
   if (d.Tasa_Normal < 0) throw ErrorTexto("No ha especificado la tasa de interes normal");
   if (d.Tasa_Moratoria < 0) throw ErrorTexto("La tasa de interes moratorio no puede ser negativa");
@@ -118,7 +119,7 @@ bool cPrestamos::Check() {
   Decimal capital;
   for (int i = 0; i < Amortizaciones.count; ++i)
     capital = capital + Decimal::deReal(Amortizaciones.Item(i).getImporteAmortizacion());
-  if (Dinero::redondea(capital) != Dinero::deReal(d.MontoPrestamo)) {
+  if (Dinero::redondea(capital) != getMontoPrestamo()) {
     std::printf("%s %s\n", capital.sql().c_str(), Decimal::deReal(d.MontoPrestamo).sql().c_str());
     throw ErrorTexto("No ha generado la tabla de amortizaciones");
   }
@@ -137,7 +138,7 @@ bool cPrestamos::Check() {
     ++avales;
   }
   if (d.ClasificacionCreditoID < 0) throw ErrorTexto("No se ha especificado la clasificación del Crédito");
-  if (d.MontoPrestamo < tipo.getMontoMinimo() || d.MontoPrestamo > tipo.getMontoMaximo())
+  if (getMontoPrestamo() < tipo.getMontoMinimo() || getMontoPrestamo() > tipo.getMontoMaximo())
     throw ErrorTexto("El monto es incorrecto para este tipo de prestamo");
   if (avales < tipo.getAvalesMinimos())
     throw ErrorTexto("No cumple con el numero de avales minimos para este tipo de prestamo");
@@ -159,11 +160,9 @@ std::string cPrestamos::datosRestantes() const {
       "fecharegistro='%.10s',referencialinea='%s' WHERE PrestamoID=%li;",
       d.Porcentajeredescuento, d.AutorizacionBuro.c_str(), d.TipoPrestamoRES.c_str(),
       d.ReferenciaPrestamoOrigen.c_str(), d.Folioprocampo.c_str(), Decimal::deReal(d.Nohectareas),
-      Dinero::deReal(d.Credxhec), Dinero::deReal(d.Comxhec), Dinero::deReal(d.Comxch),
-      Dinero::deReal(d.Interespro), Dinero::deReal(d.Montoentregado), Dinero::deReal(d.Comasesor),
-      Dinero::deReal(d.Montoprocampo), d.Diadecorte, d.Porcentajepagominimo, d.Diadepago,
-      Dinero::deReal(d.Gastoscobranza), Dinero::deReal(d.Limitedecredito), d.FechaRegistro.AsChar(),
-      d.ReferenciaLinea.c_str(), d.PrestamoID);
+      getCredxhec(), getComxhec(), getComxch(), getInterespro(), getMontoentregado(), getComasesor(),
+      getMontoprocampo(), d.Diadecorte, d.Porcentajepagominimo, d.Diadepago, getGastoscobranza(),
+      getLimitedecredito(), d.FechaRegistro.AsChar(), d.ReferenciaLinea.c_str(), d.PrestamoID);
 }
 
 // Nobody reads the update's answer. When the save is its own transaction
@@ -209,15 +208,15 @@ void cPrestamos::guarda(bool alta) {
 void cPrestamos::escribe(bool alta) {
   const std::string valores =
       sqlf("'%s',%m,%m,%i,'%.10s','%.10s','%s',%m,%m,%li,%i,%i,%i,'%.10s','%s',%m,'%s','%.20s','%s',",
-           d.ReferenciaPrestamo.c_str(), Dinero::deReal(d.MontoPrestamo), Dinero::deReal(d.SaldoPrestamo),
-           d.Numero_De_Amor, d.Fecha_Otorga.AsChar(), d.Fecha_Vencimiento.AsChar(), d.TipoPrestamoID.c_str(),
-           d.Tasa_Normal, d.Tasa_Moratoria, d.SocioID, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
-           d.Fecha_1er_Pago.AsChar(), d.ClaveGarantia.c_str(), Dinero::deReal(d.Monto_Garantia),
+           d.ReferenciaPrestamo.c_str(), getMontoPrestamo(), getSaldoPrestamo(), d.Numero_De_Amor,
+           d.Fecha_Otorga.AsChar(), d.Fecha_Vencimiento.AsChar(), d.TipoPrestamoID.c_str(), d.Tasa_Normal,
+           d.Tasa_Moratoria, d.SocioID, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
+           d.Fecha_1er_Pago.AsChar(), d.ClaveGarantia.c_str(), getMonto_Garantia(),
            d.ClaveEstadoCredito.c_str(), d.UsuarioID.c_str(), d.ClaveFinalidad.c_str());
   const std::string resto =
       sqlf(",%i,%i,%i,%i,%li,%i,'%.10s','%s',%m,%i,%m,%i);", d.NoRenovaciones, d.Formalizado, d.CondicionID,
            d.ClasificacionCreditoID, d.SujetoID, d.TipoAcreditadoID, d.FechaValuacionGarantia.AsChar(),
-           d.PrestamoDescontado.c_str(), d.Comision, d.TipoCobroComision, Dinero::deReal(d.AhorroCompromiso),
+           d.PrestamoDescontado.c_str(), d.Comision, d.TipoCobroComision, getAhorroCompromiso(),
            d.Interesanticipado);
   const std::string sentencia =
       alta ? "select spiprestamos(" + valores +

@@ -39,8 +39,10 @@ public:
   void setCalculoNormalID(int valor) { asignaValor(d.CalculoNormalID, valor, DataChanged); }
   void setCalculoMoratorioID(int valor) { asignaValor(d.CalculoMoratorioID, valor, DataChanged); }
   void setReferenciaPrestamo(const char* valor) { asignaTexto(d.ReferenciaPrestamo, valor, DataChanged); }
+  void setMontoPrestamo(Dinero valor);
   void setMontoPrestamo(double valor);
-  void setSaldoPrestamo(double valor) { asignaValor(d.SaldoPrestamo, valor, DataChanged); }
+  void setSaldoPrestamo(Dinero valor) { asignaMonto(d.SaldoPrestamo, valor, DataChanged); }
+  void setSaldoPrestamo(double valor) { asignaMonto(d.SaldoPrestamo, valor, DataChanged); }
   void setNumero_De_Amor(int valor) { asignaValor(d.Numero_De_Amor, valor, DataChanged); }
   void setFecha_Otorga(const date& valor) { asignaValor(d.Fecha_Otorga, valor, DataChanged); }
   void setFecha_Vencimiento(const date& valor) { asignaValor(d.Fecha_Vencimiento, valor, DataChanged); }
@@ -50,7 +52,8 @@ public:
   void setMeses_De_Cobro(int valor) { asignaValor(d.Meses_De_Cobro, valor, DataChanged); }
   void setDia_Mes_Cobro(int valor) { asignaValor(d.Dia_Mes_Cobro, valor, DataChanged); }
   void setFecha_1er_Pago(const date& valor) { asignaValor(d.Fecha_1er_Pago, valor, DataChanged); }
-  void setMonto_Garantia(double valor) { asignaValor(d.Monto_Garantia, valor, DataChanged); }
+  void setMonto_Garantia(Dinero valor) { asignaMonto(d.Monto_Garantia, valor, DataChanged); }
+  void setMonto_Garantia(double valor) { asignaMonto(d.Monto_Garantia, valor, DataChanged); }
   void setFechaUltimoPago(const date& valor) { asignaValor(d.FechaUltimoPago, valor, DataChanged); }
   void setSolicitudPrestamoID(long valor) { asignaValor(d.SolicitudPrestamoID, valor, DataChanged); }
   void setNoRenovaciones(int valor) { asignaValor(d.NoRenovaciones, valor, DataChanged); }
@@ -65,7 +68,8 @@ public:
   void setPrestamoDescontado(const char* valor) { asignaTexto(d.PrestamoDescontado, valor, DataChanged); }
   void setComision(double valor) { asignaValor(d.Comision, valor, DataChanged); }
   void setTipoCobroComision(int valor) { asignaValor(d.TipoCobroComision, valor, DataChanged); }
-  void setAhorroCompromiso(double valor) { asignaValor(d.AhorroCompromiso, valor, DataChanged); }
+  void setAhorroCompromiso(Dinero valor) { asignaMonto(d.AhorroCompromiso, valor, DataChanged); }
+  void setAhorroCompromiso(double valor) { asignaMonto(d.AhorroCompromiso, valor, DataChanged); }
   void setInteresanticipado(int valor) { asignaValor(d.Interesanticipado, valor, DataChanged); }
   void setPorcentajeredescuento(double valor) { asignaValor(d.Porcentajeredescuento, valor, DataChanged); }
   void setAutorizacionBuro(const char* valor) { asignaTexto(d.AutorizacionBuro, valor, DataChanged); }
@@ -75,22 +79,30 @@ public:
   }
   void setFolioprocampo(const char* valor) { asignaTexto(d.Folioprocampo, valor, DataChanged); }
   void setNohectareas(double valor) { asignaValor(d.Nohectareas, valor, DataChanged); }
-  void setCredxhec(double valor) { asignaValor(d.Credxhec, valor, DataChanged); }
-  void setComxhec(double valor) { asignaValor(d.Comxhec, valor, DataChanged); }
-  void setComxch(double valor) { asignaValor(d.Comxch, valor, DataChanged); }
-  void setInterespro(double valor) { asignaValor(d.Interespro, valor, DataChanged); }
-  void setMontoentregado(double valor) { asignaValor(d.Montoentregado, valor, DataChanged); }
-  void setComasesor(double valor) { asignaValor(d.Comasesor, valor, DataChanged); }
-  void setMontoprocampo(double valor) { asignaValor(d.Montoprocampo, valor, DataChanged); }
+  void setCredxhec(Dinero valor) { asignaMonto(d.Credxhec, valor, DataChanged); }
+  void setCredxhec(double valor) { asignaMonto(d.Credxhec, valor, DataChanged); }
+  void setComxhec(Dinero valor) { asignaMonto(d.Comxhec, valor, DataChanged); }
+  void setComxhec(double valor) { asignaMonto(d.Comxhec, valor, DataChanged); }
+  void setComxch(Dinero valor) { asignaMonto(d.Comxch, valor, DataChanged); }
+  void setComxch(double valor) { asignaMonto(d.Comxch, valor, DataChanged); }
+  void setInterespro(Dinero valor) { asignaMonto(d.Interespro, valor, DataChanged); }
+  void setInterespro(double valor) { asignaMonto(d.Interespro, valor, DataChanged); }
+  void setMontoentregado(Dinero valor) { asignaMonto(d.Montoentregado, valor, DataChanged); }
+  void setMontoentregado(double valor) { asignaMonto(d.Montoentregado, valor, DataChanged); }
+  void setComasesor(Dinero valor) { asignaMonto(d.Comasesor, valor, DataChanged); }
+  void setComasesor(double valor) { asignaMonto(d.Comasesor, valor, DataChanged); }
+  void setMontoprocampo(Dinero valor) { asignaMonto(d.Montoprocampo, valor, DataChanged); }
+  void setMontoprocampo(double valor) { asignaMonto(d.Montoprocampo, valor, DataChanged); }
   void setDiadecorte(int valor) { asignaValor(d.Diadecorte, valor, DataChanged); }
   void setPorcentajepagominimo(double valor) { asignaValor(d.Porcentajepagominimo, valor, DataChanged); }
   void setDiadepago(int valor) { asignaValor(d.Diadepago, valor, DataChanged); }
-  void setGastoscobranza(double valor) { asignaValor(d.Gastoscobranza, valor, DataChanged); }
-  void setLimitedecredito(double valor) { asignaValor(d.Limitedecredito, valor, DataChanged); }
+  void setGastoscobranza(Dinero valor) { asignaMonto(d.Gastoscobranza, valor, DataChanged); }
+  void setGastoscobranza(double valor) { asignaMonto(d.Gastoscobranza, valor, DataChanged); }
+  void setLimitedecredito(Dinero valor) { asignaMonto(d.Limitedecredito, valor, DataChanged); }
+  void setLimitedecredito(double valor) { asignaMonto(d.Limitedecredito, valor, DataChanged); }
   void setFechaRegistro(const date& valor) { asignaValor(d.FechaRegistro, valor, DataChanged); }
   void setReferenciaLinea(const char* valor) { asignaTexto(d.ReferenciaLinea, valor, DataChanged); }
   void setEsSobrePrestamo(int valor) { d.EsSobrePrestamo = valor; }
-  void setCapital(double valor) { Capital = valor; }
 
   long getPrestamoID() const { return d.PrestamoID; }
   const char* getTipoPrestamoID() const { return d.TipoPrestamoID; }
@@ -102,8 +114,8 @@ public:
   int getCalculoNormalID() const { return d.CalculoNormalID; }
   int getCalculoMoratorioID() const { return d.CalculoMoratorioID; }
   const char* getReferenciaPrestamo() const { return d.ReferenciaPrestamo; }
-  double getMontoPrestamo() const { return d.MontoPrestamo; }
-  double getSaldoPrestamo() const { return d.SaldoPrestamo; }
+  Dinero getMontoPrestamo() const { return comoDinero(d.MontoPrestamo); }
+  Dinero getSaldoPrestamo() const { return comoDinero(d.SaldoPrestamo); }
   int getNumero_De_Amor() const { return d.Numero_De_Amor; }
   date getFecha_Otorga() const { return d.Fecha_Otorga; }
   date getFecha_Vencimiento() const { return d.Fecha_Vencimiento; }
@@ -113,7 +125,7 @@ public:
   int getMeses_De_Cobro() const { return d.Meses_De_Cobro; }
   int getDia_Mes_Cobro() const { return d.Dia_Mes_Cobro; }
   date getFecha_1er_Pago() const { return d.Fecha_1er_Pago; }
-  double getMonto_Garantia() const { return d.Monto_Garantia; }
+  Dinero getMonto_Garantia() const { return comoDinero(d.Monto_Garantia); }
   date getFechaUltimoPago() const { return d.FechaUltimoPago; }
   long getSolicitudPrestamoID() const { return d.SolicitudPrestamoID; }
   int getNoRenovaciones() const { return d.NoRenovaciones; }
@@ -126,7 +138,7 @@ public:
   const char* getPrestamoDescontado() const { return d.PrestamoDescontado; }
   double getComision() const { return d.Comision; }
   int getTipoCobroComision() const { return d.TipoCobroComision; }
-  double getAhorroCompromiso() const { return d.AhorroCompromiso; }
+  Dinero getAhorroCompromiso() const { return comoDinero(d.AhorroCompromiso); }
   int getInteresanticipado() const { return d.Interesanticipado; }
   double getPorcentajeredescuento() const { return d.Porcentajeredescuento; }
   const char* getAutorizacionBuro() const { return d.AutorizacionBuro; }
@@ -134,31 +146,31 @@ public:
   const char* getReferenciaPrestamoOrigen() const { return d.ReferenciaPrestamoOrigen; }
   const char* getFolioprocampo() const { return d.Folioprocampo; }
   double getNohectareas() const { return d.Nohectareas; }
-  double getCredxhec() const { return d.Credxhec; }
-  double getComxhec() const { return d.Comxhec; }
-  double getComxch() const { return d.Comxch; }
-  double getInterespro() const { return d.Interespro; }
-  double getMontoentregado() const { return d.Montoentregado; }
-  double getComasesor() const { return d.Comasesor; }
-  double getMontoprocampo() const { return d.Montoprocampo; }
+  Dinero getCredxhec() const { return comoDinero(d.Credxhec); }
+  Dinero getComxhec() const { return comoDinero(d.Comxhec); }
+  Dinero getComxch() const { return comoDinero(d.Comxch); }
+  Dinero getInterespro() const { return comoDinero(d.Interespro); }
+  Dinero getMontoentregado() const { return comoDinero(d.Montoentregado); }
+  Dinero getComasesor() const { return comoDinero(d.Comasesor); }
+  Dinero getMontoprocampo() const { return comoDinero(d.Montoprocampo); }
   int getDiadecorte() const { return d.Diadecorte; }
   double getPorcentajepagominimo() const { return d.Porcentajepagominimo; }
   int getDiadepago() const { return d.Diadepago; }
-  double getGastoscobranza() const { return d.Gastoscobranza; }
-  double getLimitedecredito() const { return d.Limitedecredito; }
+  Dinero getGastoscobranza() const { return comoDinero(d.Gastoscobranza); }
+  Dinero getLimitedecredito() const { return comoDinero(d.Limitedecredito); }
   date getFechaRegistro() const { return d.FechaRegistro; }
   const char* getReferenciaLinea() const { return d.ReferenciaLinea; }
   int getEsSobrePrestamo() const { return d.EsSobrePrestamo; }
 
-  // What is due on the day the finders asked for.
-  double getAmortizacion() const { return Amortizacion; }
-  double getVencidas() const { return Vencidas; }
+  // What is due on the day the finders asked for, in cents.
+  Dinero getAmortizacion() const { return comoDinero(Amortizacion); }
+  Dinero getVencidas() const { return comoDinero(Vencidas); }
   int getDiasInt() const { return DiasInt; }
-  double getCapital() const { return Capital; }
-  double getInteres() const { return Interes; }
-  double getMoratorio() const { return Moratorio; }
-  double getIva() const { return Iva; }
-  double getTotal() const { return Total; }
+  Dinero getCapital() const { return comoDinero(Capital); }
+  Dinero getInteres() const { return comoDinero(Interes); }
+  Dinero getMoratorio() const { return comoDinero(Moratorio); }
+  Dinero getIva() const { return comoDinero(Iva); }
+  Dinero getTotal() const { return comoDinero(Total); }
   const char* getFormatoPagare() const { return FormatoPagare.c_str(); }
 
   void Fill(int fila);
@@ -179,7 +191,7 @@ public:
   double TasaReciprocidad();
   double Reciprocidad();
   double Bonificacion();
-  void SobrePrestamo(double saldo, double interes, double moratorio, double iva, const date& fecha,
+  void SobrePrestamo(Dinero saldo, Dinero interes, Dinero moratorio, Dinero iva, const date& fecha,
                      const char* nuevaReferencia);
   void CambiaTipoPrestamo(const char* nuevoTipo);
   void LoadFormatoPagare(int numero);

@@ -94,8 +94,7 @@ void cPrestamos::FindFecha(const date& fecha) {
 // reloads the stored one. A table whose capital never sums to the amount
 // leaves the list empty after eleven tries, and Check refuses the loan.
 void cPrestamos::GeneraTabla() {
-  const Dinero monto = Dinero::deReal(d.MontoPrestamo);
-  d.MontoPrestamo = monto.aReal();
+  const Dinero monto = getMontoPrestamo();
   const std::string terminos =
       sqlf("%m,'%.10s','%s',%i,%i,%i,%i,'%.10s',%m,", monto, d.Fecha_1er_Pago.AsChar(),
            d.TipoPrestamoID.c_str(), d.Numero_De_Amor, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
@@ -164,14 +163,13 @@ double cPrestamos::TasaReciprocidad() { return consultaMonto("tasareciprocidad")
 double cPrestamos::Reciprocidad() { return consultaMonto("reciprocidadactual"); }
 double cPrestamos::Bonificacion() { return consultaMonto("spsbonifica"); }
 
-void cPrestamos::SobrePrestamo(double saldo, double interes, double moratorio, double iva, const date& fecha,
+void cPrestamos::SobrePrestamo(Dinero saldo, Dinero interes, Dinero moratorio, Dinero iva, const date& fecha,
                                const char* nuevaReferencia) {
-  if (!(saldo >= 0) || !fecha.valid() || !nuevaReferencia || !*nuevaReferencia)
+  if (saldo < Dinero() || !fecha.valid() || !nuevaReferencia || !*nuevaReferencia)
     throw ErrorTexto("Complete los datos, antes de procesar el Sobre-Prestamo");
   ejecutaEscritura(
       sqlf("select sobreprestamo('%s',%m,%m,%m,%m,'%.10s','%s','%s','%s');", d.ReferenciaPrestamo.c_str(),
-           Dinero::deReal(saldo), Dinero::deReal(interes), Dinero::deReal(moratorio), Dinero::deReal(iva),
-           fecha.AsChar(), nuevaReferencia, serie_user, gcuentacaja),
+           saldo, interes, moratorio, iva, fecha.AsChar(), nuevaReferencia, serie_user, gcuentacaja),
       conexionDe(*this), Traza::Si);
 }
 

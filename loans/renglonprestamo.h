@@ -25,8 +25,10 @@ public:
   void setClaveSocioInt(const char* valor) { asignaTexto(ClaveSocioInt, valor, DataChanged); }
   void setDescripcionEdoCredito(const char* valor) { asignaTexto(DescripcionEdoCredito, valor, DataChanged); }
   void setUsuarioID(const char* valor) { asignaTexto(UsuarioID, valor, DataChanged); }
-  void setMontoPrestamo(double valor) { asignaValor(MontoPrestamo, valor, DataChanged); }
-  void setSaldoPrestamo(double valor) { asignaValor(SaldoPrestamo, valor, DataChanged); }
+  void setMontoPrestamo(Dinero valor) { asignaMonto(MontoPrestamo, valor, DataChanged); }
+  void setMontoPrestamo(double valor) { asignaMonto(MontoPrestamo, valor, DataChanged); }
+  void setSaldoPrestamo(Dinero valor) { asignaMonto(SaldoPrestamo, valor, DataChanged); }
+  void setSaldoPrestamo(double valor) { asignaMonto(SaldoPrestamo, valor, DataChanged); }
   void setTasa_Normal(float valor) { asignaValor(Tasa_Normal, valor, DataChanged); }
   void setTasa_Moratoria(float valor) { asignaValor(Tasa_Moratoria, valor, DataChanged); }
   void setFecha_Otorga(date valor) { asignaFecha(Fecha_Otorga, valor); }
@@ -34,8 +36,8 @@ public:
 
   const char* getReferenciaPrestamo() const { return ReferenciaPrestamo; }
   const char* getClaveSocioInt() const { return ClaveSocioInt; }
-  double getMontoPrestamo() const { return MontoPrestamo; }
-  double getSaldoPrestamo() const { return SaldoPrestamo; }
+  Dinero getMontoPrestamo() const { return comoDinero(MontoPrestamo); }
+  Dinero getSaldoPrestamo() const { return comoDinero(SaldoPrestamo); }
   date getFecha_Otorga() const { return Fecha_Otorga; }
   date getFecha_Vencimiento() const { return Fecha_Vencimiento; }
   float getTasa_Normal() const { return Tasa_Normal; }

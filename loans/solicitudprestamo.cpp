@@ -187,14 +187,11 @@ std::string cSolicitudPrestamo::valores() const {
              "%li,%li,%li,'%s','%s','%s',%li,%li,'%.10s',%m,%m,%m,%m,%m,%m,%m,%m,%m,%m,"
              "%m,%i,%m,%i,%m,%m,'%.10s','%.10s','%s',",
              d.SolicitudPrestamoID, d.SocioID, d.SujetoID, d.TipoPrestamoID.c_str(), d.ClaveFinalidad.c_str(),
-             d.ClaveGarantia.c_str(), d.DomicilioID, d.NoSolicitud, d.FechaSolicitud.AsChar(),
-             Dinero::deReal(d.Sueldo), Dinero::deReal(d.SueldoConyuge), Dinero::deReal(d.OtrosIngresos),
-             Dinero::deReal(d.TotalIngresos), Dinero::deReal(d.GastosOrdinarios),
-             Dinero::deReal(d.OtrosGastos), Dinero::deReal(d.OtrosAbonos), Dinero::deReal(d.TotalEgresos),
-             Dinero::deReal(d.CapacidadPago), Dinero::deReal(d.ValorPropiedades),
-             Dinero::deReal(d.TotalDeudas), d.AbonosPropuestos, Dinero::deReal(d.MontoSolicitado),
-             d.PeriodoPagoID, d.TasaNormal, d.TasaMoratorio, d.FechaResultado.AsChar(),
-             d.FechaEntrega.AsChar(), d.ActaNo.c_str()) +
+             d.ClaveGarantia.c_str(), d.DomicilioID, d.NoSolicitud, d.FechaSolicitud.AsChar(), getSueldo(),
+             getSueldoConyuge(), getOtrosIngresos(), getTotalIngresos(), getGastosOrdinarios(),
+             getOtrosGastos(), getOtrosAbonos(), getTotalEgresos(), getCapacidadPago(), getValorPropiedades(),
+             getTotalDeudas(), d.AbonosPropuestos, getMontoSolicitado(), d.PeriodoPagoID, d.TasaNormal,
+             d.TasaMoratorio, d.FechaResultado.AsChar(), d.FechaEntrega.AsChar(), d.ActaNo.c_str()) +
          fechaONula(d.FechaComite) +
          sqlf(",%i,%i,'%s'", d.ResolucionID, d.CalificacionBuro, d.UsuarioID.c_str());
 }
@@ -216,11 +213,9 @@ std::string cSolicitudPrestamo::datosRestantes() const {
              d.AnalistaCredito.c_str(), d.Secretario.c_str(), d.Dias_De_Cobro, d.Meses_De_Cobro,
              d.Dia_Mes_Cobro, d.Estatus, d.ObsIngresos, d.TiempoEnDomicilio, d.TiempoEnTrabajo,
              d.DependientesEconomicos, d.Entregado, d.Grupo.c_str(), d.ContratoGrupo, d.Folioprocampo.c_str(),
-             Decimal::deReal(d.Nohectareas), Dinero::deReal(d.Credxhec), Dinero::deReal(d.Comxhec),
-             Dinero::deReal(d.Comxch), Dinero::deReal(d.Interes), Dinero::deReal(d.Montoentregado),
-             Dinero::deReal(d.Comasesor), Dinero::deReal(d.Montoprocampo), d.Diadecorte,
-             d.Porcentajepagominimo, d.Diadepago, Dinero::deReal(d.Gastoscobranza),
-             Dinero::deReal(d.Limitedecredito), d.SolicitudPrestamoID);
+             Decimal::deReal(d.Nohectareas), getCredxhec(), getComxhec(), getComxch(), getInteres(),
+             getMontoentregado(), getComasesor(), getMontoprocampo(), d.Diadecorte, d.Porcentajepagominimo,
+             d.Diadepago, getGastoscobranza(), getLimitedecredito(), d.SolicitudPrestamoID);
 }
 
 void cSolicitudPrestamo::Find() {

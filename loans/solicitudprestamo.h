@@ -17,7 +17,7 @@
 struct DatosGeneracion {
   std::string claveSocio;
   std::string referencia;  // the loan reference the window shows (NextPrestamo)
-  double monto = 0;
+  Dinero monto;
   int abonos = 0;
   std::string tipoPrestamo;
   std::string finalidad;
@@ -32,19 +32,19 @@ struct DatosGeneracion {
   // PROCAMPO
   std::string folioprocampo;
   double nohectareas = 0;
-  double credxhec = 0;
-  double comxhec = 0;
-  double comxch = 0;
-  double interes = 0;
-  double montoentregado = 0;
-  double comasesor = 0;
-  double montoprocampo = 0;
+  Dinero credxhec;
+  Dinero comxhec;
+  Dinero comxch;
+  Dinero interes;
+  Dinero montoentregado;
+  Dinero comasesor;
+  Dinero montoprocampo;
   // Revolving line
   int diadecorte = 0;
   double porcentajepagominimo = 0;
   int diadepago = 0;
-  double gastoscobranza = 0;
-  double limitedecredito = 0;
+  Dinero gastoscobranza;
+  Dinero limitedecredito;
 };
 
 // One loan application: the applying member (the base), what is asked for,
@@ -82,19 +82,31 @@ public:
   void setDomicilioID(long valor) { asignaValor(d.DomicilioID, valor, DataChanged); }
   void setNoSolicitud(long valor) { asignaValor(d.NoSolicitud, valor, DataChanged); }
   void setFechaSolicitud(date valor) { asignaFecha(d.FechaSolicitud, valor); }
-  void setSueldo(double valor) { asignaValor(d.Sueldo, valor, DataChanged); }
-  void setSueldoConyuge(double valor) { asignaValor(d.SueldoConyuge, valor, DataChanged); }
-  void setOtrosIngresos(double valor) { asignaValor(d.OtrosIngresos, valor, DataChanged); }
-  void setTotalIngresos(double valor) { asignaValor(d.TotalIngresos, valor, DataChanged); }
-  void setGastosOrdinarios(double valor) { asignaValor(d.GastosOrdinarios, valor, DataChanged); }
-  void setOtrosGastos(double valor) { asignaValor(d.OtrosGastos, valor, DataChanged); }
-  void setOtrosAbonos(double valor) { asignaValor(d.OtrosAbonos, valor, DataChanged); }
-  void setTotalEgresos(double valor) { asignaValor(d.TotalEgresos, valor, DataChanged); }
-  void setCapacidadPago(double valor) { asignaValor(d.CapacidadPago, valor, DataChanged); }
-  void setValorPropiedades(double valor) { asignaValor(d.ValorPropiedades, valor, DataChanged); }
-  void setTotalDeudas(double valor) { asignaValor(d.TotalDeudas, valor, DataChanged); }
+  void setSueldo(Dinero valor) { asignaMonto(d.Sueldo, valor, DataChanged); }
+  void setSueldo(double valor) { asignaMonto(d.Sueldo, valor, DataChanged); }
+  void setSueldoConyuge(Dinero valor) { asignaMonto(d.SueldoConyuge, valor, DataChanged); }
+  void setSueldoConyuge(double valor) { asignaMonto(d.SueldoConyuge, valor, DataChanged); }
+  void setOtrosIngresos(Dinero valor) { asignaMonto(d.OtrosIngresos, valor, DataChanged); }
+  void setOtrosIngresos(double valor) { asignaMonto(d.OtrosIngresos, valor, DataChanged); }
+  void setTotalIngresos(Dinero valor) { asignaMonto(d.TotalIngresos, valor, DataChanged); }
+  void setTotalIngresos(double valor) { asignaMonto(d.TotalIngresos, valor, DataChanged); }
+  void setGastosOrdinarios(Dinero valor) { asignaMonto(d.GastosOrdinarios, valor, DataChanged); }
+  void setGastosOrdinarios(double valor) { asignaMonto(d.GastosOrdinarios, valor, DataChanged); }
+  void setOtrosGastos(Dinero valor) { asignaMonto(d.OtrosGastos, valor, DataChanged); }
+  void setOtrosGastos(double valor) { asignaMonto(d.OtrosGastos, valor, DataChanged); }
+  void setOtrosAbonos(Dinero valor) { asignaMonto(d.OtrosAbonos, valor, DataChanged); }
+  void setOtrosAbonos(double valor) { asignaMonto(d.OtrosAbonos, valor, DataChanged); }
+  void setTotalEgresos(Dinero valor) { asignaMonto(d.TotalEgresos, valor, DataChanged); }
+  void setTotalEgresos(double valor) { asignaMonto(d.TotalEgresos, valor, DataChanged); }
+  void setCapacidadPago(Dinero valor) { asignaMonto(d.CapacidadPago, valor, DataChanged); }
+  void setCapacidadPago(double valor) { asignaMonto(d.CapacidadPago, valor, DataChanged); }
+  void setValorPropiedades(Dinero valor) { asignaMonto(d.ValorPropiedades, valor, DataChanged); }
+  void setValorPropiedades(double valor) { asignaMonto(d.ValorPropiedades, valor, DataChanged); }
+  void setTotalDeudas(Dinero valor) { asignaMonto(d.TotalDeudas, valor, DataChanged); }
+  void setTotalDeudas(double valor) { asignaMonto(d.TotalDeudas, valor, DataChanged); }
   void setAbonosPropuestos(int valor) { asignaValor(d.AbonosPropuestos, valor, DataChanged); }
-  void setMontoSolicitado(double valor) { asignaValor(d.MontoSolicitado, valor, DataChanged); }
+  void setMontoSolicitado(Dinero valor) { asignaMonto(d.MontoSolicitado, valor, DataChanged); }
+  void setMontoSolicitado(double valor) { asignaMonto(d.MontoSolicitado, valor, DataChanged); }
   void setPeriodoPagoID(int valor) { asignaValor(d.PeriodoPagoID, valor, DataChanged); }
   void setTasaNormal(double valor) { asignaValor(d.TasaNormal, valor, DataChanged); }
   void setTasaMoratorio(double valor) { asignaValor(d.TasaMoratorio, valor, DataChanged); }
@@ -133,18 +145,27 @@ public:
   void setContratoGrupo(int valor) { asignaValor(d.ContratoGrupo, valor, DataChanged); }
   void setFolioprocampo(const char* valor) { asignaTexto(d.Folioprocampo, valor, DataChanged); }
   void setNohectareas(double valor) { asignaValor(d.Nohectareas, valor, DataChanged); }
-  void setCredxhec(double valor) { asignaValor(d.Credxhec, valor, DataChanged); }
-  void setComxhec(double valor) { asignaValor(d.Comxhec, valor, DataChanged); }
-  void setComxch(double valor) { asignaValor(d.Comxch, valor, DataChanged); }
-  void setInteres(double valor) { asignaValor(d.Interes, valor, DataChanged); }
-  void setMontoentregado(double valor) { asignaValor(d.Montoentregado, valor, DataChanged); }
-  void setComasesor(double valor) { asignaValor(d.Comasesor, valor, DataChanged); }
-  void setMontoprocampo(double valor) { asignaValor(d.Montoprocampo, valor, DataChanged); }
+  void setCredxhec(Dinero valor) { asignaMonto(d.Credxhec, valor, DataChanged); }
+  void setCredxhec(double valor) { asignaMonto(d.Credxhec, valor, DataChanged); }
+  void setComxhec(Dinero valor) { asignaMonto(d.Comxhec, valor, DataChanged); }
+  void setComxhec(double valor) { asignaMonto(d.Comxhec, valor, DataChanged); }
+  void setComxch(Dinero valor) { asignaMonto(d.Comxch, valor, DataChanged); }
+  void setComxch(double valor) { asignaMonto(d.Comxch, valor, DataChanged); }
+  void setInteres(Dinero valor) { asignaMonto(d.Interes, valor, DataChanged); }
+  void setInteres(double valor) { asignaMonto(d.Interes, valor, DataChanged); }
+  void setMontoentregado(Dinero valor) { asignaMonto(d.Montoentregado, valor, DataChanged); }
+  void setMontoentregado(double valor) { asignaMonto(d.Montoentregado, valor, DataChanged); }
+  void setComasesor(Dinero valor) { asignaMonto(d.Comasesor, valor, DataChanged); }
+  void setComasesor(double valor) { asignaMonto(d.Comasesor, valor, DataChanged); }
+  void setMontoprocampo(Dinero valor) { asignaMonto(d.Montoprocampo, valor, DataChanged); }
+  void setMontoprocampo(double valor) { asignaMonto(d.Montoprocampo, valor, DataChanged); }
   void setDiadecorte(int valor) { asignaValor(d.Diadecorte, valor, DataChanged); }
   void setPorcentajepagominimo(double valor) { asignaValor(d.Porcentajepagominimo, valor, DataChanged); }
   void setDiadepago(int valor) { asignaValor(d.Diadepago, valor, DataChanged); }
-  void setGastoscobranza(double valor) { asignaValor(d.Gastoscobranza, valor, DataChanged); }
-  void setLimitedecredito(double valor) { asignaValor(d.Limitedecredito, valor, DataChanged); }
+  void setGastoscobranza(Dinero valor) { asignaMonto(d.Gastoscobranza, valor, DataChanged); }
+  void setGastoscobranza(double valor) { asignaMonto(d.Gastoscobranza, valor, DataChanged); }
+  void setLimitedecredito(Dinero valor) { asignaMonto(d.Limitedecredito, valor, DataChanged); }
+  void setLimitedecredito(double valor) { asignaMonto(d.Limitedecredito, valor, DataChanged); }
   // Clearing the mark keeps it while the applicant's person has a change.
   void setDataChanged(bool valor) { DataChanged = valor || cSujeto::getDataChanged(); }
 
@@ -157,19 +178,19 @@ public:
   long getDomicilioID() const { return d.DomicilioID; }
   long getNoSolicitud() const { return d.NoSolicitud; }
   date getFechaSolicitud() const { return d.FechaSolicitud; }
-  double getSueldo() const { return d.Sueldo; }
-  double getSueldoConyuge() const { return d.SueldoConyuge; }
-  double getOtrosIngresos() const { return d.OtrosIngresos; }
-  double getTotalIngresos() const { return d.TotalIngresos; }
-  double getGastosOrdinarios() const { return d.GastosOrdinarios; }
-  double getOtrosGastos() const { return d.OtrosGastos; }
-  double getOtrosAbonos() const { return d.OtrosAbonos; }
-  double getTotalEgresos() const { return d.TotalEgresos; }
-  double getCapacidadPago() const { return d.CapacidadPago; }
-  double getValorPropiedades() const { return d.ValorPropiedades; }
-  double getTotalDeudas() const { return d.TotalDeudas; }
+  Dinero getSueldo() const { return comoDinero(d.Sueldo); }
+  Dinero getSueldoConyuge() const { return comoDinero(d.SueldoConyuge); }
+  Dinero getOtrosIngresos() const { return comoDinero(d.OtrosIngresos); }
+  Dinero getTotalIngresos() const { return comoDinero(d.TotalIngresos); }
+  Dinero getGastosOrdinarios() const { return comoDinero(d.GastosOrdinarios); }
+  Dinero getOtrosGastos() const { return comoDinero(d.OtrosGastos); }
+  Dinero getOtrosAbonos() const { return comoDinero(d.OtrosAbonos); }
+  Dinero getTotalEgresos() const { return comoDinero(d.TotalEgresos); }
+  Dinero getCapacidadPago() const { return comoDinero(d.CapacidadPago); }
+  Dinero getValorPropiedades() const { return comoDinero(d.ValorPropiedades); }
+  Dinero getTotalDeudas() const { return comoDinero(d.TotalDeudas); }
   int getAbonosPropuestos() const { return d.AbonosPropuestos; }
-  double getMontoSolicitado() const { return d.MontoSolicitado; }
+  Dinero getMontoSolicitado() const { return comoDinero(d.MontoSolicitado); }
   int getPeriodoPagoID() const { return d.PeriodoPagoID; }
   double getTasaNormal() const { return d.TasaNormal; }
   double getTasaMoratorio() const { return d.TasaMoratorio; }
@@ -206,18 +227,18 @@ public:
   int getContratoGrupo() const { return d.ContratoGrupo; }
   const char* getFolioprocampo() const { return d.Folioprocampo; }
   double getNohectareas() const { return d.Nohectareas; }
-  double getCredxhec() const { return d.Credxhec; }
-  double getComxhec() const { return d.Comxhec; }
-  double getComxch() const { return d.Comxch; }
-  double getInteres() const { return d.Interes; }
-  double getMontoentregado() const { return d.Montoentregado; }
-  double getComasesor() const { return d.Comasesor; }
-  double getMontoprocampo() const { return d.Montoprocampo; }
+  Dinero getCredxhec() const { return comoDinero(d.Credxhec); }
+  Dinero getComxhec() const { return comoDinero(d.Comxhec); }
+  Dinero getComxch() const { return comoDinero(d.Comxch); }
+  Dinero getInteres() const { return comoDinero(d.Interes); }
+  Dinero getMontoentregado() const { return comoDinero(d.Montoentregado); }
+  Dinero getComasesor() const { return comoDinero(d.Comasesor); }
+  Dinero getMontoprocampo() const { return comoDinero(d.Montoprocampo); }
   int getDiadecorte() const { return d.Diadecorte; }
   double getPorcentajepagominimo() const { return d.Porcentajepagominimo; }
   int getDiadepago() const { return d.Diadepago; }
-  double getGastoscobranza() const { return d.Gastoscobranza; }
-  double getLimitedecredito() const { return d.Limitedecredito; }
+  Dinero getGastoscobranza() const { return comoDinero(d.Gastoscobranza); }
+  Dinero getLimitedecredito() const { return comoDinero(d.Limitedecredito); }
   const std::string& getFormatoSolicitud() const { return FormatoSolicitud; }
   const std::string& getFormatoDocumento() const { return FormatoDocumento; }
   // Where the last LoadHoja or SaveHoja exported the spreadsheet.

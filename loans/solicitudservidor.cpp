@@ -128,7 +128,7 @@ long cSolicitudPrestamo::GeneraPrestamo(const DatosGeneracion& datos) {
         prestamo.setDia_Mes_Cobro(datos.diaMesCobro);
         prestamo.setFecha_1er_Pago(datos.primerPago);
         prestamo.setClaveGarantia(datos.garantia.c_str());
-        prestamo.setMonto_Garantia(0.0);
+        prestamo.setMonto_Garantia(Dinero());
         prestamo.setClaveEstadoCredito("001");
         prestamo.setUsuarioID(glogin);
         prestamo.setClaveFinalidad(datos.finalidad.c_str());
@@ -145,7 +145,7 @@ long cSolicitudPrestamo::GeneraPrestamo(const DatosGeneracion& datos) {
         prestamo.setTipoAcreditadoID(1);
         prestamo.setComision(0.0);
         prestamo.setTipoCobroComision(0);
-        prestamo.setAhorroCompromiso(0.0);
+        prestamo.setAhorroCompromiso(Dinero());
         prestamo.setInteresanticipado(0);
         prestamo.setFolioprocampo(datos.folioprocampo.c_str());
         prestamo.setNohectareas(datos.nohectareas);
@@ -204,7 +204,7 @@ std::string cSolicitudPrestamo::GeneraLinea(const DatosGeneracion& datos) {
                  datos.claveSocio, datos.tipoPrestamo, glogin, datos.finalidad, datos.abonos,
                  datos.tasaNormal, datos.tasaMoratoria, datos.diasDeCobro, datos.mesesDeCobro,
                  d.SolicitudPrestamoID, "", datos.entrega.AsChar(), datos.entrega.AsChar(),
-                 datos.entrega.AsChar(), Dinero::deReal(datos.limitedecredito), datos.referencia),
+                 datos.entrega.AsChar(), datos.limitedecredito, datos.referencia),
             conexionDe(*this), Traza::Si, [&referencia](PGresult* r) { referencia = PQgetvalue(r, 0, 0); });
       },
       d, DomicilioTrabajo, Avales, DataChanged, EsNuevo);

@@ -104,14 +104,18 @@ void cTipoPrestamo::setCuentaGarantiaAcredor(const char* valor) {
 void cTipoPrestamo::setCuentaProvisionIVA(const char* valor) {
   asignaTexto(CuentaProvisionIVA, valor, DataChanged);
 }
-void cTipoPrestamo::setMontoMaximo(double valor) { asignaValor(MontoMaximo, valor, DataChanged); }
+void cTipoPrestamo::setMontoMaximo(Dinero valor) { asignaMonto(MontoMaximo, valor, DataChanged); }
+void cTipoPrestamo::setMontoMaximo(double valor) { asignaMonto(MontoMaximo, valor, DataChanged); }
 void cTipoPrestamo::setPlazoMaximo(int valor) { asignaValor(PlazoMaximo, valor, DataChanged); }
-void cTipoPrestamo::setMontoMinimo(double valor) { asignaValor(MontoMinimo, valor, DataChanged); }
+void cTipoPrestamo::setMontoMinimo(Dinero valor) { asignaMonto(MontoMinimo, valor, DataChanged); }
+void cTipoPrestamo::setMontoMinimo(double valor) { asignaMonto(MontoMinimo, valor, DataChanged); }
 void cTipoPrestamo::setAvalesMinimos(int valor) { asignaValor(AvalesMinimos, valor, DataChanged); }
 void cTipoPrestamo::setPeriodoDiasDefault(int valor) { asignaValor(PeriodoDiasDefault, valor, DataChanged); }
 void cTipoPrestamo::setEstatus(int valor) { asignaValor(Estatus, valor, DataChanged); }
-void cTipoPrestamo::setComision(double valor) { asignaValor(Comision, valor, DataChanged); }
-void cTipoPrestamo::setIvaComision(double valor) { asignaValor(IvaComision, valor, DataChanged); }
+void cTipoPrestamo::setComision(Dinero valor) { asignaMonto(Comision, valor, DataChanged); }
+void cTipoPrestamo::setComision(double valor) { asignaMonto(Comision, valor, DataChanged); }
+void cTipoPrestamo::setIvaComision(Dinero valor) { asignaMonto(IvaComision, valor, DataChanged); }
+void cTipoPrestamo::setIvaComision(double valor) { asignaMonto(IvaComision, valor, DataChanged); }
 void cTipoPrestamo::setCuentaComision(const char* valor) { asignaTexto(CuentaComision, valor, DataChanged); }
 void cTipoPrestamo::setCuentaIvaComision(const char* valor) {
   asignaTexto(CuentaIvaComision, valor, DataChanged);
@@ -171,14 +175,14 @@ std::string cTipoPrestamo::columnasDelTipo() const {
       "cuentagarantiaacredor='%s',cuentaprovisioniva='%s',montomaximo=%m,plazomaximo=%i,montominimo=%m,"
       "avalesminimos=%i,periododiasdefault=%i,estatus=%i,metodoamortizacion='%s'",
       CuentaIntNormalResVigente, CuentaOrdenAvalAcredor, CuentaGarantiaDeudor, CuentaGarantiaAcredor,
-      CuentaProvisionIVA, Dinero::deReal(MontoMaximo), PlazoMaximo, Dinero::deReal(MontoMinimo),
-      AvalesMinimos, PeriodoDiasDefault, Estatus, MetodoAmortizacion);
+      CuentaProvisionIVA, getMontoMaximo(), PlazoMaximo, getMontoMinimo(), AvalesMinimos, PeriodoDiasDefault,
+      Estatus, MetodoAmortizacion);
   if (esAdmin())
     columnas += sqlf(
         ",comision=%m,ivacomision=%m,cuentacomision='%s',cuentaivacomision='%s',"
         "nivelautorizacion=%i,reciprocidad=%m,prestamogrupal=%i,clasificacioncontable='%s'",
-        Dinero::deReal(Comision), Dinero::deReal(IvaComision), CuentaComision, CuentaIvaComision,
-        NivelAutorizacion, Reciprocidad, PrestamoGrupal, ClasificacionContable);
+        getComision(), getIvaComision(), CuentaComision, CuentaIvaComision, NivelAutorizacion, Reciprocidad,
+        PrestamoGrupal, ClasificacionContable);
   return columnas;
 }
 
@@ -267,9 +271,9 @@ bool cTipoPrestamo::Check() const {
   exigeCuenta(CuentaGarantiaDeudor, nullptr, "La cuenta de Garantia Deudor debe ser afectable");
   exigeCuenta(CuentaGarantiaAcredor, nullptr, "La cuenta de Garantia Acredor debe ser afectable");
   exigeCuenta(CuentaProvisionIVA, nullptr, "La cuenta de Provision de IVA debe ser afectable");
-  exige(MontoMaximo >= 0, "El monto maximo no puede ser negativo");
+  exige(getMontoMaximo() >= Dinero(), "El monto maximo no puede ser negativo");
   exige(PlazoMaximo >= 0, "El plazo maximo no puede ser negativo");
-  exige(MontoMinimo > 0, "El monto minimo debe ser mayo que cero");
+  exige(getMontoMinimo() > Dinero(), "El monto minimo debe ser mayo que cero");
   exige(AvalesMinimos >= 0, "El numero de avales no puede ser negativo");
   exige(PeriodoDiasDefault >= 0, "El Periodo de Default no puede ser negativo");
   exige(Estatus >= 0, "El Estatus no puede ser negativo");
@@ -281,8 +285,8 @@ bool cTipoPrestamo::Check() const {
 
 // What only the administration client edits, and so checks.
 void cTipoPrestamo::revisaComision() const {
-  exige(Comision >= 0, "La comision no puede ser negativa");
-  exige(IvaComision >= 0, "El IVA de la comision no puede ser negativo");
+  exige(getComision() >= Dinero(), "La comision no puede ser negativa");
+  exige(getIvaComision() >= Dinero(), "El IVA de la comision no puede ser negativo");
   exige(*CuentaComision, "Falta capturar la Cuenta de Comision");
   exige(*CuentaIvaComision, "Falta capturar la Cuenta del IVA de la Comision");
   exige(NivelAutorizacion >= 0, "El nivel de autorizacion no puede ser negativo");

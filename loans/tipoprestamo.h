@@ -59,13 +59,17 @@ public:
   void setCuentaGarantiaDeudor(const char* valor);
   void setCuentaGarantiaAcredor(const char* valor);
   void setCuentaProvisionIVA(const char* valor);
+  void setMontoMaximo(Dinero valor);
   void setMontoMaximo(double valor);
   void setPlazoMaximo(int valor);
+  void setMontoMinimo(Dinero valor);
   void setMontoMinimo(double valor);
   void setAvalesMinimos(int valor);
   void setPeriodoDiasDefault(int valor);
   void setEstatus(int valor);
+  void setComision(Dinero valor);
   void setComision(double valor);
+  void setIvaComision(Dinero valor);
   void setIvaComision(double valor);
   void setCuentaComision(const char* valor);
   void setCuentaIvaComision(const char* valor);
@@ -112,14 +116,14 @@ public:
   const char* getCuentaGarantiaDeudor() const { return CuentaGarantiaDeudor; }
   const char* getCuentaGarantiaAcredor() const { return CuentaGarantiaAcredor; }
   const char* getCuentaProvisionIVA() const { return CuentaProvisionIVA; }
-  double getMontoMaximo() const { return MontoMaximo; }
+  Dinero getMontoMaximo() const { return comoDinero(MontoMaximo); }
   int getPlazoMaximo() const { return PlazoMaximo; }
-  double getMontoMinimo() const { return MontoMinimo; }
+  Dinero getMontoMinimo() const { return comoDinero(MontoMinimo); }
   int getAvalesMinimos() const { return AvalesMinimos; }
   int getPeriodoDiasDefault() const { return PeriodoDiasDefault; }
   int getEstatus() const { return Estatus; }
-  double getComision() const { return Comision; }
-  double getIvaComision() const { return IvaComision; }
+  Dinero getComision() const { return comoDinero(Comision); }
+  Dinero getIvaComision() const { return comoDinero(IvaComision); }
   const char* getCuentaComision() const { return CuentaComision; }
   const char* getCuentaIvaComision() const { return CuentaIvaComision; }
   int getNivelAutorizacion() const { return NivelAutorizacion; }

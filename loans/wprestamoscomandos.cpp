@@ -35,9 +35,9 @@ FXString sinCeros(const date& fecha) {
 // What the schedule needs: amount, first payment, type, instalments, a
 // period and the grant date.
 bool calendarioCompleto(const cPrestamos& p) {
-  return Dinero::deReal(p.getMontoPrestamo()) > Dinero() && p.getFecha_1er_Pago().valid() &&
-         *p.getTipoPrestamoID() && p.getNumero_De_Amor() > 0 &&
-         (p.getDias_De_Cobro() > 0 || p.getMeses_De_Cobro() > 0) && p.getFecha_Otorga().valid();
+  return p.getMontoPrestamo() > Dinero() && p.getFecha_1er_Pago().valid() && *p.getTipoPrestamoID() &&
+         p.getNumero_De_Amor() > 0 && (p.getDias_De_Cobro() > 0 || p.getMeses_De_Cobro() > 0) &&
+         p.getFecha_Otorga().valid();
 }
 
 }  // namespace

@@ -189,15 +189,15 @@ void Prestamos_Window::Read() {
 
   std::puts("Datos Procampo");
   tabProcampo.folio->setText(prestamo.getFolioprocampo());
-  const std::pair<FXTextField*, double> procampo[] = {{tabProcampo.hectareas, prestamo.getNohectareas()},
-                                                      {tabProcampo.credxhec, prestamo.getCredxhec()},
+  muestraReal(tabProcampo.hectareas, prestamo.getNohectareas());
+  muestraReal(txtPagoMinimo, prestamo.getPorcentajepagominimo());
+  const std::pair<FXTextField*, Dinero> procampo[] = {{tabProcampo.credxhec, prestamo.getCredxhec()},
                                                       {tabProcampo.monto, prestamo.getMontoprocampo()},
                                                       {tabProcampo.comxhec, prestamo.getComxhec()},
                                                       {tabProcampo.comxch, prestamo.getComxch()},
                                                       {tabProcampo.comasesor, prestamo.getComasesor()},
                                                       {tabProcampo.interes, prestamo.getInterespro()},
                                                       {tabProcampo.entregado, prestamo.getMontoentregado()},
-                                                      {txtPagoMinimo, prestamo.getPorcentajepagominimo()},
                                                       {txtGastosCobranza, prestamo.getGastoscobranza()},
                                                       {txtLimiteCredito, prestamo.getLimitedecredito()}};
   for (const auto& [campo, valor] : procampo) muestraReal(campo, valor);

@@ -128,7 +128,7 @@ void Scoring_Window::llenaFila(int renglon, const FilaScoring& fila, bool totale
 
 // The heading's amount is each person's share of the amount asked for;
 // with no one scored it is the whole amount.
-void Scoring_Window::escribeReporte(double monto, const std::vector<FilaScoring>& filas,
+void Scoring_Window::escribeReporte(Dinero monto, const std::vector<FilaScoring>& filas,
                                     const std::optional<FilaScoring>& totales) {
   FILE* archivo = abreReporte();
   if (!archivo) {
@@ -136,9 +136,8 @@ void Scoring_Window::escribeReporte(double monto, const std::vector<FilaScoring>
     return;
   }
   const std::string guiones(133, '-');
-  const Dinero importe = filas.empty()
-                             ? Dinero::deReal(monto)
-                             : Dinero::deReal(monto).entre(Decimal(static_cast<long long>(filas.size()), 0));
+  const Dinero importe =
+      filas.empty() ? monto : monto.entre(Decimal(static_cast<long long>(filas.size()), 0));
   const FXString encabezado =
       FXStringFormat("%1s %-38.38s %15.15s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s %6.6s",
                      "N", "Nombre", "Monto", "Sexo", "Edad", "EdoCivil", "Viv", "EnDom", "Tel", "EnTrab",

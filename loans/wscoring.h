@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include "foundation/dinero.h"
+
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -34,7 +36,7 @@ protected:
 private:
   void construyeTabla(FXComposite* padre, int detalles);
   void llenaFila(int renglon, const FilaScoring& fila, bool totales);
-  void escribeReporte(double monto, const std::vector<FilaScoring>& filas,
+  void escribeReporte(Dinero monto, const std::vector<FilaScoring>& filas,
                       const std::optional<FilaScoring>& totales);
 
   FXTable* tabla = nullptr;

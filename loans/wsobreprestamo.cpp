@@ -177,7 +177,7 @@ long SobrePrestamo_Window::onCmdTipoPrestamo(FXObject*, FXSelector, void*) {
 
 // The working copy becomes the new loan; its guarantors are the current
 // loan's, new for it and marked as over-loan guarantees.
-void SobrePrestamo_Window::preparaNuevo(double monto) {
+void SobrePrestamo_Window::preparaNuevo(Dinero monto) {
   trabajo.setIsNew(true);
   trabajo.setPrestamoID(0);
   trabajo.setReferenciaPrestamo(txtReferenciaNueva->getText().text());
@@ -215,7 +215,7 @@ long SobrePrestamo_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
                    "El monto del Sobre-Prestamo no alcanza a liquidar el TOTAL del prestamo actual");
       return 1;
     }
-    preparaNuevo(monto.aReal());
+    preparaNuevo(monto);
     if (!trabajo.getDataChanged() || !trabajo.Check() || !trabajo.IsNew()) return 1;
     if (pregunta(this, MBOX_YES_NO, trabajo.clase(), "Registrar ?") != MBOX_CLICKED_YES) return 1;
     const date otorga = trabajo.getFecha_Otorga();

@@ -33,9 +33,7 @@ public:
   enum { ID_AGREGAR = FXDialogBox::ID_LAST, ID_CALCULA, ID_CALENDARIO, ID_TIPOPRESTAMO, ID_QUIT, ID_LAST };
 
   // What settles the current loan: its balance and its dues with VAT.
-  Dinero total() const {
-    return Dinero::deReal(saldo) + Dinero::deReal(interes) + Dinero::deReal(moratorio) + Dinero::deReal(iva);
-  }
+  Dinero total() const { return saldo + interes + moratorio + iva; }
 
 private:
   SobrePrestamo_Window() = default;
@@ -44,14 +42,14 @@ private:
   // The amount typed, shown as the new loan's with what is left over.
   Dinero calcula();
   // The new loan built on the working copy from the form.
-  void preparaNuevo(double monto);
+  void preparaNuevo(Dinero monto);
 
   cPrestamos* actual = nullptr;
   cPrestamos trabajo;
-  double saldo = 0;
-  double interes = 0;
-  double moratorio = 0;
-  double iva = 0;
+  Dinero saldo;
+  Dinero interes;
+  Dinero moratorio;
+  Dinero iva;
   std::string tipoPrestamoId;
 
   FXTextField* txtReferencia = nullptr;

@@ -85,7 +85,7 @@ void SolicitudPrestamo_Window::muestraUltimaSolicitud(long socioId) {
   trabajo->muestra(ultima.DomicilioTrabajo);
   chkVerificado->setCheck(ultima.getVerificado() != 0);
   txtInvestigacion->setText(ultima.getObsInvestigacion().c_str());
-  const std::pair<FXTextField*, double> cifras[] = {{txtSueldo, ultima.getSueldo()},
+  const std::pair<FXTextField*, Dinero> cifras[] = {{txtSueldo, ultima.getSueldo()},
                                                     {txtSueldoConyuge, ultima.getSueldoConyuge()},
                                                     {txtOtrosIngresos, ultima.getOtrosIngresos()},
                                                     {txtTotalIngresos, ultima.getTotalIngresos()},

@@ -57,7 +57,7 @@ void SolicitudPrestamo_Window::sumaIngresos() {
   const auto suma = [](std::initializer_list<std::pair<const FXTextField*, const char*>> campos) {
     Dinero total;
     for (const auto& [campo, nombre] : campos) total += montoCapturado(campo->getText(), nombre);
-    return total.aReal();
+    return total;
   };
   muestraReal(txtTotalIngresos, suma({{txtSueldo, "Sueldo"},
                                       {txtSueldoConyuge, "Sueldo Conyuge"},
@@ -75,7 +75,7 @@ void SolicitudPrestamo_Window::muestraCapacidad() {
                          montoCapturado(txtMonto->getText(), "Monto"), enteroDe(txtAbonos)),
                     connEnUso());
   const FilaResultado f(fila.get(), 0);
-  muestraReal(txtCapacidadPago, f.monto(0).aReal());
+  muestraReal(txtCapacidadPago, f.monto(0));
   muestraReal(txtPorcentajeCapacidad, f.real(1));
 }
 
@@ -94,7 +94,9 @@ void SolicitudPrestamo_Window::Read() {
   chkVerificado->setCheck(solicitud.getVerificado() != 0);
   txtInvestigacion->setText(solicitud.getObsInvestigacion().c_str());
   txtObsIngresos->setText(solicitud.getObsIngresos().c_str());
-  const std::pair<FXTextField*, double> dinero[] = {{txtSueldo, solicitud.getSueldo()},
+  muestraReal(tabProcampo.hectareas, solicitud.getNohectareas());
+  muestraReal(txtPagoMinimo, solicitud.getPorcentajepagominimo());
+  const std::pair<FXTextField*, Dinero> dinero[] = {{txtSueldo, solicitud.getSueldo()},
                                                     {txtSueldoConyuge, solicitud.getSueldoConyuge()},
                                                     {txtOtrosIngresos, solicitud.getOtrosIngresos()},
                                                     {txtTotalIngresos, solicitud.getTotalIngresos()},
@@ -106,7 +108,6 @@ void SolicitudPrestamo_Window::Read() {
                                                     {txtTotalDeudas, solicitud.getTotalDeudas()},
                                                     {txtValorPropiedades, solicitud.getValorPropiedades()},
                                                     {txtMonto, solicitud.getMontoSolicitado()},
-                                                    {tabProcampo.hectareas, solicitud.getNohectareas()},
                                                     {tabProcampo.credxhec, solicitud.getCredxhec()},
                                                     {tabProcampo.comxhec, solicitud.getComxhec()},
                                                     {tabProcampo.comxch, solicitud.getComxch()},
@@ -114,7 +115,6 @@ void SolicitudPrestamo_Window::Read() {
                                                     {tabProcampo.entregado, solicitud.getMontoentregado()},
                                                     {tabProcampo.comasesor, solicitud.getComasesor()},
                                                     {tabProcampo.monto, solicitud.getMontoprocampo()},
-                                                    {txtPagoMinimo, solicitud.getPorcentajepagominimo()},
                                                     {txtGastosCobranza, solicitud.getGastoscobranza()},
                                                     {txtLimite, solicitud.getLimitedecredito()}};
   for (const auto& [campo, valor] : dinero) muestraReal(campo, valor);
@@ -356,7 +356,7 @@ long SolicitudPrestamo_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
     cPrestamos prestamo;
     prestamo.setSocioID(solicitud.getSocioID());
     prestamo.setSolicitudPrestamoID(solicitud.getSolicitudPrestamoID());
-    prestamo.setMontoPrestamo(monto.aReal());
+    prestamo.setMontoPrestamo(monto);
     prestamo.setNumero_De_Amor(enteroDe(txtAbonos));
     prestamo.setFecha_Otorga(fechaDe(txtEntrega));
     prestamo.setTipoPrestamoID(tipoPrestamoId.c_str());
@@ -367,7 +367,7 @@ long SolicitudPrestamo_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
     prestamo.setDia_Mes_Cobro(enteroDe(txtDiaCobro));
     prestamo.setFecha_1er_Pago(fechaDe(txtPrimerPago));
     prestamo.setClaveGarantia(claveGarantia.c_str());
-    prestamo.setMonto_Garantia(0.0);
+    prestamo.setMonto_Garantia(Dinero());
     prestamo.setClaveEstadoCredito("001");
     prestamo.setUsuarioID(glogin);
     prestamo.setClaveFinalidad(claveFinalidad.c_str());

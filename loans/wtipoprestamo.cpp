@@ -390,14 +390,14 @@ void TipoPrestamo_Window::Update() {
   t.setCalculoMoraID(calculoMoraId);
   // The type may hold the purpose's key unpadded: the same key is no change.
   if (!mismaClave(claveFinalidad.text(), t.getClaveFinalidad())) t.setClaveFinalidad(claveFinalidad.text());
-  t.setMontoMaximo(montoCapturado(montoMaximo, "Monto Maximo").aReal());
+  t.setMontoMaximo(montoCapturado(montoMaximo, "Monto Maximo"));
   t.setPlazoMaximo(plazoMaximo);
-  t.setMontoMinimo(montoCapturado(montoMinimo, "Monto Minimo").aReal());
+  t.setMontoMinimo(montoCapturado(montoMinimo, "Monto Minimo"));
   t.setAvalesMinimos(avalesMinimos);
   t.setPeriodoDiasDefault(periodo);
   t.setEstatus(estatus->getCheck() ? 1 : 0);
-  t.setComision(montoCapturado(comision, "Comision").aReal());
-  t.setIvaComision(montoCapturado(ivaComision, "IVA Comision").aReal());
+  t.setComision(montoCapturado(comision, "Comision"));
+  t.setIvaComision(montoCapturado(ivaComision, "IVA Comision"));
   t.setReciprocidad(numeroCapturado(reciprocidad, "Reciprocidad").aReal());
   t.setNivelAutorizacion(nivelAutorizacion);
   t.setClasificacionContable(clasificacion.text());

@@ -10,7 +10,7 @@ cProCampo procampo;
 
 cProCampo::cProCampo() { Clear(); }
 
-void cProCampo::asignaCentavos(double& campo, double valor) {
+void cProCampo::asignaDosDecimales(double& campo, double valor) {
   if (campo == valor) return;
   campo = Dinero::deReal(valor).aReal();
   DataChanged = true;
@@ -22,10 +22,11 @@ void cProCampo::asignaFecha(date& campo, const date& valor) {
   DataChanged = true;
 }
 
-void cProCampo::setMontoPrestamo(double valor) {
-  if (MontoPrestamo == valor) return;
-  MontoPrestamo = SaldoPrestamo = Dinero::deReal(valor).aReal();
-  DataChanged = true;
+void cProCampo::setMontoPrestamo(double valor) { setMontoPrestamo(comoDinero(valor)); }
+
+void cProCampo::setMontoPrestamo(Dinero valor) {
+  asignaMonto(MontoPrestamo, valor, DataChanged);
+  asignaMonto(SaldoPrestamo, valor, DataChanged);
 }
 
 void cProCampo::Clear() {
@@ -52,7 +53,7 @@ void cProCampo::LimpiaPersonas() {
 bool cProCampo::Check() const {
   trazaTexto(ReferenciaPrestamo.c_str());
   exige(*ReferenciaPrestamo != '\0', "No se especifico la referencia.");
-  exige(MontoPrestamo > 0, "No ha especificado el monto del prestamo");
+  exige(getMontoPrestamo() > Dinero(), "No ha especificado el monto del prestamo");
   exige(Tasa_Normal > 0, "No ha especificado la tasa de interes normal");
   exige(Tasa_Moratoria >= 0, "La tasa de interes moratorio no puede ser negativa");
   exige(Dias_De_Cobro >= 1 || Dia_Mes_Cobro >= 1, "No ha especificado el dia de cobro");
@@ -84,12 +85,11 @@ void cProCampo::AddNew() {
             sqlf("select "
                  "spiprocampo('%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%m,%m,%i,%i,%i,'%.10s','%.10s',"
                  "%m,%m,%m,%m,%m,%m)",
-                 TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo, Dinero::deReal(MontoPrestamo),
-                 Dinero::deReal(SaldoPrestamo), Numero_De_Amor, Fecha_Otorga.AsChar(),
-                 Fecha_Vencimiento.AsChar(), Tasa_Normal, Tasa_Moratoria, Dias_De_Cobro, Meses_De_Cobro,
-                 Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(), FechaUltimoPago.AsChar(),
-                 Decimal::deReal(NoHectareas), Dinero::deReal(CredXHec), Dinero::deReal(ComXHec),
-                 Dinero::deReal(ComXCh), Dinero::deReal(Interes), Dinero::deReal(MontoEntregado)),
+                 TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo, getMontoPrestamo(),
+                 getSaldoPrestamo(), Numero_De_Amor, Fecha_Otorga.AsChar(), Fecha_Vencimiento.AsChar(),
+                 Tasa_Normal, Tasa_Moratoria, Dias_De_Cobro, Meses_De_Cobro, Dia_Mes_Cobro,
+                 Fecha_1er_Pago.AsChar(), FechaUltimoPago.AsChar(), Decimal::deReal(NoHectareas),
+                 getCredXHec(), getComXHec(), getComXCh(), getInteres(), getMontoEntregado()),
             conexionDe(*this), Traza::Si, leeId(ProCampoID));
         trazaf("ProCampoID == %li", ProCampoID);
         escribeCambio();
@@ -135,13 +135,12 @@ void cProCampo::escribeCambio() {
   ejecutaEscritura(
       sqlf("select spuprocampo(%li,'%s',%li,%li,'%s',%m,%m,%i,'%.10s','%.10s',%m,%m,%i,%i,%i,'%.10s','%.10s',"
            "%m,%m,%m,%m,%m,%m,%li,%m,%li,'%s','%s');",
-           ProCampoID, TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo,
-           Dinero::deReal(MontoPrestamo), Dinero::deReal(SaldoPrestamo), Numero_De_Amor,
-           Fecha_Otorga.AsChar(), Fecha_Vencimiento.AsChar(), Tasa_Normal, Tasa_Moratoria, Dias_De_Cobro,
-           Meses_De_Cobro, Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(), FechaUltimoPago.AsChar(),
-           Decimal::deReal(NoHectareas), Dinero::deReal(CredXHec), Dinero::deReal(ComXHec),
-           Dinero::deReal(ComXCh), Dinero::deReal(Interes), Dinero::deReal(MontoEntregado), AsesorID,
-           Dinero::deReal(ComisionAsesor), ProductorID, FolioProductor, NoSolicitud),
+           ProCampoID, TipoPrestamoID, BeneficiarioID, SujetoID, ReferenciaPrestamo, getMontoPrestamo(),
+           getSaldoPrestamo(), Numero_De_Amor, Fecha_Otorga.AsChar(), Fecha_Vencimiento.AsChar(), Tasa_Normal,
+           Tasa_Moratoria, Dias_De_Cobro, Meses_De_Cobro, Dia_Mes_Cobro, Fecha_1er_Pago.AsChar(),
+           FechaUltimoPago.AsChar(), Decimal::deReal(NoHectareas), getCredXHec(), getComXHec(), getComXCh(),
+           getInteres(), getMontoEntregado(), AsesorID, getComisionAsesor(), ProductorID, FolioProductor,
+           NoSolicitud),
       conexionDe(*this), Traza::Si, leeId(ProCampoID));
 }
 

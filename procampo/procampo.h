@@ -32,8 +32,10 @@ public:
   void setSujetoID(long valor) { asignaValor(SujetoID, valor, DataChanged); }
   void setReferenciaPrestamo(const char* valor) { asignaTexto(ReferenciaPrestamo, valor, DataChanged); }
   // A changed amount is owed whole again: the balance follows it.
+  void setMontoPrestamo(Dinero valor);
   void setMontoPrestamo(double valor);
-  void setSaldoPrestamo(double valor) { asignaValor(SaldoPrestamo, valor, DataChanged); }
+  void setSaldoPrestamo(Dinero valor) { asignaMonto(SaldoPrestamo, valor, DataChanged); }
+  void setSaldoPrestamo(double valor) { asignaMonto(SaldoPrestamo, valor, DataChanged); }
   void setNumero_De_Amor(int valor) { asignaValor(Numero_De_Amor, valor, DataChanged); }
   void setFecha_Otorga(const date& valor) { asignaFecha(Fecha_Otorga, valor); }
   void setFecha_Vencimiento(const date& valor) { asignaFecha(Fecha_Vencimiento, valor); }
@@ -44,14 +46,20 @@ public:
   void setDia_Mes_Cobro(int valor) { asignaValor(Dia_Mes_Cobro, valor, DataChanged); }
   void setFecha_1er_Pago(const date& valor) { asignaFecha(Fecha_1er_Pago, valor); }
   void setFechaUltimoPago(const date& valor) { asignaFecha(FechaUltimoPago, valor); }
-  void setNoHectareas(double valor) { asignaCentavos(NoHectareas, valor); }
-  void setCredXHec(double valor) { asignaCentavos(CredXHec, valor); }
-  void setComXHec(double valor) { asignaCentavos(ComXHec, valor); }
-  void setComXCh(double valor) { asignaCentavos(ComXCh, valor); }
-  void setInteres(double valor) { asignaCentavos(Interes, valor); }
-  void setMontoEntregado(double valor) { asignaCentavos(MontoEntregado, valor); }
+  void setNoHectareas(double valor) { asignaDosDecimales(NoHectareas, valor); }
+  void setCredXHec(Dinero valor) { asignaMonto(CredXHec, valor, DataChanged); }
+  void setCredXHec(double valor) { asignaMonto(CredXHec, valor, DataChanged); }
+  void setComXHec(Dinero valor) { asignaMonto(ComXHec, valor, DataChanged); }
+  void setComXHec(double valor) { asignaMonto(ComXHec, valor, DataChanged); }
+  void setComXCh(Dinero valor) { asignaMonto(ComXCh, valor, DataChanged); }
+  void setComXCh(double valor) { asignaMonto(ComXCh, valor, DataChanged); }
+  void setInteres(Dinero valor) { asignaMonto(Interes, valor, DataChanged); }
+  void setInteres(double valor) { asignaMonto(Interes, valor, DataChanged); }
+  void setMontoEntregado(Dinero valor) { asignaMonto(MontoEntregado, valor, DataChanged); }
+  void setMontoEntregado(double valor) { asignaMonto(MontoEntregado, valor, DataChanged); }
   void setAsesorID(long valor) { asignaValor(AsesorID, valor, DataChanged); }
-  void setComisionAsesor(double valor) { asignaCentavos(ComisionAsesor, valor); }
+  void setComisionAsesor(Dinero valor) { asignaMonto(ComisionAsesor, valor, DataChanged); }
+  void setComisionAsesor(double valor) { asignaMonto(ComisionAsesor, valor, DataChanged); }
   void setProductorID(long valor) { asignaValor(ProductorID, valor, DataChanged); }
   void setFolioProductor(const char* valor) { asignaTexto(FolioProductor, valor, DataChanged); }
   void setNoSolicitud(const char* valor) { asignaTexto(NoSolicitud, valor, DataChanged); }
@@ -61,8 +69,8 @@ public:
   long getBeneficiarioID() const { return BeneficiarioID; }
   long getSujetoID() const { return SujetoID; }
   const char* getReferenciaPrestamo() const { return ReferenciaPrestamo; }
-  double getMontoPrestamo() const { return MontoPrestamo; }
-  double getSaldoPrestamo() const { return SaldoPrestamo; }
+  Dinero getMontoPrestamo() const { return comoDinero(MontoPrestamo); }
+  Dinero getSaldoPrestamo() const { return comoDinero(SaldoPrestamo); }
   int getNumero_De_Amor() const { return Numero_De_Amor; }
   date getFecha_Otorga() const { return Fecha_Otorga; }
   date getFecha_Vencimiento() const { return Fecha_Vencimiento; }
@@ -74,13 +82,13 @@ public:
   date getFecha_1er_Pago() const { return Fecha_1er_Pago; }
   date getFechaUltimoPago() const { return FechaUltimoPago; }
   double getNoHectareas() const { return NoHectareas; }
-  double getCredXHec() const { return CredXHec; }
-  double getComXHec() const { return ComXHec; }
-  double getComXCh() const { return ComXCh; }
-  double getInteres() const { return Interes; }
-  double getMontoEntregado() const { return MontoEntregado; }
+  Dinero getCredXHec() const { return comoDinero(CredXHec); }
+  Dinero getComXHec() const { return comoDinero(ComXHec); }
+  Dinero getComXCh() const { return comoDinero(ComXCh); }
+  Dinero getInteres() const { return comoDinero(Interes); }
+  Dinero getMontoEntregado() const { return comoDinero(MontoEntregado); }
   long getAsesorID() const { return AsesorID; }
-  double getComisionAsesor() const { return ComisionAsesor; }
+  Dinero getComisionAsesor() const { return comoDinero(ComisionAsesor); }
   long getProductorID() const { return ProductorID; }
   const char* getFolioProductor() const { return FolioProductor; }
   const char* getNoSolicitud() const { return NoSolicitud; }
@@ -113,7 +121,7 @@ public:
   void Pago(long proCampoId, const char* fecha, const char* cuentaCaja, const char* serie);
 
 private:
-  void asignaCentavos(double& campo, double valor);
+  void asignaDosDecimales(double& campo, double valor);
   void asignaFecha(date& campo, const date& valor);
   void escribeProductor();
   void escribeCambio();

@@ -33,9 +33,9 @@ const FXuint kSoloLectura = kReal | TEXTFIELD_READONLY;
 
 // What the new loans start with: the programme's credit and commissions per
 // hectare and per cheque.
-constexpr double kCreditoPorHectarea = 963;
-constexpr double kComisionPorHectarea = 20;
-constexpr double kComisionPorCheque = 7;
+const Dinero kCreditoPorHectarea = Dinero::deCentavos(96300);
+const Dinero kComisionPorHectarea = Dinero::deCentavos(2000);
+const Dinero kComisionPorCheque = Dinero::deCentavos(700);
 
 FXLabel* etiqueta(FXComposite* padre, const char* texto) {
   return new FXLabel(padre, texto, nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
@@ -61,6 +61,7 @@ FXString dmy(const date& fecha) {
 }
 
 FXString texto(double valor) { return textoReal(valor); }
+FXString texto(Dinero valor) { return textoReal(valor); }
 
 Decimal numero(const FXTextField* campo, const char* nombre) {
   return numeroCapturado(campo->getText(), nombre);
@@ -316,7 +317,7 @@ void ProCampo_Window::Read() {
   domicilioProductor->muestra(procampo.Productor);
 
   habilitaDocumentos(true);
-  Dinero::deReal(procampo.getSaldoPrestamo()) > Dinero() ? pago->enable() : pago->disable();
+  procampo.getSaldoPrestamo() > Dinero() ? pago->enable() : pago->disable();
 }
 
 // The balance and the last payment date are the server's: a new loan owes
@@ -330,7 +331,7 @@ void ProCampo_Window::Update() {
 
   procampo.setTipoPrestamoID(tipoPrestamo.text());
   procampo.setReferenciaPrestamo(referencia->getText().trim().text());
-  procampo.setMontoPrestamo(montoCapturado(monto->getText(), "Monto").aReal());
+  procampo.setMontoPrestamo(montoCapturado(monto->getText(), "Monto"));
   procampo.setNumero_De_Amor(entero(amortizaciones));
   const date otorga = fechaTecleada(fechaOtorga->getText());
   procampo.setFecha_Otorga(otorga);
@@ -343,12 +344,12 @@ void ProCampo_Window::Update() {
   procampo.setDia_Mes_Cobro(entero(diaCobro));
   procampo.setFecha_1er_Pago(fechaTecleada(primerPago->getText()));
   procampo.setNoHectareas(real(hectareas, "No. de hect."));
-  procampo.setCredXHec(montoCapturado(credXHec->getText(), "Cred. x Hect.").aReal());
-  procampo.setComXHec(montoCapturado(comXHec->getText(), "Com. x Hect.").aReal());
-  procampo.setComXCh(montoCapturado(comXCh->getText(), "Com. x cheque").aReal());
-  procampo.setInteres(montoCapturado(interes->getText(), "I n t e r e s").aReal());
-  procampo.setComisionAsesor(montoCapturado(comAsesor->getText(), "Com. Asesor").aReal());
-  procampo.setMontoEntregado(montoCapturado(entregado->getText(), "ENTREGADO").aReal());
+  procampo.setCredXHec(montoCapturado(credXHec->getText(), "Cred. x Hect."));
+  procampo.setComXHec(montoCapturado(comXHec->getText(), "Com. x Hect."));
+  procampo.setComXCh(montoCapturado(comXCh->getText(), "Com. x cheque"));
+  procampo.setInteres(montoCapturado(interes->getText(), "I n t e r e s"));
+  procampo.setComisionAsesor(montoCapturado(comAsesor->getText(), "Com. Asesor"));
+  procampo.setMontoEntregado(montoCapturado(entregado->getText(), "ENTREGADO"));
   const cAsesor* asesor = elegido(Catalogo::Asesores, asesores);
   trazaf("Item %i", asesores->getCurrentItem());
   procampo.setAsesorID(asesor ? asesor->getAsesorID() : 0);
@@ -494,7 +495,7 @@ long ProCampo_Window::onCmdTablaAmor(FXObject*, FXSelector, void*) {
       FXStringFormat("              M O N T O: %15s", dinero(p.getMontoPrestamo()).text()),
       "** Menos **",
       FXStringFormat(" Comision por Hectareas:-%15s",
-                     dinero(Dinero::deReal(p.getComXHec()).por(Decimal::deReal(p.getNoHectareas()))).text()),
+                     dinero(p.getComXHec().por(Decimal::deReal(p.getNoHectareas()))).text()),
       FXStringFormat("    Comision por Cheque:-%15s", dinero(p.getComXCh()).text()),
       FXStringFormat(" Interes Cobrado Antic.:-%15s", dinero(p.getInteres()).text()),
       FXStringFormat("        Comisión Asesor:-%15s", dinero(p.getComisionAsesor()).text()),
@@ -560,9 +561,9 @@ long ProCampo_Window::onCmdEntregado(FXObject*, FXSelector, void*) {
              montoCapturado(comXCh->getText(), "Com. x cheque")),
         connEnUso());
     const FilaResultado f(r.get(), 0);
-    monto->setText(texto(f.monto(0).aReal()));
-    interes->setText(texto(f.monto(1).aReal()));
-    comAsesor->setText(texto(f.monto(2).aReal()));
+    monto->setText(texto(f.monto(0)));
+    interes->setText(texto(f.monto(1)));
+    comAsesor->setText(texto(f.monto(2)));
     entregado->setText(dinero(f.monto(3)));
   } catch (const ErrorTexto& falla) {
     reportaFalla(this, falla);

@@ -53,16 +53,11 @@ namespace {
 // cents they were (the list holds them as doubles); rates keep their six
 // decimals.
 std::vector<std::string> crudos(const crPrestamo& p) {
-  return {p.getReferenciaPrestamo(),
-          p.getClaveSocioInt(),
-          Dinero::deReal(p.getMontoPrestamo()).sql(),
-          Dinero::deReal(p.getSaldoPrestamo()).sql(),
-          p.getFecha_Otorga().AsChar(),
-          p.getFecha_Vencimiento().AsChar(),
-          std::to_string(p.getTasa_Normal()),
-          std::to_string(p.getTasa_Moratoria()),
-          p.getDescripcionEdoCredito(),
-          p.getUsuarioID()};
+  return {p.getReferenciaPrestamo(),          p.getClaveSocioInt(),
+          p.getMontoPrestamo().sql(),         p.getSaldoPrestamo().sql(),
+          p.getFecha_Otorga().AsChar(),       p.getFecha_Vencimiento().AsChar(),
+          std::to_string(p.getTasa_Normal()), std::to_string(p.getTasa_Moratoria()),
+          p.getDescripcionEdoCredito(),       p.getUsuarioID()};
 }
 
 bool esTotales(const crPrestamo& p) { return std::strncmp(p.getReferenciaPrestamo(), "TOTALES", 7) == 0; }

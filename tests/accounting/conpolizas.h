@@ -41,8 +41,8 @@ protected:
     cPolizaAutomatica poliza;
     Transaccion t;
     poliza.Inicia(fecha, "Poliza Aut. de caja");
-    poliza.AgregaMovimiento(1, cargo, "R1", debe, 0, "Deposito");
-    poliza.AgregaMovimiento(2, abono, "R1", 0, haber, "Deposito");
+    poliza.AgregaMovimiento(1, cargo, "R1", comoDinero(debe), comoDinero(0), "Deposito");
+    poliza.AgregaMovimiento(2, abono, "R1", comoDinero(0), comoDinero(haber), "Deposito");
     poliza.AddNew();
     t.Confirma();
     return poliza.getPolizaID();

@@ -263,14 +263,14 @@ TEST_F(PolizaDesviadaTest, ElCuadreDelServidorRevierteLaTransaccionDelLlamador) 
     Transaccion t;
     cPolizaAutomatica anterior;
     anterior.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
-    anterior.AgregaMovimiento(1, cuentas::caja, "R1", 200, 0, "Deposito");
-    anterior.AgregaMovimiento(2, cuentas::ahorro, "R1", 0, 200, "Deposito");
+    anterior.AgregaMovimiento(1, cuentas::caja, "R1", comoDinero(200), comoDinero(0), "Deposito");
+    anterior.AgregaMovimiento(2, cuentas::ahorro, "R1", comoDinero(0), comoDinero(200), "Deposito");
     anterior.AddNew();
 
     cPolizaAutomatica poliza;
     poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
-    poliza.AgregaMovimiento(1, cuentas::caja, "R2", 100, 0, "Deposito");
-    poliza.AgregaMovimiento(2, cuentas::ahorro, "R2", 0, 100, "desvio");
+    poliza.AgregaMovimiento(1, cuentas::caja, "R2", comoDinero(100), comoDinero(0), "Deposito");
+    poliza.AgregaMovimiento(2, cuentas::ahorro, "R2", comoDinero(0), comoDinero(100), "desvio");
     poliza.AddNew();
     t.Confirma();
     FAIL() << "la poliza descuadrada se confirmo";
@@ -323,10 +323,10 @@ TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnUnaSentenciaYEnUnViajeConElLoteD
       if (enLote) lote.emplace();
       cPolizaAutomatica poliza;
       poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
-      poliza.AgregaMovimiento(1, cuentas::caja, "R1", 1250.50, 0, "Deposito");
-      poliza.AgregaMovimiento(2, cuentas::bancos, "R1", 349.50, 0, "Deposito");
-      poliza.AgregaMovimiento(3, cuentas::ahorro, "R1", 0, 1250.50, "Deposito");
-      poliza.AgregaMovimiento(4, cuentas::intereses, "R1", 0, 349.50, "Deposito");
+      poliza.AgregaMovimiento(1, cuentas::caja, "R1", comoDinero(1250.50), comoDinero(0), "Deposito");
+      poliza.AgregaMovimiento(2, cuentas::bancos, "R1", comoDinero(349.50), comoDinero(0), "Deposito");
+      poliza.AgregaMovimiento(3, cuentas::ahorro, "R1", comoDinero(0), comoDinero(1250.50), "Deposito");
+      poliza.AgregaMovimiento(4, cuentas::intereses, "R1", comoDinero(0), comoDinero(349.50), "Deposito");
       poliza.AddNew();
       t.Confirma();
       id = poliza.getPolizaID();
@@ -370,7 +370,7 @@ TEST_F(PolizaTest, UnaPolizaAutomaticaGuardaSusTextosComoSeEscribieron) {
   Transaccion t;
   cPolizaAutomatica poliza;
   poliza.Inicia(date(7, 3, 2025), "Caja \"norte\", {2} \\ 'z'");
-  poliza.AgregaMovimiento(1, cuentas::caja, "R\"1", 10.05, 0, descripcion);
+  poliza.AgregaMovimiento(1, cuentas::caja, "R\"1", comoDinero(10.05), comoDinero(0), descripcion);
   poliza.AgregaMovimiento(2, cuentas::ahorro, "R,{1}", 0, 10.05, descripcion);
   poliza.AddNew();
   t.Confirma();
@@ -411,9 +411,9 @@ TEST_F(PolizaTest, UnaLineaRechazadaNoDejaPoliza) {
       posta(date(7, 3, 2025), 200, 200);
       cPolizaAutomatica poliza;
       poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
-      poliza.AgregaMovimiento(1, cuentas::caja, "R2", 100, 0, "Deposito");
-      poliza.AgregaMovimiento(2, caso.segunda, "R2", 0, 60, "Deposito");
-      poliza.AgregaMovimiento(3, caso.tercera, "R2", 0, 40, "Deposito");
+      poliza.AgregaMovimiento(1, cuentas::caja, "R2", comoDinero(100), comoDinero(0), "Deposito");
+      poliza.AgregaMovimiento(2, caso.segunda, "R2", comoDinero(0), comoDinero(60), "Deposito");
+      poliza.AgregaMovimiento(3, caso.tercera, "R2", comoDinero(0), comoDinero(40), "Deposito");
       try {
         poliza.AddNew();
         ADD_FAILURE() << "se guardo una linea de una cuenta inexistente";
@@ -464,8 +464,8 @@ TEST_F(PolizaDesviadaTest, UnaFallaQueLlegaConElCommitNoDejaNada) {
       LoteDeEscrituras conElCommit;
       cPolizaAutomatica poliza;
       poliza.Inicia(date(7, 3, 2025), "Poliza Aut. de caja");
-      poliza.AgregaMovimiento(1, cuentas::caja, "R1", 100.25, 0, "Deposito");
-      poliza.AgregaMovimiento(2, caso.cuenta, "R1", 0, 100.25, caso.descripcion);
+      poliza.AgregaMovimiento(1, cuentas::caja, "R1", comoDinero(100.25), comoDinero(0), "Deposito");
+      poliza.AgregaMovimiento(2, caso.cuenta, "R1", comoDinero(0), comoDinero(100.25), caso.descripcion);
       poliza.AddNew();
       t.Confirma();
       ADD_FAILURE() << "se confirmo";
