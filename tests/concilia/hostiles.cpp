@@ -477,15 +477,17 @@ std::string Baraja::intenta(Mundo& m) {
   }
   const Hostil& h = *mazo.back();
   mazo.pop_back();
-  Sesion& s = m.cajero(m.rama());
+  const std::string intento = prueba(h, m, m.cajero(m.rama()));
+  ++(intento.empty() ? cuentas_[h.nombre].second : cuentas_[h.nombre].first);
+  return intento;
+}
+
+std::string prueba(const Hostil& h, Mundo& m, Sesion& s) {
   const std::string antes = huella(s);
   std::string intento;
   try {
     intento = h.intenta(m, s);
-    if (intento.empty()) {
-      ++cuentas_[h.nombre].second;
-      return "";
-    }
+    if (intento.empty()) return "";
   } catch (const ErrorDelServidor& e) {
     throw Falla(std::string("paso hostil ") + h.nombre +
                 " rechazado sin un mensaje para el usuario: " + e.what());
@@ -493,9 +495,14 @@ std::string Baraja::intenta(Mundo& m) {
     if (huella(s) != antes)
       throw Falla(std::string("paso hostil ") + h.nombre + " rechazado, pero cambio los libros de " +
                   s.esquema);
-    ++cuentas_[h.nombre].first;
     return std::string(h.nombre) + " rechazado: " + r.what();
   }
   throw Falla(std::string("paso hostil ") + h.nombre + " aceptado: " + intento + " (" + s.usuario + "@" +
               s.esquema + ")");
+}
+
+std::string prueba(const std::string& nombre, Mundo& m, Sesion& s) {
+  for (const Hostil& h : kHostiles)
+    if (nombre == h.nombre) return prueba(h, m, s);
+  throw std::logic_error("no existe el paso hostil " + nombre);
 }
