@@ -501,8 +501,6 @@ const std::string kPagado =
     "             where b.prestamoid = p.prestamoid)"
     " or p.essobreprestamo = 1)";
 
-namespace {}  // namespace
-
 const std::string kColumnasDePrestamo =
     "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo, p.tipoprestamoid";
 
@@ -884,8 +882,6 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
                   {t.at(4), -v}});
 }
 
-namespace {}  // namespace
-
 std::string pagaPrestamo(Mundo& m, Sesion& s, const Fila& p) {
   const Fila d = s.filas("select capital, interes, moratorio, iva from spscalculopago(" + p.at(0) +
                          ", session_user::text)")
@@ -1050,9 +1046,9 @@ std::string castigaPrestamo(Mundo& m) {
   return p.empty() ? "" : castiga(m, g, p);
 }
 
-// ---- Credit lines.
-
 }  // namespace
+
+// ---- Credit lines.
 
 std::string abreLineaEn(Mundo& m, Sesion& g) {
   const Fila a = algunaFila(m, g,
