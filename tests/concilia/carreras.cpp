@@ -81,11 +81,11 @@ struct Mostrador {
   Sesion &cajero, &gerente;
 };
 
-Mostrador mostrador(Mundo& m) {
+Mostrador mostrador(Mundo& m, const std::string& rama) {
   m.armaCorte(0);
-  const std::string rama = m.rama();
   return {rama, cajeroDe(m, rama), m.gerente(rama)};
 }
+Mostrador mostrador(Mundo& m) { return mostrador(m, m.rama()); }
 
 void asientaRetiro(Mundo& m, Sesion& s, const std::string& folio, Centavos importe) {
   m.modelo.asienta(
@@ -260,8 +260,10 @@ std::string pagoContraCancelacionDe(Mundo& m, const std::string& rama, const std
          cancelado + (cancelada ? ": cancelado" : ": rechazada la cancelacion, " + rechazo) + " en " + rama;
 }
 
-std::string cancelaDevengoContraCobro(Mundo& m) {
-  const Mostrador x = mostrador(m);
+std::string cancelaDevengoContraCobro(Mundo& m) { return cancelaDevengoContraCobroEn(m, m.rama()); }
+
+std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama) {
+  const Mostrador x = mostrador(m, rama);
   Sesion &a = x.cajero, &g = x.gerente;
   // A loan owing interest in the latest standing accrual of it, which
   // nothing has collected, written off or accrued again since.

@@ -37,6 +37,7 @@ std::string pagosALaVezYCancelacion(Mundo& m, const std::string& rama, const std
 // that interest was accrued in: the cancellation waits for the loan and
 // then finds the collection, and is refused.
 std::string cancelaDevengoContraCobro(Mundo& m);
+std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama);
 // A receipt on the manager's till, then a payment of a loan in the same
 // transaction, against an over-loan settling that loan from the manager's
 // other workstation: the over-loan waits for the till's counters before it

@@ -9,7 +9,7 @@ namespace {
 // as `de` says) and paid out in cash at the teller's till, or by cheque;
 // answers it as kColumnasDePrestamo.
 Fila prestamoEntregado(Mundo& m, const std::string& rama, const std::string& tipos, bool porBanco,
-                       const DeSolicitud* de = nullptr) {
+                       const Condiciones* de = nullptr) {
   Sesion& g = m.gerente(rama);
   std::string referencia;
   if (otorga(m, g, tipos, &referencia, de).empty()) return {};
@@ -19,6 +19,9 @@ Fila prestamoEntregado(Mundo& m, const std::string& rama, const std::string& tip
     desembolsaPorBanco(m, g, porEntregar);
   else
     desembolsaEnCaja(m, m.cajero(rama), g.filas(porEntregar).at(0));
+  // The payout is in the model already: a period process after it reads
+  // its own vouchers alone.
+  g.confirmadas();
   return g
       .filas("select " + kColumnasDePrestamo +
              " from prestamos p where p.referenciaprestamo = " + g.literal(referencia))
@@ -97,9 +100,20 @@ std::string grupalSoloCapital(Mundo& m) {
       throw Falla("la solicitud de grupo del socio " + i.at(1) + " no se importo");
     solicitud = g.valor("select max(solicitudprestamoid) from solicitudprestamo where socioid = " + i.at(0));
   });
-  const DeSolicitud de{solicitud, i.at(0), m.entre(70, 100)};
+  const Condiciones de{solicitud, i.at(0), m.entre(70, 100)};
   if (prestamoEntregado(m, rama, g.literal(i.at(6)), false, &de).empty()) return "";
   return "prestamo de grupo del socio " + i.at(1) + "; " + prueba("grupal_solo_capital", m, m.cajero(rama));
+}
+
+// A loan granted two months and more back, paid out and accrued with the
+// month's accrual, whose interest a teller collects while the manager
+// cancels that accrual: the cancellation waits for the loan, then finds
+// the collection, and is refused.
+std::string cobroContraCancelacionDeDevengo(Mundo& m) {
+  const std::string rama = m.rama();
+  const Condiciones atrasado{"NULL", "", m.entre(40, 70)};
+  if (prestamoEntregado(m, rama, "'ORD', 'AHO', 'VIV'", false, &atrasado).empty()) return "";
+  return cancelaDevengoContraCobroEn(m, rama);
 }
 
 std::string pagosALaVez(Mundo& m) {
@@ -117,6 +131,8 @@ std::string pagoNuevoContraCancelacion(Mundo& m) {
 }  // namespace
 
 const std::vector<Operacion> kEscenarios = {
+    // First, so that the accrual it needs is the month's first.
+    {"cobro_contra_cancelacion_de_devengo", true, 1, cobroContraCancelacionDeDevengo},
     {"castigo_y_cobro", true, 1, castigoYCobro},
     {"cambio_de_tipo_y_poliza", true, 1, cambioDeTipoYPoliza},
     {"linea_dispuesta", true, 1, lineaDispuesta},

@@ -440,14 +440,15 @@ std::string describe(const Asiento& a) {
 }  // namespace
 
 std::string otorga(Mundo& m, Sesion& g, const std::string& tipos, std::string* otorgado,
-                   const DeSolicitud* de) {
+                   const Condiciones* de) {
   const Fila t = algunaFila(m, g,
                             "select tipoprestamoid, tasa_normal, tasa_mora, clavefinalidad,"
                             " coalesce(calculonormalid, 0), coalesce(calculomoraid, 0) from tipoprestamo"
                             " where tipoprestamoid in (" +
                                 tipos + ") order by 1");
   if (t.empty()) return "";
-  const std::string socio = de ? de->socio : g.valor("select socioid from socio order by random() limit 1");
+  const std::string socio =
+      de && !de->socio.empty() ? de->socio : g.valor("select socioid from socio order by random() limit 1");
   const std::string referencia = g.valor("select nextprestamo()");
   const std::string monto = m.importe(1000, 20000);
   const int plazo = static_cast<int>(m.entre(3, 12));

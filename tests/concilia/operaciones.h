@@ -32,15 +32,16 @@ void creaAhorroConComision(Sesion& g);
 
 // A loan of one of the demo types given (an SQL list) granted by `g` on
 // the calendar's date, monthly, to a member; left to be paid out. Answers
-// what it granted, and its reference in `otorgado`. One granted from an
-// application (`de`) is the application's member's, dated back the days
-// given, so that instalments fall due by the calendar's day.
-struct DeSolicitud {
-  std::string solicitud, socio;
-  long diasAtras;
+// what it granted, and its reference in `otorgado`. The caller may set
+// some terms (`de`): the application it is granted from and its member,
+// and a grant dated back the days given, so that instalments fall due by
+// the calendar's day.
+struct Condiciones {
+  std::string solicitud = "NULL", socio;
+  long diasAtras = 0;
 };
 std::string otorga(Mundo& m, Sesion& g, const std::string& tipos, std::string* otorgado = nullptr,
-                   const DeSolicitud* de = nullptr);
+                   const Condiciones* de = nullptr);
 
 // An SQL condition on a loan `p`: paid out, by a standing cash
 // disbursement, a bank movement or as an over-loan (whose voucher pays the
