@@ -282,7 +282,7 @@ TEST_F(PolizaDesviadaTest, ElCuadreDelServidorRevierteLaTransaccionDelLlamador) 
   EXPECT_EQ(cuenta("movipolizas"), 0);
   EXPECT_EQ(consulta("select count(*) from consecutivopoliza"), "0");
   ASSERT_EQ(cPoliza::MoviPolizas.size(), 1u);
-  EXPECT_EQ(cPoliza::MoviPolizas[0].getDebe(), 75);
+  EXPECT_EQ(cPoliza::MoviPolizas[0].getDebe().sql(), "75.00");
 }
 
 // A failed save leaves the voucher as it was before it, so a second save
@@ -370,8 +370,8 @@ TEST_F(PolizaTest, UnaPolizaAutomaticaGuardaSusTextosComoSeEscribieron) {
   Transaccion t;
   cPolizaAutomatica poliza;
   poliza.Inicia(date(7, 3, 2025), "Caja \"norte\", {2} \\ 'z'");
-  poliza.AgregaMovimiento(1, cuentas::caja, "R\"1", comoDinero(10.05), comoDinero(0), descripcion);
-  poliza.AgregaMovimiento(2, cuentas::ahorro, "R,{1}", 0, 10.05, descripcion);
+  poliza.AgregaMovimiento(1, cuentas::caja, "R\"1", Dinero::deTexto("10.05"), Dinero(), descripcion);
+  poliza.AgregaMovimiento(2, cuentas::ahorro, "R,{1}", Dinero(), Dinero::deTexto("10.05"), descripcion);
   poliza.AddNew();
   t.Confirma();
   EXPECT_EQ(valor(sqlf("select concepto_poliza from polizas where polizaid = %li", poliza.getPolizaID())),
@@ -911,7 +911,7 @@ TEST_F(PolizaTest, NumerosPorSeriePeriodoYRecorrido) {
   poliza.setNumero_Poliza(1);
   poliza.Find();
   ASSERT_FALSE(poliza.IsNew());
-  EXPECT_EQ(cPoliza::MoviPolizas[0].getDebe(), 1);
+  EXPECT_EQ(cPoliza::MoviPolizas[0].getDebe().sql(), "1.00");
   const long primera = poliza.getPolizaID();
   poliza.setNumero_Poliza(2);
   poliza.FindSig();
@@ -965,7 +965,7 @@ TEST_F(PolizaTest, UnaPrepolizaSeCargaComoPolizaNueva) {
   EXPECT_EQ(poliza.getPolizaID(), 0);
   EXPECT_STREQ(poliza.getConcepto_Poliza(), "Pago de nomina");
   ASSERT_EQ(cPoliza::MoviPolizas.size(), 2u);
-  EXPECT_EQ(cPoliza::MoviPolizas[1].getHaber(), 900);
+  EXPECT_EQ(cPoliza::MoviPolizas[1].getHaber().sql(), "900.00");
 
   poliza.setFecha(date(10, 3, 2025));
   poliza.setEjercicio(2025);

@@ -253,7 +253,7 @@ TEST_F(VentanaPolizaTest, ElMovimientoRechazaAcumulablesYRedondeaACentavos) {
   EXPECT_EQ(cajas(), Cajas{});
   ASSERT_EQ(cPoliza::MoviPolizas.size(), 1u);
   const cMoviPolizas& guardada = cPoliza::MoviPolizas.at(0);
-  EXPECT_DOUBLE_EQ(guardada.getDebe(), 1234.57);
+  EXPECT_EQ(guardada.getDebe().sql(), "1234.57");
   EXPECT_EQ(std::string(guardada.getCuentaID()), "1101" + std::string(20, ' '));
   EXPECT_EQ(guardada.getPrestamoID(), 0);
   EXPECT_EQ(nueva.getCuentas()->getCurrentItem(), posicionCuenta(guardada.getCuentaID()));

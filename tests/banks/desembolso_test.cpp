@@ -15,8 +15,8 @@ namespace {
 
 struct Linea {
   std::string cuenta;
-  double debe;
-  double haber;
+  Dinero debe;
+  Dinero haber;
 };
 
 // Loan types "IND" (individual) and "GRU" (a group type) on the demo chart,
@@ -119,10 +119,10 @@ TEST_F(DesembolsoTest, PrestamoIndividualConComisionDelCliente) {
   const std::vector<Linea> l = lineas();
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0].cuenta, std::string(cuentasBanco::bbva) + "     ");
-  EXPECT_DOUBLE_EQ(l[0].haber, 24565.00);
-  EXPECT_DOUBLE_EQ(l[1].debe, 25000.00);
-  EXPECT_DOUBLE_EQ(l[2].haber, 375.00);
-  EXPECT_DOUBLE_EQ(l[3].haber, 60.00);
+  EXPECT_EQ(l[0].haber.sql(), "24565.00");
+  EXPECT_EQ(l[1].debe.sql(), "25000.00");
+  EXPECT_EQ(l[2].haber.sql(), "375.00");
+  EXPECT_EQ(l[3].haber.sql(), "60.00");
   EXPECT_EQ(d.monto.sql(), "25000.00");
   EXPECT_EQ(d.prestamoMovimiento, id);
   EXPECT_EQ(d.beneficiario, "Ana Lopez Ruiz");
@@ -148,11 +148,11 @@ TEST_F(DesembolsoTest, PrestamoGrupalCuadraConSusComisiones) {
       desembolsaPrestamo("PG0001", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00118", cPoliza::MoviPolizas);
   const std::vector<Linea> l = lineas();
   ASSERT_EQ(l.size(), 5u);
-  EXPECT_DOUBLE_EQ(l[0].haber, 6349.20);
-  EXPECT_DOUBLE_EQ(l[1].debe, 4000.00);
-  EXPECT_DOUBLE_EQ(l[2].debe, 2500.00);
-  EXPECT_DOUBLE_EQ(l[3].haber, 130.00);
-  EXPECT_DOUBLE_EQ(l[4].haber, 20.80);
+  EXPECT_EQ(l[0].haber.sql(), "6349.20");
+  EXPECT_EQ(l[1].debe.sql(), "4000.00");
+  EXPECT_EQ(l[2].debe.sql(), "2500.00");
+  EXPECT_EQ(l[3].haber.sql(), "130.00");
+  EXPECT_EQ(l[4].haber.sql(), "20.80");
   EXPECT_EQ(d.monto.sql(), "6349.20");
   EXPECT_EQ(d.prestamoMovimiento, 0);
   EXPECT_EQ(d.concepto.rfind("Prestamo GRUPAL presidente socio 0001-PG0001 Nombre  Ana Lopez Ruiz", 0), 0u);
@@ -172,9 +172,9 @@ TEST_F(DesembolsoTest, LaComisionRedondeaElMedioCentavoHaciaArriba) {
   desembolsaPrestamo("PI0003", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00118", cPoliza::MoviPolizas);
   const std::vector<Linea> l = lineas();
   ASSERT_EQ(l.size(), 4u);
-  EXPECT_DOUBLE_EQ(l[0].haber, 9826.98);
-  EXPECT_DOUBLE_EQ(l[2].haber, 150.02);
-  EXPECT_DOUBLE_EQ(l[3].haber, 24.00);
+  EXPECT_EQ(l[0].haber.sql(), "9826.98");
+  EXPECT_EQ(l[2].haber.sql(), "150.02");
+  EXPECT_EQ(l[3].haber.sql(), "24.00");
 }
 
 // Confirming the same key twice keeps the lines: every key is taken.
@@ -186,9 +186,9 @@ TEST_F(DesembolsoTest, LaMismaClaveDosVecesNoCambiaLasLineas) {
   cPoliza::MoviPolizas[0].setHaber(1);
   desembolsaPrestamo("PI0002", banco, "CH-00118", cPoliza::MoviPolizas);
   ASSERT_EQ(cPoliza::MoviPolizas.size(), 4u);
-  EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[0].getHaber(), 1);
-  EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[2].getHaber(), 200);
-  EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[3].getHaber(), 32);
+  EXPECT_EQ(cPoliza::MoviPolizas[0].getHaber().sql(), "1.00");
+  EXPECT_EQ(cPoliza::MoviPolizas[2].getHaber().sql(), "200.00");
+  EXPECT_EQ(cPoliza::MoviPolizas[3].getHaber().sql(), "32.00");
 }
 
 // Under the commission rules, a loan of 10,000.00 withholds its opening
@@ -229,7 +229,8 @@ TEST_F(DesembolsoTest, LasRetencionesDeAperturaQuedanPagadasHastaQueSeCancela) {
       desembolsaPrestamo("PI0004", Catalogo::Bancos.at(0).getNo_Cuenta(), "CH-00118", cPoliza::MoviPolizas);
   std::vector<std::string> vistas;
   for (const Linea& l : lineas())
-    vistas.push_back(sqlf("%s %.2f %.2f", l.cuenta.substr(0, l.cuenta.find(' ')).c_str(), l.debe, l.haber));
+    vistas.push_back(sqlf("%s %s %s", l.cuenta.substr(0, l.cuenta.find(' ')).c_str(), l.debe.sql().c_str(),
+                          l.haber.sql().c_str()));
   EXPECT_EQ(vistas, (std::vector<std::string>{
                         std::string(cuentasBanco::bbva) + " 0.00 9160.00",
                         "1-03-02-01-00-00-00 10000.00 0.00",
@@ -295,8 +296,8 @@ TEST_F(DesembolsoTest, ReabiertoTrasElCobroEnCajaNoOfreceLaComision) {
     desembolsaPrestamo("PI0005", banco, "CH-00119", cPoliza::MoviPolizas);
     const std::vector<Linea> l = lineas();
     ASSERT_EQ(l.size(), 2u) << deLaEmpresa;
-    EXPECT_DOUBLE_EQ(l[0].haber, 10000) << deLaEmpresa;
-    EXPECT_DOUBLE_EQ(l[1].debe, 10000) << deLaEmpresa;
+    EXPECT_EQ(l[0].haber.sql(), "10000.00") << deLaEmpresa;
+    EXPECT_EQ(l[1].debe.sql(), "10000.00") << deLaEmpresa;
   }
   const Desembolso d = desembolsaPrestamo("PI0005", banco, "CH-00119", cPoliza::MoviPolizas);
   cMoviBanco m;
@@ -313,14 +314,14 @@ TEST_F(DesembolsoTest, SinPrestamoSoloLaLineaDelBanco) {
   const char* banco = Catalogo::Bancos.at(0).getNo_Cuenta();
   struct Caso {
     const char* signo;
-    double debe, haber;
+    const char *debe, *haber;
   };
-  for (const Caso& c : {Caso{"-", 0, 1500}, Caso{"+", 1500, 0}}) {
+  for (const Caso& c : {Caso{"-", "0.00", "1500.00"}, Caso{"+", "1500.00", "0.00"}}) {
     cPoliza::MoviPolizas[5] = cMoviPolizas();
     lineaDeBanco(banco, "R1", c.signo, Dinero::deCentavos(150000), cPoliza::MoviPolizas);
     ASSERT_EQ(cPoliza::MoviPolizas.size(), 1u) << c.signo;
-    EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[0].getDebe(), c.debe) << c.signo;
-    EXPECT_DOUBLE_EQ(cPoliza::MoviPolizas[0].getHaber(), c.haber) << c.signo;
+    EXPECT_EQ(cPoliza::MoviPolizas[0].getDebe().sql(), c.debe) << c.signo;
+    EXPECT_EQ(cPoliza::MoviPolizas[0].getHaber().sql(), c.haber) << c.signo;
   }
   EXPECT_THROW(lineaDeBanco(banco, "R1", "", Dinero::deCentavos(150000), cPoliza::MoviPolizas), ErrorTexto);
 }

@@ -352,7 +352,7 @@ TEST_F(AbonoParcialTest, SetentaMilPagosSonLosDelServidor) {
     }
     agregaLineasAbono(enCaja, elPrestamo, montosDelReparto(fila), "");
     const cMoviCaja pago = enCaja.Movimientos.Item(0);
-    const auto texto = [](double monto) { return Dinero::deReal(monto).sql(); };
+    const auto texto = [](Dinero monto) { return monto.sql(); };
     const std::string leido = texto(pago.getCobranza()) + " " + texto(pago.getIvaCobranza()) + " " +
                               texto(pago.getIntMoratorio()) + " " + texto(pago.getIntNormal()) + " " +
                               texto(pago.getIva()) + " " + texto(pago.getCapital());
@@ -360,8 +360,7 @@ TEST_F(AbonoParcialTest, SetentaMilPagosSonLosDelServidor) {
                                  " " + fila.texto(5) + " " + fila.texto(6) + " " + fila.texto(9);
     ASSERT_EQ(leido, servidor) << tecleado.texto();
     Dinero enLineas;
-    for (int l = 0; l < enCaja.Movimientos.count; ++l)
-      enLineas += Dinero::deReal(enCaja.Movimientos.Item(l).getDebe());
+    for (int l = 0; l < enCaja.Movimientos.count; ++l) enLineas += enCaja.Movimientos.Item(l).getDebe();
     ASSERT_EQ(enLineas, tecleado) << tecleado.texto();
   }
 }

@@ -62,7 +62,7 @@ TEST_F(CorteDelDia, CuadraConLasCuentasHechasAMano) {
   EXPECT_EQ(cierre, (std::vector<std::string>{resumen("Total de depositos:", "2,248.24"),
                                               resumen("Total de retiros:", "304.64"),
                                               resumen("Total en Caja:", "1,943.60")}));
-  EXPECT_DOUBLE_EQ(corte.total.recibido() - corte.total.retiro, 1943.60);
+  EXPECT_EQ((corte.total.recibido() - corte.total.retiro).sql(), "1943.60");
 }
 
 // Folio and reference as the table and the detail line show them.
@@ -118,10 +118,10 @@ TEST_F(CorteDelDia, LasFilasSeOrdenanPorTipoYLeenCadaColumna) {
   for (int i = 0; i < filas.count; ++i) folios.push_back(filas.Item(i).getFolio());
   EXPECT_EQ(folios, (std::vector<long>{1, 3, 5, 4, 2}));
   const cCorteCaja primera = filas.Item(0);
-  EXPECT_DOUBLE_EQ(primera.getCobranza(), 12.5);
-  EXPECT_DOUBLE_EQ(primera.getIVA(), 2);
-  EXPECT_DOUBLE_EQ(primera.getDeposito(), 5);
-  EXPECT_DOUBLE_EQ(primera.getRetiro(), 6);
+  EXPECT_EQ(primera.getCobranza().sql(), "12.50");
+  EXPECT_EQ(primera.getIVA().sql(), "2.00");
+  EXPECT_EQ(primera.getDeposito().sql(), "5.00");
+  EXPECT_EQ(primera.getRetiro().sql(), "6.00");
   EXPECT_EQ(primera.getFecha().AsChar(), std::string("2026-01-02"));
 }
 
@@ -130,7 +130,7 @@ TEST_F(CorteDelDia, LasFilasSeOrdenanPorTipoYLeenCadaColumna) {
 TEST_F(CorteDelDia, ElConsolidadoSumaLasDosSucursales) {
   norteConUnDeposito();
   Catalogo::LoadCorteCaja("CA", today(), gcuentacaja);
-  EXPECT_DOUBLE_EQ(armaCorte(Catalogo::CorteCaja, false).total.recibido(), 2248.24);
+  EXPECT_EQ(armaCorte(Catalogo::CorteCaja, false).total.recibido().sql(), "2248.24");
   Catalogo::LoadCorteCajaC("CA", today(), gcuentacaja);
   EXPECT_EQ(Catalogo::CorteCaja.count, 5);
   const CorteArmado consolidado = armaCorte(Catalogo::CorteCaja, false);

@@ -219,9 +219,9 @@ TEST_F(Registro, ElPagoQueLiquidaDevuelveLaReciprocidad) {
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), "0.00");
   ASSERT_EQ(r.Movimientos.count, 3);
   EXPECT_STREQ(r.Movimientos.Item(1).getTipoMovimientoID(), "DV");
-  EXPECT_DOUBLE_EQ(r.Movimientos.Item(1).getDebe(), 1000);
+  EXPECT_EQ(r.Movimientos.Item(1).getDebe().sql(), "1000.00");
   EXPECT_STREQ(r.Movimientos.Item(2).getTipoMovimientoID(), "RG");
-  EXPECT_DOUBLE_EQ(r.Movimientos.Item(2).getHaber(), 1000);
+  EXPECT_EQ(r.Movimientos.Item(2).getHaber().sql(), "1000.00");
   EXPECT_EQ(lineasDe(r.Movimientos.Item(2).getPolizaID()), (Lineas{{kCaja, "0.00", "1000.00"},
                                                                    {kInfantil, "1000.00", "0.00"},
                                                                    {kCaja, "1000.00", "0.00"},
@@ -258,8 +258,8 @@ TEST_F(Registro, UnReciboRegistradoSeVuelveALeer) {
   EXPECT_TRUE(leido.Found());
   EXPECT_EQ(leido.getSocioID(), socioId);
   ASSERT_EQ(leido.Movimientos.count, 2);
-  EXPECT_DOUBLE_EQ(leido.Movimientos.Item(0).getDebe(), 500);
-  EXPECT_DOUBLE_EQ(leido.Movimientos.Item(1).getHaber(), 40);
+  EXPECT_EQ(leido.Movimientos.Item(0).getDebe().sql(), "500.00");
+  EXPECT_EQ(leido.Movimientos.Item(1).getHaber().sql(), "40.00");
   leido.Find();
   ASSERT_EQ(leido.Saldos.count, 1);
   EXPECT_DOUBLE_EQ(leido.Saldos.Item(0).getSaldo(), 460);

@@ -46,9 +46,9 @@ TEST_F(CapturaTest, UnDepositoLlevaSuComision) {
   d.campoConcepto()->setText("Ahorro de marzo   ");
   pulsa(MovCajaD_Window::ID_AGREGAR);
   ASSERT_EQ(movcaja.Movimientos.count, 1);
-  EXPECT_DOUBLE_EQ(linea(0).getDebe(), 104.64);
+  EXPECT_EQ(linea(0).getDebe().sql(), "104.64");
   EXPECT_EQ(d.campoImporte()->getText(), "104.64");
-  EXPECT_DOUBLE_EQ(linea(0).getComisiones(), 4);
+  EXPECT_EQ(linea(0).getComisiones().sql(), "4.00");
   EXPECT_STREQ(linea(0).getConcepto(), "Ahorro de marzo");
 }
 
@@ -64,9 +64,9 @@ TEST_F(CapturaTest, UnRetiroLlevaSuComision) {
   d.campoImporte()->setText("300");
   pulsa(MovCajaD_Window::ID_AGREGAR);
   ASSERT_EQ(movcaja.Movimientos.count, 1);
-  EXPECT_DOUBLE_EQ(linea(0).getHaber(), 300);
-  EXPECT_DOUBLE_EQ(linea(0).getDebe(), 0);
-  EXPECT_DOUBLE_EQ(linea(0).getIvaComisiones(), 0.64);
+  EXPECT_EQ(linea(0).getHaber().sql(), "300.00");
+  EXPECT_EQ(linea(0).getDebe().sql(), "0.00");
+  EXPECT_EQ(linea(0).getIvaComisiones().sql(), "0.64");
 }
 
 // Text that is not an amount is refused naming the field, for a deposit
@@ -116,7 +116,7 @@ TEST_F(CapturaTest, ElConceptoOfreceLosContratosYSuInteres) {
   EXPECT_EQ(otro.contratos()->getItemText(0), "00003 Plazo fijo");
   ASSERT_EQ(movcaja.Movimientos.count, 1);
   EXPECT_STREQ(linea(0).getTipoMovimientoID(), "IA");
-  EXPECT_DOUBLE_EQ(linea(0).getHaber(), 1213.33);
+  EXPECT_EQ(linea(0).getHaber().sql(), "1213.33");
   otro.contratos()->setCurrentItem(0);
   otro.campoImporte()->setText("500");
   pulsa(MovCajaD_Window::ID_AGREGAR);

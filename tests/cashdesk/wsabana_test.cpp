@@ -34,8 +34,8 @@ std::vector<std::string> filasDe(cMovCaja& recibo) {
   for (int i = 0; i < recibo.Sabana.count; ++i) {
     const cSabana s = recibo.Sabana.Item(i);
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%d/%d/%.2f/%d", s.getDenominacionID(), s.getCantidad(), s.getValor(),
-                  s.getEntradaSalida());
+    std::snprintf(texto, sizeof texto, "%d/%d/%s/%d", s.getDenominacionID(), s.getCantidad(),
+                  s.getValor().sql().c_str(), s.getEntradaSalida());
     filas.push_back(texto);
   }
   return filas;

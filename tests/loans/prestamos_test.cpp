@@ -248,18 +248,18 @@ TEST_F(Prestamos, ElPrestamoSuTablaYSusAvalesSeGuardanJuntos) {
   leido.setReferenciaPrestamo("PR00000001");
   leido.Find();
   EXPECT_FALSE(leido.IsNew());
-  EXPECT_EQ(leido.getMontoPrestamo(), 10000);
+  EXPECT_EQ(leido.getMontoPrestamo().sql(), "10000.00");
   EXPECT_EQ(leido.Amortizaciones.count, 12);
   EXPECT_EQ(leido.Avales.count, 2);
   EXPECT_STREQ(leido.getClaveSocioInt(), "0001");
 
   // On 20 March two instalments are due; paying their total clears them.
   leido.FindFecha(date("2027-03-20"));
-  EXPECT_EQ(leido.getAmortizacion(), 2);
+  EXPECT_EQ(leido.getAmortizacion().sql(), "2.00");
   EXPECT_EQ(leido.getDiasInt(), 47);
   const std::string total =
       valor("select total from spscalculopagod(" + std::to_string(leido.getPrestamoID()) + ", '2027-03-20')");
-  EXPECT_EQ(Decimal::deReal(leido.getTotal()).sql(), Decimal::deTexto(total).sql());
+  EXPECT_EQ(leido.getTotal().sql(), Decimal::deTexto(total).sql());
 }
 
 // Run on the login branch and on a linked one: the loan's statements go

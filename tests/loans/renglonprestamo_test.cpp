@@ -35,8 +35,8 @@ TEST_F(LoadPrestamosTest, LlenaLaListaDelRangoEnOrdenDeReferencia) {
   const crPrestamo primero = lista.Item(0);
   EXPECT_STREQ(primero.getReferenciaPrestamo(), "PR00000001");
   EXPECT_STREQ(primero.getClaveSocioInt(), "0001");
-  EXPECT_EQ(primero.getMontoPrestamo(), 10000);
-  EXPECT_EQ(primero.getSaldoPrestamo(), 10000);
+  EXPECT_EQ(primero.getMontoPrestamo().sql(), "10000.00");
+  EXPECT_EQ(primero.getSaldoPrestamo().sql(), "10000.00");
   EXPECT_EQ(std::string(primero.getFecha_Otorga().AsDMY()), "01/01/2027");
   EXPECT_EQ(std::string(primero.getFecha_Vencimiento().AsDMY()), "01/01/2028");
   EXPECT_EQ(primero.getTasa_Normal(), 24.0f);
@@ -45,7 +45,7 @@ TEST_F(LoadPrestamosTest, LlenaLaListaDelRangoEnOrdenDeReferencia) {
   EXPECT_FALSE(primero.IsNew());
   EXPECT_STREQ(lista.Item(1).getReferenciaPrestamo(), "PR00000002");
   EXPECT_STREQ(lista.Item(2).getReferenciaPrestamo(), "TOTALES");
-  EXPECT_EQ(lista.Item(2).getMontoPrestamo(), 20000);
+  EXPECT_EQ(lista.Item(2).getMontoPrestamo().sql(), "20000.00");
 }
 
 // A setter marks the row changed only when the value changes (a NaN always

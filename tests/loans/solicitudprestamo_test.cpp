@@ -225,7 +225,7 @@ protected:
     DatosGeneracion g;
     g.claveSocio = "0001";
     g.referencia = referencia;
-    g.monto = 10000;
+    g.monto = Dinero::deCentavos(1000000);
     g.abonos = 12;
     g.tipoPrestamo = "F";
     g.finalidad = "CON";
@@ -323,34 +323,37 @@ TEST_F(SolicitudBD, GuardarYLeerDevuelveCadaColumna) {
   EXPECT_EQ(l.getDomicilioID(), s.getDomicilioID());
   EXPECT_EQ(l.getNoSolicitud(), s.getNoSolicitud());
   EXPECT_STREQ(l.getFechaSolicitud().AsChar(), "2027-01-01");
-  const std::vector<std::pair<double, double>> montos = {
-      {l.getSueldo(), 1000.10},
-      {l.getSueldoConyuge(), 2000.20},
-      {l.getOtrosIngresos(), 300.30},
-      {l.getTotalIngresos(), 3300.60},
-      {l.getGastosOrdinarios(), 400.40},
-      {l.getOtrosGastos(), 50.50},
-      {l.getOtrosAbonos(), 60.60},
-      {l.getTotalEgresos(), 511.50},
-      {l.getCapacidadPago(), 2789.10},
-      {l.getValorPropiedades(), 150000},
-      {l.getTotalDeudas(), 7000.70},
-      {l.getMontoSolicitado(), 10000},
+  const std::vector<std::pair<Dinero, const char*>> montos = {
+      {l.getSueldo(), "1000.10"},
+      {l.getSueldoConyuge(), "2000.20"},
+      {l.getOtrosIngresos(), "300.30"},
+      {l.getTotalIngresos(), "3300.60"},
+      {l.getGastosOrdinarios(), "400.40"},
+      {l.getOtrosGastos(), "50.50"},
+      {l.getOtrosAbonos(), "60.60"},
+      {l.getTotalEgresos(), "511.50"},
+      {l.getCapacidadPago(), "2789.10"},
+      {l.getValorPropiedades(), "150000.00"},
+      {l.getTotalDeudas(), "7000.70"},
+      {l.getMontoSolicitado(), "10000.00"},
+      {l.getCredxhec(), "1200.50"},
+      {l.getComxhec(), "10.25"},
+      {l.getComxch(), "5.75"},
+      {l.getInteres(), "99.99"},
+      {l.getMontoentregado(), "4100.10"},
+      {l.getComasesor(), "12.34"},
+      {l.getMontoprocampo(), "4500.00"},
+      {l.getGastoscobranza(), "45.67"},
+      {l.getLimitedecredito(), "0.00"},
+  };
+  for (size_t i = 0; i < montos.size(); ++i) EXPECT_EQ(montos[i].first.sql(), montos[i].second) << i;
+  const std::vector<std::pair<double, double>> tasas = {
       {l.getTasaNormal(), 24},
       {l.getTasaMoratorio(), 36},
       {l.getNohectareas(), 3.5},
-      {l.getCredxhec(), 1200.5},
-      {l.getComxhec(), 10.25},
-      {l.getComxch(), 5.75},
-      {l.getInteres(), 99.99},
-      {l.getMontoentregado(), 4100.1},
-      {l.getComasesor(), 12.34},
-      {l.getMontoprocampo(), 4500},
       {l.getPorcentajepagominimo(), 7.5},
-      {l.getGastoscobranza(), 45.67},
-      {l.getLimitedecredito(), 0},
   };
-  for (size_t i = 0; i < montos.size(); ++i) EXPECT_DOUBLE_EQ(montos[i].first, montos[i].second) << i;
+  for (size_t i = 0; i < tasas.size(); ++i) EXPECT_DOUBLE_EQ(tasas[i].first, tasas[i].second) << i;
   const std::vector<std::pair<int, int>> enteros = {
       {l.getAbonosPropuestos(), 12},  {l.getPeriodoPagoID(), 3},   {l.getResolucionID(), 1},
       {l.getEntregado(), 1},          {l.getVerificado(), 1},      {l.getDias_De_Cobro(), 0},
@@ -585,7 +588,7 @@ TEST_F(SolicitudBD, SinElDerechoDeGenerarNoSeGuardaNada) {
   s.setSueldo(555);
   EXPECT_NE(mensajeDe([&] { s.GeneraPrestamo(datos()); }).find("Acceso NO AUTORIZADO"), std::string::npos);
   DatosGeneracion linea = datos();
-  linea.limitedecredito = 100;
+  linea.limitedecredito = Dinero::deCentavos(10000);
   EXPECT_NE(mensajeDe([&] { s.GeneraLinea(linea); }).find("Acceso NO AUTORIZADO"), std::string::npos);
   EXPECT_EQ(comoAdmin("select count(*) from prestamos"), "0");
   EXPECT_EQ(comoAdmin("select count(*) from lineacredito"), "0");
@@ -596,7 +599,7 @@ TEST_F(SolicitudBD, UnLimiteDaUnaLineaConElNumeroQueGuardoElServidor) {
   cSolicitudPrestamo s;
   guardada(s, 2);
   DatosGeneracion linea = datos();
-  linea.limitedecredito = 0.01;
+  linea.limitedecredito = Dinero::deCentavos(1);
   linea.referencia = s.NextLinea();
   EXPECT_EQ(linea.referencia, "LC00000001");
   comoAdmin("with movido as (update contadorlineas set ultimo = 4 returning 1) select count(*) from movido");

@@ -27,8 +27,8 @@ std::string mensajeDeCheck(const cProCampo& p) {
 TEST(ProCampo, LosImportesSeGuardanEnCentavosYElMontoRehaceElSaldo) {
   cProCampo p;
   p.setMontoPrestamo(1234.567);
-  EXPECT_DOUBLE_EQ(p.getMontoPrestamo(), 1234.57);
-  EXPECT_DOUBLE_EQ(p.getSaldoPrestamo(), 1234.57);
+  EXPECT_EQ(p.getMontoPrestamo().sql(), "1234.57");
+  EXPECT_EQ(p.getSaldoPrestamo().sql(), "1234.57");
   EXPECT_TRUE(p.getDataChanged());
 
   p.setDataChanged(false);
@@ -36,12 +36,12 @@ TEST(ProCampo, LosImportesSeGuardanEnCentavosYElMontoRehaceElSaldo) {
   p.setDataChanged(false);
   p.setMontoPrestamo(1234.57);
   EXPECT_FALSE(p.getDataChanged()) << "el mismo monto no es un cambio";
-  EXPECT_DOUBLE_EQ(p.getSaldoPrestamo(), 0);
+  EXPECT_EQ(p.getSaldoPrestamo().sql(), "0.00");
 
   p.setNoHectareas(8.005);
   p.setComisionAsesor(199.994);
   EXPECT_DOUBLE_EQ(p.getNoHectareas(), 8.01);
-  EXPECT_DOUBLE_EQ(p.getComisionAsesor(), 199.99);
+  EXPECT_EQ(p.getComisionAsesor().sql(), "199.99");
 }
 
 TEST(ProCampo, CheckNombraLaPrimeraFalta) {
@@ -101,8 +101,8 @@ TEST_F(ProCampoBDTest, GuardarBuscarYGuardarDeNuevoConservaCadaCampo) {
   ASSERT_FALSE(leido.IsNew());
   EXPECT_EQ(leido.getProCampoID(), procampo.getProCampoID());
   EXPECT_STREQ(leido.getTipoPrestamoID(), "PRO");
-  EXPECT_DOUBLE_EQ(leido.getMontoPrestamo(), 7704);
-  EXPECT_DOUBLE_EQ(leido.getSaldoPrestamo(), 7704);
+  EXPECT_EQ(leido.getMontoPrestamo().sql(), "7704.00");
+  EXPECT_EQ(leido.getSaldoPrestamo().sql(), "7704.00");
   EXPECT_EQ(leido.getNumero_De_Amor(), 1);
   EXPECT_STREQ(leido.getFecha_Otorga().AsChar(), "2024-02-01");
   EXPECT_STREQ(leido.getFecha_Vencimiento().AsChar(), "2024-04-01");
@@ -112,13 +112,13 @@ TEST_F(ProCampoBDTest, GuardarBuscarYGuardarDeNuevoConservaCadaCampo) {
   EXPECT_DOUBLE_EQ(leido.getTasa_Moratoria(), 30);
   EXPECT_EQ(leido.getDias_De_Cobro(), 60);
   EXPECT_DOUBLE_EQ(leido.getNoHectareas(), 8);
-  EXPECT_DOUBLE_EQ(leido.getCredXHec(), 963);
-  EXPECT_DOUBLE_EQ(leido.getComXHec(), 20);
-  EXPECT_DOUBLE_EQ(leido.getComXCh(), 7);
-  EXPECT_DOUBLE_EQ(leido.getInteres(), 231.12);
-  EXPECT_DOUBLE_EQ(leido.getMontoEntregado(), 7105.88);
+  EXPECT_EQ(leido.getCredXHec().sql(), "963.00");
+  EXPECT_EQ(leido.getComXHec().sql(), "20.00");
+  EXPECT_EQ(leido.getComXCh().sql(), "7.00");
+  EXPECT_EQ(leido.getInteres().sql(), "231.12");
+  EXPECT_EQ(leido.getMontoEntregado().sql(), "7105.88");
   EXPECT_EQ(leido.getAsesorID(), asesorId);
-  EXPECT_DOUBLE_EQ(leido.getComisionAsesor(), 200);
+  EXPECT_EQ(leido.getComisionAsesor().sql(), "200.00");
   EXPECT_STREQ(leido.getFolioProductor(), "PRC-15-0042");
   EXPECT_STREQ(leido.getNoSolicitud(), "SOL-77");
   EXPECT_STREQ(leido.Beneficiario().getNombre(), "Pedro");
