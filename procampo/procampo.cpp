@@ -25,6 +25,7 @@ void cProCampo::asignaFecha(date& campo, const date& valor) {
 void cProCampo::setMontoPrestamo(double valor) { setMontoPrestamo(comoDinero(valor)); }
 
 void cProCampo::setMontoPrestamo(Dinero valor) {
+  if (getMontoPrestamo() == valor) return;
   asignaMonto(MontoPrestamo, valor, DataChanged);
   asignaMonto(SaldoPrestamo, valor, DataChanged);
 }

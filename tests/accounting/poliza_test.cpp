@@ -355,7 +355,7 @@ TEST_F(PolizaTest, UnaPolizaAutomaticaSeGuardaEnUnaSentenciaYEnUnViajeConElLoteD
       EXPECT_EQ(valor(sqlf("select rtrim(cuentaid) || ' ' || debe || ' ' || haber from movipolizas"
                            " where nummovimiento = %li and referencia_pol = %li",
                            m.getNumMovimiento(), id)),
-                sqlf("%s %.2f %.2f", m.getCuentaID(), m.getDebe(), m.getHaber()));
+                sqlf("%s %s %s", m.getCuentaID(), m.getDebe().sql().c_str(), m.getHaber().sql().c_str()));
     }
     EXPECT_EQ(
         valor(sqlf("select count(*) || ' ' || sum(debe) from movipolizas where referencia_pol = %li", id)),

@@ -229,7 +229,7 @@ TEST_F(VentanaPolizaTest, ElMovimientoRechazaAcumulablesYRedondeaACentavos) {
   } rechazados[] = {
       {"1100", "100", "La cuenta no es afectable.\nDebe seleccionar una cuenta afectable."},
       {"1101", "0.004", "No ha especificado la cantidad del cargo ó abono"},
-      {"1101", "12x", "El importe capturado no es un número"},
+      {"1101", "12x", "El campo \"Debe\" no tiene un importe válido: 12x"},
       {"1101-toda-una-cuenta-larga", "5", "La cuenta no puede pasar de 24 caracteres"},
   };
   MovPoliza_Window nueva(ventana, poliza, -1);

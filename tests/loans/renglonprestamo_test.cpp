@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "loans/catalogo_prestamos.h"
@@ -58,11 +57,11 @@ TEST(RenglonPrestamoTest, MarcaSoloCambiosYConservaElOrdenDeIguales) {
   renglon.setTasa_Normal(24);
   renglon.setFecha_Otorga(date("2027-01-01"));
   EXPECT_FALSE(renglon.getDataChanged());
-  renglon.setSaldoPrestamo(std::nan(""));
+  renglon.setSaldoPrestamo(Dinero::deTexto("49.99"));
   EXPECT_TRUE(renglon.getDataChanged());
   renglon.setDataChanged(false);
-  renglon.setSaldoPrestamo(std::nan(""));
-  EXPECT_TRUE(renglon.getDataChanged());
+  renglon.setSaldoPrestamo(Dinero::deTexto("49.99"));
+  EXPECT_FALSE(renglon.getDataChanged());
 
   lista<crPrestamo> filas;
   filas.Insertar(crPrestamo("PR2", "A", 1, 1, 0, 0, "", "", date(), date(), false, false));
