@@ -28,42 +28,6 @@ std::string recibo(Sesion& s, const std::string& socio, const std::string& linea
                  s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]') limit 1");
 }
 
-// `primero` in `a`'s transaction, held open while `segundo` runs on `b`
-// in a thread of its own, then `luego` in the same transaction of `a`;
-// answers whether `segundo` stood, and what it answered or why it was
-// refused. A run that cannot tell (a cut, an error) ends as any step's
-// would.
-bool carrera(
-    Sesion& a, const std::function<void()>& primero, Sesion& b, const std::function<void()>& segundo,
-    std::string& respuesta, const std::function<void()>& luego = [] {}) {
-  bool estuvo = false;
-  std::exception_ptr error;
-  std::thread hilo;
-  try {
-    a.transaccion([&] {
-      primero();
-      hilo = std::thread([&] {
-        try {
-          b.transaccion(segundo);
-          estuvo = true;
-        } catch (const Rechazo& r) {
-          respuesta = r.what();
-        } catch (...) {
-          error = std::current_exception();
-        }
-      });
-      std::this_thread::sleep_for(kEspera);
-      luego();
-    });
-  } catch (...) {
-    if (hilo.joinable()) hilo.join();
-    throw;
-  }
-  hilo.join();
-  if (error) std::rethrow_exception(error);
-  return estuvo;
-}
-
 // The branch a race is drawn on, its teller and its manager; no server
 // process is ended under a race.
 struct Mostrador {
@@ -98,6 +62,36 @@ std::string reciboDePago(Sesion& s, const std::string& socio, const std::string&
 }
 
 }  // namespace
+
+bool carrera(Sesion& a, const std::function<void()>& primero, Sesion& b, const std::function<void()>& segundo,
+             std::string& respuesta, const std::function<void()>& luego) {
+  bool estuvo = false;
+  std::exception_ptr error;
+  std::thread hilo;
+  try {
+    a.transaccion([&] {
+      primero();
+      hilo = std::thread([&] {
+        try {
+          b.transaccion(segundo);
+          estuvo = true;
+        } catch (const Rechazo& r) {
+          respuesta = r.what();
+        } catch (...) {
+          error = std::current_exception();
+        }
+      });
+      std::this_thread::sleep_for(kEspera);
+      luego();
+    });
+  } catch (...) {
+    if (hilo.joinable()) hilo.join();
+    throw;
+  }
+  hilo.join();
+  if (error) std::rethrow_exception(error);
+  return estuvo;
+}
 
 std::string retirosALaVez(Mundo& m) {
   const Mostrador x = mostrador(m);

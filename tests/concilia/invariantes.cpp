@@ -22,6 +22,28 @@ const std::vector<Invariante> kInvariantes = {
      "                     where s.ejercicio = p.ejercicio and s.periodo = p.periodo)"
      "  from periodo p where p.estatus = 'C'"},
 
+    // A closed period's stored debits and credits of each postable account
+    // are those of its vouchers that stand: no voucher lands in a period
+    // after the close read it.
+    {"cierre_con_sus_polizas", Modo::Ninguna,
+     "with cerrados as (select ejercicio, periodo from periodo where estatus = 'C'),"
+     " lineas as ("
+     "  select z.ejercicio, z.periodo, l.cuentaid, sum(l.debe) as cargos, sum(l.haber) as abonos"
+     "    from cerrados c join polizas z using (ejercicio, periodo)"
+     "    join movipolizas l on l.referencia_pol = z.polizaid"
+     "   where not z.cancelada group by 1, 2, 3),"
+     " guardados as ("
+     "  select s.ejercicio, s.periodo, s.cuentaid, s.cargos, s.abonos"
+     "    from cerrados c join saldoperiodo s using (ejercicio, periodo)"
+     "    join catalogo_ctas k on k.cuentaid = s.cuentaid and k.tipo_cta = 'A')"
+     "select ejercicio || '/' || periodo || ' ' || rtrim(cuentaid),"
+     "       coalesce(l.cargos, 0) || ' ' || coalesce(l.abonos, 0) || ' en polizas, guardados '"
+     "       || coalesce(g.cargos, 0) || ' ' || coalesce(g.abonos, 0)"
+     "  from lineas l full join guardados g using (ejercicio, periodo, cuentaid)"
+     " where coalesce(l.cargos, 0) <> coalesce(g.cargos, 0) or coalesce(l.abonos, 0) <> coalesce(g.abonos, "
+     "0)",
+     true},
+
     // A closed year has every one of its periods closed.
     {"ejercicio_cerrado_con_periodos_abiertos", Modo::Ninguna,
      "select c.ejercicio::text, count(*)::text from cierreejercicio c cross join generate_series(1, 13) n"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -1450,6 +1451,21 @@ std::string cancelaPolizaAutomatica(Mundo& m) {
 
 // ---- Period processes.
 
+// The earliest month of the run before the calendar's that is still open.
+std::optional<Fecha> primerMesAbierto(Mundo& m, Sesion& g) {
+  for (Fecha f = m.inicio(); f.dias < Fecha::de(m.hoy().anio(), m.hoy().mes(), 1).dias;
+       f = Fecha{finDeMes(f).dias + 1})
+    if (g.filas("select 1 from periodo where ejercicio = " + texto(f.anio()) +
+                " and periodo = " + texto(f.mes()) + " and estatus = 'C'")
+            .empty())
+      return f;
+  return std::nullopt;
+}
+
+std::string cierreDe(const Fecha& mes) {
+  return "select generasaldos(" + texto(mes.anio()) + ", " + texto(mes.mes()) + ")";
+}
+
 // Closes the earliest month of the run before the calendar's that is still
 // open; now and then reopens the latest closed one instead ("Abre").
 std::string cierreMes(Mundo& m) {
@@ -1465,16 +1481,35 @@ std::string cierreMes(Mundo& m) {
     });
     return "reapertura del periodo " + p.at(1) + "/" + p.at(0) + " en " + g.esquema;
   }
-  for (Fecha f = m.inicio(); f.dias < Fecha::de(m.hoy().anio(), m.hoy().mes(), 1).dias;
-       f = Fecha{finDeMes(f).dias + 1}) {
-    if (!g.filas("select 1 from periodo where ejercicio = " + texto(f.anio()) +
-                 " and periodo = " + texto(f.mes()) + " and estatus = 'C'")
-             .empty())
-      continue;
-    g.transaccion([&] { g.valor("select generasaldos(" + texto(f.anio()) + ", " + texto(f.mes()) + ")"); });
-    return "cierre del periodo " + texto(f.mes()) + "/" + texto(f.anio()) + " en " + g.esquema;
-  }
-  return "";
+  const std::optional<Fecha> f = primerMesAbierto(m, g);
+  if (!f) return "";
+  g.transaccion([&] { g.valor(cierreDe(*f)); });
+  return "cierre del periodo " + texto(f->mes()) + "/" + texto(f->anio()) + " en " + g.esquema;
+}
+
+// A manual voucher into the month being closed, written while the close
+// runs from the manager's other workstation: the close waits for it and
+// its balances hold it, or the voucher finds the month closed.
+std::string cierreContraPoliza(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion &a = m.gerente(rama), &b = m.otraSesion("gerente", rama);
+  const std::optional<Fecha> mes = primerMesAbierto(m, a);
+  if (!mes) return "";
+  const std::string importe = m.importe(1, 5000);
+  std::string id, rechazo;
+  const bool cerrado = carrera(
+      a,
+      [&] {
+        id = poliza(a, *mes, mes->mes(), "D", "Poliza durante el cierre",
+                    {{kGasto, importe, "0", "NULL"}, {kCapital, "0", importe, "NULL"}})
+                 .first;
+      },
+      b, [&] { b.valor(cierreDe(*mes)); }, rechazo);
+  m.modelo.asienta(rama, "poliza " + id,
+                   asiento({{kGasto, centavos(importe)}, {kCapital, -centavos(importe)}}));
+  return "poliza " + id + " de " + importe + " del " + mes->iso() +
+         " mientras se cierra su periodo: " + (cerrado ? "cerrado" : "rechazado el cierre, " + rechazo) +
+         " en " + rama;
 }
 
 std::string precierre(Mundo& m) {
@@ -1621,6 +1656,7 @@ const std::vector<Operacion> kOperaciones = {
     {"poliza_manual", true, 3, polizaManual},
     {"cancela_poliza", true, 1, cancelaPoliza},
     {"cierre_mes", true, 1, cierreMes, true},
+    {"cierre_contra_poliza", true, 3, cierreContraPoliza, true},
     {"precierre", true, 1, precierre, true},
     {"depreciacion", true, 1, depreciacion, true},
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
