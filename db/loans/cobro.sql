@@ -33,11 +33,25 @@ drop trigger if exists amortizaciones_prestamo on amortizaciones;
 create trigger amortizaciones_prestamo before insert on amortizaciones
   for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null or new.aplicaiva is null)
   execute function copiaprestamoencuota();
+-- An instalment updated without them, or moved to another loan, takes its
+-- loan's after the update: a trigger before every update locked the row
+-- (and wrote the lock) for each payment, whatever its condition said.
+create or replace function copiaprestamoencuotacambiada() returns trigger
+language plpgsql as $$
+begin
+  update amortizaciones a
+     set tipoprestamoid = p.tipoprestamoid, tasamoratoriaentera = p.tasamoratoriaentera,
+         aplicaiva = coalesce(t.aplicaivaprestamo = 'S', false)
+    from prestamos p left join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+   where a.amortizacionid = new.amortizacionid and p.prestamoid = a.prestamoid;
+  return null;
+end;
+$$;
 drop trigger if exists amortizaciones_prestamo_cambia on amortizaciones;
-create trigger amortizaciones_prestamo_cambia before update on amortizaciones
+create trigger amortizaciones_prestamo_cambia after update on amortizaciones
   for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null or new.aplicaiva is null
                      or new.prestamoid <> old.prestamoid)
-  execute function copiaprestamoencuota();
+  execute function copiaprestamoencuotacambiada();
 
 create or replace function copiaprestamoencuotas() returns trigger
 language plpgsql as $$
@@ -456,7 +470,7 @@ declare
 begin
   perform exigemonto(p_monto, 'El importe del abono es incorrecto');
   perform prestamoaabonar(p_prestamoid, p_fecha);
-  tiva := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p where p.prestamoid = p_prestamoid);
+  tiva := tasaivadeprestamo(p_prestamoid);
   -- Arrears with their VAT (phase 1), then interest with its VAT (phase 2).
   for fase in 1 .. 2 loop
     for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
@@ -821,7 +835,18 @@ $$;
 -- Rule: capital collected on a loan leaves its type's portfolio account;
 -- once the loan is written off the portfolio no longer holds it, and what
 -- is recovered is income of the period, against the reserve's expense.
-create or replace function cuentacapitalcobrado(p prestamos, t tipoprestamo) returns varchar
+-- One row, as a set: the planner writes a set-returning SQL function into
+-- the query that reads it, and a scalar one holding a sub-select ran as a
+-- statement of its own for every payment.
+do $$
+begin
+  if exists (select 1 from pg_proc f where f.oid = to_regprocedure('cuentacapitalcobrado(prestamos, tipoprestamo)')
+                                       and not f.proretset) then
+    drop function cuentacapitalcobrado(prestamos, tipoprestamo);
+  end if;
+end;
+$$;
+create or replace function cuentacapitalcobrado(p prestamos, t tipoprestamo) returns setof varchar
 language sql stable as $$
   select case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then t.cuentariesgocredres
               else t.cuentaactivo end;
@@ -850,7 +875,7 @@ language sql stable as $$
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
    cross join lateral (values
      (1, p_cuentacaja::text, p_capital + p_interes + p_moratorio + p_iva, 0::numeric, p_concepto, null::bigint, true),
-     (2, cuentacapitalcobrado(p, t), 0, p_capital, p_concepto, p.prestamoid, p_capital > 0),
+     (2, (select c from cuentacapitalcobrado(p, t) c), 0, p_capital, p_concepto, p.prestamoid, p_capital > 0),
      (3, t.cuentaintnormalnocob, 0, p_porcobrar, p_descripcion, p.prestamoid, p_porcobrar > 0),
      (4, t.cuentaintnormal, 0, p_interes - p_porcobrar, p_descripcion, p.prestamoid, p_interes > p_porcobrar),
      (5, t.cuentaintmora, 0, p_moratorio, p_descripcion, p.prestamoid, p_moratorio > 0),
