@@ -57,12 +57,16 @@ end;
 $$;
 
 -- Stores a period's balances and closes it, as generasaldos says; false
--- when it was closed already.
+-- when it was closed already. A voucher checks its period without a lock,
+-- so the close first waits for every voucher being written to commit and
+-- holds new ones until it ends: none lands in the period after its
+-- balances were read, and each later one finds the period closed.
 create or replace function cierraperiodo(p_ejercicio integer, p_periodo integer) returns boolean
 language plpgsql as $$
 declare
   estado char(1);
 begin
+  lock table polizas, movipolizas in share mode;
   insert into periodo (ejercicio, periodo) values (p_ejercicio, p_periodo) on conflict do nothing;
   select p.estatus into estado from periodo p
    where p.ejercicio = p_ejercicio and p.periodo = p_periodo for update;

@@ -495,6 +495,41 @@ TEST_F(CierreTest, CerrarGuardaSaldosYCierraElPeriodoHastaQueSeAbre) {
   EXPECT_EQ(consulta("select estatus || ' ' || (usuarioid = '" + usuario + "') from periodo"), "A true");
 }
 
+// An accountant's voucher of 300.00 still being written when the period
+// closes: the close waits for it, so the stored balances hold the 750.00
+// before it and the 300.00, not a period closed around a voucher its
+// balances leave out.
+TEST_F(CierreTest, CerrarEsperaLaPolizaQueSeEstaEscribiendo) {
+  poliza("2024-04-10", "1-01-01-01-00-00-00", "4-03-00-00-00-00-00", "750");
+  const RolPrueba contadora(admin.get(), nombreBase, esquema(), nombreBase + "_k", {"0304"}, "A1",
+                            "1-01-01-01-00-00-00");
+  std::promise<void> escrita;
+  std::thread contabilidad([&] {
+    const ConexionPropia c = contadora.conecta();
+    EXPECT_EQ(RolPrueba::corre(c.get(), "begin"), "");
+    EXPECT_EQ(
+        RolPrueba::corre(
+            c.get(),
+            "with n as (select * from rconspoliza(2024, 4, 'D', 'A1', 'M')),"
+            " p as (select spipoliza(n.referencia, 'A1', 'M', n.numero_poliza, 2024, 4, '', '2024-04-20',"
+            "  'D', '', '', 'en curso', '') as id from n)"
+            " select spimovipoliza(id, '1-01-01-01-00-00-00', 'CONC', '', 300, 0, '', '', 'x', null),"
+            "        spimovipoliza(id, '4-03-00-00-00-00-00', 'CONC', '', 0, 300, '', '', 'x', null) from p"),
+        "");
+    escrita.set_value();
+    RolPrueba::corre(c.get(), "select pg_sleep(0.6)");
+    EXPECT_EQ(RolPrueba::corre(c.get(), "commit"), "");
+  });
+  escrita.get_future().wait();
+  corre(2024, 4, Cierre_Window::ID_CIERRA);
+  contabilidad.join();
+  EXPECT_EQ(cajasNuevas(),
+            (Cajas{{"Cierre de Periodo", kQ5}, {"Cierre", "Transacción Exitosa (con horas)"}}));
+  EXPECT_EQ(
+      consulta("select saldofinal from saldoperiodo where periodo = 4 and cuentaid = '4-03-00-00-00-00-00'"),
+      "1050.00");
+}
+
 TEST_F(CierreTest, AbrirUnPeriodoQueNoExisteLoDice) {
   corre(2030, 5, Cierre_Window::ID_ABRE);
   EXPECT_EQ(cajasNuevas(), (Cajas{{"Abrir el Periodo", kQ5},

@@ -9,9 +9,12 @@
 // compared without their padding.
 const std::vector<Invariante> kInvariantes = {
     // A closed period's vouchers, lines and amounts stay as they were when
-    // it closed, and so do the balances the close stored.
+    // it closed, and so do the balances the close stored. The period row's
+    // version is part of the key: a period reopened and closed again within
+    // one round of sessions has new balances by right (an earlier open
+    // period may have moved its opening since), so it starts a new key.
     {"periodo_cerrado_sin_movimientos", Modo::Inmutable,
-     "select p.ejercicio || '/' || p.periodo,"
+     "select p.ejercicio || '/' || p.periodo || ' v' || p.xmin,"
      "       (select count(*) || ' ' || coalesce(sum(l.debe), 0) || ' ' || coalesce(sum(l.haber), 0)"
      "          from polizas z join movipolizas l on l.referencia_pol = z.polizaid"
      "         where z.ejercicio = p.ejercicio and z.periodo = p.periodo and not z.cancelada)"
