@@ -30,7 +30,7 @@ declare
   prestamo text;
   n record;
   poliza bigint;
-  banco bigint;
+  lineabanco bigint;
 begin
   if exists (select 1 from procampo) then
     return;
@@ -58,16 +58,20 @@ begin
                       otorga::text, 8, 963, 20, 7, 231.12, 7305.88, 0, 0, campesino.sujetoid, 'PRC-2024-00815',
                       'S-0001');
 
+  -- Handed over when the demo's bank is there (a partial load may leave it out).
+  if not exists (select 1 from banco where no_cuenta = '0147852369') then
+    return;
+  end if;
   select referenciaprestamo into prestamo from procampo where procampoid = id;
   select * into n from rconspoliza(extract(year from otorga)::int, extract(month from otorga)::int, 'E', 'GE', 'P');
   poliza := spipoliza(n.referencia, 'GE', 'P', n.numero_poliza, extract(year from otorga)::int,
                       extract(month from otorga)::int, '', otorga::text, 'E', '', '',
                       'Entrega del prestamo PROCAMPO ' || prestamo, otorga::text);
-  banco := spimovipoliza(poliza, '1-01-02-01-00-00-00', 'DEMO', '', 0, 7305.88, '', '', 'BBVA');
+  lineabanco := spimovipoliza(poliza, '1-01-02-01-00-00-00', 'DEMO', '', 0, 7305.88, '', '', 'BBVA');
   perform spimovipoliza(poliza, '1-03-02-01-00-00-00', 'DEMO', '', 7704, 0, '', '', 'Demo');
   perform spimovipoliza(poliza, '4-01-01-00-00-00-00', 'DEMO', '', 0, 231.12, '', '', 'Demo');
   perform spimovipoliza(poliza, '4-02-00-00-00-00-00', 'DEMO', '', 0, 167.00, '', '', 'Demo');
   perform spimovibanco('02', 0, '0147852369', poliza, 0, 'GE', 'ENT-' || prestamo, 'Prestamo PROCAMPO ' || prestamo,
-                       'Productor del prestamo ' || prestamo, 'N', otorga::text, 'N', banco, id);
+                       'Productor del prestamo ' || prestamo, 'N', otorga::text, 'N', lineabanco, id);
 end;
 $$;

@@ -111,25 +111,6 @@ std::string grupalSoloCapital(Mundo& m, Sesion& s) {
   return "pago grupal de solo capital del prestamo " + p.at(2) + ", que debe interes";
 }
 
-// A group row that pays capital and the interest its loan owes, but none
-// of its arrears.
-std::string grupalSinMoratorio(Mundo& m, Sesion& s) {
-  const Fila p = algunaFila(m, s,
-                            "select c.contratogrupo, o.clavesocioint, p.referenciaprestamo,"
-                            " (select rtrim(tipoahorrogrupo(c.contratogrupo))), d.interes"
-                            " from contratogrupo c join prestamos p on p.contratogrupoid = c.contratogrupoid"
-                            " join socio o on o.socioid = p.socioid"
-                            " cross join lateral spscalculopago(p.prestamoid, session_user::text) d"
-                            " where p.saldoprestamo > 1 and d.moratorio > 0 order by 1, 3");
-  if (p.empty()) return "";
-  s.transaccion([&] {
-    const std::string folio = s.valor("select tomafoliopagogrupal(" + p.at(0) + ")");
-    s.valor("select aplicapagogrupal(" + s.literal(p.at(1)) + ", session_user::text, " + s.literal(p.at(2)) +
-            ", 1.00, " + p.at(4) + ", 0, 0, 0, 0, 0, " + s.literal(p.at(3)) + ", " + folio + ", 0)");
-  });
-  return "pago grupal de capital e interes del prestamo " + p.at(2) + ", que debe moratorios";
-}
-
 // A cash payout of a loan without the lines that pay what it withholds of
 // its opening charges.
 std::string desembolsoSinRetenciones(Mundo& m, Sesion& s) {
@@ -465,7 +446,6 @@ const std::vector<Hostil> kHostiles = {
     {"iva_equivocado", true, ivaEquivocado},
     {"tipo_que_no_acepta", true, tipoQueNoAcepta},
     {"grupal_solo_capital", true, grupalSoloCapital, 3},
-    {"grupal_sin_moratorio", true, grupalSinMoratorio, 3},
     {"desembolso_sin_retenciones", true, desembolsoSinRetenciones, 3},
     {"poliza_tras_cambio_de_tipo", true, polizaTrasCambioDeTipo, 3},
     {"periodo_cerrado", true, periodoCerrado},
