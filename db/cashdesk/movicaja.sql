@@ -64,7 +64,7 @@ $$;
 
 -- Stores the lines of one receipt of the member in one statement, in the
 -- order given, from the cash lines their own posting just wrote: each
--- line's debit and credit are its cash line's, and a loan line's capital,
+-- line's voucher, debit and credit are its cash line's, and a loan line's capital,
 -- interest, arrears and VAT are what its voucher credits the loan type's
 -- accounts for that loan (the capital of a written-off loan, the reserve's
 -- expense: cuentacapitalcobrado). Only postings call it, with lines they
@@ -76,14 +76,14 @@ returns table (movipolizaid bigint, movicajaid bigint)
 language sql as $$
   -- The accounts of each paid loan, once a line, not once a voucher line.
   with cuentas as materialized (
-    select p.prestamoid, cuentacapitalcobrado(p, t) as capital, t.cuentaintnormal, t.cuentaintnormalnocob,
-           t.cuentaintmora, t.cuentaiva
+    select p.prestamoid, c.capital, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
       from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+     cross join lateral cuentacapitalcobrado(p, t) c(capital)
      where p.prestamoid in (select l.prestamoid from unnest(p_lineas) l where l.tipo = '00'))
   insert into movicaja as n (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
                              estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio,
                              iva, bonificacion, autorizacionbonificacion)
-  select p_socioid, l.tipo, l.polizaid, p_folio, p_serie, l.movipolizaid, nullif(l.prestamoid, 0),
+  select p_socioid, l.tipo, c.referencia_pol, p_folio, p_serie, l.movipolizaid, nullif(l.prestamoid, 0),
          coalesce(nullif(l.estatus, ''), 'A'), nullif(l.inversionid, 0),
          case when l.contratoid > 0 then l.contratoid end, c.debe, c.haber, coalesce(s.capital, 0),
          coalesce(s.intnormal, 0), coalesce(s.intmoratorio, 0), coalesce(s.iva, 0), l.bonificacion, l.autorizacion
@@ -95,7 +95,7 @@ language sql as $$
              sum(m.haber) filter (where m.cuentaid = k.cuentaintmora) as intmoratorio,
              sum(m.haber) filter (where m.cuentaid = k.cuentaiva) as iva
         from cuentas k
-        join movipolizas m on m.referencia_pol = l.polizaid and m.prestamoid = k.prestamoid
+        join movipolizas m on m.referencia_pol = c.referencia_pol and m.prestamoid = k.prestamoid
        where l.tipo = '00' and k.prestamoid = l.prestamoid) s on true
    order by l.ordinality
   returning n.movipolizaid, n.movicajaid;

@@ -338,7 +338,7 @@ begin
   if l.intnormal = d.interes and l.intmoratorio = d.moratorio then
     return d.iva;
   end if;
-  tasa := tasaivaprestamo((select p.tipoprestamoid from prestamos p where p.prestamoid = l.prestamoid));
+  tasa := tasaivadeprestamo(l.prestamoid);
   if l.iva >= 0 and round((interes + l.iva) / (1 + tasa), 2) = interes then
     return l.iva;
   elsif amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
@@ -387,29 +387,33 @@ create or replace function posteapagocaja(p_serie text, p_folio bigint, p_cuenta
                                           out poliza bigint, out caja bigint)
 language plpgsql as $$
 declare
-  t record;
-  porcobrar numeric;
   revisada boolean;
   saldo numeric;
   fecha constant date := coalesce(p_fecha, fechacalculode(session_user::text));
 begin
-  select tp.cuentaintnormalnocob, tp.cuentaintnormal into t
-    from prestamos p join tipoprestamo tp on tp.tipoprestamoid = p.tipoprestamoid
-   where p.prestamoid = l.prestamoid;
-  revisada := exigefila(found, 'el prestamo', l.prestamoid::text);
   poliza := coalesce(p_poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
-  porcobrar := case when l.intnormal > 0
-                    then interesporcobrar(t.cuentaintnormalnocob, t.cuentaintnormal, l.prestamoid, l.intnormal)
-                    else 0 end;
-  -- The voucher's lines in one statement, the cash line first.
+  -- The voucher's lines in one statement, the cash line first, with what
+  -- of the interest goes to the receivable: a type that keeps none apart
+  -- from its income takes nothing to it (interesporcobrar), without a
+  -- look-up.
   select (lineaspolizaautomatica(poliza, array_agg(x.cuentaid order by x.orden), array_agg(x.debe order by x.orden),
                                  array_agg(x.haber order by x.orden), array_agg(x.descripcion order by x.orden),
                                  array_agg(x.prestamoid order by x.orden)))[1]
     into caja
-    from asientopagoprestamo(l.prestamoid, p_cuentacaja, l.capital, l.intnormal, l.intmoratorio, l.iva, porcobrar,
-                             l.concepto, 'Poliza Aut. de caja',
-                             case when l.bonificacion > 0 then d.moratorio - l.intmoratorio else 0 end,
-                             case when l.bonificacion > 0 then d.interes - l.intnormal else 0 end) x;
+    from prestamos p
+    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+   cross join lateral (select case when l.intnormal > 0
+                                        and btrim(t.cuentaintnormalnocob) not in ('', btrim(t.cuentaintnormal))
+                                   then interesporcobrar(t.cuentaintnormalnocob, t.cuentaintnormal, l.prestamoid,
+                                                         l.intnormal)
+                                   else 0 end as porcobrar) k
+   cross join lateral asientopagoprestamo(p.prestamoid, p_cuentacaja, l.capital, l.intnormal, l.intmoratorio, l.iva,
+                                          k.porcobrar, l.concepto, 'Poliza Aut. de caja',
+                                          case when l.bonificacion > 0 then d.moratorio - l.intmoratorio else 0 end,
+                                          case when l.bonificacion > 0 then d.interes - l.intnormal else 0 end) x
+   where p.prestamoid = l.prestamoid
+  having count(*) > 0;
+  revisada := exigefila(found, 'el prestamo', l.prestamoid::text);
   revisada := registrapagoprestamo(poliza, p_serie, p_folio, l, 'C', fecha);
   saldo := abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
 end;
@@ -654,14 +658,32 @@ declare
   -- The user's calculation date (fechacalculode), from the user's row.
   calculo date;
 begin
-  select coalesce(array_agg(x order by x.orden), '{}'),
-         coalesce(array_agg(x.prestamoid) filter (where x.tipo = '00'
-                                                  and coalesce((lineas -> x.orden ->> 'parcial')::boolean, false)),
-                  '{}')
-    into renglones, parciales
-    from lineasrecibo(lineas) x;
+  -- The lines, the company's three switches (not its whole row), what the
+  -- lines call for and the teller's parameters, in one read.
+  select x.renglones, x.parciales, coalesce(e.sabana, 0) = 1, coalesce(e.retirareciprocidad, 0) = 1,
+         coalesce(e.ordenaval, 0), x.cuantos, x.desembolsos, x.otras, x.conlineas, x.conretiros, r.usuarioid,
+         r.serieuser, r.cuentacaja, r.fechacalculo
+    into renglones, parciales, llevasabana, devuelvereciprocidad, ordenavales, cuantos, desembolsos, otras,
+         conlineas, conretiros, u.usuarioid, u.serieuser, u.cuentacaja, u.fechacalculo
+    from (select coalesce(array_agg(y order by y.orden), '{}') as renglones,
+                 coalesce(array_agg(y.prestamoid)
+                            filter (where y.tipo = '00'
+                                    and coalesce((lineas -> y.orden ->> 'parcial')::boolean, false)),
+                          '{}') as parciales,
+                 count(*) filter (where y.tipo = '00') as cuantos,
+                 coalesce(bool_or(y.tipo = 'RM'), false) as desembolsos,
+                 coalesce(bool_or(y.tipo not in ('00', 'RM')), false) as otras,
+                 coalesce(bool_or(y.tipo = 'L0'), false) as conlineas,
+                 coalesce(bool_or(y.haber > 0 and t.aplicasaldo = 'S'), false) as conretiros
+            from lineasrecibo(lineas) y left join tipomovimiento t on t.tipomovimientoid = y.tipo::bpchar) x
+    left join empresa e on e.empresaid = 1
+    left join parametros r on r.usuarioid = session_user::text;
   revisada := exigemodulo('0601', '030810', '0423');
-  u := parametrosdelcajero();
+  -- A user without parameters is refused there (or is the installing
+  -- superuser).
+  if u.usuarioid is null then
+    u := parametrosdelcajero();
+  end if;
   calculo := coalesce(u.fechacalculo, current_date);
   if u.usuarioid is not null and (u.serieuser is distinct from p_serie
                                   or rtrim(u.cuentacaja) <> rtrim(p_cuentacaja)) then
@@ -679,18 +701,6 @@ begin
     end if;
   end if;
   renglones := cargosrecibo(renglones, parciales);
-  -- The company's three switches, not its whole row, and what the
-  -- receipt's lines call for, in one read.
-  select coalesce(e.sabana, 0) = 1, coalesce(e.retirareciprocidad, 0) = 1, coalesce(e.ordenaval, 0), x.cuantos,
-         x.desembolsos, x.otras, x.conlineas, x.conretiros
-    into llevasabana, devuelvereciprocidad, ordenavales, cuantos, desembolsos, otras, conlineas, conretiros
-    from (select count(*) filter (where y.tipo = '00') as cuantos,
-                 coalesce(bool_or(y.tipo = 'RM'), false) as desembolsos,
-                 coalesce(bool_or(y.tipo not in ('00', 'RM')), false) as otras,
-                 coalesce(bool_or(y.tipo = 'L0'), false) as conlineas,
-                 coalesce(bool_or(y.haber > 0 and t.aplicasaldo = 'S'), false) as conretiros
-            from unnest(renglones) y left join tipomovimiento t on t.tipomovimientoid = y.tipo::bpchar) x
-    left join empresa e on e.empresaid = 1;
   -- What does not hang on the receipt's loans is drawn before their locks,
   -- so a loan other tellers pay at once is held only for its own part: the
   -- folio and the headers of the vouchers the lines call for, in the order

@@ -28,7 +28,14 @@ create table if not exists movicaja (
 );
 create index if not exists movicaja_folio on movicaja (seriecaja, referenciacaja);
 create index if not exists movicaja_socio on movicaja (socioid, tipomovimientoid);
-create index if not exists movicaja_prestamo on movicaja (prestamoid);
+-- Only a loan's lines are looked up by their loan: the others take no
+-- entry (nor its WAL).
+drop index if exists movicaja_prestamo;
+create index if not exists movicaja_deprestamo on movicaja (prestamoid) where prestamoid is not null;
+-- A line's voucher is its cash line's, which insertamovicajas stores from
+-- that line itself, and a voucher is never deleted (polizas.sql): a key on
+-- the voucher looked it up and locked it once more for every line.
+alter table movicaja drop constraint if exists movicaja_polizaid_fkey;
 
 -- The last folio drawn per series. A posting updates its row, whose lock
 -- is held to the end of the posting: concurrent tellers of one series wait

@@ -456,7 +456,7 @@ declare
 begin
   perform exigemonto(p_monto, 'El importe del abono es incorrecto');
   perform prestamoaabonar(p_prestamoid, p_fecha);
-  tiva := (select tasaivaprestamo(p.tipoprestamoid) from prestamos p where p.prestamoid = p_prestamoid);
+  tiva := tasaivadeprestamo(p_prestamoid);
   -- Arrears with their VAT (phase 1), then interest with its VAT (phase 2).
   for fase in 1 .. 2 loop
     for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
@@ -821,7 +821,18 @@ $$;
 -- Rule: capital collected on a loan leaves its type's portfolio account;
 -- once the loan is written off the portfolio no longer holds it, and what
 -- is recovered is income of the period, against the reserve's expense.
-create or replace function cuentacapitalcobrado(p prestamos, t tipoprestamo) returns varchar
+-- One row, as a set: the planner writes a set-returning SQL function into
+-- the query that reads it, and a scalar one holding a sub-select ran as a
+-- statement of its own for every payment.
+do $$
+begin
+  if exists (select 1 from pg_proc f where f.oid = to_regprocedure('cuentacapitalcobrado(prestamos, tipoprestamo)')
+                                       and not f.proretset) then
+    drop function cuentacapitalcobrado(prestamos, tipoprestamo);
+  end if;
+end;
+$$;
+create or replace function cuentacapitalcobrado(p prestamos, t tipoprestamo) returns setof varchar
 language sql stable as $$
   select case when exists (select 1 from castigos c where c.prestamoid = p.prestamoid) then t.cuentariesgocredres
               else t.cuentaactivo end;
@@ -850,7 +861,7 @@ language sql stable as $$
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
    cross join lateral (values
      (1, p_cuentacaja::text, p_capital + p_interes + p_moratorio + p_iva, 0::numeric, p_concepto, null::bigint, true),
-     (2, cuentacapitalcobrado(p, t), 0, p_capital, p_concepto, p.prestamoid, p_capital > 0),
+     (2, (select c from cuentacapitalcobrado(p, t) c), 0, p_capital, p_concepto, p.prestamoid, p_capital > 0),
      (3, t.cuentaintnormalnocob, 0, p_porcobrar, p_descripcion, p.prestamoid, p_porcobrar > 0),
      (4, t.cuentaintnormal, 0, p_interes - p_porcobrar, p_descripcion, p.prestamoid, p_interes > p_porcobrar),
      (5, t.cuentaintmora, 0, p_moratorio, p_descripcion, p.prestamoid, p_moratorio > 0),

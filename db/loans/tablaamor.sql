@@ -14,6 +14,18 @@ begin
 end;
 $$;
 
+-- tasaivaprestamo of a loan's own type, read with the loan in the same
+-- statement.
+create or replace function tasaivadeprestamo(p_prestamoid bigint) returns numeric
+language plpgsql stable as $$
+begin
+  return coalesce((select e.iva from empresa e where e.empresaid = 1), 0)
+         * (case when exists (select 1 from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+                               where p.prestamoid = p_prestamoid and t.aplicaivaprestamo = 'S')
+                 then 1 else 0 end);
+end;
+$$;
+
 -- Interest of one period on a balance of 1: the annual rate over the
 -- commercial year (36000) for the period's days; a period of months counts
 -- 30 days a month, so 24 % a year is 2 % a month.

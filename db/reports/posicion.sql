@@ -115,109 +115,91 @@ language sql stable as $$
   atrasado as materialized (
     select * from posicion o where o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente
   ),
-  -- Their instalments due and payments in one stream per loan by date, an
-  -- instalment before the payments of its day (due on it, it takes them),
-  -- with the capital paid from each end at the end of each day (both only
-  -- grow), and the capital paid from the front times the days since each
-  -- payment, at the end of each day and on the day of the report.
-  corrido as materialized (
-    select e.*,
-           sum(e.importe) over porfila as hastacapital, sum(e.intnormal) over porfila as hastainteres,
-           sum(e.capital) over porfila as pagado, sum(e.alfrente) over porfila as frente,
-           sum(e.alfrente) over pordia as frentedia, sum(e.capital - e.alfrente) over pordia as finaldia,
-           (e.fecha - p_fecha) * sum(e.alfrente) over pordia - sum(e.alfrente * (e.fecha - p_fecha)) over pordia
-             as frentedias,
-           -sum(e.alfrente * (e.fecha - p_fecha)) over (partition by e.prestamoid) as frentediasalcorte
-      from (select a.prestamoid, a.fechadepago as fecha, 0 as clase, a.numamortizacion::bigint as orden,
-                   a.importeamortizacion as importe, a.interesnormal as intnormal, 0::numeric as capital,
-                   0::numeric as alfrente
+  -- Their payments by date with what they paid from the front and in all
+  -- so far, and the capital-days of the front (its capital x the days from
+  -- its payment to the day of the report, negative), in arrays by payment:
+  -- the front and the day only grow along them, so where a figure or a
+  -- day falls among them is a binary search (width_bucket).
+  pagos as (
+    select r.prestamoid, array_agg(r.fecha order by r.n) as fechas, array_agg(r.frente order by r.n) as frentes,
+           array_agg(r.pagado order by r.n) as pagados, array_agg(r.dias order by r.n) as dias
+      from (select q.prestamoid, q.fechapago as fecha, row_number() over porpago as n,
+                   sum(q.capitalpagoprestamo - q.capitaladelantado) over porpago as frente,
+                   sum(q.capitalpagoprestamo) over porpago as pagado,
+                   sum((q.capitalpagoprestamo - q.capitaladelantado) * (q.fechapago - p_fecha)) over porpago as dias
+              from pagoprestamo q
+             where q.fechapago <= p_fecha and q.prestamoid in (select x.prestamoid from atrasado x)
+            window porpago as (partition by q.prestamoid order by q.fechapago, q.pagoprestamoid
+                               rows unbounded preceding)) r
+     group by r.prestamoid
+  ),
+  -- Their instalments due in order, with the schedule laid end to end up
+  -- to each, and the arrears each accrued. An instalment still owing
+  -- capital after the end of its due day accrues arrears on what of
+  -- [desde, tope] of the schedule laid end to end the capital paid from
+  -- the front has not reached: whole from its due day until the front
+  -- reaches desde, then tope less the front each day until it reaches
+  -- tope. Once it is due, capital goes to the front until it is paid, so
+  -- the capital paid ahead stays where it stood at the end of its due
+  -- day. The day the front first reaches a figure is that of the first
+  -- payment at or past it (amounts are in cents: below it is below it by
+  -- half a cent); the capital-days between two days are the difference of
+  -- the front's capital-days at the end of each.
+  cuota as (
+    select c.*,
+           case when c.fecha < p_fecha and f.frente < c.hastacapital and u.tope > u.desde then
+             round(((u.tope - u.desde) * (l.dia - c.fecha) + u.tope * (h.dia - l.dia) - (h.dias - l.dias))
+                   * x.tasamora / 36000, 2)
+           else 0 end as devengadomora
+      from (select a.prestamoid, a.fechadepago as fecha, a.numamortizacion as orden,
+                   a.importeamortizacion as importe, a.interesnormal as intnormal,
+                   sum(a.importeamortizacion) over porcuota as hastacapital,
+                   sum(a.interesnormal) over porcuota as hastainteres
               from amortizaciones a
              where a.fechadepago <= p_fecha and a.prestamoid in (select x.prestamoid from atrasado x)
-            union all
-            select q.prestamoid, q.fechapago, 1, q.pagoprestamoid, 0, 0, q.capitalpagoprestamo,
-                   q.capitalpagoprestamo - q.capitaladelantado
-              from pagoprestamo q
-             where q.fechapago <= p_fecha and q.prestamoid in (select x.prestamoid from atrasado x)) e
-    window porfila as (partition by e.prestamoid order by e.fecha, e.clase, e.orden rows unbounded preceding),
-           pordia as (partition by e.prestamoid order by e.fecha)
-  ),
-  -- An instalment still owing capital after the end of its due day accrues
-  -- arrears on what of [desde, tope] of the schedule laid end to end the
-  -- capital paid from the front has not reached. Once it is due, capital
-  -- goes to the front until it is paid, so the capital paid ahead stays
-  -- where it stood at the end of its due day.
-  cuota as (
-    select c.prestamoid, c.orden, c.fecha, c.hastacapital - c.importe as desde,
-           least(c.hastacapital, x.monto - c.finaldia) as tope, c.frentedias, c.frentediasalcorte, x.tasamora
-      from corrido c join atrasado x on x.prestamoid = c.prestamoid
-     where c.clase = 0 and c.fecha < p_fecha and c.frentedia < c.hastacapital
-       and x.monto - c.finaldia > c.hastacapital - c.importe
-  ),
-  -- The day the front first reaches each instalment's desde and tope: the
-  -- earliest payment whose front is at or past it, found by laying the
-  -- thresholds among the payments by amount. The front, the day and the
-  -- capital-days all grow along the payments, so the least of each past
-  -- the threshold are the same payment's. The instalment's own figures
-  -- ride along with its thresholds, so nothing is joined back.
-  alcance as (
-    select u.prestamoid, u.orden, max(u.vence) as fecha, max(u.desde) as desde, max(u.tope) as tope,
-           max(u.diasvence) as frentedias, max(u.diascorte) as frentediasalcorte, max(u.tasamora) as tasamora,
-           min(u.pago) filter (where u.tipo = 1) as fechadesde, min(u.diaspago) filter (where u.tipo = 1) as diasdesde,
-           min(u.pago) filter (where u.tipo = 2) as fechatope, min(u.diaspago) filter (where u.tipo = 2) as diastope
-      from (select m.*, min(m.fechapago) filter (where m.tipo = 0) over porimporte as pago,
-                   min(m.diaspagados) filter (where m.tipo = 0) over porimporte as diaspago
-              from (select c.prestamoid, null::bigint as orden, 0 as tipo, c.frente as importe, c.fecha as fechapago,
-                           c.frentedias as diaspagados, null::date as vence, null::numeric as desde,
-                           null::numeric as tope, null::numeric as diasvence, null::numeric as diascorte,
-                           null::numeric as tasamora
-                      from corrido c where c.clase = 1
-                    union all
-                    select q.prestamoid, q.orden, 1, q.desde, null, null, q.fecha, q.desde, q.tope, q.frentedias,
-                           q.frentediasalcorte, q.tasamora
-                      from cuota q
-                    union all
-                    select q.prestamoid, q.orden, 2, q.tope, null, null, q.fecha, q.desde, q.tope, q.frentedias,
-                           q.frentediasalcorte, q.tasamora
-                      from cuota q) m
-            window porimporte as (partition by m.prestamoid order by m.importe desc rows unbounded preceding)) u
-     where u.tipo > 0
-     group by u.prestamoid, u.orden
-  ),
-  -- Between its due day and the day the front reaches desde the instalment
-  -- owes it whole; then tope less the front each day until the front
-  -- reaches tope. The capital-days between two of those days are the
-  -- difference of the capital-days at them.
-  tramo as (
-    select l.*, d.dia as dialleno, d.dias as diasllenos, h.dia as diapagada, h.dias as diaspagada
-      from alcance l
-     cross join lateral (select case when l.fechadesde is null then p_fecha when l.fechadesde <= l.fecha then l.fecha
-                                     else l.fechadesde end as dia,
-                                case when l.fechadesde is null then l.frentediasalcorte
-                                     when l.fechadesde <= l.fecha then l.frentedias else l.diasdesde end as dias) d
-     cross join lateral (select case when l.fechatope is null then p_fecha when l.fechatope <= l.fecha then l.fecha
-                                     else l.fechatope end as dia,
-                                case when l.fechatope is null then l.frentediasalcorte
-                                     when l.fechatope <= l.fecha then l.frentedias else l.diastope end as dias) h
-  ),
-  mora as (
-    select t.prestamoid, t.orden,
-           round(((t.tope - t.desde) * (t.dialleno - t.fecha) + t.tope * (t.diapagada - t.dialleno)
-                  - (t.diaspagada - t.diasllenos)) * t.tasamora / 36000, 2) as devengado
-      from tramo t
+            window porcuota as (partition by a.prestamoid order by a.fechadepago, a.numamortizacion
+                                rows unbounded preceding)) c
+      join atrasado x on x.prestamoid = c.prestamoid
+      left join pagos p on p.prestamoid = c.prestamoid
+      -- The front and the capital paid ahead at the end of the due day,
+      -- the front's capital-days then and on the day of the report.
+     cross join lateral (select coalesce(width_bucket(c.fecha, p.fechas), 0) as ultimo) d
+     cross join lateral (
+       select coalesce(p.frentes[d.ultimo], 0) as frente,
+              coalesce(p.pagados[d.ultimo], 0) - coalesce(p.frentes[d.ultimo], 0) as alfinal,
+              (c.fecha - p_fecha) * coalesce(p.frentes[d.ultimo], 0) - coalesce(p.dias[d.ultimo], 0) as dias,
+              -coalesce(p.dias[cardinality(p.dias)], 0) as diasalcorte) f
+     cross join lateral (select c.hastacapital - c.importe as desde,
+                                least(c.hastacapital, x.monto - f.alfinal) as tope) u
+     -- The day the front reaches desde (l) and tope (h), never before the
+     -- due day, and the capital-days at the end of it.
+     cross join lateral (
+       select case when k.paso is null then p_fecha when p.fechas[k.paso] <= c.fecha then c.fecha
+                   else p.fechas[k.paso] end as dia,
+              case when k.paso is null then f.diasalcorte when p.fechas[k.paso] <= c.fecha then f.dias
+                   else (p.fechas[k.paso] - p_fecha) * p.frentes[k.fin] - p.dias[k.fin] end as dias
+         from (select j.paso, width_bucket(p.fechas[j.paso], p.fechas) as fin
+                 from (select nullif(width_bucket(u.desde - 0.005, p.frentes) + 1, cardinality(p.frentes) + 1)
+                                as paso) j) k) l
+     cross join lateral (
+       select case when k.paso is null then p_fecha when p.fechas[k.paso] <= c.fecha then c.fecha
+                   else p.fechas[k.paso] end as dia,
+              case when k.paso is null then f.diasalcorte when p.fechas[k.paso] <= c.fecha then f.dias
+                   else (p.fechas[k.paso] - p_fecha) * p.frentes[k.fin] - p.dias[k.fin] end as dias
+         from (select j.paso, width_bucket(p.fechas[j.paso], p.fechas) as fin
+                 from (select nullif(width_bucket(u.tope - 0.005, p.frentes) + 1, cardinality(p.frentes) + 1)
+                                as paso) j) k) h
   ),
   -- What each instalment due owes on the day.
   debe as (
     select c.prestamoid, c.fecha,
            greatest(least(c.hastacapital, g.monto - (g.capital - g.frente)) - greatest(c.hastacapital - c.importe, g.frente), 0)
              as capital,
-           least(c.intnormal, greatest(c.hastainteres - g.interes, 0)) as interes,
-           coalesce(m.devengado, 0) as devengadomora,
-           sum(coalesce(m.devengado, 0)) over (partition by c.prestamoid order by c.fecha, c.orden) as hastamora,
+           least(c.intnormal, greatest(c.hastainteres - g.interes, 0)) as interes, c.devengadomora,
+           sum(c.devengadomora) over (partition by c.prestamoid order by c.fecha, c.orden) as hastamora,
            g.morapagado, g.tiva
-      from corrido c
+      from cuota c
       join atrasado g on g.prestamoid = c.prestamoid
-      left join mora m on m.prestamoid = c.prestamoid and m.orden = c.orden
-     where c.clase = 0
   ),
   adeudo as (
     select d.prestamoid, d.fecha, d.capital, d.interes, x.moratorio,
@@ -233,23 +215,35 @@ language sql stable as $$
            max(d.fecha) filter (where d.capital = 0 and d.interes = 0) as pagada
       from adeudo d
      group by d.prestamoid
+  ),
+  -- Every loan once: those up to date as the sums left them, the others
+  -- with their instalments' figures.
+  fila as (
+    select o.*, 0::bigint as vencidas, null::date as primera, 0::numeric as moratorio, 0::numeric as iva,
+           o.ultimavencida as pagada
+      from posicion o
+     where not (o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente)
+    union all
+    select o.*, coalesce(a.vencidas, 0), a.primera, coalesce(a.moratorio, 0), coalesce(a.iva, 0),
+           case when a.prestamoid is null then o.ultimavencida else a.pagada end
+      from atrasado o
+      left join cuotas a on a.prestamoid = o.prestamoid
   )
-  select o.prestamoid, o.monto - o.capital, o.ultimo, o.ultimointeres, coalesce(a.vencidas, 0)::integer,
-         coalesce(p_fecha - a.primera, 0), round(o.capitalvencido, 2), round(o.interesvencido, 2),
-         round(coalesce(a.moratorio, 0), 2), round(coalesce(a.iva, 0), 2),
-         round(greatest(o.devengado - o.interesvencido, 0), 2), round(o.devengado, 2),
+  select o.prestamoid, o.monto - o.capital, o.ultimo, o.ultimointeres, o.vencidas::integer,
+         coalesce(p_fecha - o.primera, 0), round(o.capitalvencido, 2), round(o.interesvencido, 2),
+         round(o.moratorio, 2), round(o.iva, 2), round(greatest(o.devengado - o.interesvencido, 0), 2),
+         round(o.devengado, 2),
          -- The latest instalment due paid whole (all of them, up to date),
          -- or the last one once its capital was paid ahead whole (its
          -- interest is then struck off).
-         greatest(case when a.prestamoid is null then o.ultimavencida else a.pagada end,
+         greatest(o.pagada,
                   case when o.alfinal > 0 then
                     (select z.fechadepago from amortizaciones z
                       where z.prestamoid = o.prestamoid and z.numamortizacion = o.ultima and z.fechadepago > p_fecha
                         and z.interesnormal = 0 and (z.importeamortizacion <= o.alfinal or o.capital >= o.monto))
                   end),
          o.periodocapital, o.periodointeres, o.periodomoratorio
-    from posicion o
-    left join cuotas a on a.prestamoid = o.prestamoid;
+    from fila o;
 $$;
 
 -- Payment rows stored before they kept how the loan applied them take it

@@ -2,6 +2,7 @@
 
 #include "operaciones.h"
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -9,9 +10,9 @@
 
 namespace {
 
-// How long the first teller holds its transaction open once the second
-// has started: long enough for the second to reach its locks.
-constexpr auto kEspera = std::chrono::milliseconds(300);
+// The first teller holds its transaction open until the second waits for
+// one of its locks or is done, and no longer than this.
+constexpr auto kEspera = std::chrono::seconds(3);
 
 // The branch's teller, not its manager.
 Sesion& cajeroDe(Mundo& m, const std::string& rama) {
@@ -29,7 +30,9 @@ std::string recibo(Sesion& s, const std::string& socio, const std::string& linea
 }
 
 // `primero` in `a`'s transaction, held open while `segundo` runs on `b`
-// in a thread of its own, then `luego` in the same transaction of `a`;
+// in a thread of its own until `b` waits for a lock (or is done), then
+// `luego` in the same transaction of `a`: however loaded the machine, the
+// second has read and locked all it can before the first goes on;
 // answers whether `segundo` stood, and what it answered or why it was
 // refused. A run that cannot tell (a cut, an error) ends as any step's
 // would.
@@ -37,8 +40,12 @@ bool carrera(
     Sesion& a, const std::function<void()>& primero, Sesion& b, const std::function<void()>& segundo,
     std::string& respuesta, const std::function<void()>& luego = [] {}) {
   bool estuvo = false;
+  std::atomic<bool> hecho{false};
   std::exception_ptr error;
   std::thread hilo;
+  const std::string esperaUnCandado =
+      "select exists (select 1 from pg_locks where not granted and pid = " + std::to_string(b.proceso()) +
+      ")";
   try {
     a.transaccion([&] {
       primero();
@@ -51,8 +58,11 @@ bool carrera(
         } catch (...) {
           error = std::current_exception();
         }
+        hecho = true;
       });
-      std::this_thread::sleep_for(kEspera);
+      const auto limite = std::chrono::steady_clock::now() + kEspera;
+      while (!hecho && std::chrono::steady_clock::now() < limite && a.valor(esperaUnCandado) != "t")
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
       luego();
     });
   } catch (...) {
@@ -71,11 +81,11 @@ struct Mostrador {
   Sesion &cajero, &gerente;
 };
 
-Mostrador mostrador(Mundo& m) {
+Mostrador mostrador(Mundo& m, const std::string& rama) {
   m.armaCorte(0);
-  const std::string rama = m.rama();
   return {rama, cajeroDe(m, rama), m.gerente(rama)};
 }
+Mostrador mostrador(Mundo& m) { return mostrador(m, m.rama()); }
 
 void asientaRetiro(Mundo& m, Sesion& s, const std::string& folio, Centavos importe) {
   m.modelo.asienta(
@@ -186,24 +196,29 @@ std::string desembolsosALaVez(Mundo& m) {
 
 std::string pagoContraCancelacion(Mundo& m) {
   m.armaCorte(0);
-  const std::string rama = m.rama();
+  return pagoContraCancelacionDe(m, m.rama(), "true");
+}
+
+std::string pagoContraCancelacionDe(Mundo& m, const std::string& rama, const std::string& cuales) {
   Sesion &a = m.gerente(rama), &b = m.otraSesion("gerente", rama);
   // A receipt of today on the manager's till that paid a loan still owing;
-  // with none, the manager pays a cent of one first.
+  // with none, the manager pays a cent of one first, on the calendar's day.
   const std::string consulta =
       "select m.seriecaja, m.referenciacaja, p.prestamoid, p.referenciaprestamo,"
       " p.socioid from movicaja m"
       " join parametros u on u.usuarioid = session_user and u.serieuser = m.seriecaja"
       " join prestamos p on p.prestamoid = m.prestamoid"
       " where m.tipomovimientoid = '00' and m.estatusmovicaja = 'A'"
-      "   and m.fecha = current_date and p.saldoprestamo > 1"
-      " order by 2 desc limit 5";
+      "   and m.fecha = current_date and p.saldoprestamo > 1 and " +
+      cuales + " order by 2 desc limit 5";
   Fila f = algunaFila(m, a, consulta);
   if (f.empty()) {
-    const Fila p = algunaFila(m, a,
-                              "select p.prestamoid, p.referenciaprestamo, p.socioid from prestamos p"
-                              " where p.saldoprestamo > 1 and p.fecha_otorga <= current_date and " +
-                                  kPagado + " order by 1");
+    const Fila p =
+        algunaFila(m, a,
+                   "select p.prestamoid, p.referenciaprestamo, p.socioid from prestamos p"
+                   " where p.saldoprestamo > 1 and coalesce(p.fechaultimopago, p.fecha_otorga) <= '" +
+                       m.hoy().iso() + "' and p.fecha_otorga <= '" + m.hoy().iso() + "' and " + kPagado +
+                       " and " + cuales + " order by 1");
     if (p.empty()) return "";
     const Fila d =
         a.filas("select interes, moratorio, iva from spscalculopago(" + p.at(0) + ", session_user::text)")
@@ -245,8 +260,10 @@ std::string pagoContraCancelacion(Mundo& m) {
          cancelado + (cancelada ? ": cancelado" : ": rechazada la cancelacion, " + rechazo) + " en " + rama;
 }
 
-std::string cancelaDevengoContraCobro(Mundo& m) {
-  const Mostrador x = mostrador(m);
+std::string cancelaDevengoContraCobro(Mundo& m) { return cancelaDevengoContraCobroEn(m, m.rama()); }
+
+std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama) {
+  const Mostrador x = mostrador(m, rama);
   Sesion &a = x.cajero, &g = x.gerente;
   // A loan owing interest in the latest standing accrual of it, which
   // nothing has collected, written off or accrued again since.
@@ -344,4 +361,44 @@ std::string sobreprestamoContraPago(Mundo& m) {
   return "deposito " + primero + " y pago " + pago + " del prestamo " + p.at(1) +
          " mientras el sobreprestamo " + referencia +
          " lo liquida: " + (liquidado ? "liquidado" : "rechazado, " + rechazo) + " en " + rama;
+}
+
+std::string pagosALaVezYCancelacion(Mundo& m, const std::string& rama, const std::string& prestamo) {
+  m.armaCorte(0);
+  Sesion &a = cajeroDe(m, rama), &b = m.gerente(rama);
+  const Fila p = a.filas(
+                      "select p.referenciaprestamo, p.socioid, p.saldoprestamo, c.interes + c.moratorio"
+                      " from prestamos p, spscalculopago(p.prestamoid, session_user::text) c"
+                      " where p.prestamoid = " +
+                      prestamo)
+                     .at(0);
+  // Capital alone, so that each payment is right whatever the other did.
+  if (centavos(p.at(3)) != 0 || centavos(p.at(2)) < 4) return "";
+  const double tope = static_cast<double>(centavos(p.at(2))) / 400;
+  const std::string capitalA = m.importe(0.01, tope), capitalB = m.importe(0.01, tope);
+  const Asiento esperadoA = asientoDePago(a, prestamo, capitalA, "0", "0", "0"),
+                esperadoB = asientoDePago(b, prestamo, capitalB, "0", "0", "0");
+  std::string primero, segundo, rechazo;
+  const bool ambos = carrera(
+      a, [&] { primero = reciboDePago(a, p.at(1), prestamo, p.at(0), capitalA, "0", "0", "0"); }, b,
+      [&] { segundo = reciboDePago(b, p.at(1), prestamo, p.at(0), capitalB, "0", "0", "0"); }, rechazo);
+  m.modelo.asienta(rama, "recibo " + primero, esperadoA);
+  if (!ambos)
+    throw Falla("de dos abonos a capital del prestamo " + p.at(0) + " a la vez, " + primero +
+                " se registro y el otro se rechazo: " + rechazo);
+  m.modelo.asienta(rama, "recibo " + segundo, esperadoB);
+  const size_t guion = segundo.rfind('-');
+  b.transaccion([&] {
+    b.valor("select spcancelamovimiento(" + b.literal(segundo.substr(0, guion)) + ", " +
+            segundo.substr(guion + 1) + ", 'gerente')");
+  });
+  m.modelo.revierte(rama, "recibo " + segundo);
+  const Centavos debe = centavos(p.at(2)) - centavos(capitalA),
+                 queda =
+                     centavos(b.valor("select saldoprestamo from prestamos where prestamoid = " + prestamo));
+  if (queda != debe)
+    throw Falla("cancelado el recibo " + segundo + ", el prestamo " + p.at(0) + " quedo con saldo " +
+                pesos(queda) + " y el recibo " + primero + ", que sigue en pie, lo dejo en " + pesos(debe));
+  return "abonos " + primero + " de " + capitalA + " y " + segundo + " de " + capitalB + " al prestamo " +
+         p.at(0) + " a la vez, cancelado " + segundo + " en " + rama;
 }

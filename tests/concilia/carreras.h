@@ -24,10 +24,20 @@ std::string desembolsosALaVez(Mundo& m);
 // finds the loan moved.
 std::string pagoContraCancelacion(Mundo& m);
 
+// pagoContraCancelacion on a branch, for a loan meeting the SQL condition
+// given (on `p`, the loan).
+std::string pagoContraCancelacionDe(Mundo& m, const std::string& rama, const std::string& cuales);
+// Two payments of capital alone of one loan that owes no interest, at two
+// tills at once: both stand, and the second waited for the first, so the
+// copy of the loan it keeps to undo it holds the first payment. Its
+// cancellation then leaves the loan as the first payment left it.
+std::string pagosALaVezYCancelacion(Mundo& m, const std::string& rama, const std::string& prestamo);
+
 // A payment of a loan's interest against the cancellation of the accrual
 // that interest was accrued in: the cancellation waits for the loan and
 // then finds the collection, and is refused.
 std::string cancelaDevengoContraCobro(Mundo& m);
+std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama);
 // A receipt on the manager's till, then a payment of a loan in the same
 // transaction, against an over-loan settling that loan from the manager's
 // other workstation: the over-loan waits for the till's counters before it

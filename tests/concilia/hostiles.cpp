@@ -216,22 +216,28 @@ std::string usuarioBloqueado(Mundo& m, Sesion& s) {
   return "deposito del usuario bloqueado " + s.usuario + " al socio " + socio;
 }
 
-// A concept of 300 characters on a teller's receipt line or a manager's
-// voucher: refused, for it would be kept cut.
-std::string conceptoLargo(Mundo& m, Sesion& s) {
+// A concept of 300 characters: refused, for it would be kept cut.
+std::string conceptoLargo() {
   std::string concepto;
   while (concepto.size() < 300) concepto += "Concepto largo " + std::to_string(concepto.size()) + " ";
   concepto.resize(300);
-  if (m.azar(0.5)) {
-    const std::string socio = s.valor("select socioid from socio order by random() limit 1");
-    recibo(s, socio,
-           "[{\"tipo\":\"AH\",\"debe\":" + m.importe(1, 900) + ",\"concepto\":\"" + concepto + "\"}]");
-    return "deposito con un concepto de 300 caracteres al socio " + socio;
-  }
+  return concepto;
+}
+
+// On a teller's receipt line.
+std::string conceptoLargoEnRecibo(Mundo& m, Sesion& s) {
+  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  recibo(s, socio,
+         "[{\"tipo\":\"AH\",\"debe\":" + m.importe(1, 900) + ",\"concepto\":\"" + conceptoLargo() + "\"}]");
+  return "deposito con un concepto de 300 caracteres al socio " + socio;
+}
+
+// On a manager's voucher.
+std::string conceptoLargoEnPoliza(Mundo& m, Sesion& s) {
   Sesion& g = m.gerente(s.esquema);
   const Fecha hoy = m.hoy();
   g.transaccion(
-      [&] { poliza(g, std::to_string(hoy.anio()), std::to_string(hoy.mes()), hoy.iso(), concepto); });
+      [&] { poliza(g, std::to_string(hoy.anio()), std::to_string(hoy.mes()), hoy.iso(), conceptoLargo()); });
   return "poliza con un concepto de 300 caracteres";
 }
 
@@ -450,7 +456,8 @@ const std::vector<Hostil> kHostiles = {
     {"poliza_tras_cambio_de_tipo", true, polizaTrasCambioDeTipo, 3},
     {"periodo_cerrado", true, periodoCerrado},
     {"usuario_bloqueado", true, usuarioBloqueado},
-    {"concepto_largo", true, conceptoLargo},
+    {"concepto_largo_en_recibo", true, conceptoLargoEnRecibo},
+    {"concepto_largo_en_poliza", true, conceptoLargoEnPoliza},
     {"cancelacion_doble", true, cancelacionDoble},
     {"poliza_cancelada_dos_veces", true, polizaCanceladaDosVeces},
     {"linea_ajena", true, lineaAjena},
@@ -477,15 +484,17 @@ std::string Baraja::intenta(Mundo& m) {
   }
   const Hostil& h = *mazo.back();
   mazo.pop_back();
-  Sesion& s = m.cajero(m.rama());
+  const std::string intento = prueba(h, m, m.cajero(m.rama()));
+  ++(intento.empty() ? cuentas_[h.nombre].second : cuentas_[h.nombre].first);
+  return intento;
+}
+
+std::string prueba(const Hostil& h, Mundo& m, Sesion& s) {
   const std::string antes = huella(s);
   std::string intento;
   try {
     intento = h.intenta(m, s);
-    if (intento.empty()) {
-      ++cuentas_[h.nombre].second;
-      return "";
-    }
+    if (intento.empty()) return "";
   } catch (const ErrorDelServidor& e) {
     throw Falla(std::string("paso hostil ") + h.nombre +
                 " rechazado sin un mensaje para el usuario: " + e.what());
@@ -493,9 +502,14 @@ std::string Baraja::intenta(Mundo& m) {
     if (huella(s) != antes)
       throw Falla(std::string("paso hostil ") + h.nombre + " rechazado, pero cambio los libros de " +
                   s.esquema);
-    ++cuentas_[h.nombre].first;
     return std::string(h.nombre) + " rechazado: " + r.what();
   }
   throw Falla(std::string("paso hostil ") + h.nombre + " aceptado: " + intento + " (" + s.usuario + "@" +
               s.esquema + ")");
+}
+
+std::string prueba(const std::string& nombre, Mundo& m, Sesion& s) {
+  for (const Hostil& h : kHostiles)
+    if (nombre == h.nombre) return prueba(h, m, s);
+  throw std::logic_error("no existe el paso hostil " + nombre);
 }

@@ -23,6 +23,13 @@ struct Hostil {
 
 extern const std::vector<Hostil> kHostiles;
 
+// Tries a hostile step (or the one of the name given) as `s`: it must be
+// refused in Spanish and leave every money table of the branch as it was.
+// Answers what was tried and refused, empty when it found nothing to try
+// on; throws Falla naming the step otherwise.
+std::string prueba(const Hostil& h, Mundo& m, Sesion& s);
+std::string prueba(const std::string& nombre, Mundo& m, Sesion& s);
+
 // The hostile steps on, dealt from a shuffled deck that holds each as many
 // times as its weight, shuffled again once dealt out: every one is tried
 // as often as its weight says in any run long enough, not at the luck of
@@ -30,10 +37,7 @@ extern const std::vector<Hostil> kHostiles;
 class Baraja {
 public:
   explicit Baraja(std::vector<const Hostil*> activos) : activos(std::move(activos)) {}
-  // Tries the next hostile step, on a drawn branch: it must be refused in
-  // Spanish and leave every money table of that branch as it was. Answers
-  // what was tried and refused (empty when nothing was); throws Falla
-  // naming the step otherwise.
+  // Tries the next hostile step on a drawn branch (prueba).
   std::string intenta(Mundo& m);
   // How many times each step was refused, and found nothing to try on.
   const std::map<std::string, std::pair<long, long>>& cuentas() const { return cuentas_; }

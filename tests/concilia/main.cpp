@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 
+#include "escenarios.h"
 #include "hostiles.h"
 #include "informes.h"
 #include "invariantes.h"
@@ -105,11 +106,18 @@ int main(int argc, char** argv) {
   const long pasos = std::atol(posicionales[1]);
   if (pasos <= 0) return uso();
 
-  std::vector<const Operacion*> activas;
+  std::vector<const Operacion*> activas, dirigidas;
   // A name asked for with --con is known even when it plays by default.
   for (const Operacion& o : kOperaciones) {
     const bool pedida = con.erase(o.nombre) > 0;
     if (pedida || o.activa || todas) activas.push_back(&o);
+  }
+  for (const Operacion& o : kEscenarios) {
+    const bool pedida = con.erase(o.nombre) > 0;
+    if (pedida || o.activa || todas) {
+      activas.push_back(&o);
+      dirigidas.push_back(&o);
+    }
   }
   std::vector<const Hostil*> hostilesActivos;
   for (const Hostil& h : kHostiles) {
@@ -153,7 +161,8 @@ int main(int argc, char** argv) {
     long rechazosHostiles = 0;
     std::map<std::string, Cuenta> cuentas;
     Historia historia;
-    for (long paso = 0; paso < pasos;) {
+    size_t dirigida = 0;
+    for (long paso = 0, vuelta = 0; paso < pasos; ++vuelta) {
       const long hasta = std::min(paso + sesiones, pasos);
       const Fecha dia = mundo.hoy();
       std::vector<Mundo*> enJuego;
@@ -163,7 +172,10 @@ int main(int argc, char** argv) {
       }
       if (paso > 0 && mundo.hoy().dias != dia.dias && cadaInformes && dia.dias % cadaInformes == 0)
         historia.guarda(mundo.inspectores(), dia);
-      const std::vector<Paso> ronda = juegaRonda(enJuego, sorteo);
+      // The targeted steps, one every few rounds from the second on.
+      const Operacion* primera =
+          vuelta % kCadaEscenario == 1 && dirigida < dirigidas.size() ? dirigidas[dirigida++] : nullptr;
+      const std::vector<Paso> ronda = juegaRonda(enJuego, sorteo, primera);
       bool deCierre = false;
       for (const Paso& p : ronda) {
         Cuenta& c = cuentas[p.op->nombre];

@@ -439,18 +439,20 @@ std::string describe(const Asiento& a) {
 
 }  // namespace
 
-std::string otorga(Mundo& m, Sesion& g, const std::string& tipos) {
+std::string otorga(Mundo& m, Sesion& g, const std::string& tipos, std::string* otorgado,
+                   const Condiciones* de) {
   const Fila t = algunaFila(m, g,
                             "select tipoprestamoid, tasa_normal, tasa_mora, clavefinalidad,"
                             " coalesce(calculonormalid, 0), coalesce(calculomoraid, 0) from tipoprestamo"
                             " where tipoprestamoid in (" +
                                 tipos + ") order by 1");
   if (t.empty()) return "";
-  const std::string socio = g.valor("select socioid from socio order by random() limit 1");
+  const std::string socio =
+      de && !de->socio.empty() ? de->socio : g.valor("select socioid from socio order by random() limit 1");
   const std::string referencia = g.valor("select nextprestamo()");
   const std::string monto = m.importe(1000, 20000);
   const int plazo = static_cast<int>(m.entre(3, 12));
-  const Fecha otorga = m.hoy();
+  const Fecha otorga{m.hoy().dias - (de ? de->diasAtras : 0)};
   // Up to three guarantors now and then, as the guarantor dialog adds them.
   const long avales = m.azar(0.4) ? m.entre(1, 3) : 0;
   g.transaccion([&] {
@@ -459,13 +461,15 @@ std::string otorga(Mundo& m, Sesion& g, const std::string& tipos) {
         ", '" + otorga.iso() + "', '" + masMeses(otorga, plazo).iso() + "', " + g.literal(t.at(0)) + ", " +
         t.at(1) + ", " + t.at(2) + ", " + socio + ", 0, 1, " + texto(otorga.dia() > 28 ? 28 : otorga.dia()) +
         ", '" + masMeses(otorga, 1).iso() + "', 'HIP', 0, 'VIG', 'gerente', " + g.literal(t.at(3)) + ", " +
-        t.at(4) + ", " + t.at(5) + ", 0, NULL, 0, 0, 0, 0, 0, 0, '" + otorga.iso() + "', 'N', 0, 0, 0, 0)");
+        t.at(4) + ", " + t.at(5) + ", 0, " + (de ? de->solicitud : "NULL") + ", 0, 0, 0, 0, 0, 0, '" +
+        otorga.iso() + "', 'N', 0, 0, 0, 0)");
     long n = 0;
     for (const Fila& a : g.filas("select socioid, sujetoid, clavesocioint from socio where socioid <> " +
                                  socio + " order by random() limit " + texto(avales)))
       g.valor("select spiaval(" + id + ", " + a.at(0) + ", " + a.at(1) + ", 100, 'Vecino', 0, " + texto(++n) +
               ", NULL, " + g.literal(a.at(2)) + ")");
   });
+  if (otorgado) *otorgado = referencia;
   return "prestamo " + referencia + " " + t.at(0) + " de " + monto + " a " + texto(plazo) +
          " meses al socio " + socio + (avales ? " con " + texto(avales) + " avales" : "") + " en " +
          g.esquema;
@@ -498,15 +502,17 @@ const std::string kPagado =
     "             where b.prestamoid = p.prestamoid)"
     " or p.essobreprestamo = 1)";
 
-namespace {
+const std::string kColumnasDePrestamo =
+    "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo, p.tipoprestamoid";
 
-// Loans of the branch not paid out at all.
 const std::string kSinEntregar =
     "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo),"
     " p.tipoprestamoid"
     "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
     " where p.saldoprestamo = p.montoprestamo and not " +
     kPagado + " order by 1";
+
+namespace {
 
 // Loans of the branch paid out already.
 const std::string kEntregados =
@@ -578,13 +584,9 @@ std::string cargosDeAperturaDebidos(const std::string& p) {
          ", 4)), (select iva from verificacargoapertura(" + p + ", 4)))";
 }
 
-// The teller's disbursement: the loan's cash out, and the member paying in
-// what the loan withholds of its opening charges, a line each, as the
-// teller's window adds them.
-std::string desembolsoCaja(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
-  const Fila p = algunaFila(m, s, kSinEntregar);
-  if (p.empty()) return "";
+}  // namespace
+
+std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
   auto [cargos, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(p.at(0)));
   const std::string lineas =
       "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}" + cargos;
@@ -607,6 +609,14 @@ std::string desembolsoCaja(Mundo& m) {
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "desembolso en caja de " + p.at(2) + " del prestamo " + p.at(1) + ", folio " + folio + " (" +
          s.usuario + "@" + s.esquema + ")";
+}
+
+namespace {
+
+std::string desembolsoCaja(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila p = algunaFila(m, s, kSinEntregar);
+  return p.empty() ? "" : desembolsaEnCaja(m, s, p);
 }
 
 // A member paying at the counter what a loan not yet paid out owes of its
@@ -726,11 +736,9 @@ Asiento retencionesEsperadas(Sesion& g, const std::string& prestamo, const std::
   return a;
 }
 
-// A cheque for the loan as the bank window writes it: its voucher (bank
-// credited with the loan less what it withholds, the loan's asset debited,
-// each withheld charge credited) and the bank movement naming the loan.
-std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
-  Sesion& g = m.gerente(m.rama());
+}  // namespace
+
+std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista) {
   const Fila p = algunaFila(m, g, lista);
   if (p.empty()) return "";
   const Fila b = m.uno(g.filas("select no_cuenta, rtrim(cuentaid) from banco order by 1"));
@@ -788,12 +796,14 @@ std::string desembolsaPorBanco(Mundo& m, const std::string& lista) {
          ") del prestamo " + p.at(1) + " en " + g.esquema + ", movimiento " + cheque;
 }
 
-std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, kSinEntregar); }
+namespace {
+
+std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, m.gerente(m.rama()), kSinEntregar); }
 std::string desembolsoDobleBanco(Mundo& m) {
-  return desembolsaPorBanco(m, kEntregados + " and p.comisionpagada = 0 order by 1");
+  return desembolsaPorBanco(m, m.gerente(m.rama()), kEntregados + " and p.comisionpagada = 0 order by 1");
 }
 std::string desembolsoDobleBancoComision(Mundo& m) {
-  return desembolsaPorBanco(m, kEntregados + " order by 1");
+  return desembolsaPorBanco(m, m.gerente(m.rama()), kEntregados + " order by 1");
 }
 
 // A file of referenced payments as the import window posts it: one to
@@ -873,14 +883,7 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
                   {t.at(4), -v}});
 }
 
-namespace {
-
-// A payment of what is due (interest, arrears and their VAT, the capital
-// due), part of the capital, or the whole loan, on the calendar's date.
-std::string pagoPrestamo(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
-  const Fila p = prestamoQueDebe(m, s, "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo");
-  if (p.empty()) return "";
+std::string pagaPrestamo(Mundo& m, Sesion& s, const Fila& p) {
   const Fila d = s.filas("select capital, interes, moratorio, iva from spscalculopago(" + p.at(0) +
                          ", session_user::text)")
                      .at(0);
@@ -902,6 +905,14 @@ std::string pagoPrestamo(Mundo& m) {
   return "pago de " + pesos(total) + " (capital " + capital + ", interes " + d.at(1) + ", moratorio " +
          d.at(2) + ", iva " + d.at(3) + ") al prestamo " + p.at(1) + " de saldo " + p.at(3) + ", folio " +
          folio + " (" + s.usuario + "@" + s.esquema + ")";
+}
+
+namespace {
+
+std::string pagoPrestamo(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila p = prestamoQueDebe(m, s, kColumnasDePrestamo);
+  return p.empty() ? "" : pagaPrestamo(m, s, p);
 }
 
 // The manager cancels one of their own receipts of today; the latest are
@@ -952,27 +963,14 @@ std::string sobreprestamo(Mundo& m) {
   return "sobreprestamo " + referencia + " liquida " + p.at(1) + " (saldo " + d.at(0) + ") en " + g.esquema;
 }
 
-// A loan moved to another type, as the loan window's type change does: its
-// capital outstanding and the interest it has accrued and not paid go from
-// the old type's accounts to the new one's in one voucher.
-// Half the time a loan paid out by cheque, whose voucher the manager
-// could cancel from the voucher window.
-std::string cambiaTipo(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
-  const std::string columnas = "p.prestamoid, p.referenciaprestamo, p.tipoprestamoid, p.saldoprestamo";
-  Fila p = m.azar(0.5) ? algunaFila(m, g,
-                                    "select " + columnas +
-                                        " from prestamos p where p.saldoprestamo > 0 and exists (select 1"
-                                        " from movibanco b join polizas z on z.polizaid = b.polizaid"
-                                        " and not z.cancelada where b.prestamoid = p.prestamoid) order by 1")
-                       : Fila{};
-  if (p.empty()) p = prestamoQueDebe(m, g, columnas);
-  if (p.empty()) return "";
+}  // namespace
+
+std::string cambiaDeTipo(Mundo& m, Sesion& g, const Fila& p) {
   const Fila n =
       algunaFila(m, g,
                  "select tipoprestamoid from tipoprestamo where tipoprestamoid in ('ORD', 'AHO', 'VIV')"
                  " and tipoprestamoid <> " +
-                     g.literal(p.at(2)) + " order by 1");
+                     g.literal(p.at(4)) + " order by 1");
   const Fila c =
       g.filas(
            "select rtrim(a.cuentaactivo), rtrim(b.cuentaactivo), rtrim(a.cuentaintnormalnocob),"
@@ -982,28 +980,38 @@ std::string cambiaTipo(Mundo& m) {
            "), 0) - coalesce((select sum(x.interespagoprestamo) from pagoprestamo x"
            "   where x.prestamoid = " +
            p.at(0) + "), 0), 0)::text from tipoprestamo a, tipoprestamo b" + " where a.tipoprestamoid = " +
-           g.literal(p.at(2)) + " and b.tipoprestamoid = " + g.literal(n.at(0)))
+           g.literal(p.at(4)) + " and b.tipoprestamoid = " + g.literal(n.at(0)))
           .at(0);
   const Centavos capital = centavos(p.at(3)), porCobrar = centavos(c.at(4));
   g.transaccion([&] {
-    g.valor("select cambiartipo(" + p.at(0) + ", " + g.literal(p.at(2)) + ", " + g.literal(n.at(0)) + ")");
+    g.valor("select cambiartipo(" + p.at(0) + ", " + g.literal(p.at(4)) + ", " + g.literal(n.at(0)) + ")");
   });
   m.modelo.asienta(
       g.esquema, "cambio de tipo del prestamo " + p.at(0),
       asiento({{c.at(0), -capital}, {c.at(1), capital}, {c.at(2), -porCobrar}, {c.at(3), porCobrar}}));
-  return "cambio del prestamo " + p.at(1) + " de " + p.at(2) + " a " + n.at(0) + " (capital " + p.at(3) +
+  return "cambio del prestamo " + p.at(1) + " de " + p.at(4) + " a " + n.at(0) + " (capital " + p.at(3) +
          ") en " + g.esquema;
 }
 
-// A loan written off: its capital outstanding leaves the portfolio
-// against its type's credit-risk reserve as far as the reserve holds (its
-// balance on this year's trial balance, opening balance included), the
-// rest an expense of the period; the interest it accrued and did not pay
-// goes back against the income it was accrued to.
-std::string castigaPrestamo(Mundo& m) {
+namespace {
+
+// Half the time a loan paid out by cheque, whose voucher the manager
+// could cancel from the voucher window.
+std::string cambiaTipo(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  const Fila p = prestamoQueDebe(m, g, "p.prestamoid, p.referenciaprestamo, p.saldoprestamo");
-  if (p.empty()) return "";
+  Fila p = m.azar(0.5) ? algunaFila(m, g,
+                                    "select " + kColumnasDePrestamo +
+                                        " from prestamos p where p.saldoprestamo > 0 and exists (select 1"
+                                        " from movibanco b join polizas z on z.polizaid = b.polizaid"
+                                        " and not z.cancelada where b.prestamoid = p.prestamoid) order by 1")
+                       : Fila{};
+  if (p.empty()) p = prestamoQueDebe(m, g, kColumnasDePrestamo);
+  return p.empty() ? "" : cambiaDeTipo(m, g, p);
+}
+
+}  // namespace
+
+std::string castiga(Mundo& m, Sesion& g, const Fila& p) {
   const Fila t =
       g.filas(
            "select rtrim(t.cuentaactivo), rtrim(t.cuentariesgocred), rtrim(t.cuentariesgocredres),"
@@ -1019,7 +1027,7 @@ std::string castigaPrestamo(Mundo& m) {
            " where p.prestamoid = " +
            p.at(0))
           .at(0);
-  const Centavos capital = centavos(p.at(2)), reserva = std::min(centavos(t.at(5)), capital),
+  const Centavos capital = centavos(p.at(3)), reserva = std::min(centavos(t.at(5)), capital),
                  porCobrar = centavos(t.at(6));
   g.transaccion([&] { g.valor("select castigoprestamo(" + p.at(0) + ", 'gerente')"); });
   m.modelo.asienta(g.esquema, "castigo del prestamo " + p.at(0),
@@ -1028,15 +1036,22 @@ std::string castigaPrestamo(Mundo& m) {
                             {t.at(2), capital - reserva},
                             {t.at(3), -porCobrar},
                             {t.at(4), porCobrar}}));
-  return "castigo del prestamo " + p.at(1) + " de saldo " + p.at(2) + " en " + g.esquema;
+  return "castigo del prestamo " + p.at(1) + " de saldo " + p.at(3) + " en " + g.esquema;
 }
+
+namespace {
+
+std::string castigaPrestamo(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p = prestamoQueDebe(m, g, kColumnasDePrestamo);
+  return p.empty() ? "" : castiga(m, g, p);
+}
+
+}  // namespace
 
 // ---- Credit lines.
 
-// The credit line of an application the committee authorised and nothing
-// was generated from yet, as the application window generates it.
-std::string abreLinea(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
+std::string abreLineaEn(Mundo& m, Sesion& g) {
   const Fila a = algunaFila(m, g,
                             "select a.solicitudprestamoid, rtrim(s.clavesocioint), a.tipoprestamoid,"
                             " t.clavefinalidad, t.tasa_normal, t.tasa_mora"
@@ -1060,6 +1075,10 @@ std::string abreLinea(Mundo& m) {
   });
   return "linea de credito " + referencia + " de " + limite + " en " + g.esquema;
 }
+
+namespace {
+
+std::string abreLinea(Mundo& m) { return abreLineaEn(m, m.gerente(m.rama())); }
 
 // What a withdrawal on a line posts, by the driver's rules: cash out, and
 // the line's asset up by it and by the opening charges its first standing
@@ -1085,25 +1104,31 @@ Asiento asientoDeDisposicion(Sesion& s, const std::string& referencia, Centavos 
   return a;
 }
 
-// A withdrawal on a line at the counter, up to what it has available or
-// now and then past it (refused).
-std::string disposicionLinea(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
-  const Fila l =
-      algunaFila(m, s,
-                 "select l.referencialinea, l.socioid, l.limitedecredito - l.saldo, rtrim(t.cuentaactivo)"
-                 "  from lineacredito l join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
-                 " where l.limitedecredito > l.saldo order by 1");
-  if (l.empty()) return "";
+}  // namespace
+
+const std::string kLineasConDisponible =
+    "select l.referencialinea, l.socioid, l.limitedecredito - l.saldo from lineacredito l"
+    " where l.limitedecredito > l.saldo order by 1";
+
+std::string disponeDeLinea(Mundo& m, Sesion& s, const Fila& l, bool deMas) {
   const double disponible = static_cast<double>(centavos(l.at(2))) / 100;
   const std::string importe =
-      m.azar(0.1) ? m.importe(disponible + 1, disponible + 1000) : m.importe(1, disponible / 2);
+      deMas ? m.importe(disponible + 1, disponible + 1000) : m.importe(1, disponible / 2);
   const Asiento esperado = asientoDeDisposicion(s, l.at(0), centavos(importe));
   const std::string folio =
       recibo(m, s, l.at(1), "[{\"tipo\":\"L0\",\"haber\":" + importe + ",\"concepto\":\"" + l.at(0) + "\"}]");
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "disposicion de " + importe + " (disponible " + l.at(2) + ") de la linea " + l.at(0) + ", folio " +
          folio + " (" + s.usuario + "@" + s.esquema + ")";
+}
+
+namespace {
+
+// Now and then past what the line has available (refused).
+std::string disposicionLinea(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila l = algunaFila(m, s, kLineasConDisponible);
+  return l.empty() ? "" : disponeDeLinea(m, s, l, m.azar(0.1));
 }
 
 // ---- Group payments.
@@ -1149,18 +1174,13 @@ Asiento asientoDeRenglonGrupal(Sesion& s, const Fila& r, const std::string& ahor
   return a;
 }
 
-// What a group contract owes on the calendar's date, applied member by
-// member under one folio, as the group payment window does. Now and then
-// a row goes with a VAT of the client's own, which the server must
-// ignore: it posts the VAT of what the row pays.
-std::string pagoGrupal(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
-  const Fila c = algunaFila(m, s, "select contratogrupo from contratogrupo order by 1");
-  if (c.empty()) return "";
+}  // namespace
+
+std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool ahorroDeTodos) {
   const std::string sabana =
       "select clavesocioint, referencia, importeamortizacion, interesnormal, interesmora,"
       " ahorro, cargo, seguro, iva, tipomovimiento, totalpago from spspagogrupal(" +
-      c.at(0) + ", 0, 0, 0, session_user::text)";
+      contrato + ", 0, 0, 0, session_user::text)";
   if (s.filas(sabana).empty()) return "";
   const std::string clave = s.literal(m.clave());
   std::string folio, total = "0";
@@ -1172,16 +1192,16 @@ std::string pagoGrupal(Mundo& m) {
         // key, as the window does; one that stood must be the first folio,
         // and the key sent again must be refused naming it.
         if (!folio.empty() &&
-            reenviadoConFolio(s, clave, folio, "select tomafoliopagogrupal(" + c.at(0) + ", " + clave + ")"))
+            reenviadoConFolio(s, clave, folio, "select tomafoliopagogrupal(" + contrato + ", " + clave + ")"))
           return;
         esperado.clear();
-        folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ", " + clave + ")");
+        folio = s.valor("select tomafoliopagogrupal(" + contrato + ", " + clave + ")");
         // The sheet read again under the folio's locks on the contract's
         // loans, so that what the model expects is what each row finds.
         for (const Fila& r : s.filas(sabana)) {
           // The savings column, typed by the teller for some members, and the
           // VAT sent.
-          const std::string ahorro = m.azar(0.5) ? m.importe(0.01, 500) : r.at(5);
+          const std::string ahorro = ahorroDeTodos || m.azar(0.5) ? m.importe(0.01, 500) : r.at(5);
           const std::string iva =
               m.azar(0.5) ? pesos(centavos(r.at(8)) + centavos(m.importe(0.01, 500))) : r.at(8);
           if (centavos(r.at(10)) <= 0 && centavos(ahorro) <= 0) continue;
@@ -1199,16 +1219,21 @@ std::string pagoGrupal(Mundo& m) {
       true);
   m.modelo.asienta(s.esquema, "folio grupal " + cajaDe(s).serie + "-" + folio, esperado);
   if (centavos(total) <= 0) return "";
-  return "pago grupal de " + total + " del contrato " + c.at(0) + ", folio " + folio + " (" + s.usuario +
+  return "pago grupal de " + total + " del contrato " + contrato + ", folio " + folio + " (" + s.usuario +
          "@" + s.esquema + ")";
 }
 
-// The manager cancels a group folio that stands. Half the time it is one
-// whose savings deposit its member still holds, all of it drawn first:
-// the cancellation would then leave the member below nothing.
-std::string cancelaFolioGrupal(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
-  const bool retirado = m.azar(0.5);
+namespace {
+
+std::string pagoGrupal(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila c = algunaFila(m, s, "select contratogrupo from contratogrupo order by 1");
+  return c.empty() ? "" : pagaGrupo(m, s, c.at(0), false);
+}
+
+}  // namespace
+
+std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& condicion) {
   const Fila f = algunaFila(
       m, g,
       retirado
@@ -1219,9 +1244,10 @@ std::string cancelaFolioGrupal(Mundo& m) {
             " cross join lateral (select sum(x.debe - x.haber) as saldo from movicaja x"
             "   where x.socioid = m.socioid and x.tipomovimientoid = m.tipomovimientoid"
             "     and x.estatusmovicaja = 'A') s"
-            " where not f.cancelado and s.saldo > 0 order by f.foliogrupalid desc limit 3"
-          : "select folio, seriecaja from foliogrupal where not cancelado"
-            " order by foliogrupalid desc limit 3");
+            " where not f.cancelado and s.saldo > 0 and " +
+                condicion + " order by f.foliogrupalid desc limit 3"
+          : "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and " + condicion +
+                " order by f.foliogrupalid desc limit 3");
   if (f.empty()) return "";
   std::string retiro;
   if (retirado) {
@@ -1239,6 +1265,11 @@ std::string cancelaFolioGrupal(Mundo& m) {
   return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total +
          (retiro.empty() ? "" : " tras retirar su ahorro, folio " + retiro) + " en " + g.esquema;
 }
+
+namespace {
+
+// Half the time a folio whose savings deposit its member still holds.
+std::string cancelaFolioGrupal(Mundo& m) { return cancelaFolio(m, m.gerente(m.rama()), m.azar(0.5), "true"); }
 
 // ---- Investments.
 

@@ -52,8 +52,16 @@ void creaAhorroConComision(Sesion& g);
 
 // A loan of one of the demo types given (an SQL list) granted by `g` on
 // the calendar's date, monthly, to a member; left to be paid out. Answers
-// what it granted.
-std::string otorga(Mundo& m, Sesion& g, const std::string& tipos);
+// what it granted, and its reference in `otorgado`. The caller may set
+// some terms (`de`): the application it is granted from and its member,
+// and a grant dated back the days given, so that instalments fall due by
+// the calendar's day.
+struct Condiciones {
+  std::string solicitud = "NULL", socio;
+  long diasAtras = 0;
+};
+std::string otorga(Mundo& m, Sesion& g, const std::string& tipos, std::string* otorgado = nullptr,
+                   const Condiciones* de = nullptr);
 
 // An SQL condition on a loan `p`: paid out, by a standing cash
 // disbursement, a bank movement or as an over-loan (whose voucher pays the
@@ -69,6 +77,68 @@ std::string devengoPrestamos(Mundo& m);
 // driver's rules: with the company's guarantee memorandum on and one to
 // three guarantors, the loan's amount in the type's memorandum accounts.
 Asiento ordenDeAvales(Sesion& s, const std::string& prestamo);
+
+// The columns of a loan the steps on one loan take, in this order: id,
+// reference, member, balance, type (an SQL list over `prestamos p`).
+extern const std::string kColumnasDePrestamo;
+
+// The loans of the branch not paid out at all, as the payouts take them:
+// id, reference, amount, member, the type's asset account and the type.
+extern const std::string kSinEntregar;
+
+// The teller's disbursement of a loan (a row of kSinEntregar): the loan's cash out,
+// and the member paying in what the loan withholds of its opening charges,
+// a line each, as the teller's window adds them.
+std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p);
+
+// A cheque for a loan drawn from the list given (a query of rows as
+// kSinEntregar's) as the bank window writes it: its voucher (bank credited
+// with the loan less what it withholds, the loan's asset debited, each
+// withheld charge credited) and the bank movement naming the loan.
+std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista);
+
+// A payment of a loan (kColumnasDePrestamo) on the calendar's date: what
+// is due (interest, arrears and their VAT, the capital due), part of the
+// capital, or the whole loan.
+std::string pagaPrestamo(Mundo& m, Sesion& s, const Fila& p);
+
+// A loan (kColumnasDePrestamo) moved to another type, as the loan
+// window's type change does: its capital outstanding and the interest it
+// has accrued and not paid go from the old type's accounts to the new
+// one's in one voucher.
+std::string cambiaDeTipo(Mundo& m, Sesion& g, const Fila& p);
+
+// A loan (kColumnasDePrestamo) written off: its capital outstanding leaves
+// the portfolio against its type's credit-risk reserve as far as the
+// reserve holds (its balance on this year's trial balance, opening balance
+// included), the rest an expense of the period; the interest it accrued
+// and did not pay goes back against the income it was accrued to.
+std::string castiga(Mundo& m, Sesion& g, const Fila& p);
+
+// The credit line of an application the committee authorised and nothing
+// was generated from yet, as the application window generates it; empty
+// when the branch has no such application.
+std::string abreLineaEn(Mundo& m, Sesion& g);
+
+// The credit lines with something available: reference, member, available.
+extern const std::string kLineasConDisponible;
+
+// A withdrawal on a line (a row of kLineasConDisponible) at the counter,
+// up to half what it has available, or past it (`deMas`, refused).
+std::string disponeDeLinea(Mundo& m, Sesion& s, const Fila& l, bool deMas);
+
+// What a group contract owes on the calendar's date, applied member by
+// member under one folio, as the group payment window does, with savings
+// typed for some members (for every one, `ahorroDeTodos`). Now and then a
+// row goes with a VAT of the client's own, which the server must ignore:
+// it posts the VAT of what the row pays.
+std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool ahorroDeTodos);
+
+// The manager cancels a group folio that stands (`f`, a `foliogrupal`
+// meeting the SQL condition given). One `retirado` is a folio whose
+// savings deposit its member still holds, all of it drawn first: the
+// cancellation would then leave the member below nothing.
+std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& condicion);
 
 // What a loan payment posts, by the driver's rules, from the loan as it
 // stands before it: cash in; capital off the type's asset (once written

@@ -1,7 +1,10 @@
 #include "sesiones.h"
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
+
+#include "escenarios.h"
 
 Sorteo::Sorteo(std::vector<const Operacion*> activas) : activas(std::move(activas)) {
   for (const Operacion* o : this->activas) pesoTotal += o->peso;
@@ -49,10 +52,12 @@ const std::vector<const char*> kSolas = {
     "desembolso_doble_banco_comision",
 };
 
+// A targeted step computes what it posts before posting, as those above,
+// and its races wait for their own locks: each plays alone too.
 bool sola(const Operacion& op) {
   for (const char* nombre : kSolas)
     if (!std::strcmp(nombre, op.nombre)) return true;
-  return false;
+  return std::any_of(kEscenarios.begin(), kEscenarios.end(), [&](const Operacion& e) { return &e == &op; });
 }
 
 Paso juega(Mundo& m, const Operacion& op, bool conCortes) {
@@ -84,10 +89,12 @@ Paso juega(Mundo& m, const Operacion& op, bool conCortes) {
 
 }  // namespace
 
-std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const Sorteo& sorteo) {
+std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const Sorteo& sorteo,
+                             const Operacion* primera) {
   std::vector<Paso> pasos(mundos.size());
   if (mundos.size() == 1) {
-    pasos[0] = juega(*mundos[0], sorteo.elige(*mundos[0]), false);
+    const Operacion& op = sorteo.elige(*mundos[0]);
+    pasos[0] = juega(*mundos[0], primera ? *primera : op, false);
     return pasos;
   }
   // Each world draws its operation first, so the draw is the same however
@@ -97,6 +104,7 @@ std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const Sorteo& so
   for (Mundo* m : mundos) ops.push_back(&sorteo.elige(*m));
   if (mundos.front()->azar(kPrisas))
     for (const Operacion*& op : ops) op = ops.front();
+  if (primera) ops.front() = primera;
   std::vector<std::thread> hilos;
   for (size_t i = 0; i < mundos.size(); ++i)
     if (!sola(*ops[i])) hilos.emplace_back([&, i] { pasos[i] = juega(*mundos[i], *ops[i], true); });

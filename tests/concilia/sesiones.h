@@ -38,7 +38,9 @@ constexpr double kPrisas = 0.25;
 // One round: a step drawn on each world, all played at once, each world in
 // a thread of its own with its own connections; a step of an operation the
 // server cannot yet play beside others (kSolas) waits for the rest and
-// plays alone. Answers each world's step, in the worlds' order.
-std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const Sorteo& sorteo);
+// plays alone. The first world plays `primera` instead of its draw when
+// one is given. Answers each world's step, in the worlds' order.
+std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const Sorteo& sorteo,
+                             const Operacion* primera = nullptr);
 
 #endif
