@@ -33,11 +33,25 @@ drop trigger if exists amortizaciones_prestamo on amortizaciones;
 create trigger amortizaciones_prestamo before insert on amortizaciones
   for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null or new.aplicaiva is null)
   execute function copiaprestamoencuota();
+-- An instalment updated without them, or moved to another loan, takes its
+-- loan's after the update: a trigger before every update locked the row
+-- (and wrote the lock) for each payment, whatever its condition said.
+create or replace function copiaprestamoencuotacambiada() returns trigger
+language plpgsql as $$
+begin
+  update amortizaciones a
+     set tipoprestamoid = p.tipoprestamoid, tasamoratoriaentera = p.tasamoratoriaentera,
+         aplicaiva = coalesce(t.aplicaivaprestamo = 'S', false)
+    from prestamos p left join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+   where a.amortizacionid = new.amortizacionid and p.prestamoid = a.prestamoid;
+  return null;
+end;
+$$;
 drop trigger if exists amortizaciones_prestamo_cambia on amortizaciones;
-create trigger amortizaciones_prestamo_cambia before update on amortizaciones
+create trigger amortizaciones_prestamo_cambia after update on amortizaciones
   for each row when (new.tipoprestamoid is null or new.tasamoratoriaentera is null or new.aplicaiva is null
                      or new.prestamoid <> old.prestamoid)
-  execute function copiaprestamoencuota();
+  execute function copiaprestamoencuotacambiada();
 
 create or replace function copiaprestamoencuotas() returns trigger
 language plpgsql as $$

@@ -12,6 +12,27 @@ $$;
 create or replace aggregate sumaentera(bigint) (sfunc = int8pl, stype = bigint, combinefunc = int8pl,
                                                 parallel = safe);
 
+-- The day a loan's capital paid from the front first reached an amount,
+-- never before the instalment's due day (p_vence), and the front's
+-- capital-days at the end of that day, from the loan's payments in order:
+-- their dates, their running front and their running capital-days up to
+-- p_fecha (negative). The first payment at or past the amount is found by
+-- binary search (amounts are in cents: below it is below it by half a
+-- cent); at or before the due day it is the due day, with the figure the
+-- caller had for it (p_diasvence); never reached, p_fecha and its figure
+-- (p_diascorte).
+create or replace function diaalcanzado(p_cifra numeric, p_fechas date[], p_frentes numeric[], p_dias numeric[],
+                                        p_vence date, p_diasvence numeric, p_fecha date, p_diascorte numeric)
+returns table (dia date, dias numeric)
+language sql immutable parallel safe as $$
+  select case when k.paso is null then p_fecha when p_fechas[k.paso] <= p_vence then p_vence
+              else p_fechas[k.paso] end,
+         case when k.paso is null then p_diascorte when p_fechas[k.paso] <= p_vence then p_diasvence
+              else (p_fechas[k.paso] - p_fecha) * p_frentes[k.fin] - p_dias[k.fin] end
+    from (select j.paso, width_bucket(p_fechas[j.paso], p_fechas) as fin
+            from (select nullif(width_bucket(p_cifra - 0.005, p_frentes) + 1, cardinality(p_frentes) + 1) as paso) j) k;
+$$;
+
 -- Rule: the payments up to the day are applied as the loan applied them
 -- (abonapagos): capital to the instalments due on the payment's date,
 -- oldest first, and the rest to the last instalments, as each payment row
@@ -173,22 +194,8 @@ language sql stable as $$
                                 least(c.hastacapital, x.monto - f.alfinal) as tope) u
      -- The day the front reaches desde (l) and tope (h), never before the
      -- due day, and the capital-days at the end of it.
-     cross join lateral (
-       select case when k.paso is null then p_fecha when p.fechas[k.paso] <= c.fecha then c.fecha
-                   else p.fechas[k.paso] end as dia,
-              case when k.paso is null then f.diasalcorte when p.fechas[k.paso] <= c.fecha then f.dias
-                   else (p.fechas[k.paso] - p_fecha) * p.frentes[k.fin] - p.dias[k.fin] end as dias
-         from (select j.paso, width_bucket(p.fechas[j.paso], p.fechas) as fin
-                 from (select nullif(width_bucket(u.desde - 0.005, p.frentes) + 1, cardinality(p.frentes) + 1)
-                                as paso) j) k) l
-     cross join lateral (
-       select case when k.paso is null then p_fecha when p.fechas[k.paso] <= c.fecha then c.fecha
-                   else p.fechas[k.paso] end as dia,
-              case when k.paso is null then f.diasalcorte when p.fechas[k.paso] <= c.fecha then f.dias
-                   else (p.fechas[k.paso] - p_fecha) * p.frentes[k.fin] - p.dias[k.fin] end as dias
-         from (select j.paso, width_bucket(p.fechas[j.paso], p.fechas) as fin
-                 from (select nullif(width_bucket(u.tope - 0.005, p.frentes) + 1, cardinality(p.frentes) + 1)
-                                as paso) j) k) h
+     cross join lateral diaalcanzado(u.desde, p.fechas, p.frentes, p.dias, c.fecha, f.dias, p_fecha, f.diasalcorte) l
+     cross join lateral diaalcanzado(u.tope, p.fechas, p.frentes, p.dias, c.fecha, f.dias, p_fecha, f.diasalcorte) h
   ),
   -- What each instalment due owes on the day.
   debe as (
