@@ -68,9 +68,11 @@ const std::vector<Invariante> kInvariantes = {
      " where c.capital <> m.saldo"},
 
     // Per portfolio account of the loan types: the ledger against the
-    // capital the loans of those types owe (as above) and the credit lines
-    // of those types have drawn, so nothing reaches the account without its
-    // loan or line.
+    // capital the loans of those types owe (as above), the credit lines of
+    // those types have drawn and the PROCAMPO loans of those types owe (what
+    // the bank movements naming each, whose voucher stands, debit the
+    // account, less the capital paid off), so nothing reaches the account
+    // without its loan or line.
     {"cartera_por_cuenta", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaactivo) as cuenta,"
@@ -79,7 +81,16 @@ const std::vector<Invariante> kInvariantes = {
      "   group by rtrim(t.cuentaactivo)"
      "   union all"
      "  select rtrim(t.cuentaactivo), sum(l.saldo) from lineacredito l"
-     "    join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid group by rtrim(t.cuentaactivo)),"
+     "    join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid group by rtrim(t.cuentaactivo)"
+     "   union all"
+     "  select rtrim(t.cuentaactivo),"
+     "         sum(coalesce((select sum(l.debe) from movibanco b"
+     "                         join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+     "                         join movipolizas l on l.referencia_pol = b.polizaid and l.cuentaid = "
+     "t.cuentaactivo"
+     "                        where b.procampoid = q.procampoid), 0) - (q.montoprestamo - q.saldoprestamo))"
+     "    from procampo q join tipoprestamo t on t.tipoprestamoid = q.tipoprestamoid"
+     "   group by rtrim(t.cuentaactivo)),"
      " mayor as ("
      "  select rtrim(l.cuentaid) as cuenta, sum(l.debe - l.haber) as saldo"
      "    from movipolizas l join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
@@ -182,8 +193,8 @@ const std::vector<Invariante> kInvariantes = {
      "select no_cuenta::text, importe::text from diferencia where importe <> 0"},
 
     // Each till's cash account against the cash lines of the standing
-    // receipts (with the line that takes a savings commission in apart)
-    // and investment movements that moved it.
+    // receipts (with the line that takes a savings commission in apart),
+    // investment movements and PROCAMPO pay-offs that moved it.
     {"caja_contra_mayor", Modo::Ninguna,
      "with cajas as (select distinct rtrim(cuentacaja) as cuenta from parametros where btrim(cuentacaja) <> "
      "''),"
@@ -191,7 +202,10 @@ const std::vector<Invariante> kInvariantes = {
      "            union select c.nummovimiento from movicaja m join movipolizas c on c.referencia_pol = "
      "m.polizaid"
      "                    and c.descripcion = 'Poliza Aut.comision' where m.estatusmovicaja = 'A'"
-     "            union select nummovimiento from movinversion where estatus = 'A'),"
+     "            union select nummovimiento from movinversion where estatus = 'A'"
+     "            union select l.nummovimiento from pagosprocampo g"
+     "                    join polizas z on z.polizaid = g.polizaid and not z.cancelada"
+     "                    join movipolizas l on l.referencia_pol = g.polizaid),"
      " diferencia as ("
      "  select c.cuenta,"
      "         coalesce((select sum(l.debe - l.haber) from movipolizas l join lineas x on x.id = "

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "carreras.h"
+#include "procampo.h"
 
 namespace {
 
@@ -115,13 +116,15 @@ Filas importaConClave(Sesion& s, const std::string& clave, const std::string& co
   return respuesta;
 }
 
-// A posting of the lines given (account, debits less credits); an account
-// named twice adds up.
+}  // namespace
+
 Asiento asiento(std::initializer_list<std::pair<std::string, Centavos>> lineas) {
   Asiento a;
   for (const auto& [cuenta, importe] : lineas) a[cuenta] += importe;
   return a;
 }
+
+namespace {
 
 // The account a movement type's deposits go to.
 std::string cuentaDeTipo(Sesion& s, const std::string& tipo) {
@@ -175,10 +178,13 @@ std::string reciboDeAhorro(Mundo& m, Sesion& s, const std::string& socio, const 
   return folio;
 }
 
-// The company's VAT rate in ten-thousandths.
+}  // namespace
+
 long long tasaIva(Sesion& s) {
   return std::atoll(s.valor("select round(iva * 10000) from empresa order by empresaid limit 1").c_str());
 }
+
+namespace {
 
 // An opening charge of a loan or line of a type, by the driver's rules:
 // each opening rule of the charges asked (`tipos`, an SQL list) whose range
@@ -206,12 +212,8 @@ std::vector<Cargo> cargosDeApertura(Sesion& s, const std::string& tipoprestamo, 
   return cargos;
 }
 
-// A voucher line: account, debit, credit and loan (NULL for none).
-using LineaPoliza = std::tuple<std::string, std::string, std::string, std::string>;
+}  // namespace
 
-// A voucher the way the voucher and bank windows write one: the number
-// drawn, the header, then each line (account, debit, credit, loan); answers
-// the voucher and the id of each line.
 std::pair<std::string, std::vector<std::string>> poliza(Sesion& s, const Fecha& fecha, int periodo,
                                                         const char* tipo, const std::string& concepto,
                                                         const std::vector<LineaPoliza>& lineas) {
@@ -229,8 +231,6 @@ std::pair<std::string, std::vector<std::string>> poliza(Sesion& s, const Fecha& 
                           ", " + haber + ", '', '', " + s.literal(concepto) + ", " + prestamo + ")"));
   return {id, ids};
 }
-
-}  // namespace
 
 const char* const kAhorroConComision = "AC";
 
@@ -1272,72 +1272,6 @@ namespace {
 // Half the time a folio whose savings deposit its member still holds.
 std::string cancelaFolioGrupal(Mundo& m) { return cancelaFolio(m, m.gerente(m.rama()), m.azar(0.5), "true"); }
 
-// ---- PROCAMPO.
-
-// A PROCAMPO loan as its window stores one, granted on the calendar's day
-// and due in one to five months: hectares (in odd cents) at a credit per
-// hectare, the interest to maturity taken in advance, the commissions per
-// hectare and per cheque withheld; each figure by the driver's rules,
-// which the server must find its own.
-std::string otorgaProcampo(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
-  const Fila t = algunaFila(m, g,
-                            "select tipoprestamoid, tasa_normal, tasa_mora, round(tasa_normal * 10000)"
-                            " from tipoprestamo where tipoprestamoid in ('ORD', 'AHO', 'VIV') order by 1");
-  if (t.empty()) return "";
-  const std::string hectareas = m.importe(1, 20), credito = m.importe(500, 1500),
-                    porHectarea = m.importe(0, 30), porCheque = m.importe(0, 50);
-  const long dias = m.entre(30, 150);
-  const Fecha otorga = m.hoy(), vence{otorga.dias + dias};
-  const Centavos monto = redondea(centavos(hectareas) * centavos(credito), 1, 100);
-  const Centavos interes = redondea(monto, std::atoll(t.at(3).c_str()) * dias, 36000LL * 10000);
-  const Centavos entregado =
-      monto - redondea(centavos(porHectarea) * centavos(hectareas), 1, 100) - centavos(porCheque) - interes;
-  std::string referencia;
-  g.transaccion([&] {
-    referencia = g.valor("select referencia from nextprocampo()");
-    g.valor("select spiprocampo(" + g.literal(t.at(0)) + ", 0, 0, " + g.literal(referencia) + ", " +
-            pesos(monto) + ", " + pesos(monto) + ", 1, '" + otorga.iso() + "', '" + vence.iso() + "', " +
-            t.at(1) + ", " + t.at(2) + ", 30, 0, 0, '" + vence.iso() + "', '" + otorga.iso() + "', " +
-            hectareas + ", " + credito + ", " + porHectarea + ", " + porCheque + ", " + pesos(interes) +
-            ", " + pesos(entregado) + ")");
-  });
-  return "prestamo PROCAMPO " + referencia + " " + t.at(0) + " de " + pesos(monto) + " (" + hectareas +
-         " ha a " + credito + "), interes " + pesos(interes) + ", entregado " + pesos(entregado) + " en " +
-         g.esquema;
-}
-
-// A PROCAMPO loan paid off at the teller's till today: its balance, and
-// for each day past maturity arrears at its late rate on the balance, with
-// VAT at the company's rate when its type bears it.
-std::string liquidaProcampo(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
-  const Fila p =
-      algunaFila(m, s,
-                 "select p.procampoid, p.referenciaprestamo, p.saldoprestamo,"
-                 " greatest(current_date - p.fecha_vencimiento, 0), round(p.tasa_moratoria * 10000),"
-                 " rtrim(t.cuentaactivo), rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo"
-                 " from procampo p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-                 " where p.saldoprestamo > 0 order by 1");
-  if (p.empty()) return "";
-  const Centavos saldo = centavos(p.at(2));
-  const Centavos moratorio =
-      redondea(saldo, std::atoll(p.at(4).c_str()) * std::atoll(p.at(3).c_str()), 36000LL * 10000);
-  const Centavos iva = p.at(8) == "S" ? redondea(moratorio, tasaIva(s), 10000) : 0;
-  const Caja c = cajaDe(s);
-  std::string pago;
-  s.transaccion([&] {
-    pago = s.valor("select pagoprocampo(" + p.at(0) + ", current_date::text, " + s.literal(c.cuenta) + ", " +
-                   s.literal(c.serie) + ")");
-  });
-  m.modelo.asienta(
-      s.esquema, "pago PROCAMPO " + pago,
-      asiento(
-          {{c.cuenta, saldo + moratorio + iva}, {p.at(5), -saldo}, {p.at(6), -moratorio}, {p.at(7), -iva}}));
-  return "liquidacion PROCAMPO " + p.at(1) + " de " + p.at(2) + " con moratorio " + pesos(moratorio) +
-         " e IVA " + pesos(iva) + " (" + s.usuario + "@" + s.esquema + ")";
-}
-
 // ---- Investments.
 
 // A term deposit of a member, dated up to four months back so some
@@ -1672,9 +1606,7 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_devengo_contra_cobro", true, 2, cancelaDevengoContraCobro},
     {"sobreprestamo_contra_pago", true, 3, sobreprestamoContraPago},
     {"otorga_procampo", true, 1, otorgaProcampo},
-    // A PROCAMPO loan's grant posts no voucher: its pay-off takes the
-    // portfolio account below its loans.
-    {"liquida_procampo", false, 1, liquidaProcampo},
+    {"liquida_procampo", true, 1, liquidaProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 2, cancelaFolioGrupal},
     {"sobreprestamo", true, 1, sobreprestamo},
