@@ -834,6 +834,7 @@ declare
 begin
   perform exigemodulo('0304', '0501');
   perform exigepolizacapturada(p_referencia_pol);
+  perform exigelineapoliza(p_descripcion, p_referencia_mov);
   insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
                            identific_descr, descripcion, prestamoid, inversionid)
   values (p_referencia_pol, coalesce(p_cuentaid, ''), coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
@@ -855,6 +856,7 @@ begin
   perform exigemodulo('0304', '0501');
   perform exigepolizacapturada(m.referencia_pol) from movipolizas m where m.nummovimiento = p_nummovimiento;
   perform exigepolizacapturada(p_referencia_pol);
+  perform exigelineapoliza(p_descripcion, p_referencia_mov);
   update movipolizas
      set referencia_pol = p_referencia_pol, cuentaid = p_cuentaid, referencia_mov = coalesce(p_referencia_mov, ''),
          tipo_mov = coalesce(p_tipo_mov, ''), debe = round(p_debe, 2), haber = round(p_haber, 2),

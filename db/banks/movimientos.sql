@@ -85,7 +85,8 @@ $$;
 -- printed marks start unset. Each loan whose asset the voucher debits (a
 -- disbursement, one loan or a group's) is locked in id order and may not
 -- have received, by any path, more than its amount (exigedesembolso); the
--- opening charges the voucher withholds are paid (marcaretencionesbanco).
+-- opening charges the voucher withholds are paid (marcaretencionesbanco). A
+-- PROCAMPO loan is handed over once (exigeentregaprocampo).
 -- Returns the movement's id.
 create or replace function spimovibanco(p_tipo text, p_prestamoid bigint, p_no_cuenta text, p_polizaid bigint,
                                         p_consecutivo bigint, p_serie text, p_referencia text, p_concepto text,
@@ -110,6 +111,7 @@ begin
                    order by m.prestamoid loop
     perform exigedesembolso(prestamo, 0);
   end loop;
+  perform exigeentregaprocampo(p_procampoid, null);
   select nocheque into cheque from banco where no_cuenta = p_no_cuenta::char(15) for update;
   if p_tipo::char(2) = '02' then
     referencia := 'CH-' || lpad(cheque::text, 5, '0');
@@ -131,6 +133,30 @@ begin
   return id;
 exception when unique_violation then
   perform yaexiste('el movimiento bancario de la poliza', p_polizaid::text);
+end;
+$$;
+
+-- Rule: a PROCAMPO loan is handed over once: a bank movement may name it
+-- only while no other movement whose voucher stands does. The loan is
+-- locked first, so of two hand-overs at once the second sees the first.
+create or replace function exigeentregaprocampo(p_procampoid bigint, p_movibancoid bigint) returns void
+language plpgsql as $$
+declare
+  prestamo text;
+  otro text;
+begin
+  if coalesce(p_procampoid, 0) = 0 then
+    return;
+  end if;
+  select referenciaprestamo into prestamo from procampo where procampoid = p_procampoid for update;
+  perform exigefila(found, 'el prestamo PROCAMPO', p_procampoid::text);
+  select m.referenciamovi into otro
+    from movibanco m join polizas z on z.polizaid = m.polizaid and not z.cancelada
+   where m.procampoid = p_procampoid and m.movibancoid is distinct from p_movibancoid
+   limit 1;
+  if found then
+    raise exception 'El prestamo PROCAMPO % ya se entrego con el movimiento bancario %', prestamo, otro;
+  end if;
 end;
 $$;
 
@@ -157,6 +183,7 @@ begin
   end if;
   perform revisamovibanco(p_no_cuenta, m.serie, m.referenciamovi, p_tipo, p_concepto, p_beneficiario, p_polizaid,
                           p_movipolizaid);
+  perform exigeentregaprocampo(p_procampoid, p_movibancoid);
   update movibanco
      set tipomovibancoid = p_tipo, prestamoid = nullif(p_prestamoid, 0), concepto = p_concepto,
          beneficiario = p_beneficiario, fecha_pen = textoafecha(p_fecha_pen),

@@ -1,7 +1,11 @@
 -- The demo's PROCAMPO lending: the loan type "PRO" the PROCAMPO window
 -- proposes, with its rate, and one loan of 8 hectares granted a month ago
 -- to the branch's farmer member, with the member's person as beneficiary
--- and producer. Loading it again changes nothing.
+-- and producer, handed over on its grant date by a BBVA cheque as the bank
+-- window writes it (the type's portfolio debited with the amount, the bank
+-- credited with what is handed over, the interest and commissions withheld
+-- to their income), so the portfolio account agrees with the loan from the
+-- start. Loading it again changes nothing.
 
 insert into tipoprestamo (tipoprestamoid, desctipoprestamo, metodoamortizacion, tasa_normal, tasa_mora,
                           aplicaivaprestamo, diastraspasoavencida, cuentaactivo, cuentaactivovencida,
@@ -23,6 +27,10 @@ declare
   campesino record;
   beneficiario bigint;
   id bigint;
+  prestamo text;
+  n record;
+  poliza bigint;
+  lineabanco bigint;
 begin
   if exists (select 1 from procampo) then
     return;
@@ -49,5 +57,21 @@ begin
                       7704, 7704, 1, otorga::text, (otorga + 60)::text, 18, 30, 60, 0, 0, (otorga + 60)::text,
                       otorga::text, 8, 963, 20, 7, 231.12, 7305.88, 0, 0, campesino.sujetoid, 'PRC-2024-00815',
                       'S-0001');
+
+  -- Handed over when the demo's bank is there (a partial load may leave it out).
+  if not exists (select 1 from banco where no_cuenta = '0147852369') then
+    return;
+  end if;
+  select referenciaprestamo into prestamo from procampo where procampoid = id;
+  select * into n from rconspoliza(extract(year from otorga)::int, extract(month from otorga)::int, 'E', 'GE', 'P');
+  poliza := spipoliza(n.referencia, 'GE', 'P', n.numero_poliza, extract(year from otorga)::int,
+                      extract(month from otorga)::int, '', otorga::text, 'E', '', '',
+                      'Entrega del prestamo PROCAMPO ' || prestamo, otorga::text);
+  lineabanco := spimovipoliza(poliza, '1-01-02-01-00-00-00', 'DEMO', '', 0, 7305.88, '', '', 'BBVA');
+  perform spimovipoliza(poliza, '1-03-02-01-00-00-00', 'DEMO', '', 7704, 0, '', '', 'Demo');
+  perform spimovipoliza(poliza, '4-01-01-00-00-00-00', 'DEMO', '', 0, 231.12, '', '', 'Demo');
+  perform spimovipoliza(poliza, '4-02-00-00-00-00-00', 'DEMO', '', 0, 167.00, '', '', 'Demo');
+  perform spimovibanco('02', 0, '0147852369', poliza, 0, 'GE', 'ENT-' || prestamo, 'Prestamo PROCAMPO ' || prestamo,
+                       'Productor del prestamo ' || prestamo, 'N', otorga::text, 'N', lineabanco, id);
 end;
 $$;

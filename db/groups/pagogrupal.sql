@@ -104,8 +104,8 @@ returns table (orden integer, prestamoid bigint, referenciaprestamo varchar, gru
 language sql stable as $$
   select (row_number() over (order by x.integrante nulls last, x.prestamoid))::integer, x.prestamoid,
          x.referenciaprestamo, x.grupo, x.clavesocioint, x.nombre, x.tasa, x.capital, x.interes, x.moratorio,
-         x.ivainteres, x.ivamoratorio, x.cobranza, round(x.cobranza * ivaempresa(), 2), x.seguro,
-         case when aplicaivacargo(x.prestamoid, 1) then round(x.seguro * ivaempresa(), 2) else 0.00 end
+         x.ivainteres, x.ivamoratorio, x.cobranza, ivacargoprestamo(x.prestamoid, null, x.cobranza), x.seguro,
+         ivacargoprestamo(x.prestamoid, 1, x.seguro)
     from (select p.prestamoid, p.referenciaprestamo, g.grupo, s.clavesocioint,
                  coalesce(k.cobranza, 0) as cobranza, coalesce(k.seguro, 0) as seguro,
                  btrim(concat_ws(' ', btrim(j.nombre), btrim(j.paterno), btrim(j.materno))) as nombre,
@@ -338,8 +338,8 @@ begin
   if p_tipopago = 2 and round(p_interes + p_moratorio + p_iva + p_cargo + p_seguro, 2) <> 0 then
     raise exception 'Un desembolso no lleva interes ni cargos';
   end if;
-  ivacargo := round(round(p_cargo, 2) * ivaempresa(), 2);
-  ivaseguro := case when aplicaivacargo(p.prestamoid, 1) then round(round(p_seguro, 2) * ivaempresa(), 2) else 0 end;
+  ivacargo := ivacargoprestamo(p.prestamoid, null, round(p_cargo, 2));
+  ivaseguro := ivacargoprestamo(p.prestamoid, 1, round(p_seguro, 2));
   antes := fotoprestamo(p.prestamoid);
   select * into adeudo from spscalculopago(p.prestamoid, session_user::text);
 
@@ -421,6 +421,29 @@ exception when unique_violation then
   raise exception 'El prestamo % ya se aplico en el folio %', p_referencia, p_folio;
 end;
 $$;
+
+-- Rule: a member's row pays capital only when its loan is left owing no
+-- arrears: what the row pays of them and what the folio's bonus waives of
+-- them (applied after the rows, in the same transaction) cover what the
+-- loan owed when the row was applied. Checked at commit, on the row as it
+-- then stands.
+create or replace function exigemoratoriogrupal() returns trigger
+language plpgsql as $$
+declare
+  g pagogrupal;
+begin
+  select * into g from pagogrupal where pagogrupalid = new.pagogrupalid;
+  if found and g.tipopago <> 2 and g.capital > 0 and g.moratorio + g.bonificacion < g.moratoriodebido then
+    raise exception 'El pago grupal del prestamo % abona capital con % de interes moratorio pendiente',
+      (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = g.prestamoid),
+      to_char(g.moratoriodebido - g.moratorio - g.bonificacion, 'FM999,999,999,990.00');
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists pagogrupal_moratorio on pagogrupal;
+create constraint trigger pagogrupal_moratorio after insert or update on pagogrupal
+  deferrable initially deferred for each row execute function exigemoratoriogrupal();
 
 -- Rule: the bonus of a group payment waives arrears, after the members'
 -- rows are applied: shared over the folio's loans in proportion to the

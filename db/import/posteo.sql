@@ -404,6 +404,50 @@ begin
 end;
 $$;
 
+-- The round of each line of a file of payments (pg_temp.pagoimportado,
+-- importapagos), answering how many there are. A line comes after its
+-- loan's line before it and after an earlier line with its bank reference;
+-- a round of many loans is then taken in stretches of at most
+-- p_lineasporronda lines, in line order, so each stretch reads, pays and
+-- copies its loans in memory and a line costs the same whether the file
+-- pays a few loans many times or many loans once.
+create or replace function rondasdepagos(p_lineasporronda integer) returns integer
+language plpgsql as $$
+declare
+  cambiadas integer;
+begin
+  update pg_temp.pagoimportado x set ronda = o.ronda
+    from (select w.n, row_number() over (partition by w.prestamoid order by w.n)::integer as ronda
+            from pg_temp.pagoimportado w where w.previo is null) o
+   where x.n = o.n;
+  loop
+    update pg_temp.pagoimportado x set ronda = b.ronda
+      from (select x2.n, max(w.ronda) + 1 as ronda
+              from pg_temp.pagoimportado x2
+              join pg_temp.pagoimportado w on w.banco = x2.banco and w.n < x2.n and w.previo is null
+             where x2.previo is null and x2.banco <> ''
+             group by x2.n) b
+     where x.n = b.n and b.ronda > x.ronda;
+    get diagnostics cambiadas = row_count;
+    exit when cambiadas = 0;
+    update pg_temp.pagoimportado x set ronda = o.ronda
+      from (select w.n, (w.rango + max(w.ronda - w.rango) over (partition by w.prestamoid order by w.n
+                                                                 rows unbounded preceding))::integer as ronda
+              from (select v.n, v.prestamoid, v.ronda, row_number() over (partition by v.prestamoid order by v.n)
+                             as rango
+                      from pg_temp.pagoimportado v where v.previo is null) w) o
+     where x.n = o.n and o.ronda <> x.ronda;
+  end loop;
+  update pg_temp.pagoimportado x set ronda = o.ronda
+    from (select w.n, dense_rank() over (order by w.ronda, w.tramo)::integer as ronda
+            from (select v.n, v.ronda, (row_number() over (partition by v.ronda order by v.n) - 1) / p_lineasporronda
+                           as tramo
+                    from pg_temp.pagoimportado v where v.previo is null) w) o
+   where x.n = o.n and o.ronda <> x.ronda;
+  return coalesce((select max(x.ronda) from pg_temp.pagoimportado x), 0);
+end;
+$$;
+
 -- A file of referenced payments, each line as imp_pagoprestamo posts one
 -- and in file order, but as sets. Lines of different loans do not touch
 -- each other, and a line reads what its loan owes after the lines of the
@@ -431,7 +475,6 @@ declare
   ejercicio_hoy constant integer := extract(year from current_date)::integer;
   periodo_hoy constant integer := extract(month from current_date)::integer;
   rondas integer;
-  cambiadas integer;
   n integer;
   primerfolio bigint;
   primernumero bigint;
@@ -510,36 +553,15 @@ begin
   -- The series' counters, then the loans the file pays, in the one order
   -- every posting keeps.
   perform apartafoliocaja(p_serie);
+  -- Each loan found by its key: a join here walks the loans' index from
+  -- the first loan to the file's last.
   perform 1 from prestamos p
-   where p.prestamoid in (select x.prestamoid from pg_temp.pagoimportado x where x.previo is null)
+   where p.prestamoid = any(array(select distinct x.prestamoid from pg_temp.pagoimportado x where x.previo is null))
    order by p.prestamoid for update;
 
-  -- A line's round: after the loan's line before it, and after an earlier
-  -- line with its bank reference.
-  update pg_temp.pagoimportado x set ronda = o.ronda
-    from (select w.n, row_number() over (partition by w.prestamoid order by w.n)::integer as ronda
-            from pg_temp.pagoimportado w where w.previo is null) o
-   where x.n = o.n;
-  loop
-    update pg_temp.pagoimportado x set ronda = b.ronda
-      from (select x2.n, max(w.ronda) + 1 as ronda
-              from pg_temp.pagoimportado x2
-              join pg_temp.pagoimportado w on w.banco = x2.banco and w.n < x2.n and w.previo is null
-             where x2.previo is null and x2.banco <> ''
-             group by x2.n) b
-     where x.n = b.n and b.ronda > x.ronda;
-    get diagnostics cambiadas = row_count;
-    exit when cambiadas = 0;
-    update pg_temp.pagoimportado x set ronda = o.ronda
-      from (select w.n, (w.rango + max(w.ronda - w.rango) over (partition by w.prestamoid order by w.n
-                                                                 rows unbounded preceding))::integer as ronda
-              from (select v.n, v.prestamoid, v.ronda, row_number() over (partition by v.prestamoid order by v.n)
-                             as rango
-                      from pg_temp.pagoimportado v where v.previo is null) w) o
-     where x.n = o.n and o.ronda <> x.ronda;
-  end loop;
-
-  select coalesce(max(x.ronda), 0) into rondas from pg_temp.pagoimportado x;
+  -- 200 lines: a stretch's loans and their instalments (some 5,000 rows)
+  -- are read, paid and copied within the server's default working memory.
+  rondas := rondasdepagos(200);
   for r in 1 .. rondas loop
     perform aplicarondapagos(r, calculo, u.cuentacaja);
   end loop;

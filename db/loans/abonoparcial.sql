@@ -10,11 +10,23 @@ language sql stable as $$
   select coalesce((select e.iva from empresa e where e.empresaid = 1), 0);
 $$;
 
--- Whether a rule of the loan's type of that charge applies VAT.
-create or replace function aplicaivacargo(p_prestamoid bigint, p_tipocargo integer) returns boolean
+-- Rule: the VAT rate of a loan's charge is the company's for a collection
+-- charge (no charge type: a service) always, and for another charge when a
+-- rule of that charge of the loan's type applies VAT; else 0.
+drop function if exists aplicaivacargo(bigint, integer);
+create or replace function tasaivacargo(p_prestamoid bigint, p_tipocargo integer) returns numeric
 language sql stable as $$
-  select exists (select 1 from prestamos p join cargoprestamo r on r.tipoprestamoid = p.tipoprestamoid
-                  where p.prestamoid = p_prestamoid and r.tipocargo = p_tipocargo and r.aplicaiva = 1);
+  select case when p_tipocargo is null
+                   or exists (select 1 from prestamos p join cargoprestamo r on r.tipoprestamoid = p.tipoprestamoid
+                               where p.prestamoid = p_prestamoid and r.tipocargo = p_tipocargo and r.aplicaiva = 1)
+              then ivaempresa() else 0 end;
+$$;
+
+-- Rule: a loan charge's VAT is its rate on the amount, rounded to cents.
+create or replace function ivacargoprestamo(p_prestamoid bigint, p_tipocargo integer, p_monto numeric)
+returns numeric
+language sql stable as $$
+  select round(p_monto * tasaivacargo(p_prestamoid, p_tipocargo), 2);
 $$;
 
 -- What the instalments still owe of the charges kept with the schedule
@@ -41,7 +53,7 @@ $$;
 create or replace function verificacobranza(p_prestamoid bigint, p_bonificacion numeric)
 returns table (cobranza numeric, ivacobranza numeric)
 language sql stable as $$
-  select d.monto, round(d.monto * ivaempresa(), 2)
+  select d.monto, ivacargoprestamo(p_prestamoid, null, d.monto)
     from (select round(greatest(c.cobranza - coalesce(p_bonificacion, 0), 0), 2) as monto
             from cargosamortizaciones(p_prestamoid, false) c) d;
 $$;
@@ -55,7 +67,7 @@ $$;
 create or replace function verificacomisionprestamo(p_prestamoid bigint, p_momento integer, p_bonificacion numeric)
 returns table (comision numeric, ivacomision numeric)
 language sql stable as $$
-  select d.monto, case when aplicaivacargo(p_prestamoid, 0) then round(d.monto * ivaempresa(), 2) else 0.00 end
+  select d.monto, ivacargoprestamo(p_prestamoid, 0, d.monto)
     from (select round(greatest(coalesce((select cargodeprestamo(p.prestamoid, 0, true)
                                                  - case when p_momento = 1 then p.comisionpagada else 0 end
                                             from prestamos p where p.prestamoid = p_prestamoid), 0)
@@ -77,8 +89,7 @@ $$;
 create or replace function verificacargoapertura(p_prestamoid bigint, p_tipocargo integer)
 returns table (monto numeric, iva numeric)
 language sql stable as $$
-  select d.monto,
-         case when aplicaivacargo(p_prestamoid, p_tipocargo) then round(d.monto * ivaempresa(), 2) else 0.00 end
+  select d.monto, ivacargoprestamo(p_prestamoid, p_tipocargo, d.monto)
     from (select coalesce((select greatest(cargodeprestamo(p.prestamoid, p_tipocargo, true)
                                            - cargoaperturapagado(p, p_tipocargo), 0)
                              from prestamos p where p.prestamoid = p_prestamoid), 0.00) as monto) d;
@@ -120,7 +131,7 @@ $$;
 create or replace function verificaseguroliquida(p_prestamoid bigint, p_bonificacion numeric, p_encurso integer)
 returns table (seguro numeric, ivaseguro numeric)
 language sql stable as $$
-  select d.monto, case when aplicaivacargo(p_prestamoid, 1) then round(d.monto * ivaempresa(), 2) else 0.00 end
+  select d.monto, ivacargoprestamo(p_prestamoid, 1, d.monto)
     from (select round(greatest(c.seguro - coalesce(p_bonificacion, 0), 0), 2) as monto
             from cargosamortizaciones(p_prestamoid, p_encurso = 1) c) d;
 $$;
@@ -491,7 +502,7 @@ begin
     raise exception 'El pago de % excede lo que adeuda el prestamo %', c.nombre,
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = p_prestamoid);
   end if;
-  tasa := case when p_tipo = '0A' or aplicaivacargo(p_prestamoid, c.tipocargo) then ivaempresa() else 0 end;
+  tasa := tasaivacargo(p_prestamoid, case when p_tipo <> '0A' then c.tipocargo end);
   return p_debe - partecargo(c.cargo, c.iva, tasa, p_debe);
 end;
 $$;

@@ -157,13 +157,18 @@ language plpgsql as $$
 declare
   pagado bigint;
 begin
-  select a.prestamoid into pagado from amortizaciones a
-   where a.prestamoid = any(p_prestamoids) and (a.abonopagado > 0 or a.interespagado > 0 or a.moratoriopagado > 0)
-   limit 1;
-  if found then
+  -- These two are planned for the loans at hand every time: a plan kept
+  -- for the session from when the table was small (a new branch's first
+  -- loans, before its statistics come) reads the whole table for each
+  -- loan once it has grown.
+  execute 'select a.prestamoid from amortizaciones a
+            where a.prestamoid = any($1) and (a.abonopagado > 0 or a.interespagado > 0 or a.moratoriopagado > 0)
+            limit 1'
+    into pagado using p_prestamoids;
+  if pagado is not null then
     perform exigetablasinpagos(pagado);
   end if;
-  delete from amortizaciones where prestamoid = any(p_prestamoids);
+  execute 'delete from amortizaciones where prestamoid = any($1)' using p_prestamoids;
   -- The charges worked once a loan, not once an instalment; the maturity
   -- read from the rows as they are written.
   with cargos as materialized (

@@ -7,7 +7,7 @@
 create or replace function tasaivaprestamo(p_tipoprestamoid text) returns numeric
 language plpgsql stable as $$
 begin
-  return coalesce((select e.iva from empresa e where e.empresaid = 1), 0)
+  return ivaempresa()
          * (case when exists (select 1 from tipoprestamo t
                                where t.tipoprestamoid = p_tipoprestamoid::bpchar and t.aplicaivaprestamo = 'S')
                  then 1 else 0 end);

@@ -57,9 +57,7 @@ begin
   if p.fecha_vencimiento is not null and fecha > p.fecha_vencimiento then
     dias := fecha - p.fecha_vencimiento;
     moratorio := round(p.saldoprestamo * p.tasa_moratoria * dias / 36000, 2);
-    if t.aplicaivaprestamo = 'S' then
-      iva := round(moratorio * coalesce((select e.iva from empresa e where e.empresaid = 1), 0), 2);
-    end if;
+    iva := round(moratorio * tasaivaprestamo(p.tipoprestamoid), 2);
   end if;
   total := p.saldoprestamo + moratorio + iva;
 

@@ -686,10 +686,11 @@ TEST_F(PolizaTest, CadaLineaSeRevisaYSeRegistraEnLasPolizasQueToca) {
   EXPECT_EQ(valor("select count(*) || ' ' || sum(debe) from movipolizas"), "6 600.00");
 }
 
-// A line without an account or an amount, from any posting function, is
+// A line without an account or an amount, from any posting function, or
+// with a concept or reference longer than its column, typed or rewritten, is
 // refused with the line check's own message, not the column's, and leaves
 // nothing.
-TEST_F(PolizaTest, UnaLineaSinCuentaOSinImporteSeRechazaConSuMensaje) {
+TEST_F(PolizaTest, UnaLineaMalFormadaSeRechazaConSuMensaje) {
   const std::string id = std::to_string(posta(date(7, 3, 2025), 10, 10));
   const auto registra = [](const std::string& cuenta, const std::string& debe) {
     return "select * from registrapoliza('A1', '2025-03-07', 'Poliza Aut. de caja', array[" + cuenta + ", '" +
@@ -709,6 +710,13 @@ TEST_F(PolizaTest, UnaLineaSinCuentaOSinImporteSeRechazaConSuMensaje) {
       {registra(caja, "null"), "El importe del movimiento no es un numero"},
       {linea("null", "5"), "No ha seleccionado la cuenta contable"},
       {linea(caja, "null"), "El importe del movimiento no es un numero"},
+      {"select spimovipoliza(" + id + ", " + caja + ", '', '', 5, 0, '', '', '" + std::string(30, 'x') + "')",
+       "El concepto de la linea de la poliza no puede tener mas de 29 caracteres: tiene 30"},
+      {"select spimovipoliza(" + id + ", " + caja + ", '123456789', '', 5, 0, '', '', '')",
+       "La referencia de la linea de la poliza no puede tener mas de 8 caracteres: tiene 9"},
+      {"select spumovipoliza(min(nummovimiento), " + id + ", " + caja + ", '', '', 10, 0, '', '', '" +
+           std::string(30, 'x') + "') from movipolizas",
+       "El concepto de la linea de la poliza no puede tener mas de 29 caracteres: tiene 30"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.sql);

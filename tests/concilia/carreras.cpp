@@ -29,51 +29,6 @@ std::string recibo(Sesion& s, const std::string& socio, const std::string& linea
                  s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]') limit 1");
 }
 
-// `primero` in `a`'s transaction, held open while `segundo` runs on `b`
-// in a thread of its own until `b` waits for a lock (or is done), then
-// `luego` in the same transaction of `a`: however loaded the machine, the
-// second has read and locked all it can before the first goes on;
-// answers whether `segundo` stood, and what it answered or why it was
-// refused. A run that cannot tell (a cut, an error) ends as any step's
-// would.
-bool carrera(
-    Sesion& a, const std::function<void()>& primero, Sesion& b, const std::function<void()>& segundo,
-    std::string& respuesta, const std::function<void()>& luego = [] {}) {
-  bool estuvo = false;
-  std::atomic<bool> hecho{false};
-  std::exception_ptr error;
-  std::thread hilo;
-  const std::string esperaUnCandado =
-      "select exists (select 1 from pg_locks where not granted and pid = " + std::to_string(b.proceso()) +
-      ")";
-  try {
-    a.transaccion([&] {
-      primero();
-      hilo = std::thread([&] {
-        try {
-          b.transaccion(segundo);
-          estuvo = true;
-        } catch (const Rechazo& r) {
-          respuesta = r.what();
-        } catch (...) {
-          error = std::current_exception();
-        }
-        hecho = true;
-      });
-      const auto limite = std::chrono::steady_clock::now() + kEspera;
-      while (!hecho && std::chrono::steady_clock::now() < limite && a.valor(esperaUnCandado) != "t")
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      luego();
-    });
-  } catch (...) {
-    if (hilo.joinable()) hilo.join();
-    throw;
-  }
-  hilo.join();
-  if (error) std::rethrow_exception(error);
-  return estuvo;
-}
-
 // The branch a race is drawn on, its teller and its manager; no server
 // process is ended under a race.
 struct Mostrador {
@@ -108,6 +63,43 @@ std::string reciboDePago(Sesion& s, const std::string& socio, const std::string&
 }
 
 }  // namespace
+
+bool carrera(Sesion& a, const std::function<void()>& primero, Sesion& b, const std::function<void()>& segundo,
+             std::string& respuesta, const std::function<void()>& luego) {
+  bool estuvo = false;
+  std::atomic<bool> hecho{false};
+  std::exception_ptr error;
+  std::thread hilo;
+  const std::string esperaUnCandado =
+      "select exists (select 1 from pg_locks where not granted and pid = " + std::to_string(b.proceso()) +
+      ")";
+  try {
+    a.transaccion([&] {
+      primero();
+      hilo = std::thread([&] {
+        try {
+          b.transaccion(segundo);
+          estuvo = true;
+        } catch (const Rechazo& r) {
+          respuesta = r.what();
+        } catch (...) {
+          error = std::current_exception();
+        }
+        hecho = true;
+      });
+      const auto limite = std::chrono::steady_clock::now() + kEspera;
+      while (!hecho && std::chrono::steady_clock::now() < limite && a.valor(esperaUnCandado) != "t")
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      luego();
+    });
+  } catch (...) {
+    if (hilo.joinable()) hilo.join();
+    throw;
+  }
+  hilo.join();
+  if (error) std::rethrow_exception(error);
+  return estuvo;
+}
 
 std::string retirosALaVez(Mundo& m) {
   const Mostrador x = mostrador(m);

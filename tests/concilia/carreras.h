@@ -1,9 +1,21 @@
 #ifndef TESTS_CONCILIA_CARRERAS_H
 #define TESTS_CONCILIA_CARRERAS_H
 
+#include <functional>
 #include <string>
 
 #include "mundo.h"
+
+// `primero` in `a`'s transaction, held open while `segundo` runs on `b`
+// in a thread of its own until `b` waits for a lock (or is done), then
+// `luego` in the same transaction of `a`: however loaded the machine, the
+// second has read and locked all it can before the first goes on;
+// answers whether `segundo` stood, and what it answered or why it was
+// refused. A run that cannot tell (a cut, an error) ends as any step's
+// would.
+bool carrera(
+    Sesion& a, const std::function<void()>& primero, Sesion& b, const std::function<void()>& segundo,
+    std::string& respuesta, const std::function<void()>& luego = [] {});
 
 // Two tellers on the same member at the same moment, the first one's
 // transaction held open while the second's runs: the second must wait for

@@ -22,6 +22,28 @@ const std::vector<Invariante> kInvariantes = {
      "                     where s.ejercicio = p.ejercicio and s.periodo = p.periodo)"
      "  from periodo p where p.estatus = 'C'"},
 
+    // A closed period's stored debits and credits of each postable account
+    // are those of its vouchers that stand: no voucher lands in a period
+    // after the close read it.
+    {"cierre_con_sus_polizas", Modo::Ninguna,
+     "with cerrados as (select ejercicio, periodo from periodo where estatus = 'C'),"
+     " lineas as ("
+     "  select z.ejercicio, z.periodo, l.cuentaid, sum(l.debe) as cargos, sum(l.haber) as abonos"
+     "    from cerrados c join polizas z using (ejercicio, periodo)"
+     "    join movipolizas l on l.referencia_pol = z.polizaid"
+     "   where not z.cancelada group by 1, 2, 3),"
+     " guardados as ("
+     "  select s.ejercicio, s.periodo, s.cuentaid, s.cargos, s.abonos"
+     "    from cerrados c join saldoperiodo s using (ejercicio, periodo)"
+     "    join catalogo_ctas k on k.cuentaid = s.cuentaid and k.tipo_cta = 'A')"
+     "select ejercicio || '/' || periodo || ' ' || rtrim(cuentaid),"
+     "       coalesce(l.cargos, 0) || ' ' || coalesce(l.abonos, 0) || ' en polizas, guardados '"
+     "       || coalesce(g.cargos, 0) || ' ' || coalesce(g.abonos, 0)"
+     "  from lineas l full join guardados g using (ejercicio, periodo, cuentaid)"
+     " where coalesce(l.cargos, 0) <> coalesce(g.cargos, 0) or coalesce(l.abonos, 0) <> coalesce(g.abonos, "
+     "0)",
+     true},
+
     // A closed year has every one of its periods closed.
     {"ejercicio_cerrado_con_periodos_abiertos", Modo::Ninguna,
      "select c.ejercicio::text, count(*)::text from cierreejercicio c cross join generate_series(1, 13) n"
@@ -46,9 +68,11 @@ const std::vector<Invariante> kInvariantes = {
      " where c.capital <> m.saldo"},
 
     // Per portfolio account of the loan types: the ledger against the
-    // capital the loans of those types owe (as above) and the credit lines
-    // of those types have drawn, so nothing reaches the account without its
-    // loan or line.
+    // capital the loans of those types owe (as above), the credit lines of
+    // those types have drawn and the PROCAMPO loans of those types owe (what
+    // the bank movements naming each, whose voucher stands, debit the
+    // account, less the capital paid off), so nothing reaches the account
+    // without its loan or line.
     {"cartera_por_cuenta", Modo::Ninguna,
      "with libro as ("
      "  select rtrim(t.cuentaactivo) as cuenta,"
@@ -57,7 +81,16 @@ const std::vector<Invariante> kInvariantes = {
      "   group by rtrim(t.cuentaactivo)"
      "   union all"
      "  select rtrim(t.cuentaactivo), sum(l.saldo) from lineacredito l"
-     "    join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid group by rtrim(t.cuentaactivo)),"
+     "    join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid group by rtrim(t.cuentaactivo)"
+     "   union all"
+     "  select rtrim(t.cuentaactivo),"
+     "         sum(coalesce((select sum(l.debe) from movibanco b"
+     "                         join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+     "                         join movipolizas l on l.referencia_pol = b.polizaid and l.cuentaid = "
+     "t.cuentaactivo"
+     "                        where b.procampoid = q.procampoid), 0) - (q.montoprestamo - q.saldoprestamo))"
+     "    from procampo q join tipoprestamo t on t.tipoprestamoid = q.tipoprestamoid"
+     "   group by rtrim(t.cuentaactivo)),"
      " mayor as ("
      "  select rtrim(l.cuentaid) as cuenta, sum(l.debe - l.haber) as saldo"
      "    from movipolizas l join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
@@ -160,8 +193,8 @@ const std::vector<Invariante> kInvariantes = {
      "select no_cuenta::text, importe::text from diferencia where importe <> 0"},
 
     // Each till's cash account against the cash lines of the standing
-    // receipts (with the line that takes a savings commission in apart)
-    // and investment movements that moved it.
+    // receipts (with the line that takes a savings commission in apart),
+    // investment movements and PROCAMPO pay-offs that moved it.
     {"caja_contra_mayor", Modo::Ninguna,
      "with cajas as (select distinct rtrim(cuentacaja) as cuenta from parametros where btrim(cuentacaja) <> "
      "''),"
@@ -169,7 +202,10 @@ const std::vector<Invariante> kInvariantes = {
      "            union select c.nummovimiento from movicaja m join movipolizas c on c.referencia_pol = "
      "m.polizaid"
      "                    and c.descripcion = 'Poliza Aut.comision' where m.estatusmovicaja = 'A'"
-     "            union select nummovimiento from movinversion where estatus = 'A'),"
+     "            union select nummovimiento from movinversion where estatus = 'A'"
+     "            union select l.nummovimiento from pagosprocampo g"
+     "                    join polizas z on z.polizaid = g.polizaid and not z.cancelada"
+     "                    join movipolizas l on l.referencia_pol = g.polizaid),"
      " diferencia as ("
      "  select c.cuenta,"
      "         coalesce((select sum(l.debe - l.haber) from movipolizas l join lineas x on x.id = "

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
 #include "carreras.h"
+#include "procampo.h"
 
 namespace {
 
@@ -114,13 +116,15 @@ Filas importaConClave(Sesion& s, const std::string& clave, const std::string& co
   return respuesta;
 }
 
-// A posting of the lines given (account, debits less credits); an account
-// named twice adds up.
+}  // namespace
+
 Asiento asiento(std::initializer_list<std::pair<std::string, Centavos>> lineas) {
   Asiento a;
   for (const auto& [cuenta, importe] : lineas) a[cuenta] += importe;
   return a;
 }
+
+namespace {
 
 // The account a movement type's deposits go to.
 std::string cuentaDeTipo(Sesion& s, const std::string& tipo) {
@@ -174,10 +178,13 @@ std::string reciboDeAhorro(Mundo& m, Sesion& s, const std::string& socio, const 
   return folio;
 }
 
-// The company's VAT rate in ten-thousandths.
+}  // namespace
+
 long long tasaIva(Sesion& s) {
   return std::atoll(s.valor("select round(iva * 10000) from empresa order by empresaid limit 1").c_str());
 }
+
+namespace {
 
 // An opening charge of a loan or line of a type, by the driver's rules:
 // each opening rule of the charges asked (`tipos`, an SQL list) whose range
@@ -205,12 +212,8 @@ std::vector<Cargo> cargosDeApertura(Sesion& s, const std::string& tipoprestamo, 
   return cargos;
 }
 
-// A voucher line: account, debit, credit and loan (NULL for none).
-using LineaPoliza = std::tuple<std::string, std::string, std::string, std::string>;
+}  // namespace
 
-// A voucher the way the voucher and bank windows write one: the number
-// drawn, the header, then each line (account, debit, credit, loan); answers
-// the voucher and the id of each line.
 std::pair<std::string, std::vector<std::string>> poliza(Sesion& s, const Fecha& fecha, int periodo,
                                                         const char* tipo, const std::string& concepto,
                                                         const std::vector<LineaPoliza>& lineas) {
@@ -228,8 +231,6 @@ std::pair<std::string, std::vector<std::string>> poliza(Sesion& s, const Fecha& 
                           ", " + haber + ", '', '', " + s.literal(concepto) + ", " + prestamo + ")"));
   return {id, ids};
 }
-
-}  // namespace
 
 const char* const kAhorroConComision = "AC";
 
@@ -1271,72 +1272,6 @@ namespace {
 // Half the time a folio whose savings deposit its member still holds.
 std::string cancelaFolioGrupal(Mundo& m) { return cancelaFolio(m, m.gerente(m.rama()), m.azar(0.5), "true"); }
 
-// ---- PROCAMPO.
-
-// A PROCAMPO loan as its window stores one, granted on the calendar's day
-// and due in one to five months: hectares (in odd cents) at a credit per
-// hectare, the interest to maturity taken in advance, the commissions per
-// hectare and per cheque withheld; each figure by the driver's rules,
-// which the server must find its own.
-std::string otorgaProcampo(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
-  const Fila t = algunaFila(m, g,
-                            "select tipoprestamoid, tasa_normal, tasa_mora, round(tasa_normal * 10000)"
-                            " from tipoprestamo where tipoprestamoid in ('ORD', 'AHO', 'VIV') order by 1");
-  if (t.empty()) return "";
-  const std::string hectareas = m.importe(1, 20), credito = m.importe(500, 1500),
-                    porHectarea = m.importe(0, 30), porCheque = m.importe(0, 50);
-  const long dias = m.entre(30, 150);
-  const Fecha otorga = m.hoy(), vence{otorga.dias + dias};
-  const Centavos monto = redondea(centavos(hectareas) * centavos(credito), 1, 100);
-  const Centavos interes = redondea(monto, std::atoll(t.at(3).c_str()) * dias, 36000LL * 10000);
-  const Centavos entregado =
-      monto - redondea(centavos(porHectarea) * centavos(hectareas), 1, 100) - centavos(porCheque) - interes;
-  std::string referencia;
-  g.transaccion([&] {
-    referencia = g.valor("select referencia from nextprocampo()");
-    g.valor("select spiprocampo(" + g.literal(t.at(0)) + ", 0, 0, " + g.literal(referencia) + ", " +
-            pesos(monto) + ", " + pesos(monto) + ", 1, '" + otorga.iso() + "', '" + vence.iso() + "', " +
-            t.at(1) + ", " + t.at(2) + ", 30, 0, 0, '" + vence.iso() + "', '" + otorga.iso() + "', " +
-            hectareas + ", " + credito + ", " + porHectarea + ", " + porCheque + ", " + pesos(interes) +
-            ", " + pesos(entregado) + ")");
-  });
-  return "prestamo PROCAMPO " + referencia + " " + t.at(0) + " de " + pesos(monto) + " (" + hectareas +
-         " ha a " + credito + "), interes " + pesos(interes) + ", entregado " + pesos(entregado) + " en " +
-         g.esquema;
-}
-
-// A PROCAMPO loan paid off at the teller's till today: its balance, and
-// for each day past maturity arrears at its late rate on the balance, with
-// VAT at the company's rate when its type bears it.
-std::string liquidaProcampo(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
-  const Fila p =
-      algunaFila(m, s,
-                 "select p.procampoid, p.referenciaprestamo, p.saldoprestamo,"
-                 " greatest(current_date - p.fecha_vencimiento, 0), round(p.tasa_moratoria * 10000),"
-                 " rtrim(t.cuentaactivo), rtrim(t.cuentaintmora), rtrim(t.cuentaiva), t.aplicaivaprestamo"
-                 " from procampo p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-                 " where p.saldoprestamo > 0 order by 1");
-  if (p.empty()) return "";
-  const Centavos saldo = centavos(p.at(2));
-  const Centavos moratorio =
-      redondea(saldo, std::atoll(p.at(4).c_str()) * std::atoll(p.at(3).c_str()), 36000LL * 10000);
-  const Centavos iva = p.at(8) == "S" ? redondea(moratorio, tasaIva(s), 10000) : 0;
-  const Caja c = cajaDe(s);
-  std::string pago;
-  s.transaccion([&] {
-    pago = s.valor("select pagoprocampo(" + p.at(0) + ", current_date::text, " + s.literal(c.cuenta) + ", " +
-                   s.literal(c.serie) + ")");
-  });
-  m.modelo.asienta(
-      s.esquema, "pago PROCAMPO " + pago,
-      asiento(
-          {{c.cuenta, saldo + moratorio + iva}, {p.at(5), -saldo}, {p.at(6), -moratorio}, {p.at(7), -iva}}));
-  return "liquidacion PROCAMPO " + p.at(1) + " de " + p.at(2) + " con moratorio " + pesos(moratorio) +
-         " e IVA " + pesos(iva) + " (" + s.usuario + "@" + s.esquema + ")";
-}
-
 // ---- Investments.
 
 // A term deposit of a member, dated up to four months back so some
@@ -1481,6 +1416,21 @@ std::string cancelaPolizaAutomatica(Mundo& m) {
 
 // ---- Period processes.
 
+// The earliest month of the run before the calendar's that is still open.
+std::optional<Fecha> primerMesAbierto(Mundo& m, Sesion& g) {
+  for (Fecha f = m.inicio(); f.dias < Fecha::de(m.hoy().anio(), m.hoy().mes(), 1).dias;
+       f = Fecha{finDeMes(f).dias + 1})
+    if (g.filas("select 1 from periodo where ejercicio = " + texto(f.anio()) +
+                " and periodo = " + texto(f.mes()) + " and estatus = 'C'")
+            .empty())
+      return f;
+  return std::nullopt;
+}
+
+std::string cierreDe(const Fecha& mes) {
+  return "select generasaldos(" + texto(mes.anio()) + ", " + texto(mes.mes()) + ")";
+}
+
 // Closes the earliest month of the run before the calendar's that is still
 // open; now and then reopens the latest closed one instead ("Abre").
 std::string cierreMes(Mundo& m) {
@@ -1496,16 +1446,35 @@ std::string cierreMes(Mundo& m) {
     });
     return "reapertura del periodo " + p.at(1) + "/" + p.at(0) + " en " + g.esquema;
   }
-  for (Fecha f = m.inicio(); f.dias < Fecha::de(m.hoy().anio(), m.hoy().mes(), 1).dias;
-       f = Fecha{finDeMes(f).dias + 1}) {
-    if (!g.filas("select 1 from periodo where ejercicio = " + texto(f.anio()) +
-                 " and periodo = " + texto(f.mes()) + " and estatus = 'C'")
-             .empty())
-      continue;
-    g.transaccion([&] { g.valor("select generasaldos(" + texto(f.anio()) + ", " + texto(f.mes()) + ")"); });
-    return "cierre del periodo " + texto(f.mes()) + "/" + texto(f.anio()) + " en " + g.esquema;
-  }
-  return "";
+  const std::optional<Fecha> f = primerMesAbierto(m, g);
+  if (!f) return "";
+  g.transaccion([&] { g.valor(cierreDe(*f)); });
+  return "cierre del periodo " + texto(f->mes()) + "/" + texto(f->anio()) + " en " + g.esquema;
+}
+
+// A manual voucher into the month being closed, written while the close
+// runs from the manager's other workstation: the close waits for it and
+// its balances hold it, or the voucher finds the month closed.
+std::string cierreContraPoliza(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion &a = m.gerente(rama), &b = m.otraSesion("gerente", rama);
+  const std::optional<Fecha> mes = primerMesAbierto(m, a);
+  if (!mes) return "";
+  const std::string importe = m.importe(1, 5000);
+  std::string id, rechazo;
+  const bool cerrado = carrera(
+      a,
+      [&] {
+        id = poliza(a, *mes, mes->mes(), "D", "Poliza durante el cierre",
+                    {{kGasto, importe, "0", "NULL"}, {kCapital, "0", importe, "NULL"}})
+                 .first;
+      },
+      b, [&] { b.valor(cierreDe(*mes)); }, rechazo);
+  m.modelo.asienta(rama, "poliza " + id,
+                   asiento({{kGasto, centavos(importe)}, {kCapital, -centavos(importe)}}));
+  return "poliza " + id + " de " + importe + " del " + mes->iso() +
+         " mientras se cierra su periodo: " + (cerrado ? "cerrado" : "rechazado el cierre, " + rechazo) +
+         " en " + rama;
 }
 
 std::string precierre(Mundo& m) {
@@ -1637,9 +1606,7 @@ const std::vector<Operacion> kOperaciones = {
     {"cancela_devengo_contra_cobro", true, 2, cancelaDevengoContraCobro},
     {"sobreprestamo_contra_pago", true, 3, sobreprestamoContraPago},
     {"otorga_procampo", true, 1, otorgaProcampo},
-    // A PROCAMPO loan's grant posts no voucher: its pay-off takes the
-    // portfolio account below its loans.
-    {"liquida_procampo", false, 1, liquidaProcampo},
+    {"liquida_procampo", true, 1, liquidaProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 2, cancelaFolioGrupal},
     {"sobreprestamo", true, 1, sobreprestamo},
@@ -1652,6 +1619,7 @@ const std::vector<Operacion> kOperaciones = {
     {"poliza_manual", true, 3, polizaManual},
     {"cancela_poliza", true, 1, cancelaPoliza},
     {"cierre_mes", true, 1, cierreMes, true},
+    {"cierre_contra_poliza", true, 3, cierreContraPoliza, true},
     {"precierre", true, 1, precierre, true},
     {"depreciacion", true, 1, depreciacion, true},
     {"devengo_prestamos", true, 3, devengoPrestamos, true},

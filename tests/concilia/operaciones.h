@@ -1,7 +1,10 @@
 #ifndef TESTS_CONCILIA_OPERACIONES_H
 #define TESTS_CONCILIA_OPERACIONES_H
 
+#include <initializer_list>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "mundo.h"
@@ -20,6 +23,23 @@ struct Operacion {
 };
 
 extern const std::vector<Operacion> kOperaciones;
+
+// A posting of the lines given (account, debits less credits); an account
+// named twice adds up.
+Asiento asiento(std::initializer_list<std::pair<std::string, Centavos>> lineas);
+
+// The company's VAT rate in ten-thousandths.
+long long tasaIva(Sesion& s);
+
+// A voucher line: account, debit, credit and loan (NULL for none).
+using LineaPoliza = std::tuple<std::string, std::string, std::string, std::string>;
+
+// A voucher the way the voucher and bank windows write one: the number
+// drawn, the header, then each line (account, debit, credit, loan); answers
+// the voucher and the id of each line.
+std::pair<std::string, std::vector<std::string>> poliza(Sesion& s, const Fecha& fecha, int periodo,
+                                                        const char* tipo, const std::string& concepto,
+                                                        const std::vector<LineaPoliza>& lineas);
 
 // A savings type of the run's own, as the administration client stores
 // one: it keeps a balance in the ordinary savings' account, charges a

@@ -238,6 +238,29 @@ TEST_F(PagoGrupalTest, ElIvaDelRenglonEsElDelServidor) {
   EXPECT_EQ(consulta("select count(*) from pagogrupal"), "2");
 }
 
+// On 11 February 2026 each loan's first instalment (745.60 of capital and
+// 200.00 of interest, due on 1 February) is 10 days late: arrears at 36 %
+// on the capital, 745.60 x 36 x 10 / 36000 = 7.456, 7.46. A row paying the
+// interest and the capital but not the arrears is refused when its
+// transaction commits, nothing stored; with the arrears it posts their VAT
+// too, 7.46 x 0.16 = 1.19.
+TEST_F(PagoGrupalTest, UnRenglonNoAbonaCapitalConMoratorioPendiente) {
+  ejecuta("update parametros set fechacalculo = '2026-02-11' where usuarioid = session_user");
+  actuaComoGerente();
+  const auto aplicaRenglon = [&](const char* moratorio) {
+    return error(sqlf(
+        "select "
+        "aplicapagogrupal('0002','','PG00000002',745.60,200.00,%s,0,0,0,0,'TA',tomafoliopagogrupal(%i),0)",
+        moratorio, contrato));
+  };
+  EXPECT_EQ(aplicaRenglon("0"),
+            "El pago grupal del prestamo PG00000002 abona capital con 7.46 de interes moratorio pendiente");
+  EXPECT_EQ(consulta("select count(*) from pagogrupal"), "0");
+  EXPECT_EQ(aplicaRenglon("7.46"), "");
+  EXPECT_EQ(consulta("select capital || ' ' || interes || ' ' || moratorio || ' ' || iva from pagogrupal"),
+            "745.60 200.00 7.46 33.19");
+}
+
 // Only the application's own transaction applies rows under its folio.
 TEST_F(PagoGrupalTest, NoSeAplicaBajoUnFolioAjeno) {
   ejecuta(sqlf("select tomafoliopagogrupal(%i)", contrato));

@@ -649,6 +649,24 @@ TEST_F(ImportarTest, ArchivoDePagos) {
                     std::string(kCaja) + " 0.01 0.00 | " + kMoratorio + " 0.00 0.01"}}));
 }
 
+// A round of many loans is taken in stretches of its lines, in line order,
+// and a loan's lines and a bank reference's lines still come in rounds one
+// after another. Loans 1 to 5, stretches of two lines: by loan and
+// reference, lines 1, 2, 3 and 6 are the first round and 4, 5 and 8 the
+// second (5 after 1's reference R1; 7 was refused before); in stretches,
+// 1-2, 3-6, 4-5 and 8. The step is the import's own, called on its table.
+TEST_F(ImportarTest, UnaRondaGrandeSeTomaEnTramos) {
+  EXPECT_EQ(consultaFilas("create temporary table pagoimportado (n bigint, prestamoid bigint, banco text,"
+                          " previo text, ronda integer) on commit drop;"
+                          "insert into pagoimportado values (1, 1, 'R1', null), (2, 2, '', null),"
+                          " (3, 3, '', null), (4, 1, '', null), (5, 4, 'R1', null), (6, 5, '', null),"
+                          " (7, 2, '', 'rechazada'), (8, 2, '', null);"
+                          "create temporary table rondas on commit drop as select rondasdepagos(2) as n;"
+                          "select string_agg(p.n || ':' || coalesce(p.ronda::text, '-'), ' ' order by p.n)"
+                          " || ' de ' || min(r.n) from pagoimportado p, rondas r"),
+            (Filas{{"1:1 2:1 3:2 4:3 5:3 6:2 7:- 8:4 de 4"}}));
+}
+
 // A line short of what its loan owes of arrears and interest with their
 // VAT takes the interest of its cash G in one rounding, I = round(G / 1.16,
 // 2), arrears first, and the rest is VAT: the receipt's VAT check accepts

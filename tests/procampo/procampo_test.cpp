@@ -432,6 +432,35 @@ TEST_F(ProCampoDemoTest, CargarDosVecesDejaElTipoPROYUnPrestamo) {
   EXPECT_GT(std::strlen(procampo.Beneficiario().getNombre()), 0u);
 }
 
+// The demo's loan is handed over by a BBVA cheque; the manager's second
+// cheque for it, voucher and all, is refused and leaves nothing.
+TEST_F(ProCampoDemoTest, UnPrestamoSeEntregaUnaSolaVez) {
+  ejecuta(
+      "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+      "('0001', 'Centro', '', current_database(), 'centro', 0)");
+  ejecuta(std::string("set search_path to ") + esquema() + ", public");
+  for (const char* demo :
+       {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql", "db/demo/30-cuentas.sql",
+        "db/demo/40-socios.sql", "db/demo/55-bancos.sql", "db/demo/58-procampo.sql"})
+    ejecutaArchivo(demo);
+  ASSERT_EQ(valor("select count(*) from movibanco where procampoid is not null"), "1");
+  const std::string movimientos = valor("select count(*) from movibanco");
+  actuaComo(creaUsuarioDemo("gerente"));
+  EXPECT_EQ(
+      error("with n as (select * from rconspoliza(extract(year from current_date)::int,"
+            " extract(month from current_date)::int, 'E', 'GE', 'P')),"
+            " p as (select spipoliza(n.referencia, 'GE', 'P', n.numero_poliza, extract(year from"
+            " current_date)::int, extract(month from current_date)::int, '', current_date::text, 'E', '',"
+            " '', 'Otra entrega', current_date::text) as id from n),"
+            " b as (select id, spimovipoliza(id, '1-01-02-01-00-00-00', 'DEMO', '', 0, 7305.88, '', '',"
+            " 'BBVA') as linea, spimovipoliza(id, '1-03-02-01-00-00-00', 'DEMO', '', 7305.88, 0, '', '',"
+            " 'Demo') from p)"
+            " select spimovibanco('02', 0, '0147852369', id, 0, 'GE', 'ENT-2', 'Otra entrega', 'Productor',"
+            " 'N', current_date::text, 'N', linea, (select procampoid from procampo)) from b"),
+      "El prestamo PROCAMPO PC00000001 ya se entrego con el movimiento bancario CH-01202");
+  EXPECT_EQ(consulta("select count(*) from movibanco"), movimientos);
+}
+
 // What a teller may do is what the PROCAMPO key grants on the server: the
 // loan with its persons, addresses and beneficiary, and its pay-off; a
 // teller without the key writes none of it.
