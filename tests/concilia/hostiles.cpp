@@ -93,11 +93,13 @@ std::string ivaEquivocado(Mundo& m, Sesion& s) {
   return "pago del prestamo " + p.at(1) + " con IVA " + p.at(5);
 }
 
-// A group row that pays capital and none of the interest its loan owes.
+// A group row that pays capital and none of the interest its loan owes;
+// it pays the arrears owed, so that only the interest rule stands in its
+// way.
 std::string grupalSoloCapital(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s,
                             "select c.contratogrupo, o.clavesocioint, p.referenciaprestamo,"
-                            " (select rtrim(tipoahorrogrupo(c.contratogrupo)))"
+                            " (select rtrim(tipoahorrogrupo(c.contratogrupo))), d.moratorio"
                             " from contratogrupo c join prestamos p on p.contratogrupoid = c.contratogrupoid"
                             " join socio o on o.socioid = p.socioid"
                             " cross join lateral spscalculopago(p.prestamoid, session_user::text) d"
@@ -106,7 +108,7 @@ std::string grupalSoloCapital(Mundo& m, Sesion& s) {
   s.transaccion([&] {
     const std::string folio = s.valor("select tomafoliopagogrupal(" + p.at(0) + ")");
     s.valor("select aplicapagogrupal(" + s.literal(p.at(1)) + ", session_user::text, " + s.literal(p.at(2)) +
-            ", 1.00, 0, 0, 0, 0, 0, 0, " + s.literal(p.at(3)) + ", " + folio + ", 0)");
+            ", 1.00, 0, " + p.at(4) + ", 0, 0, 0, 0, " + s.literal(p.at(3)) + ", " + folio + ", 0)");
   });
   return "pago grupal de solo capital del prestamo " + p.at(2) + ", que debe interes";
 }
