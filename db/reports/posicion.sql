@@ -67,13 +67,17 @@ $$;
 -- The per-loan sums of amounts are taken in cents by sumaentera: a
 -- numeric sum keeps a state of its own per loan and aggregate, and the
 -- payments' sums spilled to disk from some 10,000 loans on.
+-- It only reads, so it is parallel safe: a query that calls it (and the
+-- reports' own statements) may then add up payments and instalments on
+-- parallel workers, as any grouped sum over those tables does; marked
+-- unsafe, the whole calling statement ran in one process.
 drop function if exists posicionprestamos(date);
 create or replace function posicionprestamos(p_fecha date, p_desde date default null)
 returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres date, vencidas integer,
                diasatraso integer, capitalvencido numeric, interesvencido numeric, moratorio numeric,
                iva numeric, interesvigente numeric, devengado numeric, ultimapagada date, pagocapital numeric,
                pagointeres numeric, pagomoratorio numeric)
-language sql stable as $$
+language sql stable parallel safe as $$
   with prestamo as (
     select p.prestamoid, p.montoprestamo as monto, p.fecha_otorga as otorga, p.tasa_normal as normal,
            p.tasa_moratoria as tasamora, p.numero_de_amor as ultima,
