@@ -171,7 +171,8 @@ language sql stable parallel safe as $$
   -- half a cent); the capital-days between two days are the difference of
   -- the front's capital-days at the end of each.
   cuota as (
-    select c.*,
+    select c.*, x.monto, x.frente as frentehoy, x.alfinal as alfinalhoy, x.interes as interespagado, x.morapagado,
+           x.tiva,
            case when c.fecha < p_fecha and f.frente < c.hastacapital and u.tope > u.desde then
              round(((u.tope - u.desde) * (l.dia - c.fecha) + u.tope * (h.dia - l.dia) - (h.dias - l.dias))
                    * x.tasamora / 36000, 2)
@@ -204,13 +205,12 @@ language sql stable parallel safe as $$
   -- What each instalment due owes on the day.
   debe as (
     select c.prestamoid, c.fecha,
-           greatest(least(c.hastacapital, g.monto - (g.capital - g.frente)) - greatest(c.hastacapital - c.importe, g.frente), 0)
+           greatest(least(c.hastacapital, c.monto - c.alfinalhoy) - greatest(c.hastacapital - c.importe, c.frentehoy), 0)
              as capital,
-           least(c.intnormal, greatest(c.hastainteres - g.interes, 0)) as interes, c.devengadomora,
+           least(c.intnormal, greatest(c.hastainteres - c.interespagado, 0)) as interes, c.devengadomora,
            sum(c.devengadomora) over (partition by c.prestamoid order by c.fecha, c.orden) as hastamora,
-           g.morapagado, g.tiva
+           c.morapagado, c.tiva
       from cuota c
-      join atrasado g on g.prestamoid = c.prestamoid
   ),
   adeudo as (
     select d.prestamoid, d.fecha, d.capital, d.interes, x.moratorio,
