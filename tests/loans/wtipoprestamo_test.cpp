@@ -208,7 +208,7 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoElegidoSeMuestraYSeGuardaAlCambiar) {
   manda(VentanaTipo::ID_TIPOPRESTAMO);
   EXPECT_EQ(muestra(ventana, "Clave:"), "B  ");
   EXPECT_EQ(muestra(ventana, "Descripción:"), "Consumo");
-  EXPECT_EQ(muestra(ventana, "Monto Minimo:"), "500");
+  EXPECT_EQ(muestra(ventana, "Monto Minimo:"), "500.00");
   EXPECT_EQ(desplegableDe("Calculo Normal de Default:")->getCurrentItem(), 1);
   EXPECT_EQ(desplegableDe("Calculo Morat. de Default:")->getCurrentItem(), 0);
   EXPECT_EQ(desplegableDe("Finalidad de Default:")->getCurrentItem(), 1);
