@@ -61,10 +61,23 @@ TEST_F(PrestamosDemoTest, CargarDosVecesNoCambiaNadaYHayPrestamosQueVer) {
 // history on the day it was paid: every loan's first instalment on its due
 // date. Each balance is the amount less the capital of its payment rows,
 // loading the payments again posts nothing, and the users' parameters are
-// left as they were.
+// left as they were. Each receipt and its voucher carry the payment's day,
+// the voucher numbered in that month's run after the month's other
+// vouchers, and today's run keeps no gap: the next voucher drawn today
+// follows the demo's own.
 TEST_F(PrestamosDemoTest, LosAbonosSonRecibosFechadosComoSePagaron) {
   carga();
   ejecutaArchivo("db/demo/55-ahorro.sql");
+  ejecutaArchivo("db/demo/40-polizas.sql");
+  // A voucher of the payments' month already there, as a branch's own.
+  ejecuta(
+      "do $$ declare dia date := (select min(fechadepago) from amortizaciones where numamortizacion = 1);"
+      " n record; id bigint; begin"
+      " n := numerapoliza(extract(year from dia)::int, extract(month from dia)::int, 'D', 'GE');"
+      " id := spipoliza(n.referencia, 'GE', 'A', n.numero_poliza, extract(year from dia)::int,"
+      "                 extract(month from dia)::int, '', dia::text, 'D', '', '', 'Gasto', dia::text);"
+      " perform spimovipoliza(id, '5-03-03-00-00-00-00', 'DEMO', '', 10, 0, '', '', 'Demo');"
+      " perform spimovipoliza(id, '1-01-01-03-00-00-00', 'DEMO', '', 0, 10, '', '', 'Demo'); end $$");
   const std::string parametros = valor("select string_agg(usuarioid || fechacalculo, ' ') from parametros");
   for (int vez = 0; vez < 2; ++vez) ejecutaArchivo("db/demo/66-abonos.sql");
   EXPECT_EQ(
@@ -83,6 +96,47 @@ TEST_F(PrestamosDemoTest, LosAbonosSonRecibosFechadosComoSePagaron) {
       "3");
   EXPECT_EQ(valor("select count(*) from movicaja where tipomovimientoid = '00'"), "3");
   EXPECT_EQ(valor("select string_agg(usuarioid || fechacalculo, ' ') from parametros"), parametros);
+  // Receipt, voucher and the voucher's log on the payment's day; numbers
+  // per month in the order posted, the payments' after the month's own.
+  EXPECT_EQ(
+      valor("select string_agg(concat_ws(' ', rtrim(t.tipoprestamoid), m.fecha = q.fechapago,"
+            "                            p.fecha = q.fechapago, p.fecha_fin_aceptacion = q.fechapago,"
+            "                            (p.ejercicio, p.periodo) = (extract(year from q.fechapago),"
+            "                                                        extract(month from q.fechapago)),"
+            "                            p.numero_poliza, m.registro::date = q.fechapago,"
+            "                            (select string_agg(l.accion || (l.fecha::date = q.fechapago), '')"
+            "                               from logpoliza l where l.polizaid = p.polizaid)),"
+            "                  ', ' order by t.tipoprestamoid)"
+            "  from pagoprestamo q join movicaja m on m.polizaid = q.polizaid"
+            "  join polizas p on p.polizaid = q.polizaid join prestamos t on t.prestamoid = q.prestamoid"),
+      "AHO t t t t 3 t Itrue, ORD t t t t 2 t Itrue, VIV t t t t 4 t Itrue");
+  // Every counter at its run's last number and each run without a gap, so
+  // the next voucher of today's month follows the month's four.
+  // (The counters are read as the owner: the application roles may not.)
+  const std::string esquema = DemoSucursalTest::esquema();
+  EXPECT_EQ(consulta("select count(*) from " + esquema +
+                     ".consecutivopoliza c where c.ultimo <> (select count(*)"
+                     " from " +
+                     esquema +
+                     ".polizas p where (p.ejercicio, p.periodo, p.tipo_poliza, p.serie)"
+                     " = (c.ejercicio, c.periodo, c.tipo_poliza, c.serie) and p.numero_poliza <= c.ultimo)"
+                     " or c.ultimo <> (select coalesce(max(p.numero_poliza), 0) from " +
+                     esquema +
+                     ".polizas p"
+                     " where (p.ejercicio, p.periodo, p.tipo_poliza, p.serie)"
+                     " = (c.ejercicio, c.periodo, c.tipo_poliza, c.serie))"),
+            "0");
+  EXPECT_EQ(consulta("select count(*) from " + esquema +
+                     ".referenciapoliza r where r.ultima <> (select"
+                     " count(distinct p.referencia) from " +
+                     esquema +
+                     ".polizas p where (p.ejercicio, p.serie)"
+                     " = (r.ejercicio, r.serie)) or r.ultima <> (select max(p.referencia) from " +
+                     esquema + ".polizas p where (p.ejercicio, p.serie) = (r.ejercicio, r.serie))"),
+            "0");
+  EXPECT_EQ(valor("select numero_poliza from rconspoliza(extract(year from current_date)::int,"
+                  " extract(month from current_date)::int, 'D', 'GE', 'A')"),
+            "5");
 }
 
 // The demo's term deposit accrues its interest into a postable liability
