@@ -150,6 +150,18 @@ exception
 end;
 $$;
 
+-- The lines of the receipts posted with a voucher, through the cash line
+-- each names, which is that voucher's (insertamovicajas): receipt lines keep
+-- no index by voucher, whose entry every line would pay for, and a look-up
+-- by the voucher alone read every receipt line. Plain SQL, so the planner
+-- inlines it into its callers' queries.
+create or replace function movicajadepoliza(p_polizaid bigint) returns setof movicaja
+language sql stable as $$
+  select c.*
+    from movipolizas v join movicaja c on c.movipolizaid = v.nummovimiento
+   where v.referencia_pol = p_polizaid and c.polizaid = p_polizaid;
+$$;
+
 -- A line is written only by the postings that bring its money
 -- (registramovcaja, the group payment, the imports) and is history: a
 -- receipt is cancelled whole, never rewritten or deleted line by line.
