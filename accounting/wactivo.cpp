@@ -229,7 +229,10 @@ void Activo_Window::Read() {
   descripcion->setText(a.getActivoDescripcion());
   tipo = a.getDepreciacionID();
   situa(depreciacion, FindDepreciacion(tipo));
-  for (int i = 0; i < kNumeros; ++i) numeros[i] = textoReal((a.*kFilasNumero[i].lee)());
+  for (int i = 0; i < kNumeros; ++i) {
+    const double valor = (a.*kFilasNumero[i].lee)();
+    numeros[i] = kFilasNumero[i].importe ? importeEditable(comoDinero(valor)) : textoReal(valor);
+  }
   localizacion = a.getLocalizacion();
   noSerie = a.getActivoNoSerie();
   inicioConta = textoFecha(a.getFecInicioDepConta());

@@ -175,7 +175,7 @@ void TipoDepreciaciones_Window::Read() {
   descripcion = t.getDepreDescripcion();
   tasaContable = textoReal(t.getDepreTasaContable());
   tasaFiscal = textoReal(t.getDepreTasaFiscal());
-  maximo = textoReal(t.getMaximoDeducible());
+  maximo = importeEditable(comoDinero(t.getMaximoDeducible()));
   claveMoneda = t.getDepreMoneda();
   situa(moneda, FindMoneda(claveMoneda.text()));
   porcentaje = textoReal(t.getDeprePorcentaje());

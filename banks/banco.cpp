@@ -8,16 +8,13 @@
 void cBanco::setNo_Cuenta(const char* valor) { asignaTexto(No_Cuenta, valor, DataChanged, "%-15s"); }
 void cBanco::setBanco(const char* valor) { asignaTexto(Banco, valor, DataChanged); }
 void cBanco::setFecha_Inicio(date valor) { asignaValor(Fecha_Inicio, valor, DataChanged); }
-void cBanco::setSaldo_Inicial(double valor) { asignaValor(Saldo_Inicial, valor, DataChanged); }
-void cBanco::setSaldo_Actual(double valor) { asignaValor(Saldo_Actual, valor, DataChanged); }
-void cBanco::setSaldo_Pen(double valor) { asignaValor(Saldo_Pen, valor, DataChanged); }
 void cBanco::setCuentaID(const char* valor) { asignaTexto(CuentaID, valor, DataChanged); }
 void cBanco::setSerie(const char* valor) { asignaTexto(Serie, valor, DataChanged); }
 void cBanco::setNoCheque(long valor) { asignaValor(NoCheque, valor, DataChanged); }
 
 void cBanco::Fill(int fila) {
-  leeColumnas(FilaResultado(res, fila), 0, No_Cuenta, CuentaID, Banco, Fecha_Inicio, Saldo_Inicial,
-              Saldo_Actual, Saldo_Pen, Serie, NoCheque);
+  leeColumnas(FilaResultado(res, fila), 0, No_Cuenta, CuentaID, Banco, Fecha_Inicio, comoMonto(Saldo_Inicial),
+              comoMonto(Saldo_Actual), comoMonto(Saldo_Pen), Serie, NoCheque);
   limpiaMarcas();
 }
 
@@ -28,8 +25,8 @@ void cBanco::Find() {
 
 std::string cBanco::escritura(const char* funcion) const {
   return sqlf((std::string("select ") + funcion + "('%s','%s','%.10s',%m,%m,%m,'%s','%s',%li);").c_str(),
-              No_Cuenta, Banco, Fecha_Inicio.AsChar(), Dinero::deReal(Saldo_Inicial),
-              Dinero::deReal(Saldo_Actual), Dinero::deReal(Saldo_Pen), CuentaID, Serie, NoCheque);
+              No_Cuenta, Banco, Fecha_Inicio.AsChar(), comoDinero(Saldo_Inicial), comoDinero(Saldo_Actual),
+              comoDinero(Saldo_Pen), CuentaID, Serie, NoCheque);
 }
 
 void cBanco::AddNew() { escribe("spibanco"); }

@@ -16,9 +16,12 @@ public:
   void setNo_Cuenta(const char* valor);
   void setBanco(const char* valor);
   void setFecha_Inicio(date valor);
-  void setSaldo_Inicial(double valor);
-  void setSaldo_Actual(double valor);
-  void setSaldo_Pen(double valor);
+  void setSaldo_Inicial(Dinero valor) { asignaMonto(Saldo_Inicial, valor, DataChanged); }
+  void setSaldo_Inicial(double valor) { asignaMonto(Saldo_Inicial, valor, DataChanged); }
+  void setSaldo_Actual(Dinero valor) { asignaMonto(Saldo_Actual, valor, DataChanged); }
+  void setSaldo_Actual(double valor) { asignaMonto(Saldo_Actual, valor, DataChanged); }
+  void setSaldo_Pen(Dinero valor) { asignaMonto(Saldo_Pen, valor, DataChanged); }
+  void setSaldo_Pen(double valor) { asignaMonto(Saldo_Pen, valor, DataChanged); }
   void setCuentaID(const char* valor);
   void setSerie(const char* valor);
   void setNoCheque(long valor);
@@ -26,9 +29,9 @@ public:
   const char* getNo_Cuenta() const { return No_Cuenta; }
   const char* getBanco() const { return Banco; }
   date getFecha_Inicio() const { return Fecha_Inicio; }
-  double getSaldo_Inicial() const { return Saldo_Inicial; }
-  double getSaldo_Actual() const { return Saldo_Actual; }
-  double getSaldo_Pen() const { return Saldo_Pen; }
+  Dinero getSaldo_Inicial() const { return comoDinero(Saldo_Inicial); }
+  Dinero getSaldo_Actual() const { return comoDinero(Saldo_Actual); }
+  Dinero getSaldo_Pen() const { return comoDinero(Saldo_Pen); }
   const char* getCuentaID() const { return CuentaID; }
   const char* getSerie() const { return Serie; }
   long getNoCheque() const { return NoCheque; }

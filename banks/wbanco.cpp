@@ -140,9 +140,9 @@ void Banco_Window::Read() {
   nombreBanco = banco.getBanco();
   const date inicio = banco.getFecha_Inicio();
   fechaInicio = FXStringFormat("%d/%d/%d", inicio.day(), inicio.month(), inicio.year());
-  saldoInicial = CurrencyField(banco.getSaldo_Inicial()).asString();
-  saldoActual = CurrencyField(banco.getSaldo_Actual()).asString();
-  saldoPen = CurrencyField(banco.getSaldo_Pen()).asString();
+  saldoInicial = importeEditable(banco.getSaldo_Inicial());
+  saldoActual = dinero(banco.getSaldo_Actual());
+  saldoPen = importeEditable(banco.getSaldo_Pen());
   cuentaContable = banco.getCuentaID();
   muestraCuentaContable();
   serie = banco.getSerie();
@@ -157,8 +157,8 @@ void Banco_Window::Update() {
   banco.setNo_Cuenta(noCuenta.text());
   banco.setBanco(nombreBanco.text());
   banco.setFecha_Inicio(fechaCapturada(fechaInicio));
-  banco.setSaldo_Inicial(montoCapturado(saldoInicial, "Saldo Inic.").aReal());
-  banco.setSaldo_Pen(montoCapturado(saldoPen, "Saldo Pen.").aReal());
+  banco.setSaldo_Inicial(montoCapturado(saldoInicial, "Saldo Inic."));
+  banco.setSaldo_Pen(montoCapturado(saldoPen, "Saldo Pen."));
   banco.setCuentaID(cuentaContable.text());
   banco.setSerie(serie.text());
   banco.setNoCheque(noCheque);

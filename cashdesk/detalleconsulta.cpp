@@ -53,9 +53,8 @@ std::optional<ImportesIniciales> importesIniciales(Dinero monto, int cuotas) {
 }
 
 EstadoAmortizacion estadoAmortizacion(const cAmortizaciones& cuota, bool interesAmortiza, const date& hoy) {
-  Dinero pendiente = Dinero::deReal(cuota.getImporteAmortizacion()) - Dinero::deReal(cuota.getAbonoPagado());
-  if (interesAmortiza)
-    pendiente += Dinero::deReal(cuota.getInteresNormal()) - Dinero::deReal(cuota.getInteresPagado());
+  Dinero pendiente = cuota.getImporteAmortizacion() - cuota.getAbonoPagado();
+  if (interesAmortiza) pendiente += cuota.getInteresNormal() - cuota.getInteresPagado();
   EstadoAmortizacion estado;
   const date vence = cuota.getFechaDePago();
   if (pendiente <= Dinero()) {

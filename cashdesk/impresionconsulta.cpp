@@ -84,11 +84,9 @@ void escribeAmortizaciones(Escritor& e, cPrestamos& prestamo, const date& hoy) {
   const bool conInteres = gInteresAmortiza != 0;
   for (int i = 0; i < prestamo.Amortizaciones.count; ++i) {
     const cAmortizaciones cuota = prestamo.Amortizaciones.Item(i);
-    const Dinero capital = Dinero::deReal(cuota.getImporteAmortizacion());
-    const Dinero importe = conInteres ? capital + Dinero::deReal(cuota.getInteresNormal()) : capital;
-    const Dinero pagado =
-        conInteres ? Dinero::deReal(cuota.getAbonoPagado()) + Dinero::deReal(cuota.getInteresPagado())
-                   : capital;
+    const Dinero capital = cuota.getImporteAmortizacion();
+    const Dinero importe = conInteres ? capital + cuota.getInteresNormal() : capital;
+    const Dinero pagado = conInteres ? cuota.getAbonoPagado() + cuota.getInteresPagado() : capital;
     const EstadoAmortizacion estado = estadoAmortizacion(cuota, conInteres, hoy);
     const date fecha = cuota.getFechaDePago();
     const char* vence = fecha.AsDMY();

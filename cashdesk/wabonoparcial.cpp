@@ -124,7 +124,7 @@ void AbonoParcial_Window::llenaAdeudo() {
   adeudo[Normal]->setText(dinero(prestamo->getInteres()));
   adeudo[Moratorio]->setText(dinero(prestamo->getMoratorio()));
   adeudo[Iva]->setText(dinero(prestamo->getIva()));
-  pon(Amortizaciones, dinero(prestamo->getAmortizacion()));
+  pon(Amortizaciones, FXStringVal(prestamo->getAmortizacion()));
   try {
     if (const std::optional<PagoPuntual> puntual = pagoPuntual(*prestamo)) {
       char texto[32];

@@ -3,6 +3,7 @@
 // instalment amounts, and its printed statement.
 
 #include <exception>
+#include <utility>
 
 #include "cashdesk/cajero.h"
 #include "cashdesk/impresionconsulta.h"
@@ -94,7 +95,7 @@ void Consulta_Window::muestraAdeudo() {
   muestra(SaldoPrestamo, prestamo.getSaldoPrestamo());
   muestra(TasaInicial, prestamo.getTasa_Normal());
   muestra(TasaInteres, prestamo.TasaReciprocidad());
-  muestra(AmortVencidas, prestamo.getAmortizacion());
+  figuras[AmortVencidas]->setText(FXStringVal(prestamo.getAmortizacion()));
   muestra(MontoVencido, prestamo.getVencidas());
   figuras[DiasInt]->setText(FXStringVal(prestamo.getDiasInt()));
   muestra(Capital, prestamo.getCapital());
@@ -139,24 +140,22 @@ void Consulta_Window::muestraAmortizaciones() {
   const bool conInteres = gInteresAmortiza == 1;
   for (int i = 0; i < cuotas; ++i) {
     const cAmortizaciones cuota = prestamo.Amortizaciones.Item(i);
-    const double columnas[][2] = {{2, cuota.getImporteAmortizacion()},
-                                  {3, cuota.getInteresNormal()},
-                                  {7, cuota.getAbonoPagado()},
-                                  {8, cuota.getInteresPagado()},
-                                  {9, cuota.getAhorro()},
-                                  {10, cuota.getAhorroPagado()},
-                                  {11, cuota.getSeguro()},
-                                  {12, cuota.getSeguroPagado()},
-                                  {13, cuota.getCobranza()},
-                                  {14, cuota.getCobranzaPagado()}};
+    const std::pair<int, Dinero> columnas[] = {{2, cuota.getImporteAmortizacion()},
+                                               {3, cuota.getInteresNormal()},
+                                               {7, cuota.getAbonoPagado()},
+                                               {8, cuota.getInteresPagado()},
+                                               {9, cuota.getAhorro()},
+                                               {10, cuota.getAhorroPagado()},
+                                               {11, cuota.getSeguro()},
+                                               {12, cuota.getSeguroPagado()},
+                                               {13, cuota.getCobranza()},
+                                               {14, cuota.getCobranzaPagado()}};
     tblAmortizaciones->setItemText(i, 0, FXStringVal(i + 1));
     tblAmortizaciones->setItemText(i, 1, diaMesAnio(cuota.getFechaDePago()));
-    for (const auto& [columna, monto] : columnas)
-      tblAmortizaciones->setItemText(i, static_cast<int>(columna), dinero(monto));
+    for (const auto& [columna, monto] : columnas) tblAmortizaciones->setItemText(i, columna, dinero(monto));
     const EstadoAmortizacion estado = estadoAmortizacion(cuota, conInteres, hoy);
-    trazaf(" Consulta de saldos\n%s\n%s\n%s\n%s", comoDinero(cuota.getImporteAmortizacion()).sql(),
-           comoDinero(cuota.getInteresNormal()).sql(), comoDinero(cuota.getAbonoPagado()).sql(),
-           comoDinero(cuota.getInteresPagado()).sql());
+    trazaf(" Consulta de saldos\n%s\n%s\n%s\n%s", cuota.getImporteAmortizacion().sql(),
+           cuota.getInteresNormal().sql(), cuota.getAbonoPagado().sql(), cuota.getInteresPagado().sql());
     if (estado.situacion == Situacion::Vencida) {
       tblAmortizaciones->setItemText(i, 4, "Vencida");
       tblAmortizaciones->setItemText(i, 5, FXStringVal(estado.dias));
@@ -200,7 +199,7 @@ long Consulta_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
     prestamo.FindFecha(*elegida);
     const FXString estado = estadoCredito();
     if (estado == "008" || estado == "002") return 1;
-    muestra(AmortVencidas, prestamo.getAmortizacion());
+    figuras[AmortVencidas]->setText(FXStringVal(prestamo.getAmortizacion()));
     muestra(MontoVencido, prestamo.getVencidas());
     figuras[DiasInt]->setText(FXStringVal(prestamo.getDiasInt()));
     muestra(Capital, prestamo.getCapital());

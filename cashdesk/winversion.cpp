@@ -68,7 +68,7 @@ void Inversion_Window::abreProducto(int fila) {
   cInversion elegida = inversiones.Item(fila);
   if (elegida.Deleted()) {
     mensajeError(this, MBOX_OK, "Error", "El registro ya se encuentra borrado");
-  } else if (Dinero::deReal(elegida.getRetiroInversion()) < Dinero::deReal(elegida.getDepositoInversion())) {
+  } else if (elegida.getRetiroInversion() < elegida.getDepositoInversion()) {
     {
       InversionDetalle_Window detalle(this, &elegida, fila);
       ejecutaModal(detalle);
@@ -125,8 +125,8 @@ void Inversion_Window::ResizeTabla() {
     }
     if (inv.Deleted())
       for (int c : {1, 2}) tabla->setItemStipple(i, c, STIPPLE_HORZ);
-    depositos += Dinero::deReal(inv.getDepositoInversion());
-    intereses += Dinero::deReal(inv.getInteresInversion());
+    depositos += inv.getDepositoInversion();
+    intereses += inv.getInteresInversion();
   }
   for (int c = 0; c < 9; ++c) tabla->setItemStipple(n, c, STIPPLE_HORZ);
   tabla->setRowHeight(n, 5);

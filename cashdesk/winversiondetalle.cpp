@@ -168,8 +168,8 @@ InversionDetalle_Window::InversionDetalle_Window(FXWindow* owner, cInversion* la
   } catch (const std::exception& falla) {
     reportaFalla(this, falla);
   }
-  depositoGuardado = Dinero::deReal(inversion->getDepositoInversion());
-  ideGuardado = Dinero::deReal(inversion->getIde());
+  depositoGuardado = inversion->getDepositoInversion();
+  ideGuardado = inversion->getIde();
   // Capital from maturity on; interest inside the payment window of days
   // after the last interest payment.
   const date hoy = today();
@@ -229,20 +229,18 @@ void InversionDetalle_Window::Read() {
   if (tipo != Catalogo::TipoInversiones.end())
     clasificacion->setCurrentItem(itemValido(clasificacion, tipo->second.getClasificacionID()));
   manejo->setCurrentItem(itemValido(manejo, inv.getManejo()));
-  neto->setText(textoMonto(Dinero::deReal(inv.getDepositoInversion())));
+  neto->setText(textoMonto(inv.getDepositoInversion()));
   fechaInversion->setText(fechaTexto(inv.getFechaInversion()));
   fechaVencimiento->setText(fechaTexto(inv.getFechaVencimiento()));
   reinversion->setCurrentItem(itemValido(reinversion, inv.getNoDeRenovaciones()));
   tasa->setText(textoReal(inv.getTasaInteresNormalInversion()));
   automatica->setCheck(FXString(inv.getReinversionAutomatica()) == "S");
-  efectivo->setText(textoMonto(Dinero::deReal(inv.getDepositoNeto())));
-  documentos->setText(textoMonto(Dinero::deReal(inv.getIde()) + Dinero::deReal(inv.getDepositoInversion()) -
-                                 Dinero::deReal(inv.getDepositoNeto())));
-  ide->setText(textoMonto(Dinero::deReal(inv.getIde())));
+  efectivo->setText(textoMonto(inv.getDepositoNeto()));
+  documentos->setText(textoMonto(inv.getIde() + inv.getDepositoInversion() - inv.getDepositoNeto()));
+  ide->setText(textoMonto(inv.getIde()));
   pagare->setText(FXStringVal(static_cast<FXlong>(inv.getReferenciaInversion())));
   interes->setText(CurrencyField(inv.getInteresInversion()));
-  depositoInteres->setText(
-      dinero(Dinero::deReal(inv.getDepositoInversion()) + Dinero::deReal(inv.getInteresInversion())));
+  depositoInteres->setText(dinero(inv.getDepositoInversion() + inv.getInteresInversion()));
   plazo->setText(FXStringVal(dif_dates(inv.getFechaInversion(), inv.getFechaVencimiento())));
   ResizeTabla();
 }
@@ -256,7 +254,7 @@ void InversionDetalle_Window::Update() {
   if (tipo != Catalogo::TipoInversiones.end()) claveTipo = tipo->second.getTipoInversionID();
   inv.setTipoInversionID(claveTipo.text());
   calculaNeto();
-  inv.setDepositoInversion(montoCapturado(neto->getText(), "Deposito Neto").aReal());
+  inv.setDepositoInversion(montoCapturado(neto->getText(), "Deposito Neto"));
   const date apertura = fechaTecleada(fechaInversion->getText());
   inv.setFechaInversion(apertura);
   if (inv.IsNew()) {
@@ -279,8 +277,8 @@ void InversionDetalle_Window::Update() {
   inv.setManejo(manejo->getCurrentItem() < 0 ? 0 : manejo->getCurrentItem());
   inv.setTasaInteresNormalInversion(numeroCapturado(tasa->getText(), "Tasa Interes Normal").aReal());
   inv.setReinversionAutomatica(automatica->getCheck() ? "S" : "N");
-  inv.setDepositoNeto(montoCapturado(efectivo->getText(), "Deposito efectivo").aReal());
-  inv.setIde(montoCapturado(ide->getText(), "IDE").aReal());
+  inv.setDepositoNeto(montoCapturado(efectivo->getText(), "Deposito efectivo"));
+  inv.setIde(montoCapturado(ide->getText(), "IDE"));
   inv.setInversionanteriorID(0);
   inv.setReferenciaInversion(FXLongVal(pagare->getText()));
 }
@@ -485,8 +483,8 @@ long InversionDetalle_Window::onCmdPlazo(FXObject*, FXSelector, void*) {
   const int dias = FXIntVal(plazo->getText());
   const Dinero deposito = montoCapturado(neto->getText(), "Deposito Neto");
   for (const auto& [posicion, tipo] : Catalogo::TipoInversiones) {
-    if (tipo.getPlazo() <= dias && dias <= tipo.getPlazoMax() &&
-        Dinero::deReal(tipo.getMontoMin()) < deposito && deposito <= Dinero::deReal(tipo.getMontoMax())) {
+    if (tipo.getPlazo() <= dias && dias <= tipo.getPlazoMax() && tipo.getMontoMin() < deposito &&
+        deposito <= tipo.getMontoMax()) {
       claveTipo = tipo.getTipoInversionID();
       tipos->setCurrentItem(itemValido(tipos, posicion));
       eligeFecha(this, *fechaInversion, "%d/%d/%d");

@@ -194,7 +194,7 @@ long MoviCaja_Window::onCmdPrestamo(FXObject*, FXSelector, void* dato) {
 
 // What is due on the selected loan, with its charges, and its agreement.
 void MoviCaja_Window::muestraPrestamo() {
-  txtAmortizacion->setText(dinero(prestamo.getAmortizacion()));
+  txtAmortizacion->setText(FXStringVal(prestamo.getAmortizacion()));
   txtVencido->setText(dinero(prestamo.getVencidas()));
   txtDiasInt->setText(FXStringVal(prestamo.getDiasInt()));
   txtCapital->setText(dinero(prestamo.getCapital()));
@@ -212,7 +212,7 @@ void MoviCaja_Window::muestraPrestamo() {
     lblMoratorio->setText("Bonificación");
     txtMoratorio->setText(p.bonificacion.texto().c_str());
     txtIvaInteres->setText(p.iva.texto().c_str());
-    txtTotalPrestamo->setText((prestamo.getAmortizacion() + p.interes + p.iva).texto().c_str());
+    txtTotalPrestamo->setText((prestamo.getCapital() + p.interes + p.iva).texto().c_str());
   }
 
   const CargosAbono cargos = cargosDelPrestamo(prestamo.getPrestamoID());

@@ -74,5 +74,3 @@ FXString sinCerosFinales(FXString texto) {
 }  // namespace
 
 FXString textoReal(double valor) { return sinCerosFinales(FXStringFormat("%.6f", valor)); }
-
-FXString textoReal(Dinero valor) { return sinCerosFinales(valor.sql().c_str()); }

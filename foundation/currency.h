@@ -69,10 +69,12 @@ long long centavosDe(double monto);
 FXString dinero(double monto);
 inline FXString dinero(Dinero monto) { return monto.texto().c_str(); }
 
-// A rate or an amount as a number field shows it: six decimals at most,
-// without the trailing zeros (the toolkit's own conversion keeps six
-// significant digits, which would lose the cents of a large amount).
+// A rate as a number field shows it: six decimals at most, without the
+// trailing zeros (the toolkit's own conversion keeps six significant digits).
 FXString textoReal(double valor);
-FXString textoReal(Dinero valor);
+// An amount as a field that takes a typed amount shows it: its cents,
+// "1234.50", without thousands commas, since a real-number field refuses
+// every keystroke while its text holds a comma.
+inline FXString importeEditable(Dinero valor) { return valor.sql().c_str(); }
 
 #endif

@@ -46,42 +46,42 @@ void cAmortizaciones::Clear() {
 void cAmortizaciones::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnas(f, 0, Operacion, NumPrestamo, EstatusAmortizacion, NumAmortizacion, FechaDePago,
-              ImporteAmortizacion, InteresNormal, Saldo_Absoluto, InteresPagado, AbonoPagado, UltimoAbono,
-              Iva, TotalPago, Ahorro, Seguro, AhorroPagado, SeguroPagado, Cobranza, CobranzaPagado,
-              MoraPagado);
+              comoMonto(ImporteAmortizacion), comoMonto(InteresNormal), comoMonto(Saldo_Absoluto),
+              comoMonto(InteresPagado), comoMonto(AbonoPagado), UltimoAbono, comoMonto(Iva),
+              comoMonto(TotalPago), comoMonto(Ahorro), comoMonto(Seguro), comoMonto(AhorroPagado),
+              comoMonto(SeguroPagado), comoMonto(Cobranza), comoMonto(CobranzaPagado), comoMonto(MoraPagado));
   TasaInteres = 0;
   DataChanged = EsNuevo = Borrado = false;
 }
 
 bool cAmortizaciones::Check() const {
   if (NumPrestamo == 0) throw ErrorTexto("No se ha especificado el número de prestamo");
-  if (!(ImporteAmortizacion > 0)) throw ErrorTexto("No ha especificado el importe de la amortización");
+  if (getImporteAmortizacion() <= Dinero())
+    throw ErrorTexto("No ha especificado el importe de la amortización");
   if (FechaDePago == date()) throw ErrorTexto("No ha espeficidado la fecha de pago");
-  if (InteresNormal == 0) throw ErrorTexto("No se ha especificado el interes normal");
+  if (getInteresNormal() == Dinero()) throw ErrorTexto("No se ha especificado el interes normal");
   if (!*EstatusAmortizacion) throw ErrorTexto("No ha especificado el estatus de amortizacion");
   return true;
 }
 
 void cAmortizaciones::AddNew() {
-  escribeRegistro(
-      *this,
-      sqlf("select spiamortizacion(%li,%i,'%.10s',%m,%m,%m,'%s',%m,%m,'%.10s',%m,%m,%m,%m);", NumPrestamo,
-           NumAmortizacion, FechaDePago.AsChar(), Dinero::deReal(ImporteAmortizacion),
-           Dinero::deReal(InteresNormal), Dinero::deReal(Saldo_Absoluto), EstatusAmortizacion.c_str(),
-           Dinero::deReal(InteresPagado), Dinero::deReal(AbonoPagado), UltimoAbono.AsChar(),
-           Dinero::deReal(Iva), Dinero::deReal(TotalPago), Dinero::deReal(Ahorro), Dinero::deReal(Seguro)),
-      Traza::No, leeId(Operacion));
+  escribeRegistro(*this,
+                  sqlf("select spiamortizacion(%li,%i,'%.10s',%m,%m,%m,'%s',%m,%m,'%.10s',%m,%m,%m,%m);",
+                       NumPrestamo, NumAmortizacion, FechaDePago.AsChar(), getImporteAmortizacion(),
+                       comoDinero(InteresNormal), comoDinero(Saldo_Absoluto), EstatusAmortizacion.c_str(),
+                       comoDinero(InteresPagado), comoDinero(AbonoPagado), UltimoAbono.AsChar(),
+                       comoDinero(Iva), comoDinero(TotalPago), comoDinero(Ahorro), comoDinero(Seguro)),
+                  Traza::No, leeId(Operacion));
 }
 
 void cAmortizaciones::Update() {
-  if (escribeRegistro(
-          *this,
-          sqlf("select spuamortizacion(%li,%li,%i,'%.10s',%m,%m,%m,'%s',%m,%m,'%.10s',%m,%m);", Operacion,
-               NumPrestamo, NumAmortizacion, FechaDePago.AsChar(), Dinero::deReal(ImporteAmortizacion),
-               Dinero::deReal(InteresNormal), Dinero::deReal(Saldo_Absoluto), EstatusAmortizacion.c_str(),
-               Dinero::deReal(InteresPagado), Dinero::deReal(AbonoPagado), UltimoAbono.AsChar(),
-               Dinero::deReal(Iva), Dinero::deReal(TotalPago)),
-          Traza::No, leeId(Operacion)))
+  if (escribeRegistro(*this,
+                      sqlf("select spuamortizacion(%li,%li,%i,'%.10s',%m,%m,%m,'%s',%m,%m,'%.10s',%m,%m);",
+                           Operacion, NumPrestamo, NumAmortizacion, FechaDePago.AsChar(),
+                           getImporteAmortizacion(), comoDinero(InteresNormal), comoDinero(Saldo_Absoluto),
+                           EstatusAmortizacion.c_str(), comoDinero(InteresPagado), comoDinero(AbonoPagado),
+                           UltimoAbono.AsChar(), comoDinero(Iva), comoDinero(TotalPago)),
+                      Traza::No, leeId(Operacion)))
     Borrado = false;
 }
 

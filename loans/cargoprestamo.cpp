@@ -38,8 +38,8 @@ void cCargoPrestamo::Clear() {
 void cCargoPrestamo::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnas(f, 0, CargoPrestamoID, TipoPrestamoID, CuentaID, DescripcionCargo, TipoCargo, PorAmortizacion,
-              Apertura, RangoInicial, RangoFinal, Porcentaje, MontoCargo, AplicaIva, CalculoPorFuncion,
-              Funcion, CuentaIVAID);
+              Apertura, comoMonto(RangoInicial), comoMonto(RangoFinal), Porcentaje, comoMonto(MontoCargo),
+              AplicaIva, CalculoPorFuncion, Funcion, CuentaIVAID);
   limpiaMarcas();
 }
 
@@ -54,16 +54,17 @@ bool cCargoPrestamo::Check() const {
   exige(*CuentaIVAID, "No ha especificado la cuenta contable para el IVA");
   exige(Catalogo::EsAfectable(CuentaID), "La cuenta contable asociada debe ser afectable");
   exige(*DescripcionCargo, "No ha especificado la Descripción del Cargo");
-  exige(RangoFinal >= RangoInicial, "El rango final es menor que el inicial, Verifique !!!");
-  exige(!(Porcentaje > 0 && MontoCargo > 0), "Capture o Porcentaje ó Monto unicamente, Verifique !!!");
+  exige(getRangoFinal() >= getRangoInicial(), "El rango final es menor que el inicial, Verifique !!!");
+  exige(!(Porcentaje > 0 && getMontoCargo() > Dinero()),
+        "Capture o Porcentaje ó Monto unicamente, Verifique !!!");
   return true;
 }
 
 std::string cCargoPrestamo::valores() const {
   return sqlf("'%s','%s','%s',%i,%i,%i,%m,%m,%m,%m,%i,%i,'%s','%s'", TipoPrestamoID, CuentaID,
-              DescripcionCargo, TipoCargo, PorAmortizacion, Apertura, Dinero::deReal(RangoInicial),
-              Dinero::deReal(RangoFinal), Porcentaje, Dinero::deReal(MontoCargo), AplicaIva,
-              CalculoPorFuncion, Funcion, CuentaIVAID);
+              DescripcionCargo, TipoCargo, PorAmortizacion, Apertura, comoDinero(RangoInicial),
+              comoDinero(RangoFinal), Porcentaje, comoDinero(MontoCargo), AplicaIva, CalculoPorFuncion,
+              Funcion, CuentaIVAID);
 }
 
 void cCargoPrestamo::AddNew() {

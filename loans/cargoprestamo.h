@@ -35,10 +35,13 @@ public:
   void setTipoCargo(int valor) { asignaValor(TipoCargo, valor, DataChanged); }
   void setPorAmortizacion(int valor) { asignaValor(PorAmortizacion, valor, DataChanged); }
   void setApertura(int valor) { asignaValor(Apertura, valor, DataChanged); }
-  void setRangoInicial(double valor) { asignaValor(RangoInicial, valor, DataChanged); }
-  void setRangoFinal(double valor) { asignaValor(RangoFinal, valor, DataChanged); }
+  void setRangoInicial(Dinero valor) { asignaMonto(RangoInicial, valor, DataChanged); }
+  void setRangoInicial(double valor) { asignaMonto(RangoInicial, valor, DataChanged); }
+  void setRangoFinal(Dinero valor) { asignaMonto(RangoFinal, valor, DataChanged); }
+  void setRangoFinal(double valor) { asignaMonto(RangoFinal, valor, DataChanged); }
   void setPorcentaje(double valor) { asignaValor(Porcentaje, valor, DataChanged); }
-  void setMontoCargo(double valor) { asignaValor(MontoCargo, valor, DataChanged); }
+  void setMontoCargo(Dinero valor) { asignaMonto(MontoCargo, valor, DataChanged); }
+  void setMontoCargo(double valor) { asignaMonto(MontoCargo, valor, DataChanged); }
   void setAplicaIva(int valor) { asignaValor(AplicaIva, valor, DataChanged); }
   void setCalculoPorFuncion(int valor) { asignaValor(CalculoPorFuncion, valor, DataChanged); }
   void setFuncion(const char* valor) { asignaTexto(Funcion, valor, DataChanged); }
@@ -51,10 +54,10 @@ public:
   int getTipoCargo() const { return TipoCargo; }
   int getPorAmortizacion() const { return PorAmortizacion; }
   int getApertura() const { return Apertura; }
-  double getRangoInicial() const { return RangoInicial; }
-  double getRangoFinal() const { return RangoFinal; }
+  Dinero getRangoInicial() const { return comoDinero(RangoInicial); }
+  Dinero getRangoFinal() const { return comoDinero(RangoFinal); }
   double getPorcentaje() const { return Porcentaje; }
-  double getMontoCargo() const { return MontoCargo; }
+  Dinero getMontoCargo() const { return comoDinero(MontoCargo); }
   int getAplicaIva() const { return AplicaIva; }
   int getCalculoPorFuncion() const { return CalculoPorFuncion; }
   const char* getFuncion() const { return Funcion; }

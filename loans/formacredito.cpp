@@ -112,7 +112,7 @@ void PestanaProcampo::muestraCreditoPorHectarea() {
   const char* consulta = "select creditoxhec from parametrosprocampo;";
   std::puts(consulta);
   const Resultado r = Engine::Busca(consulta, conn);
-  muestraReal(credxhec, r.filas() ? FilaResultado(r.get(), 0).monto(0).aReal() : 0);
+  muestraReal(credxhec, r.filas() ? FilaResultado(r.get(), 0).monto(0) : Dinero());
 }
 
 void PestanaProcampo::calcula(FXTextField* montoPrestamo) {
@@ -128,7 +128,7 @@ void PestanaProcampo::calcula(FXTextField* montoPrestamo) {
                                        {comasesor, 3},
                                        {entregado, 4},
                                        {montoPrestamo, 4}})
-    muestraReal(campo, f.monto(columna).aReal());
+    muestraReal(campo, f.monto(columna));
 }
 
 std::string PestanaProcampo::folioCapturado() const {

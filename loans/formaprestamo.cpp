@@ -79,7 +79,7 @@ Dinero montoDe(const FXTextField* campo, const char* nombre) {
 int enteroDe(const FXTextField* campo) { return static_cast<int>(FXFloatVal(campo->getText())); }
 
 void muestraReal(FXTextField* campo, double valor) { campo->setText(textoReal(valor)); }
-void muestraReal(FXTextField* campo, Dinero valor) { campo->setText(textoReal(valor)); }
+void muestraReal(FXTextField* campo, Dinero valor) { campo->setText(importeEditable(valor)); }
 
 void muestraEntero(FXTextField* campo, int valor) { campo->setText(FXStringVal(valor)); }
 

@@ -43,9 +43,9 @@ void cPagoPrestamo::Clear() {
 void cPagoPrestamo::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnas(f, 0, PagoPrestamoID, PolizaID, PrestamoID, ReferenciaPagoPrestamo, SeriePagoPrestamo,
-              TipoPagoPrestamo, CapitalPagoPrestamo, InteresPagoPrestamo, MoratoriosPagoPrestamo,
-              OtrosPagoPrestamo, IvaPagoPrestamo, TasaInteresNormal, TasaInteresMoratorio, FechaPago,
-              FechaPagoAnterior);
+              TipoPagoPrestamo, comoMonto(CapitalPagoPrestamo), comoMonto(InteresPagoPrestamo),
+              comoMonto(MoratoriosPagoPrestamo), comoMonto(OtrosPagoPrestamo), comoMonto(IvaPagoPrestamo),
+              TasaInteresNormal, TasaInteresMoratorio, FechaPago, FechaPagoAnterior);
   limpiaMarcas();
 }
 

@@ -28,11 +28,16 @@ public:
   }
   void setSeriePagoPrestamo(const char* valor) { asignaTexto(SeriePagoPrestamo, valor, DataChanged); }
   void setTipoPagoPrestamo(const char* valor) { asignaTexto(TipoPagoPrestamo, valor, DataChanged); }
-  void setCapitalPagoPrestamo(double valor) { asignaValor(CapitalPagoPrestamo, valor, DataChanged); }
-  void setInteresPagoPrestamo(double valor) { asignaValor(InteresPagoPrestamo, valor, DataChanged); }
-  void setMoratoriosPagoPrestamo(double valor) { asignaValor(MoratoriosPagoPrestamo, valor, DataChanged); }
-  void setOtrosPagoPrestamo(double valor) { asignaValor(OtrosPagoPrestamo, valor, DataChanged); }
-  void setIvaPagoPrestamo(double valor) { asignaValor(IvaPagoPrestamo, valor, DataChanged); }
+  void setCapitalPagoPrestamo(Dinero valor) { asignaMonto(CapitalPagoPrestamo, valor, DataChanged); }
+  void setCapitalPagoPrestamo(double valor) { asignaMonto(CapitalPagoPrestamo, valor, DataChanged); }
+  void setInteresPagoPrestamo(Dinero valor) { asignaMonto(InteresPagoPrestamo, valor, DataChanged); }
+  void setInteresPagoPrestamo(double valor) { asignaMonto(InteresPagoPrestamo, valor, DataChanged); }
+  void setMoratoriosPagoPrestamo(Dinero valor) { asignaMonto(MoratoriosPagoPrestamo, valor, DataChanged); }
+  void setMoratoriosPagoPrestamo(double valor) { asignaMonto(MoratoriosPagoPrestamo, valor, DataChanged); }
+  void setOtrosPagoPrestamo(Dinero valor) { asignaMonto(OtrosPagoPrestamo, valor, DataChanged); }
+  void setOtrosPagoPrestamo(double valor) { asignaMonto(OtrosPagoPrestamo, valor, DataChanged); }
+  void setIvaPagoPrestamo(Dinero valor) { asignaMonto(IvaPagoPrestamo, valor, DataChanged); }
+  void setIvaPagoPrestamo(double valor) { asignaMonto(IvaPagoPrestamo, valor, DataChanged); }
   void setTasaInteresNormal(double valor) { asignaValor(TasaInteresNormal, valor, DataChanged); }
   void setTasaInteresMoratorio(double valor) { asignaValor(TasaInteresMoratorio, valor, DataChanged); }
   void setFechaPago(const date& valor) { asignaValor(FechaPago, valor, DataChanged); }
@@ -42,7 +47,7 @@ public:
   long getPolizaID() const { return PolizaID; }
   long getPrestamoID() const { return PrestamoID; }
   const char* getReferenciaPagoPrestamo() const { return ReferenciaPagoPrestamo; }
-  double getCapitalPagoPrestamo() const { return CapitalPagoPrestamo; }
+  Dinero getCapitalPagoPrestamo() const { return comoDinero(CapitalPagoPrestamo); }
   date getFechaPago() const { return FechaPago; }
 
   void Fill(int fila);

@@ -117,10 +117,9 @@ bool cPrestamos::Check() {
   if (!*d.PrestamoDescontado) throw ErrorTexto("No ha especificado Prestamo Descontado");
   // Summed exactly and rounded once: rows of 9,999.996 make 10,000.00.
   Decimal capital;
-  for (int i = 0; i < Amortizaciones.count; ++i)
-    capital = capital + Decimal::deReal(Amortizaciones.Item(i).getImporteAmortizacion());
+  for (int i = 0; i < Amortizaciones.count; ++i) capital = capital + Amortizaciones.Item(i).importeExacto();
   if (Dinero::redondea(capital) != getMontoPrestamo()) {
-    std::printf("%s %s\n", capital.sql().c_str(), Decimal::deReal(d.MontoPrestamo).sql().c_str());
+    std::printf("%s %s\n", capital.sql().c_str(), getMontoPrestamo().sql().c_str());
     throw ErrorTexto("No ha generado la tabla de amortizaciones");
   }
   if (d.Fecha_1er_Pago < d.Fecha_Otorga)

@@ -162,8 +162,9 @@ public:
   const char* getReferenciaLinea() const { return d.ReferenciaLinea; }
   int getEsSobrePrestamo() const { return d.EsSobrePrestamo; }
 
-  // What is due on the day the finders asked for, in cents.
-  Dinero getAmortizacion() const { return comoDinero(Amortizacion); }
+  // What is due on the day the finders asked for: the number of instalments
+  // due and unpaid (the server counts them), then amounts in cents.
+  int getAmortizacion() const { return Amortizacion; }
   Dinero getVencidas() const { return comoDinero(Vencidas); }
   int getDiasInt() const { return DiasInt; }
   Dinero getCapital() const { return comoDinero(Capital); }
@@ -275,7 +276,7 @@ private:
   };
   Fila d;
 
-  double Amortizacion = 0;
+  int Amortizacion = 0;
   double Vencidas = 0;
   int DiasInt = 0;
   double Capital = 0;

@@ -21,7 +21,7 @@ void cPrestamos::leeAdeudo(const std::string& consulta, Redondeo redondeo) {
     const FilaResultado fila(adeudo.get(), 0);
     return redondeo == Redondeo::Centavos ? fila.monto(columna).aReal() : fila.decimal(columna).aReal();
   };
-  Amortizacion = monto(1);
+  Amortizacion = adeudo.filas() ? FilaResultado(adeudo.get(), 0).entero(1) : 0;
   Vencidas = monto(2);
   DiasInt = adeudo.filas() ? std::atoi(PQgetvalue(adeudo.get(), 0, 3)) : 0;
   Capital = monto(4);
@@ -125,14 +125,14 @@ void cPrestamos::GeneraTabla() {
       fila.setNumAmortizacion(f.entero(0));
       fila.setFechaDePago(f.fecha(1));
       fila.setTasaInteres(f.real(2));
-      fila.setImporteAmortizacion(f.monto(3).aReal());
-      fila.setInteresNormal(f.monto(4).aReal());
-      fila.setSaldo_Absoluto(f.monto(6).aReal());
+      fila.setImporteAmortizacion(f.monto(3));
+      fila.setInteresNormal(f.monto(4));
+      fila.setSaldo_Absoluto(f.monto(6));
       fila.setEstatusAmortizacion("2");
       fila.setAbonoPagado(0);
       fila.setUltimoAbono(d.Fecha_Otorga);
-      fila.setIva(f.monto(5).aReal());
-      fila.setTotalPago(f.monto(7).aReal());
+      fila.setIva(f.monto(5));
+      fila.setTotalPago(f.monto(7));
       Amortizaciones.Insertar(fila);
       capital += f.monto(3);
       d.Fecha_Vencimiento = f.fecha(1);

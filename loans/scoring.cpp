@@ -15,8 +15,6 @@ void cScoring::setEstadoCivil(int valor) { asignaValor(EstadoCivil, valor, DataC
 void cScoring::setTipoVivienda(int valor) { asignaValor(TipoVivienda, valor, DataChanged); }
 void cScoring::setTiempoEnDomicilio(int valor) { asignaValor(TiempoEnDomicilio, valor, DataChanged); }
 void cScoring::setTiempoEnTrabajo(int valor) { asignaValor(TiempoEnTrabajo, valor, DataChanged); }
-void cScoring::setIngresoMensual(double valor) { asignaValor(IngresoMensual, valor, DataChanged); }
-void cScoring::setEgresoMensual(double valor) { asignaValor(EgresoMensual, valor, DataChanged); }
 void cScoring::setDependientesEconomicos(int valor) {
   asignaValor(DependientesEconomicos, valor, DataChanged);
 }
@@ -31,8 +29,9 @@ void cScoring::setObs(const char* valor) { asignaTexto(Obs, valor, DataChanged);
 void cScoring::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnas(f, 0, ScoringID, SolicitudPrestamoID, AvalID, Genero, EstadoCivil, TipoVivienda,
-              TiempoEnDomicilio, TiempoEnTrabajo, IngresoMensual, EgresoMensual, DependientesEconomicos,
-              CalificacionBuro, Telefono1, Telefono2, FuenteIngreso, Actividad, Verificado, Obs);
+              TiempoEnDomicilio, TiempoEnTrabajo, comoMonto(IngresoMensual), comoMonto(EgresoMensual),
+              DependientesEconomicos, CalificacionBuro, Telefono1, Telefono2, FuenteIngreso, Actividad,
+              Verificado, Obs);
   std::puts("Lee scoring");
   limpiaMarcas();
 }
@@ -49,8 +48,8 @@ void cScoring::Find() {
 std::string cScoring::valores() const {
   return sqlf("%li,%li,%i,%i,%i,%i,%i,%m,%m,%i,%i,'%s','%s','%s','%s',%i,'%s'", SolicitudPrestamoID, AvalID,
               Genero, EstadoCivil, TipoVivienda, TiempoEnDomicilio, TiempoEnTrabajo,
-              Dinero::deReal(IngresoMensual), Dinero::deReal(EgresoMensual), DependientesEconomicos,
-              CalificacionBuro, Telefono1, Telefono2, FuenteIngreso, Actividad, Verificado, Obs);
+              comoDinero(IngresoMensual), comoDinero(EgresoMensual), DependientesEconomicos, CalificacionBuro,
+              Telefono1, Telefono2, FuenteIngreso, Actividad, Verificado, Obs);
 }
 
 // The id the insert draws is not kept: the answers are found again by the

@@ -25,8 +25,10 @@ public:
   void setTipoVivienda(int valor);
   void setTiempoEnDomicilio(int valor);
   void setTiempoEnTrabajo(int valor);
-  void setIngresoMensual(double valor);
-  void setEgresoMensual(double valor);
+  void setIngresoMensual(Dinero valor) { asignaMonto(IngresoMensual, valor, DataChanged); }
+  void setIngresoMensual(double valor) { asignaMonto(IngresoMensual, valor, DataChanged); }
+  void setEgresoMensual(Dinero valor) { asignaMonto(EgresoMensual, valor, DataChanged); }
+  void setEgresoMensual(double valor) { asignaMonto(EgresoMensual, valor, DataChanged); }
   void setDependientesEconomicos(int valor);
   void setCalificacionBuro(int valor);
   void setTelefono1(const char* valor);
@@ -42,8 +44,8 @@ public:
   int getTipoVivienda() const { return TipoVivienda; }
   int getTiempoEnDomicilio() const { return TiempoEnDomicilio; }
   int getTiempoEnTrabajo() const { return TiempoEnTrabajo; }
-  double getIngresoMensual() const { return IngresoMensual; }
-  double getEgresoMensual() const { return EgresoMensual; }
+  Dinero getIngresoMensual() const { return comoDinero(IngresoMensual); }
+  Dinero getEgresoMensual() const { return comoDinero(EgresoMensual); }
   int getDependientesEconomicos() const { return DependientesEconomicos; }
   int getCalificacionBuro() const { return CalificacionBuro; }
   const char* getTelefono1() const { return Telefono1; }

@@ -92,7 +92,8 @@ void Amortizacion_Window::llena(cPrestamos& prestamo, const date& hoy) {
     tblAmortizaciones->setItemText(i, 0, FXStringVal(i + 1));
     tblAmortizaciones->setItemText(
         i, 1, FXStringFormat("%02d/%02d/%04d", vence.day(), vence.month(), vence.year()));
-    const std::pair<int, double> montos[] = {{2, a.getImporteAmortizacion()},
+    const Dinero capital = a.getImporteAmortizacion();
+    const std::pair<int, Dinero> montos[] = {{2, capital},
                                              {3, a.getInteresNormal()},
                                              {7, a.getSaldo_Absoluto()},
                                              {9, a.getCobranza()},
@@ -106,10 +107,9 @@ void Amortizacion_Window::llena(cPrestamos& prestamo, const date& hoy) {
                                              {17, a.getSeguroPagado()}};
     for (const auto& [columna, monto] : montos) tblAmortizaciones->setItemText(i, columna, dinero(monto));
 
-    Dinero iva = Dinero::deReal(a.getIva());
-    Dinero total = Dinero::deReal(a.getTotalPago());
-    const Dinero capitalPendiente =
-        Dinero::deReal(a.getImporteAmortizacion()) - Dinero::deReal(a.getAbonoPagado());
+    Dinero iva = a.getIva();
+    Dinero total = a.getTotalPago();
+    const Dinero capitalPendiente = capital - a.getAbonoPagado();
     if (capitalPendiente > Dinero() && vence < hoy) {
       const int dias = dif_dates(vence, hoy);
       tblAmortizaciones->setItemText(i, 4, FXStringVal(dias));
@@ -124,7 +124,7 @@ void Amortizacion_Window::llena(cPrestamos& prestamo, const date& hoy) {
         std::printf("%li\n", tipo.getCalculoMoraID());
       }
       if (iva > Dinero()) iva += moratorio.por(tasaIva);
-      const Dinero cobranza = Dinero::deReal(a.getCobranza());
+      const Dinero cobranza = a.getCobranza();
       total += moratorio + moratorio.por(tasaIva) + cobranza + cobranza.por(tasaIva);
     }
     tblAmortizaciones->setItemText(i, 6, iva.texto().c_str());

@@ -63,8 +63,6 @@ FXComboBox* periodos(FXComposite* padre, const char* titulo) {
   return lista;
 }
 
-FXString importe(double valor) { return Dinero::deReal(valor).sql().c_str(); }
-
 }  // namespace
 
 Aval_Window::Aval_Window(FXWindow* owner, lista<cAval>* lista, int pos)
@@ -162,7 +160,7 @@ void Aval_Window::Clear() {
   for (FXTextField* f : {clave, nombreMostrado, relacion, telefono1, telefono2, fuenteIngreso, actividad})
     f->setText(FXString::null);
   for (FXTextField* f : {numero, porcentaje, dependientes}) f->setText("0");
-  for (FXTextField* f : {ingresos, egresos}) f->setText(importe(1));
+  for (FXTextField* f : {ingresos, egresos}) f->setText(importeEditable(Dinero::deCentavos(100)));
   for (FXComboBox* lista : {genero, estadoCivil, vivienda, tiempoEnDomicilio, tiempoEnNegocio, buro})
     situa(lista, 0);
   verificado->setCheck(false);
@@ -194,8 +192,8 @@ void Aval_Window::muestraScoring() {
   situa(tiempoEnDomicilio, aval.getTiempoEnDomicilio());
   situa(tiempoEnNegocio, aval.getTiempoEnTrabajo());
   situa(buro, aval.getCalificacionBuro());
-  ingresos->setText(importe(aval.getIngresoMensual()));
-  egresos->setText(importe(aval.getEgresoMensual()));
+  ingresos->setText(importeEditable(aval.getIngresoMensual()));
+  egresos->setText(importeEditable(aval.getEgresoMensual()));
   dependientes->setText(FXStringVal(aval.getDependientesEconomicos()));
   telefono1->setText(aval.getTelefono1());
   telefono2->setText(aval.getTelefono2());
@@ -262,8 +260,8 @@ void Aval_Window::recogeScoring() {
   aval.setTiempoEnDomicilio(tiempoEnDomicilio->getCurrentItem());
   aval.setTiempoEnTrabajo(tiempoEnNegocio->getCurrentItem());
   aval.setCalificacionBuro(buro->getCurrentItem());
-  aval.setIngresoMensual(montoCapturado(ingresos->getText(), "Ingresos").aReal());
-  aval.setEgresoMensual(montoCapturado(egresos->getText(), "Egresos").aReal());
+  aval.setIngresoMensual(montoCapturado(ingresos->getText(), "Ingresos"));
+  aval.setEgresoMensual(montoCapturado(egresos->getText(), "Egresos"));
   aval.setDependientesEconomicos(FXIntVal(dependientes->getText()));
   aval.setTelefono1(telefono1->getText().text());
   aval.setTelefono2(telefono2->getText().text());

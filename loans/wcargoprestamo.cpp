@@ -158,10 +158,10 @@ void CargoPrestamo_Window::Read() {
   const cCargoPrestamo& c = cargoprestamo;
   valores[Id] = FXStringVal(c.getCargoPrestamoID());
   valores[Descripcion] = c.getDescripcionCargo();
-  valores[RangoInicial] = textoReal(c.getRangoInicial());
-  valores[RangoFinal] = textoReal(c.getRangoFinal());
+  valores[RangoInicial] = importeEditable(c.getRangoInicial());
+  valores[RangoFinal] = importeEditable(c.getRangoFinal());
   valores[Porcentaje] = textoReal(c.getPorcentaje());
-  valores[Monto] = textoReal(c.getMontoCargo());
+  valores[Monto] = importeEditable(c.getMontoCargo());
   valores[Funcion] = c.getFuncion();
   tipoPrestamoId = c.getTipoPrestamoID();
   cuentaId = c.getCuentaID();
@@ -185,10 +185,10 @@ void CargoPrestamo_Window::Update() {
   c.setCuentaID(cuentaId.text());
   c.setCuentaIVAID(cuentaIvaId.text());
   c.setDescripcionCargo(valores[Descripcion].text());
-  c.setRangoInicial(montoCapturado(valores[RangoInicial], "Rango Inic.").aReal());
-  c.setRangoFinal(montoCapturado(valores[RangoFinal], "Rango Final").aReal());
-  c.setPorcentaje(Decimal::deTexto(valores[Porcentaje].text()).aReal());
-  c.setMontoCargo(montoCapturado(valores[Monto], "Monto").aReal());
+  c.setRangoInicial(montoCapturado(valores[RangoInicial], "Rango Inic."));
+  c.setRangoFinal(montoCapturado(valores[RangoFinal], "Rango Final"));
+  c.setPorcentaje(numeroCapturado(valores[Porcentaje], "Porcentaje").aReal());
+  c.setMontoCargo(montoCapturado(valores[Monto], "Monto"));
   c.setTipoCargo(tipoCargo->getCurrentItem());
   c.setPorAmortizacion(porAmortizacion->getCheck() ? 1 : 0);
   c.setApertura(apertura->getCheck() ? 1 : 0);

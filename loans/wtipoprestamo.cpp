@@ -342,9 +342,9 @@ void TipoPrestamo_Window::Read() {
   tasaNormal = textoReal(t.getTasa_Normal());
   tasaMora = textoReal(t.getTasa_Mora());
   diasVencida = t.getDiasTraspasoAVencida();
-  montoMaximo = textoReal(t.getMontoMaximo());
+  montoMaximo = importeEditable(t.getMontoMaximo());
   plazoMaximo = t.getPlazoMaximo();
-  montoMinimo = textoReal(t.getMontoMinimo());
+  montoMinimo = importeEditable(t.getMontoMinimo());
   avalesMinimos = t.getAvalesMinimos();
   periodo = t.getPeriodoDiasDefault();
   claveMovimiento = t.getClaveMoviGarantia();
@@ -360,8 +360,8 @@ void TipoPrestamo_Window::Read() {
   situa(finalidad, FindFinalidad(claveFinalidad.text()));
   situa(metodo, FindMetodo(t.getMetodoAmortizacion()));
   estatus->setCheck(t.getEstatus() == 1);
-  comision = textoReal(t.getComision());
-  ivaComision = textoReal(t.getIvaComision());
+  comision = importeEditable(t.getComision());
+  ivaComision = importeEditable(t.getIvaComision());
   reciprocidad = textoReal(t.getReciprocidad());
   nivelAutorizacion = t.getNivelAutorizacion();
   clasificacion = t.getClasificacionContable();

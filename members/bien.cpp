@@ -34,9 +34,6 @@ void cBien::setPropietario(const char* valor) { asignaTexto(Propietario, valor, 
 void cBien::setDescriBien(const char* valor) { asignaTexto(DescriBien, valor, DataChanged); }
 void cBien::setCaracteristicas(const char* valor) { asignaTexto(Caracteristicas, valor, DataChanged); }
 void cBien::setRegistroPublico(const char* valor) { asignaTexto(RegistroPublico, valor, DataChanged); }
-void cBien::setValorComercial(double valor) { asignaValor(ValorComercial, valor, DataChanged); }
-void cBien::setValorFiscal(double valor) { asignaValor(ValorFiscal, valor, DataChanged); }
-void cBien::setValorCatastro(double valor) { asignaValor(ValorCatastro, valor, DataChanged); }
 void cBien::setDatosHipoteca(const char* valor) { asignaTexto(DatosHipoteca, valor, DataChanged); }
 void cBien::setRelacionGarantia(double valor) { asignaValor(RelacionGarantia, valor, DataChanged); }
 void cBien::setAdjudicado(const char* valor) { asignaTexto(Adjudicado, valor, DataChanged); }
@@ -45,8 +42,8 @@ void cBien::setFechaAdjudicado(const date& valor) { asignaValor(FechaAdjudicado,
 void cBien::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnas(f, 0, BienID, SujetoID, Propietario, DescriBien, Caracteristicas, RegistroPublico,
-              ValorComercial, ValorFiscal, ValorCatastro, DatosHipoteca, RelacionGarantia, Adjudicado,
-              FechaAdjudicado);
+              comoMonto(ValorComercial), comoMonto(ValorFiscal), comoMonto(ValorCatastro), DatosHipoteca,
+              RelacionGarantia, Adjudicado, FechaAdjudicado);
   DataChanged = EsNuevo = Borrado = false;
 }
 
@@ -62,8 +59,8 @@ void cBien::Find() {
 std::string cBien::parametros() const {
   const std::string valores =
       sqlf("%li,'%s','%s','%s','%s',%m,%m,%m,'%s',%m,'%s',", SujetoID, Propietario, DescriBien,
-           Caracteristicas, RegistroPublico, Dinero::deReal(ValorComercial), Dinero::deReal(ValorFiscal),
-           Dinero::deReal(ValorCatastro), DatosHipoteca, RelacionGarantia, Adjudicado);
+           Caracteristicas, RegistroPublico, comoDinero(ValorComercial), comoDinero(ValorFiscal),
+           comoDinero(ValorCatastro), DatosHipoteca, RelacionGarantia, Adjudicado);
   return valores + (std::strcmp(Adjudicado, "S") == 0 ? sqlf("'%s'", FechaAdjudicado.AsChar()) : "NULL");
 }
 
@@ -86,9 +83,9 @@ bool cBien::Check() const {
   if (!*DescriBien) throw ErrorTexto("No ha especificado la descripción del bien");
   if (!*Caracteristicas) throw ErrorTexto("No ha especificado las caracteristicas");
   if (!*RegistroPublico) throw ErrorTexto("No ha registrado el registro publico");
-  if (ValorComercial < 0) throw ErrorTexto("El valor comercial no puede ser negativo");
-  if (ValorFiscal < 0) throw ErrorTexto("El valor fiscal no puede ser negativo");
-  if (ValorCatastro < 0) throw ErrorTexto("El valor de catastro no puede ser negativo");
+  if (getValorComercial() < Dinero()) throw ErrorTexto("El valor comercial no puede ser negativo");
+  if (getValorFiscal() < Dinero()) throw ErrorTexto("El valor fiscal no puede ser negativo");
+  if (getValorCatastro() < Dinero()) throw ErrorTexto("El valor de catastro no puede ser negativo");
   if (!*DatosHipoteca) throw ErrorTexto("No ha especificado los datos de la hipoteca");
   if (RelacionGarantia < 0) throw ErrorTexto("No ha especificado la garantia");
   if (!*Adjudicado) throw ErrorTexto("No ha especificado el adjudicado");

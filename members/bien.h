@@ -26,9 +26,12 @@ public:
   void setDescriBien(const char* valor);
   void setCaracteristicas(const char* valor);
   void setRegistroPublico(const char* valor);
-  void setValorComercial(double valor);
-  void setValorFiscal(double valor);
-  void setValorCatastro(double valor);
+  void setValorComercial(Dinero valor) { asignaMonto(ValorComercial, valor, DataChanged); }
+  void setValorComercial(double valor) { asignaMonto(ValorComercial, valor, DataChanged); }
+  void setValorFiscal(Dinero valor) { asignaMonto(ValorFiscal, valor, DataChanged); }
+  void setValorFiscal(double valor) { asignaMonto(ValorFiscal, valor, DataChanged); }
+  void setValorCatastro(Dinero valor) { asignaMonto(ValorCatastro, valor, DataChanged); }
+  void setValorCatastro(double valor) { asignaMonto(ValorCatastro, valor, DataChanged); }
   void setDatosHipoteca(const char* valor);
   void setRelacionGarantia(double valor);
   void setAdjudicado(const char* valor);
@@ -41,9 +44,9 @@ public:
   const char* getDescriBien() const { return DescriBien; }
   const char* getCaracteristicas() const { return Caracteristicas; }
   const char* getRegistroPublico() const { return RegistroPublico; }
-  double getValorComercial() const { return ValorComercial; }
-  double getValorFiscal() const { return ValorFiscal; }
-  double getValorCatastro() const { return ValorCatastro; }
+  Dinero getValorComercial() const { return comoDinero(ValorComercial); }
+  Dinero getValorFiscal() const { return comoDinero(ValorFiscal); }
+  Dinero getValorCatastro() const { return comoDinero(ValorCatastro); }
   const char* getDatosHipoteca() const { return DatosHipoteca; }
   double getRelacionGarantia() const { return RelacionGarantia; }
   const char* getAdjudicado() const { return Adjudicado; }

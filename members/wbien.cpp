@@ -128,9 +128,9 @@ void Bien_Window::Read() {
   caracteristicas->setText(bien.getCaracteristicas());
   registroPublico->setText(bien.getRegistroPublico());
   datosHipoteca->setText(bien.getDatosHipoteca());
-  valorComercial = textoReal(bien.getValorComercial());
-  valorFiscal = textoReal(bien.getValorFiscal());
-  valorCatastro = textoReal(bien.getValorCatastro());
+  valorComercial = importeEditable(bien.getValorComercial());
+  valorFiscal = importeEditable(bien.getValorFiscal());
+  valorCatastro = importeEditable(bien.getValorCatastro());
   relacionGarantia = textoReal(bien.getRelacionGarantia());
   const bool esAdjudicado = std::strcmp(bien.getAdjudicado(), "S") == 0;
   fecha->setText(esAdjudicado ? textoFecha(bien.getFechaAdjudicado()) : FXString::null);
@@ -142,9 +142,9 @@ void Bien_Window::Update() {
   bien.setDescriBien(descripcion.text());
   bien.setCaracteristicas(textoDe(caracteristicas, 254, "Las caracteristicas").text());
   bien.setRegistroPublico(textoDe(registroPublico, 254, "El registro publico").text());
-  bien.setValorComercial(montoCapturado(valorComercial, "Valor comercial").aReal());
-  bien.setValorFiscal(montoCapturado(valorFiscal, "Valor fiscal").aReal());
-  bien.setValorCatastro(montoCapturado(valorCatastro, "Valor catastro").aReal());
+  bien.setValorComercial(montoCapturado(valorComercial, "Valor comercial"));
+  bien.setValorFiscal(montoCapturado(valorFiscal, "Valor fiscal"));
+  bien.setValorCatastro(montoCapturado(valorCatastro, "Valor catastro"));
   bien.setDatosHipoteca(textoDe(datosHipoteca, 255, "Los datos de la hipoteca").text());
   bien.setRelacionGarantia(numeroCapturado(relacionGarantia, "Relación Garantia").aReal());
   bien.setAdjudicado(adjudicado->getCheck() ? "S" : "N");

@@ -61,7 +61,7 @@ FXString dmy(const date& fecha) {
 }
 
 FXString texto(double valor) { return textoReal(valor); }
-FXString texto(Dinero valor) { return textoReal(valor); }
+FXString texto(Dinero valor) { return importeEditable(valor); }
 
 Decimal numero(const FXTextField* campo, const char* nombre) {
   return numeroCapturado(campo->getText(), nombre);

@@ -48,9 +48,8 @@ void RptBanco_Window::Genera() {
   reporte.Enc3(kRaya);
   reporte.Begin(txt.get());
   for (const auto& [clave, banco] : Catalogo::Bancos)
-    escritor.fila({banco.getNo_Cuenta(), banco.getBanco(), Dinero::deReal(banco.getSaldo_Inicial()).sql(),
-                   Dinero::deReal(banco.getSaldo_Actual()).sql(),
-                   Dinero::deReal(banco.getSaldo_Pen()).sql()});
+    escritor.fila({banco.getNo_Cuenta(), banco.getBanco(), banco.getSaldo_Inicial().sql(),
+                   banco.getSaldo_Actual().sql(), banco.getSaldo_Pen().sql()});
   escritor.linea("\r\n");
   reporte.End(txt.get());
 }

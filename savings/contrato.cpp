@@ -17,7 +17,7 @@ const char* cContrato::nombreManejo(int manejo) {
 void cContrato::Fill(int fila) {
   leeColumnas(FilaResultado(res, fila), 0, d.ContratoID, d.SocioID, d.TipoMovimientoID, d.FechaContrato,
               d.NoContrato, d.Obs, d.EstatusContrato, d.Manejo, d.Fechaven, d.Periodo, d.TasaContrato,
-              d.Numdeposito, d.Monto);
+              d.Numdeposito, comoMonto(d.Monto));
   DataChanged = EsNuevo = Borrado = false;
 }
 
@@ -84,7 +84,7 @@ void cContrato::guarda(bool alta) {
         const std::string valores =
             sqlf("%li,'%s','%.10s',%li,'%s',%i,%i,'%.10s',%i,%m,%i,%m);", d.SocioID, d.TipoMovimientoID,
                  d.FechaContrato.AsChar(), d.NoContrato, d.Obs, d.EstatusContrato, d.Manejo,
-                 d.Fechaven.AsChar(), d.Periodo, d.TasaContrato, d.Numdeposito, Dinero::deReal(d.Monto));
+                 d.Fechaven.AsChar(), d.Periodo, d.TasaContrato, d.Numdeposito, comoDinero(d.Monto));
         const std::string sentencia = alta ? "SELECT * FROM spicontrato(" + valores
                                            : sqlf("SELECT spucontrato(%li,", d.ContratoID) + valores;
         trazaTexto(sentencia);

@@ -38,7 +38,8 @@ public:
   void setFechaven(const date& valor) { asignaValor(d.Fechaven, valor, DataChanged); }
   void setPeriodo(int valor) { asignaValor(d.Periodo, valor, DataChanged); }
   void setTasaContrato(double valor) { asignaValor(d.TasaContrato, valor, DataChanged); }
-  void setMonto(double valor) { asignaValor(d.Monto, valor, DataChanged); }
+  void setMonto(Dinero valor) { asignaMonto(d.Monto, valor, DataChanged); }
+  void setMonto(double valor) { asignaMonto(d.Monto, valor, DataChanged); }
   void setNumdeposito(int valor) { asignaValor(d.Numdeposito, valor, DataChanged); }
   void setDeleted(bool valor) { Borrado = valor; }
 
@@ -53,7 +54,7 @@ public:
   date getFechaven() const { return d.Fechaven; }
   int getPeriodo() const { return d.Periodo; }
   double getTasaContrato() const { return d.TasaContrato; }
-  double getMonto() const { return d.Monto; }
+  Dinero getMonto() const { return comoDinero(d.Monto); }
   int getNumdeposito() const { return d.Numdeposito; }
   bool Deleted() const { return Borrado; }
   const char* clase() const { return "Contrato"; }

@@ -43,10 +43,10 @@ cInversion& cInversion::operator=(const cInversion& otro) {
 void cInversion::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnas(f, 0, d.InversionID, d.SocioID, d.TipoInversionID, d.ReferenciaInversion, d.SerieInversion,
-              d.DepositoInversion, d.RetiroInversion, d.InteresInversion, d.FechaInversion,
-              d.FechaVencimiento, d.UltimaRenovacion, d.NoDeRenovaciones, d.TasaNormal, d.TasaMoratoria,
-              d.FechaPagoInversion, d.FechaPagoAnterior, d.ReinversionAutomatica, d.DepositoNeto, d.Ide,
-              d.InversionanteriorID, d.ISR, d.Manejo);
+              comoMonto(d.DepositoInversion), comoMonto(d.RetiroInversion), comoMonto(d.InteresInversion),
+              d.FechaInversion, d.FechaVencimiento, d.UltimaRenovacion, d.NoDeRenovaciones, d.TasaNormal,
+              d.TasaMoratoria, d.FechaPagoInversion, d.FechaPagoAnterior, d.ReinversionAutomatica,
+              comoMonto(d.DepositoNeto), comoMonto(d.Ide), d.InversionanteriorID, comoMonto(d.ISR), d.Manejo);
   trazaf("SocioID === %li", d.SocioID);
   DataChanged = EsNuevo = Borrado = false;
 }
@@ -81,12 +81,11 @@ void cInversion::Find() {
 // order of the functions' arguments.
 std::string cInversion::valores() const {
   return sqlf("'%s',%li,'%s',%m,%m,%m,'%.10s','%.10s','%.10s',%i,%m,%m,'%.10s','%.10s','%s',%m,%m",
-              d.TipoInversionID, d.ReferenciaInversion, d.SerieInversion, Dinero::deReal(d.DepositoInversion),
-              Dinero::deReal(d.RetiroInversion), Dinero::deReal(d.InteresInversion),
-              d.FechaInversion.AsChar(), d.FechaVencimiento.AsChar(), d.UltimaRenovacion.AsChar(),
-              d.NoDeRenovaciones, d.TasaNormal, d.TasaMoratoria, d.FechaPagoInversion.AsChar(),
-              d.FechaPagoAnterior.AsChar(), d.ReinversionAutomatica, Dinero::deReal(d.DepositoNeto),
-              Dinero::deReal(d.Ide));
+              d.TipoInversionID, d.ReferenciaInversion, d.SerieInversion, comoDinero(d.DepositoInversion),
+              comoDinero(d.RetiroInversion), comoDinero(d.InteresInversion), d.FechaInversion.AsChar(),
+              d.FechaVencimiento.AsChar(), d.UltimaRenovacion.AsChar(), d.NoDeRenovaciones, d.TasaNormal,
+              d.TasaMoratoria, d.FechaPagoInversion.AsChar(), d.FechaPagoAnterior.AsChar(),
+              d.ReinversionAutomatica, comoDinero(d.DepositoNeto), comoDinero(d.Ide));
 }
 
 // The investment and its beneficiaries in one transaction. The server draws
@@ -133,7 +132,7 @@ void cInversion::Delete() {
 
 bool cInversion::Check() {
   if (!*d.TipoInversionID) throw ErrorTexto("No ha especificado el Tipo de inversión");
-  if (d.RetiroInversion < 0) throw ErrorTexto("El retiro no puede ser un valor negativo");
+  if (getRetiroInversion() < Dinero()) throw ErrorTexto("El retiro no puede ser un valor negativo");
   if (d.TasaNormal < 0) throw ErrorTexto("No ha especificado la tasa de interes normal");
   if (d.TasaMoratoria < 0) throw ErrorTexto("No ha especificado la tasa de interes moratorio");
   if (d.ReferenciaInversion < 1) throw ErrorTexto("El no. de pagare debe ser mayor a cero");

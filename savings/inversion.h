@@ -31,9 +31,12 @@ public:
   void setTipoInversionID(const char* valor) { asignaTexto(d.TipoInversionID, valor, DataChanged, "%-3s"); }
   void setReferenciaInversion(long valor) { asignaValor(d.ReferenciaInversion, valor, DataChanged); }
   void setSerieInversion(const char* valor) { asignaTexto(d.SerieInversion, valor, DataChanged); }
-  void setDepositoInversion(double valor) { asignaValor(d.DepositoInversion, valor, DataChanged); }
-  void setRetiroInversion(double valor) { asignaValor(d.RetiroInversion, valor, DataChanged); }
-  void setInteresInversion(double valor) { asignaValor(d.InteresInversion, valor, DataChanged); }
+  void setDepositoInversion(Dinero valor) { asignaMonto(d.DepositoInversion, valor, DataChanged); }
+  void setDepositoInversion(double valor) { asignaMonto(d.DepositoInversion, valor, DataChanged); }
+  void setRetiroInversion(Dinero valor) { asignaMonto(d.RetiroInversion, valor, DataChanged); }
+  void setRetiroInversion(double valor) { asignaMonto(d.RetiroInversion, valor, DataChanged); }
+  void setInteresInversion(Dinero valor) { asignaMonto(d.InteresInversion, valor, DataChanged); }
+  void setInteresInversion(double valor) { asignaMonto(d.InteresInversion, valor, DataChanged); }
   void setFechaInversion(const date& valor) { asignaValor(d.FechaInversion, valor, DataChanged); }
   void setFechaVencimiento(const date& valor) { asignaValor(d.FechaVencimiento, valor, DataChanged); }
   void setUltimaRenovacion(const date& valor) { asignaValor(d.UltimaRenovacion, valor, DataChanged); }
@@ -45,10 +48,13 @@ public:
   void setReinversionAutomatica(const char* valor) {
     asignaTexto(d.ReinversionAutomatica, valor, DataChanged);
   }
-  void setDepositoNeto(double valor) { asignaValor(d.DepositoNeto, valor, DataChanged); }
-  void setIde(double valor) { asignaValor(d.Ide, valor, DataChanged); }
+  void setDepositoNeto(Dinero valor) { asignaMonto(d.DepositoNeto, valor, DataChanged); }
+  void setDepositoNeto(double valor) { asignaMonto(d.DepositoNeto, valor, DataChanged); }
+  void setIde(Dinero valor) { asignaMonto(d.Ide, valor, DataChanged); }
+  void setIde(double valor) { asignaMonto(d.Ide, valor, DataChanged); }
   void setInversionanteriorID(long valor) { asignaValor(d.InversionanteriorID, valor, DataChanged); }
-  void setISR(double valor) { asignaValor(d.ISR, valor, DataChanged); }
+  void setISR(Dinero valor) { asignaMonto(d.ISR, valor, DataChanged); }
+  void setISR(double valor) { asignaMonto(d.ISR, valor, DataChanged); }
   void setManejo(int valor) { asignaValor(d.Manejo, valor, DataChanged); }
   void setDeleted(bool valor) { Borrado = valor; }
 
@@ -56,9 +62,9 @@ public:
   long getSocioID() const { return d.SocioID; }
   const char* getTipoInversionID() const { return d.TipoInversionID; }
   long getReferenciaInversion() const { return d.ReferenciaInversion; }
-  double getDepositoInversion() const { return d.DepositoInversion; }
-  double getRetiroInversion() const { return d.RetiroInversion; }
-  double getInteresInversion() const { return d.InteresInversion; }
+  Dinero getDepositoInversion() const { return comoDinero(d.DepositoInversion); }
+  Dinero getRetiroInversion() const { return comoDinero(d.RetiroInversion); }
+  Dinero getInteresInversion() const { return comoDinero(d.InteresInversion); }
   date getFechaInversion() const { return d.FechaInversion; }
   date getFechaVencimiento() const { return d.FechaVencimiento; }
   date getUltimaRenovacion() const { return d.UltimaRenovacion; }
@@ -68,9 +74,9 @@ public:
   date getFechaPagoInversion() const { return d.FechaPagoInversion; }
   date getFechaPagoAnterior() const { return d.FechaPagoAnterior; }
   const char* getReinversionAutomatica() const { return d.ReinversionAutomatica; }
-  double getDepositoNeto() const { return d.DepositoNeto; }
-  double getIde() const { return d.Ide; }
-  double getISR() const { return d.ISR; }
+  Dinero getDepositoNeto() const { return comoDinero(d.DepositoNeto); }
+  Dinero getIde() const { return comoDinero(d.Ide); }
+  Dinero getISR() const { return comoDinero(d.ISR); }
   int getManejo() const { return d.Manejo; }
   bool Deleted() const { return Borrado; }
   const char* getFormatoInversion() const { return FormatoInversion.c_str(); }

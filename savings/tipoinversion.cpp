@@ -9,7 +9,7 @@ void cTipoInversion::Fill(int fila) {
   leeColumnas(FilaResultado(res, fila), 0, TipoInversionID, CuentaRiesgoCred, CuentaIntInverNoCob, CalculoID,
               CuentaPasivo, CuentaPasivoVencida, CuentaIntInver, CuentaIvaInver, DescTipoInversion,
               Tasa_Normal, Plazo, AplicaIvaInversion, AplicaISR, ReinvierteInteres, TipoMovimientoID,
-              CuentaProvisionISR, ClasificacionID, MontoMax, MontoMin, PlazoMax);
+              CuentaProvisionISR, ClasificacionID, comoMonto(MontoMax), comoMonto(MontoMin), PlazoMax);
   limpiaMarcas();
 }
 
@@ -50,9 +50,9 @@ bool cTipoInversion::Check() const {
       {CalculoID < 1, "No ha seleccionado la formula para calculo del interes"},
       {noAfectable(CuentaProvisionISR), "La cuenta de provision de ISR debe ser afectable"},
       {ClasificacionID < 0, "No ha especificado la Clasificación del Tipo de Inversión"},
-      {!(MontoMax > 0), "El monto maximo debe ser mayor que 0"},
-      {!(MontoMin > 0), "El monto minimo debe ser mayor que 0"},
-      {MontoMin > MontoMax, "El monto minimo no puede ser mayor al monto maximo"},
+      {getMontoMax() <= Dinero(), "El monto maximo debe ser mayor que 0"},
+      {getMontoMin() <= Dinero(), "El monto minimo debe ser mayor que 0"},
+      {getMontoMin() > getMontoMax(), "El monto minimo no puede ser mayor al monto maximo"},
       {PlazoMax <= 0, "El plazo maximo debe ser mayor que 0"},
   };
   for (const Regla& regla : reglas)
@@ -67,7 +67,7 @@ std::string cTipoInversion::valores() const {
               TipoInversionID, CuentaRiesgoCred, CuentaIntInverNoCob, CalculoID, CuentaPasivo,
               CuentaPasivoVencida, CuentaIntInver, CuentaIvaInver, DescTipoInversion, Tasa_Normal, Plazo,
               AplicaIvaInversion, AplicaISR, ReinvierteInteres, TipoMovimientoID, CuentaProvisionISR,
-              ClasificacionID, Dinero::deReal(MontoMax), Dinero::deReal(MontoMin), PlazoMax);
+              ClasificacionID, comoDinero(MontoMax), comoDinero(MontoMin), PlazoMax);
 }
 
 void cTipoInversion::AddNew() { escribeRegistro(*this, "select spitipoinversion(" + valores() + ");"); }

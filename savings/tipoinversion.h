@@ -18,8 +18,10 @@ public:
   void setTipoInversionID(const char* valor) { asignaTexto(TipoInversionID, valor, DataChanged, "%-3s"); }
   void setDescTipoInversion(const char* valor) { asignaTexto(DescTipoInversion, valor, DataChanged); }
   void setTasa_Normal(double valor) { asignaValor(Tasa_Normal, valor, DataChanged); }
-  void setMontoMax(double valor) { asignaValor(MontoMax, valor, DataChanged); }
-  void setMontoMin(double valor) { asignaValor(MontoMin, valor, DataChanged); }
+  void setMontoMax(Dinero valor) { asignaMonto(MontoMax, valor, DataChanged); }
+  void setMontoMax(double valor) { asignaMonto(MontoMax, valor, DataChanged); }
+  void setMontoMin(Dinero valor) { asignaMonto(MontoMin, valor, DataChanged); }
+  void setMontoMin(double valor) { asignaMonto(MontoMin, valor, DataChanged); }
   void setPlazoMax(int valor) { asignaValor(PlazoMax, valor, DataChanged); }
   void setPlazo(int valor) { asignaValor(Plazo, valor, DataChanged); }
   void setCuentaPasivo(const char* valor) { asignaTexto(CuentaPasivo, valor, DataChanged); }
@@ -46,8 +48,8 @@ public:
   const char* getCuentaIvaInver() const { return CuentaIvaInver; }
   const char* getDescTipoInversion() const { return DescTipoInversion; }
   double getTasa_Normal() const { return Tasa_Normal; }
-  double getMontoMax() const { return MontoMax; }
-  double getMontoMin() const { return MontoMin; }
+  Dinero getMontoMax() const { return comoDinero(MontoMax); }
+  Dinero getMontoMin() const { return comoDinero(MontoMin); }
   int getPlazoMax() const { return PlazoMax; }
   int getPlazo() const { return Plazo; }
   const char* getAplicaIvaInversion() const { return AplicaIvaInversion; }
@@ -78,7 +80,7 @@ private:
   CampoTexto<24> CuentaIntInver;
   CampoTexto<24> CuentaIvaInver;
   CampoTexto<31> DescTipoInversion;
-  double Tasa_Normal = 0;  // rates and amounts as doubles, as every other record holds them
+  double Tasa_Normal = 0;
   double MontoMax = 0;
   double MontoMin = 0;
   int PlazoMax = 0;

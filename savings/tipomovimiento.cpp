@@ -46,7 +46,6 @@ void cTipoMovimiento::setCuentaOrden(const char* valor) { asignaTexto(CuentaOrde
 void cTipoMovimiento::setCuentaProvisionISR(const char* valor) {
   asignaTexto(CuentaProvisionISR, valor, DataChanged);
 }
-void cTipoMovimiento::setComision(double valor) { asignaValor(Comision, valor, DataChanged); }
 void cTipoMovimiento::setPorComision(double valor) { asignaValor(PorComision, valor, DataChanged); }
 void cTipoMovimiento::setPorIvaComision(double valor) { asignaValor(PorIvaComision, valor, DataChanged); }
 void cTipoMovimiento::setCuentaComision(const char* valor) {
@@ -62,8 +61,8 @@ void cTipoMovimiento::Fill(int fila) {
   leeColumnas(FilaResultado(res, fila), 0, TipoMovimientoID, CuentaDeposito, CuentaRetiro, CuentaIntPagado,
               CuentaIntCobrado, CuentaIvaMovimiento, CuentaISR, DescTipoMovimiento, AplicaSaldo, TipoPoliza,
               AceptaDeposito, AceptaRetiro, TasaInteres, CuentaOrdenAcredor, CuentaOrdenDeudor, CuentaOrden,
-              CuentaProvisionISR, Comision, PorComision, PorIvaComision, CuentaComision, CuentaIvaComision,
-              DesglosaIva);
+              CuentaProvisionISR, comoMonto(Comision), PorComision, PorIvaComision, CuentaComision,
+              CuentaIvaComision, DesglosaIva);
   limpiaMarcas();
 }
 
@@ -83,7 +82,7 @@ std::string cTipoMovimiento::escritura(const char* funcion) const {
            CuentaIntCobrado, CuentaIvaMovimiento, CuentaISR, TipoPoliza, AceptaDeposito, AceptaRetiro,
            TasaInteres, CuentaOrdenAcredor, CuentaOrdenDeudor, CuentaOrden, CuentaProvisionISR);
   if (esAdmin())
-    sentencia += sqlf(",%m,%m,%m,'%s','%s',%i", Dinero::deReal(Comision), PorComision, PorIvaComision,
+    sentencia += sqlf(",%m,%m,%m,'%s','%s',%i", comoDinero(Comision), PorComision, PorIvaComision,
                       CuentaComision, CuentaIvaComision, DesglosaIva);
   return sentencia + ");";
 }
@@ -121,7 +120,7 @@ bool cTipoMovimiento::Check() const {
   exigeCuenta(CuentaProvisionISR, "Falta capturar Cuenta de ISR",
               "La cuenta de Provision de ISR debe ser afectable");
   if (!esAdmin()) return true;
-  exige(Comision >= 0, "La comision debe ser mayor o igual a cero");
+  exige(getComision() >= Dinero(), "La comision debe ser mayor o igual a cero");
   exige(PorComision >= 0, "La tasa de comision debe ser mayor o igual a cero");
   exige(PorIvaComision >= 0, "La tasa de Iva de la comision debe ser mayor o igual a cero");
   exige(*CuentaComision, "Falta capturar Cuenta de Comision");

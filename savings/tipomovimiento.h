@@ -36,7 +36,8 @@ public:
   void setCuentaOrdenDeudor(const char* valor);
   void setCuentaOrden(const char* valor);
   void setCuentaProvisionISR(const char* valor);
-  void setComision(double valor);
+  void setComision(Dinero valor) { asignaMonto(Comision, valor, DataChanged); }
+  void setComision(double valor) { asignaMonto(Comision, valor, DataChanged); }
   void setPorComision(double valor);
   void setPorIvaComision(double valor);
   void setCuentaComision(const char* valor);
@@ -60,7 +61,7 @@ public:
   const char* getCuentaOrdenDeudor() const { return CuentaOrdenDeudor; }
   const char* getCuentaOrden() const { return CuentaOrden; }
   const char* getCuentaProvisionISR() const { return CuentaProvisionISR; }
-  double getComision() const { return Comision; }
+  Dinero getComision() const { return comoDinero(Comision); }
   double getPorComision() const { return PorComision; }
   double getPorIvaComision() const { return PorIvaComision; }
   const char* getCuentaComision() const { return CuentaComision; }

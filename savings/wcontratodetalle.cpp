@@ -136,7 +136,7 @@ void ContratoDetalle_Window::Read() {
   periodo->setText(FXStringVal(c.getPeriodo()));
   depositos->setText(FXStringVal(c.getNumdeposito()));
   tasa->setText(textoReal(c.getTasaContrato()));
-  monto->setText(textoReal(c.getMonto()));
+  monto->setText(importeEditable(c.getMonto()));
   manejo->setCurrentItem(c.getManejo() >= 0 && c.getManejo() < cContrato::kNumManejos ? c.getManejo() : -1);
   const int tipo = Catalogo::PosicionTipoMovimiento(c.getTipoMovimientoID());
   tipos->setCurrentItem(tipos->findItemByData(reinterpret_cast<void*>(static_cast<FXival>(tipo))));
@@ -158,7 +158,7 @@ void ContratoDetalle_Window::Update() {
   c.setManejo(manejo->getCurrentItem());
   c.setPeriodo(FXIntVal(periodo->getText()));
   c.setTasaContrato(numeroCapturado(tasa->getText(), "Tasa del contrato").aReal());
-  c.setMonto(montoCapturado(monto->getText(), "Monto").aReal());
+  c.setMonto(montoCapturado(monto->getText(), "Monto"));
   c.setNumdeposito(FXIntVal(depositos->getText()));
 }
 

@@ -195,8 +195,8 @@ void TipoInversion_Window::Read() {
   descripcion = t.getDescTipoInversion();
   tasa = textoReal(t.getTasa_Normal());
   plazo = t.getPlazo();
-  montoMin = textoReal(t.getMontoMin());
-  montoMax = textoReal(t.getMontoMax());
+  montoMin = importeEditable(t.getMontoMin());
+  montoMax = importeEditable(t.getMontoMax());
   plazoMax = t.getPlazoMax();
   for (int i = 0; i < 7; ++i) cuentas[i].muestra((t.*kCuentas[i].lee)());
   calculoId = t.getCalculoID();
@@ -218,8 +218,8 @@ void TipoInversion_Window::Update() {
   t.setDescTipoInversion(descripcion.text());
   t.setTasa_Normal(numeroCapturado(tasa, "Tasa Normal").aReal());
   t.setPlazo(plazo);
-  t.setMontoMin(montoCapturado(montoMin, "Monto Minimo").aReal());
-  t.setMontoMax(montoCapturado(montoMax, "Monto Maximo").aReal());
+  t.setMontoMin(montoCapturado(montoMin, "Monto Minimo"));
+  t.setMontoMax(montoCapturado(montoMax, "Monto Maximo"));
   t.setPlazoMax(plazoMax);
   for (int i = 0; i < 7; ++i) (t.*kCuentas[i].escribe)(cuentas[i].codigo().text());
   t.setCalculoID(calculoId);

@@ -208,7 +208,7 @@ void TipoMovimiento_Window::Read() {
   aceptaRetiro->setCheck(FXString(t.getAceptaRetiro()) == "S");
   tasa = textoReal(t.getTasaInteres());
   cuentaOrden->setCheck(FXString(t.getCuentaOrden()) == "S");
-  comision = textoReal(t.getComision());
+  comision = importeEditable(t.getComision());
   porComision = textoReal(t.getPorComision());
   porIvaComision = textoReal(t.getPorIvaComision());
   if (desglosaIva) desglosaIva->setCheck(t.getDesglosaIva() == 1);
@@ -226,7 +226,7 @@ void TipoMovimiento_Window::Update() {
   t.setTasaInteres(numeroCapturado(tasa, "Tasa Interes").aReal());
   t.setCuentaOrden(siNo(cuentaOrden->getCheck()));
   if (!desglosaIva) return;
-  t.setComision(montoCapturado(comision, "Cuota Comision").aReal());
+  t.setComision(montoCapturado(comision, "Cuota Comision"));
   t.setPorComision(numeroCapturado(porComision, "% Comision").aReal());
   t.setPorIvaComision(numeroCapturado(porIvaComision, "% IVA Comision").aReal());
   t.setDesglosaIva(desglosaIva->getCheck() ? 1 : 0);

@@ -98,7 +98,6 @@ void cEmpresa::setIniciaDevengamiento(const date& valor) {
 }
 void cEmpresa::setGeneraSocio(const char* valor) { asignaTexto(GeneraSocio, valor, DataChanged); }
 void cEmpresa::setCalculaIsrInversion(int valor) { asignaValor(CalculaIsrInversion, valor, DataChanged); }
-void cEmpresa::setInversionExenta(double valor) { asignaValor(InversionExenta, valor, DataChanged); }
 void cEmpresa::setPorcentajeIsrInversion(double valor) {
   asignaValor(PorcentajeIsrInversion, valor, DataChanged);
 }
@@ -139,8 +138,8 @@ void cEmpresa::Fill(int fila) {
   leeColumnas(FilaResultado(res, fila), 0, EmpresaID, DomicilioID, CuentaID, NombreCaja, RFCCaja, SucID,
               Historial, InteresMinimo, FormatoCuenta, AplicaReciprocidad, Gerente, PresidenteAdmon, Contador,
               DireccionCaja, ContadorSucursal, NivelOperaciones, LineasIniciales, IniciaDevengamiento,
-              GeneraSocio, CalculaIsrInversion, InversionExenta, PorcentajeIsrInversion, CcPresidente,
-              CcVicePresidente, CcOficial, CcAnalista, CcSecretario, BonificaEnPagoPuntual,
+              GeneraSocio, CalculaIsrInversion, comoMonto(InversionExenta), PorcentajeIsrInversion,
+              CcPresidente, CcVicePresidente, CcOficial, CcAnalista, CcSecretario, BonificaEnPagoPuntual,
               PorcentajeBonifica, PreguntaPeriodo, Sabana, Iva, ReciboConQuery, AltaSucursales,
               CobraDiaInicial, DiasAnualesPrestamo, DiasAnualesInversion, DiasAnualesMov, NivelCiti,
               EntidadCiti);
@@ -184,7 +183,7 @@ bool cEmpresa::Check() const {
       {!*ContadorSucursal, "No ha especificado el contador de la sucursal"},
       {!*NivelOperaciones, "No ha especificado el nivel de operaciones"},
       {LineasIniciales <= 0, "No ha especificado las lineas iniciales "},
-      {InversionExenta < 0, "No ha especificado la inversion exenta"},
+      {getInversionExenta() < Dinero(), "No ha especificado la inversion exenta"},
       {PorcentajeIsrInversion <= 0, "No ha especificado el porcentaje del isr "},
       {!*CcPresidente, "Falta capturar el presidente"},
       {!*CcVicePresidente, "Falta capturar el vicepresidente"},
@@ -236,7 +235,7 @@ void cEmpresa::Update() {
            EmpresaID, NombreCaja, RFCCaja, SucID, Historial, InteresMinimo, FormatoCuenta, AplicaReciprocidad,
            Gerente, PresidenteAdmon, Contador, DireccionCaja, ContadorSucursal, NivelOperaciones,
            LineasIniciales, IniciaDevengamiento.AsChar(), GeneraSocio, CalculaIsrInversion,
-           Dinero::deReal(InversionExenta), PorcentajeIsrInversion, CcPresidente, CcVicePresidente, CcOficial,
+           comoDinero(InversionExenta), PorcentajeIsrInversion, CcPresidente, CcVicePresidente, CcOficial,
            CcAnalista, CcSecretario, BonificaEnPagoPuntual, PorcentajeBonifica, PreguntaPeriodo, Sabana, Iva,
            NivelCiti, EntidadCiti, EmpresaID),
       conexionDe(*this), Traza::Si, exigeUnaFila);
@@ -258,7 +257,7 @@ void cEmpresa::AddNew() {
            EmpresaID, DomicilioID, CuentaID, NombreCaja, RFCCaja, SucID, Historial, InteresMinimo,
            FormatoCuenta, AplicaReciprocidad, Gerente, PresidenteAdmon, Contador, DireccionCaja,
            ContadorSucursal, NivelOperaciones, LineasIniciales, IniciaDevengamiento.AsChar(), GeneraSocio,
-           CalculaIsrInversion, Dinero::deReal(InversionExenta), PorcentajeIsrInversion, CcPresidente,
+           CalculaIsrInversion, comoDinero(InversionExenta), PorcentajeIsrInversion, CcPresidente,
            CcVicePresidente, CcOficial, CcAnalista, CcSecretario, BonificaEnPagoPuntual, PorcentajeBonifica,
            PreguntaPeriodo, Sabana, Iva, ReciboConQuery, AltaSucursales, CobraDiaInicial, DiasAnualesPrestamo,
            DiasAnualesInversion, DiasAnualesMov),

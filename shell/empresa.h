@@ -47,7 +47,8 @@ public:
   void setIniciaDevengamiento(const date& valor);
   void setGeneraSocio(const char* valor);
   void setCalculaIsrInversion(int valor);
-  void setInversionExenta(double valor);
+  void setInversionExenta(Dinero valor) { asignaMonto(InversionExenta, valor, DataChanged); }
+  void setInversionExenta(double valor) { asignaMonto(InversionExenta, valor, DataChanged); }
   void setPorcentajeIsrInversion(double valor);
   void setCcPresidente(const char* valor);
   void setCcVicePresidente(const char* valor);
@@ -84,7 +85,7 @@ public:
   date getIniciaDevengamiento() const { return IniciaDevengamiento; }
   const char* getGeneraSocio() const { return GeneraSocio; }
   int getCalculaIsrInversion() const { return CalculaIsrInversion; }
-  double getInversionExenta() const { return InversionExenta; }
+  Dinero getInversionExenta() const { return comoDinero(InversionExenta); }
   double getPorcentajeIsrInversion() const { return PorcentajeIsrInversion; }
   const char* getCcPresidente() const { return CcPresidente; }
   const char* getCcVicePresidente() const { return CcVicePresidente; }

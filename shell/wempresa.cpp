@@ -50,12 +50,10 @@ Enlace real(FXMatrix* matriz, const char* titulo, double (cEmpresa::*lee)() cons
           }};
 }
 
-Enlace importe(FXMatrix* matriz, const char* titulo, double (cEmpresa::*lee)() const,
-               void (cEmpresa::*escribe)(double)) {
-  return {campo(matriz, titulo, 10, TEXTFIELD_REAL), [lee] { return textoReal((empresa.*lee)()); },
-          [escribe, titulo](const FXString& valor) {
-            (empresa.*escribe)(montoCapturado(valor, titulo).aReal());
-          }};
+Enlace importe(FXMatrix* matriz, const char* titulo, Dinero (cEmpresa::*lee)() const,
+               void (cEmpresa::*escribe)(Dinero)) {
+  return {campo(matriz, titulo, 10, TEXTFIELD_REAL), [lee] { return importeEditable((empresa.*lee)()); },
+          [escribe, titulo](const FXString& valor) { (empresa.*escribe)(montoCapturado(valor, titulo)); }};
 }
 
 Enlace entero(FXMatrix* matriz, const char* titulo, int (cEmpresa::*lee)() const,

@@ -320,7 +320,7 @@ begin
    where p.prestamoid in (select d.origenid from devengo d where d.polizaid = p_polizaid and d.tipo = 'P')
    order by p.prestamoid for update;
   perform 1 from socio s
-   where s.socioid in (select m.socioid from movicaja m where m.polizaid = p_polizaid and m.estatusmovicaja = 'A')
+   where s.socioid in (select m.socioid from movicajadepoliza(p_polizaid) m where m.estatusmovicaja = 'A')
    order by s.socioid for no key update;
   lock table devengo in share row exclusive mode;
   select min(d.polizaid::text) into clave
@@ -347,14 +347,14 @@ begin
       rtrim(clave);
   end if;
   select min(s.clavesocioint) into clave
-    from movicaja m join socio s on s.socioid = m.socioid
-   where m.polizaid = p_polizaid and m.estatusmovicaja = 'A'
+    from movicajadepoliza(p_polizaid) m join socio s on s.socioid = m.socioid
+   where m.estatusmovicaja = 'A'
      and saldodemovr(m.socioid, m.tipomovimientoid::text, '', 0) < m.debe;
   if clave is not null then
     raise exception 'El socio % ya retiro el interes devengado de ahorro: no se puede cancelar la poliza', rtrim(clave);
   end if;
   update movicaja set estatusmovicaja = 'C', usuariocancela = session_user, fechacancela = clock_timestamp()
-   where polizaid = p_polizaid and estatusmovicaja = 'A';
+   where movicajaid in (select m.movicajaid from movicajadepoliza(p_polizaid) m) and estatusmovicaja = 'A';
   delete from devengo where polizaid = p_polizaid;
 end;
 $$;

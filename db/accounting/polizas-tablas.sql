@@ -45,13 +45,18 @@ create table if not exists movipolizas (
   inversionid      bigint
 );
 create index if not exists movipolizas_poliza on movipolizas (referencia_pol);
--- Lines are read by their voucher, and a loan's by their loan; none by its
--- account alone: every voucher's lines name the same few accounts, so such
--- an index cost each line an entry (its WAL and a look-up in pages every
--- teller writes) to answer only the chart's guard, which deleting or
+-- Lines are read by their voucher, and a loan's debits by their loan; none
+-- by its account alone: every voucher's lines name the same few accounts,
+-- so such an index cost each line an entry (its WAL and a look-up in pages
+-- every teller writes) to answer only the chart's guard, which deleting or
 -- renaming an account runs and may read every line for.
 drop index if exists movipolizas_cuenta;
-create index if not exists movipolizas_prestamo on movipolizas (prestamoid) where prestamoid is not null;
+-- A loan's lines are read without their voucher only for what its asset
+-- was debited (sumaactivoprestamo): a payment's lines, all credits, take
+-- no entry.
+drop index if exists movipolizas_prestamo;
+create index if not exists movipolizas_cargoprestamo on movipolizas (prestamoid)
+  where prestamoid is not null and debe > 0;
 -- A line's account is held by the line trigger and the chart's guard
 -- (polizas.sql), not by a foreign key: the key's check locks the account's
 -- row for every line, and every teller posts to the same few accounts, so

@@ -719,10 +719,11 @@ begin
   -- balances and the till still say otherwise. An accrual's and an
   -- investment's vouchers are undone here, with their own rows.
   select min(m.seriecaja || '-' || m.referenciacaja) into folio
-    from movicaja m
+    from (select p_polizaid as polizaid
+          union all
+          select r.polizaid from polizareversa r where r.reversaid = p_polizaid) z
+   cross join lateral movicajadepoliza(z.polizaid) m
    where m.inversionid is null
-     and (m.polizaid = p_polizaid
-          or m.polizaid in (select r.polizaid from polizareversa r where r.reversaid = p_polizaid))
      and not exists (select 1 from devengo d where d.polizaid = m.polizaid);
   if folio is not null then
     raise exception 'La poliza % es del folio %: se cancela cancelando el folio', p_polizaid, folio;

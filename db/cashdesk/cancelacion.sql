@@ -340,7 +340,7 @@ begin
                                         and m.inversionid is not null) then
     raise exception 'El folio %-% es de una inversion: se cancela desde la inversion', p_serie, p_referenciacaja;
   end if;
-  if exists (select 1 from movicaja m join movicaja o on o.polizaid = m.polizaid
+  if exists (select 1 from movicaja m cross join lateral movicajadepoliza(m.polizaid) o
               where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja
                 and (o.seriecaja, o.referenciacaja) <> (m.seriecaja, m.referenciacaja)) then
     raise exception 'La poliza del folio %-% tiene movimientos de otro folio', p_serie, p_referenciacaja;

@@ -69,12 +69,17 @@ $$;
 -- accounts for that loan (the capital of a written-off loan, the reserve's
 -- expense: cuentacapitalcobrado). Only postings call it, with lines they
 -- wrote and checked (revisalineasrecibo checks what the lines name).
--- Answers each stored line's cash line and id.
+-- Answers each stored line's cash line and id. In PL/pgSQL, whose plan
+-- lasts the session: as a SQL function its statement was planned again at
+-- every receipt, which took longer than running it.
 create or replace function insertamovicajas(p_socioid bigint, p_serie text, p_folio bigint,
                                             p_lineas movimientocaja[])
 returns table (movipolizaid bigint, movicajaid bigint)
-language sql as $$
+language plpgsql as $$
+#variable_conflict use_column
+begin
   -- The accounts of each paid loan, once a line, not once a voucher line.
+  return query
   with cuentas as materialized (
     select p.prestamoid, c.capital, t.cuentaintnormal, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaiva
       from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
@@ -99,6 +104,7 @@ language sql as $$
        where l.tipo = '00' and k.prestamoid = l.prestamoid) s on true
    order by l.ordinality
   returning n.movipolizaid, n.movicajaid;
+end;
 $$;
 
 -- Stores one line of a receipt on the cash account given, for a posting
@@ -142,6 +148,18 @@ exception
   when unique_violation then
     raise exception 'El movimiento de poliza % ya tiene su movimiento de caja', p_movipolizaid;
 end;
+$$;
+
+-- The lines of the receipts posted with a voucher, through the cash line
+-- each names, which is that voucher's (insertamovicajas): receipt lines keep
+-- no index by voucher, whose entry every line would pay for, and a look-up
+-- by the voucher alone read every receipt line. Plain SQL, so the planner
+-- inlines it into its callers' queries.
+create or replace function movicajadepoliza(p_polizaid bigint) returns setof movicaja
+language sql stable as $$
+  select c.*
+    from movipolizas v join movicaja c on c.movipolizaid = v.nummovimiento
+   where v.referencia_pol = p_polizaid and c.polizaid = p_polizaid;
 $$;
 
 -- A line is written only by the postings that bring its money

@@ -17,7 +17,7 @@ create or replace function sumaactivoprestamo(p_referencia text) returns table (
 language sql stable as $$
   select coalesce((select sum(m.debe)
                      from movipolizas m join polizas z on z.polizaid = m.referencia_pol
-                    where m.prestamoid = p.prestamoid and not z.cancelada
+                    where m.prestamoid = p.prestamoid and m.debe > 0 and not z.cancelada
                       and m.cuentaid in (select t.cuentaactivo from tipoprestamo t
                                           where t.tipoprestamoid = p.tipoprestamoid
                                              or t.tipoprestamoid in (select c.tipoanterior from cambiotipo c

@@ -10,7 +10,7 @@ create table if not exists movicaja (
   polizaid          bigint        not null references polizas,
   referenciacaja    bigint        not null check (referenciacaja > 0),
   seriecaja         varchar(2)    not null check (btrim(seriecaja) <> ''),
-  movipolizaid      bigint        not null unique references movipolizas,
+  movipolizaid      bigint        not null unique,
   prestamoid        bigint        references prestamos,
   estatusmovicaja   varchar(3)    not null default 'A',
   inversionid       bigint        references inversion,
@@ -36,6 +36,11 @@ create index if not exists movicaja_deprestamo on movicaja (prestamoid) where pr
 -- that line itself, and a voucher is never deleted (polizas.sql): a key on
 -- the voucher looked it up and locked it once more for every line.
 alter table movicaja drop constraint if exists movicaja_polizaid_fkey;
+-- Nor a key on its cash line: that line is this receipt's own, written in
+-- the same transaction, and a voucher line is deleted only by hand, which
+-- refuses every line of a voucher a receipt holds (exigepolizacapturada).
+-- The key locked each cash line again and logged the lock.
+alter table movicaja drop constraint if exists movicaja_movipolizaid_fkey;
 
 -- The last folio drawn per series. A posting updates its row, whose lock
 -- is held to the end of the posting: concurrent tellers of one series wait

@@ -67,13 +67,17 @@ $$;
 -- The per-loan sums of amounts are taken in cents by sumaentera: a
 -- numeric sum keeps a state of its own per loan and aggregate, and the
 -- payments' sums spilled to disk from some 10,000 loans on.
+-- It only reads, so it is parallel safe: a query that calls it (and the
+-- reports' own statements) may then add up payments and instalments on
+-- parallel workers, as any grouped sum over those tables does; marked
+-- unsafe, the whole calling statement ran in one process.
 drop function if exists posicionprestamos(date);
 create or replace function posicionprestamos(p_fecha date, p_desde date default null)
 returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres date, vencidas integer,
                diasatraso integer, capitalvencido numeric, interesvencido numeric, moratorio numeric,
                iva numeric, interesvigente numeric, devengado numeric, ultimapagada date, pagocapital numeric,
                pagointeres numeric, pagomoratorio numeric)
-language sql stable as $$
+language sql stable parallel safe as $$
   with prestamo as (
     select p.prestamoid, p.montoprestamo as monto, p.fecha_otorga as otorga, p.tasa_normal as normal,
            p.tasa_moratoria as tasamora, p.numero_de_amor as ultima,
@@ -167,7 +171,8 @@ language sql stable as $$
   -- half a cent); the capital-days between two days are the difference of
   -- the front's capital-days at the end of each.
   cuota as (
-    select c.*,
+    select c.*, x.monto, x.frente as frentehoy, x.alfinal as alfinalhoy, x.interes as interespagado, x.morapagado,
+           x.tiva,
            case when c.fecha < p_fecha and f.frente < c.hastacapital and u.tope > u.desde then
              round(((u.tope - u.desde) * (l.dia - c.fecha) + u.tope * (h.dia - l.dia) - (h.dias - l.dias))
                    * x.tasamora / 36000, 2)
@@ -200,13 +205,12 @@ language sql stable as $$
   -- What each instalment due owes on the day.
   debe as (
     select c.prestamoid, c.fecha,
-           greatest(least(c.hastacapital, g.monto - (g.capital - g.frente)) - greatest(c.hastacapital - c.importe, g.frente), 0)
+           greatest(least(c.hastacapital, c.monto - c.alfinalhoy) - greatest(c.hastacapital - c.importe, c.frentehoy), 0)
              as capital,
-           least(c.intnormal, greatest(c.hastainteres - g.interes, 0)) as interes, c.devengadomora,
+           least(c.intnormal, greatest(c.hastainteres - c.interespagado, 0)) as interes, c.devengadomora,
            sum(c.devengadomora) over (partition by c.prestamoid order by c.fecha, c.orden) as hastamora,
-           g.morapagado, g.tiva
+           c.morapagado, c.tiva
       from cuota c
-      join atrasado g on g.prestamoid = c.prestamoid
   ),
   adeudo as (
     select d.prestamoid, d.fecha, d.capital, d.interes, x.moratorio,

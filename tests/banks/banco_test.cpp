@@ -74,7 +74,7 @@ TEST_F(BancoTest, ChequeCeroValeYLaCuentaVaRellenaA15) {
   leida.Find();
   EXPECT_FALSE(leida.IsNew());
   EXPECT_STREQ(leida.getBanco(), "Banorte");
-  EXPECT_DOUBLE_EQ(leida.getSaldo_Actual(), 5000);
+  EXPECT_EQ(leida.getSaldo_Actual().sql(), "5000.00");
 
   Catalogo::LoadBancos();
   ASSERT_NE(Catalogo::Banco("123            "), nullptr);

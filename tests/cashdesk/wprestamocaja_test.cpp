@@ -16,7 +16,7 @@ protected:
   void SetUp() override {
     VentanaCajaTest::SetUp();
     if (HasFatalFailure()) return;
-    prestamoId = prestamoDeMil();
+    prestamoId = prestamoDeMil(tasaMoratoria);
     consulta("0001");
     cajas();
   }
@@ -28,6 +28,20 @@ protected:
   }
 
   long prestamoId = 0;
+  const char* tasaMoratoria = "36";
+};
+
+// The same loan without an arrears rate, so it owes no arrears and its
+// payment earns the company's punctual-payment bonus of 10 % of the
+// interest due.
+class PrestamoBonificadoCajaTest : public PrestamoCajaTest {
+protected:
+  void SetUp() override {
+    tasaMoratoria = "0";
+    PrestamoCajaTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta("update empresa set bonificaenpagopuntual = 1, porcentajebonifica = 10");
+  }
 };
 
 // The loan's payment goes into the receipt once; the second "&Registrar"
@@ -88,6 +102,19 @@ TEST_F(PrestamoCajaTest, UnClicSinPrestamoLimpiaElPago) {
   EXPECT_EQ(muestra(ventana, "Capital:"), "");
   EXPECT_EQ(muestra(ventana, "Saldo Prestamo:"), "");
   EXPECT_EQ(etiquetaQueEmpiezaCon(ventana, "Vencidas") != nullptr, true);
+}
+
+// Under the bonus the total is the capital due plus the interest left after
+// the bonus and that interest's VAT, never the count of instalments due.
+// All three instalments are due: interest 20.00 + 13.47 + 6.80 = 40.27, a
+// bonus of 4.027 rounded to 4.03 leaves 36.24, whose VAT at 16 % is 5.7984,
+// 5.80; the total is 1,000.00 + 36.24 + 5.80 = 1,042.04.
+TEST_F(PrestamoBonificadoCajaTest, ElTotalBonificadoEsCapitalMasInteresYSuIva) {
+  clic(SEL_CLICKED, 0);
+  std::string figuras;
+  for (const char* etiqueta : {"Capital:", "Interes:", "Bonificación", "IVA Interes.", "TOTAL ...."})
+    figuras += muestra(ventana, etiqueta) + "|";
+  EXPECT_EQ(figuras, "1,000.00|36.24|4.03|5.80|1,042.04|");
 }
 
 }  // namespace

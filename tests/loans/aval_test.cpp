@@ -148,7 +148,7 @@ TEST_F(AvalTest, UnAvalNuevoGuardaPersonaAvalYScoringEnUnaTransaccion) {
   EXPECT_STREQ(leido.cSujeto::getPaterno(), "O'Neil");
   EXPECT_STREQ(leido.getObs(), "Visto por D'Angelo");
   EXPECT_EQ(leido.getTiempoEnDomicilio(), -1);
-  EXPECT_DOUBLE_EQ(leido.getIngresoMensual(), 1234.5);
+  EXPECT_EQ(leido.getIngresoMensual().sql(), "1234.50");
 
   TrazaSentencias traza(conn);
   leido.AddNew();

@@ -134,7 +134,7 @@ TEST_F(CargoPrestamoBD, SeGuardaSeLeeSeCambiaYSeBorra) {
 
   Catalogo::LoadCargosPrestamos();
   ASSERT_EQ(Catalogo::CargosPrestamos.size(), 1u);
-  EXPECT_DOUBLE_EQ(Catalogo::CargosPrestamos.at(0).getMontoCargo(), 250);
+  EXPECT_EQ(Catalogo::CargosPrestamos.at(0).getMontoCargo().sql(), "250.00");
 
   leida.Delete();
   EXPECT_EQ(cuenta("cargoprestamo"), 0);

@@ -255,7 +255,7 @@ TEST_F(Prestamos, ElPrestamoSuTablaYSusAvalesSeGuardanJuntos) {
 
   // On 20 March two instalments are due; paying their total clears them.
   leido.FindFecha(date("2027-03-20"));
-  EXPECT_EQ(leido.getAmortizacion().sql(), "2.00");
+  EXPECT_EQ(leido.getAmortizacion(), 2);
   EXPECT_EQ(leido.getDiasInt(), 47);
   const std::string total =
       valor("select total from spscalculopagod(" + std::to_string(leido.getPrestamoID()) + ", '2027-03-20')");
@@ -464,7 +464,7 @@ TEST_F(Prestamos, ElPagoDeUnPrestamoSeLee) {
   EXPECT_FALSE(leido.IsNew());
   EXPECT_EQ(leido.getPrestamoID(), id);
   EXPECT_STREQ(leido.getReferenciaPagoPrestamo(), "R1");
-  EXPECT_EQ(leido.getCapitalPagoPrestamo(), 745.6);
+  EXPECT_EQ(leido.getCapitalPagoPrestamo().sql(), "745.60");
   EXPECT_EQ(leido.getFechaPago(), date("2027-02-01"));
 }
 

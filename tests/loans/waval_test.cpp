@@ -89,7 +89,7 @@ TEST_F(AvalVentanaTest, UnAvalNuevoEmpiezaConIngresosDeUnPesoYLaPrimeraRespuesta
                 guardado.getTiempoEnDomicilio() + guardado.getTiempoEnTrabajo() +
                 guardado.getCalificacionBuro(),
             0);
-  EXPECT_DOUBLE_EQ(guardado.getIngresoMensual(), 1);
+  EXPECT_EQ(guardado.getIngresoMensual().sql(), "1.00");
   EXPECT_STREQ(guardado.getNombre(), "Ana");
   EXPECT_GT(guardado.getColoniaID(), 0);
   EXPECT_EQ(guardado.getSocioID(), 0);

@@ -155,7 +155,7 @@ TEST_F(VentanaCargoPrestamoTest, BuscaYBorraPorIdentificacion) {
   manda(CargoPrestamo_Window::ID_BUSCAR);
   EXPECT_EQ(cajas(), Cajas{});
   EXPECT_EQ(muestra(ventana, "Descripcion:"), "Seguro de vida");
-  EXPECT_EQ(muestra(ventana, "Monto :"), "12.5");
+  EXPECT_EQ(muestra(ventana, "Monto :"), "12.50");
   EXPECT_EQ(desplegado("Tipo de Cargo:")->getCurrentItem(), cCargoPrestamo::Seguro);
   EXPECT_EQ(desplegado("Tipo de Prestamo:")->getCurrentItem(), CargoPrestamo_Window::FindTipoPrestamoID("G"));
   EXPECT_TRUE(casilla("Por Amortizacion:")->getCheck());

@@ -176,8 +176,8 @@ TEST_F(CalendarioTest, GuardarYBuscarDevuelvenCadaCampo) {
       {"Tasa Normal:", "22.5"},
       {"Tasa Morat.:", "33"},
       {"% Comisión:", "1.5"},
-      {"Ahorro Compromiso:", "500"},
-      {"Monto:", "8000"},
+      {"Ahorro Compromiso:", "500.00"},
+      {"Monto:", "8000.00"},
       {"Autorización Buró/Circulo:", "BURO-123"},
       {"Fecha de Registro Buro:", "01/03/2025"},
       {" No. de Renovaciones:", "2"},
@@ -185,15 +185,15 @@ TEST_F(CalendarioTest, GuardarYBuscarDevuelvenCadaCampo) {
       {"Prestamo Redescontado con Fira:", "SI"},
       {"Folio No.:", "FOL-9"},
       {"No. de hect.:", "10.5"},
-      {"Cred. x Hect.:", "1000"},
-      {"Com. x Hect.:", "200"},
-      {"Com. x cheque:", "100"},
-      {"Com. Asesor:", "300"},
+      {"Cred. x Hect.:", "1000.00"},
+      {"Com. x Hect.:", "200.00"},
+      {"Com. x cheque:", "100.00"},
+      {"Com. Asesor:", "300.00"},
       {"Dia Corte:", "15"},
       {"Porcentaje pago minimo:", "10"},
       {"Dia pago:", "25"},
       {"Gastos cobranza:", "150.25"},
-      {"Limite crédito:", "20000"},
+      {"Limite crédito:", "20000.00"},
   };
   for (const auto& [etiqueta, valor] : valores) escribe(etiqueta, valor);
   escribe("Ref Linea:", "LC0001");
@@ -217,7 +217,7 @@ TEST_F(CalendarioTest, GuardarYBuscarDevuelvenCadaCampo) {
   EXPECT_EQ(texto("Socio:"), "00010000001");
   EXPECT_EQ(texto("Nombre:"), "Rosa Perez Luna");
   EXPECT_EQ(texto("Ref Linea:"), "LC0001");
-  EXPECT_EQ(texto("M o n t o :"), "12000");
+  EXPECT_EQ(texto("M o n t o :"), "12000.00");
   EXPECT_EQ(texto("Fech. Otorg."), "20/03/2025");
   EXPECT_EQ(texto("Fecha 1er Pago:"), "19/04/2025");
   EXPECT_EQ(texto("Fecha Vencimiento:"), "16/09/2025");
@@ -382,7 +382,7 @@ TEST_F(PrestamosVentanaTest, LaBusquedaDePrestamoCargaElElegido) {
 TEST_F(PrestamosVentanaTest, ElCalculoProcampoEnCentavos) {
   ejecutaAdmin("insert into parametrosprocampo values (1000, 2, 1, 3)");
   abre({"0401"});
-  EXPECT_EQ(texto("Cred. x Hect.:"), "1000");
+  EXPECT_EQ(texto("Cred. x Hect.:"), "1000.00");
   struct Caso {
     const char* hectareas;
     const char* monto;
@@ -391,7 +391,7 @@ TEST_F(PrestamosVentanaTest, ElCalculoProcampoEnCentavos) {
     const char* asesor;
     const char* entregado;
   };
-  for (const Caso& c : {Caso{"10", "10000", "200", "100", "300", "9500"},
+  for (const Caso& c : {Caso{"10", "10000", "200.00", "100.00", "300.00", "9500.00"},
                         Caso{"0.333", "333", "6.66", "3.33", "9.99", "316.35"}}) {
     escribe("No. de hect.:", c.hectareas);
     manda(W::ID_CALPROCAMPO);

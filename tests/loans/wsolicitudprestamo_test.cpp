@@ -199,13 +199,13 @@ TEST_F(SolicitudVentanaTest, GuardarYBuscarDevuelvenCadaPestana) {
   const std::pair<const char*, const char*> valores[] = {
       {"Empresa:", "Tejidos del Sur"},
       {"Jefe:", "Marta Gil"},
-      {"Sueldo:", "8000"},
-      {"Sueldo Conyuge:", "1500"},
-      {"Gastos Ordinarios:", "2500"},
-      {"Otros Gastos:", "700"},
-      {"Otros Abonos:", "300"},
-      {"Valor Propiedades:", "350000"},
-      {"Total Deudas:", "12000"},
+      {"Sueldo:", "8000.00"},
+      {"Sueldo Conyuge:", "1500.00"},
+      {"Gastos Ordinarios:", "2500.00"},
+      {"Otros Gastos:", "700.00"},
+      {"Otros Abonos:", "300.00"},
+      {"Valor Propiedades:", "350000.00"},
+      {"Total Deudas:", "12000.00"},
       {"Dep. economicos:", "3"},
       {"Tasa Normal:", " 24.00"},
       {"Moratorio:", " 36.00"},
@@ -215,7 +215,7 @@ TEST_F(SolicitudVentanaTest, GuardarYBuscarDevuelvenCadaPestana) {
       {"Dia corte:", "10"},
       {"Porcentaje pago minimo:", "5"},
       {"Dia pago:", "20"},
-      {"Gastos cobranza:", "150.5"},
+      {"Gastos cobranza:", "150.50"},
       {"Acta No.:", "AC-12"},
       {"De Fecha:", "19/03/2025"},
   };
@@ -235,10 +235,10 @@ TEST_F(SolicitudVentanaTest, GuardarYBuscarDevuelvenCadaPestana) {
   for (const auto& [etiqueta, valor] : valores) EXPECT_EQ(texto(etiqueta), valor) << etiqueta;
   EXPECT_EQ(texto("Socio:"), "00010000001");
   EXPECT_EQ(texto("Apellidos:").substr(0, 5), "Perez");
-  EXPECT_EQ(texto("Monto:"), "24000");
+  EXPECT_EQ(texto("Monto:"), "24000.00");
   EXPECT_EQ(texto("Entrega:"), "20/03/2025");
   EXPECT_EQ(texto("1er. Pago:"), "19/04/2025");
-  EXPECT_EQ(texto("Total:"), "9500");
+  EXPECT_EQ(texto("Total:"), "9500.00");
   EXPECT_EQ(campoDe(solicitud->domicilioTrabajo(), "        Calle:")->getText(), "Juarez 40");
   EXPECT_EQ(campoDe<FXComboBox>(solicitud->domicilioTrabajo(), "  Colonia:")->getCurrentItem(), 0);
   EXPECT_TRUE(busca<FXCheckButton>(hija)->getCheck());
@@ -352,7 +352,7 @@ TEST_F(SolicitudVentanaTest, ElegirAlSocioLlenaLoQueSuExpedienteTrae) {
   EXPECT_EQ(lista("Cumplimiento:")->getCurrentItem(), 2) << "vencido desde abril de 2025";
   EXPECT_EQ(texto("Fecha Ingreso:"), "01/01/2020");
   EXPECT_EQ(texto("Empresa:"), "Tejidos del Sur");
-  EXPECT_EQ(texto("Sueldo:"), "8000");
+  EXPECT_EQ(texto("Sueldo:"), "8000.00");
   ASSERT_EQ(solicitud->tablaAvalados()->getNumRows(), 1);
   EXPECT_EQ(solicitud->tablaAvalados()->getItemText(0, 5), "PR00000002");
 
@@ -395,20 +395,20 @@ TEST_F(SolicitudVentanaTest, CapacidadDePagoYProcampo) {
   manda(VentanaSolicitud::ID_CAPACIDADPAGO);
   const auto totales = todos<FXLabel>(hija, [](FXLabel* l) { return l->getText() == "Total:"; });
   ASSERT_EQ(totales.size(), 2u);
-  EXPECT_EQ(dynamic_cast<FXTextField*>(totales[0]->getNext())->getText(), "9500");
-  EXPECT_EQ(dynamic_cast<FXTextField*>(totales[1]->getNext())->getText(), "3500");
-  EXPECT_EQ(texto("Capacidad Pago:"), "6000");
+  EXPECT_EQ(dynamic_cast<FXTextField*>(totales[0]->getNext())->getText(), "9500.00");
+  EXPECT_EQ(dynamic_cast<FXTextField*>(totales[1]->getNext())->getText(), "3500.00");
+  EXPECT_EQ(texto("Capacidad Pago:"), "6000.00");
   EXPECT_EQ(texto("% Cap.Pago:"), "33.33");
 
-  EXPECT_EQ(texto("Cred. x Hect.:"), "1250");
+  EXPECT_EQ(texto("Cred. x Hect.:"), "1250.00");
   escribe("No. de hect.:", "6");
   manda(VentanaSolicitud::ID_CALPROCAMPO);
   const auto montos = todos<FXLabel>(hija, [](FXLabel* l) { return l->getText() == "Monto:"; });
   ASSERT_EQ(montos.size(), 2u);
-  EXPECT_EQ(dynamic_cast<FXTextField*>(montos[1]->getNext())->getText(), "7500");
+  EXPECT_EQ(dynamic_cast<FXTextField*>(montos[1]->getNext())->getText(), "7500.00");
   const std::vector<std::string> obtenidos = {texto("Com. x Hect.:"), texto("Com. x cheque:"),
                                               texto("Com. Asesor:"), texto("ENTREGADO:"), texto("Monto:")};
-  EXPECT_EQ(obtenidos, (std::vector<std::string>{"112.5", "37.5", "150", "7237.5", "7237.5"}));
+  EXPECT_EQ(obtenidos, (std::vector<std::string>{"112.50", "37.50", "150.00", "7237.50", "7237.50"}));
   EXPECT_EQ(vistas(), Cajas{});
 }
 
@@ -424,7 +424,7 @@ TEST_F(SolicitudVentanaTest, LosIngresosSonImportesOSeRechazan) {
   escribe("A Cubrir en:", "12");
   manda(VentanaSolicitud::ID_CAPACIDADPAGO);
   EXPECT_EQ(vistas(), Cajas{});
-  EXPECT_EQ(texto("Capacidad Pago:"), "0");
+  EXPECT_EQ(texto("Capacidad Pago:"), "0.00");
   for (const char* campo : campos) {
     escribe((std::string(campo) + ":").c_str(), "12abc");
     manda(VentanaSolicitud::ID_CAPACIDADPAGO);

@@ -12,6 +12,7 @@
 #include "foundation/mdiarray.h"
 #include "loans/catalogo_prestamos.h"
 #include "shell/cajatest.h"
+#include "support/captura.h"
 
 namespace {
 
@@ -208,7 +209,8 @@ TEST_F(TipoPrestamoVentanaTest, UnTipoElegidoSeMuestraYSeGuardaAlCambiar) {
   manda(VentanaTipo::ID_TIPOPRESTAMO);
   EXPECT_EQ(muestra(ventana, "Clave:"), "B  ");
   EXPECT_EQ(muestra(ventana, "Descripción:"), "Consumo");
-  EXPECT_EQ(muestra(ventana, "Monto Minimo:"), "500");
+  EXPECT_EQ(muestra(ventana, "Monto Minimo:"), "500.00");
+  capturaVentana(*ventana, "tipoprestamo.png");
   EXPECT_EQ(desplegableDe("Calculo Normal de Default:")->getCurrentItem(), 1);
   EXPECT_EQ(desplegableDe("Calculo Morat. de Default:")->getCurrentItem(), 0);
   EXPECT_EQ(desplegableDe("Finalidad de Default:")->getCurrentItem(), 1);

@@ -143,7 +143,7 @@ TEST_F(BienTest, SeGuardaSeCambiaSeBuscaYSeBorra) {
   leido.Find();
   EXPECT_FALSE(leido.IsNew() || leido.getDataChanged());
   EXPECT_STREQ(leido.getPropietario(), "Ana Lopez");
-  EXPECT_FLOAT_EQ(leido.getValorComercial(), 1234.57f);
+  EXPECT_EQ(leido.getValorComercial().sql(), "1234.57");
   EXPECT_FLOAT_EQ(leido.getRelacionGarantia(), 1.5f);
   EXPECT_STREQ(leido.getAdjudicado(), "N");
   leido.setPropietario("Ana Lopez");

@@ -159,9 +159,9 @@ TEST_F(SujetoTest, UnaPersonaConDomicilioYBienesSeGuardaEnUnaTransaccionYSeLeeIg
   EXPECT_STREQ(casa.getPropietario(), "Jose D'Alessio");
   EXPECT_STREQ(casa.getCaracteristicas(), "Dos plantas, 'bardeada'");
   EXPECT_STREQ(casa.getRegistroPublico(), "Folio 1234, libro 5");
-  EXPECT_FLOAT_EQ(casa.getValorComercial(), 850000.5f);
-  EXPECT_FLOAT_EQ(casa.getValorFiscal(), 600000);
-  EXPECT_FLOAT_EQ(casa.getValorCatastro(), 0);
+  EXPECT_EQ(casa.getValorComercial().sql(), "850000.50");
+  EXPECT_EQ(casa.getValorFiscal().sql(), "600000.00");
+  EXPECT_EQ(casa.getValorCatastro().sql(), "0.00");
   EXPECT_STREQ(casa.getDatosHipoteca(), "Libre de gravamen");
   EXPECT_FLOAT_EQ(casa.getRelacionGarantia(), 2);
   EXPECT_STREQ(casa.getAdjudicado(), "S");

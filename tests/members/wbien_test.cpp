@@ -107,7 +107,7 @@ TEST_F(BienVentanaTest, UnBienNuevoEntraEnLaListaPorSuDescripcion) {
   EXPECT_FALSE(nuevo.Deleted());
   EXPECT_STREQ(nuevo.getCaracteristicas(), "  Nave de 200 m2");
   EXPECT_STREQ(nuevo.getRegistroPublico(), "Libro 3");
-  EXPECT_DOUBLE_EQ(nuevo.getValorComercial(), 1200000.25);
+  EXPECT_EQ(nuevo.getValorComercial().sql(), "1200000.25");
   EXPECT_STREQ(nuevo.getAdjudicado(), "S");
   EXPECT_EQ(nuevo.getFechaAdjudicado(), date(1, 2, 2024));
 }
@@ -116,7 +116,7 @@ TEST_F(BienVentanaTest, UnBienNuevoEntraEnLaListaPorSuDescripcion) {
 // that is not one is refused naming its field, and the list stays as it
 // was.
 TEST_F(BienVentanaTest, CadaValorEsUnImporteOSeRechaza) {
-  const std::pair<const char*, double (cBien::*)() const> campos[] = {
+  const std::pair<const char*, Dinero (cBien::*)() const> campos[] = {
       {"Valor comercial", &cBien::getValorComercial},
       {"Valor fiscal", &cBien::getValorFiscal},
       {"Valor catastro", &cBien::getValorCatastro}};
@@ -135,7 +135,7 @@ TEST_F(BienVentanaTest, CadaValorEsUnImporteOSeRechaza) {
     manda(Bien_Window::ID_AGREGAR);
     EXPECT_TRUE(cajas().empty());
     ASSERT_EQ(socio.Bienes.count, 1) << nombre;
-    EXPECT_DOUBLE_EQ((socio.Bienes.Item(0).*valor)(), 1234.56) << nombre;
+    EXPECT_EQ((socio.Bienes.Item(0).*valor)().sql(), "1234.56") << nombre;
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(BienVentanaTest, UnTextoMasLargoQueSuColumnaSeRechaza) {
 TEST_F(BienVentanaTest, UnBienGuardadoSeMuestraYSeCambiaEnSuLugar) {
   abre(1);
   EXPECT_EQ(muestra(ventana, "Descripción:"), "Casa");
-  EXPECT_EQ(muestra(ventana, "Valor comercial:"), "850000.5");
+  EXPECT_EQ(muestra(ventana, "Valor comercial:"), "850000.50");
   EXPECT_EQ(caja("Datos Hipoteca:")->getText(), "Sin gravamen");
   EXPECT_TRUE(adjudicado()->getCheck());
   EXPECT_EQ(fecha()->getText(), "5/3/2024");

@@ -127,9 +127,9 @@ protected:
 TEST_F(ProCampoVentanaTest, AbreConUnPrestamoNuevoDelTipoPRO) {
   EXPECT_EQ(texto("Ref.:"), "PC00000001");
   EXPECT_EQ(texto("Amortizaciones:"), "1");
-  EXPECT_EQ(texto("Cred. x Hect.:"), "963");
-  EXPECT_EQ(texto("Com. x Hect.:"), "20");
-  EXPECT_EQ(texto("Com. x cheque:"), "7");
+  EXPECT_EQ(texto("Cred. x Hect.:"), "963.00");
+  EXPECT_EQ(texto("Com. x Hect.:"), "20.00");
+  EXPECT_EQ(texto("Com. x cheque:"), "7.00");
   EXPECT_EQ(texto("Tasa Normal:"), "18");
   EXPECT_EQ(texto("Tasa Morat.:"), "30");
   const date hoy = today();
@@ -154,12 +154,12 @@ TEST_F(ProCampoVentanaTest, LasCifrasDelPrestamoSeCalculanAlCentavo) {
     const char* entregado;
   };
   const Caso casos[] = {
-      {"8", "18", "01/02/2024", "01/04/2024", 1, "7704", "231.12", "200", "7,105.88"},
-      {"8", "18", "01/02/2024", "01/04/2024", 0, "7704", "231.12", "0", "7,305.88"},
-      {"10", "12", "01/01/2024", "31/01/2024", 1, "9630", "96.3", "250", "9,076.70"},
-      {"10", "12", "01/01/2024", "31/01/2024", 0, "9630", "96.3", "0", "9,326.70"},
+      {"8", "18", "01/02/2024", "01/04/2024", 1, "7704.00", "231.12", "200.00", "7,105.88"},
+      {"8", "18", "01/02/2024", "01/04/2024", 0, "7704.00", "231.12", "0.00", "7,305.88"},
+      {"10", "12", "01/01/2024", "31/01/2024", 1, "9630.00", "96.30", "250.00", "9,076.70"},
+      {"10", "12", "01/01/2024", "31/01/2024", 0, "9630.00", "96.30", "0.00", "9,326.70"},
       // A maturity before the grant counts no days.
-      {"10", "12", "01/01/2024", "01/12/2023", 0, "9630", "0", "0", "9,423.00"},
+      {"10", "12", "01/01/2024", "01/12/2023", 0, "9630.00", "0.00", "0.00", "9,423.00"},
   };
   for (const Caso& c : casos) {
     pon("No. de hect.:", c.hectareas);
@@ -256,7 +256,7 @@ TEST_F(ProCampoVentanaTest, LasCifrasTecleadasSonImportesOSeRechazan) {
   // 8 ha at 1,000.50 is 8,004.00; 60 days at 18 % are 240.12 of interest.
   pon("Cred. x Hect.:", "1,000.50");
   manda(W::ID_ENTREGADO);
-  EXPECT_EQ(texto("Monto:"), "8004");
+  EXPECT_EQ(texto("Monto:"), "8004.00");
   EXPECT_EQ(texto("I n t e r e s:"), "240.12");
   EXPECT_EQ(textoEnMarco("ENTREGADO:"), "7,396.88");
 }
@@ -313,7 +313,7 @@ TEST_F(ProCampoVentanaTest, GuardarBuscarYGuardarDeNuevoConservaLasTresPestanas)
   EXPECT_TRUE(cajas().empty());
   EXPECT_EQ(texto("Beneficiario:"), "Pedro Ramirez Vasquez");
   EXPECT_EQ(texto("Folio:"), "PRC-15-0042");
-  EXPECT_EQ(texto("Com. Asesor:"), "200");
+  EXPECT_EQ(texto("Com. Asesor:"), "200.00");
   EXPECT_EQ(asesores()->getCurrentItem(), 1);
   EXPECT_EQ(textoEnMarco("Fecha 1er Pago:"), "01/04/2024");
   EXPECT_EQ(textoEnMarco("ENTREGADO:"), "7,105.88");

@@ -133,7 +133,7 @@ TEST_F(ContratoTest, IdaYVueltaDeCadaCampo) {
   EXPECT_EQ(leida.getPeriodo(), 30);
   EXPECT_DOUBLE_EQ(leida.getTasaContrato(), 4.25);
   EXPECT_EQ(leida.getNumdeposito(), 4);
-  EXPECT_DOUBLE_EQ(leida.getMonto(), 12500.5);
+  EXPECT_EQ(leida.getMonto().sql(), "12500.50");
   EXPECT_EQ(leida.getFechaven().year(), 0);
 }
 

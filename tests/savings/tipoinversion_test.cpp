@@ -136,8 +136,8 @@ TEST_F(TipoInversionBD, SeGuardaCambiaYBorraComoElServidorLoExige) {
   leido.Find();
   ASSERT_FALSE(leido.IsNew());
   EXPECT_STREQ(leido.getDescTipoInversion(), "Plazo fijo");
-  EXPECT_DOUBLE_EQ(leido.getMontoMax(), 50000);
-  EXPECT_DOUBLE_EQ(leido.getMontoMin(), 1000);
+  EXPECT_EQ(leido.getMontoMax().sql(), "50000.00");
+  EXPECT_EQ(leido.getMontoMin().sql(), "1000.00");
   EXPECT_EQ(leido.getPlazoMax(), 360);
 
   leido.setMontoMin(60000);

@@ -164,7 +164,7 @@ TEST_F(TipoMovimientoTest, LaComisionQuedaComoEstaba) {
             "Otro|2-09|15.50|1.500000|16.000000|4-02|2-02|1");
   t.Clear();
   EXPECT_STREQ(t.getTipoMovimientoID(), "");
-  EXPECT_DOUBLE_EQ(t.getComision(), 15.5);
+  EXPECT_EQ(t.getComision().sql(), "15.50");
   EXPECT_STREQ(t.getCuentaComision(), "4-02");
   EXPECT_EQ(t.getDesglosaIva(), 1);
 }

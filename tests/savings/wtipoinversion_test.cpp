@@ -79,7 +79,7 @@ TEST_F(TipoInversionVentanaTest, UnaSolaVentanaConLaListaDeTipos) {
 TEST_F(TipoInversionVentanaTest, UnTipoNuevoLlevaSusPropiosLimites) {
   lista->setCurrentItem(0);
   manda(VentanaTipoInversion::ID_LISTA);
-  EXPECT_EQ(muestra(ventana, "Monto Maximo:"), "500000");
+  EXPECT_EQ(muestra(ventana, "Monto Maximo:"), "500000.00");
   manda(VentanaTipoInversion::ID_CLEAR);
   EXPECT_EQ(muestra(ventana, "Monto Maximo:"), "0");
   llenaNuevo();

@@ -167,7 +167,7 @@ TEST_F(TipoMovimientoVentanaTest, ActualizarConservaLaComision) {
                     " porcomision, porivacomision, cuentacomision, cuentaivacomision, desglosaiva)",
                     "AH"),
             "Ahorro ordinario|5-01-01||15.50|1.500000|16.000000|4-02|2-02|1");
-  EXPECT_DOUBLE_EQ(Catalogo::TipoMovi("AH").getComision(), 15.5);
+  EXPECT_EQ(Catalogo::TipoMovi("AH").getComision().sql(), "15.50");
 }
 
 TEST_F(TipoMovimientoVentanaTest, BuscarYBorrarPorClave) {
