@@ -16,7 +16,6 @@ void cTipoDepreciacion::setDepreTasaContable(double valor) {
   asignaValor(DepreTasaContable, valor, DataChanged);
 }
 void cTipoDepreciacion::setDepreTasaFiscal(double valor) { asignaValor(DepreTasaFiscal, valor, DataChanged); }
-void cTipoDepreciacion::setMaximoDeducible(double valor) { asignaValor(MaximoDeducible, valor, DataChanged); }
 void cTipoDepreciacion::setDepreMoneda(const char* valor) { asignaTexto(DepreMoneda, valor, DataChanged); }
 void cTipoDepreciacion::setDeprePorcentaje(double valor) { asignaValor(DeprePorcentaje, valor, DataChanged); }
 void cTipoDepreciacion::setDepre_Activo(const char* valor) { asignaTexto(Depre_Activo, valor, DataChanged); }
@@ -33,7 +32,7 @@ void cTipoDepreciacion::setDepre_CtaBaja(const char* valor) {
 void cTipoDepreciacion::Fill(int fila) {
   leeColumnas(FilaResultado(res, fila), 0, DepreciacionID, DepreMoneda, Depre_Activo, Depre_CtaDepre,
               Depre_CtaGasto, Depre_CtaBaja, DepreDescripcion, DepreTasaContable, DepreTasaFiscal,
-              MaximoDeducible, DeprePorcentaje);
+              comoMonto(MaximoDeducible), DeprePorcentaje);
   limpiaMarcas();
 }
 
@@ -45,7 +44,7 @@ void cTipoDepreciacion::Find() {
 std::string cTipoDepreciacion::valores() const {
   return sqlf("'%s','%s','%s','%s','%s','%s',%.10g,%.10g,%m,%.10g", DepreMoneda, Depre_Activo, Depre_CtaDepre,
               Depre_CtaGasto, Depre_CtaBaja, DepreDescripcion, DepreTasaContable, DepreTasaFiscal,
-              Dinero::deReal(MaximoDeducible), DeprePorcentaje);
+              comoDinero(MaximoDeducible), DeprePorcentaje);
 }
 
 void cTipoDepreciacion::AddNew() {
@@ -65,7 +64,7 @@ bool cTipoDepreciacion::Check() const {
   if (!*DepreDescripcion) throw ErrorTexto("No ha especificado la descripción");
   if (DepreTasaContable < 0) throw ErrorTexto("La tasa contable de depreciación no puede ser negativa");
   if (DepreTasaFiscal < 0) throw ErrorTexto("La tasa fiscal de depreciación no puede ser negativa");
-  if (MaximoDeducible < 0) throw ErrorTexto("El maximo deducible no puede ser negativo");
+  if (getMaximoDeducible() < Dinero()) throw ErrorTexto("El maximo deducible no puede ser negativo");
   if (!*DepreMoneda) throw ErrorTexto("No ha especificado la moneda");
   if (DeprePorcentaje < 0) throw ErrorTexto("El porcentaje de depreciación no puede ser negativo");
   if (!*Depre_Activo) throw ErrorTexto("No ha especificado la cuenta de activo");

@@ -18,7 +18,8 @@ public:
   void setDepreDescripcion(const char* valor);
   void setDepreTasaContable(double valor);
   void setDepreTasaFiscal(double valor);
-  void setMaximoDeducible(double valor);
+  void setMaximoDeducible(Dinero valor) { asignaMonto(MaximoDeducible, valor, DataChanged); }
+  void setMaximoDeducible(double valor) { asignaMonto(MaximoDeducible, valor, DataChanged); }
   void setDepreMoneda(const char* valor);
   void setDeprePorcentaje(double valor);
   void setDepre_Activo(const char* valor);
@@ -30,7 +31,7 @@ public:
   const char* getDepreDescripcion() const { return DepreDescripcion; }
   double getDepreTasaContable() const { return DepreTasaContable; }
   double getDepreTasaFiscal() const { return DepreTasaFiscal; }
-  double getMaximoDeducible() const { return MaximoDeducible; }
+  Dinero getMaximoDeducible() const { return comoDinero(MaximoDeducible); }
   const char* getDepreMoneda() const { return DepreMoneda; }
   double getDeprePorcentaje() const { return DeprePorcentaje; }
   const char* getDepre_Activo() const { return Depre_Activo; }
@@ -55,7 +56,7 @@ private:
   CampoTexto<31> DepreDescripcion;
   double DepreTasaContable;
   double DepreTasaFiscal;
-  double MaximoDeducible;  // an amount: sent rounded to cents
+  double MaximoDeducible;
   CampoTexto<2> DepreMoneda;
   double DeprePorcentaje;
   CampoTexto<24> Depre_Activo;

@@ -175,7 +175,7 @@ void TipoDepreciaciones_Window::Read() {
   descripcion = t.getDepreDescripcion();
   tasaContable = textoReal(t.getDepreTasaContable());
   tasaFiscal = textoReal(t.getDepreTasaFiscal());
-  maximo = importeEditable(comoDinero(t.getMaximoDeducible()));
+  maximo = importeEditable(t.getMaximoDeducible());
   claveMoneda = t.getDepreMoneda();
   situa(moneda, FindMoneda(claveMoneda.text()));
   porcentaje = textoReal(t.getDeprePorcentaje());
@@ -194,7 +194,7 @@ void TipoDepreciaciones_Window::Update() {
   t.setDepreDescripcion(descripcion.text());
   t.setDepreTasaContable(numeroCapturado(tasaContable, "Tasa Contable").aReal());
   t.setDepreTasaFiscal(numeroCapturado(tasaFiscal, "Tasa Fiscal").aReal());
-  t.setMaximoDeducible(montoCapturado(maximo, "Maximo Deducible").aReal());
+  t.setMaximoDeducible(montoCapturado(maximo, "Maximo Deducible"));
   t.setDepreMoneda(claveMoneda.text());
   t.setDeprePorcentaje(numeroCapturado(porcentaje, "Porcentaje").aReal());
   for (int i = 0; i < 4; ++i) (t.*kCuentas[i].escribe)(codigos[i].text());

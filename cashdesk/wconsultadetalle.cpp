@@ -118,7 +118,7 @@ void Consulta_Window::muestraCargos(const CargosAbono& leidos) {
                                               {Seguro, leidos.Seguro},
                                               {Ahorro, leidos.Ahorro}};
   for (const auto& [figura, monto] : montos)
-    if (monto > Dinero()) muestra(figura, monto.aReal());
+    if (monto > Dinero()) muestra(figura, monto);
 }
 
 // Agreements are kept with the login branch's loans.

@@ -58,7 +58,8 @@ void cAviso::setTextoAviso(const char* valor) {
 void cAviso::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnas(f, 0, AvisoID, TipoAvisoID, PrestamoID, FechaEnvio, FechaContestacion, DiasAtrasoPrestamo,
-              AmortizacionesVencidas, CapitalVencido, InteresVencido, ObservacionesAviso);
+              AmortizacionesVencidas, comoMonto(CapitalVencido), comoMonto(InteresVencido),
+              ObservacionesAviso);
   leeColumnaAcotada(f, 10, EstatusAviso, "El estatus del aviso");
   limpiaMarcas();
 }
@@ -95,8 +96,7 @@ bool cAviso::Check() const {
 std::string cAviso::valores() const {
   return sqlf("%i,%li,'%.10s','%.10s',%li,%i,%m,%m,'%s','%s'", TipoAvisoID, PrestamoID, FechaEnvio.AsDMY(),
               FechaContestacion.AsDMY(), DiasAtrasoPrestamo, AmortizacionesVencidas,
-              Dinero::deReal(CapitalVencido), Dinero::deReal(InteresVencido), ObservacionesAviso,
-              EstatusAviso);
+              comoDinero(CapitalVencido), comoDinero(InteresVencido), ObservacionesAviso, EstatusAviso);
 }
 
 void cAviso::AddNew() {

@@ -33,8 +33,10 @@ public:
   void setFechaContestacion(const date& valor) { asignaValor(FechaContestacion, valor, DataChanged); }
   void setDiasAtrasoPrestamo(long valor) { asignaValor(DiasAtrasoPrestamo, valor, DataChanged); }
   void setAmortizacionesVencidas(int valor) { asignaValor(AmortizacionesVencidas, valor, DataChanged); }
-  void setCapitalVencido(double valor) { asignaValor(CapitalVencido, valor, DataChanged); }
-  void setInteresVencido(double valor) { asignaValor(InteresVencido, valor, DataChanged); }
+  void setCapitalVencido(Dinero valor) { asignaMonto(CapitalVencido, valor, DataChanged); }
+  void setCapitalVencido(double valor) { asignaMonto(CapitalVencido, valor, DataChanged); }
+  void setInteresVencido(Dinero valor) { asignaMonto(InteresVencido, valor, DataChanged); }
+  void setInteresVencido(double valor) { asignaMonto(InteresVencido, valor, DataChanged); }
   void setObservacionesAviso(const char* valor) { ObservacionesAviso = valor ? valor : ""; }
   void setEstatusAviso(const char* valor) { asignaTexto(EstatusAviso, valor, DataChanged); }
   void setClaveSocioInt(const char* valor) { asignaTexto(ClaveSocioInt, valor, DataChanged); }
@@ -50,8 +52,8 @@ public:
   date getFechaContestacion() const { return FechaContestacion; }
   long getDiasAtrasoPrestamo() const { return DiasAtrasoPrestamo; }
   int getAmortizacionesVencidas() const { return AmortizacionesVencidas; }
-  double getCapitalVencido() const { return CapitalVencido; }
-  double getInteresVencido() const { return InteresVencido; }
+  Dinero getCapitalVencido() const { return comoDinero(CapitalVencido); }
+  Dinero getInteresVencido() const { return comoDinero(InteresVencido); }
   Texto getObservacionesAviso() const { return Texto(ObservacionesAviso.c_str()); }
   // Null until a letter was loaded (or set): a notice may have none.
   const std::string* getTextoAviso() const { return TieneTexto ? &TextoAviso : nullptr; }

@@ -103,8 +103,8 @@ void AvisoDetalle_Window::muestraAviso() {
                              aviso->getReferenciaPresamo(),
                              enviado.valid() ? enviado.AsChar() : "",
                              FXStringVal(aviso->getDiasAtrasoPrestamo()),
-                             CurrencyField(aviso->getCapitalVencido()).get(),
-                             CurrencyField(aviso->getInteresVencido()).get()};
+                             dinero(aviso->getCapitalVencido()),
+                             dinero(aviso->getInteresVencido())};
   for (size_t i = 0; i < datos.size(); ++i) datos[i]->setText(textos[i]);
   contestacion->setText(textoDeFecha(aviso->getFechaContestacion()));
   observaciones->setText(textoDe(aviso->getObservacionesAviso()));

@@ -43,8 +43,8 @@ void ccontratogrupo::setfechavencimiento(const date& valor) {
 void ccontratogrupo::Fill(int fila) {
   const FilaResultado f(res, fila);
   leeColumnas(f, 0, contratogrupoid, grupoid, contratogrupo, no_integrantes, tipoprestamoid, no_de_amor,
-              dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha, fechavencimiento, montogrupal, saldogrupal,
-              claveestadocredito);
+              dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha, fechavencimiento, comoMonto(montogrupal),
+              comoMonto(saldogrupal), claveestadocredito);
   limpiaMarcas();
 }
 
@@ -65,8 +65,8 @@ void ccontratogrupo::AddNew() {
       *this,
       sqlf("select spicontratogrupo(%i,%i,%i,'%s',%i,%i,%i,%i,'%.10s','%.10s',%m,%m,'%s','%s');", grupoid,
            contratogrupo, no_integrantes, tipoprestamoid.c_str(), no_de_amor, dias_de_cobro, meses_de_cobro,
-           dia_mes_cobro, fecha.AsChar(), fechavencimiento.AsChar(), Dinero::deReal(montogrupal),
-           Dinero::deReal(saldogrupal), claveestadocredito.c_str(), glogin),
+           dia_mes_cobro, fecha.AsChar(), fechavencimiento.AsChar(), comoDinero(montogrupal),
+           comoDinero(saldogrupal), claveestadocredito.c_str(), glogin),
       Traza::Si, leeId(contratogrupoid));
 }
 

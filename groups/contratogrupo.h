@@ -29,8 +29,10 @@ public:
   void setdia_mes_cobro(int valor) { asignaValor(dia_mes_cobro, valor, DataChanged); }
   void setfecha(const date& valor);
   void setfechavencimiento(const date& valor);
-  void setmontogrupal(double valor) { asignaValor(montogrupal, valor, DataChanged); }
-  void setsaldogrupal(double valor) { asignaValor(saldogrupal, valor, DataChanged); }
+  void setmontogrupal(Dinero valor) { asignaMonto(montogrupal, valor, DataChanged); }
+  void setmontogrupal(double valor) { asignaMonto(montogrupal, valor, DataChanged); }
+  void setsaldogrupal(Dinero valor) { asignaMonto(saldogrupal, valor, DataChanged); }
+  void setsaldogrupal(double valor) { asignaMonto(saldogrupal, valor, DataChanged); }
   void setclaveestadocredito(const char* valor) { asignaTexto(claveestadocredito, valor, DataChanged); }
 
   int getcontratogrupoid() const { return contratogrupoid; }
@@ -44,8 +46,8 @@ public:
   int getdia_mes_cobro() const { return dia_mes_cobro; }
   const date& getfecha() const { return fecha; }
   const date& getfechavencimiento() const { return fechavencimiento; }
-  double getmontogrupal() const { return montogrupal; }
-  double getsaldogrupal() const { return saldogrupal; }
+  Dinero getmontogrupal() const { return comoDinero(montogrupal); }
+  Dinero getsaldogrupal() const { return comoDinero(saldogrupal); }
   const char* getclaveestadocredito() const { return claveestadocredito; }
 
   void Fill(int fila);

@@ -127,7 +127,7 @@ void contratogrupo_Window::Update() {
   contratogrupo.settipoprestamoid(tipoprestamoid.text());
   contratogrupo.setfecha(fechaDeTexto(fecha->getText()));
   contratogrupo.setfechavencimiento(fechaDeTexto(vencimiento->getText()));
-  const double grupal = montoCapturado(monto->getText(), "Monto Grupal").aReal();
+  const Dinero grupal = montoCapturado(monto->getText(), "Monto Grupal");
   contratogrupo.setmontogrupal(grupal);
   contratogrupo.setsaldogrupal(grupal);
 }

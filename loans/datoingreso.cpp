@@ -32,17 +32,14 @@ void cDatoIngreso::setEmpresaDondeTrabaja(const char* valor) {
   asignaTexto(EmpresaDondeTrabaja, valor, DataChanged);
 }
 void cDatoIngreso::setOcupacion(const char* valor) { asignaTexto(Ocupacion, valor, DataChanged); }
-void cDatoIngreso::setIngresosMensuales(double valor) { asignaValor(IngresosMensuales, valor, DataChanged); }
-void cDatoIngreso::setOtrosIngresos(double valor) { asignaValor(OtrosIngresos, valor, DataChanged); }
 void cDatoIngreso::setNo_Dependientes(int valor) { asignaValor(No_Dependientes, valor, DataChanged); }
-void cDatoIngreso::setTotalEgresos(double valor) { asignaValor(TotalEgresos, valor, DataChanged); }
-void cDatoIngreso::setAhorroMensual(double valor) { asignaValor(AhorroMensual, valor, DataChanged); }
 void cDatoIngreso::setEstadoCivil(int valor) { asignaValor(EstadoCivil, valor, DataChanged); }
 
 void cDatoIngreso::Fill(int fila) {
   const FilaResultado f(res, fila);
-  leeColumnas(f, 0, DatoIngresoID, NombreDelConyuge, EmpresaDondeTrabaja, Ocupacion, IngresosMensuales,
-              OtrosIngresos, No_Dependientes, TotalEgresos, AhorroMensual, EstadoCivil);
+  leeColumnas(f, 0, DatoIngresoID, NombreDelConyuge, EmpresaDondeTrabaja, Ocupacion,
+              comoMonto(IngresosMensuales), comoMonto(OtrosIngresos), No_Dependientes,
+              comoMonto(TotalEgresos), comoMonto(AhorroMensual), EstadoCivil);
   DataChanged = EsNuevo = false;
 }
 
@@ -53,11 +50,11 @@ void cDatoIngreso::Find() {
 
 bool cDatoIngreso::Check() const {
   if (!*Ocupacion) throw ErrorTexto("No se ha especificado la ocupacion");
-  if (IngresosMensuales < 0) throw ErrorTexto("No se ha especificado los ingresos mensuales");
-  if (OtrosIngresos < 0) throw ErrorTexto("No se ha especificado");
+  if (getIngresosMensuales() < Dinero()) throw ErrorTexto("No se ha especificado los ingresos mensuales");
+  if (getOtrosIngresos() < Dinero()) throw ErrorTexto("No se ha especificado");
   if (No_Dependientes < 0) throw ErrorTexto("No se ha especificado el numero de dependientes");
-  if (TotalEgresos < 0) throw ErrorTexto("No se ha especificado el Total de Egresos");
-  if (AhorroMensual < 0) throw ErrorTexto("No se ha especificado el Ahorro Mensual");
+  if (getTotalEgresos() < Dinero()) throw ErrorTexto("No se ha especificado el Total de Egresos");
+  if (getAhorroMensual() < Dinero()) throw ErrorTexto("No se ha especificado el Ahorro Mensual");
   if (EstadoCivil < 0) throw ErrorTexto("No se ha especificado el estado civil");
   return true;
 }
@@ -65,8 +62,8 @@ bool cDatoIngreso::Check() const {
 // The nine values the insert and the update share.
 std::string cDatoIngreso::valores() const {
   return sqlf("'%s','%s','%s',%m,%m,%i,%m,%m,%i", NombreDelConyuge, EmpresaDondeTrabaja, Ocupacion,
-              Dinero::deReal(IngresosMensuales), Dinero::deReal(OtrosIngresos), No_Dependientes,
-              Dinero::deReal(TotalEgresos), Dinero::deReal(AhorroMensual), EstadoCivil);
+              comoDinero(IngresosMensuales), comoDinero(OtrosIngresos), No_Dependientes,
+              comoDinero(TotalEgresos), comoDinero(AhorroMensual), EstadoCivil);
 }
 
 // A refused write throws the server's message like every other record's.

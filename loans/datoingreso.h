@@ -8,7 +8,7 @@
 
 // The income data of a loan applicant: spouse, employer, occupation, monthly
 // and other income, dependants, expenses, savings and civil status. Amounts
-// are held as double and travel with two decimals. Always on the login
+// are held as double in whole cents and read and set as Dinero. Always on the login
 // branch's connection.
 class cDatoIngreso : public cRegistro {
 public:
@@ -23,22 +23,26 @@ public:
   void setNombreDelConyuge(const char* valor);
   void setEmpresaDondeTrabaja(const char* valor);
   void setOcupacion(const char* valor);
-  void setIngresosMensuales(double valor);
-  void setOtrosIngresos(double valor);
+  void setIngresosMensuales(Dinero valor) { asignaMonto(IngresosMensuales, valor, DataChanged); }
+  void setIngresosMensuales(double valor) { asignaMonto(IngresosMensuales, valor, DataChanged); }
+  void setOtrosIngresos(Dinero valor) { asignaMonto(OtrosIngresos, valor, DataChanged); }
+  void setOtrosIngresos(double valor) { asignaMonto(OtrosIngresos, valor, DataChanged); }
   void setNo_Dependientes(int valor);
-  void setTotalEgresos(double valor);
-  void setAhorroMensual(double valor);
+  void setTotalEgresos(Dinero valor) { asignaMonto(TotalEgresos, valor, DataChanged); }
+  void setTotalEgresos(double valor) { asignaMonto(TotalEgresos, valor, DataChanged); }
+  void setAhorroMensual(Dinero valor) { asignaMonto(AhorroMensual, valor, DataChanged); }
+  void setAhorroMensual(double valor) { asignaMonto(AhorroMensual, valor, DataChanged); }
   void setEstadoCivil(int valor);
 
   long getDatoIngresoID() const { return DatoIngresoID; }
   const char* getNombreDelConyuge() const { return NombreDelConyuge; }
   const char* getEmpresaDondeTrabaja() const { return EmpresaDondeTrabaja; }
   const char* getOcupacion() const { return Ocupacion; }
-  double getIngresosMensuales() const { return IngresosMensuales; }
-  double getOtrosIngresos() const { return OtrosIngresos; }
+  Dinero getIngresosMensuales() const { return comoDinero(IngresosMensuales); }
+  Dinero getOtrosIngresos() const { return comoDinero(OtrosIngresos); }
   int getNo_Dependientes() const { return No_Dependientes; }
-  double getTotalEgresos() const { return TotalEgresos; }
-  double getAhorroMensual() const { return AhorroMensual; }
+  Dinero getTotalEgresos() const { return comoDinero(TotalEgresos); }
+  Dinero getAhorroMensual() const { return comoDinero(AhorroMensual); }
   int getEstadoCivil() const { return EstadoCivil; }
 
   void Fill(int fila);

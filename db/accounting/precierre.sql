@@ -3,8 +3,13 @@
 -- The pre-closing's figures of every loan on a date, one row per loan as
 -- precierre stores them, in one statement: each loan as it stood on the
 -- date with its period's payments (posicionprestamos), its period's
--- rebates in grouped passes. Apart, in PL/pgSQL, so the server may share the passes among
--- workers (RETURN QUERY may run in parallel; an INSERT's select never does).
+-- rebates in grouped passes. Apart, in PL/pgSQL, so the server may share
+-- the passes among workers (RETURN QUERY may run in parallel; an INSERT's
+-- select never does). The positions are planned on their own (offset 0),
+-- as when a report reads them: the tests on the balance and the days
+-- overdue, pushed down into them, once made the server expect few loans
+-- behind and pair them with their instalments one by one (63.6 s against
+-- 19.1 s at 300,000 loans).
 create or replace function filasdelprecierre(p_fecha date)
 returns table (ejercicio integer, periodo integer, prestamoid bigint, fechacierre date, diasvencidos integer,
                porcentajeaplicado numeric, factoraplicado numeric, saldoprestamo numeric, reservacalculada numeric,
@@ -46,7 +51,7 @@ begin
          x.ultimapagada, p.tipoprestamoid::text, p.montoprestamo, x.ultimoabono,
          t.diastraspasoavencida, x.ultimointeres, p.clavefinalidad::text, p.fecha_vencimiento,
          case when v.mayor then 0 else x.moratorio end, case when v.mayor then x.moratorio else 0 end
-    from posicionprestamos(fecha, inicio) x
+    from (select * from posicionprestamos(fecha, inicio) offset 0) x
     join prestamos p on p.prestamoid = x.prestamoid
     join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
     left join (

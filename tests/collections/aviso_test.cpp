@@ -142,7 +142,7 @@ TEST_F(AvisoTest, UnAvisoSeLeeConSusDatosYSeActualizaAlCentavo) {
   EXPECT_STREQ(aviso.getReferenciaPresamo(), "PR00000001");
   EXPECT_STREQ(aviso.getDescripcionTipoAviso(), "Primer aviso");
   EXPECT_STREQ(aviso.getEstatusAviso(), "2");
-  EXPECT_DOUBLE_EQ(aviso.getCapitalVencido(), 12345.60);
+  EXPECT_EQ(aviso.getCapitalVencido().sql(), "12345.60");
   EXPECT_FALSE(aviso.getFechaContestacion().valid());
 
   aviso.setObservacionesAviso("Dijo 'mañana' \\ o el lunes");

@@ -133,7 +133,7 @@ TEST_F(ExpedienteTest, DatoIngresoIdaYVueltaYRechazos) {
   leido.setDatoIngresoID(d.getDatoIngresoID());
   leido.Find();
   EXPECT_STREQ(leido.getNombreDelConyuge(), "Luz O'Campo");
-  EXPECT_DOUBLE_EQ(leido.getAhorroMensual(), 1500.25);
+  EXPECT_EQ(leido.getAhorroMensual().sql(), "1500.25");
 
   for (const char* sentencia :
        {"select spidatoingreso('','','Chofer',-1,0,0,0,0,0);", "select spidatoingreso('','','',1,0,0,0,0,0);",
