@@ -10,7 +10,9 @@
 // references its own), so the books grow as a day's imports would; the
 // best and the median round close each format. The database comes from
 // the libpq environment.
-// Usage: [FORMATOS=names] bench_importar <branch schema> <lines> <members> [rounds]
+// Rounds are numbered from the first given (1 by default), so runs against
+// the same books keep their bank references apart.
+// Usage: [FORMATOS=names] bench_importar <branch schema> <lines> <members> [rounds] [first round]
 // FORMATOS, when given, measures only the formats it names by a word
 // ("pagos listas").
 #include <algorithm>
@@ -129,10 +131,10 @@ struct Formateado {
   std::function<long(const std::string& texto)> postea;
 };
 
-void mide(const Formateado& f, long lineas, int vueltas) {
+void mide(const Formateado& f, long lineas, int primera, int vueltas) {
   const Disposicion& d = disposicionDe(f.formato);
   std::vector<Vuelta> hechas;
-  for (int v = 1; v <= vueltas; ++v) {
+  for (int v = primera; v < primera + vueltas; ++v) {
     const std::string texto = f.archivo(v);
     long posteados = 0;
     const double posteo = segundosDe([&] {
@@ -157,13 +159,14 @@ void mide(const Formateado& f, long lineas, int vueltas) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "uso: bench_importar <esquema> <lineas> <socios> [vueltas]\n");
+    std::fprintf(stderr, "uso: bench_importar <esquema> <lineas> <socios> [vueltas] [primera vuelta]\n");
     return 2;
   }
   if (!conectaALaSucursal(argv[1])) return 1;
   const long lineas = std::atol(argv[2]);
   const long socios = std::atol(argv[3]);
   const int vueltas = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1;
+  const int primera = argc > 5 ? std::max(1, std::atoi(argv[5])) : 1;
   std::snprintf(serie_user, sizeof serie_user, "%s", "IM");
   // Every line its own: the reading refuses a repeated line.
   auto porLinea = [lineas](const std::function<std::string(long i)>& linea) {
@@ -273,7 +276,7 @@ int main(int argc, char** argv) {
     const double lectura = segundosDe([&] { leido = leeSinErrores(primero, Formato::MovimientosCaja); });
     muestra("lineas leidas (movimientos de caja)", lineas, lectura, copiaSimple(5, ',', primero));
     for (const Formateado& f : formatos)
-      if (elegido(f.nombre)) mide(f, lineas, vueltas);
+      if (elegido(f.nombre)) mide(f, lineas, primera, vueltas);
   } catch (const ErrorTexto& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -253,9 +253,12 @@ begin
                  greatest(s.capital - d.vencido, 0) as adelantado, d.moratorio > s.moratorio as moratoriopendiente,
                  array[d.debecapital, d.debemoratorio, d.debeinteres] as debe,
                  -- The interest first settles what the loan accrued and was
-                 -- not collected yet, the file's earlier payments counted.
+                 -- not collected yet, the file's earlier payments counted; a
+                 -- type that keeps no receivable apart from its income takes
+                 -- nothing to it (interesporcobrar), without summing the
+                 -- loan's earlier lines.
                  case
-                   when s.interes > 0 then
+                   when s.interes > 0 and btrim(k.cuentaintnormalnocob) not in ('', btrim(k.cuentaintnormal)) then
                      interesporcobrar(k.cuentaintnormalnocob, k.cuentaintnormal, w.prestamoid, s.interes,
                                       (select sum(v.interes) from pg_temp.pagoimportado v
                                         where v.prestamoid = w.prestamoid and v.posteado))

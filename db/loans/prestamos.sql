@@ -169,18 +169,22 @@ begin
     perform exigetablasinpagos(pagado);
   end if;
   execute 'delete from amortizaciones where prestamoid = any($1)' using p_prestamoids;
-  -- The charges worked once a loan, not once an instalment; the maturity
-  -- read from the rows as they are written.
+  -- The charges worked once a loan, not once an instalment, and with them
+  -- what each instalment carries of its loan and type (so no row trigger
+  -- reads the loan again for each of them); the maturity read from the
+  -- rows as they are written.
   with cargos as materialized (
     select p.prestamoid, p.fecha_otorga, p.tipoprestamoid, p.tasamoratoriaentera,
+           coalesce(k.aplicaivaprestamo = 'S', false) as aplicaiva,
            cargodeprestamo(p.prestamoid, 1, false) as seguro, cargodeprestamo(p.prestamoid, 2, false) as ahorro
-      from prestamos p where p.prestamoid = any(p_prestamoids)
+      from prestamos p left join tipoprestamo k on k.tipoprestamoid = p.tipoprestamoid
+     where p.prestamoid = any(p_prestamoids)
   ), filas as (
     insert into amortizaciones (prestamoid, claveestadocredito, numamortizacion, fechadepago, importeamortizacion,
                                 interesnormal, saldo_absoluto, ultimoabono, iva, totalpago, seguro, ahorro,
-                                tipoprestamoid, tasamoratoriaentera)
+                                tipoprestamoid, tasamoratoriaentera, aplicaiva)
     select t.clave, '2', t.numamortizacion, t.fechadepago, t.capital, t.interes, t.saldo, c.fecha_otorga, t.iva,
-           t.totalpago, c.seguro, c.ahorro, c.tipoprestamoid, c.tasamoratoriaentera
+           t.totalpago, c.seguro, c.ahorro, c.tipoprestamoid, c.tasamoratoriaentera, c.aplicaiva
       from cuotasdetablas((select array_agg(terminosdetabla(p.prestamoid, p.montoprestamo, p.fecha_1er_pago,
                                                             p.tipoprestamoid, p.numero_de_amor, p.dias_de_cobro,
                                                             p.meses_de_cobro, p.dia_mes_cobro, p.fecha_otorga,
