@@ -62,6 +62,7 @@ public:
   void setMoraPagado(double valor) { asignaMonto(MoraPagado, valor, DataChanged); }
   void setDeleted(bool valor) { Borrado = valor; }
 
+  int getNumAmortizacion() const { return NumAmortizacion; }
   date getFechaDePago() const { return FechaDePago; }
   Dinero getImporteAmortizacion() const { return comoDinero(ImporteAmortizacion); }
   // The capital exactly as set, for the loan's sum of its rows: whole cents

@@ -1,14 +1,18 @@
 #include "loans/wamortizacion.h"
 
 #include <cstdio>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "accounting/tablarayada.h"
 #include "foundation/currency.h"
 #include "foundation/dinero.h"
+#include "foundation/engine.h"
 #include "foundation/iconos.h"
 #include "foundation/launcher.h"
-#include "foundation/parametros.h"
+#include "foundation/registro.h"
+#include "foundation/sql.h"
 #include "loans/tipoprestamo.h"
 
 // clang-format off
@@ -26,6 +30,39 @@ namespace {
 
 // The arrears formula that charges interest on overdue capital.
 constexpr int kMoraSobreCapital = 2;
+
+// What the server charges an unpaid instalment on a day besides what it
+// was scheduled to owe: its arrears, their VAT, and the VAT of its
+// collection charge.
+struct CargosDelDia {
+  Dinero moratorio, ivaMoratorio, ivaCobranza;
+};
+// An instalment by its number and due date ("yyyy-mm-dd"), so a table
+// generated over a stored loan's never takes the stored rows' figures.
+using CuotaClave = std::pair<int, std::string>;
+
+std::string fechaIso(const date& d) {
+  return FXStringFormat("%04d-%02d-%02d", d.year(), d.month(), d.day()).text();
+}
+
+// The server's figures for every unpaid instalment of a stored loan on a
+// day, in one statement; a table not stored (a preview) has none.
+std::map<CuotaClave, CargosDelDia> cargosDelDia(const cPrestamos& prestamo, const date& hoy) {
+  std::map<CuotaClave, CargosDelDia> cargos;
+  if (prestamo.getPrestamoID() < 1) return cargos;
+  const Resultado r = Engine::Busca(
+      sqlf("select c.numamortizacion, to_char(c.fechadepago, 'YYYY-MM-DD'), c.moratorio, c.ivamoratorio,"
+           " ivacargoprestamo(a.prestamoid, null, a.cobranza)"
+           " from cuotasadeudadas(%li, '%s') c join amortizaciones a on a.amortizacionid = c.amortizacionid",
+           prestamo.getPrestamoID(), fechaIso(hoy).c_str()),
+      conexionDe(prestamo));
+  for (int i = 0; i < r.filas(); ++i) {
+    const auto campo = [&](int c) { return std::string(PQgetvalue(r.get(), i, c)); };
+    cargos[{std::stoi(campo(0)), campo(1)}] = {Dinero::deTexto(campo(2)), Dinero::deTexto(campo(3)),
+                                               Dinero::deTexto(campo(4))};
+  }
+  return cargos;
+}
 
 }  // namespace
 
@@ -52,9 +89,10 @@ Amortizacion_Window::~Amortizacion_Window() {
 }
 
 // An overdue instalment (capital pending, due before today) shows its days
-// overdue; under the arrears formula on capital, its arrears at the loan's
-// arrears rate on the commercial year, and what settles it today: the
-// instalment with the arrears, the collection charge and the VAT of both.
+// overdue; under the arrears formula on capital, the arrears the server
+// charges it today, and what settles it today: the instalment with the
+// arrears, the collection charge and the VAT of both, as the server has
+// them.
 void Amortizacion_Window::llena(cPrestamos& prestamo, const date& hoy) {
   referencia = prestamo.getReferenciaPrestamo();
   solicitudPrestamoId = prestamo.getSolicitudPrestamoID();
@@ -64,6 +102,7 @@ void Amortizacion_Window::llena(cPrestamos& prestamo, const date& hoy) {
   prestamo.cSocio::setSocioID(prestamo.getSocioID());
   prestamo.cSocio::FindID();
 
+  const auto cargos = cargosDelDia(prestamo, hoy);
   const int filas = prestamo.Amortizaciones.count;
   preparaTablaRayada(*tblAmortizaciones, filas,
                      {{"# ", 25},
@@ -109,23 +148,21 @@ void Amortizacion_Window::llena(cPrestamos& prestamo, const date& hoy) {
 
     Dinero iva = a.getIva();
     Dinero total = a.getTotalPago();
-    const Dinero capitalPendiente = capital - a.getAbonoPagado();
-    if (capitalPendiente > Dinero() && vence < hoy) {
-      const int dias = dif_dates(vence, hoy);
-      tblAmortizaciones->setItemText(i, 4, FXStringVal(dias));
-      const Decimal tasaIva = Decimal::deReal(gIVA);
-      Dinero moratorio;
-      if (tipo.getCalculoMoraID() == kMoraSobreCapital) {
-        // Capital × days × annual rate / 100 / 360, rounded once.
-        moratorio = Dinero::redondea(
-            capitalPendiente.aDecimal() * Decimal(dias, 0) * Decimal::deReal(prestamo.getTasa_Moratoria()),
-            Decimal(36000, 0));
-        tblAmortizaciones->setItemText(i, 5, moratorio.texto().c_str());
-        std::printf("%li\n", tipo.getCalculoMoraID());
+    const auto cargo = cargos.find({a.getNumAmortizacion(), fechaIso(vence)});
+    if (capital - a.getAbonoPagado() > Dinero() && vence < hoy) {
+      tblAmortizaciones->setItemText(i, 4, FXStringVal(dif_dates(vence, hoy)));
+      if (cargo != cargos.end()) {
+        const CargosDelDia& c = cargo->second;
+        Dinero moratorio, ivaMoratorio;
+        if (tipo.getCalculoMoraID() == kMoraSobreCapital) {
+          moratorio = c.moratorio;
+          ivaMoratorio = c.ivaMoratorio;
+          tblAmortizaciones->setItemText(i, 5, moratorio.texto().c_str());
+          std::printf("%li\n", tipo.getCalculoMoraID());
+        }
+        if (iva > Dinero()) iva += ivaMoratorio;
+        total += moratorio + ivaMoratorio + a.getCobranza() + c.ivaCobranza;
       }
-      if (iva > Dinero()) iva += moratorio.por(tasaIva);
-      const Dinero cobranza = a.getCobranza();
-      total += moratorio + moratorio.por(tasaIva) + cobranza + cobranza.por(tasaIva);
     }
     tblAmortizaciones->setItemText(i, 6, iva.texto().c_str());
     tblAmortizaciones->setItemText(i, 8, total.texto().c_str());
