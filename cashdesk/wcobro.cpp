@@ -10,7 +10,7 @@
 // A new count replaces the one before: a receipt settled again after a
 // failed posting carries only the last tally.
 bool cobraEnCaja(FXWindow* owner, Dinero monto, cMovCaja* recibo) {
-  if (gSabana == 0) return cobraPago(owner, monto.aReal());
+  if (gSabana == 0) return cobraPago(owner, monto);
   recibo->Sabana.RemoverTodos();
   Sabana_Window sabana(owner, monto.aReal(), recibo);
   return ejecutaModal(sabana, PLACEMENT_SCREEN) != 0 && sabana.aceptada();

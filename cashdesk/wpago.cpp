@@ -1,12 +1,10 @@
 #include "cashdesk/wpago.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "foundation/currency.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/parametros.h"
+#include "foundation/registro.h"
 
 // clang-format off
 FXDEFMAP(Pago_Window) Pago_WindowMap[] = {
@@ -47,10 +45,11 @@ const Pago_Window::Rotulos kEntrega = {"Entrega", "A entregar", "Entregado", "De
 }  // namespace
 
 Pago_Window::Pago_Window(FXWindow* owner, double total)
-    : FXDialogBox(owner, total < 0 ? kEntrega.titulo : kCobro.titulo, DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0,
-                  0, 0, 0, 0, 0, 0),
-      rotulos(total < 0 ? &kEntrega : &kCobro) {
-  lTotal = std::fabs(total);
+    : FXDialogBox(owner, comoDinero(total) < Dinero() ? kEntrega.titulo : kCobro.titulo,
+                  DECOR_TITLE | DECOR_BORDER, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+      rotulos(comoDinero(total) < Dinero() ? &kEntrega : &kCobro) {
+  const Dinero monto = comoDinero(total);
+  lTotal = (monto < Dinero() ? -monto : monto).aReal();
   gImprimeSaldos = 0;
   fuenteGrande = new FXFont(getApp(), "helvetica,240");
   fuenteNormal = new FXFont(getApp(), "helvetica,120");
@@ -96,7 +95,7 @@ Pago_Window::Pago_Window(FXWindow* owner, double total)
   new FXButton(pie, "&Cancelar", iconoCancelar, this, ID_CANCEL,
                BUTTON_NORMAL | ICON_BEFORE_TEXT | LAYOUT_RIGHT);
 
-  txtTotal->setText(CurrencyField(lTotal).get());
+  txtTotal->setText(dinero(comoDinero(lTotal)));
   txtPagado->setText("0.00");
   txtCambio->setText("0.00");
 }
@@ -130,7 +129,7 @@ long Pago_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
   const Dinero pagado = montoCapturado(txtImporte->getText(), "Efectivo");
   txtPagado->setText(dinero(pagado));
   gImprimeSaldos = chkSaldos->getCheck() ? 1 : 0;
-  const Dinero cambio = pagado - Dinero::deReal(lTotal);
+  const Dinero cambio = pagado - comoDinero(lTotal);
   txtCambio->setBackColor(kNegro);
   if (cambio < Dinero()) {
     txtCambio->setText("0.00");
@@ -147,7 +146,7 @@ long Pago_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
 
 long Pago_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
-bool cobraPago(FXWindow* owner, double total) {
-  Pago_Window dialogo(owner, total);
+bool cobraPago(FXWindow* owner, Dinero total) {
+  Pago_Window dialogo(owner, total.aReal());
   return ejecutaModal(dialogo, PLACEMENT_SCREEN) != 0;
 }

@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include "foundation/dinero.h"
+
 // The cash handed over for a total and its change: the teller types what
 // the member pays until it covers the total, to the cent; for a payout
 // (a negative total) what the teller hands over, with captions that say so. Whoever settles a
@@ -48,7 +50,7 @@ private:
 
 // Runs the payment dialog for the total, negative when cash is paid out:
 // true when the cash changed hands, false when the teller cancelled.
-bool cobraPago(FXWindow* owner, double total);
+bool cobraPago(FXWindow* owner, Dinero total);
 
 // The total the open payment dialog asks for.
 extern double lTotal;

@@ -216,10 +216,11 @@ long Pagogrupal_Window::onCmdEditAhorro(FXObject*, FXSelector, void* dato) {
                                 tabla->getItemText(r, kTA).text());
     ejecutaModal(deposito, PLACEMENT_SCREEN);
   }
-  sumas[kAhorro] += Dinero::deReal(fdepahorro);
-  sumas[kTotal] += Dinero::deReal(fdepahorro);
+  const Dinero ahorro = comoDinero(fdepahorro);
+  sumas[kAhorro] += ahorro;
+  sumas[kTotal] += ahorro;
   muestraTotales();
-  tabla->setItemText(r, kColAhorro, CurrencyField(fdepahorro));
+  tabla->setItemText(r, kColAhorro, dinero(ahorro));
   return 1;
 }
 

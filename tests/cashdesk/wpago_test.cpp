@@ -25,7 +25,7 @@ protected:
     std::vector<std::string> cambios;
     bool pagado = false;
   };
-  Cobro cobra(double total, const std::vector<const char*>& importes, bool saldos = false) {
+  Cobro cobra(Dinero total, const std::vector<const char*>& importes, bool saldos = false) {
     Cobro cobro;
     respuestas.alEjecutar([&](FXDialogBox& d) -> FXuint {
       auto& dialogo = dynamic_cast<Pago_Window&>(d);
@@ -50,7 +50,7 @@ protected:
 // Each amount replaces the last; the dialog ends once one covers the
 // total to the cent, and the balances box decides gImprimeSaldos.
 TEST_F(PagoTest, CobraHastaCubrirElTotal) {
-  const Cobro corto = cobra(1234.50, {"1000", "1500"}, true);
+  const Cobro corto = cobra(Dinero::deTexto("1234.50"), {"1000", "1500"}, true);
   EXPECT_EQ(corto.cambios, (std::vector<std::string>{"0.00", "265.50"}));
   EXPECT_TRUE(corto.pagado);
   EXPECT_EQ(gImprimeSaldos, 1);
@@ -59,13 +59,13 @@ TEST_F(PagoTest, CobraHastaCubrirElTotal) {
   EXPECT_EQ(respuestas.cajas[0].texto, "Pulse <ENTER> para continuar ...");
 
   respuestas.cajas.clear();
-  const Cobro exacto = cobra(100.004, {"100.00"});
+  const Cobro exacto = cobra(Dinero::deTexto("100.00"), {"100.00"});
   EXPECT_EQ(exacto.cambios, (std::vector<std::string>{"0.00"}));
   EXPECT_TRUE(exacto.pagado);
   EXPECT_EQ(gImprimeSaldos, 0);
 
   respuestas.cajas.clear();
-  const Cobro negativo = cobra(-50, {"49.99"});
+  const Cobro negativo = cobra(Dinero::deTexto("-50"), {"49.99"});
   EXPECT_FALSE(negativo.pagado) << "se cobra el valor absoluto";
   EXPECT_TRUE(respuestas.cajas.empty());
 }
