@@ -12,9 +12,9 @@ void cActivo::setActivoID(long valor) { asignaValor(ActivoID, valor, DataChanged
 void cActivo::setDepreciacionID(long valor) { asignaValor(DepreciacionID, valor, DataChanged); }
 void cActivo::setActivoClave(const char* valor) { asignaTexto(ActivoClave, valor, DataChanged); }
 void cActivo::setActivoDescripcion(const char* valor) { asignaTexto(ActivoDescripcion, valor, DataChanged); }
-void cActivo::setActivo_Valor(double valor) { asignaValor(Activo_Valor, valor, DataChanged); }
+void cActivo::setActivo_Valor(double valor) { asignaMonto(Activo_Valor, valor, DataChanged); }
 void cActivo::setPorcenVidaUtil(double valor) { asignaValor(PorcenVidaUtil, valor, DataChanged); }
-void cActivo::setValorMercado(double valor) { asignaValor(ValorMercado, valor, DataChanged); }
+void cActivo::setValorMercado(double valor) { asignaMonto(ValorMercado, valor, DataChanged); }
 void cActivo::setLocalizacion(const char* valor) { asignaTexto(Localizacion, valor, DataChanged); }
 void cActivo::setActivoNoSerie(const char* valor) { asignaTexto(ActivoNoSerie, valor, DataChanged); }
 // Dates compare by the date type's rule: an invalid date differs from every
@@ -24,7 +24,7 @@ void cActivo::setFecInicioDepConta(const date& valor) {
   FecInicioDepConta = valor;
 }
 void cActivo::setActivoTasaConta(double valor) { asignaValor(ActivoTasaConta, valor, DataChanged); }
-void cActivo::setActDepreAcumConta(double valor) { asignaValor(ActDepreAcumConta, valor, DataChanged); }
+void cActivo::setActDepreAcumConta(double valor) { asignaMonto(ActDepreAcumConta, valor, DataChanged); }
 void cActivo::setActMetodoDepreConta(int valor) { asignaValor(ActMetodoDepreConta, valor, DataChanged); }
 void cActivo::setFecInicioDepFiscal(const date& valor) {
   if (valor != FecInicioDepFiscal) DataChanged = true;
@@ -32,10 +32,10 @@ void cActivo::setFecInicioDepFiscal(const date& valor) {
 }
 void cActivo::setActDeduccionInme(const char* valor) { asignaTexto(ActDeduccionInme, valor, DataChanged); }
 void cActivo::setActivoTasaFiscal(double valor) { asignaValor(ActivoTasaFiscal, valor, DataChanged); }
-void cActivo::setActDepreAcumFiscal(double valor) { asignaValor(ActDepreAcumFiscal, valor, DataChanged); }
+void cActivo::setActDepreAcumFiscal(double valor) { asignaMonto(ActDepreAcumFiscal, valor, DataChanged); }
 void cActivo::setActMetodoDepreFiscal(int valor) { asignaValor(ActMetodoDepreFiscal, valor, DataChanged); }
-void cActivo::setActMonMaxDeduFiscal(double valor) { asignaValor(ActMonMaxDeduFiscal, valor, DataChanged); }
-void cActivo::setMontoOriginal(double valor) { asignaValor(MontoOriginal, valor, DataChanged); }
+void cActivo::setActMonMaxDeduFiscal(double valor) { asignaMonto(ActMonMaxDeduFiscal, valor, DataChanged); }
+void cActivo::setMontoOriginal(double valor) { asignaMonto(MontoOriginal, valor, DataChanged); }
 void cActivo::setMonedaID(const char* valor) { asignaTexto(MonedaID, valor, DataChanged); }
 void cActivo::setDepartamento(int valor) { asignaValor(Departamento, valor, DataChanged); }
 
@@ -79,27 +79,30 @@ void cActivo::Delete() {
 
 bool cActivo::Check() const {
   const date vacia;
+  const Dinero cero;
   if (DepreciacionID == 0) throw ErrorTexto("No ha especificado el tipo de depreciación");
   if (!*ActivoClave) throw ErrorTexto("No ha especificado la clave");
   if (!*ActivoDescripcion) throw ErrorTexto("No ha especificado la descripción");
-  if (Activo_Valor < 0) throw ErrorTexto("El valor no puede ser negativo");
+  if (comoDinero(Activo_Valor) < cero) throw ErrorTexto("El valor no puede ser negativo");
   if (PorcenVidaUtil < 0) throw ErrorTexto("El Porcentaje de Vida Util no puede ser negativo");
-  if (ValorMercado < 0) throw ErrorTexto("El valor de mercado no puede ser negativo");
+  if (comoDinero(ValorMercado) < cero) throw ErrorTexto("El valor de mercado no puede ser negativo");
   if (!*Localizacion) throw ErrorTexto("No ha especificado la localización");
   if (!*ActivoNoSerie) throw ErrorTexto("No ha especificado el número de serie");
   if (FecInicioDepConta == vacia)
     throw ErrorTexto("No ha especificado la fecha de inicio de depreciación contable");
   if (ActivoTasaConta < 0) throw ErrorTexto("La tasa contable no puede ser negativa");
-  if (ActDepreAcumConta < 0) throw ErrorTexto("La depreciación acumulada contable no puede ser negativo");
+  if (comoDinero(ActDepreAcumConta) < cero)
+    throw ErrorTexto("La depreciación acumulada contable no puede ser negativo");
   if (ActMetodoDepreConta < 0) throw ErrorTexto("El metodo de depreciacion contable no puede ser nulo");
   if (FecInicioDepFiscal == vacia)
     throw ErrorTexto("No ha especificado la fecha de inicio de depreciacion fiscal");
   if (!*ActDeduccionInme) throw ErrorTexto("No ha especificado si la deducción es inmediata");
   if (ActivoTasaFiscal < 0) throw ErrorTexto("La tasa fiscal no puede ser negativa");
-  if (ActDepreAcumFiscal < 0)
+  if (comoDinero(ActDepreAcumFiscal) < cero)
     throw ErrorTexto("La tasa de depreciacion acumulada fiscal no puede ser negativa");
   if (ActMetodoDepreFiscal < 0) throw ErrorTexto("El metodo de depreciacion fiscal no puede ser nulo");
-  if (ActMonMaxDeduFiscal < 0) throw ErrorTexto("El monto maximo de deduccion fiscal no puede ser negativo");
+  if (comoDinero(ActMonMaxDeduFiscal) < cero)
+    throw ErrorTexto("El monto maximo de deduccion fiscal no puede ser negativo");
   if (MontoOriginal < 0) throw ErrorTexto("El monto origial no puede ser negativo");
   if (!*MonedaID) throw ErrorTexto("No ha especificado el valor monetario");
   if (Departamento < 0) throw ErrorTexto("No ha especificado el departemanto");

@@ -35,9 +35,9 @@ void cCatalogo_Ctas::setFecha_Estado(date valor) { asignaValor(Fecha_Estado, val
 void cCatalogo_Ctas::setFecha_Ult_Mov(date valor) { asignaValor(Fecha_Ult_Mov, valor, DataChanged); }
 void cCatalogo_Ctas::setNaturaleza(const char* valor) { asignaTexto(Naturaleza, valor, DataChanged); }
 void cCatalogo_Ctas::setDigito_Agrupador(double valor) { asignaValor(Digito_Agrupador, valor, DataChanged); }
-void cCatalogo_Ctas::setSaldo_Inic_Ejer(double valor) { asignaValor(Saldo_Inic_Ejer, valor, DataChanged); }
-void cCatalogo_Ctas::setCargos_Acum_Ejer(double valor) { asignaValor(Cargos_Acum_Ejer, valor, DataChanged); }
-void cCatalogo_Ctas::setAbonos_Acum_Ejer(double valor) { asignaValor(Abonos_Acum_Ejer, valor, DataChanged); }
+void cCatalogo_Ctas::setSaldo_Inic_Ejer(double valor) { asignaMonto(Saldo_Inic_Ejer, valor, DataChanged); }
+void cCatalogo_Ctas::setCargos_Acum_Ejer(double valor) { asignaMonto(Cargos_Acum_Ejer, valor, DataChanged); }
+void cCatalogo_Ctas::setAbonos_Acum_Ejer(double valor) { asignaMonto(Abonos_Acum_Ejer, valor, DataChanged); }
 
 bool cCatalogo_Ctas::operator>(const cCatalogo_Ctas& otra) const {
   return std::strcmp(CuentaID, otra.CuentaID) > 0;

@@ -12,7 +12,7 @@
 bool cobraEnCaja(FXWindow* owner, Dinero monto, cMovCaja* recibo) {
   if (gSabana == 0) return cobraPago(owner, monto);
   recibo->Sabana.RemoverTodos();
-  Sabana_Window sabana(owner, monto.aReal(), recibo);
+  Sabana_Window sabana(owner, monto, recibo);
   return ejecutaModal(sabana, PLACEMENT_SCREEN) != 0 && sabana.aceptada();
 }
 

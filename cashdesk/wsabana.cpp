@@ -85,7 +85,7 @@ long long documento(const FXTable* tabla, int fila) {
 
 }  // namespace
 
-Sabana_Window::Sabana_Window(FXWindow* owner, double amount, cMovCaja* receipt)
+Sabana_Window::Sabana_Window(FXWindow* owner, Dinero amount, cMovCaja* receipt)
     : FXDialogBox(owner, "Sabana", DECOR_TITLE | DECOR_BORDER | DECOR_RESIZE), recibo(receipt) {
   fuente = new FXFont(getApp(), "helvetica,120,bold");
   iconoBorrar = new FXXPMIcon(getApp(), borrar_icon);
@@ -137,8 +137,9 @@ Sabana_Window::Sabana_Window(FXWindow* owner, double amount, cMovCaja* receipt)
   new FXButton(botones, "&Aceptar", iconoAceptar, this, ID_ACEPTAR,
                BUTTON_DEFAULT | BUTTON_NORMAL | ICON_BEFORE_TEXT | LAYOUT_FILL_X);
 
-  txtCobrar->setText(CurrencyField(amount > 0 ? amount : 0.0).get());
-  txtPagar->setText(CurrencyField(amount > 0 ? 0.0 : -amount).get());
+  const Dinero cero;
+  txtCobrar->setText(CurrencyField(amount > cero ? amount : cero).get());
+  txtPagar->setText(CurrencyField(amount > cero ? cero : -amount).get());
   onCmdClear(nullptr, 0, nullptr);
 }
 

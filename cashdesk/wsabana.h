@@ -3,6 +3,8 @@
 
 #include <fx.h>
 
+#include "foundation/dinero.h"
+
 class cMovCaja;
 
 // The count of the cash of one receipt: the banknotes, coins, cheque and
@@ -17,7 +19,7 @@ class Sabana_Window : public FXDialogBox {
 public:
   // A positive amount is what the member pays; zero or negative, what the
   // member receives.
-  Sabana_Window(FXWindow* owner, double amount, cMovCaja* receipt);
+  Sabana_Window(FXWindow* owner, Dinero amount, cMovCaja* receipt);
   ~Sabana_Window() override;
   Sabana_Window(const Sabana_Window&) = delete;
   Sabana_Window& operator=(const Sabana_Window&) = delete;

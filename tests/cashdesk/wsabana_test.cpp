@@ -136,7 +136,7 @@ TEST_F(SabanaTest, ElConceptoLargoSeRechazaYUnaCuentaNuevaReemplaza) {
 // the totals and the change; a document's count follows its amount; the
 // denominations stay what they are whatever is typed over them.
 TEST_F(SabanaTest, LaCuentaMuestraLoQueSuma) {
-  Sabana_Window sabana(principal, 150, &recibo);
+  Sabana_Window sabana(principal, Dinero::deCentavos(15000), &recibo);
   sabana.create();
   sabana.show(PLACEMENT_SCREEN);
   FXTable* paga = sabana.tablaPaga();
@@ -168,7 +168,7 @@ TEST_F(SabanaTest, LaCuentaMuestraLoQueSuma) {
 
 // Neither Escape nor the window manager ends the count.
 TEST_F(SabanaTest, NoSeCierraSinCuadrar) {
-  Sabana_Window sabana(principal, -300, &recibo);
+  Sabana_Window sabana(principal, Dinero::deCentavos(-30000), &recibo);
   sabana.create();
   sabana.show(PLACEMENT_SCREEN);
   EXPECT_EQ(sabana.handle(&sabana, FXSEL(SEL_CLOSE, 0), nullptr), 1);

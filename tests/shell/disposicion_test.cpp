@@ -336,7 +336,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   dialogoRevisado<FechaCal_Window>("FechaCal_Window"),
   dialogoRevisado<MovCajaD_Window>("MovCajaD_Window", true),
   dialogoRevisado<Pago_Window>("Pago_Window", 1234.5),
-  dialogoRevisado<Sabana_Window>("Sabana_Window", 1234.5, &reciboVacio),
+  dialogoRevisado<Sabana_Window>("Sabana_Window", Dinero::deCentavos(123450), &reciboVacio),
   dialogoRevisado<CancelaMovimiento_Window>("CancelaMovimiento_Window", false),
   dialogoRevisado<ReimprimeMov_Window>("ReimprimeMov_Window", false),
   dialogoRevisado<SimulaInversion_Window>("SimulaInversion_Window"),
