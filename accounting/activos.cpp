@@ -103,7 +103,7 @@ bool cActivo::Check() const {
   if (ActMetodoDepreFiscal < 0) throw ErrorTexto("El metodo de depreciacion fiscal no puede ser nulo");
   if (comoDinero(ActMonMaxDeduFiscal) < cero)
     throw ErrorTexto("El monto maximo de deduccion fiscal no puede ser negativo");
-  if (MontoOriginal < 0) throw ErrorTexto("El monto origial no puede ser negativo");
+  if (comoDinero(MontoOriginal) < cero) throw ErrorTexto("El monto origial no puede ser negativo");
   if (!*MonedaID) throw ErrorTexto("No ha especificado el valor monetario");
   if (Departamento < 0) throw ErrorTexto("No ha especificado el departemanto");
   return true;
