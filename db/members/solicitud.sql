@@ -167,7 +167,7 @@ language sql stable as $$
 $$;
 
 create or replace function nombrepersona(p_sujetoid bigint) returns text
-language sql stable as $$
+language sql stable parallel safe as $$
   select btrim(s.nombre || ' ' || s.paterno || ' ' || s.materno) from sujeto s where s.sujetoid = p_sujetoid;
 $$;
 

@@ -4,7 +4,7 @@
 -- argument without the p_ prefix, which create or replace cannot change.
 drop function if exists textoafecha(text);
 create or replace function textoafecha(p_texto text) returns date
-language plpgsql immutable as $$
+language plpgsql immutable parallel safe as $$
 declare
   t text := btrim(coalesce(p_texto, ''));
   partes text[];

@@ -7,7 +7,7 @@
 -- A report date that must be given: the typed text as a date, or a clear
 -- refusal instead of an empty report.
 create or replace function fechaexigida(p_texto text, p_que text) returns date
-language plpgsql immutable as $$
+language plpgsql immutable parallel safe as $$
 declare
   fecha constant date := textoafecha(p_texto);
 begin
@@ -21,7 +21,7 @@ $$;
 -- Whether a member key lies in a typed range; an empty bound does not limit.
 -- Keys compare byte by byte, as the programs sort them.
 create or replace function socioenrango(p_clave text, p_inicial text, p_final text) returns boolean
-language sql immutable as $$
+language sql immutable parallel safe as $$
   select (btrim(p_inicial) = '' or p_clave >= btrim(p_inicial) collate "C")
      and (btrim(p_final) = '' or p_clave <= btrim(p_final) collate "C");
 $$;
@@ -46,7 +46,7 @@ $$;
 
 -- An address on one line.
 create or replace function domiciliolinea(p_calle text, p_numero text, p_colonia text) returns text
-language sql immutable as $$ select btrim(concat_ws(' ', nullif(p_calle, ''), nullif(p_numero, ''), nullif(p_colonia, ''))); $$;
+language sql immutable parallel safe as $$ select btrim(concat_ws(' ', nullif(p_calle, ''), nullif(p_numero, ''), nullif(p_colonia, ''))); $$;
 
 -- Loan balances at a cut-off.
 do $$

@@ -16,21 +16,21 @@ create or replace aggregate sumaentera(bigint) (sfunc = int8pl, stype = bigint, 
 -- never before the instalment's due day (p_vence), and the front's
 -- capital-days at the end of that day, from the loan's payments in order:
 -- their dates, their running front and their running capital-days up to
--- p_fecha (negative). The first payment at or past the amount is found by
--- binary search (amounts are in cents: below it is below it by half a
--- cent); at or before the due day it is the due day, with the figure the
--- caller had for it (p_diasvence); never reached, p_fecha and its figure
--- (p_diascorte).
-create or replace function diaalcanzado(p_cifra numeric, p_fechas date[], p_frentes numeric[], p_dias numeric[],
-                                        p_vence date, p_diasvence numeric, p_fecha date, p_diascorte numeric)
-returns table (dia date, dias numeric)
+-- p_fecha (negative), all amounts in cents. The first payment at or past
+-- the amount is found by binary search; at or before the due day it is the
+-- due day, with the figure the caller had for it (p_diasvence); never
+-- reached, p_fecha and its figure (p_diascorte).
+drop function if exists diaalcanzado(numeric, date[], numeric[], numeric[], date, numeric, date, numeric);
+create or replace function diaalcanzado(p_cifra bigint, p_fechas date[], p_frentes bigint[], p_dias bigint[],
+                                        p_vence date, p_diasvence bigint, p_fecha date, p_diascorte bigint)
+returns table (dia date, dias bigint)
 language sql immutable parallel safe as $$
   select case when k.paso is null then p_fecha when p_fechas[k.paso] <= p_vence then p_vence
               else p_fechas[k.paso] end,
          case when k.paso is null then p_diascorte when p_fechas[k.paso] <= p_vence then p_diasvence
               else (p_fechas[k.paso] - p_fecha) * p_frentes[k.fin] - p_dias[k.fin] end
     from (select j.paso, width_bucket(p_fechas[j.paso], p_fechas) as fin
-            from (select nullif(width_bucket(p_cifra - 0.005, p_frentes) + 1, cardinality(p_frentes) + 1) as paso) j) k;
+            from (select nullif(width_bucket(p_cifra - 1, p_frentes) + 1, cardinality(p_frentes) + 1) as paso) j) k;
 $$;
 
 -- Rule: the payments up to the day are applied as the loan applied them
@@ -108,12 +108,18 @@ language sql stable parallel safe as $$
      group by q.prestamoid
   ),
   -- The capital and interest of the instalments due by the day (a loan
-  -- with none due has no row: only the instalments due are added up).
+  -- with none due and none struck off has no row), and the highest number
+  -- among those still to come whose interest a payment ahead struck off
+  -- (few: an instalment to come has interest unless the loan's rate is
+  -- 0): the last instalment is looked up only when it may be one of them.
   vence as (
-    select a.prestamoid, sumaentera(centavos(a.importeamortizacion)) * 0.01 as capital,
-           sumaentera(centavos(a.interesnormal)) * 0.01 as interes, max(a.fechadepago) as ultima
+    select a.prestamoid, sumaentera(centavos(a.importeamortizacion)) filter (where a.fechadepago <= p_fecha) * 0.01
+             as capital,
+           sumaentera(centavos(a.interesnormal)) filter (where a.fechadepago <= p_fecha) * 0.01 as interes,
+           max(a.fechadepago) filter (where a.fechadepago <= p_fecha) as ultima,
+           max(a.numamortizacion) filter (where a.fechadepago > p_fecha) as sininteres
       from amortizaciones a
-     where a.fechadepago <= p_fecha
+     where a.fechadepago <= p_fecha or a.interesnormal = 0
      group by a.prestamoid
   ),
   -- The instalments due lie end to end from 0 to the capital due, the
@@ -129,6 +135,7 @@ language sql stable parallel safe as $$
            greatest(round((x.monto * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 36000, 2)
                     - coalesce(g.interes, 0), 0) as devengado,
            coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida,
+           v.sininteres,
            coalesce(g.periodocapital, 0) as periodocapital, coalesce(g.periodointeres, 0) as periodointeres,
            coalesce(g.periodomoratorio, 0) as periodomoratorio
       from prestamo x
@@ -136,24 +143,34 @@ language sql stable parallel safe as $$
       left join vence v on v.prestamoid = x.prestamoid
   ),
   -- A loan with nothing overdue and no arrears left owing by a payment owes
-  -- no arrears either; the others are followed instalment by instalment.
+  -- no arrears either; the others are followed instalment by instalment,
+  -- their payments and instalments read loan by loan through the loan's
+  -- index (offset 0 keeps each read apart). The server cannot tell how
+  -- few they are and, left to itself, read both tables whole a second
+  -- time for them.
   atrasado as materialized (
-    select * from posicion o where o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente
+    select o.*, centavos(o.monto) as montoc, centavos(o.frente) as frentec, centavos(o.alfinal) as alfinalc
+      from posicion o
+     where o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente
   ),
   -- Their payments by date with what they paid from the front and in all
   -- so far, and the capital-days of the front (its capital x the days from
   -- its payment to the day of the report, negative), in arrays by payment:
   -- the front and the day only grow along them, so where a figure or a
-  -- day falls among them is a binary search (width_bucket).
+  -- day falls among them is a binary search (width_bucket). From here on
+  -- amounts are whole cents: a bigint array is searched and indexed in
+  -- place, and bigint sums allocate nothing, where numeric does per value.
   pagos as (
     select r.prestamoid, array_agg(r.fecha order by r.n) as fechas, array_agg(r.frente order by r.n) as frentes,
            array_agg(r.pagado order by r.n) as pagados, array_agg(r.dias order by r.n) as dias
       from (select q.prestamoid, q.fechapago as fecha, row_number() over porpago as n,
-                   sum(q.capitalpagoprestamo - q.capitaladelantado) over porpago as frente,
-                   sum(q.capitalpagoprestamo) over porpago as pagado,
-                   sum((q.capitalpagoprestamo - q.capitaladelantado) * (q.fechapago - p_fecha)) over porpago as dias
-              from pagoprestamo q
-             where q.fechapago <= p_fecha and q.prestamoid in (select x.prestamoid from atrasado x)
+                   sumaentera(centavos(q.capitalpagoprestamo) - centavos(q.capitaladelantado)) over porpago as frente,
+                   sumaentera(centavos(q.capitalpagoprestamo)) over porpago as pagado,
+                   sumaentera((centavos(q.capitalpagoprestamo) - centavos(q.capitaladelantado)) * (q.fechapago - p_fecha))
+                     over porpago as dias
+              from atrasado x
+             cross join lateral (select * from pagoprestamo q
+                                  where q.prestamoid = x.prestamoid and q.fechapago <= p_fecha offset 0) q
             window porpago as (partition by q.prestamoid order by q.fechapago, q.pagoprestamoid
                                rows unbounded preceding)) r
      group by r.prestamoid
@@ -171,18 +188,19 @@ language sql stable parallel safe as $$
   -- half a cent); the capital-days between two days are the difference of
   -- the front's capital-days at the end of each.
   cuota as (
-    select c.*, x.monto, x.frente as frentehoy, x.alfinal as alfinalhoy, x.interes as interespagado, x.morapagado,
-           x.tiva,
+    select c.*, x.montoc, x.frentec as frentehoy, x.alfinalc as alfinalhoy, x.interes as interespagado,
+           x.morapagado, x.tiva,
            case when c.fecha < p_fecha and f.frente < c.hastacapital and u.tope > u.desde then
              round(((u.tope - u.desde) * (l.dia - c.fecha) + u.tope * (h.dia - l.dia) - (h.dias - l.dias))
-                   * x.tasamora / 36000, 2)
+                   * x.tasamora / 3600000, 2)
            else 0 end as devengadomora
       from (select a.prestamoid, a.fechadepago as fecha, a.numamortizacion as orden,
-                   a.importeamortizacion as importe, a.interesnormal as intnormal,
-                   sum(a.importeamortizacion) over porcuota as hastacapital,
-                   sum(a.interesnormal) over porcuota as hastainteres
-              from amortizaciones a
-             where a.fechadepago <= p_fecha and a.prestamoid in (select x.prestamoid from atrasado x)
+                   centavos(a.importeamortizacion) as importe, a.interesnormal as intnormal,
+                   sumaentera(centavos(a.importeamortizacion)) over porcuota as hastacapital,
+                   sumaentera(centavos(a.interesnormal)) over porcuota * 0.01 as hastainteres
+              from atrasado x
+             cross join lateral (select * from amortizaciones a
+                                  where a.prestamoid = x.prestamoid and a.fechadepago <= p_fecha offset 0) a
             window porcuota as (partition by a.prestamoid order by a.fechadepago, a.numamortizacion
                                 rows unbounded preceding)) c
       join atrasado x on x.prestamoid = c.prestamoid
@@ -196,7 +214,7 @@ language sql stable parallel safe as $$
               (c.fecha - p_fecha) * coalesce(p.frentes[d.ultimo], 0) - coalesce(p.dias[d.ultimo], 0) as dias,
               -coalesce(p.dias[cardinality(p.dias)], 0) as diasalcorte) f
      cross join lateral (select c.hastacapital - c.importe as desde,
-                                least(c.hastacapital, x.monto - f.alfinal) as tope) u
+                                least(c.hastacapital, x.montoc - f.alfinal) as tope) u
      -- The day the front reaches desde (l) and tope (h), never before the
      -- due day, and the capital-days at the end of it.
      cross join lateral diaalcanzado(u.desde, p.fechas, p.frentes, p.dias, c.fecha, f.dias, p_fecha, f.diasalcorte) l
@@ -205,8 +223,8 @@ language sql stable parallel safe as $$
   -- What each instalment due owes on the day.
   debe as (
     select c.prestamoid, c.fecha,
-           greatest(least(c.hastacapital, c.monto - c.alfinalhoy) - greatest(c.hastacapital - c.importe, c.frentehoy), 0)
-             as capital,
+           greatest(least(c.hastacapital, c.montoc - c.alfinalhoy) - greatest(c.hastacapital - c.importe, c.frentehoy),
+                    0) as capital,
            least(c.intnormal, greatest(c.hastainteres - c.interespagado, 0)) as interes, c.devengadomora,
            sum(c.devengadomora) over (partition by c.prestamoid order by c.fecha, c.orden) as hastamora,
            c.morapagado, c.tiva
@@ -235,7 +253,10 @@ language sql stable parallel safe as $$
       from posicion o
      where not (o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente)
     union all
-    select o.*, coalesce(a.vencidas, 0), a.primera, coalesce(a.moratorio, 0), coalesce(a.iva, 0),
+    select o.prestamoid, o.monto, o.otorga, o.normal, o.tasamora, o.ultima, o.tiva, o.capital, o.frente, o.interes,
+           o.morapagado, o.ultimo, o.ultimointeres, o.capitalvencido, o.interesvencido, o.devengado, o.alfinal,
+           o.pendiente, o.ultimavencida, o.sininteres, o.periodocapital, o.periodointeres, o.periodomoratorio,
+           coalesce(a.vencidas, 0), a.primera, coalesce(a.moratorio, 0), coalesce(a.iva, 0),
            case when a.prestamoid is null then o.ultimavencida else a.pagada end
       from atrasado o
       left join cuotas a on a.prestamoid = o.prestamoid
@@ -248,7 +269,7 @@ language sql stable parallel safe as $$
          -- or the last one once its capital was paid ahead whole (its
          -- interest is then struck off).
          greatest(o.pagada,
-                  case when o.alfinal > 0 then
+                  case when o.alfinal > 0 and o.sininteres >= o.ultima then
                     (select z.fechadepago from amortizaciones z
                       where z.prestamoid = o.prestamoid and z.numamortizacion = o.ultima and z.fechadepago > p_fecha
                         and z.interesnormal = 0 and (z.importeamortizacion <= o.alfinal or o.capital >= o.monto))

@@ -4,7 +4,7 @@
 
 -- A person's address on one line: street, numbers and neighbourhood.
 create or replace function domiciliopersona(p_sujetoid bigint) returns text
-language sql stable as $$
+language sql stable parallel safe as $$
   select coalesce((select btrim(concat_ws(' ', d.calle, d.numero_ext, nullif(d.numero_int, ''), d.colonia))
                    from domicilio d where d.sujetoid = p_sujetoid), '');
 $$;
@@ -17,7 +17,7 @@ $$;
 
 -- Whether a member type argument takes the member's type: blank takes all.
 create or replace function tiposocioelegido(p_tipo text, p_tiposocioid text) returns boolean
-language sql immutable as $$ select btrim(coalesce(p_tipo, '')) = '' or p_tiposocioid = btrim(p_tipo); $$;
+language sql immutable parallel safe as $$ select btrim(coalesce(p_tipo, '')) = '' or p_tiposocioid = btrim(p_tipo); $$;
 
 -- Whether a key lies in a range typed by the user, compared byte by byte as
 -- the programs sort keys; an empty bound does not limit.
@@ -50,7 +50,7 @@ $$;
 -- for a member that had not joined by then.
 create or replace function sociosalafecha(p_fecha date)
 returns table (socioid bigint, estatus integer, alta date)
-language sql stable as $$
+language sql stable parallel safe as $$
   select distinct on (h.socioid) h.socioid, case h.movimiento when 'A' then 1 when 'B' then 2 else 3 end,
          min(h.fecha) over (partition by h.socioid)
   from historialsocio h
