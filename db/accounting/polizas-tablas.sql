@@ -98,7 +98,13 @@ alter table logpoliza alter column fecha set default clock_timestamp();
 -- check constraint, whose expression the server read and prepared again for
 -- every row logged.
 alter table logpoliza drop constraint if exists logpoliza_accion_check;
-create index if not exists logpoliza_poliza on logpoliza (polizaid, fecha);
+-- Read only for a voucher's last user, when the voucher window shows it.
+-- A voucher's rows are written with it, at the end of the table: a block
+-- range index finds them and writes nothing for a row stored in a range
+-- not yet summarized, where a btree wrote an entry for every voucher.
+drop index if exists logpoliza_poliza;
+create index if not exists logpoliza_tramo on logpoliza using brin (polizaid)
+  with (pages_per_range = 16, autosummarize = on);
 
 -- The numbers drawn per year, period, kind and series, and the running
 -- reference per year and series. Each draw updates its row, whose lock is

@@ -2,7 +2,15 @@
 -- the receipt lines that stand (estatusmovicaja 'A'): a cancelled receipt
 -- leaves the cut, the statement and the balances alike.
 
-create index if not exists movicaja_corte on movicaja (seriecaja, fecha);
+-- A day's lines are written together, at the end of the table: a block
+-- range index finds them (the cut's day and series, the pre-closing's
+-- period) and writes nothing for a line stored in a range not yet
+-- summarized, where a btree wrote an entry for every line. Ranges are
+-- summarized as they fill (autosummarize), so a look-up reads at most a
+-- few unsummarized pages.
+drop index if exists movicaja_corte;
+create index if not exists movicaja_dia on movicaja using brin (fecha, seriecaja)
+  with (pages_per_range = 16, autosummarize = on);
 
 -- Rule: the cut shows what each line moved through the drawer, split by
 -- what it paid. A loan payment ("00") shows its capital, interest, arrears
