@@ -40,10 +40,19 @@ $$;
 -- withdrawal pays the type's fixed commission alone; a deposit's cash is
 -- that amount A with its commission and VAT on top, A + C(A) + VAT(C(A)),
 -- and cash that no amount gives is refused. Answers the commission and its
--- VAT.
+-- VAT. A type that charges none (nor one the catalog lacks) owes none on
+-- any amount in cents, without the search.
 create or replace function comisioncaja(p_tipo text, p_debe numeric, out comision numeric, out ivacomision numeric)
 language plpgsql stable as $$
 begin
+  if round(coalesce(p_debe, 0), 2) = coalesce(p_debe, 0)
+     and not exists (select 1 from tipomovimiento t
+                      where t.tipomovimientoid = p_tipo::bpchar
+                        and (coalesce(t.comision, 0) <> 0 or coalesce(t.porcomision, 0) <> 0)) then
+    comision := 0.00;
+    ivacomision := 0.00;
+    return;
+  end if;
   if coalesce(p_debe, 0) <= 0 then
     select c.comision, c.ivacomision into comision, ivacomision from verificacomisionmovimiento(p_tipo, 0) c;
     return;

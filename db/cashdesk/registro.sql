@@ -414,7 +414,7 @@ begin
    where p.prestamoid = l.prestamoid
   having count(*) > 0;
   revisada := exigefila(found, 'el prestamo', l.prestamoid::text);
-  revisada := registrapagoprestamo(poliza, p_serie, p_folio, l, 'C', fecha);
+  revisada := registrapagoprestamo(poliza, p_serie, p_folio, l, 'C', fecha, d);
   saldo := abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
 end;
 $$;

@@ -35,29 +35,43 @@ drop function if exists spdpagoprestamo(bigint);
 -- and arrears owed beyond the arrears paid stay pending
 -- (moratoriopendiente). The import reads the same dues for its rows.
 -- Cancelling the voucher takes the row away (quitapagoprestamo). A caller
--- that has read the calculation date already passes it (p_fecha). True
--- when written, so a caller may take it as a value.
+-- that has read the calculation date already passes it (p_fecha), and one
+-- that has read the loan's dues on it (calculopagoprestamo) passes them
+-- (d), so they are not worked out again. True when written, so a caller
+-- may take it as a value.
 drop function if exists registrapagoprestamo(bigint, text, bigint, record);
 drop function if exists registrapagoprestamo(bigint, text, bigint, record, text);
+drop function if exists registrapagoprestamo(bigint, text, bigint, record, text, date);
 create or replace function registrapagoprestamo(p_polizaid bigint, p_serie text, p_folio bigint, l record,
-                                                p_tipo text default 'C', p_fecha date default null)
+                                                p_tipo text default 'C', p_fecha date default null,
+                                                d record default null)
 returns boolean
 language plpgsql as $$
 declare
   fecha constant date := coalesce(p_fecha, fechacalculode(session_user::text));
+  -- The capital and arrears due on the date, when the caller read them.
+  capitaldado numeric;
+  moratoriodado numeric;
 begin
-  -- The loan's columns and dues read by the insert itself: one statement.
+  if d is distinct from null then
+    capitaldado := d.capital;
+    moratoriodado := d.moratorio;
+  end if;
+  -- The loan's columns, and its dues unless given, read by the insert
+  -- itself: one statement.
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                             capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                             ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior,
                             capitaladelantado, moratoriopendiente)
   select p_polizaid, p.prestamoid, p_folio::text, p_serie, p_tipo, l.capital, l.intnormal, l.intmoratorio, 0, l.iva,
          p.tasa_normal, p.tasa_moratoria, fecha, coalesce(p.fechaultimopago, p.fecha_otorga),
-         greatest(round(l.capital, 2) - d.vencido, 0), d.moratorio > round(l.intmoratorio, 2)
+         greatest(round(l.capital, 2) - coalesce(capitaldado, a.vencido), 0),
+         coalesce(moratoriodado, a.moratorio) > round(l.intmoratorio, 2)
     from prestamos p
-   cross join lateral (select coalesce(sum(c.capital) filter (where c.vencida), 0) as vencido,
+    left join lateral (select coalesce(sum(c.capital) filter (where c.vencida), 0) as vencido,
                               coalesce(sum(c.moratorio) filter (where c.vencida), 0) as moratorio
-                         from cuotasadeudadas(p.prestamoid, fecha) c) d
+                         from cuotasadeudadas(p.prestamoid, fecha) c
+                        where capitaldado is null or moratoriodado is null) a on true
    where p.prestamoid = l.prestamoid;
   return exigefila(found, 'el prestamo', l.prestamoid::text);
 end;

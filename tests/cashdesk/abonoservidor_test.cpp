@@ -246,4 +246,29 @@ TEST_F(AbonoServidorTest, LaBonificacionPuntualEsLaDelServidor) {
   EXPECT_EQ(paga("745.60", "0", "200.00", "32.00", false), "");
 }
 
+// A payment's row in the loan's history keeps, from the dues read before
+// it, the capital paid beyond the capital due (745.60) and whether arrears
+// (10.44) stay owed: 1,000.00 of capital is 254.40 ahead; 5.00 of the
+// arrears (VAT 0.80) leaves them pending.
+TEST_F(AbonoServidorTest, ElPagoGuardaSuAdelantoYSuMoratorioPendiente) {
+  const struct {
+    const char *capital, *moratorio, *normal, *iva, *historia;
+  } casos[] = {
+      {"1000.00", "10.44", "200.00", "33.67", "254.40 f"},
+      {"745.60", "10.44", "200.00", "33.67", "0.00 f"},
+      {"0", "5.00", "0", "0.80", "0.00 t"},
+  };
+  for (const auto& c : casos) {
+    ASSERT_EQ(error("begin"), "");
+    EXPECT_EQ(registra(c.capital, c.moratorio, c.normal, c.iva, false), "")
+        << c.capital << " " << c.moratorio;
+    EXPECT_EQ(valor(sqlf("select concat_ws(' ', capitaladelantado, moratoriopendiente) from pagoprestamo"
+                         " where prestamoid = %li",
+                         id)),
+              c.historia)
+        << c.capital << " " << c.moratorio;
+    ASSERT_EQ(error("rollback"), "");
+  }
+}
+
 }  // namespace
