@@ -246,17 +246,14 @@ language sql stable parallel safe as $$
      group by d.prestamoid
   ),
   -- Every loan once: those up to date as the sums left them, the others
-  -- with their instalments' figures.
+  -- with their instalments' figures (and the cents they were followed in).
   fila as (
-    select o.*, 0::bigint as vencidas, null::date as primera, 0::numeric as moratorio, 0::numeric as iva,
-           o.ultimavencida as pagada
+    select o.*, null::bigint as montoc, null::bigint as frentec, null::bigint as alfinalc, 0::bigint as vencidas,
+           null::date as primera, 0::numeric as moratorio, 0::numeric as iva, o.ultimavencida as pagada
       from posicion o
      where not (o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente)
     union all
-    select o.prestamoid, o.monto, o.otorga, o.normal, o.tasamora, o.ultima, o.tiva, o.capital, o.frente, o.interes,
-           o.morapagado, o.ultimo, o.ultimointeres, o.capitalvencido, o.interesvencido, o.devengado, o.alfinal,
-           o.pendiente, o.ultimavencida, o.sininteres, o.periodocapital, o.periodointeres, o.periodomoratorio,
-           coalesce(a.vencidas, 0), a.primera, coalesce(a.moratorio, 0), coalesce(a.iva, 0),
+    select o.*, coalesce(a.vencidas, 0), a.primera, coalesce(a.moratorio, 0), coalesce(a.iva, 0),
            case when a.prestamoid is null then o.ultimavencida else a.pagada end
       from atrasado o
       left join cuotas a on a.prestamoid = o.prestamoid
