@@ -92,17 +92,15 @@ language sql stable parallel safe as $$
   -- the capital pending each day: the amount every day since the grant
   -- less each payment's capital every day since it.
   pagado as (
-    select q.prestamoid, sumaentera(centavos(q.capitalpagoprestamo)) * 0.01 as capital,
-           sumaentera(centavos(q.capitaladelantado)) * 0.01 as alfinal,
-           sumaentera(centavos(q.interespagoprestamo)) * 0.01 as interes,
-           sumaentera(centavos(q.moratoriospagoprestamo)) * 0.01 as moratorio,
-           sumaentera(centavos(q.capitalpagoprestamo) * (p_fecha - q.fechapago)) * 0.01 as capitaldias,
+    select q.prestamoid, sumaentera(q.capitalpagocentavos) * 0.01 as capital,
+           sumaentera(q.adelantadocentavos) * 0.01 as alfinal, sumaentera(q.interespagocentavos) * 0.01 as interes,
+           sumaentera(q.moratoriospagocentavos) * 0.01 as moratorio,
+           sumaentera(q.capitalpagocentavos * (p_fecha - q.fechapago)) * 0.01 as capitaldias,
            max(q.fechapago) as ultimo, max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres,
            bool_or(q.moratoriopendiente) as pendiente,
-           sumaentera(centavos(q.capitalpagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01 as periodocapital,
-           sumaentera(centavos(q.interespagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01 as periodointeres,
-           sumaentera(centavos(q.moratoriospagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01
-             as periodomoratorio
+           sumaentera(q.capitalpagocentavos) filter (where q.fechapago >= p_desde) * 0.01 as periodocapital,
+           sumaentera(q.interespagocentavos) filter (where q.fechapago >= p_desde) * 0.01 as periodointeres,
+           sumaentera(q.moratoriospagocentavos) filter (where q.fechapago >= p_desde) * 0.01 as periodomoratorio
       from pagoprestamo q
      where q.fechapago <= p_fecha
      group by q.prestamoid
@@ -113,9 +111,8 @@ language sql stable parallel safe as $$
   -- (few: an instalment to come has interest unless the loan's rate is
   -- 0): the last instalment is looked up only when it may be one of them.
   vence as (
-    select a.prestamoid, sumaentera(centavos(a.importeamortizacion)) filter (where a.fechadepago <= p_fecha) * 0.01
-             as capital,
-           sumaentera(centavos(a.interesnormal)) filter (where a.fechadepago <= p_fecha) * 0.01 as interes,
+    select a.prestamoid, sumaentera(a.importecentavos) filter (where a.fechadepago <= p_fecha) * 0.01 as capital,
+           sumaentera(a.interesnormalcentavos) filter (where a.fechadepago <= p_fecha) * 0.01 as interes,
            max(a.fechadepago) filter (where a.fechadepago <= p_fecha) as ultima,
            max(a.numamortizacion) filter (where a.fechadepago > p_fecha) as sininteres
       from amortizaciones a
@@ -164,10 +161,10 @@ language sql stable parallel safe as $$
     select r.prestamoid, array_agg(r.fecha order by r.n) as fechas, array_agg(r.frente order by r.n) as frentes,
            array_agg(r.pagado order by r.n) as pagados, array_agg(r.dias order by r.n) as dias
       from (select q.prestamoid, q.fechapago as fecha, row_number() over porpago as n,
-                   sumaentera(centavos(q.capitalpagoprestamo) - centavos(q.capitaladelantado)) over porpago as frente,
-                   sumaentera(centavos(q.capitalpagoprestamo)) over porpago as pagado,
-                   sumaentera((centavos(q.capitalpagoprestamo) - centavos(q.capitaladelantado)) * (q.fechapago - p_fecha))
-                     over porpago as dias
+                   sumaentera(q.capitalpagocentavos - q.adelantadocentavos) over porpago as frente,
+                   sumaentera(q.capitalpagocentavos) over porpago as pagado,
+                   sumaentera((q.capitalpagocentavos - q.adelantadocentavos) * (q.fechapago - p_fecha)) over porpago
+                     as dias
               from atrasado x
              cross join lateral (select * from pagoprestamo q
                                   where q.prestamoid = x.prestamoid and q.fechapago <= p_fecha offset 0) q
@@ -195,9 +192,9 @@ language sql stable parallel safe as $$
                    * x.tasamora / 3600000, 2)
            else 0 end as devengadomora
       from (select a.prestamoid, a.fechadepago as fecha, a.numamortizacion as orden,
-                   centavos(a.importeamortizacion) as importe, a.interesnormal as intnormal,
-                   sumaentera(centavos(a.importeamortizacion)) over porcuota as hastacapital,
-                   sumaentera(centavos(a.interesnormal)) over porcuota * 0.01 as hastainteres
+                   a.importecentavos as importe, a.interesnormal as intnormal,
+                   sumaentera(a.importecentavos) over porcuota as hastacapital,
+                   sumaentera(a.interesnormalcentavos) over porcuota * 0.01 as hastainteres
               from atrasado x
              cross join lateral (select * from amortizaciones a
                                   where a.prestamoid = x.prestamoid and a.fechadepago <= p_fecha offset 0) a
