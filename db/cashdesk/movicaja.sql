@@ -93,7 +93,7 @@ begin
          case when l.contratoid > 0 then l.contratoid end, c.debe, c.haber, coalesce(s.capital, 0),
          coalesce(s.intnormal, 0), coalesce(s.intmoratorio, 0), coalesce(s.iva, 0), l.bonificacion, l.autorizacion
     from unnest(p_lineas) with ordinality l
-    join movipolizas c on c.nummovimiento = l.movipolizaid
+    join movipolizas c on c.referencia_pol = l.polizaid and c.nummovimiento = l.movipolizaid
     left join lateral (
       select sum(m.haber) filter (where m.cuentaid = k.capital) as capital,
              sum(m.haber) filter (where m.cuentaid in (k.cuentaintnormal, k.cuentaintnormalnocob)) as intnormal,
@@ -126,7 +126,13 @@ declare
   id bigint;
 begin
   perform exigemonto(p_bonificacion, 'La bonificación es incorrecta');
-  select m.referencia_pol, m.cuentaid into caja from movipolizas m where m.nummovimiento = p_movipolizaid;
+  -- Through the voucher named, by the lines' key; by the id alone only to
+  -- tell a line of another voucher from one that is not there.
+  select m.referencia_pol, m.cuentaid into caja from movipolizas m
+   where m.referencia_pol = p_polizaid and m.nummovimiento = p_movipolizaid;
+  if not found then
+    select m.referencia_pol, m.cuentaid into caja from movipolizas m where m.nummovimiento = p_movipolizaid;
+  end if;
   perform exigefila(found, 'el movimiento de poliza', coalesce(p_movipolizaid::text, ''));
   if caja.referencia_pol is distinct from p_polizaid then
     raise exception 'El movimiento de poliza % no pertenece a la poliza %', p_movipolizaid, p_polizaid;
@@ -194,7 +200,7 @@ create or replace view filamovicaja as
          (m.haber - case when m.haber > 0 then k.cargos else 0 end)::numeric(14,2) as haber, m.capital, m.intnormal,
          m.intmoratorio, m.iva, m.fecha, rtrim(c.cuentaid) as cuentacaja
     from movicaja m
-    join movipolizas c on c.nummovimiento = m.movipolizaid
+    join movipolizas c on c.referencia_pol = m.polizaid and c.nummovimiento = m.movipolizaid
    cross join lateral (select cargosaparte(m.polizaid, m.movipolizaid, c.cuentaid) as cargos) k;
 
 create or replace function spsmovicaja(p_movicajaid bigint) returns setof filamovicaja
