@@ -115,20 +115,20 @@ $$;
 -- The member of the lines one statement stored must exist, as a foreign key
 -- held it (tables.sql): read after the statement's lock on the lines'
 -- table, so a member whose deletion committed meanwhile is seen gone
--- (protegesociodelineas). Any isolation but read committed locks the
--- members' rows, as the key did.
+-- (the member's guard below). Any isolation but read committed then locks
+-- the members' rows, as the key did: their snapshot may be older than a
+-- deletion, which the lock waits for or refuses.
 create or replace function revisasociosmovicaja() returns trigger
 language plpgsql as $$
 declare
   falta bigint;
 begin
-  if current_setting('transaction_isolation') <> 'read committed' then
-    perform 1 from socio s where s.socioid in (select n.socioid from nuevas n) for key share of s;
-  end if;
   select n.socioid into falta from nuevas n
    where not exists (select 1 from socio s where s.socioid = n.socioid) limit 1;
-  if found then
+  if falta is not null then
     raise exception using errcode = 'foreign_key_violation', message = format('No existe el socio %s', falta);
+  elsif current_setting('transaction_isolation') <> 'read committed' then
+    perform 1 from socio s where s.socioid in (select n.socioid from nuevas n) for key share of s;
   end if;
   return null;
 end;
@@ -137,32 +137,11 @@ drop trigger if exists movicaja_socios on movicaja;
 create trigger movicaja_socios after insert on movicaja
   referencing new table as nuevas for each statement execute function revisasociosmovicaja();
 
--- A member keeps its id while a receipt's line names it. The guard first
--- waits out every transaction that stores lines (their lock on the table),
--- and lines wait for it, so a line of a transaction still open cannot slip
--- past; its look-up needs a snapshot taken after that lock, which read
--- committed gives. The error is a foreign key's, as the members' functions
--- expect.
-create or replace function protegesociodelineas() returns trigger
-language plpgsql as $$
-begin
-  if tg_op = 'UPDATE' and new.socioid = old.socioid then
-    return new;
-  end if;
-  if current_setting('transaction_isolation') <> 'read committed' then
-    raise exception 'Un socio se borra o cambia de clave en una transaccion read committed';
-  end if;
-  lock table movicaja in share mode;
-  if exists (select 1 from movicaja m where m.socioid = old.socioid) then
-    raise exception using errcode = 'foreign_key_violation',
-      message = format('El socio %s tiene movimientos de caja', old.socioid);
-  end if;
-  return case tg_op when 'DELETE' then old else new end;
-end;
-$$;
+-- A member keeps its id while a receipt's line names it (protegeclavenombrada).
 drop trigger if exists socio_lineascaja on socio;
 create trigger socio_lineascaja before delete or update of socioid on socio
-  for each row execute function protegesociodelineas();
+  for each row execute function protegeclavenombrada('movicaja', 'socioid', 'socioid',
+                                                     'El socio %s tiene movimientos de caja', 'Un socio');
 
 -- Stores one line of a receipt on the cash account given, for a posting
 -- that stores its lines one at a time. The voucher line must be a line of
