@@ -39,10 +39,11 @@ std::string castigoYCobro(Mundo& m) {
 }
 
 // A loan paid out by cheque whose type then changes: the cheque's voucher
-// can no longer be cancelled.
+// can no longer be cancelled. The loan is of the type that charges an
+// opening commission, so that every run has a cheque withhold one.
 std::string cambioDeTipoYPoliza(Mundo& m) {
   const std::string rama = m.rama();
-  const Fila p = prestamoEntregado(m, rama, "'ORD', 'AHO', 'VIV'", true);
+  const Fila p = prestamoEntregado(m, rama, "'ORD'", true);
   if (p.empty()) return "";
   const std::string cambio = cambiaDeTipo(m, m.gerente(rama), p);
   return cambio + "; " + prueba("poliza_tras_cambio_de_tipo", m, m.cajero(rama));
@@ -128,6 +129,15 @@ std::string pagoNuevoContraCancelacion(Mundo& m) {
   return p.empty() ? "" : pagoContraCancelacionDe(m, rama, "p.prestamoid = " + p.at(0));
 }
 
+// An investment opened a whole term back, matured: its payout withholds
+// ISR on its interest, which the ledger's ISR account must take whole.
+std::string inversionVencida(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  std::string id;
+  const std::string apertura = abreInversionEn(m, g, true, &id);
+  return id.empty() ? "" : apertura + "; " + venceInversionEn(m, g, id);
+}
+
 }  // namespace
 
 const std::vector<Operacion> kEscenarios = {
@@ -140,4 +150,5 @@ const std::vector<Operacion> kEscenarios = {
     {"grupal_de_capital_con_interes", true, 1, grupalSoloCapital},
     {"pagos_a_la_vez", true, 1, pagosALaVez},
     {"pago_nuevo_contra_cancelacion", true, 1, pagoNuevoContraCancelacion},
+    {"inversion_vencida", true, 1, inversionVencida},
 };
