@@ -1638,7 +1638,8 @@ const std::vector<Operacion> kOperaciones = {
     {"cierre_mes", true, 1, cierreMes, true},
     {"cierre_contra_poliza", true, 3, cierreContraPoliza, true},
     {"precierre", true, 1, precierre, true},
-    {"depreciacion", true, 1, depreciacion, true},
+    // Twice a period process's share: a month closed before it refuses it.
+    {"depreciacion", true, 2, depreciacion, true},
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
     {"devengo_inversiones", true, 1, devengoInversiones, true},
     {"devengo_ahorro", true, 1, devengoAhorro, true},
