@@ -1516,8 +1516,8 @@ std::string depreciacion(Mundo& m) {
 // pre-closing, which they require. In the server's own month, up to today
 // instead: the counter dates its movements on the server's day, so only an
 // accrual that reaches it finds savings balances and investments paid in.
-std::string devenga(Mundo& m, const char* funcion, bool finalPrimero) {
-  Sesion& g = m.gerente(m.rama());
+std::string devenga(Mundo& m, const std::string& rama, const char* funcion, bool finalPrimero) {
+  Sesion& g = m.gerente(rama);
   auto [inicial, final_] = mesAnterior(m);
   if (m.hoy().anio() == m.servidor().anio() && m.hoy().mes() == m.servidor().mes()) final_ = m.servidor();
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
@@ -1532,12 +1532,15 @@ std::string devenga(Mundo& m, const char* funcion, bool finalPrimero) {
 
 }  // namespace
 
-std::string devengoPrestamos(Mundo& m) { return devenga(m, "devengaintereses", true); }
+std::string devengoPrestamos(Mundo& m, const std::string& rama) {
+  return devenga(m, rama, "devengaintereses", true);
+}
 
 namespace {
 
-std::string devengoInversiones(Mundo& m) { return devenga(m, "devengainversion", true); }
-std::string devengoAhorro(Mundo& m) { return devenga(m, "devengaahorro", false); }
+std::string devengoPrestamos(Mundo& m) { return devengoPrestamos(m, m.rama()); }
+std::string devengoInversiones(Mundo& m) { return devenga(m, m.rama(), "devengainversion", true); }
+std::string devengoAhorro(Mundo& m) { return devenga(m, m.rama(), "devengaahorro", false); }
 
 // The year-end close of the year before the calendar's (its December
 // closed first), then a voucher into its period 13 and a reopening of its

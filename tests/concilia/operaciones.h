@@ -68,10 +68,10 @@ std::string otorga(Mundo& m, Sesion& g, const std::string& tipos, std::string* o
 // loan it settles).
 extern const std::string kPagado;
 
-// The loans' month-end accrual of the month before the calendar's (up to
-// today in the server's own month), after its pre-closing; answers what
-// it accrued. A month accrued already is refused.
-std::string devengoPrestamos(Mundo& m);
+// The loans' month-end accrual of the branch, of the month before the
+// calendar's (up to today in the server's own month), after its
+// pre-closing; answers what it accrued. A month accrued already is refused.
+std::string devengoPrestamos(Mundo& m, const std::string& rama);
 
 // What a cash payout of the loan records of its guarantors, by the
 // driver's rules: with the company's guarantee memorandum on and one to
