@@ -16,7 +16,7 @@ language sql immutable as $$
            when 'prestamos' then array['tasamoratoriaentera']
            when 'amortizaciones' then array['capitalcentavos', 'interescentavos', 'moratoriopagadocentavos',
                                             'tipoprestamoid', 'tasamoratoriaentera', 'desdemoratorio',
-                                            'moratoriobase', 'aplicaiva']
+                                            'moratoriobase', 'aplicaiva', 'importecentavos', 'interesnormalcentavos']
            else array[]::text[] end;
 $$;
 

@@ -143,6 +143,35 @@ alter table amortizaciones
     case when moratoriodevengado = 0 and importeamortizacion - abonopagado < 21474836.48
          then ((importeamortizacion - abonopagado) * 100)::bigint * tasamoratoriaentera end) stored;
 
+-- The instalment's scheduled capital and interest in whole cents, kept by
+-- the server: the dated positions (posicionprestamos) add them up and run
+-- them along each loan behind as integers, where converting every amount
+-- from numeric cost a quarter of that pass. A new column changes the
+-- digest of every loan (huellaprestamo): the receipts whose loan is still
+-- as they left it take its digest with the columns, so they still cancel.
+do $$
+begin
+  if exists (select 1 from pg_catalog.pg_attribute
+              where attrelid = 'amortizaciones'::regclass and attname = 'importecentavos' and not attisdropped) then
+    return;
+  end if;
+  if to_regclass('prestamorecibo') is not null then
+    create temp table recibovigente on commit drop as
+      select r.seriecaja, r.referenciacaja, r.prestamoid
+        from prestamorecibo r
+       where r.huella = huellaprestamo(r.prestamoid);
+  end if;
+  alter table amortizaciones
+    add column importecentavos bigint generated always as ((importeamortizacion * 100)::bigint) stored,
+    add column interesnormalcentavos bigint generated always as ((interesnormal * 100)::bigint) stored;
+  if to_regclass('prestamorecibo') is not null then
+    update prestamorecibo r set huella = huellaprestamo(r.prestamoid)
+      from recibovigente x
+     where x.seriecaja = r.seriecaja and x.referenciacaja = r.referenciacaja and x.prestamoid = r.prestamoid;
+  end if;
+end;
+$$;
+
 -- The unpaid instalments alone, by loan, with every column their dues read
 -- (cuotasencentavos): the portfolio's dues are read from this index without
 -- visiting the rows (once vacuum has marked their pages all-visible) and
@@ -193,6 +222,19 @@ create index if not exists pagoprestamo_prestamo on pagoprestamo (prestamoid);
 alter table pagoprestamo
   add column if not exists capitaladelantado numeric(14,2) check (capitaladelantado >= 0),
   add column if not exists moratoriopendiente boolean;
+
+-- The payment's capital, capital paid ahead, interest and arrears in whole
+-- cents, kept by the server: the dated positions add every payment up to
+-- the day as integers (posicionprestamos), where converting each amount
+-- from numeric took half of that pass.
+alter table pagoprestamo
+  add column if not exists capitalpagocentavos bigint
+    generated always as ((capitalpagoprestamo * 100)::bigint) stored,
+  add column if not exists adelantadocentavos bigint generated always as ((capitaladelantado * 100)::bigint) stored,
+  add column if not exists interespagocentavos bigint
+    generated always as ((interespagoprestamo * 100)::bigint) stored,
+  add column if not exists moratoriospagocentavos bigint
+    generated always as ((moratoriospagoprestamo * 100)::bigint) stored;
 
 -- A written-off loan: what was owed on the day, and who wrote it off.
 create table if not exists castigos (

@@ -33,6 +33,95 @@ language sql immutable parallel safe as $$
             from (select nullif(width_bucket(p_cifra - 1, p_frentes) + 1, cardinality(p_frentes) + 1) as paso) j) k;
 $$;
 
+-- A loan's payments up to p_fecha by date, with what they paid from the
+-- front and in all so far, and the capital-days of the front (its capital
+-- x the days from its payment to p_fecha, negative), in arrays by payment,
+-- all amounts in cents: the front and the day only grow along them, so
+-- where a figure or a day falls among them is a binary search
+-- (width_bucket), and a bigint array is searched and indexed in place. A
+-- plain aggregate takes the rows of the window below it in their order,
+-- with no sort of its own per array. NULL arrays without payments.
+create or replace function pagosalfrente(p_prestamoid bigint, p_fecha date)
+returns table (fechas date[], frentes bigint[], pagados bigint[], dias bigint[])
+language sql stable parallel safe as $$
+  select array_agg(r.fecha), array_agg(r.frente), array_agg(r.pagado), array_agg(r.dias)
+    from (select q.fechapago as fecha, sumaentera(q.capitalpagocentavos - q.adelantadocentavos) over porpago as frente,
+                 sumaentera(q.capitalpagocentavos) over porpago as pagado,
+                 sumaentera((q.capitalpagocentavos - q.adelantadocentavos) * (q.fechapago - p_fecha)) over porpago
+                   as dias
+            from pagoprestamo q
+           where q.prestamoid = p_prestamoid and q.fechapago <= p_fecha
+          window porpago as (order by q.fechapago, q.pagoprestamoid rows unbounded preceding)) r;
+$$;
+
+-- What a loan behind owes on p_fecha of its instalments due, followed one
+-- by one in order, from its payments (pagosalfrente), its amount, front
+-- and capital paid ahead on the day in cents (p_monto, p_frente,
+-- p_alfinal), its interest and arrears paid, its arrears rate and its VAT
+-- rate: the instalments with something unpaid and the oldest of them, the
+-- arrears and the VAT owed, and the latest instalment whose capital and
+-- interest are paid whole. Each instalment's capital and interest unpaid
+-- are what of its stretch of the schedule laid end to end the payments do
+-- not cover. An instalment still owing capital after the end of its due
+-- day accrues arrears on what of [desde, tope] of the schedule the capital
+-- paid from the front has not reached: whole from its due day until the
+-- front reaches desde, then tope less the front each day until it reaches
+-- tope. Once it is due, capital goes to the front until it is paid, so the
+-- capital paid ahead stays where it stood at the end of its due day. The
+-- day the front first reaches a figure is that of the first payment at or
+-- past it (amounts are in cents: below it is below it by half a cent); the
+-- capital-days between two days are the difference of the front's
+-- capital-days at the end of each. The arrears paid are laid over the
+-- instalments' oldest first. One row, with no instalment due a count of 0.
+create or replace function cuotasatrasadas(p_prestamoid bigint, p_fecha date, p_fechas date[], p_frentes bigint[],
+                                           p_pagados bigint[], p_dias bigint[], p_monto bigint, p_frente bigint,
+                                           p_alfinal bigint, p_interes numeric, p_tasamora numeric,
+                                           p_morapagado numeric, p_tiva numeric)
+returns table (vencidas bigint, primera date, moratorio numeric, iva numeric, pagada date)
+language sql stable parallel safe as $$
+  select count(*) filter (where d.capital > 0 or d.interes > 0 or d.moratorio > 0),
+         min(d.fecha) filter (where d.capital > 0 or d.interes > 0 or d.moratorio > 0), sum(d.moratorio),
+         sum(round(d.interes * p_tiva, 2) + round(d.moratorio * p_tiva, 2)),
+         max(d.fecha) filter (where d.capital = 0 and d.interes = 0)
+    from (select c.fecha, c.capital, c.interes,
+                 least(c.devengadomora, greatest(sum(c.devengadomora) over porcuota - p_morapagado, 0)) as moratorio
+            from (select c.fecha, c.orden,
+                         greatest(least(c.hastacapital, p_monto - p_alfinal)
+                                  - greatest(c.hastacapital - c.importe, p_frente), 0) as capital,
+                         least(c.intnormal, greatest(c.hastainteres - p_interes, 0)) as interes,
+                         case when c.fecha < p_fecha and f.frente < c.hastacapital and u.tope > u.desde then
+                           round(((u.tope - u.desde) * (l.dia - c.fecha) + u.tope * (h.dia - l.dia)
+                                  - (h.dias - l.dias)) * p_tasamora / 3600000, 2)
+                         else 0 end as devengadomora
+                    from (select a.fechadepago as fecha, a.numamortizacion as orden, a.importecentavos as importe,
+                                 a.interesnormal as intnormal,
+                                 sumaentera(a.importecentavos) over porcuota as hastacapital,
+                                 sumaentera(a.interesnormalcentavos) over porcuota * 0.01 as hastainteres
+                            from amortizaciones a
+                           where a.prestamoid = p_prestamoid and a.fechadepago <= p_fecha
+                          window porcuota as (order by a.fechadepago, a.numamortizacion rows unbounded preceding)) c
+                    -- The front and the capital paid ahead at the end of
+                    -- the due day, the front's capital-days then and on
+                    -- p_fecha.
+                   cross join lateral (select coalesce(width_bucket(c.fecha, p_fechas), 0) as ultimo) n
+                   cross join lateral (
+                     select coalesce(p_frentes[n.ultimo], 0) as frente,
+                            coalesce(p_pagados[n.ultimo], 0) - coalesce(p_frentes[n.ultimo], 0) as alfinal,
+                            (c.fecha - p_fecha) * coalesce(p_frentes[n.ultimo], 0) - coalesce(p_dias[n.ultimo], 0)
+                              as dias,
+                            -coalesce(p_dias[cardinality(p_dias)], 0) as diasalcorte) f
+                   cross join lateral (select c.hastacapital - c.importe as desde,
+                                              least(c.hastacapital, p_monto - f.alfinal) as tope) u
+                   -- The day the front reaches desde (l) and tope (h),
+                   -- never before the due day, and the capital-days at the
+                   -- end of it.
+                   cross join lateral diaalcanzado(u.desde, p_fechas, p_frentes, p_dias, c.fecha, f.dias, p_fecha,
+                                                   f.diasalcorte) l
+                   cross join lateral diaalcanzado(u.tope, p_fechas, p_frentes, p_dias, c.fecha, f.dias, p_fecha,
+                                                   f.diasalcorte) h) c
+          window porcuota as (order by c.fecha, c.orden rows unbounded preceding)) d;
+$$;
+
 -- Rule: the payments up to the day are applied as the loan applied them
 -- (abonapagos): capital to the instalments due on the payment's date,
 -- oldest first, and the rest to the last instalments, as each payment row
@@ -92,17 +181,15 @@ language sql stable parallel safe as $$
   -- the capital pending each day: the amount every day since the grant
   -- less each payment's capital every day since it.
   pagado as (
-    select q.prestamoid, sumaentera(centavos(q.capitalpagoprestamo)) * 0.01 as capital,
-           sumaentera(centavos(q.capitaladelantado)) * 0.01 as alfinal,
-           sumaentera(centavos(q.interespagoprestamo)) * 0.01 as interes,
-           sumaentera(centavos(q.moratoriospagoprestamo)) * 0.01 as moratorio,
-           sumaentera(centavos(q.capitalpagoprestamo) * (p_fecha - q.fechapago)) * 0.01 as capitaldias,
+    select q.prestamoid, sumaentera(q.capitalpagocentavos) * 0.01 as capital,
+           sumaentera(q.adelantadocentavos) * 0.01 as alfinal, sumaentera(q.interespagocentavos) * 0.01 as interes,
+           sumaentera(q.moratoriospagocentavos) * 0.01 as moratorio,
+           sumaentera(q.capitalpagocentavos * (p_fecha - q.fechapago)) * 0.01 as capitaldias,
            max(q.fechapago) as ultimo, max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres,
            bool_or(q.moratoriopendiente) as pendiente,
-           sumaentera(centavos(q.capitalpagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01 as periodocapital,
-           sumaentera(centavos(q.interespagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01 as periodointeres,
-           sumaentera(centavos(q.moratoriospagoprestamo)) filter (where q.fechapago >= p_desde) * 0.01
-             as periodomoratorio
+           sumaentera(q.capitalpagocentavos) filter (where q.fechapago >= p_desde) * 0.01 as periodocapital,
+           sumaentera(q.interespagocentavos) filter (where q.fechapago >= p_desde) * 0.01 as periodointeres,
+           sumaentera(q.moratoriospagocentavos) filter (where q.fechapago >= p_desde) * 0.01 as periodomoratorio
       from pagoprestamo q
      where q.fechapago <= p_fecha
      group by q.prestamoid
@@ -113,9 +200,8 @@ language sql stable parallel safe as $$
   -- (few: an instalment to come has interest unless the loan's rate is
   -- 0): the last instalment is looked up only when it may be one of them.
   vence as (
-    select a.prestamoid, sumaentera(centavos(a.importeamortizacion)) filter (where a.fechadepago <= p_fecha) * 0.01
-             as capital,
-           sumaentera(centavos(a.interesnormal)) filter (where a.fechadepago <= p_fecha) * 0.01 as interes,
+    select a.prestamoid, sumaentera(a.importecentavos) filter (where a.fechadepago <= p_fecha) * 0.01 as capital,
+           sumaentera(a.interesnormalcentavos) filter (where a.fechadepago <= p_fecha) * 0.01 as interes,
            max(a.fechadepago) filter (where a.fechadepago <= p_fecha) as ultima,
            max(a.numamortizacion) filter (where a.fechadepago > p_fecha) as sininteres
       from amortizaciones a
@@ -144,106 +230,15 @@ language sql stable parallel safe as $$
   ),
   -- A loan with nothing overdue and no arrears left owing by a payment owes
   -- no arrears either; the others are followed instalment by instalment,
-  -- their payments and instalments read loan by loan through the loan's
-  -- index (offset 0 keeps each read apart). The server cannot tell how
-  -- few they are and, left to itself, read both tables whole a second
-  -- time for them.
+  -- each on its own (pagosalfrente, cuotasatrasadas): its payments and its
+  -- instalments read through the loan's index, put in order and added up
+  -- within the loan. The server cannot tell how few they are and, left to
+  -- itself, read both tables whole a second time for them; sorted and
+  -- grouped all together, they cost a tenth more than loan by loan.
   atrasado as materialized (
     select o.*, centavos(o.monto) as montoc, centavos(o.frente) as frentec, centavos(o.alfinal) as alfinalc
       from posicion o
      where o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente
-  ),
-  -- Their payments by date with what they paid from the front and in all
-  -- so far, and the capital-days of the front (its capital x the days from
-  -- its payment to the day of the report, negative), in arrays by payment:
-  -- the front and the day only grow along them, so where a figure or a
-  -- day falls among them is a binary search (width_bucket). From here on
-  -- amounts are whole cents: a bigint array is searched and indexed in
-  -- place, and bigint sums allocate nothing, where numeric does per value.
-  pagos as (
-    select r.prestamoid, array_agg(r.fecha order by r.n) as fechas, array_agg(r.frente order by r.n) as frentes,
-           array_agg(r.pagado order by r.n) as pagados, array_agg(r.dias order by r.n) as dias
-      from (select q.prestamoid, q.fechapago as fecha, row_number() over porpago as n,
-                   sumaentera(centavos(q.capitalpagoprestamo) - centavos(q.capitaladelantado)) over porpago as frente,
-                   sumaentera(centavos(q.capitalpagoprestamo)) over porpago as pagado,
-                   sumaentera((centavos(q.capitalpagoprestamo) - centavos(q.capitaladelantado)) * (q.fechapago - p_fecha))
-                     over porpago as dias
-              from atrasado x
-             cross join lateral (select * from pagoprestamo q
-                                  where q.prestamoid = x.prestamoid and q.fechapago <= p_fecha offset 0) q
-            window porpago as (partition by q.prestamoid order by q.fechapago, q.pagoprestamoid
-                               rows unbounded preceding)) r
-     group by r.prestamoid
-  ),
-  -- Their instalments due in order, with the schedule laid end to end up
-  -- to each, and the arrears each accrued. An instalment still owing
-  -- capital after the end of its due day accrues arrears on what of
-  -- [desde, tope] of the schedule laid end to end the capital paid from
-  -- the front has not reached: whole from its due day until the front
-  -- reaches desde, then tope less the front each day until it reaches
-  -- tope. Once it is due, capital goes to the front until it is paid, so
-  -- the capital paid ahead stays where it stood at the end of its due
-  -- day. The day the front first reaches a figure is that of the first
-  -- payment at or past it (amounts are in cents: below it is below it by
-  -- half a cent); the capital-days between two days are the difference of
-  -- the front's capital-days at the end of each.
-  cuota as (
-    select c.*, x.montoc, x.frentec as frentehoy, x.alfinalc as alfinalhoy, x.interes as interespagado,
-           x.morapagado, x.tiva,
-           case when c.fecha < p_fecha and f.frente < c.hastacapital and u.tope > u.desde then
-             round(((u.tope - u.desde) * (l.dia - c.fecha) + u.tope * (h.dia - l.dia) - (h.dias - l.dias))
-                   * x.tasamora / 3600000, 2)
-           else 0 end as devengadomora
-      from (select a.prestamoid, a.fechadepago as fecha, a.numamortizacion as orden,
-                   centavos(a.importeamortizacion) as importe, a.interesnormal as intnormal,
-                   sumaentera(centavos(a.importeamortizacion)) over porcuota as hastacapital,
-                   sumaentera(centavos(a.interesnormal)) over porcuota * 0.01 as hastainteres
-              from atrasado x
-             cross join lateral (select * from amortizaciones a
-                                  where a.prestamoid = x.prestamoid and a.fechadepago <= p_fecha offset 0) a
-            window porcuota as (partition by a.prestamoid order by a.fechadepago, a.numamortizacion
-                                rows unbounded preceding)) c
-      join atrasado x on x.prestamoid = c.prestamoid
-      left join pagos p on p.prestamoid = c.prestamoid
-      -- The front and the capital paid ahead at the end of the due day,
-      -- the front's capital-days then and on the day of the report.
-     cross join lateral (select coalesce(width_bucket(c.fecha, p.fechas), 0) as ultimo) d
-     cross join lateral (
-       select coalesce(p.frentes[d.ultimo], 0) as frente,
-              coalesce(p.pagados[d.ultimo], 0) - coalesce(p.frentes[d.ultimo], 0) as alfinal,
-              (c.fecha - p_fecha) * coalesce(p.frentes[d.ultimo], 0) - coalesce(p.dias[d.ultimo], 0) as dias,
-              -coalesce(p.dias[cardinality(p.dias)], 0) as diasalcorte) f
-     cross join lateral (select c.hastacapital - c.importe as desde,
-                                least(c.hastacapital, x.montoc - f.alfinal) as tope) u
-     -- The day the front reaches desde (l) and tope (h), never before the
-     -- due day, and the capital-days at the end of it.
-     cross join lateral diaalcanzado(u.desde, p.fechas, p.frentes, p.dias, c.fecha, f.dias, p_fecha, f.diasalcorte) l
-     cross join lateral diaalcanzado(u.tope, p.fechas, p.frentes, p.dias, c.fecha, f.dias, p_fecha, f.diasalcorte) h
-  ),
-  -- What each instalment due owes on the day.
-  debe as (
-    select c.prestamoid, c.fecha,
-           greatest(least(c.hastacapital, c.montoc - c.alfinalhoy) - greatest(c.hastacapital - c.importe, c.frentehoy),
-                    0) as capital,
-           least(c.intnormal, greatest(c.hastainteres - c.interespagado, 0)) as interes, c.devengadomora,
-           sum(c.devengadomora) over (partition by c.prestamoid order by c.fecha, c.orden) as hastamora,
-           c.morapagado, c.tiva
-      from cuota c
-  ),
-  adeudo as (
-    select d.prestamoid, d.fecha, d.capital, d.interes, x.moratorio,
-           round(d.interes * d.tiva, 2) + round(x.moratorio * d.tiva, 2) as iva
-      from debe d
-     cross join lateral (select least(d.devengadomora, greatest(d.hastamora - d.morapagado, 0)) as moratorio) x
-  ),
-  cuotas as (
-    select d.prestamoid,
-           count(*) filter (where d.capital > 0 or d.interes > 0 or d.moratorio > 0) as vencidas,
-           min(d.fecha) filter (where d.capital > 0 or d.interes > 0 or d.moratorio > 0) as primera,
-           sum(d.moratorio) as moratorio, sum(d.iva) as iva,
-           max(d.fecha) filter (where d.capital = 0 and d.interes = 0) as pagada
-      from adeudo d
-     group by d.prestamoid
   ),
   -- Every loan once: those up to date as the sums left them, the others
   -- with their instalments' figures (and the cents they were followed in).
@@ -253,10 +248,11 @@ language sql stable parallel safe as $$
       from posicion o
      where not (o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente)
     union all
-    select o.*, coalesce(a.vencidas, 0), a.primera, coalesce(a.moratorio, 0), coalesce(a.iva, 0),
-           case when a.prestamoid is null then o.ultimavencida else a.pagada end
-      from atrasado o
-      left join cuotas a on a.prestamoid = o.prestamoid
+    select x.*, k.vencidas, k.primera, coalesce(k.moratorio, 0), coalesce(k.iva, 0), k.pagada
+      from atrasado x
+     cross join lateral pagosalfrente(x.prestamoid, p_fecha) p
+     cross join lateral cuotasatrasadas(x.prestamoid, p_fecha, p.fechas, p.frentes, p.pagados, p.dias, x.montoc,
+                                        x.frentec, x.alfinalc, x.interes, x.tasamora, x.morapagado, x.tiva) k
   )
   select o.prestamoid, o.monto - o.capital, o.ultimo, o.ultimointeres, o.vencidas::integer,
          coalesce(p_fecha - o.primera, 0), round(o.capitalvencido, 2), round(o.interesvencido, 2),
