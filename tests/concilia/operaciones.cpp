@@ -1209,8 +1209,8 @@ std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool aho
         bool primera = true;
         for (const Fila& r : s.filas(sabana)) {
           // The savings column, typed by the teller for some members, and the
-          // VAT sent: every folio sends one of its own, so that no run goes
-          // without.
+          // VAT sent: one of the client's own on the first row applied, so
+          // that every folio tries one, and now and then on another.
           const std::string ahorro = ahorroDeTodos || m.azar(0.5) ? m.importe(0.01, 500) : r.at(5);
           const std::string iva =
               primera || m.azar(0.5) ? pesos(centavos(r.at(8)) + centavos(m.importe(0.01, 500))) : r.at(8);
