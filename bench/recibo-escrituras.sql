@@ -4,9 +4,11 @@
 -- with their numbers and references, six voucher lines, two receipt lines,
 -- the payment, the posting key, the loan and its instalment, and the
 -- loan's copy), with nothing read that a write does not need and nothing
--- checked. A benchmark's yardstick, loaded into the bench's database only:
--- no program calls it. bench/run-caja runs it through pgbench beside the
--- receipts.
+-- checked. The payment goes to the first instalment with that much capital
+-- and interest left to pay, so many tellers on few loans keep paying for
+-- as long as the receipts do. A benchmark's yardstick, loaded into the
+-- bench's database only: no program calls it. bench/run-caja runs it
+-- through pgbench beside the receipts.
 create or replace function reciboescrituras(p_prestamoid bigint, p_serie text, p_cuentacaja text) returns bigint
 language plpgsql as $$
 declare
@@ -45,7 +47,8 @@ begin
     from amortizaciones v
    where v.amortizacionid = a.amortizacionid and a.prestamoid = p_prestamoid
      and a.numamortizacion = (select min(x.numamortizacion) from amortizaciones x
-                               where x.prestamoid = p_prestamoid and x.abonopagado < x.importeamortizacion)
+                               where x.prestamoid = p_prestamoid and x.abonopagado + 1 <= x.importeamortizacion
+                                 and x.interespagado + 0.50 <= x.interesnormal)
   returning json_build_array(v) into cuotaantes;
 
   with lineas as (

@@ -31,7 +31,7 @@ alter table polizas drop constraint if exists polizas_serie_check,
   drop constraint if exists polizas_periodo_check, drop constraint if exists polizas_tipo_poliza_check;
 
 create table if not exists movipolizas (
-  nummovimiento    bigserial     primary key,
+  nummovimiento    bigserial     not null,
   referencia_pol   bigint        not null,
   cuentaid         char(24)      not null,
   referencia_mov   varchar(8)    not null default '',
@@ -42,9 +42,34 @@ create table if not exists movipolizas (
   identific_descr  varchar(1)    not null default '',
   descripcion      varchar(29)   not null default '',
   prestamoid       bigint,
-  inversionid      bigint
+  inversionid      bigint,
+  primary key (referencia_pol, nummovimiento)
 );
-create index if not exists movipolizas_poliza on movipolizas (referencia_pol);
+-- Lines are keyed by their voucher: the voucher's index is the key, and a
+-- line costs one entry, not one for its id and another for its voucher.
+-- Every path that knows a line knows its voucher and finds it through it;
+-- a line's id is drawn from its sequence alone, so it stays unique, and
+-- the few look-ups by the id alone (a line edited by hand) find it by
+-- block range: ids grow with the table, and a line added at its end
+-- writes no entry in a range not yet summarized. An install made before
+-- keyed a line by its id and had the voucher's index beside it; the
+-- investments' key to their cash line (inversiones-tablas.sql) names
+-- both.
+do $$
+begin
+  if (select cardinality(i.indkey::int2[]) from pg_catalog.pg_index i
+       where i.indexrelid = 'movipolizas_pkey'::regclass) = 1 then
+    if to_regclass('movinversion') is not null then
+      alter table movinversion drop constraint if exists movinversion_nummovimiento_fkey;
+    end if;
+    alter table movipolizas drop constraint movipolizas_pkey,
+      add constraint movipolizas_pkey primary key (referencia_pol, nummovimiento);
+  end if;
+end;
+$$;
+drop index if exists movipolizas_poliza;
+create index if not exists movipolizas_id on movipolizas using brin (nummovimiento)
+  with (pages_per_range = 16, autosummarize = on);
 -- Lines are read by their voucher, and a loan's debits by their loan; none
 -- by its account alone: every voucher's lines name the same few accounts,
 -- so such an index cost each line an entry (its WAL and a look-up in pages

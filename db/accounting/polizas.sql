@@ -159,33 +159,46 @@ begin
   return new;
 end;
 $$;
--- An account keeps its code while a line names it. The guard first waits
--- out every transaction that writes lines (their lock on the table), and
--- lines wait for it, so a line of a transaction still open cannot slip past;
--- its look-up needs a snapshot taken after that lock, which read committed
--- gives. The error is a foreign key's, as the chart's functions expect.
--- No index leads from an account to its lines (polizas-tablas.sql): the
--- look-up reads them, which only a change to the chart pays for.
-create or replace function protegecuentadelineas() returns trigger
+-- A key keeps its value while a row of another table names it, as a
+-- foreign key would hold it, where the key's check, a lock on the key's
+-- row for every row written, cost too much: a trigger before a delete or
+-- a change of the key. Its arguments: the naming table, its column, the
+-- key's column, the refusal's text (%s is the key) and what the key is,
+-- for the refusal of any isolation but read committed. The guard first
+-- waits out every transaction that writes the naming table (their lock on
+-- it), and writers wait for it, so a row of a transaction still open
+-- cannot slip past; its look-up needs a snapshot taken after that lock,
+-- which read committed gives. The error is a foreign key's, as the
+-- callers expect.
+create or replace function protegeclavenombrada() returns trigger
 language plpgsql as $$
+declare
+  nombrada boolean;
 begin
-  if tg_op = 'UPDATE' and new.cuentaid = old.cuentaid then
+  if tg_op = 'UPDATE' and to_jsonb(new) -> tg_argv[2] = to_jsonb(old) -> tg_argv[2] then
     return new;
   end if;
   if current_setting('transaction_isolation') <> 'read committed' then
-    raise exception 'Una cuenta contable se borra o cambia de clave en una transaccion read committed';
+    raise exception '% se borra o cambia de clave en una transaccion read committed', tg_argv[4];
   end if;
-  lock table movipolizas in share mode;
-  if exists (select 1 from movipolizas where cuentaid = old.cuentaid) then
+  execute format('lock table %I in share mode', tg_argv[0]);
+  execute format('select exists (select 1 from %I x where x.%I = ($1).%I)', tg_argv[0], tg_argv[1], tg_argv[2])
+    into nombrada using old;
+  if nombrada then
     raise exception using errcode = 'foreign_key_violation',
-      message = format('La cuenta %s tiene movimientos en polizas', rtrim(old.cuentaid));
+      message = format(tg_argv[3], rtrim(to_jsonb(old) ->> tg_argv[2]));
   end if;
   return case tg_op when 'DELETE' then old else new end;
 end;
 $$;
+-- An account keeps its code while a line names it. No index leads from an
+-- account to its lines (polizas-tablas.sql): the look-up reads them, which
+-- only a change to the chart pays for.
 drop trigger if exists catalogo_ctas_lineas on catalogo_ctas;
 create trigger catalogo_ctas_lineas before delete or update of cuentaid on catalogo_ctas
-  for each row execute function protegecuentadelineas();
+  for each row execute function protegeclavenombrada('movipolizas', 'cuentaid', 'cuentaid',
+                                                     'La cuenta %s tiene movimientos en polizas', 'Una cuenta contable');
+drop function if exists protegecuentadelineas();
 
 drop trigger if exists movipolizas_revisa on movipolizas;
 create trigger movipolizas_revisa before update or delete on movipolizas

@@ -15,7 +15,7 @@ language sql stable as $$
     from movibanco m
     join polizas p on p.polizaid = m.polizaid and not p.cancelada
     join tipomovibanco t on t.tipomovibancoid = m.tipomovibancoid
-    left join movipolizas l on l.nummovimiento = m.movipolizaid
+    left join movipolizas l on l.referencia_pol = m.polizaid and l.nummovimiento = m.movipolizaid
    where m.no_cuenta = p_no_cuenta::char(15)
      and m.fecha_pen between textoafecha(p_desde) and textoafecha(p_hasta)
    order by m.fecha_pen, m.consecutivo, m.movibancoid;
@@ -28,7 +28,7 @@ language sql stable as $$
     select m.fecha_pen, coalesce(l.debe, 0) as debe, coalesce(l.haber, 0) as haber
       from movibanco m
       join polizas p on p.polizaid = m.polizaid and not p.cancelada
-      left join movipolizas l on l.nummovimiento = m.movipolizaid
+      left join movipolizas l on l.referencia_pol = m.polizaid and l.nummovimiento = m.movipolizaid
      where m.no_cuenta = p_no_cuenta::char(15) and m.conciliado = 'S')
   select b.saldo_inicial + coalesce((select sum(debe - haber) from conciliados
                                       where fecha_pen < textoafecha(p_desde)), 0),

@@ -10,7 +10,8 @@ create or replace view vbanco as
          b.saldo_inicial + coalesce((select sum(l.debe - l.haber)
                                        from movibanco m
                                        join polizas p on p.polizaid = m.polizaid and not p.cancelada
-                                       join movipolizas l on l.nummovimiento = m.movipolizaid
+                                       join movipolizas l
+                                         on l.referencia_pol = m.polizaid and l.nummovimiento = m.movipolizaid
                                       where m.no_cuenta = b.no_cuenta), 0) as saldo_actual,
          b.saldo_pen, b.serie, b.nocheque
     from banco b;

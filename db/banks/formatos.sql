@@ -4,7 +4,9 @@
 
 create or replace function importemovibanco(p_movibancoid bigint) returns numeric
 language sql stable as $$
-  select coalesce((select l.debe + l.haber from movibanco m join movipolizas l on l.nummovimiento = m.movipolizaid
+  select coalesce((select l.debe + l.haber
+                     from movibanco m
+                     join movipolizas l on l.referencia_pol = m.polizaid and l.nummovimiento = m.movipolizaid
                     where m.movibancoid = p_movibancoid), 0);
 $$;
 

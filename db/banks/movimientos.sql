@@ -227,7 +227,7 @@ language sql stable as $$
     from movibanco m
     join polizas p on p.polizaid = m.polizaid
     join tipomovibanco t on t.tipomovibancoid = m.tipomovibancoid
-    left join movipolizas l on l.nummovimiento = m.movipolizaid
+    left join movipolizas l on l.referencia_pol = m.polizaid and l.nummovimiento = m.movipolizaid
    where m.no_cuenta = p_no_cuenta::char(15) and m.serie = btrim(p_serie)
      and (p_sinfecha = 1 or p.fecha >= textoafecha(p_fecha))
    order by m.consecutivo;

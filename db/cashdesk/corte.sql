@@ -139,7 +139,7 @@ language sql stable as $$
     join movicaja m on m.socioid = s.socioid
     join tipomovimiento t on t.tipomovimientoid = m.tipomovimientoid
     join polizas z on z.polizaid = m.polizaid
-    join movipolizas v on v.nummovimiento = m.movipolizaid
+    join movipolizas v on v.referencia_pol = m.polizaid and v.nummovimiento = m.movipolizaid
     left join prestamos p on p.prestamoid = m.prestamoid
     cross join lateral (
       select x.descripcion, x.deposito, x.retiro, x.orden

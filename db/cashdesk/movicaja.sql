@@ -93,7 +93,12 @@ begin
          case when l.contratoid > 0 then l.contratoid end, c.debe, c.haber, coalesce(s.capital, 0),
          coalesce(s.intnormal, 0), coalesce(s.intmoratorio, 0), coalesce(s.iva, 0), l.bonificacion, l.autorizacion
     from unnest(p_lineas) with ordinality l
-    join movipolizas c on c.nummovimiento = l.movipolizaid
+   -- Each cash line by its key, whatever the plan kept for the session
+   -- found when it was made: a join could keep hashing every voucher line
+   -- a session found few of when it started.
+   cross join lateral (select v.referencia_pol, v.debe, v.haber from movipolizas v
+                        where v.referencia_pol = l.polizaid and v.nummovimiento = l.movipolizaid
+                       offset 0) c
     left join lateral (
       select sum(m.haber) filter (where m.cuentaid = k.capital) as capital,
              sum(m.haber) filter (where m.cuentaid in (k.cuentaintnormal, k.cuentaintnormalnocob)) as intnormal,
@@ -106,6 +111,37 @@ begin
   returning n.movipolizaid, n.movicajaid;
 end;
 $$;
+
+-- The member of the lines one statement stored must exist, as a foreign key
+-- held it (tables.sql): read after the statement's lock on the lines'
+-- table, so a member whose deletion committed meanwhile is seen gone
+-- (the member's guard below). Any isolation but read committed then locks
+-- the members' rows, as the key did: their snapshot may be older than a
+-- deletion, which the lock waits for or refuses.
+create or replace function revisasociosmovicaja() returns trigger
+language plpgsql as $$
+declare
+  falta bigint;
+begin
+  select n.socioid into falta from nuevas n
+   where not exists (select 1 from socio s where s.socioid = n.socioid) limit 1;
+  if falta is not null then
+    raise exception using errcode = 'foreign_key_violation', message = format('No existe el socio %s', falta);
+  elsif current_setting('transaction_isolation') <> 'read committed' then
+    perform 1 from socio s where s.socioid in (select n.socioid from nuevas n) for key share of s;
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists movicaja_socios on movicaja;
+create trigger movicaja_socios after insert on movicaja
+  referencing new table as nuevas for each statement execute function revisasociosmovicaja();
+
+-- A member keeps its id while a receipt's line names it (protegeclavenombrada).
+drop trigger if exists socio_lineascaja on socio;
+create trigger socio_lineascaja before delete or update of socioid on socio
+  for each row execute function protegeclavenombrada('movicaja', 'socioid', 'socioid',
+                                                     'El socio %s tiene movimientos de caja', 'Un socio');
 
 -- Stores one line of a receipt on the cash account given, for a posting
 -- that stores its lines one at a time. The voucher line must be a line of
@@ -126,7 +162,13 @@ declare
   id bigint;
 begin
   perform exigemonto(p_bonificacion, 'La bonificación es incorrecta');
-  select m.referencia_pol, m.cuentaid into caja from movipolizas m where m.nummovimiento = p_movipolizaid;
+  -- Through the voucher named, by the lines' key; by the id alone only to
+  -- tell a line of another voucher from one that is not there.
+  select m.referencia_pol, m.cuentaid into caja from movipolizas m
+   where m.referencia_pol = p_polizaid and m.nummovimiento = p_movipolizaid;
+  if not found then
+    select m.referencia_pol, m.cuentaid into caja from movipolizas m where m.nummovimiento = p_movipolizaid;
+  end if;
   perform exigefila(found, 'el movimiento de poliza', coalesce(p_movipolizaid::text, ''));
   if caja.referencia_pol is distinct from p_polizaid then
     raise exception 'El movimiento de poliza % no pertenece a la poliza %', p_movipolizaid, p_polizaid;
@@ -194,7 +236,7 @@ create or replace view filamovicaja as
          (m.haber - case when m.haber > 0 then k.cargos else 0 end)::numeric(14,2) as haber, m.capital, m.intnormal,
          m.intmoratorio, m.iva, m.fecha, rtrim(c.cuentaid) as cuentacaja
     from movicaja m
-    join movipolizas c on c.nummovimiento = m.movipolizaid
+    join movipolizas c on c.referencia_pol = m.polizaid and c.nummovimiento = m.movipolizaid
    cross join lateral (select cargosaparte(m.polizaid, m.movipolizaid, c.cuentaid) as cargos) k;
 
 create or replace function spsmovicaja(p_movicajaid bigint) returns setof filamovicaja

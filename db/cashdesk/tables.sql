@@ -41,6 +41,11 @@ alter table movicaja drop constraint if exists movicaja_polizaid_fkey;
 -- refuses every line of a voucher a receipt holds (exigepolizacapturada).
 -- The key locked each cash line again and logged the lock.
 alter table movicaja drop constraint if exists movicaja_movipolizaid_fkey;
+-- Nor a key on its member: its check locked the member's row for every
+-- receipt, a WAL record each. The member is read after every statement
+-- that stores lines, and a member with lines is neither deleted nor given
+-- another id (movicaja.sql).
+alter table movicaja drop constraint if exists movicaja_socioid_fkey;
 
 -- The last folio drawn per series. A posting updates its row, whose lock
 -- is held to the end of the posting: concurrent tellers of one series wait

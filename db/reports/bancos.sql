@@ -32,7 +32,7 @@ begin
         from movibanco m
         join polizas p on p.polizaid = m.polizaid and not p.cancelada
         join tipomovibanco t on t.tipomovibancoid = m.tipomovibancoid
-        left join movipolizas l on l.nummovimiento = m.movipolizaid
+        left join movipolizas l on l.referencia_pol = m.polizaid and l.nummovimiento = m.movipolizaid
        where m.no_cuenta = p_no_cuenta::char(15))
     select to_char(x.dia, 'YYYY-MM-DD'), x.descritipomovibanco, x.referenciamovi, x.beneficiario, x.debe,
            x.haber, x.saldo, x.serie, x.consecutivo, x.marca, x.concepto_poliza, x.polizaid, x.descripcion,

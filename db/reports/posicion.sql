@@ -55,10 +55,12 @@ language sql stable parallel safe as $$
 $$;
 
 -- What a loan behind owes on p_fecha of its instalments due, followed one
--- by one in order, from its payments (pagosalfrente), its amount, front
--- and capital paid ahead on the day in cents (p_monto, p_frente,
--- p_alfinal), its interest and arrears paid, its arrears rate and its VAT
--- rate: the instalments with something unpaid and the oldest of them, the
+-- by one in order (numbered up to p_numero, the highest number among them:
+-- the loan's index then leaves out the instalments to come before their
+-- rows are read), from its payments (pagosalfrente), its amount, front and
+-- capital paid ahead on the day in cents (p_monto, p_frente, p_alfinal),
+-- its interest and arrears paid, its arrears rate and its VAT rate: the
+-- instalments with something unpaid and the oldest of them, the
 -- arrears and the VAT owed, and the latest instalment whose capital and
 -- interest are paid whole. Each instalment's capital and interest unpaid
 -- are what of its stretch of the schedule laid end to end the payments do
@@ -73,9 +75,11 @@ $$;
 -- capital-days between two days are the difference of the front's
 -- capital-days at the end of each. The arrears paid are laid over the
 -- instalments' oldest first. One row, with no instalment due a count of 0.
-create or replace function cuotasatrasadas(p_prestamoid bigint, p_fecha date, p_fechas date[], p_frentes bigint[],
-                                           p_pagados bigint[], p_dias bigint[], p_monto bigint, p_frente bigint,
-                                           p_alfinal bigint, p_interes numeric, p_tasamora numeric,
+drop function if exists cuotasatrasadas(bigint, date, date[], bigint[], bigint[], bigint[], bigint, bigint, bigint,
+                                        numeric, numeric, numeric, numeric);
+create or replace function cuotasatrasadas(p_prestamoid bigint, p_fecha date, p_numero integer, p_fechas date[],
+                                           p_frentes bigint[], p_pagados bigint[], p_dias bigint[], p_monto bigint,
+                                           p_frente bigint, p_alfinal bigint, p_interes numeric, p_tasamora numeric,
                                            p_morapagado numeric, p_tiva numeric)
 returns table (vencidas bigint, primera date, moratorio numeric, iva numeric, pagada date)
 language sql stable parallel safe as $$
@@ -98,7 +102,8 @@ language sql stable parallel safe as $$
                                  sumaentera(a.importecentavos) over porcuota as hastacapital,
                                  sumaentera(a.interesnormalcentavos) over porcuota * 0.01 as hastainteres
                             from amortizaciones a
-                           where a.prestamoid = p_prestamoid and a.fechadepago <= p_fecha
+                           where a.prestamoid = p_prestamoid and a.numamortizacion <= p_numero
+                             and a.fechadepago <= p_fecha
                           window porcuota as (order by a.fechadepago, a.numamortizacion rows unbounded preceding)) c
                     -- The front and the capital paid ahead at the end of
                     -- the due day, the front's capital-days then and on
@@ -203,6 +208,7 @@ language sql stable parallel safe as $$
     select a.prestamoid, sumaentera(a.importecentavos) filter (where a.fechadepago <= p_fecha) * 0.01 as capital,
            sumaentera(a.interesnormalcentavos) filter (where a.fechadepago <= p_fecha) * 0.01 as interes,
            max(a.fechadepago) filter (where a.fechadepago <= p_fecha) as ultima,
+           max(a.numamortizacion) filter (where a.fechadepago <= p_fecha) as numerovencida,
            max(a.numamortizacion) filter (where a.fechadepago > p_fecha) as sininteres
       from amortizaciones a
      where a.fechadepago <= p_fecha or a.interesnormal = 0
@@ -221,6 +227,7 @@ language sql stable parallel safe as $$
            greatest(round((x.monto * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 36000, 2)
                     - coalesce(g.interes, 0), 0) as devengado,
            coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida,
+           v.numerovencida,
            v.sininteres,
            coalesce(g.periodocapital, 0) as periodocapital, coalesce(g.periodointeres, 0) as periodointeres,
            coalesce(g.periodomoratorio, 0) as periodomoratorio
@@ -251,8 +258,8 @@ language sql stable parallel safe as $$
     select x.*, k.vencidas, k.primera, coalesce(k.moratorio, 0), coalesce(k.iva, 0), k.pagada
       from atrasado x
      cross join lateral pagosalfrente(x.prestamoid, p_fecha) p
-     cross join lateral cuotasatrasadas(x.prestamoid, p_fecha, p.fechas, p.frentes, p.pagados, p.dias, x.montoc,
-                                        x.frentec, x.alfinalc, x.interes, x.tasamora, x.morapagado, x.tiva) k
+     cross join lateral cuotasatrasadas(x.prestamoid, p_fecha, x.numerovencida, p.fechas, p.frentes, p.pagados, p.dias,
+                                        x.montoc, x.frentec, x.alfinalc, x.interes, x.tasamora, x.morapagado, x.tiva) k
   )
   select o.prestamoid, o.monto - o.capital, o.ultimo, o.ultimointeres, o.vencidas::integer,
          coalesce(p_fecha - o.primera, 0), round(o.capitalvencido, 2), round(o.interesvencido, 2),

@@ -59,7 +59,7 @@ create table if not exists movinversion (
   tipomovimientoid  char(2)       not null,
   inversionid       bigint        references inversion,
   polizaid          bigint        not null references polizas,
-  nummovimiento     bigint        not null references movipolizas,
+  nummovimiento     bigint        not null,
   deposito          numeric(14,2) not null default 0 check (deposito >= 0),
   retiro            numeric(14,2) not null default 0 check (retiro >= 0),
   capital           numeric(14,2) not null default 0 check (capital >= 0),
@@ -73,6 +73,18 @@ create index if not exists movinversion_socio on movinversion (socioid, fecha);
 create index if not exists movinversion_inversion on movinversion (inversionid);
 
 create index if not exists movinversion_folio on movinversion (serie, folio);
+-- A movement's cash line is a line of its voucher, found by the lines'
+-- key (polizas-tablas.sql).
+do $$
+begin
+  if not exists (select 1 from pg_catalog.pg_constraint
+                  where conname = 'movinversion_cajapoliza_fkey'
+                    and conrelid = 'movinversion'::regclass) then
+    alter table movinversion add constraint movinversion_cajapoliza_fkey foreign key (polizaid, nummovimiento)
+      references movipolizas (referencia_pol, nummovimiento);
+  end if;
+end;
+$$;
 
 -- Investment movements take their folios from the cash desk's receipt
 -- counter of the series (foliocaja), which the receipt and the prevention

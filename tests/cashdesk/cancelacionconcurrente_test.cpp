@@ -37,14 +37,19 @@ protected:
     return sqlf("select folio from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioid, kCajaDemo,
                 lineas.c_str());
   }
+  // The first value a statement answers on the connection, "0" when it
+  // failed.
+  static std::string valorDe(PGconn* c, const std::string& sentencia) {
+    PGresult* r = PQexec(c, sentencia.c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    const std::string valor = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "0";
+    PQclear(r);
+    return valor;
+  }
   // Posts it at once as the teller; answers its folio.
   std::string registra(long socioid, const std::string& lineas) {
     const ConexionPropia c = cajero->conecta();
-    PGresult* r = PQexec(c.get(), recibo(socioid, lineas).c_str());
-    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
-    const std::string folio = PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : "0";
-    PQclear(r);
-    return folio;
+    return valorDe(c.get(), recibo(socioid, lineas));
   }
   // The two sessions at once, each on a connection of its user: what each
   // answered (empty when every statement ran). The second starts once the
@@ -186,6 +191,44 @@ TEST_F(CancelacionConcurrente, UnPagoImportadoEsperaLosContadoresAntesQueElPrest
             (std::vector<std::string>{"", ""}));
   EXPECT_EQ(consulta("select count(*) from movicaja where seriecaja = 'CA' and tipomovimientoid = '00'"),
             "2");
+}
+
+// A member the manager deletes while the teller posts the member's first
+// deposit: whichever commits first, the other is refused, and the member
+// is never gone while a receipt line names it. The deletion holds the
+// member's receipt lines until it ends, and a receipt holds its own lines
+// until it ends.
+TEST_F(CancelacionConcurrente, UnSocioNoSeBorraMientrasSeLeRegistraUnRecibo) {
+  const std::unique_ptr<RolPrueba> gerente = como("gerente");
+  const ConexionPropia c = gerente->conecta();
+  struct Alta {
+    std::string id, clave;
+  };
+  const auto alta = [&] {
+    Alta a;
+    const std::string sujeto =
+        valorDe(c.get(), "select spisujeto('Nuevo', 'Socio', 'Uno', '', '', 30, '1990-01-01', '')");
+    a.clave = valorDe(c.get(), "select nextsocio()");
+    a.id = valorDe(c.get(),
+                   "select spisocio(" + sujeto + ", '01', '" + a.clave + "', current_date::text, '', 0, 0)");
+    return a;
+  };
+  const std::string deposito = "[{\"tipo\":\"AH\",\"debe\":10}]";
+  const Alta borrado = alta();
+  EXPECT_EQ(
+      aLaVez(*gerente, {"begin", "select spsocio('" + borrado.clave + "')", "select pg_sleep(0.6)", "commit"},
+             2, *cajero, {recibo(std::stol(borrado.id), deposito)}),
+      (std::vector<std::string>{"", "No existe el socio " + borrado.id}));
+  const Alta depositante = alta();
+  EXPECT_EQ(aLaVez(*cajero,
+                   {"begin", recibo(std::stol(depositante.id), deposito), "select pg_sleep(0.6)", "commit"},
+                   2, *gerente, {"select spsocio('" + depositante.clave + "')"}),
+            (std::vector<std::string>{"", "El socio " + depositante.clave +
+                                              " tiene registros que dependen de el: no se puede borrar"}));
+  EXPECT_EQ(
+      consulta("select count(*) from socio where socioid in (" + borrado.id + ", " + depositante.id + ")"),
+      "1");
+  EXPECT_EQ(ahorro(std::stol(depositante.id)), "10.00");
 }
 
 using Filas = std::vector<std::vector<std::string>>;
