@@ -276,10 +276,10 @@ std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama) {
       "     where v.polizaid = d.polizaid and v.tipo = 'P')"
       " order by 1 desc limit 5";
   // Any collection of the voucher's loans since stands in the way, so the
-  // accrual is run first when none is left.
+  // branch's accrual is run first when none is left.
   Fila f = algunaFila(m, g, consulta);
   if (f.empty()) try {
-      devengoPrestamos(m);
+      devengoPrestamos(m, rama);
       f = algunaFila(m, g, consulta);
     } catch (const Rechazo&) {
     }

@@ -5,6 +5,12 @@
 
 namespace {
 
+// The loan of the reference given, while not paid out, as kSinEntregar
+// lists it.
+std::string sinEntregar(Sesion& g, const std::string& referencia) {
+  return "select * from (" + kSinEntregar + ") x where x.referenciaprestamo = " + g.literal(referencia);
+}
+
 // A loan granted by the branch's manager (today, or from an application
 // as `de` says) and paid out in cash at the teller's till, or by cheque;
 // answers it as kColumnasDePrestamo.
@@ -13,8 +19,7 @@ Fila prestamoEntregado(Mundo& m, const std::string& rama, const std::string& tip
   Sesion& g = m.gerente(rama);
   std::string referencia;
   if (otorga(m, g, tipos, &referencia, de).empty()) return {};
-  const std::string porEntregar =
-      "select * from (" + kSinEntregar + ") x where x.referenciaprestamo = " + g.literal(referencia);
+  const std::string porEntregar = sinEntregar(g, referencia);
   if (porBanco)
     desembolsaPorBanco(m, g, porEntregar);
   else
@@ -39,10 +44,11 @@ std::string castigoYCobro(Mundo& m) {
 }
 
 // A loan paid out by cheque whose type then changes: the cheque's voucher
-// can no longer be cancelled.
+// can no longer be cancelled. The loan is of the type that charges an
+// opening commission, so that every run has a cheque withhold one.
 std::string cambioDeTipoYPoliza(Mundo& m) {
   const std::string rama = m.rama();
-  const Fila p = prestamoEntregado(m, rama, "'ORD', 'AHO', 'VIV'", true);
+  const Fila p = prestamoEntregado(m, rama, "'ORD'", true);
   if (p.empty()) return "";
   const std::string cambio = cambiaDeTipo(m, m.gerente(rama), p);
   return cambio + "; " + prueba("poliza_tras_cambio_de_tipo", m, m.cajero(rama));
@@ -128,6 +134,28 @@ std::string pagoNuevoContraCancelacion(Mundo& m) {
   return p.empty() ? "" : pagoContraCancelacionDe(m, rama, "p.prestamoid = " + p.at(0));
 }
 
+// A loan of the type that charges an opening commission, paid out at the
+// till without the lines that pay what it withholds (refused), then with
+// them.
+std::string desembolsoConRetenciones(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion& g = m.gerente(rama);
+  std::string referencia;
+  if (otorga(m, g, "'ORD'", &referencia).empty()) return "";
+  const std::string sinRetenciones = prueba("desembolso_sin_retenciones", m, m.cajero(rama));
+  return sinRetenciones + "; " +
+         desembolsaEnCaja(m, m.cajero(rama), g.filas(sinEntregar(g, referencia)).at(0));
+}
+
+// An investment opened a whole term back, matured: its payout withholds
+// ISR on its interest, which the ledger's ISR account must take whole.
+std::string inversionVencida(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  std::string id;
+  const std::string apertura = abreInversionEn(m, g, true, &id);
+  return id.empty() ? "" : apertura + "; " + venceInversionEn(m, g, id);
+}
+
 }  // namespace
 
 const std::vector<Operacion> kEscenarios = {
@@ -140,4 +168,6 @@ const std::vector<Operacion> kEscenarios = {
     {"grupal_de_capital_con_interes", true, 1, grupalSoloCapital},
     {"pagos_a_la_vez", true, 1, pagosALaVez},
     {"pago_nuevo_contra_cancelacion", true, 1, pagoNuevoContraCancelacion},
+    {"desembolso_con_retenciones", true, 1, desembolsoConRetenciones},
+    {"inversion_vencida", true, 1, inversionVencida},
 };

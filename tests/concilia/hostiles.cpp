@@ -157,7 +157,7 @@ std::string tipoQueNoAcepta(Mundo& m, Sesion& s) {
                                 (deposito ? "aceptadeposito" : "aceptaretiro") +
                                 " = 'N' and aplicasaldo = 'S' order by 1");
   if (t.empty()) return "";
-  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  const std::string socio = unSocio(m, s);
   recibo(
       s, socio,
       "[{\"tipo\":\"" + t.at(0) + "\",\"" + (deposito ? "debe" : "haber") + "\":" + m.importe(1, 99) + "}]");
@@ -187,7 +187,7 @@ std::string retiroEnorme(Mundo& m, Sesion& s) {
 // is posted, rather than 1.00 posted or an error in English.
 std::string importeIlegible(Mundo& m, Sesion& s) {
   Sesion& g = m.gerente(s.esquema);
-  const std::string socio = g.valor("select clavesocioint from socio order by random() limit 1");
+  const std::string socio = unSocio(m, g, "clavesocioint");
   const char* importes[] = {"1,500.00", "12abc", ""};
   const std::string importe = importes[m.entre(0, 2)];
   const std::string archivo =
@@ -206,7 +206,7 @@ std::string importeIlegible(Mundo& m, Sesion& s) {
 // the user already holds: the server itself must keep the user out. The
 // lock is lifted after, as its minutes passing would.
 std::string usuarioBloqueado(Mundo& m, Sesion& s) {
-  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  const std::string socio = unSocio(m, s);
   m.bloquea(s.usuario);
   try {
     recibo(s, socio, "[{\"tipo\":\"AH\",\"debe\":" + m.importe(1, 900) + "}]");
@@ -228,7 +228,7 @@ std::string conceptoLargo() {
 
 // On a teller's receipt line.
 std::string conceptoLargoEnRecibo(Mundo& m, Sesion& s) {
-  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  const std::string socio = unSocio(m, s);
   recibo(s, socio,
          "[{\"tipo\":\"AH\",\"debe\":" + m.importe(1, 900) + ",\"concepto\":\"" + conceptoLargo() + "\"}]");
   return "deposito con un concepto de 300 caracteres al socio " + socio;
@@ -476,13 +476,21 @@ const std::vector<Hostil> kHostiles = {
     {"precierre_doble", true, precierreDoble},
 };
 
+namespace {
+
+// The deck's stream: apart from every world's and the operations' deal.
+constexpr uint64_t kUsoBaraja = 2;
+
+}  // namespace
+
+Baraja::Baraja(std::vector<const Hostil*> activos, uint64_t semilla)
+    : activos(std::move(activos)), sorteo(semilla, kUsoBaraja) {}
+
 std::string Baraja::intenta(Mundo& m) {
   if (activos.empty()) return "";
   if (mazo.empty()) {
     for (const Hostil* a : activos) mazo.insert(mazo.end(), static_cast<size_t>(a->peso), a);
-    // Fisher-Yates on the world's draw, so that a seed deals the same.
-    for (size_t i = mazo.size() - 1; i > 0; --i)
-      std::swap(mazo[i], mazo[static_cast<size_t>(m.entre(0, static_cast<long>(i)))]);
+    sorteo.baraja(mazo);
   }
   const Hostil& h = *mazo.back();
   mazo.pop_back();

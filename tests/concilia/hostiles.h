@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "azar.h"
 #include "mundo.h"
 
 // A forbidden variant of an operation: what a careless or dishonest user
@@ -33,10 +34,13 @@ std::string prueba(const std::string& nombre, Mundo& m, Sesion& s);
 // The hostile steps on, dealt from a shuffled deck that holds each as many
 // times as its weight, shuffled again once dealt out: every one is tried
 // as often as its weight says in any run long enough, not at the luck of
-// a draw.
+// a draw. The deck, and which steps are followed by a hostile one, are
+// drawn from the seed alone.
 class Baraja {
 public:
-  explicit Baraja(std::vector<const Hostil*> activos) : activos(std::move(activos)) {}
+  Baraja(std::vector<const Hostil*> activos, uint64_t semilla);
+  // Whether a step is followed by a hostile one, with the chance given.
+  bool toca(double probabilidad) { return sorteo.azar(probabilidad); }
   // Tries the next hostile step on a drawn branch (prueba).
   std::string intenta(Mundo& m);
   // How many times each step was refused, and found nothing to try on.
@@ -45,6 +49,7 @@ public:
 private:
   std::map<std::string, std::pair<long, long>> cuentas_;
   std::vector<const Hostil*> activos, mazo;
+  Azar sorteo;
 };
 
 #endif

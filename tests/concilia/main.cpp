@@ -9,7 +9,10 @@
 // --todas also plays the operations and hostile steps that are off because
 // a known fault breaks the books through them; --con turns one of them on. --sesiones
 // plays K tellers at once (default 4): a round is a step of each, then the
-// invariants; with 1, a round is one step and a seed replays exactly.
+// invariants; with 1, a round is one step and a seed replays exactly. With
+// any K, the seed alone deals each teller's operations, each step's draws,
+// its cuts and the hostile steps: only what the tellers' races decide
+// differs between two runs of a seed.
 // --informes keeps the dated reports' totals every N days (default every
 // day, 0 never) to replay them at the end.
 
@@ -124,12 +127,12 @@ int main(int argc, char** argv) {
     const bool pedido = con.erase(h.nombre) > 0;
     if (pedido || h.activa || todas) hostilesActivos.push_back(&h);
   }
-  Baraja hostiles(hostilesActivos);
+  Baraja hostiles(hostilesActivos, semilla);
   if (!con.empty()) {
     std::fprintf(stderr, "No existe la operacion %s\n", con.begin()->c_str());
     return 2;
   }
-  const Sorteo sorteo(activas);
+  Reparto reparto(activas, semilla);
 
   const auto inicio = std::chrono::steady_clock::now();
   try {
@@ -175,7 +178,7 @@ int main(int argc, char** argv) {
       // The targeted steps, one every few rounds from the second on.
       const Operacion* primera =
           vuelta % kCadaEscenario == 1 && dirigida < dirigidas.size() ? dirigidas[dirigida++] : nullptr;
-      const std::vector<Paso> ronda = juegaRonda(enJuego, sorteo, primera);
+      const std::vector<Paso> ronda = juegaRonda(enJuego, reparto.ronda(enJuego.size(), primera));
       bool deCierre = false;
       for (const Paso& p : ronda) {
         Cuenta& c = cuentas[p.op->nombre];
@@ -199,7 +202,7 @@ int main(int argc, char** argv) {
       if (rotos.empty()) rotos = modelo.difiere(mundo.inspectores());
       // Now and then a forbidden variant, alone, which must change nothing.
       for (size_t i = 0; i < ronda.size() && rotos.empty(); ++i) try {
-          if (!mundo.azar(kHostilesPorPaso)) continue;
+          if (!hostiles.toca(kHostilesPorPaso)) continue;
           const std::string hostil = hostiles.intenta(mundo);
           if (hostil.empty()) continue;
           ++rechazosHostiles;

@@ -1,5 +1,6 @@
 #include "mundo.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -58,22 +59,20 @@ std::string Fecha::iso() const {
 
 namespace {
 
-// splitmix64: small, and the same on every platform.
-uint64_t siguiente(uint64_t& estado) {
-  uint64_t z = (estado += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
+// The streams of a world: its draws, and its cuts apart, so that the
+// operations draw the same with cuts or without.
+uint64_t usoSorteo(int numero) { return 0x100 + static_cast<uint64_t>(numero); }
+uint64_t usoCortes(int numero) { return 0x200 + static_cast<uint64_t>(numero); }
 
 }  // namespace
 
 Mundo::Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero)
     : modelo(modelo),
-      estado(semilla * 2654435761u + 1 + static_cast<uint64_t>(numero) * 0x51ed2701f3a5c3b5ULL),
-      estadoCortes(~estado),
-      pasos(pasos),
-      numero(numero) {
+      semilla(semilla),
+      numero(numero),
+      sorteo(semilla, usoSorteo(numero)),
+      sorteoCortes(semilla, usoCortes(numero)),
+      pasos(pasos) {
   // The superuser's session of the first branch ends a server process,
   // and waits until it is gone.
   cortes_.termina = [this](int proceso) {
@@ -89,12 +88,10 @@ Mundo::Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero)
   fecha = Fecha{primero.dias - 1};
 }
 
-long Mundo::entre(long desde, long hasta) {
-  return desde + static_cast<long>(siguiente(estado) % static_cast<uint64_t>(hasta - desde + 1));
-}
+long Mundo::entre(long desde, long hasta) { return sorteo.entre(desde, hasta); }
 
 void Mundo::armaCorte(double probabilidad) {
-  const uint64_t tiro = siguiente(estadoCortes) % 1000000;
+  const uint64_t tiro = sorteoCortes.siguiente() % 1000000;
   cortes_.pendiente = tiro >= probabilidad * 1000000 ? Corte::Ninguno
                       : tiro % 3 == 0                ? Corte::AntesDelCommit
                       : tiro % 3 == 1                ? Corte::DuranteElCommit
@@ -111,7 +108,7 @@ std::string Mundo::clave() {
   return texto;
 }
 
-bool Mundo::azar(double probabilidad) { return entre(0, 999999) < probabilidad * 1000000; }
+bool Mundo::azar(double probabilidad) { return sorteo.azar(probabilidad); }
 
 std::string Mundo::importe(double desde, double hasta) {
   const long centavos = entre(static_cast<long>(desde * 100), static_cast<long>(hasta * 100));
@@ -153,8 +150,11 @@ std::vector<int> Mundo::procesos() const {
 }
 
 void Mundo::avanza(long paso) {
-  // A new step: what the users committed before is not its doing.
+  // A new step: what the users committed before is not its doing, and its
+  // draws are its own.
   for (auto& [nombre, s] : sesiones) s->confirmadas();
+  sorteo = Azar(semilla, usoSorteo(numero), static_cast<uint64_t>(paso));
+  sorteoCortes = Azar(semilla, usoCortes(numero), static_cast<uint64_t>(paso));
   const Fecha nueva{primero.dias + (ultimo.dias - primero.dias) * paso / pasos};
   if (nueva.dias == fecha.dias) return;
   fecha = nueva;
@@ -198,4 +198,18 @@ Caja cajaDe(Sesion& s) {
 Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta) {
   const Filas filas = s.filas(consulta);
   return filas.empty() ? Fila{} : m.uno(filas);
+}
+
+Filas algunasFilas(Mundo& m, Sesion& s, const std::string& consulta, size_t n) {
+  Filas filas = s.filas(consulta);
+  n = std::min(n, filas.size());
+  for (size_t i = 0; i < n; ++i)
+    std::swap(filas[i],
+              filas[static_cast<size_t>(m.entre(static_cast<long>(i), static_cast<long>(filas.size()) - 1))]);
+  filas.resize(n);
+  return filas;
+}
+
+std::string unSocio(Mundo& m, Sesion& s, const std::string& columna) {
+  return algunaFila(m, s, "select " + columna + " from socio order by 1").at(0);
 }

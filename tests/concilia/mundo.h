@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "azar.h"
 #include "modelo.h"
 #include "sesion.h"
 
@@ -24,7 +25,9 @@ struct Fecha {
 // What the run plays on: the demo's users on each branch, the calendar, and
 // the seeded draw every choice comes from, so a seed replays the same run.
 // Several tellers at once are several worlds, numbered, each with its own
-// connections and its own draw from the seed.
+// connections and its own draw from the seed. Each step draws anew from the
+// seed, the world and the step: what an earlier step found or was refused,
+// or how a race between tellers went, moves no later step's draws.
 class Mundo {
 public:
   Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero = 0);
@@ -52,7 +55,7 @@ public:
   std::vector<int> procesos() const;
 
   // Moves the calendar to step `paso` of the run and gives both users of
-  // every branch that calculation date.
+  // every branch that calculation date; the step's draws start there.
   void avanza(long paso);
   Fecha hoy() const { return fecha; }
   Fecha inicio() const { return primero; }
@@ -86,10 +89,11 @@ public:
   Modelo& modelo;
 
 private:
-  uint64_t estado, estadoCortes;
+  uint64_t semilla;
+  int numero;
+  Azar sorteo, sorteoCortes;
   Cortes cortes_;
   long pasos;
-  int numero;
   long claves = 0;
   Fecha primero, ultimo, fecha;
   std::map<std::string, std::unique_ptr<Sesion>> sesiones;
@@ -104,7 +108,12 @@ struct Caja {
 };
 Caja cajaDe(Sesion& s);
 
-// A random row of a query, or none.
+// A row of a query drawn by the world, or none; up to `n` rows of it, no
+// row twice. A query's own random() would not replay from the seed.
 Fila algunaFila(Mundo& m, Sesion& s, const std::string& consulta);
+Filas algunasFilas(Mundo& m, Sesion& s, const std::string& consulta, size_t n);
+
+// A member of the branch drawn by the world: its id, or the column given.
+std::string unSocio(Mundo& m, Sesion& s, const std::string& columna = "socioid");
 
 #endif

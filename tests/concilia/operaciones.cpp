@@ -39,6 +39,11 @@ std::pair<Fecha, Fecha> mesAnterior(const Mundo& m) {
   return {Fecha::de(fin.anio(), fin.mes(), 1), fin};
 }
 
+// The share of counter receipts whose answer is lost once they stood, so
+// that the resend of a key that stood plays with one teller as with
+// several, whatever the cuts.
+constexpr double kRecibosPerdidos = 0.1;
+
 // A receipt of the member with the lines given (a JSON array), as the
 // counter posts it, with a key of its own; answers its folio. Sent again
 // after a lost answer, it first asks for the receipt of its key, as the
@@ -48,6 +53,7 @@ std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::str
   const Caja c = cajaDe(s);
   const std::string clave = s.literal(m.clave());
   std::string folio;
+  if (m.azar(kRecibosPerdidos)) m.pierdeRespuesta();
   s.transaccion(
       [&] {
         const Filas guardado =
@@ -260,7 +266,7 @@ std::string tipoDeAhorro(Mundo& m) { return m.azar(0.3) ? kAhorroConComision : "
 // own, which the server must ignore: it posts its type's.
 std::string depositoAhorro(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
-  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  const std::string socio = unSocio(m, s);
   const std::string tipo = tipoDeAhorro(m);
   const Movimiento mov = movimientoDeAhorro(s, tipo, centavos(m.importe(50, 8000)), true);
   const std::string ajenas =
@@ -300,7 +306,7 @@ std::string retiroExcedido(Mundo& m) { return retira(m, true); }
 // and share-capital contributions (0D, 0E), each to its type's account.
 std::string cargoEnCaja(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
-  const std::string socio = s.valor("select socioid from socio order by random() limit 1");
+  const std::string socio = unSocio(m, s);
   std::string lineas;
   Asiento esperado;
   Centavos efectivo = 0;
@@ -328,7 +334,7 @@ std::string cargoEnCaja(Mundo& m) {
 // withdrawal the other way, which the file must refuse.
 std::string importaMovimientos(Mundo& m) {
   Sesion& s = m.gerente(m.rama());
-  const Filas socios = s.filas("select clavesocioint from socio order by random() limit 3");
+  const Filas socios = algunasFilas(m, s, "select clavesocioint from socio order by 1", 3);
   if (socios.empty()) return "";
   const std::string hoy = s.valor("select current_date");
   // Each line the file may post: its type, amount and whether a deposit.
@@ -448,14 +454,15 @@ std::string otorga(Mundo& m, Sesion& g, const std::string& tipos, std::string* o
                             " where tipoprestamoid in (" +
                                 tipos + ") order by 1");
   if (t.empty()) return "";
-  const std::string socio =
-      de && !de->socio.empty() ? de->socio : g.valor("select socioid from socio order by random() limit 1");
+  const std::string socio = de && !de->socio.empty() ? de->socio : unSocio(m, g);
   const std::string referencia = g.valor("select nextprestamo()");
   const std::string monto = m.importe(1000, 20000);
   const int plazo = static_cast<int>(m.entre(3, 12));
   const Fecha otorga{m.hoy().dias - (de ? de->diasAtras : 0)};
   // Up to three guarantors now and then, as the guarantor dialog adds them.
-  const long avales = m.azar(0.4) ? m.entre(1, 3) : 0;
+  const Filas avales = algunasFilas(
+      m, g, "select socioid, sujetoid, clavesocioint from socio where socioid <> " + socio + " order by 1",
+      m.azar(0.4) ? static_cast<size_t>(m.entre(1, 3)) : 0);
   g.transaccion([&] {
     const std::string id = g.valor(
         "select spiprestamos(" + g.literal(referencia) + ", " + monto + ", " + monto + ", " + texto(plazo) +
@@ -465,14 +472,14 @@ std::string otorga(Mundo& m, Sesion& g, const std::string& tipos, std::string* o
         t.at(4) + ", " + t.at(5) + ", 0, " + (de ? de->solicitud : "NULL") + ", 0, 0, 0, 0, 0, 0, '" +
         otorga.iso() + "', 'N', 0, 0, 0, 0)");
     long n = 0;
-    for (const Fila& a : g.filas("select socioid, sujetoid, clavesocioint from socio where socioid <> " +
-                                 socio + " order by random() limit " + texto(avales)))
+    for (const Fila& a : avales)
       g.valor("select spiaval(" + id + ", " + a.at(0) + ", " + a.at(1) + ", 100, 'Vecino', 0, " + texto(++n) +
               ", NULL, " + g.literal(a.at(2)) + ")");
   });
   if (otorgado) *otorgado = referencia;
   return "prestamo " + referencia + " " + t.at(0) + " de " + monto + " a " + texto(plazo) +
-         " meses al socio " + socio + (avales ? " con " + texto(avales) + " avales" : "") + " en " +
+         " meses al socio " + socio +
+         (avales.empty() ? "" : " con " + texto(static_cast<long>(avales.size())) + " avales") + " en " +
          g.esquema;
 }
 
@@ -1199,13 +1206,16 @@ std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool aho
         folio = s.valor("select tomafoliopagogrupal(" + contrato + ", " + clave + ")");
         // The sheet read again under the folio's locks on the contract's
         // loans, so that what the model expects is what each row finds.
+        bool primera = true;
         for (const Fila& r : s.filas(sabana)) {
           // The savings column, typed by the teller for some members, and the
-          // VAT sent.
+          // VAT sent: one of the client's own on the first row applied, so
+          // that every folio tries one, and now and then on another.
           const std::string ahorro = ahorroDeTodos || m.azar(0.5) ? m.importe(0.01, 500) : r.at(5);
           const std::string iva =
-              m.azar(0.5) ? pesos(centavos(r.at(8)) + centavos(m.importe(0.01, 500))) : r.at(8);
+              primera || m.azar(0.5) ? pesos(centavos(r.at(8)) + centavos(m.importe(0.01, 500))) : r.at(8);
           if (centavos(r.at(10)) <= 0 && centavos(ahorro) <= 0) continue;
+          primera = false;
           for (const auto& [cuenta, importe] : asientoDeRenglonGrupal(s, r, ahorro))
             esperado[cuenta] += importe;
           s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
@@ -1272,20 +1282,19 @@ namespace {
 // Half the time a folio whose savings deposit its member still holds.
 std::string cancelaFolioGrupal(Mundo& m) { return cancelaFolio(m, m.gerente(m.rama()), m.azar(0.5), "true"); }
 
+}  // namespace
+
 // ---- Investments.
 
-// A term deposit of a member, dated up to four months back so some
-// mature within the run, and its deposit posted at the manager's till.
-std::string abreInversion(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
+std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abierta) {
   const Fila t = algunaFila(m, g, "select tipoinversionid, tasa_normal, plazo from tipoinversion order by 1");
   if (t.empty()) return "";
-  const std::string socio = g.valor("select socioid from socio order by random() limit 1");
+  const std::string socio = unSocio(m, g);
   const std::string deposito = m.importe(1000, 50000);
-  const Fecha desde{m.servidor().dias - m.entre(0, 120)};
-  // Half at the type's term, half shorter, so that many mature in the run.
   const long plazo = std::atol(t.at(2).c_str());
-  const Fecha vence{desde.dias + (m.azar(0.5) ? plazo : m.entre(7, plazo))};
+  const Fecha desde{m.servidor().dias - (vencida ? plazo + m.entre(0, 30) : m.entre(0, 120))};
+  // Half at the type's term, half shorter, so that many mature in the run.
+  const Fecha vence{desde.dias + (vencida || m.azar(0.5) ? plazo : m.entre(7, plazo))};
   const int eleccion = static_cast<int>(m.entre(0, 3));
   std::string id;
   g.transaccion([&] {
@@ -1298,9 +1307,23 @@ std::string abreInversion(Mundo& m) {
     g.valor("select depositoinversion(" + id + ")");
   });
   m.modelo.absorbe(g);
+  if (abierta) *abierta = id;
   return "inversion " + id + " de " + deposito + " del " + desde.iso() + " al " + vence.iso() +
          " (eleccion " + texto(eleccion) + ") en " + g.esquema;
 }
+
+std::string venceInversionEn(Mundo& m, Sesion& g, const std::string& id) {
+  Filas r;
+  g.transaccion([&] { r = g.filas("select folio, renovacion from vencimientoinversion(" + id + ")"); });
+  m.modelo.absorbe(g);
+  return "vencimiento de la inversion " + id +
+         (r.empty() ? std::string(" sin liquidar") : " folio " + r[0].at(0) + ", renovacion " + r[0].at(1)) +
+         " en " + g.esquema;
+}
+
+namespace {
+
+std::string abreInversion(Mundo& m) { return abreInversionEn(m, m.gerente(m.rama()), false); }
 
 constexpr const char* kInversionesVivas =
     "select i.inversionid from inversion i where i.depositoinversion > i.retiroinversion"
@@ -1329,13 +1352,7 @@ std::string venceInversion(Mundo& m) {
                  "select i.inversionid from inversion i where i.depositoinversion > i.retiroinversion"
                  "   and spspolizainversion(i.inversionid) = 1 and i.fechavencimiento <= current_date"
                  " order by 1");
-  if (i.empty()) return "";
-  Filas r;
-  g.transaccion([&] { r = g.filas("select folio, renovacion from vencimientoinversion(" + i.at(0) + ")"); });
-  m.modelo.absorbe(g);
-  return "vencimiento de la inversion " + i.at(0) +
-         (r.empty() ? std::string(" sin liquidar") : " folio " + r[0].at(0) + ", renovacion " + r[0].at(1)) +
-         " en " + g.esquema;
+  return i.empty() ? "" : venceInversionEn(m, g, i.at(0));
 }
 
 // ---- Banks and vouchers.
@@ -1499,8 +1516,8 @@ std::string depreciacion(Mundo& m) {
 // pre-closing, which they require. In the server's own month, up to today
 // instead: the counter dates its movements on the server's day, so only an
 // accrual that reaches it finds savings balances and investments paid in.
-std::string devenga(Mundo& m, const char* funcion, bool finalPrimero) {
-  Sesion& g = m.gerente(m.rama());
+std::string devenga(Mundo& m, const std::string& rama, const char* funcion, bool finalPrimero) {
+  Sesion& g = m.gerente(rama);
   auto [inicial, final_] = mesAnterior(m);
   if (m.hoy().anio() == m.servidor().anio() && m.hoy().mes() == m.servidor().mes()) final_ = m.servidor();
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
@@ -1515,12 +1532,15 @@ std::string devenga(Mundo& m, const char* funcion, bool finalPrimero) {
 
 }  // namespace
 
-std::string devengoPrestamos(Mundo& m) { return devenga(m, "devengaintereses", true); }
+std::string devengoPrestamos(Mundo& m, const std::string& rama) {
+  return devenga(m, rama, "devengaintereses", true);
+}
 
 namespace {
 
-std::string devengoInversiones(Mundo& m) { return devenga(m, "devengainversion", true); }
-std::string devengoAhorro(Mundo& m) { return devenga(m, "devengaahorro", false); }
+std::string devengoPrestamos(Mundo& m) { return devengoPrestamos(m, m.rama()); }
+std::string devengoInversiones(Mundo& m) { return devenga(m, m.rama(), "devengainversion", true); }
+std::string devengoAhorro(Mundo& m) { return devenga(m, m.rama(), "devengaahorro", false); }
 
 // The year-end close of the year before the calendar's (its December
 // closed first), then a voucher into its period 13 and a reopening of its
@@ -1621,7 +1641,8 @@ const std::vector<Operacion> kOperaciones = {
     {"cierre_mes", true, 1, cierreMes, true},
     {"cierre_contra_poliza", true, 3, cierreContraPoliza, true},
     {"precierre", true, 1, precierre, true},
-    {"depreciacion", true, 1, depreciacion, true},
+    // Twice a period process's share: a month closed before it refuses it.
+    {"depreciacion", true, 2, depreciacion, true},
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
     {"devengo_inversiones", true, 1, devengoInversiones, true},
     {"devengo_ahorro", true, 1, devengoAhorro, true},

@@ -68,10 +68,10 @@ std::string otorga(Mundo& m, Sesion& g, const std::string& tipos, std::string* o
 // loan it settles).
 extern const std::string kPagado;
 
-// The loans' month-end accrual of the month before the calendar's (up to
-// today in the server's own month), after its pre-closing; answers what
-// it accrued. A month accrued already is refused.
-std::string devengoPrestamos(Mundo& m);
+// The loans' month-end accrual of the branch, of the month before the
+// calendar's (up to today in the server's own month), after its
+// pre-closing; answers what it accrued. A month accrued already is refused.
+std::string devengoPrestamos(Mundo& m, const std::string& rama);
 
 // What a cash payout of the loan records of its guarantors, by the
 // driver's rules: with the company's guarantee memorandum on and one to
@@ -129,9 +129,9 @@ std::string disponeDeLinea(Mundo& m, Sesion& s, const Fila& l, bool deMas);
 
 // What a group contract owes on the calendar's date, applied member by
 // member under one folio, as the group payment window does, with savings
-// typed for some members (for every one, `ahorroDeTodos`). Now and then a
-// row goes with a VAT of the client's own, which the server must ignore:
-// it posts the VAT of what the row pays.
+// typed for some members (for every one, `ahorroDeTodos`). The first row
+// applied, and now and then another, goes with a VAT of the client's own,
+// which the server must ignore: it posts the VAT of what the row pays.
 std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool ahorroDeTodos);
 
 // The manager cancels a group folio that stands (`f`, a `foliogrupal`
@@ -139,6 +139,18 @@ std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool aho
 // savings deposit its member still holds, all of it drawn first: the
 // cancellation would then leave the member below nothing.
 std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& condicion);
+
+// A term deposit of a member opened by `g`, its deposit posted at the
+// manager's till: dated up to four months back, so that some mature within
+// the run, or (`vencida`) a whole term and up to a month before the
+// server's day, so that it is due. Answers what it opened, and its id in
+// `abierta`.
+std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abierta = nullptr);
+
+// The maturity of an investment that is due, as the investment window
+// runs it: paid out, moved to savings or renewed as it was opened to be,
+// with the ISR on its interest withheld.
+std::string venceInversionEn(Mundo& m, Sesion& g, const std::string& id);
 
 // What a loan payment posts, by the driver's rules, from the loan as it
 // stands before it: cash in; capital off the type's asset (once written

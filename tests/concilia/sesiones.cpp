@@ -6,17 +6,32 @@
 
 #include "escenarios.h"
 
-Sorteo::Sorteo(std::vector<const Operacion*> activas) : activas(std::move(activas)) {
-  for (const Operacion* o : this->activas) pesoTotal += o->peso;
+namespace {
+
+// The deal's stream: apart from every world's.
+constexpr uint64_t kUsoReparto = 1;
+
+}  // namespace
+
+Reparto::Reparto(std::vector<const Operacion*> activas, uint64_t semilla)
+    : activas(std::move(activas)), sorteo(semilla, kUsoReparto) {}
+
+const Operacion& Reparto::siguiente() {
+  if (mazo.empty()) {
+    for (const Operacion* o : activas) mazo.insert(mazo.end(), static_cast<size_t>(o->peso), o);
+    sorteo.baraja(mazo);
+  }
+  const Operacion* op = mazo.back();
+  mazo.pop_back();
+  return *op;
 }
 
-const Operacion& Sorteo::elige(Mundo& m) const {
-  long tiro = m.entre(0, pesoTotal - 1);
-  for (const Operacion* o : activas) {
-    if (tiro < o->peso) return *o;
-    tiro -= o->peso;
-  }
-  return *activas.front();
+std::vector<const Operacion*> Reparto::ronda(size_t sesiones, const Operacion* primera) {
+  const Operacion* prisa = sesiones > 1 && sorteo.azar(kPrisas) ? &siguiente() : nullptr;
+  std::vector<const Operacion*> ops;
+  for (size_t i = 0; i < sesiones; ++i)
+    ops.push_back(i == 0 && primera ? primera : prisa ? prisa : &siguiente());
+  return ops;
 }
 
 namespace {
@@ -89,22 +104,12 @@ Paso juega(Mundo& m, const Operacion& op, bool conCortes) {
 
 }  // namespace
 
-std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const Sorteo& sorteo,
-                             const Operacion* primera) {
+std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const std::vector<const Operacion*>& ops) {
   std::vector<Paso> pasos(mundos.size());
   if (mundos.size() == 1) {
-    const Operacion& op = sorteo.elige(*mundos[0]);
-    pasos[0] = juega(*mundos[0], primera ? *primera : op, false);
+    pasos[0] = juega(*mundos[0], *ops[0], false);
     return pasos;
   }
-  // Each world draws its operation first, so the draw is the same however
-  // the round then plays. In a rush every teller plays the first one's
-  // operation, so that they meet on the same members and loans.
-  std::vector<const Operacion*> ops;
-  for (Mundo* m : mundos) ops.push_back(&sorteo.elige(*m));
-  if (mundos.front()->azar(kPrisas))
-    for (const Operacion*& op : ops) op = ops.front();
-  if (primera) ops.front() = primera;
   std::vector<std::thread> hilos;
   for (size_t i = 0; i < mundos.size(); ++i)
     if (!sola(*ops[i])) hilos.emplace_back([&, i] { pasos[i] = juega(*mundos[i], *ops[i], true); });

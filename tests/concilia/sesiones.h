@@ -7,15 +7,27 @@
 #include "mundo.h"
 #include "operaciones.h"
 
-// The operations a run draws from, each as often as its weight says.
-class Sorteo {
+// The share of rounds in which every teller plays the same operation.
+constexpr double kPrisas = 0.25;
+
+// The operations a run plays, dealt from a shuffled deck that holds each as
+// many times as its weight, shuffled again once dealt out: every one is
+// played as often as its weight says in any run long enough, not at the
+// luck of a draw. The deck and the rushes are drawn from the seed alone,
+// so the steps each teller plays are the seed's however the others went.
+class Reparto {
 public:
-  explicit Sorteo(std::vector<const Operacion*> activas);
-  const Operacion& elige(Mundo& m) const;
+  Reparto(std::vector<const Operacion*> activas, uint64_t semilla);
+  // A round's operations, one for each of `sesiones` tellers; `primera`,
+  // when given, is the first teller's instead of a card. In a rush (kPrisas)
+  // every teller plays the first one's operation, so that they meet on the
+  // same members and loans.
+  std::vector<const Operacion*> ronda(size_t sesiones, const Operacion* primera);
 
 private:
-  std::vector<const Operacion*> activas;
-  long pesoTotal = 0;
+  const Operacion& siguiente();
+  std::vector<const Operacion*> activas, mazo;
+  Azar sorteo;
 };
 
 // What one step did: its operation, and the text it answered (or the
@@ -32,15 +44,11 @@ struct Paso {
 // (Corte) when several tellers play at once.
 constexpr double kCortes = 0.04;
 
-// The share of rounds in which every teller plays the same operation.
-constexpr double kPrisas = 0.25;
-
-// One round: a step drawn on each world, all played at once, each world in
-// a thread of its own with its own connections; a step of an operation the
-// server cannot yet play beside others (kSolas) waits for the rest and
-// plays alone. The first world plays `primera` instead of its draw when
-// one is given. Answers each world's step, in the worlds' order.
-std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const Sorteo& sorteo,
-                             const Operacion* primera = nullptr);
+// One round: the operation dealt to each world (`ops`, in the worlds'
+// order), all played at once, each world in a thread of its own with its
+// own connections; a step of an operation the server cannot yet play
+// beside others (kSolas) waits for the rest and plays alone. Answers each
+// world's step, in the worlds' order.
+std::vector<Paso> juegaRonda(const std::vector<Mundo*>& mundos, const std::vector<const Operacion*>& ops);
 
 #endif
