@@ -85,7 +85,6 @@ create table if not exists amortizaciones (
   cobranza            numeric(14,2) not null default 0,
   cobranzapagado      numeric(14,2) not null default 0,
   moratoriopagado     numeric(14,2) not null default 0 check (moratoriopagado >= 0),
-  unique (prestamoid, numamortizacion),
   check (abonopagado <= importeamortizacion),
   check (interespagado <= interesnormal)
 );
@@ -171,6 +170,16 @@ begin
   end if;
 end;
 $$;
+
+-- One instalment per number of a loan, the key carrying the schedule's
+-- date and amounts: the dated positions follow a loan behind along its
+-- instalments from this index alone, without visiting a row per
+-- instalment. It replaces the plain unique constraint; its columns never
+-- change after the schedule is stored, so a payment writes the same
+-- entries as before, only longer.
+create unique index if not exists amortizaciones_cuota on amortizaciones (prestamoid, numamortizacion)
+  include (fechadepago, importecentavos, interesnormal, interesnormalcentavos);
+alter table amortizaciones drop constraint if exists amortizaciones_prestamoid_numamortizacion_key;
 
 -- The unpaid instalments alone, by loan, with every column their dues read
 -- (cuotasencentavos): the portfolio's dues are read from this index without
