@@ -181,32 +181,31 @@ language sql stable parallel safe as $$
       left join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
      where p.fecha_otorga <= p_fecha
   ),
-  -- Each loan's payments up to the day, added up: the capital paid from
-  -- the front is what they did not pay ahead. The interest accrued adds
-  -- the capital pending each day: the amount every day since the grant
-  -- less each payment's capital every day since it.
+  -- Each loan's payments up to the day, added up in cents: the capital
+  -- paid from the front is what they did not pay ahead. The interest
+  -- accrued adds the capital pending each day: the amount every day since
+  -- the grant less each payment's capital every day since it.
   pagado as (
-    select q.prestamoid, sumaentera(q.capitalpagocentavos) * 0.01 as capital,
-           sumaentera(q.adelantadocentavos) * 0.01 as alfinal, sumaentera(q.interespagocentavos) * 0.01 as interes,
-           sumaentera(q.moratoriospagocentavos) * 0.01 as moratorio,
-           sumaentera(q.capitalpagocentavos * (p_fecha - q.fechapago)) * 0.01 as capitaldias,
-           max(q.fechapago) as ultimo, max(q.fechapago) filter (where q.interespagoprestamo > 0) as ultimointeres,
+    select q.prestamoid, sumaentera(q.capitalpagocentavos) as capital, sumaentera(q.adelantadocentavos) as alfinal,
+           sumaentera(q.interespagocentavos) as interes, sumaentera(q.moratoriospagocentavos) as moratorio,
+           sumaentera(q.capitalpagocentavos * (p_fecha - q.fechapago)) as capitaldias,
+           max(q.fechapago) as ultimo, max(q.fechapago) filter (where q.interespagocentavos > 0) as ultimointeres,
            bool_or(q.moratoriopendiente) as pendiente,
-           sumaentera(q.capitalpagocentavos) filter (where q.fechapago >= p_desde) * 0.01 as periodocapital,
-           sumaentera(q.interespagocentavos) filter (where q.fechapago >= p_desde) * 0.01 as periodointeres,
-           sumaentera(q.moratoriospagocentavos) filter (where q.fechapago >= p_desde) * 0.01 as periodomoratorio
+           sumaentera(q.capitalpagocentavos) filter (where q.fechapago >= p_desde) as periodocapital,
+           sumaentera(q.interespagocentavos) filter (where q.fechapago >= p_desde) as periodointeres,
+           sumaentera(q.moratoriospagocentavos) filter (where q.fechapago >= p_desde) as periodomoratorio
       from pagoprestamo q
      where q.fechapago <= p_fecha
      group by q.prestamoid
   ),
-  -- The capital and interest of the instalments due by the day (a loan
-  -- with none due and none struck off has no row), and the highest number
-  -- among those still to come whose interest a payment ahead struck off
-  -- (few: an instalment to come has interest unless the loan's rate is
+  -- The capital and interest of the instalments due by the day, in cents
+  -- (a loan with none due and none struck off has no row), and the highest
+  -- number among those still to come whose interest a payment ahead struck
+  -- off (few: an instalment to come has interest unless the loan's rate is
   -- 0): the last instalment is looked up only when it may be one of them.
   vence as (
-    select a.prestamoid, sumaentera(a.importecentavos) filter (where a.fechadepago <= p_fecha) * 0.01 as capital,
-           sumaentera(a.interesnormalcentavos) filter (where a.fechadepago <= p_fecha) * 0.01 as interes,
+    select a.prestamoid, sumaentera(a.importecentavos) filter (where a.fechadepago <= p_fecha) as capital,
+           sumaentera(a.interesnormalcentavos) filter (where a.fechadepago <= p_fecha) as interes,
            max(a.fechadepago) filter (where a.fechadepago <= p_fecha) as ultima,
            max(a.numamortizacion) filter (where a.fechadepago <= p_fecha) as numerovencida,
            max(a.numamortizacion) filter (where a.fechadepago > p_fecha) as sininteres
@@ -217,53 +216,47 @@ language sql stable parallel safe as $$
   -- The instalments due lie end to end from 0 to the capital due, the
   -- capital paid from the front covers [0, frente] and the capital paid
   -- ahead [monto - alfinal, monto]: the capital overdue is what of the
-  -- first stretch neither covers. Likewise the interest.
+  -- first stretch neither covers. Likewise the interest. Every amount in
+  -- cents but the interest accrued, worked at the loan's rate.
   posicion as materialized (
-    select x.*, coalesce(g.capital, 0) as capital, coalesce(g.capital, 0) - coalesce(g.alfinal, 0) as frente,
+    select x.*, m.montoc, coalesce(g.capital, 0) as capital, coalesce(g.capital, 0) - coalesce(g.alfinal, 0) as frente,
            coalesce(g.interes, 0) as interes, coalesce(g.moratorio, 0) as morapagado, g.ultimo, g.ultimointeres,
-           greatest(least(coalesce(v.capital, 0), x.monto - coalesce(g.alfinal, 0))
+           greatest(least(coalesce(v.capital, 0), m.montoc - coalesce(g.alfinal, 0))
                     - (coalesce(g.capital, 0) - coalesce(g.alfinal, 0)), 0) as capitalvencido,
            greatest(coalesce(v.interes, 0) - coalesce(g.interes, 0), 0) as interesvencido,
-           greatest(round((x.monto * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 36000, 2)
-                    - coalesce(g.interes, 0), 0) as devengado,
+           greatest(round((m.montoc * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 3600000, 2)
+                    - coalesce(g.interes, 0) * 0.01, 0) as devengado,
            coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida,
-           v.numerovencida,
-           v.sininteres,
-           coalesce(g.periodocapital, 0) as periodocapital, coalesce(g.periodointeres, 0) as periodointeres,
-           coalesce(g.periodomoratorio, 0) as periodomoratorio
+           v.numerovencida, v.sininteres, g.periodocapital, g.periodointeres, g.periodomoratorio
       from prestamo x
+     cross join lateral (select centavos(x.monto) as montoc) m
       left join pagado g on g.prestamoid = x.prestamoid
       left join vence v on v.prestamoid = x.prestamoid
   ),
-  -- A loan with nothing overdue and no arrears left owing by a payment owes
-  -- no arrears either; the others are followed instalment by instalment,
-  -- each on its own (pagosalfrente, cuotasatrasadas): its payments and its
-  -- instalments read through the loan's index, put in order and added up
-  -- within the loan. The server cannot tell how few they are and, left to
-  -- itself, read both tables whole a second time for them; sorted and
-  -- grouped all together, they cost a tenth more than loan by loan.
-  atrasado as materialized (
-    select o.*, centavos(o.monto) as montoc, centavos(o.frente) as frentec, centavos(o.alfinal) as alfinalc
-      from posicion o
-     where o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente
-  ),
-  -- Every loan once: those up to date as the sums left them, the others
-  -- with their instalments' figures (and the cents they were followed in).
+  -- Every loan once: a loan with nothing overdue and no arrears left owing
+  -- by a payment owes no arrears either; the others are followed
+  -- instalment by instalment, each on its own (pagosalfrente,
+  -- cuotasatrasadas): its payments and its instalments read through the
+  -- loan's index, put in order and added up within the loan. The server
+  -- cannot tell how few they are and, left to itself, read both tables
+  -- whole a second time for them; sorted and grouped all together, they
+  -- cost a tenth more than loan by loan.
   fila as (
-    select o.*, null::bigint as montoc, null::bigint as frentec, null::bigint as alfinalc, 0::bigint as vencidas,
-           null::date as primera, 0::numeric as moratorio, 0::numeric as iva, o.ultimavencida as pagada
+    select o.*, 0::bigint as vencidas, null::date as primera, 0::numeric as moratorio, 0::numeric as iva,
+           o.ultimavencida as pagada
       from posicion o
      where not (o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente)
     union all
     select x.*, k.vencidas, k.primera, coalesce(k.moratorio, 0), coalesce(k.iva, 0), k.pagada
-      from atrasado x
+      from (select * from posicion o where o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente) x
      cross join lateral pagosalfrente(x.prestamoid, p_fecha) p
      cross join lateral cuotasatrasadas(x.prestamoid, p_fecha, x.numerovencida, p.fechas, p.frentes, p.pagados, p.dias,
-                                        x.montoc, x.frentec, x.alfinalc, x.interes, x.tasamora, x.morapagado, x.tiva) k
+                                        x.montoc, x.frente, x.alfinal, x.interes * 0.01, x.tasamora,
+                                        x.morapagado * 0.01, x.tiva) k
   )
-  select o.prestamoid, o.monto - o.capital, o.ultimo, o.ultimointeres, o.vencidas::integer,
-         coalesce(p_fecha - o.primera, 0), round(o.capitalvencido, 2), round(o.interesvencido, 2),
-         round(o.moratorio, 2), round(o.iva, 2), round(greatest(o.devengado - o.interesvencido, 0), 2),
+  select o.prestamoid, o.monto - o.capital * 0.01, o.ultimo, o.ultimointeres, o.vencidas::integer,
+         coalesce(p_fecha - o.primera, 0), o.capitalvencido * 0.01, o.interesvencido * 0.01,
+         round(o.moratorio, 2), round(o.iva, 2), round(greatest(o.devengado - o.interesvencido * 0.01, 0), 2),
          round(o.devengado, 2),
          -- The latest instalment due paid whole (all of them, up to date),
          -- or the last one once its capital was paid ahead whole (its
@@ -272,9 +265,10 @@ language sql stable parallel safe as $$
                   case when o.alfinal > 0 and o.sininteres >= o.ultima then
                     (select z.fechadepago from amortizaciones z
                       where z.prestamoid = o.prestamoid and z.numamortizacion = o.ultima and z.fechadepago > p_fecha
-                        and z.interesnormal = 0 and (z.importeamortizacion <= o.alfinal or o.capital >= o.monto))
+                        and z.interesnormal = 0 and (z.importecentavos <= o.alfinal or o.capital >= o.montoc))
                   end),
-         o.periodocapital, o.periodointeres, o.periodomoratorio
+         coalesce(o.periodocapital * 0.01, 0), coalesce(o.periodointeres * 0.01, 0),
+         coalesce(o.periodomoratorio * 0.01, 0)
     from fila o;
 $$;
 
