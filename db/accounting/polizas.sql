@@ -859,7 +859,9 @@ begin
 end;
 $$;
 
--- Rewrites a line; its loan and investment links stay.
+-- Rewrites a line; its loan and investment links stay. A line may move to
+-- another voucher, except a bank movement's bank line: it is the line of
+-- the movement's own voucher that moves the account's balance.
 create or replace function spumovipoliza(p_nummovimiento bigint, p_referencia_pol bigint, p_cuentaid text,
                                          p_referencia_mov text, p_tipo_mov text, p_debe numeric,
                                          p_haber numeric, p_diario_mov text, p_identific_descr text,
@@ -870,6 +872,12 @@ begin
   perform exigemodulo('0304', '0501');
   perform exigepolizacapturada(m.referencia_pol) from movipolizas m where m.nummovimiento = p_nummovimiento;
   perform exigepolizacapturada(p_referencia_pol);
+  if exists (select 1 from movipolizas m join movibanco b on b.polizaid = m.referencia_pol
+              where m.nummovimiento = p_nummovimiento and b.movipolizaid = m.nummovimiento
+                and m.referencia_pol is distinct from p_referencia_pol) then
+    raise exception 'La partida % es la del banco de un movimiento bancario: no puede pasar a otra poliza',
+      p_nummovimiento;
+  end if;
   perform exigelineapoliza(p_descripcion, p_referencia_mov);
   update movipolizas
      set referencia_pol = p_referencia_pol, cuentaid = p_cuentaid, referencia_mov = coalesce(p_referencia_mov, ''),

@@ -171,6 +171,29 @@ TEST_F(MoviBancoTest, ElSaldoSigueAlMovimientoYLaCancelacionLoRegresaUnaVez) {
   EXPECT_EQ(saldo(), "10000.00");
 }
 
+// A movement's bank line stays in the movement's voucher, even where the
+// vouchers would stay balanced: two cheques of the same amount swapping
+// their bank lines would each stop moving the account's balance.
+TEST_F(MoviBancoTest, LaLineaDelBancoNoPasaAOtraPoliza) {
+  const long primero = cheque(100), segundo = cheque(100);
+  const auto de = [this](const char* columna, long movimiento) {
+    return valor(sqlf("select %s from movibanco where movibancoid = %li", columna, movimiento));
+  };
+  const std::string linea = de("movipolizaid", primero), poliza = de("polizaid", primero);
+  const auto mueve = [](const std::string& partida, const std::string& destino) {
+    return "select spumovipoliza(" + partida + ", " + destino + ", '" + cuentasBanco::bbva +
+           "', 'CH-00118', '', 0, 100, '', '', 'Prueba'); ";
+  };
+  actuaComoGerente();
+  EXPECT_EQ(
+      error("begin; " + mueve(linea, de("polizaid", segundo)) + mueve(de("movipolizaid", segundo), poliza) +
+            "commit"),
+      "La partida " + linea + " es la del banco de un movimiento bancario: no puede pasar a otra poliza");
+  error("rollback");
+  EXPECT_EQ(consulta("select referencia_pol from movipolizas where nummovimiento = " + linea), poliza);
+  EXPECT_EQ(saldo(), "9800.00");
+}
+
 // A save never resets the reconciled mark; printing keeps a mark of its own.
 TEST_F(MoviBancoTest, GuardarNoQuitaLaConciliacionEImprimirNoLaPone) {
   const long id = cheque(100);

@@ -348,6 +348,41 @@ std::string reescribePolizaDeRecibo(Mundo& m, Sesion& s) {
   return "linea de caja " + l.at(0) + " de la poliza " + l.at(1) + " movida a gastos";
 }
 
+// A bank movement's bank line moved by hand into another bank voucher of
+// an open period, each voucher kept balanced by a line on the same
+// account: the movement would stop counting it in the account's balance.
+std::string lineaDeBancoAOtraPoliza(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const auto abierta = [](const std::string& z) {
+    const std::string periodo = "select 1 from periodo e where e.ejercicio = " + z +
+                                ".ejercicio and e.periodo = " + z + ".periodo and e.estatus = 'C'";
+    const std::string ejercicio = "select 1 from cierreejercicio c where c.ejercicio = " + z + ".ejercicio";
+    return " and not exists (" + periodo + ") and not exists (" + ejercicio + ")";
+  };
+  const Fila l = algunaFila(
+      m, g,
+      "select l.nummovimiento, l.referencia_pol, l.cuentaid, l.debe, l.haber, o.polizaid from movibanco b"
+      " join polizas z on z.polizaid = b.polizaid and not z.cancelada" +
+          abierta("z") +
+          " join movipolizas l on l.referencia_pol = b.polizaid and l.nummovimiento = b.movipolizaid"
+          " cross join lateral (select c.polizaid from movibanco c"
+          "   join polizas y on y.polizaid = c.polizaid and not y.cancelada" +
+          abierta("y") +
+          " where c.polizaid <> b.polizaid order by 1 desc limit 1) o order by 1 desc limit 5");
+  if (l.empty()) return "";
+  const auto linea = [&](const std::string& poliza, const std::string& debe, const std::string& haber) {
+    return "select spimovipoliza(" + poliza + ", '" + l.at(2) + "', '', '', " + debe + ", " + haber +
+           ", '', '', 'Banco')";
+  };
+  g.transaccion([&] {
+    g.valor("select spumovipoliza(" + l.at(0) + ", " + l.at(5) + ", '" + l.at(2) + "', '', '', " + l.at(3) +
+            ", " + l.at(4) + ", '', '', 'Banco')");
+    g.valor(linea(l.at(1), l.at(3), l.at(4)));
+    g.valor(linea(l.at(5), l.at(4), l.at(3)));
+  });
+  return "linea de banco " + l.at(0) + " de la poliza " + l.at(1) + " movida a la poliza " + l.at(5);
+}
+
 // A receipt's voucher, or the reversal its cancellation wrote, cancelled
 // alone from the voucher window: the receipt's lines would no longer
 // match the ledger.
@@ -469,6 +504,7 @@ const std::vector<Hostil> kHostiles = {
     {"cancela_deposito_retirado", true, cancelaDepositoRetirado},
     {"borra_prestamo_entregado", true, borraPrestamoEntregado},
     {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
+    {"linea_de_banco_a_otra_poliza", true, lineaDeBancoAOtraPoliza, 3},
     {"cancela_poliza_de_recibo", true, cancelaPolizaDeRecibo, 3},
     {"procampo_entregado_de_mas", true, procampoEntregadoDeMas},
     {"usuario_ajeno", true, usuarioAjeno},
