@@ -173,8 +173,8 @@ returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres
                pagointeres numeric, pagomoratorio numeric)
 language sql stable parallel safe as $$
   with prestamo as (
-    select p.prestamoid, p.montoprestamo as monto, p.fecha_otorga as otorga, p.tasa_normal as normal,
-           p.tasa_moratoria as tasamora, p.numero_de_amor as ultima,
+    select p.prestamoid, p.montoprestamo as monto, centavos(p.montoprestamo) as montoc, p.fecha_otorga as otorga,
+           p.tasa_normal as normal, p.tasa_moratoria as tasamora, p.numero_de_amor as ultima,
            case when t.aplicaivaprestamo = 'S' then coalesce((select e.iva from empresa e where e.empresaid = 1), 0)
                 else 0 end as tiva
       from prestamos p
@@ -219,17 +219,16 @@ language sql stable parallel safe as $$
   -- first stretch neither covers. Likewise the interest. Every amount in
   -- cents but the interest accrued, worked at the loan's rate.
   posicion as materialized (
-    select x.*, m.montoc, coalesce(g.capital, 0) as capital, coalesce(g.capital, 0) - coalesce(g.alfinal, 0) as frente,
+    select x.*, coalesce(g.capital, 0) as capital, coalesce(g.capital, 0) - coalesce(g.alfinal, 0) as frente,
            coalesce(g.interes, 0) as interes, coalesce(g.moratorio, 0) as morapagado, g.ultimo, g.ultimointeres,
-           greatest(least(coalesce(v.capital, 0), m.montoc - coalesce(g.alfinal, 0))
+           greatest(least(coalesce(v.capital, 0), x.montoc - coalesce(g.alfinal, 0))
                     - (coalesce(g.capital, 0) - coalesce(g.alfinal, 0)), 0) as capitalvencido,
            greatest(coalesce(v.interes, 0) - coalesce(g.interes, 0), 0) as interesvencido,
-           greatest(round((m.montoc * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 3600000, 2)
+           greatest(round((x.montoc * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 3600000, 2)
                     - coalesce(g.interes, 0) * 0.01, 0) as devengado,
            coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida,
            v.numerovencida, v.sininteres, g.periodocapital, g.periodointeres, g.periodomoratorio
       from prestamo x
-     cross join lateral (select centavos(x.monto) as montoc) m
       left join pagado g on g.prestamoid = x.prestamoid
       left join vence v on v.prestamoid = x.prestamoid
   ),
