@@ -109,8 +109,7 @@ create table if not exists prestamorecibo (
   referenciacaja  bigint     not null,
   prestamoid      bigint     not null references prestamos,
   antes           json       not null,
-  despues         json,
-  primary key (seriecaja, referenciacaja, prestamoid)
+  despues         json
 );
 do $$
 begin
@@ -121,6 +120,29 @@ begin
 end;
 $$;
 alter table prestamorecibo add column if not exists huella bytea;
+-- A receipt's copies are found by its first voucher (the least of its
+-- lines' vouchers), through a block-range index: vouchers are drawn in
+-- order and a receipt stores its copies when it ends, so they grow with
+-- the table, and a copy added at its end writes no entry in a range not
+-- yet summarized, where the key on folio and loan wrote one for every
+-- loan a receipt touched. The receipt writes each loan's copy once, from
+-- one pass over its loans. An install made before keyed the copies by
+-- folio and loan.
+alter table prestamorecibo add column if not exists polizaid bigint;
+do $$
+begin
+  if to_regclass('prestamorecibo_pkey') is not null then
+    update prestamorecibo r
+       set polizaid = (select min(m.polizaid) from movicaja m
+                        where m.seriecaja = r.seriecaja and m.referenciacaja = r.referenciacaja)
+     where r.polizaid is null;
+    alter table prestamorecibo drop constraint prestamorecibo_pkey;
+  end if;
+end;
+$$;
+alter table prestamorecibo alter column polizaid set not null;
+create index if not exists prestamorecibo_tramo on prestamorecibo using brin (polizaid)
+  with (pages_per_range = 16, autosummarize = on);
 -- Compressed with lz4 where the server has it: a third of pglz's time on
 -- every receipt, for copies a little larger.
 do $$
