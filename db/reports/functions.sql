@@ -260,7 +260,7 @@ begin
            case when t.reciprocidad > 0
                      and exists (select 1 from %1$I.empresa e where e.empresaid = 1 and e.aplicareciprocidad = 'S')
                 then round(x.saldo * t.reciprocidad / 100, 2) else 0.00 end,
-           x.diasatraso, greatest(coalesce(p.fecha_vencimiento - $1, 0), 0)
+           x.diasatraso, greatest(p.fecha_vencimiento - $1, 0)
     from posicionprestamos($1) x
     join %1$I.prestamos p on p.prestamoid = x.prestamoid
     join %1$I.socio s on s.socioid = p.socioid
