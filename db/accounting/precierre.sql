@@ -2,7 +2,8 @@
 
 -- The pre-closing's figures of every loan on a date, one row per loan as
 -- precierre stores them, in one statement: each loan as it stood on the
--- date with its period's payments (posicionprestamos), its period's
+-- date with its period's payments and the columns of the loan and its type
+-- it keeps (posicionprestamos, which reads them anyway), its period's
 -- rebates in grouped passes. Apart, in PL/pgSQL, so the server may share
 -- the passes among workers (RETURN QUERY may run in parallel; an INSERT's
 -- select never does). The positions are planned on their own (offset 0),
@@ -34,39 +35,40 @@ declare
   mes constant integer := extract(month from p_fecha);
   -- The reserve ranges by their first day: a loan's range is the last one
   -- whose first day its days overdue reach (width_bucket over the first
-  -- days); a loan that reaches none has no row.
+  -- days); a loan that reaches none has no row. Each range's factor
+  -- (percentage / 100) is worked once here, not once per loan.
   desde integer[];
   porcentajes numeric[];
+  factores numeric[];
 begin
-  select array_agg(e.diasdesde order by e.diasdesde), array_agg(e.porcentaje order by e.diasdesde)
-    into desde, porcentajes
+  select array_agg(e.diasdesde order by e.diasdesde), array_agg(e.porcentaje order by e.diasdesde),
+         array_agg(e.porcentaje / 100 order by e.diasdesde)
+    into desde, porcentajes, factores
     from reservarango e;
   return query
-  select anio, mes, p.prestamoid, fecha, x.diasatraso, r.porcentaje, r.porcentaje / 100, x.saldo,
-         round(x.saldo * r.porcentaje / 100, 2),
+  select anio, mes, x.prestamoid, fecha, x.diasatraso, porcentajes[r.rango], factores[r.rango], x.saldo,
+         round(x.saldo * factores[r.rango], 2),
          case when v.mayor then 0 else x.devengado end, case when v.mayor then x.devengado else 0 end,
          x.pagocapital, x.pagointeres, x.pagomoratorio, coalesce(b.normal, 0),
          coalesce(b.moratorio, 0) + coalesce(k.grupal, 0), x.vencidas,
          case when v.mayor then 0 else x.capitalvencido end, case when v.mayor then x.capitalvencido else 0 end,
-         x.ultimapagada, p.tipoprestamoid::text, p.montoprestamo, x.ultimoabono,
-         t.diastraspasoavencida, x.ultimointeres, p.clavefinalidad::text, p.fecha_vencimiento,
+         x.ultimapagada, x.tipoprestamoid::text, x.montoprestamo, x.ultimoabono,
+         x.diastraspasoavencida, x.ultimointeres, x.clavefinalidad::text, x.fecha_vencimiento,
          case when v.mayor then 0 else x.moratorio end, case when v.mayor then x.moratorio else 0 end
     from (select * from posicionprestamos(fecha, inicio) offset 0) x
-    join prestamos p on p.prestamoid = x.prestamoid
-    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
     left join (
       select m.prestamoid, sum(a.bonnormal) as normal, sum(a.bonmoratorio) as moratorio
         from movicaja m join autorizabonificacion a on a.numero = m.autorizacionbonificacion and a.prestamoid = m.prestamoid
        where m.tipomovimientoid = '00' and m.estatusmovicaja = 'A' and m.fecha between inicio and hasta
-       group by m.prestamoid) b on b.prestamoid = p.prestamoid
+       group by m.prestamoid) b on b.prestamoid = x.prestamoid
     left join (
       select x.prestamoid, sum(x.bonificacion) as grupal
         from pagogrupal x join foliogrupal f on f.foliogrupalid = x.foliogrupalid
        where not f.cancelado and f.registro::date between inicio and hasta
-       group by x.prestamoid) k on k.prestamoid = p.prestamoid
-    cross join lateral (select x.diasatraso > t.diastraspasoavencida as mayor) v
-    cross join lateral (select porcentajes[width_bucket(x.diasatraso, desde)] as porcentaje) r
-   where x.saldo > 0 and r.porcentaje is not null;
+       group by x.prestamoid) k on k.prestamoid = x.prestamoid
+    cross join lateral (select x.diasatraso > x.diastraspasoavencida as mayor) v
+    cross join lateral (select nullif(width_bucket(x.diasatraso, desde), 0) as rango) r
+   where x.saldo > 0 and r.rango is not null;
 end;
 $$;
 

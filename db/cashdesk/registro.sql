@@ -813,8 +813,10 @@ begin
   if coalesce(llevasabana, false) then
     perform exigesabanacuadrada(p_serie, folio, neto);
   end if;
-  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
-  select p_serie, folio, c.prestamoid, c.antes, c.huella
+  -- Under the receipt's first voucher: its payments' and disbursements'
+  -- run, or else the one of its other lines.
+  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella, polizaid)
+  select p_serie, folio, c.prestamoid, c.antes, c.huella, coalesce(encabezados[1], poliza)
     from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
   -- The receipt's lines in one statement, in the order posted; each is
   -- answered with what the teller's line asked for.

@@ -157,7 +157,10 @@ $$;
 --   and interest are paid whole;
 -- - pagocapital, pagointeres, pagomoratorio: what its payments from
 --   p_desde to the day paid (0 without p_desde), added up in the same pass
---   over the payments.
+--   over the payments;
+-- - the loan's type, amount, purpose and due date and its type's days to
+--   past due, read with the loan, so a caller that needs no more of them
+--   does not join the loans again.
 -- The per-loan sums of amounts are taken in cents by sumaentera: a
 -- numeric sum keeps a state of its own per loan and aggregate, and the
 -- payments' sums spilled to disk from some 10,000 loans on.
@@ -166,15 +169,20 @@ $$;
 -- parallel workers, as any grouped sum over those tables does; marked
 -- unsafe, the whole calling statement ran in one process.
 drop function if exists posicionprestamos(date);
+-- Its result gained the loan's columns, which a replace cannot change.
+drop function if exists posicionprestamos(date, date);
 create or replace function posicionprestamos(p_fecha date, p_desde date default null)
 returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres date, vencidas integer,
                diasatraso integer, capitalvencido numeric, interesvencido numeric, moratorio numeric,
                iva numeric, interesvigente numeric, devengado numeric, ultimapagada date, pagocapital numeric,
-               pagointeres numeric, pagomoratorio numeric)
+               pagointeres numeric, pagomoratorio numeric, tipoprestamoid char(3), montoprestamo numeric,
+               clavefinalidad varchar, fecha_vencimiento date, diastraspasoavencida integer)
 language sql stable parallel safe as $$
   with prestamo as (
     select p.prestamoid, p.montoprestamo as monto, centavos(p.montoprestamo) as montoc, p.fecha_otorga as otorga,
            p.tasa_normal as normal, p.tasa_moratoria as tasamora, p.numero_de_amor as ultima,
+           p.tipoprestamoid as tipo, p.clavefinalidad as finalidad, p.fecha_vencimiento as vence,
+           t.diastraspasoavencida as traspaso,
            case when t.aplicaivaprestamo = 'S' then coalesce((select e.iva from empresa e where e.empresaid = 1), 0)
                 else 0 end as tiva
       from prestamos p
@@ -267,7 +275,7 @@ language sql stable parallel safe as $$
                         and z.interesnormal = 0 and (z.importecentavos <= o.alfinal or o.capital >= o.montoc))
                   end),
          coalesce(o.periodocapital * 0.01, 0), coalesce(o.periodointeres * 0.01, 0),
-         coalesce(o.periodomoratorio * 0.01, 0)
+         coalesce(o.periodomoratorio * 0.01, 0), o.tipo, o.monto, o.finalidad, o.vence, o.traspaso
     from fila o;
 $$;
 
