@@ -79,10 +79,10 @@ begin
                             ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)
   values (pago, p_prestamoid, folio::text, p_serie, 'C', 1.00, 0.50, 0, 0, 0.08, 24, 36, current_date, current_date);
   insert into claveposteo (clave, serie, folio) values (md5(p_serie || '|' || folio), p_serie, folio);
-  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
+  insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella, polizaid)
   values (p_serie, folio, p_prestamoid,
           json_build_object('prestamos', prestamoantes, 'amortizaciones', cuotaantes, 'autorizabonificacion', '[]'),
-          sha256(convert_to(prestamoantes::text || cuotaantes::text, 'UTF8')));
+          sha256(convert_to(prestamoantes::text || cuotaantes::text, 'UTF8')), least(pago, deposito));
   return folio;
 end;
 $$;

@@ -314,6 +314,7 @@ declare
   u parametros;
   r record;
   lineas integer;
+  primera bigint;
   reversas bigint[] := '{}';
   concepto constant text := 'Cancelacion del folio ' || coalesce(p_serie, '') || '-' || coalesce(p_referenciacaja, 0);
 begin
@@ -322,6 +323,9 @@ begin
   if not found then
     raise exception 'No se encontro el folio especificado !!!';
   end if;
+  -- The voucher its copies of its loans are kept under.
+  primera := (select min(m.polizaid) from movicaja m
+               where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja);
   if exists (select 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja
                                         and m.estatusmovicaja = 'C') then
     raise exception 'El folio %-% ya esta cancelado', p_serie, p_referenciacaja;
@@ -348,7 +352,8 @@ begin
   if exists (select 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja
                                         and m.prestamoid is not null
                                         and not exists (select 1 from prestamorecibo x
-                                                         where x.seriecaja = m.seriecaja
+                                                         where x.polizaid = primera
+                                                           and x.seriecaja = m.seriecaja
                                                            and x.referenciacaja = m.referenciacaja
                                                            and x.prestamoid = m.prestamoid)) then
     raise exception 'El folio %-% no guarda como dejo sus prestamos: no se puede cancelar', p_serie,
@@ -361,7 +366,8 @@ begin
                                            p_serie, concepto) loop
     reversas := reversas || array[[r.polizaid, r.reversaid]];
   end loop;
-  for r in select * from prestamorecibo x where x.seriecaja = p_serie and x.referenciacaja = p_referenciacaja
+  for r in select * from prestamorecibo x
+            where x.polizaid = primera and x.seriecaja = p_serie and x.referenciacaja = p_referenciacaja
             order by x.prestamoid loop
     perform restauraprestamo(r.prestamoid, r.antes::jsonb, r.despues::jsonb, r.huella);
   end loop;

@@ -65,7 +65,9 @@ begin
   update sabana set seriecaja = p_serienueva, referenciacaja = nuevo
    where seriecaja = p_serie and referenciacaja = p_folio and foliogrupal = 0;
   update prestamorecibo set seriecaja = p_serienueva, referenciacaja = nuevo
-   where seriecaja = p_serie and referenciacaja = p_folio;
+   where polizaid = (select min(m.polizaid) from movicaja m
+                      where m.seriecaja = p_serienueva and m.referenciacaja = nuevo)
+     and seriecaja = p_serie and referenciacaja = p_folio;
   return query select nuevo;
 end;
 $$;

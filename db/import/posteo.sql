@@ -630,8 +630,8 @@ begin
       returning movicaja.movicajaid, movicaja.movipolizaid)
     update pg_temp.pagoimportado x set movicajaid = v.movicajaid
       from nuevos v where x.posteado and v.movipolizaid = x.cajaid;
-    insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella)
-    select p_serie, x.folio, x.prestamoid, c.antes, c.huella
+    insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella, polizaid)
+    select p_serie, x.folio, x.prestamoid, c.antes, c.huella, x.polizaid
       from pg_temp.pagoimportado x join pg_temp.copiapago c on c.prestamoid = x.prestamoid and c.ronda = x.ronda
      where x.posteado
      order by x.folio;

@@ -72,6 +72,15 @@ create table if not exists referenciabancaria (
   referenciabanco  text    primary key,
   movicajaid       bigint  not null references movicaja (movicajaid)
 );
+-- A line's id became its cash line's, taking the key with it (cashdesk).
+do $$
+begin
+  if not exists (select 1 from pg_catalog.pg_constraint c
+                  where c.conrelid = 'referenciabancaria'::regclass and c.contype = 'f') then
+    alter table referenciabancaria add foreign key (movicajaid) references movicaja (movicajaid);
+  end if;
+end;
+$$;
 
 -- An open batch of counters (db/accounting/contadores.sql): its row asks
 -- at commit that the batch was closed, so no counter stays behind its

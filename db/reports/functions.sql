@@ -230,6 +230,9 @@ $$;
 -- and the days overdue are those of the date. Days to maturity 0 once
 -- past. Reciprocity is the savings the type asks for on that balance
 -- (round(balance x rate / 100, 2), when the company applies it).
+-- The rows are sorted on their own reference column: sorted on an
+-- expression of it, every row carried a hidden copy of the reference
+-- through the sort, cut off again after it.
 do $$
 begin
   if to_regtype('filaresumen') is null then
@@ -249,22 +252,23 @@ declare
   anterior constant text := leeensucursal(p_esquema);
 begin
   return query execute format($q$
-    select $2::text, coalesce(f.descripcionfinalidad, p.clavefinalidad)::text, p.referenciaprestamo::text,
-           s.clavesocioint::text, btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text, $1,
+    select $2::text, coalesce(f.descripcionfinalidad, p.clavefinalidad)::text,
+           p.referenciaprestamo::text collate "C", s.clavesocioint::text,
+           btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text, $1,
            x.saldo - x.capitalvencido, x.capitalvencido, x.interesvigente, x.interesvencido, p.montoprestamo,
            p.tasa_normal, p.numero_de_amor, p.fecha_otorga, p.fecha_vencimiento, x.ultimoabono,
-           round(x.saldo * coalesce(t.reciprocidad, 0) * e.aplica / 100, 2), x.diasatraso,
-           greatest(coalesce(p.fecha_vencimiento - $1, 0), 0)
+           case when t.reciprocidad > 0
+                     and exists (select 1 from %1$I.empresa e where e.empresaid = 1 and e.aplicareciprocidad = 'S')
+                then round(x.saldo * t.reciprocidad / 100, 2) else 0.00 end,
+           x.diasatraso, greatest(p.fecha_vencimiento - $1, 0)
     from posicionprestamos($1) x
     join %1$I.prestamos p on p.prestamoid = x.prestamoid
     join %1$I.socio s on s.socioid = p.socioid
     join %1$I.sujeto j on j.sujetoid = s.sujetoid
     left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
     left join %1$I.tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-    cross join (select case when exists (select 1 from %1$I.empresa e where e.empresaid = 1 and e.aplicareciprocidad = 'S')
-                            then 1 else 0 end as aplica) e
     where x.saldo > 0
-    order by p.referenciaprestamo collate "C"$q$, p_esquema)
+    order by 3$q$, p_esquema)
   using p_fecha, p_sucursal;
   perform set_config('search_path', anterior, true);
 end;
