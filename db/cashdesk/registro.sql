@@ -37,14 +37,48 @@ language sql immutable as $$
                                    referenciaprestamo text, concepto text, estatus text);
 $$;
 
+-- The checks of a receipt line that names a credit line, an investment or a
+-- contract (revisalineasrecibo's last ones, in its order): each must be the
+-- member's, and an investment or contract must exist. The fault as text,
+-- null when none. Apart, so a receipt whose lines name none of them does
+-- not prepare their look-ups.
+create or replace function faltaajenarecibo(p_socioid bigint, l linearecibo) returns text
+language plpgsql stable as $$
+begin
+  if l.tipo = 'L0' and exists (select 1 from lineacredito c
+                                where c.referencialinea = l.concepto and c.socioid <> p_socioid) then
+    return format('La linea de credito %s no es del socio', l.concepto);
+  elsif exists (select 1 from inversion i where i.inversionid = l.inversionid and i.socioid <> p_socioid) then
+    return format('La inversion %s no es del socio', l.inversionid);
+  elsif exists (select 1 from contrato c where c.contratoid = l.contratoid and c.socioid <> p_socioid) then
+    return format('El contrato %s no es del socio', l.contratoid);
+  elsif l.inversionid is not null and not exists (select 1 from inversion i where i.inversionid = l.inversionid)
+        or l.contratoid is not null and not exists (select 1 from contrato c where c.contratoid = l.contratoid) then
+    return 'El socio, prestamo, inversion o contrato del movimiento de caja no existe';
+  end if;
+  return null;
+end;
+$$;
+
+-- Whether a term contract's interest paid in cash ("IA") passes what the
+-- contract has earned (verificainterescontrato). Apart, as faltaajenarecibo.
+create or replace function excedeinterescontrato(p_haber numeric, p_contratoid bigint) returns boolean
+language plpgsql stable as $$
+begin
+  return p_haber > (select c.interes from verificainterescontrato(p_contratoid) c);
+end;
+$$;
+
 -- What the program checks of each line, again before anything is written,
 -- and what the movement type allows (faltatipomovimiento). A credit-line
 -- withdrawal pays cash out only: a debit on it is refused. A loan, credit
 -- line, investment or contract a line names must be the receipt's
 -- member's, and an investment or contract must exist. The first line at
 -- fault, in the receipt's order, is refused with its first fault; the
--- member and all lines are read in one query. True when the receipt
--- holds, so a caller may take it as a value.
+-- member and all lines are read in one query, which looks up a credit
+-- line, investment or contract only through the functions above, so that
+-- it does not prepare those look-ups at every receipt. True when the
+-- receipt holds, so a caller may take it as a value.
 drop function if exists revisalineasrecibo(bigint, jsonb);
 drop function if exists revisalineasrecibo(bigint, linearecibo[]);
 create or replace function revisalineasrecibo(p_socioid bigint, p_lineas linearecibo[]) returns boolean
@@ -78,26 +112,13 @@ begin
                               when faltatipomovimiento(t, l.debe, l.haber, l.contratoid) is not null
                                 then faltatipomovimiento(t, l.debe, l.haber, l.contratoid)
                               when l.tipo = 'IA' and l.haber > 0 and t.aplicasaldo <> 'S'
-                                   and l.haber > (select c.interes from verificainterescontrato(l.contratoid) c)
+                                   and excedeinterescontrato(l.haber, l.contratoid)
                                 then format('El interes de %s excede lo que el contrato %s ha ganado',
                                             to_char(l.haber, 'FM999,999,990.00'), l.contratoid)
                               when ajeno.referencia is not null
                                 then format('El prestamo %s no es del socio', ajeno.referencia)
-                              when l.tipo = 'L0' and exists (select 1 from lineacredito c
-                                                              where c.referencialinea = l.concepto
-                                                                and c.socioid <> p_socioid)
-                                then format('La linea de credito %s no es del socio', l.concepto)
-                              when exists (select 1 from inversion i
-                                            where i.inversionid = l.inversionid and i.socioid <> p_socioid)
-                                then format('La inversion %s no es del socio', l.inversionid)
-                              when exists (select 1 from contrato c
-                                            where c.contratoid = l.contratoid and c.socioid <> p_socioid)
-                                then format('El contrato %s no es del socio', l.contratoid)
-                              when l.inversionid is not null
-                                   and not exists (select 1 from inversion i where i.inversionid = l.inversionid)
-                                   or l.contratoid is not null
-                                      and not exists (select 1 from contrato c where c.contratoid = l.contratoid)
-                                then 'El socio, prestamo, inversion o contrato del movimiento de caja no existe'
+                              when l.tipo = 'L0' or l.inversionid is not null or l.contratoid is not null
+                                then faltaajenarecibo(p_socioid, l)
                               end as problema
                     from unnest(p_lineas) l
                     left join tipomovimiento t on t.tipomovimientoid = l.tipo::bpchar

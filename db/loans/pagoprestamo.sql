@@ -57,21 +57,23 @@ begin
     capitaldado := d.capital;
     moratoriodado := d.moratorio;
   end if;
-  -- The loan's columns, and its dues unless given, read by the insert
-  -- itself: one statement.
+  -- The dues, unless given, in a statement of their own: one that read
+  -- them beside the loan prepared their reading at every payment, given
+  -- or not.
+  if capitaldado is null or moratoriodado is null then
+    select coalesce(capitaldado, coalesce(sum(c.capital) filter (where c.vencida), 0)),
+           coalesce(moratoriodado, coalesce(sum(c.moratorio) filter (where c.vencida), 0))
+      into capitaldado, moratoriodado
+      from cuotasadeudadas(l.prestamoid, fecha) c;
+  end if;
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                             capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                             ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior,
                             capitaladelantado, moratoriopendiente)
   select p_polizaid, p.prestamoid, p_folio::text, p_serie, p_tipo, l.capital, l.intnormal, l.intmoratorio, 0, l.iva,
          p.tasa_normal, p.tasa_moratoria, fecha, coalesce(p.fechaultimopago, p.fecha_otorga),
-         greatest(round(l.capital, 2) - coalesce(capitaldado, a.vencido), 0),
-         coalesce(moratoriodado, a.moratorio) > round(l.intmoratorio, 2)
+         greatest(round(l.capital, 2) - capitaldado, 0), moratoriodado > round(l.intmoratorio, 2)
     from prestamos p
-    left join lateral (select coalesce(sum(c.capital) filter (where c.vencida), 0) as vencido,
-                              coalesce(sum(c.moratorio) filter (where c.vencida), 0) as moratorio
-                         from cuotasadeudadas(p.prestamoid, fecha) c
-                        where capitaldado is null or moratoriodado is null) a on true
    where p.prestamoid = l.prestamoid;
   return exigefila(found, 'el prestamo', l.prestamoid::text);
 end;

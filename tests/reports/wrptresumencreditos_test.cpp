@@ -69,6 +69,40 @@ TEST_F(RptResumenCreditosTest, VencidoComoLoCobraElPrestamo) {
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.csv\n");
 }
 
+// Reciprocity is the type's rate on the balance on the date (10,000.00 and
+// 5,000.00 here, nothing paid), when the company applies it.
+TEST_F(RptResumenCreditosTest, ReciprocidadSobreElSaldo) {
+  const struct {
+    const char* aplica;
+    const char* tasa;
+    const char* primero;
+    const char* segundo;
+  } casos[] = {
+      {"S", "3.33", "333.000000", "166.500000"},
+      {"N", "3.33", "0.000000", "0.000000"},
+      {"S", "0", "0.000000", "0.000000"},
+  };
+  // The third field from the end of the loan's row.
+  const auto reciprocidad = [](const std::string& csv, const char* referencia) {
+    const size_t fila = csv.find(referencia);
+    if (fila == std::string::npos) return std::string("sin fila");
+    std::string linea = csv.substr(fila, csv.find('\n', fila) - fila);
+    linea.erase(linea.rfind(','));
+    linea.erase(linea.rfind(','));
+    return linea.substr(linea.rfind(',') + 1);
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.aplica) + " " + c.tasa);
+    ejecuta(
+        sqlf("update empresa set aplicareciprocidad = '%s';"
+             "update tipoprestamo set reciprocidad = %s where tipoprestamoid = 'F'",
+             c.aplica, c.tasa));
+    const std::string csv = exporta("01/06/2027");
+    EXPECT_EQ(reciprocidad(csv, "PR00000001"), c.primero) << csv;
+    EXPECT_EQ(reciprocidad(csv, "PR00000002"), c.segundo) << csv;
+  }
+}
+
 // A date before any grant gives the header alone.
 TEST_F(RptResumenCreditosTest, SinPrestamosSoloElEncabezado) {
   EXPECT_EQ(exporta("31/12/2026"), kEncabezado);
