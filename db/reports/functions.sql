@@ -65,7 +65,8 @@ $$;
 -- first day not above the days overdue; the reserve is balance x its
 -- percentage / 100, rounded half-up to cents per loan.
 -- The branch's own positions read its own loans: the branch is first on
--- the path while they are computed.
+-- the path while they are computed; a loan's purpose and type come with
+-- its position, so the loans are not read a second time.
 create or replace function carteraesquema(p_esquema text, p_fecha date)
 returns table (finalidad text, tipo text, saldo numeric, dias integer, rango integer, reserva numeric)
 language plpgsql stable as $$
@@ -73,12 +74,11 @@ declare
   anterior constant text := leeensucursal(p_esquema);
 begin
   return query execute format($q$
-    select coalesce(f.descripcionfinalidad, p.clavefinalidad)::text, coalesce(t.desctipoprestamo, p.tipoprestamoid)::text,
+    select coalesce(f.descripcionfinalidad, x.clavefinalidad)::text, coalesce(t.desctipoprestamo, x.tipoprestamoid)::text,
            x.saldo, x.diasatraso, r.rango, round(x.saldo * r.porcentaje / 100, 2)
     from posicionprestamos($1) x
-    join %1$I.prestamos p on p.prestamoid = x.prestamoid
-    left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
-    left join %1$I.tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    left join %1$I.finalidades f on f.clavefinalidad = x.clavefinalidad::bpchar
+    left join %1$I.tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid
     join (select r.rango, r.porcentaje, r.diasdesde,
                  lead(r.diasdesde) over (order by r.diasdesde) as hasta from %1$I.reservarango r) r
       on x.diasatraso >= r.diasdesde and (r.hasta is null or x.diasatraso < r.hasta)
@@ -230,9 +230,10 @@ $$;
 -- and the days overdue are those of the date. Days to maturity 0 once
 -- past. Reciprocity is the savings the type asks for on that balance
 -- (round(balance x rate / 100, 2), when the company applies it).
--- The rows are sorted on their own reference column: sorted on an
--- expression of it, every row carried a hidden copy of the reference
--- through the sort, cut off again after it.
+-- The loan's own columns come with its position, so the loans are not
+-- read a second time. The rows are sorted on their own reference column:
+-- sorted on an expression of it, every row carried a hidden copy of the
+-- reference through the sort, cut off again after it.
 do $$
 begin
   if to_regtype('filaresumen') is null then
@@ -252,21 +253,20 @@ declare
   anterior constant text := leeensucursal(p_esquema);
 begin
   return query execute format($q$
-    select $2::text, coalesce(f.descripcionfinalidad, p.clavefinalidad)::text,
-           p.referenciaprestamo::text collate "C", s.clavesocioint::text,
+    select $2::text, coalesce(f.descripcionfinalidad, x.clavefinalidad)::text,
+           x.referenciaprestamo::text collate "C", s.clavesocioint::text,
            btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text, $1,
-           x.saldo - x.capitalvencido, x.capitalvencido, x.interesvigente, x.interesvencido, p.montoprestamo,
-           p.tasa_normal, p.numero_de_amor, p.fecha_otorga, p.fecha_vencimiento, x.ultimoabono,
+           x.saldo - x.capitalvencido, x.capitalvencido, x.interesvigente, x.interesvencido, x.montoprestamo,
+           x.tasa_normal, x.numero_de_amor, x.fecha_otorga, x.fecha_vencimiento, x.ultimoabono,
            case when t.reciprocidad > 0
                      and exists (select 1 from %1$I.empresa e where e.empresaid = 1 and e.aplicareciprocidad = 'S')
                 then round(x.saldo * t.reciprocidad / 100, 2) else 0.00 end,
-           x.diasatraso, greatest(p.fecha_vencimiento - $1, 0)
+           x.diasatraso, greatest(x.fecha_vencimiento - $1, 0)
     from posicionprestamos($1) x
-    join %1$I.prestamos p on p.prestamoid = x.prestamoid
-    join %1$I.socio s on s.socioid = p.socioid
+    join %1$I.socio s on s.socioid = x.socioid
     join %1$I.sujeto j on j.sujetoid = s.sujetoid
-    left join %1$I.finalidades f on f.clavefinalidad = p.clavefinalidad::bpchar
-    left join %1$I.tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    left join %1$I.finalidades f on f.clavefinalidad = x.clavefinalidad::bpchar
+    left join %1$I.tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid
     where x.saldo > 0
     order by 3$q$, p_esquema)
   using p_fecha, p_sucursal;

@@ -159,8 +159,9 @@ $$;
 --   p_desde to the day paid (0 without p_desde), added up in the same pass
 --   over the payments;
 -- - the loan's type, amount, purpose and due date and its type's days to
---   past due, read with the loan, so a caller that needs no more of them
---   does not join the loans again.
+--   past due, and its reference, member, rate, instalments and grant date,
+--   read with the loan, so a caller that needs no more of them does not
+--   join the loans again.
 -- The per-loan sums of amounts are taken in cents by sumaentera: a
 -- numeric sum keeps a state of its own per loan and aggregate, and the
 -- payments' sums spilled to disk from some 10,000 loans on.
@@ -176,13 +177,15 @@ returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres
                diasatraso integer, capitalvencido numeric, interesvencido numeric, moratorio numeric,
                iva numeric, interesvigente numeric, devengado numeric, ultimapagada date, pagocapital numeric,
                pagointeres numeric, pagomoratorio numeric, tipoprestamoid char(3), montoprestamo numeric,
-               clavefinalidad varchar, fecha_vencimiento date, diastraspasoavencida integer)
+               clavefinalidad varchar, fecha_vencimiento date, diastraspasoavencida integer,
+               referenciaprestamo varchar, socioid bigint, tasa_normal numeric, numero_de_amor integer,
+               fecha_otorga date)
 language sql stable parallel safe as $$
   with prestamo as (
     select p.prestamoid, p.montoprestamo as monto, centavos(p.montoprestamo) as montoc, p.fecha_otorga as otorga,
            p.tasa_normal as normal, p.tasa_moratoria as tasamora, p.numero_de_amor as ultima,
            p.tipoprestamoid as tipo, p.clavefinalidad as finalidad, p.fecha_vencimiento as vence,
-           t.diastraspasoavencida as traspaso,
+           t.diastraspasoavencida as traspaso, p.referenciaprestamo as referencia, p.socioid as socio,
            case when t.aplicaivaprestamo = 'S' then coalesce((select e.iva from empresa e where e.empresaid = 1), 0)
                 else 0 end as tiva
       from prestamos p
@@ -275,7 +278,8 @@ language sql stable parallel safe as $$
                         and z.interesnormal = 0 and (z.importecentavos <= o.alfinal or o.capital >= o.montoc))
                   end),
          coalesce(o.periodocapital * 0.01, 0), coalesce(o.periodointeres * 0.01, 0),
-         coalesce(o.periodomoratorio * 0.01, 0), o.tipo, o.monto, o.finalidad, o.vence, o.traspaso
+         coalesce(o.periodomoratorio * 0.01, 0), o.tipo, o.monto, o.finalidad, o.vence, o.traspaso, o.referencia,
+         o.socio, o.normal, o.ultima, o.otorga
     from fila o;
 $$;
 
