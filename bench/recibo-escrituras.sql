@@ -1,12 +1,12 @@
 -- The floor of a teller's receipt of one deposit (250.00 to savings "AH")
 -- and one loan payment (1.00 of capital, 0.50 of interest, 0.08 of VAT):
 -- the rows, keys and triggers the receipt writes (its folio, two vouchers
--- with their numbers and references, six voucher lines, two receipt lines,
--- the payment, the posting key, the loan and its instalment, and the
--- loan's copy), with nothing read that a write does not need and nothing
--- checked. The payment goes to the first instalment with that much capital
--- and interest left to pay, so many tellers on few loans keep paying for
--- as long as the receipts do. A benchmark's yardstick, loaded into the
+-- with their numbers and references, six voucher lines, two receipt lines
+-- with the posting key on the first, the payment, the loan and its
+-- instalment, and the loan's copy), with nothing read that a write does
+-- not need and nothing checked. The payment goes to the first instalment
+-- with that much capital and interest left to pay, so many tellers on few
+-- loans keep paying for as long as the receipts do. A benchmark's yardstick, loaded into the
 -- bench's database only: no program calls it. bench/run-caja runs it
 -- through pgbench beside the receipts.
 create or replace function reciboescrituras(p_prestamoid bigint, p_serie text, p_cuentacaja text) returns bigint
@@ -66,19 +66,21 @@ begin
      order by l.orden
     returning nummovimiento, referencia_pol)
   insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
-                        estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva, bonificacion)
+                        estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva, bonificacion,
+                        claveposteo)
   select socio, case when l.referencia_pol = deposito then 'AH' else '00' end, l.referencia_pol, folio, p_serie,
          min(l.nummovimiento), case when l.referencia_pol = pago then p_prestamoid end, 'A',
          case when l.referencia_pol = deposito then 250.00 else 1.58 end, 0,
          case when l.referencia_pol = pago then 1.00 else 0 end, case when l.referencia_pol = pago then 0.50 else 0 end,
-         0, case when l.referencia_pol = pago then 0.08 else 0 end, 0
+         0, case when l.referencia_pol = pago then 0.08 else 0 end, 0,
+         -- The posting key, on the receipt's first line: its payment's.
+         case when l.referencia_pol = pago then md5(p_serie || '|' || folio) end
     from lineas l group by l.referencia_pol order by l.referencia_pol;
 
   insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                             capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                             ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)
   values (pago, p_prestamoid, folio::text, p_serie, 'C', 1.00, 0.50, 0, 0, 0.08, 24, 36, current_date, current_date);
-  insert into claveposteo (clave, serie, folio) values (md5(p_serie || '|' || folio), p_serie, folio);
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella, polizaid)
   values (p_serie, folio, p_prestamoid,
           json_build_object('prestamos', prestamoantes, 'amortizaciones', cuotaantes, 'autorizabonificacion', '[]'),

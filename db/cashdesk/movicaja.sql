@@ -69,11 +69,13 @@ $$;
 -- accounts for that loan (the capital of a written-off loan, the reserve's
 -- expense: cuentacapitalcobrado). Only postings call it, with lines they
 -- wrote and checked (revisalineasrecibo checks what the lines name).
+-- The receipt's posting key, if any, goes on its first line (tables.sql).
 -- Answers each stored line's cash line and id. In PL/pgSQL, whose plan
 -- lasts the session: as a SQL function its statement was planned again at
 -- every receipt, which took longer than running it.
+drop function if exists insertamovicajas(bigint, text, bigint, movimientocaja[]);
 create or replace function insertamovicajas(p_socioid bigint, p_serie text, p_folio bigint,
-                                            p_lineas movimientocaja[])
+                                            p_lineas movimientocaja[], p_clave text default null)
 returns table (movipolizaid bigint, movicajaid bigint)
 language plpgsql as $$
 #variable_conflict use_column
@@ -87,11 +89,12 @@ begin
      where p.prestamoid in (select l.prestamoid from unnest(p_lineas) l where l.tipo = '00'))
   insert into movicaja as n (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, prestamoid,
                              estatusmovicaja, inversionid, contratoid, debe, haber, capital, intnormal, intmoratorio,
-                             iva, bonificacion, autorizacionbonificacion)
+                             iva, bonificacion, autorizacionbonificacion, claveposteo)
   select p_socioid, l.tipo, c.referencia_pol, p_folio, p_serie, l.movipolizaid, nullif(l.prestamoid, 0),
          coalesce(nullif(l.estatus, ''), 'A'), nullif(l.inversionid, 0),
          case when l.contratoid > 0 then l.contratoid end, c.debe, c.haber, coalesce(s.capital, 0),
-         coalesce(s.intnormal, 0), coalesce(s.intmoratorio, 0), coalesce(s.iva, 0), l.bonificacion, l.autorizacion
+         coalesce(s.intnormal, 0), coalesce(s.intmoratorio, 0), coalesce(s.iva, 0), l.bonificacion, l.autorizacion,
+         case when l.ordinality = 1 then p_clave end
     from unnest(p_lineas) with ordinality l
    -- Each cash line by its key, whatever the plan kept for the session
    -- found when it was made: a join could keep hashing every voucher line

@@ -595,23 +595,28 @@ begin
 end;
 $$;
 
--- The folio posted with a key, or null. A posting of the key still running
--- is waited for: its answer may have been lost while it committed.
-create or replace function folioporclave(p_clave text) returns bigint
-language plpgsql as $$
-begin
-  perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
-  return (select k.folio from claveposteo k where k.clave = p_clave);
-end;
-$$;
-
 -- The receipt posted with a key, as the program asks after losing the
--- answer: its series and folio, no row when it did not stand.
+-- answer: its series and folio (those its first line bears, or those
+-- stored with a key of a posting without lines), no row when it did not
+-- stand. A posting of the key still running is waited for: its answer may
+-- have been lost while it committed.
 create or replace function reciboporclave(p_clave text) returns table (serie text, folio bigint)
 language plpgsql as $$
 begin
   perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
-  return query select k.serie::text, k.folio from claveposteo k where k.clave = p_clave;
+  return query
+  select m.seriecaja::text, m.referenciacaja from movicaja m where m.claveposteo = p_clave
+  union all
+  select k.serie::text, k.folio from claveposteo k where k.clave = p_clave
+  limit 1;
+end;
+$$;
+
+-- The folio posted with a key, or null.
+create or replace function folioporclave(p_clave text) returns bigint
+language plpgsql as $$
+begin
+  return (select r.folio from reciboporclave(p_clave) r);
 end;
 $$;
 
@@ -729,9 +734,6 @@ begin
   -- rest's, in one run; the rest's is drawn later when only a settled
   -- loan's reciprocity needs it).
   folio := siguientefoliocaja(p_serie);
-  if p_clave is not null then
-    insert into claveposteo (clave, serie, folio) values (p_clave, p_serie, folio);
-  end if;
   if cuantos + desembolsos::integer + otras::integer > 0 then
     encabezados := polizasautomaticas(p_serie, current_date, 'Poliza Aut. de caja',
                                       extract(month from current_date)::integer,
@@ -755,6 +757,9 @@ begin
     end loop;
   end if;
   if capturadas = 0 then
+    if p_clave is not null then
+      insert into claveposteo (clave, serie, folio) values (p_clave, p_serie, folio);
+    end if;
     return next;
     return;
   end if;
@@ -822,7 +827,7 @@ begin
   -- answered with what the teller's line asked for.
   for r in select x.ordinality as n, n.movicajaid
              from unnest(movimientos) with ordinality x
-             join insertamovicajas(p_socioid, p_serie, folio, movimientos) n on n.movipolizaid = x.movipolizaid
+             join insertamovicajas(p_socioid, p_serie, folio, movimientos, p_clave) n on n.movipolizaid = x.movipolizaid
             order by x.ordinality loop
     renglon := renglones[ordenes[r.n] + 1];
     orden := case when renglon.orden < capturadas then renglon.orden else -1 end;

@@ -79,7 +79,12 @@ create table if not exists foliocaja (
 -- The key the program drew for a receipt before sending it, stored with the
 -- receipt in its transaction: when the answer is lost the program looks the
 -- key up to tell whether the receipt stood, and the same key sent again
--- answers the receipt it posted instead of posting it twice.
+-- answers the receipt it posted instead of posting it twice. A receipt
+-- with lines keeps its key on its first line (movicaja.claveposteo), which
+-- it writes anyway: the key costs its index entry alone, and a receipt
+-- moved into another series answers the folio it now bears. Here go the
+-- keys of postings without lines of their own (a tally alone, a group
+-- payment's folio) and those stored before.
 create table if not exists claveposteo (
   clave      text        primary key check (length(clave) between 16 and 64),
   serie      varchar(2)  not null,
@@ -87,6 +92,8 @@ create table if not exists claveposteo (
   fecha      date        not null default current_date,
   usuarioid  text        not null default session_user
 );
+alter table movicaja add column if not exists claveposteo text check (length(claveposteo) between 16 and 64);
+create unique index if not exists movicaja_clave on movicaja (claveposteo) where claveposteo is not null;
 
 -- The denomination tally of a receipt: pieces of each banknote and coin,
 -- cheques and transfers, paid in (entradasalida 0) or handed back (1).

@@ -14,7 +14,7 @@ namespace {
 
 // A receipt whose answer is lost. The fixture makes the receipt's COMMIT
 // wait at the server for a lock the test holds (a deferred trigger on the
-// keys' table), so the test decides, while the COMMIT is at the server,
+// line that carries the key), so the test decides, while the COMMIT is at the server,
 // whether the program loses its answer or the server loses the posting.
 class RespuestaPerdida : public CajaBDTest {
 protected:
@@ -28,8 +28,8 @@ protected:
         "create function esperaalcommit() returns trigger language plpgsql as $$ begin"
         " perform pg_advisory_lock_shared(4242); perform pg_advisory_unlock_shared(4242); return null; end "
         "$$;"
-        "create constraint trigger esperaalcommit after insert on claveposteo deferrable initially deferred"
-        " for each row execute function esperaalcommit();"
+        "create constraint trigger esperaalcommit after insert on movicaja deferrable initially deferred"
+        " for each row when (new.claveposteo is not null) execute function esperaalcommit();"
         "select pg_advisory_lock(4242)");
   }
 
@@ -129,6 +129,35 @@ TEST_F(RespuestaPerdida, UnaClaveEnviadaDosVecesRegistraUnRecibo) {
   EXPECT_EQ(consulta("select count(*) || ' ' || sum(debe) from movicaja"), "1 100.00");
   EXPECT_EQ(valor("select serie || '-' || folio from reciboporclave('0123456789abcdef0123456789abcdef')"),
             "CA-1");
+}
+
+// The key answers the folio the receipt bears: one moved into another
+// series answers its new folio, and a receipt without lines (a tally
+// alone) keeps its key as well. Sent again with its key, neither posts.
+TEST_F(RespuestaPerdida, LaClaveRespondeElFolioQueElReciboLleva) {
+  ejecuta("select pg_advisory_unlock(4242)");
+  const auto envia = [this](const char* serie, const char* lineas, const char* clave) {
+    return valor(sqlf("select folio from registramovcaja(%li, '%s', '%s', '%s', '[]', '%s')", socioId, serie,
+                      kCaja, lineas, clave));
+  };
+  const char* movido = "0123456789abcdef0123456789abcdef";
+  const char* sinLineas = "fedcba9876543210fedcba9876543210";
+  ejecuta("update parametros set serieuser = 'ZZ' where usuarioid = session_user");
+  EXPECT_EQ(envia("ZZ", "[{\"tipo\":\"AH\",\"debe\":100}]", movido), "1");
+  ejecuta("update parametros set serieuser = 'CA' where usuarioid = session_user");
+  EXPECT_EQ(valor("select folio from reasignar('ZZ', 1, to_char(current_date, 'YYYY-MM-DD'), 'CA')"), "1");
+  EXPECT_EQ(envia("CA", "[]", sinLineas), "2");
+
+  struct Caso {
+    const char* clave;
+    const char* recibo;
+  };
+  for (const Caso& c : {Caso{movido, "CA-1"}, Caso{sinLineas, "CA-2"}}) {
+    EXPECT_EQ(valor(sqlf("select serie || '-' || folio from reciboporclave('%s')", c.clave)), c.recibo);
+    EXPECT_EQ("CA-" + envia("CA", "[{\"tipo\":\"AH\",\"debe\":250}]", c.clave), c.recibo);
+  }
+  EXPECT_EQ(consulta("select count(*) || ' ' || sum(debe) from movicaja"), "1 100.00");
+  EXPECT_EQ(valor("select ultimo from foliocaja where serie = 'CA'"), "2");
 }
 
 }  // namespace
