@@ -18,27 +18,21 @@ $$;
 -- A voucher header as it is written, whichever path writes it: its period
 -- and then its own rules, in the order the programs check them, here rather
 -- than as check constraints of the table, whose expressions the server read
--- and prepared again for every insert; then its log row (created, header
--- changed or cancelled) under the session's role. One trigger before the
--- row, not a second one after it: a header the statement then refuses takes
--- its log row with it. A new header's row is written by the statement that
--- looks its period up, only while the period is open; when none is written,
--- the period's own check says why (or, the period reopened meanwhile, the
--- row is written after it).
+-- and prepared again for every insert; then its log (polizas-tablas.sql)
+-- under the session's role: a new header takes its creation, whatever the
+-- statement gave, a change or cancellation a row of cambiospoliza. One
+-- trigger before the row, not a second one after it: a header the
+-- statement then refuses takes its log row with it.
 create or replace function revisaregistrapoliza() returns trigger
 language plpgsql as $$
 declare
   revisada boolean;
 begin
   if tg_op = 'INSERT' then
-    insert into logpoliza (polizaid, accion)
-    select new.polizaid, 'I'
-     where not exists (select 1 from periodo p
-                        where p.ejercicio = new.ejercicio and p.periodo = new.periodo and p.estatus = 'C');
-    if not found then
-      revisada := exigeperiodoabierto(new.ejercicio, new.periodo);
-      insert into logpoliza (polizaid, accion) values (new.polizaid, 'I');
-    end if;
+    revisada := exigeperiodoabierto(new.ejercicio, new.periodo);
+    new.altafecha := clock_timestamp();
+    new.altausuario := session_user;
+    new.altasesion := session_user;
   else
     revisada := exigeperiodoabierto(old.ejercicio, old.periodo);
     revisada := exigeperiodoabierto(new.ejercicio, new.periodo);
@@ -51,9 +45,9 @@ begin
     return new;
   end if;
   if new.cancelada and not old.cancelada then
-    insert into logpoliza (polizaid, accion) values (new.polizaid, 'C');
+    insert into cambiospoliza (polizaid, accion) values (new.polizaid, 'C');
   elsif new is distinct from old then
-    insert into logpoliza (polizaid, accion) values (new.polizaid, 'U');
+    insert into cambiospoliza (polizaid, accion) values (new.polizaid, 'U');
   end if;
   return new;
 end;

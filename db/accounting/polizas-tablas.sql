@@ -98,12 +98,47 @@ alter table movipolizas drop constraint if exists movipolizas_referencia_pol_fke
 alter table polizas add column if not exists transaccionalta xid8 not null default pg_current_xact_id();
 
 -- Who created, changed or cancelled a voucher, written only by the server's
--- triggers (no application user inserts here): "I" created, "U" header
+-- triggers (no application user writes it): "I" created, "U" header
 -- changed, "C" cancelled, "A" line added, "M" line changed, "B" line
 -- deleted (with the line's id). The time is the server's, `usuarioid` and
--- `sesion` the database role that made the change. Each row logged has its
--- voucher's balance checked at commit (verificacuadre, polizas.sql).
-create table if not exists logpoliza (
+-- `sesion` the database role that made the change. Read as one log
+-- (logpoliza, below): a voucher's creation is kept on its header, which
+-- is written anyway, where a row of its own cost every voucher one more
+-- record (the header's trigger, revisaregistrapoliza, fills it in); every
+-- later change is a row of cambiospoliza. Each voucher created and each
+-- change has its voucher's balance checked at commit (verificacuadre,
+-- polizas.sql).
+alter table polizas add column if not exists altafecha timestamptz,
+  add column if not exists altausuario varchar(63), add column if not exists altasesion varchar(63);
+-- An install made before kept the creation as a row of the log, which was
+-- a table of its own under the log's name: its rows of creation move onto
+-- their headers (as they were, no trigger of the headers run) and the rest
+-- become the changes.
+do $$
+begin
+  if (select c.relkind from pg_catalog.pg_class c where c.oid = to_regclass('logpoliza')) = 'r' then
+    alter table logpoliza add column if not exists nummovimiento bigint;
+    alter table logpoliza drop constraint if exists logpoliza_polizaid_fkey;
+    alter table logpoliza drop constraint if exists logpoliza_accion_check;
+    alter table logpoliza alter column usuarioid type varchar(63), alter column sesion type varchar(63);
+    drop trigger if exists logpoliza_cuadre on logpoliza;
+    drop trigger if exists logpoliza_registra on logpoliza;
+    drop index if exists logpoliza_poliza;
+    perform set_config('session_replication_role', 'replica', true);
+    update polizas p set altafecha = l.fecha, altausuario = l.usuarioid, altasesion = l.sesion
+      from (select distinct on (x.polizaid) x.polizaid, x.fecha, x.usuarioid, x.sesion from logpoliza x
+             where x.accion = 'I' order by x.polizaid, x.fecha) l
+     where l.polizaid = p.polizaid;
+    perform set_config('session_replication_role', 'origin', true);
+    delete from logpoliza where accion = 'I';
+    alter table logpoliza rename to cambiospoliza;
+    alter index if exists logpoliza_tramo rename to cambiospoliza_tramo;
+  end if;
+end;
+$$;
+-- No check constraint on the action's letters, which are the triggers'
+-- own: the server read and prepared its expression again for every row.
+create table if not exists cambiospoliza (
   fecha          timestamptz  not null default clock_timestamp(),
   polizaid       bigint       not null,
   usuarioid      varchar(63)  not null default session_user,
@@ -111,25 +146,21 @@ create table if not exists logpoliza (
   sesion         varchar(63)  not null default session_user,
   nummovimiento  bigint
 );
-alter table logpoliza add column if not exists nummovimiento bigint;
-alter table logpoliza drop constraint if exists logpoliza_polizaid_fkey;
-alter table logpoliza alter column usuarioid type varchar(63);
-alter table logpoliza alter column usuarioid set default session_user;
--- A role's name in as many bytes as it has, not the 64 of type name: a
--- row is written with every voucher.
-alter table logpoliza alter column sesion type varchar(63);
-alter table logpoliza alter column fecha set default clock_timestamp();
--- The action's letters are the triggers' own, written by nobody else: no
--- check constraint, whose expression the server read and prepared again for
--- every row logged.
-alter table logpoliza drop constraint if exists logpoliza_accion_check;
+alter table cambiospoliza alter column usuarioid set default session_user,
+  alter column fecha set default clock_timestamp();
 -- Read only for a voucher's last user, when the voucher window shows it.
--- A voucher's rows are written with it, at the end of the table: a block
+-- A voucher's rows are written after it, at the end of the table: a block
 -- range index finds them and writes nothing for a row stored in a range
--- not yet summarized, where a btree wrote an entry for every voucher.
-drop index if exists logpoliza_poliza;
-create index if not exists logpoliza_tramo on logpoliza using brin (polizaid)
+-- not yet summarized.
+create index if not exists cambiospoliza_tramo on cambiospoliza using brin (polizaid)
   with (pages_per_range = 16, autosummarize = on);
+create or replace view logpoliza as
+  select p.altafecha as fecha, p.polizaid, p.altausuario as usuarioid, 'I'::char(1) as accion,
+         p.altasesion as sesion, null::bigint as nummovimiento
+    from polizas p
+   where p.altafecha is not null
+  union all
+  select c.fecha, c.polizaid, c.usuarioid, c.accion, c.sesion, c.nummovimiento from cambiospoliza c;
 
 -- The numbers drawn per year, period, kind and series, and the running
 -- reference per year and series. Each draw updates its row, whose lock is

@@ -88,7 +88,7 @@ begin
     raise exception '%', substr(revision.falta, 21);
   end if;
   if revision.anteriores then
-    insert into logpoliza (polizaid, accion, nummovimiento)
+    insert into cambiospoliza (polizaid, accion, nummovimiento)
     select n.referencia_pol, 'A', n.nummovimiento
       from nuevas n
      where (select p.transaccionalta from polizas p where p.polizaid = n.referencia_pol) <> pg_current_xact_id()
@@ -131,7 +131,7 @@ begin
   end if;
   if tg_op = 'DELETE' then
     if deja.transaccionalta <> pg_current_xact_id() then
-      insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
+      insert into cambiospoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
     end if;
     return old;
   end if;
@@ -151,10 +151,10 @@ begin
     return new;
   end if;
   if old.referencia_pol <> new.referencia_pol and deja.transaccionalta <> pg_current_xact_id() then
-    insert into logpoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
+    insert into cambiospoliza (polizaid, accion, nummovimiento) values (old.referencia_pol, 'B', old.nummovimiento);
   end if;
   if llega.transaccionalta <> pg_current_xact_id() then
-    insert into logpoliza (polizaid, accion, nummovimiento) values (new.referencia_pol, 'M', new.nummovimiento);
+    insert into cambiospoliza (polizaid, accion, nummovimiento) values (new.referencia_pol, 'M', new.nummovimiento);
   end if;
   return new;
 end;
@@ -257,12 +257,14 @@ begin
   return null;
 end;
 $$;
--- The lines' own check, once per line written, and the header's, once per
--- voucher created, gave way to the log's.
+-- Once per voucher created and once per change logged, not once per line
+-- written: a receipt's vouchers are checked once each.
 drop trigger if exists movipolizas_cuadre on movipolizas;
 drop trigger if exists polizas_cuadre on polizas;
-drop trigger if exists logpoliza_cuadre on logpoliza;
-create constraint trigger logpoliza_cuadre after insert on logpoliza
+create constraint trigger polizas_cuadre after insert on polizas
+  deferrable initially deferred for each row execute function verificacuadre();
+drop trigger if exists cambiospoliza_cuadre on cambiospoliza;
+create constraint trigger cambiospoliza_cuadre after insert on cambiospoliza
   deferrable initially deferred for each row execute function verificacuadre();
 drop function if exists verificapoliza();
 drop function if exists exigecuadre(bigint);
@@ -271,7 +273,6 @@ drop function if exists exigecuadre(bigint);
 -- every change to its header and its cancellation by the header's trigger
 -- (revisaregistrapoliza, periodos.sql), and every line added, changed or
 -- deleted after the transaction that created it by the line triggers above.
-drop trigger if exists logpoliza_registra on logpoliza;
 drop function if exists registralogpoliza();
 
 -- What a voucher header must hold, in the order the programs check it. True

@@ -68,11 +68,11 @@ begin
       update polizas p
          set fecha = pago.dia, fecha_fin_aceptacion = pago.dia, ejercicio = extract(year from pago.dia)::integer,
              periodo = extract(month from pago.dia)::integer, numero_poliza = n.numero_poliza,
-             referencia = n.referencia
+             referencia = n.referencia, altafecha = p.altafecha - atras
        where p.polizaid = v.polizaid;
     end loop;
-    delete from logpoliza l where l.polizaid = any(polizasrecibo) and l.accion = 'U';
-    update logpoliza l set fecha = l.fecha - atras where l.polizaid = any(polizasrecibo);
+    delete from cambiospoliza l where l.polizaid = any(polizasrecibo) and l.accion = 'U';
+    update cambiospoliza l set fecha = l.fecha - atras where l.polizaid = any(polizasrecibo);
   end loop;
   if propio then
     update parametros set fechacalculo = antes where usuarioid = session_user::text;

@@ -403,7 +403,7 @@ TEST_F(PolizaTest, UnaLineaRechazadaNoDejaPoliza) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.que);
-    ejecuta("truncate polizas, movipolizas, logpoliza, consecutivopoliza cascade");
+    ejecuta("truncate polizas, movipolizas, cambiospoliza, consecutivopoliza cascade");
     std::string mensaje;
     bool confirmada = false;
     try {

@@ -374,10 +374,14 @@ TEST_F(PrivilegiosTest, CadaCambioDeUnaPolizaQuedaEnSuBitacoraConElRolReal) {
             "I:true,U:true,M:true,M:true,A:true,A:true,B:true,B:true,C:true");
   EXPECT_EQ(cuenta("movipolizas"), 2);
 
-  const Respuesta aMano =
-      corre(como(cajero), "insert into " + std::string(esquema()) +
-                              ".logpoliza (polizaid, usuarioid, accion) values (" + id + ", 'x', 'I')");
-  EXPECT_EQ(aMano.estado, kNegado) << aMano.mensaje;
+  // The log's changes, and the creation its header keeps.
+  const std::string e = esquema();
+  for (const std::string& aMano :
+       {"insert into " + e + ".cambiospoliza (polizaid, usuarioid, accion) values (" + id + ", 'x', 'U')",
+        "update " + e + ".polizas set altausuario = 'x' where polizaid = " + id}) {
+    const Respuesta r = corre(como(cajero), aMano);
+    EXPECT_EQ(r.estado, kNegado) << aMano << ": " << r.mensaje;
+  }
 }
 
 // What the teller's plain statements can and cannot do: nothing the gate
