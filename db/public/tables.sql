@@ -58,3 +58,11 @@ create table if not exists consolida (
 create schema if not exists enlaces;
 revoke all on schema enlaces from public;
 create extension if not exists postgres_fdw with schema enlaces;
+
+-- What db/install last installed into this database: the digest of db/
+-- (db/huella) and when. Scripts compare it with their own db/ to install
+-- only when it differs.
+create table if not exists instalacion (
+  huella     text         not null,
+  instalada  timestamptz  not null default now()
+);
