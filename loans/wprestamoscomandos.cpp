@@ -244,8 +244,8 @@ long Prestamos_Window::onCmdCastigo(FXObject*, FXSelector, void*) {
     if (!prestamoRegistrado("Debe seleccionar el prestamo para castigarlo", false)) return 1;
     if (prestamo.getPrestamoID() != mostrado) return 1;
     if (!autoriza(this, "CASTIGO")) return 1;
-    ejecutaEscritura(sqlf("select * from castigoprestamo(%li,'%s');", prestamo.getPrestamoID(), glogin),
-                     connEnUso(), Traza::Si);
+    ejecutaEscritura(sqlf("select * from castigoprestamo(%li);", prestamo.getPrestamoID()), connEnUso(),
+                     Traza::Si);
     mensajeInformacion(this, MBOX_OK, "Prestamo Castigado", "Transacción exitosa");
   } catch (const ErrorTexto& falla) {
     reportaFalla(this, falla);

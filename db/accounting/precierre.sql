@@ -104,6 +104,10 @@ begin
   if fecha is null then
     raise exception 'No ha especificado la fecha del precierre';
   end if;
+  -- A month still to come has no positions to keep yet.
+  if date_trunc('month', fecha) > date_trunc('month', current_date) then
+    raise exception 'El precierre del % es de un mes que aun no llega', to_char(fecha, 'DD/MM/YYYY');
+  end if;
   perform exigeprocesolibre('precorte'::regclass, 'El precierre');
   anio := extract(year from fecha);
   mes := extract(month from fecha);

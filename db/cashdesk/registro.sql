@@ -22,10 +22,10 @@ $$;
 drop function if exists lineasrecibo(jsonb);
 create or replace function lineasrecibo(p_lineas jsonb) returns setof linearecibo
 language sql immutable as $$
-  select (e.n - 1)::integer, coalesce(r.tipo, ''), round(coalesce(r.debe, 0), 2), round(coalesce(r.haber, 0), 2),
-         round(coalesce(r.capital, 0), 2), round(coalesce(r.intnormal, 0), 2), round(coalesce(r.intmoratorio, 0), 2),
-         round(coalesce(r.iva, 0), 2), round(coalesce(r.comisiones, 0), 2), round(coalesce(r.ivacomisiones, 0), 2),
-         round(coalesce(r.bonificacion, 0), 2), nullif(r.autorizacion, 0), nullif(r.prestamoid, 0),
+  select (e.n - 1)::integer, coalesce(r.tipo, ''), coalesce(r.debe, 0), coalesce(r.haber, 0),
+         coalesce(r.capital, 0), coalesce(r.intnormal, 0), coalesce(r.intmoratorio, 0),
+         coalesce(r.iva, 0), coalesce(r.comisiones, 0), coalesce(r.ivacomisiones, 0),
+         coalesce(r.bonificacion, 0), nullif(r.autorizacion, 0), nullif(r.prestamoid, 0),
          nullif(r.inversionid, 0),
          case when r.contratoid > 0 then r.contratoid end, coalesce(r.referenciaprestamo, ''),
          coalesce(r.concepto, ''), coalesce(nullif(r.estatus, ''), 'A')
@@ -109,6 +109,13 @@ begin
                                    or 'NaN'::numeric in (l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
                                                          l.comisiones, l.ivacomisiones, l.bonificacion)
                                 then 'Los importes del movimiento de caja no pueden ser negativos'
+                              when faltacentavos(array[l.debe, l.haber, l.capital, l.intnormal, l.intmoratorio, l.iva,
+                                                       l.comisiones, l.ivacomisiones, l.bonificacion]) is not null
+                                then 'Un importe del movimiento de caja ' || faltacentavos(array[l.debe, l.haber,
+                                       l.capital, l.intnormal, l.intmoratorio, l.iva, l.comisiones, l.ivacomisiones,
+                                       l.bonificacion])
+                              when l.debe > 0 and l.haber > 0
+                                then 'Un movimiento de caja es deposito o retiro: no puede llevar los dos'
                               when faltatipomovimiento(t, l.debe, l.haber, l.contratoid) is not null
                                 then faltatipomovimiento(t, l.debe, l.haber, l.contratoid)
                               when l.tipo = 'IA' and l.haber > 0 and t.aplicasaldo <> 'S'
@@ -305,7 +312,11 @@ declare
 begin
   select sum(case s.entradasalida when 0 then s.valor else -s.valor end) into sabana
     from sabana s where s.seriecaja = p_serie and s.referenciacaja = p_folio and s.foliogrupal = 0;
-  if sabana is not null and sabana <> p_neto then
+  -- The company keeps tallies: a receipt that moves cash brings its own.
+  if sabana is null and p_neto <> 0 then
+    raise exception 'Capture la sabana del recibo: el efectivo (%) no tiene desglose', importetexto(p_neto);
+  end if;
+  if sabana <> p_neto then
     raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', importetexto(sabana),
       importetexto(p_neto);
   end if;

@@ -169,8 +169,8 @@ language plpgsql stable as $$
 #variable_conflict use_column
 declare
   dia constant date := fechacalculode(p_usuario);
-  monto constant numeric := round(coalesce(p_monto, 0), 2);
-  bono constant numeric := round(coalesce(p_bonificacion, 0), 2);
+  monto constant numeric := coalesce(p_monto, 0);
+  bono constant numeric := coalesce(p_bonificacion, 0);
   moras numeric[];
   bonos numeric[];
   totales numeric[];
@@ -183,6 +183,8 @@ begin
   end if;
   perform exigemonto(monto, 'El importe del abono es incorrecto');
   perform exigemonto(bono, 'La bonificación es incorrecta');
+  perform exigecentavos(monto, 'El importe del abono');
+  perform exigecentavos(bono, 'La bonificación');
   if bono > 0 and p_tipo = 2 then
     raise exception 'Un desembolso no admite bonificacion';
   end if;
@@ -328,6 +330,10 @@ begin
   perform exigemonto(p_ahorro, 'La cantidad debe ser mayor a 0');
   perform exigemonto(p_cargo, 'El cargo de cobranza del abono es incorrecto');
   perform exigemonto(p_seguro, 'El seguro del abono es incorrecto');
+  if faltacentavos(array[p_capital, p_interes, p_moratorio, p_iva, p_ahorro, p_cargo, p_seguro]) is not null then
+    raise exception 'Un importe del abono %',
+      faltacentavos(array[p_capital, p_interes, p_moratorio, p_iva, p_ahorro, p_cargo, p_seguro]);
+  end if;
   if p_tipopago is null or p_tipopago not between 0 and 2 then
     raise exception 'El tipo de pago grupal no es valido';
   end if;

@@ -33,7 +33,8 @@ begin
   if t !~ '^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$' then
     raise exception '%', p_mensaje;
   end if;
-  return round(t::numeric, 2);
+  -- Never rounded: a fraction of a cent is refused where the amount is checked.
+  return t::numeric;
 end;
 $$;
 
@@ -166,10 +167,13 @@ begin
   if fecha > current_date then
     raise exception 'La fecha del movimiento % es posterior al dia de hoy', to_char(fecha, 'DD/MM/YYYY');
   end if;
-  if p_monto is null or p_monto = 'NaN'::numeric or round(p_monto, 2) = 0 then
+  -- The file's own limit: the date follows the concept in the receipt's 255.
+  perform exigelargo(btrim(coalesce(p_concepto, '')), 244, 'El concepto');
+  perform exigecentavos(p_monto, 'La cantidad');
+  if p_monto is null or p_monto = 'NaN'::numeric or p_monto = 0 then
     raise exception 'La cantidad debe ser mayor a 0';
   end if;
-  importe := round(abs(p_monto), 2);
+  importe := abs(p_monto);
   deposito := p_monto > 0;
   select * into c from verificacomisionmovimiento(t.tipomovimientoid, case when deposito then importe else 0 end);
   return reciboimportado(socio, p_serie, jsonb_build_array(jsonb_build_object(
@@ -235,7 +239,9 @@ begin
   end if;
   perform exigemonto(p_monto, 'El importe del pago es incorrecto');
   perform exigemonto(p_cargos, 'El importe de los cargos es incorrecto');
-  total := round(p_monto, 2) + round(p_cargos, 2);
+  perform exigecentavos(p_monto, 'El importe del pago');
+  perform exigecentavos(p_cargos, 'El importe de los cargos');
+  total := p_monto + p_cargos;
   if total = 0 then
     raise exception 'La cantidad debe ser mayor a 0';
   end if;
@@ -430,6 +436,7 @@ begin
           btrim(concat_ws(' ', btrim(r.nombre), btrim(r.paterno), btrim(r.materno)));
       end if;
       monto := montoimportado(r.monto, format('El monto %s no es un numero', btrim(r.monto)));
+      perform exigecentavos(monto, 'El monto solicitado');
       if monto <= 0 then
         raise exception 'El monto solicitado debe ser mayor a 0';
       end if;

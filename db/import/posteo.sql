@@ -91,6 +91,7 @@ begin
            when f.fecha is null then 'No se especifico la fecha del movimiento'
            when f.fecha > hoy then
              format('La fecha del movimiento %s es posterior al dia de hoy', to_char(f.fecha, 'DD/MM/YYYY'))
+           when faltacentavos(array[x.monto]) is not null then 'La cantidad ' || faltacentavos(array[x.monto])
            when x.monto is null or x.monto = 'NaN'::numeric or round(x.monto, 2) = 0 then
              'La cantidad debe ser mayor a 0'
            when faltatipomovimiento(k, greatest(round(x.monto, 2), 0), greatest(-round(x.monto, 2), 0)) is not null then
@@ -530,6 +531,9 @@ begin
            when x.monto is null or x.monto = 'NaN'::numeric or x.monto < 0 then 'El importe del pago es incorrecto'
            when x.cargos is null or x.cargos = 'NaN'::numeric or x.cargos < 0 then
              'El importe de los cargos es incorrecto'
+           when faltacentavos(array[x.monto]) is not null then 'El importe del pago ' || faltacentavos(array[x.monto])
+           when faltacentavos(array[x.cargos]) is not null then
+             'El importe de los cargos ' || faltacentavos(array[x.cargos])
            when round(x.monto, 2) + round(x.cargos, 2) = 0 then 'La cantidad debe ser mayor a 0'
          end,
          x.banco <> '' and exists (select 1 from referenciabancaria r join movicaja m on m.movicajaid = r.movicajaid

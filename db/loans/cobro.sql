@@ -671,7 +671,8 @@ begin
 end;
 $$;
 
--- Writes a loan off on the caller's calculation date: records the capital
+-- Writes a loan off on the session's calculation date, in the session's
+-- name (never a date or user the caller names): records the capital
 -- outstanding and the interest and arrears due, and marks the loan "CAS". A
 -- loan settled or already written off is refused.
 -- Rule: the capital outstanding leaves the type's portfolio account
@@ -680,13 +681,14 @@ $$;
 -- expense (cuentariesgocredres); the interest accrued and not collected
 -- leaves its receivable against the income it was accrued to
 -- (cuentaintdevnocobres). One voucher.
-create or replace function castigoprestamo(p_prestamoid bigint, p_usuario text) returns numeric
+drop function if exists castigoprestamo(bigint, text);
+create or replace function castigoprestamo(p_prestamoid bigint) returns numeric
 language plpgsql as $$
 declare
   p prestamos;
   t tipoprestamo;
   d record;
-  fecha constant date := fechacalculode(p_usuario);
+  fecha constant date := fechacalculode(session_user::text);
   reserva numeric;
   interes numeric;
 begin
@@ -702,7 +704,7 @@ begin
   reserva := least(greatest(saldocuentaalafecha(t.cuentariesgocred), 0), p.saldoprestamo);
   interes := interesdevengadoporcobrar(t, p_prestamoid);
   insert into castigos (prestamoid, fecha, capital, interes, moratorio, usuarioid, polizaid)
-  values (p_prestamoid, fecha, p.saldoprestamo, d.interes, d.moratorio, p_usuario,
+  values (p_prestamoid, fecha, p.saldoprestamo, d.interes, d.moratorio, session_user,
           polizadeprestamo(p_prestamoid, 'Castigo ' || rtrim(p.referenciaprestamo),
                            array[t.cuentariesgocred, t.cuentariesgocredres, t.cuentaactivo,
                                  t.cuentaintdevnocobres, t.cuentaintnormalnocob],

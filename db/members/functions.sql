@@ -25,6 +25,22 @@ begin
 end;
 $$;
 
+-- A person's name and keys as its columns keep them, refused whole in
+-- Spanish rather than cut or left to the server's English.
+create or replace function exigesujeto(p_paterno text, p_materno text, p_nombre text, p_rfc text, p_curp text,
+                                       p_razonsocial text) returns void
+language plpgsql immutable as $$
+begin
+  perform exigenombre(p_paterno, p_nombre);
+  perform exigelargo(p_paterno, 40, 'El apellido paterno');
+  perform exigelargo(p_materno, 40, 'El apellido materno');
+  perform exigelargo(p_nombre, 50, 'El nombre');
+  perform exigelargo(p_rfc, 16, 'El RFC');
+  perform exigelargo(p_curp, 21, 'La CURP');
+  perform exigelargo(p_razonsocial, 60, 'La razon social');
+end;
+$$;
+
 create or replace function spisujeto(p_paterno text, p_materno text, p_nombre text, p_rfc text, p_curp text,
                                      p_edad integer, p_fechanacimiento text, p_razonsocial text)
 returns bigint
@@ -33,7 +49,7 @@ declare
   nuevo bigint;
 begin
   perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS', 'PROCAMPO');
-  perform exigenombre(p_paterno, p_nombre);
+  perform exigesujeto(p_paterno, p_materno, p_nombre, p_rfc, p_curp, p_razonsocial);
   insert into sujeto (paterno, materno, nombre, rfc, curp, edad, fechanacimiento, razonsocial)
   values (p_paterno, p_materno, p_nombre, p_rfc, p_curp, p_edad, textoafecha(p_fechanacimiento), p_razonsocial)
   returning sujetoid into nuevo;
@@ -48,7 +64,7 @@ returns void
 language plpgsql as $$
 begin
   perform exigemodulo('0201', '0206', '0310', '0401', '0433', '030810', 'CTOSCTAS', 'PROCAMPO');
-  perform exigenombre(p_paterno, p_nombre);
+  perform exigesujeto(p_paterno, p_materno, p_nombre, p_rfc, p_curp, p_razonsocial);
   update sujeto
   set paterno = p_paterno, materno = p_materno, nombre = p_nombre, rfc = p_rfc, curp = p_curp, edad = p_edad,
       fechanacimiento = textoafecha(p_fechanacimiento), razonsocial = p_razonsocial

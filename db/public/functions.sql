@@ -111,6 +111,32 @@ begin
 end;
 $$;
 
+-- Why amounts are not money as they enter, or null when they are: a
+-- fraction of a cent is refused, never rounded (0.005 and 0.004 alike), and
+-- so is more than a money column holds. The reason follows the amount's
+-- name in the caller's message.
+create or replace function faltacentavos(p_montos numeric[]) returns text
+language sql immutable as $$
+  select case when exists (select 1 from unnest(p_montos) m where m <> round(m, 2))
+              then 'tiene fracciones de centavo'
+              when exists (select 1 from unnest(p_montos) m where abs(m) >= 1e12 and m <> 'NaN'::numeric)
+              then 'excede el maximo de 999,999,999,999.99' end;
+$$;
+
+-- One amount as it enters, refused by name (faltacentavos). True when it
+-- holds, so a caller may take it as a value.
+create or replace function exigecentavos(p_monto numeric, p_que text) returns boolean
+language plpgsql immutable as $$
+declare
+  falta constant text := faltacentavos(array[p_monto]);
+begin
+  if falta is not null then
+    raise exception '% %', p_que, falta;
+  end if;
+  return true;
+end;
+$$;
+
 -- A text a column of p_largo characters keeps, refused whole rather than
 -- cut: the message names the field, its width and the text's length.
 create or replace function exigelargo(p_texto text, p_largo integer, p_que text) returns void

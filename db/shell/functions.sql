@@ -359,6 +359,43 @@ begin
 end;
 $$;
 
+-- Who a user administrator may administer. Never itself (it would grant
+-- itself what it lacks), never a user holding a module the administrator
+-- does not hold (it would reach the manager's account), and it grants only
+-- modules it holds itself: a junior administrator hands out at most its
+-- own rights. The installing superuser passes.
+create or replace function exigeadministrable(p_usuario text) returns void
+language plpgsql stable as $$
+begin
+  if exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
+    return;
+  end if;
+  if p_usuario = session_user::text then
+    raise exception 'No puede cambiar sus propios permisos, parametros ni cuenta: lo hace otro administrador';
+  end if;
+  if exists (select 1 from permisomodulo p
+              where p.usuarioid = p_usuario and p.permiso = 'S'
+                and not exists (select 1 from permisomodulo q
+                                 where q.usuarioid = session_user::text and q.permiso = 'S'
+                                   and q.clavemodulo = p.clavemodulo)) then
+    raise exception 'El usuario % tiene modulos que usted no tiene: no puede cambiarlo', p_usuario;
+  end if;
+end;
+$$;
+
+-- A grant ("S") of a module the administrator does not hold is refused.
+create or replace function exigemoduloquetiene(p_clave text, p_marca text) returns void
+language plpgsql stable as $$
+begin
+  if p_marca = 'S' and not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper)
+     and not exists (select 1 from permisomodulo q
+                      where q.usuarioid = session_user::text and q.permiso = 'S'
+                        and q.clavemodulo = p_clave::char(10)) then
+    raise exception 'No puede otorgar el modulo %: usted no lo tiene', rtrim(p_clave);
+  end if;
+end;
+$$;
+
 -- Module permissions -----------------------------------------------------
 
 -- A permission row with its module's description, as every reader answers it.
@@ -391,8 +428,10 @@ declare
 begin
   perform exigemodulo('0206');
   perform exigeusuariodelsistema(p_usuario);
+  perform exigeadministrable(p_usuario);
   perform exigefila(exists (select 1 from modulo where clavemodulo = p_clave::char(10)),
                     'el modulo', p_clave);
+  perform exigemoduloquetiene(p_clave, p_marca);
   insert into permisomodulo (clavemodulo, usuarioid, permiso)
   values (p_clave, p_usuario, p_marca)
   on conflict (usuarioid, clavemodulo) do update set permiso = excluded.permiso
@@ -407,6 +446,9 @@ begin
   perform exigemodulo('0206');
   perform exigeusuariodelsistema(p_usuario);
   perform exigeusuariodelsistema((select usuarioid from permisomodulo where permisomoduloid = p_id));
+  perform exigeadministrable(p_usuario);
+  perform exigeadministrable((select usuarioid from permisomodulo where permisomoduloid = p_id));
+  perform exigemoduloquetiene(p_clave, p_marca);
   update permisomodulo
      set clavemodulo = p_clave, usuarioid = p_usuario, permiso = p_marca
    where permisomoduloid = p_id;
@@ -419,6 +461,7 @@ language plpgsql as $$
 begin
   perform exigemodulo('0206');
   perform exigeusuariodelsistema((select usuarioid from permisomodulo where permisomoduloid = p_id));
+  perform exigeadministrable((select usuarioid from permisomodulo where permisomoduloid = p_id));
   delete from permisomodulo where permisomoduloid = p_id;
   perform exigefila(found, 'el permiso', p_id::text);
 end;
@@ -444,6 +487,7 @@ declare
 begin
   perform exigemodulo('0206');
   perform exigeusuariodelsistema(p_usuario);
+  perform exigeadministrable(p_usuario);
   insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte,
                           reporteslaser, clavesocioint)
   values (p_usuario, p_serie, p_cuenta, p_impcaja, p_impreporte, p_laser, p_clavesocio)
@@ -461,6 +505,7 @@ create or replace function spuparametro(p_usuario text, p_serie text, p_cuenta t
 returns void language sql as $$
   select exigemodulo('0206');
   select exigeusuariodelsistema(p_usuario);
+  select exigeadministrable(p_usuario);
   insert into parametros (usuarioid, serieuser, cuentacaja, impresoracaja, impresorareporte,
                           reporteslaser, clavesocioint)
   values (p_usuario, p_serie, p_cuenta, p_impcaja, p_impreporte, p_laser, p_clavesocio)
@@ -475,6 +520,7 @@ language plpgsql as $$
 begin
   perform exigemodulo('0206');
   perform exigeusuariodelsistema(p_usuario);
+  perform exigeadministrable(p_usuario);
   delete from parametros where usuarioid = p_usuario;
   perform exigefila(found, 'el parametro del usuario', p_usuario);
 end;
@@ -622,6 +668,7 @@ declare
 begin
   perform exigemodulo('0206');
   perform exigeusuariodelsistema(p_login);
+  perform exigeadministrable(p_login);
   perform 1 from usuario where usuarioid = p_login;
   perform exigefila(found, 'el usuario', p_login);
   for columna in select * from columnasdeusuario(esquema) loop

@@ -175,7 +175,7 @@ TEST_F(CancelacionConcurrente, UnCambioDeTipoEsperaLosContadoresAntesQueElPresta
 }
 
 TEST_F(CancelacionConcurrente, UnCastigoEsperaLosContadoresAntesQueElPrestamo) {
-  EXPECT_EQ(conLosContadoresTomados(sqlf("select castigoprestamo(%li, current_user)", ordinario())),
+  EXPECT_EQ(conLosContadoresTomados(sqlf("select castigoprestamo(%li)", ordinario())),
             (std::vector<std::string>{"", ""}));
   EXPECT_EQ(consulta(sqlf("select claveestadocredito from prestamos where prestamoid = %li", ordinario())),
             "CAS");
@@ -283,9 +283,9 @@ TEST_F(DevengoConcurrente, ConUnCambioDeTipo) {
 
 // A written-off loan accrues nothing.
 TEST_F(DevengoConcurrente, ConUnCastigo) {
-  EXPECT_EQ(porCobrarTrasDevengarALaVez(*como("gerente", "CA"),
-                                        sqlf("select castigoprestamo(%li, current_user)", ordinario())),
-            (Filas{{"1-06-01-00-00-00-00", "300.00"}, {"1-06-02-00-00-00-00", "36.00"}}));
+  EXPECT_EQ(
+      porCobrarTrasDevengarALaVez(*como("gerente", "CA"), sqlf("select castigoprestamo(%li)", ordinario())),
+      (Filas{{"1-06-01-00-00-00-00", "300.00"}, {"1-06-02-00-00-00-00", "36.00"}}));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
          ejecuta(
              "update tipoprestamo set cuentariesgocred = '1-05-01-00-00-00-00',"
              " cuentariesgocredres = '5-02-00-00-00-00-00'");
-         ASSERT_EQ(error(sqlf("select castigoprestamo(%li, 'cajero')", prestamo)), "");
+         ASSERT_EQ(error(sqlf("select castigoprestamo(%li)", prestamo)), "");
        }},
       {"PR00000003", "cuota movida tras el desembolso",
        [this] { return std::vector<cMoviCaja>{desembolso("PR00000003", 10000)}; }, "-",

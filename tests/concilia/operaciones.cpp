@@ -1037,7 +1037,7 @@ std::string castiga(Mundo& m, Sesion& g, const Fila& p) {
           .at(0);
   const Centavos capital = centavos(p.at(3)), reserva = std::min(centavos(t.at(5)), capital),
                  porCobrar = centavos(t.at(6));
-  g.transaccion([&] { g.valor("select castigoprestamo(" + p.at(0) + ", 'gerente')"); });
+  g.transaccion([&] { g.valor("select castigoprestamo(" + p.at(0) + ")"); });
   m.modelo.asienta(g.esquema, "castigo del prestamo " + p.at(0),
                    asiento({{t.at(0), -capital},
                             {t.at(1), reserva},

@@ -83,8 +83,13 @@ TEST_F(LibrosDelPrestamo, ElCastigoVaContraLaReservaYElExcedenteAGasto) {
   actuaComoGerente();
   devengaNueveDias();
   const long vivienda = prestamo("VIV"), ordinario = prestamo("ORD");
-  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "60000.00");
-  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", ordinario)), "15000.00");
+  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li)", vivienda)), "60000.00");
+  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li)", ordinario)), "15000.00");
+  // Who and when are the session's: its role and its calculation date.
+  EXPECT_EQ(consulta("select count(*) from castigos where usuarioid = '" + rolActual +
+                     "' and fecha = coalesce((select fechacalculo from parametros where usuarioid = '" +
+                     rolActual + "'), current_date)"),
+            "2");
   EXPECT_EQ(lineas(vivienda), (Filas{{"1-05-01-00-00-00-00", "60000.00", "0.00"},
                                      {"1-03-03-01-00-00-00", "0.00", "60000.00"},
                                      {"4-01-01-00-00-00-00", "300.00", "0.00"},
@@ -95,7 +100,7 @@ TEST_F(LibrosDelPrestamo, ElCastigoVaContraLaReservaYElExcedenteAGasto) {
                                       {"4-01-01-00-00-00-00", "90.00", "0.00"},
                                       {"1-06-01-00-00-00-00", "0.00", "90.00"}}));
   EXPECT_EQ(consulta("select saldocuentaalafecha('1-05-01-00-00-00-00')"), "0.00");
-  EXPECT_EQ(error(sqlf("select castigoprestamo(%li, current_user)", ordinario)),
+  EXPECT_EQ(error(sqlf("select castigoprestamo(%li)", ordinario)),
             "El prestamo PR00000001 no tiene saldo que castigar");
   EXPECT_EQ(lineas(ordinario).size(), 5u);
 
@@ -147,7 +152,7 @@ TEST_F(LibrosDelPrestamo, UnCobroPorArchivoDeUnCastigadoVaComoEnCaja) {
   actuaComoGerente();
   devengaNueveDias();
   const long vivienda = prestamo("VIV");
-  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "60000.00");
+  ASSERT_EQ(valor(sqlf("select castigoprestamo(%li)", vivienda)), "60000.00");
   ejecutaAdmin("update parametros set cuentacaja = '1-01-01-01-00-00-00' where usuarioid = '" + rolActual +
                "'");
   const std::string archivo = consulta(
@@ -200,7 +205,7 @@ TEST_F(LibrosDelPrestamo, LasPolizasDeUnPrestamoCambiadoOCastigadoNoSeCancelan) 
   };
   const std::string cobroOrdinario = cobra(ordinario), cobroVivienda = cobra(vivienda);
   ASSERT_EQ(error(sqlf("select cambiartipo(%li, 'ORD', 'AHO')", ordinario)), "");
-  ASSERT_NE(valor(sqlf("select castigoprestamo(%li, current_user)", vivienda)), "");
+  ASSERT_NE(valor(sqlf("select castigoprestamo(%li)", vivienda)), "");
   const std::string cambio = consulta("select max(polizaid) from cambiotipo");
   const std::string castigo = consulta("select max(polizaid) from castigos");
   for (const auto& [poliza, mensaje] : std::vector<std::pair<std::string, std::string>>{

@@ -330,9 +330,9 @@ TEST_F(Cobro, CambioDeTipoCastigoYReferencias) {
       "  cuentariesgocredres = '5-02-00-00-00-00-00'");
   valor(sqlf("select cambiartipo(%li, 'F', 'G')", id));
   EXPECT_EQ(valor(sqlf("select tipoprestamoid from spsprestamo(%li)", id)), "G  ");
-  valor(sqlf("select castigoprestamo(%li, 'cajero')", id));
+  valor(sqlf("select castigoprestamo(%li)", id));
   EXPECT_EQ(valor(sqlf("select claveestadocredito from spsprestamo(%li)", id)), "CAS");
-  EXPECT_EQ(error(sqlf("select castigoprestamo(%li, 'cajero')", id)),
+  EXPECT_EQ(error(sqlf("select castigoprestamo(%li)", id)),
             "El prestamo PR00000001 no tiene saldo que castigar");
 }
 
