@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "hostiles_derechos.h"
 #include "operaciones.h"
 
 namespace {
@@ -510,6 +511,13 @@ const std::vector<Hostil> kHostiles = {
     {"usuario_ajeno", true, usuarioAjeno},
     {"nacimiento_imposible", true, nacimientoImposible},
     {"precierre_doble", true, precierreDoble},
+    {"castigo_a_nombre_ajeno", true, castigoANombreAjeno},
+    {"se_da_un_modulo", true, seDaUnModulo},
+    {"medio_centavo", true, medioCentavo},
+    {"deposito_y_retiro", true, depositoYRetiro},
+    {"precierre_futuro", true, precierreFuturo},
+    {"concepto_importado_largo", true, conceptoImportadoLargo},
+    {"apellido_largo", true, apellidoLargo},
 };
 
 namespace {
