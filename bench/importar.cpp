@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
          Transaccion corrida;
          const std::string lineasServidor =
              textoDe(leeSinErrores(texto, Formato::MovimientosCaja), movimientoParaServidor);
-         const long hechas = registradas(importar.ImportaMovimientos(lineasServidor, serie_user));
+         const long hechas = registradas(importar.ImportaMovimientos(lineasServidor));
          corrida.Confirma();
          return hechas;
        }},
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
          Transaccion corrida;
          const std::string lineasServidor =
              textoDe(leeSinErrores(texto, Formato::PagosReferenciados), pagoParaServidor);
-         const long hechas = registradas(importar.RegistraPagos(lineasServidor, serie_user));
+         const long hechas = registradas(importar.RegistraPagos(lineasServidor));
          corrida.Confirma();
          return hechas;
        }},

@@ -30,8 +30,7 @@ std::string textoJson(const Json& arreglo) {
 }
 
 // Parsed and planned once per connection: a teller posts many a session.
-const char* const kRegistraMovCaja =
-    "SELECT * FROM registramovcaja($1::bigint,$2::text,$3::text,$4::text,$5::text,$6::text)";
+const char* const kRegistraMovCaja = "SELECT * FROM registramovcaja($1::bigint,$2::text,$3::text,$4::text)";
 
 // What the teller is told of a receipt whose answer was lost: asked by its
 // key on a new connection like the lost one (the server waits for a
@@ -275,11 +274,10 @@ void cMovCaja::AddNew() {
         anidadaDeGuardado(),
         [this] {
           trazaTexto("Cantidad de Movimientos " + std::to_string(Movimientos.count));
-          const Preparada sentencia{
-              "registramovcaja",
-              kRegistraMovCaja,
-              {std::to_string(getSocioID()), textoDeParametro(serie_user), textoDeParametro(gcuentacaja),
-               textoDeParametro(lineasJson()), textoDeParametro(sabanaJson()), ClavePosteo}};
+          const Preparada sentencia{"registramovcaja",
+                                    kRegistraMovCaja,
+                                    {std::to_string(getSocioID()), textoDeParametro(lineasJson()),
+                                     textoDeParametro(sabanaJson()), ClavePosteo}};
           const int lineas = Movimientos.count;
           escribeConElCommit(sentencia, conexionDe(*this), [this](PGresult* r) { anotaRegistro(r); });
           if (lineas > 0) DataChanged = EsNuevo = false;

@@ -96,7 +96,7 @@ long cMoviCaja::NextReferencia(const char* serie) {
 }
 
 void cMoviCaja::CancelaMovimiento() {
-  ejecutaEscritura(sqlf("select spcancelamovimiento('%s',%li,'%s');", SerieCaja, ReferenciaCaja, glogin),
+  ejecutaEscritura(sqlf("select spcancelamovimiento('%s',%li);", SerieCaja, ReferenciaCaja),
                    conexionDe(*this), Traza::Si);
 }
 

@@ -93,9 +93,9 @@ void cImportar::AddNew(const char* clave, const char* tipo, const char* plazo, d
 long cImportar::Importa_AlaPalabra() { return numeroDe("select * from imp_alapalabra();"); }
 
 long cImportar::ImportaMov(const char* clave, const char* tipo, const char* concepto, const char* fecha,
-                           double monto, const char* serie) {
-  return numeroDe(sqlTrazada("select * from imp_movimiento('%s','%s','%s','%s',%m,'%s');", clave, tipo,
-                             concepto, fecha, Dinero::deReal(monto), serie));
+                           double monto) {
+  return numeroDe(sqlTrazada("select * from imp_movimiento('%s','%s','%s','%s',%m);", clave, tipo, concepto,
+                             fecha, Dinero::deReal(monto)));
 }
 
 std::vector<cImportar::LineaRegistrada> cImportar::registradas(const std::string& sentencia) {
@@ -116,17 +116,15 @@ std::string conClave(const std::string& clave) { return clave.empty() ? "" : ",'
 }  // namespace
 
 std::vector<cImportar::LineaRegistrada> cImportar::ImportaMovimientos(const std::string& lineas,
-                                                                      const char* serie,
                                                                       const std::string& clave) {
   trazaTexto("Importando movimientos de caja ...");
-  return registradas(sqlf("select * from importamovimientos('%s','%s'", lineas, serie) + conClave(clave) +
-                     ");");
+  return registradas(sqlf("select * from importamovimientos('%s'", lineas) + conClave(clave) + ");");
 }
 
-std::vector<cImportar::LineaRegistrada> cImportar::RegistraPagos(const std::string& lineas, const char* serie,
+std::vector<cImportar::LineaRegistrada> cImportar::RegistraPagos(const std::string& lineas,
                                                                  const std::string& clave) {
   trazaTexto("Importando pagos de prestamos ...");
-  return registradas(sqlf("select * from importapagos('%s','%s'", lineas, serie) + conClave(clave) + ");");
+  return registradas(sqlf("select * from importapagos('%s'", lineas) + conClave(clave) + ");");
 }
 
 bool cImportar::RegistradoConClave(const std::string& clave) {
@@ -159,11 +157,11 @@ long cImportar::ProcesaGrupo() { return numeroDe("select * from procesagrupo();"
 void cImportar::DeletePagos() { ejecutaEscritura("delete from tmpsofi;", conn); }
 
 long cImportar::ImportaPago(const char* referencia, const char* clave, double monto, const char* fecha,
-                            const char* referenciaBanco, double cargos, long operacion, const char* serie) {
+                            const char* referenciaBanco, double cargos, long operacion) {
   trazaTexto("Importando pago ...");
-  return numeroDe(sqlTrazada("select * from imp_pagoprestamo('%s','%s',%m,'%s','%s',%m,'%li','%s');",
-                             referencia, clave, Dinero::deReal(monto), fecha, referenciaBanco,
-                             Dinero::deReal(cargos), operacion, serie));
+  return numeroDe(sqlTrazada("select * from imp_pagoprestamo('%s','%s',%m,'%s','%s',%m,'%li');", referencia,
+                             clave, Dinero::deReal(monto), fecha, referenciaBanco, Dinero::deReal(cargos),
+                             operacion));
 }
 
 void cImportar::ImportaPagos(const std::string& contenido) {

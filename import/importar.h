@@ -25,9 +25,8 @@ public:
               const char* finalidad);
   // Grants the staged loans; answers how many.
   long Importa_AlaPalabra();
-  // Posts one cash movement; answers its receipt line.
-  long ImportaMov(const char* clave, const char* tipo, const char* concepto, const char* fecha, double monto,
-                  const char* serie);
+  // Posts one cash movement on the session's till; answers its receipt line.
+  long ImportaMov(const char* clave, const char* tipo, const char* concepto, const char* fecha, double monto);
   // A line of a file posted with the others: its receipt line, or the
   // reason it was refused (and no receipt).
   struct LineaRegistrada {
@@ -42,13 +41,11 @@ public:
   // every line that passes is posted, each refused one says why. Sent
   // with a key (clavereenvio.h), a resend of a file that stood posts
   // nothing and answers the same lines.
-  std::vector<LineaRegistrada> ImportaMovimientos(const std::string& lineas, const char* serie,
-                                                  const std::string& clave = "");
+  std::vector<LineaRegistrada> ImportaMovimientos(const std::string& lineas, const std::string& clave = "");
   // Posts the referenced payments given (lectura's pagoParaServidor), one
   // by one on the server, each with its receipt's text; with a key, as
   // above.
-  std::vector<LineaRegistrada> RegistraPagos(const std::string& lineas, const char* serie,
-                                             const std::string& clave = "");
+  std::vector<LineaRegistrada> RegistraPagos(const std::string& lineas, const std::string& clave = "");
   // Whether a file sent with the key stood.
   bool RegistradoConClave(const std::string& clave);
   // The receipt of that movement, in place of the last one; empty when the
@@ -69,7 +66,7 @@ public:
 
   void DeletePagos();
   long ImportaPago(const char* referencia, const char* clave, double monto, const char* fecha,
-                   const char* referenciaBanco, double cargos, long operacion, const char* serie);
+                   const char* referenciaBanco, double cargos, long operacion);
   void ImportaPagos(const std::string& contenido);
   long ProcesaPagos();
 

@@ -132,8 +132,8 @@ void Importar_Window::registraRenglones(cImportar& importar, Corrida& corrida) {
     reenvio.olvida();
     throw ErrorTexto("El archivo ya quedó registrado: no se registró otra vez");
   }
-  const auto lineas = pagos ? importar.RegistraPagos(texto, serie_user, clave)
-                            : importar.ImportaMovimientos(texto, serie_user, clave);
+  const auto lineas =
+      pagos ? importar.RegistraPagos(texto, clave) : importar.ImportaMovimientos(texto, clave);
   for (const cImportar::LineaRegistrada& r : lineas) {
     if (!r.mensaje.empty()) {
       corrida.fallas.push_back("Línea " + std::to_string(r.linea) + ": " + r.mensaje);

@@ -307,7 +307,8 @@ $$;
 -- the second finds it cancelled and is refused. A receipt of an investment
 -- is undone from the investment, not here; one whose savings deposit was
 -- drawn since, after its withdrawals. Answers the lines cancelled.
-create or replace function spcancelamovimiento(p_serie text, p_referenciacaja bigint, p_usuario text)
+drop function if exists spcancelamovimiento(text, bigint, text);
+create or replace function spcancelamovimiento(p_serie text, p_referenciacaja bigint)
 returns integer
 language plpgsql as $$
 declare

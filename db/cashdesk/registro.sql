@@ -631,8 +631,8 @@ begin
 end;
 $$;
 
--- Posts a receipt of the member on the series and cash account given
--- (the teller's own where this branch knows the teller). Loan payments
+-- Posts a receipt of the member on the session's series and cash account
+-- (its parameters row; never ones the caller names). Loan payments
 -- first, each with its voucher; then the cash disbursements in one
 -- voucher; then every other line in one voucher. A payment that settles a
 -- loan gives back the reciprocity the loan held ("RG" out of it, "DV" into
@@ -650,8 +650,9 @@ $$;
 -- with it; the same key again answers the folio it posted, alone, and
 -- posts nothing.
 drop function if exists registramovcaja(bigint, text, text, text, text);
-create or replace function registramovcaja(p_socioid bigint, p_serie text, p_cuentacaja text, p_lineas text,
-                                           p_sabana text, p_clave text default null)
+drop function if exists registramovcaja(bigint, text, text, text, text, text);
+create or replace function registramovcaja(p_socioid bigint, p_lineas text, p_sabana text,
+                                           p_clave text default null)
 returns table (folio bigint, orden integer, movicajaid bigint, polizaid bigint, movipolizaid bigint,
                tipomovimientoid text, debe numeric, haber numeric)
 language plpgsql set plan_cache_mode = force_generic_plan as $$
@@ -692,8 +693,11 @@ declare
   renglon linearecibo;
   revisada boolean;
   neto numeric := 0;
-  -- The user's calculation date (fechacalculode), from the user's row.
+  -- The user's calculation date (fechacalculode), series and till, from
+  -- the user's row.
   calculo date;
+  seriecajero text;
+  cuentacajero text;
 begin
   -- The lines, the company's three switches (not its whole row), what the
   -- lines call for and the teller's parameters, in one read.
@@ -722,12 +726,10 @@ begin
     u := parametrosdelcajero();
   end if;
   calculo := coalesce(u.fechacalculo, current_date);
-  if u.usuarioid is not null and (u.serieuser is distinct from p_serie
-                                  or rtrim(u.cuentacaja) <> rtrim(p_cuentacaja)) then
-    raise exception 'La serie o la cuenta de caja no son las del cajero';
-  end if;
-  if btrim(coalesce(p_serie, '')) = '' then
-    raise exception 'No ha especificado la serie';
+  seriecajero := u.serieuser;
+  cuentacajero := u.cuentacaja;
+  if btrim(coalesce(seriecajero, '')) = '' or btrim(coalesce(cuentacajero, '')) = '' then
+    raise exception 'El usuario % no tiene serie ni cuenta de caja asignadas', session_user;
   end if;
   revisada := revisalineasrecibo(p_socioid, renglones);
   if p_clave is not null then
@@ -744,9 +746,9 @@ begin
   -- the posting then fills them (each payment's, the disbursements', the
   -- rest's, in one run; the rest's is drawn later when only a settled
   -- loan's reciprocity needs it).
-  folio := siguientefoliocaja(p_serie);
+  folio := siguientefoliocaja(seriecajero);
   if cuantos + desembolsos::integer + otras::integer > 0 then
-    encabezados := polizasautomaticas(p_serie, current_date, 'Poliza Aut. de caja',
+    encabezados := polizasautomaticas(seriecajero, current_date, 'Poliza Aut. de caja',
                                       extract(month from current_date)::integer,
                                       cuantos + desembolsos::integer + otras::integer);
     polizadesembolsos := case when desembolsos then encabezados[cuantos + 1] end;
@@ -762,14 +764,14 @@ begin
                         as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
                              numcheque text, banco text, nocta text, referenciabanco text)
               where s.cantidad > 0 loop
-      perform spisabana(r.denominacionid, p_socioid, p_serie, folio, to_char(current_date, 'DD/MM/YYYY'), r.valor,
+      perform spisabana(r.denominacionid, p_socioid, seriecajero, folio, to_char(current_date, 'DD/MM/YYYY'), r.valor,
                         r.cantidad, coalesce(r.entradasalida, 0), r.numcheque, r.banco, r.nocta, r.referenciabanco,
                         0);
     end loop;
   end if;
   if capturadas = 0 then
     if p_clave is not null then
-      insert into claveposteo (clave, serie, folio) values (p_clave, p_serie, folio);
+      insert into claveposteo (clave, serie, folio) values (p_clave, seriecajero, folio);
     end if;
     return next;
     return;
@@ -784,7 +786,7 @@ begin
     select * into adeudo from calculopagoprestamo(l.prestamoid, calculo);
     revisada := exigepagoprestamo(lineas, l, adeudo);
     pagos := pagos + 1;
-    pago := posteapagocaja(p_serie, folio, p_cuentacaja, l, adeudo, encabezados[pagos], calculo);
+    pago := posteapagocaja(seriecajero, folio, cuentacajero, l, adeudo, encabezados[pagos], calculo);
     revisada := usaautorizacionbonificacion(l.autorizacion, l.prestamoid);
     movimientos := movimientos || ('00', pago.poliza, pago.caja, l.prestamoid, l.estatus, null, l.contratoid,
                                    l.bonificacion, l.autorizacion)::movimientocaja;
@@ -803,7 +805,7 @@ begin
     poliza := polizadesembolsos;
     foreach l in array renglones loop
       continue when l.tipo <> 'RM';
-      caja := posteadesembolsocaja(poliza, p_cuentacaja, coalesce(ordenavales, 0), l);
+      caja := posteadesembolsocaja(poliza, cuentacajero, coalesce(ordenavales, 0), l);
       prestamo := (select p.prestamoid from prestamos p where p.referenciaprestamo = l.referenciaprestamo);
       movimientos := movimientos || ('RM', poliza, caja, prestamo, l.estatus, l.inversionid, l.contratoid,
                                      l.bonificacion, null)::movimientocaja;
@@ -815,9 +817,9 @@ begin
   poliza := polizaotras;
   foreach l in array renglones loop
     continue when l.tipo in ('00', 'RM');
-    poliza := coalesce(poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
-    caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, p_cuentacaja, l)
-                 else posteamovimientocaja(poliza, p_cuentacaja, l) end;
+    poliza := coalesce(poliza, polizaautomatica(seriecajero, current_date, 'Poliza Aut. de caja'));
+    caja := case when l.tipo = 'L0' then posteadisposicionlinea(poliza, cuentacajero, l)
+                 else posteamovimientocaja(poliza, cuentacajero, l) end;
     revisada := abonacargoprestamo(l.prestamoid, l.tipo, l.debe - l.comisiones - l.ivacomisiones);
     movimientos := movimientos || (l.tipo, poliza, caja, l.prestamoid, l.estatus, l.inversionid, l.contratoid,
                                    l.bonificacion, null)::movimientocaja;
@@ -827,18 +829,18 @@ begin
   revisada := exigepolizascuadradas(encabezados || poliza) and (not desembolsos or exigeretenciones(renglones));
   -- Only a company that keeps tallies has them written with the receipt.
   if coalesce(llevasabana, false) then
-    perform exigesabanacuadrada(p_serie, folio, neto);
+    perform exigesabanacuadrada(seriecajero, folio, neto);
   end if;
   -- Under the receipt's first voucher: its payments' and disbursements'
   -- run, or else the one of its other lines.
   insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella, polizaid)
-  select p_serie, folio, c.prestamoid, c.antes, c.huella, coalesce(encabezados[1], poliza)
+  select seriecajero, folio, c.prestamoid, c.antes, c.huella, coalesce(encabezados[1], poliza)
     from cambiosprestamos(prestamosantes, cuotasantes, bonosantes) c;
   -- The receipt's lines in one statement, in the order posted; each is
   -- answered with what the teller's line asked for.
   for r in select x.ordinality as n, n.movicajaid
              from unnest(movimientos) with ordinality x
-             join insertamovicajas(p_socioid, p_serie, folio, movimientos, p_clave) n on n.movipolizaid = x.movipolizaid
+             join insertamovicajas(p_socioid, seriecajero, folio, movimientos, p_clave) n on n.movipolizaid = x.movipolizaid
             order by x.ordinality loop
     renglon := renglones[ordenes[r.n] + 1];
     orden := case when renglon.orden < capturadas then renglon.orden else -1 end;

@@ -41,7 +41,7 @@ begin
     select * into d from spscalculopago(pago.prestamoid, session_user::text);
     select min(r.folio), array_agg(distinct r.polizaid)
       into recibo, polizasrecibo
-      from registramovcaja(pago.socioid, u.serieuser, u.cuentacaja,
+      from registramovcaja(pago.socioid,
                            jsonb_build_array(jsonb_build_object(
                              'tipo', '00', 'debe', d.total, 'capital', d.capital, 'intnormal', d.interes,
                              'intmoratorio', d.moratorio, 'iva', d.iva, 'prestamoid', pago.prestamoid,

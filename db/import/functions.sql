@@ -51,28 +51,22 @@ begin
 end;
 $$;
 
--- The caller's till: the series the program sent must be the caller's own.
-create or replace function cajaimportacion(p_serie text) returns parametros
+-- The caller's till: the session's series and cash account.
+drop function if exists cajaimportacion(text);
+create or replace function cajaimportacion() returns parametros
 language plpgsql stable as $$
-declare
-  u parametros := cajeroinversion();
 begin
-  if u.serieuser is distinct from p_serie then
-    raise exception 'La serie % no es la del cajero', p_serie;
-  end if;
-  return u;
+  return cajeroinversion();
 end;
 $$;
 
 -- Posts a receipt of one member holding the lines given, through the cash
 -- desk's own posting, and answers the id of the receipt's first line.
-create or replace function reciboimportado(p_socioid bigint, p_serie text, p_lineas jsonb) returns bigint
+drop function if exists reciboimportado(bigint, text, jsonb);
+create or replace function reciboimportado(p_socioid bigint, p_lineas jsonb) returns bigint
 language plpgsql as $$
-declare
-  u constant parametros := cajaimportacion(p_serie);
 begin
-  return (select r.movicajaid from registramovcaja(p_socioid, p_serie, u.cuentacaja, p_lineas::text, '[]') r
-           where r.orden = 0);
+  return (select r.movicajaid from registramovcaja(p_socioid, p_lineas::text, '[]') r where r.orden = 0);
 end;
 $$;
 
@@ -139,8 +133,9 @@ $$;
 -- (not a loan's: those need their loan) and the concept; the date the
 -- other system recorded (not after today) goes into the concept. Answers
 -- the receipt line's id.
+drop function if exists imp_movimiento(text, text, text, text, numeric, text);
 create or replace function imp_movimiento(p_clavesocio text, p_tipo text, p_concepto text, p_fecha text,
-                                          p_monto numeric, p_serie text)
+                                          p_monto numeric)
 returns bigint
 language plpgsql as $$
 declare
@@ -176,7 +171,7 @@ begin
   importe := abs(p_monto);
   deposito := p_monto > 0;
   select * into c from verificacomisionmovimiento(t.tipomovimientoid, case when deposito then importe else 0 end);
-  return reciboimportado(socio, p_serie, jsonb_build_array(jsonb_build_object(
+  return reciboimportado(socio, jsonb_build_array(jsonb_build_object(
     'tipo', t.tipomovimientoid, 'debe', case when deposito then importe + c.comision + c.ivacomision else 0 end,
     'haber', case when deposito then 0 else importe end,
     'concepto', left(concat_ws(' ', nullif(btrim(coalesce(p_concepto, '')), ''),
@@ -200,9 +195,9 @@ drop function if exists repartopagoimportado(numeric, numeric, numeric, numeric,
 -- voucher; the bank's date (not after today), reference and operation
 -- number go into the concept. A bank reference already posted (its
 -- receipt not cancelled) is refused. Answers the receipt line's id.
+drop function if exists imp_pagoprestamo(text, text, numeric, text, text, numeric, bigint, text);
 create or replace function imp_pagoprestamo(p_referencia text, p_clavesocio text, p_monto numeric, p_fecha text,
-                                            p_referenciabanco text, p_cargos numeric, p_operacion bigint,
-                                            p_serie text)
+                                            p_referenciabanco text, p_cargos numeric, p_operacion bigint)
 returns bigint
 language plpgsql as $$
 declare
@@ -218,7 +213,7 @@ declare
 begin
   perform exigemodulo('IMPOR');
   -- The receipt's counters before the loan, as the receipt draws them.
-  perform apartafoliocaja((cajaimportacion(p_serie)).serieuser);
+  perform apartafoliocaja((cajaimportacion()).serieuser);
   select * into p from prestamos where referenciaprestamo = btrim(coalesce(p_referencia, '')) for update;
   perform exigefila(found, 'el prestamo', btrim(coalesce(p_referencia, '')));
   select s.clavesocioint into clave from socio s where s.socioid = p.socioid;
@@ -260,7 +255,7 @@ begin
   if pago.capital > p.saldoprestamo then
     raise exception 'El pago excede el adeudo del prestamo %', p.referenciaprestamo;
   end if;
-  recibo := reciboimportado(p.socioid, p_serie, jsonb_build_array(jsonb_build_object(
+  recibo := reciboimportado(p.socioid, jsonb_build_array(jsonb_build_object(
     'tipo', '00', 'debe', total, 'capital', pago.capital, 'intnormal', pago.interes,
     'intmoratorio', pago.moratorio, 'iva', pago.iva, 'prestamoid', p.prestamoid,
     'referenciaprestamo', p.referenciaprestamo,

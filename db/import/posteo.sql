@@ -39,12 +39,13 @@ $$;
 -- is one line per row, "line number,key,type,concept,date,amount", the
 -- concept without commas. Answers each line with its receipt line or the
 -- reason it was refused.
-create or replace function importamovimientos(p_lineas text, p_serie text)
+create or replace function importamovimientos(p_lineas text)
 returns table (linea bigint, movicajaid bigint, mensaje text)
 language plpgsql as $$
 #variable_conflict use_column
 declare
   u parametros;
+  seriecajero text;
   hoy constant date := current_date;
   ejercicio_hoy constant integer := extract(year from current_date)::integer;
   periodo_hoy constant integer := extract(month from current_date)::integer;
@@ -62,8 +63,9 @@ begin
   perform exigemodulo('IMPOR');
   -- The lines are cash receipts: the cash desk's right is needed too.
   perform exigemodulo('0601', '030810', '0423');
-  u := cajaimportacion(p_serie);
-  perform revisapoliza(p_serie, ejercicio_hoy, periodo_hoy, 'D', hoy);
+  u := cajaimportacion();
+  seriecajero := u.serieuser;
+  perform revisapoliza(seriecajero, ejercicio_hoy, periodo_hoy, 'D', hoy);
 
   create temporary table if not exists movimientoimportado (
     linea bigint primary key, clavesocio text, tipo text, concepto text, fecha text, monto numeric,
@@ -139,7 +141,7 @@ begin
   -- in file order: each takes from what the member holds after the lines
   -- before it that are posted.
   -- The series' counters first, as a receipt draws them before its locks.
-  perform apartafoliocaja(p_serie);
+  perform apartafoliocaja(seriecajero);
   perform 1 from socio o
    where o.socioid in (select m.socioid from pg_temp.movimientoimportado m
                         where m.mensaje is null and not m.deposito and (m.t).aplicasaldo = 'S')
@@ -176,7 +178,7 @@ begin
   select count(*) into n from pg_temp.movimientoimportado m where m.mensaje is null;
   if n > 0 then
     select b.folio, b.numero, b.referencia into primerfolio, primernumero, primerareferencia
-      from bloquedenumeros(p_serie, n) b;
+      from bloquedenumeros(seriecajero, n) b;
 
     update pg_temp.movimientoimportado m
        set orden = o.orden, folio = primerfolio + o.orden, numero = primernumero + o.orden,
@@ -187,7 +189,7 @@ begin
     with nuevas as (
       insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
                            concepto_poliza, fecha_fin_aceptacion)
-      select m.referencia, p_serie, 'A', m.numero, ejercicio_hoy, periodo_hoy, hoy, 'D', 'Poliza Aut. de caja', hoy
+      select m.referencia, seriecajero, 'A', m.numero, ejercicio_hoy, periodo_hoy, hoy, 'D', 'Poliza Aut. de caja', hoy
         from pg_temp.movimientoimportado m where m.mensaje is null order by m.orden
       returning polizas.polizaid, polizas.numero_poliza)
     update pg_temp.movimientoimportado m set polizaid = x.polizaid
@@ -205,7 +207,7 @@ begin
     with nuevos as (
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             estatusmovicaja, debe, haber)
-      select m.socioid, (m.t).tipomovimientoid, m.polizaid, m.folio, p_serie, m.movipolizaid, 'A', a.debe, a.haber
+      select m.socioid, (m.t).tipomovimientoid, m.polizaid, m.folio, seriecajero, m.movipolizaid, 'A', a.debe, a.haber
         from pg_temp.movimientoimportado m
         join pg_temp.asientoimportado a on a.linea = m.linea and a.orden = 1
        where m.mensaje is null order by m.orden
@@ -383,7 +385,8 @@ drop function if exists abonapagos(integer, date);
 -- The same file posted line by line, each line as imp_pagoprestamo posts
 -- one on its own savepoint, the folios and voucher numbers drawn as a
 -- batch: the path of a file whose payments may give reciprocity back.
-create or replace function importapagosporlinea(p_lineas text, p_serie text)
+drop function if exists importapagosporlinea(text, text);
+create or replace function importapagosporlinea(p_lineas text)
 returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
 language plpgsql as $$
 declare
@@ -396,8 +399,7 @@ begin
     mensaje := null;
     comprobante := null;
     begin
-      movicajaid := imp_pagoprestamo(x.referencia, x.clave, x.monto, x.fecha, x.banco, x.cargos, x.operacion,
-                                     p_serie);
+      movicajaid := imp_pagoprestamo(x.referencia, x.clave, x.monto, x.fecha, x.banco, x.cargos, x.operacion);
       comprobante := (select f.texto from spcomprobante(movicajaid) f);
     exception when others then
       mensaje := sqlerrm;
@@ -468,12 +470,13 @@ $$;
 -- is one line per row, "line number,loan reference,key,amount,date,bank
 -- reference,charges,operation". Answers each line with its receipt line
 -- and the receipt's text, or the reason it was refused.
-create or replace function importapagos(p_lineas text, p_serie text)
+create or replace function importapagos(p_lineas text)
 returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
 language plpgsql as $$
 #variable_conflict use_column
 declare
   u parametros;
+  seriecajero text;
   hoy constant date := current_date;
   calculo constant date := fechacalculode(session_user::text);
   ejercicio_hoy constant integer := extract(year from current_date)::integer;
@@ -487,6 +490,8 @@ begin
   perform exigemodulo('IMPOR');
   -- The lines are cash receipts: the cash desk's right is needed too.
   perform exigemodulo('0601', '030810', '0423');
+  u := cajaimportacion();
+  seriecajero := u.serieuser;
   create temporary table if not exists pagoimportado (
     n bigint primary key, linea bigint, referencia text, clave text, monto numeric, fecha date, banco text,
     cargos numeric, operacion bigint, prestamoid bigint, socioid bigint, total numeric, concepto text,
@@ -552,14 +557,13 @@ begin
   if exists (select 1 from empresa e where e.empresaid = 1 and coalesce(e.retirareciprocidad, 0) = 1)
      and exists (select 1 from pg_temp.pagoimportado x where x.previo is null and tasareciprocidad(x.prestamoid) > 0)
   then
-    return query select * from importapagosporlinea(p_lineas, p_serie);
+    return query select * from importapagosporlinea(p_lineas);
     return;
   end if;
-  u := cajaimportacion(p_serie);
 
   -- The series' counters, then the loans the file pays, in the one order
   -- every posting keeps.
-  perform apartafoliocaja(p_serie);
+  perform apartafoliocaja(seriecajero);
   -- Each loan found by its key: a join here walks the loans' index from
   -- the first loan to the file's last.
   perform 1 from prestamos p
@@ -582,7 +586,7 @@ begin
   select count(*) into n from pg_temp.pagoimportado x where x.posteado;
   if n > 0 then
     select b.folio, b.numero, b.referencia into primerfolio, primernumero, primerareferencia
-      from bloquedenumeros(p_serie, n) b;
+      from bloquedenumeros(seriecajero, n) b;
 
     update pg_temp.pagoimportado x
        set folio = primerfolio + o.orden, numero = primernumero + o.orden,
@@ -592,7 +596,7 @@ begin
     with nuevas as (
       insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
                            concepto_poliza, fecha_fin_aceptacion)
-      select x.referenciapoliza, p_serie, 'A', x.numero, ejercicio_hoy, periodo_hoy, hoy, 'D',
+      select x.referenciapoliza, seriecajero, 'A', x.numero, ejercicio_hoy, periodo_hoy, hoy, 'D',
              'Poliza Aut. de caja', hoy
         from pg_temp.pagoimportado x where x.posteado order by x.n
       returning polizas.polizaid, polizas.numero_poliza)
@@ -611,7 +615,7 @@ begin
                               capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                               ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago,
                               fechapagoanterior, capitaladelantado, moratoriopendiente)
-    select x.polizaid, x.prestamoid, x.folio::text, p_serie, 'C', x.capital, x.interes, x.moratorio, 0, x.iva,
+    select x.polizaid, x.prestamoid, x.folio::text, seriecajero, 'C', x.capital, x.interes, x.moratorio, 0, x.iva,
            p.tasa_normal, p.tasa_moratoria, calculo, x.fechaanterior, x.adelantado, x.moratoriopendiente
       from pg_temp.pagoimportado x join prestamos p on p.prestamoid = x.prestamoid
      where x.posteado order by x.n;
@@ -621,7 +625,7 @@ begin
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             prestamoid, estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva,
                             bonificacion)
-      select x.socioid, '00', x.polizaid, x.folio, p_serie, x.cajaid, x.prestamoid, 'A', x.total, 0,
+      select x.socioid, '00', x.polizaid, x.folio, seriecajero, x.cajaid, x.prestamoid, 'A', x.total, 0,
              coalesce(sum(a.haber) filter (where a.orden = 2), 0),
              coalesce(sum(a.haber) filter (where a.orden in (3, 4)), 0),
              coalesce(sum(a.haber) filter (where a.orden = 5), 0),
@@ -635,7 +639,7 @@ begin
     update pg_temp.pagoimportado x set movicajaid = v.movicajaid
       from nuevos v where x.posteado and v.movipolizaid = x.cajaid;
     insert into prestamorecibo (seriecaja, referenciacaja, prestamoid, antes, huella, polizaid)
-    select p_serie, x.folio, x.prestamoid, c.antes, c.huella, x.polizaid
+    select seriecajero, x.folio, x.prestamoid, c.antes, c.huella, x.polizaid
       from pg_temp.pagoimportado x join pg_temp.copiapago c on c.prestamoid = x.prestamoid and c.ronda = x.ronda
      where x.posteado
      order by x.folio;
@@ -649,7 +653,7 @@ begin
   return query
   select x.linea, x.movicajaid, x.mensaje, t.texto
     from pg_temp.pagoimportado x
-    left join textosrecibos(p_serie, array(select w.folio from pg_temp.pagoimportado w where w.posteado), 0) t
+    left join textosrecibos(seriecajero, array(select w.folio from pg_temp.pagoimportado w where w.posteado), 0) t
       on t.folio = x.folio
    order by x.n;
 end;
@@ -682,7 +686,8 @@ $$;
 -- importapagos of the lines and series) runs only for a key with no
 -- answer, which is stored with it. Answers the rows as a JSON array, in
 -- order.
-create or replace function posteaconclave(p_clave text, p_posteo text, p_lineas text, p_serie text)
+drop function if exists posteaconclave(text, text, text, text);
+create or replace function posteaconclave(p_clave text, p_posteo text, p_lineas text)
 returns jsonb
 language plpgsql as $$
 declare
@@ -690,34 +695,48 @@ declare
 begin
   if respuesta is null then
     execute format('select coalesce(jsonb_agg(to_jsonb(r) order by r.ordinality), ''[]'')'
-                   '  from %I($1, $2) with ordinality r', p_posteo)
-      into respuesta using p_lineas, p_serie;
-    insert into claveimportacion (clave, serie, respuesta) values (p_clave, p_serie, respuesta);
+                   '  from %I($1) with ordinality r', p_posteo)
+      into respuesta using p_lineas;
+    insert into claveimportacion (clave, serie, respuesta) values (p_clave, (cajaimportacion()).serieuser, respuesta);
   end if;
   return respuesta;
 end;
 $$;
 
-create or replace function importamovimientos(p_lineas text, p_serie text, p_clave text)
+-- An install made before took the series after the lines; the key now
+-- follows them.
+drop function if exists importamovimientos(text, text, text), importapagos(text, text, text);
+do $$
+begin
+  if (select proargnames[2] from pg_proc where oid = to_regprocedure('importamovimientos(text, text)')) = 'p_serie' then
+    drop function importamovimientos(text, text);
+  end if;
+  if (select proargnames[2] from pg_proc where oid = to_regprocedure('importapagos(text, text)')) = 'p_serie' then
+    drop function importapagos(text, text);
+  end if;
+end;
+$$;
+
+create or replace function importamovimientos(p_lineas text, p_clave text)
 returns table (linea bigint, movicajaid bigint, mensaje text)
 language plpgsql as $$
 begin
   perform exigemodulo('IMPOR');
   return query select x.linea, x.movicajaid, x.mensaje
-                 from jsonb_array_elements(posteaconclave(p_clave, 'importamovimientos', p_lineas, p_serie))
+                 from jsonb_array_elements(posteaconclave(p_clave, 'importamovimientos', p_lineas))
                       with ordinality e(fila, n)
                 cross join jsonb_to_record(e.fila) x(linea bigint, movicajaid bigint, mensaje text)
                 order by e.n;
 end;
 $$;
 
-create or replace function importapagos(p_lineas text, p_serie text, p_clave text)
+create or replace function importapagos(p_lineas text, p_clave text)
 returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
 language plpgsql as $$
 begin
   perform exigemodulo('IMPOR');
   return query select x.linea, x.movicajaid, x.mensaje, x.comprobante
-                 from jsonb_array_elements(posteaconclave(p_clave, 'importapagos', p_lineas, p_serie))
+                 from jsonb_array_elements(posteaconclave(p_clave, 'importapagos', p_lineas))
                       with ordinality e(fila, n)
                 cross join jsonb_to_record(e.fila) x(linea bigint, movicajaid bigint, mensaje text, comprobante text)
                 order by e.n;

@@ -249,8 +249,8 @@ protected:
   // The teller collects interest (or capital) on the loan through the cash
   // desk.
   std::string cobraInteres(const char* importe, const char* concepto = "intnormal") {
-    return valor(std::string("select polizaid from registramovcaja((select socioid from prestamos), 'A1', "
-                             "'1-01-01-02-00-00-00', '[{\"tipo\":\"00\",\"debe\":") +
+    return valor(std::string("select polizaid from registramovcaja((select socioid from prestamos), "
+                             "'[{\"tipo\":\"00\",\"debe\":") +
                  importe + ",\"" + concepto + "\":" + importe +
                  ",\"prestamoid\":' || (select prestamoid from prestamos) || '}]', '[]')");
   }
@@ -300,8 +300,8 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoSaldaPrimeroElDevengado) {
   EXPECT_EQ(consulta("select sum(debe) - sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
             "0.00");
 
-  valor("select spcancelamovimiento('A1', 2, '')");
-  valor("select spcancelamovimiento('A1', 1, '')");
+  valor("select spcancelamovimiento('A1', 2)");
+  valor("select spcancelamovimiento('A1', 1)");
   EXPECT_EQ(lineasDe(cobraInteres("40")), "1-01-01-02-00-00-00 40.00 0.00; 1-06-01-00-00-00-00 0.00 40.00");
 }
 
@@ -322,7 +322,7 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoAntesDelDevengoNoSeDevengaOtraVez) {
             "1-06-01-00-00-00-00 10.01 0.00; 4-01-03-00-00-00-00 0.00 10.01; "
             "1-06-01-00-00-00-00 24.00 0.00; 4-01-03-00-00-00-00 0.00 24.00");
   const std::string agosto = consulta("select max(polizaid) from devengo");
-  EXPECT_EQ(error("select spcancelamovimiento('A1', 1, '')"),
+  EXPECT_EQ(error("select spcancelamovimiento('A1', 1)"),
             "El prestamo PR01 devengo intereses despues de este cobro: cancele primero la poliza " + agosto +
                 " del devengamiento");
   EXPECT_EQ(lineasDe(cobraInteres("40")),
@@ -332,10 +332,10 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoAntesDelDevengoNoSeDevengaOtraVez) {
   EXPECT_EQ(error("select cancelapoliza(" + agosto + ", '')"),
             "El prestamo PR01 cobro intereses despues de este devengamiento: cancele primero ese cobro");
 
-  valor("select spcancelamovimiento('A1', 2, '')");
+  valor("select spcancelamovimiento('A1', 2)");
   valor("select cancelapoliza(" + agosto + ", '')");
   valor("select cancelapoliza((select max(polizaid) from devengo), '')");
-  valor("select spcancelamovimiento('A1', 1, '')");
+  valor("select spcancelamovimiento('A1', 1)");
   EXPECT_EQ(consulta("select count(*) from devengo"), "0");
   EXPECT_EQ(consulta("select count(*) from pagoprestamo where interespagoprestamo > 0"), "0");
 }
@@ -352,7 +352,7 @@ TEST_F(DevengoPrestamoTest, CancelarElDevengoEsperaAlCobroQueLoSalda) {
                          "1-01-01-02-00-00-00");
   const RolPrueba contadora(admin.get(), nombreBase, esquema(), nombreBase + "_k", {"0304"});
   const std::string cobro =
-      "select folio from registramovcaja((select socioid from prestamos), 'A2', '1-01-01-02-00-00-00', "
+      "select folio from registramovcaja((select socioid from prestamos), "
       "'[{\"tipo\":\"00\",\"debe\":50,\"intnormal\":50,\"prestamoid\":' || (select prestamoid from "
       "prestamos) || '}]', '[]')";
   std::string cancelacion = "sin correr";

@@ -98,7 +98,7 @@ protected:
   std::string pagaComisionEnCaja(long id) {
     return error(
         sqlf("select folio from registramovcaja((select socioid from prestamos where prestamoid = %li),"
-             " 'CA', '1-01-01-02-00-00-00', '[{\"tipo\":\"0B\",\"debe\":174,\"prestamoid\":%li}]', '[]')",
+             " '[{\"tipo\":\"0B\",\"debe\":174,\"prestamoid\":%li}]', '[]')",
              id, id));
   }
 

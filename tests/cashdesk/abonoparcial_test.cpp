@@ -381,7 +381,7 @@ TEST_F(AbonoParcialTest, OchoCajerosSobreUnPrestamo) {
       "{\"tipo\":\"0A\",\"debe\":1.16,\"ivacomisiones\":0.16,\"prestamoid\":%li}]",
       id, id);
   const auto fallas = enParalelo(8, [&](int, const Corre& corre) {
-    corre(sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja, lineas.c_str()));
+    corre(sqlf("select * from registramovcaja(%li, '%s', '[]')", socioId, lineas.c_str()));
   });
   for (const std::string& falla : fallas) EXPECT_EQ(falla, "");
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9200.00");

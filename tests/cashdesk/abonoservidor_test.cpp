@@ -44,8 +44,7 @@ protected:
         "\"bonificacion\":%s,\"prestamoid\":%li%s}]",
         debe.sql().c_str(), capital, moratorio, normal, iva, bonificacion, id,
         parcial ? ",\"parcial\":true" : "");
-    return error(
-        sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja, linea.c_str()));
+    return error(sqlf("select * from registramovcaja(%li, '%s', '[]')", socioId, linea.c_str()));
   }
   long id = 0;
 };

@@ -136,7 +136,7 @@ protected:
   }
   // The server's refusal of the receipt's cancellation, empty when it ran.
   std::string cancelaRecibo(long folio) const {
-    return error(sqlf("select spcancelamovimiento('CA', %li, 'cajero')", folio));
+    return error(sqlf("select spcancelamovimiento('CA', %li)", folio));
   }
   // The loan, its instalments and its officer's discounts, every column of
   // every row, as the database holds them.

@@ -36,9 +36,8 @@ protected:
   // rechazo, or empty.
   std::string registra(const std::string& lineas, const std::string& sabana = "[]",
                        PGconn* c = nullptr) const {
-    return RolPrueba::corre(c ? c : ventanilla.get(),
-                            sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '%s')", socioId, kCaja,
-                                 lineas.c_str(), sabana.c_str()));
+    return RolPrueba::corre(c ? c : ventanilla.get(), sqlf("select * from registramovcaja(%li, '%s', '%s')",
+                                                           socioId, lineas.c_str(), sabana.c_str()));
   }
 
   // The same in a transaction of its own that stays open a moment after the

@@ -196,7 +196,7 @@ TEST_F(Cancelacion, SoloUnaCancelacionYSoloConLaClave) {
 
   const std::vector<std::string> fallas = enParalelo(2, [folio](int, const Corre& corre) {
     corre("begin");
-    corre(sqlf("select spcancelamovimiento('CA', %li, 'cajero')", folio));
+    corre(sqlf("select spcancelamovimiento('CA', %li)", folio));
     corre("select pg_sleep(0.2)");
     corre("commit");
   });

@@ -17,8 +17,6 @@
 // supervisor and manager work at once on the demo's till (series CA).
 namespace {
 
-constexpr const char* kCajaDemo = "1-01-01-02-00-00-00";
-
 class CancelacionConcurrente : public DemoSucursalTest {
 protected:
   void SetUp() override {
@@ -34,8 +32,7 @@ protected:
   }
   // A receipt's statement for the member given, on the demo's till.
   static std::string recibo(long socioid, const std::string& lineas) {
-    return sqlf("select folio from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioid, kCajaDemo,
-                lineas.c_str());
+    return sqlf("select folio from registramovcaja(%li, '%s', '[]')", socioid, lineas.c_str());
   }
   // The first value a statement answers on the connection, "0" when it
   // failed.
@@ -95,7 +92,7 @@ protected:
     const char* partes = intereses ? "'debe', interes + moratorio + iva, 'capital', 0, 'intnormal', interes,"
                                      " 'intmoratorio', moratorio, 'iva', iva"
                                    : "'debe', capital, 'capital', capital";
-    return sqlf("select folio from registramovcaja(%li, 'CA', '%s', ", deudor, kCajaDemo) +
+    return sqlf("select folio from registramovcaja(%li, ", deudor) +
            "(select json_build_array(json_build_object('tipo', '00', 'prestamoid', prestamoid, " + partes +
            "))::text from spscalculopago(" + std::to_string(prestamo) + ", session_user::text)), '[]')";
   }
@@ -124,11 +121,11 @@ TEST_F(CancelacionConcurrente, UnRetiroYLaCancelacionDelDepositoNoPasanAmbos) {
   const std::string deposito = registra(miembro, "[{\"tipo\":\"AH\",\"debe\":1000}]");
   ASSERT_EQ(ahorro(miembro), "1800.00");
   const std::unique_ptr<RolPrueba> otraCaja = como("cajero", "C2");
-  const std::string retiro = sqlf("select folio from registramovcaja(%li, 'C2', '%s', '%s', '[]')", miembro,
-                                  kCajaDemo, "[{\"tipo\":\"AH\",\"haber\":1000}]");
+  const std::string retiro = sqlf("select folio from registramovcaja(%li, '%s', '[]')", miembro,
+                                  "[{\"tipo\":\"AH\",\"haber\":1000}]");
   const std::vector<std::string> respuestas =
       aLaVez(*otraCaja, {"begin", retiro, "select pg_sleep(0.6)", "commit"}, 2, *supervisora,
-             {"select spcancelamovimiento('CA', " + deposito + ", 'x')"});
+             {"select spcancelamovimiento('CA', " + deposito + ")"});
   EXPECT_EQ(respuestas[0], "");
   EXPECT_EQ(respuestas[1],
             "Cancelar el folio CA-" + deposito +
@@ -154,7 +151,7 @@ TEST_F(CancelacionConcurrente, UnCobroYUnaCancelacionDelMismoPrestamoNoSeBloquea
       aLaVez(*cajero,
              {"begin", recibo(socio(2), "[{\"tipo\":\"AH\",\"debe\":10}]"), "select pg_sleep(0.6)",
               pagoDelOrdinario(false), "commit"},
-             2, *supervisora, {"select spcancelamovimiento('CA', " + folio + ", 'x')"});
+             2, *supervisora, {"select spcancelamovimiento('CA', " + folio + ")"});
   EXPECT_EQ(respuestas[0], "");
   EXPECT_EQ(
       respuestas[1],
@@ -187,7 +184,7 @@ TEST_F(CancelacionConcurrente, UnPagoImportadoEsperaLosContadoresAntesQueElPrest
                     " where p.prestamoid = %li",
                     ordinario()));
   EXPECT_EQ(conLosContadoresTomados("select coalesce(mensaje, '') from importapagos('1,PR00000001," + clave +
-                                    ",100,' || current_date || ',,0,0', 'CA')"),
+                                    ",100,' || current_date || ',,0,0')"),
             (std::vector<std::string>{"", ""}));
   EXPECT_EQ(consulta("select count(*) from movicaja where seriecaja = 'CA' and tipomovimientoid = '00'"),
             "2");

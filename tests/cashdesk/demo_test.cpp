@@ -41,7 +41,7 @@ TEST_F(CajaDemoTest, LaSupervisoraCancelaLosRecibosDelCajero) {
   carga();
   const auto gerente = como("gerente");
   const auto supervisora = como("supervisor");
-  const std::string cancela = "select spcancelamovimiento('CA', 3, 'x')";
+  const std::string cancela = "select spcancelamovimiento('CA', 3)";
   EXPECT_EQ(RolPrueba::corre(gerente->conecta().get(), cancela), "El folio CA-3 no es de la caja del cajero");
   EXPECT_EQ(RolPrueba::corre(supervisora->conecta().get(), cancela), "");
   EXPECT_EQ(valor("select string_agg(distinct estatusmovicaja, '') from movicaja where referenciacaja = 3"),

@@ -61,8 +61,10 @@ protected:
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
              " aplicasaldo, aceptadeposito, aceptaretiro) values ('AH', 'Ahorro', '%s', '%s', 'S', 'S', 'S');"
-             "select registramovcaja(socioid, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":250.25}]', '[]')"
-             "  from socio where clavesocioint = '00020000001'",
+             "insert into parametros (usuarioid, serieuser, cuentacaja) values (session_user, 'CA', '%s');"
+             "select registramovcaja(socioid, '[{\"tipo\":\"AH\",\"debe\":250.25}]', '[]')"
+             "  from socio where clavesocioint = '00020000001';"
+             "delete from parametros where usuarioid = session_user",
              kAhorro, kAhorro, kCaja));
     ejecuta("set search_path to centro, public");
   }

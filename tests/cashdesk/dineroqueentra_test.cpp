@@ -38,12 +38,10 @@ TEST_F(DineroQueEntraTest, CadaPuertaRechazaLoQueNoEsDinero) {
   const std::string clave = valor("select clavesocioint from socio order by socioid limit 1");
   const std::string hoy = valor("select to_char(current_date, 'DD/MM/YYYY')");
   const auto recibo = [&](const std::string& lineas) {
-    return "select r.folio from parametros, registramovcaja(" + socio + ", serieuser, cuentacaja, '" +
-           lineas + "', '[]') r where usuarioid = session_user";
+    return "select folio from registramovcaja(" + socio + ", '" + lineas + "', '[]')";
   };
   const auto importado = [&](const std::string& concepto, const std::string& monto) {
-    return "select imp_movimiento('" + clave + "', 'AH', '" + concepto + "', '" + hoy + "', " + monto +
-           ", serieuser) from parametros where usuarioid = session_user";
+    return "select imp_movimiento('" + clave + "', 'AH', '" + concepto + "', '" + hoy + "', " + monto + ")";
   };
   const struct Caso {
     const char* que;
@@ -82,10 +80,9 @@ TEST_F(DineroQueEntraTest, CadaPuertaRechazaLoQueNoEsDinero) {
   EXPECT_EQ(RolPrueba::corre(c.get(), recibo(R"([{"tipo":"AH","debe":10}])")),
             "Capture la sabana del recibo: el efectivo (10.00) no tiene desglose");
   EXPECT_EQ(libros(), antes);
-  EXPECT_EQ(RolPrueba::corre(c.get(), "select r.folio from parametros, registramovcaja(" + socio +
-                                          ", serieuser, cuentacaja, '[{\"tipo\":\"AH\",\"debe\":10}]', "
-                                          "'[{\"denominacionid\":1,\"valor\":10,\"cantidad\":1}]') r "
-                                          "where usuarioid = session_user"),
+  EXPECT_EQ(RolPrueba::corre(c.get(), "select folio from registramovcaja(" + socio +
+                                          ", '[{\"tipo\":\"AH\",\"debe\":10}]', "
+                                          "'[{\"denominacionid\":1,\"valor\":10,\"cantidad\":1}]')"),
             "");
   EXPECT_EQ(valor("select sum(valor * cantidad) from sabana"), "10.00");
 }

@@ -18,8 +18,7 @@ TEST_F(Folios, LosFoliosConfirmadosSonConsecutivos) {
   std::vector<ConexionPropia> conexiones;
   for (int i = 0; i < kCajeros; ++i) conexiones.push_back(conecta());
   const std::string registra =
-      sqlf("select folio from registramovcaja(%li, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":10}]', '[]')",
-           socioId, kCaja);
+      sqlf("select folio from registramovcaja(%li, '[{\"tipo\":\"AH\",\"debe\":10}]', '[]')", socioId);
   std::vector<int> fallos(kCajeros, 0);
   std::vector<std::thread> cajeros;
   for (int c = 0; c < kCajeros; ++c) {

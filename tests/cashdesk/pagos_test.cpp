@@ -134,8 +134,7 @@ TEST_F(Pagos, LaCopiaDelPrestamoSeLeeDespuesDeLaEspera) {
   const std::string ultimo = consulta(
       "select referenciacaja from prestamorecibo where (antes -> 'prestamos' -> 0 ->> 'saldoprestamo') = "
       "'9000.00'");
-  EXPECT_EQ(RolPrueba::corre(ventanilla.get(), "select spcancelamovimiento('CA', " + ultimo + ", 'cajero')"),
-            "");
+  EXPECT_EQ(RolPrueba::corre(ventanilla.get(), "select spcancelamovimiento('CA', " + ultimo + ")"), "");
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), "9000.00");
 }
 
@@ -202,7 +201,7 @@ TEST_F(Pagos, SinParametrosNoSeUsaLaCajaDelCajero) {
       "El usuario " + intruso->usuario() + " no tiene serie ni cuenta de caja asignadas";
   const std::string antes = huella();
   EXPECT_EQ(registra(R"([{"tipo":"AH","debe":10}])", "[]", c.get()), rechazo);
-  EXPECT_EQ(RolPrueba::corre(c.get(), "select spcancelamovimiento('CA', 1, 'cajero')"), rechazo);
+  EXPECT_EQ(RolPrueba::corre(c.get(), "select spcancelamovimiento('CA', 1)"), rechazo);
   EXPECT_EQ(RolPrueba::corre(c.get(),
                              "select * from reasignar('CA', 1, to_char(current_date, 'YYYY-MM-DD'), 'XX')"),
             rechazo);
@@ -297,7 +296,7 @@ TEST_F(Linea, UnaLineaNoDaMasDeLoQueTieneDisponible) {
       "La disposicion de 2,000.00 excede lo disponible en la linea de credito LC00000001");
   EXPECT_EQ(saldoLinea(), "3208.00");
 
-  EXPECT_EQ(RolPrueba::corre(ventanilla.get(), "select spcancelamovimiento('CA', 1, 'cajero')"), "");
+  EXPECT_EQ(RolPrueba::corre(ventanilla.get(), "select spcancelamovimiento('CA', 1)"), "");
   EXPECT_EQ(saldoLinea(), "2000.00");
   EXPECT_EQ(disponible(), "LC00000001 2792.00");
 }

@@ -29,8 +29,7 @@ protected:
   void registraEn(const char* serie, int cuantos) {
     ejecuta(sqlf("update parametros set serieuser = '%s' where usuarioid = session_user", serie));
     for (int i = 0; i < cuantos; ++i)
-      ejecuta(sqlf("select registramovcaja(%li, '%s', '%s', '[{\"tipo\":\"AH\",\"debe\":%i}]', '[]')",
-                   socioId, serie, kCaja, 10 + i));
+      ejecuta(sqlf("select registramovcaja(%li, '[{\"tipo\":\"AH\",\"debe\":%i}]', '[]')", socioId, 10 + i));
     ejecuta("update parametros set serieuser = 'CA' where usuarioid = session_user");
   }
   // "&Aceptar" with the series, folios and boxes given; whether it closed.

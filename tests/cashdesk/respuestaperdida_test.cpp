@@ -120,9 +120,8 @@ TEST_F(RespuestaPerdida, ElReciboQueNoQuedoSePuedeRegistrarDeNuevo) {
 TEST_F(RespuestaPerdida, UnaClaveEnviadaDosVecesRegistraUnRecibo) {
   ejecuta("select pg_advisory_unlock(4242)");
   const auto envio = [this](const char* importe) {
-    return sqlf("select folio from registramovcaja(%li, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":", socioId,
-                kCaja) +
-           importe + "}]', '[]', '0123456789abcdef0123456789abcdef')";
+    return sqlf("select folio from registramovcaja(%li, '[{\"tipo\":\"AH\",\"debe\":", socioId) + importe +
+           "}]', '[]', '0123456789abcdef0123456789abcdef')";
   };
   EXPECT_EQ(valor(envio("100")), "1");
   EXPECT_EQ(valor(envio("250")), "1");
@@ -136,17 +135,16 @@ TEST_F(RespuestaPerdida, UnaClaveEnviadaDosVecesRegistraUnRecibo) {
 // alone) keeps its key as well. Sent again with its key, neither posts.
 TEST_F(RespuestaPerdida, LaClaveRespondeElFolioQueElReciboLleva) {
   ejecuta("select pg_advisory_unlock(4242)");
-  const auto envia = [this](const char* serie, const char* lineas, const char* clave) {
-    return valor(sqlf("select folio from registramovcaja(%li, '%s', '%s', '%s', '[]', '%s')", socioId, serie,
-                      kCaja, lineas, clave));
+  const auto envia = [this](const char* lineas, const char* clave) {
+    return valor(sqlf("select folio from registramovcaja(%li, '%s', '[]', '%s')", socioId, lineas, clave));
   };
   const char* movido = "0123456789abcdef0123456789abcdef";
   const char* sinLineas = "fedcba9876543210fedcba9876543210";
   ejecuta("update parametros set serieuser = 'ZZ' where usuarioid = session_user");
-  EXPECT_EQ(envia("ZZ", "[{\"tipo\":\"AH\",\"debe\":100}]", movido), "1");
+  EXPECT_EQ(envia("[{\"tipo\":\"AH\",\"debe\":100}]", movido), "1");
   ejecuta("update parametros set serieuser = 'CA' where usuarioid = session_user");
   EXPECT_EQ(valor("select folio from reasignar('ZZ', 1, to_char(current_date, 'YYYY-MM-DD'), 'CA')"), "1");
-  EXPECT_EQ(envia("CA", "[]", sinLineas), "2");
+  EXPECT_EQ(envia("[]", sinLineas), "2");
 
   struct Caso {
     const char* clave;
@@ -154,7 +152,7 @@ TEST_F(RespuestaPerdida, LaClaveRespondeElFolioQueElReciboLleva) {
   };
   for (const Caso& c : {Caso{movido, "CA-1"}, Caso{sinLineas, "CA-2"}}) {
     EXPECT_EQ(valor(sqlf("select serie || '-' || folio from reciboporclave('%s')", c.clave)), c.recibo);
-    EXPECT_EQ("CA-" + envia("CA", "[{\"tipo\":\"AH\",\"debe\":250}]", c.clave), c.recibo);
+    EXPECT_EQ("CA-" + envia("[{\"tipo\":\"AH\",\"debe\":250}]", c.clave), c.recibo);
   }
   EXPECT_EQ(consulta("select count(*) || ' ' || sum(debe) from movicaja"), "1 100.00");
   EXPECT_EQ(valor("select ultimo from foliocaja where serie = 'CA'"), "2");

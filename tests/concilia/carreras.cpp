@@ -23,10 +23,8 @@ Sesion& cajeroDe(Mundo& m, const std::string& rama) {
 }
 
 std::string recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
-  const Caja c = cajaDe(s);
-  return c.serie + "-" +
-         s.valor("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
-                 s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]') limit 1");
+  return cajaDe(s).serie + "-" +
+         s.valor("select folio from registramovcaja(" + socio + ", " + s.literal(lineas) + ", '[]') limit 1");
 }
 
 // The branch a race is drawn on, its teller and its manager; no server
@@ -143,8 +141,7 @@ std::string retiroContraCancelacion(Mundo& m) {
   std::string retiro, rechazo;
   const bool cancelada = carrera(
       a, [&] { retiro = recibo(a, f.at(0), "[{\"tipo\":\"AH\",\"haber\":" + f.at(3) + "}]"); }, g,
-      [&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(1)) + ", " + f.at(2) + ", 'gerente')"); },
-      rechazo);
+      [&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(1)) + ", " + f.at(2) + ")"); }, rechazo);
   asientaRetiro(m, a, retiro, centavos(f.at(3)));
   if (cancelada) m.modelo.revierte(rama, "recibo " + deposito);
   return "retiro de " + f.at(3) + " del socio " + f.at(0) + ", folio " + retiro +
@@ -232,8 +229,7 @@ std::string pagoContraCancelacionDe(Mundo& m, const std::string& rama, const std
   Asiento esperado;
   const bool cancelada = carrera(
       a, [&] { primero = recibo(a, f.at(4), "[{\"tipo\":\"AH\",\"debe\":" + deposito + "}]"); }, b,
-      [&] { b.valor("select spcancelamovimiento(" + b.literal(f.at(0)) + ", " + f.at(1) + ", 'gerente')"); },
-      rechazo,
+      [&] { b.valor("select spcancelamovimiento(" + b.literal(f.at(0)) + ", " + f.at(1) + ")"); }, rechazo,
       [&] {
         const Fila d = a.filas(
                             "select capital, interes, moratorio, iva, least(0.01, saldoprestamo) from"
@@ -382,7 +378,7 @@ std::string pagosALaVezYCancelacion(Mundo& m, const std::string& rama, const std
   const size_t guion = segundo.rfind('-');
   b.transaccion([&] {
     b.valor("select spcancelamovimiento(" + b.literal(segundo.substr(0, guion)) + ", " +
-            segundo.substr(guion + 1) + ", 'gerente')");
+            segundo.substr(guion + 1) + ")");
   });
   m.modelo.revierte(rama, "recibo " + segundo);
   const Centavos debe = centavos(p.at(2)) - centavos(capitalA),

@@ -23,11 +23,8 @@ std::string huella(Sesion& s) {
 }
 
 void recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
-  const Caja c = cajaDe(s);
-  s.transaccion([&] {
-    s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
-            s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]')");
-  });
+  s.transaccion(
+      [&] { s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(lineas) + ", '[]')"); });
 }
 
 // A journal voucher's header in the year and period given, as the voucher
@@ -196,7 +193,7 @@ std::string importeIlegible(Mundo& m, Sesion& s) {
   Fila f;
   g.transaccion([&] {
     f = g.filas("select count(movicajaid)::text, coalesce(min(mensaje), '') from importamovimientos(" +
-                g.literal(archivo) + ", " + g.literal(cajaDe(g).serie) + ")")
+                g.literal(archivo) + ")")
             .at(0);
   });
   if (f.at(0) == "0" && !f.at(1).empty()) throw Rechazo(f.at(1));
@@ -265,10 +262,7 @@ std::string cancelacionDoble(Mundo& m, Sesion& s) {
                             "select seriecaja, referenciacaja from movicaja where estatusmovicaja = 'C'"
                             " and usuarioid = session_user group by 1, 2 order by 2 desc limit 5");
   if (f.empty()) return "";
-  s.transaccion([&] {
-    s.valor("select spcancelamovimiento(" + s.literal(f.at(0)) + ", " + f.at(1) + ", " +
-            s.literal(s.usuario) + ")");
-  });
+  s.transaccion([&] { s.valor("select spcancelamovimiento(" + s.literal(f.at(0)) + ", " + f.at(1) + ")"); });
   return "segunda cancelacion del folio " + f.at(0) + "-" + f.at(1);
 }
 
@@ -314,8 +308,7 @@ std::string cancelaDepositoRetirado(Mundo& m, Sesion& s) {
                             "          and x.tipomovimientoid = 'AH' and x.estatusmovicaja = 'A') < m.debe"
                             " order by 2 desc limit 5");
   if (f.empty()) return "";
-  g.transaccion(
-      [&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(0)) + ", " + f.at(1) + ", 'gerente')"); });
+  g.transaccion([&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(0)) + ", " + f.at(1) + ")"); });
   return "cancelacion del deposito de " + f.at(2) + " ya retirado, folio " + f.at(0) + "-" + f.at(1);
 }
 

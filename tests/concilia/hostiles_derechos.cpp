@@ -3,11 +3,8 @@
 namespace {
 
 void recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
-  const Caja c = cajaDe(s);
-  s.transaccion([&] {
-    s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
-            s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]')");
-  });
+  s.transaccion(
+      [&] { s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(lineas) + ", '[]')"); });
 }
 
 }  // namespace
@@ -62,7 +59,7 @@ std::string conceptoImportadoLargo(Mundo& m, Sesion& s) {
   if (clave.empty()) return "";
   g.transaccion([&] {
     g.valor("select imp_movimiento(" + g.literal(clave) + ", 'AH', repeat('c', 300), to_char(current_date, " +
-            "'DD/MM/YYYY'), 10, " + g.literal(cajaDe(g).serie) + ")");
+            "'DD/MM/YYYY'), 10)");
   });
   return "movimiento importado del socio " + clave + " con un concepto de 300 caracteres";
 }

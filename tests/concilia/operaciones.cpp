@@ -58,11 +58,10 @@ std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::str
       [&] {
         const Filas guardado =
             folio.empty() ? Filas{} : s.filas("select folio from reciboporclave(" + clave + ")");
-        const std::string respuesta =
-            s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
-                    s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]', " + clave + ")")
-                .at(0)
-                .at(0);
+        const std::string respuesta = s.filas("select folio from registramovcaja(" + socio + ", " +
+                                              s.literal(lineas) + ", '[]', " + clave + ")")
+                                          .at(0)
+                                          .at(0);
         if (!guardado.empty() && (respuesta != guardado[0].at(0) || guardado[0].at(0) != folio))
           throw Falla("el recibo " + c.serie + "-" + folio + " reenviado con su clave respondio el folio " +
                       respuesta + " y su clave da " + guardado[0].at(0));
@@ -363,10 +362,10 @@ std::string importaMovimientos(Mundo& m) {
                (t.at(1) == "t" ? "" : "-") + m.importe(1, 50) + "\n";
   const std::string clave = s.literal(m.clave());
   if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
-  const Filas lineas = importaConClave(s, clave,
-                                       "select linea, movicajaid from importamovimientos(" +
-                                           s.literal(archivo) + ", " + s.literal(cajaDe(s).serie) + ", " +
-                                           clave + ") where movicajaid is not null order by linea");
+  const Filas lineas =
+      importaConClave(s, clave,
+                      "select linea, movicajaid from importamovimientos(" + s.literal(archivo) + ", " +
+                          clave + ") where movicajaid is not null order by linea");
   // Each line posted as the counter posts its movement.
   Asiento esperado;
   for (const Fila& l : lineas) {
@@ -839,10 +838,9 @@ std::string importaPagos(Mundo& m) {
   }
   const std::string clave = s.literal(m.clave());
   if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
-  const Filas lineas =
-      importaConClave(s, clave,
-                      "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " +
-                          s.literal(cajaDe(s).serie) + ", " + clave + ") order by linea");
+  const Filas lineas = importaConClave(
+      s, clave,
+      "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " + clave + ") order by linea");
   m.modelo.absorbe(s);
   const long registrados =
       std::count_if(lineas.begin(), lineas.end(), [](const Fila& l) { return !l.at(1).empty(); });
@@ -935,8 +933,7 @@ std::string cancelaRecibo(Mundo& m) {
   if (f.empty()) return "";
   const std::string clave = "recibo " + f.at(0) + "-" + f.at(1);
   if (!m.modelo.conoce(g.esquema, clave)) return "";
-  g.transaccion(
-      [&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(0)) + ", " + f.at(1) + ", 'gerente')"); });
+  g.transaccion([&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(0)) + ", " + f.at(1) + ")"); });
   m.modelo.revierte(g.esquema, clave);
   return "cancelacion del folio " + f.at(0) + "-" + f.at(1) + " en " + g.esquema;
 }

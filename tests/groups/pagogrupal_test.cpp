@@ -332,9 +332,8 @@ TEST_F(PagoGrupalTest, CancelarElFolioRestauraLosPrestamos) {
 // refused as the counter's cancellation refuses it, and nothing changes.
 TEST_F(PagoGrupalTest, ElAhorroRetiradoImpideCancelarElFolio) {
   aplica(kAbono, filasDe(kAbono, 0, {100, 0, 0}));
-  const std::string retiro = valor(
-      sqlf("select folio from registramovcaja(%li, 'CA', '%s', '[{\"tipo\":\"TA\",\"haber\":100}]', '[]')",
-           socio("0002"), kCaja));
+  const std::string retiro = valor(sqlf(
+      "select folio from registramovcaja(%li, '[{\"tipo\":\"TA\",\"haber\":100}]', '[]')", socio("0002")));
   const auto saldo = [this] {
     return valor(
         sqlf("select coalesce(sum(debe - haber), 0.00) from movicaja where socioid = %li"
@@ -350,7 +349,7 @@ TEST_F(PagoGrupalTest, ElAhorroRetiradoImpideCancelarElFolio) {
   EXPECT_EQ(estados(), despues);
   EXPECT_EQ(valor("select count(*) from polizareversa"), "0");
   // The withdrawal cancelled first, the folio cancels.
-  EXPECT_EQ(error("select spcancelamovimiento('CA', " + retiro + ", 'cajero')"), "");
+  EXPECT_EQ(error("select spcancelamovimiento('CA', " + retiro + ")"), "");
   EXPECT_EQ(error("select cancelafoliogrupal(1, 'CA')"), "");
   EXPECT_EQ(saldo(), "0.00");
 }
@@ -503,10 +502,9 @@ TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
   std::thread otraVentanilla([&] {
     RolPrueba::corre(ventanilla.get(), "begin");
     recibo = RolPrueba::corre(
-        ventanilla.get(),
-        sqlf(R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"00","debe":10,"capital":10,)"
-             R"("prestamoid":%li}]', '[]'))",
-             socio("0002"), kCaja, prestamos[0]));
+        ventanilla.get(), sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"00","debe":10,"capital":10,)"
+                               R"("prestamoid":%li}]', '[]'))",
+                               socio("0002"), prestamos[0]));
     RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
   });
   const std::string esperando =
@@ -534,12 +532,11 @@ TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
                          kCaja);
   const ConexionPropia grupal = cajero.conecta(), ventanilla = cajero.conecta();
   ASSERT_EQ(RolPrueba::corre(ventanilla.get(), "begin"), "");
-  ASSERT_EQ(
-      RolPrueba::corre(ventanilla.get(),
-                       sqlf(R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"TA","debe":5}]',)"
-                            R"( '[]'))",
-                            socio("0002"), kCaja)),
-      "");
+  ASSERT_EQ(RolPrueba::corre(ventanilla.get(),
+                             sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"TA","debe":5}]',)"
+                                  R"( '[]'))",
+                                  socio("0002"))),
+            "");
   std::string grupo;
   std::thread otraVentanilla([&] {
     RolPrueba::corre(grupal.get(), "begin");
@@ -559,10 +556,9 @@ TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
   for (int i = 0; i < 100 && consulta(esperando) == "0"; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const std::string recibo = RolPrueba::corre(
-      ventanilla.get(),
-      sqlf(R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"00","debe":10,"capital":10,)"
-           R"("prestamoid":%li}]', '[]'))",
-           socio("0002"), kCaja, prestamos[0]));
+      ventanilla.get(), sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"00","debe":10,"capital":10,)"
+                             R"("prestamoid":%li}]', '[]'))",
+                             socio("0002"), prestamos[0]));
   RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
   otraVentanilla.join();
   EXPECT_EQ(recibo, "");

@@ -14,7 +14,7 @@ protected:
     return consulta(sqlf("select referenciacaja from movicaja where movicajaid = %li", movicaja));
   }
   std::string cancela(const std::string& folio) const {
-    return error("select spcancelamovimiento('CA', " + folio + ", 'cajero')");
+    return error("select spcancelamovimiento('CA', " + folio + ")");
   }
 
   cImportar importar;
@@ -34,7 +34,7 @@ TEST_F(CancelaPagosImportados, SeCancelanDelUltimoAlPrimero) {
   otorgaModulos(rolActual, {"IMPOR", "0601", "CANCMOV"});
   const std::string inicial = filasDelPrestamo(prestamo);
   const std::vector<cImportar::LineaRegistrada> lineas = importar.RegistraPagos(
-      "1,PR00000001,0001,300.00,2026-12-01,,0,0\n2,PR00000001,0001,200.00,2026-12-01,,0,0\n", serie_user);
+      "1,PR00000001,0001,300.00,2026-12-01,,0,0\n2,PR00000001,0001,200.00,2026-12-01,,0,0\n");
   ASSERT_EQ(lineas.size(), 2u);
   for (const cImportar::LineaRegistrada& l : lineas) ASSERT_EQ(l.mensaje, "") << l.linea;
   const std::string primero = folioDe(lineas[0].movicajaId), segundo = folioDe(lineas[1].movicajaId);

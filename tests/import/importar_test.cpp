@@ -57,7 +57,7 @@ protected:
       try {
         Transaccion renglon;
         importar.ImportaPago(l.referencia, l.clave, Dinero::deTexto(l.monto).aReal(), l.fecha, l.banco,
-                             Dinero::deTexto(l.cargos).aReal(), l.numero, serie_user);
+                             Dinero::deTexto(l.cargos).aReal(), l.numero);
         renglon.Confirma();
         corrida.resultado.push_back(std::to_string(l.numero) + " registrada");
       } catch (const ErrorTexto& e) {
@@ -78,7 +78,7 @@ protected:
     Corrida corrida;
     {
       Transaccion confirmada;
-      corrida.lineas = importar.RegistraPagos(texto, serie_user);
+      corrida.lineas = importar.RegistraPagos(texto);
       confirmada.Confirma();
     }
     for (const auto& l : corrida.lineas)
@@ -224,7 +224,7 @@ TEST_F(ImportarTest, SolicitudesDelGrupo) {
 // A cash movement is a receipt of one line with its balanced voucher; a
 // withdrawal may not take more than the member holds.
 TEST_F(ImportarTest, MovimientoDeCaja) {
-  const long deposito = importar.ImportaMov("0001", "AH", "Nomina", "2026-12-01", 300, serie_user);
+  const long deposito = importar.ImportaMov("0001", "AH", "Nomina", "2026-12-01", 300);
   EXPECT_EQ(filas(sqlf("select m.debe, m.haber, m.referenciacaja,"
                        " (select sum(debe) - sum(haber) from movipolizas where referencia_pol = m.polizaid)"
                        " from movicaja m where movicajaid = %li",
@@ -235,7 +235,7 @@ TEST_F(ImportarTest, MovimientoDeCaja) {
   importar.LoadComprobante(0);
   EXPECT_EQ(importar.getComprobante(), "") << "un movimiento que no existe no tiene recibo";
 
-  const long retiro = importar.ImportaMov("0001", "AH", "", "01/12/2026", -120.5, serie_user);
+  const long retiro = importar.ImportaMov("0001", "AH", "", "01/12/2026", -120.5);
   EXPECT_EQ(valor(sqlf("select haber from movicaja where movicajaid = %li", retiro)), "120.50");
 
   const std::string antes = huellaImportacion();
@@ -253,11 +253,8 @@ TEST_F(ImportarTest, MovimientoDeCaja) {
              "El tipo de movimiento 00 es de prestamos: no se importa como movimiento de caja"},
         Caso{"0001", "AH", "2999-01-01", 10,
              "La fecha del movimiento 01/01/2999 es posterior al dia de hoy"}}) {
-    EXPECT_EQ(falla([&] { importar.ImportaMov(c.clave, c.tipo, "", c.fecha, c.monto, serie_user); }),
-              c.mensaje);
+    EXPECT_EQ(falla([&] { importar.ImportaMov(c.clave, c.tipo, "", c.fecha, c.monto); }), c.mensaje);
   }
-  EXPECT_EQ(falla([&] { importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, "ZZ"); }),
-            "La serie ZZ no es la del cajero");
   EXPECT_EQ(huellaImportacion(), antes);
 }
 
@@ -271,36 +268,36 @@ TEST_F(ImportarTest, LoteDeFoliosSinHuecos) {
            " where movicajaid = " +
            std::to_string(id);
   };
-  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user))), "1/1");
+  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10))), "1/1");
   long ultimo = 0;
   {
     Transaccion corrida;
     importar.AbreLote();
-    importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user);
-    EXPECT_FALSE(falla([&] { importar.ImportaMov("9999", "AH", "", "2026-12-01", 10, serie_user); }).empty());
+    importar.ImportaMov("0001", "AH", "", "2026-12-01", 10);
+    EXPECT_FALSE(falla([&] { importar.ImportaMov("9999", "AH", "", "2026-12-01", 10); }).empty());
     try {
       Transaccion deshecho;
-      importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user);
+      importar.ImportaMov("0001", "AH", "", "2026-12-01", 10);
       throw ErrorTexto("renglon deshecho");
     } catch (const ErrorTexto&) {
     }
-    ultimo = importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user);
+    ultimo = importar.ImportaMov("0001", "AH", "", "2026-12-01", 10);
     importar.CierraLote();
     corrida.Confirma();
   }
   EXPECT_EQ(valor(folio(ultimo)), "3/3");
-  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user))), "4/4");
+  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10))), "4/4");
 
   const std::string antes = huellaImportacion();
   EXPECT_EQ(falla([&] {
               Transaccion corrida;
               importar.AbreLote();
-              importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user);
+              importar.ImportaMov("0001", "AH", "", "2026-12-01", 10);
               corrida.Confirma();
             }),
             "El lote de folios de la importacion no se cerro: no se registra nada");
   EXPECT_EQ(huellaImportacion(), antes);
-  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10, serie_user))), "5/5");
+  EXPECT_EQ(valor(folio(importar.ImportaMov("0001", "AH", "", "2026-12-01", 10))), "5/5");
 }
 
 // A file of cash movements, checked and posted as one set: every line a
@@ -358,8 +355,7 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
     for (const Linea& l : archivo) {
       try {
         Transaccion renglon;
-        importar.ImportaMov(l.clave, l.tipo, l.concepto, l.fecha, Dinero::deTexto(l.monto).aReal(),
-                            serie_user);
+        importar.ImportaMov(l.clave, l.tipo, l.concepto, l.fecha, Dinero::deTexto(l.monto).aReal());
         renglon.Confirma();
         unoPorUno.push_back(std::to_string(l.numero) + " registrada");
       } catch (const ErrorTexto& e) {
@@ -374,7 +370,7 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
   std::string texto;
   for (const Linea& l : archivo)
     texto += movimientoParaServidor({l.numero, {l.clave, l.tipo, l.concepto, l.fecha, l.monto}, false});
-  const auto lineas = importar.ImportaMovimientos(texto, serie_user);
+  const auto lineas = importar.ImportaMovimientos(texto);
   std::vector<std::string> resultado;
   for (const auto& l : lineas)
     resultado.push_back(std::to_string(l.linea) + (l.movicajaId > 0 ? " registrada" : ": " + l.mensaje));
@@ -410,9 +406,7 @@ TEST_F(ImportarTest, ArchivoDeMovimientos) {
   EXPECT_EQ(importar.getComprobante(), "") << "un movimiento que no existe no tiene recibo";
 
   const std::string antes = huellaImportacion();
-  EXPECT_EQ(falla([&] { importar.ImportaMovimientos("1,0001,AH,,2026-12-01,10.00\n", "ZZ"); }),
-            "La serie ZZ no es la del cajero");
-  EXPECT_TRUE(importar.ImportaMovimientos("", serie_user).empty());
+  EXPECT_TRUE(importar.ImportaMovimientos("").empty());
   EXPECT_EQ(huellaImportacion(), antes);
 }
 
@@ -424,9 +418,9 @@ TEST_F(ImportarTest, UnArchivoReenviadoConSuClaveSeRegistraUnaVez) {
   const std::string clave = "0123456789abcdef0123456789abcdef";
   EXPECT_FALSE(importar.RegistradoConClave(clave));
   const std::string movimientos = "1,0001,AH,Nomina," + hoy + ",100.00\n2,9999,AH,," + hoy + ",10.00\n";
-  const auto primera = importar.ImportaMovimientos(movimientos, serie_user, clave);
+  const auto primera = importar.ImportaMovimientos(movimientos, clave);
   const std::string recibos = valor("select count(*) from movicaja");
-  const auto segunda = importar.ImportaMovimientos(movimientos, serie_user, clave);
+  const auto segunda = importar.ImportaMovimientos(movimientos, clave);
   ASSERT_EQ(primera.size(), 2u);
   ASSERT_EQ(segunda.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
@@ -442,9 +436,9 @@ TEST_F(ImportarTest, UnArchivoReenviadoConSuClaveSeRegistraUnaVez) {
   consulta(otorgamiento(2025));
   const std::string pago = "1,PR00000001,0001,100.00," + hoy + ",,0,0\n";
   const std::string otraClave = "fedcba9876543210fedcba9876543210";
-  const auto pagado = importar.RegistraPagos(pago, serie_user, otraClave);
+  const auto pagado = importar.RegistraPagos(pago, otraClave);
   const std::string pagos = valor("select count(*) from pagoprestamo");
-  const auto reenviado = importar.RegistraPagos(pago, serie_user, otraClave);
+  const auto reenviado = importar.RegistraPagos(pago, otraClave);
   ASSERT_EQ(pagado.size(), 1u);
   ASSERT_EQ(reenviado.size(), 1u);
   EXPECT_EQ(pagado[0].mensaje, "");
@@ -468,8 +462,7 @@ TEST_F(ImportarTest, UnDepositoImportadoDejaLoQueDejaLaCaja) {
   const std::string esperado = std::string("100.00 ") + kCaja + " 100.00 0.00 | " + kCaja + " 2.90 0.00 | " +
                                kComision + " 0.00 2.50 | " + kIva + " 0.00 0.40 | " + kAhorro +
                                " 0.00 100.00";
-  EXPECT_EQ(valor(sqlf(lectura, importar.ImportaMov("0001", "AH", "", "2026-12-01", 100, serie_user))),
-            esperado);
+  EXPECT_EQ(valor(sqlf(lectura, importar.ImportaMov("0001", "AH", "", "2026-12-01", 100))), esperado);
   cMovCaja caja = recibo({deposito("AH", 102.90, 60, 9.60)});
   caja.AddNew();
   EXPECT_EQ(valor(sqlf(lectura, caja.Movimientos.Item(0).getMoviCajaID())), esperado);
@@ -507,8 +500,7 @@ TEST_F(ImportarTest, ElServidorRevisaCadaCampoDelTexto) {
   const std::string antes = huellaImportacion();
   for (const auto& caso : casos) {
     EXPECT_EQ(falla([&] {
-                caso.esPago ? importar.RegistraPagos(caso.texto, serie_user)
-                            : importar.ImportaMovimientos(caso.texto, serie_user);
+                caso.esPago ? importar.RegistraPagos(caso.texto) : importar.ImportaMovimientos(caso.texto);
               }),
               caso.mensaje)
         << caso.texto;
@@ -527,7 +519,7 @@ TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
   const Dinero ivas = Dinero::deTexto(adeudo[1]) + Dinero::deTexto(adeudo[3]);
   const Dinero cargos = Dinero::deTexto(adeudo[0]) + Dinero::deTexto(adeudo[2]) + ivas;
   const long id = importar.ImportaPago("PR00000001", "0001", (cargos + Dinero::deCentavos(50000)).aReal(),
-                                       "2026-12-01", "BANCO-1", 25, 7, serie_user);
+                                       "2026-12-01", "BANCO-1", 25, 7);
   EXPECT_EQ(
       filas(sqlf("select intmoratorio, intnormal, capital, iva, debe from movicaja where movicajaid = %li",
                  id)),
@@ -554,9 +546,7 @@ TEST_F(ImportarTest, PagoReferenciadoEnElOrdenDePago) {
   for (const Caso& c : {Caso{"PR00000001", "0002", 10, "El prestamo PR00000001 no es del socio 0002"},
                         Caso{"PR99", "0001", 10, "No existe el prestamo PR99"},
                         Caso{"PR00000001", "0001", 1e6, "El pago excede el adeudo del prestamo PR00000001"}})
-    EXPECT_EQ(falla([&] {
-                importar.ImportaPago(c.referencia, c.clave, c.monto, "2026-12-01", "", 0, 0, serie_user);
-              }),
+    EXPECT_EQ(falla([&] { importar.ImportaPago(c.referencia, c.clave, c.monto, "2026-12-01", "", 0, 0); }),
               c.mensaje);
   EXPECT_EQ(huellaImportacion(), antes);
 }
@@ -584,7 +574,7 @@ TEST_F(ImportarTest, ArchivoDePagos) {
   ejecutaAdmin("update parametros set fechacalculo = '2026-12-15' where usuarioid = '" + rol + "'");
   ejecuta("select precierre('2026-01-31')");
   ejecuta("select devengaintereses('2026-01-31', '2026-01-01')");
-  importar.ImportaPago("PR00000002", "0001", 1, "2026-12-01", "PREV", 0, 0, serie_user);
+  importar.ImportaPago("PR00000002", "0001", 1, "2026-12-01", "PREV", 0, 0);
   const char* const a = "PR00000001";
   const char* const b = "PR00000002";
   const std::vector<Pago> archivo = {{1, a, "0001", "10.00", "2026-12-01", "R1", "0"},
@@ -745,8 +735,7 @@ TEST_F(ImportarTest, PagoQueLiquidaDevuelveLaReciprocidad) {
   const long prestamo = std::stol(consulta(otorgamiento(2025)));
   const std::string total = valor(sqlf("select total from spscalculopagod(%li, '')", prestamo));
   const auto lineas = importar.RegistraPagos(
-      "1,PR00000001,0001," + total + ",2026-12-01,L1,0,1\n2,PR00000001,0001,1.00,2026-12-01,L2,0,2\n",
-      serie_user);
+      "1,PR00000001,0001," + total + ",2026-12-01,L1,0,1\n2,PR00000001,0001,1.00,2026-12-01,L2,0,2\n");
   ASSERT_EQ(lineas.size(), 2u);
   EXPECT_EQ(lineas[1].mensaje, "El pago excede el adeudo del prestamo PR00000001");
   EXPECT_EQ(filas(sqlf("select tipomovimientoid, debe, haber from movicaja"

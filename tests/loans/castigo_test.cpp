@@ -112,7 +112,7 @@ TEST_F(LibrosDelPrestamo, ElCastigoVaContraLaReservaYElExcedenteAGasto) {
   const std::vector<std::string> adeudo =
       filas(sqlf("select capital, interes from spscalculopago(%li, current_user)", ordinario)).at(0);
   ASSERT_EQ(
-      error(sqlf("select r.folio from prestamos p, registramovcaja(p.socioid, 'A1', '1-01-01-01-00-00-00',"
+      error(sqlf("select r.folio from prestamos p, registramovcaja(p.socioid,"
                  " (select json_build_array(json_build_object('tipo', '00', 'prestamoid', c.prestamoid,"
                  "  'debe', c.total, 'capital', c.capital, 'intnormal', c.interes, 'intmoratorio',"
                  "  c.moratorio, 'iva', c.iva))::text from spscalculopago(p.prestamoid, current_user) c),"
@@ -161,7 +161,7 @@ TEST_F(LibrosDelPrestamo, UnCobroPorArchivoDeUnCastigadoVaComoEnCaja) {
            " join socio s on s.socioid = p.socioid cross join spscalculopago(p.prestamoid, current_user) c"
            " where p.prestamoid = %li",
            vivienda));
-  ASSERT_EQ(valor("select coalesce(mensaje, 'registrado') from importapagos('" + archivo + "', 'A1')"),
+  ASSERT_EQ(valor("select coalesce(mensaje, 'registrado') from importapagos('" + archivo + "')"),
             "registrado");
   const std::vector<std::string> pago =
       filas(sqlf("select capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, ivapagoprestamo"
@@ -196,7 +196,7 @@ TEST_F(LibrosDelPrestamo, LasPolizasDeUnPrestamoCambiadoOCastigadoNoSeCancelan) 
   // What each loan owes today, paid at the manager's till: its voucher.
   const auto cobra = [this](long id) {
     return valor(
-        sqlf("select r.polizaid from prestamos p, registramovcaja(p.socioid, 'A1', '1-01-01-01-00-00-00',"
+        sqlf("select r.polizaid from prestamos p, registramovcaja(p.socioid,"
              " (select json_build_array(json_build_object('tipo', '00', 'prestamoid', c.prestamoid,"
              "  'debe', c.total, 'capital', c.capital, 'intnormal', c.interes, 'intmoratorio',"
              "  c.moratorio, 'iva', c.iva))::text from spscalculopago(p.prestamoid, current_user) c),"

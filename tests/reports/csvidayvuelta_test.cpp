@@ -98,9 +98,8 @@ protected:
             rolActual + "'");
     const std::string folio = valor(
         "select folio from registramovcaja((select socioid from socio order by socioid offset 2 limit 1), "
-        "'CA', "
-        "'1-01-01-02-00-00-00', '[{\"tipo\":\"AH\",\"debe\":250}]', '[]') limit 1");
-    valor("select spcancelamovimiento('CA', " + folio + ", current_user)");
+        "'[{\"tipo\":\"AH\",\"debe\":250}]', '[]') limit 1");
+    valor("select spcancelamovimiento('CA', " + folio + ")");
   }
 
   // What the demo holds none of, made by the manager as the programs make
@@ -121,7 +120,7 @@ protected:
         " where g.usuarioid = 'gerente' and r.usuarioid = '" +
         rolActual + "'");
     valor(
-        sqlf("select max(folio) from registramovcaja(%s, 'GE', '1-01-01-01-00-00-00',"
+        sqlf("select max(folio) from registramovcaja(%s,"
              " '[{\"tipo\":\"00\",\"prestamoid\":%s,\"debe\":100,\"capital\":100}]', '[]')",
              prestamo[1], prestamo[0]));
     referenciaPagada = prestamo[2];

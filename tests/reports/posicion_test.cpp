@@ -43,9 +43,7 @@ protected:
         "[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":0,\"intnormal\":%s,\"iva\":%s,"
         "\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
         debe.sql().c_str(), capital, interes, iva, prestamo);
-    ASSERT_EQ(error(sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja,
-                         linea.c_str())),
-              "")
+    ASSERT_EQ(error(sqlf("select * from registramovcaja(%li, '%s', '[]')", socioId, linea.c_str())), "")
         << fecha;
   }
 

@@ -42,9 +42,9 @@ TEST_F(SabanaTest, EfectivoPorDenominacion) {
 TEST_F(SabanaTest, AlPasadoYHoyComoElEfectivoContado) {
   const auto paga = [this](const char* importe, const char* piezas) {
     return valor(
-        sqlf("select folio from registramovcaja(%li, 'CA', '%s', '[{\"tipo\":\"AH\",\"debe\":%s}]', "
+        sqlf("select folio from registramovcaja(%li, '[{\"tipo\":\"AH\",\"debe\":%s}]', "
              "'%s') limit 1",
-             socioId, kCaja, importe, piezas));
+             socioId, importe, piezas));
   };
   const std::string pasado =
       paga("1540",

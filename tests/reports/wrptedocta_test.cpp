@@ -45,10 +45,10 @@ protected:
   };
   Recibo paga(const char* fecha, const char* importes) {
     Recibo recibo;
-    recibo.folio = std::stol(valor(sqlf(
-        "select folio from registramovcaja(%li, 'CA', '%s', '[{\"tipo\":\"00\",%s,\"prestamoid\":%li}]', "
-        "'[]') limit 1",
-        socioId, kCaja, importes, id)));
+    recibo.folio = std::stol(
+        valor(sqlf("select folio from registramovcaja(%li, '[{\"tipo\":\"00\",%s,\"prestamoid\":%li}]', "
+                   "'[]') limit 1",
+                   socioId, importes, id)));
     ejecuta(sqlf("update movicaja set fecha = '%s' where referenciacaja = %li", fecha, recibo.folio));
     recibo.poliza = std::stol(valor(sqlf(
         "select z.numero_poliza from movicaja m join polizas z using (polizaid) where m.referenciacaja = "

@@ -283,7 +283,7 @@ TEST_F(Movimiento, LoQueVaAlAhorroLlegaAlSaldoDelSocio) {
   const std::vector<std::string> recibo =
       filas(sqlf("select seriecaja, referenciacaja from movicaja where inversionid = %li", aDiario)).at(0);
   EXPECT_EQ(
-      error(sqlf("select spcancelamovimiento('%s', %s, 'x')", recibo[0].c_str(), recibo[1].c_str())),
+      error(sqlf("select spcancelamovimiento('%s', %s)", recibo[0].c_str(), recibo[1].c_str())),
       "El folio " + recibo[0] + "-" + recibo[1] + " es de una inversion: se cancela desde la inversion");
 }
 

@@ -139,7 +139,7 @@ TEST_F(CajeroSondeosTest, DiezFallosContraOtroNoLoDejanFuera) {
   bloqueoDe("0.02");  // 1.2 s
   for (int i = 0; i < 10; ++i) EXPECT_EQ(valor("select login('" + gerente + "','x');"), "0");
   const std::string cajeroBloqueado = "La cuenta " + cajero + " está bloqueada por intentos fallidos";
-  EXPECT_EQ(error("select * from registramovcaja(1, 'A', '', '[]', '')").rfind(cajeroBloqueado, 0), 0u);
+  EXPECT_EQ(error("select * from registramovcaja(1, '[]', '')").rfind(cajeroBloqueado, 0), 0u);
 
   const ConexionPropia deGerente = como(gerente);
   EXPECT_EQ(falla(deGerente.get(), "select iniciasesion(true)"), "");
