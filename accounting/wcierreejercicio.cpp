@@ -41,5 +41,5 @@ long CierreEjercicio_Window::onCmdCuenta(FXObject*, FXSelector, void*) {
 }
 
 std::string CierreEjercicio_Window::sentencia() const {
-  return sqlf("select * from cierreanual('%s','%s','%10.10s');", cuenta, serie_user, fecha->getText());
+  return sqlf("select * from cierreanual('%s','%10.10s');", cuenta, fecha->getText());
 }

@@ -19,5 +19,5 @@ PolizaDepreciacionContable_Window::PolizaDepreciacionContable_Window(FXWindow* o
 }
 
 std::string PolizaDepreciacionContable_Window::sentencia() const {
-  return sqlf("select * from spdepreciacioncontable('%10.10s','%s');", fecha->getText(), serie_user);
+  return sqlf("select * from spdepreciacioncontable('%10.10s');", fecha->getText());
 }

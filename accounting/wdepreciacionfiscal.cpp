@@ -12,5 +12,5 @@ PolizaDepreciacionFiscal_Window::PolizaDepreciacionFiscal_Window(FXWindow* owner
 }
 
 std::string PolizaDepreciacionFiscal_Window::sentencia() const {
-  return sqlf("select * from depreciacionfiscal('%10.10s','%s');", fecha->getText(), serie_user);
+  return sqlf("select * from depreciacionfiscal('%10.10s');", fecha->getText());
 }

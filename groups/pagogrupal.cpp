@@ -11,7 +11,7 @@ cPagogrupal pagogrupal;
 namespace {
 
 std::string argumentos(int contrato, int tipo, Dinero abono, Dinero bonificacion) {
-  return sqlf("%i,%i,%m,%m,'%s'", contrato, tipo, abono, bonificacion, glogin);
+  return sqlf("%i,%i,%m,%m", contrato, tipo, abono, bonificacion);
 }
 
 }  // namespace
@@ -48,9 +48,9 @@ long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupa
                                  : sqlf("select tomafoliopagogrupal(%i,'%s');", contrato, clave),
                    conexion, Traza::Si, leeId(folio));
   for (const FilaPagoGrupal& f : filas)
-    ejecutaEscritura(sqlf("select * from aplicapagogrupal('%s','%s','%s',%m,%m,%m,%m,%m,%m,%m,'%s',%li,%i);",
-                          f.clave.c_str(), glogin, f.referencia.c_str(), f.capital, f.interes, f.moratorio,
-                          f.ahorro, f.cargo, f.seguro, f.iva, f.tipoMovimiento.c_str(), folio, tipo),
+    ejecutaEscritura(sqlf("select * from aplicapagogrupal('%s','%s',%m,%m,%m,%m,%m,%m,%m,'%s',%li,%i);",
+                          f.clave.c_str(), f.referencia.c_str(), f.capital, f.interes, f.moratorio, f.ahorro,
+                          f.cargo, f.seguro, f.iva, f.tipoMovimiento.c_str(), folio, tipo),
                      conexion, Traza::Si);
   const std::string bonifica = sqlf("select * from spsbonificapagogrupal(%m,%li);", bonificacion, folio);
   ejecutaEscritura(bonifica, conexion, Traza::Si);

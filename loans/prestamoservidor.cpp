@@ -167,10 +167,9 @@ void cPrestamos::SobrePrestamo(Dinero saldo, Dinero interes, Dinero moratorio, D
                                const char* nuevaReferencia) {
   if (saldo < Dinero() || !fecha.valid() || !nuevaReferencia || !*nuevaReferencia)
     throw ErrorTexto("Complete los datos, antes de procesar el Sobre-Prestamo");
-  ejecutaEscritura(
-      sqlf("select sobreprestamo('%s',%m,%m,%m,%m,'%.10s','%s','%s','%s');", d.ReferenciaPrestamo.c_str(),
-           saldo, interes, moratorio, iva, fecha.AsChar(), nuevaReferencia, serie_user, gcuentacaja),
-      conexionDe(*this), Traza::Si);
+  ejecutaEscritura(sqlf("select sobreprestamo('%s',%m,%m,%m,%m,'%.10s','%s');", d.ReferenciaPrestamo.c_str(),
+                        saldo, interes, moratorio, iva, fecha.AsChar(), nuevaReferencia),
+                   conexionDe(*this), Traza::Si);
 }
 
 // A change the server refuses throws its message.

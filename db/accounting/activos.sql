@@ -340,10 +340,12 @@ $$;
 -- each asset's month is marked, all in the caller's one statement: a
 -- failure leaves nothing. One run at a time; a month run again finds
 -- nothing left and says so. A closed period is refused.
-create or replace function generadepreciacion(p_tipo text, p_fecha text, p_serie text) returns integer
+drop function if exists generadepreciacion(text, text, text);
+create or replace function generadepreciacion(p_tipo text, p_fecha text) returns integer
 language plpgsql as $$
 declare
   fecha constant date := textoafecha(p_fecha);
+  serie text;
   ejercicio_mes integer;
   periodo_mes integer;
   mes text;
@@ -355,9 +357,7 @@ begin
   if fecha is null then
     raise exception 'No ha especificado la fecha de la poliza';
   end if;
-  if btrim(coalesce(p_serie, '')) = '' then
-    raise exception 'No ha especificado la serie';
-  end if;
+  serie := seriedelasesion();
   ejercicio_mes := extract(year from fecha);
   periodo_mes := extract(month from fecha);
   mes := to_char(fecha, 'MM/YYYY');
@@ -377,7 +377,7 @@ begin
     importe := importedepreciacion(a, p_tipo, ejercicio_mes, periodo_mes);
     continue when importe <= 0;
     if poliza is null then
-      poliza := polizaautomatica(p_serie, fecha, format('Depreciación %s del mes %s',
+      poliza := polizaautomatica(serie, fecha, format('Depreciación %s del mes %s',
                                                         case p_tipo when 'C' then 'contable' else 'fiscal' end, mes));
     end if;
     insert into depreciacionmensual (activoid, tipo, ejercicio, periodo, importe, polizaid)
@@ -409,19 +409,20 @@ begin
 end;
 $$;
 
-create or replace function spdepreciacioncontable(p_fecha text, p_serie text) returns integer
+drop function if exists spdepreciacioncontable(text, text), depreciacionfiscal(text, text);
+create or replace function spdepreciacioncontable(p_fecha text) returns integer
 language plpgsql as $$
 begin
   perform exigemodulo('0444');
-  return generadepreciacion('C', p_fecha, p_serie);
+  return generadepreciacion('C', p_fecha);
 end;
 $$;
 
-create or replace function depreciacionfiscal(p_fecha text, p_serie text) returns integer
+create or replace function depreciacionfiscal(p_fecha text) returns integer
 language plpgsql as $$
 begin
   perform exigemodulo('0445');
-  return generadepreciacion('F', p_fecha, p_serie);
+  return generadepreciacion('F', p_fecha);
 end;
 $$;
 

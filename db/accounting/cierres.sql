@@ -123,10 +123,12 @@ $$;
 -- period close does, and none of them opens again (revisaaperturaperiodo):
 -- a correction into a closed year is refused, so the opening balances
 -- stay the closing ones.
-create or replace function cierreanual(p_cuentaid text, p_serie text, p_fecha text) returns integer
+drop function if exists cierreanual(text, text, text);
+create or replace function cierreanual(p_cuentaid text, p_fecha text) returns integer
 language plpgsql as $$
 declare
   fecha constant date := textoafecha(p_fecha);
+  serie text;
   anio integer;
   cuenta catalogo_ctas;
   poliza bigint;
@@ -136,9 +138,7 @@ begin
   if fecha is null then
     raise exception 'No ha especificado la fecha de la poliza';
   end if;
-  if btrim(coalesce(p_serie, '')) = '' then
-    raise exception 'No ha especificado la serie';
-  end if;
+  serie := seriedelasesion();
   anio := extract(year from fecha);
   select * into cuenta from catalogo_ctas where cuentaid = coalesce(p_cuentaid, '')::bpchar;
   if btrim(coalesce(p_cuentaid, '')) = '' then
@@ -171,7 +171,7 @@ begin
   select coalesce(sum(case when r.naturaleza = 'D' then r.saldo else -r.saldo end), 0) into resultado
     from resultados r;
   if exists (select 1 from resultados) then
-    poliza := polizaautomatica(p_serie, fecha, format('Cierre del ejercicio %s', anio), 13);
+    poliza := polizaautomatica(serie, fecha, format('Cierre del ejercicio %s', anio), 13);
     insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion)
     select poliza, r.cuentaid, greatest(-s.deudor, 0), greatest(s.deudor, 0), format('Cierre ejercicio %s', anio)
       from resultados r

@@ -160,15 +160,16 @@ $$;
 -- none. The savings column starts at 0.00: it is what the teller captures,
 -- into the contract's savings type (tipoahorrogrupo). Only the group
 -- payment's users may ask for it, as they may apply it.
+drop function if exists spspagogrupal(integer, integer, numeric, numeric, text);
 create or replace function spspagogrupal(p_contrato integer, p_tipo integer, p_monto numeric,
-                                         p_bonificacion numeric, p_usuario text)
+                                         p_bonificacion numeric)
 returns table (num bigint, fecha date, importeamortizacion numeric, interesnormal numeric, interesmora numeric,
                ahorro numeric, cargo numeric, seguro numeric, iva numeric, totalpago numeric, grupo varchar,
                clavesocioint varchar, nombre text, tipomovimiento text, referencia varchar)
 language plpgsql stable as $$
 #variable_conflict use_column
 declare
-  dia constant date := fechacalculode(p_usuario);
+  dia constant date := fechacalculode(session_user::text);
   monto constant numeric := coalesce(p_monto, 0);
   bono constant numeric := coalesce(p_bonificacion, 0);
   moras numeric[];
@@ -291,10 +292,11 @@ $$;
 -- savings deposit is the member's movement of the contract's savings type
 -- (tipoahorrogrupo), in a voucher of its own. Each voucher balances; each
 -- goes into a cash line of the folio. Answers the row's id.
-create or replace function aplicapagogrupal(p_clave text, p_usuario text, p_referencia text, p_capital numeric,
-                                            p_interes numeric, p_moratorio numeric, p_ahorro numeric,
-                                            p_cargo numeric, p_seguro numeric, p_iva numeric, p_tipomovimiento text,
-                                            p_folio bigint, p_tipopago integer)
+drop function if exists aplicapagogrupal(text, text, text, numeric, numeric, numeric, numeric, numeric, numeric,
+                                       numeric, text, bigint, integer);
+create or replace function aplicapagogrupal(p_clave text, p_referencia text, p_capital numeric, p_interes numeric,
+                                            p_moratorio numeric, p_ahorro numeric, p_cargo numeric, p_seguro numeric,
+                                            p_iva numeric, p_tipomovimiento text, p_folio bigint, p_tipopago integer)
 returns bigint
 language plpgsql as $$
 declare

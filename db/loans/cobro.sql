@@ -502,18 +502,19 @@ drop function if exists spabonoprestamo(bigint, numeric);
 -- given are paid into the old loan in the payment order; they must settle
 -- it whole, else nothing is done, and may not exceed the new loan's amount.
 -- The old loan ends "LIQ" and the new one records where it comes from. One
--- voucher of the teller's series posts it through the teller's till, as a
+-- voucher of the session's series posts it through the session's till, as a
 -- payment of the old loan and a disbursement of the new one that leave the
 -- cash as it was: cash debited and the old loan's asset, interest, arrears
 -- and VAT accounts credited as every collection credits them
 -- (asientopagoprestamo); the new loan's asset debited and cash
 -- credited, so the new loan counts as paid out by what settled the old.
+drop function if exists sobreprestamo(text, numeric, numeric, numeric, numeric, text, text, text, text);
 create or replace function sobreprestamo(p_referencia text, p_saldo numeric, p_interes numeric, p_moratorio numeric,
-                                         p_iva numeric, p_fecha text, p_nuevareferencia text, p_serie text,
-                                         p_cuenta text)
+                                         p_iva numeric, p_fecha text, p_nuevareferencia text)
 returns numeric
 language plpgsql as $$
 declare
+  u parametros;
   viejo prestamos;
   nuevo prestamos;
   tv tipoprestamo;
@@ -528,13 +529,7 @@ begin
   perform exigemonto(p_interes, 'El interes del prestamo es incorrecto');
   perform exigemonto(p_moratorio, 'El interes moratorio del prestamo es incorrecto');
   perform exigemonto(p_iva, 'El iva del prestamo es incorrecto');
-  if btrim(coalesce(p_serie, '')) = '' or btrim(coalesce(p_cuenta, '')) = '' then
-    raise exception 'No ha especificado la serie o la cuenta de caja';
-  end if;
-  if exists (select 1 from parametros u where u.usuarioid = session_user::text
-                and (u.serieuser is distinct from p_serie or rtrim(u.cuentacaja) <> rtrim(p_cuenta))) then
-    raise exception 'La serie o la cuenta de caja no son las del cajero';
-  end if;
+  u := cajeroinversion();
   select * into viejo from prestamos where referenciaprestamo = p_referencia;
   perform exigefila(found, 'el prestamo', p_referencia);
   select * into nuevo from prestamos where referenciaprestamo = p_nuevareferencia and referenciaprestamo <> p_referencia;
@@ -542,7 +537,7 @@ begin
   -- The voucher's number first, then the loans by id: the order every
   -- posting keeps (a receipt holds its counters before its loans).
   concepto := 'Sobreprestamo ' || p_nuevareferencia || ' liquida ' || p_referencia;
-  poliza := polizaautomatica(p_serie, current_date, concepto);
+  poliza := polizaautomatica(u.serieuser, current_date, concepto);
   perform 1 from prestamos where prestamoid in (viejo.prestamoid, nuevo.prestamoid) order by prestamoid for update;
   select * into viejo from prestamos where prestamoid = viejo.prestamoid;
   total := round(p_saldo, 2) + round(p_interes, 2) + round(p_moratorio, 2) + round(p_iva, 2);
@@ -560,16 +555,16 @@ begin
   perform lineaspolizaautomatica(poliza, array_agg(x.cuentaid order by x.orden), array_agg(x.debe order by x.orden),
                                  array_agg(x.haber order by x.orden), array_agg(x.descripcion order by x.orden),
                                  array_agg(x.prestamoid order by x.orden))
-     from asientopagoprestamo(viejo.prestamoid, p_cuenta, pago.capital, pago.intnormal, pago.intmoratorio, pago.iva,
+     from asientopagoprestamo(viejo.prestamoid, u.cuentacaja, pago.capital, pago.intnormal, pago.intmoratorio, pago.iva,
                               case when pago.intnormal > 0
                                    then interesporcobrar(tv.cuentaintnormalnocob, tv.cuentaintnormal,
                                                          viejo.prestamoid, pago.intnormal)
                                    else 0 end,
                               concepto, concepto) x;
   perform lineapolizaautomatica(poliza, tn.cuentaactivo, total, 0, concepto, null, nuevo.prestamoid);
-  perform lineapolizaautomatica(poliza, p_cuenta, 0, total, concepto);
+  perform lineapolizaautomatica(poliza, u.cuentacaja, 0, total, concepto);
   perform exigepolizacuadrada(poliza);
-  perform registrapagoprestamo(poliza, p_serie, nuevo.prestamoid, pago, 'S');
+  perform registrapagoprestamo(poliza, u.serieuser, nuevo.prestamoid, pago, 'S');
   if aplicaabono(viejo.prestamoid, total, textoafecha(p_fecha)) <> 0
      or round(p_saldo, 2) <> viejo.saldoprestamo then
     raise exception 'El sobre-prestamo no liquida el prestamo %', p_referencia;

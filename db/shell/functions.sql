@@ -32,6 +32,20 @@ language sql stable as $$
                   current_date);
 $$;
 
+-- The series the session's user numbers its postings with (its parameters
+-- row): the period processes' vouchers take it, never one a caller names.
+create or replace function seriedelasesion() returns text
+language plpgsql stable as $$
+declare
+  serie constant text := (select btrim(r.serieuser) from parametros r where r.usuarioid = session_user::text);
+begin
+  if coalesce(serie, '') = '' then
+    raise exception 'El usuario % no tiene serie asignada', session_user;
+  end if;
+  return serie;
+end;
+$$;
+
 -- The server's half of the permission gate: the session's user must hold
 -- one of the modules given, as the client's gate reads it (a row with an
 -- explicit "S"). Writing functions call it first, so a refused caller

@@ -328,10 +328,8 @@ std::string sobreprestamoContraPago(Mundo& m) {
                 b.literal(p.at(3)) + ", " + p.at(4) + ", " + p.at(5) + ", " + p.at(2) + ", 0, 1, 1, '" +
                 hoy.iso() + "', 'HIP', 0, 'VIG', 'gerente', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" +
                 hoy.iso() + "', 'N', 0, 0, 0, 0)");
-        const Caja c = cajaDe(b);
         b.valor("select sobreprestamo(" + b.literal(p.at(1)) + ", " + d.at(0) + ", " + d.at(1) + ", " +
-                d.at(2) + ", " + d.at(3) + ", '" + hoy.iso() + "', " + b.literal(referencia) + ", " +
-                b.literal(c.serie) + ", " + b.literal(c.cuenta) + ")");
+                d.at(2) + ", " + d.at(3) + ", '" + hoy.iso() + "', " + b.literal(referencia) + ")");
       },
       rechazo,
       [&] {

@@ -105,8 +105,8 @@ std::string grupalSoloCapital(Mundo& m, Sesion& s) {
   if (p.empty()) return "";
   s.transaccion([&] {
     const std::string folio = s.valor("select tomafoliopagogrupal(" + p.at(0) + ")");
-    s.valor("select aplicapagogrupal(" + s.literal(p.at(1)) + ", session_user::text, " + s.literal(p.at(2)) +
-            ", 1.00, 0, " + p.at(4) + ", 0, 0, 0, 0, " + s.literal(p.at(3)) + ", " + folio + ", 0)");
+    s.valor("select aplicapagogrupal(" + s.literal(p.at(1)) + ", " + s.literal(p.at(2)) + ", 1.00, 0, " +
+            p.at(4) + ", 0, 0, 0, 0, " + s.literal(p.at(3)) + ", " + folio + ", 0)");
   });
   return "pago grupal de solo capital del prestamo " + p.at(2) + ", que debe interes";
 }

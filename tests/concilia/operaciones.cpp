@@ -951,7 +951,6 @@ std::string sobreprestamo(Mundo& m) {
                       p.at(0))
                      .at(0);
   const std::string referencia = g.valor("select nextprestamo()");
-  const Caja c = cajaDe(g);
   const Fecha hoy = m.hoy();
   g.transaccion([&] {
     g.valor("select spiprestamos(" + g.literal(referencia) + ", " + d.at(0) + " + " + d.at(1) + " + " +
@@ -961,8 +960,7 @@ std::string sobreprestamo(Mundo& m) {
             "', 'HIP', 0, 'VIG', 'gerente', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy.iso() +
             "', 'N', 0, 0, 0, 0)");
     g.valor("select sobreprestamo(" + g.literal(p.at(1)) + ", " + d.at(0) + ", " + d.at(1) + ", " + d.at(2) +
-            ", " + d.at(3) + ", '" + hoy.iso() + "', " + g.literal(referencia) + ", " + g.literal(c.serie) +
-            ", " + g.literal(c.cuenta) + ")");
+            ", " + d.at(3) + ", '" + hoy.iso() + "', " + g.literal(referencia) + ")");
   });
   m.modelo.absorbe(g);
   return "sobreprestamo " + referencia + " liquida " + p.at(1) + " (saldo " + d.at(0) + ") en " + g.esquema;
@@ -1185,7 +1183,7 @@ std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool aho
   const std::string sabana =
       "select clavesocioint, referencia, importeamortizacion, interesnormal, interesmora,"
       " ahorro, cargo, seguro, iva, tipomovimiento, totalpago from spspagogrupal(" +
-      contrato + ", 0, 0, 0, session_user::text)";
+      contrato + ", 0, 0, 0)";
   if (s.filas(sabana).empty()) return "";
   const std::string clave = s.literal(m.clave());
   std::string folio, total = "0";
@@ -1215,10 +1213,9 @@ std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool aho
           primera = false;
           for (const auto& [cuenta, importe] : asientoDeRenglonGrupal(s, r, ahorro))
             esperado[cuenta] += importe;
-          s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
-                  s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + ahorro +
-                  ", " + r.at(6) + ", " + r.at(7) + ", " + iva + ", " + s.literal(r.at(9)) + ", " + folio +
-                  ", 0)");
+          s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", " + s.literal(r.at(1)) + ", " +
+                  r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", " + ahorro + ", " + r.at(6) + ", " +
+                  r.at(7) + ", " + iva + ", " + s.literal(r.at(9)) + ", " + folio + ", 0)");
         }
         total = s.valor("select sumafoliogrupal(" + folio +
                         ", (select serieuser from parametros"
@@ -1502,9 +1499,7 @@ std::string precierre(Mundo& m) {
 std::string depreciacion(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fecha fecha = mesAnterior(m).second;
-  g.transaccion([&] {
-    g.valor("select spdepreciacioncontable('" + fecha.iso() + "', " + g.literal(cajaDe(g).serie) + ")");
-  });
+  g.transaccion([&] { g.valor("select spdepreciacioncontable('" + fecha.iso() + "')"); });
   m.modelo.absorbe(g);
   return "depreciacion contable de " + fecha.iso() + " en " + g.esquema;
 }
@@ -1553,8 +1548,7 @@ std::string cierreAnual(Mundo& m) {
                   " and periodo = 12 and estatus = 'C'")
               .empty())
         g.valor("select generasaldos(" + texto(anio) + ", 12)");
-      g.valor("select cierreanual(" + g.literal(kResultado) + ", " + g.literal(cajaDe(g).serie) + ", '" +
-              diciembre.iso() + "')");
+      g.valor("select cierreanual(" + g.literal(kResultado) + ", '" + diciembre.iso() + "')");
     });
     hecho = "cierre anual " + texto(anio);
   } catch (const Rechazo& r) {

@@ -58,7 +58,7 @@ TEST_F(PagoGrupalTest, ElPagoSeRepartePorIntegranteAlCentavo) {
         {"0004", "10000.00", "0.00", "0.00", "0.00", "10000.00"}}},
   };
   for (const Caso& c : casos) EXPECT_EQ(reparto(c.tipo, c.monto), c.esperadas) << c.tipo << " " << c.monto;
-  EXPECT_NE(error(sqlf("select * from spspagogrupal(%i,0,1000.01,0,'')", contrato))
+  EXPECT_NE(error(sqlf("select * from spspagogrupal(%i,0,1000.01,0)", contrato))
                 .find("El abono de 1,000.01 excede el adeudo del grupo de 1,000.00"),
             std::string::npos);
 }
@@ -116,7 +116,7 @@ TEST_F(PagoGrupalTest, LaBonificacionCondonaInteresMoratorio) {
   }
   ASSERT_GT(moratorio, 1000);
   EXPECT_EQ(condonado, 1000);
-  EXPECT_NE(error(sqlf("select * from spspagogrupal(%i,0,0,%s,'')", contrato, pesos(moratorio + 1)))
+  EXPECT_NE(error(sqlf("select * from spspagogrupal(%i,0,0,%s)", contrato, pesos(moratorio + 1)))
                 .find("La bonificacion excede el interes moratorio del grupo"),
             std::string::npos);
   const std::string antes = estados();
@@ -224,7 +224,7 @@ TEST_F(PagoGrupalTest, ElIvaDelRenglonEsElDelServidor) {
   const auto aplicaRenglon = [&](const char* clave, const char* capital, const char* interes,
                                  const char* iva) {
     return error(
-        sqlf("select aplicapagogrupal('%s','','PG0000%s',%s,%s,0,0,0,0,%s,'TA',tomafoliopagogrupal(%i),0)",
+        sqlf("select aplicapagogrupal('%s','PG0000%s',%s,%s,0,0,0,0,%s,'TA',tomafoliopagogrupal(%i),0)",
              clave, clave, capital, interes, iva, contrato));
   };
   EXPECT_EQ(aplicaRenglon("0002", "0", "200.00", "500.00"), "");
@@ -248,10 +248,10 @@ TEST_F(PagoGrupalTest, UnRenglonNoAbonaCapitalConMoratorioPendiente) {
   ejecuta("update parametros set fechacalculo = '2026-02-11' where usuarioid = session_user");
   actuaComoGerente();
   const auto aplicaRenglon = [&](const char* moratorio) {
-    return error(sqlf(
-        "select "
-        "aplicapagogrupal('0002','','PG00000002',745.60,200.00,%s,0,0,0,0,'TA',tomafoliopagogrupal(%i),0)",
-        moratorio, contrato));
+    return error(
+        sqlf("select "
+             "aplicapagogrupal('0002','PG00000002',745.60,200.00,%s,0,0,0,0,'TA',tomafoliopagogrupal(%i),0)",
+             moratorio, contrato));
   };
   EXPECT_EQ(aplicaRenglon("0"),
             "El pago grupal del prestamo PG00000002 abona capital con 7.46 de interes moratorio pendiente");
@@ -264,7 +264,7 @@ TEST_F(PagoGrupalTest, UnRenglonNoAbonaCapitalConMoratorioPendiente) {
 // Only the application's own transaction applies rows under its folio.
 TEST_F(PagoGrupalTest, NoSeAplicaBajoUnFolioAjeno) {
   ejecuta(sqlf("select tomafoliopagogrupal(%i)", contrato));
-  EXPECT_NE(error("select aplicapagogrupal('0002','','PG00000002',0,0,0,10,0,0,0,'TA',1,0)")
+  EXPECT_NE(error("select aplicapagogrupal('0002','PG00000002',0,0,0,10,0,0,0,'TA',1,0)")
                 .find("El folio grupal 1 no se tomo en esta aplicacion"),
             std::string::npos);
 }
@@ -275,9 +275,9 @@ TEST_F(PagoGrupalTest, NoSeAplicaBajoUnFolioAjeno) {
 // key.
 TEST_F(PagoGrupalTest, UnPagoReenviadoConSuClaveNoSeAplicaDosVeces) {
   const std::string clave = "0123456789abcdef0123456789abcdef";
-  const std::string pago = sqlf(
-      "select aplicapagogrupal('0002','','PG00000002',0,0,0,10,0,0,0,'TA',tomafoliopagogrupal(%i,'%s'),0)",
-      contrato, clave.c_str());
+  const std::string pago =
+      sqlf("select aplicapagogrupal('0002','PG00000002',0,0,0,10,0,0,0,'TA',tomafoliopagogrupal(%i,'%s'),0)",
+           contrato, clave.c_str());
   ASSERT_EQ(error(pago), "");
   EXPECT_EQ(consulta(sqlf("select serie || '-' || folio from reciboporclave('%s')", clave.c_str())), "CA-1");
   EXPECT_EQ(error(pago), "El pago grupal ya quedo registrado con el folio 1");
@@ -291,7 +291,7 @@ TEST_F(PagoGrupalTest, AplicacionesSimultaneasTomanFoliosDistintos) {
   const auto fallas = enParalelo(conexiones, [this](int n, const Corre& corre) {
     for (int i = 0; i < porConexion; ++i) {
       corre("begin");
-      corre(sqlf("select aplicapagogrupal('%s','','%s',0,0,0,10,0,0,0,'TA',tomafoliopagogrupal(%i),0)",
+      corre(sqlf("select aplicapagogrupal('%s','%s',0,0,0,10,0,0,0,'TA',tomafoliopagogrupal(%i),0)",
                  kClaves[n % 3], referencia(kClaves[n % 3]), contrato));
       corre("commit");
     }
@@ -427,7 +427,7 @@ TEST_F(PagoGrupalTest, LosCargosYElSeguroSeCobranConElPagoGrupal) {
       "  '', '2-02-01-00-00-00-00')",
       prestamos[0], kIva, kAhorro, kIva));
   EXPECT_EQ(filas(sqlf("select clavesocioint, importeamortizacion, cargo, seguro, iva, totalpago"
-                       " from spspagogrupal(%i,0,60,0,'')",
+                       " from spspagogrupal(%i,0,60,0)",
                        contrato)),
             (Filas{{"0002", "0.00", "28.18", "0.00", "4.51", "32.69"},
                    {"0003", "16.38", "0.00", "0.00", "0.00", "16.38"},
@@ -468,8 +468,8 @@ TEST_F(PagoGrupalTest, ElRepartoEsDeQuienTieneElModuloDelPagoGrupal) {
   const auto reparte = [&] {
     PGresult* r = PQexec(conexion.get(), ("set search_path to " + std::string(esquema()) + ", public;" +
                                           sqlf("select count(*) || ' ' || min(tipomovimiento) from"
-                                               " spspagogrupal(%i,0,0,0,'%s')",
-                                               contrato, rol.c_str()))
+                                               " spspagogrupal(%i,0,0,0)",
+                                               contrato))
                                              .c_str());
     std::string respuesta = PQresultStatus(r) == PGRES_TUPLES_OK
                                 ? PQgetvalue(r, 0, 0)
@@ -512,8 +512,8 @@ TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
            PQbackendPID(ventanilla.get()));
   for (int i = 0; i < 100 && consulta(esperando) == "0"; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const std::string grupo = RolPrueba::corre(
-      grupal.get(), "select aplicapagogrupal('0002','','PG00000002',0,0,0,10,0,0,0,'TA',1,0)");
+  const std::string grupo =
+      RolPrueba::corre(grupal.get(), "select aplicapagogrupal('0002','PG00000002',0,0,0,10,0,0,0,'TA',1,0)");
   RolPrueba::corre(grupal.get(), grupo.empty() ? "commit" : "rollback");
   otraVentanilla.join();
   EXPECT_EQ(grupo, "");
@@ -542,9 +542,9 @@ TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
     RolPrueba::corre(grupal.get(), "begin");
     PGresult* r = PQexec(grupal.get(), sqlf("select tomafoliopagogrupal(%i)", contrato).c_str());
     if (PQresultStatus(r) == PGRES_TUPLES_OK)
-      grupo = RolPrueba::corre(grupal.get(),
-                               "select aplicapagogrupal('0002','','PG00000002',0,0,0,10,0,0,0,'TA'," +
-                                   std::string(PQgetvalue(r, 0, 0)) + ",0)");
+      grupo =
+          RolPrueba::corre(grupal.get(), "select aplicapagogrupal('0002','PG00000002',0,0,0,10,0,0,0,'TA'," +
+                                             std::string(PQgetvalue(r, 0, 0)) + ",0)");
     else
       grupo = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
     PQclear(r);

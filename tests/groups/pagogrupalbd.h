@@ -60,7 +60,7 @@ protected:
   std::vector<std::vector<std::string>> reparto(int tipo, const char* monto, const char* bono = "0") const {
     return filas(
         sqlf("select clavesocioint, importeamortizacion, interesnormal, interesmora, iva, totalpago"
-             " from spspagogrupal(%i,%i,%s,%s,'')",
+             " from spspagogrupal(%i,%i,%s,%s)",
              contrato, tipo, monto, bono));
   }
   // The split's rows as the sheet applies them, each with the savings given.

@@ -16,9 +16,8 @@ using PolizaDeSobrePrestamo = CajaBDTest;
 // loan's balance, interest, arrears and VAT through the till, which nets to
 // nothing: the old loan's accounts are credited and the new loan's asset
 // debited, so the new loan counts as paid out by that much; the old loan's
-// payment history takes the settlement as one row of type "S". A new loan
-// too small to settle the old one, and another till than the teller's, are
-// refused.
+// payment history takes the settlement as one row of type "S", on the
+// session's till. A new loan too small to settle the old one is refused.
 TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
   const long viejo = otorgaPrestamoEn(2026, "F", "PR00000001");
   otorgaPrestamoEn(2026, "F", "PR00000003");
@@ -27,21 +26,19 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
            "'2026-04-20','HIP',0,'VIG','cajero','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
            socioId)));
   const auto d = filas(sqlf("select * from spscalculopagod(%li, '2026-03-20')", viejo)).at(0);
-  const auto sobreprestamo = [&](const char* saldo, const char* caja, const char* nueva = "PR00000002") {
-    return sqlf("select sobreprestamo('PR00000001', %s, %s, %s, %s, '2026-03-20', '%s', 'CA', '%s')", saldo,
-                d[5].c_str(), d[6].c_str(), d[7].c_str(), nueva, caja);
+  const auto sobreprestamo = [&](const char* saldo, const char* nueva = "PR00000002") {
+    return sqlf("select sobreprestamo('PR00000001', %s, %s, %s, %s, '2026-03-20', '%s')", saldo, d[5].c_str(),
+                d[6].c_str(), d[7].c_str(), nueva);
   };
-  EXPECT_NE(
-      error(sobreprestamo("10000", kCaja, "PR00000003")).find("no alcanza a liquidar el prestamo PR00000001"),
-      std::string::npos)
+  EXPECT_NE(error(sobreprestamo("10000", "PR00000003")).find("no alcanza a liquidar el prestamo PR00000001"),
+            std::string::npos)
       << "a new loan of 10,000.00 cannot settle 10,000.00 and its interest";
-  EXPECT_EQ(error(sobreprestamo("9000", kCaja)), "El sobre-prestamo no liquida el prestamo PR00000001");
-  EXPECT_EQ(error(sobreprestamo("10000", kAhorro)), "La serie o la cuenta de caja no son las del cajero");
+  EXPECT_EQ(error(sobreprestamo("9000")), "El sobre-prestamo no liquida el prestamo PR00000001");
   EXPECT_EQ(cuenta("polizas"), 0);
   EXPECT_EQ(cuenta("pagoprestamo"), 0);
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", viejo)), "10000.00");
 
-  valor(sobreprestamo("10000", kCaja));
+  valor(sobreprestamo("10000"));
   EXPECT_EQ(valor(sqlf("select saldoprestamo || ' ' || claveestadocredito from spsprestamo(%li)", viejo)),
             "0.00 LIQ");
   EXPECT_EQ(valor("select referenciaprestamoorigen from spsprestamos('PR00000002')"), "PR00000001");
