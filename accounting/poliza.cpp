@@ -246,7 +246,7 @@ void cPoliza::FindAnt() {
 // The database records who cancelled and when.
 void cPoliza::Cancelar() {
   Transaccion transaccion;
-  const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li,'%s');", PolizaID, glogin);
+  const std::string sentencia = sqlf("SELECT * FROM cancelapoliza(%li);", PolizaID);
   trazaTexto(sentencia);
   ejecutaEscritura(sentencia);
   transaccion.Confirma();

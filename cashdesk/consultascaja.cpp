@@ -115,10 +115,9 @@ std::string textoCheque(long moviBancoId) {
   return leeTexto(sqlf("select * from formatocheque(%li);", moviBancoId), "el formato del cheque");
 }
 
-long reasignaRecibo(const char* serie, long folio, const date& fecha, const char* serieNueva) {
-  return leeNumero(
-      sqlf("select * from reasignar('%s',%li,'%s','%s');", serie, folio, fecha.AsChar(), serieNueva),
-      "el folio reasignado", conn);
+long reasignaRecibo(const char* serie, long folio, const date& fecha) {
+  return leeNumero(sqlf("select * from reasignar('%s',%li,'%s');", serie, folio, fecha.AsChar()),
+                   "el folio reasignado", conn);
 }
 
 void escribeArchivo(const char* ruta, const std::string& texto) {

@@ -49,9 +49,9 @@ std::string textoFolios(long desde, long hasta, const char* serie, bool conSaldo
 long chequeDelRecibo(long folio, const char* serie);
 // A cheque's printable form.
 std::string textoCheque(long moviBancoId);
-// Moves a receipt of that series and day into the series given, under its
-// next folio, on the login branch; answers the new folio.
-long reasignaRecibo(const char* serie, long folio, const date& fecha, const char* serieNueva);
+// Moves a receipt of that series and day into the session's series, under
+// its next folio, on the login branch; answers the new folio.
+long reasignaRecibo(const char* serie, long folio, const date& fecha);
 // A text written into a file created anew; one that cannot be written
 // throws, so nothing half-written reaches the printer.
 void escribeArchivo(const char* ruta, const std::string& texto);

@@ -150,7 +150,7 @@ bool ReimprimeMov_Window::reasignaFolio(const FXString& serie, long folio, const
       MBOX_CLICKED_YES)
     return false;
   Transaccion transaccion;
-  const long nuevo = reasignaRecibo(serie.text(), folio, fecha, serie_user);
+  const long nuevo = reasignaRecibo(serie.text(), folio, fecha);
   transaccion.Confirma();
   txtFolioInicial->setText(FXStringVal(nuevo));
   mensajeInformacion(this, MBOX_OK, "Folio", FXStringVal(nuevo));

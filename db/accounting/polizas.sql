@@ -712,7 +712,8 @@ $$;
 -- it (the accruals' stretches, the depreciation's months and accumulated
 -- figures, the consolidation's period), so the process can be run again,
 -- or is refused with the reason.
-create or replace function cancelapoliza(p_polizaid bigint, p_usuarioid text) returns bigint
+drop function if exists cancelapoliza(bigint, text);
+create or replace function cancelapoliza(p_polizaid bigint) returns bigint
 language plpgsql as $$
 declare
   ya_cancelada boolean;
@@ -850,6 +851,7 @@ begin
   perform exigemodulo('0304', '0501');
   perform exigepolizacapturada(p_referencia_pol);
   perform exigelineapoliza(p_descripcion, p_referencia_mov);
+  perform exigecentavos(p_debe, 'El cargo de la partida'), exigecentavos(p_haber, 'El abono de la partida');
   insert into movipolizas (referencia_pol, cuentaid, referencia_mov, tipo_mov, debe, haber, diario_mov,
                            identific_descr, descripcion, prestamoid, inversionid)
   values (p_referencia_pol, coalesce(p_cuentaid, ''), coalesce(p_referencia_mov, ''), coalesce(p_tipo_mov, ''),
@@ -880,6 +882,7 @@ begin
       p_nummovimiento;
   end if;
   perform exigelineapoliza(p_descripcion, p_referencia_mov);
+  perform exigecentavos(p_debe, 'El cargo de la partida'), exigecentavos(p_haber, 'El abono de la partida');
   update movipolizas
      set referencia_pol = p_referencia_pol, cuentaid = p_cuentaid, referencia_mov = coalesce(p_referencia_mov, ''),
          tipo_mov = coalesce(p_tipo_mov, ''), debe = round(p_debe, 2), haber = round(p_haber, 2),

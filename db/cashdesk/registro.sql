@@ -611,9 +611,21 @@ $$;
 -- stored with a key of a posting without lines), no row when it did not
 -- stand. A posting of the key still running is waited for: its answer may
 -- have been lost while it committed.
+-- A resend key as the programs draw one (clavereenvio.h), or a Spanish
+-- refusal before a key table's own check could answer in English.
+create or replace function exigeclavereenvio(p_clave text) returns void
+language plpgsql immutable as $$
+begin
+  if char_length(p_clave) not between 16 and 64 then
+    raise exception 'La clave de reenvio debe tener de 16 a 64 caracteres: tiene %', char_length(p_clave);
+  end if;
+end;
+$$;
+
 create or replace function reciboporclave(p_clave text) returns table (serie text, folio bigint)
 language plpgsql as $$
 begin
+  perform exigeclavereenvio(p_clave);
   perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
   return query
   select m.seriecaja::text, m.referenciacaja from movicaja m where m.claveposteo = p_clave
@@ -662,8 +674,8 @@ declare
   devuelvereciprocidad boolean;
   ordenavales integer;
   u parametros;
-  lineas jsonb := coalesce(nullif(btrim(p_lineas), ''), '[]')::jsonb;
-  capturadas constant integer := jsonb_array_length(lineas);
+  lineas jsonb;
+  capturadas integer;
   renglones linearecibo[];
   -- The loans the teller's partial payment pays (exigepagoprestamo).
   parciales bigint[];
@@ -699,6 +711,9 @@ declare
   seriecajero text;
   cuentacajero text;
 begin
+  revisada := exigemodulo('0601', '030810', '0423');
+  lineas := arreglojson(p_lineas, 'Las lineas del recibo');
+  capturadas := jsonb_array_length(lineas);
   -- The lines, the company's three switches (not its whole row), what the
   -- lines call for and the teller's parameters, in one read.
   select x.renglones, x.parciales, coalesce(e.sabana, 0) = 1, coalesce(e.retirareciprocidad, 0) = 1,
@@ -719,7 +734,6 @@ begin
             from lineasrecibo(lineas) y left join tipomovimiento t on t.tipomovimientoid = y.tipo::bpchar) x
     left join empresa e on e.empresaid = 1
     left join parametros r on r.usuarioid = session_user::text;
-  revisada := exigemodulo('0601', '030810', '0423');
   -- A user without parameters is refused there (or is the installing
   -- superuser).
   if u.usuarioid is null then
@@ -760,7 +774,7 @@ begin
          array(select b from autorizabonificacion b where b.prestamoid = any(tocados))
     into prestamosantes, cuotasantes, bonosantes;
   if coalesce(llevasabana, false) then
-    for r in select * from jsonb_to_recordset(coalesce(nullif(btrim(p_sabana), ''), '[]')::jsonb)
+    for r in select * from jsonb_to_recordset(arreglojson(p_sabana, 'Las piezas de la sabana'))
                         as s(denominacionid integer, valor numeric, cantidad integer, entradasalida integer,
                              numcheque text, banco text, nocta text, referenciabanco text)
               where s.cantidad > 0 loop

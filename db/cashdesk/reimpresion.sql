@@ -30,24 +30,24 @@ $$;
 -- reassignments at once get distinct folios. Its tally and what it kept of
 -- its loans move with it; its vouchers keep their numbers. Answers the new
 -- folio.
-create or replace function reasignar(p_serie text, p_folio bigint, p_fecha text, p_serienueva text)
+drop function if exists reasignar(text, bigint, text, text);
+create or replace function reasignar(p_serie text, p_folio bigint, p_fecha text)
 returns table (folio bigint)
 language plpgsql as $$
 #variable_conflict use_column
 declare
   u parametros;
+  serienueva text;
   nuevo bigint;
 begin
   perform exigemodulo('REIMPRE');
   u := parametrosdelcajero();
-  if u.usuarioid is not null and u.serieuser is distinct from p_serienueva then
-    raise exception 'La serie % no es la del cajero', p_serienueva;
+  serienueva := u.serieuser;
+  if btrim(coalesce(serienueva, '')) = '' then
+    raise exception 'El usuario % no tiene serie ni cuenta de caja asignadas', session_user;
   end if;
-  if btrim(coalesce(p_serienueva, '')) = '' then
-    raise exception 'No ha especificado la serie';
-  end if;
-  if p_serie = p_serienueva then
-    raise exception 'El folio %-% ya es de la serie %', p_serie, p_folio, p_serienueva;
+  if p_serie = serienueva then
+    raise exception 'El folio %-% ya es de la serie %', p_serie, p_folio, serienueva;
   end if;
   perform 1 from movicaja m
    where m.seriecaja = p_serie and m.referenciacaja = p_folio and m.fecha = textoafecha(p_fecha)
@@ -59,14 +59,14 @@ begin
                                         and m.estatusmovicaja <> 'A') then
     raise exception 'El folio %-% esta cancelado', p_serie, p_folio;
   end if;
-  nuevo := siguientefoliocaja(p_serienueva);
-  update movicaja set seriecaja = p_serienueva, referenciacaja = nuevo
+  nuevo := siguientefoliocaja(serienueva);
+  update movicaja set seriecaja = serienueva, referenciacaja = nuevo
    where seriecaja = p_serie and referenciacaja = p_folio;
-  update sabana set seriecaja = p_serienueva, referenciacaja = nuevo
+  update sabana set seriecaja = serienueva, referenciacaja = nuevo
    where seriecaja = p_serie and referenciacaja = p_folio and foliogrupal = 0;
-  update prestamorecibo set seriecaja = p_serienueva, referenciacaja = nuevo
+  update prestamorecibo set seriecaja = serienueva, referenciacaja = nuevo
    where polizaid = (select min(m.polizaid) from movicaja m
-                      where m.seriecaja = p_serienueva and m.referenciacaja = nuevo)
+                      where m.seriecaja = serienueva and m.referenciacaja = nuevo)
      and seriecaja = p_serie and referenciacaja = p_folio;
   return query select nuevo;
 end;

@@ -29,6 +29,8 @@ declare
 begin
   perform exigemodulo('0601', '030810', '0423');
   perform revisasabana(p_denominacionid, p_valor, p_cantidad);
+  perform exigecabefila('sabana', jsonb_build_object('valor', p_valor, 'numcheque', p_numcheque, 'banco', p_banco,
+                                                    'nocta', p_nocta, 'referenciabanco', p_referenciabanco));
   insert into sabana (denominacionid, socioid, seriecaja, referenciacaja, fecha, valor, cantidad, entradasalida,
                       numcheque, banco, nocta, referenciabanco, foliogrupal)
   values (p_denominacionid, p_socioid, coalesce(p_seriecaja, ''), p_referenciacaja, textoafecha(p_fecha),
@@ -51,6 +53,8 @@ language plpgsql as $$
 begin
   perform exigemodulo('0601', '030810', '0423');
   perform revisasabana(p_denominacionid, p_valor, p_cantidad);
+  perform exigecabefila('sabana', jsonb_build_object('valor', p_valor, 'numcheque', p_numcheque, 'banco', p_banco,
+                                                    'nocta', p_nocta, 'referenciabanco', p_referenciabanco));
   update sabana
      set denominacionid = p_denominacionid, socioid = p_socioid, seriecaja = coalesce(p_seriecaja, ''),
          referenciacaja = p_referenciacaja, fecha = textoafecha(p_fecha), valor = round(p_valor, 2),

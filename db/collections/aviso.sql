@@ -154,6 +154,8 @@ begin
   end if;
   perform exigemonto(p_capital, 'El capital vencido no puede ser negativo');
   perform exigemonto(p_interes, 'El interés vencido no puede ser negativo');
+  perform exigecentavos(p_capital, 'El capital vencido');
+  perform exigecentavos(p_interes, 'El interés vencido');
   if coalesce(p_estatus, '') not in ('1', '2', '3') then
     raise exception 'El estatus del aviso no es valido: %', p_estatus;
   end if;

@@ -28,7 +28,7 @@ begin
     perform spimovipoliza(id, v.cargo, 'DEMO', '', v.importe, 0, '', '', 'Demo');
     perform spimovipoliza(id, v.abono, 'DEMO', '', 0, v.importe, '', '', 'Demo');
     if v.cancelar then
-      perform cancelapoliza(id, 'gerente');
+      perform cancelapoliza(id);
     end if;
   end loop;
 end;

@@ -120,6 +120,7 @@ $$;
 -- drawn under its row lock so concurrent officers never share one and a
 -- rolled-back contract leaves no gap; the state is 'VIG' (Vigente), the one
 -- a newly granted loan takes; the balance starts at the group amount.
+-- The contract is recorded as the session's user; the user argument is not read.
 create or replace function spicontratogrupo(
   p_grupoid integer, p_contratogrupo integer, p_no_integrantes integer, p_tipoprestamoid text,
   p_no_de_amor integer, p_dias_de_cobro integer, p_meses_de_cobro integer, p_dia_mes_cobro integer,
@@ -161,7 +162,7 @@ begin
                              montogrupal, saldogrupal, claveestadocredito, usuarioid)
   values (p_grupoid, numero, p_no_integrantes, p_tipoprestamoid, p_no_de_amor, p_dias_de_cobro,
           p_meses_de_cobro, p_dia_mes_cobro, fecha, vence, round(p_montogrupal, 2),
-          round(p_montogrupal, 2), 'VIG', coalesce(p_usuarioid, ''))
+          round(p_montogrupal, 2), 'VIG', session_user)
   returning contratogrupoid into id;
   return id;
 end;

@@ -665,6 +665,7 @@ $$;
 create or replace function respuestaporclave(p_clave text) returns jsonb
 language plpgsql as $$
 begin
+  perform exigeclavereenvio(p_clave);
   perform pg_advisory_xact_lock(hashtextextended('claveposteo|' || p_clave, 0));
   return (select k.respuesta from claveimportacion k where k.clave = p_clave);
 end;

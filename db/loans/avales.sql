@@ -240,6 +240,10 @@ declare
 begin
   perform exigemodulo('0310', '0401');
   perform revisascoring(p_avalid, p_ingreso, p_egreso, p_dependientes);
+  perform exigecabefila('scoring', jsonb_build_object('ingresomensual', p_ingreso, 'egresomensual', p_egreso,
+                                                     'telefono1', p_telefono1, 'telefono2', p_telefono2,
+                                                     'fuenteingreso', p_fuenteingreso, 'actividad', p_actividad,
+                                                     'obs', p_obs));
   insert into scoring (solicitudprestamoid, avalid, genero, estadocivil, tipovivienda, tiempoendomicilio,
                        tiempoentrabajo, ingresomensual, egresomensual, dependienteseconomicos, calificacionburo,
                        telefono1, telefono2, fuenteingreso, actividad, verificado, obs)
@@ -270,6 +274,10 @@ language plpgsql as $$
 begin
   perform exigemodulo('0310', '0401');
   perform revisascoring(p_avalid, p_ingreso, p_egreso, p_dependientes);
+  perform exigecabefila('scoring', jsonb_build_object('ingresomensual', p_ingreso, 'egresomensual', p_egreso,
+                                                     'telefono1', p_telefono1, 'telefono2', p_telefono2,
+                                                     'fuenteingreso', p_fuenteingreso, 'actividad', p_actividad,
+                                                     'obs', p_obs));
   update scoring
      set solicitudprestamoid = nullif(p_solicitudprestamoid, 0), avalid = p_avalid, genero = p_genero,
          estadocivil = p_estadocivil, tipovivienda = p_tipovivienda, tiempoendomicilio = p_tiempoendomicilio,

@@ -253,6 +253,10 @@ declare
 begin
   perform exigemodulo('0310', '0401');
   perform revisadatoingreso(p_ocupacion, p_ingresos, p_otros, p_dependientes, p_egresos, p_ahorro, p_estadocivil);
+  perform exigecabefila('datoingreso', jsonb_build_object('nombredelconyuge', p_conyuge,
+                                                         'empresadondetrabaja', p_empresa, 'ocupacion', p_ocupacion,
+                                                         'ingresosmensuales', p_ingresos, 'otrosingresos', p_otros,
+                                                         'totalegresos', p_egresos, 'ahorromensual', p_ahorro));
   insert into datoingreso (nombredelconyuge, empresadondetrabaja, ocupacion, ingresosmensuales, otrosingresos,
                            no_dependientes, totalegresos, ahorromensual, estadocivil)
   values (p_conyuge, p_empresa, p_ocupacion, round(p_ingresos, 2), round(p_otros, 2), p_dependientes,
@@ -270,6 +274,10 @@ language plpgsql as $$
 begin
   perform exigemodulo('0310', '0401');
   perform revisadatoingreso(p_ocupacion, p_ingresos, p_otros, p_dependientes, p_egresos, p_ahorro, p_estadocivil);
+  perform exigecabefila('datoingreso', jsonb_build_object('nombredelconyuge', p_conyuge,
+                                                         'empresadondetrabaja', p_empresa, 'ocupacion', p_ocupacion,
+                                                         'ingresosmensuales', p_ingresos, 'otrosingresos', p_otros,
+                                                         'totalegresos', p_egresos, 'ahorromensual', p_ahorro));
   update datoingreso
      set nombredelconyuge = p_conyuge, empresadondetrabaja = p_empresa, ocupacion = p_ocupacion,
          ingresosmensuales = round(p_ingresos, 2), otrosingresos = round(p_otros, 2), no_dependientes = p_dependientes,

@@ -243,6 +243,8 @@ $$;
 -- Inserts a loan with its amortization table, in the caller's transaction,
 -- and answers its id. The balance starts at the amount. A reference equal to
 -- the one nextprestamo shows moves the counter past it.
+-- The user a loan is recorded as is the session's: the user argument the
+-- window sends is not read.
 create or replace function spiprestamos(p_referencia text, p_monto numeric, p_saldo numeric, p_numero integer,
   p_fechaotorga text, p_fechavencimiento text, p_tipoprestamoid text, p_tasa numeric, p_tasamora numeric,
   p_socioid bigint, p_dias integer, p_meses integer, p_diames integer, p_fecha1erpago text,
@@ -273,7 +275,7 @@ begin
     values (p_referencia, round(p_monto, 2), round(p_monto, 2), p_numero, textoafecha(p_fechaotorga),
             textoafecha(p_fechavencimiento), p_tipoprestamoid, p_tasa, p_tasamora, p_socioid, p_dias, p_meses,
             p_diames, textoafecha(p_fecha1erpago), p_clavegarantia, round(p_montogarantia, 2),
-            p_claveestadocredito, p_usuarioid, p_clavefinalidad, nullif(p_calculonormalid, 0),
+            p_claveestadocredito, session_user, p_clavefinalidad, nullif(p_calculonormalid, 0),
             nullif(p_calculomoratorioid, 0), p_essobreprestamo, nullif(p_solicitudprestamoid, 0),
             p_norenovaciones, p_formalizado, p_condicionid, p_clasificacioncreditoid, nullif(p_sujetoid, 0),
             p_tipoacreditadoid, textoafecha(p_fechavaluaciongarantia), p_prestamodescontado, p_comision,
@@ -326,6 +328,7 @@ begin
 end;
 $$;
 
+-- The loan keeps the user it was recorded as; the user argument is not read.
 create or replace function spuprestamos(p_referencia text, p_monto numeric, p_saldo numeric, p_numero integer,
   p_fechaotorga text, p_fechavencimiento text, p_tipoprestamoid text, p_tasa numeric, p_tasamora numeric,
   p_socioid bigint, p_dias integer, p_meses integer, p_diames integer, p_fecha1erpago text,
@@ -357,7 +360,7 @@ begin
       tasa_moratoria = p_tasamora, socioid = p_socioid, dias_de_cobro = p_dias, meses_de_cobro = p_meses,
       dia_mes_cobro = p_diames, fecha_1er_pago = textoafecha(p_fecha1erpago), clavegarantia = p_clavegarantia,
       monto_garantia = round(p_montogarantia, 2), claveestadocredito = p_claveestadocredito,
-      usuarioid = p_usuarioid, clavefinalidad = p_clavefinalidad, calculonormalid = nullif(p_calculonormalid, 0),
+      clavefinalidad = p_clavefinalidad, calculonormalid = nullif(p_calculonormalid, 0),
       calculomoratorioid = nullif(p_calculomoratorioid, 0), solicitudprestamoid = nullif(p_solicitudprestamoid, 0),
       norenovaciones = p_norenovaciones, formalizado = p_formalizado, condicionid = p_condicionid,
       clasificacioncreditoid = p_clasificacioncreditoid, sujetoid = nullif(p_sujetoid, 0),
@@ -385,6 +388,7 @@ returns bigint
 language plpgsql as $$
 begin
   perform exigemodulo('0401');
+  perform exigecabefila('prestamos', jsonb_build_object('prestamodescontado', p_prestamodescontado));
   update prestamos set norenovaciones = p_norenovaciones, formalizado = p_formalizado, condicionid = p_condicionid,
          clasificacioncreditoid = p_clasificacioncreditoid, sujetoid = nullif(p_sujetoid, 0),
          tipoacreditadoid = p_tipoacreditadoid, fechavaluaciongarantia = textoafecha(p_fechavaluaciongarantia),

@@ -146,7 +146,8 @@ $$;
 
 -- Inserts an application and answers its id. The number the client shows
 -- is only a preview: the application takes the next one of the counter,
--- under the counter row's lock, which nosolicitudp then answers.
+-- under the counter row's lock, which nosolicitudp then answers. It is
+-- recorded as the session's user; the user argument is not read.
 create or replace function spisolicitudprestamo(p_solicitudprestamoid bigint, p_socioid bigint,
   p_sujetoid bigint, p_tipoprestamoid text, p_clavefinalidad text, p_clavegarantia text, p_domicilioid bigint,
   p_nosolicitud bigint, p_fechasolicitud text, p_sueldo numeric, p_sueldoconyuge numeric,
@@ -180,14 +181,15 @@ begin
     round(p_capacidadpago, 2), round(p_valorpropiedades, 2), round(p_totaldeudas, 2), p_abonospropuestos,
     round(p_montosolicitado, 2), p_periodopagoid, p_tasanormal, p_tasamoratorio, textoafecha(p_fecharesultado),
     textoafecha(p_fechaentrega), p_actano, textoafecha(p_fechacomite), p_resolucionid, p_calificacionburo,
-    p_usuarioid, session_user, current_date)
+    session_user, session_user, current_date)
   returning solicitudprestamoid into nuevo;
   return nuevo;
 end;
 $$;
 
 -- Rewrites an application's own values; a cancelled one is refused by the
--- table's trigger.
+-- table's trigger. It keeps the user it was recorded as; the user argument
+-- is not read.
 create or replace function spusolicitudprestamo(p_solicitudprestamoid bigint, p_socioid bigint,
   p_sujetoid bigint, p_tipoprestamoid text, p_clavefinalidad text, p_clavegarantia text, p_domicilioid bigint,
   p_nosolicitud bigint, p_fechasolicitud text, p_sueldo numeric, p_sueldoconyuge numeric,
@@ -218,7 +220,7 @@ begin
     periodopagoid = p_periodopagoid, tasanormal = p_tasanormal, tasamoratorio = p_tasamoratorio,
     fecharesultado = textoafecha(p_fecharesultado), fechaentrega = textoafecha(p_fechaentrega),
     actano = p_actano, fechacomite = textoafecha(p_fechacomite), resolucionid = p_resolucionid,
-    calificacionburo = p_calificacionburo, usuarioid = p_usuarioid
+    calificacionburo = p_calificacionburo
   where solicitudprestamoid = p_solicitudprestamoid;
   perform exigefila(found, 'la solicitud', p_solicitudprestamoid::text);
   return p_solicitudprestamoid;
@@ -354,6 +356,8 @@ $$;
 -- same unless another officer took it meanwhile. The revolving terms (cut-off
 -- and payment days, minimum payment, collection charges) are the stored
 -- application's.
+-- The line is recorded as the session's user on today's date: the user and
+-- registration date arguments the window sends are not read.
 create or replace function spilineacredito(p_clavesocioint text, p_tipoprestamoid text,
   p_claveestadocredito text, p_usuarioid text, p_clavefinalidad text, p_calculonormalid integer,
   p_calculomoratorioid integer, p_numero integer, p_tasa numeric, p_tasamora numeric, p_dias integer,
@@ -389,12 +393,12 @@ begin
     dias_de_cobro, meses_de_cobro, solicitudprestamoid, clasificacioncreditoid, sujetoid, tipoacreditadoid,
     autorizacionburo, fecha_otorga, fecha_1er_pago, fecharegistro, diadecorte, porcentajepagominimo,
     diadepago, gastoscobranza, limitedecredito)
-  values (referenciadelinea(numero), socio_, p_tipoprestamoid, p_claveestadocredito, p_usuarioid,
+  values (referenciadelinea(numero), socio_, p_tipoprestamoid, p_claveestadocredito, session_user,
     p_clavefinalidad, nullif(p_calculonormalid, 0), nullif(p_calculomoratorioid, 0), coalesce(p_numero, 0),
     p_tasa, p_tasamora, coalesce(p_dias, 0), coalesce(p_meses, 0), p_solicitudprestamoid,
     coalesce(p_clasificacioncreditoid, 0), nullif(p_sujetoid, 0), coalesce(p_tipoacreditadoid, 0),
     coalesce(p_autorizacionburo, ''), textoafecha(p_fechaotorga), textoafecha(p_fecha1erpago),
-    textoafecha(p_fecharegistro), s.diadecorte, s.porcentajepagominimo, s.diadepago, s.gastoscobranza,
+    current_date, s.diadecorte, s.porcentajepagominimo, s.diadepago, s.gastoscobranza,
     round(p_limitedecredito, 2));
   return referenciadelinea(numero);
 end;

@@ -148,6 +148,52 @@ begin
 end;
 $$;
 
+-- Values bound for a row of p_tabla, by column name (a JSON object), that
+-- their columns would not keep: a text longer than its varchar or char, a
+-- number beyond its numeric's digits. Refused in Spanish naming the column,
+-- before the server's own English could reach a user.
+create or replace function exigecabefila(p_tabla regclass, p_valores jsonb) returns void
+language plpgsql stable as $$
+declare
+  c record;
+begin
+  for c in select a.attname, a.atttypid, a.atttypmod - 4 as largo, v.value
+             from jsonb_each_text(p_valores) v
+             join pg_catalog.pg_attribute a on a.attrelid = p_tabla and a.attname = v.key and a.attnum > 0
+                                          and not a.attisdropped and a.atttypmod > 4
+            where v.value is not null loop
+    if c.atttypid in ('varchar'::regtype, 'bpchar'::regtype) and char_length(rtrim(c.value)) > c.largo then
+      raise exception 'El campo % no puede tener mas de % caracteres: tiene %', c.attname, c.largo,
+        char_length(c.value);
+    end if;
+    if c.atttypid = 'numeric'::regtype and c.value not in ('NaN', 'Infinity', '-Infinity')
+       and abs(round(c.value::numeric, c.largo & 65535)) >= 10::numeric ^ ((c.largo >> 16) - (c.largo & 65535)) then
+      raise exception 'El campo % excede el maximo que guarda (% digitos enteros)', c.attname,
+        (c.largo >> 16) - (c.largo & 65535);
+    end if;
+  end loop;
+end;
+$$;
+
+-- A JSON array sent as text (blank for none), or a Spanish refusal naming
+-- what it should hold.
+create or replace function arreglojson(p_texto text, p_que text) returns jsonb
+language plpgsql immutable as $$
+declare
+  arreglo jsonb;
+begin
+  begin
+    arreglo := coalesce(nullif(btrim(p_texto), ''), '[]')::jsonb;
+  exception when invalid_text_representation then
+    raise exception '% no son un arreglo JSON valido', p_que;
+  end;
+  if jsonb_typeof(arreglo) <> 'array' then
+    raise exception '% no son un arreglo JSON valido', p_que;
+  end if;
+  return arreglo;
+end;
+$$;
+
 -- A text a column of p_largo characters keeps: required, and never cut.
 create or replace function exigetexto(p_texto text, p_largo integer, p_que text) returns void
 language plpgsql immutable as $$

@@ -777,6 +777,15 @@ create or replace function spiempresa(
 returns integer language plpgsql as $$
 begin
   perform exigemodulo('0103');
+  perform exigecabefila('empresa', jsonb_build_object(
+    'cuentaid', p_cuentaid, 'nombrecaja', p_nombrecaja, 'rfccaja', p_rfccaja, 'sucid', p_sucid,
+    'historial', p_historial, 'interesminimo', p_interesminimo, 'formatocuenta', p_formatocuenta,
+    'aplicareciprocidad', p_aplicareciprocidad, 'gerente', p_gerente, 'presidenteadmon', p_presidenteadmon,
+    'contador', p_contador, 'direccioncaja', p_direccioncaja, 'contadorsucursal', p_contadorsucursal,
+    'niveloperaciones', p_niveloperaciones, 'generasocio', p_generasocio, 'inversionexenta', p_inversionexenta,
+    'porcentajeisrinversion', p_porcentajeisrinversion, 'ccpresidente', p_ccpresidente,
+    'ccvicepresidente', p_ccvicepresidente, 'ccoficial', p_ccoficial, 'ccanalista', p_ccanalista,
+    'ccsecretario', p_ccsecretario, 'porcentajebonifica', p_porcentajebonifica, 'iva', p_iva));
   insert into empresa (empresaid, domicilioid, cuentaid, nombrecaja, rfccaja, sucid, historial,
                        interesminimo, formatocuenta, aplicareciprocidad, gerente, presidenteadmon, contador,
                        direccioncaja, contadorsucursal, niveloperaciones, lineasiniciales,

@@ -98,9 +98,9 @@ TEST_F(DepreciacionTest, CancelarLaPolizaDevuelveElMesYSusAcumulados) {
   otorga({"0304", "0444"});
   const std::string marzo = consulta("select min(polizaid) from polizas");
   const std::string abril = consulta("select max(polizaid) from polizas");
-  EXPECT_EQ(error("select cancelapoliza(" + marzo + ", '')"),
+  EXPECT_EQ(error("select cancelapoliza(" + marzo + ")"),
             "La poliza es de una depreciación con meses posteriores: cancele primero la poliza " + abril);
-  valor("select cancelapoliza(" + abril + ", '')");
+  valor("select cancelapoliza(" + abril + ")");
   EXPECT_EQ(acumulados("actdepreacumconta"), "ESC=1000.00 SYD=2500.00 DDB=2000.00 AUTO=0.00");
   cajasNuevas();
   corre<PolizaDepreciacionContable_Window>("30/04/2024");

@@ -329,12 +329,12 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoAntesDelDevengoNoSeDevengaOtraVez) {
             "1-01-01-02-00-00-00 40.00 0.00; 1-06-01-00-00-00-00 0.00 34.01; 4-01-01-00-00-00-00 0.00 5.99");
   EXPECT_EQ(consulta("select sum(debe) - sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
             "0.00");
-  EXPECT_EQ(error("select cancelapoliza(" + agosto + ", '')"),
+  EXPECT_EQ(error("select cancelapoliza(" + agosto + ")"),
             "El prestamo PR01 cobro intereses despues de este devengamiento: cancele primero ese cobro");
 
   valor("select spcancelamovimiento('A1', 2)");
-  valor("select cancelapoliza(" + agosto + ", '')");
-  valor("select cancelapoliza((select max(polizaid) from devengo), '')");
+  valor("select cancelapoliza(" + agosto + ")");
+  valor("select cancelapoliza((select max(polizaid) from devengo))");
   valor("select spcancelamovimiento('A1', 1)");
   EXPECT_EQ(consulta("select count(*) from devengo"), "0");
   EXPECT_EQ(consulta("select count(*) from pagoprestamo where interespagoprestamo > 0"), "0");
@@ -368,7 +368,7 @@ TEST_F(DevengoPrestamoTest, CancelarElDevengoEsperaAlCobroQueLoSalda) {
   cobrado.get_future().wait();
   {
     const ConexionPropia c = contadora.conecta();
-    cancelacion = RolPrueba::corre(c.get(), "select cancelapoliza(" + abril + ", '')");
+    cancelacion = RolPrueba::corre(c.get(), "select cancelapoliza(" + abril + ")");
   }
   caja.join();
   EXPECT_EQ(cancelacion,
@@ -400,11 +400,11 @@ TEST_F(DevengoPrestamoTest, CancelarLaPolizaDeDevengoPermiteCorrerloOtraVez) {
   otorga({"0304", "0306"});
   const std::string abril = consulta("select min(polizaid) from devengo");
   const std::string agosto = consulta("select max(polizaid) from devengo");
-  EXPECT_EQ(error("select cancelapoliza(" + abril + ", '')"),
+  EXPECT_EQ(error("select cancelapoliza(" + abril + ")"),
             "La poliza es de un devengamiento de intereses con otro posterior: cancele primero la poliza " +
                 agosto);
-  valor("select cancelapoliza(" + agosto + ", '')");
-  valor("select cancelapoliza(" + abril + ", '')");
+  valor("select cancelapoliza(" + agosto + ")");
+  valor("select cancelapoliza(" + abril + ")");
   EXPECT_EQ(consulta("select count(*) from devengo"), "0");
   cajasNuevas();
   devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
@@ -710,7 +710,7 @@ TEST_F(ConsolidacionTest, TraeElPeriodoDeLasOtrasSucursalesUnaVez) {
 TEST_F(ConsolidacionTest, CancelarLaPolizaPermiteGenerarlaOtraVez) {
   corre();
   otorga({"0304", "0904"});
-  valor("select cancelapoliza(polizaid, '') from consolidacion");
+  valor("select cancelapoliza(polizaid) from consolidacion");
   cajasNuevas();
   corre();
   EXPECT_EQ(cajasNuevas(), con("Poliza de Consolidación", "Transacción Exitosa (con horas)"));

@@ -603,7 +603,7 @@ TEST_F(PolizaTest, CadaLineaSeRevisaYSeRegistraEnLasPolizasQueToca) {
   const std::string a = std::to_string(posta(date(7, 3, 2025), 100, 100));
   const std::string b = std::to_string(posta(date(7, 4, 2025), 200, 200));
   const std::string c = std::to_string(posta(date(7, 5, 2025), 300, 300));
-  valor("select cancelapoliza(" + c + ", 'x')");
+  valor("select cancelapoliza(" + c + ")");
   const auto primeraLinea = [this](const std::string& poliza) {
     return valor("select min(nummovimiento) from movipolizas where referencia_pol = " + poliza);
   };

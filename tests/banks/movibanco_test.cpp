@@ -164,7 +164,7 @@ TEST_F(MoviBancoTest, ElSaldoSigueAlMovimientoYLaCancelacionLoRegresaUnaVez) {
   EXPECT_THROW(
       {
         Transaccion t;
-        ejecutaEscritura(sqlf("SELECT * FROM cancelapoliza(%li,'cajero');", m.getPolizaID()));
+        ejecutaEscritura(sqlf("SELECT * FROM cancelapoliza(%li);", m.getPolizaID()));
         t.Confirma();
       },
       ErrorTexto);

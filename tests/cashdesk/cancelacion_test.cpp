@@ -98,7 +98,7 @@ TEST_F(Cancelacion, LaPolizaDeUnReciboSoloSeCancelaConElRecibo) {
   const long folio = registraRecibo({deposito("AH", 500)});
   const std::string poliza = valor(sqlf("select polizaid from movicaja where referenciacaja = %li", folio));
   const auto cancelaPoliza = [this](const std::string& id) {
-    return error("select cancelapoliza(" + id + ", 'cajero')");
+    return error("select cancelapoliza(" + id + ")");
   };
   EXPECT_EQ(cancelaPoliza(poliza), "La poliza " + poliza + " es del folio CA-" + std::to_string(folio) +
                                        ": se cancela cancelando el folio");

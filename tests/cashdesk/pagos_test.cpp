@@ -202,9 +202,9 @@ TEST_F(Pagos, SinParametrosNoSeUsaLaCajaDelCajero) {
   const std::string antes = huella();
   EXPECT_EQ(registra(R"([{"tipo":"AH","debe":10}])", "[]", c.get()), rechazo);
   EXPECT_EQ(RolPrueba::corre(c.get(), "select spcancelamovimiento('CA', 1)"), rechazo);
-  EXPECT_EQ(RolPrueba::corre(c.get(),
-                             "select * from reasignar('CA', 1, to_char(current_date, 'YYYY-MM-DD'), 'XX')"),
-            rechazo);
+  EXPECT_EQ(
+      RolPrueba::corre(c.get(), "select * from reasignar('CA', 1, to_char(current_date, 'YYYY-MM-DD'))"),
+      rechazo);
   EXPECT_EQ(huella(), antes);
   EXPECT_EQ(valor("select string_agg(distinct seriecaja || estatusmovicaja, ',') from movicaja"), "CAA");
 }

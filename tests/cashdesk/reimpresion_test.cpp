@@ -139,7 +139,7 @@ TEST_F(Reimpresion, ReasignarDaElSiguienteFolioDeLaSerie) {
 
   const std::vector<std::string> fallas = enParalelo(2, [](int n, const Corre& corre) {
     corre("begin");
-    corre(sqlf("select reasignar('ZZ', %i, to_char(current_date, 'YYYY-MM-DD'), 'CA')", n + 2));
+    corre(sqlf("select reasignar('ZZ', %i, to_char(current_date, 'YYYY-MM-DD'))", n + 2));
     corre("select pg_sleep(0.1)");
     corre("commit");
   });

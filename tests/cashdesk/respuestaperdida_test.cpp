@@ -143,7 +143,7 @@ TEST_F(RespuestaPerdida, LaClaveRespondeElFolioQueElReciboLleva) {
   ejecuta("update parametros set serieuser = 'ZZ' where usuarioid = session_user");
   EXPECT_EQ(envia("[{\"tipo\":\"AH\",\"debe\":100}]", movido), "1");
   ejecuta("update parametros set serieuser = 'CA' where usuarioid = session_user");
-  EXPECT_EQ(valor("select folio from reasignar('ZZ', 1, to_char(current_date, 'YYYY-MM-DD'), 'CA')"), "1");
+  EXPECT_EQ(valor("select folio from reasignar('ZZ', 1, to_char(current_date, 'YYYY-MM-DD'))"), "1");
   EXPECT_EQ(envia("[]", sinLineas), "2");
 
   struct Caso {

@@ -291,7 +291,7 @@ std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama) {
         esperado = asientoDePago(a, f.at(1), "0", d.at(1), d.at(2), d.at(3));
         pago = reciboDePago(a, f.at(3), f.at(1), f.at(2), "0", d.at(1), d.at(2), d.at(3));
       },
-      g, [&] { g.valor("select cancelapoliza(" + f.at(0) + ", 'gerente')"); }, rechazo);
+      g, [&] { g.valor("select cancelapoliza(" + f.at(0) + ")"); }, rechazo);
   m.modelo.asienta(x.rama, "recibo " + pago, esperado);
   if (cancelada)
     throw Falla("la poliza de devengo " + f.at(0) + " se cancelo mientras el recibo " + pago +

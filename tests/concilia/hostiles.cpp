@@ -142,7 +142,7 @@ std::string polizaTrasCambioDeTipo(Mundo& m, Sesion& s) {
                             " where exists (select 1 from cambiotipo c where c.prestamoid = b.prestamoid"
                             "                 and c.polizaid > b.polizaid) order by 1");
   if (b.empty()) return "";
-  g.transaccion([&] { g.valor("select cancelapoliza(" + b.at(0) + ", 'gerente')"); });
+  g.transaccion([&] { g.valor("select cancelapoliza(" + b.at(0) + ")"); });
   return "cancelacion de la poliza " + b.at(0) + " del prestamo " + b.at(1) + " despues de cambiar de tipo";
 }
 
@@ -270,7 +270,7 @@ std::string cancelacionDoble(Mundo& m, Sesion& s) {
 std::string polizaCanceladaDosVeces(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s, "select polizaid from polizas where cancelada order by 1 desc limit 5");
   if (p.empty()) return "";
-  s.transaccion([&] { s.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
+  s.transaccion([&] { s.valor("select cancelapoliza(" + p.at(0) + ")"); });
   return "segunda cancelacion de la poliza " + p.at(0);
 }
 
@@ -390,7 +390,7 @@ std::string cancelaPolizaDeRecibo(Mundo& m, Sesion& s) {
                             "   and not exists (select 1 from devengo d where d.polizaid = c.polizaid)"
                             " group by 1 order by 1 desc limit 10");
   if (p.empty()) return "";
-  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
+  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ")"); });
   return "cancelacion de la poliza " + p.at(0) + " de un recibo";
 }
 

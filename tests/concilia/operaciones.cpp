@@ -1402,7 +1402,7 @@ std::string cancelaPolizaDe(Mundo& m, const std::string& consulta, const char* c
   if (p.empty()) return "";
   Asiento reverso = Modelo::lineas(g, p.at(0));
   for (auto& [cuenta, importe] : reverso) importe = -importe;
-  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ", 'gerente')"); });
+  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ")"); });
   m.modelo.asienta(g.esquema, "cancelacion de la poliza " + p.at(0), reverso);
   return std::string("cancelacion de la poliza ") + clase + p.at(0) + " (" + p.at(1) + ") en " + g.esquema;
 }

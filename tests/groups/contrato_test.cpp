@@ -14,15 +14,17 @@ using ContratoGrupoTest = GruposOficialTest;
 using Filas = std::vector<std::vector<std::string>>;
 
 // The number and state the program leaves out are the server's: the next
-// of the counter, 'VIG', and the balance is the group amount.
+// of the counter, 'VIG', and the balance is the group amount; the user it
+// is recorded as is the session's, not the one the call names.
 TEST_F(ContratoGrupoTest, ElServidorNumeraElContratoYLoDejaVigente) {
   EXPECT_EQ(registraContrato(), 1);
   EXPECT_EQ(registraContrato(), 2);
+  const std::string sesion = valor("select session_user");
   EXPECT_EQ(filas("select grupoid, contratogrupo, no_integrantes, tipoprestamoid, fecha, fechavencimiento,"
                   " montogrupal, saldogrupal, claveestadocredito, usuarioid from contratogrupo where "
                   "contratogrupo = 2"),
             (Filas{{std::to_string(grupoId), "2", "4", "F  ", "2024-03-01", "2025-01-01", "40000.00",
-                    "40000.00", "VIG", "ana"}}));
+                    "40000.00", "VIG", sesion}}));
 }
 
 // A refused contract takes no number: the next one stored gets the number

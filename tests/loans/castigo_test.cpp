@@ -214,7 +214,7 @@ TEST_F(LibrosDelPrestamo, LasPolizasDeUnPrestamoCambiadoOCastigadoNoSeCancelan) 
            {cobroVivienda, "El prestamo PR00000003 se castigo despues de esta poliza: no se puede cancelar"},
            {cambio, "La poliza es de un cambio de tipo o de un castigo de prestamo: no se puede cancelar"},
            {castigo, "La poliza es de un cambio de tipo o de un castigo de prestamo: no se puede cancelar"}})
-    EXPECT_EQ(error("select cancelapoliza(" + poliza + ", current_user)"), mensaje) << "poliza " << poliza;
+    EXPECT_EQ(error("select cancelapoliza(" + poliza + ")"), mensaje) << "poliza " << poliza;
   EXPECT_EQ(consulta("select count(*) from polizas where cancelada"), "0");
 }
 

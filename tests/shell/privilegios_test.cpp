@@ -367,7 +367,7 @@ TEST_F(PrivilegiosTest, CadaCambioDeUnaPolizaQuedaEnSuBitacoraConElRolReal) {
 
   pasos({"begin", "select spdmovipolizas(nummovimiento) from movipolizas"});
   EXPECT_EQ(corre(g, "commit").mensaje, "No puede registrarse una poliza sin movimientos, Verifique !!!");
-  pasos({"select cancelapoliza(" + id + ", 'otro')"});
+  pasos({"select cancelapoliza(" + id + ")"});
 
   EXPECT_EQ(valor("select string_agg(accion || ':' || (usuarioid = '" + gerente + "' and sesion = '" +
                   gerente + "'), ',' order by fecha) from logpoliza"),
@@ -541,6 +541,89 @@ TEST_F(PrivilegiosTest, SoloLasOperacionesDeclaradasEscribenDinero) {
   for (const std::string& nombre : declaradas)
     EXPECT_TRUE(escriben.count(nombre))
         << nombre << " esta declarada pero no escribe dinero, o nadie la ejecuta";
+}
+
+// Every function a user may run that writes a money table, as the catalog
+// shows them (escritoresdetablasdinero.sql: the tables holding a money
+// column or tying a posting to its voucher, the voucher headers too),
+// called with hostile arguments, never NULLs: an amount past every money
+// column, a fraction of a cent, texts longer than any column, and the
+// teller's login, series and till wherever a function names one. A role
+// holding no module meets the gate on every one; the teller on every one
+// it lacks; the manager meets a refusal in Spanish or a posting, never the
+// server's own English, and no money row records the teller as its author.
+TEST_F(PrivilegiosTest, LosEscritoresDeDineroResistenArgumentosHostiles) {
+  for (const char* archivo : {"db/demo/20-catalog.sql", "db/demo/30-cuentas.sql", "db/demo/40-socios.sql",
+                              "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql", "db/demo/65-caja.sql"})
+    ejecutaArchivo(archivo);
+  for (const std::string& rol : {cajero, gerente})
+    ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + rol +
+            "', serieuser, cuentacaja from parametros where usuarioid = '" +
+            (rol == cajero ? "cajero" : "gerente") + "'");
+  const std::string serie = valor("select serieuser from parametros where usuarioid = '" + cajero + "'");
+  const std::string caja = valor("select cuentacaja from parametros where usuarioid = '" + cajero + "'");
+  // The money rows that name the teller as who did them, read as the
+  // manager sees them inside its transaction.
+  const std::string autores = valor(
+      std::string(
+          "select 'select ' || string_agg(format('(select count(*) from %I.%I where %I::text = %L)', '") +
+      esquema() + "', c.tabla, c.campo, '" + cajero + "'), ' + ') from columnasdeusuario('" + esquema() +
+      "') c where has_table_privilege('" + gerente + "', to_regclass('" + esquema() +
+      ".' || c.tabla), 'SELECT')");
+  std::ifstream archivo(std::string(TEST_SOURCE_DIR) + "/shell/escritoresdetablasdinero.sql");
+  std::stringstream texto;
+  texto << archivo.rdbuf();
+  const std::string nadie = creaUsuario("n");
+  PGconn* deCajero = como(cajero);
+  PGconn* deNadie = como(nadie);
+  PGconn* deGerente = como(gerente);
+  for (PGconn* c : {deCajero, deNadie, deGerente}) corre(c, "begin");
+  const std::string propio = " " +
+                             valor(
+                                 "select string_agg(trim(clavemodulo), ' ') from permisomodulo "
+                                 "where permiso = 'S' and usuarioid = '" +
+                                 cajero + "'") +
+                             " ";
+  const auto cuentaAutores = [&autores](PGconn* c) {
+    PGresult* r = PQexec(c, autores.c_str());
+    const std::string n =
+        PQresultStatus(r) == PGRES_TUPLES_OK ? PQgetvalue(r, 0, 0) : PQresultErrorMessage(r);
+    PQclear(r);
+    return n;
+  };
+  const std::string base = cuentaAutores(deGerente);
+  int llamadas = 0;
+  for (const auto& [importe, largos] : {std::pair{"1e20", "false"}, {"0.005", "false"}, {"1", "true"}}) {
+    const char* valores[] = {esquema(), cajero.c_str(), serie.c_str(), caja.c_str(), importe, largos};
+    PGresult* r = PQexecParams(admin.get(), texto.str().c_str(), 6, nullptr, valores, nullptr, nullptr, 0);
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    for (int i = 0; i < PQntuples(r); ++i, ++llamadas) {
+      const std::string nombre = PQgetvalue(r, i, 1), llamada = PQgetvalue(r, i, 2);
+      const std::string derechos = valor(
+          "select derechos from public.privilegios where objeto = 'funcion' and nombre = '" + nombre + "'");
+      std::istringstream palabras(derechos);
+      std::string clase, modulo;
+      palabras >> clase;
+      bool cajeroTiene = false;
+      while (palabras >> modulo) cajeroTiene |= propio.find(" " + modulo + " ") != std::string::npos;
+      for (auto [c, rol, tiene] :
+           {std::tuple{deNadie, nadie, false}, std::tuple{deCajero, cajero, cajeroTiene},
+            std::tuple{deGerente, gerente, true}}) {
+        corre(c, "savepoint prueba");
+        const Respuesta respuesta = corre(c, llamada);
+        if (!tiene) {
+          EXPECT_EQ(respuesta.mensaje, "Acceso NO AUTORIZADO") << llamada << " para " << rol;
+        } else if (!respuesta.ok) {
+          EXPECT_EQ(respuesta.estado, "P0001") << llamada << " para " << rol << ": " << respuesta.mensaje;
+        } else if (c == deGerente) {
+          EXPECT_EQ(cuentaAutores(c), base) << llamada << " registro a nombre de " << cajero;
+        }
+        corre(c, "rollback to savepoint prueba");
+      }
+    }
+    PQclear(r);
+  }
+  EXPECT_GT(llamadas, 150);
 }
 
 // The company window's own plain statements reach the row only for a user
