@@ -52,16 +52,21 @@ create table if not exists movipolizas (
 -- the few look-ups by the id alone (a line edited by hand) find it by
 -- block range: ids grow with the table, and a line added at its end
 -- writes no entry in a range not yet summarized. An install made before
--- keyed a line by its id and had the voucher's index beside it; the
--- investments' key to their cash line (inversiones-tablas.sql) names
--- both.
+-- keyed a line by its id and had the voucher's index beside it. The keys
+-- of later areas that still hang on the old key (the cash lines' and the
+-- investments' to their line) go first; each area adds again the ones it
+-- keeps, as the investments' to their cash line (inversiones-tablas.sql),
+-- which names both columns.
 do $$
+declare
+  k record;
 begin
   if (select cardinality(i.indkey::int2[]) from pg_catalog.pg_index i
        where i.indexrelid = 'movipolizas_pkey'::regclass) = 1 then
-    if to_regclass('movinversion') is not null then
-      alter table movinversion drop constraint if exists movinversion_nummovimiento_fkey;
-    end if;
+    for k in select c.conrelid::regclass as tabla, c.conname from pg_catalog.pg_constraint c
+              where c.contype = 'f' and c.conindid = 'movipolizas_pkey'::regclass loop
+      execute format('alter table %s drop constraint %I', k.tabla, k.conname);
+    end loop;
     alter table movipolizas drop constraint movipolizas_pkey,
       add constraint movipolizas_pkey primary key (referencia_pol, nummovimiento);
   end if;

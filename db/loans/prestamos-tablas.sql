@@ -146,30 +146,11 @@ alter table amortizaciones
 -- the server: the dated positions (posicionprestamos) add them up and run
 -- them along each loan behind as integers, where converting every amount
 -- from numeric cost a quarter of that pass. A new column changes the
--- digest of every loan (huellaprestamo): the receipts whose loan is still
--- as they left it take its digest with the columns, so they still cancel.
-do $$
-begin
-  if exists (select 1 from pg_catalog.pg_attribute
-              where attrelid = 'amortizaciones'::regclass and attname = 'importecentavos' and not attisdropped) then
-    return;
-  end if;
-  if to_regclass('prestamorecibo') is not null then
-    create temp table recibovigente on commit drop as
-      select r.seriecaja, r.referenciacaja, r.prestamoid
-        from prestamorecibo r
-       where r.huella = huellaprestamo(r.prestamoid);
-  end if;
-  alter table amortizaciones
-    add column importecentavos bigint generated always as ((importeamortizacion * 100)::bigint) stored,
-    add column interesnormalcentavos bigint generated always as ((interesnormal * 100)::bigint) stored;
-  if to_regclass('prestamorecibo') is not null then
-    update prestamorecibo r set huella = huellaprestamo(r.prestamoid)
-      from recibovigente x
-     where x.seriecaja = r.seriecaja and x.referenciacaja = r.referenciacaja and x.prestamoid = r.prestamoid;
-  end if;
-end;
-$$;
+-- digest of every loan (huellaprestamo): db/install gives today's receipts
+-- whose loan is still as they left it the new digest (db/actualiza).
+alter table amortizaciones
+  add column if not exists importecentavos bigint generated always as ((importeamortizacion * 100)::bigint) stored,
+  add column if not exists interesnormalcentavos bigint generated always as ((interesnormal * 100)::bigint) stored;
 
 -- One instalment per number of a loan, the key carrying the schedule's
 -- date and amounts: the dated positions follow a loan behind along its

@@ -5,6 +5,7 @@
 // with the seed, the step, the operation and what broke.
 //
 //   concilia [--todas] [--con NOMBRE]... [--sesiones K] [--informes N] [-v] SEMILLA PASOS
+//   concilia --revisa | --informes      (revision.h)
 //
 // --todas also plays the operations and hostile steps that are off because
 // a known fault breaks the books through them; --con turns one of them on. --sesiones
@@ -32,6 +33,7 @@
 #include "invariantes.h"
 #include "mundo.h"
 #include "operaciones.h"
+#include "revision.h"
 #include "sesiones.h"
 
 namespace {
@@ -86,6 +88,8 @@ void detalla(const std::vector<Paso>& ronda) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (!std::strcmp(argv[1], "--revisa") || !std::strcmp(argv[1], "--informes")))
+    return revisa(argv[1]);
   bool todas = false, detalle = false;
   long sesiones = 4, cadaInformes = 1;
   std::set<std::string> con;
