@@ -7,6 +7,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/date.h"
 #include "foundation/engine.h"
+#include "foundation/mensajeservidor.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 
@@ -74,8 +75,9 @@ namespace {
 void ejecutaDirecto(PGconn* conexion, const std::string& sentencia) {
   const Resultado r = ejecutaFuera(conexion, sentencia.c_str());
   const ExecStatusType estado = r.get() ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-  const std::string mensaje = r.get() ? PQresultErrorMessage(r.get()) : PQerrorMessage(conexion);
-  if (estado != PGRES_COMMAND_OK && estado != PGRES_TUPLES_OK) throw ErrorTexto(mensaje);
+  if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) return;
+  if (!r.get() || PQstatus(conexion) == CONNECTION_BAD) throw ConexionPerdida();
+  throw ErrorTexto(mensajeDelServidor(r.get()));
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include <string>
 
-// The server's answer to a failed statement as the user reads it: its
-// primary message, or a Spanish one for the errors the server words in
-// English (a number too large for its column, a text too long for it, a
-// key that repeats, a required value missing, a reference to nothing, a
-// rule a value breaks, two users' transactions that got in each other's
-// way).
+// The server's answer to a failed statement as the user reads it: the
+// refusal our own functions raised, as they word it, or a Spanish sentence
+// for what the server words in English (a number too large for its column,
+// a text too long for it, a value of the wrong form, a key that repeats, a
+// required value missing, a reference to nothing, a rule a value breaks,
+// two users' transactions that got in each other's way, a full disk, a
+// limit of the server, a right the user lacks, a cancelled statement);
+// only what no user can cause (a faulty statement) keeps the server's text.
 // Empty when the result carries no message at all.
 std::string mensajeDelServidor(const PGresult* r);
 

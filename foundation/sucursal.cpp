@@ -52,7 +52,8 @@ void conectaSucursal(const std::string& consultaDirectorio) {
   try {
     if (PQstatus(nueva) != CONNECTION_OK) {
       trazaTexto("Aqui no se enlaza");
-      throw ErrorTexto(PQerrorMessage(nueva));
+      trazaTexto(PQerrorMessage(nueva));
+      throw ErrorTexto(rechazoEnEspanol(PQerrorMessage(nueva), {pghostr, gPortR, dbNamer}));
     }
     instalaAvisos(nueva);
     IsConectado = false;

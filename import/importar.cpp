@@ -13,20 +13,21 @@
 namespace {
 
 // What a load's failure means for the file, in Spanish: COPY words its
-// own reasons in the server's language.
+// own reasons in the server's language. A failure of the server's own (a
+// full disk) is told as any statement's.
 std::string razonDeCopia(const PGresult* r) {
   const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
   const std::string codigo = estado ? estado : "";
   if (codigo == "22P04") return "el renglón no tiene los campos del formato";
   if (codigo == "22021" || codigo == "22P05") return "tiene caracteres que no son texto";
-  if (codigo == "22001") return mensajeDelServidor(r);
-  return "el servidor no pudo leer el renglón";
+  const std::string mensaje = mensajeDelServidor(r);
+  return mensaje.empty() ? "el servidor no pudo leer el renglón" : mensaje;
 }
 
 // The reason a load failed, with the line of the file it stopped at when
 // the server names one.
 std::string mensajeDeCopia(const PGresult* r) {
-  if (!r) return PQerrorMessage(conn);
+  if (!r) return ConexionPerdida().what();
   const char* contexto = PQresultErrorField(r, PG_DIAG_CONTEXT);
   std::cmatch linea;
   if (contexto && std::regex_search(contexto, linea, std::regex(R"(line ([0-9]+))")))

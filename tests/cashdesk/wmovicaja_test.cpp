@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,35 @@ TEST_F(VentanaCajaTest, UnReciboRechazadoNoSeCobra) {
                    {"Error en Validación", "El retiro de 1,000,003.64 excede el saldo del socio en AH"}}));
   EXPECT_EQ(cuenta("movicaja") + cuenta("polizas") + cuenta("sabana"), 0);
   EXPECT_EQ(movcaja.Movimientos.count, 2);
+  EXPECT_EQ(muestra(ventana, "Folio:"), "1");
+}
+
+// A full disk on the server reaches the teller in Spanish and posts
+// nothing; the receipt stays to be posted again. The cash lines' file is
+// made to answer every write as a full disk does (it becomes /dev/full),
+// before the teller's session, a new one, opens it.
+TEST_F(VentanaCajaTest, UnDiscoLlenoSeDiceEnEspanolYNoGuardaNada) {
+  const std::filesystem::path lineas = BaseDatosTest::consulta(
+      "select current_setting('data_directory') || '/' || pg_relation_filepath('movicaja')");
+  ASSERT_EQ(std::filesystem::file_size(lineas), 0u);
+  std::filesystem::remove(lineas);
+  std::filesystem::create_symlink("/dev/full", lineas);
+  actuaComoCajero();
+
+  consulta("0001");
+  captura(MoviCaja_Window::ID_DEPOSITO, "AI", "100");
+  cajas();
+  respuestas.respondeSi();
+  paga("100");
+  manda(MoviCaja_Window::ID_TOTAL);
+  EXPECT_EQ(cajas(), (Cajas{{"MovCaja", "Registrar ?"},
+                            {"Error en Validación",
+                             "El servidor se quedó sin espacio en disco: la operación no se guardó. Avise al "
+                             "administrador del sistema"}}));
+  EXPECT_EQ(BaseDatosTest::consulta("select count(*) from polizas") +
+                BaseDatosTest::consulta("select count(*) from sabana"),
+            "00");
+  EXPECT_EQ(movcaja.Movimientos.count, 1);
   EXPECT_EQ(muestra(ventana, "Folio:"), "1");
 }
 

@@ -603,11 +603,13 @@ TEST_F(EngineTest, UnaFechaMalFormadaRevierteLaTransaccionDelLlamador) {
 }
 
 // The errors the server words in English reach the user in Spanish, naming
-// the record and its field or key (a deadlock or serialization failure that
-// still happens among them); the rest keep the server's own message.
+// the record and its field or key where there is one (a deadlock or
+// serialization failure that still happens among them, and a code no row
+// names by its class); a refusal our own functions raise keeps its text.
 TEST_F(EngineTest, LoQueElServidorDiceEnInglesLlegaEnEspanol) {
   tablasPropias(
       "create table cabe (importe numeric(14,2), contador integer, nombre varchar(40));"
+      "create table nota (texto text unique);"
       "create table precierre (clave integer primary key, sucursal char(4) not null, tasa numeric"
       "  constraint tasa_positiva check (tasa > 0));"
       "create table detalle (clave integer references precierre);"
@@ -635,7 +637,22 @@ TEST_F(EngineTest, LoQueElServidorDiceEnInglesLlegaEnEspanol) {
        "Otro usuario estaba modificando los mismos datos: la operacion no se guardo, intentela de nuevo"},
       {"do $$ begin raise exception using errcode = '40001'; end $$;",
        "Otro usuario estaba modificando los mismos datos: la operacion no se guardo, intentela de nuevo"},
-      {"select 1 / 0;", "division by zero"},
+      {"select 1 / 0;",
+       "La operación dividiría entre cero (un dato que no puede ser cero lo es): no se guardó"},
+      {"select 'doce'::numeric;",
+       "El dato \"doce\" no tiene la forma esperada (un número, una fecha): la operación no se guardó"},
+      {"select make_date(2026, 2, 30);",
+       "Una fecha u hora está fuera de los valores posibles: la operación no se guardó"},
+      {"select 'ayer por la tarde'::date;",
+       "Una fecha u hora no tiene una forma válida: la operación no se guardó"},
+      {"select sqrt(-1);", "Un dato no es válido para el servidor: la operación no se guardó"},
+      {"insert into nota select string_agg(md5(i::text), '') from generate_series(1, 300) i;",
+       "Un dato excede lo que el servidor puede guardar: la operación no se guardó"},
+      {"select * from pg_authid;", "El servidor no le permite esta operación"},
+      {"do $$ begin raise exception using errcode = 'foreign_key_violation', message = 'No existe el socio "
+       "9';"
+       " end $$;",
+       "No existe el socio 9"},
   };
   for (const Caso& caso : casos) {
     try {
@@ -645,7 +662,7 @@ TEST_F(EngineTest, LoQueElServidorDiceEnInglesLlegaEnEspanol) {
       EXPECT_STREQ(e.what(), caso.mensaje) << caso.sentencia;
     }
   }
-  EXPECT_EQ(cuenta("cabe"), 0);
+  EXPECT_EQ(cuenta("cabe") + cuenta("nota"), 0);
   EXPECT_EQ(cuenta("precierre") + cuenta("detalle"), 2);
 }
 
