@@ -54,12 +54,13 @@ public:
   // The server processes of the users' connections.
   std::vector<int> procesos() const;
 
-  // Moves the calendar to step `paso` of the run and gives both users of
-  // every branch that calculation date; the step's draws start there.
+  // Moves the calendar to step `paso` of the run, from the day the
+  // server's clock started on up to the machine's today: the server's
+  // clock to that day, and both users of every branch to that calculation
+  // date; the step's draws start there.
   void avanza(long paso);
   Fecha hoy() const { return fecha; }
   Fecha inicio() const { return primero; }
-  Fecha servidor() const { return ultimo; }
   // The last day of the month before the calendar's.
   Fecha mesAnterior() const { return Fecha{Fecha::de(fecha.anio(), fecha.mes(), 1).dias - 1}; }
 

@@ -1292,7 +1292,7 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
   const std::string socio = unSocio(m, g);
   const std::string deposito = m.importe(1000, 50000);
   const long plazo = std::atol(t.at(2).c_str());
-  const Fecha desde{m.servidor().dias - (vencida ? plazo + m.entre(0, 30) : m.entre(0, 120))};
+  const Fecha desde{m.hoy().dias - (vencida ? plazo + m.entre(0, 30) : m.entre(0, 120))};
   // Half at the type's term, half shorter, so that many mature in the run.
   const Fecha vence{desde.dias + (vencida || m.azar(0.5) ? plazo : m.entre(7, plazo))};
   const int eleccion = static_cast<int>(m.entre(0, 3));
@@ -1513,13 +1513,10 @@ std::string depreciacion(Mundo& m) {
 }
 
 // The month-end accruals of the month before the calendar's, after its
-// pre-closing, which they require. In the server's own month, up to today
-// instead: the counter dates its movements on the server's day, so only an
-// accrual that reaches it finds savings balances and investments paid in.
+// pre-closing, which they require.
 std::string devenga(Mundo& m, const std::string& rama, const char* funcion, bool finalPrimero) {
   Sesion& g = m.gerente(rama);
-  auto [inicial, final_] = mesAnterior(m);
-  if (m.hoy().anio() == m.servidor().anio() && m.hoy().mes() == m.servidor().mes()) final_ = m.servidor();
+  const auto [inicial, final_] = mesAnterior(m);
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
                     b = finalPrimero ? inicial.iso() : final_.iso(), cierre = final_.iso();
   std::string partidas;
