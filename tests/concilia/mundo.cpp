@@ -170,8 +170,8 @@ Sesion& Mundo::sesion(const std::string& usuario, const std::string& rama) {
   return *s;
 }
 
-Sesion& Mundo::otraSesion(const std::string& usuario, const std::string& rama) {
-  auto& s = sesiones[usuario + "@" + rama + " otra"];
+Sesion& Mundo::otraSesion(const std::string& usuario, const std::string& rama, int cual) {
+  auto& s = sesiones[usuario + "@" + rama + " otra" + (cual ? " " + std::to_string(cual) : "")];
   if (!s) s = std::make_unique<Sesion>(usuario, kClaves.at(usuario), rama);
   return *s;
 }

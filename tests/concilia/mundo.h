@@ -48,8 +48,8 @@ public:
   Sesion& gerente(const std::string& rama);
   const std::string& rama();
   // A second connection of the user on the branch, as from another
-  // workstation; no server process of it is ended.
-  Sesion& otraSesion(const std::string& usuario, const std::string& rama);
+  // workstation (more of them, numbered); no server process of it is ended.
+  Sesion& otraSesion(const std::string& usuario, const std::string& rama, int cual = 0);
   std::vector<Sesion*> inspectores();
   // The server processes of the users' connections.
   std::vector<int> procesos() const;
