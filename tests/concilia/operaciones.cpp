@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "carreras.h"
+#include "preparativos.h"
 #include "procampo.h"
 
 namespace {
@@ -522,14 +523,6 @@ const std::string kSinEntregar =
 
 namespace {
 
-// Loans of the branch paid out already.
-const std::string kEntregados =
-    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo),"
-    " p.tipoprestamoid"
-    "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-    " where " +
-    kPagado;
-
 // A loan paid out that still owes, granted by the calendar's day; mostly
 // one with an instalment due and unpaid by then, so payments find
 // interest and capital due.
@@ -807,12 +800,28 @@ std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista) {
 namespace {
 
 std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, m.gerente(m.rama()), kSinEntregar); }
-std::string desembolsoDobleBanco(Mundo& m) {
-  return desembolsaPorBanco(m, m.gerente(m.rama()), kEntregados + " and p.comisionpagada = 0 order by 1");
+// A loan paid out by cheque and not paid since (meeting the SQL condition
+// given on `p`) whose cheque's voucher the manager cancels, then paid out
+// by cheque again: the second payout owes what the first, when cancelled,
+// gave back.
+std::string desembolsaOtraVez(Mundo& m, const std::string& cuales) {
+  Sesion& g = m.gerente(m.rama());
+  const Fila p = algunaFila(m, g,
+                            "select p.prestamoid, p.referenciaprestamo, z.polizaid from prestamos p"
+                            " join movibanco b on b.prestamoid = p.prestamoid"
+                            " join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+                            " where p.saldoprestamo = p.montoprestamo and " +
+                                cuales + " order by 1");
+  if (p.empty()) return "";
+  Asiento reverso = Modelo::lineas(g, p.at(2));
+  for (auto& [cuenta, importe] : reverso) importe = -importe;
+  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(2) + ", 'gerente')"); });
+  m.modelo.asienta(g.esquema, "cancelacion de la poliza " + p.at(2), reverso);
+  return "cancelada la poliza " + p.at(2) + " del desembolso del prestamo " + p.at(1) + "; " +
+         desembolsaPorBanco(m, g, "select * from (" + kSinEntregar + ") x where x.prestamoid = " + p.at(0));
 }
-std::string desembolsoDobleBancoComision(Mundo& m) {
-  return desembolsaPorBanco(m, m.gerente(m.rama()), kEntregados + " order by 1");
-}
+std::string desembolsoDobleBanco(Mundo& m) { return desembolsaOtraVez(m, "p.comisionpagada = 0"); }
+std::string desembolsoDobleBancoComision(Mundo& m) { return desembolsaOtraVez(m, "p.comisionpagada > 0"); }
 
 // A file of referenced payments as the import window posts it: one to
 // three lines for each of a few loans that owe, some past what the loan
@@ -1086,7 +1095,15 @@ std::string abreLineaEn(Mundo& m, Sesion& g) {
 
 namespace {
 
-std::string abreLinea(Mundo& m) { return abreLineaEn(m, m.gerente(m.rama())); }
+// An application authorised first when the branch has none left to
+// generate a line from.
+std::string abreLinea(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const std::string linea = abreLineaEn(m, g);
+  if (!linea.empty()) return linea;
+  const std::string solicitud = solicitudAutorizada(m, g);
+  return solicitud.empty() ? "" : solicitud + "; " + abreLineaEn(m, g);
+}
 
 // What a withdrawal on a line posts, by the driver's rules: cash out, and
 // the line's asset up by it and by the opening charges its first standing
