@@ -15,9 +15,9 @@ namespace {
 // the voucher window draws its number and writes it: one statement.
 std::string polizaDelMes(int mes) {
   const std::string periodo = std::to_string(mes), fecha = "'2025-" + periodo + "-10'";
-  return "with p as (select spipoliza(r.referencia, 'M1', 'M', r.numero_poliza, 2025, " + periodo +
-         ", '', " + fecha + ", 'D', '', '', 'Ajuste', " + fecha + ") as id from rconspoliza(2025, " +
-         periodo + ", 'D', 'M1', 'M') r) select spimovipoliza(id, '" + cuentas::caja +
+  return "with p as (select spipoliza(r.referencia, 'M1', 'M', r.numero_poliza, 2025, " + periodo + ", '', " +
+         fecha + ", 'D', '', '', 'Ajuste', " + fecha + ") as id from rconspoliza(2025, " + periodo +
+         ", 'D', 'M1', 'M') r) select spimovipoliza(id, '" + cuentas::caja +
          "', 'R', '', 10, 0, '', '', ''), spimovipoliza(id, '" + cuentas::ahorro +
          "', 'R', '', 0, 10, '', '', '') from p";
 }
@@ -58,8 +58,9 @@ TEST_F(PolizaTest, UnContadorNuevoSeTomaAntesQueLaReferenciaDeLaSerie) {
   const ConexionPropia abril = gerente.conecta(), marzo = gerente.conecta(), sinContador = gerente.conecta(),
                        conContador = gerente.conecta();
   const auto esperaUnCandado = [&](PGconn* c) {
-    const std::string espera = "select count(*) from pg_stat_activity where pid = " +
-                               std::to_string(PQbackendPID(c)) + " and wait_event_type = 'Lock'";
+    const std::string espera =
+        "select count(*) from pg_stat_activity where pid = " + std::to_string(PQbackendPID(c)) +
+        " and wait_event_type = 'Lock'";
     for (int i = 0; i < 250 && consulta(espera) == "0"; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return consulta(espera) == "1";

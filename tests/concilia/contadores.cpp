@@ -39,9 +39,8 @@ std::optional<Fecha> mesSinContador(Mundo& m, Sesion& g, const std::string& seri
   for (Fecha f = m.hoy(); f.dias >= m.inicio().dias; f = Fecha{Fecha::de(f.anio(), f.mes(), 1).dias - 1})
     if (g.filas("select 1 from polizas where ejercicio = " + std::to_string(f.anio()) +
                 " and periodo = " + std::to_string(f.mes()) + " and tipo_poliza = '" + kTipo +
-                "' and serie = " + g.literal(serie) +
-                " union all select 1 from periodo where ejercicio = " + std::to_string(f.anio()) +
-                " and periodo = " + std::to_string(f.mes()) + " and estatus = 'C'")
+                "' and serie = " + g.literal(serie) + " union all select 1 from periodo where ejercicio = " +
+                std::to_string(f.anio()) + " and periodo = " + std::to_string(f.mes()) + " and estatus = 'C'")
             .empty())
       return f;
   return std::nullopt;
@@ -58,7 +57,8 @@ struct Poliza {
   std::exception_ptr error;
   std::thread hilo;
 
-  void escribe(Mundo& m, const Fecha& dia, const std::function<void()>& antes = [] {}) {
+  void escribe(
+      Mundo& m, const Fecha& dia, const std::function<void()>& antes = [] {}) {
     importe = m.importe(1, 5000);
     hilo = std::thread([this, dia, antes] {
       try {
