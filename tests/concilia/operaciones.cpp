@@ -301,7 +301,16 @@ std::string retira(Mundo& m, bool excedido) {
 }
 
 std::string retiroAhorro(Mundo& m) { return retira(m, false); }
-std::string retiroExcedido(Mundo& m) { return retira(m, true); }
+// Refused past the balance, as it should be: that refusal is what it
+// plays.
+std::string retiroExcedido(Mundo& m) {
+  try {
+    return retira(m, true);
+  } catch (const Rechazo& r) {
+    if (std::string(r.what()).find("excede el saldo") == std::string::npos) throw;
+    return std::string("retiro de mas rechazado: ") + r.what();
+  }
+}
 
 // Charges paid at the counter with no loan named: collection costs (0A)
 // and share-capital contributions (0D, 0E), each to its type's account.
@@ -804,15 +813,9 @@ std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, m.gerente(m
 // given on `p`) whose cheque's voucher the manager cancels, then paid out
 // by cheque again: the second payout owes what the first, when cancelled,
 // gave back.
-std::string desembolsaOtraVez(Mundo& m, const std::string& cuales) {
-  Sesion& g = m.gerente(m.rama());
-  const Fila p = algunaFila(m, g,
-                            "select p.prestamoid, p.referenciaprestamo, z.polizaid from prestamos p"
-                            " join movibanco b on b.prestamoid = p.prestamoid"
-                            " join polizas z on z.polizaid = b.polizaid and not z.cancelada"
-                            " where p.saldoprestamo = p.montoprestamo and " +
-                                cuales + " order by 1");
-  if (p.empty()) return "";
+// The cheque's voucher of a loan (id, reference, voucher) cancelled, and
+// the loan paid out by cheque again.
+std::string cancelaYDesembolsa(Mundo& m, Sesion& g, const Fila& p) {
   Asiento reverso = Modelo::lineas(g, p.at(2));
   for (auto& [cuenta, importe] : reverso) importe = -importe;
   g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(2) + ", 'gerente')"); });
@@ -820,8 +823,41 @@ std::string desembolsaOtraVez(Mundo& m, const std::string& cuales) {
   return "cancelada la poliza " + p.at(2) + " del desembolso del prestamo " + p.at(1) + "; " +
          desembolsaPorBanco(m, g, "select * from (" + kSinEntregar + ") x where x.prestamoid = " + p.at(0));
 }
-std::string desembolsoDobleBanco(Mundo& m) { return desembolsaOtraVez(m, "p.comisionpagada = 0"); }
-std::string desembolsoDobleBancoComision(Mundo& m) { return desembolsaOtraVez(m, "p.comisionpagada > 0"); }
+
+// A loan paid out by cheque and not paid since (meeting the SQL condition
+// given on `p`) whose cheque's voucher the manager cancels, then paid out
+// by cheque again: the second payout owes what the first, when cancelled,
+// gave back. With no such loan, one of the types given is granted and
+// paid out by cheque first.
+std::string desembolsaOtraVez(Mundo& m, const std::string& cuales, const std::string& tipos) {
+  Sesion& g = m.gerente(m.rama());
+  const std::string consulta =
+      "select p.prestamoid, p.referenciaprestamo, z.polizaid from prestamos p"
+      " join movibanco b on b.prestamoid = p.prestamoid"
+      " join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+      " where p.saldoprestamo = p.montoprestamo and " +
+      cuales;
+  Fila p = algunaFila(m, g, consulta + " order by 1");
+  std::string primero;
+  if (p.empty()) {
+    std::string referencia;
+    if (otorga(m, g, tipos, &referencia).empty()) return "";
+    primero = desembolsaPorBanco(m, g,
+                                 "select * from (" + kSinEntregar +
+                                     ") x where x.referenciaprestamo = " + g.literal(referencia)) +
+              "; ";
+    p = algunaFila(m, g, consulta + " and p.referenciaprestamo = " + g.literal(referencia));
+    if (p.empty()) return "";
+  }
+  return primero + cancelaYDesembolsa(m, g, p);
+}
+// The demo's ordinary loans charge an opening commission, the others none.
+std::string desembolsoDobleBanco(Mundo& m) {
+  return desembolsaOtraVez(m, "p.comisionpagada = 0", "'AHO', 'VIV'");
+}
+std::string desembolsoDobleBancoComision(Mundo& m) {
+  return desembolsaOtraVez(m, "p.comisionpagada > 0", "'ORD'");
+}
 
 // A file of referenced payments as the import window posts it: one to
 // three lines for each of a few loans that owe, some past what the loan
@@ -1362,6 +1398,7 @@ std::string retiraInteresInversion(Mundo& m) {
          " en " + g.esquema;
 }
 
+// With none due, one opened a whole term back first.
 std::string venceInversion(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fila i =
@@ -1369,7 +1406,10 @@ std::string venceInversion(Mundo& m) {
                  "select i.inversionid from inversion i where i.depositoinversion > i.retiroinversion"
                  "   and spspolizainversion(i.inversionid) = 1 and i.fechavencimiento <= current_date"
                  " order by 1");
-  return i.empty() ? "" : venceInversionEn(m, g, i.at(0));
+  if (!i.empty()) return venceInversionEn(m, g, i.at(0));
+  std::string id;
+  const std::string apertura = abreInversionEn(m, g, true, &id);
+  return id.empty() ? "" : apertura + "; " + venceInversionEn(m, g, id);
 }
 
 // ---- Banks and vouchers.
