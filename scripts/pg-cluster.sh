@@ -44,6 +44,30 @@ HBA
   if [ "$(id -u)" -eq 0 ]; then chown postgres "$data/pg_hba.conf" "$data/pg_ident.conf"; fi
 }
 
+# The cluster's clock. With PG_RELOJ naming a file, the server runs under
+# libfaketime, which reads the clock's offset from that file at every
+# reading of the clock: a run moves the server's day without restarting it
+# (pg_reloj_en). The monotonic clock, which times the server's waits and
+# sleeps, stays the machine's, so a day moved never stretches a wait.
+libfaketime() {
+  local lib
+  for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+    [ -f "$lib" ] && { echo "$lib"; return; }
+  done
+  echo "No se encontro libfaketime (scripts/install-deps lo instala)" >&2
+  return 1
+}
+
+# pg_reloj_en <clock file> <yyyy-mm-dd>: the clock at noon of that day,
+# running on from there; the file is replaced whole, so no server process
+# reads half of it. Noon keeps the day whatever the server's time zone.
+pg_reloj_en() {
+  local archivo=$1 dia=$2
+  printf '%+d\n' $(($(date -d "$dia 12:00" +%s) - $(date +%s))) >"$archivo.nuevo"
+  chmod 644 "$archivo.nuevo"
+  mv "$archivo.nuevo" "$archivo"
+}
+
 # pg_cluster_start <data dir> <socket dir> <log file> [extra server options]
 # The log is the cluster owner's alone and never holds a failed statement's
 # text (a failed login would carry its password). Every failed
@@ -58,7 +82,12 @@ pg_cluster_start() {
   chmod 700 "$socket"
   if [ "$(id -u)" -eq 0 ]; then chown postgres "$log" "$socket"; fi
   pg_cluster_acceso "$data"
-  como_servidor "$(pg_bin)/pg_ctl" -D "$data" -l "$log" -w -t 60 \
+  local reloj=()
+  if [ -n "${PG_RELOJ:-}" ]; then
+    reloj=(env "LD_PRELOAD=$(libfaketime)" "FAKETIME_TIMESTAMP_FILE=$PG_RELOJ" FAKETIME_NO_CACHE=1
+      FAKETIME_DONT_FAKE_MONOTONIC=1)
+  fi
+  como_servidor "${reloj[@]}" "$(pg_bin)/pg_ctl" -D "$data" -l "$log" -w -t 60 \
     -o "-k $socket -c listen_addresses='' -c unix_socket_permissions=0700 -c max_connections=300 -c log_min_error_statement=panic -c shared_preload_libraries=auth_delay -c auth_delay.milliseconds=1000 $extra" start >/dev/null
 }
 

@@ -344,9 +344,13 @@ begin
   end if;
   -- Plain updates while the rows exist: the upsert would lock a row in a
   -- step (and a WAL record) of its own before updating it. Both in one
-  -- statement, the number's counter first; a counter not there yet comes
-  -- back null and is created below. The kind is compared as the column's
-  -- type, so the key's index finds the row by all of its parts.
+  -- statement, the number's counter first: every drawing locks the
+  -- period's counter and then the series' reference, never the other way,
+  -- or two drawings would wait on each other. So the reference is only
+  -- taken once the counter was (its update reads the counter's); a counter
+  -- not there yet comes back null, with the reference untouched, and both
+  -- are created below, the counter first. The kind is compared as the
+  -- column's type, so the key's index finds the row by all of its parts.
   with numero as (
     update consecutivopoliza c set ultimo = c.ultimo + p_cuantas
      where (c.ejercicio, c.periodo, c.tipo_poliza, c.serie)
@@ -354,7 +358,7 @@ begin
     returning c.ultimo - p_cuantas + 1 as siguiente),
   ruta as (
     update referenciapoliza r set ultima = r.ultima + p_cuantas
-     where (r.ejercicio, r.serie) = (p_ejercicio, p_serie)
+     where (r.ejercicio, r.serie) = (p_ejercicio, p_serie) and exists (select 1 from numero)
     returning r.ultima - p_cuantas + 1 as siguiente)
   select (select n.siguiente from numero n), (select x.siguiente from ruta x) into numero_poliza, referencia;
   if numero_poliza is null then

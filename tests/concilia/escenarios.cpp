@@ -1,6 +1,7 @@
 #include "escenarios.h"
 
 #include "carreras.h"
+#include "contadores.h"
 #include "hostiles.h"
 
 namespace {
@@ -76,10 +77,15 @@ std::string folioGrupalRetirado(Mundo& m) {
   if (c.empty()) return "";
   const std::string pago = pagaGrupo(m, g, c.at(0), true);
   if (pago.empty()) return "";
-  return pago + "; " +
-         cancelaFolio(m, g, true,
-                      "f.foliogrupalid = (select max(x.foliogrupalid) from foliogrupal x"
-                      " join parametros u on u.usuarioid = session_user and u.serieuser = x.seriecaja)");
+  try {
+    return pago + "; " +
+           cancelaFolio(m, g, true,
+                        "f.foliogrupalid = (select max(x.foliogrupalid) from foliogrupal x"
+                        " join parametros u on u.usuarioid = session_user and u.serieuser = x.seriecaja)");
+  } catch (const Rechazo& r) {
+    if (std::string(r.what()).find("saldo negativo") == std::string::npos) throw;
+    return pago + "; cancelacion rechazada: " + r.what();
+  }
 }
 
 // A loan of a group contract that owes interest, paid by a group row of
@@ -170,4 +176,5 @@ const std::vector<Operacion> kEscenarios = {
     {"pago_nuevo_contra_cancelacion", true, 1, pagoNuevoContraCancelacion},
     {"desembolso_con_retenciones", true, 1, desembolsoConRetenciones},
     {"inversion_vencida", true, 1, inversionVencida},
+    {"polizas_de_un_contador_nuevo", true, 1, polizasDeUnContadorNuevo},
 };

@@ -18,6 +18,7 @@
 // day, 0 never) to replay them at the end.
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,9 +46,27 @@ constexpr const char* kIsr = "0.97";
 // hostile step is dealt several times in a run of a few hundred steps.
 constexpr double kHostilesPorPaso = 0.5;
 
+// What the steps of one operation did: done, found nothing to do on, and
+// each refusal by its reason.
 struct Cuenta {
   long hechas = 0, rechazadas = 0, vacias = 0;
+  std::map<std::string, long> motivos;
 };
+
+// Every operation is to be done at least this many times in 2,000 steps.
+constexpr long kHechasPorDosMil = 10;
+
+// A refusal's reason: its message with every number as "#", so that the
+// refusals of one rule count together whatever folio or amount they name.
+std::string motivo(const std::string& hecho) {
+  std::string texto;
+  for (char c : hecho.substr(hecho.rfind("rechazada: ", 0) == 0 ? 11 : 0))
+    if (!std::isdigit(static_cast<unsigned char>(c)))
+      texto += c;
+    else if (texto.empty() || texto.back() != '#')
+      texto += '#';
+  return texto.substr(0, texto.find('\n'));
+}
 
 int uso() {
   std::fprintf(
@@ -187,6 +206,7 @@ int main(int argc, char** argv) {
       for (const Paso& p : ronda) {
         Cuenta& c = cuentas[p.op->nombre];
         ++(p.resultado == Paso::Hecha ? c.hechas : p.resultado == Paso::Vacia ? c.vacias : c.rechazadas);
+        if (p.resultado == Paso::Rechazada) ++c.motivos[motivo(p.hecho)];
         deCierre |= p.op->deCierre;
         if (detalle)
           std::printf("%ld %s %s: %s\n", hasta, mundo.hoy().iso().c_str(), p.op->nombre, p.hecho.c_str());
@@ -240,9 +260,15 @@ int main(int argc, char** argv) {
     std::printf("  %-26s %5ld rechazados\n", "pasos hostiles", rechazosHostiles);
     for (const auto& [nombre, c] : hostiles.cuentas())
       std::printf("  hostil %-28s %5ld rechazados %5ld sin objeto\n", nombre.c_str(), c.first, c.second);
-    for (const auto& [nombre, c] : cuentas)
-      std::printf("  %-26s %5ld hechas %5ld rechazadas %5ld sin objeto\n", nombre.c_str(), c.hechas,
-                  c.rechazadas, c.vacias);
+    // Each operation: done, refused (by reason) and found nothing to do
+    // on, marked when done fewer times than its share of kHechasPorDosMil.
+    const long pocas = (kHechasPorDosMil * pasos + 1999) / 2000;
+    for (const Operacion* o : activas) cuentas[o->nombre];
+    for (const auto& [nombre, c] : cuentas) {
+      std::printf("  %-34s %5ld hechas %5ld rechazadas %5ld sin objeto%s\n", nombre.c_str(), c.hechas,
+                  c.rechazadas, c.vacias, c.hechas < pocas ? "  (pocas)" : "");
+      for (const auto& [porque, veces] : c.motivos) std::printf("      %5ld: %s\n", veces, porque.c_str());
+    }
     Cortes total;
     for (const auto& m : mundos) {
       total.antes += m->cortes().antes;

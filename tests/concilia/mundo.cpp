@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -64,6 +67,44 @@ namespace {
 uint64_t usoSorteo(int numero) { return 0x100 + static_cast<uint64_t>(numero); }
 uint64_t usoCortes(int numero) { return 0x200 + static_cast<uint64_t>(numero); }
 
+// The file the cluster's clock reads its offset from (scripts/concilia
+// starts the server under libfaketime reading it).
+std::string archivoDelReloj() {
+  const char* archivo = std::getenv("CONCILIA_HORA");
+  if (!archivo || !*archivo)
+    throw std::runtime_error("falta CONCILIA_HORA, el archivo del reloj del servidor (scripts/concilia)");
+  return archivo;
+}
+
+// The machine's own day: where the calendar ends.
+Fecha hoyDeLaMaquina() {
+  const std::time_t ahora = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&ahora, &t);
+  return Fecha::de(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+}
+
+// The cluster's clock at noon of the day, running on from there: its
+// offset from the machine's clock in seconds, written whole to a new file
+// put in the old one's place, so no server process reads half of it.
+void ponElReloj(const Fecha& dia) {
+  std::tm t{};
+  t.tm_year = dia.anio() - 1900;
+  t.tm_mon = dia.mes() - 1;
+  t.tm_mday = dia.dia();
+  t.tm_hour = 12;
+  t.tm_isdst = -1;
+  const long long desfase = static_cast<long long>(std::mktime(&t)) - std::time(nullptr);
+  const std::string archivo = archivoDelReloj(), nuevo = archivo + ".nuevo";
+  {
+    std::ofstream f(nuevo, std::ios::trunc);
+    f << (desfase >= 0 ? "+" : "") << desfase << "\n";
+    if (!f.flush()) throw std::runtime_error("no se pudo escribir " + nuevo);
+  }
+  if (std::rename(nuevo.c_str(), archivo.c_str()) != 0)
+    throw std::runtime_error("no se pudo mover el reloj a " + archivo);
+}
+
 }  // namespace
 
 Mundo::Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero)
@@ -81,10 +122,13 @@ Mundo::Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero)
     while (!r.filas("select 1 from pg_stat_activity where pid = " + std::to_string(proceso)).empty())
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   };
-  ultimo = Fecha::lee(gerente("centro").valor("select current_date::text"));
-  // Five months back, from the first of that month, up to the server's today.
-  const int meses = ultimo.anio() * 12 + ultimo.mes() - 1 - 5;
-  primero = Fecha::de(meses / 12, meses % 12 + 1, 1);
+  // From the day the cluster's clock was set on when the demo was loaded
+  // up to the machine's today.
+  archivoDelReloj();
+  primero = Fecha::lee(gerente("centro").valor("select current_date::text"));
+  ultimo = hoyDeLaMaquina();
+  if (ultimo.dias <= primero.dias)
+    throw std::runtime_error("el reloj del servidor empieza el " + primero.iso() + ", no antes de hoy");
   fecha = Fecha{primero.dias - 1};
 }
 
@@ -126,8 +170,8 @@ Sesion& Mundo::sesion(const std::string& usuario, const std::string& rama) {
   return *s;
 }
 
-Sesion& Mundo::otraSesion(const std::string& usuario, const std::string& rama) {
-  auto& s = sesiones[usuario + "@" + rama + " otra"];
+Sesion& Mundo::otraSesion(const std::string& usuario, const std::string& rama, int cual) {
+  auto& s = sesiones[usuario + "@" + rama + " otra" + (cual ? " " + std::to_string(cual) : "")];
   if (!s) s = std::make_unique<Sesion>(usuario, kClaves.at(usuario), rama);
   return *s;
 }
@@ -158,6 +202,15 @@ void Mundo::avanza(long paso) {
   const Fecha nueva{primero.dias + (ultimo.dias - primero.dias) * paso / pasos};
   if (nueva.dias == fecha.dias) return;
   fecha = nueva;
+  // The server's clock moves with the calendar, so every receipt and
+  // voucher carries its own day; the first world moves it for all.
+  if (numero == 0) {
+    ponElReloj(fecha);
+    const std::string servidor = reloj(ramas.front()).valor("select current_date::text");
+    if (servidor != fecha.iso())
+      throw std::runtime_error("el reloj del servidor marca el " + servidor + " y el calendario el " +
+                               fecha.iso() + " (CONCILIA_HORA)");
+  }
   // A new day is what each user's login would stamp on that day: the
   // harness's clock moves it, as no program path dates a user's work ahead.
   for (const std::string& r : ramas)

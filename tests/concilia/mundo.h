@@ -48,18 +48,19 @@ public:
   Sesion& gerente(const std::string& rama);
   const std::string& rama();
   // A second connection of the user on the branch, as from another
-  // workstation; no server process of it is ended.
-  Sesion& otraSesion(const std::string& usuario, const std::string& rama);
+  // workstation (more of them, numbered); no server process of it is ended.
+  Sesion& otraSesion(const std::string& usuario, const std::string& rama, int cual = 0);
   std::vector<Sesion*> inspectores();
   // The server processes of the users' connections.
   std::vector<int> procesos() const;
 
-  // Moves the calendar to step `paso` of the run and gives both users of
-  // every branch that calculation date; the step's draws start there.
+  // Moves the calendar to step `paso` of the run, from the day the
+  // server's clock started on up to the machine's today: the server's
+  // clock to that day, and both users of every branch to that calculation
+  // date; the step's draws start there.
   void avanza(long paso);
   Fecha hoy() const { return fecha; }
   Fecha inicio() const { return primero; }
-  Fecha servidor() const { return ultimo; }
   // The last day of the month before the calendar's.
   Fecha mesAnterior() const { return Fecha{Fecha::de(fecha.anio(), fecha.mes(), 1).dias - 1}; }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "carreras.h"
+#include "preparativos.h"
 #include "procampo.h"
 
 namespace {
@@ -299,7 +300,16 @@ std::string retira(Mundo& m, bool excedido) {
 }
 
 std::string retiroAhorro(Mundo& m) { return retira(m, false); }
-std::string retiroExcedido(Mundo& m) { return retira(m, true); }
+// Refused past the balance, as it should be: that refusal is what it
+// plays.
+std::string retiroExcedido(Mundo& m) {
+  try {
+    return retira(m, true);
+  } catch (const Rechazo& r) {
+    if (std::string(r.what()).find("excede el saldo") == std::string::npos) throw;
+    return std::string("retiro de mas rechazado: ") + r.what();
+  }
+}
 
 // Charges paid at the counter with no loan named: collection costs (0A)
 // and share-capital contributions (0D, 0E), each to its type's account.
@@ -520,14 +530,6 @@ const std::string kSinEntregar =
     kPagado + " order by 1";
 
 namespace {
-
-// Loans of the branch paid out already.
-const std::string kEntregados =
-    "select p.prestamoid, p.referenciaprestamo, p.montoprestamo, p.socioid, rtrim(t.cuentaactivo),"
-    " p.tipoprestamoid"
-    "  from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
-    " where " +
-    kPagado;
 
 // A loan paid out that still owes, granted by the calendar's day; mostly
 // one with an instalment due and unpaid by then, so payments find
@@ -806,11 +808,54 @@ std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista) {
 namespace {
 
 std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, m.gerente(m.rama()), kSinEntregar); }
+// A loan paid out by cheque and not paid since (meeting the SQL condition
+// given on `p`) whose cheque's voucher the manager cancels, then paid out
+// by cheque again: the second payout owes what the first, when cancelled,
+// gave back.
+// The cheque's voucher of a loan (id, reference, voucher) cancelled, and
+// the loan paid out by cheque again.
+std::string cancelaYDesembolsa(Mundo& m, Sesion& g, const Fila& p) {
+  Asiento reverso = Modelo::lineas(g, p.at(2));
+  for (auto& [cuenta, importe] : reverso) importe = -importe;
+  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(2) + ", 'gerente')"); });
+  m.modelo.asienta(g.esquema, "cancelacion de la poliza " + p.at(2), reverso);
+  return "cancelada la poliza " + p.at(2) + " del desembolso del prestamo " + p.at(1) + "; " +
+         desembolsaPorBanco(m, g, "select * from (" + kSinEntregar + ") x where x.prestamoid = " + p.at(0));
+}
+
+// A loan paid out by cheque and not paid since (meeting the SQL condition
+// given on `p`) whose cheque's voucher the manager cancels, then paid out
+// by cheque again: the second payout owes what the first, when cancelled,
+// gave back. With no such loan, one of the types given is granted and
+// paid out by cheque first.
+std::string desembolsaOtraVez(Mundo& m, const std::string& cuales, const std::string& tipos) {
+  Sesion& g = m.gerente(m.rama());
+  const std::string consulta =
+      "select p.prestamoid, p.referenciaprestamo, z.polizaid from prestamos p"
+      " join movibanco b on b.prestamoid = p.prestamoid"
+      " join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+      " where p.saldoprestamo = p.montoprestamo and " +
+      cuales;
+  Fila p = algunaFila(m, g, consulta + " order by 1");
+  std::string primero;
+  if (p.empty()) {
+    std::string referencia;
+    if (otorga(m, g, tipos, &referencia).empty()) return "";
+    primero = desembolsaPorBanco(m, g,
+                                 "select * from (" + kSinEntregar +
+                                     ") x where x.referenciaprestamo = " + g.literal(referencia)) +
+              "; ";
+    p = algunaFila(m, g, consulta + " and p.referenciaprestamo = " + g.literal(referencia));
+    if (p.empty()) return "";
+  }
+  return primero + cancelaYDesembolsa(m, g, p);
+}
+// The demo's ordinary loans charge an opening commission, the others none.
 std::string desembolsoDobleBanco(Mundo& m) {
-  return desembolsaPorBanco(m, m.gerente(m.rama()), kEntregados + " and p.comisionpagada = 0 order by 1");
+  return desembolsaOtraVez(m, "p.comisionpagada = 0", "'AHO', 'VIV'");
 }
 std::string desembolsoDobleBancoComision(Mundo& m) {
-  return desembolsaPorBanco(m, m.gerente(m.rama()), kEntregados + " order by 1");
+  return desembolsaOtraVez(m, "p.comisionpagada > 0", "'ORD'");
 }
 
 // A file of referenced payments as the import window posts it: one to
@@ -1081,7 +1126,15 @@ std::string abreLineaEn(Mundo& m, Sesion& g) {
 
 namespace {
 
-std::string abreLinea(Mundo& m) { return abreLineaEn(m, m.gerente(m.rama())); }
+// An application authorised first when the branch has none left to
+// generate a line from.
+std::string abreLinea(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  const std::string linea = abreLineaEn(m, g);
+  if (!linea.empty()) return linea;
+  const std::string solicitud = solicitudAutorizada(m, g);
+  return solicitud.empty() ? "" : solicitud + "; " + abreLineaEn(m, g);
+}
 
 // What a withdrawal on a line posts, by the driver's rules: cash out, and
 // the line's asset up by it and by the opening charges its first standing
@@ -1286,7 +1339,7 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
   const std::string socio = unSocio(m, g);
   const std::string deposito = m.importe(1000, 50000);
   const long plazo = std::atol(t.at(2).c_str());
-  const Fecha desde{m.servidor().dias - (vencida ? plazo + m.entre(0, 30) : m.entre(0, 120))};
+  const Fecha desde{m.hoy().dias - (vencida ? plazo + m.entre(0, 30) : m.entre(0, 120))};
   // Half at the type's term, half shorter, so that many mature in the run.
   const Fecha vence{desde.dias + (vencida || m.azar(0.5) ? plazo : m.entre(7, plazo))};
   const int eleccion = static_cast<int>(m.entre(0, 3));
@@ -1339,6 +1392,7 @@ std::string retiraInteresInversion(Mundo& m) {
          " en " + g.esquema;
 }
 
+// With none due, one opened a whole term back first.
 std::string venceInversion(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fila i =
@@ -1346,7 +1400,10 @@ std::string venceInversion(Mundo& m) {
                  "select i.inversionid from inversion i where i.depositoinversion > i.retiroinversion"
                  "   and spspolizainversion(i.inversionid) = 1 and i.fechavencimiento <= current_date"
                  " order by 1");
-  return i.empty() ? "" : venceInversionEn(m, g, i.at(0));
+  if (!i.empty()) return venceInversionEn(m, g, i.at(0));
+  std::string id;
+  const std::string apertura = abreInversionEn(m, g, true, &id);
+  return id.empty() ? "" : apertura + "; " + venceInversionEn(m, g, id);
 }
 
 // ---- Banks and vouchers.
@@ -1505,13 +1562,10 @@ std::string depreciacion(Mundo& m) {
 }
 
 // The month-end accruals of the month before the calendar's, after its
-// pre-closing, which they require. In the server's own month, up to today
-// instead: the counter dates its movements on the server's day, so only an
-// accrual that reaches it finds savings balances and investments paid in.
+// pre-closing, which they require.
 std::string devenga(Mundo& m, const std::string& rama, const char* funcion, bool finalPrimero) {
   Sesion& g = m.gerente(rama);
-  auto [inicial, final_] = mesAnterior(m);
-  if (m.hoy().anio() == m.servidor().anio() && m.hoy().mes() == m.servidor().mes()) final_ = m.servidor();
+  const auto [inicial, final_] = mesAnterior(m);
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
                     b = finalPrimero ? inicial.iso() : final_.iso(), cierre = final_.iso();
   std::string partidas;

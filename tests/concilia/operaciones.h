@@ -143,7 +143,7 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
 // A term deposit of a member opened by `g`, its deposit posted at the
 // manager's till: dated up to four months back, so that some mature within
 // the run, or (`vencida`) a whole term and up to a month before the
-// server's day, so that it is due. Answers what it opened, and its id in
+// calendar's day, so that it is due. Answers what it opened, and its id in
 // `abierta`.
 std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abierta = nullptr);
 
