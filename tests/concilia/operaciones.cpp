@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "carreras.h"
+#include "oraculo_prestamos.h"
 #include "procampo.h"
 
 namespace {
@@ -892,26 +893,25 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
 }
 
 std::string pagaPrestamo(Mundo& m, Sesion& s, const Fila& p) {
-  const Fila d = s.filas("select capital, interes, moratorio, iva from spscalculopago(" + p.at(0) +
-                         ", session_user::text)")
-                     .at(0);
+  const Adeudo d = adeudoRevisado(s, p.at(0), m.hoy());
   const double saldo = static_cast<double>(centavos(p.at(3))) / 100;
   const long forma = m.entre(0, 99);
-  std::string capital = forma < 60 && centavos(d.at(0)) > 0 ? d.at(0)
-                        : forma < 85                        ? m.importe(0.01, saldo)
-                                                            : p.at(3);
+  std::string capital = forma < 60 && d.capital > 0 ? pesos(d.capital)
+                        : forma < 85                ? m.importe(0.01, saldo)
+                                                    : p.at(3);
   if (centavos(capital) > centavos(p.at(3))) capital = p.at(3);
-  const Centavos total = centavos(capital) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3));
+  const Centavos total = centavos(capital) + d.interes + d.moratorio + d.iva;
   if (total <= 0) return "";
-  const Asiento esperado = asientoDePago(s, p.at(0), capital, d.at(1), d.at(2), d.at(3));
+  const std::string interes = pesos(d.interes), moratorio = pesos(d.moratorio), iva = pesos(d.iva);
+  const Asiento esperado = asientoDePago(s, p.at(0), capital, interes, moratorio, iva);
   const std::string folio =
       recibo(m, s, p.at(2),
              "[{\"tipo\":\"00\",\"debe\":" + pesos(total) + ",\"capital\":" + capital +
-                 ",\"intnormal\":" + d.at(1) + ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) +
+                 ",\"intnormal\":" + interes + ",\"intmoratorio\":" + moratorio + ",\"iva\":" + iva +
                  ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
-  return "pago de " + pesos(total) + " (capital " + capital + ", interes " + d.at(1) + ", moratorio " +
-         d.at(2) + ", iva " + d.at(3) + ") al prestamo " + p.at(1) + " de saldo " + p.at(3) + ", folio " +
+  return "pago de " + pesos(total) + " (capital " + capital + ", interes " + interes + ", moratorio " +
+         moratorio + ", iva " + iva + ") al prestamo " + p.at(1) + " de saldo " + p.at(3) + ", folio " +
          folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
@@ -948,11 +948,9 @@ std::string sobreprestamo(Mundo& m) {
       m, g,
       "p.prestamoid, p.referenciaprestamo, p.socioid, p.tipoprestamoid, p.tasa_normal, p.tasa_moratoria");
   if (p.empty()) return "";
-  const Fila d = g.filas(
-                      "select p.saldoprestamo, c.interes, c.moratorio, c.iva from prestamos p,"
-                      " spscalculopago(p.prestamoid, session_user::text) c where p.prestamoid = " +
-                      p.at(0))
-                     .at(0);
+  const Adeudo a = adeudoRevisado(g, p.at(0), m.hoy());
+  const Fila d = {g.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)),
+                  pesos(a.interes), pesos(a.moratorio), pesos(a.iva)};
   const std::string referencia = g.valor("select nextprestamo()");
   const Caja c = cajaDe(g);
   const Fecha hoy = m.hoy();
