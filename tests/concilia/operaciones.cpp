@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
 
 #include "carreras.h"
+#include "oraculo_periodos.h"
 #include "oraculo_prestamos.h"
 #include "procampo.h"
 
@@ -1495,50 +1497,83 @@ std::string cierreContraPoliza(Mundo& m) {
 std::string precierre(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fecha fecha = m.azar(0.5) ? m.hoy() : mesAnterior(m).second;
+  // It posts nothing: the model expects no movement of it.
   g.transaccion([&] { g.valor("select precierre('" + fecha.iso() + "')"); });
-  m.modelo.absorbe(g);
   return "precierre al " + fecha.iso() + " en " + g.esquema;
 }
 
+// A period process posted against the oracle's figure (`esperado`,
+// worked inside its transaction before it runs, so on what it finds);
+// answers its voucher, the latest the query given names. A refusal that
+// there was nothing to post, where the oracle finds something, is a
+// failure of the books.
+std::string procesoContraOraculo(Sesion& g, const std::string& proceso, const std::string& voucher,
+                                 const std::function<Asiento()>& oraculo, Asiento& esperado) {
+  std::string id;
+  try {
+    g.transaccion([&] {
+      esperado = oraculo();
+      g.valor(proceso);
+      id = g.valor(voucher);
+    });
+  } catch (const Rechazo& r) {
+    if (!esperado.empty() && std::string(r.what()).rfind("No hay", 0) == 0)
+      throw Falla(proceso + " dice que no hay nada que postear y el oraculo espera " + describe(esperado));
+    throw;
+  }
+  return id;
+}
+
+// Book depreciation mostly, tax now and then.
 std::string depreciacion(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fecha fecha = mesAnterior(m).second;
-  g.transaccion([&] {
-    g.valor("select spdepreciacioncontable('" + fecha.iso() + "', " + g.literal(cajaDe(g).serie) + ")");
-  });
-  m.modelo.absorbe(g);
-  return "depreciacion contable de " + fecha.iso() + " en " + g.esquema;
+  const char tipo = m.azar(0.3) ? 'F' : 'C';
+  Asiento esperado;
+  const std::string poliza = procesoContraOraculo(
+      g,
+      std::string("select ") + (tipo == 'C' ? "spdepreciacioncontable" : "depreciacionfiscal") + "('" +
+          fecha.iso() + "', " + g.literal(cajaDe(g).serie) + ")",
+      std::string("select max(polizaid) from depreciacionmensual where tipo = '") + tipo + "'",
+      [&] { return depreciacionEsperada(g, tipo, fecha); }, esperado);
+  m.modelo.asienta(g.esquema, "poliza " + poliza, esperado);
+  return std::string("depreciacion ") + (tipo == 'C' ? "contable" : "fiscal") + " de " + fecha.iso() +
+         " en " + g.esquema + ": " + describe(esperado);
 }
 
 // The month-end accruals of the month before the calendar's, after its
 // pre-closing, which they require. In the server's own month, up to today
 // instead: the counter dates its movements on the server's day, so only an
 // accrual that reaches it finds savings balances and investments paid in.
-std::string devenga(Mundo& m, const std::string& rama, const char* funcion, bool finalPrimero) {
+std::string devenga(Mundo& m, const std::string& rama, const char* funcion, char tipo, bool finalPrimero) {
   Sesion& g = m.gerente(rama);
   auto [inicial, final_] = mesAnterior(m);
   if (m.hoy().anio() == m.servidor().anio() && m.hoy().mes() == m.servidor().mes()) final_ = m.servidor();
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
                     b = finalPrimero ? inicial.iso() : final_.iso(), cierre = final_.iso();
-  std::string partidas;
   g.transaccion([&] { g.valor("select precierre('" + cierre + "')"); });
-  g.transaccion([&] { partidas = g.valor(std::string("select ") + funcion + "('" + a + "', '" + b + "')"); });
-  m.modelo.absorbe(g);
+  Asiento esperado;
+  const std::string poliza = procesoContraOraculo(
+      g, std::string("select ") + funcion + "('" + a + "', '" + b + "')",
+      std::string("select max(polizaid) from devengo where tipo = '") + tipo + "'",
+      [&, inicial = inicial, final_ = final_] { return devengoEsperado(g, tipo, inicial, final_); },
+      esperado);
+  m.modelo.asienta(g.esquema, "poliza " + poliza, esperado);
   return std::string(funcion) + " de " + inicial.iso() + " a " + final_.iso() + " en " + g.esquema + ": " +
-         partidas;
+         describe(esperado);
 }
 
 }  // namespace
 
 std::string devengoPrestamos(Mundo& m, const std::string& rama) {
-  return devenga(m, rama, "devengaintereses", true);
+  return devenga(m, rama, "devengaintereses", 'P', true);
 }
 
 namespace {
 
 std::string devengoPrestamos(Mundo& m) { return devengoPrestamos(m, m.rama()); }
-std::string devengoInversiones(Mundo& m) { return devenga(m, m.rama(), "devengainversion", true); }
-std::string devengoAhorro(Mundo& m) { return devenga(m, m.rama(), "devengaahorro", false); }
+std::string devengoInversiones(Mundo& m) { return devenga(m, m.rama(), "devengainversion", 'I', true); }
+std::string devengoAhorro(Mundo& m) { return devenga(m, m.rama(), "devengaahorro", 'A', false); }
 
 // The year-end close of the year before the calendar's (its December
 // closed first), then a voucher into its period 13 and a reopening of its
