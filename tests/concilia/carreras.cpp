@@ -318,10 +318,11 @@ std::string sobreprestamoContraPago(Mundo& m) {
   const Fecha hoy = m.hoy();
   const std::string deposito = m.importe(1, 500);
   std::string primero, pago, rechazo, referencia;
-  Asiento esperado;
+  Asiento esperado, sobre;
   const bool liquidado = carrera(
       a, [&] { primero = recibo(a, p.at(2), "[{\"tipo\":\"AH\",\"debe\":" + deposito + "}]"); }, b,
       [&] {
+        sobre = asientoDeSobreprestamo(b, p.at(0), p.at(3), d);
         referencia = b.valor("select nextprestamo()");
         b.valor("select spiprestamos(" + b.literal(referencia) + ", " + d.at(0) + " + " + d.at(1) + " + " +
                 d.at(2) + " + " + d.at(3) + ", 0, 12, '" + hoy.iso() + "', '" + hoy.iso() + "', " +
@@ -345,7 +346,7 @@ std::string sobreprestamoContraPago(Mundo& m) {
        {a.valor("select rtrim(cuentadeposito) from tipomovimiento where tipomovimientoid = 'AH'"),
         -centavos(deposito)}});
   m.modelo.asienta(rama, "recibo " + pago, esperado);
-  m.modelo.absorbe(b);
+  if (liquidado) m.modelo.asienta(rama, "sobreprestamo " + referencia, sobre);
   return "deposito " + primero + " y pago " + pago + " del prestamo " + p.at(1) +
          " mientras el sobreprestamo " + referencia +
          " lo liquida: " + (liquidado ? "liquidado" : "rechazado, " + rechazo) + " en " + rama;

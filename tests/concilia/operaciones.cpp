@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "carreras.h"
+#include "oraculo_inversiones.h"
 #include "oraculo_periodos.h"
 #include "oraculo_prestamos.h"
 #include "procampo.h"
@@ -842,6 +843,8 @@ std::string importaPagos(Mundo& m) {
   }
   const std::string clave = s.literal(m.clave());
   if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
+  // What follows reads this import's vouchers alone.
+  s.confirmadas();
   const Filas lineas =
       importaConClave(s, clave,
                       "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " +
@@ -892,6 +895,15 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
                   {t.at(2), -(i - porCobrar)},
                   {t.at(3), -mora},
                   {t.at(4), -v}});
+}
+
+Asiento asientoDeSobreprestamo(Sesion& g, const std::string& viejo, const std::string& tipo, const Fila& d) {
+  Asiento a = asientoDePago(g, viejo, d.at(0), d.at(1), d.at(2), d.at(3));
+  const Centavos total = centavos(d.at(0)) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3));
+  a[g.valor("select rtrim(cuentaactivo) from tipoprestamo where tipoprestamoid = " + g.literal(tipo))] +=
+      total;
+  a[cajaDe(g).cuenta] -= total;
+  return a;
 }
 
 std::string pagaPrestamo(Mundo& m, Sesion& s, const Fila& p) {
@@ -956,7 +968,9 @@ std::string sobreprestamo(Mundo& m) {
   const std::string referencia = g.valor("select nextprestamo()");
   const Caja c = cajaDe(g);
   const Fecha hoy = m.hoy();
+  Asiento esperado;
   g.transaccion([&] {
+    esperado = asientoDeSobreprestamo(g, p.at(0), p.at(3), d);
     g.valor("select spiprestamos(" + g.literal(referencia) + ", " + d.at(0) + " + " + d.at(1) + " + " +
             d.at(2) + " + " + d.at(3) + ", 0, 12, '" + hoy.iso() + "', '" + masMeses(hoy, 12).iso() + "', " +
             g.literal(p.at(3)) + ", " + p.at(4) + ", " + p.at(5) + ", " + p.at(2) + ", 0, 1, " +
@@ -967,7 +981,7 @@ std::string sobreprestamo(Mundo& m) {
             ", " + d.at(3) + ", '" + hoy.iso() + "', " + g.literal(referencia) + ", " + g.literal(c.serie) +
             ", " + g.literal(c.cuenta) + ")");
   });
-  m.modelo.absorbe(g);
+  m.modelo.asienta(g.esquema, "sobreprestamo " + referencia, esperado);
   return "sobreprestamo " + referencia + " liquida " + p.at(1) + " (saldo " + d.at(0) + ") en " + g.esquema;
 }
 
@@ -1260,19 +1274,20 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
           : "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and " + condicion +
                 " order by f.foliogrupalid desc limit 3");
   if (f.empty()) return "";
+  // A folio of the run's: its cancellation takes back what the model
+  // expected of it.
+  const std::string clave = "folio grupal " + f.at(1) + "-" + f.at(0);
+  if (!m.modelo.conoce(g.esquema, clave)) return "";
   std::string retiro;
   if (retirado) {
     const Centavos importe = centavos(f.at(4)) - movimientoDeAhorro(g, f.at(3), 0, false).cargos;
     if (importe > 0)
       retiro = reciboDeAhorro(m, g, f.at(2), f.at(3), movimientoDeAhorro(g, f.at(3), importe, false), false);
-    // The withdrawal is in the model already: what follows reads the
-    // cancellation's vouchers alone.
-    g.confirmadas();
   }
   std::string total;
   g.transaccion(
       [&] { total = g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
-  m.modelo.absorbe(g);
+  m.modelo.revierte(g.esquema, clave);
   return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total +
          (retiro.empty() ? "" : " tras retirar su ahorro, folio " + retiro) + " en " + g.esquema;
 }
@@ -1297,28 +1312,56 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
   const Fecha vence{desde.dias + (vencida || m.azar(0.5) ? plazo : m.entre(7, plazo))};
   const int eleccion = static_cast<int>(m.entre(0, 3));
   std::string id;
+  Asiento esperado;
   g.transaccion([&] {
+    // The IDE the window shows as the cash is typed, on the server's day.
+    const std::string ide = pesos(ideDeInversion(g, socio, centavos(deposito), m.servidor()));
     id = g.filas("select inversionid from spiinversion(" + socio + ", " + g.literal(t.at(0)) +
                  ", nopagareinversion(), " + g.literal(cajaDe(g).serie) + ", " + deposito + ", 0, 0, '" +
                  desde.iso() + "', '" + vence.iso() + "', '" + desde.iso() + "', " + texto(eleccion) + ", " +
-                 t.at(1) + ", 0, '" + desde.iso() + "', '" + desde.iso() + "', 'N', " + deposito + ", 0, 0)")
+                 t.at(1) + ", 0, '" + desde.iso() + "', '" + desde.iso() + "', 'N', " + deposito + ", " +
+                 ide + ", 0)")
              .at(0)
              .at(0);
+    esperado = depositoDeInversion(g, id, m.servidor());
     g.valor("select depositoinversion(" + id + ")");
   });
-  m.modelo.absorbe(g);
+  m.modelo.asienta(g.esquema, "deposito de la inversion " + id, esperado);
   if (abierta) *abierta = id;
   return "inversion " + id + " de " + deposito + " del " + desde.iso() + " al " + vence.iso() +
          " (eleccion " + texto(eleccion) + ") en " + g.esquema;
 }
 
+namespace {
+
+// Whether an investment is due on the server's day and may be paid out:
+// paid in and posted, not paid out, backing no loan that still owes.
+const char* const kVencible =
+    "select i.depositoinversion > i.retiroinversion and i.fechavencimiento <= current_date"
+    " and exists (select 1 from movipolizas l join polizas z on z.polizaid = l.referencia_pol"
+    "   where l.inversionid = i.inversionid and not z.cancelada)"
+    " and not exists (select 1 from garantiainversion a join prestamos p on p.prestamoid = a.prestamoid"
+    "   where a.inversionid = i.inversionid and p.saldoprestamo > 0)"
+    " from inversion i where i.inversionid = ";
+
+}  // namespace
+
 std::string venceInversionEn(Mundo& m, Sesion& g, const std::string& id) {
   Filas r;
-  g.transaccion([&] { r = g.filas("select folio, renovacion from vencimientoinversion(" + id + ")"); });
-  m.modelo.absorbe(g);
+  Asiento esperado;
+  bool vencible = false;
+  g.transaccion([&] {
+    vencible = g.valor(kVencible + id) == "t";
+    esperado = vencible ? pagoDeInversion(g, id, m.servidor(), true, false) : Asiento{};
+    r = g.filas("select folio, renovacion from vencimientoinversion(" + id + ")");
+  });
+  if (r.empty() == vencible)
+    throw Falla("el vencimiento de la inversion " + id +
+                (vencible ? " no la liquido y vence" : " la liquido y no vence"));
+  m.modelo.asienta(g.esquema, "vencimiento de la inversion " + id, esperado);
   return "vencimiento de la inversion " + id +
          (r.empty() ? std::string(" sin liquidar") : " folio " + r[0].at(0) + ", renovacion " + r[0].at(1)) +
-         " en " + g.esquema;
+         " en " + g.esquema + ": " + describe(esperado);
 }
 
 namespace {
@@ -1335,14 +1378,23 @@ std::string retiraInteresInversion(Mundo& m) {
   if (i.empty()) return "";
   const int traspaso = m.azar(0.5) ? 1 : 0;
   std::string pagado;
-  g.transaccion([&] {
-    pagado = g.filas("select pagado from retirointeresinversion(" + i.at(0) + ", " + texto(traspaso) + ")")
-                 .at(0)
-                 .at(0);
-  });
-  m.modelo.absorbe(g);
+  Asiento esperado;
+  try {
+    g.transaccion([&] {
+      esperado = pagoDeInversion(g, i.at(0), m.servidor(), false, traspaso);
+      pagado = g.filas("select pagado from retirointeresinversion(" + i.at(0) + ", " + texto(traspaso) + ")")
+                   .at(0)
+                   .at(0);
+    });
+  } catch (const Rechazo& r) {
+    if (!esperado.empty() && std::string(r.what()).find("no tiene interes") != std::string::npos)
+      throw Falla("la inversion " + i.at(0) + " no tiene interes por pagar y el oraculo paga " +
+                  describe(esperado));
+    throw;
+  }
+  m.modelo.asienta(g.esquema, "retiro de interes de la inversion " + i.at(0), esperado);
   return "retiro de interes " + pagado + " de la inversion " + i.at(0) + (traspaso ? " al ahorro" : "") +
-         " en " + g.esquema;
+         " en " + g.esquema + ": " + describe(esperado);
 }
 
 std::string venceInversion(Mundo& m) {
@@ -1583,6 +1635,8 @@ std::string cierreAnual(Mundo& m) {
   const int anio = m.hoy().anio() - 1;
   const Fecha diciembre = Fecha::de(anio, 12, 31);
   std::string hecho;
+  // What follows reads this step's vouchers alone.
+  g.confirmadas();
   try {
     g.transaccion([&] {
       if (g.filas("select 1 from periodo where ejercicio = " + texto(anio) +
@@ -1623,6 +1677,8 @@ std::string cierreAnual(Mundo& m) {
 std::string consolidacion(Mundo& m) {
   Sesion& g = m.gerente(m.ramas.front());
   const Fecha fecha = mesAnterior(m).second;
+  // What follows reads this step's vouchers alone.
+  g.confirmadas();
   g.transaccion([&] { g.valor("select polizacierre('" + fecha.iso() + "')"); });
   m.modelo.absorbe(g);
   return "poliza de consolidacion de " + fecha.iso();

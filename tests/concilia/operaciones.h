@@ -163,4 +163,11 @@ std::string venceInversionEn(Mundo& m, Sesion& g, const std::string& id);
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
                       const std::string& interes, const std::string& moratorio, const std::string& iva);
 
+// What an over-loan posts, by the driver's rules: the old loan's payment
+// of the balance, interest, arrears and VAT given (asientoDePago, `d` in
+// that order) through the till, and the new loan's asset (of type
+// `tipo`) debited with the whole against the till, which it leaves as it
+// was.
+Asiento asientoDeSobreprestamo(Sesion& g, const std::string& viejo, const std::string& tipo, const Fila& d);
+
 #endif
