@@ -63,7 +63,7 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
       c.numero = static_cast<int>(entero(f.at(1)));
       c.vence = c.moraDesde = Fecha::lee(f.at(2));
       c.capital = centavos(f.at(3));
-      c.interes = centavos(f.at(4));
+      c.interes = c.guardadoInteresDebido = centavos(f.at(4));
       c.guardadoCapital = centavos(f.at(5));
       c.guardadoInteres = centavos(f.at(6));
       c.guardadaMora = centavos(f.at(7));
@@ -160,11 +160,12 @@ std::vector<std::string> PrestamoOraculo::difiere() const {
   std::vector<std::string> d;
   for (const Cuota& c : cuotas_)
     if (c.capitalPagado != c.guardadoCapital || c.interesPagado != c.guardadoInteres ||
-        c.moraPagada != c.guardadaMora)
-      d.push_back("prestamo " + prestamo + " cuota " + std::to_string(c.numero) + ": pagado capital " +
-                  pesos(c.guardadoCapital) + ", interes " + pesos(c.guardadoInteres) + ", moratorio " +
-                  pesos(c.guardadaMora) + " y sus pagos dan " + pesos(c.capitalPagado) + ", " +
-                  pesos(c.interesPagado) + ", " + pesos(c.moraPagada));
+        c.moraPagada != c.guardadaMora || c.interes != c.guardadoInteresDebido)
+      d.push_back("cuota " + std::to_string(c.numero) + ": pagado capital " + pesos(c.guardadoCapital) +
+                  ", interes " + pesos(c.guardadoInteres) + ", moratorio " + pesos(c.guardadaMora) +
+                  ", interes de la cuota " + pesos(c.guardadoInteresDebido) + " y sus pagos dan " +
+                  pesos(c.capitalPagado) + ", " + pesos(c.interesPagado) + ", " + pesos(c.moraPagada) + ", " +
+                  pesos(c.interes));
   return d;
 }
 

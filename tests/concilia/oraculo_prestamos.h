@@ -39,7 +39,7 @@ public:
     long long moraNumerador = 0;
     Fecha moraDesde;
     // What the books hold of it, for the comparison.
-    Centavos guardadoCapital = 0, guardadoInteres = 0, guardadaMora = 0;
+    Centavos guardadoCapital = 0, guardadoInteres = 0, guardadaMora = 0, guardadoInteresDebido = 0;
   };
 
   // The loan as its rows stand now, in one reading, with the payments
