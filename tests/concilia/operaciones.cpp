@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -825,33 +826,72 @@ std::string desembolsoDobleBancoComision(Mundo& m) {
 std::string importaPagos(Mundo& m) {
   Sesion& s = m.gerente(m.rama());
   const Filas deudores = s.filas(
-      "select p.referenciaprestamo, s.clavesocioint, p.saldoprestamo from prestamos p"
+      "select p.referenciaprestamo, s.clavesocioint, p.saldoprestamo, p.prestamoid from prestamos p"
       " join socio s on s.socioid = p.socioid where p.saldoprestamo > 0 and " +
       kPagado + " order by 1");
   if (deudores.empty()) return "";
   const Filas prestamos = {m.uno(deudores), m.uno(deudores), m.uno(deudores)};
   const std::string hoy = s.valor("select current_date");
+  // Each line: its loan, balance, bank reference and what it pays.
+  struct Linea {
+    std::string prestamo;
+    Centavos saldo;
+    std::string banco;
+    Centavos total;
+  };
+  std::vector<Linea> renglones;
   std::string archivo, banco;
-  int linea = 0;
   for (const Fila& p : prestamos) {
     const double saldo = static_cast<double>(centavos(p.at(2))) / 100;
     for (long n = m.entre(1, 3); n > 0; --n) {
       if (banco.empty() || !m.azar(0.1)) banco = "R" + texto(m.entre(1, 999999999));
-      archivo += texto(++linea) + "," + p.at(0) + "," + p.at(1) + "," + m.importe(0.01, saldo / 2 + 50) +
-                 "," + hoy + "," + banco + "," + (m.azar(0.2) ? m.importe(1, 30) : "0") + ",0\n";
+      const std::string monto = m.importe(0.01, saldo / 2 + 50),
+                        cargos = m.azar(0.2) ? m.importe(1, 30) : "0";
+      renglones.push_back({p.at(3), centavos(p.at(2)), banco, centavos(monto) + centavos(cargos)});
+      archivo += texto(static_cast<long>(renglones.size())) + "," + p.at(0) + "," + p.at(1) + "," + monto +
+                 "," + hoy + "," + banco + "," + cargos + ",0\n";
     }
+  }
+  // The oracle's reading of the file, line by line as the loans take it:
+  // a bank reference an earlier posted line gave, or capital past what the
+  // loan owes after the lines before, refuses the line alone.
+  std::map<std::string, PrestamoOraculo> oraculos;
+  std::map<std::string, Centavos> cobrado, pagado;
+  std::set<std::string> bancos;
+  std::vector<bool> posteable;
+  Asiento esperado;
+  for (const Linea& l : renglones) {
+    auto o = oraculos.find(l.prestamo);
+    if (o == oraculos.end()) o = oraculos.emplace(l.prestamo, PrestamoOraculo::lee(s, l.prestamo)).first;
+    const Reparto r = reparte(l.total, o->second.adeudo(m.hoy()), o->second.tasaDeIva());
+    const bool posteada = !bancos.count(l.banco) && r.capital <= l.saldo - pagado[l.prestamo];
+    posteable.push_back(posteada);
+    if (!posteada) continue;
+    bancos.insert(l.banco);
+    for (const auto& [cuenta, importe] : asientoDePago(s, l.prestamo, pesos(r.capital), pesos(r.interes),
+                                                       pesos(r.moratorio), pesos(r.iva), cobrado[l.prestamo]))
+      esperado[cuenta] += importe;
+    o->second.paga(m.hoy(), r.capital, r.interes, r.moratorio);
+    cobrado[l.prestamo] += r.interes;
+    pagado[l.prestamo] += r.capital;
   }
   const std::string clave = s.literal(m.clave());
   if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
-  // What follows reads this import's vouchers alone.
-  s.confirmadas();
   const Filas lineas =
       importaConClave(s, clave,
                       "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " +
                           s.literal(cajaDe(s).serie) + ", " + clave + ") order by linea");
-  m.modelo.absorbe(s);
-  const long registrados =
-      std::count_if(lineas.begin(), lineas.end(), [](const Fila& l) { return !l.at(1).empty(); });
+  long registrados = 0;
+  for (const Fila& l : lineas) {
+    const size_t n = std::strtoul(l.at(0).c_str(), nullptr, 10);
+    if (n < 1 || n > posteable.size() || posteable[n - 1] == l.at(1).empty())
+      throw Falla("la importacion de pagos " + std::string(l.at(1).empty() ? "rechazo" : "registro") +
+                  " la linea " + l.at(0) + " y el oraculo la " +
+                  (n >= 1 && n <= posteable.size() && posteable[n - 1] ? "registra" : "rechaza") + ": " +
+                  archivo);
+    registrados += !l.at(1).empty();
+  }
+  if (registrados) m.modelo.asienta(s.esquema, "importacion de pagos " + clave, esperado);
   return "importacion de pagos: " + texto(registrados) + " de " + texto(static_cast<long>(lineas.size())) +
          " registrados (" + s.usuario + "@" + s.esquema + ")";
 }
@@ -862,7 +902,8 @@ const std::string kCastigado = "exists (select 1 from castigos c where c.prestam
 }  // namespace
 
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
-                      const std::string& interes, const std::string& moratorio, const std::string& iva) {
+                      const std::string& interes, const std::string& moratorio, const std::string& iva,
+                      Centavos cobrado) {
   const Fila t = s.filas("select rtrim(case when " + kCastigado +
                          " then t.cuentariesgocredres else t.cuentaactivo end),"
                          " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
@@ -888,7 +929,7 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
   if (v < ivaPropio - holgura || v > ivaPropio + holgura)
     throw Falla("el IVA que calcula el servidor para el prestamo " + prestamo + " es " + pesos(v) +
                 " y el modelo calcula " + pesos(ivaPropio) + " sobre " + pesos(i + mora));
-  const Centavos porCobrar = std::min(std::max(centavos(t.at(6)), Centavos{0}), i);
+  const Centavos porCobrar = std::min(std::max(centavos(t.at(6)) - cobrado, Centavos{0}), i);
   return asiento({{cajaDe(s).cuenta, c + i + mora + v},
                   {t.at(0), -c},
                   {t.at(1), -porCobrar},

@@ -177,3 +177,22 @@ Adeudo adeudoRevisado(Sesion& s, const std::string& prestamo, const Fecha& fecha
                 " y la ventana de pago cobra " + servidor.describe());
   return d;
 }
+
+Reparto reparte(Centavos pago, const Adeudo& d, long long tasaIva) {
+  const Centavos debe = d.moratorio + d.interes;
+  Reparto r;
+  Centavos cubre = std::max(std::min(debe + d.iva, pago), Centavos{0}), base = 0;
+  if (debe + d.iva <= pago)
+    base = debe;
+  else if (pago <= 0)
+    base = 0;
+  else if (d.iva > 0)
+    base = std::min((pago * 10000 + (10000 + tasaIva) / 2) / (10000 + tasaIva), debe);
+  else
+    base = pago;
+  r.moratorio = std::min(base, d.moratorio);
+  r.interes = base - r.moratorio;
+  r.iva = cubre - base;
+  r.capital = pago - cubre;
+  return r;
+}

@@ -56,6 +56,11 @@ public:
   // say they must be, described; empty when all agree.
   std::vector<std::string> difiere() const;
   const std::vector<Cuota>& cuotas() const { return cuotas_; }
+  long long tasaDeIva() const { return tasaIva; }
+  // A payment on a date, applied as the loan applies one.
+  void paga(const Fecha& fecha, Centavos capital, Centavos interes, Centavos moratorio) {
+    aplica(fecha, capital, interes, moratorio, tasaMora);
+  }
 
 private:
   std::string prestamo;
@@ -65,6 +70,15 @@ private:
   void aplica(const Fecha& fecha, Centavos capital, Centavos interes, Centavos moratorio, long long tasa);
   Centavos mora(const Cuota& c, const Fecha& fecha, long long tasa) const;
 };
+
+// An amount paid to a loan that is not whole instalments, split as the
+// loan takes it: arrears and interest with their VAT first, and what is
+// left short of them split into the amount (over 1 + the VAT rate,
+// rounded; arrears first) and its VAT; the rest to capital.
+struct Reparto {
+  Centavos capital = 0, interes = 0, moratorio = 0, iva = 0;
+};
+Reparto reparte(Centavos pago, const Adeudo& d, long long tasaIva);
 
 // A loan's dues on the calendar's date (the users' calculation date) by
 // the oracle, held against what the payment window shows, read in the
