@@ -648,46 +648,81 @@ std::string cargoDePrestamoEnCaja(Mundo& m) {
 }
 
 // The teller's partial payment: what the loan owes of charges, arrears
-// and interest and part of its capital, in odd cents, split as the window
-// shows it by the server's rule (distribuyeabono), sent as the payment
-// line marked "parcial" and a charge line for each charge it pays.
+// and interest and part of its capital, in odd cents, split by the
+// oracle's rule (charges first, collection then the opening commission,
+// then arrears and interest, then insurance, the rest to capital), held
+// against the split the window shows (distribuyeabono), sent as the
+// payment line marked "parcial" and a charge line for each charge it pays.
+// The charges owed are the server's (adeudoabono).
 std::string abonoParcial(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = prestamoQueDebe(m, s, "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo");
   if (p.empty()) return "";
-  const Fila a =
-      s.filas(
-           "select cobranza + ivacobranza + comision + ivacomision + moratorio + normal + ivainteres"
-           " + seguro + ivaseguro, ahorro from adeudoabono(" +
-           p.at(0) + ")")
-          .at(0);
-  if (centavos(a.at(1)) > 0) return "";
+  const PrestamoOraculo o = PrestamoOraculo::lee(s, p.at(0));
+  const Adeudo debe = adeudoRevisado(s, p.at(0), m.hoy());
+  const Fila a = s.filas(
+                      "select cobranza, ivacobranza, comision, ivacomision, seguro, ivaseguro, ahorro"
+                      " from adeudoabono(" +
+                      p.at(0) + ")")
+                     .at(0);
+  if (centavos(a.at(6)) > 0) return "";
+  std::vector<Centavos> cargos;
+  for (size_t i = 0; i < 6; ++i) cargos.push_back(centavos(a.at(i)));
   const Centavos saldo = centavos(p.at(3));
-  const std::string pago =
-      pesos(centavos(a.at(0)) +
-            centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100)));
+  const Centavos pago =
+      cargos[0] + cargos[1] + cargos[2] + cargos[3] + cargos[4] + cargos[5] + debe.moratorio + debe.interes +
+      debe.iva + centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100));
+  // The oracle's split, in distribuyeabono's columns.
+  const long long tasaCargos = tasaIva(s);
+  Centavos queda = pago;
+  const auto toma = [&](Centavos cargo, Centavos iva, long long tasa) {
+    const Parte x = parte(cargo, iva, tasa, queda);
+    queda -= x.cubre;
+    return x;
+  };
+  const Parte cobranza = toma(cargos[0], cargos[1], tasaCargos),
+              comision = toma(cargos[2], cargos[3], tasaCargos),
+              interes = toma(debe.moratorio + debe.interes, debe.iva, o.tasaDeIva()),
+              seguro = toma(cargos[4], cargos[5], tasaCargos);
+  const Centavos moratorio = std::min(interes.paga, debe.moratorio);
+  const std::vector<std::string> propio = {pesos(cobranza.paga),
+                                           pesos(cobranza.cubre - cobranza.paga),
+                                           pesos(comision.paga),
+                                           pesos(comision.cubre - comision.paga),
+                                           pesos(moratorio),
+                                           pesos(interes.paga - moratorio),
+                                           pesos(interes.cubre - interes.paga),
+                                           pesos(seguro.paga),
+                                           pesos(seguro.cubre - seguro.paga),
+                                           pesos(queda)};
   const Fila d = s.filas(
                       "select cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro,"
                       " ivaseguro, capital from distribuyeabono(" +
-                      p.at(0) + ", " + pago + ")")
+                      p.at(0) + ", " + pesos(pago) + ")")
                      .at(0);
-  auto [cargos, esperado] =
+  if (d != propio) {
+    std::string uno, otro;
+    for (size_t i = 0; i < d.size(); ++i) uno += " " + d[i], otro += " " + propio[i];
+    throw Falla("el abono parcial de " + pesos(pago) + " al prestamo " + p.at(1) + " se reparte en" + uno +
+                " y el oraculo lo reparte en" + otro);
+  }
+  auto [lineas, esperado] =
       lineasDeCargos(s, p.at(0),
-                     "values ('0A', null::integer, " + d.at(0) + ", " + d.at(1) + "), ('0B', 0, " + d.at(2) +
-                         ", " + d.at(3) + "), ('0C', 1, " + d.at(7) + ", " + d.at(8) + ")",
+                     "values ('0A', null::integer, " + propio[0] + ", " + propio[1] + "), ('0B', 0, " +
+                         propio[2] + ", " + propio[3] + "), ('0C', 1, " + propio[7] + ", " + propio[8] + ")",
                      true);
-  const Centavos enPago = centavos(d.at(4)) + centavos(d.at(5)) + centavos(d.at(6)) + centavos(d.at(9));
-  for (const auto& [cuenta, importe] : asientoDePago(s, p.at(0), d.at(9), d.at(5), d.at(4), d.at(6)))
+  const Centavos enPago = interes.cubre + queda;
+  for (const auto& [cuenta, importe] : asientoDePago(s, p.at(0), propio[9], propio[5], propio[4], propio[6]))
     esperado[cuenta] += importe;
   const std::string folio =
       recibo(m, s, p.at(2),
-             "[{\"tipo\":\"00\",\"debe\":" + pesos(enPago) + ",\"capital\":" + d.at(9) +
-                 ",\"intnormal\":" + d.at(5) + ",\"intmoratorio\":" + d.at(4) + ",\"iva\":" + d.at(6) +
+             "[{\"tipo\":\"00\",\"debe\":" + pesos(enPago) + ",\"capital\":" + propio[9] +
+                 ",\"intnormal\":" + propio[5] + ",\"intmoratorio\":" + propio[4] + ",\"iva\":" + propio[6] +
                  ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) +
-                 "\",\"parcial\":true}" + cargos + "]");
+                 "\",\"parcial\":true}" + lineas + "]");
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
-  return "abono parcial de " + pago + " (capital " + d.at(9) + ") al prestamo " + p.at(1) + ", folio " +
-         folio + " (" + s.usuario + "@" + s.esquema + ")";
+  return "abono parcial de " + pesos(pago) + " (capital " + propio[9] + ") al prestamo " + p.at(1) +
+         ", folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // What the bank window withholds from a loan it pays out, by the same

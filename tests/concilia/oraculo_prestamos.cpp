@@ -178,21 +178,26 @@ Adeudo adeudoRevisado(Sesion& s, const std::string& prestamo, const Fecha& fecha
   return d;
 }
 
-Reparto reparte(Centavos pago, const Adeudo& d, long long tasaIva) {
-  const Centavos debe = d.moratorio + d.interes;
-  Reparto r;
-  Centavos cubre = std::max(std::min(debe + d.iva, pago), Centavos{0}), base = 0;
-  if (debe + d.iva <= pago)
-    base = debe;
-  else if (pago <= 0)
-    base = 0;
-  else if (d.iva > 0)
-    base = std::min((pago * 10000 + (10000 + tasaIva) / 2) / (10000 + tasaIva), debe);
+Parte parte(Centavos debe, Centavos iva, long long tasa, Centavos disponible) {
+  Parte p;
+  p.cubre = std::max(std::min(debe + iva, disponible), Centavos{0});
+  if (debe + iva <= disponible)
+    p.paga = std::max(debe, Centavos{0});
+  else if (disponible <= 0)
+    p.paga = 0;
+  else if (iva > 0)
+    p.paga = std::min((disponible * 10000 + (10000 + tasa) / 2) / (10000 + tasa), debe);
   else
-    base = pago;
-  r.moratorio = std::min(base, d.moratorio);
-  r.interes = base - r.moratorio;
-  r.iva = cubre - base;
-  r.capital = pago - cubre;
+    p.paga = disponible;
+  return p;
+}
+
+Reparto reparte(Centavos pago, const Adeudo& d, long long tasaIva) {
+  const Parte p = parte(d.moratorio + d.interes, d.iva, tasaIva, pago);
+  Reparto r;
+  r.moratorio = std::min(p.paga, d.moratorio);
+  r.interes = p.paga - r.moratorio;
+  r.iva = p.cubre - p.paga;
+  r.capital = pago - p.cubre;
   return r;
 }

@@ -80,6 +80,15 @@ struct Reparto {
 };
 Reparto reparte(Centavos pago, const Adeudo& d, long long tasaIva);
 
+// What an amount available covers of a charge and its VAT (`cubre`), and
+// of that what is the charge itself (`paga`): all of it when both are
+// covered, else what is available over 1 + the VAT rate (x 10,000),
+// rounded (all it covers when the charge bears no VAT).
+struct Parte {
+  Centavos paga = 0, cubre = 0;
+};
+Parte parte(Centavos debe, Centavos iva, long long tasa, Centavos disponible);
+
 // A loan's dues on the calendar's date (the users' calculation date) by
 // the oracle, held against what the payment window shows, read in the
 // same statement: a difference ends the run (Falla).
