@@ -1,6 +1,7 @@
 #include "carreras.h"
 
 #include "operaciones.h"
+#include "oraculo_prestamos.h"
 
 #include <atomic>
 #include <chrono>
@@ -209,9 +210,8 @@ std::string pagoContraCancelacionDe(Mundo& m, const std::string& rama, const std
                        m.hoy().iso() + "' and p.fecha_otorga <= '" + m.hoy().iso() + "' and " + kPagado +
                        " and " + cuales + " order by 1");
     if (p.empty()) return "";
-    const Fila d =
-        a.filas("select interes, moratorio, iva from spscalculopago(" + p.at(0) + ", session_user::text)")
-            .at(0);
+    const Adeudo o = adeudoRevisado(a, p.at(0), m.hoy());
+    const Fila d = {pesos(o.interes), pesos(o.moratorio), pesos(o.iva)};
     const Asiento esperado = asientoDePago(a, p.at(0), "0.01", d.at(0), d.at(1), d.at(2));
     std::string folio;
     a.transaccion(
@@ -231,11 +231,10 @@ std::string pagoContraCancelacionDe(Mundo& m, const std::string& rama, const std
       a, [&] { primero = recibo(a, f.at(4), "[{\"tipo\":\"AH\",\"debe\":" + deposito + "}]"); }, b,
       [&] { b.valor("select spcancelamovimiento(" + b.literal(f.at(0)) + ", " + f.at(1) + ")"); }, rechazo,
       [&] {
-        const Fila d = a.filas(
-                            "select capital, interes, moratorio, iva, least(0.01, saldoprestamo) from"
-                            " spscalculopago(" +
-                            f.at(2) + ", session_user::text), prestamos p where p.prestamoid = " + f.at(2))
-                           .at(0);
+        const Adeudo o = adeudoRevisado(a, f.at(2), m.hoy());
+        const Fila d = {
+            pesos(o.capital), pesos(o.interes), pesos(o.moratorio), pesos(o.iva),
+            a.valor("select least(0.01, saldoprestamo) from prestamos where prestamoid = " + f.at(2))};
         const std::string capital = centavos(d.at(0)) > 0 ? d.at(0) : d.at(4);
         esperado = asientoDePago(a, f.at(2), capital, d.at(1), d.at(2), d.at(3));
         pago = reciboDePago(a, f.at(4), f.at(2), f.at(3), capital, d.at(1), d.at(2), d.at(3));
@@ -285,9 +284,8 @@ std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama) {
   const bool cancelada = carrera(
       a,
       [&] {
-        const Fila d = a.filas("select capital, interes, moratorio, iva from spscalculopago(" + f.at(1) +
-                               ", session_user::text)")
-                           .at(0);
+        const Adeudo o = adeudoRevisado(a, f.at(1), m.hoy());
+        const Fila d = {pesos(o.capital), pesos(o.interes), pesos(o.moratorio), pesos(o.iva)};
         esperado = asientoDePago(a, f.at(1), "0", d.at(1), d.at(2), d.at(3));
         pago = reciboDePago(a, f.at(3), f.at(1), f.at(2), "0", d.at(1), d.at(2), d.at(3));
       },
@@ -310,18 +308,17 @@ std::string sobreprestamoContraPago(Mundo& m) {
                             " where p.saldoprestamo > 1 and p.contratogrupoid is null and " +
                                 kPagado + " order by 1");
   if (p.empty()) return "";
-  const Fila d = a.filas(
-                      "select p.saldoprestamo, c.interes, c.moratorio, c.iva, c.capital from prestamos p,"
-                      " spscalculopago(p.prestamoid, session_user::text) c where p.prestamoid = " +
-                      p.at(0))
-                     .at(0);
+  const Adeudo o = adeudoRevisado(a, p.at(0), m.hoy());
+  const Fila d = {a.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)),
+                  pesos(o.interes), pesos(o.moratorio), pesos(o.iva), pesos(o.capital)};
   const Fecha hoy = m.hoy();
   const std::string deposito = m.importe(1, 500);
   std::string primero, pago, rechazo, referencia;
-  Asiento esperado;
+  Asiento esperado, sobre;
   const bool liquidado = carrera(
       a, [&] { primero = recibo(a, p.at(2), "[{\"tipo\":\"AH\",\"debe\":" + deposito + "}]"); }, b,
       [&] {
+        sobre = asientoDeSobreprestamo(b, p.at(0), p.at(3), d);
         referencia = b.valor("select nextprestamo()");
         b.valor("select spiprestamos(" + b.literal(referencia) + ", " + d.at(0) + " + " + d.at(1) + " + " +
                 d.at(2) + " + " + d.at(3) + ", 0, 12, '" + hoy.iso() + "', '" + hoy.iso() + "', " +
@@ -343,7 +340,7 @@ std::string sobreprestamoContraPago(Mundo& m) {
        {a.valor("select rtrim(cuentadeposito) from tipomovimiento where tipomovimientoid = 'AH'"),
         -centavos(deposito)}});
   m.modelo.asienta(rama, "recibo " + pago, esperado);
-  m.modelo.absorbe(b);
+  if (liquidado) m.modelo.asienta(rama, "sobreprestamo " + referencia, sobre);
   return "deposito " + primero + " y pago " + pago + " del prestamo " + p.at(1) +
          " mientras el sobreprestamo " + referencia +
          " lo liquida: " + (liquidado ? "liquidado" : "rechazado, " + rechazo) + " en " + rama;
@@ -353,13 +350,13 @@ std::string pagosALaVezYCancelacion(Mundo& m, const std::string& rama, const std
   m.armaCorte(0);
   Sesion &a = cajeroDe(m, rama), &b = m.gerente(rama);
   const Fila p = a.filas(
-                      "select p.referenciaprestamo, p.socioid, p.saldoprestamo, c.interes + c.moratorio"
-                      " from prestamos p, spscalculopago(p.prestamoid, session_user::text) c"
+                      "select p.referenciaprestamo, p.socioid, p.saldoprestamo from prestamos p"
                       " where p.prestamoid = " +
                       prestamo)
                      .at(0);
+  const Adeudo o = adeudoRevisado(a, prestamo, m.hoy());
   // Capital alone, so that each payment is right whatever the other did.
-  if (centavos(p.at(3)) != 0 || centavos(p.at(2)) < 4) return "";
+  if (o.interes + o.moratorio != 0 || centavos(p.at(2)) < 4) return "";
   const double tope = static_cast<double>(centavos(p.at(2))) / 400;
   const std::string capitalA = m.importe(0.01, tope), capitalB = m.importe(0.01, tope);
   const Asiento esperadoA = asientoDePago(a, prestamo, capitalA, "0", "0", "0"),

@@ -5,6 +5,7 @@
 
 #include "hostiles_derechos.h"
 #include "operaciones.h"
+#include "oraculo_prestamos.h"
 
 namespace {
 
@@ -76,19 +77,21 @@ std::string pagoAjeno(Mundo& m, Sesion& s) {
   return "pago del prestamo " + p.at(1) + " en el recibo del socio " + p.at(2);
 }
 
-// A loan payment whose VAT is a cent off what the server computes.
+// A loan payment whose VAT is a cent off what the oracle computes.
 std::string ivaEquivocado(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s,
-                            "select p.prestamoid, p.referenciaprestamo, p.socioid, c.interes, c.moratorio,"
-                            " c.iva + 0.01, c.interes + c.moratorio + c.iva + 0.01"
+                            "select p.prestamoid, p.referenciaprestamo, p.socioid"
                             " from prestamos p, spscalculopago(p.prestamoid, session_user::text) c"
                             " where p.saldoprestamo > 0 and c.interes + c.moratorio > 0 order by 1");
   if (p.empty()) return "";
+  const Adeudo d = adeudoRevisado(s, p.at(0), m.hoy());
+  const std::string iva = pesos(d.iva + 1);
   recibo(s, p.at(2),
-         "[{\"tipo\":\"00\",\"debe\":" + p.at(6) + ",\"capital\":0,\"intnormal\":" + p.at(3) +
-             ",\"intmoratorio\":" + p.at(4) + ",\"iva\":" + p.at(5) + ",\"prestamoid\":" + p.at(0) +
-             ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
-  return "pago del prestamo " + p.at(1) + " con IVA " + p.at(5);
+         "[{\"tipo\":\"00\",\"debe\":" + pesos(d.interes + d.moratorio + d.iva + 1) +
+             ",\"capital\":0,\"intnormal\":" + pesos(d.interes) + ",\"intmoratorio\":" + pesos(d.moratorio) +
+             ",\"iva\":" + iva + ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) +
+             "\"}]");
+  return "pago del prestamo " + p.at(1) + " con IVA " + iva;
 }
 
 // A group row that pays capital and none of the interest its loan owes;
@@ -97,16 +100,17 @@ std::string ivaEquivocado(Mundo& m, Sesion& s) {
 std::string grupalSoloCapital(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s,
                             "select c.contratogrupo, o.clavesocioint, p.referenciaprestamo,"
-                            " (select rtrim(tipoahorrogrupo(c.contratogrupo))), d.moratorio"
+                            " (select rtrim(tipoahorrogrupo(c.contratogrupo))), p.prestamoid"
                             " from contratogrupo c join prestamos p on p.contratogrupoid = c.contratogrupoid"
                             " join socio o on o.socioid = p.socioid"
                             " cross join lateral spscalculopago(p.prestamoid, session_user::text) d"
                             " where p.saldoprestamo > 1 and d.interes > 0 order by 1, 3");
   if (p.empty()) return "";
+  const std::string moratorio = pesos(adeudoRevisado(s, p.at(4), m.hoy()).moratorio);
   s.transaccion([&] {
     const std::string folio = s.valor("select tomafoliopagogrupal(" + p.at(0) + ")");
     s.valor("select aplicapagogrupal(" + s.literal(p.at(1)) + ", " + s.literal(p.at(2)) + ", 1.00, 0, " +
-            p.at(4) + ", 0, 0, 0, 0, " + s.literal(p.at(3)) + ", " + folio + ", 0)");
+            moratorio + ", 0, 0, 0, 0, " + s.literal(p.at(3)) + ", " + folio + ", 0)");
   });
   return "pago grupal de solo capital del prestamo " + p.at(2) + ", que debe interes";
 }

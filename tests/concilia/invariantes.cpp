@@ -1,5 +1,7 @@
 #include "invariantes.h"
 
+#include "invariantes_oraculo.h"
+
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -312,6 +314,12 @@ const std::vector<Invariante> kInvariantes = {
      "  from s left join c on c.cuenta = s.cuenta"
      " where c.cargos is distinct from s.cargos or c.abonos is distinct from s.abonos",
      true, true},
+
+    // Stored figures against the oracle and the rows they derive from
+    // (invariantes_oraculo.h).
+    {"cuotas_contra_pagos", Modo::Ninguna, "", true, false, cuotasContraPagos},
+    {"folio_contra_caja", Modo::Ninguna, kFolioContraCaja},
+    {"cierre_contra_polizas", Modo::Ninguna, kCierreContraPolizas, true},
 };
 
 namespace {
@@ -370,7 +378,8 @@ Libros::Lectura Libros::lee(const std::vector<Sesion*>& sucursales, int ejercici
       consulta = reemplaza(consulta, que, con);
     auto& filas = lectura[inv.nombre];
     for (Sesion* s : inv.global ? std::vector<Sesion*>{sucursales.front()} : sucursales) try {
-        for (const Fila& f : s->filas(consulta)) filas[s->esquema + " " + f.at(0)] = f.at(1);
+        for (const Fila& f : inv.calcula ? inv.calcula(*s) : s->filas(consulta))
+          filas[s->esquema + " " + f.at(0)] = f.at(1);
       } catch (const Rechazo& r) {
         throw std::runtime_error(std::string("El invariante ") + inv.nombre +
                                  " no se pudo leer: " + r.what());

@@ -30,6 +30,9 @@ struct Invariante {
   const char* consulta;
   bool costosa = false;
   bool global = false;
+  // Worked by the driver instead of a query (the oracle's): the rows it
+  // answers are read as the query's would be.
+  Filas (*calcula)(Sesion&) = nullptr;
 };
 
 constexpr long kCadaCuantos = 20;

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 
 #include "carreras.h"
 #include "preparativos.h"
+#include "oraculo_inversiones.h"
+#include "oraculo_periodos.h"
+#include "oraculo_prestamos.h"
 #include "procampo.h"
 
 namespace {
@@ -644,46 +649,81 @@ std::string cargoDePrestamoEnCaja(Mundo& m) {
 }
 
 // The teller's partial payment: what the loan owes of charges, arrears
-// and interest and part of its capital, in odd cents, split as the window
-// shows it by the server's rule (distribuyeabono), sent as the payment
-// line marked "parcial" and a charge line for each charge it pays.
+// and interest and part of its capital, in odd cents, split by the
+// oracle's rule (charges first, collection then the opening commission,
+// then arrears and interest, then insurance, the rest to capital), held
+// against the split the window shows (distribuyeabono), sent as the
+// payment line marked "parcial" and a charge line for each charge it pays.
+// The charges owed are the server's (adeudoabono).
 std::string abonoParcial(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = prestamoQueDebe(m, s, "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo");
   if (p.empty()) return "";
-  const Fila a =
-      s.filas(
-           "select cobranza + ivacobranza + comision + ivacomision + moratorio + normal + ivainteres"
-           " + seguro + ivaseguro, ahorro from adeudoabono(" +
-           p.at(0) + ")")
-          .at(0);
-  if (centavos(a.at(1)) > 0) return "";
+  const PrestamoOraculo o = PrestamoOraculo::lee(s, p.at(0));
+  const Adeudo debe = adeudoRevisado(s, p.at(0), m.hoy());
+  const Fila a = s.filas(
+                      "select cobranza, ivacobranza, comision, ivacomision, seguro, ivaseguro, ahorro"
+                      " from adeudoabono(" +
+                      p.at(0) + ")")
+                     .at(0);
+  if (centavos(a.at(6)) > 0) return "";
+  std::vector<Centavos> cargos;
+  for (size_t i = 0; i < 6; ++i) cargos.push_back(centavos(a.at(i)));
   const Centavos saldo = centavos(p.at(3));
-  const std::string pago =
-      pesos(centavos(a.at(0)) +
-            centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100)));
+  const Centavos pago =
+      cargos[0] + cargos[1] + cargos[2] + cargos[3] + cargos[4] + cargos[5] + debe.moratorio + debe.interes +
+      debe.iva + centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100));
+  // The oracle's split, in distribuyeabono's columns.
+  const long long tasaCargos = tasaIva(s);
+  Centavos queda = pago;
+  const auto toma = [&](Centavos cargo, Centavos iva, long long tasa) {
+    const Parte x = parte(cargo, iva, tasa, queda);
+    queda -= x.cubre;
+    return x;
+  };
+  const Parte cobranza = toma(cargos[0], cargos[1], tasaCargos),
+              comision = toma(cargos[2], cargos[3], tasaCargos),
+              interes = toma(debe.moratorio + debe.interes, debe.iva, o.tasaDeIva()),
+              seguro = toma(cargos[4], cargos[5], tasaCargos);
+  const Centavos moratorio = std::min(interes.paga, debe.moratorio);
+  const std::vector<std::string> propio = {pesos(cobranza.paga),
+                                           pesos(cobranza.cubre - cobranza.paga),
+                                           pesos(comision.paga),
+                                           pesos(comision.cubre - comision.paga),
+                                           pesos(moratorio),
+                                           pesos(interes.paga - moratorio),
+                                           pesos(interes.cubre - interes.paga),
+                                           pesos(seguro.paga),
+                                           pesos(seguro.cubre - seguro.paga),
+                                           pesos(queda)};
   const Fila d = s.filas(
                       "select cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro,"
                       " ivaseguro, capital from distribuyeabono(" +
-                      p.at(0) + ", " + pago + ")")
+                      p.at(0) + ", " + pesos(pago) + ")")
                      .at(0);
-  auto [cargos, esperado] =
+  if (d != propio) {
+    std::string uno, otro;
+    for (size_t i = 0; i < d.size(); ++i) uno += " " + d[i], otro += " " + propio[i];
+    throw Falla("el abono parcial de " + pesos(pago) + " al prestamo " + p.at(1) + " se reparte en" + uno +
+                " y el oraculo lo reparte en" + otro);
+  }
+  auto [lineas, esperado] =
       lineasDeCargos(s, p.at(0),
-                     "values ('0A', null::integer, " + d.at(0) + ", " + d.at(1) + "), ('0B', 0, " + d.at(2) +
-                         ", " + d.at(3) + "), ('0C', 1, " + d.at(7) + ", " + d.at(8) + ")",
+                     "values ('0A', null::integer, " + propio[0] + ", " + propio[1] + "), ('0B', 0, " +
+                         propio[2] + ", " + propio[3] + "), ('0C', 1, " + propio[7] + ", " + propio[8] + ")",
                      true);
-  const Centavos enPago = centavos(d.at(4)) + centavos(d.at(5)) + centavos(d.at(6)) + centavos(d.at(9));
-  for (const auto& [cuenta, importe] : asientoDePago(s, p.at(0), d.at(9), d.at(5), d.at(4), d.at(6)))
+  const Centavos enPago = interes.cubre + queda;
+  for (const auto& [cuenta, importe] : asientoDePago(s, p.at(0), propio[9], propio[5], propio[4], propio[6]))
     esperado[cuenta] += importe;
   const std::string folio =
       recibo(m, s, p.at(2),
-             "[{\"tipo\":\"00\",\"debe\":" + pesos(enPago) + ",\"capital\":" + d.at(9) +
-                 ",\"intnormal\":" + d.at(5) + ",\"intmoratorio\":" + d.at(4) + ",\"iva\":" + d.at(6) +
+             "[{\"tipo\":\"00\",\"debe\":" + pesos(enPago) + ",\"capital\":" + propio[9] +
+                 ",\"intnormal\":" + propio[5] + ",\"intmoratorio\":" + propio[4] + ",\"iva\":" + propio[6] +
                  ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) +
-                 "\",\"parcial\":true}" + cargos + "]");
+                 "\",\"parcial\":true}" + lineas + "]");
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
-  return "abono parcial de " + pago + " (capital " + d.at(9) + ") al prestamo " + p.at(1) + ", folio " +
-         folio + " (" + s.usuario + "@" + s.esquema + ")";
+  return "abono parcial de " + pesos(pago) + " (capital " + propio[9] + ") al prestamo " + p.at(1) +
+         ", folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // What the bank window withholds from a loan it pays out, by the same
@@ -865,30 +905,71 @@ std::string desembolsoDobleBancoComision(Mundo& m) {
 std::string importaPagos(Mundo& m) {
   Sesion& s = m.gerente(m.rama());
   const Filas deudores = s.filas(
-      "select p.referenciaprestamo, s.clavesocioint, p.saldoprestamo from prestamos p"
+      "select p.referenciaprestamo, s.clavesocioint, p.saldoprestamo, p.prestamoid from prestamos p"
       " join socio s on s.socioid = p.socioid where p.saldoprestamo > 0 and " +
       kPagado + " order by 1");
   if (deudores.empty()) return "";
   const Filas prestamos = {m.uno(deudores), m.uno(deudores), m.uno(deudores)};
   const std::string hoy = s.valor("select current_date");
+  // Each line: its loan, balance, bank reference and what it pays.
+  struct Linea {
+    std::string prestamo;
+    Centavos saldo;
+    std::string banco;
+    Centavos total;
+  };
+  std::vector<Linea> renglones;
   std::string archivo, banco;
-  int linea = 0;
   for (const Fila& p : prestamos) {
     const double saldo = static_cast<double>(centavos(p.at(2))) / 100;
     for (long n = m.entre(1, 3); n > 0; --n) {
       if (banco.empty() || !m.azar(0.1)) banco = "R" + texto(m.entre(1, 999999999));
-      archivo += texto(++linea) + "," + p.at(0) + "," + p.at(1) + "," + m.importe(0.01, saldo / 2 + 50) +
-                 "," + hoy + "," + banco + "," + (m.azar(0.2) ? m.importe(1, 30) : "0") + ",0\n";
+      const std::string monto = m.importe(0.01, saldo / 2 + 50),
+                        cargos = m.azar(0.2) ? m.importe(1, 30) : "0";
+      renglones.push_back({p.at(3), centavos(p.at(2)), banco, centavos(monto) + centavos(cargos)});
+      archivo += texto(static_cast<long>(renglones.size())) + "," + p.at(0) + "," + p.at(1) + "," + monto +
+                 "," + hoy + "," + banco + "," + cargos + ",0\n";
     }
+  }
+  // The oracle's reading of the file, line by line as the loans take it:
+  // a bank reference an earlier posted line gave, or capital past what the
+  // loan owes after the lines before, refuses the line alone.
+  std::map<std::string, PrestamoOraculo> oraculos;
+  std::map<std::string, Centavos> cobrado, pagado;
+  std::set<std::string> bancos;
+  std::vector<bool> posteable;
+  Asiento esperado;
+  for (const Linea& l : renglones) {
+    auto o = oraculos.find(l.prestamo);
+    if (o == oraculos.end()) o = oraculos.emplace(l.prestamo, PrestamoOraculo::lee(s, l.prestamo)).first;
+    const Reparto r = reparte(l.total, o->second.adeudo(m.hoy()), o->second.tasaDeIva());
+    const bool posteada = !bancos.count(l.banco) && r.capital <= l.saldo - pagado[l.prestamo];
+    posteable.push_back(posteada);
+    if (!posteada) continue;
+    bancos.insert(l.banco);
+    for (const auto& [cuenta, importe] : asientoDePago(s, l.prestamo, pesos(r.capital), pesos(r.interes),
+                                                       pesos(r.moratorio), pesos(r.iva), cobrado[l.prestamo]))
+      esperado[cuenta] += importe;
+    o->second.paga(m.hoy(), r.capital, r.interes, r.moratorio);
+    cobrado[l.prestamo] += r.interes;
+    pagado[l.prestamo] += r.capital;
   }
   const std::string clave = s.literal(m.clave());
   if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
-  const Filas lineas = importaConClave(
-      s, clave,
-      "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " + clave + ") order by linea");
-  m.modelo.absorbe(s);
-  const long registrados =
-      std::count_if(lineas.begin(), lineas.end(), [](const Fila& l) { return !l.at(1).empty(); });
+  const Filas lineas =
+      importaConClave(s, clave,
+                      "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " + clave + ") order by linea");
+  long registrados = 0;
+  for (const Fila& l : lineas) {
+    const size_t n = std::strtoul(l.at(0).c_str(), nullptr, 10);
+    if (n < 1 || n > posteable.size() || posteable[n - 1] == l.at(1).empty())
+      throw Falla("la importacion de pagos " + std::string(l.at(1).empty() ? "rechazo" : "registro") +
+                  " la linea " + l.at(0) + " y el oraculo la " +
+                  (n >= 1 && n <= posteable.size() && posteable[n - 1] ? "registra" : "rechaza") + ": " +
+                  archivo);
+    registrados += !l.at(1).empty();
+  }
+  if (registrados) m.modelo.asienta(s.esquema, "importacion de pagos " + clave, esperado);
   return "importacion de pagos: " + texto(registrados) + " de " + texto(static_cast<long>(lineas.size())) +
          " registrados (" + s.usuario + "@" + s.esquema + ")";
 }
@@ -899,7 +980,8 @@ const std::string kCastigado = "exists (select 1 from castigos c where c.prestam
 }  // namespace
 
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
-                      const std::string& interes, const std::string& moratorio, const std::string& iva) {
+                      const std::string& interes, const std::string& moratorio, const std::string& iva,
+                      Centavos cobrado) {
   const Fila t = s.filas("select rtrim(case when " + kCastigado +
                          " then t.cuentariesgocredres else t.cuentaactivo end),"
                          " rtrim(t.cuentaintnormalnocob), rtrim(t.cuentaintnormal),"
@@ -925,7 +1007,7 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
   if (v < ivaPropio - holgura || v > ivaPropio + holgura)
     throw Falla("el IVA que calcula el servidor para el prestamo " + prestamo + " es " + pesos(v) +
                 " y el modelo calcula " + pesos(ivaPropio) + " sobre " + pesos(i + mora));
-  const Centavos porCobrar = std::min(std::max(centavos(t.at(6)), Centavos{0}), i);
+  const Centavos porCobrar = std::min(std::max(centavos(t.at(6)) - cobrado, Centavos{0}), i);
   return asiento({{cajaDe(s).cuenta, c + i + mora + v},
                   {t.at(0), -c},
                   {t.at(1), -porCobrar},
@@ -934,27 +1016,35 @@ Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string&
                   {t.at(4), -v}});
 }
 
+Asiento asientoDeSobreprestamo(Sesion& g, const std::string& viejo, const std::string& tipo, const Fila& d) {
+  Asiento a = asientoDePago(g, viejo, d.at(0), d.at(1), d.at(2), d.at(3));
+  const Centavos total = centavos(d.at(0)) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3));
+  a[g.valor("select rtrim(cuentaactivo) from tipoprestamo where tipoprestamoid = " + g.literal(tipo))] +=
+      total;
+  a[cajaDe(g).cuenta] -= total;
+  return a;
+}
+
 std::string pagaPrestamo(Mundo& m, Sesion& s, const Fila& p) {
-  const Fila d = s.filas("select capital, interes, moratorio, iva from spscalculopago(" + p.at(0) +
-                         ", session_user::text)")
-                     .at(0);
+  const Adeudo d = adeudoRevisado(s, p.at(0), m.hoy());
   const double saldo = static_cast<double>(centavos(p.at(3))) / 100;
   const long forma = m.entre(0, 99);
-  std::string capital = forma < 60 && centavos(d.at(0)) > 0 ? d.at(0)
-                        : forma < 85                        ? m.importe(0.01, saldo)
-                                                            : p.at(3);
+  std::string capital = forma < 60 && d.capital > 0 ? pesos(d.capital)
+                        : forma < 85                ? m.importe(0.01, saldo)
+                                                    : p.at(3);
   if (centavos(capital) > centavos(p.at(3))) capital = p.at(3);
-  const Centavos total = centavos(capital) + centavos(d.at(1)) + centavos(d.at(2)) + centavos(d.at(3));
+  const Centavos total = centavos(capital) + d.interes + d.moratorio + d.iva;
   if (total <= 0) return "";
-  const Asiento esperado = asientoDePago(s, p.at(0), capital, d.at(1), d.at(2), d.at(3));
+  const std::string interes = pesos(d.interes), moratorio = pesos(d.moratorio), iva = pesos(d.iva);
+  const Asiento esperado = asientoDePago(s, p.at(0), capital, interes, moratorio, iva);
   const std::string folio =
       recibo(m, s, p.at(2),
              "[{\"tipo\":\"00\",\"debe\":" + pesos(total) + ",\"capital\":" + capital +
-                 ",\"intnormal\":" + d.at(1) + ",\"intmoratorio\":" + d.at(2) + ",\"iva\":" + d.at(3) +
+                 ",\"intnormal\":" + interes + ",\"intmoratorio\":" + moratorio + ",\"iva\":" + iva +
                  ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
-  return "pago de " + pesos(total) + " (capital " + capital + ", interes " + d.at(1) + ", moratorio " +
-         d.at(2) + ", iva " + d.at(3) + ") al prestamo " + p.at(1) + " de saldo " + p.at(3) + ", folio " +
+  return "pago de " + pesos(total) + " (capital " + capital + ", interes " + interes + ", moratorio " +
+         moratorio + ", iva " + iva + ") al prestamo " + p.at(1) + " de saldo " + p.at(3) + ", folio " +
          folio + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
@@ -990,14 +1080,14 @@ std::string sobreprestamo(Mundo& m) {
       m, g,
       "p.prestamoid, p.referenciaprestamo, p.socioid, p.tipoprestamoid, p.tasa_normal, p.tasa_moratoria");
   if (p.empty()) return "";
-  const Fila d = g.filas(
-                      "select p.saldoprestamo, c.interes, c.moratorio, c.iva from prestamos p,"
-                      " spscalculopago(p.prestamoid, session_user::text) c where p.prestamoid = " +
-                      p.at(0))
-                     .at(0);
+  const Adeudo a = adeudoRevisado(g, p.at(0), m.hoy());
+  const Fila d = {g.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)),
+                  pesos(a.interes), pesos(a.moratorio), pesos(a.iva)};
   const std::string referencia = g.valor("select nextprestamo()");
   const Fecha hoy = m.hoy();
+  Asiento esperado;
   g.transaccion([&] {
+    esperado = asientoDeSobreprestamo(g, p.at(0), p.at(3), d);
     g.valor("select spiprestamos(" + g.literal(referencia) + ", " + d.at(0) + " + " + d.at(1) + " + " +
             d.at(2) + " + " + d.at(3) + ", 0, 12, '" + hoy.iso() + "', '" + masMeses(hoy, 12).iso() + "', " +
             g.literal(p.at(3)) + ", " + p.at(4) + ", " + p.at(5) + ", " + p.at(2) + ", 0, 1, " +
@@ -1007,7 +1097,7 @@ std::string sobreprestamo(Mundo& m) {
     g.valor("select sobreprestamo(" + g.literal(p.at(1)) + ", " + d.at(0) + ", " + d.at(1) + ", " + d.at(2) +
             ", " + d.at(3) + ", '" + hoy.iso() + "', " + g.literal(referencia) + ")");
   });
-  m.modelo.absorbe(g);
+  m.modelo.asienta(g.esquema, "sobreprestamo " + referencia, esperado);
   return "sobreprestamo " + referencia + " liquida " + p.at(1) + " (saldo " + d.at(0) + ") en " + g.esquema;
 }
 
@@ -1307,19 +1397,20 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
           : "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and " + condicion +
                 " order by f.foliogrupalid desc limit 3");
   if (f.empty()) return "";
+  // A folio of the run's: its cancellation takes back what the model
+  // expected of it.
+  const std::string clave = "folio grupal " + f.at(1) + "-" + f.at(0);
+  if (!m.modelo.conoce(g.esquema, clave)) return "";
   std::string retiro;
   if (retirado) {
     const Centavos importe = centavos(f.at(4)) - movimientoDeAhorro(g, f.at(3), 0, false).cargos;
     if (importe > 0)
       retiro = reciboDeAhorro(m, g, f.at(2), f.at(3), movimientoDeAhorro(g, f.at(3), importe, false), false);
-    // The withdrawal is in the model already: what follows reads the
-    // cancellation's vouchers alone.
-    g.confirmadas();
   }
   std::string total;
   g.transaccion(
       [&] { total = g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
-  m.modelo.absorbe(g);
+  m.modelo.revierte(g.esquema, clave);
   return "cancelacion del folio grupal " + f.at(1) + "-" + f.at(0) + " de " + total +
          (retiro.empty() ? "" : " tras retirar su ahorro, folio " + retiro) + " en " + g.esquema;
 }
@@ -1344,28 +1435,56 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
   const Fecha vence{desde.dias + (vencida || m.azar(0.5) ? plazo : m.entre(7, plazo))};
   const int eleccion = static_cast<int>(m.entre(0, 3));
   std::string id;
+  Asiento esperado;
   g.transaccion([&] {
+    // The IDE the window shows as the cash is typed, on the server's day.
+    const std::string ide = pesos(ideDeInversion(g, socio, centavos(deposito), m.servidor()));
     id = g.filas("select inversionid from spiinversion(" + socio + ", " + g.literal(t.at(0)) +
                  ", nopagareinversion(), " + g.literal(cajaDe(g).serie) + ", " + deposito + ", 0, 0, '" +
                  desde.iso() + "', '" + vence.iso() + "', '" + desde.iso() + "', " + texto(eleccion) + ", " +
-                 t.at(1) + ", 0, '" + desde.iso() + "', '" + desde.iso() + "', 'N', " + deposito + ", 0, 0)")
+                 t.at(1) + ", 0, '" + desde.iso() + "', '" + desde.iso() + "', 'N', " + deposito + ", " +
+                 ide + ", 0)")
              .at(0)
              .at(0);
+    esperado = depositoDeInversion(g, id, m.servidor());
     g.valor("select depositoinversion(" + id + ")");
   });
-  m.modelo.absorbe(g);
+  m.modelo.asienta(g.esquema, "deposito de la inversion " + id, esperado);
   if (abierta) *abierta = id;
   return "inversion " + id + " de " + deposito + " del " + desde.iso() + " al " + vence.iso() +
          " (eleccion " + texto(eleccion) + ") en " + g.esquema;
 }
 
+namespace {
+
+// Whether an investment is due on the server's day and may be paid out:
+// paid in and posted, not paid out, backing no loan that still owes.
+const char* const kVencible =
+    "select i.depositoinversion > i.retiroinversion and i.fechavencimiento <= current_date"
+    " and exists (select 1 from movipolizas l join polizas z on z.polizaid = l.referencia_pol"
+    "   where l.inversionid = i.inversionid and not z.cancelada)"
+    " and not exists (select 1 from garantiainversion a join prestamos p on p.prestamoid = a.prestamoid"
+    "   where a.inversionid = i.inversionid and p.saldoprestamo > 0)"
+    " from inversion i where i.inversionid = ";
+
+}  // namespace
+
 std::string venceInversionEn(Mundo& m, Sesion& g, const std::string& id) {
   Filas r;
-  g.transaccion([&] { r = g.filas("select folio, renovacion from vencimientoinversion(" + id + ")"); });
-  m.modelo.absorbe(g);
+  Asiento esperado;
+  bool vencible = false;
+  g.transaccion([&] {
+    vencible = g.valor(kVencible + id) == "t";
+    esperado = vencible ? pagoDeInversion(g, id, m.servidor(), true, false) : Asiento{};
+    r = g.filas("select folio, renovacion from vencimientoinversion(" + id + ")");
+  });
+  if (r.empty() == vencible)
+    throw Falla("el vencimiento de la inversion " + id +
+                (vencible ? " no la liquido y vence" : " la liquido y no vence"));
+  m.modelo.asienta(g.esquema, "vencimiento de la inversion " + id, esperado);
   return "vencimiento de la inversion " + id +
          (r.empty() ? std::string(" sin liquidar") : " folio " + r[0].at(0) + ", renovacion " + r[0].at(1)) +
-         " en " + g.esquema;
+         " en " + g.esquema + ": " + describe(esperado);
 }
 
 namespace {
@@ -1382,14 +1501,23 @@ std::string retiraInteresInversion(Mundo& m) {
   if (i.empty()) return "";
   const int traspaso = m.azar(0.5) ? 1 : 0;
   std::string pagado;
-  g.transaccion([&] {
-    pagado = g.filas("select pagado from retirointeresinversion(" + i.at(0) + ", " + texto(traspaso) + ")")
-                 .at(0)
-                 .at(0);
-  });
-  m.modelo.absorbe(g);
+  Asiento esperado;
+  try {
+    g.transaccion([&] {
+      esperado = pagoDeInversion(g, i.at(0), m.servidor(), false, traspaso);
+      pagado = g.filas("select pagado from retirointeresinversion(" + i.at(0) + ", " + texto(traspaso) + ")")
+                   .at(0)
+                   .at(0);
+    });
+  } catch (const Rechazo& r) {
+    if (!esperado.empty() && std::string(r.what()).find("no tiene interes") != std::string::npos)
+      throw Falla("la inversion " + i.at(0) + " no tiene interes por pagar y el oraculo paga " +
+                  describe(esperado));
+    throw;
+  }
+  m.modelo.asienta(g.esquema, "retiro de interes de la inversion " + i.at(0), esperado);
   return "retiro de interes " + pagado + " de la inversion " + i.at(0) + (traspaso ? " al ahorro" : "") +
-         " en " + g.esquema;
+         " en " + g.esquema + ": " + describe(esperado);
 }
 
 // With none due, one opened a whole term back first.
@@ -1548,45 +1676,80 @@ std::string cierreContraPoliza(Mundo& m) {
 std::string precierre(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fecha fecha = m.azar(0.5) ? m.hoy() : mesAnterior(m).second;
+  // It posts nothing: the model expects no movement of it.
   g.transaccion([&] { g.valor("select precierre('" + fecha.iso() + "')"); });
-  m.modelo.absorbe(g);
   return "precierre al " + fecha.iso() + " en " + g.esquema;
 }
 
+// A period process posted against the oracle's figure (`esperado`,
+// worked inside its transaction before it runs, so on what it finds);
+// answers its voucher, the latest the query given names. A refusal that
+// there was nothing to post, where the oracle finds something, is a
+// failure of the books.
+std::string procesoContraOraculo(Sesion& g, const std::string& proceso, const std::string& voucher,
+                                 const std::function<Asiento()>& oraculo, Asiento& esperado) {
+  std::string id;
+  try {
+    g.transaccion([&] {
+      esperado = oraculo();
+      g.valor(proceso);
+      id = g.valor(voucher);
+    });
+  } catch (const Rechazo& r) {
+    if (!esperado.empty() && std::string(r.what()).rfind("No hay", 0) == 0)
+      throw Falla(proceso + " dice que no hay nada que postear y el oraculo espera " + describe(esperado));
+    throw;
+  }
+  return id;
+}
+
+// Book depreciation mostly, tax now and then.
 std::string depreciacion(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
   const Fecha fecha = mesAnterior(m).second;
-  g.transaccion([&] { g.valor("select spdepreciacioncontable('" + fecha.iso() + "')"); });
-  m.modelo.absorbe(g);
-  return "depreciacion contable de " + fecha.iso() + " en " + g.esquema;
+  const char tipo = m.azar(0.3) ? 'F' : 'C';
+  Asiento esperado;
+  const std::string poliza = procesoContraOraculo(
+      g,
+      std::string("select ") + (tipo == 'C' ? "spdepreciacioncontable" : "depreciacionfiscal") + "('" +
+          fecha.iso() + "')",
+      std::string("select max(polizaid) from depreciacionmensual where tipo = '") + tipo + "'",
+      [&] { return depreciacionEsperada(g, tipo, fecha); }, esperado);
+  m.modelo.asienta(g.esquema, "poliza " + poliza, esperado);
+  return std::string("depreciacion ") + (tipo == 'C' ? "contable" : "fiscal") + " de " + fecha.iso() +
+         " en " + g.esquema + ": " + describe(esperado);
 }
 
 // The month-end accruals of the month before the calendar's, after its
 // pre-closing, which they require.
-std::string devenga(Mundo& m, const std::string& rama, const char* funcion, bool finalPrimero) {
+std::string devenga(Mundo& m, const std::string& rama, const char* funcion, char tipo, bool finalPrimero) {
   Sesion& g = m.gerente(rama);
   const auto [inicial, final_] = mesAnterior(m);
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
                     b = finalPrimero ? inicial.iso() : final_.iso(), cierre = final_.iso();
-  std::string partidas;
   g.transaccion([&] { g.valor("select precierre('" + cierre + "')"); });
-  g.transaccion([&] { partidas = g.valor(std::string("select ") + funcion + "('" + a + "', '" + b + "')"); });
-  m.modelo.absorbe(g);
+  Asiento esperado;
+  const std::string poliza = procesoContraOraculo(
+      g, std::string("select ") + funcion + "('" + a + "', '" + b + "')",
+      std::string("select max(polizaid) from devengo where tipo = '") + tipo + "'",
+      [&, inicial = inicial, final_ = final_] { return devengoEsperado(g, tipo, inicial, final_); },
+      esperado);
+  m.modelo.asienta(g.esquema, "poliza " + poliza, esperado);
   return std::string(funcion) + " de " + inicial.iso() + " a " + final_.iso() + " en " + g.esquema + ": " +
-         partidas;
+         describe(esperado);
 }
 
 }  // namespace
 
 std::string devengoPrestamos(Mundo& m, const std::string& rama) {
-  return devenga(m, rama, "devengaintereses", true);
+  return devenga(m, rama, "devengaintereses", 'P', true);
 }
 
 namespace {
 
 std::string devengoPrestamos(Mundo& m) { return devengoPrestamos(m, m.rama()); }
-std::string devengoInversiones(Mundo& m) { return devenga(m, m.rama(), "devengainversion", true); }
-std::string devengoAhorro(Mundo& m) { return devenga(m, m.rama(), "devengaahorro", false); }
+std::string devengoInversiones(Mundo& m) { return devenga(m, m.rama(), "devengainversion", 'I', true); }
+std::string devengoAhorro(Mundo& m) { return devenga(m, m.rama(), "devengaahorro", 'A', false); }
 
 // The year-end close of the year before the calendar's (its December
 // closed first), then a voucher into its period 13 and a reopening of its
@@ -1596,6 +1759,8 @@ std::string cierreAnual(Mundo& m) {
   const int anio = m.hoy().anio() - 1;
   const Fecha diciembre = Fecha::de(anio, 12, 31);
   std::string hecho;
+  // What follows reads this step's vouchers alone.
+  g.confirmadas();
   try {
     g.transaccion([&] {
       if (g.filas("select 1 from periodo where ejercicio = " + texto(anio) +
@@ -1635,6 +1800,8 @@ std::string cierreAnual(Mundo& m) {
 std::string consolidacion(Mundo& m) {
   Sesion& g = m.gerente(m.ramas.front());
   const Fecha fecha = mesAnterior(m).second;
+  // What follows reads this step's vouchers alone.
+  g.confirmadas();
   g.transaccion([&] { g.valor("select polizacierre('" + fecha.iso() + "')"); });
   m.modelo.absorbe(g);
   return "poliza de consolidacion de " + fecha.iso();

@@ -160,7 +160,18 @@ std::string venceInversionEn(Mundo& m, Sesion& g, const std::string& id);
 // to income; arrears to arrears income; the VAT, which must be
 // the company's rate on interest and arrears when the type bears VAT, to
 // the type's VAT account.
+// `cobrado` is interest an earlier payment of the same posting collected
+// (a file's earlier line of the loan), which the receivable no longer
+// holds.
 Asiento asientoDePago(Sesion& s, const std::string& prestamo, const std::string& capital,
-                      const std::string& interes, const std::string& moratorio, const std::string& iva);
+                      const std::string& interes, const std::string& moratorio, const std::string& iva,
+                      Centavos cobrado = 0);
+
+// What an over-loan posts, by the driver's rules: the old loan's payment
+// of the balance, interest, arrears and VAT given (asientoDePago, `d` in
+// that order) through the till, and the new loan's asset (of type
+// `tipo`) debited with the whole against the till, which it leaves as it
+// was.
+Asiento asientoDeSobreprestamo(Sesion& g, const std::string& viejo, const std::string& tipo, const Fila& d);
 
 #endif

@@ -54,6 +54,12 @@ const std::vector<const char*> kSolas = {
     // changes what the payment then credits to the receivable.
     "devengo_prestamos",
     "cancela_poliza_automatica",
+    // The oracle reads the balances and assets a period process works on
+    // before it posts: a movement of them at the same time would change
+    // what it posts after the oracle worked it out.
+    "devengo_inversiones",
+    "devengo_ahorro",
+    "depreciacion",
     // Runs the month's accrual when it finds no accrual to race on.
     "cancela_devengo_contra_cobro",
     // The model reads the loan (or line) before the step posts: a payment,
