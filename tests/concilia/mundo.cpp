@@ -132,6 +132,18 @@ Mundo::Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero)
   fecha = Fecha{primero.dias - 1};
 }
 
+Mundo::Mundo(Modelo& modelo, SoloLectura)
+    : modelo(modelo),
+      semilla(0),
+      numero(0),
+      sorteo(0, usoSorteo(0)),
+      sorteoCortes(0, usoCortes(0)),
+      pasos(1) {
+  ultimo = fecha = Fecha::lee(gerente("centro").valor("select current_date::text"));
+  const int meses = ultimo.anio() * 12 + ultimo.mes() - 1 - 5;
+  primero = Fecha::de(meses / 12, meses % 12 + 1, 1);
+}
+
 long Mundo::entre(long desde, long hasta) { return sorteo.entre(desde, hasta); }
 
 void Mundo::armaCorte(double probabilidad) {

@@ -31,6 +31,11 @@ struct Fecha {
 class Mundo {
 public:
   Mundo(Modelo& modelo, uint64_t semilla, long pasos, int numero = 0);
+  // A world that only reads a database worked before, on the server's own
+  // clock: its calendar is the server's today, its history the five months
+  // before, as the run of an earlier release played them.
+  struct SoloLectura {};
+  Mundo(Modelo& modelo, SoloLectura);
 
   // A whole number in [desde, hasta], and true with the chance given.
   long entre(long desde, long hasta);

@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "carreras.h"
-#include "preparativos.h"
 #include "oraculo_inversiones.h"
 #include "oraculo_periodos.h"
 #include "oraculo_prestamos.h"
+#include "preparativos.h"
 #include "procampo.h"
 
 namespace {
@@ -956,9 +956,9 @@ std::string importaPagos(Mundo& m) {
   }
   const std::string clave = s.literal(m.clave());
   if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
-  const Filas lineas =
-      importaConClave(s, clave,
-                      "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " + clave + ") order by linea");
+  const Filas lineas = importaConClave(
+      s, clave,
+      "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " + clave + ") order by linea");
   long registrados = 0;
   for (const Fila& l : lineas) {
     const size_t n = std::strtoul(l.at(0).c_str(), nullptr, 10);
@@ -1438,7 +1438,7 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
   Asiento esperado;
   g.transaccion([&] {
     // The IDE the window shows as the cash is typed, on the server's day.
-    const std::string ide = pesos(ideDeInversion(g, socio, centavos(deposito), m.servidor()));
+    const std::string ide = pesos(ideDeInversion(g, socio, centavos(deposito), m.hoy()));
     id = g.filas("select inversionid from spiinversion(" + socio + ", " + g.literal(t.at(0)) +
                  ", nopagareinversion(), " + g.literal(cajaDe(g).serie) + ", " + deposito + ", 0, 0, '" +
                  desde.iso() + "', '" + vence.iso() + "', '" + desde.iso() + "', " + texto(eleccion) + ", " +
@@ -1446,7 +1446,7 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
                  ide + ", 0)")
              .at(0)
              .at(0);
-    esperado = depositoDeInversion(g, id, m.servidor());
+    esperado = depositoDeInversion(g, id, m.hoy());
     g.valor("select depositoinversion(" + id + ")");
   });
   m.modelo.asienta(g.esquema, "deposito de la inversion " + id, esperado);
@@ -1475,7 +1475,7 @@ std::string venceInversionEn(Mundo& m, Sesion& g, const std::string& id) {
   bool vencible = false;
   g.transaccion([&] {
     vencible = g.valor(kVencible + id) == "t";
-    esperado = vencible ? pagoDeInversion(g, id, m.servidor(), true, false) : Asiento{};
+    esperado = vencible ? pagoDeInversion(g, id, m.hoy(), true, false) : Asiento{};
     r = g.filas("select folio, renovacion from vencimientoinversion(" + id + ")");
   });
   if (r.empty() == vencible)
@@ -1504,7 +1504,7 @@ std::string retiraInteresInversion(Mundo& m) {
   Asiento esperado;
   try {
     g.transaccion([&] {
-      esperado = pagoDeInversion(g, i.at(0), m.servidor(), false, traspaso);
+      esperado = pagoDeInversion(g, i.at(0), m.hoy(), false, traspaso);
       pagado = g.filas("select pagado from retirointeresinversion(" + i.at(0) + ", " + texto(traspaso) + ")")
                    .at(0)
                    .at(0);

@@ -25,7 +25,7 @@ std::string dosDigitos(int n) {
 
 void invariantes(Mundo& mundo) {
   // The month before today's, as the run reads it at its end.
-  const Fecha hoy = mundo.servidor();
+  const Fecha hoy = mundo.hoy();
   const Fecha mes{Fecha::de(hoy.anio(), hoy.mes(), 1).dias - 1};
   Libros libros;
   for (const std::string& roto : libros.revisa(libros.lee(mundo.inspectores(), mes.anio(), mes.mes(), true)))
@@ -35,7 +35,7 @@ void invariantes(Mundo& mundo) {
 // Every report, the ones off in the run included: nothing is posted between
 // two readings, so an entry dated back cannot move them.
 void informes(Mundo& mundo) {
-  for (long dia = mundo.inicio().dias;; dia = std::min(dia + 7, mundo.servidor().dias)) {
+  for (long dia = mundo.inicio().dias;; dia = std::min(dia + 7, mundo.hoy().dias)) {
     const Fecha f{dia};
     const Fecha mes{Fecha::de(f.anio(), f.mes(), 1).dias - 1};
     for (Sesion* s : mundo.inspectores()) {
@@ -59,7 +59,7 @@ void informes(Mundo& mundo) {
         std::printf("%s %s %s: %s\n", f.iso().c_str(), inf.nombre, s->esquema.c_str(), valor.c_str());
       }
     }
-    if (dia == mundo.servidor().dias) break;
+    if (dia == mundo.hoy().dias) break;
   }
 }
 
@@ -68,7 +68,7 @@ void informes(Mundo& mundo) {
 int revisa(const char* que) {
   try {
     Modelo modelo;
-    Mundo mundo(modelo, 0, 1);
+    Mundo mundo(modelo, Mundo::SoloLectura{});
     if (!std::strcmp(que, "--revisa"))
       invariantes(mundo);
     else
