@@ -504,9 +504,10 @@ TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
     RolPrueba::corre(ventanilla.get(), "begin");
     recibo = RolPrueba::corre(
         ventanilla.get(),
-        sqlf(R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"00","debe":10,"capital":10,)"
-             R"("prestamoid":%li}]', '[]'))",
-             socio("0002"), kCaja, prestamos[0]));
+        sqlf(
+            R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"00","debe":11.60,"intmoratorio":10,)"
+            R"("iva":1.60,"prestamoid":%li}]', '[]'))",
+            socio("0002"), kCaja, prestamos[0]));
     RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
   });
   const std::string esperando =
@@ -560,8 +561,8 @@ TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const std::string recibo = RolPrueba::corre(
       ventanilla.get(),
-      sqlf(R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"00","debe":10,"capital":10,)"
-           R"("prestamoid":%li}]', '[]'))",
+      sqlf(R"(select * from registramovcaja(%li, 'CA', '%s', '[{"tipo":"00","debe":11.60,"intmoratorio":10,)"
+           R"("iva":1.60,"prestamoid":%li}]', '[]'))",
            socio("0002"), kCaja, prestamos[0]));
   RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
   otraVentanilla.join();
