@@ -1,6 +1,7 @@
 #include "escenarios.h"
 
 #include "carreras.h"
+#include "cobros.h"
 #include "hostiles.h"
 
 namespace {
@@ -170,4 +171,5 @@ const std::vector<Operacion> kEscenarios = {
     {"pago_nuevo_contra_cancelacion", true, 1, pagoNuevoContraCancelacion},
     {"desembolso_con_retenciones", true, 1, desembolsoConRetenciones},
     {"inversion_vencida", true, 1, inversionVencida},
+    {"folio_grupal_bonificado", true, 1, folioGrupalBonificado},
 };

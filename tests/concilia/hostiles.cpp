@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "cobros.h"
 #include "operaciones.h"
 
 namespace {
@@ -510,6 +511,8 @@ const std::vector<Hostil> kHostiles = {
     {"usuario_ajeno", true, usuarioAjeno},
     {"nacimiento_imposible", true, nacimientoImposible},
     {"precierre_doble", true, precierreDoble},
+    {"capital_con_interes_pendiente", true, capitalConInteresPendiente},
+    {"sobreprestamo_sin_iva", true, sobreprestamoSinIva, 3},
 };
 
 namespace {
