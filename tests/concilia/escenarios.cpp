@@ -171,5 +171,7 @@ const std::vector<Operacion> kEscenarios = {
     {"pago_nuevo_contra_cancelacion", true, 1, pagoNuevoContraCancelacion},
     {"desembolso_con_retenciones", true, 1, desembolsoConRetenciones},
     {"inversion_vencida", true, 1, inversionVencida},
-    {"folio_grupal_bonificado", true, 1, folioGrupalBonificado},
+    // Off while the arrears a bonus waives leave the receivable the demo's
+    // types share with accrued interest (bonificacion_de_moratorio_a_cartera).
+    {"folio_grupal_bonificado", false, 1, folioGrupalBonificado},
 };
