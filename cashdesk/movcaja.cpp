@@ -299,6 +299,12 @@ void cMovCaja::AddNew() {
   ClavePosteo.clear();
 }
 
+Dinero cMovCaja::Efectivo() const {
+  const Resultado efectivo = Engine::BuscaUna(
+      sqlTrazada("select efectivocaja('%s', array[%li]::bigint[]);", serie_user, Folio), conexionDe(*this));
+  return FilaResultado(efectivo.get(), 0).monto(0);
+}
+
 void cMovCaja::guardaSabana(long socioId, const char* serie, long referencia, long folioGrupal) {
   if (gSabana != 1) return;
   trazaTexto("Dando de alta la sabana " + std::to_string(socioId));

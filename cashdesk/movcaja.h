@@ -7,6 +7,7 @@
 #include "cashdesk/sabana.h"
 #include "cashdesk/saldomov.h"
 #include "foundation/date.h"
+#include "foundation/dinero.h"
 #include "foundation/lista.h"
 #include "foundation/registrosobre.h"
 #include "loans/prestamos.h"
@@ -57,6 +58,9 @@ public:
   // up on a new connection and the teller told whether the receipt stood,
   // and posted again with that key it answers the folio it posted.
   void AddNew();
+  // The cash the posted receipt took into the drawer (negative: paid out),
+  // as the day's cut counts it: what the teller collects for it.
+  Dinero Efectivo() const;
   // Stores the tally rows under a group payment's folio, in a transaction
   // of their own.
   void AddSabana(long socioId, long referencia);

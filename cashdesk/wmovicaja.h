@@ -105,12 +105,12 @@ private:
   void muestraPrestamo();
   // Posting.
   void registraMemoria();
-  void registraRecibo(Dinero total);
+  void registraRecibo();
   // The tally or the payment dialog; true once the money is taken.
   bool cobra(Dinero total);
   // The server's answer to the receipts before any cash moves: false, with
-  // its reason shown, when it would refuse one.
-  bool aceptaElServidor(const std::vector<const cMovCaja*>& recibos);
+  // its reason shown, when it would refuse one; else the cash they take.
+  bool aceptaElServidor(const std::vector<const cMovCaja*>& recibos, Dinero& efectivo);
   void noRegistrado(const ErrorTexto& e);
   void imprimeRecibo(long folio);
   void revisaPrevencion(long folio);

@@ -24,30 +24,30 @@ const char* const kArchivoRecibo = "reporte.txt";
 }  // namespace
 
 long MoviCaja_Window::onCmdTotal(FXObject*, FXSelector, void*) {
-  const Dinero total = proyecta(movcaja).total();
   if (bMemoria) {
     mensajeInformacion(this, MBOX_OK, "ERROR", "Apague primero la memoria de movimientos");
     return 1;
   }
-  trazaf("Pago Total %s", total.sql());
   trazaf("Numero de imemoria %i", iMemoria);
   if (movcaja.Movimientos.count == 0 && Memoria.empty()) return 1;
   movcaja.setIsNew(true);
   if (!Memoria.empty())
     registraMemoria();
   else
-    registraRecibo(total);
+    registraRecibo();
   return 1;
 }
 
 // The server's answer, then the money: a receipt the server refuses, or
 // the teller declines, or whose payment is cancelled, posts nothing and
-// takes nothing.
-void MoviCaja_Window::registraRecibo(Dinero total) {
+// takes nothing. The cash is the server's figure for the receipt.
+void MoviCaja_Window::registraRecibo() {
   movcaja.Check();
   // "No" goes back to the receipt as it was, to be mended or posted later.
   if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
-  if (!aceptaElServidor({&movcaja})) return;
+  Dinero total;
+  if (!aceptaElServidor({&movcaja}, total)) return;
+  trazaf("Pago Total %s", total.sql());
   if (total != Dinero() && !cobra(total)) return;
   // The receipt is a transaction of its own, sent with its COMMIT.
   try {
@@ -75,13 +75,12 @@ void MoviCaja_Window::registraRecibo(Dinero total) {
 // that comes only after the cash (another posting got there first) leaves
 // the next F8 only the rest.
 void MoviCaja_Window::registraMemoria() {
-  Dinero total = proyecta(movcaja).total();
-  for (auto& [clave, guardado] : Memoria) total += proyecta(guardado).total();
   if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
   std::vector<const cMovCaja*> recibos;
   for (const auto& [clave, guardado] : Memoria) recibos.push_back(&guardado);
   if (movcaja.Movimientos.count > 0) recibos.push_back(&movcaja);
-  if (!aceptaElServidor(recibos)) return;
+  Dinero total;
+  if (!aceptaElServidor(recibos, total)) return;
   if (!cobra(total)) return;
   if (movcaja.Movimientos.count > 0) {
     Memoria[++iMemoria] = movcaja;
@@ -107,18 +106,20 @@ void MoviCaja_Window::registraMemoria() {
 
 bool MoviCaja_Window::cobra(Dinero total) { return cobraEnCaja(this, total, &movcaja); }
 
-// Each receipt posted after the ones before it, and all taken back. With
+// Each receipt posted after the ones before it, and all taken back; the
+// cash each took, as the server counts it, is the quote (`efectivo`). With
 // several kept receipts the refusal names the member whose receipt it is,
 // so the teller knows which one to mend.
-bool MoviCaja_Window::aceptaElServidor(const std::vector<const cMovCaja*>& recibos) {
+bool MoviCaja_Window::aceptaElServidor(const std::vector<const cMovCaja*>& recibos, Dinero& efectivo) {
   const cMovCaja* ensayado = nullptr;
   try {
-    ensayaPosteo([&recibos, &ensayado] {
+    ensayaPosteo([&recibos, &ensayado, &efectivo] {
       for (const cMovCaja* recibo : recibos) {
         ensayado = recibo;
         cMovCaja ensayo(*recibo);
         ensayo.setIsNew(true);
         ensayo.AddNew();
+        efectivo += ensayo.Efectivo();
       }
     });
     return true;

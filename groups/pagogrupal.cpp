@@ -2,6 +2,7 @@
 
 #include "cashdesk/movcaja.h"
 #include "foundation/conexiones.h"
+#include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
@@ -39,10 +40,9 @@ Resultado cPagogrupal::Totales(int contrato, int tipo, Dinero abono, Dinero boni
       conexionDe(*this));
 }
 
-long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
-                         Dinero bonificacion, cMovCaja& recibo, const std::string& clave) const {
+long cPagogrupal::aplicaFilas(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
+                              Dinero bonificacion, const std::string& clave) const {
   PGconn* conexion = conexionDe(*this);
-  Transaccion transaccion;
   long folio = 0;
   ejecutaEscritura(clave.empty() ? sqlf("select tomafoliopagogrupal(%i,null);", contrato)
                                  : sqlf("select tomafoliopagogrupal(%i,'%s');", contrato, clave),
@@ -55,6 +55,32 @@ long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupa
   const std::string bonifica = sqlf("select * from spsbonificapagogrupal(%m,%li);", bonificacion, folio);
   ejecutaEscritura(bonifica, conexion, Traza::Si);
   trazaTexto("Ejecuto       ");
+  return folio;
+}
+
+Dinero cPagogrupal::efectivo(long folio) const {
+  const Resultado efectivo = Engine::BuscaUna(
+      sqlTrazada("select efectivocaja('%s', array[%li]::bigint[]);", serie_user, folio), conexionDe(*this));
+  return FilaResultado(efectivo.get(), 0).monto(0);
+}
+
+Dinero cPagogrupal::Cotiza(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
+                           Dinero bonificacion, const std::string& clave) const {
+  const Transaccion ensayo;
+  return efectivo(aplicaFilas(contrato, tipo, filas, bonificacion, clave));
+}
+
+// The cash changed hands for the quote: a folio that would take another
+// figure (a loan moved between the quote and now) is not posted.
+long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
+                         Dinero bonificacion, cMovCaja& recibo, Dinero cobrado,
+                         const std::string& clave) const {
+  Transaccion transaccion;
+  const long folio = aplicaFilas(contrato, tipo, filas, bonificacion, clave);
+  const Dinero toma = efectivo(folio);
+  if (toma != cobrado)
+    throw ErrorTexto("El pago grupal toma " + toma.texto() + " en caja y se cobraron " + cobrado.texto() +
+                     ": no se registró");
   recibo.AddSabana(0, folio);
   transaccion.Confirma();
   return folio;
@@ -64,8 +90,4 @@ long cPagogrupal::FolioDeLaClave(const std::string& clave) const {
   const Resultado folio =
       Engine::BuscaUnaONinguna(sqlf("select folio from reciboporclave('%s');", clave), conexionDe(*this));
   return folio.filas() == 1 ? FilaResultado(folio.get(), 0).largo(0) : 0;
-}
-
-Dinero importeEnCaja(int tipo, Dinero capital, Dinero ahorro, Dinero total) {
-  return tipo == kDesembolso ? ahorro - capital : total;
 }

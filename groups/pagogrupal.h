@@ -32,20 +32,31 @@ public:
   // user's calculation date, and their eight totals.
   Resultado Calcula(int contrato, int tipo, Dinero abono, Dinero bonificacion) const;
   Resultado Totales(int contrato, int tipo, Dinero abono, Dinero bonificacion) const;
+  // The cash the teller takes for the payment (negative: pays out): what
+  // the server counts for its folio once the rows and the bonus are
+  // applied, in a trial that stores nothing. Called outside any
+  // transaction; a row the server refuses throws its text.
+  Dinero Cotiza(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion,
+                const std::string& clave = "") const;
   // Applies every row, the bonus and the tally rows of `recibo` in one
   // transaction, under a folio drawn in it and stored with the key given
-  // (clavereenvio.h); answers that folio. A failure stores nothing and
-  // throws the server's text; so does a key that a payment posted already.
+  // (clavereenvio.h), and answers that folio, when the folio takes the
+  // cash the teller took (`cobrado`, Cotiza's figure). A failure stores
+  // nothing and throws the server's text; so does a key that a payment
+  // posted already.
   long Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion,
-              cMovCaja& recibo, const std::string& clave = "") const;
+              cMovCaja& recibo, Dinero cobrado, const std::string& clave = "") const;
   // The folio a payment sent with the key took, or 0 when none stood.
   long FolioDeLaClave(const std::string& clave) const;
+
+private:
+  // The rows and the bonus under a folio drawn in the caller's transaction.
+  long aplicaFilas(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion,
+                   const std::string& clave) const;
+  // What the folio took into the drawer, as the day's cut counts it.
+  Dinero efectivo(long folio) const;
 };
 
 extern cPagogrupal pagogrupal;
-
-// What the cash desk settles for the sheet's totals: money in, except a
-// disbursement, which pays the capital out (the savings taken come in).
-Dinero importeEnCaja(int tipo, Dinero capital, Dinero ahorro, Dinero total);
 
 #endif

@@ -234,8 +234,8 @@ long Pagogrupal_Window::onCmdNuevaPagogrupal(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The cash settled is the sheet's total with the savings taken; a
-// disbursement pays its capital out. Nothing is stored unless the teller
+// The cash settled is what the server counts for the folio (a
+// disbursement pays its capital out). Nothing is stored unless the teller
 // confirms, the server accepts the rows and then the cash changes hands;
 // then every row, the bonus and the tally go in one transaction under the
 // folio drawn then.
@@ -279,18 +279,15 @@ void Pagogrupal_Window::aplica() {
       return;
     }
   }
-  // The server's answer before the cash: a payment it refuses is never taken.
-  ensayaPosteo([&] {
-    cMovCaja sinCuenta;
-    pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), sinCuenta, clave);
-  });
+  // The server's answer before the cash: a payment it refuses is never
+  // taken, and the cash is the server's for the rows, not the sheet's sums.
+  const Dinero enCaja = pagogrupal.Cotiza(numero, tipoPago(), filas, bonificacion(), clave);
   trazaTexto("Empezando sabana");
   cMovCaja recibo;
   recibo.setIsNew(true);
   recibo.setFolio(FXLongVal(folio->getText()));
-  const Dinero enCaja = importeEnCaja(tipoPago(), sumas[0], sumas[kAhorro], sumas[kTotal]);
   if (!cobraEnCaja(this, enCaja, &recibo)) return;
-  const long tomado = pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo, clave);
+  const long tomado = pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo, enCaja, clave);
   reenvio.olvida();
   folio->setText(FXStringVal(tomado));
   aplicar->disable();

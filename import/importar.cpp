@@ -133,6 +133,17 @@ bool cImportar::RegistradoConClave(const std::string& clave) {
   return FilaResultado(r.get(), 0).texto(0)[0] == 't';
 }
 
+Dinero cImportar::Efectivo(const std::vector<long>& movicajaIds, const char* serie) {
+  std::string ids;
+  for (const long id : movicajaIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+  const Resultado efectivo =
+      Engine::BuscaUna(sqlTrazada("select efectivocaja('%s', array(select referenciacaja from movicaja"
+                                  " where movicajaid = any('{%s}'::bigint[])));",
+                                  serie, ids.c_str()),
+                       conn);
+  return FilaResultado(efectivo.get(), 0).monto(0);
+}
+
 void cImportar::LoadComprobante(long movicajaId) {
   const Resultado recibo =
       Engine::BuscaUnaONinguna(sqlTrazada("select * from spcomprobante(%li);", movicajaId), conn);

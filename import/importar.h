@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/dinero.h"
 #include "foundation/engine.h"
 
 // Every statement of the bulk import: emptying the staging tables, staging
@@ -51,6 +52,9 @@ public:
   // The receipt of that movement, in place of the last one; empty when the
   // movement has none.
   void LoadComprobante(long movicajaId);
+  // The cash the receipts of those lines took into the drawer, as the
+  // day's cut counts it: what the teller collects for the posted file.
+  Dinero Efectivo(const std::vector<long>& movicajaIds, const char* serie);
 
   // A run of many postings in one transaction draws its folios and voucher
   // numbers as a batch: opened before the first posting, closed before the

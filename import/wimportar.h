@@ -63,10 +63,10 @@ private:
   // Cash movements and referenced payments: each row whole or not at all,
   // the cash of the rows posted taken once at the end, or nothing posted.
   void posteaRenglones();
-  // What a run of rows posted: the cash of the rows, the last receipt line,
-  // the receipts' texts, the rows refused and those left out.
+  // What a run of rows posted: the receipt lines, the last of them, the
+  // receipts' texts, the rows refused and those left out.
   struct Corrida {
-    long long centavos = 0;
+    std::vector<long> lineas;
     long ultimo = 0;
     int posteados = 0;
     std::string textos;
@@ -77,9 +77,11 @@ private:
   // posted there as one set, the payments one by one.
   void registraRenglones(cImportar& importar, Corrida& corrida);
   bool sinImporte(const LineaLeida& linea, Corrida& corrida);
-  // Takes the cash for the last receipt's member and folio and stores its
-  // tally; false when the teller took none.
-  bool cobraRenglones(long ultimoMovimiento, Dinero total);
+  // Takes the cash the server counts for the receipts posted (never the
+  // file's amounts: a type's commission comes on top) under the last
+  // receipt's member and folio and stores its tally; false when the
+  // teller took none.
+  bool cobraRenglones(cImportar& importar, const Corrida& corrida);
   void yaPosteado();
   // "Transacción exitosa", or the lines refused; the lines left out are
   // listed either way.

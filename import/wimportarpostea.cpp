@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
-#include <map>
 
 #include "cashdesk/movcaja.h"
 #include "cashdesk/wcobro.h"
@@ -114,14 +113,11 @@ bool Importar_Window::sinImporte(const LineaLeida& l, Corrida& corrida) {
 
 void Importar_Window::registraRenglones(cImportar& importar, Corrida& corrida) {
   const bool pagos = leido == Formato::PagosReferenciados;
-  const Disposicion& d = disposicionDe(leido);
   std::string texto;
-  std::map<long, long long> centavosDe;
   const int total = static_cast<int>(archivo.lineas.size());
   for (int i = 0; i < total; ++i) {
     const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
     if (l.final || sinImporte(l, corrida)) continue;
-    centavosDe[l.numero] = (importeDe(l, d.importe) + importeDe(l, d.importeOpcional)).centavos();
     texto += pagos ? pagoParaServidor(l) : movimientoParaServidor(l);
   }
   avanza(1, 2);
@@ -139,7 +135,7 @@ void Importar_Window::registraRenglones(cImportar& importar, Corrida& corrida) {
       corrida.fallas.push_back("Línea " + std::to_string(r.linea) + ": " + r.mensaje);
       continue;
     }
-    corrida.centavos += centavosDe[r.linea];
+    corrida.lineas.push_back(r.movicajaId);
     corrida.ultimo = r.movicajaId;
     corrida.textos += r.comprobante;
     ++corrida.posteados;
@@ -161,7 +157,7 @@ void Importar_Window::posteaRenglones() {
   Corrida corrida;
   registraRenglones(importar, corrida);
   if (corrida.posteados > 0) {
-    if (!cobraRenglones(corrida.ultimo, Dinero::deCentavos(corrida.centavos))) {
+    if (!cobraRenglones(importar, corrida)) {
       mensajeInformacion(this, MBOX_OK, importar.clase(), "No se registró ningún movimiento");
       return;
     }
@@ -175,14 +171,13 @@ void Importar_Window::posteaRenglones() {
   terminaPosteo(corrida.fallas, corrida.omitidas, corrida.posteados);
 }
 
-bool Importar_Window::cobraRenglones(long ultimoMovimiento, Dinero total) {
+bool Importar_Window::cobraRenglones(cImportar& importar, const Corrida& corrida) {
   const Resultado movimiento = Engine::BuscaUna(
-      sqlTrazada("SELECT socioid,referenciacaja FROM movicaja where movicajaid=%li;", ultimoMovimiento),
-      conn);
+      sqlTrazada("SELECT socioid,referenciacaja FROM movicaja where movicajaid=%li;", corrida.ultimo), conn);
   cMovCaja recibo;
   recibo.setSocioID(std::atol(PQgetvalue(movimiento.get(), 0, 0)));
   recibo.setFolio(std::atol(PQgetvalue(movimiento.get(), 0, 1)));
-  if (!cobraEnCaja(this, total, &recibo)) return false;
+  if (!cobraEnCaja(this, importar.Efectivo(corrida.lineas, serie_user), &recibo)) return false;
   recibo.RegistraSabana();
   trazaTexto("Termine alta de la sabana");
   return true;

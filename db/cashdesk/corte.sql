@@ -88,6 +88,22 @@ language sql stable as $$
    where g.serie = p_serie and g.fechapago = p_fecha;
 $$;
 
+-- Rule: the cash a teller takes for receipts of the series posted today is
+-- what the day's cut counts for them (cortecajafilas): capital, interest,
+-- arrears, charges and VAT with the deposits, less what was paid out, by
+-- their folios (a member's receipt, a group folio, the import's receipts).
+-- The windows collect this figure, read in
+-- the posting's own transaction (a trial one, to quote it before the cash
+-- changes hands), never one of their own. A PROCAMPO pay-off is none of
+-- them.
+create or replace function efectivocaja(p_serie text, p_folios bigint[]) returns numeric
+language sql stable as $$
+  select coalesce(sum(c.capital + c.interes + c.moratorio + c.iva + c.cobranza + c.deposito - c.retiro),
+                  0)::numeric(14,2)
+    from cortecajafilas(p_serie, current_date) c
+   where c.socioid is not null and c.folio = any(p_folios);
+$$;
+
 -- The cut of a series on a day in this branch, by movement type and then
 -- folio. The third argument (the teller's cash account) is not used: a
 -- series is one teller's drawer.

@@ -401,8 +401,10 @@ $$;
 
 -- A loan payment's voucher (asientopagoprestamo) from the receipt line:
 -- interest first to its accrued-interest receivable as far as accrued
--- (interesporcobrar), and with a bonus, the interest and arrears due and
--- not paid to the memorandum and not-collected accounts. Capital alone is
+-- (interesporcobrar), and with a bonus, the interest and arrears its
+-- discounts waive (condonacionpago) to the memorandum and not-collected
+-- accounts, which the instalments then take as settled (condonaadeudo),
+-- so the loan no longer owes what the voucher waived. Capital alone is
 -- a prepayment; interest and arrears follow the payment order. The
 -- payment's split joins the loan's payment history under the receipt's
 -- folio. The caller checks the user's module and passes the loan's dues
@@ -422,8 +424,10 @@ declare
   revisada boolean;
   saldo numeric;
   fecha constant date := coalesce(p_fecha, fechacalculode(session_user::text));
+  condonado record;
 begin
   poliza := coalesce(p_poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));
+  select * into condonado from condonacionpago(l, d);
   -- The voucher's lines in one statement, the cash line first, with what
   -- of the interest goes to the receivable: a type that keeps none apart
   -- from its income takes nothing to it (interesporcobrar), without a
@@ -440,14 +444,16 @@ begin
                                                          l.intnormal)
                                    else 0 end as porcobrar) k
    cross join lateral asientopagoprestamo(p.prestamoid, p_cuentacaja, l.capital, l.intnormal, l.intmoratorio, l.iva,
-                                          k.porcobrar, l.concepto, 'Poliza Aut. de caja',
-                                          case when l.bonificacion > 0 then d.moratorio - l.intmoratorio else 0 end,
-                                          case when l.bonificacion > 0 then d.interes - l.intnormal else 0 end) x
+                                          k.porcobrar, l.concepto, 'Poliza Aut. de caja', condonado.moratorio,
+                                          condonado.normal) x
    where p.prestamoid = l.prestamoid
   having count(*) > 0;
   revisada := exigefila(found, 'el prestamo', l.prestamoid::text);
   revisada := registrapagoprestamo(poliza, p_serie, p_folio, l, 'C', fecha, d);
   saldo := abonapago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, fecha);
+  if condonado.normal + condonado.moratorio > 0 then
+    saldo := condonaadeudo(l.prestamoid, condonado.normal, condonado.moratorio, fecha);
+  end if;
 end;
 $$;
 

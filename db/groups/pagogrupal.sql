@@ -456,8 +456,8 @@ create constraint trigger pagogrupal_moratorio after insert or update on pagogru
 -- Rule: the bonus of a group payment waives arrears, after the members'
 -- rows are applied: shared over the folio's loans in proportion to the
 -- arrears each owed before the payment (repartepagogrupal, as the split
--- showed it), each share marked paid on the loan's instalments due, oldest
--- first, and moved from the accrued arrears to the memorandum account of
+-- showed it), each share settled on the loan's instalments as every
+-- waiver settles them (condonaadeudo), and moved from the accrued arrears to the memorandum account of
 -- arrears not collected in one voucher per loan. A share over what the loan
 -- still owes of arrears is refused. A bonus of 0 does nothing.
 create or replace function spsbonificapagogrupal(p_bonificacion numeric, p_folio bigint) returns numeric
@@ -467,10 +467,7 @@ declare
   f foliogrupal;
   r record;
   t tipoprestamo;
-  c record;
   partes numeric[];
-  resto numeric;
-  paga numeric;
   poliza bigint;
   i integer := 0;
 begin
@@ -491,17 +488,7 @@ begin
             where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid loop
     i := i + 1;
     continue when partes[i] = 0;
-    resto := partes[i];
-    for c in select * from cuotasadeudadas(r.prestamoid, fechacalculode(session_user::text)) where vencida loop
-      exit when resto <= 0;
-      paga := least(resto, c.moratorio);
-      update amortizaciones set moratoriopagado = moratoriopagado + paga where amortizacionid = c.amortizacionid;
-      resto := resto - paga;
-    end loop;
-    if resto > 0 then
-      raise exception 'La bonificacion excede el interes moratorio del prestamo %', r.referenciaprestamo;
-    end if;
-    perform cierraabono(r.prestamoid, fechacalculode(session_user::text));
+    perform condonaadeudo(r.prestamoid, 0, partes[i], fechacalculode(session_user::text));
     select * into t from tipoprestamo where tipoprestamoid = r.tipoprestamoid;
     poliza := polizaautomatica(f.seriecaja, current_date, 'Bonificacion folio grupal ' || f.folio);
     perform lineapolizaautomatica(poliza, t.cuentaintmoradevnocobres, partes[i], 0, 'Bonificacion grupal', null,

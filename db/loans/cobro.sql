@@ -492,6 +492,45 @@ begin
 end;
 $$;
 
+-- Rule: interest and arrears a discount waives are no longer owed: they
+-- settle the loan's instalments due on the date, arrears first and then
+-- ordinary interest, each oldest first, as paid by the waiver (the cash
+-- paid is the payment's row; the waiver, its voucher's memorandum lines).
+-- Every path that waives (the counter's bonus and discounts, the group
+-- folio's bonus) settles through here, after its cash is applied. More
+-- than the loan still owes of either is refused. The caller holds the
+-- loan's lock. Answers the balance (cierraabono).
+create or replace function condonaadeudo(p_prestamoid bigint, p_normal numeric, p_moratorio numeric,
+                                         p_fecha date) returns numeric
+language plpgsql as $$
+declare
+  c record;
+  moratorio numeric := round(p_moratorio, 2);
+  normal numeric := round(p_normal, 2);
+  moratoriocuota numeric;
+  normalcuota numeric;
+begin
+  for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
+    exit when moratorio <= 0 and normal <= 0;
+    moratoriocuota := least(moratorio, c.moratorio);
+    normalcuota := least(normal, c.interes);
+    update amortizaciones set moratoriopagado = moratoriopagado + moratoriocuota,
+           interespagado = interespagado + normalcuota
+     where amortizacionid = c.amortizacionid and moratoriocuota + normalcuota > 0;
+    moratorio := moratorio - moratoriocuota;
+    normal := normal - normalcuota;
+  end loop;
+  if moratorio > 0 then
+    raise exception 'La bonificacion excede el interes moratorio del prestamo %',
+      (select p.referenciaprestamo from prestamos p where p.prestamoid = p_prestamoid);
+  elsif normal > 0 then
+    raise exception 'La bonificacion excede el interes del prestamo %',
+      (select p.referenciaprestamo from prestamos p where p.prestamoid = p_prestamoid);
+  end if;
+  return cierraabono(p_prestamoid, p_fecha);
+end;
+$$;
+
 -- Capital applied alone would lower a balance with no receipt, payment row
 -- or voucher: only the receipt's posting applies a payment now.
 drop function if exists spabonoprestamo(bigint, numeric, text);
@@ -500,7 +539,9 @@ drop function if exists spabonoprestamo(bigint, numeric);
 -- Rule: an over-loan: the new loan (already stored, by its reference)
 -- settles the old one on the date. The balance, interest, arrears and VAT
 -- given are paid into the old loan in the payment order; they must settle
--- it whole, else nothing is done, and may not exceed the new loan's amount.
+-- it whole, each the server's figure (the old loan's balance and its dues
+-- on the date), else nothing is done, and may not exceed the new loan's
+-- amount.
 -- The old loan ends "LIQ" and the new one records where it comes from. One
 -- voucher of the session's series posts it through the session's till, as a
 -- payment of the old loan and a disbursement of the new one that leave the
@@ -523,6 +564,8 @@ declare
   concepto text;
   poliza bigint;
   pago record;
+  adeudo record;
+  fecha constant date := textoafecha(p_fecha);
 begin
   perform exigemodulo('0401', '0310');
   perform exigemonto(p_saldo, 'El saldo del prestamo es incorrecto');
@@ -545,6 +588,22 @@ begin
     raise exception 'El sobre-prestamo de % no alcanza a liquidar el prestamo % que adeuda %',
       importetexto(nuevo.montoprestamo), p_referencia, importetexto(total);
   end if;
+  if fecha is null then
+    raise exception 'No se especifico la fecha del abono';
+  end if;
+  if round(p_saldo, 2) <> viejo.saldoprestamo then
+    raise exception 'El sobre-prestamo no liquida el prestamo %', p_referencia;
+  end if;
+  select * into adeudo from calculopagoprestamo(viejo.prestamoid, fecha);
+  select x.nombre, x.enviado, x.servidor into pago
+    from (values (1, 'interes', round(p_interes, 2), adeudo.interes),
+                 (2, 'interes moratorio', round(p_moratorio, 2), adeudo.moratorio),
+                 (3, 'IVA', round(p_iva, 2), adeudo.iva)) x(n, nombre, enviado, servidor)
+   where x.enviado <> x.servidor order by x.n limit 1;
+  if found then
+    raise exception 'El sobre-prestamo paga % de % del prestamo % y el servidor calcula %', importetexto(pago.enviado),
+      pago.nombre, p_referencia, importetexto(pago.servidor);
+  end if;
   update prestamos set referenciaprestamoorigen = p_referencia, essobreprestamo = 1
    where prestamoid = nuevo.prestamoid;
   select * into tv from tipoprestamo where tipoprestamoid = viejo.tipoprestamoid;
@@ -565,8 +624,7 @@ begin
   perform lineapolizaautomatica(poliza, u.cuentacaja, 0, total, concepto);
   perform exigepolizacuadrada(poliza);
   perform registrapagoprestamo(poliza, u.serieuser, nuevo.prestamoid, pago, 'S');
-  if aplicaabono(viejo.prestamoid, total, textoafecha(p_fecha)) <> 0
-     or round(p_saldo, 2) <> viejo.saldoprestamo then
+  if aplicaabono(viejo.prestamoid, total, fecha) <> 0 then
     raise exception 'El sobre-prestamo no liquida el prestamo %', p_referencia;
   end if;
   return 0;
@@ -728,14 +786,16 @@ language sql stable as $$
 $$;
 
 -- The bonus for paying on time: when the company grants it and nothing is
--- overdue today, the company's percentage of the interest of the next
--- instalment, rounded to cents; else 0.
+-- overdue on the caller's calculation date (the date the dues use), the
+-- company's percentage of the interest of the next instalment, rounded to
+-- cents; else 0.
 create or replace function spsbonifica(p_prestamoid bigint) returns numeric
 language sql stable as $$
   select case
            when e.bonificaenpagopuntual = 1
-                and not exists (select 1 from cuotasadeudadas(p_prestamoid, current_date) c
-                                 where c.fechadepago < current_date)
+                and not exists (select 1 from (select fechacalculode(session_user::text) as dia) f,
+                                              lateral cuotasadeudadas(p_prestamoid, f.dia) c
+                                 where c.fechadepago < f.dia)
            then coalesce((select round(c.interes_siguiente * e.porcentajebonifica / 100, 2)
                             from (select a.interesnormal - a.interespagado as interes_siguiente
                                     from amortizaciones a

@@ -245,6 +245,84 @@ TEST_F(AbonoServidorTest, LaBonificacionPuntualEsLaDelServidor) {
   EXPECT_EQ(paga("745.60", "0", "200.00", "32.00", false), "");
 }
 
+// A payment line not marked partial (a full payment, capital alone) keeps
+// the payment order too: no interest while the 10.44 of arrears are owed,
+// no capital while arrears or the 200.00 of interest are. 199.995 of interest rounds to 200.00 and
+// pays it whole; 199.994 rounds to 199.99 and leaves a cent (its VAT,
+// 33.67 on 210.43, is the server's).
+TEST_F(AbonoServidorTest, TodoPagoSigueElOrdenDelPrestamo) {
+  const struct {
+    const char *capital, *moratorio, *normal, *iva, *mensaje;
+  } casos[] = {
+      {"745.60", "0", "0", "0",
+       "El pago del prestamo PR00000001 abona capital con 10.44 de interes moratorio pendiente"},
+      {"0", "0", "200.00", "32.00",
+       "El pago del prestamo PR00000001 abona interes con 10.44 de interes moratorio pendiente"},
+      {"745.60", "10.44", "0", "1.67",
+       "El pago del prestamo PR00000001 abona capital con 200.00 de interes pendiente"},
+      {"745.60", "10.44", "199.994", "33.67",
+       "El pago del prestamo PR00000001 abona capital con 0.01 de interes pendiente"},
+      {"745.60", "10.44", "199.995", "33.67", ""},
+      {"0", "10.44", "0", "1.67", ""},
+      {"0", "10.44", "100.00", "17.67", ""},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(paga(c.capital, c.moratorio, c.normal, c.iva, false), c.mensaje)
+        << c.capital << " " << c.moratorio << " " << c.normal;
+  EXPECT_EQ(consulta("select count(*) from movicaja"), "0");
+  EXPECT_EQ(consulta(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "10000.00");
+}
+
+// What a payment's discounts waive the loan no longer owes: paid on 1
+// February with the punctual bonus (200.00 x 7.0025 % = 14.005 -> 14.01)
+// or with the officer's discount 31 (50.00 of interest), the first
+// instalment is settled, the voucher's memorandum lines carry the waiver,
+// and on 1 March the loan owes only the second instalment's interest:
+// 9,254.40 x 2 % = 185.088 -> 185.09, VAT 29.6144 -> 29.61. The bonus is
+// judged on the calculation date, on which nothing is overdue, not today.
+TEST_F(AbonoServidorTest, LoBonificadoYaNoSeDebe) {
+  ejecutaAdmin(
+      sqlf("update parametros set fechacalculo = '2026-02-01';"
+           "update empresa set bonificaenpagopuntual = 1, porcentajebonifica = 7.0025;"
+           "update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s';"
+           "insert into autorizabonificacion (numero, prestamoid, bonnormal) values (31, %li, 50)",
+           kOrdenDeudor, kOrdenAcreedor, id));
+  EXPECT_EQ(valor(sqlf("select spsbonifica(%li)", id)), "14.01");
+  const struct {
+    const char *normal, *iva, *bonificacion, *autorizacion;
+  } casos[] = {
+      {"185.99", "29.76", "14.01", "0"},  // 185.99 x 16 % = 29.7584 -> 29.76
+      {"150.00", "24.00", "50.00", "31"},
+  };
+  for (const auto& c : casos) {
+    ASSERT_EQ(error("begin"), "");
+    const std::string linea = sqlf(
+        "[{\"tipo\":\"00\",\"debe\":%s,\"capital\":745.60,\"intnormal\":%s,\"iva\":%s,"
+        "\"bonificacion\":%s,\"autorizacion\":%s,\"prestamoid\":%li}]",
+        (Dinero::deTexto("745.60") + Dinero::deTexto(c.normal) + Dinero::deTexto(c.iva)).sql().c_str(),
+        c.normal, c.iva, c.bonificacion, c.autorizacion, id);
+    EXPECT_EQ(error(sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja,
+                         linea.c_str())),
+              "")
+        << c.bonificacion;
+    EXPECT_EQ(valor(sqlf("select concat_ws(' ', claveestadocredito, interespagado) from amortizaciones"
+                         " where prestamoid = %li and numamortizacion = 1",
+                         id)),
+              "LIQ 200.00")
+        << c.bonificacion;
+    EXPECT_EQ(
+        valor(sqlf("select string_agg(rtrim(cuentaid) || ' ' || (debe + haber), ',' order by nummovimiento)"
+                   " from movipolizas where rtrim(cuentaid) in ('%s', '%s')",
+                   kOrdenDeudor, kOrdenAcreedor)),
+        std::string(kOrdenDeudor) + " " + c.bonificacion + "," + kOrdenAcreedor + " " + c.bonificacion);
+    EXPECT_EQ(
+        valor(sqlf("select concat_ws(' ', interes, iva) from calculopagoprestamo(%li, '2026-03-01')", id)),
+        "185.09 29.61")
+        << c.bonificacion;
+    ASSERT_EQ(error("rollback"), "");
+  }
+}
+
 // A payment's row in the loan's history keeps, from the dues read before
 // it, the capital paid beyond the capital due (745.60) and whether arrears
 // (10.44) stay owed: 1,000.00 of capital is 254.40 ahead; 5.00 of the

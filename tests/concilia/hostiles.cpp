@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "cobros.h"
 #include "hostiles_derechos.h"
 #include "operaciones.h"
 #include "oraculo_prestamos.h"
@@ -515,6 +516,8 @@ const std::vector<Hostil> kHostiles = {
     {"precierre_futuro", true, precierreFuturo},
     {"concepto_importado_largo", true, conceptoImportadoLargo},
     {"apellido_largo", true, apellidoLargo},
+    {"capital_con_interes_pendiente", true, capitalConInteresPendiente},
+    {"sobreprestamo_sin_iva", true, sobreprestamoSinIva, 3},
 };
 
 namespace {

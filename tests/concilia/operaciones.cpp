@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "carreras.h"
+#include "cobros.h"
 #include "oraculo_inversiones.h"
 #include "oraculo_periodos.h"
 #include "oraculo_prestamos.h"
@@ -392,8 +393,13 @@ std::string importaMovimientos(Mundo& m) {
     for (const auto& [cuenta, c] : movimientoDeAhorro(s, tipo, importe, deposito).asiento)
       esperado[cuenta] += c;
   }
-  if (!lineas.empty())
+  if (!lineas.empty()) {
     m.modelo.asienta(s.esquema, "importacion de la linea de caja " + lineas[0].at(1), esperado);
+    std::string ids;
+    for (const Fila& l : lineas) ids += (ids.empty() ? "" : ",") + l.at(1);
+    exigeEfectivo(s, "array(select referenciacaja from movicaja where movicajaid in (" + ids + "))",
+                  esperado[cajaDe(s).cuenta], "la importacion");
+  }
   return "importacion de movimientos: " + texto(static_cast<long>(lineas.size())) + " de " + texto(linea) +
          " registrados (" + s.usuario + "@" + s.esquema + ")";
 }
@@ -1366,6 +1372,7 @@ std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool aho
       },
       true);
   m.modelo.asienta(s.esquema, "folio grupal " + cajaDe(s).serie + "-" + folio, esperado);
+  exigeEfectivo(s, "array[" + folio + "]::bigint[]", esperado[cajaDe(s).cuenta], "el folio grupal " + folio);
   if (centavos(total) <= 0) return "";
   return "pago grupal de " + total + " del contrato " + contrato + ", folio " + folio + " (" + s.usuario +
          "@" + s.esquema + ")";

@@ -502,9 +502,10 @@ TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
   std::thread otraVentanilla([&] {
     RolPrueba::corre(ventanilla.get(), "begin");
     recibo = RolPrueba::corre(
-        ventanilla.get(), sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"00","debe":10,"capital":10,)"
-                               R"("prestamoid":%li}]', '[]'))",
-                               socio("0002"), prestamos[0]));
+        ventanilla.get(),
+        sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"00","debe":11.60,"intmoratorio":10,)"
+             R"("iva":1.60,"prestamoid":%li}]', '[]'))",
+             socio("0002"), prestamos[0]));
     RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
   });
   const std::string esperando =
@@ -556,9 +557,10 @@ TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
   for (int i = 0; i < 100 && consulta(esperando) == "0"; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const std::string recibo = RolPrueba::corre(
-      ventanilla.get(), sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"00","debe":10,"capital":10,)"
-                             R"("prestamoid":%li}]', '[]'))",
-                             socio("0002"), prestamos[0]));
+      ventanilla.get(),
+      sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"00","debe":11.60,"intmoratorio":10,)"
+           R"("iva":1.60,"prestamoid":%li}]', '[]'))",
+           socio("0002"), prestamos[0]));
   RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
   otraVentanilla.join();
   EXPECT_EQ(recibo, "");

@@ -87,7 +87,9 @@ protected:
   }
   long aplica(int tipo, const std::vector<FilaPagoGrupal>& filas, double bono = 0) const {
     cMovCaja recibo;
-    return pagogrupal.Aplica(contrato, tipo, filas, Dinero::deReal(bono), recibo);
+    const Dinero bonificacion = Dinero::deReal(bono);
+    return pagogrupal.Aplica(contrato, tipo, filas, bonificacion, recibo,
+                             pagogrupal.Cotiza(contrato, tipo, filas, bonificacion));
   }
   std::string saldos() const {
     return valor("select string_agg(saldoprestamo::text, ' ' order by prestamoid) from prestamos");

@@ -167,6 +167,23 @@ TEST_F(ImportarVentanaTest, MovimientosDeCaja) {
   EXPECT_EQ(cuenta("movicaja"), 3);
 }
 
+// The cash taken is the server's for the receipts posted, not the file's
+// amounts: on a type charging 2.00 plus 0.5 % with 16 % VAT, a deposit of
+// 301.00 pays 2 + 1.505 = 3.505 -> 3.51 of commission and 0.5616 -> 0.56
+// of VAT on top, 305.07 into the drawer; a withdrawal of 49.50 pays its
+// 2.00 + 0.32 out of the account and 49.50 out of the drawer. 255.57 in
+// all, what the drawer's account took.
+TEST_F(ImportarVentanaTest, CobraLoQueElServidorPostea) {
+  ejecutaAdmin(
+      "update tipomovimiento set comision = 2, porcomision = 0.5, porivacomision = 16"
+      " where tipomovimientoid = 'AH'");
+  lee(Formato::MovimientosCaja, "0001,AH,Nomina,01/12/2026,301.00\n0001,AH,Ajuste,03/12/2026,-49.50\n");
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 255.57);
+  EXPECT_EQ(valor("select sum(debe) - sum(haber) from movipolizas where rtrim(cuentaid) = '" +
+                  std::string(kCaja) + "'"),
+            "255.57");
+}
+
 // The cash not taken takes back every row of the run.
 TEST_F(ImportarVentanaTest, SinCobroNoQuedaNada) {
   lee(Formato::MovimientosCaja, "0001,AH,Nomina,01/12/2026,100.00\n0001,AH,Bono,01/12/2026,50\n");

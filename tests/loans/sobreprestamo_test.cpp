@@ -60,4 +60,47 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
             (Filas{{"S", v, "10000.00", d[5], d[6], d[7], valor("select polizaid from polizas")}}));
 }
 
+// The split of what settles the old loan is the server's: on 20 March 2026
+// the loan of 10,000.00 (24 %, arrears 36 %) owes two instalments' interest,
+// 200.00 + 9,254.40 x 2 % = 185.088 -> 185.09, 385.09; their arrears,
+// 745.60 x 47 x 36 / 36000 = 35.0432 -> 35.04 and 760.51 x 19 x 36 / 36000 =
+// 14.4497 -> 14.45, 49.49; and VAT 32.00 + 29.6144 -> 29.61 + 5.6064 -> 5.61
+// + 2.312 -> 2.31, 69.53. The VAT sent as interest, or the interest as
+// arrears, moves the same cash and is refused; 385.085 of interest rounds
+// to 385.09 and stands.
+TEST_F(PolizaDeSobrePrestamo, ElRepartoEsElDelServidor) {
+  const long viejo = otorgaPrestamoEn(2026, "F", "PR00000001");
+  valor(
+      sqlf("select spiprestamos('PR00000002',15000,15000,12,'2026-03-20','2027-03-20','F',24,36,%li,0,1,20,"
+           "'2026-04-20','HIP',0,'VIG','cajero','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
+           socioId));
+  actuaComoGerente();
+  const auto sobreprestamo = [](const char* interes, const char* moratorio, const char* iva) {
+    return sqlf(
+        "select sobreprestamo('PR00000001', 10000, %s, %s, %s, '2026-03-20', 'PR00000002', 'CA', '%s')",
+        interes, moratorio, iva, kCaja);
+  };
+  const struct {
+    const char *interes, *moratorio, *iva, *mensaje;
+  } casos[] = {
+      {"454.62", "49.49", "0",
+       "El sobre-prestamo paga 454.62 de interes del prestamo PR00000001 y el servidor calcula 385.09"},
+      {"0", "434.58", "69.53",
+       "El sobre-prestamo paga 0.00 de interes del prestamo PR00000001 y el servidor calcula 385.09"},
+      {"385.09", "49.48", "69.54",
+       "El sobre-prestamo paga 49.48 de interes moratorio del prestamo PR00000001 y el servidor calcula "
+       "49.49"},
+      {"385.09", "49.49", "69.52",
+       "El sobre-prestamo paga 69.52 de IVA del prestamo PR00000001 y el servidor calcula 69.53"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(error(sobreprestamo(c.interes, c.moratorio, c.iva)), c.mensaje);
+  EXPECT_EQ(cuenta("pagoprestamo"), 0);
+  valor(sobreprestamo("385.085", "49.49", "69.53"));
+  EXPECT_EQ(
+      filas(sqlf("select capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, ivapagoprestamo"
+                 " from pagoprestamo where prestamoid = %li",
+                 viejo)),
+      (Filas{{"10000.00", "385.09", "49.49", "69.53"}}));
+}
+
 }  // namespace

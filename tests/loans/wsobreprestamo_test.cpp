@@ -147,7 +147,9 @@ TEST_F(SobrePrestamoTest, ElNuevoPrestamoYLaLiquidacionVanJuntos) {
     pulsa(&dialogo, SobrePrestamo_Window::ID_AGREGAR);
     ASSERT_EQ(respuestas.cajas.size(), 2u);
     EXPECT_EQ(respuestas.cajas[1].titulo, "Error en Validación");
-    EXPECT_EQ(respuestas.cajas[1].texto, "El abono excede el adeudo del prestamo PR00000001");
+    EXPECT_EQ(
+        respuestas.cajas[1].texto,
+        "El sobre-prestamo paga 150.00 de interes del prestamo PR00000001 y el servidor calcula 100.00");
     EXPECT_EQ(cuenta("prestamos"), prestamos);
     EXPECT_EQ(cuenta("avales"), 1);
   }

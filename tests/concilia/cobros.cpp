@@ -1,0 +1,108 @@
+#include "cobros.h"
+
+#include <string>
+
+#include "operaciones.h"
+
+namespace {
+
+// A loan paid out that owes, on the user's calculation date, what the
+// condition on its dues `c` asks; answers its id, reference, member,
+// balance and dues.
+Fila prestamoConAdeudo(Mundo& m, Sesion& s, const std::string& condicion) {
+  return algunaFila(m, s,
+                    "select p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo, c.interes,"
+                    " c.moratorio, c.iva, p.tipoprestamoid, p.tasa_normal, p.tasa_moratoria"
+                    " from prestamos p cross join lateral spscalculopago(p.prestamoid, session_user::text) c"
+                    " where p.saldoprestamo > 1 and " +
+                        kPagado + " and " + condicion + " order by 1");
+}
+
+}  // namespace
+
+std::string capitalConInteresPendiente(Mundo& m, Sesion& s) {
+  const Fila p = prestamoConAdeudo(m, s, "c.interes + c.moratorio > 0");
+  if (p.empty()) return "";
+  const Caja c = cajaDe(s);
+  s.transaccion([&] {
+    s.filas("select folio from registramovcaja(" + p.at(2) + ", " + s.literal(c.serie) + ", " +
+            s.literal(c.cuenta) + ", " +
+            s.literal("[{\"tipo\":\"00\",\"debe\":1.00,\"capital\":1.00,\"prestamoid\":" + p.at(0) + "}]") +
+            ", '[]')");
+  });
+  return "pago de solo capital del prestamo " + p.at(1) + ", que debe " + p.at(4) + " de interes y " +
+         p.at(5) + " de moratorio";
+}
+
+// The manager grants the new loan for the whole debt and settles the old
+// one with it, the VAT sent as interest: the same cash, the books wrong.
+std::string sobreprestamoSinIva(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila p = prestamoConAdeudo(m, g, "c.iva > 0");
+  if (p.empty()) return "";
+  const Centavos interes = centavos(p.at(4)) + centavos(p.at(6));
+  const std::string total = pesos(centavos(p.at(3)) + interes + centavos(p.at(5)));
+  const std::string referencia = g.valor("select nextprestamo()");
+  const Caja c = cajaDe(g);
+  const std::string hoy = m.hoy().iso();
+  const auto masMeses = [&hoy](int n) {
+    return "to_char(date '" + hoy + "' + interval '" + std::to_string(n) + " month', 'YYYY-MM-DD')";
+  };
+  g.transaccion([&] {
+    g.valor("select spiprestamos(" + g.literal(referencia) + ", " + total + ", 0, 12, '" + hoy + "', " +
+            masMeses(12) + ", " + g.literal(p.at(7)) + ", " + p.at(8) + ", " + p.at(9) + ", " + p.at(2) +
+            ", 0, 1, least(extract(day from date '" + hoy + "')::integer, 28), " + masMeses(1) +
+            ", 'HIP', 0, 'VIG', 'gerente', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy +
+            "', 'N', 0, 0, 0, 0)");
+    g.valor("select sobreprestamo(" + g.literal(p.at(1)) + ", " + p.at(3) + ", " + pesos(interes) + ", " +
+            p.at(5) + ", 0, '" + hoy + "', " + g.literal(referencia) + ", " + g.literal(c.serie) + ", " +
+            g.literal(c.cuenta) + ")");
+  });
+  return "sobreprestamo " + referencia + " que liquida " + p.at(1) + " con su IVA de " + p.at(6) +
+         " como interes";
+}
+
+std::string folioGrupalBonificado(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  const Fila c = algunaFila(m, s,
+                            "select c.contratogrupo, x.moratorio from contratogrupo c"
+                            " cross join lateral (select sum(g.interesmora) as moratorio"
+                            "   from spspagogrupal(c.contratogrupo, 0, 0, 0, session_user::text) g) x"
+                            " where x.moratorio > 0.01 order by 1");
+  if (c.empty()) return "";
+  const std::string bono = pesos(centavos(c.at(1)) / 2);
+  std::string folio;
+  s.transaccion([&] {
+    folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ", null)");
+    for (const Fila& r : s.filas("select clavesocioint, referencia, importeamortizacion, interesnormal,"
+                                 " interesmora, cargo, seguro, iva, tipomovimiento, totalpago"
+                                 " from spspagogrupal(" +
+                                 c.at(0) + ", 0, 0, " + bono + ", session_user::text)")) {
+      if (centavos(r.at(9)) <= 0) continue;
+      s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
+              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", 0, " + r.at(5) +
+              ", " + r.at(6) + ", " + r.at(7) + ", " + s.literal(r.at(8)) + ", " + folio + ", 0)");
+    }
+    s.valor("select spsbonificapagogrupal(" + bono + ", " + folio + ")");
+  });
+  m.modelo.absorbe(s);
+  for (const Fila& d : s.filas("select p.referenciaprestamo, d.interes + d.moratorio from pagogrupal g"
+                               " join foliogrupal f on f.foliogrupalid = g.foliogrupalid"
+                               " join prestamos p on p.prestamoid = g.prestamoid"
+                               " cross join lateral spscalculopago(p.prestamoid, session_user::text) d"
+                               " where f.seriecaja = " +
+                               s.literal(cajaDe(s).serie) + " and f.folio = " + folio))
+    if (centavos(d.at(1)) != 0)
+      throw Falla("el prestamo " + d.at(0) + " sigue debiendo " + d.at(1) +
+                  " de interes y moratorio tras el folio grupal " + folio + " bonificado con " + bono);
+  return "folio grupal " + folio + " del contrato " + c.at(0) + " con bonificacion de " + bono + " de " +
+         c.at(1) + " de moratorio";
+}
+
+void exigeEfectivo(Sesion& s, const std::string& folios, Centavos esperado, const std::string& que) {
+  const std::string cotizado =
+      s.valor("select efectivocaja(" + s.literal(cajaDe(s).serie) + ", " + folios + ")");
+  if (centavos(cotizado) != esperado)
+    throw Falla("el efectivo que el servidor cotiza para " + que + " es " + cotizado + " y la caja recibe " +
+                pesos(esperado));
+}
