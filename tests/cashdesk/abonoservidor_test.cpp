@@ -301,9 +301,7 @@ TEST_F(AbonoServidorTest, LoBonificadoYaNoSeDebe) {
         "\"bonificacion\":%s,\"autorizacion\":%s,\"prestamoid\":%li}]",
         (Dinero::deTexto("745.60") + Dinero::deTexto(c.normal) + Dinero::deTexto(c.iva)).sql().c_str(),
         c.normal, c.iva, c.bonificacion, c.autorizacion, id);
-    EXPECT_EQ(error(sqlf("select * from registramovcaja(%li, 'CA', '%s', '%s', '[]')", socioId, kCaja,
-                         linea.c_str())),
-              "")
+    EXPECT_EQ(error(sqlf("select * from registramovcaja(%li, '%s', '[]')", socioId, linea.c_str())), "")
         << c.bonificacion;
     EXPECT_EQ(valor(sqlf("select concat_ws(' ', claveestadocredito, interespagado) from amortizaciones"
                          " where prestamoid = %li and numamortizacion = 1",
