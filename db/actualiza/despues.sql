@@ -12,11 +12,12 @@ drop table pg_temp.recibovigente;
 -- An investment's payout that went on to savings or into its renewal moves
 -- no cash, and the payout, the transfer's or renewal's movement and the
 -- savings receipt line share the payout's folio (movinversion.sql).
--- Earlier releases posted them under a folio each and left the
--- payout marked as cash, so the cash cut counted it as paid out of the
--- drawer. Each such movement is found by the payout that fed it: of the
--- same investment (a transfer, of a savings type) or of the one renewed,
--- on the same day and till, the last before it.
+-- Earlier releases posted them under a folio each and left the payout
+-- marked as cash, so the cash cut counted it as paid out of the drawer.
+-- Each such movement is found by the payout that fed it: of the same
+-- investment (a transfer, of a savings type) or of the one renewed, on the
+-- same day and till, the last before it. Once carried over, none is found
+-- again.
 with alimentada as (
   select n.movinversionid, n.polizaid, p.movinversionid as pago, p.folio
     from movinversion n
