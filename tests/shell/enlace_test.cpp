@@ -138,7 +138,7 @@ TEST_F(EnlaceTest, UnEnlaceFallidoSeMuestraYSigueLaSucursalLocal) {
   } casos[] = {
       {"sucursal desconocida", [] {}, "99990000001", "La sucursal no esta en el directorio de sucursales"},
       {"clave rechazada", [] { copiaCampo(pgPasswdR, "equivocada"); }, "00020000123",
-       "password authentication failed"},
+       "Usuario o contraseña incorrectos"},
       {"otra fecha",
        [this] {
          ejecutaAdmin(
