@@ -26,9 +26,6 @@ Fila prestamoEntregado(Mundo& m, const std::string& rama, const std::string& tip
     desembolsaPorBanco(m, g, porEntregar);
   else
     desembolsaEnCaja(m, m.cajero(rama), g.filas(porEntregar).at(0));
-  // The payout is in the model already: a period process after it reads
-  // its own vouchers alone.
-  g.confirmadas();
   return g
       .filas("select " + kColumnasDePrestamo +
              " from prestamos p where p.referenciaprestamo = " + g.literal(referencia))

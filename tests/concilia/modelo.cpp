@@ -66,7 +66,6 @@ void Modelo::empieza(const std::vector<Sesion*>& sucursales) {
   for (Sesion* s : sucursales) {
     Rama& r = ramas[s->esquema];
     r.inicial = mayor(*s);
-    r.ultimaPoliza = s->valor("select coalesce(max(polizaid), 0) from polizas");
   }
 }
 
@@ -91,32 +90,6 @@ bool Modelo::conoce(const std::string& rama, const std::string& clave) {
   return ramas.at(rama).porClave.count(clave) > 0;
 }
 
-void Modelo::absorbe(Sesion& s) {
-  std::string ids, xmins;
-  for (const std::string& id : s.confirmadas()) {
-    ids += (ids.empty() ? "'" : ", '") + id + "'";
-    xmins += (xmins.empty() ? "" : ", ") + id + " % 4294967296";
-  }
-  if (ids.empty()) return;
-  const std::string ultima = [&] {
-    const std::lock_guard<std::mutex> cerrado(candado);
-    return ramas.at(s.esquema).ultimaPoliza;
-  }();
-  // Written by these transactions: new and standing, or old and cancelled.
-  for (const Fila& f : s.filas("select polizaid, cancelada from polizas"
-                               " where (transaccionalta in (" +
-                               ids + ") and not cancelada) or (polizaid <= " + ultima +
-                               " and cancelada and xmin::text::bigint in (" + xmins + ")) order by 1")) {
-    Asiento a = lineas(s, f.at(0), true);
-    if (f.at(1) == "t") {
-      for (auto& [cuenta, importe] : a) importe = -importe;
-      asienta(s.esquema, "cancelacion de la poliza " + f.at(0), a);
-    } else {
-      asienta(s.esquema, "poliza " + f.at(0), a);
-    }
-  }
-}
-
 std::vector<std::string> Modelo::difiere(const std::vector<Sesion*>& sucursales) {
   std::vector<std::string> rotos;
   for (Sesion* s : sucursales) {
@@ -132,7 +105,6 @@ std::vector<std::string> Modelo::difiere(const std::vector<Sesion*>& sucursales)
                       pesos(m == movido.end() ? 0 : m->second) + ", el modelo espera " +
                       pesos(e == r.esperado.end() ? 0 : e->second));
     }
-    r.ultimaPoliza = s->valor("select coalesce(max(polizaid), 0) from polizas");
   }
   return rotos;
 }

@@ -42,11 +42,6 @@ public:
   // failure of the run.
   void revierte(const std::string& rama, const std::string& clave);
   bool conoce(const std::string& rama, const std::string& clave);
-  // A step whose figures the driver does not compute itself (a period
-  // process): the model takes the vouchers the session's transactions of
-  // the step wrote as they stand, each under its key, and takes back those
-  // they cancelled.
-  void absorbe(Sesion& s);
   // Each account whose movement differs from the model, on every branch;
   // read between rounds, when no step is running.
   std::vector<std::string> difiere(const std::vector<Sesion*>& sucursales);
@@ -61,7 +56,6 @@ private:
   struct Rama {
     Asiento inicial, esperado;
     std::map<std::string, Asiento> porClave;
-    std::string ultimaPoliza = "0";
   };
   std::map<std::string, Rama> ramas;
   // Several tellers' steps post to the model at once.

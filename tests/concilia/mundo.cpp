@@ -206,9 +206,7 @@ std::vector<int> Mundo::procesos() const {
 }
 
 void Mundo::avanza(long paso) {
-  // A new step: what the users committed before is not its doing, and its
-  // draws are its own.
-  for (auto& [nombre, s] : sesiones) s->confirmadas();
+  // A new step: its draws are its own.
   sorteo = Azar(semilla, usoSorteo(numero), static_cast<uint64_t>(paso));
   sorteoCortes = Azar(semilla, usoCortes(numero), static_cast<uint64_t>(paso));
   const Fecha nueva{primero.dias + (ultimo.dias - primero.dias) * paso / pasos};

@@ -949,7 +949,8 @@ std::string importaPagos(Mundo& m) {
     auto o = oraculos.find(l.prestamo);
     if (o == oraculos.end()) o = oraculos.emplace(l.prestamo, PrestamoOraculo::lee(s, l.prestamo)).first;
     const Reparto r = reparte(l.total, o->second.adeudo(m.hoy()), o->second.tasaDeIva());
-    const bool posteada = !bancos.count(l.banco) && r.capital <= l.saldo - pagado[l.prestamo];
+    const bool posteada =
+        !bancos.count(l.banco) && r.capital <= l.saldo - pagado[l.prestamo] && o->second.abonable(m.hoy());
     posteable.push_back(posteada);
     if (!posteada) continue;
     bancos.insert(l.banco);
@@ -1445,7 +1446,7 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
   Asiento esperado;
   g.transaccion([&] {
     // The IDE the window shows as the cash is typed, on the server's day.
-    const std::string ide = pesos(ideDeInversion(g, socio, centavos(deposito), m.hoy()));
+    const std::string ide = pesos(ideDeInversion(g, socio, centavos(deposito)));
     id = g.filas("select inversionid from spiinversion(" + socio + ", " + g.literal(t.at(0)) +
                  ", nopagareinversion(), " + g.literal(cajaDe(g).serie) + ", " + deposito + ", 0, 0, '" +
                  desde.iso() + "', '" + vence.iso() + "', '" + desde.iso() + "', " + texto(eleccion) + ", " +
@@ -1453,7 +1454,7 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
                  ide + ", 0)")
              .at(0)
              .at(0);
-    esperado = depositoDeInversion(g, id, m.hoy());
+    esperado = depositoDeInversion(g, id);
     g.valor("select depositoinversion(" + id + ")");
   });
   m.modelo.asienta(g.esquema, "deposito de la inversion " + id, esperado);
@@ -1482,7 +1483,7 @@ std::string venceInversionEn(Mundo& m, Sesion& g, const std::string& id) {
   bool vencible = false;
   g.transaccion([&] {
     vencible = g.valor(kVencible + id) == "t";
-    esperado = vencible ? pagoDeInversion(g, id, m.hoy(), true, false) : Asiento{};
+    esperado = vencible ? pagoDeInversion(g, id, true, false) : Asiento{};
     r = g.filas("select folio, renovacion from vencimientoinversion(" + id + ")");
   });
   if (r.empty() == vencible)
@@ -1511,7 +1512,7 @@ std::string retiraInteresInversion(Mundo& m) {
   Asiento esperado;
   try {
     g.transaccion([&] {
-      esperado = pagoDeInversion(g, i.at(0), m.hoy(), false, traspaso);
+      esperado = pagoDeInversion(g, i.at(0), false, traspaso);
       pagado = g.filas("select pagado from retirointeresinversion(" + i.at(0) + ", " + texto(traspaso) + ")")
                    .at(0)
                    .at(0);
@@ -1766,30 +1767,35 @@ std::string cierreAnual(Mundo& m) {
   const int anio = m.hoy().anio() - 1;
   const Fecha diciembre = Fecha::de(anio, 12, 31);
   std::string hecho;
-  // What follows reads this step's vouchers alone.
-  g.confirmadas();
   try {
+    Asiento cierre;
     g.transaccion([&] {
       if (g.filas("select 1 from periodo where ejercicio = " + texto(anio) +
                   " and periodo = 12 and estatus = 'C'")
               .empty())
         g.valor("select generasaldos(" + texto(anio) + ", 12)");
+      cierre = cierreAnualEsperado(g, anio, kResultado);
       g.valor("select cierreanual(" + g.literal(kResultado) + ", '" + diciembre.iso() + "')");
     });
+    m.modelo.asienta(g.esquema, "cierre anual " + texto(anio), cierre);
     hecho = "cierre anual " + texto(anio);
   } catch (const Rechazo& r) {
     hecho = std::string("cierre anual rechazado (") + r.what() + ")";
   }
   try {
+    std::string id;
     g.transaccion([&] {
-      poliza(g, diciembre, 13, "D", "Ajuste posterior al cierre",
-             {{kGasto, "1000", "0", "NULL"}, {kCapital, "0", "1000", "NULL"}});
+      id = poliza(g, diciembre, 13, "D", "Ajuste posterior al cierre",
+                  {{kGasto, "1000", "0", "NULL"}, {kCapital, "0", "1000", "NULL"}})
+               .first;
     });
+    m.modelo.asienta(g.esquema, "poliza " + id, asiento({{kGasto, 100000}, {kCapital, -100000}}));
     hecho += ", poliza de 1000.00 en el periodo 13";
   } catch (const Rechazo& r) {
     hecho += std::string(", poliza en el periodo 13 rechazada (") + r.what() + ")";
   }
   try {
+    // It posts nothing: the model expects no movement of it.
     g.transaccion([&] {
       g.filas("update periodo set estatus = 'A' where ejercicio = " + texto(anio) +
               " and periodo = 12 returning 1");
@@ -1798,7 +1804,6 @@ std::string cierreAnual(Mundo& m) {
   } catch (const Rechazo& r) {
     hecho += std::string(", reapertura de diciembre rechazada (") + r.what() + ")";
   }
-  m.modelo.absorbe(g);
   return hecho + " en " + g.esquema;
 }
 
@@ -1807,11 +1812,17 @@ std::string cierreAnual(Mundo& m) {
 std::string consolidacion(Mundo& m) {
   Sesion& g = m.gerente(m.ramas.front());
   const Fecha fecha = mesAnterior(m).second;
-  // What follows reads this step's vouchers alone.
-  g.confirmadas();
-  g.transaccion([&] { g.valor("select polizacierre('" + fecha.iso() + "')"); });
-  m.modelo.absorbe(g);
-  return "poliza de consolidacion de " + fecha.iso();
+  Asiento esperado;
+  g.transaccion([&] {
+    esperado.clear();
+    for (const std::string& rama : m.ramas)
+      if (rama != m.ramas.front())
+        for (const auto& [cuenta, importe] : consolidacionEsperada(m.gerente(rama), fecha))
+          esperado[cuenta] += importe;
+    g.valor("select polizacierre('" + fecha.iso() + "')");
+  });
+  m.modelo.asienta(g.esquema, "consolidacion de " + fecha.iso(), esperado);
+  return "poliza de consolidacion de " + fecha.iso() + ": " + describe(esperado);
 }
 
 }  // namespace

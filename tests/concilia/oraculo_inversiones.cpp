@@ -11,7 +11,8 @@ long long divide(long long n, long long d) { return (n + d / 2) / d; }
 
 }  // namespace
 
-Centavos ideDeInversion(Sesion& s, const std::string& socio, Centavos efectivo, const Fecha& hoy) {
+Centavos ideDeInversion(Sesion& s, const std::string& socio, Centavos efectivo) {
+  const Fecha hoy = Fecha::lee(s.valor("select current_date"));
   const Fila e = s.filas(
                       "select round(e.poride * 10000), e.ideexento, coalesce((select sum(m.deposito)"
                       " from movinversion m where m.socioid = " +
@@ -27,7 +28,7 @@ Centavos ideDeInversion(Sesion& s, const std::string& socio, Centavos efectivo, 
   return divide(gravado * entero(e.at(0)), 10000);
 }
 
-Asiento depositoDeInversion(Sesion& s, const std::string& inversion, const Fecha& hoy) {
+Asiento depositoDeInversion(Sesion& s, const std::string& inversion) {
   const Fila i = s.filas(
                       "select i.depositoinversion, i.socioid, i.depositoneto, rtrim(t.cuentapasivo),"
                       " rtrim(t.cuentaivainver)"
@@ -36,7 +37,7 @@ Asiento depositoDeInversion(Sesion& s, const std::string& inversion, const Fecha
                       inversion)
                      .at(0);
   const Centavos deposito = centavos(i.at(0));
-  const Centavos ide = ideDeInversion(s, i.at(1), centavos(i.at(2)), hoy);
+  const Centavos ide = ideDeInversion(s, i.at(1), centavos(i.at(2)));
   Asiento a;
   a[cajaDe(s).cuenta] += deposito + ide;
   a[i.at(3)] -= deposito;
@@ -44,8 +45,8 @@ Asiento depositoDeInversion(Sesion& s, const std::string& inversion, const Fecha
   return a;
 }
 
-Asiento pagoDeInversion(Sesion& s, const std::string& inversion, const Fecha& hoy, bool vencimiento,
-                        bool traspaso) {
+Asiento pagoDeInversion(Sesion& s, const std::string& inversion, bool vencimiento, bool traspaso) {
+  const Fecha hoy = Fecha::lee(s.valor("select current_date"));
   const Fila i =
       s.filas(
            "select i.depositoinversion, round(i.tasainteresnormalinversion * 1000000),"

@@ -17,15 +17,15 @@
 //   takes the member's cash investment deposits of the month past the
 //   exempt amount (all of it once past), rounded.
 
-// The IDE of a cash investment deposit of the member on `hoy`.
-Centavos ideDeInversion(Sesion& s, const std::string& socio, Centavos efectivo, const Fecha& hoy);
+// The IDE of a cash investment deposit of the member on the server's day,
+// the day the deposit posts on.
+Centavos ideDeInversion(Sesion& s, const std::string& socio, Centavos efectivo);
 
-// The deposit of an investment stored and not yet posted, on `hoy`: cash
-// in, the type's liability credited, and its IDE to the type's IDE
-// account.
-Asiento depositoDeInversion(Sesion& s, const std::string& inversion, const Fecha& hoy);
+// The deposit of an investment stored and not yet posted: cash in, the
+// type's liability credited, and its IDE to the type's IDE account.
+Asiento depositoDeInversion(Sesion& s, const std::string& inversion);
 
-// A payout of an investment on `hoy`: at maturity (`vencimiento`) the
+// A payout of an investment on the server's day: at maturity (`vencimiento`) the
 // capital and the interest to maturity not paid yet, then moved to savings
 // or renewed as the investment chose; else the interest since its last
 // payment, withheld the ISR only when the capital passes the exempt
@@ -33,7 +33,6 @@ Asiento depositoDeInversion(Sesion& s, const std::string& inversion, const Fecha
 // (savings or a renewal); ISR to the type's ISR account; the capital off
 // the liability; the interest off the accrued payable as far as the
 // accruals put it there and no payout took it yet, the rest expensed.
-Asiento pagoDeInversion(Sesion& s, const std::string& inversion, const Fecha& hoy, bool vencimiento,
-                        bool traspaso);
+Asiento pagoDeInversion(Sesion& s, const std::string& inversion, bool vencimiento, bool traspaso);
 
 #endif

@@ -247,3 +247,39 @@ Asiento depreciacionEsperada(Sesion& s, char tipo, const Fecha& fecha) {
   for (auto i = a.begin(); i != a.end();) i = i->second == 0 ? a.erase(i) : std::next(i);
   return a;
 }
+
+Asiento cierreAnualEsperado(Sesion& s, int anio, const std::string& resultado) {
+  const std::string a = std::to_string(anio);
+  Asiento cierre;
+  for (const Fila& f :
+       s.filas("select rtrim(k.cuentaid),"
+               " case k.naturaleza when 'D' then 1 else -1 end"
+               "   * case when exists (select 1 from saldoinicial i where i.ejercicio = " +
+               a +
+               ")"
+               "          then coalesce((select i.saldo from saldoinicial i where i.ejercicio = " +
+               a +
+               " and i.cuentaid = k.cuentaid), 0) else k.saldo_inic_ejer end"
+               " + coalesce((select sum(l.debe - l.haber) from movipolizas l join polizas z on z.polizaid ="
+               "   l.referencia_pol where not z.cancelada and z.ejercicio = " +
+               a +
+               " and l.cuentaid = k.cuentaid), 0)"
+               " from catalogo_ctas k where k.tipo_cta = 'A' and k.identificacion in ('3', '4')")) {
+    const Centavos deudor = centavos(f.at(1));
+    cierre[f.at(0)] -= deudor;
+    cierre[resultado] += deudor;
+  }
+  for (auto i = cierre.begin(); i != cierre.end();) i = i->second == 0 ? cierre.erase(i) : std::next(i);
+  return cierre;
+}
+
+Asiento consolidacionEsperada(Sesion& otra, const Fecha& fecha) {
+  Asiento a;
+  for (const Fila& f : otra.filas("select rtrim(l.cuentaid), sum(l.debe - l.haber) from movipolizas l"
+                                  " join polizas z on z.polizaid = l.referencia_pol where not z.cancelada"
+                                  " and z.ejercicio = " +
+                                  std::to_string(fecha.anio()) +
+                                  " and z.periodo = " + std::to_string(fecha.mes()) + " group by 1"))
+    if (const Centavos c = centavos(f.at(1))) a[f.at(0)] = c;
+  return a;
+}

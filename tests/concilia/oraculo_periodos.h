@@ -35,4 +35,15 @@ Asiento devengoEsperado(Sesion& s, char tipo, const Fecha& inicial, const Fecha&
 // accumulated depreciation; tax moves its memorandum accounts.
 Asiento depreciacionEsperada(Sesion& s, char tipo, const Fecha& fecha);
 
+// The year-end close of `anio` into `resultado`: every postable income and
+// expense account (chart groups 3 and 4) cancelled at its balance after
+// period 13 (the year's opening balance and its standing vouchers), the
+// difference to `resultado`.
+Asiento cierreAnualEsperado(Sesion& s, int anio, const std::string& resultado);
+
+// What a consolidation voucher brings of a period from the branch of the
+// session given: per account, its standing vouchers' debits less credits
+// of that period.
+Asiento consolidacionEsperada(Sesion& otra, const Fecha& fecha);
+
 #endif

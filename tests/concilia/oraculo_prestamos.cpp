@@ -38,7 +38,7 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
       " g.interespagoprestamo::text, g.moratoriospagoprestamo::text,"
       " round(g.tasainteresmoratorio * 10000)::text, null from pagoprestamo g where g.prestamoid = " +
       p +
-      " union all select 'c', 0, null, round(x.tasa_moratoria * 10000)::text,"
+      " union all select 'c', 0, x.fecha_otorga::text, round(x.tasa_moratoria * 10000)::text,"
       " case when t.aplicaivaprestamo = 'S'"
       "      then (select round(e.iva * 10000)::text from empresa e where e.empresaid = 1) else '0' end,"
       " null, null, null from prestamos x join tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid"
@@ -72,6 +72,7 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
       pagos.push_back(
           {Fecha::lee(f.at(2)), centavos(f.at(3)), centavos(f.at(4)), centavos(f.at(5)), entero(f.at(6))});
     } else if (f.at(0) == "c") {
+      o.otorgado = Fecha::lee(f.at(2));
       o.tasaMora = entero(f.at(3));
       o.tasaIva = entero(f.at(4));
     } else if (servidor) {
@@ -83,7 +84,10 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
       servidor->iva = centavos(f.at(7));
     }
   }
-  for (const Pago& g : pagos) o.aplica(g.fecha, g.capital, g.interes, g.moratorio, g.tasa);
+  for (const Pago& g : pagos) {
+    o.aplica(g.fecha, g.capital, g.interes, g.moratorio, g.tasa);
+    o.ultimoPago = g.fecha;
+  }
   return o;
 }
 

@@ -57,6 +57,11 @@ public:
   std::vector<std::string> difiere() const;
   const std::vector<Cuota>& cuotas() const { return cuotas_; }
   long long tasaDeIva() const { return tasaIva; }
+  // Whether a payment may be dated on the day: not before the grant nor
+  // the loan's last payment.
+  bool abonable(const Fecha& fecha) const {
+    return fecha.dias >= otorgado.dias && fecha.dias >= ultimoPago.dias;
+  }
   // A payment on a date, applied as the loan applies one.
   void paga(const Fecha& fecha, Centavos capital, Centavos interes, Centavos moratorio) {
     aplica(fecha, capital, interes, moratorio, tasaMora);
@@ -67,6 +72,7 @@ private:
   long long tasaMora = 0;  // annual % x 10,000
   long long tasaIva = 0;   // x 10,000, 0 when the type bears no VAT
   std::vector<Cuota> cuotas_;
+  Fecha otorgado, ultimoPago;
   void aplica(const Fecha& fecha, Centavos capital, Centavos interes, Centavos moratorio, long long tasa);
   Centavos mora(const Cuota& c, const Fecha& fecha, long long tasa) const;
 };

@@ -111,12 +111,8 @@ void Sesion::transaccion(const std::function<void()>& trabajo, bool conClave) {
     throw;
   }
   if (corte != Corte::Ninguno) return corta(corte, trabajo, conClave);
-  const std::string id = valor("select txid_current()::text");
   filas("commit");
-  transacciones.push_back(id);
 }
-
-std::vector<std::string> Sesion::confirmadas() { return std::exchange(transacciones, {}); }
 
 // The transaction's id tells, on the new connection, whether the COMMIT
 // stood: ended before it, it never may; during it, either way; after its
@@ -151,7 +147,6 @@ void Sesion::corta(Corte corte, const std::function<void()>& trabajo, bool conCl
     throw std::runtime_error("La transaccion " + id + " de " + usuario + "@" + esquema + " quedo " + estado +
                              " aunque su proceso termino " +
                              (corte == Corte::AntesDelCommit ? "antes" : "despues") + " del commit");
-  if (estado == "committed") transacciones.push_back(id);
   if (estado == "committed" && !conClave) return;
   ++cortes->reenviadas;
   transaccion(trabajo, conClave);

@@ -74,8 +74,6 @@ public:
   // stood, as the program does after losing the answer.
   void transaccion(const std::function<void()>& trabajo, bool conClave = false);
   void usaCortes(Cortes* c) { cortes = c; }
-  // The ids of the transactions committed since the last call.
-  std::vector<std::string> confirmadas();
   // The server process of the connection, as the server's messages name it.
   int proceso() const { return PQbackendPID(conexion); }
   // A text as an SQL literal, escaped by the server's rules.
@@ -87,7 +85,6 @@ public:
 private:
   PGconn* conexion;
   Cortes* cortes = nullptr;
-  std::vector<std::string> transacciones;
   void prepara();
   void corta(Corte corte, const std::function<void()>& trabajo, bool conClave);
 };

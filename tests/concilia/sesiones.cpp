@@ -60,6 +60,8 @@ const std::vector<const char*> kSolas = {
     "devengo_inversiones",
     "devengo_ahorro",
     "depreciacion",
+    "cierre_anual",
+    "consolidacion",
     // Runs the month's accrual when it finds no accrual to race on.
     "cancela_devengo_contra_cobro",
     // The model reads the loan (or line) before the step posts: a payment,
