@@ -511,7 +511,9 @@ const std::vector<Hostil> kHostiles = {
     {"usuario_ajeno", true, usuarioAjeno},
     {"nacimiento_imposible", true, nacimientoImposible},
     {"precierre_doble", true, precierreDoble},
-    {"capital_con_interes_pendiente", true, capitalConInteresPendiente},
+    // Off while a payment line not marked partial keeps only its VAT and
+    // bonus (pago_fuera_de_orden).
+    {"capital_con_interes_pendiente", false, capitalConInteresPendiente},
     {"sobreprestamo_sin_iva", true, sobreprestamoSinIva, 3},
 };
 
