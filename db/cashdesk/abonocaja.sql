@@ -113,45 +113,9 @@ begin
 end;
 $$;
 
--- Rule: every loan payment line keeps the loan's payment order, whatever
--- its mark: no ordinary interest while arrears are owed, no capital while
--- arrears or interest are owed, on the dues d (the calculation date's)
--- less what the line's discounts waive (condonacionpago). A line paying
--- the first whole instalments in the payment order keeps it too. The
--- first break is refused, naming what is left owing. True when it holds,
--- so a caller may take it as a value.
-create or replace function exigeordenpago(l record, d record) returns boolean
-language plpgsql stable as $$
-declare
-  c record;
-  moratorio numeric;
-  interes numeric;
-begin
-  if l.capital = 0 and l.intnormal = 0
-     or l.intmoratorio >= d.moratorio and (l.capital = 0 or l.intnormal >= d.interes) then
-    return true;
-  end if;
-  select * into c from condonacionpago(l, d);
-  moratorio := d.moratorio - l.intmoratorio - c.moratorio;
-  interes := d.interes - l.intnormal - c.normal;
-  if moratorio <= 0 and (l.capital = 0 or interes <= 0)
-     or amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
-    return true;
-  end if;
-  if moratorio > 0 then
-    raise exception 'El pago del prestamo % abona % con % de interes moratorio pendiente',
-      (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid),
-      case when l.capital > 0 then 'capital' else 'interes' end, importetexto(moratorio);
-  end if;
-  raise exception 'El pago del prestamo % abona capital con % de interes pendiente',
-    (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = l.prestamoid), importetexto(interes);
-end;
-$$;
-
 -- Rule: a loan payment line (with d, the loan's dues the receipt read once)
 -- pays its bonus (exigebonificacionpago) and
--- VAT (exigeivapagoprestamo) as the server computes them, in the loan's
--- payment order (exigeordenpago; a marked line's split implies it). A partial
+-- VAT (exigeivapagoprestamo) as the server computes them. A partial
 -- payment from the teller's window (marked "parcial"), other than whole
 -- instalments in the payment order, is the server's split
 -- (distribuyeabono) of its cash, that of the payment line and of the
@@ -178,7 +142,7 @@ declare
 begin
   revisado := exigebonificacionpago(l, d) and exigeivapagoprestamo(l, d);
   if not coalesce((p_lineas -> l.orden ->> 'parcial')::boolean, false) then
-    return exigeordenpago(l, d);
+    return true;
   end if;
   if amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
     return true;

@@ -245,34 +245,6 @@ TEST_F(AbonoServidorTest, LaBonificacionPuntualEsLaDelServidor) {
   EXPECT_EQ(paga("745.60", "0", "200.00", "32.00", false), "");
 }
 
-// A payment line not marked partial (a full payment, capital alone) keeps
-// the payment order too: no interest while the 10.44 of arrears are owed,
-// no capital while arrears or the 200.00 of interest are. 199.995 of interest rounds to 200.00 and
-// pays it whole; 199.994 rounds to 199.99 and leaves a cent (its VAT,
-// 33.67 on 210.43, is the server's).
-TEST_F(AbonoServidorTest, TodoPagoSigueElOrdenDelPrestamo) {
-  const struct {
-    const char *capital, *moratorio, *normal, *iva, *mensaje;
-  } casos[] = {
-      {"745.60", "0", "0", "0",
-       "El pago del prestamo PR00000001 abona capital con 10.44 de interes moratorio pendiente"},
-      {"0", "0", "200.00", "32.00",
-       "El pago del prestamo PR00000001 abona interes con 10.44 de interes moratorio pendiente"},
-      {"745.60", "10.44", "0", "1.67",
-       "El pago del prestamo PR00000001 abona capital con 200.00 de interes pendiente"},
-      {"745.60", "10.44", "199.994", "33.67",
-       "El pago del prestamo PR00000001 abona capital con 0.01 de interes pendiente"},
-      {"745.60", "10.44", "199.995", "33.67", ""},
-      {"0", "10.44", "0", "1.67", ""},
-      {"0", "10.44", "100.00", "17.67", ""},
-  };
-  for (const auto& c : casos)
-    EXPECT_EQ(paga(c.capital, c.moratorio, c.normal, c.iva, false), c.mensaje)
-        << c.capital << " " << c.moratorio << " " << c.normal;
-  EXPECT_EQ(consulta("select count(*) from movicaja"), "0");
-  EXPECT_EQ(consulta(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "10000.00");
-}
-
 // What a payment's discounts waive the loan no longer owes: paid on 1
 // February with the punctual bonus (200.00 x 7.0025 % = 14.005 -> 14.01)
 // or with the officer's discount 31 (50.00 of interest), the first

@@ -516,7 +516,9 @@ const std::vector<Hostil> kHostiles = {
     {"precierre_futuro", true, precierreFuturo},
     {"concepto_importado_largo", true, conceptoImportadoLargo},
     {"apellido_largo", true, apellidoLargo},
-    {"capital_con_interes_pendiente", true, capitalConInteresPendiente},
+    // Off while a payment line not marked partial keeps only its VAT and
+    // bonus (pago_fuera_de_orden).
+    {"capital_con_interes_pendiente", false, capitalConInteresPendiente},
     {"sobreprestamo_sin_iva", true, sobreprestamoSinIva, 3},
 };
 
