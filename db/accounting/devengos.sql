@@ -319,6 +319,9 @@ begin
   perform 1 from prestamos p
    where p.prestamoid in (select d.origenid from devengo d where d.polizaid = p_polizaid and d.tipo = 'P')
    order by p.prestamoid for update;
+  perform 1 from inversion i
+   where i.inversionid in (select d.origenid from devengo d where d.polizaid = p_polizaid and d.tipo = 'I')
+   order by i.inversionid for update;
   perform 1 from socio s
    where s.socioid in (select m.socioid from movicajadepoliza(p_polizaid) m where m.estatusmovicaja = 'A')
    order by s.socioid for no key update;
@@ -337,6 +340,16 @@ begin
   if clave is not null then
     raise exception 'El prestamo % cobro intereses despues de este devengamiento: cancele primero ese cobro',
       rtrim(clave);
+  end if;
+  -- An investment's payout takes its interest out of the payable the
+  -- accruals put it in (lineasinteresinversion): once paid, the accrual
+  -- stays, or the payable would give back what the payout already took.
+  select min(i.referenciainversion::text) into clave
+    from devengo v join movinversion m on m.inversionid = v.origenid and m.polizaid > p_polizaid
+    join inversion i on i.inversionid = v.origenid
+   where v.polizaid = p_polizaid and v.tipo = 'I' and m.estatus = 'A' and m.interes > 0;
+  if clave is not null then
+    raise exception 'La inversion % pago intereses despues de este devengamiento: cancele primero ese pago', clave;
   end if;
   select min(p.referenciaprestamo) into clave
     from devengo v join castigos c on c.prestamoid = v.origenid

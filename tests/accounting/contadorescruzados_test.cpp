@@ -34,10 +34,12 @@ std::string respuesta(PGconn* c) {
   return mensaje;
 }
 
-// Whether a statement sent before answers within a few seconds.
-bool responde(PGconn* c) {
+// Whether either of two statements sent before answers within a few
+// seconds.
+bool algunoResponde(PGconn* a, PGconn* b) {
   for (int i = 0; i < 250; ++i) {
-    if (!PQconsumeInput(c) || !PQisBusy(c)) return true;
+    for (PGconn* c : {a, b})
+      if (!PQconsumeInput(c) || !PQisBusy(c)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return false;
@@ -73,7 +75,9 @@ TEST_F(PolizaTest, UnContadorNuevoSeTomaAntesQueLaReferenciaDeLaSerie) {
   ASSERT_TRUE(PQsendQuery(sinContador.get(), polizaDelMes(4).c_str()));
   ASSERT_TRUE(esperaUnCandado(sinContador.get()));
   EXPECT_EQ(RolPrueba::corre(abril.get(), "commit"), "");
-  EXPECT_TRUE(responde(marzo.get()));
+  // March, which waited for the reference first, takes it; or the April
+  // voucher, which took the counter and so no longer queues behind March.
+  EXPECT_TRUE(algunoResponde(marzo.get(), sinContador.get()));
   ASSERT_TRUE(PQsendQuery(conContador.get(), polizaDelMes(4).c_str()));
   ASSERT_TRUE(esperaUnCandado(conContador.get()));
   // Each goes on as soon as it answers, in no order the test imposes.

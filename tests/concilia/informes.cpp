@@ -37,7 +37,8 @@ const std::vector<Informe> kInformes = {
     {"resumen_de_captacion", true,
      "select concat_ws(' ', count(*), sum(monto), sum(interesmes), sum(interesdevengado), sum(saldocierre),"
      " sum(saldopromedio)) from captaciontotal('{fecha}', '') c"
-     " where not (c.numero > {pagare} and c.tipodeposito in (select desctipoinversion from tipoinversion))"},
+     " where not (c.numero > {pagare} and c.tipodeposito in (select desctipoinversion from tipoinversion))",
+     false, true},
     {"balanza_del_periodo", true,
      "select concat_ws(' ', sum(cargos_acum_ejer), sum(abonos_acum_ejer)) from balanza('', '', {ejercicio},"
      " {periodo}) where tipo_cta = 'A'",
@@ -134,6 +135,15 @@ std::string huella(Sesion& s, const std::map<std::string, std::string>& marcas) 
       marcas.at("ejercicio") + " and periodo = " + marcas.at("periodo"));
 }
 
+// The savings accruals dated up to the day (dd/mm/yyyy): a day whose
+// accruals are what they were has the same savings.
+std::string devengosDeAhorro(Sesion& s, const std::string& fecha) {
+  return s.valor(
+      "select count(*) || ' ' || coalesce(max(polizaid), 0) from devengo"
+      " where tipo = 'A' and hasta <= to_date(" +
+      s.literal(fecha) + ", 'DD/MM/YYYY')");
+}
+
 }  // namespace
 
 void Historia::guarda(const std::vector<Sesion*>& sucursales, const Fecha& dia) {
@@ -147,6 +157,7 @@ void Historia::guarda(const std::vector<Sesion*>& sucursales, const Fecha& dia) 
     d.marcas[s->esquema + ":pagare"] =
         s->valor("select coalesce(max(referenciainversion), 0) from inversion");
     d.marcas[s->esquema + ":huella"] = huella(*s, d.marcas);
+    d.marcas[s->esquema + ":ahorro"] = devengosDeAhorro(*s, d.marcas.at("fecha"));
   }
   d.valores = lee(sucursales, d, true);
   guardadas[dia.iso()] = d;
@@ -181,10 +192,14 @@ std::vector<std::string> Historia::repite(const std::vector<Sesion*>& sucursales
   std::vector<std::string> distintos = descuadres;
   for (const auto& [fecha, dia] : guardadas) {
     Dia vigente = dia;
-    for (Sesion* s : sucursales)
-      if (huella(*s, dia.marcas) != dia.marcas.at(s->esquema + ":huella"))
-        for (const Informe& inf : kInformes)
-          if (inf.contable) vigente.valores.erase(std::string(inf.nombre) + " " + s->esquema);
+    for (Sesion* s : sucursales) {
+      const bool contable = huella(*s, dia.marcas) != dia.marcas.at(s->esquema + ":huella"),
+                 deAhorro =
+                     devengosDeAhorro(*s, dia.marcas.at("fecha")) != dia.marcas.at(s->esquema + ":ahorro");
+      for (const Informe& inf : kInformes)
+        if ((inf.contable && contable) || (inf.deAhorro && deAhorro))
+          vigente.valores.erase(std::string(inf.nombre) + " " + s->esquema);
+    }
     const std::map<std::string, std::string> ahora = lee(sucursales, vigente, false);
     for (const auto& [clave, antes] : vigente.valores)
       if (ahora.at(clave) != antes)

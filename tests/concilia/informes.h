@@ -24,6 +24,10 @@ struct Informe {
   // A trial balance (of the month before the day's): replayed only while
   // that month's vouchers are the same, as a month opened again may change.
   bool contable = false;
+  // Reads members' savings: replayed only while the savings accruals dated
+  // up to its day are the same, as a month's accrual is posted after the
+  // month ends, dated on its last day.
+  bool deAhorro = false;
 };
 
 extern const std::vector<Informe> kInformes;

@@ -164,14 +164,19 @@ const std::vector<Invariante> kInvariantes = {
 
     // Per investment: its capital still held (once its deposit is posted)
     // against its lines on the type's liability; one paid out owes no
-    // accrued interest, and one never paid in has no lines at all.
+    // accrued interest (what its standing accruals put in the type's
+    // payable, whose lines are per account, less its own lines that took
+    // it out), and one never paid in has no lines at all.
     {"inversion_contra_pasivo", Modo::Ninguna,
      "select i.inversionid::text,"
      "       (case when spspolizainversion(i.inversionid) = 1 then i.depositoinversion - i.retiroinversion"
      "             else 0 end - coalesce(sum(l.haber - l.debe)"
      "                                   filter (where rtrim(l.cuentaid) = rtrim(t.cuentapasivo)), 0))"
-     "       || ' ' || coalesce(sum(l.haber - l.debe)"
-     "                          filter (where rtrim(l.cuentaid) = rtrim(t.cuentaintinvernocob)), 0)"
+     "       || ' ' || (coalesce(sum(l.haber - l.debe)"
+     "                           filter (where rtrim(l.cuentaid) = rtrim(t.cuentaintinvernocob)), 0)"
+     "          + (select coalesce(sum(d.interes), 0) from devengo d"
+     "             where d.tipo = 'I' and d.origenid = i.inversionid and not exists"
+     "               (select 1 from polizas z where z.polizaid = d.polizaid and z.cancelada)))"
      "  from inversion i join tipoinversion t on t.tipoinversionid = i.tipoinversionid"
      "  left join movipolizas l on l.inversionid = i.inversionid"
      "       and not exists (select 1 from polizas z where z.polizaid = l.referencia_pol and z.cancelada)"
@@ -181,7 +186,10 @@ const std::vector<Invariante> kInvariantes = {
      "                                   filter (where rtrim(l.cuentaid) = rtrim(t.cuentapasivo)), 0)"
      "    or (i.retiroinversion >= i.depositoinversion"
      "        and coalesce(sum(l.haber - l.debe)"
-     "                     filter (where rtrim(l.cuentaid) = rtrim(t.cuentaintinvernocob)), 0) <> 0)"},
+     "                     filter (where rtrim(l.cuentaid) = rtrim(t.cuentaintinvernocob)), 0)"
+     "            + (select coalesce(sum(d.interes), 0) from devengo d"
+     "             where d.tipo = 'I' and d.origenid = i.inversionid and not exists"
+     "               (select 1 from polizas z where z.polizaid = d.polizaid and z.cancelada)) <> 0)"},
 
     // Each bank account's balance moves as its ledger account.
     {"banco_contra_mayor", Modo::Ninguna,
