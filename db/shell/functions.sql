@@ -777,3 +777,4 @@ begin
   end if;
 end;
 $$;
+\ir congelados.sql

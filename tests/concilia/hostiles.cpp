@@ -3,15 +3,19 @@
 #include <cstdlib>
 #include <utility>
 
+#include "hostiles_congelados.h"
 #include "operaciones.h"
 
 namespace {
 
 // The tables money lives in; a refused step changes none of them.
-constexpr const char* kTablasDeDinero[] = {
-    "movicaja",    "polizas",      "movipolizas",  "prestamos",        "amortizaciones", "pagoprestamo",
-    "inversion",   "movinversion", "lineacredito", "disposicionlinea", "movibanco",      "banco",
-    "foliogrupal", "devengo",      "saldoperiodo", "periodo"};
+constexpr const char* kTablasDeDinero[] = {"movicaja",         "polizas",        "movipolizas",
+                                           "prestamos",        "amortizaciones", "pagoprestamo",
+                                           "inversion",        "movinversion",   "lineacredito",
+                                           "disposicionlinea", "movibanco",      "banco",
+                                           "foliogrupal",      "devengo",        "saldoperiodo",
+                                           "periodo",          "contrato",       "procampo",
+                                           "pagosprocampo",    "activo",         "depreciacionmensual"};
 
 std::string huella(Sesion& s) {
   std::string consulta;
@@ -481,7 +485,7 @@ std::string precierreDoble(Mundo& m, Sesion& s) {
 
 }  // namespace
 
-const std::vector<Hostil> kHostiles = {
+const std::vector<Hostil> kHostiles = conHostilesCongelados({
     {"retiro_de_mas", true, retiroDeMas},
     {"retiro_enorme", true, retiroEnorme},
     {"importe_ilegible", true, importeIlegible},
@@ -510,7 +514,7 @@ const std::vector<Hostil> kHostiles = {
     {"usuario_ajeno", true, usuarioAjeno},
     {"nacimiento_imposible", true, nacimientoImposible},
     {"precierre_doble", true, precierreDoble},
-};
+});
 
 namespace {
 
