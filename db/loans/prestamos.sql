@@ -378,6 +378,11 @@ begin
                          p_meses, p_diames, p_numero, textoafecha(p_fechaotorga));
   rehacer := cambiatabla(p_monto, p_fecha1erpago, p_tipoprestamoid, p_numero, p_dias, p_meses, p_diames,
                          p_fechaotorga, p_tasa, p_prestamoid) > 0;
+  -- A table that cannot be built again says so before the loan's frozen
+  -- terms do (congelamientoprestamo).
+  if rehacer then
+    perform exigetablasinpagos(p_prestamoid);
+  end if;
   begin
     update prestamos set
       referenciaprestamo = p_referencia, montoprestamo = round(p_monto, 2),
