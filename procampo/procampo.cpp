@@ -200,8 +200,7 @@ void cProCampo::LoadFormatoSolicitud(int copia) {
   cargaFormato("formatoprocamposolicitud", "solicitud", copia, FormatoSolicitud);
 }
 
-void cProCampo::Pago(long proCampoId, const char* fecha, const char* cuentaCaja, const char* serie) {
-  ejecutaEscritura(
-      sqlf("SELECT pagoprocampo(%li,'%10.10s','%24.24s','%2.2s');", proCampoId, fecha, cuentaCaja, serie),
-      conexionDe(*this), Traza::Si);
+void cProCampo::Pago(long proCampoId, const char* fecha) {
+  ejecutaEscritura(sqlf("SELECT pagoprocampo(%li,'%10.10s');", proCampoId, fecha), conexionDe(*this),
+                   Traza::Si);
 }

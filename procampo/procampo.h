@@ -116,9 +116,9 @@ public:
   void LoadFormatoPagare(int copia);
   void LoadFormatoContrato(int copia);
   void LoadFormatoSolicitud(int copia);
-  // Pays off the loan given on the date typed, posted to the cash account
-  // and series given, in a transaction of its own.
-  void Pago(long proCampoId, const char* fecha, const char* cuentaCaja, const char* serie);
+  // Pays off the loan given on the date typed, posted by the server to the
+  // connected teller's cash account and series, in a transaction of its own.
+  void Pago(long proCampoId, const char* fecha);
 
 private:
   void asignaDosDecimales(double& campo, double valor);

@@ -62,7 +62,7 @@ long PagoProcampo_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
     try {
       getApp()->beginWaitCursor();
       cProCampo liquidacion;
-      liquidacion.Pago(proCampoId, fecha->getText().text(), gcuentacaja, serie_user);
+      liquidacion.Pago(proCampoId, fecha->getText().text());
       getApp()->endWaitCursor();
       pagado = true;
       mensajeInformacion(this, MBOX_OK, "Pago", "Transacción exitosa.");

@@ -262,6 +262,36 @@ begin
 end;
 $$;
 
+-- An asset whose depreciation is on the books keeps its value, its type,
+-- its rates, methods, start dates and accumulated depreciation: each
+-- month's depreciation is derived from them, and only the month's
+-- depreciation or its cancellation moves the accumulated figures.
+create or replace function congelamientoactivo(a activo) returns text
+language plpgsql stable as $$
+begin
+  if exists (select 1 from depreciacionmensual d where d.activoid = a.activoid) then
+    return format('El activo %s ya tiene depreciaciones: use la cancelacion de sus polizas de depreciacion',
+                  rtrim(a.activoclave));
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists activo_congelado on activo;
+create trigger activo_congelado before update on activo for each row
+  when ((old.depreciacionid, old.activo_valor, old.porcenvidautil, old.fecinicio_depconta, old.activotasaconta,
+         old.actdepreacumconta, old.actmetododepreconta, old.fecinicio_depfiscal, old.actdeduccioninme,
+         old.activotasafiscal, old.actdepreacumfiscal, old.actmetododeprefiscal, old.actmonmaxdedufiscal,
+         old.montooriginal, old.monedaid)
+        is distinct from (new.depreciacionid, new.activo_valor, new.porcenvidautil, new.fecinicio_depconta,
+                          new.activotasaconta, new.actdepreacumconta, new.actmetododepreconta,
+                          new.fecinicio_depfiscal, new.actdeduccioninme, new.activotasafiscal,
+                          new.actdepreacumfiscal, new.actmetododeprefiscal, new.actmonmaxdedufiscal,
+                          new.montooriginal, new.monedaid))
+  execute function congelado('congelamientoactivo');
+drop trigger if exists activo_congelado_borrado on activo;
+create trigger activo_congelado_borrado before delete on activo for each row
+  execute function congelado('congelamientoactivo');
+
 -- An asset whose depreciation is on the books stays: its vouchers name it.
 create or replace function spdactivo(p_activoid integer) returns void
 language plpgsql as $$
@@ -373,6 +403,7 @@ begin
       raise exception 'El tipo de depreciación % no tiene cuentas de orden para la depreciación fiscal', sin_cuentas;
     end if;
   end if;
+  perform abrecongelado('activo');
   for a in select * from activo order by activoid for update loop
     importe := importedepreciacion(a, p_tipo, ejercicio_mes, periodo_mes);
     continue when importe <= 0;
@@ -388,6 +419,7 @@ begin
       update activo set actdepreacumfiscal = actdepreacumfiscal + importe where activoid = a.activoid;
     end if;
   end loop;
+  perform cierracongelado('activo');
   if poliza is null then
     raise exception 'No hay depreciación % pendiente en %', case p_tipo when 'C' then 'contable' else 'fiscal' end,
       mes;
@@ -445,6 +477,7 @@ begin
   if posterior is not null then
     raise exception 'La poliza es de una depreciación con meses posteriores: cancele primero la poliza %', posterior;
   end if;
+  perform abrecongelado('activo');
   for mes in select * from depreciacionmensual where polizaid = p_polizaid order by activoid for update loop
     if mes.tipo = 'C' then
       update activo set actdepreacumconta = actdepreacumconta - mes.importe where activoid = mes.activoid;
@@ -452,6 +485,7 @@ begin
       update activo set actdepreacumfiscal = actdepreacumfiscal - mes.importe where activoid = mes.activoid;
     end if;
   end loop;
+  perform cierracongelado('activo');
   delete from depreciacionmensual where polizaid = p_polizaid;
 end;
 $$;

@@ -96,6 +96,27 @@ begin
 end;
 $$;
 
+-- A bank account with movements keeps its opening balance, its start date
+-- and its ledger account: its balance is derived from them and from its
+-- movements' bank lines (vbanco). Money moves on it only by a movement.
+create or replace function congelamientobanco(b banco) returns text
+language plpgsql stable as $$
+begin
+  if exists (select 1 from movibanco m where m.no_cuenta = b.no_cuenta) then
+    return format('La cuenta bancaria %s ya tiene movimientos: use un movimiento bancario', rtrim(b.no_cuenta));
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists banco_congelado on banco;
+create trigger banco_congelado before update on banco for each row
+  when ((old.saldo_inicial, old.fecha_inicio, old.cuentaid)
+        is distinct from (new.saldo_inicial, new.fecha_inicio, new.cuentaid))
+  execute function congelado('congelamientobanco');
+drop trigger if exists banco_congelado_borrado on banco;
+create trigger banco_congelado_borrado before delete on banco for each row
+  execute function congelado('congelamientobanco');
+
 -- An account with movements is history and stays.
 create or replace function spdbanco(p_no_cuenta text) returns void
 language plpgsql as $$

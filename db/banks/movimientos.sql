@@ -194,6 +194,27 @@ begin
 end;
 $$;
 
+-- A movement whose voucher stands keeps its account and voucher and the
+-- loan or PROCAMPO loan it paid out: each is what its voucher's
+-- money was for. Only cancelling the movement undoes it.
+create or replace function congelamientomovibanco(m movibanco) returns text
+language plpgsql stable as $$
+begin
+  if exists (select 1 from polizas z where z.polizaid = m.polizaid and not z.cancelada) then
+    return format('El movimiento bancario %s ya tiene su poliza: use su cancelacion', rtrim(m.referenciamovi));
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists movibanco_congelado on movibanco;
+create trigger movibanco_congelado before update on movibanco for each row
+  when ((old.no_cuenta, old.polizaid, old.prestamoid, old.procampoid)
+        is distinct from (new.no_cuenta, new.polizaid, new.prestamoid, new.procampoid))
+  execute function congelado('congelamientomovibanco');
+drop trigger if exists movibanco_congelado_borrado on movibanco;
+create trigger movibanco_congelado_borrado before delete on movibanco for each row
+  execute function congelado('congelamientomovibanco');
+
 -- A stored movement is history: its voucher is cancelled, never deleted.
 create or replace function spdmovibanco(p_movibancoid bigint) returns void
 language plpgsql as $$

@@ -60,12 +60,27 @@ begin
 end;
 $$;
 
--- Whether a term contract's interest paid in cash ("IA") passes what the
--- contract has earned (verificainterescontrato). Apart, as faltaajenarecibo.
-create or replace function excedeinterescontrato(p_haber numeric, p_contratoid bigint) returns boolean
+-- Rule: the interest a receipt pays in cash out of a term contract ("IA"),
+-- its lines of one contract together, may not pass what the contract has
+-- earned and not yet paid (verificainterescontrato). The caller holds the
+-- member's lock, and a contract that money moved on keeps its member, so
+-- no other receipt pays the same contract meanwhile.
+drop function if exists excedeinterescontrato(numeric, bigint);
+create or replace function exigeinterescontratos(p_lineas linearecibo[]) returns void
 language plpgsql stable as $$
+declare
+  l record;
 begin
-  return p_haber > (select c.interes from verificainterescontrato(p_contratoid) c);
+  for l in select x.contratoid, sum(x.haber) as pagado
+             from unnest(p_lineas) x
+            where x.tipo = 'IA' and x.haber > 0
+            group by x.contratoid
+            order by x.contratoid loop
+    if l.pagado > (select c.interes from verificainterescontrato(l.contratoid) c) then
+      raise exception 'El interes de % excede lo que el contrato % ha ganado', to_char(l.pagado, 'FM999,999,990.00'),
+        l.contratoid;
+    end if;
+  end loop;
 end;
 $$;
 
@@ -118,10 +133,6 @@ begin
                                 then 'Un movimiento de caja es deposito o retiro: no puede llevar los dos'
                               when faltatipomovimiento(t, l.debe, l.haber, l.contratoid) is not null
                                 then faltatipomovimiento(t, l.debe, l.haber, l.contratoid)
-                              when l.tipo = 'IA' and l.haber > 0 and t.aplicasaldo <> 'S'
-                                   and excedeinterescontrato(l.haber, l.contratoid)
-                                then format('El interes de %s excede lo que el contrato %s ha ganado',
-                                            to_char(l.haber, 'FM999,999,990.00'), l.contratoid)
                               when ajeno.referencia is not null
                                 then format('El prestamo %s no es del socio', ajeno.referencia)
                               when l.tipo = 'L0' or l.inversionid is not null or l.contratoid is not null
@@ -239,10 +250,11 @@ $$;
 -- receipt then reads (a loan's "before" copy, a balance, what a line has
 -- available) already holds what the other one did. A receipt that draws on
 -- the member's balances has its withdrawals checked under the member's
--- lock (exigesaldoretiros). The caller says which of the other two the
--- receipt needs: whether it has credit-line withdrawals (p_lineas) and
--- whether it takes anything out of a type that keeps a balance
--- (p_retiros). Answers the loans, by id.
+-- lock (exigesaldoretiros), and so has the interest it pays out of term
+-- contracts (exigeinterescontratos). The caller says which of the other
+-- two the receipt needs: whether it has credit-line withdrawals (p_lineas)
+-- and whether it takes anything out of a type that keeps a balance or out
+-- of a contract's interest (p_retiros). Answers the loans, by id.
 drop function if exists bloquearecibo(bigint, jsonb);
 drop function if exists bloquearecibo(bigint, linearecibo[]);
 create or replace function bloquearecibo(p_socioid bigint, p_renglones linearecibo[], p_lineas boolean,
@@ -262,6 +274,7 @@ begin
   if p_retiros then
     perform 1 from socio where socioid = p_socioid for no key update;
     perform exigesaldoretiros(p_socioid, p_renglones);
+    perform exigeinterescontratos(p_renglones);
   end if;
   return bloqueados;
 end;
@@ -736,7 +749,7 @@ begin
                  coalesce(bool_or(y.tipo = 'RM'), false) as desembolsos,
                  coalesce(bool_or(y.tipo not in ('00', 'RM')), false) as otras,
                  coalesce(bool_or(y.tipo = 'L0'), false) as conlineas,
-                 coalesce(bool_or(y.haber > 0 and t.aplicasaldo = 'S'), false) as conretiros
+                 coalesce(bool_or(y.haber > 0 and (t.aplicasaldo = 'S' or y.tipo = 'IA')), false) as conretiros
             from lineasrecibo(lineas) y left join tipomovimiento t on t.tipomovimientoid = y.tipo::bpchar) x
     left join empresa e on e.empresaid = 1
     left join parametros r on r.usuarioid = session_user::text;

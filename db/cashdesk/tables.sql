@@ -49,10 +49,12 @@ end;
 $$;
 create index if not exists movicaja_folio on movicaja (seriecaja, referenciacaja);
 create index if not exists movicaja_socio on movicaja (socioid, tipomovimientoid);
--- Only a loan's lines are looked up by their loan: the others take no
+-- Only a loan's lines are looked up by their loan, and a contract's by
+-- their contract (its interest, its frozen fields): the others take no
 -- entry (nor its WAL).
 drop index if exists movicaja_prestamo;
 create index if not exists movicaja_deprestamo on movicaja (prestamoid) where prestamoid is not null;
+create index if not exists movicaja_decontrato on movicaja (contratoid) where contratoid is not null;
 -- A line's voucher is its cash line's, which insertamovicajas stores from
 -- that line itself, and a voucher is never deleted (polizas.sql): a key on
 -- the voucher looked it up and locked it once more for every line.

@@ -26,20 +26,33 @@ language sql stable as $$
   select p.ahorrocompromiso from prestamos p where p.prestamoid = p_prestamoid;
 $$;
 
--- Rule: a term contract that has matured earns its amount at its rate for
--- the days from its date to its maturity (commercial year), rounded to
--- cents; what "IA" lines of that contract have already paid is taken off.
--- An open-ended or unmatured contract, a closed one, or none at all (0)
--- earns nothing.
+-- Rule: a matured term contract earns, for each day from its date to the
+-- day before its maturity, its balance at the end of that day at its rate
+-- (commercial year), the sum rounded half up to cents once: what was paid
+-- into it, never the amount it states. Its balance is its own standing
+-- lines of its type, deposits less withdrawals (the interest credited to
+-- it included), so each line counts for the days from its date on, which
+-- is that day-by-day sum taken line by line. What it has already paid or
+-- credited as interest (its "IA" lines, the savings accruals' credits) is
+-- taken off. An open-ended or unmatured contract, a closed one, or none at
+-- all (0) earns nothing.
 create or replace function verificainterescontrato(p_contratoid bigint) returns table (interes numeric)
 language sql stable as $$
-  select coalesce(greatest(round(c.monto * c.tasacontrato * (c.fechaven - c.fechacontrato) / 36000, 2)
-                           - coalesce((select sum(m.haber) from movicaja m
-                                        where m.contratoid = c.contratoid and m.tipomovimientoid = 'IA'
-                                          and m.estatusmovicaja = 'A'), 0), 0), 0)
+  select coalesce(greatest(round(g.saldosdiarios * c.tasacontrato / 36000, 2) - g.pagado, 0), 0)
     from (select 1) uno
     left join contrato c on c.contratoid = p_contratoid and c.estatuscontrato = 1 and c.fechaven is not null
-                        and c.fechaven <= current_date;
+                        and c.fechaven <= current_date
+    left join lateral (
+          select coalesce(sum((m.debe - m.haber) * greatest(c.fechaven - greatest(m.fecha, c.fechacontrato), 0))
+                            filter (where m.tipomovimientoid = c.tipomovimientoid), 0) as saldosdiarios,
+                 coalesce(sum(m.haber) filter (where m.tipomovimientoid = 'IA'), 0)
+                 + coalesce(sum(m.debe) filter (where m.tipomovimientoid = c.tipomovimientoid
+                                                  and m.polizaid in (select d.polizaid from devengo d
+                                                                      where d.tipo = 'A'
+                                                                        and d.origenid = c.contratoid)), 0)
+                   as pagado
+            from movicaja m
+           where m.contratoid = c.contratoid and m.estatusmovicaja = 'A') g on true;
 $$;
 
 -- The member's credit line with money left on it, newest first: its

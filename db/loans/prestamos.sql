@@ -308,6 +308,38 @@ begin
 end;
 $$;
 
+-- A loan that money moved on keeps every term its books and dues are
+-- derived from (amount, member, reference, rates and their formulas, the
+-- table's shape, the charges withheld at payout, its credit line): only an
+-- over-loan, the type change or a write-off moves it on. Its type is held
+-- by exigesinentrega, since the type change is the one operation that
+-- moves it.
+create or replace function congelamientoprestamo(p prestamos) returns text
+language plpgsql stable as $$
+begin
+  if prestamoconmovimiento(p) then
+    return format('El prestamo %s ya fue entregado: use un sobreprestamo, el cambio de tipo o el castigo',
+                  rtrim(p.referenciaprestamo));
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists prestamos_congelado on prestamos;
+create trigger prestamos_congelado before update on prestamos for each row
+  when ((old.montoprestamo, old.socioid, old.referenciaprestamo, old.numero_de_amor, old.fecha_otorga,
+         old.fecha_1er_pago, old.tasa_normal, old.tasa_moratoria, old.dias_de_cobro, old.meses_de_cobro,
+         old.dia_mes_cobro, old.calculonormalid, old.calculomoratorioid, old.comision, old.tipocobrocomision,
+         old.ahorrocompromiso, old.interesanticipado, old.referencialinea)
+        is distinct from (new.montoprestamo, new.socioid, new.referenciaprestamo, new.numero_de_amor,
+                          new.fecha_otorga, new.fecha_1er_pago, new.tasa_normal, new.tasa_moratoria,
+                          new.dias_de_cobro, new.meses_de_cobro, new.dia_mes_cobro, new.calculonormalid,
+                          new.calculomoratorioid, new.comision, new.tipocobrocomision, new.ahorrocompromiso,
+                          new.interesanticipado, new.referencialinea))
+  execute function congelado('congelamientoprestamo');
+drop trigger if exists prestamos_congelado_borrado on prestamos;
+create trigger prestamos_congelado_borrado before delete on prestamos for each row
+  execute function congelado('congelamientoprestamo');
+
 -- A loan paid out keeps the amount, member and type it was paid out with:
 -- its books follow them, and only a posting (the type change, a
 -- write-off, a payment) moves them.
@@ -349,6 +381,11 @@ begin
                          p_meses, p_diames, p_numero, textoafecha(p_fechaotorga));
   rehacer := cambiatabla(p_monto, p_fecha1erpago, p_tipoprestamoid, p_numero, p_dias, p_meses, p_diames,
                          p_fechaotorga, p_tasa, p_prestamoid) > 0;
+  -- A table that cannot be built again says so before the loan's frozen
+  -- terms do (congelamientoprestamo).
+  if rehacer then
+    perform exigetablasinpagos(p_prestamoid);
+  end if;
   begin
     update prestamos set
       referenciaprestamo = p_referencia, montoprestamo = round(p_monto, 2),

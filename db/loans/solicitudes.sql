@@ -530,3 +530,27 @@ language sql stable as $$
   where s.solicitudprestamoid = p_solicitudprestamoid
   group by s.solicitudprestamoid;
 $$;
+
+-- A credit line that money moved on (a withdrawal drew on it) keeps its
+-- member, type, rates and limit: what it owes and may still give follow
+-- them. Its money moves only by a withdrawal or a payment at the counter.
+create or replace function congelamientolinea(l lineacredito) returns text
+language plpgsql stable as $$
+begin
+  if l.saldo <> 0 or exists (select 1 from disposicionlinea d where d.lineacreditoid = l.lineacreditoid) then
+    return format('La linea de credito %s ya tiene disposiciones: use una disposicion o un pago en caja',
+                  rtrim(l.referencialinea));
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists lineacredito_congelada on lineacredito;
+create trigger lineacredito_congelada before update on lineacredito for each row
+  when ((old.referencialinea, old.socioid, old.tipoprestamoid, old.tasa_normal, old.tasa_moratoria,
+         old.calculonormalid, old.calculomoratorioid, old.fecha_otorga, old.limitedecredito)
+        is distinct from (new.referencialinea, new.socioid, new.tipoprestamoid, new.tasa_normal, new.tasa_moratoria,
+                          new.calculonormalid, new.calculomoratorioid, new.fecha_otorga, new.limitedecredito))
+  execute function congelado('congelamientolinea');
+drop trigger if exists lineacredito_congelada_borrado on lineacredito;
+create trigger lineacredito_congelada_borrado before delete on lineacredito for each row
+  execute function congelado('congelamientolinea');

@@ -6,16 +6,19 @@
 -- loan type applies VAT, the company's VAT on the arrears (rounded). One
 -- voucher of the series posts it: the cash account is debited with the
 -- total, the loan type's asset account credited with the balance, its
--- arrears and VAT accounts with theirs. The loan is left with balance 0
--- and the date as its last payment; the payment is recorded with its
--- voucher. The loan row is locked, so two tellers cannot pay it twice.
-create or replace function pagoprocampo(p_procampoid bigint, p_fecha text, p_cuentacaja text, p_serie text)
+-- arrears and VAT accounts with theirs. The cash account and the series
+-- are the connected teller's (parametros), never the caller's word. The
+-- loan is left with balance 0 and the date as its last payment; the payment
+-- is recorded with its voucher. The loan row is locked, so two tellers
+-- cannot pay it twice.
+drop function if exists pagoprocampo(bigint, text, text, text);
+create or replace function pagoprocampo(p_procampoid bigint, p_fecha text)
 returns bigint
 language plpgsql as $$
 declare
   fecha constant date := fechaprograma(p_fecha);
-  cuenta constant text := btrim(coalesce(p_cuentacaja, ''));
-  serie constant text := btrim(coalesce(p_serie, ''));
+  cuenta text;
+  serie text;
   p procampo;
   t tipoprestamo;
   dias integer := 0;
@@ -26,6 +29,8 @@ declare
   nuevo bigint;
 begin
   perform exigemodulo('PROCAMPO');
+  select btrim(coalesce(r.cuentacaja, '')), btrim(coalesce(r.serieuser, '')) into cuenta, serie
+    from (select) uno left join parametros r on r.usuarioid = session_user::text;
   if coalesce(p_procampoid, 0) = 0 then
     raise exception 'No se especifico el prestamo a liquidar';
   end if;

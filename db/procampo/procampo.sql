@@ -255,3 +255,35 @@ begin
   delete from procampo where procampoid = id;
 end;
 $$;
+
+-- A PROCAMPO loan handed over (a bank movement whose voucher stands names
+-- it) or paid keeps its figures, its type, its beneficiary and person and
+-- its reference: its portfolio line and its pay-off are derived from them.
+-- Only cancelling the hand-over or the pay-off moves it on.
+create or replace function congelamientoprocampo(p procampo) returns text
+language plpgsql stable as $$
+begin
+  if exists (select 1 from pagosprocampo g where g.procampoid = p.procampoid) then
+    return format('El prestamo PROCAMPO %s ya fue pagado: use la cancelacion de su pago', p.referenciaprestamo);
+  end if;
+  if exists (select 1 from movibanco m join polizas z on z.polizaid = m.polizaid and not z.cancelada
+              where m.procampoid = p.procampoid) then
+    return format('El prestamo PROCAMPO %s ya fue entregado: use la cancelacion de su movimiento bancario',
+                  p.referenciaprestamo);
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists procampo_congelado on procampo;
+create trigger procampo_congelado before update on procampo for each row
+  when ((old.tipoprestamoid, old.beneficiarioid, old.sujetoid, old.referenciaprestamo, old.montoprestamo,
+         old.fecha_otorga, old.fecha_vencimiento, old.tasa_normal, old.tasa_moratoria, old.nohectareas,
+         old.credxhec, old.comxhec, old.comxch, old.interes, old.montoentregado, old.comisionasesor)
+        is distinct from (new.tipoprestamoid, new.beneficiarioid, new.sujetoid, new.referenciaprestamo,
+                          new.montoprestamo, new.fecha_otorga, new.fecha_vencimiento, new.tasa_normal,
+                          new.tasa_moratoria, new.nohectareas, new.credxhec, new.comxhec, new.comxch, new.interes,
+                          new.montoentregado, new.comisionasesor))
+  execute function congelado('congelamientoprocampo');
+drop trigger if exists procampo_congelado_borrado on procampo;
+create trigger procampo_congelado_borrado before delete on procampo for each row
+  execute function congelado('congelamientoprocampo');

@@ -157,3 +157,26 @@ exception when foreign_key_violation then
   raise exception 'El contrato % tiene movimientos y no puede borrarse', p_contratoid;
 end;
 $$;
+
+-- A contract that money moved on (a cash line names it) keeps its member,
+-- type, dates, rate and amount: its interest is derived from them and from
+-- its lines (verificainterescontrato). Its money leaves by a withdrawal at
+-- the counter, never by an edit.
+create or replace function congelamientocontrato(c contrato) returns text
+language plpgsql stable as $$
+begin
+  if exists (select 1 from movicaja m where m.contratoid = c.contratoid) then
+    return format('El contrato %s ya tiene movimientos: use un retiro en caja y abra otro contrato', c.nocontrato);
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists contrato_congelado on contrato;
+create trigger contrato_congelado before update on contrato for each row
+  when ((old.socioid, old.tipomovimientoid, old.fechacontrato, old.fechaven, old.tasacontrato, old.monto)
+        is distinct from (new.socioid, new.tipomovimientoid, new.fechacontrato, new.fechaven, new.tasacontrato,
+                          new.monto))
+  execute function congelado('congelamientocontrato');
+drop trigger if exists contrato_congelado_borrado on contrato;
+create trigger contrato_congelado_borrado before delete on contrato for each row
+  execute function congelado('congelamientocontrato');

@@ -294,3 +294,29 @@ language sql stable as $$
      and (i.fechavencimiento = textoafecha(p_fecha) or i.noderenovaciones = 3)
    order by i.fechavencimiento, i.inversionid;
 $$;
+
+-- An investment whose deposit stands keeps its member, type, note, capital,
+-- rates and dates: its interest, tax and payouts are derived from them.
+-- Only its postings (withdrawal, renewal) move it on.
+create or replace function congelamientoinversion(i inversion) returns text
+language plpgsql stable as $$
+begin
+  if spspolizainversion(i.inversionid) = 1 then
+    return format('La inversion %s ya tiene movimientos: use un retiro o una renovacion en caja',
+                  i.referenciainversion);
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists inversion_congelada on inversion;
+create trigger inversion_congelada before update on inversion for each row
+  when ((old.socioid, old.tipoinversionid, old.referenciainversion, old.depositoinversion, old.fechainversion,
+         old.fechavencimiento, old.tasainteresnormalinversion, old.tasainteresmoratorioinversion, old.depositoneto,
+         old.ide, old.inversionanteriorid)
+        is distinct from (new.socioid, new.tipoinversionid, new.referenciainversion, new.depositoinversion,
+                          new.fechainversion, new.fechavencimiento, new.tasainteresnormalinversion,
+                          new.tasainteresmoratorioinversion, new.depositoneto, new.ide, new.inversionanteriorid))
+  execute function congelado('congelamientoinversion');
+drop trigger if exists inversion_congelada_borrado on inversion;
+create trigger inversion_congelada_borrado before delete on inversion for each row
+  execute function congelado('congelamientoinversion');

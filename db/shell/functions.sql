@@ -847,3 +847,4 @@ begin
   end if;
 end;
 $$;
+\ir congelados.sql

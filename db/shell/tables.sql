@@ -131,3 +131,12 @@ create table if not exists usuario (
   sujetoid       bigint        not null,
   check (usu_usuarioid <> usuarioid)
 );
+
+-- The money records an operation has opened for its own transaction
+-- (congelados.sql): no application role writes it, so a frozen column moves
+-- only inside the operation that posts the difference.
+create table if not exists congeladoabierto (
+  transaccion  xid8  not null,
+  tabla        name  not null,
+  primary key (transaccion, tabla)
+);

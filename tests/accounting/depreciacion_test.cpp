@@ -111,6 +111,38 @@ TEST_F(DepreciacionTest, CancelarLaPolizaDevuelveElMesYSusAcumulados) {
   EXPECT_EQ(consulta("select count(*) filter (where cancelada) || '/' || count(*) from polizas"), "1/3");
 }
 
+// An asset whose month is on the books keeps its value and accumulated
+// depreciation: an edit of either is refused naming the operation that
+// moves them, its description is no money; once the month's voucher is
+// cancelled the asset may change again.
+TEST_F(DepreciacionTest, UnActivoDepreciadoSoloCambiaConSusPolizas) {
+  // What the asset window requires of every save, which the fixture left out.
+  ejecutaAdmin("update activo set localizacion = 'Oficina', activonoserie = 'S-1'");
+  corre<PolizaDepreciacionContable_Window>("31/03/2024");
+  otorga({"0303", "0304", "0444"});
+  const std::string marzo = consulta("select polizaid from polizas");
+  const auto edita = [this](const std::string& valor, const std::string& acumulado,
+                            const std::string& nombre) {
+    return error(
+        "select spuactivo(a.activoid, a.depreciacionid, a.activoclave, " + nombre + ", " + valor +
+        ", a.porcenvidautil, a.valormercado, a.localizacion, a.activonoserie, a.fecinicio_depconta::text,"
+        " a.activotasaconta, " +
+        acumulado +
+        ", a.actmetododepreconta, a.fecinicio_depfiscal::text, a.actdeduccioninme, a.activotasafiscal,"
+        " a.actdepreacumfiscal, a.actmetododeprefiscal, a.actmonmaxdedufiscal, a.montooriginal, a.monedaid,"
+        " a.departamento) from activo a where a.activoclave = 'ESC'");
+  };
+  const std::string mensaje =
+      "El activo ESC ya tiene depreciaciones: use la cancelacion de sus polizas de depreciacion";
+  EXPECT_EQ(edita("1000", "0", "a.activodescripcion"), mensaje);
+  EXPECT_EQ(edita("a.activo_valor", "0", "a.activodescripcion"), mensaje);
+  EXPECT_EQ(edita("1000", "a.actdepreacumconta", "a.activodescripcion"), mensaje);
+  EXPECT_EQ(acumulados("actdepreacumconta"), "ESC=1000.00 SYD=2500.00 DDB=2000.00 AUTO=0.00");
+  EXPECT_EQ(edita("a.activo_valor", "a.actdepreacumconta", "'Escritorio'"), "");
+  valor("select cancelapoliza(" + marzo + ", '')");
+  EXPECT_EQ(edita("1000", "0", "a.activodescripcion"), "");
+}
+
 // A year on (the figures as twelve months left them) each method moves to
 // its second year: the digits fall to 4/15 and the declining balance works
 // on the year's lower book value; the car's book depreciation, begun in

@@ -171,6 +171,23 @@ TEST_F(MoviBancoTest, ElSaldoSigueAlMovimientoYLaCancelacionLoRegresaUnaVez) {
   EXPECT_EQ(saldo(), "10000.00");
 }
 
+// An account with movements keeps its opening balance, start and ledger
+// account: its balance moves only with its movements. Its bank's name is
+// no money.
+TEST_F(MoviBancoTest, UnaCuentaConMovimientosConservaSuSaldoInicial) {
+  cheque(2750);
+  const auto edita = [this](const std::string& inicial, const std::string& cuenta, const std::string& banco) {
+    return error("select spubanco(b.no_cuenta, " + banco + ", b.fecha_inicio::text, " + inicial +
+                 ", 0, b.saldo_pen, " + cuenta + ", b.serie, b.nocheque) from banco b");
+  };
+  const std::string mensaje =
+      "La cuenta bancaria 0651234987 ya tiene movimientos: use un movimiento bancario";
+  EXPECT_EQ(edita("b.saldo_inicial + 100000", "b.cuentaid", "b.banco"), mensaje);
+  EXPECT_EQ(edita("b.saldo_inicial", "'1-01-01-02-00-00-00'", "b.banco"), mensaje);
+  EXPECT_EQ(saldo(), "7250.00");
+  EXPECT_EQ(edita("b.saldo_inicial", "b.cuentaid", "'BBVA Bancomer'"), "");
+}
+
 // A movement's bank line stays in the movement's voucher, even where the
 // vouchers would stay balanced: two cheques of the same amount swapping
 // their bank lines would each stop moving the account's balance.

@@ -10,6 +10,7 @@
 #include "loans/catalogo_prestamos.h"
 #include "loans/prestamobd.h"
 #include "savings/catalogo_ahorro.h"
+#include "savings/contrato.h"
 
 // Accounts of the demo chart the cash desk posts to.
 constexpr const char* kCaja = "1-01-01-02-00-00-00";
@@ -134,6 +135,37 @@ protected:
     t.Confirma();
     return r.getFolio();
   }
+  // A contract of the member, stored as the contracts window stores it, from
+  // 1 January 2025 to the maturity given (none: open-ended) at the rate and
+  // stated amount given; answers its id.
+  long abreContrato(const char* tipo, const date& vence, double tasa, double monto) const {
+    cContrato c;
+    c.setSocioID(socioId);
+    c.setTipoMovimientoID(tipo);
+    c.setFechaContrato(date(1, 1, 2025));
+    c.setFechaven(vence);
+    c.setTasaContrato(tasa);
+    c.setMonto(monto);
+    c.setManejo(0);
+    c.setEstatusContrato(1);
+    c.setIsNew(true);
+    c.AddNew();
+    return c.getContratoID();
+  }
+  // Pays the amount into the contract at the counter (a withdrawal when
+  // negative) and dates that receipt on the day given, as if posted then.
+  void mueveContrato(long contrato, double importe, const char* dia) {
+    cMoviCaja l = importe > 0 ? deposito(tipoDeContrato(contrato).c_str(), importe)
+                              : retiro(tipoDeContrato(contrato).c_str(), -importe);
+    l.setContratoID(contrato);
+    const long folio = registraRecibo({l});
+    ejecuta(
+        sqlf("update movicaja set fecha = '%s' where seriecaja = 'CA' and referenciacaja = %li", dia, folio));
+  }
+  std::string tipoDeContrato(long contrato) const {
+    return valor(sqlf("select rtrim(tipomovimientoid) from contrato where contratoid = %li", contrato));
+  }
+
   // The server's refusal of the receipt's cancellation, empty when it ran.
   std::string cancelaRecibo(long folio) const {
     return error(sqlf("select spcancelamovimiento('CA', %li)", folio));

@@ -105,34 +105,96 @@ TEST_F(Ventanilla, ElTextoDelRecibo) {
   EXPECT_EQ(conAviso.substr(conAviso.size() - aviso.size()), aviso) << conAviso;
 }
 
-// A matured term contract earns its interest once: what its interest
-// lines paid is taken off. No contract, or an open-ended one, earns none.
+// A matured term contract earns, day by day, on what was paid into it, at
+// its rate, never on the amount it states; what its interest lines paid is
+// taken off, and a receipt pays no more than is left. No contract, an
+// open-ended one or one never paid into earns none.
 TEST_F(Ventanilla, ElInteresDeUnContrato) {
-  ejecuta(
-      sqlf("insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, fechaven, "
-           "tasacontrato, "
-           "monto) values (%li, 'AH', '2025-01-01', 1, 0, '2025-12-31', 12, 10000),"
-           "  (%li, 'AH', '2025-01-01', 2, 0, null, 12, 10000)",
-           socioId, socioId));
-  const long vencido = std::stol(valor("select contratoid from contrato where nocontrato = 1"));
-  const long abierto = std::stol(valor("select contratoid from contrato where nocontrato = 2"));
-  EXPECT_EQ(interesContrato(vencido).sql(), "1213.33");
-  EXPECT_EQ(interesContrato(abierto).sql(), "0.00");
-  EXPECT_EQ(interesContrato(0).sql(), "0.00");
-  // Paid at the counter under the demo's own interest type, out of the
-  // period's savings interest expense.
   ejecutaArchivo("db/demo/55-ahorro.sql");
   Catalogo::LoadTipoMovimiento();
-  cMoviCaja interes = retiro("IA", 1213.33);
-  interes.setContratoID(vencido);
-  cMovCaja r = recibo({interes});
-  r.AddNew();
+  const long vencido = abreContrato("AH", date(31, 12, 2025), 12, 10000);
+  const long abierto = abreContrato("AH", date(""), 12, 10000);
+  const long vacio = abreContrato("AH", date(31, 12, 2025), 12, 1000000);
+  // 3,000.00 from 1 January (364 days to 31 December), 2,000.00 from 1 July
+  // (183 days), 495.00 out from 1 October (91 days): 1,092,000 + 366,000 -
+  // 45,045 = 1,412,955 peso-days x 12 / 36000 = 470.985, half up 470.99.
+  mueveContrato(vencido, 3000, "2025-01-01");
+  mueveContrato(vencido, 2000, "2025-07-01");
+  mueveContrato(vencido, -495, "2025-10-01");
+  mueveContrato(abierto, 1000, "2025-01-01");
+  EXPECT_EQ(interesContrato(vencido).sql(), "470.99");
+  EXPECT_EQ(interesContrato(abierto).sql(), "0.00");
+  EXPECT_EQ(interesContrato(vacio).sql(), "0.00");
+  EXPECT_EQ(interesContrato(0).sql(), "0.00");
+
+  // Paid at the counter under the demo's own interest type, out of the
+  // period's savings interest expense; a cent more, in two lines or in one,
+  // is refused and leaves nothing.
+  const auto interes = [this](long contrato, double importe) {
+    cMoviCaja l = retiro("IA", importe);
+    l.setContratoID(contrato);
+    return l;
+  };
+  for (const std::vector<cMoviCaja>& demasiado :
+       {std::vector<cMoviCaja>{interes(vencido, 471.00)},
+        std::vector<cMoviCaja>{interes(vencido, 400.00), interes(vencido, 70.99), interes(vencido, 0.01)},
+        std::vector<cMoviCaja>{interes(vacio, 50000.00)}}) {
+    const long lineas = cuenta("movicaja");
+    EXPECT_NE(errorDe([&] { registraRecibo(demasiado); }).find("excede lo que el contrato"),
+              std::string::npos);
+    EXPECT_EQ(cuenta("movicaja"), lineas);
+  }
+  registraRecibo({interes(vencido, 470.99)});
   EXPECT_EQ(interesContrato(vencido).sql(), "0.00");
   EXPECT_EQ(filas(sqlf("select rtrim(v.cuentaid), v.debe, v.haber from movipolizas v"
-                       " where v.referencia_pol = (select polizaid from movicaja where contratoid = %li)"
+                       " where v.referencia_pol = (select polizaid from movicaja where contratoid = %li"
+                       "                            and tipomovimientoid = 'IA')"
                        " order by v.nummovimiento",
                        vencido)),
-            (Filas{{kCaja, "0.00", "1213.33"}, {"5-01-01-00-00-00-00", "1213.33", "0.00"}}));
+            (Filas{{kCaja, "0.00", "470.99"}, {"5-01-01-00-00-00-00", "470.99", "0.00"}}));
+  EXPECT_NE(errorDe([&] { registraRecibo({interes(vencido, 0.01)}); }).find("excede lo que el contrato"),
+            std::string::npos);
+}
+
+// A contract money moved on keeps its member, type, dates, rate and amount
+// and stays: a withdrawal and another contract are the way. Before any
+// money moved it may still change.
+TEST_F(Ventanilla, UnContratoConMovimientosNoCambiaNiSeBorra) {
+  ejecuta(
+      "insert into sujeto (paterno, nombre) values ('Lopez', 'Ana');"
+      "insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)"
+      "  select max(sujetoid), 'SO', '0002', '2020-01-01' from sujeto;");
+  const long otroSocio = std::stol(valor("select max(socioid) from socio"));
+  const long id = abreContrato("AH", date(31, 12, 2025), 12, 10000);
+  cContrato contrato;
+  contrato.setContratoID(id);
+  contrato.Find();
+  contrato.setTasaContrato(10);
+  contrato.Update();
+  mueveContrato(id, 100, "2025-01-01");
+  const std::string antes = valor("select c::text from contrato c");
+  const std::string mensaje =
+      "El contrato 1 ya tiene movimientos: use un retiro en caja y abra otro contrato";
+  const std::vector<std::function<void(cContrato&)>> cambios = {
+      [otroSocio](cContrato& c) { c.setSocioID(otroSocio); }, [](cContrato& c) { c.setTasaContrato(12); },
+      [](cContrato& c) { c.setFechaven(date(31, 12, 2026)); }, [](cContrato& c) { c.setMonto(1000000); }};
+  for (const auto& cambio : cambios) {
+    cContrato c;
+    c.setContratoID(id);
+    c.Find();
+    cambio(c);
+    EXPECT_EQ(errorDe([&] { c.Update(); }), mensaje);
+  }
+  cContrato borrado;
+  borrado.setContratoID(id);
+  borrado.Find();
+  EXPECT_EQ(errorDe([&] { borrado.Delete(); }), mensaje);
+  EXPECT_EQ(valor("select c::text from contrato c"), antes);
+  // Its notes are no money.
+  contrato.Find();
+  contrato.setObs("Renovable");
+  contrato.Update();
+  EXPECT_EQ(valor("select obs from contrato"), "Renovable");
 }
 
 // What a loan withholds when paid out, and the member's credit line: a

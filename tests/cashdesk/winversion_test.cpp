@@ -250,7 +250,13 @@ TEST_F(InversionVentanaTest, LosMovimientosSeHabilitanPorElEstado) {
       {0, 92, "", false, true, false},
       {0, 86, "", false, true, true},
       {0, 85, "", false, true, false},
-      {0, 90, "update inversion set fechavencimiento = current_date + 1", false, false, true},
+      // The same investment as if opened to mature tomorrow: its posted
+      // deposit freezes its dates for every program, so the fixture writes
+      // past the triggers.
+      {0, 90,
+       "set session_replication_role = replica; update inversion set fechavencimiento = current_date + 1;"
+       " set session_replication_role = origin",
+       false, false, true},
   };
   const auto habilitado = [](InversionDetalle_Window& d, const char* texto) {
     FXButton* b = busca<FXButton>(&d, [texto](FXButton* x) { return x->getText() == texto; });

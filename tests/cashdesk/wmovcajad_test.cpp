@@ -107,6 +107,10 @@ TEST_F(CapturaTest, ElConceptoOfreceLosContratosYSuInteres) {
            " (%li, 'AH', '2025-01-01', 3, 0, '2025-12-31', 12, 10000, 'Plazo fijo')",
            socioId, socioId));
   Catalogo::LoadTipoMovimiento();
+  // 10,000.00 paid in on its first day, less the type's commission of 4.00
+  // and its VAT 0.64: 9,995.36 x 364 days x 12 / 36000 = 1,212.7703, 1,212.77.
+  mueveContrato(std::stol(valor("select contratoid from contrato where nocontrato = 3")), 10000,
+                "2025-01-01");
   consulta("0001");
   MovCajaD_Window& otro = abre(false);
   teclea(otro.campoTipo(), "AH");
@@ -116,7 +120,7 @@ TEST_F(CapturaTest, ElConceptoOfreceLosContratosYSuInteres) {
   EXPECT_EQ(otro.contratos()->getItemText(0), "00003 Plazo fijo");
   ASSERT_EQ(movcaja.Movimientos.count, 1);
   EXPECT_STREQ(linea(0).getTipoMovimientoID(), "IA");
-  EXPECT_EQ(linea(0).getHaber().sql(), "1213.33");
+  EXPECT_EQ(linea(0).getHaber().sql(), "1212.77");
   otro.contratos()->setCurrentItem(0);
   otro.campoImporte()->setText("500");
   pulsa(MovCajaD_Window::ID_AGREGAR);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cobros.h"
+#include "hostiles_congelados.h"
 #include "hostiles_derechos.h"
 #include "operaciones.h"
 #include "oraculo_prestamos.h"
@@ -11,10 +12,13 @@
 namespace {
 
 // The tables money lives in; a refused step changes none of them.
-constexpr const char* kTablasDeDinero[] = {
-    "movicaja",    "polizas",      "movipolizas",  "prestamos",        "amortizaciones", "pagoprestamo",
-    "inversion",   "movinversion", "lineacredito", "disposicionlinea", "movibanco",      "banco",
-    "foliogrupal", "devengo",      "saldoperiodo", "periodo"};
+constexpr const char* kTablasDeDinero[] = {"movicaja",         "polizas",        "movipolizas",
+                                           "prestamos",        "amortizaciones", "pagoprestamo",
+                                           "inversion",        "movinversion",   "lineacredito",
+                                           "disposicionlinea", "movibanco",      "banco",
+                                           "foliogrupal",      "devengo",        "saldoperiodo",
+                                           "periodo",          "contrato",       "procampo",
+                                           "pagosprocampo",    "activo",         "depreciacionmensual"};
 
 std::string huella(Sesion& s) {
   std::string consulta;
@@ -480,7 +484,7 @@ std::string precierreDoble(Mundo& m, Sesion& s) {
 
 }  // namespace
 
-const std::vector<Hostil> kHostiles = {
+const std::vector<Hostil> kHostiles = conHostilesCongelados({
     {"retiro_de_mas", true, retiroDeMas},
     {"retiro_enorme", true, retiroEnorme},
     {"importe_ilegible", true, importeIlegible},
@@ -520,7 +524,7 @@ const std::vector<Hostil> kHostiles = {
     // bonus (pago_fuera_de_orden).
     {"capital_con_interes_pendiente", false, capitalConInteresPendiente},
     {"sobreprestamo_sin_iva", true, sobreprestamoSinIva, 3},
-};
+});
 
 namespace {
 

@@ -87,10 +87,7 @@ std::string liquidaProcampo(Mundo& m) {
   const Centavos iva = p.at(8) == "S" ? redondea(moratorio, tasaIva(s), 10000) : 0;
   const Caja c = cajaDe(s);
   std::string pago;
-  s.transaccion([&] {
-    pago = s.valor("select pagoprocampo(" + p.at(0) + ", current_date::text, " + s.literal(c.cuenta) + ", " +
-                   s.literal(c.serie) + ")");
-  });
+  s.transaccion([&] { pago = s.valor("select pagoprocampo(" + p.at(0) + ", current_date::text)"); });
   m.modelo.asienta(
       s.esquema, "pago PROCAMPO " + pago,
       asiento(

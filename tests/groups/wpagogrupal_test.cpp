@@ -155,7 +155,12 @@ TEST_F(VentanaPagoGrupalTest, AplicarCobraYRegistraSoloConfirmado) {
   ASSERT_NE(aplicar, nullptr);
   EXPECT_FALSE(aplicar->isEnabled());
 
-  ejecuta("update prestamos set montoprestamo = 3000 where prestamoid = " + std::to_string(prestamos[0]));
+  // A settled loan's amount raised by hand, past the trigger that freezes
+  // it for every program: a fixture shortcut to a loan still to hand over.
+  ejecuta(
+      "set session_replication_role = replica; update prestamos set montoprestamo = 3000 where prestamoid "
+      "= " +
+      std::to_string(prestamos[0]) + "; set session_replication_role = origin");
   calcula("0", kDesembolso);
   respuestas.respondeSi();
   respuestas.alEjecutar([&cobrado](FXDialogBox& d) -> FXuint {

@@ -328,7 +328,7 @@ protected:
   std::string paga(long prestamo, const char* fecha) const {
     try {
       cProCampo local;
-      local.Pago(prestamo, fecha, kCajaGeneral, "PR");
+      local.Pago(prestamo, fecha);
       return "";
     } catch (const ErrorTexto& e) {
       return e.what();
@@ -461,6 +461,47 @@ TEST_F(ProCampoDemoTest, UnPrestamoSeEntregaUnaSolaVez) {
   EXPECT_EQ(consulta("select count(*) from movibanco"), movimientos);
 }
 
+// The demo's loan handed over keeps what it was handed over with: rewritten
+// to one hectare with the figures the server computes for it (its pay-off
+// would settle 963.00 of 7,704.00), deleted, or unlinked from its cheque
+// (a second cheque would hand it over again), each is refused in words
+// naming the operation, and the loan and its cheque stay as they were.
+TEST_F(ProCampoDemoTest, UnPrestamoEntregadoQuedaComoSeEntrego) {
+  ejecuta(
+      "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+      "('0001', 'Centro', '', current_database(), 'centro', 0)");
+  ejecuta(std::string("set search_path to ") + esquema() + ", public");
+  for (const char* demo :
+       {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql", "db/demo/30-cuentas.sql",
+        "db/demo/40-socios.sql", "db/demo/55-bancos.sql", "db/demo/58-procampo.sql"})
+    ejecutaArchivo(demo);
+  actuaComo(creaUsuarioDemo("gerente"));
+  const char* estado =
+      "select p::text || ' ' || (select string_agg(b::text, ',') from movibanco b where b.procampoid = "
+      "p.procampoid)"
+      " from procampo p";
+  const std::string antes = valor(estado);
+  const std::string entregado =
+      "El prestamo PROCAMPO PC00000001 ya fue entregado: use la cancelacion de su movimiento bancario";
+  EXPECT_EQ(error("select spuprocampo(p.procampoid, p.tipoprestamoid, coalesce(p.beneficiarioid, 0),"
+                  " coalesce(p.sujetoid, 0), p.referenciaprestamo, c.monto, c.monto, p.numero_de_amor,"
+                  " p.fecha_otorga::text, p.fecha_vencimiento::text, p.tasa_normal, p.tasa_moratoria,"
+                  " p.dias_de_cobro, p.meses_de_cobro, p.dia_mes_cobro, p.fecha_1er_pago::text,"
+                  " p.fechaultimopago::text, 1, p.credxhec, p.comxhec, p.comxch, c.interes, c.entregado,"
+                  " coalesce(p.asesorid, 0), p.comisionasesor, coalesce(p.productorid, 0), p.folioproductor,"
+                  " p.nosolicitud)"
+                  " from procampo p, cifrasprocampo(1, p.credxhec, p.tasa_normal, p.fecha_otorga,"
+                  " p.fecha_vencimiento, p.comxhec, p.comxch, p.comisionasesor) c"),
+            entregado);
+  EXPECT_EQ(error("select spdprocampo('PC00000001')"), entregado);
+  EXPECT_EQ(error("select spumovibanco(b.tipomovibancoid, coalesce(b.prestamoid, 0), b.no_cuenta, b.polizaid,"
+                  " b.consecutivo, b.serie, b.referenciamovi, b.concepto, b.beneficiario, b.conciliado,"
+                  " coalesce(b.fecha_pen::text, ''), b.postfechado, b.movipolizaid, b.movibancoid, 0)"
+                  " from movibanco b where b.procampoid is not null"),
+            "El movimiento bancario CH-01202 ya tiene su poliza: use su cancelacion");
+  EXPECT_EQ(valor(estado), antes);
+}
+
 // What a teller may do is what the PROCAMPO key grants on the server: the
 // loan with its persons, addresses and beneficiary, and its pay-off; a
 // teller without the key writes none of it.
@@ -470,6 +511,8 @@ protected:
     ProCampoBDTestDe<SesionTest>::SetUp();
     if (HasFatalFailure()) return;
     cajero = creaUsuario("c");
+    ejecutaAdmin(sqlf("update parametros set serieuser = 'PR', cuentacaja = '%s' where usuarioid = '%s'",
+                      kCajaGeneral, cajero.c_str()));
     ejecuta("insert into modulo values ('PROCAMPO', '') on conflict do nothing");
     sesion = conecta(cajero, kClave);
     ASSERT_EQ(PQstatus(sesion.get()), CONNECTION_OK) << PQerrorMessage(sesion.get());
@@ -515,7 +558,7 @@ TEST_F(ProCampoCajeroTest, ConLaClavePROCAMPOGuardaYLiquida) {
   ASSERT_NO_THROW(procampo.AddNew());
   ASSERT_NO_THROW(procampo.Update());
   cProCampo liquidacion;
-  ASSERT_NO_THROW(liquidacion.Pago(procampo.getProCampoID(), "01/04/2024", kCajaGeneral, "PR"));
+  ASSERT_NO_THROW(liquidacion.Pago(procampo.getProCampoID(), "01/04/2024"));
   EXPECT_EQ(cuentaComoDueno("pagosprocampo"), "1");
 }
 
@@ -528,7 +571,7 @@ TEST_F(ProCampoCajeroTest, LaLiquidacionEntraAlCorteDeSuSerie) {
   procampo.setIsNew(true);
   ASSERT_NO_THROW(procampo.AddNew());
   cProCampo liquidacion;
-  ASSERT_NO_THROW(liquidacion.Pago(procampo.getProCampoID(), "12/04/2024", kCajaGeneral, "PR"));
+  ASSERT_NO_THROW(liquidacion.Pago(procampo.getProCampoID(), "12/04/2024"));
   const char* corte =
       "select string_agg(concat_ws(' ', tipomovimientoid, tipoprestamoid, capital, interes, moratorio, iva,"
       " deposito, retiro, capital + interes + moratorio + iva + deposito - retiro), ', ')"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/date.h"
+#include "foundation/sql.h"
 #include "procampo/procampo.h"
 #include "support/basedatos.h"
 
@@ -28,7 +29,12 @@ protected:
     this->ejecuta(
         "insert into asesor (nomasesor) values ('Ing. Tomas Chavez');"
         "insert into empresa (empresaid, iva) values (1, 0.16) on conflict (empresaid) do update set iva = "
-        "0.16");
+        "0.16;");
+    // The pay-off posts to the teller's own cash account and series.
+    this->ejecuta(
+        sqlf("insert into parametros (usuarioid, serieuser, cuentacaja) values (session_user, 'PR', '%s')"
+             " on conflict (usuarioid) do update set serieuser = 'PR', cuentacaja = excluded.cuentacaja",
+             kCajaGeneral));
     asesorId = std::stol(this->valor("select max(asesorid) from asesor"));
     procampo.Clear();
     procampo.LimpiaPersonas();

@@ -80,8 +80,10 @@ protected:
     marca("movipolizas", "descripcion",
           "referencia_pol in (select polizaid from polizas where not cancelada)");
     ejecuta(
-        "select pagoprocampo(procampoid, to_char(current_date, 'DD/MM/YYYY'), '1-01-01-01-00-00-00', 'CA') "
-        "from procampo");
+        "insert into parametros (usuarioid, serieuser, cuentacaja) values (session_user, 'CA',"
+        " '1-01-01-01-00-00-00') on conflict (usuarioid) do update set serieuser = excluded.serieuser,"
+        " cuentacaja = excluded.cuentacaja;"
+        "select pagoprocampo(procampoid, to_char(current_date, 'DD/MM/YYYY')) from procampo");
     gReportesLaser = 0;
     Catalogo::Catalogo_Ctas.clear();
     Catalogo::LoadCuentas();

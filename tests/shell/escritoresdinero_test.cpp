@@ -49,6 +49,13 @@ std::string cambiaPrestamo(const std::string& monto, const std::string& socio) {
          "ahorrocompromiso, interesanticipado) from prestamos where referenciaprestamo = 'PR00000002'";
 }
 
+// The same call with the opening commission given instead of the stored one.
+std::string conComision(const std::string& comision) {
+  std::string sql = cambiaPrestamo("montoprestamo", "socioid");
+  const std::string columna = " comision, tipocobrocomision";
+  return sql.replace(sql.find(columna), columna.size(), " " + comision + ", tipocobrocomision");
+}
+
 TEST_F(EscritoresDineroTest, CadaEscritorRechazaLoQueCambiaDinero) {
   // Receipt CA-1's cash line (1,500.00 of member 1) and member 2's loan of
   // 8,000.00 that has payments.
@@ -68,6 +75,8 @@ TEST_F(EscritoresDineroTest, CadaEscritorRechazaLoQueCambiaDinero) {
   } casos[] = {
       {"bajar el prestamo de 8,000.00 a 1,000.00", cambiaPrestamo("1000", "socioid"), entregado},
       {"pasar el prestamo al socio 1", cambiaPrestamo("montoprestamo", "1"), entregado},
+      {"subir la comision del prestamo entregado en 100.00", conComision("comision + 100"),
+       "El prestamo PR00000002 ya fue entregado: use un sobreprestamo, el cambio de tipo o el castigo"},
       {"borrar el prestamo", "select spdprestamos('PR00000002')",
        "El prestamo PR00000002 ya tiene pagos: no puede borrarse"},
       {"bajar la linea de caja del recibo a 10.00",
