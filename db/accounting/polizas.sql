@@ -728,9 +728,10 @@ $$;
 -- An operation's voucher goes only with its operation (operacionpoliza.sql):
 -- here only those whose undo is the voucher's cancellation, each taking its
 -- records with it (the accruals' stretches, the depreciation's months and
--- accumulated figures, the consolidation's period, what a bank payout
--- withheld), so the process can be run again, or is refused with the
--- reason; a bank payout only while nothing followed it.
+-- accumulated figures, the consolidation's period, a PROCAMPO pay-off's
+-- balance, what a bank payout withheld), so the process can be run again,
+-- or is refused with the reason; a bank payout only while nothing
+-- followed it.
 create or replace function cancelapoliza(p_polizaid bigint, p_usuarioid text) returns bigint
 language plpgsql as $$
 declare
@@ -776,6 +777,9 @@ begin
   end if;
   if 'depreciacionmensual' = any(operaciones) then
     perform deshazdepreciacion(p_polizaid);
+  end if;
+  if 'pagosprocampo' = any(operaciones) then
+    perform deshazpagoprocampo(p_polizaid);
   end if;
   delete from consolidacion where polizaid = p_polizaid;
   update polizas set cancelada = true where polizaid = p_polizaid;
