@@ -75,11 +75,22 @@ language sql immutable as $$
            when 'cambiotipo' then 'un cambio de tipo de prestamo'
            when 'castigos' then 'un castigo de prestamo'
            when 'movibanco' then 'un desembolso o entrega por banco'
+           when 'movipolizas' then 'un movimiento de prestamo o inversion'
            when 'devengo' then 'un devengamiento de intereses'
            when 'depreciacionmensual' then 'una depreciacion'
            when 'consolidacion' then 'una consolidacion'
            when 'cierreejercicio' then 'el cierre del ejercicio'
            else 'la operacion ' || p_tabla end;
+$$;
+
+-- Whether a line of the voucher names a loan or an investment: what it
+-- moved is then that loan's or investment's money.
+create or replace function lineasdeprestamo(p_polizaid bigint) returns boolean
+language plpgsql stable as $$
+begin
+  return exists (select 1 from movipolizas v where v.referencia_pol = p_polizaid
+                                               and (v.prestamoid is not null or v.inversionid is not null));
+end;
 $$;
 
 -- Rule: a bank movement is the one operation whose voucher is its own
@@ -93,17 +104,29 @@ language plpgsql stable as $$
 begin
   return exists (select 1 from movibanco b where b.polizaid = p_polizaid
                                              and b.prestamoid is null and b.procampoid is null)
-         and not exists (select 1 from movipolizas v where v.referencia_pol = p_polizaid
-                                                       and (v.prestamoid is not null or v.inversionid is not null));
+         and not lineasdeprestamo(p_polizaid);
 end;
 $$;
 
 -- The operations holding a voucher that a hand edit must respect: every
--- one, but a bank movement that moved no loan's money.
+-- one, but a bank movement that moved no loan's money. A voucher no
+-- operation names whose lines name a loan or an investment moved their
+-- money all the same (a payout the bank window is still writing, or one
+-- typed by hand): once its transaction ended, it is that loan's.
 create or replace function operacionesfijasdepoliza(p_polizaid bigint) returns text[]
-language sql stable as $$
-  select case when movimientobancariolibre(p_polizaid) then array_remove(o, 'movibanco') else o end
-    from operacionesdepoliza(p_polizaid) o;
+language plpgsql stable as $$
+declare
+  operaciones text[] := operacionesdepoliza(p_polizaid);
+begin
+  if movimientobancariolibre(p_polizaid) then
+    operaciones := array_remove(operaciones, 'movibanco');
+  end if;
+  if cardinality(operaciones) = 0 and lineasdeprestamo(p_polizaid)
+     and (select z.transaccionalta from polizas z where z.polizaid = p_polizaid) <> pg_current_xact_id() then
+    operaciones := array['movipolizas'];
+  end if;
+  return operaciones;
+end;
 $$;
 
 -- Rule: an operation's voucher is the books of that operation beside its
@@ -140,12 +163,14 @@ language sql immutable as $$
                   and not (o = 'movicaja' and 'devengo' = any(p_operaciones)));
 $$;
 
--- Rule: a bank movement that paid loans out or handed a PROCAMPO loan over
--- is cancelled only while nothing followed it: no payment (an over-loan's
+-- Rule: a bank movement, or a voucher typed by hand, that paid loans out
+-- or handed a PROCAMPO loan over is cancelled only while nothing followed
+-- it: no payment (an over-loan's
 -- included) nor accrual of a loan it paid out, no pay-off of the PROCAMPO
 -- loan. Cancelled after them, the portfolio would lose the loan while the
 -- loan kept its balance. The caller holds the loans' locks
--- (exigeprestamosdepoliza); the PROCAMPO loan is locked here.
+-- (exigeprestamosdepoliza); the PROCAMPO loan is locked here. Only a
+-- loan whose asset the voucher debits counts as paid out by it.
 create or replace function exigedesembolsosinmovimientos(p_polizaid bigint) returns void
 language plpgsql as $$
 declare
@@ -155,7 +180,7 @@ begin
      for update;
   select min(p.referenciaprestamo) into clave
     from prestamos p
-   where p.prestamoid in (select v.prestamoid from movipolizas v where v.referencia_pol = p_polizaid)
+   where p.prestamoid in (select v.prestamoid from movipolizas v where v.referencia_pol = p_polizaid and v.debe > 0)
      and (exists (select 1 from pagoprestamo g where g.prestamoid = p.prestamoid)
           or exists (select 1 from devengo d where d.tipo = 'P' and d.origenid = p.prestamoid));
   if clave is not null then

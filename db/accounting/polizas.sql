@@ -769,7 +769,7 @@ begin
     raise exception 'La poliza % es de %: se cancela deshaciendo esa operacion, no desde la poliza',
       p_polizaid, nombreoperacion(ajenas[1]);
   end if;
-  if 'movibanco' = any(operaciones) then
+  if 'movibanco' = any(operaciones) or cardinality(operaciones) = 0 then
     perform exigedesembolsosinmovimientos(p_polizaid);
   end if;
   if 'devengo' = any(operaciones) then
