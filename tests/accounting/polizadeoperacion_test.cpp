@@ -39,6 +39,20 @@ protected:
         " union all select referenciaprestamo || saldoprestamo from procampo) l");
   }
   std::string id(const std::string& sql) { return consulta(sql); }
+  // A voucher of 10.00 typed in the voucher window as the role `conn` runs
+  // as, dated 01/12/2026: the bank credited, the account given debited,
+  // for the loan given (NULL for none). Answers the server's message.
+  std::string polizaAMano(const char* cuenta, const std::string& prestamo) {
+    return error(
+        sqlf("do $$ declare n record; z bigint; begin"
+             "  select * into n from rconspoliza(2026, 12, 'D', 'GE', 'M');"
+             "  z := spipoliza(n.referencia, 'GE', 'M', n.numero_poliza, 2026, 12, '', '2026-12-01',"
+             "                 'D', '', '', 'A mano', '');"
+             "  perform spimovipoliza(z, '1-01-02-01-00-00-00', '', '', 0, 10, '', '', 'x');"
+             "  perform spimovipoliza(z, '%s', '', '', 10, 0, '', '', 'x', %s);"
+             " end $$",
+             cuenta, prestamo.c_str()));
+  }
 };
 
 TEST_F(PolizaDeOperacion, DesdeLaVentanaDePolizasNoSeEditaNiSeCancela) {
@@ -117,23 +131,36 @@ TEST_F(PolizaDeOperacion, ElPagoProcampoSeDeshaceConSuPoliza) {
   EXPECT_EQ(error("select cancelapoliza(" + entrega + ", 'gerente')"), "");
 }
 
+// A voucher typed by hand whose line names a loan moved that loan's money:
+// written whole in its transaction, as the bank window writes a payout's,
+// it is the loan's afterwards.
+TEST_F(PolizaDeOperacion, LaPolizaQueNombraUnPrestamoEsDelPrestamo) {
+  actuaComoGerente();
+  ASSERT_EQ(polizaAMano("1-03-02-01-00-00-00",
+                        "(select prestamoid from prestamos where referenciaprestamo = 'PR00000001')"),
+            "");
+  const std::string poliza = id("select max(polizaid) from polizas");
+  EXPECT_EQ(
+      error("select spimovipoliza(" + poliza + ", '5-03-01-00-00-00-00', '', '', 1, 0, '', '', 'x')"),
+      "La poliza " + poliza +
+          " es de un movimiento de prestamo o inversion: no se modifica a mano; se corrige deshaciendo la "
+          "operacion");
+}
+
 // A voucher typed by hand keeps its date in its own period: re-dated within
 // it, it moves; out of it, it is refused.
 TEST_F(PolizaDeOperacion, LaFechaDeUnaPolizaQuedaEnSuPeriodo) {
-  const std::string manual =
-      id("select min(polizaid) from polizas where tipo <> 'A' and polizaid not in"
-         " (select polizaid from movibanco)");
   actuaComoGerente();
+  ASSERT_EQ(polizaAMano("5-03-01-00-00-00-00", "NULL"), "");
+  const std::string manual = id("select max(polizaid) from polizas");
   const auto fechada = [&](const std::string& fecha) {
     return error(
-        "select spupoliza(referencia, serie, tipo, numero_poliza, ejercicio, periodo, '', " + fecha +
-        ", tipo_poliza, '', '', concepto_poliza, '', polizaid) from polizas where polizaid = " + manual);
+        "select spupoliza(referencia, serie, tipo, numero_poliza, ejercicio, periodo, '', '" + fecha +
+        "', tipo_poliza, '', '', concepto_poliza, '', polizaid) from polizas where polizaid = " + manual);
   };
-  const std::string periodo =
-      id("select periodo || '/' || ejercicio from polizas where polizaid = " + manual);
-  EXPECT_EQ(fechada("'1999-01-01'"), "La fecha 01/01/1999 no es del periodo " + periodo + " de la poliza");
-  EXPECT_EQ(fechada("to_char(make_date(ejercicio, periodo, 1), 'YYYY-MM-DD')"), "");
-  EXPECT_EQ(id("select extract(day from fecha) from polizas where polizaid = " + manual), "1");
+  EXPECT_EQ(fechada("1999-01-01"), "La fecha 01/01/1999 no es del periodo 12/2026 de la poliza");
+  EXPECT_EQ(fechada("2026-12-31"), "");
+  EXPECT_EQ(id("select fecha from polizas where polizaid = " + manual), "2026-12-31");
 }
 
 // A loan granted and never paid out holds nothing in the portfolio: its
