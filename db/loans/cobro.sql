@@ -623,11 +623,14 @@ $$;
 -- Rule: a loan is in the portfolio from its payout (cash, cheque or an
 -- over-loan: what its asset account received for it, sumaactivoprestamo);
 -- a type change or a write-off moves only a loan there, or it would post
--- out of the portfolio what never went in. The caller holds the loan's lock.
+-- out of the portfolio what never went in. A type that keeps no portfolio
+-- account posts nothing from one, whatever it does. The caller holds the
+-- loan's lock.
 create or replace function exigeprestamoencartera(p prestamos, p_operacion text) returns void
 language plpgsql stable as $$
 begin
-  if (select s.suma from sumaactivoprestamo(p.referenciaprestamo) s) = 0 then
+  if exists (select 1 from tipoprestamo t where t.tipoprestamoid = p.tipoprestamoid and btrim(t.cuentaactivo) <> '')
+     and (select s.suma from sumaactivoprestamo(p.referenciaprestamo) s) = 0 then
     raise exception 'El prestamo % no se ha entregado: no esta en la cartera, no admite %',
       rtrim(p.referenciaprestamo), p_operacion;
   end if;
