@@ -41,7 +41,7 @@ protected:
   std::string id(const std::string& sql) { return consulta(sql); }
   // A voucher of 10.00 typed in the voucher window as the role `conn` runs
   // as, dated 01/12/2026: the bank credited, the account given debited,
-  // for the loan given (NULL for none). Answers the server's message.
+  // for the loan id given (NULL for none). Answers the server's message.
   std::string polizaAMano(const char* cuenta, const std::string& prestamo) {
     return error(
         sqlf("do $$ declare n record; z bigint; begin"
@@ -137,7 +137,7 @@ TEST_F(PolizaDeOperacion, ElPagoProcampoSeDeshaceConSuPoliza) {
 TEST_F(PolizaDeOperacion, LaPolizaQueNombraUnPrestamoEsDelPrestamo) {
   actuaComoGerente();
   ASSERT_EQ(polizaAMano("1-03-02-01-00-00-00",
-                        "(select prestamoid from prestamos where referenciaprestamo = 'PR00000001')"),
+                        id("select prestamoid from prestamos where referenciaprestamo = 'PR00000001'")),
             "");
   const std::string poliza = id("select max(polizaid) from polizas");
   EXPECT_EQ(

@@ -21,6 +21,7 @@ const std::vector<Clase> kAutomaticas = {
     {"recibo", "select c.polizaid from movicaja c"},
     {"reversa de un folio", "select r.reversaid from polizareversa r"},
     {"pago de prestamo", "select g.polizaid from pagoprestamo g"},
+    {"sobreprestamo", "select g.polizaid from pagoprestamo g where g.tipopagoprestamo = 'S'"},
     {"desembolso por banco",
      "select v.referencia_pol from movipolizas v join movibanco b on b.polizaid ="
      " v.referencia_pol where v.prestamoid is not null"},
@@ -46,6 +47,7 @@ const std::vector<Clase> kNoCancelables = {
      " where d.polizaid = c.polizaid)"},
     {"reversa de un folio", "select r.reversaid from polizareversa r"},
     {"pago de prestamo", "select g.polizaid from pagoprestamo g"},
+    {"sobreprestamo", "select g.polizaid from pagoprestamo g where g.tipopagoprestamo = 'S'"},
     {"desembolso por banco con pagos",
      "select v.referencia_pol from movipolizas v join movibanco b on b.polizaid = v.referencia_pol"
      " where v.debe > 0 and exists (select 1 from pagoprestamo g where g.prestamoid = v.prestamoid)"},
