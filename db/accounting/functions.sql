@@ -260,6 +260,7 @@ $$;
 
 \ir contadores.sql
 \ir polizas.sql
+\ir operacionpoliza.sql
 \ir consolida.sql
 \ir balanza.sql
 \ir periodos.sql

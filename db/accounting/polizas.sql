@@ -562,6 +562,20 @@ begin
 end;
 $$;
 
+-- Rule: a voucher typed in the programs is dated in its own year and
+-- period (the year-end close's period 13 in any day of its year), so
+-- every report by date finds it where the balances by period count it.
+create or replace function exigefechadeperiodo(p_fecha date, p_ejercicio integer, p_periodo integer) returns void
+language plpgsql immutable as $$
+begin
+  if extract(year from p_fecha) <> p_ejercicio
+     or (p_periodo <> 13 and extract(month from p_fecha) <> p_periodo) then
+    raise exception 'La fecha % no es del periodo %/% de la poliza', to_char(p_fecha, 'DD/MM/YYYY'), p_periodo,
+      p_ejercicio;
+  end if;
+end;
+$$;
+
 -- Stores a voucher header under a number drawn by rconspoliza; returns its id.
 -- The texts a voucher's header keeps, each refused whole past its column
 -- rather than cut or answered with the server's own error.
@@ -590,6 +604,7 @@ begin
   perform exigemodulo('0304', '0501');
   perform revisatextospoliza(p_identificacion, p_clase_poliza, p_diario_agrupador, p_concepto_poliza);
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
+  perform exigefechadeperiodo(v_fecha, p_ejercicio, p_periodo);
   if coalesce(p_numero_poliza, 0) <= 0 or p_numero_poliza > coalesce(
        (select ultimo from consecutivopoliza
          where ejercicio = p_ejercicio and periodo = p_periodo and tipo_poliza = p_tipo_poliza
@@ -633,6 +648,8 @@ begin
   perform revisapoliza(p_serie, p_ejercicio, p_periodo, p_tipo_poliza, v_fecha);
   select * into p from polizas where polizaid = p_polizaid for update;
   perform exigefila(found, 'la poliza', p_polizaid::text);
+  perform exigepolizacapturada(p_polizaid);
+  perform exigefechadeperiodo(v_fecha, p_ejercicio, p_periodo);
   if p.cancelada then
     raise exception 'La poliza esta cancelada: no se puede modificar';
   end if;
@@ -712,15 +729,20 @@ $$;
 -- records in logpoliza under the session's role (the login the programs
 -- pass is not trusted for it); the voucher keeps its number and lines and stops counting in
 -- balances. A cancelled voucher cannot be cancelled again or changed.
--- A voucher a month or year process wrote takes that process's marks with
--- it (the accruals' stretches, the depreciation's months and accumulated
--- figures, the consolidation's period), so the process can be run again,
--- or is refused with the reason.
+-- An operation's voucher goes only with its operation (operacionpoliza.sql):
+-- here only those whose undo is the voucher's cancellation, each taking its
+-- records with it (the accruals' stretches, the depreciation's months and
+-- accumulated figures, the consolidation's period, a PROCAMPO pay-off's
+-- balance, what a bank payout withheld), so the process can be run again,
+-- or is refused with the reason; a bank payout only while nothing
+-- followed it.
 drop function if exists cancelapoliza(bigint, text);
 create or replace function cancelapoliza(p_polizaid bigint) returns bigint
 language plpgsql as $$
 declare
   ya_cancelada boolean;
+  operaciones text[];
+  ajenas text[];
   folio text;
 begin
   perform exigemodulo('0304', '0501');
@@ -732,26 +754,37 @@ begin
     raise exception 'La poliza ya esta cancelada';
   end if;
   perform exigeprestamosdepoliza(p_polizaid);
+  operaciones := operacionesdepoliza(p_polizaid);
+  ajenas := polizasdeshacibles(operaciones);
   -- A receipt's voucher, or the reversal that cancelled the receipt, goes
   -- only with the receipt: alone, it would take the receipt's money out
   -- of the ledger (or put it back) while the receipt's lines, the member's
-  -- balances and the till still say otherwise. An accrual's and an
-  -- investment's vouchers are undone here, with their own rows.
-  select min(m.seriecaja || '-' || m.referenciacaja) into folio
-    from (select p_polizaid as polizaid
-          union all
-          select r.polizaid from polizareversa r where r.reversaid = p_polizaid) z
-   cross join lateral movicajadepoliza(z.polizaid) m
-   where m.inversionid is null
-     and not exists (select 1 from devengo d where d.polizaid = m.polizaid);
-  if folio is not null then
-    raise exception 'La poliza % es del folio %: se cancela cancelando el folio', p_polizaid, folio;
+  -- balances and the till still say otherwise.
+  if ajenas && array['movicaja', 'polizareversa', 'prestamorecibo'] then
+    select min(m.seriecaja || '-' || m.referenciacaja) into folio
+      from (select p_polizaid as polizaid
+            union all
+            select r.polizaid from polizareversa r where r.reversaid = p_polizaid) z
+     cross join lateral movicajadepoliza(z.polizaid) m;
+    if folio is not null then
+      raise exception 'La poliza % es del folio %: se cancela cancelando el folio', p_polizaid, folio;
+    end if;
   end if;
-  if exists (select 1 from devengo where polizaid = p_polizaid) then
+  if cardinality(ajenas) > 0 then
+    raise exception 'La poliza % es de %: se cancela deshaciendo esa operacion, no desde la poliza',
+      p_polizaid, nombreoperacion(ajenas[1]);
+  end if;
+  if 'movibanco' = any(operaciones) or cardinality(operaciones) = 0 then
+    perform exigedesembolsosinmovimientos(p_polizaid);
+  end if;
+  if 'devengo' = any(operaciones) then
     perform deshazdevengo(p_polizaid);
   end if;
-  if exists (select 1 from depreciacionmensual where polizaid = p_polizaid) then
+  if 'depreciacionmensual' = any(operaciones) then
     perform deshazdepreciacion(p_polizaid);
+  end if;
+  if 'pagosprocampo' = any(operaciones) then
+    perform deshazpagoprocampo(p_polizaid);
   end if;
   delete from consolidacion where polizaid = p_polizaid;
   update polizas set cancelada = true where polizaid = p_polizaid;
@@ -813,32 +846,6 @@ $$;
 create or replace function spsmovipolizas(p_nummovimiento bigint) returns setof movipolizas
 language sql stable as $$
   select * from movipolizas where nummovimiento = p_nummovimiento;
-$$;
-
--- A voucher an operation posted (a receipt, a loan payment, an investment
--- movement, a credit line drawing, a PROCAMPO payment, an accrual, a
--- depreciation, a consolidation, a year-end close, a reversal)
--- is the books of that operation, beside its sub-ledger rows: its lines
--- change only with the operation, through its cancellation, never by hand.
--- (plpgsql: the other areas' tables come after this one's.)
-create or replace function exigepolizacapturada(p_polizaid bigint) returns void
-language plpgsql stable as $$
-begin
-  if exists (select 1 from movipolizas m join movicaja c on c.movipolizaid = m.nummovimiento
-              where m.referencia_pol = p_polizaid)
-     or exists (select 1 from pagoprestamo g where g.polizaid = p_polizaid)
-     or exists (select 1 from movinversion i where i.polizaid = p_polizaid)
-     or exists (select 1 from disposicionlinea d where d.polizaid = p_polizaid)
-     or exists (select 1 from pagosprocampo r where r.polizaid = p_polizaid)
-     or exists (select 1 from devengo v where v.polizaid = p_polizaid)
-     or exists (select 1 from depreciacionmensual d where d.polizaid = p_polizaid)
-     or exists (select 1 from consolidacion c where c.polizaid = p_polizaid)
-     or exists (select 1 from cierreejercicio c where c.polizaid = p_polizaid)
-     or exists (select 1 from polizareversa r where p_polizaid in (r.polizaid, r.reversaid)) then
-    raise exception 'La poliza % es de una operacion: sus movimientos no se capturan a mano, cancele la operacion',
-      p_polizaid;
-  end if;
-end;
 $$;
 
 -- A line and its loan and investment links (NULL for none); returns its id.

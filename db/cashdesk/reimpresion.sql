@@ -24,12 +24,39 @@ language sql stable as $$
                                           where m.seriecaja = p_serie and m.referenciacaja = p_folio)), 0);
 $$;
 
+-- What keeps a receipt in its series (reasignar's rule); the caller holds
+-- its lines' locks. A session the branch knows no till of (the installer)
+-- is not held to one.
+create or replace function exigereciboreasignable(p_serie text, p_folio bigint, p_cajero parametros) returns void
+language plpgsql stable as $$
+begin
+  if exists (select 1 from foliogrupal f where f.seriecaja = p_serie and f.folio = p_folio) then
+    raise exception 'El folio %-% es de un pago grupal: se queda en la serie de su grupo', p_serie, p_folio;
+  end if;
+  if exists (select 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_folio
+                                        and m.fecha <> current_date) then
+    raise exception 'El folio %-% no es de hoy: solo el dia en que se cobro pasa a otra serie', p_serie, p_folio;
+  end if;
+  if p_cajero.usuarioid is not null
+     and exists (select 1 from movicaja m join movipolizas v on v.referencia_pol = m.polizaid
+                                                            and v.nummovimiento = m.movipolizaid
+                  where m.seriecaja = p_serie and m.referenciacaja = p_folio
+                    and rtrim(v.cuentaid) <> rtrim(p_cajero.cuentacaja)) then
+    raise exception 'El folio %-% es de otra caja: no pasa a la serie %', p_serie, p_folio, p_cajero.serieuser;
+  end if;
+end;
+$$;
+
 -- Moves a standing receipt of a series and day into the caller's series
 -- (the teller's own, where this branch knows the teller) under that
 -- series' next folio, drawn from its counter under its row's lock, so two
 -- reassignments at once get distinct folios. Its tally and what it kept of
 -- its loans move with it; its vouchers keep their numbers. Answers the new
 -- folio.
+-- Rule: a reprinted receipt keeps its group, till and day: a group folio
+-- stays where its group payment names it (its cancellation finds its lines
+-- there), and only a receipt of today whose cash went into the caller's
+-- own cash account moves, so each till's cut still matches its account.
 drop function if exists reasignar(text, bigint, text, text);
 create or replace function reasignar(p_serie text, p_folio bigint, p_fecha text)
 returns table (folio bigint)
@@ -59,6 +86,7 @@ begin
                                         and m.estatusmovicaja <> 'A') then
     raise exception 'El folio %-% esta cancelado', p_serie, p_folio;
   end if;
+  perform exigereciboreasignable(p_serie, p_folio, u);
   nuevo := siguientefoliocaja(serienueva);
   update movicaja set seriecaja = serienueva, referenciacaja = nuevo
    where seriecaja = p_serie and referenciacaja = p_folio;

@@ -59,6 +59,11 @@ create index if not exists movicaja_decontrato on movicaja (contratoid) where co
 -- that line itself, and a voucher is never deleted (polizas.sql): a key on
 -- the voucher looked it up and locked it once more for every line.
 alter table movicaja drop constraint if exists movicaja_polizaid_fkey;
+-- Whether a voucher is a receipt's (operacionpoliza.sql) is read by the
+-- voucher: a block-range index, which a line appended in voucher order
+-- costs nothing.
+create index if not exists movicaja_poliza on movicaja using brin (polizaid)
+  with (pages_per_range = 16, autosummarize = on);
 -- Nor a key on its cash line: that line is this receipt's own, written in
 -- the same transaction, and a voucher line is deleted only by hand, which
 -- refuses every line of a voucher a receipt holds (exigepolizacapturada).

@@ -673,6 +673,23 @@ begin
 end;
 $$;
 
+-- Rule: a loan is in the portfolio from its payout (cash, cheque or an
+-- over-loan: what its asset account received for it, sumaactivoprestamo);
+-- a type change or a write-off moves only a loan there, or it would post
+-- out of the portfolio what never went in. A type that keeps no portfolio
+-- account posts nothing from one, whatever it does. The caller holds the
+-- loan's lock.
+create or replace function exigeprestamoencartera(p prestamos, p_operacion text) returns void
+language plpgsql stable as $$
+begin
+  if exists (select 1 from tipoprestamo t where t.tipoprestamoid = p.tipoprestamoid and btrim(t.cuentaactivo) <> '')
+     and (select s.suma from sumaactivoprestamo(p.referenciaprestamo) s) = 0 then
+    raise exception 'El prestamo % no se ha entregado: no esta en la cartera, no admite %',
+      rtrim(p.referenciaprestamo), p_operacion;
+  end if;
+end;
+$$;
+
 -- Moves a loan to another type, when it still has the type the caller saw
 -- and the new type exists and is active, and the loan keeps the new type's
 -- limits (guarantors included). Only the type change dialog's key allows
@@ -700,6 +717,7 @@ begin
   select * into p from prestamos where prestamoid = p_prestamoid and tipoprestamoid = p_tipoactual::bpchar
      for update;
   perform exigefila(found, 'el prestamo con el tipo', p_tipoactual);
+  perform exigeprestamoencartera(p, 'cambio de tipo');
   -- A written-off loan is out of every portfolio account: none to move.
   if exists (select 1 from castigos c where c.prestamoid = p_prestamoid) then
     raise exception 'El prestamo % esta castigado: no se le cambia el tipo', rtrim(p.referenciaprestamo);
@@ -752,6 +770,7 @@ begin
   if p.saldoprestamo = 0 or p.claveestadocredito = 'CAS' then
     raise exception 'El prestamo % no tiene saldo que castigar', p.referenciaprestamo;
   end if;
+  perform exigeprestamoencartera(p, 'castigo');
   select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
   select * into d from calculopagoprestamo(p_prestamoid, fecha);
   reserva := least(greatest(saldocuentaalafecha(t.cuentariesgocred), 0), p.saldoprestamo);

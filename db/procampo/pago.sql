@@ -93,3 +93,28 @@ begin
   return nuevo;
 end;
 $$;
+
+-- Rule: a pay-off is undone by cancelling its voucher (cancelapoliza): the
+-- loan owes again the balance it settled, its last payment goes back to
+-- the one before it (none, as a pay-off settles the loan whole: the grant
+-- date, which a loan unpaid carries), and the
+-- payment's row goes with the voucher, as a cancelled receipt's loan
+-- payments go. The loan is locked before it is read, as the pay-off locks
+-- it.
+create or replace function deshazpagoprocampo(p_polizaid bigint) returns void
+language plpgsql as $$
+declare
+  pago pagosprocampo;
+begin
+  perform 1 from procampo c
+   where c.procampoid in (select g.procampoid from pagosprocampo g where g.polizaid = p_polizaid)
+     for update;
+  delete from pagosprocampo where polizaid = p_polizaid returning * into pago;
+  perform exigefila(found, 'el pago PROCAMPO de la poliza', p_polizaid::text);
+  update procampo c
+     set saldoprestamo = c.saldoprestamo + pago.capital,
+         fechaultimopago = coalesce((select max(g.fechapago) from pagosprocampo g where g.procampoid = c.procampoid),
+                                    c.fecha_otorga)
+   where c.procampoid = pago.procampoid;
+end;
+$$;

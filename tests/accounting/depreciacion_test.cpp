@@ -139,7 +139,7 @@ TEST_F(DepreciacionTest, UnActivoDepreciadoSoloCambiaConSusPolizas) {
   EXPECT_EQ(edita("1000", "a.actdepreacumconta", "a.activodescripcion"), mensaje);
   EXPECT_EQ(acumulados("actdepreacumconta"), "ESC=1000.00 SYD=2500.00 DDB=2000.00 AUTO=0.00");
   EXPECT_EQ(edita("a.activo_valor", "a.actdepreacumconta", "'Escritorio'"), "");
-  valor("select cancelapoliza(" + marzo + ", '')");
+  valor("select cancelapoliza(" + marzo + ")");
   EXPECT_EQ(edita("1000", "0", "a.activodescripcion"), "");
 }
 

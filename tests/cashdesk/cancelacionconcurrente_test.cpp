@@ -23,6 +23,9 @@ protected:
     DemoSucursalTest::SetUp();
     if (HasFatalFailure()) return;
     cargaDemoCaja();
+    // The loans paid out by cheque, as the bank window pays them: only a
+    // loan paid out changes type or is written off.
+    cargaDemo({"db/demo/55-bancos.sql", "db/demo/55-entregas.sql"});
     cajero = como("cajero");
     supervisora = como("supervisor");
   }
@@ -260,6 +263,7 @@ protected:
         "select rtrim(l.cuentaid), sum(l.debe - l.haber) from movipolizas l"
         " join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
         " where l.cuentaid in ('1-06-01-00-00-00-00', '1-06-02-00-00-00-00')"
+        "   and z.polizaid not in (select b.polizaid from movibanco b)"
         " group by 1 order by 1");
   }
 };

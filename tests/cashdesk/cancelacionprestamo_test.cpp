@@ -81,7 +81,13 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
   const std::vector<Caso> casos = {
       {"PR00000001", "abono de la cuota siguiente", [this] { return std::vector<cMoviCaja>{interes(200)}; },
        "1", [this] { registraRecibo({interes(10)}); }},
-      {"PR00000002", "castigo", [this] { return std::vector<cMoviCaja>{pago(prestamo, 100, 50)}; }, "1",
+      {"PR00000002", "castigo",
+       [this] {
+         // Paid out first: only a loan paid out is written off.
+         registraRecibo({desembolso("PR00000002", 10000)});
+         return std::vector<cMoviCaja>{pago(prestamo, 100, 50)};
+       },
+       "1",
        [this] {
          ejecuta(
              "update tipoprestamo set cuentariesgocred = '1-05-01-00-00-00-00',"

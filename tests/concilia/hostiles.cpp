@@ -6,6 +6,7 @@
 #include "cobros.h"
 #include "hostiles_congelados.h"
 #include "hostiles_derechos.h"
+#include "hostiles_polizas.h"
 #include "operaciones.h"
 #include "oraculo_prestamos.h"
 
@@ -509,6 +510,12 @@ const std::vector<Hostil> kHostiles = conHostilesCongelados({
     {"reescribe_poliza_de_recibo", true, reescribePolizaDeRecibo},
     {"linea_de_banco_a_otra_poliza", true, lineaDeBancoAOtraPoliza, 3},
     {"cancela_poliza_de_recibo", true, cancelaPolizaDeRecibo, 3},
+    {"edita_poliza_de_operacion", true, editaPolizaDeOperacion, 3},
+    {"cancela_poliza_de_operacion", true, cancelaPolizaDeOperacion, 3},
+    {"reimprime_folio_grupal", true, reimprimeFolioGrupal, 2},
+    {"reimprime_recibo_ajeno", true, reimprimeReciboAjeno},
+    {"cambio_tipo_sin_entregar", true, cambioTipoSinEntregar},
+    {"castigo_sin_entregar", true, castigoSinEntregar},
     {"procampo_entregado_de_mas", true, procampoEntregadoDeMas},
     {"usuario_ajeno", true, usuarioAjeno},
     {"nacimiento_imposible", true, nacimientoImposible},

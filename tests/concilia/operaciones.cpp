@@ -863,7 +863,7 @@ std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, m.gerente(m
 std::string cancelaYDesembolsa(Mundo& m, Sesion& g, const Fila& p) {
   Asiento reverso = Modelo::lineas(g, p.at(2));
   for (auto& [cuenta, importe] : reverso) importe = -importe;
-  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(2) + ", 'gerente')"); });
+  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(2) + ")"); });
   m.modelo.asienta(g.esquema, "cancelacion de la poliza " + p.at(2), reverso);
   return "cancelada la poliza " + p.at(2) + " del desembolso del prestamo " + p.at(1) + "; " +
          desembolsaPorBanco(m, g, "select * from (" + kSinEntregar + ") x where x.prestamoid = " + p.at(0));
@@ -1618,6 +1618,15 @@ std::string cancelaPolizaAutomatica(Mundo& m) {
                          "automatica ");
 }
 
+// A PROCAMPO pay-off, undone from its voucher: the loan owes its balance
+// again (the portfolio's invariant holds it to the ledger).
+std::string cancelaPagoProcampo(Mundo& m) {
+  return cancelaPolizaDe(m,
+                         "select z.polizaid, z.concepto_poliza from polizas z join pagosprocampo g"
+                         " on g.polizaid = z.polizaid where not z.cancelada order by 1",
+                         "de pago PROCAMPO ");
+}
+
 // ---- Period processes.
 
 // The earliest month of the run before the calendar's that is still open.
@@ -1857,6 +1866,7 @@ const std::vector<Operacion> kOperaciones = {
     {"sobreprestamo_contra_pago", true, 3, sobreprestamoContraPago},
     {"otorga_procampo", true, 1, otorgaProcampo},
     {"liquida_procampo", true, 1, liquidaProcampo},
+    {"cancela_pago_procampo", true, 1, cancelaPagoProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 2, cancelaFolioGrupal},
     {"sobreprestamo", true, 1, sobreprestamo},

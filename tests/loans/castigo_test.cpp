@@ -8,8 +8,8 @@
 #include "support/demo.h"
 
 // A type change and a write-off keep the books whole: each posts one
-// voucher, as the demo's manager runs them. The demo's loans as granted,
-// nothing paid on them yet: 15,000.00 (ORD, at 24 %) and 60,000.00 (VIV,
+// voucher, as the demo's manager runs them. The demo's loans paid out by
+// cheque on their grant date, nothing paid on them yet: 15,000.00 (ORD, at 24 %) and 60,000.00 (VIV,
 // at 20 %) outstanding; nine days accrued on them from the grant give
 // 15,000.00 x 24 x 9 / 36000 = 90.00 and 60,000.00 x 20 x 9 / 36000 =
 // 300.00 of interest receivable. The credit-risk reserve opens the year at
@@ -24,7 +24,8 @@ protected:
     DemoSucursalTest::SetUp();
     if (HasFatalFailure()) return;
     cargaDemo({"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/30-cuentas.sql",
-               "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql"});
+               "db/demo/40-socios.sql", "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql",
+               "db/demo/55-bancos.sql", "db/demo/55-entregas.sql"});
   }
   // Nine days of interest accrued from the grant, as the manager's period
   // process posts them (after the month's pre-closing).
@@ -37,11 +38,13 @@ protected:
   long prestamo(const char* tipo) {
     return std::stol(consulta(sqlf("select prestamoid from prestamos where tipoprestamoid = '%s'", tipo)));
   }
-  // The lines of the vouchers of a loan other than its accruals', in order.
+  // The lines of the vouchers of a loan other than its accruals' and its
+  // payout's, in order.
   Filas lineas(long id) {
     return consultaFilas(
         sqlf("select rtrim(m.cuentaid), m.debe, m.haber from movipolizas m"
              " where m.prestamoid = %li and m.referencia_pol not in (select polizaid from devengo)"
+             "   and m.referencia_pol not in (select polizaid from movibanco)"
              " order by m.nummovimiento",
              id));
   }

@@ -328,6 +328,20 @@ TEST_F(Cobro, CambioDeTipoCastigoYReferencias) {
       "update tipoprestamo set cuentaactivo = '1-03-02-01-00-00-00', cuentariesgocred = "
       "'1-05-01-00-00-00-00',"
       "  cuentariesgocredres = '5-02-00-00-00-00-00'");
+  // Only a loan paid out changes type or is written off: refused before,
+  // then paid out by a voucher of the voucher window that debits its
+  // portfolio account for it.
+  EXPECT_EQ(error(sqlf("select cambiartipo(%li, 'F', 'G')", id)),
+            "El prestamo PR00000001 no se ha entregado: no esta en la cartera, no admite cambio de tipo");
+  ejecuta(
+      "do $$ declare n record; z bigint; begin"
+      "  select * into n from rconspoliza(2027, 1, 'D', 'A1', 'M');"
+      "  z := spipoliza(n.referencia, 'A1', 'M', n.numero_poliza, 2027, 1, '', '2027-01-01', 'D', '', '',"
+      "                 'Entrega', '');"
+      "  perform spimovipoliza(z, '1-03-02-01-00-00-00', '', '', 10000, 0, '', '', 'Entrega',"
+      "                        (select max(prestamoid) from prestamos));"
+      "  perform spimovipoliza(z, '1-01-02-01-00-00-00', '', '', 0, 10000, '', '', 'Entrega');"
+      " end $$");
   valor(sqlf("select cambiartipo(%li, 'F', 'G')", id));
   EXPECT_EQ(valor(sqlf("select tipoprestamoid from spsprestamo(%li)", id)), "G  ");
   valor(sqlf("select castigoprestamo(%li)", id));

@@ -349,6 +349,20 @@ TEST_F(PrestamosVentanaTest, PapelesPaginasYCastigoDeUnPrestamoRegistrado) {
       "update tipoprestamo set cuentaactivo = '1-03-02-01-00-00-00', cuentariesgocred = "
       "'1-05-01-00-00-00-00',"
       "  cuentariesgocredres = '5-02-00-00-00-00-00'");
+  // Only a loan paid out is written off: this one by a voucher of the
+  // voucher window that debits its portfolio account for it.
+  ejecutaAdmin(
+      "do $$ declare n record; z bigint; p prestamos; begin"
+      "  select * into p from prestamos;"
+      "  select * into n from rconspoliza(extract(year from p.fecha_otorga)::int,"
+      "                                   extract(month from p.fecha_otorga)::int, 'D', 'ZZ', 'M');"
+      "  z := spipoliza(n.referencia, 'ZZ', 'M', n.numero_poliza, extract(year from p.fecha_otorga)::int,"
+      "                 extract(month from p.fecha_otorga)::int, '', p.fecha_otorga::text, 'D', '', '',"
+      "                 'Entrega', '');"
+      "  perform spimovipoliza(z, '1-03-02-01-00-00-00', '', '', p.montoprestamo, 0, '', '', 'Entrega',"
+      "                        p.prestamoid);"
+      "  perform spimovipoliza(z, '1-01-02-01-00-00-00', '', '', 0, p.montoprestamo, '', '', 'Entrega');"
+      " end $$");
   manda(W::ID_CASTIGO);
   EXPECT_EQ(vistas(), (Cajas{{"Prestamo Castigado", "Transacción exitosa"}}));
   EXPECT_EQ(consulta("select claveestadocredito from prestamos"), "CAS");

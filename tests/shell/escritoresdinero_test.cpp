@@ -67,7 +67,7 @@ TEST_F(EscritoresDineroTest, CadaEscritorRechazaLoQueCambiaDinero) {
       "El prestamo PR00000002 ya fue entregado: no puede cambiar su monto, su socio ni su tipo";
   const std::string automatica =
       "La poliza " + valor("select polizaid from movicaja where movipolizaid = " + caja) +
-      " es de una operacion: sus movimientos no se capturan a mano, cancele la operacion";
+      " es de un recibo de caja: no se modifica a mano; se corrige deshaciendo la operacion";
   const std::string cuota = "from amortizaciones where prestamoid = 2 order by numamortizacion desc limit 1";
   const struct Caso {
     const char* que;
