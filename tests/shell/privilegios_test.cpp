@@ -559,17 +559,22 @@ TEST_F(PrivilegiosTest, LosEscritoresDeDineroResistenArgumentosHostiles) {
   for (const std::string& rol : {cajero, gerente})
     ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + rol +
             "', serieuser, cuentacaja from parametros where usuarioid = '" +
-            (rol == cajero ? "cajero" : "gerente") + "'");
+            (rol == cajero ? "cajero" : "gerente") +
+            "' on conflict (usuarioid) do update set serieuser = excluded.serieuser, cuentacaja = "
+            "excluded.cuentacaja");
   const std::string serie = valor("select serieuser from parametros where usuarioid = '" + cajero + "'");
   const std::string caja = valor("select cuentacaja from parametros where usuarioid = '" + cajero + "'");
   // The money rows that name the teller as who did them, read as the
   // manager sees them inside its transaction.
-  const std::string autores = valor(
-      std::string(
-          "select 'select ' || string_agg(format('(select count(*) from %I.%I where %I::text = %L)', '") +
-      esquema() + "', c.tabla, c.campo, '" + cajero + "'), ' + ') from columnasdeusuario('" + esquema() +
-      "') c where has_table_privilege('" + gerente + "', to_regclass('" + esquema() +
-      ".' || c.tabla), 'SELECT')");
+  const std::string autores =
+      filas(
+          std::string(
+              "select 'select ' || string_agg(format('(select count(*) from %I.%I where %I::text = %L)', '") +
+          esquema() + "', c.tabla, c.campo, '" + cajero + "'), ' + ') from " + esquema() +
+          ".columnasdeusuario('" + esquema() + "') c where has_table_privilege('" + gerente +
+          "', to_regclass('" + esquema() + ".' || c.tabla), 'SELECT')")
+          .at(0)
+          .at(0);
   std::ifstream archivo(std::string(TEST_SOURCE_DIR) + "/shell/escritoresdetablasdinero.sql");
   std::stringstream texto;
   texto << archivo.rdbuf();
