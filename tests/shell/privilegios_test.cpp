@@ -604,8 +604,11 @@ TEST_F(PrivilegiosTest, LosEscritoresDeDineroResistenArgumentosHostiles) {
     ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
     for (int i = 0; i < PQntuples(r); ++i, ++llamadas) {
       const std::string nombre = PQgetvalue(r, i, 1), llamada = PQgetvalue(r, i, 2);
-      const std::string derechos = valor(
-          "select derechos from public.privilegios where objeto = 'funcion' and nombre = '" + nombre + "'");
+      const std::string derechos =
+          filas("select derechos from public.privilegios where objeto = 'funcion' and nombre = '" + nombre +
+                "'")
+              .at(0)
+              .at(0);
       std::istringstream palabras(derechos);
       std::string clase, modulo;
       palabras >> clase;
