@@ -205,11 +205,15 @@ create or replace function spiactivo(p_depreciacionid integer, p_clave text, p_d
 returns integer
 language plpgsql as $$
 declare
-  conta constant date := textoafecha(p_iniciconta);
-  fiscal constant date := textoafecha(p_inicifiscal);
+  conta date;
+  fiscal date;
   id integer;
 begin
   perform exigemodulo('0303');
+  -- The dates are read after the gate, so a caller without the module
+  -- learns nothing from them.
+  conta := textoafecha(p_iniciconta);
+  fiscal := textoafecha(p_inicifiscal);
   perform revisaactivo(p_depreciacionid, p_clave, p_descripcion, p_valor, p_vidautil, p_valormercado,
                        p_localizacion, p_noserie, conta, p_tasaconta, p_acumconta, p_metodoconta, fiscal,
                        p_deduccion, p_tasafiscal, p_acumfiscal, p_metodofiscal, p_maxfiscal, p_original,
@@ -239,10 +243,14 @@ create or replace function spuactivo(p_activoid integer, p_depreciacionid intege
 returns integer
 language plpgsql as $$
 declare
-  conta constant date := textoafecha(p_iniciconta);
-  fiscal constant date := textoafecha(p_inicifiscal);
+  conta date;
+  fiscal date;
 begin
   perform exigemodulo('0303');
+  -- The dates are read after the gate, so a caller without the module
+  -- learns nothing from them.
+  conta := textoafecha(p_iniciconta);
+  fiscal := textoafecha(p_inicifiscal);
   perform revisaactivo(p_depreciacionid, p_clave, p_descripcion, p_valor, p_vidautil, p_valormercado,
                        p_localizacion, p_noserie, conta, p_tasaconta, p_acumconta, p_metodoconta, fiscal,
                        p_deduccion, p_tasafiscal, p_acumfiscal, p_metodofiscal, p_maxfiscal, p_original,

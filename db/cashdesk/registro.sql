@@ -325,11 +325,7 @@ declare
 begin
   select sum(case s.entradasalida when 0 then s.valor else -s.valor end) into sabana
     from sabana s where s.seriecaja = p_serie and s.referenciacaja = p_folio and s.foliogrupal = 0;
-  -- The company keeps tallies: a receipt that moves cash brings its own.
-  if sabana is null and p_neto <> 0 then
-    raise exception 'Capture la sabana del recibo: el efectivo (%) no tiene desglose', importetexto(p_neto);
-  end if;
-  if sabana <> p_neto then
+  if sabana is not null and sabana <> p_neto then
     raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', importetexto(sabana),
       importetexto(p_neto);
   end if;

@@ -13,8 +13,7 @@ namespace {
 // through, as the demo's manager sends them: a fraction of a cent is
 // refused, never rounded (0.005 as much as 0.004), more than a money column
 // holds is refused in Spanish, a line is a deposit or a withdrawal, a
-// company that keeps tallies gets one, a concept has one limit. Nothing is
-// stored by a refused call.
+// concept has one limit. Nothing is stored by a refused call.
 class DineroQueEntraTest : public DemoSucursalTest {
 protected:
   void SetUp() override {
@@ -28,7 +27,7 @@ protected:
         "select md5(concat_ws('|', (select string_agg(m::text, ',' order by movicajaid) from movicaja m), "
         "(select string_agg(m::text, ',' order by nummovimiento) from movipolizas m), "
         "(select string_agg(s::text, ',' order by sujetoid) from sujeto s), "
-        "(select string_agg(p::text, ',') from precorte p), (select count(*) from sabana)))");
+        "(select string_agg(p::text, ',') from precorte p)))");
   }
 };
 
@@ -73,18 +72,6 @@ TEST_F(DineroQueEntraTest, CadaPuertaRechazaLoQueNoEsDinero) {
   const ConexionPropia c = gerente->conecta();
   for (const Caso& caso : casos) EXPECT_EQ(RolPrueba::corre(c.get(), caso.sql), caso.mensaje) << caso.que;
   EXPECT_EQ(libros(), antes);
-
-  // A company that keeps tallies: a receipt that moves cash brings its own,
-  // an empty one is refused; with its tally of 10.00 it posts.
-  ejecuta("update empresa set sabana = 1");
-  EXPECT_EQ(RolPrueba::corre(c.get(), recibo(R"([{"tipo":"AH","debe":10}])")),
-            "Capture la sabana del recibo: el efectivo (10.00) no tiene desglose");
-  EXPECT_EQ(libros(), antes);
-  EXPECT_EQ(RolPrueba::corre(c.get(), "select folio from registramovcaja(" + socio +
-                                          ", '[{\"tipo\":\"AH\",\"debe\":10}]', "
-                                          "'[{\"denominacionid\":1,\"valor\":10,\"cantidad\":1}]')"),
-            "");
-  EXPECT_EQ(valor("select sum(valor * cantidad) from sabana"), "10.00");
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ TEST_F(Folios, LosFoliosConfirmadosSonConsecutivos) {
   constexpr int kCajeros = 8, kRecibos = 15;
   std::vector<ConexionPropia> conexiones;
   for (int i = 0; i < kCajeros; ++i) conexiones.push_back(conecta());
+  // The receipt posts on its poster's series and till.
+  ejecuta(
+      sqlf("insert into parametros (usuarioid, serieuser, cuentacaja) values (session_user, 'CA', '%s') "
+           "on conflict (usuarioid) do update set serieuser = 'CA', cuentacaja = excluded.cuentacaja",
+           kCaja));
   const std::string registra =
       sqlf("select folio from registramovcaja(%li, '[{\"tipo\":\"AH\",\"debe\":10}]', '[]')", socioId);
   std::vector<int> fallos(kCajeros, 0);

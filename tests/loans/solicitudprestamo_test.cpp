@@ -368,7 +368,8 @@ TEST_F(SolicitudBD, GuardarYLeerDevuelveCadaColumna) {
   EXPECT_STREQ(l.getFechaComite().AsChar(), "0000-00-00");
   EXPECT_STREQ(l.getPrimerPago().AsChar(), "2027-02-10");
   EXPECT_STREQ(l.getActaNo(), "ACTA-7");
-  EXPECT_STREQ(l.getUsuarioID(), "oficial");
+  // Recorded as the session's user, whatever user the record sent.
+  EXPECT_STREQ(l.getUsuarioID(), oficial.substr(0, 20).c_str());
   EXPECT_STREQ(l.getLastUsuarioID(), oficial.substr(0, 20).c_str());
   EXPECT_STREQ(l.getEmpresaTrabaja(), empresa.c_str());
   EXPECT_STREQ(l.getJefeDirecto(), "Ing. Ruiz");

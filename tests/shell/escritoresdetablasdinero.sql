@@ -1,7 +1,8 @@
 -- The functions of the branch $1 (and of public) an application role may
 -- run that write a money table, one a row with a call of it with hostile
--- arguments ($2, $3: the other user's login, series and cash account as
--- text, so a function can record none of them as the caller's).
+-- arguments: $2, $3 and $4 another user's login, series and cash account
+-- wherever an argument names one, so a function can record none of them
+-- as the caller's; $5 every amount; texts 300 characters long when $6.
 -- A money table is one that holds a money column (numeric(14,2), the type
 -- of every amount: contracts, PROCAMPO, assets, banks, postings, cash
 -- lines, the configuration amounts derive from) or that ties a posting to
@@ -12,17 +13,17 @@
 with recursive
 tablasdinero(tabla) as (
   select c.relname from pg_class c
-   where c.relnamespace = $1::regnamespace and c.relkind in ('r', 'p')
+   where c.relnamespace = to_regnamespace($1::text) and c.relkind in ('r', 'p')
      and (exists (select 1 from pg_attribute a where a.attrelid = c.oid and not a.attisdropped and a.attnum > 0
                     and a.atttypid = 'numeric'::regtype and a.atttypmod = (14 << 16 | 2) + 4)
           or exists (select 1 from pg_constraint k where k.conrelid = c.oid and k.contype = 'f'
-                       and k.confrelid = ($1 || '.polizas')::regclass)
+                       and k.confrelid = ($1::text || '.polizas')::regclass)
           or c.relname = 'polizas')
 ),
 fuente as (
   select p.oid, n.nspname, p.proname, regexp_replace(lower(p.prosrc), '--[^\n]*', '', 'g') as texto
     from pg_proc p join pg_namespace n on n.oid = p.pronamespace
-   where n.nspname in ('public', $1) and p.prolang in (select oid from pg_language where lanname in ('sql', 'plpgsql'))
+   where n.nspname in ('public', $1::text) and p.prolang in (select oid from pg_language where lanname in ('sql', 'plpgsql'))
 ),
 escrituras as (
   select distinct f.oid, m[2] as tabla
@@ -34,7 +35,7 @@ llamadas as (
    where g.proname = m[1] and g.nspname in (f.nspname, 'public') and g.oid <> f.oid
   union
   select distinct e.oid, t.tgfoid
-    from escrituras e join pg_class c on c.relname = e.tabla and c.relnamespace = $1::regnamespace
+    from escrituras e join pg_class c on c.relname = e.tabla and c.relnamespace = to_regnamespace($1::text)
     join pg_trigger t on t.tgrelid = c.oid and not t.tgisinternal
 ),
 escribe(oid) as (
@@ -47,17 +48,17 @@ select f.nspname, f.proname,
               (select string_agg(
                         case when p.provariadic <> 0 and a.n = p.pronargs then 'variadic ' else '' end ||
                         case
-                          when coalesce(p.proargnames[a.n], '') ~ 'usuario|login' then quote_literal($2)
-                          when coalesce(p.proargnames[a.n], '') ~ '^p_serie' then quote_literal($3)
-                          when coalesce(p.proargnames[a.n], '') ~ '^p_cuenta(caja)?$' then quote_literal($4)
+                          when coalesce(p.proargnames[a.n], '') ~ 'usuario|login' then quote_literal($2::text)
+                          when coalesce(p.proargnames[a.n], '') ~ '^p_serie' then quote_literal($3::text)
+                          when coalesce(p.proargnames[a.n], '') ~ '^p_cuenta(caja)?$' then quote_literal($4::text)
                           when a.t in ('numeric'::regtype, 'double precision'::regtype, 'real'::regtype)
-                            then '(' || $5 || ')'
+                            then '(' || $5::text || ')'
                           when a.t in ('integer'::regtype, 'bigint'::regtype, 'smallint'::regtype) then '1'
                           when a.t = 'boolean'::regtype then 'true'
                           when a.t = 'jsonb'::regtype then '''[]'''
                           when a.t = 'date'::regtype then '''2999-12-31'''
                           when coalesce(p.proargnames[a.n], '') ~ 'fecha' then '''31/12/2999'''
-                          when a.t = 'text'::regtype and $6 then 'repeat(''x'', 300)'
+                          when a.t = 'text'::regtype and $6::boolean then 'repeat(''x'', 300)'
                           when a.t = 'text'::regtype then '''1'''
                           else 'null'
                         end || '::' || format_type(a.t, null), ', ' order by a.n)

@@ -559,17 +559,22 @@ TEST_F(PrivilegiosTest, LosEscritoresDeDineroResistenArgumentosHostiles) {
   for (const std::string& rol : {cajero, gerente})
     ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + rol +
             "', serieuser, cuentacaja from parametros where usuarioid = '" +
-            (rol == cajero ? "cajero" : "gerente") + "'");
+            (rol == cajero ? "cajero" : "gerente") +
+            "' on conflict (usuarioid) do update set serieuser = excluded.serieuser, cuentacaja = "
+            "excluded.cuentacaja");
   const std::string serie = valor("select serieuser from parametros where usuarioid = '" + cajero + "'");
   const std::string caja = valor("select cuentacaja from parametros where usuarioid = '" + cajero + "'");
   // The money rows that name the teller as who did them, read as the
   // manager sees them inside its transaction.
-  const std::string autores = valor(
-      std::string(
-          "select 'select ' || string_agg(format('(select count(*) from %I.%I where %I::text = %L)', '") +
-      esquema() + "', c.tabla, c.campo, '" + cajero + "'), ' + ') from columnasdeusuario('" + esquema() +
-      "') c where has_table_privilege('" + gerente + "', to_regclass('" + esquema() +
-      ".' || c.tabla), 'SELECT')");
+  const std::string autores =
+      filas(
+          std::string(
+              "select 'select ' || string_agg(format('(select count(*) from %I.%I where %I::text = %L)', '") +
+          esquema() + "', c.tabla, c.campo, '" + cajero + "'), ' + ') from " + esquema() +
+          ".columnasdeusuario('" + esquema() + "') c where has_table_privilege('" + gerente +
+          "', to_regclass('" + esquema() + ".' || c.tabla), 'SELECT')")
+          .at(0)
+          .at(0);
   std::ifstream archivo(std::string(TEST_SOURCE_DIR) + "/shell/escritoresdetablasdinero.sql");
   std::stringstream texto;
   texto << archivo.rdbuf();
@@ -599,8 +604,11 @@ TEST_F(PrivilegiosTest, LosEscritoresDeDineroResistenArgumentosHostiles) {
     ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
     for (int i = 0; i < PQntuples(r); ++i, ++llamadas) {
       const std::string nombre = PQgetvalue(r, i, 1), llamada = PQgetvalue(r, i, 2);
-      const std::string derechos = valor(
-          "select derechos from public.privilegios where objeto = 'funcion' and nombre = '" + nombre + "'");
+      const std::string derechos =
+          filas("select derechos from public.privilegios where objeto = 'funcion' and nombre = '" + nombre +
+                "'")
+              .at(0)
+              .at(0);
       std::istringstream palabras(derechos);
       std::string clase, modulo;
       palabras >> clase;

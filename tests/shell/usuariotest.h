@@ -9,7 +9,8 @@
 
 // Either program's users window over the demo's modules, places, chart and
 // two users (gerente and cajero), opened through `comando` by a user who
-// holds module 0206.
+// holds module 0206 and every other: an administrator grants only modules
+// it holds.
 template <class CajaDelPrograma, class Ventana, FXSelector comando>
 class UsuarioVentanaTestDe : public CajaDelPrograma {
 protected:
@@ -20,6 +21,8 @@ protected:
                              "db/demo/30-cuentas.sql"})
       this->ejecutaArchivo(demo);
     this->ingresaCon({"0206"});
+    this->ejecutaAdmin("insert into permisomodulo (clavemodulo, usuarioid, permiso) select clavemodulo, '" +
+                       this->usuario + "', 'S' from modulo on conflict do nothing");
     this->pulsa(comando);
     ASSERT_EQ(this->ventanas().size(), 1u);
     ventana = dynamic_cast<Ventana*>(this->ventanas()[0]);
