@@ -44,28 +44,31 @@ HBA
   if [ "$(id -u)" -eq 0 ]; then chown postgres "$data/pg_hba.conf" "$data/pg_ident.conf"; fi
 }
 
-# The cluster's clock. With PG_RELOJ naming a file, the server runs under
-# libfaketime, which reads the clock's offset from that file at every
-# reading of the clock: a run moves the server's day without restarting it
-# (pg_reloj_en). The monotonic clock, which times the server's waits and
-# sleeps, stays the machine's, so a day moved never stretches a wait.
-libfaketime() {
-  local lib
-  for lib in /usr/lib/*/faketime/libfaketime.so.1; do
-    [ -f "$lib" ] && { echo "$lib"; return; }
-  done
-  echo "No se encontro libfaketime (scripts/install-deps lo instala)" >&2
-  return 1
+# The cluster's clock. With PG_RELOJ naming a file, the server runs with
+# tests/concilia/relojservidor.c preloaded, which adds to its real-time
+# clock the seconds that file holds (mapped once, so reading the clock
+# never allocates, as it may not inside the server's signal handlers): a
+# run moves the server's day without restarting it (pg_reloj_en). The
+# monotonic clock, which times the server's waits and sleeps, stays the
+# machine's, so a day moved never stretches a wait.
+pg_reloj_biblioteca() {
+  local fuente biblioteca
+  fuente=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/concilia/relojservidor.c
+  biblioteca=$(dirname "$PG_RELOJ")/relojservidor.so
+  [ -f "$biblioteca" ] || cc -shared -fPIC -O2 -Wall -Wextra -Werror -o "$biblioteca" "$fuente" -ldl
+  chmod 755 "$biblioteca"
+  echo "$biblioteca"
 }
 
 # pg_reloj_en <clock file> <yyyy-mm-dd>: the clock at noon of that day,
-# running on from there; the file is replaced whole, so no server process
-# reads half of it. Noon keeps the day whatever the server's time zone.
+# running on from there. The offset is written in place, eight bytes at
+# once, where the running server has the file mapped. Noon keeps the day
+# whatever the server's time zone.
 pg_reloj_en() {
   local archivo=$1 dia=$2
-  printf '%+d\n' $(($(date -d "$dia 12:00" +%s) - $(date +%s))) >"$archivo.nuevo"
-  chmod 644 "$archivo.nuevo"
-  mv "$archivo.nuevo" "$archivo"
+  perl -MFcntl -e 'sysopen(my $f, $ARGV[0], O_WRONLY | O_CREAT, 0644) or die "$ARGV[0]: $!\n";
+                   syswrite($f, pack("q", $ARGV[1])) == 8 or die "$ARGV[0]: $!\n"' \
+    "$archivo" $(($(date -d "$dia 12:00" +%s) - $(date +%s)))
 }
 
 # pg_cluster_start <data dir> <socket dir> <log file> [extra server options]
@@ -84,8 +87,7 @@ pg_cluster_start() {
   pg_cluster_acceso "$data"
   local reloj=()
   if [ -n "${PG_RELOJ:-}" ]; then
-    reloj=(env "LD_PRELOAD=$(libfaketime)" "FAKETIME_TIMESTAMP_FILE=$PG_RELOJ" FAKETIME_NO_CACHE=1
-      FAKETIME_DONT_FAKE_MONOTONIC=1)
+    reloj=(env "LD_PRELOAD=$(pg_reloj_biblioteca)" "PG_RELOJ=$PG_RELOJ")
   fi
   como_servidor "${reloj[@]}" "$(pg_bin)/pg_ctl" -D "$data" -l "$log" -w -t 60 \
     -o "-k $socket -c listen_addresses='' -c unix_socket_permissions=0700 -c max_connections=300 -c log_min_error_statement=panic -c shared_preload_libraries=auth_delay -c auth_delay.milliseconds=1000 $extra" start >/dev/null

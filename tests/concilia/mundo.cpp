@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,7 +71,7 @@ uint64_t usoSorteo(int numero) { return 0x100 + static_cast<uint64_t>(numero); }
 uint64_t usoCortes(int numero) { return 0x200 + static_cast<uint64_t>(numero); }
 
 // The file the cluster's clock reads its offset from (scripts/concilia
-// starts the server under libfaketime reading it).
+// starts the server with tests/concilia/relojservidor.c mapping it).
 std::string archivoDelReloj() {
   const char* archivo = std::getenv("CONCILIA_HORA");
   if (!archivo || !*archivo)
@@ -85,8 +88,8 @@ Fecha hoyDeLaMaquina() {
 }
 
 // The cluster's clock at noon of the day, running on from there: its
-// offset from the machine's clock in seconds, written whole to a new file
-// put in the old one's place, so no server process reads half of it.
+// offset from the machine's clock in seconds, eight bytes written at once
+// in place, where every server process has the file mapped.
 void ponElReloj(const Fecha& dia) {
   std::tm t{};
   t.tm_year = dia.anio() - 1900;
@@ -94,15 +97,12 @@ void ponElReloj(const Fecha& dia) {
   t.tm_mday = dia.dia();
   t.tm_hour = 12;
   t.tm_isdst = -1;
-  const long long desfase = static_cast<long long>(std::mktime(&t)) - std::time(nullptr);
-  const std::string archivo = archivoDelReloj(), nuevo = archivo + ".nuevo";
-  {
-    std::ofstream f(nuevo, std::ios::trunc);
-    f << (desfase >= 0 ? "+" : "") << desfase << "\n";
-    if (!f.flush()) throw std::runtime_error("no se pudo escribir " + nuevo);
-  }
-  if (std::rename(nuevo.c_str(), archivo.c_str()) != 0)
-    throw std::runtime_error("no se pudo mover el reloj a " + archivo);
+  const int64_t desfase = static_cast<int64_t>(std::mktime(&t)) - std::time(nullptr);
+  const std::string archivo = archivoDelReloj();
+  const int fd = ::open(archivo.c_str(), O_WRONLY);
+  const bool escrito = fd >= 0 && ::pwrite(fd, &desfase, sizeof desfase, 0) == sizeof desfase;
+  if (fd >= 0) ::close(fd);
+  if (!escrito) throw std::runtime_error("no se pudo mover el reloj en " + archivo);
 }
 
 }  // namespace
