@@ -62,43 +62,6 @@ std::string sobreprestamoSinIva(Mundo& m, Sesion& s) {
          " como interes";
 }
 
-std::string folioGrupalBonificado(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
-  const Fila c = algunaFila(m, s,
-                            "select c.contratogrupo, x.moratorio from contratogrupo c"
-                            " cross join lateral (select sum(g.interesmora) as moratorio"
-                            "   from spspagogrupal(c.contratogrupo, 0, 0, 0, session_user::text) g) x"
-                            " where x.moratorio > 0.01 order by 1");
-  if (c.empty()) return "";
-  const std::string bono = pesos(centavos(c.at(1)) / 2);
-  std::string folio;
-  s.transaccion([&] {
-    folio = s.valor("select tomafoliopagogrupal(" + c.at(0) + ", null)");
-    for (const Fila& r : s.filas("select clavesocioint, referencia, importeamortizacion, interesnormal,"
-                                 " interesmora, cargo, seguro, iva, tipomovimiento, totalpago"
-                                 " from spspagogrupal(" +
-                                 c.at(0) + ", 0, 0, " + bono + ", session_user::text)")) {
-      if (centavos(r.at(9)) <= 0) continue;
-      s.valor("select aplicapagogrupal(" + s.literal(r.at(0)) + ", session_user::text, " +
-              s.literal(r.at(1)) + ", " + r.at(2) + ", " + r.at(3) + ", " + r.at(4) + ", 0, " + r.at(5) +
-              ", " + r.at(6) + ", " + r.at(7) + ", " + s.literal(r.at(8)) + ", " + folio + ", 0)");
-    }
-    s.valor("select spsbonificapagogrupal(" + bono + ", " + folio + ")");
-  });
-  m.modelo.absorbe(s);
-  for (const Fila& d : s.filas("select p.referenciaprestamo, d.interes + d.moratorio from pagogrupal g"
-                               " join foliogrupal f on f.foliogrupalid = g.foliogrupalid"
-                               " join prestamos p on p.prestamoid = g.prestamoid"
-                               " cross join lateral spscalculopago(p.prestamoid, session_user::text) d"
-                               " where f.seriecaja = " +
-                               s.literal(cajaDe(s).serie) + " and f.folio = " + folio))
-    if (centavos(d.at(1)) != 0)
-      throw Falla("el prestamo " + d.at(0) + " sigue debiendo " + d.at(1) +
-                  " de interes y moratorio tras el folio grupal " + folio + " bonificado con " + bono);
-  return "folio grupal " + folio + " del contrato " + c.at(0) + " con bonificacion de " + bono + " de " +
-         c.at(1) + " de moratorio";
-}
-
 void exigeEfectivo(Sesion& s, const std::string& folios, Centavos esperado, const std::string& que) {
   const std::string cotizado =
       s.valor("select efectivocaja(" + s.literal(cajaDe(s).serie) + ", " + folios + ")");

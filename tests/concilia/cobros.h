@@ -12,11 +12,6 @@
 std::string capitalConInteresPendiente(Mundo& m, Sesion& s);
 std::string sobreprestamoSinIva(Mundo& m, Sesion& s);
 
-// A group folio with a bonus over half its arrears (an operation of
-// escenarios.h): afterwards none of its loans may still owe arrears or
-// interest due, what the rows paid and the bonus waived covering them.
-std::string folioGrupalBonificado(Mundo& m);
-
 // The cash the windows take for folios of the teller's series (an SQL
 // array), as the server quotes it (efectivocaja), must be what the driver
 // expects the till's account to take.

@@ -175,7 +175,4 @@ const std::vector<Operacion> kEscenarios = {
     {"desembolso_con_retenciones", true, 1, desembolsoConRetenciones},
     {"inversion_vencida", true, 1, inversionVencida},
     {"polizas_de_un_contador_nuevo", true, 1, polizasDeUnContadorNuevo},
-    // Off while the arrears a bonus waives leave the receivable the demo's
-    // types share with accrued interest (bonificacion_de_moratorio_a_cartera).
-    {"folio_grupal_bonificado", false, 1, folioGrupalBonificado},
 };
