@@ -39,8 +39,10 @@ TEST_F(Pagos, UnRetiroNoPasaDelSaldo) {
       {R"([{"tipo":"AH","haber":300.01}])", excede("300.01", "AH")},
       {R"([{"tipo":"AH","haber":200},{"tipo":"AH","haber":100.01}])", excede("100.01", "AH")},
       {R"([{"tipo":"AI","haber":1}])", excede("1.00", "AI")},
-      // However large, the amount is printed, never a mask's "#".
-      {R"([{"tipo":"AH","haber":1e20}])", excede("100,000,000,000,000,000,000.00", "AH")},
+      // Past what a money column holds it is refused as such, in words,
+      // never with a mask's "#".
+      {R"([{"tipo":"AH","haber":1e20}])",
+       "Un importe del movimiento de caja excede el maximo de 999,999,999,999.99"},
   };
   for (const Caso& caso : rechazados) EXPECT_EQ(registra(caso.lineas), caso.rechazo) << caso.lineas;
   EXPECT_EQ(huella(), antes);
