@@ -176,7 +176,7 @@ TEST_F(PolizaDeOperacion, SinEntregarNoCambiaDeTipoNiSeCastiga) {
   actuaComoGerente();
   EXPECT_EQ(error("select cambiartipo(" + prestamo + ", 'AHO', 'VIV')"),
             "El prestamo PR00000099 no se ha entregado: no esta en la cartera, no admite cambio de tipo");
-  EXPECT_EQ(error("select castigoprestamo(" + prestamo + ", 'gerente')"),
+  EXPECT_EQ(error("select castigoprestamo(" + prestamo + ")"),
             "El prestamo PR00000099 no se ha entregado: no esta en la cartera, no admite castigo");
   EXPECT_EQ(libros(), antes);
 }

@@ -23,10 +23,8 @@ Fila prestamoConAdeudo(Mundo& m, Sesion& s, const std::string& condicion) {
 std::string capitalConInteresPendiente(Mundo& m, Sesion& s) {
   const Fila p = prestamoConAdeudo(m, s, "c.interes + c.moratorio > 0");
   if (p.empty()) return "";
-  const Caja c = cajaDe(s);
   s.transaccion([&] {
-    s.filas("select folio from registramovcaja(" + p.at(2) + ", " + s.literal(c.serie) + ", " +
-            s.literal(c.cuenta) + ", " +
+    s.filas("select folio from registramovcaja(" + p.at(2) + ", " +
             s.literal("[{\"tipo\":\"00\",\"debe\":1.00,\"capital\":1.00,\"prestamoid\":" + p.at(0) + "}]") +
             ", '[]')");
   });
@@ -43,7 +41,6 @@ std::string sobreprestamoSinIva(Mundo& m, Sesion& s) {
   const Centavos interes = centavos(p.at(4)) + centavos(p.at(6));
   const std::string total = pesos(centavos(p.at(3)) + interes + centavos(p.at(5)));
   const std::string referencia = g.valor("select nextprestamo()");
-  const Caja c = cajaDe(g);
   const std::string hoy = m.hoy().iso();
   const auto masMeses = [&hoy](int n) {
     return "to_char(date '" + hoy + "' + interval '" + std::to_string(n) + " month', 'YYYY-MM-DD')";
@@ -55,8 +52,7 @@ std::string sobreprestamoSinIva(Mundo& m, Sesion& s) {
             ", 'HIP', 0, 'VIG', 'gerente', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy +
             "', 'N', 0, 0, 0, 0)");
     g.valor("select sobreprestamo(" + g.literal(p.at(1)) + ", " + p.at(3) + ", " + pesos(interes) + ", " +
-            p.at(5) + ", 0, '" + hoy + "', " + g.literal(referencia) + ", " + g.literal(c.serie) + ", " +
-            g.literal(c.cuenta) + ")");
+            p.at(5) + ", 0, '" + hoy + "', " + g.literal(referencia) + ")");
   });
   return "sobreprestamo " + referencia + " que liquida " + p.at(1) + " con su IVA de " + p.at(6) +
          " como interes";

@@ -14,9 +14,7 @@ std::string contratoVencido(Mundo& m, Sesion& g, const std::string& socio) {
 }
 
 void recibo(Sesion& s, const std::string& socio, const std::string& lineas) {
-  const Caja c = cajaDe(s);
-  s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(c.serie) + ", " +
-          s.literal(c.cuenta) + ", " + s.literal(lineas) + ", '[]')");
+  s.filas("select folio from registramovcaja(" + socio + ", " + s.literal(lineas) + ", '[]')");
 }
 
 // A contract never paid into pays out interest on the amount it states.

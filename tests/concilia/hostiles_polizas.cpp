@@ -205,6 +205,6 @@ std::string castigoSinEntregar(Mundo& m, Sesion& s) {
   Sesion& g = m.gerente(s.esquema);
   const Fila p = prestamoSinEntregar(m, g);
   if (p.empty()) return "";
-  g.transaccion([&] { g.valor("select castigoprestamo(" + p.at(0) + ", 'gerente')"); });
+  g.transaccion([&] { g.valor("select castigoprestamo(" + p.at(0) + ")"); });
   return "castigo del prestamo sin entregar " + p.at(2);
 }
