@@ -86,22 +86,22 @@ const char* const kConHistoria =
     "     = (select coalesce(sum(q.capitalpagoprestamo), 0) from pagoprestamo q"
     "         where q.prestamoid = p.prestamoid)";
 
+// A trial balance's month: the one before the day's.
+Fecha mesDe(const Fecha& dia) { return Fecha{Fecha::de(dia.anio(), dia.mes(), 1).dias - 1}; }
+
+}  // namespace
+
 std::string reemplaza(std::string texto, const std::string& que, const std::string& con) {
   for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + con.size()))
     texto.replace(p, que.size(), con);
   return texto;
 }
 
-std::string dosDigitos(int n) {
-  char texto[8];
-  std::snprintf(texto, sizeof texto, "%02d", n);
+std::string fechaDeVentana(const Fecha& dia) {
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", dia.dia(), dia.mes(), dia.anio());
   return texto;
 }
-
-// A trial balance's month: the one before the day's.
-Fecha mesDe(const Fecha& dia) { return Fecha{Fecha::de(dia.anio(), dia.mes(), 1).dias - 1}; }
-
-}  // namespace
 
 std::map<std::string, std::string> Historia::lee(const std::vector<Sesion*>& sucursales, const Dia& dia,
                                                  bool todas) {
@@ -149,7 +149,7 @@ std::string devengosDeAhorro(Sesion& s, const std::string& fecha) {
 void Historia::guarda(const std::vector<Sesion*>& sucursales, const Fecha& dia) {
   Dia d;
   const Fecha mes = mesDe(dia);
-  d.marcas["fecha"] = dosDigitos(dia.dia()) + "/" + dosDigitos(dia.mes()) + "/" + std::to_string(dia.anio());
+  d.marcas["fecha"] = fechaDeVentana(dia);
   d.marcas["ejercicio"] = std::to_string(mes.anio());
   d.marcas["periodo"] = std::to_string(mes.mes());
   for (Sesion* s : sucursales) {

@@ -8,6 +8,12 @@
 #include "mundo.h"
 #include "sesion.h"
 
+// The text with every `que` replaced by `con`: how a report's marks
+// ({fecha}, ...) take their values.
+std::string reemplaza(std::string texto, const std::string& que, const std::string& con);
+// A day as the report windows send it: dd/mm/yyyy.
+std::string fechaDeVentana(const Fecha& dia);
+
 // A dated report the run replays: its name, whether it is read and its
 // replay checked (off, with the reason, while the report is known wrong at
 // a past date),

@@ -11,18 +11,6 @@
 
 namespace {
 
-std::string reemplaza(std::string texto, const std::string& que, const std::string& con) {
-  for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + con.size()))
-    texto.replace(p, que.size(), con);
-  return texto;
-}
-
-std::string dosDigitos(int n) {
-  char texto[8];
-  std::snprintf(texto, sizeof texto, "%02d", n);
-  return texto;
-}
-
 void invariantes(Mundo& mundo) {
   // The month before today's, as the run reads it at its end.
   const Fecha hoy = mundo.hoy();
@@ -43,9 +31,7 @@ void informes(Mundo& mundo) {
       const std::string pagare = s->valor("select coalesce(max(referenciainversion), 0) from inversion");
       for (const Informe& inf : kInformes) {
         std::string consulta = inf.consulta;
-        consulta =
-            reemplaza(consulta, "{fecha}",
-                      dosDigitos(f.dia()) + "/" + dosDigitos(f.mes()) + "/" + std::to_string(f.anio()));
+        consulta = reemplaza(consulta, "{fecha}", fechaDeVentana(f));
         consulta = reemplaza(consulta, "{ejercicio}", std::to_string(mes.anio()));
         consulta = reemplaza(consulta, "{periodo}", std::to_string(mes.mes()));
         consulta = reemplaza(consulta, "{inversion}", inversion);
