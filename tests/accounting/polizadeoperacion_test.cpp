@@ -111,10 +111,7 @@ TEST_F(PolizaDeOperacion, ElPagoProcampoSeDeshaceConSuPoliza) {
   ejecutaAdmin(
       "update parametros set serieuser = 'GE', cuentacaja = '1-01-01-01-00-00-00' where usuarioid = '" +
       rolActual + "'");
-  ASSERT_EQ(
-      error("select pagoprocampo(procampoid, to_char(current_date, 'YYYY-MM-DD'), '1-01-01-01-00-00-00',"
-            " 'GE') from procampo"),
-      "");
+  ASSERT_EQ(error("select pagoprocampo(procampoid, to_char(current_date, 'YYYY-MM-DD')) from procampo"), "");
   const std::string pago = id("select polizaid from pagosprocampo");
   const std::string entrega = id("select polizaid from movibanco where procampoid is not null");
   const std::string referencia = id("select rtrim(referenciaprestamo) from procampo");

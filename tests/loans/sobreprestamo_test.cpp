@@ -76,9 +76,8 @@ TEST_F(PolizaDeSobrePrestamo, ElRepartoEsElDelServidor) {
            socioId));
   actuaComoGerente();
   const auto sobreprestamo = [](const char* interes, const char* moratorio, const char* iva) {
-    return sqlf(
-        "select sobreprestamo('PR00000001', 10000, %s, %s, %s, '2026-03-20', 'PR00000002', 'CA', '%s')",
-        interes, moratorio, iva, kCaja);
+    return sqlf("select sobreprestamo('PR00000001', 10000, %s, %s, %s, '2026-03-20', 'PR00000002')", interes,
+                moratorio, iva);
   };
   const struct {
     const char *interes, *moratorio, *iva, *mensaje;
