@@ -16,7 +16,12 @@ begin
               and m.inversionid is null
             group by 1, 2 order by 1, 2 loop
     begin
-      perform spcancelamovimiento(r.seriecaja, r.referenciacaja, session_user);
+      -- Earlier releases took the cancelling user as an argument.
+      if to_regprocedure('spcancelamovimiento(text, bigint, text)') is not null then
+        execute 'select spcancelamovimiento($1, $2, session_user)' using r.seriecaja, r.referenciacaja;
+      else
+        perform spcancelamovimiento(r.seriecaja, r.referenciacaja);
+      end if;
       raise exception using errcode = 'P0100';
     exception
       when sqlstate 'P0100' then
