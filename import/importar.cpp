@@ -133,14 +133,11 @@ bool cImportar::RegistradoConClave(const std::string& clave) {
   return FilaResultado(r.get(), 0).texto(0)[0] == 't';
 }
 
-Dinero cImportar::Efectivo(const std::vector<long>& movicajaIds, const char* serie) {
+Dinero cImportar::Efectivo(const std::vector<long>& movicajaIds) {
   std::string ids;
   for (const long id : movicajaIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
   const Resultado efectivo =
-      Engine::BuscaUna(sqlTrazada("select efectivocaja('%s', array(select referenciacaja from movicaja"
-                                  " where movicajaid = any('{%s}'::bigint[])));",
-                                  serie, ids.c_str()),
-                       conn);
+      Engine::BuscaUna(sqlTrazada("select efectivoimportado('{%s}'::bigint[]);", ids.c_str()), conn);
   return FilaResultado(efectivo.get(), 0).monto(0);
 }
 

@@ -52,9 +52,10 @@ public:
   // The receipt of that movement, in place of the last one; empty when the
   // movement has none.
   void LoadComprobante(long movicajaId);
-  // The cash the receipts of those lines took into the drawer, as the
-  // day's cut counts it: what the teller collects for the posted file.
-  Dinero Efectivo(const std::vector<long>& movicajaIds, const char* serie);
+  // The cash the receipts of those lines took into the drawer, as their
+  // vouchers booked it to the session's till: what the teller collects for
+  // the posted file.
+  Dinero Efectivo(const std::vector<long>& movicajaIds);
 
   // A run of many postings in one transaction draws its folios and voucher
   // numbers as a batch: opened before the first posting, closed before the

@@ -177,7 +177,7 @@ bool Importar_Window::cobraRenglones(cImportar& importar, const Corrida& corrida
   cMovCaja recibo;
   recibo.setSocioID(std::atol(PQgetvalue(movimiento.get(), 0, 0)));
   recibo.setFolio(std::atol(PQgetvalue(movimiento.get(), 0, 1)));
-  if (!cobraEnCaja(this, importar.Efectivo(corrida.lineas, serie_user), &recibo)) return false;
+  if (!cobraEnCaja(this, importar.Efectivo(corrida.lineas), &recibo)) return false;
   recibo.RegistraSabana();
   trazaTexto("Termine alta de la sabana");
   return true;

@@ -101,7 +101,20 @@ language sql stable as $$
   select coalesce(sum(c.capital + c.interes + c.moratorio + c.iva + c.cobranza + c.deposito - c.retiro),
                   0)::numeric(14,2)
     from cortecajafilas(p_serie, current_date) c
-   where c.socioid is not null and c.folio = any(p_folios);
+   where c.socioid is not null and c.folio in (select unnest(p_folios));
+$$;
+
+-- The cash an import's receipts took at the session's till: what their
+-- vouchers booked to its cash account. An import posts thousands of
+-- receipts under one voucher, where the cut's reading of each receipt's
+-- own lines grows with the square of their number.
+create or replace function efectivoimportado(p_movicajaids bigint[]) returns numeric
+language sql stable as $$
+  select coalesce(sum(v.debe - v.haber), 0)::numeric(14,2)
+    from movipolizas v
+   where v.referencia_pol in (select m.polizaid from movicaja m
+                               where m.movicajaid in (select unnest(p_movicajaids)))
+     and rtrim(v.cuentaid) = (select rtrim(p.cuentacaja) from parametros p where p.usuarioid = session_user);
 $$;
 
 -- The cut of a series on a day in this branch, by movement type and then
