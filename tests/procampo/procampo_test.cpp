@@ -407,10 +407,23 @@ TEST_F(PagoProCampoTest, UnPrestamoConPagosNoSeBorra) {
   EXPECT_EQ(cuenta("procampo"), 1);
 }
 
+class ProCampoDemoTest : public BaseDatosTest {
+protected:
+  // The demo's branch with its PROCAMPO loan handed over by a BBVA cheque.
+  void cargaDemoConEntrega() {
+    ejecuta(
+        "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
+        "('0001', 'Centro', '', current_database(), 'centro', 0)");
+    ejecuta(std::string("set search_path to ") + esquema() + ", public");
+    for (const char* demo : {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql",
+                             "db/demo/30-cuentas.sql", "db/demo/40-socios.sql", "db/demo/55-bancos.sql",
+                             "db/demo/58-procampo.sql"})
+      ejecutaArchivo(demo);
+  }
+};
+
 // The demo of branch 0001 loaded twice, as the demo's loader does: the loan
 // type the window proposes and one loan to look at, never two.
-class ProCampoDemoTest : public BaseDatosTest {};
-
 TEST_F(ProCampoDemoTest, CargarDosVecesDejaElTipoPROYUnPrestamo) {
   ejecuta(
       "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
@@ -435,14 +448,7 @@ TEST_F(ProCampoDemoTest, CargarDosVecesDejaElTipoPROYUnPrestamo) {
 // The demo's loan is handed over by a BBVA cheque; the manager's second
 // cheque for it, voucher and all, is refused and leaves nothing.
 TEST_F(ProCampoDemoTest, UnPrestamoSeEntregaUnaSolaVez) {
-  ejecuta(
-      "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
-      "('0001', 'Centro', '', current_database(), 'centro', 0)");
-  ejecuta(std::string("set search_path to ") + esquema() + ", public");
-  for (const char* demo :
-       {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql", "db/demo/30-cuentas.sql",
-        "db/demo/40-socios.sql", "db/demo/55-bancos.sql", "db/demo/58-procampo.sql"})
-    ejecutaArchivo(demo);
+  cargaDemoConEntrega();
   ASSERT_EQ(valor("select count(*) from movibanco where procampoid is not null"), "1");
   const std::string movimientos = valor("select count(*) from movibanco");
   actuaComo(creaUsuarioDemo("gerente"));
@@ -467,14 +473,7 @@ TEST_F(ProCampoDemoTest, UnPrestamoSeEntregaUnaSolaVez) {
 // (a second cheque would hand it over again), each is refused in words
 // naming the operation, and the loan and its cheque stay as they were.
 TEST_F(ProCampoDemoTest, UnPrestamoEntregadoQuedaComoSeEntrego) {
-  ejecuta(
-      "insert into public.sucursales (sucid, nombre, servidor, basedatos, esquema, posicion) values "
-      "('0001', 'Centro', '', current_database(), 'centro', 0)");
-  ejecuta(std::string("set search_path to ") + esquema() + ", public");
-  for (const char* demo :
-       {"db/demo/10-shell.sql", "db/demo/20-catalog.sql", "db/demo/25-usuarios.sql", "db/demo/30-cuentas.sql",
-        "db/demo/40-socios.sql", "db/demo/55-bancos.sql", "db/demo/58-procampo.sql"})
-    ejecutaArchivo(demo);
+  cargaDemoConEntrega();
   actuaComo(creaUsuarioDemo("gerente"));
   const char* estado =
       "select p::text || ' ' || (select string_agg(b::text, ',') from movibanco b where b.procampoid = "
