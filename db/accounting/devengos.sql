@@ -260,9 +260,11 @@ begin
 end;
 $$;
 
--- Savings contracts in force, on the member's balance of the contract's
--- product at the end of each day and the contract's rate (the product's
--- when the contract has none): debit the product's interest expense and
+-- Open-ended savings contracts in force, on the member's balance of the
+-- contract's product at the end of each day and the contract's rate (the
+-- product's when the contract has none). A term contract earns its interest
+-- once, paid at maturity (verificainterescontrato): crediting it here too
+-- would pay those days twice. Debit the product's interest expense and
 -- credit each member's interest to the product's deposit account as a
 -- savings movement of the product dated on the final date, all under one
 -- folio of the caller's series, so it is in the member's balance from the
@@ -281,7 +283,7 @@ begin
     select row(c.contratoid, c.fechacontrato, c.fechaven, coalesce(nullif(c.tasacontrato, 0), m.tasainteres),
                m.cuentaintpagado, m.cuentadeposito, c.nocontrato::text)::partidadevengo
       from contrato c join tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid
-     where c.estatuscontrato = 1
+     where c.estatuscontrato = 1 and c.fechaven is null
      order by c.contratoid), 'Devengamiento de intereses de ahorro', false);
   folio := siguientefoliocaja(serie);
   for d in select v.interes, v.hasta, c.contratoid, c.socioid, c.tipomovimientoid, m.cuentadeposito, c.nocontrato

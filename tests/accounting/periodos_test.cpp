@@ -125,9 +125,9 @@ TEST_F(DevengamientoTest, UnContratoDeAhorroDevengaSobreElSaldoDelSocio) {
       "cuentaintpagado, cuentadeposito) values "
       "('AV', 'Ahorro a la vista', 'S', 4, '5-01-01-00-00-00-00', '2-01-01-01-00-00-00'), "
       "('AI', 'Ahorro infantil', 'S', 4, '5-01-01-00-00-00-00', '2-01-01-02-00-00-00');"
-      "insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, tasacontrato) "
-      "select max(socioid), t, '2024-04-01', n, 0, 6 from socio, (values ('AV', 1), ('AI', 2)) v(t, n) "
-      "group by t, n order by n");
+      "insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, tasacontrato, "
+      "fechaven) select max(socioid), t, '2024-04-01', n, 0, 6, v.vence from socio, (values ('AV', 1, null), "
+      "('AI', 2, null), ('AV', 3, date '2024-06-30')) v(t, n, vence) group by t, n, v.vence order by n");
   struct Movimiento {
     const char *tipo, *fecha, *deposito, *retiro, *estatus;
   };
@@ -159,7 +159,9 @@ TEST_F(DevengamientoTest, UnContratoDeAhorroDevengaSobreElSaldoDelSocio) {
 
   // AV: 10,000.00 for 1-9 May, 12,500.00 for 10-19 May and 11,000.00 for
   // 20-31 May: 347,000.00 x 6 % / 36000 = 57.8333... AI: 1,702.00 from 17
-  // to 31 May: 25,530.00 x 6 % / 36000 = 4.255, up to 4.26.
+  // to 31 May: 25,530.00 x 6 % / 36000 = 4.255, up to 4.26. The term
+  // contract of AV accrues nothing: it is paid at maturity (else AV would
+  // take 115.66 and the expense 119.92).
   precierre("31/05/2024");
   devenga<DevengaInteresAhorro_Window>("01/05/2024", "31/05/2024");
   EXPECT_EQ(lineas("Devengamiento"),

@@ -160,7 +160,7 @@ std::vector<Partida> contratos(Sesion& s) {
                kUltimo +
                "A' and d.origenid = c.contratoid)"
                " from contrato c join tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid"
-               " where c.estatuscontrato = 1")) {
+               " where c.estatuscontrato = 1 and c.fechaven is null")) {
     Partida p;
     p.inicio = Fecha::lee(f.at(1));
     p.conFin = !f.at(2).empty();
