@@ -52,8 +52,8 @@ void cMoviBanco::tomaPoliza() {
 // id of 0 or below is none. The run of blanks is the statement's own.
 std::string cMoviBanco::valores(size_t blancos) const {
   const std::string prestamo = PrestamoID > 0 ? std::to_string(PrestamoID) : "NULL";
-  return sqlf(("'%s'," + prestamo + ",'%s',%li,%li,'%s',").c_str(), TipoMoviBancoID, No_Cuenta, PolizaID,
-              Consecutivo, Serie) +
+  return sqlf(("'%s'," + prestamo + ",'%s',%li,%li,").c_str(), TipoMoviBancoID, No_Cuenta, PolizaID,
+              Consecutivo) +
          std::string(blancos, ' ') +
          sqlf("'%s','%s','%s','%s','%s','%s',%li", ReferenciaMovi, Concepto, Beneficiario, Conciliado,
               Fecha_Pen.AsChar(), PostFechado, MoviPolizaID);

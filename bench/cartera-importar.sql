@@ -28,7 +28,7 @@ insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)
   select sujetoid, 'SO', lpad(sujetoid::text, 6, '0'), '2020-01-01' from sujeto;
 select count(spiprestamos('B' || clavesocioint, 20000, 20000, 24, to_char(current_date - 730, 'YYYY-MM-DD'),
                           to_char(current_date, 'YYYY-MM-DD'), 'F', 24, 36, socioid, 0, 1, 1,
-                          to_char(current_date - 700, 'YYYY-MM-DD'), 'HIP', 0, 'VIG', 'bench', 'CON', 1, 2, 0, NULL,
+                          to_char(current_date - 700, 'YYYY-MM-DD'), 'HIP', 0, 'VIG', 'CON', 1, 2, 0, NULL,
                           0, 0, 0, 0, 0, 0, to_char(current_date - 730, 'YYYY-MM-DD'), 'N', 0, 0, 0, 0))
   from socio;
 insert into cargogrupo (descripcion) values ('Integrante');

@@ -52,7 +52,7 @@ void llena(cPrestamos& p, long numero, long socio) {
 std::string insercion(long numero, long socio) {
   return sqlf(
       "select spiprestamos('B%09li',%.2f,0,24,'2027-01-01','','F',%i,36,%li,0,1,%li,'2027-02-%li',"
-      "'HIP',0,'VIG','bench','CON',1,2,0,null,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0);",
+      "'HIP',0,'VIG','CON',1,2,0,null,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0);",
       numero, 5000 + (numero % 200) * 100 + 0.37, static_cast<int>(18 + numero % 13), socio, 1 + numero % 31,
       1 + numero % 28);
 }

@@ -63,10 +63,10 @@ void ccontratogrupo::AddNew() {
   trazaf("no de integrantes==%i", no_integrantes);
   escribeRegistro(
       *this,
-      sqlf("select spicontratogrupo(%i,%i,%i,'%s',%i,%i,%i,%i,'%.10s','%.10s',%m,%m,'%s','%s');", grupoid,
+      sqlf("select spicontratogrupo(%i,%i,%i,'%s',%i,%i,%i,%i,'%.10s','%.10s',%m,%m,'%s');", grupoid,
            contratogrupo, no_integrantes, tipoprestamoid.c_str(), no_de_amor, dias_de_cobro, meses_de_cobro,
            dia_mes_cobro, fecha.AsChar(), fechavencimiento.AsChar(), comoDinero(montogrupal),
-           comoDinero(saldogrupal), claveestadocredito.c_str(), glogin),
+           comoDinero(saldogrupal), claveestadocredito.c_str()),
       Traza::Si, leeId(contratogrupoid));
 }
 

@@ -17,9 +17,8 @@ std::string argumentos(int contrato, int tipo, Dinero abono, Dinero bonificacion
 
 }  // namespace
 
-long cPagogrupal::NextFolio(const char* login) const {
-  const Resultado folio =
-      Engine::BuscaUna(sqlf("SELECT * FROM foliopagogrupal('%s');", login), conexionDe(*this));
+long cPagogrupal::NextFolio() const {
+  const Resultado folio = Engine::BuscaUna("SELECT * FROM foliopagogrupal();", conexionDe(*this));
   return FilaResultado(folio.get(), 0).largo(0);
 }
 

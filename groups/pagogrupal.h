@@ -27,7 +27,7 @@ public:
   const char* clase() const { return "Pagogrupal"; }
 
   // The folio the user's next group payment would take; it draws nothing.
-  long NextFolio(const char* login) const;
+  long NextFolio() const;
   // The members' rows of a payment of that kind, amount and bonus on the
   // user's calculation date, and their eight totals.
   Resultado Calcula(int contrato, int tipo, Dinero abono, Dinero bonificacion) const;

@@ -128,7 +128,7 @@ Pagogrupal_Window::~Pagogrupal_Window() {
 
 void Pagogrupal_Window::Clear() {
   fecha->setText(fechaCalculo(glogin).c_str());
-  folio->setText(FXStringVal(pagogrupal.NextFolio(glogin)));
+  folio->setText(FXStringVal(pagogrupal.NextFolio()));
   grupo->setText(FXString::null);
   abono->setText("0");
 }
@@ -240,7 +240,7 @@ long Pagogrupal_Window::onCmdNuevaPagogrupal(FXObject*, FXSelector, void*) {
 // then every row, the bonus and the tally go in one transaction under the
 // folio drawn then.
 void Pagogrupal_Window::aplica() {
-  folio->setText(FXStringVal(pagogrupal.NextFolio(glogin)));
+  folio->setText(FXStringVal(pagogrupal.NextFolio()));
   if (pregunta(this, MBOX_YES_NO, pagogrupal.clase(), "Desea realizar el pago?") != MBOX_CLICKED_YES) return;
   const int numero = numeroDeContrato(sContrato);
   const int n =
@@ -307,8 +307,8 @@ long Pagogrupal_Window::onCmdRecibo(FXObject*, FXSelector, void*) {
       muestraDocumento(this, direccion);
       return 1;
     }
-    const Resultado texto = Engine::Busca(
-        sqlf("select * from spfoliogrupal(%li,'%s');", FXLongVal(folio->getText()), glogin), connEnUso());
+    const Resultado texto =
+        Engine::Busca(sqlf("select * from spfoliogrupal(%li);", FXLongVal(folio->getText())), connEnUso());
     FILE* archivo = std::fopen("reporte.txt", "w");
     if (!archivo) throw ErrorTexto("No se pudo escribir reporte.txt");
     if (texto.filas() > 0) std::fputs(FilaResultado(texto.get(), 0).texto(0), archivo);

@@ -206,12 +206,12 @@ void cPrestamos::guarda(bool alta) {
 
 void cPrestamos::escribe(bool alta) {
   const std::string valores =
-      sqlf("'%s',%m,%m,%i,'%.10s','%.10s','%s',%m,%m,%li,%i,%i,%i,'%.10s','%s',%m,'%s','%.20s','%s',",
+      sqlf("'%s',%m,%m,%i,'%.10s','%.10s','%s',%m,%m,%li,%i,%i,%i,'%.10s','%s',%m,'%s','%s',",
            d.ReferenciaPrestamo.c_str(), getMontoPrestamo(), getSaldoPrestamo(), d.Numero_De_Amor,
            d.Fecha_Otorga.AsChar(), d.Fecha_Vencimiento.AsChar(), d.TipoPrestamoID.c_str(), d.Tasa_Normal,
            d.Tasa_Moratoria, d.SocioID, d.Dias_De_Cobro, d.Meses_De_Cobro, d.Dia_Mes_Cobro,
            d.Fecha_1er_Pago.AsChar(), d.ClaveGarantia.c_str(), getMonto_Garantia(),
-           d.ClaveEstadoCredito.c_str(), d.UsuarioID.c_str(), d.ClaveFinalidad.c_str());
+           d.ClaveEstadoCredito.c_str(), d.ClaveFinalidad.c_str());
   const std::string resto =
       sqlf(",%i,%i,%i,%i,%li,%i,'%.10s','%s',%m,%i,%m,%i);", d.NoRenovaciones, d.Formalizado, d.CondicionID,
            d.ClasificacionCreditoID, d.SujetoID, d.TipoAcreditadoID, d.FechaValuacionGarantia.AsChar(),

@@ -61,7 +61,7 @@ void cPrestamos::busca(const std::string& consulta, const std::string& adeudo, R
   cSocio::setSocioID(d.SocioID);
   cSocio::FindID();
   leeAdeudo(adeudo.empty()
-                ? sqlf("SELECT * FROM spscalculopago(%li,'%s');", d.PrestamoID, glogin)
+                ? sqlf("SELECT * FROM spscalculopago(%li);", d.PrestamoID)
                 : sqlf("SELECT * FROM spscalculopagod(%li,'%.10s');", d.PrestamoID, adeudo.c_str()),
             redondeo);
   leeAmortizaciones();

@@ -192,8 +192,7 @@ std::string cSolicitudPrestamo::valores() const {
              getOtrosGastos(), getOtrosAbonos(), getTotalEgresos(), getCapacidadPago(), getValorPropiedades(),
              getTotalDeudas(), d.AbonosPropuestos, getMontoSolicitado(), d.PeriodoPagoID, d.TasaNormal,
              d.TasaMoratorio, d.FechaResultado.AsChar(), d.FechaEntrega.AsChar(), d.ActaNo.c_str()) +
-         fechaONula(d.FechaComite) +
-         sqlf(",%i,%i,'%s'", d.ResolucionID, d.CalificacionBuro, d.UsuarioID.c_str());
+         fechaONula(d.FechaComite) + sqlf(",%i,%i", d.ResolucionID, d.CalificacionBuro);
 }
 
 // The columns the insert and update functions leave out.

@@ -199,12 +199,11 @@ std::string cSolicitudPrestamo::GeneraLinea(const DatosGeneracion& datos) {
         Update();
         ejecutaEscritura(
             sqlf("select "
-                 "spilineacredito('%s','%s','001','%s','%s',1,2,%i,%m,%m,%i,%i,%li,1,null,1,'%s','%.10s',"
-                 "'%.10s','%.10s',%m,'%s');",
-                 datos.claveSocio, datos.tipoPrestamo, glogin, datos.finalidad, datos.abonos,
-                 datos.tasaNormal, datos.tasaMoratoria, datos.diasDeCobro, datos.mesesDeCobro,
-                 d.SolicitudPrestamoID, "", datos.entrega.AsChar(), datos.entrega.AsChar(),
-                 datos.entrega.AsChar(), datos.limitedecredito, datos.referencia),
+                 "spilineacredito('%s','%s','001','%s',1,2,%i,%m,%m,%i,%i,%li,1,null,1,'%s','%.10s',"
+                 "'%.10s',%m,'%s');",
+                 datos.claveSocio, datos.tipoPrestamo, datos.finalidad, datos.abonos, datos.tasaNormal,
+                 datos.tasaMoratoria, datos.diasDeCobro, datos.mesesDeCobro, d.SolicitudPrestamoID, "",
+                 datos.entrega.AsChar(), datos.entrega.AsChar(), datos.limitedecredito, datos.referencia),
             conexionDe(*this), Traza::Si, [&referencia](PGresult* r) { referencia = PQgetvalue(r, 0, 0); });
       },
       d, DomicilioTrabajo, Avales, DataChanged, EsNuevo);

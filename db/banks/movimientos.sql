@@ -86,23 +86,28 @@ $$;
 -- disbursement, one loan or a group's) is locked in id order and may not
 -- have received, by any path, more than its amount (exigedesembolso); the
 -- opening charges the voucher withholds are paid (marcaretencionesbanco). A
--- PROCAMPO loan is handed over once (exigeentregaprocampo).
+-- PROCAMPO loan is handed over once (exigeentregaprocampo). The movement
+-- is numbered in its voucher's series, the one the bank window writes the
+-- voucher in (the session user's): no caller names another.
 -- Returns the movement's id.
+drop function if exists spimovibanco(text, bigint, text, bigint, bigint, text, text, text, text, text, text, text,
+                                     bigint, bigint);
 create or replace function spimovibanco(p_tipo text, p_prestamoid bigint, p_no_cuenta text, p_polizaid bigint,
-                                        p_consecutivo bigint, p_serie text, p_referencia text, p_concepto text,
+                                        p_consecutivo bigint, p_referencia text, p_concepto text,
                                         p_beneficiario text, p_conciliado text, p_fecha_pen text,
                                         p_postfechado text, p_movipolizaid bigint, p_procampoid bigint)
 returns bigint
 language plpgsql as $$
 declare
   referencia text := p_referencia;
+  serie_poliza constant text := (select btrim(z.serie) from polizas z where z.polizaid = p_polizaid);
   cheque integer;
   consecutivo bigint;
   id bigint;
   prestamo bigint;
 begin
   perform exigemodulo('0501');
-  perform revisamovibanco(p_no_cuenta, p_serie, p_referencia, p_tipo, p_concepto, p_beneficiario, p_polizaid,
+  perform revisamovibanco(p_no_cuenta, serie_poliza, p_referencia, p_tipo, p_concepto, p_beneficiario, p_polizaid,
                           p_movipolizaid);
   for prestamo in select distinct m.prestamoid from movipolizas m
                     join prestamos p on p.prestamoid = m.prestamoid
@@ -120,12 +125,12 @@ begin
      where referencia_pol = p_polizaid and referencia_mov = left(p_referencia, 8)
        and referencia_mov <> left(referencia, 8);
   end if;
-  insert into consecutivomovibanco as c (no_cuenta, serie, ultimo) values (p_no_cuenta, btrim(p_serie), 1)
+  insert into consecutivomovibanco as c (no_cuenta, serie, ultimo) values (p_no_cuenta, serie_poliza, 1)
   on conflict (no_cuenta, serie) do update set ultimo = c.ultimo + 1
   returning c.ultimo into consecutivo;
   insert into movibanco (tipomovibancoid, prestamoid, no_cuenta, polizaid, consecutivo, serie, referenciamovi,
                          concepto, beneficiario, conciliado, fecha_pen, postfechado, movipolizaid, procampoid)
-  values (p_tipo, nullif(p_prestamoid, 0), p_no_cuenta, p_polizaid, consecutivo, btrim(p_serie), referencia,
+  values (p_tipo, nullif(p_prestamoid, 0), p_no_cuenta, p_polizaid, consecutivo, serie_poliza, referencia,
           p_concepto, p_beneficiario, 'N', textoafecha(p_fecha_pen),
           case when p_postfechado = 'S' then 'S' else 'N' end, p_movipolizaid, nullif(p_procampoid, 0))
   returning movibancoid into id;
@@ -165,8 +170,10 @@ $$;
 -- marks; the rest is rewritten with its voucher, whose bank line moves the
 -- balance by the difference (vbanco). A movement whose voucher is
 -- cancelled is not changed.
+drop function if exists spumovibanco(text, bigint, text, bigint, bigint, text, text, text, text, text, text, text,
+                                     bigint, bigint, bigint);
 create or replace function spumovibanco(p_tipo text, p_prestamoid bigint, p_no_cuenta text, p_polizaid bigint,
-                                        p_consecutivo bigint, p_serie text, p_referencia text, p_concepto text,
+                                        p_consecutivo bigint, p_referencia text, p_concepto text,
                                         p_beneficiario text, p_conciliado text, p_fecha_pen text,
                                         p_postfechado text, p_movipolizaid bigint, p_movibancoid bigint,
                                         p_procampoid bigint)

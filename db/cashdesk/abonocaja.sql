@@ -11,7 +11,7 @@ create or replace function amortizacionesenteras(p_prestamoid bigint, p_normal n
                                                  p_iva numeric) returns boolean
 language sql stable as $$
   select exists (select 1
-                   from (select (select fechacalculode(session_user::text)) as fecha offset 0) f,
+                   from (select (select fechacalculode()) as fecha offset 0) f,
                         lateral (select sum(a.interes) over w as interes, sum(a.moratorio) over w as moratorio,
                                         sum(a.iva) over w as iva
                                    from amortizacionesporpagar(p_prestamoid, f.fecha) a

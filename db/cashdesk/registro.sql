@@ -432,7 +432,7 @@ language plpgsql as $$
 declare
   revisada boolean;
   saldo numeric;
-  fecha constant date := coalesce(p_fecha, fechacalculode(session_user::text));
+  fecha constant date := coalesce(p_fecha, fechacalculode());
   condonado record;
 begin
   poliza := coalesce(p_poliza, polizaautomatica(p_serie, current_date, 'Poliza Aut. de caja'));

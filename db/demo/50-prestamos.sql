@@ -81,7 +81,7 @@ begin
     id := spiprestamos((select referencia from nextprestamo()), prestamo.monto, prestamo.monto, 12, otorga::text,
                        (otorga + interval '1 year')::date::text, prestamo.tipoprestamoid, prestamo.tasa_normal,
                        prestamo.tasa_mora, prestamo.socioid, 0, 1, extract(day from otorga)::int,
-                       (otorga + interval '1 month')::date::text, 'AVL', 0, 'VIG', 'gerente',
+                       (otorga + interval '1 month')::date::text, 'AVL', 0, 'VIG',
                        prestamo.clavefinalidad, prestamo.calculonormalid, prestamo.calculomoraid, 0, null, 0, 1, 0,
                        0, 0, 0, otorga::text, 'N', 0, 0, 0, 0);
   end loop;

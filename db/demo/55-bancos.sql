@@ -39,7 +39,7 @@ begin
                         extract(month from hoy)::int, '', hoy::text, v.clase, '', '', v.concepto, hoy::text);
     linea := spimovipoliza(poliza, '1-01-02-01-00-00-00', left(v.referencia, 8), '', v.debe, v.haber, '', '', 'BBVA');
     perform spimovipoliza(poliza, v.contra, left(v.referencia, 8), '', v.haber, v.debe, '', '', 'Demo');
-    movimiento := spimovibanco(v.tipo, 0, '0147852369', poliza, 0, 'GE', v.referencia, v.concepto,
+    movimiento := spimovibanco(v.tipo, 0, '0147852369', poliza, 0, v.referencia, v.concepto,
                                v.beneficiario, 'N', hoy::text, 'N', linea, 0);
     if v.conciliado then
       perform spuconciliabanco('S', movimiento);

@@ -25,7 +25,7 @@ begin
                         'Entrega del prestamo ' || l.referenciaprestamo, l.fecha_otorga::text);
     banco := spimovipoliza(poliza, '1-01-02-01-00-00-00', 'DEMO', '', 0, l.montoprestamo, '', '', 'BBVA');
     perform spimovipoliza(poliza, l.activo, 'DEMO', '', l.montoprestamo, 0, '', '', 'Demo', l.prestamoid);
-    perform spimovibanco('02', l.prestamoid, '0147852369', poliza, 0, 'GE', 'ENT-' || l.prestamoid, 'Prestamo ' || l.referenciaprestamo,
+    perform spimovibanco('02', l.prestamoid, '0147852369', poliza, 0, 'ENT-' || l.prestamoid, 'Prestamo ' || l.referenciaprestamo,
                          'Socio del prestamo ' || l.referenciaprestamo, 'N', l.fecha_otorga::text, 'N', banco, null);
   end loop;
 end;

@@ -29,7 +29,7 @@ begin
                                current_date::text, 9000, 0, 1500, 10500, 4000, 500, 0, 4500, 6000, 80000, 0, 12,
                                solicitud.monto, 3, 24, 36, current_date::text, '', 'ACTA-1',
                                case when solicitud.resolucion = 2 then current_date::text end,
-                               solicitud.resolucion, 650, 'gerente');
+                               solicitud.resolucion, 650);
     update solicitudprestamo
        set empresatrabaja = solicitud.empresa, jefedirecto = 'Gerente de planta', meses_de_cobro = 1,
            dia_mes_cobro = 10, tiempoendomicilio = 5, tiempoentrabajo = 3, dependienteseconomicos = 2,

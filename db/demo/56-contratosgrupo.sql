@@ -9,7 +9,7 @@ begin
     return;
   end if;
   id := spicontratogrupo(2, 0, 3, 'ORD', 12, 0, 1, extract(day from inicio)::int, inicio::text,
-                         (inicio + interval '1 year')::date::text, 45000, 45000, '', 'gerente');
+                         (inicio + interval '1 year')::date::text, 45000, 45000, '');
   update prestamos set contratogrupoid = id
    where prestamoid = (select min(p.prestamoid) from prestamos p
                         join integrantesgrupo i on i.socioid = p.socioid and i.grupoid = 2);

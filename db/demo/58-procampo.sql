@@ -71,7 +71,7 @@ begin
   perform spimovipoliza(poliza, '1-03-02-01-00-00-00', 'DEMO', '', 7704, 0, '', '', 'Demo');
   perform spimovipoliza(poliza, '4-01-01-00-00-00-00', 'DEMO', '', 0, 231.12, '', '', 'Demo');
   perform spimovipoliza(poliza, '4-02-00-00-00-00-00', 'DEMO', '', 0, 167.00, '', '', 'Demo');
-  perform spimovibanco('02', 0, '0147852369', poliza, 0, 'GE', 'ENT-' || prestamo, 'Prestamo PROCAMPO ' || prestamo,
+  perform spimovibanco('02', 0, '0147852369', poliza, 0, 'ENT-' || prestamo, 'Prestamo PROCAMPO ' || prestamo,
                        'Productor del prestamo ' || prestamo, 'N', otorga::text, 'N', lineabanco, id);
 end;
 $$;

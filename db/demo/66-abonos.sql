@@ -38,7 +38,7 @@ begin
      order by dia, p.prestamoid
   loop
     perform spufechacalculo(to_char(pago.dia, 'DD/MM/YYYY'));
-    select * into d from spscalculopago(pago.prestamoid, session_user::text);
+    select * into d from spscalculopago(pago.prestamoid);
     select min(r.folio), array_agg(distinct r.polizaid)
       into recibo, polizasrecibo
       from registramovcaja(pago.socioid,

@@ -120,12 +120,14 @@ $$;
 -- drawn under its row lock so concurrent officers never share one and a
 -- rolled-back contract leaves no gap; the state is 'VIG' (Vigente), the one
 -- a newly granted loan takes; the balance starts at the group amount.
--- The contract is recorded as the session's user; the user argument is not read.
+-- The contract is recorded as the session's user.
+drop function if exists spicontratogrupo(integer, integer, integer, text, integer, integer, integer, integer, text, text,
+                                         numeric, numeric, text, text);
 create or replace function spicontratogrupo(
   p_grupoid integer, p_contratogrupo integer, p_no_integrantes integer, p_tipoprestamoid text,
   p_no_de_amor integer, p_dias_de_cobro integer, p_meses_de_cobro integer, p_dia_mes_cobro integer,
   p_fecha text, p_fechavencimiento text, p_montogrupal numeric, p_saldogrupal numeric,
-  p_claveestadocredito text, p_usuarioid text) returns integer
+  p_claveestadocredito text) returns integer
 language plpgsql as $$
 declare
   fecha date := textoafecha(p_fecha);

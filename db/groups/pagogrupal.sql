@@ -55,11 +55,12 @@ language sql immutable as $$
          greatest(p_monto - p_cargo - p_iva, 0);
 $$;
 
--- The folio the user's next group payment would take: the next of the
--- user's receipt series. Draws nothing.
-create or replace function foliopagogrupal(p_usuario text) returns bigint
+-- The folio the session user's next group payment would take: the next
+-- of the user's receipt series. Draws nothing.
+drop function if exists foliopagogrupal(text);
+create or replace function foliopagogrupal() returns bigint
 language sql stable as $$
-  select nextreferencia(coalesce((select r.serieuser from parametros r where r.usuarioid = p_usuario), ''));
+  select nextreferencia(coalesce((select r.serieuser from parametros r where r.usuarioid = session_user::text), ''));
 $$;
 
 -- Takes `p_monto` off a charge whose VAT is round(charge x rate, 2): all of
@@ -169,7 +170,7 @@ returns table (num bigint, fecha date, importeamortizacion numeric, interesnorma
 language plpgsql stable as $$
 #variable_conflict use_column
 declare
-  dia constant date := fechacalculode(session_user::text);
+  dia constant date := fechacalculode();
   monto constant numeric := coalesce(p_monto, 0);
   bono constant numeric := coalesce(p_bonificacion, 0);
   moras numeric[];
@@ -349,7 +350,7 @@ begin
   ivacargo := ivacargoprestamo(p.prestamoid, null, round(p_cargo, 2));
   ivaseguro := ivacargoprestamo(p.prestamoid, 1, round(p_seguro, 2));
   antes := fotoprestamo(p.prestamoid);
-  select * into adeudo from spscalculopago(p.prestamoid, session_user::text);
+  select * into adeudo from spscalculopago(p.prestamoid);
 
   select round(p_capital, 2) as capital, round(p_interes, 2) as intnormal, round(p_moratorio, 2) as intmoratorio,
          round(p_iva, 2) - ivacargo - ivaseguro as iva, 0::numeric as bonificacion, 0::numeric as comisiones,
@@ -488,7 +489,7 @@ begin
             where g.foliogrupalid = f.foliogrupalid order by g.pagogrupalid loop
     i := i + 1;
     continue when partes[i] = 0;
-    perform condonaadeudo(r.prestamoid, 0, partes[i], fechacalculode(session_user::text));
+    perform condonaadeudo(r.prestamoid, 0, partes[i], fechacalculode());
     select * into t from tipoprestamo where tipoprestamoid = r.tipoprestamoid;
     poliza := polizaautomatica(f.seriecaja, current_date, 'Bonificacion folio grupal ' || f.folio);
     perform lineapolizaautomatica(poliza, t.cuentaintmoradevnocobres, partes[i], 0, 'Bonificacion grupal', null,
@@ -570,9 +571,10 @@ begin
 end;
 $$;
 
--- The text of a group payment's receipt: the folio of the user's series,
--- its group and contract, one line per member and the totals.
-create or replace function spfoliogrupal(p_folio bigint, p_usuario text) returns table (texto text)
+-- The text of a group payment's receipt: the folio of the session user's
+-- series, its group and contract, one line per member and the totals.
+drop function if exists spfoliogrupal(bigint, text);
+create or replace function spfoliogrupal(p_folio bigint) returns table (texto text)
 language sql stable as $$
   select concat_ws(E'\n',
            'RECIBO DE PAGO GRUPAL',
@@ -594,7 +596,7 @@ language sql stable as $$
            'Total: ' || importetexto((select sum(x.capital + x.interes + x.moratorio + x.ahorro + x.cargo + x.seguro + x.iva)
                                    from pagogrupal x where x.foliogrupalid = f.foliogrupalid)))
     from foliogrupal f
-    join parametros u on u.serieuser = f.seriecaja and u.usuarioid = p_usuario
+    join parametros u on u.serieuser = f.seriecaja and u.usuarioid = session_user::text
     join contratogrupo c on c.contratogrupoid = f.contratogrupoid
     join grupo g on g.grupoid = c.grupoid
    where f.folio = p_folio;

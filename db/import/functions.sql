@@ -244,7 +244,7 @@ begin
   -- The dues read once, on the calculation date worked out once: as an
   -- argument of the inlined read it was worked out again for every
   -- instalment.
-  calculo := fechacalculode(session_user::text);
+  calculo := fechacalculode();
   select r.* into pago
     from (select coalesce(round(sum(c.moratorio), 2), 0) as moratorio, coalesce(round(sum(c.interes), 2), 0) as interes,
                  coalesce(round(sum(c.ivamoratorio), 2), 0) + coalesce(round(sum(c.ivainteres), 2), 0) as iva

@@ -478,7 +478,7 @@ declare
   u parametros;
   seriecajero text;
   hoy constant date := current_date;
-  calculo constant date := fechacalculode(session_user::text);
+  calculo constant date := fechacalculode();
   ejercicio_hoy constant integer := extract(year from current_date)::integer;
   periodo_hoy constant integer := extract(month from current_date)::integer;
   rondas integer;

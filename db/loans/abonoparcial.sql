@@ -37,7 +37,7 @@ $$;
 create or replace function cargosamortizaciones(p_prestamoid bigint, p_encurso boolean,
                                                 out cobranza numeric, out seguro numeric, out ahorro numeric)
 language sql stable as $$
-  with fecha as materialized (select fechacalculode(session_user::text) as hoy)
+  with fecha as materialized (select fechacalculode() as hoy)
   select coalesce(sum(a.cobranza - a.cobranzapagado), 0.00), coalesce(sum(a.seguro - a.seguropagado), 0.00),
          coalesce(sum(a.ahorro - a.ahorropagado), 0.00)
     from amortizaciones a, fecha
@@ -196,17 +196,17 @@ language sql stable as $$
       from verificacobranza(p_prestamoid, 0) b, verificacomisionprestamo(p_prestamoid, 1, 0) k,
            verificaseguro(p_prestamoid, 0) s, verificaahorro(p_prestamoid, 0) h)
   select count(*)::integer
-    from (select (select fechacalculode(session_user::text)) as fecha offset 0) f,
+    from (select (select fechacalculode()) as fecha offset 0) f,
          lateral amortizacionesporpagar(p_prestamoid, f.fecha) a, resto
    where a.acumulado <= resto.monto;
 $$;
 
 -- The first p_amortizaciones instalments in the payment order on the
--- user's calculation date: how many there are, all they owe, the payment
--- given and what it leaves after them, then their capital, interest,
--- arrears and VAT.
-create or replace function spscalculopagoamortizacion(p_prestamoid bigint, p_amortizaciones numeric, p_pago numeric,
-                                                      p_usuario text)
+-- session user's calculation date: how many there are, all they owe, the
+-- payment given and what it leaves after them, then their capital,
+-- interest, arrears and VAT.
+drop function if exists spscalculopagoamortizacion(bigint, numeric, numeric, text);
+create or replace function spscalculopagoamortizacion(p_prestamoid bigint, p_amortizaciones numeric, p_pago numeric)
 returns table (amortizaciones integer, total numeric, pago numeric, resto numeric, capital numeric,
                interes numeric, moratorio numeric, iva numeric)
 language sql stable as $$
@@ -214,7 +214,7 @@ language sql stable as $$
          round(coalesce(p_pago, 0) - coalesce(sum(a.total), 0), 2), round(coalesce(sum(a.capital), 0), 2),
          round(coalesce(sum(a.interes), 0), 2), round(coalesce(sum(a.moratorio), 0), 2),
          round(coalesce(sum(a.iva), 0), 2)
-    from (select (select fechacalculode(p_usuario)) as fecha offset 0) f,
+    from (select (select fechacalculode()) as fecha offset 0) f,
          lateral amortizacionesporpagar(p_prestamoid, f.fecha) a
    where a.orden <= p_amortizaciones;
 $$;
@@ -418,7 +418,7 @@ language sql stable as $$
          ivaempresa(), coalesce((select e.abonointeres from empresa e where e.empresaid = 1), 0)
     from prestamos p
    cross join descuentosabono(p.prestamoid, p_autorizacion, p_bonificacion) b
-   cross join spscalculopago(p.prestamoid, session_user::text) d
+   cross join spscalculopago(p.prestamoid) d
    cross join lateral (select greatest(d.moratorio - b.moratorio, 0) as moratorio,
                               greatest(d.interes - b.normal, 0) as normal) x
    cross join verificacobranza(p.prestamoid, b.cobranza) c
@@ -552,7 +552,7 @@ begin
   if pago > 0 and p_adelantado > 0 then
     avisos := avisos || 'No puede realizar pagos adelantados en el mismo folio del pago normal '::text;
   elsif p_adelantado > 0 then
-    select * into d from spscalculopago(p_prestamoid, session_user::text);
+    select * into d from spscalculopago(p_prestamoid);
     if d.interes > 0 then
       raise exception 'No puede realizar pagos adelantados cuando debe interés normal';
     elsif d.moratorio > 0 then
@@ -580,7 +580,7 @@ begin
   end if;
 
   if pedidas > 0 then
-    select * into q from spscalculopagoamortizacion(p_prestamoid, pedidas, resto, session_user::text);
+    select * into q from spscalculopagoamortizacion(p_prestamoid, pedidas, resto);
     if pedidas <> alcanzadas and resto > 0 then
       avisos := avisos || format('El pago alcanza para %s amortizaciones', alcanzadas);
     end if;
@@ -624,7 +624,7 @@ language sql stable as $$
          p.saldoprestamo + d.interes + d.moratorio + d.iva + b.cobranza + b.ivacobranza + k.comision
            + k.ivacomision + s.seguro + s.ivaseguro + h.ahorro
     from prestamos p
-   cross join spscalculopago(p.prestamoid, session_user::text) d
+   cross join spscalculopago(p.prestamoid) d
    cross join verificacobranza(p.prestamoid, 0) b
    cross join verificacomisionprestamo(p.prestamoid, 1, 0) k
    cross join verificaseguroliquida(p.prestamoid, 0, 1) s

@@ -239,21 +239,23 @@ language sql stable as $$
   select * from calculopagoprestamo(p_prestamoid, coalesce(textoafecha(p_fecha), current_date));
 $$;
 
--- The user's calculation date (parametros.fechacalculo), or today. In
--- PL/pgSQL, as tasaivaprestamo: a receipt asks for it several times.
-create or replace function fechacalculode(p_usuario text) returns date
+-- The session user's calculation date (parametros.fechacalculo), or today.
+-- In PL/pgSQL, as tasaivaprestamo: a receipt asks for it several times.
+drop function if exists fechacalculode(text);
+create or replace function fechacalculode() returns date
 language plpgsql stable as $$
 begin
-  return coalesce((select r.fechacalculo from parametros r where r.usuarioid = p_usuario), current_date);
+  return coalesce((select r.fechacalculo from parametros r where r.usuarioid = session_user::text), current_date);
 end;
 $$;
 
--- The dues of a loan on the user's calculation date.
-create or replace function spscalculopago(p_prestamoid bigint, p_usuario text)
+-- The dues of a loan on the session user's calculation date.
+drop function if exists spscalculopago(bigint, text);
+create or replace function spscalculopago(p_prestamoid bigint)
 returns table (prestamoid bigint, amortizacion numeric, vencidas numeric, diasint integer, capital numeric,
                interes numeric, moratorio numeric, iva numeric, total numeric)
 language sql stable as $$
-  select * from calculopagoprestamo(p_prestamoid, fechacalculode(p_usuario));
+  select * from calculopagoprestamo(p_prestamoid, fechacalculode());
 $$;
 
 -- The loan a payment goes to, locked to the end of the payment. The
@@ -759,7 +761,7 @@ declare
   p prestamos;
   t tipoprestamo;
   d record;
-  fecha constant date := fechacalculode(session_user::text);
+  fecha constant date := fechacalculode();
   reserva numeric;
   interes numeric;
 begin
@@ -812,7 +814,7 @@ create or replace function spsbonifica(p_prestamoid bigint) returns numeric
 language sql stable as $$
   select case
            when e.bonificaenpagopuntual = 1
-                and not exists (select 1 from (select fechacalculode(session_user::text) as dia) f,
+                and not exists (select 1 from (select fechacalculode() as dia) f,
                                               lateral cuotasadeudadas(p_prestamoid, f.dia) c
                                  where c.fechadepago < f.dia)
            then coalesce((select round(c.interes_siguiente * e.porcentajebonifica / 100, 2)

@@ -48,7 +48,7 @@ create or replace function registrapagoprestamo(p_polizaid bigint, p_serie text,
 returns boolean
 language plpgsql as $$
 declare
-  fecha constant date := coalesce(p_fecha, fechacalculode(session_user::text));
+  fecha constant date := coalesce(p_fecha, fechacalculode());
   -- The capital and arrears due on the date, when the caller read them.
   capitaldado numeric;
   moratoriodado numeric;

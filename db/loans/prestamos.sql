@@ -243,12 +243,14 @@ $$;
 -- Inserts a loan with its amortization table, in the caller's transaction,
 -- and answers its id. The balance starts at the amount. A reference equal to
 -- the one nextprestamo shows moves the counter past it.
--- The user a loan is recorded as is the session's: the user argument the
--- window sends is not read.
+-- The user a loan is recorded as is the session's.
+drop function if exists spiprestamos(text, numeric, numeric, integer, text, text, text, numeric, numeric, bigint,
+  integer, integer, integer, text, text, numeric, text, text, text, integer, integer, integer, bigint, integer,
+  integer, integer, integer, bigint, integer, text, text, numeric, integer, numeric, integer);
 create or replace function spiprestamos(p_referencia text, p_monto numeric, p_saldo numeric, p_numero integer,
   p_fechaotorga text, p_fechavencimiento text, p_tipoprestamoid text, p_tasa numeric, p_tasamora numeric,
   p_socioid bigint, p_dias integer, p_meses integer, p_diames integer, p_fecha1erpago text,
-  p_clavegarantia text, p_montogarantia numeric, p_claveestadocredito text, p_usuarioid text,
+  p_clavegarantia text, p_montogarantia numeric, p_claveestadocredito text,
   p_clavefinalidad text, p_calculonormalid integer, p_calculomoratorioid integer, p_essobreprestamo integer,
   p_solicitudprestamoid bigint, p_norenovaciones integer, p_formalizado integer, p_condicionid integer,
   p_clasificacioncreditoid integer, p_sujetoid bigint, p_tipoacreditadoid integer,
@@ -360,11 +362,14 @@ begin
 end;
 $$;
 
--- The loan keeps the user it was recorded as; the user argument is not read.
+-- The loan keeps the user it was recorded as.
+drop function if exists spuprestamos(text, numeric, numeric, integer, text, text, text, numeric, numeric, bigint,
+  integer, integer, integer, text, text, numeric, text, text, text, bigint, integer, integer, bigint, integer,
+  integer, integer, integer, bigint, integer, text, text, numeric, integer, numeric, integer);
 create or replace function spuprestamos(p_referencia text, p_monto numeric, p_saldo numeric, p_numero integer,
   p_fechaotorga text, p_fechavencimiento text, p_tipoprestamoid text, p_tasa numeric, p_tasamora numeric,
   p_socioid bigint, p_dias integer, p_meses integer, p_diames integer, p_fecha1erpago text,
-  p_clavegarantia text, p_montogarantia numeric, p_claveestadocredito text, p_usuarioid text,
+  p_clavegarantia text, p_montogarantia numeric, p_claveestadocredito text,
   p_clavefinalidad text, p_prestamoid bigint, p_calculonormalid integer, p_calculomoratorioid integer,
   p_solicitudprestamoid bigint, p_norenovaciones integer, p_formalizado integer, p_condicionid integer,
   p_clasificacioncreditoid integer, p_sujetoid bigint, p_tipoacreditadoid integer,

@@ -147,7 +147,8 @@ $$;
 -- Inserts an application and answers its id. The number the client shows
 -- is only a preview: the application takes the next one of the counter,
 -- under the counter row's lock, which nosolicitudp then answers. It is
--- recorded as the session's user; the user argument is not read.
+-- recorded as the session's user.
+drop function if exists spisolicitudprestamo(bigint, bigint, bigint, text, text, text, bigint, bigint, text, numeric, numeric, numeric, numeric, numeric, numeric, numeric, numeric, numeric, numeric, numeric, integer, numeric, integer, numeric, numeric, text, text, text, text, integer, integer, text);
 create or replace function spisolicitudprestamo(p_solicitudprestamoid bigint, p_socioid bigint,
   p_sujetoid bigint, p_tipoprestamoid text, p_clavefinalidad text, p_clavegarantia text, p_domicilioid bigint,
   p_nosolicitud bigint, p_fechasolicitud text, p_sueldo numeric, p_sueldoconyuge numeric,
@@ -155,7 +156,7 @@ create or replace function spisolicitudprestamo(p_solicitudprestamoid bigint, p_
   p_otrosabonos numeric, p_totalegresos numeric, p_capacidadpago numeric, p_valorpropiedades numeric,
   p_totaldeudas numeric, p_abonospropuestos integer, p_montosolicitado numeric, p_periodopagoid integer,
   p_tasanormal numeric, p_tasamoratorio numeric, p_fecharesultado text, p_fechaentrega text, p_actano text,
-  p_fechacomite text, p_resolucionid integer, p_calificacionburo integer, p_usuarioid text)
+  p_fechacomite text, p_resolucionid integer, p_calificacionburo integer)
 returns bigint
 language plpgsql as $$
 declare
@@ -188,8 +189,8 @@ end;
 $$;
 
 -- Rewrites an application's own values; a cancelled one is refused by the
--- table's trigger. It keeps the user it was recorded as; the user argument
--- is not read.
+-- table's trigger. It keeps the user it was recorded as.
+drop function if exists spusolicitudprestamo(bigint, bigint, bigint, text, text, text, bigint, bigint, text, numeric, numeric, numeric, numeric, numeric, numeric, numeric, numeric, numeric, numeric, numeric, integer, numeric, integer, numeric, numeric, text, text, text, text, integer, integer, text);
 create or replace function spusolicitudprestamo(p_solicitudprestamoid bigint, p_socioid bigint,
   p_sujetoid bigint, p_tipoprestamoid text, p_clavefinalidad text, p_clavegarantia text, p_domicilioid bigint,
   p_nosolicitud bigint, p_fechasolicitud text, p_sueldo numeric, p_sueldoconyuge numeric,
@@ -197,7 +198,7 @@ create or replace function spusolicitudprestamo(p_solicitudprestamoid bigint, p_
   p_otrosabonos numeric, p_totalegresos numeric, p_capacidadpago numeric, p_valorpropiedades numeric,
   p_totaldeudas numeric, p_abonospropuestos integer, p_montosolicitado numeric, p_periodopagoid integer,
   p_tasanormal numeric, p_tasamoratorio numeric, p_fecharesultado text, p_fechaentrega text, p_actano text,
-  p_fechacomite text, p_resolucionid integer, p_calificacionburo integer, p_usuarioid text)
+  p_fechacomite text, p_resolucionid integer, p_calificacionburo integer)
 returns bigint
 language plpgsql as $$
 begin
@@ -356,14 +357,15 @@ $$;
 -- same unless another officer took it meanwhile. The revolving terms (cut-off
 -- and payment days, minimum payment, collection charges) are the stored
 -- application's.
--- The line is recorded as the session's user on today's date: the user and
--- registration date arguments the window sends are not read.
+-- The line is recorded as the session's user on today's date.
+drop function if exists spilineacredito(text, text, text, text, text, integer, integer, integer, numeric, numeric,
+  integer, integer, bigint, integer, bigint, integer, text, text, text, text, numeric, text);
 create or replace function spilineacredito(p_clavesocioint text, p_tipoprestamoid text,
-  p_claveestadocredito text, p_usuarioid text, p_clavefinalidad text, p_calculonormalid integer,
+  p_claveestadocredito text, p_clavefinalidad text, p_calculonormalid integer,
   p_calculomoratorioid integer, p_numero integer, p_tasa numeric, p_tasamora numeric, p_dias integer,
   p_meses integer, p_solicitudprestamoid bigint, p_clasificacioncreditoid integer, p_sujetoid bigint,
   p_tipoacreditadoid integer, p_autorizacionburo text, p_fechaotorga text, p_fecha1erpago text,
-  p_fecharegistro text, p_limitedecredito numeric, p_referencia text)
+  p_limitedecredito numeric, p_referencia text)
 returns text
 language plpgsql as $$
 declare

@@ -166,7 +166,7 @@ TEST_F(PolizaDeOperacion, SinEntregarNoCambiaDeTipoNiSeCastiga) {
   const std::string socio = id("select min(socioid) from socio");
   ejecuta(
       sqlf("select spiprestamos('PR00000099',8000,8000,12,'2026-03-20','2027-03-20','AHO',24,36,%s,0,1,20,"
-           "'2026-04-20','HIP',0,'VIG','gerente','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
+           "'2026-04-20','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
            socio.c_str()));
   const std::string prestamo = id("select prestamoid from prestamos where referenciaprestamo = 'PR00000099'");
   const std::string antes = libros();

@@ -67,7 +67,7 @@ protected:
     const long socio = std::stol(valor(sqlf("select socioid from socio where clavesocioint = '%s'", clave)));
     const long id = std::stol(valor(
         sqlf("select spiprestamos('%s',%f,%f,10,'2026-01-10','2026-11-10','%s',24,36,%li,0,1,10,'2026-02-10',"
-             "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-01-10','N',%f,0,0,0)",
+             "'HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-01-10','N',%f,0,0,0)",
              referencia, monto, monto, tipo, socio, comision)));
     return id;
   }

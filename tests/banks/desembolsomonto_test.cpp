@@ -33,7 +33,7 @@ protected:
     prestamo = std::stol(valor(
         "select "
         "spiprestamos('PI0001',15000,15000,10,'2026-01-10','2026-11-10','IND',24,36,max(socioid),0,1,10,"
-        "'2026-02-10','HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-01-10','N',0,0,0,0) from "
+        "'2026-02-10','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-01-10','N',0,0,0,0) from "
         "socio"));
     banco = std::make_unique<RolPrueba>(admin.get(), nombreBase, esquema(), nombreBase + "_b",
                                         std::vector<std::string>{"0501"});
@@ -59,7 +59,7 @@ protected:
              cuentasBanco::bbva, importe),
         sqlf("select spimovipoliza((select id from p), '%s', 'CH', '', %.2f, 0, '', '', 'Prestamo', %li)",
              kActivo, importe, prestamo),
-        sqlf("select spimovibanco('02', %li, '%s', (select id from p), 0, 'A1', 'CH', 'Desembolso', 'Ana "
+        sqlf("select spimovibanco('02', %li, '%s', (select id from p), 0, 'CH', 'Desembolso', 'Ana "
              "Lopez',"
              " 'N', to_char(current_date, 'YYYY-MM-DD'), 'N', (select id from l), 0)",
              prestamo, numeroCuenta),

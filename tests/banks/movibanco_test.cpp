@@ -54,7 +54,7 @@ TEST_F(MoviBancoTest, DosConexionesAlMismoTiempoTomanChequesDistintos) {
                       "100, '', '',"
                       "  'Banco') as id;"
                       "select spimovipoliza((select id from p), '%s', '%s', '', 100, 0, '', '', 'Renta');"
-                      "select spimovibanco('02', 0, '0651234987', (select id from p), 0, 'A1', '%s', 'Renta',"
+                      "select spimovibanco('02', 0, '0651234987', (select id from p), 0, '%s', 'Renta',"
                       "  'Inmobiliaria', 'N', '2026-01-15', 'N', (select id from l), 0);",
                       cuentasBanco::bbva, propia, cuentasBanco::renta, propia, propia);
   };

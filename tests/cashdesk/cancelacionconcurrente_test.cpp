@@ -97,7 +97,7 @@ protected:
                                    : "'debe', capital, 'capital', capital";
     return sqlf("select folio from registramovcaja(%li, ", deudor) +
            "(select json_build_array(json_build_object('tipo', '00', 'prestamoid', prestamoid, " + partes +
-           "))::text from spscalculopago(" + std::to_string(prestamo) + ", session_user::text)), '[]')";
+           "))::text from spscalculopago(" + std::to_string(prestamo) + ")), '[]')";
   }
   // The teller holds the till's counters with a deposit, then pays the
   // ordinary loan's interest; meanwhile the manager, on the same series,

@@ -102,7 +102,7 @@ protected:
   long prestamoDeMil(const char* tasaMoratoria = "36") {
     return std::stol(valor(
         sqlf("select spiprestamos('PR00000009',1000,1000,3,'2025-01-01','2025-04-01','F',24,%s,%li,0,1,1,"
-             "'2025-02-01','HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,0,0)",
+             "'2025-02-01','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,0,0)",
              tasaMoratoria, socioId)));
   }
   // A row of a table as its cells read.

@@ -258,7 +258,7 @@ std::string cancelaDevengoContraCobroEn(Mundo& m, const std::string& rama) {
       "select d.polizaid, p.prestamoid, p.referenciaprestamo, p.socioid from devengo d"
       " join polizas z on z.polizaid = d.polizaid and not z.cancelada"
       " join prestamos p on p.prestamoid = d.origenid"
-      " cross join lateral spscalculopago(p.prestamoid, session_user::text) c"
+      " cross join lateral spscalculopago(p.prestamoid) c"
       " where d.tipo = 'P' and p.saldoprestamo > 0 and c.interes > 0 and " +
       kPagado +
       "   and not exists (select 1 from devengo v join devengo w on w.tipo = v.tipo"
@@ -323,8 +323,8 @@ std::string sobreprestamoContraPago(Mundo& m) {
         b.valor("select spiprestamos(" + b.literal(referencia) + ", " + d.at(0) + " + " + d.at(1) + " + " +
                 d.at(2) + " + " + d.at(3) + ", 0, 12, '" + hoy.iso() + "', '" + hoy.iso() + "', " +
                 b.literal(p.at(3)) + ", " + p.at(4) + ", " + p.at(5) + ", " + p.at(2) + ", 0, 1, 1, '" +
-                hoy.iso() + "', 'HIP', 0, 'VIG', 'gerente', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" +
-                hoy.iso() + "', 'N', 0, 0, 0, 0)");
+                hoy.iso() + "', 'HIP', 0, 'VIG', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy.iso() +
+                "', 'N', 0, 0, 0, 0)");
         b.valor("select sobreprestamo(" + b.literal(p.at(1)) + ", " + d.at(0) + ", " + d.at(1) + ", " +
                 d.at(2) + ", " + d.at(3) + ", '" + hoy.iso() + "', " + b.literal(referencia) + ")");
       },

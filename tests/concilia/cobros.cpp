@@ -13,7 +13,7 @@ Fila prestamoConAdeudo(Mundo& m, Sesion& s, const std::string& condicion) {
   return algunaFila(m, s,
                     "select p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo, c.interes,"
                     " c.moratorio, c.iva, p.tipoprestamoid, p.tasa_normal, p.tasa_moratoria"
-                    " from prestamos p cross join lateral spscalculopago(p.prestamoid, session_user::text) c"
+                    " from prestamos p cross join lateral spscalculopago(p.prestamoid) c"
                     " where p.saldoprestamo > 1 and " +
                         kPagado + " and " + condicion + " order by 1");
 }
@@ -49,8 +49,7 @@ std::string sobreprestamoSinIva(Mundo& m, Sesion& s) {
     g.valor("select spiprestamos(" + g.literal(referencia) + ", " + total + ", 0, 12, '" + hoy + "', " +
             masMeses(12) + ", " + g.literal(p.at(7)) + ", " + p.at(8) + ", " + p.at(9) + ", " + p.at(2) +
             ", 0, 1, least(extract(day from date '" + hoy + "')::integer, 28), " + masMeses(1) +
-            ", 'HIP', 0, 'VIG', 'gerente', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy +
-            "', 'N', 0, 0, 0, 0)");
+            ", 'HIP', 0, 'VIG', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy + "', 'N', 0, 0, 0, 0)");
     g.valor("select sobreprestamo(" + g.literal(p.at(1)) + ", " + p.at(3) + ", " + pesos(interes) + ", " +
             p.at(5) + ", 0, '" + hoy + "', " + g.literal(referencia) + ")");
   });

@@ -87,7 +87,7 @@ std::string pagoAjeno(Mundo& m, Sesion& s) {
 std::string ivaEquivocado(Mundo& m, Sesion& s) {
   const Fila p = algunaFila(m, s,
                             "select p.prestamoid, p.referenciaprestamo, p.socioid"
-                            " from prestamos p, spscalculopago(p.prestamoid, session_user::text) c"
+                            " from prestamos p, spscalculopago(p.prestamoid) c"
                             " where p.saldoprestamo > 0 and c.interes + c.moratorio > 0 order by 1");
   if (p.empty()) return "";
   const Adeudo d = adeudoRevisado(s, p.at(0), m.hoy());
@@ -109,7 +109,7 @@ std::string grupalSoloCapital(Mundo& m, Sesion& s) {
                             " (select rtrim(tipoahorrogrupo(c.contratogrupo))), p.prestamoid"
                             " from contratogrupo c join prestamos p on p.contratogrupoid = c.contratogrupoid"
                             " join socio o on o.socioid = p.socioid"
-                            " cross join lateral spscalculopago(p.prestamoid, session_user::text) d"
+                            " cross join lateral spscalculopago(p.prestamoid) d"
                             " where p.saldoprestamo > 1 and d.interes > 0 order by 1, 3");
   if (p.empty()) return "";
   const std::string moratorio = pesos(adeudoRevisado(s, p.at(4), m.hoy()).moratorio);

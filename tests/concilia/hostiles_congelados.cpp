@@ -96,9 +96,9 @@ std::string entregaProcampoDesligada(Mundo& m, Sesion& s) {
   if (b.empty()) return "";
   g.transaccion([&] {
     g.valor("select spumovibanco(" + g.literal(b.at(1)) + ", " + b.at(2) + ", " + g.literal(b.at(3)) + ", " +
-            b.at(4) + ", " + b.at(5) + ", " + g.literal(b.at(6)) + ", " + g.literal(b.at(7)) + ", " +
-            g.literal(b.at(8)) + ", " + g.literal(b.at(9)) + ", " + g.literal(b.at(10)) + ", " +
-            g.literal(b.at(11)) + ", " + g.literal(b.at(12)) + ", " + b.at(13) + ", " + b.at(0) + ", 0)");
+            b.at(4) + ", " + b.at(5) + ", " + g.literal(b.at(7)) + ", " + g.literal(b.at(8)) + ", " +
+            g.literal(b.at(9)) + ", " + g.literal(b.at(10)) + ", " + g.literal(b.at(11)) + ", " +
+            g.literal(b.at(12)) + ", " + b.at(13) + ", " + b.at(0) + ", 0)");
   });
   return "movimiento bancario " + b.at(7) + " desligado de su prestamo PROCAMPO";
 }

@@ -430,7 +430,8 @@ std::string abreSocio(Mundo& m) {
 
 // A savings contract of the product "AH" at its own rate for a member who
 // has none in force, dated on the calendar's day, so the savings accrual
-// has something to run on.
+// has something to run on; every other one is a term contract of 90 days,
+// which the accrual leaves to its payment at maturity.
 std::string contratoAhorro(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila f =
@@ -439,14 +440,16 @@ std::string contratoAhorro(Mundo& m) {
                  " where c.socioid = s.socioid and c.tipomovimientoid = 'AH' and c.estatuscontrato = 1)"
                  " order by 1");
   if (f.empty()) return "";
+  const std::string vence = m.entre(0, 1) == 1 ? Fecha{m.hoy().dias + 90}.iso() : "";
   std::string numero;
   s.transaccion([&] {
     numero = s.filas("select nocontrato from spicontrato(" + f.at(0) + ", 'AH', '" + m.hoy().iso() +
-                     "', 0, '', 1, 0, '', 0, 0, 0, 0)")
+                     "', 0, '', 1, 0, '" + vence + "', 0, 0, 0, 0)")
                  .at(0)
                  .at(0);
   });
-  return "contrato de ahorro " + numero + " del socio " + f.at(0) + " (" + s.usuario + "@" + s.esquema + ")";
+  return "contrato de ahorro " + numero + (vence.empty() ? "" : " a plazo al " + vence) + " del socio " +
+         f.at(0) + " (" + s.usuario + "@" + s.esquema + ")";
 }
 
 // An entry without its accounts of no movement, as the ledger reads.
@@ -488,9 +491,9 @@ std::string otorga(Mundo& m, Sesion& g, const std::string& tipos, std::string* o
         "select spiprestamos(" + g.literal(referencia) + ", " + monto + ", " + monto + ", " + texto(plazo) +
         ", '" + otorga.iso() + "', '" + masMeses(otorga, plazo).iso() + "', " + g.literal(t.at(0)) + ", " +
         t.at(1) + ", " + t.at(2) + ", " + socio + ", 0, 1, " + texto(otorga.dia() > 28 ? 28 : otorga.dia()) +
-        ", '" + masMeses(otorga, 1).iso() + "', 'HIP', 0, 'VIG', 'gerente', " + g.literal(t.at(3)) + ", " +
-        t.at(4) + ", " + t.at(5) + ", 0, " + (de ? de->solicitud : "NULL") + ", 0, 0, 0, 0, 0, 0, '" +
-        otorga.iso() + "', 'N', 0, 0, 0, 0)");
+        ", '" + masMeses(otorga, 1).iso() + "', 'HIP', 0, 'VIG', " + g.literal(t.at(3)) + ", " + t.at(4) +
+        ", " + t.at(5) + ", 0, " + (de ? de->solicitud : "NULL") + ", 0, 0, 0, 0, 0, 0, '" + otorga.iso() +
+        "', 'N', 0, 0, 0, 0)");
     long n = 0;
     for (const Fila& a : avales)
       g.valor("select spiaval(" + id + ", " + a.at(0) + ", " + a.at(1) + ", 100, 'Vecino', 0, " + texto(++n) +
@@ -823,10 +826,9 @@ std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista) {
                         {{b.at(1), "0", pesos(neto), p.at(0)}, {p.at(4), p.at(2), "0", p.at(0)}});
     const auto [id, lineas] = poliza(g, m.hoy(), m.hoy().mes(), "E", "Desembolso " + p.at(1), lineasPoliza);
     polizaid = id;
-    cheque =
-        g.valor("select spimovibanco('02', " + p.at(0) + ", " + g.literal(b.at(0)) + ", " + id + ", 0, " +
-                g.literal(cajaDe(g).serie) + ", 'CONC', " + g.literal("Prestamo " + p.at(1)) + ", 'Socio " +
-                p.at(3) + "', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) + ", NULL)");
+    cheque = g.valor("select spimovibanco('02', " + p.at(0) + ", " + g.literal(b.at(0)) + ", " + id +
+                     ", 0, 'CONC', " + g.literal("Prestamo " + p.at(1)) + ", 'Socio " + p.at(3) +
+                     "', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) + ", NULL)");
     // What the cheque withheld is paid: the counter must not charge it again.
     const std::string debe = g.valor(
         "select string_agg(x.cargo || ' ' || x.monto, ', ') from (values"
@@ -1099,7 +1101,7 @@ std::string sobreprestamo(Mundo& m) {
             d.at(2) + " + " + d.at(3) + ", 0, 12, '" + hoy.iso() + "', '" + masMeses(hoy, 12).iso() + "', " +
             g.literal(p.at(3)) + ", " + p.at(4) + ", " + p.at(5) + ", " + p.at(2) + ", 0, 1, " +
             texto(hoy.dia() > 28 ? 28 : hoy.dia()) + ", '" + masMeses(hoy, 1).iso() +
-            "', 'HIP', 0, 'VIG', 'gerente', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy.iso() +
+            "', 'HIP', 0, 'VIG', 'CON', 0, 0, 1, NULL, 0, 0, 0, 0, 0, 0, '" + hoy.iso() +
             "', 'N', 0, 0, 0, 0)");
     g.valor("select sobreprestamo(" + g.literal(p.at(1)) + ", " + d.at(0) + ", " + d.at(1) + ", " + d.at(2) +
             ", " + d.at(3) + ", '" + hoy.iso() + "', " + g.literal(referencia) + ")");
@@ -1214,9 +1216,9 @@ std::string abreLineaEn(Mundo& m, Sesion& g) {
   std::string referencia;
   g.transaccion([&] {
     referencia = g.valor("select spilineacredito(" + g.literal(a.at(1)) + ", " + g.literal(a.at(2)) +
-                         ", '001', 'gerente', " + g.literal(a.at(3)) + ", 1, 2, 12, " + a.at(4) + ", " +
-                         a.at(5) + ", 0, 1, " + a.at(0) + ", 1, null, 1, '', '" + hoy + "', '" + hoy +
-                         "', '" + hoy + "', " + limite + ", (select referencia from nextlinea()))");
+                         ", '001', " + g.literal(a.at(3)) + ", 1, 2, 12, " + a.at(4) + ", " + a.at(5) +
+                         ", 0, 1, " + a.at(0) + ", 1, null, 1, '', '" + hoy + "', '" + hoy + "', " + limite +
+                         ", (select referencia from nextlinea()))");
   });
   return "linea de credito " + referencia + " de " + limite + " en " + g.esquema;
 }
@@ -1559,9 +1561,8 @@ std::string movimientoBanco(Mundo& m) {
                                                    {kComisionBancaria, importe, "0", "NULL"}});
     polizaid = poliza_;
     id = g.valor("select spimovibanco('" + std::string(deposito ? "01" : "05") + "', NULL, " +
-                 g.literal(b.at(0)) + ", " + poliza_ + ", 0, " + g.literal(cajaDe(g).serie) +
-                 ", 'CONC', 'Movimiento', 'Banco', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) +
-                 ", NULL)");
+                 g.literal(b.at(0)) + ", " + poliza_ + ", 0, 'CONC', 'Movimiento', 'Banco', 'N', '" +
+                 m.hoy().iso() + "', 'N', " + lineas.at(0) + ", NULL)");
   });
   const Centavos c = deposito ? centavos(importe) : -centavos(importe);
   m.modelo.asienta(g.esquema, "poliza " + polizaid,

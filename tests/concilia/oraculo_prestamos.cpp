@@ -48,7 +48,7 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
     consulta +=
         " union all select 'd', 0, d.diasint::text, d.amortizacion::text, d.capital::text, d.interes::text,"
         " d.moratorio::text, d.iva::text from spscalculopago(" +
-        p + ", session_user::text) d";
+        p + ") d";
   PrestamoOraculo o;
   o.prestamo = prestamo;
   struct Pago {

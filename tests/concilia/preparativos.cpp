@@ -9,7 +9,7 @@ std::string solicitudAutorizada(Mundo& m, Sesion& g) {
     id = g.valor("select spisolicitudprestamo(0, " + s.at(0) + ", " + s.at(1) +
                  ", 'ORD', 'CON', 'AVL', 0, 0, " + hoy +
                  ", 9000, 0, 1500, 10500, 4000, 500, 0, 4500, 6000, 80000, 0, 12, " + monto +
-                 ", 3, 24, 36, " + hoy + ", '', 'ACTA-C', " + hoy + ", 2, 650, 'gerente')");
+                 ", 3, 24, 36, " + hoy + ", '', 'ACTA-C', " + hoy + ", 2, 650)");
   });
   return "solicitud " + id + " de " + monto + " autorizada al socio " + s.at(0) + " en " + g.esquema;
 }

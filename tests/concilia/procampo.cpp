@@ -55,9 +55,9 @@ std::string otorgaProcampo(Mundo& m) {
         poliza(g, otorga, otorga.mes(), "E", "Entrega PROCAMPO " + referencia, lineas);
     polizaid = poliza_;
     cheque =
-        g.valor("select spimovibanco('02', NULL, " + g.literal(b.at(0)) + ", " + polizaid + ", 0, " +
-                g.literal(cajaDe(g).serie) + ", 'CONC', " + g.literal("Prestamo PROCAMPO " + referencia) +
-                ", 'Productor PROCAMPO', 'N', '" + otorga.iso() + "', 'N', " + ids.at(0) + ", " + id + ")");
+        g.valor("select spimovibanco('02', NULL, " + g.literal(b.at(0)) + ", " + polizaid + ", 0, 'CONC', " +
+                g.literal("Prestamo PROCAMPO " + referencia) + ", 'Productor PROCAMPO', 'N', '" +
+                otorga.iso() + "', 'N', " + ids.at(0) + ", " + id + ")");
   });
   m.modelo.asienta(g.esquema, "poliza " + polizaid,
                    asiento({{b.at(1), -entregado},

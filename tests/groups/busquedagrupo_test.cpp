@@ -20,7 +20,7 @@ TEST_F(BusquedaGrupoTest, ElFiltroSeBuscaComoTextoEnElNombre) {
   for (const char* grupo : {"LOS PINOS", "D'ARCY 50%", "ROS_ALAMOS"})
     ejecuta(
         sqlf("select spicontratogrupo((select grupoid from grupo where grupo = '%s'),0,0,'F',4,7,0,0,"
-             "'2024-03-01','2024-03-29',500,500,'','ana')",
+             "'2024-03-01','2024-03-29',500,500,'')",
              grupo));
   integra("0001", 1);
   struct Caso {

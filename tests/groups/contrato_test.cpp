@@ -50,7 +50,7 @@ TEST_F(ContratoGrupoTest, UnContratoInvalidoSeRechazaYNoGastaNumero) {
   };
   for (const Caso& c : casos) {
     const std::string sentencia =
-        sqlf("select spicontratogrupo(%i,0,4,", grupoId) + c.argumentos + ",40000,'','ana')";
+        sqlf("select spicontratogrupo(%i,0,4,", grupoId) + c.argumentos + ",40000,'')";
     EXPECT_NE(error(sentencia).find(c.mensaje), std::string::npos) << sentencia << ": " << error(sentencia);
   }
   EXPECT_EQ(cuenta("contratogrupo"), 0);
@@ -65,7 +65,7 @@ TEST_F(ContratoGrupoTest, OchoConexionesObtienenNumerosDistintosYSinHuecos) {
   const auto fallas = enParalelo(conexiones, [this](int n, const Corre& corre) {
     for (int i = 0; i < porConexion; ++i) {
       corre("begin");
-      corre(sqlf("select spicontratogrupo(%i,0,4,'F',10,7,0,0,'2024-03-01','2024-05-10',1000,1000,'','ana')",
+      corre(sqlf("select spicontratogrupo(%i,0,4,'F',10,7,0,0,'2024-03-01','2024-05-10',1000,1000,'')",
                  grupoId));
       corre((i + n) % 4 == 0 ? "rollback" : "commit");
     }

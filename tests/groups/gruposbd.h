@@ -37,9 +37,8 @@ protected:
   // A monthly contract of the group for 40,000.00 in 10 instalments from 1
   // March 2024; its number.
   int registraContrato() const {
-    const std::string id = this->valor(
-        sqlf("select spicontratogrupo(%i,0,4,'F',10,0,1,1,'01/03/2024','01/01/2025',40000,40000,'','ana')",
-             grupoId));
+    const std::string id = this->valor(sqlf(
+        "select spicontratogrupo(%i,0,4,'F',10,0,1,1,'01/03/2024','01/01/2025',40000,40000,'')", grupoId));
     return std::stoi(this->valor("select contratogrupo from contratogrupo where contratogrupoid = " + id));
   }
 

@@ -30,8 +30,7 @@ protected:
         "socioid;"
         "update contadorcontratogrupo set ultimo = 44;"
         "select spicontratogrupo(grupoid, 0, 4, 'F', 10, 0, 1, 5, '2024-03-05', '2025-01-05', 40000, 40000, "
-        "'',"
-        "  'ana') from grupo order by grupoid;");
+        "'') from grupo order by grupoid;");
     prestamo("0001", 12000);
     prestamo("0003", 9500.5);
     for (char* devuelto : {sContrato, sContratosol, sbusquedagrupo}) *devuelto = '\0';

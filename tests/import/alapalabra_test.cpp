@@ -127,12 +127,12 @@ TEST_F(CreditoPalabraTest, CadaTablaEsLaDelRegistroDePrestamos) {
   for (const auto& p : prestamos) {
     SCOPED_TRACE(p[0]);
     const std::string copia = "X" + p[0];
-    BaseDatosTest::valor(sqlf(
-        "select spiprestamos('%s',%s,%s,%s,'%s','%s','%s',%s,%s,%s,%s,%s,%s,'%s','QUI',0,'VIG','pr','%s',"
-        "0,0,0,NULL,0,0,0,0,0,0,'','N',0,0,0,0)",
-        copia.c_str(), p[1].c_str(), p[1].c_str(), p[2].c_str(), p[3].c_str(), p[4].c_str(), p[5].c_str(),
-        p[6].c_str(), p[7].c_str(), p[8].c_str(), p[9].c_str(), p[10].c_str(), p[11].c_str(), p[12].c_str(),
-        p[14].c_str()));
+    BaseDatosTest::valor(
+        sqlf("select spiprestamos('%s',%s,%s,%s,'%s','%s','%s',%s,%s,%s,%s,%s,%s,'%s','QUI',0,'VIG','%s',"
+             "0,0,0,NULL,0,0,0,0,0,0,'','N',0,0,0,0)",
+             copia.c_str(), p[1].c_str(), p[1].c_str(), p[2].c_str(), p[3].c_str(), p[4].c_str(),
+             p[5].c_str(), p[6].c_str(), p[7].c_str(), p[8].c_str(), p[9].c_str(), p[10].c_str(),
+             p[11].c_str(), p[12].c_str(), p[14].c_str()));
     EXPECT_EQ(tabla(copia), tabla(p[0]));
     EXPECT_EQ(consulta("select fecha_vencimiento from prestamos where referenciaprestamo = '" + copia + "'"),
               p[4]);

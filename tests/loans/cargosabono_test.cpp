@@ -144,9 +144,9 @@ TEST_F(CargosDelAbono, AmortizacionesQueAlcanzaUnPago) {
   EXPECT_EQ(valor(sqlf("select * from spsamortizacionporpagar(%li, 989.20)", id)), "1")
       << "10.00 + 1.60 first";
 
-  EXPECT_EQ(consulta("select * from spscalculopagoamortizacion(%li, 1, 1000, session_user)"),
+  EXPECT_EQ(consulta("select * from spscalculopagoamortizacion(%li, 1, 1000)"),
             (Filas{{"1", "977.60", "1000.00", "22.40", "745.60", "200.00", "0.00", "32.00"}}));
-  EXPECT_EQ(consulta("select * from spscalculopagoamortizacion(%li, 2, 1738.11, session_user)"),
+  EXPECT_EQ(consulta("select * from spscalculopagoamortizacion(%li, 2, 1738.11)"),
             (Filas{{"2", "1738.11", "1738.11", "0.00", "1506.11", "200.00", "0.00", "32.00"}}));
 }
 

@@ -113,15 +113,14 @@ TEST_F(LibrosDelPrestamo, ElCastigoVaContraLaReservaYElExcedenteAGasto) {
   ejecutaAdmin("update parametros set cuentacaja = '1-01-01-01-00-00-00' where usuarioid = '" + rolActual +
                "'");
   const std::vector<std::string> adeudo =
-      filas(sqlf("select capital, interes from spscalculopago(%li, current_user)", ordinario)).at(0);
-  ASSERT_EQ(
-      error(sqlf("select r.folio from prestamos p, registramovcaja(p.socioid,"
-                 " (select json_build_array(json_build_object('tipo', '00', 'prestamoid', c.prestamoid,"
-                 "  'debe', c.total, 'capital', c.capital, 'intnormal', c.interes, 'intmoratorio',"
-                 "  c.moratorio, 'iva', c.iva))::text from spscalculopago(p.prestamoid, current_user) c),"
-                 " '[]') r where p.prestamoid = %li",
-                 ordinario)),
-      "");
+      filas(sqlf("select capital, interes from spscalculopago(%li)", ordinario)).at(0);
+  ASSERT_EQ(error(sqlf("select r.folio from prestamos p, registramovcaja(p.socioid,"
+                       " (select json_build_array(json_build_object('tipo', '00', 'prestamoid', c.prestamoid,"
+                       "  'debe', c.total, 'capital', c.capital, 'intnormal', c.interes, 'intmoratorio',"
+                       "  c.moratorio, 'iva', c.iva))::text from spscalculopago(p.prestamoid) c),"
+                       " '[]') r where p.prestamoid = %li",
+                       ordinario)),
+            "");
   const Filas cobro = consultaFilas(sqlf(
       "select rtrim(m.cuentaid), sum(m.haber) from movipolizas m"
       " where m.prestamoid = %li and m.haber > 0 and m.referencia_pol = (select max(polizaid) from movicaja)"
@@ -158,12 +157,12 @@ TEST_F(LibrosDelPrestamo, UnCobroPorArchivoDeUnCastigadoVaComoEnCaja) {
   ASSERT_EQ(valor(sqlf("select castigoprestamo(%li)", vivienda)), "60000.00");
   ejecutaAdmin("update parametros set cuentacaja = '1-01-01-01-00-00-00' where usuarioid = '" + rolActual +
                "'");
-  const std::string archivo = consulta(
-      sqlf("select '1,' || rtrim(p.referenciaprestamo) || ',' || rtrim(s.clavesocioint) || ','"
-           " || (c.total + 100) || ',' || current_date || ',,0,0' from prestamos p"
-           " join socio s on s.socioid = p.socioid cross join spscalculopago(p.prestamoid, current_user) c"
-           " where p.prestamoid = %li",
-           vivienda));
+  const std::string archivo =
+      consulta(sqlf("select '1,' || rtrim(p.referenciaprestamo) || ',' || rtrim(s.clavesocioint) || ','"
+                    " || (c.total + 100) || ',' || current_date || ',,0,0' from prestamos p"
+                    " join socio s on s.socioid = p.socioid cross join spscalculopago(p.prestamoid) c"
+                    " where p.prestamoid = %li",
+                    vivienda));
   ASSERT_EQ(valor("select coalesce(mensaje, 'registrado') from importapagos('" + archivo + "')"),
             "registrado");
   const std::vector<std::string> pago =
@@ -202,7 +201,7 @@ TEST_F(LibrosDelPrestamo, LasPolizasDeUnPrestamoCambiadoOCastigadoNoSeCancelan) 
         sqlf("select r.polizaid from prestamos p, registramovcaja(p.socioid,"
              " (select json_build_array(json_build_object('tipo', '00', 'prestamoid', c.prestamoid,"
              "  'debe', c.total, 'capital', c.capital, 'intnormal', c.interes, 'intmoratorio',"
-             "  c.moratorio, 'iva', c.iva))::text from spscalculopago(p.prestamoid, current_user) c),"
+             "  c.moratorio, 'iva', c.iva))::text from spscalculopago(p.prestamoid) c),"
              " '[]') r where p.prestamoid = %li",
              id));
   };

@@ -42,11 +42,10 @@ protected:
   // calculation date. Only the receipt's posting may call this step, so it
   // runs here as its owner.
   std::string abona(long id, const char* capital) {
-    return consulta(sqlf("select abonacapital(%li, %s, fechacalculode(session_user::text))", id, capital));
+    return consulta(sqlf("select abonacapital(%li, %s, fechacalculode())", id, capital));
   }
   std::string errorAlAbonar(long id, const char* capital) {
-    return errorDelDueno(
-        sqlf("select abonacapital(%li, %s, fechacalculode(session_user::text))", id, capital));
+    return errorDelDueno(sqlf("select abonacapital(%li, %s, fechacalculode())", id, capital));
   }
   std::string saldo(long id) const { return valor(sqlf("select saldoprestamo from spsprestamo(%li)", id)); }
 };
@@ -209,8 +208,8 @@ TEST_F(Cobro, UnPagoDeCajaAplicaCapitalInteresYMoratorioDeUnaVez) {
   fechaCalculo("2026-03-20");
   const Centavos mora1 = mora(tramo(kCapital1, 47));
   const auto paga = [&](Centavos capital, Centavos interes, Centavos moratorio) {
-    return sqlf("select abonapago(%li, %s, %s, %s, fechacalculode(session_user::text))", id,
-                pesos(capital).c_str(), pesos(interes).c_str(), pesos(moratorio).c_str());
+    return sqlf("select abonapago(%li, %s, %s, %s, fechacalculode())", id, pesos(capital).c_str(),
+                pesos(interes).c_str(), pesos(moratorio).c_str());
   };
   const std::string copia = sqlf("select fotoprestamo(%li)", id), antes = consulta(copia);
   struct Exceso {

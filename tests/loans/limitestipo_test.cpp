@@ -30,7 +30,7 @@ protected:
   std::string otorga(const char* monto, int cuotas, const char* tipo, const char* primerPago = "2026-02-01") {
     return comoGerente(
         sqlf("select spiprestamos('PR00000101',%s,%s,%i,'2026-01-01','2027-01-01','%s',24,36,%li,0,1,1,'%s',"
-             "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-01-01','N',0,0,0,0)",
+             "'HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-01-01','N',0,0,0,0)",
              monto, monto, cuotas, tipo, socioId, primerPago));
   }
   // An application of the member for the amount and type given, as the
@@ -38,7 +38,7 @@ protected:
   std::string solicita(const char* monto, const char* tipo) {
     return comoGerente(
         sqlf("select spisolicitudprestamo(0,%li,(select sujetoid from socio where socioid = %li),'%s','CON',"
-             "'HIP',0,0,'2026-01-01',0,0,0,0,0,0,0,0,0,0,0,12,%s,0,24,36,'','','',NULL,0,0,'gerente')",
+             "'HIP',0,0,'2026-01-01',0,0,0,0,0,0,0,0,0,0,0,12,%s,0,24,36,'','','',NULL,0,0)",
              socioId, socioId, tipo, monto));
   }
 };

@@ -56,7 +56,7 @@ protected:
   std::string otorgamiento(int anio, const char* tipo = "F", const char* referencia = "PR00000001") const {
     return sqlf(
         "select spiprestamos('%s',10000,10000,12,'%i-01-01','%i-01-01','%s',24,36,%li,0,1,1,'%i-02-01',"
-        "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'%i-01-01','N',0,0,0,0)",
+        "'HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'%i-01-01','N',0,0,0,0)",
         referencia, anio, anio + 1, tipo, socioId, anio, anio);
   }
 

@@ -438,7 +438,7 @@ TEST_F(Prestamos, LoQueElServidorRechazaLlegaComoSuMensaje) {
   EXPECT_EQ(mensaje([&] { p.CambiaTipoPrestamo("ZZ"); }),
             "El tipo de prestamo ZZ no existe o ya no se encuentra activo");
   // 500.00 of capital, as the receipt's posting applies it.
-  consulta(sqlf("select abonacapital(%li, 500, fechacalculode(session_user::text))", id));
+  consulta(sqlf("select abonacapital(%li, 500, fechacalculode())", id));
   p.FindID();
   p.setNumero_De_Amor(6);
   p.GeneraTabla();

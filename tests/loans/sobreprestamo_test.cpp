@@ -23,7 +23,7 @@ TEST_F(PolizaDeSobrePrestamo, LiquidaElAnteriorConSuPolizaONadaCambia) {
   otorgaPrestamoEn(2026, "F", "PR00000003");
   const long nuevo = std::stol(valor(
       sqlf("select spiprestamos('PR00000002',15000,15000,12,'2026-03-20','2027-03-20','F',24,36,%li,0,1,20,"
-           "'2026-04-20','HIP',0,'VIG','cajero','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
+           "'2026-04-20','HIP',0,'VIG','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
            socioId)));
   const auto d = filas(sqlf("select * from spscalculopagod(%li, '2026-03-20')", viejo)).at(0);
   const auto sobreprestamo = [&](const char* saldo, const char* nueva = "PR00000002") {
@@ -72,7 +72,7 @@ TEST_F(PolizaDeSobrePrestamo, ElRepartoEsElDelServidor) {
   const long viejo = otorgaPrestamoEn(2026, "F", "PR00000001");
   valor(
       sqlf("select spiprestamos('PR00000002',15000,15000,12,'2026-03-20','2027-03-20','F',24,36,%li,0,1,20,"
-           "'2026-04-20','HIP',0,'VIG','cajero','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
+           "'2026-04-20','HIP',0,'VIG','CON',1,2,1,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
            socioId));
   actuaComoGerente();
   const auto sobreprestamo = [](const char* interes, const char* moratorio, const char* iva) {

@@ -444,7 +444,7 @@ TEST_F(SolicitudBD, LosNumerosSonDistintosYLaVistaPreviaNoCambiaNada) {
   const std::string alta = sqlf(
       "select "
       "spisolicitudprestamo(0,%li,%li,'F','CON','HIP',0,1,'2027-01-01',0,0,0,0,0,0,0,0,0,0,"
-      "0,12,1000,0,24,36,'','','',NULL,0,0,'x')",
+      "0,12,1000,0,24,36,'','','',NULL,0,0)",
       socioId, sujetoSocio);
   const auto [primero, segundo] = alMismoTiempo(alta, alta);
   EXPECT_EQ(comoAdmin("select nosolicitudp(" + primero + ")"), "1");
@@ -541,7 +541,7 @@ TEST_F(SolicitudBD, ElPrestamoDeUnaSolicitudGrupalEsDelContrato) {
       "insert into grupo (grupo) values ('LOS PINOS');"
       "select spicontratogrupo((select grupoid from grupo), 0, 1, 'F', 12, 0, 1, 1, '2027-01-01', "
       "'2028-01-01',"
-      " 10000, 10000, '', 'ana')");
+      " 10000, 10000, '')");
   const std::string contrato = comoAdmin("select contratogrupo from contratogrupo");
   cSolicitudPrestamo s;
   nueva(s);
@@ -618,8 +618,8 @@ TEST_F(SolicitudBD, DosOficialesQueGeneranLineasAlMismoTiempoTomanNumerosDistint
   guardada(dos, 2);
   const auto linea = [&](long solicitud) {
     return sqlf(
-        "select spilineacredito('0001','F','001','x','CON',1,2,12,24,36,0,1,%li,1,null,1,'','2027-01-01',"
-        "'2027-01-01','2027-01-01',5000,'LC00000001')",
+        "select spilineacredito('0001','F','001','CON',1,2,12,24,36,0,1,%li,1,null,1,'','2027-01-01',"
+        "'2027-01-01',5000,'LC00000001')",
         solicitud);
   };
   const auto [primera, segunda] =

@@ -79,11 +79,11 @@ protected:
   // A loan stored by the server for a member: 12 monthly instalments of a
   // loan of type F granted on 20/3/2025.
   long guarda(const char* referencia, const char* clave = "00010000001", const char* estatus = "VIG") {
-    return std::stol(consulta(sqlf(
-        "select spiprestamos('%s',12000,12000,12,'2025-03-20','2026-03-20','F',24,36,"
-        "(select socioid from socio where clavesocioint = '%s'),0,1,20,'2025-04-20','AVL',0,'%s','gerente',"
-        "'CON',1,2,0,NULL,0,0,0,1,0,1,'2025-03-20','NO',0,0,0,0)",
-        referencia, clave, estatus)));
+    return std::stol(consulta(
+        sqlf("select spiprestamos('%s',12000,12000,12,'2025-03-20','2026-03-20','F',24,36,"
+             "(select socioid from socio where clavesocioint = '%s'),0,1,20,'2025-04-20','AVL',0,'%s',"
+             "'CON',1,2,0,NULL,0,0,0,1,0,1,'2025-03-20','NO',0,0,0,0)",
+             referencia, clave, estatus)));
   }
 
   FXTextField* campo(const char* etiqueta) const { return campoDe(hija, etiqueta); }

@@ -28,7 +28,7 @@ protected:
     const date otorga = today() - 40;
     const long id = std::stol(valor(sqlf(
         "select spiprestamos('PR00000007',3000,3000,12,'%s','%s','F',24,36,%li,0,1,%i,'%s','HIP',0,'VIG',"
-        "'cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'%s','N',0,0,0,0)",
+        "'CON',1,2,0,NULL,0,0,0,0,0,0,'%s','N',0,0,0,0)",
         otorga.AsChar(), (otorga + 360).AsChar(), socioId, otorga.day(), (today() - 30).AsChar(),
         otorga.AsChar())));
     // number, days before today it fell due, capital, capital paid,

@@ -26,7 +26,7 @@ protected:
     const date otorga = today() - 25;
     viejo = std::stol(valor(
         sqlf("select spiprestamos('PR00000001',3000,3000,12,'%s','%s','F',24,0,%li,0,1,%i,'%s','HIP',0,'VIG',"
-             "'cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'%s','N',0,0,0,0)",
+             "'CON',1,2,0,NULL,0,0,0,0,0,0,'%s','N',0,0,0,0)",
              otorga.AsChar(), (otorga + 360).AsChar(), socioId, otorga.day(), (today() - 5).AsChar(),
              otorga.AsChar())));
     ejecuta(

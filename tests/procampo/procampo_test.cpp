@@ -461,7 +461,7 @@ TEST_F(ProCampoDemoTest, UnPrestamoSeEntregaUnaSolaVez) {
             " b as (select id, spimovipoliza(id, '1-01-02-01-00-00-00', 'DEMO', '', 0, 7305.88, '', '',"
             " 'BBVA') as linea, spimovipoliza(id, '1-03-02-01-00-00-00', 'DEMO', '', 7305.88, 0, '', '',"
             " 'Demo') from p)"
-            " select spimovibanco('02', 0, '0147852369', id, 0, 'GE', 'ENT-2', 'Otra entrega', 'Productor',"
+            " select spimovibanco('02', 0, '0147852369', id, 0, 'ENT-2', 'Otra entrega', 'Productor',"
             " 'N', current_date::text, 'N', linea, (select procampoid from procampo)) from b"),
       "El prestamo PROCAMPO PC00000001 ya se entrego con el movimiento bancario CH-01202");
   EXPECT_EQ(consulta("select count(*) from movibanco"), movimientos);
@@ -494,7 +494,7 @@ TEST_F(ProCampoDemoTest, UnPrestamoEntregadoQuedaComoSeEntrego) {
             entregado);
   EXPECT_EQ(error("select spdprocampo('PC00000001')"), entregado);
   EXPECT_EQ(error("select spumovibanco(b.tipomovibancoid, coalesce(b.prestamoid, 0), b.no_cuenta, b.polizaid,"
-                  " b.consecutivo, b.serie, b.referenciamovi, b.concepto, b.beneficiario, b.conciliado,"
+                  " b.consecutivo, b.referenciamovi, b.concepto, b.beneficiario, b.conciliado,"
                   " coalesce(b.fecha_pen::text, ''), b.postfechado, b.movipolizaid, b.movibancoid, 0)"
                   " from movibanco b where b.procampoid is not null"),
             "El movimiento bancario CH-01202 ya tiene su poliza: use su cancelacion");

@@ -51,7 +51,7 @@ protected:
   void prestamo(const char* referencia, int monto, const char* primerPago) const {
     this->valor(sqlf(
         "select spiprestamos('%s',%i,%i,12,'2027-01-01','2028-06-01','F',24,36,%li,0,1,1,'%s','HIP',0,'VIG',"
-        "'cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0)",
+        "'CON',1,2,0,NULL,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0)",
         referencia, monto, monto, this->socioId, primerPago));
   }
 

@@ -36,7 +36,7 @@ protected:
         "  values ('1-06-  -  -  -  -  ', '0', 'Estimacion preventiva', 'A', 'A', 1200);");
     const long id = std::stol(valor(sqlf(
         "select spiprestamos('ABC',1000,1000,1,'2025-01-01','2025-03-22','T2',24,36,%li,0,1,1,'2025-03-22',"
-        "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,0,0)",
+        "'HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',0,0,0,0)",
         socioId)));
     ejecuta(
         sqlf("update prestamos set dias_de_cobro = 80, clavegarantia = 'HIP', monto_garantia = 1500 "

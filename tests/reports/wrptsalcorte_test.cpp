@@ -25,7 +25,7 @@ protected:
     valor(sqlf(
         "select "
         "spiprestamos('PR00000002',5000,5000,12,'2027-01-01','2028-06-01','F',24,36,%li,0,1,1,'2027-06-01',"
-        "'HIP',0,'VIG','cajero','CON',1,2,0,NULL,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0)",
+        "'HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2027-01-01','N',0,0,0,0)",
         socioId));
     abre();
     teclea(ventana, "Fecha Corte:", "15/04/2027");

@@ -43,7 +43,7 @@ std::string cambiaPrestamo(const std::string& monto, const std::string& socio) {
          socio +
          ", dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha_1er_pago::text, clavegarantia, "
          "monto_garantia, "
-         "claveestadocredito, usuarioid, clavefinalidad, prestamoid, calculonormalid, calculomoratorioid, "
+         "claveestadocredito, clavefinalidad, prestamoid, calculonormalid, calculomoratorioid, "
          "solicitudprestamoid, norenovaciones, formalizado, condicionid, clasificacioncreditoid, sujetoid, "
          "tipoacreditadoid, fechavaluaciongarantia::text, prestamodescontado, comision, tipocobrocomision, "
          "ahorrocompromiso, interesanticipado) from prestamos where referenciaprestamo = 'PR00000002'";
