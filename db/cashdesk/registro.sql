@@ -274,6 +274,7 @@ begin
   if p_retiros then
     perform 1 from socio where socioid = p_socioid for no key update;
     perform exigesaldoretiros(p_socioid, p_renglones);
+    perform exigesaldocontratos(p_renglones);
     perform exigeinterescontratos(p_renglones);
   end if;
   return bloqueados;
@@ -310,6 +311,43 @@ begin
         l.tipo;
     end if;
     saldos := saldos || jsonb_build_object(l.tipo, saldo - l.sale);
+  end loop;
+end;
+$$;
+
+-- What a savings contract holds: its own standing lines of its type,
+-- deposits less withdrawals (each as it moved the account).
+create or replace function saldocontrato(p_contratoid bigint) returns numeric
+language sql stable as $$
+  select coalesce(sum(m.debe - m.haber), 0)
+    from movicaja m join contrato c on c.contratoid = m.contratoid and c.tipomovimientoid = m.tipomovimientoid
+   where m.contratoid = p_contratoid and m.estatusmovicaja = 'A';
+$$;
+
+-- Rule: a withdrawal naming a savings contract may not take more than the
+-- contract holds (saldocontrato), whatever else the member has in the
+-- type, the receipt's own earlier lines on it counted as exigesaldoretiros
+-- counts them. The caller holds the member's lock, and a contract money
+-- moved on keeps its member.
+create or replace function exigesaldocontratos(p_lineas linearecibo[]) returns void
+language plpgsql stable as $$
+declare
+  l record;
+  saldos jsonb := '{}';
+  saldo numeric;
+begin
+  for l in select x.contratoid, c.nocontrato,
+                  x.debe - case when x.debe > 0 then x.comisiones + x.ivacomisiones else 0 end as entra,
+                  x.haber + case when x.haber > 0 then x.comisiones + x.ivacomisiones else 0 end as sale
+             from unnest(p_lineas) x
+             join contrato c on c.contratoid = x.contratoid and c.tipomovimientoid = x.tipo::bpchar
+            where exists (select 1 from unnest(p_lineas) y where y.contratoid = x.contratoid and y.haber > 0)
+            order by x.orden loop
+    saldo := coalesce((saldos ->> l.contratoid::text)::numeric, saldocontrato(l.contratoid)) + l.entra;
+    if l.sale > saldo then
+      raise exception 'El retiro de % excede el saldo del contrato %', importetexto(l.sale), l.nocontrato;
+    end if;
+    saldos := saldos || jsonb_build_object(l.contratoid::text, saldo - l.sale);
   end loop;
 end;
 $$;

@@ -135,6 +135,31 @@ TEST_F(ReglasDeCaja, ElAhorroPagaLaComisionDeSuTipo) {
   EXPECT_EQ(ahorroYMayor(), "0.00 0.00");
 }
 
+// A withdrawal naming a contract draws on what that contract holds, not on
+// the member's whole balance of the type. 102.90 into the contract is
+// 100.00 with its commission; 103.91 outside it is 101.00: the member holds
+// 201.00, the contract 100.00. Out of the contract 97.68 takes 97.68 + 2.32
+// of commission = 100.00, all of it; 97.69 would take 100.01, and a second
+// withdrawal finds the contract empty though the member keeps 101.00.
+TEST_F(ReglasDeCaja, UnRetiroDeUnContratoNoPasaDeLoQueElContratoTiene) {
+  const std::string contrato = consulta(
+      sqlf("select contratoid from spicontrato(%li, 'AH', current_date::text, 0, '', 1, 0, '', 0, 0, 0, 0)",
+           socioId));
+  const std::string numero = consulta("select nocontrato from contrato where contratoid = " + contrato);
+  const auto conContrato = [&](const char* linea) { return sqlf(linea, contrato.c_str()); };
+  ASSERT_EQ(registra(conContrato(R"([{"tipo":"AH","debe":102.90,"contratoid":%s}])")), "");
+  ASSERT_EQ(registra(R"([{"tipo":"AH","debe":103.91}])"), "");
+  EXPECT_EQ(ahorroYMayor(), "201.00 201.00");
+  EXPECT_EQ(registra(conContrato(R"([{"tipo":"AH","haber":97.69,"contratoid":%s}])")),
+            "El retiro de 100.01 excede el saldo del contrato " + numero);
+  EXPECT_EQ(ahorroYMayor(), "201.00 201.00");
+  EXPECT_EQ(registra(conContrato(R"([{"tipo":"AH","haber":97.68,"contratoid":%s}])")), "");
+  EXPECT_EQ(ahorroYMayor(), "101.00 101.00");
+  EXPECT_EQ(registra(conContrato(R"([{"tipo":"AH","haber":1,"contratoid":%s}])")),
+            "El retiro de 3.32 excede el saldo del contrato " + numero);
+  EXPECT_EQ(ahorroYMayor(), "101.00 101.00");
+}
+
 // Cash goes in only where the type accepts deposits and out only where it
 // accepts withdrawals and keeps a balance to draw on. Nothing of a refused
 // receipt stays.
