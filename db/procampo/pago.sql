@@ -57,6 +57,12 @@ begin
   if fecha > current_date then
     raise exception 'La fecha de pago no puede ser posterior al dia de hoy';
   end if;
+  -- Its balance entered the portfolio with the hand-over's cheque: a loan
+  -- never handed over owes nothing to pay off.
+  if not exists (select 1 from movibanco m join polizas z on z.polizaid = m.polizaid and not z.cancelada
+                  where m.procampoid = p.procampoid) then
+    raise exception 'El prestamo PROCAMPO % no ha sido entregado: no hay nada que liquidar', p.referenciaprestamo;
+  end if;
   select * into t from tipoprestamo where tipoprestamoid = p.tipoprestamoid;
 
   if p.fecha_vencimiento is not null and fecha > p.fecha_vencimiento then

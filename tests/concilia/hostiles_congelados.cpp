@@ -29,6 +29,22 @@ std::string interesSinFondos(Mundo& m, Sesion& s) {
   return "interes de 50,000.00 de un contrato sin depositos del socio " + socio;
 }
 
+// A withdrawal naming a contract never paid into, by a member whose
+// savings of the type would cover it.
+std::string retiroDeContratoVacio(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila f = algunaFila(m, g,
+                            "select s.socioid from socio s where saldodemovr(s.socioid, 'AH', '', null) > 100"
+                            " order by 1");
+  if (f.empty()) return "";
+  g.transaccion([&] {
+    const std::string contrato = g.valor("select contratoid from spicontrato(" + f.at(0) +
+                                         ", 'AH', current_date::text, 0, '', 1, 0, '', 0, 0, 0, 0)");
+    recibo(g, f.at(0), "[{\"tipo\":\"AH\",\"haber\":50,\"contratoid\":" + contrato + "}]");
+  });
+  return "retiro de 50.00 de un contrato sin depositos del socio " + f.at(0);
+}
+
 // A contract paid into today moved to another member, who would draw on it.
 std::string contratoConDepositoAOtroSocio(Mundo& m, Sesion& s) {
   Sesion& g = m.gerente(s.esquema);
@@ -121,6 +137,26 @@ std::string pagoProcampoAOtraCuenta(Mundo& m, Sesion& s) {
   return "pago PROCAMPO " + p.at(0) + " a una cuenta de gastos";
 }
 
+// A PROCAMPO loan stored with the terms of one handed over, then paid off
+// before any cheque handed it over: its balance never entered the
+// portfolio.
+std::string pagoProcampoSinEntregar(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila p = algunaFila(m, g, "select procampoid from procampo order by 1");
+  if (p.empty()) return "";
+  g.transaccion([&] {
+    const std::string id = g.valor(
+        "select spiprocampo(tipoprestamoid, 0, 0, (select referencia from nextprocampo()), montoprestamo,"
+        " montoprestamo, numero_de_amor, fecha_otorga::text, fecha_vencimiento::text, tasa_normal,"
+        " tasa_moratoria, dias_de_cobro, meses_de_cobro, dia_mes_cobro, fecha_1er_pago::text,"
+        " fecha_otorga::text, nohectareas, credxhec, comxhec, comxch, interes, montoentregado)"
+        " from procampo where procampoid = " +
+        p.at(0));
+    g.valor("select pagoprocampo(" + id + ", current_date::text)");
+  });
+  return "pago PROCAMPO de un prestamo copiado del " + p.at(0) + " que nunca se entrego";
+}
+
 // An asset depreciated rewritten to a value of 1,000.00 with nothing
 // accumulated, so that the next months depreciate it anew.
 std::string activoDepreciadoReescrito(Mundo& m, Sesion& s) {
@@ -179,11 +215,13 @@ std::vector<Hostil> conHostilesCongelados(std::vector<Hostil> hostiles) {
   hostiles.insert(hostiles.end(),
                   {
                       {"interes_sin_fondos", true, interesSinFondos},
+                      {"retiro_de_contrato_vacio", true, retiroDeContratoVacio},
                       {"contrato_con_deposito_a_otro_socio", true, contratoConDepositoAOtroSocio},
                       {"procampo_entregado_reescrito", true, procampoEntregadoReescrito},
                       {"procampo_entregado_borrado", true, procampoEntregadoBorrado},
                       {"entrega_procampo_desligada", true, entregaProcampoDesligada},
                       {"pago_procampo_a_otra_cuenta", true, pagoProcampoAOtraCuenta},
+                      {"pago_procampo_sin_entregar", true, pagoProcampoSinEntregar},
                       {"activo_depreciado_reescrito", true, activoDepreciadoReescrito},
                       {"saldo_inicial_de_banco", true, saldoInicialDeBanco},
                       {"prestamo_entregado_religado", true, prestamoEntregadoReligado},

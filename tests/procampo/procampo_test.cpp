@@ -324,6 +324,7 @@ protected:
     procampo.setIsNew(true);
     procampo.AddNew();
     id = procampo.getProCampoID();
+    entrega(id);
   }
   std::string paga(long prestamo, const char* fecha) const {
     try {
@@ -376,15 +377,18 @@ TEST_F(PagoProCampoTest, LoQueNoSePuedeLiquidarSeRehusaSinTocarNada) {
       {id, "31/02/2024", "Fecha invalida: 31/02/2024"},
   };
   for (const Caso& caso : casos) EXPECT_EQ(paga(caso.prestamo, caso.fecha), caso.mensaje) << caso.fecha;
-  // Another loan, still owing: the day after today is refused all the same.
+  // Another loan, still owing: the day after today is refused all the same,
+  // and while no cheque handed it over there is nothing to pay off.
   llena(procampo, "PC00000002");
   procampo.setIsNew(true);
   procampo.AddNew();
   const std::string manana = valor("select to_char(current_date + 1, 'DD/MM/YYYY')");
   EXPECT_EQ(paga(procampo.getProCampoID(), manana.c_str()),
             "La fecha de pago no puede ser posterior al dia de hoy");
+  EXPECT_EQ(paga(procampo.getProCampoID(), "1/4/2024"),
+            "El prestamo PROCAMPO PC00000002 no ha sido entregado: no hay nada que liquidar");
   EXPECT_EQ(cuenta("pagosprocampo"), 1);
-  EXPECT_EQ(cuenta("polizas"), 1);
+  EXPECT_EQ(cuenta("polizas"), 2);
 }
 
 // Saving a paid loan again keeps what the server holds: balance 0 and the
@@ -556,6 +560,7 @@ TEST_F(ProCampoCajeroTest, ConLaClavePROCAMPOGuardaYLiquida) {
   procampo.setIsNew(true);
   ASSERT_NO_THROW(procampo.AddNew());
   ASSERT_NO_THROW(procampo.Update());
+  entrega(procampo.getProCampoID());
   cProCampo liquidacion;
   ASSERT_NO_THROW(liquidacion.Pago(procampo.getProCampoID(), "01/04/2024"));
   EXPECT_EQ(cuentaComoDueno("pagosprocampo"), "1");
@@ -569,6 +574,7 @@ TEST_F(ProCampoCajeroTest, LaLiquidacionEntraAlCorteDeSuSerie) {
   llena(procampo);
   procampo.setIsNew(true);
   ASSERT_NO_THROW(procampo.AddNew());
+  entrega(procampo.getProCampoID());
   cProCampo liquidacion;
   ASSERT_NO_THROW(liquidacion.Pago(procampo.getProCampoID(), "12/04/2024"));
   const char* corte =

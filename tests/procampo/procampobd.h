@@ -70,6 +70,26 @@ protected:
     persona(p.Productor, "Ramirez", "Luna", "Ernesto", "Calle Nogal");
   }
 
+  // Hands the loan over as the bank window does: a cheque of a BBVA account
+  // of the chart's bank whose voucher debits the portfolio with the amount
+  // and credits the bank with it.
+  void entrega(long procampoid) {
+    this->ejecutaAdmin(sqlf(
+        "do $$ declare n record; z bigint; b bigint; begin"
+        " if not exists (select 1 from banco where no_cuenta = '0147852369') then"
+        "  perform spibanco('0147852369', 'BBVA', '2024-01-01', 0, 0, 0, '1-01-02-01-00-00-00', 'PR', 1201);"
+        " end if;"
+        " select * into n from rconspoliza(2024, 2, 'E', 'PR', 'P');"
+        " z := spipoliza(n.referencia, 'PR', 'P', n.numero_poliza, 2024, 2, '', '2024-02-01', 'E', '', '',"
+        "  'Entrega PROCAMPO', '2024-02-01');"
+        " b := spimovipoliza(z, '1-01-02-01-00-00-00', 'ENT', '', 0, 7704, '', '', 'BBVA');"
+        " perform spimovipoliza(z, '%s', 'ENT', '', 7704, 0, '', '', 'Entrega');"
+        " perform spimovibanco('02', 0, '0147852369', z, 0, 'ENT', 'Entrega PROCAMPO', 'Productor', 'N',"
+        "  '2024-02-01', 'N', b, %li);"
+        " end $$",
+        kCartera, procampoid));
+  }
+
   static void persona(cSujeto& s, const char* paterno, const char* materno, const char* nombre,
                       const char* calle) {
     s.setPaterno(paterno);

@@ -392,6 +392,7 @@ protected:
     ProCampoVentanaTest::SetUp();
     if (HasFatalFailure()) return;
     guardaYBusca();
+    entrega(std::stol(valor("select procampoid from procampo")));
     respuestas.cajas.clear();
   }
   // The next pay-off dialog gets the date given and "&Aceptar".
@@ -416,7 +417,8 @@ TEST_F(PagoProcampoVentanaTest, LiquidarDejaSaldoCeroConSuPolizaYNoSePuedeRepeti
   EXPECT_EQ(cajas(), (Cajas{{"Pago", "Esta Usted seguro de realizar la liquidación del PRESTAMO ?"},
                             {"Pago", "Transacción exitosa."}}));
   EXPECT_EQ(valor("select concat_ws('|', saldoprestamo, fechaultimopago) from procampo"), "0.00|2024-04-01");
-  EXPECT_EQ(valor("select concat_ws('|', count(*), sum(debe), sum(haber)) from movipolizas"),
+  EXPECT_EQ(valor("select concat_ws('|', count(*), sum(debe), sum(haber)) from movipolizas"
+                  " where referencia_pol in (select polizaid from pagosprocampo)"),
             "2|7704.00|7704.00");
   EXPECT_FALSE(boton("Pago")->isEnabled());
 
