@@ -47,10 +47,11 @@ begin
 end;
 $$;
 
+-- An agreement is signed by whoever is connected.
+drop function if exists spiconvenio(bigint, text, text, text, text, integer, text, text, text, text);
 create or replace function spiconvenio(p_prestamoid bigint, p_fechaconvenio text, p_textoconvenio text,
-                                       p_vigente text, p_usuarioid text, p_lugar integer,
-                                       p_fechavigencia text, p_accion text, p_fechanegociar text,
-                                       p_horanegociar text) returns bigint
+                                       p_vigente text, p_lugar integer, p_fechavigencia text, p_accion text,
+                                       p_fechanegociar text, p_horanegociar text) returns bigint
 language plpgsql as $$
 declare
   nuevo bigint;
@@ -60,22 +61,22 @@ begin
                     p_prestamoid::text);
   perform revisaconvenio(p_lugar, p_vigente, p_accion, textoafecha(p_fechaconvenio), textoafecha(p_fechavigencia),
                          textoafecha(p_fechanegociar), p_horanegociar);
-  perform exigeautor(p_usuarioid);
   insert into convenio (prestamoid, fechaconvenio, textoconvenio, vigente, usuarioid, lugar, fechavigencia,
                         accion, fechanegociar, horanegociar)
   values (p_prestamoid, textoafecha(p_fechaconvenio), coalesce(p_textoconvenio, ''), p_vigente,
-          rtrim(p_usuarioid), p_lugar, textoafecha(p_fechavigencia), coalesce(p_accion, ''),
+          session_user, p_lugar, textoafecha(p_fechavigencia), coalesce(p_accion, ''),
           textoafecha(p_fechanegociar), textoahora(p_horanegociar))
   returning convenioid into nuevo;
   return nuevo;
 end;
 $$;
 
--- An agreement keeps the user who made it: the user argument is not stored.
+-- An agreement keeps the user who made it.
+drop function if exists spuconvenio(bigint, bigint, text, text, text, text, integer, text, text, text, text);
 create or replace function spuconvenio(p_convenioid bigint, p_prestamoid bigint, p_fechaconvenio text,
-                                       p_textoconvenio text, p_vigente text, p_usuarioid text,
-                                       p_lugar integer, p_fechavigencia text, p_accion text,
-                                       p_fechanegociar text, p_horanegociar text) returns bigint
+                                       p_textoconvenio text, p_vigente text, p_lugar integer,
+                                       p_fechavigencia text, p_accion text, p_fechanegociar text,
+                                       p_horanegociar text) returns bigint
 language plpgsql as $$
 begin
   perform exigemodulo('0602');

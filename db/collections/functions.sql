@@ -2,18 +2,7 @@
 -- board. Every write belongs to the member loan query's collection work
 -- (module 0602).
 
--- What a collector writes is signed by whoever is connected: nobody records
--- an agreement or a note in another user's name. The installing superuser
--- (demo data, maintenance) may.
-create or replace function exigeautor(p_usuarioid text) returns void
-language plpgsql stable as $$
-begin
-  if rtrim(coalesce(p_usuarioid, '')) <> session_user::text
-     and not exists (select 1 from pg_catalog.pg_roles where rolname = session_user and rolsuper) then
-    raise exception 'Solo puede registrar a nombre del usuario conectado (%)', session_user;
-  end if;
-end;
-$$;
+drop function if exists exigeautor(text);
 
 create or replace function exigevigente(p_vigente text) returns void
 language plpgsql immutable as $$

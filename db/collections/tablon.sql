@@ -19,8 +19,10 @@ language sql stable as $$
    order by fechatablon desc nulls last, tablonid desc;
 $$;
 
+-- A note is signed by whoever is connected.
+drop function if exists spitablon(bigint, text, text, text, text, text);
 create or replace function spitablon(p_socioid bigint, p_fechatablon text, p_textotablon text, p_vigente text,
-                                     p_usuarioid text, p_fechavigencia text) returns bigint
+                                     p_fechavigencia text) returns bigint
 language plpgsql as $$
 declare
   nuevo bigint;
@@ -28,30 +30,26 @@ begin
   perform exigemodulo('0602');
   perform exigefila(exists (select 1 from socio where socioid = p_socioid), 'el socio', p_socioid::text);
   perform exigevigente(p_vigente);
-  perform exigeautor(p_usuarioid);
   insert into tablon (socioid, fechatablon, textotablon, vigente, usuarioid, fechavigencia)
-  values (p_socioid, textoafecha(p_fechatablon), coalesce(p_textotablon, ''), p_vigente, rtrim(p_usuarioid),
+  values (p_socioid, textoafecha(p_fechatablon), coalesce(p_textotablon, ''), p_vigente, session_user,
           textoafecha(p_fechavigencia))
   returning tablonid into nuevo;
   return nuevo;
 end;
 $$;
 
--- A note keeps its writer, or passes to whoever saves it now.
+-- A note keeps its writer.
+drop function if exists sputablon(bigint, bigint, text, text, text, text, text);
 create or replace function sputablon(p_tablonid bigint, p_socioid bigint, p_fechatablon text,
-                                     p_textotablon text, p_vigente text, p_usuarioid text,
-                                     p_fechavigencia text) returns bigint
+                                     p_textotablon text, p_vigente text, p_fechavigencia text) returns bigint
 language plpgsql as $$
 begin
   perform exigemodulo('0602');
   perform exigefila(exists (select 1 from socio where socioid = p_socioid), 'el socio', p_socioid::text);
   perform exigevigente(p_vigente);
-  if not exists (select 1 from tablon where tablonid = p_tablonid and usuarioid = rtrim(p_usuarioid)) then
-    perform exigeautor(p_usuarioid);
-  end if;
   update tablon
      set socioid = p_socioid, fechatablon = textoafecha(p_fechatablon), textotablon = coalesce(p_textotablon, ''),
-         vigente = p_vigente, usuarioid = rtrim(p_usuarioid), fechavigencia = textoafecha(p_fechavigencia)
+         vigente = p_vigente, fechavigencia = textoafecha(p_fechavigencia)
    where tablonid = p_tablonid;
   perform exigefila(found, 'la nota del tablon', p_tablonid::text);
   return p_tablonid;

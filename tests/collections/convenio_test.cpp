@@ -143,33 +143,32 @@ TEST_F(ConvenioTest, UnValorDelServidorMasAnchoQueSuCampoSeRechaza) {
 }
 
 // The writing functions check on the server what the window checks: the
-// collection module, and an agreement signed by whoever is connected.
-TEST_F(ConvenioTest, ElServidorExigeElModuloYQueSeFirmeConElUsuarioConectado) {
+// collection module; the agreement is signed by whoever is connected,
+// whatever user the window holds.
+TEST_F(ConvenioTest, ElServidorExigeElModuloYFirmaConElUsuarioConectado) {
   const std::string rol = nombreBase + "_cob";
   ejecuta("create role " + rol + " login password 'Clave.2025' in role usuarios");
   const std::string llamada =
-      "select spiconvenio(" + std::to_string(prestamoId) + ",'2024-06-10','texto','S','%s',0,'','','','')";
+      "select spiconvenio(" + std::to_string(prestamoId) + ",'2024-06-10','texto','S',0,'','','','')";
   auto conexion = conecta(rol, "Clave.2025");
   ASSERT_EQ(PQstatus(conexion.get()), CONNECTION_OK);
-  const auto intenta = [&](const std::string& firma) {
-    PGresult* r = PQexec(conexion.get(), ("set search_path to " + std::string(esquema()) + ", public;" +
-                                          sqlf(llamada.c_str(), firma))
-                                             .c_str());
+  const auto intenta = [&] {
+    PGresult* r = PQexec(conexion.get(),
+                         ("set search_path to " + std::string(esquema()) + ", public;" + llamada).c_str());
     std::string mensaje =
         PQresultStatus(r) == PGRES_FATAL_ERROR ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : "";
     PQclear(r);
     return mensaje;
   };
-  EXPECT_EQ(intenta(rol), "Acceso NO AUTORIZADO");
+  EXPECT_EQ(intenta(), "Acceso NO AUTORIZADO");
+  EXPECT_EQ(cuenta("convenio"), 0);
   ejecuta(
       "insert into modulo (clavemodulo, descripcionmodulo) values ('0602', 'Consulta') on conflict do "
       "nothing;"
       "insert into permisomodulo (clavemodulo, usuarioid, permiso) values ('0602', '" +
       rol + "', 'S')");
-  EXPECT_EQ(intenta("ana"), "Solo puede registrar a nombre del usuario conectado (" + rol + ")");
-  EXPECT_EQ(cuenta("convenio"), 0);
-  EXPECT_EQ(intenta(rol), "");
-  EXPECT_EQ(cuenta("convenio"), 1);
+  EXPECT_EQ(intenta(), "");
+  EXPECT_EQ(fila("select usuarioid from convenio"), rol);
   conexion.reset();
   ejecuta("drop owned by " + rol + "; drop role " + rol);
 }
@@ -201,8 +200,8 @@ TEST_F(ConvenioTest, ElServidorRechazaFechasYHorasSinSentido) {
     PQclear(r);
     return texto;
   };
-  const std::string convenio = "select spiconvenio(" + std::to_string(prestamoId) +
-                               ",'2024-06-10','texto','S','" + rol + "',0,'%s','','%s','%s')";
+  const std::string convenio =
+      "select spiconvenio(" + std::to_string(prestamoId) + ",'2024-06-10','texto','S',0,'%s','','%s','%s')";
   const std::string aviso =
       "select spiaviso(3," + std::to_string(prestamoId) + ",'2024-06-10','',%s,1,100,10,'','1')";
   struct Caso {

@@ -64,8 +64,8 @@ TEST_F(TablonTest, LaNotaDelSocioEsLaVigenteMasRecienteTalComoSeEscribio) {
   EXPECT_FALSE(sinSocio.IsNew());
 }
 
-// A note needs its member; a change keeps the note's writer, and nobody
-// signs a note in another user's name.
+// A note needs its member; a new note is signed by whoever is connected
+// and a change keeps the note's writer, whatever user the window holds.
 TEST_F(TablonTest, UnaNotaSinSocioNoSeGuardaYUnCambioNoPoneOtroAutor) {
   cTablon sinSocio;
   sinSocio.setTextoTablon("x");
@@ -95,20 +95,15 @@ TEST_F(TablonTest, UnaNotaSinSocioNoSeGuardaYUnCambioNoPoneOtroAutor) {
   cTablon propia;
   propia.setSocioID(socioId);
   propia.setVigente("S");
-  propia.setUsuarioID(usuario.c_str());
+  propia.setUsuarioID("ana");
   propia.setTextoTablon("propia");
   propia.AddNew();
-  propia.setUsuarioID("ana");
-  try {
-    propia.Update();
-    ADD_FAILURE() << "se firmo a nombre de otro";
-  } catch (const ErrorTexto& falla) {
-    EXPECT_EQ(std::string(falla.what()),
-              "Solo puede registrar a nombre del usuario conectado (" + usuario + ")");
-  }
-  EXPECT_EQ(fila("select usuarioid, textotablon from tablon where tablonid = " +
-                 std::to_string(propia.getTablonID())),
-            usuario + "|propia");
+  const std::string firma =
+      "select usuarioid, textotablon from tablon where tablonid = " + std::to_string(propia.getTablonID());
+  EXPECT_EQ(fila(firma), usuario + "|propia");
+  propia.setTextoTablon("otra vez");
+  propia.Update();
+  EXPECT_EQ(fila(firma), usuario + "|otra vez");
 }
 
 }  // namespace

@@ -246,9 +246,8 @@ TEST_F(CajeroSondeosTest, DosPrecierresALaVezNoSeEstorban) {
 // An agreement's time to negotiate is a time of day.
 TEST_F(CajeroSondeosTest, UnaHoraImposibleNoSeGuarda) {
   const auto convenio = [&](const char* hora) {
-    return sqlf(
-        "select spiconvenio(%s, '2026-03-01', 'Paga el lunes', 'S', '%s', 0, '', '', '2026-03-02', '%s')",
-        prestamo.c_str(), cajero.c_str(), hora);
+    return sqlf("select spiconvenio(%s, '2026-03-01', 'Paga el lunes', 'S', 0, '', '', '2026-03-02', '%s')",
+                prestamo.c_str(), hora);
   };
   for (const char* mala : {"25:99", "12:60", "9", "ab:cd"})
     EXPECT_EQ(error(convenio(mala)),
