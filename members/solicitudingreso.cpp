@@ -178,13 +178,12 @@ std::string cSolicitudIngreso::datosSolicitud() const {
          sqlf(
              "%i,'%s',%i,                                           %i,%i,'%s','%s',                         "
              "     "
-             "        '%s',%li,'%s','%s',                                   '%.10s','%s','%s',               "
+             "        '%s',%li,                                   '%s','%s',               "
              "     "
              "                %i,'%s',%i);",
              d.RegimenMatrimonial, d.TiempoVivirEnDomicilio, d.MotivoIngresoID, d.MedioSeEnteroID,
              d.PerteneceAOtraCaja, d.OtraCaja, d.ClaveEscuela, d.NombreEscuela, d.PersonaAutorizadaID,
-             d.UsuarioID, d.UsuarioID, today().AsChar(), d.TipoSocioID, d.Observaciones, d.DocCompleta,
-             d.DocFaltante, d.PersonaJuridicaID);
+             d.TipoSocioID, d.Observaciones, d.DocCompleta, d.DocFaltante, d.PersonaJuridicaID);
 }
 
 void cSolicitudIngreso::escribeGrupoYCuenta() {

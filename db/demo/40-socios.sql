@@ -36,7 +36,7 @@ begin
       from colonia c where c.cp = 68000 order by c.coloniaid limit 1;
     numero := nextsolicitudingreso();
     solicitud := spisolicitudingreso(numero, '2024-03-01', '2024-03-15', 0, persona, 0, 0, 2, '', s[9], 0, 1, 0,
-                                     0, '5 años', 0, 1, 0, '', '', '', 0, '', '', '', '01', '', 1, '', 0);
+                                     0, '5 años', 0, 1, 0, '', '', '', 0, '01', '', 1, '', 0);
     perform generasocio(numero, '');
   end loop;
 end $$;

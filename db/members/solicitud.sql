@@ -39,15 +39,16 @@ begin
 end;
 $$;
 
+-- Recorded as the session's user on today's date.
+drop function if exists spisolicitudingreso(bigint, text, text, bigint, bigint, integer, integer, integer, text, text, integer, integer, bigint, integer, text, integer, integer, integer, text, text, text, bigint, text, text, text, text, text, integer, text, integer);
 create or replace function spisolicitudingreso(
     p_nosolicitud bigint, p_fechasolicitud text, p_fechaingreso text, p_socioid bigint, p_sujetoid bigint,
     p_ciudadmexid integer, p_sexo integer, p_nivelestudiosid integer, p_profesion text, p_ocupacion text,
     p_tipocasaid integer, p_estadocivilid integer, p_conyugeid bigint, p_regimenmatrimonial integer,
     p_tiempovivirendomicilio text, p_motivoingresoid integer, p_medioseenteroid integer,
     p_perteneceaotracaja integer, p_otracaja text, p_claveescuela text, p_nombreescuela text,
-    p_personaautorizadaid bigint, p_usuarioid text, p_lastusuarioid text, p_lastupdate text,
-    p_tiposocioid text, p_observaciones text, p_doccompleta integer, p_docfaltante text,
-    p_personajuridicaid integer)
+    p_personaautorizadaid bigint, p_tiposocioid text, p_observaciones text, p_doccompleta integer,
+    p_docfaltante text, p_personajuridicaid integer)
 returns bigint
 language plpgsql as $$
 declare
@@ -77,15 +78,15 @@ end;
 $$;
 
 -- The user who made the change is the session's; who saved it first stays.
+drop function if exists spusolicitudingreso(bigint, bigint, text, text, bigint, bigint, integer, integer, integer, text, text, integer, integer, bigint, integer, text, integer, integer, integer, text, text, text, bigint, text, text, text, text, text, integer, text, integer);
 create or replace function spusolicitudingreso(
     p_solicitudingresoid bigint, p_nosolicitud bigint, p_fechasolicitud text, p_fechaingreso text,
     p_socioid bigint, p_sujetoid bigint, p_ciudadmexid integer, p_sexo integer, p_nivelestudiosid integer,
     p_profesion text, p_ocupacion text, p_tipocasaid integer, p_estadocivilid integer, p_conyugeid bigint,
     p_regimenmatrimonial integer, p_tiempovivirendomicilio text, p_motivoingresoid integer,
     p_medioseenteroid integer, p_perteneceaotracaja integer, p_otracaja text, p_claveescuela text,
-    p_nombreescuela text, p_personaautorizadaid bigint, p_usuarioid text, p_lastusuarioid text,
-    p_lastupdate text, p_tiposocioid text, p_observaciones text, p_doccompleta integer, p_docfaltante text,
-    p_personajuridicaid integer)
+    p_nombreescuela text, p_personaautorizadaid bigint, p_tiposocioid text, p_observaciones text,
+    p_doccompleta integer, p_docfaltante text, p_personajuridicaid integer)
 returns void
 language plpgsql as $$
 begin
