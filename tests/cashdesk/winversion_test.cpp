@@ -250,12 +250,14 @@ TEST_F(InversionVentanaTest, LosMovimientosSeHabilitanPorElEstado) {
       {0, 92, "", false, true, false},
       {0, 86, "", false, true, true},
       {0, 85, "", false, true, false},
-      // The same investment as if opened to mature tomorrow: its posted
-      // deposit freezes its dates for every program, so the fixture writes
-      // past the triggers.
-      {0, 90,
-       "set session_replication_role = replica; update inversion set fechavencimiento = current_date + 1;"
-       " set session_replication_role = origin",
+      // A third one stored and paid in as the programs do, opened with the
+      // first, 91 days ago, but for 92 days: it lists second and matures
+      // tomorrow.
+      {1, 90,
+       "select depositoinversion(i.inversionid) from socio s, spiinversion(s.socioid, 'PF',"
+       " siguientepagare(0), 'CA', 10000, 0, 0, (current_date - 91)::text, (current_date + 1)::text,"
+       " '', 0, 9, 0, (current_date - 91)::text, '', 'N', 10000, 0, 1) i"
+       " where s.socioid = (select max(socioid) from socio)",
        false, false, true},
   };
   const auto habilitado = [](InversionDetalle_Window& d, const char* texto) {

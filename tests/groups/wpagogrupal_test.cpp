@@ -155,12 +155,8 @@ TEST_F(VentanaPagoGrupalTest, AplicarCobraYRegistraSoloConfirmado) {
   ASSERT_NE(aplicar, nullptr);
   EXPECT_FALSE(aplicar->isEnabled());
 
-  // A settled loan's amount raised by hand, past the trigger that freezes
-  // it for every program: a fixture shortcut to a loan still to hand over.
-  ejecuta(
-      "set session_replication_role = replica; update prestamos set montoprestamo = 3000 where prestamoid "
-      "= " +
-      std::to_string(prestamos[0]) + "; set session_replication_role = origin");
+  // No cheque or till paid the three loans of 10,000.00 out: the payout
+  // hands over all of them, 30,000.00.
   calcula("0", kDesembolso);
   respuestas.respondeSi();
   respuestas.alEjecutar([&cobrado](FXDialogBox& d) -> FXuint {
@@ -170,8 +166,8 @@ TEST_F(VentanaPagoGrupalTest, AplicarCobraYRegistraSoloConfirmado) {
   });
   manda(Pagogrupal_Window::ID_APLICAR);
   // The payout dialog shows the amount handed over without its sign.
-  EXPECT_EQ(total(0), "23,000.00");
-  EXPECT_EQ(cobrado, "23,000.00");
+  EXPECT_EQ(total(0), "30,000.00");
+  EXPECT_EQ(cobrado, "30,000.00");
 }
 
 // The folio's total is shown before the question; "Yes" cancels it once.
