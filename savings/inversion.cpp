@@ -80,8 +80,8 @@ void cInversion::Find() {
 // The values the insert and the update share after the member, in the
 // order of the functions' arguments.
 std::string cInversion::valores() const {
-  return sqlf("'%s',%li,'%s',%m,%m,%m,'%.10s','%.10s','%.10s',%i,%m,%m,'%.10s','%.10s','%s',%m,%m",
-              d.TipoInversionID, d.ReferenciaInversion, d.SerieInversion, comoDinero(d.DepositoInversion),
+  return sqlf("'%s',%li,%m,%m,%m,'%.10s','%.10s','%.10s',%i,%m,%m,'%.10s','%.10s','%s',%m,%m",
+              d.TipoInversionID, d.ReferenciaInversion, comoDinero(d.DepositoInversion),
               comoDinero(d.RetiroInversion), comoDinero(d.InteresInversion), d.FechaInversion.AsChar(),
               d.FechaVencimiento.AsChar(), d.UltimaRenovacion.AsChar(), d.NoDeRenovaciones, d.TasaNormal,
               d.TasaMoratoria, d.FechaPagoInversion.AsChar(), d.FechaPagoAnterior.AsChar(),

@@ -97,9 +97,11 @@ $$;
 
 -- Stores an investment and answers its id and note number. The note
 -- number is drawn here (siguientepagare), so two tellers storing at once
--- never share one.
+-- never share one. Its series is the session user's.
+drop function if exists spiinversion(bigint, text, bigint, text, numeric, numeric, numeric, text, text, text, integer, numeric, numeric, text, text, text, numeric, numeric, bigint, integer);
+drop function if exists spiinversion(bigint, text, bigint, text, numeric, numeric, numeric, text, text, text, integer, numeric, numeric, text, text, text, numeric, numeric, integer);
 create or replace function spiinversion(p_socioid bigint, p_tipoinversionid text, p_referenciainversion bigint,
-                                        p_serieinversion text, p_depositoinversion numeric,
+                                        p_depositoinversion numeric,
                                         p_retiroinversion numeric, p_interesinversion numeric,
                                         p_fechainversion text, p_fechavencimiento text, p_ultimarenovacion text,
                                         p_noderenovaciones integer, p_tasanormal numeric, p_tasamora numeric,
@@ -129,7 +131,8 @@ begin
                               noderenovaciones, tasainteresnormalinversion, tasainteresmoratorioinversion,
                               fechapagoinversion, fechapagoanterior, reinversionautomatica, depositoneto, ide,
                               inversionanteriorid, manejo)
-  values (p_socioid, p_tipoinversionid, referenciainversion, coalesce(p_serieinversion, ''),
+  values (p_socioid, p_tipoinversionid, referenciainversion,
+          coalesce((select btrim(r.serieuser) from parametros r where r.usuarioid = session_user::text), ''),
           round(p_depositoinversion, 2), round(p_retiroinversion, 2), round(p_interesinversion, 2), v_fecha, v_vence,
           nullif(textoafecha(p_ultimarenovacion), date '1900-01-01'), coalesce(p_noderenovaciones, 0), p_tasanormal,
           p_tasamora, nullif(textoafecha(p_fechapagoinversion), date '1900-01-01'),
@@ -144,7 +147,7 @@ $$;
 
 -- The form without a previous investment.
 create or replace function spiinversion(p_socioid bigint, p_tipoinversionid text, p_referenciainversion bigint,
-                                        p_serieinversion text, p_depositoinversion numeric,
+                                        p_depositoinversion numeric,
                                         p_retiroinversion numeric, p_interesinversion numeric,
                                         p_fechainversion text, p_fechavencimiento text, p_ultimarenovacion text,
                                         p_noderenovaciones integer, p_tasanormal numeric, p_tasamora numeric,
@@ -154,8 +157,7 @@ create or replace function spiinversion(p_socioid bigint, p_tipoinversionid text
 returns table (inversionid bigint, referenciainversion bigint)
 language sql as $$
   select exigemodulo('030810', '0423');
-  select * from spiinversion(p_socioid, p_tipoinversionid, p_referenciainversion, p_serieinversion,
-                             p_depositoinversion, p_retiroinversion, p_interesinversion, p_fechainversion,
+  select * from spiinversion(p_socioid, p_tipoinversionid, p_referenciainversion, p_depositoinversion, p_retiroinversion, p_interesinversion, p_fechainversion,
                              p_fechavencimiento, p_ultimarenovacion, p_noderenovaciones, p_tasanormal, p_tasamora,
                              p_fechapagoinversion, p_fechapagoanterior, p_reinversionautomatica, p_depositoneto,
                              p_ide, 0::bigint, p_manejo);
@@ -172,9 +174,10 @@ begin
 end;
 $$;
 
+-- The investment keeps the series it was stored with.
+drop function if exists spuinversion(bigint, bigint, text, bigint, text, numeric, numeric, numeric, text, text, text, integer, numeric, numeric, text, text, text, numeric, numeric, integer);
 create or replace function spuinversion(p_inversionid bigint, p_socioid bigint, p_tipoinversionid text,
-                                        p_referenciainversion bigint, p_serieinversion text,
-                                        p_depositoinversion numeric, p_retiroinversion numeric,
+                                        p_referenciainversion bigint, p_depositoinversion numeric, p_retiroinversion numeric,
                                         p_interesinversion numeric, p_fechainversion text,
                                         p_fechavencimiento text, p_ultimarenovacion text,
                                         p_noderenovaciones integer, p_tasanormal numeric, p_tasamora numeric,
@@ -203,7 +206,7 @@ begin
   end if;
   update inversion
      set socioid = p_socioid, tipoinversionid = p_tipoinversionid, referenciainversion = p_referenciainversion,
-         serieinversion = coalesce(p_serieinversion, ''), depositoinversion = round(p_depositoinversion, 2),
+         depositoinversion = round(p_depositoinversion, 2),
          retiroinversion = round(p_retiroinversion, 2), interesinversion = round(p_interesinversion, 2),
          fechainversion = v_fecha, fechavencimiento = v_vence,
          ultimarenovacion = nullif(textoafecha(p_ultimarenovacion), date '1900-01-01'),

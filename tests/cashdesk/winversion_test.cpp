@@ -255,8 +255,8 @@ TEST_F(InversionVentanaTest, LosMovimientosSeHabilitanPorElEstado) {
       // tomorrow.
       {1, 90,
        "select depositoinversion(i.inversionid) from socio s, spiinversion(s.socioid, 'PF',"
-       " siguientepagare(0), 'CA', 10000, 0, 0, (current_date - 91)::text, (current_date + 1)::text,"
-       " '', 0, 9, 0, (current_date - 91)::text, '', 'N', 10000, 0, 1) i"
+       " siguientepagare(0), 10000, 0, 0, (current_date - 91)::text, (current_date + 1)::text, '', 0, 9, 0,"
+       " (current_date - 91)::text, '', 'N', 10000, 0, 0) i"
        " where s.socioid = (select max(socioid) from socio)",
        false, false, true},
   };

@@ -183,12 +183,11 @@ TEST_F(InversionBD, DosCajerosAlMismoTiempoObtienenPagaresDistintos) {
     cajeros.emplace_back([&, c] {
       const ConexionPropia propia = conecta();
       PQclear(PQexec(propia.get(), (std::string("set search_path to ") + esquema() + ", public").c_str()));
-      PGresult* r =
-          PQexec(propia.get(), sqlf("select referenciainversion from "
-                                    "spiinversion(%li,'PF',%s,'PR',1000,0,0,'2026-01-05','2026-04-05',"
-                                    "'2026-01-05',0,9,0,'2026-01-05','2026-01-05','N',1000,0,0)",
-                                    socioId, propuesto)
-                                   .c_str());
+      PGresult* r = PQexec(propia.get(), sqlf("select referenciainversion from "
+                                              "spiinversion(%li,'PF',%s,1000,0,0,'2026-01-05','2026-04-05',"
+                                              "'2026-01-05',0,9,0,'2026-01-05','2026-01-05','N',1000,0,0)",
+                                              socioId, propuesto)
+                                             .c_str());
       if (PQresultStatus(r) == PGRES_TUPLES_OK) pagares[c] = PQgetvalue(r, 0, 0);
       PQclear(r);
     });
