@@ -26,6 +26,16 @@ select 'PF', 'Inversion a plazo fijo', '2-01-02-01-00-00-00', '2-01-02-01-00-00-
 from calculo c where c.descripcioncalculo = 'Interes normal sobre saldo'
 on conflict do nothing;
 
+-- What bonuses forgive of arrears, never booked, is kept in memorandum
+-- accounts.
+insert into catalogo_ctas (cuentaid, cat_cuentaid, identificacion, cuentanombre, tipo_cta, naturaleza,
+                           digito_agrupador, fecha_estado)
+values ('6-01-04-00-00-00-00', '6-01-00-00-00-00-00', '5', 'Intereses moratorios condonados', 'A', 'D', 800,
+        date '2025-01-01'),
+       ('6-02-04-00-00-00-00', '6-02-00-00-00-00-00', '5', 'Intereses moratorios condonados por contra', 'A', 'A',
+        800, date '2025-01-01')
+on conflict do nothing;
+
 insert into tipoprestamo (tipoprestamoid, desctipoprestamo, metodoamortizacion, tasa_normal, tasa_mora,
                           aplicaivaprestamo, diastraspasoavencida, cuentaactivo, cuentaactivovencida,
                           cuentaintnormal, cuentaintnormalvencida, cuentaintnormalnocob, cuentaintmora,
@@ -37,8 +47,8 @@ insert into tipoprestamo (tipoprestamoid, desctipoprestamo, metodoamortizacion, 
 select t.clave, t.descripcion, t.metodo, t.tasa, t.mora, 'S', 90, t.activo, '1-04-01-01-00-00-00',
        '4-01-01-00-00-00-00', '4-01-01-00-00-00-00', '1-06-01-00-00-00-00', '4-01-02-00-00-00-00',
        '4-01-02-00-00-00-00', '2-02-02-00-00-00-00', '1-05-01-00-00-00-00', '6-01-01-00-00-00-00',
-       '6-01-01-00-00-00-00', '4-01-01-00-00-00-00', '5-02-00-00-00-00-00', '1-06-01-00-00-00-00',
-       '4-01-02-00-00-00-00', '4-01-01-00-00-00-00', '6-02-01-00-00-00-00', '6-01-01-00-00-00-00',
+       '6-01-01-00-00-00-00', '4-01-01-00-00-00-00', '5-02-00-00-00-00-00', '6-02-04-00-00-00-00',
+       '6-01-04-00-00-00-00', '4-01-01-00-00-00-00', '6-02-01-00-00-00-00', '6-01-01-00-00-00-00',
        '6-02-01-00-00-00-00', '2-02-02-00-00-00-00', normal.calculoid, mora.calculoid, t.finalidad, 1000, t.maximo,
        t.plazo, t.avales, 30, 1
 from (values ('ORD', 'Ordinario (pagos fijos)', 'F', 24, 36, '1-03-02-01-00-00-00', 'CON', 100000, 730, 0),

@@ -494,6 +494,29 @@ begin
 end;
 $$;
 
+-- Rule: arrears are income only when collected (no accrual books them), so
+-- what a waiver forgives of them was never in the books: its voucher
+-- records it in the loan type's memorandum pair alone (class "6.- Orden").
+-- A pair of real accounts would move them by money that never entered
+-- them: the accrued-interest receivable the loans share, the arrears
+-- income.
+create or replace function exigecondonacionenorden(p_prestamoid bigint) returns void
+language plpgsql stable as $$
+declare
+  t tipoprestamo;
+begin
+  select k.* into t from prestamos p join tipoprestamo k on k.tipoprestamoid = p.tipoprestamoid
+   where p.prestamoid = p_prestamoid;
+  if exists (select 1 from unnest(array[t.cuentaintmoradevnocobres, t.cuentaintmoranocobact]) a (cuenta)
+              where not exists (select 1 from catalogo_ctas c where c.cuentaid = a.cuenta and c.identificacion = '5'))
+  then
+    raise exception 'El tipo de prestamo % registra los moratorios condonados fuera de cuentas de orden (%, %)',
+      rtrim(t.tipoprestamoid), coalesce(rtrim(t.cuentaintmoradevnocobres), ''),
+      coalesce(rtrim(t.cuentaintmoranocobact), '');
+  end if;
+end;
+$$;
+
 -- Rule: interest and arrears a discount waives are no longer owed: they
 -- settle the loan's instalments due on the date, arrears first and then
 -- ordinary interest, each oldest first, as paid by the waiver (the cash
@@ -512,6 +535,9 @@ declare
   moratoriocuota numeric;
   normalcuota numeric;
 begin
+  if moratorio > 0 then
+    perform exigecondonacionenorden(p_prestamoid);
+  end if;
   for c in select * from cuotasadeudadas(p_prestamoid, p_fecha) where vencida loop
     exit when moratorio <= 0 and normal <= 0;
     moratoriocuota := least(moratorio, c.moratorio);

@@ -100,8 +100,24 @@ TEST_F(PagoGrupalTest, CadaParteSigueElOrdenDePago) {
 // A bonus waives arrears: shared over the members in proportion to their
 // arrears, it leaves the rows with less arrears (and their VAT) to pay, and
 // once applied the loans owe no arrears; more than the group's arrears is
-// refused, and the folio still cancels whole.
+// refused, and the folio still cancels whole. The arrears were never
+// booked: a type that would record the waiver in its arrears income and
+// the accrued-interest receivable the loans share is refused, nothing
+// stored.
 TEST_F(PagoGrupalTest, LaBonificacionCondonaInteresMoratorio) {
+  ejecuta(sqlf("update tipoprestamo set cuentaintmoradevnocobres = '%s', cuentaintmoranocobact = '%s'",
+               kMoratorio, "1-06-01-00-00-00-00"));
+  const std::string previos = estados();
+  try {
+    aplica(kAbono, filasDe(kAbono, 0, {}, 10), 10);
+    ADD_FAILURE() << "condono moratorios a cuentas reales";
+  } catch (const ErrorTexto& falla) {
+    EXPECT_STREQ(falla.what(),
+                 "El tipo de prestamo F registra los moratorios condonados fuera de cuentas de orden "
+                 "(4-01-02-00-00-00-00, 1-06-01-00-00-00-00)");
+  }
+  EXPECT_EQ(estados(), previos);
+  EXPECT_EQ(cuenta("foliogrupal") + cuenta("pagogrupal"), 0);
   ejecuta(sqlf("update tipoprestamo set cuentaintmoradevnocobres = '%s', cuentaintmoranocobact = '%s'",
                kOrdenDeudor, kOrdenAcreedor));
   const Filas sin = reparto(kAbono, "0");
