@@ -54,8 +54,8 @@ bool cConvenio::Check() const {
 
 // The ten values after the ids, in the order both writing functions take.
 std::string cConvenio::valores() const {
-  return sqlf("'%.10s','%s','%s',%i,'%.10s','%s','%.10s','%s'", FechaConvenio.AsChar(), TextoConvenio, Vigente,
-              Lugar, FechaVigencia.AsChar(), Accion, FechaNegociar.AsChar(), HoraNegociar);
+  return sqlf("'%.10s','%s','%s',%i,'%.10s','%s','%.10s','%s'", FechaConvenio.AsChar(), TextoConvenio,
+              Vigente, Lugar, FechaVigencia.AsChar(), Accion, FechaNegociar.AsChar(), HoraNegociar);
 }
 
 void cConvenio::AddNew() {

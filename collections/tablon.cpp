@@ -42,7 +42,8 @@ bool cTablon::Check() const {
 
 // The values after the ids, in the order both writing functions take.
 std::string cTablon::valores() const {
-  return sqlf("'%.10s','%s','%s','%.10s'", FechaTablon.AsChar(), TextoTablon, Vigente, FechaVigencia.AsChar());
+  return sqlf("'%.10s','%s','%s','%.10s'", FechaTablon.AsChar(), TextoTablon, Vigente,
+              FechaVigencia.AsChar());
 }
 
 void cTablon::AddNew() {
