@@ -848,6 +848,44 @@ language sql stable as $$
   select * from movipolizas where nummovimiento = p_nummovimiento;
 $$;
 
+-- Rule: a line typed by hand (the voucher window, the bank window) never
+-- moves what only an operation moves beside its own records: the members'
+-- savings and investments, or a loan's portfolio down. It may pay a loan
+-- out, a debit to the portfolio of the loan's type naming the loan, and
+-- then, as every payout, the loan may not have received more than its
+-- amount by any path (exigedesembolso, which locks the loan). A debit that
+-- names no loan is a PROCAMPO hand-over's, which its bank movement holds
+-- to one (exigeentregaprocampo). The line is already written.
+create or replace function exigelineamanual(p_cuentaid text, p_debe numeric, p_haber numeric,
+                                            p_prestamoid bigint)
+returns void
+language plpgsql as $$
+declare
+  cuenta constant char(24) := coalesce(p_cuentaid, '');
+begin
+  if exists (select 1 from tipomovimiento m where m.aplicasaldo = 'S' and cuenta in (m.cuentadeposito, m.cuentaretiro))
+     or exists (select 1 from tipoinversion i where cuenta in (i.cuentapasivo, i.cuentapasivovencida)) then
+    raise exception 'La cuenta % es de ahorros o inversiones de los socios: solo sus operaciones la mueven',
+      rtrim(cuenta);
+  end if;
+  if not exists (select 1 from tipoprestamo t where cuenta in (t.cuentaactivo, t.cuentaactivovencida)) then
+    return;
+  end if;
+  if coalesce(p_haber, 0) > 0 then
+    raise exception 'La cuenta % es de la cartera de prestamos: solo sus cobros, castigos y cambios de tipo la abonan',
+      rtrim(cuenta);
+  end if;
+  if coalesce(p_prestamoid, 0) = 0 then
+    return;
+  end if;
+  if not exists (select 1 from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+                  where p.prestamoid = p_prestamoid and cuenta in (t.cuentaactivo, t.cuentaactivovencida)) then
+    raise exception 'La cuenta % no es la cartera del prestamo %', rtrim(cuenta), p_prestamoid;
+  end if;
+  perform exigedesembolso(p_prestamoid, 0);
+end;
+$$;
+
 -- A line and its loan and investment links (NULL for none); returns its id.
 -- The line trigger checks it, a missing voucher included.
 create or replace function spimovipoliza(p_referencia_pol bigint, p_cuentaid text, p_referencia_mov text,
@@ -869,6 +907,7 @@ begin
           importedelinea(p_debe), importedelinea(p_haber), coalesce(p_diario_mov, ''), coalesce(p_identific_descr, ''),
           coalesce(p_descripcion, ''), nullif(p_prestamoid, 0), nullif(p_inversionid, 0))
   returning nummovimiento into id;
+  perform exigelineamanual(p_cuentaid, p_debe, p_haber, p_prestamoid);
   return id;
 end;
 $$;
@@ -901,6 +940,8 @@ begin
          descripcion = coalesce(p_descripcion, '')
    where nummovimiento = p_nummovimiento;
   perform exigefila(found, 'el movimiento de poliza', p_nummovimiento::text);
+  perform exigelineamanual(p_cuentaid, p_debe, p_haber, m.prestamoid)
+     from movipolizas m where m.nummovimiento = p_nummovimiento;
 end;
 $$;
 

@@ -39,6 +39,14 @@ protected:
         " union all select referenciaprestamo || saldoprestamo from procampo) l");
   }
   std::string id(const std::string& sql) { return consulta(sql); }
+  // A loan of 8,000.00 of the first member, granted and never paid out.
+  std::string otorgaSinEntregar() {
+    ejecuta(
+        sqlf("select spiprestamos('PR00000099',8000,8000,12,'2026-03-20','2027-03-20','AHO',24,36,%s,0,1,"
+             "20,'2026-04-20','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
+             id("select min(socioid) from socio").c_str()));
+    return id("select prestamoid from prestamos where referenciaprestamo = 'PR00000099'");
+  }
   // A voucher of 10.00 typed in the voucher window as the role `conn` runs
   // as, dated 01/12/2026: the bank credited, the account given debited,
   // for the loan id given (NULL for none). Answers the server's message.
@@ -132,16 +140,50 @@ TEST_F(PolizaDeOperacion, ElPagoProcampoSeDeshaceConSuPoliza) {
 // written whole in its transaction, as the bank window writes a payout's,
 // it is the loan's afterwards.
 TEST_F(PolizaDeOperacion, LaPolizaQueNombraUnPrestamoEsDelPrestamo) {
+  const std::string prestamo = otorgaSinEntregar();
   actuaComoGerente();
-  ASSERT_EQ(polizaAMano("1-03-02-01-00-00-00",
-                        id("select prestamoid from prestamos where referenciaprestamo = 'PR00000001'")),
-            "");
+  ASSERT_EQ(polizaAMano("1-03-02-02-00-00-00", prestamo), "");
   const std::string poliza = id("select max(polizaid) from polizas");
   EXPECT_EQ(
       error("select spimovipoliza(" + poliza + ", '5-03-01-00-00-00-00', '', '', 1, 0, '', '', 'x')"),
       "La poliza " + poliza +
           " es de un movimiento de prestamo o inversion: no se modifica a mano; se corrige deshaciendo la "
           "operacion");
+}
+
+// A line typed by hand moves no account only an operation moves: not the
+// members' savings, not the portfolio down; and a payout by hand is held to
+// what the loan has left to receive, as every payout: PR00000001 received
+// its 15,000.00 by cheque, so 10.00 more is refused, while the 8,000.00 of
+// a loan never paid out take 10.00. Nothing refused stays.
+TEST_F(PolizaDeOperacion, UnaPartidaAManoNoMueveCuentasDeOperaciones) {
+  const std::string nuevo = otorgaSinEntregar();
+  const std::string entregado =
+      id("select prestamoid from prestamos where referenciaprestamo = 'PR00000001'");
+  actuaComoGerente();
+  const std::string antes = libros();
+  EXPECT_EQ(polizaAMano("1-03-02-01-00-00-00", entregado),
+            "La suma del activo es mayor a la cantidad del Prestamo");
+  EXPECT_EQ(polizaAMano("1-03-02-01-00-00-00", nuevo),
+            "La cuenta 1-03-02-01-00-00-00 no es la cartera del prestamo " + nuevo);
+  EXPECT_EQ(
+      polizaAMano("2-01-01-01-00-00-00", "NULL"),
+      "La cuenta 2-01-01-01-00-00-00 es de ahorros o inversiones de los socios: solo sus operaciones la "
+      "mueven");
+  EXPECT_EQ(
+      error("do $$ declare n record; z bigint; begin"
+            "  select * into n from rconspoliza(2026, 12, 'D', 'GE', 'M');"
+            "  z := spipoliza(n.referencia, 'GE', 'M', n.numero_poliza, 2026, 12, '', '2026-12-01',"
+            "                 'D', '', '', 'A mano', '');"
+            "  perform spimovipoliza(z, '1-01-02-01-00-00-00', '', '', 10, 0, '', '', 'x');"
+            "  perform spimovipoliza(z, '1-03-02-01-00-00-00', '', '', 0, 10, '', '', 'x', " +
+            entregado +
+            ");"
+            " end $$"),
+      "La cuenta 1-03-02-01-00-00-00 es de la cartera de prestamos: solo sus cobros, castigos y cambios de "
+      "tipo la abonan");
+  EXPECT_EQ(libros(), antes);
+  EXPECT_EQ(polizaAMano("1-03-02-02-00-00-00", nuevo), "");
 }
 
 // A voucher typed by hand keeps its date in its own period: re-dated within
@@ -163,12 +205,7 @@ TEST_F(PolizaDeOperacion, LaFechaDeUnaPolizaQuedaEnSuPeriodo) {
 // A loan granted and never paid out holds nothing in the portfolio: its
 // type change and its write-off would post 8,000.00 out of it.
 TEST_F(PolizaDeOperacion, SinEntregarNoCambiaDeTipoNiSeCastiga) {
-  const std::string socio = id("select min(socioid) from socio");
-  ejecuta(
-      sqlf("select spiprestamos('PR00000099',8000,8000,12,'2026-03-20','2027-03-20','AHO',24,36,%s,0,1,20,"
-           "'2026-04-20','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2026-03-20','N',0,0,0,0)",
-           socio.c_str()));
-  const std::string prestamo = id("select prestamoid from prestamos where referenciaprestamo = 'PR00000099'");
+  const std::string prestamo = otorgaSinEntregar();
   const std::string antes = libros();
   actuaComoGerente();
   EXPECT_EQ(error("select cambiartipo(" + prestamo + ", 'AHO', 'VIV')"),

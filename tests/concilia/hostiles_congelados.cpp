@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "operaciones.h"
+
 namespace {
 
 // A term contract of the member from 1 January 2025, matured yesterday, at
@@ -157,6 +159,43 @@ std::string pagoProcampoSinEntregar(Mundo& m, Sesion& s) {
   return "pago PROCAMPO de un prestamo copiado del " + p.at(0) + " que nunca se entrego";
 }
 
+// A voucher typed by hand of 10.00 on the calendar's day: the bank on one
+// side, the account given on the other (debited, or credited when
+// `abono`), for the loan given ("NULL" for none).
+void polizaAMano(Mundo& m, Sesion& g, const std::string& cuenta, const std::string& prestamo, bool abono) {
+  const Fila b = m.uno(g.filas("select rtrim(cuentaid) from banco order by 1"));
+  poliza(g, m.hoy(), m.hoy().mes(), "D", "A mano",
+         {{b.at(0), abono ? "10" : "0", abono ? "0" : "10", "NULL"},
+          {cuenta, abono ? "0" : "10", abono ? "10" : "0", prestamo}});
+}
+
+// A loan whose portfolio already received its whole amount paid out 10.00
+// more by a voucher typed by hand.
+std::string desembolsoAManoDeMas(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila p = algunaFila(m, g,
+                            "select p.prestamoid, rtrim(t.cuentaactivo) from prestamos p"
+                            " join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid"
+                            " where (select a.suma from sumaactivoprestamo(p.referenciaprestamo) a)"
+                            " >= p.montoprestamo order by 1");
+  if (p.empty()) return "";
+  g.transaccion([&] { polizaAMano(m, g, p.at(1), p.at(0), false); });
+  return "desembolso a mano de 10.00 de mas al prestamo " + p.at(0);
+}
+
+// A member's savings account (or the portfolio) moved by a voucher typed
+// by hand, with no savings movement or payment beside it.
+std::string cuentaDeOperacionAMano(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila c = algunaFila(m, g,
+                            "select rtrim(cuentadeposito) from tipomovimiento where aplicasaldo = 'S'"
+                            " union select rtrim(cuentaactivo) from tipoprestamo where cuentaactivo <> ''"
+                            " order by 1");
+  if (c.empty()) return "";
+  g.transaccion([&] { polizaAMano(m, g, c.at(0), "NULL", true); });
+  return "abono a mano de 10.00 a la cuenta " + c.at(0);
+}
+
 // An asset depreciated rewritten to a value of 1,000.00 with nothing
 // accumulated, so that the next months depreciate it anew.
 std::string activoDepreciadoReescrito(Mundo& m, Sesion& s) {
@@ -222,6 +261,8 @@ std::vector<Hostil> conHostilesCongelados(std::vector<Hostil> hostiles) {
                       {"entrega_procampo_desligada", true, entregaProcampoDesligada},
                       {"pago_procampo_a_otra_cuenta", true, pagoProcampoAOtraCuenta},
                       {"pago_procampo_sin_entregar", true, pagoProcampoSinEntregar},
+                      {"desembolso_a_mano_de_mas", true, desembolsoAManoDeMas},
+                      {"cuenta_de_operacion_a_mano", true, cuentaDeOperacionAMano},
                       {"activo_depreciado_reescrito", true, activoDepreciadoReescrito},
                       {"saldo_inicial_de_banco", true, saldoInicialDeBanco},
                       {"prestamo_entregado_religado", true, prestamoEntregadoReligado},
