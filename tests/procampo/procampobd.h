@@ -71,12 +71,13 @@ protected:
   }
 
   // Hands the loan over as the bank window does: a cheque of a BBVA account
-  // of the chart's bank whose voucher debits the portfolio with the amount
-  // and credits the bank with it.
+  // on the chart's bank account, whose voucher debits the portfolio with the
+  // amount and credits the bank with it.
   void entrega(long procampoid) {
     this->ejecutaAdmin(sqlf(
         "do $$ declare n record; z bigint; b bigint; begin"
         " if not exists (select 1 from banco where no_cuenta = '0147852369') then"
+        "  perform spitipomovibanco('02', 'Cheque', '-');"
         "  perform spibanco('0147852369', 'BBVA', '2024-01-01', 0, 0, 0, '1-01-02-01-00-00-00', 'PR', 1201);"
         " end if;"
         " select * into n from rconspoliza(2024, 2, 'E', 'PR', 'P');"
