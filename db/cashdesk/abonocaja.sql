@@ -113,9 +113,33 @@ begin
 end;
 $$;
 
+-- Rule: a loan payment line keeps the loan's payment order whatever its
+-- mark (faltaordenpago), on the dues d (the calculation date's) less what
+-- its discounts waive (condonacionpago), the collection charges the
+-- receipt's own "0A" lines pay for the loan counted as paid. True when it
+-- holds, so a caller may take it as a value.
+create or replace function exigeordenpago(p_lineas jsonb, l record, d record) returns boolean
+language plpgsql stable as $$
+declare
+  c record;
+  falta text;
+begin
+  select * into c from condonacionpago(l, d);
+  falta := faltaordenpago(l.prestamoid, l.capital, l.intnormal, l.intmoratorio, l.iva,
+                          (select sum(x.debe) from lineasrecibo(p_lineas) x
+                            where x.tipo = '0A' and x.prestamoid = l.prestamoid),
+                          d.interes - c.normal, d.moratorio - c.moratorio, l.autorizacion);
+  if falta is not null then
+    raise exception '%', falta;
+  end if;
+  return true;
+end;
+$$;
+
 -- Rule: a loan payment line (with d, the loan's dues the receipt read once)
 -- pays its bonus (exigebonificacionpago) and
--- VAT (exigeivapagoprestamo) as the server computes them. A partial
+-- VAT (exigeivapagoprestamo) as the server computes them, in the loan's
+-- payment order (exigeordenpago; a marked line's split implies it). A partial
 -- payment from the teller's window (marked "parcial"), other than whole
 -- instalments in the payment order, is the server's split
 -- (distribuyeabono) of its cash, that of the payment line and of the
@@ -142,7 +166,7 @@ declare
 begin
   revisado := exigebonificacionpago(l, d) and exigeivapagoprestamo(l, d);
   if not coalesce((p_lineas -> l.orden ->> 'parcial')::boolean, false) then
-    return true;
+    return exigeordenpago(p_lineas, l, d);
   end if;
   if amortizacionesenteras(l.prestamoid, l.intnormal, l.intmoratorio, l.iva) then
     return true;

@@ -352,23 +352,40 @@ begin
 end;
 $$;
 
--- Rule: a receipt's denomination tally, when it sends one, accounts for
--- its cash to the cent: what the member handed in (rows marked 0) less
--- what he was handed (rows marked 1) is what the receipt took into the
--- cash account less what it paid out of it.
+-- Rule: where the company keeps tallies (the caller asks only then), a
+-- receipt that moves cash brings its denomination tally, and the tally
+-- accounts for its cash to the cent: what the member handed in (rows
+-- marked 0) less what he was handed (rows marked 1) is what the receipt
+-- took into the cash account less what it paid out of it. A receipt
+-- without one is refused when its transaction commits
+-- (exigesabanaalconfirmar), so a trial posting rolled back still answers
+-- the cash to count.
 create or replace function exigesabanacuadrada(p_serie text, p_folio bigint, p_neto numeric) returns void
-language plpgsql stable as $$
+language plpgsql as $$
 declare
   sabana numeric;
 begin
   select sum(case s.entradasalida when 0 then s.valor else -s.valor end) into sabana
     from sabana s where s.seriecaja = p_serie and s.referenciacaja = p_folio and s.foliogrupal = 0;
-  if sabana is not null and sabana <> p_neto then
+  if sabana is null and p_neto <> 0 then
+    insert into recibosinsabana (seriecaja, referenciacaja, efectivo) values (p_serie, p_folio, p_neto);
+  end if;
+  if sabana <> p_neto then
     raise exception 'La sabana (%) no cuadra con el efectivo del recibo (%)', importetexto(sabana),
       importetexto(p_neto);
   end if;
 end;
 $$;
+
+create or replace function exigesabanaalconfirmar() returns trigger
+language plpgsql as $$
+begin
+  raise exception 'Capture la sabana del recibo: el efectivo (%) no tiene desglose', importetexto(new.efectivo);
+end;
+$$;
+drop trigger if exists recibosinsabana_confirma on recibosinsabana;
+create constraint trigger recibosinsabana_confirma after insert on recibosinsabana
+  deferrable initially deferred for each row execute function exigesabanaalconfirmar();
 
 -- A voucher written whole must balance now, so the teller hears it at once
 -- and not at commit. True when it does, so a caller may take it as a value.

@@ -83,6 +83,18 @@ create table if not exists foliocaja (
   ultimo  bigint     not null
 );
 
+-- A receipt that moved cash without its tally where the company keeps
+-- tallies, noted by its posting and refused when its transaction commits
+-- (exigesabanaalconfirmar): the teller's window posts the receipt once in
+-- a trial, rolled back, to learn the cash to count, and only then counts
+-- it. Never holds a committed row.
+create table if not exists recibosinsabana (
+  seriecaja       varchar(3)    not null,
+  referenciacaja  bigint        not null,
+  efectivo        numeric(14,2) not null,
+  primary key (seriecaja, referenciacaja)
+);
+
 -- The key the program drew for a receipt before sending it, stored with the
 -- receipt in its transaction: when the answer is lost the program looks the
 -- key up to tell whether the receipt stood, and the same key sent again

@@ -316,6 +316,7 @@ declare
   ivacargo numeric;
   ivaseguro numeric;
   ivainteres numeric;
+  falta text;
   id bigint;
 begin
   perform exigemodulo('0602');
@@ -361,9 +362,14 @@ begin
   -- desk's; the row keeps what was posted.
   ivainteres := ivapagoprestamo(l, adeudo);
   l.iva := ivainteres;
-  if p_tipopago <> 2 and l.capital > 0 and l.intnormal < coalesce(adeudo.interes, 0) then
-    raise exception 'El pago grupal del prestamo % abona capital con % de interes pendiente', rtrim(p_referencia),
-      to_char(adeudo.interes - l.intnormal, 'FM999,999,999,990.00');
+  -- The loan's payment order, the row's collection charge paid with it;
+  -- the arrears are held at commit (exigemoratoriogrupal), when the
+  -- folio's bonus has waived its share of them.
+  falta := case when p_tipopago <> 2
+                then faltaordenpago(p.prestamoid, l.capital, l.intnormal, l.intmoratorio, l.iva,
+                                    round(p_cargo, 2) + ivacargo, adeudo.interes, l.intmoratorio) end;
+  if falta is not null then
+    raise exception '%', falta;
   end if;
   if p_tipopago = 2 and l.capital > 0 then
     poliza := polizaautomatica(f.seriecaja, current_date, 'Poliza Aut. de caja');

@@ -61,12 +61,23 @@ end;
 $$;
 
 -- Posts a receipt of one member holding the lines given, through the cash
--- desk's own posting, and answers the id of the receipt's first line.
+-- desk's own posting, and answers the id of the receipt's first line. A
+-- file's movement never crossed the counter's drawer: where the company
+-- keeps tallies, its cash is tallied as one transfer (the tally's row 16).
 drop function if exists reciboimportado(bigint, text, jsonb);
 create or replace function reciboimportado(p_socioid bigint, p_lineas jsonb) returns bigint
 language plpgsql as $$
+declare
+  neto constant numeric := (select sum(case when x.tipo = '00' then x.capital + x.intnormal + x.intmoratorio + x.iva
+                                            else x.debe - x.haber end)
+                              from lineasrecibo(p_lineas) x);
+  sabana constant jsonb := case when neto <> 0
+                                then jsonb_build_array(jsonb_build_object('denominacionid', 16, 'valor', abs(neto),
+                                                                          'cantidad', 1, 'entradasalida',
+                                                                          case when neto > 0 then 0 else 1 end))
+                                else '[]' end;
 begin
-  return (select r.movicajaid from registramovcaja(p_socioid, p_lineas::text, '[]') r where r.orden = 0);
+  return (select r.movicajaid from registramovcaja(p_socioid, p_lineas::text, sabana::text) r where r.orden = 0);
 end;
 $$;
 

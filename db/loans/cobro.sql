@@ -559,6 +559,57 @@ begin
 end;
 $$;
 
+-- Rule: the loan's payment order, whatever path posts the payment:
+-- collection charges with their VAT, then arrears, then ordinary interest
+-- (each with its VAT, which the VAT rule holds to them), then capital. A
+-- payment of arrears, interest or capital while something before it is
+-- owed on the calculation date breaks it. What is owed is the caller's
+-- reading of the dues (p_debeinteres, p_debemoratorio: what the loan owes
+-- less what the payment's discounts waive) and the collection charges the
+-- instalments due owe after the authorisation's discount, less what the
+-- same posting pays of them (p_cobranza, VAT included). A payment of the
+-- first whole instalments (amortizacionesenteras) pays each instalment's
+-- interest before its capital, and keeps the order. The break as the
+-- Spanish message that refuses it, naming what is left owing; null when
+-- the order holds.
+create or replace function faltaordenpago(p_prestamoid bigint, p_capital numeric, p_normal numeric,
+                                          p_moratorio numeric, p_iva numeric, p_cobranza numeric,
+                                          p_debeinteres numeric, p_debemoratorio numeric,
+                                          p_autorizacion bigint default null) returns text
+language plpgsql stable as $$
+declare
+  paga constant text := case when p_capital > 0 then 'capital' when p_normal > 0 then 'interes'
+                             else 'interes moratorio' end;
+  cobranza numeric;
+  moratorio constant numeric := p_debemoratorio - p_moratorio;
+  interes constant numeric := p_debeinteres - p_normal;
+  referencia text;
+begin
+  if p_capital <= 0 and p_normal <= 0 and p_moratorio <= 0 then
+    return null;
+  end if;
+  select b.cobranza + b.ivacobranza - coalesce(p_cobranza, 0) into cobranza
+    from descuentosabono(p_prestamoid, p_autorizacion, 0) d
+   cross join verificacobranza(p_prestamoid, d.cobranza) b;
+  if cobranza <= 0 and (moratorio <= 0 or p_capital <= 0 and p_normal <= 0)
+     and (interes <= 0 or p_capital <= 0) then
+    return null;
+  end if;
+  select rtrim(p.referenciaprestamo) into referencia from prestamos p where p.prestamoid = p_prestamoid;
+  if cobranza > 0 then
+    return format('El pago del prestamo %s abona %s con %s de gastos de cobranza pendientes', referencia, paga,
+                  importetexto(cobranza));
+  elsif amortizacionesenteras(p_prestamoid, p_normal, p_moratorio, p_iva) then
+    return null;
+  elsif moratorio > 0 and (p_capital > 0 or p_normal > 0) then
+    return format('El pago del prestamo %s abona %s con %s de interes moratorio pendiente', referencia, paga,
+                  importetexto(moratorio));
+  end if;
+  return format('El pago del prestamo %s abona capital con %s de interes pendiente', referencia,
+                importetexto(interes));
+end;
+$$;
+
 -- Capital applied alone would lower a balance with no receipt, payment row
 -- or voucher: only the receipt's posting applies a payment now.
 drop function if exists spabonoprestamo(bigint, numeric, text);

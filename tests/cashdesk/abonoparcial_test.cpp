@@ -158,6 +158,7 @@ TEST_F(AbonoParcialTest, ElPagoLlegaAlReciboYAlPrestamo) {
   EXPECT_EQ(lineas(), (std::vector<std::string>{"00 1,063.40 0.00", "0A 11.60 1.60", "AG 25.00 0.00"}));
   EXPECT_DOUBLE_EQ(montos.SaldoNuevo.asDouble(), 9168.60);
 
+  sabanaDelEfectivo(recibo);
   recibo.AddNew();
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9168.60");
   EXPECT_EQ(filas(sqlf("select claveestadocredito, cobranzapagado, ahorropagado from amortizaciones"
@@ -204,6 +205,7 @@ TEST_F(AbonoParcialTest, LaLiquidacionDejaElPrestamoEnCero) {
   pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
   EXPECT_EQ(lineas(), (std::vector<std::string>{"00 10,232.00 0.00", "0C 13.92 1.92"}));
   EXPECT_DOUBLE_EQ(montos.SaldoNuevo.asDouble(), 0);
+  sabanaDelEfectivo(recibo);
   recibo.AddNew();
   EXPECT_EQ(filas(sqlf("select saldoprestamo, claveestadocredito from prestamos where prestamoid = %li", id)),
             (Filas{{"0.00", "LIQ"}}));
@@ -233,6 +235,7 @@ TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
   EXPECT_EQ(dialogo.montosPorAplicar().Bonificacion, Dinero::deCentavos(5000));
   EXPECT_EQ(dialogo.montosPorAplicar().Autorizacion, 31);
   pulsa(&dialogo, AbonoParcial_Window::ID_AGREGAR);
+  sabanaDelEfectivo(recibo);
   recibo.AddNew();
   EXPECT_EQ(valor("select usada from autorizabonificacion where numero = 31"), "t");
   EXPECT_EQ(valor("select bonificacion || ' ' || autorizacionbonificacion from movicaja where "
@@ -365,25 +368,27 @@ TEST_F(AbonoParcialTest, SetentaMilPagosSonLosDelServidor) {
   }
 }
 
-// Eight tellers post a payment of 100.00 of capital with a collection
-// charge of 1.00 (and its 0.16 of VAT) on the same loan at once, on the
-// first instalment's due date, when its 8.00 of collection is owed
-// (capital alone, a prepayment): the loan's lock makes them apply in
-// turn, and the loan is left with exactly 800.00 less and 8.00 of
-// collection paid.
+// Eight tellers pay a collection charge of 1.00 (and its 0.16 of VAT) on
+// the same loan at once, on the first instalment's due date, when its
+// 8.00 of collection is owed; then, its 200.00 of interest and 32.00 of VAT
+// paid, eight tellers pay 100.00 of capital at once, in the loan's order
+// now that nothing before capital is owed. The loan's lock makes each
+// round apply in turn: 8.00 of collection paid and exactly 800.00 of
+// capital less.
 TEST_F(AbonoParcialTest, OchoCajerosSobreUnPrestamo) {
   primeraAmortizacion("cobranza = 8");
   fechaCalculo(
       valor(sqlf("select fechadepago from amortizaciones where prestamoid = %li and numamortizacion = 1", id))
           .c_str());
-  const std::string lineas = sqlf(
-      "[{\"tipo\":\"00\",\"debe\":100,\"capital\":100,\"prestamoid\":%li},"
-      "{\"tipo\":\"0A\",\"debe\":1.16,\"ivacomisiones\":0.16,\"prestamoid\":%li}]",
-      id, id);
-  const auto fallas = enParalelo(8, [&](int, const Corre& corre) {
-    corre(sqlf("select * from registramovcaja(%li, '%s', '[]')", socioId, lineas.c_str()));
-  });
-  for (const std::string& falla : fallas) EXPECT_EQ(falla, "");
+  const auto ochoALaVez = [&](const std::string& lineas) {
+    const auto fallas = enParalelo(8, [&](int, const Corre& corre) { corre(registroDe(socioId, lineas)); });
+    for (const std::string& falla : fallas) EXPECT_EQ(falla, "");
+  };
+  ochoALaVez(sqlf(R"([{"tipo":"0A","debe":1.16,"ivacomisiones":0.16,"prestamoid":%li}])", id));
+  const std::string interes =
+      sqlf(R"([{"tipo":"00","debe":232,"intnormal":200,"iva":32,"prestamoid":%li}])", id);
+  ASSERT_EQ(error(registroDe(socioId, interes)), "");
+  ochoALaVez(sqlf(R"([{"tipo":"00","debe":100,"capital":100,"prestamoid":%li}])", id));
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "9200.00");
   EXPECT_EQ(
       valor(sqlf("select cobranzapagado from amortizaciones where prestamoid = %li and numamortizacion = 1",

@@ -44,7 +44,7 @@ protected:
         "\"bonificacion\":%s,\"prestamoid\":%li%s}]",
         debe.sql().c_str(), capital, moratorio, normal, iva, bonificacion, id,
         parcial ? ",\"parcial\":true" : "");
-    return error(sqlf("select * from registramovcaja(%li, '%s', '[]')", socioId, linea.c_str()));
+    return error(registroDe(socioId, linea));
   }
   long id = 0;
 };
@@ -245,6 +245,80 @@ TEST_F(AbonoServidorTest, LaBonificacionPuntualEsLaDelServidor) {
   EXPECT_EQ(paga("745.60", "0", "200.00", "32.00", false), "");
 }
 
+// A payment line not marked partial (a full payment, capital alone)
+// keeps the loan's order too: no interest while the 10.44 of arrears are
+// owed, no capital while arrears or the 200.00 of interest are; 199.99 of
+// interest leaves a cent (its VAT, 210.43 x 16 % = 33.6688 -> 33.67).
+// What the officer's discount 31 waives (50.00 of interest) is no longer
+// owed, so 150.00 pays the rest (VAT 160.44 x 16 % = 25.6704 -> 25.67).
+// A collection charge of 10.00 on the first instalment (VAT 1.60, 11.60
+// in all) comes before everything: a receipt's "0A" line of 5.80 leaves
+// 5.80 of it owed, one of 11.60 pays it.
+TEST_F(AbonoServidorTest, TodoPagoSigueElOrdenDelPrestamo) {
+  ejecutaAdmin(
+      sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal) values (31, %li, 50);"
+           "update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s';"
+           "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+           "  cuentacomision, cuentaivacomision, aplicasaldo, cuentaorden, cuentaordendeudor,"
+           "  cuentaordenacredor, aceptadeposito, aceptaretiro)"
+           "  values ('0A', 'Cobranza', '%s', '', '', '%s', 'N', 'N', '', '', 'S', 'N')",
+           id, kOrdenDeudor, kOrdenAcreedor, kComision, kIva));
+  const std::string prestamo = "El pago del prestamo PR00000001 abona ";
+  const struct {
+    const char *capital, *moratorio, *normal, *iva, *descuento;
+    std::string mensaje;
+  } casos[] = {
+      {"745.60", "0", "0", "0", "", prestamo + "capital con 10.44 de interes moratorio pendiente"},
+      {"0", "0", "200.00", "32.00", "", prestamo + "interes con 10.44 de interes moratorio pendiente"},
+      {"745.60", "10.44", "0", "1.67", "", prestamo + "capital con 200.00 de interes pendiente"},
+      {"745.60", "10.44", "199.99", "33.67", "", prestamo + "capital con 0.01 de interes pendiente"},
+      {"745.60", "10.44", "150.00", "25.67", "", prestamo + "capital con 50.00 de interes pendiente"},
+      {"745.60", "10.44", "150.00", "25.67", R"(,"bonificacion":50,"autorizacion":31)", ""},
+      {"745.60", "10.44", "200.00", "33.67", "", ""},
+      {"0", "10.44", "0", "1.67", "", ""},
+      {"0", "10.44", "100.00", "17.67", "", ""},  // 110.44 x 16 % = 17.6704 -> 17.67
+  };
+  // The receipt of one payment line, and the charge lines given, posted
+  // and rolled back.
+  const auto paga = [this](const char* capital, const char* moratorio, const char* normal, const char* iva,
+                           const std::string& descuento, const std::string& cargos) {
+    const Dinero debe = Dinero::deTexto(capital) + Dinero::deTexto(moratorio) + Dinero::deTexto(normal) +
+                        Dinero::deTexto(iva);
+    const std::string lineas =
+        sqlf(
+            R"([{"tipo":"00","debe":%s,"capital":%s,"intmoratorio":%s,"intnormal":%s,"iva":%s,"prestamoid":%li)",
+            debe.sql().c_str(), capital, moratorio, normal, iva, id) +
+        descuento + "}" + cargos + "]";
+    EXPECT_EQ(error("begin"), "");
+    const std::string mensaje = error(registroDe(socioId, lineas));
+    EXPECT_EQ(error("rollback"), "");
+    return mensaje;
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(paga(c.capital, c.moratorio, c.normal, c.iva, c.descuento, ""), c.mensaje)
+        << c.capital << " " << c.moratorio << " " << c.normal << " " << c.descuento;
+
+  ejecutaAdmin(
+      sqlf("update amortizaciones set cobranza = 10 where prestamoid = %li and numamortizacion = 1", id));
+  const auto cobranza = [this](const char* debe) {
+    return debe ? sqlf(R"(,{"tipo":"0A","debe":%s,"prestamoid":%li})", debe, id) : std::string();
+  };
+  const struct {
+    const char *capital, *normal, *iva, *cobranza;
+    std::string mensaje;
+  } conCobranza[] = {
+      {"745.60", "200.00", "33.67", nullptr, prestamo + "capital con 11.60 de gastos de cobranza pendientes"},
+      {"0", "0", "1.67", nullptr, prestamo + "interes moratorio con 11.60 de gastos de cobranza pendientes"},
+      {"745.60", "200.00", "33.67", "5.80", prestamo + "capital con 5.80 de gastos de cobranza pendientes"},
+      {"745.60", "200.00", "33.67", "11.60", ""},
+  };
+  for (const auto& c : conCobranza)
+    EXPECT_EQ(paga(c.capital, "10.44", c.normal, c.iva, "", cobranza(c.cobranza)), c.mensaje)
+        << c.capital << " " << (c.cobranza ? c.cobranza : "");
+  EXPECT_EQ(consulta("select count(*) from movicaja"), "0");
+  EXPECT_EQ(consulta(sqlf("select saldoprestamo from prestamos where prestamoid = %li", id)), "10000.00");
+}
+
 // What a payment's discounts waive the loan no longer owes: paid on 1
 // February with the punctual bonus (200.00 x 7.0025 % = 14.005 -> 14.01)
 // or with the officer's discount 31 (50.00 of interest), the first
@@ -273,8 +347,7 @@ TEST_F(AbonoServidorTest, LoBonificadoYaNoSeDebe) {
         "\"bonificacion\":%s,\"autorizacion\":%s,\"prestamoid\":%li}]",
         (Dinero::deTexto("745.60") + Dinero::deTexto(c.normal) + Dinero::deTexto(c.iva)).sql().c_str(),
         c.normal, c.iva, c.bonificacion, c.autorizacion, id);
-    EXPECT_EQ(error(sqlf("select * from registramovcaja(%li, '%s', '[]')", socioId, linea.c_str())), "")
-        << c.bonificacion;
+    EXPECT_EQ(error(registroDe(socioId, linea)), "") << c.bonificacion;
     EXPECT_EQ(valor(sqlf("select concat_ws(' ', claveestadocredito, interespagado) from amortizaciones"
                          " where prestamoid = %li and numamortizacion = 1",
                          id)),

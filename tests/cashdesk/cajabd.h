@@ -119,12 +119,62 @@ protected:
     return l;
   }
 
-  // A receipt of the fixture's member holding the lines given.
+  // The calculation date the fixture's user pays on (null: today). Its
+  // loans, granted on 1 January of a year, fall due from 1 February in
+  // instalments of 945.60, the first 745.60 of capital and 10,000.00 x 2 %
+  // = 200.00 of interest; the second's interest is 9,254.40 x 2 % = 185.09.
+  void diaDeCalculo(const char* fecha) const {
+    ejecuta(fecha ? sqlf("update parametros set fechacalculo = '%s' where usuarioid = session_user", fecha)
+                  : "update parametros set fechacalculo = null where usuarioid = session_user");
+  }
+  // A receipt of the fixture's member holding the lines given, with the
+  // tally the company asks for (sabanaDelEfectivo).
   cMovCaja recibo(const std::vector<cMoviCaja>& lineas) const {
     cMovCaja r;
     r.setSocioID(socioId);
     for (const cMoviCaja& l : lineas) r.Movimientos.Insertar(l);
+    sabanaDelEfectivo(r);
     return r;
+  }
+  // Counts the cash of a receipt's lines into its tally as the tally
+  // window stores a transfer: one row, paid in or handed back; none when
+  // no cash moves.
+  static void sabanaDelEfectivo(cMovCaja& r) {
+    Dinero efectivo;
+    for (int i = 0; i < r.Movimientos.count; ++i) {
+      const cMoviCaja l = r.Movimientos.Item(i);
+      efectivo += std::string(l.getTipoMovimientoID()) == "00"
+                      ? l.getCapital() + l.getIntNormal() + l.getIntMoratorio() + l.getIva()
+                      : l.getDebe() - l.getHaber();
+    }
+    if (efectivo == Dinero()) return;
+    cSabana transferencia;
+    transferencia.setDenominacionID(16);
+    transferencia.setCantidad(1);
+    transferencia.setValor(efectivo < Dinero() ? -efectivo : efectivo);
+    transferencia.setEntradaSalida(efectivo < Dinero() ? 1 : 0);
+    r.Sabana.Insertar(transferencia);
+  }
+  // The tally of the cash that receipt lines (JSON, as registramovcaja
+  // takes them) move, as an SQL expression of registramovcaja's tally
+  // argument: the same one transfer as recibo()'s, none when no cash moves.
+  static std::string sabanaDe(const std::string& lineas) {
+    return sqlf(
+        "(select case when x.n = 0 then '[]'"
+        " else jsonb_build_array(jsonb_build_object('denominacionid', 16, 'valor', abs(x.n), 'cantidad', 1,"
+        " 'entradasalida', case when x.n > 0 then 0 else 1 end))::text end"
+        " from (select coalesce(sum(case when r.tipo = '00' then coalesce(r.capital, 0)"
+        " + coalesce(r.intnormal, 0) + coalesce(r.intmoratorio, 0) + coalesce(r.iva, 0)"
+        " else coalesce(r.debe, 0) - coalesce(r.haber, 0) end), 0) as n"
+        " from jsonb_to_recordset('%s'::jsonb) r(tipo text, debe numeric, haber numeric, capital numeric,"
+        " intnormal numeric, intmoratorio numeric, iva numeric)) x)",
+        lineas);
+  }
+  // The statement that posts a receipt of the member holding the lines
+  // (JSON) with that tally, answering the columns given.
+  static std::string registroDe(long socio, const std::string& lineas, const char* columnas = "*") {
+    return sqlf("select %s from registramovcaja(%li, '%s', ", columnas, socio, lineas) + sabanaDe(lineas) +
+           ")";
   }
   // Posts a receipt of the fixture's member as the program does; answers
   // its folio.

@@ -32,12 +32,14 @@ protected:
   }
 
   // Posts a receipt of the fixture's member on series "CA" through the
-  // connection given (the teller's by default). Answers the server's
+  // connection given (the teller's by default), with the tally given or,
+  // by default, the one its cash asks for (sabanaDe). Answers the server's
   // rechazo, or empty.
-  std::string registra(const std::string& lineas, const std::string& sabana = "[]",
-                       PGconn* c = nullptr) const {
-    return RolPrueba::corre(c ? c : ventanilla.get(), sqlf("select * from registramovcaja(%li, '%s', '%s')",
-                                                           socioId, lineas.c_str(), sabana.c_str()));
+  std::string registra(const std::string& lineas, const std::string& sabana = "", PGconn* c = nullptr) const {
+    return RolPrueba::corre(
+        c ? c : ventanilla.get(),
+        sabana.empty() ? registroDe(socioId, lineas)
+                       : sqlf("select * from registramovcaja(%li, '%s', '%s')", socioId, lineas, sabana));
   }
 
   // The same in a transaction of its own that stays open a moment after the
@@ -45,7 +47,7 @@ protected:
   // it uncommitted.
   std::string registraAlMismoTiempo(PGconn* c, const std::string& lineas) const {
     RolPrueba::corre(c, "begin");
-    const std::string rechazo = registra(lineas, "[]", c);
+    const std::string rechazo = registra(lineas, "", c);
     RolPrueba::corre(c, rechazo.empty() ? "select pg_sleep(0.3)" : "rollback");
     if (rechazo.empty()) RolPrueba::corre(c, "commit");
     return rechazo;

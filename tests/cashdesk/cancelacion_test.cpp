@@ -37,16 +37,19 @@ protected:
   }
 };
 
-// A receipt with a savings deposit and a loan payment is undone whole:
-// the loan and its instalments, and the member's balances, are as before
-// it; each of its vouchers is mirrored by a balanced voucher of today; its
-// lines stand cancelled by the user who did it. Nothing is deleted.
+// A receipt with a savings deposit and a loan payment (on the first
+// instalment's due date, its 200.00 of interest and 100.00 of capital) is
+// undone whole: the loan and its instalments, and the member's balances,
+// are as before it; each of its vouchers is mirrored by a balanced voucher
+// of today; its lines stand cancelled by the user who did it. Nothing is
+// deleted.
 TEST_F(Cancelacion, DeshaceElReciboEntero) {
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
+  diaDeCalculo("2025-02-01");
   registraRecibo({deposito("AH", 1000)});
   const Filas antes = estado(prestamo);
-  const long folio = registraRecibo({deposito("AH", 500), pago(prestamo, 100, 50)});
+  const long folio = registraRecibo({deposito("AH", 500), pago(prestamo, 100, 200)});
   ASSERT_NE(estado(prestamo), antes);
   const long vouchers = cuenta("polizas");
 
@@ -79,8 +82,9 @@ TEST_F(Cancelacion, DeshaceElReciboEntero) {
 TEST_F(Cancelacion, LosPagosDeUnPrestamoSeCancelanDelUltimoAlPrimero) {
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
+  diaDeCalculo("2025-02-01");
   const Filas inicial = estado(prestamo);
-  const long primero = registraRecibo({pago(prestamo, 100, 50)});
+  const long primero = registraRecibo({pago(prestamo, 100, 200)});
   const long segundo = registraRecibo({pago(prestamo, 200, 0)});
   EXPECT_EQ(
       cancelaRecibo(primero),
@@ -128,46 +132,43 @@ TEST_F(Cancelacion, UnDepositoYaRetiradoSeCancelaDespuesDelRetiro) {
 
 // Each loan payment of the counter is one row of the loan's payment history
 // (folio, split, the calculation date and the date of the payment before),
-// which the recovery report and the position at a date read: 150.00
-// collected yesterday (100.00 capital, 50.00 interest) and 200.00 of capital
-// today. Cancelling today's receipt takes its row away with it.
+// which the recovery report and the position at a date read. In the loan's
+// order: on 1 February 2025, the day it falls due, the first instalment
+// whole (745.60 of capital, 200.00 of interest); on the 2nd, 200.00 of
+// capital ahead. Cancelling the second receipt takes its row away with it.
 TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
-  const auto alDia = [this](int dias) {
-    ejecuta(
-        sqlf("update parametros set fechacalculo = current_date - %i where usuarioid = session_user", dias));
-  };
   const auto historia = [this] {
     return filas(
         "select referenciapagoprestamo, seriepagoprestamo, capitalpagoprestamo, interespagoprestamo,"
-        " moratoriospagoprestamo, ivapagoprestamo, current_date - fechapago, current_date - fechapagoanterior"
-        " from pagoprestamo order by pagoprestamoid");
+        " moratoriospagoprestamo, ivapagoprestamo, to_char(fechapago, 'YYYY-MM-DD'),"
+        " to_char(fechapagoanterior, 'YYYY-MM-DD') from pagoprestamo order by pagoprestamoid");
   };
   const auto recuperado = [this] {
     return valor("select capital || '/' || interes from recuperacion(null, null, '', '')");
   };
-  const auto saldoAl = [this, prestamo](int dias) {
-    return valor(sqlf("select saldo from posicionprestamos(current_date - %i) where prestamoid = %li", dias,
-                      prestamo));
+  const auto saldoAl = [this, prestamo](const char* dia) {
+    return valor(sqlf("select saldo from posicionprestamos('%s') where prestamoid = %li", dia, prestamo));
   };
-  const std::string otorgado = valor("select current_date - date '2025-01-01'");
-  alDia(1);
-  const long ayer = registraRecibo({pago(prestamo, 100, 50)});
-  alDia(0);
-  const long hoy = registraRecibo({pago(prestamo, 200, 0)});
-  EXPECT_EQ(historia(), (Filas{{std::to_string(ayer), "CA", "100.00", "50.00", "0.00", "0.00", "1", otorgado},
-                               {std::to_string(hoy), "CA", "200.00", "0.00", "0.00", "0.00", "0", "1"}}));
-  EXPECT_EQ(recuperado(), "300.00/50.00");
-  EXPECT_EQ(saldoAl(2), "10000.00");
-  EXPECT_EQ(saldoAl(1), "9900.00");
-  EXPECT_EQ(saldoAl(0), "9700.00");
+  diaDeCalculo("2025-02-01");
+  const long primero = registraRecibo({pago(prestamo, 745.60, 200)});
+  diaDeCalculo("2025-02-02");
+  const long segundo = registraRecibo({pago(prestamo, 200, 0)});
+  EXPECT_EQ(
+      historia(),
+      (Filas{{std::to_string(primero), "CA", "745.60", "200.00", "0.00", "0.00", "2025-02-01", "2025-01-01"},
+             {std::to_string(segundo), "CA", "200.00", "0.00", "0.00", "0.00", "2025-02-02", "2025-02-01"}}));
+  EXPECT_EQ(recuperado(), "945.60/200.00");
+  EXPECT_EQ(saldoAl("2025-01-31"), "10000.00");
+  EXPECT_EQ(saldoAl("2025-02-01"), "9254.40");
+  EXPECT_EQ(saldoAl("2025-02-02"), "9054.40");
 
-  EXPECT_EQ(cancelaRecibo(hoy), "");
-  EXPECT_EQ(historia(),
-            (Filas{{std::to_string(ayer), "CA", "100.00", "50.00", "0.00", "0.00", "1", otorgado}}));
-  EXPECT_EQ(recuperado(), "100.00/50.00");
-  EXPECT_EQ(saldoAl(0), "9900.00");
+  EXPECT_EQ(cancelaRecibo(segundo), "");
+  EXPECT_EQ(historia(), (Filas{{std::to_string(primero), "CA", "745.60", "200.00", "0.00", "0.00",
+                                "2025-02-01", "2025-01-01"}}));
+  EXPECT_EQ(recuperado(), "745.60/200.00");
+  EXPECT_EQ(saldoAl("2025-02-02"), "9254.40");
 }
 
 // A disbursement cancelled gives the loan's amount back to be paid out
@@ -232,11 +233,14 @@ protected:
   CancelaMovimiento_Window* dialogo = nullptr;
 };
 
+// The receipt: 500.00 of savings and, on the first instalment's due
+// date, 200.00 of its interest and 100.00 of capital, 800.00 in all.
 TEST_F(CancelacionVentana, ConfirmaAntesDeCancelar) {
-  const std::string kPregunta = "Registrar la Cancelación del Movimiento\n\nSocio: 0001\nTotal: 650.00";
+  const std::string kPregunta = "Registrar la Cancelación del Movimiento\n\nSocio: 0001\nTotal: 800.00";
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
-  cMovCaja r = recibo({deposito("AH", 500), pago(prestamo, 100, 50)});
+  diaDeCalculo("2025-02-01");
+  cMovCaja r = recibo({deposito("AH", 500), pago(prestamo, 100, 200)});
   r.AddNew();
   EXPECT_EQ(dialogo->campoSerie()->getText(), "CA");
   capturaVentana(*dialogo, "cancelamovimiento.png");
@@ -248,7 +252,7 @@ TEST_F(CancelacionVentana, ConfirmaAntesDeCancelar) {
   acepta("1");
   EXPECT_EQ(cajas(), (Cajas{{"MoviCaja", kPregunta}}));
   EXPECT_EQ(dialogo->campoSocio()->getText(), "0001");
-  EXPECT_EQ(dialogo->campoTotal()->getText().text(), std::string("650.00"));
+  EXPECT_EQ(dialogo->campoTotal()->getText().text(), std::string("800.00"));
   EXPECT_EQ(estatus(), "A");
 
   respuestas.respondeSi();

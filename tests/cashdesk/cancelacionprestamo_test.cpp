@@ -19,10 +19,12 @@ protected:
     tipoSinIva();
   }
   // A loan of 10,000.00 at 24 % in 12 monthly instalments from February
-  // 2025, no VAT: the one the next steps work on.
+  // 2025, no VAT: the one the next steps work on, paid on its first
+  // instalment's due date.
   void otorga(const char* clave) {
     referencia = clave;
     prestamo = otorgaPrestamoEn(2025, "E", clave);
+    diaDeCalculo("2025-02-01");
   }
 
   std::string movidoDespues() const {
@@ -30,6 +32,14 @@ protected:
            " tiene movimientos posteriores al folio: cancele primero esos movimientos";
   }
   cMoviCaja interes(double importe) const { return pago(prestamo, 0, importe); }
+  // The first instalment whole, on its due date (745.60 + 200.00), and a
+  // month later, on the second's, 10.00 of the second's interest: the one
+  // row the later receipt touches.
+  cMoviCaja primeraCuota() const { return pago(prestamo, 745.60, 200); }
+  long diezDeLaSegunda() {
+    diaDeCalculo("2025-03-01");
+    return registraRecibo({interes(10)});
+  }
 
   // The instalments a receipt's copy of the loan holds, by number.
   std::string cuotasCopiadas(long folio) {
@@ -45,13 +55,13 @@ protected:
 };
 
 // The receipt keeps the loan row and the instalments it changed (capital
-// 100.00 and interest 50.00 land on the first), not the other eleven, and
+// 100.00 and interest 200.00 land on the first), not the other eleven, and
 // the loan's digest as it left it; the cancellation puts every row back to
 // the byte.
 TEST_F(CancelacionPrestamo, GuardaLoQueCambioYDevuelveElPrestamoEntero) {
   otorga("PR00000001");
   const std::string inicial = filasDelPrestamo(prestamo);
-  const long folio = registraRecibo({pago(prestamo, 100, 50)});
+  const long folio = registraRecibo({pago(prestamo, 100, 200)});
   EXPECT_EQ(cuotasCopiadas(folio), "1");
   EXPECT_EQ(
       consulta(sqlf("select (antes -> 'prestamos' -> 0 ->> 'saldoprestamo') || '/' ||"
@@ -67,7 +77,7 @@ TEST_F(CancelacionPrestamo, GuardaLoQueCambioYDevuelveElPrestamoEntero) {
 // Whatever changed the loan after the receipt stops its cancellation, the
 // instalments the receipt did not change included, and the refusal leaves
 // the loan as it was: a later payment that pays only the second
-// instalment's interest (the first receipt paid the first one's 200.00
+// instalment's interest (the first receipt paid the first instalment
 // whole), a write-off, and an instalment moved by the loan officer after a
 // disbursement that changed no instalment.
 TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
@@ -79,13 +89,13 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
     std::function<void()> despues;
   };
   const std::vector<Caso> casos = {
-      {"PR00000001", "abono de la cuota siguiente", [this] { return std::vector<cMoviCaja>{interes(200)}; },
-       "1", [this] { registraRecibo({interes(10)}); }},
+      {"PR00000001", "abono de la cuota siguiente", [this] { return std::vector<cMoviCaja>{primeraCuota()}; },
+       "1", [this] { diezDeLaSegunda(); }},
       {"PR00000002", "castigo",
        [this] {
          // Paid out first: only a loan paid out is written off.
          registraRecibo({desembolso("PR00000002", 10000)});
-         return std::vector<cMoviCaja>{pago(prestamo, 100, 50)};
+         return std::vector<cMoviCaja>{pago(prestamo, 100, 200)};
        },
        "1",
        [this] {
@@ -125,9 +135,9 @@ TEST_F(CancelacionPrestamo, UnCambioPosteriorDetieneLaCancelacion) {
 TEST_F(CancelacionPrestamo, CanceladoElPosteriorSeCancelaElAnterior) {
   otorga("PR00000001");
   const std::string inicial = filasDelPrestamo(prestamo);
-  const long primero = registraRecibo({interes(200)});
+  const long primero = registraRecibo({primeraCuota()});
   const std::string pagado = filasDelPrestamo(prestamo);
-  const long segundo = registraRecibo({interes(10)});
+  const long segundo = diezDeLaSegunda();
   EXPECT_EQ(cuotasCopiadas(segundo), "2");
   EXPECT_EQ(cancelaRecibo(primero), movidoDespues());
   EXPECT_EQ(cancelaRecibo(segundo), "");
@@ -170,7 +180,7 @@ TEST_F(CancelacionPrestamo, LasCopiasEnterasDeAntesSeCancelanIgual) {
     const std::string copia = forma.copia(prestamo);
     const std::string inicial = filasDelPrestamo(prestamo);
     ejecutaAdmin("create table copiaprevia as select " + copia + " as antes");
-    const long folio = registraRecibo({pago(prestamo, 100, 50)});
+    const long folio = registraRecibo({pago(prestamo, 100, 200)});
     ejecutaAdmin("update prestamorecibo set antes = (select antes from copiaprevia), despues = " + copia +
                  ", huella = null where referenciacaja = " + std::to_string(folio));
     ejecutaAdmin("drop table copiaprevia");

@@ -53,16 +53,16 @@ TEST_F(CorteDelDia, CuadraConLasCuentasHechasAMano) {
 
   const CorteArmado corte = armaCorte(Catalogo::CorteCaja, false);
   const std::vector<std::string> reporte = lineas(corte);
-  EXPECT_TRUE(contiene(reporte, montos("00", {1000, 150, 10, 0, 25.60, 0, 0})));
+  EXPECT_TRUE(contiene(reporte, montos("00", {1000, 200, 7.46, 0, 33.19, 0, 0})));
   EXPECT_TRUE(contiene(reporte, montos("0A", {0, 0, 0, 58, 0, 0, 0})));
   EXPECT_TRUE(contiene(reporte, montos("AH", {0, 0, 0, 8, 1.28, 995.36, 304.64})));
   EXPECT_TRUE(contiene(reporte, neto("690.72")));
-  EXPECT_TRUE(contiene(reporte, montos(" ", {1000, 150, 10, 66, 26.88, 995.36, 304.64})));
+  EXPECT_TRUE(contiene(reporte, montos(" ", {1000, 200, 7.46, 66, 34.47, 995.36, 304.64})));
   const std::vector<std::string> cierre(reporte.end() - 3, reporte.end());
-  EXPECT_EQ(cierre, (std::vector<std::string>{resumen("Total de depositos:", "2,248.24"),
+  EXPECT_EQ(cierre, (std::vector<std::string>{resumen("Total de depositos:", "2,303.29"),
                                               resumen("Total de retiros:", "304.64"),
-                                              resumen("Total en Caja:", "1,943.60")}));
-  EXPECT_EQ((corte.total.recibido() - corte.total.retiro).sql(), "1943.60");
+                                              resumen("Total en Caja:", "1,998.65")}));
+  EXPECT_EQ((corte.total.recibido() - corte.total.retiro).sql(), "1998.65");
 }
 
 // Folio and reference as the table and the detail line show them.
@@ -86,7 +86,7 @@ TEST_F(CorteDelDia, ResumidoSoloDejaLosTotalesEnElReporte) {
   EXPECT_EQ(resumido.tabla.size(), completo.tabla.size());
   const std::vector<std::string> texto = lineas(resumido);
   EXPECT_EQ(texto.size(), 3u * 2 + 1 + 3 + 3);
-  EXPECT_EQ(texto[0], montos("00", {1000, 150, 10, 0, 25.60, 0, 0}));
+  EXPECT_EQ(texto[0], montos("00", {1000, 200, 7.46, 0, 33.19, 0, 0}));
   EXPECT_EQ(texto[1], neto("0.00"));
   EXPECT_EQ(lineas(completo).size(), 4u + 3 * 4 + 3 + 3);
 }
@@ -130,11 +130,11 @@ TEST_F(CorteDelDia, LasFilasSeOrdenanPorTipoYLeenCadaColumna) {
 TEST_F(CorteDelDia, ElConsolidadoSumaLasDosSucursales) {
   norteConUnDeposito();
   Catalogo::LoadCorteCaja("CA", today(), gcuentacaja);
-  EXPECT_EQ(armaCorte(Catalogo::CorteCaja, false).total.recibido().sql(), "2248.24");
+  EXPECT_EQ(armaCorte(Catalogo::CorteCaja, false).total.recibido().sql(), "2303.29");
   Catalogo::LoadCorteCajaC("CA", today(), gcuentacaja);
   EXPECT_EQ(Catalogo::CorteCaja.count, 5);
   const CorteArmado consolidado = armaCorte(Catalogo::CorteCaja, false);
-  EXPECT_EQ(CurrencyField(consolidado.total.recibido()).get(), FXString("2,498.49"));
+  EXPECT_EQ(CurrencyField(consolidado.total.recibido()).get(), FXString("2,553.54"));
   EXPECT_EQ(CurrencyField(consolidado.total.deposito).get(), FXString("1,245.61"));
 }
 

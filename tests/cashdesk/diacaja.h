@@ -15,14 +15,18 @@
 //            collection charge of 58.00 that names no loan, so bears no
 //            VAT whatever the line says;
 //   folio 2: savings withdrawal 300.00, paying 4.00 and 0.64 too;
-//   folio 3: loan payment, capital 1,000.00, interest 150.00, arrears
-//            10.00, VAT 25.60 (1,185.60);
+//   folio 3: loan payment in the loan's order, on a calculation date
+//            10 days after its first instalment fell due (11 February
+//            2025): arrears 745.60 x 36 % x 10 / 360 = 7.456 -> 7.46,
+//            interest 200.00, their VAT 32.00 + 1.1936 -> 1.19 = 33.19,
+//            and capital 1,000.00 (745.60 due, 254.40 ahead): 1,240.65;
 //   folio 4: savings deposit 500.00, cancelled;
 //   folio 5: savings deposit 70.00, of yesterday.
-// The cut of today: loan payments 1,000.00 / 150.00 / 10.00 / 0.00 /
-// 25.60; charges 58.00; savings deposits 995.36 and withdrawals 304.64
+// The cut of today: loan payments 1,000.00 / 200.00 / 7.46 / 0.00 /
+// 33.19; charges 58.00; savings deposits 995.36 and withdrawals 304.64
 // (what the account took), net 690.72, with 8.00 of commission and 1.28
-// of VAT. Received 2,248.24, paid out 304.64, in the drawer 1,943.60.
+// of VAT. Received 1,240.65 + 1,058.00 + the withdrawal's 4.64 of charges
+// = 2,303.29, paid out 304.64, in the drawer 1,998.65.
 class DiaCajaTest : public CajaBDTest {
 protected:
   void SetUp() override {
@@ -38,14 +42,17 @@ protected:
     prestamo = otorgaPrestamoEn(2025);
     cMoviCaja cargo = deposito("0A", 58);
     cargo.setIvaComisiones(8);
-    for (const auto& lineas :
-         {std::vector<cMoviCaja>{deposito("AH", 1000, 4, 0.64), cargo},
-          std::vector<cMoviCaja>{retiro("AH", 300)},
-          std::vector<cMoviCaja>{pago(prestamo, 1000, 150, 10, 25.60)},
-          std::vector<cMoviCaja>{deposito("AH", 500)}, std::vector<cMoviCaja>{deposito("AH", 70)}}) {
+    const auto registra = [this](const std::vector<cMoviCaja>& lineas) {
       cMovCaja r = recibo(lineas);
       r.AddNew();
-    }
+    };
+    registra({deposito("AH", 1000, 4, 0.64), cargo});
+    registra({retiro("AH", 300)});
+    diaDeCalculo("2025-02-11");
+    registra({pago(prestamo, 1000, 200, 7.46, 33.19)});
+    diaDeCalculo(nullptr);
+    registra({deposito("AH", 500)});
+    registra({deposito("AH", 70)});
     ejecuta(
         "update movicaja set estatusmovicaja = 'C' where referenciacaja = 4;"
         "update movicaja set fecha = current_date - 1 where referenciacaja = 5;");

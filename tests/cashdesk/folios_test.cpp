@@ -10,6 +10,8 @@ namespace {
 
 using Folios = CajaBDTest;
 
+constexpr const char* kDeposito = R"([{"tipo":"AH","debe":10}])";
+
 // Eight tellers of one series post at once while one of them rolls a
 // receipt back midway: the committed folios run 1, 2, 3 ... without a gap
 // or a repeat.
@@ -22,8 +24,7 @@ TEST_F(Folios, LosFoliosConfirmadosSonConsecutivos) {
       sqlf("insert into parametros (usuarioid, serieuser, cuentacaja) values (session_user, 'CA', '%s') "
            "on conflict (usuarioid) do update set serieuser = 'CA', cuentacaja = excluded.cuentacaja",
            kCaja));
-  const std::string registra =
-      sqlf("select folio from registramovcaja(%li, '[{\"tipo\":\"AH\",\"debe\":10}]', '[]')", socioId);
+  const std::string registra = registroDe(socioId, kDeposito, "folio");
   std::vector<int> fallos(kCajeros, 0);
   std::vector<std::thread> cajeros;
   for (int c = 0; c < kCajeros; ++c) {

@@ -26,8 +26,7 @@ protected:
         sqlf("[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intnormal\":%s,\"iva\":%s,\"prestamoid\":%li}]",
              debe.sql().c_str(), capital, interes, iva, id);
     comoGerente("begin");
-    const std::string mensaje =
-        comoGerente(sqlf("select * from registramovcaja(%li, '%s', '[]')", socioId, linea.c_str()));
+    const std::string mensaje = comoGerente(registroDe(socioId, linea));
     comoGerente("rollback");
     return mensaje;
   }

@@ -8,8 +8,6 @@
 
 namespace {
 
-using Pagos = CajeroBDTest;
-
 constexpr const char* kSaldoExcedido = "El retiro de %s excede el saldo del socio en %s";
 
 std::string excede(const char* importe, const char* tipo) {
@@ -18,6 +16,17 @@ std::string excede(const char* importe, const char* tipo) {
   mensaje.replace(mensaje.find("%s"), 2, tipo);
   return mensaje;
 }
+
+// The loans of these tests, granted on 1 January 2025, are paid on the
+// 15th, before their first instalment falls due: only capital is owed, so
+// capital alone keeps the loan's order (a prepayment).
+class Pagos : public CajeroBDTest {
+protected:
+  long prestamoAntesDelPrimerVencimiento(const char* referencia = "PR00000001") const {
+    ejecuta("update parametros set fechacalculo = '2025-01-15'");
+    return otorgaPrestamoEn(2025, "F", referencia);
+  }
+};
 
 // Of two answers, one is empty (it went through) and the other the
 // refusal given.
@@ -111,7 +120,7 @@ TEST_F(Pagos, DosCajerosQueDesembolsanElMismoPrestamo) {
 // A payment of capital alone that settles the loan, sent twice at once, is
 // applied once: the second finds nothing left to pay.
 TEST_F(Pagos, UnAbonoACapitalEnviadoDosVecesSeAplicaUnaVez) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  const long prestamo = prestamoAntesDelPrimerVencimiento();
   const std::string lineas =
       sqlf(R"([{"tipo":"00","debe":10000,"capital":10000,"prestamoid":%li}])", prestamo);
   unoPasaYElOtroNo(cajero->enParalelo(2, [&](int, PGconn* c) { return registraAlMismoTiempo(c, lineas); }),
@@ -125,7 +134,7 @@ TEST_F(Pagos, UnAbonoACapitalEnviadoDosVecesSeAplicaUnaVez) {
 // found it after waiting for the other, so cancelling the later one puts
 // back the earlier one's payment and not the loan before both.
 TEST_F(Pagos, LaCopiaDelPrestamoSeLeeDespuesDeLaEspera) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  const long prestamo = prestamoAntesDelPrimerVencimiento();
   const std::string lineas = sqlf(R"([{"tipo":"00","debe":1000,"capital":1000,"prestamoid":%li}])", prestamo);
   const auto respuestas =
       cajero->enParalelo(2, [&](int, PGconn* c) { return registraAlMismoTiempo(c, lineas); });
@@ -144,7 +153,7 @@ TEST_F(Pagos, LaCopiaDelPrestamoSeLeeDespuesDeLaEspera) {
 // once: each locks both loans by id before it reads either, so the second
 // waits for the first instead of deadlocking, and both go through.
 TEST_F(Pagos, DosRecibosConLosMismosPrestamosEnOrdenOpuestoNoSeTraban) {
-  const long uno = otorgaPrestamoEn(2025), dos = otorgaPrestamoEn(2025, "F", "PR00000002");
+  const long uno = prestamoAntesDelPrimerVencimiento(), dos = prestamoAntesDelPrimerVencimiento("PR00000002");
   const auto pagos = [](long primero, long segundo) {
     return sqlf(R"([{"tipo":"00","debe":1000,"capital":1000,"prestamoid":%li},)"
                 R"({"tipo":"00","debe":1000,"capital":1000,"prestamoid":%li}])",
@@ -173,6 +182,21 @@ TEST_F(Pagos, LaSabanaCuadraConElEfectivoDelRecibo) {
   EXPECT_EQ(huella(), antes);
   EXPECT_EQ(registra(R"([{"tipo":"AH","debe":100}])", "[" + quinientos + "," + cambio + "]"), "");
   EXPECT_EQ(registra(R"([{"tipo":"AH","haber":400}])", "[" + cambio + "]"), "");
+}
+
+// The company keeps tallies: a receipt that moves cash brings its own, an
+// empty one is refused whichever way the cash goes (100.00 in, 100.50
+// out); lines whose cash nets to 0.00 (10.00 in, 10.00 out) need none.
+TEST_F(Pagos, SinSabanaNoPasaElEfectivo) {
+  ASSERT_EQ(registra(R"([{"tipo":"AH","debe":1000}])"), "");
+  const std::string antes = huella();
+  EXPECT_EQ(registra(R"([{"tipo":"AH","debe":100}])", "[]"),
+            "Capture la sabana del recibo: el efectivo (100.00) no tiene desglose");
+  EXPECT_EQ(registra(R"([{"tipo":"AH","haber":100.50}])", "[]"),
+            "Capture la sabana del recibo: el efectivo (-100.50) no tiene desglose");
+  EXPECT_EQ(huella(), antes);
+  EXPECT_EQ(registra(R"([{"tipo":"AH","debe":10},{"tipo":"AH","haber":10}])", "[]"), "");
+  EXPECT_EQ(saldo("AH"), "1000.00");
 }
 
 // A tally row is changed or deleted only by the teller who stored it.
@@ -216,7 +240,7 @@ TEST_F(Pagos, SinParametrosNoSeUsaLaCajaDelCajero) {
 // discount no. 50 of the loan unused; the discount the payment names apart
 // is used up and kept on its line. (A bonus no discount gives is refused.)
 TEST_F(Pagos, LaBonificacionYElNumeroDeAutorizacionVanAparte) {
-  const long prestamo = otorgaPrestamoEn(2025);
+  const long prestamo = prestamoAntesDelPrimerVencimiento();
   ejecuta(sqlf(
       "update tipoprestamo set ordendeudornormalbonificado = '%s', ordenacredornormalbonificado = '%s',"
       "  cuentaintmoradevnocobres = '%s', cuentaintmoranocobact = '%s';"

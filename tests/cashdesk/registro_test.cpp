@@ -63,29 +63,33 @@ TEST_F(Registro, LaPolizaDeLosDemasMovimientos) {
   EXPECT_EQ(valor("select string_agg(referenciacaja::text, ',' order by movicajaid) from movicaja"), "1,2,3");
 }
 
-// Capital that rounds to no cent writes no capital line; capital alone is
-// a prepayment that lowers the balance by it.
+// Capital alone, before anything falls due (15 January 2025), is a
+// prepayment that lowers the balance by it; capital that rounds to no cent
+// writes no capital line (10.00 of the 200.00 of interest the first
+// instalment owes on its due date).
 TEST_F(Registro, LaPolizaDelPagoDePrestamo) {
   const std::string caja = kCaja, interes = kInteres, activo = kActivo;
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
   struct Caso {
+    const char* dia;
     double capital, intnormal;
     Lineas poliza;
     const char* saldo;
   };
   const Caso casos[] = {
-      {0.004, 10, {{caja, "10.00", "0.00"}, {interes, "0.00", "10.00"}}, "10000.00"},
-      {500, 0, {{caja, "500.00", "0.00"}, {activo, "0.00", "500.00"}}, "9500.00"},
+      {"2025-01-15", 500, 0, {{caja, "500.00", "0.00"}, {activo, "0.00", "500.00"}}, "9500.00"},
+      {"2025-02-01", 0.004, 10, {{caja, "10.00", "0.00"}, {interes, "0.00", "10.00"}}, "9500.00"},
   };
   for (const Caso& c : casos) {
+    diaDeCalculo(c.dia);
     cMovCaja r = recibo({pago(prestamo, c.capital, c.intnormal)});
     r.AddNew();
     EXPECT_EQ(lineasDe(r.Movimientos.Item(0).getPolizaID()), c.poliza) << c.capital;
     EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), c.saldo);
   }
   EXPECT_EQ(valor("select string_agg(capital || '/' || intnormal, ',' order by movicajaid) from movicaja"),
-            "0.00/10.00,500.00/0.00");
+            "500.00/0.00,0.00/10.00");
 }
 
 // A disbursement may take the loan's asset up to its amount, not a cent
@@ -107,20 +111,23 @@ TEST_F(Registro, UnDesembolsoNoPasaDelMontoDelPrestamo) {
 }
 
 // Every line of a mixed receipt points at its own cash line, whatever
-// commission or memorandum lines stand between them.
+// commission or memorandum lines stand between them. The payment, on the
+// first instalment's due date: its 200.00 of interest and 100.00 of
+// capital.
 TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
   otorgaPrestamoEn(2025, "F", "PR00000002");
+  diaDeCalculo("2025-02-01");
   cMovCaja r = recibo({deposito("AH", 500, 10, 1.60), deposito("AI", 75), deposito("AH", 200, 4, 0.64),
-                       desembolso("PR00000002", 1000), pago(prestamo, 100, 50)});
+                       desembolso("PR00000002", 1000), pago(prestamo, 100, 200)});
   r.AddNew();
   const auto filasCaja =
       filas(sqlf("select m.tipomovimientoid, m.debe, m.haber, rtrim(p.cuentaid), p.debe, p.haber"
                  "  from movicaja m join movipolizas p on p.nummovimiento = m.movipolizaid"
                  "    and p.referencia_pol = m.polizaid order by m.movicajaid"));
   EXPECT_EQ(filasCaja, (std::vector<std::vector<std::string>>{
-                           {"00", "150.00", "0.00", kCaja, "150.00", "0.00"},
+                           {"00", "300.00", "0.00", kCaja, "300.00", "0.00"},
                            {"RM", "0.00", "1000.00", kCaja, "0.00", "1000.00"},
                            {"AH", "500.00", "0.00", kCaja, "500.00", "0.00"},
                            {"AH", "200.00", "0.00", kCaja, "200.00", "0.00"},
@@ -136,14 +143,16 @@ TEST_F(Registro, CadaLineaApuntaASuLineaDeCaja) {
 
 // A receipt's vouchers are numbered in the order it fills them, whichever
 // loan it locks first: each payment's in the order of its lines, then the
-// disbursements', then the one of every other line.
+// disbursements', then the one of every other line. Each payment, on the
+// first instalment's due date, pays its 200.00 of interest before capital.
 TEST_F(Registro, LasPolizasDelReciboSeNumeranEnElOrdenEnQueSeLlenan) {
   tipoSinIva();
   const long primero = otorgaPrestamoEn(2025, "E");
   const long segundo = otorgaPrestamoEn(2025, "E", "PR00000002");
   const long tercero = otorgaPrestamoEn(2025, "F", "PR00000003");
-  cMovCaja r = recibo({deposito("AH", 500), pago(segundo, 100, 50), desembolso("PR00000003", 1000),
-                       pago(primero, 200, 0), deposito("AI", 75)});
+  diaDeCalculo("2025-02-01");
+  cMovCaja r = recibo({deposito("AH", 500), pago(segundo, 100, 200), desembolso("PR00000003", 1000),
+                       pago(primero, 200, 200), deposito("AI", 75)});
   r.AddNew();
   const std::string uno = std::to_string(primero), dos = std::to_string(segundo),
                     tres = std::to_string(tercero);
@@ -158,24 +167,22 @@ TEST_F(Registro, LasPolizasDelReciboSeNumeranEnElOrdenEnQueSeLlenan) {
                                              {"AI", "", "4", "4"}}));
 }
 
-// A failure in the last voucher undoes the loan payments already applied,
-// leaves the receipt as it was, and posting again stores it under the same
-// folio; on this branch and on a linked one.
+// A failure in the last voucher undoes the loan payments already applied
+// (on the first instalment's due date, its 200.00 of interest and 100.00 of
+// capital), leaves the receipt and its tally as they were, and posting
+// again stores them under the same folio; on this branch and on a linked
+// one.
 TEST_F(Registro, UnFalloAlFinalNoDejaNadaYElReintentoUsaElMismoFolio) {
   tipoSinIva();
   for (const bool enlazada : {false, true}) {
     if (enlazada) enlazaSucursal();
     const std::string referencia = enlazada ? "PR00000002" : "PR00000001";
     const long prestamo = otorgaPrestamoEn(2025, "E", referencia.c_str());
+    diaDeCalculo("2025-02-01");
     ejecuta("update tipomovimiento set cuentadeposito = '' where tipomovimientoid = 'AI'");
     const std::string antes = huella();
     const long folio = std::stol(valor("select nextreferencia('CA')"));
-    cMovCaja r = recibo({pago(prestamo, 100, 50), deposito("AI", 75)});
-    cSabana billete;
-    billete.setDenominacionID(3);
-    billete.setValor(225);
-    billete.setCantidad(1);
-    r.Sabana.Insertar(billete);
+    cMovCaja r = recibo({pago(prestamo, 100, 200), deposito("AI", 75)});
     {
       Transaccion t;
       ejecutaEscritura(sqlf("select spisabana(5,%li,'CA',0,'01/01/2026',5,1,0,'','','','',0)", socioId),

@@ -45,8 +45,7 @@ protected:
   // The server's refusal of a receipt of the member holding the lines
   // (a JSON array), empty when it was posted.
   std::string registra(const std::string& lineas, long socio = 0) const {
-    return error(
-        sqlf("select * from registramovcaja(%li, '%s', '[]')", socio ? socio : socioId, lineas.c_str()));
+    return error(registroDe(socio ? socio : socioId, lineas));
   }
   // The voucher of the last receipt line of the type.
   std::vector<LineaPoliza> polizaDe(const char* tipo) const {

@@ -69,10 +69,10 @@ TEST_F(VentanaCorte, AbreConElCorteDeHoyYLoImprime) {
   const int caja = ventana->tabla()->getNumRows() - 2;
   EXPECT_EQ(celda(caja, 0), "Total en caja:");
   EXPECT_EQ(celda(caja, 3), "Total en caja:") << "la etiqueta abarca cuatro columnas";
-  EXPECT_EQ(celda(caja, 4), "1,943.60");
+  EXPECT_EQ(celda(caja, 4), "1,998.65");
   const std::string reporte = carpeta.lee("reporte.txt");
   EXPECT_NE(reporte.find("Usuario: cajero Serie: CA"), std::string::npos);
-  EXPECT_NE(reporte.find("Total en Caja:      1,943.60"), std::string::npos);
+  EXPECT_NE(reporte.find("Total en Caja:      1,998.65"), std::string::npos);
   EXPECT_TRUE(bLocal);
   manda(VentanaDelCorte::ID_IMPRIME);
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
@@ -188,7 +188,7 @@ TEST_F(VentanaCorteSucursales, ElConsolidadoSumaAmbas) {
   ventana->opcionConsolidado()->setCheck(true);
   manda(VentanaDelCorte::ID_CORTE);
   EXPECT_TRUE(cajas().empty());
-  EXPECT_NE(carpeta.lee("reporte.txt").find("Total de depositos:      2,498.49"), std::string::npos);
+  EXPECT_NE(carpeta.lee("reporte.txt").find("Total de depositos:      2,553.54"), std::string::npos);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(EstadoDeCuenta, LosArchivosDicenLoQueLaTabla) {
 
   MovSocio_Window todos(app.getRootWindow(), "0001", "  ");
   EXPECT_NE(
-      carpeta.lee("reporte.txt").find(FXStringFormat("%15s %15s %15s", "25.60", "0.00", "1,999.68").text()),
+      carpeta.lee("reporte.txt").find(FXStringFormat("%15s %15s %15s", "33.19", "0.00", "2,054.73").text()),
       std::string::npos)
       << "el reporte lleva la suma corrida de todos los tipos";
 }

@@ -527,9 +527,7 @@ const std::vector<Hostil> kHostiles = conHostilesCongelados({
     {"precierre_futuro", true, precierreFuturo},
     {"concepto_importado_largo", true, conceptoImportadoLargo},
     {"apellido_largo", true, apellidoLargo},
-    // Off while a payment line not marked partial keeps only its VAT and
-    // bonus (pago_fuera_de_orden).
-    {"capital_con_interes_pendiente", false, capitalConInteresPendiente},
+    {"capital_con_interes_pendiente", true, capitalConInteresPendiente},
     {"sobreprestamo_sin_iva", true, sobreprestamoSinIva, 3},
 });
 

@@ -250,7 +250,7 @@ TEST_F(PagoGrupalTest, ElIvaDelRenglonEsElDelServidor) {
   EXPECT_EQ(consulta("select string_agg(iva || ' ' || debe, ', ' order by movicajaid) from movicaja"),
             "32.00 232.00, 10.32 74.82");
   EXPECT_EQ(aplicaRenglon("0004", "745.60", "0", "0"),
-            "El pago grupal del prestamo PG00000004 abona capital con 200.00 de interes pendiente");
+            "El pago del prestamo PG00000004 abona capital con 200.00 de interes pendiente");
   EXPECT_EQ(consulta("select count(*) from pagogrupal"), "2");
 }
 
@@ -348,8 +348,8 @@ TEST_F(PagoGrupalTest, CancelarElFolioRestauraLosPrestamos) {
 // refused as the counter's cancellation refuses it, and nothing changes.
 TEST_F(PagoGrupalTest, ElAhorroRetiradoImpideCancelarElFolio) {
   aplica(kAbono, filasDe(kAbono, 0, {100, 0, 0}));
-  const std::string retiro = valor(sqlf(
-      "select folio from registramovcaja(%li, '[{\"tipo\":\"TA\",\"haber\":100}]', '[]')", socio("0002")));
+  const std::string lineas = R"([{"tipo":"TA","haber":100}])";
+  const std::string retiro = valor(registroDe(socio("0002"), lineas, "folio"));
   const auto saldo = [this] {
     return valor(
         sqlf("select coalesce(sum(debe - haber), 0.00) from movicaja where socioid = %li"
@@ -517,11 +517,9 @@ TEST_F(PagoGrupalTest, UnPagoGrupalYUnReciboDelMismoCajeroNoSeTraban) {
   std::string recibo;
   std::thread otraVentanilla([&] {
     RolPrueba::corre(ventanilla.get(), "begin");
-    recibo = RolPrueba::corre(
-        ventanilla.get(),
-        sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"00","debe":11.60,"intmoratorio":10,)"
-             R"("iva":1.60,"prestamoid":%li}]', '[]'))",
-             socio("0002"), prestamos[0]));
+    const std::string lineas =
+        sqlf(R"([{"tipo":"00","debe":11.60,"intmoratorio":10,"iva":1.60,"prestamoid":%li}])", prestamos[0]);
+    recibo = RolPrueba::corre(ventanilla.get(), registroDe(socio("0002"), lineas));
     RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
   });
   const std::string esperando =
@@ -549,11 +547,8 @@ TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
                          kCaja);
   const ConexionPropia grupal = cajero.conecta(), ventanilla = cajero.conecta();
   ASSERT_EQ(RolPrueba::corre(ventanilla.get(), "begin"), "");
-  ASSERT_EQ(RolPrueba::corre(ventanilla.get(),
-                             sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"TA","debe":5}]',)"
-                                  R"( '[]'))",
-                                  socio("0002"))),
-            "");
+  const std::string deposito = R"([{"tipo":"TA","debe":5}])";
+  ASSERT_EQ(RolPrueba::corre(ventanilla.get(), registroDe(socio("0002"), deposito)), "");
   std::string grupo;
   std::thread otraVentanilla([&] {
     RolPrueba::corre(grupal.get(), "begin");
@@ -572,11 +567,9 @@ TEST_F(PagoGrupalTest, UnReciboQueTomoLosContadoresNoSeTrabaConElPagoGrupal) {
            PQbackendPID(grupal.get()));
   for (int i = 0; i < 100 && consulta(esperando) == "0"; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const std::string recibo = RolPrueba::corre(
-      ventanilla.get(),
-      sqlf(R"(select * from registramovcaja(%li, '[{"tipo":"00","debe":11.60,"intmoratorio":10,)"
-           R"("iva":1.60,"prestamoid":%li}]', '[]'))",
-           socio("0002"), prestamos[0]));
+  const std::string pago =
+      sqlf(R"([{"tipo":"00","debe":11.60,"intmoratorio":10,"iva":1.60,"prestamoid":%li}])", prestamos[0]);
+  const std::string recibo = RolPrueba::corre(ventanilla.get(), registroDe(socio("0002"), pago));
   RolPrueba::corre(ventanilla.get(), recibo.empty() ? "commit" : "rollback");
   otraVentanilla.join();
   EXPECT_EQ(recibo, "");

@@ -105,8 +105,9 @@ protected:
   }
 
   // What the demo holds none of, made by the manager as the programs make
-  // it: a payment of 100.00 of capital at the cash desk on the first loan
-  // with a balance (its history and the period's recovery), an investment
+  // it: a payment at the cash desk on the first loan with a balance, of
+  // what it owes today and then 100.00 of capital, in the loan's order
+  // (its history and the period's recovery), an investment
   // of its member saved as the investment window saves it, and the
   // month's pre-closing of the loans (the federation's portfolio file).
   void loQueElDemoNoTiene() {
@@ -122,9 +123,11 @@ protected:
         " where g.usuarioid = 'gerente' and r.usuarioid = '" +
         rolActual + "'");
     valor(
-        sqlf("select max(folio) from registramovcaja(%s,"
-             " '[{\"tipo\":\"00\",\"prestamoid\":%s,\"debe\":100,\"capital\":100}]', '[]')",
-             prestamo[1], prestamo[0]));
+        sqlf("select max(r.folio) from spscalculopago(%s, session_user::text) d,"
+             " registramovcaja(%s, json_build_array(json_build_object('tipo', '00', 'prestamoid', %s,"
+             " 'debe', 100 + d.interes + d.moratorio + d.iva, 'capital', 100, 'intnormal', d.interes,"
+             " 'intmoratorio', d.moratorio, 'iva', d.iva))::text, '[]') r",
+             prestamo[0], prestamo[1], prestamo[0]));
     referenciaPagada = prestamo[2];
     socioPagado = prestamo[3];
 

@@ -9,7 +9,8 @@ namespace {
 
 // The member's receipts at the counter: a savings deposit of 100.00 ten
 // days ago; today a deposit of 50.25, a withdrawal of 30.10 and a payment
-// of 200.00 of capital on her loan, which is no deposit of hers. By hand:
+// of 200.00 of capital on her loan (on a calculation date before anything
+// falls due, a prepayment), which is no deposit of hers. By hand:
 // up to ten days ago she deposited 100.00 in savings; up to today 150.25,
 // and withdrew 30.10.
 class ResumenMovimientosALaFechaTest : public ReporteCajaTest<RptMovimientosXFecha_Window> {
@@ -25,6 +26,7 @@ protected:
         "update movicaja set fecha = current_date - 10 where referenciacaja = %li;",
         anterior, anterior));
     const long prestamo = otorgaPrestamoEn(2025);
+    diaDeCalculo("2025-01-15");
     registra(socioId, {deposito("AH", 50.25), retiro("AH", 30.10), pago(prestamo, 200, 0)});
     abre();
   }

@@ -43,8 +43,7 @@ protected:
         "[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":0,\"intnormal\":%s,\"iva\":%s,"
         "\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
         debe.sql().c_str(), capital, interes, iva, prestamo);
-    ASSERT_EQ(error(sqlf("select * from registramovcaja(%li, '%s', '[]')", socioId, linea.c_str())), "")
-        << fecha;
+    ASSERT_EQ(error(registroDe(socioId, linea)), "") << fecha;
   }
 
   // Each loan's row of the cut-off report: balance, instalments due,

@@ -12,8 +12,11 @@
 // The statement of the loans fixture's loan granted on 1 January 2026
 // (10,000.00, twelve monthly instalments from 1 February, the first with
 // capital 745.60, interest 200.00 and VAT 32.00), paid twice at the
-// counter: its first instalment on 1 February, and 500.00 of capital alone
-// on 10 March.
+// counter: its first instalment on 1 February, and on 10 March, in the
+// loan's order, what the second (capital 945.60 - 185.09 = 760.51) owes:
+// its interest 9,254.40 x 2 % = 185.088 -> 185.09, 9 days of arrears
+// 760.51 x 36 % x 9 / 360 = 6.84459 -> 6.84, their VAT 29.6144 -> 29.61
+// and 1.0944 -> 1.09 (30.70), then 500.00 of capital: 722.63.
 namespace {
 
 class RptEdoCtaTest : public ReporteCajaTest<RptEdoCta_Window> {
@@ -26,7 +29,9 @@ protected:
     actuaComoCajero();
     primero = paga("2026-02-01", "\"debe\":977.60,\"capital\":745.60,\"intnormal\":200,\"iva\":32");
     fechaCalculo("2026-03-10");
-    segundo = paga("2026-03-10", "\"debe\":500,\"capital\":500");
+    segundo =
+        paga("2026-03-10",
+             "\"debe\":722.63,\"capital\":500,\"intnormal\":185.09,\"intmoratorio\":6.84,\"iva\":30.70");
     abre();
     teclea(ventana, "Del Socio:", "0001");
     teclea(ventana, "Ref.:", "PR00000001");
@@ -45,10 +50,8 @@ protected:
   };
   Recibo paga(const char* fecha, const char* importes) {
     Recibo recibo;
-    recibo.folio = std::stol(
-        valor(sqlf("select folio from registramovcaja(%li, '[{\"tipo\":\"00\",%s,\"prestamoid\":%li}]', "
-                   "'[]') limit 1",
-                   socioId, importes, id)));
+    const std::string lineas = sqlf(R"([{"tipo":"00",%s,"prestamoid":%li}])", importes, id);
+    recibo.folio = std::stol(valor(registroDe(socioId, lineas, "folio") + " limit 1"));
     ejecuta(sqlf("update movicaja set fecha = '%s' where referenciacaja = %li", fecha, recibo.folio));
     recibo.poliza = std::stol(valor(sqlf(
         "select z.numero_poliza from movicaja m join polizas z using (polizaid) where m.referenciacaja = "
@@ -70,9 +73,9 @@ protected:
                       expresion.c_str(), id));
   }
   static std::string pago(const char* fecha, const std::string& saldo, const char* capital,
-                          const char* interes, const char* iva, const char* total) {
+                          const char* interes, const char* moratorio, const char* iva, const char* total) {
     return FXStringFormat("%-3s %-10s %.10s %13s %15s %15s %15s %15s %13s %15s\r\n", " ", " ", fecha, "0.00",
-                          saldo.c_str(), capital, interes, "0.00", iva, total)
+                          saldo.c_str(), capital, interes, moratorio, iva, total)
         .text();
   }
   static std::string saldoFinal(const char* saldo) {
@@ -97,7 +100,7 @@ TEST_F(RptEdoCtaTest, AmortizacionesConSaldoCorriente) {
                                              "2026-02-01", " ", "745.60", "745.60", " ", " ", " ", " ", " ")
                                   .text();
   const size_t p1 = texto.find(primera);
-  const size_t p2 = texto.find(pago("2026-02-01", "0.00", "745.60", "200.00", "32.00", "977.60"));
+  const size_t p2 = texto.find(pago("2026-02-01", "0.00", "745.60", "200.00", "0.00", "32.00", "977.60"));
   ASSERT_NE(p1, std::string::npos) << texto;
   ASSERT_NE(p2, std::string::npos) << texto;
   EXPECT_LT(p1, p2);
@@ -108,14 +111,14 @@ TEST_F(RptEdoCtaTest, AmortizacionesConSaldoCorriente) {
   const size_t p3 = texto.find(
       FXStringFormat("%3i %-10s %-10s %13s %15s", 2, "2026-03-01", " ", segunda.c_str(), segunda.c_str())
           .text());
-  const size_t p4 = texto.find(pago("2026-03-10", tras, "500.00", "0.00", "0.00", "500.00"));
+  const size_t p4 = texto.find(pago("2026-03-10", tras, "500.00", "185.09", "6.84", "30.70", "722.63"));
   ASSERT_NE(p3, std::string::npos) << texto;
   ASSERT_NE(p4, std::string::npos) << texto;
   EXPECT_LT(p2, p3);
   EXPECT_LT(p3, p4);
   const std::string totales =
       FXStringFormat("%-3s %-10s %-10s %13s %15s %15s %15s %15s %13s %15s\r\n", " ", " ", " ", "10,000.00",
-                     " ", "1,245.60", "200.00", "0.00", "32.00", "1,477.60")
+                     " ", "1,245.60", "385.09", "6.84", "62.70", "1,700.23")
           .text();
   EXPECT_NE(texto.find(std::string(133, '-') + "\r\n" + totales + saldoFinal("---------------") +
                        saldoFinal("8,754.40")),
@@ -132,18 +135,18 @@ TEST_F(RptEdoCtaTest, AmortizacionesConSaldoCorriente) {
 TEST_F(RptEdoCtaTest, MovimientosDanElSaldoDelPrestamo) {
   const std::string texto = imprime();
   const auto linea = [](const char* fecha, const char* serie, long pol, long fol, const char* monto,
-                        const char* capital, const char* interes, const char* iva,
+                        const char* capital, const char* interes, const char* moratorio, const char* iva,
                         const char* total) -> std::string {
     return FXStringFormat("%10s %2s-%06li %06li %15s %15s %15s %15s %15s %15s\r\n", fecha, serie, pol, fol,
-                          monto, capital, interes, "0.00", iva, total)
+                          monto, capital, interes, moratorio, iva, total)
         .text();
   };
   const size_t otorga =
-      texto.find(linea("2026-01-01", "", 0, 0, "10,000.00", "0.00", "0.00", "0.00", "10,000.00"));
+      texto.find(linea("2026-01-01", "", 0, 0, "10,000.00", "0.00", "0.00", "0.00", "0.00", "10,000.00"));
   const size_t recibo = texto.find(linea("2026-02-01", "CA", primero.poliza, primero.folio, "0.00", "745.60",
-                                         "200.00", "32.00", "977.60"));
-  const size_t abono = texto.find(
-      linea("2026-03-10", "CA", segundo.poliza, segundo.folio, "0.00", "500.00", "0.00", "0.00", "500.00"));
+                                         "200.00", "0.00", "32.00", "977.60"));
+  const size_t abono = texto.find(linea("2026-03-10", "CA", segundo.poliza, segundo.folio, "0.00", "500.00",
+                                        "185.09", "6.84", "30.70", "722.63"));
   ASSERT_NE(otorga, std::string::npos) << texto;
   ASSERT_NE(recibo, std::string::npos) << texto;
   ASSERT_NE(abono, std::string::npos) << texto;
