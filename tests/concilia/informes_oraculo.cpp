@@ -154,14 +154,16 @@ void prestamos(Comparacion& c, const CarteraOraculo& cartera, const Fecha& dia, 
               return x;
             }());
   Cifras cobros;
-  for (const auto& [tipo, k] : cartera.cobrado(desde, dia))
-    cobros[tipo] = junta({pesos(k.capital), pesos(k.interes), pesos(k.moratorio), pesos(k.iva)});
+  for (const auto& [referencia, cobro] : cartera.cobrado(desde, dia)) {
+    const Cobrado& k = cobro.second;
+    cobros[referencia] =
+        junta({cobro.first, pesos(k.capital), pesos(k.interes), pesos(k.moratorio), pesos(k.iva)});
+  }
   c.compara(
       "sprecuperacion",
-      c.lee("select rpad(tipoprestamoid, 3), concat_ws(' ', sum(capital)::numeric(14,2), "
-            "sum(interes)::numeric(14,2),"
-            " sum(moratorio)::numeric(14,2), sum(iva)::numeric(14,2)) from sprecuperacion('" +
-            fechaDeVentana(desde) + "', " + f + ", '', '') where referenciaprestamo <> 'TOTALES' group by 1"),
+      c.lee("select referenciaprestamo, concat_ws(' ', rpad(tipoprestamoid, 3), capital::numeric(14,2),"
+            " interes::numeric(14,2), moratorio::numeric(14,2), iva::numeric(14,2)) from sprecuperacion('" +
+            fechaDeVentana(desde) + "', " + f + ", '', '') where referenciaprestamo <> 'TOTALES'"),
       cobros);
   // The ledger's portfolio accounts on the day.
   c.compara(

@@ -134,18 +134,20 @@ std::vector<Posicion> CarteraOraculo::al(const Fecha& dia) const {
   return cartera;
 }
 
-std::map<std::string, Cobrado> CarteraOraculo::cobrado(const Fecha& desde, const Fecha& hasta) const {
-  std::map<std::string, Cobrado> porTipo;
+std::map<std::string, std::pair<std::string, Cobrado>> CarteraOraculo::cobrado(const Fecha& desde,
+                                                                               const Fecha& hasta) const {
+  std::map<std::string, std::pair<std::string, Cobrado>> porPrestamo;
   for (const Prestamo& p : prestamos)
     for (const Pago& g : p.pagos) {
       if (g.dia < desde.dias || g.dia > hasta.dias) continue;
-      Cobrado& c = porTipo[tipoEl(p, g.dia)];
+      auto& [tipo, c] = porPrestamo[p.referencia];
+      tipo = tipoEl(p, hasta.dias);
       c.capital += g.capital;
       c.interes += g.interes;
       c.moratorio += g.moratorio;
       c.iva += g.iva;
     }
-  return porTipo;
+  return porPrestamo;
 }
 
 std::map<std::string, Centavos> CarteraOraculo::otrosCreditos(const Fecha& dia) const {

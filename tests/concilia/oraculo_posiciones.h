@@ -48,9 +48,10 @@ class CarteraOraculo {
 public:
   explicit CarteraOraculo(Sesion& s);
   std::vector<Posicion> al(const Fecha& dia) const;
-  // The payments dated in [desde, hasta], per type the loan had on each
-  // payment's day.
-  std::map<std::string, Cobrado> cobrado(const Fecha& desde, const Fecha& hasta) const;
+  // What each loan's payments dated in [desde, hasta] collected, by
+  // reference, with the type the loan had on `hasta`.
+  std::map<std::string, std::pair<std::string, Cobrado>> cobrado(const Fecha& desde,
+                                                                 const Fecha& hasta) const;
   // Each type's portfolio account.
   const std::map<std::string, std::string>& cuentas() const { return cuentaDe; }
   // What the ledger's portfolio holds at the end of the day besides the
@@ -101,7 +102,8 @@ struct Inversion {
 };
 std::vector<Inversion> inversionesAl(Sesion& s, const Fecha& dia);
 // The investments whose deposit posted (`realizadas`), or that mature,
-// in [desde, hasta]: id -> capital.
+// in [desde, hasta]: id -> capital. An investment typed in is made when
+// its money comes in, whatever opening date was typed.
 std::map<std::string, Centavos> inversionesEntre(Sesion& s, const Fecha& desde, const Fecha& hasta,
                                                  bool realizadas);
 
