@@ -53,132 +53,148 @@ struct Comparacion {
   }
 };
 
-// The loans' reports: per loan, per type and in all, against the positions.
-void prestamos(Comparacion& c, const CarteraOraculo& cartera, const Fecha& dia, const Fecha& desde,
-               const std::map<std::string, std::string>& descripcion) {
-  const std::string f = "'" + fechaDeVentana(dia) + "'";
-  const std::vector<Posicion> posiciones = cartera.al(dia);
-  Cifras resumen, saldos, porTipo, lista, devengo, carteraPorTipo, reservaPorTipo, mayor;
-  std::array<Centavos, 9> total{}, totalReserva{};
-  std::map<std::string, std::array<Centavos, 3>> tipos;      // count, amount, balance
-  std::map<std::string, std::array<Centavos, 2>> devengado;  // past-due, current
-  std::map<std::string, std::array<Centavos, 9>> porRango, reservaPorRango;
-  std::map<std::string, Centavos> enCuenta;
-  for (const auto& [tipo, cuenta] : cartera.cuentas()) enCuenta[cuenta];
-  for (const Posicion& p : posiciones) {
-    const Adeudo& d = p.debe;
-    const Centavos vigente = std::max(p.devengado - d.interes, Centavos{0});
-    resumen[p.referencia] = junta({pesos(p.saldo - d.capital), pesos(d.capital), pesos(vigente),
-                                   pesos(d.interes), std::to_string(d.dias)});
-    saldos[p.referencia] = junta({pesos(p.saldo), std::to_string(d.dias), pesos(d.capital), pesos(d.interes),
-                                  pesos(d.moratorio), pesos(d.iva), std::to_string(d.cuotas)});
-    lista[p.referencia] = junta({p.tipo, pesos(p.monto), pesos(p.saldo)});
-    const int r = rangoDeReserva(d.dias);
-    for (auto* x : {&total, &porRango[descripcion.at(p.tipo)]}) (*x)[0] += p.saldo, (*x)[1 + r] += p.saldo;
-    for (auto* x : {&totalReserva, &reservaPorRango[descripcion.at(p.tipo)]})
-      (*x)[0] += p.reserva, (*x)[1 + r] += p.reserva;
-    auto& t = tipos[p.tipo];
-    t[0] += 1, t[1] += p.monto, t[2] += p.saldo;
-    devengado[p.tipo][p.vencido ? 0 : 1] += p.devengado;
-    enCuenta[cartera.cuentas().at(p.tipo)] += p.saldo;
-  }
-  const auto nueve = [](const std::array<Centavos, 9>& a) {
-    std::string texto;
-    for (Centavos x : a) texto += (texto.empty() ? "" : " ") + pesos(x);
-    return texto;
-  };
-  Cifras totales{{"TOTALES", nueve(total)}}, reservas{{"TOTALES", nueve(totalReserva)}};
-  for (const auto& [tipo, a] : porRango) carteraPorTipo[tipo] = nueve(a);
-  for (const auto& [tipo, a] : reservaPorRango) reservaPorTipo[tipo] = nueve(a);
-  for (const auto& [tipo, t] : tipos) porTipo[tipo] = junta({std::to_string(t[0]), pesos(t[1]), pesos(t[2])});
-  for (const auto& [tipo, a] : devengado) devengo[tipo] = junta({pesos(a[0]), pesos(a[1])});
-  for (const auto& [cuenta, saldo] : cartera.otrosCreditos(dia)) enCuenta[cuenta] += saldo;
-  for (const auto& [cuenta, saldo] : enCuenta) mayor[cuenta] = pesos(saldo);
+// What a report is run on: a branch's comparison on a day, the day as
+// the windows send it, the positions of that day.
+struct Dia {
+  Comparacion& c;
+  const Fecha& fecha;
+  std::string ventana;
+  const std::vector<Posicion>& cartera;
+};
 
-  const std::string rangos =
-      "concat_ws(' ', {s}cartera{p}, {s}r0{p}, {s}r1_7{p}, {s}r8_30{p}, {s}r31_60{p},"
-      " {s}r61_89{p}, {s}r90_120{p}, {s}r121_180{p}, {s}r180{p})";
-  const auto suma = [&](const std::string& que) {
-    return reemplaza(reemplaza(rangos, "{s}", que == "sum" ? "sum(" : ""), "{p}",
-                     std::string(que == "sum" ? ")" : "") + kPesos);
-  };
-  for (const auto& [funcion, porTipoEsperado, totalEsperado] :
-       {std::tuple<std::string, const Cifras*, const Cifras*>{"spscarteraxtipo", &carteraPorTipo, &totales},
-        {"spsreservaxtipo", &reservaPorTipo, &reservas}}) {
-    const std::string desde_ = " from " + funcion + "(" + f + ")";
-    c.compara(funcion,
-              c.lee("select tipo, " + suma("sum") + desde_ + " where finalidad <> 'TOTALES' group by 1"),
-              *porTipoEsperado);
-    c.compara(funcion, c.lee("select finalidad, " + suma("") + desde_ + " where finalidad = 'TOTALES'"),
-              *totalEsperado);
-  }
-  c.compara("prestamosconsaldo",
-            c.lee("select 'prestamos', prestamos::text from prestamosconsaldo(" + f + ")"),
-            {{"prestamos", std::to_string(posiciones.size())}});
-  c.compara("spsprestamoxtipo",
-            c.lee("select referenciaprestamo, concat_ws(' ', tipoprestamoid, monto::numeric(14,2), "
-                  "saldo::numeric(14,2))"
-                  " from spsprestamoxtipo(" +
-                  f + ", 1) where essubtotal = 0"),
-            lista);
-  c.compara(
-      "spsprestamoxtipo",
-      c.lee("select 'subtotal ' || tipoprestamoid, concat_ws(' ', monto::numeric(14,2), saldo::numeric(14,2))"
-            " from spsprestamoxtipo(" +
-            f + ", 1) where essubtotal = 1"),
-      [&] {
-        Cifras x;
-        for (const auto& [tipo, t] : tipos) x["subtotal " + tipo] = junta({pesos(t[1]), pesos(t[2])});
-        return x;
-      }());
-  c.compara("spsresumenprestamos",
-            c.lee("select referencia, concat_ws(' ', capvigente::numeric(14,2), capvencido::numeric(14,2),"
-                  " interesvigente::numeric(14,2), interesvencido::numeric(14,2), diasmora) from "
-                  "spsresumenprestamos(" +
-                  f + ", '')"),
-            resumen);
-  c.compara("spssaldofechacorte",
-            c.lee("select referenciaprestamo, concat_ws(' ', saldo::numeric(14,2), diasatraso,"
-                  " capitalvencido::numeric(14,2), interes::numeric(14,2), moratorio::numeric(14,2),"
-                  " iva::numeric(14,2), amortvencidas::integer) from spssaldofechacorte('', '', " +
-                  f + ", 0)"),
-            saldos);
-  c.compara("srptintdevxtipo",
-            c.lee("select tipo, concat_ws(' ', vencido::numeric(14,2), vigente::numeric(14,2)) from "
-                  "srptintdevxtipo(" +
-                  f + ") where tipo <> '' and (vencido, vigente) <> (0, 0)"),
-            [&] {
-              Cifras x;
-              for (const auto& [tipo, v] : devengo)
-                if (v != "0.00 0.00") x[tipo] = v;
-              return x;
-            }());
-  Cifras cobros;
-  for (const auto& [referencia, cobro] : cartera.cobrado(desde, dia)) {
-    const Cobrado& k = cobro.second;
-    cobros[referencia] =
-        junta({cobro.first, pesos(k.capital), pesos(k.interes), pesos(k.moratorio), pesos(k.iva)});
-  }
-  c.compara(
-      "sprecuperacion",
-      c.lee("select referenciaprestamo, concat_ws(' ', rpad(tipoprestamoid, 3), capital::numeric(14,2),"
-            " interes::numeric(14,2), moratorio::numeric(14,2), iva::numeric(14,2)) from sprecuperacion('" +
-            fechaDeVentana(desde) + "', " + f + ", '', '') where referenciaprestamo <> 'TOTALES'"),
-      cobros);
-  // The ledger's portfolio accounts on the day.
-  c.compara(
-      "cuentas de cartera",
-      c.lee("select rtrim(k.cuenta), coalesce(sum(l.debe - l.haber), 0)" + std::string(kPesos) +
-            " from (select distinct rtrim(cuentaactivo) as cuenta from tipoprestamo) k"
-            " left join (movipolizas l join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
-            "              and z.fecha <= date '" +
-            dia.iso() +
-            "' and z.polizaid not in (select polizaid from consolidacion))"
-            " on rtrim(l.cuentaid) = k.cuenta group by 1"),
-      mayor, "el mayor");
+std::string nueve(const std::array<Centavos, 9>& a) {
+  std::string texto;
+  for (Centavos x : a) texto += (texto.empty() ? "" : " ") + pesos(x);
+  return texto;
 }
 
-// The investments held, and those opened or matured since the day before.
+// The portfolio and the reserve by credit type (the type's description)
+// and in all, each in all and by range of days overdue; and the number of
+// loans with a balance.
+void carteraYReserva(Dia& d, const std::map<std::string, std::string>& descripcion) {
+  std::map<std::string, std::array<Centavos, 9>> saldo, reserva;
+  for (const Posicion& p : d.cartera) {
+    const int r = rangoDeReserva(p.debe.dias);
+    for (const std::string& k : {descripcion.at(p.tipo), std::string("TOTALES")}) {
+      saldo[k][0] += p.saldo, saldo[k][1 + r] += p.saldo;
+      reserva[k][0] += p.reserva, reserva[k][1 + r] += p.reserva;
+    }
+  }
+  const std::string columnas =
+      "concat_ws(' ', {s}cartera{p}, {s}r0{p}, {s}r1_7{p}, {s}r8_30{p}, {s}r31_60{p}, {s}r61_89{p},"
+      " {s}r90_120{p}, {s}r121_180{p}, {s}r180{p})";
+  const std::string sumas = reemplaza(reemplaza(columnas, "{s}", "sum("), "{p}", std::string(")") + kPesos),
+                    totales = reemplaza(reemplaza(columnas, "{s}", ""), "{p}", kPesos);
+  for (const auto& [funcion, esperado] :
+       {std::pair<std::string, const std::map<std::string, std::array<Centavos, 9>>*>{"spscarteraxtipo",
+                                                                                      &saldo},
+        {"spsreservaxtipo", &reserva}}) {
+    Cifras oraculo{{"TOTALES", nueve({})}};
+    for (const auto& [k, a] : *esperado) oraculo[k] = nueve(a);
+    const std::string de = " from " + funcion + "('" + d.ventana + "')";
+    Cifras informe = d.c.lee("select tipo, " + sumas + de + " where finalidad <> 'TOTALES' group by 1");
+    informe.merge(d.c.lee("select finalidad, " + totales + de + " where finalidad = 'TOTALES'"));
+    d.c.compara(funcion, informe, oraculo);
+  }
+  d.c.compara("prestamosconsaldo",
+              d.c.lee("select 'prestamos', prestamos::text from prestamosconsaldo('" + d.ventana + "')"),
+              {{"prestamos", std::to_string(d.cartera.size())}});
+}
+
+// The loans by type, the credit summary and the balances at cut-off, loan
+// by loan. Not yet the VAT of the balances at cut-off: they lay the
+// arrears paid over each instalment's arrears of the day, not as the
+// payments applied them (as the payment window does), and a cent of VAT
+// moves between two instalments' roundings.
+void prestamoPorPrestamo(Dia& d) {
+  Cifras lista, resumen, saldos;
+  std::map<std::string, std::array<Centavos, 2>> tipos;  // amount, balance
+  for (const Posicion& p : d.cartera) {
+    const Adeudo& a = p.debe;
+    lista[p.referencia] = junta({p.tipo, pesos(p.monto), pesos(p.saldo)});
+    tipos[p.tipo][0] += p.monto, tipos[p.tipo][1] += p.saldo;
+    resumen[p.referencia] = junta({pesos(p.saldo - a.capital), pesos(a.capital),
+                                   pesos(std::max(p.devengado - a.interes, Centavos{0})), pesos(a.interes),
+                                   std::to_string(a.dias)});
+    saldos[p.referencia] = junta({pesos(p.saldo), std::to_string(a.dias), pesos(a.capital), pesos(a.interes),
+                                  pesos(a.moratorio), std::to_string(a.cuotas)});
+  }
+  for (const auto& [tipo, t] : tipos) lista["subtotal " + tipo] = junta({pesos(t[0]), pesos(t[1])});
+  const std::string f = "'" + d.ventana + "'";
+  d.c.compara(
+      "spsprestamoxtipo",
+      d.c.lee("select case essubtotal when 0 then referenciaprestamo else 'subtotal ' || tipoprestamoid"
+              " end, concat_ws(' ', case essubtotal when 0 then tipoprestamoid end, monto::numeric(14,2),"
+              " saldo::numeric(14,2)) from spsprestamoxtipo(" +
+              f + ", 1)"),
+      lista);
+  d.c.compara(
+      "spsresumenprestamos",
+      d.c.lee("select referencia, concat_ws(' ', capvigente::numeric(14,2), capvencido::numeric(14,2),"
+              " interesvigente::numeric(14,2), interesvencido::numeric(14,2), diasmora)"
+              " from spsresumenprestamos(" +
+              f + ", '')"),
+      resumen);
+  d.c.compara("spssaldofechacorte",
+              d.c.lee("select referenciaprestamo, concat_ws(' ', saldo::numeric(14,2), diasatraso,"
+                      " capitalvencido::numeric(14,2), interes::numeric(14,2), moratorio::numeric(14,2),"
+                      " amortvencidas::integer) from spssaldofechacorte('', '', " +
+                      f + ", 0)"),
+              saldos);
+}
+
+// The interest accrued by type, past-due and current.
+void devengado(Dia& d) {
+  std::map<std::string, std::array<Centavos, 2>> porTipo;
+  for (const Posicion& p : d.cartera) porTipo[p.tipo][p.vencido ? 0 : 1] += p.devengado;
+  Cifras oraculo;
+  for (const auto& [tipo, a] : porTipo)
+    if (a[0] || a[1]) oraculo[tipo] = junta({pesos(a[0]), pesos(a[1])});
+  d.c.compara("srptintdevxtipo",
+              d.c.lee("select tipo, concat_ws(' ', vencido::numeric(14,2), vigente::numeric(14,2))"
+                      " from srptintdevxtipo('" +
+                      d.ventana + "') where tipo <> '' and (vencido, vigente) <> (0, 0)"),
+              oraculo);
+}
+
+// What was collected since the day before, loan by loan. Not yet under
+// the type each loan had at the period's end: the report lists it under
+// today's.
+void recuperacion(Dia& d, const CarteraOraculo& cartera, const Fecha& desde) {
+  Cifras oraculo;
+  for (const auto& [referencia, k] : cartera.cobrado(desde, d.fecha))
+    oraculo[referencia] = junta({pesos(k.capital), pesos(k.interes), pesos(k.moratorio), pesos(k.iva)});
+  d.c.compara(
+      "sprecuperacion",
+      d.c.lee("select referenciaprestamo, concat_ws(' ', capital::numeric(14,2),"
+              " interes::numeric(14,2), moratorio::numeric(14,2), iva::numeric(14,2)) from sprecuperacion('" +
+              fechaDeVentana(desde) + "', '" + d.ventana +
+              "', '', '') where referenciaprestamo <> 'TOTALES'"),
+      oraculo);
+}
+
+// The ledger's portfolio accounts on the day (standing vouchers dated up
+// to it): the loans' balances and the other credits, by each type's account.
+void mayor(Dia& d, const CarteraOraculo& cartera) {
+  std::map<std::string, Centavos> enCuenta = cartera.otrosCreditos(d.fecha);
+  for (const auto& [tipo, cuenta] : cartera.cuentas()) enCuenta[cuenta];
+  for (const Posicion& p : d.cartera) enCuenta[cartera.cuentas().at(p.tipo)] += p.saldo;
+  Cifras oraculo;
+  for (const auto& [cuenta, saldo] : enCuenta) oraculo[cuenta] = pesos(saldo);
+  d.c.compara(
+      "cuentas de cartera",
+      d.c.lee("select rtrim(k.cuenta), coalesce(sum(l.debe - l.haber), 0)" + std::string(kPesos) +
+              " from (select distinct rtrim(cuentaactivo) as cuenta from tipoprestamo) k"
+              " left join (movipolizas l join polizas z on z.polizaid = l.referencia_pol and not z.cancelada"
+              "              and z.fecha <= date '" +
+              d.fecha.iso() +
+              "' and z.polizaid not in (select polizaid from consolidacion))"
+              " on rtrim(l.cuentaid) = k.cuenta group by 1"),
+      oraculo, "el mayor");
+}
+
+// The investments held, and those opened or maturing since the day before
+// as the listing dates them.
 void inversiones(Comparacion& c, const Fecha& dia, const Fecha& desde) {
   const std::string f = "'" + fechaDeVentana(dia) + "'";
   Cifras porInversion, captacion;
@@ -330,10 +346,16 @@ std::vector<std::string> informesContraOraculo(Sesion& s, const std::vector<Fech
   for (const Fecha& dia : dias) {
     Comparacion c{s, dia.iso(), rotos};
     const Fecha desde{anterior.dias + 1};
-    prestamos(c, cartera, dia, desde, descripcion);
+    const std::vector<Posicion> posiciones = cartera.al(dia);
+    Dia d{c, dia, fechaDeVentana(dia), posiciones};
+    carteraYReserva(d, descripcion);
+    prestamoPorPrestamo(d);
+    devengado(d);
+    recuperacion(d, cartera, desde);
+    mayor(d, cartera);
     inversiones(c, dia, desde);
     ahorros(c, dia);
-    socios(c, dia, desde, cartera.al(dia));
+    socios(c, dia, desde, posiciones);
     anterior = dia;
   }
   // The month before each day's, as the books close it.

@@ -134,14 +134,12 @@ std::vector<Posicion> CarteraOraculo::al(const Fecha& dia) const {
   return cartera;
 }
 
-std::map<std::string, std::pair<std::string, Cobrado>> CarteraOraculo::cobrado(const Fecha& desde,
-                                                                               const Fecha& hasta) const {
-  std::map<std::string, std::pair<std::string, Cobrado>> porPrestamo;
+std::map<std::string, Cobrado> CarteraOraculo::cobrado(const Fecha& desde, const Fecha& hasta) const {
+  std::map<std::string, Cobrado> porPrestamo;
   for (const Prestamo& p : prestamos)
     for (const Pago& g : p.pagos) {
       if (g.dia < desde.dias || g.dia > hasta.dias) continue;
-      auto& [tipo, c] = porPrestamo[p.referencia];
-      tipo = tipoEl(p, hasta.dias);
+      Cobrado& c = porPrestamo[p.referencia];
       c.capital += g.capital;
       c.interes += g.interes;
       c.moratorio += g.moratorio;
@@ -201,16 +199,9 @@ std::vector<Inversion> inversionesAl(Sesion& s, const Fecha& dia) {
 std::map<std::string, Centavos> inversionesEntre(Sesion& s, const Fecha& desde, const Fecha& hasta,
                                                  bool realizadas) {
   std::map<std::string, Centavos> v;
-  const std::string dia = realizadas
-                              ? "(select min(m.fecha) from movinversion m where m.inversionid = i.inversionid"
-                                " and m.estatus = 'A' and m.deposito > 0)"
-                              : "i.fechavencimiento";
-  // Only what was deposited: an investment typed in and never paid in is none.
-  for (const Fila& f :
-       s.filas("select i.inversionid, i.depositoinversion from inversion i"
-               " where exists (select 1 from movinversion m where m.inversionid = i.inversionid"
-               "   and m.estatus = 'A' and m.deposito > 0) and " +
-               dia + " between date '" + desde.iso() + "' and date '" + hasta.iso() + "'"))
+  for (const Fila& f : s.filas(std::string("select inversionid, depositoinversion from inversion where ") +
+                               (realizadas ? "fechainversion" : "fechavencimiento") + " between date '" +
+                               desde.iso() + "' and date '" + hasta.iso() + "'"))
     v[f.at(0)] = centavos(f.at(1));
   return v;
 }

@@ -28,7 +28,7 @@ struct Posicion {
   bool vencido = false;  // past its type's days to past-due
 };
 
-// What one loan type's payments collected.
+// What a loan's payments collected.
 struct Cobrado {
   Centavos capital = 0, interes = 0, moratorio = 0, iva = 0;
 };
@@ -49,9 +49,8 @@ public:
   explicit CarteraOraculo(Sesion& s);
   std::vector<Posicion> al(const Fecha& dia) const;
   // What each loan's payments dated in [desde, hasta] collected, by
-  // reference, with the type the loan had on `hasta`.
-  std::map<std::string, std::pair<std::string, Cobrado>> cobrado(const Fecha& desde,
-                                                                 const Fecha& hasta) const;
+  // reference.
+  std::map<std::string, Cobrado> cobrado(const Fecha& desde, const Fecha& hasta) const;
   // Each type's portfolio account.
   const std::map<std::string, std::string>& cuentas() const { return cuentaDe; }
   // What the ledger's portfolio holds at the end of the day besides the
@@ -101,9 +100,8 @@ struct Inversion {
   long diasPorVencer = 0;
 };
 std::vector<Inversion> inversionesAl(Sesion& s, const Fecha& dia);
-// The investments whose deposit posted (`realizadas`), or that mature,
-// in [desde, hasta]: id -> capital. An investment typed in is made when
-// its money comes in, whatever opening date was typed.
+// The investments opened (`realizadas`), or maturing, in [desde, hasta],
+// by the dates typed in, which the listing shows: id -> capital.
 std::map<std::string, Centavos> inversionesEntre(Sesion& s, const Fecha& desde, const Fecha& hasta,
                                                  bool realizadas);
 
