@@ -228,7 +228,8 @@ void inversiones(Comparacion& c, const Fecha& dia, const Fecha& desde) {
   }
 }
 
-// The members' savings in all, with the investments or alone.
+// The savings the deposit-taking summary lists besides the investments:
+// every member's savings on the day, in all.
 void ahorros(Comparacion& c, const Fecha& dia) {
   Centavos total = 0;
   for (const auto& [socioTipo, saldo] : ahorrosAl(c.s, dia)) total += saldo;

@@ -120,7 +120,6 @@ std::vector<Posicion> CarteraOraculo::al(const Fecha& dia) const {
     for (const Pago& g : p.pagos)
       if (g.dia <= dia.dias) x.saldo -= g.capital;
     if (x.saldo <= 0) continue;
-    x.prestamo = p.id;
     x.referencia = p.referencia;
     x.socio = p.socio;
     x.tipo = tipoEl(p, dia.dias);

@@ -22,7 +22,7 @@ extern const std::array<int, 8> kPorcentajeDeReserva;
 
 // A loan in the portfolio at the end of a day.
 struct Posicion {
-  std::string prestamo, referencia, socio, tipo;  // the type it had that day
+  std::string referencia, socio, tipo;  // the type it had that day
   Centavos monto = 0, saldo = 0, reserva = 0, devengado = 0;
   Adeudo debe;           // instalments due and unpaid on the day
   bool vencido = false;  // past its type's days to past-due
@@ -41,9 +41,10 @@ struct Cobrado {
 // the capital its payments dated up to the day paid; what it owes is what
 // those payments left (PrestamoOraculo); its reserve is the balance at its
 // range's percentage, rounded per loan; its accrued interest runs day by
-// day from the day after its payout on the capital pending at the end of
-// each day, none while it is past its type's days to past-due, rounded
-// once, less the interest paid by the day, never below 0.
+// day from the day after its payout on the capital pending that day (a
+// payment's capital stops earning the day after it), rounded once, less
+// the interest paid by the day, never below 0, and is past-due interest
+// once the loan's days overdue pass its type's days to past-due.
 class CarteraOraculo {
 public:
   explicit CarteraOraculo(Sesion& s);
