@@ -129,8 +129,10 @@ TEST_F(Cancelacion, UnDepositoYaRetiradoSeCancelaDespuesDelRetiro) {
 // Each loan payment of the counter is one row of the loan's payment history
 // (folio, split, the calculation date and the date of the payment before),
 // which the recovery report and the position at a date read: 150.00
-// collected yesterday (100.00 capital, 50.00 interest) and 200.00 of capital
-// today. Cancelling today's receipt takes its row away with it.
+// collected on yesterday's calculation date (100.00 capital, 50.00
+// interest) and 200.00 of capital today. The loan was paid out today: it
+// has no position before. Cancelling today's receipt takes its row away
+// with it.
 TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
@@ -152,6 +154,7 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
                       prestamo));
   };
   const std::string otorgado = valor("select current_date - date '2025-01-01'");
+  registraRecibo({desembolso("PR00000001", 10000)});
   alDia(1);
   const long ayer = registraRecibo({pago(prestamo, 100, 50)});
   alDia(0);
@@ -159,8 +162,7 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
   EXPECT_EQ(historia(), (Filas{{std::to_string(ayer), "CA", "100.00", "50.00", "0.00", "0.00", "1", otorgado},
                                {std::to_string(hoy), "CA", "200.00", "0.00", "0.00", "0.00", "0", "1"}}));
   EXPECT_EQ(recuperado(), "300.00/50.00");
-  EXPECT_EQ(saldoAl(2), "10000.00");
-  EXPECT_EQ(saldoAl(1), "9900.00");
+  EXPECT_EQ(saldoAl(1), "");
   EXPECT_EQ(saldoAl(0), "9700.00");
 
   EXPECT_EQ(cancelaRecibo(hoy), "");
