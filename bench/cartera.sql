@@ -4,12 +4,18 @@
 -- seven is behind by (its number mod 8) instalments, a loan in eleven also
 -- paid its last three instalments' capital ahead on its fifth due date,
 -- the rest paid every instalment due on its date. Every payment is in the
--- loan's payment history, with the capital it paid ahead.
+-- loan's payment history, with the capital it paid ahead. Each loan is
+-- paid out on its grant date by a voucher debiting its type's portfolio
+-- account; a loan in 29 moved from type "ORD" to "CON" on its tenth due
+-- date, and a loan in 31 behind is written off 60 days after its grant.
 set search_path to centro, public;
 set session_replication_role = replica;
-truncate pagoprestamo, amortizaciones, prestamos cascade;
-insert into tipoprestamo (tipoprestamoid, desctipoprestamo, estatus, diastraspasoavencida)
-  values ('CON', 'Consumo', 1, 90) on conflict do nothing;
+truncate pagoprestamo, amortizaciones, castigos, historialtipoprestamo, prestamos cascade;
+delete from movipolizas where prestamoid is not null;
+delete from polizas where serie = 'BE';
+insert into tipoprestamo (tipoprestamoid, desctipoprestamo, estatus, diastraspasoavencida, cuentaactivo)
+  values ('CON', 'Consumo', 1, 90, '1-03-02-01-00-00-00'), ('ORD', 'Ordinario', 1, 90, '1-03-02-02-00-00-00')
+  on conflict do nothing;
 insert into tiposocio (tiposocioid, descritiposocio) values ('SO', 'Socio') on conflict do nothing;
 insert into sujeto (paterno, nombre) select 'Perez', 'Socio ' || i from generate_series(1, 1000) i
  where not exists (select 1 from socio);
@@ -43,5 +49,19 @@ select 1, c.i, c.k::text, 'C', 'C', c.capital + case when x.adelanta and c.k = 5
        case when x.adelanta and c.k = 5 then 3 * round(x.monto / 24, 2) else 0 end
   from cuota c join plan x using (i)
  where c.pagada and not (x.adelanta and c.k > 21);
+insert into polizas (polizaid, serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza, concepto_poliza)
+select 1000000 + x.i, 'BE', x.i, extract(year from x.otorga), extract(month from x.otorga), x.otorga, 'E',
+       'Entrega ' || x.i
+  from plan x;
+insert into movipolizas (referencia_pol, cuentaid, debe, haber, prestamoid)
+select 1000000 + x.i, case when x.i % 29 = 0 then '1-03-02-02-00-00-00' else '1-03-02-01-00-00-00' end, x.monto, 0,
+       x.i
+  from plan x
+union all
+select 1000000 + x.i, '1-01-02-01-00-00-00', 0, x.monto, null from plan x;
+insert into historialtipoprestamo (prestamoid, fecha, tipoanterior, tiponuevo)
+select x.i, (x.otorga + interval '10 months')::date, 'ORD', 'CON' from plan x where x.i % 29 = 0;
+insert into castigos (prestamoid, fecha, capital, interes, moratorio, usuarioid)
+select x.i, x.otorga + 60, x.monto, 0, 0, 'bench' from plan x where x.i % 31 = 0 and x.atraso > 0;
 set session_replication_role = default;
 vacuum analyze;

@@ -1,7 +1,6 @@
 #include "reports/wrptcartera.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "foundation/conexiones.h"
@@ -12,17 +11,22 @@
 
 namespace {
 
+// The server's rows: a loan type's, a purpose's sums or the totals, then
+// the purpose, the type, the nine amounts and the loans counted.
+enum Clase { kTipo = 0, kFinalidad = 1, kTotales = 2 };
+constexpr int kClase = 0, kNombreFinalidad = 1, kPrestamos = 12;
+
 // The amounts, side by side with no blank between them: "Cartera" (or
 // "Reserva") and the eight ranges of days overdue. The purpose and the
 // type go to the CSV alone; on the page they head their rows.
 std::vector<ColumnaReporte> columnas(bool esReserva) {
   std::vector<ColumnaReporte> todas = {
-      {"Finalidad", 30, Formato::Texto, 0, kSoloCsv | kComillas, 30},
-      {"Tipo", 30, Formato::Texto, 1, kSoloCsv | kComillas, 30},
+      {"Finalidad", 30, Formato::Texto, 1, kSoloCsv | kComillas, 30},
+      {"Tipo", 30, Formato::Texto, 2, kSoloCsv | kComillas, 30},
   };
   const char* const rangos[] = {
       esReserva ? "Reserva" : "Cartera", "0", "1-7", "8-30", "31-60", "61-89", "90-120", "121-180", ">180"};
-  int fuente = 2;
+  int fuente = 3;
   for (const char* rango : rangos) todas.push_back({rango, 15, Formato::Dinero, fuente++, kTotaliza, 0, 0});
   // The lines end at the page's width: the last column takes 13 places (an
   // amount is never cut, so a longer one still shows whole).
@@ -65,8 +69,9 @@ long RptCartera_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The server places every amount in its range and gives the totals as its
-// last row; the report adds the rows up per purpose and prints them.
+// The server places every amount in its range and gives each purpose's
+// sums and the totals as rows of their own, with the loans counted, in one
+// call: the report prints them.
 void RptCartera_Window::Genera() {
   if (campoFecha->valor.empty()) {
     abreTexto();
@@ -79,13 +84,8 @@ void RptCartera_Window::Genera() {
        "REPORTE DE CARTERA CONSOLIDADO POR FINALIDAD Y TIPO DE CREDITO"},
       {"REPORTE DE CALCULO DE RESERVAS POR FINALIDAD Y TIPO DE CREDITO",
        "REPORTE DE CALCULO DE RESERVAS CONSOLIDADO POR FINALIDAD Y TIPO DE CREDITO"}};
-  static const char* const funciones[2][2] = {
-      {"select * from spscarteraxtipo('%s');", "select * from spscarteraxtipoc('%s');"},
-      {"select * from spsreservaxtipo('%s');", "select * from spsreservaxtipoc('%s');"}};
-  const Resultado r = Engine::Busca(sqlTrazada(funciones[esReserva][todas], campoFecha->valor));
-  const Resultado cuenta = Engine::BuscaUna(
-      sqlTrazada(todas ? "select * from prestamosconsaldoc('%s');" : "select * from prestamosconsaldo('%s');",
-                 campoFecha->valor));
+  const Resultado r = Engine::Busca(sqlTrazada("select * from reportecartera('%s',%i,%i);", campoFecha->valor,
+                                               esReserva ? 1 : 0, todas ? 1 : 0));
   const int n = r.filas();
 
   Reporte reporte("DAZI VERORAR TELVANO", titulos[esReserva][todas], "Finalidad", "", "", "", "", "", 0, 0);
@@ -99,34 +99,39 @@ void RptCartera_Window::Genera() {
   reporte.Enc5(kRaya);
   reporte.Begin(txt.get());
 
-  // Every row but the last is a purpose and type; a result without rows
-  // prints the headings, zero totals and the count.
   const auto abreFinalidad = [&](const char* finalidad) {
     escritor.linea(formateaTexto("%-30s", finalidad));
     escritor.linea(" ");
   };
-  const auto cierraFinalidad = [&] {
+  const auto clase = [&](int i) { return std::atoi(columna(r, i, kClase)); };
+  // With no loan on the date the totals row stands alone: an empty
+  // purpose with zero sums heads it.
+  if (n > 0 && clase(0) == kTotales) {
+    abreFinalidad("");
     escritor.linea(kRaya);
     escritor.totales("");
-  };
-  abreFinalidad(n > 1 ? columna(r, 0, 0) : "");
-  for (int i = 0; i < n - 1; ++i) {
-    if (i > 0 && std::strcmp(columna(r, i, 0), columna(r, i - 1, 0)) != 0) {
-      cierraFinalidad();
-      escritor.linea(" ");
-      abreFinalidad(columna(r, i, 0));
-    }
-    escritor.linea(formateaTexto("%-30.30s", columna(r, i, 1)));
-    escritor.fila(r, i);
+    escritor.linea(" ");
   }
-  cierraFinalidad();
-  escritor.linea(" ");
-  escritor.linea(kRaya);
-  if (n > 0)
-    escritor.fila(r, n - 1, false);
-  else
-    escritor.totales("");
-  escritor.linea(" ");
-  escritor.linea(FXStringFormat("TOTAL DE CREDITOS CON SALDO: %li", std::atol(columna(cuenta, 0, 0))).text());
+  long prestamos = 0;
+  for (int i = 0; i < n; ++i) {
+    switch (clase(i)) {
+      case kTipo:
+        if (i == 0 || clase(i - 1) != kTipo) abreFinalidad(columna(r, i, kNombreFinalidad));
+        escritor.linea(formateaTexto("%-30.30s", columna(r, i, 2)));
+        escritor.fila(r, i);
+        break;
+      case kFinalidad:
+        escritor.linea(kRaya);
+        escritor.fila(r, i, false);
+        escritor.linea(" ");
+        break;
+      default:
+        escritor.linea(kRaya);
+        escritor.fila(r, i, false);
+        escritor.linea(" ");
+        prestamos = std::atol(columna(r, i, kPrestamos));
+    }
+  }
+  escritor.linea(FXStringFormat("TOTAL DE CREDITOS CON SALDO: %li", prestamos).text());
   reporte.End(txt.get());
 }

@@ -18,9 +18,10 @@ $$;
 -- payment period (days), interest of the month, interest accrued and not
 -- paid, balance and average daily balance. The month runs from its first
 -- day to the date. Rules:
---   term investments held at the date (opened on or before it, capital not
---   yet paid out by a payout movement): amount = capital; interest accrues daily from the
---   deposit date up to maturity, capital x rate x days / 36000; accrued
+--   term investments held at the date (their deposit posted on or before
+--   it, capital not yet paid out by a payout movement): amount = capital;
+--   interest accrues daily from the day the deposit posted up to maturity,
+--   capital x rate x days / 36000; accrued
 --   not paid on a day = what accrued up to it less the interest paid out
 --   up to it (never below 0); the interest is paid at maturity, so its
 --   period is the term;
@@ -28,7 +29,8 @@ $$;
 --   one row per member and type that keeps a balance, number 0, deposited
 --   on its first movement, no maturity or term, at the type's rate, counted as a contract's savings are (a
 --   zero balance at the date gives no row);
---   savings contracts in force (with p_ahorros): amount = the member's
+--   savings contracts in force at the date (with p_ahorros; their status
+--   then, from their status changes): amount = the member's
 --   balance of the contract's product (what its standing cash lines paid
 --   in less what they took out), and its interest, balance x rate / 36000
 --   a day at the contract's rate (the product's when it has none), is
@@ -49,21 +51,24 @@ begin
     ), inversiones as (
       select i.inversionid, i.referenciainversion, s.clavesocioint, btrim(concat_ws(' ', j.nombre, j.paterno,
              j.materno)) as nombre, t.desctipoinversion, i.fechainversion, i.fechavencimiento,
-             i.tasainteresnormalinversion as tasa, i.depositoinversion as capital,
+             i.tasainteresnormalinversion as tasa, i.depositoinversion as capital, d.fecha as depositada,
              (select min(m.fecha) from %1$I.movinversion m
                where m.inversionid = i.inversionid and m.retiro > 0 and m.capital > 0 and m.estatus = 'A') as pagada
         from %1$I.inversion i
         join %1$I.socio s on s.socioid = i.socioid
         join %1$I.sujeto j on j.sujetoid = s.sujetoid
         join %1$I.tipoinversion t on t.tipoinversionid = i.tipoinversionid
-       where i.fechainversion <= $1 and i.depositoinversion > 0
+        join lateral (select min(m.fecha) as fecha from %1$I.movinversion m
+                       where m.inversionid = i.inversionid and m.deposito > 0 and m.capital > 0
+                         and m.estatus = 'A') d on d.fecha <= $1
+       where i.depositoinversion > 0
     ), vigentes as (
       select * from inversiones v where v.pagada is null or v.pagada > $1
     ), saldosinversion as (
       select v.inversionid, x.dia,
-             case when v.fechainversion > x.dia then 0
+             case when v.depositada > x.dia then 0
                   else v.capital + greatest(
-                         interesdias(v.capital, v.tasa, least(x.dia, v.fechavencimiento) - v.fechainversion)
+                         interesdias(v.capital, v.tasa, greatest(least(x.dia, v.fechavencimiento) - v.depositada, 0))
                          - (select coalesce(sum(m.interes), 0) from %1$I.movinversion m
                              where m.inversionid = v.inversionid and m.estatus = 'A' and m.fecha <= x.dia), 0)
              end as saldo
@@ -76,7 +81,10 @@ begin
         join %1$I.tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid
         join %1$I.socio s on s.socioid = c.socioid
         join %1$I.sujeto j on j.sujetoid = s.sujetoid
-       where $2 and c.estatuscontrato = 1 and c.fechacontrato <= $1
+       where $2 and c.fechacontrato <= $1
+         and coalesce((select h.estatusanterior from %1$I.historialcontrato h
+                        where h.contratoid = c.contratoid and h.fecha > $1
+                        order by h.fecha, h.historialcontratoid limit 1), c.estatuscontrato) = 1
     ), saldosahorro as (
       select k.contratoid, x.dia, k.tasa,
              case when k.fechacontrato > x.dia then 0
@@ -105,9 +113,10 @@ begin
              v.referenciainversion as numero, v.fechainversion as deposito, v.fechavencimiento as vence, v.tasa,
              v.fechavencimiento - v.fechainversion as plazo, v.capital as monto,
              greatest(v.fechavencimiento - $1, 0) as dias, v.fechavencimiento - v.fechainversion as periodo,
-             round(interesdias(v.capital, v.tasa, least($1, v.fechavencimiento) - v.fechainversion)
+             round(interesdias(v.capital, v.tasa, greatest(least($1, v.fechavencimiento) - v.depositada, 0))
                    - interesdias(v.capital, v.tasa,
-                                 least(date_trunc('month', $1)::date - 1, v.fechavencimiento) - v.fechainversion),
+                                 greatest(least(date_trunc('month', $1)::date - 1, v.fechavencimiento)
+                                          - v.depositada, 0)),
                    2) as interesmes,
              round(d.final - v.capital, 2) as devengado, v.capital + round(d.final - v.capital, 2) as saldo,
              round(d.promedio, 2) as promedio

@@ -117,7 +117,7 @@ $$;
 -- the accruals count it (posicionprestamos: day by day on the capital
 -- pending each day, less the interest paid). It is past-due ("vencido")
 -- once the loan's days overdue pass its type's DiasTraspasoAVencida,
--- current ("vigente") until then. Summed per type.
+-- current ("vigente") until then. Summed per the type it had on the date.
 create or replace function devengoxtipo(p_fecha date)
 returns setof filadevengotipo
 language sql stable as $$
@@ -125,8 +125,7 @@ language sql stable as $$
          coalesce(sum(x.devengado) filter (where x.diasatraso > t.diastraspasoavencida), 0),
          coalesce(sum(x.devengado) filter (where x.diasatraso <= t.diastraspasoavencida), 0)
     from posicionprestamos(p_fecha) x
-    join prestamos p on p.prestamoid = x.prestamoid
-    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    join tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid
    where x.saldo > 0
    group by t.tipoprestamoid, t.desctipoprestamo;
 $$;

@@ -38,6 +38,7 @@ drop function if exists cuotasalafecha(bigint, date);
 drop function if exists diasatrasoalafecha(bigint, date);
 drop function if exists capitalalafecha(bigint, date);
 
+\ir historias.sql
 \ir posicion.sql
 
 -- The schema of the login branch: the one whose loans the search path
@@ -101,30 +102,52 @@ begin
 end;
 $$;
 
-create or replace function carteraxtipo(p_esquemas text[], p_fecha text, p_reserva boolean)
-returns setof filacartera
+-- The portfolio (or the reserve) of the branches given, computed once: per
+-- purpose and loan type the balance (or reserve) in all and in each of the
+-- eight ranges, and the number of loans (clase 0); after each purpose's
+-- types its sums (clase 1); then one last row with the totals of every
+-- column (clase 2, purpose "TOTALES"). Purposes and types in byte order.
+create or replace function carteraporfinalidad(p_esquemas text[], p_fecha text, p_reserva boolean)
+returns table (clase integer, finalidad text, tipo text, cartera numeric, r0 numeric, r1_7 numeric,
+               r8_30 numeric, r31_60 numeric, r61_89 numeric, r90_120 numeric, r121_180 numeric, r180 numeric,
+               prestamos bigint)
 language sql stable as $$
   with montos as (
     select c.finalidad, c.tipo, c.rango, case when p_reserva then c.reserva else c.saldo end as monto
     from unnest(p_esquemas) e
     cross join lateral carteraesquema(e, textoafecha(p_fecha)) c
-  ), grupos as (
-    select m.finalidad, m.tipo, 0 as orden, sum(m.monto) as cartera,
-           coalesce(sum(m.monto) filter (where m.rango = 1), 0) as r1, coalesce(sum(m.monto) filter (where m.rango = 2), 0) as r2,
-           coalesce(sum(m.monto) filter (where m.rango = 3), 0) as r3, coalesce(sum(m.monto) filter (where m.rango = 4), 0) as r4,
-           coalesce(sum(m.monto) filter (where m.rango = 5), 0) as r5, coalesce(sum(m.monto) filter (where m.rango = 6), 0) as r6,
-           coalesce(sum(m.monto) filter (where m.rango = 7), 0) as r7, coalesce(sum(m.monto) filter (where m.rango = 8), 0) as r8
-    from montos m
-    group by m.finalidad, m.tipo
   )
-  select g.finalidad, g.tipo, g.cartera, g.r1, g.r2, g.r3, g.r4, g.r5, g.r6, g.r7, g.r8
-  from (select * from grupos
-        union all
-        select 'TOTALES', '', 1, coalesce(sum(cartera), 0), coalesce(sum(r1), 0), coalesce(sum(r2), 0),
-               coalesce(sum(r3), 0), coalesce(sum(r4), 0), coalesce(sum(r5), 0), coalesce(sum(r6), 0),
-               coalesce(sum(r7), 0), coalesce(sum(r8), 0)
-        from grupos) g
-  order by g.orden, g.finalidad collate "C", g.tipo collate "C";
+  select case when grouping(m.finalidad) = 1 then 2 when grouping(m.tipo) = 1 then 1 else 0 end,
+         coalesce(m.finalidad, 'TOTALES'), coalesce(m.tipo, ''), coalesce(sum(m.monto), 0),
+         coalesce(sum(m.monto) filter (where m.rango = 1), 0), coalesce(sum(m.monto) filter (where m.rango = 2), 0),
+         coalesce(sum(m.monto) filter (where m.rango = 3), 0), coalesce(sum(m.monto) filter (where m.rango = 4), 0),
+         coalesce(sum(m.monto) filter (where m.rango = 5), 0), coalesce(sum(m.monto) filter (where m.rango = 6), 0),
+         coalesce(sum(m.monto) filter (where m.rango = 7), 0), coalesce(sum(m.monto) filter (where m.rango = 8), 0),
+         count(*)
+  from montos m
+  group by grouping sets ((m.finalidad, m.tipo), (m.finalidad), ())
+  order by grouping(m.finalidad), m.finalidad collate "C", grouping(m.tipo), m.tipo collate "C";
+$$;
+
+-- The report window's one call: the rows above, of the login branch or
+-- (p_consolidada 1) of every branch, the reserve with p_reserva 1.
+create or replace function reportecartera(p_fecha text, p_reserva integer, p_consolidada integer)
+returns table (clase integer, finalidad text, tipo text, cartera numeric, r0 numeric, r1_7 numeric,
+               r8_30 numeric, r31_60 numeric, r61_89 numeric, r90_120 numeric, r121_180 numeric, r180 numeric,
+               prestamos bigint)
+language sql stable as $$
+  select * from carteraporfinalidad(case when p_consolidada = 1 then esquemassucursales()
+                                         else array[esquemaactual()] end, p_fecha, p_reserva = 1);
+$$;
+
+-- The types' rows and the totals row alone.
+create or replace function carteraxtipo(p_esquemas text[], p_fecha text, p_reserva boolean)
+returns setof filacartera
+language sql stable as $$
+  select c.finalidad, c.tipo, c.cartera, c.r0, c.r1_7, c.r8_30, c.r31_60, c.r61_89, c.r90_120, c.r121_180, c.r180
+  from carteraporfinalidad(p_esquemas, p_fecha, p_reserva) with ordinality c
+  where c.clase <> 1
+  order by c.ordinality;
 $$;
 
 create or replace function spscarteraxtipo(p_fecha text) returns setof filacartera
@@ -196,9 +219,9 @@ $$;
 \ir bancos.sql
 \ir r21.sql
 \ir estadocuenta.sql
--- The loans granted up to a date (as typed; an empty date lists none) by
--- loan type: kind 0 per loan with member, reference, amount, balance on the
--- date (posicionprestamos), type key (as stored, padded to three), grant
+-- The loans in the portfolio on a date (as typed; an empty date lists
+-- none) by the type they had on it: kind 0 per loan with member, reference,
+-- amount, balance on the date (posicionprestamos), type key (padded to three), grant
 -- and due dates and the member's name; then per type one row of kind 1 with
 -- that type's sums of amount and balance. With p_consaldo 1 the loans whose
 -- balance on the date is 0.00 are left out.
@@ -209,7 +232,7 @@ returns table (essubtotal integer, clavesocio text, referenciaprestamo text, mon
 language sql stable as $$
   with listados as (
     select s.clavesocioint::text as socio, p.referenciaprestamo::text as referencia, p.montoprestamo as monto,
-           x.saldo, p.tipoprestamoid as tipo, p.fecha_otorga as otorga,
+           x.saldo, x.tipoprestamoid as tipo, p.fecha_otorga as otorga,
            p.fecha_vencimiento as vence, btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text as nombre
     from posicionprestamos(textoafecha(p_fecha)) x
     join prestamos p on p.prestamoid = x.prestamoid

@@ -35,13 +35,14 @@ begin
 end;
 $$;
 
--- The investments of a branch held at a date: opened on or before it and
--- whose capital was not paid out on or before it by a payout movement (the
--- deposit's own movement carries the capital paid in; a matured investment
--- not yet paid out is still owed). Rules: term = days from opening to
--- maturity; days to maturity = days from the date to maturity, 0 once
--- matured; interest to the date = capital x rate x days from the opening
--- to the date (never past maturity) / 36000, rounded half-up to cents.
+-- The investments of a branch held at a date: whose deposit posted on or
+-- before it (a standing movement that paid capital in; the opening date
+-- typed in is not the money) and whose capital was not paid out on or
+-- before it by a payout movement (a matured investment not yet paid out is
+-- still owed). Rules: term = days from opening to maturity; days to
+-- maturity = days from the date to maturity, 0 once matured; interest to
+-- the date = capital x rate x days from the deposit to the date (never
+-- past maturity) / 36000, rounded half-up to cents.
 -- By member key (byte order), then investment.
 create or replace function inversionesesquema(p_esquema text, p_fecha date)
 returns setof filainversion
@@ -53,13 +54,16 @@ begin
            i.fechavencimiento - i.fechainversion, i.depositoinversion, greatest(i.fechavencimiento - $1, 0),
            i.fechapagoanterior,
            round(interesdias(i.depositoinversion, i.tasainteresnormalinversion,
-                             least($1, i.fechavencimiento) - i.fechainversion), 2),
+                             greatest(least($1, i.fechavencimiento) - d.fecha, 0)), 2),
            i.tipoinversionid::text, t.cuentapasivo::text
       from %1$I.inversion i
       join %1$I.socio s on s.socioid = i.socioid
       join %1$I.sujeto j on j.sujetoid = s.sujetoid
       join %1$I.tipoinversion t on t.tipoinversionid = i.tipoinversionid
-     where i.fechainversion <= $1 and i.depositoinversion > 0
+      join lateral (select min(m.fecha) as fecha from %1$I.movinversion m
+                     where m.inversionid = i.inversionid and m.deposito > 0 and m.capital > 0 and m.estatus = 'A') d
+        on d.fecha <= $1
+     where i.depositoinversion > 0
        and not exists (select 1 from %1$I.movinversion m
                         where m.inversionid = i.inversionid and m.retiro > 0 and m.capital > 0 and m.estatus = 'A'
                           and m.fecha <= $1)

@@ -127,6 +127,35 @@ language sql stable parallel safe as $$
           window porcuota as (order by c.fecha, c.orden rows unbounded preceding)) d;
 $$;
 
+-- Rule: a loan is paid out on the day its asset account was first debited
+-- for it (cash, cheque or an over-loan), by a voucher that stands, is no
+-- type change's and was not reversed, under its type or one it had: the
+-- rule of sumaactivoprestamo, its twin for one loan, read for all loans
+-- at once. A loan of a type that keeps no portfolio account posts no
+-- payout: it counts from its grant. Loans paid out on or before p_fecha,
+-- with that day.
+create or replace function entregasprestamos(p_fecha date) returns table (prestamoid bigint, entrega date)
+language sql stable parallel safe as $$
+  select e.prestamoid, min(e.fecha)
+    from (select m.prestamoid, z.fecha
+            from movipolizas m
+            join polizas z on z.polizaid = m.referencia_pol
+            join prestamos p on p.prestamoid = m.prestamoid
+            join tipoprestamo t on t.cuentaactivo = m.cuentaid
+           where m.prestamoid is not null and m.debe > 0 and not z.cancelada and z.fecha <= p_fecha
+             and (t.tipoprestamoid = p.tipoprestamoid
+                  or exists (select 1 from historialtipoprestamo h
+                              where h.prestamoid = p.prestamoid and h.tipoanterior = t.tipoprestamoid))
+             and not exists (select 1 from cambiotipo c where c.polizaid = z.polizaid)
+             and not exists (select 1 from polizareversa r where r.polizaid = z.polizaid)
+             and not exists (select 1 from polizareversa r where r.reversaid = z.polizaid)
+          union all
+          select p.prestamoid, p.fecha_otorga
+            from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+           where btrim(t.cuentaactivo) = '' and p.fecha_otorga <= p_fecha) e
+   group by e.prestamoid;
+$$;
+
 -- Rule: the payments up to the day are applied as the loan applied them
 -- (abonapagos): capital to the instalments due on the payment's date,
 -- oldest first, and the rest to the last instalments, as each payment row
@@ -138,7 +167,11 @@ $$;
 -- followed instalment by instalment: an instalment's arrears accrue from
 -- the day after it fell due on its capital unpaid each day x the loan's
 -- arrears rate / 36000, rounded to cents once (moratoriocuota); the arrears
--- paid are laid over them oldest first. Per loan:
+-- paid are laid over them oldest first. A loan is in the books from the
+-- day it was paid out (entregasprestamos) until the day of its write-off's
+-- voucher, under the type it had on the day (tiposalafecha): a loan
+-- granted and not yet lent, or written off, has no position, and its
+-- interest runs from the payout. Per loan:
 -- - saldo: the amount less the capital paid;
 -- - vencidas: instalments due by the day with capital, interest or arrears
 --   unpaid; diasatraso the days since the oldest of them fell due (0 when
@@ -146,8 +179,8 @@ $$;
 --   iva that of their interest and of their arrears, each rounded to cents
 --   per instalment, at the company's rate where the type applies VAT;
 -- - devengado: the interest accrued day by day on the capital pending each
---   day at the normal rate / 36000 from the grant, rounded once, less the
---   interest paid, never below 0 (as the accruals post it);
+--   day at the normal rate / 36000 from the payout, rounded once, less the
+--   interest paid, never below 0;
 -- - interesvigente: what of it is not in the instalments due (devengado
 --   less interesvencido, never below 0). Not the schedule's interest of
 --   the instalments to come: a later prepayment strikes that interest off
@@ -158,8 +191,8 @@ $$;
 -- - pagocapital, pagointeres, pagomoratorio: what its payments from
 --   p_desde to the day paid (0 without p_desde), added up in the same pass
 --   over the payments;
--- - the loan's type, amount, purpose and due date and its type's days to
---   past due, and its reference, member, rate, instalments and grant date,
+-- - the loan's type on the day, amount, purpose and due date and that
+--   type's days to past due, and its reference, member, rate, instalments and grant date,
 --   read with the loan, so a caller that needs no more of them does not
 --   join the loans again.
 -- The per-loan sums of amounts are taken in cents by sumaentera: a
@@ -183,14 +216,17 @@ returns table (prestamoid bigint, saldo numeric, ultimoabono date, ultimointeres
 language sql stable parallel safe as $$
   with prestamo as (
     select p.prestamoid, p.montoprestamo as monto, centavos(p.montoprestamo) as montoc, p.fecha_otorga as otorga,
-           p.tasa_normal as normal, p.tasa_moratoria as tasamora, p.numero_de_amor as ultima,
-           p.tipoprestamoid as tipo, p.clavefinalidad as finalidad, p.fecha_vencimiento as vence,
+           d.entrega, p.tasa_normal as normal, p.tasa_moratoria as tasamora, p.numero_de_amor as ultima,
+           t.tipoprestamoid as tipo, p.clavefinalidad as finalidad, p.fecha_vencimiento as vence,
            t.diastraspasoavencida as traspaso, p.referenciaprestamo as referencia, p.socioid as socio,
            case when t.aplicaivaprestamo = 'S' then coalesce((select e.iva from empresa e where e.empresaid = 1), 0)
                 else 0 end as tiva
       from prestamos p
-      left join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-     where p.fecha_otorga <= p_fecha
+      join entregasprestamos(p_fecha) d on d.prestamoid = p.prestamoid
+      left join tiposalafecha(p_fecha) a on a.prestamoid = p.prestamoid
+      join tipoprestamo t on t.tipoprestamoid = coalesce(a.tipoprestamoid, p.tipoprestamoid)
+     where not exists (select 1 from castigos c left join polizas z on z.polizaid = c.polizaid
+                        where c.prestamoid = p.prestamoid and coalesce(z.fecha, c.fecha) <= p_fecha)
   ),
   -- Each loan's payments up to the day, added up in cents: the capital
   -- paid from the front is what they did not pay ahead. The interest
@@ -235,7 +271,7 @@ language sql stable parallel safe as $$
            greatest(least(coalesce(v.capital, 0), x.montoc - coalesce(g.alfinal, 0))
                     - (coalesce(g.capital, 0) - coalesce(g.alfinal, 0)), 0) as capitalvencido,
            greatest(coalesce(v.interes, 0) - coalesce(g.interes, 0), 0) as interesvencido,
-           greatest(round((x.montoc * (p_fecha - x.otorga) - coalesce(g.capitaldias, 0)) * x.normal / 3600000, 2)
+           greatest(round((x.montoc * (p_fecha - x.entrega) - coalesce(g.capitaldias, 0)) * x.normal / 3600000, 2)
                     - coalesce(g.interes, 0) * 0.01, 0) as devengado,
            coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida,
            v.numerovencida, v.sininteres, g.periodocapital, g.periodointeres, g.periodomoratorio

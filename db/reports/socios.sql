@@ -72,15 +72,29 @@ language sql stable as $$
               else 'DV' end;
 $$;
 
+-- Each member's join and withdrawal dates standing at the end of a date:
+-- the last join or re-admission by then, and the withdrawal when it is the
+-- last move by then (a member re-admitted since shows none).
+create or replace function fechassocioalafecha(p_fecha date) returns table (socioid bigint, alta date, baja date)
+language sql stable parallel safe as $$
+  select distinct on (h.socioid) h.socioid,
+         max(h.fecha) filter (where h.movimiento <> 'B') over (partition by h.socioid),
+         case when h.movimiento = 'B' then h.fecha end
+  from historialsocio h
+  where h.fecha <= p_fecha
+  order by h.socioid, h.fecha desc, h.historialsocioid desc;
+$$;
+
 -- The member consultation: one text, laid out in lines, of the member's
 -- data, balances by movement type and loans with a balance as of the date
--- (today when none is given): each loan's amount less the capital its
--- payments up to the date paid, as posicionprestamos counts it. No row for
--- a key that names no member.
+-- (today when none is given): each loan in the portfolio on the date with
+-- its balance and the type it had then (posicionprestamos); the join and
+-- withdrawal dates standing on the date, from the membership history. No
+-- row for a key that names no member.
 create or replace function consultasocio(p_clave text, p_fecha text) returns table (consulta text)
 language sql stable as $$
   with s as (
-    select so.socioid, so.clavesocioint, so.fechaalta, so.fechabaja, so.sujetoid,
+    select so.socioid, so.clavesocioint, so.sujetoid,
            coalesce(t.descritiposocio, so.tiposocioid)::text as tipo,
            nombrepersona(j.sujetoid) as nombre, j.rfc, j.curp,
            coalesce(textoafecha(p_fecha), current_date) as fecha
@@ -94,7 +108,8 @@ language sql stable as $$
              || coalesce((select estatussociotexto(x.estatus) from sociosalafecha(s.fecha) x
                            where x.socioid = s.socioid), ''),
            'RFC: ' || s.rfc || '   CURP: ' || s.curp,
-           'Alta: ' || to_char(s.fechaalta, 'DD/MM/YYYY') || '   Baja: ' || coalesce(to_char(s.fechabaja, 'DD/MM/YYYY'), ''),
+           'Alta: ' || coalesce(to_char(h.alta, 'DD/MM/YYYY'), '') || '   Baja: '
+             || coalesce(to_char(h.baja, 'DD/MM/YYYY'), ''),
            'Domicilio: ' || domiciliopersona(s.sujetoid) || ' ' || ciudadpersona(s.sujetoid),
            '',
            'Saldos al ' || to_char(s.fecha, 'DD/MM/YYYY') || ':',
@@ -104,15 +119,13 @@ language sql stable as $$
                      where m.socioid = s.socioid and t.aplicasaldo = 'S'), '  Sin saldos'),
            '',
            'Prestamos con saldo:',
-           coalesce((select string_agg(format('  %-18s %-30s %15s', p.referenciaprestamo, p.tipoprestamoid,
-                                              importetexto(x.saldo)), E'\n' order by p.referenciaprestamo)
-                     from prestamos p
-                    cross join lateral (select p.montoprestamo - coalesce(sum(q.capitalpagoprestamo), 0) as saldo
-                                          from pagoprestamo q
-                                         where q.prestamoid = p.prestamoid and q.fechapago <= s.fecha) x
-                     where p.socioid = s.socioid and x.saldo > 0 and p.fecha_otorga <= s.fecha), '  Sin prestamos'),
+           coalesce((select string_agg(format('  %-18s %-30s %15s', x.referenciaprestamo, x.tipoprestamoid,
+                                              importetexto(x.saldo)), E'\n' order by x.referenciaprestamo)
+                     from posicionprestamos(s.fecha) x
+                     where x.socioid = s.socioid and x.saldo > 0), '  Sin prestamos'),
            '')
-  from s;
+  from s
+  left join lateral (select * from fechassocioalafecha(s.fecha) h where h.socioid = s.socioid) h on true;
 $$;
 
 -- Persons whose given name and surnames hold the texts given (accents and
@@ -172,17 +185,18 @@ $$;
 
 -- The member catalogue: members who joined up to the date, of one type or
 -- all: key, name, address, neighbourhood, city, dates of joining and
--- withdrawal, type and status on that date.
+-- withdrawal, and status, on that date, and type.
 create or replace function spcatalogosocio(p_fecha text, p_tipo text)
 returns table (clavesocio text, nombre text, domicilio text, colonia text, ciudad text, fechaalta text,
                fechabaja text, tiposocio text, estatus text)
 language sql stable as $$
   select so.clavesocioint::text, nombrepersona(j.sujetoid), domiciliopersona(j.sujetoid),
          coalesce((select d.colonia::text from domicilio d where d.sujetoid = j.sujetoid), ''),
-         ciudadpersona(j.sujetoid), to_char(so.fechaalta, 'YYYY-MM-DD'),
-         coalesce(to_char(so.fechabaja, 'YYYY-MM-DD'), ''), so.tiposocioid::text, x.estatus::text
+         ciudadpersona(j.sujetoid), to_char(h.alta, 'YYYY-MM-DD'),
+         coalesce(to_char(h.baja, 'YYYY-MM-DD'), ''), so.tiposocioid::text, x.estatus::text
   from socio so join sujeto j on j.sujetoid = so.sujetoid
   join sociosalafecha(coalesce(textoafecha(p_fecha), 'infinity'::date)) x on x.socioid = so.socioid
+  join fechassocioalafecha(coalesce(textoafecha(p_fecha), 'infinity'::date)) h on h.socioid = so.socioid
   where tiposocioelegido(p_tipo, so.tiposocioid)
   order by so.tiposocioid, so.clavesocioint collate "C";
 $$;

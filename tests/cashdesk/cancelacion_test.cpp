@@ -135,7 +135,8 @@ TEST_F(Cancelacion, UnDepositoYaRetiradoSeCancelaDespuesDelRetiro) {
 // which the recovery report and the position at a date read. In the loan's
 // order: on 1 February 2025, the day it falls due, the first instalment
 // whole (745.60 of capital, 200.00 of interest); on the 2nd, 200.00 of
-// capital ahead. Cancelling the second receipt takes its row away with it.
+// capital ahead. The loan was paid out today: it has no position before.
+// Cancelling the second receipt takes its row away with it.
 TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
   tipoSinIva();
   const long prestamo = otorgaPrestamoEn(2025, "E");
@@ -148,9 +149,11 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
   const auto recuperado = [this] {
     return valor("select capital || '/' || interes from recuperacion(null, null, '', '')");
   };
-  const auto saldoAl = [this, prestamo](const char* dia) {
-    return valor(sqlf("select saldo from posicionprestamos('%s') where prestamoid = %li", dia, prestamo));
+  const auto saldoAl = [this, prestamo](int diasAtras) {
+    return valor(sqlf("select saldo from posicionprestamos(current_date - %i) where prestamoid = %li", diasAtras,
+                      prestamo));
   };
+  registraRecibo({desembolso("PR00000001", 10000)});
   diaDeCalculo("2025-02-01");
   const long primero = registraRecibo({pago(prestamo, 745.60, 200)});
   diaDeCalculo("2025-02-02");
@@ -160,15 +163,14 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
       (Filas{{std::to_string(primero), "CA", "745.60", "200.00", "0.00", "0.00", "2025-02-01", "2025-01-01"},
              {std::to_string(segundo), "CA", "200.00", "0.00", "0.00", "0.00", "2025-02-02", "2025-02-01"}}));
   EXPECT_EQ(recuperado(), "945.60/200.00");
-  EXPECT_EQ(saldoAl("2025-01-31"), "10000.00");
-  EXPECT_EQ(saldoAl("2025-02-01"), "9254.40");
-  EXPECT_EQ(saldoAl("2025-02-02"), "9054.40");
+  EXPECT_EQ(saldoAl(1), "");
+  EXPECT_EQ(saldoAl(0), "9054.40");
 
   EXPECT_EQ(cancelaRecibo(segundo), "");
   EXPECT_EQ(historia(), (Filas{{std::to_string(primero), "CA", "745.60", "200.00", "0.00", "0.00",
                                 "2025-02-01", "2025-01-01"}}));
   EXPECT_EQ(recuperado(), "745.60/200.00");
-  EXPECT_EQ(saldoAl("2025-02-02"), "9254.40");
+  EXPECT_EQ(saldoAl(0), "9254.40");
 }
 
 // A disbursement cancelled gives the loan's amount back to be paid out

@@ -14,8 +14,8 @@
 // any K, the seed alone deals each teller's operations, each step's draws,
 // its cuts and the hostile steps: only what the tellers' races decide
 // differs between two runs of a seed.
-// --informes keeps the dated reports' totals every N days (default every
-// day, 0 never) to replay them at the end.
+// --informes keeps a day every N days (default every day, 0 never) at
+// which every dated report is read at the end against the oracle.
 
 #include <algorithm>
 #include <cctype>
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
         enJuego.push_back(mundos[k].get());
       }
       if (paso > 0 && mundo.hoy().dias != dia.dias && cadaInformes && dia.dias % cadaInformes == 0)
-        historia.guarda(mundo.inspectores(), dia);
+        historia.guarda(dia);
       // The targeted steps, one every few rounds from the second on.
       const Operacion* primera =
           vuelta % kCadaEscenario == 1 && dirigida < dirigidas.size() ? dirigidas[dirigida++] : nullptr;
@@ -244,13 +244,13 @@ int main(int argc, char** argv) {
       }
       paso = hasta;
     }
-    if (cadaInformes) historia.guarda(mundo.inspectores(), mundo.hoy());
+    if (cadaInformes) historia.guarda(mundo.hoy());
     const std::vector<std::string> distintos = historia.repite(mundo.inspectores());
     if (!distintos.empty()) {
-      std::printf("FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion informes: %ld dias repetidos\n",
-                  semilla, pasos, pasos, mundo.hoy().iso().c_str(), historia.dias());
+      std::printf("FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion informes: %ld dias leidos\n",
+                  semilla, pasos, pasos, mundo.hoy().iso().c_str(), historia.cuantos());
       for (const std::string& d : distintos)
-        std::printf("  invariante roto: informe_repetido: %s\n", d.c_str());
+        std::printf("  invariante roto: informe_contra_oraculo: %s\n", d.c_str());
       return 1;
     }
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
@@ -276,7 +276,7 @@ int main(int argc, char** argv) {
       total.despues += m->cortes().despues;
       total.reenviadas += m->cortes().reenviadas;
     }
-    std::printf("  informes repetidos a %ld dias\n", historia.dias());
+    std::printf("  informes contra el oraculo a %ld dias\n", historia.cuantos());
     if (sesiones > 1)
       std::printf(
           "  procesos terminados: %ld antes del commit, %ld durante, %ld despues; %ld transacciones "

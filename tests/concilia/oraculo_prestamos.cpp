@@ -51,12 +51,6 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
         p + ") d";
   PrestamoOraculo o;
   o.prestamo = prestamo;
-  struct Pago {
-    Fecha fecha;
-    Centavos capital, interes, moratorio;
-    long long tasa;
-  };
-  std::vector<Pago> pagos;
   for (const Fila& f : s.filas(consulta + " order by 1, 2")) {
     if (f.at(0) == "a") {
       Cuota c;
@@ -69,7 +63,7 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
       c.guardadaMora = centavos(f.at(7));
       o.cuotas_.push_back(c);
     } else if (f.at(0) == "b") {
-      pagos.push_back(
+      o.pagos.push_back(
           {Fecha::lee(f.at(2)), centavos(f.at(3)), centavos(f.at(4)), centavos(f.at(5)), entero(f.at(6))});
     } else if (f.at(0) == "c") {
       o.otorgado = Fecha::lee(f.at(2));
@@ -84,10 +78,19 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
       servidor->iva = centavos(f.at(7));
     }
   }
-  for (const Pago& g : pagos) {
-    o.aplica(g.fecha, g.capital, g.interes, g.moratorio, g.tasa);
-    o.ultimoPago = g.fecha;
-  }
+  o.programa = o.cuotas_;
+  return o.alDia(Fecha{1L << 40});
+}
+
+PrestamoOraculo PrestamoOraculo::alDia(const Fecha& dia) const {
+  PrestamoOraculo o = *this;
+  o.cuotas_ = programa;
+  o.ultimoPago = Fecha{};
+  for (const Pago& g : pagos)
+    if (g.fecha.dias <= dia.dias) {
+      o.aplica(g.fecha, g.capital, g.interes, g.moratorio, g.tasa);
+      o.ultimoPago = g.fecha;
+    }
   return o;
 }
 

@@ -48,6 +48,8 @@ public:
   // same statement so both see the same payments: to compare, never to
   // take.
   static PrestamoOraculo lee(Sesion& s, const std::string& prestamo, Adeudo* servidor = nullptr);
+  // The loan as its payments dated up to the day left it.
+  PrestamoOraculo alDia(const Fecha& dia) const;
 
   // The dues on a date: instalments due and unpaid, their capital,
   // interest, arrears and VAT, and the days since the oldest fell due.
@@ -73,6 +75,14 @@ private:
   long long tasaIva = 0;   // x 10,000, 0 when the type bears no VAT
   std::vector<Cuota> cuotas_;
   Fecha otorgado, ultimoPago;
+  // The schedule before any payment, and the payments in their order.
+  struct Pago {
+    Fecha fecha;
+    Centavos capital, interes, moratorio;
+    long long tasa;
+  };
+  std::vector<Cuota> programa;
+  std::vector<Pago> pagos;
   void aplica(const Fecha& fecha, Centavos capital, Centavos interes, Centavos moratorio, long long tasa);
   Centavos mora(const Cuota& c, const Fecha& fecha, long long tasa) const;
 };

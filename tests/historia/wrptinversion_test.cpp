@@ -70,7 +70,7 @@ void agregaTipoDespuesDeCargar() {
                       &cTipoInversion::setCuentaIntInver, &cTipoInversion::setCuentaIntInverNoCob,
                       &cTipoInversion::setCuentaIvaInver, &cTipoInversion::setCuentaRiesgoCred,
                       &cTipoInversion::setCuentaProvisionISR})
-    (nuevo.*asigna)("2-01-02-03");
+    (nuevo.*asigna)(kPasivo);
   nuevo.setAplicaIvaInversion("N");
   nuevo.setCalculoID(901);
   nuevo.setClasificacionID(0);

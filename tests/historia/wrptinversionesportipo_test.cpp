@@ -41,8 +41,8 @@ TEST_F(RptInversionesPorTipoTest, UnBloquePorTipo) {
                      "0001", "Juan Perez", "2025-06-01", "2025-07-01", "9.00", 30, "4,000.00", 20,
                      "0000-00-00", dineroDe(pf).c_str())
           .text();
-  const std::string esperado = kLineaRaya + subtotal("CA", "2-01-02-02", 300000, ca) + " \r\n" + lineaPlazo +
-                               kLineaRaya + subtotal("PF", "2-01-02-01", 400000, pf) + " \r\n" + kLineaRaya +
+  const std::string esperado = kLineaRaya + subtotal("CA", kCertificados, 300000, ca) + " \r\n" + lineaPlazo +
+                               kLineaRaya + subtotal("PF", kPasivo, 400000, pf) + " \r\n" + kLineaRaya +
                                totales(3, 700000, ca + pf);
   EXPECT_NE(texto.find(esperado), std::string::npos) << texto;
   EXPECT_EQ(carpeta.bitacora(), "lpr\treporte.txt\n");

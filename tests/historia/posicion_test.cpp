@@ -5,18 +5,23 @@
 #include "cashdesk/cajabd.h"
 #include "foundation/dinero.h"
 #include "foundation/sql.h"
+#include "historia/reloj.h"
 
-// Three loans of 10,000.00 at 24 % (arrears 36 %, VAT 16 %), 12 monthly
-// instalments from 01/02/2026, granted 01/01/2026, paid at the counter by
-// the manager on the calculation dates given. Instalment 1 is 745.60 of
-// capital and 200.00 of interest (VAT 32.00), instalment 2 760.51 and
-// 185.09 (VAT 29.61).
-// - PR00000001 is up to date: instalment 1 paid on 01/02, instalment 2 on
-//   01/03.
-// - PR00000002 paid instalment 1 and 2,000.00 of capital ahead on 01/02:
-//   the capital ahead pays the last instalments, so instalment 2 is owed
-//   from 01/03 on.
-// - PR00000003 paid nothing.
+// A member's loans made on their own days, the cluster's clock moved to
+// each (tests/historia/conreloj), every step through the operation the
+// program runs: four loans of 10,000.00 at 24 % (arrears 36 %, VAT 16 %),
+// 12 monthly instalments from 01/02/2026, granted on 01/01/2026.
+// Instalment 1 is 745.60 of capital and 200.00 of interest (VAT 32.00),
+// instalment 2 760.51 and 185.09 (VAT 29.61).
+// - 01/01: PR00000001 to PR00000003 paid out at the counter; PR00000004
+//   never is: it is in no portfolio at any date.
+// - 01/02: PR00000001 pays instalment 1; PR00000002 pays instalment 1 and
+//   2,000.00 of capital ahead, which pays the last instalments, so
+//   instalment 2 is owed from 01/03 on.
+// - 01/03: PR00000001 pays instalment 2.
+// - 10/03: PR00000001 moves from type "F" to "I" (both post to the same
+//   accounts: no voucher, the history alone keeps the old type).
+// - 20/03: PR00000003, which paid nothing, is written off.
 namespace {
 
 class PosicionALaFechaTest : public CajaBDTest {
@@ -24,26 +29,58 @@ protected:
   void SetUp() override {
     CajaBDTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta("insert into finalidades (clavefinalidad, descripcionfinalidad) values ('CON', 'CONSUMO')");
+    ejecuta(
+        "insert into finalidades (clavefinalidad, descripcionfinalidad) values ('CON', 'CONSUMO');"
+        "update tipoprestamo set cuentariesgocred = '1-05-01-00-00-00-00',"
+        "  cuentariesgocredres = '5-02-00-00-00-00-00', cuentaintnormalnocob = '1-06-01-00-00-00-00',"
+        "  cuentaintdevnocobres = '4-01-01-00-00-00-00'");
+    gerente = actuaComoGerente();
+    enDia("2026-01-01");
     const long alDia = otorgaPrestamoEn(2026, "F", "PR00000001");
     const long adelantado = otorgaPrestamoEn(2026, "F", "PR00000002");
-    otorgaPrestamoEn(2026, "F", "PR00000003");
-    gerente = actuaComoGerente();
-    paga("2026-02-01", alDia, "745.60", "200.00", "32.00");
-    paga("2026-02-01", adelantado, "2745.60", "200.00", "32.00");
-    paga("2026-03-01", alDia, "760.51", "185.09", "29.61");
+    castigado = otorgaPrestamoEn(2026, "F", "PR00000003");
+    otorgaPrestamoEn(2026, "F", "PR00000004");
+    for (const char* prestamo : {"PR00000001", "PR00000002", "PR00000003"}) desembolsa(prestamo);
+    enDia("2026-02-01");
+    paga(alDia, "745.60", "200.00", "32.00");
+    paga(adelantado, "2745.60", "200.00", "32.00");
+    enDia("2026-03-01");
+    paga(alDia, "760.51", "185.09", "29.61");
+    enDia("2026-03-10");
+    ASSERT_EQ(error(sqlf("select cambiartipo(%li, 'F', 'I')", alDia)), "");
+    enDia("2026-03-20");
+    ASSERT_EQ(error(sqlf("select castigoprestamo(%li)", castigado)), "");
+    enDia("");
+  }
+  void TearDown() override {
+    relojEn("");
+    CajaBDTest::TearDown();
   }
 
-  // A receipt of one loan payment, posted as the counter posts it on the
-  // manager's calculation date.
-  void paga(const char* fecha, long prestamo, const char* capital, const char* interes, const char* iva) {
-    ejecutaAdmin(sqlf("update parametros set fechacalculo = '%s' where usuarioid = '%s'", fecha, gerente));
+  // The server's day and the manager's calculation date, as its login
+  // stamps it, moved to the day given (today when empty).
+  void enDia(const std::string& dia) {
+    relojEn(dia);
+    ejecutaAdmin(
+        sqlf("update parametros set fechacalculo = coalesce(nullif('%s', '')::date, current_date)"
+             " where usuarioid = '%s'",
+             dia, gerente));
+  }
+
+  // A receipt of the member posted by the counter as the manager: the
+  // lines given (JSON).
+  void recibo(const std::string& lineas) {
+    ASSERT_EQ(error(registroDe(socioId, lineas)), "") << lineas;
+  }
+  void desembolsa(const char* referencia) {
+    recibo(sqlf("[{\"tipo\":\"RM\",\"haber\":10000,\"referenciaprestamo\":\"%s\"}]", referencia));
+  }
+  void paga(long prestamo, const char* capital, const char* interes, const char* iva) {
     const Dinero debe = Dinero::deTexto(capital) + Dinero::deTexto(interes) + Dinero::deTexto(iva);
-    const std::string linea = sqlf(
-        "[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":0,\"intnormal\":%s,\"iva\":%s,"
-        "\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
-        debe.sql().c_str(), capital, interes, iva, prestamo);
-    ASSERT_EQ(error(registroDe(socioId, linea)), "") << fecha;
+    recibo(
+        sqlf("[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":0,\"intnormal\":%s,"
+             "\"iva\":%s,\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
+             debe.sql().c_str(), capital, interes, iva, prestamo));
   }
 
   // Each loan's row of the cut-off report: balance, instalments due,
@@ -58,13 +95,16 @@ protected:
   }
 
   std::string gerente;
+  long castigado = 0;
 };
 
-// 31/01: nothing due yet, every loan owes its whole amount. 15/03: the
+// 31/01: nothing due yet, every loan lent owes its whole amount. 15/03: the
 // loan up to date owes nothing; the one paid ahead owes instalment 2 for
 // 14 days (arrears 760.51 x 14 x 36 / 36000 = 10.6471 -> 10.65, VAT
 // 29.61 + 1.70); the unpaid one instalment 1 for 42 days (745.60 x 42 x
 // 0.001 = 31.3152 -> 31.32) and 2 (10.65), VAT 32.00 + 5.01 + 29.61 + 1.70.
+// 31/03: PR00000003 is written off and gone; PR00000002 owes instalment 2
+// for 30 days (760.51 x 30 x 0.001 = 22.8153 -> 22.82, VAT 29.61 + 3.65).
 TEST_F(PosicionALaFechaTest, ElCorteAplicaLosPagosComoElPrestamo) {
   EXPECT_EQ(corte("31/01/2026"),
             "PR00000001 10000.00 0 0 0.00 0.00 0.00 0.00, PR00000002 10000.00 0 0 0.00 0.00 0.00 0.00, "
@@ -76,18 +116,65 @@ TEST_F(PosicionALaFechaTest, ElCorteAplicaLosPagosComoElPrestamo) {
                   " from spssaldofechacorte('0000', '9999', '15/03/2026', 1)"),
             "PR00000002 PR00000003")
       << "solo los vencidos";
+  EXPECT_EQ(corte("31/03/2026"),
+            "PR00000001 8493.89 0 0 0.00 0.00 0.00 0.00, PR00000002 7254.40 1 30 760.51 185.09 22.82 33.26");
 }
 
-// Today, what the history gives is what the counter charges.
+// Today, what the history gives is what the counter charges, for the
+// loans in the portfolio: the written-off one and the one never paid out
+// have no position.
 TEST_F(PosicionALaFechaTest, HoyEsLoQueCobraLaCaja) {
-  EXPECT_EQ(
-      valor("select string_agg(concat_ws(' ', x.saldo, x.vencidas, x.diasatraso, x.capitalvencido,"
-            "  x.interesvencido, x.moratorio, x.iva), ', ' order by x.prestamoid)"
-            " from posicionprestamos(current_date) x"),
-      consulta("select string_agg(concat_ws(' ', p.saldoprestamo, coalesce(d.amortizacion, 0),"
-               "  coalesce(d.diasint, 0), coalesce(d.capital, 0), coalesce(d.interes, 0),"
-               "  coalesce(d.moratorio, 0), coalesce(d.iva, 0)), ', ' order by p.prestamoid)"
-               " from prestamos p left join calculopagos(current_date) d on d.prestamoid = p.prestamoid"));
+  EXPECT_EQ(valor("select string_agg(x.referenciaprestamo, ' ' order by x.prestamoid)"
+                  " from posicionprestamos(current_date) x"),
+            "PR00000001 PR00000002");
+  EXPECT_EQ(valor("select string_agg(concat_ws(' ', x.saldo, x.vencidas, x.diasatraso, x.capitalvencido,"
+                  "  x.interesvencido, x.moratorio, x.iva), ', ' order by x.prestamoid)"
+                  " from posicionprestamos(current_date) x"),
+            consulta("select string_agg(concat_ws(' ', p.saldoprestamo, coalesce(d.amortizacion, 0),"
+                     "  coalesce(d.diasint, 0), coalesce(d.capital, 0), coalesce(d.interes, 0),"
+                     "  coalesce(d.moratorio, 0), coalesce(d.iva, 0)), ', ' order by p.prestamoid)"
+                     " from prestamos p left join calculopagos(current_date) d on d.prestamoid = p.prestamoid"
+                     " where p.referenciaprestamo in ('PR00000001', 'PR00000002')"));
+}
+
+// The portfolio at a date is what the books' portfolio account holds on
+// it. 31/01: the three payouts, 30,000.00 (PR00000004 was never lent).
+// 15/03: less the capital paid, 745.60 + 2,745.60 + 760.51 = 4,251.71:
+// 25,748.29. 31/03: less PR00000003's 10,000.00 written off: 15,748.29.
+TEST_F(PosicionALaFechaTest, LaCarteraEsLaDelLibroEnCadaFecha) {
+  const char* cartera = "select cartera from spscarteraxtipo('%s') where finalidad = 'TOTALES'";
+  const char* libro =
+      "select sum(m.debe - m.haber) from movipolizas m join polizas z on z.polizaid = m.referencia_pol"
+      " where m.cuentaid = '%s' and not z.cancelada and z.fecha <= '%s'";
+  const struct {
+    const char *dia, *fecha, *esperado;
+  } casos[] = {{"31/01/2026", "2026-01-31", "30000.00"},
+               {"15/03/2026", "2026-03-15", "25748.29"},
+               {"31/03/2026", "2026-03-31", "15748.29"}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(valor(sqlf(cartera, c.dia)), c.esperado) << c.dia;
+    EXPECT_EQ(consulta(sqlf(libro, kActivo, c.fecha)), c.esperado) << c.dia;
+  }
+  EXPECT_EQ(valor("select prestamos from prestamosconsaldo('31/03/2026')"), "2");
+}
+
+// Each loan sits under the type it had on the date: PR00000001 under "F"
+// on 31/01 and under "I" from 10/03. 15/03: "F" holds PR00000002 and
+// PR00000003, 7,254.40 + 10,000.00 = 17,254.40, and their interest, both
+// past due (209.79 + 486.67 = 696.46); "I" PR00000001's 8,493.89 and its
+// 73.60 current.
+TEST_F(PosicionALaFechaTest, CadaPrestamoVaEnElTipoQueTeniaEseDia) {
+  const char* subtotales =
+      "select string_agg(concat_ws(' ', rtrim(tipoprestamoid), saldo), ', ' order by tipoprestamoid)"
+      " from spsprestamoxtipo('%s', 0) where essubtotal = 1";
+  EXPECT_EQ(valor(sqlf(subtotales, "31/01/2026")), "F 30000.00");
+  EXPECT_EQ(valor(sqlf(subtotales, "15/03/2026")), "F 17254.40, I 8493.89");
+  EXPECT_EQ(valor("select string_agg(concat_ws(' ', tipo, cartera), ', ' order by tipo)"
+                  " from spscarteraxtipo('15/03/2026') where finalidad = 'CONSUMO'"),
+            "Pagos fijos 17254.40, Saldos insolutos 8493.89");
+  EXPECT_EQ(valor("select string_agg(concat_ws(' ', tipo, vencido, vigente), ', ' order by tipo)"
+                  " from srptintdevxtipo('15/03/2026') where tipo in ('F', 'I')"),
+            "F 696.46 0, I 0 73.60");
 }
 
 // The portfolio by band on 15/03: 0 days (1 %), 14 days (8-30, 15 %) and
@@ -169,8 +256,9 @@ TEST_F(PosicionALaFechaTest, ElPrecierreDeUnaFechaPasadaEsElDeEseDia) {
 }
 
 // The member consultation lists the loans with the balance each had on the
-// date: the three whole on 31/01, the payments of February and March
-// counted on 15/03.
+// date, under the type it had: the three whole on 31/01, the payments of
+// February and March counted on 15/03, PR00000001 moved to "I"; on 31/03
+// the written-off loan is gone.
 TEST_F(PosicionALaFechaTest, LaConsultaDelSocioDaLosSaldosDeEseDia) {
   const char* prestamos =
       "select regexp_replace(substring(consulta from 'Prestamos con saldo:\\n(.*)$'), ' +', ' ', 'g')"
@@ -178,7 +266,8 @@ TEST_F(PosicionALaFechaTest, LaConsultaDelSocioDaLosSaldosDeEseDia) {
   EXPECT_EQ(valor(sqlf(prestamos, "31/01/2026")),
             " PR00000001 F 10,000.00\n PR00000002 F 10,000.00\n PR00000003 F 10,000.00\n");
   EXPECT_EQ(valor(sqlf(prestamos, "15/03/2026")),
-            " PR00000001 F 8,493.89\n PR00000002 F 7,254.40\n PR00000003 F 10,000.00\n");
+            " PR00000001 I 8,493.89\n PR00000002 F 7,254.40\n PR00000003 F 10,000.00\n");
+  EXPECT_EQ(valor(sqlf(prestamos, "31/03/2026")), " PR00000001 I 8,493.89\n PR00000002 F 7,254.40\n");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "foundation/dinero.h"
 #include "foundation/parametros.h"
 #include "inversionesbd.h"
-#include "lineacsv.h"
+#include "reports/lineacsv.h"
 #include "support/sucursales.h"
 #include "support/traza.h"
 #include "support/ventanas.h"
@@ -34,7 +34,6 @@ protected:
   void SetUp() override {
     InversionesBDTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecutaArchivo("db/demo/30-cuentas.sql");
     invierte("PF", 77, 10000, 6, "2025-06-01", "2025-06-29");
     ejecuta(
         sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('AH', "
