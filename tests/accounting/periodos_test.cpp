@@ -340,6 +340,26 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoAntesDelDevengoNoSeDevengaOtraVez) {
   EXPECT_EQ(consulta("select count(*) from pagoprestamo where interespagoprestamo > 0"), "0");
 }
 
+// Interest collected ahead may cover a whole month: 120.00 collected, then
+// April's 110.01 is accrued into the receivable and settled from it at
+// once, and its days are marked accrued, so that August's 24.00 posts what
+// the collection no longer covers, 110.01 + 24.00 - 120.00 = 14.01, not
+// nothing, as it would if April were left to be accrued again.
+TEST_F(DevengoPrestamoTest, UnMesCubiertoPorElInteresAdelantadoQuedaDevengado) {
+  otorga({"0306", "0601"});
+  cobraInteres("120");
+  devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
+  devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
+  EXPECT_EQ(cajasNuevas(), (Cajas{{"Devengar Intereses", kQ1},
+                                  {"Intereses Devengados", "Transacción Exitosa (con horas)"},
+                                  {"Devengar Intereses", kQ1},
+                                  {"Intereses Devengados", "Transacción Exitosa (con horas)"}}));
+  EXPECT_EQ(lineas("Devengamiento"),
+            "1-06-01-00-00-00-00 110.01 0.00; 1-06-01-00-00-00-00 0.00 110.01; "
+            "1-06-01-00-00-00-00 14.01 0.00; 4-01-03-00-00-00-00 0.00 14.01");
+  EXPECT_EQ(consulta("select string_agg(interes::text, ' ' order by hasta) from devengo"), "110.01 24.00");
+}
+
 // An interest collection and the cancellation of the accrual it settles,
 // at once: April put 110.01 in the receivable and the teller's 50.00
 // takes it from there (60.01 left). The cancellation waits for the loan

@@ -1,0 +1,66 @@
+#include "rechazos.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// An operation ("*" for every one) and a part of the refusal it may meet.
+struct Previsto {
+  const char* operacion;
+  const char* mensaje;
+};
+
+// The period processes and the steps that cancel or post into a month run
+// on the month before the calendar's, which another step may have closed
+// or processed already.
+const std::vector<Previsto> kPrevistos = {
+    // Two tellers grant at once: both drew the next loan number before
+    // either saved it, as the loan window does, and the second is told so.
+    {"*", "Ya existe el prestamo "},
+    // Another teller paid the same loan out meanwhile.
+    {"*", "La suma del activo es mayor a la cantidad del Prestamo"},
+    {"*", " esta cerrado"},
+    {"retiro_ahorro", " excede el saldo del socio"},
+    {"retiro_excedido", " excede el saldo del socio"},
+    {"retiros_a_la_vez", " excede el saldo del socio"},
+    {"disposicion_linea", " excede lo disponible en la linea de credito"},
+    {"abre_linea", "Ya se genero el credito de la solicitud"},
+    {"cancela_recibo", " tiene movimientos posteriores al folio"},
+    {"cancela_folio_grupal", " tiene movimientos posteriores al folio"},
+    {"cancela_folio_grupal", " deja al socio con saldo negativo"},
+    // An accrual of the month took in the interest the folio or receipt
+    // collected: that accrual is cancelled first.
+    {"cancela_folio_grupal", " devengo intereses despues de este cobro"},
+    {"cancela_recibo", " devengo intereses despues de este cobro"},
+    {"cancela_poliza_automatica", " cobro intereses despues de este devengamiento"},
+    {"cancela_poliza_automatica", " con otro posterior"},
+    // The first payout's voucher, cancelled, names a loan whose type
+    // changed since.
+    {"desembolso_doble_banco", " cambio de tipo despues de esta poliza"},
+    {"desembolso_doble_banco_comision", " cambio de tipo despues de esta poliza"},
+    // Each step checks the process found nothing where its oracle found
+    // nothing either (procesoContraOraculo).
+    {"devengo_prestamos", "No hay intereses por devengar"},
+    {"devengo_inversiones", "No hay intereses por devengar"},
+    {"devengo_ahorro", "No hay intereses por devengar"},
+    {"depreciacion", "No hay depreciación"},
+    {"consolidacion", " ya fue generada"},
+    // The step checks the oracle owes nothing either, read again after
+    // another teller's payout.
+    {"retira_interes_inversion", " no tiene interes por pagar"},
+    // The step checks another payment of the loan stood since it read
+    // the dues (pagaPrestamo).
+    {"pago_prestamo", " excede lo que adeuda el prestamo"},
+    {"pago_prestamo", "El abono excede el adeudo del prestamo"},
+};
+
+}  // namespace
+
+bool rechazoPrevisto(const std::string& operacion, const std::string& mensaje) {
+  for (const Previsto& p : kPrevistos)
+    if ((!std::strcmp(p.operacion, "*") || operacion == p.operacion) &&
+        mensaje.find(p.mensaje) != std::string::npos)
+      return true;
+  return false;
+}
