@@ -278,7 +278,8 @@ $$;
 -- credit each member's interest to the product's deposit account as a
 -- savings movement of the product dated on the final date, all under one
 -- folio of the caller's series, so it is in the member's balance from the
--- next day on.
+-- next day on. The folio is drawn before the voucher's number, the order a
+-- receipt of the same series keeps, or the two would deadlock.
 create or replace function devengaahorro(p_inicial text, p_final text) returns integer
 language plpgsql as $$
 declare
@@ -289,13 +290,13 @@ declare
 begin
   perform exigemodulo('0313');
   serie := seriedelusuario();
+  folio := siguientefoliocaja(serie);
   poliza := postadevengo('A', p_inicial, p_final, array(
     select row(c.contratoid, c.fechacontrato, c.fechaven, coalesce(nullif(c.tasacontrato, 0), m.tasainteres),
                m.cuentaintpagado, m.cuentadeposito, c.nocontrato::text)::partidadevengo
       from contrato c join tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid
      where c.estatuscontrato = 1
      order by c.contratoid), 'Devengamiento de intereses de ahorro', false);
-  folio := siguientefoliocaja(serie);
   for d in select v.interes, v.hasta, c.contratoid, c.socioid, c.tipomovimientoid, m.cuentadeposito, c.nocontrato
              from devengo v
              join contrato c on c.contratoid = v.origenid

@@ -18,6 +18,7 @@ const std::vector<Previsto> kPrevistos = {
     // Two tellers grant at once: both drew the next loan number before
     // either saved it, as the loan window does, and the second is told so.
     {"*", "Ya existe el prestamo "},
+    {"abre_socio", "Ya existe un socio con la clave "},
     // Another teller paid the same loan out meanwhile.
     {"*", "La suma del activo es mayor a la cantidad del Prestamo"},
     {"*", " esta cerrado"},
@@ -35,8 +36,13 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_recibo", " devengo intereses despues de este cobro"},
     {"cancela_poliza_automatica", " cobro intereses despues de este devengamiento"},
     {"cancela_poliza_automatica", " con otro posterior"},
-    // The first payout's voucher, cancelled, names a loan whose type
-    // changed since.
+    // A bank payout's voucher, cancelled, names a loan that changed type,
+    // was written off or moved since.
+    {"cancela_poliza", " cambio de tipo despues de esta poliza"},
+    {"cancela_poliza", " se castigo despues de esta poliza"},
+    {"cancela_poliza", " tiene pagos o devengos despues de su desembolso"},
+    {"desembolso_doble_banco", " se castigo despues de esta poliza"},
+    {"desembolso_doble_banco_comision", " se castigo despues de esta poliza"},
     {"desembolso_doble_banco", " cambio de tipo despues de esta poliza"},
     {"desembolso_doble_banco_comision", " cambio de tipo despues de esta poliza"},
     // Each step checks the process found nothing where its oracle found
