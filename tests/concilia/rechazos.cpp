@@ -52,6 +52,9 @@ const std::vector<Previsto> kPrevistos = {
     {"devengo_ahorro", "No hay intereses por devengar"},
     {"depreciacion", "No hay depreciación"},
     {"consolidacion", " ya fue generada"},
+    // Tellers in a rush on the same loan: another paid it first.
+    {"abono_parcial", "El pago es mayor a el adeudo"},
+    {"liquida_procampo", " no tiene saldo: ya fue liquidado"},
     // The step checks the oracle owes nothing either, read again after
     // another teller's payout.
     {"retira_interes_inversion", " no tiene interes por pagar"},
