@@ -11,9 +11,9 @@ struct Previsto {
   const char* mensaje;
 };
 
-// The period processes and the steps that cancel or post into a month run
-// on the month before the calendar's, which another step may have closed
-// or processed already.
+// Each refusal with the reason the run expects it. A refusal the model can
+// tell apart by reading the books is checked by its step besides (a
+// payment refused only after another payment of the loan stood).
 const std::vector<Previsto> kPrevistos = {
     // Two tellers grant at once: both drew the next loan number before
     // either saved it, as the loan window does, and the second is told so.
@@ -21,12 +21,20 @@ const std::vector<Previsto> kPrevistos = {
     {"abre_socio", "Ya existe un socio con la clave "},
     // Another teller paid the same loan out meanwhile.
     {"*", "La suma del activo es mayor a la cantidad del Prestamo"},
+    // The period processes and the steps that cancel or post into a month
+    // work on the month before the calendar's, which another step may have
+    // closed.
     {"*", " esta cerrado"},
+    // Another teller's withdrawal or drawing took the balance first; or
+    // the step asks for more on purpose.
     {"retiro_ahorro", " excede el saldo del socio"},
     {"retiro_excedido", " excede el saldo del socio"},
     {"retiros_a_la_vez", " excede el saldo del socio"},
     {"disposicion_linea", " excede lo disponible en la linea de credito"},
     {"abre_linea", "Ya se genero el credito de la solicitud"},
+    // The cancellations draw among the latest receipts, folios and
+    // vouchers; one whose loan or member moved since is refused until
+    // that movement is undone.
     {"cancela_recibo", " tiene movimientos posteriores al folio"},
     {"cancela_folio_grupal", " tiene movimientos posteriores al folio"},
     {"cancela_folio_grupal", " deja al socio con saldo negativo"},
