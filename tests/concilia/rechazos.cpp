@@ -19,8 +19,11 @@ const std::vector<Previsto> kPrevistos = {
     // either saved it, as the loan window does, and the second is told so.
     {"*", "Ya existe el prestamo "},
     {"abre_socio", "Ya existe un socio con la clave "},
-    // Another teller paid the same loan out meanwhile.
+    // Another teller paid the same loan out, or its charges, meanwhile
+    // (desembolsaEnCaja checks the loan then is paid or owes other charges).
     {"*", "La suma del activo es mayor a la cantidad del Prestamo"},
+    {"desembolso_caja", " excede lo que adeuda el prestamo"},
+    {"desembolsos_a_la_vez", " excede lo que adeuda el prestamo"},
     // The period processes and the steps that cancel or post into a month
     // work on the month before the calendar's, which another step may have
     // closed.
