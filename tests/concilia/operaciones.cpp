@@ -670,20 +670,37 @@ std::string abonoParcial(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = prestamoQueDebe(m, s, "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo");
   if (p.empty()) return "";
-  const PrestamoOraculo o = PrestamoOraculo::lee(s, p.at(0));
-  const Adeudo debe = adeudoRevisado(s, p.at(0), m.hoy());
-  const Fila a = s.filas(
-                      "select cobranza, ivacobranza, comision, ivacomision, seguro, ivaseguro, ahorro"
-                      " from adeudoabono(" +
-                      p.at(0) + ")")
-                     .at(0);
+  const Centavos saldo = centavos(p.at(3)),
+                 aCapital =
+                     centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100));
+  // The dues, the charges and the server's split are read in one snapshot:
+  // another teller's payment of the loan between two of the readings would
+  // move one and not the others.
+  std::optional<PrestamoOraculo> leido;
+  Adeudo debe;
+  Fila a, d;
+  Centavos pago = 0;
+  s.transaccion([&] {
+    s.filas("set transaction isolation level repeatable read, read only");
+    leido = PrestamoOraculo::lee(s, p.at(0));
+    debe = adeudoRevisado(s, p.at(0), m.hoy());
+    a = s.filas(
+             "select cobranza, ivacobranza, comision, ivacomision, seguro, ivaseguro, ahorro"
+             " from adeudoabono(" +
+             p.at(0) + ")")
+            .at(0);
+    pago = aCapital + debe.moratorio + debe.interes + debe.iva;
+    for (size_t i = 0; i < 6; ++i) pago += centavos(a.at(i));
+    d = s.filas(
+             "select cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro,"
+             " ivaseguro, capital from distribuyeabono(" +
+             p.at(0) + ", " + pesos(pago) + ")")
+            .at(0);
+  });
   if (centavos(a.at(6)) > 0) return "";
+  const PrestamoOraculo& o = *leido;
   std::vector<Centavos> cargos;
   for (size_t i = 0; i < 6; ++i) cargos.push_back(centavos(a.at(i)));
-  const Centavos saldo = centavos(p.at(3));
-  const Centavos pago =
-      cargos[0] + cargos[1] + cargos[2] + cargos[3] + cargos[4] + cargos[5] + debe.moratorio + debe.interes +
-      debe.iva + centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100));
   // The oracle's split, in distribuyeabono's columns.
   const long long tasaCargos = tasaIva(s);
   Centavos queda = pago;
@@ -707,11 +724,6 @@ std::string abonoParcial(Mundo& m) {
                                            pesos(seguro.paga),
                                            pesos(seguro.cubre - seguro.paga),
                                            pesos(queda)};
-  const Fila d = s.filas(
-                      "select cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro,"
-                      " ivaseguro, capital from distribuyeabono(" +
-                      p.at(0) + ", " + pesos(pago) + ")")
-                     .at(0);
   if (d != propio) {
     std::string uno, otro;
     for (size_t i = 0; i < d.size(); ++i) uno += " " + d[i], otro += " " + propio[i];
@@ -1056,11 +1068,10 @@ std::string pagaPrestamo(Mundo& m, Sesion& s, const Fila& p) {
                        ",\"intnormal\":" + interes + ",\"intmoratorio\":" + moratorio + ",\"iva\":" + iva +
                        ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
   } catch (const Rechazo& r) {
-    // Refused as more than the loan owes only when another payment of
-    // it stood since its dues were read: the oracle then owes less.
+    // Refused only when another payment of it stood since its dues were
+    // read: the oracle then asks for something else.
     const Adeudo ahora = adeudoRevisado(s, p.at(0), m.hoy());
-    if (std::string(r.what()).find("excede") != std::string::npos && ahora == d &&
-        s.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)) == p.at(3))
+    if (ahora == d && s.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)) == p.at(3))
       throw Falla("el pago de " + pesos(total) + " al prestamo " + p.at(1) + " se rechaza (" + r.what() +
                   ") y el oraculo le cobra " + d.describe());
     throw;

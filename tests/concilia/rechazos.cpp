@@ -73,6 +73,10 @@ const std::vector<Previsto> kPrevistos = {
     // the dues (pagaPrestamo).
     {"pago_prestamo", " excede lo que adeuda el prestamo"},
     {"pago_prestamo", "El abono excede el adeudo del prestamo"},
+    {"pago_prestamo", "El IVA del pago del prestamo "},
+    // Likewise a partial payment, whose split was read before it.
+    {"abono_parcial", " excede lo que adeuda el prestamo"},
+    {"abono_parcial", "El IVA del pago del prestamo "},
 };
 
 }  // namespace
