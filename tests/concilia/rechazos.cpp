@@ -19,6 +19,9 @@ const std::vector<Previsto> kPrevistos = {
     // either saved it, as the loan window does, and the second is told so.
     {"*", "Ya existe el prestamo "},
     {"abre_socio", "Ya existe un socio con la clave "},
+    // Two managers start a period process at once: the second is told to
+    // wait for the first.
+    {"*", " se está ejecutando en otra sesión"},
     // Another teller paid the same loan out, or its charges, meanwhile
     // (desembolsaEnCaja checks the loan then is paid or owes other charges).
     {"*", "La suma del activo es mayor a la cantidad del Prestamo"},
