@@ -113,8 +113,13 @@ $$;
 -- account, each item for its interest less what the books already took
 -- as income for it (interesadelantado), never below nothing; each item's
 -- stretch is marked with its average balance and whole interest, so
--- running the same dates again finds nothing and says so. Answers the
--- voucher.
+-- running the same dates again finds nothing and says so. When the books
+-- took every item's interest as income already (collected ahead), the
+-- stretches are still marked: left unmarked, the next run would start
+-- after its initial date and those days would never count against what
+-- was collected. Their voucher then debits each receivable with the
+-- interest accrued and credits it with the same, settled by what was
+-- collected ahead, so it moves no balance. Answers the voucher.
 create or replace function postadevengo(p_tipo text, p_inicial text, p_final text, p_partidas partidadevengo[],
                                         p_concepto text, p_abona boolean default true)
 returns bigint
@@ -177,6 +182,13 @@ begin
    where (p_abona or l.lado = 1) and n.posteado > 0
    group by l.lado, l.cuenta
    order by l.lado, l.cuenta collate "C";
+  if not found then
+    insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion)
+    select poliza, n.cuentadebe, l.debe, l.haber, left(p_concepto, 29)
+      from (select n.cuentadebe, sum(n.interes) as interes from nuevodevengo n group by n.cuentadebe) n
+     cross join lateral (values (n.interes, 0::numeric, 1), (0::numeric, n.interes, 2)) as l (debe, haber, lado)
+     order by n.cuentadebe collate "C", l.lado;
+  end if;
   insert into devengo (tipo, origenid, desde, hasta, saldo, tasa, interes, polizaid)
   select p_tipo, n.origenid, n.desde, n.hasta, n.saldo, n.tasa, n.interes, poliza from nuevodevengo n;
   drop table nuevodevengo;
@@ -268,7 +280,8 @@ $$;
 -- credit each member's interest to the product's deposit account as a
 -- savings movement of the product dated on the final date, all under one
 -- folio of the caller's series, so it is in the member's balance from the
--- next day on.
+-- next day on. The folio is drawn before the voucher's number, the order a
+-- receipt of the same series keeps, or the two would deadlock.
 create or replace function devengaahorro(p_inicial text, p_final text) returns integer
 language plpgsql as $$
 declare
@@ -279,13 +292,13 @@ declare
 begin
   perform exigemodulo('0313');
   serie := seriedelusuario();
+  folio := siguientefoliocaja(serie);
   poliza := postadevengo('A', p_inicial, p_final, array(
     select row(c.contratoid, c.fechacontrato, c.fechaven, coalesce(nullif(c.tasacontrato, 0), m.tasainteres),
                m.cuentaintpagado, m.cuentadeposito, c.nocontrato::text)::partidadevengo
       from contrato c join tipomovimiento m on m.tipomovimientoid = c.tipomovimientoid
      where c.estatuscontrato = 1 and c.fechaven is null
      order by c.contratoid), 'Devengamiento de intereses de ahorro', false);
-  folio := siguientefoliocaja(serie);
   for d in select v.interes, v.hasta, c.contratoid, c.socioid, c.tipomovimientoid, m.cuentadeposito, c.nocontrato
              from devengo v
              join contrato c on c.contratoid = v.origenid

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
@@ -184,6 +185,72 @@ TEST_F(DevengamientoTest, UnContratoDeAhorroDevengaSobreElSaldoDelSocio) {
   EXPECT_EQ(valor("select count(*) from cortecaja('A1', '31/05/2024', 0)"), "0");
 }
 
+// The manager's savings accrual and a receipt of the same series, while a
+// voucher of the series stands open holding its numbers: the accrual takes
+// the till's folio before it waits for the voucher's number, as the
+// receipt does, so the receipt waits behind it and both post once the
+// voucher commits; drawn the other way round, each held what the other
+// waited for.
+TEST_F(DevengamientoTest, ElDevengoDeAhorroYUnReciboDeLaSerieNoSeBloqueanMutuamente) {
+  ejecutaAdmin(
+      "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo, aceptadeposito, "
+      "tasainteres, cuentaintpagado, cuentadeposito) values "
+      "('AV', 'Ahorro a la vista', 'S', 'S', 4, '5-01-01-00-00-00-00', '2-01-01-01-00-00-00');"
+      "insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, tasacontrato) "
+      "select max(socioid), 'AV', '2024-04-01', 1, 0, 6 from socio;"
+      "do $$ declare p bigint := polizaautomatica('A1', '2024-04-05', 'caja'); c bigint; begin "
+      "c := lineapolizaautomatica(p, '1-01-01-02-00-00-00', 10000, 0, 'caja'); "
+      "perform lineapolizaautomatica(p, '2-01-01-01-00-00-00', 0, 10000, 'ahorro'); "
+      "insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, "
+      "fecha, debe) select max(socioid), 'AV', p, 1, 'A1', c, '2024-04-05', 10000 from socio; end $$");
+  const std::string hoy = valor("select to_char(current_date, 'DD/MM/YYYY')");
+  precierre(hoy.c_str());
+  const RolPrueba gerente(admin.get(), nombreBase, esquema(), nombreBase + "_g", {"0313", "0601", "0304"},
+                          "B1", "1-01-01-02-00-00-00");
+  const ConexionPropia poliza = gerente.conecta(), devengo = gerente.conecta(), recibo = gerente.conecta();
+  const auto esperaUnCandado = [&](PGconn* c) {
+    const std::string espera =
+        "select count(*) from pg_stat_activity where pid = " + std::to_string(PQbackendPID(c)) +
+        " and wait_event_type = 'Lock'";
+    for (int i = 0; i < 250 && consulta(espera) == "0"; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return consulta(espera) == "1";
+  };
+  const auto respuesta = [](PGconn* c) {
+    std::string mensaje;
+    while (PGresult* r = PQgetResult(c)) {
+      if (PQresultStatus(r) == PGRES_FATAL_ERROR && mensaje.empty())
+        mensaje = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+      PQclear(r);
+    }
+    return mensaje;
+  };
+  for (PGconn* c : {poliza.get(), devengo.get(), recibo.get()}) ASSERT_EQ(RolPrueba::corre(c, "begin"), "");
+  // The voucher window draws its number for today's month.
+  ASSERT_EQ(RolPrueba::corre(poliza.get(),
+                             "select * from rconspoliza(extract(year from current_date)::integer, "
+                             "extract(month from current_date)::integer, 'D', 'B1', 'M')"),
+            "");
+  ASSERT_TRUE(
+      PQsendQuery(devengo.get(),
+                  ("select devengaahorro(to_char(current_date - 10, 'DD/MM/YYYY'), '" + hoy + "')").c_str()));
+  ASSERT_TRUE(esperaUnCandado(devengo.get()));
+  ASSERT_TRUE(PQsendQuery(recibo.get(),
+                          "select folio from registramovcaja((select max(socioid) from socio), "
+                          "'[{\"tipo\":\"AV\",\"debe\":100}]', "
+                          "'[]')"));
+  ASSERT_TRUE(esperaUnCandado(recibo.get()));
+  ASSERT_EQ(RolPrueba::corre(poliza.get(), "rollback"), "");
+  // The accrual goes on first, and the receipt once the accrual commits.
+  EXPECT_EQ(respuesta(devengo.get()), "");
+  EXPECT_EQ(RolPrueba::corre(devengo.get(), "commit"), "");
+  EXPECT_EQ(respuesta(recibo.get()), "");
+  EXPECT_EQ(RolPrueba::corre(recibo.get(), "commit"), "");
+  EXPECT_EQ(consulta("select string_agg(referenciacaja || ' ' || tipomovimientoid, ', ' order by "
+                     "referenciacaja) from movicaja where seriecaja = 'B1'"),
+            "1 AV, 2 AV");
+}
+
 // Each accrual reads its final date as the final one, whichever order its
 // function takes them in: with nothing to accrue each names that date.
 TEST_F(DevengamientoTest, CadaDevengamientoLeeSuFechaFinal) {
@@ -340,6 +407,26 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoAntesDelDevengoNoSeDevengaOtraVez) {
   valor("select spcancelamovimiento('A1', 1)");
   EXPECT_EQ(consulta("select count(*) from devengo"), "0");
   EXPECT_EQ(consulta("select count(*) from pagoprestamo where interespagoprestamo > 0"), "0");
+}
+
+// Interest collected ahead may cover a whole month: 120.00 collected, then
+// April's 110.01 is accrued into the receivable and settled from it at
+// once, and its days are marked accrued, so that August's 24.00 posts what
+// the collection no longer covers, 110.01 + 24.00 - 120.00 = 14.01, not
+// nothing, as it would if April were left to be accrued again.
+TEST_F(DevengoPrestamoTest, UnMesCubiertoPorElInteresAdelantadoQuedaDevengado) {
+  otorga({"0306", "0601"});
+  cobraInteres("120");
+  devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
+  devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
+  EXPECT_EQ(cajasNuevas(), (Cajas{{"Devengar Intereses", kQ1},
+                                  {"Intereses Devengados", "Transacción Exitosa (con horas)"},
+                                  {"Devengar Intereses", kQ1},
+                                  {"Intereses Devengados", "Transacción Exitosa (con horas)"}}));
+  EXPECT_EQ(lineas("Devengamiento"),
+            "1-06-01-00-00-00-00 110.01 0.00; 1-06-01-00-00-00-00 0.00 110.01; "
+            "1-06-01-00-00-00-00 14.01 0.00; 4-01-03-00-00-00-00 0.00 14.01");
+  EXPECT_EQ(consulta("select string_agg(interes::text, ' ' order by hasta) from devengo"), "110.01 24.00");
 }
 
 // An interest collection and the cancellation of the accrual it settles,

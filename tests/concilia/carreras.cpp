@@ -124,18 +124,25 @@ std::string retiroContraCancelacion(Mundo& m) {
   const Mostrador x = mostrador(m);
   Sesion &a = x.cajero, &g = x.gerente;
   const std::string& rama = x.rama;
-  const Fila f = algunaFila(m, g,
-                            "select m.socioid, m.seriecaja, m.referenciacaja,"
-                            " (s.saldo - m.debe + 1)::text from movicaja m"
-                            " join parametros u on u.usuarioid = session_user and u.serieuser = m.seriecaja"
-                            " cross join lateral (select sum(x.debe - x.haber) as saldo from movicaja x"
-                            "   where x.socioid = m.socioid and x.tipomovimientoid = 'AH'"
-                            "     and x.estatusmovicaja = 'A') s"
-                            " where m.tipomovimientoid = 'AH' and m.debe > 0 and m.estatusmovicaja = 'A'"
-                            "   and m.fecha = current_date and m.inversionid is null and s.saldo >= m.debe"
-                            "   and (select count(*) from movicaja o where o.seriecaja = m.seriecaja"
-                            "          and o.referenciacaja = m.referenciacaja) = 1"
-                            " order by 3 desc limit 5");
+  const std::string consulta =
+      "select m.socioid, m.seriecaja, m.referenciacaja,"
+      " (s.saldo - m.debe + 1)::text from movicaja m"
+      " join parametros u on u.usuarioid = session_user and u.serieuser = m.seriecaja"
+      " cross join lateral (select sum(x.debe - x.haber) as saldo from movicaja x"
+      "   where x.socioid = m.socioid and x.tipomovimientoid = 'AH'"
+      "     and x.estatusmovicaja = 'A') s"
+      " where m.tipomovimientoid = 'AH' and m.debe > 0 and m.estatusmovicaja = 'A'"
+      "   and m.fecha = current_date and m.inversionid is null and s.saldo >= m.debe"
+      "   and (select count(*) from movicaja o where o.seriecaja = m.seriecaja"
+      "          and o.referenciacaja = m.referenciacaja) = 1"
+      " order by 3 desc limit 5";
+  Fila f = algunaFila(m, g, consulta);
+  // With none today, the manager takes one first.
+  std::string previo;
+  if (f.empty()) {
+    previo = "deposito " + depositaAhorro(m, g, unSocio(m, g), "AH", centavos(m.importe(50, 3000))) + "; ";
+    f = algunaFila(m, g, consulta);
+  }
   if (f.empty()) return "";
   const std::string deposito = f.at(1) + "-" + f.at(2);
   if (!m.modelo.conoce(rama, "recibo " + deposito)) return "";
@@ -145,7 +152,7 @@ std::string retiroContraCancelacion(Mundo& m) {
       [&] { g.valor("select spcancelamovimiento(" + g.literal(f.at(1)) + ", " + f.at(2) + ")"); }, rechazo);
   asientaRetiro(m, a, retiro, centavos(f.at(3)));
   if (cancelada) m.modelo.revierte(rama, "recibo " + deposito);
-  return "retiro de " + f.at(3) + " del socio " + f.at(0) + ", folio " + retiro +
+  return previo + "retiro de " + f.at(3) + " del socio " + f.at(0) + ", folio " + retiro +
          ", mientras se cancela su deposito " + deposito +
          (cancelada ? ": cancelado" : ": rechazada la cancelacion, " + rechazo) + " en " + rama;
 }

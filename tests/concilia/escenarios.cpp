@@ -50,6 +50,7 @@ std::string cambioDeTipoYPoliza(Mundo& m) {
   const Fila p = prestamoEntregado(m, rama, "'ORD'", true);
   if (p.empty()) return "";
   const std::string cambio = cambiaDeTipo(m, m.gerente(rama), p);
+  if (cambio.empty()) return "";
   return cambio + "; " + prueba("poliza_tras_cambio_de_tipo", m, m.cajero(rama));
 }
 
@@ -164,15 +165,15 @@ std::string inversionVencida(Mundo& m) {
 
 const std::vector<Operacion> kEscenarios = {
     // First, so that the accrual it needs is the month's first.
-    {"cobro_contra_cancelacion_de_devengo", true, 1, cobroContraCancelacionDeDevengo},
-    {"castigo_y_cobro", true, 1, castigoYCobro},
-    {"cambio_de_tipo_y_poliza", true, 1, cambioDeTipoYPoliza},
-    {"linea_dispuesta", true, 1, lineaDispuesta},
-    {"folio_grupal_retirado", true, 1, folioGrupalRetirado},
-    {"grupal_de_capital_con_interes", true, 1, grupalSoloCapital},
-    {"pagos_a_la_vez", true, 1, pagosALaVez},
-    {"pago_nuevo_contra_cancelacion", true, 1, pagoNuevoContraCancelacion},
-    {"desembolso_con_retenciones", true, 1, desembolsoConRetenciones},
-    {"inversion_vencida", true, 1, inversionVencida},
-    {"polizas_de_un_contador_nuevo", true, 1, polizasDeUnContadorNuevo},
+    {"cobro_contra_cancelacion_de_devengo", true, 2, cobroContraCancelacionDeDevengo},
+    {"castigo_y_cobro", true, 2, castigoYCobro},
+    {"cambio_de_tipo_y_poliza", true, 2, cambioDeTipoYPoliza},
+    {"linea_dispuesta", true, 2, lineaDispuesta},
+    {"folio_grupal_retirado", true, 2, folioGrupalRetirado},
+    {"grupal_de_capital_con_interes", true, 2, grupalSoloCapital},
+    {"pagos_a_la_vez", true, 2, pagosALaVez},
+    {"pago_nuevo_contra_cancelacion", true, 2, pagoNuevoContraCancelacion},
+    {"desembolso_con_retenciones", true, 2, desembolsoConRetenciones},
+    {"inversion_vencida", true, 2, inversionVencida},
+    {"polizas_de_un_contador_nuevo", true, 2, polizasDeUnContadorNuevo},
 };

@@ -269,6 +269,17 @@ int main(int argc, char** argv) {
                   c.rechazadas, c.vacias, c.hechas < pocas ? "  (pocas)" : "");
       for (const auto& [porque, veces] : c.motivos) std::printf("      %5ld: %s\n", veces, porque.c_str());
     }
+    // A run long enough to show it must have done each operation often.
+    std::string pocasVeces;
+    for (const auto& [nombre, c] : cuentas)
+      if (c.hechas < pocas) pocasVeces += (pocasVeces.empty() ? "" : ", ") + nombre;
+    if (pasos >= 2000 && !pocasVeces.empty()) {
+      std::printf(
+          "FALLA semilla %llu, paso %ld de %ld, fecha %s, operacion cuenta: hechas menos de %ld veces\n",
+          semilla, pasos, pasos, mundo.hoy().iso().c_str(), pocas);
+      std::printf("  invariante roto: operaciones_pocas: %s\n", pocasVeces.c_str());
+      return 1;
+    }
     Cortes total;
     for (const auto& m : mundos) {
       total.antes += m->cortes().antes;

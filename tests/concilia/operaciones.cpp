@@ -192,6 +192,11 @@ std::string reciboDeAhorro(Mundo& m, Sesion& s, const std::string& socio, const 
 
 }  // namespace
 
+std::string depositaAhorro(Mundo& m, Sesion& s, const std::string& socio, const std::string& tipo,
+                           Centavos importe) {
+  return reciboDeAhorro(m, s, socio, tipo, movimientoDeAhorro(s, tipo, importe, true), true);
+}
+
 long long tasaIva(Sesion& s) {
   return std::atoll(s.valor("select round(iva * 10000) from empresa order by empresaid limit 1").c_str());
 }
@@ -668,20 +673,37 @@ std::string abonoParcial(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = prestamoQueDebe(m, s, "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo");
   if (p.empty()) return "";
-  const PrestamoOraculo o = PrestamoOraculo::lee(s, p.at(0));
-  const Adeudo debe = adeudoRevisado(s, p.at(0), m.hoy());
-  const Fila a = s.filas(
-                      "select cobranza, ivacobranza, comision, ivacomision, seguro, ivaseguro, ahorro"
-                      " from adeudoabono(" +
-                      p.at(0) + ")")
-                     .at(0);
+  const Centavos saldo = centavos(p.at(3)),
+                 aCapital =
+                     centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100));
+  // The dues, the charges and the server's split are read in one snapshot:
+  // another teller's payment of the loan between two of the readings would
+  // move one and not the others.
+  std::optional<PrestamoOraculo> leido;
+  Adeudo debe;
+  Fila a, d;
+  Centavos pago = 0;
+  s.transaccion([&] {
+    s.filas("set transaction isolation level repeatable read, read only");
+    leido = PrestamoOraculo::lee(s, p.at(0));
+    debe = adeudoRevisado(s, p.at(0), m.hoy());
+    a = s.filas(
+             "select cobranza, ivacobranza, comision, ivacomision, seguro, ivaseguro, ahorro"
+             " from adeudoabono(" +
+             p.at(0) + ")")
+            .at(0);
+    pago = aCapital + debe.moratorio + debe.interes + debe.iva;
+    for (size_t i = 0; i < 6; ++i) pago += centavos(a.at(i));
+    d = s.filas(
+             "select cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro,"
+             " ivaseguro, capital from distribuyeabono(" +
+             p.at(0) + ", " + pesos(pago) + ")")
+            .at(0);
+  });
   if (centavos(a.at(6)) > 0) return "";
+  const PrestamoOraculo& o = *leido;
   std::vector<Centavos> cargos;
   for (size_t i = 0; i < 6; ++i) cargos.push_back(centavos(a.at(i)));
-  const Centavos saldo = centavos(p.at(3));
-  const Centavos pago =
-      cargos[0] + cargos[1] + cargos[2] + cargos[3] + cargos[4] + cargos[5] + debe.moratorio + debe.interes +
-      debe.iva + centavos(m.importe(0.01, static_cast<double>(std::min(saldo, Centavos{300000})) / 100));
   // The oracle's split, in distribuyeabono's columns.
   const long long tasaCargos = tasaIva(s);
   Centavos queda = pago;
@@ -705,11 +727,6 @@ std::string abonoParcial(Mundo& m) {
                                            pesos(seguro.paga),
                                            pesos(seguro.cubre - seguro.paga),
                                            pesos(queda)};
-  const Fila d = s.filas(
-                      "select cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro,"
-                      " ivaseguro, capital from distribuyeabono(" +
-                      p.at(0) + ", " + pesos(pago) + ")")
-                     .at(0);
   if (d != propio) {
     std::string uno, otro;
     for (size_t i = 0; i < d.size(); ++i) uno += " " + d[i], otro += " " + propio[i];
@@ -1046,11 +1063,21 @@ std::string pagaPrestamo(Mundo& m, Sesion& s, const Fila& p) {
   if (total <= 0) return "";
   const std::string interes = pesos(d.interes), moratorio = pesos(d.moratorio), iva = pesos(d.iva);
   const Asiento esperado = asientoDePago(s, p.at(0), capital, interes, moratorio, iva);
-  const std::string folio =
-      recibo(m, s, p.at(2),
-             "[{\"tipo\":\"00\",\"debe\":" + pesos(total) + ",\"capital\":" + capital +
-                 ",\"intnormal\":" + interes + ",\"intmoratorio\":" + moratorio + ",\"iva\":" + iva +
-                 ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  std::string folio;
+  try {
+    folio = recibo(m, s, p.at(2),
+                   "[{\"tipo\":\"00\",\"debe\":" + pesos(total) + ",\"capital\":" + capital +
+                       ",\"intnormal\":" + interes + ",\"intmoratorio\":" + moratorio + ",\"iva\":" + iva +
+                       ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  } catch (const Rechazo& r) {
+    // Refused only when another payment of it stood since its dues were
+    // read: the oracle then asks for something else.
+    const Adeudo ahora = adeudoRevisado(s, p.at(0), m.hoy());
+    if (ahora == d && s.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)) == p.at(3))
+      throw Falla("el pago de " + pesos(total) + " al prestamo " + p.at(1) + " se rechaza (" + r.what() +
+                  ") y el oraculo le cobra " + d.describe());
+    throw;
+  }
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "pago de " + pesos(total) + " (capital " + capital + ", interes " + interes + ", moratorio " +
          moratorio + ", iva " + iva + ") al prestamo " + p.at(1) + " de saldo " + p.at(3) + ", folio " +
@@ -1113,11 +1140,16 @@ std::string sobreprestamo(Mundo& m) {
 }  // namespace
 
 std::string cambiaDeTipo(Mundo& m, Sesion& g, const Fila& p) {
+  // Only a type whose limits take the loan's amount, and a loan not
+  // written off: the server refuses the others, as it refuses such a grant.
   const Fila n =
       algunaFila(m, g,
-                 "select tipoprestamoid from tipoprestamo where tipoprestamoid in ('ORD', 'AHO', 'VIV')"
-                 " and tipoprestamoid <> " +
+                 "select t.tipoprestamoid from tipoprestamo t, prestamos p where p.prestamoid = " + p.at(0) +
+                     " and p.montoprestamo between t.montominimo and t.montomaximo"
+                     " and not exists (select 1 from castigos c where c.prestamoid = p.prestamoid)"
+                     " and t.tipoprestamoid in ('ORD', 'AHO', 'VIV') and t.tipoprestamoid <> " +
                      g.literal(p.at(4)) + " order by 1");
+  if (n.empty()) return "";
   const Fila c =
       g.filas(
            "select rtrim(a.cuentaactivo), rtrim(b.cuentaactivo), rtrim(a.cuentaintnormalnocob),"
@@ -1190,7 +1222,12 @@ namespace {
 
 std::string castigaPrestamo(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  const Fila p = prestamoQueDebe(m, g, kColumnasDePrestamo);
+  // Not one written off already, which the server refuses.
+  const Fila p =
+      algunaFila(m, g,
+                 "select " + kColumnasDePrestamo +
+                     " from prestamos p where p.saldoprestamo > 0 and p.fecha_otorga <= '" + m.hoy().iso() +
+                     "' and p.claveestadocredito is distinct from 'CAS' and " + kPagado + " order by 1");
   return p.empty() ? "" : castiga(m, g, p);
 }
 
@@ -1519,7 +1556,10 @@ std::string retiraInteresInversion(Mundo& m) {
                    .at(0);
     });
   } catch (const Rechazo& r) {
-    if (!esperado.empty() && std::string(r.what()).find("no tiene interes") != std::string::npos)
+    // Another teller may have paid it since the oracle read it: the
+    // refusal stands when the oracle, read again, owes nothing either.
+    if (!esperado.empty() && std::string(r.what()).find("no tiene interes") != std::string::npos &&
+        !pagoDeInversion(g, i.at(0), false, traspaso).empty())
       throw Falla("la inversion " + i.at(0) + " no tiene interes por pagar y el oraculo paga " +
                   describe(esperado));
     throw;
@@ -1645,10 +1685,12 @@ std::string cierreDe(const Fecha& mes) {
 }
 
 // Closes the earliest month of the run before the calendar's that is still
-// open; now and then reopens the latest closed one instead ("Abre").
+// open; now and then, or when every one is closed, reopens the latest
+// closed one instead ("Abre").
 std::string cierreMes(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  if (m.azar(0.1)) {
+  const std::optional<Fecha> f = primerMesAbierto(m, g);
+  if (m.azar(0.1) || !f) {
     const Fila p = algunaFila(m, g,
                               "select ejercicio, periodo from periodo where estatus = 'C' and periodo < 13"
                               " order by ejercicio desc, periodo desc limit 1");
@@ -1659,8 +1701,6 @@ std::string cierreMes(Mundo& m) {
     });
     return "reapertura del periodo " + p.at(1) + "/" + p.at(0) + " en " + g.esquema;
   }
-  const std::optional<Fecha> f = primerMesAbierto(m, g);
-  if (!f) return "";
   g.transaccion([&] { g.valor(cierreDe(*f)); });
   return "cierre del periodo " + texto(f->mes()) + "/" + texto(f->anio()) + " en " + g.esquema;
 }
@@ -1720,28 +1760,53 @@ std::string procesoContraOraculo(Sesion& g, const std::string& proceso, const st
   return id;
 }
 
+// The month a period process works on: the month before the calendar's
+// while it is open, else the calendar's own month up to its day, as a
+// cooperative accrues mid-month once the last month is closed.
+std::pair<Fecha, Fecha> mesDelProceso(Mundo& m, Sesion& g) {
+  const auto [inicial, final_] = mesAnterior(m);
+  if (g.filas("select 1 from periodo where ejercicio = " + texto(final_.anio()) +
+              " and periodo = " + texto(final_.mes()) + " and estatus = 'C'")
+          .empty())
+    return {inicial, final_};
+  return {Fecha::de(m.hoy().anio(), m.hoy().mes(), 1), m.hoy()};
+}
+
 // Book depreciation mostly, tax now and then.
 std::string depreciacion(Mundo& m) {
   Sesion& g = m.gerente(m.rama());
-  const Fecha fecha = mesAnterior(m).second;
+  const Fecha fecha = mesDelProceso(m, g).second;
   const char tipo = m.azar(0.3) ? 'F' : 'C';
+  const std::string proceso = std::string("select ") +
+                              (tipo == 'C' ? "spdepreciacioncontable" : "depreciacionfiscal") + "('" +
+                              fecha.iso() + "')",
+                    voucher = std::string("select max(polizaid) from depreciacionmensual where tipo = '") +
+                              tipo + "'";
+  const auto oraculo = [&] { return depreciacionEsperada(g, tipo, fecha); };
   Asiento esperado;
-  const std::string poliza = procesoContraOraculo(
-      g,
-      std::string("select ") + (tipo == 'C' ? "spdepreciacioncontable" : "depreciacionfiscal") + "('" +
-          fecha.iso() + "')",
-      std::string("select max(polizaid) from depreciacionmensual where tipo = '") + tipo + "'",
-      [&] { return depreciacionEsperada(g, tipo, fecha); }, esperado);
+  const std::string poliza = procesoContraOraculo(g, proceso, voucher, oraculo, esperado);
   m.modelo.asienta(g.esquema, "poliza " + poliza, esperado);
+  std::string otraVez;
+  // Now and then run again for the same month, as a second click would:
+  // the month is depreciated, so the oracle expects nothing more.
+  if (m.azar(0.5)) try {
+      Asiento repetida;
+      const std::string segunda = procesoContraOraculo(g, proceso, voucher, oraculo, repetida);
+      m.modelo.asienta(g.esquema, "poliza " + segunda, repetida);
+      otraVez = "; otra vez, poliza " + segunda + ": " + describe(repetida);
+    } catch (const Rechazo& r) {
+      if (std::string(r.what()).rfind("No hay", 0) != 0) throw;
+      otraVez = std::string("; otra vez: ") + r.what();
+    }
   return std::string("depreciacion ") + (tipo == 'C' ? "contable" : "fiscal") + " de " + fecha.iso() +
-         " en " + g.esquema + ": " + describe(esperado);
+         " en " + g.esquema + ": " + describe(esperado) + otraVez;
 }
 
 // The month-end accruals of the month before the calendar's, after its
 // pre-closing, which they require.
 std::string devenga(Mundo& m, const std::string& rama, const char* funcion, char tipo, bool finalPrimero) {
   Sesion& g = m.gerente(rama);
-  const auto [inicial, final_] = mesAnterior(m);
+  const auto [inicial, final_] = mesDelProceso(m, g);
   const std::string a = finalPrimero ? final_.iso() : inicial.iso(),
                     b = finalPrimero ? inicial.iso() : final_.iso(), cierre = final_.iso();
   g.transaccion([&] { g.valor("select precierre('" + cierre + "')"); });
@@ -1821,8 +1886,18 @@ std::string cierreAnual(Mundo& m) {
 std::string consolidacion(Mundo& m) {
   Sesion& g = m.gerente(m.ramas.front());
   const Fecha fecha = mesAnterior(m).second;
+  const std::string clave = "consolidacion de " + fecha.iso();
+  // A month the run consolidated already is consolidated again, its
+  // voucher cancelled first, as after the other branches posted more.
+  const Fila previa =
+      m.modelo.conoce(g.esquema, clave)
+          ? algunaFila(m, g,
+                       "select polizaid from consolidacion where ejercicio = " + texto(fecha.anio()) +
+                           " and periodo = " + texto(fecha.mes()))
+          : Fila{};
   Asiento esperado;
   g.transaccion([&] {
+    if (!previa.empty()) g.valor("select cancelapoliza(" + previa.at(0) + ")");
     esperado.clear();
     for (const std::string& rama : m.ramas)
       if (rama != m.ramas.front())
@@ -1830,8 +1905,10 @@ std::string consolidacion(Mundo& m) {
           esperado[cuenta] += importe;
     g.valor("select polizacierre('" + fecha.iso() + "')");
   });
-  m.modelo.asienta(g.esquema, "consolidacion de " + fecha.iso(), esperado);
-  return "poliza de consolidacion de " + fecha.iso() + ": " + describe(esperado);
+  if (!previa.empty()) m.modelo.revierte(g.esquema, clave);
+  m.modelo.asienta(g.esquema, clave, esperado);
+  return (previa.empty() ? "" : "cancelada la poliza " + previa.at(0) + ", ") +
+         "poliza de consolidacion de " + fecha.iso() + ": " + describe(esperado);
 }
 
 }  // namespace
@@ -1849,14 +1926,14 @@ const std::vector<Operacion> kOperaciones = {
     {"otorga_prestamo", true, 8, otorgaPrestamo},
     {"desembolso_caja", true, 6, desembolsoCaja},
     {"desembolso_banco", true, 3, desembolsoBanco},
-    {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
-    {"desembolso_doble_banco_comision", true, 1, desembolsoDobleBancoComision},
+    {"desembolso_doble_banco", true, 2, desembolsoDobleBanco},
+    {"desembolso_doble_banco_comision", true, 2, desembolsoDobleBancoComision},
     {"pago_prestamo", true, 20, pagoPrestamo},
     {"cargo_en_caja", true, 3, cargoEnCaja},
     {"cargo_de_prestamo_en_caja", true, 2, cargoDePrestamoEnCaja},
     {"abono_parcial", true, 6, abonoParcial},
     {"cambia_tipo", true, 3, cambiaTipo},
-    {"castiga_prestamo", true, 1, castigaPrestamo},
+    {"castiga_prestamo", true, 2, castigaPrestamo},
     {"cancela_recibo", true, 3, cancelaRecibo},
     {"retiros_a_la_vez", true, 2, retirosALaVez},
     {"retiro_contra_cancelacion", true, 3, retiroContraCancelacion},
@@ -1864,29 +1941,29 @@ const std::vector<Operacion> kOperaciones = {
     {"pago_contra_cancelacion", true, 3, pagoContraCancelacion},
     {"cancela_devengo_contra_cobro", true, 2, cancelaDevengoContraCobro},
     {"sobreprestamo_contra_pago", true, 3, sobreprestamoContraPago},
-    {"otorga_procampo", true, 1, otorgaProcampo},
-    {"liquida_procampo", true, 1, liquidaProcampo},
-    {"cancela_pago_procampo", true, 1, cancelaPagoProcampo},
+    {"otorga_procampo", true, 2, otorgaProcampo},
+    {"liquida_procampo", true, 2, liquidaProcampo},
+    {"cancela_pago_procampo", true, 2, cancelaPagoProcampo},
     {"pago_grupal", true, 3, pagoGrupal},
     {"cancela_folio_grupal", true, 2, cancelaFolioGrupal},
-    {"sobreprestamo", true, 1, sobreprestamo},
-    {"abre_linea", true, 1, abreLinea},
+    {"sobreprestamo", true, 2, sobreprestamo},
+    {"abre_linea", true, 2, abreLinea},
     {"disposicion_linea", true, 3, disposicionLinea},
     {"abre_inversion", true, 4, abreInversion},
     {"retira_interes_inversion", true, 2, retiraInteresInversion},
     {"vence_inversion", true, 3, venceInversion},
     {"movimiento_banco", true, 4, movimientoBanco},
     {"poliza_manual", true, 3, polizaManual},
-    {"cancela_poliza", true, 1, cancelaPoliza},
-    {"cierre_mes", true, 1, cierreMes, true},
+    {"cancela_poliza", true, 2, cancelaPoliza},
+    {"cierre_mes", true, 2, cierreMes, true},
     {"cierre_contra_poliza", true, 3, cierreContraPoliza, true},
-    {"precierre", true, 1, precierre, true},
+    {"precierre", true, 2, precierre, true},
     // Twice a period process's share: a month closed before it refuses it.
     {"depreciacion", true, 2, depreciacion, true},
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
-    {"devengo_inversiones", true, 1, devengoInversiones, true},
-    {"devengo_ahorro", true, 1, devengoAhorro, true},
-    {"cancela_poliza_automatica", true, 1, cancelaPolizaAutomatica, true},
-    {"cierre_anual", true, 1, cierreAnual, true},
-    {"consolidacion", true, 1, consolidacion, true},
+    {"devengo_inversiones", true, 2, devengoInversiones, true},
+    {"devengo_ahorro", true, 2, devengoAhorro, true},
+    {"cancela_poliza_automatica", true, 2, cancelaPolizaAutomatica, true},
+    {"cierre_anual", true, 2, cierreAnual, true},
+    {"consolidacion", true, 2, consolidacion, true},
 };

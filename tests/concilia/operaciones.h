@@ -28,6 +28,11 @@ extern const std::vector<Operacion> kOperaciones;
 // named twice adds up.
 Asiento asiento(std::initializer_list<std::pair<std::string, Centavos>> lineas);
 
+// A savings deposit of the amount given at the counter of `s`, the type's
+// commission paid on top, kept in the model; answers its folio.
+std::string depositaAhorro(Mundo& m, Sesion& s, const std::string& socio, const std::string& tipo,
+                           Centavos importe);
+
 // The company's VAT rate in ten-thousandths.
 long long tasaIva(Sesion& s);
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "escenarios.h"
+#include "rechazos.h"
 
 namespace {
 
@@ -91,8 +92,9 @@ Paso juega(Mundo& m, const Operacion& op, bool conCortes) {
     p.hecho = p.op->corre(m);
     p.resultado = p.hecho.empty() ? Paso::Vacia : Paso::Hecha;
   } catch (const Rechazo& r) {
-    p.resultado = Paso::Rechazada;
-    p.hecho = std::string("rechazada: ") + r.what();
+    const bool previsto = rechazoPrevisto(op.nombre, r.what());
+    p.resultado = previsto ? Paso::Rechazada : Paso::Fallida;
+    p.hecho = std::string(previsto ? "rechazada: " : "rechazo no previsto: ") + r.what();
   } catch (const Concurrencia& c) {
     p.resultado = Paso::Concurrencia;
     p.hecho = c.what();
