@@ -554,3 +554,4 @@ $$;
 
 \ir lineas.sql
 \ir posteo.sql
+\ir partes.sql
