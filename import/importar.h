@@ -43,8 +43,8 @@ public:
   // with a key (clavereenvio.h), a resend of a file that stood posts
   // nothing and answers the same lines.
   std::vector<LineaRegistrada> ImportaMovimientos(const std::string& lineas, const std::string& clave = "");
-  // Posts the referenced payments given (lectura's pagoParaServidor), one
-  // by one on the server, each with its receipt's text; with a key, as
+  // Posts the referenced payments given (lectura's pagoParaServidor) as
+  // one set on the server, each with its receipt's text; with a key, as
   // above.
   std::vector<LineaRegistrada> RegistraPagos(const std::string& lineas, const std::string& clave = "");
   // Whether a file sent with the key stood.

@@ -262,8 +262,11 @@ $$;
 -- loans in one pass. A line refused says why and changes nothing; a line
 -- that passes leaves its split, its voucher's lines, what it changed of
 -- its loan and the loan's digest after it for the block importapagos
--- writes, and its loan paid.
-create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text) returns void
+-- writes, and its loan paid. Quoted, a line's loan is paid only where a
+-- later line of it reads what the line left, and no copy is kept.
+drop function if exists aplicarondapagos(integer, date, text);
+create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text, p_cotiza boolean)
+returns void
 language plpgsql as $$
 declare
   tipo00 constant boolean := exists (select 1 from tipomovimiento t where t.tipomovimientoid = '00');
@@ -388,6 +391,19 @@ begin
    where x.n = r.n;
   delete from pg_temp.asientopago a
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
+
+  if p_cotiza then
+    select array_agg(x.prestamoid), array_agg(x.capital), array_agg(x.interes), array_agg(x.moratorio)
+      into pagados, capitales, intereses, moratorios
+      from pg_temp.pagoimportado x
+     where x.ronda = p_ronda and x.posteado
+       and exists (select 1 from pg_temp.pagoimportado v where v.prestamoid = x.prestamoid and v.ronda > p_ronda);
+    if pagados is not null then
+      perform 1 from abonapagos(pagados, capitales, intereses, moratorios, p_calculo);
+      perform 1 from cierraabonos(pagados, p_calculo);
+    end if;
+    return;
+  end if;
 
   -- What each loan of the round holds before its payment; after it, what
   -- the payment changed of it and its digest, as a receipt keeps them.
@@ -608,16 +624,18 @@ begin
   -- every posting keeps.
   perform apartafoliocaja(seriecajero);
   -- Each loan found by its key: a join here walks the loans' index from
-  -- the first loan to the file's last.
+  -- the first loan to the file's last. A quote holds only the loans it
+  -- pays, those with more than one line.
   perform 1 from prestamos p
-   where p.prestamoid = any(array(select distinct x.prestamoid from pg_temp.pagoimportado x where x.previo is null))
+   where p.prestamoid = any(array(select x.prestamoid from pg_temp.pagoimportado x where x.previo is null
+                                   group by x.prestamoid having not p_cotiza or count(*) > 1))
    order by p.prestamoid for update;
 
   -- 200 lines: a stretch's loans and their instalments (some 5,000 rows)
   -- are read, paid and copied within the server's default working memory.
   rondas := rondasdepagos(200);
   for r in 1 .. rondas loop
-    perform aplicarondapagos(r, calculo, u.cuentacaja);
+    perform aplicarondapagos(r, calculo, u.cuentacaja, p_cotiza);
   end loop;
   update pg_temp.pagoimportado x set mensaje = x.previo where x.previo is not null;
   analyze pg_temp.pagoimportado;
