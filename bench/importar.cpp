@@ -2,7 +2,7 @@
 // rows into a table of as many columns in the same round: the file read as
 // the import window reads it, then staged and posted as the window posts
 // it, commit included (lines posted per second). Cash movements and
-// referenced payments go to the server as one statement; credit on your
+// referenced payments are quoted and posted in parts as the window does; credit on your
 // word is staged row by row in one round trip and granted; the group
 // applications and the blacklist are loaded by COPY and processed. The
 // members are the first ones of the branch, used in turn, each with the
@@ -26,11 +26,13 @@
 #include <vector>
 
 #include "bench/sesion.h"
+#include "foundation/clavereenvio.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
 #include "foundation/sql.h"
 #include "import/importar.h"
 #include "import/lectura.h"
+#include "import/partesimportadas.h"
 
 namespace {
 
@@ -87,12 +89,19 @@ long registradas(const std::vector<cImportar::LineaRegistrada>& lineas) {
   return static_cast<long>(lineas.size());
 }
 
-// The text the import window sends the server for the lines read.
-std::string textoDe(const ArchivoLeido& leido, std::string (*paraServidor)(const LineaLeida&)) {
-  std::string texto;
+// The lines read, posted as the import window posts them: quoted part by
+// part, then posted part by part under the file's key (the cash the
+// window would ask for taken at once).
+long porPartes(const char* formato, const ArchivoLeido& leido,
+               std::string (*paraServidor)(const LineaLeida&)) {
+  std::vector<PartesImportadas::Renglon> renglones;
   for (const LineaLeida& l : leido.lineas)
-    if (!l.final) texto += paraServidor(l);
-  return texto;
+    if (!l.final) renglones.push_back({l.campos[0], paraServidor(l)});
+  PartesImportadas partes(formato, renglones);
+  const auto sigue = [](int) { return true; };
+  partes.cotiza(sigue);
+  partes.postea(claveDePosteo(), sigue);
+  return registradas(partes.registradas());
 }
 
 ArchivoLeido leeSinErrores(const std::string& texto, Formato formato) {
@@ -183,13 +192,8 @@ int main(int argc, char** argv) {
          });
        },
        [](const std::string& texto) {
-         cImportar importar;
-         Transaccion corrida;
-         const std::string lineasServidor =
-             textoDe(leeSinErrores(texto, Formato::MovimientosCaja), movimientoParaServidor);
-         const long hechas = registradas(importar.ImportaMovimientos(lineasServidor));
-         corrida.Confirma();
-         return hechas;
+         return porPartes("movimientos", leeSinErrores(texto, Formato::MovimientosCaja),
+                          movimientoParaServidor);
        }},
       {"pagos referenciados", Formato::PagosReferenciados,
        [&](int v) {
@@ -200,13 +204,7 @@ int main(int argc, char** argv) {
          });
        },
        [](const std::string& texto) {
-         cImportar importar;
-         Transaccion corrida;
-         const std::string lineasServidor =
-             textoDe(leeSinErrores(texto, Formato::PagosReferenciados), pagoParaServidor);
-         const long hechas = registradas(importar.RegistraPagos(lineasServidor));
-         corrida.Confirma();
-         return hechas;
+         return porPartes("pagos", leeSinErrores(texto, Formato::PagosReferenciados), pagoParaServidor);
        }},
       {"credito a la palabra", Formato::CreditoPalabra,
        [&](int) {

@@ -133,6 +133,29 @@ bool cImportar::RegistradoConClave(const std::string& clave) {
   return FilaResultado(r.get(), 0).texto(0)[0] == 't';
 }
 
+std::vector<cImportar::LineaCotizada> cImportar::CotizaParte(const char* formato, const std::string& lineas) {
+  std::vector<LineaCotizada> cotizadas;
+  ejecutaEscritura(
+      sqlf("select linea, mensaje, efectivo from cotizaimportacion('%s','%s');", formato, lineas), conn,
+      Traza::No, [&cotizadas](PGresult* r) {
+        for (int i = 0; i < PQntuples(r); ++i) {
+          const FilaResultado fila(r, i);
+          cotizadas.push_back({fila.largo(0), fila.texto(1), fila.nulo(2) ? Dinero() : fila.monto(2)});
+        }
+      });
+  return cotizadas;
+}
+
+std::vector<cImportar::LineaRegistrada> cImportar::PosteaParte(const char* formato, const std::string& lineas,
+                                                               const std::string& clave, Dinero efectivo) {
+  return registradas(
+      sqlf("select * from posteaimportacion('%s','%s','%s',%m);", formato, lineas, clave.c_str(), efectivo));
+}
+
+long cImportar::DeshazPartes(const std::string& clave) {
+  return numeroDe(sqlTrazada("select deshazimportacion('%s');", clave.c_str()));
+}
+
 Dinero cImportar::Efectivo(const std::vector<long>& movicajaIds) {
   std::string ids;
   for (const long id : movicajaIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);

@@ -43,12 +43,30 @@ public:
   // with a key (clavereenvio.h), a resend of a file that stood posts
   // nothing and answers the same lines.
   std::vector<LineaRegistrada> ImportaMovimientos(const std::string& lineas, const std::string& clave = "");
-  // Posts the referenced payments given (lectura's pagoParaServidor), one
-  // by one on the server, each with its receipt's text; with a key, as
+  // Posts the referenced payments given (lectura's pagoParaServidor) as
+  // one set on the server, each with its receipt's text; with a key, as
   // above.
   std::vector<LineaRegistrada> RegistraPagos(const std::string& lineas, const std::string& clave = "");
   // Whether a file sent with the key stood.
   bool RegistradoConClave(const std::string& clave);
+
+  // A part of a file of movements or payments ("movimientos", "pagos"),
+  // its lines as ImportaMovimientos and RegistraPagos take them
+  // (partesimportadas.h).
+  struct LineaCotizada {
+    long linea;
+    std::string mensaje;
+    // The cash its receipt takes into the till; none when refused.
+    Dinero efectivo;
+  };
+  // What each line would post, by the posting's own rules: nothing stays.
+  std::vector<LineaCotizada> CotizaParte(const char* formato, const std::string& lineas);
+  // Posts the part once under its key, refused whole when its receipts
+  // would take other cash than the quote's.
+  std::vector<LineaRegistrada> PosteaParte(const char* formato, const std::string& lineas,
+                                           const std::string& clave, Dinero efectivo);
+  // Cancels every receipt the parts of the file's key posted; answers how many.
+  long DeshazPartes(const std::string& clave);
   // The receipt of that movement, in place of the last one; empty when the
   // movement has none.
   void LoadComprobante(long movicajaId);

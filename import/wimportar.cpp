@@ -39,6 +39,7 @@ const char* const kSinFormato = "Elija primero el formato del archivo.";
 FXDEFMAP(Importar_Window) Importar_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND, Importar_Window::ID_ACEPTAR, Importar_Window::onCmdAceptar),
   FXMAPFUNC(SEL_COMMAND, Importar_Window::ID_IMPORTA, Importar_Window::onCmdImporta),
+  FXMAPFUNC(SEL_COMMAND, Importar_Window::ID_DETENER, Importar_Window::onCmdDetener),
   FXMAPFUNC(SEL_SIGNAL,  Importar_Window::ID_SENAL,   Importar_Window::onCmdQuit),
   FXMAPFUNC(SEL_CLOSE,   0,                           Importar_Window::onCmdQuit),
 };
@@ -56,6 +57,8 @@ Importar_Window::Importar_Window(FXMDIClient* area, FXMDIMenu* menu)
   cerrar = new FXButton(botones, "&Cerrar", iconos[0], this, FXMDIChild::ID_MDI_CLOSE, kBoton);
   aceptar = new FXButton(botones, "&Aceptar", iconos[1], this, ID_ACEPTAR, kBoton);
   aceptar->disable();
+  detener = new FXButton(botones, "&Detener", nullptr, this, ID_DETENER, kBoton);
+  detener->disable();
 
   auto* superior = new FXGroupBox(izquierda, FXString::null, FRAME_GROOVE | LAYOUT_FILL_X);
   matriz = new FXMatrix(superior, 5, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
@@ -103,7 +106,7 @@ Importar_Window::~Importar_Window() {
 long Importar_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
 long Importar_Window::onCmdImporta(FXObject*, FXSelector, void*) {
-  if (!hayFormato()) return 1;
+  if (posteando || !hayFormato()) return 1;
   FXFileDialog dialogo(this, "Importar Archivo");
   dialogo.setPatternList("Excel csv (*.csv)\nArchivos Texto (*.txt)");
   dialogo.setCurrentPattern(0);

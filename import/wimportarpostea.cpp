@@ -1,17 +1,20 @@
 // "&Aceptar" of the import window: what the last clean read left, posted.
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
 
 #include "cashdesk/movcaja.h"
 #include "cashdesk/wcobro.h"
+#include "foundation/clavereenvio.h"
 #include "foundation/conexiones.h"
 #include "foundation/dialogos.h"
 #include "foundation/parametros.h"
 #include "foundation/registro.h"
 #include "foundation/traza.h"
 #include "import/importar.h"
+#include "import/partesimportadas.h"
 #include "import/wimportar.h"
 
 namespace {
@@ -27,7 +30,7 @@ Dinero importeDe(const LineaLeida& linea, int campo) {
 }  // namespace
 
 long Importar_Window::onCmdAceptar(FXObject*, FXSelector, void*) {
-  if (leido == Formato::Ninguno) return 1;
+  if (leido == Formato::Ninguno || posteando) return 1;
   const cImportar importar;
   if (pregunta(this, MBOX_YES_NO, importar.clase(), "Realiza proceso") != MBOX_CLICKED_YES) return 1;
   try {
@@ -104,47 +107,46 @@ void Importar_Window::procesaGrupos() {
 
 // A payment of charges alone is still money the bank took; a row with no
 // amount at all is left out, and said so.
-bool Importar_Window::sinImporte(const LineaLeida& l, Corrida& corrida) {
+bool Importar_Window::sinImporte(const LineaLeida& l, Corrida& corrida) const {
   const Disposicion& d = disposicionDe(leido);
   if (importeDe(l, d.importe) != Dinero() || importeDe(l, d.importeOpcional) != Dinero()) return false;
   corrida.omitidas.push_back("Línea " + std::to_string(l.numero) + ": importe en cero, no se registró");
   return true;
 }
 
-void Importar_Window::registraRenglones(cImportar& importar, Corrida& corrida) {
+// A payment touches its loan, a movement its member: both the first field.
+std::vector<PartesImportadas::Renglon> Importar_Window::renglonesParaServidor(Corrida& corrida) const {
   const bool pagos = leido == Formato::PagosReferenciados;
-  std::string texto;
-  const int total = static_cast<int>(archivo.lineas.size());
-  for (int i = 0; i < total; ++i) {
-    const LineaLeida& l = archivo.lineas[static_cast<size_t>(i)];
+  std::vector<PartesImportadas::Renglon> renglones;
+  for (const LineaLeida& l : archivo.lineas) {
     if (l.final || sinImporte(l, corrida)) continue;
-    texto += pagos ? pagoParaServidor(l) : movimientoParaServidor(l);
+    renglones.push_back({l.campos[0], pagos ? pagoParaServidor(l) : movimientoParaServidor(l)});
   }
-  avanza(1, 2);
-  if (texto.empty()) return;
-  const std::string& clave =
-      reenvio.para(std::string(pagos ? "pagos " : "movimientos ") + serie_user + texto);
-  if (reenvio.reenviada() && importar.RegistradoConClave(clave)) {
-    reenvio.olvida();
-    throw ErrorTexto("El archivo ya quedó registrado: no se registró otra vez");
-  }
-  const auto lineas =
-      pagos ? importar.RegistraPagos(texto, clave) : importar.ImportaMovimientos(texto, clave);
-  for (const cImportar::LineaRegistrada& r : lineas) {
-    if (!r.mensaje.empty()) {
-      corrida.fallas.push_back("Línea " + std::to_string(r.linea) + ": " + r.mensaje);
-      continue;
-    }
-    corrida.lineas.push_back(r.movicajaId);
-    corrida.ultimo = r.movicajaId;
-    corrida.textos += r.comprobante;
-    ++corrida.posteados;
-  }
-  avanza(2, 2);
-  if (!pagos && corrida.posteados > 0) {
-    importar.LoadComprobante(corrida.ultimo);
-    corrida.textos = importar.getComprobante();
-  }
+  return renglones;
+}
+
+// While a posting runs the window takes its events (the bar, "&Detener")
+// and nothing else starts; after it, what is left to post may be tried
+// again.
+void Importar_Window::enCurso(bool corriendo) {
+  posteando = corriendo;
+  detenido = false;
+  corriendo ? detener->enable() : detener->disable();
+  corriendo ? cerrar->disable() : cerrar->enable();
+  corriendo || leido == Formato::Ninguno ? aceptar->disable() : aceptar->enable();
+}
+
+long Importar_Window::onCmdDetener(FXObject*, FXSelector, void*) {
+  detenido = true;
+  detener->disable();
+  return 1;
+}
+
+bool Importar_Window::sigue(int desde, int hechas, int total) {
+  avanza(desde + hechas, total);
+  getApp()->runModalWhileEvents(this);
+  if (avisoDeAvance) avisoDeAvance(desde + hechas);
+  return !detenido;
 }
 
 void Importar_Window::posteaRenglones() {
@@ -152,35 +154,76 @@ void Importar_Window::posteaRenglones() {
   std::ofstream recibos(kReciboTexto, std::ios::binary | std::ios::trunc);
   if (!recibos) throw ErrorTexto("No se puede escribir el archivo recibo.txt");
 
-  cImportar importar;
-  Transaccion posteo;
+  const bool pagos = leido == Formato::PagosReferenciados;
+  trazaTexto(pagos ? "Importando pagos de prestamos ..." : "Importando movimientos de caja ...");
   Corrida corrida;
-  registraRenglones(importar, corrida);
-  if (corrida.posteados > 0) {
-    if (!cobraRenglones(importar, corrida)) {
-      mensajeInformacion(this, MBOX_OK, importar.clase(), "No se registró ningún movimiento");
+  PartesImportadas partes(pagos ? "pagos" : "movimientos", renglonesParaServidor(corrida), porParte);
+  // The bar runs over the quote and then over the posting.
+  const int pasos = 2 * partes.lineas();
+  enCurso(true);
+  struct AlTerminar {
+    Importar_Window& ventana;
+    ~AlTerminar() { ventana.enCurso(false); }
+  } alTerminar{*this};
+  if (!partes.cotiza([&](int hechas) { return sigue(0, hechas, pasos); })) {
+    mensajeInformacion(this, MBOX_OK, "Importar", "Importación detenida: no se registró ninguna línea");
+    return;
+  }
+  if (partes.aceptadas() > 0) {
+    cMovCaja recibo;
+    if (!cobraEnCaja(this, partes.efectivo(), &recibo)) {
+      mensajeInformacion(this, MBOX_OK, "Importar", "No se registró ningún movimiento");
       return;
     }
-    posteo.Confirma();
-    reenvio.olvida();
+    if (!partes.postea(claveDePosteo(), [&](int hechas) { return sigue(partes.lineas(), hechas, pasos); })) {
+      mensajeInformacion(this, MBOX_OK, "Importar",
+                         "Importación detenida: no se registró ninguna línea; devuelva el efectivo");
+      return;
+    }
+    reuneRegistradas(partes, corrida);
     yaPosteado();
+    guardaConteo(recibo, corrida.ultimo);
     recibos << corrida.textos;
     recibos.close();
     if (!recibos) corrida.fallas.push_back("No se pudo escribir el archivo recibo.txt");
+  } else {
+    for (const cImportar::LineaCotizada& l : partes.cotizacion())
+      corrida.fallas.push_back("Línea " + std::to_string(l.linea) + ": " + l.mensaje);
   }
+  avanza(pasos, pasos);
   terminaPosteo(corrida.fallas, corrida.omitidas, corrida.posteados);
 }
 
-bool Importar_Window::cobraRenglones(cImportar& importar, const Corrida& corrida) {
+void Importar_Window::reuneRegistradas(const PartesImportadas& partes, Corrida& corrida) {
+  std::vector<const cImportar::LineaRegistrada*> enOrden;
+  for (const cImportar::LineaRegistrada& r : partes.registradas()) enOrden.push_back(&r);
+  // The parts group the lines by member or loan: told back in file order.
+  std::sort(enOrden.begin(), enOrden.end(), [](const auto* a, const auto* b) { return a->linea < b->linea; });
+  for (const cImportar::LineaRegistrada* r : enOrden) {
+    if (!r->mensaje.empty()) {
+      corrida.fallas.push_back("Línea " + std::to_string(r->linea) + ": " + r->mensaje);
+      continue;
+    }
+    corrida.ultimo = r->movicajaId;
+    corrida.textos += r->comprobante;
+    ++corrida.posteados;
+  }
+  if (leido != Formato::PagosReferenciados && corrida.posteados > 0) {
+    cImportar importar;
+    importar.LoadComprobante(corrida.ultimo);
+    corrida.textos = importar.getComprobante();
+  }
+}
+
+void Importar_Window::guardaConteo(cMovCaja& recibo, long ultimo) {
   const Resultado movimiento = Engine::BuscaUna(
-      sqlTrazada("SELECT socioid,referenciacaja FROM movicaja where movicajaid=%li;", corrida.ultimo), conn);
-  cMovCaja recibo;
+      sqlTrazada("SELECT socioid,referenciacaja FROM movicaja where movicajaid=%li;", ultimo), conn);
   recibo.setSocioID(std::atol(PQgetvalue(movimiento.get(), 0, 0)));
   recibo.setFolio(std::atol(PQgetvalue(movimiento.get(), 0, 1)));
-  if (!cobraEnCaja(this, importar.Efectivo(corrida.lineas), &recibo)) return false;
+  Transaccion conteo;
   recibo.RegistraSabana();
+  conteo.Confirma();
   trazaTexto("Termine alta de la sabana");
-  return true;
 }
 
 void Importar_Window::terminaPosteo(const std::vector<std::string>& fallas,

@@ -311,6 +311,18 @@ drop function if exists spcancelamovimiento(text, bigint, text);
 create or replace function spcancelamovimiento(p_serie text, p_referenciacaja bigint)
 returns integer
 language plpgsql as $$
+begin
+  perform exigemodulo('CANCMOV');
+  return cancelafolio(p_serie, p_referenciacaja);
+end;
+$$;
+
+-- The cancellation of a receipt, for the caller that checked who may
+-- cancel it: the supervisor's (spcancelamovimiento) and an import's undo
+-- of its own receipts (deshazimportacion).
+create or replace function cancelafolio(p_serie text, p_referenciacaja bigint)
+returns integer
+language plpgsql as $$
 declare
   u parametros;
   r record;
@@ -319,7 +331,6 @@ declare
   reversas bigint[] := '{}';
   concepto constant text := 'Cancelacion del folio ' || coalesce(p_serie, '') || '-' || coalesce(p_referenciacaja, 0);
 begin
-  perform exigemodulo('CANCMOV');
   perform 1 from movicaja m where m.seriecaja = p_serie and m.referenciacaja = p_referenciacaja for update;
   if not found then
     raise exception 'No se encontro el folio especificado !!!';

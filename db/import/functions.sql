@@ -565,3 +565,4 @@ $$;
 
 \ir lineas.sql
 \ir posteo.sql
+\ir partes.sql

@@ -38,9 +38,11 @@ $$;
 -- the numbers the same lines posted one by one would have taken. The text
 -- is one line per row, "line number,key,type,concept,date,amount", the
 -- concept without commas. Answers each line with its receipt line or the
--- reason it was refused.
-create or replace function importamovimientos(p_lineas text)
-returns table (linea bigint, movicajaid bigint, mensaje text)
+-- reason it was refused, and the cash its receipt takes into the till
+-- (what its voucher books to the till's account). Quoted, the lines are
+-- checked as they would post and nothing is written.
+create or replace function movimientosimportados(p_lineas text, p_cotiza boolean)
+returns table (linea bigint, movicajaid bigint, mensaje text, efectivo numeric)
 language plpgsql as $$
 #variable_conflict use_column
 declare
@@ -171,6 +173,13 @@ begin
   end loop;
   update pg_temp.movimientoimportado m set mensaje = m.mensajeasiento
    where m.mensaje is null and m.mensajeasiento is not null;
+  if p_cotiza then
+    return query select m.linea, null::bigint, m.mensaje, e.efectivo
+                   from pg_temp.movimientoimportado m
+                   left join efectivodemovimientos(u.cuentacaja) e on e.linea = m.linea
+                  order by m.linea;
+    return;
+  end if;
 
   -- Folios and voucher numbers for the lines that pass, as one block, in
   -- line order; the vouchers and their lines take their ids in the same
@@ -216,7 +225,34 @@ begin
       from nuevos x where m.mensaje is null and x.movipolizaid = m.movipolizaid;
   end if;
 
-  return query select m.linea, m.movicajaid, m.mensaje from pg_temp.movimientoimportado m order by m.linea;
+  return query select m.linea, m.movicajaid, m.mensaje, e.efectivo
+                 from pg_temp.movimientoimportado m
+                 left join efectivodemovimientos(u.cuentacaja) e on e.linea = m.linea
+                order by m.linea;
+end;
+$$;
+
+
+-- The cash each line that passes takes into the till: what its voucher
+-- books to the till's account (efectivoimportado's reading, before the
+-- voucher is written), 0.00 when it books none.
+create or replace function efectivodemovimientos(p_cuentacaja text) returns table (linea bigint, efectivo numeric)
+language plpgsql stable as $$
+begin
+  return query select m.linea, coalesce(sum(a.debe - a.haber), 0)::numeric(14,2)
+                 from pg_temp.movimientoimportado m
+                 left join pg_temp.asientoimportado a on a.linea = m.linea and rtrim(a.cuentaid) = rtrim(p_cuentacaja)
+                where m.mensaje is null
+                group by m.linea;
+end;
+$$;
+
+create or replace function importamovimientos(p_lineas text)
+returns table (linea bigint, movicajaid bigint, mensaje text)
+language plpgsql as $$
+begin
+  perform exigemodulo('IMPOR');
+  return query select m.linea, m.movicajaid, m.mensaje from movimientosimportados(p_lineas, false) m;
 end;
 $$;
 
@@ -226,8 +262,11 @@ $$;
 -- loans in one pass. A line refused says why and changes nothing; a line
 -- that passes leaves its split, its voucher's lines, what it changed of
 -- its loan and the loan's digest after it for the block importapagos
--- writes, and its loan paid.
-create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text) returns void
+-- writes, and its loan paid. Quoted, a line's loan is paid only where a
+-- later line of it reads what the line left, and no copy is kept.
+drop function if exists aplicarondapagos(integer, date, text);
+create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text, p_cotiza boolean)
+returns void
 language plpgsql as $$
 declare
   tipo00 constant boolean := exists (select 1 from tipomovimiento t where t.tipomovimientoid = '00');
@@ -353,6 +392,19 @@ begin
   delete from pg_temp.asientopago a
    using pg_temp.pagoimportado x where x.n = a.n and x.ronda = p_ronda and x.mensaje is not null;
 
+  if p_cotiza then
+    select array_agg(x.prestamoid), array_agg(x.capital), array_agg(x.interes), array_agg(x.moratorio)
+      into pagados, capitales, intereses, moratorios
+      from pg_temp.pagoimportado x
+     where x.ronda = p_ronda and x.posteado
+       and exists (select 1 from pg_temp.pagoimportado v where v.prestamoid = x.prestamoid and v.ronda > p_ronda);
+    if pagados is not null then
+      perform 1 from abonapagos(pagados, capitales, intereses, moratorios, p_calculo);
+      perform 1 from cierraabonos(pagados, p_calculo);
+    end if;
+    return;
+  end if;
+
   -- What each loan of the round holds before its payment; after it, what
   -- the payment changed of it and its digest, as a receipt keeps them.
   select array_agg(x.prestamoid), array_agg(x.capital), array_agg(x.interes), array_agg(x.moratorio)
@@ -470,11 +522,12 @@ $$;
 -- is one line per row, "line number,loan reference,key,amount,date,bank
 -- reference,charges,operation". Answers each line with its receipt line
 -- and the receipt's text, or the reason it was refused.
-create or replace function importapagos(p_lineas text)
-returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
+create or replace function pagosimportados(p_lineas text, p_cotiza boolean)
+returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text, efectivo numeric)
 language plpgsql as $$
 #variable_conflict use_column
 declare
+  porlinea jsonb;
   u parametros;
   seriecajero text;
   hoy constant date := current_date;
@@ -557,7 +610,13 @@ begin
   if exists (select 1 from empresa e where e.empresaid = 1 and coalesce(e.retirareciprocidad, 0) = 1)
      and exists (select 1 from pg_temp.pagoimportado x where x.previo is null and tasareciprocidad(x.prestamoid) > 0)
   then
-    return query select * from importapagosporlinea(p_lineas);
+    -- The cash read in a statement of its own: the posting's statement
+    -- does not see the vouchers it wrote.
+    porlinea := (select jsonb_agg(to_jsonb(r) order by r.ordinality)
+                   from importapagosporlinea(p_lineas) with ordinality r);
+    return query select x.linea, x.movicajaid, x.mensaje, x.comprobante,
+                        case when x.movicajaid is not null then efectivoimportado(array[x.movicajaid]) end
+                   from jsonb_to_recordset(porlinea) x(linea bigint, movicajaid bigint, mensaje text, comprobante text);
     return;
   end if;
 
@@ -565,20 +624,30 @@ begin
   -- every posting keeps.
   perform apartafoliocaja(seriecajero);
   -- Each loan found by its key: a join here walks the loans' index from
-  -- the first loan to the file's last.
+  -- the first loan to the file's last. A quote holds only the loans it
+  -- pays, those with more than one line.
   perform 1 from prestamos p
-   where p.prestamoid = any(array(select distinct x.prestamoid from pg_temp.pagoimportado x where x.previo is null))
+   where p.prestamoid = any(array(select x.prestamoid from pg_temp.pagoimportado x where x.previo is null
+                                   group by x.prestamoid having not p_cotiza or count(*) > 1))
    order by p.prestamoid for update;
 
   -- 200 lines: a stretch's loans and their instalments (some 5,000 rows)
   -- are read, paid and copied within the server's default working memory.
   rondas := rondasdepagos(200);
   for r in 1 .. rondas loop
-    perform aplicarondapagos(r, calculo, u.cuentacaja);
+    perform aplicarondapagos(r, calculo, u.cuentacaja, p_cotiza);
   end loop;
   update pg_temp.pagoimportado x set mensaje = x.previo where x.previo is not null;
   analyze pg_temp.pagoimportado;
   analyze pg_temp.asientopago;
+
+  if p_cotiza then
+    return query select x.linea, null::bigint, x.mensaje, null::text, e.efectivo
+                   from pg_temp.pagoimportado x
+                   left join efectivodepagos(u.cuentacaja) e on e.n = x.n
+                  order by x.n;
+    return;
+  end if;
 
   -- Folios, voucher numbers and references for the lines posted, as one
   -- block in line order; the vouchers and their lines take their ids in the
@@ -651,11 +720,34 @@ begin
   -- Each posted line's receipt text, as the counter prints it, every
   -- receipt of the file in one statement.
   return query
-  select x.linea, x.movicajaid, x.mensaje, t.texto
+  select x.linea, x.movicajaid, x.mensaje, t.texto, e.efectivo
     from pg_temp.pagoimportado x
     left join textosrecibos(seriecajero, array(select w.folio from pg_temp.pagoimportado w where w.posteado), 0) t
       on t.folio = x.folio
+    left join efectivodepagos(u.cuentacaja) e on e.n = x.n
    order by x.n;
+end;
+$$;
+
+
+-- The cash each payment posted takes into the till, as above.
+create or replace function efectivodepagos(p_cuentacaja text) returns table (n bigint, efectivo numeric)
+language plpgsql stable as $$
+begin
+  return query select x.n, coalesce(sum(a.debe - a.haber), 0)::numeric(14,2)
+                 from pg_temp.pagoimportado x
+                 left join pg_temp.asientopago a on a.n = x.n and rtrim(a.cuentaid) = rtrim(p_cuentacaja)
+                where x.posteado
+                group by x.n;
+end;
+$$;
+
+create or replace function importapagos(p_lineas text)
+returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
+language plpgsql as $$
+begin
+  perform exigemodulo('IMPOR');
+  return query select x.linea, x.movicajaid, x.mensaje, x.comprobante from pagosimportados(p_lineas, false) x;
 end;
 $$;
 
@@ -683,10 +775,9 @@ $$;
 
 -- Rule: a file sent with the key the program drew for it posts once. Sent
 -- again with the key, it posts nothing and answers what the first posting
--- answered, line by line. The posting given (importamovimientos or
--- importapagos of the lines and series) runs only for a key with no
--- answer, which is stored with it. Answers the rows as a JSON array, in
--- order.
+-- answered, line by line. The posting of the format given ('movimientos'
+-- or 'pagos', lineasdeparte) runs only for a key with no answer, which is
+-- stored with it. Answers the rows as a JSON array, in order.
 drop function if exists posteaconclave(text, text, text, text);
 create or replace function posteaconclave(p_clave text, p_posteo text, p_lineas text)
 returns jsonb
@@ -695,9 +786,8 @@ declare
   respuesta jsonb := respuestaporclave(p_clave);
 begin
   if respuesta is null then
-    execute format('select coalesce(jsonb_agg(to_jsonb(r) order by r.ordinality), ''[]'')'
-                   '  from %I($1) with ordinality r', p_posteo)
-      into respuesta using p_lineas;
+    select coalesce(jsonb_agg(to_jsonb(r) order by r.ordinality), '[]') into respuesta
+      from lineasdeparte(p_posteo, p_lineas, false) with ordinality r;
     insert into claveimportacion (clave, serie, respuesta) values (p_clave, (cajaimportacion()).serieuser, respuesta);
   end if;
   return respuesta;
@@ -724,7 +814,7 @@ language plpgsql as $$
 begin
   perform exigemodulo('IMPOR');
   return query select x.linea, x.movicajaid, x.mensaje
-                 from jsonb_array_elements(posteaconclave(p_clave, 'importamovimientos', p_lineas))
+                 from jsonb_array_elements(posteaconclave(p_clave, 'movimientos', p_lineas))
                       with ordinality e(fila, n)
                 cross join jsonb_to_record(e.fila) x(linea bigint, movicajaid bigint, mensaje text)
                 order by e.n;
@@ -737,7 +827,7 @@ language plpgsql as $$
 begin
   perform exigemodulo('IMPOR');
   return query select x.linea, x.movicajaid, x.mensaje, x.comprobante
-                 from jsonb_array_elements(posteaconclave(p_clave, 'importapagos', p_lineas))
+                 from jsonb_array_elements(posteaconclave(p_clave, 'pagos', p_lineas))
                       with ordinality e(fila, n)
                 cross join jsonb_to_record(e.fila) x(linea bigint, movicajaid bigint, mensaje text, comprobante text)
                 order by e.n;

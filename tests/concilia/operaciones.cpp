@@ -980,11 +980,19 @@ std::string importaPagos(Mundo& m) {
     cobrado[l.prestamo] += r.interes;
     pagado[l.prestamo] += r.capital;
   }
-  const std::string clave = s.literal(m.clave());
+  // Quoted, the cash taken, then posted as one part under the file's key
+  // with that cash, as the window posts it.
+  const std::string base = m.clave(), clave = s.literal(base + "/1");
+  const std::string cotizado = s.valor("select coalesce(sum(efectivo), 0) from cotizaimportacion('pagos', " +
+                                       s.literal(archivo) + ")");
+  if (centavos(cotizado) != esperado[cajaDe(s).cuenta])
+    throw Falla("la cotizacion de pagos cobra " + cotizado + " y el oraculo " +
+                pesos(esperado[cajaDe(s).cuenta]) + ": " + archivo);
   if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
-  const Filas lineas = importaConClave(
-      s, clave,
-      "select linea, movicajaid from importapagos(" + s.literal(archivo) + ", " + clave + ") order by linea");
+  const Filas lineas =
+      importaConClave(s, clave,
+                      "select linea, movicajaid from posteaimportacion('pagos', " + s.literal(archivo) +
+                          ", " + clave + ", " + cotizado + ") order by linea");
   long registrados = 0;
   for (const Fila& l : lineas) {
     const size_t n = std::strtoul(l.at(0).c_str(), nullptr, 10);
@@ -994,6 +1002,16 @@ std::string importaPagos(Mundo& m) {
                   (n >= 1 && n <= posteable.size() && posteable[n - 1] ? "registra" : "rechaza") + ": " +
                   archivo);
     registrados += !l.at(1).empty();
+  }
+  // A file of an even number of lines is stopped once posted: nothing of
+  // it stays, unless another session posted on one of its loans since.
+  if (registrados && renglones.size() % 2 == 0) {
+    try {
+      s.transaccion([&] { s.valor("select deshazimportacion(" + s.literal(base) + ")"); });
+      return "importacion de pagos deshecha: " + texto(registrados) + " lineas (" + s.usuario + "@" +
+             s.esquema + ")";
+    } catch (const Rechazo&) {
+    }
   }
   if (registrados) m.modelo.asienta(s.esquema, "importacion de pagos " + clave, esperado);
   return "importacion de pagos: " + texto(registrados) + " de " + texto(static_cast<long>(lineas.size())) +

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "foundation/mdiarray.h"
 #include "importarbd.h"
 #include "support/captura.h"
+#include "support/rolprueba.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -358,8 +361,10 @@ namespace {
 struct CasoVolumen {
   Formato formato;
   int lineas;
-  // Posted too, or only read and shown: the server posts the payments one
-  // by one, some 12 ms each, so 50,000 of them would take ten minutes.
+  // Posted too, or only read and shown: every payment here is on one loan,
+  // whose lines post one after another, some 8 ms each quoted and posted,
+  // so 50,000 of them would take minutes (spread over loans a file posts
+  // at bench/run-pagos' pace).
   bool registra = true;
 };
 
@@ -442,5 +447,185 @@ std::string nombreDeVolumen(const ::testing::TestParamInfo<CasoVolumen>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Archivos, ImportarVolumenTest, ::testing::ValuesIn(kCasosVolumen), nombreDeVolumen);
+
+}  // namespace
+
+namespace {
+
+// Payments over seven loans of the fixture's member, the first with fifty
+// lines and the others with four, interleaved in the file, posted in
+// parts of ten lines: the first loan's lines make a part of their own and
+// the other six loans two parts of twelve lines. A teller of another till
+// pays on the file's loans as the counter's receipt does.
+class ImportarPorPartesTest : public ImportarVentanaTest {
+protected:
+  static constexpr int kPrestamos = 7;
+  static constexpr int kLineas = 74;
+
+  void SetUp() override {
+    ImportarVentanaTest::SetUp();
+    if (HasFatalFailure()) return;
+    cajero = std::make_unique<RolPrueba>(admin.get(), nombreBase, esquema(), nombreBase + "_cb",
+                                         std::vector<std::string>{"IMPOR", "0601"}, "CB", kCaja);
+    ventana->lineasPorParte(10);
+  }
+  void otorgaPrestamos() {
+    for (int i = 1; i <= kPrestamos; ++i)
+      prestamos.push_back(std::stol(consulta(otorgamiento(2025, "F", referencia(i).c_str()))));
+  }
+  static std::string referencia(int i) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "PR%08d", i);
+    return texto;
+  }
+  static std::string archivoDePagos() {
+    std::string texto;
+    int n = 0;
+    auto linea = [&texto, &n](int prestamo) {
+      ++n;
+      texto += referencia(prestamo) + ",0001,0.10,01/12/2026,B" + std::to_string(n) + ",0," +
+               std::to_string(n) + "\n";
+    };
+    for (int i = 0; i < 50; ++i) {
+      linea(1);
+      if (i < 24) linea(2 + i % 6);
+    }
+    return texto;
+  }
+  // The teller's payment of 10.00 on the loan, waiting at most a second
+  // for a lock: the server's refusal, empty when it posted.
+  std::string pagaCajero(int prestamo, const std::string& banco = "") const {
+    const ConexionPropia c = cajero->conecta();
+    RolPrueba::corre(c.get(), "set lock_timeout = '1s'");
+    return RolPrueba::corre(c.get(), "select imp_pagoprestamo('" + referencia(prestamo) +
+                                         "','0001',10.00,'01/12/2026','" + banco + "',0,0)");
+  }
+  // What the books hold for the loans and the ledger: each loan's rows and
+  // each account's balance that is not nil, and the receipts standing.
+  std::string libros() {
+    std::string texto;
+    for (const long p : prestamos) texto += filasDelPrestamo(p) + "\n";
+    return texto +
+           consulta(
+               "select string_agg(cuentaid || ' ' || s, ',' order by cuentaid) from"
+               " (select rtrim(cuentaid) as cuentaid, sum(debe) - sum(haber) as s from movipolizas"
+               "   group by 1 having sum(debe) <> sum(haber)) c") +
+           "|" + consulta("select count(*) from movicaja where estatusmovicaja = 'A'");
+  }
+
+  std::unique_ptr<RolPrueba> cajero;
+  std::vector<long> prestamos;
+};
+
+// The bar moves with each part quoted and each part posted; while the
+// teller counts the cash no loan is held, and once posting runs a loan
+// is held only while its own part posts: a teller pays on the first loan
+// (its part posted) and on the last (its part still to come) at once.
+// Each line posts 0.10 in file order within its loan, 7.40 collected;
+// the same with the company giving reciprocity back, where the lines post
+// one by one through the counter's receipt.
+class ImportarConReciprocidadTest : public ImportarPorPartesTest,
+                                    public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ImportarConReciprocidadTest, LaBarraAvanzaYElCajeroNoEspera) {
+  if (GetParam())
+    ejecutaAdmin(
+        "update tipoprestamo set reciprocidad = 10;"
+        "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;");
+  otorgaPrestamos();
+  lee(Formato::PagosReferenciados, archivoDePagos());
+  std::vector<FXuint> avances;
+  std::vector<std::string> pagosDelCajero;
+  ventana->alAvanzar([&](int lineas) {
+    avances.push_back(ventana->avance()->getProgress());
+    if (lineas == kLineas + 50) pagosDelCajero = {pagaCajero(1), pagaCajero(kPrestamos)};
+  });
+  respuestas.responde(MBOX_CLICKED_YES);
+  respuestas.alEjecutar([&](FXDialogBox&) -> FXuint {
+    EXPECT_DOUBLE_EQ(lTotal, 7.40);
+    EXPECT_EQ(pagaCajero(2), "") << "nada queda tomado mientras se cuenta el efectivo";
+    return 1;
+  });
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, Importar_Window::ID_ACEPTAR), nullptr);
+  EXPECT_EQ(cajas(), kExito);
+  EXPECT_EQ(avances, (std::vector<FXuint>{50, 62, 74, 124, 136, 148}));
+  EXPECT_EQ(ventana->avance()->getTotal(), 148u);
+  EXPECT_EQ(pagosDelCajero, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja where seriecaja = 'CA' and "
+                  "tipomovimientoid = '00'"),
+            "74/7.40");
+  // The first loan's fifty lines took its folios in file order.
+  EXPECT_EQ(valor("select bool_and(referenciacaja = linea) from (select referenciacaja,"
+                  " row_number() over (order by movicajaid) as linea from movicaja"
+                  " where seriecaja = 'CA' and prestamoid = " +
+                  std::to_string(prestamos[0]) + ") x"),
+            "t");
+  EXPECT_EQ(valor("select count(*) from movicaja where seriecaja = 'CB' and tipomovimientoid = '00'"), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reciprocidad, ImportarConReciprocidadTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LaDevuelve" : "NoLaDevuelve"; });
+
+// "&Detener" pressed while the file is quoted, or once its first part has
+// posted: nothing of the file stays, the loans and every account as
+// before it, and the file may be posted again.
+TEST_F(ImportarPorPartesTest, DetenidaNoDejaNada) {
+  otorgaPrestamos();
+  struct Caso {
+    int detieneEn;
+    bool cobra;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {50, false, "Importación detenida: no se registró ninguna línea"},
+      {kLineas + 50, true, "Importación detenida: no se registró ninguna línea; devuelva el efectivo"},
+  };
+  const std::string antes = libros();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.detieneEn);
+    lee(Formato::PagosReferenciados, archivoDePagos());
+    ventana->alAvanzar([&](int lineas) {
+      if (lineas == caso.detieneEn)
+        ventana->handle(ventana, FXSEL(SEL_COMMAND, Importar_Window::ID_DETENER), nullptr);
+    });
+    bool cobrado = false;
+    respuestas.responde(MBOX_CLICKED_YES);
+    if (caso.cobra)
+      respuestas.alEjecutar([&](FXDialogBox&) -> FXuint {
+        cobrado = true;
+        return 1;
+      });
+    ventana->handle(ventana, FXSEL(SEL_COMMAND, Importar_Window::ID_ACEPTAR), nullptr);
+    EXPECT_EQ(cajas(), Cajas({{"Importar", "Realiza proceso"}, {"Importar", caso.mensaje}}));
+    EXPECT_EQ(cobrado, caso.cobra);
+    EXPECT_EQ(libros(), antes);
+    EXPECT_TRUE(ventana->botonAceptar()->isEnabled());
+    EXPECT_FALSE(ventana->botonDetener()->isEnabled());
+  }
+  ventana->alAvanzar(nullptr);
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 7.40);
+  EXPECT_EQ(cajas(), kExito);
+}
+
+// A line the quote took but the posting refuses (the teller posted its
+// bank reference while the cash was counted): the cash collected is no
+// longer the file's, so nothing of the file stays.
+TEST_F(ImportarPorPartesTest, LoQueCambiaTrasLaCotizacionNoSeRegistra) {
+  otorgaPrestamos();
+  lee(Formato::PagosReferenciados, archivoDePagos());
+  const std::string antes = libros();
+  respuestas.responde(MBOX_CLICKED_YES);
+  respuestas.alEjecutar([&](FXDialogBox&) -> FXuint {
+    EXPECT_EQ(pagaCajero(3, "B8"), "");
+    return 1;
+  });
+  ventana->handle(ventana, FXSEL(SEL_COMMAND, Importar_Window::ID_ACEPTAR), nullptr);
+  EXPECT_EQ(cajas(),
+            Cajas({{"Importar", "Realiza proceso"},
+                   {"Error en Validación",
+                    "El archivo cambio desde que se cotizo: sus lineas toman 1.10 y se cobraron 1.20; "
+                    "cotice otra vez\nNo se registró ninguna línea del archivo."}}));
+  EXPECT_EQ(valor("select count(*) from movicaja where seriecaja = 'CA' and estatusmovicaja = 'A'"), "0");
+}
 
 }  // namespace
