@@ -150,8 +150,8 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
     return valor("select capital || '/' || interes from recuperacion(null, null, '', '')");
   };
   const auto saldoAl = [this, prestamo](int diasAtras) {
-    return valor(sqlf("select saldo from posicionprestamos(current_date - %i) where prestamoid = %li", diasAtras,
-                      prestamo));
+    return valor(sqlf("select saldo from posicionprestamos(current_date - %i) where prestamoid = %li",
+                      diasAtras, prestamo));
   };
   registraRecibo({desembolso("PR00000001", 10000)});
   diaDeCalculo("2025-02-01");

@@ -69,9 +69,7 @@ protected:
 
   // A receipt of the member posted by the counter as the manager: the
   // lines given (JSON).
-  void recibo(const std::string& lineas) {
-    ASSERT_EQ(error(registroDe(socioId, lineas)), "") << lineas;
-  }
+  void recibo(const std::string& lineas) { ASSERT_EQ(error(registroDe(socioId, lineas)), "") << lineas; }
   void desembolsa(const char* referencia) {
     recibo(sqlf("[{\"tipo\":\"RM\",\"haber\":10000,\"referenciaprestamo\":\"%s\"}]", referencia));
   }
