@@ -162,7 +162,9 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
   EXPECT_EQ(historia(), (Filas{{std::to_string(ayer), "CA", "100.00", "50.00", "0.00", "0.00", "1", otorgado},
                                {std::to_string(hoy), "CA", "200.00", "0.00", "0.00", "0.00", "0", "1"}}));
   EXPECT_EQ(recuperado(), "300.00/50.00");
-  EXPECT_EQ(saldoAl(1), "");
+  EXPECT_EQ(valor(sqlf("select count(*) from posicionprestamos(current_date - 1) where prestamoid = %li",
+                       prestamo)),
+            "0");
   EXPECT_EQ(saldoAl(0), "9700.00");
 
   EXPECT_EQ(cancelaRecibo(hoy), "");
