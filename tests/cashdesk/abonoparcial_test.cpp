@@ -218,9 +218,10 @@ TEST_F(AbonoParcialTest, LaLiquidacionDejaElPrestamoEnCero) {
 }
 
 // An officer's discount of this loan forgives what it says, is used up by
-// the posting and shows in the month's pre-closing; the same number again
-// discounts nothing.
+// the posting and shows in the month's pre-closing (of the loan paid out);
+// the same number again discounts nothing.
 TEST_F(AbonoParcialTest, LaBonificacionAutorizadaSeUsaUnaVez) {
+  registraRecibo({desembolso("PR00000001", 10000)});
   ejecuta(sqlf("insert into autorizabonificacion (numero, prestamoid, bonnormal) values (31, %li, 50)", id));
   permiteBonificar();
   ejecuta(

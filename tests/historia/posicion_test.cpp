@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "cashdesk/cajabd.h"
-#include "foundation/dinero.h"
 #include "foundation/sql.h"
-#include "historia/reloj.h"
+#include "historia/cajaendia.h"
 
 // A member's loans made on their own days, the cluster's clock moved to
 // each (tests/historia/conreloj), every step through the operation the
@@ -24,17 +22,11 @@
 // - 20/03: PR00000003, which paid nothing, is written off.
 namespace {
 
-class PosicionALaFechaTest : public CajaBDTest {
+class PosicionALaFechaTest : public CajaEnDiaTest {
 protected:
   void SetUp() override {
-    CajaBDTest::SetUp();
+    CajaEnDiaTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta(
-        "insert into finalidades (clavefinalidad, descripcionfinalidad) values ('CON', 'CONSUMO');"
-        "update tipoprestamo set cuentariesgocred = '1-05-01-00-00-00-00',"
-        "  cuentariesgocredres = '5-02-00-00-00-00-00', cuentaintnormalnocob = '1-06-01-00-00-00-00',"
-        "  cuentaintdevnocobres = '4-01-01-00-00-00-00'");
-    gerente = actuaComoGerente();
     enDia("2026-01-01");
     const long alDia = otorgaPrestamoEn(2026, "F", "PR00000001");
     const long adelantado = otorgaPrestamoEn(2026, "F", "PR00000002");
@@ -52,34 +44,6 @@ protected:
     ASSERT_EQ(error(sqlf("select castigoprestamo(%li)", castigado)), "");
     enDia("");
   }
-  void TearDown() override {
-    relojEn("");
-    CajaBDTest::TearDown();
-  }
-
-  // The server's day and the manager's calculation date, as its login
-  // stamps it, moved to the day given (today when empty).
-  void enDia(const std::string& dia) {
-    relojEn(dia);
-    ejecutaAdmin(
-        sqlf("update parametros set fechacalculo = coalesce(nullif('%s', '')::date, current_date)"
-             " where usuarioid = '%s'",
-             dia, gerente));
-  }
-
-  // A receipt of the member posted by the counter as the manager: the
-  // lines given (JSON).
-  void recibo(const std::string& lineas) { ASSERT_EQ(error(registroDe(socioId, lineas)), "") << lineas; }
-  void desembolsa(const char* referencia) {
-    recibo(sqlf("[{\"tipo\":\"RM\",\"haber\":10000,\"referenciaprestamo\":\"%s\"}]", referencia));
-  }
-  void paga(long prestamo, const char* capital, const char* interes, const char* iva) {
-    const Dinero debe = Dinero::deTexto(capital) + Dinero::deTexto(interes) + Dinero::deTexto(iva);
-    recibo(
-        sqlf("[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":0,\"intnormal\":%s,"
-             "\"iva\":%s,\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
-             debe.sql().c_str(), capital, interes, iva, prestamo));
-  }
 
   // Each loan's row of the cut-off report: balance, instalments due,
   // days, overdue capital, interest, arrears and VAT.
@@ -92,7 +56,6 @@ protected:
         fecha + "', 0)");
   }
 
-  std::string gerente;
   long castigado = 0;
 };
 
@@ -141,9 +104,6 @@ TEST_F(PosicionALaFechaTest, HoyEsLoQueCobraLaCaja) {
 // 25,748.29. 31/03: less PR00000003's 10,000.00 written off: 15,748.29.
 TEST_F(PosicionALaFechaTest, LaCarteraEsLaDelLibroEnCadaFecha) {
   const char* cartera = "select cartera from spscarteraxtipo('%s') where finalidad = 'TOTALES'";
-  const char* libro =
-      "select sum(m.debe - m.haber) from movipolizas m join polizas z on z.polizaid = m.referencia_pol"
-      " where m.cuentaid = '%s' and not z.cancelada and z.fecha <= '%s'";
   const struct {
     const char *dia, *fecha, *esperado;
   } casos[] = {{"31/01/2026", "2026-01-31", "30000.00"},
@@ -151,7 +111,7 @@ TEST_F(PosicionALaFechaTest, LaCarteraEsLaDelLibroEnCadaFecha) {
                {"31/03/2026", "2026-03-31", "15748.29"}};
   for (const auto& c : casos) {
     EXPECT_EQ(valor(sqlf(cartera, c.dia)), c.esperado) << c.dia;
-    EXPECT_EQ(consulta(sqlf(libro, kActivo, c.fecha)), c.esperado) << c.dia;
+    EXPECT_EQ(libro(c.fecha), c.esperado) << c.dia;
   }
   EXPECT_EQ(valor("select prestamos from prestamosconsaldo('31/03/2026')"), "2");
 }

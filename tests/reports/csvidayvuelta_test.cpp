@@ -64,8 +64,8 @@ protected:
                "db/demo/35-rangos.sql", "db/demo/40-polizas.sql", "db/demo/40-socios.sql",
                "db/demo/45-grupos.sql", "db/demo/50-prestamos.sql", "db/demo/51-cargos.sql",
                "db/demo/52-avalados.sql", "db/demo/55-ahorro.sql", "db/demo/55-bancos.sql",
-               "db/demo/55-inversiones.sql", "db/demo/58-procampo.sql", "db/demo/60-cobranza.sql",
-               "db/demo/65-caja.sql"});
+               "db/demo/55-entregas.sql", "db/demo/55-inversiones.sql", "db/demo/58-procampo.sql",
+               "db/demo/60-cobranza.sql", "db/demo/65-caja.sql"});
     actuaComoGerente();
     cancelaUnRecibo();
     marca("sujeto", "paterno");
@@ -107,8 +107,9 @@ protected:
   // What the demo holds none of, made by the manager as the programs make
   // it: a payment at the cash desk on the first loan with a balance, of
   // what it owes today and then 100.00 of capital, in the loan's order
-  // (its history and the period's recovery), an investment
-  // of its member saved as the investment window saves it, and the
+  // (its history and the period's recovery), an investment of its member
+  // saved as the investment window saves it and paid in at the counter,
+  // and the
   // month's pre-closing of the loans (the federation's portfolio file).
   void loQueElDemoNoTiene() {
     const std::vector<std::string> prestamo =
@@ -147,6 +148,7 @@ protected:
     inversion.setReinversionAutomatica("N");
     inversion.setIsNew(true);
     inversion.AddNew();
+    valor(sqlf("select depositoinversion(%li)", inversion.getInversionID()));
 
     valor("select precierre(to_char(current_date, 'DD/MM/YYYY'))");
   }

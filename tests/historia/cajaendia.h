@@ -1,0 +1,70 @@
+#ifndef TESTS_HISTORIA_CAJAENDIA_H
+#define TESTS_HISTORIA_CAJAENDIA_H
+
+#include <string>
+
+#include "cashdesk/cajabd.h"
+#include "foundation/dinero.h"
+#include "foundation/sql.h"
+#include "historia/reloj.h"
+
+// The counter's fixture (cashdesk/cajabd.h) worked by the manager, each
+// step on its own day: the cluster's clock (tests/historia/conreloj) and
+// the manager's calculation date moved to it, as its login stamps it.
+// Loan types post their write-offs to the demo chart's reserve and accrued
+// interest.
+class CajaEnDiaTest : public CajaBDTest {
+protected:
+  void SetUp() override {
+    CajaBDTest::SetUp();
+    if (HasFatalFailure()) return;
+    ejecuta(
+        "insert into finalidades (clavefinalidad, descripcionfinalidad) values ('CON', 'CONSUMO');"
+        "update tipoprestamo set cuentariesgocred = '1-05-01-00-00-00-00',"
+        "  cuentariesgocredres = '5-02-00-00-00-00-00', cuentaintnormalnocob = '1-06-01-00-00-00-00',"
+        "  cuentaintdevnocobres = '4-01-01-00-00-00-00'");
+    gerente = actuaComoGerente();
+  }
+  void TearDown() override {
+    relojEn("");
+    CajaBDTest::TearDown();
+  }
+
+  // The day given (yyyy-mm-dd; today when empty).
+  void enDia(const std::string& dia) {
+    relojEn(dia);
+    ejecutaAdmin(
+        sqlf("update parametros set fechacalculo = coalesce(nullif('%s', '')::date, current_date)"
+             " where usuarioid = '%s'",
+             dia, gerente));
+  }
+
+  // A receipt of the member posted by the counter: the lines given (JSON).
+  void recibo(const std::string& lineas) { ASSERT_EQ(error(registroDe(socioId, lineas)), "") << lineas; }
+  // The loan's 10,000.00 paid out in cash.
+  void desembolsa(const char* referencia) {
+    recibo(sqlf("[{\"tipo\":\"RM\",\"haber\":10000,\"referenciaprestamo\":\"%s\"}]", referencia));
+  }
+  // A payment of the loan, split as the teller's partial payment.
+  void paga(long prestamo, const char* capital, const char* interes, const char* iva) {
+    const Dinero debe = Dinero::deTexto(capital) + Dinero::deTexto(interes) + Dinero::deTexto(iva);
+    recibo(
+        sqlf("[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":0,\"intnormal\":%s,"
+             "\"iva\":%s,\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
+             debe.sql().c_str(), capital, interes, iva, prestamo));
+  }
+
+  // The books' portfolio account on the day (yyyy-mm-dd): what its
+  // standing vouchers dated up to it moved.
+  std::string libro(const std::string& dia) {
+    return consulta(
+        sqlf("select coalesce(sum(m.debe - m.haber), 0) from movipolizas m"
+             " join polizas z on z.polizaid = m.referencia_pol"
+             " where m.cuentaid = '%s' and not z.cancelada and z.fecha <= '%s'",
+             kActivo, dia));
+  }
+
+  std::string gerente;
+};
+
+#endif
