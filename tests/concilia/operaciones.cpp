@@ -17,6 +17,7 @@
 #include "oraculo_prestamos.h"
 #include "preparativos.h"
 #include "procampo.h"
+#include "rechazos.h"
 
 namespace {
 
@@ -741,12 +742,22 @@ std::string abonoParcial(Mundo& m) {
   const Centavos enPago = interes.cubre + queda;
   for (const auto& [cuenta, importe] : asientoDePago(s, p.at(0), propio[9], propio[5], propio[4], propio[6]))
     esperado[cuenta] += importe;
-  const std::string folio =
-      recibo(m, s, p.at(2),
-             "[{\"tipo\":\"00\",\"debe\":" + pesos(enPago) + ",\"capital\":" + propio[9] +
-                 ",\"intnormal\":" + propio[5] + ",\"intmoratorio\":" + propio[4] + ",\"iva\":" + propio[6] +
-                 ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" + p.at(1) +
-                 "\",\"parcial\":true}" + lineas + "]");
+  std::string folio;
+  try {
+    folio = recibo(m, s, p.at(2),
+                   "[{\"tipo\":\"00\",\"debe\":" + pesos(enPago) + ",\"capital\":" + propio[9] +
+                       ",\"intnormal\":" + propio[5] + ",\"intmoratorio\":" + propio[4] +
+                       ",\"iva\":" + propio[6] + ",\"prestamoid\":" + p.at(0) + ",\"referenciaprestamo\":\"" +
+                       p.at(1) + "\",\"parcial\":true}" + lineas + "]");
+  } catch (const Rechazo& r) {
+    // Refused only when another payment of the loan stood since the
+    // snapshot: its dues are then others.
+    if (adeudoRevisado(s, p.at(0), m.hoy()) == debe &&
+        s.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)) == p.at(3))
+      throw Falla("el abono parcial de " + pesos(pago) + " al prestamo " + p.at(1) + " se rechaza (" +
+                  r.what() + ") sin que otro pago lo moviera");
+    throw RechazoVerificado(r.what());
+  }
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "abono parcial de " + pesos(pago) + " (capital " + propio[9] + ") al prestamo " + p.at(1) +
          ", folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
@@ -1094,7 +1105,7 @@ std::string pagaPrestamo(Mundo& m, Sesion& s, const Fila& p) {
     if (ahora == d && s.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)) == p.at(3))
       throw Falla("el pago de " + pesos(total) + " al prestamo " + p.at(1) + " se rechaza (" + r.what() +
                   ") y el oraculo le cobra " + d.describe());
-    throw;
+    throw RechazoVerificado(r.what());
   }
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "pago de " + pesos(total) + " (capital " + capital + ", interes " + interes + ", moratorio " +
@@ -1667,11 +1678,13 @@ std::string cancelaPoliza(Mundo& m) {
                          "");
 }
 
-// An automatic voucher (an accrual's or the depreciation's).
+// An automatic voucher (a loan or investment accrual's or the
+// depreciation's). Not a savings accrual's: its cancellation takes back
+// interest the members' balances held on days whose reports the run kept.
 std::string cancelaPolizaAutomatica(Mundo& m) {
   return cancelaPolizaDe(m,
                          "select z.polizaid, z.concepto_poliza from polizas z where not z.cancelada"
-                         "   and (z.polizaid in (select polizaid from devengo)"
+                         "   and (z.polizaid in (select polizaid from devengo where tipo <> 'A')"
                          "        or z.concepto_poliza ilike '%deprecia%') order by 1",
                          "automatica ");
 }

@@ -56,6 +56,8 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_poliza", " se castigo despues de esta poliza"},
     {"cancela_poliza", " tiene pagos o devengos despues de su desembolso"},
     {"desembolso_doble_banco", " se castigo despues de esta poliza"},
+    {"desembolso_doble_banco", " tiene pagos o devengos despues de su desembolso"},
+    {"desembolso_doble_banco_comision", " tiene pagos o devengos despues de su desembolso"},
     {"desembolso_doble_banco_comision", " se castigo despues de esta poliza"},
     {"desembolso_doble_banco", " cambio de tipo despues de esta poliza"},
     {"desembolso_doble_banco_comision", " cambio de tipo despues de esta poliza"},

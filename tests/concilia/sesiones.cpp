@@ -92,7 +92,8 @@ Paso juega(Mundo& m, const Operacion& op, bool conCortes) {
     p.hecho = p.op->corre(m);
     p.resultado = p.hecho.empty() ? Paso::Vacia : Paso::Hecha;
   } catch (const Rechazo& r) {
-    const bool previsto = rechazoPrevisto(op.nombre, r.what());
+    const bool previsto =
+        dynamic_cast<const RechazoVerificado*>(&r) != nullptr || rechazoPrevisto(op.nombre, r.what());
     p.resultado = previsto ? Paso::Rechazada : Paso::Fallida;
     p.hecho = std::string(previsto ? "rechazada: " : "rechazo no previsto: ") + r.what();
   } catch (const Concurrencia& c) {
