@@ -2,7 +2,9 @@
 // on its own connection, post receipts for loans picked at random, each
 // receipt in its own transaction, for a fixed time. By default a receipt is
 // one deposit and one loan payment (with their vouchers), the loans'
-// members read once at the start; with "abonos" the
+// members read once at the start; each receipt is quoted, posted, its
+// text read and its prevention check run, as the teller window's F8 does
+// them; with "abonos" the
 // teller takes the loan as its window does (the loan with its dues), runs
 // the partial-payment dialog's questions (the charges on opening, then the
 // split of a payment) and posts a loan payment ("00") and a collection
@@ -21,6 +23,7 @@
 
 #include "bench/sesion.h"
 #include "cashdesk/abonoparcial.h"
+#include "cashdesk/consultascaja.h"
 #include "cashdesk/movcaja.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
@@ -136,7 +139,12 @@ long cajero(const std::string& esquema, int numero, double segundos, const Carte
         abona(recibo, prestamo);
       else
         deposita(recibo, prestamo, socios[static_cast<size_t>(prestamo - cartera.primero)]);
+      // What the teller window's F8 sends for it: the quote, the posting,
+      // the receipt's text without balances and its prevention check.
+      recibo.Cotiza();
       recibo.AddNew();
+      textoRecibo(recibo.getFolio(), serie_user, false);
+      prevencionRecibo(recibo.getFolio(), serie_user);
       ++recibos;
     }
   } catch (const ErrorTexto& e) {
