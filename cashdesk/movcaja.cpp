@@ -323,7 +323,7 @@ void cMovCaja::guardaSabana(long socioId, const char* serie, long referencia, lo
 }
 
 void cMovCaja::AddSabana(long socioId, long referencia) {
-  Transaccion transaccion;
+  Transaccion transaccion(anidadaDeGuardado());
   guardaSabana(socioId, nullptr, referencia, referencia);
   DataChanged = EsNuevo = false;
   transaccion.Confirma();

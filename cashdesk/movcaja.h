@@ -63,7 +63,7 @@ public:
   // collects before posting it. Throws what the server would refuse.
   Dinero Cotiza();
   // Stores the tally rows under a group payment's folio, in a transaction
-  // of their own.
+  // of their own (inside a caller's batch, with its writes).
   void AddSabana(long socioId, long referencia);
   // Stores the tally rows under this receipt's folio, inside the caller's
   // transaction.
