@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/captura.h"
+#include "support/traza.h"
 #include "ventanacaja.h"
 
 namespace {
@@ -77,6 +78,26 @@ TEST_F(VentanaCajaTest, MientrasSeCuentaNoHayTransaccionYSeRegistraUnaVez) {
   EXPECT_EQ(cambio, "45.36");
   EXPECT_EQ(BaseDatosTest::consulta("select efectivocaja('CA', array[2]::bigint[])"), "154.64");
   EXPECT_EQ(BaseDatosTest::consulta(kSinEnsayos), "t");
+}
+
+// F8 on a receipt the server takes: the quote one round trip, the posting
+// with its BEGIN and COMMIT another, then the receipt's text, its
+// prevention check, and the calculation date and next folio of the window
+// cleared for the next member. bench/run-caja sends these same statements
+// for each receipt.
+TEST_F(VentanaCajaTest, UnF8CotizaEnUnViajeYRegistraEnOtro) {
+  actuaComoCajero();
+  consulta("0001");
+  captura(MoviCaja_Window::ID_DEPOSITO, "AI", "250");
+  TrazaSentencias traza(conn);
+  registra("250", false, false);
+  std::vector<std::string> enviadas = traza.sentencias(TrazaSentencias::PuntosDeGuardado::Incluidos);
+  ASSERT_EQ(enviadas.size(), 8u);
+  enviadas.resize(6);
+  EXPECT_EQ(enviadas, (std::vector<std::string>{"EXECUTE cotizamovcaja", "BEGIN;", "EXECUTE registramovcaja",
+                                                "COMMIT;", "select * from spfolio(1,'CA',0);",
+                                                "select * from verificaprevencion(1,'CA');"}));
+  EXPECT_EQ(traza.viajes(), 6);
 }
 
 // Another teller takes the balance while this one hands over the cash: the
