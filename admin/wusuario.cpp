@@ -1,5 +1,6 @@
 #include "admin/wusuario.h"
 
+#include "admin/claveusuario.h"
 #include "foundation/date.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
@@ -17,6 +18,10 @@ namespace admin {
 namespace {
 
 const char* const kValidacion = "Error en Validación";
+// The tabs' places: the base's four, then this window's.
+constexpr int kDomicilio = 1;
+constexpr int kParametros = 3;
+constexpr int kAcceso = 4;
 
 bool vacio(const char* texto) {
   FXString t(texto);
@@ -30,6 +35,7 @@ FXDEFMAP(Usuario_Window) Usuario_WindowMap[] = {
   FXMAPFUNC(SEL_COMMAND, Usuario_Window::ID_CALENDARIO,     Usuario_Window::onCmdCalendario),
   FXMAPFUNC(SEL_COMMAND, Usuario_Window::ID_PROMOTOR,       Usuario_Window::onCmdPromotor),
   FXMAPFUNC(SEL_COMMAND, Usuario_Window::ID_CONOCEEMPLEADO, Usuario_Window::onCmdConoceempleado),
+  FXMAPFUNC(SEL_COMMAND, Usuario_Window::ID_DESBLOQUEA,     Usuario_Window::onCmdDesbloquea),
 };
 // clang-format on
 
@@ -45,40 +51,119 @@ Usuario_Window::Usuario_Window(FXMDIClient* area, FXMDIMenu* menu)
                BUTTON_NORMAL | ICON_BEFORE_TEXT | LAYOUT_FILL_X);
   new FXButton(botonera, "C&onoce a tu \nEmpleado", iconos.back(), this, ID_CONOCEEMPLEADO,
                BUTTON_NORMAL | ICON_BEFORE_TEXT | LAYOUT_FILL_X);
+  construyeAcceso();
   // The two page buttons widen the button column: the form keeps its room.
   setWidth(getWidth() + 120);
   completa();
 }
 
+void Usuario_Window::construyeAcceso() {
+  new FXTabItem(pestanas, "Acceso");
+  auto* p = new FXVerticalFrame(pestanas, FRAME_RAISED | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  auto* m = new FXMatrix(p, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
+  const FXuint campo = TEXTFIELD_LIMITED | FRAME_SUNKEN | FRAME_THICK;
+  new FXLabel(m, "Password:", nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
+  clave = new FXTextField(m, 30, nullptr, 0, campo | TEXTFIELD_PASSWD);
+  new FXLabel(m, "Confirmación:", nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
+  confirmacion = new FXTextField(m, 30, nullptr, 0, campo | TEXTFIELD_PASSWD);
+  new FXLabel(m, "Vigente hasta:", nullptr, JUSTIFY_LEFT | LAYOUT_CENTER_Y);
+  vigencia = new cFecha(this, m, 10, nullptr, 0, campo);
+  new FXLabel(p, "El password se cifra en esta computadora: al servidor solo llega su verificador.");
+  new FXButton(p, "&Desbloquear usuario", nullptr, this, ID_DESBLOQUEA, BUTTON_NORMAL | LAYOUT_LEFT);
+}
+
 // What the user must have before the question; the first missing one is
-// told and nothing is stored.
+// told, the tab that holds it brought to the front, and nothing is stored.
 bool Usuario_Window::revisaFormulario() {
   const char* falta = nullptr;
-  if (vacio(usuario.getUsuarioID()))
+  int pestana = -1;
+  if (vacio(usuario.getUsuarioID())) {
     falta = "No ha especificado el usuario";
-  else if (vacio(usuario.getTipoUsuarioID()))
+  } else if (vacio(usuario.getTipoUsuarioID())) {
     falta = "No ha especificado el tipo de usuario";
-  else if (usuario.getCiudadMexID() <= 0)
+  } else if (usuario.getCiudadMexID() <= 0) {
     falta = "No ha especificado la ciudad";
-  else if (vacio(usuario.getSerieUser()))
+    pestana = kDomicilio;
+  } else if (vacio(usuario.getSerieUser())) {
     falta = "No ha especificado la serie";
-  else if (vacio(usuario.getCuentaCaja()))
+    pestana = kParametros;
+  } else if (vacio(usuario.getCuentaCaja())) {
     falta = "No ha especificado la cuenta";
-  else if (usuario.getCodPostal() <= 0)
+    pestana = kParametros;
+  } else if (usuario.getCodPostal() <= 0) {
     falta = "No ha especificado el codigo postal    ";
+    pestana = kDomicilio;
+  } else if ((falta = faltaEnLaClave())) {
+    pestana = kAcceso;
+  }
   if (!falta) return true;
+  if (pestana >= 0) pestanas->setCurrent(pestana);
   mensajeError(this, MBOX_OK, kValidacion, falta);
   return false;
+}
+
+const char* Usuario_Window::faltaEnLaClave() const {
+  const FXString tecleada = clave->getText();
+  if (tecleada.empty() && !usuario.IsNew()) return nullptr;
+  if (tecleada.empty()) return "No ha especificado el password";
+  if (tecleada.length() < kLargoMinimoClave) return "El password debe tener al menos 8 caracteres";
+  if (tecleada != confirmacion->getText()) return "La confirmación no coincide con el password";
+  if (vacio(vigencia->getText().text())) return "No ha especificado hasta cuándo vale el password";
+  return nullptr;
+}
+
+void Usuario_Window::fijaClave() {
+  vigenteHasta.clear();
+  if (clave->getText().empty()) return;
+  vigenteHasta =
+      fijaClaveUsuario(usuario.getUsuarioID(), clave->getText().text(), vigencia->getText().text());
 }
 
 // The database account goes in the user's own transaction: when the server
 // refuses it, no user, person or parameters are left behind. Only the login
 // and the company's group travel; no password does.
 void Usuario_Window::alta() {
-  usuario.AddNew([] {
+  usuario.AddNew([this] {
     ejecutaEscritura(sqlf("select creausuario('%s','%s');", usuario.getUsuarioID(), gpggrupodefault),
                      conexionDe(usuario));
+    fijaClave();
   });
+  clave->setText(FXString::null);
+  confirmacion->setText(FXString::null);
+}
+
+// The user's changes and its new password stand or fall together.
+void Usuario_Window::cambia() {
+  Transaccion transaccion;
+  usuario.Update();
+  fijaClave();
+  transaccion.Confirma();
+  clave->setText(FXString::null);
+  confirmacion->setText(FXString::null);
+}
+
+FXString Usuario_Window::hecho() const {
+  if (vigenteHasta.empty()) return "Transacción exitosa";
+  return FXStringFormat("Transacción exitosa.\nEl usuario %s entra con el password dado hasta el %s.",
+                        usuario.getUsuarioID(), vigenteHasta.c_str());
+}
+
+long Usuario_Window::onCmdDesbloquea(FXObject*, FXSelector, void*) {
+  if (vacio(usuario.getUsuarioID()) || usuario.IsNew()) {
+    mensajeError(this, MBOX_OK, kValidacion, "Debe seleccionar primeramente el usuario.");
+    return 1;
+  }
+  try {
+    const std::string login = usuario.getUsuarioID();
+    mensajeInformacion(
+        this, MBOX_OK, "Usuario",
+        (desbloqueaUsuario(login) ? "Se quitó el bloqueo: el usuario " + login + " ya puede entrar."
+                                  : "El usuario " + login + " no estaba bloqueado.")
+            .c_str());
+  } catch (const std::exception& e) {
+    reportaFalla(this, e);
+  }
+  return 1;
 }
 
 long Usuario_Window::onCmdCalendario(FXObject*, FXSelector, void*) {

@@ -2,7 +2,9 @@
 // on its own connection, post receipts for loans picked at random, each
 // receipt in its own transaction, for a fixed time. By default a receipt is
 // one deposit and one loan payment (with their vouchers), the loans'
-// members read once at the start; with "abonos" the
+// members read once at the start; each receipt sends the statements the
+// teller window's F8 sends (quoted, posted, its text read, its prevention
+// check run, the window cleared for the next member); with "abonos" the
 // teller takes the loan as its window does (the loan with its dues), runs
 // the partial-payment dialog's questions (the charges on opening, then the
 // split of a payment) and posts a loan payment ("00") and a collection
@@ -21,6 +23,7 @@
 
 #include "bench/sesion.h"
 #include "cashdesk/abonoparcial.h"
+#include "cashdesk/consultascaja.h"
 #include "cashdesk/movcaja.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
@@ -103,12 +106,14 @@ void abona(cMovCaja& recibo, long prestamoId) {
   recibo.Movimientos.Insertar(cobranza);
 }
 
-// The teller's series and cash account, read from its parameters.
+// The teller's login, and its series and cash account, read from its
+// parameters.
 void cargaParametros() {
   const Resultado fila =
       Engine::BuscaUna("select serieuser, cuentacaja from parametros where usuarioid = session_user");
   std::snprintf(serie_user, sizeof serie_user, "%s", PQgetvalue(fila.get(), 0, 0));
   std::snprintf(gcuentacaja, sizeof gcuentacaja, "%s", PQgetvalue(fila.get(), 0, 1));
+  std::snprintf(glogin, sizeof glogin, "%s", PQuser(conn));
 }
 
 long cajero(const std::string& esquema, int numero, double segundos, const Cartera& cartera, bool abonos) {
@@ -136,7 +141,15 @@ long cajero(const std::string& esquema, int numero, double segundos, const Carte
         abona(recibo, prestamo);
       else
         deposita(recibo, prestamo, socios[static_cast<size_t>(prestamo - cartera.primero)]);
+      // What the teller window's F8 sends for it: the quote, the posting,
+      // the receipt's text without balances, its prevention check, and the
+      // calculation date and next folio the window clears to.
+      recibo.Cotiza();
       recibo.AddNew();
+      textoRecibo(recibo.getFolio(), serie_user, false);
+      prevencionRecibo(recibo.getFolio(), serie_user);
+      fechaCalculo(glogin);
+      cMoviCaja().NextReferencia(serie_user);
       ++recibos;
     }
   } catch (const ErrorTexto& e) {

@@ -31,6 +31,7 @@ std::string textoJson(const Json& arreglo) {
 
 // Parsed and planned once per connection: a teller posts many a session.
 const char* const kRegistraMovCaja = "SELECT * FROM registramovcaja($1::bigint,$2::text,$3::text,$4::text)";
+const char* const kCotizaMovCaja = "SELECT cotizamovcaja($1::bigint,$2::text)";
 
 // What the teller is told of a receipt whose answer was lost: asked by its
 // key on a new connection like the lost one (the server waits for a
@@ -299,10 +300,11 @@ void cMovCaja::AddNew() {
   ClavePosteo.clear();
 }
 
-Dinero cMovCaja::Efectivo() const {
-  const Resultado efectivo = Engine::BuscaUna(
-      sqlTrazada("select efectivocaja('%s', array[%li]::bigint[]);", serie_user, Folio), conexionDe(*this));
-  return FilaResultado(efectivo.get(), 0).monto(0);
+Dinero cMovCaja::Cotiza() {
+  const Preparada sentencia{
+      "cotizamovcaja", kCotizaMovCaja, {std::to_string(getSocioID()), textoDeParametro(lineasJson())}};
+  const Resultado cotizacion = Engine::Ejecuta(sentencia, conexionDe(*this));
+  return FilaResultado(cotizacion.get(), 0).monto(0);
 }
 
 void cMovCaja::guardaSabana(long socioId, const char* serie, long referencia, long folioGrupal) {
@@ -321,7 +323,7 @@ void cMovCaja::guardaSabana(long socioId, const char* serie, long referencia, lo
 }
 
 void cMovCaja::AddSabana(long socioId, long referencia) {
-  Transaccion transaccion;
+  Transaccion transaccion(anidadaDeGuardado());
   guardaSabana(socioId, nullptr, referencia, referencia);
   DataChanged = EsNuevo = false;
   transaccion.Confirma();

@@ -58,11 +58,12 @@ public:
   // up on a new connection and the teller told whether the receipt stood,
   // and posted again with that key it answers the folio it posted.
   void AddNew();
-  // The cash the posted receipt took into the drawer (negative: paid out),
-  // as the day's cut counts it: what the teller collects for it.
-  Dinero Efectivo() const;
+  // The cash the receipt would take into the drawer (negative: pays out),
+  // in one round to the server, which stores nothing: what the teller
+  // collects before posting it. Throws what the server would refuse.
+  Dinero Cotiza();
   // Stores the tally rows under a group payment's folio, in a transaction
-  // of their own.
+  // of their own (inside a caller's batch, with its writes).
   void AddSabana(long socioId, long referencia);
   // Stores the tally rows under this receipt's folio, inside the caller's
   // transaction.

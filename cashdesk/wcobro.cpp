@@ -4,7 +4,6 @@
 #include "cashdesk/wpago.h"
 #include "cashdesk/wsabana.h"
 #include "foundation/dialogos.h"
-#include "foundation/engine.h"
 #include "foundation/parametros.h"
 
 // A new count replaces the one before: a receipt settled again after a
@@ -14,9 +13,4 @@ bool cobraEnCaja(FXWindow* owner, Dinero monto, cMovCaja* recibo) {
   recibo->Sabana.RemoverTodos();
   Sabana_Window sabana(owner, monto, recibo);
   return ejecutaModal(sabana, PLACEMENT_SCREEN) != 0 && sabana.aceptada();
-}
-
-void ensayaPosteo(const std::function<void()>& posteo) {
-  const Transaccion ensayo;
-  posteo();
 }

@@ -3,8 +3,6 @@
 
 #include <fx.h>
 
-#include <functional>
-
 #include "foundation/dinero.h"
 
 class cMovCaja;
@@ -15,10 +13,5 @@ class cMovCaja;
 // positive when the member pays in, negative when cash is paid out. True
 // once the money changed hands; on false the caller posts nothing.
 bool cobraEnCaja(FXWindow* owner, Dinero monto, cMovCaja* recibo);
-
-// Runs a posting and takes it back whole: throws what the server refuses,
-// keeps nothing. Asked before the cash changes hands, so a teller is never
-// told to take or hand over money for a posting the server will refuse.
-void ensayaPosteo(const std::function<void()>& posteo);
 
 #endif

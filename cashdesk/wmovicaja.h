@@ -110,8 +110,9 @@ private:
   bool cobra(Dinero total);
   // The server's answer to the receipts before any cash moves: false, with
   // its reason shown, when it would refuse one; else the cash they take.
-  bool aceptaElServidor(const std::vector<const cMovCaja*>& recibos, Dinero& efectivo);
-  void noRegistrado(const ErrorTexto& e);
+  bool aceptaElServidor(const std::vector<cMovCaja*>& recibos, Dinero& efectivo);
+  void noRegistrado(const ErrorTexto& e, Dinero cobrado);
+  void releeSaldos();
   void imprimeRecibo(long folio);
   void revisaPrevencion(long folio);
   FXString direccion(const FXString& ruta) const;

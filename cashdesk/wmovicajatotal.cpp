@@ -38,9 +38,10 @@ long MoviCaja_Window::onCmdTotal(FXObject*, FXSelector, void*) {
   return 1;
 }
 
-// The server's answer, then the money: a receipt the server refuses, or
-// the teller declines, or whose payment is cancelled, posts nothing and
-// takes nothing. The cash is the server's figure for the receipt.
+// The server's quote, then the money, then the posting, each one round: a
+// receipt the server refuses, or the teller declines, or whose payment is
+// cancelled, posts nothing and takes nothing. The cash is the server's
+// figure for the receipt.
 void MoviCaja_Window::registraRecibo() {
   movcaja.Check();
   // "No" goes back to the receipt as it was, to be mended or posted later.
@@ -53,7 +54,7 @@ void MoviCaja_Window::registraRecibo() {
   try {
     movcaja.AddNew();
   } catch (const ErrorTexto& e) {
-    noRegistrado(e);
+    noRegistrado(e, total);
     return;
   }
   trazaf("Recibo Con Query == %i", gReciboConQuery);
@@ -76,8 +77,8 @@ void MoviCaja_Window::registraRecibo() {
 // the next F8 only the rest.
 void MoviCaja_Window::registraMemoria() {
   if (pregunta(this, MBOX_YES_NO, movcaja.clase(), "Registrar ?") != MBOX_CLICKED_YES) return;
-  std::vector<const cMovCaja*> recibos;
-  for (const auto& [clave, guardado] : Memoria) recibos.push_back(&guardado);
+  std::vector<cMovCaja*> recibos;
+  for (auto& [clave, guardado] : Memoria) recibos.push_back(&guardado);
   if (movcaja.Movimientos.count > 0) recibos.push_back(&movcaja);
   Dinero total;
   if (!aceptaElServidor(recibos, total)) return;
@@ -94,8 +95,7 @@ void MoviCaja_Window::registraMemoria() {
     try {
       recibo.AddNew();
     } catch (const ErrorTexto& e) {
-      noRegistrado(e);
-      refresca();
+      noRegistrado(e, total);
       return;
     }
     kept = Memoria.erase(kept);
@@ -106,39 +106,49 @@ void MoviCaja_Window::registraMemoria() {
 
 bool MoviCaja_Window::cobra(Dinero total) { return cobraEnCaja(this, total, &movcaja); }
 
-// Each receipt posted after the ones before it, and all taken back; the
-// cash each took, as the server counts it, is the quote (`efectivo`). With
-// several kept receipts the refusal names the member whose receipt it is,
-// so the teller knows which one to mend.
-bool MoviCaja_Window::aceptaElServidor(const std::vector<const cMovCaja*>& recibos, Dinero& efectivo) {
-  const cMovCaja* ensayado = nullptr;
-  try {
-    ensayaPosteo([&recibos, &ensayado, &efectivo] {
-      for (const cMovCaja* recibo : recibos) {
-        ensayado = recibo;
-        cMovCaja ensayo(*recibo);
-        ensayo.setIsNew(true);
-        ensayo.AddNew();
-        efectivo += ensayo.Efectivo();
-      }
-    });
-    return true;
-  } catch (const ErrorTexto& e) {
-    std::string texto = e.what();
-    if (recibos.size() > 1 && ensayado)
-      texto =
-          "El recibo del socio " + std::string(ensayado->getClaveSocioInt()) + " no se registró: " + texto;
-    mensajeError(this, MBOX_OK, "Error en Validación", texto.c_str());
-    return false;
+// Each receipt's quote, one round each, before any cash: the server
+// checks what the posting checks without a lock and answers the cash the
+// posting takes (`efectivo`, the sum). With several kept receipts the
+// refusal names the member whose receipt it is, so the teller knows which
+// one to mend. A refusal shows the member's balances as the server holds
+// them now.
+bool MoviCaja_Window::aceptaElServidor(const std::vector<cMovCaja*>& recibos, Dinero& efectivo) {
+  for (cMovCaja* recibo : recibos) {
+    try {
+      efectivo += recibo->Cotiza();
+    } catch (const ErrorTexto& e) {
+      std::string texto = e.what();
+      if (recibos.size() > 1)
+        texto =
+            "El recibo del socio " + std::string(recibo->getClaveSocioInt()) + " no se registró: " + texto;
+      mensajeError(this, MBOX_OK, "Error en Validación", texto.c_str());
+      releeSaldos();
+      return false;
+    }
   }
+  return true;
 }
 
 // Refused after the cash changed hands (another posting got there first):
-// the teller must hear that the money goes back.
-void MoviCaja_Window::noRegistrado(const ErrorTexto& e) {
-  mensajeError(
-      this, MBOX_OK, "Error en Validación",
-      (std::string(e.what()) + "\nEl recibo no se registró: regrese el efectivo de la operación.").c_str());
+// the teller must hear which way the money goes back, and sees the
+// member's balances as the server now holds them.
+void MoviCaja_Window::noRegistrado(const ErrorTexto& e, Dinero cobrado) {
+  const char* regreso = cobrado < Dinero() ? "recupere del socio el efectivo que se le entregó"
+                                           : "devuelva al socio el efectivo que entregó";
+  mensajeError(this, MBOX_OK, "Error en Validación",
+               (std::string(e.what()) + "\nEl recibo no se registró: " + regreso + ".").c_str());
+  releeSaldos();
+}
+
+// The balances and loans of the member shown, read again from the server,
+// with the lines still captured projected on them.
+void MoviCaja_Window::releeSaldos() {
+  try {
+    movcaja.Find();
+  } catch (const ErrorTexto& e) {
+    mensajeError(this, MBOX_OK, "Error en Validación", e.what());
+  }
+  refresca();
 }
 
 void MoviCaja_Window::imprimeRecibo(long folio) {

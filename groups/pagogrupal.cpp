@@ -1,5 +1,7 @@
 #include "groups/pagogrupal.h"
 
+#include <nlohmann/json.hpp>
+
 #include "cashdesk/movcaja.h"
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
@@ -10,6 +12,8 @@
 cPagogrupal pagogrupal;
 
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 std::string argumentos(int contrato, int tipo, Dinero abono, Dinero bonificacion) {
   return sqlf("%i,%i,%m,%m", contrato, tipo, abono, bonificacion);
@@ -39,13 +43,12 @@ Resultado cPagogrupal::Totales(int contrato, int tipo, Dinero abono, Dinero boni
       conexionDe(*this));
 }
 
-long cPagogrupal::aplicaFilas(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
-                              Dinero bonificacion, const std::string& clave) const {
+void cPagogrupal::aplicaFilas(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
+                              Dinero bonificacion, long folio, const std::string& clave) const {
   PGconn* conexion = conexionDe(*this);
-  long folio = 0;
-  ejecutaEscritura(clave.empty() ? sqlf("select tomafoliopagogrupal(%i,null);", contrato)
-                                 : sqlf("select tomafoliopagogrupal(%i,'%s');", contrato, clave),
-                   conexion, Traza::Si, leeId(folio));
+  ejecutaEscritura(clave.empty() ? sqlf("select tomafoliopagogrupal(%i,null,%li);", contrato, folio)
+                                 : sqlf("select tomafoliopagogrupal(%i,'%s',%li);", contrato, clave, folio),
+                   conexion, Traza::Si);
   for (const FilaPagoGrupal& f : filas)
     ejecutaEscritura(sqlf("select * from aplicapagogrupal('%s','%s',%m,%m,%m,%m,%m,%m,%m,'%s',%li,%i);",
                           f.clave.c_str(), f.referencia.c_str(), f.capital, f.interes, f.moratorio, f.ahorro,
@@ -54,35 +57,47 @@ long cPagogrupal::aplicaFilas(int contrato, int tipo, const std::vector<FilaPago
   const std::string bonifica = sqlf("select * from spsbonificapagogrupal(%m,%li);", bonificacion, folio);
   ejecutaEscritura(bonifica, conexion, Traza::Si);
   trazaTexto("Ejecuto       ");
-  return folio;
-}
-
-Dinero cPagogrupal::efectivo(long folio) const {
-  const Resultado efectivo = Engine::BuscaUna(
-      sqlTrazada("select efectivocaja('%s', array[%li]::bigint[]);", serie_user, folio), conexionDe(*this));
-  return FilaResultado(efectivo.get(), 0).monto(0);
 }
 
 Dinero cPagogrupal::Cotiza(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
-                           Dinero bonificacion, const std::string& clave) const {
-  const Transaccion ensayo;
-  return efectivo(aplicaFilas(contrato, tipo, filas, bonificacion, clave));
+                           Dinero bonificacion) const {
+  Json renglones = Json::array();
+  for (const FilaPagoGrupal& f : filas)
+    renglones.push_back({{"clave", f.clave},
+                         {"referencia", f.referencia},
+                         {"capital", f.capital.sql()},
+                         {"interes", f.interes.sql()},
+                         {"moratorio", f.moratorio.sql()},
+                         {"ahorro", f.ahorro.sql()},
+                         {"cargo", f.cargo.sql()},
+                         {"seguro", f.seguro.sql()},
+                         {"iva", f.iva.sql()},
+                         {"tipomovimiento", f.tipoMovimiento}});
+  std::string texto;
+  try {
+    texto = renglones.dump(-1, ' ', false, Json::error_handler_t::strict);
+  } catch (const Json::type_error&) {
+    throw ErrorTexto(mensajeTextoNoValido);
+  }
+  const Resultado efectivo = Engine::BuscaUna(
+      sqlTrazada("select cotizapagogrupal(%i,%i,'%s',%m);", contrato, tipo, texto, bonificacion),
+      conexionDe(*this));
+  return FilaResultado(efectivo.get(), 0).monto(0);
 }
 
 // The cash changed hands for the quote: a folio that would take another
-// figure (a loan moved between the quote and now) is not posted.
-long cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
-                         Dinero bonificacion, cMovCaja& recibo, Dinero cobrado,
+// figure (a loan moved between the quote and now) is not posted. Nothing
+// reads an answer before the COMMIT, which carries every write.
+void cPagogrupal::Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas,
+                         Dinero bonificacion, cMovCaja& recibo, Dinero cobrado, long folio,
                          const std::string& clave) const {
   Transaccion transaccion;
-  const long folio = aplicaFilas(contrato, tipo, filas, bonificacion, clave);
-  const Dinero toma = efectivo(folio);
-  if (toma != cobrado)
-    throw ErrorTexto("El pago grupal toma " + toma.texto() + " en caja y se cobraron " + cobrado.texto() +
-                     ": no se registró");
+  LoteDeEscrituras conElCommit;
+  aplicaFilas(contrato, tipo, filas, bonificacion, folio, clave);
+  ejecutaEscritura(sqlf("select exigeefectivofoliogrupal(%li,%m);", folio, cobrado), conexionDe(*this),
+                   Traza::Si);
   recibo.AddSabana(0, folio);
   transaccion.Confirma();
-  return folio;
 }
 
 long cPagogrupal::FolioDeLaClave(const std::string& clave) const {

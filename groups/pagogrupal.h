@@ -32,29 +32,28 @@ public:
   // user's calculation date, and their eight totals.
   Resultado Calcula(int contrato, int tipo, Dinero abono, Dinero bonificacion) const;
   Resultado Totales(int contrato, int tipo, Dinero abono, Dinero bonificacion) const;
-  // The cash the teller takes for the payment (negative: pays out): what
-  // the server counts for its folio once the rows and the bonus are
-  // applied, in a trial that stores nothing. Called outside any
-  // transaction; a row the server refuses throws its text.
-  Dinero Cotiza(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion,
-                const std::string& clave = "") const;
+  // The cash the teller takes for the payment (negative: pays out), in one
+  // round to the server, which stores, draws and locks nothing: what the
+  // server's posting of those rows and bonus takes. A row the server
+  // refuses throws its text.
+  Dinero Cotiza(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion) const;
   // Applies every row, the bonus and the tally rows of `recibo` in one
-  // transaction, under a folio drawn in it and stored with the key given
-  // (clavereenvio.h), and answers that folio, when the folio takes the
-  // cash the teller took (`cobrado`, Cotiza's figure). A failure stores
-  // nothing and throws the server's text; so does a key that a payment
-  // posted already.
-  long Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion,
-              cMovCaja& recibo, Dinero cobrado, const std::string& clave = "") const;
+  // transaction sent in one round trip with its COMMIT, under the folio
+  // `folio` (the series' next, NextFolio's) drawn in it and stored with the
+  // key given (clavereenvio.h), when the folio takes the cash the teller
+  // took (`cobrado`, Cotiza's figure). A failure stores nothing and throws
+  // the server's text; so does a key that a payment posted already, and a
+  // folio another posting of the series took first.
+  void Aplica(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion,
+              cMovCaja& recibo, Dinero cobrado, long folio, const std::string& clave = "") const;
   // The folio a payment sent with the key took, or 0 when none stood.
   long FolioDeLaClave(const std::string& clave) const;
 
 private:
-  // The rows and the bonus under a folio drawn in the caller's transaction.
-  long aplicaFilas(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion,
-                   const std::string& clave) const;
-  // What the folio took into the drawer, as the day's cut counts it.
-  Dinero efectivo(long folio) const;
+  // The rows and the bonus under the folio drawn in the caller's
+  // transaction.
+  void aplicaFilas(int contrato, int tipo, const std::vector<FilaPagoGrupal>& filas, Dinero bonificacion,
+                   long folio, const std::string& clave) const;
 };
 
 extern cPagogrupal pagogrupal;

@@ -279,19 +279,40 @@ void Pagogrupal_Window::aplica() {
       return;
     }
   }
-  // The server's answer before the cash: a payment it refuses is never
+  // The server's quote before the cash: a payment it refuses is never
   // taken, and the cash is the server's for the rows, not the sheet's sums.
-  const Dinero enCaja = pagogrupal.Cotiza(numero, tipoPago(), filas, bonificacion(), clave);
+  const Dinero enCaja = pagogrupal.Cotiza(numero, tipoPago(), filas, bonificacion());
   trazaTexto("Empezando sabana");
+  const long tomado = FXLongVal(folio->getText());
   cMovCaja recibo;
   recibo.setIsNew(true);
-  recibo.setFolio(FXLongVal(folio->getText()));
+  recibo.setFolio(tomado);
   if (!cobraEnCaja(this, enCaja, &recibo)) return;
-  const long tomado = pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo, enCaja, clave);
+  try {
+    pagogrupal.Aplica(numero, tipoPago(), filas, bonificacion(), recibo, enCaja, tomado, clave);
+  } catch (const ConexionPerdida&) {
+    throw;
+  } catch (const ErrorTexto& e) {
+    noRegistrado(e, enCaja);
+    return;
+  }
   reenvio.olvida();
-  folio->setText(FXStringVal(tomado));
   aplicar->disable();
   mensajeInformacion(this, MBOX_OK, "Pago Exitoso", "Debe imprimir el recibo grupal.");
+}
+
+// Refused after the cash changed hands (a loan moved, another posting took
+// the folio): the teller hears that nothing stood, which way the cash goes
+// back and what to do, and the sheet shows the server's figures again.
+void Pagogrupal_Window::noRegistrado(const ErrorTexto& e, Dinero cobrado) {
+  const char* regreso = cobrado < Dinero() ? "Recupere del grupo el efectivo que se le entregó"
+                                           : "Devuelva al grupo el efectivo que entregó";
+  mensajeError(this, MBOX_OK, "Error en Validación",
+               (std::string("El pago grupal no se registró: ") + e.what() + ".\n" + regreso +
+                ", revise el pago que la hoja muestra ahora y aplíquelo de nuevo.")
+                   .c_str());
+  calcula();
+  folio->setText(FXStringVal(pagogrupal.NextFolio(glogin)));
 }
 
 // The document server finds the receipt by its folio; the text receipt is

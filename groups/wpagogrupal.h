@@ -5,6 +5,7 @@
 
 #include "foundation/clavereenvio.h"
 #include "foundation/dinero.h"
+#include "foundation/engine.h"
 
 // "Pago grupal": one payment for a group's contract. The server splits it
 // over the members' loans; the teller may add a savings deposit per member,
@@ -58,6 +59,7 @@ private:
   void calcula();
   void muestraTotales();
   void aplica();
+  void noRegistrado(const ErrorTexto& e, Dinero cobrado);
 
   FXTextField* grupo = nullptr;
   FXTextField* contrato = nullptr;

@@ -95,7 +95,9 @@ BloqueDomicilio::BloqueDomicilio(FXComposite* padre, const OpcionesDomicilio& op
     : FXVerticalFrame(padre, estilo, 0, 0, 0, 0, 0, 0, 0, 0), opciones(opciones) {
   FXMatrix* m = grid(this, 5);
   etiqueta(m, "          C.P.:");
-  codigoPostal = new FXTextField(m, 5, nullptr, 0, kCampo | TEXTFIELD_INTEGER | JUSTIFY_RIGHT);
+  // Enter in the code looks it up as "..." does.
+  codigoPostal =
+      new FXTextField(m, 5, this, ID_CP, kCampo | TEXTFIELD_INTEGER | JUSTIFY_RIGHT | TEXTFIELD_ENTER_ONLY);
   new FXButton(m, "...", nullptr, this, ID_CP, BUTTON_NORMAL | LAYOUT_CENTER_Y);
   etiqueta(m, "     Estado:");
   estados = listaDe(m, 180, this, ID_ESTADO);

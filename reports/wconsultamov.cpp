@@ -103,7 +103,7 @@ void ConsultaMov_Window::resumenPorTipo(Reporte& reporte) {
   EscritorReporte escritor(
       {
           {"TM", 2, Formato::Texto, 0},
-          {"Socio", 15, Formato::Texto, 1, kEncabezadoIzquierda},
+          {"Socio", 15, Formato::Texto, 1, kEncabezadoIzquierda | kApostrofo},
           {"Nombre", -40, Formato::Texto, 2},
           {"Saldo", 15, Formato::Dinero, 3},
           {"Ult.Mov.", 10, Formato::Texto, 4},

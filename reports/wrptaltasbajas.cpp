@@ -80,7 +80,7 @@ void RptAltasBajas_Window::Genera() {
   Archivo csv = abreCsv();
   EscritorReporte escritor(
       {
-          {"Socio", -15, Formato::Texto, 0, kComillas, 15},
+          {"Socio", -15, Formato::Texto, 0, kComillas | kApostrofo, 15},
           {"Nombre", -80, Formato::Texto, 1, kComillas, 80},
           {"Alta", -10, Formato::Fecha, 2, kSoloDatos, 10},
           {"Baja", 10, Formato::Fecha, 3, kEncabezadoIzquierda, 10},
@@ -155,7 +155,7 @@ void RptSocioActivo_Window::Genera() {
   Archivo csv = abreCsv();
   EscritorReporte escritor(
       {
-          {"Socio", -15, Formato::Texto, 0, kComillas},
+          {"Socio", -15, Formato::Texto, 0, kComillas | kApostrofo},
           {"Nombre", -50, Formato::Texto, 1, kComillas},
           {"Dirección", -65, Formato::Texto, 2, kComillas},
       },

@@ -107,7 +107,7 @@ void RptAvisos_Window::Genera() {
           .text());
   EscritorReporte pagina(
       {
-          {"Socio", -18, Formato::Texto, 0},
+          {"Socio", -18, Formato::Texto, 0, kApostrofo},
           {"Nombre", -40, Formato::Texto, 1},
           {"Vencidas", 8, Formato::Cantidad, 14, kEncabezadoIzquierda},
           {"D.Atraso", 9, Formato::Cantidad, 7, kEncabezadoIzquierda},

@@ -53,7 +53,7 @@ void RptRecibos::Genera() {
           {variante->columna, -5, Formato::Texto, 1, kComillas},
           {"Poliza", -10, Formato::Dinero, 2, kComillas},
           {"T. Movi", -7, Formato::Texto, 3, kComillas},
-          {"Clave socio", -18, Formato::Texto, 4, kComillas},
+          {"Clave socio", -18, Formato::Texto, 4, kComillas | kApostrofo},
           {"Fecha", -10, Formato::Fecha, 5, kComillas},
           {"Concepto", 40, Formato::Texto, 6, kComillas | kEncabezadoIzquierda},
       },

@@ -16,11 +16,16 @@ namespace {
 enum { kNeto = 10 };
 
 const std::vector<ColumnaReporte> kInversiones = {
-    {"Socio", -15, Formato::Texto, 0},  {"No.", 7, Formato::Cantidad, 1},
-    {"Nombre", -30, Formato::Texto, 2}, {"Fecha", 10, Formato::Fecha, 3},
-    {"Venc.", 10, Formato::Fecha, 4},   {"Monto", 12, Formato::Dinero, 5},
-    {"Tasa", 5, Formato::Tasa, 6},      {"Interes", 12, Formato::Dinero, 7},
-    {"I.S.R.", 9, Formato::Dinero, 8},  {"Monto Neto", 14, Formato::Dinero, kNeto},
+    {"Socio", -15, Formato::Texto, 0, kApostrofo},
+    {"No.", 7, Formato::Cantidad, 1},
+    {"Nombre", -30, Formato::Texto, 2},
+    {"Fecha", 10, Formato::Fecha, 3},
+    {"Venc.", 10, Formato::Fecha, 4},
+    {"Monto", 12, Formato::Dinero, 5},
+    {"Tasa", 5, Formato::Tasa, 6},
+    {"Interes", 12, Formato::Dinero, 7},
+    {"I.S.R.", 9, Formato::Dinero, 8},
+    {"Monto Neto", 14, Formato::Dinero, kNeto},
 };
 
 // The totals under the amounts, after the count of investments printed.

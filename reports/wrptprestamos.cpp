@@ -76,7 +76,7 @@ void RptPrestamos_Window::Genera() {
   EscritorReporte escritor(
       {
           {"Referencia", -18, Formato::Texto, 0, kComillas},
-          {"Clave Socio", -15, Formato::Texto, 1},
+          {"Clave Socio", -15, Formato::Texto, 1, kApostrofo},
           {"Fecha Otorga", -12, Formato::Fecha, 4},
           {"Fecha Venc.", -11, Formato::Fecha, 5},
           {"Monto", 14, Formato::Dinero, 2, kTotaliza},

@@ -67,7 +67,7 @@ void RptRecuperacion_Window::Genera() {
   EscritorReporte escritor(
       {
           {"Referencia", -18, Formato::Texto, 0, kComillas},
-          {"Socio", -15, Formato::Texto, 1, kComillas},
+          {"Socio", -15, Formato::Texto, 1, kComillas | kApostrofo},
           {"Nombre", -30, Formato::Texto, 2, kComillas},
           {"TP", 0, Formato::Texto, 4, kSoloCsv},
           {"Capital", 14, Formato::Dinero, 5, kTotaliza},

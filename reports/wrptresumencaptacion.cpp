@@ -65,7 +65,7 @@ void RptResumenCaptacion_Window::Genera() {
       {
           {"Suc.", -4, Formato::Texto, 0},
           {"Tipo", -20, Formato::Texto, 1},
-          {"Socio", -18, Formato::Texto, 2},
+          {"Socio", -18, Formato::Texto, 2, kApostrofo},
           {"Nombre", -40, Formato::Texto, 3},
           {"Saldo", 15, Formato::Dinero, 9},
           {"Fecha", 10, Formato::Texto, 5},

@@ -69,7 +69,7 @@ void RptSalCorte_Window::Genera() {
   Archivo csv = abreCsv();
   EscritorReporte escritor(
       {
-          {"Socio", -15, Formato::Texto, 1, kComillas},
+          {"Socio", -15, Formato::Texto, 1, kComillas | kApostrofo},
           {"Prestamo", -18, Formato::Texto, 2, kComillas | kApostrofo},
           {"Nombre", -30, Formato::Texto, 3, kComillas},
           {"Fecha", -10, Formato::Fecha, 4, kComillas},

@@ -140,7 +140,7 @@ Usuario_Window::Usuario_Window(FXMDIClient* area, FXMDIMenu* menu, const char* t
 
   auto* centro = new FXVerticalFrame(marco, LAYOUT_FILL_X | LAYOUT_FILL_Y, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4);
   construyeIdentificacion(centro);
-  auto* pestanas = new FXTabBook(centro, this, ID_PESTANAS, TABBOOK_NORMAL | LAYOUT_FILL_X | LAYOUT_FILL_Y);
+  pestanas = new FXTabBook(centro, this, ID_PESTANAS, TABBOOK_NORMAL | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   construyeDatosGenerales(pestanas);
   domicilio = new BloqueDomicilio(pestana(pestanas, "Domicilio"));
   construyePermisos(pestanas);
@@ -484,12 +484,12 @@ long Usuario_Window::onCmdAgregar(FXObject*, FXSelector, void*) {
     if (esNuevo)
       alta();
     else
-      usuario.Update();
+      cambia();
     Load();
     // The reloaded boss list shows the boss just saved.
     elige(jefes, FindUsuario(jefe.text()));
     muestraPermisos();
-    mensajeInformacion(this, MBOX_OK, kTitulo, "Transacción exitosa");
+    mensajeInformacion(this, MBOX_OK, kTitulo, hecho().text());
   } catch (const std::exception& e) {
     reportaFalla(this, e);
   }

@@ -78,12 +78,16 @@ protected:
   void completa();
 
   // The variant's own checks before the question (false: refused, already
-  // told), and its insert of a new user.
+  // told), its insert of a new user and its save of an existing one, and
+  // what the window says once either is stored.
   virtual bool revisaFormulario() { return true; }
   virtual void alta() { usuario.AddNew(); }
+  virtual void cambia() { usuario.Update(); }
+  virtual FXString hecho() const { return "Transacción exitosa"; }
 
-  // Where a variant adds its widgets: the command buttons and the cell that
-  // holds the birth-date field.
+  // Where a variant adds its widgets: the tabs, the command buttons and the
+  // cell that holds the birth-date field.
+  FXTabBook* pestanas = nullptr;
   FXComposite* botonera = nullptr;
   FXComposite* celdaFecha = nullptr;
   cFecha* fechaNacimiento = nullptr;

@@ -4,6 +4,7 @@
 \ir abonocaja.sql
 \ir asientomovimiento.sql
 \ir registro.sql
+\ir cotizacion.sql
 \ir cancelacion.sql
 \ir ventanilla.sql
 \ir corte.sql

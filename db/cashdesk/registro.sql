@@ -774,6 +774,7 @@ declare
   ordenes integer[] := '{}';
   renglon linearecibo;
   revisada boolean;
+  -- The receipt's cash; its twin is efectivorecibo, the quote's.
   neto numeric := 0;
   -- The user's calculation date (fechacalculode), series and till, from
   -- the user's row.

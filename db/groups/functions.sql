@@ -185,3 +185,4 @@ language sql stable as $$
   order by i.num;
 $$;
 \ir pagogrupal.sql
+\ir cotizapagogrupal.sql

@@ -231,8 +231,13 @@ $$;
 -- drew for the payment, when given, is stored with the folio, as a
 -- receipt's: a payment sent again with the key of one that stood is
 -- refused naming its folio, so it never posts twice.
+-- The sheet that quoted the payment before the cash passes the folio it
+-- showed (p_folio): when another receipt of the series took it meanwhile,
+-- the payment is refused before anything else.
 drop function if exists tomafoliopagogrupal(integer);
-create or replace function tomafoliopagogrupal(p_contrato integer, p_clave text default null) returns bigint
+drop function if exists tomafoliopagogrupal(integer, text);
+create or replace function tomafoliopagogrupal(p_contrato integer, p_clave text default null,
+                                               p_folio bigint default null) returns bigint
 language plpgsql as $$
 declare
   u parametros;
@@ -253,6 +258,9 @@ begin
     end if;
   end if;
   folio := siguientefoliocaja(u.serieuser);
+  if folio <> p_folio then
+    raise exception 'Otro recibo de la serie % tomo el folio % mientras se cobraba', rtrim(u.serieuser), p_folio;
+  end if;
   if p_clave is not null then
     insert into claveposteo (clave, serie, folio) values (p_clave, u.serieuser, folio);
   end if;
@@ -292,7 +300,8 @@ $$;
 -- does (round(charge x rate, 2)); they pay the instalments' charges. A
 -- savings deposit is the member's movement of the contract's savings type
 -- (tipoahorrogrupo), in a voucher of its own. Each voucher balances; each
--- goes into a cash line of the folio. Answers the row's id.
+-- goes into a cash line of the folio. Answers the row's id. The checks'
+-- twin is cotizapagogrupal, the sheet's quote.
 drop function if exists aplicapagogrupal(text, text, text, numeric, numeric, numeric, numeric, numeric, numeric,
                                        numeric, text, bigint, integer);
 create or replace function aplicapagogrupal(p_clave text, p_referencia text, p_capital numeric, p_interes numeric,

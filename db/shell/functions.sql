@@ -848,3 +848,4 @@ begin
 end;
 $$;
 \ir congelados.sql
+\ir claves.sql

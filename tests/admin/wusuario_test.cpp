@@ -15,8 +15,10 @@
 #include "admintest.h"
 #include "foundation/fecha.h"
 #include "foundation/parametros.h"
+#include "foundation/programa.h"
 #include "foundation/registro.h"
 #include "shell/usuariotest.h"
+#include "shell/wlogin.h"
 #include "support/carpeta.h"
 #include "support/traza.h"
 
@@ -34,6 +36,14 @@ protected:
     return login;
   }
   void elige(const char* titulo, int posicion) { UsuarioVentanaTestDe::elige(combo(titulo), posicion); }
+  // Everything a new user needs, its password and validity included.
+  void llenaNuevo(const char* login) {
+    UsuarioVentanaTestDe::llenaNuevo(login);
+    ventana->campoClave()->setText(kClaveNueva);
+    ventana->campoConfirmacion()->setText(kClaveNueva);
+    ventana->campoVigencia()->setText("31/12/2099");
+  }
+  static constexpr const char* kClaveNueva = "Entra.Ya-2099";
 };
 
 // Each missing field is told before anything else happens, in the form's
@@ -70,9 +80,10 @@ TEST_F(UsuarioAdminTest, EachMissingFieldIsToldInOrderAndNothingIsStored) {
 }
 
 // A new user under "Ninguno": no superior, the permissions toggled while
-// adding, and a login role of the application group with no password, all
-// in one transaction; the statement that makes the role carries the login
-// and the group alone.
+// adding, and a login role of the application group with its password's
+// verifier, all in one transaction; the statement that makes the role
+// carries the login and the group alone, and no statement and no trace
+// line the password.
 TEST_F(UsuarioAdminTest, ANewUserGetsItsRoleAndItsPermissionsInOneTransaction) {
   const std::string login = loginPropio("b");
   llenaNuevo(login.c_str());
@@ -88,16 +99,20 @@ TEST_F(UsuarioAdminTest, ANewUserGetsItsRoleAndItsPermissionsInOneTransaction) {
     enviadas = traza.sentencias();
   }
   const std::string salida = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(cajas(), (Cajas{{"Usuario", "Registrar ?"}, {"Usuario", "Transacción exitosa"}}));
+  EXPECT_EQ(cajas(), (Cajas{{"Usuario", "Registrar ?"},
+                            {"Usuario", "Transacción exitosa.\nEl usuario " + login +
+                                            " entra con el password dado hasta el 31/12/2099."}}));
   const std::string dueno = "usuarioid = '" + login + "'";
   EXPECT_EQ(consulta("select coalesce(usu_usuarioid, 'NULL') from usuario where " + dueno), "NULL");
   EXPECT_EQ(consulta("select count(*) from permisomodulo where permiso = 'S' and " + dueno), "2");
-  EXPECT_EQ(consulta("select concat_ws('/', r.rolcanlogin, r.rolpassword is null, "
+  EXPECT_EQ(consulta("select concat_ws('/', r.rolcanlogin, r.rolpassword like 'SCRAM-SHA-256$%', "
                      "pg_has_role(r.oid, 'usuarios', 'member')) from pg_authid r where rolname = '" +
                      login + "'"),
             "t/t/t");
   EXPECT_FALSE(::usuario.IsNew());
   EXPECT_EQ(salida.find("Secreta.9"), std::string::npos);
+  EXPECT_EQ(salida.find("SCRAM"), std::string::npos);
+  EXPECT_FALSE(contiene(enviadas, kClaveNueva));
   int cuentasCreadas = 0;
   for (const std::string& s : enviadas) {
     if (s.find("creausuario") == std::string::npos) continue;
@@ -126,7 +141,8 @@ TEST_F(UsuarioAdminTest, ATakenRoleNameStoresNothingAndTheSameFormSavesLater) {
 
   ejecutaAdmin("drop role " + login);
   guarda();
-  EXPECT_EQ(cajas().back(), std::make_pair(std::string("Usuario"), std::string("Transacción exitosa")));
+  EXPECT_EQ(cajas().back().second,
+            "Transacción exitosa.\nEl usuario " + login + " entra con el password dado hasta el 31/12/2099.");
   EXPECT_EQ(consulta("select count(*) from usuario where usuarioid = '" + login + "'"), "1");
   EXPECT_EQ(consulta("select count(*) from pg_roles where rolname = '" + login + "'"), "1");
 }
@@ -225,6 +241,66 @@ TEST_F(UsuarioAdminTest, TheWebButtonsOpenThePageOfTheUserShown) {
                 "mozilla-firefox\thttp://docs.caja:3000/crearpromotor/crearpromotor?usuarioid=cajero",
                 "mozilla-firefox\thttp://docs.caja:3000/conoceatuempleado/"
                 "datosconoceempleado?usuarioid=a%26b%20c"}));
+}
+
+// The whole road of a new user: made in `admin` with a password and its
+// validity, it logs into `cordala` with that password; locked by failed
+// connections it is refused there until `admin` ends the lock, and `admin`
+// says whether a lock held. A password too short or not confirmed is
+// refused on its tab before anything is stored.
+TEST_F(UsuarioAdminTest, UnUsuarioHechoEnAdminEntraACordalaConElPasswordDado) {
+  const std::string login = loginPropio("p");
+  llenaNuevo(login.c_str());
+  ventana->campoConfirmacion()->setText("Entra.Ya-2098");
+  manda(Usuario_Window::ID_ACEPTAR);
+  ventana->campoClave()->setText("Corta.1");
+  manda(Usuario_Window::ID_ACEPTAR);
+  EXPECT_EQ(cajas(), (Cajas{{kValidacion, "La confirmación no coincide con el password"},
+                            {kValidacion, "El password debe tener al menos 8 caracteres"}}));
+  EXPECT_EQ(busca<FXTabBook>(ventana)->getCurrent(), 4);
+  EXPECT_EQ(consulta("select count(*) from pg_roles where rolname = '" + login + "'"), "0");
+  respuestas.cajas.clear();
+  llenaNuevo(login.c_str());
+  guarda();
+  ASSERT_EQ(cajas().back().second,
+            "Transacción exitosa.\nEl usuario " + login + " entra con el password dado hasta el 31/12/2099.");
+  respuestas.cajas.clear();
+
+  // The lock the login dialog sets through the lock role after failed
+  // connections: the login's first step refuses the user with the right
+  // password.
+  ejecutaAdmin("select bloqueacuenta('" + login + "')");
+  const auto primerPaso = [this, &login] {
+    const ConexionPropia propia = conecta(login, kClaveNueva);
+    PGresult* r = PQexec(
+        propia.get(),
+        ("set search_path to " + std::string(esquema()) + ", public; select iniciasesion(true)").c_str());
+    const char* error = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    const std::string respuesta = error ? error : PQgetvalue(r, 0, 0);
+    PQclear(r);
+    return respuesta;
+  };
+  EXPECT_EQ(primerPaso().rfind("La cuenta " + login + " está bloqueada", 0), 0u);
+  manda(admin::Usuario_Window::ID_DESBLOQUEA);
+  manda(admin::Usuario_Window::ID_DESBLOQUEA);
+  EXPECT_EQ(cajas(), (Cajas{{"Usuario", "Se quitó el bloqueo: el usuario " + login + " ya puede entrar."},
+                            {"Usuario", "El usuario " + login + " no estaba bloqueado."}}));
+  EXPECT_EQ(primerPaso(), "1");
+  respuestas.cajas.clear();
+
+  // The tellers' program, its login dialog as the user types in it.
+  fijaPrograma(Programa::cordala);
+  Login_Window dialogo(app.getRootWindow());
+  dialogo.create();
+  campoDe(&dialogo, "Login:")->setText(login.c_str(), TRUE);
+  campoDe(&dialogo, "Password:")->setText(kClaveNueva);
+  EXPECT_EQ(dialogo.handle(&dialogo, FXSEL(SEL_COMMAND, Login_Window::ID_ACEPTAR), nullptr), 1);
+  fijaPrograma(Programa::admin);
+  EXPECT_TRUE(IsConectado);
+  EXPECT_STREQ(PQuser(conn), login.c_str());
+  ASSERT_FALSE(respuestas.cajas.empty());
+  EXPECT_EQ(respuestas.cajas.back().texto,
+            "Bienvenido " + login + " tu contraseña es valida hasta el 31-12-2099 ");
 }
 
 }  // namespace

@@ -173,7 +173,9 @@ TEST_F(VentanaCajaTest, UnReciboRechazadoNoSeCobra) {
 }
 
 // A full disk on the server reaches the teller in Spanish and posts
-// nothing; the receipt stays to be posted again. The cash lines' file is
+// nothing; the receipt stays to be posted again. Only the writing meets
+// it, after the cash: the teller is told to give the cash back. The cash
+// lines' file is
 // made to answer every write as a full disk does (it becomes /dev/full),
 // before the teller's session, a new one, opens it.
 TEST_F(VentanaCajaTest, UnDiscoLlenoSeDiceEnEspanolYNoGuardaNada) {
@@ -189,11 +191,15 @@ TEST_F(VentanaCajaTest, UnDiscoLlenoSeDiceEnEspanolYNoGuardaNada) {
   cajas();
   respuestas.respondeSi();
   paga("100");
+  respuestas.responde(MBOX_CLICKED_OK);
   manda(MoviCaja_Window::ID_TOTAL);
-  EXPECT_EQ(cajas(), (Cajas{{"MovCaja", "Registrar ?"},
-                            {"Error en Validación",
-                             "El servidor se quedó sin espacio en disco: la operación no se guardó. Avise al "
-                             "administrador del sistema"}}));
+  EXPECT_EQ(cajas(),
+            (Cajas{{"MovCaja", "Registrar ?"},
+                   {"Pago realizado", "Pulse <ENTER> para continuar ..."},
+                   {"Error en Validación",
+                    "El servidor se quedó sin espacio en disco: la operación no se guardó. Avise al "
+                    "administrador del sistema\nEl recibo no se registró: devuelva al socio el efectivo "
+                    "que entregó."}}));
   EXPECT_EQ(BaseDatosTest::consulta("select count(*) from polizas") +
                 BaseDatosTest::consulta("select count(*) from sabana"),
             "00");

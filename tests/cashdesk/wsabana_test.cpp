@@ -245,7 +245,7 @@ TEST_F(SabanaCajaTest, ElReciboGuardaSuCuentaAlRegistrarse) {
   EXPECT_EQ(cajas(), (Cajas{{"MovCaja", "Registrar ?"},
                             {"Error en Validación",
                              "No ha seleccionado la cuenta contable\nEl recibo no se "
-                             "registró: regrese el efectivo de la operación."}}));
+                             "registró: devuelva al socio el efectivo que entregó."}}));
   EXPECT_EQ(valor("select count(*) from sabana"), "0");
   EXPECT_EQ(valor("select count(*) from movicaja"), "0");
 

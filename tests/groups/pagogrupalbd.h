@@ -88,8 +88,10 @@ protected:
   long aplica(int tipo, const std::vector<FilaPagoGrupal>& filas, double bono = 0) const {
     cMovCaja recibo;
     const Dinero bonificacion = Dinero::deReal(bono);
-    return pagogrupal.Aplica(contrato, tipo, filas, bonificacion, recibo,
-                             pagogrupal.Cotiza(contrato, tipo, filas, bonificacion));
+    const long folio = std::stol(valor("select foliopagogrupal(session_user)"));
+    pagogrupal.Aplica(contrato, tipo, filas, bonificacion, recibo,
+                      pagogrupal.Cotiza(contrato, tipo, filas, bonificacion), folio);
+    return folio;
   }
   std::string saldos() const {
     return valor("select string_agg(saldoprestamo::text, ' ' order by prestamoid) from prestamos");

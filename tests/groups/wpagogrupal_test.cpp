@@ -202,4 +202,48 @@ TEST_F(VentanaPagoGrupalTest, CancelarUnFolioMuestraSuTotalYPideConfirmar) {
   }
 }
 
+// The quote holds nothing while the teller counts: no transaction open, no
+// folio drawn. Another receipt of the series takes the folio and settles
+// one of the loans meanwhile: the posting, one round trip with its COMMIT,
+// is refused whole, the teller told what happened and what to do with the
+// cash, and the sheet asks the server again, which now refuses the amount
+// typed (only 500.00 is owed).
+TEST_F(VentanaPagoGrupalTest, UnPagoRechazadoTrasElCobroDiceQueHacerYRecalcula) {
+  debeSoloCapital(prestamos[0], "500");
+  debeSoloCapital(prestamos[1], "300");
+  debeSoloCapital(prestamos[2], "200");
+  calcula("1000");
+  PGTransactionStatusType estado = PQTRANS_UNKNOWN;
+  std::string folios;
+  respuestas.respondeSi();
+  respuestas.alEjecutar([&](FXDialogBox& d) -> FXuint {
+    estado = PQtransactionStatus(conn);
+    folios = BaseDatosTest::consulta("select count(*) from foliogrupal") + "/" +
+             BaseDatosTest::consulta("select count(*) from foliocaja");
+    ejecuta(
+        sqlf("select registramovcaja(socioid, '[{\"tipo\":\"00\",\"prestamoid\":%li,\"capital\":500,"
+             "\"debe\":500}]', '[]') from prestamos where prestamoid = %li",
+             prestamos[0], prestamos[0]));
+    auto& dialogo = dynamic_cast<Pago_Window&>(d);
+    dialogo.create();
+    teclea(dialogo.campoImporte(), "1000");
+    return 1;
+  });
+  respuestas.responde(MBOX_CLICKED_OK);
+  manda(Pagogrupal_Window::ID_APLICAR);
+  EXPECT_EQ(estado, PQTRANS_IDLE);
+  EXPECT_EQ(folios, "0/0");
+  EXPECT_EQ(
+      cajas(),
+      (Cajas{{"Pagogrupal", "Desea realizar el pago?"},
+             {"Pago realizado", "Pulse <ENTER> para continuar ..."},
+             {"Error en Validación",
+              "El pago grupal no se registró: Otro recibo de la serie CA tomo el folio 1 mientras se "
+              "cobraba.\nDevuelva al grupo el efectivo que entregó, revise el pago que la hoja muestra ahora "
+              "y aplíquelo de nuevo."},
+             {"Error en Validación", "El abono de 1,000.00 excede el adeudo del grupo de 500.00"}}));
+  EXPECT_EQ(cuenta("foliogrupal"), 0);
+  EXPECT_EQ(muestra(hoja, "Folio:"), "2");
+}
+
 }  // namespace

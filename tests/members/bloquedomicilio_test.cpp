@@ -1,5 +1,6 @@
 #include "members/bloquedomicilio.h"
 
+#include <fxkeys.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "foundation/conexiones.h"
 #include "members/domicilio.h"
 #include "support/basedatos.h"
+#include "support/teclado.h"
 #include "support/ventanas.h"
 
 namespace {
@@ -225,6 +227,18 @@ TEST_F(BloqueDomicilioTest, BirthPairLeavesTheAddressAlone) {
   bloque->limpia();
   EXPECT_FALSE(bloque->hayCiudadNacimientoElegida());
   EXPECT_EQ(codigoPostal()->getText(), "");
+}
+
+// Enter in the postal-code field, as the user presses it there, looks the
+// code up as "..." does, in every form that holds the block.
+TEST_F(BloqueDomicilioTest, EnterEnElCodigoPostalLoBusca) {
+  abre();
+  codigoPostal()->setText("45010");
+  pulsaTecla(*codigoPostal(), KEY_Return);
+  ASSERT_EQ(colonia()->getNumItems(), 1);
+  EXPECT_EQ(colonia()->getCurrentItem(), 0);
+  EXPECT_EQ(elegido(estado()), "Jalisco");
+  EXPECT_EQ(elegido(municipio()), "Zapopan");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(RptPrestamosTest, ImprimeLosPrestamosYSusTotales) {
   EXPECT_NE(texto.find(totales), std::string::npos) << texto;
   const std::string csv = carpeta.lee("prestamos.csv");
   EXPECT_EQ(
-      csv.rfind("\"PR00000001\",0001,01/01/2027,01/01/2028,10000.000000,10000.000000,24.000000,36.000000,",
+      csv.rfind("\"PR00000001\",'0001,01/01/2027,01/01/2028,10000.000000,10000.000000,24.000000,36.000000,",
                 0),
       0u)
       << csv;

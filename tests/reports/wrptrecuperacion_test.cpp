@@ -60,9 +60,9 @@ TEST_F(RptRecuperacionTest, SubtotalPorTipoYTotalGeneral) {
   EXPECT_EQ(texto.find("TOTALES"), std::string::npos);
   EXPECT_EQ(carpeta.lee("reporte.csv"),
             "\"Referencia\",\"Socio\",\"Nombre\",\"TP\",\"Capital\",\"Interes\",\"Moratorio\",\"IVA\"\n"
-            "\"PR00000001\",\"0001\",\"Juan Perez\",F,100.000000,20.000000,1.000000,3.360000\n"
-            "\"PR00000002\",\"0001\",\"Juan Perez\",F,200.000000,40.000000,2.000000,6.720000\n"
-            "\"PR00000003\",\"0001\",\"Juan Perez\",I,300.000000,60.000000,3.000000,10.080000\n");
+            "\"PR00000001\",\"'0001\",\"Juan Perez\",F,100.000000,20.000000,1.000000,3.360000\n"
+            "\"PR00000002\",\"'0001\",\"Juan Perez\",F,200.000000,40.000000,2.000000,6.720000\n"
+            "\"PR00000003\",\"'0001\",\"Juan Perez\",I,300.000000,60.000000,3.000000,10.080000\n");
   EXPECT_EQ(carpeta.bitacora(), "lpr\treporte.txt\n");
 }
 

@@ -64,7 +64,7 @@ TEST_F(RptSalCorteTest, LosAdeudosSonLosDelCalculoDePagoALaFecha) {
                                 debe("iva", "2027-04-15") + "\",\"" + total + "\",\" \",";
     EXPECT_EQ(valor(sqlf("select amortizacion from spscalculopagod(%li,'2027-04-15')", vencido)), "3")
         << "las amortizaciones vencidas son una cuenta, no un importe";
-    EXPECT_NE(csv.find("\"0001\",\"'PR00000001\",\"Juan Perez\",\"01/01/2027\",\"01/01/2028\",\"10,000.00\","
+    EXPECT_NE(csv.find("\"'0001\",\"'PR00000001\",\"Juan Perez\",\"01/01/2027\",\"01/01/2028\",\"10,000.00\","
                        "\"10,000.00\",73," +
                        adeudos),
               std::string::npos)
@@ -123,7 +123,7 @@ TEST_F(RptSalCorteTest, ConsolidadoSumaLasSucursales) {
   EXPECT_NE(texto.find("REPORTE DE CARTERA DE PRESTAMOS A LA FECHA CONSOLIDADO"), std::string::npos);
   const std::string csv = carpeta.lee("reporte.csv");
   const size_t norte = csv.find(
-      "\"00020000001\",\"'NO00000001\",\"Juan Carlos López Mendoza\",\"01/01/2027\",\"01/03/2027\","
+      "\"'00020000001\",\"'NO00000001\",\"Juan Carlos López Mendoza\",\"01/01/2027\",\"01/03/2027\","
       "\"3,000.00\",\"3,000.00\",45,\"1\",\"3,000.00\",\"3,000.00\",\"0.00\",\"135.00\",\"0.00\","
       "\"3,135.00\",");
   EXPECT_NE(norte, std::string::npos) << csv;
