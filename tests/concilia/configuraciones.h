@@ -1,0 +1,48 @@
+#ifndef TESTS_CONCILIA_CONFIGURACIONES_H
+#define TESTS_CONCILIA_CONFIGURACIONES_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mundo.h"
+
+// The company and product setups a seed plays on: two a seed, the first
+// set before the run starts, the second halfway through. Each draws the
+// tax on cash deposits (IDE) on or off (the second the other way round
+// from the first) with its rate and exempt amount, and the loan types'
+// opening charge rules: a commission split over two amount ranges, each
+// with its own base (a percentage or a fixed amount) and VAT, an opening
+// insurance and the two contributions. The first also draws the insurance
+// charged with each instalment of one type, kept for the whole run: a
+// schedule carries the rules it was made under.
+struct ReglaDeCargo {
+  std::string tipoPrestamo;
+  int tipoCargo = 0;
+  bool porAmortizacion = false;
+  std::string desde, hasta, porcentaje, monto;
+  bool iva = false;
+};
+
+struct Configuracion {
+  // IDE rate as a fraction and exempt amount, as text; rate "0" is off.
+  std::string poride = "0", ideExento = "0";
+  std::vector<ReglaDeCargo> reglas;
+  std::string describe() const;
+};
+
+Configuracion sorteaConfiguracion(uint64_t semilla, int cual);
+
+// Sets the setup on every branch: the IDE as the installer sets it (no
+// window writes it), the run's earlier opening rules deleted and the
+// setup's created through the loan-charge window's functions as the
+// manager. The first call also tells the charges' oracle which loans and
+// rules the run found.
+void aplicaConfiguracion(Mundo& m, const Configuracion& c);
+
+// A fixed asset bought on the calendar's day, any day of the month, as the
+// asset window stores one (the manager): its book and tax depreciation
+// start that day.
+std::string compraActivo(Mundo& m);
+
+#endif
