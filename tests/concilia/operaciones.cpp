@@ -1851,7 +1851,7 @@ const std::vector<Operacion> kOperaciones = {
     {"precierre", true, 1, precierre, true},
     // Twice a period process's share: a month closed before it refuses it.
     {"depreciacion", true, 2, depreciacion, true},
-    {"compra_activo", true, 1, compraActivo},
+    {"compra_activo", true, 2, compraActivo},
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
     {"devengo_inversiones", true, 1, devengoInversiones, true},
     {"devengo_ahorro", true, 1, devengoAhorro, true},
