@@ -1,5 +1,6 @@
 #include "configuraciones.h"
 
+#include "operaciones.h"
 #include "oraculo_cargos.h"
 
 namespace {
@@ -38,6 +39,9 @@ void sorteaBase(Azar& a, ReglaDeCargo& r, long porcentajeMaximo, long montoMaxim
 
 std::string Configuracion::describe() const {
   std::string texto = poride == "0" ? "IDE no" : "IDE " + poride + " sobre " + ideExento;
+  for (const std::string& tipo : tiposSinIva) texto += "; " + tipo + " sin IVA";
+  texto += "; ahorro " + std::string(kAhorroConComision) + " con comision " + comisionAhorro + " mas " +
+           porComisionAhorro + " %, IVA " + ivaComisionAhorro + " %";
   for (const ReglaDeCargo& r : reglas)
     texto += "; " + r.tipoPrestamo + " cargo " + std::to_string(r.tipoCargo) +
              (r.porAmortizacion ? " por cuota" : " de apertura") + " de " + r.desde + " a " + r.hasta + ": " +
@@ -77,9 +81,18 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
       sorteaBase(a, aportacion, 20000, 40000);
       c.reglas.push_back(aportacion);
     }
+  const long comision = a.entre(0, 500), porcentaje = a.entre(0, 20000);
+  c.comisionAhorro = pesosDe(comision);
+  c.porComisionAhorro =
+      std::to_string(porcentaje / 10000) + "." + std::to_string(10000 + porcentaje % 10000).substr(1);
+  c.ivaComisionAhorro = a.azar(0.7) ? "16" : "0";
+  if (cual != 0) return c;
+  // The ordinary loans keep the demo's VAT.
+  for (const char* tipo : {"AHO", "VIV"})
+    if (a.azar(0.4)) c.tiposSinIva.push_back(tipo);
   // The insurance with each instalment of the savers' loans, from the run's
   // start on.
-  if (cual == 0 && a.azar(0.7)) {
+  if (a.azar(0.7)) {
     ReglaDeCargo cuota{"AHO", 1, true, "1000", "999999", "", "", a.azar(0.5)};
     sorteaBase(a, cuota, 5000, 6000);
     c.reglas.push_back(cuota);
@@ -98,6 +111,30 @@ void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
           g.esquema, std::atoll(g.valor("select coalesce(max(prestamoid), 0) from prestamos").c_str()),
           std::atoll(g.valor("select coalesce(max(cargoprestamoid), 0) from cargoprestamo").c_str()));
     g.transaccion([&] {
+      for (const std::string& tipo : c.tiposSinIva)
+        g.valor(
+            "select sputipoprestamo(t.tipoprestamoid, t.desctipoprestamo, t.tantos, t.tasa_normal, "
+            "t.tasa_mora,"
+            " t.clavemovigarantia, t.cuentaactivo, t.cuentaactivovencida, t.cuentaintnormal,"
+            " t.cuentaintnormalvencida, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaintmoravencida,"
+            " t.cuentaiva, t.cuentariesgocred, t.cuentaordenaval, t.cuentaordeninteres, 'N',"
+            " t.diastraspasoavencida, t.cuentaintdevnocobres, t.cuentariesgocredres, t.cuentaintmoranocobact,"
+            " t.cuentaintmoradevnocobres, t.ordendeudornormalbonificado, t.ordenacredornormalbonificado,"
+            " t.cuentafondorecuperacion, t.cuentagtosadm, t.cuentaintnormalresvencida, "
+            "t.ordeninteresacreedor,"
+            " coalesce(t.calculonormalid, 0), coalesce(t.calculomoraid, 0), coalesce(t.clavefinalidad, ''))"
+            " from tipoprestamo t where t.tipoprestamoid = " +
+            g.literal(tipo));
+      g.valor(
+          "select sputipomovimiento(t.tipomovimientoid, t.desctipomovimiento, t.aplicasaldo, "
+          "t.cuentadeposito,"
+          " t.cuentaretiro, t.cuentaintpagado, t.cuentaintcobrado, t.cuentaivamovimiento, t.cuentaisr,"
+          " t.tipopoliza, t.aceptadeposito, t.aceptaretiro, t.tasainteres, t.cuentaordenacredor,"
+          " t.cuentaordendeudor, t.cuentaorden, t.cuentaprovisionisr, " +
+          c.comisionAhorro + ", " + c.porComisionAhorro + ", " + c.ivaComisionAhorro +
+          ", t.cuentacomision, t.cuentaivacomision, t.desglosaiva) from tipomovimiento t"
+          " where t.tipomovimientoid = " +
+          g.literal(kAhorroConComision));
       for (const Fila& r : g.filas("select cargoprestamoid from cargoprestamo where descripcioncargo = '" +
                                    std::string(kDeApertura) + "' order by 1"))
         g.valor("select spdcargoprestamo(" + r.at(0) + ")");

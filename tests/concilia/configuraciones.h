@@ -28,16 +28,22 @@ struct Configuracion {
   // IDE rate as a fraction and exempt amount, as text; rate "0" is off.
   std::string poride = "0", ideExento = "0";
   std::vector<ReglaDeCargo> reglas;
+  // The loan types that bear no VAT on interest and arrears (the first
+  // setup's draw, before any money moves; the others keep theirs).
+  std::vector<std::string> tiposSinIva;
+  // The run's commission-bearing savings type: its fixed commission, its
+  // rate on the deposit and the VAT rate on the commission, as text.
+  std::string comisionAhorro = "2.50", porComisionAhorro = "1.25", ivaComisionAhorro = "16";
   std::string describe() const;
 };
 
 Configuracion sorteaConfiguracion(uint64_t semilla, int cual);
 
 // Sets the setup on every branch: the IDE as the installer sets it (no
-// window writes it), the run's earlier opening rules deleted and the
-// setup's created through the loan-charge window's functions as the
-// manager. The first call also tells the charges' oracle which loans and
-// rules the run found.
+// window writes it); as the manager, through the windows' functions, the
+// loan types' VAT, the savings type's commission, the run's earlier
+// opening rules deleted and the setup's created. The first call also tells the charges' oracle which loans
+// and rules the run found.
 void aplicaConfiguracion(Mundo& m, const Configuracion& c);
 
 // A fixed asset bought on the calendar's day, any day of the month, as the
