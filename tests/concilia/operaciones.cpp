@@ -694,6 +694,12 @@ std::string abonoParcial(Mundo& m) {
                       p.at(0) + ", " + pesos(pago) + ")")
                      .at(0);
   if (d != propio) {
+    // Another teller's payment of the loan meanwhile moves what it owes:
+    // the split is then of other dues, and nothing is posted.
+    const CargosOraculo ahora = CargosOraculo::lee(s, p.at(0));
+    if (!(adeudoRevisado(s, p.at(0), m.hoy()) == debe) || ahora.apertura(0).importe != debeComision.importe ||
+        ahora.deCuotas(1, m.hoy()).importe != debeSeguro.importe)
+      return "";
     std::string uno, otro;
     for (size_t i = 0; i < d.size(); ++i) uno += " " + d[i], otro += " " + propio[i];
     throw Falla("el abono parcial de " + pesos(pago) + " al prestamo " + p.at(1) + " se reparte en" + uno +
