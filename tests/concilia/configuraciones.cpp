@@ -39,9 +39,11 @@ void sorteaBase(Azar& a, ReglaDeCargo& r, long porcentajeMaximo, long montoMaxim
 
 std::string Configuracion::describe() const {
   std::string texto = poride == "0" ? "IDE no" : "IDE " + poride + " sobre " + ideExento;
+  texto += bonifica == "0" ? "; sin bonificacion" : "; bonificacion " + bonifica + " %";
   for (const std::string& tipo : tiposSinIva) texto += "; " + tipo + " sin IVA";
-  texto += "; ahorro " + std::string(kAhorroConComision) + " con comision " + comisionAhorro + " mas " +
-           porComisionAhorro + " %, IVA " + ivaComisionAhorro + " %";
+  if (!comisionAhorro.empty())
+    texto += "; ahorro " + std::string(kAhorroConComision) + " con comision " + comisionAhorro + " mas " +
+             porComisionAhorro + " %, IVA " + ivaComisionAhorro + " %";
   for (const ReglaDeCargo& r : reglas)
     texto += "; " + r.tipoPrestamo + " cargo " + std::to_string(r.tipoCargo) +
              (r.porAmortizacion ? " por cuota" : " de apertura") + " de " + r.desde + " a " + r.hasta + ": " +
@@ -57,6 +59,10 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
     c.poride = a.azar(0.5) ? "0.02" : "0.03";
     const long exentos[] = {0, 5000, 15000};
     c.ideExento = std::to_string(exentos[a.entre(0, 2)]);
+  }
+  if (primera.azar(0.5) != (cual == 1)) {
+    const char* porcentajes[] = {"5", "10", "12.5"};
+    c.bonifica = porcentajes[a.entre(0, 2)];
   }
   // The commission of the savers' loans over two ranges of amount, split
   // where the run's grants fall, each range with its own base and VAT.
@@ -81,12 +87,12 @@ Configuracion sorteaConfiguracion(uint64_t semilla, int cual) {
       sorteaBase(a, aportacion, 20000, 40000);
       c.reglas.push_back(aportacion);
     }
+  if (cual != 0) return c;
   const long comision = a.entre(0, 500), porcentaje = a.entre(0, 20000);
   c.comisionAhorro = pesosDe(comision);
   c.porComisionAhorro =
       std::to_string(porcentaje / 10000) + "." + std::to_string(10000 + porcentaje % 10000).substr(1);
   c.ivaComisionAhorro = a.azar(0.7) ? "16" : "0";
-  if (cual != 0) return c;
   // The ordinary loans keep the demo's VAT.
   for (const char* tipo : {"AHO", "VIV"})
     if (a.azar(0.4)) c.tiposSinIva.push_back(tipo);
@@ -111,6 +117,8 @@ void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
           g.esquema, std::atoll(g.valor("select coalesce(max(prestamoid), 0) from prestamos").c_str()),
           std::atoll(g.valor("select coalesce(max(cargoprestamoid), 0) from cargoprestamo").c_str()));
     g.transaccion([&] {
+      g.filas("update empresa set bonificaenpagopuntual = " + std::string(c.bonifica == "0" ? "0" : "1") +
+              ", porcentajebonifica = " + c.bonifica + " where empresaid = 1");
       for (const std::string& tipo : c.tiposSinIva)
         g.valor(
             "select sputipoprestamo(t.tipoprestamoid, t.desctipoprestamo, t.tantos, t.tasa_normal, "
@@ -125,16 +133,17 @@ void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
             " coalesce(t.calculonormalid, 0), coalesce(t.calculomoraid, 0), coalesce(t.clavefinalidad, ''))"
             " from tipoprestamo t where t.tipoprestamoid = " +
             g.literal(tipo));
-      g.valor(
-          "select sputipomovimiento(t.tipomovimientoid, t.desctipomovimiento, t.aplicasaldo, "
-          "t.cuentadeposito,"
-          " t.cuentaretiro, t.cuentaintpagado, t.cuentaintcobrado, t.cuentaivamovimiento, t.cuentaisr,"
-          " t.tipopoliza, t.aceptadeposito, t.aceptaretiro, t.tasainteres, t.cuentaordenacredor,"
-          " t.cuentaordendeudor, t.cuentaorden, t.cuentaprovisionisr, " +
-          c.comisionAhorro + ", " + c.porComisionAhorro + ", " + c.ivaComisionAhorro +
-          ", t.cuentacomision, t.cuentaivacomision, t.desglosaiva) from tipomovimiento t"
-          " where t.tipomovimientoid = " +
-          g.literal(kAhorroConComision));
+      if (!c.comisionAhorro.empty())
+        g.valor(
+            "select sputipomovimiento(t.tipomovimientoid, t.desctipomovimiento, t.aplicasaldo, "
+            "t.cuentadeposito,"
+            " t.cuentaretiro, t.cuentaintpagado, t.cuentaintcobrado, t.cuentaivamovimiento, t.cuentaisr,"
+            " t.tipopoliza, t.aceptadeposito, t.aceptaretiro, t.tasainteres, t.cuentaordenacredor,"
+            " t.cuentaordendeudor, t.cuentaorden, t.cuentaprovisionisr, " +
+            c.comisionAhorro + ", " + c.porComisionAhorro + ", " + c.ivaComisionAhorro +
+            ", t.cuentacomision, t.cuentaivacomision, t.desglosaiva) from tipomovimiento t"
+            " where t.tipomovimientoid = " +
+            g.literal(kAhorroConComision));
       for (const Fila& r : g.filas("select cargoprestamoid from cargoprestamo where descripcioncargo = '" +
                                    std::string(kDeApertura) + "' order by 1"))
         g.valor("select spdcargoprestamo(" + r.at(0) + ")");

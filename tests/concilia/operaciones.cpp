@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "bonificaciones.h"
 #include "carreras.h"
 #include "cobros.h"
 #include "configuraciones.h"
@@ -53,11 +54,8 @@ std::pair<Fecha, Fecha> mesAnterior(const Mundo& m) {
 // several, whatever the cuts.
 constexpr double kRecibosPerdidos = 0.1;
 
-// A receipt of the member with the lines given (a JSON array), as the
-// counter posts it, with a key of its own; answers its folio. Sent again
-// after a lost answer, it first asks for the receipt of its key, as the
-// program does: a receipt that stood is the first folio, and the resend
-// must answer it and post nothing (the model counts the receipt once).
+}  // namespace
+
 std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::string& lineas) {
   const Caja c = cajaDe(s);
   const std::string clave = s.literal(m.clave());
@@ -79,6 +77,8 @@ std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::str
       true);
   return c.serie + "-" + folio;
 }
+
+namespace {
 
 // The share of group payments and imported files whose answer is lost
 // once they stood, so that they are sent again with their key.
@@ -1826,6 +1826,7 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
     {"desembolso_doble_banco_comision", true, 1, desembolsoDobleBancoComision},
     {"pago_prestamo", true, 20, pagoPrestamo},
+    {"pago_puntual", true, 6, pagoPuntual},
     {"cargo_en_caja", true, 3, cargoEnCaja},
     {"cargo_de_prestamo_en_caja", true, 2, cargoDePrestamoEnCaja},
     {"abono_parcial", true, 6, abonoParcial},
