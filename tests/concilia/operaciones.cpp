@@ -1492,7 +1492,9 @@ std::string retiraInteresInversion(Mundo& m) {
                    .at(0);
     });
   } catch (const Rechazo& r) {
-    if (!esperado.empty() && std::string(r.what()).find("no tiene interes") != std::string::npos)
+    // Another session's withdrawal of it meanwhile leaves nothing to pay.
+    if (!esperado.empty() && std::string(r.what()).find("no tiene interes") != std::string::npos &&
+        !pagoDeInversion(g, i.at(0), false, traspaso).empty())
       throw Falla("la inversion " + i.at(0) + " no tiene interes por pagar y el oraculo paga " +
                   describe(esperado));
     throw;
@@ -1826,7 +1828,7 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_doble_banco", true, 1, desembolsoDobleBanco},
     {"desembolso_doble_banco_comision", true, 1, desembolsoDobleBancoComision},
     {"pago_prestamo", true, 20, pagoPrestamo},
-    {"pago_puntual", true, 6, pagoPuntual},
+    {"pago_puntual", true, 12, pagoPuntual},
     {"cargo_en_caja", true, 3, cargoEnCaja},
     {"cargo_de_prestamo_en_caja", true, 2, cargoDePrestamoEnCaja},
     {"abono_parcial", true, 6, abonoParcial},
