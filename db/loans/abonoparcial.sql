@@ -12,13 +12,16 @@ $$;
 
 -- Rule: the VAT rate of a loan's charge is the company's for a collection
 -- charge (no charge type: a service) always, and for another charge when a
--- rule of that charge of the loan's type applies VAT; else 0.
+-- rule of that charge of the loan's type whose range holds the loan's
+-- amount applies VAT (a rule for other amounts charges this loan nothing);
+-- else 0.
 drop function if exists aplicaivacargo(bigint, integer);
 create or replace function tasaivacargo(p_prestamoid bigint, p_tipocargo integer) returns numeric
 language sql stable as $$
   select case when p_tipocargo is null
                    or exists (select 1 from prestamos p join cargoprestamo r on r.tipoprestamoid = p.tipoprestamoid
-                               where p.prestamoid = p_prestamoid and r.tipocargo = p_tipocargo and r.aplicaiva = 1)
+                               where p.prestamoid = p_prestamoid and r.tipocargo = p_tipocargo and r.aplicaiva = 1
+                                 and p.montoprestamo between r.rangoinicial and r.rangofinal)
               then ivaempresa() else 0 end;
 $$;
 

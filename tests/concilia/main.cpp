@@ -28,6 +28,7 @@
 #include <set>
 #include <string>
 
+#include "configuraciones.h"
 #include "escenarios.h"
 #include "hostiles.h"
 #include "informes.h"
@@ -175,6 +176,11 @@ int main(int argc, char** argv) {
     // A cash payout records its guarantors in memorandum accounts: no
     // window sets it, the demo has it off.
     mundo.instala("update empresa set ordenaval = 1 where empresaid = 1");
+    // The seed's two setups: the first from the start, the second halfway.
+    const Configuracion configuraciones[] = {sorteaConfiguracion(semilla, 0),
+                                             sorteaConfiguracion(semilla, 1)};
+    aplicaConfiguracion(mundo, configuraciones[0]);
+    std::printf("configuracion 1: %s\n", configuraciones[0].describe().c_str());
     const std::vector<std::string> alInicio = libros.revisa(
         libros.lee(mundo.inspectores(), mundo.mesAnterior().anio(), mundo.mesAnterior().mes(), true));
     if (!alInicio.empty()) {
@@ -201,6 +207,10 @@ int main(int argc, char** argv) {
       // The targeted steps, one every few rounds from the second on.
       const Operacion* primera =
           vuelta % kCadaEscenario == 1 && dirigida < dirigidas.size() ? dirigidas[dirigida++] : nullptr;
+      if (paso < pasos / 2 && hasta >= pasos / 2) {
+        aplicaConfiguracion(mundo, configuraciones[1]);
+        std::printf("configuracion 2 desde el paso %ld: %s\n", paso, configuraciones[1].describe().c_str());
+      }
       const std::vector<Paso> ronda = juegaRonda(enJuego, reparto.ronda(enJuego.size(), primera));
       bool deCierre = false;
       for (const Paso& p : ronda) {

@@ -10,8 +10,11 @@
 #include <tuple>
 #include <utility>
 
+#include "bonificaciones.h"
 #include "carreras.h"
 #include "cobros.h"
+#include "configuraciones.h"
+#include "oraculo_cargos.h"
 #include "oraculo_inversiones.h"
 #include "oraculo_periodos.h"
 #include "oraculo_prestamos.h"
@@ -52,11 +55,8 @@ std::pair<Fecha, Fecha> mesAnterior(const Mundo& m) {
 // several, whatever the cuts.
 constexpr double kRecibosPerdidos = 0.1;
 
-// A receipt of the member with the lines given (a JSON array), as the
-// counter posts it, with a key of its own; answers its folio. Sent again
-// after a lost answer, it first asks for the receipt of its key, as the
-// program does: a receipt that stood is the first folio, and the resend
-// must answer it and post nothing (the model counts the receipt once).
+}  // namespace
+
 std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::string& lineas) {
   const Caja c = cajaDe(s);
   const std::string clave = s.literal(m.clave());
@@ -78,6 +78,8 @@ std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::str
       true);
   return c.serie + "-" + folio;
 }
+
+namespace {
 
 // The share of group payments and imported files whose answer is lost
 // once they stood, so that they are sent again with their key.
@@ -599,24 +601,10 @@ std::pair<std::string, Asiento> lineasDeCargos(Sesion& s, const std::string& pre
   return {lineas, a};
 }
 
-// What a loan still owes of its opening charges, as rows for
-// lineasDeCargos: commission (0B), insurance (0C), additional (0D) and
-// ordinary (0E) contributions.
-std::string cargosDeAperturaDebidos(const std::string& p) {
-  return "values ('0B', 0, (select comision from verificacomisionprestamo(" + p +
-         ", 1, 0)), (select ivacomision from verificacomisionprestamo(" + p +
-         ", 1, 0))), ('0C', 1, (select monto from verificacargoapertura(" + p +
-         ", 1)), (select iva from verificacargoapertura(" + p +
-         ", 1))), ('0D', 3, (select monto from verificacargoapertura(" + p +
-         ", 3)), (select iva from verificacargoapertura(" + p +
-         ", 3))), ('0E', 4, (select monto from verificacargoapertura(" + p +
-         ", 4)), (select iva from verificacargoapertura(" + p + ", 4)))";
-}
-
 }  // namespace
 
 std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
-  auto [cargos, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(p.at(0)));
+  auto [cargos, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
   const std::string lineas =
       "[{\"tipo\":\"RM\",\"haber\":" + p.at(2) + ",\"referenciaprestamo\":\"" + p.at(1) + "\"}" + cargos;
   esperado[cajaDe(s).cuenta] -= centavos(p.at(2));
@@ -630,7 +618,7 @@ std::string desembolsaEnCaja(Mundo& m, Sesion& s, const Fila& p) {
     // payout of the same loan, or the member paying its charges at another
     // till meanwhile, may stand in the way.
     if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty() &&
-        lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(p.at(0))).first == cargos)
+        lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0))).first == cargos)
       throw Falla("el desembolso en caja del prestamo " + p.at(1) + ", que retiene " + describe(esperado) +
                   ", fue rechazado: " + r.what());
     throw;
@@ -655,7 +643,7 @@ std::string cargoDePrestamoEnCaja(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = algunaFila(m, s, kSinEntregar);
   if (p.empty()) return "";
-  const auto [lineas, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(p.at(0)));
+  const auto [lineas, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
   if (lineas.empty()) return "";
   const std::string folio = recibo(m, s, p.at(3), "[" + lineas.substr(1) + "]");
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
@@ -669,7 +657,7 @@ std::string cargoDePrestamoEnCaja(Mundo& m) {
 // then arrears and interest, then insurance, the rest to capital), held
 // against the split the window shows (distribuyeabono), sent as the
 // payment line marked "parcial" and a charge line for each charge it pays.
-// The charges owed are the server's (adeudoabono).
+// The charges owed are the charges' oracle's.
 std::string abonoParcial(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
   const Fila p = prestamoQueDebe(m, s, "p.prestamoid, p.referenciaprestamo, p.socioid, p.saldoprestamo");
@@ -681,30 +669,31 @@ std::string abonoParcial(Mundo& m) {
   // another teller's payment of the loan between two of the readings would
   // move one and not the others.
   std::optional<PrestamoOraculo> leido;
+  std::vector<Centavos> cargos;
   Adeudo debe;
-  Fila a, d;
+  Fila d;
   Centavos pago = 0;
+  bool cobraCobranza = false;
   s.transaccion([&] {
     s.filas("set transaction isolation level repeatable read, read only");
     leido = PrestamoOraculo::lee(s, p.at(0));
     debe = adeudoRevisado(s, p.at(0), m.hoy());
-    a = s.filas(
-             "select cobranza, ivacobranza, comision, ivacomision, seguro, ivaseguro, ahorro"
-             " from adeudoabono(" +
-             p.at(0) + ")")
-            .at(0);
+    // No rule charges collection: the loan owes none.
+    const CargosOraculo k = CargosOraculo::lee(s, p.at(0));
+    cobraCobranza = k.deCuotas(2, m.hoy()).importe > 0;
+    if (cobraCobranza) return;
+    const CargoDebido debeComision = k.apertura(0), debeSeguro = k.deCuotas(1, m.hoy());
+    cargos = {0, 0, debeComision.importe, debeComision.iva, debeSeguro.importe, debeSeguro.iva};
     pago = aCapital + debe.moratorio + debe.interes + debe.iva;
-    for (size_t i = 0; i < 6; ++i) pago += centavos(a.at(i));
+    for (Centavos c : cargos) pago += c;
     d = s.filas(
              "select cobranza, ivacobranza, comision, ivacomision, moratorio, normal, iva, seguro,"
              " ivaseguro, capital from distribuyeabono(" +
              p.at(0) + ", " + pesos(pago) + ")")
             .at(0);
   });
-  if (centavos(a.at(6)) > 0) return "";
+  if (cobraCobranza) return "";
   const PrestamoOraculo& o = *leido;
-  std::vector<Centavos> cargos;
-  for (size_t i = 0; i < 6; ++i) cargos.push_back(centavos(a.at(i)));
   // The oracle's split, in distribuyeabono's columns.
   const long long tasaCargos = tasaIva(s);
   Centavos queda = pago;
@@ -793,31 +782,15 @@ bool sigueEnLista(Sesion& s, const std::string& lista, const std::string& presta
   return !s.filas("select 1 from (" + lista + ") x where x.prestamoid = " + prestamo).empty();
 }
 
-// What the model expects a payout to withhold from a loan, by the driver's
-// rules: per opening charge, what the loan type's rules charge
-// (cargosDeApertura) less what the loan has paid of it, and VAT at the
-// company's rate on that where the rule bears it; on the first rule's
-// accounts.
-Asiento retencionesEsperadas(Sesion& g, const std::string& prestamo, const std::string& tipo,
-                             Centavos monto) {
-  const Fila pagado = g.filas(
-                           "select comisionpagada, seguroaperturapagado, aportacionadicionalpagada,"
-                           " aportacionpagada from prestamos where prestamoid = " +
-                           prestamo)
-                          .at(0);
-  std::map<int, Cargo> porCargo;
-  for (const Cargo& c : cargosDeApertura(g, tipo, monto, "0, 1, 3, 4")) {
-    auto [cargo, nuevo] = porCargo.emplace(c.tipo, c);
-    if (!nuevo) cargo->second.importe += c.importe, cargo->second.iva += c.iva;
-  }
+// What the model expects a payout to withhold from a loan: each opening
+// charge the charges' oracle says it owes, with its VAT, on its accounts.
+Asiento retencionesEsperadas(Sesion& g, const std::string& prestamo) {
+  const CargosOraculo o = CargosOraculo::lee(g, prestamo);
   Asiento a;
-  for (auto& [tipoCargo, c] : porCargo) {
-    const Centavos debido = std::max(c.importe - centavos(pagado.at(tipoCargo == 0   ? 0
-                                                                    : tipoCargo == 1 ? 1
-                                                                                     : tipoCargo - 1)),
-                                     Centavos{0});
-    a[c.cuenta] -= debido;
-    a[c.cuentaIva] -= c.iva > 0 ? redondea(debido, tasaIva(g), 10000) : 0;
+  for (int tipoCargo : {0, 1, 3, 4}) {
+    const CargoDebido c = o.apertura(tipoCargo);
+    if (c.importe) a[c.cuenta] -= c.importe;
+    if (c.iva) a[c.cuentaIva] -= c.iva;
   }
   return a;
 }
@@ -833,7 +806,7 @@ std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista) {
   Centavos retenido = 0;
   std::string cheque, polizaid;
   g.transaccion([&] {
-    esperado = retencionesEsperadas(g, p.at(0), p.at(5), monto);
+    esperado = retencionesEsperadas(g, p.at(0));
     retenido = 0;
     for (const auto& [cuenta, importe] : esperado) retenido -= importe;
     esperado[p.at(4)] += monto;
@@ -845,11 +818,9 @@ std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista) {
       neto -= centavos(std::get<2>(l));
       ventana[std::get<0>(l)] -= centavos(std::get<2>(l));
     }
-    if (sinCeros(ventana) != sinCeros(retencionesEsperadas(g, p.at(0), p.at(5), monto)) &&
-        sigueEnLista(g, lista, p.at(0)))
+    if (sinCeros(ventana) != sinCeros(retencionesEsperadas(g, p.at(0))) && sigueEnLista(g, lista, p.at(0)))
       throw Falla("el desembolso por banco del prestamo " + p.at(1) + " retiene " + describe(ventana) +
-                  " y las reglas de su tipo piden " +
-                  describe(retencionesEsperadas(g, p.at(0), p.at(5), monto)));
+                  " y las reglas de su tipo piden " + describe(retencionesEsperadas(g, p.at(0))));
     lineasPoliza.insert(lineasPoliza.begin(),
                         {{b.at(1), "0", pesos(neto), p.at(0)}, {p.at(4), p.at(2), "0", p.at(0)}});
     const auto [id, lineas] = poliza(g, m.hoy(), m.hoy().mes(), "E", "Desembolso " + p.at(1), lineasPoliza);
@@ -858,23 +829,13 @@ std::string desembolsaPorBanco(Mundo& m, Sesion& g, const std::string& lista) {
                      ", 0, 'CONC', " + g.literal("Prestamo " + p.at(1)) + ", 'Socio " + p.at(3) +
                      "', 'N', '" + m.hoy().iso() + "', 'N', " + lineas.at(0) + ", NULL)");
     // What the cheque withheld is paid: the counter must not charge it again.
-    const std::string debe = g.valor(
-        "select string_agg(x.cargo || ' ' || x.monto, ', ') from (values"
-        " ('comision', (select comision from verificacomisionprestamo(" +
-        p.at(0) +
-        ", 1, 0))),"
-        " ('seguro', (select monto from verificacargoapertura(" +
-        p.at(0) +
-        ", 1))),"
-        " ('aportacion adicional', (select monto from verificacargoapertura(" +
-        p.at(0) +
-        ", 3))),"
-        " ('aportacion', (select monto from verificacargoapertura(" +
-        p.at(0) +
-        ", 4)))) x(cargo, monto)"
-        " where x.monto <> 0");
+    const CargosOraculo despues = CargosOraculo::lee(g, p.at(0));
+    std::string debe;
+    for (int tipoCargo : {0, 1, 3, 4})
+      if (const Centavos c = despues.apertura(tipoCargo).importe)
+        debe += " cargo " + std::to_string(tipoCargo) + " " + pesos(c);
     if (!debe.empty())
-      throw Falla("el prestamo " + p.at(1) + " desembolsado por banco sigue debiendo lo retenido: " + debe);
+      throw Falla("el prestamo " + p.at(1) + " desembolsado por banco sigue debiendo lo retenido:" + debe);
   });
   m.modelo.asienta(g.esquema, "poliza " + polizaid, esperado);
   return "desembolso por banco " + b.at(0) + " de " + p.at(2) + " (retenidos " + pesos(retenido) +
@@ -1510,20 +1471,31 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
   // Half at the type's term, half shorter, so that many mature in the run.
   const Fecha vence{desde.dias + (vencida || m.azar(0.5) ? plazo : m.entre(7, plazo))};
   const int eleccion = static_cast<int>(m.entre(0, 3));
-  std::string id;
+  std::string id, ide;
   Asiento esperado;
-  g.transaccion([&] {
-    // The IDE the window shows as the cash is typed, on the server's day.
-    const std::string ide = pesos(ideDeInversion(g, socio, centavos(deposito)));
-    id = g.filas("select inversionid from spiinversion(" + socio + ", " + g.literal(t.at(0)) +
-                 ", nopagareinversion(), " + deposito + ", 0, 0, '" + desde.iso() + "', '" + vence.iso() +
-                 "', '" + desde.iso() + "', " + texto(eleccion) + ", " + t.at(1) + ", 0, '" + desde.iso() +
-                 "', '" + desde.iso() + "', 'N', " + deposito + ", " + ide + ", 0)")
-             .at(0)
-             .at(0);
-    esperado = depositoDeInversion(g, id);
-    g.valor("select depositoinversion(" + id + ")");
-  });
+  try {
+    g.transaccion([&] {
+      // The IDE the window shows as the cash is typed, on the server's day.
+      ide = pesos(ideDeInversion(g, socio, centavos(deposito)));
+      id = g.filas("select inversionid from spiinversion(" + socio + ", " + g.literal(t.at(0)) +
+                   ", nopagareinversion(), " + g.literal(cajaDe(g).serie) + ", " + deposito + ", 0, 0, '" +
+                   desde.iso() + "', '" + vence.iso() + "', '" + desde.iso() + "', " + texto(eleccion) +
+                   ", " + t.at(1) + ", 0, '" + desde.iso() + "', '" + desde.iso() + "', 'N', " + deposito +
+                   ", " + ide + ", 0)")
+               .at(0)
+               .at(0);
+      esperado = depositoDeInversion(g, id);
+      g.valor("select depositoinversion(" + id + ")");
+    });
+  } catch (const Rechazo& r) {
+    // Only another teller's deposit of the member meanwhile may move the
+    // IDE from the oracle's.
+    if (std::string(r.what()).find("IDE") != std::string::npos &&
+        pesos(ideDeInversion(g, socio, centavos(deposito))) == ide)
+      throw Falla("la inversion de " + deposito + " del socio " + socio + " con el IDE del oraculo, " + ide +
+                  ", fue rechazada: " + r.what());
+    throw;
+  }
   m.modelo.asienta(g.esquema, "deposito de la inversion " + id, esperado);
   if (abierta) *abierta = id;
   return "inversion " + id + " de " + deposito + " del " + desde.iso() + " al " + vence.iso() +
@@ -1960,6 +1932,7 @@ const std::vector<Operacion> kOperaciones = {
     {"desembolso_doble_banco", true, 2, desembolsoDobleBanco},
     {"desembolso_doble_banco_comision", true, 2, desembolsoDobleBancoComision},
     {"pago_prestamo", true, 20, pagoPrestamo},
+    {"pago_puntual", true, 12, pagoPuntual},
     {"cargo_en_caja", true, 3, cargoEnCaja},
     {"cargo_de_prestamo_en_caja", true, 2, cargoDePrestamoEnCaja},
     {"abono_parcial", true, 6, abonoParcial},
@@ -1991,6 +1964,7 @@ const std::vector<Operacion> kOperaciones = {
     {"precierre", true, 2, precierre, true},
     // Twice a period process's share: a month closed before it refuses it.
     {"depreciacion", true, 2, depreciacion, true},
+    {"compra_activo", true, 2, compraActivo},
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
     {"devengo_inversiones", true, 2, devengoInversiones, true},
     {"devengo_ahorro", true, 2, devengoAhorro, true},

@@ -33,6 +33,13 @@ Asiento asiento(std::initializer_list<std::pair<std::string, Centavos>> lineas);
 std::string depositaAhorro(Mundo& m, Sesion& s, const std::string& socio, const std::string& tipo,
                            Centavos importe);
 
+// A receipt of the member with the lines given (a JSON array), as the
+// counter posts it, with a key of its own; answers its folio. Sent again
+// after a lost answer, it first asks for the receipt of its key, as the
+// program does: a receipt that stood is the first folio, and the resend
+// must answer it and post nothing (the model counts the receipt once).
+std::string recibo(Mundo& m, Sesion& s, const std::string& socio, const std::string& lineas);
+
 // The company's VAT rate in ten-thousandths.
 long long tasaIva(Sesion& s);
 

@@ -36,7 +36,13 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
       p +
       " union all select 'b', g.pagoprestamoid, g.fechapago::text, g.capitalpagoprestamo::text,"
       " g.interespagoprestamo::text, g.moratoriospagoprestamo::text,"
-      " round(g.tasainteresmoratorio * 10000)::text, null from pagoprestamo g where g.prestamoid = " +
+      " round(g.tasainteresmoratorio * 10000)::text,"
+      // What the receipt's bonus forgave of the interest, once a receipt.
+      " case when g.pagoprestamoid = (select min(x.pagoprestamoid) from pagoprestamo x"
+      "   where x.polizaid = g.polizaid and x.prestamoid = g.prestamoid)"
+      " then coalesce((select sum(m.bonificacion) from movicaja m where m.polizaid = g.polizaid"
+      "   and m.prestamoid = g.prestamoid and m.tipomovimientoid = '00' and m.estatusmovicaja = 'A'), 0)"
+      " else 0 end::text from pagoprestamo g where g.prestamoid = " +
       p +
       " union all select 'c', 0, x.fecha_otorga::text, round(x.tasa_moratoria * 10000)::text,"
       " case when t.aplicaivaprestamo = 'S'"
@@ -63,8 +69,8 @@ PrestamoOraculo PrestamoOraculo::lee(Sesion& s, const std::string& prestamo, Ade
       c.guardadaMora = centavos(f.at(7));
       o.cuotas_.push_back(c);
     } else if (f.at(0) == "b") {
-      o.pagos.push_back(
-          {Fecha::lee(f.at(2)), centavos(f.at(3)), centavos(f.at(4)), centavos(f.at(5)), entero(f.at(6))});
+      o.pagos.push_back({Fecha::lee(f.at(2)), centavos(f.at(3)), centavos(f.at(4)), centavos(f.at(5)),
+                         entero(f.at(6)), centavos(f.at(7))});
     } else if (f.at(0) == "c") {
       o.otorgado = Fecha::lee(f.at(2));
       o.tasaMora = entero(f.at(3));
@@ -89,6 +95,7 @@ PrestamoOraculo PrestamoOraculo::alDia(const Fecha& dia) const {
   for (const Pago& g : pagos)
     if (g.fecha.dias <= dia.dias) {
       o.aplica(g.fecha, g.capital, g.interes, g.moratorio, g.tasa);
+      o.condona(g.fecha, g.condonado);
       o.ultimoPago = g.fecha;
     }
   return o;
@@ -141,6 +148,16 @@ void PrestamoOraculo::aplica(const Fecha& fecha, Centavos capital, Centavos inte
     c.capitalPagado += t.capital;
     c.interesPagado += t.interes;
     c.moraPagada += t.moratorio;
+  }
+}
+
+void PrestamoOraculo::condona(const Fecha& fecha, Centavos interes) {
+  for (Cuota& c : cuotas_) {
+    if (interes <= 0) break;
+    if (c.vence.dias > fecha.dias) continue;
+    const Centavos toma = std::min(interes, c.interes - c.interesPagado);
+    c.interesPagado += toma;
+    interes -= toma;
   }
 }
 

@@ -14,7 +14,8 @@
 // worked out. The payments are applied again in their order, as a loan
 // applies one: arrears and interest of the instalments due, oldest first;
 // capital overdue oldest first, then the latest instalments not yet due,
-// whose interest is then no longer owed. Arrears run day by day on the
+// whose interest is then no longer owed; then the interest a bonus
+// forgave, as settled, on the instalments due. Arrears run day by day on the
 // capital pending each day: capital x days x rate / 36000 over each
 // stretch between capital payments, summed exactly and rounded half up
 // once; VAT is the company's rate on each instalment's interest and on
@@ -80,10 +81,14 @@ private:
     Fecha fecha;
     Centavos capital, interes, moratorio;
     long long tasa;
+    Centavos condonado;
   };
   std::vector<Cuota> programa;
   std::vector<Pago> pagos;
   void aplica(const Fecha& fecha, Centavos capital, Centavos interes, Centavos moratorio, long long tasa);
+  // Interest a payment's bonus forgave, settled on the instalments due,
+  // oldest first, after its cash.
+  void condona(const Fecha& fecha, Centavos interes);
   Centavos mora(const Cuota& c, const Fecha& fecha, long long tasa) const;
 };
 

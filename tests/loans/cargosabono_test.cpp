@@ -175,6 +175,24 @@ TEST_F(CargosDelAbono, ElPosteoAbonaLosCargos) {
             "El pago de cobranza excede lo que adeuda el prestamo PR00000001");
 }
 
+// A commission split over two ranges of amount, VAT on the small loans'
+// only: the 10,000.00 loan owes 80.00 with no VAT, and a payment of 80.00
+// pays all of it as commission (not 68.97 and 11.03 of VAT, as when the
+// other range's rule taxed it), before any instalment falls due.
+TEST_F(CargosDelAbono, ElIvaDelCargoEsElDeLaReglaDeSuMonto) {
+  fechaCalculo("2026-01-15");
+  regla("'F','1','Apertura chicos',0,0,1,1000,5000,0,100,1,0,'','2'");
+  regla("'F','1','Apertura grandes',0,0,1,5000.01,50000,0,80,0,0,'','2'");
+  EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"80.00", "0.00"}}));
+  EXPECT_EQ(consulta("select comision, ivacomision from distribuyeabono(%li, 80)"),
+            (Filas{{"80.00", "0.00"}}));
+  regla("'F','1','Apertura grandes con IVA',0,0,1,9000,11000,0,20,1,0,'','2'");
+  EXPECT_EQ(consulta("select * from verificacomisionprestamo(%li, 1, 0)"), (Filas{{"100.00", "16.00"}}))
+      << "a rule of its amount bearing VAT taxes its commission";
+  EXPECT_EQ(consulta("select comision, ivacomision from distribuyeabono(%li, 116)"),
+            (Filas{{"100.00", "16.00"}}));
+}
+
 // The opening insurance: the type's opening insurance rules whose range
 // holds the amount (1.255 % of 10,000.00 = 125.50), less what the loan has
 // paid of it, with VAT (20.08) when an insurance rule applies it, posted to

@@ -1,0 +1,58 @@
+#include "bonificaciones.h"
+
+#include <cstdlib>
+
+#include "operaciones.h"
+
+Centavos bonificacionPuntual(Sesion& s, const Adeudo& d) {
+  const Fila e = s.filas(
+                      "select bonificaenpagopuntual, round(porcentajebonifica * 10000) from empresa"
+                      " where empresaid = 1")
+                     .at(0);
+  if (e.at(0) != "1" || d.moratorio > 0) return 0;
+  return redondea(d.interes, std::atoll(e.at(1).c_str()), 1000000);
+}
+
+std::string pagoPuntual(Mundo& m) {
+  Sesion& s = m.cajero(m.rama());
+  // A loan whose oldest instalment unpaid falls due today: the only one
+  // owing no arrears with interest due.
+  const std::string hoy = "'" + m.hoy().iso() + "'";
+  const Fila p = algunaFila(
+      m, s,
+      "select " + kColumnasDePrestamo + " from prestamos p where p.saldoprestamo > 0 and " + kPagado +
+          " and exists (select 1 from amortizaciones a where a.prestamoid = p.prestamoid and a.fechadepago "
+          "= " +
+          hoy +
+          ") and not exists (select 1 from amortizaciones a where a.prestamoid = p.prestamoid"
+          " and a.fechadepago < " +
+          hoy +
+          " and (a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal)) order by 1");
+  if (p.empty()) return "";
+  const PrestamoOraculo o = PrestamoOraculo::lee(s, p.at(0));
+  const Adeudo d = adeudoRevisado(s, p.at(0), m.hoy());
+  const Centavos bono = bonificacionPuntual(s, d);
+  if (bono == 0) return "";
+  const Centavos interes = d.interes - bono, iva = redondea(interes, o.tasaDeIva(), 10000);
+  const std::string capital = pesos(d.capital);
+  Asiento esperado = asientoDePago(s, p.at(0), capital, pesos(interes), "0.00", pesos(iva));
+  const Fila t = s.filas(
+                      "select rtrim(t.ordendeudornormalbonificado), rtrim(t.ordenacredornormalbonificado)"
+                      " from prestamos x join tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid"
+                      " where x.prestamoid = " +
+                      p.at(0))
+                     .at(0);
+  esperado[t.at(0)] += bono;
+  esperado[t.at(1)] -= bono;
+  const Centavos total = d.capital + interes + iva;
+  const std::string folio =
+      recibo(m, s, p.at(2),
+             "[{\"tipo\":\"00\",\"debe\":" + pesos(total) + ",\"capital\":" + capital +
+                 ",\"intnormal\":" + pesos(interes) + ",\"intmoratorio\":0,\"iva\":" + pesos(iva) +
+                 ",\"bonificacion\":" + pesos(bono) + ",\"prestamoid\":" + p.at(0) +
+                 ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
+  return "pago puntual de " + pesos(total) + " (capital " + capital + ", interes " + pesos(interes) +
+         ", bonificacion " + pesos(bono) + ", iva " + pesos(iva) + ") al prestamo " + p.at(1) + ", folio " +
+         folio + " (" + s.usuario + "@" + s.esquema + ")";
+}

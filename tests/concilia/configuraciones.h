@@ -1,0 +1,60 @@
+#ifndef TESTS_CONCILIA_CONFIGURACIONES_H
+#define TESTS_CONCILIA_CONFIGURACIONES_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mundo.h"
+
+// The company and product setups a seed plays on: two a seed, the first
+// set before the run starts, the second halfway through. Each draws the
+// tax on cash deposits (IDE) on or off and the punctual-payment bonus
+// granted or not (the second each the other way round from the first),
+// with the IDE's rate and exempt amount and the bonus's percentage, and
+// the loan types' opening charge rules: a commission split over two
+// amount ranges, each with its own base (a percentage or a fixed amount)
+// and VAT, an opening insurance and the two contributions. The first also
+// draws which loan types bear VAT, the commission of the run's savings
+// type and the insurance charged with each instalment of one type, kept
+// for the whole run: a schedule carries the rules it was made under.
+struct ReglaDeCargo {
+  std::string tipoPrestamo;
+  int tipoCargo = 0;
+  bool porAmortizacion = false;
+  std::string desde, hasta, porcentaje, monto;
+  bool iva = false;
+};
+
+struct Configuracion {
+  // IDE rate as a fraction and exempt amount, as text; rate "0" is off.
+  std::string poride = "0", ideExento = "0";
+  std::vector<ReglaDeCargo> reglas;
+  // The loan types that bear no VAT on interest and arrears (the first
+  // setup's draw, before any money moves; the others keep theirs).
+  std::vector<std::string> tiposSinIva;
+  // The run's commission-bearing savings type: its fixed commission, its
+  // rate on the deposit and the VAT rate on the commission, as text (the
+  // first setup's draw; empty, kept as it is: the dated savings reports
+  // work a past balance with the type's commission as it stands now).
+  std::string comisionAhorro, porComisionAhorro, ivaComisionAhorro;
+  // The punctual-payment bonus's percentage; "0" is not granted.
+  std::string bonifica = "0";
+  std::string describe() const;
+};
+
+Configuracion sorteaConfiguracion(uint64_t semilla, int cual);
+
+// Sets the setup on every branch: the IDE as the installer sets it (no
+// window writes it); as the manager, through the windows' functions, the
+// company's bonus, the loan types' VAT, the savings type's commission, the run's earlier
+// opening rules deleted and the setup's created. The first call also tells the charges' oracle which loans
+// and rules the run found.
+void aplicaConfiguracion(Mundo& m, const Configuracion& c);
+
+// A fixed asset bought on the calendar's day, any day of the month, as the
+// asset window stores one (the manager): its book and tax depreciation
+// start that day.
+std::string compraActivo(Mundo& m);
+
+#endif
