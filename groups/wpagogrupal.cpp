@@ -312,7 +312,7 @@ void Pagogrupal_Window::noRegistrado(const ErrorTexto& e, Dinero cobrado) {
                 ", revise el pago que la hoja muestra ahora y aplíquelo de nuevo.")
                    .c_str());
   calcula();
-  folio->setText(FXStringVal(pagogrupal.NextFolio(glogin)));
+  folio->setText(FXStringVal(pagogrupal.NextFolio()));
 }
 
 // The document server finds the receipt by its folio; the text receipt is
