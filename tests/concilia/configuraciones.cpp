@@ -119,20 +119,25 @@ void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
     g.transaccion([&] {
       g.filas("update empresa set bonificaenpagopuntual = " + std::string(c.bonifica == "0" ? "0" : "1") +
               ", porcentajebonifica = " + c.bonifica + " where empresaid = 1");
-      for (const std::string& tipo : c.tiposSinIva)
-        g.valor(
-            "select sputipoprestamo(t.tipoprestamoid, t.desctipoprestamo, t.tantos, t.tasa_normal, "
-            "t.tasa_mora,"
-            " t.clavemovigarantia, t.cuentaactivo, t.cuentaactivovencida, t.cuentaintnormal,"
-            " t.cuentaintnormalvencida, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaintmoravencida,"
-            " t.cuentaiva, t.cuentariesgocred, t.cuentaordenaval, t.cuentaordeninteres, 'N',"
-            " t.diastraspasoavencida, t.cuentaintdevnocobres, t.cuentariesgocredres, t.cuentaintmoranocobact,"
-            " t.cuentaintmoradevnocobres, t.ordendeudornormalbonificado, t.ordenacredornormalbonificado,"
-            " t.cuentafondorecuperacion, t.cuentagtosadm, t.cuentaintnormalresvencida, "
-            "t.ordeninteresacreedor,"
-            " coalesce(t.calculonormalid, 0), coalesce(t.calculomoraid, 0), coalesce(t.clavefinalidad, ''))"
-            " from tipoprestamo t where t.tipoprestamoid = " +
-            g.literal(tipo));
+      // The types' VAT as drawn, and the memorandum accounts a bonus
+      // posts to where the demo left them blank.
+      std::string sinIva = "''";
+      for (const std::string& tipo : c.tiposSinIva) sinIva += ", " + g.literal(tipo);
+      g.filas(
+          "select sputipoprestamo(t.tipoprestamoid, t.desctipoprestamo, t.tantos, t.tasa_normal, t.tasa_mora,"
+          " t.clavemovigarantia, t.cuentaactivo, t.cuentaactivovencida, t.cuentaintnormal,"
+          " t.cuentaintnormalvencida, t.cuentaintnormalnocob, t.cuentaintmora, t.cuentaintmoravencida,"
+          " t.cuentaiva, t.cuentariesgocred, t.cuentaordenaval, t.cuentaordeninteres,"
+          " case when t.tipoprestamoid in (" +
+          sinIva +
+          ") then 'N' else t.aplicaivaprestamo end,"
+          " t.diastraspasoavencida, t.cuentaintdevnocobres, t.cuentariesgocredres, t.cuentaintmoranocobact,"
+          " t.cuentaintmoradevnocobres,"
+          " coalesce(nullif(btrim(t.ordendeudornormalbonificado), ''), '6-01-01-00-00-00-00'),"
+          " coalesce(nullif(btrim(t.ordenacredornormalbonificado), ''), '6-02-01-00-00-00-00'),"
+          " t.cuentafondorecuperacion, t.cuentagtosadm, t.cuentaintnormalresvencida, t.ordeninteresacreedor,"
+          " coalesce(t.calculonormalid, 0), coalesce(t.calculomoraid, 0), coalesce(t.clavefinalidad, ''))"
+          " from tipoprestamo t where t.tipoprestamoid in ('ORD', 'AHO', 'VIV') order by t.tipoprestamoid");
       if (!c.comisionAhorro.empty())
         g.valor(
             "select sputipomovimiento(t.tipomovimientoid, t.desctipomovimiento, t.aplicasaldo, "
