@@ -50,6 +50,11 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_recibo", " devengo intereses despues de este cobro"},
     {"cancela_poliza_automatica", " cobro intereses despues de este devengamiento"},
     {"cancela_poliza_automatica", " con otro posterior"},
+    // Two managers in a rush cancel the same voucher: the second finds it
+    // cancelled.
+    {"cancela_poliza", "La poliza ya esta cancelada"},
+    {"cancela_poliza_automatica", "La poliza ya esta cancelada"},
+    {"cancela_pago_procampo", "La poliza ya esta cancelada"},
     // A bank payout's voucher, cancelled, names a loan that changed type,
     // was written off or moved since.
     {"cancela_poliza", " cambio de tipo despues de esta poliza"},
