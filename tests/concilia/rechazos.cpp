@@ -19,6 +19,7 @@ const std::vector<Previsto> kPrevistos = {
     // either saved it, as the loan window does, and the second is told so.
     {"*", "Ya existe el prestamo "},
     {"abre_socio", "Ya existe un socio con la clave "},
+    {"otorga_procampo", "Ya existe un prestamo PROCAMPO con la referencia "},
     // Two managers start a period process at once: the second is told to
     // wait for the first.
     {"*", " se está ejecutando en otra sesión"},
