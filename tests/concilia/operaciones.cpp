@@ -1109,6 +1109,11 @@ std::string sobreprestamo(Mundo& m) {
   const Adeudo a = adeudoRevisado(g, p.at(0), m.hoy());
   const Fila d = {g.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)),
                   pesos(a.interes), pesos(a.moratorio), pesos(a.iva)};
+  // A new loan its type's limits do not take is refused, as any grant.
+  if (g.valor("select " + d.at(0) + " + " + d.at(1) + " + " + d.at(2) + " + " + d.at(3) +
+              " between montominimo and montomaximo from tipoprestamo where tipoprestamoid = " +
+              g.literal(p.at(3))) != "t")
+    return "";
   const std::string referencia = g.valor("select nextprestamo()");
   const Fecha hoy = m.hoy();
   Asiento esperado;

@@ -19,6 +19,7 @@ const std::vector<Previsto> kPrevistos = {
     // either saved it, as the loan window does, and the second is told so.
     {"*", "Ya existe el prestamo "},
     {"abre_socio", "Ya existe un socio con la clave "},
+    {"otorga_procampo", "Ya existe un prestamo PROCAMPO con la referencia "},
     // Two managers start a period process at once: the second is told to
     // wait for the first.
     {"*", " se está ejecutando en otra sesión"},
@@ -50,6 +51,11 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_recibo", " devengo intereses despues de este cobro"},
     {"cancela_poliza_automatica", " cobro intereses despues de este devengamiento"},
     {"cancela_poliza_automatica", " con otro posterior"},
+    // Two managers in a rush cancel the same voucher: the second finds it
+    // cancelled.
+    {"cancela_poliza", "La poliza ya esta cancelada"},
+    {"cancela_poliza_automatica", "La poliza ya esta cancelada"},
+    {"cancela_pago_procampo", "La poliza ya esta cancelada"},
     // A bank payout's voucher, cancelled, names a loan that changed type,
     // was written off or moved since.
     {"cancela_poliza", " cambio de tipo despues de esta poliza"},
