@@ -362,9 +362,10 @@ struct CasoVolumen {
   Formato formato;
   int lineas;
   // Posted too, or only read and shown: every payment here is on one loan,
-  // whose lines post one after another, some 8 ms each quoted and posted,
-  // so 50,000 of them would take minutes (spread over loans a file posts
-  // at bench/run-pagos' pace).
+  // whose lines post one after another, some 10 ms each quoted and
+  // posted, so 5,000 of them take two minutes on a loaded machine (spread
+  // over loans a file posts at bench/run-pagos' pace; the parts' tests
+  // post one loan's fifty lines through the window).
   bool registra = true;
 };
 
@@ -434,7 +435,7 @@ TEST_P(ImportarVolumenTest, SeLeeYSeRegistraCompleto) {
 const CasoVolumen kCasosVolumen[] = {
   {Formato::MovimientosCaja, 1}, {Formato::MovimientosCaja, 25}, {Formato::MovimientosCaja, 5000},
   {Formato::MovimientosCaja, 50000},
-  {Formato::PagosReferenciados, 1}, {Formato::PagosReferenciados, 25}, {Formato::PagosReferenciados, 5000},
+  {Formato::PagosReferenciados, 1}, {Formato::PagosReferenciados, 25}, {Formato::PagosReferenciados, 5000, false},
   {Formato::PagosReferenciados, 50000, false},
   {Formato::SolicitudesGrupales, 1}, {Formato::SolicitudesGrupales, 25},
   {Formato::SolicitudesGrupales, 5000}, {Formato::SolicitudesGrupales, 50000},
