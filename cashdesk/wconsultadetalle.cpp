@@ -221,8 +221,10 @@ long Consulta_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
 long Consulta_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
   const auto* celda = static_cast<const FXTablePos*>(dato);
   if (celda && celda->row >= movcaja.Prestamos.count) return 1;
-  if (!celda && prestamo.getPrestamoID() == 0)
+  if (prestamo.getPrestamoID() == 0) {
     mensajeInformacion(this, MBOX_OK, "ERROR", "No ha seleccionado el prestamo ...");
+    return 1;
+  }
   if (!celda || celda->row < 0) return 1;
   try {
     prestamo = movcaja.Prestamos.Item(celda->row);

@@ -284,8 +284,10 @@ long MoviCaja_Window::onCmdConsultaMovimiento(FXObject*, FXSelector, void* dato)
 long MoviCaja_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
   const int fila = filaDe(dato);
   if (fila >= movcaja.Prestamos.count) return 1;
-  if (fila < 0 && prestamo.getPrestamoID() == 0)
+  if (prestamo.getPrestamoID() == 0) {
     mensajeInformacion(this, MBOX_OK, "ERROR", "No ha seleccionado el prestamo ...");
+    return 1;
+  }
   if (fila < 0) return 1;
   prestamo = movcaja.Prestamos.Item(fila);
   prestamo.Find();
