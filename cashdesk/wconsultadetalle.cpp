@@ -217,13 +217,15 @@ long Consulta_Window::onCmdCalendario(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+// A click on a row that holds no loan shows nothing.
 long Consulta_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
+  const auto* celda = static_cast<const FXTablePos*>(dato);
+  if (celda && celda->row >= movcaja.Prestamos.count) return 1;
   if (prestamo.getPrestamoID() == 0) {
     mensajeInformacion(this, MBOX_OK, "ERROR", "No ha seleccionado el prestamo ...");
     return 1;
   }
-  const auto* celda = static_cast<const FXTablePos*>(dato);
-  if (!celda || celda->row < 0 || celda->row >= movcaja.Prestamos.count) return 1;
+  if (!celda || celda->row < 0) return 1;
   try {
     prestamo = movcaja.Prestamos.Item(celda->row);
     prestamo.Find();

@@ -279,14 +279,16 @@ long MoviCaja_Window::onCmdConsultaMovimiento(FXObject*, FXSelector, void* dato)
   return 1;
 }
 
-// A loan with no instalments owes its whole amount in the first.
+// A loan with no instalments owes its whole amount in the first. A click
+// on a row that holds no loan shows nothing.
 long MoviCaja_Window::onCmdConsultaAmor(FXObject*, FXSelector, void* dato) {
+  const int fila = filaDe(dato);
+  if (fila >= movcaja.Prestamos.count) return 1;
   if (prestamo.getPrestamoID() == 0) {
     mensajeInformacion(this, MBOX_OK, "ERROR", "No ha seleccionado el prestamo ...");
     return 1;
   }
-  const int fila = filaDe(dato);
-  if (fila < 0 || fila >= movcaja.Prestamos.count) return 1;
+  if (fila < 0) return 1;
   prestamo = movcaja.Prestamos.Item(fila);
   prestamo.Find();
   const Dinero monto = prestamo.getMontoPrestamo();

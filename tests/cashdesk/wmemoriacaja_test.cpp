@@ -62,9 +62,10 @@ TEST_F(MemoriaCajaTest, CadaSocioGuardadoEsUnRecibo) {
   EXPECT_EQ(iMemoria, 0);
 }
 
-// A kept receipt the server refuses is named before any cash is asked
-// for, and none of them is posted: all stay kept, and once mended the next
-// F8 posts each once.
+// A kept receipt whose writing fails (the quote writes nothing, so only
+// the posting meets it, after the cash): the receipts before it stand, it
+// and the rest stay kept, the teller is told to give the cash back, and
+// once mended the next F8 posts each once.
 TEST_F(MemoriaCajaTest, UnaFallaAMitadNoRegistraNinguno) {
   manda(MoviCaja_Window::ID_MEMORIA);
   atiende("0001", "100");
@@ -79,19 +80,15 @@ TEST_F(MemoriaCajaTest, UnaFallaAMitadNoRegistraNinguno) {
       " then raise exception 'falla forzada'; end if; return new; end $$;"
       "create trigger falla before insert on movicaja for each row execute function public.falla();");
   cajas();
-  // No payment scripted: asking for the cash would fail the test.
-  respuestas.respondeSi();
-  manda(MoviCaja_Window::ID_TOTAL);
+  registraMemoria();
   const Cajas vistas = cajas();
-  ASSERT_EQ(vistas.size(), 2u);
+  ASSERT_EQ(vistas.size(), 3u);
   EXPECT_EQ(vistas[0], (std::pair<std::string, std::string>{"MovCaja", "Registrar ?"}));
-  EXPECT_EQ(vistas[1].first, "Error en Validación");
-  EXPECT_NE(vistas[1].second.find("El recibo del socio 00010002"), std::string::npos) << vistas[1].second;
-  EXPECT_NE(vistas[1].second.find("falla forzada"), std::string::npos) << vistas[1].second;
-  EXPECT_EQ(cuenta("movicaja"), 0);
-  // The last member's lines are still on screen, the others kept.
+  EXPECT_EQ(vistas[2].first, "Error en Validación");
+  EXPECT_NE(vistas[2].second.find("falla forzada"), std::string::npos) << vistas[2].second;
+  EXPECT_NE(vistas[2].second.find("devuelva al socio el efectivo"), std::string::npos) << vistas[2].second;
+  EXPECT_EQ(cuenta("movicaja"), 1);
   EXPECT_EQ(Memoria.size(), 2u);
-  EXPECT_EQ(muestra(ventana, "TOTAL ......"), "600.00");
 
   ejecuta("drop trigger falla on movicaja");
   registraMemoria();

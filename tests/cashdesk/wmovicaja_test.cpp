@@ -305,4 +305,17 @@ TEST_F(VentanaCajaTest, UnaAlertaDePrevencionAbreSuPagina) {
   EXPECT_EQ(cuenta("movicaja"), 1);
 }
 
+// A click, or a double click, on a row of the loans table that holds no
+// loan opens nothing, no box titled "ERROR" among them.
+TEST_F(VentanaCajaTest, UnaFilaVaciaDeLosPrestamosNoAbreNada) {
+  prestamoDeMil();
+  consulta("0001");
+  ASSERT_EQ(ventana->tablaPrestamos()->getItemText(0, 0), "PR00000009");
+  cajas();
+  FXTablePos vacia{2, 0};
+  for (const FXuint evento : {SEL_CLICKED, SEL_DOUBLECLICKED})
+    ventana->handle(ventana->tablaPrestamos(), FXSEL(evento, MoviCaja_Window::ID_TABLAPRESTAMOS), &vacia);
+  EXPECT_TRUE(cajas().empty());
+}
+
 }  // namespace
