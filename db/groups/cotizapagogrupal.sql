@@ -64,7 +64,7 @@ begin
     end if;
     ivacargo := ivacargoprestamo(p.prestamoid, null, round(f.cargo, 2));
     ivaseguro := ivacargoprestamo(p.prestamoid, 1, round(f.seguro, 2));
-    select * into adeudo from spscalculopago(p.prestamoid, session_user::text);
+    select * into adeudo from spscalculopago(p.prestamoid);
     select round(f.capital, 2) as capital, round(f.interes, 2) as intnormal, round(f.moratorio, 2) as intmoratorio,
            round(f.iva, 2) - ivacargo - ivaseguro as iva, 0::numeric as bonificacion, 0::numeric as comisiones,
            0::numeric as ivacomisiones, round(f.capital, 2) as haber, p.prestamoid, p.referenciaprestamo,

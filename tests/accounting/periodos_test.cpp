@@ -471,13 +471,23 @@ TEST_F(DevengoPrestamoTest, CancelarElDevengoEsperaAlCobroQueLoSalda) {
 // teller's calculation date), not on the day the receipt was stored: paid
 // off on 5 August, August accrues its first 4 days on 6,000.50, 24,002.00
 // x 18 % / 36000 = 12.001, 12.00, and not the 8 days to past-due.
+//
+// The pay-off on 5 August settles the loan in its order: what its dues
+// ask of interest and arrears first, then the 6,000.50 of capital. None of
+// that interest was accrued before, so it was income when collected, and
+// August's 12.00 is covered by it: the voucher accrues the 12.00 against
+// the interest collected ahead instead of income again.
 TEST_F(DevengoPrestamoTest, UnPrestamoLiquidadoDejaDeDevengarElDiaQueSePaga) {
   otorga({"0306", "0601"});
   ejecutaAdmin("update parametros set fechacalculo = '2024-08-05'");
-  cobraInteres("6000.50", "capital");
+  valor(
+      "select r.polizaid from prestamos p, spscalculopago(p.prestamoid) d, registramovcaja(p.socioid,"
+      " json_build_array(json_build_object('tipo', '00', 'prestamoid', p.prestamoid, 'debe', p.saldoprestamo"
+      " + d.interes + d.moratorio + d.iva, 'capital', p.saldoprestamo, 'intnormal', d.interes,"
+      " 'intmoratorio', d.moratorio, 'iva', d.iva))::text, '[]') r");
   EXPECT_EQ(consulta("select saldoprestamo from prestamos"), "0.00");
   devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
-  EXPECT_EQ(lineas("Devengamiento"), "1-06-01-00-00-00-00 12.00 0.00; 4-01-03-00-00-00-00 0.00 12.00");
+  EXPECT_EQ(lineas("Devengamiento"), "1-06-01-00-00-00-00 12.00 0.00; 1-06-01-00-00-00-00 0.00 12.00");
 }
 
 // Cancelling an accrual voucher takes its days back, so running the month

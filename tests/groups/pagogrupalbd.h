@@ -88,7 +88,7 @@ protected:
   long aplica(int tipo, const std::vector<FilaPagoGrupal>& filas, double bono = 0) const {
     cMovCaja recibo;
     const Dinero bonificacion = Dinero::deReal(bono);
-    const long folio = std::stol(valor("select foliopagogrupal(session_user)"));
+    const long folio = std::stol(valor("select foliopagogrupal()"));
     pagogrupal.Aplica(contrato, tipo, filas, bonificacion, recibo,
                       pagogrupal.Cotiza(contrato, tipo, filas, bonificacion), folio);
     return folio;

@@ -124,7 +124,7 @@ protected:
         " where g.usuarioid = 'gerente' and r.usuarioid = '" +
         rolActual + "'");
     valor(
-        sqlf("select max(r.folio) from spscalculopago(%s, session_user::text) d,"
+        sqlf("select max(r.folio) from spscalculopago(%s) d,"
              " registramovcaja(%s, json_build_array(json_build_object('tipo', '00', 'prestamoid', %s,"
              " 'debe', 100 + d.interes + d.moratorio + d.iva, 'capital', 100, 'intnormal', d.interes,"
              " 'intmoratorio', d.moratorio, 'iva', d.iva))::text, '[]') r",
