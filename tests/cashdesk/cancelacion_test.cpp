@@ -163,7 +163,9 @@ TEST_F(Cancelacion, ElPagoQuedaEnLaHistoriaDelPrestamoHastaQueSeCancela) {
       (Filas{{std::to_string(primero), "CA", "745.60", "200.00", "0.00", "0.00", "2025-02-01", "2025-01-01"},
              {std::to_string(segundo), "CA", "200.00", "0.00", "0.00", "0.00", "2025-02-02", "2025-02-01"}}));
   EXPECT_EQ(recuperado(), "945.60/200.00");
-  EXPECT_EQ(saldoAl(1), "");
+  EXPECT_EQ(valor(sqlf("select count(*) from posicionprestamos(current_date - 1) where prestamoid = %li",
+                       prestamo)),
+            "0");
   EXPECT_EQ(saldoAl(0), "9054.40");
 
   EXPECT_EQ(cancelaRecibo(segundo), "");

@@ -24,6 +24,8 @@ TEST_F(VentanaCajaTest, LaCotizacionEsElEfectivoQueCuentaElCorte) {
   previo.AddNew();
   const long prestamo = prestamoDeMil();
   actuaComoCajero();
+  // Before its first instalment falls due, capital alone is a prepayment.
+  ejecuta("update parametros set fechacalculo = '2025-01-15'");
   const struct Caso {
     const char* que;
     std::vector<cMoviCaja> lineas;

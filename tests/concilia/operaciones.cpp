@@ -1483,10 +1483,9 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
       // The IDE the window shows as the cash is typed, on the server's day.
       ide = pesos(ideDeInversion(g, socio, centavos(deposito)));
       id = g.filas("select inversionid from spiinversion(" + socio + ", " + g.literal(t.at(0)) +
-                   ", nopagareinversion(), " + g.literal(cajaDe(g).serie) + ", " + deposito + ", 0, 0, '" +
-                   desde.iso() + "', '" + vence.iso() + "', '" + desde.iso() + "', " + texto(eleccion) +
-                   ", " + t.at(1) + ", 0, '" + desde.iso() + "', '" + desde.iso() + "', 'N', " + deposito +
-                   ", " + ide + ", 0)")
+                   ", nopagareinversion(), " + deposito + ", 0, 0, '" + desde.iso() + "', '" + vence.iso() +
+                   "', '" + desde.iso() + "', " + texto(eleccion) + ", " + t.at(1) + ", 0, '" + desde.iso() +
+                   "', '" + desde.iso() + "', 'N', " + deposito + ", " + ide + ", 0)")
                .at(0)
                .at(0);
       esperado = depositoDeInversion(g, id);

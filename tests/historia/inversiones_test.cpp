@@ -37,7 +37,7 @@ protected:
   // An investment stored as the investment window stores it; answers its id.
   long abre(double capital, double tasa, const char* desde, const char* vence) {
     return std::stol(
-        valor(sqlf("select inversionid from spiinversion(%li, 'PF', 1, '', %m, 0, 0, '%s', '%s', '',"
+        valor(sqlf("select inversionid from spiinversion(%li, 'PF', 1, %m, 0, 0, '%s', '%s', '',"
                    " 0, %m, 0, '', '', 'N', %m, 0, 0)",
                    socioId, capital, desde, vence, tasa, capital)));
   }

@@ -82,10 +82,10 @@ private:
       return comoDueno ? this->consulta(sql) : this->valor(sql);
     };
     relojEn(abre);
-    const std::string id = corre(sqlf(
-        "select inversionid from spiinversion(%s, '%s', %i, '', %i, 0, 0, '%s', '%s', '', 0, %i, 0, '', '',"
-        " 'N', %i, 0, 0)",
-        socio, tipo, pagare, capital, abre, vence, tasa, capital));
+    const std::string id = corre(
+        sqlf("select inversionid from spiinversion(%s, '%s', %i, %i, 0, 0, '%s', '%s', '', 0, %i, 0, '', '',"
+             " 'N', %i, 0, 0)",
+             socio, tipo, pagare, capital, abre, vence, tasa, capital));
     corre(sqlf("select depositoinversion(%s)", id));
     relojEn("");
     return id;
