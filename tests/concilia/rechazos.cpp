@@ -32,11 +32,13 @@ const std::vector<Previsto> kPrevistos = {
     // work on the month before the calendar's, which another step may have
     // closed.
     {"*", " esta cerrado"},
-    // Another teller's withdrawal or drawing took the balance first; or
-    // the step asks for more on purpose.
+    // Another teller's withdrawal or drawing took the balance first, or
+    // the cancellation of the deposit a withdrawal races won; or the step
+    // asks for more on purpose.
     {"retiro_ahorro", " excede el saldo del socio"},
     {"retiro_excedido", " excede el saldo del socio"},
     {"retiros_a_la_vez", " excede el saldo del socio"},
+    {"retiro_contra_cancelacion", " excede el saldo del socio"},
     {"disposicion_linea", " excede lo disponible en la linea de credito"},
     {"abre_linea", "Ya se genero el credito de la solicitud"},
     // The cancellations draw among the latest receipts, folios and
