@@ -117,7 +117,7 @@ inline void asignaMonto(double& campo, Dinero valor, bool& cambio) {
   asignaValor(campo, valor.aReal(), cambio);
 }
 inline Dinero comoDinero(double campo) { return Dinero::deReal(campo); }
-// A setter a Part types double stores the amount given rounded to cents.
+// A setter whose interface takes a double stores the amount given rounded to cents.
 inline void asignaMonto(double& campo, double valor, bool& cambio) {
   asignaMonto(campo, comoDinero(valor), cambio);
 }
