@@ -142,13 +142,17 @@ language sql stable parallel safe as $$
             join polizas z on z.polizaid = m.referencia_pol
             join prestamos p on p.prestamoid = m.prestamoid
             join tipoprestamo t on t.cuentaactivo = m.cuentaid
+            -- The vouchers that do not count, as one set: three tests of
+            -- tables that are often empty made the server scan each of
+            -- them again for every payout.
+            left join (select c.polizaid from cambiotipo c
+                       union select r.polizaid from polizareversa r
+                       union select r.reversaid from polizareversa r) x on x.polizaid = z.polizaid
            where m.prestamoid is not null and m.debe > 0 and not z.cancelada and z.fecha <= p_fecha
              and (t.tipoprestamoid = p.tipoprestamoid
                   or exists (select 1 from historialtipoprestamo h
                               where h.prestamoid = p.prestamoid and h.tipoanterior = t.tipoprestamoid))
-             and not exists (select 1 from cambiotipo c where c.polizaid = z.polizaid)
-             and not exists (select 1 from polizareversa r where r.polizaid = z.polizaid)
-             and not exists (select 1 from polizareversa r where r.reversaid = z.polizaid)
+             and x.polizaid is null
           union all
           select p.prestamoid, p.fecha_otorga
             from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
