@@ -1,13 +1,19 @@
 -- A portfolio of :prestamos loans of 24 monthly instalments for the
 -- portfolio reports' benchmark (bench/run-reportes), loaded with the
--- triggers off: granted over the two years before 31/05/2024; a loan in
--- seven is behind by (its number mod 8) instalments, a loan in eleven also
--- paid its last three instalments' capital ahead on its fifth due date,
--- the rest paid every instalment due on its date. Every payment is in the
--- loan's payment history, with the capital it paid ahead. Each loan is
--- paid out on its grant date by a voucher debiting its type's portfolio
--- account; a loan in 29 moved from type "ORD" to "CON" on its tenth due
--- date, and a loan in 31 behind is written off 60 days after its grant.
+-- triggers off, as it stands on :corte (default 31/05/2024): granted over
+-- the thirty months before, so a fifth of them are past their last due
+-- date; a loan in seven is behind by (its number mod 8) instalments, a
+-- loan in eleven also paid its last three instalments' capital ahead on
+-- its fifth due date, the rest paid every instalment due on its date (the
+-- oldest of them are settled). Every payment is in the loan's payment
+-- history, with the capital it paid ahead. Each loan is paid out on its
+-- grant date by a voucher debiting its type's portfolio account; a loan
+-- in 29 moved from type "ORD" to "CON" on its tenth due date, and a loan
+-- in 31 behind is written off 60 days after its grant.
+\if :{?corte}
+\else
+\set corte 2024-05-31
+\endif
 set search_path to centro, public;
 set session_replication_role = replica;
 truncate pagoprestamo, amortizaciones, castigos, historialtipoprestamo, prestamos cascade;
@@ -23,14 +29,14 @@ insert into socio (sujetoid, tiposocioid, clavesocioint, fechaalta)
   select sujetoid, 'SO', lpad(sujetoid::text, 6, '0'), '2020-01-01' from sujeto
    where not exists (select 1 from socio);
 create temp table plan as
-select i, date '2022-06-01' + i % 730 as otorga, 5000 + (i % 200) * 100 + 0.37 as monto, 18 + i % 13 as tasa,
+select i, :'corte'::date - 912 + i % 912 as otorga, 5000 + (i % 200) * 100 + 0.37 as monto, 18 + i % 13 as tasa,
        case when i % 7 = 0 then i / 7 % 8 else 0 end as atraso, i % 11 = 0 as adelanta
   from generate_series(1, :prestamos) i;
 create temp table cuota as
 select x.i, k, (x.otorga + make_interval(months => k))::date as fecha,
        case when k < 24 then round(x.monto / 24, 2) else x.monto - 23 * round(x.monto / 24, 2) end as capital,
        round(x.monto * x.tasa / 1200, 2) as interes,
-       x.otorga + make_interval(months => k + x.atraso) <= date '2024-05-31' as pagada
+       x.otorga + make_interval(months => k + x.atraso) <= :'corte'::date as pagada
   from plan x cross join generate_series(1, 24) k;
 insert into prestamos (prestamoid, tipoprestamoid, socioid, referenciaprestamo, montoprestamo, saldoprestamo,
                        numero_de_amor, fecha_otorga, fecha_vencimiento, tasa_normal, tasa_moratoria, fechaultimopago)

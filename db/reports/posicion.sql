@@ -136,24 +136,33 @@ $$;
 -- with that day.
 create or replace function entregasprestamos(p_fecha date) returns table (prestamoid bigint, entrega date)
 language sql stable parallel safe as $$
-  select e.prestamoid, min(e.fecha)
-    from (select m.prestamoid, z.fecha
-            from movipolizas m
-            join polizas z on z.polizaid = m.referencia_pol
-            join prestamos p on p.prestamoid = m.prestamoid
-            join tipoprestamo t on t.cuentaactivo = m.cuentaid
-           where m.prestamoid is not null and m.debe > 0 and not z.cancelada and z.fecha <= p_fecha
-             and (t.tipoprestamoid = p.tipoprestamoid
-                  or exists (select 1 from historialtipoprestamo h
-                              where h.prestamoid = p.prestamoid and h.tipoanterior = t.tipoprestamoid))
-             and not exists (select 1 from cambiotipo c where c.polizaid = z.polizaid)
-             and not exists (select 1 from polizareversa r where r.polizaid = z.polizaid)
-             and not exists (select 1 from polizareversa r where r.reversaid = z.polizaid)
-          union all
-          select p.prestamoid, p.fecha_otorga
-            from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
-           where btrim(t.cuentaactivo) = '' and p.fecha_otorga <= p_fecha) e
-   group by e.prestamoid;
+  select p.prestamoid,
+         least(min(d.fecha), case when btrim(min(t.cuentaactivo)) = '' and p.fecha_otorga <= p_fecha
+                                  then p.fecha_otorga end)
+    from prestamos p
+    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
+    left join (select m.prestamoid, z.fecha, a.tipoprestamoid as tipo
+                 from movipolizas m
+                 join polizas z on z.polizaid = m.referencia_pol
+                 join tipoprestamo a on a.cuentaactivo = m.cuentaid
+                 -- The vouchers that do not count, as one set: three tests
+                 -- of tables that are often empty made the server scan
+                 -- each of them again for every payout.
+                 left join (select c.polizaid from cambiotipo c
+                            union select r.polizaid from polizareversa r
+                            union select r.reversaid from polizareversa r) x on x.polizaid = z.polizaid
+                where m.prestamoid is not null and m.debe > 0 and not z.cancelada and z.fecha <= p_fecha
+                  and x.polizaid is null) d
+      on d.prestamoid = p.prestamoid
+     and (d.tipo = p.tipoprestamoid
+          or exists (select 1 from historialtipoprestamo h
+                      where h.prestamoid = p.prestamoid and h.tipoanterior = d.tipo))
+   -- Grouped by the loan's key, so the server knows there is a row per
+   -- loan (grouped over a union it guessed 200 and paired them with the
+   -- loans one by one).
+   group by p.prestamoid
+  having least(min(d.fecha), case when btrim(min(t.cuentaactivo)) = '' and p.fecha_otorga <= p_fecha
+                                  then p.fecha_otorga end) is not null;
 $$;
 
 -- Rule: the payments up to the day are applied as the loan applied them
