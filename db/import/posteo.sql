@@ -326,8 +326,18 @@ begin
                    when amortizacionesenteras(w.prestamoid, s.interes, s.moratorio, s.iva) then null
                    when s.iva <> round((s.interes + s.moratorio) * w.tiva, 2) then
                      ivaajeno(p.referenciaprestamo, s.iva, round((s.interes + s.moratorio) * w.tiva, 2))
-                 end, faltaordenpago(w.prestamoid, s.capital, s.interes, s.moratorio, s.iva, 0, d.interes,
-                                     d.moratorio)) as mensaje
+                 end,
+                 -- The rule, asked where it may refuse: a collection charge
+                 -- unpaid, or capital or interest paid with something before
+                 -- it left owing; elsewhere it holds by its own terms (each
+                 -- call reads the loan's charges again: 2 ms at a load of 24).
+                 case
+                   when s.capital > 0 and (s.moratorio < d.moratorio or s.interes < d.interes)
+                        or s.interes > 0 and s.moratorio < d.moratorio
+                        or exists (select 1 from amortizaciones a
+                                    where a.prestamoid = w.prestamoid and a.cobranza > a.cobranzapagado) then
+                     faltaordenpago(w.prestamoid, s.capital, s.interes, s.moratorio, s.iva, 0, d.interes, d.moratorio)
+                 end) as mensaje
             from pg_temp.pagoimportado w
             join prestamos p on p.prestamoid = w.prestamoid
             join tipoprestamo k on k.tipoprestamoid = p.tipoprestamoid
