@@ -283,8 +283,10 @@ declare
   bonosantes autorizabonificacion[];
 begin
   -- The dues on the date, split as the line pays them
-  -- (repartoabono, the teller's split). Then the checks of the line, of its receipt
-  -- and of its VAT, in their order.
+  -- (repartoabono, the teller's split). Then the checks of the line, of its receipt,
+  -- of its VAT and of the loan's payment order (faltaordenpago, the rule the
+  -- counter's receipt holds every payment to; the file pays no charge line),
+  -- in their order.
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
          fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar,
@@ -307,7 +309,7 @@ begin
                    else 0
                  end as porcobrar,
                  coalesce(p.fechaultimopago, p.fecha_otorga) as fechaanterior,
-                 case
+                 coalesce(case
                    when w.banco <> '' and (w.bancoregistrado
                                            or exists (select 1 from pg_temp.pagoimportado v
                                                        where v.banco = w.banco and v.n < w.n and v.posteado)) then
@@ -324,7 +326,18 @@ begin
                    when amortizacionesenteras(w.prestamoid, s.interes, s.moratorio, s.iva) then null
                    when s.iva <> round((s.interes + s.moratorio) * w.tiva, 2) then
                      ivaajeno(p.referenciaprestamo, s.iva, round((s.interes + s.moratorio) * w.tiva, 2))
-                 end as mensaje
+                 end,
+                 -- The rule, asked where it may refuse: a collection charge
+                 -- unpaid, or capital or interest paid with something before
+                 -- it left owing; elsewhere it holds by its own terms (each
+                 -- call reads the loan's charges again: 2 ms at a load of 24).
+                 case
+                   when s.capital > 0 and (s.moratorio < d.moratorio or s.interes < d.interes)
+                        or s.interes > 0 and s.moratorio < d.moratorio
+                        or exists (select 1 from amortizaciones a
+                                    where a.prestamoid = w.prestamoid and a.cobranza > a.cobranzapagado) then
+                     faltaordenpago(w.prestamoid, s.capital, s.interes, s.moratorio, s.iva, 0, d.interes, d.moratorio)
+                 end) as mensaje
             from pg_temp.pagoimportado w
             join prestamos p on p.prestamoid = w.prestamoid
             join tipoprestamo k on k.tipoprestamoid = p.tipoprestamoid

@@ -724,6 +724,43 @@ TEST_F(ImportarTest, PagoQueCubreParteDelInteres) {
   }
 }
 
+// A file line holds the loan's payment order as the counter's receipt
+// holds it, on both paths. Two loans alike, granted 01/01/2026, owe on
+// 10/02/2026 their first instalment (see above): arrears 6.71 with VAT
+// 1.07, interest 200.00 with VAT 32.00, 239.78 in all. A line of 745.60,
+// the instalment's capital, pays all of that first and only the rest,
+// 745.60 - 239.78 = 505.82, to capital. On the second loan the first
+// instalment also owes a collection charge of 10.00 (VAT 1.60, 11.60),
+// which no file line pays: a line that would pay capital, or only
+// arrears, is refused naming it, and nothing of it posts.
+TEST_F(ImportarTest, UnPagoImportadoSigueElOrdenDelPrestamo) {
+  consulta(otorgamiento(2026, "F", "PR00000001"));
+  const long conCobranza = std::stol(consulta(otorgamiento(2026, "F", "PR00000002")));
+  const std::string rol = CajaBDTest::valor("select session_user");
+  ejecutaAdmin("update parametros set fechacalculo = '2026-02-10' where usuarioid = '" + rol + "';" +
+               sqlf("update amortizaciones set cobranza = 10 where prestamoid = %li and numamortizacion = 1",
+                    conCobranza));
+  const std::vector<Pago> archivo = {{1, "PR00000001", "0001", "745.60", "2026-02-10", "", "0"},
+                                     {2, "PR00000002", "0001", "745.60", "2026-02-10", "", "0"},
+                                     {3, "PR00000002", "0001", "5.00", "2026-02-10", "", "0"}};
+  const auto cobranza = [](const std::string& paga) {
+    return "El pago del prestamo PR00000002 abona " + paga + " con 11.60 de gastos de cobranza pendientes";
+  };
+  const std::vector<std::string> esperado = {"1 registrada", "2: " + cobranza("capital"),
+                                             "3: " + cobranza("interes moratorio")};
+  const Corrida linea = unoPorUno(archivo);
+  EXPECT_EQ(linea.resultado, esperado);
+  const Corrida junto = enArchivo(archivo);
+  EXPECT_EQ(junto.resultado, esperado);
+  EXPECT_EQ(junto.libros, linea.libros) << "el archivo junto deja los libros que deja linea por linea";
+  ASSERT_EQ(junto.lineas.size(), archivo.size());
+  EXPECT_EQ(
+      filas(sqlf("select debe, capital, intnormal, intmoratorio, iva from movicaja where movicajaid = %li",
+                 junto.lineas[0].movicajaId)),
+      (Filas{{"745.60", "505.82", "200.00", "6.71", "33.07"}}));
+  EXPECT_EQ(valor("select count(*) from movicaja"), "1");
+}
+
 // While the company gives reciprocity back, the payment that settles a
 // loan gives back what the loan held in its own receipt ("DV" into
 // savings, "RG" out of reciprocity); a later line of the loan finds

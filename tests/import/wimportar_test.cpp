@@ -174,17 +174,31 @@ TEST_F(ImportarVentanaTest, MovimientosDeCaja) {
 // amounts: on a type charging 2.00 plus 0.5 % with 16 % VAT, a deposit of
 // 301.00 pays 2 + 1.505 = 3.505 -> 3.51 of commission and 0.5616 -> 0.56
 // of VAT on top, 305.07 into the drawer; a withdrawal of 49.50 pays its
-// 2.00 + 0.32 out of the account and 49.50 out of the drawer. 255.57 in
-// all, what the drawer's account took.
+// 2.00 + 0.32 out of the account and 49.50 out of the drawer. Alone, the
+// deposit takes 305.07; with the withdrawal, 255.57: each time what the
+// drawer's account took.
 TEST_F(ImportarVentanaTest, CobraLoQueElServidorPostea) {
   ejecutaAdmin(
       "update tipomovimiento set comision = 2, porcomision = 0.5, porivacomision = 16"
       " where tipomovimientoid = 'AH'");
-  lee(Formato::MovimientosCaja, "0001,AH,Nomina,01/12/2026,301.00\n0001,AH,Ajuste,03/12/2026,-49.50\n");
-  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 255.57);
-  EXPECT_EQ(valor("select sum(debe) - sum(haber) from movipolizas where rtrim(cuentaid) = '" +
-                  std::string(kCaja) + "'"),
-            "255.57");
+  const struct {
+    const char* archivo;
+    double cobrado;
+  } casos[] = {{"0001,AH,Nomina,01/12/2026,301.00\n", 305.07},
+               {"0001,AH,Nomina,01/12/2026,301.00\n0001,AH,Ajuste,03/12/2026,-49.50\n", 255.57}};
+  const auto enCaja = [this] {
+    return Dinero::deTexto(
+        valor("select coalesce(sum(debe) - sum(haber), 0) from movipolizas"
+              " where rtrim(cuentaid) = '" +
+              std::string(kCaja) + "'"));
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.archivo);
+    const Dinero antes = enCaja();
+    lee(Formato::MovimientosCaja, caso.archivo);
+    EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), caso.cobrado);
+    EXPECT_EQ((enCaja() - antes).sql(), Dinero::deReal(caso.cobrado).sql());
+  }
 }
 
 // The cash not taken takes back every row of the run.
