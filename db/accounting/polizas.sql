@@ -537,6 +537,8 @@ begin
   perform exigelargo(p_concepto, 255, 'El concepto de la poliza');
   perform exigelineapoliza(l.descripcion, l.referencia)
      from unnest(p_descripciones, p_referencias) l (descripcion, referencia);
+  perform exigecentavos(l.debe, 'El cargo de la partida'), exigecentavos(l.haber, 'El abono de la partida')
+     from unnest(p_debes, p_haberes) l (debe, haber);
   numero := numerapoliza(ejercicio_poliza, periodo_poliza, 'D', p_serie);
   numero_poliza := numero.numero_poliza;
   referencia := numero.referencia;
