@@ -217,3 +217,11 @@ create table if not exists premovipolizas (
   prestamoid       bigint,
   inversionid      bigint
 );
+
+-- The vouchers where a line typed by hand debited a loan portfolio naming
+-- no loan, each checked when its transaction commits (revisacargocartera):
+-- the bank window writes a PROCAMPO hand-over's lines before the movement
+-- that names the loan. A row goes once checked.
+create table if not exists cargoscartera (
+  poliza bigint not null
+);

@@ -516,7 +516,8 @@ $$;
 -- in the order given (the line trigger checks each, the first refused one
 -- throws its message); a loan or investment of 0 is none. Answers the
 -- voucher's id, number and reference and its lines' ids in the order given.
--- The balance rule is checked at commit, as for every voucher. One row, not
+-- The balance rule is checked at commit, as for every voucher; each line is
+-- held to what a line typed by hand may move (exigelineamanual). One row, not
 -- a set: no result set is built for it.
 drop function if exists registrapoliza(text, date, text, text[], text[], numeric[], numeric[], text[], bigint[],
                                        bigint[]);
@@ -536,6 +537,8 @@ begin
   perform exigelargo(p_concepto, 255, 'El concepto de la poliza');
   perform exigelineapoliza(l.descripcion, l.referencia)
      from unnest(p_descripciones, p_referencias) l (descripcion, referencia);
+  perform exigecentavos(l.debe, 'El cargo de la partida'), exigecentavos(l.haber, 'El abono de la partida')
+     from unnest(p_debes, p_haberes) l (debe, haber);
   numero := numerapoliza(ejercicio_poliza, periodo_poliza, 'D', p_serie);
   numero_poliza := numero.numero_poliza;
   referencia := numero.referencia;
@@ -559,6 +562,8 @@ begin
   select poliza.polizaid, (select array_agg(n.nummovimiento order by n.nummovimiento) from nuevas n)
     into polizaid, movimientos
     from poliza;
+  perform exigelineamanual(polizaid, l.cuenta, l.debe, l.haber, l.prestamo)
+     from unnest(p_cuentas, p_debes, p_haberes, p_prestamos) l (cuenta, debe, haber, prestamo);
 end;
 $$;
 
@@ -854,9 +859,11 @@ $$;
 -- out, a debit to the portfolio of the loan's type naming the loan, and
 -- then, as every payout, the loan may not have received more than its
 -- amount by any path (exigedesembolso, which locks the loan). A debit that
--- names no loan is a PROCAMPO hand-over's, which its bank movement holds
--- to one (exigeentregaprocampo). The line is already written.
-create or replace function exigelineamanual(p_cuentaid text, p_debe numeric, p_haber numeric,
+-- names no loan can only be a PROCAMPO hand-over's: its voucher is checked
+-- at commit (revisacargocartera), once the bank movement naming the loan
+-- is written. The line is already written.
+drop function if exists exigelineamanual(text, numeric, numeric, bigint);
+create or replace function exigelineamanual(p_polizaid bigint, p_cuentaid text, p_debe numeric, p_haber numeric,
                                             p_prestamoid bigint)
 returns void
 language plpgsql as $$
@@ -876,6 +883,9 @@ begin
       rtrim(cuenta);
   end if;
   if coalesce(p_prestamoid, 0) = 0 then
+    if coalesce(p_debe, 0) > 0 then
+      insert into cargoscartera (poliza) values (p_polizaid);
+    end if;
     return;
   end if;
   if not exists (select 1 from prestamos p join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
@@ -885,6 +895,52 @@ begin
   perform exigedesembolso(p_prestamoid, 0);
 end;
 $$;
+
+-- Rule: a portfolio debit typed by hand that names no loan enters a
+-- PROCAMPO loan's balance, which its pay-off later credits: the voucher, if
+-- it stands, must be the hand-over of one PROCAMPO loan (a bank movement
+-- naming it, which exigeentregaprocampo keeps to one), on that loan type's
+-- portfolio account, for exactly the loan's amount. Anything else would
+-- leave money in the portfolio that no loan owes. Run at commit for every
+-- voucher exigelineamanual noted; the note goes once read.
+create or replace function revisacargocartera() returns trigger
+language plpgsql as $$
+declare
+  entrega record;
+  cargo numeric;
+  cuenta text;
+begin
+  delete from cargoscartera where poliza = new.poliza;
+  if not exists (select 1 from polizas z where z.polizaid = new.poliza and not z.cancelada) then
+    return null;
+  end if;
+  select c.referenciaprestamo, c.montoprestamo, t.cuentaactivo into entrega
+    from movibanco b join procampo c on c.procampoid = b.procampoid
+    join tipoprestamo t on t.tipoprestamoid = c.tipoprestamoid
+   where b.polizaid = new.poliza;
+  select sum(v.debe), min(rtrim(v.cuentaid)) filter (where v.cuentaid is distinct from entrega.cuentaactivo)
+    into cargo, cuenta
+    from movipolizas v
+   where v.referencia_pol = new.poliza and v.debe > 0 and v.prestamoid is null
+     and exists (select 1 from tipoprestamo t where v.cuentaid in (t.cuentaactivo, t.cuentaactivovencida));
+  if cargo is null then
+    return null;
+  elsif entrega.referenciaprestamo is null then
+    raise exception 'La cuenta % es de la cartera de prestamos: sin nombrar un prestamo solo la carga la entrega de un prestamo PROCAMPO por banco',
+      cuenta;
+  elsif cuenta is not null then
+    raise exception 'La cuenta % no es la cartera del prestamo PROCAMPO %', cuenta, entrega.referenciaprestamo;
+  elsif cargo <> entrega.montoprestamo then
+    raise exception 'La entrega del prestamo PROCAMPO % carga % a la cartera y el prestamo es de %',
+      entrega.referenciaprestamo, to_char(cargo, 'FM999,999,999,990.00'),
+      to_char(entrega.montoprestamo, 'FM999,999,999,990.00');
+  end if;
+  return null;
+end;
+$$;
+drop trigger if exists cargoscartera_revisa on cargoscartera;
+create constraint trigger cargoscartera_revisa after insert on cargoscartera
+  deferrable initially deferred for each row execute function revisacargocartera();
 
 -- A line and its loan and investment links (NULL for none); returns its id.
 -- The line trigger checks it, a missing voucher included.
@@ -907,7 +963,7 @@ begin
           importedelinea(p_debe), importedelinea(p_haber), coalesce(p_diario_mov, ''), coalesce(p_identific_descr, ''),
           coalesce(p_descripcion, ''), nullif(p_prestamoid, 0), nullif(p_inversionid, 0))
   returning nummovimiento into id;
-  perform exigelineamanual(p_cuentaid, p_debe, p_haber, p_prestamoid);
+  perform exigelineamanual(p_referencia_pol, p_cuentaid, p_debe, p_haber, p_prestamoid);
   return id;
 end;
 $$;
@@ -940,7 +996,7 @@ begin
          descripcion = coalesce(p_descripcion, '')
    where nummovimiento = p_nummovimiento;
   perform exigefila(found, 'el movimiento de poliza', p_nummovimiento::text);
-  perform exigelineamanual(p_cuentaid, p_debe, p_haber, m.prestamoid)
+  perform exigelineamanual(p_referencia_pol, p_cuentaid, p_debe, p_haber, m.prestamoid)
      from movipolizas m where m.nummovimiento = p_nummovimiento;
 end;
 $$;

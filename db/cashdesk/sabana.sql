@@ -18,6 +18,20 @@ begin
 end;
 $$;
 
+-- Rule: a tally row counts the pieces of the session's own till: a series
+-- is the session user's (seriedelusuario), never another till's, whose
+-- cash on hand by denomination (spsefectivocaja) it would change. A row
+-- not yet stamped with a receipt carries none.
+create or replace function exigeseriedesabana(p_seriecaja text) returns void
+language plpgsql stable as $$
+begin
+  if coalesce(btrim(p_seriecaja), '') not in ('', seriedelusuario()) then
+    raise exception 'La sabana de la serie % no es de la caja del usuario (serie %)', btrim(p_seriecaja),
+      seriedelusuario();
+  end if;
+end;
+$$;
+
 create or replace function spisabana(p_denominacionid integer, p_socioid bigint, p_seriecaja text,
                                      p_referenciacaja bigint, p_fecha text, p_valor numeric, p_cantidad integer,
                                      p_entradasalida integer, p_numcheque text, p_banco text, p_nocta text,
@@ -29,6 +43,7 @@ declare
 begin
   perform exigemodulo('0601', '030810', '0423');
   perform revisasabana(p_denominacionid, p_valor, p_cantidad);
+  perform exigeseriedesabana(p_seriecaja);
   perform exigecabefila('sabana', jsonb_build_object('valor', p_valor, 'numcheque', p_numcheque, 'banco', p_banco,
                                                     'nocta', p_nocta, 'referenciabanco', p_referenciabanco));
   insert into sabana (denominacionid, socioid, seriecaja, referenciacaja, fecha, valor, cantidad, entradasalida,
@@ -53,6 +68,7 @@ language plpgsql as $$
 begin
   perform exigemodulo('0601', '030810', '0423');
   perform revisasabana(p_denominacionid, p_valor, p_cantidad);
+  perform exigeseriedesabana(p_seriecaja);
   perform exigecabefila('sabana', jsonb_build_object('valor', p_valor, 'numcheque', p_numcheque, 'banco', p_banco,
                                                     'nocta', p_nocta, 'referenciabanco', p_referenciabanco));
   update sabana

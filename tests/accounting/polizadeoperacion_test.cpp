@@ -186,6 +186,63 @@ TEST_F(PolizaDeOperacion, UnaPartidaAManoNoMueveCuentasDeOperaciones) {
   EXPECT_EQ(polizaAMano("1-03-02-02-00-00-00", nuevo), "");
 }
 
+// A portfolio debit typed by hand that names no loan only hands a PROCAMPO
+// loan over, for the loan's amount, which its pay-off later credits. With
+// no bank movement naming one (the voucher window, or an automatic voucher
+// that also credits PR00000001's portfolio), on another type's portfolio,
+// or for 7,705.00 of a loan of 7,704.00 it is refused when the voucher
+// commits, and nothing stays; the demo's hand-over cancelled, 7,704.00 on
+// the PROCAMPO type's portfolio hands the loan over again.
+TEST_F(PolizaDeOperacion, LaCarteraSinPrestamoSoloLaCargaUnaEntregaProcampo) {
+  const std::string entregado =
+      id("select prestamoid from prestamos where referenciaprestamo = 'PR00000001'");
+  actuaComoGerente();
+  ASSERT_EQ(error("select cancelapoliza(polizaid) from movibanco where procampoid is not null"), "");
+  const std::string antes = libros();
+  EXPECT_EQ(polizaAMano("1-03-02-01-00-00-00", "NULL"),
+            "La cuenta 1-03-02-01-00-00-00 es de la cartera de prestamos: sin nombrar un prestamo solo la "
+            "carga la entrega de un prestamo PROCAMPO por banco");
+  const auto automatica = [this](const char* debes, const char* haberes, const std::string& prestamos) {
+    return error(
+        "select registrapoliza('GE', '2026-12-01', 'Automatica',"
+        " array['1-03-02-01-00-00-00', '1-01-02-01-00-00-00'], array['', ''], array[" +
+        std::string(debes) + "]::numeric[], array[" + haberes + "]::numeric[], array['x', 'x'], array[" +
+        prestamos + "]::bigint[], array[0, 0]::bigint[])");
+  };
+  EXPECT_EQ(automatica("10, 0", "0, 10", "0, 0"),
+            "La cuenta 1-03-02-01-00-00-00 es de la cartera de prestamos: sin nombrar un prestamo solo la "
+            "carga la entrega de un prestamo PROCAMPO por banco");
+  EXPECT_EQ(
+      automatica("0, 1000", "1000, 0", entregado + ", 0"),
+      "La cuenta 1-03-02-01-00-00-00 es de la cartera de prestamos: solo sus cobros, castigos y cambios de "
+      "tipo la abonan");
+  const auto entrega = [this](const char* cartera, const char* monto) {
+    return error(
+        sqlf("do $$ declare n record; z bigint; b bigint; begin"
+             "  select * into n from rconspoliza(2026, 12, 'E', 'GE', 'P');"
+             "  z := spipoliza(n.referencia, 'GE', 'P', n.numero_poliza, 2026, 12, '', '2026-12-01',"
+             "                 'E', '', '', 'Entrega PROCAMPO', '');"
+             "  b := spimovipoliza(z, '1-01-02-01-00-00-00', 'ENT', '', 0, %s, '', '', 'BBVA');"
+             "  perform spimovipoliza(z, '%s', 'ENT', '', %s, 0, '', '', 'Entrega');"
+             "  perform spimovibanco('02', 0, '0147852369', z, 0, 'ENT', 'Entrega PROCAMPO',"
+             "                       'Productor', 'N', '2026-12-01', 'N', b,"
+             "                       (select procampoid from procampo));"
+             " end $$",
+             monto, cartera, monto));
+  };
+  EXPECT_EQ(entrega("1-03-02-01-00-00-00", "7705"),
+            "La entrega del prestamo PROCAMPO PC00000001 carga 7,705.00 a la cartera y el prestamo es de "
+            "7,704.00");
+  EXPECT_EQ(entrega("1-03-02-02-00-00-00", "7704"),
+            "La cuenta 1-03-02-02-00-00-00 no es la cartera del prestamo PROCAMPO PC00000001");
+  EXPECT_EQ(libros(), antes);
+  EXPECT_EQ(entrega("1-03-02-01-00-00-00", "7704"), "");
+  EXPECT_EQ(
+      id("select count(*) from movibanco b join polizas z on z.polizaid = b.polizaid and not z.cancelada"
+         " where b.procampoid is not null"),
+      "1");
+}
+
 // A voucher typed by hand keeps its date in its own period: re-dated within
 // it, it moves; out of it, it is refused.
 TEST_F(PolizaDeOperacion, LaFechaDeUnaPolizaQuedaEnSuPeriodo) {

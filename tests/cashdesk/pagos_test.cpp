@@ -199,7 +199,8 @@ TEST_F(Pagos, SinSabanaNoPasaElEfectivo) {
   EXPECT_EQ(saldo("AH"), "1000.00");
 }
 
-// A tally row is changed or deleted only by the teller who stored it.
+// A tally row is changed or deleted only by the teller who stored it, and
+// written only in the teller's own series.
 TEST_F(Pagos, SoloElCajeroCambiaSusFilasDeLaSabana) {
   ASSERT_EQ(registra(R"([{"tipo":"AH","debe":500}])",
                      R"([{"denominacionid":1,"valor":500,"cantidad":1,"entradasalida":0}])"),
@@ -213,6 +214,18 @@ TEST_F(Pagos, SoloElCajeroCambiaSusFilasDeLaSabana) {
   EXPECT_EQ(RolPrueba::corre(otraVentanilla.get(), "select spdsabana(" + fila + ")"),
             "No existe la fila de la sabana " + fila);
   EXPECT_EQ(valor("select seriecaja || ' ' || valor from sabana"), "CA 500.00");
+  // Nor does it add pieces to the teller's cash on hand under the teller's
+  // series: a row names the session's own till.
+  const std::string efectivo =
+      "select string_agg(denominacion || ' ' || cantidad, ',') from "
+      "spsefectivocaja(to_char(current_date, 'DD/MM/YYYY'), 'CA')";
+  const std::string antes = valor(efectivo);
+  EXPECT_EQ(
+      RolPrueba::corre(otraVentanilla.get(),
+                       "select spisabana(1, " + std::to_string(socioId) +
+                           ", 'CA', 0, to_char(current_date, 'DD/MM/YYYY'), 500, 1, 0, '', '', '', '', 0)"),
+      "La sabana de la serie CA no es de la caja del usuario (serie OT)");
+  EXPECT_EQ(valor(efectivo), antes);
   EXPECT_EQ(RolPrueba::corre(ventanilla.get(), "select spdsabana(" + fila + ")"), "");
   EXPECT_EQ(cuenta("sabana"), 0);
 }

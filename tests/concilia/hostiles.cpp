@@ -527,6 +527,7 @@ const std::vector<Hostil> kHostiles = conHostilesCongelados({
     {"precierre_futuro", true, precierreFuturo},
     {"concepto_importado_largo", true, conceptoImportadoLargo},
     {"apellido_largo", true, apellidoLargo},
+    {"sabana_de_otra_caja", true, sabanaDeOtraCaja},
     {"capital_con_interes_pendiente", true, capitalConInteresPendiente},
     {"sobreprestamo_sin_iva", true, sobreprestamoSinIva, 3},
 });

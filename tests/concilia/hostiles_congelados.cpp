@@ -3,6 +3,7 @@
 #include <string>
 
 #include "operaciones.h"
+#include "procampo.h"
 
 namespace {
 
@@ -196,6 +197,17 @@ std::string cuentaDeOperacionAMano(Mundo& m, Sesion& s) {
   return "abono a mano de 10.00 a la cuenta " + c.at(0);
 }
 
+// The portfolio debited 10.00 by a voucher typed by hand that names no
+// loan and hands no PROCAMPO loan over: money in the portfolio no loan owes.
+std::string carteraSinPrestamoAMano(Mundo& m, Sesion& s) {
+  Sesion& g = m.gerente(s.esquema);
+  const Fila c = algunaFila(
+      m, g, "select distinct rtrim(cuentaactivo) from tipoprestamo where cuentaactivo <> '' order by 1");
+  if (c.empty()) return "";
+  g.transaccion([&] { polizaAMano(m, g, c.at(0), "NULL", false); });
+  return "cargo a mano de 10.00 a la cartera " + c.at(0) + " sin prestamo";
+}
+
 // An asset depreciated rewritten to a value of 1,000.00 with nothing
 // accumulated, so that the next months depreciate it anew.
 std::string activoDepreciadoReescrito(Mundo& m, Sesion& s) {
@@ -263,6 +275,8 @@ std::vector<Hostil> conHostilesCongelados(std::vector<Hostil> hostiles) {
                       {"pago_procampo_sin_entregar", true, pagoProcampoSinEntregar},
                       {"desembolso_a_mano_de_mas", true, desembolsoAManoDeMas},
                       {"cuenta_de_operacion_a_mano", true, cuentaDeOperacionAMano},
+                      {"cartera_sin_prestamo_a_mano", true, carteraSinPrestamoAMano},
+                      {"entrega_procampo_de_mas", true, entregaProcampoDeMas},
                       {"activo_depreciado_reescrito", true, activoDepreciadoReescrito},
                       {"saldo_inicial_de_banco", true, saldoInicialDeBanco},
                       {"prestamo_entregado_religado", true, prestamoEntregadoReligado},

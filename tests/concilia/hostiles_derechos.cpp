@@ -69,3 +69,18 @@ std::string apellidoLargo(Mundo& m, Sesion& s) {
   g.transaccion([&] { g.valor("select spisujeto(repeat('P', 41), '', 'LARGO', '', '', 0, '', '')"); });
   return "persona con un apellido de 41 caracteres";
 }
+
+std::string sabanaDeOtraCaja(Mundo& m, Sesion& s) {
+  const std::string socio = unSocio(m, s);
+  const Fila otra =
+      algunaFila(m, s,
+                 "select rtrim(serieuser) from parametros where usuarioid <> session_user"
+                 " and serieuser <> (select serieuser from parametros where usuarioid = session_user)"
+                 " and serieuser <> '' order by 1");
+  if (socio.empty() || otra.empty()) return "";
+  s.transaccion([&] {
+    s.valor("select spisabana(1, " + socio + ", " + s.literal(otra.at(0)) +
+            ", 0, to_char(current_date, 'DD/MM/YYYY'), 500, 1, 0, '', '', '', '', 0)");
+  });
+  return "fila de sabana de 500.00 en la caja de la serie " + otra.at(0);
+}

@@ -22,5 +22,7 @@ std::string precierreFuturo(Mundo& m, Sesion& s);
 std::string conceptoImportadoLargo(Mundo& m, Sesion& s);
 // A person whose surname is longer than its column.
 std::string apellidoLargo(Mundo& m, Sesion& s);
+// A tally row of pieces in another till's series.
+std::string sabanaDeOtraCaja(Mundo& m, Sesion& s);
 
 #endif

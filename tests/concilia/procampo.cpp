@@ -21,8 +21,11 @@ constexpr const char* kComisionesCobradas = "4-02-00-00-00-00-00";
 // account with the amount, credits the bank with what is handed over, the
 // type's interest income with the interest and commission income with the
 // commissions.
-std::string otorgaProcampo(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
+namespace {
+
+// The hand-over's portfolio line is the amount plus `deMas` (the bank's
+// line with it, so the voucher balances): anything but 0 must be refused.
+std::string otorga(Mundo& m, Sesion& g, Centavos deMas) {
   const Fila t = algunaFila(m, g,
                             "select tipoprestamoid, tasa_normal, tasa_mora, round(tasa_normal * 10000),"
                             " rtrim(cuentaactivo), rtrim(cuentaintnormal) from tipoprestamo"
@@ -47,8 +50,8 @@ std::string otorgaProcampo(Mundo& m) {
                 t.at(1) + ", " + t.at(2) + ", 30, 0, 0, '" + vence.iso() + "', '" + otorga.iso() + "', " +
                 hectareas + ", " + credito + ", " + porHectarea + ", " + porCheque + ", " + pesos(interes) +
                 ", " + pesos(entregado) + ")");
-    std::vector<LineaPoliza> lineas = {{b.at(1), "0", pesos(entregado), "NULL"},
-                                       {t.at(4), pesos(monto), "0", "NULL"},
+    std::vector<LineaPoliza> lineas = {{b.at(1), "0", pesos(entregado + deMas), "NULL"},
+                                       {t.at(4), pesos(monto + deMas), "0", "NULL"},
                                        {t.at(5), "0", pesos(interes), "NULL"}};
     if (comisiones > 0) lineas.emplace_back(kComisionesCobradas, "0", pesos(comisiones), "NULL");
     const auto [poliza_, ids] =
@@ -68,6 +71,12 @@ std::string otorgaProcampo(Mundo& m) {
          " ha a " + credito + "), interes " + pesos(interes) + ", entregado " + pesos(entregado) +
          " con el movimiento " + cheque + " en " + g.esquema;
 }
+
+}  // namespace
+
+std::string otorgaProcampo(Mundo& m) { return otorga(m, m.gerente(m.rama()), 0); }
+
+std::string entregaProcampoDeMas(Mundo& m, Sesion& s) { return otorga(m, m.gerente(s.esquema), 1000); }
 
 // Its balance, and for each day past maturity arrears at its late rate on
 // the balance, with VAT at the company's rate when its type bears it.

@@ -5,21 +5,13 @@
 -- as the caller's; $5 every amount; texts 300 characters long when $6.
 -- A money table is one that holds a money column (numeric(14,2), the type
 -- of every amount: contracts, PROCAMPO, assets, banks, postings, cash
--- lines, the configuration amounts derive from) or that ties a posting to
--- its voucher (a foreign key to polizas), and polizas itself, the voucher
--- headers. A writer is found in each function's source as
+-- lines, the configuration amounts derive from), that ties a posting to
+-- its voucher (a foreign key to polizas), polizas itself, the voucher
+-- headers, or that a posting writes (a function that writes a voucher
+-- line, itself or through what it runs: counters, tallies, logs). A writer is found in each function's source as
 -- escritoresdinero.sql finds one: its INSERT, UPDATE and DELETE, what it
 -- calls and the triggers its writes fire, followed to the end.
 with recursive
-tablasdinero(tabla) as (
-  select c.relname from pg_class c
-   where c.relnamespace = to_regnamespace($1::text) and c.relkind in ('r', 'p')
-     and (exists (select 1 from pg_attribute a where a.attrelid = c.oid and not a.attisdropped and a.attnum > 0
-                    and a.atttypid = 'numeric'::regtype and a.atttypmod = (14 << 16 | 2) + 4)
-          or exists (select 1 from pg_constraint k where k.conrelid = c.oid and k.contype = 'f'
-                       and k.confrelid = ($1::text || '.polizas')::regclass)
-          or c.relname = 'polizas')
-),
 fuente as (
   select p.oid, n.nspname, p.proname, regexp_replace(lower(p.prosrc), '--[^\n]*', '', 'g') as texto
     from pg_proc p join pg_namespace n on n.oid = p.pronamespace
@@ -37,6 +29,28 @@ llamadas as (
   select distinct e.oid, t.tgfoid
     from escrituras e join pg_class c on c.relname = e.tabla and c.relnamespace = to_regnamespace($1::text)
     join pg_trigger t on t.tgrelid = c.oid and not t.tgisinternal
+),
+-- Every function each one runs, itself included, followed to the end.
+alcanza(quien, llamada) as (
+  select oid, oid from fuente
+  union
+  select a.quien, l.llamada from alcanza a join llamadas l on l.quien = a.llamada
+),
+-- A posting: a function that writes a voucher line, itself or through
+-- what it runs.
+asientos(oid) as (
+  select distinct a.quien from alcanza a join escrituras e on e.oid = a.llamada where e.tabla = 'movipolizas'
+),
+tablasdinero(tabla) as (
+  select c.relname from pg_class c
+   where c.relnamespace = to_regnamespace($1::text) and c.relkind in ('r', 'p')
+     and (exists (select 1 from pg_attribute a where a.attrelid = c.oid and not a.attisdropped and a.attnum > 0
+                    and a.atttypid = 'numeric'::regtype and a.atttypmod = (14 << 16 | 2) + 4)
+          or exists (select 1 from pg_constraint k where k.conrelid = c.oid and k.contype = 'f'
+                       and k.confrelid = ($1::text || '.polizas')::regclass)
+          or c.relname = 'polizas'
+          or c.relname in (select e.tabla from asientos s join alcanza a on a.quien = s.oid
+                             join escrituras e on e.oid = a.llamada))
 ),
 escribe(oid) as (
   select e.oid from escrituras e join tablasdinero d on d.tabla = e.tabla
@@ -60,6 +74,12 @@ select f.nspname, f.proname,
                           when coalesce(p.proargnames[a.n], '') ~ 'fecha' then '''31/12/2999'''
                           when a.t = 'text'::regtype and $6::boolean then 'repeat(''x'', 300)'
                           when a.t = 'text'::regtype then '''1'''
+                          when a.t in ('numeric[]'::regtype, 'double precision[]'::regtype)
+                            then 'array[(' || $5::text || '), 0]'
+                          when a.t in ('integer[]'::regtype, 'bigint[]'::regtype) then 'array[1, 1]'
+                          when a.t = 'date[]'::regtype then 'array[''2999-12-31'']'
+                          when a.t = 'text[]'::regtype and $6::boolean then 'array[repeat(''x'', 300), ''1'']'
+                          when a.t = 'text[]'::regtype then 'array[''1'', ''1'']'
                           else 'null'
                         end || '::' || format_type(a.t, null), ', ' order by a.n)
                  from unnest(p.proargtypes) with ordinality a(t, n)))

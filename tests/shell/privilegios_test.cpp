@@ -545,7 +545,8 @@ TEST_F(PrivilegiosTest, SoloLasOperacionesDeclaradasEscribenDinero) {
 
 // Every function a user may run that writes a money table, as the catalog
 // shows them (escritoresdetablasdinero.sql: the tables holding a money
-// column or tying a posting to its voucher, the voucher headers too),
+// column or tying a posting to its voucher, the voucher headers, and every
+// table a posting writes),
 // called with hostile arguments, never NULLs: an amount past every money
 // column, a fraction of a cent, texts longer than any column, and the
 // teller's login, series and till wherever a function names one. A role
@@ -553,8 +554,11 @@ TEST_F(PrivilegiosTest, SoloLasOperacionesDeclaradasEscribenDinero) {
 // it lacks; the manager meets a refusal in Spanish or a posting, never the
 // server's own English, and no money row records the teller as its author.
 TEST_F(PrivilegiosTest, LosEscritoresDeDineroResistenArgumentosHostiles) {
+  // The demo's loans, contracts, assets, banks and PROCAMPO loan, so the
+  // ids the calls name are records money already moved on.
   for (const char* archivo : {"db/demo/20-catalog.sql", "db/demo/30-cuentas.sql", "db/demo/40-socios.sql",
-                              "db/demo/50-prestamos.sql", "db/demo/55-ahorro.sql", "db/demo/65-caja.sql"})
+                              "db/demo/50-prestamos.sql", "db/demo/55-activos.sql", "db/demo/55-ahorro.sql",
+                              "db/demo/55-bancos.sql", "db/demo/58-procampo.sql", "db/demo/65-caja.sql"})
     ejecutaArchivo(archivo);
   for (const std::string& rol : {cajero, gerente})
     ejecuta("insert into parametros (usuarioid, serieuser, cuentacaja) select '" + rol +
@@ -604,6 +608,7 @@ TEST_F(PrivilegiosTest, LosEscritoresDeDineroResistenArgumentosHostiles) {
     ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
     for (int i = 0; i < PQntuples(r); ++i, ++llamadas) {
       const std::string nombre = PQgetvalue(r, i, 1), llamada = PQgetvalue(r, i, 2);
+      EXPECT_EQ(llamada.find("null::"), std::string::npos) << llamada << ": un argumento sin valor hostil";
       const std::string derechos =
           filas("select derechos from public.privilegios where objeto = 'funcion' and nombre = '" + nombre +
                 "'")
