@@ -183,22 +183,30 @@ $$;
 
 -- Rule: what was collected on each loan of a member range between two
 -- dates (either may be empty: no bound), split as its payments were
--- applied: capital, interest, arrears and VAT. Loans without payments in
--- the period are not listed.
+-- applied: capital, interest, arrears and VAT, under the type the loan had
+-- on each payment's day (the books credited that type's accounts): a loan
+-- whose type changed within the period has a row under each. Loans
+-- without payments in the period are not listed.
 create or replace function recuperacion(p_desde date, p_hasta date, p_socioinicial text, p_sociofinal text)
 returns setof filarecuperacion
 language sql stable as $$
   select p.referenciaprestamo::text, s.clavesocioint::text, nombrepersona(j.sujetoid),
-         t.desctipoprestamo::text, btrim(p.tipoprestamoid)::text, sum(q.capitalpagoprestamo),
+         t.desctipoprestamo::text, btrim(t.tipoprestamoid)::text, sum(q.capitalpagoprestamo),
          sum(q.interespagoprestamo), sum(q.moratoriospagoprestamo), sum(q.ivapagoprestamo)
     from pagoprestamo q
     join prestamos p on p.prestamoid = q.prestamoid
-    join tipoprestamo t on t.tipoprestamoid = p.tipoprestamoid
     join socio s on s.socioid = p.socioid
     join sujeto j on j.sujetoid = s.sujetoid
+    -- The type the loan's first change after the payment's day left, with
+    -- none the one it has now (tiposalafecha, for one day per payment).
+    cross join lateral (select coalesce((select h.tipoanterior from historialtipoprestamo h
+                                          where h.prestamoid = q.prestamoid and h.fecha > q.fechapago
+                                          order by h.fecha, h.historialtipoprestamoid limit 1),
+                                        p.tipoprestamoid) as tipo) a
+    join tipoprestamo t on t.tipoprestamoid = a.tipo
    where q.fechapago >= coalesce(p_desde, '-infinity'::date) and q.fechapago <= coalesce(p_hasta, 'infinity'::date)
      and socioenrango(s.clavesocioint, p_socioinicial, p_sociofinal)
-   group by p.prestamoid, s.clavesocioint, j.sujetoid, t.desctipoprestamo;
+   group by p.prestamoid, s.clavesocioint, j.sujetoid, t.tipoprestamoid, t.desctipoprestamo;
 $$;
 
 -- The loans by type code and reference, then one last row "TOTALES" with

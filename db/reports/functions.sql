@@ -59,12 +59,22 @@ language sql stable as $$
                 order by e.orden);
 $$;
 
--- Every loan of a branch with a balance, granted on or before the date, with
--- its purpose, its loan type (the credit type within a purpose), its days
--- overdue and its reserve range, both as they stood on the date
--- (posicionprestamos). The range is the reservarango row with the greatest
--- first day not above the days overdue; the reserve is balance x its
--- percentage / 100, rounded half-up to cents per loan.
+-- Every credit of a branch with a balance on the date, with its purpose,
+-- its loan type (the credit type within a purpose), its days overdue and
+-- its reserve range, all as they stood on the date: what the ledger's
+-- portfolio accounts hold then, credit by credit.
+-- - Loans from their position (posicionprestamos): paid out, not yet
+--   written off, under the type they had that day.
+-- - PROCAMPO loans, listed under the purpose "PROCAMPO" (they have none):
+--   from the day their hand-over's bank voucher is dated (while it
+--   stands), their amount less the capital their pay-offs dated by then
+--   settled; overdue the days since their due date while they owe.
+-- - Credit lines: each line's standing draws dated by then, what each
+--   financed (cash, commission, insurance and their VAT), never overdue:
+--   a draw has no schedule.
+-- The range is the reservarango row with the greatest first day not above
+-- the days overdue; the reserve is balance x its percentage / 100,
+-- rounded half-up to cents per credit.
 -- The branch's own positions read its own loans: the branch is first on
 -- the path while they are computed; a loan's purpose and type come with
 -- its position, so the loans are not read a second time.
@@ -77,7 +87,24 @@ begin
   return query execute format($q$
     select coalesce(f.descripcionfinalidad, x.clavefinalidad)::text, coalesce(t.desctipoprestamo, x.tipoprestamoid)::text,
            x.saldo, x.diasatraso, r.rango, round(x.saldo * r.porcentaje / 100, 2)
-    from posicionprestamos($1) x
+    from (select p.clavefinalidad::text, p.tipoprestamoid, p.saldo, p.diasatraso
+            from posicionprestamos($1) p
+          union all
+          select 'PROCAMPO', c.tipoprestamoid, c.montoprestamo - g.capital,
+                 case when g.capital < c.montoprestamo then greatest(coalesce($1 - c.fecha_vencimiento, 0), 0) else 0 end
+            from %1$I.procampo c
+           cross join lateral (select coalesce(sum(g.capital), 0) as capital from %1$I.pagosprocampo g
+                                where g.procampoid = c.procampoid and g.fechapago <= $1) g
+           where (select min(z.fecha) from %1$I.movibanco b join %1$I.polizas z on z.polizaid = b.polizaid
+                   where b.procampoid = c.procampoid and not z.cancelada) <= $1
+          union all
+          select l.clavefinalidad::text, l.tipoprestamoid,
+                 sum(d.importe + d.comision + d.ivacomision + d.seguro + d.ivaseguro), 0
+            from %1$I.disposicionlinea d
+            join %1$I.polizas z on z.polizaid = d.polizaid
+            join %1$I.lineacredito l on l.lineacreditoid = d.lineacreditoid
+           where not d.cancelada and not z.cancelada and d.fecha <= $1
+           group by l.lineacreditoid) x
     left join %1$I.finalidades f on f.clavefinalidad = x.clavefinalidad::bpchar
     left join %1$I.tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid
     join (select r.rango, r.porcentaje, r.diasdesde,
@@ -162,8 +189,8 @@ language sql stable as $$ select * from carteraxtipo(array[esquemaactual()], p_f
 create or replace function spsreservaxtipoc(p_fecha text) returns setof filacartera
 language sql stable as $$ select * from carteraxtipo(esquemassucursales(), p_fecha, true); $$;
 
--- The number of loans with a balance on the date, of the login branch or of
--- every branch: the loans the portfolio report lists.
+-- The number of credits with a balance on the date, of the login branch or
+-- of every branch: those the portfolio report lists.
 create or replace function prestamosconsaldo(p_fecha text) returns table (prestamos bigint)
 language sql stable as $$
   select count(*) from carteraesquema(esquemaactual(), textoafecha(p_fecha));

@@ -110,10 +110,14 @@ $$;
 -- The investments of a range of member keys (byte order; an empty key does
 -- not limit) opened (p_tipo 0) or maturing (1; also -1, nothing chosen)
 -- between two dates inclusive (an empty date does not limit), by that date,
--- member and investment. Rules, over the whole term: interest = capital x
--- rate x term days / 36000; ISR = capital x the company's annual
--- withholding rate x term days / 36500, never above the interest, 0 while
--- the company does not withhold; each rounded half-up to cents.
+-- member and investment. An investment opens the day its deposit posted
+-- (its first standing movement that paid capital in; the opening date
+-- typed in is not the money), so one never paid in, or paid in after the
+-- range, is not listed, and its term runs from that day. Rules, over the
+-- whole term: interest = capital x rate x term days / 36000; ISR = capital
+-- x the company's annual withholding rate x term days / 36500, never above
+-- the interest, 0 while the company does not withhold; each rounded
+-- half-up to cents.
 create or replace function spsinversiontipo(p_sociodesde text, p_sociohasta text, p_desde text, p_hasta text,
                                             p_tipo integer)
 returns table (clavesocioint text, inversionid bigint, nombresocio text, fechainversion date,
@@ -132,13 +136,16 @@ begin
   return query
     with elegidas as (
       select s.clavesocioint::text as clave, i.inversionid as id,
-             btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text as nombre, i.fechainversion as abre,
+             btrim(concat_ws(' ', j.nombre, j.paterno, j.materno))::text as nombre, d.fecha as abre,
              i.fechavencimiento as vence, i.depositoinversion as capital, i.tasainteresnormalinversion as tasa,
-             i.fechavencimiento - i.fechainversion as dias, i.tipoinversionid::text as tipo,
-             case when p_tipo = 0 then i.fechainversion else i.fechavencimiento end as fecha
+             greatest(i.fechavencimiento - d.fecha, 0) as dias, i.tipoinversionid::text as tipo,
+             case when p_tipo = 0 then d.fecha else i.fechavencimiento end as fecha
         from inversion i
         join socio s on s.socioid = i.socioid
         join sujeto j on j.sujetoid = s.sujetoid
+        join lateral (select min(m.fecha) as fecha from movinversion m
+                       where m.inversionid = i.inversionid and m.deposito > 0 and m.capital > 0 and m.estatus = 'A') d
+          on d.fecha <= hasta
        where (btrim(coalesce(p_sociodesde, '')) = '' or s.clavesocioint >= btrim(p_sociodesde) collate "C")
          and (btrim(coalesce(p_sociohasta, '')) = '' or s.clavesocioint <= btrim(p_sociohasta) collate "C")
     )

@@ -70,10 +70,14 @@ std::string nueve(const std::array<Centavos, 9>& a) {
 
 // The portfolio and the reserve by credit type (the type's description)
 // and in all, each in all and by range of days overdue; and the number of
-// loans with a balance.
-void carteraYReserva(Dia& d, const std::map<std::string, std::string>& descripcion) {
+// credits with a balance: the loans and the other credits the ledger's
+// portfolio accounts hold.
+void carteraYReserva(Dia& d, const std::map<std::string, std::string>& descripcion,
+                     const std::vector<Posicion>& otras) {
   std::map<std::string, std::array<Centavos, 9>> saldo, reserva;
-  for (const Posicion& p : d.cartera) {
+  std::vector<Posicion> creditos = d.cartera;
+  creditos.insert(creditos.end(), otras.begin(), otras.end());
+  for (const Posicion& p : creditos) {
     const int r = rangoDeReserva(p.debe.dias);
     for (const std::string& k : {descripcion.at(p.tipo), std::string("TOTALES")}) {
       saldo[k][0] += p.saldo, saldo[k][1 + r] += p.saldo;
@@ -98,7 +102,7 @@ void carteraYReserva(Dia& d, const std::map<std::string, std::string>& descripci
   }
   d.c.compara("prestamosconsaldo",
               d.c.lee("select 'prestamos', prestamos::text from prestamosconsaldo('" + d.ventana + "')"),
-              {{"prestamos", std::to_string(d.cartera.size())}});
+              {{"prestamos", std::to_string(creditos.size())}});
 }
 
 // The loans by type, the credit summary and the balances at cut-off, loan
@@ -157,16 +161,16 @@ void devengado(Dia& d) {
               oraculo);
 }
 
-// What was collected since the day before, loan by loan. Not yet under
-// the type each loan had at the period's end: the report lists it under
-// today's.
+// What was collected since the day before, loan by loan under the type it
+// had on each payment's day.
 void recuperacion(Dia& d, const CarteraOraculo& cartera, const Fecha& desde) {
   Cifras oraculo;
-  for (const auto& [referencia, k] : cartera.cobrado(desde, d.fecha))
-    oraculo[referencia] = junta({pesos(k.capital), pesos(k.interes), pesos(k.moratorio), pesos(k.iva)});
+  for (const auto& [prestamoYTipo, k] : cartera.cobrado(desde, d.fecha))
+    oraculo[prestamoYTipo.substr(0, prestamoYTipo.find_last_not_of(' ') + 1)] =
+        junta({pesos(k.capital), pesos(k.interes), pesos(k.moratorio), pesos(k.iva)});
   d.c.compara(
       "sprecuperacion",
-      d.c.lee("select referenciaprestamo, concat_ws(' ', capital::numeric(14,2),"
+      d.c.lee("select referenciaprestamo || ' ' || tipoprestamoid, concat_ws(' ', capital::numeric(14,2),"
               " interes::numeric(14,2), moratorio::numeric(14,2), iva::numeric(14,2)) from sprecuperacion('" +
               fechaDeVentana(desde) + "', '" + d.ventana +
               "', '', '') where referenciaprestamo <> 'TOTALES'"),
@@ -349,7 +353,7 @@ std::vector<std::string> informesContraOraculo(Sesion& s, const std::vector<Fech
     const Fecha desde{anterior.dias + 1};
     const std::vector<Posicion> posiciones = cartera.al(dia);
     Dia d{c, dia, fechaDeVentana(dia), posiciones};
-    carteraYReserva(d, descripcion);
+    carteraYReserva(d, descripcion, cartera.otrasAl(dia));
     prestamoPorPrestamo(d);
     devengado(d);
     recuperacion(d, cartera, desde);

@@ -65,21 +65,24 @@ CarteraOraculo::CarteraOraculo(Sesion& s) {
   for (const Fila& f :
        s.filas("select c.procampoid, rtrim(t.cuentaactivo), c.montoprestamo,"
                " (select min(z.fecha) from movibanco b join polizas z on z.polizaid = b.polizaid"
-               "   where b.procampoid = c.procampoid and not z.cancelada)"
+               "   where b.procampoid = c.procampoid and not z.cancelada),"
+               " c.tipoprestamoid, c.fecha_vencimiento"
                " from procampo c join tipoprestamo t on t.tipoprestamoid = c.tipoprestamoid order by 1")) {
-    Credito p{f.at(1), diaDe(f.at(3)), centavos(f.at(2)), {}};
+    Credito p{f.at(1), diaDe(f.at(3)), centavos(f.at(2)), {}, "procampo " + f.at(0), f.at(4), diaDe(f.at(5))};
     for (const Fila& g :
          s.filas("select fechapago, capital from pagosprocampo where procampoid = " + f.at(0)))
       p.pagos.emplace_back(Fecha::lee(g.at(0)).dias, centavos(g.at(1)));
     otros.push_back(p);
   }
   for (const Fila& f : s.filas("select rtrim(t.cuentaactivo), d.fecha,"
-                               " d.importe + d.comision + d.ivacomision + d.seguro + d.ivaseguro"
+                               " d.importe + d.comision + d.ivacomision + d.seguro + d.ivaseguro,"
+                               " l.lineacreditoid, l.tipoprestamoid"
                                " from disposicionlinea d join polizas z on z.polizaid = d.polizaid"
                                " join lineacredito l on l.lineacreditoid = d.lineacreditoid"
                                " join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
                                " where not d.cancelada and not z.cancelada"))
-    otros.push_back({f.at(0), Fecha::lee(f.at(1)).dias, centavos(f.at(2)), {}});
+    otros.push_back(
+        {f.at(0), Fecha::lee(f.at(1)).dias, centavos(f.at(2)), {}, "linea " + f.at(3), f.at(4), -1});
   // Before its first change a loan had that change's old type.
   for (const Fila& f : s.filas("select c.prestamoid, z.fecha, c.tipoanterior, c.tiponuevo from cambiotipo c"
                                " join polizas z on z.polizaid = c.polizaid where not z.cancelada"
@@ -138,7 +141,7 @@ std::map<std::string, Cobrado> CarteraOraculo::cobrado(const Fecha& desde, const
   for (const Prestamo& p : prestamos)
     for (const Pago& g : p.pagos) {
       if (g.dia < desde.dias || g.dia > hasta.dias) continue;
-      Cobrado& c = porPrestamo[p.referencia];
+      Cobrado& c = porPrestamo[p.referencia + " " + tipoEl(p, g.dia)];
       c.capital += g.capital;
       c.interes += g.interes;
       c.moratorio += g.moratorio;
@@ -157,6 +160,27 @@ std::map<std::string, Centavos> CarteraOraculo::otrosCreditos(const Fecha& dia) 
     debe[p.cuenta] += saldo;
   }
   return debe;
+}
+
+std::vector<Posicion> CarteraOraculo::otrasAl(const Fecha& dia) const {
+  std::map<std::string, Posicion> porCredito;
+  for (const Credito& p : otros) {
+    if (p.entregado < 0 || p.entregado > dia.dias) continue;
+    Posicion& x = porCredito[p.clave];
+    x.referencia = p.clave;
+    x.tipo = p.tipo;
+    x.saldo += p.monto;
+    for (const auto& [cuando, capital] : p.pagos)
+      if (cuando <= dia.dias) x.saldo -= capital;
+    if (p.vence >= 0 && x.saldo > 0) x.debe.dias = std::max(dia.dias - p.vence, 0L);
+  }
+  std::vector<Posicion> v;
+  for (auto& [clave, x] : porCredito) {
+    if (x.saldo <= 0) continue;
+    x.reserva = redondea(x.saldo, kPorcentajeDeReserva[rangoDeReserva(x.debe.dias)], 100);
+    v.push_back(x);
+  }
+  return v;
 }
 
 std::vector<Inversion> inversionesAl(Sesion& s, const Fecha& dia) {
@@ -198,9 +222,13 @@ std::vector<Inversion> inversionesAl(Sesion& s, const Fecha& dia) {
 std::map<std::string, Centavos> inversionesEntre(Sesion& s, const Fecha& desde, const Fecha& hasta,
                                                  bool realizadas) {
   std::map<std::string, Centavos> v;
-  for (const Fila& f : s.filas(std::string("select inversionid, depositoinversion from inversion where ") +
-                               (realizadas ? "fechainversion" : "fechavencimiento") + " between date '" +
-                               desde.iso() + "' and date '" + hasta.iso() + "'"))
+  for (const Fila& f : s.filas("select i.inversionid, i.depositoinversion from inversion i"
+                               " cross join lateral (select min(m.fecha) as dia from movinversion m"
+                               "   where m.inversionid = i.inversionid and m.estatus = 'A' and m.deposito > "
+                               "0 and m.capital > 0) d"
+                               " where d.dia <= date '" +
+                               hasta.iso() + "' and " + (realizadas ? "d.dia" : "i.fechavencimiento") +
+                               " between date '" + desde.iso() + "' and date '" + hasta.iso() + "'"))
     v[f.at(0)] = centavos(f.at(1));
   return v;
 }

@@ -50,7 +50,8 @@ public:
   explicit CarteraOraculo(Sesion& s);
   std::vector<Posicion> al(const Fecha& dia) const;
   // What each loan's payments dated in [desde, hasta] collected, by
-  // reference.
+  // reference and the type the loan had on each payment's day
+  // ("reference type").
   std::map<std::string, Cobrado> cobrado(const Fecha& desde, const Fecha& hasta) const;
   // Each type's portfolio account.
   const std::map<std::string, std::string>& cuentas() const { return cuentaDe; }
@@ -60,6 +61,11 @@ public:
   // their amount less the capital of their standing payments; and the
   // credit lines' standing draws by then, what each financed.
   std::map<std::string, Centavos> otrosCreditos(const Fecha& dia) const;
+  // Those credits with a balance at the end of the day, as the portfolio
+  // by type counts them: each PROCAMPO loan, overdue the days since its
+  // due date; each credit line's draws together, never overdue; with
+  // their type and reserve (no figure a loan's schedule gives).
+  std::vector<Posicion> otrasAl(const Fecha& dia) const;
 
 private:
   struct Pago {
@@ -81,6 +87,8 @@ private:
     long entregado;
     Centavos monto;
     std::vector<std::pair<long, Centavos>> pagos;
+    std::string clave, tipo;  // "procampo id" or "linea id"; its type
+    long vence;               // its due day, -1 without one
   };
   std::vector<Credito> otros;
   std::map<std::string, std::string> cuentaDe;
@@ -101,8 +109,8 @@ struct Inversion {
   long diasPorVencer = 0;
 };
 std::vector<Inversion> inversionesAl(Sesion& s, const Fecha& dia);
-// The investments opened (`realizadas`), or maturing, in [desde, hasta],
-// by the dates typed in, which the listing shows: id -> capital.
+// The investments opened (`realizadas`: their deposit posted), or
+// maturing, in [desde, hasta], paid in by `hasta`: id -> capital.
 std::map<std::string, Centavos> inversionesEntre(Sesion& s, const Fecha& desde, const Fecha& hasta,
                                                  bool realizadas);
 

@@ -68,4 +68,44 @@ TEST_F(ReportesALaFechaTest, CadaReporteSumaElCapitalDeEseDia) {
       << "el prestamo liquidado despues sigue en el corte de ese dia";
 }
 
+// The portfolio by type is what the ledger's portfolio accounts hold,
+// PROCAMPO loans included: the demo's, loaded on 01/03/2025 (the PROCAMPO
+// window's grant of 7,704.00 on 10/02/2025, due on 11/04/2025, handed over
+// that day by the bank window's cheque, debiting the portfolio account the
+// loans share). 09/02: PR00000001's 9,000.00 alone. 28/02: 9,000.00 +
+// 7,704.00 = 16,704.00 in two credits, both current. 01/05: the PROCAMPO
+// loan unpaid 20 days past its due date (11/04 to 01/05), so its 7,704.00
+// is in the 8-30 range and reserves 15 %: 1,155.60.
+TEST_F(ReportesALaFechaTest, LaCarteraPorTipoCuentaElProcampoComoElLibro) {
+  enDia("2025-03-01");
+  ejecutaAdmin(
+      "select spitipomovibanco('02', 'Cheque', '-');"
+      "select spibanco('0147852369', 'BBVA', '2025-01-01', 0, 0, 0, '1-01-02-01-00-00-00', 'GE', 1201);");
+  ejecutaArchivo("db/demo/58-procampo.sql");
+  enDia("");
+  struct Dia {
+    std::string fecha, iso, libro, cartera, procampo;
+  };
+  const Dia dias[] = {
+      {"09/02/2025", "2025-02-09", "9000.00", "9000.00/1", ""},
+      {"28/02/2025", "2025-02-28", "16704.00", "16704.00/2", "7704.00 7704.00 0.00 77.04"},
+      {"01/05/2025", "2025-05-01", "16704.00", "16704.00/2", "7704.00 0.00 7704.00 1155.60"},
+  };
+  for (const Dia& dia : dias) {
+    SCOPED_TRACE(dia.fecha);
+    EXPECT_EQ(libro(dia.iso), dia.libro);
+    EXPECT_EQ(valor("select (select cartera from spscarteraxtipo('" + dia.fecha +
+                    "') where finalidad = 'TOTALES') || '/' || (select prestamos from prestamosconsaldo('" +
+                    dia.fecha + "'))"),
+              dia.cartera);
+    EXPECT_EQ(
+        valor("select coalesce((select concat_ws(' ', c.cartera, c.r0::numeric(14,2), c.r8_30::numeric(14,2),"
+              " r.cartera)"
+              " from spscarteraxtipo('" +
+              dia.fecha + "') c join spsreservaxtipo('" + dia.fecha +
+              "') r using (finalidad, tipo) where finalidad = 'PROCAMPO'), '')"),
+        dia.procampo);
+  }
+}
+
 }  // namespace

@@ -53,6 +53,18 @@ protected:
              "\"iva\":%s,\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
              debe.sql().c_str(), capital, interes, iva, prestamo));
   }
+  // A payment of all the loan owes on the day, at the quote the counter
+  // gives for it.
+  void pagaLoQueDebe(long prestamo) {
+    const auto d = filas(sqlf("select capital, interes, moratorio, iva, capital + interes + moratorio + iva"
+                              " from spscalculopago(%li)",
+                              prestamo))
+                       .at(0);
+    recibo(
+        sqlf("[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":%s,\"intnormal\":%s,"
+             "\"iva\":%s,\"bonificacion\":0,\"prestamoid\":%li}]",
+             d.at(4), d.at(0), d.at(2), d.at(1), d.at(3), prestamo));
+  }
 
   // The books' portfolio account on the day (yyyy-mm-dd): what its
   // standing vouchers dated up to it moved.

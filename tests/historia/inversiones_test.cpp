@@ -68,4 +68,19 @@ TEST_F(InversionesALaFechaTest, UnaInversionVaDeSuDepositoASuPago) {
   EXPECT_EQ(reportes("31/08/2026"), "1 10000.00 43.75 / 1 10000.00");
 }
 
+// The investments opened in a range are those whose money came in then:
+// B, typed as opened on 01/07, is listed from its deposit on 10/07, its
+// term from then to maturity, 21 days: 10,000.00 x 7.5 x 21 / 36000 =
+// 43.75. A opened and was paid in on 01/06: 20,000.00 x 9 x 90 / 36000 =
+// 450.00.
+TEST_F(InversionesALaFechaTest, LasRealizadasSonLasDeSuDeposito) {
+  const char* realizadas =
+      "select coalesce(string_agg(concat_ws(' ', fechainversion, deposito, interes), ', ' order by "
+      "inversionid),"
+      " '') from spsinversiontipo('', '', '%s', '%s', 0)";
+  EXPECT_EQ(valor(sqlf(realizadas, "01/06/2026", "30/06/2026")), "2026-06-01 20000.00 450.00");
+  EXPECT_EQ(valor(sqlf(realizadas, "01/07/2026", "09/07/2026")), "");
+  EXPECT_EQ(valor(sqlf(realizadas, "10/07/2026", "31/07/2026")), "2026-07-10 10000.00 43.75");
+}
+
 }  // namespace

@@ -228,4 +228,19 @@ TEST_F(PosicionALaFechaTest, LaConsultaDelSocioDaLosSaldosDeEseDia) {
   EXPECT_EQ(valor(sqlf(prestamos, "31/03/2026")), " PR00000001 I 8,493.89\n PR00000002 F 7,254.40\n");
 }
 
+// The recovery lists what each payment collected under the type the loan
+// had on the payment's day: PR00000001's two payments (capital 745.60 +
+// 760.51 = 1,506.11, interest 200.00 + 185.09 = 385.09, VAT 32.00 + 29.61
+// = 61.61) were made under "F", before its move to "I" on 10/03; the
+// books credited "F"'s accounts with them. PR00000002's one payment:
+// 2,745.60, 200.00, 32.00.
+TEST_F(PosicionALaFechaTest, LaRecuperacionVaEnElTipoDelDiaDelPago) {
+  EXPECT_EQ(
+      valor(
+          "select string_agg(concat_ws(' ', referenciaprestamo, tipoprestamoid, capital, interes, iva), ', '"
+          " order by referenciaprestamo) from sprecuperacion('01/01/2026', '31/03/2026', '0000', '9999')"
+          " where referenciaprestamo <> 'TOTALES'"),
+      "PR00000001 F 1506.11 385.09 61.61, PR00000002 F 2745.60 200.00 32.00");
+}
+
 }  // namespace

@@ -3,47 +3,30 @@
 #include <string>
 
 #include "foundation/sql.h"
-#include "loans/prestamobd.h"
+#include "historia/cajaendia.h"
 
 namespace {
 
 // Two loans of 10,000.00 at 24 % (arrears 36 %, VAT 16 %), 12 monthly
-// instalments each. PR00000001, granted 01/01/2025 (instalments from
-// 01/02/2025), paid on 10/04/2025 all it owed that day: instalments 1 to 3
-// whole, their arrears included. PR00000002, granted 01/01/2026, paid
-// nothing. The payment is applied and recorded in the payment history as
-// the cash desk does it.
-class AdeudosALaFechaTest : public PrestamoBDTest {
+// instalments each, made at the counter on their days. PR00000001, granted
+// and paid out on 01/01/2025 (instalments from 01/02/2025), paid on
+// 10/04/2025 all it owed that day: instalments 1 to 3 whole, their arrears
+// included, as the teller's window quotes them. PR00000002, granted and
+// paid out on 01/01/2026, paid nothing.
+class AdeudosALaFechaTest : public CajaEnDiaTest {
 protected:
   void SetUp() override {
-    PrestamoBDTest::SetUp();
+    CajaEnDiaTest::SetUp();
     if (HasFatalFailure()) return;
-    ejecuta("insert into finalidades (clavefinalidad, descripcionfinalidad) values ('CON', 'CONSUMO')");
+    enDia("2025-01-01");
     primero = otorgaPrestamoEn(2025, "F", "PR00000001");
+    desembolsa("PR00000001");
+    enDia("2025-04-10");
+    pagaLoQueDebe(primero);
+    enDia("2026-01-01");
     otorgaPrestamoEn(2026, "F", "PR00000002");
-    paga(primero, "2025-04-10");
-    actuaComoGerente();
-  }
-
-  // All the loan owes on the day, applied in the payment order, and the
-  // split it took in the payment history.
-  void paga(long prestamo, const char* fecha) const {
-    const std::string pagado = sqlf(
-        "select sum(abonopagado) as capital, sum(interespagado) as interes, sum(moratoriopagado) as moratorio"
-        " from amortizaciones where prestamoid = %li",
-        prestamo);
-    ejecuta(
-        sqlf("create temp table antes as %s;"
-             "select aplicaabono(%li, (select total from spscalculopagod(%li, '%s')), '%s');"
-             "insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo,"
-             "  tipopagoprestamo, capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo,"
-             "  otrospagoprestamo, ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago,"
-             "  fechapagoanterior)"
-             "  select 0, p.prestamoid, '1', 'CA', 'C', d.capital - a.capital, d.interes - a.interes,"
-             "    d.moratorio - a.moratorio, 0, 0, p.tasa_normal, p.tasa_moratoria, '%s', p.fecha_otorga"
-             "  from prestamos p, antes a, (%s) d where p.prestamoid = %li;"
-             "drop table antes;",
-             pagado.c_str(), prestamo, prestamo, fecha, fecha, fecha, pagado.c_str(), prestamo));
+    desembolsa("PR00000002");
+    enDia("");
   }
 
   // By hand, from the instalments and the knowledge of what was paid: each

@@ -5,25 +5,30 @@
 #include <cstring>
 #include <string>
 
+#include "historia/cajaendia.h"
 #include "loans/catalogo_prestamos.h"
-#include "reportebd.h"
+#include "reports/reportebd.h"
 #include "support/ventanas.h"
 
 namespace {
 
-// Three loans of 10,000.00 granted on 1 January 2027: two fixed-instalment
-// ("F") and one on the outstanding balance ("I"), listed at 31 January.
-class RptPrestamosXTTest : public ReporteBDTest<RptPrestamosXT_Window> {
+// Three loans of 10,000.00 granted and paid out at the counter on 1
+// January 2025: two fixed-instalment ("F") and one on the outstanding
+// balance ("I"), listed at 31 January.
+class RptPrestamosXTTest : public ReporteBDTest<RptPrestamosXT_Window, CajaEnDiaTest> {
 protected:
   void SetUp() override {
     ReporteBDTest::SetUp();
     if (HasFatalFailure()) return;
-    otorgaPrestamo("F", "PR00000001");
-    otorgaPrestamo("I", "PR00000002");
-    otorgaPrestamo("F", "PR00000003");
+    enDia("2025-01-01");
+    primero = otorgaPrestamoEn(2025, "F", "PR00000001");
+    otorgaPrestamoEn(2025, "I", "PR00000002");
+    otorgaPrestamoEn(2025, "F", "PR00000003");
+    for (const char* referencia : {"PR00000001", "PR00000002", "PR00000003"}) desembolsa(referencia);
+    enDia("");
     Catalogo::LoadTipoPrestamo();
     abre();
-    teclea(ventana, "Fecha :", "31/01/2027");
+    teclea(ventana, "Fecha :", "31/01/2025");
   }
   std::string imprime() {
     manda(RptPrestamosXT_Window::ID_IMPRIME);
@@ -48,6 +53,8 @@ protected:
     for (size_t p = texto.find(buscado); p != std::string::npos; p = texto.find(buscado, p + 1)) ++n;
     return n;
   }
+
+  long primero = 0;
 };
 
 // Every type: each type's loans closed by the server's subtotal, and a
@@ -64,7 +71,7 @@ TEST_F(RptPrestamosXTTest, TodosLosTiposConSubtotalesYTotal) {
   EXPECT_LT(f, texto.find("PR00000002"));
   EXPECT_LT(texto.find("PR00000002"), i);
   EXPECT_LT(i, g);
-  EXPECT_NE(texto.find("01/01/2027 01/01/2028"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("01/01/2025 01/01/2026"), std::string::npos) << texto;
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
 }
 
@@ -82,20 +89,16 @@ TEST_F(RptPrestamosXTTest, UnTipoSinSubtotales) {
 // "Solo Con Saldo:" leaves out a loan settled by the date; a date before
 // the grants lists nothing and totals zero.
 TEST_F(RptPrestamosXTTest, SoloConSaldoYFechaSinPrestamos) {
-  // Settled on 15 January: its whole capital in its payment history.
-  ejecuta(
-      "insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo,"
-      "  tipopagoprestamo, capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, "
-      "otrospagoprestamo,"
-      "  ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago, fechapagoanterior)"
-      "  select 0, prestamoid, '1', 'CA', 'C', montoprestamo, 0, 0, 0, 0, tasa_normal, tasa_moratoria,"
-      "    '2027-01-15', fecha_otorga from prestamos where referenciaprestamo = 'PR00000001';"
-      "update prestamos set saldoprestamo = 0 where referenciaprestamo = 'PR00000001'");
+  // Settled on 15 January at the counter: its whole capital paid ahead,
+  // before anything fell due.
+  enDia("2025-01-15");
+  paga(primero, "10000.00", "0.00", "0.00");
+  enDia("");
   ventana->getSoloConSaldo()->setCheck(true);
   std::string texto = imprime();
   EXPECT_EQ(texto.find("PR00000001"), std::string::npos) << texto;
   EXPECT_NE(texto.find(suma("20,000.00", "20,000.00")), std::string::npos) << texto;
-  teclea(ventana, "Fecha :", "31/12/2026");
+  teclea(ventana, "Fecha :", "31/12/2024");
   texto = imprime();
   EXPECT_EQ(texto.find("PR0000000"), std::string::npos) << texto;
   EXPECT_NE(texto.find(suma("0.00", "0.00")), std::string::npos) << texto;

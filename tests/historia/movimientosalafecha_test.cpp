@@ -2,33 +2,36 @@
 
 #include <string>
 
-#include "reportecaja.h"
+#include "historia/reloj.h"
+#include "reports/reportecaja.h"
 #include "reports/wrptmovimientosxfecha.h"
 
 namespace {
 
-// The member's receipts at the counter: a savings deposit of 100.00 ten
-// days ago; today a deposit of 50.25, a withdrawal of 30.10 and a payment
-// of 200.00 of capital on her loan (on a calculation date before anything
-// falls due, a prepayment), which is no deposit of hers. By hand:
-// up to ten days ago she deposited 100.00 in savings; up to today 150.25,
-// and withdrew 30.10.
+// The member's receipts at the counter, each on its day (the cluster's
+// clock moved to it): a savings deposit of 100.00 ten days ago; today her
+// loan paid out (10,000.00), a deposit of 50.25, a withdrawal of 30.10 and
+// a payment of 200.00 of capital on the loan (on a calculation date before
+// anything falls due, a prepayment), which are no deposits or withdrawals
+// of hers. By hand: up to ten days ago she deposited 100.00 in savings; up
+// to today 150.25, and withdrew 30.10.
 class ResumenMovimientosALaFechaTest : public ReporteCajaTest<RptMovimientosXFecha_Window> {
 protected:
   void SetUp() override {
     ReporteCajaTest::SetUp();
     if (HasFatalFailure()) return;
-    const long anterior = registra(socioId, {deposito("AH", 100)});
-    // A receipt of ten days ago, as the counter posted it that day.
-    ejecuta(sqlf(
-        "update polizas set fecha = current_date - 10 where polizaid in (select polizaid from movicaja where"
-        " referenciacaja = %li);"
-        "update movicaja set fecha = current_date - 10 where referenciacaja = %li;",
-        anterior, anterior));
+    relojEn(consulta("select (current_date - 10)::text"));
+    registra(socioId, {deposito("AH", 100)});
+    relojEn("");
     const long prestamo = otorgaPrestamoEn(2025);
+    registra(socioId, {desembolso("PR00000001", 10000)});
     diaDeCalculo("2025-01-15");
     registra(socioId, {deposito("AH", 50.25), retiro("AH", 30.10), pago(prestamo, 200, 0)});
     abre();
+  }
+  void TearDown() override {
+    relojEn("");
+    ReporteCajaTest::TearDown();
   }
 
   // Savings deposits and withdrawals of every member up to the day, from
