@@ -63,6 +63,12 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_poliza", " cambio de tipo despues de esta poliza"},
     {"cancela_poliza", " se castigo despues de esta poliza"},
     {"cancela_poliza", " tiene pagos o devengos despues de su desembolso"},
+    // A PROCAMPO hand-over's voucher, cancelled, names a loan settled
+    // since: the settlement stands on the money handed over.
+    {"cancela_poliza", " ya se liquido: su entrega no se cancela"},
+    // An accrual's voucher, cancelled, names a loan written off since: the
+    // write-off already took the interest it accrued out of the receivable.
+    {"cancela_poliza_automatica", " se castigo despues de este devengamiento"},
     {"desembolso_doble_banco", " se castigo despues de esta poliza"},
     {"desembolso_doble_banco", " tiene pagos o devengos despues de su desembolso"},
     {"desembolso_doble_banco_comision", " tiene pagos o devengos despues de su desembolso"},
