@@ -47,6 +47,7 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_recibo", " tiene movimientos posteriores al folio"},
     {"cancela_folio_grupal", " tiene movimientos posteriores al folio"},
     {"cancela_folio_grupal", " deja al socio con saldo negativo"},
+    {"cancela_recibo", " deja al socio con saldo negativo"},
     // An accrual of the month took in the interest the folio or receipt
     // collected: that accrual is cancelled first.
     {"cancela_folio_grupal", " devengo intereses despues de este cobro"},
@@ -84,6 +85,7 @@ const std::vector<Previsto> kPrevistos = {
     {"consolidacion", " ya fue generada"},
     // Tellers in a rush on the same loan: another paid it first.
     {"abono_parcial", "El pago es mayor a el adeudo"},
+    {"pago_contra_cancelacion", " excede lo que adeuda el prestamo"},
     {"liquida_procampo", " no tiene saldo: ya fue liquidado"},
     // The step checks the oracle owes nothing either, read again after
     // another teller's payout.
