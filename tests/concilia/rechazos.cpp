@@ -55,6 +55,7 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_poliza_automatica", " cobro intereses despues de este devengamiento"},
     {"cancela_poliza_automatica", " pago intereses despues de este devengamiento"},
     {"cancela_poliza_automatica", " con otro posterior"},
+    {"cancela_poliza_automatica", " con meses posteriores"},
     // Two managers in a rush cancel the same voucher: the second finds it
     // cancelled.
     {"cancela_poliza", "La poliza ya esta cancelada"},
