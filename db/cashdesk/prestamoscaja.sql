@@ -87,14 +87,16 @@ $$;
 -- Rule: a line pays its opening charge once, with the withdrawals that
 -- stand: what the rules charge less what its standing withdrawals already
 -- paid, never below 0; VAT at the company's rate, rounded, when a rule of
--- that charge applies it. The amount and moment the posting passes do not
--- change it. A line that doesn't exist answers no row.
+-- that charge whose range holds the limit applies it (a rule for other
+-- limits charges this line nothing). The amount and moment the posting
+-- passes do not change it. A line that doesn't exist answers no row.
 create or replace function cargopendientelinea(p_lineaid bigint, p_tipocargo integer)
 returns table (cargo numeric, iva numeric)
 language sql stable as $$
   select d.monto,
          case when exists (select 1 from cargoprestamo c where c.tipoprestamoid = l.tipoprestamoid
-                              and c.tipocargo = p_tipocargo and c.apertura = 1 and c.aplicaiva = 1)
+                              and c.tipocargo = p_tipocargo and c.apertura = 1 and c.aplicaiva = 1
+                              and l.limitedecredito between c.rangoinicial and c.rangofinal)
               then round(d.monto * ivaempresa(), 2) else 0.00 end
     from lineacredito l,
          lateral (select greatest(cargodelinea(l.lineacreditoid, p_tipocargo)

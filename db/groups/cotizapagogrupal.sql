@@ -62,8 +62,8 @@ begin
     if p_tipopago = 2 and round(f.interes + f.moratorio + f.iva + f.cargo + f.seguro, 2) <> 0 then
       raise exception 'Un desembolso no lleva interes ni cargos';
     end if;
-    ivacargo := ivacargoprestamo(p.prestamoid, null, round(f.cargo, 2));
-    ivaseguro := ivacargoprestamo(p.prestamoid, 1, round(f.seguro, 2));
+    ivacargo := ivacargoprestamo(p.prestamoid, null, false, round(f.cargo, 2));
+    ivaseguro := ivacargoprestamo(p.prestamoid, 1, false, round(f.seguro, 2));
     select * into adeudo from spscalculopago(p.prestamoid);
     select round(f.capital, 2) as capital, round(f.interes, 2) as intnormal, round(f.moratorio, 2) as intmoratorio,
            round(f.iva, 2) - ivacargo - ivaseguro as iva, 0::numeric as bonificacion, 0::numeric as comisiones,

@@ -105,8 +105,8 @@ returns table (orden integer, prestamoid bigint, referenciaprestamo varchar, gru
 language sql stable as $$
   select (row_number() over (order by x.integrante nulls last, x.prestamoid))::integer, x.prestamoid,
          x.referenciaprestamo, x.grupo, x.clavesocioint, x.nombre, x.tasa, x.capital, x.interes, x.moratorio,
-         x.ivainteres, x.ivamoratorio, x.cobranza, ivacargoprestamo(x.prestamoid, null, x.cobranza), x.seguro,
-         ivacargoprestamo(x.prestamoid, 1, x.seguro)
+         x.ivainteres, x.ivamoratorio, x.cobranza, ivacargoprestamo(x.prestamoid, null, false, x.cobranza), x.seguro,
+         ivacargoprestamo(x.prestamoid, 1, false, x.seguro)
     from (select p.prestamoid, p.referenciaprestamo, g.grupo, s.clavesocioint,
                  coalesce(k.cobranza, 0) as cobranza, coalesce(k.seguro, 0) as seguro,
                  btrim(concat_ws(' ', btrim(j.nombre), btrim(j.paterno), btrim(j.materno))) as nombre,
@@ -357,8 +357,8 @@ begin
   if p_tipopago = 2 and round(p_interes + p_moratorio + p_iva + p_cargo + p_seguro, 2) <> 0 then
     raise exception 'Un desembolso no lleva interes ni cargos';
   end if;
-  ivacargo := ivacargoprestamo(p.prestamoid, null, round(p_cargo, 2));
-  ivaseguro := ivacargoprestamo(p.prestamoid, 1, round(p_seguro, 2));
+  ivacargo := ivacargoprestamo(p.prestamoid, null, false, round(p_cargo, 2));
+  ivaseguro := ivacargoprestamo(p.prestamoid, 1, false, round(p_seguro, 2));
   antes := fotoprestamo(p.prestamoid);
   select * into adeudo from spscalculopago(p.prestamoid);
 

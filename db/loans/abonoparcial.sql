@@ -12,24 +12,39 @@ $$;
 
 -- Rule: the VAT rate of a loan's charge is the company's for a collection
 -- charge (no charge type: a service) always, and for another charge when a
--- rule of that charge of the loan's type whose range holds the loan's
--- amount applies VAT (a rule for other amounts charges this loan nothing);
--- else 0.
+-- rule of that charge and moment whose range holds the loan's amount
+-- applies VAT (a rule for other amounts charges this loan nothing): an
+-- opening charge (p_apertura) under its type's opening rules, a charge
+-- kept with the schedule under the per-instalment rules of the type the
+-- schedule was made under (the type its first type change left, else its
+-- type): a type change moves the loan's accounts, not the terms its
+-- instalments were charged on. Else 0.
 drop function if exists aplicaivacargo(bigint, integer);
-create or replace function tasaivacargo(p_prestamoid bigint, p_tipocargo integer) returns numeric
+drop function if exists tasaivacargo(bigint, integer);
+create or replace function tasaivacargo(p_prestamoid bigint, p_tipocargo integer, p_apertura boolean)
+returns numeric
 language sql stable as $$
   select case when p_tipocargo is null
-                   or exists (select 1 from prestamos p join cargoprestamo r on r.tipoprestamoid = p.tipoprestamoid
+                   or exists (select 1 from prestamos p
+                                join cargoprestamo r
+                                  on r.tipoprestamoid = case when p_apertura then p.tipoprestamoid
+                                                             else coalesce((select c.tipoanterior from cambiotipo c
+                                                                             where c.prestamoid = p.prestamoid
+                                                                             order by c.polizaid limit 1),
+                                                                           p.tipoprestamoid) end
                                where p.prestamoid = p_prestamoid and r.tipocargo = p_tipocargo and r.aplicaiva = 1
+                                 and case when p_apertura then r.apertura = 1 else r.poramortizacion = 1 end
                                  and p.montoprestamo between r.rangoinicial and r.rangofinal)
               then ivaempresa() else 0 end;
 $$;
 
 -- Rule: a loan charge's VAT is its rate on the amount, rounded to cents.
-create or replace function ivacargoprestamo(p_prestamoid bigint, p_tipocargo integer, p_monto numeric)
+drop function if exists ivacargoprestamo(bigint, integer, numeric);
+create or replace function ivacargoprestamo(p_prestamoid bigint, p_tipocargo integer, p_apertura boolean,
+                                            p_monto numeric)
 returns numeric
 language sql stable as $$
-  select round(p_monto * tasaivacargo(p_prestamoid, p_tipocargo), 2);
+  select round(p_monto * tasaivacargo(p_prestamoid, p_tipocargo, p_apertura), 2);
 $$;
 
 -- What the instalments still owe of the charges kept with the schedule
@@ -56,7 +71,7 @@ $$;
 create or replace function verificacobranza(p_prestamoid bigint, p_bonificacion numeric)
 returns table (cobranza numeric, ivacobranza numeric)
 language sql stable as $$
-  select d.monto, ivacargoprestamo(p_prestamoid, null, d.monto)
+  select d.monto, ivacargoprestamo(p_prestamoid, null, false, d.monto)
     from (select round(greatest(c.cobranza - coalesce(p_bonificacion, 0), 0), 2) as monto
             from cargosamortizaciones(p_prestamoid, false) c) d;
 $$;
@@ -70,7 +85,7 @@ $$;
 create or replace function verificacomisionprestamo(p_prestamoid bigint, p_momento integer, p_bonificacion numeric)
 returns table (comision numeric, ivacomision numeric)
 language sql stable as $$
-  select d.monto, ivacargoprestamo(p_prestamoid, 0, d.monto)
+  select d.monto, ivacargoprestamo(p_prestamoid, 0, true, d.monto)
     from (select round(greatest(coalesce((select cargodeprestamo(p.prestamoid, 0, true)
                                                  - case when p_momento = 1 then p.comisionpagada else 0 end
                                             from prestamos p where p.prestamoid = p_prestamoid), 0)
@@ -92,7 +107,7 @@ $$;
 create or replace function verificacargoapertura(p_prestamoid bigint, p_tipocargo integer)
 returns table (monto numeric, iva numeric)
 language sql stable as $$
-  select d.monto, ivacargoprestamo(p_prestamoid, p_tipocargo, d.monto)
+  select d.monto, ivacargoprestamo(p_prestamoid, p_tipocargo, true, d.monto)
     from (select coalesce((select greatest(cargodeprestamo(p.prestamoid, p_tipocargo, true)
                                            - cargoaperturapagado(p, p_tipocargo), 0)
                              from prestamos p where p.prestamoid = p_prestamoid), 0.00) as monto) d;
@@ -134,7 +149,7 @@ $$;
 create or replace function verificaseguroliquida(p_prestamoid bigint, p_bonificacion numeric, p_encurso integer)
 returns table (seguro numeric, ivaseguro numeric)
 language sql stable as $$
-  select d.monto, ivacargoprestamo(p_prestamoid, 1, d.monto)
+  select d.monto, ivacargoprestamo(p_prestamoid, 1, false, d.monto)
     from (select round(greatest(c.seguro - coalesce(p_bonificacion, 0), 0), 2) as monto
             from cargosamortizaciones(p_prestamoid, p_encurso = 1) c) d;
 $$;
@@ -472,41 +487,56 @@ $$;
 
 -- Rule: the VAT a charge line of a loan pays with its cash: collection
 -- charges ("0A"), the opening commission ("0B"), insurance ("0C", the
--- opening insurance with the instalments'), the opening contributions
--- ("0D" additional, "0E" ordinary), as the loan owes them today and at the
--- rate of their rule: cash that covers a charge and its VAT pays both
--- whole, less is the charge over 1 + the rate, rounded, and its VAT the
--- rest (partecargo, as a partial payment splits it). More than the loan
--- owes of the charge with its VAT is refused.
+-- opening insurance first, then the instalments', as abonacargoprestamo
+-- applies it), the opening contributions ("0D" additional, "0E"
+-- ordinary), as the loan owes them today and at the rate of their rule:
+-- cash that covers a charge and its VAT pays both whole, less is the
+-- charge over 1 + the rate, rounded, and its VAT the rest (partecargo, as
+-- a partial payment splits it). More than the loan owes of the charge with
+-- its VAT is refused.
 create or replace function cargolinea(p_prestamoid bigint, p_tipo text, p_debe numeric) returns numeric
 language plpgsql stable as $$
 declare
-  c record;
-  tasa numeric;
+  nombre constant text := case p_tipo when '0A' then 'cobranza' when '0B' then 'comision' when '0C' then 'seguro'
+                                      when '0D' then 'aportacion adicional' when '0E' then 'aportacion' end;
+  parte record;
+  adeudo numeric := 0;
+  queda numeric := p_debe;
+  neto numeric := 0;
 begin
-  select * into c
-    from (select b.cobranza as cargo, b.ivacobranza as iva, 0 as tipocargo, 'cobranza' as nombre
-            from verificacobranza(p_prestamoid, 0) b where p_tipo = '0A'
-          union all
-          select k.comision, k.ivacomision, 0, 'comision' from verificacomisionprestamo(p_prestamoid, 1, 0) k
-           where p_tipo = '0B'
-          union all
-          select a.monto + s.seguro, a.iva + s.ivaseguro, 1, 'seguro'
-            from verificacargoapertura(p_prestamoid, 1) a, verificaseguro(p_prestamoid, 0) s where p_tipo = '0C'
-          union all
-          select a.monto, a.iva, case p_tipo when '0D' then 3 else 4 end,
-                 case p_tipo when '0D' then 'aportacion adicional' else 'aportacion' end
-            from verificacargoapertura(p_prestamoid, case p_tipo when '0D' then 3 else 4 end) a
-           where p_tipo in ('0D', '0E')) x;
-  if not found then
+  if nombre is null then
     return 0;
   end if;
-  if p_debe > c.cargo + c.iva then
-    raise exception 'El pago de % excede lo que adeuda el prestamo %', c.nombre,
+  for parte in
+    select x.cargo, x.iva, x.tasa
+      from (select b.cobranza as cargo, b.ivacobranza as iva, tasaivacargo(p_prestamoid, null, false) as tasa,
+                   1 as orden
+              from verificacobranza(p_prestamoid, 0) b where p_tipo = '0A'
+            union all
+            select k.comision, k.ivacomision, tasaivacargo(p_prestamoid, 0, true), 1
+              from verificacomisionprestamo(p_prestamoid, 1, 0) k where p_tipo = '0B'
+            union all
+            select a.monto, a.iva, tasaivacargo(p_prestamoid, 1, true), 1
+              from verificacargoapertura(p_prestamoid, 1) a where p_tipo = '0C'
+            union all
+            select s.seguro, s.ivaseguro, tasaivacargo(p_prestamoid, 1, false), 2
+              from verificaseguro(p_prestamoid, 0) s where p_tipo = '0C'
+            union all
+            select a.monto, a.iva, tasaivacargo(p_prestamoid, t.tipocargo, true), 1
+              from (values (case p_tipo when '0D' then 3 else 4 end)) t(tipocargo),
+                   lateral verificacargoapertura(p_prestamoid, t.tipocargo) a
+             where p_tipo in ('0D', '0E')) x
+     order by x.orden
+  loop
+    adeudo := adeudo + parte.cargo + parte.iva;
+    neto := neto + partecargo(parte.cargo, parte.iva, parte.tasa, queda);
+    queda := queda - cubrecargo(parte.cargo, parte.iva, queda);
+  end loop;
+  if p_debe > adeudo then
+    raise exception 'El pago de % excede lo que adeuda el prestamo %', nombre,
       (select rtrim(p.referenciaprestamo) from prestamos p where p.prestamoid = p_prestamoid);
   end if;
-  tasa := tasaivacargo(p_prestamoid, case when p_tipo <> '0A' then c.tipocargo end);
-  return p_debe - partecargo(c.cargo, c.iva, tasa, p_debe);
+  return p_debe - neto;
 end;
 $$;
 

@@ -367,6 +367,21 @@ TEST_F(Linea, LaComisionVaALasCuentasDeSuRegla) {
                                       {"2-02-03-00-00-00-00", "0.00", "150.00"}}));
 }
 
+// A charge's VAT is that of the rules whose range holds the line's limit:
+// an insurance rule for lines of 10,000.00 and more bearing VAT leaves the
+// 150.00 of this one's without it.
+TEST_F(Linea, ElIvaDeUnCargoEsElDeLasReglasDeSuLimite) {
+  ejecuta(sqlf(
+      "insert into cargoprestamo (tipoprestamoid, cuentaid, descripcioncargo, tipocargo, apertura,"
+      "  rangoinicial, rangofinal, porcentaje, montocargo, aplicaiva, cuentaivaid) values"
+      "  ('LC', '2-02-03-00-00-00-00', 'Seguro de lineas grandes', 1, 1, 10000, 100000, 0, 300, 1, '%s')",
+      kIva));
+  EXPECT_EQ(valor("select s.seguro || ' ' || s.ivaseguro from lineacredito l,"
+                  " verificaseguroaperturalinea(l.lineacreditoid) s"),
+            "150.00 0.00");
+  EXPECT_EQ(disponible(), "LC00000001 4792.00");
+}
+
 // A rule of the line's type computed by a function is refused rather than
 // skipped: the rules' functions take a loan, and a line is not one. The
 // draw stores nothing and the line owes nothing.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "operaciones.h"
+#include "rechazos.h"
 
 Centavos bonificacionPuntual(Sesion& s, const Adeudo& d) {
   const Fila e = s.filas(
@@ -45,12 +46,22 @@ std::string pagoPuntual(Mundo& m) {
   esperado[t.at(0)] += bono;
   esperado[t.at(1)] -= bono;
   const Centavos total = d.capital + interes + iva;
-  const std::string folio =
-      recibo(m, s, p.at(2),
-             "[{\"tipo\":\"00\",\"debe\":" + pesos(total) + ",\"capital\":" + capital +
-                 ",\"intnormal\":" + pesos(interes) + ",\"intmoratorio\":0,\"iva\":" + pesos(iva) +
-                 ",\"bonificacion\":" + pesos(bono) + ",\"prestamoid\":" + p.at(0) +
-                 ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  std::string folio;
+  try {
+    folio = recibo(m, s, p.at(2),
+                   "[{\"tipo\":\"00\",\"debe\":" + pesos(total) + ",\"capital\":" + capital +
+                       ",\"intnormal\":" + pesos(interes) + ",\"intmoratorio\":0,\"iva\":" + pesos(iva) +
+                       ",\"bonificacion\":" + pesos(bono) + ",\"prestamoid\":" + p.at(0) +
+                       ",\"referenciaprestamo\":\"" + p.at(1) + "\"}]");
+  } catch (const Rechazo& r) {
+    // Refused only when another teller's payment of the loan stood since
+    // its dues were read: the instalment it paid is no longer due.
+    if (adeudoRevisado(s, p.at(0), m.hoy()) == d &&
+        s.valor("select saldoprestamo from prestamos where prestamoid = " + p.at(0)) == p.at(3))
+      throw Falla("el pago puntual de " + pesos(total) + " al prestamo " + p.at(1) + " se rechaza (" +
+                  r.what() + ") y el oraculo le bonifica " + pesos(bono));
+    throw RechazoVerificado(r.what());
+  }
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "pago puntual de " + pesos(total) + " (capital " + capital + ", interes " + pesos(interes) +
          ", bonificacion " + pesos(bono) + ", iva " + pesos(iva) + ") al prestamo " + p.at(1) + ", folio " +

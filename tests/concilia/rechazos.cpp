@@ -47,12 +47,15 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_recibo", " tiene movimientos posteriores al folio"},
     {"cancela_folio_grupal", " tiene movimientos posteriores al folio"},
     {"cancela_folio_grupal", " deja al socio con saldo negativo"},
+    {"cancela_recibo", " deja al socio con saldo negativo"},
     // An accrual of the month took in the interest the folio or receipt
     // collected: that accrual is cancelled first.
     {"cancela_folio_grupal", " devengo intereses despues de este cobro"},
     {"cancela_recibo", " devengo intereses despues de este cobro"},
     {"cancela_poliza_automatica", " cobro intereses despues de este devengamiento"},
+    {"cancela_poliza_automatica", " pago intereses despues de este devengamiento"},
     {"cancela_poliza_automatica", " con otro posterior"},
+    {"cancela_poliza_automatica", " con meses posteriores"},
     // Two managers in a rush cancel the same voucher: the second finds it
     // cancelled.
     {"cancela_poliza", "La poliza ya esta cancelada"},
@@ -63,6 +66,12 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_poliza", " cambio de tipo despues de esta poliza"},
     {"cancela_poliza", " se castigo despues de esta poliza"},
     {"cancela_poliza", " tiene pagos o devengos despues de su desembolso"},
+    // A PROCAMPO hand-over's voucher, cancelled, names a loan settled
+    // since: the settlement stands on the money handed over.
+    {"cancela_poliza", " ya se liquido: su entrega no se cancela"},
+    // An accrual's voucher, cancelled, names a loan written off since: the
+    // write-off already took the interest it accrued out of the receivable.
+    {"cancela_poliza_automatica", " se castigo despues de este devengamiento"},
     {"desembolso_doble_banco", " se castigo despues de esta poliza"},
     {"desembolso_doble_banco", " tiene pagos o devengos despues de su desembolso"},
     {"desembolso_doble_banco_comision", " tiene pagos o devengos despues de su desembolso"},
@@ -78,6 +87,7 @@ const std::vector<Previsto> kPrevistos = {
     {"consolidacion", " ya fue generada"},
     // Tellers in a rush on the same loan: another paid it first.
     {"abono_parcial", "El pago es mayor a el adeudo"},
+    {"pago_contra_cancelacion", " excede lo que adeuda el prestamo"},
     {"liquida_procampo", " no tiene saldo: ya fue liquidado"},
     // The step checks the oracle owes nothing either, read again after
     // another teller's payout.

@@ -217,4 +217,48 @@ TEST_F(CargosDelAbono, SeguroDeAperturaPorReglas) {
       (Filas{{"24.50"}}));
 }
 
+// The instalments' insurance (60.00 due on 20 March, instalments 1 and 2)
+// bears the VAT of the per-instalment insurance rules of the type its
+// schedule was made under: 9.60 with such a rule bearing it, kept after a
+// change to a type whose insurance rules bear none (the loan paid out by a
+// voucher, so that the change moves its capital between the types'
+// portfolio accounts), and none when only an opening insurance rule bears
+// it.
+TEST_F(CargosDelAbono, ElIvaDelSeguroDeLasCuotasEsElDeSuRegla) {
+  cargosEnLaTabla();
+  regla("'F','3','Seguro mensual',1,1,0,0,50000,0,30,1,0,'','4'");
+  regla("'G','3','Seguro mensual sin IVA',1,1,0,0,50000,0,30,0,0,'','4'");
+  regla("'G','3','Seguro de apertura',1,0,1,0,50000,0,100,0,0,'','4'");
+  EXPECT_EQ(consulta("select * from verificaseguro(%li, 0)"), (Filas{{"60.00", "9.60"}}));
+  ejecutaArchivo("db/demo/30-cuentas.sql");
+  ejecuta(
+      "insert into parametros (usuarioid, serieuser) values (session_user, 'A1')"
+      "  on conflict (usuarioid) do update set serieuser = 'A1';"
+      "update tipoprestamo set cuentaactivo = case tipoprestamoid when 'F' then '1-03-02-01-00-00-00'"
+      "                                                           else '1-03-02-02-00-00-00' end");
+  ejecuta(
+      "do $$ declare n record; z bigint; begin"
+      "  select * into n from rconspoliza(2026, 1, 'D', 'A1', 'M');"
+      "  z := spipoliza(n.referencia, 'A1', 'M', n.numero_poliza, 2026, 1, '', '2026-01-01', 'D', '', '',"
+      "                 'Entrega', '');"
+      "  perform spimovipoliza(z, '1-03-02-01-00-00-00', '', '', 10000, 0, '', '', 'Entrega',"
+      "                        (select max(prestamoid) from prestamos));"
+      "  perform spimovipoliza(z, '1-01-02-01-00-00-00', '', '', 0, 10000, '', '', 'Entrega');"
+      " end $$");
+  valor(sqlf("select cambiartipo(%li, 'F', 'G')", id));
+  ASSERT_EQ(consulta("select tipoanterior from cambiotipo where prestamoid = %li"), (Filas{{"F  "}}));
+  EXPECT_EQ(consulta("select * from verificaseguro(%li, 0)"), (Filas{{"60.00", "9.60"}}))
+      << "the type it left charged the schedule";
+  EXPECT_EQ(consulta("select * from verificaseguroapertura(%li)"), (Filas{{"100.00", "0.00"}}));
+  EXPECT_EQ(consulta("select seguro, ivaseguro from distribuyeabono(%li, 4000)"), (Filas{{"60.00", "9.60"}}));
+  valor(sqlf("select cambiartipo(%li, 'G', 'F')", id));
+  regla("'F','3','Seguro de apertura con IVA',1,0,1,0,50000,0,100,1,0,'','4'");
+  valor(
+      "select spdcargoprestamo(cargoprestamoid) from cargoprestamo where descripcioncargo = 'Seguro "
+      "mensual'");
+  regla("'F','3','Seguro mensual sin IVA',1,1,0,0,50000,0,30,0,0,'','4'");
+  EXPECT_EQ(consulta("select * from verificaseguro(%li, 0)"), (Filas{{"60.00", "0.00"}}))
+      << "the opening insurance's VAT does not tax the instalments'";
+}
+
 }  // namespace
