@@ -15,6 +15,7 @@
 #include "cobros.h"
 #include "configuraciones.h"
 #include "oraculo_cargos.h"
+#include "oraculo_grupal.h"
 #include "oraculo_inversiones.h"
 #include "oraculo_periodos.h"
 #include "oraculo_prestamos.h"
@@ -1325,7 +1326,8 @@ std::string disposicionLinea(Mundo& m) {
 // the collection charge and the insurance; each of those two with its VAT
 // at the company's rate (the insurance's only where its rule bears VAT),
 // to the accounts the counter's line of that charge of the loan takes;
-// and the savings deposit of the contract's type.
+// and the savings deposit of the contract's type. The row's figures are
+// the oracle's: the folio holds each row to it first (exigeRenglonGrupal).
 Asiento asientoDeRenglonGrupal(Sesion& s, const Fila& r, const std::string& ahorro) {
   const Fila p =
       s.filas(
@@ -1394,6 +1396,7 @@ std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool aho
           const std::string iva =
               primera || m.azar(0.5) ? pesos(centavos(r.at(8)) + centavos(m.importe(0.01, 500))) : r.at(8);
           if (centavos(r.at(10)) <= 0 && centavos(ahorro) <= 0) continue;
+          exigeRenglonGrupal(s, r, m.hoy());
           primera = false;
           for (const auto& [cuenta, importe] : asientoDeRenglonGrupal(s, r, ahorro))
             esperado[cuenta] += importe;
