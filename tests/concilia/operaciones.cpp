@@ -783,6 +783,21 @@ bool sigueEnLista(Sesion& s, const std::string& lista, const std::string& presta
   return !s.filas("select 1 from (" + lista + ") x where x.prestamoid = " + prestamo).empty();
 }
 
+// The manager cancels a voucher: it takes back what the model posted
+// under it; a voucher the run found at its start (which the model never
+// worked out) takes back its standing lines.
+void cancelaLaPoliza(Mundo& m, Sesion& g, const std::string& polizaid) {
+  const std::string clave = "poliza " + polizaid;
+  const bool propia = m.modelo.conoce(g.esquema, clave);
+  Asiento reverso = propia ? Asiento{} : Modelo::lineas(g, polizaid);
+  for (auto& [cuenta, importe] : reverso) importe = -importe;
+  g.transaccion([&] { g.valor("select cancelapoliza(" + polizaid + ")"); });
+  if (propia)
+    m.modelo.revierte(g.esquema, clave);
+  else
+    m.modelo.asienta(g.esquema, "cancelacion de la poliza " + polizaid, reverso);
+}
+
 // What the model expects a payout to withhold from a loan: each opening
 // charge the charges' oracle says it owes, with its VAT, on its accounts.
 Asiento retencionesEsperadas(Sesion& g, const std::string& prestamo) {
@@ -853,10 +868,7 @@ std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, m.gerente(m
 // The cheque's voucher of a loan (id, reference, voucher) cancelled, and
 // the loan paid out by cheque again.
 std::string cancelaYDesembolsa(Mundo& m, Sesion& g, const Fila& p) {
-  Asiento reverso = Modelo::lineas(g, p.at(2));
-  for (auto& [cuenta, importe] : reverso) importe = -importe;
-  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(2) + ")"); });
-  m.modelo.asienta(g.esquema, "cancelacion de la poliza " + p.at(2), reverso);
+  cancelaLaPoliza(m, g, p.at(2));
   return "cancelada la poliza " + p.at(2) + " del desembolso del prestamo " + p.at(1) + "; " +
          desembolsaPorBanco(m, g, "select * from (" + kSinEntregar + ") x where x.prestamoid = " + p.at(0));
 }
@@ -1641,10 +1653,7 @@ std::string cancelaPolizaDe(Mundo& m, const std::string& consulta, const char* c
   Sesion& g = m.gerente(m.rama());
   const Fila p = algunaFila(m, g, consulta);
   if (p.empty()) return "";
-  Asiento reverso = Modelo::lineas(g, p.at(0));
-  for (auto& [cuenta, importe] : reverso) importe = -importe;
-  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ")"); });
-  m.modelo.asienta(g.esquema, "cancelacion de la poliza " + p.at(0), reverso);
+  cancelaLaPoliza(m, g, p.at(0));
   return std::string("cancelacion de la poliza ") + clase + p.at(0) + " (" + p.at(1) + ") en " + g.esquema;
 }
 
