@@ -53,6 +53,7 @@ const std::vector<Previsto> kPrevistos = {
     {"cancela_recibo", " devengo intereses despues de este cobro"},
     {"cancela_poliza_automatica", " cobro intereses despues de este devengamiento"},
     {"cancela_poliza_automatica", " con otro posterior"},
+    {"cancela_poliza_automatica", " con meses posteriores"},
     // Two managers in a rush cancel the same voucher: the second finds it
     // cancelled.
     {"cancela_poliza", "La poliza ya esta cancelada"},
