@@ -211,6 +211,8 @@ $$;
 -- reports' own statements) may then add up payments and instalments on
 -- parallel workers, as any grouped sum over those tables does; marked
 -- unsafe, the whole calling statement ran in one process.
+-- The receipts that forgave interest, few among the cash lines.
+create index if not exists movicaja_bonificacion on movicaja (prestamoid) where bonificacion > 0;
 drop function if exists posicionprestamos(date);
 -- Its result gained the loan's columns, which a replace cannot change.
 drop function if exists posicionprestamos(date, date);
@@ -254,6 +256,15 @@ language sql stable parallel safe as $$
      where q.fechapago <= p_fecha
      group by q.prestamoid
   ),
+  -- What the receipts' bonuses forgave of the interest by the day, in
+  -- cents: settled as the instalments took it, so the dues never ask for
+  -- it again.
+  condonado as (
+    select m.prestamoid, sumaentera(centavos(m.bonificacion)) as interes
+      from movicaja m
+     where m.bonificacion > 0 and m.tipomovimientoid = '00' and m.estatusmovicaja = 'A' and m.fecha <= p_fecha
+     group by m.prestamoid
+  ),
   -- The capital and interest of the instalments due by the day, in cents
   -- (a loan with none due and none struck off has no row), and the highest
   -- number among those still to come whose interest a payment ahead struck
@@ -276,16 +287,18 @@ language sql stable parallel safe as $$
   -- cents but the interest accrued, worked at the loan's rate.
   posicion as materialized (
     select x.*, coalesce(g.capital, 0) as capital, coalesce(g.capital, 0) - coalesce(g.alfinal, 0) as frente,
-           coalesce(g.interes, 0) as interes, coalesce(g.moratorio, 0) as morapagado, g.ultimo, g.ultimointeres,
+           coalesce(g.interes, 0) + coalesce(k.interes, 0) as interes, coalesce(g.moratorio, 0) as morapagado,
+           g.ultimo, g.ultimointeres,
            greatest(least(coalesce(v.capital, 0), x.montoc - coalesce(g.alfinal, 0))
                     - (coalesce(g.capital, 0) - coalesce(g.alfinal, 0)), 0) as capitalvencido,
-           greatest(coalesce(v.interes, 0) - coalesce(g.interes, 0), 0) as interesvencido,
+           greatest(coalesce(v.interes, 0) - coalesce(g.interes, 0) - coalesce(k.interes, 0), 0) as interesvencido,
            greatest(round((x.montoc * (p_fecha - x.entrega) - coalesce(g.capitaldias, 0)) * x.normal / 3600000, 2)
                     - coalesce(g.interes, 0) * 0.01, 0) as devengado,
            coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida,
            v.numerovencida, v.sininteres, g.periodocapital, g.periodointeres, g.periodomoratorio
       from prestamo x
       left join pagado g on g.prestamoid = x.prestamoid
+      left join condonado k on k.prestamoid = x.prestamoid
       left join vence v on v.prestamoid = x.prestamoid
   ),
   -- Every loan once: a loan with nothing overdue and no arrears left owing

@@ -14,26 +14,61 @@ Centavos bonificacionPuntual(Sesion& s, const Adeudo& d) {
   return redondea(d.interes, std::atoll(e.at(1).c_str()), 1000000);
 }
 
-std::string pagoPuntual(Mundo& m) {
-  Sesion& s = m.cajero(m.rama());
-  // A loan whose oldest instalment unpaid falls due today: the only one
-  // owing no arrears with interest due.
+namespace {
+
+// A loan whose oldest instalment unpaid falls due today: the only one
+// owing no arrears with interest due.
+std::string queVenceHoy(const Mundo& m) {
   const std::string hoy = "'" + m.hoy().iso() + "'";
-  const Fila p = algunaFila(
-      m, s,
-      "select " + kColumnasDePrestamo + " from prestamos p where p.saldoprestamo > 0 and " + kPagado +
-          " and exists (select 1 from amortizaciones a where a.prestamoid = p.prestamoid and a.fechadepago "
-          "= " +
-          hoy +
-          ") and not exists (select 1 from amortizaciones a where a.prestamoid = p.prestamoid"
-          " and a.fechadepago < " +
-          hoy +
-          " and (a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal)) order by 1");
-  if (p.empty()) return "";
+  return "select " + kColumnasDePrestamo + " from prestamos p where p.saldoprestamo > 0 and " + kPagado +
+         " and exists (select 1 from amortizaciones a where a.prestamoid = p.prestamoid"
+         " and a.fechadepago = " +
+         hoy +
+         ") and not exists (select 1 from amortizaciones a"
+         " where a.prestamoid = p.prestamoid and a.fechadepago < " +
+         hoy +
+         " and (a.abonopagado < a.importeamortizacion or a.interespagado < a.interesnormal)) order by 1";
+}
+
+// Where no loan falls due today, the calendar rarely lands on one that
+// does: a loan granted a month back to the day, whose first instalment
+// falls due today, paid out at the till now. Only while the company grants
+// the bonus, and on days a month back has (up to the 28th), from the run's
+// first day on.
+std::string prestamoQueVenceHoy(Mundo& m, Sesion& s, const std::string& rama) {
+  const Fecha hoy = m.hoy();
+  const int meses = hoy.anio() * 12 + hoy.mes() - 2;
+  const Fecha otorgado = Fecha::de(meses / 12, meses % 12 + 1, hoy.dia());
+  if (hoy.dia() > 28 || otorgado.dias < m.inicio().dias ||
+      s.valor("select bonificaenpagopuntual from empresa where empresaid = 1") != "1")
+    return "";
+  Sesion& g = m.gerente(rama);
+  std::string referencia;
+  const Condiciones de{"NULL", "", hoy.dias - otorgado.dias};
+  if (otorga(m, g, "'ORD', 'AHO', 'VIV'", &referencia, &de).empty()) return "";
+  const Filas porEntregar =
+      g.filas("select * from (" + kSinEntregar + ") x where x.referenciaprestamo = " + g.literal(referencia));
+  return porEntregar.empty() ? "" : desembolsaEnCaja(m, s, porEntregar.at(0));
+}
+
+}  // namespace
+
+std::string pagoPuntual(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion& s = m.cajero(rama);
+  Fila p = algunaFila(m, s, queVenceHoy(m));
+  std::string antes;
+  if (p.empty()) {
+    antes = prestamoQueVenceHoy(m, s, rama);
+    if (antes.empty()) return "";
+    antes += "; ";
+    p = algunaFila(m, s, queVenceHoy(m));
+  }
+  if (p.empty()) return antes;
   const PrestamoOraculo o = PrestamoOraculo::lee(s, p.at(0));
   const Adeudo d = adeudoRevisado(s, p.at(0), m.hoy());
   const Centavos bono = bonificacionPuntual(s, d);
-  if (bono == 0) return "";
+  if (bono == 0) return antes;
   const Centavos interes = d.interes - bono, iva = redondea(interes, o.tasaDeIva(), 10000);
   const std::string capital = pesos(d.capital);
   Asiento esperado = asientoDePago(s, p.at(0), capital, pesos(interes), "0.00", pesos(iva));
@@ -63,7 +98,7 @@ std::string pagoPuntual(Mundo& m) {
     throw RechazoVerificado(r.what());
   }
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
-  return "pago puntual de " + pesos(total) + " (capital " + capital + ", interes " + pesos(interes) +
+  return antes + "pago puntual de " + pesos(total) + " (capital " + capital + ", interes " + pesos(interes) +
          ", bonificacion " + pesos(bono) + ", iva " + pesos(iva) + ") al prestamo " + p.at(1) + ", folio " +
          folio + " (" + s.usuario + "@" + s.esquema + ")";
 }

@@ -15,7 +15,8 @@ Centavos bonificacionPuntual(Sesion& s, const Adeudo& d);
 // A punctual payment at the counter: what is due, less the bonus on its
 // interest, with the VAT of the interest paid; the voucher takes the bonus
 // to the type's memorandum accounts and the instalments hold it as
-// settled.
+// settled. With no loan due today, one granted a month back is paid out
+// first, so that the bonus comes often.
 std::string pagoPuntual(Mundo& m);
 
 #endif

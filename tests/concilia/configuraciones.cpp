@@ -174,12 +174,13 @@ void aplicaConfiguracion(Mundo& m, const Configuracion& c) {
   }
 }
 
-std::string compraActivo(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
+std::string compraActivo(Mundo& m) { return compraActivoEl(m, m.gerente(m.rama()), m.hoy()); }
+
+std::string compraActivoEl(Mundo& m, Sesion& g, const Fecha& fecha) {
   const Fila t = algunaFila(
       m, g, "select depreciacionid, depretasacontable, depretasafiscal from depreciacion order by 1");
   if (t.empty()) return "";
-  const std::string valor = m.importe(2000, 90000), dia = m.hoy().iso();
+  const std::string valor = m.importe(2000, 90000), dia = fecha.iso();
   const int metodo = static_cast<int>(m.entre(0, 2));
   const bool inmediata = m.azar(0.2);
   const std::string clave = "ACT-" + std::to_string(m.entre(1, 99999999));

@@ -56,5 +56,8 @@ void aplicaConfiguracion(Mundo& m, const Configuracion& c);
 // asset window stores one (the manager): its book and tax depreciation
 // start that day.
 std::string compraActivo(Mundo& m);
+// One bought by the manager on a day of the past, as the window takes a
+// purchase registered late.
+std::string compraActivoEl(Mundo& m, Sesion& g, const Fecha& fecha);
 
 #endif

@@ -15,6 +15,7 @@
 #include "cobros.h"
 #include "configuraciones.h"
 #include "oraculo_cargos.h"
+#include "oraculo_grupal.h"
 #include "oraculo_inversiones.h"
 #include "oraculo_periodos.h"
 #include "oraculo_prestamos.h"
@@ -385,7 +386,9 @@ std::string importaMovimientos(Mundo& m) {
     archivo += texto(++linea) + "," + m.uno(socios).at(0) + "," + t.at(0) + ",Prohibido," + hoy + "," +
                (t.at(1) == "t" ? "" : "-") + m.importe(1, 50) + "\n";
   const std::string clave = s.literal(m.clave());
-  if (m.azar(kRespuestasPerdidas)) m.pierdeRespuesta();
+  // A run imports few such files: each loses its answer once it stood, so
+  // that its resend with the key plays in every run.
+  m.pierdeRespuesta();
   const Filas lineas =
       importaConClave(s, clave,
                       "select linea, movicajaid from importamovimientos(" + s.literal(archivo) + ", " +
@@ -782,6 +785,21 @@ bool sigueEnLista(Sesion& s, const std::string& lista, const std::string& presta
   return !s.filas("select 1 from (" + lista + ") x where x.prestamoid = " + prestamo).empty();
 }
 
+// The manager cancels a voucher: it takes back what the model posted
+// under it; a voucher the run found at its start (which the model never
+// worked out) takes back its standing lines.
+void cancelaLaPoliza(Mundo& m, Sesion& g, const std::string& polizaid) {
+  const std::string clave = "poliza " + polizaid;
+  const bool propia = m.modelo.conoce(g.esquema, clave);
+  Asiento reverso = propia ? Asiento{} : Modelo::lineas(g, polizaid);
+  for (auto& [cuenta, importe] : reverso) importe = -importe;
+  g.transaccion([&] { g.valor("select cancelapoliza(" + polizaid + ")"); });
+  if (propia)
+    m.modelo.revierte(g.esquema, clave);
+  else
+    m.modelo.asienta(g.esquema, "cancelacion de la poliza " + polizaid, reverso);
+}
+
 // What the model expects a payout to withhold from a loan: each opening
 // charge the charges' oracle says it owes, with its VAT, on its accounts.
 Asiento retencionesEsperadas(Sesion& g, const std::string& prestamo) {
@@ -852,10 +870,7 @@ std::string desembolsoBanco(Mundo& m) { return desembolsaPorBanco(m, m.gerente(m
 // The cheque's voucher of a loan (id, reference, voucher) cancelled, and
 // the loan paid out by cheque again.
 std::string cancelaYDesembolsa(Mundo& m, Sesion& g, const Fila& p) {
-  Asiento reverso = Modelo::lineas(g, p.at(2));
-  for (auto& [cuenta, importe] : reverso) importe = -importe;
-  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(2) + ")"); });
-  m.modelo.asienta(g.esquema, "cancelacion de la poliza " + p.at(2), reverso);
+  cancelaLaPoliza(m, g, p.at(2));
   return "cancelada la poliza " + p.at(2) + " del desembolso del prestamo " + p.at(1) + "; " +
          desembolsaPorBanco(m, g, "select * from (" + kSinEntregar + ") x where x.prestamoid = " + p.at(0));
 }
@@ -1325,7 +1340,8 @@ std::string disposicionLinea(Mundo& m) {
 // the collection charge and the insurance; each of those two with its VAT
 // at the company's rate (the insurance's only where its rule bears VAT),
 // to the accounts the counter's line of that charge of the loan takes;
-// and the savings deposit of the contract's type.
+// and the savings deposit of the contract's type. The row's figures are
+// the oracle's: the folio holds each row to it first (exigeRenglonGrupal).
 Asiento asientoDeRenglonGrupal(Sesion& s, const Fila& r, const std::string& ahorro) {
   const Fila p =
       s.filas(
@@ -1394,6 +1410,7 @@ std::string pagaGrupo(Mundo& m, Sesion& s, const std::string& contrato, bool aho
           const std::string iva =
               primera || m.azar(0.5) ? pesos(centavos(r.at(8)) + centavos(m.importe(0.01, 500))) : r.at(8);
           if (centavos(r.at(10)) <= 0 && centavos(ahorro) <= 0) continue;
+          exigeRenglonGrupal(s, r, m.hoy());
           primera = false;
           for (const auto& [cuenta, importe] : asientoDeRenglonGrupal(s, r, ahorro))
             esperado[cuenta] += importe;
@@ -1498,6 +1515,7 @@ std::string abreInversionEn(Mundo& m, Sesion& g, bool vencida, std::string* abie
         pesos(ideDeInversion(g, socio, centavos(deposito))) == ide)
       throw Falla("la inversion de " + deposito + " del socio " + socio + " con el IDE del oraculo, " + ide +
                   ", fue rechazada: " + r.what());
+    if (std::string(r.what()).find("IDE") != std::string::npos) throw RechazoVerificado(r.what());
     throw;
   }
   m.modelo.asienta(g.esquema, "deposito de la inversion " + id, esperado);
@@ -1638,10 +1656,7 @@ std::string cancelaPolizaDe(Mundo& m, const std::string& consulta, const char* c
   Sesion& g = m.gerente(m.rama());
   const Fila p = algunaFila(m, g, consulta);
   if (p.empty()) return "";
-  Asiento reverso = Modelo::lineas(g, p.at(0));
-  for (auto& [cuenta, importe] : reverso) importe = -importe;
-  g.transaccion([&] { g.valor("select cancelapoliza(" + p.at(0) + ")"); });
-  m.modelo.asienta(g.esquema, "cancelacion de la poliza " + p.at(0), reverso);
+  cancelaLaPoliza(m, g, p.at(0));
   return std::string("cancelacion de la poliza ") + clase + p.at(0) + " (" + p.at(1) + ") en " + g.esquema;
 }
 
@@ -1780,8 +1795,7 @@ std::pair<Fecha, Fecha> mesDelProceso(Mundo& m, Sesion& g) {
 }
 
 // Book depreciation mostly, tax now and then.
-std::string depreciacion(Mundo& m) {
-  Sesion& g = m.gerente(m.rama());
+std::string depreciaEn(Mundo& m, Sesion& g) {
   const Fecha fecha = mesDelProceso(m, g).second;
   const char tipo = m.azar(0.3) ? 'F' : 'C';
   const std::string proceso = std::string("select ") +
@@ -1807,6 +1821,30 @@ std::string depreciacion(Mundo& m) {
     }
   return std::string("depreciacion ") + (tipo == 'C' ? "contable" : "fiscal") + " de " + fecha.iso() +
          " en " + g.esquema + ": " + describe(esperado) + otraVez;
+}
+
+std::string depreciacion(Mundo& m) { return depreciaEn(m, m.gerente(m.rama())); }
+
+// An asset bought on the calendar's day; half the time one bought after the
+// 15th of the month the depreciation processes (registered late when that
+// month is past), then that month's depreciation: an asset starts in the
+// month it was bought, which a run would seldom meet otherwise.
+std::string compraActivoYDeprecia(Mundo& m) {
+  if (m.azar(0.5)) return compraActivo(m);
+  Sesion& g = m.gerente(m.rama());
+  const Fecha hasta = mesDelProceso(m, g).second;
+  if (hasta.dia() < 16) return compraActivo(m);
+  const std::string compra =
+      compraActivoEl(m, g, Fecha::de(hasta.anio(), hasta.mes(), m.entre(16, hasta.dia())));
+  if (compra.empty()) return "";
+  try {
+    return compra + "; " + depreciaEn(m, g);
+  } catch (const Rechazo& r) {
+    // Nothing to post where the oracle found nothing either
+    // (procesoContraOraculo): an asset deducted at once, say.
+    if (std::string(r.what()).rfind("No hay", 0) != 0) throw;
+    return compra + "; depreciacion: " + r.what();
+  }
 }
 
 // The month-end accruals of the month before the calendar's, after its
@@ -1838,7 +1876,41 @@ namespace {
 
 std::string devengoPrestamos(Mundo& m) { return devengoPrestamos(m, m.rama()); }
 std::string devengoInversiones(Mundo& m) { return devenga(m, m.rama(), "devengainversion", 'I', true); }
-std::string devengoAhorro(Mundo& m) { return devenga(m, m.rama(), "devengaahorro", 'A', false); }
+
+// The savings accrual of a branch; first, for a member who had savings by
+// then and no contract in force, a term contract dated the first day of
+// the month it processes: a term contract earns its interest at maturity,
+// never in the accrual, and a run would seldom have one in force there.
+std::string devengoAhorro(Mundo& m) {
+  const std::string rama = m.rama();
+  Sesion &s = m.cajero(rama), &g = m.gerente(rama);
+  const Fecha desde = mesDelProceso(m, g).first;
+  const Fila f =
+      algunaFila(m, s,
+                 "select s.socioid from socio s where exists (select 1 from movicaja x"
+                 " where x.socioid = s.socioid and x.tipomovimientoid = 'AH' and x.estatusmovicaja = 'A'"
+                 " and x.debe > 0 and x.fecha < '" +
+                     desde.iso() +
+                     "') and not exists (select 1 from contrato c where c.socioid = s.socioid"
+                     " and c.tipomovimientoid = 'AH' and c.estatuscontrato = 1) order by 1");
+  if (f.empty()) return devenga(m, rama, "devengaahorro", 'A', false);
+  std::string numero;
+  s.transaccion([&] {
+    numero = s.filas("select nocontrato from spicontrato(" + f.at(0) + ", 'AH', '" + desde.iso() +
+                     "', 0, '', 1, 0, '" + Fecha{desde.dias + 90}.iso() + "', 0, 0, 0, 0)")
+                 .at(0)
+                 .at(0);
+  });
+  const std::string contrato = "contrato a plazo " + numero + " del " + desde.iso() + " del socio " + f.at(0);
+  try {
+    return contrato + "; " + devenga(m, rama, "devengaahorro", 'A', false);
+  } catch (const Rechazo& r) {
+    // Nothing to post where the oracle found nothing either
+    // (procesoContraOraculo): no open-ended contract had a balance.
+    if (std::string(r.what()).rfind("No hay", 0) != 0) throw;
+    return contrato + "; devengo de ahorro: " + r.what();
+  }
+}
 
 // The year-end close of the year before the calendar's (its December
 // closed first), then a voucher into its period 13 and a reopening of its
@@ -1968,7 +2040,7 @@ const std::vector<Operacion> kOperaciones = {
     {"precierre", true, 2, precierre, true},
     // Twice a period process's share: a month closed before it refuses it.
     {"depreciacion", true, 2, depreciacion, true},
-    {"compra_activo", true, 2, compraActivo},
+    {"compra_activo", true, 2, compraActivoYDeprecia},
     {"devengo_prestamos", true, 3, devengoPrestamos, true},
     {"devengo_inversiones", true, 2, devengoInversiones, true},
     {"devengo_ahorro", true, 2, devengoAhorro, true},
