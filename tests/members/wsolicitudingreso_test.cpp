@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/dialogoarchivo.h"
 #include "foundation/sql.h"
 #include "members/bloquedomicilio.h"
 #include "members/solicitudingreso.h"
@@ -366,7 +367,7 @@ TEST_F(SolicitudIWindowTest, LaFotoPideLaSolicitudGuardadaYVuelveAlBuscarla) {
   ASSERT_EQ(std::system(("convert -size 24x32 xc:steelblue " + jpg).c_str()), 0);
   const auto eligeArchivo = [this, jpg](bool acepta) {
     respuestas.alEjecutar([jpg, acepta](FXDialogBox& d) -> FXuint {
-      dynamic_cast<FXFileDialog&>(d).setFilename(jpg.c_str());
+      dynamic_cast<DialogoArchivo&>(d).setFilename(jpg.c_str());
       return acepta ? 1 : 0;
     });
     manda(SolicitudIWindow::ID_CAPTURAFOTO);
