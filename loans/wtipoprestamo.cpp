@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "catalog/catalogo.h"
+#include "foundation/campoclave.h"
 #include "foundation/currency.h"
 #include "foundation/desplegables.h"
 #include "foundation/iconos.h"
@@ -144,7 +145,8 @@ TipoPrestamo_Window::TipoPrestamo_Window(FXMDIClient* area, FXMDIMenu* menu)
   auto* identificacion =
       new FXGroupBox(centro, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   auto* matrizClave = new FXMatrix(identificacion, 2, MATRIX_BY_COLUMNS);
-  campo(matrizClave, "Clave:", 3, 0, enlaza(clave));
+  new FXLabel(matrizClave, "Clave:", nullptr, kEtiqueta);
+  new CampoClave(matrizClave, 3, enlaza(clave), FXDataTarget::ID_VALUE, kCampo);
   pestanas = new FXTabBook(centro, this, ID_PANEL, TABBOOK_NORMAL | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   FXMatrix* generales = pestana("&Generales", 2);
   construyeGenerales(generales);
@@ -296,6 +298,7 @@ void TipoPrestamo_Window::Load() {
   lista->clearItems();
   Catalogo::LoadTipoPrestamo();
   for (const auto& [posicion, tipo] : Catalogo::TipoPrestamo) lista->appendItem(tipo.getDescTipoPrestamo());
+  sinElegir(lista);
 }
 
 int TipoPrestamo_Window::FindTipoMovimiento(const char* clave) {
