@@ -151,6 +151,7 @@ TipoPrestamo_Window::TipoPrestamo_Window(FXMDIClient* area, FXMDIMenu* menu)
   FXMatrix* generales = pestana("&Generales", 2);
   construyeGenerales(generales);
   if (esAdmin()) {
+    construyeIva(grilla(static_cast<FXComposite*>(generales->getParent()), 4));
     // One caption and one field a row: the tab is narrow.
     FXMatrix* parametros = pestana("&Parametros", 2);
     construyeLimites(parametros);
@@ -231,9 +232,8 @@ void TipoPrestamo_Window::construyeLimites(FXMatrix* limites) {
   } else {
     campo(limites, nullptr, 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(diasVencida));
     new FXLabel(limites, "Dias para traspasar a Vencida", nullptr, kEtiqueta);
+    construyeIva(limites);
   }
-  new FXLabel(limites, "Aplica IVA:", nullptr, kEtiqueta);
-  aplicaIva = new FXCheckButton(limites, FXString::null, this, ID_APLICAIVA);
   campo(limites, "Monto Maximo:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(montoMaximo));
   campo(limites, "Plazo Maximo:", 5, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(plazoMaximo));
   campo(limites, "Monto Minimo:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(montoMinimo));
@@ -243,14 +243,19 @@ void TipoPrestamo_Window::construyeLimites(FXMatrix* limites) {
   estatus = new FXCheckButton(limites, FXString::null, this, ID_SINMANEJADOR);
 }
 
+void TipoPrestamo_Window::construyeIva(FXMatrix* m) {
+  new FXLabel(m, "Aplica IVA:", nullptr, kEtiqueta);
+  aplicaIva = new FXCheckButton(m, FXString::null, this, ID_APLICAIVA);
+}
+
 void TipoPrestamo_Window::construyeComision(FXMatrix* m) {
   new FXLabel(m, "Prestamo Grupal:", nullptr, kEtiqueta);
   prestamoGrupal = new FXCheckButton(m, FXString::null, this, ID_SINMANEJADOR);
   campo(m, "Comision:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(comision));
   campo(m, "IVA Comision:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(ivaComision));
   campo(m, "Reciprocidad:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(reciprocidad));
-  campo(m, "Nivel Autorizacion:", 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(nivelAutorizacion));
   campo(m, "Clasificacion Contable SITI:", 20, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(clasificacion));
+  campo(m, "Nivel Autorizacion:", 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(nivelAutorizacion));
 }
 
 // Each row: caption, drop-down, search button. The long captions of the

@@ -124,6 +124,14 @@ TEST_F(TipoPrestamoAdminTest, LosParametrosYLasCuentasDeComisionSoloEnAdmin) {
   EXPECT_NE(junto<FXComboBox>(ventana, "IVA Comision:"), nullptr);
   EXPECT_NE(junto<FXComboBox>(ventana, "Gtos. de Otorgamiento.:"), nullptr);
   EXPECT_NE(campoDe<FXCheckButton>(ventana, "Prestamo Grupal:"), nullptr);
+  // The VAT switch stays with the general data; the limits move to their tab.
+  const auto pagina = [pestanas](const char* etiqueta) {
+    FXWindow* w = busca<FXLabel>(pestanas, [etiqueta](FXLabel* l) { return l->getText() == etiqueta; });
+    while (w && w->getParent() != pestanas) w = w->getParent();
+    return w ? pestanas->indexOfChild(w) / 2 : -1;
+  };
+  EXPECT_EQ(pagina("Aplica IVA:"), 0);
+  EXPECT_EQ(pagina("Monto Maximo:"), 1);
 }
 
 // Each row: what the form lacks or holds wrong, and the record's message;
