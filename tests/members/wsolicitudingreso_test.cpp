@@ -204,8 +204,9 @@ TEST_F(SolicitudIWindowTest, RegistraBuscaYGeneraElSocioUnaVez) {
   EXPECT_EQ(cuenta("socio"), 1);
 }
 
-// The form's checks stop the save at the first missing answer, and a legal
-// person skips those only a natural person has.
+// The form's checks stop the save at the first missing answer, showing the
+// page that holds it, and a legal person skips those only a natural person
+// has.
 TEST_F(SolicitudIWindowTest, LasRevisionesDetienenYLaPersonaMoralLasSalta) {
   manda(SolicitudIWindow::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No ha especificado el tipo de persona juridica."}}));
@@ -219,6 +220,15 @@ TEST_F(SolicitudIWindowTest, LasRevisionesDetienenYLaPersonaMoralLasSalta) {
   elige(lista("Estado Civil:"), 1);
   manda(SolicitudIWindow::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No ha especificado el cónyuge y es casado"}}));
+  // Each missing answer is shown on its page: the spouse on the second, the
+  // surname on the first.
+  FXSwitcher* paginas = busca<FXSwitcher>(ventana);
+  EXPECT_EQ(paginas->getCurrent(), 1);
+  paterno()->setText("");
+  manda(SolicitudIWindow::ID_AGREGAR);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No ha especificado el apellido paterno"}}));
+  EXPECT_EQ(paginas->getCurrent(), 0);
+  paterno()->setText("Gómez");
 
   elige(lista("Persona:"), 1);
   for (const char* control : {"Edad:", "CURP:", "Profesión:", "Tiempo:"})
