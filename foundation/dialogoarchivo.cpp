@@ -91,4 +91,6 @@ void traduce(FXWindow* w) {
 
 DialogoArchivo::DialogoArchivo(FXWindow* duenio, const FXString& titulo) : FXFileDialog(duenio, titulo) {
   traduce(filebox);
+  // Until the window names its own kinds of file.
+  setPatternList("Todos los archivos (*)");
 }

@@ -72,6 +72,9 @@ TEST_F(DialogoArchivoTest, TodoLoQueMuestraEstaEnEspanol) {
                                               "Vínculo"};
   EXPECT_EQ(vistos, esperados);
   capturaVentana(dialogo, "DialogoArchivo.png");
+  // Before a window names its kinds of file the dialog offers every file.
+  DialogoArchivo todos(principal, "Importar Archivo");
+  EXPECT_EQ(todos.getPatternText(0), "Todos los archivos (*)");
 }
 
 }  // namespace
