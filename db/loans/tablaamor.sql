@@ -88,9 +88,9 @@ begin
   if p_otorga is null then
     return case when p_dias > 0 then p_dias else 30 * p_meses end;
   end if;
+  -- The loan's own limit check (exigelimitesprestamo) says the same.
   if p_primera < p_otorga then
-    raise exception 'La fecha del primer pago (%) es anterior a la de otorgamiento (%)',
-      to_char(p_primera, 'DD/MM/YYYY'), to_char(p_otorga, 'DD/MM/YYYY');
+    raise exception 'La fecha del 1er Pago debe ser mayor a la fecha de otorgamiento';
   end if;
   if p_dias > 0 then
     return p_primera - p_otorga;

@@ -172,7 +172,7 @@ TEST_F(TablaAmortizacion, TerminosImposiblesSeRechazanEnEspanol) {
   EXPECT_EQ(error("select * from sptablaamor('NaN', '2027-02-01', 'F', 12, 0, 1, 1, '2027-01-01', 24, 0)"),
             "No ha especificado el monto del prestamo");
   EXPECT_EQ(error("select * from sptablaamor(10000, '2026-12-31', 'F', 12, 0, 1, 1, '2027-01-01', 24, 0)"),
-            "La fecha del primer pago (31/12/2026) es anterior a la de otorgamiento (01/01/2027)");
+            "La fecha del 1er Pago debe ser mayor a la fecha de otorgamiento");
 }
 
 // The stored table is the one sptablaamor shows, and cambiatabla tells
