@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "banks/catalogo_bancos.h"
+#include "foundation/campoclave.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
@@ -48,7 +49,7 @@ TipoMoviBanco_Window::TipoMoviBanco_Window(FXMDIClient* area, FXMDIMenu* menu)
   auto* matrizClave = new FXMatrix(cajaClave, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL_X);
   new FXLabel(matrizClave, "Clave:", nullptr, kEtiqueta);
   enlaceClave = new FXDataTarget(clave);
-  new FXTextField(matrizClave, 2, enlaceClave, FXDataTarget::ID_VALUE, kCampo | TEXTFIELD_ENTER_ONLY);
+  new CampoClave(matrizClave, 2, enlaceClave, FXDataTarget::ID_VALUE, kCampo | TEXTFIELD_ENTER_ONLY);
   auto* cajaDatos =
       new FXGroupBox(centro, "Datos del Movimiento", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL);
   auto* matriz = new FXMatrix(cajaDatos, 2, MATRIX_BY_COLUMNS | LAYOUT_FILL);

@@ -348,8 +348,18 @@ long MoviCaja_Window::onCmdFotoFirma(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+// The dues shown are the server's at the user's calculation date: a loan
+// shown at another one is read again, so they are what F8 would charge.
 long MoviCaja_Window::onCmdFechaCal(FXObject*, FXSelector, void*) {
-  txtFecha->setText(cambiaFechaCalculo(this, txtFecha->getText()));
+  const FXString antes = txtFecha->getText();
+  txtFecha->setText(cambiaFechaCalculo(this, antes));
+  if (txtFecha->getText() == antes || prestamo.getPrestamoID() == 0) return 1;
+  try {
+    prestamo.Find();
+    muestraPrestamo();
+  } catch (const std::exception& falla) {
+    reportaFalla(this, falla);
+  }
   return 1;
 }
 

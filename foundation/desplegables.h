@@ -44,6 +44,13 @@ const R* elegido(const std::map<int, R>& mapa, const FXComboBox* lista) {
   return fila == mapa.end() ? nullptr : &fila->second;
 }
 
+// A browse list marks the first item it is filled with; a list just filled
+// names no row, as the empty form beside it shows none.
+inline void sinElegir(FXList* lista) {
+  lista->killSelection();
+  lista->setCurrentItem(-1);
+}
+
 // Shows an item without telling the window, or no item at all for -1.
 inline void situa(FXComboBox* desplegado, int posicion) {
   desplegado->setCurrentItem(posicion >= 0 && posicion < desplegado->getNumItems() ? posicion : -1);

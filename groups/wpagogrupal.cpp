@@ -341,8 +341,12 @@ long Pagogrupal_Window::onCmdRecibo(FXObject*, FXSelector, void*) {
   return 1;
 }
 
+// The server splits at the user's calculation date: a sheet calculated at
+// another one is calculated again, so what it shows is what it would post.
 long Pagogrupal_Window::onCmdFechaCal(FXObject*, FXSelector, void*) {
-  fecha->setText(cambiaFechaCalculo(this, fecha->getText()));
+  const FXString antes = fecha->getText();
+  fecha->setText(cambiaFechaCalculo(this, antes));
+  if (fecha->getText() != antes && !grupo->getText().empty()) calcula();
   return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
 #include "foundation/cursorespera.h"
+#include "foundation/dialogoarchivo.h"
 #include "foundation/dialogos.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
@@ -107,7 +108,7 @@ long Importar_Window::onCmdQuit(FXObject*, FXSelector, void*) { return 1; }
 
 long Importar_Window::onCmdImporta(FXObject*, FXSelector, void*) {
   if (posteando || !hayFormato()) return 1;
-  FXFileDialog dialogo(this, "Importar Archivo");
+  DialogoArchivo dialogo(this, "Importar Archivo");
   dialogo.setPatternList("Excel csv (*.csv)\nArchivos Texto (*.txt)");
   dialogo.setCurrentPattern(0);
   if (ejecutaModal(dialogo) == 0) return 0;

@@ -4,6 +4,7 @@
 #include "catalog/autoriza.h"
 #include "foundation/conexiones.h"
 #include "foundation/currency.h"
+#include "foundation/dialogoarchivo.h"
 #include "foundation/dialogos.h"
 #include "foundation/fecha.h"
 #include "foundation/launcher.h"
@@ -48,7 +49,7 @@ const Documento kDocumentos[] = {
 
 // The spreadsheet the officer picks; empty when none was picked.
 FXString eligeHoja(FXWindow* duenio) {
-  FXFileDialog dialogo(duenio, "Importar Archivo");
+  DialogoArchivo dialogo(duenio, "Importar Archivo");
   dialogo.setPatternList("Hoja Calculo xls (*.xls)");
   if (!ejecutaModal(dialogo, PLACEMENT_OWNER)) return FXString::null;
   const FXString archivo = dialogo.getFilename();

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "catalog/catalogo.h"
+#include "foundation/campoclave.h"
 #include "foundation/currency.h"
 #include "foundation/desplegables.h"
 #include "foundation/iconos.h"
@@ -144,11 +145,13 @@ TipoPrestamo_Window::TipoPrestamo_Window(FXMDIClient* area, FXMDIMenu* menu)
   auto* identificacion =
       new FXGroupBox(centro, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   auto* matrizClave = new FXMatrix(identificacion, 2, MATRIX_BY_COLUMNS);
-  campo(matrizClave, "Clave:", 3, 0, enlaza(clave));
+  new FXLabel(matrizClave, "Clave:", nullptr, kEtiqueta);
+  new CampoClave(matrizClave, 3, enlaza(clave), FXDataTarget::ID_VALUE, kCampo);
   pestanas = new FXTabBook(centro, this, ID_PANEL, TABBOOK_NORMAL | LAYOUT_FILL_X | LAYOUT_FILL_Y);
   FXMatrix* generales = pestana("&Generales", 2);
   construyeGenerales(generales);
   if (esAdmin()) {
+    construyeIva(grilla(static_cast<FXComposite*>(generales->getParent()), 4));
     // One caption and one field a row: the tab is narrow.
     FXMatrix* parametros = pestana("&Parametros", 2);
     construyeLimites(parametros);
@@ -229,9 +232,8 @@ void TipoPrestamo_Window::construyeLimites(FXMatrix* limites) {
   } else {
     campo(limites, nullptr, 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(diasVencida));
     new FXLabel(limites, "Dias para traspasar a Vencida", nullptr, kEtiqueta);
+    construyeIva(limites);
   }
-  new FXLabel(limites, "Aplica IVA:", nullptr, kEtiqueta);
-  aplicaIva = new FXCheckButton(limites, FXString::null, this, ID_APLICAIVA);
   campo(limites, "Monto Maximo:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(montoMaximo));
   campo(limites, "Plazo Maximo:", 5, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(plazoMaximo));
   campo(limites, "Monto Minimo:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(montoMinimo));
@@ -241,14 +243,19 @@ void TipoPrestamo_Window::construyeLimites(FXMatrix* limites) {
   estatus = new FXCheckButton(limites, FXString::null, this, ID_SINMANEJADOR);
 }
 
+void TipoPrestamo_Window::construyeIva(FXMatrix* m) {
+  new FXLabel(m, "Aplica IVA:", nullptr, kEtiqueta);
+  aplicaIva = new FXCheckButton(m, FXString::null, this, ID_APLICAIVA);
+}
+
 void TipoPrestamo_Window::construyeComision(FXMatrix* m) {
   new FXLabel(m, "Prestamo Grupal:", nullptr, kEtiqueta);
   prestamoGrupal = new FXCheckButton(m, FXString::null, this, ID_SINMANEJADOR);
   campo(m, "Comision:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(comision));
   campo(m, "IVA Comision:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(ivaComision));
   campo(m, "Reciprocidad:", 10, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(reciprocidad));
-  campo(m, "Nivel Autorizacion:", 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(nivelAutorizacion));
   campo(m, "Clasificacion Contable SITI:", 20, TEXTFIELD_REAL | JUSTIFY_RIGHT, enlaza(clasificacion));
+  campo(m, "Nivel Autorizacion:", 3, TEXTFIELD_INTEGER | JUSTIFY_RIGHT, enlaza(nivelAutorizacion));
 }
 
 // Each row: caption, drop-down, search button. The long captions of the
@@ -296,6 +303,7 @@ void TipoPrestamo_Window::Load() {
   lista->clearItems();
   Catalogo::LoadTipoPrestamo();
   for (const auto& [posicion, tipo] : Catalogo::TipoPrestamo) lista->appendItem(tipo.getDescTipoPrestamo());
+  sinElegir(lista);
 }
 
 int TipoPrestamo_Window::FindTipoMovimiento(const char* clave) {

@@ -124,6 +124,7 @@ private:
   }
   void construyeGenerales(FXMatrix* m);
   void construyeLimites(FXMatrix* limites);
+  void construyeIva(FXMatrix* m);
   void construyeComision(FXMatrix* m);
   void construyeCuentas();
   void llenaDesplegables();

@@ -111,8 +111,13 @@ private:
   FXComboBox* listaFija(FXComposite* padre, const char* titulo, int visibles,
                         std::initializer_list<const char*> items);
 
-  // Saving: the form's checks in order, then the server's.
-  const char* faltaEnFormulario();
+  // Saving: the form's checks in order (the first missing field's message
+  // and where it is on the form), then the server's.
+  struct Falta {
+    const char* mensaje = nullptr;
+    FXWindow* donde = nullptr;
+  };
+  Falta faltaEnFormulario();
   cDomicilio domicilioCapturado();
   bool revisaDuplicado();
   void revisaListaPrevencion();

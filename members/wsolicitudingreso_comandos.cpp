@@ -6,6 +6,7 @@
 #include "foundation/engine.h"
 #include "foundation/fecha.h"
 #include "foundation/launcher.h"
+#include "foundation/revela.h"
 #include "foundation/sql.h"
 #include "foundation/traza.h"
 #include "members/bloquedomicilio.h"
@@ -33,40 +34,44 @@ cDomicilio SolicitudIWindow::domicilioCapturado() {
 
 // The form's checks in the order the user meets them; a legal person skips
 // those that only a natural person has. Null when all pass.
-const char* SolicitudIWindow::faltaEnFormulario() {
+SolicitudIWindow::Falta SolicitudIWindow::faltaEnFormulario() {
   const cDomicilio capturado = domicilioCapturado();
   const bool fisica = persona->getCurrentItem() != 1;
+  // The place of birth sits in the grid of the second page.
+  FXWindow* nacimiento = tiempo->getParent();
   const struct {
     bool falta;
     const char* mensaje;
+    FXWindow* donde;
   } revisiones[] = {
-      {persona->getCurrentItem() < 0, "No ha especificado el tipo de persona juridica."},
-      {grupoElegido.empty(), "No ha especificado el grupo"},
-      {tipoElegido.empty(), "No ha seleccionado el tipo de socio"},
-      {datos->paterno->getText().empty(), "No ha especificado el apellido paterno"},
-      {datos->nombre->getText().empty(), "No ha especificado el nombre"},
-      {fechaSolicitud->getText().empty(), "No ha especificado la fecha de Ingreso"},
-      {datos->nacimiento->getText().empty(), "No ha especificado la fecha de nacimiento "},
-      {domicilio->getCodigoPostal() <= 0, "No ha especificado el codigo postal"},
-      {domicilio->getCiudad() <= 0, "No ha especificado la ciudad"},
-      {!*capturado.getCalle(), "No ha especificado la calle"},
-      {!*capturado.getTelDomicilio(), "No ha especificado el telefono"},
-      {fisica && sexo->getCurrentItem() < 0, "No ha especificado el sexo"},
-      {fisica && estudios->getCurrentItem() < 0, "No ha especificado el nivel de estudios"},
-      {fisica && casa->getCurrentItem() < 0, "No ha especificado el tipo de casa"},
-      {fisica && estadoCivil->getCurrentItem() < 0, "No ha especificado el estado civil"},
-      {fisica && tiempo->getText().empty(), "No ha especificado el tiempo de vivir en el domicilio"},
-      {fisica && regimen->getCurrentItem() < 0, "No ha especificado el Regimen Matrimonial o si no aplica"},
+      {persona->getCurrentItem() < 0, "No ha especificado el tipo de persona juridica.", persona},
+      {grupoElegido.empty(), "No ha especificado el grupo", grupos},
+      {tipoElegido.empty(), "No ha seleccionado el tipo de socio", tipos},
+      {datos->paterno->getText().empty(), "No ha especificado el apellido paterno", datos->paterno},
+      {datos->nombre->getText().empty(), "No ha especificado el nombre", datos->nombre},
+      {fechaSolicitud->getText().empty(), "No ha especificado la fecha de Ingreso", fechaSolicitud},
+      {datos->nacimiento->getText().empty(), "No ha especificado la fecha de nacimiento ", datos->nacimiento},
+      {domicilio->getCodigoPostal() <= 0, "No ha especificado el codigo postal", domicilio},
+      {domicilio->getCiudad() <= 0, "No ha especificado la ciudad", domicilio},
+      {!*capturado.getCalle(), "No ha especificado la calle", domicilio},
+      {!*capturado.getTelDomicilio(), "No ha especificado el telefono", domicilio},
+      {fisica && sexo->getCurrentItem() < 0, "No ha especificado el sexo", sexo},
+      {fisica && estudios->getCurrentItem() < 0, "No ha especificado el nivel de estudios", estudios},
+      {fisica && casa->getCurrentItem() < 0, "No ha especificado el tipo de casa", casa},
+      {fisica && estadoCivil->getCurrentItem() < 0, "No ha especificado el estado civil", estadoCivil},
+      {fisica && tiempo->getText().empty(), "No ha especificado el tiempo de vivir en el domicilio", tiempo},
+      {fisica && regimen->getCurrentItem() < 0, "No ha especificado el Regimen Matrimonial o si no aplica",
+       regimen},
       {fisica && estadoCivil->getCurrentItem() == 1 && conyuge->getText().empty(),
-       "No ha especificado el cónyuge y es casado"},
-      {domicilio->getCiudadNacimiento() <= 0, "No ha especificado la ciudad de nacimiento"},
-      {motivo->getCurrentItem() < 0, "No ha especificado el motivo de ingreso"},
-      {medio->getCurrentItem() < 0, "No ha especificado el medio por el cual se entero"},
-      {!domicilio->hayCiudadNacimientoElegida(), "No ha especificado la ciudad de nacimiento"},
+       "No ha especificado el cónyuge y es casado", conyuge},
+      {domicilio->getCiudadNacimiento() <= 0, "No ha especificado la ciudad de nacimiento", nacimiento},
+      {motivo->getCurrentItem() < 0, "No ha especificado el motivo de ingreso", motivo},
+      {medio->getCurrentItem() < 0, "No ha especificado el medio por el cual se entero", medio},
+      {!domicilio->hayCiudadNacimientoElegida(), "No ha especificado la ciudad de nacimiento", nacimiento},
   };
   for (const auto& r : revisiones)
-    if (r.falta) return r.mensaje;
-  return nullptr;
+    if (r.falta) return {r.mensaje, r.donde};
+  return {};
 }
 
 // The server's duplicate check; true when the save may go on. A check that
@@ -108,8 +113,9 @@ void SolicitudIWindow::revisaListaPrevencion() {
 
 long SolicitudIWindow::onCmdAgregar(FXObject*, FXSelector, void*) {
   trazaTexto("Checando solicitud Ingreso CiudadMexID" + std::to_string(domicilio->getCiudad()));
-  if (const char* falta = faltaEnFormulario()) {
-    mensajeError(this, MBOX_OK, kError, falta);
+  if (const Falta falta = faltaEnFormulario(); falta.mensaje) {
+    revela(falta.donde);
+    mensajeError(this, MBOX_OK, kError, falta.mensaje);
     return 1;
   }
   try {

@@ -4,6 +4,7 @@
 
 #include "catalog/catalogo.h"
 #include "catalog/grupos.h"
+#include "foundation/dialogoarchivo.h"
 #include "foundation/dialogos.h"
 #include "foundation/engine.h"
 #include "foundation/fecha.h"
@@ -170,7 +171,7 @@ long SolicitudIWindow::onCmdDocumento(FXObject*, FXSelector sel, void*) {
 
 long SolicitudIWindow::onCmdCapturaImagen(FXObject*, FXSelector sel, void*) {
   const bool esFoto = FXSELID(sel) == ID_CAPTURAFOTO;
-  FXFileDialog dialogo(this, "Importar Archivo");
+  DialogoArchivo dialogo(this, "Importar Archivo");
   dialogo.setPatternList("Imagen jpg (*.jpg)");
   if (!ejecutaModal(dialogo, PLACEMENT_OWNER)) return 1;
   const FXString archivo = dialogo.getFilename();

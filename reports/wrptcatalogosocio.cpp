@@ -58,7 +58,7 @@ void RptCatalogoSocio_Window::Genera() {
   Archivo csv = abreCsv();
   EscritorReporte escritor(
       {
-          {"Socio", -15, Formato::Texto, 0, kComillas, -15},
+          {"Socio", -15, Formato::Texto, 0, kComillas | kApostrofo, -15},
           {"Nombre", -40, Formato::Texto, 1, kComillas, -60},
           {"Dirección", -55, Formato::Texto, 2, kComillas, -80},
           {"Colonia", 0, Formato::Texto, 3, kComillas | kSoloCsv, -20},
@@ -122,7 +122,7 @@ void RptParteSocial_Window::Genera() {
   Archivo csv = abreCsv();
   EscritorReporte escritor(
       {
-          {"Socio", -15, Formato::Texto, 0, kComillas},
+          {"Socio", -15, Formato::Texto, 0, kComillas | kApostrofo},
           {"Nombre", -80, Formato::Texto, 1, kComillas},
           {"Tipo", 0, Formato::Texto, 2, kComillas | kSoloCsv},
           {"Descripción", 0, Formato::Texto, 3, kComillas | kSoloCsv},

@@ -67,7 +67,7 @@ void RptMovimientosXFecha_Window::Genera() {
   Archivo csv = abreCsv();
   EscritorReporte escritor(
       {
-          {"Socio", -18, Formato::Texto, 0, kComillas, 18},
+          {"Socio", -18, Formato::Texto, 0, kComillas | kApostrofo, 18},
           {"Nombre", -23, Formato::Texto, 1, kComillas, 80},
           {"Dep AA", 14, Formato::Dinero, 2, kTotaliza},
           {"Ret AA", 14, Formato::Dinero, 3, kTotaliza},

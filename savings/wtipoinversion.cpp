@@ -164,6 +164,7 @@ void TipoInversion_Window::Load() {
   Catalogo::LoadTipoInversiones();
   for (const auto& [posicion, tipo] : Catalogo::TipoInversiones)
     lista->appendItem(tipo.getDescTipoInversion());
+  sinElegir(lista);
 }
 
 int TipoInversion_Window::FindTipoMovimiento(const char* clave) {

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "foundation/campoclave.h"
 #include "foundation/currency.h"
+#include "foundation/desplegables.h"
 #include "foundation/iconos.h"
 #include "foundation/mdiarray.h"
 #include "foundation/programa.h"
@@ -92,7 +94,7 @@ TipoMovimiento_Window::TipoMovimiento_Window(FXMDIClient* area, FXMDIMenu* menu)
       new FXGroupBox(centro, "Identificación", GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X);
   auto* matrizClave = new FXMatrix(identificacion, 2, MATRIX_BY_COLUMNS);
   new FXLabel(matrizClave, "Tipo de Movimiento:", nullptr, kEtiqueta);
-  new FXTextField(matrizClave, 2, enlaces[0], FXDataTarget::ID_VALUE, kCampo);
+  new CampoClave(matrizClave, 2, enlaces[0], FXDataTarget::ID_VALUE, kCampo);
 
   auto* datos = new FXGroupBox(centro, "Datos del Tipo de Movimiento",
                                GROUPBOX_TITLE_LEFT | FRAME_GROOVE | LAYOUT_FILL_X | LAYOUT_FILL_Y);
@@ -183,6 +185,7 @@ void TipoMovimiento_Window::Load() {
   Catalogo::LoadTipoMovimiento();
   for (const auto& [posicion, tipo] : Catalogo::TipoMovimiento)
     lista->appendItem(tipo.getDescTipoMovimiento());
+  sinElegir(lista);
 }
 
 void TipoMovimiento_Window::Clear() {

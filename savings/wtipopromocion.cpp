@@ -111,6 +111,7 @@ void TipoPromocion_Window::Load() {
   Catalogo::LoadTipoPromociones();
   for (int i = 0; i < Catalogo::TipoPromociones.count; ++i)
     lista->appendItem(FXStringFormat("%.30s", Catalogo::TipoPromociones.Item(i).getDescripcion()));
+  sinElegir(lista);
 }
 
 void TipoPromocion_Window::Clear() {

@@ -58,14 +58,48 @@ $$;
 
 -- The terms a table is worked from, settled for one loan: its key in the
 -- set, amount, first due date, payments, period in days or months, day of
--- the month, period rate, method and VAT rate.
+-- the month, period rate, method, VAT rate and the first period's rate.
 do $$
 begin
   if to_regtype('terminostabla') is null then
     create type terminostabla as (
       clave bigint, monto numeric, primera date, numero integer, dias integer, meses integer, diames integer,
-      i numeric, metodo char(1), tiva numeric);
+      i numeric, metodo char(1), tiva numeric, i1 numeric);
+  elsif not exists (select 1 from pg_attribute
+                     where attrelid = (select typrelid from pg_type where oid = to_regtype('terminostabla'))
+                       and attname = 'i1' and not attisdropped) then
+    alter type terminostabla add attribute i1 numeric;
   end if;
+end;
+$$;
+
+-- Days of a loan's first period, from its grant to its first due date: a
+-- whole period when the first date is the grant date plus the period (the
+-- default, a clamped month end included); otherwise, for a period of days,
+-- the calendar's days, and for a period of months, 30 days each whole month
+-- and the calendar's days past them, as every month counts 30. Without a
+-- grant date, a whole period.
+create or replace function diasprimerperiodo(p_otorga date, p_primera date, p_dias integer, p_meses integer)
+returns integer
+language plpgsql immutable as $$
+declare
+  lapso interval;
+begin
+  if p_otorga is null then
+    return case when p_dias > 0 then p_dias else 30 * p_meses end;
+  end if;
+  -- The loan's own limit check (exigelimitesprestamo) says the same.
+  if p_primera < p_otorga then
+    raise exception 'La fecha del 1er Pago debe ser mayor a la fecha de otorgamiento';
+  end if;
+  if p_dias > 0 then
+    return p_primera - p_otorga;
+  end if;
+  if p_primera = (p_otorga + p_meses * interval '1 month')::date then
+    return 30 * p_meses;
+  end if;
+  lapso := age(p_primera, p_otorga);
+  return 360 * extract(year from lapso)::int + 30 * extract(month from lapso)::int + extract(day from lapso)::int;
 end;
 $$;
 
@@ -112,6 +146,7 @@ begin
   t.meses := greatest(p_meses, 0);
   t.diames := p_diames;
   t.i := tasaperiodo(p_tasa, t.dias, t.meses);
+  t.i1 := p_tasa * diasprimerperiodo(p_otorga, t.primera, t.dias, t.meses) / 36000;
   t.tiva := tasaivaprestamo(p_tipoprestamoid);
   return t;
 end;
@@ -120,12 +155,15 @@ $$;
 -- Rule: the amortization tables of a set of loans' terms, one row per
 -- instalment: the loan's key, number, due date, period rate (percent),
 -- capital, interest, VAT, balance after it and total payment.
--- i = rate x period days / 36000.
+-- i = rate x period days / 36000; the first row's i1 = rate x the first
+-- period's days (diasprimerperiodo) / 36000, i itself for a regular one.
 --   "F" fixed instalment: instalment = round(P i / (1 - (1+i)^-n), 2);
---       interest = round(balance x i, 2), capital = instalment - interest.
---   "I" saldos insolutos: capital = round(P / n, 2), interest = round(balance x i, 2).
---   "G" saldos globales: the whole term's interest round(P x rate x n x days
---       / 36000, 2) spread evenly, round(total / n, 2) a row.
+--       interest = round(balance x i, 2) (i1 the first row), capital =
+--       instalment - interest.
+--   "I" saldos insolutos: capital = round(P / n, 2), interest = round(balance
+--       x i, 2) (i1 the first row).
+--   "G" saldos globales: the whole term's interest round(P x (i1 + i x
+--       (n - 1)), 2) spread evenly, round(total / n, 2) a row.
 -- The last row takes the capital left (and, flat, the interest left), so the
 -- capital column sums exactly to P and the last balance is 0.00. VAT =
 -- round(interest x the type's VAT rate, 2). Every loan's instalment k is
@@ -140,29 +178,30 @@ begin
   -- Each step carries its loan's terms as plain columns, so no step looks
   -- them up again.
   return query
-  with recursive paso (clave, k, numero, monto, i, metodo, tiva, primera, dias, meses, diames, cuota, interestotal,
-                       restante, capital, interes) as (
-    select x.clave, 0, x.numero, x.monto, x.i, x.metodo, x.tiva, x.primera, x.dias, x.meses, x.diames,
+  with recursive paso (clave, k, numero, monto, i, i1, metodo, tiva, primera, dias, meses, diames, cuota,
+                       interestotal, restante, capital, interes) as (
+    select x.clave, 0, x.numero, x.monto, x.i, x.i1, x.metodo, x.tiva, x.primera, x.dias, x.meses, x.diames,
            case when x.i = 0 then round(x.monto / x.numero, 2)
                 else round(x.monto * x.i / (1 - power(1 + x.i, -x.numero)), 2) end,
-           round(x.monto * x.i * x.numero, 2), x.monto, 0::numeric, 0::numeric
+           round(x.monto * (x.i1 + x.i * (x.numero - 1)), 2), x.monto, 0::numeric, 0::numeric
       from unnest(p_terminos) x
     union all
-    select p.clave, p.k + 1, p.numero, p.monto, p.i, p.metodo, p.tiva, p.primera, p.dias, p.meses, p.diames, p.cuota,
-           p.interestotal, p.restante - c.capital, c.capital, r.interes
+    select p.clave, p.k + 1, p.numero, p.monto, p.i, p.i1, p.metodo, p.tiva, p.primera, p.dias, p.meses, p.diames,
+           p.cuota, p.interestotal, p.restante - c.capital, c.capital, r.interes
       from paso p
      cross join lateral (
        select case p.metodo
                 when 'G' then case when p.k + 1 < p.numero then round(p.interestotal / p.numero, 2)
                                    else p.interestotal - round(p.interestotal / p.numero, 2) * (p.numero - 1) end
-                else round(p.restante * p.i, 2) end as interes) r
+                else round(p.restante * (case when p.k = 0 then p.i1 else p.i end), 2) end as interes) r
      cross join lateral (
        select case when p.k + 1 = p.numero then p.restante
                    when p.metodo = 'F' then least(greatest(p.cuota - r.interes, 0), p.restante)
                    else least(round(p.monto / p.numero, 2), p.restante) end as capital) c
      where p.k < p.numero
   )
-  select p.clave, p.k, fechacuota(p.primera, p.k, p.dias, p.meses, p.diames), round(p.i * 100, 6), p.capital,
+  select p.clave, p.k, fechacuota(p.primera, p.k, p.dias, p.meses, p.diames),
+         round((case when p.k = 1 then p.i1 else p.i end) * 100, 6), p.capital,
          p.interes, v.iva, p.restante, p.capital + p.interes + v.iva
     from paso p
    cross join lateral (select round(p.interes * p.tiva, 2) as iva) v

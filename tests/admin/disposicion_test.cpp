@@ -12,6 +12,7 @@
 #include "admintest.h"
 #include "support/captura.h"
 #include "support/disposicion.h"
+#include "support/ventanas.h"
 
 namespace {
 
@@ -48,6 +49,15 @@ TEST_P(DisposicionAdminTest, CadaControlQuedaAlAlcanceDelRaton) {
                               << " en una ventana principal de " << caja->getWidth() << "x"
                               << caja->getHeight();
   capturaVentana(*w, std::string("admin-") + comando.manejador + ".png");
+  // And one of each other page of its tab books, as a person turns to it.
+  int pagina = 0;
+  for (FXTabBook* libro : todos<FXTabBook>(w)) {
+    for (int i = 1; i < libro->numChildren() / 2; ++i) {
+      libro->setCurrent(i);
+      disponTodo(*w);
+      capturaVentana(*w, std::string("admin-") + comando.manejador + "-" + std::to_string(++pagina) + ".png");
+    }
+  }
   if (comando.dialogo)
     delete w;
   else

@@ -65,6 +65,25 @@ protected:
   }
 };
 
+// The window opens on the list with no type chosen, as its empty form shows
+// none; a three-letter key in capitals fits its field whole.
+TEST_F(TiposAdminTest, ElTipoDePrestamoAbreSinTipoElegidoYSuClaveCabe) {
+  ejecuta("insert into tipoprestamo (tipoprestamoid, desctipoprestamo) values ('ORD', 'Ordinario')");
+  auto* ventana = abre<TipoPrestamo_Window>(admin::Caja::ID_TIPOPRESTAMOS, "0208");
+  ASSERT_NE(ventana, nullptr);
+  auto* lista = busca<FXList>(ventana);
+  ASSERT_EQ(lista->getNumItems(), 1);
+  EXPECT_EQ(lista->getCurrentItem(), -1);
+  EXPECT_FALSE(lista->isItemSelected(0));
+  EXPECT_EQ(muestra(ventana, "Clave:"), "");
+  lista->setCurrentItem(0);
+  ventana->handle(lista, FXSEL(SEL_COMMAND, TipoPrestamo_Window::ID_TIPOPRESTAMO), nullptr);
+  EXPECT_EQ(muestra(ventana, "Clave:"), "ORD");
+  FXTextField* clave = campoDe(ventana, "Clave:");
+  EXPECT_GE(clave->getDefaultWidth(), clave->getFont()->getTextWidth("ORD") + clave->getPadLeft() +
+                                          clave->getPadRight() + 2 * clave->getBorderWidth());
+}
+
 class TipoPrestamoAdminTest : public TiposAdminTest {
 protected:
   using W = TipoPrestamo_Window;
@@ -105,6 +124,14 @@ TEST_F(TipoPrestamoAdminTest, LosParametrosYLasCuentasDeComisionSoloEnAdmin) {
   EXPECT_NE(junto<FXComboBox>(ventana, "IVA Comision:"), nullptr);
   EXPECT_NE(junto<FXComboBox>(ventana, "Gtos. de Otorgamiento.:"), nullptr);
   EXPECT_NE(campoDe<FXCheckButton>(ventana, "Prestamo Grupal:"), nullptr);
+  // The VAT switch stays with the general data; the limits move to their tab.
+  const auto pagina = [pestanas](const char* etiqueta) {
+    FXWindow* w = busca<FXLabel>(pestanas, [etiqueta](FXLabel* l) { return l->getText() == etiqueta; });
+    while (w && w->getParent() != pestanas) w = w->getParent();
+    return w ? pestanas->indexOfChild(w) / 2 : -1;
+  };
+  EXPECT_EQ(pagina("Aplica IVA:"), 0);
+  EXPECT_EQ(pagina("Monto Maximo:"), 1);
 }
 
 // Each row: what the form lacks or holds wrong, and the record's message;

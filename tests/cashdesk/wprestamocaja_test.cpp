@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "cashdesk/wfechacal.h"
 #include "cashdesk/wmovsocio.h"
+#include "foundation/fecha.h"
 #include "loans/prestamoactual.h"
 #include "loans/wbusquedaprestamo.h"
 #include "ventanacaja.h"
@@ -93,6 +95,26 @@ TEST_F(PrestamoCajaTest, LasDosPrimerasAmortizaciones) {
   clic(SEL_DOUBLECLICKED, 0);
   EXPECT_EQ(cajas(), (Cajas{{"Consulta", "Importe 1er Amort. = 1,000.00\n\nImporte 2da Amort. = 0.00"}}));
   EXPECT_EQ(estados, (std::vector<std::string>{"PR00000009", "PR00000009"}));
+}
+
+// The dues shown follow a new calculation date. Today all three
+// instalments are due; on 15/03/2025 only the first two, whose capital the
+// fixed instalment of 1,000.00 x 2 % / (1 - 1.02^-3) = 346.75 leaves:
+// 346.75 - 20.00 = 326.75 and 346.75 - round(673.25 x 2 %) = 346.75 - 13.47
+// = 333.28, together 660.03.
+TEST_F(PrestamoCajaTest, UnaNuevaFechaDeCalculoVuelveALeerElPrestamoMostrado) {
+  otorgaModulos(rolActual, {"FECHACAL"});
+  clic(SEL_CLICKED, 0);
+  EXPECT_EQ(muestra(ventana, "Capital:"), "1,000.00");
+  respuestas.alEjecutar([](FXDialogBox& d) -> FXuint {
+    busca<cFecha>(&d)->setText("15/03/2025");
+    d.handle(&d, FXSEL(SEL_COMMAND, FechaCal_Window::ID_ACEPTAR), nullptr);
+    return 0;
+  });
+  manda(MoviCaja_Window::ID_FECHACAL);
+  EXPECT_EQ(cajas(), (Cajas{{"Fecha de cálculo", "La fecha de cálculo ha sido actualizada"}}));
+  EXPECT_EQ(campoDe<FXTextField>(ventana, "Fecha:")->getText(), "15/03/2025");
+  EXPECT_EQ(muestra(ventana, "Capital:"), "660.03");
 }
 
 // A click below the last loan leaves nothing selected on screen.

@@ -6,7 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "cashdesk/wfechacal.h"
 #include "cashdesk/wpago.h"
+#include "foundation/date.h"
+#include "foundation/fecha.h"
 #include "foundation/parametros.h"
 #include "groups/wahorrogrupo.h"
 #include "groups/wbusquedagrupo.h"
@@ -123,6 +126,40 @@ TEST_F(VentanaPagoGrupalTest, ElCalculoMuestraElRepartoYElAhorroCapturado) {
   EXPECT_EQ(total(3), "100.00");
   EXPECT_EQ(total(7), "900.00");
   capturaVentana(*hoja, "pagogrupal.png");
+}
+
+// A new calculation date is the server's for the split: the sheet shown at
+// the old one is calculated again (its captured savings dropped, as any
+// calculation drops them) and shows the date; the date dialog closed
+// without a new date leaves the sheet as it was.
+TEST_F(VentanaPagoGrupalTest, UnaNuevaFechaDeCalculoVuelveACalcularLaHoja) {
+  otorgaModulos(rolActual, {"0601", "0602", "FECHACAL"});
+  debeSoloCapital(prestamos[0], "500");
+  debeSoloCapital(prestamos[1], "300");
+  debeSoloCapital(prestamos[2], "200");
+  calcula("800");
+  deposita(1, "100");
+  const auto cambiaFecha = [this](const char* nueva) {
+    respuestas.alEjecutar([nueva](FXDialogBox& d) -> FXuint {
+      if (nueva) {
+        busca<cFecha>(&d)->setText(nueva);
+        d.handle(&d, FXSEL(SEL_COMMAND, FechaCal_Window::ID_ACEPTAR), nullptr);
+      }
+      return 0;
+    });
+    manda(Pagogrupal_Window::ID_FECHACAL);
+  };
+  cambiaFecha(nullptr);
+  EXPECT_EQ(columna(5)[1], "100.00");
+  EXPECT_EQ(total(7), "900.00");
+  const date manana = today() + 1;
+  const std::string texto = manana.AsDMY();
+  cambiaFecha(texto.c_str());
+  EXPECT_EQ(cajas(), (Cajas{{"Fecha de cálculo", "La fecha de cálculo ha sido actualizada"}}));
+  EXPECT_EQ(campoDe<FXTextField>(hoja, "Fecha:")->getText(), texto.c_str());
+  EXPECT_EQ(columna(5)[1], "0.00");
+  EXPECT_EQ(total(3), "0.00");
+  EXPECT_EQ(total(7), "800.00");
 }
 
 // Applying: the cash dialog takes the total with the savings, "No" stores

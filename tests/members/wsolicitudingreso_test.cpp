@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/dialogoarchivo.h"
 #include "foundation/sql.h"
 #include "members/bloquedomicilio.h"
 #include "members/solicitudingreso.h"
@@ -203,8 +204,9 @@ TEST_F(SolicitudIWindowTest, RegistraBuscaYGeneraElSocioUnaVez) {
   EXPECT_EQ(cuenta("socio"), 1);
 }
 
-// The form's checks stop the save at the first missing answer, and a legal
-// person skips those only a natural person has.
+// The form's checks stop the save at the first missing answer, showing the
+// page that holds it, and a legal person skips those only a natural person
+// has.
 TEST_F(SolicitudIWindowTest, LasRevisionesDetienenYLaPersonaMoralLasSalta) {
   manda(SolicitudIWindow::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No ha especificado el tipo de persona juridica."}}));
@@ -218,6 +220,15 @@ TEST_F(SolicitudIWindowTest, LasRevisionesDetienenYLaPersonaMoralLasSalta) {
   elige(lista("Estado Civil:"), 1);
   manda(SolicitudIWindow::ID_AGREGAR);
   EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No ha especificado el cónyuge y es casado"}}));
+  // Each missing answer is shown on its page: the spouse on the second, the
+  // surname on the first.
+  FXSwitcher* paginas = busca<FXSwitcher>(ventana);
+  EXPECT_EQ(paginas->getCurrent(), 1);
+  paterno()->setText("");
+  manda(SolicitudIWindow::ID_AGREGAR);
+  EXPECT_EQ(cajas(), (Cajas{{"Error en Validación", "No ha especificado el apellido paterno"}}));
+  EXPECT_EQ(paginas->getCurrent(), 0);
+  paterno()->setText("Gómez");
 
   elige(lista("Persona:"), 1);
   for (const char* control : {"Edad:", "CURP:", "Profesión:", "Tiempo:"})
@@ -366,7 +377,7 @@ TEST_F(SolicitudIWindowTest, LaFotoPideLaSolicitudGuardadaYVuelveAlBuscarla) {
   ASSERT_EQ(std::system(("convert -size 24x32 xc:steelblue " + jpg).c_str()), 0);
   const auto eligeArchivo = [this, jpg](bool acepta) {
     respuestas.alEjecutar([jpg, acepta](FXDialogBox& d) -> FXuint {
-      dynamic_cast<FXFileDialog&>(d).setFilename(jpg.c_str());
+      dynamic_cast<DialogoArchivo&>(d).setFilename(jpg.c_str());
       return acepta ? 1 : 0;
     });
     manda(SolicitudIWindow::ID_CAPTURAFOTO);

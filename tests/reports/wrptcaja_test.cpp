@@ -172,8 +172,9 @@ TEST_F(MovimientosXFechaTest, DepositosYRetirosPorClase) {
       texto.find(FXStringFormat(linea, " ", " ", "175.00", "40.00", "0.00", "0.00", "0.00", "0.00").text()),
       std::string::npos)
       << texto;
-  EXPECT_NE(carpeta.lee("reporte.csv").find(FXStringFormat("\"%18s\",\"%80s\",", "1002", "Beto Ruiz").text()),
-            std::string::npos);
+  EXPECT_NE(
+      carpeta.lee("reporte.csv").find(FXStringFormat("\"'%18s\",\"%80s\",", "1002", "Beto Ruiz").text()),
+      std::string::npos);
 }
 
 // Savings types (order 1) and a type an investment moves through (order

@@ -107,7 +107,7 @@ TEST_F(CatalogoSocioTest, TodosListaCadaTipo) {
     EXPECT_EQ(texto.find("Ana Ruiz") != std::string::npos, caso.ana) << caso.elegido;
     EXPECT_EQ(texto.find("Juan Perez") != std::string::npos, caso.juan) << caso.elegido;
   }
-  EXPECT_NE(carpeta.lee("reporte.csv").find("\"0001           \",\"Juan Perez"), std::string::npos);
+  EXPECT_NE(carpeta.lee("reporte.csv").find("\"'0001           \",\"Juan Perez"), std::string::npos);
 }
 
 // A member-type list that cannot be loaded is shown; the dialog opens with

@@ -50,6 +50,7 @@
 #include "collections/wgestiondetalle.h"
 #include "collections/wobssolicitud.h"
 #include "collections/wtablondetalle.h"
+#include "foundation/dialogoarchivo.h"
 #include "foundation/programa.h"
 #include "foundation/wcalendar.h"
 #include "foundation/wpreview.h"
@@ -288,6 +289,7 @@ const std::vector<VentanaRevisada> kVentanas = {
   ventanaRevisada<NuevoTasa_Window>("NuevoTasa_Window", 0L, 0),
   dialogoRevisado<Calendario_Window>("Calendario_Window", date(1, 1, 2025)),
   dialogoRevisado<Preview_Window>("Preview_Window", FXString("sin-reporte.txt")),
+  dialogoRevisado<DialogoArchivo>("DialogoArchivo", FXString("Importar Archivo")),
   dialogoRevisado<Busqueda_Window>("Busqueda_Window"),
   dialogoRevisado<MovPoliza_Window>("MovPoliza_Window", std::ref(poliza), -1),
   dialogoRevisado<NavegaPoliza_Window>("NavegaPoliza_Window"),
