@@ -1,15 +1,21 @@
 -- Rule: a closed period ('C' in periodo) takes no voucher: none is created,
 -- changed or cancelled in it and none of its lines changes, whichever path
--- writes (the line trigger, revisamovipoliza, checks the lines). A period
--- without a row is open. True when open, so a caller may take it as a value
--- (an assignment, no statement of its own to run it).
+-- writes (the line trigger, revisamovipoliza, checks the lines). Its stored
+-- balances count every voucher of its year up to it, so an earlier period
+-- of the same year takes none either while it stays closed (the message
+-- names the closed period: reopen it first). A period without a row is
+-- open. True when open, so a caller may take it as a value (an assignment,
+-- no statement of its own to run it).
 drop function if exists exigeperiodoabierto(integer, integer);
 create or replace function exigeperiodoabierto(p_ejercicio integer, p_periodo integer) returns boolean
 language plpgsql stable as $$
+declare
+  cerrado integer;
 begin
-  if exists (select 1 from periodo p
-              where p.ejercicio = p_ejercicio and p.periodo = p_periodo and p.estatus = 'C') then
-    raise exception 'El periodo %/% esta cerrado', p_periodo, p_ejercicio;
+  select min(p.periodo) into cerrado from periodo p
+   where p.ejercicio = p_ejercicio and p.periodo >= p_periodo and p.estatus = 'C';
+  if cerrado is not null then
+    raise exception 'El periodo %/% esta cerrado', cerrado, p_ejercicio;
   end if;
   return true;
 end;

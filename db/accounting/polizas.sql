@@ -3,12 +3,17 @@
 -- searches. Amounts are numeric(14,2); the programs send them in cents.
 
 -- A voucher as the line triggers read it: cancelled or not, its year and
--- period and whether that period is closed, and the transaction that
--- created it. A view, so the planner inlines it into their queries, and
--- its row a type of its own, which one subquery per line answers whole.
+-- period, whether that period or a later one of its year is closed (whose
+-- stored balances it would change, exigeperiodoabierto) and the first such
+-- one, and the transaction that created it. A view, so the planner inlines
+-- it into their queries, and its row a type of its own, which one subquery
+-- per line answers whole.
 create or replace view estadopoliza as
-  select p.polizaid, p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, coalesce(c.estatus = 'C', false) as cerrado
-    from polizas p left join periodo c on c.ejercicio = p.ejercicio and c.periodo = p.periodo;
+  select p.polizaid, p.cancelada, p.ejercicio, p.periodo, p.transaccionalta, c.periodo is not null as cerrado,
+         c.periodo as periodocerrado
+    from polizas p
+    cross join lateral (select min(x.periodo) as periodo from periodo x
+                         where x.ejercicio = p.ejercicio and x.periodo >= p.periodo and x.estatus = 'C') c;
 drop function if exists polizadelinea(bigint);
 
 -- What every line must be, whichever path writes it, in this order: its
@@ -81,7 +86,7 @@ begin
                  (select c.tipo_cta from catalogo_ctas c where c.cuentaid = n.cuentaid) as tipo_cta
             from nuevas n
           offset 0) r
-    cross join lateral (select faltadelinea((r.poliza).cerrado, (r.poliza).ejercicio, (r.poliza).periodo,
+    cross join lateral (select faltadelinea((r.poliza).cerrado, (r.poliza).ejercicio, (r.poliza).periodocerrado,
                                             (r.poliza).cancelada, r.referencia_pol, r.cuentaid, r.tipo_cta,
                                             r.debe, r.haber) as falta) f;
   if revision.falta is not null then
@@ -114,7 +119,7 @@ begin
     select l.*, (select c.tipo_cta from catalogo_ctas c where c.cuentaid = new.cuentaid) as tipo_cta
       into llega from estadopoliza l where l.polizaid = new.referencia_pol;
     if llega.cerrado then
-      raise exception 'El periodo %/% esta cerrado', llega.periodo, llega.ejercicio;
+      raise exception 'El periodo %/% esta cerrado', llega.periodocerrado, llega.ejercicio;
     end if;
   end if;
   if tg_op = 'UPDATE' and old.referencia_pol = new.referencia_pol then
@@ -124,7 +129,7 @@ begin
   end if;
 
   if deja.cerrado then
-    raise exception 'El periodo %/% esta cerrado', deja.periodo, deja.ejercicio;
+    raise exception 'El periodo %/% esta cerrado', deja.periodocerrado, deja.ejercicio;
   end if;
   if deja.cancelada then
     raise exception 'La poliza esta cancelada: no se puede modificar';
@@ -141,7 +146,7 @@ begin
   if current_setting('transaction_isolation') <> 'read committed' then
     select tipo_cta into llega.tipo_cta from catalogo_ctas where cuentaid = new.cuentaid for key share;
   end if;
-  falta := faltadelinea(llega.cerrado, llega.ejercicio, llega.periodo, llega.cancelada, new.referencia_pol,
+  falta := faltadelinea(llega.cerrado, llega.ejercicio, llega.periodocerrado, llega.cancelada, new.referencia_pol,
                         new.cuentaid, llega.tipo_cta, new.debe, new.haber);
   if falta is not null then
     raise exception '%', falta;

@@ -594,6 +594,34 @@ TEST_F(CierreTest, CerrarGuardaSaldosYCierraElPeriodoHastaQueSeAbre) {
   EXPECT_EQ(consulta("select estatus || ' ' || (usuarioid = '" + usuario + "') from periodo"), "A true");
 }
 
+// May closed while April stays open: May's stored balances count April's
+// 750.00 (cash 85,000.00 + 750.00 = 85,750.00 at its opening), so a
+// voucher of April, new or cancelled, is refused naming May until May is
+// reopened; closed again after April's cancellation, May opens with
+// 85,000.00.
+TEST_F(CierreTest, UnPeriodoCerradoGuardaSusSaldosDeLasPolizasAnteriores) {
+  poliza("2024-04-10", "1-01-01-01-00-00-00", "4-03-00-00-00-00-00", "750");
+  const std::string abril = consulta("select max(polizaid) from polizas");
+  otorga({"0304", "0906"});
+  const auto mayo = [this] {
+    return consulta(
+        "select saldoinicial || ' ' || cargos || ' ' || abonos || ' ' || saldofinal from saldoperiodo"
+        " where ejercicio = 2024 and periodo = 5 and cuentaid = '1-01-01-01-00-00-00'");
+  };
+  corre(2024, 5, Cierre_Window::ID_CIERRA);
+  cajasNuevas();
+  EXPECT_EQ(mayo(), "85750.00 0.00 0.00 85750.00");
+  EXPECT_EQ(error("select cancelapoliza(" + abril + ")"), "El periodo 5/2024 esta cerrado");
+  EXPECT_EQ(polizaDeAbril(), "El periodo 5/2024 esta cerrado");
+  EXPECT_EQ(consulta("select cancelada from polizas where polizaid = " + abril), "f");
+  EXPECT_EQ(mayo(), "85750.00 0.00 0.00 85750.00");
+
+  corre(2024, 5, Cierre_Window::ID_ABRE);
+  valor("select cancelapoliza(" + abril + ")");
+  corre(2024, 5, Cierre_Window::ID_CIERRA);
+  EXPECT_EQ(mayo(), "85000.00 0.00 0.00 85000.00");
+}
+
 // An accountant's voucher of 300.00 still being written when the period
 // closes: the close waits for it, so the stored balances hold the 750.00
 // before it and the 300.00, not a period closed around a voucher its

@@ -594,7 +594,8 @@ TEST_F(PolizaTest, CancelarMarcaLaPolizaUnaSolaVez) {
 }
 
 // A line is checked against the voucher it leaves and the one it reaches, in
-// this order: a closed period, then a missing or cancelled voucher, then the
+// this order: a closed period (its own or a later one of its year, whose
+// balances it would change), then a missing or cancelled voucher, then the
 // line itself; it is logged on each voucher stored by an earlier
 // transaction, under the line's number. Vouchers "a" (March), "b" (April)
 // and "c" (May, cancelled); each case runs in a transaction rolled back
@@ -663,7 +664,8 @@ TEST_F(PolizaTest, CadaLineaSeRevisaYSeRegistraEnLasPolizasQueToca) {
       {cierra(4) + mueve(lb, c), lb, abril, ""},
       {cierra(4) + mueve(lc, b), lc, abril, ""},
       {cierra(4) + nueva(falta, cuentas::caja), "", noExiste, ""},
-      {cierra(4) + importe(la), la, "", "aM"},
+      {cierra(4) + importe(la), la, abril, ""},
+      {cierra(2) + importe(la), la, "", "aM"},
       {cierra(5) + nueva(c, cuentas::caja), "", mayo, ""},
       {cierra(5) + mueve(lb, c), lb, mayo, ""},
   };
