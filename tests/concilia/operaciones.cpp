@@ -1775,8 +1775,12 @@ std::string procesoContraOraculo(Sesion& g, const std::string& proceso, const st
       id = g.valor(voucher);
     });
   } catch (const Rechazo& r) {
-    if (!esperado.empty() && std::string(r.what()).rfind("No hay", 0) == 0)
+    if (!esperado.empty() && std::string(r.what()).rfind("No hay", 0) == 0) {
+      // Another manager's process of the month may have posted it after
+      // the oracle read: read again, that process stood by now.
+      if (sinCeros(oraculo()).empty()) throw RechazoVerificado(r.what());
       throw Falla(proceso + " dice que no hay nada que postear y el oraculo espera " + describe(esperado));
+    }
     throw;
   }
   return id;
