@@ -52,7 +52,7 @@ std::map<CuotaClave, CargosDelDia> cargosDelDia(const cPrestamos& prestamo, cons
   if (prestamo.getPrestamoID() < 1) return cargos;
   const Resultado r = Engine::Busca(
       sqlf("select c.numamortizacion, to_char(c.fechadepago, 'YYYY-MM-DD'), c.moratorio, c.ivamoratorio,"
-           " ivacargoprestamo(a.prestamoid, null, a.cobranza)"
+           " ivacargoprestamo(a.prestamoid, null, false, a.cobranza)"
            " from cuotasadeudadas(%li, '%s') c join amortizaciones a on a.amortizacionid = c.amortizacionid",
            prestamo.getPrestamoID(), fechaIso(hoy).c_str()),
       conexionDe(prestamo));

@@ -185,6 +185,7 @@ std::string compraActivoEl(Mundo& m, Sesion& g, const Fecha& fecha) {
   const bool inmediata = m.azar(0.2);
   const std::string clave = "ACT-" + std::to_string(m.entre(1, 99999999));
   std::string id;
+  const std::lock_guard<std::mutex> registro(m.modelo.registroDeActivos);
   g.transaccion([&] {
     id = g.valor("select spiactivo(" + t.at(0) + ", " + g.literal(clave) +
                  ", 'Equipo comprado en la corrida', " + valor + ", 100, " + valor + ", 'Sucursal', " +

@@ -51,6 +51,10 @@ public:
   // A voucher's lines, per account (only while it stands, unless
   // `aunCancelada`).
   static Asiento lineas(Sesion& s, const std::string& polizaid, bool aunCancelada = false);
+  // Held by an asset's purchase and by a depreciation from its oracle's
+  // reading to its commit: a purchase committed in between is one the
+  // process counts and the oracle did not, and the run could not tell.
+  std::mutex registroDeActivos;
 
 private:
   struct Rama {

@@ -1809,6 +1809,7 @@ std::string depreciaEn(Mundo& m, Sesion& g) {
                               tipo + "'";
   const auto oraculo = [&] { return depreciacionEsperada(g, tipo, fecha); };
   Asiento esperado;
+  const std::lock_guard<std::mutex> registro(m.modelo.registroDeActivos);
   const std::string poliza = procesoContraOraculo(g, proceso, voucher, oraculo, esperado);
   m.modelo.asienta(g.esquema, "poliza " + poliza, esperado);
   std::string otraVez;
