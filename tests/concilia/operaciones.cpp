@@ -216,6 +216,7 @@ struct Cargo {
   int tipo;
   Centavos importe, iva;
   std::string cuenta, cuentaIva;
+  bool conIva;
 };
 std::vector<Cargo> cargosDeApertura(Sesion& s, const std::string& tipoprestamo, Centavos monto,
                                     const char* tipos) {
@@ -224,11 +225,14 @@ std::vector<Cargo> cargosDeApertura(Sesion& s, const std::string& tipoprestamo, 
                                " rtrim(c.cuentaid), rtrim(c.cuentaivaid) from cargoprestamo c"
                                " where c.tipoprestamoid = " +
                                s.literal(tipoprestamo) + " and c.apertura = 1 and c.tipocargo in (" + tipos +
-                               ") and " + pesos(monto) + " between c.rangoinicial and c.rangofinal")) {
+                               ") and " + pesos(monto) +
+                               " between c.rangoinicial and c.rangofinal"
+                               " order by c.cargoprestamoid")) {
     const long long porcentaje = std::atoll(r.at(1).c_str());
     const Centavos cargo = porcentaje > 0 ? redondea(monto, porcentaje, 1000000) : centavos(r.at(2));
     cargos.push_back({std::atoi(r.at(0).c_str()), cargo,
-                      r.at(3) == "1" ? redondea(cargo, tasaIva(s), 10000) : 0, r.at(4), r.at(5)});
+                      r.at(3) == "1" ? redondea(cargo, tasaIva(s), 10000) : 0, r.at(4), r.at(5),
+                      r.at(3) == "1"});
   }
   return cargos;
 }
@@ -1283,25 +1287,40 @@ std::string abreLinea(Mundo& m) {
 }
 
 // What a withdrawal on a line posts, by the driver's rules: cash out, and
-// the line's asset up by it and by the opening charges its first standing
-// withdrawal pays (each opening rule of the line's type whose range holds
-// the limit: its percentage of the limit, or its fixed amount; VAT at the
-// company's rate where the rule bears it), credited to the rule's accounts.
+// the line's asset up by it and by what the line still owes of each
+// opening charge: what the opening rules of the line's type whose range
+// holds the limit charge now (a percentage of the limit, or a fixed
+// amount) less what its standing withdrawals paid of that charge, never
+// below 0 (a rule added after the line's first withdrawal is owed by its
+// next one); VAT at the company's rate on it where a rule of the charge
+// bears it; credited to the charge's first rule's accounts. What the
+// standing withdrawals paid is read as each stored it: their sum is held
+// against the portfolio accounts at every kept day.
 Asiento asientoDeDisposicion(Sesion& s, const std::string& referencia, Centavos importe) {
-  const Fila l = s.filas(
-                      "select l.tipoprestamoid, l.limitedecredito, rtrim(t.cuentaactivo),"
-                      " exists (select 1 from disposicionlinea d where d.lineacreditoid = l.lineacreditoid"
-                      "           and not d.cancelada)"
-                      "  from lineacredito l join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
-                      " where l.referencialinea = " +
-                      s.literal(referencia))
+  const auto pagadoDe = [](const std::string& columna) {
+    return "coalesce((select sum(d." + columna +
+           ") from disposicionlinea d where d.lineacreditoid = l.lineacreditoid and not d.cancelada), 0)";
+  };
+  const Fila l = s.filas("select l.tipoprestamoid, l.limitedecredito, rtrim(t.cuentaactivo), " +
+                         pagadoDe("comision") + ", " + pagadoDe("seguro") +
+                         "  from lineacredito l join tipoprestamo t on t.tipoprestamoid = l.tipoprestamoid"
+                         " where l.referencialinea = " +
+                         s.literal(referencia))
                      .at(0);
   Asiento a = asiento({{cajaDe(s).cuenta, -importe}, {l.at(2), importe}});
-  if (l.at(3) == "t") return a;
+  std::map<int, Cargo> porCargo;
   for (const Cargo& c : cargosDeApertura(s, l.at(0), centavos(l.at(1)), "0, 1")) {
-    a[l.at(2)] += c.importe + c.iva;
-    a[c.cuenta] -= c.importe;
-    a[c.cuentaIva] -= c.iva;
+    const auto [cargo, primero] = porCargo.try_emplace(c.tipo, c);
+    if (primero) continue;
+    cargo->second.importe += c.importe;
+    cargo->second.conIva = cargo->second.conIva || c.conIva;
+  }
+  for (const auto& [tipo, c] : porCargo) {
+    const Centavos debe = std::max<Centavos>(c.importe - centavos(l.at(tipo == 0 ? 3 : 4)), 0),
+                   iva = c.conIva ? redondea(debe, tasaIva(s), 10000) : 0;
+    a[l.at(2)] += debe + iva;
+    a[c.cuenta] -= debe;
+    a[c.cuentaIva] -= iva;
   }
   return a;
 }
