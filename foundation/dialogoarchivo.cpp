@@ -87,9 +87,18 @@ void traduce(FXWindow* w) {
   }
 }
 
+FXFileList* listaDe(FXWindow* w) {
+  for (FXWindow* hijo = w->getFirst(); hijo; hijo = hijo->getNext()) {
+    if (auto* lista = dynamic_cast<FXFileList*>(hijo)) return lista;
+    if (FXFileList* lista = listaDe(hijo)) return lista;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-DialogoArchivo::DialogoArchivo(FXWindow* duenio, const FXString& titulo) : FXFileDialog(duenio, titulo) {
+DialogoArchivo::DialogoArchivo(FXWindow* duenio, const FXString& titulo)
+    : FXFileDialog(duenio, titulo), menu(filebox, listaDe(filebox)) {
   traduce(filebox);
   // Until the window names its own kinds of file.
   setPatternList("Todos los archivos (*)");
