@@ -59,14 +59,6 @@ TEST_F(PolizaTest, UnContadorNuevoSeTomaAntesQueLaReferenciaDeLaSerie) {
   ASSERT_EQ(RolPrueba::corre(gerente.conecta().get(), polizaDelMes(3)), "");
   const ConexionPropia abril = gerente.conecta(), marzo = gerente.conecta(), sinContador = gerente.conecta(),
                        conContador = gerente.conecta();
-  const auto esperaUnCandado = [&](PGconn* c) {
-    const std::string espera =
-        "select count(*) from pg_stat_activity where pid = " + std::to_string(PQbackendPID(c)) +
-        " and wait_event_type = 'Lock'";
-    for (int i = 0; i < 250 && consulta(espera) == "0"; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return consulta(espera) == "1";
-  };
   for (PGconn* c : {abril.get(), marzo.get(), sinContador.get(), conContador.get()})
     ASSERT_EQ(RolPrueba::corre(c, "begin"), "");
   ASSERT_EQ(RolPrueba::corre(abril.get(), polizaDelMes(4)), "");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
@@ -208,14 +207,6 @@ TEST_F(DevengamientoTest, ElDevengoDeAhorroYUnReciboDeLaSerieNoSeBloqueanMutuame
   const RolPrueba gerente(admin.get(), nombreBase, esquema(), nombreBase + "_g", {"0313", "0601", "0304"},
                           "B1", "1-01-01-02-00-00-00");
   const ConexionPropia poliza = gerente.conecta(), devengo = gerente.conecta(), recibo = gerente.conecta();
-  const auto esperaUnCandado = [&](PGconn* c) {
-    const std::string espera =
-        "select count(*) from pg_stat_activity where pid = " + std::to_string(PQbackendPID(c)) +
-        " and wait_event_type = 'Lock'";
-    for (int i = 0; i < 250 && consulta(espera) == "0"; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return consulta(espera) == "1";
-  };
   const auto respuesta = [](PGconn* c) {
     std::string mensaje;
     while (PGresult* r = PQgetResult(c)) {

@@ -846,10 +846,7 @@ TEST_F(PolizaTest, UnNumeroDePolizaSeGuardaUnaSolaVez) {
   EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
   PQclear(r);
   ASSERT_EQ(PQsendQuery(segunda.get(), cabecera(2).c_str()), 1);
-  const std::string espera = "select count(*) from pg_locks where not granted and pid = " +
-                             std::to_string(PQbackendPID(segunda.get()));
-  for (int i = 0; i < 500 && valor(espera) == "0"; ++i) PQclear(PQexec(conn, "select pg_sleep(0.01)"));
-  ASSERT_EQ(valor(espera), "1");
+  ASSERT_TRUE(esperaUnCandado(segunda.get()));
   r = PQexec(primera.get(), "commit");
   EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
   PQclear(r);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -230,6 +231,15 @@ std::string BaseDatosTest::consulta(const std::string& sql) {
     ADD_FAILURE() << sql << "\n" << PQresultErrorMessage(r);
   PQclear(r);
   return valor;
+}
+
+bool BaseDatosTest::esperaUnCandado(PGconn* quien) {
+  const std::string esperando =
+      "select count(*) from pg_stat_activity where pid = " + std::to_string(PQbackendPID(quien)) +
+      " and wait_event_type = 'Lock'";
+  for (int i = 0; i < 250 && consulta(esperando) == "0"; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return consulta(esperando) == "1";
 }
 
 std::vector<std::vector<std::string>> BaseDatosTest::consultaFilas(const std::string& sql) {

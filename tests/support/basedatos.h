@@ -89,6 +89,10 @@ protected:
   // The server's primary message for a statement run as the owner, empty
   // when it ran: for the inner steps no application role may call.
   std::string errorDelDueno(const std::string& sentencia);
+  // Waits up to five seconds for the backend of `quien` to queue for a lock
+  // another connection holds; answers whether it did. A race in a test
+  // meets at that point, not after a guessed sleep.
+  bool esperaUnCandado(PGconn* quien);
 
   static const char* esquema();
   std::string nombreBase;
