@@ -1457,9 +1457,15 @@ std::string pagoGrupal(Mundo& m) {
   return c.empty() ? "" : pagaGrupo(m, s, c.at(0), false);
 }
 
+// A folio whose cash lines are all of the day: only those cancel.
+const std::string kFolioDelDia =
+    "not exists (select 1 from movicaja c where c.seriecaja = f.seriecaja and c.referenciacaja = f.folio"
+    " and c.fecha <> current_date)";
+
 }  // namespace
 
 std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& condicion) {
+  const std::string delDia = "(" + condicion + ") and " + kFolioDelDia;
   const Fila f = algunaFila(
       m, g,
       retirado
@@ -1471,8 +1477,8 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
             "   where x.socioid = m.socioid and x.tipomovimientoid = m.tipomovimientoid"
             "     and x.estatusmovicaja = 'A') s"
             " where not f.cancelado and s.saldo > 0 and " +
-                condicion + " order by f.foliogrupalid desc limit 3"
-          : "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and " + condicion +
+                delDia + " order by f.foliogrupalid desc limit 3"
+          : "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and " + delDia +
                 " order by f.foliogrupalid desc limit 3");
   if (f.empty()) return "";
   // A folio of the run's: its cancellation takes back what the model
@@ -1482,8 +1488,18 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
   std::string retiro;
   if (retirado) {
     const Centavos importe = centavos(f.at(4)) - movimientoDeAhorro(g, f.at(3), 0, false).cargos;
-    if (importe > 0)
-      retiro = reciboDeAhorro(m, g, f.at(2), f.at(3), movimientoDeAhorro(g, f.at(3), importe, false), false);
+    if (importe > 0) try {
+        retiro =
+            reciboDeAhorro(m, g, f.at(2), f.at(3), movimientoDeAhorro(g, f.at(3), importe, false), false);
+      } catch (const Rechazo& r) {
+        // Refused only when another teller moved the member's savings
+        // since their balance was read.
+        if (g.valor("select sum(debe - haber) from movicaja where estatusmovicaja = 'A' and socioid = " +
+                    f.at(2) + " and tipomovimientoid = " + g.literal(f.at(3))) == f.at(4))
+          throw Falla("el retiro de " + pesos(importe) + " del ahorro " + f.at(3) + " del socio " + f.at(2) +
+                      ", que tiene " + f.at(4) + ", se rechaza: " + r.what());
+        throw RechazoVerificado(r.what());
+      }
   }
   std::string total;
   g.transaccion(
@@ -1495,8 +1511,42 @@ std::string cancelaFolio(Mundo& m, Sesion& g, bool retirado, const std::string& 
 
 namespace {
 
-// Half the time a folio whose savings deposit its member still holds.
-std::string cancelaFolioGrupal(Mundo& m) { return cancelaFolio(m, m.gerente(m.rama()), m.azar(0.5), "true"); }
+// A folio of an earlier day the model knows: its cancellation must be
+// refused for its day, whatever else stands in its way, and change nothing.
+std::string cancelaFolioDeOtroDia(Mundo& m, Sesion& g) {
+  const Fila f = algunaFila(m, g,
+                            "select f.folio, f.seriecaja from foliogrupal f where not f.cancelado and not " +
+                                kFolioDelDia + " order by f.foliogrupalid desc limit 3");
+  if (f.empty() || !m.modelo.conoce(g.esquema, "folio grupal " + f.at(1) + "-" + f.at(0))) return "";
+  const std::string folio = f.at(1) + "-" + f.at(0);
+  try {
+    g.transaccion([&] { g.valor("select cancelafoliogrupal(" + f.at(0) + ", " + g.literal(f.at(1)) + ")"); });
+  } catch (const Rechazo& r) {
+    if (std::string(r.what()) != "Solo se cancelan folios del dia")
+      throw Falla("la cancelacion del folio grupal " + folio +
+                  " de otro dia se rechaza por otro motivo: " + r.what());
+    throw RechazoVerificado(r.what());
+  }
+  throw Falla("se cancelo el folio grupal " + folio + " de otro dia en " + g.esquema);
+}
+
+// Half the time a folio whose savings deposit its member still holds; with
+// none of the day, the manager takes a group's payment first. Now and then
+// a folio of an earlier day, which stands.
+std::string cancelaFolioGrupal(Mundo& m) {
+  Sesion& g = m.gerente(m.rama());
+  if (m.azar(0.2)) {
+    const std::string otroDia = cancelaFolioDeOtroDia(m, g);
+    if (!otroDia.empty()) return otroDia;
+  }
+  const bool retirado = m.azar(0.5);
+  const std::string hecho = cancelaFolio(m, g, retirado, "true");
+  if (!hecho.empty()) return hecho;
+  const Fila c = algunaFila(m, g, "select contratogrupo from contratogrupo order by 1");
+  if (c.empty()) return "";
+  const std::string pago = pagaGrupo(m, g, c.at(0), retirado);
+  return pago.empty() ? "" : pago + "; " + cancelaFolio(m, g, retirado, "true");
+}
 
 }  // namespace
 
