@@ -446,16 +446,20 @@ std::string abreSocio(Mundo& m) {
 // A savings contract of the product "AH" at its own rate for a member who
 // has none in force, dated on the calendar's day, so the savings accrual
 // has something to run on; every other one is a term contract of 90 days,
-// which the accrual leaves to its payment at maturity.
+// which the accrual leaves to its payment at maturity. Now and then a
+// member's second contract of the product, at term: the member's savings
+// of it stay one balance.
 std::string contratoAhorro(Mundo& m) {
   Sesion& s = m.cajero(m.rama());
+  const bool segundo = m.azar(0.25);
   const Fila f =
       algunaFila(m, s,
-                 "select s.socioid from socio s where not exists (select 1 from contrato c"
-                 " where c.socioid = s.socioid and c.tipomovimientoid = 'AH' and c.estatuscontrato = 1)"
-                 " order by 1");
+                 std::string("select s.socioid from socio s where ") + (segundo ? "" : "not ") +
+                     "exists (select 1 from contrato c"
+                     " where c.socioid = s.socioid and c.tipomovimientoid = 'AH' and c.estatuscontrato = 1)"
+                     " order by 1");
   if (f.empty()) return "";
-  const std::string vence = m.entre(0, 1) == 1 ? Fecha{m.hoy().dias + 90}.iso() : "";
+  const std::string vence = segundo || m.entre(0, 1) == 1 ? Fecha{m.hoy().dias + 90}.iso() : "";
   std::string numero;
   s.transaccion([&] {
     numero = s.filas("select nocontrato from spicontrato(" + f.at(0) + ", 'AH', '" + m.hoy().iso() +

@@ -22,7 +22,8 @@ protected:
     return consulta(
         "select count(*) || ' polizas, ' || (select count(*) from polizareversa) || ' reversas, ' ||"
         " (select string_agg(estatusmovicaja || referenciacaja, ' ' order by movicajaid) from movicaja)"
-        " || ', prestamos ' || (select md5(string_agg(fotoprestamo(prestamoid)::text, ' ' order by prestamoid))"
+        " || ', prestamos ' || (select md5(string_agg(fotoprestamo(prestamoid)::text, ' ' order by "
+        "prestamoid))"
         "                   from prestamos) from polizas");
   }
 };
