@@ -656,7 +656,18 @@ std::string cargoDePrestamoEnCaja(Mundo& m) {
   if (p.empty()) return "";
   const auto [lineas, esperado] = lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0)));
   if (lineas.empty()) return "";
-  const std::string folio = recibo(m, s, p.at(3), "[" + lineas.substr(1) + "]");
+  std::string folio;
+  try {
+    folio = recibo(m, s, p.at(3), "[" + lineas.substr(1) + "]");
+  } catch (const Rechazo& r) {
+    // Refused only when another teller paid the loan out, or took its
+    // charges, since they were read.
+    if (s.filas("select 1 from prestamos p where p.prestamoid = " + p.at(0) + " and " + kPagado).empty() &&
+        lineasDeCargos(s, p.at(0), cargosDeAperturaDebidos(s, p.at(0))).first == lineas)
+      throw Falla("el pago en caja de los cargos de apertura del prestamo " + p.at(1) + " (" +
+                  describe(esperado) + ") fue rechazado: " + r.what());
+    throw RechazoVerificado(r.what());
+  }
   m.modelo.asienta(s.esquema, "recibo " + folio, esperado);
   return "cargos de apertura del prestamo " + p.at(1) + " pagados en caja (" + describe(esperado) +
          "), folio " + folio + " (" + s.usuario + "@" + s.esquema + ")";
