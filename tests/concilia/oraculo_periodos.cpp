@@ -16,7 +16,7 @@ long long divide(long long n, long long d) { return n >= 0 ? (n + d / 2) / d : -
 
 // One item an accrual runs on: the row's dates, rate (annual % x 10,000)
 // and accounts, its last standing accrual, what the books took as income
-// outside its accruals, and its balance at the end of each day.
+// outside its accruals, and the balance each day accrues on.
 struct Partida {
   Fecha inicio, fin;
   bool conFin = false;
@@ -66,8 +66,11 @@ const std::vector<std::pair<long, Centavos>>& de(
 constexpr const char* kUltimo = "(select max(d.hasta)::text from devengo d where d.tipo = '";
 
 std::vector<Partida> prestamos(Sesion& s, const Fecha& inicial) {
-  // Capital paid by each payment, and each instalment's capital by number.
-  const auto pagos = movimientos(s, "select prestamoid, fechapago, capitalpagoprestamo from pagoprestamo");
+  // Capital paid by each payment in the loan's order, and each
+  // instalment's capital by number.
+  const auto pagos = movimientos(s,
+                                 "select prestamoid, fechapago, capitalpagoprestamo from pagoprestamo order "
+                                 "by fechapago, pagoprestamoid");
   const auto cuotas = movimientos(
       s, "select prestamoid, fechadepago, importeamortizacion from amortizaciones order by numamortizacion");
   std::vector<Partida> v;
@@ -100,17 +103,29 @@ std::vector<Partida> prestamos(Sesion& s, const Fecha& inicial) {
     p.adelantado = std::max(centavos(f.at(8)), Centavos{0});
     const long aVencida = static_cast<long>(entero(f.at(6)));
     p.saldo = [pagado, tabla, monto, aVencida](long dia) {
-      const Centavos cubierto = hastaElDia(pagado, dia);
-      // The oldest instalment the capital paid by then does not cover.
+      // The capital paid from the front by the end of the day: each
+      // payment's capital goes to the instalments due on its date, the rest
+      // ahead to the last ones.
+      Centavos frente = 0, pagadoAlCierre = 0;
+      for (const auto& [cuando, capital] : pagado) {
+        if (cuando > dia) continue;
+        Centavos vencido = 0;
+        for (const auto& [vence, importe] : tabla)
+          if (vence <= cuando) vencido += importe;
+        frente = std::min(frente + capital, vencido);
+        pagadoAlCierre += capital;
+      }
+      // The oldest instalment the front does not cover, while it owes.
       Centavos acumulado = 0;
       for (const auto& [vence, capital] : tabla) {
         acumulado += capital;
-        if (acumulado > cubierto) {
-          if (dia - vence > aVencida) return Centavos{0};
+        if (acumulado > frente) {
+          if (pagadoAlCierre < monto && dia - vence > aVencida) return Centavos{0};
           break;
         }
       }
-      return monto - cubierto;
+      // A payment's capital earns through its day.
+      return monto - hastaElDia(pagado, dia - 1);
     };
     v.push_back(p);
   }
