@@ -1,5 +1,7 @@
 #include "oraculo_periodos.h"
 
+#include "oraculo_prestamos.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -103,27 +105,7 @@ std::vector<Partida> prestamos(Sesion& s, const Fecha& inicial) {
     p.adelantado = std::max(centavos(f.at(8)), Centavos{0});
     const long aVencida = static_cast<long>(entero(f.at(6)));
     p.saldo = [pagado, tabla, monto, aVencida](long dia) {
-      // The capital paid from the front by the end of the day: each
-      // payment's capital goes to the instalments due on its date, the rest
-      // ahead to the last ones.
-      Centavos frente = 0, pagadoAlCierre = 0;
-      for (const auto& [cuando, capital] : pagado) {
-        if (cuando > dia) continue;
-        Centavos vencido = 0;
-        for (const auto& [vence, importe] : tabla)
-          if (vence <= cuando) vencido += importe;
-        frente = std::min(frente + capital, vencido);
-        pagadoAlCierre += capital;
-      }
-      // The oldest instalment the front does not cover, while it owes.
-      Centavos acumulado = 0;
-      for (const auto& [vence, capital] : tabla) {
-        acumulado += capital;
-        if (acumulado > frente) {
-          if (pagadoAlCierre < monto && dia - vence > aVencida) return Centavos{0};
-          break;
-        }
-      }
+      if (vencidaAlCierre(pagado, tabla, monto, aVencida, dia)) return Centavos{0};
       // A payment's capital earns through its day.
       return monto - hastaElDia(pagado, dia - 1);
     };
