@@ -20,34 +20,42 @@ begin
 end;
 $$;
 
--- Rule: a loan's capital pending at the end of a day is its balance now
--- plus the capital of the payments in its history dated (on the teller's
--- calculation date, as the loan took them) after that day. The loan
--- is past due that day when the oldest instalment its capital paid by then
--- does not cover fell due more than its type's DiasTraspasoAVencida days
--- before; a loan past due accrues nothing (non-accrual: its interest is
--- income when collected).
+-- Rule: a loan's capital pending on a day is its balance now plus the
+-- capital of the payments in its history dated (on the teller's
+-- calculation date, as the loan took them) on or after that day: a
+-- payment's capital earns through its day, as an instalment's interest
+-- runs through its due day and the dated positions count it
+-- (posicionprestamos). The loan is past due that day when, at its end, it
+-- still owes capital and the oldest instalment the capital paid from the
+-- front (not paid ahead to the last instalments) does not cover fell due
+-- more than its type's DiasTraspasoAVencida days before; a loan past due
+-- accrues nothing (non-accrual: its interest is income when collected).
 create or replace function capitaldevengableprestamo(p_prestamoid bigint, p_dia date) returns numeric
 language plpgsql stable as $$
 declare
   p record;
-  capital numeric;
+  g record;
   vencida date;
 begin
   select x.saldoprestamo, x.montoprestamo, t.diastraspasoavencida into p
     from prestamos x join tipoprestamo t on t.tipoprestamoid = x.tipoprestamoid
    where x.prestamoid = p_prestamoid;
-  capital := p.saldoprestamo + coalesce((select sum(g.capitalpagoprestamo) from pagoprestamo g
-                                           where g.prestamoid = p_prestamoid and g.fechapago > p_dia), 0);
-  select min(a.fechadepago) into vencida
-    from (select x.fechadepago,
-                 sum(x.importeamortizacion) over (order by x.numamortizacion) as acumulado
-            from amortizaciones x where x.prestamoid = p_prestamoid) a
-   where a.acumulado > p.montoprestamo - capital;
-  if p_dia - vencida > coalesce(p.diastraspasoavencida, 0) then
-    return 0;
+  select coalesce(sum(q.capitalpagoprestamo) filter (where q.fechapago >= p_dia), 0) as desdeeldia,
+         coalesce(sum(q.capitalpagoprestamo) filter (where q.fechapago <= p_dia), 0) as pagado,
+         coalesce(sum(q.capitalpagoprestamo - q.capitaladelantado) filter (where q.fechapago <= p_dia), 0) as frente
+    into g
+    from pagoprestamo q where q.prestamoid = p_prestamoid;
+  if g.pagado < p.montoprestamo then
+    select min(a.fechadepago) into vencida
+      from (select x.fechadepago,
+                   sum(x.importeamortizacion) over (order by x.numamortizacion) as acumulado
+              from amortizaciones x where x.prestamoid = p_prestamoid) a
+     where a.acumulado > g.frente;
+    if p_dia - vencida > coalesce(p.diastraspasoavencida, 0) then
+      return 0;
+    end if;
   end if;
-  return capital;
+  return p.saldoprestamo + g.desdeeldia;
 end;
 $$;
 

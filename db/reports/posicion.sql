@@ -34,24 +34,46 @@ language sql immutable parallel safe as $$
 $$;
 
 -- A loan's payments up to p_fecha by date, with what they paid from the
--- front and in all so far, and the capital-days of the front (its capital
--- x the days from its payment to p_fecha, negative), in arrays by payment,
+-- front and in all so far, and the capital-days of the front and of all
+-- the capital paid (its capital x the days from its payment to p_fecha,
+-- negative), in arrays by payment,
 -- all amounts in cents: the front and the day only grow along them, so
 -- where a figure or a day falls among them is a binary search
 -- (width_bucket), and a bigint array is searched and indexed in place. A
 -- plain aggregate takes the rows of the window below it in their order,
 -- with no sort of its own per array. NULL arrays without payments.
+-- Its result gained a column, which a replace cannot change.
+drop function if exists pagosalfrente(bigint, date);
 create or replace function pagosalfrente(p_prestamoid bigint, p_fecha date)
-returns table (fechas date[], frentes bigint[], pagados bigint[], dias bigint[])
+returns table (fechas date[], frentes bigint[], pagados bigint[], dias bigint[], diaspagados bigint[])
 language sql stable parallel safe as $$
-  select array_agg(r.fecha), array_agg(r.frente), array_agg(r.pagado), array_agg(r.dias)
+  select array_agg(r.fecha), array_agg(r.frente), array_agg(r.pagado), array_agg(r.dias), array_agg(r.diaspagados)
     from (select q.fechapago as fecha, sumaentera(q.capitalpagocentavos - q.adelantadocentavos) over porpago as frente,
                  sumaentera(q.capitalpagocentavos) over porpago as pagado,
                  sumaentera((q.capitalpagocentavos - q.adelantadocentavos) * (q.fechapago - p_fecha)) over porpago
-                   as dias
+                   as dias,
+                 sumaentera(q.capitalpagocentavos * (q.fechapago - p_fecha)) over porpago as diaspagados
             from pagoprestamo q
            where q.prestamoid = p_prestamoid and q.fechapago <= p_fecha
           window porpago as (order by q.fechapago, q.pagoprestamoid rows unbounded preceding)) r;
+$$;
+
+-- The capital a loan owed each day of [p_desde, p_hasta] added up, in
+-- cents x days (0 for no day): each day runs on its amount (p_monto) less
+-- the capital its payments dated before that day paid, as the interest
+-- runs, from its payments' arrays (pagosalfrente). The capital its
+-- payments dated before day x took off the days up to x is G(x), their
+-- capital x (x - p_fecha) less their capital-days to p_fecha.
+create or replace function capitaldiasentre(p_monto bigint, p_fechas date[], p_pagados bigint[],
+                                            p_diaspagados bigint[], p_desde date, p_hasta date, p_fecha date)
+returns bigint
+language sql immutable parallel safe as $$
+  select case when p_hasta < p_desde then 0::bigint
+              else p_monto * (p_hasta - p_desde + 1)
+                   - (coalesce(p_pagados[h.ultimo], 0) * (p_hasta - p_fecha) - coalesce(p_diaspagados[h.ultimo], 0))
+                   + (coalesce(p_pagados[d.ultimo], 0) * (p_desde - 1 - p_fecha)
+                      - coalesce(p_diaspagados[d.ultimo], 0)) end
+    from (select width_bucket(p_hasta - 1, p_fechas) as ultimo) h, (select width_bucket(p_desde - 2, p_fechas) as ultimo) d;
 $$;
 
 -- What a loan behind owes on p_fecha of its instalments due, followed one
@@ -75,20 +97,40 @@ $$;
 -- capital-days between two days are the difference of the front's
 -- capital-days at the end of each. The arrears paid are laid over the
 -- instalments' oldest first. One row, with no instalment due a count of 0.
+-- Also the days the loan was past due from the day after its payout
+-- (p_entrega) to p_fecha, as the capital it owed on them added up
+-- (capitaldiasentre, from the capital-days of all it paid, p_diaspagados):
+-- the days an instalment with capital not paid ahead at its due day had
+-- been due more than p_traspaso days and the front had not reached its
+-- tope by their end. The front pays an instalment only once it is due and
+-- then the oldest first, so on a day the loan is past due exactly when the
+-- oldest instalment the front does not cover is, as the accruals judge it
+-- (capitaldevengableprestamo); each instalment's stretch of days starts no
+-- earlier than the one before it, so the days an earlier stretch counted
+-- are left out of the next.
 drop function if exists cuotasatrasadas(bigint, date, date[], bigint[], bigint[], bigint[], bigint, bigint, bigint,
                                         numeric, numeric, numeric, numeric);
+drop function if exists cuotasatrasadas(bigint, date, integer, date[], bigint[], bigint[], bigint[], bigint, bigint,
+                                        bigint, numeric, numeric, numeric, numeric);
 create or replace function cuotasatrasadas(p_prestamoid bigint, p_fecha date, p_numero integer, p_fechas date[],
-                                           p_frentes bigint[], p_pagados bigint[], p_dias bigint[], p_monto bigint,
-                                           p_frente bigint, p_alfinal bigint, p_interes numeric, p_tasamora numeric,
-                                           p_morapagado numeric, p_tiva numeric)
-returns table (vencidas bigint, primera date, moratorio numeric, iva numeric, pagada date)
+                                           p_frentes bigint[], p_pagados bigint[], p_dias bigint[],
+                                           p_diaspagados bigint[], p_monto bigint, p_frente bigint, p_alfinal bigint,
+                                           p_interes numeric, p_tasamora numeric, p_morapagado numeric, p_tiva numeric,
+                                           p_entrega date, p_traspaso integer)
+returns table (vencidas bigint, primera date, moratorio numeric, iva numeric, pagada date, vencidodias bigint)
 language sql stable parallel safe as $$
   select count(*) filter (where d.capital > 0 or d.interes > 0 or d.moratorio > 0),
          min(d.fecha) filter (where d.capital > 0 or d.interes > 0 or d.moratorio > 0), sum(d.moratorio),
          sum(round(d.interes * p_tiva, 2) + round(d.moratorio * p_tiva, 2)),
-         max(d.fecha) filter (where d.capital = 0 and d.interes = 0)
+         max(d.fecha) filter (where d.capital = 0 and d.interes = 0),
+         coalesce(sum(capitaldiasentre(p_monto, p_fechas, p_pagados, p_diaspagados,
+                                       greatest(d.vencidadesde, d.antes + 1), d.vencidahasta, p_fecha))
+                    filter (where d.vencidahasta >= greatest(d.vencidadesde, d.antes + 1)), 0)
     from (select c.fecha, c.capital, c.interes,
-                 least(c.devengadomora, greatest(sum(c.devengadomora) over porcuota - p_morapagado, 0)) as moratorio
+                 least(c.devengadomora, greatest(sum(c.devengadomora) over porcuota - p_morapagado, 0)) as moratorio,
+                 c.vencidadesde, c.vencidahasta,
+                 max(c.vencidahasta) over (order by c.fecha, c.orden rows between unbounded preceding and 1 preceding)
+                   as antes
             from (select c.fecha, c.orden,
                          greatest(least(c.hastacapital, p_monto - p_alfinal)
                                   - greatest(c.hastacapital - c.importe, p_frente), 0) as capital,
@@ -96,7 +138,11 @@ language sql stable parallel safe as $$
                          case when c.fecha < p_fecha and f.frente < c.hastacapital and u.tope > u.desde then
                            round(((u.tope - u.desde) * (l.dia - c.fecha) + u.tope * (h.dia - l.dia)
                                   - (h.dias - l.dias)) * p_tasamora / 3600000, 2)
-                         else 0 end as devengadomora
+                         else 0 end as devengadomora,
+                         greatest(c.fecha + p_traspaso + 1, p_entrega + 1) as vencidadesde,
+                         case when u.tope > u.desde then
+                           case when coalesce(p_frente, 0) >= u.tope then h.dia - 1 else p_fecha end
+                         end as vencidahasta
                     from (select a.fechadepago as fecha, a.numamortizacion as orden, a.importecentavos as importe,
                                  a.interesnormal as intnormal,
                                  sumaentera(a.importecentavos) over porcuota as hastacapital,
@@ -189,7 +235,13 @@ $$;
 --   per instalment, at the company's rate where the type applies VAT;
 -- - devengado: the interest accrued day by day on the capital pending each
 --   day at the normal rate / 36000 from the payout, rounded once, less the
---   interest paid, never below 0;
+--   interest paid, never below 0; a day at whose end the loan is past due
+--   (the oldest instalment the capital paid from the front does not cover
+--   fell due more than its type's days to past due before) accrues
+--   nothing, so a loan past due keeps what it accrued before. Only a loan
+--   behind, one whose capital due was paid late or one whose instalments
+--   due were paid ahead can have had such a day: it is followed
+--   instalment by instalment (cuotasatrasadas);
 -- - interesvigente: what of it is not in the instalments due (devengado
 --   less interesvencido, never below 0). Not the schedule's interest of
 --   the instalments to come: a later prepayment strikes that interest off
@@ -247,6 +299,7 @@ language sql stable parallel safe as $$
     select q.prestamoid, sumaentera(q.capitalpagocentavos) as capital, sumaentera(q.adelantadocentavos) as alfinal,
            sumaentera(q.interespagocentavos) as interes, sumaentera(q.moratoriospagocentavos) as moratorio,
            sumaentera(q.capitalpagocentavos * (p_fecha - q.fechapago)) as capitaldias,
+           sumaentera((q.capitalpagocentavos - q.adelantadocentavos) * (p_fecha - q.fechapago)) as frentedias,
            max(q.fechapago) as ultimo, max(q.fechapago) filter (where q.interespagocentavos > 0) as ultimointeres,
            bool_or(q.moratoriopendiente) as pendiente,
            sumaentera(q.capitalpagocentavos) filter (where q.fechapago >= p_desde) as periodocapital,
@@ -266,7 +319,8 @@ language sql stable parallel safe as $$
      group by m.prestamoid
   ),
   -- The capital and interest of the instalments due by the day, in cents
-  -- (a loan with none due and none struck off has no row), and the highest
+  -- (a loan with none due and none struck off has no row), the first due
+  -- date and the capital-days of the capital due, and the highest
   -- number among those still to come whose interest a payment ahead struck
   -- off (few: an instalment to come has interest unless the loan's rate is
   -- 0): the last instalment is looked up only when it may be one of them.
@@ -274,6 +328,9 @@ language sql stable parallel safe as $$
     select a.prestamoid, sumaentera(a.importecentavos) filter (where a.fechadepago <= p_fecha) as capital,
            sumaentera(a.interesnormalcentavos) filter (where a.fechadepago <= p_fecha) as interes,
            max(a.fechadepago) filter (where a.fechadepago <= p_fecha) as ultima,
+           min(a.fechadepago) as primera,
+           sumaentera(a.importecentavos * (p_fecha - a.fechadepago)) filter (where a.fechadepago <= p_fecha)
+             as capitaldias,
            max(a.numamortizacion) filter (where a.fechadepago <= p_fecha) as numerovencida,
            max(a.numamortizacion) filter (where a.fechadepago > p_fecha) as sininteres
       from amortizaciones a
@@ -292,8 +349,15 @@ language sql stable parallel safe as $$
            greatest(least(coalesce(v.capital, 0), x.montoc - coalesce(g.alfinal, 0))
                     - (coalesce(g.capital, 0) - coalesce(g.alfinal, 0)), 0) as capitalvencido,
            greatest(coalesce(v.interes, 0) - coalesce(g.interes, 0) - coalesce(k.interes, 0), 0) as interesvencido,
-           greatest(round((x.montoc * (p_fecha - x.entrega) - coalesce(g.capitaldias, 0)) * x.normal / 3600000, 2)
-                    - coalesce(g.interes, 0) * 0.01, 0) as devengado,
+           x.montoc * (p_fecha - x.entrega) - coalesce(g.capitaldias, 0) as capitaldias,
+           coalesce(g.interes, 0) as interespagado,
+           -- Behind, or paid late or ahead since an instalment fell due
+           -- more than its days to past due before: the front's
+           -- capital-days fall short of the capital due's only when some
+           -- of it was paid after its due day (never before it).
+           coalesce(v.primera + x.traspaso < p_fecha
+                      and (v.capital > coalesce(g.capital, 0) - coalesce(g.alfinal, 0)
+                           or v.capitaldias > coalesce(g.frentedias, 0)), false) as tardio,
            coalesce(g.alfinal, 0) as alfinal, coalesce(g.pendiente, false) as pendiente, v.ultima as ultimavencida,
            v.numerovencida, v.sininteres, g.periodocapital, g.periodointeres, g.periodomoratorio
       from prestamo x
@@ -302,25 +366,36 @@ language sql stable parallel safe as $$
       left join vence v on v.prestamoid = x.prestamoid
   ),
   -- Every loan once: a loan with nothing overdue and no arrears left owing
-  -- by a payment owes no arrears either; the others are followed
-  -- instalment by instalment, each on its own (pagosalfrente,
-  -- cuotasatrasadas): its payments and its instalments read through the
-  -- loan's index, put in order and added up within the loan. The server
-  -- cannot tell how few they are and, left to itself, read both tables
-  -- whole a second time for them; sorted and grouped all together, they
-  -- cost a tenth more than loan by loan.
+  -- by a payment owes no arrears either, and one never past due either
+  -- accrued every day; the others are followed instalment by instalment,
+  -- each on its own (pagosalfrente, cuotasatrasadas): its payments and its
+  -- instalments read through the loan's index, put in order and added up
+  -- within the loan, and one owing nothing takes only the days it was past
+  -- due from them. The server cannot tell how few they are and, left to
+  -- itself, read both tables whole a second time for them; sorted and
+  -- grouped all together, they cost a tenth more than loan by loan.
   fila as (
     select o.*, 0::bigint as vencidas, null::date as primera, 0::numeric as moratorio, 0::numeric as iva,
-           o.ultimavencida as pagada
+           o.ultimavencida as pagada, 0::bigint as vencidodias
       from posicion o
-     where not (o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente)
+     where not (o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente or o.tardio)
     union all
-    select x.*, k.vencidas, k.primera, coalesce(k.moratorio, 0), coalesce(k.iva, 0), k.pagada
-      from (select * from posicion o where o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente) x
+    select x.*, case when a.atrasado then k.vencidas else 0 end, case when a.atrasado then k.primera end,
+           case when a.atrasado then coalesce(k.moratorio, 0) else 0 end,
+           case when a.atrasado then coalesce(k.iva, 0) else 0 end,
+           case when a.atrasado then k.pagada else x.ultimavencida end, k.vencidodias
+      from (select * from posicion o where o.capitalvencido > 0 or o.interesvencido > 0 or o.pendiente or o.tardio) x
+     cross join lateral (select x.capitalvencido > 0 or x.interesvencido > 0 or x.pendiente as atrasado) a
      cross join lateral pagosalfrente(x.prestamoid, p_fecha) p
      cross join lateral cuotasatrasadas(x.prestamoid, p_fecha, x.numerovencida, p.fechas, p.frentes, p.pagados, p.dias,
-                                        x.montoc, x.frente, x.alfinal, x.interes * 0.01, x.tasamora,
-                                        x.morapagado * 0.01, x.tiva) k
+                                        p.diaspagados, x.montoc, x.frente, x.alfinal, x.interes * 0.01, x.tasamora,
+                                        x.morapagado * 0.01, x.tiva, x.entrega, x.traspaso) k
+  ),
+  -- The interest accrued on the days it was not past due, less the paid.
+  devengo as (
+    select o.*, greatest(round((o.capitaldias - o.vencidodias) * o.normal / 3600000, 2) - o.interespagado * 0.01, 0)
+                  as devengado
+      from fila o
   )
   select o.prestamoid, o.monto - o.capital * 0.01, o.ultimo, o.ultimointeres, o.vencidas::integer,
          coalesce(p_fecha - o.primera, 0), o.capitalvencido * 0.01, o.interesvencido * 0.01,
@@ -338,7 +413,7 @@ language sql stable parallel safe as $$
          coalesce(o.periodocapital * 0.01, 0), coalesce(o.periodointeres * 0.01, 0),
          coalesce(o.periodomoratorio * 0.01, 0), o.tipo, o.monto, o.finalidad, o.vence, o.traspaso, o.referencia,
          o.socio, o.normal, o.ultima, o.otorga
-    from fila o;
+    from devengo o;
 $$;
 
 -- Payment rows stored before they kept how the loan applied them take it

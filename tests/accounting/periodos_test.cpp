@@ -322,9 +322,9 @@ protected:
   }
 };
 
-// Each day accrues on that day's capital: 10 days (1-10 April) of
-// 10,000.00 and 20 of 6,000.50, 220,010.00 x 18 % / 36000 = 110.005, up to
-// 110.01. From 9 August the first instalment is more than 90 days overdue:
+// Each day accrues on that day's capital, a payment's capital through its
+// day: 11 days (1-11 April) of 10,000.00 and 19 of 6,000.50, 224,009.50 x
+// 18 % / 36000 = 112.00475, down to 112.00. From 9 August the first instalment is more than 90 days overdue:
 // August accrues its first 8 days, 48,004.00 x 18 % / 36000 = 24.002, and
 // September nothing.
 TEST_F(DevengoPrestamoTest, DevengaElCapitalDeCadaDiaHastaPasarAVencida) {
@@ -338,11 +338,11 @@ TEST_F(DevengoPrestamoTest, DevengaElCapitalDeCadaDiaHastaPasarAVencida) {
                                   {"Devengar Intereses", kQ1},
                                   {"Error en Validación", "No hay intereses por devengar al 30/09/2024"}}));
   EXPECT_EQ(lineas("Devengamiento"),
-            "1-06-01-00-00-00-00 110.01 0.00; 4-01-03-00-00-00-00 0.00 110.01; "
+            "1-06-01-00-00-00-00 112.00 0.00; 4-01-03-00-00-00-00 0.00 112.00; "
             "1-06-01-00-00-00-00 24.00 0.00; 4-01-03-00-00-00-00 0.00 24.00");
 }
 
-// Interest collected settles the accrued receivable first (134.01 of the
+// Interest collected settles the accrued receivable first (136.00 of the
 // 150.00) and only the rest is income; once the receivable is settled, the
 // next collection is all income. A cancelled receipt puts it back.
 TEST_F(DevengoPrestamoTest, ElInteresCobradoSaldaPrimeroElDevengado) {
@@ -351,12 +351,12 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoSaldaPrimeroElDevengado) {
   otorga({"0601", "CANCMOV"});
   EXPECT_EQ(
       lineasDe(cobraInteres("150")),
-      "1-01-01-02-00-00-00 150.00 0.00; 1-06-01-00-00-00-00 0.00 134.01; 4-01-01-00-00-00-00 0.00 15.99");
+      "1-01-01-02-00-00-00 150.00 0.00; 1-06-01-00-00-00-00 0.00 136.00; 4-01-01-00-00-00-00 0.00 14.00");
   EXPECT_EQ(lineasDe(cobraInteres("20")), "1-01-01-02-00-00-00 20.00 0.00; 4-01-01-00-00-00-00 0.00 20.00");
   EXPECT_EQ(valor("select string_agg(intnormal::text, ' ' order by movicajaid) from movicaja where "
                   "fecha = current_date"),
             "150.00 20.00");
-  // The receivable of the loan nets to nothing: accrued 134.01, collected 134.01.
+  // The receivable of the loan nets to nothing: accrued 136.00, collected 136.00.
   EXPECT_EQ(consulta("select sum(debe) - sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
             "0.00");
 
@@ -366,9 +366,9 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoSaldaPrimeroElDevengado) {
 }
 
 // Interest collected before its month is accrued was income at the
-// counter: 100.00 collected first, then April's 110.01 posts only 10.01 and
-// August's 24.00 all of it, so the receivable holds 134.01 - 100.00 = 34.01
-// and the next 40.00 settles that and takes 5.99 to income. Each step
+// counter: 100.00 collected first, then April's 112.00 posts only 12.00 and
+// August's 24.00 all of it, so the receivable holds 136.00 - 100.00 = 36.00
+// and the next 40.00 settles that and takes 4.00 to income. Each step
 // is undone in the order it was made: the first receipt not while an
 // accrual followed it, the August accrual not while a collection followed
 // it.
@@ -379,14 +379,14 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoAntesDelDevengoNoSeDevengaOtraVez) {
   devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
   devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
   EXPECT_EQ(lineas("Devengamiento"),
-            "1-06-01-00-00-00-00 10.01 0.00; 4-01-03-00-00-00-00 0.00 10.01; "
+            "1-06-01-00-00-00-00 12.00 0.00; 4-01-03-00-00-00-00 0.00 12.00; "
             "1-06-01-00-00-00-00 24.00 0.00; 4-01-03-00-00-00-00 0.00 24.00");
   const std::string agosto = consulta("select max(polizaid) from devengo");
   EXPECT_EQ(error("select spcancelamovimiento('A1', 1)"),
             "El prestamo PR01 devengo intereses despues de este cobro: cancele primero la poliza " + agosto +
                 " del devengamiento");
   EXPECT_EQ(lineasDe(cobraInteres("40")),
-            "1-01-01-02-00-00-00 40.00 0.00; 1-06-01-00-00-00-00 0.00 34.01; 4-01-01-00-00-00-00 0.00 5.99");
+            "1-01-01-02-00-00-00 40.00 0.00; 1-06-01-00-00-00-00 0.00 36.00; 4-01-01-00-00-00-00 0.00 4.00");
   EXPECT_EQ(consulta("select sum(debe) - sum(haber) from movipolizas where cuentaid = '1-06-01-00-00-00-00'"),
             "0.00");
   EXPECT_EQ(error("select cancelapoliza(" + agosto + ")"),
@@ -401,9 +401,9 @@ TEST_F(DevengoPrestamoTest, ElInteresCobradoAntesDelDevengoNoSeDevengaOtraVez) {
 }
 
 // Interest collected ahead may cover a whole month: 120.00 collected, then
-// April's 110.01 is accrued into the receivable and settled from it at
+// April's 112.00 is accrued into the receivable and settled from it at
 // once, and its days are marked accrued, so that August's 24.00 posts what
-// the collection no longer covers, 110.01 + 24.00 - 120.00 = 14.01, not
+// the collection no longer covers, 112.00 + 24.00 - 120.00 = 16.00, not
 // nothing, as it would if April were left to be accrued again.
 TEST_F(DevengoPrestamoTest, UnMesCubiertoPorElInteresAdelantadoQuedaDevengado) {
   otorga({"0306", "0601"});
@@ -415,16 +415,16 @@ TEST_F(DevengoPrestamoTest, UnMesCubiertoPorElInteresAdelantadoQuedaDevengado) {
                                   {"Devengar Intereses", kQ1},
                                   {"Intereses Devengados", "Transacción Exitosa (con horas)"}}));
   EXPECT_EQ(lineas("Devengamiento"),
-            "1-06-01-00-00-00-00 110.01 0.00; 1-06-01-00-00-00-00 0.00 110.01; "
-            "1-06-01-00-00-00-00 14.01 0.00; 4-01-03-00-00-00-00 0.00 14.01");
-  EXPECT_EQ(consulta("select string_agg(interes::text, ' ' order by hasta) from devengo"), "110.01 24.00");
+            "1-06-01-00-00-00-00 112.00 0.00; 1-06-01-00-00-00-00 0.00 112.00; "
+            "1-06-01-00-00-00-00 16.00 0.00; 4-01-03-00-00-00-00 0.00 16.00");
+  EXPECT_EQ(consulta("select string_agg(interes::text, ' ' order by hasta) from devengo"), "112.00 24.00");
 }
 
 // An interest collection and the cancellation of the accrual it settles,
-// at once: April put 110.01 in the receivable and the teller's 50.00
-// takes it from there (60.01 left). The cancellation waits for the loan
+// at once: April put 112.00 in the receivable and the teller's 50.00
+// takes it from there (62.00 left). The cancellation waits for the loan
 // the receipt holds, then finds the collection and is refused, so the
-// receivable still holds 60.01 instead of -50.00.
+// receivable still holds 62.00 instead of -50.00.
 TEST_F(DevengoPrestamoTest, CancelarElDevengoEsperaAlCobroQueLoSalda) {
   devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
   const std::string abril = consulta("select max(polizaid) from devengo");
@@ -455,20 +455,21 @@ TEST_F(DevengoPrestamoTest, CancelarElDevengoEsperaAlCobroQueLoSalda) {
             "El prestamo PR01 cobro intereses despues de este devengamiento: cancele primero ese cobro");
   EXPECT_EQ(consulta("select sum(debe) - sum(haber) from movipolizas m join polizas z on z.polizaid = "
                      "m.referencia_pol and not z.cancelada where cuentaid = '1-06-01-00-00-00-00'"),
-            "60.01");
+            "62.00");
 }
 
 // The loan's capital is read on the days its payments took it (the
 // teller's calculation date), not on the day the receipt was stored: paid
-// off on 5 August, August accrues its first 4 days on 6,000.50, 24,002.00
-// x 18 % / 36000 = 12.001, 12.00, and not the 8 days to past-due.
+// off on 5 August, August accrues its first 5 days on 6,000.50 (the
+// capital earns through the day it is paid), 30,002.50 x 18 % / 36000 =
+// 15.00125, 15.00, and not the 8 days to past-due.
 //
 // The pay-off on 5 August settles the loan in its order: what its dues
 // ask of interest and arrears first, then the 6,000.50 of capital. None of
 // that interest was accrued before, so it was income when collected, and
-// August's 12.00 is covered by it: the voucher accrues the 12.00 against
+// August's 15.00 is covered by it: the voucher accrues the 15.00 against
 // the interest collected ahead instead of income again.
-TEST_F(DevengoPrestamoTest, UnPrestamoLiquidadoDejaDeDevengarElDiaQueSePaga) {
+TEST_F(DevengoPrestamoTest, UnPrestamoLiquidadoDevengaHastaElDiaQueSePaga) {
   otorga({"0306", "0601"});
   ejecutaAdmin("update parametros set fechacalculo = '2024-08-05'");
   valor(
@@ -478,7 +479,7 @@ TEST_F(DevengoPrestamoTest, UnPrestamoLiquidadoDejaDeDevengarElDiaQueSePaga) {
       " 'intmoratorio', d.moratorio, 'iva', d.iva))::text, '[]') r");
   EXPECT_EQ(consulta("select saldoprestamo from prestamos"), "0.00");
   devenga<DevengaInteres_Window>("01/08/2024", "31/08/2024");
-  EXPECT_EQ(lineas("Devengamiento"), "1-06-01-00-00-00-00 12.00 0.00; 1-06-01-00-00-00-00 0.00 12.00");
+  EXPECT_EQ(lineas("Devengamiento"), "1-06-01-00-00-00-00 15.00 0.00; 1-06-01-00-00-00-00 0.00 15.00");
 }
 
 // Cancelling an accrual voucher takes its days back, so running the month
@@ -500,7 +501,7 @@ TEST_F(DevengoPrestamoTest, CancelarLaPolizaDeDevengoPermiteCorrerloOtraVez) {
   devenga<DevengaInteres_Window>("01/04/2024", "30/04/2024");
   EXPECT_EQ(cajasNuevas(), (Cajas{{"Devengar Intereses", kQ1},
                                   {"Intereses Devengados", "Transacción Exitosa (con horas)"}}));
-  EXPECT_EQ(consulta("select string_agg(interes::text, ' ') from devengo"), "110.01");
+  EXPECT_EQ(consulta("select string_agg(interes::text, ' ') from devengo"), "112.00");
 }
 
 class CierreTest : public PeriodosTest {

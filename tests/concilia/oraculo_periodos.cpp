@@ -1,5 +1,7 @@
 #include "oraculo_periodos.h"
 
+#include "oraculo_prestamos.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -16,7 +18,7 @@ long long divide(long long n, long long d) { return n >= 0 ? (n + d / 2) / d : -
 
 // One item an accrual runs on: the row's dates, rate (annual % x 10,000)
 // and accounts, its last standing accrual, what the books took as income
-// outside its accruals, and its balance at the end of each day.
+// outside its accruals, and the balance each day accrues on.
 struct Partida {
   Fecha inicio, fin;
   bool conFin = false;
@@ -66,8 +68,11 @@ const std::vector<std::pair<long, Centavos>>& de(
 constexpr const char* kUltimo = "(select max(d.hasta)::text from devengo d where d.tipo = '";
 
 std::vector<Partida> prestamos(Sesion& s, const Fecha& inicial) {
-  // Capital paid by each payment, and each instalment's capital by number.
-  const auto pagos = movimientos(s, "select prestamoid, fechapago, capitalpagoprestamo from pagoprestamo");
+  // Capital paid by each payment in the loan's order, and each
+  // instalment's capital by number.
+  const auto pagos = movimientos(s,
+                                 "select prestamoid, fechapago, capitalpagoprestamo from pagoprestamo order "
+                                 "by fechapago, pagoprestamoid");
   const auto cuotas = movimientos(
       s, "select prestamoid, fechadepago, importeamortizacion from amortizaciones order by numamortizacion");
   std::vector<Partida> v;
@@ -100,17 +105,9 @@ std::vector<Partida> prestamos(Sesion& s, const Fecha& inicial) {
     p.adelantado = std::max(centavos(f.at(8)), Centavos{0});
     const long aVencida = static_cast<long>(entero(f.at(6)));
     p.saldo = [pagado, tabla, monto, aVencida](long dia) {
-      const Centavos cubierto = hastaElDia(pagado, dia);
-      // The oldest instalment the capital paid by then does not cover.
-      Centavos acumulado = 0;
-      for (const auto& [vence, capital] : tabla) {
-        acumulado += capital;
-        if (acumulado > cubierto) {
-          if (dia - vence > aVencida) return Centavos{0};
-          break;
-        }
-      }
-      return monto - cubierto;
+      if (vencidaAlCierre(pagado, tabla, monto, aVencida, dia)) return Centavos{0};
+      // A payment's capital earns through its day.
+      return monto - hastaElDia(pagado, dia - 1);
     };
     v.push_back(p);
   }

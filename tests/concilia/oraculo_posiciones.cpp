@@ -59,7 +59,7 @@ CarteraOraculo::CarteraOraculo(Sesion& s) {
   for (const Fila& f :
        s.filas("select g.prestamoid, g.fechapago, g.capitalpagoprestamo, g.interespagoprestamo,"
                " g.moratoriospagoprestamo, g.ivapagoprestamo from pagoprestamo g"
-               " order by g.prestamoid, g.pagoprestamoid"))
+               " order by g.prestamoid, g.fechapago, g.pagoprestamoid"))
     porId.at(f.at(0))->pagos.push_back({Fecha::lee(f.at(1)).dias, centavos(f.at(2)), centavos(f.at(3)),
                                         centavos(f.at(4)), centavos(f.at(5))});
   for (const Fila& f :
@@ -101,9 +101,14 @@ std::string CarteraOraculo::tipoEl(const Prestamo& p, long dia) const {
 }
 
 Centavos CarteraOraculo::devengado(const Prestamo& p, long dia) const {
+  std::vector<std::pair<long, Centavos>> capitales, tabla;
+  for (const Pago& g : p.pagos) capitales.emplace_back(g.dia, g.capital);
+  for (const PrestamoOraculo::Cuota& c : p.cuotas.cuotas()) tabla.emplace_back(c.vence.dias, c.capital);
+  const long aVencidaEl = aVencida.at(tipoEl(p, dia));
   long long numerales = 0;  // cents x days
   Centavos interesPagado = 0;
   for (long d = p.entregado + 1; d <= dia; ++d) {
+    if (vencidaAlCierre(capitales, tabla, p.monto, aVencidaEl, d)) continue;
     Centavos pendiente = p.monto;
     for (const Pago& g : p.pagos)
       if (g.dia < d) pendiente -= g.capital;

@@ -42,9 +42,11 @@ struct Cobrado {
 // those payments left (PrestamoOraculo); its reserve is the balance at its
 // range's percentage, rounded per loan; its accrued interest runs day by
 // day from the day after its payout on the capital pending that day (a
-// payment's capital stops earning the day after it), rounded once, less
-// the interest paid by the day, never below 0, and is past-due interest
-// once the loan's days overdue pass its type's days to past-due.
+// payment's capital stops earning the day after it), but for the days at
+// whose end the loan was past due (vencidaAlCierre, at the days to
+// past-due of the type it has on the day asked), rounded once, less the
+// interest paid by the day, never below 0, and is past-due interest once
+// the loan's days overdue pass its type's days to past-due.
 class CarteraOraculo {
 public:
   explicit CarteraOraculo(Sesion& s);

@@ -216,6 +216,27 @@ Parte parte(Centavos debe, Centavos iva, long long tasa, Centavos disponible) {
   return p;
 }
 
+bool vencidaAlCierre(const std::vector<std::pair<long, Centavos>>& pagos,
+                     const std::vector<std::pair<long, Centavos>>& cuotas, Centavos monto, long aVencida,
+                     long dia) {
+  Centavos frente = 0, pagado = 0;
+  for (const auto& [cuando, capital] : pagos) {
+    if (cuando > dia) continue;
+    Centavos vencido = 0;
+    for (const auto& [vence, importe] : cuotas)
+      if (vence <= cuando) vencido += importe;
+    frente = std::min(frente + capital, vencido);
+    pagado += capital;
+  }
+  if (pagado >= monto) return false;
+  Centavos acumulado = 0;
+  for (const auto& [vence, capital] : cuotas) {
+    acumulado += capital;
+    if (acumulado > frente) return dia - vence > aVencida;
+  }
+  return false;
+}
+
 Reparto reparte(Centavos pago, const Adeudo& d, long long tasaIva) {
   const Parte p = parte(d.moratorio + d.interes, d.iva, tasaIva, pago);
   Reparto r;

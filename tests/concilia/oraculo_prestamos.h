@@ -2,6 +2,7 @@
 #define TESTS_CONCILIA_ORACULO_PRESTAMOS_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modelo.h"
@@ -91,6 +92,16 @@ private:
   void condona(const Fecha& fecha, Centavos interes);
   Centavos mora(const Cuota& c, const Fecha& fecha, long long tasa) const;
 };
+
+// Whether a loan is past due at the end of a day, where its accrual stops:
+// it still owes capital and the oldest instalment the capital paid from
+// the front does not cover fell due more than `aVencida` days before.
+// Each payment's capital goes to the instalments due on its date (the
+// front), the rest ahead to the last ones. `pagos` are (day, capital) in
+// the loan's order, `cuotas` (due day, capital) in number order.
+bool vencidaAlCierre(const std::vector<std::pair<long, Centavos>>& pagos,
+                     const std::vector<std::pair<long, Centavos>>& cuotas, Centavos monto, long aVencida,
+                     long dia);
 
 // An amount paid to a loan that is not whole instalments, split as the
 // loan takes it: arrears and interest with their VAT first, and what is

@@ -119,7 +119,7 @@ TEST_F(PosicionALaFechaTest, LaCarteraEsLaDelLibroEnCadaFecha) {
 // Each loan sits under the type it had on the date: PR00000001 under "F"
 // on 31/01 and under "I" from 10/03. 15/03: "F" holds PR00000002 and
 // PR00000003, 7,254.40 + 10,000.00 = 17,254.40, and their interest, both
-// past due (209.79 + 486.67 = 696.46); "I" PR00000001's 8,493.89 and its
+// past due (142.08 + 206.67 = 348.75); "I" PR00000001's 8,493.89 and its
 // 73.60 current.
 TEST_F(PosicionALaFechaTest, CadaPrestamoVaEnElTipoQueTeniaEseDia) {
   const char* subtotales =
@@ -132,7 +132,7 @@ TEST_F(PosicionALaFechaTest, CadaPrestamoVaEnElTipoQueTeniaEseDia) {
             "Pagos fijos 17254.40, Saldos insolutos 8493.89");
   EXPECT_EQ(valor("select string_agg(concat_ws(' ', tipo, vencido, vigente), ', ' order by tipo)"
                   " from srptintdevxtipo('15/03/2026') where tipo in ('F', 'I')"),
-            "F 696.46 0, I 0 73.60");
+            "F 348.75 0, I 0 73.60");
 }
 
 // The portfolio by band on 15/03: 0 days (1 %), 14 days (8-30, 15 %) and
@@ -162,20 +162,22 @@ TEST_F(PosicionALaFechaTest, TipoYResumenSonDeEseDia) {
 // Interest accrued and not collected, day by day on the capital pending
 // (24 % / 36000 a day). 31/01: 10,000.00 x 30 days = 200.00 each. 15/03:
 // PR00000001 10,000.00 x 31 + 9,254.40 x 28 + 8,493.89 x 14 = 688,036.66
-// -> 458.69, less 385.09 collected = 73.60; PR00000002 10,000.00 x 31 +
-// 7,254.40 x 42 = 614,684.80 -> 409.79, less 200.00 = 209.79; PR00000003
-// 10,000.00 x 73 -> 486.67. The type moves a loan to past due after 0
-// days: the two overdue loans' interest is past due.
+// -> 458.69, less 385.09 collected = 73.60. The type moves a loan to past
+// due after 0 days, and a loan past due at the end of a day accrues
+// nothing on it: PR00000002, owing instalment 2 from 02/03, 10,000.00 x 31
+// + 7,254.40 x 28 = 513,123.20 -> 342.08, less 200.00 = 142.08;
+// PR00000003, owing instalment 1 from 02/02, 10,000.00 x 31 -> 206.67.
+// Their interest is past due.
 TEST_F(PosicionALaFechaTest, ElInteresDevengadoNoReiniciaConCadaPago) {
   EXPECT_EQ(valor("select string_agg(x.devengado::text, ' ' order by x.prestamoid)"
                   " from posicionprestamos('2026-01-31') x"),
             "200.00 200.00 200.00");
   EXPECT_EQ(valor("select string_agg(x.devengado::text, ' ' order by x.prestamoid)"
                   " from posicionprestamos('2026-03-15') x"),
-            "73.60 209.79 486.67");
+            "73.60 142.08 206.67");
   EXPECT_EQ(valor("select concat_ws(' ', vencido, vigente) from srptintdevxtipo('15/03/2026')"
                   " where descripcion = 'Totales ........'"),
-            "696.46 73.60");
+            "348.75 73.60");
 }
 
 // The member is active on 31/01, nothing due yet, and not on 15/03, when
@@ -188,7 +190,7 @@ TEST_F(PosicionALaFechaTest, ElSocioActivoEsElDeEseDia) {
 // The pre-closing of a past date, run after the later payments, records the
 // loans as they stood on it. 31/01: every loan owes its 10,000.00, nothing
 // due, interest accrued 200.00. 15/03 (period March): the figures of the
-// cut-off above, the accrued interest of the day (73.60, 209.79, 486.67),
+// cut-off above, the accrued interest of the day (73.60, 142.08, 206.67),
 // under "mayor" once past the type's 0 days, and the capital and interest
 // PR00000001 paid on 01/03. The last instalment PR00000002 paid whole is
 // its last one (01/01/2027), paid off by the 2,000.00 ahead.
@@ -209,8 +211,8 @@ TEST_F(PosicionALaFechaTest, ElPrecierreDeUnaFechaPasadaEsElDeEseDia) {
   EXPECT_EQ(valor("select precierre('15/03/2026')"), "1");
   EXPECT_EQ(valor(sqlf(filas, 3)),
             "PR00000001 8493.89 0 0 0.00 0.00 0.00 73.60 760.51 185.09 2026-03-01 2026-03-01, "
-            "PR00000002 7254.40 14 1 760.51 760.51 10.65 209.79 0.00 0.00 2027-01-01 2026-02-01, "
-            "PR00000003 10000.00 42 2 1506.11 1506.11 41.97 486.67 0.00 0.00");
+            "PR00000002 7254.40 14 1 760.51 760.51 10.65 142.08 0.00 0.00 2027-01-01 2026-02-01, "
+            "PR00000003 10000.00 42 2 1506.11 1506.11 41.97 206.67 0.00 0.00");
 }
 
 // The member consultation lists the loans with the balance each had on the

@@ -6,32 +6,35 @@
 
 #include "foundation/conexiones.h"
 #include "foundation/parametros.h"
-#include "reportecaja.h"
+#include "historia/cajaendia.h"
+#include "reports/reportebd.h"
 #include "support/ventanas.h"
 
-// The statement of the loans fixture's loan granted on 1 January 2026
-// (10,000.00, twelve monthly instalments from 1 February, the first with
-// capital 745.60, interest 200.00 and VAT 32.00), paid twice at the
-// counter: its first instalment on 1 February, and on 10 March, in the
+// The statement of the loans fixture's loan granted and paid out in cash
+// on 1 January 2026 (10,000.00, twelve monthly instalments from 1
+// February, the first with capital 745.60, interest 200.00 and VAT 32.00),
+// paid twice at the counter, each on its day (tests/historia/conreloj):
+// its first instalment on 1 February, and on 10 March, in the
 // loan's order, what the second (capital 945.60 - 185.09 = 760.51) owes:
 // its interest 9,254.40 x 2 % = 185.088 -> 185.09, 9 days of arrears
 // 760.51 x 36 % x 9 / 360 = 6.84459 -> 6.84, their VAT 29.6144 -> 29.61
 // and 1.0944 -> 1.09 (30.70), then 500.00 of capital: 722.63.
 namespace {
 
-class RptEdoCtaTest : public ReporteCajaTest<RptEdoCta_Window> {
+class RptEdoCtaTest : public ReporteBDTest<RptEdoCta_Window, CajaEnDiaTest> {
 protected:
   void SetUp() override {
-    ReporteCajaTest::SetUp();
+    ReporteBDTest::SetUp();
     if (HasFatalFailure()) return;
+    enDia("2026-01-01");
     id = otorgaPrestamoEn(2026);
-    fechaCalculo("2026-02-01");
-    actuaComoCajero();
-    primero = paga("2026-02-01", "\"debe\":977.60,\"capital\":745.60,\"intnormal\":200,\"iva\":32");
-    fechaCalculo("2026-03-10");
+    desembolsa("PR00000001");
+    enDia("2026-02-01");
+    primero = paga("\"debe\":977.60,\"capital\":745.60,\"intnormal\":200,\"iva\":32");
+    enDia("2026-03-10");
     segundo =
-        paga("2026-03-10",
-             "\"debe\":722.63,\"capital\":500,\"intnormal\":185.09,\"intmoratorio\":6.84,\"iva\":30.70");
+        paga("\"debe\":722.63,\"capital\":500,\"intnormal\":185.09,\"intmoratorio\":6.84,\"iva\":30.70");
+    enDia("");
     abre();
     teclea(ventana, "Del Socio:", "0001");
     teclea(ventana, "Ref.:", "PR00000001");
@@ -40,28 +43,28 @@ protected:
   void TearDown() override {
     gNivel = 0;
     gReportesLaser = 0;
-    ReporteCajaTest::TearDown();
+    ReporteBDTest::TearDown();
   }
-  // A receipt paying the loan, posted by the teller on the day given (the
-  // receipt is stamped with the day it was posted).
+  // A receipt paying the loan, posted at the counter on the day the clock
+  // stands at.
   struct Recibo {
     long folio = 0;
     long poliza = 0;
   };
-  Recibo paga(const char* fecha, const char* importes) {
+  Recibo paga(const char* importes) {
     Recibo recibo;
     const std::string lineas = sqlf(R"([{"tipo":"00",%s,"prestamoid":%li}])", importes, id);
     recibo.folio = std::stol(valor(registroDe(socioId, lineas, "folio") + " limit 1"));
-    ejecuta(sqlf("update movicaja set fecha = '%s' where referenciacaja = %li", fecha, recibo.folio));
     recibo.poliza = std::stol(valor(sqlf(
         "select z.numero_poliza from movicaja m join polizas z using (polizaid) where m.referenciacaja = "
         "%li",
         recibo.folio)));
     return recibo;
   }
-  void fechaCalculo(const char* fecha) const {
-    ejecuta(sqlf("update parametros set fechacalculo = '%s' where usuarioid in (session_user, '%s')", fecha,
-                 rolActual.c_str()));
+  std::string imprime() {
+    manda(RptEdoCta_Window::ID_IMPRIME);
+    EXPECT_TRUE(respuestas.cajas.empty());
+    return carpeta.lee("reporte.txt");
   }
   std::string amortizaciones() {
     ventana->getConAmortizaciones()->setCheck(true);
@@ -129,9 +132,10 @@ TEST_F(RptEdoCtaTest, AmortizacionesConSaldoCorriente) {
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
 }
 
-// The movements: the grant with its amount, each receipt with its voucher
-// and folio; the balance is the amounts less the capital, that of the
-// loan.
+// The movements: the payout with its amount, its receipt the counter's
+// first (folio 1, the first cash voucher of January), each payment's
+// receipt with its voucher and folio; the balance is the amounts less the
+// capital, that of the loan.
 TEST_F(RptEdoCtaTest, MovimientosDanElSaldoDelPrestamo) {
   const std::string texto = imprime();
   const auto linea = [](const char* fecha, const char* serie, long pol, long fol, const char* monto,
@@ -142,7 +146,7 @@ TEST_F(RptEdoCtaTest, MovimientosDanElSaldoDelPrestamo) {
         .text();
   };
   const size_t otorga =
-      texto.find(linea("2026-01-01", "", 0, 0, "10,000.00", "0.00", "0.00", "0.00", "0.00", "10,000.00"));
+      texto.find(linea("2026-01-01", "CA", 1, 1, "10,000.00", "0.00", "0.00", "0.00", "0.00", "10,000.00"));
   const size_t recibo = texto.find(linea("2026-02-01", "CA", primero.poliza, primero.folio, "0.00", "745.60",
                                          "200.00", "0.00", "32.00", "977.60"));
   const size_t abono = texto.find(linea("2026-03-10", "CA", segundo.poliza, segundo.folio, "0.00", "500.00",
