@@ -66,6 +66,22 @@ protected:
              d.at(4), d.at(0), d.at(2), d.at(1), d.at(3), prestamo));
   }
 
+  // The loan settled at the counter at the day's settlement quote: its
+  // balance and the interest, arrears and VAT owed, sent as the partial
+  // payment's dialog sends it. The fixtures' loans carry no charges.
+  void liquida(long prestamo) {
+    const auto q = filas(sqlf("select capital, normal, moratorio, iva, total,"
+                              " cobranza + ivacobranza + comision + ivacomision + seguro + ivaseguro + ahorro"
+                              " from liquidacionabono(%li)",
+                              prestamo))
+                       .at(0);
+    ASSERT_EQ(q.at(5), "0.00") << "cargos en la liquidacion";
+    recibo(
+        sqlf("[{\"tipo\":\"00\",\"debe\":%s,\"capital\":%s,\"intmoratorio\":%s,\"intnormal\":%s,"
+             "\"iva\":%s,\"bonificacion\":0,\"prestamoid\":%li,\"parcial\":true}]",
+             q.at(4), q.at(0), q.at(2), q.at(1), q.at(3), prestamo));
+  }
+
   // The books' portfolio account on the day (yyyy-mm-dd): what its
   // standing vouchers dated up to it moved.
   std::string libro(const std::string& dia) {

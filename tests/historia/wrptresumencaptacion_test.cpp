@@ -12,6 +12,7 @@
 #include "foundation/parametros.h"
 #include "inversionesbd.h"
 #include "reports/lineacsv.h"
+#include "savings/contrato.h"
 #include "support/sucursales.h"
 #include "support/traza.h"
 #include "support/ventanas.h"
@@ -27,52 +28,61 @@ const char* const kEncabezadoCsv =
     "Mes saldo diario: (Cap + Int dev no pag) entre (dias del mes)\"\n";
 
 // The investment of the examples (10,000.00 at 6 % for 28 days from
-// 01/06/2025) and a savings contract whose balance is 3,000.00 on the first
-// ten days of June and 6,000.00 on the other twenty.
+// 01/06/2025) and a savings contract of 01/05/2025 whose balance is
+// 3,000.00 on the first ten days of June and 6,000.00 on the other twenty:
+// each opened and paid in at the counter on its day, the cluster's clock
+// moved to it.
 class RptResumenCaptacionTest : public InversionesBDTest<RptResumenCaptacion_Window> {
 protected:
   void SetUp() override {
     InversionesBDTest::SetUp();
     if (HasFatalFailure()) return;
-    invierte("PF", 77, 10000, 6, "2025-06-01", "2025-06-29");
     ejecuta(
-        sqlf("insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('AH', "
-             "'Ahorro', "
-             "'S');"
-             "insert into contrato (socioid, tipomovimientoid, fechacontrato, nocontrato, manejo, periodo)"
-             "  values (%li, 'AH', '2025-05-01', 5, 0, 30);",
-             socioId));
-    deposita(1, "2025-05-20", 3000);
-    deposita(2, "2025-06-11", 3000);
+        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, cuentadeposito, cuentaretiro,"
+        "  aplicasaldo, aceptadeposito, aceptaretiro) values"
+        "  ('AH', 'Ahorro', '2-01-01-01-00-00-00', '2-01-01-01-00-00-00', 'S', 'S', 'S'),"
+        "  ('AV', 'Ahorro a la vista', '2-01-01-01-00-00-00', '2-01-01-01-00-00-00', 'S', 'S', 'S')");
+    abreContrato();
+    deposita("2025-05-20", 3000);
+    invierte("PF", 77, 10000, 6, "2025-06-01", "2025-06-29");
+    deposita("2025-06-11", 3000);
     teclea(ventana, "Fecha:", "30/06/2025");
   }
 
-  // A savings deposit of the member at the cash desk on the date, with its
-  // voucher: cash debited, the savings account credited.
+  // The member's savings contract, stored as the contracts window stores
+  // it on its day: open-ended, deposits every 30 days.
+  void abreContrato() {
+    relojEn("2025-05-01");
+    cContrato c;
+    c.setSocioID(socioId);
+    c.setTipoMovimientoID("AH");
+    c.setFechaContrato(date(1, 5, 2025));
+    c.setManejo(0);
+    c.setPeriodo(30);
+    c.setEstatusContrato(1);
+    c.setIsNew(true);
+    c.AddNew();
+    relojEn("");
+  }
+
   // Savings without a contract, 1,250.00 on 21/06/2025 and 700.00 on
   // 02/07/2025, and the report asked to include savings.
-  void conAhorroALaVista() const {
-    ejecuta(
-        "insert into tipomovimiento (tipomovimientoid, desctipomovimiento, aplicasaldo) values ('AV', "
-        "'Ahorro a la vista', 'S')");
-    deposita(3, "2025-06-21", 1250, "AV");
-    deposita(4, "2025-07-02", 700, "AV");
+  void conAhorroALaVista() {
+    deposita("2025-06-21", 1250, "AV");
+    deposita("2025-07-02", 700, "AV");
     ventana->getAhorros()->setCheck(true);
   }
 
-  void deposita(int folio, const char* fecha, int monto, const char* tipo = "AH") const {
-    ejecuta(sqlf(
-        "with p as (insert into polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza)"
-        "  values ('PR', %i, 2025, extract(month from date '%s'), '%s', 'I') returning polizaid),"
-        " caja as (insert into movipolizas (referencia_pol, cuentaid, debe)"
-        "  select polizaid, '1-01-01-01-00-00-00', %i from p returning nummovimiento, referencia_pol),"
-        " ahorro as (insert into movipolizas (referencia_pol, cuentaid, haber)"
-        "  select polizaid, '2-01-01-01-00-00-00', %i from p)"
-        "insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid, "
-        "fecha, debe)"
-        "  select %li, '%s', referencia_pol, %i, 'PR', nummovimiento, '%s', %i from caja",
-        folio, fecha, fecha, monto, monto, socioId, tipo, folio, fecha, monto));
+  // A savings deposit of the member posted at the counter on the day.
+  void deposita(const char* dia, int monto, const char* tipo = "AH") {
+    relojEn(dia);
+    EXPECT_EQ(error(sqlf("select * from registramovcaja(%li, '[{\"tipo\":\"%s\",\"debe\":%i}]', '[]')",
+                         socioId, tipo, monto)),
+              "")
+        << tipo << " " << dia;
+    relojEn("");
   }
+
   std::vector<std::string> lineasCsv() const {
     std::vector<std::string> lineas;
     const std::string csv = carpeta.lee("reporte.csv");

@@ -160,9 +160,10 @@ TEST_F(ProCampoBDTest, BuscarUnaReferenciaQueNoExisteMarcaNuevoYUnaVaciaNoBusca)
 // A save that fails at the loan leaves no person, beneficiary or loan row
 // and the record as it was, so the retry stores all of it.
 TEST_F(ProCampoBDTest, UnaReferenciaYaUsadaNoDejaNadaAMediasYElReintentoGuardaTodo) {
-  ejecuta(
-      "insert into procampo (tipoprestamoid, referenciaprestamo, montoprestamo, saldoprestamo, fecha_otorga, "
-      "tasa_normal) values ('PRO', 'PC00000001', 100, 100, '2024-01-01', 18)");
+  cProCampo primero;
+  llena(primero);
+  primero.setIsNew(true);
+  primero.AddNew();
   const long personas = cuenta("sujeto");
   const long domicilios = cuenta("domicilio");
   const long beneficiarios = cuenta("beneficiario");

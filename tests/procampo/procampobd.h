@@ -5,6 +5,7 @@
 
 #include "foundation/date.h"
 #include "foundation/sql.h"
+#include "procampo/entregaprocampo.h"
 #include "procampo/procampo.h"
 #include "support/basedatos.h"
 
@@ -17,12 +18,13 @@ constexpr const char* kIvaTrasladado = "2-02-02-00-00-00-00";
 // The demo catalog (Zapopan is city 2, neighbourhood 7, postal code 45010),
 // chart and loan type "PRO" (18 % normal, 30 % late, VAT on arrears), an
 // adviser, and the company's VAT at 16 %; over a plain database test or one
-// with the program's users.
+// with the program's users. Loans are handed over as the bank window does
+// (entregaprocampo.h).
 template <class Base>
-class ProCampoBDTestDe : public Base {
+class ProCampoBDTestDe : public EntregaProcampo<Base> {
 protected:
   void SetUp() override {
-    Base::SetUp();
+    EntregaProcampo<Base>::SetUp();
     if (this->HasFatalFailure()) return;
     for (const char* demo : {"db/demo/20-catalog.sql", "db/demo/30-cuentas.sql", "db/demo/58-procampo.sql"})
       this->ejecutaArchivo(demo);
@@ -68,27 +70,6 @@ protected:
     p.setNoSolicitud("SOL-77");
     persona(p.Beneficiario(), "Ramirez", "Vasquez", "Pedro", "Av. Patria");
     persona(p.Productor, "Ramirez", "Luna", "Ernesto", "Calle Nogal");
-  }
-
-  // Hands the loan over as the bank window does: a cheque of a BBVA account
-  // on the chart's bank account, whose voucher debits the portfolio with the
-  // amount and credits the bank with it.
-  void entrega(long procampoid) {
-    this->ejecutaAdmin(sqlf(
-        "do $$ declare n record; z bigint; b bigint; begin"
-        " if not exists (select 1 from banco where no_cuenta = '0147852369') then"
-        "  perform spitipomovibanco('02', 'Cheque', '-');"
-        "  perform spibanco('0147852369', 'BBVA', '2024-01-01', 0, 0, 0, '1-01-02-01-00-00-00', 'PR', 1201);"
-        " end if;"
-        " select * into n from rconspoliza(2024, 2, 'E', 'PR', 'P');"
-        " z := spipoliza(n.referencia, 'PR', 'P', n.numero_poliza, 2024, 2, '', '2024-02-01', 'E', '', '',"
-        "  'Entrega PROCAMPO', '2024-02-01');"
-        " b := spimovipoliza(z, '1-01-02-01-00-00-00', 'ENT', '', 0, 7704, '', '', 'BBVA');"
-        " perform spimovipoliza(z, '%s', 'ENT', '', 7704, 0, '', '', 'Entrega');"
-        " perform spimovibanco('02', 0, '0147852369', z, 0, 'ENT', 'Entrega PROCAMPO', 'Productor', 'N',"
-        "  '2024-02-01', 'N', b, %li);"
-        " end $$",
-        kCartera, procampoid));
   }
 
   static void persona(cSujeto& s, const char* paterno, const char* materno, const char* nombre,

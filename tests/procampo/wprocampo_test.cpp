@@ -365,7 +365,7 @@ TEST_F(ProCampoVentanaTest, LosDocumentosSeImprimenSoloConElTextoDelPrestamo) {
 
   // The loan gone from the server: its text is not there, and the earlier
   // one is not printed in its place.
-  ejecuta("delete from procampo");
+  valor("select spdprocampo('PC00000001')");
   respuestas.cajas.clear();
   std::remove("reporte.txt");
   manda(W::ID_CONTRATO);

@@ -7,44 +7,56 @@
 #include <string>
 
 #include "foundation/sql.h"
+#include "procampo/entregaprocampo.h"
+#include "procampo/procampo.h"
 #include "reportebd.h"
 
-// A PROCAMPO report dialog over loans and pay-offs stored straight in their
-// tables (loan type "F", no postings), from 1 February 2024.
+// A PROCAMPO report dialog over loans of type "F" (18 %, arrears 30 %, VAT
+// 16 %) made through their operations: granted as the PROCAMPO window
+// stores them, handed over by cheque on their grant day as the bank window
+// hands them over (entregaprocampo.h), and paid off at the teller's window
+// on the day typed, into the general cash account, from 1 February 2024.
 template <class Dialogo>
-class ProcampoReporteTest : public ReporteBDTest<Dialogo> {
+class ProcampoReporteTest : public ReporteBDTest<Dialogo, EntregaProcampo<PrestamoBDTest>> {
 protected:
   void SetUp() override {
-    ReporteBDTest<Dialogo>::SetUp();
+    ReporteBDTest<Dialogo, EntregaProcampo<PrestamoBDTest>>::SetUp();
     if (this->HasFatalFailure()) return;
     this->ejecutaArchivo("db/demo/30-cuentas.sql");
+    this->ejecuta(
+        "update tipoprestamo set cuentaactivo = '1-03-02-01-00-00-00', cuentaintnormal = "
+        "'4-01-01-00-00-00-00',"
+        "  cuentaintmora = '4-01-02-00-00-00-00', cuentaiva = '2-02-02-00-00-00-00' where tipoprestamoid = "
+        "'F';"
+        "insert into parametros (usuarioid, serieuser, cuentacaja) values (session_user, 'PR',"
+        "  '1-01-01-01-00-00-00') on conflict (usuarioid) do update set serieuser = 'PR',"
+        "  cuentacaja = excluded.cuentacaja;");
     this->abre();
   }
 
-  // A loan of `monto` owing `saldo`, granted on the date to a borrower of
-  // that name; answers its id.
-  std::string presta(const char* referencia, const char* nombre, int monto, int saldo, const char* otorga) {
-    return this->consulta(sqlf(
-        "with p as (insert into sujeto (nombre, paterno) values ('%s', 'Ramirez') returning sujetoid)"
-        " insert into procampo (tipoprestamoid, sujetoid, referenciaprestamo, montoprestamo, saldoprestamo,"
-        "  fecha_otorga, tasa_normal) select 'F', sujetoid, '%s', %i, %i, '%s', 18 from p"
-        " returning procampoid",
-        nombre, referencia, monto, saldo, otorga));
+  // A loan of `monto` (one hectare at that credit, no commissions) granted
+  // on the day (yyyy-mm-dd) to a borrower of that name, due the day given
+  // or 60 days later, its interest to maturity taken in advance as the
+  // server figures it; handed over that day. Answers its id.
+  long presta(const char* referencia, const char* nombre, int monto, const char* otorga,
+              const char* vence = nullptr) {
+    const std::string sujeto = this->consulta(
+        sqlf("insert into sujeto (nombre, paterno) values ('%s', 'Ramirez') returning sujetoid", nombre));
+    const std::string vencimiento =
+        vence ? std::string(vence) : this->valor(sqlf("select (date '%s' + 60)::text", otorga));
+    const long id = std::stol(
+        this->valor(sqlf("select spiprocampo('F', 0, %s, '%s', %i, %i, 1, '%s', '%s', 18, 30, 60, 0, 0, "
+                         "'%s', '%s', 1, %i, 0, 0,"
+                         " c.interes, c.entregado) from cifrasprocampo(1, %i, 18, '%s', '%s', 0, 0, 0) c",
+                         sujeto.c_str(), referencia, monto, monto, otorga, vencimiento.c_str(),
+                         vencimiento.c_str(), otorga, monto, monto, otorga, vencimiento.c_str())));
+    this->entrega(id);
+    return id;
   }
 
-  // A pay-off of the loan on the date, with a voucher of its own: cash
-  // debited, the portfolio credited.
-  void paga(const std::string& procampoId, const char* fecha, double total) const {
-    this->ejecuta(
-        sqlf("with p as (insert into polizas (serie, numero_poliza, ejercicio, periodo, fecha, tipo_poliza)"
-             "  values ('PR', %s, 2024, extract(month from date '%s'), '%s', 'I') returning polizaid),"
-             " l as (insert into movipolizas (referencia_pol, cuentaid, debe, haber)"
-             "  select polizaid, c.cuenta, c.debe, c.haber from p, (values ('1-01-01-01-00-00-00', %.2f, 0),"
-             "  ('1-03-02-01-00-00-00', 0, %.2f)) c (cuenta, debe, haber))"
-             " insert into pagosprocampo (procampoid, fechapago, capital, total, polizaid, serie)"
-             " select %s, '%s', %.2f, %.2f, polizaid, 'PR' from p",
-             procampoId, fecha, fecha, total, total, procampoId, fecha, total, total));
-  }
+  // The loan paid off on the day (dd/mm/yyyy) as the pay-off dialog sends
+  // it.
+  static void liquida(long procampoid, const char* fecha) { cProCampo().Pago(procampoid, fecha); }
 
   // The report kept with the tests under that name.
   static std::string esperado(const char* nombre) {

@@ -11,15 +11,20 @@
 
 namespace {
 
-// Two pay-offs in March 2024, of 7,704.00 and 3,210.50, and one in April.
+// Two pay-offs in March 2024 and one in April. Pedro's 7,704.00 and
+// Maria's 1,000.00 are paid before they fall due: their balance alone.
+// Jose's 3,000.00, due on 16/02/2024, is paid on 02/03/2024, 15 days late
+// (13 to the end of February, a leap year, and 2): arrears 3,000.00 x 30 x
+// 15 / 36,000 = 37.50, their VAT 37.50 x 16 % = 6.00, 3,043.50 in all. The
+// month's pay-offs add up to 7,704.00 + 3,043.50 = 10,747.50.
 class RptPagosProcampoTest : public ProcampoReporteTest<RptPagosProcampo_Window> {
 protected:
   void SetUp() override {
     ProcampoReporteTest::SetUp();
     if (HasFatalFailure()) return;
-    paga(presta("PC00000201", "Pedro", 7704, 0, "2024-02-05"), "2024-03-15", 7704);
-    paga(presta("PC00000202", "Jose", 3000, 0, "2024-02-06"), "2024-03-02", 3210.50);
-    paga(presta("PC00000203", "Maria", 1000, 0, "2024-02-07"), "2024-04-01", 1000);
+    liquida(presta("PC00000201", "Pedro", 7704, "2024-02-05"), "15/03/2024");
+    liquida(presta("PC00000202", "Jose", 3000, "2024-02-06", "2024-02-16"), "02/03/2024");
+    liquida(presta("PC00000203", "Maria", 1000, "2024-02-07"), "01/04/2024");
     teclea(ventana, "Fecha Inic.:", "01/03/2024");
     teclea(ventana, "Fecha Final:", "31/03/2024");
   }
@@ -40,15 +45,15 @@ protected:
 TEST_F(RptPagosProcampoTest, PagosDelRangoYSuTotal) {
   const std::string texto = imprime();
   EXPECT_TRUE(respuestas.cajas.empty());
-  EXPECT_NE(texto.find("\r\n\r\n" + linea("PC00000202", "Jose Ramirez", "3,210.50", "02/03/2024") +
+  EXPECT_NE(texto.find("\r\n\r\n" + linea("PC00000202", "Jose Ramirez", "3,043.50", "02/03/2024") +
                        linea("PC00000201", "Pedro Ramirez", "7,704.00", "15/03/2024") + kLineaRaya +
-                       total("10,914.50") + "\f\r"),
+                       total("10,747.50") + "\f\r"),
             std::string::npos)
       << texto;
   auto csv = [](const char* referencia, const char* nombre, const char* resto) {
     return std::string(FXStringFormat("\"%18s\",\"%80s\",", referencia, nombre).text()) + resto + "\n";
   };
-  EXPECT_EQ(carpeta.lee("reporte.csv"), csv("PC00000202", "Jose Ramirez", "3210.500000,02/03/2024") +
+  EXPECT_EQ(carpeta.lee("reporte.csv"), csv("PC00000202", "Jose Ramirez", "3043.500000,02/03/2024") +
                                             csv("PC00000201", "Pedro Ramirez", "7704.000000,15/03/2024"));
   EXPECT_EQ(carpeta.bitacora(), "lpr\t-l\treporte.txt\n");
 }

@@ -15,15 +15,15 @@
 namespace {
 
 // Three loans granted in February 2024: 7,704.00 still owed whole,
-// 5,000.00 paid off and 3,000.00 still owed whole.
+// 5,000.00 paid off on 1 March and 3,000.00 still owed whole.
 class RptPresProcampoTest : public ProcampoReporteTest<RptPresProcampo_Window> {
 protected:
   void SetUp() override {
     ProcampoReporteTest::SetUp();
     if (HasFatalFailure()) return;
-    presta("PC00000101", "Pedro", 7704, 7704, "2024-02-05");
-    presta("PC00000102", "Maria", 5000, 0, "2024-02-10");
-    presta("PC00000103", "Jose", 3000, 3000, "2024-02-20");
+    presta("PC00000101", "Pedro", 7704, "2024-02-05");
+    liquida(presta("PC00000102", "Maria", 5000, "2024-02-10"), "01/03/2024");
+    presta("PC00000103", "Jose", 3000, "2024-02-20");
     teclea(ventana, "Fecha Inic.:", "01/02/2024");
     teclea(ventana, "Fecha Final:", "29/02/2024");
   }
@@ -78,7 +78,7 @@ TEST_F(RptPresProcampoTest, EstatusEligeLosPrestamos) {
 // totals; a range without loans: the dash line and zero totals. The CSV
 // file writes the name whole, right-aligned in 80 places.
 TEST_F(RptPresProcampoTest, UnPrestamoONinguno) {
-  presta("PC00000104", "Maximiliano Eusebio de los Santos", 1000, 1000, "2024-03-01");
+  presta("PC00000104", "Maximiliano Eusebio de los Santos", 1000, "2024-03-01");
   teclea(ventana, "Fecha Inic.:", "01/03/2024");
   teclea(ventana, "Fecha Final:", "31/03/2024");
   const std::string texto = imprime();

@@ -7,23 +7,32 @@
 #include <string>
 #include <vector>
 
+#include "historia/cajaendia.h"
 #include "loans/catalogo_prestamos.h"
-#include "reportebd.h"
+#include "reports/reportebd.h"
 #include "support/ventanas.h"
 
 namespace {
 
-// Two loans of 10,000.00 (the second paid off) and the dialog open in a
-// folder of its own, where the report is written and the stand-in spooler
-// logs what it is handed.
-class RptPrestamosTest : public ReporteBDTest<RptPrestamos_Window> {
+// Two loans of 10,000.00 granted and paid out at the counter on 1 January
+// 2025, the second settled there on 15 January at the counter's quote: its
+// 10,000.00 of capital and nothing else, since nothing had fallen due. The
+// dialog opens in a folder of its own, where the report is written and the
+// stand-in spooler logs what it is handed.
+class RptPrestamosTest : public ReporteBDTest<RptPrestamos_Window, CajaEnDiaTest> {
 protected:
   void SetUp() override {
     ReporteBDTest::SetUp();
     if (HasFatalFailure()) return;
-    otorgaPrestamo("F", "PR00000001");
-    otorgaPrestamo("F", "PR00000002");
-    ejecuta("update prestamos set saldoprestamo = 0 where referenciaprestamo = 'PR00000002'");
+    enDia("2025-01-01");
+    otorgaPrestamoEn(2025, "F", "PR00000001");
+    const long segundo = otorgaPrestamoEn(2025, "F", "PR00000002");
+    desembolsa("PR00000001");
+    desembolsa("PR00000002");
+    enDia("2025-01-15");
+    ASSERT_EQ(valor(sqlf("select total from liquidacionabono(%li)", segundo)), "10000.00");
+    liquida(segundo);
+    enDia("");
     abre();
   }
 
@@ -74,7 +83,7 @@ TEST_F(RptPrestamosTest, ImprimeLosPrestamosYSusTotales) {
   EXPECT_TRUE(respuestas.cajas.empty());
   const std::string texto = carpeta.lee("reporte.txt");
   EXPECT_NE(texto.find("PR00000001" + std::string(9, ' ') + "0001" + std::string(12, ' ') +
-                       "01/01/2027   01/01/2028       10,000.00       10,000.00   24.00  36.00 "),
+                       "01/01/2025   01/01/2026       10,000.00       10,000.00   24.00  36.00 "),
             std::string::npos)
       << texto;
   const std::string totales =
@@ -82,7 +91,7 @@ TEST_F(RptPrestamosTest, ImprimeLosPrestamosYSusTotales) {
   EXPECT_NE(texto.find(totales), std::string::npos) << texto;
   const std::string csv = carpeta.lee("prestamos.csv");
   EXPECT_EQ(
-      csv.rfind("\"PR00000001\",'0001,01/01/2027,01/01/2028,10000.000000,10000.000000,24.000000,36.000000,",
+      csv.rfind("\"PR00000001\",'0001,01/01/2025,01/01/2026,10000.000000,10000.000000,24.000000,36.000000,",
                 0),
       0u)
       << csv;
