@@ -450,7 +450,7 @@ begin
       into pagados, capitales, intereses, moratorios
       from pg_temp.pagoimportado x
      where x.ronda = p_ronda and x.posteado
-       and exists (select 1 from pg_temp.pagoimportado v where v.prestamoid = x.prestamoid and v.ronda > p_ronda);
+       and x.sigue;
     if pagados is not null then
       perform 1 from abonapagos(pagados, capitales, intereses, moratorios, p_calculo);
       perform 1 from cierraabonos(pagados, p_calculo);
@@ -582,7 +582,7 @@ begin
     moratorio numeric, interes numeric, iva numeric, capital numeric, porcobrar numeric, fechaanterior date,
     tiva numeric, debe numeric[], folio bigint, numero bigint, referenciapoliza bigint, polizaid bigint,
     cajaid bigint, movicajaid bigint, adelantado numeric, moratoriopendiente boolean, reciprocidad numeric,
-    polizareciprocidad bigint, cajaretiro bigint, cajadeposito bigint) on commit drop;
+    polizareciprocidad bigint, cajaretiro bigint, cajadeposito bigint, sigue boolean) on commit drop;
   -- Each line's voucher lines by step: 0 its payment's, 1 and 2 the
   -- reciprocity it gives back, "RG" out and "DV" in, in a second voucher.
   create temporary table if not exists asientopago (
@@ -654,6 +654,15 @@ begin
   -- 200 lines: a stretch's loans and their instalments (some 5,000 rows)
   -- are read, paid and copied within the server's default working memory.
   rondas := rondasdepagos(200);
+  -- A quote pays a line's loan only where a later line of it reads what
+  -- the line left: marked once, as asked at every round it read all the
+  -- loan's later lines again, the square of a loan's lines in all.
+  if p_cotiza then
+    update pg_temp.pagoimportado x set sigue = true
+      from (select w.n, w.ronda < max(w.ronda) over (partition by w.prestamoid) as sigue
+              from pg_temp.pagoimportado w where w.previo is null) o
+     where x.n = o.n and o.sigue;
+  end if;
   for r in 1 .. rondas loop
     perform aplicarondapagos(r, calculo, u.cuentacaja, p_cotiza);
   end loop;

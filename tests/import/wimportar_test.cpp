@@ -537,8 +537,8 @@ protected:
 // is held only while its own part posts: a teller pays on the first loan
 // (its part posted) and on the last (its part still to come) at once.
 // Each line posts 0.10 in file order within its loan, 7.40 collected;
-// the same with the company giving reciprocity back, where the lines post
-// one by one through the counter's receipt.
+// the same with the company giving reciprocity back, which the file's
+// parts post as the same sets.
 class ImportarConReciprocidadTest : public ImportarPorPartesTest,
                                     public ::testing::WithParamInterface<bool> {};
 
