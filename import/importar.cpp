@@ -109,23 +109,18 @@ std::vector<cImportar::LineaRegistrada> cImportar::registradas(const std::string
   return lineas;
 }
 
-namespace {
-
-// The key as the last argument of an import's call, none when empty.
-std::string conClave(const std::string& clave) { return clave.empty() ? "" : ",'" + clave + "'"; }
-
-}  // namespace
-
 std::vector<cImportar::LineaRegistrada> cImportar::ImportaMovimientos(const std::string& lineas,
                                                                       const std::string& clave) {
   trazaTexto("Importando movimientos de caja ...");
-  return registradas(sqlf("select * from importamovimientos('%s'", lineas) + conClave(clave) + ");");
+  return registradas(clave.empty() ? sqlf("select * from importamovimientos('%s');", lineas)
+                                   : sqlf("select * from importamovimientos('%s','%s');", lineas, clave));
 }
 
 std::vector<cImportar::LineaRegistrada> cImportar::RegistraPagos(const std::string& lineas,
                                                                  const std::string& clave) {
   trazaTexto("Importando pagos de prestamos ...");
-  return registradas(sqlf("select * from importapagos('%s'", lineas) + conClave(clave) + ");");
+  return registradas(clave.empty() ? sqlf("select * from importapagos('%s');", lineas)
+                                   : sqlf("select * from importapagos('%s','%s');", lineas, clave));
 }
 
 bool cImportar::RegistradoConClave(const std::string& clave) {

@@ -1,11 +1,15 @@
 -- A block of N receipts on the series for today's automatic vouchers:
--- the series' folios, this month's voucher numbers and this year's voucher
--- references move by N at once, and the numbers before the block are
--- answered, so the k-th receipt of the block takes each plus k.
-create or replace function bloquedenumeros(p_serie text, p_cuantos bigint, out folio bigint, out numero bigint,
-                                           out referencia bigint)
+-- the series' folios move by N at once, this month's voucher numbers and
+-- this year's voucher references by the block's vouchers (N unless given:
+-- a receipt that gives reciprocity back has two), and the numbers before
+-- the block are answered, so the k-th receipt or voucher of the block
+-- takes each plus k.
+drop function if exists bloquedenumeros(text, bigint);
+create or replace function bloquedenumeros(p_serie text, p_cuantos bigint, p_polizas bigint default null,
+                                           out folio bigint, out numero bigint, out referencia bigint)
 language plpgsql as $$
 declare
+  polizas constant bigint := coalesce(p_polizas, p_cuantos);
   ejercicio_hoy constant integer := extract(year from current_date)::integer;
   periodo_hoy constant integer := extract(month from current_date)::integer;
 begin
@@ -13,12 +17,12 @@ begin
   on conflict (serie) do update set ultimo = f.ultimo + p_cuantos
   returning f.ultimo - p_cuantos into folio;
   insert into consecutivopoliza as c (ejercicio, periodo, tipo_poliza, serie, ultimo)
-  values (ejercicio_hoy, periodo_hoy, 'D', p_serie, p_cuantos)
-  on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + p_cuantos
-  returning c.ultimo - p_cuantos into numero;
-  insert into referenciapoliza as p (ejercicio, serie, ultima) values (ejercicio_hoy, p_serie, p_cuantos)
-  on conflict (ejercicio, serie) do update set ultima = p.ultima + p_cuantos
-  returning p.ultima - p_cuantos into referencia;
+  values (ejercicio_hoy, periodo_hoy, 'D', p_serie, polizas)
+  on conflict (ejercicio, periodo, tipo_poliza, serie) do update set ultimo = c.ultimo + polizas
+  returning c.ultimo - polizas into numero;
+  insert into referenciapoliza as p (ejercicio, serie, ultima) values (ejercicio_hoy, p_serie, polizas)
+  on conflict (ejercicio, serie) do update set ultima = p.ultima + polizas
+  returning p.ultima - polizas into referencia;
 end;
 $$;
 
@@ -264,12 +268,20 @@ $$;
 -- its loan and the loan's digest after it for the block importapagos
 -- writes, and its loan paid. Quoted, a line's loan is paid only where a
 -- later line of it reads what the line left, and no copy is kept.
+-- A line that settles its loan while the company gives reciprocity back
+-- gives back what the loan held before it (reciprocidadactual), as the
+-- counter's receipt does: its lines "RG" out and "DV" in, in a second
+-- voucher of the receipt (asientopago's steps 1 and 2).
 drop function if exists aplicarondapagos(integer, date, text);
 create or replace function aplicarondapagos(p_ronda integer, p_calculo date, p_cuentacaja text, p_cotiza boolean)
 returns void
 language plpgsql as $$
 declare
   tipo00 constant boolean := exists (select 1 from tipomovimiento t where t.tipomovimientoid = '00');
+  devuelve constant boolean := exists (select 1 from empresa e
+                                        where e.empresaid = 1 and coalesce(e.retirareciprocidad, 0) = 1);
+  rg constant tipomovimiento := (select t from tipomovimiento t where t.tipomovimientoid = 'RG');
+  dv constant tipomovimiento := (select t from tipomovimiento t where t.tipomovimientoid = 'DV');
   cerrado constant boolean := exists (select 1 from periodo p
                                        where p.ejercicio = extract(year from current_date)::integer
                                          and p.periodo = extract(month from current_date)::integer
@@ -290,8 +302,13 @@ begin
   update pg_temp.pagoimportado x
      set moratorio = r.moratorio, interes = r.interes, iva = r.iva, capital = r.capital,
          fechaanterior = r.fechaanterior, mensaje = r.mensaje, debe = r.debe, porcobrar = r.porcobrar,
-         adelantado = r.adelantado, moratoriopendiente = r.moratoriopendiente
+         adelantado = r.adelantado, moratoriopendiente = r.moratoriopendiente, reciprocidad = r.reciprocidad
     from (select w.n, s.moratorio, s.interes, s.iva, s.capital,
+                 -- The balance cierraabonos leaves is the amount less the
+                 -- capital paid: the line settles the loan when it pays
+                 -- the balance.
+                 case when devuelve and s.capital = p.saldoprestamo then reciprocidadactual(w.prestamoid) else 0 end
+                   as reciprocidad,
                  -- How the loan applies the line, as its payment row keeps it
                  -- (registrapagoprestamo).
                  greatest(s.capital - d.vencido, 0) as adelantado, d.moratorio > s.moratorio as moratoriopendiente,
@@ -363,41 +380,64 @@ begin
    cross join lateral asientopagoprestamo(x.prestamoid, p_cuentacaja, x.capital, x.interes, x.moratorio, x.iva,
                                           x.porcobrar, x.concepto, 'Poliza Aut. de caja') a
    where x.ronda = p_ronda and x.mensaje is null;
+  -- The reciprocity given back, "RG" out and "DV" in, as the counter's
+  -- receipt posts each movement it adds (asientomovimiento).
+  insert into pg_temp.asientopago (n, paso, orden, cuentaid, debe, haber, descripcion, prestamoid)
+  select x.n, g.paso, a.orden, a.cuentaid, a.debe, a.haber, a.descripcion, null
+    from pg_temp.pagoimportado x
+   cross join lateral (values (1, rg, 0, x.reciprocidad), (2, dv, x.reciprocidad, 0)) g(paso, t, debe, haber)
+   cross join lateral asientomovimiento(g.t, p_cuentacaja, g.debe, g.haber, 0, 0, '') a
+   where x.ronda = p_ronda and x.mensaje is null and x.reciprocidad > 0;
 
   -- What the voucher's period and lines must be; then what the payment's
-  -- date and amounts must be to the loan. A line that passes them is
-  -- posted.
+  -- date and amounts must be to the loan; then, where it gives
+  -- reciprocity back, what each type must accept and each of its lines
+  -- be, as the counter's receipt checks the movements it adds. The first
+  -- that fails is the line's reason; a line that passes them is posted.
   update pg_temp.pagoimportado x set mensaje = r.mensaje, posteado = r.mensaje is null
     from (select w.n,
-                 coalesce(
-                   (select v.mensaje
-                      from pg_temp.asientopago a
-                      left join catalogo_ctas c on c.cuentaid = a.cuentaid::bpchar
-                     cross join lateral (select case
-                         when cerrado then format('El periodo %s/%s esta cerrado', extract(month from current_date),
-                                                  extract(year from current_date))
-                         when btrim(coalesce(a.cuentaid, '')) = '' then 'No ha seleccionado la cuenta contable'
-                         when c.tipo_cta is null then 'No existe la cuenta ' || rtrim(a.cuentaid)
-                         when c.tipo_cta <> 'A' then
-                           E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.'
-                       end as mensaje) v
-                     where a.n = w.n and v.mensaje is not null
-                     order by a.orden limit 1),
-                   case
-                     when p_calculo < p.fecha_otorga then
-                       format('La fecha del abono %s es anterior al otorgamiento del prestamo %s',
-                              to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
-                     when p_calculo < p.fechaultimopago then
-                       format('La fecha del abono %s es anterior al ultimo abono del prestamo %s',
-                              to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
-                     when p_calculo > current_date then
-                       format('La fecha del abono %s es posterior al dia de hoy', to_char(p_calculo, 'DD/MM/YYYY'))
-                     when w.capital > w.debe[1] then 'El abono excede el adeudo del prestamo ' || p.referenciaprestamo
-                     when w.moratorio > w.debe[2] then
-                       'El interes moratorio del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
-                     when w.interes > w.debe[3] then
-                       'El interes del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
-                   end) as mensaje
+                 (select f.mensaje
+                    from (select a.paso, 1 as etapa, a.orden,
+                                 case
+                                   when cerrado then format('El periodo %s/%s esta cerrado',
+                                                            extract(month from current_date),
+                                                            extract(year from current_date))
+                                   when btrim(coalesce(a.cuentaid, '')) = '' then
+                                     'No ha seleccionado la cuenta contable'
+                                   when c.tipo_cta is null then 'No existe la cuenta ' || rtrim(a.cuentaid)
+                                   when c.tipo_cta <> 'A' then
+                                     E'La cuenta no es afectable.\nDebe seleccionar una cuenta afectable.'
+                                 end as mensaje
+                            from pg_temp.asientopago a
+                            left join catalogo_ctas c on c.cuentaid = a.cuentaid::bpchar
+                           where a.n = w.n
+                          union all
+                          select 0, 2, 0,
+                                 case
+                                   when p_calculo < p.fecha_otorga then
+                                     format('La fecha del abono %s es anterior al otorgamiento del prestamo %s',
+                                            to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
+                                   when p_calculo < p.fechaultimopago then
+                                     format('La fecha del abono %s es anterior al ultimo abono del prestamo %s',
+                                            to_char(p_calculo, 'DD/MM/YYYY'), p.referenciaprestamo)
+                                   when p_calculo > current_date then
+                                     format('La fecha del abono %s es posterior al dia de hoy',
+                                            to_char(p_calculo, 'DD/MM/YYYY'))
+                                   when w.capital > w.debe[1] then
+                                     'El abono excede el adeudo del prestamo ' || p.referenciaprestamo
+                                   when w.moratorio > w.debe[2] then
+                                     'El interes moratorio del abono excede lo que adeuda el prestamo '
+                                     || p.referenciaprestamo
+                                   when w.interes > w.debe[3] then
+                                     'El interes del abono excede lo que adeuda el prestamo ' || p.referenciaprestamo
+                                 end
+                          union all
+                          select g.paso, 0, 0, faltatipomovimiento(g.t, g.debe, g.haber)
+                            from (values (1, rg, 0, w.reciprocidad), (2, dv, w.reciprocidad, 0)) g(paso, t, debe, haber)
+                           where w.reciprocidad > 0) f
+                   where f.mensaje is not null
+                   order by f.paso, f.etapa, f.orden
+                   limit 1) as mensaje
             from pg_temp.pagoimportado w
             join prestamos p on p.prestamoid = w.prestamoid
            where w.ronda = p_ronda and w.mensaje is null) r
@@ -410,7 +450,7 @@ begin
       into pagados, capitales, intereses, moratorios
       from pg_temp.pagoimportado x
      where x.ronda = p_ronda and x.posteado
-       and exists (select 1 from pg_temp.pagoimportado v where v.prestamoid = x.prestamoid and v.ronda > p_ronda);
+       and x.sigue;
     if pagados is not null then
       perform 1 from abonapagos(pagados, capitales, intereses, moratorios, p_calculo);
       perform 1 from cierraabonos(pagados, p_calculo);
@@ -447,33 +487,10 @@ $$;
 -- A round's payments are applied by the loans' own rule (abonapagos).
 drop function if exists abonapagos(integer, date);
 
--- The same file posted line by line, each line as imp_pagoprestamo posts
--- one on its own savepoint, the folios and voucher numbers drawn as a
--- batch: the path of a file whose payments may give reciprocity back.
+-- Every file of payments posts as a set, whatever the company's
+-- reciprocity setting.
 drop function if exists importapagosporlinea(text, text);
-create or replace function importapagosporlinea(p_lineas text)
-returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text)
-language plpgsql as $$
-declare
-  x record;
-begin
-  perform abrelotecontadores();
-  for x in select * from lineasdepagos(p_lineas) loop
-    linea := x.linea;
-    movicajaid := null;
-    mensaje := null;
-    comprobante := null;
-    begin
-      movicajaid := imp_pagoprestamo(x.referencia, x.clave, x.monto, x.fecha, x.banco, x.cargos, x.operacion);
-      comprobante := (select f.texto from spcomprobante(movicajaid) f);
-    exception when others then
-      mensaje := sqlerrm;
-    end;
-    return next;
-  end loop;
-  perform cierralotecontadores();
-end;
-$$;
+drop function if exists importapagosporlinea(text);
 
 -- The round of each line of a file of payments (pg_temp.pagoimportado,
 -- importapagos), answering how many there are. A line comes after its
@@ -530,8 +547,8 @@ $$;
 -- rows and loan copies are written last, as one block in line order, so
 -- their folios and voucher numbers are the ones the same lines posted one
 -- by one would have taken. A payment that settles a loan gives back the
--- reciprocity it held in its own receipt: while the company gives it back
--- and a loan of the file holds any, the file posts line by line. The text
+-- reciprocity it held in its own receipt, with a second voucher numbered
+-- after the payment's (aplicarondapagos). The text
 -- is one line per row, "line number,loan reference,key,amount,date,bank
 -- reference,charges,operation". Answers each line with its receipt line
 -- and the receipt's text, or the reason it was refused.
@@ -540,7 +557,6 @@ returns table (linea bigint, movicajaid bigint, mensaje text, comprobante text, 
 language plpgsql as $$
 #variable_conflict use_column
 declare
-  porlinea jsonb;
   u parametros;
   seriecajero text;
   hoy constant date := current_date;
@@ -549,6 +565,7 @@ declare
   periodo_hoy constant integer := extract(month from current_date)::integer;
   rondas integer;
   n integer;
+  polizas integer;
   primerfolio bigint;
   primernumero bigint;
   primerareferencia bigint;
@@ -564,10 +581,13 @@ begin
     previo text, posterior text, bancoregistrado boolean, ronda integer, mensaje text, posteado boolean,
     moratorio numeric, interes numeric, iva numeric, capital numeric, porcobrar numeric, fechaanterior date,
     tiva numeric, debe numeric[], folio bigint, numero bigint, referenciapoliza bigint, polizaid bigint,
-    cajaid bigint, movicajaid bigint, adelantado numeric, moratoriopendiente boolean) on commit drop;
+    cajaid bigint, movicajaid bigint, adelantado numeric, moratoriopendiente boolean, reciprocidad numeric,
+    polizareciprocidad bigint, cajaretiro bigint, cajadeposito bigint, sigue boolean) on commit drop;
+  -- Each line's voucher lines by step: 0 its payment's, 1 and 2 the
+  -- reciprocity it gives back, "RG" out and "DV" in, in a second voucher.
   create temporary table if not exists asientopago (
-    n bigint, orden integer, cuentaid text, debe numeric, haber numeric, descripcion text, prestamoid bigint)
-    on commit drop;
+    n bigint, paso integer default 0, orden integer, cuentaid text, debe numeric, haber numeric, descripcion text,
+    prestamoid bigint) on commit drop;
   create index if not exists pagoimportado_ronda on pg_temp.pagoimportado (ronda);
   create index if not exists pagoimportado_banco on pg_temp.pagoimportado (banco);
   create index if not exists pagoimportado_prestamo on pg_temp.pagoimportado (prestamoid);
@@ -620,19 +640,6 @@ begin
    cross join lateral (select textoafecha(x.fecha) as fecha) f;
   analyze pg_temp.pagoimportado;
 
-  if exists (select 1 from empresa e where e.empresaid = 1 and coalesce(e.retirareciprocidad, 0) = 1)
-     and exists (select 1 from pg_temp.pagoimportado x where x.previo is null and tasareciprocidad(x.prestamoid) > 0)
-  then
-    -- The cash read in a statement of its own: the posting's statement
-    -- does not see the vouchers it wrote.
-    porlinea := (select jsonb_agg(to_jsonb(r) order by r.ordinality)
-                   from importapagosporlinea(p_lineas) with ordinality r);
-    return query select x.linea, x.movicajaid, x.mensaje, x.comprobante,
-                        case when x.movicajaid is not null then efectivoimportado(array[x.movicajaid]) end
-                   from jsonb_to_recordset(porlinea) x(linea bigint, movicajaid bigint, mensaje text, comprobante text);
-    return;
-  end if;
-
   -- The series' counters, then the loans the file pays, in the one order
   -- every posting keeps.
   perform apartafoliocaja(seriecajero);
@@ -647,6 +654,15 @@ begin
   -- 200 lines: a stretch's loans and their instalments (some 5,000 rows)
   -- are read, paid and copied within the server's default working memory.
   rondas := rondasdepagos(200);
+  -- A quote pays a line's loan only where a later line of it reads what
+  -- the line left: marked once, as asked at every round it read all the
+  -- loan's later lines again, the square of a loan's lines in all.
+  if p_cotiza then
+    update pg_temp.pagoimportado x set sigue = true
+      from (select w.n, w.ronda < max(w.ronda) over (partition by w.prestamoid) as sigue
+              from pg_temp.pagoimportado w where w.previo is null) o
+     where x.n = o.n and o.sigue;
+  end if;
   for r in 1 .. rondas loop
     perform aplicarondapagos(r, calculo, u.cuentacaja, p_cotiza);
   end loop;
@@ -665,34 +681,59 @@ begin
   -- Folios, voucher numbers and references for the lines posted, as one
   -- block in line order; the vouchers and their lines take their ids in the
   -- same order.
-  select count(*) into n from pg_temp.pagoimportado x where x.posteado;
+  select count(*), count(*) + count(*) filter (where x.reciprocidad > 0) into n, polizas
+    from pg_temp.pagoimportado x where x.posteado;
   if n > 0 then
     select b.folio, b.numero, b.referencia into primerfolio, primernumero, primerareferencia
-      from bloquedenumeros(seriecajero, n) b;
+      from bloquedenumeros(seriecajero, n, polizas) b;
 
+    -- A receipt's vouchers follow the vouchers of the lines before it.
     update pg_temp.pagoimportado x
-       set folio = primerfolio + o.orden, numero = primernumero + o.orden,
-           referenciapoliza = primerareferencia + o.orden
-      from (select w.n, row_number() over (order by w.n) as orden from pg_temp.pagoimportado w where w.posteado) o
+       set folio = primerfolio + o.orden, numero = primernumero + o.antes + 1,
+           referenciapoliza = primerareferencia + o.antes + 1
+      from (select w.n, row_number() over (order by w.n) as orden,
+                   coalesce(sum(1 + (w.reciprocidad > 0)::integer) over (order by w.n rows between unbounded preceding
+                                                                                        and 1 preceding), 0) as antes
+              from pg_temp.pagoimportado w where w.posteado) o
      where x.n = o.n;
     with nuevas as (
       insert into polizas (referencia, serie, tipo, numero_poliza, ejercicio, periodo, fecha, tipo_poliza,
                            concepto_poliza, fecha_fin_aceptacion)
-      select x.referenciapoliza, seriecajero, 'A', x.numero, ejercicio_hoy, periodo_hoy, hoy, 'D',
-             'Poliza Aut. de caja', hoy
-        from pg_temp.pagoimportado x where x.posteado order by x.n
+      select x.referenciapoliza + v.segunda, seriecajero, 'A', x.numero + v.segunda, ejercicio_hoy, periodo_hoy, hoy,
+             'D', 'Poliza Aut. de caja', hoy
+        from pg_temp.pagoimportado x
+       cross join lateral (select 0 as segunda union all select 1 where x.reciprocidad > 0) v
+       where x.posteado order by x.n, v.segunda
       returning polizas.polizaid, polizas.numero_poliza)
-    update pg_temp.pagoimportado x set polizaid = v.polizaid
-      from nuevas v where x.posteado and x.numero = v.numero_poliza;
+    update pg_temp.pagoimportado x set polizaid = v.polizaid, polizareciprocidad = v.segunda
+      from (select w.n, a.polizaid, b.polizaid as segunda
+              from pg_temp.pagoimportado w
+              join nuevas a on a.numero_poliza = w.numero
+              left join nuevas b on w.reciprocidad > 0 and b.numero_poliza = w.numero + 1
+             where w.posteado) v
+     where x.n = v.n;
+    -- Each voucher's cash line: the payment's first line; in the second
+    -- voucher the till's line of "RG" out and of "DV" in.
     with nuevos as (
       insert into movipolizas (referencia_pol, cuentaid, debe, haber, descripcion, prestamoid, referencia_mov)
-      select x.polizaid, a.cuentaid, round(a.debe, 2), round(a.haber, 2), left(a.descripcion, 29), a.prestamoid, ''
+      select case when a.paso = 0 then x.polizaid else x.polizareciprocidad end, a.cuentaid, round(a.debe, 2),
+             round(a.haber, 2), left(a.descripcion, 29), a.prestamoid, ''
         from pg_temp.asientopago a join pg_temp.pagoimportado x on x.n = a.n
-       order by x.n, a.orden
-      returning movipolizas.nummovimiento, movipolizas.referencia_pol)
-    update pg_temp.pagoimportado x set cajaid = v.caja
-      from (select y.referencia_pol, min(y.nummovimiento) as caja from nuevos y group by y.referencia_pol) v
-     where x.posteado and x.polizaid = v.referencia_pol;
+       order by x.n, a.paso, a.orden
+      returning movipolizas.nummovimiento, movipolizas.referencia_pol, movipolizas.cuentaid, movipolizas.debe,
+                movipolizas.haber),
+    cajas as (
+      select y.referencia_pol, min(y.nummovimiento) as caja,
+             min(y.nummovimiento) filter (where rtrim(y.cuentaid) = rtrim(u.cuentacaja) and y.haber > 0) as retiro,
+             min(y.nummovimiento) filter (where rtrim(y.cuentaid) = rtrim(u.cuentacaja) and y.debe > 0) as deposito
+        from nuevos y group by y.referencia_pol)
+    update pg_temp.pagoimportado x set cajaid = v.caja, cajaretiro = v.retiro, cajadeposito = v.deposito
+      from (select w.n, c.caja, r.retiro, r.deposito
+              from pg_temp.pagoimportado w
+              join cajas c on c.referencia_pol = w.polizaid
+              left join cajas r on r.referencia_pol = w.polizareciprocidad
+             where w.posteado) v
+     where x.n = v.n;
     insert into pagoprestamo (polizaid, prestamoid, referenciapagoprestamo, seriepagoprestamo, tipopagoprestamo,
                               capitalpagoprestamo, interespagoprestamo, moratoriospagoprestamo, otrospagoprestamo,
                               ivapagoprestamo, tasainteresnormal, tasainteresmoratorio, fechapago,
@@ -703,20 +744,31 @@ begin
      where x.posteado order by x.n;
     -- The receipt line's split is what its voucher credits for the loan's
     -- capital, interest, arrears and VAT (asientopagoprestamo's lines).
+    -- A receipt that gives reciprocity back adds its "RG" and "DV" lines
+    -- after the payment's, as the counter's receipt stores them.
     with nuevos as (
       insert into movicaja (socioid, tipomovimientoid, polizaid, referenciacaja, seriecaja, movipolizaid,
                             prestamoid, estatusmovicaja, debe, haber, capital, intnormal, intmoratorio, iva,
                             bonificacion)
-      select x.socioid, '00', x.polizaid, x.folio, seriecajero, x.cajaid, x.prestamoid, 'A', x.total, 0,
-             coalesce(sum(a.haber) filter (where a.orden = 2), 0),
-             coalesce(sum(a.haber) filter (where a.orden in (3, 4)), 0),
-             coalesce(sum(a.haber) filter (where a.orden = 5), 0),
-             coalesce(sum(a.haber) filter (where a.orden = 6), 0), 0
-        from pg_temp.pagoimportado x
-        left join pg_temp.asientopago a on a.n = x.n and a.prestamoid = x.prestamoid
-       where x.posteado
-       group by x.n, x.socioid, x.polizaid, x.folio, x.cajaid, x.prestamoid, x.total
-       order by x.n
+      select f.socioid, f.tipo, f.polizaid, f.folio, seriecajero, f.caja, f.prestamoid, 'A', f.debe, f.haber,
+             f.capital, f.intnormal, f.intmoratorio, f.iva, 0
+        from (select x.n, 0 as paso, x.socioid, '00' as tipo, x.polizaid, x.folio, x.cajaid as caja, x.prestamoid,
+                     x.total as debe, 0 as haber, coalesce(sum(a.haber) filter (where a.orden = 2), 0) as capital,
+                     coalesce(sum(a.haber) filter (where a.orden in (3, 4)), 0) as intnormal,
+                     coalesce(sum(a.haber) filter (where a.orden = 5), 0) as intmoratorio,
+                     coalesce(sum(a.haber) filter (where a.orden = 6), 0) as iva
+                from pg_temp.pagoimportado x
+                left join pg_temp.asientopago a on a.n = x.n and a.prestamoid = x.prestamoid
+               where x.posteado
+               group by x.n, x.socioid, x.polizaid, x.folio, x.cajaid, x.prestamoid, x.total
+              union all
+              select x.n, r.paso, x.socioid, r.tipo, x.polizareciprocidad, x.folio, r.caja, null, r.debe, r.haber,
+                     0, 0, 0, 0
+                from pg_temp.pagoimportado x
+               cross join lateral (values (1, 'RG', x.cajaretiro, 0, x.reciprocidad),
+                                          (2, 'DV', x.cajadeposito, x.reciprocidad, 0)) r(paso, tipo, caja, debe, haber)
+               where x.posteado and x.reciprocidad > 0) f
+       order by f.n, f.paso
       returning movicaja.movicajaid, movicaja.movipolizaid)
     update pg_temp.pagoimportado x set movicajaid = v.movicajaid
       from nuevos v where x.posteado and v.movipolizaid = x.cajaid;

@@ -89,17 +89,19 @@ protected:
   }
 
   // What the books hold, ids aside: each receipt line with its folio,
-  // voucher and voucher lines; the payment history; every instalment and
+  // voucher and voucher lines (a reciprocity line by its type); the payment history; every instalment and
   // loan; the loans' copies each receipt keeps; the bank references.
   static constexpr const char* kLibros =
       "select (select string_agg(m.referenciacaja || ' ' || p.numero_poliza || ' ' || p.referencia || ' ' ||"
-      "   rtrim(q.referenciaprestamo) || ' ' || m.debe || ' ' || m.capital || ' ' || m.intnormal || ' ' ||"
+      "   coalesce(rtrim(q.referenciaprestamo), m.tipomovimientoid) || ' ' || m.debe || ' ' || m.haber || ' "
+      "' ||"
+      "   m.capital || ' ' || m.intnormal || ' ' ||"
       "   m.intmoratorio || ' ' || m.iva || ': ' || (select string_agg(rtrim(cuentaid) || ' ' || debe || ' ' "
       "||"
       "   haber || ' ' || descripcion || ' ' || coalesce(prestamoid::text, '-'), ' | ' order by "
       "nummovimiento)"
       "   from movipolizas where referencia_pol = m.polizaid), E'\\n' order by m.movicajaid)"
-      "   from movicaja m join polizas p using (polizaid) join prestamos q using (prestamoid))"
+      "   from movicaja m join polizas p using (polizaid) left join prestamos q using (prestamoid))"
       " || E'\\n' || (select string_agg(concat_ws(' ', g.referenciapagoprestamo, g.seriepagoprestamo,"
       "   g.tipopagoprestamo, g.prestamoid, g.capitalpagoprestamo, g.interespagoprestamo,"
       "   g.moratoriospagoprestamo, g.ivapagoprestamo, g.tasainteresnormal, g.tasainteresmoratorio,"
@@ -448,6 +450,24 @@ TEST_F(ImportarTest, UnArchivoReenviadoConSuClaveSeRegistraUnaVez) {
   EXPECT_EQ(valor("select count(*) from pagoprestamo"), pagos);
 }
 
+// The key reaches the server as the text it is, whatever it holds: one
+// that closes its quote and adds a statement is stored as typed, and the
+// statement it carries never runs.
+TEST_F(ImportarTest, LaClaveLlegaComoTexto) {
+  const std::string hoy = valor("select current_date");
+  const std::string movimiento = "1,0001,AH,Nomina," + hoy + ",100.00\n";
+  for (const std::string clave :
+       {"0123456789abcdef');delete from claveimportacion;--", "0123456789abcdef\\',null)--"}) {
+    SCOPED_TRACE(clave);
+    const auto lineas = importar.ImportaMovimientos(movimiento, clave);
+    ASSERT_EQ(lineas.size(), 1u);
+    EXPECT_EQ(lineas[0].mensaje, "");
+    EXPECT_TRUE(importar.RegistradoConClave(clave));
+    EXPECT_EQ(valor(sqlf("select count(*) from claveimportacion where clave = '%s'", clave)), "1");
+  }
+  EXPECT_EQ(valor("select count(*) from claveimportacion"), "2");
+}
+
 // A deposit of 100.00 imported leaves what the teller's deposit of 100.00
 // leaves: the member's 100.00 with 2.00 + 0.50 of commission and 0.40 of
 // VAT on top, 102.90 in cash, whatever commission the teller's line says.
@@ -781,6 +801,78 @@ TEST_F(ImportarTest, PagoQueLiquidaDevuelveLaReciprocidad) {
                        lineas[0].movicajaId)),
             (Filas{{"00", total, "0.00"}, {"RG", "0.00", "1000.00"}, {"DV", "1000.00", "0.00"}}));
   EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", prestamo)), "0.00");
+}
+
+// The file's payments that settle a loan give its reciprocity back as the
+// counter's receipt does, and the set posts what the lines posted one by
+// one through the counter's receipt post: same receipts, vouchers, numbers
+// and loans. Two loans of 10,000.00 granted in 2025, every instalment
+// overdue; the type asks 10 % reciprocity. Line 1 settles A (the dues'
+// total): it gives back 10,000.00 x 10 % = 1,000.00 in a second voucher,
+// numbered after its payment's: "RG" out (the till credited, the
+// reciprocity's withdrawal account debited) and "DV" in (the till debited,
+// savings credited), no cash on balance. B's lines pay arrears and settle
+// nothing; A's later line finds nothing owed.
+TEST_F(ImportarTest, UnArchivoQueLiquidaDevuelveLaReciprocidadComoLaCaja) {
+  ejecutaAdmin(
+      "update tipoprestamo set reciprocidad = 10;"
+      "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;");
+  const long a = std::stol(consulta(otorgamiento(2025)));
+  consulta(otorgamiento(2025, "F", "PR00000002"));
+  const std::string total = valor(sqlf("select total from spscalculopagod(%li, '')", a));
+  const std::vector<Pago> archivo = {{1, "PR00000001", "0001", total.c_str(), "2026-12-01", "L1", "0"},
+                                     {2, "PR00000002", "0001", "10.00", "2026-12-01", "L2", "0"},
+                                     {3, "PR00000001", "0001", "1.00", "2026-12-01", "L3", "0"},
+                                     {4, "PR00000002", "0001", "5.00", "2026-12-01", "L4", "0"}};
+  const std::vector<std::string> esperado = {
+      "1 registrada", "2 registrada", "3: El pago excede el adeudo del prestamo PR00000001", "4 registrada"};
+  const Corrida linea = unoPorUno(archivo);
+  EXPECT_EQ(linea.resultado, esperado);
+  const Corrida junto = enArchivo(archivo);
+  EXPECT_EQ(junto.resultado, esperado);
+  EXPECT_EQ(junto.libros, linea.libros) << "el archivo junto deja los libros que deja linea por linea";
+
+  const std::string folio =
+      valor(sqlf("select referenciacaja from movicaja where movicajaid = %li", junto.lineas[0].movicajaId));
+  EXPECT_EQ(
+      filas("select m.tipomovimientoid, m.debe, m.haber, p.numero_poliza - min(p.numero_poliza) over ()"
+            " from movicaja m join polizas p using (polizaid) where m.referenciacaja = " +
+            folio + " order by m.movicajaid"),
+      (Filas{{"00", total, "0.00", "0"}, {"RG", "0.00", "1000.00", "1"}, {"DV", "1000.00", "0.00", "1"}}));
+  EXPECT_EQ(lineasDe(std::stol(valor("select polizaid from movicaja where tipomovimientoid = 'RG'"))),
+            (std::vector<LineaPoliza>{{kCaja, "0.00", "1000.00"},
+                                      {kInfantil, "1000.00", "0.00"},
+                                      {kCaja, "1000.00", "0.00"},
+                                      {kAhorro, "0.00", "1000.00"}}));
+  // B's second receipt takes the voucher after A's two.
+  EXPECT_EQ(valor("select string_agg(p.numero_poliza::text, ' ' order by m.movicajaid) from movicaja m"
+                  " join polizas p using (polizaid) where m.tipomovimientoid = '00'"),
+            valor("select string_agg(n::text, ' ') from (select min(numero_poliza) + k as n from polizas,"
+                  " unnest(array[0, 2, 3]) k group by k order by k) x"));
+  EXPECT_EQ(
+      valor(
+          sqlf("select saldoprestamo || ' ' || claveestadocredito from prestamos where prestamoid = %li", a)),
+      "0.00 LIQ");
+}
+
+// A settling line whose reciprocity cannot be given back (its type takes
+// no withdrawals) is refused whole on both paths, with the counter's
+// reason: the loan keeps what it owed.
+TEST_F(ImportarTest, LaReciprocidadQueNoSePuedeDevolverRechazaLaLinea) {
+  ejecutaAdmin(
+      "update tipoprestamo set reciprocidad = 10;"
+      "update empresa set aplicareciprocidad = 'S', retirareciprocidad = 1;"
+      "update tipomovimiento set aceptaretiro = 'N' where tipomovimientoid = 'RG';");
+  const long a = std::stol(consulta(otorgamiento(2025)));
+  const std::string total = valor(sqlf("select total from spscalculopagod(%li, '')", a));
+  const std::vector<Pago> archivo = {{1, "PR00000001", "0001", total.c_str(), "2026-12-01", "L1", "0"},
+                                     {2, "PR00000001", "0001", "10.00", "2026-12-01", "L2", "0"}};
+  const std::vector<std::string> esperado = {"1: El tipo de movimiento RG no acepta retiros", "2 registrada"};
+  EXPECT_EQ(unoPorUno(archivo).resultado, esperado);
+  const Corrida junto = enArchivo(archivo);
+  EXPECT_EQ(junto.resultado, esperado);
+  EXPECT_EQ(valor("select count(*) from movicaja where tipomovimientoid <> '00'"), "0");
+  EXPECT_EQ(valor(sqlf("select saldoprestamo from prestamos where prestamoid = %li", a)), "10000.00");
 }
 
 }  // namespace

@@ -537,8 +537,8 @@ protected:
 // is held only while its own part posts: a teller pays on the first loan
 // (its part posted) and on the last (its part still to come) at once.
 // Each line posts 0.10 in file order within its loan, 7.40 collected;
-// the same with the company giving reciprocity back, where the lines post
-// one by one through the counter's receipt.
+// the same with the company giving reciprocity back, which the file's
+// parts post as the same sets.
 class ImportarConReciprocidadTest : public ImportarPorPartesTest,
                                     public ::testing::WithParamInterface<bool> {};
 
@@ -580,6 +580,42 @@ TEST_P(ImportarConReciprocidadTest, LaBarraAvanzaYElCajeroNoEspera) {
 
 INSTANTIATE_TEST_SUITE_P(Reciprocidad, ImportarConReciprocidadTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "LaDevuelve" : "NoLaDevuelve"; });
+
+// A file over more loans than a part holds: one payment of 0.10 on each
+// of 1,001 loans, in parts of the window's own size, so the first 1,000
+// loans make one part and the last loan another. The bar moves with each
+// part, and a teller paying on the first loan once its part posted,
+// before the last part posts, is not held: 100.10 collected, every line a
+// receipt.
+TEST_F(ImportarPorPartesTest, MasPrestamosQueUnaParte) {
+  constexpr int kMuchos = PartesImportadas::kLineasPorParte + 1;
+  ventana->lineasPorParte(PartesImportadas::kLineasPorParte);
+  consulta(
+      sqlf("select count(spiprestamos('PR' || lpad(i::text, 8, '0'),10000,10000,12,'2025-01-01','2026-01-01',"
+           "'F',24,36,%li,0,1,1,'2025-02-01','HIP',0,'VIG','CON',1,2,0,NULL,0,0,0,0,0,0,'2025-01-01','N',"
+           "0,0,0,0)) from generate_series(1, %i) i",
+           socioId, kMuchos));
+  std::string texto;
+  for (int i = 1; i <= kMuchos; ++i)
+    texto += referencia(i) + ",0001,0.10,01/12/2026,M" + std::to_string(i) + ",0," + std::to_string(i) + "\n";
+  lee(Formato::PagosReferenciados, texto);
+  std::vector<int> avances;
+  std::vector<FXuint> barra;
+  std::string pagoDelCajero = "sin pagar";
+  ventana->alAvanzar([&](int lineas) {
+    avances.push_back(lineas);
+    barra.push_back(ventana->avance()->getProgress());
+    if (lineas == 2 * kMuchos - 1) pagoDelCajero = pagaCajero(1);
+  });
+  EXPECT_DOUBLE_EQ(acepta({MBOX_CLICKED_YES}, Cobro::Paga), 100.10);
+  EXPECT_EQ(cajas(), kExito);
+  EXPECT_EQ(avances, (std::vector<int>{kMuchos - 1, kMuchos, 2 * kMuchos - 1, 2 * kMuchos}));
+  // Repainted by hundredths of its 2,002 steps: at 1,000 and at its end.
+  EXPECT_EQ(barra, (std::vector<FXuint>{1000, 1000, 1000, 2002}));
+  EXPECT_EQ(pagoDelCajero, "");
+  EXPECT_EQ(valor("select count(*) || '/' || sum(debe) from movicaja where seriecaja = 'CA'"), "1001/100.10");
+  EXPECT_EQ(valor("select count(*) from movicaja where seriecaja = 'CB'"), "1");
+}
 
 // "&Detener" pressed while the file is quoted, or once its first part has
 // posted: nothing of the file stays, the loans and every account as
