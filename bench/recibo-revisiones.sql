@@ -7,11 +7,13 @@
 -- loan's rule (abonapago, which refuses one the loan does not owe), and the
 -- full digest of the loan as the payment leaves it (cambiosprestamos). No
 -- more than that: what the receipt costs above it is how the receipt is
--- built. A benchmark's yardstick, loaded into the bench's database only:
--- no program calls it. bench/run-caja runs it through pgbench beside the
--- receipts and the writes-only floor.
+-- built. Its statements keep one plan a session, as the receipt's do:
+-- planned again for each loan's arrays, the copy and the digest alone took
+-- as long as the rest. A benchmark's yardstick, loaded into the bench's
+-- database only: no program calls it. bench/run-caja runs it through
+-- pgbench beside the receipts and the writes-only floor.
 create or replace function reciborevisiones(p_prestamoid bigint, p_serie text, p_cuentacaja text) returns bigint
-language plpgsql as $$
+language plpgsql set plan_cache_mode = force_generic_plan as $$
 declare
   ejercicio_hoy constant integer := extract(year from current_date)::integer;
   periodo_hoy constant integer := extract(month from current_date)::integer;
